@@ -1,0 +1,58 @@
+# lumeva_module(NAME [DEPS target...] [HEADER_ONLY])
+#
+# One module per directory: every *.cpp of the directory (recursively, not entering
+# subdirectories that are modules of their own) except *_test.cpp forms the static
+# library NAME; every *_test.cpp forms the test program NAME_tests, registered with CTest.
+# Includes are written from src/: #include "fenlow/collections/ListDictionary.h".
+
+set(LUMEVA_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+
+function(lumeva_apply_flags target)
+  target_compile_options(${target} PRIVATE ${LUMEVA_WARNINGS})
+  if(LUMEVA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(LUMEVA_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+function(lumeva_collect_sources out_sources out_tests)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # Drop files that belong to nested modules.
+  file(GLOB_RECURSE nested CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(n IN LISTS nested)
+    get_filename_component(ndir ${n} DIRECTORY)
+    list(FILTER all EXCLUDE REGEX "^${ndir}/")
+  endforeach()
+  set(tests ${all})
+  list(FILTER tests INCLUDE REGEX "_test\\.cpp$")
+  list(FILTER all EXCLUDE REGEX "_test\\.cpp$")
+  set(${out_sources} ${all} PARENT_SCOPE)
+  set(${out_tests} ${tests} PARENT_SCOPE)
+endfunction()
+
+function(lumeva_module name)
+  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
+  lumeva_collect_sources(sources tests)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${M_DEPS})
+    lumeva_apply_flags(${name})
+    if(LUMEVA_SANITIZE)
+      target_link_options(${name} INTERFACE -fsanitize=address,undefined)
+    endif()
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${M_DEPS})
+  endif()
+  if(LUMEVA_TESTS AND tests)
+    add_executable(${name}_tests ${tests})
+    target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} lumeva_testsupport GTest::gtest GTest::gmock)
+    lumeva_apply_flags(${name}_tests)
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endif()
+endfunction()

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every benchmark program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/release -j "$(nproc)"
+for b in build/release/bench/bench_*; do
+  [ -x "$b" ] || continue
+  echo "== $(basename "$b") =="
+  "$b" "$@"
+done

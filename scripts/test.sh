@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test twice: an optimised build, then one with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Ends with ctest's summary.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs=$(nproc)
+status=0
+
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMEVA_WERROR=ON >/dev/null
+cmake --build build/release -j "$jobs"
+
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+  -DLUMEVA_WERROR=ON -DLUMEVA_SANITIZE=ON -DLUMEVA_BENCH=OFF >/dev/null
+cmake --build build/asan -j "$jobs"
+
+echo "== optimised build =="
+ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300 || status=1
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer build =="
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 300 || status=1
+exit $status

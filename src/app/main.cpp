@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("lumeva: client skeleton");
+  return 0;
+}

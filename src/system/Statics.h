@@ -1,0 +1,22 @@
+#pragma once
+// Registry of reset hooks for static state (static classes, singletons, managers), so
+// tests and an application reset can return the process to its start-up state.
+
+#include <functional>
+
+namespace System {
+
+class Statics {
+ public:
+  // Registers a hook; hooks run in reverse order of registration (dependents first).
+  static void Register(std::function<void()> reset);
+  static void ResetAll();
+};
+
+// Registers `reset` once, at static-initialisation time of the translation unit:
+//   static System::StaticReset s_reset([] { ms_Instance = nullptr; });
+struct StaticReset {
+  explicit StaticReset(std::function<void()> reset) { Statics::Register(std::move(reset)); }
+};
+
+}  // namespace System
