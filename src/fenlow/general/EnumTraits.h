@@ -1,0 +1,139 @@
+#pragma once
+// Run-time description of enumerations: the names and values of their members in declaration
+// order. One declaration gives an enumeration and its description:
+//
+//   namespace Tarsk {
+//   FENLOW_ENUM(LANGUAGE, int, NONE = 0, JA = 1, EN = 2);
+//   }
+//
+// declares `enum class LANGUAGE : int { NONE = 0, JA = 1, EN = 2 };`. Members may omit their
+// value, as in C++. Inside a class body use FENLOW_NESTED_ENUM with the same arguments. An
+// enumeration declared elsewhere is described with FENLOW_ENUM_DESCRIBE(Name, A, B, C); in the
+// namespace of the enumeration (entries may keep their "= value" parts).
+//
+// Fenlow::EnumTraits<E> then gives the table (Count, Names, Values, Name(value)) at compile
+// time; Fenlow::EnumUtils builds on it. Up to 1300 members per enumeration.
+
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+namespace Fenlow {
+
+template <class E, std::size_t N>
+struct EnumTable {
+  std::array<E, N> Values{};
+  std::array<std::string_view, N> Names{};
+};
+
+namespace detail {
+
+// `(EnumEntry<E>)E::A = 1` is E::A: lets an entry with an initialiser be used as an expression.
+template <class E>
+struct EnumEntry {
+  E Value;
+  constexpr EnumEntry(E value) : Value(value) {}  // NOLINT(google-explicit-constructor)
+  template <class T>
+  constexpr EnumEntry operator=(const T&) const {  // NOLINT(misc-unconventional-assign-operator)
+    return *this;
+  }
+};
+
+constexpr bool IsEnumNameSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// The member name of an entry text such as "A = 1".
+constexpr std::string_view EnumEntryName(std::string_view entry) {
+  std::size_t b = 0;
+  while (b < entry.size() && IsEnumNameSpace(entry[b])) ++b;
+  std::size_t e = b;
+  while (e < entry.size() && !IsEnumNameSpace(entry[e]) && entry[e] != '=') ++e;
+  return entry.substr(b, e - b);
+}
+
+template <class E, std::size_t N>
+constexpr EnumTable<E, N> MakeEnumTable(const EnumEntry<E> (&values)[N], const std::string_view (&entries)[N]) {
+  EnumTable<E, N> table;
+  for (std::size_t i = 0; i < N; ++i) {
+    table.Values[i] = values[i].Value;
+    table.Names[i] = EnumEntryName(entries[i]);
+  }
+  return table;
+}
+
+}  // namespace detail
+
+// An enumeration with a description (found by argument-dependent lookup).
+template <class E>
+concept DescribedEnum = std::is_enum_v<E> && requires { FenlowDescribeEnum(static_cast<E*>(nullptr)); };
+
+template <class E>
+struct EnumTraits;
+
+template <DescribedEnum E>
+struct EnumTraits<E> {
+  using Underlying = std::underlying_type_t<E>;
+  static constexpr auto Table = FenlowDescribeEnum(static_cast<E*>(nullptr));
+  static constexpr std::size_t Count = Table.Values.size();
+  static constexpr const auto& Values = Table.Values;
+  static constexpr const auto& Names = Table.Names;
+
+  // The name of the first member declared with `value`; empty when no member has it.
+  static constexpr std::string_view Name(E value) noexcept {
+    for (std::size_t i = 0; i < Count; ++i)
+      if (Values[i] == value) return Names[i];
+    return {};
+  }
+  static constexpr bool IsDefined(E value) noexcept {
+    for (std::size_t i = 0; i < Count; ++i)
+      if (Values[i] == value) return true;
+    return false;
+  }
+};
+
+}  // namespace Fenlow
+
+// --- macro machinery ---------------------------------------------------------------------
+
+#define FENLOW_DETAIL_PARENS ()
+#define FENLOW_DETAIL_EXPAND(...) FENLOW_DETAIL_EXPAND5(FENLOW_DETAIL_EXPAND5(FENLOW_DETAIL_EXPAND5(FENLOW_DETAIL_EXPAND5(__VA_ARGS__))))
+#define FENLOW_DETAIL_EXPAND5(...) FENLOW_DETAIL_EXPAND4(FENLOW_DETAIL_EXPAND4(FENLOW_DETAIL_EXPAND4(FENLOW_DETAIL_EXPAND4(__VA_ARGS__))))
+#define FENLOW_DETAIL_EXPAND4(...) FENLOW_DETAIL_EXPAND3(FENLOW_DETAIL_EXPAND3(FENLOW_DETAIL_EXPAND3(FENLOW_DETAIL_EXPAND3(__VA_ARGS__))))
+#define FENLOW_DETAIL_EXPAND3(...) FENLOW_DETAIL_EXPAND2(FENLOW_DETAIL_EXPAND2(FENLOW_DETAIL_EXPAND2(FENLOW_DETAIL_EXPAND2(__VA_ARGS__))))
+#define FENLOW_DETAIL_EXPAND2(...) FENLOW_DETAIL_EXPAND1(FENLOW_DETAIL_EXPAND1(FENLOW_DETAIL_EXPAND1(FENLOW_DETAIL_EXPAND1(__VA_ARGS__))))
+#define FENLOW_DETAIL_EXPAND1(...) __VA_ARGS__
+
+// FENLOW_DETAIL_FOR_EACH(m, ctx, a, b, ...) expands to m(ctx, a) m(ctx, b) ...
+#define FENLOW_DETAIL_FOR_EACH(m, ctx, ...) __VA_OPT__(FENLOW_DETAIL_EXPAND(FENLOW_DETAIL_FOR_EACH_HELPER(m, ctx, __VA_ARGS__)))
+#define FENLOW_DETAIL_FOR_EACH_HELPER(m, ctx, a1, ...) \
+  m(ctx, a1) __VA_OPT__(FENLOW_DETAIL_FOR_EACH_AGAIN FENLOW_DETAIL_PARENS(m, ctx, __VA_ARGS__))
+#define FENLOW_DETAIL_FOR_EACH_AGAIN() FENLOW_DETAIL_FOR_EACH_HELPER
+
+#define FENLOW_DETAIL_ENUM_VALUE(Name, entry) ((::Fenlow::detail::EnumEntry<Name>)Name::entry),
+#define FENLOW_DETAIL_ENUM_TEXT(Name, entry) #entry,
+
+#define FENLOW_DETAIL_ENUM_DESCRIPTION_BODY(Name, ...)                                                \
+  {                                                                                                   \
+    constexpr ::Fenlow::detail::EnumEntry<Name> values[] = {                                          \
+        FENLOW_DETAIL_FOR_EACH(FENLOW_DETAIL_ENUM_VALUE, Name, __VA_ARGS__)};                         \
+    constexpr std::string_view entries[] = {FENLOW_DETAIL_FOR_EACH(FENLOW_DETAIL_ENUM_TEXT, Name, __VA_ARGS__)}; \
+    return ::Fenlow::detail::MakeEnumTable(values, entries);                                          \
+  }
+
+// Describes an enumeration declared elsewhere; use in the enumeration's namespace.
+#define FENLOW_ENUM_DESCRIBE(Name, ...)                                                                   \
+  [[maybe_unused]] constexpr auto FenlowDescribeEnum(Name*) FENLOW_DETAIL_ENUM_DESCRIPTION_BODY(Name, __VA_ARGS__) \
+  static_assert(true, "")
+
+// Declares `enum class Name : Underlying { entries... }` with its description (namespace scope).
+#define FENLOW_ENUM(Name, Underlying, ...)  \
+  enum class Name : Underlying { __VA_ARGS__ }; \
+  FENLOW_ENUM_DESCRIBE(Name, __VA_ARGS__)
+
+// The same inside a class body.
+#define FENLOW_NESTED_ENUM(Name, Underlying, ...) \
+  enum class Name : Underlying { __VA_ARGS__ };       \
+  friend constexpr auto FenlowDescribeEnum(Name*) FENLOW_DETAIL_ENUM_DESCRIPTION_BODY(Name, __VA_ARGS__) \
+  static_assert(true, "")
