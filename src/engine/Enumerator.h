@@ -1,0 +1,152 @@
+#pragma once
+// Enumerators: the coroutine bodies of the engine and of the client's own scheduler.
+//
+// IEnumerator is C#'s IEnumerator: MoveNext() advances, Current() is the value yielded.
+// A yielded value is one of: nothing (null), a nested enumerator, an asynchronous
+// operation, or any other object, whose exact type the consumer may test.
+//
+// Coroutine is the C++20 coroutine type that implements IEnumerator:
+//
+//   Engine::Coroutine Blink(Ref<Light> light) {
+//     for (;;) { light->Toggle(); co_yield Fenlow::WaitForSeconds(0.5f); }
+//   }
+//
+// `co_yield` of a temporary keeps it alive until the body resumes, so waits and nested
+// coroutines can be yielded as temporaries without allocation. An exception escaping the
+// body ends it and is rethrown from MoveNext().
+
+#include <coroutine>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+namespace Engine {
+
+class IEnumerator;
+class AsyncOperation;
+
+struct Yielded {
+  enum class Kind : unsigned char { Null, Enumerator, AsyncOperation, Object };
+  Kind kind = Kind::Null;
+  void* pointer = nullptr;
+  const std::type_info* type = nullptr;  // exact type of an Object
+
+  IEnumerator* AsEnumerator() const { return kind == Kind::Enumerator ? static_cast<IEnumerator*>(pointer) : nullptr; }
+  AsyncOperation* AsAsyncOperation() const {
+    return kind == Kind::AsyncOperation ? static_cast<AsyncOperation*>(pointer) : nullptr;
+  }
+  // True when the value is an object of exactly type T.
+  template <class T>
+  bool Is() const {
+    return kind == Kind::Object && *type == typeid(T);
+  }
+
+  static Yielded Null() { return {}; }
+  static Yielded Of(IEnumerator& e) { return {Kind::Enumerator, &e, nullptr}; }
+  static Yielded Of(AsyncOperation& op);
+  template <class T>
+  static Yielded Of(T& object) {
+    if constexpr (std::is_base_of_v<IEnumerator, T>) {
+      return Of(static_cast<IEnumerator&>(object));
+    } else if constexpr (std::is_base_of_v<AsyncOperation, T>) {
+      return Of(static_cast<AsyncOperation&>(object));
+    } else {
+      return {Kind::Object, const_cast<std::remove_const_t<T>*>(&object), &typeid(T)};
+    }
+  }
+};
+
+class IEnumerator {
+ public:
+  virtual ~IEnumerator() = default;
+  // Advances; false when the sequence has ended.
+  virtual bool MoveNext() = 0;
+  virtual Yielded Current() const = 0;
+  virtual void Reset() {}
+};
+
+using EnumeratorPtr = std::unique_ptr<IEnumerator>;
+
+// Moves an enumerator value into an owning pointer.
+template <class E>
+  requires std::is_base_of_v<IEnumerator, std::remove_cvref_t<E>>
+EnumeratorPtr MakeEnumerator(E&& e) {
+  return std::make_unique<std::remove_cvref_t<E>>(std::forward<E>(e));
+}
+
+class Coroutine final : public IEnumerator {
+ public:
+  struct promise_type {
+    Yielded current;
+    std::exception_ptr error;
+
+    Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept { error = std::current_exception(); }
+
+    std::suspend_always yield_value(std::nullptr_t) noexcept {
+      current = Yielded::Null();
+      return {};
+    }
+    template <class T>
+    std::suspend_always yield_value(T&& value) noexcept {
+      using V = std::remove_reference_t<T>;
+      if constexpr (requires { value.get(); typename V::element_type; }) {
+        // Smart pointers: yield what they point at.
+        current = value ? Yielded::Of(*value) : Yielded::Null();
+      } else if constexpr (std::is_pointer_v<std::remove_cvref_t<T>>) {
+        current = value ? Yielded::Of(*value) : Yielded::Null();
+      } else {
+        current = Yielded::Of(value);
+      }
+      return {};
+    }
+  };
+
+  Coroutine() = default;
+  Coroutine(Coroutine&& other) noexcept : m_Handle(std::exchange(other.m_Handle, nullptr)) {}
+  Coroutine& operator=(Coroutine&& other) noexcept {
+    if (this != &other) {
+      Destroy();
+      m_Handle = std::exchange(other.m_Handle, nullptr);
+    }
+    return *this;
+  }
+  Coroutine(const Coroutine&) = delete;
+  Coroutine& operator=(const Coroutine&) = delete;
+  ~Coroutine() override { Destroy(); }
+
+  bool MoveNext() override {
+    if (!m_Handle || m_Handle.done()) return false;
+    m_Handle.promise().current = Yielded::Null();
+    m_Handle.resume();
+    if (m_Handle.promise().error) {
+      auto error = std::exchange(m_Handle.promise().error, nullptr);
+      std::rethrow_exception(error);
+    }
+    return !m_Handle.done();
+  }
+  Yielded Current() const override { return m_Handle ? m_Handle.promise().current : Yielded::Null(); }
+  bool Done() const { return !m_Handle || m_Handle.done(); }
+
+ private:
+  explicit Coroutine(std::coroutine_handle<promise_type> h) : m_Handle(h) {}
+  void Destroy() {
+    if (m_Handle) {
+      m_Handle.destroy();
+      m_Handle = nullptr;
+    }
+  }
+  std::coroutine_handle<promise_type> m_Handle;
+};
+
+// Engine wait instructions, yielded by value: resume after rendering, or after a fixed step.
+struct WaitForEndOfFrame {};
+struct WaitForFixedUpdate {};
+
+}  // namespace Engine

@@ -1,0 +1,214 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/Lifecycle.h"
+#include "engine/Scenes.h"
+
+namespace Engine {
+
+Transform::Transform(const Transform& other)
+    : Component(other),
+      m_LocalPosition(other.m_LocalPosition),
+      m_LocalRotation(other.m_LocalRotation),
+      m_LocalScale(other.m_LocalScale),
+      m_EulerHint(other.m_EulerHint),
+      m_HasEulerHint(other.m_HasEulerHint) {}
+
+std::unique_ptr<Transform> TransformAccess::CopyLocal(const Transform& source) {
+  if (const auto* rect = dynamic_cast<const RectTransform*>(&source)) return std::make_unique<RectTransform>(*rect);
+  return std::make_unique<Transform>(source);
+}
+
+void TransformAccess::Attach(Transform* child, Transform* parent) {
+  SceneObject* o = child->sceneObject();
+  detail::RemoveRoot(o->m_SceneHandle, o);
+  child->m_Parent = parent;
+  parent->m_Children.push_back(child);
+}
+
+RectTransform* TransformAccess::ReplaceWithRect(SceneObject* object) {
+  Transform* old = object->m_Transform;
+  auto rect = std::make_unique<RectTransform>();
+  rect->m_SceneObject = object;
+  rect->setName(object->name());
+  rect->m_LocalPosition = old->m_LocalPosition;
+  rect->m_LocalRotation = old->m_LocalRotation;
+  rect->m_LocalScale = old->m_LocalScale;
+  rect->m_Parent = old->m_Parent;
+  rect->m_Children = old->m_Children;
+  auto* r = static_cast<RectTransform*>(ObjectDB::Adopt(std::move(rect)));
+  if (r->m_Parent != nullptr) std::replace(r->m_Parent->m_Children.begin(), r->m_Parent->m_Children.end(), old, static_cast<Transform*>(r));
+  for (Transform* child : r->m_Children) child->m_Parent = r;
+  object->m_Transform = r;
+  object->m_Components[0] = r;
+  old->m_Parent = nullptr;
+  old->m_Children.clear();
+  ObjectDB::Release(old->WeakId());
+  return r;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent != nullptr && !IsAlive(parent)) parent = nullptr;
+  if (parent == m_Parent) return;
+  if (parent != nullptr && (parent == this || parent->IsChildOf(this))) {
+    Log::Error("Cannot make an object a child of itself or of its own descendant.");
+    return;
+  }
+  const Vector3 worldPos = position();
+  const Quaternion worldRot = rotation();
+  const Vector3 worldScale = lossyScale();
+  SceneObject* o = sceneObject();
+  const int sceneHandle = root()->sceneObject()->m_SceneHandle;
+
+  if (m_Parent != nullptr) {
+    auto& kids = m_Parent->m_Children;
+    kids.erase(std::remove(kids.begin(), kids.end(), this), kids.end());
+  } else {
+    detail::RemoveRoot(o->m_SceneHandle, o);
+  }
+  m_Parent = parent;
+  if (parent != nullptr) {
+    parent->m_Children.push_back(this);
+  } else {
+    o->m_SceneHandle = sceneHandle;
+    detail::AddRoot(sceneHandle, o);
+  }
+  if (worldPositionStays) {
+    setPosition(worldPos);
+    setRotation(worldRot);
+    const Vector3 parentScale = parent != nullptr ? parent->lossyScale() : Vector3::one();
+    const auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    m_LocalScale = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)};
+  }
+  Lifecycle::RefreshActive(o);
+}
+
+Transform* Transform::root() const {
+  const Transform* t = this;
+  while (t->m_Parent != nullptr) t = t->m_Parent;
+  return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) throw System::ArgumentOutOfRangeException("Transform child out of bounds");
+  return m_Children[static_cast<std::size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+  if (m_Parent == nullptr) return 0;
+  const auto& kids = m_Parent->m_Children;
+  return static_cast<int>(std::find(kids.begin(), kids.end(), this) - kids.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (m_Parent == nullptr) return;
+  auto& kids = m_Parent->m_Children;
+  kids.erase(std::remove(kids.begin(), kids.end(), this), kids.end());
+  const int clamped = std::clamp(index, 0, static_cast<int>(kids.size()));
+  kids.insert(kids.begin() + clamped, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* t = this; t != nullptr; t = t->m_Parent)
+    if (t == other) return true;
+  return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* current = this;
+  while (!path.empty() && current != nullptr) {
+    const auto slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* child : current->m_Children)
+      if (child->sceneObject()->name() == name) {
+        next = child;
+        break;
+      }
+    current = next;
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(current);
+}
+
+void Transform::setLocalRotation(Quaternion q) {
+  m_LocalRotation = q;
+  m_HasEulerHint = false;
+}
+
+Vector3 Transform::localEulerAngles() const {
+  if (m_HasEulerHint) return m_EulerHint;
+  return m_LocalRotation.eulerAngles();
+}
+
+void Transform::setLocalEulerAngles(Vector3 e) {
+  m_LocalRotation = Quaternion::Euler(e);
+  m_EulerHint = {Mathf::Repeat360(e.x), Mathf::Repeat360(e.y), Mathf::Repeat360(e.z)};
+  m_HasEulerHint = true;
+}
+
+Vector3 Transform::position() const {
+  return m_Parent != nullptr ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+}
+
+void Transform::setPosition(Vector3 world) {
+  m_LocalPosition = m_Parent != nullptr ? m_Parent->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+  return m_Parent != nullptr ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
+}
+
+void Transform::setRotation(Quaternion world) {
+  setLocalRotation(m_Parent != nullptr ? m_Parent->rotation().Inverse() * world : world);
+}
+
+Vector3 Transform::lossyScale() const {
+  return m_Parent != nullptr ? Vector3::Scale(m_Parent->lossyScale(), m_LocalScale) : m_LocalScale;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  const Vector3 p = m_LocalRotation * Vector3::Scale(m_LocalScale, local) + m_LocalPosition;
+  return m_Parent != nullptr ? m_Parent->TransformPoint(p) : p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  const Vector3 inParent = m_Parent != nullptr ? m_Parent->InverseTransformPoint(world) : world;
+  const Vector3 unrotated = m_LocalRotation.Inverse() * (inParent - m_LocalPosition);
+  const auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+  return {div(unrotated.x, m_LocalScale.x), div(unrotated.y, m_LocalScale.y), div(unrotated.z, m_LocalScale.z)};
+}
+
+void Transform::Rotate(Vector3 eulers, Space relativeTo) {
+  const Quaternion q = Quaternion::Euler(eulers);
+  if (relativeTo == Space::Self) {
+    setLocalRotation(m_LocalRotation * q);
+  } else {
+    setRotation(q * rotation());
+  }
+}
+
+void Transform::Translate(Vector3 translation, Space relativeTo) {
+  if (relativeTo == Space::Self) {
+    setPosition(position() + rotation() * translation);
+  } else {
+    setPosition(position() + translation);
+  }
+}
+
+void Transform::LookAt(const Transform* target, Vector3 worldUp) {
+  if (target == nullptr) return;
+  LookAt(target->position(), worldUp);
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+  const Vector3 dir = worldPosition - position();
+  if (dir.magnitude() < 1e-6f) return;
+  setRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+}  // namespace Engine
