@@ -94,7 +94,7 @@ void GameTime::SetBaseTime(std::int64_t baseTime) {
 
 // ---- Creation ----
 
-GameTime::GameTime() = default;
+GameTime::GameTime() : m_Expression(DateTimeOffset::FromUnixTimeSeconds(0)) {}
 
 GameTime::GameTime(std::int64_t unixTime, TimeSpan localTimeOffset)
     : m_UnixTime(unixTime), m_Expression(ExpressionOf(unixTime, localTimeOffset)) {}
