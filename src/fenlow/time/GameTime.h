@@ -78,7 +78,6 @@ class GameTime {
   int Second() const { return m_Expression.Second(); }
   System::DayOfWeek DayOfWeek() const { return m_Expression.DayOfWeek(); }
   System::TimeSpan TimeOfDay() const { return m_Expression.TimeOfDay(); }
-  const System::DateTimeOffset& Expression() const { return m_Expression; }
 
   // ---- Tests ----
   // Both bounds inclusive.

@@ -60,7 +60,7 @@ TEST_F(GameTimeTest, CalendarFieldsAreClockTimeInTheirOffset) {
   EXPECT_EQ(GameTime::CreateUtc(2024, 12, 31, 23, 59, 59).DayOfYear(), 366);
 
   const GameTime copy(t);
-  EXPECT_TRUE(copy.Expression().EqualsExact(t.Expression()));
+  EXPECT_EQ(copy.ToString("o"), t.ToString("o"));
   EXPECT_EQ(GameTime().UnixTime(), 0);
   EXPECT_EQ(GameTime().Year(), 1970);
 }
