@@ -11,7 +11,8 @@
 //    an IsWeakAlive(id) function found by argument-dependent lookup) never reaches a
 //    destroyed object: the call is skipped and a Func gives its result type's default.
 //
-// Small captures (up to two pointers) are stored without allocation.
+// Like a C# delegate, a call keeps its target alive: a handler may reassign or clear the
+// variable that holds it while it runs. Copies share the target.
 
 #include <array>
 #include <atomic>
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -64,9 +66,12 @@ class Delegate<R(Args...)> {
       static_assert(sizeof(D) <= sizeof(m_Key.method));
       std::memcpy(m_Key.method.data(), &f, sizeof(D));
     } else {
+      if constexpr (std::is_constructible_v<bool, const D&>) {
+        if (!static_cast<bool>(f)) return;  // an empty std::function
+      }
       m_Key.serial = NextDelegateSerial();
     }
-    m_Fn = std::forward<F>(f);
+    m_Fn = std::make_shared<const std::function<R(Args...)>>(std::forward<F>(f));
   }
 
   // A delegate calling `method` on `object`. Two Binds of one object and method are equal.
@@ -80,15 +85,16 @@ class Delegate<R(Args...)> {
     std::memcpy(d.m_Key.method.data(), &method, sizeof(M));
     if constexpr (HasWeakIdentity<T>) {
       auto id = object->WeakId();
-      d.m_Fn = [object, method, id](Args... args) -> R {
+      d.m_Fn = std::make_shared<const std::function<R(Args...)>>([object, method, id](Args... args) -> R {
         if (!IsWeakAlive(id)) {
           if constexpr (std::is_void_v<R>) return;
           else return R{};
         }
         return std::invoke(method, object, std::forward<Args>(args)...);
-      };
+      });
     } else {
-      d.m_Fn = [object, method](Args... args) -> R { return std::invoke(method, object, std::forward<Args>(args)...); };
+      d.m_Fn = std::make_shared<const std::function<R(Args...)>>(
+          [object, method](Args... args) -> R { return std::invoke(method, object, std::forward<Args>(args)...); });
     }
     return d;
   }
@@ -99,7 +105,8 @@ class Delegate<R(Args...)> {
   // Calls the target; an empty delegate throws NullReferenceException.
   R Invoke(Args... args) const {
     if (!m_Fn) throw NullReferenceException("Object reference not set to an instance of an object.");
-    return m_Fn(std::forward<Args>(args)...);
+    const auto fn = m_Fn;
+    return (*fn)(std::forward<Args>(args)...);
   }
   R operator()(Args... args) const { return Invoke(std::forward<Args>(args)...); }
 
@@ -109,7 +116,8 @@ class Delegate<R(Args...)> {
       if constexpr (std::is_void_v<R>) return;
       else return R{};
     }
-    return m_Fn(std::forward<Args>(args)...);
+    const auto fn = m_Fn;
+    return (*fn)(std::forward<Args>(args)...);
   }
 
   const DelegateKey& Key() const noexcept { return m_Key; }
@@ -121,7 +129,7 @@ class Delegate<R(Args...)> {
   friend bool operator==(const Delegate& a, std::nullptr_t) noexcept { return !a.m_Fn; }
 
  private:
-  std::function<R(Args...)> m_Fn;
+  std::shared_ptr<const std::function<R(Args...)>> m_Fn;
   DelegateKey m_Key;
 };
 
