@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libssl-dev zlib1g-dev libicu-dev libfmt-dev nlohmann-json3-dev
-  libcurl4-openssl-dev libzip-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libzip-dev libcpp-httplib-dev libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()
