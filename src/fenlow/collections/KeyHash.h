@@ -14,9 +14,11 @@
 namespace Fenlow {
 
 // Hash of texts that also accepts std::string_view and const char* without copying.
+// Deliberately not noexcept: libstdc++ then keeps each node's hash code, so lookups and
+// rehashing do not hash stored texts again (as it does for std::hash<std::string>).
 struct StringKeyHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
 template <class K>
@@ -31,9 +33,10 @@ inline constexpr void HashCombine(std::size_t& seed, std::size_t hash) noexcept 
 }
 }  // namespace Detail
 
+// Not noexcept, so that hash codes are kept in the nodes (see StringKeyHash).
 template <class... Ts>
 struct KeyHash<std::tuple<Ts...>> {
-  std::size_t operator()(const std::tuple<Ts...>& key) const noexcept {
+  std::size_t operator()(const std::tuple<Ts...>& key) const {
     std::size_t seed = 0;
     std::apply([&seed](const Ts&... field) { (Detail::HashCombine(seed, KeyHash<Ts>{}(field)), ...); }, key);
     return seed;
@@ -42,7 +45,7 @@ struct KeyHash<std::tuple<Ts...>> {
 
 template <class A, class B>
 struct KeyHash<std::pair<A, B>> {
-  std::size_t operator()(const std::pair<A, B>& key) const noexcept {
+  std::size_t operator()(const std::pair<A, B>& key) const {
     std::size_t seed = 0;
     Detail::HashCombine(seed, KeyHash<A>{}(key.first));
     Detail::HashCombine(seed, KeyHash<B>{}(key.second));
