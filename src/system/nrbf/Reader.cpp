@@ -559,6 +559,8 @@ class DocumentReader {
         const Value& value = doc.Values[object.First + frame.Next++];
         if (!value.IsReference()) continue;
         const std::uint32_t target = value.m_Ref.Index;
+        const ObjectKind kind = doc.Objects[target].Kind;
+        if (kind == ObjectKind::String || kind == ObjectKind::PrimitiveArray) continue;  // leaves
         if (colour[target] == Grey)
           throw SerializationException("Invalid MS-NRBF stream: a cycle of references through id " +
                                        std::to_string(doc.Objects[target].Id) + ".");
