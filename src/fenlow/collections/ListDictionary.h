@@ -192,14 +192,14 @@ class ListDictionary final {
   // replaces in place (dict[key] = value) and never adds.
   template <class Q = K>
     requires(kLookupKey<Q>)
-  const V& operator[](const Q& key) const {
+  typename std::vector<V>::const_reference operator[](const Q& key) const {
     auto it = FindEntry(key);
     if (it == m_ListIndexDictionary.end()) Collections::Detail::ThrowKeyNotFound();
     return m_List[static_cast<std::size_t>(it->second)];
   }
   template <class Q = K>
     requires(kLookupKey<Q>)
-  V& operator[](const Q& key) {
+  typename std::vector<V>::reference operator[](const Q& key) {
     auto it = FindEntry(key);
     if (it == m_ListIndexDictionary.end()) Collections::Detail::ThrowKeyNotFound();
     return m_List[static_cast<std::size_t>(it->second)];

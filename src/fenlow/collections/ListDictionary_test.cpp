@@ -266,6 +266,14 @@ TEST(ListDictionary, KeyComparerIsTheOneGivenOrTheDefault) {
   EXPECT_THROW((Ci(pairs, CaseInsensitiveHash{}, CaseInsensitiveEq{})), System::ArgumentException);
 }
 
+TEST(ListDictionary, BoolValuesWriteThroughTheIndexer) {
+  ListDictionary<int, bool> flags;
+  flags.Add(1, false);
+  flags[1] = true;
+  EXPECT_TRUE(flags[1]);
+  EXPECT_TRUE(flags.ValueList()[0]);
+}
+
 TEST(ListDictionary, CapacityConstructorsAndTrimExcess) {
   EXPECT_THROW(Dict(-1), System::ArgumentOutOfRangeException);
   Dict dict(100);

@@ -8,10 +8,12 @@
 #include <span>
 #include <stack>
 #include <queue>
+#include <ranges>
 #include <string>
 #include <vector>
 
 #include "fenlow/collections/ListDictionary.h"
+#include "fenlow/linq/IEnumerableExtensions.h"
 #include "fenlow/linq/IReadOnlyCollectionExtensions.h"
 #include "system/Exceptions.h"
 
@@ -148,6 +150,20 @@ TEST(IReadOnlyListExtensions, WorksOnArraysSpansAndValueLists) {
   dict.Add(2, "two");
   EXPECT_EQ(std::string(L::LastOrDefault(dict.ValueList(), "none")), "two");
   EXPECT_EQ(L::FindIndex(dict.ValueList(), [](const char* s) { return s[0] == 't'; }), 1);
+}
+
+TEST(IReadOnlyListExtensions, DictionaryViewsAreRanges) {
+  using Dict = ListDictionary<std::string, int>;
+  static_assert(std::ranges::random_access_range<decltype(std::declval<const Dict&>().ValueList())>);
+  static_assert(std::ranges::forward_range<decltype(std::declval<const Dict&>().KeyCollection())>);
+  Dict dict;
+  dict.Add("friend", 0);
+  dict.Add("request", 1);
+  std::string walked;
+  IEnumerableExtensions::ForEach(dict.KeyCollection(), [&walked](const std::string& key) { walked += key + ";"; });
+  EXPECT_EQ(walked, "friend;request;");
+  EXPECT_TRUE(IEnumerableExtensions::ContainsAll(dict.KeyCollection(), {"request"}));
+  EXPECT_EQ(IEnumerableExtensions::FindMax(dict.ValueList(), [](int v) { return v; }), 1);
 }
 
 }  // namespace
