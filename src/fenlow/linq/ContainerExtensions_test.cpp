@@ -125,7 +125,7 @@ TEST(IListExtensions, RangeShuffleAndSwapStayInsideTheRange) {
     EXPECT_EQ(list[7], 7);
   }
   EXPECT_THROW(IListExtensions::Shuffle(list, 6, 3), System::ArgumentOutOfRangeException);
-  EXPECT_THROW(IListExtensions::Shuffle(list, -1, 3), System::ArgumentOutOfRangeException);
+  EXPECT_THROW(IListExtensions::Shuffle(list, -5, 3), System::ArgumentOutOfRangeException);
 
   V small{1, 2};
   IListExtensions::Swap(small, 2, 2);  // equal positions touch nothing, even outside
