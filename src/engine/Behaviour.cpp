@@ -8,6 +8,7 @@ namespace Engine {
 void Behaviour::setEnabled(bool enabled) {
   if (m_Enabled == enabled) return;
   m_Enabled = enabled;
+  m_ActiveAndEnabled = enabled && sceneObject()->activeInHierarchy();
   if (!sceneObject()->activeInHierarchy() || !m_Awoken) return;
   if (enabled) {
     Lifecycle::AwakeAndEnable(this);
@@ -16,7 +17,6 @@ void Behaviour::setEnabled(bool enabled) {
   }
 }
 
-bool Behaviour::isActiveAndEnabled() const { return m_Enabled && sceneObject()->activeInHierarchy(); }
 
 EngineCoroutine Behaviour::StartCoroutine(EnumeratorPtr routine) {
   return EngineCoroutine{EngineCoroutines::Start(this, std::move(routine))};

@@ -22,7 +22,7 @@ class Behaviour : public Component {
   bool enabled() const { return m_Enabled; }
   void setEnabled(bool enabled);
   // Enabled, and its object active in the hierarchy.
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const { return m_ActiveAndEnabled; }
 
   // Engine coroutines: resumed after the Update callbacks (null, other values), after
   // rendering (WaitForEndOfFrame), after each fixed step (WaitForFixedUpdate), or at the
@@ -40,14 +40,16 @@ class Behaviour : public Component {
 
  protected:
   Behaviour() = default;
-  Behaviour(const Behaviour& other) : Component(other), m_Enabled(other.m_Enabled) {}
+  Behaviour(const Behaviour& other) : Component(other), m_Enabled(other.m_Enabled), m_Skip(other.m_Skip) {}
 
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A class that does not override one of these is not called for it again (the base
+  // version marks it); an override must not call the base version.
+  virtual void FixedUpdate() { m_Skip |= kSkipFixedUpdate; }
+  virtual void Update() { m_Skip |= kSkipUpdate; }
+  virtual void LateUpdate() { m_Skip |= kSkipLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool hasFocus) {}
@@ -57,10 +59,15 @@ class Behaviour : public Component {
  private:
   friend struct Lifecycle;
   friend class Player;
+  friend class SceneObject;
   bool m_Enabled = true;
   bool m_Awoken = false;
   bool m_Started = false;
   bool m_OnEnableCalled = false;
+  static constexpr unsigned char kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4;
+  unsigned char m_Skip = 0;
+  // enabled and the object active in the hierarchy; kept by the lifecycle.
+  bool m_ActiveAndEnabled = false;
 };
 
 }  // namespace Engine

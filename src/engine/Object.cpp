@@ -12,14 +12,9 @@ namespace Engine {
 
 namespace {
 
-struct Slot {
-  std::unique_ptr<EngineObject> object;
-  std::uint32_t generation = 1;
-  bool reserved = false;
-};
+using detail::ObjectSlot;
 
 struct DBState {
-  std::vector<Slot> slots;
   std::vector<std::uint32_t> freeList;
   std::size_t live = 0;
   int nextInstanceId = 0;
@@ -31,18 +26,23 @@ DBState& DB() {
   return state;
 }
 
+std::vector<ObjectSlot>& Slots() { return detail::g_ObjectSlots; }
+
 ObjectId TakeSlot() {
   auto& db = DB();
+  auto& slots = Slots();
   std::uint32_t index;
   if (!db.freeList.empty()) {
     index = db.freeList.back();
     db.freeList.pop_back();
   } else {
-    index = static_cast<std::uint32_t>(db.slots.size());
-    db.slots.emplace_back();
+    index = static_cast<std::uint32_t>(slots.size());
+    slots.emplace_back();
   }
-  return {index, db.slots[index].generation};
+  return {index, slots[index].generation};
 }
+
+std::uint32_t NextGeneration(std::uint32_t g) { return g == UINT32_MAX ? 1 : g + 1; }
 
 System::StaticReset s_reset([] { ObjectDB::Clear(); });
 
@@ -54,43 +54,33 @@ thread_local CloneContext* t_CloneContext = nullptr;
 
 EngineObject* ObjectDB::Adopt(std::unique_ptr<EngineObject> object) {
   const ObjectId id = TakeSlot();
+  EngineObject* raw = object.get();
   Fill(id, std::move(object));
-  return DB().slots[id.index].object.get();
+  return raw;
 }
 
-ObjectId ObjectDB::Reserve() {
-  const ObjectId id = TakeSlot();
-  DB().slots[id.index].reserved = true;
-  return id;
-}
+ObjectId ObjectDB::Reserve() { return TakeSlot(); }
 
 void ObjectDB::Fill(ObjectId id, std::unique_ptr<EngineObject> object) {
   auto& db = DB();
-  Slot& slot = db.slots.at(id.index);
+  ObjectSlot& slot = Slots().at(id.index);
   object->m_Id = id;
   object->m_InstanceId = ++db.nextInstanceId;
-  slot.object = std::move(object);
-  slot.reserved = false;
+  slot.object = object.release();
   ++db.live;
-}
-
-EngineObject* ObjectDB::Resolve(ObjectId id) noexcept {
-  auto& db = DB();
-  if (id.generation == 0 || id.index >= db.slots.size()) return nullptr;
-  const Slot& slot = db.slots[id.index];
-  return slot.generation == id.generation ? slot.object.get() : nullptr;
 }
 
 void ObjectDB::Release(ObjectId id) {
   auto& db = DB();
-  if (id.generation == 0 || id.index >= db.slots.size()) return;
-  Slot& slot = db.slots[id.index];
+  auto& slots = Slots();
+  if (id.generation == 0 || id.index >= slots.size()) return;
+  ObjectSlot& slot = slots[id.index];
   if (slot.generation != id.generation) return;
-  std::unique_ptr<EngineObject> doomed = std::move(slot.object);
+  std::unique_ptr<EngineObject> doomed(slot.object);
+  slot.object = nullptr;
   if (doomed) --db.live;
-  slot.reserved = false;
   // Raise the generation first: the object's destructor already sees itself as gone.
-  slot.generation = slot.generation == UINT32_MAX ? 1 : slot.generation + 1;
+  slot.generation = NextGeneration(slot.generation);
   db.freeList.push_back(id.index);
   doomed.reset();
 }
@@ -100,15 +90,17 @@ std::size_t ObjectDB::LiveCount() noexcept { return DB().live; }
 void ObjectDB::Clear() {
   auto& db = DB();
   Lifecycle::Reset();
-  std::vector<Slot> slots = std::move(db.slots);
+  auto& slots = Slots();
+  std::vector<std::unique_ptr<EngineObject>> doomed;
   db = DBState{};
   // Keep generations rising across clears so old ids never match a new object.
-  db.slots.resize(slots.size());
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    db.slots[i].generation = slots[i].generation == UINT32_MAX ? 1 : slots[i].generation + 1;
+    if (slots[i].object != nullptr) doomed.emplace_back(slots[i].object);
+    slots[i].object = nullptr;
+    slots[i].generation = NextGeneration(slots[i].generation);
     db.freeList.push_back(static_cast<std::uint32_t>(slots.size() - 1 - i));
   }
-  slots.clear();  // destructors run after the database no longer knows the objects
+  doomed.clear();  // destructors run after the database no longer knows the objects
 }
 
 void Object::Destroy(EngineObject* object) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "system/Exceptions.h"
 
@@ -26,6 +27,15 @@ struct ObjectId {
 
 class EngineObject;
 
+namespace detail {
+// The slot table, visible so that lookups inline. Owned by ObjectDB.
+struct ObjectSlot {
+  EngineObject* object = nullptr;
+  std::uint32_t generation = 1;
+};
+inline std::vector<ObjectSlot> g_ObjectSlots;
+}  // namespace detail
+
 // The object database. Main thread only.
 class ObjectDB {
  public:
@@ -34,7 +44,12 @@ class ObjectDB {
   // A slot for an object made later (used while copying object trees).
   static ObjectId Reserve();
   static void Fill(ObjectId reserved, std::unique_ptr<EngineObject> object);
-  static EngineObject* Resolve(ObjectId id) noexcept;
+  static EngineObject* Resolve(ObjectId id) noexcept {
+    const auto& slots = detail::g_ObjectSlots;
+    if (id.index >= slots.size()) return nullptr;
+    const detail::ObjectSlot& slot = slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
   static bool IsAlive(ObjectId id) noexcept { return Resolve(id) != nullptr; }
   // Frees the object's slot and deletes it (no callbacks; see Object::Destroy).
   static void Release(ObjectId id);

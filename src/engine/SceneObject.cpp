@@ -29,7 +29,7 @@ bool Component::CompareTag(const std::string& tag) const { return m_SceneObject-
 namespace {
 struct LifecycleState {
   std::vector<Lifecycle::Entry> behaviours;
-  std::size_t deadSeen = 0;
+  std::vector<Lifecycle::Entry> unstarted;  // creation order
 };
 LifecycleState& LState() {
   static LifecycleState state;
@@ -39,7 +39,10 @@ LifecycleState& LState() {
 
 std::vector<Lifecycle::Entry>& Lifecycle::Behaviours() { return LState().behaviours; }
 
-void Lifecycle::Register(Behaviour* b) { LState().behaviours.push_back({b->WeakId(), b}); }
+void Lifecycle::Register(Behaviour* b) {
+  LState().behaviours.push_back({b->WeakId(), b, b->m_Skip});
+  LState().unstarted.push_back({b->WeakId(), b});
+}
 
 void Lifecycle::Reset() { LState() = LifecycleState{}; }
 
@@ -75,6 +78,8 @@ void Lifecycle::RefreshActive(SceneObject* root) {
     if (now != o->m_ActiveInHierarchy) {
       o->m_ActiveInHierarchy = now;
       changed.emplace_back(o->WeakId(), now);
+      for (Component* c : o->m_Components)
+        if (auto* b = dynamic_cast<Behaviour*>(c)) b->m_ActiveAndEnabled = b->m_Enabled && now;
     }
     for (Transform* child : o->transform()->children()) walk(child->sceneObject(), now);
   };
@@ -185,35 +190,52 @@ void Lifecycle::Compact() {
 }
 
 void Lifecycle::RunStarts() {
-  auto& list = LState().behaviours;
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = list[i].Get();
-    if (b == nullptr || b->m_Started || !b->m_Awoken || !b->isActiveAndEnabled()) continue;
+  auto& s = LState();
+  if (s.unstarted.empty()) return;
+  // Behaviours registered during this pass wait for the next one.
+  std::vector<Entry> batch;
+  batch.swap(s.unstarted);
+  std::vector<Entry> waiting;
+  for (const Entry& e : batch) {
+    Behaviour* b = e.Get();
+    if (b == nullptr || b->m_Started) continue;
+    if (!b->m_Awoken || !b->isActiveAndEnabled()) {
+      waiting.push_back(e);
+      continue;
+    }
     b->m_Started = true;
     Guard([&] { b->Start(); });
   }
+  waiting.insert(waiting.end(), s.unstarted.begin(), s.unstarted.end());
+  s.unstarted = std::move(waiting);
 }
 
-void Lifecycle::RunPass(void (Behaviour::*callback)()) {
+void Lifecycle::RunPass(void (Behaviour::*callback)(), unsigned char skipFlag) {
   auto& list = LState().behaviours;
   // Behaviours added during the pass wait for the next frame (and their Start).
   const std::size_t count = list.size();
   std::size_t dead = 0;
   for (std::size_t i = 0; i < count; ++i) {
+    if ((list[i].skip & skipFlag) != 0) {
+      if (ObjectDB::Resolve(list[i].id) == nullptr) ++dead;
+      continue;
+    }
     Behaviour* b = list[i].Get();
     if (b == nullptr) {
       ++dead;
       continue;
     }
-    if (b->m_Started && b->m_Enabled && b->sceneObject()->m_ActiveInHierarchy) Guard([&] { (b->*callback)(); });
+    if (b->m_Started && b->m_Enabled && b->sceneObject()->m_ActiveInHierarchy) {
+      Guard([&] { (b->*callback)(); });
+      if ((b->m_Skip & skipFlag) != 0 && ObjectDB::Resolve(list[i].id) == b) list[i].skip |= skipFlag;
+    }
   }
   if (dead > 0) Compact();
 }
 
-void Lifecycle::RunFixedUpdate() { RunPass(&Behaviour::FixedUpdate); }
-void Lifecycle::RunUpdate() { RunPass(&Behaviour::Update); }
-void Lifecycle::RunLateUpdate() { RunPass(&Behaviour::LateUpdate); }
+void Lifecycle::RunFixedUpdate() { RunPass(&Behaviour::FixedUpdate, Behaviour::kSkipFixedUpdate); }
+void Lifecycle::RunUpdate() { RunPass(&Behaviour::Update, Behaviour::kSkipUpdate); }
+void Lifecycle::RunLateUpdate() { RunPass(&Behaviour::LateUpdate, Behaviour::kSkipLateUpdate); }
 
 void Lifecycle::SendFocus(bool focus) {
   auto& list = LState().behaviours;
@@ -297,6 +319,7 @@ Component* SceneObject::AddComponentInternal(std::unique_ptr<Component> componen
   auto* c = static_cast<Component*>(ObjectDB::Adopt(std::move(component)));
   m_Components.push_back(c);
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    b->m_ActiveAndEnabled = b->m_Enabled && m_ActiveInHierarchy;
     Lifecycle::Register(b);
     if (m_ActiveInHierarchy) Lifecycle::AwakeAndEnable(b);
   }

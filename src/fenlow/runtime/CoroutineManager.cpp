@@ -1,5 +1,6 @@
 #include "fenlow/runtime/CoroutineManager.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -14,16 +15,54 @@ namespace Fenlow {
 
 namespace {
 Engine::Ref<CoroutineManager> ms_Instance;
+
+// The nesting stack of a record: four levels inside the record, deeper ones on the heap.
+class EnumeratorStack {
+ public:
+  bool empty() const { return m_Size == 0; }
+  void clear() {
+    m_Size = 0;
+    m_Overflow.clear();
+  }
+  void push_back(Engine::IEnumerator* e) {
+    if (m_Size < kInline) m_Inline[m_Size] = e;
+    else m_Overflow.push_back(e);
+    ++m_Size;
+  }
+  Engine::IEnumerator* back() const { return m_Size <= kInline ? m_Inline[m_Size - 1] : m_Overflow.back(); }
+  void pop_back() {
+    if (m_Size > kInline) m_Overflow.pop_back();
+    --m_Size;
+  }
+
+ private:
+  static constexpr std::size_t kInline = 4;
+  Engine::IEnumerator* m_Inline[kInline] = {};
+  std::vector<Engine::IEnumerator*> m_Overflow;
+  std::size_t m_Size = 0;
+};
 System::StaticReset s_reset([] { ms_Instance = nullptr; });
 }  // namespace
 
 // One reusable coroutine record.
 class CoroutineManager::CoroutineCore final : public ICoroutineCore {
  public:
-  CoroutineCore() { m_CoroutineStack.reserve(4); }
+  explicit CoroutineCore(std::array<int, 4>* timingCounts = nullptr)
+      : m_TimingCounts(timingCounts != nullptr ? timingCounts : &m_OwnCounts) {}
+
+  CoroutineProcessTiming ProcessTiming() const { return m_ProcessTiming; }
+  // Moves the record to `timing`, keeping the manager's count of records per timing.
+  void SetTiming(CoroutineProcessTiming timing) {
+    --(*m_TimingCounts)[static_cast<std::size_t>(m_ProcessTiming)];
+    m_ProcessTiming = timing;
+    ++(*m_TimingCounts)[static_cast<std::size_t>(m_ProcessTiming)];
+  }
+  // Counted while in the used list.
+  void Count(int delta) { (*m_TimingCounts)[static_cast<std::size_t>(m_ProcessTiming)] += delta; }
 
   std::int64_t UniqueId() const override { return m_UniqueId; }
   bool IsAlive() const override { return static_cast<bool>(m_OwnerBehaviour); }
+  const Engine::Behaviour* Owner() const { return m_OwnerBehaviour.Get(); }
   bool IsPaused() const override { return m_IsPaused; }
   bool IsRunnable() const {
     const Engine::Behaviour* owner = m_OwnerBehaviour.Get();
@@ -38,7 +77,7 @@ class CoroutineManager::CoroutineCore final : public ICoroutineCore {
     m_Root = std::move(coroutine);
     m_CoroutineStack.push_back(m_Root.get());
     m_IsPaused = false;
-    ProcessTiming = CoroutineProcessTiming::Update;
+    SetTiming(CoroutineProcessTiming::Update);
     ProcessVersion = -1;
     FixedProcessVersion = -1;
     m_WaitingOperation = nullptr;
@@ -47,7 +86,7 @@ class CoroutineManager::CoroutineCore final : public ICoroutineCore {
   void Dispose() override {
     ProcessVersion = -1;
     FixedProcessVersion = -1;
-    ProcessTiming = CoroutineProcessTiming::Update;
+    SetTiming(CoroutineProcessTiming::Update);
     m_IsPaused = false;
     m_CoroutineStack.clear();
     m_WaitingOperation = nullptr;
@@ -105,7 +144,6 @@ class CoroutineManager::CoroutineCore final : public ICoroutineCore {
     }
   }
 
-  CoroutineProcessTiming ProcessTiming = CoroutineProcessTiming::Update;
   std::int64_t ProcessVersion = -1;
   std::int64_t FixedProcessVersion = -1;
 
@@ -122,29 +160,32 @@ class CoroutineManager::CoroutineCore final : public ICoroutineCore {
         m_PendingNested = y.AsEnumerator();
         break;
       case Engine::Yielded::Kind::AsyncOperation:
-        ProcessTiming = CoroutineProcessTiming::Update;
+        SetTiming(CoroutineProcessTiming::Update);
         m_WaitingOperation = y.AsAsyncOperation();
         break;
       case Engine::Yielded::Kind::Object:
         if (y.Is<WaitForLateUpdate>()) {
-          ProcessTiming = CoroutineProcessTiming::LateUpdate;
+          SetTiming(CoroutineProcessTiming::LateUpdate);
         } else if (y.Is<Engine::WaitForEndOfFrame>()) {
-          ProcessTiming = CoroutineProcessTiming::EndOfFrame;
+          SetTiming(CoroutineProcessTiming::EndOfFrame);
         } else if (y.Is<Engine::WaitForFixedUpdate>()) {
-          ProcessTiming = CoroutineProcessTiming::FixedUpdate;
+          SetTiming(CoroutineProcessTiming::FixedUpdate);
         } else {
-          ProcessTiming = CoroutineProcessTiming::Update;
+          SetTiming(CoroutineProcessTiming::Update);
         }
         break;
       case Engine::Yielded::Kind::Null:
-        ProcessTiming = CoroutineProcessTiming::Update;
+        SetTiming(CoroutineProcessTiming::Update);
         break;
     }
     return true;
   }
 
+  std::array<int, 4> m_OwnCounts{};
+  std::array<int, 4>* m_TimingCounts;
+  CoroutineProcessTiming m_ProcessTiming = CoroutineProcessTiming::Update;
   Engine::Ref<Engine::Behaviour> m_OwnerBehaviour;
-  std::vector<Engine::IEnumerator*> m_CoroutineStack;
+  EnumeratorStack m_CoroutineStack;
   EnumeratorPtr m_Root;
   Engine::IEnumerator* m_PendingNested = nullptr;
   Engine::AsyncOperation* m_WaitingOperation = nullptr;
@@ -177,8 +218,8 @@ void CoroutineManager::Awake() {
     return;
   }
   ms_Instance = this;
-  m_CoreBuffer.CreateBuffer(64, false, System::Func<std::shared_ptr<CoroutineCore>>([] {
-                              return std::make_shared<CoroutineCore>();
+  m_CoreBuffer.CreateBuffer(64, false, System::Func<std::shared_ptr<CoroutineCore>>([this] {
+                              return std::make_shared<CoroutineCore>(&m_TimingCounts);
                             }));
   RoutineManager::LateUpdate(static_cast<ILateUpdateRoutine*>(this));
   StartCoroutine(UpdateLoop());
@@ -197,13 +238,14 @@ void CoroutineManager::PushCoroutine(Behaviour* owner, EnumeratorPtr coroutine, 
   CoroutineManager* self = ms_Instance.Get();
   if (self == nullptr || !Engine::IsAlive(owner) || !coroutine) return;
   std::shared_ptr<CoroutineCore> core = self->m_CoreBuffer.Alloc();
+  core->Count(+1);
   self->m_CoroutineSerialCount += 1;
   core->Setup(self->m_CoroutineSerialCount, owner, std::move(coroutine));
   if (coroutineShell != nullptr) coroutineShell->SetCore(core);
   if (core->IsRunnable()) {
     core->Run();  // an exception here reaches the caller
-    if (core->ProcessTiming == self->m_CurrentProcessTiming) {
-      if (core->ProcessTiming == CoroutineProcessTiming::FixedUpdate) {
+    if (core->ProcessTiming() == self->m_CurrentProcessTiming) {
+      if (core->ProcessTiming() == CoroutineProcessTiming::FixedUpdate) {
         core->FixedProcessVersion = self->m_FixedLoopVersion;
       } else {
         core->ProcessVersion = self->m_MainLoopVersion;
@@ -214,24 +256,27 @@ void CoroutineManager::PushCoroutine(Behaviour* owner, EnumeratorPtr coroutine, 
 
 void CoroutineManager::ProcessCoroutine(CoroutineProcessTiming timing, std::int64_t version) {
   const bool fixed = timing == CoroutineProcessTiming::FixedUpdate;
+  // Most frames have no record at the late, end-of-frame and fixed timings.
+  if (m_TimingCounts[static_cast<std::size_t>(timing)] == 0) return;
   for (int index = 0; index < m_CoreBuffer.UsedCount();) {
     CoroutineCore& core = *m_CoreBuffer[index];
-    if (core.ProcessTiming != timing) {
+    if (core.ProcessTiming() != timing) {
       ++index;
       continue;
     }
-    if (!core.IsAlive()) {
+    const Engine::Behaviour* owner = core.Owner();
+    if (owner == nullptr) {
       if (core.UniqueId() >= 0) core.Dispose();
+      core.Count(-1);
       m_CoreBuffer.FreeAt(index);
       continue;
     }
+    // Records live in their own allocations: `core` stays valid while a step grows the pool.
     std::int64_t& last = fixed ? core.FixedProcessVersion : core.ProcessVersion;
-    if (core.IsRunnable() && last < version) {
+    if (!core.IsPaused() && owner->isActiveAndEnabled() && last < version) {
       last = version;
-      // Hold the record: a step may start runs that grow the pool.
-      std::shared_ptr<CoroutineCore> hold = m_CoreBuffer[index];
-      hold->Run();
-      if (hold->ProcessTiming == timing) last = version;
+      core.Run();
+      if (core.ProcessTiming() == timing) last = version;
     }
     ++index;
   }

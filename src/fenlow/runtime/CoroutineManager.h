@@ -14,6 +14,7 @@
 // Each run takes at most one step per frame in the main-loop passes; its first step runs
 // inside the start call.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -105,6 +106,7 @@ class CoroutineManager final : public Engine::Behaviour, public ILateUpdateRouti
   static void RunPassLogged(CoroutineManager* self, CoroutineProcessTiming timing, std::int64_t version);
 
   Collections::ListBuffer<std::shared_ptr<CoroutineCore>> m_CoreBuffer;
+  std::array<int, 4> m_TimingCounts{};  // used records per timing
   std::int64_t m_CoroutineSerialCount = 0;
   CoroutineProcessTiming m_CurrentProcessTiming = CoroutineProcessTiming::Update;
   std::int64_t m_MainLoopVersion = 0;

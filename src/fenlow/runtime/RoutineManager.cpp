@@ -15,7 +15,8 @@ System::StaticReset s_reset([] { ms_Instance = nullptr; });
 template <class R>
 bool RoutineManager::Entry<R>::Terminated() const {
   if (routine == nullptr) return true;
-  if (id && !Engine::ObjectDB::IsAlive(id)) return true;
+  // An engine object is alive exactly while it is not destroyed.
+  if (id) return !Engine::ObjectDB::IsAlive(id);
   return !routine->IsAlive();
 }
 
