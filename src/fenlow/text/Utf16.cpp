@@ -17,6 +17,16 @@ std::int32_t Size(std::string_view s) {
   return static_cast<std::int32_t>(s.size());
 }
 
+// Decodes the character at byte `i`, advances `i` past it and gives its UTF-16 length.
+std::size_t NextUnits(const std::uint8_t* s, std::int64_t& i, std::int64_t n) noexcept {
+  std::int32_t j = 0;
+  UChar32 c = 0;
+  auto rest = static_cast<std::int32_t>(std::min<std::int64_t>(n - i, 8));
+  U8_NEXT_OR_FFFD(s + i, j, rest, c);
+  i += j;
+  return U16_LENGTH(c);
+}
+
 }  // namespace
 
 std::size_t Length(std::string_view utf8) noexcept {
@@ -31,12 +41,7 @@ std::size_t Length(std::string_view utf8) noexcept {
       ++units;
       continue;
     }
-    std::int32_t j = 0;
-    UChar32 c = 0;
-    auto rest = static_cast<std::int32_t>(std::min<std::int64_t>(n - i, 8));
-    U8_NEXT_OR_FFFD(s + i, j, rest, c);
-    i += j;
-    units += U16_LENGTH(c);
+    units += NextUnits(s, i, n);
   }
   return units;
 }
@@ -75,12 +80,7 @@ std::size_t ByteOffsetCeil(std::string_view utf8, std::size_t units) noexcept {
   std::size_t pos = 0;
   std::int64_t i = 0;
   while (i < n && pos < units) {
-    std::int32_t j = 0;
-    UChar32 c = 0;
-    auto rest = static_cast<std::int32_t>(std::min<std::int64_t>(n - i, 8));
-    U8_NEXT_OR_FFFD(s + i, j, rest, c);
-    i += j;
-    pos += U16_LENGTH(c);
+    pos += NextUnits(s, i, n);
   }
   return static_cast<std::size_t>(i);
 }
@@ -91,13 +91,11 @@ std::size_t ByteOffsetFloor(std::string_view utf8, std::size_t units) noexcept {
   std::size_t pos = 0;
   std::int64_t i = 0;
   while (i < n) {
-    std::int32_t j = 0;
-    UChar32 c = 0;
-    auto rest = static_cast<std::int32_t>(std::min<std::int64_t>(n - i, 8));
-    U8_NEXT_OR_FFFD(s + i, j, rest, c);
-    if (pos + U16_LENGTH(c) > units) break;
-    pos += U16_LENGTH(c);
-    i += j;
+    std::int64_t next = i;
+    std::size_t width = NextUnits(s, next, n);
+    if (pos + width > units) break;
+    pos += width;
+    i = next;
   }
   return static_cast<std::size_t>(i);
 }
