@@ -30,6 +30,20 @@ bool AtEnd(std::string_view s, std::size_t i) {
   return i == s.size();
 }
 
+// Signed value of a magnitude, when it fits T; "-0" fits unsigned types.
+template <class T>
+ParseStatus FromMagnitude(bool negative, std::uint64_t magnitude, T& out) {
+  if constexpr (std::is_signed_v<T>) {
+    const auto limit = static_cast<std::uint64_t>(std::numeric_limits<T>::max()) + (negative ? 1 : 0);
+    if (magnitude > limit) return ParseStatus::Overflow;
+    out = negative ? static_cast<T>(static_cast<std::int64_t>(std::uint64_t{0} - magnitude)) : static_cast<T>(magnitude);
+  } else {
+    if ((negative && magnitude != 0) || magnitude > std::numeric_limits<T>::max()) return ParseStatus::Overflow;
+    out = static_cast<T>(magnitude);
+  }
+  return ParseStatus::Ok;
+}
+
 // --- integer form: [ws][sign]digits[ws] ---
 
 template <class T>
@@ -51,16 +65,7 @@ ParseStatus ParseIntegerForm(std::string_view s, T& out) {
   while (i < s.size() && IsWhite(s[i])) ++i;
   if (!AtEnd(s, i)) return ParseStatus::Format;
   if (overflow) return ParseStatus::Overflow;
-  if constexpr (std::is_signed_v<T>) {
-    const auto limit = static_cast<std::uint64_t>(std::numeric_limits<T>::max()) + (negative ? 1 : 0);
-    if (magnitude > limit) return ParseStatus::Overflow;
-    out = negative ? static_cast<T>(static_cast<std::int64_t>(std::uint64_t{0} - magnitude)) : static_cast<T>(magnitude);
-  } else {
-    if (negative && magnitude != 0) return ParseStatus::Overflow;
-    if (magnitude > std::numeric_limits<T>::max()) return ParseStatus::Overflow;
-    out = static_cast<T>(magnitude);
-  }
-  return ParseStatus::Ok;
+  return FromMagnitude(negative, magnitude, out);
 }
 
 // --- general number form under style flags ---
@@ -73,6 +78,14 @@ struct ParsedNumber {
 
 bool Has(NumberStyles styles, NumberStyles flag) { return HasFlag(styles, flag); }
 
+// Matches the culture's positive or negative sign at `i`.
+bool MatchSign(std::string_view s, std::size_t& i, const FormatProvider& culture, bool& negative) {
+  if (Match(s, i, culture.PositiveSign)) return true;
+  if (!Match(s, i, culture.NegativeSign)) return false;
+  negative = true;
+  return true;
+}
+
 bool ParseNumber(std::string_view s, NumberStyles styles, const FormatProvider& culture, ParsedNumber& number) {
   std::size_t i = 0;
   const std::size_t n = s.size();
@@ -83,16 +96,9 @@ bool ParseNumber(std::string_view s, NumberStyles styles, const FormatProvider& 
       ++i;
       continue;
     }
-    if (Has(styles, NumberStyles::AllowLeadingSign) && !sign) {
-      if (Match(s, i, culture.PositiveSign)) {
-        sign = true;
-        continue;
-      }
-      if (Match(s, i, culture.NegativeSign)) {
-        sign = true;
-        number.negative = true;
-        continue;
-      }
+    if (Has(styles, NumberStyles::AllowLeadingSign) && !sign && MatchSign(s, i, culture, number.negative)) {
+      sign = true;
+      continue;
     }
     if (s[i] == '(' && Has(styles, NumberStyles::AllowParentheses) && !sign) {
       sign = parens = true;
@@ -148,16 +154,9 @@ bool ParseNumber(std::string_view s, NumberStyles styles, const FormatProvider& 
       ++i;
       continue;
     }
-    if (Has(styles, NumberStyles::AllowTrailingSign) && !sign) {
-      if (Match(s, i, culture.PositiveSign)) {
-        sign = true;
-        continue;
-      }
-      if (Match(s, i, culture.NegativeSign)) {
-        sign = true;
-        number.negative = true;
-        continue;
-      }
+    if (Has(styles, NumberStyles::AllowTrailingSign) && !sign && MatchSign(s, i, culture, number.negative)) {
+      sign = true;
+      continue;
     }
     if (s[i] == ')' && parens) {
       parens = false;
@@ -191,15 +190,7 @@ ParseStatus NumberToInteger(const ParsedNumber& number, T& out) {
   }
   for (std::size_t k = static_cast<std::size_t>(number.scale); k < number.digits.size(); ++k)
     if (number.digits[k] != '0') return ParseStatus::Overflow;
-  if constexpr (std::is_signed_v<T>) {
-    const auto limit = static_cast<std::uint64_t>(std::numeric_limits<T>::max()) + (number.negative ? 1 : 0);
-    if (magnitude > limit) return ParseStatus::Overflow;
-    out = number.negative ? static_cast<T>(static_cast<std::int64_t>(std::uint64_t{0} - magnitude)) : static_cast<T>(magnitude);
-  } else {
-    if (number.negative || magnitude > std::numeric_limits<T>::max()) return ParseStatus::Overflow;
-    out = static_cast<T>(magnitude);
-  }
-  return ParseStatus::Ok;
+  return FromMagnitude(number.negative, magnitude, out);
 }
 
 // --- floating form ---
