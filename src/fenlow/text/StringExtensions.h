@@ -7,6 +7,7 @@
 // for null, FormatException for the wrong form, OverflowException for a value out of range),
 // To<stem>OrNull (std::nullopt instead) and To<stem>OrDefault (the default instead; the
 // default may be omitted except for Decimal). The accepted forms use FormatProvider::Current().
+// The DateTime stem is in DateTimeParse.h.
 
 #include <cstdint>
 #include <optional>
