@@ -185,6 +185,16 @@ std::string ToText(const T& value, std::string_view format = {}) {
   return FormatArg(value).ToString(format);
 }
 
+// Arguments from a range of values, for the list forms of AsFormat:
+//   AsFormat(message, FormatArgs(parameters))   // parameters: std::vector<std::string>
+// The values must outlive the use of the result.
+template <class Range>
+std::vector<FormatArg> FormatArgs(const Range& values) {
+  std::vector<FormatArg> args;
+  for (const auto& value : values) args.emplace_back(value);
+  return args;
+}
+
 namespace StringExtensions {
 
 std::string AsFormat(std::string_view format, std::span<const FormatArg> args);

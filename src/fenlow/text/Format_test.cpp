@@ -57,6 +57,8 @@ TEST(Format, CompositeItemsAlignmentAndEscapes) {
       {"x\xE6\x97\xA5", AsFormat("{0}{1}", 'x', u'\u65E5')},
       {"tag[{}]", AsFormat("{0:{{}}}", FormatSample::Tagged{})},
   });
+  const std::vector<std::string> parameters{"x", "y"};
+  EXPECT_EQ(AsFormat("{1}{0}", Fenlow::FormatArgs(parameters)), "yx");
   std::vector<FormatArg> list{1, "two", 3.5};
   EXPECT_EQ(AsFormat("{0}-{1}-{2}", list), "1-two-3.5");
   EXPECT_EQ(AsFormat("{0}", std::span<const FormatArg>(list)), "1");
@@ -118,6 +120,9 @@ TEST(Format, FloatingStandardFormatsRoundHalfAwayFromZero) {
       {"0.10000000000000000000", AsFormat("{0:F20}", 0.1)},
       {"0.30000000000000004", AsFormat("{0:R}", 0.1 + 0.2)},
       {"0.1", AsFormat("{0:R}", 0.1)},
+      {"0.10000000000000001 0.1", AsFormat("{0:G17} {0:G16}", 0.1)},
+      {"1.00000000000000010E-001", AsFormat("{0:E17}", 0.1)},
+      {"0.100000001", AsFormat("{0:G9}", 0.1f)},
       {"NaN Infinity -Infinity", AsFormat("{0} {1:F2} {2:#,0}", std::numeric_limits<double>::quiet_NaN(),
                                           std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity())},
   });

@@ -519,7 +519,6 @@ void FormatFloating(std::string& out, double value, bool isFloat, std::string_vi
   n.type = isFloat ? NumberBuffer::Type::Float : NumberBuffer::Type::Double;
   if (standard && ToUpper(letter) == 'R') {
     // The shorter of the default precision and full precision that reads back unchanged.
-    FloatingToNumber(n, value, defaultPrecision);
     char tmp[48];
     auto r = std::to_chars(tmp, tmp + sizeof(tmp), std::fabs(value), std::chars_format::scientific, defaultPrecision - 1);
     double back = 0;
@@ -540,7 +539,13 @@ void FormatFloating(std::string& out, double value, bool isFloat, std::string_vi
     return;
   }
   if (standard && (ToUpper(letter) == 'D' || ToUpper(letter) == 'X')) ThrowBadSpecifier(format);
-  FloatingToNumber(n, value, defaultPrecision);
+  // Digits beyond the default precision are zeros, except that "E" and "G" asking for more
+  // digits than the default get full precision (so "G17" reads back unchanged).
+  int digits = defaultPrecision;
+  const int fullPrecision = isFloat ? 9 : 17;
+  if (standard && ToUpper(letter) == 'E' && precision > defaultPrecision - 1) digits = fullPrecision;
+  if (standard && ToUpper(letter) == 'G' && precision > defaultPrecision) digits = fullPrecision;
+  FloatingToNumber(n, value, digits);
   if (standard) FormatStandard(out, n, letter, precision, format, provider);
   else FormatCustom(out, n, format, provider);
 }
