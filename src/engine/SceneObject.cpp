@@ -168,9 +168,15 @@ void Lifecycle::DestroyObjectNow(SceneObject* object) {
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
     SceneObject* o = resolve(*it);
     if (o == nullptr) continue;
-    // Children that callbacks re-parented elsewhere survive: move them to the top level.
-    for (Transform* child : std::vector<Transform*>(o->transform()->m_Children)) {
+    Transform* t = o->transform();
+    // Objects that callbacks moved under this tree survive: move them to the top level.
+    for (Transform* child : std::vector<Transform*>(t->m_Children)) {
       if (std::find(tree.begin(), tree.end(), child->sceneObject()->WeakId()) == tree.end()) child->SetParent(nullptr);
+    }
+    if (Transform* p = t->m_Parent) {
+      auto& kids = p->m_Children;
+      kids.erase(std::remove(kids.begin(), kids.end(), t), kids.end());
+      t->m_Parent = nullptr;
     }
     std::vector<Component*> comps = o->m_Components;
     for (auto c = comps.rbegin(); c != comps.rend(); ++c) {
