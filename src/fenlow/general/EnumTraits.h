@@ -9,7 +9,7 @@
 // declares `enum class LANGUAGE : int { NONE = 0, JA = 1, EN = 2 };`. Members may omit their
 // value, as in C++. Inside a class body use FENLOW_NESTED_ENUM with the same arguments. An
 // enumeration declared elsewhere is described with FENLOW_ENUM_DESCRIBE(Name, A, B, C); in the
-// namespace of the enumeration (entries may keep their "= value" parts).
+// namespace of the enumeration. No trailing comma after the last member.
 //
 // Fenlow::EnumTraits<E> then gives the table (Count, Names, Values, Name(value)) at compile
 // time; Fenlow::EnumUtils builds on it. Up to 1300 members per enumeration.
@@ -53,11 +53,13 @@ constexpr std::string_view EnumEntryName(std::string_view entry) {
   return entry.substr(b, e - b);
 }
 
-template <class E, std::size_t N>
-constexpr EnumTable<E, N> MakeEnumTable(const EnumEntry<E> (&values)[N], const std::string_view (&entries)[N]) {
+// `Local` is an unscoped copy of the enumeration (so initialisers such as `B = A | C` compile
+// the same way as in the real one); its values are converted to E.
+template <class E, class Local, std::size_t N>
+constexpr EnumTable<E, N> MakeEnumTable(const EnumEntry<Local> (&values)[N], const std::string_view (&entries)[N]) {
   EnumTable<E, N> table;
   for (std::size_t i = 0; i < N; ++i) {
-    table.Values[i] = values[i].Value;
+    table.Values[i] = static_cast<E>(static_cast<std::underlying_type_t<E>>(values[i].Value));
     table.Names[i] = EnumEntryName(entries[i]);
   }
   return table;
@@ -111,26 +113,34 @@ struct EnumTraits<E> {
   m(ctx, a1) __VA_OPT__(FENLOW_DETAIL_FOR_EACH_AGAIN FENLOW_DETAIL_PARENS(m, ctx, __VA_ARGS__))
 #define FENLOW_DETAIL_FOR_EACH_AGAIN() FENLOW_DETAIL_FOR_EACH_HELPER
 
-#define FENLOW_DETAIL_ENUM_VALUE(Name, entry) ((::Fenlow::detail::EnumEntry<Name>)Name::entry),
-#define FENLOW_DETAIL_ENUM_TEXT(Name, entry) #entry,
+#define FENLOW_DETAIL_ENUM_VALUE(Local, entry) ((::Fenlow::detail::EnumEntry<Local>)Local::entry),
+#define FENLOW_DETAIL_ENUM_TEXT(Local, entry) #entry,
 
-#define FENLOW_DETAIL_ENUM_DESCRIPTION_BODY(Name, ...)                                                \
-  {                                                                                                   \
-    constexpr ::Fenlow::detail::EnumEntry<Name> values[] = {                                          \
-        FENLOW_DETAIL_FOR_EACH(FENLOW_DETAIL_ENUM_VALUE, Name, __VA_ARGS__)};                         \
-    constexpr std::string_view entries[] = {FENLOW_DETAIL_FOR_EACH(FENLOW_DETAIL_ENUM_TEXT, Name, __VA_ARGS__)}; \
-    return ::Fenlow::detail::MakeEnumTable(values, entries);                                          \
+// Values read from `Source` (the enumeration itself, or its unscoped copy) and converted to Name.
+#define FENLOW_DETAIL_ENUM_TABLE(Name, Source, ...)                                                                           \
+  constexpr ::Fenlow::detail::EnumEntry<Source> fenlowValues[] = {                                                           \
+      FENLOW_DETAIL_FOR_EACH(FENLOW_DETAIL_ENUM_VALUE, Source, __VA_ARGS__)};                                                \
+  constexpr std::string_view fenlowEntries[] = {FENLOW_DETAIL_FOR_EACH(FENLOW_DETAIL_ENUM_TEXT, Source, __VA_ARGS__)};       \
+  return ::Fenlow::detail::MakeEnumTable<Name>(fenlowValues, fenlowEntries);
+
+// An unscoped copy of the entries lets initialisers such as `B = A | C` compile as in the enum.
+#define FENLOW_DETAIL_ENUM_DESCRIPTION_BODY(Name, ...)                               \
+  {                                                                                  \
+    enum FenlowEnumCopy : std::underlying_type_t<Name> { __VA_ARGS__ };              \
+    FENLOW_DETAIL_ENUM_TABLE(Name, FenlowEnumCopy, __VA_ARGS__)                      \
   }
 
-// Describes an enumeration declared elsewhere; use in the enumeration's namespace.
-#define FENLOW_ENUM_DESCRIBE(Name, ...)                                                                   \
-  [[maybe_unused]] constexpr auto FenlowDescribeEnum(Name*) FENLOW_DETAIL_ENUM_DESCRIPTION_BODY(Name, __VA_ARGS__) \
+// Describes an enumeration declared elsewhere; use in the enumeration's namespace. The values
+// come from the enumeration; entries are its member names.
+#define FENLOW_ENUM_DESCRIBE(Name, ...)                                                              \
+  [[maybe_unused]] constexpr auto FenlowDescribeEnum(Name*) { FENLOW_DETAIL_ENUM_TABLE(Name, Name, __VA_ARGS__) } \
   static_assert(true, "")
 
 // Declares `enum class Name : Underlying { entries... }` with its description (namespace scope).
-#define FENLOW_ENUM(Name, Underlying, ...)  \
-  enum class Name : Underlying { __VA_ARGS__ }; \
-  FENLOW_ENUM_DESCRIBE(Name, __VA_ARGS__)
+#define FENLOW_ENUM(Name, Underlying, ...)                                                                     \
+  enum class Name : Underlying { __VA_ARGS__ };                                                                \
+  [[maybe_unused]] constexpr auto FenlowDescribeEnum(Name*) FENLOW_DETAIL_ENUM_DESCRIPTION_BODY(Name, __VA_ARGS__) \
+  static_assert(true, "")
 
 // The same inside a class body.
 #define FENLOW_NESTED_ENUM(Name, Underlying, ...) \

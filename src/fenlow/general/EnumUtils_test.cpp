@@ -5,13 +5,14 @@
 namespace Sample {
 FENLOW_ENUM(Color, int, Red = 1, Green = 2, Blue = 4, Crimson = 1, Minus = -1);
 FENLOW_ENUM(Plain, std::uint8_t, A, B, C);
+FENLOW_ENUM(Flags, unsigned, None = 0, Read = 1 << 0, Write = 1 << 1, ReadWrite = Read | Write, values = 8);
 
 struct Holder {
   FENLOW_NESTED_ENUM(Kind, std::int64_t, First = 10, Second);
 };
 
 enum class Legacy : short { X = 3, Y = 7 };
-FENLOW_ENUM_DESCRIBE(Legacy, X, Y = 7);
+FENLOW_ENUM_DESCRIBE(Legacy, X, Y);
 }  // namespace Sample
 
 namespace {
@@ -34,6 +35,9 @@ TEST(EnumUtils, DescriptionKeepsDeclarationOrderNamesAndValues) {
   EXPECT_EQ(EnumUtils::GetName(Sample::Legacy::Y), "Y");
   EXPECT_TRUE(EnumUtils::IsDefined(Sample::Legacy::X));
   EXPECT_FALSE(EnumUtils::IsDefined(static_cast<Sample::Legacy>(4)));
+  EXPECT_EQ(static_cast<unsigned>(Sample::Flags::ReadWrite), 3u);  // initialisers naming other members
+  EXPECT_EQ(EnumUtils::GetName(static_cast<Sample::Flags>(3)), "ReadWrite");
+  EXPECT_EQ(EnumUtils::ParseOrDefault("Read, Write", Sample::Flags::None), Sample::Flags::ReadWrite);
 }
 
 TEST(EnumUtils, ValueListIsSortedAsUnsigned) {

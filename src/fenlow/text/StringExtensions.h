@@ -54,14 +54,15 @@ bool IsNullOrWhiteSpace(NullableText self) noexcept;
 bool NotContains(std::string_view self, std::string_view other) noexcept;
 
 // --- joining ---
-// The text conversion (see ToText in Format.h) of every element joined with the separator.
-// A null element (null pointer, empty optional) throws NullReferenceException.
+// The text conversion (see ToText in Format.h) of every element joined with the separator (a
+// null separator joins without one). A null element (null pointer, empty optional) throws
+// NullReferenceException.
 template <class Range>
-std::string ConcatWith(const Range& self, std::string_view separator) {
+std::string ConcatWith(const Range& self, NullableText separator) {
   std::string out;
   bool first = true;
   for (const auto& element : self) {
-    if (!first) out += separator;
+    if (!first) out += separator.Value();
     first = false;
     FormatArg arg(element);
     if (arg.IsNull()) throw System::NullReferenceException("Object reference not set to an instance of an object.");

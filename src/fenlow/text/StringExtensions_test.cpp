@@ -40,6 +40,7 @@ TEST(StringExtensions, ConcatWithConvertsEveryElement) {
   EXPECT_EQ(SE::ConcatWith(std::vector<int>{1, 2, 3}, ", "), "1, 2, 3");
   EXPECT_EQ(SE::ConcatWith(std::list<std::string>{"a", "b"}, ""), "ab");
   EXPECT_EQ(SE::ConcatWith(std::vector<int>{}, ","), "");
+  EXPECT_EQ(SE::ConcatWith(std::vector<int>{1, 2}, nullptr), "12");
   EXPECT_EQ(SE::ConcatWithNewLine(std::vector<double>{1.5, 2}), "1.5\n2");
   std::vector<std::optional<int>> withNull{1, std::nullopt};
   EXPECT_THROW(SE::ConcatWith(withNull, ","), System::NullReferenceException);
