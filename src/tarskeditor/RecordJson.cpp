@@ -1,0 +1,13 @@
+#include "tarskeditor/RecordJson.h"
+
+#include <nlohmann/json.hpp>
+
+namespace TarskEditor::Detail {
+
+std::string ToIndentedJson(std::initializer_list<JsonField> fields) {
+  nlohmann::ordered_json record = nlohmann::ordered_json::object();
+  for (const auto& [name, value] : fields) record[name] = value;
+  return record.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace TarskEditor::Detail
