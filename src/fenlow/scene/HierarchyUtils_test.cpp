@@ -87,12 +87,13 @@ TEST_F(HierarchyUtilsTest, WalksSkipNodesThatTheActionDestroys) {
   // Pre-order: destroying A while visiting it drops A1 and A2 from the visit.
   {
     Tree tree;
+    const Ref<Transform> a = tree.A->transform();
     Strings seen;
     HierarchyUtils::DepthFirstTraversal(
         tree.R->transform(),
         [&](Transform* t) {
           seen.push_back(t->sceneObject()->name());
-          if (t == tree.A->transform()) Engine::Object::DestroyImmediate(tree.A);
+          if (t == a.Get()) Engine::Object::DestroyImmediate(t->sceneObject());
         },
         true);
     EXPECT_EQ(seen, (Strings{"R", "A", "B"}));
@@ -114,10 +115,11 @@ TEST_F(HierarchyUtilsTest, WalksSkipNodesThatTheActionDestroys) {
   // action is visited.
   {
     Tree tree;
+    const Ref<Transform> a = tree.A->transform();
     Strings seen;
     HierarchyUtils::BreadthFirstTraversal(tree.R->transform(), [&](Transform* t) {
       seen.push_back(t->sceneObject()->name());
-      if (t == tree.A->transform()) Engine::Object::DestroyImmediate(tree.A);
+      if (t == a.Get()) Engine::Object::DestroyImmediate(t->sceneObject());
       if (t == tree.B->transform()) SceneTesting::Child(tree.B, "B1");
     });
     EXPECT_EQ(seen, (Strings{"R", "A", "B", "B1"}));
