@@ -15,7 +15,7 @@ enum class Raw : std::uint8_t { A = 3 };
 
 struct Point {
   int x, y;
-  std::string ToString() const { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+  std::string ToString() const { return Fenlow::StringExtensions::AsFormat("({0},{1})", x, y); }
 };
 struct Tagged {
   std::string ToString(std::string_view format) const { return "tag[" + std::string(format) + "]"; }
@@ -174,8 +174,8 @@ TEST(Format, EnumsObjectsAndPointers) {
 
 TEST(Format, ProviderSeparators) {
   Fenlow::FormatProvider german;
-  german.NumberDecimalSeparator = ",";
-  german.NumberGroupSeparator = ".";
+  german.NumberDecimalSeparator = std::string(1, ',');
+  german.NumberGroupSeparator = std::string(1, '.');
   EXPECT_EQ(AsFormat(german, "{0:N2}|{1:#,0.0}", 1234.5, 9876543), "1.234,50|9.876.543,0");
   EXPECT_EQ(AsFormat(Fenlow::FormatProvider::Invariant(), "{0:N2}", 1234.5), "1,234.50");
 }
