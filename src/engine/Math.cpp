@@ -49,6 +49,28 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
   return dot > 1.0f - 1e-6f ? 0.0f : std::acos(dot) * 2.0f * Mathf::Rad2Deg;
 }
 
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+  t = Mathf::Clamp01(t);
+  float cosine = Dot(a, b);
+  if (cosine < 0.0f) {  // the shorter way round
+    b = {-b.x, -b.y, -b.z, -b.w};
+    cosine = -cosine;
+  }
+  float wa, wb;
+  if (cosine > 0.9995f) {
+    wa = 1.0f - t;  // nearly equal: linear blend, normalised below
+    wb = t;
+  } else {
+    const float angle = std::acos(cosine);
+    const float s = std::sin(angle);
+    wa = std::sin((1.0f - t) * angle) / s;
+    wb = std::sin(t * angle) / s;
+  }
+  Quaternion q{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
+  const float n = std::sqrt(Dot(q, q));
+  return n > 0.0f ? Quaternion{q.x / n, q.y / n, q.z / n, q.w / n} : identity();
+}
+
 Vector3 Quaternion::eulerAngles() const {
   // Inverse of Euler(): rotation matrix entries of q = qy * qx * qz.
   const float sinX = 2.0f * (w * x - y * z);

@@ -27,6 +27,33 @@ struct Vector2 {
   float magnitude() const { return std::sqrt(x * x + y * y); }
 };
 
+struct Vector2Int {
+  int x = 0, y = 0;
+  constexpr Vector2Int() = default;
+  constexpr Vector2Int(int x_, int y_) : x(x_), y(y_) {}
+  friend constexpr bool operator==(Vector2Int, Vector2Int) = default;
+};
+
+// An axis-aligned rectangle: position (x, y) of its minimum corner, width and height.
+struct Rect {
+  float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+  constexpr Rect() = default;
+  constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
+  constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+  friend constexpr bool operator==(Rect, Rect) = default;
+  constexpr Vector2 position() const { return {x, y}; }
+  constexpr Vector2 size() const { return {width, height}; }
+  constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  constexpr Vector2 min() const { return {xMin(), yMin()}; }
+  constexpr Vector2 max() const { return {xMax(), yMax()}; }
+  constexpr float xMin() const { return width < 0 ? x + width : x; }
+  constexpr float yMin() const { return height < 0 ? y + height : y; }
+  constexpr float xMax() const { return width < 0 ? x : x + width; }
+  constexpr float yMax() const { return height < 0 ? y : y + height; }
+  // Minimum edges inclusive, maximum edges exclusive.
+  constexpr bool Contains(Vector2 p) const { return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax(); }
+};
+
 struct Vector3 {
   float x = 0.0f, y = 0.0f, z = 0.0f;
   constexpr Vector3() = default;
@@ -85,7 +112,10 @@ struct Quaternion {
   static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
   static Quaternion AngleAxis(float degrees, Vector3 axis);
   static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+  static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   static float Angle(Quaternion a, Quaternion b);
+  // Spherical interpolation along the shorter arc; t is limited to 0..1.
+  static Quaternion Slerp(Quaternion a, Quaternion b, float t);
   // Euler angles in degrees, each in [0, 360).
   Vector3 eulerAngles() const;
 };
@@ -98,6 +128,10 @@ struct Color {
   static constexpr Color white() { return {1, 1, 1, 1}; }
   static constexpr Color black() { return {0, 0, 0, 1}; }
   static constexpr Color clear() { return {0, 0, 0, 0}; }
+  friend constexpr Color operator+(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+  friend constexpr Color operator-(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
+  friend constexpr Color operator*(Color a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
+  friend constexpr Color operator*(float s, Color a) { return a * s; }
   static Color Lerp(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
   }

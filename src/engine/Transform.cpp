@@ -5,6 +5,7 @@
 
 #include "engine/Lifecycle.h"
 #include "engine/Scenes.h"
+#include "engine/Screen.h"
 
 namespace Engine {
 
@@ -14,7 +15,8 @@ Transform::Transform(const Transform& other)
       m_LocalRotation(other.m_LocalRotation),
       m_LocalScale(other.m_LocalScale),
       m_EulerHint(other.m_EulerHint),
-      m_HasEulerHint(other.m_HasEulerHint) {}
+      m_HasEulerHint(other.m_HasEulerHint),
+      m_IsRect(other.m_IsRect) {}
 
 std::unique_ptr<Transform> TransformAccess::CopyLocal(const Transform& source) {
   if (const auto* rect = dynamic_cast<const RectTransform*>(&source)) return std::make_unique<RectTransform>(*rect);
@@ -32,8 +34,6 @@ RectTransform* TransformAccess::ReplaceWithRect(SceneObject* object) {
   Transform* old = object->m_Transform;
   auto rect = std::make_unique<RectTransform>();
   rect->m_SceneObject = object;
-  rect->setName(object->name());
-  rect->m_LocalPosition = old->m_LocalPosition;
   rect->m_LocalRotation = old->m_LocalRotation;
   rect->m_LocalScale = old->m_LocalScale;
   rect->m_Parent = old->m_Parent;
@@ -41,6 +41,7 @@ RectTransform* TransformAccess::ReplaceWithRect(SceneObject* object) {
   auto* r = static_cast<RectTransform*>(ObjectDB::Adopt(std::move(rect)));
   if (r->m_Parent != nullptr) std::replace(r->m_Parent->m_Children.begin(), r->m_Parent->m_Children.end(), old, static_cast<Transform*>(r));
   for (Transform* child : r->m_Children) child->m_Parent = r;
+  r->StoreLocalPosition(old->m_LocalPosition);  // laid out in the parent it now has
   object->m_Transform = r;
   object->m_Components[0] = r;
   old->m_Parent = nullptr;
@@ -152,11 +153,12 @@ void Transform::setLocalEulerAngles(Vector3 e) {
 }
 
 Vector3 Transform::position() const {
-  return m_Parent != nullptr ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+  const Vector3 local = localPosition();
+  return m_Parent != nullptr ? m_Parent->TransformPoint(local) : local;
 }
 
 void Transform::setPosition(Vector3 world) {
-  m_LocalPosition = m_Parent != nullptr ? m_Parent->InverseTransformPoint(world) : world;
+  setLocalPosition(m_Parent != nullptr ? m_Parent->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -172,19 +174,28 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  const Vector3 p = m_LocalRotation * Vector3::Scale(m_LocalScale, local) + m_LocalPosition;
+  const Vector3 p = m_LocalRotation * Vector3::Scale(m_LocalScale, local) + localPosition();
   return m_Parent != nullptr ? m_Parent->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   const Vector3 inParent = m_Parent != nullptr ? m_Parent->InverseTransformPoint(world) : world;
-  const Vector3 unrotated = m_LocalRotation.Inverse() * (inParent - m_LocalPosition);
+  const Vector3 unrotated = m_LocalRotation.Inverse() * (inParent - localPosition());
   const auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
   return {div(unrotated.x, m_LocalScale.x), div(unrotated.y, m_LocalScale.y), div(unrotated.z, m_LocalScale.z)};
 }
 
 void Transform::Rotate(Vector3 eulers, Space relativeTo) {
   const Quaternion q = Quaternion::Euler(eulers);
+  if (relativeTo == Space::Self) {
+    setLocalRotation(m_LocalRotation * q);
+  } else {
+    setRotation(q * rotation());
+  }
+}
+
+void Transform::Rotate(Vector3 axis, float angle, Space relativeTo) {
+  const Quaternion q = Quaternion::AngleAxis(angle, axis);
   if (relativeTo == Space::Self) {
     setLocalRotation(m_LocalRotation * q);
   } else {
@@ -209,6 +220,76 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
   const Vector3 dir = worldPosition - position();
   if (dir.magnitude() < 1e-6f) return;
   setRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+// ---------------------------------------------------------------------------------------
+// RectTransform
+
+Rect RectTransform::parentRect() const {
+  if (const auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+  return Screen::rect();
+}
+
+Rect RectTransform::rect() const {
+  const Vector2 parentSize = parentRect().size();
+  const Vector2 size = Vector2::Scale(parentSize, m_AnchorMax - m_AnchorMin) + m_SizeDelta;
+  return {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+  const Rect p = parentRect();
+  const Vector2 anchor = m_AnchorMin + Vector2::Scale(m_AnchorMax - m_AnchorMin, m_Pivot);
+  return p.position() + Vector2::Scale(p.size(), anchor);
+}
+
+Vector3 RectTransform::CurrentLocalPosition() const {
+  const Vector2 reference = AnchorReference();
+  if (!m_LocalCacheValid || !(reference == m_LocalReference)) {
+    m_LocalXY = reference + m_AnchoredPosition;
+    m_LocalReference = reference;
+    m_LocalCacheValid = true;
+  }
+  return {m_LocalXY.x, m_LocalXY.y, m_LocalPosition.z};
+}
+
+void RectTransform::StoreLocalPosition(Vector3 v) {
+  const Vector2 reference = AnchorReference();
+  m_LocalXY = {v.x, v.y};
+  m_LocalReference = reference;
+  m_LocalCacheValid = true;
+  m_AnchoredPosition = m_LocalXY - reference;
+  m_LocalPosition.z = v.z;
+}
+
+Vector2 RectTransform::offsetMin() const { return m_AnchoredPosition - Vector2::Scale(m_SizeDelta, m_Pivot); }
+
+Vector2 RectTransform::offsetMax() const {
+  return m_AnchoredPosition + Vector2::Scale(m_SizeDelta, Vector2::one() - m_Pivot);
+}
+
+void RectTransform::setOffsetMin(Vector2 v) {
+  const Vector2 shift = v - offsetMin();
+  setSizeDelta(m_SizeDelta - shift);
+  setAnchoredPosition(m_AnchoredPosition + Vector2::Scale(shift, Vector2::one() - m_Pivot));
+}
+
+void RectTransform::setOffsetMax(Vector2 v) {
+  const Vector2 shift = v - offsetMax();
+  setSizeDelta(m_SizeDelta + shift);
+  setAnchoredPosition(m_AnchoredPosition + Vector2::Scale(shift, m_Pivot));
+}
+
+void RectTransform::GetLocalCorners(Vector3 (&corners)[4]) const {
+  const Rect r = rect();
+  corners[0] = {r.xMin(), r.yMin(), 0};
+  corners[1] = {r.xMin(), r.yMax(), 0};
+  corners[2] = {r.xMax(), r.yMax(), 0};
+  corners[3] = {r.xMax(), r.yMin(), 0};
+}
+
+void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
+  GetLocalCorners(corners);
+  for (Vector3& c : corners) c = TransformPoint(c);
 }
 
 }  // namespace Engine

@@ -35,9 +35,10 @@ class Transform : public Component {
   // A direct or nested child by a "/"-separated path of names.
   Transform* Find(std::string_view path) const;
 
-  // Local values.
-  Vector3 localPosition() const { return m_LocalPosition; }
-  void setLocalPosition(Vector3 v) { m_LocalPosition = v; }
+  // Local values. On a RectTransform the local x and y follow from the anchored position
+  // and the layout (see RectTransform).
+  Vector3 localPosition() const;
+  void setLocalPosition(Vector3 v);
   Quaternion localRotation() const { return m_LocalRotation; }
   void setLocalRotation(Quaternion q);
   Vector3 localEulerAngles() const;
@@ -54,24 +55,33 @@ class Transform : public Component {
   void setEulerAngles(Vector3 e) { setRotation(Quaternion::Euler(e)); }
   Vector3 lossyScale() const;
 
+  // Points go through scale, rotation and position; directions through rotation only.
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
   Vector3 forward() const { return rotation() * Vector3::forward(); }
   Vector3 up() const { return rotation() * Vector3::up(); }
   Vector3 right() const { return rotation() * Vector3::right(); }
 
   // Rotates by Euler angles about the own axes (Space::Self) or the world axes.
   void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
+  void Rotate(Vector3 axis, float angle, Space relativeTo = Space::Self);
   void Translate(Vector3 translation, Space relativeTo = Space::Self);
   // Turns the forward axis towards the target; up defaults to the world's up.
   void LookAt(const Transform* target, Vector3 worldUp = Vector3::up());
   void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
+
+ protected:
+  struct RectTag {};
+  explicit Transform(RectTag) : m_IsRect(true) {}
 
  private:
   friend class SceneObject;
   friend class Object;
   friend struct Lifecycle;
   friend struct TransformAccess;
+  friend class RectTransform;
   Transform* m_Parent = nullptr;
   std::vector<Transform*> m_Children;
   Vector3 m_LocalPosition;
@@ -80,12 +90,21 @@ class Transform : public Component {
   // Euler angles as last set, returned while the rotation is unchanged.
   Vector3 m_EulerHint;
   bool m_HasEulerHint = false;
+  bool m_IsRect = false;
 };
 
-// Rectangle transform of UI elements: anchors, pivot, anchored position and size delta.
+// Rectangle transform of UI elements.
+//
+// The rect of an element is laid out in its parent's rect: the parent RectTransform's rect,
+// or the screen's rect (Screen::rect()) for an element whose parent is none or a plain
+// Transform. Its size is the anchors' share of the parent size plus sizeDelta; the anchor
+// reference point is the anchor box interpolated by the pivot; the anchored position is the
+// pivot's offset from that point. rect() is in the element's own space, relative to the pivot.
+// The anchored position is what is stored: changing anchors, pivot or the parent's size
+// moves the local position, and setting the local position sets the anchored position.
 class RectTransform : public Transform {
  public:
-  RectTransform() = default;
+  RectTransform() : Transform(RectTag{}) {}
   RectTransform(const RectTransform&) = default;
 
   Vector2 anchorMin() const { return m_AnchorMin; }
@@ -95,17 +114,60 @@ class RectTransform : public Transform {
   Vector2 pivot() const { return m_Pivot; }
   void setPivot(Vector2 v) { m_Pivot = v; }
   Vector2 anchoredPosition() const { return m_AnchoredPosition; }
-  void setAnchoredPosition(Vector2 v) { m_AnchoredPosition = v; }
+  void setAnchoredPosition(Vector2 v) {
+    m_AnchoredPosition = v;
+    m_LocalCacheValid = false;
+  }
   Vector2 sizeDelta() const { return m_SizeDelta; }
   void setSizeDelta(Vector2 v) { m_SizeDelta = v; }
 
+  // Lower-left and upper-right corners relative to the lower-left and upper-right anchors.
+  // Setting one moves that edge only (the opposite edge stays).
+  Vector2 offsetMin() const;
+  void setOffsetMin(Vector2 v);
+  Vector2 offsetMax() const;
+  void setOffsetMax(Vector2 v);
+
+  // The rect in the element's own space (its origin at the pivot).
+  Rect rect() const;
+  // The rect the element is laid out in (in the parent's space).
+  Rect parentRect() const;
+
+  // Corners of rect(): lower left, upper left, upper right, lower right (z = 0), in the
+  // element's own space or transformed to world space.
+  void GetLocalCorners(Vector3 (&corners)[4]) const;
+  void GetWorldCorners(Vector3 (&corners)[4]) const;
+
  private:
+  friend class Transform;
+  friend struct TransformAccess;
+  Vector2 AnchorReference() const;
+  Vector3 CurrentLocalPosition() const;
+  void StoreLocalPosition(Vector3 v);
+
   Vector2 m_AnchorMin{0.5f, 0.5f};
   Vector2 m_AnchorMax{0.5f, 0.5f};
   Vector2 m_Pivot{0.5f, 0.5f};
   Vector2 m_AnchoredPosition;
   Vector2 m_SizeDelta{100.0f, 100.0f};
+  // Local x and y as last derived, and the anchor reference they were derived for; kept so
+  // that a local position reads back exactly as it was set while the layout is unchanged.
+  mutable Vector2 m_LocalXY;
+  mutable Vector2 m_LocalReference;
+  mutable bool m_LocalCacheValid = false;
 };
+
+inline Vector3 Transform::localPosition() const {
+  return m_IsRect ? static_cast<const RectTransform*>(this)->CurrentLocalPosition() : m_LocalPosition;
+}
+
+inline void Transform::setLocalPosition(Vector3 v) {
+  if (m_IsRect) {
+    static_cast<RectTransform*>(this)->StoreLocalPosition(v);
+  } else {
+    m_LocalPosition = v;
+  }
+}
 
 }  // namespace Engine
 

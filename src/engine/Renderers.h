@@ -1,0 +1,42 @@
+#pragma once
+// Headless stand-ins of the UI and sprite drawing components: they hold the values that
+// drawing would use (alpha, colour), so code and tests read back what would be shown.
+
+#include "engine/Math.h"
+#include "engine/SceneObject.h"
+
+namespace Engine {
+
+// Alpha of a UI subtree (1 = opaque). Values are stored as set, without clamping.
+class CanvasGroup final : public Component {
+ public:
+  float alpha() const { return m_Alpha; }
+  void setAlpha(float alpha) { m_Alpha = alpha; }
+
+ private:
+  float m_Alpha = 1.0f;
+};
+
+// Colour (white at start) and alpha of one UI element's drawing.
+class CanvasRenderer final : public Component {
+ public:
+  Color GetColor() const { return m_Color; }
+  void SetColor(Color color) { m_Color = color; }
+  float GetAlpha() const { return m_Color.a; }
+  void SetAlpha(float alpha) { m_Color.a = alpha; }
+
+ private:
+  Color m_Color = Color::white();
+};
+
+// Tint colour of a sprite (white at start).
+class SpriteRenderer final : public Component {
+ public:
+  Color color() const { return m_Color; }
+  void setColor(Color color) { m_Color = color; }
+
+ private:
+  Color m_Color = Color::white();
+};
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#include "engine/Screen.h"
+
+#include "system/Exceptions.h"
+#include "system/Statics.h"
+
+namespace Engine {
+
+namespace {
+struct ScreenState {
+  int width = 1920;
+  int height = 1080;
+  Rect safeArea{0, 0, 1920, 1080};
+};
+ScreenState& S() {
+  static ScreenState state;
+  return state;
+}
+System::StaticReset s_reset([] { S() = ScreenState{}; });
+}  // namespace
+
+int Screen::width() { return S().width; }
+int Screen::height() { return S().height; }
+float Screen::aspect() { return static_cast<float>(S().width) / static_cast<float>(S().height); }
+Rect Screen::safeArea() { return S().safeArea; }
+Rect Screen::rect() { return {0, 0, static_cast<float>(S().width), static_cast<float>(S().height)}; }
+
+void Screen::SetResolution(int width, int height) {
+  if (width <= 0 || height <= 0) throw System::ArgumentOutOfRangeException("Screen size must be positive");
+  auto& s = S();
+  s.width = width;
+  s.height = height;
+  s.safeArea = rect();
+}
+
+void Screen::SetSafeArea(Rect area) {
+  if (area.width < 0 || area.height < 0) throw System::ArgumentOutOfRangeException("Safe area size must not be negative");
+  S().safeArea = area;
+}
+
+}  // namespace Engine
