@@ -63,8 +63,9 @@ class EngineObject {
  public:
   virtual ~EngineObject() = default;
 
-  const std::string& name() const { return m_Name; }
-  void setName(std::string name) { m_Name = std::move(name); }
+  // A component's name is its scene object's name.
+  virtual const std::string& name() const { return m_Name; }
+  virtual void setName(std::string name) { m_Name = std::move(name); }
   int GetInstanceID() const { return m_InstanceId; }
   ObjectId WeakId() const { return m_Id; }
   // True between a deferred Destroy and the moment it is carried out.

@@ -20,6 +20,13 @@ std::unique_ptr<Component> ComponentType::Create() const {
 }
 
 Transform* Component::transform() const { return m_SceneObject->transform(); }
+const std::string& Component::name() const {
+  return m_SceneObject != nullptr ? m_SceneObject->name() : EngineObject::name();
+}
+void Component::setName(std::string name) {
+  if (m_SceneObject != nullptr) m_SceneObject->setName(std::move(name));
+  else EngineObject::setName(std::move(name));
+}
 const std::string& Component::tag() const { return m_SceneObject->tag(); }
 bool Component::CompareTag(const std::string& tag) const { return m_SceneObject->CompareTag(tag); }
 
@@ -283,7 +290,6 @@ struct SceneObjectFactory {
     o->setName(std::move(name));
     Transform* t = static_cast<Transform*>(ObjectDB::Adopt(std::move(transform)));
     t->m_SceneObject = o;
-    t->setName(o->name());
     o->m_Transform = t;
     o->m_Components.push_back(t);
     o->m_SceneHandle = sceneHandle;
@@ -321,7 +327,6 @@ Component* SceneObject::AddComponentInternal(std::unique_ptr<Component> componen
                                              std::unique_ptr<Component> (*clone)(const Component&)) {
   component->m_SceneObject = this;
   component->m_Clone = clone;
-  component->setName(name());
   auto* c = static_cast<Component*>(ObjectDB::Adopt(std::move(component)));
   m_Components.push_back(c);
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
@@ -335,6 +340,7 @@ Component* SceneObject::AddComponentInternal(std::unique_ptr<Component> componen
 Component* SceneObject::AddComponent(const ComponentType& type) {
   if (!type.CanCreate()) throw System::ArgumentException(std::string("Cannot add a component of type ") + type.Name());
   auto component = type.Create();
+  if (dynamic_cast<RectTransform*>(component.get()) != nullptr) return detail::ReplaceWithRectTransform(this);
   if (dynamic_cast<Transform*>(component.get()) != nullptr) return nullptr;
   return AddComponentInternal(std::move(component), nullptr);
 }

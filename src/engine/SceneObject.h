@@ -45,6 +45,8 @@ class Component : public EngineObject {
  public:
   SceneObject* sceneObject() const { return m_SceneObject; }
   Transform* transform() const;
+  const std::string& name() const override;
+  void setName(std::string name) override;
   const std::string& tag() const;
   bool CompareTag(const std::string& tag) const;
 
