@@ -96,6 +96,8 @@ class EngineObject {
 inline bool IsWeakAlive(ObjectId id) noexcept { return ObjectDB::IsAlive(id); }
 
 // Alive: not null and not destroyed (a pending deferred destroy still counts as alive).
+// The pointer must be valid memory: a raw pointer is only good within the call that got it;
+// across frames keep a Ref<T>, whose test never touches freed memory.
 inline bool IsAlive(const EngineObject* object) noexcept {
   return object != nullptr && ObjectDB::Resolve(object->WeakId()) == object;
 }
