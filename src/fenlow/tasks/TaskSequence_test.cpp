@@ -199,6 +199,29 @@ TEST(TaskFlow, ChainOutlivesDestroyedFlow) {
   EXPECT_EQ(q.log, (std::vector<std::string>{"t", "end"}));
 }
 
+TEST(TaskFlow, CompletionMayDestroyTheFlowThatRunsIt) {
+  auto flow = std::make_unique<TaskFlow>();
+  int done = 0;
+  flow->Parallel(Task([](Action<> d) { d.Invoke(); }));
+  flow->Parallel(Task([](Action<> d) { d.Invoke(); }));
+  flow->Step(Task([](Action<> d) { d.Invoke(); }));
+  flow->Process(Action<>([&] {
+    ++done;
+    flow.reset();  // destroyed inside its own synchronous chain
+  }));
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(flow, nullptr);
+
+  auto group = std::make_unique<ParallelTask>();
+  group->Push(Task([](Action<> d) { d.Invoke(); }));
+  group->Push(Task([&](Action<> d) {
+    group.reset();
+    d.Invoke();
+  }));
+  group->Process(Action<>([&] { ++done; }));
+  EXPECT_EQ(done, 2);
+}
+
 TEST(TaskFlow, ClearKeepsRunningGroupButDropsLaterSteps) {
   Recorder r;
   TaskFlow flow;
