@@ -1,0 +1,121 @@
+#pragma once
+// DataNodeBase<T>: the node at the top of a UI subtree that hands one record of type T to
+// every receiver component below it, in parallel, and calls back once all have called back.
+//
+// Receivers are the components implementing IDataReceiverNode<T> on the node's object and its
+// descendants (inactive ones included). A nested relay node (another data node, or a
+// converting node receiving T and relaying another kind) is itself a receiver, and the
+// search does not go below its object: it forwards the data to its own subtree when its
+// Relay flag is set. The list found is remembered and reused until RefreshReceiverList; a
+// search that found nothing runs again on the next broadcast.
+//
+// A converting node derives from DataNodeBase<U> and implements IDataReceiverNode<T>,
+// converting in its OnReceive(const T&) and calling DataNodeBase<U>::OnReceive.
+
+#include <utility>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+#include "fenlow/datanode/IDataNode.h"
+#include "fenlow/datanode/ReceiverSearch.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "fenlow/tasks/TaskSequence.h"
+
+namespace Fenlow {
+
+template <class T>
+class DataNodeBase : public FenlowBehaviour,
+                     public IDataNode<T>,
+                     public virtual IDataRelayNode,
+                     public IDataReceiverNode<T> {
+ public:
+  using ReceiverList = std::vector<Engine::Ref<Engine::Component>>;
+
+  const T& Data() const override { return m_Data; }
+
+  // Relay data received from above (see OnReceive).
+  bool Relay() const { return m_Relay; }
+  void setRelay(bool relay) { m_Relay = relay; }
+  // Relay also while the node is inactive or disabled.
+  bool RelayWhileDisable() const { return m_RelayWhileDisable; }
+  void setRelayWhileDisable(bool relayWhileDisable) { m_RelayWhileDisable = relayWhileDisable; }
+
+  // The configured receiver list and its switch, as the scene or template data sets them:
+  // with the switch set the list is used unchanged and never searched.
+  bool StaticReceiverComponentList() const { return m_StaticReceiverComponentList; }
+  void setStaticReceiverComponentList(bool isStatic) { m_StaticReceiverComponentList = isStatic; }
+  const ReceiverList& ReceiverComponentList() const { return m_ReceiverComponentList; }
+  void setReceiverComponentList(ReceiverList list) { m_ReceiverComponentList = std::move(list); }
+
+  // Stores the data; nothing is sent.
+  void SetData(T data) { m_Data = std::move(data); }
+
+  // Sends the current data to every receiver at once, in list order; onComplete runs once
+  // when the last one has called back (at once without receivers). A receiver that throws
+  // aborts the broadcast there: later receivers are not called and onComplete never runs.
+  // Receivers destroyed since the search are passed over; each is handed the data as it is
+  // when its turn comes.
+  void Broadcast(System::Action<> onComplete) {
+    if (!m_StaticReceiverComponentList && m_ReceiverComponentList.empty()) RefreshReceiverList();
+    ParallelTask parallel;
+    const Engine::Ref<DataNodeBase> self(this);
+    for (const Engine::Ref<Engine::Component>& entry : m_ReceiverComponentList) {
+      if (!IsReceiver(entry.Get())) continue;
+      parallel.Push(TaskSequence::Task([self, receiver = entry](System::Action<> done) {
+        DataNodeBase* node = self.Get();
+        auto* target = dynamic_cast<IDataReceiverNode<T>*>(receiver.Get());
+        if (node == nullptr || target == nullptr) {  // destroyed by an earlier receiver
+          done.Invoke();
+          return;
+        }
+        const T data = node->m_Data;
+        target->OnReceive(data, std::move(done));
+      }));
+    }
+    parallel.Process(std::move(onComplete));
+  }
+
+  // SetData, then Broadcast: the screens' entry point.
+  void Broadcast(T data, System::Action<> onComplete) {
+    SetData(std::move(data));
+    Broadcast(std::move(onComplete));
+  }
+
+  // Data from the node above: relayed to this node's receivers when Relay is set and the
+  // node is active and enabled (or RelayWhileDisable is set); otherwise not stored, and
+  // onComplete runs at once.
+  void OnReceive(const T& data, System::Action<> onComplete) override {
+    if (m_Relay && (m_RelayWhileDisable || isActiveAndEnabled())) {
+      Broadcast(data, std::move(onComplete));
+      return;
+    }
+    onComplete.Call();
+  }
+
+  // Searches the receivers now and remembers them, whatever the flags say.
+  void RefreshReceiverList() {
+    std::vector<Engine::Component*> found = Detail::SearchReceivers(sceneObject(), &IsReceiver);
+    m_ReceiverComponentList.assign(found.begin(), found.end());
+  }
+
+ protected:
+  DataNodeBase() = default;
+  DataNodeBase(const DataNodeBase&) = default;
+
+  virtual void DoOnDestroy() {}
+  void OnDestroy() override { DoOnDestroy(); }
+
+ private:
+  static bool IsReceiver(const Engine::Component* c) {
+    return dynamic_cast<const IDataReceiverNode<T>*>(c) != nullptr;
+  }
+
+  bool m_Relay = false;
+  bool m_RelayWhileDisable = false;
+  bool m_StaticReceiverComponentList = false;
+  ReceiverList m_ReceiverComponentList;
+  T m_Data{};
+};
+
+}  // namespace Fenlow
