@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(CHARACTER_STAND_DISP_TYPE, std::int32_t, ALL = 0, HOME = 1);
+using CharacterStandDispTypeComparer = EnumComparer<CHARACTER_STAND_DISP_TYPE>;
+
+}  // namespace Tarsk

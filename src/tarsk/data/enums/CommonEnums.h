@@ -1,0 +1,22 @@
+#pragma once
+// Player, profile, tutorial, calendar and title enumerations.
+
+#include "tarsk/data/enums/STATUS.h"
+#include "tarsk/data/enums/FRIEND_STATUS.h"
+#include "tarsk/data/enums/LOCK_STATUS.h"
+#include "tarsk/data/enums/PROFILE_TYPE.h"
+#include "tarsk/data/enums/DAY_OF_WEEK.h"
+#include "tarsk/data/enums/TUTORIAL_STEP.h"
+#include "tarsk/data/enums/TUTORIAL_PROGRESS.h"
+#include "tarsk/data/enums/DATE_LINE_TYPE.h"
+#include "tarsk/data/enums/DATE_CONDITION_TYPE.h"
+#include "tarsk/data/enums/TIME_RESET_TYPE.h"
+#include "tarsk/data/enums/FUNCTION_ID.h"
+#include "tarsk/data/enums/LANGUAGE.h"
+#include "tarsk/data/enums/PLATE_COLOR.h"
+#include "tarsk/data/enums/TRACKING_TYPE.h"
+#include "tarsk/data/enums/TITLE_CONDITION_TYPE.h"
+#include "tarsk/data/enums/TITLE_CATEGORY.h"
+#include "tarsk/data/enums/TITLE_TYPE.h"
+#include "tarsk/data/enums/UNLOCK_ROUTE.h"
+#include "tarsk/data/enums/NAVIGATION_CONDITION_TYPE.h"

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(ITEM_TAB, std::int32_t, NONE = 0, ENHANCEMENT = 1, BOOST = 2, TICKET = 3, STAMP = 4, OTHER = 5);
+using ItemTabComparer = EnumComparer<ITEM_TAB>;
+
+}  // namespace Tarsk

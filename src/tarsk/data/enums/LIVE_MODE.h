@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(LIVE_MODE, std::int32_t, NONE = 0, FREE = 1, MULTI_EVENT = 2);
+using LiveModeComparer = EnumComparer<LIVE_MODE>;
+
+}  // namespace Tarsk

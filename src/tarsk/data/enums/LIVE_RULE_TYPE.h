@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(LIVE_RULE_TYPE, std::int32_t, NONE = 0, NOTES_JUDGEMENT = 1);
+using LiveRuleTypeComparer = EnumComparer<LIVE_RULE_TYPE>;
+
+}  // namespace Tarsk

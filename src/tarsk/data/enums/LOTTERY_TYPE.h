@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(LOTTERY_TYPE, std::int32_t, NONE = 0, PREMIUM = 1, STEP_UP = 2, BOX = 3);
+using LotteryTypeComparer = EnumComparer<LOTTERY_TYPE>;
+
+}  // namespace Tarsk

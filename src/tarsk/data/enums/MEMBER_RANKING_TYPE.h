@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(MEMBER_RANKING_TYPE, std::int32_t, NONE = 0, MEMBER = 1);
+using MemberRankingTypeComparer = EnumComparer<MEMBER_RANKING_TYPE>;
+
+}  // namespace Tarsk

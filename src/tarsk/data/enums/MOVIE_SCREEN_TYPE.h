@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(MOVIE_SCREEN_TYPE, std::int32_t, NONE = 0, STANDARD = 1, WIDE = 2);
+using MovieScreenTypeComparer = EnumComparer<MOVIE_SCREEN_TYPE>;
+
+}  // namespace Tarsk

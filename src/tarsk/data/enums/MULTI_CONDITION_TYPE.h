@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(MULTI_CONDITION_TYPE, std::int32_t, NONE = 0, TOTAL_POWER = 1);
+using MultiConditionTypeComparer = EnumComparer<MULTI_CONDITION_TYPE>;
+
+}  // namespace Tarsk

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(POINT_TYPE, std::int32_t, NONE = 0, COIN = 1, SEAL = 2, LIVE_STAMP = 3);
+using PointTypeComparer = EnumComparer<POINT_TYPE>;
+
+}  // namespace Tarsk

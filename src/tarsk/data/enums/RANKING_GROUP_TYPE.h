@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(RANKING_GROUP_TYPE, std::int32_t, NONE = 0, ALL = 1, GROUP = 2);
+using RankingGroupTypeComparer = EnumComparer<RANKING_GROUP_TYPE>;
+
+}  // namespace Tarsk

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(RARITY, std::int32_t, NONE = 0, R = 1, SR = 2, UR = 3);
+using RarityComparer = EnumComparer<RARITY>;
+
+}  // namespace Tarsk

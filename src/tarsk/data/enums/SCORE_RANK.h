@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(SCORE_RANK, std::int32_t, D = 0, C = 1, B = 2, A = 3, S = 4);
+using ScoreRankComparer = EnumComparer<SCORE_RANK>;
+
+}  // namespace Tarsk

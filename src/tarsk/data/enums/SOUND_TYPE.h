@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(SOUND_TYPE, std::int32_t, BGM = 0, SE = 1, VOICE = 2);
+using SoundTypeComparer = EnumComparer<SOUND_TYPE>;
+
+}  // namespace Tarsk

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(SUBSCRIPTION_TYPE, std::int32_t, NONE = 0, MEMBERSHIP = 1);
+using SubscriptionTypeComparer = EnumComparer<SUBSCRIPTION_TYPE>;
+
+}  // namespace Tarsk

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(TITLE_CATEGORY, std::int32_t, NORMAL = 2, MEMBER = 3, EVENT = 4, MIGRATION = 4293);
+using TitleCategoryComparer = EnumComparer<TITLE_CATEGORY>;
+
+}  // namespace Tarsk

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(TITLE_TYPE, std::int32_t, MAIN = 0, SUB = 1);
+using TitleTypeComparer = EnumComparer<TITLE_TYPE>;
+
+}  // namespace Tarsk

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/data/enums/EnumComparer.h"
+
+namespace Tarsk {
+
+FENLOW_ENUM(VOICE_CATEGORY, std::int32_t, SYSTEM = 0, PART = 1);
+using VoiceCategoryComparer = EnumComparer<VOICE_CATEGORY>;
+
+}  // namespace Tarsk
