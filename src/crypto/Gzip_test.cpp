@@ -58,8 +58,9 @@ TEST(GzipTest, CapsTheInflatedSize) {
 
 TEST(GzipTest, RejectsDamagedOrTruncatedData) {
   const Bytes good = Gzip::Compress(Random(3000, 3));
+  ASSERT_GT(good.size(), 6u);
   Bytes badCrc = good;
-  badCrc[badCrc.size() - 6] ^= 1;
+  *(badCrc.end() - 6) ^= 1;  // inside the CRC of the trailer
   Bytes badHeader = good;
   badHeader[0] = 0;
   Bytes trailingJunk = good;
