@@ -56,11 +56,15 @@ TEST(GzipTest, CapsTheInflatedSize) {
   EXPECT_EQ(Gzip::Decompress(small, 5000).size(), 5000u);
 }
 
+// Out of line: inlined into the test, GCC 12 warns about a write it cannot bound.
+[[gnu::noinline]] Bytes FlipBit(Bytes bytes, std::size_t at) {
+  bytes.at(at) ^= 1;
+  return bytes;
+}
+
 TEST(GzipTest, RejectsDamagedOrTruncatedData) {
   const Bytes good = Gzip::Compress(Random(3000, 3));
-  ASSERT_GT(good.size(), 6u);
-  Bytes badCrc = good;
-  *(badCrc.end() - 6) ^= 1;  // inside the CRC of the trailer
+  Bytes badCrc = FlipBit(good, good.size() - 6);  // inside the CRC of the trailer
   Bytes badHeader = good;
   badHeader[0] = 0;
   Bytes trailingJunk = good;
