@@ -1,0 +1,49 @@
+#pragma once
+// A headless particle system: the play state and the random seed, no particles to draw.
+//
+// States: stopped (the start), playing (emitting), paused. Play starts or resumes; Pause
+// holds; Stop ends emission at once. Playing leaves particles behind (IsAlive) until Clear
+// or a stop with StopEmittingAndClear removes them. The operations act on the particle
+// systems in the object's subtree as well when withChildren is set (inactive ones too).
+
+#include <cstdint>
+
+#include "engine/SceneObject.h"
+
+namespace Engine {
+
+enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
+
+class ParticleSystem final : public Component {
+ public:
+  void Play(bool withChildren = true);
+  void Pause(bool withChildren = true);
+  void Stop(bool withChildren = true, ParticleSystemStopBehavior stopBehavior = ParticleSystemStopBehavior::StopEmitting);
+  void Clear(bool withChildren = true);
+
+  bool isPlaying() const { return m_Playing; }
+  bool isEmitting() const { return m_Playing; }
+  bool isPaused() const { return m_Paused; }
+  bool isStopped() const { return !m_Playing && !m_Paused; }
+  // Whether particles remain (in the subtree's systems too with withChildren).
+  bool IsAlive(bool withChildren = true) const;
+
+  std::uint32_t randomSeed() const { return m_RandomSeed; }
+  // Only while stopped: InvalidOperationException otherwise.
+  void setRandomSeed(std::uint32_t seed);
+  // The seed stays as set either way (nothing is drawn that would use it).
+  bool useAutoRandomSeed() const { return m_UseAutoRandomSeed; }
+  void setUseAutoRandomSeed(bool value) { m_UseAutoRandomSeed = value; }
+
+ private:
+  template <class F>
+  void ForEach(bool withChildren, F&& f);
+
+  bool m_Playing = false;
+  bool m_Paused = false;
+  bool m_HasParticles = false;
+  bool m_UseAutoRandomSeed = true;
+  std::uint32_t m_RandomSeed = 0;
+};
+
+}  // namespace Engine
