@@ -3,10 +3,7 @@
 // same number of plain std::function objects. Reports heap allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <vector>
 
 #include "engine/Player.h"
@@ -16,19 +13,8 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/runtime/Waits.h"
+#include "support/CountingNew.h"
 #include "system/Statics.h"
-
-namespace {
-std::atomic<long long> g_Allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_Allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -72,9 +58,9 @@ void BM_FramePasses(benchmark::State& state) {
   long long allocations = 0;
   for (auto _ : state) {
     clock->Advance(1.0 / 60.0);
-    const long long before = g_Allocations.load(std::memory_order_relaxed);
+    const long long before = Bench::AllocationCount();
     Engine::Player::Frame();
-    allocations += g_Allocations.load(std::memory_order_relaxed) - before;
+    allocations += Bench::AllocationCount() - before;
   }
   state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
   state.counters["calls_per_frame"] = 2 * kCount;
@@ -95,10 +81,10 @@ void BM_PlainStdFunctions(benchmark::State& state) {
   }
   long long allocations = 0;
   for (auto _ : state) {
-    const long long before = g_Allocations.load(std::memory_order_relaxed);
+    const long long before = Bench::AllocationCount();
     for (auto& r : routines) r(1.0f / 60.0f);
     for (auto& b : bodies) b();
-    allocations += g_Allocations.load(std::memory_order_relaxed) - before;
+    allocations += Bench::AllocationCount() - before;
     benchmark::DoNotOptimize(sum);
   }
   state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
