@@ -10,12 +10,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "system/nrbf/IdIndex.h"
 #include "system/nrbf/Types.h"
 
 namespace System::Serialization::Nrbf {
@@ -120,7 +120,7 @@ struct PrimitiveArray {
   std::uint32_t Length = 0;
   // Little-endian elements of fixed-size types; Char as UTF-16 units (2 bytes each);
   // Decimal as 4-byte indexes into Document::DecimalTexts.
-  std::vector<std::uint8_t> Raw;
+  std::span<const std::uint8_t> Raw;
 };
 
 struct ReadOptions {
@@ -130,16 +130,24 @@ struct ReadOptions {
   std::function<bool(std::string_view)> AllowType;
 };
 
+// Texts and primitive arrays are views into the stream's bytes (a copy the Document owns,
+// or the caller's bytes for ReadDocumentInPlace); a Document moves but does not copy.
 class Document {
  public:
+  Document() = default;
+  Document(Document&&) noexcept = default;
+  Document& operator=(Document&&) noexcept = default;
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+
   std::vector<Library> Libraries;
   std::vector<ClassRecord> Classes;
   std::vector<Object> Objects;
   std::vector<Value> Values;
-  std::vector<std::string> Strings;
+  std::vector<std::string_view> Strings;  // UTF-8 bytes as stored
   std::vector<MemberTypeInfo> ArrayTypes;
   std::vector<PrimitiveArray> PrimitiveArrays;
-  std::vector<std::string> DecimalTexts;
+  std::vector<std::string_view> DecimalTexts;
   std::int32_t RootId = 0;
 
   const Object& Root() const;
@@ -149,7 +157,7 @@ class Document {
   const Object& Target(const Value& value) const;
 
   const ClassRecord& ClassOf(const Object& object) const { return Classes.at(object.Info); }
-  const std::string& StringOf(const Object& object) const { return Strings.at(object.Info); }
+  std::string_view StringOf(const Object& object) const { return Strings.at(object.Info); }
   const MemberTypeInfo& ElementTypeOf(const Object& object) const { return ArrayTypes.at(object.Info); }
   const PrimitiveArray& PrimitiveArrayOf(const Object& object) const { return PrimitiveArrays.at(object.Info); }
   std::span<const Value> ValuesOf(const Object& object) const {
@@ -160,9 +168,9 @@ class Document {
 
  private:
   friend class DocumentReader;
-  std::vector<std::uint32_t> m_PositiveIds;  // id -> object index + 1
-  std::vector<std::uint32_t> m_NegativeIds;  // -id -> object index + 1
-  std::unordered_map<std::int32_t, std::uint32_t> m_SparseIds;  // ids beyond the dense range
+  IdIndex m_Ids;                                        // id -> object index
+  std::vector<std::uint8_t> m_Bytes;                          // the stream, when owned
+  std::vector<std::vector<std::uint8_t>> m_Converted;         // Char and Decimal arrays
 };
 
 // Reads one stream up to its MessageEnd record; bytes after it are not read. Throws
@@ -170,5 +178,9 @@ class Document {
 // truncated stream, a refused type name, a dangling or duplicate id, a cycle of references,
 // nesting deeper than the limit or more objects than the limit.
 Document ReadDocument(std::span<const std::uint8_t> stream, const ReadOptions& options = {});
+
+// As ReadDocument, without copying the stream: the Document refers to `stream`'s bytes,
+// which must outlive it.
+Document ReadDocumentInPlace(std::span<const std::uint8_t> stream, const ReadOptions& options = {});
 
 }  // namespace System::Serialization::Nrbf

@@ -90,6 +90,7 @@ struct RowInfo {
   std::vector<FieldInfo> Fields;
   void (*Reserve)(void* rows, std::size_t count) = nullptr;  // on a std::vector<Row>
   void* (*Append)(void* rows) = nullptr;                     // a default row appended to a std::vector<Row>
+  void (*Locate)(void* row, void** fields) = nullptr;        // the address of every field of a row, in order
   const void* (*At)(const void* rows, std::size_t index) = nullptr;  // in a contiguous Row array
 };
 
@@ -182,6 +183,13 @@ void* Access(void* row) {
 }
 
 template <class Row, std::size_t... I>
+void Locate(void* row, void** fields) {
+  [[maybe_unused]] constexpr auto members = RowTraits<Row>::Members();
+  [[maybe_unused]] Row* r = static_cast<Row*>(row);
+  ((fields[I] = &(r->*(std::get<I>(members).Pointer))), ...);
+}
+
+template <class Row, std::size_t... I>
 RowInfo Describe(std::index_sequence<I...>) {
   constexpr auto members = RowTraits<Row>::Members();
   RowInfo info;
@@ -192,6 +200,7 @@ RowInfo Describe(std::index_sequence<I...>) {
    ...);
   info.Reserve = [](void* rows, std::size_t count) { static_cast<std::vector<Row>*>(rows)->reserve(count); };
   info.Append = [](void* rows) -> void* { return &static_cast<std::vector<Row>*>(rows)->emplace_back(); };
+  info.Locate = &Locate<Row, I...>;
   info.At = [](const void* rows, std::size_t index) -> const void* { return static_cast<const Row*>(rows) + index; };
   return info;
 }

@@ -249,8 +249,18 @@ std::vector<HostileCase> HostileCases() {
     b.U8(kArraySinglePrimitive).I32(9).I32(0x10000000).U8(pInt32).I32(1);
     add("huge primitive array", b, "exceeds the bytes left");
   }
-  add("huge null run", TinyPrefix(0x7FFFFFFF).Nulls(0x7FFFFFFF).End(), "objects and values");
-  add("null run beyond its array", TinyPrefix(2).Nulls256(3).End(), "overruns");
+  add("huge row count", TinyPrefix(0x7FFFFFFF).Nulls(0x7FFFFFFF).End(), "exceeds the bytes left");
+  add("null rows", TinyPrefix(2).Nulls256(2).End(), "Row 0 of Tarsk.TinyMst[]: is null");
+  {
+    Bytes b = TinyPrefix().Ref(3);
+    b.ClassHead(3, "Tarsk.TinyMst", {"_tags"}).U8(tStringArray).I32(2).Ref(4).StringArray(4, 2).Nulls256(3).End();
+    add("null run beyond a text array", b, "overruns");
+  }
+  {
+    Bytes b = TinyPrefix().Ref(3);
+    b.ClassHead(3, "Tarsk.TinyMst", {"_tags"}).U8(tObjectArray).I32(2).ObjectArray(4, 0).End();
+    add("array of objects in a member", b, "arrays of objects are not allowed");
+  }
   add("null row", TinyPrefix(1).Null().End(), "Row 0 of Tarsk.TinyMst[]: is null");
   add("root is a text", Bytes().Header(1).String(1, "x").End(), "root is not an array of Tarsk.TinyMst");
   add("root is an object array", Bytes().Header(1).ObjectArray(1, 0).End(), "root is not an array of Tarsk.TinyMst");
@@ -276,9 +286,15 @@ std::vector<HostileCase> HostileCases() {
   add("duplicate id", TinyRow(TinyPrefix().Ref(3)).String(1, "x").I32(1).End(), "id 1 appears twice");
   add("unknown metadata", TinyPrefix().Ref(3).ClassWithId(3, 77).End(), "unknown metadata id 77");
   add("unknown library", Bytes().Header(1).ClassArray(1, 0, "Tarsk.TinyMst", 5).End(), "library id 5");
-  add("cycle through a row", TinyPrefix().Ref(3).ClassHead(3, "Tarsk.TinyMst", {"_id"}).U8(tObject).I32(2).Ref(1).End(), "cycle");
-  add("row of the wrong type", TinyRow(TinyPrefix().Ref(4)).String(5, "a").I32(1).String(4, "not a row").End(),
-      "is not a Tarsk.TinyMst");
+  add("cycle through the root", TinyPrefix().Ref(3).ClassHead(3, "Tarsk.TinyMst", {"_id"}).U8(tObject).I32(2).Ref(1).End(),
+      "refers to the root array");
+  add("row inside a row", TinyPrefix().Ref(3).ClassHead(3, "Tarsk.TinyMst", {"_id"}).U8(tObject).I32(2).ClassWithId(4, 3).Null().End(),
+      "row stands inside another object");
+  add("row outside the root array", TinyRow(TinyPrefix().Ref(3)).String(5, "a").I32(1).ClassWithId(6, 3).Ref(5).I32(2).End(),
+      "object 6 is not an element of the root array");
+  add("row of the wrong type", TinyRow(TinyPrefix(2).Ref(3).Ref(4)).String(5, "a").I32(1).String(4, "not a row").End(),
+      "Row 1 of Tarsk.TinyMst[]: is not a Tarsk.TinyMst");
+  add("row twice in the root array", TinyPrefix(2).Ref(3).Ref(3).End(), "row id 3 appears twice");
   add("text member holding a number", TinyPrefix().Ref(3).ClassHead(3, "Tarsk.TinyMst", {"_id"}).U8(tPrimitive).U8(pInt32).I32(2).I32(5).End(),
       "member '_id': holds Int32, not a text");
   add("number member of another width", TinyPrefix().Ref(3).ClassHead(3, "Tarsk.TinyMst", {"_n"}).U8(tPrimitive).U8(pInt64).I32(2).I64(5).End(),
