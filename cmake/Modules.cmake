@@ -56,3 +56,17 @@ function(lumeva_module name)
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   endif()
 endfunction()
+
+# lumeva_mst_tables(MODULE): MODULE declares master tables. Its tables register themselves at
+# start-up, so programs that need every table (lumeva-mst, the loader's tests) link all such
+# modules whole through lumeva_link_mst_tables(TARGET).
+function(lumeva_mst_tables module)
+  set_property(GLOBAL APPEND PROPERTY LUMEVA_MST_MODULES ${module})
+endfunction()
+
+function(lumeva_link_mst_tables target)
+  get_property(modules GLOBAL PROPERTY LUMEVA_MST_MODULES)
+  foreach(m IN LISTS modules)
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${m}>")
+  endforeach()
+endfunction()
