@@ -104,7 +104,7 @@ class DataNodeBase : public FenlowBehaviour,
   DataNodeBase(const DataNodeBase&) = default;
 
   virtual void DoOnDestroy() {}
-  void OnDestroy() override { DoOnDestroy(); }
+  void OnDestroy() final { DoOnDestroy(); }
 
  private:
   static bool IsReceiver(const Engine::Component* c) {

@@ -255,3 +255,21 @@ TEST_F(DataNodeTest, NodeDestroyedByAReceiverStillCompletesOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DataNodeTest, CopiedPanelSendsToItsOwnReceivers) {
+  SceneObject* root = SceneObject::CreateUI("panel");
+  auto* node = root->AddComponent<IntNode>();
+  auto* label = Child(root, "label")->AddComponent<IntLabel>();
+  node->RefreshReceiverList();
+  SceneObject* copy = SceneObject::Instantiate(root);
+  auto* copiedNode = copy->GetComponent<IntNode>();
+  auto* copiedLabel = copy->transform()->GetChild(0)->sceneObject()->GetComponent<IntLabel>();
+  ASSERT_NE(copiedLabel, label);
+  EXPECT_EQ(BroadcastCounting(copiedNode, 5), 1);
+  EXPECT_EQ(copiedLabel->received, std::vector<int>{5});
+  EXPECT_TRUE(label->received.empty());
+}
+
+}  // namespace

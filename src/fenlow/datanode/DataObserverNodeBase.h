@@ -66,11 +66,11 @@ class DataObserverNodeBase : public Engine::Behaviour, public IDataNode<T> {
   virtual void DoOnDestroy() {}
   virtual void DoStart() {}
 
-  void Start() override {
+  void Start() final {
     if (!m_ObserveStream) Observe();
     DoStart();
   }
-  void OnDestroy() override {
+  void OnDestroy() final {
     DoOnDestroy();
     EndWatch();
     m_SrcNode = nullptr;
