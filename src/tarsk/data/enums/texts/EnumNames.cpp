@@ -1,47 +1,47 @@
 #include "tarsk/data/enums/texts/EnumNames.h"
 
 #include <string_view>
+#include <utility>
 
 #include "tarsk/masterdata/TextMstTable.h"
 
 namespace Tarsk {
 
 namespace {
-std::string TextOrEmpty(std::string_view textId) { return textId.empty() ? std::string() : TextMstTable::GetText(textId); }
+
+template <class E>
+using TextIds = std::pair<E, std::string_view>;
+
+// The UI text of the id listed for `type`; empty when none is listed.
+template <class E, std::size_t N>
+std::string NameOf(E type, const TextIds<E> (&ids)[N]) {
+  for (const auto& [value, textId] : ids)
+    if (value == type) return TextMstTable::GetText(textId);
+  return {};
+}
+
 }  // namespace
 
 std::string CardTypeExtensions::GetName(CARD_TYPE type) {
-  std::string_view id;
-  switch (type) {
-    case CARD_TYPE::SMILE: id = "Common_TypeHeart"; break;
-    case CARD_TYPE::PURE: id = "Common_TypeDiamond"; break;
-    case CARD_TYPE::COOL: id = "Common_TypeSpade"; break;
-    case CARD_TYPE::SKILL: id = "Common_TypeClover"; break;
-    default: break;
-  }
-  return TextOrEmpty(id);
+  static constexpr TextIds<CARD_TYPE> kIds[] = {{CARD_TYPE::SMILE, "Common_TypeHeart"},
+                                                {CARD_TYPE::PURE, "Common_TypeDiamond"},
+                                                {CARD_TYPE::COOL, "Common_TypeSpade"},
+                                                {CARD_TYPE::SKILL, "Common_TypeClover"}};
+  return NameOf(type, kIds);
 }
 
 std::string StoryTypeExtensions::GetName(STORY_TYPE type) {
-  std::string_view id;
-  switch (type) {
-    case STORY_TYPE::MAIN: id = "Common_MainStory"; break;
-    case STORY_TYPE::SUB: id = "Common_SubStory"; break;
-    case STORY_TYPE::EVENT: id = "Common_EventStory"; break;
-    default: break;
-  }
-  return TextOrEmpty(id);
+  static constexpr TextIds<STORY_TYPE> kIds[] = {{STORY_TYPE::MAIN, "Common_MainStory"},
+                                                 {STORY_TYPE::SUB, "Common_SubStory"},
+                                                 {STORY_TYPE::EVENT, "Common_EventStory"}};
+  return NameOf(type, kIds);
 }
 
 std::string PointTypeExtensions::GetName(POINT_TYPE type) {
-  std::string_view id;
-  switch (type) {
-    case POINT_TYPE::COIN: id = "Common_Point_Coin"; break;
-    case POINT_TYPE::SEAL: id = "Common_Point_Seal"; break;
-    case POINT_TYPE::LIVE_STAMP: id = "Common_Point_LiveStamp"; break;
-    default: break;
-  }
-  return TextOrEmpty(id);
+  static constexpr TextIds<POINT_TYPE> kIds[] = {{POINT_TYPE::COIN, "Common_Point_Coin"},
+                                                 {POINT_TYPE::SEAL, "Common_Point_Seal"},
+                                                 {POINT_TYPE::LIVE_STAMP, "Common_Point_LiveStamp"}};
+  return NameOf(type, kIds);
 }
 
 }  // namespace Tarsk
