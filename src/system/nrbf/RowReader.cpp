@@ -7,6 +7,7 @@
 // cannot have cycles, and its depth is bounded by the nesting limit. References may point
 // forward; those are bound once the last record is read.
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -29,6 +30,13 @@ struct Entry {
   std::int32_t Id;
 };
 
+// A primitive array by its place in the stream.
+struct ArrayView {
+  PrimitiveType Element;
+  std::uint32_t Length;
+  std::uint32_t Offset;
+};
+
 struct TextArray {
   std::uint32_t First = 0;  // in m_TextElements: 0 for null, else the id of a text
   std::uint32_t Count = 0;
@@ -39,6 +47,7 @@ struct Step {
   BinaryType Binary;
   PrimitiveType Primitive;  // Primitive members
   std::uint8_t Direct;      // size of a primitive that goes straight into its field, else 0
+  bool Text;                // a record into a std::string field
   std::int32_t Field;       // the row's field, -1 when the row does not declare the member
 };
 
@@ -298,7 +307,7 @@ class RowReader : public detail::RecordParser {
     if (info->IsRow) {
       for (std::size_t m = 0; m < info->Record.MemberNames.size(); ++m) {
         const MemberTypeInfo& memberType = info->Record.MemberTypes[m];
-        Step step{memberType.Binary, memberType.Primitive, 0, -1};
+        Step step{memberType.Binary, memberType.Primitive, 0, false, -1};
         for (std::size_t f = 0; f < m_Info.Fields.size(); ++f)
           if (m_Info.Fields[f].Name == info->Record.MemberNames[m]) step.Field = static_cast<std::int32_t>(f);
         if (step.Field >= 0 && step.Binary == BinaryType::Primitive) {
@@ -306,6 +315,8 @@ class RowReader : public detail::RecordParser {
           if (field.Kind == FieldKind::Primitive && field.Primitive == step.Primitive)
             step.Direct = static_cast<std::uint8_t>(FixedSizeOf(step.Primitive));
         }
+        step.Text = step.Field >= 0 && step.Binary != BinaryType::Primitive &&
+                    m_Info.Fields[static_cast<std::size_t>(step.Field)].Kind == FieldKind::String;
         info->Steps.push_back(step);
       }
     } else {
@@ -379,6 +390,19 @@ class RowReader : public detail::RecordParser {
           default: std::memcpy(target, m_Pos, 8); break;
         }
         m_Pos += step.Direct;
+      } else if (step.Text && Left() > 0 && *m_Pos == static_cast<std::uint8_t>(RecordType::BinaryObjectString)) {
+        // The common shapes of a text, without the general record dispatch.
+        ++m_Pos;
+        const Entry entry = ReadText();
+        static_cast<std::string*>(fields[step.Field])->assign(m_Strings[entry.Index]);
+      } else if (step.Text && Left() > 4 && *m_Pos == static_cast<std::uint8_t>(RecordType::MemberReference)) {
+        ++m_Pos;
+        const std::int32_t id = I32();
+        const Entry* entry = Lookup(id);
+        if (entry != nullptr && entry->Kind == EntryKind::String)
+          static_cast<std::string*>(fields[step.Field])->assign(m_Strings[entry->Index]);
+        else
+          Reference(fields[step.Field], rowIndex, step.Field, id);
       } else if (step.Binary == BinaryType::Primitive) {
         const std::uint64_t bits = PrimitiveBits(step.Primitive, m_Decimals);
         if (step.Field >= 0) AssignPrimitive(fields[step.Field], rowIndex, step.Field, step.Primitive, bits);
@@ -469,14 +493,11 @@ class RowReader : public detail::RecordParser {
   }
 
   Entry ReadPrimitiveArray(std::int32_t id, std::uint32_t length, PrimitiveType element) {
-    PrimitiveArray array;
-    array.Element = element;
-    array.Length = length;
+    const ArrayView array{element, length, static_cast<std::uint32_t>(m_Pos - m_Begin)};
     const std::size_t size = FixedSizeOf(element);
     if (size > 0) {
       if (length > Left() / size) Fail("array length " + std::to_string(length) + " exceeds the bytes left");
-      array.Raw = std::span<const std::uint8_t>(m_Pos, static_cast<std::size_t>(length) * size);
-      m_Pos += array.Raw.size();
+      m_Pos += static_cast<std::size_t>(length) * size;
     } else if (element == PrimitiveType::Char || element == PrimitiveType::Decimal) {
       // Read to stay in step; rows hold no such arrays, so their elements are not kept.
       if (length > Left()) Fail("array length " + std::to_string(length) + " exceeds the bytes left");
@@ -593,7 +614,12 @@ class RowReader : public detail::RecordParser {
       case FieldKind::PrimitiveArray: {
         if (entry.Kind != EntryKind::PrimitiveArray || m_PrimitiveArrays[entry.Index].Element != field.Primitive)
           Mismatch(rowIndex, field, Describe(entry));
-        AssignPrimitiveArray(target, m_PrimitiveArrays[entry.Index]);
+        const ArrayView& view = m_PrimitiveArrays[entry.Index];
+        PrimitiveArray array;
+        array.Element = view.Element;
+        array.Length = view.Length;
+        array.Raw = std::span<const std::uint8_t>(m_Begin + view.Offset, view.Length * FixedSizeOf(view.Element));
+        AssignPrimitiveArray(target, array);
         return true;
       }
       case FieldKind::StringArray: {
@@ -658,7 +684,7 @@ class RowReader : public detail::RecordParser {
   std::vector<void*> m_FieldPtrs;                      // the fields of the row being read
   std::vector<std::string_view> m_Strings;
   std::vector<std::string_view> m_Decimals;
-  std::vector<PrimitiveArray> m_PrimitiveArrays;
+  std::vector<ArrayView> m_PrimitiveArrays;
   std::vector<TextArray> m_TextArrays;
   std::vector<std::int32_t> m_TextElements;
   std::vector<Pending> m_Pending;
@@ -667,6 +693,7 @@ class RowReader : public detail::RecordParser {
 }  // namespace
 
 void ReadRowStream(const RowInfo& info, std::span<const std::uint8_t> stream, void* rows, const ReadLimits& limits) {
+  if (stream.size() > UINT32_MAX) throw SerializationException("The row stream is larger than 4 GiB.");
   const std::function<bool(std::string_view)> allowType = [&info](std::string_view name) {
     if (name == info.ClassName) return true;
     for (const auto& field : info.Fields)

@@ -155,6 +155,24 @@ TEST(NrbfRowsTest, BindsMembersByNameIgnoringUnknownAndKeepingDefaultsOfMissing)
   EXPECT_EQ(rows[0]._kind, TEST_KIND::NONE);
 }
 
+TEST(NrbfRowsTest, ReadsRowsInsideTheRootArrayAndTextsReferredToBeforeTheyAppear) {
+  Bytes b;
+  b.Header(1).Library(2).ClassArray(1, 2, "Tarsk.TestMst");
+  // The first row inline in the root array, its texts array before the texts it refers to.
+  b.ClassHead(3, "Tarsk.TestMst", {"_id", "_tags"}).U8(tString).U8(tStringArray).I32(2);
+  b.Ref(20).Ref(4);
+  b.Ref(5);
+  b.StringArray(4, 3).Ref(21).Null().Ref(20);
+  b.ClassWithId(5, 3).String(21, "late").Ref(4);
+  b.String(20, "first").End();
+  const auto rows = Nrbf::ReadRows<TestMst>(b.data);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]._id, "first");
+  EXPECT_EQ(rows[0]._tags, (std::vector<std::string>{"late", "", "first"}));
+  EXPECT_EQ(rows[1]._id, "late");
+  EXPECT_EQ(rows[1]._tags, rows[0]._tags);
+}
+
 TEST(NrbfRowsTest, WritesTheLayoutOfADotNetWriter) {
   {
     const std::vector<Tarsk::TinyMst> rows{{"a", 5}, {"a", 6}};
