@@ -7,7 +7,7 @@
 #include "engine/Resources.h"
 #include "fenlow/text/Format.h"
 #include "fenlow/text/StringExtensions.h"
-#include "tarsk/masterdata/Csv.h"
+#include "tarsk/masterdata/base/Csv.h"
 #include "tarsk/masterdata/GameMstKey.h"
 #include "tarsk/masterdata/Loader.h"
 #include "tarsk/masterdata/MstTableRegistry.h"

@@ -1,4 +1,4 @@
-#include "tarsk/masterdata/Csv.h"
+#include "tarsk/masterdata/base/Csv.h"
 
 #include "system/Exceptions.h"
 

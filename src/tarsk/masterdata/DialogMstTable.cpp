@@ -1,0 +1,15 @@
+#include "tarsk/masterdata/DialogMstTable.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::DialogMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::DialogButtonMstTable);
+
+namespace Tarsk {
+
+MstPtr<DialogButtonMst> DialogMst::GetDialogButtonMst(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= _buttonId.size()) return nullptr;
+  return DialogButtonMstTable::Get(_buttonId[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace Tarsk
