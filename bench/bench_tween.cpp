@@ -5,10 +5,7 @@
 // per frame and the time per tween (seconds, shown with an SI prefix: 50n is 50 ns).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/Player.h"
@@ -20,22 +17,8 @@
 #include "fenlow/tween/TweenColors.h"
 #include "fenlow/tween/TweenNumbers.h"
 #include "fenlow/tween/TweenTransforms.h"
+#include "support/CountingNew.h"
 #include "system/Statics.h"
-
-namespace {
-std::atomic<long long> g_Allocations{0};
-}  // namespace
-
-// The counting operators pair malloc with free; GCC flags the pairing once it inlines them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  g_Allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -89,9 +72,9 @@ void BM_TweenFrame(benchmark::State& state) {
   long long allocations = 0;
   for (auto _ : state) {
     clock->Advance(1.0 / 60.0);
-    const long long before = g_Allocations.load(std::memory_order_relaxed);
+    const long long before = Bench::AllocationCount();
     Engine::Player::Frame();
-    allocations += g_Allocations.load(std::memory_order_relaxed) - before;
+    allocations += Bench::AllocationCount() - before;
   }
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
@@ -132,7 +115,7 @@ void BM_PlainLoop(benchmark::State& state) {
   const float dt = 1.0f / 60.0f;
   long long allocations = 0;
   for (auto _ : state) {
-    const long long before = g_Allocations.load(std::memory_order_relaxed);
+    const long long before = Bench::AllocationCount();
     for (PlainTween& t : tweens) {
       t.factor += dt * t.speed;
       if (t.factor > 1.0f || t.factor < 0.0f) {
@@ -146,7 +129,7 @@ void BM_PlainLoop(benchmark::State& state) {
       const float p = PlainEase(t.method, Engine::Mathf::Clamp01(t.factor));
       t.value = t.from * (1.0f - p) + t.to * p;
     }
-    allocations += g_Allocations.load(std::memory_order_relaxed) - before;
+    allocations += Bench::AllocationCount() - before;
     benchmark::DoNotOptimize(tweens.data());
     benchmark::ClobberMemory();
   }
