@@ -355,7 +355,6 @@ class RowReader : public detail::RecordParser {
     if (context == Context::RootElement) FailRow(rootIndex, nullptr, "is not a " + std::string(m_Info.ClassName));
     ClassRead result{Register(id, EntryKind::Enum, 0, classIndex), false, Value()};
     const auto count = static_cast<std::uint32_t>(info.Record.MemberTypes.size());
-    Spend(count);
     for (std::uint32_t i = 0; i < count; ++i) {
       const BinaryType binary = info.Record.MemberTypes[i].Binary;
       if (binary == BinaryType::Primitive) {
@@ -373,7 +372,6 @@ class RowReader : public detail::RecordParser {
   }
 
   void ReadRowMembers(const ClassInfo& info, std::uint32_t rowIndex) {
-    Spend(info.Steps.size());
     void** fields = m_FieldPtrs.data();
     m_Info.Locate(m_Rows[rowIndex], fields);
     for (const Step& step : info.Steps) {

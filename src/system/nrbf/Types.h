@@ -71,7 +71,9 @@ enum class BinaryArrayType : std::uint8_t {
 
 // Caps of one read. Every count and length is also bounded by the bytes left.
 struct ReadLimits {
-  std::size_t MaxObjects = std::size_t{1} << 22;  // objects, member values and array slots
+  // Objects and array elements (the Document reader counts member values too). Member
+  // values take a byte of the stream at least; array elements may come as null runs.
+  std::size_t MaxObjects = std::size_t{1} << 22;
   std::size_t MaxDepth = 32;                      // nesting of records and of references
 };
 
