@@ -42,11 +42,11 @@ struct DateConditionOthersMst final : IGameMst {
   LUMEVA_MST_ROW(DateConditionOthersMst, "Tarsk.DateConditionOthersMst",
                  (std::uint32_t, Id, _id),
                  (std::uint32_t, Num, _num),
-                 (std::optional<std::string>, DateText, _date),
+                 (std::string, DateText, _date),
                  (std::uint32_t, MasterReleaseLabelId, _masterReleaseLabelId));
 
   // The date read as UTC in the default display offset (unix time 0 when unreadable).
-  void AfterParsed() override { m_Date = Fenlow::GameTime::TryParseUtcToLocal(_date ? *_date : std::string()); }
+  void AfterParsed() override { m_Date = Fenlow::GameTime::TryParseUtcToLocal(_date); }
   const Fenlow::GameTime& Date() const { return m_Date; }
 
  private:

@@ -92,8 +92,8 @@ void ParseCell(const Nrbf::FieldInfo& field, const MstColumnInfo& column, void* 
     case FieldKind::String:
       *static_cast<std::string*>(p) = text;
       return;
-    case FieldKind::NullableString:
-      if (cell != nullptr) *static_cast<std::optional<std::string>*>(p) = *cell;
+    case FieldKind::NullableString:  // only the row stream has absent texts
+      *static_cast<std::optional<std::string>*>(p) = std::string(text);
       return;
     case FieldKind::Primitive:
       WithPrimitive(field.Primitive, [&](auto* type) {

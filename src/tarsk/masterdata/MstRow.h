@@ -15,7 +15,8 @@
 // reads the column "master_release_label_id"), and the debug text names it by its upper camel
 // form ("MasterReleaseLabelId"). Accessors return scalars by value, texts and arrays by const
 // reference. Member types: bool, std::int8_t ... std::uint64_t, float, double, std::string,
-// std::optional<std::string> (an absent text), enumerations declared with FENLOW_ENUM, and
+// std::optional<std::string> (a text the row stream may hold as absent; the source-table
+// reader gives the empty text), enumerations declared with FENLOW_ENUM, and
 // std::vector of these scalars or of std::string.
 //
 // A row overrides `AfterParsed()` to derive values after a file is read; the declaration's

@@ -9,9 +9,7 @@ LUMEVA_MST_TABLE_DEFINE(Tarsk::ReleaseLabelMstTable);
 namespace Tarsk {
 namespace {
 
-Fenlow::GameTime ReadTime(const std::optional<std::string>& text) {
-  return text ? Fenlow::GameTime::TryParseUtcToLocal(*text) : Fenlow::GameTime::TryParseUtcToLocal("");
-}
+Fenlow::GameTime ReadTime(const std::string& text) { return Fenlow::GameTime::TryParseUtcToLocal(text); }
 
 }  // namespace
 

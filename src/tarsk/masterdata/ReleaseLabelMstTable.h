@@ -2,7 +2,6 @@
 // Release labels: the opening and closing time of every master row's label.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +16,8 @@ struct ReleaseLabelMst final : IGameMst {
                  (std::string, Description, _description),
                  (std::uint32_t, ReleaseStatus, _releaseStatus),
                  (std::string, Scope, _scope),
-                 (std::optional<std::string>, OpenedAtText, _openedAt),
-                 (std::optional<std::string>, ClosedAtText, _closedAt));
+                 (std::string, OpenedAtText, _openedAt),
+                 (std::string, ClosedAtText, _closedAt));
 
   static constexpr std::string_view DATE_FORMAT = "{0}{1}";
 
