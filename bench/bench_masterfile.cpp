@@ -111,6 +111,41 @@ void RawAesCbc(const MasterFile& f, Bytes& out) {
   if (ok != 1) throw std::runtime_error("decrypt failed");
 }
 
+// The target in one figure: decode, raw inflate and raw AES-CBC interleaved in every
+// iteration, so load on the machine weighs on all three alike. Time is the decode's;
+// "ratio" is decode time over the sum of the raw times (target: 3 or less). It runs first:
+// the allocator's state after the other programs' patterns (freeing with the timer
+// paused) adds page faults to every later decode.
+void BM_DecodeOverRaw(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const MasterFile& f = File();
+  const std::string pass = Encrypt::KeySettings::MasterDataPassPhrase();
+  Bytes plain(f.container.size());
+  Bytes out(f.rowStream.size());
+  double decode = 0;
+  double raw = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    {
+      const Bytes gzip = Cryptograph::Crypter::Decrypt(f.container, pass);
+      const Bytes stream = Cryptograph::Gzip::Decompress(gzip);
+      auto rows = Nrbf::ReadRows<Tarsk::BenchRewardMst>(stream);
+      benchmark::DoNotOptimize(rows.data());
+      const auto t1 = Clock::now();
+      decode += std::chrono::duration<double>(t1 - t0).count();
+      state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    const auto t2 = Clock::now();
+    RawAesCbc(f, plain);
+    RawInflate(f.gzip, out);
+    benchmark::DoNotOptimize(out.data());
+    raw += std::chrono::duration<double>(Clock::now() - t2).count();
+  }
+  state.counters["ratio"] = raw > 0 ? decode / raw : 0;
+  SetCounters(state);
+}
+BENCHMARK(BM_DecodeOverRaw)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 void BM_DecodeMasterFile(benchmark::State& state) {
   const MasterFile& f = File();
   const std::string pass = Encrypt::KeySettings::MasterDataPassPhrase();
@@ -164,39 +199,6 @@ void BM_RawInflatePlusAesCbc(benchmark::State& state) {
   SetCounters(state);
 }
 BENCHMARK(BM_RawInflatePlusAesCbc)->Unit(benchmark::kMicrosecond);
-
-// The target in one figure: decode, raw inflate and raw AES-CBC interleaved in every
-// iteration, so load on the machine weighs on all three alike. Time is the decode's;
-// "ratio" is decode time over the sum of the raw times (target: 3 or less).
-void BM_DecodeOverRaw(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
-  const MasterFile& f = File();
-  const std::string pass = Encrypt::KeySettings::MasterDataPassPhrase();
-  Bytes plain(f.container.size());
-  Bytes out(f.rowStream.size());
-  double decode = 0;
-  double raw = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    {
-      const Bytes gzip = Cryptograph::Crypter::Decrypt(f.container, pass);
-      const Bytes stream = Cryptograph::Gzip::Decompress(gzip);
-      auto rows = Nrbf::ReadRows<Tarsk::BenchRewardMst>(stream);
-      benchmark::DoNotOptimize(rows.data());
-      const auto t1 = Clock::now();
-      decode += std::chrono::duration<double>(t1 - t0).count();
-      state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-    }
-    const auto t2 = Clock::now();
-    RawAesCbc(f, plain);
-    RawInflate(f.gzip, out);
-    benchmark::DoNotOptimize(out.data());
-    raw += std::chrono::duration<double>(Clock::now() - t2).count();
-  }
-  state.counters["ratio"] = raw > 0 ? decode / raw : 0;
-  SetCounters(state);
-}
-BENCHMARK(BM_DecodeOverRaw)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Parts of the decode, for where the time goes.
 void BM_RowStreamOnly(benchmark::State& state) {
