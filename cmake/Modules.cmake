@@ -58,15 +58,22 @@ function(lumeva_module name)
 endfunction()
 
 # lumeva_mst_tables(MODULE): MODULE declares master tables. Its tables register themselves at
-# start-up, so programs that need every table (lumeva-mst, the loader's tests) link all such
-# modules whole through lumeva_link_mst_tables(TARGET).
+# start-up, so programs that need every table (lumeva-mst, the loader's tests, the client)
+# link the object files of every such module through lumeva_link_mst_tables(TARGET), called
+# once all modules are known:
+#   cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL lumeva_link_mst_tables TARGET)
+# Object files rather than whole archives: the modules also reach the link as dependencies.
 function(lumeva_mst_tables module)
   set_property(GLOBAL APPEND PROPERTY LUMEVA_MST_MODULES ${module})
 endfunction()
 
 function(lumeva_link_mst_tables target)
   get_property(modules GLOBAL PROPERTY LUMEVA_MST_MODULES)
-  foreach(m IN LISTS modules)
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${m}>")
+  foreach(m IN ITEMS tarsk_masterdata LISTS modules)
+    get_target_property(type ${m} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:${m}>)
+    endif()
+    target_link_libraries(${target} PRIVATE ${m})
   endforeach()
 endfunction()
