@@ -1,0 +1,8 @@
+#include "tarsk/masterdata/MstTableRegistry.h"
+#include "tarsk/mst/home/BeginnerMissionMstTable.h"
+#include "tarsk/mst/home/BeginnerMissionRewardMstTable.h"
+#include "tarsk/mst/home/BeginnerMissionRewardSettingMstTable.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::BeginnerMissionMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::BeginnerMissionRewardSettingMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::BeginnerMissionRewardMstTable);

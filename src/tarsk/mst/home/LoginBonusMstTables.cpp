@@ -1,0 +1,8 @@
+#include "tarsk/masterdata/MstTableRegistry.h"
+#include "tarsk/mst/home/LoginBonusMstTable.h"
+#include "tarsk/mst/home/LoginBonusRewardMstTable.h"
+#include "tarsk/mst/home/LoginBonusRewardSettingMstTable.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LoginBonusMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LoginBonusRewardMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LoginBonusRewardSettingMstTable);

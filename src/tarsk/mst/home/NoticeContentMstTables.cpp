@@ -1,0 +1,10 @@
+#include "tarsk/mst/home/NoticeContentMstTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::NoticeBirthdayMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::NoticeCardMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::NoticeCardImageMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::NoticeGachaMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::NoticeMusicMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::NoticeMusicImageMstTable);

@@ -1,0 +1,6 @@
+#include "tarsk/masterdata/MstTableRegistry.h"
+#include "tarsk/mst/home/PresetBackgroundMstTable.h"
+#include "tarsk/mst/home/PresetForegroundMstTable.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::PresetBackgroundMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::PresetForegroundMstTable);
