@@ -34,10 +34,6 @@ class Converter {
     json rows = json::array();
     for (const Nrbf::Value& value : m_Doc.ValuesOf(root)) {
       Count();
-      if (value.IsNull()) {
-        rows.push_back(nullptr);
-        continue;
-      }
       if (!value.IsReference() || m_Doc.Target(value).Kind != Nrbf::ObjectKind::Class)
         throw System::SerializationException("an element of the root is not a row");
       rows.push_back(Of(value, 1));
@@ -125,8 +121,10 @@ class Converter {
 
 }  // namespace
 
-std::string DumpRows(std::span<const std::uint8_t> rowStream) {
-  const Nrbf::Document doc = Nrbf::ReadDocumentInPlace(rowStream);
+std::string DumpRows(std::span<const std::uint8_t> rowStream, const std::function<bool(std::string_view)>& allowType) {
+  Nrbf::ReadOptions options;
+  options.AllowType = allowType;
+  const Nrbf::Document doc = Nrbf::ReadDocumentInPlace(rowStream, options);
   const json rows = Converter(doc).Rows();
   return rows.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

@@ -4,6 +4,9 @@
 //   lumeva-mst dump FILE [--pass-phrase-file PATH]
 //   lumeva-mst tables
 //
+// dump reads the rows generically (the stream names its members); only the row classes of
+// the known tables and their enumerations may appear in the file.
+//
 // The pass phrase comes from --pass-phrase-file, else from the file named by the environment
 // variable LUMEVA_MST_PASS_PHRASE_FILE, else the client's built-in one. A failure prints one
 // line on stderr naming the file and the fault, writes nothing to stdout and exits with 1.
@@ -14,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,11 +93,25 @@ int Build(const std::string& table, const std::string& in, const std::string& ou
   return 0;
 }
 
+// The class names a master file may hold: the row classes of the known tables and the
+// enumerations of their members.
+std::set<std::string, std::less<>> KnownTypes() {
+  std::set<std::string, std::less<>> names;
+  for (const Tarsk::MstTableInfo* table : Tarsk::MstTableRegistry::All()) {
+    names.emplace(table->RowClassName);
+    for (const auto& field : table->Row().Stream->Fields)
+      if (!field.EnumName.empty()) names.insert(field.EnumName);
+  }
+  return names;
+}
+
 int Dump(const std::string& path) {
   const std::vector<std::uint8_t> file = ReadFile(path);
+  const auto known = KnownTypes();
   std::string text;
   try {
-    text = LumevaMst::DumpRows(Cryptograph::Gzip::Decompress(Tarsk::GameMstKey::Get(file)));
+    text = LumevaMst::DumpRows(Cryptograph::Gzip::Decompress(Tarsk::GameMstKey::Get(file)),
+                               [&known](std::string_view name) { return known.find(name) != known.end(); });
   } catch (const std::exception& e) {
     throw Failure{path, e.what()};
   }

@@ -1,10 +1,7 @@
 #include "tarsk/masterdata/ConstMstTable.h"
 
 #include "fenlow/text/StringExtensions.h"
-#include "tarsk/masterdata/MstTableRegistry.h"
 #include "tarsk/masterdata/base/StringConstVirtualizer.h"
-
-LUMEVA_MST_TABLE_DEFINE(Tarsk::ConstMstTable);
 
 namespace Tarsk {
 

@@ -6,11 +6,6 @@
 #include "fenlow/time/DateTimeFormat.h"
 #include "system/Statics.h"
 
-#include "tarsk/masterdata/MstTableRegistry.h"
-
-LUMEVA_MST_TABLE_DEFINE(Tarsk::DateConditionMstTable);
-LUMEVA_MST_TABLE_DEFINE(Tarsk::DateConditionOthersMstTable);
-
 namespace Tarsk {
 namespace {
 

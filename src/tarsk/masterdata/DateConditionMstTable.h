@@ -9,11 +9,10 @@
 
 #include "fenlow/time/GameTime.h"
 #include "system/Delegate.h"
+#include "tarsk/data/enums/DATE_CONDITION_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {
-
-FENLOW_ENUM(DATE_CONDITION_TYPE, int, BIRTHDAY = 0, DATE = 1, DAY_OF_WEEK = 2, OTHERS = 3);
 
 struct DateConditionMst final : IGameMst {
   LUMEVA_MST_ROW(DateConditionMst, "Tarsk.DateConditionMst",

@@ -1,10 +1,5 @@
 #include "tarsk/masterdata/DialogMstTable.h"
 
-#include "tarsk/masterdata/MstTableRegistry.h"
-
-LUMEVA_MST_TABLE_DEFINE(Tarsk::DialogMstTable);
-LUMEVA_MST_TABLE_DEFINE(Tarsk::DialogButtonMstTable);
-
 namespace Tarsk {
 
 MstPtr<DialogButtonMst> DialogMst::GetDialogButtonMst(int index) const {

@@ -1,10 +1,7 @@
 #include "tarsk/masterdata/FunctionLockMstTable.h"
 
 #include "tarsk/masterdata/IGameMstExtensions.h"
-#include "tarsk/masterdata/MstTableRegistry.h"
 #include "tarsk/masterdata/base/StringConstVirtualizer.h"
-
-LUMEVA_MST_TABLE_DEFINE(Tarsk::FunctionLockMstTable);
 
 namespace Tarsk {
 

@@ -262,7 +262,12 @@ void RegisterTable(const MstTableInfo& info) { Registry().push_back(&info); }
 
 }  // namespace MstDetail
 
+namespace MstDetail {
+void RegisterModuleTables();  // MasterTables.cpp
+}
+
 std::vector<const MstTableInfo*> MstTableRegistry::All() {
+  MstDetail::RegisterModuleTables();
   std::vector<const MstTableInfo*> tables = MstDetail::Registry();
   std::sort(tables.begin(), tables.end(),
             [](const MstTableInfo* a, const MstTableInfo* b) { return a->ClassName < b->ClassName; });
@@ -270,6 +275,7 @@ std::vector<const MstTableInfo*> MstTableRegistry::All() {
 }
 
 const MstTableInfo* MstTableRegistry::Find(std::string_view name) {
+  MstDetail::RegisterModuleTables();
   for (const MstTableInfo* table : MstDetail::Registry()) {
     if (name == table->ClassName || name == MstDetail::WithoutPrefix(table->ClassName, "Tarsk.") ||
         name == table->AssetPath || name == MstDetail::WithoutPrefix(table->AssetPath, "Mst/"))

@@ -3,11 +3,7 @@
 
 #include <string>
 
-#include "fenlow/general/EnumTraits.h"
-
-namespace Tarsk {
-FENLOW_ENUM(LANGUAGE, int, NONE = 0, JA = 1, EN = 2);
-}
+#include "tarsk/data/enums/LANGUAGE.h"
 
 class LanguageSetting {
  public:

@@ -6,11 +6,10 @@
 #include <string_view>
 #include <tuple>
 
+#include "tarsk/data/enums/NAVIGATION_CONDITION_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {
-
-FENLOW_ENUM(NAVIGATION_CONDITION_TYPE, int, HAS_POINT = 0, HAS_ITEM = 1, LIVE_CLEAR_COUNT = 2, USER_RANK = 3);
 
 struct NavigationMst final : IGameMst {
   LUMEVA_MST_ROW(NavigationMst, "Tarsk.NavigationMst",

@@ -1,10 +1,7 @@
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 
 #include "fenlow/text/Format.h"
-#include "tarsk/masterdata/MstTableRegistry.h"
 #include "tarsk/masterdata/TextMstTable.h"
-
-LUMEVA_MST_TABLE_DEFINE(Tarsk::ReleaseLabelMstTable);
 
 namespace Tarsk {
 namespace {

@@ -2,9 +2,6 @@
 
 #include "system/Statics.h"
 #include "tarsk/masterdata/LanguageSetting.h"
-#include "tarsk/masterdata/MstTableRegistry.h"
-
-LUMEVA_MST_TABLE_DEFINE(Tarsk::TextMstTable);
 
 namespace Tarsk {
 namespace {

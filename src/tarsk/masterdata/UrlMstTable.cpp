@@ -6,10 +6,6 @@
 #include "engine/Application.h"
 #include "system/Statics.h"
 
-#include "tarsk/masterdata/MstTableRegistry.h"
-
-LUMEVA_MST_TABLE_DEFINE(Tarsk::UrlMstTable);
-
 namespace Tarsk {
 namespace {
 
