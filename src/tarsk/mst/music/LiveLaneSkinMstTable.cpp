@@ -1,0 +1,11 @@
+#include "tarsk/mst/music/LiveLaneSkinMstTable.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+#include "tarsk/mst/music/LiveEffectValueMstTable.h"
+#include "tarsk/mst/music/LiveTapEffectMstTable.h"
+#include "tarsk/mst/music/LiveTapSeMstTable.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveLaneSkinMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveTapEffectMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveTapSeMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveEffectValueMstTable);

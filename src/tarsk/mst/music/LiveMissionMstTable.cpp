@@ -1,0 +1,10 @@
+#include "tarsk/mst/music/LiveMissionMstTable.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+#include "tarsk/mst/music/LiveMissionComboMstTable.h"
+#include "tarsk/mst/music/LiveMissionRewardMstTable.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveMissionMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveMissionComboMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveMissionRewardMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveRankingRewardMstTable);

@@ -1,0 +1,7 @@
+#include "tarsk/mst/music/LiveMstTable.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+#include "tarsk/mst/music/LimitedLiveMstTable.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LimitedLiveMstTable);

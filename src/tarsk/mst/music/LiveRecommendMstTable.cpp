@@ -1,0 +1,7 @@
+#include "tarsk/mst/music/LiveRecommendMstTable.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+#include "tarsk/mst/music/LiveRecommendListMstTable.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveRecommendMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveRecommendListMstTable);

@@ -1,0 +1,13 @@
+#include "tarsk/mst/music/MusicMstTable.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+#include "tarsk/mst/music/MusicLevelMstTable.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::MusicMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::MusicLevelMstTable);
+
+namespace Tarsk {
+
+void MusicMst::AfterParsed() { m_ReleaseDateTime = Fenlow::GameTime::TryParseUtcToLocal(_releaseDateTime); }
+
+}  // namespace Tarsk

@@ -1,0 +1,7 @@
+#include "tarsk/mst/music/MusicShopPriceMstTable.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+#include "tarsk/mst/music/RhythmIconMstTable.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::MusicShopPriceMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::RhythmIconMstTable);
