@@ -1,0 +1,7 @@
+#include "tarsk/mst/events/EventPointTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventPointMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventPointRewardMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventPointSettingsMstTable);

@@ -1,0 +1,10 @@
+#include "tarsk/mst/events/EventRankingTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventMemberRankingMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventPointRankingMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventScoreRankingMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventMemberRankingRewardMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventPointRankingRewardMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventScoreRankingRewardMstTable);

@@ -1,0 +1,18 @@
+#include "tarsk/mst/events/EventTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventTypeMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventLiveMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventStoryMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventScoreMstTable);
+
+namespace Tarsk {
+
+void EventMst::AfterParsed() {
+  m_ResultClosedDate = Fenlow::GameTime::TryParseUtcToLocal(_resultClosedDate);
+  m_AggregationDate = Fenlow::GameTime::TryParseUtcToLocal(_aggregationDate);
+}
+
+}  // namespace Tarsk

@@ -1,0 +1,7 @@
+#include "tarsk/mst/events/EventTipsTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventTipsMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventTipsPageMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::EventTopBannerMstTable);

@@ -1,0 +1,8 @@
+#include "tarsk/mst/events/MultieventTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::MultieventSettingMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::MultieventMatchingrangeMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::MultieventPenaltyMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::MultieventRankbonusMstTable);

@@ -1,0 +1,7 @@
+#include "tarsk/mst/events/StarEventTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::StarEventLevelRewardSettingMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::StarEventLevelRewardMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::StarEventSettingMstTable);

@@ -1,0 +1,15 @@
+#include "tarsk/mst/gacha/ExchangeTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::ExchangeMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::ExchangeItemMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::ExchangeItemRewardMstTable);
+
+namespace Tarsk {
+
+void ExchangeItemMst::AfterParsed() {
+  m_RecommendMarkClosedAt = Fenlow::GameTime::TryParseUtcToLocal(_recommendMarkClosedAt);
+}
+
+}  // namespace Tarsk

@@ -1,0 +1,8 @@
+#include "tarsk/mst/gacha/LotteryDrawTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryPriceMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryRarityMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryItemMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryRewardMstTable);

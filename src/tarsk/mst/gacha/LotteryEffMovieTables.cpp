@@ -1,0 +1,6 @@
+#include "tarsk/mst/gacha/LotteryEffMovieTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryEffMovieMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryEffMovieRatioMstTable);

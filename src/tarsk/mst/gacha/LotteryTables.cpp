@@ -1,0 +1,9 @@
+#include "tarsk/mst/gacha/LotteryTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryInfoMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryCautionMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryImageMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryStepupMstTable);

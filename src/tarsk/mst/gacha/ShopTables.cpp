@@ -1,0 +1,6 @@
+#include "tarsk/mst/gacha/ShopTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::ShopItemMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::ShopRewardMstTable);
