@@ -1,0 +1,173 @@
+// The sample source tables of content/mst load through the real path and refer to each other.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "EngineFixture.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/events/EventCardBonusTables.h"
+#include "tarsk/mst/events/EventPointTables.h"
+#include "tarsk/mst/events/EventRankingTables.h"
+#include "tarsk/mst/events/EventTables.h"
+#include "tarsk/mst/events/EventTipsTables.h"
+#include "tarsk/mst/events/MultieventTables.h"
+#include "tarsk/mst/events/StarEventTables.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/gacha/LotteryTables.h"
+
+#ifndef LUMEVA_CONTENT_MST
+#error "LUMEVA_CONTENT_MST must name the folder of the sample source tables"
+#endif
+
+namespace Tarsk {
+namespace {
+
+const std::set<std::uint32_t> kLabels = {1, 2, 3, 4, 10};
+
+bool IsCard(std::uint32_t id) { return id >= 1001 && id <= 1020; }
+bool IsCharacter(std::uint32_t id) { return (id >= 101 && id <= 105) || (id >= 201 && id <= 205); }
+bool IsLive(std::uint32_t id) { return id / 10 >= 1 && id / 10 <= 5 && id % 10 >= 1 && id % 10 <= 4; }
+
+class EventSampleDataTest : public ::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Load<EventMstTable>();
+    Load<EventTypeMstTable>();
+    Load<EventLiveMstTable>();
+    Load<EventStoryMstTable>();
+    Load<EventScoreMstTable>();
+    Load<EventTipsMstTable>();
+    Load<EventTipsPageMstTable>();
+    Load<EventTopBannerMstTable>();
+    Load<EventPointMstTable>();
+    Load<EventPointRewardMstTable>();
+    Load<EventPointSettingsMstTable>();
+    Load<EventMemberRankingMstTable>();
+    Load<EventPointRankingMstTable>();
+    Load<EventScoreRankingMstTable>();
+    Load<EventMemberRankingRewardMstTable>();
+    Load<EventPointRankingRewardMstTable>();
+    Load<EventScoreRankingRewardMstTable>();
+    Load<EventCardBonusMstTable>();
+    Load<MultieventCardBonusMstTable>();
+    Load<StarEventCardBonusMstTable>();
+    Load<MultieventSettingMstTable>();
+    Load<MultieventMatchingrangeMstTable>();
+    Load<MultieventPenaltyMstTable>();
+    Load<MultieventRankbonusMstTable>();
+    Load<StarEventLevelRewardSettingMstTable>();
+    Load<StarEventLevelRewardMstTable>();
+    Load<StarEventSettingMstTable>();
+    Load<ItemMstTable>();
+    Load<LotteryMstTable>();
+  }
+
+  template <class Table>
+  static void Load() {
+    const std::string name(Table::AssetPath.substr(Table::AssetPath.find('/') + 1));
+    std::ifstream in(std::filesystem::path(LUMEVA_CONTENT_MST) / (name + ".csv"), std::ios::binary);
+    std::stringstream csv;
+    csv << in.rdbuf();
+    ASSERT_FALSE(csv.str().empty()) << name;
+    ASSERT_TRUE(MstTesting::WriteAndLoad<Table>(csv.str())) << name;
+    EXPECT_GT(Table::Count(), 0) << name;
+    EXPECT_EQ(Table::Count(), Table::Table().Count()) << name << ": a key is used twice";
+    for (const auto& row : Table::Table()) EXPECT_TRUE(kLabels.contains(row->MasterReleaseLabelId())) << name;
+  }
+
+  template <class Table>
+  static bool HasSet(std::uint32_t id) {
+    for (const auto& row : Table::Items()) {
+      if (row->Id() == id) return true;
+    }
+    return false;
+  }
+
+  template <class Table>
+  static void ExpectRewardsExist() {
+    for (const auto& row : Table::Items()) {
+      EXPECT_TRUE(row->Type() != REWARD_TYPE::ITEM || ItemMstTable::Has(row->Value())) << Table::AssetPath;
+      EXPECT_TRUE(row->Type() != REWARD_TYPE::CARD || IsCard(row->Value())) << Table::AssetPath;
+    }
+  }
+
+  // Every band names an existing event and a reward set of its ranking.
+  template <class Bands, class Rewards, class RewardIdOf>
+  static void ExpectBands(RewardIdOf rewardIdOf) {
+    for (const auto& band : Bands::Items()) {
+      EXPECT_TRUE(EventMstTable::Has(band->MasterEventId())) << Bands::AssetPath;
+      EXPECT_TRUE(HasSet<Rewards>(rewardIdOf(*band))) << Bands::AssetPath;
+      EXPECT_TRUE(band->LowRank() == 0 || band->LowRank() >= band->HighRank()) << Bands::AssetPath;
+    }
+    ExpectRewardsExist<Rewards>();
+  }
+};
+
+TEST_F(EventSampleDataTest, EventsReferToTheirRows) {
+  const auto winter = EventMstTable::Get(1);
+  ASSERT_NE(winter, nullptr);
+  EXPECT_EQ(winter->Type(), EVENT_TYPE::STAR);
+  EXPECT_EQ(winter->MasterReleaseLabelId(), 10u);
+  EXPECT_GT(winter->ResultClosedDate().UnixTime(), winter->AggregationDate().UnixTime());
+  for (const auto& event : EventMstTable::Items()) {
+    EXPECT_TRUE(EventPointSettingsMstTable::Has(event->MasterEventPointSettingsId()));
+    EXPECT_TRUE(EventTypeMstTable::Has(event->Type()));
+    for (std::uint32_t card : event->RewardMemberMasterCardIdList()) EXPECT_TRUE(IsCard(card));
+    for (std::uint32_t chara : event->FavoriteMemberSettingCharacterIds()) EXPECT_TRUE(IsCharacter(chara));
+  }
+  for (const auto& live : EventLiveMstTable::Items()) {
+    EXPECT_TRUE(EventMstTable::Has(live->MasterEventId()));
+    EXPECT_TRUE(IsLive(live->MasterLiveId()));
+  }
+  for (const auto& page : EventTipsPageMstTable::Items()) EXPECT_TRUE(EventTipsMstTable::Has(page->MasterEventId()));
+  for (const auto& banner : EventTopBannerMstTable::Items()) EXPECT_TRUE(LotteryMstTable::Has(banner->MasterGachaId()));
+  for (const auto& threshold : EventPointMstTable::Items()) {
+    EXPECT_TRUE(EventMstTable::Has(threshold->MasterEventId()));
+    EXPECT_TRUE(HasSet<EventPointRewardMstTable>(threshold->MasterEventPointRewardId()));
+  }
+  ExpectRewardsExist<EventPointRewardMstTable>();
+  ExpectBands<EventMemberRankingMstTable, EventMemberRankingRewardMstTable>(
+      [](const EventMemberRankingMst& b) { return b.MasterEventMemberRankingRewardId(); });
+  ExpectBands<EventPointRankingMstTable, EventPointRankingRewardMstTable>(
+      [](const EventPointRankingMst& b) { return b.MasterEventPointRankingRewardId(); });
+  ExpectBands<EventScoreRankingMstTable, EventScoreRankingRewardMstTable>(
+      [](const EventScoreRankingMst& b) { return b.MasterEventScoreRankingRewardId(); });
+  for (const auto& band : EventMemberRankingMstTable::Items()) {
+    EXPECT_EQ(EventMstTable::Get(band->MasterEventId())->MemberRankingType(), MEMBER_RANKING_TYPE::MEMBER);
+    EXPECT_TRUE(IsCharacter(band->GroupId()));
+  }
+}
+
+TEST_F(EventSampleDataTest, BonusesMultiplayerAndStarRowsReferToTheirEvents) {
+  auto expectEventOfType = [](std::uint32_t id, EVENT_TYPE type) {
+    const auto event = EventMstTable::Get(id);
+    ASSERT_NE(event, nullptr) << id;
+    EXPECT_EQ(event->Type(), type) << id;
+  };
+  for (const auto& row : EventCardBonusMstTable::Items()) EXPECT_TRUE(EventMstTable::Has(row->MasterEventId()));
+  for (const auto& row : MultieventCardBonusMstTable::Items()) expectEventOfType(row->MasterEventId(), EVENT_TYPE::MULTI_RANKING);
+  for (const auto& row : StarEventCardBonusMstTable::Items()) expectEventOfType(row->MasterEventId(), EVENT_TYPE::STAR);
+  for (const auto& row : MultieventSettingMstTable::Items()) {
+    expectEventOfType(row->EventId(), EVENT_TYPE::MULTI_RANKING);
+    EXPECT_TRUE(IsCharacter(row->LeftLiveButtonCharaId()));
+    EXPECT_TRUE(IsCharacter(row->RightLiveButtonCharaId()));
+  }
+  // Matching attempts are numbered from 1 without a gap.
+  for (std::uint32_t k = 1; k <= static_cast<std::uint32_t>(MultieventMatchingrangeMstTable::Count()); ++k) {
+    EXPECT_TRUE(MultieventMatchingrangeMstTable::Has(k)) << k;
+  }
+  for (const auto& level : StarEventLevelRewardSettingMstTable::Items()) {
+    expectEventOfType(level->Id(), EVENT_TYPE::STAR);
+    EXPECT_TRUE(HasSet<StarEventLevelRewardMstTable>(level->MasterStarEventLevelRewardId()));
+  }
+  ExpectRewardsExist<StarEventLevelRewardMstTable>();
+}
+
+}  // namespace
+}  // namespace Tarsk
