@@ -1,0 +1,5 @@
+#include "tarsk/mst/story/ComicMstTable.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::ComicMstTable);

@@ -1,0 +1,7 @@
+#include "tarsk/mst/story/MovieTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::MovieMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::MovieKeyMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::CommonBgMovieMstTable);

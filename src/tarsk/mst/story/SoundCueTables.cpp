@@ -1,0 +1,7 @@
+#include "tarsk/mst/story/SoundCueTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::BgmMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::SeMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::VoiceMstTable);

@@ -1,0 +1,8 @@
+#include "tarsk/mst/story/SoundKeyTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::SoundKeyMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::VoiceKeyMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::SysVoiceKeyMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::PartVoiceKeyMstTable);

@@ -1,0 +1,68 @@
+#pragma once
+// Story chapters and their parts. Each load groups the chapters by kind of story and group
+// (in season and chapter order) and the parts by chapter (in part number order).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tarsk/data/enums/STORY_TYPE.h"
+#include "tarsk/masterdata/GameMstTable.h"
+#include "tarsk/mst/story/MstList.h"
+
+namespace Tarsk {
+
+struct StoryMst final : IGameMst {
+  LUMEVA_MST_ROW(StoryMst, "Tarsk.StoryMst",
+                 (std::uint32_t, Id, _id),
+                 (STORY_TYPE, Type, _type),
+                 (std::uint32_t, MasterGroupId, _masterGroupId),
+                 (std::uint32_t, SeasonNumber, _seasonNumber),
+                 (std::uint32_t, ChapterNumber, _chapterNumber),
+                 (std::string, Name, _name),
+                 (std::string, Summary, _summary),
+                 (std::string, ImageName, _imageName),
+                 (std::uint32_t, MasterReleaseLabelId, _masterReleaseLabelId));
+};
+
+class StoryMstTable final : public GameMstTableBase<StoryMstTable, StoryMst, std::uint32_t> {
+  LUMEVA_MST_TABLE(StoryMstTable, "Mst/story");
+  static std::uint32_t KeyOf(const StoryMst& row) { return row.Id(); }
+  // Groups the indexed chapters by (kind, group), each group sorted by season, then chapter.
+  static void LoadPostProcess();
+  static void ClearHashTable();
+
+  // The chapters of a kind of story and group in season and chapter order: the same list
+  // until the next load; an empty list when none has the pair. Release labels are not tested.
+  static MstList<StoryMst> GetStoryMstList(STORY_TYPE storyType, std::uint32_t groupId);
+};
+
+struct StoryPartMst final : IGameMst {
+  LUMEVA_MST_ROW(StoryPartMst, "Tarsk.StoryPartMst",
+                 (std::uint32_t, Id, _id),
+                 (std::uint32_t, MasterStoryId, _masterStoryId),
+                 (std::uint32_t, Number, _number),
+                 (std::string, Name, _name),
+                 (std::uint32_t, MasterStoryRewardId, _masterStoryRewardId),
+                 (std::uint32_t, MasterMusicId, _masterMusicId),
+                 (std::uint32_t, ScenarioId, _scenarioId),
+                 (std::vector<std::uint32_t>, MovieIds, _movieIds),
+                 (std::string, ImageName, _imageName),
+                 (std::uint32_t, StampCharacterId, _stampCharacterId),
+                 (std::uint32_t, StoreReviewSetting, _storeReviewSetting),
+                 (std::uint32_t, MasterReleaseLabelId, _masterReleaseLabelId));
+};
+
+class StoryPartMstTable final : public GameMstTableBase<StoryPartMstTable, StoryPartMst, std::uint32_t> {
+  LUMEVA_MST_TABLE(StoryPartMstTable, "Mst/story_part");
+  static std::uint32_t KeyOf(const StoryPartMst& row) { return row.Id(); }
+  // Groups the indexed parts by chapter id, each chapter sorted by part number.
+  static void LoadPostProcess();
+  static void ClearHashTable();
+
+  // The parts of a chapter in part number order (shared until the next load); an empty list
+  // when the chapter has none. Parts whose chapter has no row are grouped all the same.
+  static MstList<StoryPartMst> GetStoryPartMstList(std::uint32_t storyId);
+};
+
+}  // namespace Tarsk

@@ -1,0 +1,6 @@
+#include "tarsk/mst/story/SysVoiceTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::CardSysVoiceMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::CharacterSysVoiceMstTable);

@@ -1,0 +1,6 @@
+#include "tarsk/mst/story/WipeTables.h"
+
+#include "tarsk/masterdata/MstTableRegistry.h"
+
+LUMEVA_MST_TABLE_DEFINE(Tarsk::WipeMstTable);
+LUMEVA_MST_TABLE_DEFINE(Tarsk::WipePlayListMstTable);
