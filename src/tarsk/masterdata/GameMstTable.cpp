@@ -235,25 +235,31 @@ std::vector<std::uint8_t> WriteGzipRows(const MstRowInfo& info, const void* rows
   return Cryptograph::Gzip::Compress(Nrbf::WriteRowStream(*info.Stream, rows, count));
 }
 
+std::vector<int> ColumnIndexList(const MstRowInfo& info, const std::vector<std::string>& columnList) {
+  std::vector<int> positions;
+  for (const MstColumnInfo& column : info.Columns) {
+    auto it = std::find(columnList.begin(), columnList.end(), column.Column);
+    positions.push_back(it == columnList.end() ? 0 : static_cast<int>(it - columnList.begin()));
+  }
+  return positions;
+}
+
+void FillRow(const MstRowInfo& info, const std::vector<int>& columnIndexList, const std::vector<std::string>& columnList,
+             void* row) {
+  for (std::size_t i = 0; i < info.Columns.size() && i < columnIndexList.size(); ++i) {
+    const int position = columnIndexList[i];
+    const std::string* cell =
+        position >= 0 && static_cast<std::size_t>(position) < columnList.size() ? &columnList[static_cast<std::size_t>(position)] : nullptr;
+    ParseCell(info.Stream->Fields[i], info.Columns[i], row, cell);
+  }
+}
+
 void ReadCsvRows(const MstRowInfo& info, std::string_view csv, void* rows) {
   std::vector<Csv::Record> lines = Csv::Parse(csv);
   if (lines.empty()) return;
-  // Column of each member: the header equal to its source column, else column 0.
-  const Csv::Record& headers = lines.front();
-  std::vector<std::size_t> positions;
-  for (const MstColumnInfo& column : info.Columns) {
-    auto it = std::find(headers.begin(), headers.end(), column.Column);
-    positions.push_back(it == headers.end() ? 0 : static_cast<std::size_t>(it - headers.begin()));
-  }
+  const std::vector<int> positions = ColumnIndexList(info, lines.front());
   info.Stream->Reserve(rows, lines.size() - 1);
-  for (std::size_t l = 1; l < lines.size(); ++l) {
-    const Csv::Record& cells = lines[l];
-    void* row = info.Stream->Append(rows);
-    for (std::size_t i = 0; i < info.Columns.size(); ++i) {
-      const std::string* cell = positions[i] < cells.size() ? &cells[positions[i]] : nullptr;
-      ParseCell(info.Stream->Fields[i], info.Columns[i], row, cell);
-    }
-  }
+  for (std::size_t l = 1; l < lines.size(); ++l) FillRow(info, positions, lines[l], info.Stream->Append(rows));
 }
 
 std::string JoinLines(const std::vector<std::string>& texts) { return Text::ConcatWith(texts, "\n"); }

@@ -34,6 +34,7 @@
 
 #include "fenlow/collections/ListDictionary.h"
 #include "system/Delegate.h"
+#include "system/Exceptions.h"
 #include "tarsk/masterdata/MstRow.h"
 
 namespace Engine {
@@ -55,6 +56,11 @@ void ReadRows(const MstRowInfo& info, const Engine::TextAsset& asset, void* rows
 void ReadRowsFromGzip(const MstRowInfo& info, std::span<const std::uint8_t> gzipBytes, void* rows);
 std::vector<std::uint8_t> WriteGzipRows(const MstRowInfo& info, const void* rows, std::size_t count);
 void ReadCsvRows(const MstRowInfo& info, std::string_view csv, void* rows);
+// The source-table reader by parts: the column of each member (the header equal to its
+// source column, else 0), and one row from the cells of a line.
+std::vector<int> ColumnIndexList(const MstRowInfo& info, const std::vector<std::string>& columnList);
+void FillRow(const MstRowInfo& info, const std::vector<int>& columnIndexList, const std::vector<std::string>& columnList,
+             void* row);
 std::string JoinLines(const std::vector<std::string>& texts);
 
 template <class T>
@@ -129,6 +135,38 @@ class GameMstTableCommon {
 
   // Default hooks.
   static void LoadPostProcess() {}
+
+  // The source-table reader by parts (ParseCsvToObjects runs both for every line).
+  static std::vector<int> CreateMstColumnIndexList(const std::vector<std::string>& columnList) {
+    return MstDetail::ColumnIndexList(MstRowInfoOf<Row>(), columnList);
+  }
+  static Row CreateMst(const std::vector<int>& columnIndexList, const std::vector<std::string>& columnList) {
+    Row row;
+    MstDetail::FillRow(MstRowInfoOf<Row>(), columnIndexList, columnList, &row);
+    return row;
+  }
+  // Index of the first column the predicate accepts; 0 when none does.
+  template <class Predicate>
+  static int FindIndex(const std::vector<std::string>& columns, Predicate&& predicate) {
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      if (predicate(columns[i])) return static_cast<int>(i);
+    return 0;
+  }
+  // The element at `index`, or nullptr (respectively `defaultValue`) outside the list.
+  static const std::string* ElementAtOrDefault(const std::vector<std::string>& datas, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < datas.size() ? &datas[static_cast<std::size_t>(index)] : nullptr;
+  }
+  static std::string ElementAtOrDefault(const std::vector<std::string>& datas, int index, std::string_view defaultValue) {
+    const std::string* element = ElementAtOrDefault(datas, index);
+    return element != nullptr ? *element : std::string(defaultValue);
+  }
+  // The member of E that `value` names (letter case ignored when asked); System::ArgumentException
+  // for a text that names none.
+  template <Fenlow::DescribedEnum E>
+  static E ToParse(std::string_view value, bool ignoreCase) {
+    if (auto parsed = Fenlow::EnumUtils::TryParse<E>(value, ignoreCase)) return *parsed;
+    throw System::ArgumentException("Requested value '" + std::string(value) + "' was not found.");
+  }
 
   // The static state of a table (reached through Derived::ms_Instance()).
   struct ListState {

@@ -206,6 +206,28 @@ TEST_F(GameMstTableTest, SourceTableCellConventions) {
   EXPECT_THROW(SampleMstTable::ParseCsvToObjects("id,name\n1,\"open\n"), System::FormatException);
 }
 
+TEST_F(GameMstTableTest, SourceTableReaderByParts) {
+  const std::vector<std::string> headers{"name", "id"};
+  const auto positions = SampleMstTable::CreateMstColumnIndexList(headers);
+  ASSERT_EQ(positions.size(), 9u);
+  EXPECT_EQ(positions[0], 1);  // id
+  EXPECT_EQ(positions[1], 0);  // num: no such header
+  EXPECT_EQ(positions[2], 0);  // name
+  const SampleMst row = SampleMstTable::CreateMst(positions, {"n", "12"});
+  EXPECT_EQ(row.Id(), 12u);
+  EXPECT_EQ(row.Name(), "n");
+  auto isId = [](const std::string& c) { return c == "id"; };
+  EXPECT_EQ(SampleMstTable::FindIndex(headers, isId), 1);
+  EXPECT_EQ(SampleMstTable::FindIndex({"a", "b"}, isId), 0);
+  EXPECT_EQ(SampleMstTable::FindIndex({}, isId), 0);
+  EXPECT_EQ(SampleMstTable::ElementAtOrDefault(headers, -1), nullptr);
+  EXPECT_EQ(SampleMstTable::ElementAtOrDefault(headers, 2), nullptr);
+  EXPECT_EQ(*SampleMstTable::ElementAtOrDefault(headers, 1), "id");
+  EXPECT_EQ(SampleMstTable::ElementAtOrDefault(headers, 3, "d"), "d");
+  EXPECT_EQ(SampleMstTable::ToParse<SAMPLE_KIND>("blue", true), SAMPLE_KIND::BLUE);
+  EXPECT_THROW(SampleMstTable::ToParse<SAMPLE_KIND>("blue", false), System::ArgumentException);
+}
+
 TEST_F(GameMstTableTest, DebugText) {
   SampleMst row(7, -1, "n", SAMPLE_KIND::BLUE, {"a", "b"}, {1, 2}, 0.25, true, 3);
   EXPECT_EQ(row.ToString(),
