@@ -33,14 +33,13 @@ TEST_F(CharacterTablesTest, ColoursFromHexadecimalTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    CharacterMst character;
     CharacterMst fromText(1, "", "", "", BAND_CATEGORY::TRUV, 0, 0, 0, "", 0, "", "", "", "", c.text, c.text, "", 1);
     EXPECT_EQ(fromText.LightColor(), c.expected);
     EXPECT_EQ(fromText.DarkColor(), c.expected);
     GroupMst group(1, "", BAND_CATEGORY::TRUV, c.text, "", 0, 0, 0, 0, "", 1);
     EXPECT_EQ(group.Color(), c.expected);
-    EXPECT_EQ(character.LightColor(), Engine::Color(0, 0, 0, 1));
   }
+  EXPECT_EQ(CharacterMst().LightColor(), Engine::Color(0, 0, 0, 1));
 }
 
 TEST_F(CharacterTablesTest, MainGroupMembersAreAvailableMainGroupCharactersInLoadOrder) {
