@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/runtime/Waits.h"
+#include "fenlow/runtime/Singleton.h"
 #include "system/Statics.h"
 
 namespace Fenlow {
@@ -209,15 +210,7 @@ CoroutineManager* CoroutineManager::Instance() { return ms_Instance.Get(); }
 CoroutineManager::~CoroutineManager() = default;
 
 void CoroutineManager::Awake() {
-  if (CoroutineManager* existing = ms_Instance.Get(); existing != nullptr && existing != this) {
-    if (existing->sceneObject() == sceneObject()) {
-      Engine::Object::Destroy(this);
-    } else {
-      Engine::Object::Destroy(sceneObject());
-    }
-    return;
-  }
-  ms_Instance = this;
+  if (!ClaimSingleton(ms_Instance, this)) return;
   m_CoreBuffer.CreateBuffer(64, false, System::Func<std::shared_ptr<CoroutineCore>>([this] {
                               return std::make_shared<CoroutineCore>(&m_TimingCounts);
                             }));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Time.h"
+#include "fenlow/runtime/Singleton.h"
 #include "system/Statics.h"
 
 namespace Fenlow {
@@ -46,16 +47,7 @@ void RoutineManager::Construct() {
 RoutineManager* RoutineManager::Instance() { return ms_Instance.Get(); }
 
 void RoutineManager::Awake() {
-  if (RoutineManager* existing = ms_Instance.Get(); existing != nullptr && existing != this) {
-    // A second manager removes itself: only the component on the instance's object.
-    if (existing->sceneObject() == sceneObject()) {
-      Engine::Object::Destroy(this);
-    } else {
-      Engine::Object::Destroy(sceneObject());
-    }
-    return;
-  }
-  ms_Instance = this;
+  if (!ClaimSingleton(ms_Instance, this)) return;
 }
 
 void RoutineManager::Update(IUpdateRoutine* r) {
