@@ -2,14 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
-#include <string>
-
 #include "EngineFixture.h"
-#include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/events/EventCardBonusTables.h"
 #include "tarsk/mst/events/EventPointTables.h"
 #include "tarsk/mst/events/EventRankingTables.h"
@@ -19,17 +12,16 @@
 #include "tarsk/mst/events/StarEventTables.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/mst/gacha/LotteryTables.h"
-
-#ifndef LUMEVA_CONTENT_MST
-#error "LUMEVA_CONTENT_MST must name the folder of the sample source tables"
-#endif
+#include "tarsk/mst/gacha/SampleTablesTesting.h"
 
 namespace Tarsk {
 namespace {
 
-const std::set<std::uint32_t> kLabels = {1, 2, 3, 4, 10};
+using SampleTesting::ExpectRewardsExist;
+using SampleTesting::HasSet;
+using SampleTesting::IsCard;
+using SampleTesting::Load;
 
-bool IsCard(std::uint32_t id) { return id >= 1001 && id <= 1020; }
 bool IsCharacter(std::uint32_t id) { return (id >= 101 && id <= 105) || (id >= 201 && id <= 205); }
 bool IsLive(std::uint32_t id) { return id / 10 >= 1 && id / 10 <= 5 && id % 10 >= 1 && id % 10 <= 4; }
 
@@ -68,34 +60,8 @@ class EventSampleDataTest : public ::Testing::EngineTest {
     Load<LotteryMstTable>();
   }
 
-  template <class Table>
-  static void Load() {
-    const std::string name(Table::AssetPath.substr(Table::AssetPath.find('/') + 1));
-    std::ifstream in(std::filesystem::path(LUMEVA_CONTENT_MST) / (name + ".csv"), std::ios::binary);
-    std::stringstream csv;
-    csv << in.rdbuf();
-    ASSERT_FALSE(csv.str().empty()) << name;
-    ASSERT_TRUE(MstTesting::WriteAndLoad<Table>(csv.str())) << name;
-    EXPECT_GT(Table::Count(), 0) << name;
-    EXPECT_EQ(Table::Count(), Table::Table().Count()) << name << ": a key is used twice";
-    for (const auto& row : Table::Table()) EXPECT_TRUE(kLabels.contains(row->MasterReleaseLabelId())) << name;
-  }
 
-  template <class Table>
-  static bool HasSet(std::uint32_t id) {
-    for (const auto& row : Table::Items()) {
-      if (row->Id() == id) return true;
-    }
-    return false;
-  }
 
-  template <class Table>
-  static void ExpectRewardsExist() {
-    for (const auto& row : Table::Items()) {
-      EXPECT_TRUE(row->Type() != REWARD_TYPE::ITEM || ItemMstTable::Has(row->Value())) << Table::AssetPath;
-      EXPECT_TRUE(row->Type() != REWARD_TYPE::CARD || IsCard(row->Value())) << Table::AssetPath;
-    }
-  }
 
   // Every band names an existing event and a reward set of its ranking.
   template <class Bands, class Rewards, class RewardIdOf>

@@ -2,33 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
-#include <string>
 
 #include "EngineFixture.h"
-#include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/gacha/BillingTables.h"
 #include "tarsk/mst/gacha/ExchangeTables.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/mst/gacha/LotteryDrawTables.h"
 #include "tarsk/mst/gacha/LotteryEffMovieTables.h"
 #include "tarsk/mst/gacha/LotteryTables.h"
+#include "tarsk/mst/gacha/SampleTablesTesting.h"
 #include "tarsk/mst/gacha/ShopTables.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
 #include "tarsk/mst/home/LoginBonusRewardSettingMstTable.h"
 #include "tarsk/mst/home/MissionMstTable.h"
 
-#ifndef LUMEVA_CONTENT_MST
-#error "LUMEVA_CONTENT_MST must name the folder of the sample source tables"
-#endif
-
 namespace Tarsk {
 namespace {
 
-const std::set<std::uint32_t> kLabels = {1, 2, 3, 4, 10};
+using SampleTesting::ExpectRewardsExist;
+using SampleTesting::HasSet;
+using SampleTesting::IsCard;
+using SampleTesting::Load;
 
 class GachaSampleDataTest : public ::Testing::EngineTest {
  protected:
@@ -60,43 +55,9 @@ class GachaSampleDataTest : public ::Testing::EngineTest {
     Load<ExchangeItemRewardMstTable>();
   }
 
-  static std::string ReadSample(std::string_view assetPath) {
-    const std::string name(assetPath.substr(assetPath.find('/') + 1));
-    std::ifstream in(std::filesystem::path(LUMEVA_CONTENT_MST) / (name + ".csv"), std::ios::binary);
-    std::stringstream csv;
-    csv << in.rdbuf();
-    return csv.str();
-  }
 
-  template <class Table>
-  static void Load() {
-    const std::string csv = ReadSample(Table::AssetPath);
-    ASSERT_FALSE(csv.empty()) << Table::AssetPath;
-    ASSERT_TRUE(MstTesting::WriteAndLoad<Table>(csv)) << Table::AssetPath;
-    EXPECT_GT(Table::Count(), 0) << Table::AssetPath;
-    EXPECT_EQ(Table::Count(), Table::Table().Count()) << Table::AssetPath << ": a key is used twice";
-    for (const auto& row : Table::Items()) EXPECT_TRUE(kLabels.contains(row->MasterReleaseLabelId())) << Table::AssetPath;
-  }
 
-  template <class Table>
-  static bool HasSet(std::uint32_t id) {
-    for (const auto& row : Table::Items()) {
-      if (row->Id() == id) return true;
-    }
-    return false;
-  }
 
-  // Reward rows name existing items and cards of the sample plan.
-  template <class Table>
-  static void ExpectRewardsExist() {
-    for (const auto& row : Table::Items()) {
-      if (row->Type() == REWARD_TYPE::ITEM) {
-        EXPECT_TRUE(ItemMstTable::Has(row->Value())) << Table::AssetPath;
-      } else if (row->Type() == REWARD_TYPE::CARD) {
-        EXPECT_TRUE(row->Value() >= 1001 && row->Value() <= 1020) << Table::AssetPath;
-      }
-    }
-  }
 };
 
 TEST_F(GachaSampleDataTest, OffersReferToTheirRows) {
