@@ -18,6 +18,14 @@ function(lumeva_apply_flags target)
   endif()
 endfunction()
 
+# Tests flip and cut bytes of copied buffers; at -O2 and above g++ 12 misreads these as
+# overflows (false positives of -Wstringop-overflow, -Warray-bounds and -Wrestrict).
+function(lumeva_relax_test_warnings target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-stringop-overflow -Wno-array-bounds -Wno-restrict)
+  endif()
+endfunction()
+
 function(lumeva_collect_sources out_sources out_tests)
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   # Drop files that belong to nested modules.
@@ -53,6 +61,7 @@ function(lumeva_module name)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} lumeva_testsupport GTest::gtest GTest::gmock)
     lumeva_apply_flags(${name}_tests)
+    lumeva_relax_test_warnings(${name}_tests)
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   endif()
 endfunction()
