@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tarsk/masterdata/GameMstTable.h"
+#include "tarsk/masterdata/MstRowGroups.h"
 
 namespace Tarsk {
 
@@ -23,16 +24,14 @@ struct CardLevelMst final : IGameMst {
 };
 
 class CardLevelMstTable final
-    : public GameMstTableBase<CardLevelMstTable, CardLevelMst, std::tuple<std::uint32_t, std::int32_t>> {
+    : public GroupedMstTableBase<CardLevelMstTable, CardLevelMst, std::tuple<std::uint32_t, std::int32_t>> {
   LUMEVA_MST_TABLE(CardLevelMstTable, "Mst/card_level");
   static auto KeyOf(const CardLevelMst& row) { return std::make_tuple(row.Id(), row.Level()); }
-  // Groups the indexed rows by curve id.
-  static void LoadPostProcess();
-  // Empties the index and the grouping.
-  static void ClearHashTable();
+  // The indexed rows are grouped by curve id.
+  static std::uint32_t GroupIdOf(const CardLevelMst& row) { return row.Id(); }
 
   // A new array of the rows of a curve in file order; empty for a curve without rows.
-  static std::vector<RowPtr> GetCardLevelList(std::uint32_t cardLevelId);
+  static std::vector<RowPtr> GetCardLevelList(std::uint32_t cardLevelId) { return *GetGroup(cardLevelId); }
 };
 
 }  // namespace Tarsk

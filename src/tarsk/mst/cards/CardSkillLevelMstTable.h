@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tarsk/masterdata/GameMstTable.h"
+#include "tarsk/masterdata/MstRowGroups.h"
 
 namespace Tarsk {
 
@@ -19,16 +20,14 @@ struct CardSkillLevelMst final : IGameMst {
 };
 
 class CardSkillLevelMstTable final
-    : public GameMstTableBase<CardSkillLevelMstTable, CardSkillLevelMst, std::tuple<std::uint32_t, std::int32_t>> {
+    : public GroupedMstTableBase<CardSkillLevelMstTable, CardSkillLevelMst, std::tuple<std::uint32_t, std::int32_t>> {
   LUMEVA_MST_TABLE(CardSkillLevelMstTable, "Mst/card_skill_level");
   static auto KeyOf(const CardSkillLevelMst& row) { return std::make_tuple(row.Id(), row.Level()); }
-  // Groups the indexed rows by curve id.
-  static void LoadPostProcess();
-  // Empties the index and the grouping.
-  static void ClearHashTable();
+  // The indexed rows are grouped by curve id.
+  static std::uint32_t GroupIdOf(const CardSkillLevelMst& row) { return row.Id(); }
 
   // A new array of the rows of a curve in file order; empty for a curve without rows.
-  static std::vector<RowPtr> GetCardSkillLevelList(std::uint32_t cardSkillLevelId);
+  static std::vector<RowPtr> GetCardSkillLevelList(std::uint32_t cardSkillLevelId) { return *GetGroup(cardSkillLevelId); }
 };
 
 }  // namespace Tarsk

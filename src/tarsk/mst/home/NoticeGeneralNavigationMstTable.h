@@ -3,10 +3,10 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "tarsk/masterdata/GameMstTable.h"
+#include "tarsk/mst/home/NoticeGeneralGroupedMstTable.h"
 
 namespace Tarsk {
 
@@ -20,20 +20,13 @@ struct NoticeGeneralNavigationMst final : IGameMst {
 };
 
 class NoticeGeneralNavigationMstTable final
-    : public GameMstTableBase<NoticeGeneralNavigationMstTable, NoticeGeneralNavigationMst,
-                              std::tuple<std::uint32_t, std::uint32_t>> {
+    : public NoticeGeneralGroupedMstTableBase<NoticeGeneralNavigationMstTable, NoticeGeneralNavigationMst> {
   LUMEVA_MST_TABLE(NoticeGeneralNavigationMstTable, "Mst/notice_general_navigation");
-  static auto KeyOf(const NoticeGeneralNavigationMst& row) { return std::make_tuple(row.MasterNoticeGeneralId(), row.Order()); }
-
-  // Groups the rows of Items not closed now by notice, each group by order ascending.
-  static void LoadPostProcess();
-  // Empties the index and the grouping.
-  static void ClearHashTable();
 
   // The pages of a notice in order; empty when it has none.
-  static std::vector<RowPtr> GetNoticeGeneralNavigationMstList(std::uint32_t noticeGeneralId);
-  // The notices that have pages, in the order they were first met.
-  static std::vector<std::uint32_t> GetNoticeGeneralIdCollection();
+  static std::vector<RowPtr> GetNoticeGeneralNavigationMstList(std::uint32_t noticeGeneralId) {
+    return ListOf(noticeGeneralId);
+  }
 };
 
 }  // namespace Tarsk

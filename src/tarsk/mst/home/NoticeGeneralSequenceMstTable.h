@@ -3,12 +3,12 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "tarsk/data/enums/LOGIN_NOTICE_TRANSITION.h"
 #include "tarsk/data/enums/LOGIN_NOTICE_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
+#include "tarsk/mst/home/NoticeGeneralGroupedMstTable.h"
 
 namespace Tarsk {
 
@@ -25,20 +25,13 @@ struct NoticeGeneralSequenceMst final : IGameMst {
 };
 
 class NoticeGeneralSequenceMstTable final
-    : public GameMstTableBase<NoticeGeneralSequenceMstTable, NoticeGeneralSequenceMst,
-                              std::tuple<std::uint32_t, std::uint32_t>> {
+    : public NoticeGeneralGroupedMstTableBase<NoticeGeneralSequenceMstTable, NoticeGeneralSequenceMst> {
   LUMEVA_MST_TABLE(NoticeGeneralSequenceMstTable, "Mst/notice_general_sequence");
-  static auto KeyOf(const NoticeGeneralSequenceMst& row) { return std::make_tuple(row.MasterNoticeGeneralId(), row.Order()); }
-
-  // Groups the rows of Items not closed now by notice, each group by order ascending.
-  static void LoadPostProcess();
-  // Empties the index and the grouping.
-  static void ClearHashTable();
 
   // The steps of a notice in order; empty when it has none.
-  static std::vector<RowPtr> GetNoticeGeneralSequenceMstList(std::uint32_t noticeGeneralId);
-  // The notices that have steps, in the order they were first met.
-  static std::vector<std::uint32_t> GetNoticeGeneralIdCollection();
+  static std::vector<RowPtr> GetNoticeGeneralSequenceMstList(std::uint32_t noticeGeneralId) {
+    return ListOf(noticeGeneralId);
+  }
 };
 
 }  // namespace Tarsk

@@ -7,8 +7,8 @@
 
 #include "tarsk/data/enums/LIVE_RULE_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
+#include "tarsk/masterdata/MstRowGroups.h"
 #include "tarsk/mst/music/LiveTermMst.h"
-#include "tarsk/mst/music/MstRowGroups.h"
 
 namespace Tarsk {
 

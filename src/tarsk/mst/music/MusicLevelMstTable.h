@@ -8,7 +8,7 @@
 
 #include "tarsk/data/enums/LIVE_LEVEL.h"
 #include "tarsk/masterdata/GameMstTable.h"
-#include "tarsk/mst/music/MstRowGroups.h"
+#include "tarsk/masterdata/MstRowGroups.h"
 
 namespace Tarsk {
 

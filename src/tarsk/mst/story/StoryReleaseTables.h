@@ -4,11 +4,12 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "fenlow/time/GameTime.h"
 #include "tarsk/masterdata/GameMstTable.h"
+#include "tarsk/masterdata/MstRowGroups.h"
 #include "tarsk/mst/home/IRewardMst.h"
-#include "tarsk/mst/story/MstList.h"
 
 namespace Tarsk {
 
@@ -43,16 +44,15 @@ struct StoryRewardMst final : IRewardMst {
 };
 
 class StoryRewardMstTable final
-    : public GameMstTableBase<StoryRewardMstTable, StoryRewardMst, std::tuple<std::uint32_t, std::uint32_t>> {
+    : public GroupedMstTableBase<StoryRewardMstTable, StoryRewardMst, std::tuple<std::uint32_t, std::uint32_t>> {
   LUMEVA_MST_TABLE(StoryRewardMstTable, "Mst/story_reward");
   static auto KeyOf(const StoryRewardMst& row) { return std::make_tuple(row.Id(), row.Number()); }
-  // Groups the indexed rows by set id, each set in file order (not sorted by number).
-  static void LoadPostProcess();
-  static void ClearHashTable();
+  // The indexed rows are grouped by set id, each set in file order (not sorted by number).
+  static std::uint32_t GroupIdOf(const StoryRewardMst& row) { return row.Id(); }
 
   // The rows of a reward set in file order (shared until the next load); one shared empty
   // list for a set without rows.
-  static MstList<StoryRewardMst> GetMstListForId(std::uint32_t id);
+  static MstList GetMstListForId(std::uint32_t id) { return GetGroup(id); }
 };
 
 }  // namespace Tarsk

@@ -4,11 +4,12 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tarsk/data/enums/STORY_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
-#include "tarsk/mst/story/MstList.h"
+#include "tarsk/masterdata/MstRowGroups.h"
 
 namespace Tarsk {
 
@@ -25,16 +26,21 @@ struct StoryMst final : IGameMst {
                  (std::uint32_t, MasterReleaseLabelId, _masterReleaseLabelId));
 };
 
-class StoryMstTable final : public GameMstTableBase<StoryMstTable, StoryMst, std::uint32_t> {
+class StoryMstTable final : public GroupedMstTableBase<StoryMstTable, StoryMst, std::uint32_t,
+                                                       std::tuple<STORY_TYPE, std::uint32_t>> {
   LUMEVA_MST_TABLE(StoryMstTable, "Mst/story");
   static std::uint32_t KeyOf(const StoryMst& row) { return row.Id(); }
-  // Groups the indexed chapters by (kind, group), each group sorted by season, then chapter.
-  static void LoadPostProcess();
-  static void ClearHashTable();
+  // The indexed chapters are grouped by (kind, group), each group sorted by season, then chapter.
+  static auto GroupIdOf(const StoryMst& row) { return std::make_tuple(row.Type(), row.MasterGroupId()); }
+  static bool GroupLess(const StoryMst& a, const StoryMst& b) {
+    return std::make_tuple(a.SeasonNumber(), a.ChapterNumber()) < std::make_tuple(b.SeasonNumber(), b.ChapterNumber());
+  }
 
   // The chapters of a kind of story and group in season and chapter order: the same list
   // until the next load; an empty list when none has the pair. Release labels are not tested.
-  static MstList<StoryMst> GetStoryMstList(STORY_TYPE storyType, std::uint32_t groupId);
+  static MstList GetStoryMstList(STORY_TYPE storyType, std::uint32_t groupId) {
+    return GetGroup(std::make_tuple(storyType, groupId));
+  }
 };
 
 struct StoryPartMst final : IGameMst {
@@ -53,16 +59,16 @@ struct StoryPartMst final : IGameMst {
                  (std::uint32_t, MasterReleaseLabelId, _masterReleaseLabelId));
 };
 
-class StoryPartMstTable final : public GameMstTableBase<StoryPartMstTable, StoryPartMst, std::uint32_t> {
+class StoryPartMstTable final : public GroupedMstTableBase<StoryPartMstTable, StoryPartMst, std::uint32_t> {
   LUMEVA_MST_TABLE(StoryPartMstTable, "Mst/story_part");
   static std::uint32_t KeyOf(const StoryPartMst& row) { return row.Id(); }
-  // Groups the indexed parts by chapter id, each chapter sorted by part number.
-  static void LoadPostProcess();
-  static void ClearHashTable();
+  // The indexed parts are grouped by chapter id, each chapter sorted by part number.
+  static std::uint32_t GroupIdOf(const StoryPartMst& row) { return row.MasterStoryId(); }
+  static bool GroupLess(const StoryPartMst& a, const StoryPartMst& b) { return a.Number() < b.Number(); }
 
   // The parts of a chapter in part number order (shared until the next load); an empty list
   // when the chapter has none. Parts whose chapter has no row are grouped all the same.
-  static MstList<StoryPartMst> GetStoryPartMstList(std::uint32_t storyId);
+  static MstList GetStoryPartMstList(std::uint32_t storyId) { return GetGroup(storyId); }
 };
 
 }  // namespace Tarsk
