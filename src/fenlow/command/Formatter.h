@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fenlow/text/StringExtensions.h"
+
 namespace Tamlo {
 
 class IFormatter {
@@ -22,7 +24,8 @@ class IFormatter {
   virtual void Dispose() = 0;
 };
 
-enum class SplitOption : std::int32_t { None = 0, RemoveEmptyEntries = 1 };
+// Keep or remove empty pieces.
+using SplitOption = Fenlow::StringSplitOptions;
 
 class Formatter final : public IFormatter {
  public:
