@@ -21,7 +21,6 @@ struct Lifecycle {
   struct Entry {
     ObjectId id;
     Behaviour* behaviour;
-    unsigned char skip = 0;  // passes the behaviour does not take part in
     Behaviour* Get() const { return ObjectDB::Resolve(id) != nullptr ? behaviour : nullptr; }
   };
 
@@ -51,7 +50,7 @@ struct Lifecycle {
   static void SendFocus(bool focus);
   static void SendPause(bool pause);
   static void SendQuit();
-  static void RunPass(void (Behaviour::*callback)(), unsigned char skipFlag);
+  static void RunPass(std::size_t pass, void (Behaviour::*callback)(), unsigned char skipFlag);
   static void Compact();
 
   static void Reset();

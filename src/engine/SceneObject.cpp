@@ -1,6 +1,7 @@
 #include "engine/SceneObject.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include "engine/Behaviour.h"
@@ -35,8 +36,11 @@ bool Component::CompareTag(const std::string& tag) const { return m_SceneObject-
 
 namespace {
 struct LifecycleState {
-  std::vector<Lifecycle::Entry> behaviours;
-  std::vector<Lifecycle::Entry> unstarted;  // creation order
+  std::vector<Lifecycle::Entry> behaviours;  // every behaviour, creation order
+  std::vector<Lifecycle::Entry> unstarted;   // creation order
+  // The behaviours taking part in the FixedUpdate, Update and LateUpdate passes; one that
+  // turns out not to override a callback leaves that pass's list.
+  std::array<std::vector<Lifecycle::Entry>, 3> passes;
 };
 LifecycleState& LState() {
   static LifecycleState state;
@@ -47,8 +51,11 @@ LifecycleState& LState() {
 std::vector<Lifecycle::Entry>& Lifecycle::Behaviours() { return LState().behaviours; }
 
 void Lifecycle::Register(Behaviour* b) {
-  LState().behaviours.push_back({b->WeakId(), b, b->m_Skip});
-  LState().unstarted.push_back({b->WeakId(), b});
+  auto& s = LState();
+  const Entry entry{b->WeakId(), b};
+  s.behaviours.push_back(entry);
+  s.unstarted.push_back(entry);
+  for (auto& pass : s.passes) pass.push_back(entry);
 }
 
 void Lifecycle::Reset() { LState() = LifecycleState{}; }
@@ -223,32 +230,35 @@ void Lifecycle::RunStarts() {
   s.unstarted = std::move(waiting);
 }
 
-void Lifecycle::RunPass(void (Behaviour::*callback)(), unsigned char skipFlag) {
-  auto& list = LState().behaviours;
+void Lifecycle::RunPass(std::size_t pass, void (Behaviour::*callback)(), unsigned char skipFlag) {
+  auto& list = LState().passes[pass];
   // Behaviours added during the pass wait for the next frame (and their Start).
   const std::size_t count = list.size();
-  std::size_t dead = 0;
+  bool dead = false, leaving = false;
   for (std::size_t i = 0; i < count; ++i) {
-    if ((list[i].skip & skipFlag) != 0) {
-      if (ObjectDB::Resolve(list[i].id) == nullptr) ++dead;
-      continue;
-    }
     Behaviour* b = list[i].Get();
     if (b == nullptr) {
-      ++dead;
+      dead = true;
       continue;
     }
-    if (b->m_Started && b->m_Enabled && b->sceneObject()->m_ActiveInHierarchy) {
-      Guard([&] { (b->*callback)(); });
-      if ((b->m_Skip & skipFlag) != 0 && ObjectDB::Resolve(list[i].id) == b) list[i].skip |= skipFlag;
+    if ((b->m_Skip & skipFlag) != 0) {
+      leaving = true;
+      continue;
     }
+    if (b->m_Started && b->m_Enabled && b->sceneObject()->m_ActiveInHierarchy) Guard([&] { (b->*callback)(); });
   }
-  if (dead > 0) Compact();
+  if (dead || leaving) {
+    std::erase_if(list, [skipFlag](const Entry& e) {
+      const Behaviour* b = e.Get();
+      return b == nullptr || (b->m_Skip & skipFlag) != 0;
+    });
+  }
+  if (dead) Compact();
 }
 
-void Lifecycle::RunFixedUpdate() { RunPass(&Behaviour::FixedUpdate, Behaviour::kSkipFixedUpdate); }
-void Lifecycle::RunUpdate() { RunPass(&Behaviour::Update, Behaviour::kSkipUpdate); }
-void Lifecycle::RunLateUpdate() { RunPass(&Behaviour::LateUpdate, Behaviour::kSkipLateUpdate); }
+void Lifecycle::RunFixedUpdate() { RunPass(0, &Behaviour::FixedUpdate, Behaviour::kSkipFixedUpdate); }
+void Lifecycle::RunUpdate() { RunPass(1, &Behaviour::Update, Behaviour::kSkipUpdate); }
+void Lifecycle::RunLateUpdate() { RunPass(2, &Behaviour::LateUpdate, Behaviour::kSkipLateUpdate); }
 
 void Lifecycle::SendFocus(bool focus) {
   auto& list = LState().behaviours;
