@@ -14,6 +14,7 @@
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/runtime/Waits.h"
 #include "support/CountingNew.h"
+#include "support/FrameLoop.h"
 #include "system/Statics.h"
 
 namespace {
@@ -55,14 +56,7 @@ void BM_FramePasses(benchmark::State& state) {
   }
   for (int i = 0; i < 10; ++i) Engine::Player::Frames(1, 1.0 / 60.0);  // warm-up
 
-  long long allocations = 0;
-  for (auto _ : state) {
-    clock->Advance(1.0 / 60.0);
-    const long long before = Bench::AllocationCount();
-    Engine::Player::Frame();
-    allocations += Bench::AllocationCount() - before;
-  }
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  Bench::MeasureFrames(state, *clock);
   state.counters["calls_per_frame"] = 2 * kCount;
   benchmark::DoNotOptimize(steps);
   System::Statics::ResetAll();

@@ -18,6 +18,7 @@
 #include "fenlow/tween/TweenNumbers.h"
 #include "fenlow/tween/TweenTransforms.h"
 #include "support/CountingNew.h"
+#include "support/FrameLoop.h"
 #include "system/Statics.h"
 
 namespace {
@@ -69,15 +70,7 @@ void BM_TweenFrame(benchmark::State& state) {
   for (int i = 0; i < kCount; ++i) AddTween(i);
   for (int i = 0; i < 20; ++i) Engine::Player::Frames(1, 1.0 / 60.0);  // warm-up
 
-  long long allocations = 0;
-  for (auto _ : state) {
-    clock->Advance(1.0 / 60.0);
-    const long long before = Bench::AllocationCount();
-    Engine::Player::Frame();
-    allocations += Bench::AllocationCount() - before;
-  }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  Bench::MeasureFrames(state, *clock);
   state.counters["time_per_tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * kCount,
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   System::Statics::ResetAll();

@@ -348,26 +348,25 @@ Coroutine _CallWaitForFrames(int frames, Action action) {
 
 bool NotANumberOrNotPositive(float seconds) { return std::isnan(seconds) || seconds <= 0.0f; }
 
-Coroutine _CallWaitForSeconds(float seconds, Action action) {
+// Waits until `seconds` of the frame time `frameTime` gives have passed, not counting the
+// frame of the start.
+Coroutine WaitForElapsed(float seconds, float (*frameTime)(), Action action) {
   if (!NotANumberOrNotPositive(seconds)) {
     float elapsed = 0.0f;
     while (elapsed < seconds) {
       co_yield nullptr;
-      elapsed += Engine::Time::deltaTime();
+      elapsed += frameTime();
     }
   }
   action.Call();
 }
 
+Coroutine _CallWaitForSeconds(float seconds, Action action) {
+  return WaitForElapsed(seconds, &Engine::Time::deltaTime, std::move(action));
+}
+
 Coroutine _CallWaitForSecondsRealtime(float seconds, Action action) {
-  if (!NotANumberOrNotPositive(seconds)) {
-    float elapsed = 0.0f;
-    while (elapsed < seconds) {
-      co_yield nullptr;
-      elapsed += Engine::Time::unscaledDeltaTime();
-    }
-  }
-  action.Call();
+  return WaitForElapsed(seconds, &Engine::Time::unscaledDeltaTime, std::move(action));
 }
 
 Coroutine _CallWaitForCondition(System::Func<bool> condition, Action action) {
