@@ -6,6 +6,7 @@ packages=(
   libssl-dev zlib1g-dev libicu-dev libfmt-dev nlohmann-json3-dev
   libcurl4-openssl-dev libzip-dev libcpp-httplib-dev libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-dejavu-core fonts-ipafont-gothic
 )
 missing=()
 for p in "${packages[@]}"; do
