@@ -19,6 +19,7 @@ struct State {
   double fixedAccumulator = 0.0;
   float fixedTime = 0.0f;
   System::Event<> render;
+  System::Event<> frameStart;
 };
 State& S() {
   static State state;
@@ -30,6 +31,7 @@ System::StaticReset s_reset([] { S() = State{}; });
 void Player::Frame() {
   auto& s = S();
   Time::BeginFrame();
+  Lifecycle::Guard([&] { s.frameStart.Call(); });
   SceneManager::ProcessPending();
   Lifecycle::RunStarts();
 
@@ -89,5 +91,6 @@ void Player::SetPause(bool paused) { Lifecycle::SendPause(paused); }
 bool Player::isFocused() { return S().focused; }
 
 void Player::AddRenderHook(System::Action<> hook) { S().render += std::move(hook); }
+void Player::AddFrameStartHook(System::Action<> hook) { S().frameStart += std::move(hook); }
 
 }  // namespace Engine

@@ -39,6 +39,8 @@ class Player {
 
   // Render hooks (step 9), e.g. a headless renderer recording what is shown.
   static void AddRenderHook(System::Action<> hook);
+  // Frame-start hooks, run right after time advances (step 1), e.g. sampling the input.
+  static void AddFrameStartHook(System::Action<> hook);
 };
 
 }  // namespace Engine

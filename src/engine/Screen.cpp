@@ -10,6 +10,7 @@ struct ScreenState {
   int width = 1920;
   int height = 1080;
   Rect safeArea{0, 0, 1920, 1080};
+  float dpi = 96.0f;
 };
 ScreenState& S() {
   static ScreenState state;
@@ -35,6 +36,13 @@ void Screen::SetResolution(int width, int height) {
 void Screen::SetSafeArea(Rect area) {
   if (area.width < 0 || area.height < 0) throw System::ArgumentOutOfRangeException("Safe area size must not be negative");
   S().safeArea = area;
+}
+
+float Screen::dpi() { return S().dpi; }
+
+void Screen::SetDpi(float dpi) {
+  if (!(dpi > 0)) throw System::ArgumentOutOfRangeException("Screen dpi must be positive");
+  S().dpi = dpi;
 }
 
 }  // namespace Engine

@@ -21,6 +21,11 @@ class Screen {
   static void SetResolution(int width, int height);
   // A negative width or height is an ArgumentOutOfRangeException.
   static void SetSafeArea(Rect area);
+
+  // Dots per inch of the display (96 until set); a value that is not positive is an
+  // ArgumentOutOfRangeException.
+  static float dpi();
+  static void SetDpi(float dpi);
 };
 
 }  // namespace Engine
