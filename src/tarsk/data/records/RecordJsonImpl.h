@@ -1,0 +1,245 @@
+#pragma once
+// Template bodies of the record JSON functions (RecordJson.h) on nlohmann-json. Included only
+// by the files that instantiate them (LUMEVA_RECORD_JSON) and by code that works on parsed JSON.
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tarsk/data/records/RecordFields.h"
+#include "tarsk/data/records/RecordJson.h"
+#include "tarsk/data/records/RecvData.h"
+
+namespace Tarsk::RecordJson {
+
+using Json = nlohmann::json;
+
+struct FieldProbe {
+  template <class F>
+  void operator()(const char*, F&) const {}
+};
+
+// A record or payload: a type with a field list.
+template <class T>
+concept Record = requires(T& r) { VisitFields(r, FieldProbe{}); };
+
+template <class T>
+concept Envelope = std::derived_from<T, RecvData>;
+
+template <class T>
+concept Integer = std::integral<T> && !std::same_as<T, bool>;
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+[[noreturn]] void FailType(std::string_view expected, const Json& found);
+[[noreturn]] void FailRange(std::string_view expected, const Json& found);
+Json ParseText(std::string_view text);
+void ReadHeader(const Json& j, RecvData& out);
+void WriteHeader(Json& j, const RecvData& in);
+std::string DumpText(const Json& j);
+
+template <Integer T>
+constexpr std::string_view IntegerName() {
+  constexpr bool s = std::is_signed_v<T>;
+  switch (sizeof(T)) {
+    case 1: return s ? "a signed 8-bit integer" : "an unsigned 8-bit integer";
+    case 2: return s ? "a signed 16-bit integer" : "an unsigned 16-bit integer";
+    case 4: return s ? "a signed 32-bit integer" : "an unsigned 32-bit integer";
+    default: return s ? "a signed 64-bit integer" : "an unsigned 64-bit integer";
+  }
+}
+
+// --- reading --------------------------------------------------------------------------------
+
+void Read(const Json& j, std::string& out);
+void Read(const Json& j, float& out);
+template <Integer T>
+void Read(const Json& j, T& out);
+template <class T>
+void Read(const Json& j, std::vector<T>& out);
+template <class T>
+void Read(const Json& j, std::optional<T>& out);
+template <Record T>
+void Read(const Json& j, T& out);
+template <Envelope T>
+void Read(const Json& j, T& out);
+// Reads the value under `key` into `field`; an absent key or null leaves the field as it is.
+template <class F>
+void ReadKey(const Json& object, const char* key, F& field);
+
+template <class F>
+void ReadKey(const Json& object, const char* key, F& field) {
+  const auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return;
+  try {
+    Read(*it, field);
+  } catch (RecordReadError& e) {
+    e.Prepend(key);
+    throw;
+  }
+}
+
+inline void Read(const Json& j, std::string& out) {
+  if (!j.is_string()) FailType("a string", j);
+  out = j.get_ref<const std::string&>();
+}
+
+inline void Read(const Json& j, float& out) {
+  if (!j.is_number()) FailType("a number", j);
+  const double v = j.get<double>();
+  if (!(v >= -std::numeric_limits<float>::max() && v <= std::numeric_limits<float>::max()))
+    FailRange("a 32-bit float", j);
+  out = static_cast<float>(v);
+}
+
+template <Integer T>
+void Read(const Json& j, T& out) {
+  if (j.type() == Json::value_t::number_unsigned) {
+    const auto v = j.get_ref<const Json::number_unsigned_t&>();
+    if (!std::in_range<T>(v)) FailRange(IntegerName<T>(), j);
+    out = static_cast<T>(v);
+  } else if (j.type() == Json::value_t::number_integer) {
+    const auto v = j.get_ref<const Json::number_integer_t&>();
+    if (!std::in_range<T>(v)) FailRange(IntegerName<T>(), j);
+    out = static_cast<T>(v);
+  } else {
+    FailType(IntegerName<T>(), j);
+  }
+}
+
+template <class T>
+void Read(const Json& j, std::vector<T>& out) {
+  if (!j.is_array()) FailType("an array", j);
+  const auto& items = j.get_ref<const Json::array_t&>();
+  out.clear();
+  out.resize(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    try {
+      Read(items[i], out[i]);
+    } catch (RecordReadError& e) {
+      e.Prepend("[" + std::to_string(i) + "]");
+      throw;
+    }
+  }
+}
+
+template <class T>
+void Read(const Json& j, std::optional<T>& out) {
+  Read(j, out.emplace());
+}
+
+template <Record T>
+void Read(const Json& j, T& out) {
+  if (!j.is_object()) FailType("an object", j);
+  VisitFields(out, [&j](const char* key, auto& field) { ReadKey(j, key, field); });
+}
+
+template <Envelope T>
+void Read(const Json& j, T& out) {
+  if (!j.is_object()) FailType("an object", j);
+  ReadHeader(j, out);
+  const auto it = j.find("data");
+  if (it == j.end() || it->is_null()) {
+    // A failing answer may come without a payload; a passing one may not.
+    if (out.code == 0) throw RecordReadError("data", "missing");
+    return;
+  }
+  try {
+    Read(*it, out.data.emplace());
+  } catch (RecordReadError& e) {
+    e.Prepend("data");
+    throw;
+  }
+}
+
+// --- writing --------------------------------------------------------------------------------
+
+void Write(Json& j, const std::string& v);
+void Write(Json& j, float v);
+template <Integer T>
+void Write(Json& j, T v);
+template <class T>
+void Write(Json& j, const std::vector<T>& v);
+template <Record T>
+void Write(Json& j, const T& r);
+template <Envelope T>
+void Write(Json& j, const T& e);
+
+inline void Write(Json& j, const std::string& v) { j = v; }
+inline void Write(Json& j, float v) { j = static_cast<double>(v); }
+
+template <Integer T>
+void Write(Json& j, T v) {
+  j = v;
+}
+
+template <class T>
+void Write(Json& j, const std::vector<T>& v) {
+  j = Json::array();
+  auto& items = j.get_ref<Json::array_t&>();
+  items.reserve(v.size());
+  for (const auto& e : v) Write(items.emplace_back(), e);
+}
+
+template <Record T>
+void Write(Json& j, const T& r) {
+  j = Json::object();
+  VisitFields(r, [&j](const char* key, const auto& field) {
+    if constexpr (IsOptional<std::remove_cvref_t<decltype(field)>>::value) {
+      if (field) Write(j[key], *field);
+    } else {
+      Write(j[key], field);
+    }
+  });
+}
+
+template <Envelope T>
+void Write(Json& j, const T& e) {
+  j = Json::object();
+  WriteHeader(j, e);
+  if (e.data) Write(j["data"], *e.data);
+}
+
+template <Envelope T>
+std::unique_ptr<RecvData> ReadEnvelopeText(std::string_view text) {
+  auto envelope = std::make_unique<T>();
+  ReadJson(text, *envelope);
+  return envelope;
+}
+
+}  // namespace Tarsk::RecordJson
+
+namespace Tarsk {
+
+template <class T>
+void ReadJson(std::string_view text, T& out) {
+  const RecordJson::Json j = RecordJson::ParseText(text);
+  RecordJson::Read(j, out);
+}
+
+template <class T>
+std::string WriteJson(const T& value) {
+  RecordJson::Json j;
+  RecordJson::Write(j, value);
+  return RecordJson::DumpText(j);
+}
+
+}  // namespace Tarsk
+
+// Instantiates ReadJson and WriteJson for one type (at global scope).
+#define LUMEVA_RECORD_JSON(T)                                     \
+  template void Tarsk::ReadJson<T>(std::string_view, T&);         \
+  template std::string Tarsk::WriteJson<T>(const T&);
