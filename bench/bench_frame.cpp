@@ -50,7 +50,7 @@ void BM_FramePasses(benchmark::State& state) {
   int steps = 0;
   for (int i = 0; i < kCount; ++i) {
     auto* ticker = Engine::SceneObject::Create("ticker")->AddComponent<Ticker>();
-    Fenlow::RoutineManager::Update(static_cast<Fenlow::IUpdateRoutine*>(ticker));
+    Fenlow::RoutineManager::Update(ticker);
     if (i % 2 == 0) ticker->ProcessCoroutine(Spin(steps));
     else ticker->ProcessCoroutine(Waiting(steps));
   }

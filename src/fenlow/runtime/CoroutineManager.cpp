@@ -214,7 +214,7 @@ void CoroutineManager::Awake() {
   m_CoreBuffer.CreateBuffer(64, false, System::Func<std::shared_ptr<CoroutineCore>>([this] {
                               return std::make_shared<CoroutineCore>(&m_TimingCounts);
                             }));
-  RoutineManager::LateUpdate(static_cast<ILateUpdateRoutine*>(this));
+  RoutineManager::LateUpdate(this);
   StartCoroutine(UpdateLoop());
   StartCoroutine(EndOfFrameLoop());
   StartCoroutine(FixedUpdateLoop());
@@ -234,9 +234,8 @@ void CoroutineManager::PushCoroutine(Behaviour* owner, EnumeratorPtr coroutine, 
   core->Count(+1);
   self->m_CoroutineSerialCount += 1;
   core->Setup(self->m_CoroutineSerialCount, owner, std::move(coroutine));
-  if (coroutineShell != nullptr) coroutineShell->SetCore(core);
   if (core->IsRunnable()) {
-    core->Run();  // an exception here reaches the caller
+    core->Run();  // an exception here reaches the caller; the shell is left as it was
     if (core->ProcessTiming() == self->m_CurrentProcessTiming) {
       if (core->ProcessTiming() == CoroutineProcessTiming::FixedUpdate) {
         core->FixedProcessVersion = self->m_FixedLoopVersion;
@@ -245,6 +244,9 @@ void CoroutineManager::PushCoroutine(Behaviour* owner, EnumeratorPtr coroutine, 
       }
     }
   }
+  // Bound after the first step: the step itself sees the shell unbound, and a run that ends
+  // in it leaves the shell unbound (inert).
+  if (coroutineShell != nullptr) coroutineShell->SetCore(core);
 }
 
 void CoroutineManager::ProcessCoroutine(CoroutineProcessTiming timing, std::int64_t version) {

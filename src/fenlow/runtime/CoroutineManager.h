@@ -44,8 +44,9 @@ class CoroutineManager final : public Engine::Behaviour, public ILateUpdateRouti
   static void Construct();
   static CoroutineManager* Instance();
 
-  // Starts `coroutine` owned by `owner` and binds `coroutineShell` (when not null) to the
-  // run. Nothing starts without a live owner or a scheduler.
+  // Starts `coroutine` owned by `owner` and, after its first step, binds `coroutineShell`
+  // (when not null) to the run; a run that ends in its first step leaves the shell unbound.
+  // Nothing starts without a live owner or a scheduler.
   static void Process(CoroutineShell* coroutineShell, Behaviour* owner, EnumeratorPtr coroutine);
   static CoroutineShell Process(Behaviour* owner, EnumeratorPtr coroutine);
   // The same with the scheduler's own behaviour as owner.

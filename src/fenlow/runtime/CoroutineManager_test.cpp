@@ -247,22 +247,89 @@ TEST_F(CoroutineTest, LateTaskCallbackAfterTheRunEndedIsHarmless) {
   EXPECT_EQ(n, 0);
 }
 
-TEST_F(CoroutineTest, ExceptionInAStepIsLoggedAndLaterPassesRun) {
-  int n = 0;
+TEST_F(CoroutineTest, ExceptionInAStepEndsThatPassOnly) {
+  // Per pass and frame: runs before the failing one step, the rest of that Update pass is
+  // skipped in the failing frame only, and the late and end-of-frame passes run as usual.
+  struct Counts {
+    int before = 0, after = 0, late = 0, end = 0;
+  } c;
+  auto perFrame = [](int& n) -> Coroutine {
+    for (;;) {
+      co_yield nullptr;
+      ++n;
+    }
+  };
+  auto perLate = [](int& n) -> Coroutine {
+    for (;;) {
+      co_yield Fenlow::WaitForLateUpdate::Default;
+      ++n;
+    }
+  };
+  auto perEnd = [](int& n) -> Coroutine {
+    for (;;) {
+      co_yield Engine::WaitForEndOfFrame{};
+      ++n;
+    }
+  };
   auto failing = []() -> Coroutine {
     co_yield nullptr;
     throw System::InvalidOperationException("step failed");
   };
   StartInUpdate([&] {
+    CoroutineManager::Process(owner, perFrame(c.before));
     CoroutineManager::Process(owner, failing());
-    CoroutineManager::CallPerFrames(owner, 1, 1, Count(n));
+    CoroutineManager::Process(owner, perFrame(c.after));
+    CoroutineManager::Process(owner, perLate(c.late));
+    CoroutineManager::Process(owner, perEnd(c.end));
   });
-  Frames(1);
+  // The frame that started them: the late and end-of-frame runs already took a step.
+  EXPECT_EQ(c.before + c.after, 0);
+  EXPECT_EQ(c.late, 1);
+  EXPECT_EQ(c.end, 1);
+  Frames(1);  // the failing step
   EXPECT_EQ(CountLogs(LogType::Exception), 1u);
+  EXPECT_EQ(c.before, 1);
+  EXPECT_EQ(c.after, 0);
+  EXPECT_EQ(c.late, 2);
+  EXPECT_EQ(c.end, 2);
   Frames(2);
-  EXPECT_GE(n, 2);
-  EXPECT_THROW(CoroutineManager::CallWaitForCondition(owner, System::Func<bool>(), Count(n)),
+  EXPECT_EQ(CountLogs(LogType::Exception), 1u);
+  EXPECT_EQ(c.before, 3);
+  EXPECT_EQ(c.after, 2);
+  EXPECT_EQ(c.late, 4);
+  EXPECT_EQ(c.end, 4);
+}
+
+TEST_F(CoroutineTest, NullConditionThrowsToTheCallerOfTheFirstStep) {
+  int n = 0;
+  CoroutineShell shell;
+  EXPECT_THROW(CoroutineManager::CallWaitForCondition(&shell, owner, System::Func<bool>(), Count(n)),
                System::NullReferenceException);
+  EXPECT_EQ(shell.BoundId(), -1);
+  EXPECT_EQ(n, 0);
+}
+
+TEST_F(CoroutineTest, ShellIsBoundAfterTheFirstStep) {
+  std::vector<std::int64_t> seen;
+  auto body = [](CoroutineShell* s, std::vector<std::int64_t>& log, bool wait) -> Coroutine {
+    log.push_back(s->BoundId());
+    if (wait) co_yield nullptr;
+    log.push_back(s->BoundId());
+  };
+  CoroutineShell ending, waiting;
+  CoroutineManager::Process(&ending, owner, Engine::MakeEnumerator(body(&ending, seen, false)));
+  EXPECT_EQ(ending.BoundId(), -1);  // ended in its first step
+  EXPECT_FALSE(ending.IsAlive());
+  CoroutineManager::Process(&waiting, owner, Engine::MakeEnumerator(body(&waiting, seen, true)));
+  EXPECT_GE(waiting.BoundId(), 0);
+  EXPECT_TRUE(waiting.IsAlive());
+  Frames(2);  // started between frames: its next step comes in the second
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0], -1);
+  EXPECT_EQ(seen[1], -1);
+  EXPECT_EQ(seen[2], -1);  // the first step of the waiting run
+  EXPECT_EQ(seen[3], waiting.BoundId());
+  EXPECT_FALSE(waiting.IsAlive());
 }
 
 TEST_F(CoroutineTest, StableFpsCallsOnceAfterThreeStableFramesOrTheTimeOut) {

@@ -14,21 +14,13 @@ System::StaticReset s_reset([] { ms_Instance = nullptr; });
 }  // namespace
 
 template <class R>
-bool RoutineManager::Entry<R>::Terminated() const {
+bool detail::RoutineEntry<R>::Terminated() const {
   if (routine == nullptr) return true;
   // An engine object is alive exactly while it is not destroyed.
   if (id) return !Engine::ObjectDB::IsAlive(id);
-  return !routine->IsAlive();
-}
-
-template <class R>
-RoutineManager::Entry<R> RoutineManager::MakeEntry(R* routine, std::shared_ptr<R> keep) {
-  Entry<R> e;
-  e.routine = routine;
-  e.keep = std::move(keep);
-  if (routine != nullptr)
-    if (const auto* object = dynamic_cast<const Engine::EngineObject*>(routine)) e.id = object->WeakId();
-  return e;
+  if (keep) return !keep->IsAlive();
+  const std::shared_ptr<R> locked = weak.lock();
+  return !locked || !locked->IsAlive();
 }
 
 RoutineManager::RoutineManager() {
@@ -50,23 +42,16 @@ void RoutineManager::Awake() {
   if (!ClaimSingleton(ms_Instance, this)) return;
 }
 
-void RoutineManager::Update(IUpdateRoutine* r) {
-  if (auto* m = ms_Instance.Get()) m->m_UpdateRoutineList.push_back(MakeEntry<IUpdateRoutine>(r, nullptr));
+void RoutineManager::Add(Pass pass, Entry<IUpdateRoutine> entry) {
+  RoutineManager* m = ms_Instance.Get();
+  if (m == nullptr || entry.routine == nullptr) return;
+  (pass == Pass::Update ? m->m_UpdateRoutineList : m->m_UpdateSmoothRoutineList).push_back(std::move(entry));
 }
-void RoutineManager::Update(std::shared_ptr<IUpdateRoutine> r) {
-  if (auto* m = ms_Instance.Get()) m->m_UpdateRoutineList.push_back(MakeEntry<IUpdateRoutine>(r.get(), r));
-}
-void RoutineManager::UpdateSmooth(IUpdateRoutine* r) {
-  if (auto* m = ms_Instance.Get()) m->m_UpdateSmoothRoutineList.push_back(MakeEntry<IUpdateRoutine>(r, nullptr));
-}
-void RoutineManager::UpdateSmooth(std::shared_ptr<IUpdateRoutine> r) {
-  if (auto* m = ms_Instance.Get()) m->m_UpdateSmoothRoutineList.push_back(MakeEntry<IUpdateRoutine>(r.get(), r));
-}
-void RoutineManager::LateUpdate(ILateUpdateRoutine* r) {
-  if (auto* m = ms_Instance.Get()) m->m_LateUpdateRoutineList.push_back(MakeEntry<ILateUpdateRoutine>(r, nullptr));
-}
-void RoutineManager::LateUpdate(std::shared_ptr<ILateUpdateRoutine> r) {
-  if (auto* m = ms_Instance.Get()) m->m_LateUpdateRoutineList.push_back(MakeEntry<ILateUpdateRoutine>(r.get(), r));
+
+void RoutineManager::Add(Entry<ILateUpdateRoutine> entry) {
+  RoutineManager* m = ms_Instance.Get();
+  if (m == nullptr || entry.routine == nullptr) return;
+  m->m_LateUpdateRoutineList.push_back(std::move(entry));
 }
 
 void RoutineManager::Clear() {
@@ -91,14 +76,17 @@ void RoutineManager::RunPass(std::vector<Entry<R>>& list, bool countAfresh, floa
   // for the next pass that completes.
   bool sawDead = false;
   const std::size_t fixedCount = list.size();
-  for (std::size_t i = 0; i < (countAfresh ? list.size() : fixedCount); ++i) {
-    // Copy the pointer: a routine may register others, growing the list.
+  // Clear() from inside a call shrinks the list under the loop.
+  for (std::size_t i = 0; i < (countAfresh ? list.size() : std::min(fixedCount, list.size())); ++i) {
     Entry<R>& entry = list[i];
     if (entry.Terminated()) {
       sawDead = true;
       continue;
     }
+    // Copy what the call needs: a routine may register others (growing the list) or clear
+    // it; a routine held by pointer stays alive until its call returns.
     R* routine = entry.routine;
+    const std::shared_ptr<R> hold = entry.id ? nullptr : entry.keep ? entry.keep : entry.weak.lock();
     if (routine->IsRunnable()) call(routine, deltaTime);
   }
   if (sawDead) std::erase_if(list, [](const Entry<R>& e) { return e.Terminated(); });

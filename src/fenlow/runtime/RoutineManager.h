@@ -3,10 +3,12 @@
 //
 // A singleton behaviour on its own scene object ("RoutineManager") kept across scene loads.
 // Registration has no removal: a routine leaves its list after the pass that finds it no
-// longer alive. Routines that are engine objects are held weakly (a destroyed one is never
-// called, even though its memory is gone); other routines are held by the shared pointer
-// they were registered with, or, as raw pointers, must outlive their registration.
+// longer alive. Only routines whose life can be checked are taken: engine objects (held by
+// their id, so a destroyed one is never called even though its memory is gone), routines
+// owned through a shared pointer, and routines watched through a weak pointer (dropped once
+// it expires). A null or already destroyed routine is ignored.
 
+#include <concepts>
 #include <memory>
 #include <vector>
 
@@ -16,18 +18,74 @@
 
 namespace Fenlow {
 
+namespace detail {
+
+// One registration of a routine of interface R: an engine object (id set), an owned
+// routine (keep set) or a watched one (weak set); `routine` is read only after the entry's
+// life check.
+template <class R>
+struct RoutineEntry {
+  R* routine = nullptr;
+  Engine::ObjectId id;
+  std::shared_ptr<R> keep;
+  std::weak_ptr<R> weak;
+  bool Terminated() const;
+};
+
+template <class R, class T>
+  requires std::derived_from<T, Engine::EngineObject> && std::derived_from<T, R>
+RoutineEntry<R> MakeRoutineEntry(T* routine) {
+  RoutineEntry<R> e;
+  if (Engine::IsAlive(routine)) {
+    e.routine = routine;
+    e.id = routine->WeakId();
+  }
+  return e;
+}
+template <class R, std::derived_from<R> T>
+RoutineEntry<R> MakeRoutineEntry(std::shared_ptr<T> routine) {
+  RoutineEntry<R> e;
+  e.routine = routine.get();
+  e.keep = std::move(routine);
+  return e;
+}
+template <class R, std::derived_from<R> T>
+RoutineEntry<R> MakeRoutineEntry(std::weak_ptr<T> routine) {
+  RoutineEntry<R> e;
+  if (auto locked = routine.lock()) {
+    e.routine = locked.get();
+    e.weak = std::move(routine);
+  }
+  return e;
+}
+
+// What a registration takes for interface R: a pointer to an engine object implementing R,
+// or a shared or weak pointer to any R.
+template <class P, class R>
+concept RoutineHandle = requires(P p) { MakeRoutineEntry<R>(std::move(p)); };
+
+}  // namespace detail
+
 class RoutineManager final : public Engine::Behaviour {
  public:
   // Creates the manager when none exists.
   static void Construct();
   static RoutineManager* Instance();
 
-  static void Update(IUpdateRoutine* iUpdateRoutine);
-  static void Update(std::shared_ptr<IUpdateRoutine> iUpdateRoutine);
-  static void UpdateSmooth(IUpdateRoutine* iUpdateRoutine);
-  static void UpdateSmooth(std::shared_ptr<IUpdateRoutine> iUpdateRoutine);
-  static void LateUpdate(ILateUpdateRoutine* iLateUpdateRoutine);
-  static void LateUpdate(std::shared_ptr<ILateUpdateRoutine> iLateUpdateRoutine);
+  // Each takes what detail::RoutineHandle allows: an engine object, std::shared_ptr (the
+  // manager keeps it alive) or std::weak_ptr (dropped once it expires).
+  template <detail::RoutineHandle<IUpdateRoutine> P>
+  static void Update(P iUpdateRoutine) {
+    Add(Pass::Update, detail::MakeRoutineEntry<IUpdateRoutine>(std::move(iUpdateRoutine)));
+  }
+  template <detail::RoutineHandle<IUpdateRoutine> P>
+  static void UpdateSmooth(P iUpdateRoutine) {
+    Add(Pass::UpdateSmooth, detail::MakeRoutineEntry<IUpdateRoutine>(std::move(iUpdateRoutine)));
+  }
+  template <detail::RoutineHandle<ILateUpdateRoutine> P>
+  static void LateUpdate(P iLateUpdateRoutine) {
+    Add(detail::MakeRoutineEntry<ILateUpdateRoutine>(std::move(iLateUpdateRoutine)));
+  }
   static void Clear();
 
   // Entry counts, for tests and diagnostics.
@@ -44,14 +102,11 @@ class RoutineManager final : public Engine::Behaviour {
 
  private:
   template <class R>
-  struct Entry {
-    R* routine = nullptr;
-    Engine::ObjectId id;  // set for engine objects
-    std::shared_ptr<R> keep;
-    bool Terminated() const;
-  };
-  template <class R>
-  static Entry<R> MakeEntry(R* routine, std::shared_ptr<R> keep);
+  using Entry = detail::RoutineEntry<R>;
+  enum class Pass { Update, UpdateSmooth };
+
+  static void Add(Pass pass, Entry<IUpdateRoutine> entry);
+  static void Add(Entry<ILateUpdateRoutine> entry);
   template <class R, class Call>
   static void RunPass(std::vector<Entry<R>>& list, bool countAfresh, float deltaTime, Call call);
 

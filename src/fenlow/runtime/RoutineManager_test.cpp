@@ -53,8 +53,98 @@ TEST_F(RoutineManagerTest, DisabledRoutinesStayRegisteredAndDestroyedOnesAreDrop
   EXPECT_EQ(RoutineManager::UpdateCount(), 0);
 }
 
-TEST_F(RoutineManagerTest, NullRegistrationIsDroppedAndDuplicatesAreCalledTwice) {
-  RoutineManager::Update(static_cast<Fenlow::IUpdateRoutine*>(nullptr));
+// A plain routine whose life the manager cannot check by itself.
+class Plain : public Fenlow::IUpdateRoutine, public Fenlow::ILateUpdateRoutine {
+ public:
+  explicit Plain(int& calls) : m_Calls(calls) {}
+  bool alive = true;
+  System::Action<> onUpdate;
+  bool IsAlive() const override { return alive; }
+  bool IsRunnable() const override { return true; }
+  void OnUpdate(float) override {
+    ++m_Calls;
+    onUpdate.Call();
+  }
+  void OnLateUpdate(float) override { ++m_Calls; }
+
+ private:
+  int& m_Calls;
+};
+
+// Bare pointers are taken only from engine objects.
+template <class T>
+concept TakenByPointer = requires(T* r) {
+  RoutineManager::Update(r);
+  RoutineManager::UpdateSmooth(r);
+  RoutineManager::LateUpdate(r);
+};
+template <class T>
+concept TakenByUpdatePointer = requires(T* r) { RoutineManager::Update(r); };
+static_assert(TakenByPointer<Counting>);
+static_assert(!TakenByUpdatePointer<Plain>);
+static_assert(!TakenByUpdatePointer<Fenlow::IUpdateRoutine>);
+template <class T>
+concept TakenBySmoothPointer = requires(T* r) { RoutineManager::UpdateSmooth(r); };
+template <class T>
+concept TakenByLatePointer = requires(T* r) { RoutineManager::LateUpdate(r); };
+static_assert(!TakenBySmoothPointer<Plain>);
+static_assert(!TakenByLatePointer<Plain>);
+
+TEST_F(RoutineManagerTest, OwnedRoutineIsKeptUntilItReportsItselfDead) {
+  int calls = 0;
+  std::weak_ptr<Plain> watch;
+  {
+    auto owned = std::make_shared<Plain>(calls);
+    watch = owned;
+    RoutineManager::Update(owned);
+    RoutineManager::LateUpdate(owned);
+  }
+  Frames(2);
+  EXPECT_EQ(calls, 4);
+  ASSERT_FALSE(watch.expired());
+  watch.lock()->alive = false;
+  Frames(1);
+  EXPECT_EQ(calls, 4);
+  EXPECT_EQ(RoutineManager::UpdateCount(), 0);
+  EXPECT_EQ(RoutineManager::LateUpdateCount(), 0);
+  EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(RoutineManagerTest, WatchedRoutineIsDroppedOnceFreed) {
+  int calls = 0;
+  auto routine = std::make_shared<Plain>(calls);
+  RoutineManager::Update(std::weak_ptr<Plain>(routine));
+  RoutineManager::UpdateSmooth(std::weak_ptr<Plain>(routine));
+  RoutineManager::LateUpdate(std::weak_ptr<Plain>(routine));
+  Frames(1);
+  EXPECT_EQ(calls, 3);
+  routine.reset();  // the manager never touches it again
+  Frames(1);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(RoutineManager::UpdateCount() + RoutineManager::UpdateSmoothCount() + RoutineManager::LateUpdateCount(), 0);
+  RoutineManager::Update(std::weak_ptr<Plain>());  // expired at registration: ignored
+  EXPECT_EQ(RoutineManager::UpdateCount(), 0);
+}
+
+TEST_F(RoutineManagerTest, RoutineThatClearsTheListsDuringThePassIsTheLastCalled) {
+  int calls = 0;
+  auto clearing = std::make_shared<Plain>(calls);
+  clearing->onUpdate = [] { RoutineManager::Clear(); };
+  auto after = std::make_shared<Plain>(calls);
+  RoutineManager::Update(clearing);
+  RoutineManager::Update(after);
+  Frames(2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(RoutineManager::UpdateCount(), 0);
+}
+
+TEST_F(RoutineManagerTest, NullOrDestroyedRegistrationIsDroppedAndDuplicatesAreCalledTwice) {
+  RoutineManager::Update(static_cast<Counting*>(nullptr));
+  RoutineManager::Update(std::shared_ptr<Plain>());
+  Counting* gone = Make();
+  Object::DestroyImmediate(gone->sceneObject());
+  RoutineManager::Update(gone);
+  EXPECT_EQ(RoutineManager::UpdateCount(), 0);
   Counting* r = Make();
   RoutineManager::Update(r);
   RoutineManager::Update(r);

@@ -164,9 +164,9 @@ void TweenBase::OnUpdate(float deltaTime) {
 
 void TweenBase::Start() {
   if (m_UpdatesSmoothly) {
-    RoutineManager::UpdateSmooth(static_cast<IUpdateRoutine*>(this));
+    RoutineManager::UpdateSmooth(this);
   } else {
-    RoutineManager::Update(static_cast<IUpdateRoutine*>(this));
+    RoutineManager::Update(this);
   }
   DoStart();
 }
