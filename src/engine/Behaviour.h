@@ -45,11 +45,12 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  // A class that does not override one of these is not called for it again (the base
-  // version marks it); an override must not call the base version.
-  virtual void FixedUpdate() { m_Skip |= kSkipFixedUpdate; }
-  virtual void Update() { m_Skip |= kSkipUpdate; }
-  virtual void LateUpdate() { m_Skip |= kSkipLateUpdate; }
+  // A class that does not override one of these never takes part in that frame pass
+  // (read from its type when it is added; see detail::BehaviourPasses). An override may
+  // call the base version.
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool hasFocus) {}
@@ -60,12 +61,12 @@ class Behaviour : public Component {
   friend struct Lifecycle;
   friend class Player;
   friend class SceneObject;
+  friend struct detail::BehaviourPasses;
   bool m_Enabled = true;
   bool m_Awoken = false;
   bool m_Started = false;
   bool m_OnEnableCalled = false;
-  static constexpr unsigned char kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4;
-  unsigned char m_Skip = 0;
+  unsigned char m_Skip = 0;  // detail::kSkip* of the passes it stays out of
   // enabled and the object active in the hierarchy; kept by the lifecycle.
   bool m_ActiveAndEnabled = false;
 };

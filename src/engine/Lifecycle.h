@@ -50,7 +50,11 @@ struct Lifecycle {
   static void SendFocus(bool focus);
   static void SendPause(bool pause);
   static void SendQuit();
-  static void RunPass(std::size_t pass, void (Behaviour::*callback)(), unsigned char skipFlag);
+  // Calls `callback` on every awoken, active and enabled behaviour in creation order; those
+  // created meanwhile wait for the next event.
+  template <class F>
+  static void SendToActive(F callback);
+  static void RunPass(std::size_t pass, void (Behaviour::*callback)());
   static void Compact();
 
   static void Reset();

@@ -222,4 +222,70 @@ TEST_F(LifecycleTest, BehaviourAddedDuringUpdateStartsNextFrame) {
   EXPECT_EQ(Take(), (Events{"late:Start", "late:Update", "late:LateUpdate"}));
 }
 
+// Frame callbacks that call the base version, or are inherited from a class that does.
+class CallsBase : public Behaviour {
+ public:
+  int fixed = 0, updates = 0, lates = 0;
+
+ protected:
+  void FixedUpdate() override {
+    Behaviour::FixedUpdate();
+    ++fixed;
+  }
+  void Update() override {
+    Behaviour::Update();
+    ++updates;
+  }
+  void LateUpdate() override {
+    ++lates;
+    Behaviour::LateUpdate();
+  }
+};
+class InheritsBaseCalls : public CallsBase {};
+class PublicUpdate : public Behaviour {
+ public:
+  void Update() override {}
+};
+class OnlyLate : public Behaviour {
+  void LateUpdate() override {}
+};
+class NoFrameCallbacks : public Behaviour {
+ protected:
+  void Start() override {}
+};
+
+template <class T>
+void ExpectFramePassesKeptForBaseCalls(Testing::EngineTest& test) {
+  auto* b = SceneObject::Create("b")->AddComponent<T>();
+  auto* copy = Instantiate(b);
+  auto* byType = static_cast<T*>(SceneObject::Create("t")->AddComponent(ComponentType::Of<T>()));
+  Time::setFixedDeltaTime(1.0f / 60.0f);
+  Player::Frames(3, 1.0 / 60.0);
+  for (T* each : {b, copy, byType}) {
+    EXPECT_EQ(each->updates, 3);
+    EXPECT_EQ(each->lates, 3);
+    EXPECT_GE(each->fixed, 2);
+    EXPECT_EQ(each->fixed, b->fixed);
+  }
+}
+
+TEST_F(LifecycleTest, OverrideThatCallsTheBaseVersionKeepsItsPass) {
+  ExpectFramePassesKeptForBaseCalls<CallsBase>(*this);
+}
+
+TEST_F(LifecycleTest, OverrideInheritedFromABaseThatCallsTheBaseVersionKeepsItsPass) {
+  ExpectFramePassesKeptForBaseCalls<InheritsBaseCalls>(*this);
+}
+
+TEST(BehaviourPassesTest, OnlyCallbacksLeftAsBehavioursOwnAreSkipped) {
+  constexpr unsigned char all = detail::kSkipFixedUpdate | detail::kSkipUpdate | detail::kSkipLateUpdate;
+  EXPECT_EQ(ComponentType::Of<CallsBase>().SkippedPasses(), 0);
+  EXPECT_EQ(ComponentType::Of<InheritsBaseCalls>().SkippedPasses(), 0);
+  EXPECT_EQ(ComponentType::Of<PublicUpdate>().SkippedPasses(), detail::kSkipFixedUpdate | detail::kSkipLateUpdate);
+  EXPECT_EQ(ComponentType::Of<OnlyLate>().SkippedPasses(), detail::kSkipFixedUpdate | detail::kSkipUpdate);
+  EXPECT_EQ(ComponentType::Of<NoFrameCallbacks>().SkippedPasses(), all);
+  EXPECT_EQ(ComponentType::Of<Probe>().SkippedPasses(), 0);
+  EXPECT_EQ(ComponentType::Of<Transform>().SkippedPasses(), 0);  // not a behaviour
+}
+
 }  // namespace

@@ -17,7 +17,7 @@ using detail::ObjectSlot;
 struct DBState {
   std::vector<std::uint32_t> freeList;
   std::size_t live = 0;
-  int nextInstanceId = 0;
+  std::int64_t nextInstanceId = 0;
   std::vector<ObjectId> pendingDestroys;
 };
 

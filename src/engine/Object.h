@@ -66,7 +66,8 @@ class EngineObject {
   // A component's name is its scene object's name.
   virtual const std::string& name() const { return m_Name; }
   virtual void setName(std::string name) { m_Name = std::move(name); }
-  int GetInstanceID() const { return m_InstanceId; }
+  // Unique over the process's life (64-bit: it does not wrap).
+  std::int64_t GetInstanceID() const { return m_InstanceId; }
   ObjectId WeakId() const { return m_Id; }
   // True between a deferred Destroy and the moment it is carried out.
   bool IsDestroyPending() const { return m_DestroyPending; }
@@ -88,7 +89,7 @@ class EngineObject {
   friend class SceneObject;
   std::string m_Name;
   ObjectId m_Id;
-  int m_InstanceId = 0;
+  std::int64_t m_InstanceId = 0;
   bool m_DestroyPending = false;
   bool m_KeepAcrossLoads = false;
 };
@@ -138,15 +139,17 @@ class Ref {
     requires(std::convertible_to<U*, T*> && !std::same_as<U, T>)
   Ref(const Ref<U>& other) : Ref(other.Get()) {}  // NOLINT(google-explicit-constructor)
 
+  // Copies and moves may throw: while a tree is being copied they note themselves for
+  // redirection (an allocation).
   Ref(const Ref& other) : m_Ptr(other.m_Ptr), m_Id(other.m_Id) { Note(); }
-  Ref(Ref&& other) noexcept : m_Ptr(other.m_Ptr), m_Id(other.m_Id) { Note(); }
+  Ref(Ref&& other) : m_Ptr(other.m_Ptr), m_Id(other.m_Id) { Note(); }
   Ref& operator=(const Ref& other) {
     m_Ptr = other.m_Ptr;
     m_Id = other.m_Id;
     Note();
     return *this;
   }
-  Ref& operator=(Ref&& other) noexcept { return *this = static_cast<const Ref&>(other); }
+  Ref& operator=(Ref&& other) { return *this = static_cast<const Ref&>(other); }
   ~Ref() {
     if (detail::t_CloneContext != nullptr) [[unlikely]]
       detail::ForgetRef(this);

@@ -16,6 +16,7 @@
 
 namespace Engine {
 
+class Behaviour;
 class Component;
 class Transform;
 class RectTransform;
@@ -23,9 +24,17 @@ class SceneObject;
 struct Scene;
 
 // Run-time description of a component type: AddComponent(type), GetComponent(type).
+namespace detail {
+struct BehaviourPasses;
+// The frame passes a behaviour stays out of (Behaviour::m_Skip).
+inline constexpr unsigned char kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4;
+}  // namespace detail
+
 class ComponentType {
  public:
   const char* Name() const { return m_Name; }
+  // detail::kSkip* flags of the frame passes a behaviour of this type stays out of.
+  unsigned char SkippedPasses() const { return m_SkippedPasses; }
   bool IsInstance(const Component* c) const { return m_IsInstance(c); }
   std::unique_ptr<Component> Create() const;
   bool CanCreate() const { return m_Create != nullptr; }
@@ -38,6 +47,7 @@ class ComponentType {
   const char* m_Name = "";
   bool (*m_IsInstance)(const Component*) = nullptr;
   Component* (*m_Create)() = nullptr;
+  unsigned char m_SkippedPasses = 0;
 };
 
 // Base of every component.
@@ -131,7 +141,8 @@ class SceneObject final : public EngineObject {
   friend class SceneManager;
   friend struct SceneObjectFactory;
   friend struct TransformAccess;
-  Component* AddComponentInternal(std::unique_ptr<Component> component, std::unique_ptr<Component> (*clone)(const Component&));
+  Component* AddComponentInternal(std::unique_ptr<Component> component, std::unique_ptr<Component> (*clone)(const Component&),
+                                  unsigned char skippedPasses);
   template <class T, class Out> void CollectInChildren(bool includeInactive, Out&& out) const;
   template <class T, class Out> void CollectInParent(bool includeInactive, Out&& out) const;
 

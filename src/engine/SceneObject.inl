@@ -26,6 +26,32 @@ T* CastComponent(Component* c) {
 }
 // Replaces the object's Transform with a RectTransform (AddComponent<RectTransform>).
 RectTransform* ReplaceWithRectTransform(SceneObject* object);
+
+// Which of FixedUpdate, Update and LateUpdate a behaviour type leaves as Behaviour's own
+// empty body, read from the type when a component is made. The type decides rather than a
+// mark set when the base body runs, so an override that calls the base version (or is
+// inherited from a base that does) keeps its pass, and subclasses need nothing special.
+// A friend of Behaviour, so `&T::Update` names Behaviour's protected member when T does
+// not override it; any other outcome (an override of any access, an overload) counts as
+// an override and is called.
+struct BehaviourPasses {
+  template <class T>
+  static constexpr unsigned char Skipped() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+      return 0;
+    } else {
+      using Base = void (Behaviour::*)();
+      unsigned char skip = 0;
+      if constexpr (requires { &T::FixedUpdate; })
+        if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Base>) skip |= kSkipFixedUpdate;
+      if constexpr (requires { &T::Update; })
+        if constexpr (std::is_same_v<decltype(&T::Update), Base>) skip |= kSkipUpdate;
+      if constexpr (requires { &T::LateUpdate; })
+        if constexpr (std::is_same_v<decltype(&T::LateUpdate), Base>) skip |= kSkipLateUpdate;
+      return skip;
+    }
+  }
+};
 }  // namespace detail
 
 template <class T>
@@ -34,6 +60,7 @@ const ComponentType& ComponentType::Of() {
     ComponentType t;
     t.m_Name = typeid(T).name();
     t.m_IsInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    t.m_SkippedPasses = detail::BehaviourPasses::Skipped<T>();
     if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
       t.m_Create = []() -> Component* { return new T(); };
     }
@@ -50,7 +77,8 @@ T* SceneObject::AddComponent() {
   } else if constexpr (std::is_same_v<T, Transform>) {
     return nullptr;  // every object has exactly one transform
   } else {
-    return static_cast<T*>(AddComponentInternal(std::make_unique<T>(), &detail::CloneComponent<T>));
+    return static_cast<T*>(
+        AddComponentInternal(std::make_unique<T>(), &detail::CloneComponent<T>, detail::BehaviourPasses::Skipped<T>()));
   }
 }
 
