@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/templates/ComponentFields.h"
 
 namespace Engine {
 
@@ -149,6 +150,7 @@ class Animator final : public Behaviour {
   std::vector<LayerState> m_Layers;
   std::vector<int> m_ParameterValues;
   float m_Speed = 1.0f;
+  LUMEVA_COMPONENT_FIELDS(Animator, "Animator", m_Speed);
 };
 
 }  // namespace Engine

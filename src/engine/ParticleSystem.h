@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/SceneObject.h"
+#include "engine/templates/ComponentFields.h"
 
 namespace Engine {
 
@@ -44,6 +45,7 @@ class ParticleSystem final : public Component {
   bool m_HasParticles = false;
   bool m_UseAutoRandomSeed = true;
   std::uint32_t m_RandomSeed = 0;
+  LUMEVA_COMPONENT_FIELDS(ParticleSystem, "ParticleSystem", m_UseAutoRandomSeed, m_RandomSeed);
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "engine/templates/ComponentFields.h"
 
 namespace Engine {
 
@@ -15,6 +16,7 @@ class CanvasGroup final : public Component {
 
  private:
   float m_Alpha = 1.0f;
+  LUMEVA_COMPONENT_FIELDS(CanvasGroup, "CanvasGroup", m_Alpha);
 };
 
 // Colour (white at start) and alpha of one UI element's drawing.
@@ -27,6 +29,7 @@ class CanvasRenderer final : public Component {
 
  private:
   Color m_Color = Color::white();
+  LUMEVA_COMPONENT_FIELDS(CanvasRenderer, "CanvasRenderer", m_Color);
 };
 
 // Tint colour of a sprite (white at start).
@@ -37,6 +40,7 @@ class SpriteRenderer final : public Component {
 
  private:
   Color m_Color = Color::white();
+  LUMEVA_COMPONENT_FIELDS(SpriteRenderer, "SpriteRenderer", m_Color);
 };
 
 }  // namespace Engine
