@@ -64,7 +64,7 @@ void EnsureHooked() {
     if (n.multi == nullptr) throw System::InvalidOperationException("curl_multi_init failed");
   }
   if (!n.hooked) {
-    Player::AddRenderHook(System::Action<>(&WebRequest::PollAll));
+    Player::AddFrameStartHook(System::Action<>(&WebRequest::PollAll));
     n.hooked = true;
   }
 }

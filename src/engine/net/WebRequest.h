@@ -1,6 +1,6 @@
 #pragma once
 // The engine's web request: one HTTP(S) or file:// transfer on libcurl's multi interface,
-// polled once per frame on the main thread (a frame hook). Completion, the request's
+// polled once per frame on the main thread (at frame start, right after time advances). Completion, the request's
 // `completed` event and every handler call happen on the main thread, exactly once.
 //
 //   auto request = Engine::WebRequest::Get(url);
