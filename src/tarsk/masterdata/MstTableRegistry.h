@@ -23,6 +23,8 @@ struct MstTableInfo {
   // The gzip-compressed row stream of a source table (header line of source columns first).
   std::vector<std::uint8_t> (*CsvToContent)(std::string_view csv) = nullptr;
   void (*Load)(System::Action<> onCompleted) = nullptr;
+  // Rows loaded now.
+  int (*Count)() = nullptr;
 };
 
 class MstTableRegistry {
@@ -50,6 +52,7 @@ struct MstTableRegistration {
           return Table::SerializeObjectsToBinary(rows);
         },
         [](System::Action<> onCompleted) { Table::Load(std::move(onCompleted)); },
+        [] { return static_cast<int>(Table::Count()); },
     };
     MstDetail::RegisterTable(info);
     System::Statics::Register([] { Table::ResetStatics(); });

@@ -104,7 +104,15 @@ TEST_F(LoaderTest, AMissingOrUnreadableTableLeavesTheSetLoadingAndTheOthersLoade
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 1u);      // LoadAsset Error: Mst/const.bytes
   EXPECT_EQ(CountLogs(Engine::LogType::Exception), 1u);  // the damaged text table
-  EXPECT_GT(Tarsk::MstTableRegistry::Find("Tarsk.UrlMstTable") != nullptr, 0);
+  for (std::string_view name : GameMstTableLoader::LocalTables()) {
+    const Tarsk::MstTableInfo* info = Tarsk::MstTableRegistry::Find(name);
+    ASSERT_NE(info, nullptr) << name;
+    if (name == "Tarsk.ConstMstTable" || name == "Tarsk.TextMstTable") {
+      EXPECT_EQ(info->Count(), 0) << name;
+    } else {
+      EXPECT_GT(info->Count(), 0) << name;
+    }
+  }
 }
 
 TEST_F(LoaderTest, InitDuringALoadKeepsTheOldFlowFromReportingIntoTheNewOne) {

@@ -1,6 +1,8 @@
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 
-#include "system/Int.h"
+#include <algorithm>
+#include <cstdint>
+
 #include "tarsk/data/enums/Constants.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
 
@@ -11,11 +13,19 @@ namespace {
 
 std::int32_t Multiplier(std::int32_t ratio) { return ratio / COMMON_CONST::RATIO_DIVISOR; }
 
-std::int32_t Boosted(std::int32_t amount, std::int32_t multiplier) { return System::CheckedMul(amount, multiplier); }
+// These run when a live ends: a throw there would lose the player's result, so results
+// beyond 32 bits are held at the nearest end of the range.
+std::int32_t Saturated(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+std::int32_t Boosted(std::int32_t amount, std::int32_t multiplier) {
+  return Saturated(static_cast<std::int64_t>(amount) * multiplier);
+}
 
 std::int32_t Original(std::int32_t boosted, std::int32_t multiplier) {
   if (multiplier == 0) return 0;
-  return System::CheckedCast<std::int32_t>(static_cast<std::int64_t>(boosted) / multiplier);
+  return Saturated(static_cast<std::int64_t>(boosted) / multiplier);
 }
 
 }  // namespace

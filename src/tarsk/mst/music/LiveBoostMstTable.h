@@ -27,8 +27,8 @@ struct LiveBoostMst final : IGameMst {
   std::int32_t GetRewardRatio(bool isAutoMode) const;
   std::int32_t GetExpRatio(bool isAutoMode) const;
 
-  // Boosted: the amount times the multiplier (OverflowException past 32 bits).
-  // Original: the boosted amount over the multiplier, truncated; 0 when the multiplier is 0.
+  // Boosted: the amount times the multiplier. Original: the boosted amount over the
+  // multiplier, truncated; 0 when the multiplier is 0. Both saturate at the 32-bit range.
   std::int32_t CalculateBoostedEventPoint(std::int32_t eventPoint, bool isAutoMode) const;
   std::int32_t CalculateOriginalEventPoint(std::int32_t boostedEventPoint, bool isAutoMode) const;
   std::int32_t CalculateBoostedRewardAmount(std::int32_t rewardAmount, bool isAutoMode) const;

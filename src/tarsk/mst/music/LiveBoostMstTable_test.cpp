@@ -72,12 +72,17 @@ TEST_F(LiveBoostMstTableTest, ZeroMultiplierGivesZeroBothWays) {
   }
 }
 
-TEST_F(LiveBoostMstTableTest, AmountsBeyondThirtyTwoBitsThrowInsteadOfWrapping) {
-  auto step = Step(20000, -10000);
+TEST_F(LiveBoostMstTableTest, AmountsBeyondThirtyTwoBitsSaturateInsteadOfWrappingOrThrowing) {
+  auto step = Step(20000, -10000);  // multiplier 2 by hand, -1 in auto play
   ASSERT_NE(step, nullptr);
   EXPECT_EQ(step->CalculateBoostedExp(INT_MAX / 2, false), INT_MAX - 1);
-  EXPECT_THROW(step->CalculateBoostedExp(INT_MAX / 2 + 1, false), System::OverflowException);
-  EXPECT_THROW(step->CalculateOriginalExp(INT_MIN, true), System::OverflowException);
+  EXPECT_EQ(step->CalculateBoostedExp(INT_MAX / 2 + 1, false), INT_MAX);
+  EXPECT_EQ(step->CalculateBoostedEventPoint(INT_MIN / 2 - 1, false), INT_MIN);
+  EXPECT_EQ(step->CalculateBoostedRewardAmount(INT_MAX, false), INT_MAX);
+  EXPECT_EQ(step->CalculateBoostedExp(INT_MIN, true), INT_MAX);
+  EXPECT_EQ(step->CalculateBoostedExp(INT_MAX, true), -INT_MAX);
+  EXPECT_EQ(step->CalculateOriginalExp(INT_MIN, true), INT_MAX);
+  EXPECT_EQ(step->CalculateOriginalEventPoint(INT_MIN, false), INT_MIN / 2);
 }
 
 }  // namespace
