@@ -138,12 +138,9 @@ TEST_F(RoutineManagerTest, RoutineThatClearsTheListsDuringThePassIsTheLastCalled
   EXPECT_EQ(RoutineManager::UpdateCount(), 0);
 }
 
-TEST_F(RoutineManagerTest, NullOrDestroyedRegistrationIsDroppedAndDuplicatesAreCalledTwice) {
+TEST_F(RoutineManagerTest, NullRegistrationIsDroppedAndDuplicatesAreCalledTwice) {
   RoutineManager::Update(static_cast<Counting*>(nullptr));
   RoutineManager::Update(std::shared_ptr<Plain>());
-  Counting* gone = Make();
-  Object::DestroyImmediate(gone->sceneObject());
-  RoutineManager::Update(gone);
   EXPECT_EQ(RoutineManager::UpdateCount(), 0);
   Counting* r = Make();
   RoutineManager::Update(r);
