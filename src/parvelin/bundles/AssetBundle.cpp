@@ -1,0 +1,195 @@
+#include "parvelin/bundles/AssetBundle.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "parvelin/base/Background.h"
+#include "parvelin/bundles/BundleArchive.h"
+#include "system/Statics.h"
+
+namespace Parvelin::Bundles {
+
+namespace {
+
+constexpr std::array<const char*, 9> kTypeNames = {"TextAsset", "Binary",   "Texture2D", "Sprite", "SpriteAtlas",
+                                                   "Template",  "Material", "AudioClip", "Chart"};
+
+// Loaded bundles by name (main thread).
+std::unordered_map<std::string, Engine::ObjectId>& Loaded() {
+  static std::unordered_map<std::string, Engine::ObjectId> loaded;
+  return loaded;
+}
+System::StaticReset s_reset([] { Loaded().clear(); });
+
+}  // namespace
+
+const char* AssetTypeName(AssetType type) { return kTypeNames.at(static_cast<std::size_t>(type)); }
+
+bool ParseAssetType(std::string_view name, AssetType& type) {
+  for (std::size_t i = 0; i < kTypeNames.size(); ++i) {
+    if (name == kTypeNames[i]) {
+      type = static_cast<AssetType>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+AssetBundle* AssetBundle::Adopt(std::shared_ptr<BundleArchive> archive) {
+  auto& loaded = Loaded();
+  auto it = loaded.find(archive->name());
+  if (it != loaded.end() && Engine::ObjectDB::IsAlive(it->second)) {
+    Engine::Log::Error("The bundle '" + archive->name() + "' (" + archive->path().string() +
+                       ") cannot be loaded: a bundle of that name is loaded already");
+    return nullptr;
+  }
+  auto* bundle = static_cast<AssetBundle*>(Engine::ObjectDB::Adopt(std::unique_ptr<Engine::EngineObject>(new AssetBundle())));
+  bundle->setName(archive->name());
+  bundle->m_Archive = std::move(archive);
+  loaded[bundle->name()] = bundle->WeakId();
+  return bundle;
+}
+
+AssetBundle* AssetBundle::LoadFromFile(const std::filesystem::path& path, std::uint32_t crc) {
+  std::string error;
+  auto archive = BundleArchive::Open(path, crc, error);
+  if (!archive) {
+    Engine::Log::Error("Failed to open the bundle " + error);
+    return nullptr;
+  }
+  return Adopt(std::move(archive));
+}
+
+std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& path, std::uint32_t crc) {
+  auto request = std::make_shared<AssetBundleCreateRequest>();
+  struct Opened {
+    std::shared_ptr<BundleArchive> archive;
+    std::string error;
+  };
+  Background::Run<Opened>(
+      [path, crc] {
+        Opened opened;
+        opened.archive = BundleArchive::Open(path, crc, opened.error);
+        return opened;
+      },
+      [request](std::optional<Opened> opened, std::exception_ptr failure) {
+        if (opened && opened->archive) {
+          request->m_Bundle = Adopt(std::move(opened->archive));
+          if (!request->m_Bundle) request->m_Error = "a bundle of that name is loaded already";
+        } else {
+          request->m_Error = opened ? opened->error : "open failed";
+          Engine::Log::Error("Failed to open the bundle " + request->m_Error);
+        }
+        request->Complete();
+      });
+  return request;
+}
+
+std::vector<AssetBundle*> AssetBundle::GetAllLoadedAssetBundles() {
+  std::vector<AssetBundle*> bundles;
+  for (const auto& [name, id] : Loaded())
+    if (auto* b = static_cast<AssetBundle*>(Engine::ObjectDB::Resolve(id))) bundles.push_back(b);
+  return bundles;
+}
+
+void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects) {
+  for (auto* bundle : GetAllLoadedAssetBundles()) bundle->Unload(unloadAllObjects);
+}
+
+bool AssetBundle::isStreamedSceneAssetBundle() const { return !m_Archive->scenePaths().empty(); }
+bool AssetBundle::Contains(const std::string& assetPath) const { return m_Archive->Find(assetPath) != nullptr; }
+std::vector<std::string> AssetBundle::GetAllAssetNames() const { return m_Archive->assetNames(); }
+std::vector<std::string> AssetBundle::GetAllScenePaths() const { return m_Archive->scenePaths(); }
+
+bool AssetBundle::TryGetAssetType(const std::string& assetPath, AssetType& type) const {
+  const auto* asset = m_Archive->Find(assetPath);
+  if (asset == nullptr) return false;
+  type = asset->type;
+  return true;
+}
+
+Engine::EngineObject* AssetBundle::Cached(const std::string& assetPath) const {
+  auto it = m_Loaded.find(assetPath);
+  return it == m_Loaded.end() ? nullptr : Engine::ObjectDB::Resolve(it->second);
+}
+
+Engine::EngineObject* AssetBundle::Make(const std::string& assetPath, AssetType type, std::vector<std::uint8_t> bytes) {
+  if (auto* cached = Cached(assetPath)) return cached;
+  auto slash = assetPath.find_last_of('/');
+  auto name = assetPath.substr(slash == std::string::npos ? 0 : slash + 1);
+  name = name.substr(0, name.find_last_of('.'));
+  Engine::EngineObject* object = Engine::TextAsset::Create(name, std::move(bytes));
+  m_Loaded[assetPath] = object->WeakId();
+  return object;
+}
+
+Engine::EngineObject* AssetBundle::LoadAsset(const std::string& assetPath, AssetType type) {
+  const auto* asset = m_Archive->Find(assetPath);
+  if (asset == nullptr || asset->type != type) return nullptr;
+  if (auto* cached = Cached(assetPath)) return cached;
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  if (!m_Archive->Read(*asset, bytes, error)) {
+    Engine::Log::Error("Failed to load " + assetPath + " from " + error);
+    return nullptr;
+  }
+  return Make(assetPath, type, std::move(bytes));
+}
+
+std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::string& assetPath, AssetType type) {
+  auto request = std::make_shared<AssetBundleRequest>();
+  const auto* asset = m_Archive->Find(assetPath);
+  Engine::Ref<AssetBundle> self(this);
+  struct Read {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    bool ok = false;
+  };
+  std::shared_ptr<BundleArchive> archive = m_Archive;
+  std::optional<BundleArchive::Asset> found;
+  if (asset != nullptr && asset->type == type && Cached(assetPath) == nullptr) found = *asset;
+  Background::Run<Read>(
+      [archive, found] {
+        Read read;
+        if (found) read.ok = archive->Read(*found, read.bytes, read.error);
+        return read;
+      },
+      [self, request, assetPath, type, found](std::optional<Read> read, std::exception_ptr) {
+        // The bundle may have been unloaded meanwhile: the request then gives no asset.
+        if (auto* bundle = self.Get()) {
+          if (found && read && read->ok) {
+            request->m_Asset = bundle->Make(assetPath, type, std::move(read->bytes))->WeakId();
+          } else if (found && read) {
+            Engine::Log::Error("Failed to load " + assetPath + " from " + read->error);
+          } else if (auto* cached = bundle->Cached(assetPath); cached != nullptr) {
+            AssetType stored;
+            if (bundle->TryGetAssetType(assetPath, stored) && stored == type) request->m_Asset = cached->WeakId();
+          }
+        }
+        request->Complete();
+      });
+  return request;
+}
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+  if (unloadAllLoadedObjects) {
+    auto loaded = std::move(m_Loaded);
+    m_Loaded.clear();
+    for (const auto& [path, id] : loaded)
+      if (auto* object = Engine::ObjectDB::Resolve(id)) Engine::Object::DestroyImmediate(object);
+  }
+  Engine::Object::DestroyImmediate(this);
+}
+
+void AssetBundle::DoDestroy() {
+  auto& loaded = Loaded();
+  auto it = loaded.find(name());
+  if (it != loaded.end() && it->second == WeakId()) loaded.erase(it);
+}
+
+AssetBundle::~AssetBundle() = default;
+
+}  // namespace Parvelin::Bundles
