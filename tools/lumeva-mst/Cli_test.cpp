@@ -141,6 +141,22 @@ TEST_F(LumevaMstTest, BadAndHostileFilesFailWithOneLine) {
   }
 }
 
+TEST_F(LumevaMstTest, TextFromTheFileOrTheCommandLineIsEscapedOnTheErrorLine) {
+  NrbfTest::Bytes forging;
+  forging.Header().Library(2).ClassArray(1, 1, "Evil\nlumeva-mst: forged\x1b[2J" + std::string(500, 'x')).Null().End();
+  const fs::path file = WriteBytes("forging.bytes", Tarsk::GameMstKey::Encrypt(Cryptograph::Gzip::Compress(forging.data)));
+  const Result r = Run("dump '" + file.string() + "'");
+  ExpectFailure(r, file);
+  EXPECT_NE(r.err.find("Evil\\x0Alumeva-mst: forged\\x1B[2J"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find(std::string(200, 'x')), std::string::npos) << "the name is cut";
+
+  const fs::path named = Write("line\nbreak.bytes", "");
+  const Result byName = Run("dump '" + named.string() + "'");
+  EXPECT_EQ(byName.status, 1);
+  EXPECT_NE(byName.err.find("line\\x0Abreak.bytes"), std::string::npos) << byName.err;
+  EXPECT_EQ(std::count(byName.err.begin(), byName.err.end(), '\n'), 1) << byName.err;
+}
+
 TEST_F(LumevaMstTest, PassPhraseFromOptionOrEnvironment) {
   const fs::path phrase = Write("phrase", "0123456789abcdef0123456789abcdef\n");
   const fs::path csv = Write("text.csv", "id,text_ja\nA,a\n");

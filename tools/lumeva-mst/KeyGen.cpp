@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "system/PrintableText.h"
 #include "tarsk/masterdata/base/Csv.h"
 #include "tarsk/masterdata/base/StringConstVirtualizer.h"
 
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
   const std::string kind = argv[1];
   const char* className = kind == "const" ? "ConstId" : kind == "function_lock" ? "FunctionLockId" : kind == "text" ? "TextId" : nullptr;
   if (className == nullptr) {
-    std::cerr << "lumeva-mst-keys: unknown key kind " << kind << "\n";
+    std::cerr << "lumeva-mst-keys: unknown key kind " << System::PrintableText(kind) << "\n";
     return 2;
   }
   try {
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
     file << out.str();
     if (!file) throw std::runtime_error("output cannot be written");
   } catch (const std::exception& e) {
-    std::cerr << "lumeva-mst-keys: " << argv[2] << ": " << e.what() << "\n";
+    std::cerr << "lumeva-mst-keys: " << System::PrintableText(argv[2], 1024) << ": " << System::PrintableText(e.what(), 1024)
+              << "\n";
     return 1;
   }
   return 0;

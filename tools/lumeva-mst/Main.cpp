@@ -26,6 +26,7 @@
 #include "crypto/Gzip.h"
 #include "crypto/KeySettings.h"
 #include "tarsk/masterdata/GameMstKey.h"
+#include "system/PrintableText.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
 
 namespace {
@@ -158,19 +159,22 @@ int Run(std::vector<std::string> args) {
   throw std::invalid_argument("bad arguments for " + command);
 }
 
+// Paths, arguments and faults (which may quote a file) as one printable line.
+std::string Printable(std::string_view text) { return System::PrintableText(text, 1024); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
     return Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const Failure& failure) {
-    std::cerr << "lumeva-mst: " << failure.File << ": " << failure.Fault << "\n";
+    std::cerr << "lumeva-mst: " << Printable(failure.File) << ": " << Printable(failure.Fault) << "\n";
     return 1;
   } catch (const std::invalid_argument& e) {
-    std::cerr << "lumeva-mst: " << e.what() << "\n" << kUsage;
+    std::cerr << "lumeva-mst: " << Printable(e.what()) << "\n" << kUsage;
     return 2;
   } catch (const std::exception& e) {
-    std::cerr << "lumeva-mst: " << e.what() << "\n";
+    std::cerr << "lumeva-mst: " << Printable(e.what()) << "\n";
     return 1;
   }
 }

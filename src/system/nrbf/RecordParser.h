@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "system/Exceptions.h"
+#include "system/PrintableText.h"
 #include "system/nrbf/Document.h"
 #include "system/nrbf/Types.h"
 
@@ -182,7 +183,7 @@ class RecordParser {
 
   void CheckType(const std::string& name) const {
     if (m_AllowType != nullptr && *m_AllowType && !(*m_AllowType)(name))
-      Fail("type '" + name + "' is not allowed in this stream");
+      Fail("type '" + PrintableText(name) + "' is not allowed in this stream");
   }
 
   void Spend(std::size_t n) {
@@ -268,7 +269,7 @@ class RecordParser {
     for (std::uint32_t i = 0; i < count; ++i) {
       std::string name = String();
       if (std::find(record.MemberNames.begin(), record.MemberNames.end(), name) != record.MemberNames.end())
-        Fail("member '" + name + "' of " + record.Name + " appears twice");
+        Fail("member '" + PrintableText(name) + "' of " + PrintableText(record.Name) + " appears twice");
       record.MemberNames.push_back(std::move(name));
     }
     record.HasTypes = type == RecordType::ClassWithMembersAndTypes || type == RecordType::SystemClassWithMembersAndTypes;

@@ -204,7 +204,7 @@ class RowReader : public detail::RecordParser {
     switch (entry.Kind) {
       case EntryKind::Root: return "the root array";
       case EntryKind::Row:
-      case EntryKind::Enum: return "a " + m_Classes[entry.Class]->Record.Name;
+      case EntryKind::Enum: return "a " + PrintableText(m_Classes[entry.Class]->Record.Name);
       case EntryKind::String: return "a text";
       case EntryKind::TextArray: return "an array of texts";
       case EntryKind::PrimitiveArray: return "an array of " + std::string(NameOf(m_PrimitiveArrays[entry.Index].Element));

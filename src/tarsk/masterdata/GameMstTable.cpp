@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "fenlow/text/Format.h"
 #include "fenlow/text/StringExtensions.h"
+#include "system/PrintableText.h"
 #include "tarsk/masterdata/base/Csv.h"
 #include "tarsk/masterdata/GameMstKey.h"
 #include "tarsk/masterdata/Loader.h"
@@ -265,6 +266,10 @@ void ReadCsvRows(const MstRowInfo& info, std::string_view csv, void* rows) {
 std::string JoinLines(const std::vector<std::string>& texts) { return Text::ConcatWith(texts, "\n"); }
 
 void RegisterTable(const MstTableInfo& info) { Registry().push_back(&info); }
+
+void ThrowValueNotFound(std::string_view value) {
+  throw System::ArgumentException("Requested value '" + System::PrintableText(value) + "' was not found.");
+}
 
 }  // namespace MstDetail
 

@@ -47,6 +47,8 @@ template <class Row>
 using MstPtr = std::shared_ptr<const Row>;
 
 namespace MstDetail {
+// System::ArgumentException naming a cell that names no enumeration member.
+[[noreturn]] void ThrowValueNotFound(std::string_view value);
 
 // The type-erased steps of every table (GameMstTable.cpp).
 void LoadAsset(std::string_view assetPath, System::Action<Engine::TextAsset*> onLoaded);
@@ -165,7 +167,7 @@ class GameMstTableCommon {
   template <Fenlow::DescribedEnum E>
   static E ToParse(std::string_view value, bool ignoreCase) {
     if (auto parsed = Fenlow::EnumUtils::TryParse<E>(value, ignoreCase)) return *parsed;
-    throw System::ArgumentException("Requested value '" + std::string(value) + "' was not found.");
+    MstDetail::ThrowValueNotFound(value);
   }
 
   // The static state of a table (reached through Derived::ms_Instance()).

@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "system/PrintableText.h"
 #include "fenlow/debug/DebugUtils.h"
 #include "system/Statics.h"
 
@@ -68,7 +69,7 @@ void Deliver(Request& request) {
     if (request.OnFailure) {
       request.OnFailure.Invoke();
     } else {
-      Fenlow::DebugUtils::Error("LoadAsset Error:" + request.AssetPath);
+      Fenlow::DebugUtils::Error("LoadAsset Error:" + System::PrintableText(request.AssetPath, 256));
     }
     return;
   }
