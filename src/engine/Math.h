@@ -87,6 +87,14 @@ struct Vector3 {
   }
 };
 
+struct Vector4 {
+  float x = 0.0f, y = 0.0f, z = 0.0f, w = 0.0f;
+  constexpr Vector4() = default;
+  constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+  friend constexpr bool operator==(Vector4, Vector4) = default;
+  static constexpr Vector4 zero() { return {0, 0, 0, 0}; }
+};
+
 struct Quaternion {
   float x = 0.0f, y = 0.0f, z = 0.0f, w = 1.0f;
   constexpr Quaternion() = default;

@@ -26,6 +26,7 @@ State& S() {
   return state;
 }
 System::StaticReset s_reset([] { S() = State{}; });
+void (*s_canvasStep)() = nullptr;
 }  // namespace
 
 void Player::Frame() {
@@ -50,6 +51,7 @@ void Player::Frame() {
   EngineCoroutines::Resume(EngineCoroutines::Phase::Update);
   Lifecycle::RunLateUpdate();
   Object::ProcessPendingDestroys();
+  if (s_canvasStep != nullptr) Lifecycle::Guard([] { s_canvasStep(); });
   Lifecycle::Guard([&] { s.render.Call(); });
   EngineCoroutines::Resume(EngineCoroutines::Phase::EndOfFrame);
 }
@@ -91,6 +93,7 @@ void Player::SetPause(bool paused) { Lifecycle::SendPause(paused); }
 bool Player::isFocused() { return S().focused; }
 
 void Player::AddRenderHook(System::Action<> hook) { S().render += std::move(hook); }
+void Player::SetCanvasStep(void (*step)()) { s_canvasStep = step; }
 void Player::AddFrameStartHook(System::Action<> hook) { S().frameStart += std::move(hook); }
 
 }  // namespace Engine

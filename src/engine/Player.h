@@ -41,6 +41,9 @@ class Player {
   static void AddRenderHook(System::Action<> hook);
   // Frame-start hooks, run right after time advances (step 1), e.g. sampling the input.
   static void AddFrameStartHook(System::Action<> hook);
+  // The UI step (canvases to the draw list), run after the deferred destroys and before the
+  // render hooks. Installed once by the UI code; kept across static resets.
+  static void SetCanvasStep(void (*step)());
 };
 
 }  // namespace Engine

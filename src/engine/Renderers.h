@@ -8,15 +8,26 @@
 
 namespace Engine {
 
-// Alpha of a UI subtree (1 = opaque). Values are stored as set, without clamping.
+// Alpha of a UI subtree (1 = opaque; stored as set, drawing clamps it to 0..1), multiplying
+// down the tree unless a group ignores its parents; whether the subtree takes input and
+// blocks raycasts.
 class CanvasGroup final : public Component {
  public:
   float alpha() const { return m_Alpha; }
   void setAlpha(float alpha) { m_Alpha = alpha; }
+  bool interactable() const { return m_Interactable; }
+  void setInteractable(bool v) { m_Interactable = v; }
+  bool blocksRaycasts() const { return m_BlocksRaycasts; }
+  void setBlocksRaycasts(bool v) { m_BlocksRaycasts = v; }
+  bool ignoreParentGroups() const { return m_IgnoreParentGroups; }
+  void setIgnoreParentGroups(bool v) { m_IgnoreParentGroups = v; }
 
  private:
   float m_Alpha = 1.0f;
-  LUMEVA_COMPONENT_FIELDS(CanvasGroup, "CanvasGroup", m_Alpha);
+  bool m_Interactable = true;
+  bool m_BlocksRaycasts = true;
+  bool m_IgnoreParentGroups = false;
+  LUMEVA_COMPONENT_FIELDS(CanvasGroup, "CanvasGroup", m_Alpha, m_Interactable, m_BlocksRaycasts, m_IgnoreParentGroups);
 };
 
 // Colour (white at start) and alpha of one UI element's drawing.

@@ -1,0 +1,79 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "system/Exceptions.h"
+
+namespace Engine {
+
+namespace {
+template <class T>
+void Grow(std::vector<T>& v, std::size_t needed) {
+  if (v.size() < needed) v.resize(std::max(needed, v.size() * 2));
+}
+}  // namespace
+
+Texture* DrawCommand::ResolveTexture() const {
+  return static_cast<Texture*>(ObjectDB::Resolve(state.texture));
+}
+Material* DrawCommand::ResolveMaterial() const {
+  return static_cast<Material*>(ObjectDB::Resolve(state.material));
+}
+
+void DrawList::Reset(int width, int height) {
+  m_Width = width;
+  m_Height = height;
+  m_VertexCount = m_IndexCount = m_CommandCount = 0;
+}
+
+DrawCommand& DrawList::NewCommand() {
+  Grow(m_Commands, m_CommandCount + 1);
+  DrawCommand& c = m_Commands[m_CommandCount++];
+  c = DrawCommand{};
+  c.indexOffset = static_cast<std::uint32_t>(m_IndexCount);
+  return c;
+}
+
+void DrawList::AddClear(Color color, PixelRect area) {
+  DrawCommand& c = NewCommand();
+  c.kind = DrawCommand::Kind::Clear;
+  c.clearColor = color;
+  c.clearArea = area.Intersect(fullRect());
+}
+
+DrawVertex* DrawList::Reserve(const DrawState& state, int vertexCount, int indexCount, std::uint32_t*& indices,
+                              std::uint32_t& baseVertex) {
+  const bool merge = m_CommandCount > 0 && m_Commands[m_CommandCount - 1].kind == DrawCommand::Kind::Triangles &&
+                     m_Commands[m_CommandCount - 1].state == state;
+  DrawCommand& c = merge ? m_Commands[m_CommandCount - 1] : NewCommand();
+  if (!merge) c.state = state;
+  Grow(m_Vertices, m_VertexCount + static_cast<std::size_t>(vertexCount));
+  Grow(m_Indices, m_IndexCount + static_cast<std::size_t>(indexCount));
+  baseVertex = static_cast<std::uint32_t>(m_VertexCount);
+  DrawVertex* v = m_Vertices.data() + m_VertexCount;
+  indices = m_Indices.data() + m_IndexCount;
+  m_VertexCount += static_cast<std::size_t>(vertexCount);
+  m_IndexCount += static_cast<std::size_t>(indexCount);
+  c.indexCount += static_cast<std::uint32_t>(indexCount);
+  return v;
+}
+
+void DrawList::AddMesh(const DrawState& state, std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices) {
+  if (indices.empty()) return;
+  for (std::uint32_t i : indices)
+    if (i >= vertices.size()) throw System::ArgumentOutOfRangeException("DrawList::AddMesh: index past the vertices");
+  std::uint32_t* out = nullptr;
+  std::uint32_t base = 0;
+  DrawVertex* v = Reserve(state, static_cast<int>(vertices.size()), static_cast<int>(indices.size()), out, base);
+  std::copy(vertices.begin(), vertices.end(), v);
+  for (std::size_t i = 0; i < indices.size(); ++i) out[i] = base + indices[i];
+}
+
+std::size_t DrawList::capacityBytes() const {
+  return m_Vertices.capacity() * sizeof(DrawVertex) + m_Indices.capacity() * sizeof(std::uint32_t) +
+         m_Commands.capacity() * sizeof(DrawCommand);
+}
+
+}  // namespace Engine

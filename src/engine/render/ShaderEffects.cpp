@@ -1,0 +1,58 @@
+#include "engine/render/ShaderEffects.h"
+
+#include <array>
+
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+
+namespace Engine {
+
+namespace {
+constexpr std::array<ShaderEffectInfo, 5> kTable{{
+    {ShaderEffect::Normal, "UI/Default", BlendMode::Alpha},
+    {ShaderEffect::Additive, "UI/Additive", BlendMode::Additive},
+    {ShaderEffect::GreyOut, "UI/Grayout", BlendMode::Alpha},
+    {ShaderEffect::Blur, "Hidden/StaticBlur", BlendMode::Alpha},
+    {ShaderEffect::Tint, "UI/Tint", BlendMode::Alpha},
+}};
+}  // namespace
+
+std::span<const ShaderEffectInfo> ShaderEffects::Table() { return kTable; }
+
+const ShaderEffectInfo& ShaderEffects::Info(ShaderEffect effect) {
+  for (const auto& e : kTable)
+    if (e.effect == effect) return e;
+  return kTable[0];
+}
+
+ShaderEffect ShaderEffects::Find(std::string_view shader) {
+  for (const auto& e : kTable)
+    if (e.shader == shader) return e.effect;
+  return ShaderEffect::Normal;
+}
+
+ShaderEffect ShaderEffects::Of(const Material* material, EffectParams& params) {
+  params = EffectParams{};
+  if (!IsAlive(material)) return ShaderEffect::Normal;
+  const ShaderEffect effect = Find(material->shader());
+  switch (effect) {
+    case ShaderEffect::Tint:
+      params.tint = material->color();
+      break;
+    case ShaderEffect::GreyOut:
+      params.amount = material->HasProperty("_Amount") ? material->GetFloat("_Amount") : 1.0f;
+      break;
+    case ShaderEffect::Blur: {
+      // The strength comes from the global "_EffectFactor" (z), as the blur capture sets it;
+      // a material's own "_Blur" wins.
+      const float blur = material->HasProperty("_Blur") ? material->GetFloat("_Blur") : Shader::GetGlobalVector("_EffectFactor").z;
+      params.amount = blur < 0 ? 0 : blur;
+      break;
+    }
+    default:
+      break;
+  }
+  return effect;
+}
+
+}  // namespace Engine

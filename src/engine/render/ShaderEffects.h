@@ -1,0 +1,39 @@
+#pragma once
+// The built-in shader effects, in one table: the shader name a material names, how its
+// pixels are computed and how they blend. A shader name not in the table draws as Normal.
+
+#include <span>
+#include <string_view>
+
+#include "engine/Math.h"
+
+namespace Engine {
+
+class Material;
+
+enum class ShaderEffect : unsigned char { Normal = 0, Additive, GreyOut, Blur, Tint };
+enum class BlendMode : unsigned char { Alpha = 0, Additive };
+
+struct ShaderEffectInfo {
+  ShaderEffect effect;
+  std::string_view shader;
+  BlendMode blend;
+};
+
+// Effect parameters taken from a material when a command is recorded.
+struct EffectParams {
+  Color tint = Color::white();  // "_Color" (Tint) or white
+  float amount = 0.0f;          // grey-out strength 0..1 ("_Amount", default 1); blur radius in pixels
+};
+
+class ShaderEffects {
+ public:
+  static std::span<const ShaderEffectInfo> Table();
+  static const ShaderEffectInfo& Info(ShaderEffect effect);
+  // The effect of a shader name; Normal for an unknown or empty name.
+  static ShaderEffect Find(std::string_view shader);
+  // The effect and parameters of a material (Normal with defaults for none).
+  static ShaderEffect Of(const Material* material, EffectParams& params);
+};
+
+}  // namespace Engine

@@ -1,0 +1,195 @@
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+namespace {
+
+struct RGBA {
+  float r, g, b, a;
+};
+
+RGBA Fetch(const Texture& t, int x, int y) {
+  if (t.wrapMode() == TextureWrapMode::Repeat) {
+    x %= t.width();
+    y %= t.height();
+    if (x < 0) x += t.width();
+    if (y < 0) y += t.height();
+  } else {
+    x = std::clamp(x, 0, t.width() - 1);
+    y = std::clamp(y, 0, t.height() - 1);
+  }
+  const Color32 c = t.pixels()[static_cast<std::size_t>(y) * t.width() + x];
+  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
+
+RGBA Sample(const Texture& t, float u, float v) {
+  if (t.filterMode() == FilterMode::Point) {
+    return Fetch(t, static_cast<int>(std::floor(u * t.width())), static_cast<int>(std::floor(v * t.height())));
+  }
+  const float fx = u * t.width() - 0.5f, fy = v * t.height() - 0.5f;
+  const float x0f = std::floor(fx), y0f = std::floor(fy);
+  const float ax = fx - x0f, ay = fy - y0f;
+  const int x0 = static_cast<int>(x0f), y0 = static_cast<int>(y0f);
+  const RGBA a = Fetch(t, x0, y0), b = Fetch(t, x0 + 1, y0), c = Fetch(t, x0, y0 + 1), d = Fetch(t, x0 + 1, y0 + 1);
+  auto mix = [&](float p, float q, float r, float s) {
+    return (p * (1 - ax) + q * ax) * (1 - ay) + (r * (1 - ax) + s * ax) * ay;
+  };
+  return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
+}
+
+// A 3 x 3 box of bilinear taps `radius` texels apart.
+RGBA SampleBlur(const Texture& t, float u, float v, float radius) {
+  if (radius <= 0) return Sample(t, u, v);
+  const float du = radius / t.width(), dv = radius / t.height();
+  RGBA sum{0, 0, 0, 0};
+  for (int j = -1; j <= 1; ++j) {
+    for (int i = -1; i <= 1; ++i) {
+      const RGBA s = Sample(t, u + i * du, v + j * dv);
+      sum.r += s.r;
+      sum.g += s.g;
+      sum.b += s.b;
+      sum.a += s.a;
+    }
+  }
+  return {sum.r / 9, sum.g / 9, sum.b / 9, sum.a / 9};
+}
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+float Edge(Vector2 a, Vector2 b, float px, float py) { return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x); }
+
+// Top-left rule for a counter-clockwise triangle (y up): pixels on a left or top edge are
+// inside, so shared edges are drawn once.
+bool OwnsEdge(Vector2 a, Vector2 b) {
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  return dy < 0 || (dy == 0 && dx < 0);
+}
+
+struct Target {
+  Color32* pixels;
+  std::uint8_t* stencil;
+  int width;
+  int height;
+};
+
+void Shade(const DrawState& s, const Texture* tex, RGBA vc, float u, float v, std::size_t at, Target& t) {
+  std::uint8_t& st = t.stencil[at];
+  if (st != s.stencilRef) return;
+
+  RGBA c = vc;
+  if (tex != nullptr) {
+    const RGBA x = s.effect == ShaderEffect::Blur ? SampleBlur(*tex, u, v, s.params.amount) : Sample(*tex, u, v);
+    c = {c.r * x.r, c.g * x.g, c.b * x.b, c.a * x.a};
+  }
+  if (s.stencilOp != StencilOp::Keep) {
+    // Masks write the stencil only where their shape is visible.
+    if (c.a < 1.0f / 255.0f) return;
+    st = static_cast<std::uint8_t>(s.stencilOp == StencilOp::Increment ? st + 1 : st - 1);
+  }
+  if (!s.colorWrite) return;
+  switch (s.effect) {
+    case ShaderEffect::Tint:
+      c = {c.r * s.params.tint.r, c.g * s.params.tint.g, c.b * s.params.tint.b, c.a * s.params.tint.a};
+      break;
+    case ShaderEffect::GreyOut: {
+      const float g = c.r * 0.299f + c.g * 0.587f + c.b * 0.114f, k = std::clamp(s.params.amount, 0.0f, 1.0f);
+      c = {c.r + (g - c.r) * k, c.g + (g - c.g) * k, c.b + (g - c.b) * k, c.a};
+      break;
+    }
+    default:
+      break;
+  }
+  Color32& d = t.pixels[at];
+  if (s.opaque) {
+    d = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+    return;
+  }
+  const float dr = d.r / 255.0f, dg = d.g / 255.0f, db = d.b / 255.0f, da = d.a / 255.0f;
+  if (ShaderEffects::Info(s.effect).blend == BlendMode::Additive) {
+    d = {Byte(dr + c.r * c.a), Byte(dg + c.g * c.a), Byte(db + c.b * c.a), Byte(da + c.a)};
+  } else {
+    const float ia = 1.0f - c.a;
+    d = {Byte(c.r * c.a + dr * ia), Byte(c.g * c.a + dg * ia), Byte(c.b * c.a + db * ia), Byte(c.a + da * ia)};
+  }
+}
+
+RGBA ToRGBA(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+
+void Triangle(const DrawState& s, const Texture* tex, const DrawVertex& v0, const DrawVertex& v1i, const DrawVertex& v2i,
+              PixelRect clip, Target& t) {
+  const DrawVertex* a = &v0;
+  const DrawVertex* b = &v1i;
+  const DrawVertex* c = &v2i;
+  float area = Edge(a->position, b->position, c->position.x, c->position.y);
+  if (!(std::fabs(area) > 1e-8f)) return;
+  if (area < 0) {
+    std::swap(b, c);
+    area = -area;
+  }
+  const Vector2 p0 = a->position, p1 = b->position, p2 = c->position;
+  const float minX = std::min({p0.x, p1.x, p2.x}), maxX = std::max({p0.x, p1.x, p2.x});
+  const float minY = std::min({p0.y, p1.y, p2.y}), maxY = std::max({p0.y, p1.y, p2.y});
+  // Clamp in float first: vertices may lie far outside the target.
+  const PixelRect box = PixelRect{static_cast<int>(std::floor(std::max(minX, -1.0f))), static_cast<int>(std::floor(std::max(minY, -1.0f))),
+                                  static_cast<int>(std::ceil(std::min(maxX, t.width + 1.0f))),
+                                  static_cast<int>(std::ceil(std::min(maxY, t.height + 1.0f)))}
+                            .Intersect(clip)
+                            .Intersect({0, 0, t.width, t.height});
+  if (box.empty()) return;
+  const bool own0 = OwnsEdge(p1, p2), own1 = OwnsEdge(p2, p0), own2 = OwnsEdge(p0, p1);
+  const RGBA c0 = ToRGBA(a->color), c1 = ToRGBA(b->color), c2 = ToRGBA(c->color);
+  const bool flat = a->color == b->color && b->color == c->color;
+  const float inv = 1.0f / area;
+  for (int y = box.y0; y < box.y1; ++y) {
+    const float py = y + 0.5f;
+    for (int x = box.x0; x < box.x1; ++x) {
+      const float px = x + 0.5f;
+      const float w0 = Edge(p1, p2, px, py), w1 = Edge(p2, p0, px, py), w2 = Edge(p0, p1, px, py);
+      if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+      if ((w0 == 0 && !own0) || (w1 == 0 && !own1) || (w2 == 0 && !own2)) continue;
+      const float l0 = w0 * inv, l1 = w1 * inv, l2 = w2 * inv;
+      const float u = a->uv.x * l0 + b->uv.x * l1 + c->uv.x * l2;
+      const float v = a->uv.y * l0 + b->uv.y * l1 + c->uv.y * l2;
+      const RGBA col = flat ? c0
+                            : RGBA{c0.r * l0 + c1.r * l1 + c2.r * l2, c0.g * l0 + c1.g * l1 + c2.g * l2,
+                                   c0.b * l0 + c1.b * l1 + c2.b * l2, c0.a * l0 + c1.a * l1 + c2.a * l2};
+      Shade(s, tex, col, u, v, static_cast<std::size_t>(y) * t.width + x, t);
+    }
+  }
+}
+
+}  // namespace
+
+void SoftwareRasterizer::Render(const DrawList& list, RenderTexture& target) {
+  target.EnsureCreated();
+  Target t{target.mutablePixels().data(), target.stencil().data(), target.width(), target.height()};
+  const auto vertices = list.vertices();
+  const auto indices = list.indices();
+  for (const DrawCommand& cmd : list.commands()) {
+    if (cmd.kind == DrawCommand::Kind::Clear) {
+      const PixelRect r = cmd.clearArea.Intersect({0, 0, t.width, t.height});
+      const Color32 c = Color32::From(cmd.clearColor);
+      for (int y = r.y0; y < r.y1; ++y) {
+        std::fill_n(t.pixels + static_cast<std::size_t>(y) * t.width + r.x0, r.x1 - r.x0, c);
+        std::fill_n(t.stencil + static_cast<std::size_t>(y) * t.width + r.x0, r.x1 - r.x0, std::uint8_t{0});
+      }
+      continue;
+    }
+    const Texture* tex = cmd.ResolveTexture();
+    if (tex != nullptr && (tex->pixels().empty() || tex->width() <= 0)) tex = nullptr;
+    const std::size_t end = std::min<std::size_t>(cmd.indexOffset + static_cast<std::size_t>(cmd.indexCount), indices.size());
+    for (std::size_t i = cmd.indexOffset; i + 3 <= end; i += 3) {
+      const std::uint32_t i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
+      if (i0 >= vertices.size() || i1 >= vertices.size() || i2 >= vertices.size()) continue;
+      Triangle(cmd.state, tex, vertices[i0], vertices[i1], vertices[i2], cmd.state.clip, t);
+    }
+  }
+  target.MarkChanged();
+}
+
+}  // namespace Engine

@@ -1,0 +1,378 @@
+#include "engine/ui/UIFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Renderers.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/Material.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Affine.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Mask.h"
+#include "system/Statics.h"
+
+namespace Engine {
+
+namespace {
+
+// One sorted batch: a root canvas or a nested canvas that overrides sorting.
+struct Unit {
+  Canvas* canvas;
+  RenderMode mode;
+  Camera* camera;  // camera canvases: their camera; world canvases: the camera used for clips
+  int order;
+  std::uint64_t seq;
+  std::size_t firstItem, endItem;
+};
+
+// One graphic to draw (or a mask to pop), with what it inherits from above.
+struct Item {
+  Graphic* graphic;
+  Affine toSpace;  // graphic space to screen pixels (screen canvases) or world (world canvases)
+  PixelRect clip;
+  Color tint;  // canvas renderer colour times group alpha
+  std::uint8_t stencilRef;
+  StencilOp stencilOp;
+  bool colorWrite;
+  bool draw;  // false: only for raycast order
+};
+
+struct Registered {
+  Canvas* canvas;
+  std::uint64_t seq;
+};
+
+struct State {
+  std::vector<Registered> canvases;
+  std::uint64_t nextSeq = 1;
+  DrawList screen;
+  DrawList scratch;
+  std::vector<Unit> units;
+  std::vector<Item> items;
+  std::vector<Camera*> cameras;
+  std::vector<DrawnGraphic> drawn;
+  std::size_t drawnCount = 0;
+  Ref<RenderTexture> frame;  // the finished frame for command lists
+  bool running = false;
+};
+State& S() {
+  static State s;
+  return s;
+}
+System::StaticReset s_reset([] { S() = State{}; });
+
+void (*g_LayoutPass)() = nullptr;
+void (*g_LayoutDirty)(RectTransform*) = nullptr;
+
+Affine LocalMatrix(const Transform* t) { return Affine::TRS(t->localPosition(), t->localRotation(), t->localScale()); }
+
+// Canvas space of a screen canvas to screen pixels.
+Affine ScreenMap(const Canvas* root, Camera* camera) {
+  const Rect pixels = camera != nullptr ? camera->pixelRect() : Screen::rect();
+  return Affine::ScaleTranslate(root->scaleFactor(), pixels.center());
+}
+
+PixelRect ToPixels(float x0, float y0, float x1, float y1) {
+  return {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), static_cast<int>(std::lround(x1)),
+          static_cast<int>(std::lround(y1))};
+}
+
+Vector2 Project(const Unit& u, Camera* camera, Vector3 p) {
+  if (u.mode == RenderMode::WorldSpace) {
+    if (camera == nullptr) return {p.x, p.y};
+    return static_cast<Vector2>(camera->WorldToScreenPoint(p));
+  }
+  return {p.x, p.y};
+}
+
+class Collector {
+ public:
+  explicit Collector(State& s) : m_S(s) {}
+
+  void Walk(Unit& u, Transform* t, const Affine& m, PixelRect clip, float alpha, std::uint8_t stencil, bool root) {
+    SceneObject* o = t->sceneObject();
+    if (!o->activeInHierarchy()) return;
+    Graphic* graphic = nullptr;
+    Mask* mask = nullptr;
+    for (Component* c : o->components()) {
+      if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+        const float a = std::clamp(g->alpha(), 0.0f, 1.0f);
+        alpha = g->ignoreParentGroups() ? a : alpha * a;
+      } else if (auto* rm = dynamic_cast<RectMask2D*>(c)) {
+        if (rm->isActiveAndEnabled()) clip = clip.Intersect(ClipOf(u, m, rm->canvasRect()));
+      } else if (auto* mk = dynamic_cast<Mask*>(c)) {
+        if (mk->MaskEnabled()) mask = mk;
+      } else if (auto* gr = dynamic_cast<Graphic*>(c)) {
+        if (graphic == nullptr && gr->isActiveAndEnabled()) graphic = gr;
+      }
+    }
+    std::uint8_t childStencil = stencil;
+    if (graphic != nullptr) {
+      graphic->UpdateCrossFade();
+      graphic->Rebuild();
+      const bool masking = mask != nullptr && stencil < 255;
+      Add(graphic, m, clip, alpha, stencil, masking ? StencilOp::Increment : StencilOp::Keep,
+          !masking || mask->showMaskGraphic());
+      if (masking) childStencil = static_cast<std::uint8_t>(stencil + 1);
+    }
+    for (Transform* child : t->children()) {
+      if (!child->sceneObject()->activeInHierarchy()) continue;
+      if (IsSortingCanvas(child)) continue;
+      Walk(u, child, m * LocalMatrix(child), clip, alpha, childStencil, false);
+    }
+    if (childStencil != stencil) Add(graphic, m, clip, alpha, childStencil, StencilOp::Decrement, false, false);
+    (void)root;
+  }
+
+  static bool IsSortingCanvas(const Transform* t) {
+    for (Component* c : t->sceneObject()->components())
+      if (auto* canvas = dynamic_cast<Canvas*>(c); canvas != nullptr && canvas->isActiveAndEnabled() && canvas->overrideSorting())
+        return true;
+    return false;
+  }
+
+ private:
+  PixelRect ClipOf(const Unit& u, const Affine& m, Rect r) {
+    const Vector3 corners[4] = {m.Point({r.xMin(), r.yMin(), 0}), m.Point({r.xMin(), r.yMax(), 0}),
+                                m.Point({r.xMax(), r.yMax(), 0}), m.Point({r.xMax(), r.yMin(), 0})};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vector3& c : corners) {
+      const Vector2 p = Project(u, u.camera, c);
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x);
+      y1 = std::max(y1, p.y);
+    }
+    return ToPixels(x0, y0, x1, y1);
+  }
+
+  void Add(Graphic* g, const Affine& m, PixelRect clip, float alpha, std::uint8_t stencil, StencilOp op, bool colorWrite,
+           bool draw = true) {
+    Color tint = Color::white();
+    if (const CanvasRenderer* cr = g->canvasRenderer()) tint = cr->GetColor();
+    tint.a *= alpha;
+    m_S.items.push_back({g, m, clip, tint, stencil, op, colorWrite, draw});
+  }
+
+  State& m_S;
+};
+
+void Collect(State& s) {
+  s.units.clear();
+  s.items.clear();
+  for (const Registered& r : s.canvases) {
+    Canvas* c = r.canvas;
+    if (!c->isActiveAndEnabled() || !c->isSortingRoot()) continue;
+    if (!c->isRootCanvas() && !c->overrideSorting()) continue;
+    Canvas* root = c->rootCanvas();
+    RenderMode mode = root->renderMode();
+    Camera* camera = mode == RenderMode::ScreenSpaceOverlay ? nullptr : root->worldCamera();
+    if (mode == RenderMode::ScreenSpaceCamera && (camera == nullptr || !camera->isActiveAndEnabled())) {
+      mode = RenderMode::ScreenSpaceOverlay;
+      camera = nullptr;
+    }
+    if (mode == RenderMode::WorldSpace && camera == nullptr) camera = Camera::main();
+    s.units.push_back({c, mode, camera, c->sortingOrder(), r.seq, 0, 0});
+  }
+  std::stable_sort(s.units.begin(), s.units.end(), [](const Unit& a, const Unit& b) {
+    return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+  });
+  Collector collector(s);
+  for (Unit& u : s.units) {
+    u.firstItem = s.items.size();
+    Canvas* root = u.canvas->rootCanvas();
+    // The unit's own transform, relative to the root canvas for nested ones.
+    Affine m = u.mode == RenderMode::WorldSpace ? Affine::TRS(root->transform()->position(), root->transform()->rotation(),
+                                                              root->transform()->lossyScale())
+                                                : ScreenMap(root, u.camera);
+    if (u.canvas != root) {
+      // Path from the root down to the nested canvas (at most a few levels; no allocation).
+      const Transform* path[64];
+      int n = 0;
+      for (const Transform* t = u.canvas->transform(); t != nullptr && t != root->transform() && n < 64; t = t->parent())
+        path[n++] = t;
+      for (int i = n - 1; i >= 0; --i) m = m * LocalMatrix(path[i]);
+    }
+    PixelRect clip = kNoClip;
+    if (u.mode == RenderMode::ScreenSpaceCamera && u.camera != nullptr) {
+      const Rect p = u.camera->pixelRect();
+      clip = ToPixels(p.xMin(), p.yMin(), p.xMax(), p.yMax());
+    }
+    collector.Walk(u, u.canvas->transform(), m, clip, 1.0f, 0, true);
+    u.endItem = s.items.size();
+  }
+}
+
+bool UnitForCamera(const Unit& u, const Camera* camera) {
+  const int layer = u.canvas->sceneObject()->layer();
+  if (camera == nullptr) return u.mode == RenderMode::ScreenSpaceOverlay;
+  if (u.mode == RenderMode::ScreenSpaceCamera) return u.camera == camera && camera->SeesLayer(layer);
+  if (u.mode == RenderMode::WorldSpace) return camera->SeesLayer(layer);
+  return false;
+}
+
+void NoteDrawn(State& s, const Item& it, const Unit& u, Camera* camera) {
+  if (!it.draw) return;
+  if (s.drawnCount == s.drawn.size()) s.drawn.resize(std::max<std::size_t>(16, s.drawn.size() * 2));
+  DrawnGraphic& d = s.drawn[s.drawnCount];
+  d.graphic = it.graphic;
+  d.canvas = u.canvas;
+  d.camera = camera;
+  it.graphic->SetDrawDepth(static_cast<int>(s.drawnCount));
+  ++s.drawnCount;
+}
+
+void EmitItem(DrawList& list, const Item& it, const Unit& u, Camera* camera, PixelRect viewport) {
+  const Graphic* g = it.graphic;
+  const VertexHelper& mesh = g->mesh();
+  const auto& verts = mesh.vertices();
+  const auto& idx = mesh.indices();
+  if (verts.empty() || idx.empty()) return;
+  if (it.colorWrite && it.tint.a <= 0 && it.stencilOp == StencilOp::Keep) return;
+  DrawState state;
+  if (const Texture* tex = g->mainTexture()) state.texture = tex->WeakId();
+  const Material* material = g->materialForRendering();
+  if (material != nullptr) state.material = material->WeakId();
+  state.effect = ShaderEffects::Of(material, state.params);
+  state.clip = it.clip.Intersect(viewport);
+  state.stencilRef = it.stencilRef;
+  state.stencilOp = it.stencilOp;
+  state.colorWrite = it.colorWrite;
+  std::uint32_t* out = nullptr;
+  std::uint32_t base = 0;
+  DrawVertex* v = list.Reserve(state, static_cast<int>(verts.size()), static_cast<int>(idx.size()), out, base);
+  const Color t = it.tint;
+  for (std::size_t i = 0; i < verts.size(); ++i) {
+    const UIVertex& src = verts[i];
+    v[i].position = Project(u, camera, it.toSpace.Point(src.position));
+    v[i].uv = src.uv0;
+    v[i].color = {Color32::ToByte(src.color.r / 255.0f * t.r), Color32::ToByte(src.color.g / 255.0f * t.g),
+                  Color32::ToByte(src.color.b / 255.0f * t.b), Color32::ToByte(src.color.a / 255.0f * t.a)};
+  }
+  const std::uint32_t count = static_cast<std::uint32_t>(verts.size());
+  for (std::size_t i = 0; i < idx.size(); ++i) out[i] = base + (idx[i] < count ? idx[i] : 0);
+}
+
+void EmitCamera(State& s, DrawList& list, Camera* camera, bool noteDrawn) {
+  const Rect pr = camera->pixelRect();
+  const PixelRect viewport = ToPixels(pr.xMin(), pr.yMin(), pr.xMax(), pr.yMax());
+  if (camera->clearFlags() == CameraClearFlags::SolidColor || camera->clearFlags() == CameraClearFlags::Skybox)
+    list.AddClear(camera->backgroundColor(), viewport);
+  for (const Unit& u : s.units) {
+    if (!UnitForCamera(u, camera)) continue;
+    for (std::size_t i = u.firstItem; i < u.endItem; ++i) {
+      EmitItem(list, s.items[i], u, camera, viewport);
+      if (noteDrawn) NoteDrawn(s, s.items[i], u, camera);
+    }
+  }
+}
+
+void RunCommandBuffers(State& s, Camera* camera) {
+  bool any = false;
+  for (const auto& b : camera->commandBuffers()) any = any || static_cast<bool>(b);
+  if (!any) return;
+  const int w = s.screen.width(), h = s.screen.height();
+  RenderTexture* frame = s.frame.Get();
+  if (frame == nullptr || frame->width() != w || frame->height() != h) {
+    if (frame != nullptr) Object::DestroyImmediate(frame);
+    frame = RenderTexture::Create(w, h);
+    frame->setName("frame");
+    s.frame = frame;
+  }
+  frame->EnsureCreated();
+  std::fill(frame->mutablePixels().begin(), frame->mutablePixels().end(), Color32{});
+  std::fill(frame->stencil().begin(), frame->stencil().end(), std::uint8_t{0});
+  SoftwareRasterizer::Render(s.screen, *frame);
+  for (const auto& b : camera->commandBuffers())
+    if (CommandBuffer* buffer = b.Get()) buffer->Execute(*frame);
+}
+
+void SortedCameras(State& s) {
+  s.cameras.clear();
+  for (Camera* c : Camera::allCameras())
+    if (c->isActiveAndEnabled()) s.cameras.push_back(c);
+  std::stable_sort(s.cameras.begin(), s.cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+}
+
+}  // namespace
+
+void UIFrame::AddCanvas(Canvas* canvas) {
+  auto& s = S();
+  for (const auto& r : s.canvases)
+    if (r.canvas == canvas) return;
+  s.canvases.push_back({canvas, s.nextSeq++});
+}
+
+void UIFrame::RemoveCanvas(Canvas* canvas) {
+  std::erase_if(S().canvases, [canvas](const Registered& r) { return r.canvas == canvas; });
+}
+
+void UIFrame::SetLayoutPass(void (*pass)()) { g_LayoutPass = pass; }
+void UIFrame::SetLayoutDirtyHandler(void (*handler)(RectTransform*)) { g_LayoutDirty = handler; }
+void UIFrame::MarkLayoutDirty(RectTransform* rect) {
+  if (g_LayoutDirty != nullptr && rect != nullptr) g_LayoutDirty(rect);
+}
+
+const DrawList& UIFrame::drawList() { return S().screen; }
+std::span<const DrawnGraphic> UIFrame::drawnGraphics() { return {S().drawn.data(), S().drawnCount}; }
+
+void UIFrame::Run() {
+  auto& s = S();
+  if (s.running) return;
+  s.running = true;
+  struct Done {
+    State& s;
+    ~Done() { s.running = false; }
+  } done{s};
+
+  for (std::size_t i = 0; i < s.canvases.size(); ++i) {
+    Canvas* c = s.canvases[i].canvas;
+    if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    if (auto* scaler = c->sceneObject()->GetComponent<CanvasScaler>()) scaler->Handle();
+    c->UpdateRootRect();
+  }
+  if (g_LayoutPass != nullptr) g_LayoutPass();
+  Collect(s);
+  Canvas::willRenderCanvases().Call();
+
+  for (std::size_t i = 0; i < s.drawnCount; ++i) {
+    s.drawn[i].graphic = nullptr;
+    s.drawn[i].canvas = nullptr;
+    s.drawn[i].camera = nullptr;
+  }
+  s.drawnCount = 0;
+  s.screen.Reset(Screen::width(), Screen::height());
+  s.screen.AddClear(Color::black(), s.screen.fullRect());
+  SortedCameras(s);
+  for (Camera* camera : s.cameras) {
+    if (RenderTexture* target = camera->targetTexture()) {
+      s.scratch.Reset(target->width(), target->height());
+      EmitCamera(s, s.scratch, camera, false);
+      SoftwareRasterizer::Render(s.scratch, *target);
+      continue;
+    }
+    EmitCamera(s, s.screen, camera, true);
+    RunCommandBuffers(s, camera);
+  }
+  for (const Unit& u : s.units) {
+    if (u.mode != RenderMode::ScreenSpaceOverlay) continue;
+    for (std::size_t i = u.firstItem; i < u.endItem; ++i) {
+      EmitItem(s.screen, s.items[i], u, nullptr, s.screen.fullRect());
+      NoteDrawn(s, s.items[i], u, nullptr);
+    }
+  }
+}
+
+void UIFrame::BuildForCamera(Camera* camera, DrawList& list, int width, int height) {
+  auto& s = S();
+  // Inside the step (a handler of willRenderCanvases) the collected items are current.
+  if (!s.running) Collect(s);
+  list.Reset(width, height);
+  if (camera != nullptr) EmitCamera(s, list, camera, false);
+}
+
+}  // namespace Engine
