@@ -1,0 +1,76 @@
+#pragma once
+// The glyph cache of a font: glyph pictures packed in rows into one alpha texture.
+//
+// The pixels are one alpha byte each, bottom row first (texture coordinates (0, 0) are the
+// lower-left corner). The atlas starts at 512 x 512 and doubles in height up to 4096; when
+// even that is full it is cleared and its generation rises, so texts made from it lay
+// themselves out again.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace Engine {
+
+namespace TextDetail {
+class FontFace;
+struct GlyphBitmap;
+}  // namespace TextDetail
+
+struct AtlasGlyph {
+  Rect uv;  // texture coordinates of the picture
+  // The picture's size and its top-left corner relative to the pen, in pixels of pixelSize.
+  float width = 0.0f;
+  float height = 0.0f;
+  float left = 0.0f;
+  float top = 0.0f;
+  int pixelSize = 0;
+  bool empty = true;  // nothing to draw (a space, or a glyph that failed)
+};
+
+class GlyphAtlas {
+ public:
+  static constexpr int kWidth = 512;
+  static constexpr int kMaxHeight = 4096;
+  static constexpr int kMaxPixelSize = 256;
+
+  int width() const { return m_Width; }
+  int height() const { return m_Height; }
+  const std::vector<std::uint8_t>& pixels() const { return m_Pixels; }
+  // Rises whenever pixels are added or the size changes (upload again).
+  std::uint64_t version() const { return m_Version; }
+  // Rises when the atlas is cleared: texture coordinates handed out before are stale.
+  std::uint64_t generation() const { return m_Generation; }
+  std::size_t glyphCount() const { return m_Glyphs.size(); }
+
+  // The cached glyph, drawn and packed on first use. pixelSize is limited to 1..256.
+  const AtlasGlyph& Get(TextDetail::FontFace& face, std::uint32_t glyph, int pixelSize, bool bold);
+  void Clear();
+
+ private:
+  struct Key {
+    const TextDetail::FontFace* face;
+    std::uint32_t glyph;
+    std::int32_t pixelSize;
+    bool bold;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const noexcept;
+  };
+  bool Pack(int w, int h, int& x, int& y);
+  void Grow(int minHeight);
+
+  int m_Width = 0;
+  int m_Height = 0;
+  std::vector<std::uint8_t> m_Pixels;
+  int m_ShelfX = 0, m_ShelfY = 0, m_ShelfHeight = 0;
+  std::uint64_t m_Version = 1;
+  std::uint64_t m_Generation = 1;
+  std::unordered_map<Key, AtlasGlyph, KeyHash> m_Glyphs;
+  std::vector<std::uint8_t> m_Scratch;
+};
+
+}  // namespace Engine
