@@ -120,38 +120,21 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   }
 }
 
-void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
+void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal() {
   LayoutGroup::CalculateLayoutInputHorizontal();
-  CalcAlongAxis(0, false);
+  CalcAlongAxis(0, m_IsVertical);
 }
-void HorizontalLayoutGroup::CalculateLayoutInputVertical() {
+void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputVertical() {
   LayoutGroup::CalculateLayoutInputVertical();
-  CalcAlongAxis(1, false);
+  CalcAlongAxis(1, m_IsVertical);
 }
-void HorizontalLayoutGroup::SetLayoutHorizontal() {
+void HorizontalOrVerticalLayoutGroup::SetLayoutHorizontal() {
   CollectChildren();
-  SetChildrenAlongAxis(0, false);
+  SetChildrenAlongAxis(0, m_IsVertical);
 }
-void HorizontalLayoutGroup::SetLayoutVertical() {
+void HorizontalOrVerticalLayoutGroup::SetLayoutVertical() {
   CollectChildren();
-  SetChildrenAlongAxis(1, false);
-}
-
-void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
-  LayoutGroup::CalculateLayoutInputHorizontal();
-  CalcAlongAxis(0, true);
-}
-void VerticalLayoutGroup::CalculateLayoutInputVertical() {
-  LayoutGroup::CalculateLayoutInputVertical();
-  CalcAlongAxis(1, true);
-}
-void VerticalLayoutGroup::SetLayoutHorizontal() {
-  CollectChildren();
-  SetChildrenAlongAxis(0, true);
-}
-void VerticalLayoutGroup::SetLayoutVertical() {
-  CollectChildren();
-  SetChildrenAlongAxis(1, true);
+  SetChildrenAlongAxis(1, m_IsVertical);
 }
 
 }  // namespace Engine

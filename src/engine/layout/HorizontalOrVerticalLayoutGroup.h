@@ -29,8 +29,13 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool reverseArrangement() const { return m_ReverseArrangement; }
   void setReverseArrangement(bool v) { SetProperty(m_ReverseArrangement, v); }
 
+  void CalculateLayoutInputHorizontal() override;
+  void CalculateLayoutInputVertical() override;
+  void SetLayoutHorizontal() override;
+  void SetLayoutVertical() override;
+
  protected:
-  HorizontalOrVerticalLayoutGroup() = default;
+  explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_IsVertical(vertical) {}
   HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
   // Totals of the children along `axis`; `isVertical` tells which axis the children line up on.
   void CalcAlongAxis(int axis, bool isVertical);
@@ -46,6 +51,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool m_ReverseArrangement = false;
 
  private:
+  bool m_IsVertical;
   void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
                      float& flexible) const;
 
@@ -57,19 +63,13 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
  public:
-  void CalculateLayoutInputHorizontal() override;
-  void CalculateLayoutInputVertical() override;
-  void SetLayoutHorizontal() override;
-  void SetLayoutVertical() override;
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
   LUMEVA_DERIVED_COMPONENT_FIELDS(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup, "HorizontalLayoutGroup");
 };
 
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
  public:
-  void CalculateLayoutInputHorizontal() override;
-  void CalculateLayoutInputVertical() override;
-  void SetLayoutHorizontal() override;
-  void SetLayoutVertical() override;
+  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
   LUMEVA_DERIVED_COMPONENT_FIELDS(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup, "VerticalLayoutGroup");
 };
 
