@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/layout/LayoutGroup.h"
+#include "engine/ui/UIFrame.h"
 #include "system/Statics.h"
 
 namespace Engine {
@@ -29,6 +30,13 @@ RebuildState& S() {
   return state;
 }
 System::StaticReset s_reset([] { S() = RebuildState{}; });
+
+// The UI step lays out before it builds meshes; graphics report preferred-size changes.
+const bool s_hooked = [] {
+  UIFrame::SetLayoutPass(&LayoutRebuilder::RebuildDirty);
+  UIFrame::SetLayoutDirtyHandler(&LayoutRebuilder::MarkLayoutForRebuild);
+  return true;
+}();
 
 bool IsEnabled(const Component* c) {
   const auto* b = dynamic_cast<const Behaviour*>(c);

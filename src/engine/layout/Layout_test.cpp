@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutRebuilder.h"
 #include "engine/layout/LayoutUtility.h"
 #include "engine/templates/SceneTemplate.h"
+#include "engine/ui/UIFrame.h"
 
 namespace {
 
@@ -281,6 +282,18 @@ TEST_F(LayoutTest, ChangesRebuildBeforeTheNextPassOnly) {
   EXPECT_FALSE(LayoutRebuilder::HasDirty());
   Object::DestroyImmediate(parent->sceneObject());
   LayoutRebuilder::RebuildDirty();
+}
+
+TEST_F(LayoutTest, TheUIStepLaysOutBeforeDrawing) {
+  RectTransform* parent = MakeParent({300, 100});
+  parent->sceneObject()->AddComponent<VerticalLayoutGroup>();
+  RectTransform* a = AddChild(parent, "A");
+  UIFrame::Run();
+  ExpectBox(a, {0, 0, 300, 100}, "ui step");
+  // A graphic's report of a new preferred size reaches the rebuilder.
+  LayoutRebuilder::RebuildDirty();
+  UIFrame::MarkLayoutDirty(a);
+  EXPECT_TRUE(LayoutRebuilder::HasDirty());
 }
 
 TEST_F(LayoutTest, TemplatesDeclareLayoutComponents) {
