@@ -7,6 +7,7 @@ packages=(
   libcurl4-openssl-dev libzip-dev libcpp-httplib-dev libxml2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-dejavu-core fonts-ipafont-gothic
+  libpng-dev libsdl2-dev xvfb xauth librsvg2-bin zipcmp zipmerge ziptool
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,12 +1,22 @@
 // The client's entry point. The boot sequence is not built yet: this starts the engine loop
-// headless with the base library's frame services, loads the shipped master data through the
-// master-table loader (the start-up set, then the full set) and reports what ran.
+// with the base library's frame services, in a window when a display is there (headless
+// otherwise, or with --headless), shows the first screen, loads the shipped master data
+// through the master-table loader (the start-up set, then the full set) and reports what ran.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <memory>
 #include <string>
 
+#include "app/FirstScreen.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/ui/ScreenCapture.h"
+#include "engine/ui/UIFrame.h"
 #include "engine/Player.h"
 #include "engine/Time.h"
 #include "fenlow/runtime/CoroutineManager.h"
@@ -24,8 +34,29 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: lumeva [--frames N] [--content DIR]   (N > 0, default 180)\n");
+  std::fprintf(stderr,
+               "usage: lumeva [--frames N] [--content DIR] [--headless] [--size WxH] [--screenshot PATH]\n"
+               "  N > 0 (default 180); the screenshot is taken after the last frame\n");
   return 2;
+}
+
+bool ParseSize(const char* text, int& width, int& height) {
+  char* end = nullptr;
+  const long w = std::strtol(text, &end, 10);
+  if (end == nullptr || *end != 'x') return false;
+  const long h = std::strtol(end + 1, &end, 10);
+  if (end == nullptr || *end != '\0' || w <= 0 || h <= 0 || w > 8192 || h > 8192) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+bool WritePng(Engine::Texture2D* picture, const std::string& path) {
+  if (picture == nullptr) return false;
+  const auto bytes = picture->EncodeToPNG();
+  Engine::Object::DestroyImmediate(picture);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  return static_cast<bool>(out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())));
 }
 
 }  // namespace
@@ -33,6 +64,9 @@ int Usage() {
 int main(int argc, char** argv) {
   long frames = 180;
   std::string content = LUMEVA_DEFAULT_CONTENT;
+  std::string screenshot;
+  bool headless = false;
+  int width = 1280, height = 720;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
       char* end = nullptr;
@@ -40,6 +74,12 @@ int main(int argc, char** argv) {
       if (end == nullptr || *end != '\0' || frames <= 0) return Usage();
     } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
       content = argv[++i];
+    } else if (std::strcmp(argv[i], "--headless") == 0) {
+      headless = true;
+    } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+      if (!ParseSize(argv[++i], width, height)) return Usage();
+    } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+      screenshot = argv[++i];
     } else {
       return Usage();
     }
@@ -52,9 +92,28 @@ int main(int argc, char** argv) {
   Fenlow::CoroutineManager::Construct();
   Tarsk::Loader::SetContentRoot(content);
 
-  std::printf("lumeva: the boot sequence is not built yet; running the engine loop headless "
+  std::unique_ptr<Engine::SdlWindow> window;
+  if (!headless && (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr)) {
+    std::string error;
+    window = Engine::SdlWindow::Open("Lumeva", width, height, error);
+    if (window == nullptr) std::printf("lumeva: no window (%s); running headless\n", error.c_str());
+  }
+  if (window == nullptr) Engine::Screen::SetResolution(width, height);
+  App::FirstScreen::Build();
+  if (window != nullptr) {
+    Engine::SdlWindow* w = window.get();
+    const bool keep = !screenshot.empty();
+    Engine::Player::AddRenderHook(System::Action<>([w, keep] {
+      // With a screenshot asked for, every frame's pixels are kept: the last one is written.
+      if (keep) w->CaptureNextFrame();
+      w->Present(Engine::UIFrame::drawList());
+      w->PumpEvents();
+    }));
+  }
+
+  std::printf("lumeva: the boot sequence is not built yet; running the engine loop %s "
               "(update routines, coroutine scheduler, master data from %s) for %ld frames at 60 fps\n",
-              content.c_str(), frames);
+              window != nullptr ? "in a window" : "headless", content.c_str(), frames);
   int failures = 0;
   Engine::Log::AddAllThreadsHandler(Engine::Log::Handler([&failures](const std::string&, const std::string&, Engine::LogType type) {
     if (type == Engine::LogType::Error || type == Engine::LogType::Exception) ++failures;
@@ -62,9 +121,11 @@ int main(int argc, char** argv) {
 
   // The core set-up loads the start-up set; the title flow then loads the full set.
   Tarsk::GameMstTableLoader::LoadLocal(System::Action<>([] {
+    App::FirstScreen::SetProgress(0.5f);
     std::printf("lumeva: start-up master data loaded (release labels and %zu tables) at frame %lld\n",
                 Tarsk::GameMstTableLoader::LocalTables().size(), static_cast<long long>(Engine::Time::frameCount()));
     Tarsk::GameMstTableLoader::Load(System::Action<>([] {
+      App::FirstScreen::SetProgress(1.0f);
       std::printf("lumeva: full master data loaded (release labels and %zu tables) at frame %lld: %d songs, %d cards\n",
                   Tarsk::GameMstTableLoader::FullTables().size(), static_cast<long long>(Engine::Time::frameCount()),
                   Tarsk::MusicMstTable::Count(), Tarsk::CardMstTable::Count());
@@ -74,6 +135,12 @@ int main(int argc, char** argv) {
   long ticks = 0;
   Fenlow::CoroutineManager::CallPerSeconds(1.0f, 1.0f, System::Action<>([&ticks] { ++ticks; }));
   const auto ran = Engine::Player::Run(frames);
+  if (!screenshot.empty()) {
+    const bool written = window != nullptr ? WritePng(window->ReadPixels(), screenshot)
+                                           : (Engine::ScreenCapture::CaptureScreenshot(screenshot), true);
+    std::printf("lumeva: screenshot %s %s\n", screenshot.c_str(), written ? "written" : "NOT written");
+    if (!written) ++failures;
+  }
   const bool loaded = Tarsk::GameMstTableLoader::FullState() == Tarsk::GameMstTableLoader::State::Loaded;
   std::printf("lumeva: ran %lld frames (%.1f s of game time, %ld timed calls); master data %s; exiting\n",
               static_cast<long long>(ran), static_cast<double>(Engine::Time::time()), ticks,

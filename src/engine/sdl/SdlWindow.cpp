@@ -1,0 +1,272 @@
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Player.h"
+#include "engine/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+namespace {
+
+struct CachedTexture {
+  SDL_Texture* texture = nullptr;
+  std::uint64_t version = 0;
+  int width = 0, height = 0;
+};
+
+int KeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_UP: return static_cast<int>(KeyCode::UpArrow);
+    case SDLK_DOWN: return static_cast<int>(KeyCode::DownArrow);
+    case SDLK_RIGHT: return static_cast<int>(KeyCode::RightArrow);
+    case SDLK_LEFT: return static_cast<int>(KeyCode::LeftArrow);
+    case SDLK_HOME: return static_cast<int>(KeyCode::Home);
+    case SDLK_END: return static_cast<int>(KeyCode::End);
+    case SDLK_PAGEUP: return static_cast<int>(KeyCode::PageUp);
+    case SDLK_PAGEDOWN: return static_cast<int>(KeyCode::PageDown);
+    case SDLK_INSERT: return static_cast<int>(KeyCode::Insert);
+    default:
+      // Printable keys, backspace, tab, return, escape and delete share their ASCII values.
+      return key >= 0 && key < 128 ? static_cast<int>(key) : -1;
+  }
+}
+
+}  // namespace
+
+struct SdlWindow::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unordered_map<std::uint64_t, CachedTexture> textures;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<std::uint8_t> upload;
+  bool captureNext = false;
+  std::vector<std::uint8_t> captured;
+  int capturedWidth = 0, capturedHeight = 0;
+
+  ~Impl() {
+    for (auto& [id, t] : textures)
+      if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  int height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return h;
+  }
+
+  SDL_Texture* TextureFor(const Texture* t) {
+    if (t == nullptr || t->pixels().empty()) return nullptr;
+    const ObjectId id = t->WeakId();
+    const std::uint64_t key = (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
+    CachedTexture& c = textures[key];
+    if (c.texture != nullptr && (c.width != t->width() || c.height != t->height())) {
+      SDL_DestroyTexture(c.texture);
+      c.texture = nullptr;
+    }
+    if (c.texture == nullptr) {
+      c.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
+      if (c.texture == nullptr) return nullptr;
+      SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+      c.width = t->width();
+      c.height = t->height();
+      c.version = 0;
+    }
+    if (c.version != t->version()) {
+      // Rows bottom first in the engine, top first in SDL.
+      const std::size_t row = static_cast<std::size_t>(t->width()) * 4;
+      upload.resize(row * t->height());
+      const auto* src = reinterpret_cast<const std::uint8_t*>(t->pixels().data());
+      for (int y = 0; y < t->height(); ++y)
+        std::copy_n(src + row * y, row, upload.data() + row * (t->height() - 1 - y));
+      SDL_UpdateTexture(c.texture, nullptr, upload.data(), static_cast<int>(row));
+      SDL_SetTextureScaleMode(c.texture, t->filterMode() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+      c.version = t->version();
+    }
+    return c.texture;
+  }
+
+  // Textures of destroyed objects are dropped.
+  void Sweep() {
+    for (auto it = textures.begin(); it != textures.end();) {
+      const ObjectId id{static_cast<std::uint32_t>(it->first >> 32), static_cast<std::uint32_t>(it->first)};
+      if (ObjectDB::IsAlive(id)) {
+        ++it;
+      } else {
+        if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+        it = textures.erase(it);
+      }
+    }
+  }
+};
+
+SdlWindow::SdlWindow(std::unique_ptr<Impl> impl) : m_Impl(std::move(impl)) {}
+SdlWindow::~SdlWindow() = default;
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+  if (impl->window == nullptr) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+  if (impl->renderer == nullptr) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  int w = width, h = height;
+  SDL_GetRendererOutputSize(impl->renderer, &w, &h);
+  Screen::SetResolution(std::max(w, 1), std::max(h, 1));
+  return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));
+}
+
+void SdlWindow::PumpEvents() {
+  auto& queue = Input::queue();
+  const float h = static_cast<float>(m_Impl->height());
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) {
+    switch (e.type) {
+      case SDL_QUIT:
+        Player::Quit();
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          int w = 0, hh = 0;
+          SDL_GetRendererOutputSize(m_Impl->renderer, &w, &hh);
+          if (w > 0 && hh > 0) Screen::SetResolution(w, hh);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          Player::SetFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        queue.PushMouseMove({static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)});
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        queue.PushMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN,
+                              {static_cast<float>(e.button.x), h - static_cast<float>(e.button.y)});
+        break;
+      }
+      case SDL_MOUSEWHEEL:
+        queue.PushMouseWheel({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        const int key = KeyOf(e.key.keysym.sym);
+        if (key >= 0) queue.PushKey(static_cast<KeyCode>(key), e.type == SDL_KEYDOWN, e.key.repeat != 0);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        queue.PushText(e.text.text);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void SdlWindow::Present(const DrawList& list) {
+  Impl& m = *m_Impl;
+  SDL_Renderer* r = m.renderer;
+  const float h = static_cast<float>(m.height());
+  const auto src = list.vertices();
+  m.vertices.resize(std::max(m.vertices.size(), src.size()));
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_RenderClear(r);
+  const auto indices = list.indices();
+  for (const DrawCommand& cmd : list.commands()) {
+    if (cmd.kind == DrawCommand::Kind::Clear) {
+      const PixelRect a = cmd.clearArea;
+      const SDL_Rect rect{a.x0, static_cast<int>(h) - a.y1, a.x1 - a.x0, a.y1 - a.y0};
+      const Color32 c = Color32::From(cmd.clearColor);
+      SDL_RenderSetClipRect(r, nullptr);
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRect(r, &rect);
+      continue;
+    }
+    if (!cmd.state.colorWrite || cmd.indexCount == 0) continue;
+    const DrawState& s = cmd.state;
+    const PixelRect clip = s.clip.Intersect(list.fullRect());
+    if (clip.empty()) continue;
+    const SDL_Rect c{clip.x0, static_cast<int>(h) - clip.y1, clip.x1 - clip.x0, clip.y1 - clip.y0};
+    SDL_RenderSetClipRect(r, &c);
+    SDL_Texture* tex = m.TextureFor(cmd.ResolveTexture());
+    const SDL_BlendMode blend = s.opaque ? SDL_BLENDMODE_NONE
+                                : ShaderEffects::Info(s.effect).blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                                                                             : SDL_BLENDMODE_BLEND;
+    if (tex != nullptr) SDL_SetTextureBlendMode(tex, blend);
+    // Convert the vertices this command uses (y down, v down), tinting for the tint effect.
+    std::uint32_t lo = UINT32_MAX, hi = 0;
+    const std::size_t end = std::min<std::size_t>(cmd.indexOffset + static_cast<std::size_t>(cmd.indexCount), indices.size());
+    for (std::size_t i = cmd.indexOffset; i < end; ++i) {
+      lo = std::min(lo, indices[i]);
+      hi = std::max(hi, indices[i]);
+    }
+    if (hi >= src.size()) continue;
+    const Color tint = s.effect == ShaderEffect::Tint ? s.params.tint : Color::white();
+    for (std::uint32_t i = lo; i <= hi; ++i) {
+      const DrawVertex& v = src[i];
+      m.vertices[i] = SDL_Vertex{{v.position.x, h - v.position.y},
+                                 {Color32::ToByte(v.color.r / 255.0f * tint.r), Color32::ToByte(v.color.g / 255.0f * tint.g),
+                                  Color32::ToByte(v.color.b / 255.0f * tint.b), Color32::ToByte(v.color.a / 255.0f * tint.a)},
+                                 {v.uv.x, 1.0f - v.uv.y}};
+    }
+    SDL_SetRenderDrawBlendMode(r, blend);
+    SDL_RenderGeometry(r, tex, m.vertices.data(), static_cast<int>(hi + 1),
+                       reinterpret_cast<const int*>(indices.data() + cmd.indexOffset), static_cast<int>(end - cmd.indexOffset));
+  }
+  SDL_RenderSetClipRect(r, nullptr);
+  if (m.captureNext) {
+    m.captureNext = false;
+    int w = 0, hh = 0;
+    SDL_GetRendererOutputSize(r, &w, &hh);
+    m.captured.assign(static_cast<std::size_t>(w) * hh * 4, 0);
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, m.captured.data(), w * 4) == 0) {
+      m.capturedWidth = w;
+      m.capturedHeight = hh;
+    } else {
+      Log::Warning(std::string("Window read-back failed: ") + SDL_GetError());
+      m.captured.clear();
+    }
+  }
+  SDL_RenderPresent(r);
+  m.Sweep();
+}
+
+void SdlWindow::CaptureNextFrame() { m_Impl->captureNext = true; }
+
+Texture2D* SdlWindow::ReadPixels() {
+  const Impl& m = *m_Impl;
+  const int w = m.capturedWidth, h = m.capturedHeight;
+  if (m.captured.empty() || w <= 0 || h <= 0) return nullptr;
+  Texture2D* out = Texture2D::Create(w, h);
+  auto& px = out->mutablePixels();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::uint8_t* p = m.captured.data() + (static_cast<std::size_t>(y) * w + x) * 4;
+      px[static_cast<std::size_t>(h - 1 - y) * w + x] = {p[0], p[1], p[2], p[3]};
+    }
+  out->Apply();
+  return out;
+}
+
+}  // namespace Engine

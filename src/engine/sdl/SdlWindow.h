@@ -1,0 +1,40 @@
+#pragma once
+// A desktop window on SDL2: its size is the Screen, mouse and keyboard go to the input queue,
+// closing it asks the player to quit, and it draws the frame's draw list with the renderer's
+// geometry call. SDL stays inside this module.
+//
+// The renderer has no stencil and only alpha and additive blending: masks clip to their clip
+// rectangle only, and the grey-out and blur effects draw unfiltered (tints are applied).
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class DrawList;
+class Texture2D;
+
+class SdlWindow {
+ public:
+  // Opens a window of this size; null with `error` set when there is no display.
+  static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height, std::string& error);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Handles pending window events: resizes, input, close.
+  void PumpEvents();
+  // Draws `list` and shows it.
+  void Present(const DrawList& list);
+  // Keeps the pixels of the next Present (read back from the renderer before showing).
+  void CaptureNextFrame();
+  // The pixels kept by the last captured Present (null before one).
+  Texture2D* ReadPixels();
+
+ private:
+  struct Impl;
+  explicit SdlWindow(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> m_Impl;
+};
+
+}  // namespace Engine
