@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/render/Texture.h"
 #include "engine/text/FreeTypeFace.h"
 
 namespace Engine {
@@ -105,12 +106,37 @@ Font* Font::CreateDefault() {
   return latin;
 }
 
+void Font::DoDestroy() {
+  if (Texture2D* texture = m_Texture.Get()) Object::DestroyImmediate(texture);
+}
+
 Font* Font::CreateFixedAdvance() { return Adopt(TextDetail::MakeFixedAdvanceFace(), "Fixed Advance"); }
 
 void Font::AddFallback(Font* font) {
   if (font == nullptr || font == this) return;
   if (std::find(m_Fallbacks.begin(), m_Fallbacks.end(), font) != m_Fallbacks.end()) return;
   m_Fallbacks.emplace_back(font);
+}
+
+Texture2D* Font::atlasTexture() {
+  m_Atlas.EnsureAllocated();
+  Texture2D* texture = m_Texture.Get();
+  if (texture != nullptr && texture->width() == m_Atlas.width() && texture->height() == m_Atlas.height() &&
+      m_TextureVersion == m_Atlas.version()) {
+    return texture;
+  }
+  if (texture == nullptr || texture->width() != m_Atlas.width() || texture->height() != m_Atlas.height()) {
+    if (texture != nullptr) Object::DestroyImmediate(texture);
+    texture = Texture2D::Create(m_Atlas.width(), m_Atlas.height());
+    texture->setName(m_FamilyName + " Atlas");
+    m_Texture = texture;
+  }
+  std::vector<Color32>& pixels = texture->mutablePixels();
+  const std::vector<std::uint8_t>& alpha = m_Atlas.pixels();
+  for (std::size_t i = 0; i < alpha.size() && i < pixels.size(); ++i) pixels[i] = Color32{255, 255, 255, alpha[i]};
+  texture->Apply();
+  m_TextureVersion = m_Atlas.version();
+  return texture;
 }
 
 bool Font::HasCharacter(char32_t codepoint) const { return m_Face->HasGlyph(codepoint); }

@@ -3,6 +3,7 @@
 // fallback fonts for characters it lacks and a glyph atlas that every text using it draws
 // from (glyphs of its fallbacks included).
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -18,6 +19,8 @@ namespace Engine {
 namespace TextDetail {
 class FontFace;
 }
+
+class Texture2D;
 
 class Font final : public EngineObject {
  public:
@@ -46,8 +49,14 @@ class Font final : public EngineObject {
   GlyphAtlas& atlas() { return m_Atlas; }
   const GlyphAtlas& atlas() const { return m_Atlas; }
   bool HasCharacter(char32_t codepoint) const;
+  // The atlas as a texture: white, with the glyphs' coverage as alpha. Brought up to date
+  // when the atlas changed; a new texture when the atlas grew.
+  Texture2D* atlasTexture();
 
   TextDetail::FontFace& face() const { return *m_Face; }
+
+ protected:
+  void DoDestroy() override;
 
  private:
   Font(std::shared_ptr<TextDetail::FontFace> face, std::string family);
@@ -57,6 +66,8 @@ class Font final : public EngineObject {
   std::string m_FamilyName;
   std::vector<Ref<Font>> m_Fallbacks;
   GlyphAtlas m_Atlas;
+  Ref<Texture2D> m_Texture;
+  std::uint64_t m_TextureVersion = 0;
 };
 
 }  // namespace Engine

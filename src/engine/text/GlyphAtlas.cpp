@@ -9,7 +9,6 @@ namespace Engine {
 
 namespace {
 constexpr int kPadding = 1;
-constexpr int kStartHeight = 512;
 }  // namespace
 
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& k) const noexcept {

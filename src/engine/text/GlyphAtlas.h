@@ -33,6 +33,7 @@ struct AtlasGlyph {
 class GlyphAtlas {
  public:
   static constexpr int kWidth = 512;
+  static constexpr int kStartHeight = 512;
   static constexpr int kMaxHeight = 4096;
   static constexpr int kMaxPixelSize = 256;
 
@@ -48,6 +49,10 @@ class GlyphAtlas {
   // The cached glyph, drawn and packed on first use. pixelSize is limited to 1..256.
   const AtlasGlyph& Get(TextDetail::FontFace& face, std::uint32_t glyph, int pixelSize, bool bold);
   void Clear();
+  // Allocates the first picture (an atlas has no pixels until its first glyph).
+  void EnsureAllocated() {
+    if (m_Height == 0) Grow(kStartHeight);
+  }
 
  private:
   struct Key {

@@ -177,7 +177,6 @@ float TextLayout::AdvanceOf(std::size_t c, float baseSize, float spacing) const 
 
 TextLayout::Block TextLayout::BreakLines(const TextSettings& s, float baseSize, float maxWidth) {
   const bool wrap = s.enableWordWrapping && std::isfinite(maxWidth);
-  if (wrap && !m_BreaksFound) FindBreaks();
   m_Lines.clear();
   const std::size_t n = m_Parsed.chars.size();
   const float spacing = s.characterSpacing;
@@ -229,29 +228,27 @@ TextLayout::Block TextLayout::BreakLines(const TextSettings& s, float baseSize, 
     m_Lines.push_back(line);
   };
 
-  std::int32_t first = 0, lastBreak = -1;
+  // Break opportunities are found when a line first overflows (a text that fits needs none).
+  std::int32_t first = 0;
   float pen = 0.0f;
   for (std::size_t c = 0; c < n; ++c) {
     const auto ci = static_cast<std::int32_t>(c);
     if (m_Parsed.chars[c].kind == StyledCharKind::LineBreak) {
       closeLine(first, ci + 1);
       first = ci + 1;
-      lastBreak = -1;
       pen = 0.0f;
       continue;
     }
     const float adv = AdvanceOf(c, baseSize, spacing);
-    if (wrap && ci > first) {
-      if (m_Shapes[c].breakBefore) lastBreak = ci;
-      const float right = pen + adv - spacing * 0.01f * SizeOf(c, baseSize);
-      if (!m_Shapes[c].whitespace && right > maxWidth + kEpsilon) {
-        const std::int32_t at = lastBreak > first ? lastBreak : ci;
-        closeLine(first, at);
-        first = at;
-        lastBreak = -1;
-        pen = 0.0f;
-        for (std::int32_t k = at; k < ci; ++k) pen += AdvanceOf(static_cast<std::size_t>(k), baseSize, spacing);
-      }
+    if (wrap && ci > first && !m_Shapes[c].whitespace && pen + adv - spacing * 0.01f * SizeOf(c, baseSize) > maxWidth + kEpsilon) {
+      if (!m_BreaksFound) FindBreaks();
+      std::int32_t at = ci;
+      while (at > first && !m_Shapes[static_cast<std::size_t>(at)].breakBefore) --at;
+      if (at == first) at = ci;  // no opportunity on the line: break before this character
+      closeLine(first, at);
+      first = at;
+      pen = 0.0f;
+      for (std::int32_t k = at; k < ci; ++k) pen += AdvanceOf(static_cast<std::size_t>(k), baseSize, spacing);
     }
     pen += adv;
   }

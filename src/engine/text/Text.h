@@ -1,0 +1,115 @@
+#pragma once
+// Text: the UI text component. Lays its text out in its rectangle (see TextLayout) and
+// draws the glyph quads from its font's atlas texture. The layout is redone only when the
+// text, a setting, the rectangle or the atlas changed; setting the same text again, or a
+// number through SetNumber or SetCharArray once the buffers have grown, allocates nothing.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+class Camera;
+class Font;
+
+class Text : public Graphic {
+ public:
+  Text() = default;
+  Text(const Text& other);
+
+  const std::string& text() const { return m_Text; }
+  void setText(std::string_view text);
+  void SetText(std::string_view text) { setText(text); }
+  // The format with "{0}" (or "{0:Nn}", n decimals, n up to 9) replaced by the number; other
+  // characters as they stand. Builds the text in place.
+  void SetText(std::string_view format, double arg0);
+  void SetNumber(long long value);
+  // UTF-8 characters handed over directly.
+  void SetCharArray(std::span<const char> chars) { setText(std::string_view(chars.data(), chars.size())); }
+
+  // The font drawn with; none means the default font (Latin with Japanese fallback).
+  Font* font() const;
+  void setFont(Font* font);
+  static Font* defaultFont();
+
+  float fontSize() const { return m_Settings.fontSize; }
+  void setFontSize(float v) { Set(m_Settings.fontSize, v); }
+  TextAlignmentOptions alignment() const { return m_Settings.alignment; }
+  void setAlignment(TextAlignmentOptions v) { Set(m_Settings.alignment, v); }
+  bool enableWordWrapping() const { return m_Settings.enableWordWrapping; }
+  void setEnableWordWrapping(bool v) { Set(m_Settings.enableWordWrapping, v); }
+  TextOverflowModes overflowMode() const { return m_Settings.overflowMode; }
+  void setOverflowMode(TextOverflowModes v) { Set(m_Settings.overflowMode, v); }
+  bool enableAutoSizing() const { return m_Settings.enableAutoSizing; }
+  void setEnableAutoSizing(bool v) { Set(m_Settings.enableAutoSizing, v); }
+  float fontSizeMin() const { return m_Settings.fontSizeMin; }
+  void setFontSizeMin(float v) { Set(m_Settings.fontSizeMin, v); }
+  float fontSizeMax() const { return m_Settings.fontSizeMax; }
+  void setFontSizeMax(float v) { Set(m_Settings.fontSizeMax, v); }
+  float lineSpacing() const { return m_Settings.lineSpacing; }
+  void setLineSpacing(float v) { Set(m_Settings.lineSpacing, v); }
+  float characterSpacing() const { return m_Settings.characterSpacing; }
+  void setCharacterSpacing(float v) { Set(m_Settings.characterSpacing, v); }
+  // Left, top, right, bottom.
+  Vector4 margin() const { return m_Settings.margin; }
+  void setMargin(Vector4 v) { Set(m_Settings.margin, v); }
+  bool richText() const { return m_Settings.richText; }
+  void setRichText(bool v) { Set(m_Settings.richText, v); }
+  // Characters from this index on are not drawn (negative: all are).
+  int maxVisibleCharacters() const { return m_MaxVisibleCharacters; }
+  void setMaxVisibleCharacters(int v);
+  float alpha() const { return color().a; }
+  void setAlpha(float a);
+
+  // Size the current text needs: width unwrapped, height wrapped at the rectangle's width.
+  float preferredWidth();
+  float preferredHeight();
+  // The same for another text in this component's settings (the current text stays).
+  Vector2 GetPreferredValues(std::string_view text);
+
+  // The layout as of now (laid out first when out of date).
+  const TextInfo& textInfo();
+  void ForceMeshUpdate();
+  // The link under a screen point as `camera` sees it (null: an overlay canvas); -1 for none.
+  int FindIntersectingLink(Vector2 screenPoint, const Camera* camera);
+  // The link under a point of the component's own space; -1 for none.
+  int GetLinkAt(Vector2 localPoint) { return textInfo().FindIntersectingLink(localPoint); }
+
+  Texture* mainTexture() const override;
+
+ protected:
+  void OnPopulateMesh(VertexHelper& mesh) override;
+
+ private:
+  template <class T>
+  void Set(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    Changed();
+  }
+  void Changed();
+  bool LayoutCurrent(Font* font, Rect rect) const;
+
+  std::string m_Text;
+  ObjectId m_Font;
+  TextSettings m_Settings;
+  int m_MaxVisibleCharacters = -1;
+
+  TextLayout m_Layout;
+  TextInfo m_Info;
+  bool m_LayoutValid = false;
+  TextSettings m_LaidSettings;
+  Rect m_LaidRect;
+  ObjectId m_LaidFont;
+  std::uint64_t m_LaidAtlasGeneration = 0;
+  std::unique_ptr<TextLayout> m_Measure;  // for GetPreferredValues of other texts
+  std::string m_Scratch;                  // SetText(format, number) builds here
+};
+
+}  // namespace Engine
