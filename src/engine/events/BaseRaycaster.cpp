@@ -1,5 +1,7 @@
 #include "engine/events/BaseRaycaster.h"
 
+#include "engine/events/EventData.h"
+
 #include <algorithm>
 
 #include "system/Statics.h"

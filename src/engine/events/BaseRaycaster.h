@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/events/EventData.h"
 
 namespace Engine {
+
+class Camera;
+class PointerEventData;
+struct RaycastResult;
 
 class BaseRaycaster : public Behaviour {
  public:

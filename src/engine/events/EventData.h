@@ -8,10 +8,10 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "engine/events/BaseRaycaster.h"
 
 namespace Engine {
 
-class BaseRaycaster;
 class Camera;
 class EventSystem;
 

@@ -7,6 +7,7 @@
 #include "engine/events/BaseRaycaster.h"
 #include "engine/events/ExecuteEvents.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Camera.h"
 #include "system/Statics.h"
 
 namespace Engine {
@@ -21,12 +22,15 @@ System::StaticReset s_reset([] { Systems().clear(); });
 
 constexpr float kReferenceDpi = 96.0f;
 
-// Topmost first: raycasters by their priorities, then the hits' sorting layer, sorting order,
+// Topmost first: raycasters by their cameras' depth and their priorities, then the hits' sorting layer, sorting order,
 // draw depth (later drawn first), distance and index.
 bool HitBefore(const RaycastResult& a, const RaycastResult& b) {
   BaseRaycaster* ma = a.module.Get();
   BaseRaycaster* mb = b.module.Get();
   if (ma != mb && ma != nullptr && mb != nullptr) {
+    const Camera* ca = ma->eventCamera();
+    const Camera* cb = mb->eventCamera();
+    if (ca != nullptr && cb != nullptr && ca->depth() != cb->depth()) return ca->depth() > cb->depth();
     if (ma->sortOrderPriority() != mb->sortOrderPriority()) return ma->sortOrderPriority() > mb->sortOrderPriority();
     if (ma->renderOrderPriority() != mb->renderOrderPriority()) return ma->renderOrderPriority() > mb->renderOrderPriority();
   }

@@ -1,0 +1,17 @@
+#include "engine/controls/Button.h"
+
+#include "engine/events/EventData.h"
+
+namespace Engine {
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+  if (eventData.button != PointerEventData::InputButton::Left) return;
+  Press();
+}
+
+void Button::Press() {
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  onClick.Call();
+}
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+// A toggle: a selectable with an on/off state switched by a click, shown by a graphic (the
+// check mark, faded in and out), optionally one of a group in which one toggle at most is on.
+
+#include "engine/controls/Selectable.h"
+#include "system/Event.h"
+
+namespace Engine {
+
+class ToggleGroup;
+
+class Toggle : public Selectable, public IPointerClickHandler {
+ public:
+  enum class ToggleTransition { None = 0, Fade = 1 };
+
+  // Raised with the new state whenever it changes (not by SetIsOnWithoutNotify).
+  System::Event<bool> onValueChanged;
+
+  bool isOn() const { return m_IsOn; }
+  void setIsOn(bool value) { Set(value, true); }
+  void SetIsOnWithoutNotify(bool value) { Set(value, false); }
+  ToggleTransition toggleTransition() const { return m_ToggleTransition; }
+  void setToggleTransition(ToggleTransition t) { m_ToggleTransition = t; }
+  Graphic* graphic() const;
+  void setGraphic(Graphic* graphic);
+  ToggleGroup* group() const;
+  void setGroup(ToggleGroup* group);
+
+  void OnPointerClick(PointerEventData& eventData) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  bool m_IsOn = false;
+  ToggleTransition m_ToggleTransition = ToggleTransition::Fade;
+  Ref<Graphic> m_Graphic;
+  Ref<ToggleGroup> m_Group;
+
+ private:
+  friend class ToggleGroup;
+  void Set(bool value, bool sendCallback);
+  void SetToggleGroup(ToggleGroup* group, bool setMemberValue);
+  void PlayEffect(bool instant);
+};
+
+}  // namespace Engine

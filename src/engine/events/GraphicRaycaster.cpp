@@ -1,0 +1,56 @@
+#include "engine/events/GraphicRaycaster.h"
+
+#include "engine/events/EventData.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIFrame.h"
+
+namespace Engine {
+
+Canvas* GraphicRaycaster::canvas() const { return Canvas::Of(this); }
+
+Camera* GraphicRaycaster::eventCamera() const {
+  Canvas* c = canvas();
+  return c != nullptr ? c->eventCamera() : nullptr;
+}
+
+int GraphicRaycaster::sortOrderPriority() const {
+  Canvas* c = canvas();
+  if (c == nullptr || c->renderMode() != RenderMode::ScreenSpaceOverlay) return kNoPriority;
+  return c->sortingOrder();
+}
+
+int GraphicRaycaster::renderOrderPriority() const {
+  Canvas* c = canvas();
+  if (c == nullptr || c->renderMode() != RenderMode::ScreenSpaceOverlay) return kNoPriority;
+  return c->rootCanvas() != nullptr ? c->rootCanvas()->sortingOrder() : c->sortingOrder();
+}
+
+void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& out) {
+  Canvas* mine = canvas();
+  if (mine == nullptr) return;
+  Camera* camera = mine->eventCamera();
+  const Vector2 point = eventData.position;
+  // The graphics as last drawn; a graphic not drawn yet takes no hits.
+  for (const DrawnGraphic& drawn : UIFrame::drawnGraphics()) {
+    Graphic* g = drawn.graphic.Get();
+    if (g == nullptr || !g->raycastTarget() || g->depth() < 0 || !g->isActiveAndEnabled()) continue;
+    if (g->sceneObject()->GetComponentInParent<GraphicRaycaster>() != this) continue;
+    if (!g->Raycast(point, camera)) continue;
+    RaycastResult r;
+    r.gameObject = g->sceneObject();
+    r.module = this;
+    r.depth = g->depth();
+    if (Canvas* sorting = drawn.canvas.Get()) {
+      r.sortingLayer = sorting->sortingLayerID();
+      r.sortingOrder = sorting->sortingOrder();
+    }
+    r.screenPosition = point;
+    Vector3 world;
+    if (mine->ScreenToWorldPoint(point, world)) r.worldPosition = world;
+    r.index = static_cast<float>(out.size());
+    out.push_back(r);
+  }
+}
+
+}  // namespace Engine

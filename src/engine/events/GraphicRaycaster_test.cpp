@@ -1,0 +1,131 @@
+#include "engine/events/GraphicRaycaster.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Renderers.h"
+#include "engine/events/testing/UiTestScene.h"
+#include "engine/events/EventHandlers.h"
+#include "engine/ui/Mask.h"
+
+namespace {
+
+using namespace Engine;
+
+class GraphicRaycasterTest : public Testing::UiTest {
+ protected:
+  // Names of the objects hit at the point, topmost first.
+  std::string Hits(float x, float y) {
+    PointerEventData data(eventSystem);
+    data.position = {x, y};
+    std::vector<RaycastResult> hits;
+    eventSystem->RaycastAll(data, hits);
+    std::string out;
+    for (const auto& h : hits) out += (out.empty() ? "" : " ") + h.gameObject->name();
+    return out;
+  }
+};
+
+TEST_F(GraphicRaycasterTest, LaterDrawnIsHitFirstAndTargetsFilter) {
+  MakeImage("Back", canvas->transform(), {0, 0, 400, 400});
+  Image* front = MakeImage("Front", canvas->transform(), {100, 100, 100, 100});
+  Image* ghost = MakeImage("Ghost", canvas->transform(), {100, 100, 50, 50});
+  ghost->setRaycastTarget(false);
+  Image* hidden = MakeImage("Hidden", canvas->transform(), {100, 100, 50, 50});
+  hidden->sceneObject()->SetActive(false);
+  EXPECT_EQ(Hits(120, 120), "") << "nothing is hit before it was drawn";
+  Frames();
+  EXPECT_EQ(Hits(120, 120), "Front Back");
+  EXPECT_EQ(Hits(300, 300), "Back");
+  EXPECT_EQ(Hits(500, 500), "");
+  front->setEnabled(false);
+  EXPECT_EQ(Hits(120, 120), "Back");
+}
+
+TEST_F(GraphicRaycasterTest, CanvasSortOrderDecidesBetweenCanvases) {
+  MakeImage("Low", canvas->transform(), {0, 0, 100, 100});
+  Canvas* top = MakeCanvas("Top", 10);
+  MakeImage("High", top->transform(), {0, 0, 100, 100});
+  Canvas* under = MakeCanvas("Under", -5);
+  MakeImage("Lowest", under->transform(), {0, 0, 100, 100});
+  Frames();
+  EXPECT_EQ(Hits(50, 50), "High Low Lowest");
+  top->setSortingOrder(-10);
+  Frames();
+  EXPECT_EQ(Hits(50, 50), "Low Lowest High");
+}
+
+TEST_F(GraphicRaycasterTest, NestedCanvasWithOverrideSortingComesFirst) {
+  SceneObject* nested = Place("Nested", canvas->transform(), {0, 0, 800, 600});
+  Canvas* inner = nested->AddComponent<Canvas>();
+  inner->setOverrideSorting(true);
+  inner->setSortingOrder(3);
+  MakeImage("Inner", nested->transform(), {0, 0, 100, 100});
+  MakeImage("Outer", canvas->transform(), {0, 0, 100, 100});  // later in the hierarchy
+  Frames();
+  EXPECT_EQ(Hits(50, 50), "Inner Outer") << "the nested canvas has no raycaster: the root's serves it";
+}
+
+struct GroupCase {
+  const char* name;
+  bool parentBlocks, childBlocks, childIgnoresParents;
+  const char* hits;
+};
+class CanvasGroupRaycastTest : public GraphicRaycasterTest, public ::testing::WithParamInterface<GroupCase> {};
+
+TEST_P(CanvasGroupRaycastTest, BlocksRaycastsDownTheTree) {
+  const auto& c = GetParam();
+  MakeImage("Back", canvas->transform(), {0, 0, 400, 400});
+  SceneObject* panel = Place("Panel", canvas->transform(), {0, 0, 200, 200});
+  panel->AddComponent<CanvasGroup>()->setBlocksRaycasts(c.parentBlocks);
+  Image* child = MakeImage("Child", panel->transform(), {0, 0, 100, 100});
+  auto* group = child->sceneObject()->AddComponent<CanvasGroup>();
+  group->setBlocksRaycasts(c.childBlocks);
+  group->setIgnoreParentGroups(c.childIgnoresParents);
+  Frames();
+  EXPECT_EQ(Hits(50, 50), c.hits);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, CanvasGroupRaycastTest,
+                         ::testing::Values(GroupCase{"AllBlock", true, true, false, "Child Back"},
+                                           GroupCase{"ParentLetsThrough", false, true, false, "Back"},
+                                           GroupCase{"ChildLetsThrough", true, false, false, "Back"},
+                                           GroupCase{"ChildIgnoresParent", false, true, true, "Child Back"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GraphicRaycasterTest, ClipAndMaskLimitHits) {
+  SceneObject* clip = Place("Clip", canvas->transform(), {0, 0, 100, 100});
+  clip->AddComponent<RectMask2D>();
+  MakeImage("Clipped", clip->transform(), {0, 0, 300, 100});
+  Image* maskImage = MakeImage("MaskShape", canvas->transform(), {400, 0, 100, 100});
+  maskImage->sceneObject()->AddComponent<Mask>();
+  MakeImage("Masked", maskImage->transform(), {400, 0, 300, 100});
+  Frames();
+  EXPECT_EQ(Hits(50, 50), "Clipped");
+  EXPECT_EQ(Hits(150, 50), "");
+  EXPECT_EQ(Hits(450, 50), "Masked MaskShape");
+  EXPECT_EQ(Hits(550, 50), "");
+}
+
+TEST_F(GraphicRaycasterTest, LockLayerAboveSwallowsTouches) {
+  struct Clicks final : public Behaviour, public IPointerClickHandler, public IPointerDownHandler {
+    int downs = 0, clicks = 0;
+    void OnPointerDown(PointerEventData&) override { ++downs; }
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+  };
+  Image* button = MakeImage("Button", canvas->transform(), {0, 0, 100, 100});
+  auto* clicks = button->sceneObject()->AddComponent<Clicks>();
+  Canvas* lock = MakeCanvas("CanvasLock", 5000);
+  Image* layer = MakeImage("CanvasLockImage", lock->transform(), {0, 0, 800, 600});
+  layer->setColor(Color::clear());
+  Frames();
+  Step({Testing::TouchDown(50, 50)});
+  Step({Testing::TouchUp(50, 50)});
+  EXPECT_EQ(clicks->downs, 0);
+  lock->sceneObject()->SetActive(false);
+  Frames();
+  Step({Testing::TouchDown(50, 50)});
+  Step({Testing::TouchUp(50, 50)});
+  EXPECT_EQ(clicks->downs, 1);
+  EXPECT_EQ(clicks->clicks, 1);
+}
+
+}  // namespace
