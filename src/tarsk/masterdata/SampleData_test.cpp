@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "EngineFixture.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/DateConditionMstTable.h"
@@ -14,11 +11,11 @@
 #include "tarsk/masterdata/FunctionLockMstTable.h"
 #include "tarsk/masterdata/GamelibResultCodeMstTable.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
-#include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/NavigationMstTable.h"
 #include "tarsk/masterdata/ParvelenResultCodeMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/ResultCodeMstTable.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/SceneTitleMstTable.h"
 #include "tarsk/masterdata/TextId.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -29,20 +26,10 @@ namespace {
 
 class SampleDataTest : public ::Testing::EngineTest {
  protected:
-  // Builds the table's file from content/mst through the registry (as lumeva-mst does) and loads it.
+  // Builds the table's file from content/mst through the registry (as lumeva-mst does) and
+  // loads it; these tables stand on no release label.
   void LoadSample(std::string_view assetPath) {
-    SCOPED_TRACE(std::string(assetPath));
-    const MstTableInfo* table = MstTableRegistry::Find(assetPath);
-    ASSERT_NE(table, nullptr);
-    std::ifstream in(std::string(LUMEVA_CONTENT_DIR) + "/mst/" + std::string(assetPath.substr(4)) + ".csv", std::ios::binary);
-    ASSERT_TRUE(in.good());
-    std::stringstream csv;
-    csv << in.rdbuf();
-    MstTesting::WriteFile(assetPath, GameMstKey::Encrypt(table->CsvToContent(csv.str())));
-    auto done = std::make_shared<bool>(false);
-    table->Load([done] { *done = true; });
-    Frames(2);
-    ASSERT_TRUE(*done);
+    SampleTesting::LoadRegistered(assetPath, {});
     EXPECT_TRUE(logs.empty()) << logs.front().message;
   }
 };

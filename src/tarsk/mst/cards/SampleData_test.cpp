@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "EngineFixture.h"
-#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/mst/cards/AlbumCardMMstTable.h"
 #include "tarsk/mst/cards/AlbumMemberTagMMstTable.h"
 #include "tarsk/mst/cards/AlbumMultiUnitMMstTable.h"
@@ -39,42 +37,17 @@
 namespace Tarsk {
 namespace {
 
-std::string ReadSource(std::string_view assetPath) {
-  const std::string name(assetPath.substr(assetPath.find('/') + 1));
-  std::ifstream in(std::string(LUMEVA_CONTENT_MST) + "/" + name + ".csv", std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Loads a table from its source table; every data line must become one indexed row.
-template <class Table>
-void LoadSample() {
-  SCOPED_TRACE(Table::AssetPath);
-  const std::string csv = ReadSource(Table::AssetPath);
-  ASSERT_FALSE(csv.empty());
-  ASSERT_TRUE(MstTesting::WriteAndLoad<Table>(csv));
-  EXPECT_GT(Table::Count(), 0);
-  EXPECT_EQ(Table::Count(), Table::Table().Count()) << "a key is repeated";
-  for (const auto& row : Table::Items()) EXPECT_EQ(row->MasterReleaseLabelId(), 1u) << row->ToString();
-}
-
-template <class... Tables>
-void LoadSamples() {
-  (LoadSample<Tables>(), ...);
-}
-
 class SampleDataTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    LoadSamples<CharacterMstTable, GroupMstTable, CharacterGroupMstTable, CardMstTable, CardRarityMstTable,
+    SampleTesting::Load<CharacterMstTable, GroupMstTable, CharacterGroupMstTable, CardMstTable, CardRarityMstTable,
                 CardLevelMstTable, CardSkillLevelMstTable, CardEvolveMstTable, CardEvolveConditionMstTable,
                 EvolveItemAmountMstTable, EvolveItemConditionMstTable, CardGetMstTable, CardCollectionRewardMstTable,
                 NewSkillMstTable, SkillCenterMstTable, SkillCenterEffectMstTable, AlbumSeriesMMstTable,
                 AlbumUnitMMstTable, AlbumUnitSeriesMMstTable, AlbumUnitPairMMstTable, AlbumMultiUnitMMstTable,
                 AlbumCardMMstTable, AlbumSeriesThumbnailAssetMMstTable, AlbumUnitTypeMstTable,
-                AlbumMemberTagMMstTable, AlbumUnitTypeMemberTagMMstTable>();
+                AlbumMemberTagMMstTable, AlbumUnitTypeMemberTagMMstTable>({1});
   }
 };
 

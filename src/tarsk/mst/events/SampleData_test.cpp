@@ -12,7 +12,7 @@
 #include "tarsk/mst/events/StarEventTables.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/mst/gacha/LotteryTables.h"
-#include "tarsk/mst/gacha/SampleTablesTesting.h"
+#include "tarsk/mst/gacha/SampleRewardsTesting.h"
 
 namespace Tarsk {
 namespace {

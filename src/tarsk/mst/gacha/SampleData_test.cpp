@@ -11,7 +11,7 @@
 #include "tarsk/mst/gacha/LotteryDrawTables.h"
 #include "tarsk/mst/gacha/LotteryEffMovieTables.h"
 #include "tarsk/mst/gacha/LotteryTables.h"
-#include "tarsk/mst/gacha/SampleTablesTesting.h"
+#include "tarsk/mst/gacha/SampleRewardsTesting.h"
 #include "tarsk/mst/gacha/ShopTables.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
 #include "tarsk/mst/home/LoginBonusRewardSettingMstTable.h"

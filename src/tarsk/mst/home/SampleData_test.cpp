@@ -3,15 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "EngineFixture.h"
 #include "fenlow/time/GameTime.h"
-#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mst/home/AchievementMstTable.h"
 #include "tarsk/mst/home/AdjustTrackingListMstTable.h"
@@ -41,16 +38,10 @@
 #include "tarsk/mst/home/UserRankMstTable.h"
 #include "tarsk/mst/home/UserRankRewardMstTable.h"
 
-#ifndef LUMEVA_CONTENT_MST
-#error "LUMEVA_CONTENT_MST must name the folder of the sample source tables"
-#endif
-
 namespace Tarsk {
 namespace {
 
 constexpr std::int64_t kNow = 1798329600;  // 2026-12-27 00:00:00 UTC
-// The labels of the sample plan.
-const std::set<std::uint32_t> kLabels = {1, 2, 3, 4, 10};
 
 class SampleDataTest : public ::Testing::EngineTest {
  protected:
@@ -64,7 +55,7 @@ class SampleDataTest : public ::Testing::EngineTest {
         "4,not yet open,0,all,2099-01-01 00:00:00,\n"
         "10,winter event,0,all,2026-12-01 00:00:00,2027-01-31 00:00:00\n"));
     Fenlow::GameTime::SetBaseTime(kNow);
-    LoadAll<AchievementMstTable, AdjustTrackingListMstTable, BeginnerMissionMstTable, BeginnerMissionRewardMstTable,
+    SampleTesting::Load<AchievementMstTable, AdjustTrackingListMstTable, BeginnerMissionMstTable, BeginnerMissionRewardMstTable,
             BeginnerMissionRewardSettingMstTable, HomeBannerMstTable, HomeBgMstTable, LocationMstTable,
             LocationRewardMstTable, LoginBonusMstTable, LoginBonusRewardMstTable, LoginBonusRewardSettingMstTable,
             MissionBannerMstTable, MissionMstTable, MissionRewardMstTable, NoticeBirthdayMstTable, NoticeCardMstTable,
@@ -72,31 +63,6 @@ class SampleDataTest : public ::Testing::EngineTest {
             NoticeGeneralMstTable, NoticeGeneralNavigationMstTable, NoticeGeneralSequenceMstTable,
             PresetBackgroundMstTable, PresetForegroundMstTable, ResourceDownloadMstTable, StampMstTable, TitleMstTable,
             TitleScreenMstTable, UserRankMstTable, UserRankRewardMstTable>();
-  }
-
-  // Loads each table from its source table; every one has rows, each on a label of the plan.
-  template <class... Tables>
-  void LoadAll() {
-    (LoadSample<Tables>(), ...);
-  }
-  template <class Table>
-  void LoadSample() {
-    const std::string name(Table::AssetPath.substr(4));  // "Mst/" dropped
-    std::ifstream in(std::filesystem::path(LUMEVA_CONTENT_MST) / (name + ".csv"), std::ios::binary);
-    ASSERT_TRUE(in) << name;
-    std::stringstream csv;
-    csv << in.rdbuf();
-    ASSERT_TRUE(MstTesting::WriteAndLoad<Table>(csv.str())) << name;
-    EXPECT_GT(Table::Count(), 0) << name;
-    EXPECT_EQ(Table::Count(), Table::Table().Count()) << name << ": a key is used twice";
-    for (const auto& row : Table::Items()) EXPECT_TRUE(kLabels.contains(row->MasterReleaseLabelId())) << name;
-  }
-
-  template <class Table>
-  static bool HasRewardSet(std::uint32_t id) {
-    for (const auto& row : Table::Items())
-      if (row->Id() == id) return true;
-    return false;
   }
 };
 
@@ -117,7 +83,7 @@ TEST_F(SampleDataTest, MissionsFollowThePlanAndTheirRewardsExist) {
       EXPECT_EQ(mission->Type(), range.type) << id;
       EXPECT_EQ(mission->MasterReleaseLabelId(), range.label) << id;
       EXPECT_GT(mission->ConditionNumber(), 0) << id;
-      EXPECT_TRUE(HasRewardSet<MissionRewardMstTable>(mission->MasterMissionRewardId())) << id;
+      EXPECT_TRUE(SampleTesting::HasSet<MissionRewardMstTable>(mission->MasterMissionRewardId())) << id;
     }
   }
   EXPECT_EQ(MissionMstTable::Count(), count);
@@ -142,7 +108,7 @@ TEST_F(SampleDataTest, BeginnerBingoSheetStandsOnBingoMissions) {
   std::uint32_t position = 0;
   for (const auto& setting : BeginnerMissionRewardSettingMstTable::Items()) {
     EXPECT_EQ(setting->Number(), position++);  // sheet reward first, then the lines in order
-    EXPECT_TRUE(HasRewardSet<BeginnerMissionRewardMstTable>(setting->TargetMasterBingoRewardId()));
+    EXPECT_TRUE(SampleTesting::HasSet<BeginnerMissionRewardMstTable>(setting->TargetMasterBingoRewardId()));
   }
   EXPECT_EQ(position, 9u);  // the sheet and its eight lines
 }
@@ -155,7 +121,7 @@ TEST_F(SampleDataTest, LoginBonusIsTheNormalSevenDayBonus) {
   for (const auto& setting : LoginBonusRewardSettingMstTable::Items()) {
     EXPECT_EQ(setting->MasterLoginBonusId(), 1u);
     EXPECT_EQ(setting->DayCount(), ++day);
-    EXPECT_TRUE(HasRewardSet<LoginBonusRewardMstTable>(setting->MasterLoginBonusRewardId())) << day;
+    EXPECT_TRUE(SampleTesting::HasSet<LoginBonusRewardMstTable>(setting->MasterLoginBonusRewardId())) << day;
   }
   EXPECT_EQ(day, 7);
 }
@@ -168,7 +134,7 @@ TEST_F(SampleDataTest, RanksRiseAndReferToTheirRewards) {
     EXPECT_GT(row->Exp(), exp);
     exp = row->Exp();
     if (row->MasterUserRankRewardId() != 0) {
-      EXPECT_TRUE(HasRewardSet<UserRankRewardMstTable>(row->MasterUserRankRewardId())) << rank;
+      EXPECT_TRUE(SampleTesting::HasSet<UserRankRewardMstTable>(row->MasterUserRankRewardId())) << rank;
     }
   }
   EXPECT_EQ(UserRankMstTable::Get(1)->Exp(), 0);
@@ -184,7 +150,7 @@ TEST_F(SampleDataTest, NoticesHomeAndLocationsReferToExistingRows) {
   EXPECT_EQ(NoticeGeneralSequenceMstTable::GetNoticeGeneralSequenceMstList(1)[0]->Order(), 1u);
 
   for (const auto& location : LocationMstTable::Items())
-    EXPECT_TRUE(HasRewardSet<LocationRewardMstTable>(location->MasterLocationRewardId())) << location->Id();
+    EXPECT_TRUE(SampleTesting::HasSet<LocationRewardMstTable>(location->MasterLocationRewardId())) << location->Id();
   const auto banners = HomeBannerMstTable::GetHomeBannerItems();
   ASSERT_FALSE(banners.empty());
   EXPECT_EQ(banners.front()->Type(), HOME_BANNER_TYPE::EVENT);  // the winter event is on

@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "EngineFixture.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
-#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/mst/music/LimitedLiveMstTable.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/mst/music/LiveClearRewardMstTable.h"
@@ -50,29 +48,9 @@ using MusicTables =
               LiveMissionComboMstTable, LiveMissionRewardMstTable, LiveRankingRewardMstTable, LiveRecommendMstTable,
               LiveRecommendListMstTable>;
 
-std::string ReadSource(std::string_view assetPath) {
-  const std::string path = std::string(LUMEVA_CONTENT_MST) + "/" + std::string(assetPath.substr(4)) + ".csv";
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in.good()) << path;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-template <class Table>
-void LoadSample() {
-  SCOPED_TRACE(std::string(Table::ClassName));
-  ASSERT_NE(MstTableRegistry::Find(Table::ClassName), nullptr);
-  EXPECT_EQ(MstTableRegistry::AssetPathOf(Table::ClassName), Table::AssetPath);
-  ASSERT_TRUE(MstTesting::WriteAndLoad<Table>(ReadSource(Table::AssetPath)));
-  EXPECT_GT(Table::Count(), 0);
-  EXPECT_EQ(Table::Count(), Table::Table().Count()) << "rows with a repeated key";
-  for (const auto& row : Table::Items()) EXPECT_EQ(row->MasterReleaseLabelId(), 1u) << row->ToString();
-}
-
 template <class... Tables>
 void LoadSamples(TableList<Tables...>) {
-  (LoadSample<Tables>(), ...);
+  SampleTesting::Load<Tables...>({1});
 }
 
 class MusicSampleDataTest : public ::Testing::EngineTest {

@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "EngineFixture.h"
-#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/mst/story/ChatItemTables.h"
 #include "tarsk/mst/story/ChatTables.h"
 #include "tarsk/mst/story/ComicMstTable.h"
@@ -28,31 +26,12 @@ class StorySampleDataTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    LoadAll<StoryMstTable, StoryPartMstTable, StoryReleaseMstTable, StoryRewardMstTable, ComicMstTable, ChatMstTable,
+    SampleTesting::Load<StoryMstTable, StoryPartMstTable, StoryReleaseMstTable, StoryRewardMstTable, ComicMstTable, ChatMstTable,
             ChatRoomMstTable, ChatChapterMstTable, ChatCharacterMstTable, ChatAttachmentMstTable, ChatStampMstTable,
             ChatRewardMstTable, ChatVoiceKeyMstTable, BgmMstTable, SeMstTable, VoiceMstTable, SoundKeyMstTable,
             VoiceKeyMstTable, SysVoiceKeyMstTable, PartVoiceKeyMstTable, CardSysVoiceMstTable,
             CharacterSysVoiceMstTable, MovieMstTable, MovieKeyMstTable, CommonBgMovieMstTable, WipeMstTable,
             WipePlayListMstTable>();
-  }
-
-  template <class... Tables>
-  void LoadAll() {
-    (Load<Tables>(), ...);
-  }
-
-  // Loads the table's sample source table; every data line must give one indexed row.
-  template <class Table>
-  void Load() {
-    const std::string name(Table::AssetPath.substr(4));
-    std::ifstream in(std::string(LUMEVA_CONTENT_MST) + "/" + name + ".csv", std::ios::binary);
-    ASSERT_TRUE(in) << name;
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string csv = text.str();
-    ASSERT_TRUE(MstTesting::WriteAndLoad<Table>(csv)) << name;
-    EXPECT_GT(Table::Count(), 0) << name;
-    EXPECT_EQ(static_cast<std::size_t>(Table::Count()), Table::ParseCsvToObjects(csv).size()) << name << ": duplicate keys";
   }
 
   static std::set<std::uint32_t> Characters() {
