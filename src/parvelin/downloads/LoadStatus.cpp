@@ -1,0 +1,69 @@
+#include "parvelin/downloads/LoadStatus.h"
+
+#include <algorithm>
+
+namespace Parvelin::Downloads {
+
+JoinLoadProcess::JoinLoadProcess(LoadProcessPtr prev, LoadProcessPtr next) : m_Prev(std::move(prev)), m_Next(std::move(next)) {
+  if (!m_Prev || !m_Next) throw std::invalid_argument("a join needs two processes");
+}
+
+float JoinLoadProcess::Progress() const {
+  return std::clamp((m_Prev->Progress() + m_Next->Progress()) * 0.5f, 0.0f, 1.0f);
+}
+
+void JoinLoadProcess::Dispose() {
+  m_Prev->Dispose();
+  m_Next->Dispose();
+}
+
+std::string JoinLoadProcess::ToString() const { return "[Join Process]" + m_Prev->ToString() + " & " + m_Next->ToString(); }
+
+float ParallelLoadProcess::Progress() const {
+  if (m_List.empty()) return 0.0f;
+  float sum = 0.0f;
+  for (const auto& p : m_List) sum += p->Progress();
+  return std::clamp(sum / static_cast<float>(m_List.size()), 0.0f, 1.0f);
+}
+bool ParallelLoadProcess::IsRunning() const {
+  return std::any_of(m_List.begin(), m_List.end(), [](const auto& p) { return p->IsRunning(); });
+}
+bool ParallelLoadProcess::IsCompleted() const {
+  return std::all_of(m_List.begin(), m_List.end(), [](const auto& p) { return p->IsCompleted(); });
+}
+bool ParallelLoadProcess::IsFinish() const {
+  return std::all_of(m_List.begin(), m_List.end(), [](const auto& p) { return p->IsFinish(); });
+}
+bool ParallelLoadProcess::IsError() const {
+  return std::any_of(m_List.begin(), m_List.end(), [](const auto& p) { return p->IsError(); });
+}
+bool ParallelLoadProcess::IsCanceled() const {
+  return std::any_of(m_List.begin(), m_List.end(), [](const auto& p) { return p->IsCanceled(); });
+}
+bool ParallelLoadProcess::IsDisposed() const {
+  return std::any_of(m_List.begin(), m_List.end(), [](const auto& p) { return p->IsDisposed(); });
+}
+void ParallelLoadProcess::Dispose() {
+  for (const auto& p : m_List) p->Dispose();
+}
+
+const LoadProcessPtr& SkipLoadProcess::Empty() {
+  static const LoadProcessPtr empty = std::make_shared<SkipLoadProcess>();
+  return empty;
+}
+
+LoadProcessPtr WaitLoadProcess::Wait(std::function<bool()> predicate) {
+  return std::make_shared<WaitLoadProcess>(std::move(predicate));
+}
+
+LoadProcessPtr ToParallel(std::vector<LoadProcessPtr> list) {
+  if (list.empty()) return SkipLoadProcess::Empty();
+  if (list.size() == 1) return list.front();
+  return std::make_shared<ParallelLoadProcess>(std::move(list));
+}
+
+LoadProcessPtr ToJoin(LoadProcessPtr self, LoadProcessPtr next) {
+  return std::make_shared<JoinLoadProcess>(std::move(self), std::move(next));
+}
+
+}  // namespace Parvelin::Downloads

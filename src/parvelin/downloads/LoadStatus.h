@@ -1,0 +1,117 @@
+#pragma once
+// The polled status of every asynchronous step of the pipeline, and load processes: passive
+// objects that report such a status (one job, a pair, a list, nothing to do, a condition).
+// A process is also an enumerator, so a coroutine can wait on it; the wait ends when the
+// process has completed or failed, so a failure never leaves its waiter hanging.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Enumerator.h"
+
+namespace Parvelin::Downloads {
+
+class ILoadStatus {
+ public:
+  virtual ~ILoadStatus() = default;
+  virtual float Progress() const = 0;
+  virtual bool IsRunning() const = 0;
+  virtual bool IsCompleted() const = 0;
+  virtual bool IsFinish() const = 0;
+  virtual bool IsError() const = 0;
+  virtual bool IsCanceled() const = 0;
+  virtual bool IsDisposed() const = 0;
+  virtual void Dispose() = 0;
+  virtual std::string ToString() const { return {}; }
+  // Completed or failed.
+  bool IsEnded() const { return IsCompleted() || IsError(); }
+};
+
+template <class T>
+class ILoadStatusOf : public virtual ILoadStatus {
+ public:
+  virtual const T& Content() const = 0;
+};
+
+class ILoadProcess : public virtual ILoadStatus, public Engine::IEnumerator {
+ public:
+  bool MoveNext() override { return !IsEnded() && !IsDisposed(); }
+  Engine::Yielded Current() const override { return {}; }
+};
+using LoadProcessPtr = std::shared_ptr<ILoadProcess>;
+
+class JoinLoadProcess final : public ILoadProcess {
+ public:
+  JoinLoadProcess(LoadProcessPtr prev, LoadProcessPtr next);
+  float Progress() const override;
+  bool IsRunning() const override { return m_Prev->IsRunning() || m_Next->IsRunning(); }
+  bool IsCompleted() const override { return m_Prev->IsCompleted() && m_Next->IsCompleted(); }
+  bool IsFinish() const override { return m_Prev->IsFinish() && m_Next->IsFinish(); }
+  bool IsError() const override { return m_Prev->IsError() || m_Next->IsError(); }
+  bool IsCanceled() const override { return m_Prev->IsCanceled() || m_Next->IsCanceled(); }
+  bool IsDisposed() const override { return m_Prev->IsDisposed() && m_Next->IsDisposed(); }
+  void Dispose() override;
+  std::string ToString() const override;
+
+ private:
+  LoadProcessPtr m_Prev, m_Next;
+};
+
+class ParallelLoadProcess final : public ILoadProcess {
+ public:
+  explicit ParallelLoadProcess(std::vector<LoadProcessPtr> list) : m_List(std::move(list)) {}
+  float Progress() const override;
+  bool IsRunning() const override;
+  bool IsCompleted() const override;
+  bool IsFinish() const override;
+  bool IsError() const override;
+  bool IsCanceled() const override;
+  bool IsDisposed() const override;
+  void Dispose() override;
+  std::string ToString() const override { return "[Parallel] " + std::to_string(m_List.size()); }
+  const std::vector<LoadProcessPtr>& List() const { return m_List; }
+
+ private:
+  std::vector<LoadProcessPtr> m_List;
+};
+
+class SkipLoadProcess final : public ILoadProcess {
+ public:
+  static const LoadProcessPtr& Empty();
+  float Progress() const override { return 1.0f; }
+  bool IsRunning() const override { return true; }
+  bool IsCompleted() const override { return true; }
+  bool IsFinish() const override { return true; }
+  bool IsError() const override { return false; }
+  bool IsCanceled() const override { return false; }
+  bool IsDisposed() const override { return true; }
+  void Dispose() override {}
+  bool MoveNext() override { return false; }
+};
+
+class WaitLoadProcess final : public ILoadProcess {
+ public:
+  static LoadProcessPtr Wait(std::function<bool()> predicate);
+  explicit WaitLoadProcess(std::function<bool()> predicate) : m_OnWait(std::move(predicate)) {}
+  float Progress() const override { return IsCompleted() ? 1.0f : 0.0f; }
+  bool IsRunning() const override { return true; }
+  bool IsCompleted() const override { return !m_OnWait || m_OnWait(); }
+  bool IsFinish() const override { return IsCompleted() && static_cast<bool>(m_OnWait); }
+  bool IsError() const override { return false; }
+  bool IsCanceled() const override { return false; }
+  bool IsDisposed() const override { return !m_OnWait; }
+  void Dispose() override { m_OnWait = nullptr; }
+  std::string ToString() const override { return "[Wait Process]"; }
+  bool MoveNext() override { return m_OnWait && !m_OnWait(); }
+
+ private:
+  std::function<bool()> m_OnWait;
+};
+
+// Fewer than one process: the shared skip process; one: itself; more: a parallel process.
+LoadProcessPtr ToParallel(std::vector<LoadProcessPtr> list);
+LoadProcessPtr ToJoin(LoadProcessPtr self, LoadProcessPtr next);
+
+}  // namespace Parvelin::Downloads
