@@ -41,8 +41,8 @@ void Camera::OnEnable() {
 void Camera::OnDisable() { std::erase(C().enabled, this); }
 void Camera::OnDestroy() { std::erase(C().enabled, this); }
 
-RenderTexture* Camera::targetTexture() const { return static_cast<RenderTexture*>(ObjectDB::Resolve(m_TargetTexture)); }
-void Camera::setTargetTexture(RenderTexture* texture) { m_TargetTexture = texture != nullptr ? texture->WeakId() : ObjectId{}; }
+RenderTexture* Camera::targetTexture() const { return m_TargetTexture.Get(); }
+void Camera::setTargetTexture(RenderTexture* texture) { m_TargetTexture = texture; }
 
 Rect Camera::pixelRect() const {
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());

@@ -8,11 +8,12 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/Texture.h"
+#include "engine/templates/ComponentFields.h"
 
 namespace Engine {
 
-class RenderTexture;
-class CommandBuffer;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 enum class CameraEvent { AfterEverything = 0 };
@@ -114,8 +115,11 @@ class Camera final : public Behaviour {
   bool m_AllowMSAA = true;
   bool m_AllowDynamicResolution = false;
   Rect m_Rect{0, 0, 1, 1};
-  ObjectId m_TargetTexture;
+  Ref<RenderTexture> m_TargetTexture;
   std::vector<Ref<CommandBuffer>> m_CommandBuffers;
+  LUMEVA_COMPONENT_FIELDS(Camera, "Camera", m_Orthographic, m_OrthographicSize, m_FieldOfView, m_NearClipPlane, m_FarClipPlane,
+                          m_Depth, m_CullingMask, m_ClearFlags, m_BackgroundColor, m_UseOcclusionCulling, m_AllowHDR,
+                          m_AllowMSAA, m_AllowDynamicResolution, m_Rect, m_TargetTexture);
 };
 
 }  // namespace Engine

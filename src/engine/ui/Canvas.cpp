@@ -58,9 +58,9 @@ RenderMode Canvas::renderMode() const {
 
 Camera* Canvas::worldCamera() const {
   const Canvas* root = rootCanvas();
-  return static_cast<Camera*>(ObjectDB::Resolve(root == this ? m_WorldCamera : root->m_WorldCamera));
+  return root == this ? m_WorldCamera.Get() : root->m_WorldCamera.Get();
 }
-void Canvas::setWorldCamera(Camera* camera) { m_WorldCamera = camera != nullptr ? camera->WeakId() : ObjectId{}; }
+void Canvas::setWorldCamera(Camera* camera) { m_WorldCamera = camera; }
 
 int Canvas::sortingOrder() const {
   if (m_OverrideSorting || isRootCanvas()) return m_SortingOrder;

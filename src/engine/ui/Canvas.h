@@ -9,11 +9,12 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Camera.h"
 #include "system/Event.h"
 
 namespace Engine {
 
-class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -74,7 +75,7 @@ class Canvas final : public Behaviour {
 
  private:
   RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
-  ObjectId m_WorldCamera;
+  Ref<Camera> m_WorldCamera;
   float m_PlaneDistance = 100.0f;
   int m_SortingOrder = 0;
   bool m_OverrideSorting = false;
@@ -82,6 +83,8 @@ class Canvas final : public Behaviour {
   float m_ScaleFactor = 1.0f;
   float m_ReferencePixelsPerUnit = 100.0f;
   int m_AdditionalShaderChannels = 0;
+  LUMEVA_COMPONENT_FIELDS(Canvas, "Canvas", m_RenderMode, m_WorldCamera, m_PlaneDistance, m_SortingOrder, m_OverrideSorting,
+                          m_SortingLayerID, m_AdditionalShaderChannels);
 };
 
 }  // namespace Engine

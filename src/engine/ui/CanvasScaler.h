@@ -6,6 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/templates/ComponentFields.h"
 
 namespace Engine {
 
@@ -52,6 +53,9 @@ class CanvasScaler final : public Behaviour {
   Unit m_PhysicalUnit = Unit::Points;
   float m_FallbackScreenDPI = 96.0f;
   float m_DefaultSpriteDPI = 96.0f;
+  LUMEVA_COMPONENT_FIELDS(CanvasScaler, "CanvasScaler", m_UiScaleMode, m_ScaleFactor, m_ReferenceResolution, m_ScreenMatchMode,
+                          m_MatchWidthOrHeight, m_ReferencePixelsPerUnit, m_PhysicalUnit, m_FallbackScreenDPI,
+                          m_DefaultSpriteDPI);
 };
 
 }  // namespace Engine

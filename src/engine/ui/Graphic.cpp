@@ -34,9 +34,9 @@ void Graphic::setColor(Color c) {
   SetVerticesDirty();
 }
 
-Material* Graphic::material() const { return static_cast<Material*>(ObjectDB::Resolve(m_Material)); }
+Material* Graphic::material() const { return m_Material.Get(); }
 void Graphic::setMaterial(Material* material) {
-  m_Material = material != nullptr ? material->WeakId() : ObjectId{};
+  m_Material = material;
   SetMaterialDirty();
 }
 

@@ -8,6 +8,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/render/Material.h"
+#include "engine/templates/ComponentFields.h"
 #include "engine/ui/VertexHelper.h"
 
 namespace Engine {
@@ -15,7 +17,6 @@ namespace Engine {
 class Camera;
 class Canvas;
 class CanvasRenderer;
-class Material;
 class RectTransform;
 class Texture;
 
@@ -88,9 +89,12 @@ class Graphic : public Behaviour {
   Color32 vertexColor() const { return Color32::From(m_Color); }
 
   Color m_Color = Color::white();
-  ObjectId m_Material;
+  Ref<Material> m_Material;
   bool m_RaycastTarget = true;
   Vector4 m_RaycastPadding;
+  LUMEVA_COMPONENT_FIELDS(Graphic, "", m_Color, m_Material, m_RaycastTarget);
+
+ protected:
 
  private:
   friend class UIFrame;

@@ -33,11 +33,10 @@ Vector2 RayExit(Rect r, Vector2 c, float degrees) {
 }
 }  // namespace
 
-Sprite* Image::sprite() const { return static_cast<Sprite*>(ObjectDB::Resolve(m_Sprite)); }
+Sprite* Image::sprite() const { return m_Sprite.Get(); }
 void Image::setSprite(Sprite* s) {
-  const ObjectId id = s != nullptr ? s->WeakId() : ObjectId{};
-  if (id == m_Sprite) return;
-  m_Sprite = id;
+  if (m_Sprite.Get() == s) return;
+  m_Sprite = s;
   SetAllDirty();
 }
 Sprite* Image::overrideSprite() const { return activeSprite(); }
@@ -268,11 +267,10 @@ void Image::FilledMesh(VertexHelper& mesh) const {
   for (int i = 0; i + 1 < n; ++i) mesh.AddTriangle(base, base + 1 + i, base + 2 + i);
 }
 
-Texture* RawImage::texture() const { return static_cast<Texture*>(ObjectDB::Resolve(m_Texture)); }
+Texture* RawImage::texture() const { return m_Texture.Get(); }
 void RawImage::setTexture(Texture* t) {
-  const ObjectId id = t != nullptr ? t->WeakId() : ObjectId{};
-  if (id == m_Texture) return;
-  m_Texture = id;
+  if (m_Texture.Get() == t) return;
+  m_Texture = t;
   SetAllDirty();
 }
 void RawImage::setUVRect(Rect r) {

@@ -1,11 +1,10 @@
 #pragma once
 // An image: a sprite drawn simple, sliced (nine-patch), tiled or filled.
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
-
-class Sprite;
 
 class Image : public Graphic {
  public:
@@ -66,7 +65,7 @@ class Image : public Graphic {
   void TiledMesh(VertexHelper& mesh) const;
   void FilledMesh(VertexHelper& mesh) const;
 
-  ObjectId m_Sprite;
+  Ref<Sprite> m_Sprite;
   ObjectId m_OverrideSprite;
   Type m_Type = Type::Simple;
   bool m_PreserveAspect = false;
@@ -76,6 +75,8 @@ class Image : public Graphic {
   bool m_FillClockwise = true;
   int m_FillOrigin = 0;
   float m_PixelsPerUnitMultiplier = 1.0f;
+  LUMEVA_DERIVED_COMPONENT_FIELDS(Image, Graphic, "Image", m_Sprite, m_Type, m_PreserveAspect, m_FillCenter, m_FillMethod,
+                                  m_FillAmount, m_FillClockwise, m_FillOrigin, m_PixelsPerUnitMultiplier);
 };
 
 // A texture drawn over the rect with a UV rectangle.
@@ -91,8 +92,9 @@ class RawImage : public Graphic {
 
  protected:
   void OnPopulateMesh(VertexHelper& mesh) override;
-  ObjectId m_Texture;
+  Ref<Texture> m_Texture;
   Rect m_UVRect{0, 0, 1, 1};
+  LUMEVA_DERIVED_COMPONENT_FIELDS(RawImage, Graphic, "RawImage", m_Texture, m_UVRect);
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/templates/ComponentFields.h"
 
 namespace Engine {
 
@@ -31,6 +32,7 @@ class Mask final : public Behaviour, public ICanvasRaycastFilter {
 
  private:
   bool m_ShowMaskGraphic = true;
+  LUMEVA_COMPONENT_FIELDS(Mask, "Mask", m_ShowMaskGraphic);
 };
 
 class RectMask2D final : public Behaviour, public ICanvasRaycastFilter {
@@ -45,6 +47,7 @@ class RectMask2D final : public Behaviour, public ICanvasRaycastFilter {
 
  private:
   Vector4 m_Padding;
+  LUMEVA_COMPONENT_FIELDS(RectMask2D, "RectMask2D");
 };
 
 }  // namespace Engine
