@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "tarsk/data/records/RecordJson.h"
@@ -55,6 +56,7 @@ TEST(RecvEnvelope, FailingAnswerWithoutDataKeepsItsCodeAndMessage) {
 struct BadEnvelope {
   const char* text;
   const char* path;
+  friend std::ostream& operator<<(std::ostream& out, const BadEnvelope& c) { return out << c.text; }
 };
 
 class RecvEnvelopeErrors : public ::testing::TestWithParam<BadEnvelope> {};
