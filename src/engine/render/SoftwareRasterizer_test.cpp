@@ -1,0 +1,160 @@
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+class RasterTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    target = RenderTexture::Create(16, 16);
+    list.Reset(16, 16);
+    list.AddClear({0, 0, 0, 1}, list.fullRect());
+  }
+  void Quad(const DrawState& s, float x0, float y0, float x1, float y1, Color32 c) {
+    const DrawVertex v[4] = {{{x0, y0}, {0, 0}, c}, {{x0, y1}, {0, 1}, c}, {{x1, y1}, {1, 1}, c}, {{x1, y0}, {1, 0}, c}};
+    const std::uint32_t idx[6] = {0, 1, 2, 2, 3, 0};
+    list.AddMesh(s, v, idx);
+  }
+  Color32 Px(int x, int y) {
+    SoftwareRasterizer::Render(list, *target);
+    return target->GetPixel32(x, y);
+  }
+  RenderTexture* target = nullptr;
+  DrawList list;
+};
+
+TEST_F(RasterTest, QuadCoversPixelCentresInsideOnlyAndSharedEdgesOnce) {
+  // Half-transparent white: a pixel drawn twice along the diagonal would be brighter.
+  Quad({}, 2, 2, 10, 6, {255, 255, 255, 128});
+  SoftwareRasterizer::Render(list, *target);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const bool inside = x >= 2 && x < 10 && y >= 2 && y < 6;
+      EXPECT_EQ(target->GetPixel32(x, y).r, inside ? 128 : 0) << x << "," << y;
+    }
+}
+
+TEST_F(RasterTest, StateChangesStartCommandsAndEqualStatesMerge) {
+  Quad({}, 0, 0, 4, 4, {255, 0, 0, 255});
+  Quad({}, 4, 0, 8, 4, {255, 0, 0, 255});
+  DrawState clipped;
+  clipped.clip = {0, 0, 2, 2};
+  Quad(clipped, 0, 0, 4, 4, {0, 255, 0, 255});
+  ASSERT_EQ(list.commands().size(), 3u);  // clear, two merged quads, clipped quad
+  EXPECT_EQ(list.commands()[1].indexCount, 12u);
+  EXPECT_EQ(Px(1, 1), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(Px(3, 3), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(RasterTest, BuffersOnlyGrowAcrossFrames) {
+  for (int i = 0; i < 50; ++i) Quad({}, 0, 0, 1, 1, {1, 1, 1, 255});
+  const std::size_t bytes = list.capacityBytes();
+  list.Reset(16, 16);
+  for (int i = 0; i < 50; ++i) Quad({}, 0, 0, 1, 1, {1, 1, 1, 255});
+  EXPECT_EQ(list.capacityBytes(), bytes);
+  EXPECT_EQ(list.indices().size(), 300u);
+}
+
+TEST_F(RasterTest, BadIndicesAreRefused) {
+  const DrawVertex v[1] = {};
+  const std::uint32_t idx[3] = {0, 0, 5};
+  EXPECT_THROW(list.AddMesh({}, v, idx), System::ArgumentOutOfRangeException);
+}
+
+TEST_F(RasterTest, StencilLimitsLaterDrawsToTheMaskShape) {
+  DrawState mask;
+  mask.stencilOp = StencilOp::Increment;
+  mask.colorWrite = false;
+  Quad(mask, 4, 4, 8, 8, {255, 255, 255, 255});
+  DrawState inside;
+  inside.stencilRef = 1;
+  Quad(inside, 0, 0, 16, 16, {0, 0, 255, 255});
+  DrawState pop = mask;
+  pop.stencilRef = 1;
+  pop.stencilOp = StencilOp::Decrement;
+  Quad(pop, 4, 4, 8, 8, {255, 255, 255, 255});
+  Quad({}, 0, 0, 2, 2, {0, 255, 0, 255});  // after the pop: unmasked again
+  EXPECT_EQ(Px(5, 5), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(Px(1, 5), (Color32{0, 0, 0, 255}));
+  EXPECT_EQ(Px(1, 1), (Color32{0, 255, 0, 255}));
+}
+
+struct EffectCase {
+  const char* shader;
+  Color32 expected;
+};
+class EffectTest : public RasterTest, public ::testing::WithParamInterface<EffectCase> {};
+
+TEST_P(EffectTest, ShaderEffectOnAGreyBackground) {
+  list.AddClear({0.5f, 0.5f, 0.5f, 1}, list.fullRect());
+  Material* m = Material::CreateWithShader(GetParam().shader);
+  m->SetColor("_Color", {0.5f, 1, 1, 1});
+  DrawState s;
+  s.material = m->WeakId();
+  s.effect = ShaderEffects::Of(m, s.params);
+  Quad(s, 0, 0, 16, 16, {255, 0, 0, 255});
+  const Color32 p = Px(8, 8);
+  EXPECT_NEAR(p.r, GetParam().expected.r, 1);
+  EXPECT_NEAR(p.g, GetParam().expected.g, 1);
+  EXPECT_NEAR(p.b, GetParam().expected.b, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EffectTest,
+                         ::testing::Values(EffectCase{"UI/Default", {255, 0, 0, 255}}, EffectCase{"UI/Additive", {255, 128, 128, 255}},
+                                           EffectCase{"UI/Grayout", {76, 76, 76, 255}}, EffectCase{"UI/Tint", {128, 0, 0, 255}},
+                                           EffectCase{"Unknown/Shader", {255, 0, 0, 255}}));
+
+TEST_F(RasterTest, EffectTableNamesEachEffectOnce) {
+  for (const auto& e : ShaderEffects::Table()) EXPECT_EQ(ShaderEffects::Find(e.shader), e.effect) << e.shader;
+  EXPECT_EQ(ShaderEffects::Find(""), ShaderEffect::Normal);
+}
+
+TEST_F(RasterTest, TexturedQuadSamplesWithPointFiltering) {
+  Texture2D* t = Texture2D::Create(2, 2);
+  t->setFilterMode(FilterMode::Point);
+  t->SetPixel32(0, 0, {255, 0, 0, 255});
+  t->SetPixel32(1, 1, {0, 0, 255, 255});
+  DrawState s;
+  s.texture = t->WeakId();
+  Quad(s, 0, 0, 16, 16, {255, 255, 255, 255});
+  EXPECT_EQ(Px(2, 2), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(Px(13, 13), (Color32{0, 0, 255, 255}));
+  Object::DestroyImmediate(t);
+  EXPECT_EQ(Px(2, 2), (Color32{255, 255, 255, 255}));  // a destroyed texture draws untextured
+}
+
+TEST_F(RasterTest, CommandBufferBlitsThroughTemporariesAndMaterials) {
+  RenderTexture* frame = RenderTexture::Create(8, 8);
+  frame->EnsureCreated();
+  for (auto& p : frame->mutablePixels()) p = {200, 100, 50, 255};
+  RenderTexture* result = RenderTexture::Create(4, 4);
+  const int copy = Shader::PropertyToID("_Copy"), work = Shader::PropertyToID("_Work");
+  EXPECT_EQ(Shader::PropertyToID("_Copy"), copy);
+  EXPECT_EQ(Shader::IDToName(work), "_Work");
+  CommandBuffer* cb = CommandBuffer::Create("blur");
+  cb->GetTemporaryRT(copy, 8, 8);
+  cb->Blit(RenderTargetIdentifier::CurrentFrame(), copy);
+  cb->SetGlobalVector("_EffectFactor", {0, 0, 1, 1});
+  cb->GetTemporaryRT(work, 4, 4);
+  cb->Blit(copy, work, Material::CreateWithShader("Hidden/StaticBlur"));
+  cb->Blit(work, result);
+  cb->ReleaseTemporaryRT(copy);
+  cb->Blit(copy, result);  // released: skipped with a warning
+  cb->ReleaseTemporaryRT(work);
+  cb->Execute(*frame);
+  EXPECT_EQ(result->GetPixel32(1, 1), (Color32{200, 100, 50, 255}));
+  EXPECT_EQ(Shader::GetGlobalVector("_EffectFactor"), (Vector4{0, 0, 1, 1}));
+  EXPECT_EQ(CountLogs(LogType::Warning), 1u);
+}
+
+}  // namespace
+}  // namespace Engine
