@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
 
 #include "engine/render/Texture.h"
+#include "engine/templates/TemplateAssets.h"
 #include "engine/text/FreeTypeFace.h"
 
 namespace Engine {
@@ -30,7 +32,14 @@ bool SameFamily(std::string_view a, std::string_view b) {
 // The file fontconfig matches for a family, only when the match is of that family (it
 // otherwise answers its default font).
 std::optional<FontFile> Locate(std::string_view family) {
-  static FcConfig* config = FcInitLoadConfigAndFonts();
+  static FcConfig* config = [] {
+    FcConfig* c = FcInitLoadConfigAndFonts();
+    std::atexit([] {
+      FcConfigDestroy(config);
+      FcFini();
+    });
+    return c;
+  }();
   if (config == nullptr || family.empty()) return std::nullopt;
   const std::string name(family);
   FcPattern* pattern = FcPatternCreate();
@@ -61,6 +70,12 @@ std::optional<FontFile> Locate(std::string_view family) {
 
 constexpr std::array<std::string_view, 4> kJapanese{"Noto Sans CJK JP", "IPAPGothic", "IPAGothic", "TakaoPGothic"};
 constexpr std::array<std::string_view, 2> kLatin{"DejaVu Sans", "Noto Sans"};
+
+// Templates name fonts by family.
+const bool s_TemplateLoader = [] {
+  TemplateAssets::Register<Font>([](const std::string& family) { return Font::FindFamily(family); });
+  return true;
+}();
 
 }  // namespace
 

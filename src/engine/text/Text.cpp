@@ -34,14 +34,41 @@ void AppendNumber(std::string& out, double v, int decimals) {
 
 Text::Text(const Text& other)
     : Graphic(other),
-      m_Text(other.m_Text),
-      m_Font(other.m_Font),
-      m_Settings(other.m_Settings),
-      m_MaxVisibleCharacters(other.m_MaxVisibleCharacters) {}
+      m_text(other.m_text),
+      m_fontAsset(other.m_fontAsset),
+      m_fontSize(other.m_fontSize),
+      m_enableAutoSizing(other.m_enableAutoSizing),
+      m_fontSizeMin(other.m_fontSizeMin),
+      m_fontSizeMax(other.m_fontSizeMax),
+      m_textAlignment(other.m_textAlignment),
+      m_enableWordWrapping(other.m_enableWordWrapping),
+      m_overflowMode(other.m_overflowMode),
+      m_lineSpacing(other.m_lineSpacing),
+      m_characterSpacing(other.m_characterSpacing),
+      m_margin(other.m_margin),
+      m_isRichText(other.m_isRichText),
+      m_maxVisibleCharacters(other.m_maxVisibleCharacters) {}
+
+TextSettings Text::Settings() const {
+  TextSettings s;
+  s.fontSize = m_fontSize;
+  s.color = color();
+  s.alignment = m_textAlignment;
+  s.enableWordWrapping = m_enableWordWrapping;
+  s.overflowMode = m_overflowMode;
+  s.enableAutoSizing = m_enableAutoSizing;
+  s.fontSizeMin = m_fontSizeMin;
+  s.fontSizeMax = m_fontSizeMax;
+  s.lineSpacing = m_lineSpacing;
+  s.characterSpacing = m_characterSpacing;
+  s.margin = m_margin;
+  s.richText = m_isRichText;
+  return s;
+}
 
 void Text::setText(std::string_view text) {
-  if (text == m_Text) return;
-  m_Text.assign(text);
+  if (text == m_text) return;
+  m_text.assign(text);
   Changed();
 }
 
@@ -82,12 +109,11 @@ void Text::SetNumber(long long value) {
   setText(std::string_view(buffer, static_cast<std::size_t>(r.ptr - buffer)));
 }
 
-Font* Text::font() const { return static_cast<Font*>(ObjectDB::Resolve(m_Font)); }
+Font* Text::font() const { return m_fontAsset.Get(); }
 
 void Text::setFont(Font* font) {
-  const ObjectId id = font != nullptr ? font->WeakId() : ObjectId{};
-  if (id == m_Font) return;
-  m_Font = id;
+  if (m_fontAsset == font) return;
+  m_fontAsset = font;
   SetMaterialDirty();
   Changed();
 }
@@ -104,8 +130,8 @@ Font* Text::defaultFont() {
 }
 
 void Text::setMaxVisibleCharacters(int v) {
-  if (v == m_MaxVisibleCharacters) return;
-  m_MaxVisibleCharacters = v;
+  if (v == m_maxVisibleCharacters) return;
+  m_maxVisibleCharacters = v;
   SetVerticesDirty();
 }
 
@@ -123,7 +149,7 @@ void Text::Changed() {
 }
 
 bool Text::LayoutCurrent(Font* font, Rect rect) const {
-  if (!m_LayoutValid || rect != m_LaidRect || !(m_LaidSettings == m_Settings) || m_LaidSettings.color != color()) return false;
+  if (!m_LayoutValid || rect != m_LaidRect || !(m_LaidSettings == Settings()) || m_Layout.source() != m_text) return false;
   if (font == nullptr) return !m_LaidFont;
   return font->WeakId() == m_LaidFont && font->atlas().generation() == m_LaidAtlasGeneration;
 }
@@ -133,9 +159,8 @@ void Text::ForceMeshUpdate() {
   if (f == nullptr) f = defaultFont();
   const Rect rect = GetPixelAdjustedRect();
   if (LayoutCurrent(f, rect)) return;
-  m_Layout.SetSource(m_Text, m_Settings.richText, f);
-  m_LaidSettings = m_Settings;
-  m_LaidSettings.color = color();
+  m_LaidSettings = Settings();
+  m_Layout.SetSource(m_text, m_isRichText, f);
   m_Layout.Layout(m_LaidSettings, rect, m_Info);
   m_LaidRect = rect;
   m_LaidFont = f != nullptr ? f->WeakId() : ObjectId{};
@@ -150,21 +175,22 @@ const TextInfo& Text::textInfo() {
 
 float Text::preferredWidth() {
   Font* f = font();
-  m_Layout.SetSource(m_Text, m_Settings.richText, f != nullptr ? f : defaultFont());
-  return m_Layout.PreferredWidth(m_Settings);
+  m_Layout.SetSource(m_text, m_isRichText, f != nullptr ? f : defaultFont());
+  return m_Layout.PreferredWidth(Settings());
 }
 
 float Text::preferredHeight() {
   Font* f = font();
-  m_Layout.SetSource(m_Text, m_Settings.richText, f != nullptr ? f : defaultFont());
-  return m_Layout.PreferredHeight(m_Settings, GetPixelAdjustedRect().width);
+  m_Layout.SetSource(m_text, m_isRichText, f != nullptr ? f : defaultFont());
+  return m_Layout.PreferredHeight(Settings(), GetPixelAdjustedRect().width);
 }
 
 Vector2 Text::GetPreferredValues(std::string_view text) {
   if (!m_Measure) m_Measure = std::make_unique<TextLayout>();
   Font* f = font();
-  m_Measure->SetSource(text, m_Settings.richText, f != nullptr ? f : defaultFont());
-  return {m_Measure->PreferredWidth(m_Settings), m_Measure->PreferredHeight(m_Settings, GetPixelAdjustedRect().width)};
+  m_Measure->SetSource(text, m_isRichText, f != nullptr ? f : defaultFont());
+  const TextSettings s = Settings();
+  return {m_Measure->PreferredWidth(s), m_Measure->PreferredHeight(s, GetPixelAdjustedRect().width)};
 }
 
 int Text::FindIntersectingLink(Vector2 screenPoint, const Camera* camera) {
@@ -186,7 +212,7 @@ void Text::OnPopulateMesh(VertexHelper& mesh) {
   for (std::size_t c = 0; c < chars.size(); ++c) {
     const TextCharacterInfo& ch = chars[c];
     if (ch.vertexIndex < 0) continue;
-    if (m_MaxVisibleCharacters >= 0 && static_cast<int>(c) >= m_MaxVisibleCharacters) break;
+    if (m_maxVisibleCharacters >= 0 && static_cast<int>(c) >= m_maxVisibleCharacters) break;
     const TextVertex* q = &vertices[static_cast<std::size_t>(ch.vertexIndex)];
     const UIVertex quad[4] = {{q[0].position, Color32::From(q[0].color), q[0].uv},
                               {q[1].position, Color32::From(q[1].color), q[1].uv},

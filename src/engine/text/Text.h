@@ -3,6 +3,8 @@
 // draws the glyph quads from its font's atlas texture. The layout is redone only when the
 // text, a setting, the rectangle or the atlas changed; setting the same text again, or a
 // number through SetNumber or SetCharArray once the buffers have grown, allocates nothing.
+// Templates name it "Text"; its font is named by family ("DejaVu Sans"), the margin is not
+// a template field.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/templates/ComponentFields.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
@@ -23,7 +26,7 @@ class Text : public Graphic {
   Text() = default;
   Text(const Text& other);
 
-  const std::string& text() const { return m_Text; }
+  const std::string& text() const { return m_text; }
   void setText(std::string_view text);
   void SetText(std::string_view text) { setText(text); }
   // The format with "{0}" (or "{0:Nn}", n decimals, n up to 9) replaced by the number; other
@@ -38,31 +41,31 @@ class Text : public Graphic {
   void setFont(Font* font);
   static Font* defaultFont();
 
-  float fontSize() const { return m_Settings.fontSize; }
-  void setFontSize(float v) { Set(m_Settings.fontSize, v); }
-  TextAlignmentOptions alignment() const { return m_Settings.alignment; }
-  void setAlignment(TextAlignmentOptions v) { Set(m_Settings.alignment, v); }
-  bool enableWordWrapping() const { return m_Settings.enableWordWrapping; }
-  void setEnableWordWrapping(bool v) { Set(m_Settings.enableWordWrapping, v); }
-  TextOverflowModes overflowMode() const { return m_Settings.overflowMode; }
-  void setOverflowMode(TextOverflowModes v) { Set(m_Settings.overflowMode, v); }
-  bool enableAutoSizing() const { return m_Settings.enableAutoSizing; }
-  void setEnableAutoSizing(bool v) { Set(m_Settings.enableAutoSizing, v); }
-  float fontSizeMin() const { return m_Settings.fontSizeMin; }
-  void setFontSizeMin(float v) { Set(m_Settings.fontSizeMin, v); }
-  float fontSizeMax() const { return m_Settings.fontSizeMax; }
-  void setFontSizeMax(float v) { Set(m_Settings.fontSizeMax, v); }
-  float lineSpacing() const { return m_Settings.lineSpacing; }
-  void setLineSpacing(float v) { Set(m_Settings.lineSpacing, v); }
-  float characterSpacing() const { return m_Settings.characterSpacing; }
-  void setCharacterSpacing(float v) { Set(m_Settings.characterSpacing, v); }
+  float fontSize() const { return m_fontSize; }
+  void setFontSize(float v) { Set(m_fontSize, v); }
+  TextAlignmentOptions alignment() const { return m_textAlignment; }
+  void setAlignment(TextAlignmentOptions v) { Set(m_textAlignment, v); }
+  bool enableWordWrapping() const { return m_enableWordWrapping; }
+  void setEnableWordWrapping(bool v) { Set(m_enableWordWrapping, v); }
+  TextOverflowModes overflowMode() const { return m_overflowMode; }
+  void setOverflowMode(TextOverflowModes v) { Set(m_overflowMode, v); }
+  bool enableAutoSizing() const { return m_enableAutoSizing; }
+  void setEnableAutoSizing(bool v) { Set(m_enableAutoSizing, v); }
+  float fontSizeMin() const { return m_fontSizeMin; }
+  void setFontSizeMin(float v) { Set(m_fontSizeMin, v); }
+  float fontSizeMax() const { return m_fontSizeMax; }
+  void setFontSizeMax(float v) { Set(m_fontSizeMax, v); }
+  float lineSpacing() const { return m_lineSpacing; }
+  void setLineSpacing(float v) { Set(m_lineSpacing, v); }
+  float characterSpacing() const { return m_characterSpacing; }
+  void setCharacterSpacing(float v) { Set(m_characterSpacing, v); }
   // Left, top, right, bottom.
-  Vector4 margin() const { return m_Settings.margin; }
-  void setMargin(Vector4 v) { Set(m_Settings.margin, v); }
-  bool richText() const { return m_Settings.richText; }
-  void setRichText(bool v) { Set(m_Settings.richText, v); }
+  Vector4 margin() const { return m_margin; }
+  void setMargin(Vector4 v) { Set(m_margin, v); }
+  bool richText() const { return m_isRichText; }
+  void setRichText(bool v) { Set(m_isRichText, v); }
   // Characters from this index on are not drawn (negative: all are).
-  int maxVisibleCharacters() const { return m_MaxVisibleCharacters; }
+  int maxVisibleCharacters() const { return m_maxVisibleCharacters; }
   void setMaxVisibleCharacters(int v);
   float alpha() const { return color().a; }
   void setAlpha(float a);
@@ -96,10 +99,23 @@ class Text : public Graphic {
   void Changed();
   bool LayoutCurrent(Font* font, Rect rect) const;
 
-  std::string m_Text;
-  ObjectId m_Font;
-  TextSettings m_Settings;
-  int m_MaxVisibleCharacters = -1;
+  TextSettings Settings() const;
+
+  // Serialised fields (template names).
+  std::string m_text;
+  Ref<Font> m_fontAsset;
+  float m_fontSize = 36.0f;
+  bool m_enableAutoSizing = false;
+  float m_fontSizeMin = 18.0f;
+  float m_fontSizeMax = 72.0f;
+  TextAlignmentOptions m_textAlignment = TextAlignmentOptions::TopLeft;
+  bool m_enableWordWrapping = true;
+  TextOverflowModes m_overflowMode = TextOverflowModes::Overflow;
+  float m_lineSpacing = 0.0f;
+  float m_characterSpacing = 0.0f;
+  Vector4 m_margin;
+  bool m_isRichText = true;
+  int m_maxVisibleCharacters = -1;
 
   TextLayout m_Layout;
   TextInfo m_Info;
@@ -107,9 +123,14 @@ class Text : public Graphic {
   TextSettings m_LaidSettings;
   Rect m_LaidRect;
   ObjectId m_LaidFont;
+  int m_LaidVisible = -1;
   std::uint64_t m_LaidAtlasGeneration = 0;
   std::unique_ptr<TextLayout> m_Measure;  // for GetPreferredValues of other texts
   std::string m_Scratch;                  // SetText(format, number) builds here
+
+  LUMEVA_COMPONENT_FIELDS(Text, "Text", m_text, m_fontAsset, m_fontSize, m_enableAutoSizing, m_fontSizeMin, m_fontSizeMax,
+                          m_textAlignment, m_enableWordWrapping, m_overflowMode, m_lineSpacing, m_characterSpacing,
+                          m_isRichText, m_maxVisibleCharacters);
 };
 
 }  // namespace Engine

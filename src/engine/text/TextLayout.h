@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "fenlow/general/EnumTraits.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextInfo.h"
 
@@ -23,13 +24,8 @@ namespace Engine {
 
 class Font;
 
-enum class TextAlignmentOptions {
-  TopLeft, Top, TopRight,
-  Left, Center, Right,
-  BottomLeft, Bottom, BottomRight,
-};
-
-enum class TextOverflowModes { Overflow, Ellipsis, Truncate };
+FENLOW_ENUM(TextAlignmentOptions, int, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
+FENLOW_ENUM(TextOverflowModes, int, Overflow, Ellipsis, Truncate);
 
 struct TextSettings {
   float fontSize = 36.0f;
@@ -57,6 +53,7 @@ class TextLayout {
   // Parses and shapes when the source, rich-text flag, font or its fallbacks changed.
   void SetSource(std::string_view text, bool richText, Font* font);
   const ParsedText& parsed() const { return m_Parsed; }
+  std::string_view source() const { return m_Source; }
 
   // Lays the text out in `rect` into `out`.
   void Layout(const TextSettings& settings, Rect rect, TextInfo& out);

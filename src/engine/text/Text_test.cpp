@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/templates/SceneTemplate.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFrame.h"
@@ -214,6 +215,34 @@ TEST_F(TextPictureTest, EllipsisAndWrapping) {
   b->setAlignment(TextAlignmentOptions::Center);
   b->setText("The quick brown fox jumps over the lazy dog \xE3\x81\xA8\xE6\x97\xA5\xE6\x9C\xAC\xE3\x81\xAE\xE7\x8A\xAC");
   ExpectPicture("ellipsis_wrapping");
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST_F(TextTest, TemplatesSetTheFieldsAndWriteThemBack) {
+  SceneTemplate* t = SceneTemplate::Parse(R"({"name": "Label", "rect": {"sizeDelta": [100, 20]}, "components": [
+      {"type": "Text", "m_text": "aaaa bbbb", "m_fontAsset": "DejaVu Sans", "m_fontSize": 10,
+       "m_textAlignment": "Center", "m_overflowMode": "Ellipsis", "m_enableWordWrapping": false}]})",
+                                          "Label.json");
+  SceneObject* o = t->Instantiate(canvas->transform());
+  Text* text = o->GetComponent<Text>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), "aaaa bbbb");
+  ASSERT_NE(text->font(), nullptr);
+  EXPECT_EQ(text->font()->familyName(), "DejaVu Sans");
+  EXPECT_EQ(text->alignment(), TextAlignmentOptions::Center);
+  EXPECT_EQ(text->overflowMode(), TextOverflowModes::Ellipsis);
+  EXPECT_FALSE(text->enableWordWrapping());
+  EXPECT_EQ(text->textInfo().lineCount(), 1);
+  const std::string written = SceneTemplate::Write(o);
+  EXPECT_NE(written.find("\"m_textAlignment\": \"Center\""), std::string::npos) << written;
+  EXPECT_NE(written.find("\"m_fontAsset\": \"DejaVu Sans\""), std::string::npos) << written;
+  EXPECT_THROW(SceneTemplate::Parse(R"({"components": [{"type": "Text", "m_textAlignment": "Middle"}]})", "Bad.json"),
+               System::Exception);
 }
 
 }  // namespace
