@@ -1,0 +1,75 @@
+#pragma once
+// The one gateway through which the client talks to the game server: the request engine,
+// the notify events through which answers push changed server state, the per-call answer
+// events, and the answer path (dispatch, result codes, failure reports).
+
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "system/Event.h"
+#include "tarsk/boot/IServerConfig.h"
+#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/data/records/FuncId.h"
+#include "tarsk/network/NetworkEngine.h"
+#include "tarsk/network/ProtocolNotifyEvents.h"
+
+namespace Tarsk {
+
+class RecvData;
+class ProtocolResultCodeDialogBase;
+
+namespace Network {
+class UWPRequest;
+}
+
+class Protocol {
+ public:
+#define LUMEVA_PROTOCOL_EVENT(Name, Arg) \
+  static System::Event<Arg>& Name();     \
+  static void CallOn##Name(Arg value);
+  LUMEVA_PROTOCOL_PUSHED_EVENTS(LUMEVA_PROTOCOL_EVENT)
+  LUMEVA_PROTOCOL_DIRECT_EVENTS(LUMEVA_PROTOCOL_EVENT)
+#undef LUMEVA_PROTOCOL_EVENT
+
+  // The answer events of a call (by its request FuncId): persistent handlers, and one-shot
+  // handlers that are taken and cleared before they run.
+  static System::Event<const RecvData&>& RecvEvent(FuncId request);
+  static System::Event<const RecvData&>& RecvOnceEvent(FuncId request);
+
+  static void Create();
+  static bool IsCreated();
+  // Clears every one-shot answer handler and resets the engine's URL, user id and lock.
+  static void Init();
+  static void SetServerType(const IServerConfig& config);
+  static void SetUserId(std::uint64_t userId);
+  static void Update();
+  static void Cancel();
+
+  // Queues a request; `jsonData` is the call's parameter record as JSON ("{}" without fields).
+  static void OnSent(FuncId funcId, std::string method, std::string uri, std::string jsonData);
+  // Sends one request at once outside the queue and returns it for the caller to poll and
+  // dispose. The queue and the engine's current request stay as they were.
+  static std::shared_ptr<Network::UWPRequest> SendRequest(FuncId funcId, std::string method, std::string uri,
+                                                          std::string jsonData, int timeout);
+  static FuncId LastFuncId();
+
+  // The answer path.
+  static bool Dispatch(FuncId funcId, const std::string& data);
+  static bool CheckResultCode(RESULT_CODE resultCode, const std::string& jsonData);
+  static void OnErrorParseJson(FuncId rpc, const std::string& json);
+  static void OnExceptionRecv(FuncId rpc, std::exception_ptr e);
+  static void DispatchUpdatedValueListNotify(const ProtocolData::UpdatedValueList& list);
+  // Runs the call's persistent, then its one-shot handlers; reports a failing handler.
+  static void ReceiveRoutine(FuncId request, const RecvData& envelope);
+
+  static void ClearOnceEvents();
+  static void RegisterNotifyEvent();
+
+  static Network::NetworkEngine& Engine();
+  static const std::map<RESULT_CODE, std::unique_ptr<ProtocolResultCodeDialogBase>>& DialogList();
+};
+
+}  // namespace Tarsk

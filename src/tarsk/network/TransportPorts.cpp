@@ -1,0 +1,98 @@
+#include "tarsk/network/TransportPorts.h"
+
+#include "fenlow/time/GameTime.h"
+#include "system/Statics.h"
+#include "tarsk/masterdata/ResultCodeMstTable.h"
+
+namespace Tarsk::Network {
+namespace {
+
+struct State {
+  std::shared_ptr<ISystemDialog> Dialog;
+  int LockCount = 0;
+  int LoadingCount = 0;
+  System::Action<> Reset;
+  System::Action<const std::string&> OpenUrl;
+  System::Action<std::int64_t> GameTime;
+  ClientInfo Info;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+System::StaticReset s_reset([] { S() = State{}; });
+
+}  // namespace
+
+void SystemDialog::Set(std::shared_ptr<ISystemDialog> dialog) { S().Dialog = std::move(dialog); }
+ISystemDialog* SystemDialog::Get() { return S().Dialog.get(); }
+
+void SystemDialog::Create(const std::string& dialogId) {
+  if (auto* d = Get()) d->Create(dialogId);
+}
+void SystemDialog::SetMessageParameters(std::vector<std::string> parameters) {
+  if (auto* d = Get()) d->SetMessageParameters(std::move(parameters));
+}
+void SystemDialog::SetButtonEvent(int index, System::Action<> action) {
+  if (auto* d = Get()) d->SetButtonEvent(index, std::move(action));
+}
+void SystemDialog::OnClosedOnce(System::Action<int> onClosed) {
+  if (auto* d = Get()) d->SetOnClosedOnce(std::move(onClosed));
+}
+void SystemDialog::SetTakesInputUnderLock(bool takes) {
+  if (auto* d = Get()) d->SetTakesInputUnderLock(takes);
+}
+void SystemDialog::Open() {
+  if (auto* d = Get()) d->Open();
+}
+void SystemDialog::Open(RESULT_CODE resultCode) {
+  const auto row = ResultCodeMstTable::Get(resultCode);
+  if (!row) return;
+  Create(row->MasterDialogId());
+  SetMessageParameters({std::to_string(static_cast<std::int32_t>(resultCode))});
+  Open();
+}
+void SystemDialog::Close() {
+  if (auto* d = Get()) d->Close();
+}
+
+int InputLock::Count() { return S().LockCount; }
+
+void InputLockHandle::Lock() {
+  if (m_Locked) return;
+  m_Locked = true;
+  ++S().LockCount;
+}
+
+void InputLockHandle::Unlock() {
+  if (!m_Locked) return;
+  m_Locked = false;
+  if (S().LockCount > 0) --S().LockCount;
+}
+
+void LoadingIndicator::On() { ++S().LoadingCount; }
+void LoadingIndicator::Off() {
+  if (S().LoadingCount > 0) --S().LoadingCount;
+}
+int LoadingIndicator::Count() { return S().LoadingCount; }
+
+void ApplicationPorts::ResetApplication() { S().Reset.Call(); }
+void ApplicationPorts::SetResetApplication(System::Action<> reset) { S().Reset = std::move(reset); }
+void ApplicationPorts::OpenURL(const std::string& url) { S().OpenUrl.Call(url); }
+void ApplicationPorts::SetOpenURL(System::Action<const std::string&> open) { S().OpenUrl = std::move(open); }
+
+void ApplicationPorts::OnRecvGameTimeData(std::int64_t serverTime) {
+  if (S().GameTime)
+    S().GameTime.Invoke(serverTime);
+  else
+    Fenlow::GameTime::SetBaseTime(serverTime);
+}
+void ApplicationPorts::SetOnRecvGameTimeData(System::Action<std::int64_t> onRecv) { S().GameTime = std::move(onRecv); }
+
+const ClientInfo& ClientInfoPort::Get() { return S().Info; }
+void ClientInfoPort::Set(ClientInfo info) { S().Info = std::move(info); }
+void ClientInfoPort::SetAssetHash(std::string hash) { S().Info.AssetHash = std::move(hash); }
+
+}  // namespace Tarsk::Network

@@ -1,0 +1,92 @@
+#pragma once
+// A stand-in game server for tests: serves "/api/<call>" by GET and POST on 127.0.0.1 (an
+// ephemeral port), decrypts request bodies with the shared body key, checks the headers and
+// recomputes the request signature, and answers encrypted envelopes {"code", "server_time",
+// "data"} as scripted, or with an injected fault. Every attempt is recorded. The server stops
+// when the peer is destroyed, and on its own after a bounded life time.
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+struct ApiPeerKeys {
+  std::string bodyKey;          // 32 bytes, AES-256
+  std::string signatureSecret;  // 16 bytes
+  std::string signingKey;       // HMAC-SHA256 key of the platform library's stand-in
+};
+
+enum class ApiFault {
+  None,
+  Delay,          // answers after `delay`
+  Hang,           // answers only when released (or the peer stops)
+  Drop,           // starts the answer and drops the connection
+  NonBase64,      // a body that is not Base64
+  BadPadding,     // ciphertext with a broken last block
+  Short,          // fewer than 32 bytes after Base64
+  NonJson,        // encrypts a text that is not JSON
+  MissingCode,    // envelope without "code"
+  MissingData,    // envelope without "data"
+};
+
+struct ApiAnswer {
+  int httpStatus = 200;
+  std::int32_t code = 0;
+  std::optional<std::int64_t> serverTime;  // the peer's clock when absent
+  std::string dataJson = "{}";
+  std::optional<std::string> message;      // top-level "message" (maintenance)
+  ApiFault fault = ApiFault::None;
+  std::chrono::milliseconds delay{0};
+};
+
+struct ApiAttempt {
+  std::string method;
+  std::string call;  // "<call>" of "/api/<call>"
+  std::map<std::string, std::string> headers;  // as received (names as sent)
+  std::string body;                            // the raw body bytes
+  std::string json;                            // the decrypted body ("" for GET)
+  std::vector<std::string> problems;           // failed checks; empty when all passed
+  std::string Header(const std::string& name) const;
+};
+
+class ApiPeer {
+ public:
+  explicit ApiPeer(ApiPeerKeys keys, std::chrono::seconds lifeTime = std::chrono::seconds(60));
+  ~ApiPeer();
+  ApiPeer(const ApiPeer&) = delete;
+  ApiPeer& operator=(const ApiPeer&) = delete;
+
+  // "http://127.0.0.1:<port>".
+  std::string BaseUrl() const;
+  int Port() const;
+
+  // Answers for a call, used in order; afterwards `Default` (code 0, data "{}").
+  void Script(const std::string& call, ApiAnswer answer);
+  void SetDefault(ApiAnswer answer);
+  // The client version and user ids the checks expect; user id 0 may only call these two.
+  void ExpectClientVersion(std::string version);
+  // Lets hanging answers go.
+  void Release();
+
+  std::vector<ApiAttempt> Attempts() const;
+  std::size_t AttemptCount() const;
+  // Every problem of every attempt, "call: problem".
+  std::vector<std::string> Problems() const;
+
+  // Helpers shared with tests.
+  std::string Encrypt(const std::string& plain) const;
+  std::string Decrypt(const std::string& base64) const;
+  std::string Sign(bool isPost, const std::string& userId, const std::string& clientVersion,
+                   const std::string& timeStamp, const std::string& json) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_Impl;
+};
+
+}  // namespace Testing
