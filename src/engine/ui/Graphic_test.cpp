@@ -1,0 +1,250 @@
+#include "engine/ui/Graphic.h"
+
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/Renderers.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScreenCapture.h"
+#include "engine/ui/UIFrame.h"
+
+namespace Engine {
+namespace {
+
+class GraphicTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Screen::SetResolution(200, 100);
+    canvas = SceneObject::CreateUI("Canvas")->AddComponent<Canvas>();
+  }
+  template <class T = Image>
+  T* Make(Transform* parent, Vector2 pos, Vector2 size, Color color = Color::white()) {
+    SceneObject* o = SceneObject::CreateUI("G");
+    o->transform()->SetParent(parent, false);
+    auto* rt = static_cast<RectTransform*>(o->transform());
+    rt->setAnchoredPosition(pos);
+    rt->setSizeDelta(size);
+    T* g = o->template AddComponent<T>();
+    g->setColor(color);
+    return g;
+  }
+  Color32 Pixel(int x, int y) {
+    RenderTexture* rt = RenderTexture::Create(Screen::width(), Screen::height());
+    SoftwareRasterizer::Render(UIFrame::drawList(), *rt);
+    return rt->GetPixel32(x, y);
+  }
+  Canvas* canvas = nullptr;
+};
+
+TEST_F(GraphicTest, MeshIsOneQuadInLowerLeftUpperLeftUpperRightLowerRightOrder) {
+  Image* img = Make(canvas->transform(), {0, 0}, {40, 20});
+  Frames(1);
+  const auto& v = img->mesh().vertices();
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_EQ(v[0].position, (Vector3{-20, -10, 0}));
+  EXPECT_EQ(v[1].position, (Vector3{-20, 10, 0}));
+  EXPECT_EQ(v[2].position, (Vector3{20, 10, 0}));
+  EXPECT_EQ(v[3].position, (Vector3{20, -10, 0}));
+  EXPECT_EQ(img->mesh().indices(), (std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0}));
+}
+
+TEST_F(GraphicTest, RebuildsWhenDirtyOrResizedOnly) {
+  Image* img = Make(canvas->transform(), {0, 0}, {40, 20});
+  Frames(1);
+  img->mesh().vertex(0).color = {1, 2, 3, 4};  // an edit stays until the next build
+  Frames(1);
+  EXPECT_EQ(img->mesh().vertex(0).color, (Color32{1, 2, 3, 4}));
+  img->rectTransform()->setSizeDelta({60, 20});
+  Frames(1);
+  EXPECT_EQ(img->mesh().vertex(0).position.x, -30);
+  img->setColor({1, 0, 0, 1});
+  Frames(1);
+  EXPECT_EQ(img->mesh().vertex(0).color, (Color32{255, 0, 0, 255}));
+}
+
+class Shift final : public Behaviour, public IMeshModifier {
+ public:
+  void ModifyMesh(VertexHelper& mesh) override {
+    for (auto& v : mesh.vertices()) v.position.x += 50;
+  }
+};
+
+TEST_F(GraphicTest, MeshModifiersRewriteVerticesAndWillRenderSeesTheBuiltMesh) {
+  Image* img = Make(canvas->transform(), {0, 0}, {20, 20}, {0, 1, 0, 1});
+  img->sceneObject()->AddComponent<Shift>();
+  float seen = 0;
+  Canvas::willRenderCanvases() += System::Action<>([&] { seen = img->mesh().vertex(0).position.x; });
+  Frames(1);
+  EXPECT_EQ(seen, 40);
+  EXPECT_EQ(Pixel(150, 50), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(Pixel(100, 50), (Color32{0, 0, 0, 255}));
+  img->sceneObject()->GetComponent<Shift>()->setEnabled(false);
+  img->SetVerticesDirty();
+  Frames(1);
+  EXPECT_EQ(Pixel(100, 50), (Color32{0, 255, 0, 255}));
+}
+
+TEST_F(GraphicTest, RaycastHonoursRectPaddingMasksAndGroups) {
+  Image* panel = Make(canvas->transform(), {0, 0}, {100, 60});
+  panel->sceneObject()->AddComponent<RectMask2D>();
+  Image* child = Make(panel->transform(), {40, 0}, {60, 20});
+  Frames(1);
+  // Overlay: screen pixels; the child spans x 110..170 but the rect mask ends at 150.
+  EXPECT_TRUE(child->Raycast({130, 50}, nullptr));
+  EXPECT_FALSE(child->Raycast({160, 50}, nullptr));
+  EXPECT_FALSE(child->Raycast({130, 65}, nullptr));
+  child->setRaycastPadding({30, 0, 0, 0});  // positive padding shrinks: hits start at x 140
+  EXPECT_FALSE(child->Raycast({135, 50}, nullptr));
+  EXPECT_TRUE(child->Raycast({145, 50}, nullptr));
+  child->setRaycastPadding({});
+  auto* group = panel->sceneObject()->AddComponent<CanvasGroup>();
+  group->setBlocksRaycasts(false);
+  EXPECT_FALSE(child->Raycast({130, 50}, nullptr));
+  child->sceneObject()->AddComponent<CanvasGroup>()->setIgnoreParentGroups(true);
+  EXPECT_TRUE(child->Raycast({130, 50}, nullptr));
+  child->setEnabled(false);
+  EXPECT_FALSE(child->Raycast({130, 50}, nullptr));
+}
+
+TEST_F(GraphicTest, GraphicsFindTheirCanvasAndDisabledOnesAreNotDrawn) {
+  Image* a = Make(canvas->transform(), {0, 0}, {20, 20});
+  Image* b = Make(a->transform(), {0, 0}, {10, 10});
+  EXPECT_EQ(b->canvas(), canvas);
+  Frames(1);
+  EXPECT_EQ(UIFrame::drawnGraphics().size(), 2u);
+  a->sceneObject()->SetActive(false);
+  Frames(1);
+  EXPECT_EQ(UIFrame::drawnGraphics().size(), 0u);
+  EXPECT_EQ(b->depth(), -1);
+  a->sceneObject()->SetActive(true);
+  Object::Destroy(b->sceneObject());
+  Frames(1);
+  ASSERT_EQ(UIFrame::drawnGraphics().size(), 1u);
+  EXPECT_EQ(UIFrame::drawnGraphics()[0].graphic.Get(), a);
+}
+
+TEST_F(GraphicTest, NativeSizeAndPreservedAspect) {
+  Texture2D* t = Texture2D::Create(64, 32);
+  Sprite* s = Sprite::Create(t, {0, 0, 64, 32}, {0.5f, 0.5f}, 50);
+  Image* img = Make(canvas->transform(), {0, 0}, {10, 10});
+  img->setSprite(s);
+  img->SetNativeSize();
+  EXPECT_EQ(img->rectTransform()->sizeDelta(), (Vector2{128, 64}));
+  img->rectTransform()->setSizeDelta({100, 100});
+  img->setPreserveAspect(true);
+  Frames(1);
+  EXPECT_EQ(img->mesh().vertex(0).position, (Vector3{-50, -25, 0}));
+  EXPECT_EQ(img->mesh().vertex(2).position, (Vector3{50, 25, 0}));
+}
+
+TEST_F(GraphicTest, CrossFadeRunsOnTheFrameClock) {
+  Image* img = Make(canvas->transform(), {0, 0}, {10, 10});
+  Frames(1);
+  img->CrossFadeAlpha(0.0f, 0.5f, false);
+  Frames(15, 1.0 / 60.0);
+  EXPECT_NEAR(img->canvasRenderer()->GetAlpha(), 0.5f, 0.05f);
+  Frames(20, 1.0 / 60.0);
+  EXPECT_EQ(img->canvasRenderer()->GetAlpha(), 0.0f);
+  img->CrossFadeColor({1, 0, 0, 1}, 0, true, false);
+  EXPECT_EQ(img->canvasRenderer()->GetColor(), (Color{1, 0, 0, 0}));
+}
+
+class CameraCanvasTest : public GraphicTest {
+ protected:
+  Camera* MakeCamera() {
+    SceneObject* o = SceneObject::Create("Camera");
+    Camera* cam = o->AddComponent<Camera>();
+    cam->setOrthographic(true);
+    cam->setOrthographicSize(1);
+    cam->setClearFlags(CameraClearFlags::SolidColor);
+    cam->setBackgroundColor({0, 0, 1, 1});
+    return cam;
+  }
+};
+
+TEST_F(CameraCanvasTest, CameraCanvasDrawsThroughItsCameraInFrontOfIt) {
+  Camera* cam = MakeCamera();
+  cam->setRect({0.5f, 0, 0.5f, 1});  // right half of the screen
+  canvas->setRenderMode(RenderMode::ScreenSpaceCamera);
+  canvas->setWorldCamera(cam);
+  Image* img = Make(canvas->transform(), {0, 0}, {20, 20}, {1, 0, 0, 1});
+  Frames(1);
+  EXPECT_EQ(Pixel(150, 50), (Color32{255, 0, 0, 255}));  // centre of the viewport
+  EXPECT_EQ(Pixel(120, 50), (Color32{0, 0, 255, 255}));  // camera background
+  EXPECT_EQ(Pixel(50, 50), (Color32{0, 0, 0, 255}));    // outside the viewport
+  // The canvas sits at the plane distance with world units matching the camera's view.
+  const Vector3 p = img->transform()->position();
+  EXPECT_NEAR(p.z, 100, 1e-3f);
+  EXPECT_NEAR(canvas->WorldToScreenPoint(p).x, 150, 1e-2f);
+  Vector3 world;
+  ASSERT_TRUE(canvas->ScreenToWorldPoint({150, 50}, world));
+  EXPECT_NEAR(world.x, p.x, 1e-3f);
+  EXPECT_TRUE(img->Raycast({150, 50}, cam));
+  EXPECT_FALSE(img->Raycast({170, 50}, cam));
+}
+
+TEST_F(CameraCanvasTest, WorldCanvasDrawsForCamerasSeeingItsLayerByDepth) {
+  Camera* back = MakeCamera();
+  Camera* front = MakeCamera();
+  front->setDepth(1);
+  front->setClearFlags(CameraClearFlags::Depth);
+  front->setCullingMask(0);
+  canvas->setRenderMode(RenderMode::WorldSpace);
+  canvas->transform()->setPosition({0, 0, 5});
+  canvas->transform()->setLocalScale({0.01f, 0.01f, 0.01f});
+  Make(canvas->transform(), {0, 0}, {50, 50}, {0, 1, 0, 1});  // half a unit
+  Frames(1);
+  EXPECT_EQ(Pixel(100, 50), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(Pixel(10, 50), (Color32{0, 0, 255, 255}));
+  back->setCullingMask(0);
+  Frames(1);
+  EXPECT_EQ(Pixel(100, 50), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(CameraCanvasTest, TargetTextureAndCommandListsAfterDrawing) {
+  Camera* cam = MakeCamera();
+  canvas->setRenderMode(RenderMode::ScreenSpaceCamera);
+  canvas->setWorldCamera(cam);
+  Make(canvas->transform(), {0, 0}, {200, 100}, {1, 1, 0, 1});
+  // A command list copies the finished frame into a texture.
+  RenderTexture* copy = RenderTexture::Create(50, 25);
+  CommandBuffer* cb = CommandBuffer::Create("copy");
+  cb->Blit(RenderTargetIdentifier::CurrentFrame(), copy);
+  cam->AddCommandBuffer(CameraEvent::AfterEverything, cb);
+  Frames(1);
+  EXPECT_EQ(copy->GetPixel32(25, 12), (Color32{255, 255, 0, 255}));
+  cam->RemoveCommandBuffer(CameraEvent::AfterEverything, cb);
+  // With a target texture the camera draws there, not on the screen.
+  RenderTexture* target = RenderTexture::Create(40, 20);
+  cam->setTargetTexture(target);
+  Frames(1);
+  EXPECT_EQ(target->GetPixel32(20, 10), (Color32{255, 255, 0, 255}));
+  EXPECT_EQ(Pixel(100, 50), (Color32{0, 0, 0, 255}));
+  std::fill(target->mutablePixels().begin(), target->mutablePixels().end(), Color32{});
+  cam->Render();
+  EXPECT_EQ(target->GetPixel32(20, 10), (Color32{255, 255, 0, 255}));
+}
+
+TEST_F(GraphicTest, ScreenCaptureWritesTheLastFrame) {
+  Make(canvas->transform(), {0, 0}, {200, 100}, {0, 0.5f, 1, 1});
+  Frames(1);
+  const auto path = root / "shots" / "screen.png";
+  ScreenCapture::CaptureScreenshot(path);
+  Texture2D* shot = Texture2D::Load(path);
+  EXPECT_EQ(shot->width(), 200);
+  EXPECT_EQ(shot->GetPixel32(10, 10), (Color32{0, 128, 255, 255}));
+  ScreenCapture::CaptureScreenshot("");  // nothing
+  EXPECT_THROW(ScreenCapture::CaptureScreenshot(root / "shots" / "screen.png" / "x.png"), System::IOException);
+}
+
+}  // namespace
+}  // namespace Engine
