@@ -37,7 +37,7 @@ Scene& GetScene() {
       text->setFontSize(24);
       text->setAlignment(Engine::TextAlignmentOptions::Right);
       text->SetText(i % 2 == 0 ? "\xE6\x89\x80\xE6\x8C\x81\xE3\x82\xB3\xE3\x82\xA4\xE3\x83\xB3 {0}" : "Score {0}",
-                    static_cast<double>(100000 + i));
+                    static_cast<long long>(100000 + i));
       text->Rebuild();
       s->texts.push_back(text);
       s->copies.push_back(text->mesh());
@@ -70,7 +70,7 @@ void RebuildAll(Scene& s) {
 // Writes every text's number as the frame's (same digit count as the start).
 void SetNumber(Engine::Text* t, long long frame, int i) {
   t->SetText(i % 2 == 0 ? "\xE6\x89\x80\xE6\x8C\x81\xE3\x82\xB3\xE3\x82\xA4\xE3\x83\xB3 {0}" : "Score {0}",
-             static_cast<double>(100000 + (frame * 7 + i) % 900000));
+             static_cast<long long>(100000 + (frame * 7 + i) % 900000));
 }
 
 void BM_Texts_Unchanged(benchmark::State& state) {

@@ -17,6 +17,16 @@ bool g_DefaultFontMissing = false;
 
 // Appends the number: whole numbers without decimals, others in their shortest form, or
 // with `decimals` places when given.
+void AppendNumber(std::string& out, long long v, int decimals) {
+  char buffer[32];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
+  out.append(buffer, r.ptr);
+  if (decimals > 0) {
+    out += '.';
+    out.append(static_cast<std::size_t>(decimals), '0');
+  }
+}
+
 void AppendNumber(std::string& out, double v, int decimals) {
   char buffer[64];
   std::to_chars_result r{};
@@ -72,7 +82,11 @@ void Text::setText(std::string_view text) {
   Changed();
 }
 
-void Text::SetText(std::string_view format, double arg0) {
+void Text::SetText(std::string_view format, double arg0) { Format(format, arg0); }
+void Text::SetText(std::string_view format, long long arg0) { Format(format, arg0); }
+
+template <class Number>
+void Text::Format(std::string_view format, Number arg0) {
   std::string& out = m_Scratch;
   out.clear();
   std::size_t i = 0;

@@ -32,6 +32,9 @@ class Text : public Graphic {
   // The format with "{0}" (or "{0:Nn}", n decimals, n up to 9) replaced by the number; other
   // characters as they stand. Builds the text in place.
   void SetText(std::string_view format, double arg0);
+  // The same with a whole number, written exactly (decimals, when asked, are zeros).
+  void SetText(std::string_view format, long long arg0);
+  void SetText(std::string_view format, int arg0) { SetText(format, static_cast<long long>(arg0)); }
   void SetNumber(long long value);
   // UTF-8 characters handed over directly.
   void SetCharArray(std::span<const char> chars) { setText(std::string_view(chars.data(), chars.size())); }
@@ -97,6 +100,8 @@ class Text : public Graphic {
     Changed();
   }
   void Changed();
+  template <class Number>
+  void Format(std::string_view format, Number arg0);
   bool LayoutCurrent(Font* font, Rect rect) const;
 
   TextSettings Settings() const;

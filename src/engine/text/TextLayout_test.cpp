@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 #include "engine/text/Font.h"
@@ -284,6 +286,33 @@ TEST_F(LayoutTest, NoFontLaysOutNothingVisible) {
   layout.Layout(settings, Rect(0, 0, 100, 100), info);
   EXPECT_TRUE(info.vertices.empty());
   EXPECT_EQ(info.characterCount(), 3);
+}
+
+// Texts made of tag pieces, broken bytes and characters in every order: laid out in every
+// mode, the result stays consistent.
+TEST_F(LayoutTest, ArbitraryMarkupNeverBreaksTheLayout) {
+  const char* pieces[] = {"<", ">", "=", "/", "color", "size", "b", "br", "link", "sprite", " name=", "#ff0000", "#12",
+                          "\"", "'", "a", " ", "\xE6\x97\xA5", "\xE3\x80\x82", "\n", "\xFF", "\xE6\x97", "%", "+5",
+                          "-3", "200", "1e39", "\t", "\r"};
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1), length(0, 40);
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    for (std::size_t n = length(random); n > 0; --n) text += pieces[pick(random)];
+    settings.overflowMode = static_cast<TextOverflowModes>(round % 3);
+    settings.enableWordWrapping = round % 2 == 0;
+    settings.enableAutoSizing = round % 5 == 0;
+    settings.alignment = static_cast<TextAlignmentOptions>(round % 9);
+    Lay(text, Rect(0, 0, 40, 30));
+    ASSERT_EQ(info.vertices.size() % 4, 0u) << text;
+    ASSERT_EQ(info.indices.size(), info.vertices.size() / 4 * 6) << text;
+    for (const TextCharacterInfo& c : info.characterInfo) {
+      ASSERT_LT(c.lineNumber, info.lineCount()) << text;
+      ASSERT_LT(c.vertexIndex, static_cast<int>(info.vertices.size())) << text;
+      ASSERT_TRUE(std::isfinite(c.origin) && std::isfinite(c.baseLine)) << text;
+    }
+    for (int l = 0; l < info.linkCount(); ++l) EXPECT_LE(info.GetLinkID(l).size(), info.names.size());
+  }
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ TEST_F(TextTest, NumberAndFormatSetters) {
     text->SetText(c.format, c.value);
     EXPECT_EQ(text->text(), c.shown) << c.format;
   }
+  text->SetText("{0}", 9007199254740993LL);  // not a double
+  EXPECT_EQ(text->text(), "9007199254740993");
+  text->SetText("{0:N2} pt", 5);
+  EXPECT_EQ(text->text(), "5.00 pt");
+  text->SetText("{0}", -7);
+  EXPECT_EQ(text->text(), "-7");
   const char chars[] = {'4', '2'};
   text->SetCharArray(chars);
   EXPECT_EQ(text->text(), "42");
