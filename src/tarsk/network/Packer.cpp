@@ -11,8 +11,8 @@ std::string Packer::EncodeString(std::string_view raw) {
 }
 
 std::string Packer::DecodeString(std::string_view encrypted) {
-  const auto plain = DecodeByRijndael(Base64::Decode(encrypted));
-  return std::string(plain.begin() + static_cast<std::ptrdiff_t>(IV_LENGTH), plain.end());
+  // The same text as dropping the first IV_LENGTH bytes of DecodeByRijndael, without the copy.
+  return RijndaelCryptor::DecodeText(Base64::Decode(encrypted), GetKey().View());
 }
 
 std::vector<std::uint8_t> Packer::EncodeByRijndael(std::span<const std::uint8_t> data) {

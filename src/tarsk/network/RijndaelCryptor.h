@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,8 @@ class RijndaelCryptor {
   // that stands for the IV (so callers drop the first 16 bytes). Throws
   // System::CryptographicException for fewer than 32 bytes, partial blocks or bad padding.
   static std::vector<std::uint8_t> Decode(std::span<const std::uint8_t> encryptdata, std::string_view key);
+  // The plaintext alone, as text.
+  static std::string DecodeText(std::span<const std::uint8_t> encryptdata, std::string_view key);
 };
 
 }  // namespace Tarsk::Network
