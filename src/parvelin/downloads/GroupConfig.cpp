@@ -1,0 +1,71 @@
+#include "parvelin/downloads/GroupConfig.h"
+
+#include "engine/Application.h"
+#include "parvelin/base/SafePath.h"
+#include "system/Exceptions.h"
+
+namespace Parvelin {
+
+using Downloads::AccessLocationPtr;
+using Downloads::AccessPointPtr;
+
+const std::string& PlatformName::Get(const Platform& platform) const {
+  for (const auto& [p, name] : m_Table)
+    if (p == platform) return name;
+  throw System::InvalidOperationException("Not Found Platform :: " + platform);
+}
+
+std::string FilePathFormat::Format(const Platform& platform, const std::string& name, const std::string& hash) const {
+  std::string out;
+  for (std::size_t i = 0; i < m_Format.size(); ++i) {
+    if (m_Format[i] == '{' && i + 2 < m_Format.size() && m_Format[i + 2] == '}' && m_Format[i + 1] >= '0' &&
+        m_Format[i + 1] <= '2') {
+      const char which = m_Format[i + 1];
+      out += which == '0' ? m_Platform.Get(platform) : which == '1' ? name : hash;
+      i += 2;
+    } else {
+      out += m_Format[i];
+    }
+  }
+  return out;
+}
+
+AccessPointPtr InputUrlPath::Get(const Platform&) const { return std::make_shared<Downloads::NetworkAccessPoint>(m_Url); }
+
+AccessPointPtr PersistentDataPath::Get(const Platform&) const {
+  return std::make_shared<Downloads::FileSystemAccessPoint>(Engine::Application::persistentDataPath().string());
+}
+
+SubStorage::SubStorage(ServerPathPtr parent, std::string dirName) : m_Parent(std::move(parent)), m_DirName(std::move(dirName)) {
+  if (!SafePath::IsSafeRelativePath(m_DirName))
+    throw System::ArgumentException("A sub-storage needs a folder name inside its parent: '" + m_DirName + "'");
+}
+
+AccessPointPtr SubStorage::Get(const Platform& platform) const { return m_Parent->Get(platform)->ToAppend(m_DirName); }
+
+AccessPointPtr PlatformPath::Get(const Platform& platform) const {
+  const auto& name = m_Platform.Get(platform);
+  if (!SafePath::IsSafeName(name)) throw System::ArgumentException("Bad platform folder name: '" + name + "'");
+  return m_Parent->Get(platform)->ToAppend(name);
+}
+
+AccessLocationPtr SaveDataConfig::GetSaveFile(const Platform& platform) const {
+  return GetSaveStorage(platform)->ToLocation(m_FileName);
+}
+
+AccessLocationPtr SaveDataConfig::GetFileLocation(const Platform& platform, const std::string& name, const std::string& hash,
+                                                  const std::string& extension) const {
+  return GetSaveStorage(platform)->ToLocation(m_Formater.Format(platform, name, hash) + extension);
+}
+
+AccessLocationPtr GroupConfig::GetUrl(const Platform& platform, const std::string& name, const std::string& hash,
+                                      const std::string& extension) const {
+  return GetServer(platform)->ToLocation(GetName(platform, name, hash) + extension);
+}
+
+AccessLocationPtr GroupConfig::GetRemoteUrl(const Platform& platform, const std::string& name, const std::string& hash,
+                                            const std::string& extension) const {
+  return GetRemoteServer(platform)->ToLocation(GetName(platform, name, hash) + extension);
+}
+
+}  // namespace Parvelin

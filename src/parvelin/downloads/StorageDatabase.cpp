@@ -1,0 +1,257 @@
+#include "parvelin/downloads/StorageDatabase.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "parvelin/base/SafePath.h"
+#include "system/Exceptions.h"
+#include "system/Statics.h"
+
+namespace Parvelin::Downloads {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::function<void(const fs::path&)>& WriteHook() {
+  static std::function<void(const fs::path&)> hook;
+  return hook;
+}
+System::StaticReset s_reset([] { WriteHook() = nullptr; });
+
+std::string TextOf(const nlohmann::json& j, const char* key) {
+  if (!j.contains(key) || !j[key].is_string()) throw System::InvalidDataException(std::string("missing text ") + key);
+  return j[key].get<std::string>();
+}
+}  // namespace
+
+void StorageFileTable::SetWriteHook(std::function<void(const fs::path&)> hook) { WriteHook() = std::move(hook); }
+
+StorageFileTable StorageFileTable::Read(const fs::path& file) {
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  if (ec) throw System::IOException("Cannot read " + file.string());
+  if (size > kMaxFileBytes) throw System::InvalidDataException(file.string() + " is too large");
+  std::ifstream in(file, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), {}};
+  auto json = nlohmann::json::parse(text, nullptr, false);
+  if (!json.is_object() || !json.contains("m_list") || !json["m_list"].is_array())
+    throw System::InvalidDataException(file.string() + " is not a storage table");
+  StorageFileTable table;
+  for (const auto& row : json["m_list"]) {
+    if (!row.is_object()) throw System::InvalidDataException("bad row");
+    LocalBundleData data{TextOf(row, "m_key"), TextOf(row, "m_path"), TextOf(row, "m_hash"), 0};
+    if (!row.contains("m_crc") || !row["m_crc"].is_number_unsigned() || row["m_crc"].get<std::uint64_t>() > 0xffffffffu)
+      throw System::InvalidDataException("bad m_crc");
+    data.m_crc = row["m_crc"].get<std::uint32_t>();
+    table.m_list.push_back(std::move(data));
+  }
+  return table;
+}
+
+void StorageFileTable::Write(const fs::path& file) const {
+  auto list = nlohmann::json::array();
+  for (const auto& d : m_list) list.push_back({{"m_key", d.m_key}, {"m_path", d.m_path}, {"m_hash", d.m_hash}, {"m_crc", d.m_crc}});
+  const std::string text = nlohmann::json{{"m_list", std::move(list)}}.dump(4);
+  std::error_code ec;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  const fs::path temp = file.string() + ".tmp";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw System::IOException("Cannot write " + temp.string());
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const auto n = ::write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  const bool ok = done == text.size() && ::fsync(fd) == 0;
+  ::close(fd);
+  if (!ok) {
+    fs::remove(temp, ec);
+    throw System::IOException("Cannot write " + temp.string());
+  }
+  if (WriteHook()) WriteHook()(temp);
+  fs::rename(temp, file, ec);
+  if (ec) throw System::IOException("Cannot replace " + file.string() + ": " + ec.message());
+  // The rename itself reaches the device with the folder.
+  if (const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+std::optional<fs::path> StorageDatabase::Locate(const std::string& name, const std::string& hash) const {
+  if (m_Config == nullptr) return std::nullopt;
+  const auto relative = m_Config->GetSaveName(m_Platform, name, hash) + m_Extension;
+  if (!SafePath::IsSafeRelativePath(relative)) return std::nullopt;
+  auto path = m_SaveDirRoot / relative;
+  if (!SafePath::IsInside(m_SaveDirRoot, path)) return std::nullopt;
+  return path;
+}
+
+AccessLocationPtr StorageDatabase::GetSaveLocation(const CachableBundle& bundle) const {
+  auto path = Locate(bundle.Name, bundle.Hash);
+  return path ? std::make_shared<FileLocation>(path->string()) : nullptr;
+}
+
+bool StorageDatabase::IsBreak(const CachedFileData& data, const CachableBundle& bundle) const {
+  std::error_code ec;
+  if (!data.File || !fs::is_regular_file(*data.File, ec)) return true;
+  return static_cast<std::int64_t>(fs::file_size(*data.File, ec)) != bundle.PreviewSize;
+}
+
+bool StorageDatabase::HasStorage(const CachableBundle& bundle) const {
+  auto it = m_RuntimeTable.find(bundle.Identifier);
+  return it != m_RuntimeTable.end() && !IsBreak(it->second, bundle) && it->second.BundleInfo.IsMatchVersion(bundle);
+}
+
+ResultCode StorageDatabase::Save(const FileInfo& fileInfo, const CachableBundle& bundle) {
+  const auto info = FileInfo::Of(fileInfo.fullName);
+  if (!info.exists) return ParvelinResult::FileNotFound(fileInfo.fullName);
+  if (info.length != bundle.PreviewSize) return ParvelinResult::FileCheckError(info.length, bundle.PreviewSize);
+  auto location = Locate(bundle.Name, bundle.Hash);
+  if (!location) return ParvelinResult::ClientError("Refused bundle name: " + bundle.Name);
+  // A broken copy fetched again lies where the new one is: keep the file just verified.
+  auto previous = m_RuntimeTable.find(bundle.Identifier);
+  if (previous != m_RuntimeTable.end() && previous->second.File == location) {
+    m_RuntimeTable.erase(previous);
+    std::erase(m_Order, bundle.Identifier);
+  } else {
+    const auto deleted = Delete(bundle);
+    if (deleted.IsError()) return deleted;
+  }
+  m_RuntimeTable[bundle.Identifier] = {{bundle.Identifier, bundle.Name, bundle.Hash, bundle.Crc}, location};
+  m_Order.push_back(bundle.Identifier);
+  Apply();
+  return ParvelinResult::Success();
+}
+
+ResultCode StorageDatabase::Delete(const CachableBundle& bundle) {
+  auto it = m_RuntimeTable.find(bundle.Identifier);
+  if (it == m_RuntimeTable.end()) return ParvelinResult::NotFoundSaveData(bundle.Identifier);
+  auto file = it->second.File;
+  m_RuntimeTable.erase(it);
+  std::erase(m_Order, bundle.Identifier);
+  Apply();
+  std::error_code ec;
+  if (!file || !fs::is_regular_file(*file, ec)) return ParvelinResult::FileNotFound(file ? file->string() : bundle.Name);
+  RemoveInside(*file);
+  return ParvelinResult::Success();
+}
+
+bool StorageDatabase::RemoveInside(const fs::path& path) const {
+  if (!SafePath::IsInside(m_SaveDirRoot, path)) return false;
+  std::error_code ec;
+  return fs::remove(path, ec);
+}
+
+void StorageDatabase::Apply() {
+  StorageFileTable table;
+  for (const auto& id : m_Order) table.m_list.push_back(m_RuntimeTable.at(id).BundleInfo);
+  table.Write(m_VersionFile);
+}
+
+void StorageDatabase::CleanUp() {
+  m_RuntimeTable.clear();
+  m_Order.clear();
+  std::error_code ec;
+  if (fs::is_directory(m_SaveDirRoot, ec)) {
+    for (const auto& entry : fs::directory_iterator(m_SaveDirRoot, ec)) fs::remove_all(entry.path(), ec);
+  }
+  Apply();
+}
+
+Engine::Coroutine StorageDatabase::Initialize(Platform platform, const GroupConfig& config, std::string extension) {
+  m_Platform = std::move(platform);
+  m_Config = &config;
+  m_Extension = std::move(extension);
+  const auto storage = config.GetSaveStorage(m_Platform);
+  const auto versionFile = config.GetSaveData(m_Platform);
+  m_SaveDirRoot = fs::path(storage->Path()).lexically_normal();
+  m_VersionFile = versionFile->FullPath();
+  if (m_SaveDirRoot.filename().empty()) m_SaveDirRoot = m_SaveDirRoot.parent_path();
+  m_RuntimeTable.clear();
+  m_Order.clear();
+  std::error_code ec;
+  if (!fs::exists(m_VersionFile, ec)) co_return;
+  try {
+    auto table = StorageFileTable::Read(m_VersionFile);
+    for (auto& record : table.m_list) {
+      if (m_RuntimeTable.contains(record.m_key)) throw System::InvalidDataException("identifier twice: " + record.m_key);
+      auto file = Locate(record.m_path, record.m_hash);
+      if (!file || !fs::is_regular_file(*file, ec)) continue;
+      const std::string key = record.m_key;
+      m_Order.push_back(key);
+      m_RuntimeTable[key] = {std::move(record), file};
+    }
+  } catch (const std::exception&) {
+    m_RuntimeTable.clear();
+    m_Order.clear();
+  }
+  co_yield nullptr;
+}
+
+Engine::Coroutine StorageDatabase::Flush() {
+  std::error_code ec;
+  std::erase_if(m_Order, [&](const std::string& id) {
+    const auto& data = m_RuntimeTable.at(id);
+    if (data.File && fs::is_regular_file(*data.File, ec)) return false;
+    m_RuntimeTable.erase(id);
+    return true;
+  });
+  Apply();
+  co_yield nullptr;
+
+  std::set<fs::path> claimed;
+  for (const auto& [id, data] : m_RuntimeTable)
+    if (data.File) claimed.insert(data.File->lexically_normal());
+  std::vector<fs::path> orphans;
+  const auto table = m_VersionFile.lexically_normal();
+  const auto tableTemp = fs::path(m_VersionFile.string() + ".tmp").lexically_normal();
+  if (fs::is_directory(m_SaveDirRoot, ec)) {
+    for (auto it = fs::recursive_directory_iterator(m_SaveDirRoot, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+      const auto path = it->path().lexically_normal();
+      if (it->is_regular_file(ec) && path.string().ends_with(m_Extension) && !claimed.contains(path) && path != table &&
+          path != tableTemp)
+        orphans.push_back(path);
+    }
+  }
+  for (const auto& path : orphans) RemoveInside(path);
+  co_yield nullptr;
+
+  // Empty folders, deepest first; the cache folder itself stays.
+  std::vector<fs::path> folders;
+  if (fs::is_directory(m_SaveDirRoot, ec)) {
+    for (auto it = fs::recursive_directory_iterator(m_SaveDirRoot, ec); it != fs::recursive_directory_iterator(); it.increment(ec))
+      if (it->is_directory(ec)) folders.push_back(it->path());
+  }
+  std::sort(folders.begin(), folders.end(), [](const fs::path& a, const fs::path& b) { return a.string().size() > b.string().size(); });
+  for (const auto& folder : folders)
+    if (SafePath::IsInside(m_SaveDirRoot, folder) && fs::is_empty(folder, ec)) fs::remove(folder, ec);
+  co_yield nullptr;
+}
+
+std::vector<LocalBundleData> StorageDatabase::GetCachedList() const {
+  std::vector<LocalBundleData> list;
+  for (const auto& id : m_Order) list.push_back(m_RuntimeTable.at(id).BundleInfo);
+  return list;
+}
+
+std::string StorageDatabase::GetVersion(const CachableBundle& bundle) const {
+  auto it = m_RuntimeTable.find(bundle.Identifier);
+  return it == m_RuntimeTable.end() ? std::string() : it->second.BundleInfo.m_hash;
+}
+
+std::string StorageDatabase::ToString() const {
+  std::string text;
+  for (const auto& id : m_Order) text += m_RuntimeTable.at(id).BundleInfo.ToString() + "\n";
+  return text;
+}
+
+}  // namespace Parvelin::Downloads

@@ -1,0 +1,102 @@
+#pragma once
+// The storage database: which version of each bundle the cache folder holds. The table is
+// kept in memory by bundle identifier and rewritten whole after every change, as the
+// storage table file (JSON), through a temporary file that is flushed and renamed over the
+// old one, so a crash while writing leaves the previous table.
+//
+// Every file it deletes lies inside the cache folder; names that would leave it are refused.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Enumerator.h"
+#include "parvelin/downloads/GroupConfig.h"
+#include "parvelin/downloads/LoadJob.h"
+#include "parvelin/downloads/ResultCode.h"
+
+namespace Parvelin::Downloads {
+
+// A bundle as the manifest describes it.
+struct CachableBundle {
+  std::string Identifier;
+  std::string Name;
+  std::string Hash;
+  std::uint32_t Crc = 0;
+  std::int64_t PreviewSize = 0;
+};
+
+struct LocalBundleData {
+  std::string m_key;
+  std::string m_path;
+  std::string m_hash;
+  std::uint32_t m_crc = 0;
+  bool IsMatchKey(const std::string& key) const { return key == m_key; }
+  bool IsMatchVersion(const CachableBundle& bundle) const { return m_hash == bundle.Hash && m_crc == bundle.Crc; }
+  std::string ToString() const { return m_key + "[" + m_hash + "](" + std::to_string(m_crc) + ")"; }
+};
+
+// The storage table file: {"m_list": [{"m_key", "m_path", "m_hash", "m_crc"}, ...]}.
+class StorageFileTable {
+ public:
+  static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
+  std::vector<LocalBundleData> m_list;
+
+  // Throws on an unreadable or malformed file (InvalidDataException, IOException).
+  static StorageFileTable Read(const std::filesystem::path& file);
+  // Writes "<file>.tmp", flushes it to the device and renames it over `file`. Throws
+  // IOException; the previous file is then untouched.
+  void Write(const std::filesystem::path& file) const;
+  // Called between the flush of the temporary file and the rename (tests inject crashes).
+  static void SetWriteHook(std::function<void(const std::filesystem::path& temp)> hook);
+};
+
+class StorageDatabase {
+ public:
+  StorageDatabase() = default;
+
+  // Reads the table file; records whose file is gone are dropped, an unreadable table starts
+  // empty. Ends one frame later (at once when there is no table file).
+  Engine::Coroutine Initialize(Platform platform, const GroupConfig& config, std::string extension);
+
+  // None for a bundle whose name or hash would leave the cache folder.
+  AccessLocationPtr GetSaveLocation(const CachableBundle& bundle) const;
+  bool HasStorage(const CachableBundle& bundle) const;
+  ResultCode Save(const FileInfo& fileInfo, const CachableBundle& bundle);
+  ResultCode Delete(const CachableBundle& bundle);
+  void CleanUp();
+  // Drops records without files, deletes bundle files no record claims and empty folders;
+  // four steps one frame apart.
+  Engine::Coroutine Flush();
+  std::vector<LocalBundleData> GetCachedList() const;
+  std::string GetVersion(const CachableBundle& bundle) const;
+  std::string ToString() const;
+  void Dispose() { m_RuntimeTable.clear(); }
+
+  const std::filesystem::path& SaveDirRoot() const { return m_SaveDirRoot; }
+  const std::filesystem::path& VersionFile() const { return m_VersionFile; }
+
+ private:
+  struct CachedFileData {
+    LocalBundleData BundleInfo;
+    std::optional<std::filesystem::path> File;
+  };
+  std::optional<std::filesystem::path> Locate(const std::string& name, const std::string& hash) const;
+  bool IsBreak(const CachedFileData& data, const CachableBundle& bundle) const;
+  void Apply();
+  bool RemoveInside(const std::filesystem::path& path) const;
+
+  Platform m_Platform;
+  const GroupConfig* m_Config = nullptr;
+  std::string m_Extension;
+  std::filesystem::path m_SaveDirRoot;
+  std::filesystem::path m_VersionFile;
+  std::map<std::string, CachedFileData> m_RuntimeTable;
+  std::vector<std::string> m_Order;  // identifiers in insertion order
+};
+
+}  // namespace Parvelin::Downloads

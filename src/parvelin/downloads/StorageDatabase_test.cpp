@@ -1,0 +1,176 @@
+#include "parvelin/downloads/StorageDatabase.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "EngineFixture.h"
+
+namespace {
+
+using namespace Parvelin;
+using namespace Parvelin::Downloads;
+namespace fs = std::filesystem;
+
+class StorageDatabaseTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    Testing::EngineTest::SetUp();
+    auto storage = std::make_shared<SubStorage>(std::make_shared<PersistentDataPath>(), "bundles");
+    PlatformName names(std::vector<std::pair<Platform, std::string>>{{"Android", "Android"}});
+    config = std::make_unique<GroupConfig>("assets", "buildmap", std::make_shared<InputUrlPath>("http://127.0.0.1:1/server"),
+                                           std::make_shared<InputUrlPath>("http://127.0.0.1:1/remote"),
+                                           FilePathFormat("{0}/{1}_{2}", names),
+                                           SaveDataConfig("storage.json", storage, FilePathFormat("{1}/{2}", names)));
+    Init();
+  }
+  void Init() {
+    db = StorageDatabase();
+    auto routine = db.Initialize("Android", *config, ".bundle");
+    while (routine.MoveNext()) Frames();
+  }
+  void RunFlush() {
+    auto routine = db.Flush();
+    while (routine.MoveNext()) Frames();
+  }
+  CachableBundle Bundle(const std::string& id, const std::string& hash, std::int64_t size = 4) {
+    return {id, "ui/" + id, hash, 7, size};
+  }
+  FileInfo Put(const CachableBundle& b, const std::string& bytes = "data") {
+    const auto path = db.GetSaveLocation(b)->FullPath();
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path) << bytes;
+    return FileInfo::Of(path);
+  }
+  fs::path Cache() const { return root / "persistent" / "bundles"; }
+
+  std::unique_ptr<GroupConfig> config;
+  StorageDatabase db;
+};
+
+TEST_F(StorageDatabaseTest, SavesVersionsAndAnswersWhatIsCached) {
+  EXPECT_EQ(db.SaveDirRoot(), Cache());
+  const auto v1 = Bundle("title", "h1");
+  EXPECT_EQ(db.GetSaveLocation(v1)->FullPath(), (Cache() / "ui" / "title" / "h1.bundle").string());
+  EXPECT_EQ(db.Save(Put(v1), v1), ParvelinResult::Success());
+  EXPECT_TRUE(db.HasStorage(v1));
+  EXPECT_EQ(db.GetVersion(v1), "h1");
+  auto sizeChanged = v1;
+  sizeChanged.PreviewSize = 5;
+  EXPECT_FALSE(db.HasStorage(sizeChanged));
+  auto crcChanged = v1;
+  crcChanged.Crc = 8;
+  EXPECT_FALSE(db.HasStorage(crcChanged));
+
+  const auto v2 = Bundle("title", "h2");
+  const auto wrong = Put(v2, "toolong");
+  EXPECT_EQ(db.Save(wrong, v2).Code(), ParvelinResult::Code::FileCheckError);
+  EXPECT_EQ(db.GetVersion(v1), "h1");
+  EXPECT_EQ(db.Save(Put(v2), v2), ParvelinResult::Success());
+  EXPECT_FALSE(fs::exists(Cache() / "ui" / "title" / "h1.bundle"));  // the old version is gone
+  EXPECT_TRUE(db.HasStorage(v2));
+  EXPECT_EQ(db.GetCachedList().size(), 1u);
+
+  // A broken copy fetched again at the same place keeps the new file.
+  EXPECT_EQ(db.Save(Put(v2), v2), ParvelinResult::Success());
+  EXPECT_TRUE(db.HasStorage(v2));
+
+  EXPECT_EQ(db.Delete(Bundle("none", "h")).Code(), ParvelinResult::Code::NotFoundSaveData);
+  EXPECT_EQ(db.Save(FileInfo::Of((root / "nofile").string()), v2).Code(), ParvelinResult::Code::FileNotFound);
+  EXPECT_EQ(db.Delete(v2), ParvelinResult::Success());
+  EXPECT_FALSE(db.HasStorage(v2));
+  EXPECT_FALSE(fs::exists(Cache() / "ui" / "title" / "h2.bundle"));
+}
+
+TEST_F(StorageDatabaseTest, InitializeKeepsRecordsWithFilesAndSurvivesABadTable) {
+  const auto a = Bundle("a", "h"), b = Bundle("b", "h");
+  db.Save(Put(a), a);
+  db.Save(Put(b), b);
+  fs::remove(db.GetSaveLocation(b)->FullPath());
+  Init();
+  EXPECT_TRUE(db.HasStorage(a));
+  EXPECT_FALSE(db.HasStorage(b));
+
+  for (const char* bad : {"{", R"({"m_list":[{"m_key":"a"}]})", R"({"m_list":[{"m_key":"a","m_path":"ui/a","m_hash":"h","m_crc":-1}]})"}) {
+    std::ofstream(db.VersionFile()) << bad;
+    Init();
+    EXPECT_TRUE(db.GetCachedList().empty()) << bad;
+  }
+}
+
+TEST_F(StorageDatabaseTest, FlushDeletesUnclaimedBundlesAndEmptyFolders) {
+  const auto a = Bundle("a", "h");
+  db.Save(Put(a), a);
+  fs::create_directories(Cache() / "old" / "deep");
+  std::ofstream(Cache() / "old" / "deep" / "x.bundle") << "orphan";
+  std::ofstream(Cache() / "notes.txt") << "other extension";
+  RunFlush();
+  EXPECT_TRUE(db.HasStorage(a));
+  EXPECT_FALSE(fs::exists(Cache() / "old"));
+  EXPECT_TRUE(fs::exists(Cache() / "notes.txt"));
+  EXPECT_TRUE(fs::exists(db.VersionFile()));
+
+  db.CleanUp();
+  EXPECT_TRUE(db.GetCachedList().empty());
+  EXPECT_EQ(StorageFileTable::Read(db.VersionFile()).m_list.size(), 0u);
+  EXPECT_FALSE(fs::exists(db.GetSaveLocation(a)->FullPath()));
+  EXPECT_TRUE(fs::exists(root / "persistent"));
+}
+
+TEST_F(StorageDatabaseTest, NamesThatLeaveTheCacheAreRefused) {
+  fs::create_directories(root / "persistent");
+  std::ofstream(root / "persistent" / "keep.bundle") << "keep";
+  for (const char* name : {"../keep", "/etc/passwd", "a\\b", "C:x", "..", "ui/../../keep"}) {
+    CachableBundle bad{"bad", name, "h", 0, 4};
+    EXPECT_EQ(db.GetSaveLocation(bad), nullptr) << name;
+    EXPECT_EQ(db.Save(FileInfo::Of((root / "persistent" / "keep.bundle").string()), bad).Code(),
+              ParvelinResult::Code::ClientErrorStart)
+        << name;
+  }
+  EXPECT_TRUE(fs::exists(root / "persistent" / "keep.bundle"));
+  EXPECT_THROW(SubStorage(std::make_shared<PersistentDataPath>(), ""), System::ArgumentException);
+  EXPECT_THROW(SubStorage(std::make_shared<PersistentDataPath>(), ".."), System::ArgumentException);
+  EXPECT_THROW(PlatformName().Get("Android"), System::InvalidOperationException);
+}
+
+TEST_F(StorageDatabaseTest, AFailureBeforeTheRenameKeepsThePreviousTable) {
+  const auto a = Bundle("a", "h"), b = Bundle("b", "h");
+  db.Save(Put(a), a);
+  StorageFileTable::SetWriteHook([](const fs::path&) { throw System::IOException("crash"); });
+  EXPECT_THROW(db.Save(Put(b), b), System::IOException);
+  StorageFileTable::SetWriteHook(nullptr);
+  const auto table = StorageFileTable::Read(db.VersionFile());
+  ASSERT_EQ(table.m_list.size(), 1u);
+  EXPECT_EQ(table.m_list[0].m_key, "a");
+  Init();
+  EXPECT_TRUE(db.HasStorage(a));
+}
+
+TEST_F(StorageDatabaseTest, KillingAWriterMidFlushLosesNoTable) {
+  const auto file = root / "table.json";
+  StorageFileTable small, large;
+  small.m_list.push_back({"only", "ui/only", "h", 1});
+  for (int i = 0; i < 20000; ++i) large.m_list.push_back({"k" + std::to_string(i), "ui/k", "h", 2});
+  small.Write(file);
+  for (int round = 0; round < 5; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) {
+        large.Write(file);
+        small.Write(file);
+      }
+    }
+    ::usleep(static_cast<useconds_t>(20000 + round * 7000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const auto read = StorageFileTable::Read(file);
+    EXPECT_TRUE(read.m_list.size() == 1 || read.m_list.size() == 20000) << read.m_list.size();
+  }
+}
+
+}  // namespace
