@@ -11,6 +11,7 @@
 // Movement runs in LateUpdate on unscaled time.
 
 #include "engine/Behaviour.h"
+#include "engine/controls/Scrollbar.h"
 #include "engine/Math.h"
 #include "engine/events/EventHandlers.h"
 #include "system/Event.h"
@@ -18,7 +19,6 @@
 namespace Engine {
 
 class RectTransform;
-class Scrollbar;
 
 class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,

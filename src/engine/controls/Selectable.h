@@ -10,12 +10,12 @@
 #include "engine/Math.h"
 #include "engine/events/EventHandlers.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace Engine {
 
 class Animator;
-class Graphic;
-class Image;
 
 struct ColorBlock {
   Color normalColor{1, 1, 1, 1};

@@ -1,6 +1,5 @@
 #include "engine/controls/Toggle.h"
 
-#include "engine/controls/ToggleGroup.h"
 #include "engine/events/EventData.h"
 #include "engine/ui/Graphic.h"
 

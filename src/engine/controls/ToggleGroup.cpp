@@ -1,8 +1,7 @@
-#include "engine/controls/ToggleGroup.h"
+#include "engine/controls/Toggle.h"
 
 #include <algorithm>
 
-#include "engine/controls/Toggle.h"
 #include "system/Exceptions.h"
 
 namespace Engine {

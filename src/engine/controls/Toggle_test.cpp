@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Renderers.h"
-#include "engine/controls/ToggleGroup.h"
 #include "engine/events/testing/UiTestScene.h"
 
 namespace {
