@@ -187,13 +187,13 @@ const TextInfo& Text::textInfo() {
   return m_Info;
 }
 
-float Text::preferredWidth() {
+float Text::preferredWidth() const {
   Font* f = font();
   m_Layout.SetSource(m_text, m_isRichText, f != nullptr ? f : defaultFont());
   return m_Layout.PreferredWidth(Settings());
 }
 
-float Text::preferredHeight() {
+float Text::preferredHeight() const {
   Font* f = font();
   m_Layout.SetSource(m_text, m_isRichText, f != nullptr ? f : defaultFont());
   return m_Layout.PreferredHeight(Settings(), GetPixelAdjustedRect().width);

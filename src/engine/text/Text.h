@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/layout/ILayoutElement.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
@@ -21,7 +22,7 @@ namespace Engine {
 class Camera;
 class Font;
 
-class Text : public Graphic {
+class Text : public Graphic, public ILayoutElement {
  public:
   Text() = default;
   Text(const Text& other);
@@ -73,9 +74,12 @@ class Text : public Graphic {
   float alpha() const { return color().a; }
   void setAlpha(float a);
 
-  // Size the current text needs: width unwrapped, height wrapped at the rectangle's width.
-  float preferredWidth();
-  float preferredHeight();
+  // Size the current text needs: width unwrapped, height wrapped at the rectangle's width
+  // (what layout groups and size fitters ask of it).
+  float minWidth() const override { return 0.0f; }
+  float preferredWidth() const override;
+  float minHeight() const override { return 0.0f; }
+  float preferredHeight() const override;
   // The same for another text in this component's settings (the current text stays).
   Vector2 GetPreferredValues(std::string_view text);
 
@@ -122,7 +126,7 @@ class Text : public Graphic {
   bool m_isRichText = true;
   int m_maxVisibleCharacters = -1;
 
-  TextLayout m_Layout;
+  mutable TextLayout m_Layout;  // measuring reuses the parse
   TextInfo m_Info;
   bool m_LayoutValid = false;
   TextSettings m_LaidSettings;

@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/layout/ContentSizeFitter.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
@@ -114,6 +115,22 @@ TEST_F(TextTest, PreferredSizes) {
   EXPECT_EQ(text->textInfo().lineCount(), 2);
   text->setMargin({5, 0, 5, 0});
   EXPECT_FLOAT_EQ(text->preferredWidth(), 55.0f);
+}
+
+TEST_F(TextTest, ASizeFitterFollowsTheText) {
+  Text* text = MakeText({30, 100});
+  text->setText("aaaa bbbb");
+  auto* fitter = text->sceneObject()->AddComponent<ContentSizeFitter>();
+  fitter->setHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+  fitter->setVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  Frames(1);
+  auto* rect = static_cast<RectTransform*>(text->transform());
+  EXPECT_FLOAT_EQ(rect->rect().width, 45.0f);
+  EXPECT_FLOAT_EQ(rect->rect().height, 10.0f);
+  text->setText("aaaa bbbb\ncc");
+  Frames(1);
+  EXPECT_FLOAT_EQ(rect->rect().height, 20.0f);
+  EXPECT_EQ(text->textInfo().lineCount(), 2);
 }
 
 TEST_F(TextTest, LinkUnderAScreenPoint) {
