@@ -164,6 +164,15 @@ std::string NetworkEngine::Create(bool isPost, const std::string& userId, const 
   return signature;
 }
 
+std::string NetworkEngine::ConvertHeaderToJsonLike(const HeaderList& headers) {
+  std::string text;
+  for (const auto& [name, value] : headers) {
+    if (!text.empty()) text += '\n';
+    text.append(name).append(": ").append(value);
+  }
+  return text;
+}
+
 SecretText NetworkEngine::GetSignatureSecretKey() { return NetworkSecrets::SignatureSecret(); }
 
 }  // namespace Tarsk::Network

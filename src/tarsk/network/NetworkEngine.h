@@ -81,6 +81,8 @@ class NetworkEngine {
   static std::string Create(bool isPost, const std::string& userId, const std::string& clientVersion,
                             const std::string& timeStamp, const std::string& jsonData);
   static SecretText GetSignatureSecretKey();
+  // One line "{name}: {value}" per header, joined by "\n", in order (diagnostics).
+  static std::string ConvertHeaderToJsonLike(const HeaderList& headers);
 
   const std::string& ThisSignature() const { return m_ThisSignature; }
   const std::string& LastSignature() const { return m_LastSignature; }

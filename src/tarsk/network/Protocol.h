@@ -8,11 +8,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "system/Event.h"
 #include "tarsk/boot/IServerConfig.h"
 #include "tarsk/data/enums/RESULT_CODE.h"
 #include "tarsk/data/records/FuncId.h"
+#include "tarsk/data/records/RecordJson.h"
 #include "tarsk/network/NetworkEngine.h"
 #include "tarsk/network/ProtocolNotifyEvents.h"
 
@@ -50,6 +52,12 @@ class Protocol {
 
   // Queues a request; `jsonData` is the call's parameter record as JSON ("{}" without fields).
   static void OnSent(FuncId funcId, std::string method, std::string uri, std::string jsonData);
+  // The same with a parameter record, written by the records' JSON writer.
+  template <class T>
+    requires(!std::is_convertible_v<const T&, std::string>)
+  static void OnSent(FuncId funcId, std::string method, std::string uri, const T& sendParam) {
+    OnSent(funcId, std::move(method), std::move(uri), WriteJson(sendParam));
+  }
   // Sends one request at once outside the queue and returns it for the caller to poll and
   // dispose. The queue and the engine's current request stay as they were.
   static std::shared_ptr<Network::UWPRequest> SendRequest(FuncId funcId, std::string method, std::string uri,

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "tarsk/network/LogRedaction.h"
+#include "tarsk/network/NetworkEngine.h"
+#include "tarsk/network/Protocol.h"
+#include "tarsk/network/ServerTypeExtensions.h"
 #include "tarsk/network/testing/FakeHttpClient.h"
 
 namespace {
@@ -44,7 +47,9 @@ TEST(UWPRequestTest, GetHasNoUploadPostKeepsItsBytesAndARefusedUrlFailsAsNetwork
   HttpClient::Set(http);
   RequestData post(Tarsk::FuncId::USER_UPDATE, "POST", "/api/user_update", R"({"a":1})");
   RequestData get(Tarsk::FuncId::HOME, "GET", "/api/home", R"({"a":1})");
-  EXPECT_FALSE(RequestData(Tarsk::FuncId::HOME, "post", "/x", "{}").IsPost());
+  const RequestData lowerCase(Tarsk::FuncId::HOME, "post", "/x", "{}");
+  EXPECT_FALSE(lowerCase.IsPost());
+  EXPECT_TRUE(post.IsPost());
 
   auto first = UWPRequest::Post("https://a.example", post, 15);
   auto second = UWPRequest::Post("https://a.example", post, 15);
@@ -85,6 +90,40 @@ TEST(LogRedactionTest, SecretValuesAreMaskedAndLongTextsCut) {
   EXPECT_TRUE(cut.ends_with("... (2008 bytes)")) << cut;
   // Cut at a character boundary.
   EXPECT_EQ(RedactForLog("ああああ", 4), "あ... (12 bytes)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NetworkEngineDiagnostics, HeadersAsLinesAndHandServers) {
+  EXPECT_EQ(Tarsk::Network::NetworkEngine::ConvertHeaderToJsonLike({{"A", "1"}, {"B", ""}}), "A: 1\nB: ");
+  EXPECT_EQ(Tarsk::Network::NetworkEngine::ConvertHeaderToJsonLike({}), "");
+  struct Config final : Tarsk::IServerConfig {
+    explicit Config(std::string id) : id(std::move(id)) {}
+    std::string Identifier() const override { return id; }
+    bool IsDebug() const override { return false; }
+    std::string Api() const override { return {}; }
+    std::string Cdn() const override { return {}; }
+    std::string Maintenance() const override { return {}; }
+    std::string Inquiry() const override { return {}; }
+    std::string AlbumCdn() const override { return {}; }
+    std::string AlbumCdnEncryptKey() const override { return {}; }
+    std::string id;
+  };
+  EXPECT_TRUE(Tarsk::ServerTypeExtensions::IsHandServer(Config("dev-hand-1")));
+  EXPECT_FALSE(Tarsk::ServerTypeExtensions::IsHandServer(Config("Hand")));
+  EXPECT_FALSE(Tarsk::ServerTypeExtensions::IsHandServer(Config("production")));
+}
+
+TEST(ProtocolOnSent, ARecordIsQueuedAsItsJson) {
+  Tarsk::ProtocolData::MaterialItem item;
+  item.master_item_id = 5;
+  item.amount = 2;
+  Tarsk::Protocol::OnSent(Tarsk::FuncId::CARD_REINFORCE, "POST", "/api/card_reinforce", item);
+  ASSERT_EQ(Tarsk::Protocol::Engine().QueueCount(), 1u);
+  EXPECT_EQ(Tarsk::Protocol::Engine().Queue()[0]->JsonData, Tarsk::WriteJson(item));
+  EXPECT_NE(Tarsk::Protocol::Engine().Queue()[0]->JsonData.find("\"master_item_id\":5"), std::string::npos);
 }
 
 }  // namespace
