@@ -92,13 +92,23 @@ void EventSystem::SetSelectedGameObject(SceneObject* selected, BaseEventData* po
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& raycastResults) {
   raycastResults.clear();
-  // Raycasters may be enabled or disabled by what they hit: walk a copy.
-  const std::vector<Ref<BaseRaycaster>> raycasters = BaseRaycaster::All();
+  // Raycasters may be enabled or disabled by what they hit: walk a copy (kept for reuse).
+  std::vector<Ref<BaseRaycaster>> raycasters = std::move(m_Raycasters);
+  raycasters.assign(BaseRaycaster::All().begin(), BaseRaycaster::All().end());
   for (const auto& r : raycasters) {
     BaseRaycaster* raycaster = r.Get();
     if (raycaster != nullptr && raycaster->isActiveAndEnabled()) raycaster->Raycast(eventData, raycastResults);
   }
-  std::stable_sort(raycastResults.begin(), raycastResults.end(), HitBefore);
+  m_Raycasters = std::move(raycasters);
+  m_Raycasters.clear();
+  // Stable: equal hits keep the raycasters' order. Few hits are sorted in place.
+  if (raycastResults.size() <= 32) {
+    for (std::size_t i = 1; i < raycastResults.size(); ++i)
+      for (std::size_t j = i; j > 0 && HitBefore(raycastResults[j], raycastResults[j - 1]); --j)
+        std::swap(raycastResults[j], raycastResults[j - 1]);
+  } else {
+    std::stable_sort(raycastResults.begin(), raycastResults.end(), HitBefore);
+  }
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

@@ -80,6 +80,7 @@ class EventSystem : public Behaviour {
   bool m_Selecting = false;
   std::vector<std::unique_ptr<PointerEventData>> m_Pointers;
   std::vector<RaycastResult> m_Hits;  // scratch
+  std::vector<Ref<BaseRaycaster>> m_Raycasters;  // scratch
 };
 
 }  // namespace Engine

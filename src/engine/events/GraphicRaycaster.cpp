@@ -1,5 +1,6 @@
 #include "engine/events/GraphicRaycaster.h"
 
+#include "engine/Transform.h"
 #include "engine/events/EventData.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -31,12 +32,25 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   if (mine == nullptr) return;
   Camera* camera = mine->eventCamera();
   const Vector2 point = eventData.position;
-  // The graphics as last drawn; a graphic not drawn yet takes no hits.
+  // The graphics as last drawn; a graphic not drawn yet takes no hits. Siblings share their
+  // raycaster: the last parent's answer is kept.
+  const Transform* lastParent = nullptr;
+  bool lastParentServed = false;
   for (const DrawnGraphic& drawn : UIFrame::drawnGraphics()) {
     Graphic* g = drawn.graphic.Get();
     if (g == nullptr || !g->raycastTarget() || g->depth() < 0 || !g->isActiveAndEnabled()) continue;
-    if (g->sceneObject()->GetComponentInParent<GraphicRaycaster>() != this) continue;
     if (!g->Raycast(point, camera)) continue;
+    bool served = false;
+    if (const GraphicRaycaster* own = g->sceneObject()->GetComponent<GraphicRaycaster>()) {
+      served = own == this;
+    } else if (const Transform* parent = g->transform()->parent()) {
+      if (parent != lastParent) {
+        lastParent = parent;
+        lastParentServed = parent->sceneObject()->GetComponentInParent<GraphicRaycaster>() == this;
+      }
+      served = lastParentServed;
+    }
+    if (!served) continue;
     RaycastResult r;
     r.gameObject = g->sceneObject();
     r.module = this;
