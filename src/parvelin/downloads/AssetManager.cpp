@@ -1,0 +1,165 @@
+#include "parvelin/downloads/AssetManager.h"
+
+#include "engine/Resources.h"
+
+namespace Parvelin::Downloads {
+
+AssetLoadOperation::AssetLoadOperation(std::string path, Bundles::AssetType type, AssetData* asset, std::vector<Step> steps)
+    : m_Path(std::move(path)), m_Type(type), m_Asset(asset), m_Steps(std::move(steps)) {
+  if (m_Asset != nullptr && m_Asset->BundleData != nullptr) m_Asset->BundleData->AddDeepRef();
+}
+
+AssetLoadOperation::~AssetLoadOperation() { Dispose(); }
+
+void AssetLoadOperation::Fail(ResultCode code) {
+  if (IsEnded()) return;
+  m_IsError = true;
+  OnCompleted = nullptr;
+  auto callback = std::move(OnError);
+  OnError = nullptr;
+  callback.Call(std::move(code));
+}
+
+void AssetLoadOperation::Finish(Engine::EngineObject* asset) {
+  if (IsEnded()) return;
+  if (asset == nullptr) {
+    Fail(ParvelinResult::LoadError("LoadAsset Error: " + m_Path, nullptr));
+    return;
+  }
+  m_Content = asset->WeakId();
+  m_IsCompleted = true;
+  OnError = nullptr;
+  auto callback = std::move(OnCompleted);
+  OnCompleted = nullptr;
+  callback.Call(asset);
+}
+
+void AssetLoadOperation::Update() {
+  if (IsEnded()) return;
+  // The steps: each process must end before the next starts.
+  while (m_Current || m_Next < m_Steps.size()) {
+    if (!m_Current) m_Current = m_Steps[m_Next++]();
+    if (m_Current->IsError()) {
+      Fail(ParvelinResult::LoadError("LoadAsset Error: " + m_Path + " (" + m_Current->ToString() + ")", nullptr));
+      return;
+    }
+    if (!m_Current->IsCompleted()) return;
+    m_Current = nullptr;
+  }
+  if (m_Asset == nullptr) {
+    // Not in any bundle: the resources folder, in this frame.
+    auto path = m_Path;
+    if (auto dot = path.find_last_of('.'); dot != std::string::npos && path.find('/', dot) == std::string::npos)
+      path.erase(dot);
+    Finish(Engine::Resources::LoadTextAsset(path));
+    return;
+  }
+  if (!m_Started) {
+    m_Started = true;
+    auto* bundle = m_Asset->BundleData != nullptr ? m_Asset->BundleData->Bundle() : nullptr;
+    if (bundle == nullptr) {
+      Fail(ParvelinResult::LoadError("LoadAsset Error: " + m_Path + " (bundle not in memory)", nullptr));
+      return;
+    }
+    m_Request = bundle->LoadAssetAsync(m_Path, m_Type);
+  }
+  if (m_Request && m_Request->isDone()) Finish(m_Request->asset());
+}
+
+void AssetLoadOperation::Dispose() {
+  if (m_IsDisposed) return;
+  if (!m_IsCompleted && !m_IsError) Fail(ParvelinResult::ClientError("LoadAsset Canceled: " + m_Path));
+  m_IsDisposed = true;
+  if (m_Current) m_Current = nullptr;
+  if (m_Asset != nullptr && m_Asset->BundleData != nullptr) m_Asset->BundleData->ReleaseDeepRef();
+  m_Asset = nullptr;
+}
+
+AssetManager::AssetManager(const GroupConfig& config, Platform platform, std::string extension, int lines)
+    : m_Config(config), m_Platform(std::move(platform)), m_Extension(std::move(extension)) {
+  m_DownloadProvider = DownloadProvider::Build(m_LoadDatabase, m_StorageDatabase, lines);
+  m_DownloadProvider->OnDownloadError = [this](ResultCode code) { m_ErrorHandler.Receive(std::move(code)); };
+  m_DownloadProvider->OnDownloaded = [this](RuntimeBundleData* record, const FileInfo& file) {
+    auto result = m_StorageDatabase.Save(file, record->Cachable());
+    if (!result.IsSuccess()) m_ErrorHandler.Receive(std::move(result));
+  };
+}
+
+AssetManager::~AssetManager() { Stop(); }
+
+Engine::Coroutine AssetManager::Setup() {
+  co_yield m_StorageDatabase.Initialize(m_Platform, m_Config, m_Extension);
+  co_yield m_StorageDatabase.Flush();
+}
+
+LoadProcessPtr AssetManager::Deep(const std::string& assetPath, bool download, bool isErrorSuppression) {
+  auto* asset = m_LoadDatabase.GetAssetData(assetPath);
+  if (asset == nullptr || asset->BundleData == nullptr) return SkipLoadProcess::Empty();
+  std::vector<LoadProcessPtr> list;
+  for (auto* record : asset->BundleData->Closure())
+    list.push_back(download ? m_DownloadProvider->CacheOrDownload(record->Identifier())
+                            : m_DownloadProvider->LoadFile(record->Identifier(), isErrorSuppression));
+  return ToParallel(std::move(list));
+}
+
+LoadProcessPtr AssetManager::DeepDownload(const std::string& assetPath) { return Deep(assetPath, true, false); }
+
+LoadProcessPtr AssetManager::DeepOpenFile(const std::string& assetPath, bool isErrorSuppression) {
+  return Deep(assetPath, false, isErrorSuppression);
+}
+
+AssetLoadOperationPtr AssetManager::LoadAsset(const std::string& assetPath, Bundles::AssetType type) {
+  std::vector<AssetLoadOperation::Step> steps;
+  auto* asset = m_LoadDatabase.GetAssetData(assetPath);
+  if (asset != nullptr) {
+    if (!IsDownloadSuppression) steps.push_back([this, assetPath] { return DeepDownload(assetPath); });
+    const bool suppress = IsDownloadSuppression;
+    steps.push_back([this, assetPath, suppress] { return DeepOpenFile(assetPath, suppress); });
+  }
+  auto op = std::make_shared<AssetLoadOperation>(assetPath, type, asset, std::move(steps));
+  m_Operations.push_back(op);
+  return op;
+}
+
+void AssetManager::DoUpdate() {
+  m_DownloadProvider->DoUpdate();
+  auto operations = m_Operations;
+  for (auto& op : operations) {
+    const bool ended = op->IsEnded();
+    op->Update();
+    if (!ended && op->IsError()) m_ErrorHandler.Receive(ParvelinResult::LoadError("LoadAsset Error: " + op->Path(), nullptr));
+  }
+  std::erase_if(m_Operations, [](const auto& op) { return op->IsEnded(); });
+  m_ErrorHandler.Update();
+}
+
+Engine::Coroutine AssetManager::Unload(bool isForceUnloadAll) {
+  if (isForceUnloadAll) {
+    for (auto* record : m_LoadDatabase.BundleList()) {
+      record->ClearRef();
+      record->Unload();
+    }
+    co_yield nullptr;
+    Bundles::AssetBundle::UnloadAllAssetBundles(true);
+    co_return;
+  }
+  for (auto* record : m_LoadDatabase.BundleList())
+    if (record->IsFree() && record->IsOnMemory()) record->Unload();
+  co_yield nullptr;
+}
+
+void AssetManager::Stop() {
+  m_DownloadProvider->Cancel();
+  auto operations = std::move(m_Operations);
+  m_Operations.clear();
+  for (auto& op : operations) op->Dispose();
+}
+
+std::vector<RuntimeBundleData*> AssetManager::GetNeedDownloadList() const {
+  std::vector<RuntimeBundleData*> list;
+  for (auto* record : m_LoadDatabase.BundleList())
+    if (!m_StorageDatabase.HasStorage(record->Cachable())) list.push_back(record);
+  return list;
+}
+
+}  // namespace Parvelin::Downloads

@@ -1,0 +1,95 @@
+#pragma once
+// The entry point of one group of bundles: its load database, storage database, download
+// provider and error handler, and the asset loads it runs. A load of a path the database holds
+// downloads (unless suppressed) and opens the asset's bundle and every bundle it depends on,
+// then loads the asset in a later frame; other paths load from the resources folder.
+// Every load completes exactly once: with its asset, or failed with its result code.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Enumerator.h"
+#include "parvelin/bundles/AssetBundle.h"
+#include "parvelin/downloads/BundleRecords.h"
+#include "parvelin/downloads/DownloadProvider.h"
+#include "parvelin/downloads/ErrorHandler.h"
+#include "parvelin/downloads/StorageDatabase.h"
+
+namespace Parvelin::Downloads {
+
+class AssetLoadOperation {
+ public:
+  using Step = std::function<LoadProcessPtr()>;
+  AssetLoadOperation(std::string path, Bundles::AssetType type, AssetData* asset, std::vector<Step> steps);
+  ~AssetLoadOperation();
+
+  const std::string& Path() const { return m_Path; }
+  bool IsCompleted() const { return m_IsCompleted; }
+  bool IsError() const { return m_IsError; }
+  bool IsDisposed() const { return m_IsDisposed; }
+  bool IsEnded() const { return m_IsCompleted || m_IsError || m_IsDisposed; }
+  Engine::EngineObject* Content() const { return Engine::ObjectDB::Resolve(m_Content); }
+  // Set before the operation ends; each fires at most once.
+  System::Action<Engine::EngineObject*> OnCompleted;
+  System::Action<ResultCode> OnError;
+
+  // Runs the steps one after another, then the load (the manager calls it each frame).
+  void Update();
+  // Releases the bundle references; an operation still running ends failed.
+  void Dispose();
+
+ private:
+  void Fail(ResultCode code);
+  void Finish(Engine::EngineObject* asset);
+
+  std::string m_Path;
+  Bundles::AssetType m_Type;
+  AssetData* m_Asset;
+  std::vector<Step> m_Steps;
+  std::size_t m_Next = 0;
+  LoadProcessPtr m_Current;
+  std::shared_ptr<Bundles::AssetBundleRequest> m_Request;
+  bool m_Started = false, m_IsCompleted = false, m_IsError = false, m_IsDisposed = false;
+  Engine::ObjectId m_Content;
+};
+using AssetLoadOperationPtr = std::shared_ptr<AssetLoadOperation>;
+
+class AssetManager {
+ public:
+  AssetManager(const GroupConfig& config, Platform platform, std::string extension, int lines = 2);
+  ~AssetManager();
+
+  LoadDatabase& Database() { return m_LoadDatabase; }
+  StorageDatabase& Storage() { return m_StorageDatabase; }
+  DownloadProvider& Downloads() { return *m_DownloadProvider; }
+  bool IsDownloadSuppression = false;
+  void SetOnError(System::Action<const std::vector<ResultCode>&> callback) { m_ErrorHandler.SetOnError(std::move(callback)); }
+
+  // Reads the storage table, then flushes the cache folder.
+  Engine::Coroutine Setup();
+  LoadProcessPtr DeepDownload(const std::string& assetPath);
+  LoadProcessPtr DeepOpenFile(const std::string& assetPath, bool isErrorSuppression);
+  AssetLoadOperationPtr LoadAsset(const std::string& assetPath, Bundles::AssetType type);
+  void DoUpdate();
+  // Unloads the bundles without users; forced: every bundle, users dropped.
+  Engine::Coroutine Unload(bool isForceUnloadAll);
+  // Stops every running download and load.
+  void Stop();
+  std::vector<RuntimeBundleData*> GetNeedDownloadList() const;
+  std::size_t RunningOperations() const { return m_Operations.size(); }
+
+ private:
+  LoadProcessPtr Deep(const std::string& assetPath, bool download, bool isErrorSuppression);
+
+  const GroupConfig& m_Config;
+  Platform m_Platform;
+  std::string m_Extension;
+  LoadDatabase m_LoadDatabase;
+  StorageDatabase m_StorageDatabase;
+  ErrorHandler m_ErrorHandler;
+  std::unique_ptr<DownloadProvider> m_DownloadProvider;
+  std::vector<AssetLoadOperationPtr> m_Operations;
+};
+
+}  // namespace Parvelin::Downloads

@@ -1,0 +1,203 @@
+#include "parvelin/downloads/AssetManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "EngineFixture.h"
+#include "engine/Resources.h"
+#include "engine/net/WebRequest.h"
+#include "parvelin/base/Background.h"
+#include "parvelin/bundles/AssetBundleWriter.h"
+#include "parvelin/testing/CdnPeer.h"
+#include "system/Statics.h"
+
+namespace {
+
+using namespace Parvelin;
+using namespace Parvelin::Downloads;
+using Parvelin::Bundles::AssetType;
+using Parvelin::Testing::CdnPeer;
+using Parvelin::Testing::Fault;
+namespace fs = std::filesystem;
+
+class AssetManagerTest : public ::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    ::Testing::EngineTest::SetUp();
+    PlatformName names(std::vector<std::pair<Platform, std::string>>{{"Android", "Android"}});
+    config = std::make_unique<GroupConfig>(
+        "assets", "buildmap", std::make_shared<InputUrlPath>(peer.Url("server")), std::make_shared<InputUrlPath>(peer.Url("remote")),
+        FilePathFormat("{0}/{1}_{2}", names),
+        SaveDataConfig("storage.json", std::make_shared<SubStorage>(std::make_shared<PersistentDataPath>(), "bundles"),
+                       FilePathFormat("{1}/{2}", names)));
+    manager = std::make_unique<AssetManager>(*config, "Android", ".bundle");
+    RunRoutine(manager->Setup());
+  }
+  void TearDown() override {
+    manager.reset();
+    System::Statics::ResetAll();
+    ::Testing::EngineTest::TearDown();
+  }
+  void RunRoutine(Engine::Coroutine routine) {
+    std::vector<Engine::IEnumerator*> stack{&routine};
+    for (int i = 0; i < 100 && !stack.empty(); ++i) {
+      if (!stack.back()->MoveNext()) {
+        stack.pop_back();
+        continue;
+      }
+      if (auto* nested = stack.back()->Current().AsEnumerator()) stack.push_back(nested);
+      else Frames();
+    }
+  }
+  // Publishes a bundle on the peer under `version` and adds it to the database.
+  void Publish(const std::string& id, const std::string& hash, std::vector<std::string> assets,
+               std::vector<std::string> deps = {}, const std::string& version = "") {
+    Bundles::AssetBundleWriter writer(id);
+    for (const auto& a : assets) writer.Add(a, AssetType::TextAsset, id + ":" + a + ":" + hash);
+    const auto file = root / "build" / (hash + ".bundle");
+    const auto crc = writer.Write(file);
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const CachableBundle bundle{id, id, hash, crc, static_cast<std::int64_t>(bytes.size())};
+    const auto url = config->GetUrl("Android", id, hash, ".bundle");
+    peer.Put("server", url->FullPath().substr(peer.Url("server").size()), bytes, version);
+    manager->Database().AddBundle(bundle, url, std::move(assets), std::move(deps));
+  }
+  std::string Path(const std::string& id, const std::string& hash) { return "Android/" + id + "_" + hash + ".bundle"; }
+  bool Pump(const std::function<bool()>& done) {
+    for (int i = 0; i < 3000 && !done(); ++i) {
+      Engine::WebRequest::WaitForActivity(1);
+      Background::WaitForActivity(1);
+      Frames();
+      manager->DoUpdate();
+    }
+    return done();
+  }
+  std::string Text(const AssetLoadOperationPtr& op) {
+    auto* asset = dynamic_cast<Engine::TextAsset*>(op->Content());
+    return asset != nullptr ? asset->text() : std::string("<none>");
+  }
+
+  CdnPeer peer;
+  std::unique_ptr<GroupConfig> config;
+  std::unique_ptr<AssetManager> manager;
+};
+
+TEST_F(AssetManagerTest, AGroupDownloadsLoadsAndUnloads) {
+  Publish("ui/common", "h1", {"Assets/UI/title.txt"}, {"shared/base"});
+  Publish("shared/base", "h1", {"Assets/Shared/font.txt"}, {"ui/common"});  // a cycle ends
+  manager->Database().Link();
+  EXPECT_EQ(manager->GetNeedDownloadList().size(), 2u);
+
+  std::vector<ResultCode> errors;
+  manager->SetOnError([&](const std::vector<ResultCode>& list) { errors.insert(errors.end(), list.begin(), list.end()); });
+  int completions = 0;
+  auto op = manager->LoadAsset("Assets/UI/title.txt", AssetType::TextAsset);
+  op->OnCompleted = [&](Engine::EngineObject*) { ++completions; };
+  auto* common = manager->Database().GetBundleData("ui/common");
+  auto* base = manager->Database().GetBundleData("shared/base");
+  EXPECT_EQ(common->RefCount(), 1);
+  EXPECT_EQ(base->RefCount(), 1);
+  ASSERT_TRUE(Pump([&] { return op->IsEnded(); }));
+  EXPECT_TRUE(errors.empty()) << errors.front().ToString();
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(Text(op), "ui/common:Assets/UI/title.txt:h1");
+  EXPECT_TRUE(common->IsOnMemory());
+  EXPECT_TRUE(base->IsOnMemory());
+  EXPECT_TRUE(manager->GetNeedDownloadList().empty());
+  EXPECT_EQ(peer.RequestCount("server", Path("ui/common", "h1")), 1);
+
+  Engine::Ref<Engine::EngineObject> asset = op->Content();
+  RunRoutine(manager->Unload(false));
+  EXPECT_TRUE(common->IsOnMemory());  // still used by the operation
+  op->Dispose();
+  EXPECT_EQ(common->RefCount(), 0);
+  EXPECT_EQ(base->RefCount(), 0);
+  RunRoutine(manager->Unload(false));
+  EXPECT_FALSE(common->IsOnMemory());
+  EXPECT_FALSE(base->IsOnMemory());
+  EXPECT_FALSE(asset);
+  EXPECT_TRUE(Bundles::AssetBundle::GetAllLoadedAssetBundles().empty());
+
+  // Cached now: a second load opens without downloading.
+  auto again = manager->LoadAsset("Assets/Shared/font.txt", AssetType::TextAsset);
+  ASSERT_TRUE(Pump([&] { return again->IsEnded(); }));
+  EXPECT_EQ(Text(again), "shared/base:Assets/Shared/font.txt:h1");
+  EXPECT_EQ(peer.RequestCount("server", Path("shared/base", "h1")), 1);
+}
+
+TEST_F(AssetManagerTest, ConcurrentRequestsForOneBundleAreMerged) {
+  Publish("ui/common", "h1", {"a.txt", "b.txt"});
+  manager->Database().Link();
+  auto a = manager->LoadAsset("a.txt", AssetType::TextAsset);
+  auto b = manager->LoadAsset("b.txt", AssetType::TextAsset);
+  auto a2 = manager->LoadAsset("a.txt", AssetType::TextAsset);
+  ASSERT_TRUE(Pump([&] { return a->IsEnded() && b->IsEnded() && a2->IsEnded(); }));
+  EXPECT_EQ(Text(a), "ui/common:a.txt:h1");
+  EXPECT_EQ(Text(b), "ui/common:b.txt:h1");
+  EXPECT_EQ(a2->Content(), a->Content());
+  EXPECT_EQ(peer.RequestCount("server", Path("ui/common", "h1")), 1);
+  EXPECT_EQ(manager->Database().GetBundleData("ui/common")->RefCount(), 3);
+  for (auto* op : {&a, &b, &a2}) (*op)->Dispose();
+  EXPECT_EQ(manager->Database().GetBundleData("ui/common")->RefCount(), 0);
+}
+
+TEST_F(AssetManagerTest, AVersionChangeReplacesTheBundleAndRemovesTheOldVersion) {
+  Publish("ui/common", "h1", {"a.txt"});
+  manager->Database().Link();
+  auto v1 = manager->LoadAsset("a.txt", AssetType::TextAsset);
+  ASSERT_TRUE(Pump([&] { return v1->IsEnded(); }));
+  EXPECT_EQ(Text(v1), "ui/common:a.txt:h1");
+  const auto oldFile = manager->Storage().SaveDirRoot() / "ui" / "common" / "h1.bundle";
+  EXPECT_TRUE(fs::exists(oldFile));
+  v1->Dispose();
+  RunRoutine(manager->Unload(true));
+
+  peer.SetVersion("v2");
+  manager->Database().Clear();
+  Publish("ui/common", "h2", {"a.txt"}, {}, "v2");
+  manager->Database().Link();
+  auto v2 = manager->LoadAsset("a.txt", AssetType::TextAsset);
+  ASSERT_TRUE(Pump([&] { return v2->IsEnded(); }));
+  EXPECT_EQ(Text(v2), "ui/common:a.txt:h2");
+  EXPECT_FALSE(fs::exists(oldFile));
+  ASSERT_EQ(manager->Storage().GetCachedList().size(), 1u);
+  EXPECT_EQ(manager->Storage().GetCachedList()[0].m_hash, "h2");
+}
+
+TEST_F(AssetManagerTest, AFailedDownloadEndsTheLoadOnceWithItsCode) {
+  Publish("ui/common", "h1", {"a.txt"}, {"shared/base"});
+  Publish("shared/base", "h1", {"b.txt"});
+  manager->Database().Link();
+  peer.SetFault("server", Path("shared/base", "h1"), Fault::NotFound);
+  std::vector<ResultCode> errors;
+  manager->SetOnError([&](const std::vector<ResultCode>& list) { errors.insert(errors.end(), list.begin(), list.end()); });
+  int failures = 0, completions = 0;
+  auto op = manager->LoadAsset("a.txt", AssetType::TextAsset);
+  op->OnError = [&](ResultCode) { ++failures; };
+  op->OnCompleted = [&](Engine::EngineObject*) { ++completions; };
+  ASSERT_TRUE(Pump([&] { return op->IsEnded(); }));
+  Pump([] { return false; });
+  EXPECT_TRUE(op->IsError());
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(completions, 0);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors[0].Code(), 200404);
+  EXPECT_EQ(peer.RequestCount("server", Path("shared/base", "h1")), 1);
+  EXPECT_FALSE(manager->Storage().HasStorage(manager->Database().GetBundleData("shared/base")->Cachable()));
+  op->Dispose();
+  EXPECT_EQ(manager->Database().GetBundleData("ui/common")->RefCount(), 0);
+}
+
+TEST_F(AssetManagerTest, PathsOutsideTheDatabaseLoadFromResources) {
+  fs::create_directories(root / "resources" / "Config");
+  std::ofstream(root / "resources" / "Config" / "local.json") << "{}";
+  auto op = manager->LoadAsset("Config/local.json", AssetType::TextAsset);
+  auto missing = manager->LoadAsset("Config/none", AssetType::TextAsset);
+  ASSERT_TRUE(Pump([&] { return op->IsEnded() && missing->IsEnded(); }));
+  EXPECT_EQ(Text(op), "{}");
+  EXPECT_TRUE(missing->IsError());
+}
+
+}  // namespace

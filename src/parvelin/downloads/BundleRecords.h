@@ -1,0 +1,98 @@
+#pragma once
+// Run-time bundle and asset records, and the load database that holds them by asset path and
+// bundle identifier. A bundle record carries its URL, the opened bundle while in memory and
+// its reference count; a count that falls to zero leaves the bundle loaded but free.
+//
+// Deep references reach every bundle the record depends on, directly or not, each once, so a
+// cycle of dependencies ends.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Object.h"
+#include "parvelin/bundles/AssetBundle.h"
+#include "parvelin/downloads/AccessLocation.h"
+#include "parvelin/downloads/StorageDatabase.h"
+
+namespace Parvelin::Downloads {
+
+class RuntimeBundleData {
+ public:
+  RuntimeBundleData(CachableBundle bundle, AccessLocationPtr url, std::vector<std::string> labels = {})
+      : m_Bundle(std::move(bundle)), m_Url(std::move(url)), m_Labels(std::move(labels)) {}
+
+  const std::string& Identifier() const { return m_Bundle.Identifier; }
+  const CachableBundle& Cachable() const { return m_Bundle; }
+  const AccessLocationPtr& Url() const { return m_Url; }
+  const std::vector<std::string>& Labels() const { return m_Labels; }
+  const std::vector<RuntimeBundleData*>& Dependencies() const { return m_Dependencies; }
+  void SetDependencies(std::vector<RuntimeBundleData*> deps) { m_Dependencies = std::move(deps); }
+  // The bundle and everything it depends on, depth first, each once (the bundle first).
+  std::vector<RuntimeBundleData*> Closure();
+
+  int RefCount() const { return m_RefCount; }
+  bool IsFree() const { return m_RefCount < 1; }
+  void AddRef() { ++m_RefCount; }
+  void ReleaseRef() { m_RefCount = m_RefCount > 0 ? m_RefCount - 1 : 0; }
+  void ClearRef() { m_RefCount = 0; }
+  void AddDeepRef();
+  void ReleaseDeepRef();
+
+  bool IsOnMemory() const { return static_cast<bool>(m_Bundle_); }
+  Bundles::AssetBundle* Bundle() const { return m_Bundle_.Get(); }
+  void OnMemory(Bundles::AssetBundle* bundle) { m_Bundle_ = bundle; }
+  // Unloads the bundle with its objects when it has no users.
+  void Unload();
+
+ private:
+  CachableBundle m_Bundle;
+  AccessLocationPtr m_Url;
+  std::vector<std::string> m_Labels;
+  std::vector<RuntimeBundleData*> m_Dependencies;
+  int m_RefCount = 0;
+  Engine::Ref<Bundles::AssetBundle> m_Bundle_;
+};
+
+struct AssetData {
+  std::string Path;
+  RuntimeBundleData* BundleData = nullptr;
+  std::string ToString() const { return "[" + (BundleData ? BundleData->Identifier() : std::string()) + "]" + Path; }
+};
+
+class ILoadDatabase {
+ public:
+  virtual ~ILoadDatabase() = default;
+  virtual bool Contains(const std::string& assetPath) const = 0;
+  virtual AssetData* GetAssetData(const std::string& assetPath) = 0;
+  virtual RuntimeBundleData* GetBundleData(const std::string& identifier) = 0;
+  virtual const std::vector<RuntimeBundleData*>& BundleList() const = 0;
+  virtual void Clear() = 0;
+};
+
+// A load database filled in code: bundles (with their server file name made by the group
+// configuration), their assets and dependencies.
+class LoadDatabase final : public ILoadDatabase {
+ public:
+  // Adding an identifier again replaces the record.
+  RuntimeBundleData& AddBundle(CachableBundle bundle, AccessLocationPtr url, std::vector<std::string> assets,
+                               std::vector<std::string> dependencies = {}, std::vector<std::string> labels = {});
+  // Resolves dependency identifiers to records (unknown ones are skipped).
+  void Link();
+
+  bool Contains(const std::string& assetPath) const override { return m_Assets.contains(assetPath); }
+  AssetData* GetAssetData(const std::string& assetPath) override;
+  RuntimeBundleData* GetBundleData(const std::string& identifier) override;
+  const std::vector<RuntimeBundleData*>& BundleList() const override { return m_List; }
+  void Clear() override;
+
+ private:
+  std::unordered_map<std::string, std::unique_ptr<RuntimeBundleData>> m_Bundles;
+  std::unordered_map<std::string, std::vector<std::string>> m_DependencyIds;
+  std::unordered_map<std::string, AssetData> m_Assets;
+  std::vector<RuntimeBundleData*> m_List;
+};
+
+}  // namespace Parvelin::Downloads
