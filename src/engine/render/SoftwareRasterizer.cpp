@@ -13,7 +13,7 @@ struct RGBA {
   float r, g, b, a;
 };
 
-RGBA Fetch(const Texture& t, int x, int y) {
+inline RGBA Fetch(const Texture& t, int x, int y) {
   if (t.wrapMode() == TextureWrapMode::Repeat) {
     x %= t.width();
     y %= t.height();
@@ -24,10 +24,11 @@ RGBA Fetch(const Texture& t, int x, int y) {
     y = std::clamp(y, 0, t.height() - 1);
   }
   const Color32 c = t.pixels()[static_cast<std::size_t>(y) * t.width() + x];
-  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+  constexpr float k = 1.0f / 255.0f;
+  return {c.r * k, c.g * k, c.b * k, c.a * k};
 }
 
-RGBA Sample(const Texture& t, float u, float v) {
+inline RGBA Sample(const Texture& t, float u, float v) {
   if (t.filterMode() == FilterMode::Point) {
     return Fetch(t, static_cast<int>(std::floor(u * t.width())), static_cast<int>(std::floor(v * t.height())));
   }
@@ -77,7 +78,7 @@ struct Target {
   int height;
 };
 
-void Shade(const DrawState& s, const Texture* tex, RGBA vc, float u, float v, std::size_t at, Target& t) {
+void Shade(const DrawState& s, bool additive, const Texture* tex, RGBA vc, float u, float v, std::size_t at, Target& t) {
   std::uint8_t& st = t.stencil[at];
   if (st != s.stencilRef) return;
 
@@ -110,7 +111,7 @@ void Shade(const DrawState& s, const Texture* tex, RGBA vc, float u, float v, st
     return;
   }
   const float dr = d.r / 255.0f, dg = d.g / 255.0f, db = d.b / 255.0f, da = d.a / 255.0f;
-  if (ShaderEffects::Info(s.effect).blend == BlendMode::Additive) {
+  if (additive) {
     d = {Byte(dr + c.r * c.a), Byte(dg + c.g * c.a), Byte(db + c.b * c.a), Byte(da + c.a)};
   } else {
     const float ia = 1.0f - c.a;
@@ -120,7 +121,7 @@ void Shade(const DrawState& s, const Texture* tex, RGBA vc, float u, float v, st
 
 RGBA ToRGBA(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
-void Triangle(const DrawState& s, const Texture* tex, const DrawVertex& v0, const DrawVertex& v1i, const DrawVertex& v2i,
+void Triangle(const DrawState& s, bool additive, const Texture* tex, const DrawVertex& v0, const DrawVertex& v1i, const DrawVertex& v2i,
               PixelRect clip, Target& t) {
   const DrawVertex* a = &v0;
   const DrawVertex* b = &v1i;
@@ -145,9 +146,22 @@ void Triangle(const DrawState& s, const Texture* tex, const DrawVertex& v0, cons
   const RGBA c0 = ToRGBA(a->color), c1 = ToRGBA(b->color), c2 = ToRGBA(c->color);
   const bool flat = a->color == b->color && b->color == c->color;
   const float inv = 1.0f / area;
+  // Each edge is w(x) = a * x + b along a row: the row's span where all three are not
+  // negative, widened by a pixel so the exact test below decides the boundary.
+  const Vector2* ends[3][2] = {{&p1, &p2}, {&p2, &p0}, {&p0, &p1}};
   for (int y = box.y0; y < box.y1; ++y) {
     const float py = y + 0.5f;
-    for (int x = box.x0; x < box.x1; ++x) {
+    float lo = static_cast<float>(box.x0), hi = static_cast<float>(box.x1);
+    for (const auto& e : ends) {
+      const float a = -(e[1]->y - e[0]->y);
+      const float b = (e[1]->x - e[0]->x) * (py - e[0]->y) + (e[1]->y - e[0]->y) * e[0]->x;
+      if (a > 0) lo = std::max(lo, -b / a - 0.5f);
+      else if (a < 0) hi = std::min(hi, -b / a - 0.5f + 1.0f);
+      else if (b < 0) hi = lo;
+    }
+    const int xs = std::max(box.x0, static_cast<int>(std::floor(lo)) - 1);
+    const int xe = std::min(box.x1, static_cast<int>(std::ceil(hi)) + 1);
+    for (int x = xs; x < xe; ++x) {
       const float px = x + 0.5f;
       const float w0 = Edge(p1, p2, px, py), w1 = Edge(p2, p0, px, py), w2 = Edge(p0, p1, px, py);
       if (w0 < 0 || w1 < 0 || w2 < 0) continue;
@@ -158,7 +172,7 @@ void Triangle(const DrawState& s, const Texture* tex, const DrawVertex& v0, cons
       const RGBA col = flat ? c0
                             : RGBA{c0.r * l0 + c1.r * l1 + c2.r * l2, c0.g * l0 + c1.g * l1 + c2.g * l2,
                                    c0.b * l0 + c1.b * l1 + c2.b * l2, c0.a * l0 + c1.a * l1 + c2.a * l2};
-      Shade(s, tex, col, u, v, static_cast<std::size_t>(y) * t.width + x, t);
+      Shade(s, additive, tex, col, u, v, static_cast<std::size_t>(y) * t.width + x, t);
     }
   }
 }
@@ -183,10 +197,11 @@ void SoftwareRasterizer::Render(const DrawList& list, RenderTexture& target) {
     const Texture* tex = cmd.ResolveTexture();
     if (tex != nullptr && (tex->pixels().empty() || tex->width() <= 0)) tex = nullptr;
     const std::size_t end = std::min<std::size_t>(cmd.indexOffset + static_cast<std::size_t>(cmd.indexCount), indices.size());
+    const bool additive = ShaderEffects::Info(cmd.state.effect).blend == BlendMode::Additive;
     for (std::size_t i = cmd.indexOffset; i + 3 <= end; i += 3) {
       const std::uint32_t i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
       if (i0 >= vertices.size() || i1 >= vertices.size() || i2 >= vertices.size()) continue;
-      Triangle(cmd.state, tex, vertices[i0], vertices[i1], vertices[i2], cmd.state.clip, t);
+      Triangle(cmd.state, additive, tex, vertices[i0], vertices[i1], vertices[i2], cmd.state.clip, t);
     }
   }
   target.MarkChanged();

@@ -20,13 +20,17 @@ Graphic::Graphic(const Graphic& other)
 
 void Graphic::Awake() {
   if (sceneObject()->GetComponent<CanvasRenderer>() == nullptr) sceneObject()->AddComponent<CanvasRenderer>();
+  UIFrame::Attach(this);
 }
 void Graphic::OnEnable() { SetAllDirty(); }
 void Graphic::OnDisable() {
   m_Depth = -1;
   SetLayoutDirty();
 }
-void Graphic::OnDestroy() { m_Depth = -1; }
+void Graphic::OnDestroy() {
+  m_Depth = -1;
+  UIFrame::Detach(this);
+}
 
 void Graphic::setColor(Color c) {
   if (m_Color == c) return;
@@ -42,7 +46,12 @@ void Graphic::setMaterial(Material* material) {
 
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 Canvas* Graphic::canvas() const { return Canvas::Of(this); }
-CanvasRenderer* Graphic::canvasRenderer() const { return sceneObject()->GetComponent<CanvasRenderer>(); }
+CanvasRenderer* Graphic::canvasRenderer() const {
+  if (auto* cached = static_cast<CanvasRenderer*>(ObjectDB::Resolve(m_CanvasRenderer))) return cached;
+  CanvasRenderer* cr = sceneObject()->GetComponent<CanvasRenderer>();
+  m_CanvasRenderer = cr != nullptr ? cr->WeakId() : ObjectId{};
+  return cr;
+}
 
 void Graphic::SetAllDirty() {
   SetVerticesDirty();

@@ -103,6 +103,7 @@ class Graphic : public Behaviour {
   bool m_VerticesDirty = true;
   bool m_MaterialDirty = true;
   int m_Depth = -1;
+  mutable ObjectId m_CanvasRenderer;
   struct Fade {
     bool running = false;
     bool ignoreTimeScale = false;

@@ -3,8 +3,14 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UIFrame.h"
 
 namespace Engine {
+
+void Mask::Awake() { UIFrame::Attach(this); }
+void Mask::OnDestroy() { UIFrame::Detach(this); }
+void RectMask2D::Awake() { UIFrame::Attach(this); }
+void RectMask2D::OnDestroy() { UIFrame::Detach(this); }
 
 Graphic* Mask::graphic() const { return sceneObject()->GetComponent<Graphic>(); }
 RectTransform* Mask::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }

@@ -30,6 +30,10 @@ class Mask final : public Behaviour, public ICanvasRaycastFilter {
   bool MaskEnabled() const;
   bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const override;
 
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
   bool m_ShowMaskGraphic = true;
   LUMEVA_COMPONENT_FIELDS(Mask, "Mask", m_ShowMaskGraphic);
@@ -44,6 +48,10 @@ class RectMask2D final : public Behaviour, public ICanvasRaycastFilter {
   // The clip rect in the rect's own space (padding applied: left, bottom, right, top).
   Rect canvasRect() const;
   bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const override;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
   Vector4 m_Padding;

@@ -41,6 +41,15 @@ struct Item {
   bool draw;  // false: only for raycast order
 };
 
+// The UI components of one object (slot = the object's id index).
+struct Slots {
+  std::uint32_t generation = 0;
+  Graphic* graphic = nullptr;
+  Mask* mask = nullptr;
+  RectMask2D* rectMask = nullptr;
+  Canvas* canvas = nullptr;  // enabled
+};
+
 struct Registered {
   Canvas* canvas;
   std::uint64_t seq;
@@ -48,6 +57,7 @@ struct Registered {
 
 struct State {
   std::vector<Registered> canvases;
+  std::vector<Slots> slots;
   std::uint64_t nextSeq = 1;
   DrawList screen;
   DrawList scratch;
@@ -64,6 +74,13 @@ State& S() {
   return s;
 }
 System::StaticReset s_reset([] { S() = State{}; });
+
+// Stable insertion sort: the lists are short and std::stable_sort would allocate each frame.
+template <class T, class Less>
+void StableSort(std::vector<T>& v, Less less) {
+  for (std::size_t i = 1; i < v.size(); ++i)
+    for (std::size_t j = i; j > 0 && less(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
+}
 
 void (*g_LayoutPass)() = nullptr;
 void (*g_LayoutDirty)(RectTransform*) = nullptr;
@@ -96,18 +113,21 @@ class Collector {
   void Walk(Unit& u, Transform* t, const Affine& m, PixelRect clip, float alpha, std::uint8_t stencil, bool root) {
     SceneObject* o = t->sceneObject();
     if (!o->activeInHierarchy()) return;
-    Graphic* graphic = nullptr;
-    Mask* mask = nullptr;
-    for (Component* c : o->components()) {
-      if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+    const Slots* slot = SlotsOf(o);
+    Graphic* graphic = slot != nullptr && slot->graphic != nullptr && slot->graphic->isActiveAndEnabled() ? slot->graphic : nullptr;
+    Mask* mask = slot != nullptr && slot->mask != nullptr && slot->mask->MaskEnabled() ? slot->mask : nullptr;
+    if (slot != nullptr && slot->rectMask != nullptr && slot->rectMask->isActiveAndEnabled())
+      clip = clip.Intersect(ClipOf(u, m, slot->rectMask->canvasRect()));
+    // Canvas groups: every other component (the transform, the graphic and its renderer
+    // are known not to be one).
+    const CanvasRenderer* renderer = graphic != nullptr ? graphic->canvasRenderer() : nullptr;
+    const auto& components = o->components();
+    for (std::size_t i = 1; i < components.size(); ++i) {
+      const Component* c = components[i];
+      if (c == graphic || c == renderer || (slot != nullptr && (c == slot->mask || c == slot->rectMask))) continue;
+      if (const auto* g = dynamic_cast<const CanvasGroup*>(c)) {
         const float a = std::clamp(g->alpha(), 0.0f, 1.0f);
         alpha = g->ignoreParentGroups() ? a : alpha * a;
-      } else if (auto* rm = dynamic_cast<RectMask2D*>(c)) {
-        if (rm->isActiveAndEnabled()) clip = clip.Intersect(ClipOf(u, m, rm->canvasRect()));
-      } else if (auto* mk = dynamic_cast<Mask*>(c)) {
-        if (mk->MaskEnabled()) mask = mk;
-      } else if (auto* gr = dynamic_cast<Graphic*>(c)) {
-        if (graphic == nullptr && gr->isActiveAndEnabled()) graphic = gr;
       }
     }
     std::uint8_t childStencil = stencil;
@@ -128,11 +148,16 @@ class Collector {
     (void)root;
   }
 
-  static bool IsSortingCanvas(const Transform* t) {
-    for (Component* c : t->sceneObject()->components())
-      if (auto* canvas = dynamic_cast<Canvas*>(c); canvas != nullptr && canvas->isActiveAndEnabled() && canvas->overrideSorting())
-        return true;
-    return false;
+  const Slots* SlotsOf(const SceneObject* o) const {
+    const ObjectId id = o->WeakId();
+    if (id.index >= m_S.slots.size()) return nullptr;
+    const Slots& s = m_S.slots[id.index];
+    return s.generation == id.generation ? &s : nullptr;
+  }
+
+  bool IsSortingCanvas(const Transform* t) const {
+    const Slots* slot = SlotsOf(t->sceneObject());
+    return slot != nullptr && slot->canvas != nullptr && slot->canvas->isActiveAndEnabled() && slot->canvas->overrideSorting();
   }
 
  private:
@@ -178,7 +203,7 @@ void Collect(State& s) {
     if (mode == RenderMode::WorldSpace && camera == nullptr) camera = Camera::main();
     s.units.push_back({c, mode, camera, c->sortingOrder(), r.seq, 0, 0});
   }
-  std::stable_sort(s.units.begin(), s.units.end(), [](const Unit& a, const Unit& b) {
+  StableSort(s.units, [](const Unit& a, const Unit& b) {
     return a.order != b.order ? a.order < b.order : a.seq < b.seq;
   });
   Collector collector(s);
@@ -295,20 +320,46 @@ void SortedCameras(State& s) {
   s.cameras.clear();
   for (Camera* c : Camera::allCameras())
     if (c->isActiveAndEnabled()) s.cameras.push_back(c);
-  std::stable_sort(s.cameras.begin(), s.cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  StableSort(s.cameras, [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
 }
 
 }  // namespace
 
 void UIFrame::AddCanvas(Canvas* canvas) {
   auto& s = S();
+  Attach(canvas);
   for (const auto& r : s.canvases)
     if (r.canvas == canvas) return;
   s.canvases.push_back({canvas, s.nextSeq++});
 }
 
 void UIFrame::RemoveCanvas(Canvas* canvas) {
+  Detach(canvas);
   std::erase_if(S().canvases, [canvas](const Registered& r) { return r.canvas == canvas; });
+}
+
+void UIFrame::Attach(Component* component) {
+  auto& s = S();
+  const ObjectId id = component->sceneObject()->WeakId();
+  if (id.index >= s.slots.size()) s.slots.resize(std::max<std::size_t>(id.index + 1, s.slots.size() * 2));
+  Slots& slot = s.slots[id.index];
+  if (slot.generation != id.generation) slot = Slots{id.generation};
+  if (auto* g = dynamic_cast<Graphic*>(component); g != nullptr && slot.graphic == nullptr) slot.graphic = g;
+  if (auto* m = dynamic_cast<Mask*>(component)) slot.mask = m;
+  if (auto* r = dynamic_cast<RectMask2D*>(component)) slot.rectMask = r;
+  if (auto* c = dynamic_cast<Canvas*>(component)) slot.canvas = c;
+}
+
+void UIFrame::Detach(Component* component) {
+  auto& s = S();
+  const ObjectId id = component->sceneObject()->WeakId();
+  if (id.index >= s.slots.size()) return;
+  Slots& slot = s.slots[id.index];
+  if (slot.generation != id.generation) return;
+  if (slot.graphic == component) slot.graphic = nullptr;
+  if (slot.mask == component) slot.mask = nullptr;
+  if (slot.rectMask == component) slot.rectMask = nullptr;
+  if (slot.canvas == component) slot.canvas = nullptr;
 }
 
 void UIFrame::SetLayoutPass(void (*pass)()) { g_LayoutPass = pass; }

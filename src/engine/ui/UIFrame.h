@@ -42,6 +42,10 @@ class UIFrame {
   // Registry of enabled canvases (Canvas keeps it).
   static void AddCanvas(Canvas* canvas);
   static void RemoveCanvas(Canvas* canvas);
+  // The graphic and masks of each object, kept by those components so that the step finds
+  // them without searching every component.
+  static void Attach(Component* component);
+  static void Detach(Component* component);
 
   // Builds the draw list of one camera into `list` (for Camera::Render and captures).
   static void BuildForCamera(Camera* camera, DrawList& list, int width, int height);
