@@ -44,15 +44,16 @@
 
 namespace System::Serialization::Nrbf {
 
+// Binds a stored member name of the row stream to a data member of row class C.
 template <class C, class T>
-struct MemberSpec {
+struct MemberBinding {
   using Type = T;
   const char* Name;
   T C::*Pointer;
 };
 
 template <class C, class T>
-constexpr MemberSpec<C, T> Member(const char* name, T C::*pointer) noexcept {
+constexpr MemberBinding<C, T> Member(const char* name, T C::*pointer) noexcept {
   return {name, pointer};
 }
 

@@ -161,10 +161,10 @@ std::string MstRowText(const Row& row) {
 #define LUMEVA_MST_PARAM_I_(T, P, m) T m
 #define LUMEVA_MST_ASSIGN_(S, e) LUMEVA_MST_ASSIGN_I_ e
 #define LUMEVA_MST_ASSIGN_I_(T, P, m) this->m = ::std::move(m);
-#define LUMEVA_MST_SPEC_(S, e) LUMEVA_MST_SPEC_I_(S, LUMEVA_MST_SPEC_M_ e)
-#define LUMEVA_MST_SPEC_M_(T, P, m) m
-#define LUMEVA_MST_SPEC_I_(S, m) LUMEVA_MST_SPEC_J_(S, m)
-#define LUMEVA_MST_SPEC_J_(S, m) ::System::Serialization::Nrbf::Member(#m, &S::m)
+#define LUMEVA_MST_BINDING_(S, e) LUMEVA_MST_BINDING_I_(S, LUMEVA_MST_BINDING_M_ e)
+#define LUMEVA_MST_BINDING_M_(T, P, m) m
+#define LUMEVA_MST_BINDING_I_(S, m) LUMEVA_MST_BINDING_J_(S, m)
+#define LUMEVA_MST_BINDING_J_(S, m) ::System::Serialization::Nrbf::Member(#m, &S::m)
 
 // Inside the row class `Self` (deriving Tarsk::IGameMst): its full class name in the row
 // stream and its members as (type, accessor, stored member) entries, in stream order.
@@ -181,7 +181,7 @@ std::string MstRowText(const Row& row) {
   LUMEVA_MST_EACH_(LUMEVA_MST_FIELD_, Self, __VA_ARGS__)                                                 \
   friend struct ::System::Serialization::Nrbf::RowAccess;                                                \
   static constexpr const char* NrbfClassName() { return FullName; }                                      \
-  static constexpr auto NrbfMembers() { return ::std::make_tuple(LUMEVA_MST_LIST_(LUMEVA_MST_SPEC_, Self, __VA_ARGS__)); } \
+  static constexpr auto NrbfMembers() { return ::std::make_tuple(LUMEVA_MST_LIST_(LUMEVA_MST_BINDING_, Self, __VA_ARGS__)); } \
                                                                                                          \
  public:                                                                                                 \
   static_assert(true, "")

@@ -25,7 +25,7 @@
 #include "tarsk/mst/home/MissionBannerMstTable.h"
 #include "tarsk/mst/home/MissionMstTable.h"
 #include "tarsk/mst/home/MissionRewardMstTable.h"
-#include "tarsk/mst/home/NoticeContentMstTables.h"
+#include "tarsk/mst/home/NoticeContentTables.h"
 #include "tarsk/mst/home/NoticeGeneralMstTable.h"
 #include "tarsk/mst/home/NoticeGeneralNavigationMstTable.h"
 #include "tarsk/mst/home/NoticeGeneralSequenceMstTable.h"

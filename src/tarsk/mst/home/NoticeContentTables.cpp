@@ -1,4 +1,4 @@
-#include "tarsk/mst/home/NoticeContentMstTables.h"
+#include "tarsk/mst/home/NoticeContentTables.h"
 
 #include "tarsk/masterdata/MstTableRegistry.h"
 
