@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Engine {
@@ -162,8 +163,8 @@ void Text::Changed() {
   SetLayoutDirty();
 }
 
-bool Text::LayoutCurrent(Font* font, Rect rect) const {
-  if (!m_LayoutValid || rect != m_LaidRect || !(m_LaidSettings == Settings()) || m_Layout.source() != m_text) return false;
+bool Text::LayoutCurrent(Font* font, Rect rect, float pixelScale) const {
+  if (!m_LayoutValid || rect != m_LaidRect || pixelScale != m_LaidPixelScale || !(m_LaidSettings == Settings()) || m_Layout.source() != m_text) return false;
   if (font == nullptr) return !m_LaidFont;
   return font->WeakId() == m_LaidFont && font->atlas().generation() == m_LaidAtlasGeneration;
 }
@@ -172,11 +173,13 @@ void Text::ForceMeshUpdate() {
   Font* f = font();
   if (f == nullptr) f = defaultFont();
   const Rect rect = GetPixelAdjustedRect();
-  if (LayoutCurrent(f, rect)) return;
+  const float pixelScale = m_PixelScale;
+  if (LayoutCurrent(f, rect, pixelScale)) return;
   m_LaidSettings = Settings();
   m_Layout.SetSource(m_text, m_isRichText, f);
-  m_Layout.Layout(m_LaidSettings, rect, m_Info);
+  m_Layout.Layout(m_LaidSettings, rect, m_Info, pixelScale);
   m_LaidRect = rect;
+  m_LaidPixelScale = pixelScale;
   m_LaidFont = f != nullptr ? f->WeakId() : ObjectId{};
   m_LaidAtlasGeneration = f != nullptr ? f->atlas().generation() : 0;
   m_LayoutValid = true;
@@ -220,6 +223,9 @@ Texture* Text::mainTexture() const {
 }
 
 void Text::OnPopulateMesh(VertexHelper& mesh) {
+  // Glyphs are drawn at the canvas's pixel density, read when the mesh is built.
+  const Canvas* c = canvas();
+  m_PixelScale = c != nullptr ? c->scaleFactor() : 1.0f;
   ForceMeshUpdate();
   const auto& vertices = m_Info.vertices;
   const auto& chars = m_Info.characterInfo;

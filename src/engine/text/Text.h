@@ -106,7 +106,7 @@ class Text : public Graphic, public ILayoutElement {
   void Changed();
   template <class Number>
   void Format(std::string_view format, Number arg0);
-  bool LayoutCurrent(Font* font, Rect rect) const;
+  bool LayoutCurrent(Font* font, Rect rect, float pixelScale) const;
 
   TextSettings Settings() const;
 
@@ -132,7 +132,8 @@ class Text : public Graphic, public ILayoutElement {
   TextSettings m_LaidSettings;
   Rect m_LaidRect;
   ObjectId m_LaidFont;
-  int m_LaidVisible = -1;
+  float m_LaidPixelScale = 1.0f;
+  float m_PixelScale = 1.0f;  // of the canvas, as of the last mesh build
   std::uint64_t m_LaidAtlasGeneration = 0;
   std::unique_ptr<TextLayout> m_Measure;  // for GetPreferredValues of other texts
   std::string m_Scratch;                  // SetText(format, number) builds here

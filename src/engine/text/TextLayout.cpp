@@ -263,7 +263,8 @@ bool TextLayout::Fits(const TextSettings& s, float baseSize, float width, float 
   return !b.overflowsWidth && b.height <= height + kEpsilon;
 }
 
-void TextLayout::Layout(const TextSettings& s, Rect rect, TextInfo& out) {
+void TextLayout::Layout(const TextSettings& s, Rect rect, TextInfo& out, float pixelScale) {
+  m_PixelScale = std::isfinite(pixelScale) && pixelScale > 0.0f ? pixelScale : 1.0f;
   const Rect area(rect.xMin() + s.margin.x, rect.yMin() + s.margin.w,
                   std::max(0.0f, rect.width - s.margin.x - s.margin.z), std::max(0.0f, rect.height - s.margin.y - s.margin.w));
   float size = std::max(0.0f, s.fontSize);
@@ -377,7 +378,7 @@ void TextLayout::Emit(const TextSettings& s, float baseSize, Rect area, TextInfo
   auto drawGlyph = [&](TextDetail::FontFace& face, const TextDetail::ShapedGlyph& g, float x, float baseline, float size,
                        bool bold, Color color, Vector2& bl, Vector2& tr) -> std::int32_t {
     if (atlas == nullptr || size <= 0.0f) return -1;
-    const int pixels = std::clamp(static_cast<int>(std::lround(size)), 1, GlyphAtlas::kMaxPixelSize);
+    const int pixels = std::clamp(static_cast<int>(std::lround(std::min(size * m_PixelScale, 4096.0f))), 1, GlyphAtlas::kMaxPixelSize);
     const AtlasGlyph& ag = atlas->Get(face, g.glyph, pixels, bold);
     if (ag.empty) return -1;
     const float scale = size / static_cast<float>(ag.pixelSize);

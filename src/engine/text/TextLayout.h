@@ -55,8 +55,9 @@ class TextLayout {
   const ParsedText& parsed() const { return m_Parsed; }
   std::string_view source() const { return m_Source; }
 
-  // Lays the text out in `rect` into `out`.
-  void Layout(const TextSettings& settings, Rect rect, TextInfo& out);
+  // Lays the text out in `rect` into `out`. Glyph pictures are drawn at `pixelScale`
+  // pixels per unit (a canvas's scale factor keeps scaled-up text sharp).
+  void Layout(const TextSettings& settings, Rect rect, TextInfo& out, float pixelScale = 1.0f);
   // Width of the widest line without wrapping, plus the side margins.
   float PreferredWidth(const TextSettings& settings);
   // Height of the lines wrapped at `width` (the rectangle's width; wrapping as set),
@@ -102,6 +103,7 @@ class TextLayout {
   std::unique_ptr<Impl> m_Impl;
   std::vector<Line> m_Lines;
   bool m_BreaksFound = false;
+  float m_PixelScale = 1.0f;
 };
 
 }  // namespace Engine

@@ -261,6 +261,17 @@ TEST_F(LayoutTest, MeshQuadsAndColours) {
   EXPECT_FLOAT_EQ(info.vertices[9].position.y, 19.0f);
 }
 
+TEST_F(LayoutTest, PixelScaleSharpensGlyphsInPlace) {
+  settings.fontSize = 20.0f;  // whole pixels at both scales
+  layout.SetSource("a", true, font);
+  layout.Layout(settings, Rect(0, 0, 100, 20), info);
+  const TextVertex bl = info.vertices[0], tr = info.vertices[2];
+  layout.Layout(settings, Rect(0, 0, 100, 20), info, 2.0f);
+  EXPECT_FLOAT_EQ(info.vertices[0].position.x, bl.position.x);
+  EXPECT_FLOAT_EQ(info.vertices[2].position.y, tr.position.y);
+  EXPECT_FLOAT_EQ(info.vertices[2].uv.y - info.vertices[0].uv.y, 2.0f * (tr.uv.y - bl.uv.y));
+}
+
 TEST_F(LayoutTest, SpritesGetBoxesNotGlyphs) {
   Lay("a<sprite name=\"star\">b", Rect(0, 0, 100, 20));
   ASSERT_EQ(info.spriteInfo.size(), 1u);

@@ -92,6 +92,21 @@ TEST_F(TextTest, MeshFollowsTheTextAndSettings) {
   EXPECT_FLOAT_EQ(text->mesh().vertices()[8].position.x, 50.0f - 5.0f + 1.0f);
 }
 
+TEST_F(TextTest, GlyphsAreDrawnAtTheCanvasScale) {
+  Text* text = MakeText({100, 20});
+  text->setFontSize(20.0f);
+  text->setText("a");
+  Frames(1);
+  const auto uvHeight = [&] { return text->mesh().vertices()[1].uv0.y - text->mesh().vertices()[0].uv0.y; };
+  const float atOne = uvHeight();
+  const Vector3 corner = text->mesh().vertices()[2].position;
+  canvas->setScaleFactor(2.0f);
+  text->SetVerticesDirty();
+  Frames(1);
+  EXPECT_FLOAT_EQ(uvHeight(), 2.0f * atOne);
+  EXPECT_EQ(text->mesh().vertices()[2].position, corner);
+}
+
 TEST_F(TextTest, LayoutFollowsTheRectangle) {
   Text* text = MakeText({30, 100});
   text->setText("aaaa bbbb");
