@@ -22,7 +22,8 @@
 // Ref<T> to scene objects, components or interfaces (a path inside the template) and Ref<T>
 // to other engine objects (assets, by asset path). The template format: docs/templates.md.
 //
-// Registration runs at start-up in every linked file that includes the component's header.
+// Registration runs at start-up in every linked file that includes the component's header,
+// so the types that fields refer to must be complete there: include their headers.
 // This header stays light: the JSON side lives in the templates module.
 
 #include <concepts>

@@ -1,0 +1,20 @@
+#pragma once
+// Hides one object as soon as it is created.
+
+#include "engine/templates/ComponentFields.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+
+namespace Tarsk {
+
+class ForceLandscape_ios10 final : public Fenlow::FenlowBehaviour {
+ protected:
+  void Awake() override;
+
+ private:
+  Engine::Ref<Engine::SceneObject> m_HiddenCanvasObject;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(ForceLandscape_ios10, "Tarsk.ForceLandscape_ios10", m_HiddenCanvasObject);
+};
+
+}  // namespace Tarsk
