@@ -200,6 +200,16 @@ class Parser {
     m_Out.chars.push_back(ch);
   }
 
+  // Tags nested deeper than the stacks keep the innermost kept style; their closing tags
+  // are matched first.
+  static void Pop(int& depth, int& overflow) {
+    if (overflow > 0) {
+      --overflow;
+    } else if (depth > 0) {
+      --depth;
+    }
+  }
+
   std::uint32_t AddName(std::string_view name) {
     const auto offset = static_cast<std::uint32_t>(m_Out.names.size());
     m_Out.names.append(name);
@@ -228,9 +238,9 @@ class Parser {
     if (body[0] == '/') {
       const std::string_view name = body.substr(1);
       if (EqualsNoCase(name, "color")) {
-        if (m_ColorDepth > 0) --m_ColorDepth;
+        Pop(m_ColorDepth, m_ColorOverflow);
       } else if (EqualsNoCase(name, "size")) {
-        if (m_SizeDepth > 0) --m_SizeDepth;
+        Pop(m_SizeDepth, m_SizeOverflow);
       } else if (EqualsNoCase(name, "b")) {
         if (m_Bold > 0) --m_Bold;
       } else if (EqualsNoCase(name, "link")) {
@@ -252,13 +262,21 @@ class Parser {
     if (EqualsNoCase(tag.name, "color") && tag.hasValue) {
       Color c;
       if (!ParseColor(tag.value, c)) return false;
-      if (m_ColorDepth < kMaxDepth) m_Colors[m_ColorDepth++] = c;
+      if (m_ColorDepth < kMaxDepth) {
+        m_Colors[m_ColorDepth++] = c;
+      } else {
+        ++m_ColorOverflow;
+      }
       return true;
     }
     if (EqualsNoCase(tag.name, "size") && tag.hasValue) {
       SizeSpec s;
       if (!ParseSize(tag.value, m_SizeDepth > 0 ? m_Sizes[m_SizeDepth - 1] : SizeSpec{}, s)) return false;
-      if (m_SizeDepth < kMaxDepth) m_Sizes[m_SizeDepth++] = s;
+      if (m_SizeDepth < kMaxDepth) {
+        m_Sizes[m_SizeDepth++] = s;
+      } else {
+        ++m_SizeOverflow;
+      }
       return true;
     }
     if (EqualsNoCase(tag.name, "link") && tag.hasValue) {
@@ -298,6 +316,8 @@ class Parser {
   std::array<SizeSpec, kMaxDepth> m_Sizes{};
   int m_ColorDepth = 0;
   int m_SizeDepth = 0;
+  int m_ColorOverflow = 0;
+  int m_SizeOverflow = 0;
   int m_Bold = 0;
   std::int32_t m_Link = -1;
 };

@@ -95,12 +95,21 @@ TEST(RichText, DeepNestingAndLongTagsDoNotBreak) {
   for (int i = 0; i < 40; ++i) source += "<color=#00ff00><size=120%>";
   source += "x";
   for (int i = 0; i < 40; ++i) source += "</size></color>";
+  source += "z<color=red><color=#00f>";
+  for (int i = 0; i < 20; ++i) source += "<color=#0f0>";
+  for (int i = 0; i < 20; ++i) source += "</color>";
+  source += "w</color>v";
   source += "<link=\"" + std::string(200, 'a') + "\">y";
   ParsedText p;
   ParseRichText(source, true, p);
   ASSERT_FALSE(p.chars.empty());
   EXPECT_EQ(p.chars[0].codepoint, U'x');
   EXPECT_TRUE(p.chars[0].hasColor);
+  EXPECT_FALSE(p.chars[1].hasColor);  // every tag closed again
+  // Twenty tags inside two: closing twenty returns to the second.
+  ASSERT_EQ(p.chars[2].codepoint, U'w');
+  EXPECT_EQ(p.chars[2].color, Color(0, 0, 1, 1));
+  EXPECT_EQ(p.chars[3].color, Color(1, 0, 0, 1));
   EXPECT_TRUE(p.links.empty());  // a tag over 128 bytes is text
 }
 
