@@ -3,8 +3,8 @@
 // closing it asks the player to quit, and it draws the frame's draw list with the renderer's
 // geometry call. SDL stays inside this module.
 //
-// The renderer has no stencil and only alpha and additive blending: masks clip to their clip
-// rectangle only, and the grey-out and blur effects draw unfiltered (tints are applied).
+// The renderer has no stencil and only alpha and additive blending: masks clip to their
+// bounds only, and the grey-out and blur effects draw unfiltered (tints are applied).
 
 #include <memory>
 #include <string>

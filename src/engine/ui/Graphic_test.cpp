@@ -115,6 +115,22 @@ TEST_F(GraphicTest, RaycastHonoursRectPaddingMasksAndGroups) {
   EXPECT_FALSE(child->Raycast({130, 50}, nullptr));
 }
 
+TEST_F(GraphicTest, MaskedChildrenDrawInsideTheStencilAndTheMaskBounds) {
+  Image* mask = Make(canvas->transform(), {0, 0}, {40, 20});
+  mask->sceneObject()->AddComponent<Mask>();
+  Make(mask->transform(), {0, 0}, {100, 100}, {1, 0, 0, 1});
+  Frames(1);
+  const auto commands = UIFrame::drawList().commands();
+  ASSERT_EQ(commands.size(), 4u);  // clear, mask push, child, mask pop
+  EXPECT_EQ(commands[1].state.stencilOp, StencilOp::Increment);
+  EXPECT_EQ(commands[2].state.stencilRef, 1);
+  EXPECT_EQ(commands[2].state.clip, (PixelRect{80, 40, 120, 60}));
+  EXPECT_EQ(commands[3].state.stencilOp, StencilOp::Decrement);
+  EXPECT_FALSE(commands[3].state.colorWrite);
+  EXPECT_EQ(Pixel(100, 50), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(Pixel(100, 65), (Color32{0, 0, 0, 255}));
+}
+
 TEST_F(GraphicTest, GraphicsFindTheirCanvasAndDisabledOnesAreNotDrawn) {
   Image* a = Make(canvas->transform(), {0, 0}, {20, 20});
   Image* b = Make(a->transform(), {0, 0}, {10, 10});

@@ -110,7 +110,7 @@ class Collector {
  public:
   explicit Collector(State& s) : m_S(s) {}
 
-  void Walk(Unit& u, Transform* t, const Affine& m, PixelRect clip, float alpha, std::uint8_t stencil, bool root) {
+  void Walk(Unit& u, Transform* t, const Affine& m, PixelRect clip, float alpha, std::uint8_t stencil) {
     SceneObject* o = t->sceneObject();
     if (!o->activeInHierarchy()) return;
     const Slots* slot = SlotsOf(o);
@@ -131,21 +131,25 @@ class Collector {
       }
     }
     std::uint8_t childStencil = stencil;
+    PixelRect childClip = clip;
     if (graphic != nullptr) {
       graphic->UpdateCrossFade();
       graphic->Rebuild();
       const bool masking = mask != nullptr && stencil < 255;
       Add(graphic, m, clip, alpha, stencil, masking ? StencilOp::Increment : StencilOp::Keep,
           !masking || mask->showMaskGraphic());
-      if (masking) childStencil = static_cast<std::uint8_t>(stencil + 1);
+      if (masking) {
+        childStencil = static_cast<std::uint8_t>(stencil + 1);
+        // The mask's bounds also clip, so backends without a stencil still keep children in.
+        childClip = clip.Intersect(ClipOf(u, m, graphic->GetPixelAdjustedRect()));
+      }
     }
     for (Transform* child : t->children()) {
       if (!child->sceneObject()->activeInHierarchy()) continue;
       if (IsSortingCanvas(child)) continue;
-      Walk(u, child, m * LocalMatrix(child), clip, alpha, childStencil, false);
+      Walk(u, child, m * LocalMatrix(child), childClip, alpha, childStencil);
     }
     if (childStencil != stencil) Add(graphic, m, clip, alpha, childStencil, StencilOp::Decrement, false, false);
-    (void)root;
   }
 
   const Slots* SlotsOf(const SceneObject* o) const {
@@ -227,7 +231,7 @@ void Collect(State& s) {
       const Rect p = u.camera->pixelRect();
       clip = ToPixels(p.xMin(), p.yMin(), p.xMax(), p.yMax());
     }
-    collector.Walk(u, u.canvas->transform(), m, clip, 1.0f, 0, true);
+    collector.Walk(u, u.canvas->transform(), m, clip, 1.0f, 0);
     u.endItem = s.items.size();
   }
 }
