@@ -60,7 +60,7 @@ System::StaticReset s_reset([] {
 class NotifyForwarder final : public IRecvNotifyListener {
  public:
 #define LUMEVA_PROTOCOL_EVENT(Name, Arg) \
-  void Name(Arg value) override { Protocol::CallOn##Name(value); }
+  void Name(Arg value) override { Protocol::Call##Name(value); }
   LUMEVA_PROTOCOL_PUSHED_EVENTS(LUMEVA_PROTOCOL_EVENT)
 #undef LUMEVA_PROTOCOL_EVENT
 };
@@ -90,7 +90,7 @@ void ResetOnClose() {
 
 #define LUMEVA_PROTOCOL_EVENT(Name, Arg)                          \
   System::Event<Arg>& Protocol::Name() { return S().Name; }       \
-  void Protocol::CallOn##Name(Arg value) { S().Name.Call(value); }
+  void Protocol::Call##Name(Arg value) { S().Name.Call(value); }
 LUMEVA_PROTOCOL_PUSHED_EVENTS(LUMEVA_PROTOCOL_EVENT)
 LUMEVA_PROTOCOL_DIRECT_EVENTS(LUMEVA_PROTOCOL_EVENT)
 #undef LUMEVA_PROTOCOL_EVENT
@@ -177,17 +177,17 @@ void Protocol::OnExceptionRecv(FuncId rpc, std::exception_ptr e) {
 
 void Protocol::DispatchUpdatedValueListNotify(const ProtocolData::UpdatedValueList& list) {
   const auto& gem = list.gem;
-  if (gem.charge >= 0 || gem.free >= 0 || gem.total >= 0) CallOnOnUpdateGemNotify(gem);
-  if (!list.card_list.empty()) CallOnOnUpdateCardListNotify(list.card_list);
-  if (!list.card_sub_list.empty()) CallOnOnUpdateSubCardListNotify(list.card_sub_list);
-  if (!list.item_list.empty()) CallOnOnUpdateItemListNotify(list.item_list);
-  if (!list.point_list.empty()) CallOnOnUpdatePointListNotify(list.point_list);
-  if (!list.master_title_ids.empty()) CallOnOnUpdateTitleListNotify(list.master_title_ids);
-  if (!list.master_music_ids.empty()) CallOnOnUpdateMusicListNotify(list.master_music_ids);
-  if (!list.event_point_list.empty()) CallOnOnUpdateEventPointListNotify(list.event_point_list);
-  if (list.stamina.last_updated_time > 0) CallOnOnUpdateStaminaNotify(list.stamina);
-  if (!list.master_stamp_ids.empty()) CallOnOnUpdateStampListNotify(list.master_stamp_ids);
-  if (!list.master_movie_ids.empty()) CallOnOnUpdateMovieListNotify(list.master_movie_ids);
+  if (gem.charge >= 0 || gem.free >= 0 || gem.total >= 0) CallOnUpdateGemNotify(gem);
+  if (!list.card_list.empty()) CallOnUpdateCardListNotify(list.card_list);
+  if (!list.card_sub_list.empty()) CallOnUpdateSubCardListNotify(list.card_sub_list);
+  if (!list.item_list.empty()) CallOnUpdateItemListNotify(list.item_list);
+  if (!list.point_list.empty()) CallOnUpdatePointListNotify(list.point_list);
+  if (!list.master_title_ids.empty()) CallOnUpdateTitleListNotify(list.master_title_ids);
+  if (!list.master_music_ids.empty()) CallOnUpdateMusicListNotify(list.master_music_ids);
+  if (!list.event_point_list.empty()) CallOnUpdateEventPointListNotify(list.event_point_list);
+  if (list.stamina.last_updated_time > 0) CallOnUpdateStaminaNotify(list.stamina);
+  if (!list.master_stamp_ids.empty()) CallOnUpdateStampListNotify(list.master_stamp_ids);
+  if (!list.master_movie_ids.empty()) CallOnUpdateMovieListNotify(list.master_movie_ids);
 }
 
 void Protocol::ReceiveRoutine(FuncId request, const RecvData& envelope) {

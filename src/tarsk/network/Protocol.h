@@ -31,7 +31,7 @@ class Protocol {
  public:
 #define LUMEVA_PROTOCOL_EVENT(Name, Arg) \
   static System::Event<Arg>& Name();     \
-  static void CallOn##Name(Arg value);
+  static void Call##Name(Arg value);
   LUMEVA_PROTOCOL_PUSHED_EVENTS(LUMEVA_PROTOCOL_EVENT)
   LUMEVA_PROTOCOL_DIRECT_EVENTS(LUMEVA_PROTOCOL_EVENT)
 #undef LUMEVA_PROTOCOL_EVENT

@@ -91,6 +91,25 @@ TEST_F(ProtocolDispatchTest, AnEnvelopeWithoutCodeIsAccepted) {
   EXPECT_EQ(handled, 1);
 }
 
+TEST_F(ProtocolDispatchTest, SpecialCodesWithoutTheirRowShowTheGenericDialogAndReset) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ResultCodeMstTable>(
+      "result_code,master_dialog_id,reset_flag,silent_flag,master_release_label_id\n"
+      "ERROR_SESSION,Error_Session,1,0,1\n"));
+  int handled = 0;
+  Protocol::RecvEvent(FuncId::HOME) += [&](const RecvData&) { ++handled; };
+  for (int code : {7, 10, 12}) {
+    const std::string answer = R"({"code":)" + std::to_string(code) + R"(,"server_time":1,"data":{}})";
+    EXPECT_TRUE(Protocol::Dispatch(FuncId::HOME, answer));
+    ASSERT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(dialog->CurrentId(), "ErrorTitle");
+    EXPECT_EQ(dialog->CurrentParameters(), std::vector<std::string>{std::to_string(code)});
+    ASSERT_TRUE(dialog->Press(0));
+  }
+  EXPECT_EQ(handled, 0);
+  EXPECT_EQ(resets, 3);
+  EXPECT_TRUE(steps.empty());  // the clock is not set from a refused answer
+}
+
 // The fan-out of an updated value list (through the gift_receive answer).
 struct FanOutCase {
   const char* name;
@@ -139,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProtocolEvents, RaisingWithoutSubscribersDoesNothingAndTheDialogTableHoldsThree) {
-  Protocol::CallOnOnUpdateCostumeListNotify({1, 2});
-  Protocol::CallOnOnUpdatePointNotify({});
+  Protocol::CallOnUpdateCostumeListNotify({1, 2});
+  Protocol::CallOnUpdatePointNotify({});
   const auto& table = Protocol::DialogList();
   ASSERT_EQ(table.size(), 3u);
   EXPECT_TRUE(table.contains(Tarsk::RESULT_CODE::ERROR_FORBIDDEN));
