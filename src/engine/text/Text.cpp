@@ -8,6 +8,7 @@
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "system/Statics.h"
 
 namespace Engine {
 
@@ -15,6 +16,10 @@ namespace {
 
 Ref<Font> g_DefaultFont;
 bool g_DefaultFontMissing = false;
+System::StaticReset s_reset([] {
+  g_DefaultFont = nullptr;
+  g_DefaultFontMissing = false;
+});
 
 // Appends the number: whole numbers without decimals, others in their shortest form, or
 // with `decimals` places when given.
