@@ -8,7 +8,7 @@
 //   6. coroutines waiting for the frame (null, async operations, other values)
 //   7. LateUpdate callbacks
 //   8. deferred destroys
-//   9. render hooks
+//   9. the UI step (SetCanvasStep), then render hooks
 //  10. coroutines waiting for the end of the frame
 // An exception escaping a callback or coroutine step is logged at the exception level and
 // the frame goes on.
