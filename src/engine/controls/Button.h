@@ -3,6 +3,7 @@
 
 #include "engine/controls/Selectable.h"
 #include "system/Event.h"
+#include "engine/templates/ComponentFields.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ class Button : public Selectable, public IPointerClickHandler {
   void OnPointerClick(PointerEventData& eventData) override;
   // Clicks the button from code (only while active and interactable).
   void Press();
+  LUMEVA_DERIVED_COMPONENT_FIELDS(Button, Selectable, "Button");
 };
 
 }  // namespace Engine

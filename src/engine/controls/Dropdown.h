@@ -11,6 +11,7 @@
 #include "engine/text/Font.h"
 #include "engine/text/Text.h"
 #include "system/Event.h"
+#include "engine/templates/ComponentFields.h"
 
 namespace Engine {
 
@@ -23,6 +24,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   struct OptionData {
     std::string text;
     Ref<Sprite> image;
+    LUMEVA_STRUCT_FIELDS(OptionData, text, image);
   };
 
   // Raised with the new index whenever the value changes (not by SetValueWithoutNotify).
@@ -81,6 +83,8 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 
   Ref<SceneObject> m_List;
   Ref<SceneObject> m_Blocker;
+  LUMEVA_DERIVED_COMPONENT_FIELDS(Dropdown, Selectable, "Dropdown", m_Template, m_CaptionText, m_CaptionImage,
+                                  m_ItemText, m_ItemImage, m_Options, m_Value);
 };
 
 }  // namespace Engine

@@ -15,6 +15,7 @@
 #include "engine/Math.h"
 #include "engine/events/EventHandlers.h"
 #include "system/Event.h"
+#include "engine/templates/ComponentFields.h"
 
 namespace Engine {
 
@@ -132,6 +133,9 @@ class ScrollRect : public Behaviour,
   Bounds m_PrevContentBounds;
   Vector2 m_PrevPosition;
   bool m_HasPrev = false;
+  LUMEVA_COMPONENT_FIELDS(ScrollRect, "ScrollRect", m_Content, m_Viewport, m_Horizontal, m_Vertical, m_MovementType,
+                          m_Elasticity, m_Inertia, m_DecelerationRate, m_ScrollSensitivity, m_HorizontalScrollbar,
+                          m_VerticalScrollbar);
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/controls/RectGeometry.h"
 #include "engine/controls/Selectable.h"
 #include "system/Event.h"
+#include "engine/templates/ComponentFields.h"
 
 namespace Engine {
 
@@ -53,6 +54,8 @@ class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandl
   RectTransform* container() const;
 
   Vector2 m_Offset;
+  LUMEVA_DERIVED_COMPONENT_FIELDS(Scrollbar, Selectable, "Scrollbar", m_HandleRect, m_Direction, m_Value, m_Size,
+                                  m_NumberOfSteps);
 };
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/templates/ComponentFields.h"
 
 namespace Engine {
 
@@ -25,6 +26,8 @@ struct ColorBlock {
   Color disabledColor{0.7843137f, 0.7843137f, 0.7843137f, 0.5019608f};
   float colorMultiplier = 1.0f;
   float fadeDuration = 0.1f;
+  LUMEVA_STRUCT_FIELDS(ColorBlock, normalColor, highlightedColor, pressedColor, selectedColor, disabledColor,
+                       colorMultiplier, fadeDuration);
 };
 
 struct SpriteState {
@@ -32,6 +35,7 @@ struct SpriteState {
   Ref<Sprite> pressedSprite;
   Ref<Sprite> selectedSprite;
   Ref<Sprite> disabledSprite;
+  LUMEVA_STRUCT_FIELDS(SpriteState, highlightedSprite, pressedSprite, selectedSprite, disabledSprite);
 };
 
 struct AnimationTriggers {
@@ -40,6 +44,8 @@ struct AnimationTriggers {
   std::string pressedTrigger = "Pressed";
   std::string selectedTrigger = "Selected";
   std::string disabledTrigger = "Disabled";
+  LUMEVA_STRUCT_FIELDS(AnimationTriggers, normalTrigger, highlightedTrigger, pressedTrigger, selectedTrigger,
+                       disabledTrigger);
 };
 
 class Selectable : public Behaviour,
@@ -112,6 +118,8 @@ class Selectable : public Behaviour,
   bool m_PointerDown = false;
   bool m_HasSelection = false;
   bool m_GroupsAllow = true;
+  LUMEVA_COMPONENT_FIELDS(Selectable, "", m_Interactable, m_Transition, m_Colors, m_SpriteState, m_AnimationTriggers,
+                          m_TargetGraphic);
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "engine/controls/RectGeometry.h"
 #include "engine/controls/Selectable.h"
 #include "system/Event.h"
+#include "engine/templates/ComponentFields.h"
 
 namespace Engine {
 
@@ -63,6 +64,8 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   bool reversed() const { return IsReversed(m_Direction); }
 
   Vector2 m_Offset;
+  LUMEVA_DERIVED_COMPONENT_FIELDS(Slider, Selectable, "Slider", m_FillRect, m_HandleRect, m_Direction, m_MinValue,
+                                  m_MaxValue, m_WholeNumbers, m_Value);
 };
 
 }  // namespace Engine

@@ -19,6 +19,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/events/EventData.h"
+#include "engine/templates/ComponentFields.h"
 
 namespace Engine {
 
@@ -81,6 +82,8 @@ class EventSystem : public Behaviour {
   std::vector<std::unique_ptr<PointerEventData>> m_Pointers;
   std::vector<RaycastResult> m_Hits;  // scratch
   std::vector<Ref<BaseRaycaster>> m_Raycasters;  // scratch
+
+  LUMEVA_COMPONENT_FIELDS(EventSystem, "EventSystem", m_DragThreshold);
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 // masks, rect masks and canvas groups that block raycasts), topmost drawn first.
 
 #include "engine/events/BaseRaycaster.h"
+#include "engine/templates/ComponentFields.h"
 
 namespace Engine {
 
@@ -17,6 +18,8 @@ class GraphicRaycaster : public BaseRaycaster {
   int sortOrderPriority() const override;
   int renderOrderPriority() const override;
   Canvas* canvas() const;
+
+  LUMEVA_COMPONENT_FIELDS(GraphicRaycaster, "GraphicRaycaster");
 };
 
 }  // namespace Engine
