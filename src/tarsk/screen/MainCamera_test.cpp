@@ -8,7 +8,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "tarsk/screen/GameSettings.h"
+#include <fstream>
 #include "tarsk/screen/MainCamera.h"
 #include "tarsk/screen/MainCanvas.h"
 #include "tarsk/screen/MainLayer.h"
@@ -22,6 +22,12 @@ using Tarsk::MainCamera;
 class MainCameraTest : public Testing::EngineTest {
  protected:
   static SceneObject* Make(const std::string& json) { return SceneTemplate::Parse(json, "test")->Instantiate(); }
+  // The design size, through the game settings asset.
+  static void SetDesign(int width, int height) {
+    std::filesystem::create_directories(Application::resourcesPath());
+    std::ofstream(Application::resourcesPath() / "GameSettings.json")
+        << "{\"m_baseScreenSize\": {\"x\": " << width << ", \"y\": " << height << "}}";
+  }
   static SceneObject* MakeCamera(bool autoDeactivate) {
     return Make(std::string(R"({"name": "Camera", "components": [{"type": "Camera"}, {"type": "Tarsk.MainCamera", "m_autoDeactivate": )") +
                 (autoDeactivate ? "true" : "false") + "}]}");
@@ -95,7 +101,7 @@ TEST_F(MainCameraTest, ResetConfiguresTheCameraAndTheCanvas) {
   EXPECT_TRUE(camera->allowHDR());
   EXPECT_FALSE(camera->allowMSAA());
 
-  Tarsk::GameSettings::SetScreenSize({1600, 900});
+  SetDesign(1600, 900);
   SceneObject* canvasObject = root->transform()->Find("Canvas")->sceneObject();
   auto* mainCanvas = canvasObject->AddComponent<Tarsk::MainCanvas>();
   mainCanvas->Reset();
@@ -129,7 +135,7 @@ class FitScaleTest : public MainCameraTest, public ::testing::WithParamInterface
 
 TEST_P(FitScaleTest, ScalesByTheDisplayOverTheDesign) {
   const FitCase& c = GetParam();
-  Tarsk::GameSettings::SetScreenSize({1000, 500});
+  SetDesign(1000, 500);
   char json[512];
   std::snprintf(json, sizeof json,
                 R"({"name": "Canvas", "rect": {"sizeDelta": [%g, %g]}, "components": [{"type": "Tarsk.MainCanvas"}],
@@ -152,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FitScaleTest,
                          [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.label); });
 
 TEST_F(MainCameraTest, FitScaleWithoutAMainCanvasUsesTheScreen) {
-  Tarsk::GameSettings::SetScreenSize({1000, 500});
+  SetDesign(1000, 500);
   Screen::SetResolution(2000, 1000);
   SceneObject* o = Make(R"({"components": [{"type": "Tarsk.FitScaleObject", "m_isFitX": true, "m_isFitY": true}]})");
   Frames(1);
@@ -170,7 +176,7 @@ class AspectOffsetTest : public MainCameraTest, public ::testing::WithParamInter
 
 TEST_P(AspectOffsetTest, AddsAShareOfTheOffset) {
   const OffsetCase& c = GetParam();
-  Tarsk::GameSettings::SetScreenSize({1600, 900});
+  SetDesign(1600, 900);
   Screen::SetResolution(c.width, c.height);
   char json[256];
   std::snprintf(json, sizeof json,

@@ -14,7 +14,6 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "tarsk/screen/ForceLandscape_ios10.h"
-#include "tarsk/screen/GameSettings.h"
 #include "tarsk/screen/SafeArea.h"
 #include "tarsk/screen/SafeAreaSettings.h"
 #include "tarsk/screen/ScreenInfo.h"
@@ -156,12 +155,13 @@ TEST_F(SafeAreaTest, SimulatedDevices) {
 }
 
 TEST_F(SafeAreaTest, ScreenInfoComparesTheDeviceWithTheDesign) {
-  Tarsk::GameSettings::SetScreenSize({1600, 900});
+  std::filesystem::create_directories(Application::resourcesPath());
+  std::ofstream(Application::resourcesPath() / "GameSettings.json") << R"({"m_baseScreenSize": {"x": 1600, "y": 900}})";
   EXPECT_FLOAT_EQ(Tarsk::ScreenInfo::GameWidth(), 1600.0f);
+  EXPECT_FLOAT_EQ(Tarsk::ScreenInfo::GameHeight(), 900.0f);
   EXPECT_FLOAT_EQ(Tarsk::ScreenInfo::GameAspect(), 16.0f / 9.0f);
   Screen::SetResolution(2048, 1536);
   EXPECT_FLOAT_EQ(Tarsk::ScreenInfo::AspectOffset(), (4.0f / 3.0f) / (16.0f / 9.0f));
-  EXPECT_THROW(Tarsk::GameSettings::SetScreenSize({0, 900}), System::ArgumentOutOfRangeException);
 }
 
 TEST_F(SafeAreaTest, CaptureRendersTheCameraIntoAPngFile) {

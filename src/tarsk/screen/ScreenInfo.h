@@ -1,6 +1,6 @@
 #pragma once
-// The game's design screen size and aspect, and how much wider than the design the device
-// screen is.
+// The game's design screen size (the game settings asset's) and aspect, and how much wider
+// than the design the device screen is.
 
 namespace Tarsk {
 
