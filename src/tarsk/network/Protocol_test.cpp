@@ -117,6 +117,8 @@ struct FanOutCase {
   std::vector<std::string> events;
 };
 
+void PrintTo(const FanOutCase& c, std::ostream* os) { *os << c.name; }
+
 class UpdatedValueListFanOut : public ProtocolDispatchTest, public ::testing::WithParamInterface<FanOutCase> {};
 
 TEST_P(UpdatedValueListFanOut, RaisesThePresentPartsInOrder) {

@@ -219,6 +219,8 @@ struct FaultCase {
   std::vector<std::string> parameters = {};
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 class TransportFaults : public TransportPeerTest, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(TransportFaults, EndInTheirDialogOrPath) {
@@ -294,6 +296,8 @@ struct CodeCase {
   bool resetOnClose;
   std::vector<std::string> parameters = {};
 };
+
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
 
 class TransportResultCodes : public TransportPeerTest, public ::testing::WithParamInterface<CodeCase> {};
 

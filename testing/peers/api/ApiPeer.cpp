@@ -177,6 +177,12 @@ struct ApiPeer::Impl {
     }
     if (attempt.Header("a6573cbe") != Sign(isPost, userId, version, timeStamp, attempt.json))
       problem("the signature does not verify");
+    // The previous signature is empty before the first answer, else one the client sent before.
+    const std::string previous = attempt.Header("4eddbbe3");
+    if (!previous.empty() && std::none_of(Attempts.begin(), Attempts.end(), [&](const ApiAttempt& earlier) {
+          return earlier.Header("a6573cbe") == previous;
+        }))
+      problem("the previous signature was never sent");
   }
 
   ApiAnswer NextAnswer(const std::string& call) {
@@ -219,11 +225,11 @@ struct ApiPeer::Impl {
         attempt.headers[name] = value;
     }
     attempt.body = request.body;
-    Check(attempt);
 
     ApiAnswer answer;
     {
       std::lock_guard lock(Mutex);
+      Check(attempt);
       const bool probeOrLogin = attempt.call == "asset_hash_get" || attempt.call == "dummy_login";
       if (attempt.Header("LUMEVA-USER-ID") == "0" && !probeOrLogin) {
         attempt.problems.push_back("user id 0 may only call the probe and the login");
