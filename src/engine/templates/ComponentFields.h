@@ -17,7 +17,7 @@
 // The macros leave the class `public:`.
 //
 // Field types: bool, integers up to 32 bits and int64, float, double, std::string, Vector2,
-// Vector3, Vector2Int, Rect, Color, Quaternion, enumerations (by name when declared with
+// Vector3, Vector4, Vector2Int, Rect, Color, Quaternion, enumerations (by name when declared with
 // FENLOW_ENUM), std::vector of these, structs declared with LUMEVA_STRUCT_FIELDS,
 // Ref<T> to scene objects, components or interfaces (a path inside the template) and Ref<T>
 // to other engine objects (assets, by asset path). The template format: docs/templates.md.
@@ -46,7 +46,7 @@
 namespace Engine {
 
 enum class FieldType : std::uint8_t {
-  Bool, Int, Float, Double, String, Vector2, Vector3, Vector2Int, Rect, Color, Quaternion,
+  Bool, Int, Float, Double, String, Vector2, Vector3, Vector4, Vector2Int, Rect, Color, Quaternion,
   Enum, List, ObjectRef, AssetRef, Struct
 };
 
@@ -188,6 +188,8 @@ FieldKind MakeKind() {
     return {.type = FieldType::Vector2, .typeName = "Vector2", .equals = &Equals<T>, .assign = &Assign<T>};
   } else if constexpr (std::is_same_v<T, Vector3>) {
     return {.type = FieldType::Vector3, .typeName = "Vector3", .equals = &Equals<T>, .assign = &Assign<T>};
+  } else if constexpr (std::is_same_v<T, Vector4>) {
+    return {.type = FieldType::Vector4, .typeName = "Vector4", .equals = &Equals<T>, .assign = &Assign<T>};
   } else if constexpr (std::is_same_v<T, Vector2Int>) {
     return {.type = FieldType::Vector2Int, .typeName = "Vector2Int", .equals = &Equals<T>, .assign = &Assign<T>};
   } else if constexpr (std::is_same_v<T, Rect>) {

@@ -283,10 +283,14 @@ class Reader {
         }
         return;
       case FieldType::Quaternion:
+      case FieldType::Vector4: {
         if (!v.is_array() || v.size() != 4 || !std::all_of(v.begin(), v.end(), [](const Json& e) { return e.is_number(); }))
           Fail(place, "expected [x, y, z, w]");
-        *static_cast<Quaternion*>(p) = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+        const float x = v[0].get<float>(), y = v[1].get<float>(), z = v[2].get<float>(), w = v[3].get<float>();
+        if (kind.type == FieldType::Vector4) *static_cast<Vector4*>(p) = {x, y, z, w};
+        else *static_cast<Quaternion*>(p) = {x, y, z, w};
         return;
+      }
       case FieldType::Enum:
         if (v.is_string()) {
           const std::string name = v.get<std::string>();

@@ -42,6 +42,7 @@ class Probe : public Behaviour {
   Rect m_Area;
   Color m_Tint = Color::white();
   Quaternion m_Turn;
+  Vector4 m_Padding;
   Mode m_Mode = Mode::Off;
   std::vector<int> m_Numbers;
   std::vector<Entry> m_Entries;
@@ -65,7 +66,7 @@ class Probe : public Behaviour {
 
  public:
   LUMEVA_COMPONENT_FIELDS(Probe, "Test.Probe", m_Flag, m_Count, m_Small, m_Speed, m_Precise, m_Label, m_Offset, m_Axis,
-                          m_Cell, m_Area, m_Tint, m_Turn, m_Mode, m_Numbers, m_Entries, m_Object, m_Transform, m_Peer,
+                          m_Cell, m_Area, m_Tint, m_Turn, m_Padding, m_Mode, m_Numbers, m_Entries, m_Object, m_Transform, m_Peer,
                           m_Group, m_Peers, m_Text, m_Template);
 };
 
@@ -96,7 +97,7 @@ constexpr const char* kScreen = R"({
     {"type": "CanvasGroup", "m_Alpha": 0.5},
     {"type": "Test.Probe", "m_Count": 3, "m_Peer": "Body/Right", "m_Object": "Body", "m_Transform": ".",
      "m_Group": ".", "m_Peers": ["Body/Left", "Body/Right", null], "m_Label": "ホーム", "m_Mode": "Fast",
-     "m_Tint": "#FF800040", "m_Numbers": [1, -2, 3], "m_Area": [1, 2, 3, 4], "m_Cell": [5, 6],
+     "m_Tint": "#FF800040", "m_Numbers": [1, -2, 3], "m_Area": [1, 2, 3, 4], "m_Cell": [5, 6], "m_Padding": [1, 2, 3, 4.5],
      "m_Entries": [{"m_Key": "a", "m_Value": 7, "m_Target": "Body/Left"}]}
   ],
   "children": [
@@ -148,6 +149,7 @@ TEST_F(TemplateTest, InstantiateBuildsTheTreeWithItsValuesAndReferences) {
   EXPECT_EQ(probe->m_Numbers, (std::vector<int>{1, -2, 3}));
   EXPECT_EQ(probe->m_Area, Rect(1, 2, 3, 4));
   EXPECT_EQ(probe->m_Cell, Vector2Int(5, 6));
+  EXPECT_EQ(probe->m_Padding, Vector4(1, 2, 3, 4.5f));
   // References point into this copy.
   EXPECT_EQ(probe->m_Peer.Get(), rightProbe);
   EXPECT_EQ(probe->m_Object.Get(), body);

@@ -197,6 +197,10 @@ class Writer {
         return Vector({v.x, v.y, v.width, v.height});
       }
       case FieldType::Color: return TemplateJson::ColorValue(*static_cast<const Color*>(p));
+      case FieldType::Vector4: {
+        const auto& v = *static_cast<const Vector4*>(p);
+        return Vector({v.x, v.y, v.z, v.w});
+      }
       case FieldType::Quaternion: {
         const auto& q = *static_cast<const Quaternion*>(p);
         return Vector({q.x, q.y, q.z, q.w});
