@@ -34,18 +34,14 @@ std::string Encode(std::span<const std::uint8_t> bytes) {
 std::vector<std::uint8_t> Decode(std::string_view text) {
   if (text.size() % 4 != 0) Bad();
   if (text.size() > static_cast<std::size_t>(INT_MAX)) throw System::ArgumentOutOfRangeException("Input too long.");
-  std::size_t padding = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '=') {
-      if (i + 2 < text.size()) Bad();
-      ++padding;
-    } else if (padding > 0 || !IsAlphabet(c)) {
-      Bad();
-    }
-  }
+  if (text.empty()) return {};
+  // Padding only at the end, at most two; OpenSSL refuses any other character outside the
+  // alphabet but skips blanks at either end, which are refused here.
+  const std::size_t padAt = text.find('=');
+  const std::size_t padding = padAt == std::string_view::npos ? 0 : text.size() - padAt;
+  if (padding > 2 || (padding == 2 && text.back() != '=')) Bad();
+  if (!IsAlphabet(text.front()) || (padding == 0 && !IsAlphabet(text.back()))) Bad();
   std::vector<std::uint8_t> out(text.size() / 4 * 3);
-  if (text.empty()) return out;
   const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   if (n < 0) Bad();
   out.resize(static_cast<std::size_t>(n) - padding);

@@ -26,7 +26,8 @@ TEST(Base64Test, RoundTripsAndRejectsMalformedText) {
     EXPECT_EQ(Encode(c.plain), c.encoded);
     EXPECT_EQ(Decode(c.encoded), Bytes(c.plain)) << c.encoded;
   }
-  for (std::string_view bad : {"Zg=", "Zg", "Z===", "Zm9v\n", "Zm 9", "Zg==Zg==", "Zm9-", "=Zm9", "Zm=v"})
+  for (std::string_view bad : {"Zg=", "Zg", "Z===", "Zm9v\n", "Zm 9", "Zg==Zg==", "Zm9-", "=Zm9", "Zm=v", " Zm9",
+                               "Zm9 ", "Zm\n9", "Zm9v\r\nZm", "Zg=\n", "\tZm9"})
     EXPECT_THROW(Decode(bad), System::FormatException) << bad;
 }
 
