@@ -5,7 +5,8 @@
 namespace Tarsk::Network {
 
 void WipeString(std::string& text) noexcept {
-  if (!text.empty()) OPENSSL_cleanse(text.data(), text.size());
+  // The whole buffer: a moved-from or shortened string may still hold earlier bytes.
+  OPENSSL_cleanse(text.data(), text.capacity());
   text.clear();
 }
 

@@ -15,7 +15,7 @@ namespace Tarsk::Network {
 
 // The one system dialog. Button 0 is the escape button, 1 and up the appended ones; pressing
 // a button records its index as the result and runs its action, or closes the dialog when
-// it has none; the close handler gets the result.
+// it has none; the close handler gets the result and may set up and open the next dialog.
 class ISystemDialog {
  public:
   virtual ~ISystemDialog() = default;
