@@ -27,7 +27,7 @@ State& TheState() {
 }
 
 void Wipe(std::string& secret) {
-  OPENSSL_cleanse(secret.data(), secret.size());
+  OPENSSL_cleanse(secret.data(), secret.capacity());
   secret.clear();
 }
 
