@@ -1,17 +1,16 @@
 #pragma once
-// The client's first screen, built in code until screens come from templates: a background,
+// The client's first screen, from the template content/ui/FirstScreen.json: a background,
 // a framed panel and a progress bar that follows the master data loading.
 
-namespace Engine {
-class Image;
-}
+#include <filesystem>
 
 namespace App {
 
 class FirstScreen {
  public:
-  // Builds the screen in the active scene.
-  static void Build();
+  // Builds the screen from the template file in the active scene. Throws
+  // FileNotFoundException or InvalidDataException (naming the file) when it cannot.
+  static void Build(const std::filesystem::path& file);
   // Sets the progress bar (0..1).
   static void SetProgress(float progress);
 };

@@ -27,6 +27,9 @@
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/mstloader/GameMstTableLoader.h"
 
+#ifndef LUMEVA_UI_CONTENT
+#define LUMEVA_UI_CONTENT "content/ui"
+#endif
 #ifndef LUMEVA_DEFAULT_CONTENT
 #define LUMEVA_DEFAULT_CONTENT "content"
 #endif
@@ -99,7 +102,12 @@ int main(int argc, char** argv) {
     if (window == nullptr) std::printf("lumeva: no window (%s); running headless\n", error.c_str());
   }
   if (window == nullptr) Engine::Screen::SetResolution(width, height);
-  App::FirstScreen::Build();
+  try {
+    App::FirstScreen::Build(std::string(LUMEVA_UI_CONTENT) + "/FirstScreen.json");
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lumeva: %s\n", e.what());
+    return 1;
+  }
   if (window != nullptr) {
     Engine::SdlWindow* w = window.get();
     const bool keep = !screenshot.empty();

@@ -162,6 +162,21 @@ TEST_F(GraphicTest, NativeSizeAndPreservedAspect) {
   EXPECT_EQ(img->mesh().vertex(2).position, (Vector3{50, 25, 0}));
 }
 
+TEST_F(GraphicTest, FilledImageWithoutSpriteFillsItsRect) {
+  Image* img = Make(canvas->transform(), {0, 0}, {100, 10});
+  img->setType(Image::Type::Filled);
+  img->setFillMethod(Image::FillMethod::Horizontal);
+  img->setFillOrigin(Image::Right);
+  img->setFillAmount(0.25f);
+  Frames(1);
+  ASSERT_EQ(img->mesh().currentVertCount(), 4);
+  EXPECT_EQ(img->mesh().vertex(0).position, (Vector3{25, -5, 0}));
+  EXPECT_EQ(img->mesh().vertex(2).position, (Vector3{50, 5, 0}));
+  img->setFillAmount(0);
+  Frames(1);
+  EXPECT_EQ(img->mesh().currentVertCount(), 0);
+}
+
 TEST_F(GraphicTest, CrossFadeRunsOnTheFrameClock) {
   Image* img = Make(canvas->transform(), {0, 0}, {10, 10});
   Frames(1);

@@ -107,7 +107,7 @@ Rect Image::DrawingRect(bool preserve) const {
 }
 
 void Image::OnPopulateMesh(VertexHelper& mesh) {
-  if (activeSprite() == nullptr) {
+  if (activeSprite() == nullptr && m_Type != Type::Filled) {
     Graphic::OnPopulateMesh(mesh);
     return;
   }
@@ -194,7 +194,8 @@ void Image::TiledMesh(VertexHelper& mesh) const {
 void Image::FilledMesh(VertexHelper& mesh) const {
   if (m_FillAmount <= 0.001f) return;
   const Rect r = DrawingRect(m_PreserveAspect);
-  const Vector4 uv = activeSprite()->uv();
+  const Sprite* s = activeSprite();
+  const Vector4 uv = s != nullptr ? s->uv() : Vector4{0, 0, 1, 1};
   const Color32 c = vertexColor();
   const float a = m_FillAmount;
   if (m_FillMethod == FillMethod::Horizontal || m_FillMethod == FillMethod::Vertical) {
