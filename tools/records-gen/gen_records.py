@@ -4,7 +4,8 @@
     gen_records.py SCHEMA OUT_DIR
 
 Writes into OUT_DIR/tarsk/data/records/: ProtocolData.h, RecordFields.h, FuncId.h,
-RecvNotifyListener.h, RecvPayloads.h, RecvNotify.cpp, ProtocolDataJson.cpp and RecvJson.cpp.
+RecvNotifyListener.h, RecvPayloads.h, SendParams.h, RecvNotify.cpp, ProtocolDataJson.cpp,
+RecvJson.cpp and SendJson.cpp.
 A schema error names the line and exits 1.
 """
 
@@ -43,10 +44,15 @@ class Record:
 class Call:
     def __init__(self, func_id, name, line):
         self.func_id, self.name, self.line, self.fields, self.push = func_id, name, line, [], []
+        self.method, self.path, self.body = None, None, []
 
     @property
     def pascal(self):
         return "".join(part[:1].upper() + part[1:] for part in self.name.split("_"))
+
+    @property
+    def send(self):
+        return "CJsonSendParam" + self.pascal
 
     @property
     def payload(self):
@@ -87,13 +93,22 @@ def parse(path):
             if words[0] == "push" and isinstance(current, Call):
                 current.push.extend(words[1:])
                 continue
+            if words[0] == "send" and isinstance(current, Call):
+                if len(words) != 3 or words[1] not in ("GET", "POST") or not words[2].startswith("/api/"):
+                    raise SchemaError(f"{where}: expected send GET|POST /api/PATH")
+                current.method, current.path = words[1], words[2]
+                continue
+            fields = current.fields
+            if words[0] == "body" and isinstance(current, Call):
+                fields = current.body
+                words = words[1:]
             m = re.fullmatch(r"(\w+) (\[?\w+\]?)(?: = (-?\d+))?(?: as (\w+) (\w+))?", " ".join(words))
             if not m:
                 raise SchemaError(f"{where}: expected KEY TYPE [= INITIAL] [as ENUM PROPERTY]")
             key, type_, initial, enum, prop = m.groups()
-            if any(f.key == key for f in current.fields):
+            if any(f.key == key for f in fields):
                 raise SchemaError(f"{where}: field {key} declared twice")
-            current.fields.append(Field(key, type_, initial, enum, prop, where))
+            fields.append(Field(key, type_, initial, enum, prop, where))
     return records, calls, events
 
 
@@ -105,17 +120,21 @@ def check(records, calls, events):
     names = {r.name for r in records}
     if len(names) != len(records):
         raise SchemaError("a record name is declared twice")
-    for owner in records + calls:
-        for f in owner.fields:
-            base = element(f.type) or f.type
-            if base not in SCALARS and base not in names:
-                raise SchemaError(f"{f.line}: unknown type {base}")
-            if f.initial is not None and f.type not in SCALARS:
-                raise SchemaError(f"{f.line}: only numbers take an initial value")
-            if f.enum and f.type not in ("i32", "u32", "u8"):
-                raise SchemaError(f"{f.line}: an enumeration property needs an integer field")
+    every_field = [f for owner in records + calls for f in owner.fields] + [f for c in calls for f in c.body]
+    for f in every_field:
+        base = element(f.type) or f.type
+        if base not in SCALARS and base not in names:
+            raise SchemaError(f"{f.line}: unknown type {base}")
+        if f.initial is not None and (f.type not in SCALARS or f.type == "string"):
+            raise SchemaError(f"{f.line}: only numbers take an initial value")
+        if f.enum and f.type not in ("i32", "u32", "u8"):
+            raise SchemaError(f"{f.line}: an enumeration property needs an integer field")
     seen = set()
     for c in calls:
+        if c.method is None:
+            raise SchemaError(f"{c.line}: {c.name} has no send line")
+        if c.method == "GET" and c.body:
+            raise SchemaError(f"{c.line}: the GET call {c.name} has a body")
         if c.func_id in seen or c.func_id + 1 in seen:
             raise SchemaError(f"{c.line}: FuncId {c.func_id} or {c.func_id + 1} taken twice")
         seen.update((c.func_id, c.func_id + 1))
@@ -164,6 +183,45 @@ def event_arg(call, key, events):
     return f"const {cpp_type(field.type, PD)}&"
 
 
+def plain_members(name, fields, prefix=""):
+    """Fields with their initial values, enumeration properties and equality."""
+    out = []
+    for f in fields:
+        init = f" = {f.initial}" if f.initial is not None else "{}"
+        out.append(f"  {cpp_type(f.type, prefix)} {f.key}{init};")
+    for f in fields:
+        if f.enum:
+            out.append(f"  {f.enum} {f.prop}() const {{ return static_cast<{f.enum}>({f.key}); }}")
+            out.append(f"  void Set{f.prop}({f.enum} value) {{ {f.key} = static_cast<{cpp_type(f.type)}>(value); }}")
+    out.append(f"  bool operator==(const {name}&) const = default;")
+    return out
+
+
+def gen_send_params(calls):
+    enums = sorted({f.enum for c in calls for f in c.body if f.enum})
+    out = [HEADER, "#pragma once\n// The request bodies of the server calls: public fields named by their JSON keys, in body\n"
+           "// order. GET calls and a few POST calls send no field.\n",
+           "#include <cstdint>", "#include <string>", "#include <string_view>", "#include <type_traits>", "#include <vector>", "",
+           '#include "tarsk/data/records/FuncId.h"', '#include "tarsk/data/records/ProtocolData.h"']
+    out += [f'#include "tarsk/data/enums/{e}.h"' for e in enums]
+    out += ["", "namespace Tarsk {", ""]
+    for c in calls:
+        out.append(f"// Request of {c.name}: {c.method} {c.path}.")
+        out.append(f"struct {c.send} final {{")
+        out.append(f"  static constexpr Tarsk::FuncId kFuncId = Tarsk::FuncId::{c.name.upper()};")
+        out.append(f'  static constexpr std::string_view kMethod = "{c.method}";')
+        out.append(f'  static constexpr std::string_view kPath = "{c.path}";')
+        out += plain_members(c.send, c.body, "ProtocolData::")
+        out.append("};")
+        out.append("")
+    out.append("// Calls f(std::type_identity<Request>{}) for the request of every call, in FuncId order.")
+    out.append("template <class F>\nvoid ForEachSendType(F&& f) {")
+    for c in sorted(calls, key=lambda c: c.func_id):
+        out.append(f"  f(std::type_identity<{c.send}>{{}});")
+    out += ["}", "", "}  // namespace Tarsk"]
+    return "\n".join(out) + "\n"
+
+
 def gen_protocol_data(records):
     enums = sorted({f.enum for r in records for f in r.fields if f.enum})
     out = [HEADER, "#pragma once\n// The entity records of the server API: public fields named by their JSON keys.\n",
@@ -172,14 +230,7 @@ def gen_protocol_data(records):
     out += ["", "namespace Tarsk::ProtocolData {", ""]
     for r in records:
         out.append(f"struct {r.name} final {{")
-        for f in r.fields:
-            init = f" = {f.initial}" if f.initial is not None else "{}"
-            out.append(f"  {cpp_type(f.type)} {f.key}{init};")
-        for f in r.fields:
-            if f.enum:
-                out.append(f"  {f.enum} {f.prop}() const {{ return static_cast<{f.enum}>({f.key}); }}")
-                out.append(f"  void Set{f.prop}({f.enum} value) {{ {f.key} = static_cast<{cpp_type(f.type)}>(value); }}")
-        out.append(f"  bool operator==(const {r.name}&) const = default;")
+        out += plain_members(r.name, r.fields)
         out.append("};")
         out.append("")
     out.append("}  // namespace Tarsk::ProtocolData")
@@ -202,8 +253,8 @@ def gen_fields(records, calls):
     out = [HEADER, "#pragma once\n// The fields of every record and payload by JSON key: VisitFields(record, visitor) calls\n"
            "// visitor(key, field) in field order.\n",
            "#include <concepts>", "#include <type_traits>", "",
-           '#include "tarsk/data/records/ProtocolData.h"', '#include "tarsk/data/records/RecvPayloads.h"', "",
-           "namespace Tarsk::ProtocolData {", ""]
+           '#include "tarsk/data/records/ProtocolData.h"', '#include "tarsk/data/records/RecvPayloads.h"',
+           '#include "tarsk/data/records/SendParams.h"', "", "namespace Tarsk::ProtocolData {", ""]
     for r in records:
         out += visit_fields(r.name, r.fields) + [""]
     out.append("// Calls f(std::type_identity<Record>{}) for every entity record, parts before wholes.")
@@ -212,10 +263,11 @@ def gen_fields(records, calls):
     out.append("}")
     out += ["", "}  // namespace Tarsk::ProtocolData", "", "namespace Tarsk {", ""]
     for c in calls:
-        lines = visit_fields(c.payload, c.fields)
-        if not c.fields:
-            lines[-1] = "constexpr void VisitFields(R&, V&&) {}"
-        out += lines + [""]
+        for name, fields in ((c.payload, c.fields), (c.send, c.body)):
+            lines = visit_fields(name, fields)
+            if not fields:
+                lines[-1] = "constexpr void VisitFields(R&, V&&) {}"
+            out += lines + [""]
     out.append("}  // namespace Tarsk")
     return "\n".join(out) + "\n"
 
@@ -308,10 +360,11 @@ def gen_payloads(calls):
         out.append(f"  f(std::type_identity<{c.envelope}>{{}});")
     out.append("}")
     out.append("")
-    out.append("struct RecvCallInfo {\n  Tarsk::FuncId funcId;\n  std::string_view name;\n};")
+    out.append("// Every call: its request FuncId, name, HTTP method and path.")
+    out.append("struct RecvCallInfo {\n  Tarsk::FuncId funcId;\n  std::string_view name;\n  std::string_view method;\n  std::string_view path;\n};")
     out.append(f"inline constexpr std::array<RecvCallInfo, {len(calls)}> kRecvCalls{{{{")
     for c in sorted(calls, key=lambda c: c.func_id):
-        out.append(f'    {{Tarsk::FuncId::{c.name.upper()}, "{c.name}"}},')
+        out.append(f'    {{Tarsk::FuncId::{c.name.upper()}, "{c.name}", "{c.method}", "{c.path}"}},')
     out.append("}};")
     out += ["", "}  // namespace Tarsk"]
     return "\n".join(out) + "\n"
@@ -372,6 +425,8 @@ def main(argv):
             "RecvNotify.cpp": gen_notify(calls, events),
             "ProtocolDataJson.cpp": gen_json(["Tarsk::ProtocolData::" + r.name for r in ordered]),
             "RecvJson.cpp": gen_recv_json(calls),
+            "SendParams.h": gen_send_params(calls),
+            "SendJson.cpp": gen_json(["Tarsk::" + c.send for c in calls]),
         }
     except (SchemaError, OSError) as e:
         print(f"gen_records: {e}", file=sys.stderr)

@@ -83,6 +83,19 @@ TEST(RecordFields, EveryPayloadFollowsTheReadingRules) {
   ForEachRecvType([](auto type) { CheckFieldRules<typename decltype(type)::type::Payload>(); });
 }
 
+TEST(RecordFields, EveryRequestFollowsTheReadingRules) {
+  ForEachSendType([](auto type) { CheckFieldRules<typename decltype(type)::type>(); });
+}
+
+TEST(RecordFields, EveryRequestRoundTrips) {
+  ForEachSendType([](auto type) {
+    using T = typename decltype(type)::type;
+    SCOPED_TRACE(TypeName<T>());
+    const T value = Filled<T>(11);
+    EXPECT_EQ(ReadJson<T>(WriteJson(value)), value);
+  });
+}
+
 TEST(RecordFields, EveryEntityRecordRoundTrips) {
   ProtocolData::ForEachRecordType([](auto type) {
     using T = typename decltype(type)::type;

@@ -23,21 +23,12 @@ void RecordReadError::Prepend(std::string_view part) {
 
 namespace Tarsk::RecordJson {
 
-namespace {
-
-std::string Describe(const Json& found) {
-  if (found.is_number() || found.is_boolean()) return found.dump();
-  return found.type_name();
+void FailType(std::string_view expected, const std::string& found) {
+  throw RecordReadError({}, "expected " + std::string(expected) + ", found " + found);
 }
 
-}  // namespace
-
-void FailType(std::string_view expected, const Json& found) {
-  throw RecordReadError({}, "expected " + std::string(expected) + ", found " + Describe(found));
-}
-
-void FailRange(std::string_view expected, const Json& found) {
-  throw RecordReadError({}, "out of range for " + std::string(expected) + ": " + Describe(found));
+void FailRange(std::string_view expected, const std::string& found) {
+  throw RecordReadError({}, "out of range for " + std::string(expected) + ": " + found);
 }
 
 Json ParseText(std::string_view text) {
@@ -48,18 +39,6 @@ Json ParseText(std::string_view text) {
   }
 }
 
-std::string DumpText(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
-void ReadHeader(const Json& j, RecvData& out) {
-  ReadKey(j, "code", out.code);
-  ReadKey(j, "server_time", out.server_time);
-  ReadKey(j, "message", out.message);
-}
-
-void WriteHeader(Json& j, const RecvData& in) {
-  j["code"] = in.code;
-  j["server_time"] = in.server_time;
-  if (!in.message.empty()) j["message"] = in.message;
-}
+std::string DumpText(const OrderedJson& j) { return j.dump(-1, ' ', false, OrderedJson::error_handler_t::replace); }
 
 }  // namespace Tarsk::RecordJson

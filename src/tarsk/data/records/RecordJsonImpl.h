@@ -1,6 +1,8 @@
 #pragma once
 // Template bodies of the record JSON functions (RecordJson.h) on nlohmann-json. Included only
 // by the files that instantiate them (LUMEVA_RECORD_JSON) and by code that works on parsed JSON.
+// Reading takes nlohmann::json or nlohmann::ordered_json; writing keeps the declared field order
+// (ordered_json).
 
 #include <concepts>
 #include <cstddef>
@@ -23,13 +25,14 @@
 namespace Tarsk::RecordJson {
 
 using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
 
 struct FieldProbe {
   template <class F>
   void operator()(const char*, F&) const {}
 };
 
-// A record or payload: a type with a field list.
+// A record, payload or request: a type with a field list.
 template <class T>
 concept Record = requires(T& r) { VisitFields(r, FieldProbe{}); };
 
@@ -44,12 +47,17 @@ struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
-[[noreturn]] void FailType(std::string_view expected, const Json& found);
-[[noreturn]] void FailRange(std::string_view expected, const Json& found);
+[[noreturn]] void FailType(std::string_view expected, const std::string& found);
+[[noreturn]] void FailRange(std::string_view expected, const std::string& found);
 Json ParseText(std::string_view text);
-void ReadHeader(const Json& j, RecvData& out);
-void WriteHeader(Json& j, const RecvData& in);
-std::string DumpText(const Json& j);
+std::string DumpText(const OrderedJson& j);
+
+// What a wrong value was: numbers and booleans as written, other values by kind.
+template <class J>
+std::string Describe(const J& found) {
+  if (found.is_number() || found.is_boolean()) return found.dump();
+  return found.type_name();
+}
 
 template <Integer T>
 constexpr std::string_view IntegerName() {
@@ -64,24 +72,26 @@ constexpr std::string_view IntegerName() {
 
 // --- reading --------------------------------------------------------------------------------
 
-void Read(const Json& j, std::string& out);
-void Read(const Json& j, float& out);
-template <Integer T>
-void Read(const Json& j, T& out);
-template <class T>
-void Read(const Json& j, std::vector<T>& out);
-template <class T>
-void Read(const Json& j, std::optional<T>& out);
-template <Record T>
-void Read(const Json& j, T& out);
-template <Envelope T>
-void Read(const Json& j, T& out);
+template <class J>
+void Read(const J& j, std::string& out);
+template <class J>
+void Read(const J& j, float& out);
+template <class J, Integer T>
+void Read(const J& j, T& out);
+template <class J, class T>
+void Read(const J& j, std::vector<T>& out);
+template <class J, class T>
+void Read(const J& j, std::optional<T>& out);
+template <class J, Record T>
+void Read(const J& j, T& out);
+template <class J, Envelope T>
+void Read(const J& j, T& out);
 // Reads the value under `key` into `field`; an absent key or null leaves the field as it is.
-template <class F>
-void ReadKey(const Json& object, const char* key, F& field);
+template <class J, class F>
+void ReadKey(const J& object, const char* key, F& field);
 
-template <class F>
-void ReadKey(const Json& object, const char* key, F& field) {
+template <class J, class F>
+void ReadKey(const J& object, const char* key, F& field) {
   const auto it = object.find(key);
   if (it == object.end() || it->is_null()) return;
   try {
@@ -92,38 +102,40 @@ void ReadKey(const Json& object, const char* key, F& field) {
   }
 }
 
-inline void Read(const Json& j, std::string& out) {
-  if (!j.is_string()) FailType("a string", j);
-  out = j.get_ref<const std::string&>();
+template <class J>
+void Read(const J& j, std::string& out) {
+  if (!j.is_string()) FailType("a string", Describe(j));
+  out = j.template get_ref<const std::string&>();
 }
 
-inline void Read(const Json& j, float& out) {
-  if (!j.is_number()) FailType("a number", j);
-  const double v = j.get<double>();
+template <class J>
+void Read(const J& j, float& out) {
+  if (!j.is_number()) FailType("a number", Describe(j));
+  const double v = j.template get<double>();
   if (!(v >= -std::numeric_limits<float>::max() && v <= std::numeric_limits<float>::max()))
-    FailRange("a 32-bit float", j);
+    FailRange("a 32-bit float", Describe(j));
   out = static_cast<float>(v);
 }
 
-template <Integer T>
-void Read(const Json& j, T& out) {
-  if (j.type() == Json::value_t::number_unsigned) {
-    const auto v = j.get_ref<const Json::number_unsigned_t&>();
-    if (!std::in_range<T>(v)) FailRange(IntegerName<T>(), j);
+template <class J, Integer T>
+void Read(const J& j, T& out) {
+  if (j.type() == J::value_t::number_unsigned) {
+    const auto v = j.template get_ref<const typename J::number_unsigned_t&>();
+    if (!std::in_range<T>(v)) FailRange(IntegerName<T>(), Describe(j));
     out = static_cast<T>(v);
-  } else if (j.type() == Json::value_t::number_integer) {
-    const auto v = j.get_ref<const Json::number_integer_t&>();
-    if (!std::in_range<T>(v)) FailRange(IntegerName<T>(), j);
+  } else if (j.type() == J::value_t::number_integer) {
+    const auto v = j.template get_ref<const typename J::number_integer_t&>();
+    if (!std::in_range<T>(v)) FailRange(IntegerName<T>(), Describe(j));
     out = static_cast<T>(v);
   } else {
-    FailType(IntegerName<T>(), j);
+    FailType(IntegerName<T>(), Describe(j));
   }
 }
 
-template <class T>
-void Read(const Json& j, std::vector<T>& out) {
-  if (!j.is_array()) FailType("an array", j);
-  const auto& items = j.get_ref<const Json::array_t&>();
+template <class J, class T>
+void Read(const J& j, std::vector<T>& out) {
+  if (!j.is_array()) FailType("an array", Describe(j));
+  const auto& items = j.template get_ref<const typename J::array_t&>();
   out.clear();
   out.resize(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -136,21 +148,23 @@ void Read(const Json& j, std::vector<T>& out) {
   }
 }
 
-template <class T>
-void Read(const Json& j, std::optional<T>& out) {
+template <class J, class T>
+void Read(const J& j, std::optional<T>& out) {
   Read(j, out.emplace());
 }
 
-template <Record T>
-void Read(const Json& j, T& out) {
-  if (!j.is_object()) FailType("an object", j);
+template <class J, Record T>
+void Read(const J& j, T& out) {
+  if (!j.is_object()) FailType("an object", Describe(j));
   VisitFields(out, [&j](const char* key, auto& field) { ReadKey(j, key, field); });
 }
 
-template <Envelope T>
-void Read(const Json& j, T& out) {
-  if (!j.is_object()) FailType("an object", j);
-  ReadHeader(j, out);
+template <class J, Envelope T>
+void Read(const J& j, T& out) {
+  if (!j.is_object()) FailType("an object", Describe(j));
+  ReadKey(j, "code", out.code);
+  ReadKey(j, "server_time", out.server_time);
+  ReadKey(j, "message", out.message);
   const auto it = j.find("data");
   if (it == j.end() || it->is_null()) {
     // A failing answer may come without a payload; a passing one may not.
@@ -167,36 +181,45 @@ void Read(const Json& j, T& out) {
 
 // --- writing --------------------------------------------------------------------------------
 
-void Write(Json& j, const std::string& v);
-void Write(Json& j, float v);
-template <Integer T>
-void Write(Json& j, T v);
-template <class T>
-void Write(Json& j, const std::vector<T>& v);
-template <Record T>
-void Write(Json& j, const T& r);
-template <Envelope T>
-void Write(Json& j, const T& e);
+template <class J>
+void Write(J& j, const std::string& v);
+template <class J>
+void Write(J& j, float v);
+template <class J, Integer T>
+void Write(J& j, T v);
+template <class J, class T>
+void Write(J& j, const std::vector<T>& v);
+template <class J, Record T>
+void Write(J& j, const T& r);
+template <class J, Envelope T>
+void Write(J& j, const T& e);
 
-inline void Write(Json& j, const std::string& v) { j = v; }
-inline void Write(Json& j, float v) { j = static_cast<double>(v); }
-
-template <Integer T>
-void Write(Json& j, T v) {
+template <class J>
+void Write(J& j, const std::string& v) {
   j = v;
 }
 
-template <class T>
-void Write(Json& j, const std::vector<T>& v) {
-  j = Json::array();
-  auto& items = j.get_ref<Json::array_t&>();
+template <class J>
+void Write(J& j, float v) {
+  j = static_cast<double>(v);
+}
+
+template <class J, Integer T>
+void Write(J& j, T v) {
+  j = v;
+}
+
+template <class J, class T>
+void Write(J& j, const std::vector<T>& v) {
+  j = J::array();
+  auto& items = j.template get_ref<typename J::array_t&>();
   items.reserve(v.size());
   for (const auto& e : v) Write(items.emplace_back(), e);
 }
 
-template <Record T>
-void Write(Json& j, const T& r) {
-  j = Json::object();
+template <class J, Record T>
+void Write(J& j, const T& r) {
+  j = J::object();
   VisitFields(r, [&j](const char* key, const auto& field) {
     if constexpr (IsOptional<std::remove_cvref_t<decltype(field)>>::value) {
       if (field) Write(j[key], *field);
@@ -206,11 +229,13 @@ void Write(Json& j, const T& r) {
   });
 }
 
-template <Envelope T>
-void Write(Json& j, const T& e) {
-  j = Json::object();
-  WriteHeader(j, e);
+template <class J, Envelope T>
+void Write(J& j, const T& e) {
+  j = J::object();
+  j["code"] = e.code;
+  j["server_time"] = e.server_time;
   if (e.data) Write(j["data"], *e.data);
+  if (!e.message.empty()) j["message"] = e.message;
 }
 
 template <Envelope T>
@@ -232,7 +257,7 @@ void ReadJson(std::string_view text, T& out) {
 
 template <class T>
 std::string WriteJson(const T& value) {
-  RecordJson::Json j;
+  RecordJson::OrderedJson j;
   RecordJson::Write(j, value);
   return RecordJson::DumpText(j);
 }

@@ -92,6 +92,7 @@ TEST(RecvEnvelope, WritesAndReadsBack) {
   answer.message = "m";
   answer.data.emplace().user_id = 18446744073709551615ULL;
   EXPECT_EQ(ReadJson<RecvDummyLoginR>(WriteJson(answer)), answer);
+  EXPECT_EQ(WriteJson(answer), R"({"code":3,"server_time":4102444800,"data":{"user_id":18446744073709551615},"message":"m"})");
 }
 
 TEST(RecvEnvelope, ReadRecvMakesTheEnvelopeOfTheRequest) {
