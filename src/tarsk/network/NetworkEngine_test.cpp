@@ -143,6 +143,19 @@ TEST_F(NetworkEngineTest, ManualRetriesSendTheSameBytesWithRisingCounts) {
   EXPECT_EQ(State(), NetworkStateType::Ready);
 }
 
+TEST_F(NetworkEngineTest, TheEngineWaitLimitIsASetting) {
+  Protocol::Engine().SetTimeoutMilliSeconds(1000);
+  FakeHttpRequest& request = SendUserUpdate();
+  Tick();
+  Tick(1, 0.9);
+  EXPECT_FALSE(dialog->IsOpen());
+  Tick(1, 0.2);
+  ASSERT_TRUE(dialog->IsOpen());
+  EXPECT_EQ(dialog->CurrentId(), "NetworkError_Retry");
+  EXPECT_FALSE(request.aborted);  // the timed-out request runs on until the next attempt
+  EXPECT_EQ(Protocol::Engine().Connect().Request()->Timeout(), 15);
+}
+
 TEST_F(NetworkEngineTest, EscapingTheRetryDialogEndsInTheErrorDialog) {
   SendUserUpdate();
   RunOutEngineWait();
