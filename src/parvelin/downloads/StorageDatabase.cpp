@@ -8,7 +8,12 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <condition_variable>
+#include <mutex>
 #include <set>
+#include <thread>
+
+#include "engine/Log.h"
 
 #include "parvelin/base/SafePath.h"
 #include "system/Exceptions.h"
@@ -70,8 +75,9 @@ void StorageFileTable::Write(const fs::path& file) const {
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
   }
-  const bool ok = done == text.size() && ::fsync(fd) == 0;
-  ::close(fd);
+  // Written whole and closed before the rename: a crash of the process leaves the old table
+  // or the new one, never a part.
+  const bool ok = ::close(fd) == 0 && done == text.size();
   if (!ok) {
     fs::remove(temp, ec);
     throw System::IOException("Cannot write " + temp.string());
@@ -79,11 +85,99 @@ void StorageFileTable::Write(const fs::path& file) const {
   if (WriteHook()) WriteHook()(temp);
   fs::rename(temp, file, ec);
   if (ec) throw System::IOException("Cannot replace " + file.string() + ": " + ec.message());
-  // The rename itself reaches the device with the folder.
-  if (const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+}
+
+// The worker that writes the table file: at most one write runs; a table handed over while it
+// runs is written next, replacing any older one still waiting.
+struct StorageDatabase::Writer {
+  std::mutex mutex;
+  std::condition_variable idle;
+  std::optional<StorageFileTable> pending;
+  fs::path file;
+  bool busy = false;
+  std::exception_ptr error;
+  std::thread thread;
+
+  void Post(StorageFileTable table, fs::path target) {
+    std::unique_lock lock(mutex);
+    pending = std::move(table);
+    file = std::move(target);
+    if (busy) return;
+    busy = true;
+    lock.unlock();
+    if (thread.joinable()) thread.join();
+    thread = std::thread([this] { Run(); });
   }
+
+  void Run() {
+    for (;;) {
+      std::unique_lock lock(mutex);
+      if (!pending) {
+        busy = false;
+        idle.notify_all();
+        return;
+      }
+      auto table = std::move(*pending);
+      pending.reset();
+      const auto target = file;
+      lock.unlock();
+      try {
+        table.Write(target);
+      } catch (...) {
+        std::lock_guard guard(mutex);
+        error = std::current_exception();
+      }
+    }
+  }
+
+  void Wait() {
+    {
+      std::unique_lock lock(mutex);
+      idle.wait(lock, [this] { return !busy; });
+    }
+    if (thread.joinable()) thread.join();
+    std::exception_ptr failure;
+    {
+      std::lock_guard lock(mutex);
+      failure = std::exchange(error, nullptr);
+    }
+    if (failure) std::rethrow_exception(failure);
+  }
+
+  ~Writer() {
+    try {
+      Wait();
+    } catch (const std::exception& e) {
+      Engine::Log::Error(std::string("Storage table not written: ") + e.what());
+    }
+  }
+};
+
+StorageDatabase::StorageDatabase() : m_Writer(std::make_unique<Writer>()) {}
+StorageDatabase::~StorageDatabase() = default;
+StorageDatabase::StorageDatabase(StorageDatabase&&) noexcept = default;
+StorageDatabase& StorageDatabase::operator=(StorageDatabase&& other) noexcept {
+  if (this != &other) {
+    m_Writer.reset();
+    m_Platform = std::move(other.m_Platform);
+    m_Config = other.m_Config;
+    m_Extension = std::move(other.m_Extension);
+    m_SaveDirRoot = std::move(other.m_SaveDirRoot);
+    m_VersionFile = std::move(other.m_VersionFile);
+    m_RuntimeTable = std::move(other.m_RuntimeTable);
+    m_Order = std::move(other.m_Order);
+    m_Writer = std::move(other.m_Writer);
+  }
+  return *this;
+}
+
+void StorageDatabase::Sync() {
+  if (m_Writer) m_Writer->Wait();
+}
+
+void StorageDatabase::Dispose() {
+  m_RuntimeTable.clear();
+  m_Order.clear();
 }
 
 std::optional<fs::path> StorageDatabase::Locate(const std::string& name, const std::string& hash) const {
@@ -154,7 +248,8 @@ bool StorageDatabase::RemoveInside(const fs::path& path) const {
 void StorageDatabase::Apply() {
   StorageFileTable table;
   for (const auto& id : m_Order) table.m_list.push_back(m_RuntimeTable.at(id).BundleInfo);
-  table.Write(m_VersionFile);
+  if (!m_Writer) m_Writer = std::make_unique<Writer>();
+  m_Writer->Post(std::move(table), m_VersionFile);
 }
 
 void StorageDatabase::CleanUp() {
@@ -178,6 +273,11 @@ Engine::Coroutine StorageDatabase::Initialize(Platform platform, const GroupConf
   if (m_SaveDirRoot.filename().empty()) m_SaveDirRoot = m_SaveDirRoot.parent_path();
   m_RuntimeTable.clear();
   m_Order.clear();
+  try {
+    Sync();
+  } catch (const std::exception& e) {
+    Engine::Log::Error(std::string("Storage table not written: ") + e.what());
+  }
   std::error_code ec;
   if (!fs::exists(m_VersionFile, ec)) co_return;
   try {

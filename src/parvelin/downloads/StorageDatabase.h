@@ -1,8 +1,9 @@
 #pragma once
 // The storage database: which version of each bundle the cache folder holds. The table is
 // kept in memory by bundle identifier and rewritten whole after every change, as the
-// storage table file (JSON), through a temporary file that is flushed and renamed over the
-// old one, so a crash while writing leaves the previous table.
+// storage table file (JSON), through a temporary file that is written whole and renamed over
+// the old one, so a crash while writing leaves the previous table. The writes run on a
+// worker thread, one at a time; changes made meanwhile are written together by the next one.
 //
 // Every file it deletes lies inside the cache folder; names that would leave it are refused.
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +50,7 @@ class StorageFileTable {
 
   // Throws on an unreadable or malformed file (InvalidDataException, IOException).
   static StorageFileTable Read(const std::filesystem::path& file);
-  // Writes "<file>.tmp", flushes it to the device and renames it over `file`. Throws
+  // Writes "<file>.tmp" whole, closes it and renames it over `file`. Throws
   // IOException; the previous file is then untouched.
   void Write(const std::filesystem::path& file) const;
   // Called between the flush of the temporary file and the rename (tests inject crashes).
@@ -57,7 +59,14 @@ class StorageFileTable {
 
 class StorageDatabase {
  public:
-  StorageDatabase() = default;
+  StorageDatabase();
+  ~StorageDatabase();
+  StorageDatabase(StorageDatabase&&) noexcept;
+  StorageDatabase& operator=(StorageDatabase&&) noexcept;
+
+  // Waits until every change is in the table file; rethrows the failure of a write
+  // (IOException) once.
+  void Sync();
 
   // Reads the table file; records whose file is gone are dropped, an unreadable table starts
   // empty. Ends one frame later (at once when there is no table file).
@@ -75,7 +84,7 @@ class StorageDatabase {
   std::vector<LocalBundleData> GetCachedList() const;
   std::string GetVersion(const CachableBundle& bundle) const;
   std::string ToString() const;
-  void Dispose() { m_RuntimeTable.clear(); }
+  void Dispose();
 
   const std::filesystem::path& SaveDirRoot() const { return m_SaveDirRoot; }
   const std::filesystem::path& VersionFile() const { return m_VersionFile; }
@@ -97,6 +106,8 @@ class StorageDatabase {
   std::filesystem::path m_VersionFile;
   std::map<std::string, CachedFileData> m_RuntimeTable;
   std::vector<std::string> m_Order;  // identifiers in insertion order
+  struct Writer;
+  std::unique_ptr<Writer> m_Writer;
 };
 
 }  // namespace Parvelin::Downloads

@@ -114,6 +114,7 @@ TEST_F(StorageDatabaseTest, FlushDeletesUnclaimedBundlesAndEmptyFolders) {
   EXPECT_TRUE(fs::exists(db.VersionFile()));
 
   db.CleanUp();
+  db.Sync();
   EXPECT_TRUE(db.GetCachedList().empty());
   EXPECT_EQ(StorageFileTable::Read(db.VersionFile()).m_list.size(), 0u);
   EXPECT_FALSE(fs::exists(db.GetSaveLocation(a)->FullPath()));
@@ -139,8 +140,10 @@ TEST_F(StorageDatabaseTest, NamesThatLeaveTheCacheAreRefused) {
 TEST_F(StorageDatabaseTest, AFailureBeforeTheRenameKeepsThePreviousTable) {
   const auto a = Bundle("a", "h"), b = Bundle("b", "h");
   db.Save(Put(a), a);
+  db.Sync();
   StorageFileTable::SetWriteHook([](const fs::path&) { throw System::IOException("crash"); });
-  EXPECT_THROW(db.Save(Put(b), b), System::IOException);
+  EXPECT_EQ(db.Save(Put(b), b), ParvelinResult::Success());
+  EXPECT_THROW(db.Sync(), System::IOException);
   StorageFileTable::SetWriteHook(nullptr);
   const auto table = StorageFileTable::Read(db.VersionFile());
   ASSERT_EQ(table.m_list.size(), 1u);

@@ -128,6 +128,7 @@ struct CdnPeer::Impl {
 CdnPeer::CdnPeer(std::chrono::seconds lifetime) : m_Impl(std::make_unique<Impl>()) {
   auto& impl = *m_Impl;
   impl.server.set_keep_alive_max_count(1000);
+  impl.server.set_tcp_nodelay(true);
   impl.server.Get(R"(/(server|remote)/.*)", [&impl](const httplib::Request& req, httplib::Response& res) { impl.Handle(req, res); });
   impl.port = impl.server.bind_to_any_port("127.0.0.1");
   impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
