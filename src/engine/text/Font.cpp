@@ -146,9 +146,7 @@ Texture2D* Font::atlasTexture() {
     texture->setName(m_FamilyName + " Atlas");
     m_Texture = texture;
   }
-  std::vector<Color32>& pixels = texture->mutablePixels();
-  const std::vector<std::uint8_t>& alpha = m_Atlas.pixels();
-  for (std::size_t i = 0; i < alpha.size() && i < pixels.size(); ++i) pixels[i] = Color32{255, 255, 255, alpha[i]};
+  texture->mutablePixels() = m_Atlas.pixels();
   texture->Apply();
   m_TextureVersion = m_Atlas.version();
   return texture;

@@ -49,8 +49,8 @@ class Font final : public EngineObject {
   GlyphAtlas& atlas() { return m_Atlas; }
   const GlyphAtlas& atlas() const { return m_Atlas; }
   bool HasCharacter(char32_t codepoint) const;
-  // The atlas as a texture: white, with the glyphs' coverage as alpha. Brought up to date
-  // when the atlas changed; a new texture when the atlas grew.
+  // The atlas as a texture, brought up to date when the atlas changed; a new texture when
+  // the atlas grew.
   Texture2D* atlasTexture();
 
   TextDetail::FontFace& face() const { return *m_Face; }

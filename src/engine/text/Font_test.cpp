@@ -16,7 +16,7 @@ namespace {
 std::uint8_t CentreAlpha(const GlyphAtlas& atlas, const AtlasGlyph& g) {
   const int x = static_cast<int>((g.uv.x + g.uv.width * 0.5f) * static_cast<float>(atlas.width()));
   const int y = static_cast<int>((g.uv.y + g.uv.height * 0.5f) * static_cast<float>(atlas.height()));
-  return atlas.pixels()[static_cast<std::size_t>(y) * atlas.width() + x];
+  return atlas.pixels()[static_cast<std::size_t>(y) * atlas.width() + x].a;
 }
 
 TEST(GlyphAtlas, CachesGlyphsAndKeepsThemAcrossGrowth) {
@@ -72,7 +72,7 @@ TEST(GlyphAtlas, ClearsWhenFullAndTextsLayOutAgain) {
     const Vector2 uv = (info.vertices[v].uv + info.vertices[v + 2].uv) * 0.5f;
     const int x = static_cast<int>(uv.x * static_cast<float>(atlas.width()));
     const int y = static_cast<int>(uv.y * static_cast<float>(atlas.height()));
-    ASSERT_EQ(atlas.pixels()[static_cast<std::size_t>(y) * atlas.width() + x], 200) << v;
+    ASSERT_EQ(atlas.pixels()[static_cast<std::size_t>(y) * atlas.width() + x].a, 200) << v;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
@@ -52,6 +53,7 @@ Text::Text(const Text& other)
     : Graphic(other),
       m_text(other.m_text),
       m_fontAsset(other.m_fontAsset),
+      m_spriteAsset(other.m_spriteAsset),
       m_fontSize(other.m_fontSize),
       m_enableAutoSizing(other.m_enableAutoSizing),
       m_fontSizeMin(other.m_fontSizeMin),
@@ -79,6 +81,7 @@ TextSettings Text::Settings() const {
   s.characterSpacing = m_characterSpacing;
   s.margin = m_margin;
   s.richText = m_isRichText;
+  s.spriteAsset = m_spriteAsset.Get();
   return s;
 }
 
@@ -135,6 +138,12 @@ void Text::setFont(Font* font) {
   if (m_fontAsset == font) return;
   m_fontAsset = font;
   SetMaterialDirty();
+  Changed();
+}
+
+void Text::setSpriteAsset(SpriteAtlas* atlas) {
+  if (m_spriteAsset == atlas) return;
+  m_spriteAsset = atlas;
   Changed();
 }
 

@@ -13,14 +13,15 @@
 #include <string_view>
 
 #include "engine/layout/ILayoutElement.h"
+#include "engine/render/Sprite.h"
 #include "engine/templates/ComponentFields.h"
+#include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
 
 class Camera;
-class Font;
 
 class Text : public Graphic, public ILayoutElement {
  public:
@@ -44,6 +45,9 @@ class Text : public Graphic, public ILayoutElement {
   Font* font() const;
   void setFont(Font* font);
   static Font* defaultFont();
+  // The sprites <sprite> tags show (none: they keep their place, undrawn).
+  SpriteAtlas* spriteAsset() const { return m_spriteAsset.Get(); }
+  void setSpriteAsset(SpriteAtlas* atlas);
 
   float fontSize() const { return m_fontSize; }
   void setFontSize(float v) { Set(m_fontSize, v); }
@@ -113,6 +117,7 @@ class Text : public Graphic, public ILayoutElement {
   // Serialised fields (template names).
   std::string m_text;
   Ref<Font> m_fontAsset;
+  Ref<SpriteAtlas> m_spriteAsset;
   float m_fontSize = 36.0f;
   bool m_enableAutoSizing = false;
   float m_fontSizeMin = 18.0f;
@@ -138,7 +143,7 @@ class Text : public Graphic, public ILayoutElement {
   std::unique_ptr<TextLayout> m_Measure;  // for GetPreferredValues of other texts
   std::string m_Scratch;                  // SetText(format, number) builds here
 
-  LUMEVA_COMPONENT_FIELDS(Text, "Text", m_text, m_fontAsset, m_fontSize, m_enableAutoSizing, m_fontSizeMin, m_fontSizeMax,
+  LUMEVA_COMPONENT_FIELDS(Text, "Text", m_text, m_fontAsset, m_spriteAsset, m_fontSize, m_enableAutoSizing, m_fontSizeMin, m_fontSizeMax,
                           m_textAlignment, m_enableWordWrapping, m_overflowMode, m_lineSpacing, m_characterSpacing,
                           m_isRichText, m_maxVisibleCharacters);
 };

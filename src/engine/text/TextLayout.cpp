@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/Sprite.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontFace.h"
 
@@ -30,6 +31,15 @@ UBreakIterator* LineIterator() {
     return U_SUCCESS(status) ? bi : nullptr;
   }();
   return iterator;
+}
+
+const Sprite* FindSprite(const SpriteAtlas* atlas, const RichTextSprite& tag, std::string_view names) {
+  if (atlas == nullptr) return nullptr;
+  if (tag.index >= 0) {
+    const std::vector<Sprite*> sprites = atlas->GetSprites();
+    return static_cast<std::size_t>(tag.index) < sprites.size() ? sprites[static_cast<std::size_t>(tag.index)] : nullptr;
+  }
+  return atlas->GetSprite(std::string(names.substr(tag.nameOffset, tag.nameLength)));
 }
 
 }  // namespace
@@ -470,6 +480,18 @@ void TextLayout::Emit(const TextSettings& s, float baseSize, Rect area, TextInfo
         info.topRight = {info.origin + m_Shapes[i].advance * size, baseline + m.ascender * size};
         const RichTextSprite& rs = m_Parsed.sprites[static_cast<std::size_t>(ch.sprite)];
         out.spriteInfo.push_back({c, rs.index, rs.nameOffset, rs.nameLength, info.bottomLeft, info.topRight, true});
+        if (const Sprite* sprite = FindSprite(s.spriteAsset, rs, m_Parsed.names); sprite != nullptr && atlas != nullptr) {
+          const AtlasGlyph& picture = atlas->GetSprite(*sprite);
+          if (!picture.empty) {
+            // Fitted into the character's box, keeping its shape, centred; not tinted.
+            const Vector2 box = info.topRight - info.bottomLeft;
+            const float aspect = picture.width / picture.height;
+            Vector2 size{box.y * aspect, box.y};
+            if (size.x > box.x) size = {box.x, box.x / aspect};
+            const Vector2 bl = info.bottomLeft + (box - size) * 0.5f;
+            info.vertexIndex = addQuad(bl, bl + size, picture.uv, Color(1, 1, 1, s.color.a));
+          }
+        }
         continue;
       }
       const CharShape& shape = m_Shapes[i];

@@ -23,6 +23,7 @@
 namespace Engine {
 
 class Font;
+class SpriteAtlas;
 
 FENLOW_ENUM(TextAlignmentOptions, int, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
 FENLOW_ENUM(TextOverflowModes, int, Overflow, Ellipsis, Truncate);
@@ -40,6 +41,9 @@ struct TextSettings {
   float characterSpacing = 0.0f;
   Vector4 margin;  // left, top, right, bottom
   bool richText = true;
+  // Where <sprite> tags find their sprites (by name, or by index in the atlas's order);
+  // without it sprites keep their place but draw nothing.
+  const SpriteAtlas* spriteAsset = nullptr;
   friend bool operator==(const TextSettings&, const TextSettings&) = default;
 };
 

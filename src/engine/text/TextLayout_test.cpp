@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextTestSupport.h"
 
@@ -280,6 +282,42 @@ TEST_F(LayoutTest, SpritesGetBoxesNotGlyphs) {
   EXPECT_FLOAT_EQ(info.spriteInfo[0].topRight.x, 15.0f);
   EXPECT_FLOAT_EQ(info.characterInfo[2].origin, 15.0f);
   EXPECT_EQ(info.vertices.size(), 8u);
+}
+
+TEST_F(LayoutTest, SpritesFromTheSpriteAssetAreDrawnInTheirBoxes) {
+  Texture2D* texture = Texture2D::Create(8, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) texture->SetPixel32(x, y, x < 4 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
+  texture->Apply();
+  SpriteAtlas* sprites = SpriteAtlas::Create("icons");
+  Sprite* wide = Sprite::Create(texture, Rect(0, 0, 8, 4));
+  wide->setName("wide");
+  sprites->Add(wide);
+  settings.spriteAsset = sprites;
+  settings.color = Color(1, 0, 0, 0.5f);
+  Lay("a<sprite name=\"wide\"><sprite=0><sprite=3><sprite name=missing>", Rect(0, 0, 100, 20));
+  ASSERT_EQ(info.characterCount(), 5);
+  // A 10 x 10 box (baseline 12, descender 2 below) holds the 2:1 sprite 10 x 5, centred.
+  const TextCharacterInfo& named = info.characterInfo[1];
+  ASSERT_GE(named.vertexIndex, 0);
+  const TextVertex* q = &info.vertices[static_cast<std::size_t>(named.vertexIndex)];
+  EXPECT_FLOAT_EQ(q[0].position.x, 5.0f);
+  EXPECT_FLOAT_EQ(q[0].position.y, 12.5f);
+  EXPECT_FLOAT_EQ(q[2].position.x, 15.0f);
+  EXPECT_FLOAT_EQ(q[2].position.y, 17.5f);
+  EXPECT_EQ(q[0].color, Color(1, 1, 1, 0.5f));  // not tinted; the text's alpha
+  // Its picture is in the font's atlas: red on the left, blue on the right.
+  const GlyphAtlas& atlas = font->atlas();
+  auto texel = [&](Vector2 uv) {
+    return atlas.pixels()[static_cast<std::size_t>(uv.y * static_cast<float>(atlas.height())) * atlas.width() +
+                          static_cast<std::size_t>(uv.x * static_cast<float>(atlas.width()))];
+  };
+  EXPECT_EQ(texel(Vector2::Lerp(q[0].uv, q[2].uv, 0.25f)), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(texel(Vector2::Lerp(q[0].uv, q[2].uv, 0.75f)), (Color32{0, 0, 255, 255}));
+  EXPECT_GE(info.characterInfo[2].vertexIndex, 0);  // by index
+  EXPECT_EQ(info.characterInfo[3].vertexIndex, -1);  // no sprite 3
+  EXPECT_EQ(info.characterInfo[4].vertexIndex, -1);  // no such name
+  EXPECT_EQ(info.spriteInfo.size(), 4u);
 }
 
 TEST_F(LayoutTest, SameSourceKeepsTheParse) {

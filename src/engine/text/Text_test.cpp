@@ -9,6 +9,7 @@
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/templates/SceneTemplate.h"
@@ -240,6 +241,20 @@ TEST_F(TextPictureTest, RichText) {
              "\xE3\x83\x86\xE3\x82\xAD\xE3\x82\xB9\xE3\x83\x88\n"
              "<i>unknown tag</i> <color=#zz>bad</color>");
   t->setAlignment(TextAlignmentOptions::TopLeft);
+  // Sprite 0: a yellow diamond with an orange rim on transparency.
+  Texture2D* icon = Texture2D::Create(16, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const int d = std::abs(2 * x - 15) + std::abs(2 * y - 15);
+      icon->SetPixel32(x, y, d <= 11 ? Color32{255, 220, 40, 255} : d <= 15 ? Color32{255, 120, 0, 255} : Color32{});
+    }
+  }
+  icon->Apply();
+  SpriteAtlas* sprites = SpriteAtlas::Create("icons");
+  Sprite* diamond = Sprite::Create(icon, Rect(0, 0, 16, 16));
+  diamond->setName("diamond");
+  sprites->Add(diamond);
+  t->setSpriteAsset(sprites);
   ExpectPicture("rich_text");
 }
 
