@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "EngineFixture.h"
+#include "engine/Application.h"
 #include "engine/Renderers.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
@@ -10,11 +13,13 @@
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScreenCapture.h"
 #include "engine/ui/UIFrame.h"
+#include "system/Exceptions.h"
 
 namespace Engine {
 namespace {
@@ -275,6 +280,28 @@ TEST_F(GraphicTest, ScreenCaptureWritesTheLastFrame) {
   EXPECT_EQ(shot->GetPixel32(10, 10), (Color32{0, 128, 255, 255}));
   ScreenCapture::CaptureScreenshot("");  // nothing
   EXPECT_THROW(ScreenCapture::CaptureScreenshot(root / "shots" / "screen.png" / "x.png"), System::IOException);
+}
+
+TEST_F(GraphicTest, TemplatesNameSpritesByResourcesPath) {
+  Texture2D* art = Texture2D::Create(8, 4);
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 4; ++y) art->SetPixel32(x, y, {0, 200, 0, 255});
+  const auto png = art->EncodeToPNG();
+  std::filesystem::create_directories(Application::resourcesPath() / "UI");
+  std::ofstream(Application::resourcesPath() / "UI" / "green.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  SceneTemplate* t = SceneTemplate::Parse(
+      R"({"name": "Icon", "rect": {"sizeDelta": [40, 20]}, "components": [{"type": "Image", "m_Sprite": "UI/green", "m_Type": 3}]})",
+      "icon.json");
+  SceneObject* icon = t->Instantiate(canvas->transform());
+  Image* img = icon->GetComponent<Image>();
+  ASSERT_NE(img->sprite(), nullptr);
+  EXPECT_EQ(img->sprite()->rect(), (Rect{0, 0, 8, 4}));
+  EXPECT_EQ(img->type(), Image::Type::Filled);
+  Frames(1);
+  EXPECT_EQ(Pixel(100, 50), (Color32{0, 200, 0, 255}));
+  EXPECT_THROW(SceneTemplate::Parse(R"({"components": [{"type": "Image", "m_Sprite": "UI/none"}]})", "bad.json"),
+               System::InvalidDataException);
 }
 
 }  // namespace

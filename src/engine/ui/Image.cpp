@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/templates/TemplateAssets.h"
 #include "engine/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +15,28 @@ namespace Engine {
 
 namespace {
 constexpr int kMaxTiles = 16384;
+
+// Templates name textures and sprites by resources path (a PNG file); a sprite so named is
+// the whole picture at 100 pixels per unit without a border.
+Texture2D* LoadTexture(const std::string& path) {
+  const auto bytes = Resources::LoadBytes(path);
+  if (!bytes) return nullptr;
+  Texture2D* t = Texture2D::FromPng(*bytes, path);
+  t->setName(path);
+  return t;
+}
+const bool s_TemplateLoaders = [] {
+  TemplateAssets::Register<Texture2D>(&LoadTexture);
+  TemplateAssets::Register<Texture>([](const std::string& path) -> Texture* { return LoadTexture(path); });
+  TemplateAssets::Register<Sprite>([](const std::string& path) -> Sprite* {
+    Texture2D* t = LoadTexture(path);
+    if (t == nullptr) return nullptr;
+    Sprite* s = Sprite::Create(t, {0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())});
+    s->setName(path);
+    return s;
+  });
+  return true;
+}();
 
 Vector2 UVAt(Rect r, Vector4 uv, Vector2 p) {
   const float tx = r.width != 0 ? (p.x - r.x) / r.width : 0, ty = r.height != 0 ? (p.y - r.y) / r.height : 0;
