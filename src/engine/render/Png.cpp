@@ -9,7 +9,8 @@
 namespace Engine::Png {
 
 namespace {
-constexpr int kMaxSide = 16384;
+constexpr png_uint_32 kMaxSide = 16384;
+constexpr std::uint64_t kMaxPixels = 64ull << 20;  // 256 MB of RGBA
 
 [[noreturn]] void Fail(const std::string& what, const std::string& why) {
   throw System::ArgumentException(what.empty() ? "PNG: " + why : what + ": " + why);
@@ -22,7 +23,9 @@ Image Decode(const std::uint8_t* data, std::size_t size, const std::string& what
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (png_image_begin_read_from_memory(&image, data, size) == 0) Fail(what, image.message);
-  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+  // The header's size is checked before any pixel memory is taken.
+  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide ||
+      static_cast<std::uint64_t>(image.width) * image.height > kMaxPixels) {
     png_image_free(&image);
     Fail(what, "image size out of range");
   }

@@ -16,7 +16,7 @@ struct Image {
 };
 
 // Throws System::ArgumentException (with `what` in the message) on data that is not a
-// readable PNG or larger than 16384 pixels a side.
+// readable PNG, larger than 16384 pixels a side or than 64 Mi pixels in all.
 Image Decode(const std::uint8_t* data, std::size_t size, const std::string& what);
 // `withAlpha` false writes RGB.
 std::vector<std::uint8_t> Encode(int width, int height, const Color32* topRowFirst, bool withAlpha);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <fstream>
 
 #include "EngineFixture.h"
@@ -48,6 +50,22 @@ TEST_F(TextureTest, BadInputIsAClearError) {
     Texture2D::FromPng({1, 2, 3, 4, 5, 6, 7, 8, 9}, "named.png");
   } catch (const System::ArgumentException& e) {
     EXPECT_NE(std::string(e.what()).find("named.png"), std::string::npos);
+  }
+}
+
+// A header that claims a huge picture is refused before its pixels are read.
+TEST_F(TextureTest, HugePngHeaderIsRefused) {
+  auto png = Texture2D::Create(1, 1)->EncodeToPNG();
+  // IHDR data starts at byte 16: width and height, big-endian; its CRC follows the 13 bytes.
+  const std::uint8_t size[8] = {0x00, 0x00, 0x30, 0x00, 0x00, 0x00, 0x30, 0x00};  // 12288 x 12288
+  std::copy(std::begin(size), std::end(size), png.begin() + 16);
+  const std::uint32_t crc = static_cast<std::uint32_t>(::crc32(0, png.data() + 12, 17));
+  for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+  try {
+    Texture2D::FromPng(png, "huge.png");
+    FAIL() << "accepted";
+  } catch (const System::ArgumentException& e) {
+    EXPECT_NE(std::string(e.what()).find("size out of range"), std::string::npos) << e.what();
   }
 }
 
