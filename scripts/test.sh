@@ -7,10 +7,21 @@ bash scripts/setup.sh
 jobs=$(nproc)
 status=0
 
+# Compiler cache (CMakeLists.txt compiles through ccache when installed). Paths are taken
+# relative to the tree and the build directory is not hashed, so every clone of the tree
+# shares the entries; the cache holds both builds as the code grows.
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
+
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMEVA_WERROR=ON >/dev/null
 cmake --build build/release -j "$jobs"
 
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+# The sanitizers check the tests' memory and behaviour; the optimised build above checks
+# the optimiser's view. Unoptimised with line tables only, the sanitizer build compiles in
+# about half the time (its tests run a few seconds either way), and its reports still name
+# functions, files and lines.
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
   -DLUMEVA_WERROR=ON -DLUMEVA_SANITIZE=ON -DLUMEVA_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
 

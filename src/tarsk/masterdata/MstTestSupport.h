@@ -7,12 +7,15 @@
 #include <fstream>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Player.h"
 #include "tarsk/masterdata/GameMstKey.h"
 #include "tarsk/masterdata/Loader.h"
+#include "tarsk/masterdata/MstTableRegistry.h"
 
 namespace Tarsk::MstTesting {
 
@@ -24,27 +27,45 @@ inline void WriteFile(std::string_view assetPath, std::span<const std::uint8_t> 
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The master file of a source table for `Table`.
+// The registry entry of `Table`. Tests reach every table through it, so a test of many
+// tables instantiates none of their parsing, writing and loading templates.
+template <class Table>
+const MstTableInfo& InfoOf() {
+  // Reaching the table's state links its registration into the test program.
+  static_cast<void>(Table::ms_Instance());
+  const MstTableInfo* info = MstTableRegistry::Find(Table::ClassName);
+  if (info == nullptr || info->ClassName != Table::ClassName)
+    throw std::logic_error(std::string(Table::ClassName) + " is not registered");
+  return *info;
+}
+
+// The master file of a source table.
+inline std::vector<std::uint8_t> FileOf(const MstTableInfo& table, std::string_view csv) {
+  return GameMstKey::Encrypt(table.CsvToContent(csv));
+}
 template <class Table>
 std::vector<std::uint8_t> FileOf(std::string_view csv) {
-  auto rows = Table::ParseCsvToObjects(csv);
-  return GameMstKey::Encrypt(Table::SerializeObjectsToBinary(rows));
+  return FileOf(InfoOf<Table>(), csv);
 }
 
 // Writes the master file of `Table` made from a source table.
 template <class Table>
 void WriteTable(std::string_view csv) {
-  WriteFile(Table::AssetPath, FileOf<Table>(csv));
+  const MstTableInfo& table = InfoOf<Table>();
+  WriteFile(table.AssetPath, FileOf(table, csv));
 }
 
-// Loads `Table` and runs frames until it reports completion (at most `maxFrames`);
+// Loads a table and runs frames until it reports completion (at most `maxFrames`);
 // returns whether it completed.
-template <class Table>
-bool LoadTable(int maxFrames = 5) {
+inline bool LoadTable(const MstTableInfo& table, int maxFrames = 5) {
   auto done = std::make_shared<bool>(false);
-  Table::Load([done] { *done = true; });
+  table.Load([done] { *done = true; });
   for (int i = 0; i < maxFrames && !*done; ++i) Engine::Player::Frames(1, 1.0 / 60.0);
   return *done;
+}
+template <class Table>
+bool LoadTable(int maxFrames = 5) {
+  return LoadTable(InfoOf<Table>(), maxFrames);
 }
 
 // Writes and loads in one step.

@@ -9,15 +9,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/Player.h"
-#include "tarsk/masterdata/GameMstKey.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/base/Csv.h"
@@ -117,11 +114,8 @@ inline void LoadRegistered(const MstTableInfo& table, const std::set<std::uint32
   const std::vector<Csv::Record> records = Csv::Parse(csv);
   ExpectStrictCells(table.Row(), table.AssetPath, records);
   ExpectLabels(table.AssetPath, records, labels);
-  MstTesting::WriteFile(table.AssetPath, GameMstKey::Encrypt(table.CsvToContent(csv)));
-  auto done = std::make_shared<bool>(false);
-  table.Load([done] { *done = true; });
-  for (int i = 0; i < 5 && !*done; ++i) Engine::Player::Frames(1, 1.0 / 60.0);
-  ASSERT_TRUE(*done);
+  MstTesting::WriteFile(table.AssetPath, MstTesting::FileOf(table, csv));
+  ASSERT_TRUE(MstTesting::LoadTable(table));
   EXPECT_GT(table.Count(), 0);
   EXPECT_EQ(static_cast<std::size_t>(table.Count()), records.size() - 1) << "a key is used twice";
 }
@@ -136,9 +130,7 @@ inline void LoadRegistered(std::string_view name, const std::set<std::uint32_t>&
 // Loads the sample table of each of `Tables`.
 template <class... Tables>
 void Load(const std::set<std::uint32_t>& labels = kLabels) {
-  // Reaching each table's state links its registration into the test program.
-  (static_cast<void>(Tables::ms_Instance()), ...);
-  (LoadRegistered(Tables::ClassName, labels), ...);
+  (LoadRegistered(MstTesting::InfoOf<Tables>(), labels), ...);
 }
 
 // Some row of `Table` has the set id.
