@@ -102,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The full stop may not begin a line: the character before it moves along.
         WrapCase{"Kinsoku", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x80\x82\xE6\x97\xA5\xE6\x9C\xAC", 30, true,
                  {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE8\xAA\x9E\xE3\x80\x82\xE6\x97\xA5", "\xE6\x9C\xAC"}},
+        // An opening bracket may not end a line: it moves along with what follows.
+        WrapCase{"OpeningBracket", "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x80\x8C\xE3\x81\x88\xE3\x81\x8A\xE3\x80\x8D", 40, true,
+                 {"\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86", "\xE3\x80\x8C\xE3\x81\x88\xE3\x81\x8A\xE3\x80\x8D"}},
         WrapCase{"Mixed", "abc \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 35, true, {"abc \xE6\x97\xA5", "\xE6\x9C\xAC\xE8\xAA\x9E"}},
         WrapCase{"NoWrapping", "aaaa bbbb", 30, false, {"aaaa bbbb"}},
         WrapCase{"LineBreaks", "ab\n\ncd\n", 100, true, {"ab\n", "\n", "cd\n", ""}},
