@@ -188,8 +188,7 @@ void EventSystem::DeselectIfSelectionChanged(SceneObject* over, BaseEventData& d
 
 void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool released) {
   // Handlers may destroy what is under the pointer: keep it by reference.
-  const Ref<SceneObject> overRef = data.pointerCurrentRaycast.gameObject;
-  SceneObject* over = overRef.Get();
+  const Ref<SceneObject> over = data.pointerCurrentRaycast.gameObject;
   if (pressed) {
     data.eligibleForClick = true;
     data.delta = Vector2::zero();
@@ -197,11 +196,11 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
     data.useDragThreshold = true;
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
-    DeselectIfSelectionChanged(over, data);
-    if (data.pointerEnter.Get() != over) HandleExitAndEnter(data, over);
+    DeselectIfSelectionChanged(over.Get(), data);
+    if (data.pointerEnter.Get() != over.Get()) HandleExitAndEnter(data, over.Get());
 
-    SceneObject* newPressed = ExecuteEvents::ExecuteHierarchy(over, data, ExecuteEvents::pointerDownHandler);
-    if (newPressed == nullptr) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    SceneObject* newPressed = ExecuteEvents::ExecuteHierarchy(over.Get(), data, ExecuteEvents::pointerDownHandler);
+    if (newPressed == nullptr) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
     const float now = Time::unscaledTime();
     if (newPressed != nullptr && newPressed == data.lastPress.Get() && now - data.clickTime < kDoubleClickInterval) {
       ++data.clickCount;
@@ -210,11 +209,11 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
     }
     data.clickTime = now;
     data.pointerPress = newPressed;
-    data.rawPointerPress = overRef;
-    data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(overRef.Get());
+    data.rawPointerPress = over;
+    data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over.Get());
     if (data.pointerDrag) ExecuteEvents::Execute(data.pointerDrag.Get(), data, ExecuteEvents::initializePotentialDrag);
   }
-  if (released) Release(data, overRef);
+  if (released) Release(data, over);
 }
 
 void EventSystem::Release(PointerEventData& data, const Ref<SceneObject>& over) {
@@ -287,29 +286,31 @@ void EventSystem::HandleExitAndEnter(PointerEventData& data, SceneObject* newEnt
   }
   if (data.pointerEnter.Get() == newEnter) return;
 
-  // The deepest object that stays under the pointer; it and its parents get nothing.
-  SceneObject* common = nullptr;
+  // Both chains are taken before any handler runs (handlers may destroy objects). The deepest
+  // object that stays under the pointer, and its parents, get nothing.
+  const Ref<SceneObject> target(newEnter);
+  std::vector<Ref<SceneObject>> leaving;
+  std::vector<Ref<SceneObject>> entering;
+  for (Transform* t = newEnter->transform(); t != nullptr; t = t->parent()) entering.emplace_back(t->sceneObject());
   if (SceneObject* old = data.pointerEnter.Get()) {
-    for (Transform* a = old->transform(); a != nullptr && common == nullptr; a = a->parent())
-      for (Transform* b = newEnter->transform(); b != nullptr; b = b->parent())
-        if (a == b) {
-          common = a->sceneObject();
-          break;
-        }
     for (Transform* t = old->transform(); t != nullptr; t = t->parent()) {
-      SceneObject* o = t->sceneObject();
-      if (o == common) break;
-      ExecuteEvents::Execute(o, data, ExecuteEvents::pointerExitHandler);
-      std::erase(data.hovered, Ref<SceneObject>(o));
+      const auto common = std::find(entering.begin(), entering.end(), Ref<SceneObject>(t->sceneObject()));
+      if (common != entering.end()) {
+        entering.erase(common, entering.end());
+        break;
+      }
+      leaving.emplace_back(t->sceneObject());
     }
   }
-  data.pointerEnter = newEnter;
-  std::vector<SceneObject*> entered;
-  for (Transform* t = newEnter->transform(); t != nullptr && t->sceneObject() != common; t = t->parent())
-    entered.push_back(t->sceneObject());
-  for (SceneObject* o : entered) {
-    ExecuteEvents::Execute(o, data, ExecuteEvents::pointerEnterHandler);
-    data.hovered.emplace_back(o);
+  for (const auto& o : leaving) {
+    ExecuteEvents::Execute(o.Get(), data, ExecuteEvents::pointerExitHandler);
+    std::erase(data.hovered, o);
+  }
+  data.pointerEnter = target;
+  for (const auto& o : entering) {
+    if (!o) continue;
+    ExecuteEvents::Execute(o.Get(), data, ExecuteEvents::pointerEnterHandler);
+    data.hovered.push_back(o);
   }
 }
 

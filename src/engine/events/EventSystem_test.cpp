@@ -314,6 +314,25 @@ TEST_F(EventSystemTest, HandlerDestroyingItsObjectEndsThePress) {
   EXPECT_EQ(CountLogs(LogType::Exception), 0u);
 }
 
+TEST_F(EventSystemTest, ExitHandlerDestroyingItsTreeIsSafe) {
+  // Leaving the child destroys the whole panel, parent included, in the middle of the exits.
+  struct Collapsing final : public Behaviour, public IPointerExitHandler {
+    void OnPointerExit(PointerEventData&) override {
+      Note(this, "exit");
+      Object::DestroyImmediate(transform()->parent()->sceneObject());
+    }
+  };
+  SceneObject* holder = Box("Holder", root, {1000, 0, 200, 200});
+  holder->AddComponent<ClickTarget>();
+  SceneObject* inner = Box("Inner", holder, {1000, 0, 100, 100});
+  inner->AddComponent<Collapsing>();
+  Frames();
+  EXPECT_EQ(Step({Down(1050, 50)}), "Holder:enter Holder:down");
+  EXPECT_EQ(Step({Move(1500, 900)}), "Inner:exit");
+  EXPECT_EQ(Step({Up(1500, 900)}), "");
+  EXPECT_EQ(CountLogs(LogType::Exception), 0u);
+}
+
 TEST_F(EventSystemTest, DisablingTheEventSystemReleasesHeldPointers) {
   Step({Down(150, 150)});
   Step({Move(150, 180)});

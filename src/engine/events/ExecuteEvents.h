@@ -96,10 +96,11 @@ SceneObject* ExecuteEvents::GetEventHandler(SceneObject* object) {
 
 template <class H>
 SceneObject* ExecuteEvents::ExecuteHierarchy(SceneObject* root, BaseEventData& eventData, EventFunction<H> function) {
-  SceneObject* handler = GetEventHandler<H>(root);
-  if (handler == nullptr) return nullptr;
-  Execute<H>(handler, eventData, function);
-  return handler;
+  // A handler may destroy its own object: answer null then.
+  const Ref<SceneObject> handler = GetEventHandler<H>(root);
+  if (!handler) return nullptr;
+  Execute<H>(handler.Get(), eventData, function);
+  return handler.Get();
 }
 
 }  // namespace Engine
