@@ -98,6 +98,18 @@ TEST_F(GraphicTest, MeshModifiersRewriteVerticesAndWillRenderSeesTheBuiltMesh) {
   EXPECT_EQ(Pixel(100, 50), (Color32{0, 255, 0, 255}));
 }
 
+TEST_F(GraphicTest, AGraphicDestroyedJustBeforeDrawingIsSkipped) {
+  Image* a = Make(canvas->transform(), {0, 0}, {20, 20}, {1, 0, 0, 1});
+  Ref<Image> b = Make(canvas->transform(), {0, 0}, {10, 10}, {0, 1, 0, 1});
+  Canvas::willRenderCanvases() += System::Action<>([&] {
+    if (b) Object::DestroyImmediate(b->sceneObject());
+  });
+  Frames(1);
+  ASSERT_EQ(UIFrame::drawnGraphics().size(), 1u);
+  EXPECT_EQ(UIFrame::drawnGraphics()[0].graphic.Get(), a);
+  EXPECT_EQ(Pixel(100, 50), (Color32{255, 0, 0, 255}));
+}
+
 TEST_F(GraphicTest, RaycastHonoursRectPaddingMasksAndGroups) {
   Image* panel = Make(canvas->transform(), {0, 0}, {100, 60});
   panel->sceneObject()->AddComponent<RectMask2D>();

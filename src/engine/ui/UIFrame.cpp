@@ -31,7 +31,7 @@ struct Unit {
 
 // One graphic to draw (or a mask to pop), with what it inherits from above.
 struct Item {
-  Graphic* graphic;
+  ObjectId graphic;  // resolved at emission: handlers of willRenderCanvases may destroy it
   Affine toSpace;  // graphic space to screen pixels (screen canvases) or world (world canvases)
   PixelRect clip;
   Color tint;  // canvas renderer colour times group alpha
@@ -184,7 +184,7 @@ class Collector {
     Color tint = Color::white();
     if (const CanvasRenderer* cr = g->canvasRenderer()) tint = cr->GetColor();
     tint.a *= alpha;
-    m_S.items.push_back({g, m, clip, tint, stencil, op, colorWrite, draw});
+    m_S.items.push_back({g->WeakId(), m, clip, tint, stencil, op, colorWrite, draw});
   }
 
   State& m_S;
@@ -244,19 +244,23 @@ bool UnitForCamera(const Unit& u, const Camera* camera) {
   return false;
 }
 
+Graphic* Resolve(const Item& it) { return static_cast<Graphic*>(ObjectDB::Resolve(it.graphic)); }
+
 void NoteDrawn(State& s, const Item& it, const Unit& u, Camera* camera) {
-  if (!it.draw) return;
+  Graphic* g = Resolve(it);
+  if (!it.draw || g == nullptr) return;
   if (s.drawnCount == s.drawn.size()) s.drawn.resize(std::max<std::size_t>(16, s.drawn.size() * 2));
   DrawnGraphic& d = s.drawn[s.drawnCount];
-  d.graphic = it.graphic;
+  d.graphic = g;
   d.canvas = u.canvas;
   d.camera = camera;
-  it.graphic->SetDrawDepth(static_cast<int>(s.drawnCount));
+  g->SetDrawDepth(static_cast<int>(s.drawnCount));
   ++s.drawnCount;
 }
 
 void EmitItem(DrawList& list, const Item& it, const Unit& u, Camera* camera, PixelRect viewport) {
-  const Graphic* g = it.graphic;
+  const Graphic* g = Resolve(it);
+  if (g == nullptr) return;
   const VertexHelper& mesh = g->mesh();
   const auto& verts = mesh.vertices();
   const auto& idx = mesh.indices();
