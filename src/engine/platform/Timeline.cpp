@@ -93,7 +93,7 @@ void PlayableDirector::Build() {
 }
 
 void PlayableDirector::Play() {
-  m_Self = WeakId();
+  const ObjectId self = WeakId();
   if (m_State == PlayState::Playing) return;
   if (m_State == PlayState::Paused) {
     Resume();
@@ -105,9 +105,11 @@ void PlayableDirector::Play() {
   m_Fresh = true;
   ++m_Depth;
   for (std::size_t i = 0; i < m_Clips.size() && m_State == PlayState::Playing; ++i)
-    if (m_Clips[i].behaviour) m_Clips[i].behaviour->OnGraphStart(m_Clips[i].playable);
+    if (m_Clips[i].behaviour) {
+      m_Clips[i].behaviour->OnGraphStart(m_Clips[i].playable);
+      if (!ObjectDB::IsAlive(self)) return;
+    }
   --m_Depth;
-  if (!Alive()) return;
   played.Call(this);
 }
 
@@ -116,7 +118,7 @@ void PlayableDirector::Play(TimelineAsset* asset) {
   Play();
 }
 
-void PlayableDirector::PauseClips(double at) {
+bool PlayableDirector::PauseClips(double at, ObjectId self) {
   const FrameData frame{0.0, 1.0f};
   for (std::size_t i = 0; i < m_Clips.size(); ++i) {
     ClipState& c = m_Clips[i];
@@ -124,16 +126,16 @@ void PlayableDirector::PauseClips(double at) {
     c.playing = false;
     c.playable.m_Time = std::clamp(at - c.start, 0.0, c.playable.m_Duration);
     if (c.behaviour) c.behaviour->OnBehaviourPause(c.playable, frame);
-    if (!Alive()) return;
+    if (!ObjectDB::IsAlive(self)) return false;
   }
+  return true;
 }
 
 void PlayableDirector::Pause() {
   if (m_State != PlayState::Playing) return;
   m_State = PlayState::Paused;
   ++m_Depth;
-  PauseClips(m_Time);
-  if (!Alive()) return;
+  if (!PauseClips(m_Time, WeakId())) return;
   --m_Depth;
   paused.Call(this);
 }
@@ -145,15 +147,14 @@ void PlayableDirector::Resume() {
 }
 
 void PlayableDirector::Stop() {
-  m_Self = WeakId();
+  const ObjectId self = WeakId();
   if (m_State == PlayState::Stopped) return;
   m_State = PlayState::Stopped;
   ++m_Depth;
-  PauseClips(m_Time);
-  if (!Alive()) return;
+  if (!PauseClips(m_Time, self)) return;
   for (std::size_t i = 0; i < m_Clips.size(); ++i) {
     if (m_Clips[i].behaviour) m_Clips[i].behaviour->OnGraphStop(m_Clips[i].playable);
-    if (!Alive()) return;
+    if (!ObjectDB::IsAlive(self)) return;
   }
   --m_Depth;
   // A behaviour may be the caller (Stop from its own callback): keep it until the stack unwinds.
@@ -165,7 +166,7 @@ void PlayableDirector::Stop() {
 }
 
 void PlayableDirector::Evaluate() {
-  m_Self = WeakId();
+  const ObjectId self = WeakId();
   if (m_State == PlayState::Stopped) return;
   const double t = m_Time;
   const FrameData frame{Time::deltaTime(), 1.0f};
@@ -182,15 +183,15 @@ void PlayableDirector::Evaluate() {
       if (!c.playing) {
         c.playing = true;
         if (c.behaviour) c.behaviour->OnBehaviourPlay(c.playable, frame);
-        if (!Alive()) return;
+        if (!ObjectDB::IsAlive(self)) return;
         if (m_State != PlayState::Playing) break;
       }
       if (c.behaviour) c.behaviour->PrepareFrame(c.playable, frame);
-      if (!Alive()) return;
+      if (!ObjectDB::IsAlive(self)) return;
       if (m_State != PlayState::Playing) break;
       if (c.behaviour) c.behaviour->ProcessFrame(c.playable, frame);
     }
-    if (!Alive()) return;
+    if (!ObjectDB::IsAlive(self)) return;
     if (m_State != PlayState::Playing) break;
   }
   --m_Depth;
@@ -198,7 +199,6 @@ void PlayableDirector::Evaluate() {
 }
 
 void PlayableDirector::Awake() {
-  m_Self = WeakId();
   if (m_PlayOnAwake && m_PlayableAsset) Play();
 }
 
@@ -221,11 +221,13 @@ void PlayableDirector::Update() {
       case DirectorWrapMode::Loop:
         m_Time = end > 0 ? std::fmod(m_Time, end) : 0.0;
         break;
-      case DirectorWrapMode::None:
+      case DirectorWrapMode::None: {
+        const ObjectId self = WeakId();
         m_Time = end;
         Evaluate();  // clips played to the end are told so
-        if (Alive()) Stop();
+        if (ObjectDB::IsAlive(self)) Stop();
         return;
+      }
     }
   }
   Evaluate();

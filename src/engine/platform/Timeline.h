@@ -165,8 +165,8 @@ class PlayableDirector final : public Behaviour {
     bool playing = false;
   };
   void Build();
-  void PauseClips(double at);
-  bool Alive() const { return ObjectDB::IsAlive(m_Self); }
+  // False when a callback destroyed the director (then nothing of it may be touched).
+  bool PauseClips(double at, ObjectId self);
 
   Ref<TimelineAsset> m_PlayableAsset;
   bool m_PlayOnAwake = true;
@@ -181,7 +181,6 @@ class PlayableDirector final : public Behaviour {
   std::vector<std::unique_ptr<PlayableBehaviour>> m_Dropped;  // kept until no callback runs
   std::unordered_map<std::string, ObjectId> m_References;
   int m_Depth = 0;  // evaluations and stops on the stack
-  ObjectId m_Self;
 
  public:
   LUMEVA_COMPONENT_FIELDS(PlayableDirector, "PlayableDirector", m_PlayOnAwake, m_ExtrapolationMode, m_TimeUpdateMode,

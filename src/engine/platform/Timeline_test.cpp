@@ -66,6 +66,11 @@ class TimelineTest : public Testing::EngineTest {
     director = SceneObject::Create("Director")->AddComponent<PlayableDirector>();
     director->setPlayableAsset(timeline);
   }
+  // The behaviours count themselves in this fixture: drop them while it lives.
+  void TearDown() override {
+    ObjectDB::Clear();
+    EngineTest::TearDown();
+  }
   // Frames of a quarter second.
   void Quarters(int n) { Frames(n, 0.25); }
   Log Take() { return std::exchange(log, {}); }
@@ -211,11 +216,11 @@ TEST_F(TimelineTest, StopOrDestroyFromACallbackIsSafe) {
   EXPECT_EQ(alive, 0);
   EXPECT_EQ(director->state(), PlayState::Stopped);
 
-  SceneObject* owner = director->sceneObject();
-  a->onProcess = [owner](Playable&) { Object::DestroyImmediate(owner); };
+  Ref<SceneObject> owner = director->sceneObject();
+  a->onProcess = [owner](Playable&) { Object::DestroyImmediate(owner.Get()); };
   director->Play();
   Quarters(4);
-  EXPECT_FALSE(IsAlive(owner));
+  EXPECT_FALSE(owner);
   EXPECT_EQ(alive, 0);
 }
 
