@@ -55,7 +55,10 @@ void CanvasScaler::Handle() {
     canvas->setReferencePixelsPerUnit(m_ReferencePixelsPerUnit);
     return;
   }
-  const Vector2 size{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  // A camera canvas fills its camera's viewport; an overlay the screen.
+  Vector2 size{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  if (Camera* camera = canvas->renderMode() == RenderMode::ScreenSpaceCamera ? canvas->worldCamera() : nullptr)
+    size = camera->pixelRect().size();
   const float factor = ComputeScaleFactor(size, Screen::dpi());
   canvas->setScaleFactor(factor);
   canvas->setReferencePixelsPerUnit(m_ReferencePixelsPerUnit);

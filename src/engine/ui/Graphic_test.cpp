@@ -15,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScreenCapture.h"
@@ -238,6 +239,19 @@ TEST_F(CameraCanvasTest, CameraCanvasDrawsThroughItsCameraInFrontOfIt) {
   EXPECT_NEAR(world.x, p.x, 1e-3f);
   EXPECT_TRUE(img->Raycast({150, 50}, cam));
   EXPECT_FALSE(img->Raycast({170, 50}, cam));
+}
+
+TEST_F(CameraCanvasTest, ScalerOfACameraCanvasMeasuresTheViewport) {
+  Camera* cam = MakeCamera();
+  cam->setRect({0.5f, 0, 0.5f, 1});  // 100 x 100 of the 200 x 100 screen
+  canvas->setRenderMode(RenderMode::ScreenSpaceCamera);
+  canvas->setWorldCamera(cam);
+  auto* scaler = canvas->sceneObject()->AddComponent<CanvasScaler>();
+  scaler->setUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->setReferenceResolution({50, 100});
+  Frames(1);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2.0f);
+  EXPECT_EQ(static_cast<RectTransform*>(canvas->transform())->rect().size(), (Vector2{50, 50}));
 }
 
 TEST_F(CameraCanvasTest, WorldCanvasDrawsForCamerasSeeingItsLayerByDepth) {
