@@ -172,6 +172,18 @@ TEST_F(NetworkEngineTest, EscapingTheRetryDialogEndsInTheErrorDialog) {
   EXPECT_EQ(resets, 1);
 }
 
+TEST_F(NetworkEngineTest, ARetryDialogClosedAfterACancelSendsNothing) {
+  SendUserUpdate();
+  RunOutEngineWait();
+  ASSERT_TRUE(dialog->IsOpen());
+  Protocol::Cancel();
+  EXPECT_FALSE(InputLock::IsAnyLocked());
+  ASSERT_TRUE(dialog->Press(1));
+  EXPECT_EQ(http->started.size(), 1u);
+  EXPECT_EQ(State(), NetworkStateType::Ready);
+  EXPECT_FALSE(dialog->IsOpen());
+}
+
 TEST_F(NetworkEngineTest, SettingTheCurrentStateAgainChangesNothing) {
   SendUserUpdate();
   Protocol::Engine().SetState(NetworkStateType::Connect);
