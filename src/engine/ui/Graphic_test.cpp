@@ -195,6 +195,19 @@ TEST_F(GraphicTest, FilledImageWithoutSpriteFillsItsRect) {
   EXPECT_EQ(img->mesh().currentVertCount(), 0);
 }
 
+TEST_F(GraphicTest, TiledImageRepeatsTheSpriteAndCutsTheLastTiles) {
+  Texture2D* t = Texture2D::Create(16, 16);
+  Image* img = Make(canvas->transform(), {0, 0}, {40, 20});
+  img->setSprite(Sprite::Create(t, {0, 0, 16, 16}));
+  img->setType(Image::Type::Tiled);
+  Frames(1);
+  ASSERT_EQ(img->mesh().currentVertCount(), 6 * 4);  // 3 columns, 2 rows
+  const UIVertex& last = img->mesh().vertex(5 * 4 + 2);  // upper right of the last tile
+  EXPECT_EQ(last.position, (Vector3{20, 10, 0}));
+  EXPECT_FLOAT_EQ(last.uv0.x, 8.0f / 16.0f);
+  EXPECT_FLOAT_EQ(last.uv0.y, 4.0f / 16.0f);
+}
+
 TEST_F(GraphicTest, CrossFadeRunsOnTheFrameClock) {
   Image* img = Make(canvas->transform(), {0, 0}, {10, 10});
   Frames(1);
