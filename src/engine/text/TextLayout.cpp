@@ -54,42 +54,62 @@ struct TextLayout::Impl {
 TextLayout::TextLayout() : m_Impl(std::make_unique<Impl>()) {}
 TextLayout::~TextLayout() = default;
 
+namespace {
+ObjectId FontKey(const Font* f) { return f->WeakId(); }
+}  // namespace
+
+bool TextLayout::SameFonts(Font* font) const {
+  if (font == nullptr || !IsAlive(font)) return m_FontIds.empty() && m_Font == nullptr;
+  std::size_t count = 0;
+  bool same = font == m_Font;
+  auto check = [&](Font* f) {
+    if (count >= m_FontIds.size() || m_FontIds[count] != FontKey(f) || m_Fonts[count] != f) same = false;
+    ++count;
+  };
+  check(font);
+  for (const Ref<Font>& f : font->fallbackFonts()) {
+    if (Font* alive = f.Get()) check(alive);
+  }
+  return same && count == m_FontIds.size();
+}
+
 void TextLayout::SetSource(std::string_view text, bool richText, Font* font) {
   // The fonts tried for a character: the font, then its live fallbacks (not nested).
-  bool sameFonts = font == m_Font && font != nullptr && IsAlive(font);
-  std::size_t count = 0;
-  if (font != nullptr) {
-    auto check = [&](Font* f) {
-      const std::uint64_t id = (static_cast<std::uint64_t>(f->WeakId().index) << 32) | f->WeakId().generation;
-      if (count >= m_FontIds.size() || m_FontIds[count] != id || m_Fonts[count] != f) sameFonts = false;
-      ++count;
-    };
-    check(font);
-    for (const Ref<Font>& f : font->fallbackFonts()) {
-      if (Font* alive = f.Get()) check(alive);
-    }
-  }
-  if (count != m_FontIds.size()) sameFonts = false;
-  if (sameFonts && richText == m_RichText && text == m_Source) return;
+  if (font != nullptr && !IsAlive(font)) font = nullptr;
+  if (SameFonts(font) && richText == m_RichText && text == m_Source && m_Shaped) return;
+  m_Source.assign(text);
+  m_RichText = richText;
+  ParseRichText(m_Source, richText, m_Parsed);
+  UseFonts(font);
+}
 
+void TextLayout::UseFonts(Font* font) {
   m_Font = font;
   m_Fonts.clear();
   m_FontIds.clear();
   if (font != nullptr) {
     auto add = [&](Font* f) {
       m_Fonts.push_back(f);
-      m_FontIds.push_back((static_cast<std::uint64_t>(f->WeakId().index) << 32) | f->WeakId().generation);
+      m_FontIds.push_back(FontKey(f));
     };
     add(font);
     for (const Ref<Font>& f : font->fallbackFonts()) {
       if (Font* alive = f.Get(); alive != nullptr && m_Fonts.size() < 255) add(alive);
     }
   }
-  m_Source.assign(text);
-  m_RichText = richText;
-  ParseRichText(m_Source, richText, m_Parsed);
   Shape();
+  m_Shaped = true;
   m_BreaksFound = false;
+}
+
+void TextLayout::CheckFonts() {
+  // A font destroyed since the source was set: shape again with what is left.
+  for (ObjectId id : m_FontIds) {
+    if (!ObjectDB::IsAlive(id)) {
+      UseFonts(ObjectDB::IsAlive(m_FontIds.front()) ? m_Fonts.front() : nullptr);
+      return;
+    }
+  }
 }
 
 void TextLayout::Shape() {
@@ -274,6 +294,7 @@ bool TextLayout::Fits(const TextSettings& s, float baseSize, float width, float 
 }
 
 void TextLayout::Layout(const TextSettings& s, Rect rect, TextInfo& out, float pixelScale) {
+  CheckFonts();
   m_PixelScale = std::isfinite(pixelScale) && pixelScale > 0.0f ? pixelScale : 1.0f;
   const Rect area(rect.xMin() + s.margin.x, rect.yMin() + s.margin.w,
                   std::max(0.0f, rect.width - s.margin.x - s.margin.z), std::max(0.0f, rect.height - s.margin.y - s.margin.w));
@@ -303,12 +324,14 @@ void TextLayout::Layout(const TextSettings& s, Rect rect, TextInfo& out, float p
 }
 
 float TextLayout::PreferredWidth(const TextSettings& s) {
+  CheckFonts();
   TextSettings unwrapped = s;
   unwrapped.enableWordWrapping = false;
   return BreakLines(unwrapped, std::max(0.0f, s.fontSize), kUnbounded).width + s.margin.x + s.margin.z;
 }
 
 float TextLayout::PreferredHeight(const TextSettings& s, float width) {
+  CheckFonts();
   const float inner = std::max(0.0f, width - s.margin.x - s.margin.z);
   return BreakLines(s, std::max(0.0f, s.fontSize), inner).height + s.margin.y + s.margin.w;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "fenlow/general/EnumTraits.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextInfo.h"
@@ -87,6 +88,9 @@ class TextLayout {
     bool overflowsWidth = false;
   };
 
+  bool SameFonts(Font* font) const;
+  void UseFonts(Font* font);
+  void CheckFonts();
   void Shape();
   void FindBreaks();
   float SizeOf(std::size_t c, float baseSize) const;
@@ -99,14 +103,14 @@ class TextLayout {
   std::string m_Source;
   bool m_RichText = true;
   Font* m_Font = nullptr;
-  std::uint64_t m_FontKey = 0;
   std::vector<Font*> m_Fonts;
-  std::vector<std::uint64_t> m_FontIds;
+  std::vector<ObjectId> m_FontIds;
   std::vector<CharShape> m_Shapes;
   struct Impl;
   std::unique_ptr<Impl> m_Impl;
   std::vector<Line> m_Lines;
   bool m_BreaksFound = false;
+  bool m_Shaped = false;
   float m_PixelScale = 1.0f;
 };
 

@@ -333,6 +333,19 @@ TEST_F(LayoutTest, SameSourceKeepsTheParse) {
   EXPECT_EQ(layout.parsed().chars.size(), 8u);
 }
 
+TEST_F(LayoutTest, ADestroyedFontIsDroppedBeforeLayingOut) {
+  Font* fallback = Font::CreateFixedAdvance();
+  font->AddFallback(fallback);
+  layout.SetSource("abc", true, font);
+  Object::DestroyImmediate(fallback);
+  layout.Layout(settings, Rect(0, 0, 100, 100), info);
+  EXPECT_EQ(info.vertices.size(), 12u);
+  Object::DestroyImmediate(font);
+  EXPECT_FLOAT_EQ(layout.PreferredWidth(settings), 0.0f);
+  layout.Layout(settings, Rect(0, 0, 100, 100), info);
+  EXPECT_TRUE(info.vertices.empty());
+}
+
 TEST_F(LayoutTest, NoFontLaysOutNothingVisible) {
   layout.SetSource("abc", true, nullptr);
   layout.Layout(settings, Rect(0, 0, 100, 100), info);
