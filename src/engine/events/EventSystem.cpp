@@ -178,6 +178,10 @@ void EventSystem::ProcessTouch(const Touch& touch) {
   if (!released) {
     ProcessMove(data);
     ProcessDrag(data);
+  } else if (m_Pointers.size() > kKeptPointers) {
+    // Platforms that number every new touch would grow the table without end: beyond the
+    // first few pointers, a lifted one's data goes.
+    std::erase_if(m_Pointers, [&](const std::unique_ptr<PointerEventData>& p) { return p.get() == &data; });
   }
 }
 

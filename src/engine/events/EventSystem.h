@@ -31,6 +31,8 @@ class EventSystem : public Behaviour {
   static constexpr float kDoubleClickInterval = 0.3f;
   // The pointer id of the mouse wheel's scroll events.
   static constexpr int kScrollPointerId = -1;
+  // Pointers whose data is kept after they lift (later ones are dropped when they lift).
+  static constexpr std::size_t kKeptPointers = 16;
 
   EventSystem() = default;
   // A copy takes the settings, not the pointers or the selection.
@@ -53,7 +55,8 @@ class EventSystem : public Behaviour {
   void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& raycastResults);
   // Whether the pointer (a finger id, or the scroll pointer) is over an object.
   bool IsPointerOverGameObject(int pointerId) const;
-  // The data kept for a pointer id; null before its first event.
+  // The data kept for a pointer id; null before its first event (and after the lift of a
+  // pointer beyond the kept ones).
   PointerEventData* GetPointerEventData(int pointerId) const;
 
   // Runs one frame's event processing now (Update calls it).

@@ -345,6 +345,16 @@ TEST_F(EventSystemTest, DisablingTheEventSystemReleasesHeldPointers) {
   EXPECT_EQ(EventSystem::current(), nullptr);
 }
 
+TEST_F(EventSystemTest, PointerDataOfManyFingersDoesNotPileUp) {
+  for (int id = 100; id < 140; ++id) {
+    Step({Down(600, 600, id)});
+    Step({Up(600, 600, id)});
+  }
+  EXPECT_NE(eventSystem->GetPointerEventData(100), nullptr);
+  EXPECT_EQ(eventSystem->GetPointerEventData(139), nullptr);
+  EXPECT_EQ(panel->GetComponent<ClickTarget>()->lastClickCount, 1);
+}
+
 TEST_F(EventSystemTest, OnlyTheCurrentEventSystemWorks) {
   auto* second = SceneObject::Create("Second")->AddComponent<EventSystem>();
   EXPECT_EQ(EventSystem::current(), eventSystem);

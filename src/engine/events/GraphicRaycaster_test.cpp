@@ -5,6 +5,7 @@
 #include "engine/Renderers.h"
 #include "engine/events/testing/UiTestScene.h"
 #include "engine/events/EventHandlers.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Mask.h"
 
 namespace {
@@ -52,6 +53,37 @@ TEST_F(GraphicRaycasterTest, CanvasSortOrderDecidesBetweenCanvases) {
   top->setSortingOrder(-10);
   Frames();
   EXPECT_EQ(Hits(50, 50), "Low Lowest High");
+}
+
+TEST_F(GraphicRaycasterTest, CamerasByDepthUnderTheOverlays) {
+  // Each camera canvas has an image over the left half of the screen.
+  auto cameraCanvas = [](const char* name, float depth) {
+    auto* camera = SceneObject::Create(std::string(name) + "Camera")->AddComponent<Camera>();
+    camera->setOrthographic(true);
+    camera->setDepth(depth);
+    Canvas* c = MakeCanvas(name, 0);
+    c->setRenderMode(RenderMode::ScreenSpaceCamera);
+    c->setWorldCamera(camera);
+    c->setPlaneDistance(10);
+    auto* o = SceneObject::CreateUI((std::string(name) + "Image").c_str());
+    o->transform()->SetParent(c->transform(), false);
+    auto* rt = static_cast<RectTransform*>(o->transform());
+    rt->setAnchorMin({0, 0});
+    rt->setAnchorMax({0.5f, 1});
+    rt->setSizeDelta({0, 0});
+    o->AddComponent<Image>();
+    return camera;
+  };
+  Camera* back = cameraCanvas("Back", 0);
+  cameraCanvas("Front", 5);
+  MakeImage("Overlay", canvas->transform(), {0, 0, 100, 100});
+  Frames();
+  EXPECT_EQ(Hits(50, 50), "Overlay FrontImage BackImage");
+  EXPECT_EQ(Hits(300, 500), "FrontImage BackImage");
+  EXPECT_EQ(Hits(500, 500), "");
+  back->setDepth(9);
+  Frames();
+  EXPECT_EQ(Hits(300, 500), "BackImage FrontImage");
 }
 
 TEST_F(GraphicRaycasterTest, NestedCanvasWithOverrideSortingComesFirst) {
