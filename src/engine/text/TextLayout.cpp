@@ -33,6 +33,8 @@ UBreakIterator* LineIterator() {
   return iterator;
 }
 
+ObjectId FontKey(const Font* f) { return f->WeakId(); }
+
 const Sprite* FindSprite(const SpriteAtlas* atlas, const RichTextSprite& tag, std::string_view names) {
   if (atlas == nullptr) return nullptr;
   if (tag.index >= 0) {
@@ -53,10 +55,6 @@ struct TextLayout::Impl {
 
 TextLayout::TextLayout() : m_Impl(std::make_unique<Impl>()) {}
 TextLayout::~TextLayout() = default;
-
-namespace {
-ObjectId FontKey(const Font* f) { return f->WeakId(); }
-}  // namespace
 
 bool TextLayout::SameFonts(Font* font) const {
   if (font == nullptr || !IsAlive(font)) return m_FontIds.empty() && m_Font == nullptr;
