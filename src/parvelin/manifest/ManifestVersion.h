@@ -1,0 +1,108 @@
+#pragma once
+// Published content versions: the version record, the version list (CSV and JSON forms), the
+// newest-version selector and the loader that downloads the list.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Enumerator.h"
+#include "engine/net/WebRequest.h"
+#include "parvelin/bundles/Hash128.h"
+#include "parvelin/downloads/AccessLocation.h"
+#include "parvelin/downloads/GroupConfig.h"
+#include "parvelin/downloads/ResultCode.h"
+
+namespace Parvelin {
+
+struct ManifestVersion {
+  static constexpr const char* FORMAT = "yyyy/MM/dd HH:mm:ss";
+  std::string environment;
+  std::string develop_version;
+  std::string asset_hash;
+  std::string date_time;
+
+  Bundles::Hash128 Hash() const { return Bundles::Hash128::Parse(asset_hash); }
+  void SetHash(const Bundles::Hash128& hash) { asset_hash = hash.ToString(); }
+  // Seconds since 0001-01-01 of date_time; the earliest value when it is no date.
+  std::int64_t BuildDate() const;
+  // "yyyy/MM/dd HH:mm:ss"; also accepts "-" between the date parts and "T" before the time.
+  static std::optional<std::int64_t> ParseDate(const std::string& text);
+  static std::string FormatDate(std::int64_t seconds);
+};
+
+struct ManifestVersionTable {
+  std::vector<ManifestVersion> m_list;
+
+  static constexpr std::size_t kMaxBytes = std::size_t{4} << 20;
+  // The CSV form: a header line (skipped), then environment, develop_version, asset_hash,
+  // date_time per line. Throws FormatException for a short line, a bad date or a file over
+  // kMaxBytes.
+  static ManifestVersionTable ParseCsv(const std::string& text);
+  std::string WriteCsv() const;
+  // {"m_list": [{"environment", "develop_version", "asset_hash", "date_time"}, ...]}.
+  static ManifestVersionTable ParseJson(const std::string& text);
+  std::string WriteJson() const;
+};
+
+class EnvironmentGetter {
+ public:
+  virtual ~EnvironmentGetter() = default;
+  virtual std::string Get(const Platform& platform) const = 0;
+};
+
+class AppVersionEnvGetter final : public EnvironmentGetter {
+ public:
+  std::string Get(const Platform&) const override;
+};
+
+class TextEnvGetter final : public EnvironmentGetter {
+ public:
+  explicit TextEnvGetter(std::string text) : m_Text(std::move(text)) {}
+  std::string Get(const Platform&) const override { return m_Text; }
+
+ private:
+  std::string m_Text;
+};
+
+// The last record, by build date (stable), whose environment and version match exactly.
+class NewestVersionSelector {
+ public:
+  NewestVersionSelector(std::shared_ptr<EnvironmentGetter> envGetter, std::shared_ptr<EnvironmentGetter> versionGetter)
+      : m_EnvGetter(std::move(envGetter)), m_VersionGetter(std::move(versionGetter)) {}
+  std::optional<ManifestVersion> Get(const Platform& platform, const ManifestVersionTable& table) const;
+  static std::optional<ManifestVersion> DoGet(const ManifestVersionTable& table, const std::string& environment,
+                                              const std::string& version);
+
+ private:
+  std::shared_ptr<EnvironmentGetter> m_EnvGetter, m_VersionGetter;
+};
+
+// Downloads the version list and picks the version. A list that did not arrive (a network
+// error or an HTTP error status) is not parsed: Get gives no version and Error() the code.
+class DLManifestVersionLoader {
+ public:
+  enum class Form { Csv, Json };
+  DLManifestVersionLoader(Downloads::AccessLocationPtr location, Form form, NewestVersionSelector selector)
+      : m_Location(std::move(location)), m_Form(form), m_Selector(std::move(selector)) {}
+  ~DLManifestVersionLoader() { Dispose(); }
+
+  Engine::Coroutine LoadWait();
+  // Parses the list anew at each call; no version when none matches, the list did not
+  // arrive or cannot be read (Error() then tells why).
+  std::optional<ManifestVersion> Get(const Platform& platform);
+  const std::optional<Downloads::ResultCode>& Error() const { return m_Error; }
+  void Dispose();
+
+ private:
+  Downloads::AccessLocationPtr m_Location;
+  Form m_Form;
+  NewestVersionSelector m_Selector;
+  std::optional<std::string> m_Datas;
+  std::shared_ptr<Engine::WebRequest> m_Req;
+  std::optional<Downloads::ResultCode> m_Error;
+};
+
+}  // namespace Parvelin
