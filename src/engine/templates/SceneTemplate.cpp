@@ -53,8 +53,11 @@ class Reader {
  public:
   Reader(Data& data) : m_Data(data) {}
 
+  // Objects nested deeper than this are refused (the reader recurses per level).
+  static constexpr int kMaxDepth = 256;
+
   void Read(const Json& root) {
-    ReadNode(root, -1, "", "");
+    ReadNode(root, -1, "", "", 0);
     for (std::size_t i = 0; i < m_Data.nodes.size(); ++i) DecodeComponents(i);
   }
 
@@ -107,9 +110,10 @@ class Reader {
     }
   }
 
-  void ReadNode(const Json& j, int parent, const std::string& pointer, const std::string& parentPath) {
+  void ReadNode(const Json& j, int parent, const std::string& pointer, const std::string& parentPath, int depth) {
     const Place at{pointer, parentPath, ""};
     if (!j.is_object()) Fail(at, "expected an object");
+    if (depth >= kMaxDepth) Fail(at, "objects nested more than " + std::to_string(kMaxDepth) + " deep");
     const std::size_t index = m_Data.nodes.size();
     m_Data.nodes.emplace_back();
     m_Data.nodes[index].parent = parent;
@@ -182,7 +186,7 @@ class Reader {
     }
     if (children != nullptr)
       for (std::size_t i = 0; i < children->size(); ++i)
-        ReadNode((*children)[i], static_cast<int>(index), Pointer(Pointer(pointer, "children"), i), path);
+        ReadNode((*children)[i], static_cast<int>(index), Pointer(Pointer(pointer, "children"), i), path, depth + 1);
   }
 
   // --- field values -------------------------------------------------------------------

@@ -317,6 +317,23 @@ TEST_F(TemplateTest, TemplatesReferringToEachOtherAreAnError) {
   EXPECT_EQ(probe->m_Template->Instantiate()->name(), "B2");
 }
 
+TEST_F(TemplateTest, DeeplyNestedObjectsAreRefused) {
+  const auto nested = [](int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+    text += "{}";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+  };
+  EXPECT_EQ(SceneTemplate::Parse(nested(200), "deep")->objectCount(), 201u);
+  try {
+    SceneTemplate::Parse(nested(100000), "deeper");
+    FAIL();
+  } catch (const System::InvalidDataException& e) {
+    EXPECT_NE(std::string(e.what()).find("nested more than 256 deep"), std::string::npos) << std::string(e.what()).substr(0, 200);
+  }
+}
+
 struct BadCase {
   const char* label;
   const char* json;
