@@ -21,7 +21,7 @@ struct RaycastResult {
   Ref<BaseRaycaster> module;
   float distance = 0.0f;
   float index = 0.0f;
-  // Draw order within the raycaster (higher is drawn later, so on top).
+  // Draw order (higher is drawn later, so on top); graphics use the frame's drawing order.
   int depth = 0;
   int sortingLayer = 0;
   int sortingOrder = 0;

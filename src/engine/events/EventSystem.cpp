@@ -22,8 +22,8 @@ System::StaticReset s_reset([] { Systems().clear(); });
 
 constexpr float kReferenceDpi = 96.0f;
 
-// Topmost first: raycasters by their cameras' depth and their priorities, then the hits' sorting layer, sorting order,
-// draw depth (later drawn first), distance and index.
+// Topmost first: raycasters by their cameras' depth and their priorities, then the hits'
+// sorting layer, sorting order, draw depth (later drawn first), distance and index.
 bool HitBefore(const RaycastResult& a, const RaycastResult& b) {
   BaseRaycaster* ma = a.module.Get();
   BaseRaycaster* mb = b.module.Get();
@@ -36,7 +36,7 @@ bool HitBefore(const RaycastResult& a, const RaycastResult& b) {
   }
   if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
   if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-  if (ma == mb && a.depth != b.depth) return a.depth > b.depth;
+  if (a.depth != b.depth) return a.depth > b.depth;
   if (a.distance != b.distance) return a.distance < b.distance;
   return a.index < b.index;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, DragThresholdTest,
                          ::testing::Values(ThresholdCase{96, 10, 9.9f, false}, ThresholdCase{96, 10, 10, true},
                                            ThresholdCase{288, 10, 29, false}, ThresholdCase{288, 10, 30, true},
                                            ThresholdCase{96, 0, 0.5f, true}));
+
+TEST_F(EventSystemTest, ScreenDpiMustBePositive) {
+  EXPECT_FLOAT_EQ(Screen::dpi(), 96.0f);
+  EXPECT_THROW(Screen::SetDpi(0), System::ArgumentOutOfRangeException);
+  EXPECT_THROW(Screen::SetDpi(std::nanf("")), System::ArgumentOutOfRangeException);
+  EXPECT_FLOAT_EQ(eventSystem->DragThresholdPixels(), 10.0f);
+}
 
 TEST_F(EventSystemTest, PotentialDragHandlerCanSwitchTheThresholdOff) {
   scroll->GetComponent<DragTarget>()->noThreshold = true;

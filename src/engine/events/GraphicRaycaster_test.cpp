@@ -48,8 +48,12 @@ TEST_F(GraphicRaycasterTest, CanvasSortOrderDecidesBetweenCanvases) {
   MakeImage("High", top->transform(), {0, 0, 100, 100});
   Canvas* under = MakeCanvas("Under", -5);
   MakeImage("Lowest", under->transform(), {0, 0, 100, 100});
+  Canvas* twin = MakeCanvas("Twin", 0);  // the same order as the first: drawn after it
+  MakeImage("Later", twin->transform(), {0, 0, 100, 100});
   Frames();
-  EXPECT_EQ(Hits(50, 50), "High Low Lowest");
+  EXPECT_EQ(Hits(50, 50), "High Later Low Lowest");
+  twin->sceneObject()->SetActive(false);
+  Frames();
   top->setSortingOrder(-10);
   Frames();
   EXPECT_EQ(Hits(50, 50), "Low Lowest High");
