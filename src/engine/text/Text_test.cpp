@@ -279,7 +279,7 @@ namespace {
 TEST_F(TextTest, TemplatesSetTheFieldsAndWriteThemBack) {
   SceneTemplate* t = SceneTemplate::Parse(R"({"name": "Label", "rect": {"sizeDelta": [100, 20]}, "components": [
       {"type": "Text", "m_text": "aaaa bbbb", "m_fontAsset": "DejaVu Sans", "m_fontSize": 10,
-       "m_textAlignment": "Center", "m_overflowMode": "Ellipsis", "m_enableWordWrapping": false}]})",
+       "m_textAlignment": "Center", "m_overflowMode": "Ellipsis", "m_enableWordWrapping": false, "m_Color": "#FF000080"}]})",
                                           "Label.json");
   SceneObject* o = t->Instantiate(canvas->transform());
   Text* text = o->GetComponent<Text>();
@@ -290,6 +290,7 @@ TEST_F(TextTest, TemplatesSetTheFieldsAndWriteThemBack) {
   EXPECT_EQ(text->alignment(), TextAlignmentOptions::Center);
   EXPECT_EQ(text->overflowMode(), TextOverflowModes::Ellipsis);
   EXPECT_FALSE(text->enableWordWrapping());
+  EXPECT_FLOAT_EQ(text->alpha(), 128.0f / 255.0f);
   EXPECT_EQ(text->textInfo().lineCount(), 1);
   const std::string written = SceneTemplate::Write(o);
   EXPECT_NE(written.find("\"m_textAlignment\": \"Center\""), std::string::npos) << written;
