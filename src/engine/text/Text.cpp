@@ -100,14 +100,13 @@ void Text::Format(std::string_view format, Number arg0) {
   out.clear();
   std::size_t i = 0;
   while (i < format.size()) {
-    // "{0}" or "{0:N2}" / "{0:2}".
+    // "{0}", or "{0:2}" for two decimals.
     if (format[i] == '{' && i + 2 < format.size() && format[i + 1] == '0') {
       std::size_t j = i + 2;
       int decimals = -1;
       bool ok = true;
       if (format[j] == ':') {
         ++j;
-        if (j < format.size() && (format[j] == 'N' || format[j] == 'n' || format[j] == 'F' || format[j] == 'f')) ++j;
         if (j < format.size() && format[j] >= '0' && format[j] <= '9') {
           decimals = format[j] - '0';
           ++j;

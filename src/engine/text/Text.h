@@ -31,7 +31,7 @@ class Text : public Graphic, public ILayoutElement {
   const std::string& text() const { return m_text; }
   void setText(std::string_view text);
   void SetText(std::string_view text) { setText(text); }
-  // The format with "{0}" (or "{0:Nn}", n decimals, n up to 9) replaced by the number; other
+  // The format with "{0}" (or "{0:n}", n decimals, n up to 9) replaced by the number; other
   // characters as they stand. Builds the text in place.
   void SetText(std::string_view format, double arg0);
   // The same with a whole number, written exactly (decimals, when asked, are zeros).

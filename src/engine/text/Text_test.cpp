@@ -47,9 +47,9 @@ TEST_F(TextTest, NumberAndFormatSetters) {
     const char* format;
     double value;
     const char* shown;
-  } cases[] = {{"{0}", 42, "42"},           {"{0}", 2.5, "2.5"},        {"{0:N2}", 3.14159, "3.14"},
-               {"x{0:2}y", 1.5, "x1.50y"},  {"{0:N0}", 2.5, "2"},       {"{1}", 7, "{1}"},
-               {"{0", 7, "{0"},             {"{0:Nx}", 7, "{0:Nx}"},    {"{0}/{0}", 3, "3/3"},
+  } cases[] = {{"{0}", 42, "42"},           {"{0}", 2.5, "2.5"},        {"{0:2}", 3.14159, "3.14"},
+               {"x{0:2}y", 1.5, "x1.50y"},  {"{0:0}", 2.5, "2"},       {"{1}", 7, "{1}"},
+               {"{0", 7, "{0"},             {"{0:N2}", 7, "{0:N2}"},    {"{0}/{0}", 3, "3/3"},
                {"", 1, ""}};
   for (const Case& c : cases) {
     text->SetText(c.format, c.value);
@@ -57,7 +57,7 @@ TEST_F(TextTest, NumberAndFormatSetters) {
   }
   text->SetText("{0}", 9007199254740993LL);  // not a double
   EXPECT_EQ(text->text(), "9007199254740993");
-  text->SetText("{0:N2} pt", 5);
+  text->SetText("{0:2} pt", 5);
   EXPECT_EQ(text->text(), "5.00 pt");
   text->SetText("{0}", -7);
   EXPECT_EQ(text->text(), "-7");
