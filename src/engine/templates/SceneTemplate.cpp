@@ -535,9 +535,12 @@ SceneObject* SceneTemplate::Instantiate(Transform* parent) const {
       o->setLayer(node.layer);
       ApplyTransform(node, o->transform());
     }
+    // The components as added (not by position: adding one may add others).
+    std::vector<std::vector<Component*>> added(d.nodes.size());
     for (std::size_t i = 0; i < d.nodes.size(); ++i) {
       for (const Data::ComponentProto& proto : d.nodes[i].components) {
         Component* c = proto.info->add(made[i]);
+        added[i].push_back(c);
         if (c == nullptr) throw System::InvalidOperationException(d.file + ": cannot add " + std::string(proto.info->name));
         for (const Data::FieldCopy& copy : proto.copies)
           copy.field->kind->assign(copy.field->address(copy.owner->fromComponent(c)),
@@ -546,13 +549,13 @@ SceneObject* SceneTemplate::Instantiate(Transform* parent) const {
       }
     }
     for (std::size_t i = 0; i < d.nodes.size(); ++i) {
-      const auto& components = made[i]->components();
       for (std::size_t c = 0; c < d.nodes[i].components.size(); ++c) {
         for (const Data::RefOp& op : d.nodes[i].components[c].refs) {
           SceneObject* target = made[op.targetNode];
-          EngineObject* to = op.targetComponent < 0 ? static_cast<EngineObject*>(target)
-                                                    : target->components()[static_cast<std::size_t>(op.targetComponent)];
-          PatchReference(op, components[c + 1], to);
+          EngineObject* to = target;
+          if (op.targetComponent == 0) to = target->transform();
+          else if (op.targetComponent > 0) to = added[op.targetNode][static_cast<std::size_t>(op.targetComponent - 1)];
+          PatchReference(op, added[i][c], to);
         }
       }
     }
