@@ -21,6 +21,7 @@
 #include "engine/Time.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "system/Statics.h"
 #include "tarsk/masterdata/Loader.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
 #include "tarsk/mst/cards/CardMstTable.h"
@@ -39,7 +40,8 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: lumeva [--frames N] [--content DIR] [--headless] [--size WxH] [--screenshot PATH]\n"
-               "  N > 0 (default 180); the screenshot is taken after the last frame\n");
+               "  N > 0 (default: 180 headless; in a window until it is closed); the screenshot is\n"
+               "  taken after the last frame\n");
   return 2;
 }
 
@@ -65,7 +67,7 @@ bool WritePng(Engine::Texture2D* picture, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  long frames = 180;
+  long frames = 0;  // not given
   std::string content = LUMEVA_DEFAULT_CONTENT;
   std::string screenshot;
   bool headless = false;
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
     if (window == nullptr) std::printf("lumeva: no window (%s); running headless\n", error.c_str());
   }
   if (window == nullptr) Engine::Screen::SetResolution(width, height);
+  if (frames == 0 && window == nullptr) frames = 180;
   try {
     App::FirstScreen::Build(std::string(LUMEVA_UI_CONTENT) + "/FirstScreen.json");
   } catch (const std::exception& e) {
@@ -120,8 +123,9 @@ int main(int argc, char** argv) {
   }
 
   std::printf("lumeva: the boot sequence is not built yet; running the engine loop %s "
-              "(update routines, coroutine scheduler, master data from %s) for %ld frames at 60 fps\n",
-              window != nullptr ? "in a window" : "headless", content.c_str(), frames);
+              "(update routines, coroutine scheduler, master data from %s) %s at 60 fps\n",
+              window != nullptr ? "in a window" : "headless", content.c_str(),
+              frames > 0 ? ("for " + std::to_string(frames) + " frames").c_str() : "until the window is closed");
   int failures = 0;
   Engine::Log::AddAllThreadsHandler(Engine::Log::Handler([&failures](const std::string&, const std::string&, Engine::LogType type) {
     if (type == Engine::LogType::Error || type == Engine::LogType::Exception) ++failures;
@@ -153,5 +157,8 @@ int main(int argc, char** argv) {
   std::printf("lumeva: ran %lld frames (%.1f s of game time, %ld timed calls); master data %s; exiting\n",
               static_cast<long long>(ran), static_cast<double>(Engine::Time::time()), ticks,
               loaded ? "loaded" : "NOT loaded");
+  // Release the window and every engine object before leaving.
+  window.reset();
+  System::Statics::ResetAll();
   return loaded && failures == 0 ? 0 : 1;
 }

@@ -1,13 +1,42 @@
 #include "parvelin/downloads/AssetManager.h"
 
+#include <regex>
+
 #include "engine/Resources.h"
 
 namespace Parvelin::Downloads {
 
-AssetLoadOperation::AssetLoadOperation(std::string path, Bundles::AssetType type, AssetData* asset, std::vector<Step> steps)
-    : m_Path(std::move(path)), m_Type(type), m_Asset(asset), m_Steps(std::move(steps)) {
-  if (m_Asset != nullptr && m_Asset->BundleData != nullptr) m_Asset->BundleData->AddDeepRef();
+AssetLoadOperation::AssetLoadOperation(std::string path, Bundles::AssetType type, AssetData* asset, std::vector<Step> steps,
+                                       bool preloadOnly)
+    : m_Path(std::move(path)), m_Type(type), m_Asset(asset), m_Steps(std::move(steps)), m_PreloadOnly(preloadOnly) {
+  if (m_Asset != nullptr && m_Asset->BundleData != nullptr && !m_PreloadOnly) m_Asset->BundleData->AddDeepRef();
 }
+
+namespace {
+class OperationProcess final : public ILoadProcess {
+ public:
+  explicit OperationProcess(std::weak_ptr<AssetLoadOperation> op) : m_Op(std::move(op)) {}
+  float Progress() const override { return IsCompleted() ? 1.0f : 0.0f; }
+  bool IsRunning() const override { return true; }
+  bool IsCompleted() const override {
+    auto op = m_Op.lock();
+    return op && op->IsCompleted();
+  }
+  bool IsFinish() const override { return IsCompleted(); }
+  bool IsError() const override {
+    auto op = m_Op.lock();
+    return !op || op->IsError() || (op->IsDisposed() && !op->IsCompleted());
+  }
+  bool IsCanceled() const override { return false; }
+  bool IsDisposed() const override { return m_Op.expired(); }
+  void Dispose() override { m_Op.reset(); }
+
+ private:
+  std::weak_ptr<AssetLoadOperation> m_Op;
+};
+}  // namespace
+
+
 
 AssetLoadOperation::~AssetLoadOperation() { Dispose(); }
 
@@ -46,6 +75,14 @@ void AssetLoadOperation::Update() {
     if (!m_Current->IsCompleted()) return;
     m_Current = nullptr;
   }
+  if (m_PreloadOnly) {
+    m_IsCompleted = true;
+    OnError = nullptr;
+    auto callback = std::move(OnCompleted);
+    OnCompleted = nullptr;
+    callback.Call(nullptr);
+    return;
+  }
   if (m_Asset == nullptr) {
     // Not in any bundle: the resources folder, in this frame.
     auto path = m_Path;
@@ -71,7 +108,7 @@ void AssetLoadOperation::Dispose() {
   if (!m_IsCompleted && !m_IsError) Fail(ParvelinResult::ClientError("LoadAsset Canceled: " + m_Path));
   m_IsDisposed = true;
   if (m_Current) m_Current = nullptr;
-  if (m_Asset != nullptr && m_Asset->BundleData != nullptr) m_Asset->BundleData->ReleaseDeepRef();
+  if (m_Asset != nullptr && m_Asset->BundleData != nullptr && !m_PreloadOnly) m_Asset->BundleData->ReleaseDeepRef();
   m_Asset = nullptr;
 }
 
@@ -129,27 +166,34 @@ void AssetManager::DoUpdate() {
     op->Update();
     if (!ended && op->IsError()) m_ErrorHandler.Receive(ParvelinResult::LoadError("LoadAsset Error: " + op->Path(), nullptr));
   }
+  m_UnloadProvider.Poll();
   std::erase_if(m_Operations, [](const auto& op) { return op->IsEnded(); });
   m_ErrorHandler.Update();
 }
 
+AssetLoadOperationPtr AssetManager::AddLifeCycle(const std::string& assetPath, std::shared_ptr<ILifeCycle> cycle) {
+  auto* asset = m_LoadDatabase.GetAssetData(assetPath);
+  std::vector<AssetLoadOperation::Step> steps;
+  steps.push_back([this, assetPath] { return DeepDownload(assetPath); });
+  steps.push_back([this, assetPath] { return DeepOpenFile(assetPath, false); });
+  auto op = std::make_shared<AssetLoadOperation>(assetPath, Bundles::AssetType::Binary, asset, std::move(steps), true);
+  m_Operations.push_back(op);
+  m_UnloadProvider.AddLifeCycle(std::make_shared<OperationProcess>(op), std::move(cycle),
+                                asset != nullptr ? asset->BundleData : nullptr, true);
+  return op;
+}
+
 Engine::Coroutine AssetManager::Unload(bool isForceUnloadAll) {
-  if (isForceUnloadAll) {
-    for (auto* record : m_LoadDatabase.BundleList()) {
-      record->ClearRef();
-      record->Unload();
-    }
-    co_yield nullptr;
-    Bundles::AssetBundle::UnloadAllAssetBundles(true);
-    co_return;
-  }
-  for (auto* record : m_LoadDatabase.BundleList())
-    if (record->IsFree() && record->IsOnMemory()) record->Unload();
-  co_yield nullptr;
+  return isForceUnloadAll ? m_UnloadProvider.ForceUnload() : m_UnloadProvider.UnloadUnusedAssets();
+}
+
+Engine::Coroutine AssetManager::Unload(std::vector<std::string> labels, bool isForceUnload) {
+  return isForceUnload ? m_UnloadProvider.ForceUnload(std::move(labels)) : m_UnloadProvider.UnloadUnusedAssets(std::move(labels));
 }
 
 void AssetManager::Stop() {
   m_DownloadProvider->Cancel();
+  m_UnloadProvider.Clear();
   auto operations = std::move(m_Operations);
   m_Operations.clear();
   for (auto& op : operations) op->Dispose();
@@ -160,6 +204,25 @@ std::vector<RuntimeBundleData*> AssetManager::GetNeedDownloadList() const {
   for (auto* record : m_LoadDatabase.BundleList())
     if (!m_StorageDatabase.HasStorage(record->Cachable())) list.push_back(record);
   return list;
+}
+
+}  // namespace Parvelin::Downloads
+
+namespace Parvelin::Downloads {
+
+std::vector<std::string> AssetManager::SearchFileList(const std::string& searchKey) const {
+  auto paths = m_LoadDatabase.AssetPaths();
+  if (searchKey.empty()) return paths;
+  // The key is the caller's text, not a pattern: escape everything but "*".
+  std::string pattern;
+  for (char c : searchKey) {
+    if (c == '*') pattern += "(.*?)";
+    else if (std::string_view("\\^$.|?+()[]{}").find(c) != std::string_view::npos) (pattern += '\\') += c;
+    else pattern += c;
+  }
+  const std::regex expression(pattern);
+  std::erase_if(paths, [&](const std::string& path) { return !std::regex_search(path, expression); });
+  return paths;
 }
 
 }  // namespace Parvelin::Downloads

@@ -15,13 +15,16 @@
 #include "parvelin/downloads/DownloadProvider.h"
 #include "parvelin/downloads/ErrorHandler.h"
 #include "parvelin/downloads/StorageDatabase.h"
+#include "parvelin/downloads/UnloadProvider.h"
 
 namespace Parvelin::Downloads {
 
 class AssetLoadOperation {
  public:
   using Step = std::function<LoadProcessPtr()>;
-  AssetLoadOperation(std::string path, Bundles::AssetType type, AssetData* asset, std::vector<Step> steps);
+  // A preload (`preloadOnly`) runs the steps and completes without loading an asset.
+  AssetLoadOperation(std::string path, Bundles::AssetType type, AssetData* asset, std::vector<Step> steps,
+                     bool preloadOnly = false);
   ~AssetLoadOperation();
 
   const std::string& Path() const { return m_Path; }
@@ -50,6 +53,7 @@ class AssetLoadOperation {
   std::size_t m_Next = 0;
   LoadProcessPtr m_Current;
   std::shared_ptr<Bundles::AssetBundleRequest> m_Request;
+  bool m_PreloadOnly;
   bool m_Started = false, m_IsCompleted = false, m_IsError = false, m_IsDisposed = false;
   Engine::ObjectId m_Content;
 };
@@ -72,11 +76,19 @@ class AssetManager {
   LoadProcessPtr DeepOpenFile(const std::string& assetPath, bool isErrorSuppression);
   AssetLoadOperationPtr LoadAsset(const std::string& assetPath, Bundles::AssetType type);
   void DoUpdate();
+  // Downloads and opens the asset's bundles and keeps them while the lifecycle lives.
+  AssetLoadOperationPtr AddLifeCycle(const std::string& assetPath, std::shared_ptr<ILifeCycle> cycle);
   // Unloads the bundles without users; forced: every bundle, users dropped.
   Engine::Coroutine Unload(bool isForceUnloadAll);
+  // Without force: the free bundles with every label; forced: every bundle with any label.
+  Engine::Coroutine Unload(std::vector<std::string> labels, bool isForceUnload);
+  AssetUnloadProvider& UnloadProvider() { return m_UnloadProvider; }
   // Stops every running download and load.
   void Stop();
   std::vector<RuntimeBundleData*> GetNeedDownloadList() const;
+  // Asset paths containing the key, in database order; "*" matches any run of characters and
+  // every other character stands for itself. An empty key gives every path.
+  std::vector<std::string> SearchFileList(const std::string& searchKey) const;
   std::size_t RunningOperations() const { return m_Operations.size(); }
 
  private:
@@ -89,6 +101,7 @@ class AssetManager {
   StorageDatabase m_StorageDatabase;
   ErrorHandler m_ErrorHandler;
   std::unique_ptr<DownloadProvider> m_DownloadProvider;
+  AssetUnloadProvider m_UnloadProvider{m_LoadDatabase};
   std::vector<AssetLoadOperationPtr> m_Operations;
 };
 

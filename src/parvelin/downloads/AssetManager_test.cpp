@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "EngineFixture.h"
@@ -52,7 +53,7 @@ class AssetManagerTest : public ::Testing::EngineTest {
   }
   // Publishes a bundle on the peer under `version` and adds it to the database.
   void Publish(const std::string& id, const std::string& hash, std::vector<std::string> assets,
-               std::vector<std::string> deps = {}, const std::string& version = "") {
+               std::vector<std::string> deps = {}, const std::string& version = "", std::vector<std::string> labels = {}) {
     Bundles::AssetBundleWriter writer(id);
     for (const auto& a : assets) writer.Add(a, AssetType::TextAsset, id + ":" + a + ":" + hash);
     const auto file = root / "build" / (hash + ".bundle");
@@ -62,7 +63,7 @@ class AssetManagerTest : public ::Testing::EngineTest {
     const CachableBundle bundle{id, id, hash, crc, static_cast<std::int64_t>(bytes.size())};
     const auto url = config->GetUrl("Android", id, hash, ".bundle");
     peer.Put("server", url->FullPath().substr(peer.Url("server").size()), bytes, version);
-    manager->Database().AddBundle(bundle, url, std::move(assets), std::move(deps));
+    manager->Database().AddBundle(bundle, url, std::move(assets), std::move(deps), std::move(labels));
   }
   std::string Path(const std::string& id, const std::string& hash) { return "Android/" + id + "_" + hash + ".bundle"; }
   bool Pump(const std::function<bool()>& done) {
@@ -188,6 +189,58 @@ TEST_F(AssetManagerTest, AFailedDownloadEndsTheLoadOnceWithItsCode) {
   EXPECT_FALSE(manager->Storage().HasStorage(manager->Database().GetBundleData("shared/base")->Cachable()));
   op->Dispose();
   EXPECT_EQ(manager->Database().GetBundleData("ui/common")->RefCount(), 0);
+}
+
+TEST_F(AssetManagerTest, LifeCyclesKeepBundlesUntilForcedOut) {
+  Publish("ui/common", "h1", {"a.txt"}, {"shared/base"});
+  Publish("shared/base", "h1", {"b.txt"});
+  manager->Database().Link();
+  auto preload = manager->AddLifeCycle("a.txt", std::make_shared<EternalLifeCycle>());
+  auto* common = manager->Database().GetBundleData("ui/common");
+  auto* base = manager->Database().GetBundleData("shared/base");
+  EXPECT_EQ(common->RefCount(), 0);  // no reference before the preload completed
+  ASSERT_TRUE(Pump([&] { return preload->IsEnded(); }));
+  EXPECT_TRUE(preload->IsCompleted());
+  EXPECT_EQ(common->RefCount(), 1);
+  EXPECT_EQ(base->RefCount(), 1);
+  for (int i = 0; i < 2; ++i) RunRoutine(manager->Unload(false));
+  EXPECT_TRUE(common->IsOnMemory());
+  RunRoutine(manager->Unload(true));
+  EXPECT_FALSE(common->IsOnMemory());
+  EXPECT_FALSE(base->IsOnMemory());
+  EXPECT_EQ(common->RefCount(), 0);
+  EXPECT_EQ(manager->UnloadProvider().LifeCycleCount(), 0u);
+}
+
+TEST_F(AssetManagerTest, LabelsChooseWhatIsUnloaded) {
+  Publish("ab", "h", {"ab.txt"}, {}, "", {"a", "b"});
+  Publish("a", "h", {"a.txt"}, {}, "", {"a"});
+  Publish("b", "h", {"b.txt"}, {}, "", {"b"});
+  manager->Database().Link();
+  std::vector<AssetLoadOperationPtr> ops;
+  for (const char* path : {"ab.txt", "a.txt", "b.txt"}) ops.push_back(manager->LoadAsset(path, AssetType::TextAsset));
+  ASSERT_TRUE(Pump([&] { return std::all_of(ops.begin(), ops.end(), [](const auto& op) { return op->IsEnded(); }); }));
+  ops[1]->Dispose();  // "a" is used by nobody now; "ab" and "b" still are
+  ops[0]->Dispose();
+  RunRoutine(manager->Unload({"a", "b"}, false));
+  auto& db = manager->Database();
+  EXPECT_FALSE(db.GetBundleData("ab")->IsOnMemory());
+  EXPECT_TRUE(db.GetBundleData("a")->IsOnMemory());  // free, but without label b
+  EXPECT_TRUE(db.GetBundleData("b")->IsOnMemory());
+  RunRoutine(manager->Unload({"b"}, true));  // used or not
+  EXPECT_FALSE(db.GetBundleData("b")->IsOnMemory());
+  EXPECT_EQ(db.GetBundleData("b")->RefCount(), 0);
+  EXPECT_TRUE(db.GetBundleData("a")->IsOnMemory());
+}
+
+TEST_F(AssetManagerTest, SearchTakesTheKeyAsTextWithWildcards) {
+  Publish("ui", "h", {"Assets/UI/title.png", "Assets/UI/a+b(1).png", "Assets/Sound/se.acb"});
+  EXPECT_EQ(manager->SearchFileList("").size(), 3u);
+  EXPECT_EQ(manager->SearchFileList("UI/*.png"), (std::vector<std::string>{"Assets/UI/title.png", "Assets/UI/a+b(1).png"}));
+  EXPECT_EQ(manager->SearchFileList("a+b(1)"), std::vector<std::string>{"Assets/UI/a+b(1).png"});
+  EXPECT_TRUE(manager->SearchFileList("[").empty());
+  EXPECT_TRUE(manager->SearchFileList(".acb$").empty());
+  EXPECT_EQ(manager->SearchFileList("Sound"), std::vector<std::string>{"Assets/Sound/se.acb"});
 }
 
 TEST_F(AssetManagerTest, PathsOutsideTheDatabaseLoadFromResources) {

@@ -47,7 +47,10 @@ RuntimeBundleData& LoadDatabase::AddBundle(CachableBundle bundle, AccessLocation
   m_Bundles[id] = std::move(record);
   m_List.push_back(raw);
   m_DependencyIds[id] = std::move(dependencies);
-  for (auto& path : assets) m_Assets[path] = AssetData{path, raw};
+  for (auto& path : assets) {
+    if (!m_Assets.contains(path)) m_AssetOrder.push_back(path);
+    m_Assets[path] = AssetData{path, raw};
+  }
   return *raw;
 }
 
@@ -70,8 +73,16 @@ RuntimeBundleData* LoadDatabase::GetBundleData(const std::string& identifier) {
   return it == m_Bundles.end() ? nullptr : it->second.get();
 }
 
+std::vector<std::string> LoadDatabase::AssetPaths() const {
+  std::vector<std::string> paths;
+  for (const auto& path : m_AssetOrder)
+    if (m_Assets.contains(path)) paths.push_back(path);
+  return paths;
+}
+
 void LoadDatabase::Clear() {
   m_Assets.clear();
+  m_AssetOrder.clear();
   m_List.clear();
   m_DependencyIds.clear();
   m_Bundles.clear();

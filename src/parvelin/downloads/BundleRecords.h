@@ -86,12 +86,15 @@ class LoadDatabase final : public ILoadDatabase {
   AssetData* GetAssetData(const std::string& assetPath) override;
   RuntimeBundleData* GetBundleData(const std::string& identifier) override;
   const std::vector<RuntimeBundleData*>& BundleList() const override { return m_List; }
+  // Asset paths in the order added.
+  std::vector<std::string> AssetPaths() const;
   void Clear() override;
 
  private:
   std::unordered_map<std::string, std::unique_ptr<RuntimeBundleData>> m_Bundles;
   std::unordered_map<std::string, std::vector<std::string>> m_DependencyIds;
   std::unordered_map<std::string, AssetData> m_Assets;
+  std::vector<std::string> m_AssetOrder;
   std::vector<RuntimeBundleData*> m_List;
 };
 

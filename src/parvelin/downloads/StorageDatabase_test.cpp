@@ -108,6 +108,7 @@ TEST_F(StorageDatabaseTest, FlushDeletesUnclaimedBundlesAndEmptyFolders) {
   std::ofstream(Cache() / "old" / "deep" / "x.bundle") << "orphan";
   std::ofstream(Cache() / "notes.txt") << "other extension";
   RunFlush();
+  db.Sync();
   EXPECT_TRUE(db.HasStorage(a));
   EXPECT_FALSE(fs::exists(Cache() / "old"));
   EXPECT_TRUE(fs::exists(Cache() / "notes.txt"));
