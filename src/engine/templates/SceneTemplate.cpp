@@ -474,7 +474,12 @@ SceneTemplate* SceneTemplate::Parse(std::string_view text, const std::string& fi
   try {
     root = Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& e) {
-    throw System::InvalidDataException(file + ": not JSON (byte " + std::to_string(e.byte) + ")");
+    // nlohmann counts bytes from 1, up to the one it stopped at.
+    const std::size_t at = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    const std::size_t lineStart = text.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t column = lineStart == std::string_view::npos || at == 0 ? at + 1 : at - lineStart;
+    throw System::InvalidDataException(file + ": not JSON at line " + std::to_string(line) + ", column " + std::to_string(column));
   }
   auto data = std::make_shared<Data>();
   data->file = file;

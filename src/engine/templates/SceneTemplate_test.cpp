@@ -360,6 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TemplateErrorTest,
     ::testing::Values(
         BadCase{"NotJson", "{\"name\": ", "not JSON"},
+        BadCase{"NotJsonLine", "{\n  \"name\": \"a\",\n  \"active\": tru\n}", "not JSON at line 3, column"},
         BadCase{"UnknownType", R"({"name": "R", "components": [{"type": "Nope"}]})", "/components/0/type (R): unknown component type \"Nope\""},
         BadCase{"UnknownField", R"({"name": "R", "children": [{"name": "C", "components": [{"type": "Test.Probe", "m_Nope": 1}]}]})",
                 "/children/0/components/0/m_Nope (C, Test.Probe.m_Nope): unknown field"},
