@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         // the content shrinks to the safe height.
         ScreenCase{"Notch", 2436, 1125, {132, 63, 2172, 1062}, true, 1062.0f / 1125.0f},
         ScreenCase{"NotchNoScaling", 2436, 1125, {132, 63, 2172, 1062}, false, 1.0f},
+        // The same phone held upright: far taller than the landscape design, anchors only.
+        ScreenCase{"NotchPortrait", 1125, 2436, {0, 102, 1125, 2202}, true, 1.0f},
         // Exactly the design aspect: scaling applies (equality counts), by 1 with no inset.
         ScreenCase{"SixteenByNine", 1920, 1080, {0, 0, 1920, 1080}, true, 1.0f},
         ScreenCase{"SixteenByNineInset", 1920, 1080, {0, 54, 1920, 1026}, true, 1026.0f / 1080.0f},
