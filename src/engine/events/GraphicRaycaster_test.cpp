@@ -139,6 +139,10 @@ TEST_F(GraphicRaycasterTest, ClipAndMaskLimitHits) {
   EXPECT_EQ(Hits(150, 50), "");
   EXPECT_EQ(Hits(450, 50), "Masked MaskShape");
   EXPECT_EQ(Hits(550, 50), "");
+  // A mask whose graphic is not shown still takes hits (a scroll view's viewport does).
+  maskImage->sceneObject()->GetComponent<Mask>()->setShowMaskGraphic(false);
+  Frames();
+  EXPECT_EQ(Hits(450, 50), "Masked MaskShape");
 }
 
 TEST_F(GraphicRaycasterTest, LockLayerAboveSwallowsTouches) {
