@@ -1,7 +1,5 @@
 #include "parvelin/downloads/AssetManager.h"
 
-#include <regex>
-
 #include "engine/Resources.h"
 
 namespace Parvelin::Downloads {
@@ -213,15 +211,22 @@ namespace Parvelin::Downloads {
 std::vector<std::string> AssetManager::SearchFileList(const std::string& searchKey) const {
   auto paths = m_LoadDatabase.AssetPaths();
   if (searchKey.empty()) return paths;
-  // The key is the caller's text, not a pattern: escape everything but "*".
-  std::string pattern;
+  // The key is the caller's text, never a pattern: "*" matches any run of characters, and the
+  // pieces between must follow one another somewhere in the path.
+  std::vector<std::string> pieces(1);
   for (char c : searchKey) {
-    if (c == '*') pattern += "(.*?)";
-    else if (std::string_view("\\^$.|?+()[]{}").find(c) != std::string_view::npos) (pattern += '\\') += c;
-    else pattern += c;
+    if (c == '*') pieces.emplace_back();
+    else pieces.back() += c;
   }
-  const std::regex expression(pattern);
-  std::erase_if(paths, [&](const std::string& path) { return !std::regex_search(path, expression); });
+  std::erase_if(paths, [&](const std::string& path) {
+    std::size_t at = 0;
+    for (const auto& piece : pieces) {
+      const auto found = path.find(piece, at);
+      if (found == std::string::npos) return true;
+      at = found + piece.size();
+    }
+    return false;
+  });
   return paths;
 }
 
