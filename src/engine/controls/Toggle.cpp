@@ -37,11 +37,13 @@ void Toggle::Set(bool value, bool sendCallback) {
   m_IsOn = value;
   ToggleGroup* g = m_Group.Get();
   if (g != nullptr && g->isActiveAndEnabled() && isActiveAndEnabled()) {
-    // The group keeps one toggle on unless it may be switched off.
-    if (m_IsOn || (!g->AnyTogglesOn() && !g->allowSwitchOff())) {
+    // The group keeps one toggle on unless it may be switched off: turning the last one off
+    // changes nothing (and reports nothing).
+    if (!m_IsOn && !g->AnyTogglesOn() && !g->allowSwitchOff()) {
       m_IsOn = true;
-      g->NotifyToggleOn(this, sendCallback);
+      return;
     }
+    if (m_IsOn) g->NotifyToggleOn(this, sendCallback);
   }
   PlayEffect(m_ToggleTransition == ToggleTransition::None);
   if (sendCallback) onValueChanged.Call(m_IsOn);

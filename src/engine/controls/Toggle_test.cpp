@@ -68,11 +68,12 @@ TEST_F(ToggleTest, GroupKeepsExactlyOneOn) {
   EXPECT_EQ(Events(), "A- B+");
   EXPECT_TRUE(b->isOn());
   EXPECT_FALSE(a->isOn());
-  Tap(150, 50);  // the only toggle on stays on
+  Tap(150, 50);  // the only toggle on stays on, and nothing is reported
   EXPECT_TRUE(b->isOn());
+  EXPECT_EQ(Events(), "");
   EXPECT_EQ(group->ActiveToggles(), std::vector<Toggle*>{b});
   c->setIsOn(true);
-  EXPECT_EQ(Events(), "B+ B- C+");
+  EXPECT_EQ(Events(), "B- C+");
   group->setAllowSwitchOff(true);
   Tap(250, 50);
   EXPECT_FALSE(group->AnyTogglesOn());
