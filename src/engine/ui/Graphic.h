@@ -83,6 +83,14 @@ class Graphic : public Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
+  // Stores `value` in `field`; true when it differed (the caller marks what changed).
+  template <class T>
+  static bool SetProperty(T& field, T value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+  }
+
   // Writes the mesh in the graphic's own space; the default is one quad over the rect in
   // the graphic's colour.
   virtual void OnPopulateMesh(VertexHelper& mesh);

@@ -54,9 +54,7 @@ class Image : public Graphic {
  private:
   template <class T>
   void Set(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    SetVerticesDirty();
+    if (SetProperty(field, value)) SetVerticesDirty();
   }
   Sprite* activeSprite() const;
   Rect DrawingRect(bool preserve) const;
