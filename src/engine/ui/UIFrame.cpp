@@ -278,13 +278,22 @@ void EmitItem(DrawList& list, const Item& it, const Unit& u, Camera* camera, Pix
   std::uint32_t* out = nullptr;
   std::uint32_t base = 0;
   DrawVertex* v = list.Reserve(state, static_cast<int>(verts.size()), static_cast<int>(idx.size()), out, base);
-  const Color t = it.tint;
+  // The tint in 0..256 steps per channel (256: unchanged), applied in integers.
+  auto step = [](float f) { return static_cast<std::uint32_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 256.0f)); };
+  const std::uint32_t tr = step(it.tint.r), tg = step(it.tint.g), tb = step(it.tint.b), ta = step(it.tint.a);
+  const bool plain = tr == 256 && tg == 256 && tb == 256 && ta == 256;
+  const bool screenSpace = u.mode != RenderMode::WorldSpace;
+  const Affine& m = it.toSpace;
   for (std::size_t i = 0; i < verts.size(); ++i) {
     const UIVertex& src = verts[i];
-    v[i].position = Project(u, camera, it.toSpace.Point(src.position));
+    v[i].position = screenSpace ? Vector2{m.cx.x * src.position.x + m.cy.x * src.position.y + m.cz.x * src.position.z + m.t.x,
+                                          m.cx.y * src.position.x + m.cy.y * src.position.y + m.cz.y * src.position.z + m.t.y}
+                                : Project(u, camera, m.Point(src.position));
     v[i].uv = src.uv0;
-    v[i].color = {Color32::ToByte(src.color.r / 255.0f * t.r), Color32::ToByte(src.color.g / 255.0f * t.g),
-                  Color32::ToByte(src.color.b / 255.0f * t.b), Color32::ToByte(src.color.a / 255.0f * t.a)};
+    const Color32 c = src.color;
+    v[i].color = plain ? c
+                       : Color32{static_cast<std::uint8_t>((c.r * tr + 128) >> 8), static_cast<std::uint8_t>((c.g * tg + 128) >> 8),
+                                 static_cast<std::uint8_t>((c.b * tb + 128) >> 8), static_cast<std::uint8_t>((c.a * ta + 128) >> 8)};
   }
   const std::uint32_t count = static_cast<std::uint32_t>(verts.size());
   for (std::size_t i = 0; i < idx.size(); ++i) out[i] = base + (idx[i] < count ? idx[i] : 0);
