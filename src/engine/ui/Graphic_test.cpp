@@ -206,6 +206,14 @@ TEST_F(GraphicTest, TiledImageRepeatsTheSpriteAndCutsTheLastTiles) {
   EXPECT_EQ(last.position, (Vector3{20, 10, 0}));
   EXPECT_FLOAT_EQ(last.uv0.x, 8.0f / 16.0f);
   EXPECT_FLOAT_EQ(last.uv0.y, 4.0f / 16.0f);
+  // With a border: the frame stretched as a nine-patch, the inner part tiled inside it.
+  img->setSprite(Sprite::Create(t, {0, 0, 16, 16}, {0.5f, 0.5f}, 100, {4, 4, 4, 4}));
+  img->rectTransform()->setSizeDelta({40, 24});
+  Frames(1);
+  ASSERT_EQ(img->mesh().currentVertCount(), (8 + 4 * 2) * 4);  // 8 frame patches, 4 x 2 tiles of 8
+  const UIVertex& tile = img->mesh().vertex(8 * 4);
+  EXPECT_EQ(tile.position, (Vector3{-16, -8, 0}));
+  EXPECT_FLOAT_EQ(tile.uv0.x, 4.0f / 16.0f);
 }
 
 TEST_F(GraphicTest, CrossFadeRunsOnTheFrameClock) {

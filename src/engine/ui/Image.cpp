@@ -140,7 +140,7 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
       SimpleMesh(mesh);
       break;
     case Type::Sliced:
-      if (hasBorder()) SlicedMesh(mesh);
+      if (hasBorder()) SlicedMesh(mesh, m_FillCenter);
       else SimpleMesh(mesh);
       break;
     case Type::Tiled:
@@ -158,13 +158,14 @@ void Image::SimpleMesh(VertexHelper& mesh) const {
   mesh.AddRect(r.min(), r.max(), {uv.x, uv.y}, {uv.z, uv.w}, vertexColor());
 }
 
-void Image::SlicedMesh(VertexHelper& mesh) const {
+// The nine-patch grid of a bordered sprite over `r`: x and y edges, u and v edges. Borders
+// wider than the rect shrink in proportion.
+void Image::SliceGrid(Rect r, std::array<float, 4>& xs, std::array<float, 4>& ys, std::array<float, 4>& us,
+                      std::array<float, 4>& vs) const {
   const Sprite* s = activeSprite();
-  const Rect r = GetPixelAdjustedRect();
   const float ppu = pixelsPerUnit();
   Vector4 b = s->border();
   b = {b.x / ppu, b.y / ppu, b.z / ppu, b.w / ppu};
-  // Borders wider than the rect shrink in proportion.
   if (b.x + b.z > r.width && b.x + b.z > 0) {
     const float k = r.width / (b.x + b.z);
     b.x *= k;
@@ -176,33 +177,51 @@ void Image::SlicedMesh(VertexHelper& mesh) const {
     b.w *= k;
   }
   const Vector4 outer = s->uv(), inner = s->innerUV();
-  const std::array<float, 4> xs{r.xMin(), r.xMin() + b.x, r.xMax() - b.z, r.xMax()};
-  const std::array<float, 4> ys{r.yMin(), r.yMin() + b.y, r.yMax() - b.w, r.yMax()};
-  const std::array<float, 4> us{outer.x, inner.x, inner.z, outer.z};
-  const std::array<float, 4> vs{outer.y, inner.y, inner.w, outer.w};
+  xs = {r.xMin(), r.xMin() + b.x, r.xMax() - b.z, r.xMax()};
+  ys = {r.yMin(), r.yMin() + b.y, r.yMax() - b.w, r.yMax()};
+  us = {outer.x, inner.x, inner.z, outer.z};
+  vs = {outer.y, inner.y, inner.w, outer.w};
+}
+
+void Image::SlicedMesh(VertexHelper& mesh, bool withCenter) const {
+  std::array<float, 4> xs, ys, us, vs;
+  SliceGrid(GetPixelAdjustedRect(), xs, ys, us, vs);
   const Color32 c = vertexColor();
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
-      if (!m_FillCenter && i == 1 && j == 1) continue;
+      if (!withCenter && i == 1 && j == 1) continue;
       if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
       mesh.AddRect({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}, c);
     }
   }
 }
 
+// Tiles repeat the sprite (its inner part with a border, inside the stretched border) at its
+// own size; the last row and column are cut.
 void Image::TiledMesh(VertexHelper& mesh) const {
   const Sprite* s = activeSprite();
-  const Rect r = GetPixelAdjustedRect();
+  Rect r = GetPixelAdjustedRect();
   const float ppu = pixelsPerUnit();
-  const float tw = s->rect().width / ppu, th = s->rect().height / ppu;
+  Vector4 uv = s->uv();
+  float tw = s->rect().width / ppu, th = s->rect().height / ppu;
+  if (hasBorder()) {
+    std::array<float, 4> xs, ys, us, vs;
+    SliceGrid(r, xs, ys, us, vs);
+    SlicedMesh(mesh, false);
+    if (!m_FillCenter) return;
+    const Vector4 b = s->border();
+    tw = (s->rect().width - b.x - b.z) / ppu;
+    th = (s->rect().height - b.y - b.w) / ppu;
+    r = {xs[1], ys[1], xs[2] - xs[1], ys[2] - ys[1]};
+    uv = s->innerUV();
+  }
   if (tw <= 0 || th <= 0 || r.width <= 0 || r.height <= 0) return;
   const double tiles = std::ceil(r.width / tw) * std::ceil(r.height / th);
   if (tiles > kMaxTiles) {
-    Log::Warning("Image " + name() + ": too many tiles, drawn as one");
-    SimpleMesh(mesh);
+    Log::Warning("Image " + name() + ": too many tiles, drawn stretched");
+    mesh.AddRect(r.min(), r.max(), {uv.x, uv.y}, {uv.z, uv.w}, vertexColor());
     return;
   }
-  const Vector4 uv = s->uv();
   const Color32 c = vertexColor();
   for (float y = r.yMin(); y < r.yMax(); y += th) {
     const float y1 = std::min(y + th, r.yMax());

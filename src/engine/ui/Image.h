@@ -1,6 +1,8 @@
 #pragma once
 // An image: a sprite drawn simple, sliced (nine-patch), tiled or filled.
 
+#include <array>
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -59,7 +61,9 @@ class Image : public Graphic {
   Sprite* activeSprite() const;
   Rect DrawingRect(bool preserve) const;
   void SimpleMesh(VertexHelper& mesh) const;
-  void SlicedMesh(VertexHelper& mesh) const;
+  void SliceGrid(Rect r, std::array<float, 4>& xs, std::array<float, 4>& ys, std::array<float, 4>& us,
+                 std::array<float, 4>& vs) const;
+  void SlicedMesh(VertexHelper& mesh, bool withCenter) const;
   void TiledMesh(VertexHelper& mesh) const;
   void FilledMesh(VertexHelper& mesh) const;
 
