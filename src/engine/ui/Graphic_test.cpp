@@ -312,6 +312,14 @@ TEST_F(CameraCanvasTest, TargetTextureAndCommandListsAfterDrawing) {
   Frames(1);
   EXPECT_EQ(target->GetPixel32(20, 10), (Color32{255, 255, 0, 255}));
   EXPECT_EQ(Pixel(100, 50), (Color32{0, 0, 0, 255}));
+  // A target camera's command lists run on its target.
+  RenderTexture* fromTarget = RenderTexture::Create(4, 4);
+  CommandBuffer* grab = CommandBuffer::Create("grab");
+  grab->Blit(RenderTargetIdentifier::CurrentFrame(), fromTarget);
+  cam->AddCommandBuffer(CameraEvent::AfterEverything, grab);
+  Frames(1);
+  EXPECT_EQ(fromTarget->GetPixel32(2, 2), (Color32{255, 255, 0, 255}));
+  cam->RemoveCommandBuffer(CameraEvent::AfterEverything, grab);
   std::fill(target->mutablePixels().begin(), target->mutablePixels().end(), Color32{});
   cam->Render();
   EXPECT_EQ(target->GetPixel32(20, 10), (Color32{255, 255, 0, 255}));

@@ -313,10 +313,20 @@ void EmitCamera(State& s, DrawList& list, Camera* camera, bool noteDrawn) {
   }
 }
 
+bool HasCommandBuffers(const Camera* camera) {
+  for (const auto& b : camera->commandBuffers())
+    if (b) return true;
+  return false;
+}
+
+void ExecuteCommandBuffers(const Camera* camera, RenderTexture& frame) {
+  for (const auto& b : camera->commandBuffers())
+    if (CommandBuffer* buffer = b.Get()) buffer->Execute(frame);
+}
+
+// A screen camera's finished frame is the screen's list so far, drawn on the CPU.
 void RunCommandBuffers(State& s, Camera* camera) {
-  bool any = false;
-  for (const auto& b : camera->commandBuffers()) any = any || static_cast<bool>(b);
-  if (!any) return;
+  if (!HasCommandBuffers(camera)) return;
   const int w = s.screen.width(), h = s.screen.height();
   RenderTexture* frame = s.frame.Get();
   if (frame == nullptr || frame->width() != w || frame->height() != h) {
@@ -329,8 +339,7 @@ void RunCommandBuffers(State& s, Camera* camera) {
   std::fill(frame->mutablePixels().begin(), frame->mutablePixels().end(), Color32{});
   std::fill(frame->stencil().begin(), frame->stencil().end(), std::uint8_t{0});
   SoftwareRasterizer::Render(s.screen, *frame);
-  for (const auto& b : camera->commandBuffers())
-    if (CommandBuffer* buffer = b.Get()) buffer->Execute(*frame);
+  ExecuteCommandBuffers(camera, *frame);
 }
 
 void SortedCameras(State& s) {
@@ -421,6 +430,7 @@ void UIFrame::Run() {
       s.scratch.Reset(target->width(), target->height());
       EmitCamera(s, s.scratch, camera, false);
       SoftwareRasterizer::Render(s.scratch, *target);
+      ExecuteCommandBuffers(camera, *target);
       continue;
     }
     EmitCamera(s, s.screen, camera, true);
