@@ -1,8 +1,26 @@
 #include "parvelin/downloads/AssetManager.h"
 
+#include <cctype>
+
 #include "engine/Resources.h"
 
 namespace Parvelin::Downloads {
+
+std::string ResourcesKey(const std::string& path) {
+  std::string key = path;
+  const auto slash = key.find_last_of('/');
+  const auto dot = key.find_last_of('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash) && dot + 1 < key.size()) {
+    const std::string extension = key.substr(dot);
+    for (auto at = key.find(extension); at != std::string::npos; at = key.find(extension, at)) key.erase(at, extension.size());
+  }
+  static constexpr std::string_view kFolder = "Resources/";
+  for (auto at = key.find(kFolder, 1); at != std::string::npos; at = key.find(kFolder, at + 1)) {
+    const char before = key[at - 1];
+    if (before == '/' || std::isspace(static_cast<unsigned char>(before))) return key.substr(at + kFolder.size());
+  }
+  return key;
+}
 
 AssetLoadOperation::AssetLoadOperation(std::string path, Bundles::AssetType type, AssetData* asset, std::vector<Step> steps,
                                        bool preloadOnly)
@@ -83,10 +101,7 @@ void AssetLoadOperation::Update() {
   }
   if (m_Asset == nullptr) {
     // Not in any bundle: the resources folder, in this frame.
-    auto path = m_Path;
-    if (auto dot = path.find_last_of('.'); dot != std::string::npos && path.find('/', dot) == std::string::npos)
-      path.erase(dot);
-    Finish(Engine::Resources::LoadTextAsset(path));
+    Finish(Engine::Resources::LoadTextAsset(ResourcesKey(m_Path)));
     return;
   }
   if (!m_Started) {

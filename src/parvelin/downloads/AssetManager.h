@@ -59,6 +59,10 @@ class AssetLoadOperation {
 };
 using AssetLoadOperationPtr = std::shared_ptr<AssetLoadOperation>;
 
+// The resources-folder key of an asset path: every occurrence of the path's extension text
+// removed, then the part after the first "Resources/" that follows a "/" or a blank.
+std::string ResourcesKey(const std::string& path);
+
 class AssetManager {
  public:
   AssetManager(const GroupConfig& config, Platform platform, std::string extension, int lines = 2);

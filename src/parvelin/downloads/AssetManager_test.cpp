@@ -243,6 +243,17 @@ TEST_F(AssetManagerTest, SearchTakesTheKeyAsTextWithWildcards) {
   EXPECT_EQ(manager->SearchFileList("Sound"), std::vector<std::string>{"Assets/Sound/se.acb"});
 }
 
+TEST(ResourcesKeyTest, KeysOfPathsOutsideTheDatabase) {
+  struct Case {
+    const char* path;
+    const char* key;
+  };
+  for (const auto& c : {Case{"Assets/Game/Resources/UI/icon.png", "UI/icon"}, Case{"Resources/x.png", "Resources/x"},
+                        Case{"a.png/Resources/b.png", "b"}, Case{"x.txt.txt", "x"}, Case{"Config/local", "Config/local"},
+                        Case{"My Resources/a.json", "a"}, Case{"dir.v2/file", "dir.v2/file"}, Case{"NoResources/a", "NoResources/a"}})
+    EXPECT_EQ(ResourcesKey(c.path), c.key) << c.path;
+}
+
 TEST_F(AssetManagerTest, PathsOutsideTheDatabaseLoadFromResources) {
   fs::create_directories(root / "resources" / "Config");
   std::ofstream(root / "resources" / "Config" / "local.json") << "{}";
