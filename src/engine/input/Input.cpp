@@ -60,7 +60,12 @@ bool ApplyTouch(InputState& s, InputEvent::Type type, int fingerId, Vector2 posi
   switch (type) {
     case InputEvent::Type::TouchDown: {
       if (over) return false;
-      if (t != nullptr || IsIgnored(s, fingerId)) return true;  // already down
+      if (IsIgnored(s, fingerId)) return true;
+      if (t != nullptr) {
+        // A press while still down (its lift was lost): the old touch ends, the new one waits.
+        if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Ended;
+        return false;
+      }
       const bool othersDown = std::any_of(s.touches.begin(), s.touches.end(), [](const Touch& o) {
         return o.phase != TouchPhase::Ended && o.phase != TouchPhase::Canceled;
       });
