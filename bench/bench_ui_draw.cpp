@@ -1,9 +1,8 @@
-// The UI drawing path on a screen of 500 images (plain, sliced and filled, under 20 panels,
-// at 1920 x 1080): the frame's UI step (layout pass, graphics, draw list) beside a plain loop
-// writing the same vertices; heap allocations per frame after warm-up (0 expected while
-// nothing changes); and the software rasterization of the full frame beside a plain loop
-// blending one colour over every pixel. (Texts join the screen once the text component
-// draws; the place is marked below.)
+// The UI drawing path on a screen of 500 images (plain, sliced and filled, under 20 panels)
+// and 50 texts, at 1920 x 1080: the frame's UI step (layout pass, graphics, draw list)
+// beside a plain loop writing the same vertices; heap allocations per frame after warm-up
+// (0 expected while nothing changes); and the software rasterization of the full frame
+// beside a plain loop blending one colour over every pixel.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -15,6 +14,7 @@
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -37,7 +37,9 @@ Engine::RectTransform* Node(Engine::Transform* parent, Engine::Vector2 pos, Engi
   return rt;
 }
 
-std::vector<Engine::Image*> BuildScreen() {
+constexpr int kTexts = 50;
+
+std::vector<Engine::Graphic*> BuildScreen() {
   using namespace Engine;
   Screen::SetResolution(1920, 1080);
   SceneObject* root = SceneObject::CreateUI("Canvas");
@@ -50,7 +52,8 @@ std::vector<Engine::Image*> BuildScreen() {
     for (int x = 0; x < 32; ++x) t->SetPixel32(x, y, {static_cast<std::uint8_t>(x * 8), 128, static_cast<std::uint8_t>(y * 8), 255});
   t->Apply();
   Sprite* sprite = Sprite::Create(t, {0, 0, 32, 32}, {0.5f, 0.5f}, 100, {8, 8, 8, 8});
-  std::vector<Image*> images;
+  std::vector<Graphic*> images;
+  std::vector<RectTransform*> panels;
   for (int p = 0; p < kPanels; ++p) {
     RectTransform* panel = Node(root->transform(), {-760.0f + 380.0f * (p % 5), -405.0f + 270.0f * (p / 5)}, {370, 260});
     panel->sceneObject()->AddComponent<Image>()->setColor({0.2f, 0.2f, 0.3f, 1});
@@ -62,14 +65,22 @@ std::vector<Engine::Image*> BuildScreen() {
       images.push_back(img);
     }
     images.push_back(panel->sceneObject()->GetComponent<Image>());
+    panels.push_back(panel);
   }
-  // Texts: 50 labels go here once the text component draws.
+  for (int i = 0; i < kTexts; ++i) {
+    Text* text = Node(panels[static_cast<std::size_t>(i % kPanels)], {0, 110.0f - 30.0f * static_cast<float>(i / kPanels)}, {360, 28})
+                     ->sceneObject()
+                     ->AddComponent<Text>();
+    text->setFontSize(22);
+    text->setText("Label " + std::to_string(1000 + i) + " \u30e9\u30a4\u30d6");
+    images.push_back(text);
+  }
   return images;
 }
 
 struct Fixture {
   std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-  std::vector<Engine::Image*> images;
+  std::vector<Engine::Graphic*> images;
   Fixture() {
     System::Statics::ResetAll();
     Engine::Time::SetClock(clock);
@@ -111,7 +122,7 @@ void BM_PlainVertexLoop(benchmark::State& state) {
     std::vector<Engine::UIVertex> verts;
   };
   std::vector<Quad> quads;
-  for (Engine::Image* img : f.images) {
+  for (Engine::Graphic* img : f.images) {
     const Engine::Vector3 p = img->transform()->position();
     quads.push_back({{p.x, p.y}, img->mesh().vertices()});
   }
