@@ -6,6 +6,8 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "parvelin/base/Background.h"
 #include "parvelin/bundles/BundleArchive.h"
 #include "system/Statics.h"
@@ -121,7 +123,25 @@ Engine::EngineObject* AssetBundle::Make(const std::string& assetPath, AssetType 
   auto slash = assetPath.find_last_of('/');
   auto name = assetPath.substr(slash == std::string::npos ? 0 : slash + 1);
   name = name.substr(0, name.find_last_of('.'));
-  Engine::EngineObject* object = Engine::TextAsset::Create(name, std::move(bytes));
+  Engine::EngineObject* object = nullptr;
+  try {
+    if (type == AssetType::Texture2D || type == AssetType::Sprite) {
+      auto* texture = Engine::Texture2D::FromPng(bytes, name);
+      texture->setName(name);
+      object = texture;
+      if (type == AssetType::Sprite) {
+        m_Owned.push_back(texture->WeakId());
+        object = Engine::Sprite::Create(
+            texture, Engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
+        object->setName(name);
+      }
+    } else {
+      object = Engine::TextAsset::Create(name, std::move(bytes));
+    }
+  } catch (const System::Exception& e) {
+    Engine::Log::Error("Failed to load " + assetPath + " from " + m_Archive->path().string() + ": " + e.what());
+    return nullptr;
+  }
   m_Loaded[assetPath] = object->WeakId();
   return object;
 }
@@ -161,7 +181,7 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::strin
         // The bundle may have been unloaded meanwhile: the request then gives no asset.
         if (auto* bundle = self.Get()) {
           if (found && read && read->ok) {
-            request->m_Asset = bundle->Make(assetPath, type, std::move(read->bytes))->WeakId();
+            if (auto* made = bundle->Make(assetPath, type, std::move(read->bytes))) request->m_Asset = made->WeakId();
           } else if (found && read) {
             Engine::Log::Error("Failed to load " + assetPath + " from " + read->error);
           } else if (auto* cached = bundle->Cached(assetPath); cached != nullptr) {
@@ -180,6 +200,9 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     m_Loaded.clear();
     for (const auto& [path, id] : loaded)
       if (auto* object = Engine::ObjectDB::Resolve(id)) Engine::Object::DestroyImmediate(object);
+    for (const auto& id : m_Owned)
+      if (auto* object = Engine::ObjectDB::Resolve(id)) Engine::Object::DestroyImmediate(object);
+    m_Owned.clear();
   }
   Engine::Object::DestroyImmediate(this);
 }

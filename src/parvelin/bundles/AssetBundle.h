@@ -18,9 +18,9 @@
 
 namespace Parvelin::Bundles {
 
-// Asset types a bundle may hold. Texture2D and Sprite keep their PNG bytes and load as
-// TextAsset until the engine's texture types are in; text, binary, template, material,
-// audio-clip and chart assets load as TextAsset holding their bytes.
+// Asset types a bundle may hold. Texture2D and Sprite are PNG bytes and load as an
+// Engine::Texture2D and an Engine::Sprite over the whole texture; text, binary, atlas,
+// template, material, audio-clip and chart assets load as an Engine::TextAsset of their bytes.
 enum class AssetType { TextAsset, Binary, Texture2D, Sprite, SpriteAtlas, Template, Material, AudioClip, Chart };
 const char* AssetTypeName(AssetType type);
 bool ParseAssetType(std::string_view name, AssetType& type);
@@ -75,6 +75,7 @@ class AssetBundle final : public Engine::EngineObject {
 
   std::shared_ptr<BundleArchive> m_Archive;
   std::unordered_map<std::string, Engine::ObjectId> m_Loaded;
+  std::vector<Engine::ObjectId> m_Owned;  // textures under loaded sprites
 };
 
 class AssetBundleCreateRequest final : public Engine::AsyncOperation {

@@ -8,6 +8,8 @@
 
 #include "EngineFixture.h"
 #include "engine/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "parvelin/base/Background.h"
 #include "parvelin/bundles/AssetBundleWriter.h"
 
@@ -26,12 +28,20 @@ void WriteAll(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
 
 class AssetBundleTest : public Testing::EngineTest {
  protected:
+  static std::vector<std::uint8_t> Png(int w, int h) {
+    auto* texture = Engine::Texture2D::Create(w, h);
+    auto bytes = texture->EncodeToPNG();
+    Engine::Object::DestroyImmediate(texture);
+    return bytes;
+  }
   fs::path WriteSample(const std::string& name = "ui/common") {
     const auto file = root / (name.substr(name.find('/') + 1) + ".bundle");
     crc = AssetBundleWriter(name)
               .Add("Assets/UI/title.txt", AssetType::TextAsset, "title text")
               .Add("Assets/UI/data.bytes", AssetType::Binary, std::vector<std::uint8_t>{0, 1, 2, 255})
-              .Add("Assets/UI/icon.png", AssetType::Texture2D, "\x89PNG fake")
+              .Add("Assets/UI/icon.png", AssetType::Texture2D, Png(3, 2))
+              .Add("Assets/UI/button.png", AssetType::Sprite, Png(4, 5))
+              .Add("Assets/UI/broken.png", AssetType::Texture2D, "not a png")
               .Write(file);
     return file;
   }
@@ -52,8 +62,8 @@ TEST_F(AssetBundleTest, OpensAndLoadsAssetsByPathAndType) {
   ASSERT_TRUE(bundle);
   EXPECT_EQ(bundle->name(), "ui/common");
   EXPECT_FALSE(bundle->isStreamedSceneAssetBundle());
-  EXPECT_EQ(bundle->GetAllAssetNames(),
-            (std::vector<std::string>{"Assets/UI/title.txt", "Assets/UI/data.bytes", "Assets/UI/icon.png"}));
+  EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"Assets/UI/title.txt", "Assets/UI/data.bytes", "Assets/UI/icon.png",
+                                                                  "Assets/UI/button.png", "Assets/UI/broken.png"}));
   EXPECT_TRUE(bundle->Contains("Assets/UI/icon.png"));
   EXPECT_FALSE(bundle->Contains("Assets/UI/other.png"));
 
@@ -67,6 +77,16 @@ TEST_F(AssetBundleTest, OpensAndLoadsAssetsByPathAndType) {
   auto* data = bundle->LoadAsset<Engine::TextAsset>("Assets/UI/data.bytes", AssetType::Binary);
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->bytes(), (std::vector<std::uint8_t>{0, 1, 2, 255}));
+  auto* icon = bundle->LoadAsset<Engine::Texture2D>("Assets/UI/icon.png", AssetType::Texture2D);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->width(), 3);
+  EXPECT_EQ(icon->height(), 2);
+  EXPECT_EQ(icon->name(), "icon");
+  auto* button = bundle->LoadAsset<Engine::Sprite>("Assets/UI/button.png", AssetType::Sprite);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->rect(), Engine::Rect(0, 0, 4, 5));
+  EXPECT_EQ(bundle->LoadAsset("Assets/UI/broken.png", AssetType::Texture2D), nullptr);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 1u);
   EXPECT_EQ(AssetBundle::GetAllLoadedAssetBundles().size(), 1u);
 }
 
@@ -76,9 +96,13 @@ TEST_F(AssetBundleTest, UnloadWithOrWithoutTheLoadedObjects) {
     Engine::Ref<AssetBundle> bundle = AssetBundle::LoadFromFile(file);
     ASSERT_TRUE(bundle);
     Engine::Ref<Engine::TextAsset> text = bundle->LoadAsset<Engine::TextAsset>("Assets/UI/title.txt", AssetType::TextAsset);
+    Engine::Ref<Engine::Sprite> sprite = bundle->LoadAsset<Engine::Sprite>("Assets/UI/button.png", AssetType::Sprite);
+    Engine::Ref<Engine::Texture2D> texture = sprite->texture();
     bundle->Unload(all);
     EXPECT_FALSE(bundle);
     EXPECT_EQ(static_cast<bool>(text), !all);
+    EXPECT_EQ(static_cast<bool>(sprite), !all);
+    EXPECT_EQ(static_cast<bool>(texture), !all);
     EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
   }
 }
@@ -203,8 +227,8 @@ TEST_F(AssetBundleTest, AsynchronousOpenAndLoadCompleteInALaterFrameOnce) {
   auto wrongType = open->assetBundle()->LoadAssetAsync("Assets/UI/icon.png", AssetType::Sprite);
   EXPECT_FALSE(load->isDone());
   RunUntil([&] { return load->isDone() && wrongType->isDone(); });
-  ASSERT_NE(load->GetAsset<Engine::TextAsset>(), nullptr);
-  EXPECT_EQ(load->GetAsset<Engine::TextAsset>()->text(), "\x89PNG fake");
+  ASSERT_NE(load->GetAsset<Engine::Texture2D>(), nullptr);
+  EXPECT_EQ(load->GetAsset<Engine::Texture2D>()->width(), 3);
   EXPECT_EQ(wrongType->asset(), nullptr);
 
   auto late = open->assetBundle()->LoadAssetAsync("Assets/UI/title.txt", AssetType::TextAsset);
