@@ -28,15 +28,41 @@ inline RGBA Fetch(const Texture& t, int x, int y) {
   return {c.r * k, c.g * k, c.b * k, c.a * k};
 }
 
+// Texture coordinates folded into a range whose texel indices fit an int: repeating
+// textures take the fraction, clamped ones stop just past the edges; NaN and infinities
+// read as 0.
+inline float Fold(float c, bool repeat) {
+  if (!std::isfinite(c)) return 0.0f;
+  if (repeat) return c - std::floor(c);
+  return c < -1.0f ? -1.0f : (c > 2.0f ? 2.0f : c);
+}
+
+inline RGBA Texel(const Color32* row, int x) {
+  constexpr float k = 1.0f / 255.0f;
+  const Color32 c = row[x];
+  return {c.r * k, c.g * k, c.b * k, c.a * k};
+}
+
 inline RGBA Sample(const Texture& t, float u, float v) {
-  if (t.filterMode() == FilterMode::Point) {
-    return Fetch(t, static_cast<int>(std::floor(u * t.width())), static_cast<int>(std::floor(v * t.height())));
-  }
-  const float fx = u * t.width() - 0.5f, fy = v * t.height() - 0.5f;
+  const bool repeat = t.wrapMode() == TextureWrapMode::Repeat;
+  u = Fold(u, repeat);
+  v = Fold(v, repeat);
+  const int w = t.width(), h = t.height();
+  if (t.filterMode() == FilterMode::Point)
+    return Fetch(t, static_cast<int>(std::floor(u * w)), static_cast<int>(std::floor(v * h)));
+  const float fx = u * w - 0.5f, fy = v * h - 0.5f;
   const float x0f = std::floor(fx), y0f = std::floor(fy);
   const float ax = fx - x0f, ay = fy - y0f;
   const int x0 = static_cast<int>(x0f), y0 = static_cast<int>(y0f);
-  const RGBA a = Fetch(t, x0, y0), b = Fetch(t, x0 + 1, y0), c = Fetch(t, x0, y0 + 1), d = Fetch(t, x0 + 1, y0 + 1);
+  RGBA a, b, c, d;
+  if (repeat) {
+    a = Fetch(t, x0, y0), b = Fetch(t, x0 + 1, y0), c = Fetch(t, x0, y0 + 1), d = Fetch(t, x0 + 1, y0 + 1);
+  } else {
+    const int xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
+    const Color32* r0 = t.pixels().data() + static_cast<std::size_t>(std::clamp(y0, 0, h - 1)) * w;
+    const Color32* r1 = t.pixels().data() + static_cast<std::size_t>(std::clamp(y0 + 1, 0, h - 1)) * w;
+    a = Texel(r0, xa), b = Texel(r0, xb), c = Texel(r1, xa), d = Texel(r1, xb);
+  }
   auto mix = [&](float p, float q, float r, float s) {
     return (p * (1 - ax) + q * ax) * (1 - ay) + (r * (1 - ax) + s * ax) * ay;
   };
@@ -159,6 +185,9 @@ void Triangle(const DrawState& s, bool additive, const Texture* tex, const DrawV
       else if (a < 0) hi = std::min(hi, -b / a - 0.5f + 1.0f);
       else if (b < 0) hi = lo;
     }
+    // Kept inside the box before converting (a far vertex gives huge or infinite bounds).
+    lo = std::clamp(lo, static_cast<float>(box.x0), static_cast<float>(box.x1));
+    hi = std::clamp(hi, static_cast<float>(box.x0), static_cast<float>(box.x1));
     const int xs = std::max(box.x0, static_cast<int>(std::floor(lo)) - 1);
     const int xe = std::min(box.x1, static_cast<int>(std::ceil(hi)) + 1);
     for (int x = xs; x < xe; ++x) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "EngineFixture.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Material.h"
@@ -62,6 +64,31 @@ TEST_F(RasterTest, BuffersOnlyGrowAcrossFrames) {
   for (int i = 0; i < 50; ++i) Quad({}, 0, 0, 1, 1, {1, 1, 1, 255});
   EXPECT_EQ(list.capacityBytes(), bytes);
   EXPECT_EQ(list.indices().size(), 300u);
+}
+
+// Vertices and texture coordinates far outside, infinite or not numbers draw what lies in
+// the target and nothing else (no crash, no undefined conversion).
+TEST_F(RasterTest, WildCoordinatesAreHandled) {
+  Texture2D* t = Texture2D::Create(2, 2);
+  t->SetPixel32(0, 0, {255, 0, 0, 255});
+  t->SetPixel32(1, 0, {255, 0, 0, 255});
+  t->SetPixel32(0, 1, {255, 0, 0, 255});
+  t->SetPixel32(1, 1, {255, 0, 0, 255});
+  DrawState s;
+  s.texture = t->WeakId();
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const Color32 white{255, 255, 255, 255};
+  const DrawVertex v[4] = {{{-1e30f, -1e30f}, {nan, 1e30f}, white}, {{-1e30f, 1e30f}, {-inf, 0}, white},
+                           {{1e30f, 1e30f}, {inf, -1e30f}, white}, {{1e30f, -1e30f}, {0.5f, nan}, white}};
+  const std::uint32_t idx[6] = {0, 1, 2, 2, 3, 0};
+  list.AddMesh(s, v, idx);
+  const DrawVertex far[3] = {{{inf, 0}, {}, white}, {{0, inf}, {}, white}, {{nan, nan}, {}, white}};
+  const std::uint32_t tri[3] = {0, 1, 2};
+  list.AddMesh({}, far, tri);
+  t->setWrapMode(TextureWrapMode::Repeat);
+  EXPECT_EQ(Px(8, 8), (Color32{255, 0, 0, 255}));
+  t->setWrapMode(TextureWrapMode::Clamp);
+  EXPECT_EQ(Px(0, 15), (Color32{255, 0, 0, 255}));
 }
 
 TEST_F(RasterTest, BadIndicesAreRefused) {
