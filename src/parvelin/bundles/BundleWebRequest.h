@@ -1,0 +1,46 @@
+#pragma once
+// A bundle fetched through the versioned cache: a cached version (name, 128-bit hash) opens
+// from the cache; otherwise the file is downloaded beside its cache place, checked against the
+// CRC-32 (when non-zero), moved into the cache and opened. Completes once, on the main
+// thread, with the bundle or an error; a failed download leaves nothing in the cache.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/AsyncOperation.h"
+#include "engine/net/WebRequest.h"
+#include "parvelin/bundles/AssetBundle.h"
+#include "parvelin/bundles/Hash128.h"
+
+namespace Parvelin::Bundles {
+
+class BundleWebRequest final : public Engine::AsyncOperation, public std::enable_shared_from_this<BundleWebRequest> {
+ public:
+  static std::shared_ptr<BundleWebRequest> Get(std::string url, std::string name, Hash128 hash, std::uint32_t crc = 0);
+
+  AssetBundle* assetBundle() const { return m_Bundle.Get(); }
+  bool fromCache() const { return m_FromCache; }
+  // Empty on success.
+  const std::string& error() const { return m_Error; }
+  // The transfer's outcome (none when the bundle came from the cache).
+  const std::shared_ptr<Engine::WebRequest>& webRequest() const { return m_Request; }
+  void Abort();
+
+ private:
+  BundleWebRequest() = default;
+  void Start();
+  void Open(const std::string& path);
+  void Fail(std::string error);
+
+  std::string m_Url, m_Name;
+  Hash128 m_Hash;
+  std::uint32_t m_Crc = 0;
+  bool m_FromCache = false;
+  std::string m_Error;
+  std::shared_ptr<Engine::WebRequest> m_Request;
+  std::shared_ptr<AssetBundleCreateRequest> m_Open;
+  Engine::Ref<AssetBundle> m_Bundle;
+};
+
+}  // namespace Parvelin::Bundles

@@ -1,0 +1,97 @@
+#include "parvelin/bundles/BundleWebRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "EngineFixture.h"
+#include "engine/Resources.h"
+#include "parvelin/base/Background.h"
+#include "parvelin/bundles/AssetBundleWriter.h"
+#include "parvelin/bundles/Caching.h"
+#include "parvelin/testing/CdnPeer.h"
+#include "system/Statics.h"
+
+namespace {
+
+using namespace Parvelin::Bundles;
+using Parvelin::Testing::CdnPeer;
+namespace fs = std::filesystem;
+
+class BundleWebRequestTest : public ::Testing::EngineTest {
+ protected:
+  void TearDown() override {
+    System::Statics::ResetAll();
+    ::Testing::EngineTest::TearDown();
+  }
+  std::uint32_t Publish(const std::string& path, const std::string& text, const std::string& version = "") {
+    const auto file = root / "build.bundle";
+    const auto crc = AssetBundleWriter("manifest").Add("m", AssetType::TextAsset, text).Write(file);
+    std::ifstream in(file, std::ios::binary);
+    peer.Put("server", path, std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), {}}, version);
+    return crc;
+  }
+  std::shared_ptr<BundleWebRequest> Run(std::shared_ptr<BundleWebRequest> request) {
+    int completions = 0;
+    request->AddCompleted([&](Engine::AsyncOperation*) { ++completions; });
+    for (int i = 0; i < 3000 && !request->isDone(); ++i) {
+      Engine::WebRequest::WaitForActivity(1);
+      Parvelin::Background::WaitForActivity(1);
+      Frames();
+    }
+    Frames(2);
+    EXPECT_EQ(completions, 1);
+    return request;
+  }
+  std::string Text(AssetBundle* bundle) {
+    auto* asset = bundle != nullptr ? bundle->LoadAsset<Engine::TextAsset>("m", AssetType::TextAsset) : nullptr;
+    return asset != nullptr ? asset->text() : "<none>";
+  }
+  CdnPeer peer;
+  const Hash128 v1 = Hash128::Parse("00000000000000000000000000000001");
+  const Hash128 v2 = Hash128::Parse("00000000000000000000000000000002");
+};
+
+TEST_F(BundleWebRequestTest, DownloadsOnceThenOpensFromTheCache) {
+  const auto crc = Publish("m1.bundle", "one");
+  auto first = Run(BundleWebRequest::Get(peer.Url() + "m1.bundle", "manifest", v1, crc));
+  ASSERT_TRUE(first->error().empty()) << first->error();
+  EXPECT_FALSE(first->fromCache());
+  EXPECT_EQ(Text(first->assetBundle()), "one");
+  EXPECT_TRUE(Caching::IsVersionCached("manifest", v1));
+  first->assetBundle()->Unload(true);
+
+  auto second = Run(BundleWebRequest::Get(peer.Url() + "m1.bundle", "manifest", v1, crc));
+  EXPECT_TRUE(second->fromCache());
+  EXPECT_EQ(Text(second->assetBundle()), "one");
+  EXPECT_EQ(peer.RequestCount("server", "m1.bundle"), 1);
+  second->assetBundle()->Unload(true);
+
+  // A new version is fetched beside the old one, which can then go.
+  const auto crc2 = Publish("m2.bundle", "two");
+  auto third = Run(BundleWebRequest::Get(peer.Url() + "m2.bundle", "manifest", v2, crc2));
+  EXPECT_EQ(Text(third->assetBundle()), "two");
+  EXPECT_EQ(Caching::GetCachedVersions("manifest"), (std::vector<Hash128>{v1, v2}));
+  Caching::ClearOtherCachedVersions("manifest", v2);
+  EXPECT_EQ(Caching::GetCachedVersions("manifest"), std::vector<Hash128>{v2});
+}
+
+TEST_F(BundleWebRequestTest, FailuresLeaveNothingInTheCache) {
+  const auto crc = Publish("m.bundle", "one");
+  auto wrongCrc = Run(BundleWebRequest::Get(peer.Url() + "m.bundle", "manifest", v1, crc ^ 1u));
+  EXPECT_NE(wrongCrc->error().find("CRC mismatch"), std::string::npos);
+  auto missing = Run(BundleWebRequest::Get(peer.Url() + "none.bundle", "manifest", v1, 0));
+  EXPECT_EQ(missing->error(), "HTTP/1.1 404 Not Found");
+  auto refused = Run(BundleWebRequest::Get(peer.Url() + "m.bundle", "../escape", v1, 0));
+  EXPECT_FALSE(refused->error().empty());
+  auto aborted = BundleWebRequest::Get(peer.Url() + "m.bundle", "manifest", v1, crc);
+  aborted->Abort();
+  Run(aborted);
+  EXPECT_EQ(aborted->error(), "Request aborted");
+  EXPECT_TRUE(Caching::GetCachedVersions("manifest").empty());
+  for (const auto& entry : fs::recursive_directory_iterator(Caching::CacheFolder()))
+    EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+}
+
+}  // namespace
