@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/Resources.h"
+#include "parvelin/downloads/BuildMap.h"
 
 namespace Parvelin::Downloads {
 
@@ -140,6 +141,15 @@ AssetManager::~AssetManager() { Stop(); }
 Engine::Coroutine AssetManager::Setup() {
   co_yield m_StorageDatabase.Initialize(m_Platform, m_Config, m_Extension);
   co_yield m_StorageDatabase.Flush();
+}
+
+ResultCode AssetManager::Login(const std::string* buildMap) {
+  m_DownloadProvider->Init();
+  auto result = buildMap != nullptr && !buildMap->empty()
+                    ? BuildMap::Read(m_LoadDatabase, *buildMap, m_Platform, m_Config, m_Extension)
+                    : ParvelinResult::ClientError("Manifest Load Error");
+  if (result.IsError()) m_ErrorHandler.Receive(result);
+  return result;
 }
 
 LoadProcessPtr AssetManager::Deep(const std::string& assetPath, bool download, bool isErrorSuppression) {

@@ -76,6 +76,10 @@ class AssetManager {
 
   // Reads the storage table, then flushes the cache folder.
   Engine::Coroutine Setup();
+  // Replaces the load database with the group's build map (its JSON text; none when the
+  // manifest was not found). A missing or bad map reports "Manifest Load Error" (or the map's
+  // fault) to the error handler and leaves the database empty.
+  ResultCode Login(const std::string* buildMap);
   LoadProcessPtr DeepDownload(const std::string& assetPath);
   LoadProcessPtr DeepOpenFile(const std::string& assetPath, bool isErrorSuppression);
   AssetLoadOperationPtr LoadAsset(const std::string& assetPath, Bundles::AssetType type);

@@ -243,6 +243,24 @@ TEST_F(AssetManagerTest, SearchTakesTheKeyAsTextWithWildcards) {
   EXPECT_EQ(manager->SearchFileList("Sound"), std::vector<std::string>{"Assets/Sound/se.acb"});
 }
 
+TEST_F(AssetManagerTest, LoginReadsTheBuildMap) {
+  Publish("ui/common", "h1", {"a.txt"});
+  const auto* record = manager->Database().GetBundleData("ui/common");
+  const std::string map = R"({"m_bundleList":[{"m_name":"ui/common","m_identifier":"ui/common","m_assets":["a.txt"],
+    "m_hash":"h1","m_crc":)" + std::to_string(record->Cachable().Crc) + R"(,"m_fileSize":)" +
+                          std::to_string(record->Cachable().PreviewSize) + "}]}";
+  std::vector<ResultCode> errors;
+  manager->SetOnError([&](const std::vector<ResultCode>& list) { errors.insert(errors.end(), list.begin(), list.end()); });
+  EXPECT_EQ(manager->Login(nullptr).Message(), "Manifest Load Error");
+  EXPECT_TRUE(manager->Database().BundleList().empty());
+  ASSERT_TRUE(manager->Login(&map).IsSuccess());
+  auto op = manager->LoadAsset("a.txt", AssetType::TextAsset);
+  ASSERT_TRUE(Pump([&] { return op->IsEnded(); }));
+  EXPECT_EQ(Text(op), "ui/common:a.txt:h1");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].Message(), "Manifest Load Error");
+}
+
 TEST(ResourcesKeyTest, KeysOfPathsOutsideTheDatabase) {
   struct Case {
     const char* path;
