@@ -20,8 +20,10 @@ TEST(Window, ShowsTheFirstScreenUnderXvfb) {
   std::filesystem::remove(out);
   // The display libraries keep memory to the end: leaks are checked by the unit tests, not here.
   const std::string log = (std::filesystem::path(LUMEVA_WINDOW_OUT) / "window.log").string();
+  auto quoted = [](const std::string& s) { return "'" + s + "'"; };
   const std::string command = std::string("env -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 800x600x24' ") +
-                              LUMEVA_CLIENT + " --frames 20 --size 640x360 --screenshot " + out.string() + " > " + log + " 2>&1";
+                              quoted(LUMEVA_CLIENT) + " --frames 20 --size 640x360 --screenshot " + quoted(out.string()) +
+                              " > " + quoted(log) + " 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   ASSERT_TRUE(std::filesystem::exists(out));
   Engine::Texture2D* shot = Engine::Texture2D::Load(out);
