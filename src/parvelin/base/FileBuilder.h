@@ -1,0 +1,94 @@
+#pragma once
+// The file builder framework: a table object read from and written to a file through a
+// parser or writer (bytes to table and back) and a converter (pass-through or gzip).
+// Writes go to "<path>.tmp", which is then renamed over the path, so a failed write leaves
+// the previous file. Reads may run on a worker with the table handed back on the main thread.
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "parvelin/base/Background.h"
+
+namespace Parvelin {
+
+using Bytes = std::vector<std::uint8_t>;
+
+enum class FileReadOption : int { None = 0, EmptyIfFailure = 2 };
+enum class FileWriteOption : int { None = 0 };
+
+class IFileConverter {
+ public:
+  virtual ~IFileConverter() = default;
+  virtual Bytes Serialize(Bytes bytes) const = 0;
+  virtual Bytes Deserialize(Bytes bytes) const = 0;
+};
+
+class RawFileConverter final : public IFileConverter {
+ public:
+  static const std::shared_ptr<const IFileConverter>& Default();
+  Bytes Serialize(Bytes bytes) const override { return bytes; }
+  Bytes Deserialize(Bytes bytes) const override { return bytes; }
+};
+
+// gzip (one member) out, gzip in; inflating beyond `maxInflated` bytes fails (InvalidDataException).
+class CompressConverter final : public IFileConverter {
+ public:
+  explicit CompressConverter(std::size_t maxInflated = std::size_t{128} << 20) : m_MaxInflated(maxInflated) {}
+  Bytes Serialize(Bytes bytes) const override;
+  Bytes Deserialize(Bytes bytes) const override;
+
+ private:
+  std::size_t m_MaxInflated;
+};
+
+namespace detail {
+Bytes ReadAllBytes(const std::filesystem::path& path);        // IOException when unreadable
+void ReplaceFile(const std::filesystem::path& path, const Bytes& bytes);  // IOException
+}  // namespace detail
+
+template <class T>
+class FileBuilder {
+ public:
+  using Parser = std::function<T(const Bytes&)>;
+  using Writer = std::function<Bytes(const T&)>;
+
+  FileBuilder(Writer writer, Parser parser, std::shared_ptr<const IFileConverter> converter,
+              int readOption = static_cast<int>(FileReadOption::None), FileWriteOption writeOption = FileWriteOption::None)
+      : m_Writer(std::move(writer)), m_Parser(std::move(parser)), m_Converter(std::move(converter)),
+        m_ReadOption(readOption), m_WriteOption(writeOption) {}
+
+  bool EmptyIfFailure() const { return (m_ReadOption & static_cast<int>(FileReadOption::EmptyIfFailure)) != 0; }
+
+  T Read(const std::filesystem::path& path) const {
+    try {
+      return m_Parser(m_Converter->Deserialize(detail::ReadAllBytes(path)));
+    } catch (...) {
+      if (EmptyIfFailure()) return T{};
+      throw;
+    }
+  }
+
+  void Write(const std::filesystem::path& path, const T& table) const {
+    detail::ReplaceFile(path, m_Converter->Serialize(m_Writer(table)));
+  }
+
+  // Reads on a worker; `done` gets the table (or the failure) on the main thread, once.
+  void ReadAsync(std::filesystem::path path, std::function<void(std::optional<T>, std::exception_ptr)> done) const {
+    auto self = *this;
+    Background::Run<T>([self, path = std::move(path)] { return self.Read(path); }, std::move(done));
+  }
+
+ private:
+  Writer m_Writer;
+  Parser m_Parser;
+  std::shared_ptr<const IFileConverter> m_Converter;
+  int m_ReadOption;
+  FileWriteOption m_WriteOption;
+};
+
+}  // namespace Parvelin
