@@ -11,6 +11,7 @@
 #include "EngineFixture.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -198,6 +199,23 @@ TEST_F(PictureTest, NestedCanvasesSortByOverrideThenHierarchy) {
   Box(plain, {0, 0}, {40, 30}, Color(0.2f, 0.8f, 0.3f, 1));
   Box(c->transform(), {55, 30}, {30, 30}, Color(0.5f, 0.2f, 0.6f, 1));
   EXPECT_TRUE(MatchesPicture("nested_canvases", Draw()));
+}
+
+TEST_F(PictureTest, ShaderEffectsFromTheirMaterials) {
+  Canvas* c = MakeCanvas(300, 80);
+  Box(c->transform(), {0, 0}, {300, 80}, {0.35f, 0.35f, 0.4f, 1});
+  Sprite* quarters = QuarterSprite();
+  quarters->texture()->setFilterMode(FilterMode::Bilinear);
+  const char* shaders[5] = {"UI/Default", "UI/Additive", "UI/Grayout", "UI/Tint", "Hidden/StaticBlur"};
+  for (int i = 0; i < 5; ++i) {
+    Image* img = Box(c->transform(), {-120.0f + 60.0f * i, 0}, {50, 50}, Color::white());
+    img->setSprite(quarters);
+    Material* m = Material::CreateWithShader(shaders[i]);
+    m->SetColor("_Color", {0.4f, 0.8f, 1.0f, 1});
+    m->SetFloat("_Blur", 2.0f);
+    img->setMaterial(m);
+  }
+  EXPECT_TRUE(MatchesPicture("effects", Draw()));
 }
 
 // A 1920 x 1080 design: four corner boxes, a centred panel and a full-width band, drawn at
