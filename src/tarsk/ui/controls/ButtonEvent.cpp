@@ -1,0 +1,183 @@
+#include "tarsk/ui/controls/ButtonEvent.h"
+
+#include "engine/Animator.h"
+#include "engine/controls/Button.h"
+#include "system/Statics.h"
+#include "tarsk/ui/controls/GrayoutUI.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/controls/UiSound.h"
+
+namespace Tarsk {
+
+namespace {
+std::optional<int> sm_MasterPointerId;
+System::StaticReset s_reset([] { sm_MasterPointerId.reset(); });
+
+const ButtonEvent::Condition& AlwaysTrue() {
+  static const ButtonEvent::Condition always([] { return true; });
+  return always;
+}
+}  // namespace
+
+void ButtonEvent::Callback::Call() {
+  Every.Call();
+  if (Once) {
+    const Action once = std::move(Once);
+    Once = nullptr;
+    once.Invoke();
+  }
+}
+
+ButtonEvent::ButtonEvent() : m_Condition(AlwaysTrue()) {}
+
+ButtonEvent::ButtonEvent(const ButtonEvent& other)
+    : Fenlow::RectTransformBehaviour(other),
+      m_PressDownSound(other.m_PressDownSound),
+      m_ClickSound(other.m_ClickSound),
+      m_LongPressSound(other.m_LongPressSound),
+      m_IsForcePlaySe(other.m_IsForcePlaySe),
+      m_IsForcePlayAnime(other.m_IsForcePlayAnime),
+      m_Condition(AlwaysTrue()) {}
+
+std::optional<int> ButtonEvent::MasterPointerId() { return sm_MasterPointerId; }
+
+void ButtonEvent::Awake() {
+  if (m_IsForcePlayAnime && !m_HasFetchedButtonAnimator) FetchAnimator();
+}
+
+void ButtonEvent::OnDisable() {
+  CancelClick();
+  CancelLongPress();
+}
+
+void ButtonEvent::OnDestroy() {
+  CancelClick();
+  CancelLongPress();
+  m_ButtonAnimator = nullptr;
+  m_OnPressDown.Dispose();
+  m_OnClick.Dispose();
+  m_OnLongPress.Dispose();
+  m_Condition = nullptr;
+}
+
+void ButtonEvent::SetConditions(std::vector<Condition> conditions) {
+  m_Condition = Condition([list = std::move(conditions)] {
+    for (const auto& c : list) {
+      if (!c.Call()) return false;  // an empty function answers false
+    }
+    return true;
+  });
+}
+
+void ButtonEvent::SetEnable(bool value) {
+  setEnabled(value);
+  if (auto* button = GetComponent<Engine::Button>()) button->setEnabled(value);
+}
+
+void ButtonEvent::SetGrayout(bool value) {
+  auto* grayout = GetComponent<GrayoutUI>();
+  if (grayout == nullptr) grayout = sceneObject()->AddComponent<GrayoutUI>();
+  grayout->SetGrayout(value);
+}
+
+void ButtonEvent::SetEnableAppealAnimation(bool value) {
+  if (GetComponent<Engine::Button>() == nullptr) return;
+  if (auto* animator = GetComponent<Engine::Animator>()) animator->SetBool(APPEAL_TRIGGER_NAME, value);
+}
+
+void ButtonEvent::SimulateClick() {
+  if (!isActiveAndEnabled() || m_PointerId) return;
+  PressDown(kSimulatedPointerId);
+  Release(kSimulatedPointerId);
+  Click(kSimulatedPointerId);
+}
+
+void ButtonEvent::FetchAnimator() {
+  m_HasFetchedButtonAnimator = true;
+  if (GetComponent<Engine::Button>() != nullptr) m_ButtonAnimator = GetComponent<Engine::Animator>();
+}
+
+void ButtonEvent::SetAnimatorFlag(const char* name, bool value) {
+  if (m_ButtonAnimator) m_ButtonAnimator->SetBool(name, value);
+}
+
+void ButtonEvent::PressDown(int pointerId) {
+  if (!Passes()) return;
+  if (sm_MasterPointerId) return;  // a press is in progress somewhere
+  if (!m_HasFetchedButtonAnimator) FetchAnimator();
+  SetAnimatorFlag(MASTER_TRIGGER_NAME, true);
+  sm_MasterPointerId = pointerId;
+  m_PointerId = pointerId;
+  CancelLongPress();
+  CallWaitForSeconds(&m_LongPressTimer, LONG_PRESS_TIME_THRESHOLD, Action::Bind(this, &ButtonEvent::LongPress));
+  m_OnPressDown.Call();
+  PlaySe(m_PressDownSound);
+}
+
+void ButtonEvent::Release(int pointerId) {
+  if (!m_PointerId || *m_PointerId != pointerId) return;
+  if (CancelClick()) m_PointerId = pointerId;  // the click that follows the release still matches
+  CancelLongPress();
+}
+
+void ButtonEvent::Click(int pointerId) {
+  if (!m_PointerId || *m_PointerId != pointerId) return;
+  m_PointerId.reset();
+  if (!enabled() || !Passes()) return;
+  if (m_OnClick.Any()) {
+    m_OnClick.Call();
+    PlaySe(m_ClickSound);
+  } else if (m_IsForcePlaySe) {
+    PlaySe(m_ClickSound);
+  }
+}
+
+void ButtonEvent::EndPress(int pointerId) {
+  if (!m_PointerId || *m_PointerId != pointerId) return;
+  CancelClick();
+  CancelLongPress();
+}
+
+void ButtonEvent::LongPress() {
+  if (enabled() && sm_MasterPointerId && sm_MasterPointerId == m_PointerId && Passes() && m_OnLongPress.Any()) {
+    m_OnLongPress.Call();
+    PlaySe(m_LongPressSound);
+  }
+  CancelClick();
+  CancelLongPress();
+}
+
+bool ButtonEvent::CancelClick() {
+  if (!m_PointerId) return false;
+  const int id = *m_PointerId;
+  m_PointerId.reset();
+  if (sm_MasterPointerId && *sm_MasterPointerId == id) {
+    sm_MasterPointerId.reset();
+    SetAnimatorFlag(MASTER_TRIGGER_NAME, false);
+    return true;
+  }
+  return false;
+}
+
+void ButtonEvent::CancelLongPress() { m_LongPressTimer.Dispose(); }
+
+void ButtonEvent::PlaySe(ButtonSeKey key) const {
+  if (key == ButtonSeKey::None) return;
+  UiSound::PlaySe(ButtonSeSettings::GetSoundKey(key));
+}
+
+void TextButton::Awake() {
+  if (!m_text) m_text = GetComponentInChildren<TextMeshUI>(true);
+  if (!m_button) m_button = GetComponentInChildren<ButtonEvent>(true);
+  if (m_button) m_button->SetOnClick(System::Action<>::Bind(this, &TextButton::Released));
+}
+
+void TextButton::SetText(const std::string& text) {
+  if (m_text) m_text->SetText(text);
+}
+
+void TextButton::SetConditions(std::vector<ButtonEvent::Condition> conditions) {
+  if (m_button) m_button->SetConditions(std::move(conditions));
+}
+
+}  // namespace Tarsk

@@ -1,0 +1,201 @@
+#include "tarsk/ui/controls/ButtonEvent.h"
+
+#include <gtest/gtest.h>
+
+#include "tarsk/ui/controls/testing/ControlsTest.h"
+#include "tarsk/ui/controls/GrayoutUI.h"
+#include "tarsk/ui/controls/ScrollRectUI.h"
+#include "tarsk/ui/controls/UiSound.h"
+
+namespace {
+
+using namespace Tarsk;
+using Testing::TouchDown;
+using Testing::TouchMove;
+using Testing::TouchUp;
+
+class ButtonEventTest : public Testing::ControlsTest {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    ButtonSeSettings::Set({{ButtonSeKey::Decide00, "Button_Se_Decide00"}, {ButtonSeKey::Select00, "Button_Se_Select00"}});
+    UiSound::SetPlayer([this](const std::string& key) { sounds.push_back(key); });
+    a = MakeButton("A", {0, 0, 100, 100});
+    b = MakeButton("B", {200, 0, 100, 100});
+    Frames();
+  }
+  ButtonEvent* MakeButton(const char* name, Engine::Rect r) {
+    auto* image = MakeImage(name, canvas->transform(), r);
+    return image->sceneObject()->AddComponent<ButtonEvent>();
+  }
+  void Tap(float x, float y, int id = 1) {
+    Step({TouchDown(x, y, id)});
+    Step({TouchUp(x, y, id)});
+  }
+
+  ButtonEvent* a = nullptr;
+  ButtonEvent* b = nullptr;
+  std::vector<std::string> sounds;
+};
+
+TEST_F(ButtonEventTest, TapRunsPressDownThenClickWithTheClickSound) {
+  std::vector<std::string> calls;
+  a->SetOnPressDown([&] { calls.push_back("down"); });
+  a->SetOnClick([&] { calls.push_back("click"); });
+  a->SetPressDownSound(ButtonSeKey::Select00);
+  Tap(50, 50);
+  EXPECT_EQ(calls, (std::vector<std::string>{"down", "click"}));
+  EXPECT_EQ(sounds, (std::vector<std::string>{"Button_Se_Select00", "Button_Se_Decide00"}));
+  EXPECT_FALSE(ButtonEvent::MasterPointerId().has_value());
+}
+
+TEST_F(ButtonEventTest, OnceHandlerRunsOnceAndClickWithoutHandlerIsSilentUnlessForced) {
+  int once = 0;
+  a->SetOnClickOnce([&] { ++once; });
+  Tap(50, 50);
+  Tap(50, 50);
+  EXPECT_EQ(once, 1);
+  EXPECT_EQ(sounds.size(), 1u) << "the second click had no handler";
+  a->SetForcePlaySe(true);
+  Tap(50, 50);
+  EXPECT_EQ(sounds.size(), 2u);
+}
+
+TEST_F(ButtonEventTest, SecondFingerOnAnotherButtonIsIgnoredEntirely) {
+  int aClicks = 0, bDowns = 0, bClicks = 0;
+  a->SetOnClick([&] { ++aClicks; });
+  b->SetOnPressDown([&] { ++bDowns; });
+  b->SetOnClick([&] { ++bClicks; });
+  Step({TouchDown(50, 50, 1)});
+  Step({TouchDown(250, 50, 2)});
+  Step({TouchUp(50, 50, 1)});
+  Step({TouchUp(250, 50, 2)});
+  EXPECT_EQ(aClicks, 1);
+  EXPECT_EQ(bDowns, 0);
+  EXPECT_EQ(bClicks, 0);
+}
+
+TEST_F(ButtonEventTest, HoldingOneSecondFiresLongPressOnceAndNoClick) {
+  int clicks = 0, longs = 0;
+  a->SetOnClick([&] { ++clicks; });
+  a->SetOnLongPress([&] { ++longs; });
+  Step({TouchDown(50, 50)});
+  Frames(50);  // 0.83 s
+  EXPECT_EQ(longs, 0);
+  Frames(12);
+  EXPECT_EQ(longs, 1);
+  EXPECT_FALSE(ButtonEvent::MasterPointerId().has_value()) << "the long press ended the press";
+  Step({TouchUp(50, 50)});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(longs, 1);
+  Tap(50, 50);
+  EXPECT_EQ(clicks, 1) << "the next press works normally";
+}
+
+TEST_F(ButtonEventTest, HoldWithoutLongPressHandlerGivesNoClickAndNoSound) {
+  int clicks = 0;
+  a->SetOnClick([&] { ++clicks; });
+  Step({TouchDown(50, 50)});
+  Frames(70);
+  Step({TouchUp(50, 50)});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(sounds.empty());
+}
+
+TEST_F(ButtonEventTest, SlidingOffTheButtonEndsThePress) {
+  int clicks = 0;
+  a->SetOnClick([&] { ++clicks; });
+  Step({TouchDown(50, 50)});
+  Step({TouchMove(150, 50)});
+  Step({TouchMove(50, 50)});
+  Step({TouchUp(50, 50)});
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ButtonEventTest, ConditionVetoesAndDisablingFreesTheMasterPress) {
+  int clicks = 0;
+  bool allowed = true;
+  a->SetOnClick([&] { ++clicks; });
+  a->SetConditions({System::Func<bool>([&] { return allowed; })});
+  Step({TouchDown(50, 50)});
+  allowed = false;
+  Step({TouchUp(50, 50)});
+  EXPECT_EQ(clicks, 0);
+  allowed = true;
+  Step({TouchDown(50, 50)});
+  EXPECT_TRUE(ButtonEvent::MasterPointerId().has_value());
+  a->SetEnable(false);
+  EXPECT_FALSE(ButtonEvent::MasterPointerId().has_value());
+  a->SetConditions({System::Func<bool>()});
+  a->SetEnable(true);
+  Step({TouchUp(50, 50)});
+  Tap(50, 50);
+  EXPECT_EQ(clicks, 0) << "an empty condition vetoes";
+}
+
+TEST_F(ButtonEventTest, SimulateClickIsRefusedWhileAnotherButtonIsPressed) {
+  int clicks = 0;
+  b->SetOnClick([&] { ++clicks; });
+  b->SimulateClick();
+  EXPECT_EQ(clicks, 1);
+  Step({TouchDown(50, 50)});
+  b->SimulateClick();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonEventTest, AreaForwardsToItsButton) {
+  int clicks = 0;
+  a->SetOnClick([&] { ++clicks; });
+  auto* area = MakeImage("Area", canvas->transform(), {400, 0, 300, 300})->sceneObject()->AddComponent<ButtonEventArea>();
+  area->SetTargetButtonEvent(a);
+  Frames();
+  Tap(500, 100);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonEventTest, GrayoutTintsHiddenChildrenAndRestoresWhiteKeepingAlpha) {
+  auto* icon = MakeImage("Icon", a->transform(), {10, 10, 20, 20});
+  icon->setColor(Engine::Color(1, 0, 0, 0.5f));
+  icon->sceneObject()->SetActive(false);
+  a->SetGrayout(true);
+  auto* renderer = icon->GetComponent<Engine::CanvasRenderer>();
+  EXPECT_NEAR(renderer->GetColor().r, GrayoutUI::kGrayFactor, 1e-6);
+  a->SetGrayout(false);
+  EXPECT_EQ(renderer->GetColor().g, 1.0f);
+  int clicks = 0;
+  a->SetOnClick([&] { ++clicks; });
+  a->SetGrayout(true);
+  Tap(50, 50);
+  EXPECT_EQ(clicks, 1) << "grey-out does not disable";
+}
+
+// A button inside a list: its drag area hands the drag to the list, the press ends, no click.
+TEST_F(ButtonEventTest, DragFromAButtonScrollsTheListWithoutAClick) {
+  auto* view = MakeImage("View", canvas->transform(), {0, 200, 200, 200});
+  auto* scroll = view->sceneObject()->AddComponent<ScrollRectUI>();
+  auto* content = Place("Content", view->transform(), {0, 200, 200, 800});
+  auto* crt = Rt(content->transform());
+  crt->setAnchorMin({0, 1});
+  crt->setAnchorMax({1, 1});
+  crt->setPivot({0.5f, 1});
+  crt->setSizeDelta({0, 800});
+  crt->setAnchoredPosition({0, 0});
+  scroll->setContent(crt);
+  scroll->setHorizontal(false);
+  scroll->setInertia(false);
+  auto* cell = MakeImage("Cell", content->transform(), {0, 300, 200, 100});
+  auto* button = cell->sceneObject()->AddComponent<ButtonEvent>();
+  cell->sceneObject()->AddComponent<ScrollDragArea>();
+  int clicks = 0;
+  button->SetOnClick([&] { ++clicks; });
+  Frames();
+  Swipe({100, 320}, {100, 380}, 4);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_GT(crt->anchoredPosition().y, 20.0f);
+  EXPECT_FALSE(scroll->IsDrag());
+  EXPECT_TRUE(scroll->IsElasticMove()) << "the engine's default movement is elastic";
+  Frames(30);
+  EXPECT_FALSE(scroll->IsElasticMove());
+}
+
+}  // namespace

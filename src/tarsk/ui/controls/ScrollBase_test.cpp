@@ -1,0 +1,166 @@
+#include "tarsk/ui/controls/ScrollBase.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tarsk/ui/controls/testing/ControlsTest.h"
+#include "engine/ui/Mask.h"
+
+namespace {
+
+using namespace Tarsk;
+
+class RowItem : public ScrollItemBase {
+ public:
+  int binds = 0;
+};
+
+class RowList : public ScrollBase<RowItem> {};
+
+// A vertical list: a 200 x 400 view at the lower left, items 100 long.
+class ScrollListTest : public Testing::ControlsTest {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    auto* root = Place("List", canvas->transform(), {0, 0, 200, 400});
+    root->SetActive(false);
+    list = root->AddComponent<RowList>();
+    auto* view = MakeImage("View", root->transform(), {0, 0, 200, 400});
+    view->sceneObject()->AddComponent<Engine::RectMask2D>();
+    scroll = view->sceneObject()->AddComponent<ScrollRectUI>();
+    scroll->setHorizontal(false);
+    scroll->setInertia(false);
+    auto* c = Place("Content", view->transform(), {0, 0, 200, 400});
+    content = c->AddComponent<ScrollContent>();
+    auto* crt = Rt(c->transform());
+    crt->setAnchorMin({0, 1});
+    crt->setAnchorMax({1, 1});
+    crt->setPivot({0.5f, 1});
+    crt->setSizeDelta({0, 400});
+    crt->setAnchoredPosition({0, 0});
+    scroll->setContent(crt);
+    auto* item = Place("Item", c->transform(), {0, 0, 200, 100});
+    prefab = item->AddComponent<RowItem>();
+    list->Configure(scroll, content, prefab, 100);
+    list->OnInitializeItem = [this](RowItem* i) {
+      ++i->binds;
+      bound.push_back(i->Index());
+    };
+    root->SetActive(true);
+  }
+  void Build(int count, int start = 0) {
+    list->Create(count, start, [this] { ++completions; }, false);
+    Frames(2);
+  }
+  std::size_t ItemObjects() { return list->sceneObject()->GetComponentsInChildren<RowItem>(true).size(); }
+  std::vector<int> ShownIndices() {
+    std::vector<int> out;
+    list->ForEachScrollItem([&](RowItem* i) {
+      if (i->sceneObject()->activeInHierarchy()) out.push_back(i->Index());
+    });
+    return out;
+  }
+
+  RowList* list = nullptr;
+  ScrollRectUI* scroll = nullptr;
+  ScrollContent* content = nullptr;
+  RowItem* prefab = nullptr;
+  std::vector<int> bound;
+  int completions = 0;
+};
+
+TEST_F(ScrollListTest, BuildsViewOverItemSizePlusTwoRowsAndNoneWhileScrolling) {
+  Build(10000);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(list->ItemCount(), 400 / 100 + 2);
+  EXPECT_EQ(ShownIndices(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  const std::size_t objects = ItemObjects();
+  bound.clear();
+  for (int f = 0; f < 120; ++f) {
+    list->ScrollAsPixel(137.5f);
+    Frames();
+  }
+  EXPECT_EQ(ItemObjects(), objects) << "rows are moved, never made";
+  EXPECT_EQ(list->ItemCount(), 6);
+  for (int i : bound) {
+    EXPECT_GE(i, 0);
+    EXPECT_LT(i, 10000);
+  }
+  const auto shown = ShownIndices();
+  ASSERT_EQ(shown.size(), 6u);
+  EXPECT_EQ(shown.front(), static_cast<int>(120 * 137.5f / 100) - 1);
+  for (std::size_t k = 1; k < shown.size(); ++k) EXPECT_EQ(shown[k], shown[k - 1] + 1) << "rows in display order";
+}
+
+TEST_F(ScrollListTest, DraggingRebindsRowsInBothDirections) {
+  Build(50);
+  Swipe({100, 50}, {100, 350}, 6);
+  const auto down = ShownIndices();
+  EXPECT_GE(down.front(), 1);
+  Swipe({100, 350}, {100, 50}, 6);
+  EXPECT_EQ(ShownIndices().front(), 0);
+}
+
+TEST_F(ScrollListTest, ZeroItemsShowsTheEmptyTextAndStillCompletes) {
+  auto* label = Place("Empty", list->transform(), {0, 0, 200, 50})->AddComponent<TextMeshUI>();
+  label->sceneObject()->SetActive(false);
+  list->SetEmptyDataTextLabel(label);
+  Build(0);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(scroll->sceneObject()->activeSelf());
+  EXPECT_TRUE(label->sceneObject()->activeSelf());
+}
+
+TEST_F(ScrollListTest, TwoRequestsBeforeTheBuildRunOnlyTheLastAndCompleteBoth) {
+  list->Create(3, 0, [this] { ++completions; }, false);
+  list->Create(20, 0, [this] { ++completions; }, false);
+  Frames(2);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(list->DataCount(), 20);
+  EXPECT_EQ(list->ItemCount(), 6);
+}
+
+TEST_F(ScrollListTest, ShortListGetsOneRowPerDataRowAndNoScrolling) {
+  Build(3, 2);
+  EXPECT_EQ(list->ItemCount(), 3);
+  EXPECT_FALSE(scroll->enabled());
+  EXPECT_EQ(ShownIndices(), (std::vector<int>{0, 1, 2})) << "the start index is ignored";
+}
+
+TEST_F(ScrollListTest, GridOfThreeMakesFourDataRowsAndHidesTheRest) {
+  list->SetGrid(3);
+  Build(10);
+  EXPECT_EQ(list->GridCount(), 3);
+  EXPECT_EQ(ShownIndices(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(ScrollListTest, LoopingListWrapsPastTheStart) {
+  list->SetLoop(true);
+  Build(3);
+  list->ScrollAsPixel(-50);
+  Frames();
+  const auto shown = ShownIndices();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), 2) << "dragging back past index 0 shows the last entry";
+}
+
+// An item size of zero would divide by zero and loop for ever; the list refuses it.
+TEST_F(ScrollListTest, ZeroItemSizeBuildsNothingLogsAndCompletes) {
+  list->SetItemSize(0);
+  Build(10);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(list->ItemCount(), 0);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 1u);
+  EXPECT_EQ(list->GetViewItemCount(), 0);
+  EXPECT_EQ(list->GetScrollPage(), 0);
+}
+
+TEST_F(ScrollListTest, DestroyedBeforeTheBuildStillCallsBack) {
+  list->Create(5, [this] { ++completions; });
+  Engine::Object::DestroyImmediate(list->sceneObject());
+  Frames(2);
+  EXPECT_EQ(completions, 1);
+}
+
+}  // namespace

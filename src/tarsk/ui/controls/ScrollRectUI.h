@@ -1,0 +1,161 @@
+#pragma once
+// ScrollRectUI: the scroll rectangle every scroll list drives; reports a drag and an elastic
+// return in progress. ScrollRectDragControll remembers whether it is touched.
+// ScrollDragArea passes drags on its own area to a scroll rectangle. PageMarkerBase: a row of
+// markers of which one is highlighted.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/controls/ScrollRect.h"
+#include "engine/events/EventData.h"
+#include "engine/templates/ComponentFields.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+
+namespace Tarsk {
+
+class ScrollRectUI : public Engine::ScrollRect {
+ public:
+  static constexpr int ElasticMoveTimeFrame = 30;
+
+  System::Action<> BeginDrag;
+
+  bool IsDrag() const { return m_IsDrag; }
+  bool IsElasticMove() const { return m_IsElasticMove; }
+  bool IsHorizontal() const { return horizontal(); }
+  bool IsVertical() const { return vertical(); }
+  bool IsElastic() const { return movementType() == MovementType::Elastic; }
+  float Velocity() const;
+  float NormalizedPosition() const { return vertical() ? verticalNormalizedPosition() : horizontalNormalizedPosition(); }
+
+  void OnBeginDrag(Engine::PointerEventData& eventData) override;
+  void OnDrag(Engine::PointerEventData& eventData) override;
+  void OnEndDrag(Engine::PointerEventData& eventData) override;
+
+  void CancelDrag() { m_IsDrag = false; }
+  // Ends a drag in progress as if the finger had lifted.
+  void ForceDragEnd();
+  void SetActiveScrollBar(bool active);
+  void SetEnabled(bool enabled);
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  void Remember(const Engine::PointerEventData& eventData);
+
+  std::optional<Engine::PointerEventData> m_CurrentPointerEventData;
+  bool m_IsDrag = false;
+  bool m_IsElasticMove = false;
+  int m_ElasticFramesLeft = 0;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(ScrollRectUI, Engine::ScrollRect, "Tarsk.ScrollRectUI");
+};
+
+class ScrollRectDragControll : public Engine::ScrollRect {
+ public:
+  bool IsHit() const { return m_isHit; }
+  void OnBeginDrag(Engine::PointerEventData& eventData) override;
+  void OnDrag(Engine::PointerEventData& eventData) override;
+  void OnEndDrag(Engine::PointerEventData& eventData) override;
+  void ForceDragEnd() { m_isDrag = false; }
+
+ private:
+  bool m_isHit = false;
+  bool m_isDrag = false;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(ScrollRectDragControll, Engine::ScrollRect, "Tarsk.ScrollRectDragControll");
+};
+
+class ScrollDragArea : public Fenlow::FenlowBehaviour,
+                       public Engine::IBeginDragHandler,
+                       public Engine::IDragHandler,
+                       public Engine::IEndDragHandler {
+ public:
+  void SetScrollRect(Engine::ScrollRect* scrollRect) { m_scrollRect = scrollRect; }
+  void OnBeginDrag(Engine::PointerEventData& eventData) override;
+  void OnDrag(Engine::PointerEventData& eventData) override;
+  void OnEndDrag(Engine::PointerEventData& eventData) override;
+
+ protected:
+  void Start() override;
+
+ private:
+  Engine::ScrollRect* Target() const;
+  Engine::Ref<Engine::ScrollRect> m_scrollRect;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(ScrollDragArea, "Tarsk.ScrollDragArea", m_scrollRect);
+};
+
+class PageMarkerItemBase : public Fenlow::FenlowBehaviour {
+ public:
+  virtual void SetImageActive(bool isActive);
+
+ private:
+  Engine::Ref<Engine::SceneObject> m_OnObject;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(PageMarkerItemBase, "", m_OnObject);
+};
+
+class ScrollPageMarkerItem : public PageMarkerItemBase {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(ScrollPageMarkerItem, PageMarkerItemBase, "Tarsk.ScrollPageMarkerItem");
+};
+
+template <class T>
+class PageMarkerBase : public Fenlow::FenlowBehaviour {
+ public:
+  virtual void CreatePageMarker(int index, int dataCount) {
+    DestroyPageMarker();
+    if (m_PageMarkerItemPrefab && m_PageMarkerItemRoot) {
+      for (int i = 0; i < dataCount; ++i) {
+        auto* copy = Engine::SceneObject::Instantiate(m_PageMarkerItemPrefab.Get(), m_PageMarkerItemRoot->transform());
+        copy->transform()->setLocalPosition({0, 0, 0});
+        copy->transform()->setLocalScale({1, 1, 1});
+        T* item = copy->GetComponent<T>();
+        if (item != nullptr) {
+          copy->SetActive(true);
+          m_PageMarkerList.emplace_back(item);
+        }
+      }
+      m_PageMarkerItemPrefab->SetActive(false);
+    }
+    sceneObject()->SetActive(dataCount > 0);
+    SetMarker(index);
+  }
+  void SetMarker(int index) {
+    for (std::size_t i = 0; i < m_PageMarkerList.size(); ++i) {
+      if (m_PageMarkerList[i]) m_PageMarkerList[i]->SetImageActive(static_cast<int>(i) == index);
+    }
+  }
+  void DestroyPageMarker() {
+    for (auto& m : m_PageMarkerList) {
+      if (m) Engine::Object::Destroy(m->sceneObject());
+    }
+    m_PageMarkerList.clear();
+  }
+  const std::vector<Engine::Ref<T>>& PageMarkerList() const { return m_PageMarkerList; }
+
+ protected:
+  void OnDestroy() override { DestroyPageMarker(); }
+
+ private:
+  Engine::Ref<Engine::SceneObject> m_PageMarkerItemPrefab;
+  Engine::Ref<Engine::SceneObject> m_PageMarkerItemRoot;
+  std::vector<Engine::Ref<T>> m_PageMarkerList;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(PageMarkerBase, "", m_PageMarkerItemPrefab, m_PageMarkerItemRoot);
+};
+
+class ScrollPageMarker : public PageMarkerBase<ScrollPageMarkerItem> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(ScrollPageMarker, PageMarkerBase<ScrollPageMarkerItem>, "Tarsk.ScrollPageMarker");
+};
+
+}  // namespace Tarsk

@@ -1,0 +1,22 @@
+#include "tarsk/ui/controls/UiSound.h"
+
+#include "system/Statics.h"
+
+namespace Tarsk {
+namespace {
+UiSound::Player& CurrentPlayer() {
+  static UiSound::Player player;
+  return player;
+}
+System::StaticReset s_reset([] { CurrentPlayer() = nullptr; });
+}  // namespace
+
+void UiSound::SetPlayer(Player player) { CurrentPlayer() = std::move(player); }
+
+void UiSound::PlaySe(const std::string& soundKey) {
+  if (soundKey.empty()) return;
+  const Player player = CurrentPlayer();  // a player may replace itself while it runs
+  player.Call(soundKey);
+}
+
+}  // namespace Tarsk

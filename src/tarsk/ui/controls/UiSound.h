@@ -1,0 +1,19 @@
+#pragma once
+// The sound effects the controls and dialogs play, through a replaceable player (silent by
+// default). An empty key plays nothing.
+
+#include <string>
+
+#include "system/Delegate.h"
+
+namespace Tarsk {
+
+class UiSound {
+ public:
+  using Player = System::Action<const std::string&>;
+  // Null puts back the silent player.
+  static void SetPlayer(Player player);
+  static void PlaySe(const std::string& soundKey);
+};
+
+}  // namespace Tarsk
