@@ -1,6 +1,8 @@
 #include "parvelin/downloads/AssetManager.h"
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "engine/Resources.h"
 #include "parvelin/downloads/BuildMap.h"
@@ -92,6 +94,25 @@ void AssetLoadOperation::Update() {
     if (!m_Current->IsCompleted()) return;
     m_Current = nullptr;
   }
+  if (m_Scene) {
+    if (!m_SceneLoad) {
+      if (m_Asset != nullptr) {
+        auto* bundle = m_Asset->BundleData != nullptr ? m_Asset->BundleData->Bundle() : nullptr;
+        const auto scenes = bundle != nullptr ? bundle->GetAllScenePaths() : std::vector<std::string>{};
+        if (std::find(scenes.begin(), scenes.end(), m_Path) == scenes.end()) {
+          Fail(ParvelinResult::LoadError("LoadLevel Error: " + m_Path + " (bundle not in memory)", nullptr));
+          return;
+        }
+      }
+      m_SceneLoad = Engine::SceneManager::LoadSceneAsync(std::filesystem::path(m_Path).stem().string(), *m_Scene);
+      if (!m_SceneLoad) {
+        Fail(ParvelinResult::LoadError("LoadLevel Error: " + m_Path, nullptr));
+        return;
+      }
+    }
+    if (!m_SceneLoad->isDone()) return;
+    m_PreloadOnly = true;  // completes without an asset
+  }
   if (m_PreloadOnly) {
     m_IsCompleted = true;
     OnError = nullptr;
@@ -177,6 +198,26 @@ AssetLoadOperationPtr AssetManager::LoadAsset(const std::string& assetPath, Bund
     steps.push_back([this, assetPath, suppress] { return DeepOpenFile(assetPath, suppress); });
   }
   auto op = std::make_shared<AssetLoadOperation>(assetPath, type, asset, std::move(steps));
+  m_Operations.push_back(op);
+  return op;
+}
+
+AssetLoadOperationPtr AssetManager::LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode) {
+  auto* asset = m_LoadDatabase.GetAssetData(scenePath);
+  std::vector<AssetLoadOperation::Step> steps;
+  if (asset != nullptr) {
+    if (!IsDownloadSuppression) steps.push_back([this, scenePath] { return DeepDownload(scenePath); });
+    const bool suppress = IsDownloadSuppression;
+    steps.push_back([this, scenePath, suppress] { return DeepOpenFile(scenePath, suppress); });
+  }
+  auto op = std::make_shared<AssetLoadOperation>(scenePath, Bundles::AssetType::Binary, asset, std::move(steps));
+  op->SetScene(mode);
+  if (asset == nullptr && !Engine::SceneManager::IsRegistered(std::filesystem::path(scenePath).stem().string())) {
+    auto code = ParvelinResult::ClientError(scenePath + "(Parvelin.Downloads.ISceneLoadFactory)\nをロード出来る機能がありません");
+    m_ErrorHandler.Receive(code);
+    op->Refuse(std::move(code));
+    return op;
+  }
   m_Operations.push_back(op);
   return op;
 }

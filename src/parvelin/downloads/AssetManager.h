@@ -6,10 +6,12 @@
 // Every load completes exactly once: with its asset, or failed with its result code.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Enumerator.h"
+#include "engine/Scenes.h"
 #include "parvelin/bundles/AssetBundle.h"
 #include "parvelin/downloads/BundleRecords.h"
 #include "parvelin/downloads/DownloadProvider.h"
@@ -41,6 +43,10 @@ class AssetLoadOperation {
   void Update();
   // Releases the bundle references; an operation still running ends failed.
   void Dispose();
+  // Makes this a scene load: after the steps, the scene (named by the path's file stem) loads.
+  void SetScene(Engine::LoadSceneMode mode) { m_Scene = mode; }
+  // Ends the operation failed before it ran.
+  void Refuse(ResultCode code) { Fail(std::move(code)); }
 
  private:
   void Fail(ResultCode code);
@@ -53,6 +59,8 @@ class AssetLoadOperation {
   std::size_t m_Next = 0;
   LoadProcessPtr m_Current;
   std::shared_ptr<Bundles::AssetBundleRequest> m_Request;
+  std::optional<Engine::LoadSceneMode> m_Scene;
+  std::shared_ptr<Engine::AsyncOperation> m_SceneLoad;
   bool m_PreloadOnly;
   bool m_Started = false, m_IsCompleted = false, m_IsError = false, m_IsDisposed = false;
   Engine::ObjectId m_Content;
@@ -83,6 +91,9 @@ class AssetManager {
   LoadProcessPtr DeepDownload(const std::string& assetPath);
   LoadProcessPtr DeepOpenFile(const std::string& assetPath, bool isErrorSuppression);
   AssetLoadOperationPtr LoadAsset(const std::string& assetPath, Bundles::AssetType type);
+  // A scene of a bundle the database holds (downloaded and opened first), else a scene built
+  // into the application; any other path fails at once.
+  AssetLoadOperationPtr LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode);
   void DoUpdate();
   // Downloads and opens the asset's bundles and keeps them while the lifecycle lives.
   AssetLoadOperationPtr AddLifeCycle(const std::string& assetPath, std::shared_ptr<ILifeCycle> cycle);

@@ -7,6 +7,7 @@
 
 #include "EngineFixture.h"
 #include "engine/Resources.h"
+#include "engine/Scenes.h"
 #include "engine/net/WebRequest.h"
 #include "parvelin/base/Background.h"
 #include "parvelin/bundles/AssetBundleWriter.h"
@@ -259,6 +260,35 @@ TEST_F(AssetManagerTest, LoginReadsTheBuildMap) {
   EXPECT_EQ(Text(op), "ui/common:a.txt:h1");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].Message(), "Manifest Load Error");
+}
+
+TEST_F(AssetManagerTest, LevelsLoadFromBundlesOrTheBuildAndOthersFail) {
+  int built = 0;
+  Engine::SceneManager::RegisterScene("Title", [&](Engine::Scene) { ++built; });
+  Engine::SceneManager::RegisterScene("Home", [&](Engine::Scene) { built += 10; });
+  // A scene bundle: its index lists the scene path.
+  Bundles::AssetBundleWriter writer("scenes/home");
+  const auto file = root / "build" / "home.bundle";
+  const auto crc = writer.AddScene("Assets/Scenes/Home.scene").Write(file);
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  const auto url = config->GetUrl("Android", "scenes/home", "h", ".bundle");
+  peer.Put("server", url->FullPath().substr(peer.Url("server").size()), bytes);
+  manager->Database().AddBundle({"scenes/home", "scenes/home", "h", crc, static_cast<std::int64_t>(bytes.size())}, url,
+                                {"Assets/Scenes/Home.scene"});
+
+  auto home = manager->LoadLevel("Assets/Scenes/Home.scene", Engine::LoadSceneMode::Single);
+  auto title = manager->LoadLevel("Assets/Scenes/Title.scene", Engine::LoadSceneMode::Additive);
+  std::vector<ResultCode> errors;
+  manager->SetOnError([&](const std::vector<ResultCode>& list) { errors.insert(errors.end(), list.begin(), list.end()); });
+  auto none = manager->LoadLevel("Assets/Scenes/None.scene", Engine::LoadSceneMode::Single);
+  EXPECT_TRUE(none->IsError());
+  ASSERT_TRUE(Pump([&] { return home->IsEnded() && title->IsEnded(); }));
+  EXPECT_TRUE(home->IsCompleted());
+  EXPECT_TRUE(title->IsCompleted());
+  EXPECT_EQ(built, 11);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].Message(), "Assets/Scenes/None.scene(Parvelin.Downloads.ISceneLoadFactory)\nをロード出来る機能がありません");
 }
 
 TEST(ResourcesKeyTest, KeysOfPathsOutsideTheDatabase) {
