@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/templates/SceneTemplate.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@ namespace App {
 
 namespace {
 Engine::Ref<Engine::Image> s_bar;
+Engine::Ref<Engine::Text> s_status;
 }  // namespace
 
 void FirstScreen::Build(const std::filesystem::path& file) {
@@ -26,10 +28,16 @@ void FirstScreen::Build(const std::filesystem::path& file) {
   Engine::SceneObject* root = screen->Instantiate();
   Engine::Transform* fill = root->transform()->Find("Panel/Track/Fill");
   s_bar = fill != nullptr ? fill->sceneObject()->GetComponent<Engine::Image>() : nullptr;
+  Engine::Transform* status = root->transform()->Find("Panel/Status");
+  s_status = status != nullptr ? status->sceneObject()->GetComponent<Engine::Text>() : nullptr;
 }
 
 void FirstScreen::SetProgress(float progress) {
   if (Engine::Image* bar = s_bar.Get()) bar->setFillAmount(progress);
+}
+
+void FirstScreen::SetStatus(std::string_view status) {
+  if (Engine::Text* text = s_status.Get()) text->setText(status);
 }
 
 }  // namespace App

@@ -1,8 +1,10 @@
 #pragma once
 // The client's first screen, from the template content/ui/FirstScreen.json: a background,
-// a framed panel and a progress bar that follows the master data loading.
+// the title, a framed panel with a progress bar and a status line that follow the master
+// data loading.
 
 #include <filesystem>
+#include <string_view>
 
 namespace App {
 
@@ -13,6 +15,8 @@ class FirstScreen {
   static void Build(const std::filesystem::path& file);
   // Sets the progress bar (0..1).
   static void SetProgress(float progress);
+  // Sets the status line under the bar.
+  static void SetStatus(std::string_view status);
 };
 
 }  // namespace App

@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
                 Tarsk::GameMstTableLoader::LocalTables().size(), static_cast<long long>(Engine::Time::frameCount()));
     Tarsk::GameMstTableLoader::Load(System::Action<>([] {
       App::FirstScreen::SetProgress(1.0f);
+      App::FirstScreen::SetStatus("準備ができました");
       std::printf("lumeva: full master data loaded (release labels and %zu tables) at frame %lld: %d songs, %d cards\n",
                   Tarsk::GameMstTableLoader::FullTables().size(), static_cast<long long>(Engine::Time::frameCount()),
                   Tarsk::MusicMstTable::Count(), Tarsk::CardMstTable::Count());
