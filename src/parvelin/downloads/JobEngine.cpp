@@ -95,7 +95,10 @@ void JobEngine::Update() {
 }
 
 void JobEngine::Cancel() {
+  // Queued jobs are disposed as well, so whoever waits on them is released.
+  auto queue = std::move(m_Queue);
   m_Queue.clear();
+  for (auto& job : queue) job->Dispose();
   DropCurrent();
   m_State = EngineStatus::Wait;
 }

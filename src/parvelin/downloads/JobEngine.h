@@ -3,7 +3,8 @@
 // the multi-line engine hands each new job to the next line in turn.
 //
 // A line that ends a job in error disposes it and goes back to Wait, like a completed one,
-// so the jobs queued behind it still run.
+// so the jobs queued behind it still run. Cancel disposes the queued jobs too, so no process
+// waits for a job that will never run.
 
 #include <deque>
 #include <memory>

@@ -109,7 +109,7 @@ TEST_F(JobEngineTest, AnErrorEndsThatJobOnceAndTheLineGoesOn) {
   EXPECT_EQ(errors.size(), 1u);
 }
 
-TEST_F(JobEngineTest, CancelDropsQueuedJobsAndDisposesRunningOnes) {
+TEST_F(JobEngineTest, CancelDisposesQueuedAndRunningJobs) {
   MultiLineJobEngine engine(2);
   auto a = Job("a"), b = Job("b"), c = Job("c");
   engine.Enqueue(a);
@@ -119,7 +119,8 @@ TEST_F(JobEngineTest, CancelDropsQueuedJobsAndDisposesRunningOnes) {
   engine.Cancel();
   EXPECT_TRUE(a->IsDisposed());
   EXPECT_TRUE(b->IsDisposed());
-  EXPECT_FALSE(c->IsDisposed());
+  EXPECT_TRUE(c->IsDisposed());  // queued: disposed, so its waiters end
+  EXPECT_EQ(c->runs, 0);
   EXPECT_FALSE(engine.HasRequest("c"));
   EXPECT_EQ(engine.Line(0).State(), JobEngine::EngineStatus::Wait);
   auto d = Job("d");
