@@ -26,6 +26,7 @@ class WRDLTest : public Testing::EngineTest {
     body.assign(3000, 0);
     for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<std::uint8_t>(i * 7);
     peer.Put("server", "a.bundle", body);
+    local = std::make_shared<FileLocation>((root / "cache" / "a.bundle").string());
   }
   // Closes the client's connections before the peer stops.
   void TearDown() override {
@@ -59,7 +60,7 @@ class WRDLTest : public Testing::EngineTest {
   std::vector<std::uint8_t> body;
   MultiLineJobEngine engine{2};
   WRJobCreator creator;
-  AccessLocationPtr local = std::make_shared<FileLocation>((root / "cache" / "a.bundle").string());
+  AccessLocationPtr local;  // under the test's root, set in SetUp
 };
 
 TEST_F(WRDLTest, FileDownloadWritesTheFinalPath) {
