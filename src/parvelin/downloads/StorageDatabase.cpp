@@ -87,58 +87,57 @@ void StorageFileTable::Write(const fs::path& file) const {
   if (ec) throw System::IOException("Cannot replace " + file.string() + ": " + ec.message());
 }
 
-// The worker that writes the table file: at most one write runs; a table handed over while it
-// runs is written next, replacing any older one still waiting.
+// The worker that writes the table file: one thread per database, one write at a time; the
+// rows handed over while it writes are written next, replacing any older rows still waiting.
 struct StorageDatabase::Writer {
+  using Rows = std::vector<std::shared_ptr<const LocalBundleData>>;
   std::mutex mutex;
-  std::condition_variable idle;
-  std::optional<StorageFileTable> pending;
+  std::condition_variable wake, idle;
+  std::optional<Rows> pending;
   fs::path file;
   bool busy = false;
+  bool stopping = false;
   std::exception_ptr error;
   std::thread thread;
 
-  void Post(StorageFileTable table, fs::path target) {
-    std::unique_lock lock(mutex);
-    pending = std::move(table);
+  void Post(Rows rows, fs::path target) {
+    std::lock_guard lock(mutex);
+    pending = std::move(rows);
     file = std::move(target);
-    if (busy) return;
-    busy = true;
-    lock.unlock();
-    if (thread.joinable()) thread.join();
-    thread = std::thread([this] { Run(); });
+    if (!thread.joinable()) thread = std::thread([this] { Run(); });
+    wake.notify_one();
   }
 
   void Run() {
+    std::unique_lock lock(mutex);
     for (;;) {
-      std::unique_lock lock(mutex);
-      if (!pending) {
-        busy = false;
-        idle.notify_all();
-        return;
-      }
-      auto table = std::move(*pending);
+      wake.wait(lock, [this] { return stopping || pending.has_value(); });
+      if (!pending) return;
+      auto rows = std::move(*pending);
       pending.reset();
       const auto target = file;
+      busy = true;
       lock.unlock();
       try {
+        StorageFileTable table;
+        table.m_list.reserve(rows.size());
+        for (const auto& row : rows) table.m_list.push_back(*row);
         table.Write(target);
       } catch (...) {
         std::lock_guard guard(mutex);
         error = std::current_exception();
       }
+      lock.lock();
+      busy = false;
+      idle.notify_all();
     }
   }
 
   void Wait() {
-    {
-      std::unique_lock lock(mutex);
-      idle.wait(lock, [this] { return !busy; });
-    }
-    if (thread.joinable()) thread.join();
     std::exception_ptr failure;
     {
-      std::lock_guard lock(mutex);
+      std::unique_lock lock(mutex);
+      idle.wait(lock, [this] { return !busy && !pending; });
       failure = std::exchange(error, nullptr);
     }
     if (failure) std::rethrow_exception(failure);
@@ -150,6 +149,12 @@ struct StorageDatabase::Writer {
     } catch (const std::exception& e) {
       Engine::Log::Error(std::string("Storage table not written: ") + e.what());
     }
+    {
+      std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
+    if (thread.joinable()) thread.join();
   }
 };
 
@@ -202,7 +207,7 @@ bool StorageDatabase::IsBreak(const CachedFileData& data, const CachableBundle& 
 
 bool StorageDatabase::HasStorage(const CachableBundle& bundle) const {
   auto it = m_RuntimeTable.find(bundle.Identifier);
-  return it != m_RuntimeTable.end() && !IsBreak(it->second, bundle) && it->second.BundleInfo.IsMatchVersion(bundle);
+  return it != m_RuntimeTable.end() && !IsBreak(it->second, bundle) && it->second.BundleInfo->IsMatchVersion(bundle);
 }
 
 ResultCode StorageDatabase::Save(const FileInfo& fileInfo, const CachableBundle& bundle) {
@@ -220,7 +225,8 @@ ResultCode StorageDatabase::Save(const FileInfo& fileInfo, const CachableBundle&
     const auto deleted = Delete(bundle);
     if (deleted.IsError()) return deleted;
   }
-  m_RuntimeTable[bundle.Identifier] = {{bundle.Identifier, bundle.Name, bundle.Hash, bundle.Crc}, location};
+  m_RuntimeTable[bundle.Identifier] = {
+      std::make_shared<const LocalBundleData>(LocalBundleData{bundle.Identifier, bundle.Name, bundle.Hash, bundle.Crc}), location};
   m_Order.push_back(bundle.Identifier);
   Apply();
   return ParvelinResult::Success();
@@ -246,10 +252,11 @@ bool StorageDatabase::RemoveInside(const fs::path& path) const {
 }
 
 void StorageDatabase::Apply() {
-  StorageFileTable table;
-  for (const auto& id : m_Order) table.m_list.push_back(m_RuntimeTable.at(id).BundleInfo);
+  Writer::Rows rows;
+  rows.reserve(m_Order.size());
+  for (const auto& id : m_Order) rows.push_back(m_RuntimeTable.at(id).BundleInfo);
   if (!m_Writer) m_Writer = std::make_unique<Writer>();
-  m_Writer->Post(std::move(table), m_VersionFile);
+  m_Writer->Post(std::move(rows), m_VersionFile);
 }
 
 void StorageDatabase::CleanUp() {
@@ -288,7 +295,7 @@ Engine::Coroutine StorageDatabase::Initialize(Platform platform, const GroupConf
       if (!file || !fs::is_regular_file(*file, ec)) continue;
       const std::string key = record.m_key;
       m_Order.push_back(key);
-      m_RuntimeTable[key] = {std::move(record), file};
+      m_RuntimeTable[key] = {std::make_shared<const LocalBundleData>(std::move(record)), file};
     }
   } catch (const std::exception&) {
     m_RuntimeTable.clear();
@@ -339,18 +346,18 @@ Engine::Coroutine StorageDatabase::Flush() {
 
 std::vector<LocalBundleData> StorageDatabase::GetCachedList() const {
   std::vector<LocalBundleData> list;
-  for (const auto& id : m_Order) list.push_back(m_RuntimeTable.at(id).BundleInfo);
+  for (const auto& id : m_Order) list.push_back(*m_RuntimeTable.at(id).BundleInfo);
   return list;
 }
 
 std::string StorageDatabase::GetVersion(const CachableBundle& bundle) const {
   auto it = m_RuntimeTable.find(bundle.Identifier);
-  return it == m_RuntimeTable.end() ? std::string() : it->second.BundleInfo.m_hash;
+  return it == m_RuntimeTable.end() ? std::string() : it->second.BundleInfo->m_hash;
 }
 
 std::string StorageDatabase::ToString() const {
   std::string text;
-  for (const auto& id : m_Order) text += m_RuntimeTable.at(id).BundleInfo.ToString() + "\n";
+  for (const auto& id : m_Order) text += m_RuntimeTable.at(id).BundleInfo->ToString() + "\n";
   return text;
 }
 

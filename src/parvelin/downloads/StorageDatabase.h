@@ -91,7 +91,7 @@ class StorageDatabase {
 
  private:
   struct CachedFileData {
-    LocalBundleData BundleInfo;
+    std::shared_ptr<const LocalBundleData> BundleInfo;  // shared with the writer's snapshots
     std::optional<std::filesystem::path> File;
   };
   std::optional<std::filesystem::path> Locate(const std::string& name, const std::string& hash) const;
