@@ -291,6 +291,24 @@ TEST_F(AssetManagerTest, LevelsLoadFromBundlesOrTheBuildAndOthersFail) {
   EXPECT_EQ(errors[0].Message(), "Assets/Scenes/None.scene(Parvelin.Downloads.ISceneLoadFactory)\nをロード出来る機能がありません");
 }
 
+TEST_F(AssetManagerTest, TimerLifeCyclesEndWhenTheProviderUpdates) {
+  Publish("ui/common", "h1", {"a.txt"});
+  manager->Database().Link();
+  auto preload = manager->AddLifeCycle("a.txt", std::make_shared<TimerLifeCycle>(5.0f));
+  ASSERT_TRUE(Pump([&] { return preload->IsEnded(); }));
+  auto* record = manager->Database().GetBundleData("ui/common");
+  EXPECT_EQ(record->RefCount(), 1);
+  clock->Advance(4.0);
+  manager->UnloadProvider().DoUpdate();
+  EXPECT_EQ(record->RefCount(), 1);
+  clock->Advance(2.0);
+  manager->UnloadProvider().DoUpdate();
+  EXPECT_EQ(record->RefCount(), 0);
+  EXPECT_EQ(manager->UnloadProvider().LifeCycleCount(), 0u);
+  RunRoutine(manager->Unload(false));
+  EXPECT_FALSE(record->IsOnMemory());
+}
+
 TEST(ResourcesKeyTest, KeysOfPathsOutsideTheDatabase) {
   struct Case {
     const char* path;

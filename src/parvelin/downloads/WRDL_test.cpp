@@ -180,4 +180,21 @@ TEST_F(WRDLTest, LocalBundleOpenChecksTheCrc) {
   EXPECT_EQ(errors[0].Message(), "Local Asset Bundle Load Error : local2 :: " + (root / "none").string());
 }
 
+TEST_F(WRDLTest, CancellingALocalOpenThatProducedABundleUnloadsIt) {
+  const auto file = root / "open.bundle";
+  Parvelin::Bundles::AssetBundleWriter("open").Add("p", Parvelin::Bundles::AssetType::Binary, "x").Write(file);
+  JobEngine line;
+  auto job = creator.OpenLocalBundle(line, "open", std::make_shared<FileLocation>(file.string()), "", 0);
+  line.Update();  // Run
+  for (int i = 0; i < 2000 && Parvelin::Bundles::AssetBundle::GetAllLoadedAssetBundles().empty(); ++i) {
+    Parvelin::Background::WaitForActivity(2);
+    Frames();
+  }
+  ASSERT_EQ(Parvelin::Bundles::AssetBundle::GetAllLoadedAssetBundles().size(), 1u);
+  job->Cancel();
+  EXPECT_TRUE(Parvelin::Bundles::AssetBundle::GetAllLoadedAssetBundles().empty());
+  line.Update();  // the line drops the cancelled job
+  EXPECT_TRUE(job->IsDisposed());
+}
+
 }  // namespace
