@@ -1,0 +1,177 @@
+#include "tarsk/ui/dialog/TextDialog.h"
+
+#include <gtest/gtest.h>
+
+#include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/ui/dialog/testing/DialogTest.h"
+
+namespace {
+
+using namespace Tarsk;
+
+class TextDialogTest : public Testing::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    dialog = MakeDialog<TextDialogObject>("TextDialog");
+    dialog->Initialize();
+  }
+  void Press(int slot) {
+    ButtonEvent* b = slot == 0 ? dialog->EscapeButton() : dialog->AppendButton(slot - 1);
+    b->SimulateClick();
+    Frames();
+  }
+  TextDialogObject* dialog = nullptr;
+};
+
+TEST_F(TextDialogTest, OneOkButtonShowsInSlotOneAndTheBackKeyRunsSlotZero) {
+  TextDialog::Create(nullptr, "One", {});
+  EXPECT_FALSE(dialog->IsSlotShown(0));
+  EXPECT_TRUE(dialog->IsSlotShown(1));
+  EXPECT_FALSE(dialog->IsSlotShown(2));
+  EXPECT_EQ(dialog->SlotText(1), "OK");
+  EXPECT_EQ(dialog->TitleText(), "お知らせ");
+  OpenAndSettle(dialog);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_TRUE(shell->OnBackKey());
+  Frames();
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_EQ(TextDialog::ResultCode(), DialogResultCode::Escape);
+  EXPECT_EQ(sounds, (std::vector<std::string>{"Button_Se_Decide00"}));
+  OpenAndSettle(dialog);
+  Press(1);
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_EQ(TextDialog::ResultCode(), DialogResultCode::Ok);
+}
+
+TEST_F(TextDialogTest, ACloseButtonAloneSitsInSlotZeroWithTheCancelSound) {
+  TextDialog::Open(nullptr, "OneClose", {});
+  Frames(3);
+  EXPECT_TRUE(dialog->IsSlotShown(0));
+  EXPECT_FALSE(dialog->IsSlotShown(1));
+  Press(0);
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_EQ(sounds, (std::vector<std::string>{"Button_Se_Cancel00"}));
+}
+
+// Every slot sets its own result; a slot with an action runs it and stays open.
+TEST_F(TextDialogTest, ButtonsOneToEightGiveTheirResultCodes) {
+  TextDialog::Create(nullptr, "Three", {});
+  for (int slot = 0; slot <= 8; ++slot) {
+    int ran = 0;
+    TextDialog::SetButtonEvent(slot, [&ran] { ++ran; });
+    dialog->CallAction(slot);
+    EXPECT_EQ(static_cast<int>(TextDialog::ResultCode()), slot) << "slot " << slot;
+    EXPECT_EQ(ran, 1) << "slot " << slot;
+  }
+  EXPECT_EQ(DialogResultCode::Cancel, DialogResultCode::Escape);
+  EXPECT_EQ(static_cast<int>(DialogResultCode::Append_7), 8);
+}
+
+TEST_F(TextDialogTest, ActionIndexBeyondTheGivenActionsCloses) {
+  TextDialog::Open(nullptr, "Three", {});
+  Frames(3);
+  TextDialog::SetButtonEvent(3, [] {});
+  Press(2);
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_EQ(TextDialog::ResultCode(), DialogResultCode::Append_1);
+}
+
+TEST_F(TextDialogTest, ClosedOnceFiresOnceAndClosedOnEveryClose) {
+  int once = 0, every = 0;
+  TextDialog::Create(nullptr, "One", {});
+  TextDialog::SetOnClosedOnce([&](DialogResultCode) { ++once; });
+  dialog->OnClosed = [&](DialogResultCode) { ++every; };
+  for (int i = 0; i < 2; ++i) {
+    OpenAndSettle(dialog);
+    Press(1);
+  }
+  EXPECT_EQ(once, 1);
+  EXPECT_EQ(every, 2);
+}
+
+TEST_F(TextDialogTest, MessageParametersFillThePlaceholder) {
+  TextDialog::Create(nullptr, "Three", {});
+  EXPECT_EQ(dialog->MessageText(), "個使いますか？");
+  TextDialog::SetMessageParameters({"3"});
+  EXPECT_EQ(dialog->MessageText(), "3個使いますか？");
+}
+
+// A slot whose button has no row gets an empty key, so later slots keep their own sounds.
+TEST_F(TextDialogTest, SoundKeysStayWithTheirSlotsPastAMissingButtonRow) {
+  TextDialog::Create(nullptr, "Holes", {});
+  EXPECT_FALSE(dialog->IsSlotShown(0));
+  EXPECT_EQ(dialog->SoundKeys(), (std::vector<std::string>{"", "Button_Se_Decide00", "Button_Se_Cancel00", ""}));
+  dialog->CallAction(2);
+  EXPECT_EQ(sounds, (std::vector<std::string>{"Button_Se_Cancel00"}));
+}
+
+TEST_F(TextDialogTest, UnknownDialogIdStillOpensTheErrorDialog) {
+  TextDialog::Open(nullptr, "NoSuchDialog", {});
+  Frames(3);
+  EXPECT_GE(CountLogs(Engine::LogType::Error), 1u);
+  EXPECT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(dialog->TitleText(), TextDialogObject::kIrregularTitle);
+  EXPECT_TRUE(dialog->IsSlotShown(0));
+  EXPECT_TRUE(shell->OnBackKey());
+  Frames();
+  EXPECT_TRUE(dialog->IsClosed());
+}
+
+TEST_F(TextDialogTest, BackKeyDisabledIgnoresEscapeButKeepsAppendedButtons) {
+  TextDialog::Open(nullptr, "Three", {});
+  Frames(3);
+  TextDialog::SetIsEnableBackKeyEvent(false);
+  shell->OnBackKey();
+  Press(0);
+  EXPECT_TRUE(dialog->IsOpened());
+  Press(1);
+  EXPECT_TRUE(dialog->IsClosed());
+}
+
+TEST_F(TextDialogTest, OwnerDestroyedClosesTheDialogWithoutItsCallbacks) {
+  auto* ownerObject = Engine::SceneObject::Create("Owner");
+  int closed = 0;
+  TextDialog::Open(ownerObject->transform(), "One", {});
+  TextDialog::SetOnClosedOnce([&](DialogResultCode) { ++closed; });
+  Frames(3);
+  Engine::Object::DestroyImmediate(ownerObject);
+  Frames(2);
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_EQ(closed, 0);
+}
+
+TEST_F(TextDialogTest, OpenTwiceIsIgnoredWhileBusyAndCloseBeforeOpenDoesNothing) {
+  dialog->Close();
+  EXPECT_TRUE(dialog->IsClosed());
+  int opens = 0;
+  dialog->OnOpen = [&] { ++opens; };
+  dialog->Open();
+  dialog->Open();
+  EXPECT_TRUE(dialog->IsBusy());
+  EXPECT_EQ(shell->LockCount(), 1);
+  Frames(3);
+  EXPECT_EQ(opens, 1);
+  EXPECT_EQ(shell->LockCount(), 0);
+  EXPECT_EQ(DialogBase::ActiveInstanceCount(), 1);
+}
+
+TEST_F(TextDialogTest, DestroyedWhileOpeningReleasesItsLock) {
+  dialog->Open();
+  Frames(2);
+  dialog->Open();
+  Engine::Object::DestroyImmediate(dialog->sceneObject());
+  EXPECT_EQ(shell->LockCount(), 0);
+}
+
+TEST(TextDialogFacade, WithoutAnObjectEveryCallIsANoOp) {
+  TextDialog::Open(nullptr, "One", {});
+  TextDialog::SetMessageParameters({"x"});
+  TextDialog::Close();
+  EXPECT_EQ(TextDialog::ResultCode(), DialogResultCode::Escape);
+  SystemDialog::Open("One", {});
+  SystemDialog::Open(RESULT_CODE::SUCCESS);
+  EXPECT_EQ(SystemDialog::ResultCode(), DialogResultCode::Escape);
+}
+
+}  // namespace

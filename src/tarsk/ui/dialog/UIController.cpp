@@ -1,0 +1,168 @@
+#include "tarsk/ui/dialog/UIController.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/events/GraphicRaycaster.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "system/Statics.h"
+
+namespace Tarsk {
+
+namespace {
+std::optional<UIDB>& Database() {
+  static std::optional<UIDB> db;
+  return db;
+}
+Engine::Ref<UIController>& Current() {
+  static Engine::Ref<UIController> c;
+  return c;
+}
+System::StaticReset s_reset([] {
+  Database().reset();
+  Current() = nullptr;
+});
+
+std::string NameOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::vector<std::pair<std::string, Engine::SceneTemplate*>> LoadList(const std::string& path) {
+  std::vector<std::pair<std::string, Engine::SceneTemplate*>> out;
+  const auto bytes = Engine::Resources::LoadBytes(path);
+  if (!bytes) {
+    Engine::Log::Error("UIDB: cannot load " + path);
+    return out;
+  }
+  try {
+    const auto json = nlohmann::json::parse(bytes->begin(), bytes->end());
+    for (const auto& entry : json.at("uis")) {
+      const std::string templatePath = entry.get<std::string>();
+      try {
+        out.emplace_back(NameOf(templatePath), Engine::SceneTemplate::Load(templatePath));
+      } catch (const std::exception& e) {
+        Engine::Log::Error("UIDB: " + templatePath + ": " + e.what());
+      }
+    }
+  } catch (const nlohmann::json::exception& e) {
+    Engine::Log::Error("UIDB: " + path + ": " + e.what());
+  }
+  return out;
+}
+}  // namespace
+
+void UIDB::Initialize(bool isLocal, System::Action<> onComplete) {
+  if (Database()) {
+    onComplete.Call();
+    return;
+  }
+  const std::string path = isLocal ? kLocalPath : kPath;
+  Fenlow::CoroutineManager::CallWaitForOneFrame(System::Action<>([path, onComplete] {
+    if (!Database()) Set(LoadList(path));
+    onComplete.Call();
+  }));
+}
+
+UIDB* UIDB::Inctance() { return Database() ? &*Database() : nullptr; }
+
+void UIDB::Set(std::vector<std::pair<std::string, Engine::SceneTemplate*>> uis) {
+  UIDB db;
+  for (auto& [name, t] : uis) db.m_uis.emplace_back(std::move(name), t);
+  Database() = std::move(db);
+}
+
+Engine::SceneTemplate* UIDB::Find(const std::string& name) const {
+  for (const auto& [n, t] : m_uis) {
+    if (t && n == name) return t.Get();
+  }
+  Engine::Log::Error("Not found View - " + name);
+  return nullptr;
+}
+
+void UIController::Initialize() {
+  if (auto* old = Current().Get()) Engine::Object::DestroyImmediate(old->sceneObject());
+  Engine::SceneObject* root = nullptr;
+  try {
+    root = Engine::SceneTemplate::Load(kPrefabPath)->Instantiate();
+  } catch (const std::exception& e) {
+    // Without the canvas template the controller makes a plain overlay canvas.
+    Engine::Log::Warning(std::string("UIController: ") + e.what());
+  }
+  UIController* controller = root != nullptr ? root->GetComponent<UIController>() : nullptr;
+  if (controller == nullptr) {
+    if (root != nullptr) Engine::Object::DestroyImmediate(root);
+    root = Engine::SceneObject::CreateUI("UIControllerCanvas");
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    root->AddComponent<Engine::GraphicRaycaster>();
+    controller = root->AddComponent<UIController>();
+    controller->mainCanvas = canvas;
+  }
+  if (!controller->mainCanvas) controller->mainCanvas = root->GetComponent<Engine::Canvas>();
+  Current() = controller;
+}
+
+UIController* UIController::Instance() { return Current().Get(); }
+
+DialogBase* UIController::OpenByName(const std::string& name, bool queuing, DialogBase* (*get)(Engine::SceneObject*)) {
+  UIController* c = Instance();
+  if (c == nullptr || !c->mainCanvas) {
+    Engine::Log::Error("UIController: no controller to open " + name);
+    return nullptr;
+  }
+  UIDB* db = UIDB::Inctance();
+  if (db == nullptr) {
+    Engine::Log::Error("UIController: the UI database is not loaded; cannot open " + name);
+    return nullptr;
+  }
+  Engine::SceneTemplate* t = db->Find(name);
+  if (t == nullptr) return nullptr;
+  Engine::SceneObject* object = t->Instantiate(c->mainCanvas->transform());
+  DialogBase* dialog = get(object);
+  if (dialog == nullptr) {
+    Engine::Log::Error("UIController: template " + name + " has no dialog of the asked type");
+    Engine::Object::DestroyImmediate(object);
+    return nullptr;
+  }
+  PushUI(dialog, queuing);
+  return dialog;
+}
+
+void UIController::PushUI(DialogBase* ui, bool queuing) {
+  UIController* c = Instance();
+  if (!queuing || !Engine::IsAlive(ui)) return;
+  ui->Open();
+  if (c != nullptr) c->stack.emplace_back(ui);
+}
+
+void UIController::CloseUI(int count) {
+  UIController* c = Instance();
+  if (c == nullptr) return;
+  for (int i = 0; i < count && !c->stack.empty(); ++i) {
+    Engine::Ref<DialogBase> top = c->stack.back();
+    c->stack.pop_back();
+    if (top) top->Close();
+  }
+  if (!c->stack.empty() && c->stack.back()) c->stack.back()->Open();
+}
+
+int UIController::StackCount() {
+  UIController* c = Instance();
+  return c != nullptr ? static_cast<int>(c->stack.size()) : 0;
+}
+
+void UIController::CleanUp() {
+  stack.clear();
+  if (!mainCanvas) return;
+  Engine::Transform* t = mainCanvas->transform();
+  while (t->childCount() > 0) Engine::Object::DestroyImmediate(t->GetChild(t->childCount() - 1)->sceneObject());
+}
+
+void UIController::OnDestroy() {
+  stack.clear();  // the dialogs under the canvas go with it
+  if (Current().Get() == this) Current() = nullptr;
+}
+
+}  // namespace Tarsk
