@@ -79,11 +79,11 @@ void AtField(T& record, std::size_t index, F&& f) {
 // Sets field number `index` back to the value of a new record.
 template <Record T>
 void ResetField(T& record, std::size_t index) {
-  T initial{};
-  AtField(initial, index, [&](const char*, auto& init) {
-    AtField(record, index, [&](const char*, auto& field) {
-      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, std::remove_cvref_t<decltype(init)>>) field = init;
-    });
+  const T initial{};
+  std::vector<const void*> initialFields;
+  VisitFields(initial, [&initialFields](const char*, const auto& field) { initialFields.push_back(&field); });
+  AtField(record, index, [&](const char*, auto& field) {
+    field = *static_cast<const std::remove_cvref_t<decltype(field)>*>(initialFields[index]);
   });
 }
 
