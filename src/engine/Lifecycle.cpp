@@ -189,10 +189,13 @@ void Lifecycle::Compact() {
 void Lifecycle::RunStarts() {
   auto& s = LState();
   if (s.unstarted.empty()) return;
-  // Behaviours registered during this pass wait for the next one.
-  std::vector<Entry> batch;
+  // Behaviours registered during this pass wait for the next one. The buffers are kept, so
+  // behaviours that stay inactive (hidden templates) cost no allocation per frame.
+  static std::vector<Entry> batch;
+  static std::vector<Entry> waiting;
+  batch.clear();
+  waiting.clear();
   batch.swap(s.unstarted);
-  std::vector<Entry> waiting;
   for (const Entry& e : batch) {
     Behaviour* b = e.Get();
     if (b == nullptr || b->m_Started) continue;
@@ -204,7 +207,9 @@ void Lifecycle::RunStarts() {
     Guard([&] { b->Start(); });
   }
   waiting.insert(waiting.end(), s.unstarted.begin(), s.unstarted.end());
-  s.unstarted = std::move(waiting);
+  s.unstarted.swap(waiting);
+  waiting.clear();
+  batch.clear();
 }
 
 void Lifecycle::RunPass(std::size_t pass, void (Behaviour::*callback)()) {
