@@ -118,29 +118,6 @@ TEST_F(FadeTest, InterruptedFadeHandsOverAndSecondObjectGoesAway) {
 
 namespace {
 
-// A stand-in screen under the cover: background, header and footer bars, three panels.
-void MakeBackdrop() {
-  auto* canvasObject = Engine::SceneObject::CreateUI("Backdrop");
-  canvasObject->AddComponent<Engine::Canvas>();
-  const auto box = [&](Engine::Vector2 min, Engine::Vector2 max, Engine::Color color) {
-    auto* o = Engine::SceneObject::CreateUI("Box");
-    auto* rt = static_cast<Engine::RectTransform*>(o->transform());
-    rt->SetParent(canvasObject->transform(), false);
-    rt->setAnchorMin(min);
-    rt->setAnchorMax(max);
-    rt->setOffsetMin({0, 0});
-    rt->setOffsetMax({0, 0});
-    o->AddComponent<Engine::Image>()->setColor(color);
-  };
-  box({0, 0}, {1, 1}, {0.98f, 0.80f, 0.86f, 1});
-  box({0, 0.55f}, {1, 1}, {0.72f, 0.84f, 0.98f, 1});
-  box({0, 0.9f}, {1, 1}, {0.20f, 0.22f, 0.38f, 1});
-  box({0, 0}, {1, 0.1f}, {0.20f, 0.22f, 0.38f, 1});
-  box({0.06f, 0.2f}, {0.32f, 0.78f}, {1, 1, 1, 1});
-  box({0.37f, 0.2f}, {0.63f, 0.78f}, {1, 0.93f, 0.55f, 1});
-  box({0.68f, 0.2f}, {0.94f, 0.78f}, {1, 1, 1, 1});
-}
-
 struct ScreenSize {
   const char* name;
   int width, height;
@@ -151,7 +128,7 @@ class FadePictureTest : public FadeTest, public ::testing::WithParamInterface<Sc
 TEST_P(FadePictureTest, HalfwayFadeToBlackDimsTheWholeScreen) {
   const auto size = GetParam();
   Engine::Screen::SetResolution(size.width, size.height);
-  MakeBackdrop();
+  Testing::MakeBackdrop();
   MakeFade();
   Fade::FadeOut(Fade::FadeColor::Black, nullptr);
   Frames(12);  // 0.2 s of 0.4

@@ -16,6 +16,9 @@
 #include "engine/Screen.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFrame.h"
 
@@ -67,6 +70,29 @@ inline ::testing::AssertionResult MatchesPicture(const std::string& name, Engine
     return ::testing::AssertionFailure() << name << ": " << off << " pixels differ; drawn picture written to " << written;
   }
   return ::testing::AssertionSuccess();
+}
+
+// A stand-in screen under the cover: background, header and footer bars, three panels.
+inline void MakeBackdrop() {
+  auto* canvasObject = Engine::SceneObject::CreateUI("Backdrop");
+  canvasObject->AddComponent<Engine::Canvas>();
+  const auto box = [&](Engine::Vector2 min, Engine::Vector2 max, Engine::Color color) {
+    auto* o = Engine::SceneObject::CreateUI("Box");
+    auto* rt = static_cast<Engine::RectTransform*>(o->transform());
+    rt->SetParent(canvasObject->transform(), false);
+    rt->setAnchorMin(min);
+    rt->setAnchorMax(max);
+    rt->setOffsetMin({0, 0});
+    rt->setOffsetMax({0, 0});
+    o->AddComponent<Engine::Image>()->setColor(color);
+  };
+  box({0, 0}, {1, 1}, {0.98f, 0.80f, 0.86f, 1});
+  box({0, 0.55f}, {1, 1}, {0.72f, 0.84f, 0.98f, 1});
+  box({0, 0.9f}, {1, 1}, {0.20f, 0.22f, 0.38f, 1});
+  box({0, 0}, {1, 0.1f}, {0.20f, 0.22f, 0.38f, 1});
+  box({0.06f, 0.2f}, {0.32f, 0.78f}, {1, 1, 1, 1});
+  box({0.37f, 0.2f}, {0.63f, 0.78f}, {1, 0.93f, 0.55f, 1});
+  box({0.68f, 0.2f}, {0.94f, 0.78f}, {1, 1, 1, 1});
 }
 
 // The frame just drawn, rasterized at the screen's size.

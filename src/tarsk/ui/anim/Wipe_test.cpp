@@ -1,0 +1,169 @@
+#include "tarsk/ui/anim/WipeSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "EngineFixture.h"
+#include "engine/Application.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/templates/SceneTemplate.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "tarsk/masterdata/Loader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "tarsk/ui/anim/testing/AnimTestSupport.h"
+
+namespace {
+
+using Lumeva::WipeSystem;
+namespace fs = std::filesystem;
+
+class WipeTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Testing::UseAnimTemplates();
+    Engine::Application::SetResourcesPath(LUMEVA_BUILT_CONTENT);
+    Tarsk::Loader::SetContentRoot(root / "content");
+    Frames(1);
+  }
+  void InstallCover() {
+    const fs::path target = root / "content" / Lumeva::WipeController::kWipeTemplatePath;
+    fs::create_directories(target.parent_path());
+    fs::copy_file(fs::path(LUMEVA_ANIM_TEMPLATES) / "Wipe_Comic.json", target, fs::copy_options::overwrite_existing);
+  }
+  void MakeSystem() {
+    Engine::SceneTemplate::Load("WipeSystem")->Instantiate();
+    Frames(1);
+    ASSERT_NE(WipeSystem::Instance(), nullptr);
+  }
+  System::Action<> Count(int& n) {
+    return [&n] { ++n; };
+  }
+  // Runs frames until `n` reaches `value` (at most 120).
+  void Until(const int& n, int value) {
+    for (int i = 0; i < 120 && n < value; ++i) Frames(1);
+  }
+};
+
+TEST_F(WipeTest, WithoutASystemEveryCallbackRunsAtOnce) {
+  std::string order;
+  WipeSystem::Play(5, [&] { order += "ready "; }, [&] { order += "ended"; });
+  EXPECT_EQ(order, "ready ended");
+  int n = 0;
+  WipeSystem::PreparePlay(Count(n));
+  WipeSystem::Play(Count(n));
+  WipeSystem::Clear();
+  EXPECT_EQ(n, 2);
+  EXPECT_FALSE(WipeSystem::IsActive());
+  EXPECT_EQ(WipeSystem::PrevWipeId(), 0u);
+}
+
+TEST_F(WipeTest, PrepareCoversThenPlayUncovers) {
+  InstallCover();
+  MakeSystem();
+  EXPECT_EQ(WipeSystem::PrevWipeId(), 3u);
+  int ready = 0, ended = 0;
+  WipeSystem::PreparePlay(5, Count(ready));
+  EXPECT_EQ(WipeSystem::PrevWipeId(), 5u);
+  Until(ready, 1);
+  ASSERT_EQ(ready, 1);
+  EXPECT_TRUE(WipeSystem::IsReady());
+  EXPECT_TRUE(WipeSystem::IsActive());
+  Frames(10);
+  EXPECT_EQ(ready, 1);
+  WipeSystem::Play(Count(ended));
+  EXPECT_FALSE(WipeSystem::IsReady());
+  EXPECT_TRUE(WipeSystem::IsActive());
+  Until(ended, 1);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(WipeSystem::IsActive());
+  EXPECT_FALSE(WipeSystem::Instance()->Controller()->CurrentWipeObject()->sceneObject()->activeSelf());
+  WipeSystem::PreparePlay(Count(ready));
+  EXPECT_EQ(WipeSystem::PrevWipeId(), 0u);
+}
+
+TEST_F(WipeTest, SecondPreparationReplacesTheFirstCover) {
+  InstallCover();
+  MakeSystem();
+  int first = 0, second = 0;
+  WipeSystem::PreparePlay(1, Count(first));
+  Frames(3);
+  auto* firstCover = WipeSystem::Instance()->Controller()->CurrentWipeObject();
+  ASSERT_NE(firstCover, nullptr);
+  Engine::Ref<Lumeva::WipeObject> firstRef = firstCover;
+  WipeSystem::PreparePlay(2, Count(second));
+  Until(second, 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(first, 0) << "dropped with the first cover";
+  EXPECT_FALSE(firstRef);
+  int covers = 0;
+  for (auto* o : WipeSystem::Instance()->Controller()->sceneObject()->GetComponentsInChildren<Lumeva::WipeObject>(true))
+    covers += o != nullptr;
+  EXPECT_EQ(covers, 1);
+}
+
+TEST_F(WipeTest, MissingCoverStillCallsBackAndClearResets) {
+  MakeSystem();
+  int ready = 0, ended = 0;
+  WipeSystem::PreparePlay(4, Count(ready));
+  Until(ready, 1);
+  EXPECT_EQ(ready, 1);
+  EXPECT_FALSE(WipeSystem::IsActive());
+  WipeSystem::Play(Count(ended));
+  EXPECT_EQ(ended, 1);
+
+  InstallCover();
+  WipeSystem::PreparePlay(4, Count(ready));
+  Until(ready, 2);
+  WipeSystem::Clear();
+  EXPECT_EQ(WipeSystem::PrevWipeId(), 3u);
+  EXPECT_FALSE(WipeSystem::IsActive());
+  WipeSystem::Play(Count(ended));
+  EXPECT_EQ(ended, 2);
+}
+
+struct WipeFrame {
+  const char* name;
+  int width, height;
+  bool wiping;  // mid-"Wipe" instead of mid-"Ready"
+};
+
+class WipePictureTest : public WipeTest, public ::testing::WithParamInterface<WipeFrame> {};
+
+TEST_P(WipePictureTest, CoverHalfwayLooksLikeComicPanels) {
+  const auto frame = GetParam();
+  Engine::Screen::SetResolution(frame.width, frame.height);
+  InstallCover();
+  Testing::MakeBackdrop();
+  MakeSystem();
+  int ready = 0;
+  WipeSystem::PreparePlay(3, Count(ready));
+  if (frame.wiping) {
+    Until(ready, 1);
+    WipeSystem::Play(nullptr);
+  }
+  // Loading takes a frame or two; then 0.25 s of the 0.5 s state.
+  for (int i = 0; i < 5 && !WipeSystem::IsActive(); ++i) Frames(1);
+  Frames(15);
+  EXPECT_TRUE(WipeSystem::IsActive());
+  EXPECT_TRUE(Testing::MatchesPicture(std::string("wipe_") + (frame.wiping ? "out_" : "in_") + frame.name, Testing::DrawnFrame()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WipePictureTest,
+                         ::testing::Values(WipeFrame{"1920x1080", 1920, 1080, false}, WipeFrame{"1920x1080", 1920, 1080, true},
+                                           WipeFrame{"tall_1080x2340", 1080, 2340, false},
+                                           WipeFrame{"tall_1080x2340", 1080, 2340, true},
+                                           WipeFrame{"4x3_1440x1080", 1440, 1080, false},
+                                           WipeFrame{"4x3_1440x1080", 1440, 1080, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.wiping ? "Out" : "In") + std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+}  // namespace
