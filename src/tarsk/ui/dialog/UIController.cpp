@@ -96,6 +96,7 @@ void UIController::Initialize() {
     if (root != nullptr) Engine::Object::DestroyImmediate(root);
     root = Engine::SceneObject::CreateUI("UIControllerCanvas");
     auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->setSortingOrder(kFallbackSortingOrder);
     root->AddComponent<Engine::GraphicRaycaster>();
     controller = root->AddComponent<UIController>();
     controller->mainCanvas = canvas;

@@ -34,6 +34,8 @@ class UIDB {
 class UIController : public Fenlow::FenlowBehaviour {
  public:
   static constexpr const char* kPrefabPath = "Prefabs/UI/UIControllerCanvas";
+  // The canvas made when the template is missing draws above the screens' own canvases.
+  static constexpr int kFallbackSortingOrder = 100;
 
   // Destroys the current controller (and every dialog under it) and makes a fresh one.
   static void Initialize();

@@ -37,7 +37,9 @@ class DialogTest : public ControlsTest {
         "OneClose,お知らせ,閉じます。,[CloseButton],1\n"
         "Three,確認,{0}個使いますか？,[CancelButton/OkButton/OkButton],1\n"
         "Holes,確認,穴あき,[NoSuchButton/OkButton/CancelButton],1\n"
-        "Code,エラー,エラーコード {0},[OkButton],1\n"));
+        "Code,エラー,エラーコード {0},[OkButton],1\n"
+        "Confirm,スタミナ回復,\"ジュエルを{0}個使って\nスタミナを回復しますか？\",[CancelButton/OkButton],1\n"
+        "Saved,お知らせ,\"ライブの設定を保存しました。\nSettings saved.\",[OkButton],1\n"));
   }
 
   template <class T>
