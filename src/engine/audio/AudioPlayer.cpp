@@ -1,0 +1,121 @@
+#include "engine/audio/AudioPlayer.h"
+
+#include <cmath>
+
+namespace Engine::Audio {
+
+AudioPlayer::AudioPlayer(AudioEngine& engine) : m_Engine(&engine), m_Id(engine.NewPlayerId()) {}
+
+AudioPlayer::~AudioPlayer() {
+  if (AudioEngine::Instance() == m_Engine) m_Engine->RemoveVoices(m_Id);
+}
+
+void AudioPlayer::SetCue(const std::string& cueSheet, const std::string& cueName) {
+  m_Sheet = cueSheet;
+  m_Cue = cueName;
+}
+
+void AudioPlayer::SetVolume(float volume) { m_Volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 4.0f) : 0.0f; }
+
+float AudioPlayer::BusSendLevel(const std::string& bus) const {
+  auto it = m_BusSends.find(bus);
+  return it == m_BusSends.end() ? 0.0f : it->second;
+}
+
+std::uint32_t AudioPlayer::Start() {
+  auto sheet = m_Engine->FindCueSheet(m_Sheet);
+  if (!sheet) {
+    m_Engine->Log(LogCode::CueSheetNotFound, "cue sheet \"" + m_Sheet + "\" is not loaded");
+    return 0;
+  }
+  const Cue* cue = sheet->Find(m_Cue);
+  if (!cue) {
+    m_Engine->Log(LogCode::CueNotFound, "cue \"" + m_Cue + "\" not in cue sheet \"" + m_Sheet + "\"");
+    return 0;
+  }
+  VoiceState v;
+  v.owner = m_Id;
+  v.wave = sheet->WaveOf(*cue);
+  v.cue = *cue;
+  v.step = std::pow(2.0, m_PitchCents / 1200.0);
+  v.gain = m_Volume;
+  v.loop = m_Loop;
+  v.startMs = m_StartMs;
+  v.pos = static_cast<double>(m_StartMs) * m_Engine->SampleRate() / 1000.0;
+  if (m_FaderAttached && m_FadeInMs > 0) {
+    v.fadeInFrames = m_FadeInMs * m_Engine->SampleRate() / 1000;
+    v.fadingIn = true;
+    v.envLevel = 0;
+  }
+  m_Last = m_Engine->StartVoice(std::move(v));
+  return m_Last;
+}
+
+void AudioPlayer::Update(std::uint32_t playbackId) {
+  const double step = std::pow(2.0, m_PitchCents / 1200.0);
+  m_Engine->WithVoice(playbackId, [&](VoiceState& v) {
+    v.gain = m_Volume;
+    v.step = step;
+  });
+}
+
+void AudioPlayer::UpdateAll() {
+  const double step = std::pow(2.0, m_PitchCents / 1200.0);
+  m_Engine->ForEachVoice(m_Id, [&](VoiceState& v) {
+    v.gain = m_Volume;
+    v.step = step;
+  });
+}
+
+namespace {
+void StopVoice(VoiceState& v, bool fade, std::int64_t fadeFrames) {
+  if (!fade || fadeFrames <= 0 || v.paused) {
+    v.ended = true;
+    return;
+  }
+  if (v.fadingOut) return;
+  v.fadingIn = false;
+  v.fadingOut = true;
+  v.fadeOutFrames = fadeFrames;
+  v.envFrame = 0;
+  v.envFrom = v.envLevel;
+}
+}  // namespace
+
+void AudioPlayer::Stop(std::uint32_t playbackId) {
+  const std::int64_t frames = m_FadeOutMs * m_Engine->SampleRate() / 1000;
+  m_Engine->WithVoice(playbackId, [&](VoiceState& v) {
+    if (v.owner == m_Id) StopVoice(v, m_FaderAttached, frames);
+  });
+}
+
+void AudioPlayer::Stop() {
+  const std::int64_t frames = m_FadeOutMs * m_Engine->SampleRate() / 1000;
+  m_Engine->ForEachVoice(m_Id, [&](VoiceState& v) { StopVoice(v, m_FaderAttached, frames); });
+}
+
+void AudioPlayer::Pause(std::uint32_t playbackId, bool paused) {
+  m_Engine->WithVoice(playbackId, [&](VoiceState& v) { v.paused = paused; });
+}
+
+void AudioPlayer::Pause(bool paused) {
+  m_Engine->ForEachVoice(m_Id, [&](VoiceState& v) { v.paused = paused; });
+}
+
+PlaybackStatus AudioPlayer::Status(std::uint32_t playbackId) const {
+  if (playbackId == 0) return PlaybackStatus::Removed;
+  return m_Engine->WithVoice(playbackId, [](VoiceState&) {}) ? PlaybackStatus::Playing : PlaybackStatus::Removed;
+}
+
+bool AudioPlayer::IsPaused(std::uint32_t playbackId) const {
+  bool paused = false;
+  m_Engine->WithVoice(playbackId, [&](VoiceState& v) { paused = v.paused; });
+  return paused;
+}
+
+std::int64_t AudioPlayer::TimeMs(std::uint32_t playbackId) const {
+  const double t = m_Engine->VoiceTimeMs(playbackId);
+  return t < 0 ? -1 : static_cast<std::int64_t>(t);
+}
+
+}  // namespace Engine::Audio

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioPlayer.h"
+
+namespace Engine::Audio {
+namespace {
+
+constexpr int kRate = 48000;
+const std::filesystem::path kBanks = LUMEVA_SOUND_CONTENT;
+
+// A cue sheet of one constant-level wave (left = right = `level`) of `frames` frames.
+std::shared_ptr<CueSheet> ConstantSheet(const std::string& name, float level, std::int64_t frames,
+                                        std::int64_t loopStartMs = 0, std::int64_t loopEndMs = 0) {
+  auto dir = std::filesystem::temp_directory_path() / ("lumeva-audio-" + name);
+  std::filesystem::create_directories(dir);
+  // 16-bit WAV at the engine rate.
+  std::vector<std::int16_t> pcm(static_cast<std::size_t>(frames) * 2, static_cast<std::int16_t>(level * 32767));
+  std::ofstream w(dir / "w.waves", std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { w.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { w.write(reinterpret_cast<const char*>(&v), 2); };
+  const std::uint32_t bytes = static_cast<std::uint32_t>(pcm.size() * 2);
+  w.write("RIFF", 4); u32(36 + bytes); w.write("WAVEfmt ", 8); u32(16); u16(1); u16(2); u32(kRate);
+  u32(kRate * 4); u16(4); u16(16); w.write("data", 4); u32(bytes);
+  w.write(reinterpret_cast<const char*>(pcm.data()), bytes);
+  w.close();
+  std::ofstream c(dir / "w.cue");
+  c << R"({"format":"lumeva-cue-sheet","version":1,"waves":[{"offset":0,"size":)" << (44 + bytes)
+    << R"(}],"cues":[{"name":"tone","id":7,"wave":0,"loop_start_ms":)" << loopStartMs << R"(,"loop_end_ms":)"
+    << loopEndMs << R"(,"category":"test"}]})";
+  c.close();
+  return CueSheet::Load(name, dir / "w.cue", dir / "w.waves", kRate);
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AudioEngine::Options o;
+    o.sampleRate = kRate;
+    engine = &AudioEngine::Initialize(o);
+    engine->SetLogCallback([this](LogCode code, const std::string& m) { logs.push_back({code, m}); });
+    engine->AddCueSheet(ConstantSheet("S", 0.5f, kRate));  // one second
+  }
+  void TearDown() override { AudioEngine::Finalize(); }
+  // Left-channel level of the next `frames` frames (their last sample).
+  float Level(int frames) {
+    std::vector<float> buf(2 * static_cast<std::size_t>(frames));
+    engine->Render(buf.data(), frames);
+    return buf[buf.size() - 2];
+  }
+  AudioEngine* engine = nullptr;
+  std::vector<std::pair<LogCode, std::string>> logs;
+};
+
+TEST_F(AudioTest, VolumeAndCueLengthAreRendered) {
+  EXPECT_EQ(engine->CueLengthMs("S", "tone"), 1000);
+  EXPECT_EQ(engine->CueLengthMs("S", "none"), -1);
+  AudioPlayer p(*engine);
+  p.SetCue("S", "tone");
+  p.SetVolume(0.5f);
+  const auto id = p.Start();
+  ASSERT_NE(id, 0u);
+  EXPECT_NEAR(Level(100), 0.25f, 1e-3);
+  p.SetVolume(1.0f);
+  p.Update(id);
+  EXPECT_NEAR(Level(100), 0.5f, 1e-3);
+  // Two playbacks sum.
+  p.Start();
+  EXPECT_NEAR(Level(100), 1.0f, 1e-3);
+}
+
+TEST_F(AudioTest, PlaybackEndsAndLoops) {
+  AudioPlayer once(*engine), looped(*engine);
+  once.SetCue("S", "tone");
+  looped.SetCue("S", "tone");
+  looped.SetLoop(true);
+  const auto a = once.Start(), b = looped.Start();
+  engine->Advance(kRate + 10);
+  EXPECT_EQ(once.Status(a), PlaybackStatus::Removed);
+  EXPECT_EQ(looped.Status(b), PlaybackStatus::Playing);
+  EXPECT_EQ(once.TimeMs(a), -1);
+}
+
+TEST_F(AudioTest, FaderFadesInAndOutOverItsTimes) {
+  AudioPlayer p(*engine);
+  p.SetCue("S", "tone");
+  p.AttachFader();
+  p.SetFadeInTime(100);
+  p.SetFadeOutTime(100);
+  const auto id = p.Start();
+  EXPECT_NEAR(Level(kRate / 20), 0.25f, 2e-3);  // half way through the 100 ms fade-in
+  EXPECT_NEAR(Level(kRate / 20), 0.5f, 2e-3);
+  p.Stop(id);
+  EXPECT_NEAR(Level(kRate / 20), 0.25f, 2e-3);
+  EXPECT_EQ(p.Status(id), PlaybackStatus::Playing);
+  Level(kRate / 20);
+  EXPECT_EQ(p.Status(id), PlaybackStatus::Removed);
+  // Detached: a stop cuts at once.
+  p.DetachFader();
+  const auto id2 = p.Start();
+  p.Stop(id2);
+  EXPECT_EQ(p.Status(id2), PlaybackStatus::Removed);
+}
+
+TEST_F(AudioTest, TimeFollowsHeardFramesWithoutDriftAndPauses) {
+  auto longSheet = ConstantSheet("L", 0.1f, kRate * 2);
+  engine->AddCueSheet(longSheet);
+  AudioPlayer p(*engine);
+  p.SetCue("L", "tone");
+  p.SetLoop(true);
+  const auto id = p.Start();
+  // Three minutes in odd-sized blocks.
+  std::int64_t rendered = 0;
+  std::vector<float> buf(2 * 1999);
+  while (rendered < 180LL * kRate) {
+    engine->Render(buf.data(), 1999);
+    rendered += 1999;
+  }
+  EXPECT_NEAR(engine->VoiceTimeMs(id), rendered * 1000.0 / kRate, 1e-6);
+  p.Pause(id, true);
+  EXPECT_TRUE(p.IsPaused(id));
+  engine->Advance(kRate);
+  EXPECT_NEAR(engine->VoiceTimeMs(id), rendered * 1000.0 / kRate, 1e-6);
+  p.Pause(id, false);
+  engine->Advance(kRate / 10);
+  EXPECT_EQ(p.TimeMs(id), rendered * 1000 / kRate + 100);
+}
+
+TEST(AudioLatency, HeardTimeSubtractsOutputLatency) {
+  AudioEngine::Options o;
+  o.sampleRate = kRate;
+  o.headlessLatencyFrames = kRate / 50;  // 20 ms
+  auto& engine = AudioEngine::Initialize(o);
+  engine.AddCueSheet(ConstantSheet("S", 0.5f, kRate));
+  AudioPlayer p(engine);
+  p.SetCue("S", "tone");
+  p.SetStartTime(200);
+  const auto id = p.Start();
+  engine.Advance(kRate / 100);
+  EXPECT_EQ(p.TimeMs(id), 200);  // nothing heard yet
+  engine.Advance(kRate / 10);
+  EXPECT_EQ(p.TimeMs(id), 290);
+  engine.StartLatencyEstimator();
+  std::uint32_t ms = 0;
+  EXPECT_EQ(engine.EstimatorState(&ms), AudioEngine::EstimatorStatus::Processing);
+  engine.Advance(kRate / 100);
+  EXPECT_EQ(engine.EstimatorState(&ms), AudioEngine::EstimatorStatus::Done);
+  EXPECT_EQ(ms, 20u);
+  AudioEngine::Finalize();
+}
+
+TEST_F(AudioTest, MissingSheetOrCueFailsTheOneCallAndLogs) {
+  AudioPlayer p(*engine);
+  p.SetCue("NOPE", "tone");
+  EXPECT_EQ(p.Start(), 0u);
+  p.SetCue("S", "nope");
+  EXPECT_EQ(p.Start(), 0u);
+  ASSERT_EQ(logs.size(), 2u);
+  EXPECT_EQ(logs[0].first, LogCode::CueSheetNotFound);
+  EXPECT_EQ(logs[1].first, LogCode::CueNotFound);
+  EXPECT_FALSE(IsHarmlessCode(logs[1].first));
+  EXPECT_TRUE(IsHarmlessCode(LogCode::CueSheetReplaced));
+  EXPECT_EQ(engine->AddCueSheet("X", "/nonexistent/X.cue", "/nonexistent/X.waves"), nullptr);
+  EXPECT_EQ(logs.back().first, LogCode::CueSheetLoadFailed);
+  EXPECT_NE(logs.back().second.find("/nonexistent/X.cue"), std::string::npos);
+  // Still works after the failures.
+  p.SetCue("S", "tone");
+  EXPECT_NE(p.Start(), 0u);
+}
+
+struct BadBank {
+  const char* label;
+  std::string cue;
+  std::string waves;
+};
+
+class BadBankTest : public ::testing::TestWithParam<BadBank> {};
+
+TEST_P(BadBankTest, IsRefusedWithTheFileNamed) {
+  auto dir = std::filesystem::temp_directory_path() / "lumeva-audio-bad";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "b.cue") << GetParam().cue;
+  std::ofstream(dir / "b.waves", std::ios::binary) << GetParam().waves;
+  try {
+    CueSheet::Load("b", dir / "b.cue", dir / "b.waves", kRate);
+    FAIL() << "accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("b."), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadBankTest,
+    ::testing::Values(
+        BadBank{"notjson", "{", ""}, BadBank{"format", R"({"format":"x","version":1})", ""},
+        BadBank{"version", R"({"format":"lumeva-cue-sheet","version":2})", ""},
+        BadBank{"range", R"({"format":"lumeva-cue-sheet","version":1,"waves":[{"offset":2,"size":10}]})", "abcd"},
+        BadBank{"huge", R"({"format":"lumeva-cue-sheet","version":1,"waves":[{"offset":0,"size":18446744073709551615}]})", "abcd"},
+        BadBank{"garbage", R"({"format":"lumeva-cue-sheet","version":1,"waves":[{"offset":0,"size":4}]})", "abcd"},
+        BadBank{"wavetype", R"({"format":"lumeva-cue-sheet","version":1,"cues":[{"name":"a","wave":"x"}]})", ""},
+        BadBank{"waveindex", R"({"format":"lumeva-cue-sheet","version":1,"cues":[{"name":"a","wave":0}]})", ""},
+        BadBank{"noname", R"({"format":"lumeva-cue-sheet","version":1,"cues":[{"wave":0}]})", ""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(AudioBanks, SampleBanksDecode) {
+  auto& engine = AudioEngine::Initialize({});
+  std::size_t sheets = 0;
+  for (const auto& e : std::filesystem::directory_iterator(kBanks)) {
+    if (e.path().extension() != ".cue") continue;
+    const auto name = e.path().stem().string();
+    auto sheet = engine.AddCueSheet(name, e.path(), kBanks / (name + ".waves"));
+    ASSERT_NE(sheet, nullptr) << name;
+    ASSERT_FALSE(sheet->Cues().empty()) << name;
+    for (const auto& cue : sheet->Cues()) EXPECT_GT(cue.lengthMs, 30) << name << " " << cue.name;
+    ++sheets;
+  }
+  EXPECT_GE(sheets, 40u);
+  AudioEngine::Finalize();
+}
+
+}  // namespace
+}  // namespace Engine::Audio

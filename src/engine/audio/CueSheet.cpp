@@ -1,0 +1,175 @@
+#include "engine/audio/CueSheet.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace Engine::Audio {
+namespace {
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+  throw std::runtime_error(where + ": " + what);
+}
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path, std::uintmax_t limit) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) Fail(path.string(), "cannot read the file");
+  if (size > limit) Fail(path.string(), "file larger than " + std::to_string(limit) + " bytes");
+  std::vector<std::uint8_t> bytes(size);
+  std::ifstream in(path, std::ios::binary);
+  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+    Fail(path.string(), "cannot read the file");
+  return bytes;
+}
+
+struct MemoryStream {
+  const std::uint8_t* data;
+  sf_count_t size;
+  sf_count_t pos = 0;
+};
+
+sf_count_t VioLength(void* user) { return static_cast<MemoryStream*>(user)->size; }
+sf_count_t VioSeek(sf_count_t offset, int whence, void* user) {
+  auto* s = static_cast<MemoryStream*>(user);
+  sf_count_t base = whence == SEEK_CUR ? s->pos : whence == SEEK_END ? s->size : 0;
+  sf_count_t next = base + offset;
+  if (next < 0 || next > s->size) return -1;
+  s->pos = next;
+  return s->pos;
+}
+sf_count_t VioRead(void* ptr, sf_count_t count, void* user) {
+  auto* s = static_cast<MemoryStream*>(user);
+  sf_count_t n = std::clamp<sf_count_t>(count, 0, s->size - s->pos);
+  std::memcpy(ptr, s->data + s->pos, static_cast<std::size_t>(n));
+  s->pos += n;
+  return n;
+}
+sf_count_t VioWrite(const void*, sf_count_t, void*) { return 0; }
+sf_count_t VioTell(void* user) { return static_cast<MemoryStream*>(user)->pos; }
+
+template <class T>
+T Field(const nlohmann::json& j, const char* key, T fallback, const std::string& where) {
+  if (!j.contains(key)) return fallback;
+  try {
+    return j.at(key).get<T>();
+  } catch (const std::exception&) {
+    Fail(where, std::string("field \"") + key + "\" has the wrong type");
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<Wave> CueSheet::Decode(const std::uint8_t* data, std::size_t size, int sampleRate,
+                                       const std::string& where) {
+  MemoryStream stream{data, static_cast<sf_count_t>(size)};
+  SF_VIRTUAL_IO vio{VioLength, VioSeek, VioRead, VioWrite, VioTell};
+  SF_INFO info{};
+  SNDFILE* file = sf_open_virtual(&vio, SFM_READ, &info, &stream);
+  if (!file) Fail(where, std::string("cannot decode the wave: ") + sf_strerror(nullptr));
+  struct Closer {
+    SNDFILE* f;
+    ~Closer() { sf_close(f); }
+  } closer{file};
+  if (info.channels < 1 || info.channels > 8 || info.samplerate < 8000 || info.samplerate > 192000)
+    Fail(where, "unsupported channel count or sample rate");
+  const std::int64_t maxFrames = kMaxWaveSeconds * info.samplerate;
+  std::vector<float> in;
+  std::vector<float> block(4096 * static_cast<std::size_t>(info.channels));
+  for (;;) {
+    sf_count_t got = sf_readf_float(file, block.data(), 4096);
+    if (got <= 0) break;
+    in.insert(in.end(), block.begin(), block.begin() + got * info.channels);
+    if (static_cast<std::int64_t>(in.size() / info.channels) > maxFrames) Fail(where, "wave longer than the limit");
+  }
+  const std::int64_t srcFrames = static_cast<std::int64_t>(in.size() / info.channels);
+  auto wave = std::make_shared<Wave>();
+  const double ratio = static_cast<double>(info.samplerate) / sampleRate;
+  const std::int64_t outFrames = info.samplerate == sampleRate ? srcFrames
+                                                               : static_cast<std::int64_t>(std::floor(srcFrames / ratio));
+  wave->samples.resize(static_cast<std::size_t>(outFrames) * 2);
+  auto at = [&](std::int64_t frame, int ch) {
+    frame = std::clamp<std::int64_t>(frame, 0, srcFrames - 1);
+    return in[static_cast<std::size_t>(frame * info.channels + std::min(ch, info.channels - 1))];
+  };
+  for (std::int64_t i = 0; i < outFrames; ++i) {
+    const double pos = i * ratio;
+    const auto f0 = static_cast<std::int64_t>(pos);
+    const float t = static_cast<float>(pos - static_cast<double>(f0));
+    for (int ch = 0; ch < 2; ++ch) {
+      const float a = at(f0, ch);
+      const float b = info.samplerate == sampleRate ? a : at(f0 + 1, ch);
+      wave->samples[static_cast<std::size_t>(i * 2 + ch)] = a + (b - a) * t;
+    }
+  }
+  return wave;
+}
+
+std::shared_ptr<CueSheet> CueSheet::Load(const std::string& name, const std::filesystem::path& cueFile,
+                                         const std::filesystem::path& waveFile, int sampleRate) {
+  const std::string where = cueFile.string();
+  const auto cueBytes = ReadFile(cueFile, kMaxCueFileBytes);
+  nlohmann::json doc = nlohmann::json::parse(cueBytes.begin(), cueBytes.end(), nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) Fail(where, "not a JSON object");
+  if (Field<std::string>(doc, "format", "", where) != "lumeva-cue-sheet") Fail(where, "not a cue sheet");
+  if (Field<int>(doc, "version", 0, where) != 1) Fail(where, "unsupported version");
+  const auto& waves = doc.contains("waves") ? doc["waves"] : nlohmann::json::array();
+  const auto& cues = doc.contains("cues") ? doc["cues"] : nlohmann::json::array();
+  if (!waves.is_array() || !cues.is_array()) Fail(where, "\"waves\" and \"cues\" must be arrays");
+  if (waves.size() > kMaxWaves) Fail(where, "too many waves");
+  if (cues.size() > kMaxCues) Fail(where, "too many cues");
+
+  auto sheet = std::make_shared<CueSheet>();
+  sheet->m_Name = name;
+  if (!waves.empty()) {
+    const auto waveBytes = ReadFile(waveFile, kMaxWaveFileBytes);
+    for (std::size_t i = 0; i < waves.size(); ++i) {
+      const std::string wWhere = where + ": wave " + std::to_string(i);
+      if (!waves[i].is_object()) Fail(wWhere, "not an object");
+      const auto offset = Field<std::uint64_t>(waves[i], "offset", 0, wWhere);
+      const auto size = Field<std::uint64_t>(waves[i], "size", 0, wWhere);
+      if (size == 0 || offset > waveBytes.size() || size > waveBytes.size() - offset)
+        Fail(wWhere, "range outside " + waveFile.string());
+      sheet->m_Waves.push_back(Decode(waveBytes.data() + offset, static_cast<std::size_t>(size), sampleRate,
+                                      waveFile.string() + " (wave " + std::to_string(i) + ")"));
+    }
+  }
+  for (std::size_t i = 0; i < cues.size(); ++i) {
+    const std::string cWhere = where + ": cue " + std::to_string(i);
+    if (!cues[i].is_object()) Fail(cWhere, "not an object");
+    Cue cue;
+    cue.name = Field<std::string>(cues[i], "name", "", cWhere);
+    if (cue.name.empty()) Fail(cWhere, "cue without a name");
+    if (sheet->Find(cue.name)) Fail(cWhere, "duplicate cue name \"" + cue.name + "\"");
+    cue.id = Field<std::uint32_t>(cues[i], "id", static_cast<std::uint32_t>(i), cWhere);
+    cue.wave = Field<std::uint32_t>(cues[i], "wave", 0, cWhere);
+    if (cue.wave >= sheet->m_Waves.size()) Fail(cWhere, "wave index out of range");
+    cue.volume = std::clamp(Field<float>(cues[i], "volume", 1.0f, cWhere), 0.0f, 4.0f);
+    cue.category = Field<std::string>(cues[i], "category", "", cWhere);
+    const std::int64_t frames = sheet->m_Waves[cue.wave]->Frames();
+    // Loop points are stored in milliseconds so they survive a change of output rate.
+    const auto loopStartMs = Field<std::int64_t>(cues[i], "loop_start_ms", 0, cWhere);
+    const auto loopEndMs = Field<std::int64_t>(cues[i], "loop_end_ms", 0, cWhere);
+    if (loopStartMs < 0 || loopEndMs < 0 || (loopEndMs != 0 && loopEndMs <= loopStartMs))
+      Fail(cWhere, "bad loop points");
+    cue.loopStart = std::min<std::int64_t>(loopStartMs * sampleRate / 1000, frames);
+    cue.loopEnd = loopEndMs == 0 ? 0 : std::min<std::int64_t>(loopEndMs * sampleRate / 1000, frames);
+    if (cue.loopEnd != 0 && cue.loopEnd <= cue.loopStart) Fail(cWhere, "loop region outside the wave");
+    cue.lengthMs = frames * 1000 / sampleRate;
+    sheet->m_Cues.push_back(std::move(cue));
+  }
+  return sheet;
+}
+
+const Cue* CueSheet::Find(const std::string& cueName) const {
+  for (const auto& c : m_Cues)
+    if (c.name == cueName) return &c;
+  return nullptr;
+}
+
+}  // namespace Engine::Audio
