@@ -1,0 +1,114 @@
+#include "tarsk/ui/anim/AnimatorPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "EngineFixture.h"
+#include "engine/SceneObject.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "tarsk/ui/anim/LifecycleCheckObject.h"
+
+namespace {
+
+using Tarsk::AnimatorPlayer;
+
+class AnimatorPlayerTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    auto states = std::make_shared<Engine::AnimatorController>();
+    states->AddState(0, "Idle", 0.0f);
+    states->AddState(0, "In", 0.2f);
+    states->AddState(0, "Out", 0.3f);
+    auto* object = Engine::SceneObject::Create("Panel");
+    animator = object->AddComponent<Engine::Animator>();
+    animator->setController(states);
+    player = object->AddComponent<AnimatorPlayer>();
+    Frames(1);
+  }
+  System::Action<> Count(int& n) {
+    return [&n] { ++n; };
+  }
+  Engine::Animator* animator = nullptr;
+  AnimatorPlayer* player = nullptr;
+};
+
+TEST_F(AnimatorPlayerTest, SameStateTwiceCallsBothAtTheEnd) {
+  int a = 0, b = 0;
+  player->Play("In", Count(a));
+  Frames(3);
+  player->Play("In", Count(b));
+  Frames(6);
+  EXPECT_EQ(a + b, 0);
+  Frames(10);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 1);
+  EXPECT_EQ(player->CurrentStateInfo().Layer, 0) << "the found layer is kept";
+}
+
+TEST_F(AnimatorPlayerTest, AnotherStateDropsTheFirstCallback) {
+  int in = 0, out = 0;
+  player->Play("In", Count(in));
+  Frames(2);
+  player->Play("Out", Count(out));
+  Frames(30);
+  EXPECT_EQ(in, 0);
+  EXPECT_EQ(out, 1);
+}
+
+TEST_F(AnimatorPlayerTest, OutOfRangeMissingStateAndSkip) {
+  int n = 0;
+  player->Play(5, Count(n));
+  EXPECT_EQ(n, 1);
+  player->Play("Nowhere", Count(n));
+  Frames(2);
+  EXPECT_EQ(n, 2) << "a state no layer holds completes after one late update";
+  player->Ready("Out");
+  EXPECT_EQ(animator->speed(), 0.0f);
+  player->Play(Count(n));
+  EXPECT_EQ(animator->speed(), 1.0f);
+  Frames(2);
+  player->Skip();
+  Frames(1);
+  EXPECT_EQ(n, 3);
+}
+
+TEST_F(AnimatorPlayerTest, DestroyedPlayerNeverCallsBack) {
+  int n = 0;
+  player->Play("Out", Count(n));
+  Frames(2);
+  Engine::Object::DestroyImmediate(player);
+  Frames(30);
+  EXPECT_EQ(n, 0);
+}
+
+using LifecycleCheckTest = Testing::EngineTest;
+
+TEST_F(LifecycleCheckTest, RunsOnceWhenTheWatchedComponentGoesAndNotAfterRelease) {
+  auto* shared = Engine::SceneObject::Create("Dialog");
+  auto* screen = Engine::SceneObject::Create("Screen");
+  auto* checker = shared->AddComponent<Tarsk::LifecycleCheckObject>();
+  int closed = 0;
+  checker->SetLifecycleComponent(screen->transform(), [&] { ++closed; });
+  Frames(2);
+  EXPECT_EQ(closed, 0);
+  Engine::Object::Destroy(screen);
+  Frames(3);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(shared->GetComponent<Tarsk::LifecycleCheckObject>(), nullptr);
+
+  auto* other = Engine::SceneObject::Create("Other");
+  auto* second = shared->AddComponent<Tarsk::LifecycleCheckObject>();
+  second->SetLifecycleComponent(other->transform(), [&] { ++closed; });
+  second->Release();
+  Frames(1);
+  Engine::Object::Destroy(other);
+  Frames(3);
+  EXPECT_EQ(closed, 1);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "tarsk/ui/anim/InOutAnimatorsController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "EngineFixture.h"
+#include "engine/SceneObject.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+
+namespace {
+
+using Lumeva::InOutAnimatorsController;
+
+class InOutTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    auto states = std::make_shared<Engine::AnimatorController>();
+    states->AddState(0, "Idle", 0.0f);
+    states->AddState(0, "Open", 0.2f);
+    states->AddState(0, "Close", 0.4f);
+    controller = Engine::SceneObject::Create("Dialog")->AddComponent<InOutAnimatorsController>();
+    for (int i = 0; i < 2; ++i) {
+      auto* animator = Engine::SceneObject::Create("Part")->AddComponent<Engine::Animator>();
+      animator->setController(states);
+      controller->Animators().emplace_back(animator);
+    }
+    Frames(1);
+  }
+  System::Action<> Count(int& n) {
+    return [&n] { ++n; };
+  }
+  InOutAnimatorsController* controller = nullptr;
+};
+
+TEST_F(InOutTest, CallsBackWhenEveryAnimatorHasPlayedItsState) {
+  int opened = 0;
+  controller->PlayOpen(Count(opened));
+  Frames(6);
+  EXPECT_EQ(opened, 0);
+  Frames(10);
+  EXPECT_EQ(opened, 1);
+  Frames(10);
+  EXPECT_EQ(opened, 1);
+}
+
+TEST_F(InOutTest, NewerPlayReplacesTheCallback) {
+  int opened = 0, closed = 0;
+  controller->PlayOpen(Count(opened));
+  Frames(3);
+  controller->PlayClose(Count(closed));
+  Frames(40);
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(InOutTest, InactiveEmptyOrDestroyedStillCallsBackOnce) {
+  int n = 0;
+  controller->sceneObject()->SetActive(false);
+  controller->PlayClose(Count(n));
+  EXPECT_EQ(n, 1);
+  controller->sceneObject()->SetActive(true);
+
+  controller->PlayOpen(Count(n));
+  Frames(2);
+  Engine::Object::DestroyImmediate(controller->sceneObject());
+  EXPECT_EQ(n, 2);
+  Frames(20);
+  EXPECT_EQ(n, 2);
+
+  auto* empty = Engine::SceneObject::Create("Empty")->AddComponent<InOutAnimatorsController>();
+  Frames(1);
+  empty->PlayReSign(Count(n));
+  EXPECT_EQ(n, 3);
+}
+
+}  // namespace
