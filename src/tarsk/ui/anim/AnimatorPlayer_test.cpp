@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "tarsk/ui/anim/testing/AnimTestSupport.h"
 #include "tarsk/ui/anim/LifecycleCheckObject.h"
 
 namespace {
@@ -20,10 +21,7 @@ class AnimatorPlayerTest : public Testing::EngineTest {
     EngineTest::SetUp();
     Fenlow::RoutineManager::Construct();
     Fenlow::CoroutineManager::Construct();
-    auto states = std::make_shared<Engine::AnimatorController>();
-    states->AddState(0, "Idle", 0.0f);
-    states->AddState(0, "In", 0.2f);
-    states->AddState(0, "Out", 0.3f);
+    auto states = Testing::StatesOf({{"Idle", 0.0f}, {"In", 0.2f}, {"Out", 0.3f}});
     auto* object = Engine::SceneObject::Create("Panel");
     animator = object->AddComponent<Engine::Animator>();
     animator->setController(states);

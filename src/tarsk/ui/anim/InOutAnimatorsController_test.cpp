@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "tarsk/ui/anim/testing/AnimTestSupport.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ class InOutTest : public Testing::EngineTest {
     EngineTest::SetUp();
     Fenlow::RoutineManager::Construct();
     Fenlow::CoroutineManager::Construct();
-    auto states = std::make_shared<Engine::AnimatorController>();
-    states->AddState(0, "Idle", 0.0f);
-    states->AddState(0, "Open", 0.2f);
-    states->AddState(0, "Close", 0.4f);
+    auto states = Testing::StatesOf({{"Idle", 0.0f}, {"Open", 0.2f}, {"Close", 0.4f}});
     controller = Engine::SceneObject::Create("Dialog")->AddComponent<InOutAnimatorsController>();
     for (int i = 0; i < 2; ++i) {
       auto* animator = Engine::SceneObject::Create("Part")->AddComponent<Engine::Animator>();

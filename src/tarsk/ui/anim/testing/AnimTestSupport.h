@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <string>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <memory>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "engine/Screen.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/Animator.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -93,6 +97,13 @@ inline void MakeBackdrop() {
   box({0.06f, 0.2f}, {0.32f, 0.78f}, {1, 1, 1, 1});
   box({0.37f, 0.2f}, {0.63f, 0.78f}, {1, 0.93f, 0.55f, 1});
   box({0.68f, 0.2f}, {0.94f, 0.78f}, {1, 1, 1, 1});
+}
+
+// An animator controller with one layer of non-looping states (name, length in seconds).
+inline std::shared_ptr<Engine::AnimatorController> StatesOf(std::initializer_list<std::pair<const char*, float>> states) {
+  auto controller = std::make_shared<Engine::AnimatorController>();
+  for (const auto& [name, length] : states) controller->AddState(0, name, length);
+  return controller;
 }
 
 // The frame just drawn, rasterized at the screen's size.
