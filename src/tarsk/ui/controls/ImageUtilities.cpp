@@ -1,0 +1,101 @@
+#include "tarsk/ui/controls/ImageUtilities.h"
+
+#include <algorithm>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/VertexHelper.h"
+
+namespace Tarsk {
+
+namespace ImageExtensions {
+void SetSprite(Engine::Image* image, Engine::Sprite* sprite) { image->setSprite(sprite); }
+void TrySetSprite(Engine::Image* image, Engine::Sprite* sprite) {
+  if (Engine::IsAlive(image)) SetSprite(image, sprite);
+}
+void SetFillAmount(Engine::Image* image, float rate) {
+  image->setType(Engine::Image::Type::Filled);
+  image->setFillAmount(rate);
+}
+void TrySetFillAmount(Engine::Image* image, float rate) {
+  if (Engine::IsAlive(image)) SetFillAmount(image, rate);
+}
+void SetFillAmount(Engine::Image* image, long long current, long long max) {
+  SetFillAmount(image, max == 0 ? 0.0f : static_cast<float>(current) / static_cast<float>(max));
+}
+void TrySetFillAmount(Engine::Image* image, long long current, long long max) {
+  if (Engine::IsAlive(image)) SetFillAmount(image, current, max);
+}
+}  // namespace ImageExtensions
+
+void ImageUI::SetSprite(Engine::Sprite* sprite) {
+  if (m_image) m_image->setSprite(sprite);
+}
+void ImageUI::SetNativeSize() {
+  if (m_image) m_image->SetNativeSize();
+}
+void ImageUI::SetSpriteAndNativeSize(Engine::Sprite* sprite) {
+  SetSprite(sprite);
+  SetNativeSize();
+}
+void ImageUI::SetColor(Engine::Color color) {
+  if (m_image) m_image->setColor(color);
+}
+
+void TransparentGraphic::OnPopulateMesh(Engine::VertexHelper& mesh) { mesh.Clear(); }
+
+Engine::Rect ClipRawImageUI::CalcUV(Engine::Vector2 size, float w, float h) {
+  if (!(w > 0) || !(h > 0)) return {0, 0, 1, 1};  // no texture size: show it whole
+  const float a = std::max(w, h) / std::min(w, h);
+  const float u = (1 - size.x / w) * a;
+  const float v = (1 - size.y / h) * a;
+  return {u / 2, v / 2, 1 - u, 1 - v};
+}
+
+void ClipRawImageUI::SetTexture(Engine::Texture* texture, bool isSetUV) {
+  if (!m_image) return;
+  if (isSetUV && texture != nullptr) {
+    m_image->setUVRect(CalcUV(m_baseSize, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
+  }
+  m_image->setTexture(texture);
+}
+
+void ClipRawImageUI::Apply() {
+  if (m_image && m_image->texture() != nullptr) SetTexture(m_image->texture(), true);
+}
+
+void ParticleSystemGroup::SetSystems(std::vector<Engine::ParticleSystem*> systems) {
+  m_ParticleSystemList.assign(systems.begin(), systems.end());
+}
+
+void ParticleSystemGroup::Awake() {}
+
+void ParticleSystemGroup::Play() {
+  for (auto& p : m_ParticleSystemList) {
+    if (!p) continue;
+    p->sceneObject()->SetActive(true);
+    p->Clear(false);  // from the start
+    p->Play(false);
+  }
+}
+void ParticleSystemGroup::Stop() {
+  for (auto& p : m_ParticleSystemList) {
+    if (p) p->Stop(false);
+  }
+}
+void ParticleSystemGroup::Clear() {
+  for (auto& p : m_ParticleSystemList) {
+    if (p) p->Clear(false);
+  }
+}
+void ParticleSystemGroup::Pause() {
+  for (auto& p : m_ParticleSystemList) {
+    if (p) p->Pause(false);
+  }
+}
+void ParticleSystemGroup::Resume() {
+  for (auto& p : m_ParticleSystemList) {
+    if (p) p->Play(false);
+  }
+}
+
+}  // namespace Tarsk

@@ -1,0 +1,87 @@
+#pragma once
+// Small image helpers: safe sprite and fill setters, an image wrapper, a graphic that only
+// takes touches, a raw image cut to a fixed frame, and particle systems driven as one.
+
+#include <vector>
+
+#include "engine/ParticleSystem.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+
+namespace Tarsk {
+
+namespace ImageExtensions {
+void SetSprite(Engine::Image* image, Engine::Sprite* sprite);
+void TrySetSprite(Engine::Image* image, Engine::Sprite* sprite);
+void SetFillAmount(Engine::Image* image, float rate);
+void TrySetFillAmount(Engine::Image* image, float rate);
+// current / max; 0 when max is 0.
+void SetFillAmount(Engine::Image* image, long long current, long long max);
+void TrySetFillAmount(Engine::Image* image, long long current, long long max);
+}  // namespace ImageExtensions
+
+class ImageUI : public Fenlow::RectTransformBehaviour {
+ public:
+  void SetSprite(Engine::Sprite* sprite);
+  void SetNativeSize();
+  void SetSpriteAndNativeSize(Engine::Sprite* sprite);
+  void SetColor(Engine::Color color);
+
+ private:
+  Engine::Ref<Engine::Image> m_image;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(ImageUI, "Tarsk.ImageUI", m_image);
+};
+
+// Draws nothing; still a raycast target in its rectangle.
+class TransparentGraphic : public Engine::Graphic {
+ protected:
+  void OnPopulateMesh(Engine::VertexHelper& mesh) override;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(TransparentGraphic, Engine::Graphic, "Tarsk.TransparentGraphic");
+};
+
+class ClipRawImageUI : public Engine::Behaviour {
+ public:
+  // The texture rectangle (0..1) that shows `size` texture pixels of a w x h texture.
+  static Engine::Rect CalcUV(Engine::Vector2 size, float originWidth, float originHeight);
+  void SetTexture(Engine::Texture* texture, bool isSetUV);
+  void Apply();
+  Engine::RawImage* Image() const { return m_image.Get(); }
+
+ protected:
+  void Awake() override {
+    if (!m_image) m_image = GetComponent<Engine::RawImage>();
+  }
+
+ private:
+  Engine::Ref<Engine::RawImage> m_image;
+  Engine::Vector2 m_baseSize{1600, 900};
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(ClipRawImageUI, "Tarsk.ClipRawImageUI", m_image, m_baseSize);
+};
+
+class ParticleSystemGroup : public Fenlow::FenlowBehaviour {
+ public:
+  void SetSystems(std::vector<Engine::ParticleSystem*> systems);
+  void Play();
+  void Stop();
+  void Clear();
+  void Pause();
+  void Resume();
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::vector<Engine::Ref<Engine::ParticleSystem>> m_ParticleSystemList;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(ParticleSystemGroup, "Tarsk.ParticleSystemGroup", m_ParticleSystemList);
+};
+
+}  // namespace Tarsk

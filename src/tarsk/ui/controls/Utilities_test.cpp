@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Texture.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/CachingSpriteAtlas.h"
+#include "tarsk/ui/controls/ImageUtilities.h"
+#include "tarsk/ui/controls/testing/ControlsTest.h"
+
+namespace {
+
+using namespace Tarsk;
+
+class UtilitiesTest : public Testing::ControlsTest {};
+
+TEST_F(UtilitiesTest, SpriteCacheHandsOutOneCopyPerNameAndDestroysThemOnClear) {
+  auto* texture = Engine::Texture2D::Create(8, 8);
+  auto* atlas = Engine::SpriteAtlas::Create("Atlas");
+  auto* original = Engine::Sprite::Create(texture, {0, 0, 4, 4});
+  original->setName("btn_pink");
+  atlas->Add(original);
+  auto* clone = Engine::Sprite::Create(texture, {4, 4, 4, 4});
+  clone->setName("btn_gray(Clone)");
+  atlas->Add(clone);
+  auto* cache = Engine::SceneObject::Create("Cache")->AddComponent<CachingSpriteAtlas>();
+  cache->Initialize(atlas);
+  Engine::Sprite* a = cache->GetSprite("btn_pink");
+  ASSERT_NE(a, nullptr);
+  EXPECT_NE(a, original) << "a copy";
+  EXPECT_EQ(cache->GetSprite("btn_pink"), a);
+  EXPECT_EQ(cache->AtlasRequests(), 1);
+  EXPECT_EQ(cache->GetSprite("nope"), nullptr);
+  EXPECT_EQ(cache->GetSprite("nope"), nullptr);
+  EXPECT_EQ(cache->AtlasRequests(), 3) << "a missing name is asked again";
+  Engine::Ref<Engine::Sprite> handed(a);
+  cache->ClearCache();
+  EXPECT_FALSE(handed);
+  EXPECT_TRUE(Engine::IsAlive(original)) << "the atlas keeps its own";
+  cache->ClearCache();
+  cache->CacheAllSprite();
+  EXPECT_NE(cache->GetSprite("btn_gray"), nullptr);
+  EXPECT_EQ(cache->AtlasRequests(), 4);
+}
+
+TEST_F(UtilitiesTest, FillAmountOfCurrentOverMax) {
+  auto* image = MakeImage("I", canvas->transform(), {0, 0, 10, 10});
+  ImageExtensions::SetFillAmount(image, 3, 0);
+  EXPECT_EQ(image->fillAmount(), 0.0f);
+  ImageExtensions::SetFillAmount(image, 3, 4);
+  EXPECT_EQ(image->fillAmount(), 0.75f);
+  Engine::Object::DestroyImmediate(image);
+  ImageExtensions::TrySetSprite(image, nullptr);
+  ImageExtensions::TrySetFillAmount(image, 1, 2);
+}
+
+struct UvCase {
+  float w, h;
+  Engine::Rect expected;
+};
+
+TEST(ClipRawImage, CalcUvCutsTheBaseSizeOutOfTheTexture) {
+  const UvCase cases[] = {
+      {1600, 900, {0, 0, 1, 1}},
+      {2048, 1024, {0.21875f, 0.12109375f, 0.5625f, 0.7578125f}},
+      {0, 0, {0, 0, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    const Engine::Rect r = ClipRawImageUI::CalcUV({1600, 900}, c.w, c.h);
+    EXPECT_NEAR(r.x, c.expected.x, 1e-4) << c.w;
+    EXPECT_NEAR(r.y, c.expected.y, 1e-4) << c.w;
+    EXPECT_NEAR(r.width, c.expected.width, 1e-4) << c.w;
+    EXPECT_NEAR(r.height, c.expected.height, 1e-4) << c.w;
+  }
+}
+
+TEST_F(UtilitiesTest, TransparentGraphicTakesTouchesAndDrawsNothing) {
+  auto* o = Place("Touch", canvas->transform(), {0, 0, 100, 100});
+  o->AddComponent<TransparentGraphic>();
+  auto* button = o->AddComponent<ButtonEvent>();
+  int clicks = 0;
+  button->SetOnClick([&] { ++clicks; });
+  Frames();
+  Step({Testing::TouchDown(50, 50)});
+  Step({Testing::TouchUp(50, 50)});
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
