@@ -2,10 +2,11 @@
 """Generates the server API records from src/tarsk/data/records/Records.schema.
 
     gen_records.py SCHEMA OUT_DIR
+    gen_records.py SCHEMA --list      prints the generated file names, separated by ";"
 
 Writes into OUT_DIR/tarsk/data/records/: ProtocolData.h, RecordFields.h, FuncId.h,
-RecvNotifyListener.h, RecvPayloads.h, SendParams.h, RecvNotify.cpp, ProtocolDataJson.cpp,
-RecvJson.cpp and SendJson.cpp.
+RecvNotifyListener.h, RecvCommon.h, recv/Recv<Call>R.h per call, RecvPayloads.h (all of them),
+SendParams.h, RecvNotify.cpp, ProtocolDataJson.cpp, RecvJson.cpp and SendJson.cpp.
 A schema error names the line and exits 1.
 """
 
@@ -311,49 +312,61 @@ def gen_listener(calls, events):
     return "\n".join(out) + "\n"
 
 
-def gen_payloads(calls):
-    out = [HEADER, "#pragma once\n// The answer payload Recv<Call>RData and envelope Recv<Call>R of every server call. Payload\n"
-           "// fields are absent until the answer has them.\n",
-           "#include <array>", "#include <cstdint>", "#include <optional>", "#include <string>", "#include <string_view>",
-           "#include <type_traits>", "#include <vector>", "",
-           '#include "tarsk/data/records/FuncId.h"', '#include "tarsk/data/records/ProtocolData.h"',
-           '#include "tarsk/data/records/RecvData.h"', "", "namespace Tarsk {", "",
-           "class IRecvNotifyListener;", ""]
-    for c in calls:
-        out.append(f"// Answer of {c.name} (FuncId {c.func_id}).")
-        out.append(f"struct {c.payload} final {{")
-        for f in c.fields:
-            out.append(f"  std::optional<{cpp_type(f.type, 'ProtocolData::')}> {f.key};")
-        keys = ", ".join(f'"{k}"' for k in c.push)
-        out.append(f"  static constexpr std::array<std::string_view, {len(c.push)}> kPushedKeys{{{{{keys}}}}};")
-        if c.push:
-            out.append("  // Pushes kPushedKeys to the listener, in this order.")
-            out.append("  void Notify(IRecvNotifyListener& listener) const;")
-        else:
-            out.append("  void Notify(IRecvNotifyListener&) const {}")
-        out.append(f"  bool operator==(const {c.payload}&) const = default;")
-        out.append("};")
-        out.append("")
-        out.append(f"class {c.envelope} final : public RecvData {{")
-        out.append(" public:")
-        out.append(f"  using Payload = {c.payload};")
-        out.append(f"  static constexpr Tarsk::FuncId kFuncId = Tarsk::FuncId::{c.name.upper()};")
-        out.append(f"  static constexpr std::string_view kName = \"{c.name}\";")
-        out.append(f"  std::optional<{c.payload}> data;")
-        out.append("  Tarsk::FuncId GetFuncId() const override { return kFuncId; }")
-        out.append("  bool HasData() const override { return data.has_value(); }")
-        out.append("  void Notify(IRecvNotifyListener& listener) const override {")
-        out.append("    if (data) data->Notify(listener);")
-        out.append("  }")
-        out.append(f"  bool operator==(const {c.envelope}&) const = default;")
-        out.append("};")
-        out.append("")
-    out.append("// The envelope type of a request FuncId.")
-    out.append("template <Tarsk::FuncId F>")
-    out.append("struct RecvTraits;")
-    for c in calls:
-        out.append(f"template <>\nstruct RecvTraits<Tarsk::FuncId::{c.name.upper()}> {{\n  using Envelope = {c.envelope};\n}};")
+def gen_call_header(c):
+    """The payload and envelope of one call."""
+    out = [HEADER, f"#pragma once\n// The answer of {c.name} (FuncId {c.func_id}): payload {c.payload} and envelope {c.envelope}.\n",
+           '#include "tarsk/data/records/RecvCommon.h"', "", "namespace Tarsk {", ""]
+    out.append(f"struct {c.payload} final {{")
+    for f in c.fields:
+        out.append(f"  std::optional<{cpp_type(f.type, 'ProtocolData::')}> {f.key};")
+    keys = ", ".join(f'"{k}"' for k in c.push)
+    out.append(f"  static constexpr std::array<std::string_view, {len(c.push)}> kPushedKeys{{{{{keys}}}}};")
+    if c.push:
+        out.append("  // Pushes kPushedKeys to the listener, in this order.")
+        out.append("  void Notify(IRecvNotifyListener& listener) const;")
+    else:
+        out.append("  void Notify(IRecvNotifyListener&) const {}")
+    out.append(f"  bool operator==(const {c.payload}&) const = default;")
+    out.append("};")
     out.append("")
+    out.append(f"class {c.envelope} final : public RecvData {{")
+    out.append(" public:")
+    out.append(f"  using Payload = {c.payload};")
+    out.append(f"  static constexpr Tarsk::FuncId kFuncId = Tarsk::FuncId::{c.name.upper()};")
+    out.append(f"  static constexpr std::string_view kName = \"{c.name}\";")
+    out.append(f"  std::optional<{c.payload}> data;")
+    out.append("  Tarsk::FuncId GetFuncId() const override { return kFuncId; }")
+    out.append("  bool HasData() const override { return data.has_value(); }")
+    out.append("  void Notify(IRecvNotifyListener& listener) const override {")
+    out.append("    if (data) data->Notify(listener);")
+    out.append("  }")
+    out.append(f"  bool operator==(const {c.envelope}&) const = default;")
+    out.append("};")
+    out.append("")
+    out.append(f"template <>\nstruct RecvTraits<Tarsk::FuncId::{c.name.upper()}> {{\n  using Envelope = {c.envelope};\n}};")
+    out += ["", "}  // namespace Tarsk"]
+    return "\n".join(out) + "\n"
+
+
+def call_header_path(c):
+    return f"recv/{c.envelope}.h"
+
+
+def gen_common():
+    return (HEADER + "#pragma once\n// What every answer header needs.\n\n"
+            "#include <array>\n#include <cstdint>\n#include <optional>\n#include <string>\n#include <string_view>\n#include <vector>\n\n"
+            '#include "tarsk/data/records/FuncId.h"\n#include "tarsk/data/records/ProtocolData.h"\n'
+            '#include "tarsk/data/records/RecvData.h"\n\n'
+            "namespace Tarsk {\n\nclass IRecvNotifyListener;\n\n// The envelope type of a request FuncId.\n"
+            "template <Tarsk::FuncId F>\nstruct RecvTraits;\n\n}  // namespace Tarsk\n")
+
+
+def gen_payloads(calls):
+    out = [HEADER, "#pragma once\n// The answers of every server call (one header each under recv/, Recv<Call>R.h), the\n"
+           "// call table and a walk over the envelope types.\n",
+           "#include <array>", "#include <string_view>", "#include <type_traits>", ""]
+    out += [f'#include "tarsk/data/records/{call_header_path(c)}"' for c in calls]
+    out += ["", "namespace Tarsk {", ""]
     out.append("// Calls f(std::type_identity<Envelope>{}) for the envelope of every call, in FuncId order.")
     out.append("template <class F>\nvoid ForEachRecvType(F&& f) {")
     for c in sorted(calls, key=lambda c: c.func_id):
@@ -422,17 +435,22 @@ def main(argv):
             "FuncId.h": gen_func_id(calls),
             "RecvNotifyListener.h": gen_listener(calls, events),
             "RecvPayloads.h": gen_payloads(calls),
+            "RecvCommon.h": gen_common(),
             "RecvNotify.cpp": gen_notify(calls, events),
             "ProtocolDataJson.cpp": gen_json(["Tarsk::ProtocolData::" + r.name for r in ordered]),
             "RecvJson.cpp": gen_recv_json(calls),
             "SendParams.h": gen_send_params(calls),
             "SendJson.cpp": gen_json(["Tarsk::" + c.send for c in calls]),
         }
+        files.update({call_header_path(c): gen_call_header(c) for c in calls})
     except (SchemaError, OSError) as e:
         print(f"gen_records: {e}", file=sys.stderr)
         return 1
+    if argv[2] == "--list":
+        print(";".join(files))
+        return 0
     out_dir = os.path.join(argv[2], "tarsk", "data", "records")
-    os.makedirs(out_dir, exist_ok=True)
+    os.makedirs(os.path.join(out_dir, "recv"), exist_ok=True)
     for name, text in files.items():
         write(os.path.join(out_dir, name), text)
     return 0
