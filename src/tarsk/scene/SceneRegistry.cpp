@@ -1,0 +1,47 @@
+#include "tarsk/scene/SceneRegistry.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "engine/templates/SceneTemplate.h"
+#include "tarsk/scene/SceneName.h"
+
+namespace Tarsk {
+
+namespace {
+
+void BuildScene(SceneType type, const std::filesystem::path& file) {
+  const std::string& name = SceneName::GetSceneName(type);
+  std::ifstream in(file, std::ios::binary);
+  if (in) {
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    try {
+      Engine::SceneTemplate* scene = Engine::SceneTemplate::Parse(text, file.string());
+      scene->Instantiate();
+      Engine::Object::Destroy(scene);
+      return;
+    } catch (const std::exception& e) {
+      // A broken template still gives a screen, so the switch completes.
+      Engine::Log::Error("Scene template " + file.string() + ": " + e.what());
+    }
+  }
+  Engine::SceneObject::Create(name)->AddComponent<PlaceholderScene>()->SetSceneType(type);
+}
+
+}  // namespace
+
+void SceneRegistry::RegisterScenes(const std::filesystem::path& templateFolder) {
+  for (int i = 0; i < kSceneTypeCount; ++i) {
+    const auto type = static_cast<SceneType>(i);
+    const std::string& name = SceneName::GetSceneName(type);
+    if (Engine::SceneManager::IsRegistered(name)) continue;
+    const auto file = templateFolder / (name + ".json");
+    Engine::SceneManager::RegisterScene(name, [type, file](Engine::Scene) { BuildScene(type, file); });
+  }
+}
+
+}  // namespace Tarsk
