@@ -157,7 +157,6 @@ class GachaPhotoResultData final : public GachaResultData, public IPhotoResultDa
 
 class GachaItemResultData final : public GachaResultData {
  public:
-  using GachaResultData::GachaResultData;
   GachaItemResultData(MstPtr<LotteryItemMst> itemMst, const ProtocolData::LotteryItem& item)
       : GachaResultData(std::move(itemMst), item) {}
 };
