@@ -1,6 +1,8 @@
 #include "tarsk/ui/dialog/DialogShell.h"
 
 #include "system/Statics.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
 
 namespace Tarsk {
 
@@ -31,7 +33,26 @@ class CountingLock final : public IDialogLock {
   std::shared_ptr<int> m_Count;
   bool m_Locked = false;
 };
+class InputManagerLock final : public IDialogLock {
+ public:
+  bool IsLocked() const override { return m_Handle->IsLocked(); }
+  void Lock() override { m_Handle->Lock(); }
+  void Unlock() override { m_Handle->Unlock(); }
+  ~InputManagerLock() override { m_Handle->Unlock(); }
+
+ private:
+  std::unique_ptr<IInputLockHandle> m_Handle = InputManager::CreateLockHandle();
+};
 }  // namespace
+
+void SystemDialogShell::PushBackKey(System::Action<> action, bool ignoresInputLock) {
+  BackKeyManager::PushAction(std::move(action), ignoresInputLock);
+}
+void SystemDialogShell::PopBackKey(const System::Action<>& action) { BackKeyManager::PopAction(action); }
+std::unique_ptr<IDialogLock> SystemDialogShell::CreateLock() { return std::make_unique<InputManagerLock>(); }
+void SystemDialogShell::SetSingleTouch(Engine::Component* component, bool isSingleTouch) {
+  InputManager::SetSingleTouch(component, isSingleTouch);
+}
 
 void LocalDialogShell::PushBackKey(System::Action<> action, bool ignoresInputLock) {
   m_Stack.push_back({std::move(action), ignoresInputLock});
@@ -59,7 +80,7 @@ bool LocalDialogShell::OnBackKey() {
 void DialogShell::Set(std::shared_ptr<IDialogShell> shell) { Current() = std::move(shell); }
 
 IDialogShell& DialogShell::Get() {
-  if (!Current()) Current() = std::make_shared<LocalDialogShell>();
+  if (!Current()) Current() = std::make_shared<SystemDialogShell>();
   return *Current();
 }
 

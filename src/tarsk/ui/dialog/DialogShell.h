@@ -1,7 +1,8 @@
 #pragma once
 // What dialogs need of the screen shell: the back-key stack, the global input lock and the
-// single-touch request. A replaceable port; the default keeps its own back-key stack and
-// lock count so dialogs work before the shell is set up.
+// single-touch request. A replaceable port; the default is the shell's back-key manager and
+// input manager. LocalDialogShell keeps a back-key stack and lock count of its own (tests,
+// tools).
 
 #include <memory>
 #include <vector>
@@ -52,9 +53,18 @@ class LocalDialogShell : public IDialogShell {
   std::shared_ptr<int> m_LockCount = std::make_shared<int>(0);
 };
 
+// The shell's back-key manager and input manager.
+class SystemDialogShell : public IDialogShell {
+ public:
+  void PushBackKey(System::Action<> action, bool ignoresInputLock) override;
+  void PopBackKey(const System::Action<>& action) override;
+  std::unique_ptr<IDialogLock> CreateLock() override;
+  void SetSingleTouch(Engine::Component* component, bool isSingleTouch) override;
+};
+
 class DialogShell {
  public:
-  // Null puts back a fresh default.
+  // Null puts back the default.
   static void Set(std::shared_ptr<IDialogShell> shell);
   static IDialogShell& Get();
 };

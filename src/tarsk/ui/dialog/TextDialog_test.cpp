@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
 
@@ -172,6 +174,38 @@ TEST(TextDialogFacade, WithoutAnObjectEveryCallIsANoOp) {
   SystemDialog::Open("One", {});
   SystemDialog::Open(RESULT_CODE::SUCCESS);
   EXPECT_EQ(SystemDialog::ResultCode(), DialogResultCode::Escape);
+}
+
+}  // namespace
+
+namespace {
+
+// With the shell's own managers: the open sequence holds the global input lock and the back
+// key reaches the dialog.
+class ShellDialogTest : public Testing::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    Tarsk::DialogShell::Set(nullptr);
+    Tarsk::InputManager::Construct();
+    Tarsk::BackKeyManager::Construct();
+    Frames();
+  }
+};
+
+TEST_F(ShellDialogTest, OpenLocksInputAndTheBackKeyClosesTheDialog) {
+  auto* dialog = MakeDialog<Tarsk::TextDialogObject>("TextDialog");
+  dialog->Initialize();
+  Tarsk::TextDialog::Create(nullptr, "Three", {});
+  dialog->Open();
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 1);
+  Frames(3);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  ASSERT_TRUE(dialog->IsOpened());
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  Frames();
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_EQ(sounds, (std::vector<std::string>{"Button_Se_Cancel00"}));
 }
 
 }  // namespace
