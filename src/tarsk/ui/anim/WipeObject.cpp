@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "tarsk/scene/ScenePorts.h"
+#include "tarsk/ui/anim/WipeImage.h"
 
 namespace Lumeva {
 
@@ -37,9 +38,10 @@ void WipeObject::Restart(const char* stateName) {
   m_animator->setSpeed(1.0f);
 }
 
-void WipeObject::PlayReadyAnimation(Engine::Texture*, Action onReady) {
+void WipeObject::PlayReadyAnimation(Engine::Texture* beforeScreenshot, Action onReady) {
   m_OnReady = std::move(onReady);
   sceneObject()->SetActive(true);
+  for (auto* image : sceneObject()->GetComponentsInChildren<WipeBeforeImage>(true)) image->SetScreenshot(beforeScreenshot);
   m_state = State::Ready;
   Restart(kStateReady);
 }

@@ -118,9 +118,21 @@ bool WipeController::IsActive() const { return m_currentWipeObject && m_currentW
 
 bool WipeController::IsReady() const { return m_currentWipeObject && m_currentWipeObject->IsReady(); }
 
-void WipeController::SetBeforeScreenshot(Engine::Texture2D* screenshot) {
-  if (m_beforeScreenshot && m_beforeScreenshot.Get() != screenshot) Engine::Object::DestroyImmediate(m_beforeScreenshot.Get());
-  m_beforeScreenshot = screenshot;
+void WipeController::CaptureScreenshot(Action onCompleted) {
+  if (!m_screenCapturer) {
+    onCompleted.Call();
+    return;
+  }
+  Engine::Ref<WipeController> self(this);
+  m_screenCapturer->Capture([self, onCompleted](Engine::Texture2D* screenshot) {
+    if (self) {
+      if (self->m_beforeScreenshot) Engine::Object::DestroyImmediate(self->m_beforeScreenshot.Get());
+      self->m_beforeScreenshot = screenshot;
+    } else if (screenshot) {
+      Engine::Object::Destroy(screenshot);
+    }
+    onCompleted.Call();
+  });
 }
 
 void WipeController::OnDestroy() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
+#include "tarsk/ui/anim/WipeImage.h"
 #include "tarsk/ui/anim/WipeObject.h"
 
 namespace Tarsk::WipeId {
@@ -42,8 +43,9 @@ class WipeController final : public Fenlow::FenlowBehaviour {
   bool IsReady() const;
   std::uint32_t PrevWipeId() const { return m_PrevWipeId; }
   WipeObject* CurrentWipeObject() const { return m_currentWipeObject.Get(); }
-  // The picture the before-images show (the controller takes ownership).
-  void SetBeforeScreenshot(Engine::Texture2D* screenshot);
+  // Takes a screenshot for the before-images (replacing the one held), then calls back.
+  void CaptureScreenshot(Action onCompleted);
+  Engine::Texture2D* BeforeScreenshot() const { return m_beforeScreenshot.Get(); }
 
  protected:
   void OnDestroy() override;
@@ -53,6 +55,7 @@ class WipeController final : public Fenlow::FenlowBehaviour {
   void ReplaceWipeObject(const std::string& templateText);
 
   Engine::Ref<Engine::Canvas> m_wipeCanvas;
+  Engine::Ref<ScreenCapturer> m_screenCapturer;
   Engine::Ref<Engine::Texture2D> m_beforeScreenshot;
   Engine::Ref<WipeObject> m_currentWipeObject;
   std::uint32_t m_PrevWipeId = kClearedWipeId;
@@ -60,7 +63,7 @@ class WipeController final : public Fenlow::FenlowBehaviour {
   System::Action<> m_LoadDispose;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(WipeController, "Lumeva.WipeController", m_wipeCanvas);
+  LUMEVA_COMPONENT_FIELDS(WipeController, "Lumeva.WipeController", m_wipeCanvas, m_screenCapturer);
 };
 
 class WipeSystem final : public Fenlow::FenlowBehaviour {

@@ -128,6 +128,36 @@ TEST_F(WipeTest, MissingCoverStillCallsBackAndClearResets) {
   EXPECT_EQ(ended, 2);
 }
 
+TEST_F(WipeTest, ScreenshotGoesToBeforeImagesThroughPrivateMaterials) {
+  MakeSystem();
+  auto* controller = WipeSystem::Instance()->Controller();
+  int captured = 0;
+  controller->CaptureScreenshot(Count(captured));
+  EXPECT_EQ(captured, 0) << "taken at the end of the frame";
+  Frames(1);
+  ASSERT_EQ(captured, 1);
+  Engine::Texture2D* shot = controller->BeforeScreenshot();
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->name().rfind("FrameBuffer_", 0), 0u);
+
+  auto* object = Engine::SceneObject::CreateUI("Before");
+  auto* image = object->AddComponent<Engine::Image>();
+  Engine::Material* shared = Engine::Material::Create("shared");
+  image->setMaterial(shared);
+  auto* before = object->AddComponent<Lumeva::WipeBeforeImage>();
+  ASSERT_NE(before->MaterialCopy(), nullptr);
+  EXPECT_NE(before->MaterialCopy(), shared);
+  before->SetScreenshot(shot);
+  EXPECT_EQ(before->MaterialCopy()->GetTexture(Lumeva::WipeImageBase::kScreenshotProperty), shot);
+  EXPECT_EQ(shared->GetTexture(Lumeva::WipeImageBase::kScreenshotProperty), nullptr);
+  Engine::Object::DestroyImmediate(before);
+  EXPECT_EQ(image->material(), nullptr);
+
+  Engine::Ref<Engine::Texture2D> held = shot;
+  WipeSystem::Clear();
+  EXPECT_FALSE(held);
+}
+
 struct WipeFrame {
   const char* name;
   int width, height;

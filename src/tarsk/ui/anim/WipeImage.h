@@ -1,0 +1,57 @@
+#pragma once
+// Images inside a wipe cover that can show a screenshot through a private copy of their
+// material ("_ScreenshotTex"), and the capturer that takes the screenshot.
+
+#include <string>
+
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "system/Delegate.h"
+
+namespace Lumeva {
+
+class WipeImageBase : public Fenlow::FenlowBehaviour {
+ public:
+  static constexpr const char* kScreenshotProperty = "_ScreenshotTex";
+  void SetTexture(const std::string& propertyName, Engine::Texture* texture);
+  virtual void SetScreenshot(Engine::Texture* texture) = 0;
+  void Show();
+  void Hide();
+  Engine::Material* MaterialCopy() const { return m_material.Get(); }
+
+ protected:
+  WipeImageBase() = default;
+  WipeImageBase(const WipeImageBase& other) : Fenlow::FenlowBehaviour(other), m_image(other.m_image) {}
+  void Awake() override;
+  void OnDestroy() override;
+
+  Engine::Ref<Engine::Image> m_image;
+  Engine::Ref<Engine::Material> m_material;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(WipeImageBase, "", m_image);
+};
+
+class WipeBeforeImage final : public WipeImageBase {
+ public:
+  void SetScreenshot(Engine::Texture* texture) override { SetTexture(kScreenshotProperty, texture); }
+  LUMEVA_DERIVED_COMPONENT_FIELDS(WipeBeforeImage, WipeImageBase, "Lumeva.WipeBeforeImage");
+};
+
+class WipeFrontImage final : public WipeImageBase {
+ public:
+  void SetScreenshot(Engine::Texture* texture) override { SetTexture(kScreenshotProperty, texture); }
+  LUMEVA_DERIVED_COMPONENT_FIELDS(WipeFrontImage, WipeImageBase, "Lumeva.WipeFrontImage");
+};
+
+// Takes the screen's picture at the end of the frame.
+class ScreenCapturer final : public Fenlow::FenlowBehaviour {
+ public:
+  void Capture(System::Action<Engine::Texture2D*> onComplete);
+  LUMEVA_COMPONENT_FIELDS(ScreenCapturer, "Lumeva.ScreenCapturer");
+};
+
+}  // namespace Lumeva
