@@ -1,0 +1,52 @@
+#pragma once
+// SDCharacter: the small figure of a character: face images from the character's own sprite
+// atlas, a shadow, and an animator list played by index or at random. Characters of the
+// OTHER group, and characters whose atlas cannot be loaded, show the default figure.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "system/Delegate.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
+
+namespace Lumeva {
+
+class SDCharacter : public Fenlow::FenlowBehaviour {
+ public:
+  static constexpr std::uint32_t DefaultCharaId = 99999;
+  // (asset path, owner, onLoaded): must call onLoaded exactly once, with null when the atlas
+  // cannot be loaded.
+  using AtlasLoader =
+      System::Action<const std::string&, Engine::Behaviour*, System::Action<Engine::SpriteAtlas*>>;
+
+  static void SetAtlasLoader(AtlasLoader loader);
+  static std::string AtlasPath(std::uint32_t charaId);
+  static std::string SpriteName(std::uint32_t charaId, int id, int id2);
+  static Engine::Sprite* GetSprite(std::uint32_t charaId, Engine::SpriteAtlas* atlas, int id, int id2);
+
+  void Setup(std::uint32_t charaId, System::Action<bool> onComplete);
+  void PlayAnime(int index);
+  void PlayAnimeRandom();
+  void ResetImage();
+
+  void SetParts(std::vector<Engine::Image*> faces, Engine::Image* shadow, Tarsk::AnimatorPlayerLite* player);
+  std::uint32_t ShownCharaId() const { return m_ShownCharaId; }
+
+ private:
+  void Show(std::uint32_t id, Engine::SpriteAtlas* atlas, const System::Action<bool>& onComplete);
+
+  std::vector<Engine::Ref<Engine::Image>> m_faceImages;
+  Engine::Ref<Engine::Image> m_shadow;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_animatorPlayerLite;
+  std::uint32_t m_ShownCharaId = 0;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(SDCharacter, "Lumeva.SDCharacter", m_faceImages, m_shadow, m_animatorPlayerLite);
+};
+
+}  // namespace Lumeva
