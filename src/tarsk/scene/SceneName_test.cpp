@@ -6,6 +6,8 @@
 
 #include "tarsk/scene/SceneSleep.h"
 #include "tarsk/scene/SceneTitleId.h"
+#include "tarsk/scene/SceneTypeClasses.h"
+#include "engine/SceneObject.h"
 #include "engine/platform/DeviceScreen.h"
 
 namespace {
@@ -59,6 +61,17 @@ TEST(SceneNameTest, OnlyTheThreeEventTopsAreEvents) {
   for (int i = 0; i <= Tarsk::kSceneTypeCount; ++i) events += Tarsk::SceneTypeExtensions::IsEvent(static_cast<SceneType>(i));
   EXPECT_EQ(events, 3);
   EXPECT_TRUE(Tarsk::SceneTypeExtensions::IsEvent(SceneType::StarEventTopScene));
+}
+
+TEST(SceneNameTest, PlainSceneClassesAndUnselectedRoots) {
+  EXPECT_EQ(Lumeva::EmptyScene().SceneType(), SceneType::EmptyScene);
+  EXPECT_EQ(Lumeva::MultiRewardDialogScene().SceneType(), SceneType::MultiRewardDialogScene);
+  EXPECT_EQ(Tarsk::StampScene().SceneType(), SceneType::StampScene);
+  auto* object = Engine::SceneObject::Create("LimitedLiveTop");
+  auto* unselected = object->AddComponent<Tarsk::LimitedLiveTopScene>();
+  EXPECT_EQ(unselected->SceneType(), SceneType::SizeOf);
+  EXPECT_THROW(unselected->LoadScene(true, nullptr), System::NotImplementedException);
+  Engine::Object::DestroyImmediate(object);
 }
 
 TEST(SceneNameTest, TitleIdsHoldTheirOwnNames) {
