@@ -3,6 +3,8 @@
 #include "EngineFixture.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/SkillData.h"
+#include "tarsk/data/model/SkillUtils.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/data/model/UnionValue.h"
 #include "tarsk/data/model/testing/ModelTables.h"
 
@@ -82,6 +84,46 @@ TEST(UnionValueTest, ClampAndOrder) {
   EXPECT_FALSE(UnionValue(3, 0.5f) < UnionValue(3, 0.5f));
   EXPECT_TRUE(UnionValue(3, 0.5f) == UnionValue(3, 0.5f));
   EXPECT_TRUE(UnionValue::One() > UnionValue::Zero());
+}
+
+}  // namespace
+}  // namespace Tarsk
+
+namespace Tarsk {
+namespace {
+
+class SkillTextTest : public ::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ASSERT_TRUE(ModelTesting::LoadCardTables());
+    ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(
+        "id,text_ja,text_en\n"
+        "Common_GreenText,<g>{0}</g>,<g>{0}</g>\n"
+        "Common_RedText,<r={0}>{{0}}</r>,<r={0}>{{0}}</r>\n"
+        "Common_Material,mat,mat\n"));
+  }
+  static CardData Card(std::uint32_t cardId, std::int32_t skillExp) {
+    ProtocolData::Card record;
+    record.master_card_id = cardId;
+    record.skill_exp = skillExp;
+    return CardData(record);
+  }
+};
+
+TEST_F(SkillTextTest, RisingLevelsWrapEveryArgument) {
+  const CardData card = Card(1, 0);
+  const std::string_view base = "{0}|{1}|{2}|{3}";
+  EXPECT_EQ(SkillUtils::GetSkillText(card, base, 2, 2, {}, {}, false), "30|50|5|6");
+  EXPECT_EQ(SkillUtils::GetSkillText(card, base, 1, 3, {}, {}, false), "<g>30</g>|<g>60</g>|<g>5</g>|<g>7</g>");
+  EXPECT_EQ(SkillUtils::GetSkillText(card, base, 1, 1, "Common_RedText", "Common_Material", true),
+            "<r=mat>30</r>|<r=mat>40</r>|<r=mat>5</r>|<r=mat>5</r>");
+  // A SECOND trigger in seconds with one decimal; empty duration and effect stay empty but
+  // are still wrapped when rising.
+  const CardData second = Card(7, 0);
+  EXPECT_EQ(SkillUtils::GetSkillText(second, base, 1, 1, {}, {}, false), "7.5|0||10");
+  EXPECT_EQ(SkillUtils::GetSkillText(Card(4, 0), base, 0, 1, {}, {}, false), "<g>30</g>|<g>0</g>|<g></g>|<g>20</g>");
+  EXPECT_EQ(SkillUtils::GetSkillDetailText(Card(2, 0), 1, 2), "");
 }
 
 }  // namespace
