@@ -62,7 +62,14 @@ TEST(PackerTest, ABodyFromAnotherSenderDecodesWhateverIvWasUsedLast) {
 
 TEST(PackerTest, UndecodableBodiesRaiseErrors) {
   const auto good = Decode(Packer::EncodeString(R"({"code":0,"data":{}})"));
-  auto badPadding = good;
+  // A fixed IV makes the damaged padding the same on every run (a fresh IV would leave a
+  // 1 in 256 chance of the flipped block still ending in valid padding).
+  const auto key = NetworkSecrets::BodyKey();
+  const std::vector<std::uint8_t> iv(16, 0x3C);
+  auto badPadding = Cryptograph::detail::AesCbcTransform(
+      std::span(reinterpret_cast<const std::uint8_t*>(key.View().data()), key.size()), iv,
+      Bytes(R"({"code":0,"data":{}})"), true);
+  badPadding.insert(badPadding.begin(), iv.begin(), iv.end());
   badPadding.back() ^= 0x01;
   const std::vector<std::uint8_t> onlyIv(good.begin(), good.begin() + 16);
   const std::vector<std::uint8_t> partial(good.begin(), good.end() - 1);
