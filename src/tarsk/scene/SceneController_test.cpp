@@ -353,6 +353,29 @@ TEST_F(SceneControllerTest, BackKeyActionsPushedBeforePostEnterAreCleared) {
   EXPECT_EQ(Tarsk::BackKeyManager::Object()->ActionCount(), 0u);
 }
 
+TEST_F(SceneControllerTest, BackKeyIsIgnoredDuringASwitchUnlessLockIgnoring) {
+  SceneController::CleanPushSceneAdditive(Home);
+  Settle();
+  std::string ran;
+  SceneJournal::Get().holdEnter = {A};
+  SceneController::PushSceneAdditive(A);
+  Frames(3);
+  ASSERT_GT(Tarsk::InputManager::LockCount(), 0);
+  Tarsk::BackKeyManager::PushAction([&] { ran += "screen "; }, false);
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  EXPECT_EQ(ran, "");
+  Tarsk::BackKeyManager::PushAction([&] { ran += "system "; }, true);
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  EXPECT_EQ(ran, "system ");
+  SceneJournal::Get().holdEnter.clear();
+  SceneJournal::Get().Release();
+  Settle();
+  // The switch cleared both; a new screen action runs once the lock is gone.
+  Tarsk::BackKeyManager::PushAction([&] { ran += "after "; }, false);
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  EXPECT_EQ(ran, "system after ");
+}
+
 TEST_F(SceneControllerTest, MicroSceneHandsOverItsComponentAndLeavesTheStackAlone) {
   Testing::RecordingScene* found = nullptr;
   int calls = 0;

@@ -84,6 +84,39 @@ TEST_F(AnimatorPlayerTest, DestroyedPlayerNeverCallsBack) {
   EXPECT_EQ(n, 0);
 }
 
+TEST_F(AnimatorPlayerTest, LitePlaysSkipsAndForwardsEvents) {
+  auto* lite = animator->sceneObject()->AddComponent<Tarsk::AnimatorPlayerLite>();
+  Frames(1);
+  EXPECT_FALSE(lite->IsPlaying());
+  lite->Play("In", 0);
+  Frames(2);
+  EXPECT_TRUE(lite->IsPlaying());
+  EXPECT_GT(lite->CurrentNormalizedTime(), 0.0f);
+  lite->SetSpeed(0.5f);
+  EXPECT_EQ(animator->speed(), 0.5f);
+  lite->Pause();
+  EXPECT_EQ(animator->speed(), 0.0f);
+  lite->Resume();
+  EXPECT_EQ(animator->speed(), 0.5f);
+  lite->Skip();
+  EXPECT_FALSE(lite->IsPlaying());
+  EXPECT_FALSE(lite->IsSamePlayingStateIndex(0)) << "no list entries";
+  int ends = 0, once = 0;
+  std::string key = "none";
+  lite->NotifyEnd = [&] { ++ends; };
+  lite->NotifyEndOnce = [&] { ++once; };
+  lite->RequestPlaySoundKey = [&](const std::string& k) { key = k; };
+  Engine::AnimationEvent event;
+  event.stringParameter = "Button_Se_Decide00";
+  EXPECT_TRUE(lite->ReceiveAnimationEvent("AnimationEvent_NotifyEnd", event));
+  EXPECT_TRUE(lite->ReceiveAnimationEvent("AnimationEvent_NotifyEnd", event));
+  EXPECT_TRUE(lite->ReceiveAnimationEvent("AnimationEvent_PlaySoundKey", event));
+  EXPECT_FALSE(lite->ReceiveAnimationEvent("Unknown", event));
+  EXPECT_EQ(ends, 2);
+  EXPECT_EQ(once, 1);
+  EXPECT_EQ(key, "Button_Se_Decide00");
+}
+
 using LifecycleCheckTest = Testing::EngineTest;
 
 TEST_F(LifecycleCheckTest, RunsOnceWhenTheWatchedComponentGoesAndNotAfterRelease) {
