@@ -1,6 +1,8 @@
 #include "tarsk/system/TarskUtils.h"
 
+#include "engine/Enumerator.h"
 #include "engine/Log.h"
+#include "engine/net/WebRequest.h"
 #include "engine/platform/DeviceScreen.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/text/Format.h"
@@ -157,6 +159,38 @@ std::string TarskUtils::CombineUrl(std::string_view baseUrl, std::string_view ap
   url.reserve(baseUrl.size() + appendUrl.size() + 1);
   url.append(baseUrl).append("/").append(appendUrl);
   return url;
+}
+
+namespace {
+Engine::Coroutine CheckExistsCoroutine(std::string path, System::Action<bool> onResult) {
+  bool exists = false;
+  std::shared_ptr<Engine::WebRequest> request;
+  try {
+    request = Engine::WebRequest::Get(path);
+    request->SendWebRequest();
+  } catch (const std::exception& e) {
+    Engine::Log::Warning(path);
+    Engine::Log::Warning(e.what());
+    if (request) request->Dispose();
+    onResult.Call(false);
+    co_return;
+  }
+  while (!request->isDone()) co_yield nullptr;
+  if (request->isHttpError() || request->isNetworkError())
+    Engine::Log::Warning(request->error());
+  else
+    exists = true;
+  request->Dispose();
+  onResult.Call(exists);
+}
+}  // namespace
+
+void TarskUtils::CheckExistsLocalData(const std::string& path, System::Action<bool> onResult) {
+  if (path.find("jar:file://") == std::string::npos) {
+    onResult.Call(false);
+    return;
+  }
+  Fenlow::CoroutineManager::Process(CheckExistsCoroutine(path, std::move(onResult)));
 }
 
 float TarskUtils::ByteToMB(std::int64_t byteSize) {

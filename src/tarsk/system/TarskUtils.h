@@ -28,6 +28,9 @@ class TarskUtils {
   static void SetFixScreen(bool isFixScreen);
   // Releases unused assets, then calls back once.
   static void RefreshMemory(System::Action<> onCompleted);
+  // Whether a file inside the application package ("jar:file://" paths) can be read; any
+  // other path gives false at once. Calls back once.
+  static void CheckExistsLocalData(const std::string& path, System::Action<bool> onResult);
   static void SetHideHomeButton(bool) {}
   static bool GetHideHomeButton() { return false; }
 

@@ -146,6 +146,26 @@ TEST_F(UtilsTest, ResetWithoutARoutineIsLoggedAndConfirmGoesThroughTheDialog) {
   EXPECT_EQ(shell->closed, 1);
 }
 
+TEST_F(UtilsTest, LocalDataCheckAsksOnlyForPackagePaths) {
+  int calls = 0;
+  bool exists = true;
+  TarskUtils::CheckExistsLocalData((root / "plain.txt").string(), [&](bool e) {
+    ++calls;
+    exists = e;
+  });
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(exists);
+  exists = true;
+  TarskUtils::CheckExistsLocalData("jar:file:///nowhere/base.apk!/assets/x", [&](bool e) {
+    ++calls;
+    exists = e;
+  });
+  for (int i = 0; i < 20 && calls < 2; ++i) Frames(1);
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(exists);
+  EXPECT_GE(CountLogs(Engine::LogType::Warning), 1u);
+}
+
 TEST_F(UtilsTest, TimerRunsOnTheSteadyClock) {
   std::vector<float> reports;
   int completed = 0;
