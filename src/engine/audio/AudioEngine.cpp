@@ -8,8 +8,8 @@
 namespace Engine::Audio {
 namespace {
 
-std::unique_ptr<AudioEngine>& Current() {
-  static std::unique_ptr<AudioEngine> engine;
+std::shared_ptr<AudioEngine>& Current() {
+  static std::shared_ptr<AudioEngine> engine;
   return engine;
 }
 System::StaticReset s_reset([] { Current().reset(); });
@@ -27,10 +27,11 @@ class HeadlessOutput final : public IAudioOutput {
 }  // namespace
 
 AudioEngine* AudioEngine::Instance() { return Current().get(); }
+std::shared_ptr<AudioEngine> AudioEngine::Shared() { return Current(); }
 
 AudioEngine& AudioEngine::Initialize(const Options& options) {
   Current().reset();
-  Current() = std::make_unique<AudioEngine>(options);
+  Current() = std::make_shared<AudioEngine>(options);
   return *Current();
 }
 

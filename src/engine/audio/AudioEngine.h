@@ -65,7 +65,7 @@ struct VoiceState {
   std::int64_t startMs = 0;
 };
 
-class AudioEngine {
+class AudioEngine : public std::enable_shared_from_this<AudioEngine> {
  public:
   struct Options {
     int sampleRate = 48000;
@@ -77,6 +77,7 @@ class AudioEngine {
   // The one engine; Initialize replaces it (a real output falls back to headless when no
   // device opens, reported with OutputUnavailable).
   static AudioEngine* Instance();
+  static std::shared_ptr<AudioEngine> Shared();
   static AudioEngine& Initialize(const Options& options);
   static void Finalize();
 

@@ -4,10 +4,11 @@
 
 namespace Engine::Audio {
 
-AudioPlayer::AudioPlayer(AudioEngine& engine) : m_Engine(&engine), m_Id(engine.NewPlayerId()) {}
+AudioPlayer::AudioPlayer(AudioEngine& engine)
+    : m_Engine(engine.weak_from_this()), m_Rate(engine.SampleRate()), m_Id(engine.NewPlayerId()) {}
 
 AudioPlayer::~AudioPlayer() {
-  if (AudioEngine::Instance() == m_Engine) m_Engine->RemoveVoices(m_Id);
+  if (auto e = Engine()) e->RemoveVoices(m_Id);
 }
 
 void AudioPlayer::SetCue(const std::string& cueSheet, const std::string& cueName) {
@@ -23,14 +24,16 @@ float AudioPlayer::BusSendLevel(const std::string& bus) const {
 }
 
 std::uint32_t AudioPlayer::Start() {
-  auto sheet = m_Engine->FindCueSheet(m_Sheet);
+  auto engine = Engine();
+  if (!engine) return 0;
+  auto sheet = engine->FindCueSheet(m_Sheet);
   if (!sheet) {
-    m_Engine->Log(LogCode::CueSheetNotFound, "cue sheet \"" + m_Sheet + "\" is not loaded");
+    engine->Log(LogCode::CueSheetNotFound, "cue sheet \"" + m_Sheet + "\" is not loaded");
     return 0;
   }
   const Cue* cue = sheet->Find(m_Cue);
   if (!cue) {
-    m_Engine->Log(LogCode::CueNotFound, "cue \"" + m_Cue + "\" not in cue sheet \"" + m_Sheet + "\"");
+    engine->Log(LogCode::CueNotFound, "cue \"" + m_Cue + "\" not in cue sheet \"" + m_Sheet + "\"");
     return 0;
   }
   VoiceState v;
@@ -41,19 +44,19 @@ std::uint32_t AudioPlayer::Start() {
   v.gain = m_Volume;
   v.loop = m_Loop;
   v.startMs = m_StartMs;
-  v.pos = static_cast<double>(m_StartMs) * m_Engine->SampleRate() / 1000.0;
+  v.pos = static_cast<double>(m_StartMs) * m_Rate / 1000.0;
   if (m_FaderAttached && m_FadeInMs > 0) {
-    v.fadeInFrames = m_FadeInMs * m_Engine->SampleRate() / 1000;
+    v.fadeInFrames = m_FadeInMs * m_Rate / 1000;
     v.fadingIn = true;
     v.envLevel = 0;
   }
-  m_Last = m_Engine->StartVoice(std::move(v));
+  m_Last = engine->StartVoice(std::move(v));
   return m_Last;
 }
 
 void AudioPlayer::Update(std::uint32_t playbackId) {
   const double step = std::pow(2.0, m_PitchCents / 1200.0);
-  m_Engine->WithVoice(playbackId, [&](VoiceState& v) {
+  if (auto e = Engine()) e->WithVoice(playbackId, [&](VoiceState& v) {
     v.gain = m_Volume;
     v.step = step;
   });
@@ -61,7 +64,7 @@ void AudioPlayer::Update(std::uint32_t playbackId) {
 
 void AudioPlayer::UpdateAll() {
   const double step = std::pow(2.0, m_PitchCents / 1200.0);
-  m_Engine->ForEachVoice(m_Id, [&](VoiceState& v) {
+  if (auto e = Engine()) e->ForEachVoice(m_Id, [&](VoiceState& v) {
     v.gain = m_Volume;
     v.step = step;
   });
@@ -83,38 +86,40 @@ void StopVoice(VoiceState& v, bool fade, std::int64_t fadeFrames) {
 }  // namespace
 
 void AudioPlayer::Stop(std::uint32_t playbackId) {
-  const std::int64_t frames = m_FadeOutMs * m_Engine->SampleRate() / 1000;
-  m_Engine->WithVoice(playbackId, [&](VoiceState& v) {
+  const std::int64_t frames = m_FadeOutMs * m_Rate / 1000;
+  if (auto e = Engine()) e->WithVoice(playbackId, [&](VoiceState& v) {
     if (v.owner == m_Id) StopVoice(v, m_FaderAttached, frames);
   });
 }
 
 void AudioPlayer::Stop() {
-  const std::int64_t frames = m_FadeOutMs * m_Engine->SampleRate() / 1000;
-  m_Engine->ForEachVoice(m_Id, [&](VoiceState& v) { StopVoice(v, m_FaderAttached, frames); });
+  const std::int64_t frames = m_FadeOutMs * m_Rate / 1000;
+  if (auto e = Engine()) e->ForEachVoice(m_Id, [&](VoiceState& v) { StopVoice(v, m_FaderAttached, frames); });
 }
 
 void AudioPlayer::Pause(std::uint32_t playbackId, bool paused) {
-  m_Engine->WithVoice(playbackId, [&](VoiceState& v) { v.paused = paused; });
+  if (auto e = Engine()) e->WithVoice(playbackId, [&](VoiceState& v) { v.paused = paused; });
 }
 
 void AudioPlayer::Pause(bool paused) {
-  m_Engine->ForEachVoice(m_Id, [&](VoiceState& v) { v.paused = paused; });
+  if (auto e = Engine()) e->ForEachVoice(m_Id, [&](VoiceState& v) { v.paused = paused; });
 }
 
 PlaybackStatus AudioPlayer::Status(std::uint32_t playbackId) const {
   if (playbackId == 0) return PlaybackStatus::Removed;
-  return m_Engine->WithVoice(playbackId, [](VoiceState&) {}) ? PlaybackStatus::Playing : PlaybackStatus::Removed;
+  auto e = Engine();
+  return e && e->WithVoice(playbackId, [](VoiceState&) {}) ? PlaybackStatus::Playing : PlaybackStatus::Removed;
 }
 
 bool AudioPlayer::IsPaused(std::uint32_t playbackId) const {
   bool paused = false;
-  m_Engine->WithVoice(playbackId, [&](VoiceState& v) { paused = v.paused; });
+  if (auto e = Engine()) e->WithVoice(playbackId, [&](VoiceState& v) { paused = v.paused; });
   return paused;
 }
 
 std::int64_t AudioPlayer::TimeMs(std::uint32_t playbackId) const {
-  const double t = m_Engine->VoiceTimeMs(playbackId);
+  auto e = Engine();
+  const double t = e ? e->VoiceTimeMs(playbackId) : -1.0;
   return t < 0 ? -1 : static_cast<std::int64_t>(t);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A player of the audio port: the parameters of the next playback (cue, volume, loop, start
-// time, pitch in cents, bus sends) and the playbacks it started. An attached fader fades new
+// time, pitch in cents, bus sends) and the playbacks it started. It outlives its engine
+// safely: once the engine is gone every call does nothing. An attached fader fades new
 // playbacks in and stopped ones out over its times.
 
 #include <cstdint>
@@ -54,7 +55,9 @@ class AudioPlayer {
   std::uint32_t LastPlayback() const { return m_Last; }
 
  private:
-  AudioEngine* m_Engine;
+  std::shared_ptr<AudioEngine> Engine() const { return m_Engine.lock(); }
+  std::weak_ptr<AudioEngine> m_Engine;
+  int m_Rate;
   int m_Id;
   std::string m_Sheet, m_Cue;
   float m_Volume = 1;

@@ -1,0 +1,105 @@
+#pragma once
+// Which cue sheets are loaded into the audio port, which sound groups and handles use each,
+// where a sheet's bank files are, and the filter of harmless port log codes.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tarsk/data/enums/SOUND_TYPE.h"
+
+namespace Engine::Audio {
+class CueSheet;
+}
+
+namespace Tarsk::Sound {
+
+struct AudioAssetLocation {
+  std::string AcbFilePath;
+  std::string AwbFilePath;
+  bool IsValid = false;
+  AudioAssetLocation() = default;
+  AudioAssetLocation(std::string acb, std::string awb);
+  std::string ToString() const { return AcbFilePath + " , " + AwbFilePath; }
+};
+
+class ISoundLocater {
+ public:
+  virtual ~ISoundLocater() = default;
+  virtual AudioAssetLocation ToLocation(SOUND_TYPE type, const std::string& cueSheetName) = 0;
+  // Whether the sheet's files are present and playable.
+  virtual bool HasPlayableSoundFile(const std::string& cueSheetName) = 0;
+};
+
+// Banks "<sheet>.cue" and "<sheet>.waves" in one folder: by default "Sound" under the
+// resources folder. Only plain sheet names are located (no separators, no "..").
+class SoundLocater final : public ISoundLocater {
+ public:
+  static void SetRoot(std::filesystem::path root);
+  static std::filesystem::path Root();
+  static bool IsPlainName(const std::string& name);
+  AudioAssetLocation ToLocation(SOUND_TYPE type, const std::string& cueSheetName) override;
+  bool HasPlayableSoundFile(const std::string& cueSheetName) override;
+};
+
+class CueSheetHandle {
+ public:
+  static std::shared_ptr<CueSheetHandle> Create() { return std::make_shared<CueSheetHandle>(); }
+  void Dispose() { m_IsDisposed = true; }
+  bool IsDisposed() const { return m_IsDisposed; }
+
+ private:
+  bool m_IsDisposed = false;
+};
+using CueSheetHandlePtr = std::shared_ptr<CueSheetHandle>;
+
+class ISoundDatabase {
+ public:
+  virtual ~ISoundDatabase() = default;
+  virtual bool Contains(const std::string& cueSheetName, const std::string& cueName, SOUND_TYPE type) const = 0;
+  virtual bool Contains(const std::string& cueSheetName, SOUND_TYPE type) const = 0;
+  virtual bool ContainsAny(const std::string& cueSheetName) const = 0;
+  virtual bool Register(const std::string& cueSheetName, SOUND_TYPE type, CueSheetHandlePtr handle) = 0;
+  virtual void Unregister(const std::string& cueSheetName, SOUND_TYPE type) = 0;
+  virtual void Unregister(const std::vector<std::string>& ignoreList, SOUND_TYPE type) = 0;
+  virtual void UnregisterAll(SOUND_TYPE type) = 0;
+  virtual void Dispose() = 0;
+};
+
+class SoundDatabase final : public ISoundDatabase {
+ public:
+  explicit SoundDatabase(std::shared_ptr<ISoundLocater> locater) : m_Locater(std::move(locater)) {}
+  ~SoundDatabase() override;
+
+  bool Contains(const std::string& cueSheetName, const std::string& cueName, SOUND_TYPE type) const override;
+  bool Contains(const std::string& cueSheetName, SOUND_TYPE type) const override;
+  bool ContainsAny(const std::string& cueSheetName) const override;
+  bool Register(const std::string& cueSheetName, SOUND_TYPE type, CueSheetHandlePtr handle) override;
+  void Unregister(const std::string& cueSheetName, SOUND_TYPE type) override;
+  void Unregister(const std::vector<std::string>& ignoreList, SOUND_TYPE type) override;
+  void UnregisterAll(SOUND_TYPE type) override;
+  // Unloads every sheet it loaded from the audio port and forgets the table.
+  void Dispose() override;
+  std::vector<std::string> SheetNames() const;
+  std::string ToString() const;
+
+ private:
+  struct CueSheetContainer {
+    std::set<SOUND_TYPE> refs;
+    std::vector<CueSheetHandlePtr> handles;
+    std::shared_ptr<Engine::Audio::CueSheet> sheet;
+    bool IsUsing() const { return !refs.empty() || !handles.empty(); }
+  };
+  std::map<std::string, CueSheetContainer> m_Table;
+  std::shared_ptr<ISoundLocater> m_Locater;
+};
+
+struct MiddlewareError {
+  // Port log codes that are not errors (IsHarmlessCode of the audio port, as text).
+  static bool IsHarmlessError(const std::string& logText);
+};
+
+}  // namespace Tarsk::Sound

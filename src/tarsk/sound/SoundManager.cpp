@@ -1,0 +1,386 @@
+#include "tarsk/sound/SoundManager.h"
+
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioEngine.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "system/Statics.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/mst/story/SoundCueTables.h"
+#include "tarsk/mst/story/SoundKeyTables.h"
+#include "tarsk/sound/VoiceKeys.h"
+
+namespace Tarsk {
+
+using namespace Sound;
+
+namespace {
+
+constexpr SoundOptions::PlayOption kEffectOption{false, true, false, 0, 0, 0, SoundOptions::LoopOption::None, 0};
+constexpr SoundOptions::PlayOption kBgmOption{true, false, true, 0, 0, 0, SoundOptions::LoopOption::None, 0};
+
+class PrefsSaveData final : public ISoundSaveData {
+ public:
+  Volumes GetVolumes() override {
+    using P = Engine::PlayerPrefs;
+    return {P::GetFloat("Sound.BgmVolume", 1), P::GetFloat("Sound.VoiceVolume", 1), P::GetFloat("Sound.SeVolume", 1),
+            P::GetFloat("Sound.LiveSeVolume", 1), P::GetFloat("Sound.LiveTapSeVolume", 1),
+            P::GetInt("Sound.ForceBgmOff", 0) != 0};
+  }
+  std::uint32_t GetEstimatedLatency() override {
+    const int v = Engine::PlayerPrefs::GetInt("Sound.EstimatedLatency", 0);
+    return v > 0 ? static_cast<std::uint32_t>(v) : 0;
+  }
+  void SaveEstimatedLatency(std::uint32_t ms) override {
+    Engine::PlayerPrefs::SetInt("Sound.EstimatedLatency", static_cast<int>(std::min<std::uint32_t>(ms, 1u << 30)));
+    Engine::PlayerPrefs::Save();
+  }
+};
+
+std::shared_ptr<ISoundSaveData>& SaveData() {
+  static std::shared_ptr<ISoundSaveData> data;
+  return data;
+}
+std::shared_ptr<ILatencyEstimator>& Estimator() {
+  static std::shared_ptr<ILatencyEstimator> estimator;
+  return estimator;
+}
+ISoundSaveData& Save() {
+  if (!SaveData()) SaveData() = PrefsSoundSaveData();
+  return *SaveData();
+}
+
+const SoundKeyMst* SoundKeyRow(const std::string& key) { return SoundKeyMstTable::Get(key).get(); }
+
+template <class Table>
+void AddRows(SoundMstDataTable* table) {
+  if (!table) return;
+  for (const auto& row : Table::Items()) table->Add(*row);
+}
+
+}  // namespace
+
+SoundManager* SoundManager::ms_Instance = nullptr;
+int SoundManager::LogLevelMode = 1;
+SoundManager::PlayOption SoundManager::DefaultSePlayOption = kEffectOption;
+SoundManager::PlayOption SoundManager::DefaultVoicePlayOption = kEffectOption;
+SoundManager::PlayOption SoundManager::DefaultBgmPlayOption = kBgmOption;
+SoundManager::StopOption SoundManager::DefaultSeStopOption{};
+SoundManager::StopOption SoundManager::DefaultVoiceStopOption{};
+SoundManager::StopOption SoundManager::DefaultBgmStopOption{};
+
+namespace {
+System::StaticReset s_reset([] {
+  SoundManager::DefaultSePlayOption = kEffectOption;
+  SoundManager::DefaultVoicePlayOption = kEffectOption;
+  SoundManager::DefaultBgmPlayOption = kBgmOption;
+  SoundManager::DefaultSeStopOption = SoundManager::DefaultVoiceStopOption = SoundManager::DefaultBgmStopOption = {};
+  SoundManager::LogLevelMode = 1;
+  SaveData().reset();
+  Estimator().reset();
+});
+}  // namespace
+
+std::shared_ptr<ISoundSaveData> Sound::PrefsSoundSaveData() { return std::make_shared<PrefsSaveData>(); }
+
+// --- set-up ---
+
+bool SoundManager::IsInitialize() { return ms_Instance && ms_Instance->m_IsInitialized; }
+
+SoundManager::PlayOption SoundManager::CreateOption(bool isLoop, bool isCrossFade, bool isOverlap, std::int32_t fadeInSec,
+                                                    std::int32_t fadeOutSec) {
+  PlayOption o;
+  o.isLoop = isLoop;
+  o.isCrossFade = isCrossFade;
+  o.isOverlap = isOverlap;
+  o.fadeInSec = fadeInSec;
+  o.fadeOutSec = fadeOutSec;
+  return o;
+}
+SoundManager::PlayOption SoundManager::CreateBGMOption(bool l, bool c, std::int32_t in, std::int32_t out) {
+  return CreateOption(l, c, true, in, out);
+}
+SoundManager::PlayOption SoundManager::CreateSeOption(bool l, bool c, std::int32_t in, std::int32_t out) {
+  return CreateOption(l, c, true, in, out);
+}
+SoundManager::PlayOption SoundManager::CreateVoiceOption(bool l, bool c, std::int32_t in, std::int32_t out) {
+  return CreateOption(l, c, true, in, out);
+}
+
+void SoundManager::SetSaveData(std::shared_ptr<ISoundSaveData> saveData) { SaveData() = std::move(saveData); }
+void SoundManager::SetLatencyEstimator(std::shared_ptr<ILatencyEstimator> estimator) { Estimator() = std::move(estimator); }
+
+SoundManager::~SoundManager() {
+  if (ms_Instance == this) ms_Instance = nullptr;
+}
+
+void SoundManager::Start() {
+  ms_Instance = this;
+  Fenlow::RoutineManager::Construct();
+  Fenlow::RoutineManager::Update(this);
+  Initialize(nullptr);
+}
+
+void SoundManager::Initialize(Done onComplete) {
+  if (m_IsInitialized) {
+    onComplete.Call();
+    return;
+  }
+  if (!Engine::Audio::AudioEngine::Instance()) Engine::Audio::AudioEngine::Initialize({});
+  m_Locater = std::make_shared<SoundLocater>();
+  m_Database = std::make_shared<SoundDatabase>(m_Locater);
+  m_MstTable.clear();
+  for (auto t : {SOUND_TYPE::BGM, SOUND_TYPE::SE, SOUND_TYPE::VOICE}) m_MstTable[t];
+  AddGroup(SOUND_TYPE::BGM, 1.0f, m_BgmUseLatency);
+  AddGroup(SOUND_TYPE::SE, 1.0f, m_SeUseLatency);
+  AddGroup(SOUND_TYPE::VOICE, 1.0f, m_VoiceUseLatency);
+  // The estimate measured in an earlier run holds until a new measurement ends.
+  m_EstimatedLatency = Save().GetEstimatedLatency();
+  m_IsSetupDspBus = true;
+  m_IsInitialized = true;
+  onComplete.Call();
+}
+
+SoundGroup* SoundManager::AddGroup(SOUND_TYPE type, float volume, bool isUseLatency) {
+  if (GetSoundGroup(type)) return nullptr;
+  auto group = SoundGroup::Create(type);
+  if (!group) return nullptr;
+  group->Init(m_Database, type, volume, isUseLatency);
+  m_SoundGroupTable.push_back(std::move(group));
+  return m_SoundGroupTable.back().get();
+}
+
+SoundGroup* SoundManager::GetSoundGroup(SOUND_TYPE type) const {
+  for (const auto& g : m_SoundGroupTable)
+    if (g->Type() == type) return g.get();
+  return nullptr;
+}
+
+void SoundManager::OnUpdate(float) {
+  for (std::size_t i = 0; i < m_SoundGroupTable.size(); ++i) m_SoundGroupTable[i]->DoUpdate();
+  if (!m_Latency) return;
+  if (!m_LatencyWaitedFrame) {
+    m_LatencyWaitedFrame = true;
+    return;
+  }
+  if (m_Latency->Processing(Engine::Time::unscaledDeltaTime())) return;
+  const auto result = m_Latency->GetResult();
+  m_Latency.reset();
+  Log(result.ToString());
+  if (result.IsError()) {
+    m_EstimatedLatency = Save().GetEstimatedLatency();
+  } else {
+    m_EstimatedLatency = result.LatencyMs;
+    Save().SaveEstimatedLatency(result.LatencyMs);
+  }
+  auto done = std::move(m_LatencyDone);
+  m_LatencyDone.clear();
+  for (auto& d : done) d.Call();
+}
+
+void SoundManager::Teardown() {
+  m_IsSetupDspBus = false;
+  if (ms_Instance == this) ms_Instance = nullptr;
+  // Stops every playback and gives every cue sheet back to the audio port.
+  for (auto& g : m_SoundGroupTable) g->RemoveAllCueSheet();
+  m_SoundGroupTable.clear();
+  if (m_Database) m_Database->Dispose();
+  m_Database.reset();
+  m_Latency.reset();
+  auto done = std::move(m_LatencyDone);
+  m_LatencyDone.clear();
+  for (auto& d : done) d.Call();
+}
+
+void SoundManager::OnDestroy() { Teardown(); }
+
+// --- master data ---
+
+SoundMstDataTable* SoundManager::Table(SOUND_TYPE type) {
+  auto it = m_MstTable.find(type);
+  return it == m_MstTable.end() ? nullptr : &it->second;
+}
+
+void SoundManager::AddMstRows(bool remote) {
+  AddRows<BgmMstTable>(Table(SOUND_TYPE::BGM));
+  AddRows<SeMstTable>(Table(SOUND_TYPE::SE));
+  AddRows<VoiceMstTable>(Table(SOUND_TYPE::VOICE));
+  if (!remote) return;
+  auto* voice = Table(SOUND_TYPE::VOICE);
+  if (!voice) return;
+  for (const auto& chara : CharacterMstTable::Items()) {
+    if (chara->CharaCategory() == 3) continue;
+    for (const auto& row : VoiceMstData::CreateSysVoiceList(chara->Id())) voice->Add(row);
+    for (const auto& row : VoiceMstData::CreatePartVoiceList(chara->Id())) voice->Add(row);
+  }
+}
+
+void SoundManager::AddLocalMstData() {
+  if (!ms_Instance || ms_Instance->m_IsSetupLocalMst) return;
+  ms_Instance->AddMstRows(false);
+  ms_Instance->m_IsSetupLocalMst = true;
+}
+
+void SoundManager::AddRemoteMstData() {
+  if (!ms_Instance || ms_Instance->m_IsSetupMst) return;
+  ms_Instance->AddMstRows(true);
+  ms_Instance->m_IsSetupMst = true;
+}
+
+void SoundManager::ResetIsSetupMst() {
+  if (ms_Instance) ms_Instance->m_IsSetupMst = false;
+}
+
+void SoundManager::ResetAddRemoteMstData() {
+  ResetIsSetupMst();
+  AddRemoteMstData();
+}
+
+void SoundManager::AddDataList(SOUND_TYPE type, const std::vector<SoundMstData>& list) {
+  if (!ms_Instance) return;
+  if (auto* t = ms_Instance->Table(type))
+    for (const auto& row : list) t->Add(row);
+}
+
+void SoundManager::RemoveAppendData() {
+  if (!ms_Instance) return;
+  for (auto& [type, table] : ms_Instance->m_MstTable) table.Clear(true);
+}
+
+std::vector<SoundMstPtr> SoundManager::GetMstDataList(SOUND_TYPE type) {
+  if (!ms_Instance) return {};
+  auto* t = ms_Instance->Table(type);
+  return t ? t->GetDataList() : std::vector<SoundMstPtr>{};
+}
+
+SoundMstPtr SoundManager::GetMst(SOUND_TYPE type, SoundId soundId) {
+  if (!ms_Instance) return nullptr;
+  auto* t = ms_Instance->Table(type);
+  return t ? t->Get(soundId) : nullptr;
+}
+
+bool SoundManager::Has(SOUND_TYPE type, SoundId soundId) { return GetMst(type, soundId) != nullptr; }
+
+// --- volumes, buses, cue sheets ---
+
+void SoundManager::ApplySaveDataVolume() {
+  const auto v = Save().GetVolumes();
+  SetVolumeBgm(v.forceBgmOff ? 0.0f : v.bgm);
+  SetVolumeVoice(v.voice);
+  SetVolumeSe(SeChannel::General, v.se);
+  SetVolumeSe(SeChannel::Live, v.liveSe);
+  SetVolumeSe(SeChannel::LiveTap, v.liveTapSe);
+}
+
+void SoundManager::SetVolumeBgm(float volume) {
+  if (ms_Instance)
+    if (auto* g = ms_Instance->GetSoundGroup<BGMGroup>(SOUND_TYPE::BGM)) g->SetVolume(volume);
+}
+void SoundManager::SetVolumeVoice(float volume) {
+  if (ms_Instance)
+    if (auto* g = ms_Instance->GetSoundGroup<VoiceGroup>(SOUND_TYPE::VOICE)) g->SetVolume(volume);
+}
+void SoundManager::SetVolumeSe(int channel, float volume) {
+  if (ms_Instance)
+    if (auto* g = ms_Instance->GetSoundGroup<SEGroup>(SOUND_TYPE::SE)) g->SetVolume(channel, volume);
+}
+
+void SoundManager::SetBussSendLevel(SOUND_TYPE type, const std::string& busName, float level, int channel) {
+  if (ms_Instance)
+    if (auto* g = ms_Instance->GetSoundGroup(type)) g->SetBussSendLevel(busName, level, channel);
+}
+
+void SoundManager::Remove(const std::string& cueSheetName) {
+  if (!ms_Instance || !ms_Instance->m_Database || !ms_Instance->m_Database->ContainsAny(cueSheetName)) return;
+  for (auto& g : ms_Instance->m_SoundGroupTable) g->RemoveCueSheet(cueSheetName);
+}
+
+void SoundManager::ReleaseAll() {
+  if (!ms_Instance) return;
+  for (auto& g : ms_Instance->m_SoundGroupTable) g->RemoveAllCueSheet();
+}
+
+void SoundManager::RemoveUnused(SOUND_TYPE type) {
+  if (ms_Instance)
+    if (auto* g = ms_Instance->GetSoundGroup(type)) g->RemoveUnusedCueSheet();
+}
+
+void SoundManager::ReleaseUnusedAll() {
+  for (auto t : {SOUND_TYPE::BGM, SOUND_TYPE::SE, SOUND_TYPE::VOICE}) RemoveUnused(t);
+}
+
+std::int64_t SoundManager::GetTotalMilliseconds(SOUND_TYPE type, SoundId soundId) {
+  auto mst = GetMst(type, soundId);
+  if (!mst) {
+    Warning("Can't Get CueInfo. Not Found SoundMstTable [ id = " + soundId.ToString() + "]");
+    return 0;
+  }
+  auto* engine = Engine::Audio::AudioEngine::Instance();
+  if (!engine) return 0;
+  if (auto ms = engine->CueLengthMs(mst->CueSheetName(), mst->CueName()); ms >= 0) return ms;
+  // Not loaded: read the bank, take the length, unload it again.
+  const auto location = ms_Instance->m_Locater->ToLocation(type, mst->CueSheetName());
+  if (!location.IsValid) return 0;
+  auto sheet = engine->AddCueSheet(mst->CueSheetName(), location.AcbFilePath, location.AwbFilePath);
+  if (!sheet) {
+    Warning("Can't Get CueInfo: " + mst->CueSheetName() + " " + location.ToString());
+    return 0;
+  }
+  const auto* cue = sheet->Find(mst->CueName());
+  engine->RemoveCueSheet(mst->CueSheetName());
+  return cue ? cue->lengthMs : 0;
+}
+
+float SoundManager::GetTotalMilliseconds(const std::string& soundKey) {
+  const auto* row = SoundKeyRow(soundKey);
+  return row ? static_cast<float>(GetTotalMilliseconds(row->SoundType(), row->SoundId())) : 0.0f;
+}
+
+bool SoundManager::IsSoundPlayable(SoundId soundId, SOUND_TYPE type) {
+  auto mst = GetMst(type, soundId);
+  return mst && ms_Instance->m_Locater->HasPlayableSoundFile(mst->CueSheetName());
+}
+
+void SoundManager::CalcLatency(Done onComplete) {
+  if (!ms_Instance) {
+    onComplete.Call();
+    return;
+  }
+  ms_Instance->m_LatencyDone.push_back(std::move(onComplete));
+  if (ms_Instance->m_Latency) return;  // joins the running measurement
+  ms_Instance->m_LatencyWaitedFrame = false;
+  ms_Instance->m_Latency = std::make_unique<CalcLatencySystem>(60.0f, Estimator() ? Estimator() : DefaultLatencyEstimator());
+}
+
+std::uint32_t SoundManager::GetEstimatedLatency() { return ms_Instance ? ms_Instance->m_EstimatedLatency : 0; }
+
+void SoundManager::LogDetail(const std::string& message) {
+  if (LogLevelMode >= 2) Log(message);
+}
+void SoundManager::WarningDetail(const std::string& message) {
+  if (LogLevelMode >= 2) Warning(message);
+}
+
+const SoundManager::PlayOption& SoundManager::DefaultPlayOption(SOUND_TYPE type) {
+  static const PlayOption kZero{};
+  switch (type) {
+    case SOUND_TYPE::BGM: return DefaultBgmPlayOption;
+    case SOUND_TYPE::SE: return DefaultSePlayOption;
+    case SOUND_TYPE::VOICE: return DefaultVoicePlayOption;
+    default: return kZero;
+  }
+}
+
+const SoundManager::StopOption& SoundManager::DefaultStopOption(SOUND_TYPE type) {
+  static const StopOption kZero{};
+  switch (type) {
+    case SOUND_TYPE::BGM: return DefaultBgmStopOption;
+    case SOUND_TYPE::SE: return DefaultSeStopOption;
+    case SOUND_TYPE::VOICE: return DefaultVoiceStopOption;
+    default: return kZero;
+  }
+}
+
+}  // namespace Tarsk
