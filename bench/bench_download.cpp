@@ -1,6 +1,8 @@
 // Downloading 500 small bundles from the content peer over loopback through the asset
 // manager's download provider (2, 4 or 8 lines; each file saved to storage) on a headless
 // frame loop, beside a plain curl loop over the same files. Counter "files_per_s" in both.
+// The second argument picks the cache layout: 0 keeps the files in one folder like the plain
+// loop ("{1}_{2}"), 1 gives every bundle a folder of its own ("{1}/{2}", a mkdir per file).
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -70,7 +72,7 @@ void BM_DownloadProvider500Bundles(benchmark::State& state) {
     GroupConfig config("assets", "map", std::make_shared<InputUrlPath>(f.peer.Url("server")),
                        std::make_shared<InputUrlPath>(f.peer.Url("remote")), FilePathFormat("{0}/{1}_{2}", names),
                        SaveDataConfig("storage.json", std::make_shared<SubStorage>(std::make_shared<PersistentDataPath>(), "bundles"),
-                                      FilePathFormat("{1}/{2}", names)));
+                                      FilePathFormat(state.range(1) != 0 ? "{1}/{2}" : "{1}_{2}", names)));
     AssetManager manager(config, "Android", ".bundle", static_cast<int>(state.range(0)));
     auto setup = manager.Setup();
     while (setup.MoveNext()) {
@@ -87,8 +89,8 @@ void BM_DownloadProvider500Bundles(benchmark::State& state) {
     for (int i = 0; i < kFiles; ++i) processes.push_back(manager.DeepDownload(Name("b", i, ".txt")));
     auto all = ToParallel(processes);
     for (int frame = 0; frame < 1000000 && !all->IsEnded(); ++frame) {
-      // Between frames, wait (briefly) for the network rather than spin.
-      Engine::WebRequest::WaitForActivity(1);
+      // Frames back to back, the transfers run between them too (without waiting).
+      Engine::WebRequest::WaitForActivity(0);
       Engine::Player::Frame();
       manager.DoUpdate();
       ++frames;
@@ -100,8 +102,15 @@ void BM_DownloadProvider500Bundles(benchmark::State& state) {
   state.counters["frames_per_file"] = static_cast<double>(frames) / static_cast<double>(files);
   System::Statics::ResetAll();
 }
-// The argument is the number of download lines (2 by default in the provider's configuration).
-BENCHMARK(BM_DownloadProvider500Bundles)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The first argument is the number of download lines (2 by default in the provider's
+// configuration), the second the cache layout.
+BENCHMARK(BM_DownloadProvider500Bundles)
+    ->Args({2, 0})
+    ->Args({4, 0})
+    ->Args({8, 0})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 std::size_t WriteToFile(char* data, std::size_t size, std::size_t count, void* user) {
   return std::fwrite(data, size, count, static_cast<std::FILE*>(user)) * size;

@@ -185,6 +185,11 @@ std::size_t WebRequest::RunningCount() { return N().running.size() + N().failed.
 void WebRequest::WaitForActivity(int timeoutMs) {
   auto& n = N();
   if (n.multi == nullptr || n.running.empty() || !n.failed.empty()) return;
+  // Runs the transfers first: one that has finished waits only for the next poll, and
+  // waiting on its silent socket would sleep the whole time-out.
+  int still = 0;
+  curl_multi_perform(n.multi, &still);
+  if (static_cast<std::size_t>(still) < n.running.size()) return;
   curl_multi_poll(n.multi, nullptr, 0, std::max(0, timeoutMs), nullptr);
 }
 
@@ -303,6 +308,12 @@ void WebRequestAccess::Start(WebRequest& r) {
     return;
   }
   n.running.emplace(&r, std::move(self));
+  // Send the request now rather than at the next poll: the answer can then be there by the
+  // next frame. Completions are still handed out only by PollAll.
+  if (!n.polling) {
+    int still = 0;
+    curl_multi_perform(n.multi, &still);
+  }
 }
 
 size_t WebRequestAccess::OnHeader(char* data, size_t size, size_t count, void* user) {

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's web request: one HTTP(S) or file:// transfer on libcurl's multi interface,
-// polled once per frame on the main thread (at frame start, right after time advances). Completion, the request's
-// `completed` event and every handler call happen on the main thread, exactly once.
+// polled once per frame on the main thread (at frame start, right after time advances); a sent
+// request goes out at once. Completion, the request's `completed` event and every handler
+// call happen on the main thread, exactly once.
 //
 //   auto request = Engine::WebRequest::Get(url);
 //   request->SetRequestHeader("X-Id", "7");           // headers go out in the order set

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -87,15 +88,21 @@ void StorageFileTable::Write(const fs::path& file) const {
   if (ec) throw System::IOException("Cannot replace " + file.string() + ": " + ec.message());
 }
 
-// The worker that writes the table file: one thread per database, one write at a time; the
-// rows handed over while it writes are written next, replacing any older rows still waiting.
+// The worker that writes the table file: one thread per database, one write at a time. A
+// write follows the previous one by at least the write interval; the rows handed over
+// meanwhile replace older rows still waiting, so a burst of saves costs one write per interval.
+// Wait asks for the waiting rows at once.
 struct StorageDatabase::Writer {
   using Rows = std::vector<std::shared_ptr<const LocalBundleData>>;
+  using Clock = std::chrono::steady_clock;
   std::mutex mutex;
   std::condition_variable wake, idle;
   std::optional<Rows> pending;
   fs::path file;
+  Clock::duration interval = StorageDatabase::kDefaultWriteInterval;
+  Clock::time_point lastWrite{};
   bool busy = false;
+  bool urgent = false;
   bool stopping = false;
   std::exception_ptr error;
   std::thread thread;
@@ -113,10 +120,12 @@ struct StorageDatabase::Writer {
     for (;;) {
       wake.wait(lock, [this] { return stopping || pending.has_value(); });
       if (!pending) return;
+      busy = true;
+      wake.wait_until(lock, lastWrite + interval, [this] { return stopping || urgent; });
+      urgent = false;
       auto rows = std::move(*pending);
       pending.reset();
       const auto target = file;
-      busy = true;
       lock.unlock();
       try {
         StorageFileTable table;
@@ -128,6 +137,7 @@ struct StorageDatabase::Writer {
         error = std::current_exception();
       }
       lock.lock();
+      lastWrite = Clock::now();
       busy = false;
       idle.notify_all();
     }
@@ -137,7 +147,10 @@ struct StorageDatabase::Writer {
     std::exception_ptr failure;
     {
       std::unique_lock lock(mutex);
+      urgent = true;
+      wake.notify_all();
       idle.wait(lock, [this] { return !busy && !pending; });
+      urgent = false;
       failure = std::exchange(error, nullptr);
     }
     if (failure) std::rethrow_exception(failure);
@@ -170,10 +183,16 @@ StorageDatabase& StorageDatabase::operator=(StorageDatabase&& other) noexcept {
     m_SaveDirRoot = std::move(other.m_SaveDirRoot);
     m_VersionFile = std::move(other.m_VersionFile);
     m_RuntimeTable = std::move(other.m_RuntimeTable);
-    m_Order = std::move(other.m_Order);
+    m_Rows = std::move(other.m_Rows);
     m_Writer = std::move(other.m_Writer);
   }
   return *this;
+}
+
+void StorageDatabase::SetWriteInterval(std::chrono::milliseconds interval) {
+  if (!m_Writer) m_Writer = std::make_unique<Writer>();
+  std::lock_guard lock(m_Writer->mutex);
+  m_Writer->interval = std::max(interval, std::chrono::milliseconds(0));
 }
 
 void StorageDatabase::Sync() {
@@ -182,7 +201,7 @@ void StorageDatabase::Sync() {
 
 void StorageDatabase::Dispose() {
   m_RuntimeTable.clear();
-  m_Order.clear();
+  m_Rows.clear();
 }
 
 std::optional<fs::path> StorageDatabase::Locate(const std::string& name, const std::string& hash) const {
@@ -219,15 +238,15 @@ ResultCode StorageDatabase::Save(const FileInfo& fileInfo, const CachableBundle&
   // A broken copy fetched again lies where the new one is: keep the file just verified.
   auto previous = m_RuntimeTable.find(bundle.Identifier);
   if (previous != m_RuntimeTable.end() && previous->second.File == location) {
+    std::erase(m_Rows, previous->second.BundleInfo);
     m_RuntimeTable.erase(previous);
-    std::erase(m_Order, bundle.Identifier);
   } else {
     const auto deleted = Delete(bundle);
     if (deleted.IsError()) return deleted;
   }
-  m_RuntimeTable[bundle.Identifier] = {
-      std::make_shared<const LocalBundleData>(LocalBundleData{bundle.Identifier, bundle.Name, bundle.Hash, bundle.Crc}), location};
-  m_Order.push_back(bundle.Identifier);
+  auto row = std::make_shared<const LocalBundleData>(LocalBundleData{bundle.Identifier, bundle.Name, bundle.Hash, bundle.Crc});
+  m_RuntimeTable[bundle.Identifier] = {row, location};
+  m_Rows.push_back(std::move(row));
   Apply();
   return ParvelinResult::Success();
 }
@@ -236,8 +255,8 @@ ResultCode StorageDatabase::Delete(const CachableBundle& bundle) {
   auto it = m_RuntimeTable.find(bundle.Identifier);
   if (it == m_RuntimeTable.end()) return ParvelinResult::NotFoundSaveData(bundle.Identifier);
   auto file = it->second.File;
+  std::erase(m_Rows, it->second.BundleInfo);
   m_RuntimeTable.erase(it);
-  std::erase(m_Order, bundle.Identifier);
   Apply();
   std::error_code ec;
   if (!file || !fs::is_regular_file(*file, ec)) return ParvelinResult::FileNotFound(file ? file->string() : bundle.Name);
@@ -252,16 +271,14 @@ bool StorageDatabase::RemoveInside(const fs::path& path) const {
 }
 
 void StorageDatabase::Apply() {
-  Writer::Rows rows;
-  rows.reserve(m_Order.size());
-  for (const auto& id : m_Order) rows.push_back(m_RuntimeTable.at(id).BundleInfo);
+  Writer::Rows rows(m_Rows);
   if (!m_Writer) m_Writer = std::make_unique<Writer>();
   m_Writer->Post(std::move(rows), m_VersionFile);
 }
 
 void StorageDatabase::CleanUp() {
   m_RuntimeTable.clear();
-  m_Order.clear();
+  m_Rows.clear();
   std::error_code ec;
   if (fs::is_directory(m_SaveDirRoot, ec)) {
     for (const auto& entry : fs::directory_iterator(m_SaveDirRoot, ec)) fs::remove_all(entry.path(), ec);
@@ -279,7 +296,7 @@ Engine::Coroutine StorageDatabase::Initialize(Platform platform, const GroupConf
   m_VersionFile = versionFile->FullPath();
   if (m_SaveDirRoot.filename().empty()) m_SaveDirRoot = m_SaveDirRoot.parent_path();
   m_RuntimeTable.clear();
-  m_Order.clear();
+  m_Rows.clear();
   try {
     Sync();
   } catch (const std::exception& e) {
@@ -293,23 +310,23 @@ Engine::Coroutine StorageDatabase::Initialize(Platform platform, const GroupConf
       if (m_RuntimeTable.contains(record.m_key)) throw System::InvalidDataException("identifier twice: " + record.m_key);
       auto file = Locate(record.m_path, record.m_hash);
       if (!file || !fs::is_regular_file(*file, ec)) continue;
-      const std::string key = record.m_key;
-      m_Order.push_back(key);
-      m_RuntimeTable[key] = {std::make_shared<const LocalBundleData>(std::move(record)), file};
+      auto row = std::make_shared<const LocalBundleData>(std::move(record));
+      m_RuntimeTable[row->m_key] = {row, file};
+      m_Rows.push_back(std::move(row));
     }
   } catch (const std::exception&) {
     m_RuntimeTable.clear();
-    m_Order.clear();
+    m_Rows.clear();
   }
   co_yield nullptr;
 }
 
 Engine::Coroutine StorageDatabase::Flush() {
   std::error_code ec;
-  std::erase_if(m_Order, [&](const std::string& id) {
-    const auto& data = m_RuntimeTable.at(id);
+  std::erase_if(m_Rows, [&](const std::shared_ptr<const LocalBundleData>& row) {
+    const auto& data = m_RuntimeTable.at(row->m_key);
     if (data.File && fs::is_regular_file(*data.File, ec)) return false;
-    m_RuntimeTable.erase(id);
+    m_RuntimeTable.erase(row->m_key);
     return true;
   });
   Apply();
@@ -346,7 +363,7 @@ Engine::Coroutine StorageDatabase::Flush() {
 
 std::vector<LocalBundleData> StorageDatabase::GetCachedList() const {
   std::vector<LocalBundleData> list;
-  for (const auto& id : m_Order) list.push_back(*m_RuntimeTable.at(id).BundleInfo);
+  for (const auto& row : m_Rows) list.push_back(*row);
   return list;
 }
 
@@ -357,7 +374,7 @@ std::string StorageDatabase::GetVersion(const CachableBundle& bundle) const {
 
 std::string StorageDatabase::ToString() const {
   std::string text;
-  for (const auto& id : m_Order) text += m_RuntimeTable.at(id).BundleInfo->ToString() + "\n";
+  for (const auto& row : m_Rows) text += row->ToString() + "\n";
   return text;
 }
 

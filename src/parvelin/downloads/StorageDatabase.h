@@ -3,10 +3,14 @@
 // kept in memory by bundle identifier and rewritten whole after every change, as the
 // storage table file (JSON), through a temporary file that is written whole and renamed over
 // the old one, so a crash while writing leaves the previous table. The writes run on a
-// worker thread, one at a time; changes made meanwhile are written together by the next one.
+// worker thread, one at a time and at most one per write interval; changes made meanwhile are
+// written together by the next one. A crash therefore loses at most the records saved in the
+// last interval: their files are then unclaimed, the next Flush deletes them and they are
+// downloaded again; the table itself is never cut or emptied.
 //
 // Every file it deletes lies inside the cache folder; names that would leave it are refused.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -64,8 +68,11 @@ class StorageDatabase {
   StorageDatabase(StorageDatabase&&) noexcept;
   StorageDatabase& operator=(StorageDatabase&&) noexcept;
 
-  // Waits until every change is in the table file; rethrows the failure of a write
-  // (IOException) once.
+  static constexpr std::chrono::milliseconds kDefaultWriteInterval{100};
+  // The least time between two writes of the table file (0: write after every change).
+  void SetWriteInterval(std::chrono::milliseconds interval);
+  // Writes the waiting changes now and waits until they are in the table file; rethrows the
+  // failure of a write (IOException) once.
   void Sync();
 
   // Reads the table file; records whose file is gone are dropped, an unreadable table starts
@@ -105,7 +112,7 @@ class StorageDatabase {
   std::filesystem::path m_SaveDirRoot;
   std::filesystem::path m_VersionFile;
   std::map<std::string, CachedFileData> m_RuntimeTable;
-  std::vector<std::string> m_Order;  // identifiers in insertion order
+  std::vector<std::shared_ptr<const LocalBundleData>> m_Rows;  // in insertion order, shared with the writer
   struct Writer;
   std::unique_ptr<Writer> m_Writer;
 };

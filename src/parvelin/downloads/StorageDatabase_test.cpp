@@ -153,6 +153,33 @@ TEST_F(StorageDatabaseTest, AFailureBeforeTheRenameKeepsThePreviousTable) {
   EXPECT_TRUE(db.HasStorage(a));
 }
 
+TEST_F(StorageDatabaseTest, SavesWithinTheWriteIntervalShareOneWrite) {
+  int writes = 0;
+  StorageFileTable::SetWriteHook([&](const fs::path&) { ++writes; });
+  db.SetWriteInterval(std::chrono::hours(1));
+  const auto a = Bundle("a", "h"), b = Bundle("b", "h"), c = Bundle("c", "h");
+  db.Save(Put(a), a);
+  db.Sync();
+  ASSERT_EQ(writes, 1);
+  // Within the interval the table keeps the last write; nothing is cut or lost from it.
+  db.Save(Put(b), b);
+  db.Save(Put(c), c);
+  db.Delete(a);
+  EXPECT_EQ(StorageFileTable::Read(db.VersionFile()).m_list.size(), 1u);
+  db.Sync();
+  EXPECT_EQ(writes, 2);
+  const auto table = StorageFileTable::Read(db.VersionFile());
+  ASSERT_EQ(table.m_list.size(), 2u);
+  EXPECT_EQ(table.m_list[0].m_key, "b");
+  EXPECT_EQ(table.m_list[1].m_key, "c");
+  // Ending the database writes what is waiting.
+  db.Save(Put(a), a);
+  db = StorageDatabase();
+  EXPECT_EQ(StorageFileTable::Read(root / "persistent" / "bundles" / "storage.json").m_list.size(), 3u);
+  EXPECT_EQ(writes, 3);
+  StorageFileTable::SetWriteHook(nullptr);
+}
+
 TEST_F(StorageDatabaseTest, KillingAWriterMidFlushLosesNoTable) {
   const auto file = root / "table.json";
   StorageFileTable small, large;
