@@ -27,12 +27,16 @@
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/mstloader/GameMstTableLoader.h"
+#include "tarsk/sound/ClientSound.h"
 
 #ifndef LUMEVA_UI_CONTENT
 #define LUMEVA_UI_CONTENT "content/ui"
 #endif
 #ifndef LUMEVA_DEFAULT_CONTENT
 #define LUMEVA_DEFAULT_CONTENT "content"
+#endif
+#ifndef LUMEVA_SOUND_BANKS
+#define LUMEVA_SOUND_BANKS "content/sound/banks"
 #endif
 
 namespace {
@@ -96,6 +100,7 @@ int main(int argc, char** argv) {
   Fenlow::RoutineManager::Construct();
   Fenlow::CoroutineManager::Construct();
   Tarsk::Loader::SetContentRoot(content);
+  Tarsk::Sound::StartClientSound(LUMEVA_SOUND_BANKS, headless);
 
   std::unique_ptr<Engine::SdlWindow> window;
   if (!headless && (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr)) {
@@ -142,6 +147,7 @@ int main(int argc, char** argv) {
       std::printf("lumeva: full master data loaded (release labels and %zu tables) at frame %lld: %d songs, %d cards\n",
                   Tarsk::GameMstTableLoader::FullTables().size(), static_cast<long long>(Engine::Time::frameCount()),
                   Tarsk::MusicMstTable::Count(), Tarsk::CardMstTable::Count());
+      Tarsk::Sound::PlayTitleBgm();
     }));
   }));
 

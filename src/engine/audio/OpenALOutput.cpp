@@ -3,6 +3,7 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -34,6 +35,8 @@ class OpenALOutput final : public IAudioOutput {
   }
 
   bool Open() {
+    // A machine without sound runs silent: keep the library's own error lines quiet.
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
     m_Device = alcOpenDevice(nullptr);
     if (!m_Device) return false;
     const ALCint attrs[] = {ALC_FREQUENCY, m_Engine.SampleRate(), 0};
