@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "tarsk/data/enums/POINT_TYPE.h"
 
 namespace Tarsk {
+
+class CardData;
 
 class IHeldAmounts {
  public:
@@ -19,6 +22,18 @@ class IHeldAmounts {
   virtual std::int64_t GetPointAmount(POINT_TYPE type) const = 0;
   // None when the event is not held: 0.
   virtual std::int64_t GetEventPointAmount(std::uint32_t eventId) const = 0;
+
+  // What the reward texts and counts ask; nothing is held unless a source says so.
+  // The held card of a master id; none when not held.
+  virtual const CardData* GetCardDataById(std::uint32_t) const { return nullptr; }
+  virtual bool HasTitle(std::uint32_t) const { return false; }
+  virtual bool IsMusicUnlocked(std::uint32_t) const { return false; }
+  virtual bool HasStamp(std::uint32_t) const { return false; }
+  virtual bool HasPresetForeground(std::uint32_t) const { return false; }
+  virtual bool HasPresetBackground(std::uint32_t) const { return false; }
+  virtual bool HasChatStamp(std::string_view) const { return false; }
+  // The event's stamina amount; 0 without event data.
+  virtual std::int64_t GetEventStaminaAmount(std::uint32_t) const { return 0; }
 };
 
 namespace HeldAmounts {

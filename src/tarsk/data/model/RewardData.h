@@ -3,6 +3,10 @@
 // the player, from any of the records and rows that name one.
 
 #include <cstdint>
+#include <optional>
+#include <string>
+
+#include "fenlow/time/GameTime.h"
 
 #include "tarsk/data/enums/GIVE_TYPE.h"
 #include "tarsk/data/enums/REWARD_TYPE.h"
@@ -37,7 +41,16 @@ class RewardData {
   // Unix seconds; 0 = none. Set only from a held item.
   std::int64_t UniqueExpireDate() const { return m_UniqueExpireDate; }
 
+  // Texts asked on first read and kept, even if type or value change later.
+  const std::string& RewardName() const;
+  const std::string& RewardDetail() const;
+  const std::string& RewardWayToUse() const;
+  const std::string& RewardWayToGet() const;
+  // The item's own expiry when set, else the reward kind's.
+  Fenlow::GameTime RewardExpireDate() const;
+
  private:
+  mutable std::optional<std::string> m_RewardName, m_RewardDetail, m_RewardWayToUse, m_RewardWayToGet;
   std::int64_t m_UniqueExpireDate = 0;
 };
 
