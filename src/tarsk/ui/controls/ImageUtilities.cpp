@@ -9,21 +9,21 @@ namespace Tarsk {
 
 namespace ImageExtensions {
 void SetSprite(Engine::Image* image, Engine::Sprite* sprite) { image->setSprite(sprite); }
-void TrySetSprite(Engine::Image* image, Engine::Sprite* sprite) {
-  if (Engine::IsAlive(image)) SetSprite(image, sprite);
+void TrySetSprite(const Engine::Ref<Engine::Image>& image, Engine::Sprite* sprite) {
+  if (image) SetSprite(image.Get(), sprite);
 }
 void SetFillAmount(Engine::Image* image, float rate) {
   image->setType(Engine::Image::Type::Filled);
   image->setFillAmount(rate);
 }
-void TrySetFillAmount(Engine::Image* image, float rate) {
-  if (Engine::IsAlive(image)) SetFillAmount(image, rate);
+void TrySetFillAmount(const Engine::Ref<Engine::Image>& image, float rate) {
+  if (image) SetFillAmount(image.Get(), rate);
 }
 void SetFillAmount(Engine::Image* image, long long current, long long max) {
   SetFillAmount(image, max == 0 ? 0.0f : static_cast<float>(current) / static_cast<float>(max));
 }
-void TrySetFillAmount(Engine::Image* image, long long current, long long max) {
-  if (Engine::IsAlive(image)) SetFillAmount(image, current, max);
+void TrySetFillAmount(const Engine::Ref<Engine::Image>& image, long long current, long long max) {
+  if (image) SetFillAmount(image.Get(), current, max);
 }
 }  // namespace ImageExtensions
 

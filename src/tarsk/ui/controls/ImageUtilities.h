@@ -11,14 +11,15 @@
 
 namespace Tarsk {
 
+// The Try forms do nothing once the image is destroyed.
 namespace ImageExtensions {
 void SetSprite(Engine::Image* image, Engine::Sprite* sprite);
-void TrySetSprite(Engine::Image* image, Engine::Sprite* sprite);
+void TrySetSprite(const Engine::Ref<Engine::Image>& image, Engine::Sprite* sprite);
 void SetFillAmount(Engine::Image* image, float rate);
-void TrySetFillAmount(Engine::Image* image, float rate);
+void TrySetFillAmount(const Engine::Ref<Engine::Image>& image, float rate);
 // current / max; 0 when max is 0.
 void SetFillAmount(Engine::Image* image, long long current, long long max);
-void TrySetFillAmount(Engine::Image* image, long long current, long long max);
+void TrySetFillAmount(const Engine::Ref<Engine::Image>& image, long long current, long long max);
 }  // namespace ImageExtensions
 
 class ImageUI : public Fenlow::RectTransformBehaviour {

@@ -47,9 +47,11 @@ TEST_F(UtilitiesTest, FillAmountOfCurrentOverMax) {
   EXPECT_EQ(image->fillAmount(), 0.0f);
   ImageExtensions::SetFillAmount(image, 3, 4);
   EXPECT_EQ(image->fillAmount(), 0.75f);
+  const Engine::Ref<Engine::Image> ref(image);
   Engine::Object::DestroyImmediate(image);
-  ImageExtensions::TrySetSprite(image, nullptr);
-  ImageExtensions::TrySetFillAmount(image, 1, 2);
+  ImageExtensions::TrySetSprite(ref, nullptr);
+  ImageExtensions::TrySetFillAmount(ref, 1, 2);
+  EXPECT_FALSE(ref);
 }
 
 struct UvCase {
