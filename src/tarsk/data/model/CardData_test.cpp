@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/CardUtils.h"
+#include "tarsk/data/model/CharacterData.h"
 #include "tarsk/data/model/testing/ModelTables.h"
 
 namespace Tarsk {
@@ -153,6 +154,11 @@ TEST_F(CardDataTest, EpisodesAndCardUtils) {
   EXPECT_EQ(CardUtils::GetEffectIndex(RARITY::SR), 1);
   EXPECT_EQ(CardUtils::GetEffectIndex(RARITY::R), 0);
   EXPECT_EQ(card.SignId(), 110u);
+
+  const CharacterData character(CharacterMstTable::Get(11));
+  EXPECT_EQ(character.CharacterName(), "Aoi");
+  EXPECT_EQ(character.GroupId(), 5u);
+  EXPECT_EQ(CharacterData(nullptr).CharacterId(), 0u);
 }
 
 }  // namespace
