@@ -8,6 +8,7 @@
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/model/GachaData.h"
 #include "tarsk/data/model/OfferStatePort.h"
+#include "tarsk/data/model/testing/HeldAmountsTesting.h"
 #include "tarsk/data/model/testing/ModelTables.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
@@ -277,10 +278,7 @@ TEST_F(GachaTest, RandomOfferIsSeededAndEmptyTablesGiveTheEmptyOffer) {
 TEST_F(GachaTest, DisplayableOnlyWhenAffordableIfTheRowAsks) {
   const auto offer = GachaData::Create(LotteryMstTable::Get(5));
   EXPECT_FALSE(offer->IsDisplayable());
-  std::map<std::uint32_t, std::int64_t> held{{900, 1}};
-  OfferStatePort::SetOwnAmountSource([&](CONSUME_TYPE type, std::uint32_t id) {
-    return type == CONSUME_TYPE::ITEM ? held[id] : 0;
-  });
+  ModelTesting::SettableHeldAmounts::Install()->items[900] = 1;
   EXPECT_TRUE(offer->IsDisplayable());
   EXPECT_EQ(GachaPriceDataExtensions::ToCurretHasCount(*offer->CurrentSet()->PriceList()[0]), 1);
   EXPECT_TRUE(GachaData::Create(LotteryMstTable::Get(1))->IsDisplayable());  // no check: any open price

@@ -5,7 +5,9 @@
 
 #include "engine/Log.h"
 #include "fenlow/text/Format.h"
+#include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/data/model/OfferStatePort.h"
+#include "tarsk/data/model/OverflowUtils.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
 
@@ -26,15 +28,6 @@ auto RowsWhere(Predicate predicate) {
   for (const auto& row : Table::Items())
     if (predicate(*row)) rows.push_back(row);
   return rows;
-}
-
-std::string RarityName(RARITY rarity) {
-  switch (rarity) {
-    case RARITY::R: return TextMstTable::GetText("Common_Rare2");
-    case RARITY::SR: return TextMstTable::GetText("Common_Rare3");
-    case RARITY::UR: return TextMstTable::GetText("Common_Rare4");
-    default: return Fenlow::StringExtensions::AsFormat("{0}", rarity);
-  }
 }
 
 }  // namespace
@@ -269,7 +262,7 @@ bool StepupGachaSetData::IsFinish() const {
 
 namespace GachaDataExtensions {
 std::string GetEnsureText(const IGachaSetData& set, std::uint32_t priceNumber) {
-  const std::string rarity = RarityName(set.GetMinEnsureRare(priceNumber));
+  const std::string rarity = RarityUtils::GetNameText(set.GetMinEnsureRare(priceNumber));
   const char* id = set.GetOverEnsureRare(priceNumber) ? "GachaTop_EnsureRareOverContains" : "GachaTop_EnsureRareOnly";
   return TextMstTable::GetText(id, rarity, set.EnsureCount());
 }
@@ -280,10 +273,10 @@ namespace GachaPriceDataExtensions {
 std::int64_t ToCurretHasCount(const IGachaPriceData& price) {
   switch (price.ConsumeType()) {
     case CONSUME_TYPE::CHARGE_GEM:
-    case CONSUME_TYPE::GEM: return OfferStatePort::GetOwnAmount(price.ConsumeType(), 0);
+    case CONSUME_TYPE::GEM: return ConsumeTypeExtensions::GetOwnAmount(price.ConsumeType(), 0);
     case CONSUME_TYPE::ITEM: {
       const auto ticket = price.TicketMst();
-      return OfferStatePort::GetOwnAmount(CONSUME_TYPE::ITEM, ticket ? ticket->Id() : 0);
+      return ConsumeTypeExtensions::GetOwnAmount(CONSUME_TYPE::ITEM, ticket ? ticket->Id() : 0);
     }
     default: return -1;
   }
@@ -291,7 +284,7 @@ std::int64_t ToCurretHasCount(const IGachaPriceData& price) {
 
 bool IsLack(const IGachaPriceData& price) {
   const auto ticket = price.TicketMst();
-  return OfferStatePort::GetOwnAmount(price.ConsumeType(), ticket ? ticket->Id() : 0) < price.Price();
+  return ConsumeTypeExtensions::GetOwnAmount(price.ConsumeType(), ticket ? ticket->Id() : 0) < price.Price();
 }
 
 std::string GetLimtText(const IGachaPriceData& price) {

@@ -11,7 +11,6 @@ namespace {
 
 struct Sources {
   OfferStatePort::StartTimeSource startTime;
-  OfferStatePort::OwnAmountSource ownAmount;
 };
 
 Sources& State() {
@@ -24,14 +23,9 @@ const System::StaticReset kReset([] { State() = Sources{}; });
 }  // namespace
 
 void OfferStatePort::SetStartTimeSource(StartTimeSource source) { State().startTime = std::move(source); }
-void OfferStatePort::SetOwnAmountSource(OwnAmountSource source) { State().ownAmount = std::move(source); }
 
 std::int64_t OfferStatePort::StartTime() { return State().startTime ? State().startTime.Invoke() : 0; }
 
 std::int64_t OfferStatePort::ElapsedSinceStart() { return Fenlow::GameTime::NowUnixTime() - StartTime(); }
-
-std::int64_t OfferStatePort::GetOwnAmount(CONSUME_TYPE type, std::uint32_t consumeValue) {
-  return State().ownAmount ? State().ownAmount.Invoke(type, consumeValue) : 0;
-}
 
 }  // namespace Tarsk

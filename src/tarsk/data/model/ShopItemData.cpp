@@ -2,6 +2,7 @@
 
 #include "fenlow/text/Format.h"
 #include "system/Int.h"
+#include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/data/model/OfferStatePort.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -40,7 +41,7 @@ std::string ToPeriodTimeText(const ShopItemData* item) {
 
 namespace ConsumeDataExtensions {
 bool IsLack(const IConsumeData& consume) {
-  return OfferStatePort::GetOwnAmount(consume.ConsumeType(), consume.DetailId()) < consume.Price();
+  return ConsumeTypeExtensions::GetOwnAmount(consume.ConsumeType(), consume.DetailId()) < consume.Price();
 }
 }  // namespace ConsumeDataExtensions
 

@@ -6,6 +6,7 @@
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/model/OfferStatePort.h"
 #include "tarsk/data/model/ShopItemData.h"
+#include "tarsk/data/model/testing/HeldAmountsTesting.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
@@ -89,13 +90,13 @@ TEST_F(ShopItemDataTest, ExpiryAndPeriodText) {
 }
 
 TEST_F(ShopItemDataTest, ShortageUsesTheHeldAmount) {
-  std::map<CONSUME_TYPE, std::int64_t> held{{CONSUME_TYPE::GEM, 99}};
-  OfferStatePort::SetOwnAmountSource([&](CONSUME_TYPE type, std::uint32_t) { return held[type]; });
+  const auto held = ModelTesting::SettableHeldAmounts::Install();
+  held->totalGem = 99;
   const ConsumeData pack = ConsumeData::Create(ShopItemMstTable::Get(1));
   EXPECT_EQ(pack.Price(), 100);
   EXPECT_EQ(pack.PointType(), POINT_TYPE::NONE);
   EXPECT_TRUE(ConsumeDataExtensions::IsLack(pack));
-  held[CONSUME_TYPE::GEM] = 100;
+  held->totalGem = 100;
   EXPECT_FALSE(ConsumeDataExtensions::IsLack(pack));
 }
 

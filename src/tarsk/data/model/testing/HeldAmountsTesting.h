@@ -1,0 +1,35 @@
+#pragma once
+// Test support: a held-amount source with settable amounts, installed for one test.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "tarsk/data/model/HeldAmounts.h"
+
+namespace Tarsk::ModelTesting {
+
+struct SettableHeldAmounts final : IHeldAmounts {
+  std::int64_t totalGem = 0;
+  std::int64_t chargeGem = 0;
+  std::map<std::uint32_t, std::int64_t> items;
+
+  std::int64_t TotalGemAmount() const override { return totalGem; }
+  std::int64_t ChargeGemAmount() const override { return chargeGem; }
+  std::int64_t GetCardSubAmount(std::uint32_t) const override { return 0; }
+  std::int64_t GetItemAmount(std::uint32_t itemId) const override {
+    const auto it = items.find(itemId);
+    return it == items.end() ? 0 : it->second;
+  }
+  std::int64_t GetPointAmount(POINT_TYPE) const override { return 0; }
+  std::int64_t GetEventPointAmount(std::uint32_t) const override { return 0; }
+
+  // Installs a new source and returns it for the test to fill.
+  static std::shared_ptr<SettableHeldAmounts> Install() {
+    auto held = std::make_shared<SettableHeldAmounts>();
+    HeldAmounts::Set(held);
+    return held;
+  }
+};
+
+}  // namespace Tarsk::ModelTesting
