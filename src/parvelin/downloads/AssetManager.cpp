@@ -149,7 +149,8 @@ void AssetLoadOperation::Dispose() {
 
 AssetManager::AssetManager(const GroupConfig& config, Platform platform, std::string extension, int lines)
     : m_Config(config), m_Platform(std::move(platform)), m_Extension(std::move(extension)) {
-  m_DownloadProvider = DownloadProvider::Build(m_LoadDatabase, m_StorageDatabase, lines);
+  m_Databases.Add(m_Config.Identifier(), m_LoadDatabase);
+  m_DownloadProvider = DownloadProvider::Build(m_Databases, m_StorageDatabase, lines);
   m_DownloadProvider->OnDownloadError = [this](ResultCode code) { m_ErrorHandler.Receive(std::move(code)); };
   m_DownloadProvider->OnDownloaded = [this](RuntimeBundleData* record, const FileInfo& file) {
     auto result = m_StorageDatabase.Save(file, record->Cachable());
@@ -167,14 +168,14 @@ Engine::Coroutine AssetManager::Setup() {
 ResultCode AssetManager::Login(const std::string* buildMap) {
   m_DownloadProvider->Init();
   auto result = buildMap != nullptr && !buildMap->empty()
-                    ? BuildMap::Read(m_LoadDatabase, *buildMap, m_Platform, m_Config, m_Extension)
+                    ? BuildMap::Read(*m_LoadDatabase, *buildMap, m_Platform, m_Config, m_Extension)
                     : ParvelinResult::ClientError("Manifest Load Error");
   if (result.IsError()) m_ErrorHandler.Receive(result);
   return result;
 }
 
 LoadProcessPtr AssetManager::Deep(const std::string& assetPath, bool download, bool isErrorSuppression) {
-  auto* asset = m_LoadDatabase.GetAssetData(assetPath);
+  auto* asset = m_Databases.GetAssetData(assetPath);
   if (asset == nullptr || asset->BundleData == nullptr) return SkipLoadProcess::Empty();
   std::vector<LoadProcessPtr> list;
   for (auto* record : asset->BundleData->Closure())
@@ -191,7 +192,7 @@ LoadProcessPtr AssetManager::DeepOpenFile(const std::string& assetPath, bool isE
 
 AssetLoadOperationPtr AssetManager::LoadAsset(const std::string& assetPath, Bundles::AssetType type) {
   std::vector<AssetLoadOperation::Step> steps;
-  auto* asset = m_LoadDatabase.GetAssetData(assetPath);
+  auto* asset = m_Databases.GetAssetData(assetPath);
   if (asset != nullptr) {
     if (!IsDownloadSuppression) steps.push_back([this, assetPath] { return DeepDownload(assetPath); });
     const bool suppress = IsDownloadSuppression;
@@ -203,7 +204,7 @@ AssetLoadOperationPtr AssetManager::LoadAsset(const std::string& assetPath, Bund
 }
 
 AssetLoadOperationPtr AssetManager::LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode) {
-  auto* asset = m_LoadDatabase.GetAssetData(scenePath);
+  auto* asset = m_Databases.GetAssetData(scenePath);
   std::vector<AssetLoadOperation::Step> steps;
   if (asset != nullptr) {
     if (!IsDownloadSuppression) steps.push_back([this, scenePath] { return DeepDownload(scenePath); });
@@ -236,7 +237,7 @@ void AssetManager::DoUpdate() {
 }
 
 AssetLoadOperationPtr AssetManager::AddLifeCycle(const std::string& assetPath, std::shared_ptr<ILifeCycle> cycle) {
-  auto* asset = m_LoadDatabase.GetAssetData(assetPath);
+  auto* asset = m_Databases.GetAssetData(assetPath);
   std::vector<AssetLoadOperation::Step> steps;
   steps.push_back([this, assetPath] { return DeepDownload(assetPath); });
   steps.push_back([this, assetPath] { return DeepOpenFile(assetPath, false); });
@@ -265,7 +266,7 @@ void AssetManager::Stop() {
 
 std::vector<RuntimeBundleData*> AssetManager::GetNeedDownloadList() const {
   std::vector<RuntimeBundleData*> list;
-  for (auto* record : m_LoadDatabase.BundleList())
+  for (auto* record : m_Databases.BundleList())
     if (!m_StorageDatabase.HasStorage(record->Cachable())) list.push_back(record);
   return list;
 }
@@ -275,7 +276,7 @@ std::vector<RuntimeBundleData*> AssetManager::GetNeedDownloadList() const {
 namespace Parvelin::Downloads {
 
 std::vector<std::string> AssetManager::SearchFileList(const std::string& searchKey) const {
-  auto paths = m_LoadDatabase.AssetPaths();
+  auto paths = m_Databases.AssetPaths();
   if (searchKey.empty()) return paths;
   // The key is the caller's text, never a pattern: "*" matches any run of characters, and the
   // pieces between must follow one another somewhere in the path.

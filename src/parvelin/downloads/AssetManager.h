@@ -16,6 +16,7 @@
 #include "parvelin/downloads/BundleRecords.h"
 #include "parvelin/downloads/DownloadProvider.h"
 #include "parvelin/downloads/ErrorHandler.h"
+#include "parvelin/downloads/MultiLoadDatabase.h"
 #include "parvelin/downloads/StorageDatabase.h"
 #include "parvelin/downloads/UnloadProvider.h"
 
@@ -76,7 +77,9 @@ class AssetManager {
   AssetManager(const GroupConfig& config, Platform platform, std::string extension, int lines = 2);
   ~AssetManager();
 
-  LoadDatabase& Database() { return m_LoadDatabase; }
+  // The database of the manager's own group; lookups go through the merged databases.
+  LoadDatabase& Database() { return *m_LoadDatabase; }
+  MultiLoadDatabase& Databases() { return m_Databases; }
   StorageDatabase& Storage() { return m_StorageDatabase; }
   DownloadProvider& Downloads() { return *m_DownloadProvider; }
   bool IsDownloadSuppression = false;
@@ -116,11 +119,12 @@ class AssetManager {
   const GroupConfig& m_Config;
   Platform m_Platform;
   std::string m_Extension;
-  LoadDatabase m_LoadDatabase;
+  std::shared_ptr<LoadDatabase> m_LoadDatabase = std::make_shared<LoadDatabase>();
+  MultiLoadDatabase m_Databases;
   StorageDatabase m_StorageDatabase;
   ErrorHandler m_ErrorHandler;
   std::unique_ptr<DownloadProvider> m_DownloadProvider;
-  AssetUnloadProvider m_UnloadProvider{m_LoadDatabase};
+  AssetUnloadProvider m_UnloadProvider{m_Databases};
   std::vector<AssetLoadOperationPtr> m_Operations;
 };
 

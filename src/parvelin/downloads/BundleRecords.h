@@ -69,6 +69,10 @@ class ILoadDatabase {
   virtual AssetData* GetAssetData(const std::string& assetPath) = 0;
   virtual RuntimeBundleData* GetBundleData(const std::string& identifier) = 0;
   virtual const std::vector<RuntimeBundleData*>& BundleList() const = 0;
+  // Asset paths in the order added.
+  virtual std::vector<std::string> AssetPaths() const = 0;
+  // The rank of the database among merged databases.
+  virtual int Priority() const { return 0; }
   virtual void Clear() = 0;
 };
 
@@ -86,8 +90,9 @@ class LoadDatabase final : public ILoadDatabase {
   AssetData* GetAssetData(const std::string& assetPath) override;
   RuntimeBundleData* GetBundleData(const std::string& identifier) override;
   const std::vector<RuntimeBundleData*>& BundleList() const override { return m_List; }
-  // Asset paths in the order added.
-  std::vector<std::string> AssetPaths() const;
+  std::vector<std::string> AssetPaths() const override;
+  int Priority() const override { return m_Priority; }
+  void SetPriority(int priority) { m_Priority = priority; }
   void Clear() override;
 
  private:
@@ -96,6 +101,7 @@ class LoadDatabase final : public ILoadDatabase {
   std::unordered_map<std::string, AssetData> m_Assets;
   std::vector<std::string> m_AssetOrder;
   std::vector<RuntimeBundleData*> m_List;
+  int m_Priority = 0;
 };
 
 }  // namespace Parvelin::Downloads
