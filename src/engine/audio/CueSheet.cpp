@@ -166,6 +166,18 @@ std::shared_ptr<CueSheet> CueSheet::Load(const std::string& name, const std::fil
   return sheet;
 }
 
+std::shared_ptr<CueSheet> CueSheet::FromWave(const std::string& name, const std::string& cueName,
+                                             std::shared_ptr<Wave> wave, int sampleRate) {
+  auto sheet = std::make_shared<CueSheet>();
+  sheet->m_Name = name;
+  Cue cue;
+  cue.name = cueName;
+  cue.lengthMs = wave ? wave->Frames() * 1000 / sampleRate : 0;
+  sheet->m_Waves.push_back(wave ? std::move(wave) : std::make_shared<Wave>());
+  sheet->m_Cues.push_back(std::move(cue));
+  return sheet;
+}
+
 const Cue* CueSheet::Find(const std::string& cueName) const {
   for (const auto& c : m_Cues)
     if (c.name == cueName) return &c;

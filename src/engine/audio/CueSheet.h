@@ -45,6 +45,10 @@ class CueSheet {
   static std::shared_ptr<Wave> Decode(const std::uint8_t* data, std::size_t size, int sampleRate,
                                       const std::string& where);
 
+  // A sheet of one cue over a decoded wave (a movie's sound track).
+  static std::shared_ptr<CueSheet> FromWave(const std::string& name, const std::string& cueName,
+                                            std::shared_ptr<Wave> wave, int sampleRate);
+
   const std::string& Name() const { return m_Name; }
   const std::vector<Cue>& Cues() const { return m_Cues; }
   const Cue* Find(const std::string& cueName) const;
