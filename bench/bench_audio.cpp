@@ -1,14 +1,18 @@
 // The audio port's mixer: 32 playing voices mixed for 10 ms of output beside a plain loop
-// summing the same samples, and the drift of a playback's heard time against the frames
-// rendered over three simulated minutes.
+// summing the same samples; the drift of a playback's heard time against the frames
+// rendered over three simulated minutes; decoding one 1280x720 movie frame to RGBA beside a
+// plain copy of a frame's pixels.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/movie/MovieDecoder.h"
 
 namespace {
 
@@ -103,6 +107,37 @@ void BM_PlaybackClockDrift3Minutes(benchmark::State& state) {
   state.counters["target_ms"] = 1.0;
 }
 BENCHMARK(BM_PlaybackClockDrift3Minutes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+const std::filesystem::path kMovie720 =
+    std::filesystem::path(__FILE__).parent_path() / ".." / "content" / "movie" / "bench_720p.webm";
+
+void BM_DecodeMovieFrame720p(benchmark::State& state) {
+  auto decoder = Engine::Movie::MovieDecoder::Open(kMovie720);
+  std::vector<std::uint8_t> rgba;
+  std::int64_t no = 0;
+  for (auto _ : state) {
+    if (!decoder->DecodeNext(rgba, &no)) {
+      state.PauseTiming();
+      decoder->SeekFrame(0);
+      state.ResumeTiming();
+      decoder->DecodeNext(rgba, &no);
+    }
+    benchmark::DoNotOptimize(rgba.data());
+  }
+  state.SetLabel("VP8 decode + RGBA conversion");
+}
+BENCHMARK(BM_DecodeMovieFrame720p)->Unit(benchmark::kMicrosecond);
+
+// Baseline: copying one 1280x720 RGBA frame.
+void BM_CopyFrame720p(benchmark::State& state) {
+  std::vector<std::uint8_t> a(1280 * 720 * 4, 7), b(a.size());
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), a.size());
+    benchmark::DoNotOptimize(b.data());
+  }
+  state.SetLabel("baseline: plain frame copy");
+}
+BENCHMARK(BM_CopyFrame720p)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
