@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/DeckData.h"
+#include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/data/model/ModelMath.h"
 #include "tarsk/data/model/SkillData.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -195,6 +197,39 @@ std::int32_t CalcSkillLifeUp(CardList deckCardDataList) {
 
 std::int32_t CalcSkillLife(CardList deckCardDataList) {
   return WrapAdd(ConstMstTable::GetInt(ConstId::DEFAULT_LIVE_POWER, 0), CalcSkillLifeUp(deckCardDataList));
+}
+
+namespace {
+
+std::vector<const CardData*> CardsOf(const IHeldAmounts& held, const DeckData& deck) {
+  std::vector<const CardData*> cards;
+  cards.reserve(deck.MainCardIds().size());
+  for (const std::uint64_t id : deck.MainCardIds()) cards.push_back(held.GetCardDataByUniqueId(id));
+  return cards;
+}
+
+}  // namespace
+
+std::int32_t CalcSkillLifeUp(std::uint32_t deckSlot) {
+  const IHeldAmounts* held = HeldAmounts::Get();
+  const DeckData* deck = held != nullptr ? held->GetDeckDataBySlot(deckSlot) : nullptr;
+  if (deck == nullptr) return 0;
+  return CalcSkillLifeUp(CardsOf(*held, *deck));
+}
+
+std::int32_t CalcSkillLife(std::uint32_t deckSlot) { return CalcSkillLifeUp(deckSlot); }
+
+std::optional<std::vector<const CardData*>> GetMainDeckCardList() {
+  const IHeldAmounts* held = HeldAmounts::Get();
+  if (held == nullptr) return std::nullopt;
+  const DeckData* deck = held->GetDeckDataAt(static_cast<std::int64_t>(held->MainDeckSlot()) - 1);
+  if (deck == nullptr) return std::nullopt;
+  return CardsOf(*held, *deck);
+}
+
+std::int32_t CalcTotalMainDeckParam(const EventData* eventData, std::uint32_t liveId, const CardData* guestCard) {
+  const auto cards = GetMainDeckCardList();
+  return cards ? CalcTotalDeckParam(*cards, true, eventData, liveId, guestCard) : 0;
 }
 
 CARD_TYPE ToCardType(SKILL_CARD_TYPE type) {

@@ -4,7 +4,9 @@
 // cool with their bonus parts kept apart, and the deck's starting life. Nothing allocates.
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "system/Int.h"
 #include "tarsk/data/enums/CARD_TYPE.h"
@@ -113,6 +115,16 @@ std::int32_t CalcTotalDeckParam(CardList deckCardDataList, bool isAddParam, cons
 // screens. The live starts with the HP sum alone.
 std::int32_t CalcSkillLifeUp(CardList deckCardDataList);
 std::int32_t CalcSkillLife(CardList deckCardDataList);
+// The same over the main cards of the deck stored at a slot (0 without a deck), through the
+// installed held-amount source; the live starts with CalcSkillLife(slot), the HP sum alone.
+std::int32_t CalcSkillLifeUp(std::uint32_t deckSlot);
+std::int32_t CalcSkillLife(std::uint32_t deckSlot);
+
+// The player's main deck as cards in position order (null for ids no owned card has);
+// none without a main deck.
+std::optional<std::vector<const CardData*>> GetMainDeckCardList();
+// Total with bonus of the main deck; 0 without one.
+std::int32_t CalcTotalMainDeckParam(const EventData* eventData, std::uint32_t liveId, const CardData* guestCard);
 
 // SKILL_CARD_TYPE 1-3 as CARD_TYPE; every other value NONE.
 CARD_TYPE ToCardType(SKILL_CARD_TYPE type);

@@ -6,6 +6,7 @@
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/DeckData.h"
 #include "tarsk/data/model/DeckStatus.h"
+#include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/data/model/ModelMath.h"
 #include "tarsk/data/model/testing/ModelTables.h"
 
@@ -130,6 +131,58 @@ TEST_F(DeckStatusTest, SupportCardsAndTheSummary) {
   EXPECT_FLOAT_EQ(summary.TotalSmile, 9000 + 5001 + 421);
   EXPECT_FLOAT_EQ(summary.MainDeckTotal, 13000);
   EXPECT_FLOAT_EQ(summary.SupportDeckTotal, 7001 + 421);
+}
+
+struct HeldDecks final : IHeldAmounts {
+  std::int64_t TotalGemAmount() const override { return 0; }
+  std::int64_t ChargeGemAmount() const override { return 0; }
+  std::int64_t GetCardSubAmount(std::uint32_t) const override { return 0; }
+  std::int64_t GetItemAmount(std::uint32_t) const override { return 0; }
+  std::int64_t GetPointAmount(POINT_TYPE) const override { return 0; }
+  std::int64_t GetEventPointAmount(std::uint32_t) const override { return 0; }
+  const DeckData* GetDeckDataBySlot(std::uint32_t slot) const override {
+    for (const DeckData& deck : decks)
+      if (deck.Slot() == slot) return &deck;
+    return nullptr;
+  }
+  const DeckData* GetDeckDataAt(std::int64_t index) const override {
+    return index >= 0 && index < static_cast<std::int64_t>(decks.size()) ? &decks[static_cast<std::size_t>(index)] : nullptr;
+  }
+  const CardData* GetCardDataByUniqueId(std::uint64_t id) const override {
+    for (const CardData* card : cards)
+      if (card->UniqueId() == id) return card;
+    return nullptr;
+  }
+  std::uint32_t MainDeckSlot() const override { return mainSlot; }
+  std::vector<DeckData> decks;
+  std::vector<const CardData*> cards;
+  std::uint32_t mainSlot = 0;
+};
+
+TEST_F(DeckStatusTest, StoredDecksThroughTheHeldSource) {
+  EXPECT_EQ(CalcSkillLife(1u), 0);
+  EXPECT_FALSE(GetMainDeckCardList().has_value());
+  auto held = std::make_shared<HeldDecks>();
+  held->cards = {Card(5), Card(8)};  // unique ids 1 and 2, HP 30 each
+  ProtocolData::Deck record;
+  record.slot = 1;
+  record.main_card_ids = {1, 0, 2, 404};
+  held->decks.emplace_back(record);
+  record.slot = 2;
+  record.main_card_ids = {2};
+  held->decks.emplace_back(record);
+  held->mainSlot = 2;
+  HeldAmounts::Set(held);
+  // The live starts with the HP sum alone; the deck screens add the base life.
+  EXPECT_EQ(CalcSkillLife(1u), 60);
+  EXPECT_EQ(CalcSkillLife(held->cards), 1060);
+  EXPECT_EQ(CalcSkillLifeUp(100u), 0);
+  const auto main = GetMainDeckCardList();
+  ASSERT_TRUE(main.has_value());
+  EXPECT_EQ(*main, std::vector<const CardData*>{held->cards[1]});
+  EXPECT_EQ(CalcTotalMainDeckParam(nullptr, 0, nullptr), 6000);
+  held->mainSlot = 3;
+  EXPECT_EQ(CalcTotalMainDeckParam(nullptr, 0, nullptr), 0);
 }
 
 TEST(DeckDataTest, EmptyPositionsAndLeader) {

@@ -11,6 +11,7 @@
 namespace Tarsk {
 
 class CardData;
+class DeckData;
 
 class IHeldAmounts {
  public:
@@ -34,6 +35,14 @@ class IHeldAmounts {
   virtual bool HasChatStamp(std::string_view) const { return false; }
   // The event's stamina amount; 0 without event data.
   virtual std::int64_t GetEventStaminaAmount(std::uint32_t) const { return 0; }
+
+  // Decks: the one stored at a slot (100 is the multiplayer-event deck), the one at a
+  // position of the deck list, and the owned card of a unique id; none when missing.
+  virtual const DeckData* GetDeckDataBySlot(std::uint32_t) const { return nullptr; }
+  virtual const DeckData* GetDeckDataAt(std::int64_t) const { return nullptr; }
+  virtual const CardData* GetCardDataByUniqueId(std::uint64_t) const { return nullptr; }
+  // The user's main deck slot (its list position plus 1).
+  virtual std::uint32_t MainDeckSlot() const { return 0; }
 };
 
 namespace HeldAmounts {
