@@ -25,6 +25,7 @@ DialogBase::DialogBase(const DialogBase& other)
       m_escapeButton(other.m_escapeButton),
       m_appendButtonList(other.m_appendButtonList),
       m_tweenList(other.m_tweenList),
+      m_blur(other.m_blur),
       m_InputLock(DialogShell::Get().CreateLock()) {}
 
 int DialogBase::ActiveInstanceCount() { return static_cast<int>(ActiveIds().size()); }
@@ -60,6 +61,10 @@ void DialogBase::OpenNextFrame() {
   sceneObject()->SetActive(true);
   DoOnOpen();
   OnOpen.Call();
+  if (m_blur) {
+    m_blur->setTexture(nullptr);
+    m_blur->Capture();
+  }
   PlayTweens(true, Action::Bind(this, &DialogBase::Opened));
 }
 

@@ -11,6 +11,7 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "fenlow/tween/TweenBase.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/StaticBluredScreen.h"
 #include "tarsk/ui/dialog/DialogResultCode.h"
 #include "tarsk/ui/dialog/DialogShell.h"
 
@@ -57,6 +58,7 @@ class DialogBase : public Fenlow::RectTransformBehaviour {
   void SetEscapeButton(ButtonEvent* button) { m_escapeButton = button; }
   void SetAppendButtons(std::vector<ButtonEvent*> buttons);
   void SetTweens(std::vector<Fenlow::TweenBase*> tweens);
+  void SetBlur(StaticBluredScreen* blur) { m_blur = blur; }
   ButtonEvent* EscapeButton() const { return m_escapeButton.Get(); }
   ButtonEvent* AppendButton(int index) const;
   int AppendButtonCount() const { return static_cast<int>(m_appendButtonList.size()); }
@@ -95,6 +97,7 @@ class DialogBase : public Fenlow::RectTransformBehaviour {
   Engine::Ref<ButtonEvent> m_escapeButton;
   std::vector<Engine::Ref<ButtonEvent>> m_appendButtonList;
   std::vector<Engine::Ref<Fenlow::TweenBase>> m_tweenList;
+  Engine::Ref<StaticBluredScreen> m_blur;
   std::unique_ptr<IDialogLock> m_InputLock;
   bool m_IsOpened = false;
   bool m_IsClosed = true;
@@ -103,7 +106,7 @@ class DialogBase : public Fenlow::RectTransformBehaviour {
   Action m_BackKeyAction;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(DialogBase, "", m_escapeButton, m_appendButtonList, m_tweenList);
+  LUMEVA_COMPONENT_FIELDS(DialogBase, "", m_escapeButton, m_appendButtonList, m_tweenList, m_blur);
 };
 
 // The base with nothing added.

@@ -4,6 +4,8 @@
 
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Camera.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
 
@@ -206,6 +208,26 @@ TEST_F(ShellDialogTest, OpenLocksInputAndTheBackKeyClosesTheDialog) {
   Frames();
   EXPECT_TRUE(dialog->IsClosed());
   EXPECT_EQ(sounds, (std::vector<std::string>{"Button_Se_Cancel00"}));
+}
+
+}  // namespace
+
+namespace {
+
+class BlurDialogTest : public Testing::DialogTest {};
+
+TEST_F(BlurDialogTest, OpeningCapturesTheBlurredBackground) {
+  auto* cameraObject = Engine::SceneObject::Create("Camera");
+  cameraObject->setTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<Engine::Camera>();
+  camera->setTargetTexture(Engine::RenderTexture::Create(32, 32));
+  auto* dialog = MakeDialog<Tarsk::TextDialogObject>("TextDialog");
+  auto* blur = Place("Blur", dialog->transform(), {0, 0, 10, 10})->AddComponent<StaticBluredScreen>();
+  dialog->SetBlur(blur);
+  dialog->Open();
+  Frames(3);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_NE(blur->texture(), nullptr);
 }
 
 }  // namespace

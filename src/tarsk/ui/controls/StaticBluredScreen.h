@@ -1,0 +1,65 @@
+#pragma once
+// StaticBluredScreen: a raw image that, when asked, grabs the camera's finished frame once,
+// runs it through a blur material a number of times at a reduced size and shows the result
+// as a still texture. Sizes are powers of two.
+
+#include <string>
+
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
+
+class StaticBluredScreen : public Engine::RawImage {
+ public:
+  FENLOW_NESTED_ENUM(BlurMode, int, None = 0, Fast = 1, Medium = 2, Detail = 3);
+  FENLOW_NESTED_ENUM(DesamplingRate, int, None = 0, x1 = 1, x2 = 2, x4 = 4, x8 = 8);
+  static constexpr const char* shaderName = "Hidden/StaticBlur";
+
+  // Records the capture; the result shows at the end of the frame.
+  void Capture();
+  void Release() { Cleanup(true); }
+  // The camera's pixel size, each divided by `rate` and taken to the closest power of two.
+  void GetDesamplingSize(DesamplingRate rate, int& w, int& h) const;
+  static int ClosestPowerOfTwo(int value);
+
+  float blur() const { return m_Blur; }
+  void setBlur(float v);
+  int iterations() const { return m_Iterations; }
+  void setIterations(int v) { m_Iterations = v; }
+  void setDesamplingRate(DesamplingRate r) { m_DesamplingRate = r; }
+  void setReductionRate(DesamplingRate r) { m_ReductionRate = r; }
+  void setEffectMaterial(Engine::Material* m) { m_EffectMaterial = m; }
+  Engine::RenderTexture* capturedTexture() const { return _rt.Get(); }
+  int capturedIterations() const { return _capturedIterations; }
+  Engine::CommandBuffer* commandBuffer() const { return _buffer.Get(); }
+
+ protected:
+  void OnDestroy() override { Cleanup(true); }
+  void OnPopulateMesh(Engine::VertexHelper& mesh) override;
+
+ private:
+  void Cleanup(bool releaseRT);
+  void Record(int w, int h);
+  void Show();
+
+  float m_Blur = 1;
+  BlurMode m_BlurMode = BlurMode::Medium;
+  DesamplingRate m_DesamplingRate = DesamplingRate::x1;
+  DesamplingRate m_ReductionRate = DesamplingRate::x1;
+  Engine::FilterMode m_FilterMode = Engine::FilterMode::Bilinear;
+  Engine::Ref<Engine::Material> m_EffectMaterial;
+  int m_Iterations = 1;
+  bool m_KeepCanvasSize = true;
+  Engine::Ref<Engine::Camera> _camera;
+  Engine::Ref<Engine::RenderTexture> _rt;
+  Engine::Ref<Engine::RenderTexture> _rtToRelease;
+  Engine::Ref<Engine::CommandBuffer> _buffer;
+  int _capturedIterations = 1;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(StaticBluredScreen, Engine::RawImage, "StaticBluredScreen", m_Blur, m_BlurMode,
+                                  m_DesamplingRate, m_ReductionRate, m_EffectMaterial, m_Iterations, m_KeepCanvasSize);
+};
