@@ -264,6 +264,47 @@ void AssetManager::Stop() {
   for (auto& op : operations) op->Dispose();
 }
 
+LoadProcessPtr AssetManager::SingleDownload(const std::string& abName) {
+  auto* record = m_Databases.GetBundleData(abName);
+  return record == nullptr ? SkipLoadProcess::Empty() : m_DownloadProvider->CacheOrDownload(record->Identifier());
+}
+
+LoadProcessPtr AssetManager::SingleOpenFile(const std::string& abName, bool isErrorSuppression) {
+  auto* record = m_Databases.GetBundleData(abName);
+  return record == nullptr ? SkipLoadProcess::Empty() : m_DownloadProvider->LoadFile(record->Identifier(), isErrorSuppression);
+}
+
+Engine::Coroutine AssetManager::Flush() { return m_StorageDatabase.Flush(); }
+
+Engine::Coroutine AssetManager::StorageClear() {
+  co_yield Unload(true);
+  m_StorageDatabase.CleanUp();
+}
+
+Engine::Coroutine AssetManager::Logout() {
+  m_ErrorHandler.Init();
+  m_DownloadProvider->Cancel();
+  auto operations = std::move(m_Operations);
+  m_Operations.clear();
+  for (auto& op : operations) op->Dispose();
+  co_yield m_UnloadProvider.ForceUnload();
+  m_Databases.Clear();
+  co_yield nullptr;
+}
+
+bool AssetManager::HasCachedBundle(const std::string& identifier) {
+  auto* record = m_Databases.GetBundleData(identifier);
+  if (record == nullptr) return false;
+  if (record->Url() && record->Url()->IsLocal()) return true;
+  return m_StorageDatabase.HasStorage(record->Cachable());
+}
+
+ResultCode AssetManager::Delete(const std::string& abName) {
+  auto* record = m_Databases.GetBundleData(abName);
+  if (record == nullptr) return ParvelinResult::NotFoundIdentifier(abName);
+  return m_StorageDatabase.Delete(record->Cachable());
+}
+
 std::vector<RuntimeBundleData*> AssetManager::GetNeedDownloadList() const {
   std::vector<RuntimeBundleData*> list;
   for (auto* record : m_Databases.BundleList())

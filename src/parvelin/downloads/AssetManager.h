@@ -113,6 +113,27 @@ class AssetManager {
   std::vector<std::string> SearchFileList(const std::string& searchKey) const;
   std::size_t RunningOperations() const { return m_Operations.size(); }
 
+  // The bundle alone, without its dependencies; an unknown name gives the skip process.
+  LoadProcessPtr SingleDownload(const std::string& abName);
+  LoadProcessPtr SingleOpenFile(const std::string& abName, bool isErrorSuppression);
+  // Drops stored records without files and files without records (the storage table's flush).
+  Engine::Coroutine Flush();
+  // Force-unloads every bundle, then empties the cache folder and the storage table.
+  Engine::Coroutine StorageClear();
+  // Drops queued errors, stops downloads and loads, force-unloads every bundle and clears the
+  // load databases; ends one frame later.
+  Engine::Coroutine Logout();
+  std::vector<RuntimeBundleData*> GetList() const { return m_Databases.BundleList(); }
+  // False for an unknown bundle; true for one shipped in the package; else whether storage
+  // holds its version.
+  bool HasCachedBundle(const std::string& identifier);
+  bool HasBundleData(const std::string& abName) { return m_Databases.GetBundleData(abName) != nullptr; }
+  bool HasAsset(const std::string& assetPath) const { return m_Databases.Contains(assetPath); }
+  AssetData* GetAsset(const std::string& assetPath) { return m_Databases.GetAssetData(assetPath); }
+  // Deletes the stored file and record; 300300 "Not Found Identifier. <name>" for an unknown name.
+  ResultCode Delete(const std::string& abName);
+  AccessLocationPtr GetSaveLocation(const RuntimeBundleData& data) const { return m_StorageDatabase.GetSaveLocation(data.Cachable()); }
+
  private:
   LoadProcessPtr Deep(const std::string& assetPath, bool download, bool isErrorSuppression);
 

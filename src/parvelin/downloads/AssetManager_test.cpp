@@ -331,3 +331,54 @@ TEST_F(AssetManagerTest, PathsOutsideTheDatabaseLoadFromResources) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AssetManagerTest, QueriesDeleteStorageClearAndLogout) {
+  Publish("ui/a", "h1", {"Assets/A.txt"}, {"ui/b"});
+  Publish("ui/b", "h1", {"Assets/B.txt"});
+  manager->Database().Link();
+  EXPECT_TRUE(manager->HasBundleData("ui/a"));
+  EXPECT_TRUE(manager->HasAsset("Assets/A.txt"));
+  EXPECT_EQ(manager->GetAsset("Assets/A.txt")->BundleData, manager->Database().GetBundleData("ui/a"));
+  EXPECT_EQ(manager->GetList().size(), 2u);
+  EXPECT_FALSE(manager->HasCachedBundle("ui/a"));
+  EXPECT_FALSE(manager->HasCachedBundle("unknown"));
+
+  // A single download fetches the bundle alone, not what it depends on.
+  auto single = manager->SingleDownload("ui/a");
+  ASSERT_TRUE(Pump([&] { return single->IsCompleted() || single->IsError(); }));
+  EXPECT_TRUE(manager->HasCachedBundle("ui/a"));
+  EXPECT_FALSE(manager->HasCachedBundle("ui/b"));
+  EXPECT_EQ(peer.RequestCount("server", Path("ui/b", "h1")), 0);
+  EXPECT_TRUE(manager->SingleDownload("unknown")->IsCompleted());
+  const auto saved = manager->GetSaveLocation(*manager->Database().GetBundleData("ui/a"));
+  ASSERT_NE(saved, nullptr);
+  EXPECT_TRUE(std::filesystem::exists(saved->FullPath()));
+
+  const auto missing = manager->Delete("unknown");
+  EXPECT_EQ(missing.Code(), 300300);
+  EXPECT_EQ(missing.Message(), "Not Found Identifier. unknown");
+  EXPECT_TRUE(manager->Delete("ui/a").IsSuccess());
+  EXPECT_FALSE(manager->HasCachedBundle("ui/a"));
+  EXPECT_FALSE(std::filesystem::exists(saved->FullPath()));
+
+  // StorageClear unloads the bundles in memory before emptying the cache.
+  auto op = manager->LoadAsset("Assets/A.txt", AssetType::TextAsset);
+  ASSERT_TRUE(Pump([&] { return op->IsEnded(); }));
+  EXPECT_TRUE(manager->Database().GetBundleData("ui/a")->IsOnMemory());
+  RunRoutine(manager->StorageClear());
+  EXPECT_FALSE(manager->Database().GetBundleData("ui/a")->IsOnMemory());
+  EXPECT_FALSE(manager->HasCachedBundle("ui/a"));
+  EXPECT_FALSE(manager->HasCachedBundle("ui/b"));
+  EXPECT_TRUE(manager->Storage().GetCachedList().empty());
+
+  auto pending = manager->LoadAsset("Assets/B.txt", AssetType::TextAsset);
+  RunRoutine(manager->Logout());
+  EXPECT_TRUE(pending->IsDisposed());
+  EXPECT_FALSE(manager->HasAsset("Assets/A.txt"));
+  EXPECT_TRUE(manager->GetList().empty());
+  EXPECT_TRUE(Bundles::AssetBundle::GetAllLoadedAssetBundles().empty());
+}
+
+}  // namespace
