@@ -207,3 +207,51 @@ TEST(DeckDataTest, EmptyPositionsAndLeader) {
 
 }  // namespace
 }  // namespace Tarsk
+
+#include "tarsk/data/model/DeckEventBonus.h"
+
+namespace Tarsk {
+namespace {
+
+using namespace DeckUtils;
+
+// Bonus rates by card master id.
+const EventBonusRate kRates = [](const EventData*, const CardData& card) {
+  switch (card.CardId()) {
+    case 1: return 10;
+    case 2: return 20;
+    case 7: return 20;
+    case 3: return 20;
+    default: return 0;
+  }
+};
+
+TEST_F(DeckStatusTest, EventBonusRatesAddUp) {
+  // Any event will do: the rates come from the table above.
+  const auto* event = reinterpret_cast<const EventData*>(&kRates);
+  std::vector<const CardData*> deck = {Card(5), Card(1), nullptr, Card(2), Card(6), Card(5), Card(6), Card(5), Card(6)};
+  EXPECT_EQ(CalcEventPointBonusRate(event, deck, kRates), 30);
+  EXPECT_EQ(CalcEventPointBonusRate(nullptr, deck, kRates), 0);
+  EXPECT_EQ(CalcEventPointBonusRate(event, {}, kRates), 0);
+  const auto entries = CreateAllEventBonusDataList(event, deck, kRates);
+  ASSERT_EQ(entries.size(), 9u);
+  EXPECT_EQ(entries[2].CardData, nullptr);
+  EXPECT_TRUE(entries[1].IsBonus);
+  EXPECT_EQ(entries[1].CharacterName(), "Aoi");
+}
+
+TEST_F(DeckStatusTest, SingleCardBonusGoesToTheLowestCardIdAmongTheHighest) {
+  const auto* event = reinterpret_cast<const EventData*>(&kRates);
+  const std::vector<const CardData*> deck = {Card(7), Card(1), Card(3), nullptr};
+  const auto entries = CreateEventBonusDataList(event, deck, kRates);
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[0].CardBonusPointRate, 0);
+  EXPECT_FALSE(entries[0].IsBonus);
+  EXPECT_EQ(entries[1].CardBonusPointRate, 0);
+  EXPECT_EQ(entries[2].CardBonusPointRate, 20);
+  EXPECT_TRUE(entries[2].IsBonus);
+  EXPECT_TRUE(CreateEventBonusDataList(event, {}, kRates).empty());
+}
+
+}  // namespace
+}  // namespace Tarsk
