@@ -1,0 +1,170 @@
+#include "tarsk/sound/MovieManager.h"
+
+#include "engine/Application.h"
+#include "system/Statics.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/mst/story/MovieTables.h"
+
+namespace Tarsk {
+namespace {
+
+struct MovieSettings {
+  std::filesystem::path root;
+  std::function<void(const std::string&)> deleter;
+};
+MovieSettings& Settings() {
+  static MovieSettings s;
+  return s;
+}
+System::StaticReset s_reset([] { Settings() = {}; });
+
+void DeleteCache(const std::string& key) {
+  if (Settings().deleter) Settings().deleter(key);
+}
+
+}  // namespace
+
+MovieManager* MovieManager::m_Instance = nullptr;
+
+MovieMstData_External::MovieMstData_External(const MovieMst& row)
+    : MovieMstData_External(row.Id(), row.FolderPath(), row.FileName(), !row.MasterMusicIdList().empty(),
+                            row.MasterReleaseLabelId()) {
+  MovieLengthType = row.LengthType();
+  MovieName = row.MovieName();
+}
+
+MovieMstData_External::MovieMstData_External(std::uint32_t id, std::string folderPath, std::string fileName,
+                                             bool sendAnalysis, std::uint32_t releaseLabelId)
+    : m_Id(id),
+      m_FolderPath(std::move(folderPath)),
+      m_FileName(std::move(fileName)),
+      m_Key(m_FolderPath + m_FileName),
+      m_IsSendAnalysis(sendAnalysis),
+      m_ReleaseLabelId(releaseLabelId) {}
+
+bool MovieMstData_External::IsAvailable() const { return ReleaseLabelMstTable::IsAvailable(m_ReleaseLabelId); }
+
+MovieMstPtr MovieMstDataTable::GetData(std::uint32_t id) const {
+  auto it = m_Datas.find(id);
+  return it == m_Datas.end() ? nullptr : it->second;
+}
+
+std::vector<MovieMstPtr> MovieMstDataTable::GetDatas() const {
+  std::vector<MovieMstPtr> list;
+  for (const auto& [id, d] : m_Datas) list.push_back(d);
+  return list;
+}
+
+void MovieManager::SetRoot(std::filesystem::path root) { Settings().root = std::move(root); }
+void MovieManager::SetCacheDeleter(std::function<void(const std::string&)> deleter) { Settings().deleter = std::move(deleter); }
+
+MovieManager::~MovieManager() {
+  if (m_Instance == this) m_Instance = nullptr;
+}
+
+void MovieManager::Start() {
+  m_Instance = this;
+  if (!m_IsInitialized) {
+    m_MstTable.Clear();
+    m_IsInitialized = true;
+  }
+}
+
+void MovieManager::OnDestroy() {
+  if (m_Instance == this) m_Instance = nullptr;
+}
+
+bool MovieManager::IsInitialize() { return m_Instance && m_Instance->m_IsInitialized; }
+
+void MovieManager::AddAll() {
+  for (const auto& row : MovieMstTable::Items()) m_MstTable.AddData(std::make_shared<MovieMstData_External>(*row));
+}
+
+void MovieManager::AddLocalMstData() {
+  if (!m_Instance || m_Instance->m_IsSetupLocalMst) return;
+  m_Instance->AddAll();
+  m_Instance->m_IsSetupLocalMst = true;
+}
+
+void MovieManager::AddRemoteMstData() {
+  if (!m_Instance || m_Instance->m_IsSetupMst) return;
+  m_Instance->AddAll();
+  m_Instance->m_IsSetupMst = true;
+}
+
+void MovieManager::ResetIsSetupMst() {
+  if (m_Instance) m_Instance->m_IsSetupMst = false;
+}
+
+void MovieManager::ResetAddRemoteMstData() {
+  ResetIsSetupMst();
+  AddRemoteMstData();
+}
+
+void MovieManager::AddData(MovieMstPtr data) {
+  if (m_Instance && data) m_Instance->m_MstTable.AddData(std::move(data));
+}
+
+MovieMstPtr MovieManager::GetMstData(std::uint32_t id) { return m_Instance ? m_Instance->m_MstTable.GetData(id) : nullptr; }
+
+std::vector<MovieMstPtr> MovieManager::GetMstDatas() {
+  return m_Instance ? m_Instance->m_MstTable.GetDatas() : std::vector<MovieMstPtr>{};
+}
+
+bool MovieManager::HasData(const IMovieMstData* mst) { return mst && GetMstData(mst->Id()); }
+
+std::filesystem::path MovieManager::JoinedPath(const IMovieMstData& mst) {
+  return std::filesystem::path(mst.FolderPath()) / mst.FileName();
+}
+
+bool MovieManager::TryGetMovieFilePath(const IMovieMstData* mst, std::string& path) {
+  path.clear();
+  if (!m_Instance || !mst || mst->FileName().empty()) return false;
+  const auto joined = JoinedPath(*mst).lexically_normal();
+  if (joined.is_absolute() || joined.empty() || *joined.begin() == "..") return false;
+  for (const auto& p : joined) if (p == "..") return false;
+  const auto root = Settings().root.empty() ? Engine::Application::resourcesPath() : Settings().root;
+  std::error_code ec;
+  for (const char* ext : {"", ".webm", ".ogv"}) {
+    auto candidate = root / joined;
+    candidate += ext;
+    if (std::filesystem::is_regular_file(candidate, ec)) {
+      path = candidate.generic_string();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool MovieManager::HasFile(const IMovieMstData* mst) {
+  std::string path;
+  return TryGetMovieFilePath(mst, path);
+}
+
+void MovieManager::PrepareMovie(const IMovieMstData* mst, System::Action<> onComplete) {
+  // Files come from the movie folder; nothing to download yet.
+  onComplete.Call();
+}
+
+bool MovieManager::IsInUse(const std::string& key) { return ReferenceCount(key) > 0; }
+
+int MovieManager::ReferenceCount(const std::string& key) {
+  if (!m_Instance || key.empty()) return 0;
+  auto it = m_Instance->m_ReferenceCount.find(key);
+  return it == m_Instance->m_ReferenceCount.end() ? 0 : it->second;
+}
+
+void MovieManager::IncrementReference(const std::string& key) {
+  if (m_Instance && !key.empty()) ++m_Instance->m_ReferenceCount[key];
+}
+
+void MovieManager::DecrementReference(const std::string& key) {
+  if (!m_Instance || key.empty()) return;
+  auto& count = m_Instance->m_ReferenceCount[key];
+  if (--count < 1) {
+    m_Instance->m_ReferenceCount.erase(key);
+    DeleteCache(key);
+  }
+}
+
+}  // namespace Tarsk

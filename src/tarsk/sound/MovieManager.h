@@ -1,0 +1,110 @@
+#pragma once
+// The movie rows and the movie manager: where a movie's file is, and how many players use
+// each movie, so a merged split-file cache is deleted once no player needs it.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "system/Delegate.h"
+#include "tarsk/data/enums/MOVIE_LENGTH_TYPE.h"
+
+namespace Tarsk {
+
+struct MovieMst;
+
+class IMovieMstData {
+ public:
+  virtual ~IMovieMstData() = default;
+  virtual std::uint32_t Id() const = 0;
+  virtual const std::string& FolderPath() const = 0;
+  virtual const std::string& FileName() const = 0;
+  virtual const std::string& Key() const = 0;
+  virtual bool IsSendAnalysis() const = 0;
+  virtual bool IsAvailable() const = 0;
+};
+using MovieMstPtr = std::shared_ptr<const IMovieMstData>;
+
+class MovieMstData_External final : public IMovieMstData {
+ public:
+  explicit MovieMstData_External(const MovieMst& row);
+  MovieMstData_External(std::uint32_t id, std::string folderPath, std::string fileName, bool sendAnalysis = false,
+                        std::uint32_t releaseLabelId = 0);
+  std::uint32_t Id() const override { return m_Id; }
+  const std::string& FolderPath() const override { return m_FolderPath; }
+  const std::string& FileName() const override { return m_FileName; }
+  const std::string& Key() const override { return m_Key; }
+  bool IsSendAnalysis() const override { return m_IsSendAnalysis; }
+  bool IsAvailable() const override;
+  MOVIE_LENGTH_TYPE MovieLengthType = MOVIE_LENGTH_TYPE::NONE;
+  std::string MovieName;
+
+ private:
+  std::uint32_t m_Id;
+  std::string m_FolderPath, m_FileName, m_Key;
+  bool m_IsSendAnalysis;
+  std::uint32_t m_ReleaseLabelId;
+};
+
+class MovieMstDataTable {
+ public:
+  void AddData(MovieMstPtr data) { m_Datas[data->Id()] = std::move(data); }
+  MovieMstPtr GetData(std::uint32_t id) const;
+  std::vector<MovieMstPtr> GetDatas() const;
+  void Clear() { m_Datas.clear(); }
+
+ private:
+  std::map<std::uint32_t, MovieMstPtr> m_Datas;
+};
+
+class MovieManager final : public Engine::Behaviour {
+ public:
+  // Movie files lie under this folder by their joined path (default: "Movie" files under the
+  // resources folder); a path with ".." or an absolute one is not located. A name without an
+  // extension is tried with ".webm" and ".ogv".
+  static void SetRoot(std::filesystem::path root);
+  // Called with a movie key when its split-file cache is to be deleted.
+  static void SetCacheDeleter(std::function<void(const std::string&)> deleter);
+
+  static bool IsInitialize();
+  static void AddLocalMstData();
+  static void AddRemoteMstData();
+  static void ResetIsSetupMst();
+  static void ResetAddRemoteMstData();
+  static void AddData(MovieMstPtr data);
+  static MovieMstPtr GetMstData(std::uint32_t id);
+  static std::vector<MovieMstPtr> GetMstDatas();
+  static bool HasData(const IMovieMstData* mst);
+  static bool HasFile(const IMovieMstData* mst);
+  static void PrepareMovie(const IMovieMstData* mst, System::Action<> onComplete);
+  static bool TryGetMovieFilePath(const IMovieMstData* mst, std::string& path);
+  static bool IsInUse(const std::string& key);
+  static void IncrementReference(const std::string& key);
+  static void DecrementReference(const std::string& key);
+  static int ReferenceCount(const std::string& key);
+  static MovieManager* Instance() { return m_Instance; }
+
+  ~MovieManager() override;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  static std::filesystem::path JoinedPath(const IMovieMstData& mst);
+  void AddAll();
+
+  static MovieManager* m_Instance;
+  bool m_IsInitialized = false;
+  bool m_IsSetupLocalMst = false;
+  bool m_IsSetupMst = false;
+  MovieMstDataTable m_MstTable;
+  std::map<std::string, int> m_ReferenceCount;
+};
+
+}  // namespace Tarsk

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/SceneObject.h"
+#include "engine/audio/AudioEngine.h"
+#include "tarsk/sound/MovieManager.h"
+#include "tarsk/sound/MoviePlayer.h"
+
+namespace Tarsk {
+namespace {
+
+class MovieManagerTest : public ::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Engine::Audio::AudioEngine::Initialize({});
+    movies = root / "movies";
+    std::filesystem::create_directories(movies / "Movie" / "Live");
+    std::filesystem::copy_file(std::filesystem::path(LUMEVA_MOVIE_CONTENT) / "sample.webm",
+                               movies / "Movie" / "Live" / "bg_1.webm");
+    MovieManager::SetRoot(movies);
+    MovieManager::SetCacheDeleter([this](const std::string& key) { deleted.push_back(key); });
+    manager = Engine::SceneObject::Create("MovieManager")->AddComponent<MovieManager>();
+    Frames(1);
+    MovieManager::AddData(std::make_shared<MovieMstData_External>(1, "Movie/Live/", "bg_1", true));
+    MovieManager::AddData(std::make_shared<MovieMstData_External>(2, "Movie/Live/", "missing"));
+    MovieManager::AddData(std::make_shared<MovieMstData_External>(3, "../", "secret"));
+  }
+  void TearDown() override {
+    Engine::Audio::AudioEngine::Finalize();
+    EngineTest::TearDown();
+  }
+  MoviePlayer* NewPlayer() { return Engine::SceneObject::Create("Movie")->AddComponent<MoviePlayer>(); }
+  std::filesystem::path movies;
+  std::vector<std::string> deleted;
+  MovieManager* manager = nullptr;
+};
+
+TEST_F(MovieManagerTest, FindsFilesAndCountsReferences) {
+  EXPECT_TRUE(MovieManager::IsInitialize());
+  std::string path;
+  EXPECT_TRUE(MovieManager::TryGetMovieFilePath(MovieManager::GetMstData(1).get(), path));
+  EXPECT_NE(path.find("bg_1.webm"), std::string::npos);
+  EXPECT_FALSE(MovieManager::TryGetMovieFilePath(MovieManager::GetMstData(2).get(), path));
+  EXPECT_TRUE(path.empty());
+  EXPECT_FALSE(MovieManager::HasFile(MovieManager::GetMstData(3).get()));  // outside the movie folder
+  EXPECT_EQ(MovieManager::GetMstData(1)->Key(), "Movie/Live/bg_1");
+  EXPECT_FALSE(MovieManager::IsInUse(""));
+  MovieManager::IncrementReference("k");
+  MovieManager::IncrementReference("k");
+  MovieManager::DecrementReference("k");
+  EXPECT_TRUE(MovieManager::IsInUse("k"));
+  EXPECT_TRUE(deleted.empty());
+  MovieManager::DecrementReference("k");
+  EXPECT_FALSE(MovieManager::IsInUse("k"));
+  MovieManager::DecrementReference("never");
+  EXPECT_EQ(deleted, (std::vector<std::string>{"k", "never"}));
+  EXPECT_EQ(MovieManager::ReferenceCount("never"), 0);
+}
+
+TEST_F(MovieManagerTest, PlayerPreparesPlaysRaisesEventsAndEnds) {
+  auto* player = NewPlayer();
+  player->Initialize();
+  int prepared = 0, started = 0, ended = 0;
+  player->OnPlayStart = System::Action<>([&] { ++started; });
+  player->OnPlayEnd = System::Action<>([&] { ++ended; });
+  player->Prepare(1u, false, System::Action<>([&] { ++prepared; }));
+  Frames(1);
+  ASSERT_EQ(prepared, 1);
+  EXPECT_TRUE(player->IsReady());
+  EXPECT_FLOAT_EQ(player->TotalFrames, 20);
+  EXPECT_FLOAT_EQ(player->FrameRate, 10);
+  EXPECT_EQ(MovieManager::ReferenceCount("Movie/Live/bg_1"), 1);
+  player->Play(0, false);
+  Frames(1);
+  EXPECT_EQ(started, 1);
+  ASSERT_NE(player->Texture(), nullptr);
+  EXPECT_EQ(player->Texture()->width(), 160);
+  for (int i = 0; i < 200 && !ended; ++i) {
+    Engine::Audio::AudioEngine::Instance()->Advance(800);
+    Frames(1);
+  }
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(player->IsPlayEnd());
+  EXPECT_EQ(player->PlayedFrameNo(), 19);
+  // Preparing the same movie again keeps its reference count at one.
+  player->Prepare(1u, true, nullptr);
+  Frames(1);
+  EXPECT_EQ(MovieManager::ReferenceCount("Movie/Live/bg_1"), 1);
+  player->Dispose();
+  EXPECT_EQ(MovieManager::ReferenceCount("Movie/Live/bg_1"), 0);
+  EXPECT_EQ(deleted, (std::vector<std::string>{"Movie/Live/bg_1"}));
+}
+
+TEST_F(MovieManagerTest, MissingRowsAndFilesCompleteAtOnceAndPlayNothing) {
+  auto* player = NewPlayer();
+  player->Initialize();
+  int prepared = 0, started = 0;
+  player->OnPlayStart = System::Action<>([&] { ++started; });
+  player->Prepare(99u, false, System::Action<>([&] { ++prepared; }));
+  EXPECT_EQ(prepared, 1);
+  player->PrepareFromKey("no-such-key", false, System::Action<>([&] { ++prepared; }));
+  EXPECT_EQ(prepared, 2);
+  player->Prepare(2u, false, System::Action<>([&] { ++prepared; }));
+  Frames(1);
+  EXPECT_EQ(prepared, 3);
+  player->Play(0, false);
+  Frames(2);
+  EXPECT_EQ(started, 0);
+  EXPECT_EQ(MovieManager::ReferenceCount("Movie/Live/missing"), 0);
+}
+
+TEST_F(MovieManagerTest, ASecondWorkingPlayerEndsTheFirstsPreparationWithItsCompletion) {
+  auto* first = NewPlayer();
+  auto* second = NewPlayer();
+  first->Initialize();
+  int firstDone = 0;
+  first->Prepare(1u, false, System::Action<>([&] { ++firstDone; }));
+  second->Initialize();
+  EXPECT_EQ(firstDone, 1);  // called once, not dropped
+  EXPECT_EQ(MoviePlayer::CurrentWorkingMoviePlayer(), second);
+  EXPECT_FALSE(first->IsReady());
+  Frames(2);
+  EXPECT_EQ(firstDone, 1);
+  // Two players of one movie: the cache goes only with the second dispose.
+  int secondDone = 0;
+  second->Prepare(1u, false, System::Action<>([&] { ++secondDone; }));
+  Frames(1);
+  first->Prepare(1u, false, nullptr);
+  Frames(1);
+  EXPECT_EQ(secondDone, 1);
+  EXPECT_EQ(MovieManager::ReferenceCount("Movie/Live/bg_1"), 2);
+  first->Dispose();
+  EXPECT_TRUE(deleted.empty());
+  second->Dispose();
+  EXPECT_EQ(deleted.size(), 1u);
+}
+
+TEST_F(MovieManagerTest, SeekClampsAndKeepsPause) {
+  auto* player = NewPlayer();
+  player->Initialize();
+  player->Prepare(1u, false, nullptr);
+  Frames(1);
+  player->Pause();  // not playing: nothing
+  EXPECT_FALSE(player->IsPause());
+  player->Play(0, true);
+  Frames(1);
+  player->Pause();
+  player->SetPlayingSeekPosition(0);
+  EXPECT_EQ(player->PlayedFrameNo(), 1);
+  EXPECT_TRUE(player->IsPause());
+  player->SetPlayingSeekPosition(500);
+  EXPECT_EQ(player->PlayedFrameNo(), 19);
+  int stopped = 0;
+  player->Stop(System::Action<>([&] { ++stopped; }));
+  player->Stop(System::Action<>([&] { ++stopped; }));
+  EXPECT_EQ(stopped, 2);
+}
+
+}  // namespace
+}  // namespace Tarsk
