@@ -158,7 +158,28 @@ AssetManager::AssetManager(const GroupConfig& config, Platform platform, std::st
   };
 }
 
-AssetManager::~AssetManager() { Stop(); }
+AssetManager::~AssetManager() {
+  Stop();
+  ReleaseRecords();
+}
+
+AssetLoadOperationPtr AssetManager::Track(AssetLoadOperationPtr op) {
+  if (m_Issued.size() >= 2 * m_IssuedPruned + 64) {
+    std::erase_if(m_Issued, [](const auto& weak) { return weak.expired(); });
+    m_IssuedPruned = m_Issued.size();
+  }
+  m_Issued.push_back(op);
+  return op;
+}
+
+void AssetManager::ReleaseRecords() {
+  m_UnloadProvider.Clear();
+  auto issued = std::move(m_Issued);
+  m_Issued.clear();
+  m_IssuedPruned = 0;
+  for (auto& weak : issued)
+    if (auto op = weak.lock()) op->Forget();
+}
 
 Engine::Coroutine AssetManager::Setup() {
   co_yield m_StorageDatabase.Initialize(m_Platform, m_Config, m_Extension);
@@ -166,6 +187,7 @@ Engine::Coroutine AssetManager::Setup() {
 }
 
 ResultCode AssetManager::Login(const std::string* buildMap) {
+  ReleaseRecords();
   m_DownloadProvider->Init();
   auto result = buildMap != nullptr && !buildMap->empty()
                     ? BuildMap::Read(*m_LoadDatabase, *buildMap, m_Platform, m_Config, m_Extension)
@@ -199,7 +221,7 @@ AssetLoadOperationPtr AssetManager::LoadAsset(const std::string& assetPath, Bund
     steps.push_back([this, assetPath, suppress] { return DeepOpenFile(assetPath, suppress); });
   }
   auto op = std::make_shared<AssetLoadOperation>(assetPath, type, asset, std::move(steps));
-  m_Operations.push_back(op);
+  m_Operations.push_back(Track(op));
   return op;
 }
 
@@ -219,7 +241,7 @@ AssetLoadOperationPtr AssetManager::LoadLevel(const std::string& scenePath, Engi
     op->Refuse(std::move(code));
     return op;
   }
-  m_Operations.push_back(op);
+  m_Operations.push_back(Track(op));
   return op;
 }
 
@@ -242,7 +264,7 @@ AssetLoadOperationPtr AssetManager::AddLifeCycle(const std::string& assetPath, s
   steps.push_back([this, assetPath] { return DeepDownload(assetPath); });
   steps.push_back([this, assetPath] { return DeepOpenFile(assetPath, false); });
   auto op = std::make_shared<AssetLoadOperation>(assetPath, Bundles::AssetType::Binary, asset, std::move(steps), true);
-  m_Operations.push_back(op);
+  m_Operations.push_back(Track(op));
   m_UnloadProvider.AddLifeCycle(std::make_shared<OperationProcess>(op), std::move(cycle),
                                 asset != nullptr ? asset->BundleData : nullptr, true);
   return op;
@@ -288,6 +310,7 @@ Engine::Coroutine AssetManager::Logout() {
   m_Operations.clear();
   for (auto& op : operations) op->Dispose();
   co_yield m_UnloadProvider.ForceUnload();
+  ReleaseRecords();
   m_Databases.Clear();
   co_yield nullptr;
 }

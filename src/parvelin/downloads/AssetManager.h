@@ -44,6 +44,11 @@ class AssetLoadOperation {
   void Update();
   // Releases the bundle references; an operation still running ends failed.
   void Dispose();
+  // Disposes the operation without touching its records (their database is being cleared).
+  void Forget() {
+    m_Asset = nullptr;
+    Dispose();
+  }
   // Makes this a scene load: after the steps, the scene (named by the path's file stem) loads.
   void SetScene(Engine::LoadSceneMode mode) { m_Scene = mode; }
   // Ends the operation failed before it ran.
@@ -136,6 +141,10 @@ class AssetManager {
 
  private:
   LoadProcessPtr Deep(const std::string& assetPath, bool download, bool isErrorSuppression);
+  AssetLoadOperationPtr Track(AssetLoadOperationPtr op);
+  // Before the databases are cleared: every operation handed out and every life cycle lets go
+  // of its records, so none of them is reached after it is gone.
+  void ReleaseRecords();
 
   const GroupConfig& m_Config;
   Platform m_Platform;
@@ -147,6 +156,8 @@ class AssetManager {
   std::unique_ptr<DownloadProvider> m_DownloadProvider;
   AssetUnloadProvider m_UnloadProvider{m_Databases};
   std::vector<AssetLoadOperationPtr> m_Operations;
+  std::vector<std::weak_ptr<AssetLoadOperation>> m_Issued;  // every operation handed out and alive
+  std::size_t m_IssuedPruned = 0;
 };
 
 }  // namespace Parvelin::Downloads

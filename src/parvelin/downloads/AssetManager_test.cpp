@@ -376,6 +376,9 @@ TEST_F(AssetManagerTest, QueriesDeleteStorageClearAndLogout) {
   auto pending = manager->LoadAsset("Assets/B.txt", AssetType::TextAsset);
   RunRoutine(manager->Logout());
   EXPECT_TRUE(pending->IsDisposed());
+  // A finished operation its owner still holds lets go of the cleared records at once.
+  EXPECT_TRUE(op->IsDisposed());
+  op.reset();
   EXPECT_FALSE(manager->HasAsset("Assets/A.txt"));
   EXPECT_TRUE(manager->GetList().empty());
   EXPECT_TRUE(Bundles::AssetBundle::GetAllLoadedAssetBundles().empty());
