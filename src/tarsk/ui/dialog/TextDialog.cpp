@@ -7,6 +7,7 @@
 #include "system/Statics.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/ui/controls/UiSound.h"
+#include "tarsk/ui/dialog/MstDialog.h"
 
 namespace Tarsk {
 
@@ -19,16 +20,6 @@ System::StaticReset s_reset([] { SharedObject() = nullptr; });
 
 bool IsCancelId(const std::string& id) { return id == "CloseButton" || id == "CancelButton"; }
 
-std::string LabelOf(const DialogButtonMst& button) {
-  const std::string colour = TextMstTable::GetText(button.MasterTextIdColor());
-  const std::string text = TextMstTable::GetText(button.MasterTextId());
-  if (colour.empty()) return text;
-  try {
-    return Fenlow::StringExtensions::AsFormat(colour, text);
-  } catch (const std::exception&) {
-    return text;
-  }
-}
 }  // namespace
 
 TextDialogObject::TextDialogObject(const TextDialogObject& other)
@@ -100,7 +91,7 @@ void TextDialogObject::Setup(const std::string& dialogId) {
     ShowSlot(i, true);
     m_ActiveButtonIndexHash.push_back(i);
     if (static_cast<std::size_t>(i) < m_ButtonTextList.size() && m_ButtonTextList[static_cast<std::size_t>(i)]) {
-      m_ButtonTextList[static_cast<std::size_t>(i)]->SetText(LabelOf(*button));
+      m_ButtonTextList[static_cast<std::size_t>(i)]->SetText(MstDialog::ButtonLabel(*button));
     }
     sound = IsCancelId(button->Id()) ? kCancelSound : kDecideSound;
   }

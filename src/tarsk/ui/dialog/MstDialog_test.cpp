@@ -1,0 +1,53 @@
+#include "tarsk/ui/dialog/MstDialog.h"
+
+#include <gtest/gtest.h>
+
+#include "tarsk/ui/dialog/testing/DialogTest.h"
+
+namespace {
+
+using namespace Tarsk;
+
+class MstDialogTest : public Testing::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    auto* root = Place("Mst", canvas->transform(), {0, 0, 600, 400});
+    dialog = root->AddComponent<MstDialog>();
+    std::vector<Engine::Image*> images;
+    std::vector<TextMeshUI*> texts;
+    for (int i = 0; i < 3; ++i) {
+      images.push_back(MakeImage("Slot", root->transform(), {0, 0, 100, 50}));
+      texts.push_back(Label("Label", images.back()->transform(), {0, 0, 100, 50}));
+    }
+    area = MakeImage("Area", root->transform(), {0, 0, 600, 400})->sceneObject()->AddComponent<ButtonEventArea>();
+    dialog->Bind(Label("Title", root->transform(), {0, 0, 600, 50}), message = Label("Message", root->transform(), {0, 0, 600, 50}),
+                 images, texts, area);
+    this->images = images;
+  }
+  MstDialog* dialog = nullptr;
+  ButtonEventArea* area = nullptr;
+  TextMeshUI* message = nullptr;
+  std::vector<Engine::Image*> images;
+};
+
+TEST_F(MstDialogTest, TwoButtonsOnThreeSlotsHideTheThirdAndDisableTheArea) {
+  dialog->Setup("Confirm");
+  EXPECT_TRUE(images[0]->sceneObject()->activeSelf());
+  EXPECT_TRUE(images[1]->sceneObject()->activeSelf());
+  EXPECT_FALSE(images[2]->sceneObject()->activeSelf());
+  EXPECT_FALSE(area->enabled());
+  dialog->Setup("One");
+  EXPECT_TRUE(area->enabled());
+}
+
+TEST_F(MstDialogTest, MessageParametersAndAMissingRow) {
+  dialog->Setup("Three");
+  dialog->SetMessageParameters({"2"});
+  EXPECT_EQ(message->GetText(), "2個使いますか？");
+  dialog->Setup("Nope");
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 1u);
+  EXPECT_FALSE(images[0]->sceneObject()->activeSelf());
+}
+
+}  // namespace
