@@ -1,0 +1,134 @@
+#include "tarsk/sound/SysVoice.h"
+
+#include <algorithm>
+#include <optional>
+#include <random>
+
+#include "system/Statics.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/story/SoundCueTables.h"
+#include "tarsk/mst/story/SysVoiceTables.h"
+#include "tarsk/sound/SoundManager.h"
+
+namespace Tarsk {
+namespace {
+
+struct Line {
+  std::uint32_t voiceId;
+  SYSTEM_VOICE_TYPE type;
+  std::uint32_t value;
+  std::string textJa;
+};
+
+std::mt19937& Random() {
+  static std::mt19937 rng{std::random_device{}()};
+  return rng;
+}
+
+template <class T>
+const T& Pick(const std::vector<T>& items) {
+  return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(Random())];
+}
+
+bool Contains(const SysVoice::Types& types, SYSTEM_VOICE_TYPE t) { return std::find(types.begin(), types.end(), t) != types.end(); }
+
+std::vector<Line> CardLines(std::uint32_t setId, const SysVoice::Types& types) {
+  std::vector<Line> lines;
+  for (const auto& r : CardSysVoiceMstTable::Items())
+    if (r->Id() == setId && Contains(types, r->SystemVoiceType()))
+      lines.push_back({r->MasterVoiceId(), r->SystemVoiceType(), r->Value(), r->TextJa()});
+  return lines;
+}
+
+std::vector<Line> CharaLines(std::uint32_t charaId, const SysVoice::Types& types) {
+  std::vector<Line> lines;
+  for (const auto& r : CharacterSysVoiceMstTable::Items())
+    if (r->MasterCharacterId() == charaId && Contains(types, r->SystemVoiceType()))
+      lines.push_back({r->MasterVoiceId(), r->SystemVoiceType(), r->Value(), r->TextJa()});
+  return lines;
+}
+
+// A type drawn among the distinct types, then a line of it; DAY keeps lines of a date that holds.
+std::optional<Line> Choose(const std::vector<Line>& candidates, const SysVoice::DateIds& dateIds) {
+  if (candidates.empty()) return std::nullopt;
+  std::vector<SYSTEM_VOICE_TYPE> kinds;
+  for (const auto& l : candidates)
+    if (std::find(kinds.begin(), kinds.end(), l.type) == kinds.end()) kinds.push_back(l.type);
+  const auto kind = Pick(kinds);
+  std::vector<Line> lines;
+  for (const auto& l : candidates)
+    if (l.type == kind && (kind != SYSTEM_VOICE_TYPE::DAY || std::find(dateIds.begin(), dateIds.end(), l.value) != dateIds.end()))
+      lines.push_back(l);
+  if (lines.empty()) return std::nullopt;
+  return Pick(lines);
+}
+
+std::optional<Line> ChooseForCard(std::uint32_t cardId, const SysVoice::DateIds& dateIds, const SysVoice::Types& types) {
+  auto card = CardMstTable::Get(cardId);
+  if (!card) return std::nullopt;
+  if (card->MasterCardSysVoiceId() != 0)
+    if (auto line = Choose(CardLines(card->MasterCardSysVoiceId(), types), dateIds)) return line;
+  return Choose(CharaLines(card->MasterCharacterId(), types), dateIds);
+}
+
+void PlayLine(const Line& line, bool stopAllVoice, const SysVoice::TextCallback& onPlay, const System::Action<>& onComplete) {
+  auto row = VoiceMstTable::Get(line.voiceId, 0);
+  if (!row) {
+    onPlay.Call(std::string());
+    onComplete.Call();
+    return;
+  }
+  onPlay.Call(line.textJa);
+  SoundManager::PlayVoice(row->SoundId(), SoundManager::DefaultVoicePlayOption, onComplete, nullptr, stopAllVoice);
+}
+
+void PlayOneOfType(std::vector<Line> lines, bool stopAllVoice, const SysVoice::TextCallback& onPlay) {
+  if (lines.empty()) {
+    onPlay.Call(std::string());
+    return;
+  }
+  PlayLine(Pick(lines), stopAllVoice, onPlay, nullptr);
+}
+
+}  // namespace
+
+void SysVoice::Seed(std::uint32_t seed) { Random().seed(seed); }
+
+void SysVoice::PlaySysVoice(std::uint32_t cardId, bool stopAllVoice, TextCallback onPlayCallback, System::Action<> onComplete,
+                            const DateIds& dateConditionIds, const Types& types) {
+  if (auto line = ChooseForCard(cardId, dateConditionIds, types)) PlayLine(*line, stopAllVoice, onPlayCallback, onComplete);
+  else onComplete.Call();
+}
+
+void SysVoice::PlayCharaSysVoice(std::uint32_t characterId, bool stopAllVoice, TextCallback onPlayCallback,
+                                 System::Action<> onComplete, const DateIds& dateConditionIds, const Types& types) {
+  if (auto line = Choose(CharaLines(characterId, types), dateConditionIds)) PlayLine(*line, stopAllVoice, onPlayCallback, onComplete);
+  else onComplete.Call();
+}
+
+void SysVoice::PlayCardSysVoice(std::uint32_t cardId, SYSTEM_VOICE_TYPE type, bool stopAllVoice, TextCallback onPlayCallback) {
+  auto card = CardMstTable::Get(cardId);
+  if (!card || card->MasterCardSysVoiceId() == 0) {
+    onPlayCallback.Call(std::string());
+    return;
+  }
+  PlayOneOfType(CardLines(card->MasterCardSysVoiceId(), {type}), stopAllVoice, onPlayCallback);
+}
+
+void SysVoice::PlayCharacterSysVoice(std::uint32_t characterId, SYSTEM_VOICE_TYPE type, bool stopAllVoice,
+                                     TextCallback onPlayCallback) {
+  PlayOneOfType(CharaLines(characterId, {type}), stopAllVoice, onPlayCallback);
+}
+
+void SysVoice::LoadSysVoice(std::uint32_t cardId, System::Action<> onComplete, const DateIds& dateConditionIds,
+                            const Types& types) {
+  auto line = ChooseForCard(cardId, dateConditionIds, types);
+  auto row = line ? VoiceMstTable::Get(line->voiceId, 0) : nullptr;
+  if (!row) {
+    onComplete.Call();
+    return;
+  }
+  SoundManager::PrepareSound(SOUND_TYPE::VOICE, row->SoundId(), nullptr, std::move(onComplete));
+}
+
+}  // namespace Tarsk
