@@ -260,6 +260,18 @@ TEST_F(AssetManagerTest, LoginReadsTheBuildMap) {
   EXPECT_EQ(Text(op), "ui/common:a.txt:h1");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].Message(), "Manifest Load Error");
+
+  // A new login clears the database: its bundles leave memory with their records, and the
+  // operation still held lets go of them.
+  Engine::Ref<Engine::EngineObject> asset = op->Content();
+  ASSERT_FALSE(Bundles::AssetBundle::GetAllLoadedAssetBundles().empty());
+  ASSERT_TRUE(manager->Login(&map).IsSuccess());
+  EXPECT_TRUE(op->IsDisposed());
+  EXPECT_TRUE(Bundles::AssetBundle::GetAllLoadedAssetBundles().empty());
+  EXPECT_FALSE(asset);
+  auto again = manager->LoadAsset("a.txt", AssetType::TextAsset);
+  ASSERT_TRUE(Pump([&] { return again->IsEnded(); }));
+  EXPECT_EQ(Text(again), "ui/common:a.txt:h1");
 }
 
 TEST_F(AssetManagerTest, LevelsLoadFromBundlesOrTheBuildAndOthersFail) {

@@ -35,10 +35,19 @@ void RuntimeBundleData::Unload() {
   m_Bundle_ = nullptr;
 }
 
+void RuntimeBundleData::Dispose() {
+  ClearRef();
+  Unload();
+  m_Dependencies.clear();
+}
+
+LoadDatabase::~LoadDatabase() { Clear(); }
+
 RuntimeBundleData& LoadDatabase::AddBundle(CachableBundle bundle, AccessLocationPtr url, std::vector<std::string> assets,
                                            std::vector<std::string> dependencies, std::vector<std::string> labels) {
   const auto id = bundle.Identifier;
   if (auto old = m_Bundles.find(id); old != m_Bundles.end()) {
+    old->second->Dispose();
     std::erase(m_List, old->second.get());
     std::erase_if(m_Assets, [&](const auto& entry) { return entry.second.BundleData == old->second.get(); });
   }
@@ -81,6 +90,7 @@ std::vector<std::string> LoadDatabase::AssetPaths() const {
 }
 
 void LoadDatabase::Clear() {
+  for (auto& [id, record] : m_Bundles) record->Dispose();
   m_Assets.clear();
   m_AssetOrder.clear();
   m_List.clear();

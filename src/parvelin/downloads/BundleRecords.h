@@ -46,6 +46,8 @@ class RuntimeBundleData {
   void OnMemory(Bundles::AssetBundle* bundle) { m_Bundle_ = bundle; }
   // Unloads the bundle with its objects when it has no users.
   void Unload();
+  // Ends the record: users dropped, the bundle unloaded with its objects, no dependencies.
+  void Dispose();
 
  private:
   CachableBundle m_Bundle;
@@ -80,6 +82,11 @@ class ILoadDatabase {
 // configuration), their assets and dependencies.
 class LoadDatabase final : public ILoadDatabase {
  public:
+  LoadDatabase() = default;
+  LoadDatabase(const LoadDatabase&) = delete;
+  LoadDatabase& operator=(const LoadDatabase&) = delete;
+  // Disposes every record, so no bundle stays loaded without one.
+  ~LoadDatabase() override;
   // Adding an identifier again replaces the record.
   RuntimeBundleData& AddBundle(CachableBundle bundle, AccessLocationPtr url, std::vector<std::string> assets,
                                std::vector<std::string> dependencies = {}, std::vector<std::string> labels = {});
@@ -93,6 +100,7 @@ class LoadDatabase final : public ILoadDatabase {
   std::vector<std::string> AssetPaths() const override;
   int Priority() const override { return m_Priority; }
   void SetPriority(int priority) { m_Priority = priority; }
+  // Disposes every record (its bundle is unloaded, whatever its count) and empties the tables.
   void Clear() override;
 
  private:
