@@ -1,0 +1,415 @@
+#include "tarsk/assets/TarskManifestParser.h"
+
+#include <climits>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "crypto/Gzip.h"
+#include "parvelin/base/SafePath.h"
+#include "system/Int.h"
+#include "system/nrbf/Document.h"
+#include "system/nrbf/RecordWriter.h"
+#include "tarsk/assets/ManifestCrypter.h"
+
+namespace Tarsk::Downloads {
+
+namespace Nrbf = System::Serialization::Nrbf;
+using Nrbf::FieldInfo;
+using Nrbf::FieldKind;
+using Nrbf::PrimitiveType;
+using Nrbf::RowInfo;
+
+namespace {
+
+constexpr std::string_view CollectionMember = "m_manifestCollection";
+constexpr std::string_view LibraryName = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+[[noreturn]] void Fail(const std::string& what) { throw ManifestFormatError("Manifest: " + what); }
+
+std::string Place(std::size_t index, std::string_view field) {
+  return std::string(CollectionMember) + "[" + std::to_string(index) + "]." + std::string(field);
+}
+
+// Every field kind a manifest record uses.
+void CheckFieldKinds(const RowInfo& info) {
+  for (const auto& field : info.Fields) {
+    const bool ok = field.Kind == FieldKind::String || field.Kind == FieldKind::StringArray ||
+                    (field.Kind == FieldKind::Primitive &&
+                     (field.Primitive == PrimitiveType::Boolean || field.Primitive == PrimitiveType::UInt32 ||
+                      field.Primitive == PrimitiveType::Int64));
+    if (!ok) Fail("unsupported record member " + std::string(field.Name));
+  }
+}
+
+const FieldInfo* FieldNamed(const RowInfo& info, std::string_view name) {
+  for (const auto& field : info.Fields)
+    if (field.Name == name) return &field;
+  return nullptr;
+}
+
+// ---- binary ----
+
+class BinaryReader {
+ public:
+  BinaryReader(const RowInfo& info, std::string_view singleName, const Nrbf::Document& doc)
+      : m_Info(info), m_Single(singleName), m_Doc(doc) {}
+
+  void Read(void* rows, const ManifestLimits& limits) {
+    const auto& root = m_Doc.Root();
+    if (root.Kind != Nrbf::ObjectKind::Class || m_Doc.ClassOf(root).Name != m_Single)
+      Fail("the root is not a " + std::string(m_Single));
+    const Nrbf::Value* collection = m_Doc.Member(root, CollectionMember);
+    if (collection == nullptr || collection->IsNull()) return;
+    if (!collection->IsReference()) Fail(std::string(CollectionMember) + " is not an array");
+    const auto& array = m_Doc.Target(*collection);
+    if (array.Kind != Nrbf::ObjectKind::Array) Fail(std::string(CollectionMember) + " is not an array");
+    const auto elements = m_Doc.ValuesOf(array);
+    if (elements.size() > limits.MaxRecords) Fail("more than " + std::to_string(limits.MaxRecords) + " records");
+    m_Info.Reserve(rows, elements.size());
+    std::size_t index = 0;
+    for (const auto& element : elements) {
+      if (!element.IsReference()) Fail(Place(index, "") + " is not a record");
+      ReadRecord(m_Doc.Target(element), m_Info.Append(rows), index);
+      ++index;
+    }
+  }
+
+ private:
+  void ReadRecord(const Nrbf::Object& object, void* row, std::size_t index) {
+    if (object.Kind != Nrbf::ObjectKind::Class || m_Doc.ClassOf(object).Name != m_Info.ClassName)
+      Fail(Place(index, "") + " is not a " + std::string(m_Info.ClassName));
+    const auto& cls = m_Doc.ClassOf(object);
+    const auto values = m_Doc.ValuesOf(object);
+    for (std::size_t m = 0; m < cls.MemberNames.size() && m < values.size(); ++m) {
+      const FieldInfo* field = FieldNamed(m_Info, cls.MemberNames[m]);
+      if (field != nullptr) ReadField(*field, values[m], field->Access(row), index);
+    }
+  }
+
+  std::string Text(const Nrbf::Value& value, std::size_t index, std::string_view name) const {
+    if (value.IsNull()) return {};
+    if (value.IsReference()) {
+      const auto& target = m_Doc.Target(value);
+      if (target.Kind == Nrbf::ObjectKind::String) return std::string(m_Doc.StringOf(target));
+    }
+    Fail(Place(index, name) + " is not a text");
+  }
+
+  void ReadField(const FieldInfo& field, const Nrbf::Value& value, void* out, std::size_t index) {
+    switch (field.Kind) {
+      case FieldKind::String: *static_cast<std::string*>(out) = Text(value, index, field.Name); return;
+      case FieldKind::Primitive: {
+        if (!value.IsPrimitive() || value.Type() != field.Primitive)
+          Fail(Place(index, field.Name) + " is not of type " + std::string(Nrbf::NameOf(field.Primitive)));
+        if (field.Primitive == PrimitiveType::Boolean) {
+          *static_cast<bool*>(out) = value.AsBoolean();
+        } else {
+          const std::uint64_t bits = value.Bits();
+          std::memcpy(out, &bits, Nrbf::FixedSizeOf(field.Primitive));
+        }
+        return;
+      }
+      case FieldKind::StringArray: {
+        auto& items = *static_cast<std::vector<std::string>*>(out);
+        items.clear();
+        if (value.IsNull()) return;
+        const Nrbf::Object* array = value.IsReference() ? &m_Doc.Target(value) : nullptr;
+        if (array == nullptr || array->Kind != Nrbf::ObjectKind::Array)
+          Fail(Place(index, field.Name) + " is not an array of texts");
+        const auto elements = m_Doc.ValuesOf(*array);
+        items.reserve(elements.size());
+        for (const auto& element : elements) items.push_back(Text(element, index, field.Name));
+        return;
+      }
+      default: Fail(Place(index, field.Name) + " has an unsupported type");
+    }
+  }
+
+  const RowInfo& m_Info;
+  std::string_view m_Single;
+  const Nrbf::Document& m_Doc;
+};
+
+class BinaryWriter {
+ public:
+  BinaryWriter(const RowInfo& info, std::string_view singleName) : m_Info(info), m_Single(singleName) {}
+
+  std::vector<std::uint8_t> Write(const void* rows, std::size_t count) {
+    constexpr std::int32_t rootId = 1, libraryId = 2, arrayId = 3, firstRowId = 4;
+    const auto n = System::CheckedCast<std::int32_t>(count);
+    if (n > INT32_MAX / 2 - firstRowId) Fail("too many records to write");
+    m_Next = firstRowId + n;
+    const std::string arrayType = std::string(m_Info.ClassName) + "[]";
+    m_Out.SerializationHeader(rootId);
+    m_Out.BinaryLibrary(libraryId, LibraryName);
+    const Nrbf::MemberDef collection{CollectionMember, {Nrbf::BinaryType::Class, PrimitiveType::None, arrayType, libraryId}};
+    m_Out.ClassWithMembersAndTypes(rootId, m_Single, libraryId, std::span<const Nrbf::MemberDef>(&collection, 1));
+    m_Out.MemberReference(arrayId);
+    m_Out.BinaryArray(arrayId, static_cast<std::uint32_t>(n),
+                      {Nrbf::BinaryType::Class, PrimitiveType::None, m_Info.ClassName, libraryId});
+    for (std::int32_t i = 0; i < n; ++i) m_Out.MemberReference(firstRowId + i);
+    std::vector<Nrbf::MemberDef> members;
+    for (const auto& field : m_Info.Fields) members.push_back({field.Name, TypeOf(field)});
+    for (std::int32_t i = 0; i < n; ++i) {
+      if (i == 0) m_Out.ClassWithMembersAndTypes(firstRowId, m_Info.ClassName, libraryId, members);
+      else m_Out.ClassWithId(firstRowId + i, firstRowId);
+      WriteRow(m_Info.At(rows, static_cast<std::size_t>(i)));
+    }
+    for (const auto& [id, items] : m_Arrays) {
+      m_Out.ArraySingleString(id, System::CheckedCast<std::uint32_t>(items->size()));
+      for (const auto& item : *items) m_Out.ObjectString(NextId(), item);
+    }
+    m_Out.MessageEnd();
+    return m_Out.Take();
+  }
+
+ private:
+  static Nrbf::TypeRef TypeOf(const FieldInfo& field) {
+    switch (field.Kind) {
+      case FieldKind::String: return {Nrbf::BinaryType::String, PrimitiveType::None, {}, 0};
+      case FieldKind::StringArray: return {Nrbf::BinaryType::StringArray, PrimitiveType::None, {}, 0};
+      default: return {Nrbf::BinaryType::Primitive, field.Primitive, {}, 0};
+    }
+  }
+
+  std::int32_t NextId() {
+    if (m_Next == INT32_MAX) Fail("too many objects to write");
+    return m_Next++;
+  }
+
+  void WriteRow(const void* row) {
+    void* fields = const_cast<void*>(row);  // Access is only read through here
+    for (const auto& field : m_Info.Fields) {
+      const void* value = field.Access(fields);
+      switch (field.Kind) {
+        case FieldKind::String: m_Out.ObjectString(NextId(), *static_cast<const std::string*>(value)); break;
+        case FieldKind::StringArray: {
+          const std::int32_t id = NextId();
+          m_Out.MemberReference(id);
+          m_Arrays.emplace_back(id, static_cast<const std::vector<std::string>*>(value));
+          break;
+        }
+        default: {
+          std::uint64_t bits = 0;
+          if (field.Primitive == PrimitiveType::Boolean) bits = *static_cast<const bool*>(value) ? 1 : 0;
+          else std::memcpy(&bits, value, Nrbf::FixedSizeOf(field.Primitive));
+          m_Out.Primitive(field.Primitive, bits);
+        }
+      }
+    }
+  }
+
+  const RowInfo& m_Info;
+  std::string_view m_Single;
+  Nrbf::RecordWriter m_Out;
+  std::int32_t m_Next = 0;
+  std::vector<std::pair<std::int32_t, const std::vector<std::string>*>> m_Arrays;
+};
+
+// ---- JSON ----
+
+void ReadJsonRecord(const RowInfo& info, const nlohmann::json& object, void* row, std::size_t index) {
+  if (!object.is_object()) Fail(Place(index, "") + " is not an object");
+  for (const auto& field : info.Fields) {
+    const auto it = object.find(std::string(field.Name));
+    if (it == object.end() || it->is_null()) continue;
+    void* out = field.Access(row);
+    const auto& v = *it;
+    switch (field.Kind) {
+      case FieldKind::String:
+        if (!v.is_string()) Fail(Place(index, field.Name) + " is not a text");
+        *static_cast<std::string*>(out) = v.get<std::string>();
+        break;
+      case FieldKind::StringArray: {
+        if (!v.is_array()) Fail(Place(index, field.Name) + " is not an array of texts");
+        auto& items = *static_cast<std::vector<std::string>*>(out);
+        items.clear();
+        for (const auto& item : v) {
+          if (!item.is_string()) Fail(Place(index, field.Name) + " is not an array of texts");
+          items.push_back(item.get<std::string>());
+        }
+        break;
+      }
+      default:
+        if (field.Primitive == PrimitiveType::Boolean) {
+          if (!v.is_boolean()) Fail(Place(index, field.Name) + " is not a boolean");
+          *static_cast<bool*>(out) = v.get<bool>();
+        } else if (field.Primitive == PrimitiveType::UInt32) {
+          if (!v.is_number_integer() || v.get<std::int64_t>() < 0 || v.get<std::uint64_t>() > UINT32_MAX)
+            Fail(Place(index, field.Name) + " is not an unsigned 32-bit integer");
+          *static_cast<std::uint32_t*>(out) = v.get<std::uint32_t>();
+        } else {
+          if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<std::uint64_t>() > INT64_MAX))
+            Fail(Place(index, field.Name) + " is not a 64-bit integer");
+          *static_cast<std::int64_t*>(out) = v.get<std::int64_t>();
+        }
+    }
+  }
+}
+
+nlohmann::json WriteJsonRecord(const RowInfo& info, const void* row) {
+  void* fields = const_cast<void*>(row);  // Access is only read through here
+  nlohmann::json object = nlohmann::json::object();
+  for (const auto& field : info.Fields) {
+    const void* value = field.Access(fields);
+    auto& out = object[std::string(field.Name)];
+    switch (field.Kind) {
+      case FieldKind::String: out = *static_cast<const std::string*>(value); break;
+      case FieldKind::StringArray: out = *static_cast<const std::vector<std::string>*>(value); break;
+      default:
+        if (field.Primitive == PrimitiveType::Boolean) out = *static_cast<const bool*>(value);
+        else if (field.Primitive == PrimitiveType::UInt32) out = *static_cast<const std::uint32_t*>(value);
+        else out = *static_cast<const std::int64_t*>(value);
+    }
+  }
+  return object;
+}
+
+// ---- checks ----
+
+void CheckPath(std::string_view value, std::size_t index, std::string_view field) {
+  if (!Parvelin::SafePath::IsSafeRelativePath(value)) Fail(Place(index, field) + " is not a safe relative path");
+}
+void CheckHashText(std::string_view value, std::size_t index, std::string_view field) {
+  if (!value.empty() && !Parvelin::SafePath::IsSafeName(value)) Fail(Place(index, field) + " is not a safe name");
+}
+void CheckSize(std::int64_t value, std::size_t index, std::string_view field) {
+  if (value < 0) Fail(Place(index, field) + " is negative");
+}
+
+template <class Record>
+const RowInfo& InfoOf() {
+  const RowInfo& info = Nrbf::RowInfoOf<Record>();
+  static const bool checked = (CheckFieldKinds(info), true);
+  (void)checked;
+  return info;
+}
+
+template <class Record>
+void ValidateAll(const TarskSingleManifest<Record>& manifest) {
+  for (std::size_t i = 0; i < manifest.m_manifestCollection.size(); ++i) ValidateRecord(manifest.m_manifestCollection[i], i);
+}
+
+}  // namespace
+
+void ValidateRecord(const TarskBundleManifest& r, std::size_t index) {
+  CheckPath(r.m_identifier, index, "m_identifier");
+  CheckPath(r.m_name, index, "m_name");
+  if (!r.hash().isValid()) Fail(Place(index, "m_hash") + " is not a hash of 32 hexadecimal digits");
+  CheckSize(r.m_length, index, "m_length");
+  for (const auto& dependency : r.m_dependencies) CheckPath(dependency, index, "m_dependencies");
+}
+
+void ValidateRecord(const TarskSoundManifest& r, std::size_t index) {
+  CheckPath(r.m_identifier, index, "m_identifier");
+  CheckPath(r.m_name, index, "m_name");
+  CheckHashText(r.m_hash, index, "m_hash");
+  CheckHashText(r.m_acbHash, index, "m_acbHash");
+  CheckHashText(r.m_acbPrimaryPartHash, index, "m_acbPrimaryPartHash");
+  CheckHashText(r.m_acbSecondaryPartHash, index, "m_acbSecondaryPartHash");
+  CheckHashText(r.m_awbHash, index, "m_awbHash");
+  CheckHashText(r.m_awbPrimaryPartHash, index, "m_awbPrimaryPartHash");
+  CheckHashText(r.m_awbSecondaryPartHash, index, "m_awbSecondaryPartHash");
+  CheckSize(r.m_acbSize, index, "m_acbSize");
+  CheckSize(r.m_acbPrimaryPartSize, index, "m_acbPrimaryPartSize");
+  CheckSize(r.m_acbSecondaryPartSize, index, "m_acbSecondaryPartSize");
+  CheckSize(r.m_awbSize, index, "m_awbSize");
+  CheckSize(r.m_awbPrimaryPartSize, index, "m_awbPrimaryPartSize");
+  CheckSize(r.m_awbSecondaryPartSize, index, "m_awbSecondaryPartSize");
+}
+
+void ValidateRecord(const TarskMovieManifest& r, std::size_t index) {
+  CheckPath(r.m_identifier, index, "m_identifier");
+  CheckPath(r.m_name, index, "m_name");
+  CheckHashText(r.m_hash, index, "m_hash");
+  CheckHashText(r.m_usmHash, index, "m_usmHash");
+  CheckHashText(r.m_usmPrimaryPartHash, index, "m_usmPrimaryPartHash");
+  CheckHashText(r.m_usmSecondaryPartHash, index, "m_usmSecondaryPartHash");
+  CheckSize(r.m_usmSize, index, "m_usmSize");
+  CheckSize(r.m_usmPrimaryPartSize, index, "m_usmPrimaryPartSize");
+  CheckSize(r.m_usmSecondaryPartSize, index, "m_usmSecondaryPartSize");
+}
+
+template <>
+const char* SingleManifestClassName<TarskBundleManifest>() {
+  return "TarskBinaryBundleSingleManifest";
+}
+template <>
+const char* SingleManifestClassName<TarskSoundManifest>() {
+  return "TarskBinarySoundSingleManifest";
+}
+template <>
+const char* SingleManifestClassName<TarskMovieManifest>() {
+  return "TarskBinaryMovieSingleManifest";
+}
+
+template <class Record>
+TarskSingleManifest<Record> ParseManifest(ManifestForm form, std::span<const std::uint8_t> bytes,
+                                          const ManifestLimits& limits) {
+  if (bytes.size() > limits.MaxFileBytes) Fail("the file is larger than " + std::to_string(limits.MaxFileBytes) + " bytes");
+  const RowInfo& info = InfoOf<Record>();
+  TarskSingleManifest<Record> manifest;
+  try {
+    if (form == ManifestForm::Binary) {
+      const auto plain = Cryptograph::Gzip::Decompress(ManifestCrypter::Deserialize(bytes), limits.MaxInflatedBytes);
+      const std::string single = SingleManifestClassName<Record>();
+      const std::string arrayType = std::string(info.ClassName) + "[]";
+      Nrbf::ReadOptions options;
+      options.Limits.MaxObjects = std::min(options.Limits.MaxObjects, limits.MaxRecords * 64);
+      options.AllowType = [&](std::string_view name) {
+        return name == single || name == info.ClassName || name == arrayType;
+      };
+      const auto doc = Nrbf::ReadDocumentInPlace(plain, options);
+      BinaryReader(info, single, doc).Read(&manifest.m_manifestCollection, limits);
+    } else {
+      const auto json = nlohmann::json::parse(bytes.begin(), bytes.end());
+      if (!json.is_object()) Fail("the text is not a JSON object");
+      const auto it = json.find(std::string(CollectionMember));
+      if (it != json.end() && !it->is_null()) {
+        if (!it->is_array()) Fail(std::string(CollectionMember) + " is not an array");
+        if (it->size() > limits.MaxRecords) Fail("more than " + std::to_string(limits.MaxRecords) + " records");
+        manifest.m_manifestCollection.reserve(it->size());
+        std::size_t index = 0;
+        for (const auto& object : *it) ReadJsonRecord(info, object, info.Append(&manifest.m_manifestCollection), index++);
+      }
+    }
+  } catch (const ManifestFormatError&) {
+    throw;
+  } catch (const System::Exception& e) {
+    Fail(e.what());
+  } catch (const nlohmann::json::exception& e) {
+    Fail(std::string("bad JSON: ") + e.what());
+  }
+  ValidateAll(manifest);
+  return manifest;
+}
+
+template <class Record>
+std::vector<std::uint8_t> WriteManifest(ManifestForm form, const TarskSingleManifest<Record>& manifest) {
+  ValidateAll(manifest);
+  const RowInfo& info = InfoOf<Record>();
+  const auto& rows = manifest.m_manifestCollection;
+  if (form == ManifestForm::Binary) {
+    const auto stream = BinaryWriter(info, SingleManifestClassName<Record>()).Write(rows.data(), rows.size());
+    return ManifestCrypter::Serialize(Cryptograph::Gzip::Compress(stream));
+  }
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& row : rows) list.push_back(WriteJsonRecord(info, &row));
+  const nlohmann::json root = {{std::string(CollectionMember), std::move(list)}};
+  const std::string text = root.dump();
+  return {text.begin(), text.end()};
+}
+
+#define TARSK_MANIFEST_INSTANTIATE(Record)                                                                          \
+  template TarskSingleManifest<Record> ParseManifest<Record>(ManifestForm, std::span<const std::uint8_t>,            \
+                                                             const ManifestLimits&);                                 \
+  template std::vector<std::uint8_t> WriteManifest<Record>(ManifestForm, const TarskSingleManifest<Record>&);
+TARSK_MANIFEST_INSTANTIATE(TarskBundleManifest)
+TARSK_MANIFEST_INSTANTIATE(TarskSoundManifest)
+TARSK_MANIFEST_INSTANTIATE(TarskMovieManifest)
+#undef TARSK_MANIFEST_INSTANTIATE
+
+}  // namespace Tarsk::Downloads

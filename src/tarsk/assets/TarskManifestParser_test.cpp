@@ -1,0 +1,295 @@
+#include "tarsk/assets/TarskManifestParser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "crypto/Gzip.h"
+#include "crypto/KeySettings.h"
+#include "system/nrbf/RecordWriter.h"
+#include "tarsk/assets/ManifestCrypter.h"
+
+namespace {
+
+using namespace Tarsk::Downloads;
+namespace Nrbf = System::Serialization::Nrbf;
+
+TarskBundleManifest Bundle(std::string id) {
+  TarskBundleManifest r;
+  r.m_identifier = id;
+  r.m_name = "ui/" + id;
+  r.m_hash = "0123456789abcdef0123456789abcdef";
+  r.m_crc = 0xDEADBEEFu;
+  r.m_length = (std::int64_t{1} << 40) + 7;
+  r.m_dependencies = {"common"};
+  r.m_labels = {"home", "title"};
+  r.m_assets = {"Assets/UI/" + id + ".png", "Assets/UI/" + id + ".json"};
+  return r;
+}
+
+TarskSoundManifest Sound() {
+  TarskSoundManifest r;
+  r.m_identifier = "bgm_001";
+  r.m_name = "bgm/bgm_001";
+  r.m_hash = "a1";
+  r.m_acbHash = "00112233445566778899aabbccddeeff";
+  r.m_acbSize = 1234;
+  r.m_acbPrimaryPartHash = "p1";
+  r.m_acbPrimaryPartSize = 1200;
+  r.m_acbSecondaryPartHash = "s1";
+  r.m_acbSecondaryPartSize = 2;
+  r.m_awbHash = "w";
+  r.m_awbSize = 99999;
+  r.m_labels = {"live"};
+  r.m_enableSplit = true;
+  return r;
+}
+
+TarskSoundManifest SoundNamed(std::string name) {
+  TarskSoundManifest r;
+  r.m_identifier = name;
+  r.m_name = name;
+  return r;
+}
+
+TarskMovieManifest Movie() {
+  TarskMovieManifest r;
+  r.m_identifier = "mv_01";
+  r.m_name = "movie/mv_01";
+  r.m_hash = "h";
+  r.m_usmHash = "u";
+  r.m_usmSize = 5000;
+  r.m_usmPrimaryPartSize = 4990;
+  r.m_usmSecondaryPartSize = 5;
+  r.m_enableSplit = true;
+  r.m_labels = {"story", "x"};
+  return r;
+}
+
+template <class R>
+void ExpectRoundTrip(const TarskSingleManifest<R>& manifest) {
+  for (auto form : {ManifestForm::Binary, ManifestForm::Json}) {
+    const auto file = WriteManifest(form, manifest);
+    EXPECT_EQ(ParseManifest<R>(form, file).m_manifestCollection, manifest.m_manifestCollection)
+        << (form == ManifestForm::Binary ? "binary" : "json");
+  }
+}
+
+TEST(TarskManifest, EveryKindRoundTripsInBothForms) {
+  ExpectRoundTrip(TarskBundleSingleManifest{{Bundle("a"), Bundle("b"), TarskBundleManifest{"c", "c", "ffffffffffffffffffffffffffffffff", 0, 0, {}, {}, {}}}});
+  ExpectRoundTrip(TarskSoundSingleManifest{{Sound(), SoundNamed("se")}});
+  ExpectRoundTrip(TarskMovieSingleManifest{{Movie()}});
+  ExpectRoundTrip(TarskBundleSingleManifest{});
+}
+
+TEST(TarskManifest, BundleHashParsesFromItsText) {
+  EXPECT_EQ(Bundle("a").hash().ToString(), "0123456789abcdef0123456789abcdef");
+}
+
+TEST(TarskManifest, JsonFormUsesTheStoredMemberNames) {
+  const auto file = WriteManifest(ManifestForm::Json, TarskMovieSingleManifest{{Movie()}});
+  const std::string text(file.begin(), file.end());
+  for (const char* key : {"\"m_manifestCollection\"", "\"m_usmPrimaryPartSize\":4990", "\"m_enableSplit\":true",
+                          "\"m_labels\":[\"story\",\"x\"]"})
+    EXPECT_NE(text.find(key), std::string::npos) << key;
+}
+
+TEST(TarskManifest, JsonLeavesAbsentFieldsAtDefaults) {
+  const std::string text = R"({"m_manifestCollection":[{"m_identifier":"se","m_name":"se/a","extra":1}]})";
+  const auto m = ParseManifest<TarskSoundManifest>(ManifestForm::Json, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  ASSERT_EQ(m.m_manifestCollection.size(), 1u);
+  EXPECT_EQ(m.m_manifestCollection[0].m_name, "se/a");
+  EXPECT_EQ(m.m_manifestCollection[0].m_awbSize, 0);
+  EXPECT_FALSE(m.m_manifestCollection[0].m_enableSplit);
+}
+
+TEST(TarskManifest, CrypterRoundTripsAnyBytesAndPadsEmptyToOneBlock) {
+  for (std::size_t n : {0u, 1u, 15u, 16u, 17u, 1000u}) {
+    std::vector<std::uint8_t> plain(n);
+    for (std::size_t i = 0; i < n; ++i) plain[i] = static_cast<std::uint8_t>(i * 7);
+    const auto cipher = ManifestCrypter::Serialize(plain);
+    EXPECT_EQ(cipher.size(), (n / 16 + 1) * 16);
+    EXPECT_EQ(ManifestCrypter::Deserialize(cipher), plain);
+  }
+}
+
+TEST(TarskManifest, KeyIsASetting) {
+  const auto file = WriteManifest(ManifestForm::Binary, TarskBundleSingleManifest{{Bundle("a")}});
+  Encrypt::KeySettings::SetFileKey(Encrypt::FileKind::Manifest,
+                                   {std::string(32, 'k'), std::string(16, 'v')});
+  EXPECT_THROW(ParseManifest<TarskBundleManifest>(ManifestForm::Binary, file), ManifestFormatError);
+  const auto other = WriteManifest(ManifestForm::Binary, TarskBundleSingleManifest{{Bundle("a")}});
+  EXPECT_EQ(ParseManifest<TarskBundleManifest>(ManifestForm::Binary, other).m_manifestCollection.size(), 1u);
+}
+
+// ---- hand-made binary streams ----
+
+constexpr std::int32_t kLib = 2;
+
+struct StreamBuilder {
+  Nrbf::RecordWriter w;
+  std::int32_t next = 100;
+
+  // Root single manifest of `single` holding an array of `count` records written by `row`.
+  template <class Row>
+  std::vector<std::uint8_t> Build(std::string_view single, std::string_view recordClass, int count, Row row) {
+    w.SerializationHeader(1);
+    w.BinaryLibrary(kLib, "lib");
+    const std::string arrayType = std::string(recordClass) + "[]";
+    const Nrbf::MemberDef m{"m_manifestCollection", {Nrbf::BinaryType::Class, Nrbf::PrimitiveType::None, arrayType, kLib}};
+    w.ClassWithMembersAndTypes(1, single, kLib, std::span(&m, 1));
+    w.MemberReference(3);
+    w.BinaryArray(3, static_cast<std::uint32_t>(count), {Nrbf::BinaryType::Class, Nrbf::PrimitiveType::None, recordClass, kLib});
+    for (int i = 0; i < count; ++i) w.MemberReference(10 + i);
+    for (int i = 0; i < count; ++i) row(*this, 10 + i);
+    w.MessageEnd();
+    return ManifestCrypter::Serialize(Cryptograph::Gzip::Compress(w.Bytes()));
+  }
+};
+
+const Nrbf::TypeRef kString{Nrbf::BinaryType::String, Nrbf::PrimitiveType::None, {}, 0};
+Nrbf::TypeRef Prim(Nrbf::PrimitiveType t) { return {Nrbf::BinaryType::Primitive, t, {}, 0}; }
+
+TEST(TarskManifest, BinaryMembersMatchByNameInAnyOrderAndUnknownOnesAreIgnored) {
+  const auto file = StreamBuilder{}.Build("TarskBinaryBundleSingleManifest", "TarskBinaryBundleManifest", 1,
+                                          [](StreamBuilder& b, std::int32_t id) {
+    const Nrbf::MemberDef members[] = {{"m_length", Prim(Nrbf::PrimitiveType::Int64)},
+                                       {"m_unknown", kString},
+                                       {"m_crc", Prim(Nrbf::PrimitiveType::UInt32)},
+                                       {"m_hash", kString},
+                                       {"m_name", kString},
+                                       {"m_identifier", kString}};
+    b.w.ClassWithMembersAndTypes(id, "TarskBinaryBundleManifest", kLib, members);
+    b.w.Primitive(Nrbf::PrimitiveType::Int64, 42);
+    b.w.ObjectString(b.next++, "ignored");
+    b.w.Primitive(Nrbf::PrimitiveType::UInt32, 7);
+    b.w.ObjectString(b.next++, "0123456789ABCDEF0123456789abcdef");
+    b.w.ObjectString(b.next++, "ui/x");
+    b.w.ObjectString(b.next++, "x");
+  });
+  const auto m = ParseManifest<TarskBundleManifest>(ManifestForm::Binary, file);
+  ASSERT_EQ(m.m_manifestCollection.size(), 1u);
+  const auto& r = m.m_manifestCollection[0];
+  EXPECT_EQ(r.m_identifier, "x");
+  EXPECT_EQ(r.m_name, "ui/x");
+  EXPECT_EQ(r.m_crc, 7u);
+  EXPECT_EQ(r.m_length, 42);
+  EXPECT_TRUE(r.m_labels.empty());
+}
+
+TEST(TarskManifest, BinaryCrcOfSignedTypeFailsTheRead) {
+  const auto file = StreamBuilder{}.Build("TarskBinaryBundleSingleManifest", "TarskBinaryBundleManifest", 1,
+                                          [](StreamBuilder& b, std::int32_t id) {
+    const Nrbf::MemberDef members[] = {{"m_crc", Prim(Nrbf::PrimitiveType::Int32)}};
+    b.w.ClassWithMembersAndTypes(id, "TarskBinaryBundleManifest", kLib, members);
+    b.w.Primitive(Nrbf::PrimitiveType::Int32, 7);
+  });
+  EXPECT_THROW(ParseManifest<TarskBundleManifest>(ManifestForm::Binary, file), ManifestFormatError);
+}
+
+TEST(TarskManifest, BinaryRootOfAnotherKindOrForeignClassIsRefused) {
+  const auto movieAsSound = WriteManifest(ManifestForm::Binary, TarskMovieSingleManifest{{Movie()}});
+  EXPECT_THROW(ParseManifest<TarskSoundManifest>(ManifestForm::Binary, movieAsSound), ManifestFormatError);
+  const auto foreign = StreamBuilder{}.Build("TarskBinarySoundSingleManifest", "System.Diagnostics.Process", 0,
+                                             [](StreamBuilder&, std::int32_t) {});
+  EXPECT_THROW(ParseManifest<TarskSoundManifest>(ManifestForm::Binary, foreign), ManifestFormatError);
+}
+
+// ---- hostile and unsafe input ----
+
+struct UnsafeCase {
+  const char* label;
+  void (*edit)(TarskBundleManifest&);
+};
+
+const UnsafeCase kUnsafe[] = {
+    {"parent segment in name", [](TarskBundleManifest& r) { r.m_name = "ui/../../etc/passwd"; }},
+    {"absolute name", [](TarskBundleManifest& r) { r.m_name = "/etc/passwd"; }},
+    {"backslash", [](TarskBundleManifest& r) { r.m_name = "ui\\x"; }},
+    {"drive prefix", [](TarskBundleManifest& r) { r.m_name = "C:x"; }},
+    {"scheme prefix", [](TarskBundleManifest& r) { r.m_identifier = "file://x"; }},
+    {"empty identifier", [](TarskBundleManifest& r) { r.m_identifier.clear(); }},
+    {"hash not hex", [](TarskBundleManifest& r) { r.m_hash = "../0123456789abcdef0123456789abc"; }},
+    {"hash too short", [](TarskBundleManifest& r) { r.m_hash = "abc"; }},
+    {"negative length", [](TarskBundleManifest& r) { r.m_length = -1; }},
+    {"unsafe dependency", [](TarskBundleManifest& r) { r.m_dependencies = {".."}; }},
+};
+
+TEST(TarskManifest, UnsafeNamesAndHashesAreRefusedInBothForms) {
+  for (const auto& c : kUnsafe) {
+    auto record = Bundle("a");
+    c.edit(record);
+    EXPECT_THROW(WriteManifest(ManifestForm::Json, TarskBundleSingleManifest{{record}}), ManifestFormatError) << c.label;
+    // Hand-written JSON bypasses the writer's check; the reader must refuse it too.
+    std::string text = R"({"m_manifestCollection":[{"m_identifier":")" + record.m_identifier + R"(","m_name":")" +
+                       record.m_name + R"(","m_hash":")" + record.m_hash + R"(","m_length":)" +
+                       std::to_string(record.m_length) + R"(,"m_dependencies":[")" + record.m_dependencies.at(0) +
+                       "\"]}]}";
+    for (std::size_t p = 0; (p = text.find('\\', p)) != std::string::npos; p += 2) text.insert(p, "\\");
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    EXPECT_THROW(ParseManifest<TarskBundleManifest>(ManifestForm::Json, bytes), ManifestFormatError) << c.label;
+  }
+  TarskSoundManifest sound = Sound();
+  sound.m_acbSecondaryPartHash = "../x";
+  EXPECT_THROW(WriteManifest(ManifestForm::Binary, TarskSoundSingleManifest{{sound}}), ManifestFormatError);
+  TarskMovieManifest movie = Movie();
+  movie.m_identifier = "a/../../b";
+  EXPECT_THROW(WriteManifest(ManifestForm::Binary, TarskMovieSingleManifest{{movie}}), ManifestFormatError);
+}
+
+struct HostileCase {
+  const char* label;
+  ManifestForm form;
+  std::vector<std::uint8_t> bytes;
+};
+
+std::vector<std::uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+
+// One otherwise valid bundle record with `member` added last (a repeated key wins).
+std::vector<std::uint8_t> JsonRecord(std::string_view member) {
+  return Bytes(R"({"m_manifestCollection":[{"m_identifier":"a","m_name":"a","m_hash":"0123456789abcdef0123456789abcdef",)" +
+               std::string(member) + "}]}");
+}
+
+TEST(TarskManifest, DamagedFilesFailWithAClearError) {
+  auto good = WriteManifest(ManifestForm::Binary, TarskBundleSingleManifest{{Bundle("a"), Bundle("b")}});
+  auto truncated = good;
+  truncated.resize(truncated.size() - 16);
+  auto flipped = good;
+  flipped[flipped.size() / 2] ^= 0x40;
+  const HostileCase cases[] = {
+      {"empty binary", ManifestForm::Binary, {}},
+      {"partial block", ManifestForm::Binary, {1, 2, 3}},
+      {"truncated", ManifestForm::Binary, truncated},
+      {"flipped byte", ManifestForm::Binary, flipped},
+      {"cipher of non-gzip", ManifestForm::Binary, ManifestCrypter::Serialize(Bytes("not gzip at all"))},
+      {"gzip of non-stream", ManifestForm::Binary, ManifestCrypter::Serialize(Cryptograph::Gzip::Compress(Bytes("xyz")))},
+      {"json not json", ManifestForm::Json, Bytes("{")},
+      {"json array root", ManifestForm::Json, Bytes("[]")},
+      {"json collection not array", ManifestForm::Json, Bytes(R"({"m_manifestCollection":{}})")},
+      {"json record not object", ManifestForm::Json, Bytes(R"({"m_manifestCollection":[1]})")},
+      {"json crc negative", ManifestForm::Json, JsonRecord(R"("m_crc":-1)")},
+      {"json crc too large", ManifestForm::Json, JsonRecord(R"("m_crc":4294967296)")},
+      {"json labels not texts", ManifestForm::Json, JsonRecord(R"("m_labels":[1])")},
+      {"json name number", ManifestForm::Json, JsonRecord(R"("m_name":5)")},
+  };
+  ASSERT_EQ(ParseManifest<TarskBundleManifest>(ManifestForm::Json, JsonRecord(R"("m_crc":4294967295)")).m_manifestCollection.at(0).m_crc,
+            4294967295u);
+  for (const auto& c : cases)
+    EXPECT_THROW(ParseManifest<TarskBundleManifest>(c.form, c.bytes), ManifestFormatError) << c.label;
+}
+
+TEST(TarskManifest, LimitsBoundFileSizeAndRecordCount) {
+  const auto file = WriteManifest(ManifestForm::Binary, TarskBundleSingleManifest{{Bundle("a"), Bundle("b")}});
+  ManifestLimits small;
+  small.MaxRecords = 1;
+  EXPECT_THROW(ParseManifest<TarskBundleManifest>(ManifestForm::Binary, file, small), ManifestFormatError);
+  small = {};
+  small.MaxFileBytes = file.size() - 1;
+  EXPECT_THROW(ParseManifest<TarskBundleManifest>(ManifestForm::Binary, file, small), ManifestFormatError);
+  small = {};
+  small.MaxInflatedBytes = 10;
+  EXPECT_THROW(ParseManifest<TarskBundleManifest>(ManifestForm::Binary, file, small), ManifestFormatError);
+}
+
+}  // namespace
