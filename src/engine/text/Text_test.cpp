@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "EngineFixture.h"
+#include "PictureTesting.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -187,32 +185,17 @@ TEST_F(TextTest, WithoutItsFontTheDefaultIsUsed) {
 }
 
 // Picture tests with the installed fonts, drawn by the software rasterizer and compared with
-// stored pictures. A missing picture is written beside the build for a person to look at.
+// stored pictures. A missing or different picture is written beside the build for a person to
+// look at; LUMEVA_UPDATE_PICTURES=1 stores the drawn pictures instead.
 class TextPictureTest : public TextTest {
  protected:
   void ExpectPicture(const std::string& name) {
     Frames(1);
     RenderTexture* rt = RenderTexture::Create(Screen::width(), Screen::height());
     SoftwareRasterizer::Render(UIFrame::drawList(), *rt);
-    Texture2D* actual = rt->ToTexture2D();
-    const std::filesystem::path stored = std::filesystem::path(LUMEVA_TEXT_TESTDATA) / (name + ".png");
-    const std::filesystem::path written = std::filesystem::path(LUMEVA_TEXT_ACTUAL) / (name + ".png");
-    std::filesystem::create_directories(written.parent_path());
-    const std::vector<std::uint8_t> png = actual->EncodeToPNG();
-    std::ofstream(written, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    ASSERT_TRUE(std::filesystem::exists(stored)) << "no stored picture; the drawing is in " << written;
-    Texture2D* expected = Texture2D::Load(stored);
-    ASSERT_EQ(expected->width(), actual->width());
-    ASSERT_EQ(expected->height(), actual->height());
-    int different = 0;
-    for (int y = 0; y < actual->height(); ++y) {
-      for (int x = 0; x < actual->width(); ++x) {
-        const Color32 a = actual->GetPixel32(x, y), e = expected->GetPixel32(x, y);
-        const int d = std::max({std::abs(a.r - e.r), std::abs(a.g - e.g), std::abs(a.b - e.b), std::abs(a.a - e.a)});
-        different += d > 24 ? 1 : 0;
-      }
-    }
-    EXPECT_LE(different, actual->width() * actual->height() / 500) << "see " << written;
+    // Antialiased glyph edges: a channel may be off by 24 on 0.2% of the pixels.
+    EXPECT_TRUE(Testing::ExpectPictureMatches(*rt->ToTexture2D(), {LUMEVA_TEXT_TESTDATA, LUMEVA_TEXT_ACTUAL}, name,
+                                              {.maxChannelDifference = 24, .differingPerMille = 2}));
   }
   Text* MakeRealText(Vector2 position, Vector2 size, float fontSize) {
     Text* text = MakeText(size, Text::defaultFont());

@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <string>
 
 #include "EngineFixture.h"
+#include "PictureTesting.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/render/Material.h"
@@ -24,43 +23,10 @@
 namespace Engine {
 namespace {
 
-namespace fs = std::filesystem;
-
-void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 // Compares `actual` with testdata/NAME.png: equal when no channel differs by more than 3
 // on all but 0.1% of the pixels.
 ::testing::AssertionResult MatchesPicture(const std::string& name, Texture2D* actual) {
-  const fs::path stored = fs::path(LUMEVA_UI_TESTDATA) / (name + ".png");
-  const fs::path written = fs::path(LUMEVA_UI_ACTUAL) / (name + ".png");
-  if (const char* update = std::getenv("LUMEVA_UPDATE_PICTURES"); update != nullptr && std::string(update) == "1") {
-    WriteFile(stored, actual->EncodeToPNG());
-    return ::testing::AssertionSuccess();
-  }
-  if (!fs::exists(stored)) {
-    WriteFile(written, actual->EncodeToPNG());
-    return ::testing::AssertionFailure() << "no stored picture " << stored << "; drawn one written to " << written;
-  }
-  Texture2D* expected = Texture2D::Load(stored);
-  if (expected->width() != actual->width() || expected->height() != actual->height()) {
-    WriteFile(written, actual->EncodeToPNG());
-    return ::testing::AssertionFailure() << name << ": size " << actual->width() << "x" << actual->height() << ", stored "
-                                         << expected->width() << "x" << expected->height() << "; written to " << written;
-  }
-  std::size_t off = 0;
-  for (std::size_t i = 0; i < expected->pixels().size(); ++i) {
-    const Color32 a = actual->pixels()[i], e = expected->pixels()[i];
-    const int d = std::max({std::abs(a.r - e.r), std::abs(a.g - e.g), std::abs(a.b - e.b), std::abs(a.a - e.a)});
-    off += d > 3 ? 1 : 0;
-  }
-  if (off * 1000 > expected->pixels().size()) {
-    WriteFile(written, actual->EncodeToPNG());
-    return ::testing::AssertionFailure() << name << ": " << off << " pixels differ; drawn picture written to " << written;
-  }
-  return ::testing::AssertionSuccess();
+  return Testing::ExpectPictureMatches(*actual, {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL}, name);
 }
 
 class PictureTest : public Testing::EngineTest {

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <fstream>
@@ -15,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "PictureTesting.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/Screen.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -42,38 +41,7 @@ inline void UseAnimTemplates() {
 // but 0.1% of the pixels). A mismatch writes the drawn picture to LUMEVA_ANIM_ACTUAL;
 // LUMEVA_UPDATE_PICTURES=1 stores the drawn picture instead.
 inline ::testing::AssertionResult MatchesPicture(const std::string& name, Engine::Texture2D* actual) {
-  namespace fs = std::filesystem;
-  const auto write = [&](const fs::path& path) {
-    fs::create_directories(path.parent_path());
-    const auto bytes = actual->EncodeToPNG();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  };
-  const fs::path stored = fs::path(LUMEVA_ANIM_TESTDATA) / (name + ".png");
-  const fs::path written = fs::path(LUMEVA_ANIM_ACTUAL) / (name + ".png");
-  if (const char* update = std::getenv("LUMEVA_UPDATE_PICTURES"); update != nullptr && std::string(update) == "1") {
-    write(stored);
-    return ::testing::AssertionSuccess();
-  }
-  if (!fs::exists(stored)) {
-    write(written);
-    return ::testing::AssertionFailure() << "no stored picture " << stored << "; drawn one written to " << written;
-  }
-  Engine::Texture2D* expected = Engine::Texture2D::Load(stored);
-  if (expected->width() != actual->width() || expected->height() != actual->height()) {
-    write(written);
-    return ::testing::AssertionFailure() << name << ": size differs; drawn picture written to " << written;
-  }
-  std::size_t off = 0;
-  for (std::size_t i = 0; i < expected->pixels().size(); ++i) {
-    const auto a = actual->pixels()[i], e = expected->pixels()[i];
-    const int d = std::max({std::abs(a.r - e.r), std::abs(a.g - e.g), std::abs(a.b - e.b), std::abs(a.a - e.a)});
-    off += d > 3 ? 1 : 0;
-  }
-  if (off * 1000 > expected->pixels().size()) {
-    write(written);
-    return ::testing::AssertionFailure() << name << ": " << off << " pixels differ; drawn picture written to " << written;
-  }
-  return ::testing::AssertionSuccess();
+  return ExpectPictureMatches(*actual, {LUMEVA_ANIM_TESTDATA, LUMEVA_ANIM_ACTUAL}, name);
 }
 
 // A stand-in screen under the cover: background, header and footer bars, three panels.
