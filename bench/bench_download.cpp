@@ -19,6 +19,7 @@
 #include "engine/net/WebRequest.h"
 #include "parvelin/downloads/AssetManager.h"
 #include "parvelin/testing/CdnPeer.h"
+#include "support/Names.h"
 #include "system/Statics.h"
 
 namespace {
@@ -26,13 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Parvelin;
 
-// prefix + i + suffix (built in steps: g++ 12 misreads the concatenation as an overlap).
-std::string Name(const char* prefix, int i, const char* suffix = "") {
-  std::string s(prefix);
-  s += std::to_string(i);
-  s += suffix;
-  return s;
-}
+using Bench::Name;
 using namespace Parvelin::Downloads;
 
 constexpr int kFiles = 500;
