@@ -280,7 +280,10 @@ TEST_F(GachaTest, DisplayableOnlyWhenAffordableIfTheRowAsks) {
   EXPECT_FALSE(offer->IsDisplayable());
   ModelTesting::SettableHeldAmounts::Install()->items[900] = 1;
   EXPECT_TRUE(offer->IsDisplayable());
-  EXPECT_EQ(GachaPriceDataExtensions::ToCurretHasCount(*offer->CurrentSet()->PriceList()[0]), 1);
+  const auto ticket = offer->CurrentSet()->PriceList()[0];
+  EXPECT_EQ(GachaPriceDataExtensions::ToCurretHasCount(*ticket), 1);
+  EXPECT_EQ(GachaPriceDataExtensions::ToCurretHasCountText(*ticket), "1");
+  EXPECT_EQ(GachaPriceDataExtensions::ToConsumeNameWithValue(*ticket), "1Ticket");
   EXPECT_TRUE(GachaData::Create(LotteryMstTable::Get(1))->IsDisplayable());  // no check: any open price
 }
 

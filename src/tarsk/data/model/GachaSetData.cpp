@@ -8,6 +8,7 @@
 #include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/data/model/OfferStatePort.h"
 #include "tarsk/data/model/OverflowUtils.h"
+#include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
 
@@ -281,6 +282,23 @@ std::int64_t ToCurretHasCount(const IGachaPriceData& price) {
     default: return -1;
   }
 }
+
+std::string ToConsumeName(const IGachaPriceData& price) {
+  return ConsumeUtils::GetConsumeName(price.ConsumeType(), price.PointType(), price.TicketMst().get());
+}
+
+std::string ToConsumeNameWithValue(const IGachaPriceData& price) { return std::to_string(price.Price()) + ToConsumeName(price); }
+
+std::string ToCurretHasCountText(const IGachaPriceData& price, std::int64_t value) {
+  switch (price.ConsumeType()) {
+    case CONSUME_TYPE::GEM:
+    case CONSUME_TYPE::CHARGE_GEM: return OverflowUtils::AdaptOverflowFormat_Gem(value, false);
+    case CONSUME_TYPE::ITEM: return std::to_string(value);
+    default: return {};
+  }
+}
+
+std::string ToCurretHasCountText(const IGachaPriceData& price) { return ToCurretHasCountText(price, ToCurretHasCount(price)); }
 
 bool IsLack(const IGachaPriceData& price) {
   const auto ticket = price.TicketMst();

@@ -158,8 +158,14 @@ std::string GetEnsureText(const IGachaSetData& set, std::uint32_t priceNumber);
 }  // namespace GachaDataExtensions
 
 namespace GachaPriceDataExtensions {
+std::string ToConsumeName(const IGachaPriceData& price);
+// The price in decimal directly followed by the consume name.
+std::string ToConsumeNameWithValue(const IGachaPriceData& price);
 // Paid gems for CHARGE_GEM, all gems for GEM, the ticket's held amount for ITEM; -1 otherwise.
 std::int64_t ToCurretHasCount(const IGachaPriceData& price);
+// Gems under the overflow rule, tickets in decimal, empty otherwise.
+std::string ToCurretHasCountText(const IGachaPriceData& price, std::int64_t value);
+std::string ToCurretHasCountText(const IGachaPriceData& price);
 bool IsLack(const IGachaPriceData& price);
 std::string GetLimtText(const IGachaPriceData& price);
 }  // namespace GachaPriceDataExtensions

@@ -7,6 +7,8 @@
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/data/model/RewardUtils.h"
 
 namespace Tarsk {
 
@@ -44,6 +46,27 @@ bool IsLack(const IConsumeData& consume) {
   return ConsumeTypeExtensions::GetOwnAmount(consume.ConsumeType(), consume.DetailId()) < consume.Price();
 }
 }  // namespace ConsumeDataExtensions
+
+namespace ConsumeUtils {
+
+std::string GetConsumeName(CONSUME_TYPE type, POINT_TYPE pointType, std::uint32_t detailId) {
+  switch (type) {
+    case CONSUME_TYPE::GEM: return TextMstTable::GetText("Common_Gem");
+    case CONSUME_TYPE::CHARGE_GEM: return TextMstTable::GetText("Common_ChargeGem");
+    case CONSUME_TYPE::ITEM: {
+      const auto item = ItemMstTable::Get(detailId);
+      return item ? item->Name() : std::string();
+    }
+    case CONSUME_TYPE::POINT: return RewardUtils::GetRewardName(REWARD_TYPE::POINT, static_cast<std::uint32_t>(pointType));
+    default: return {};
+  }
+}
+
+std::string GetConsumeName(CONSUME_TYPE type, POINT_TYPE pointType, const ItemMst* item) {
+  return GetConsumeName(type, pointType, item ? item->Id() : 0u);
+}
+
+}  // namespace ConsumeUtils
 
 namespace ShopUtils {
 

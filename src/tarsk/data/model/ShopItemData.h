@@ -76,6 +76,13 @@ namespace ConsumeDataExtensions {
 bool IsLack(const IConsumeData& consume);
 }  // namespace ConsumeDataExtensions
 
+namespace ConsumeUtils {
+// The display name of a payment; empty for NONE, CARD and unknown types, for an item without a
+// row and for an event currency (no event data is held yet).
+std::string GetConsumeName(CONSUME_TYPE type, POINT_TYPE pointType, std::uint32_t detailId);
+std::string GetConsumeName(CONSUME_TYPE type, POINT_TYPE pointType, const ItemMst* item);
+}  // namespace ConsumeUtils
+
 namespace ShopUtils {
 // Free gems are spent first: (free after, paid after); a shortfall is a negative free amount.
 std::pair<std::int64_t, std::int64_t> CalculateGemAmount(std::int64_t price, std::int64_t freeAmount,

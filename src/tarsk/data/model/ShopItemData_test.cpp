@@ -10,6 +10,7 @@
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
 
 namespace Tarsk {
 namespace {
@@ -126,6 +127,25 @@ TEST(ShopUtilsTest, PriceTexts) {
   };
   for (const auto& c : cases) EXPECT_EQ(ShopUtils::ToPriceCommaString(std::string_view(c.in)), c.out) << c.in;
   EXPECT_EQ(ShopUtils::ToPriceCommaString(std::optional<std::string>()), "");
+}
+
+TEST_F(ShopItemDataTest, PaymentNames) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(
+      "id,text_ja,text_en,master_release_label_id\nCommon_Gem,Gems,Gems,1\nCommon_ChargeGem,Paid,Paid,1\n"));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ItemMstTable>("id,name\n7,Ticket\n"));
+  const struct {
+    CONSUME_TYPE type;
+    std::uint32_t detail;
+    const char* name;
+  } cases[] = {
+      {CONSUME_TYPE::GEM, 0, "Gems"},      {CONSUME_TYPE::CHARGE_GEM, 0, "Paid"}, {CONSUME_TYPE::ITEM, 7, "Ticket"},
+      {CONSUME_TYPE::ITEM, 8, ""},         {CONSUME_TYPE::CARD, 1, ""},           {CONSUME_TYPE::NONE, 0, ""},
+      {CONSUME_TYPE::EVENT_POINT, 3, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ConsumeUtils::GetConsumeName(c.type, POINT_TYPE::NONE, c.detail), c.name) << static_cast<int>(c.type);
+  EXPECT_EQ(ConsumeUtils::GetConsumeName(CONSUME_TYPE::ITEM, POINT_TYPE::NONE, ItemMstTable::Get(7).get()), "Ticket");
+  EXPECT_EQ(ConsumeUtils::GetConsumeName(CONSUME_TYPE::ITEM, POINT_TYPE::NONE, static_cast<const ItemMst*>(nullptr)), "");
 }
 
 TEST_F(ShopItemDataTest, PurchaseSwitch) {
