@@ -1,0 +1,20 @@
+#pragma once
+// Live-wide counts and the kinds of run-time notes.
+
+#include <cstdint>
+
+namespace Lumeva::Scenes::Live {
+
+struct LiveConst {
+  static constexpr int PositionCount = 5;
+  static constexpr int LaneCount = 9;
+  static constexpr int PointerCount = 10;
+  static constexpr int SkillCount = 9;
+  static constexpr int SkillMessageCount = 3;
+  static constexpr int VoltageLevelCount = 5;
+  static constexpr int InputResultTypeCount = 6;
+};
+
+enum class MarkerType : std::int32_t { None = 0, Tap = 1, Flick = 2, Skill = 3 };
+
+}  // namespace Lumeva::Scenes::Live

@@ -1,0 +1,117 @@
+#include "lumeva/live/NoteData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace Lumeva {
+namespace {
+
+const char* kChart = R"({"m_ScoreId":7,"m_MaxLane":9,"m_SoundName":"song","m_BPM":120,"m_LPB":4,"m_NoteList":[
+ {"m_Id":0,"m_Num":0,"m_Line":0,"m_Time":0,"m_Type":0},
+ {"m_Id":10,"m_Num":4,"m_Line":1,"m_Time":0.5,"m_Type":1,"m_ChildId":11,"m_ChildLine":1,"m_ChildNum":8},
+ {"m_Id":11,"m_Num":8,"m_Line":1,"m_Time":1.0,"m_Type":1,"m_ParentId":10,"m_ChildId":12,"m_ChildLine":3,"m_ChildNum":12},
+ {"m_Id":12,"m_Num":12,"m_Line":3,"m_Time":1.5,"m_Type":2,"m_ParentId":11},
+ {"m_Id":13,"m_Num":16,"m_Line":4,"m_Time":2.0,"m_Type":3,"m_ForceSyncGroupID":4}
+]})";
+
+TEST(NoteData, ReadsRowsAndCountsMaxCombo) {
+  NoteData d = NoteData::Parse(kChart, "c.json");
+  EXPECT_EQ(d.ScoreId(), 7u);
+  EXPECT_EQ(d.BPM(), 120);
+  EXPECT_EQ(d.LPB(), 4);
+  EXPECT_EQ(d.SoundName(), "song");
+  ASSERT_EQ(d.NoteList().size(), 5u);
+  EXPECT_EQ(d.NoteList()[3].ParentId(), 11);
+  EXPECT_FLOAT_EQ(d.NoteList()[2].Time(), 1.0f);
+  // Rows 0, 11 (parent), 12 (no child), 13: the plain hold's head 10 is not counted.
+  EXPECT_EQ(d.MaxConboCount(), 3);
+  d.CalcMaxCombo();
+  // Rows 0, 11 (child on another lane), 12, 13.
+  EXPECT_EQ(d.MaxConboCount(), 3);
+}
+
+TEST(NoteData, NoteHelpers) {
+  EXPECT_FLOAT_EQ(NoteData::Note::CalcNoteTime(120, 4, 8), 1.0f);
+  const std::pair<int, int> cases[] = {{1, 1}, {2, 2}, {3, 4}, {0, 0}, {5, 0}, {-1, 0}};
+  for (auto [type, want] : cases) {
+    NoteData::Note n;
+    n.m_Type = type;
+    EXPECT_EQ(n.GetMarkerType(), want) << type;
+  }
+}
+
+TEST(NoteData, OnlyPlaceholderGivesNoNotes) {
+  NoteData d = NoteData::Parse(R"({"m_NoteList":[{}]})", "empty.json");
+  EXPECT_EQ(d.NoteList().size(), 1u);
+  EXPECT_EQ(d.MaxConboCount(), 0);
+}
+
+struct BadChart {
+  const char* text;
+  const char* fragment;
+};
+
+class NoteDataErrors : public ::testing::TestWithParam<BadChart> {};
+
+TEST_P(NoteDataErrors, NameFileAndRow) {
+  try {
+    NoteData::Parse(GetParam().text, "bad.json");
+    FAIL() << "accepted";
+  } catch (const NoteDataError& e) {
+    std::string msg = e.what();
+    EXPECT_NE(msg.find("bad.json"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(GetParam().fragment), std::string::npos) << msg;
+  }
+}
+
+#define ROW0 R"({"m_Id":0})"
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NoteDataErrors,
+    ::testing::Values(
+        BadChart{"{", "not valid JSON"}, BadChart{"[]", "not an object"},
+        BadChart{R"({"m_NoteList":[]})", "placeholder"}, BadChart{R"({"m_NoteList":3})", "m_NoteList"},
+        BadChart{R"({"m_NoteList":[)" ROW0 R"(,{"m_Id":1,"m_Num":0,"m_Line":9,"m_Time":1,"m_Type":1}]})", "row 1: m_Line"},
+        BadChart{R"({"m_NoteList":[)" ROW0 R"(,{"m_Id":1,"m_Num":0,"m_Line":-1,"m_Time":1,"m_Type":1}]})", "row 1: m_Line"},
+        BadChart{R"({"m_NoteList":[)" ROW0 R"(,{"m_Id":1,"m_Num":0,"m_Line":0,"m_Time":-1,"m_Type":1}]})", "row 1: m_Time"},
+        BadChart{R"({"m_NoteList":[)" ROW0 R"(,{"m_Id":1,"m_Num":0,"m_Line":0,"m_Time":1e30,"m_Type":1}]})", "row 1: m_Time"},
+        BadChart{R"({"m_NoteList":[)" ROW0 R"(,{"m_Id":1,"m_Num":0,"m_Line":0,"m_Type":1}]})", "row 1: missing m_Time"},
+        BadChart{R"({"m_NoteList":[)" ROW0 R"(,{"m_Id":1,"m_Num":0,"m_Line":0,"m_Time":1,"m_Type":1.5}]})", "row 1: m_Type"},
+        BadChart{R"({"m_NoteList":[)" ROW0 R"(,{"m_Id":1,"m_Num":0,"m_Line":0,"m_Time":1,"m_Type":1,"m_ChildId":5000000000}]})", "row 1: m_ChildId"},
+        BadChart{R"({"m_NoteList":[)" ROW0 R"(,{"m_Id":1,"m_Num":0,"m_Line":0,"m_Time":1,"m_Type":1},{"m_Id":1,"m_Num":1,"m_Line":0,"m_Time":2,"m_Type":1}]})", "row 2: duplicate"},
+        BadChart{R"({"m_NoteList":[)" ROW0 R"(,{"m_Id":1,"m_Num":0,"m_Line":0,"m_Time":1,"m_Type":1,"m_ChildId":9}]})", "row 1: m_ChildId"},
+        BadChart{R"({"m_NoteList":[)" ROW0 R"(,{"m_Id":1,"m_Num":0,"m_Line":0,"m_Time":1,"m_Type":1,"m_ParentId":1,"m_ChildId":1}]})", "row 1: m_ParentId"},
+        BadChart{R"({"m_NoteList":[)" ROW0 R"(,{"m_Id":1,"m_Num":0,"m_Line":0,"m_Time":1,"m_Type":1,"m_ParentId":2,"m_ChildId":2},{"m_Id":2,"m_Num":1,"m_Line":0,"m_Time":2,"m_Type":1,"m_ParentId":1,"m_ChildId":1}]})", "cycle"},
+        BadChart{R"({"m_NoteList":[)" ROW0 R"(,{"m_Id":1,"m_Num":0,"m_Line":0,"m_Time":1,"m_Type":1,"m_ForceSyncGroupID":3}]})", "row 1: m_ForceSyncGroupID"},
+        BadChart{R"({"m_NoteList":[)" ROW0 R"(,"x"]})", "row 1: not an object"}));
+#undef ROW0
+
+TEST(NoteData, LoadReadsFileAndNamesMissingOne) {
+  auto dir = std::filesystem::temp_directory_path() / "lumeva_notedata_test";
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream(dir / "a.json") << kChart;
+  }
+  EXPECT_EQ(NoteData::Load(dir / "a.json").NoteList().size(), 5u);
+  try {
+    NoteData::Load(dir / "missing.json");
+    FAIL();
+  } catch (const NoteDataError& e) {
+    EXPECT_NE(std::string(e.what()).find("missing.json"), std::string::npos);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(NoteData, ResolvePathStaysUnderRoot) {
+  const std::filesystem::path root = "/assets";
+  EXPECT_EQ(NoteData::ResolvePath(root, "BundleObjects/NoteData/{0}.asset", "chart_1_1"),
+            std::filesystem::path("/assets/BundleObjects/NoteData/chart_1_1.asset"));
+  for (const char* bad : {"../x", "..", "a/b", "/etc/passwd", "a\\b", "", "."})
+    EXPECT_THROW(NoteData::ResolvePath(root, "BundleObjects/NoteData/{0}.asset", bad), NoteDataError) << bad;
+  EXPECT_THROW(NoteData::ResolvePath(root, "../{0}", "x"), NoteDataError);
+  EXPECT_THROW(NoteData::ResolvePath(root, "NoteData/x.asset", "x"), NoteDataError);
+}
+
+}  // namespace
+}  // namespace Lumeva
