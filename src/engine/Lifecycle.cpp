@@ -152,6 +152,7 @@ void Lifecycle::DestroyObjectNow(SceneObject* object) {
       auto& kids = p->m_Children;
       kids.erase(std::remove(kids.begin(), kids.end(), t), kids.end());
       t->m_Parent = nullptr;
+      Transform::Invalidate();
     } else {
       detail::RemoveRoot(root->m_SceneHandle, root);
     }
@@ -168,6 +169,7 @@ void Lifecycle::DestroyObjectNow(SceneObject* object) {
       auto& kids = p->m_Children;
       kids.erase(std::remove(kids.begin(), kids.end(), t), kids.end());
       t->m_Parent = nullptr;
+      Transform::Invalidate();
     }
     std::vector<Component*> comps = o->m_Components;
     for (auto c = comps.rbegin(); c != comps.rend(); ++c) {

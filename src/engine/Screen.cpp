@@ -1,5 +1,7 @@
 #include "engine/Screen.h"
 
+#include "engine/Transform.h"
+
 #include "system/Exceptions.h"
 #include "system/Statics.h"
 
@@ -16,7 +18,10 @@ ScreenState& S() {
   static ScreenState state;
   return state;
 }
-System::StaticReset s_reset([] { S() = ScreenState{}; });
+System::StaticReset s_reset([] {
+  S() = ScreenState{};
+  Transform::Invalidate();
+});
 }  // namespace
 
 int Screen::width() { return S().width; }
@@ -31,6 +36,7 @@ void Screen::SetResolution(int width, int height) {
   s.width = width;
   s.height = height;
   s.safeArea = rect();
+  Transform::Invalidate();
 }
 
 void Screen::SetSafeArea(Rect area) {

@@ -19,6 +19,7 @@ Transform::Transform(const Transform& other)
       m_IsRect(other.m_IsRect) {}
 
 std::unique_ptr<Transform> TransformAccess::CopyLocal(const Transform& source) {
+  Transform::Invalidate();
   if (const auto* rect = dynamic_cast<const RectTransform*>(&source)) return std::make_unique<RectTransform>(*rect);
   return std::make_unique<Transform>(source);
 }
@@ -28,9 +29,11 @@ void TransformAccess::Attach(Transform* child, Transform* parent) {
   detail::RemoveRoot(o->m_SceneHandle, o);
   child->m_Parent = parent;
   parent->m_Children.push_back(child);
+  Transform::Invalidate();
 }
 
 RectTransform* TransformAccess::ReplaceWithRect(SceneObject* object) {
+  Transform::Invalidate();
   Transform* old = object->m_Transform;
   auto rect = std::make_unique<RectTransform>();
   rect->m_SceneObject = object;
@@ -70,6 +73,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     detail::RemoveRoot(o->m_SceneHandle, o);
   }
   m_Parent = parent;
+  Invalidate();
   if (parent != nullptr) {
     parent->m_Children.push_back(this);
   } else {
@@ -139,6 +143,7 @@ Transform* Transform::Find(std::string_view path) const {
 void Transform::setLocalRotation(Quaternion q) {
   m_LocalRotation = q;
   m_HasEulerHint = false;
+  Invalidate();
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -150,37 +155,67 @@ void Transform::setLocalEulerAngles(Vector3 e) {
   m_LocalRotation = Quaternion::Euler(e);
   m_EulerHint = {Mathf::Repeat360(e.x), Mathf::Repeat360(e.y), Mathf::Repeat360(e.z)};
   m_HasEulerHint = true;
+  Invalidate();
 }
 
-Vector3 Transform::position() const {
-  const Vector3 local = localPosition();
-  return m_Parent != nullptr ? m_Parent->TransformPoint(local) : local;
+const Transform::WorldValues& Transform::World() const {
+  if (m_WorldVersion.Current()) return m_World;
+  WorldValues& w = m_World;
+  w.localPosition = localPosition();
+  w.localInverse = m_LocalRotation.Inverse();
+  w.rotated = !(m_LocalRotation == Quaternion::identity());
+  w.plain = !w.rotated && m_LocalScale == Vector3::one();
+  if (m_Parent == nullptr) {
+    w.rotation = m_LocalRotation;
+    w.lossyScale = m_LocalScale;
+    w.position = w.localPosition;
+  } else {
+    const WorldValues& p = m_Parent->World();
+    w.rotation = p.rotation * m_LocalRotation;
+    w.lossyScale = Vector3::Scale(p.lossyScale, m_LocalScale);
+    w.position = m_Parent->TransformPoint(w.localPosition);
+  }
+  w.inverseRotation = w.rotation.Inverse();
+  m_WorldVersion.Set();
+  return w;
 }
+
+Vector3 Transform::position() const { return World().position; }
 
 void Transform::setPosition(Vector3 world) {
   setLocalPosition(m_Parent != nullptr ? m_Parent->InverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::rotation() const {
-  return m_Parent != nullptr ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
-}
+Quaternion Transform::rotation() const { return World().rotation; }
 
 void Transform::setRotation(Quaternion world) {
-  setLocalRotation(m_Parent != nullptr ? m_Parent->rotation().Inverse() * world : world);
+  setLocalRotation(m_Parent != nullptr ? m_Parent->World().inverseRotation * world : world);
 }
 
-Vector3 Transform::lossyScale() const {
-  return m_Parent != nullptr ? Vector3::Scale(m_Parent->lossyScale(), m_LocalScale) : m_LocalScale;
-}
+Vector3 Transform::lossyScale() const { return World().lossyScale; }
 
+// Points go level by level, so that a point's rounding does not depend on the depth of the
+// tree; the levels' derived values are cached.
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  const Vector3 p = m_LocalRotation * Vector3::Scale(m_LocalScale, local) + localPosition();
-  return m_Parent != nullptr ? m_Parent->TransformPoint(p) : p;
+  Vector3 p = local;
+  for (const Transform* t = this; t != nullptr; t = t->m_Parent) {
+    const WorldValues& w = t->World();
+    if (w.plain) {
+      p += w.localPosition;
+      continue;
+    }
+    const Vector3 scaled = Vector3::Scale(t->m_LocalScale, p);
+    p = (w.rotated ? t->m_LocalRotation * scaled : scaled) + w.localPosition;
+  }
+  return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  const WorldValues& w = World();
   const Vector3 inParent = m_Parent != nullptr ? m_Parent->InverseTransformPoint(world) : world;
-  const Vector3 unrotated = m_LocalRotation.Inverse() * (inParent - localPosition());
+  const Vector3 offset = inParent - w.localPosition;
+  if (w.plain) return offset;
+  const Vector3 unrotated = w.rotated ? w.localInverse * offset : offset;
   const auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
   return {div(unrotated.x, m_LocalScale.x), div(unrotated.y, m_LocalScale.y), div(unrotated.z, m_LocalScale.z)};
 }
@@ -225,15 +260,23 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
 // ---------------------------------------------------------------------------------------
 // RectTransform
 
+void RectTransform::UpdateRects() const {
+  if (m_RectVersion.Current()) return;
+  const Transform* p = parent();
+  m_ParentRect = p != nullptr && p->m_IsRect ? static_cast<const RectTransform*>(p)->rect() : Screen::rect();
+  const Vector2 size = Vector2::Scale(m_ParentRect.size(), m_AnchorMax - m_AnchorMin) + m_SizeDelta;
+  m_Rect = {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
+  m_RectVersion.Set();
+}
+
 Rect RectTransform::parentRect() const {
-  if (const auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
-  return Screen::rect();
+  UpdateRects();
+  return m_ParentRect;
 }
 
 Rect RectTransform::rect() const {
-  const Vector2 parentSize = parentRect().size();
-  const Vector2 size = Vector2::Scale(parentSize, m_AnchorMax - m_AnchorMin) + m_SizeDelta;
-  return {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
+  UpdateRects();
+  return m_Rect;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -259,6 +302,7 @@ void RectTransform::StoreLocalPosition(Vector3 v) {
   m_LocalCacheValid = true;
   m_AnchoredPosition = m_LocalXY - reference;
   m_LocalPosition.z = v.z;
+  Invalidate();
 }
 
 Vector2 RectTransform::offsetMin() const { return m_AnchoredPosition - Vector2::Scale(m_SizeDelta, m_Pivot); }

@@ -1,6 +1,7 @@
 #pragma once
 // Transform: position, rotation and scale of a scene object, and the hierarchy.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -44,7 +45,10 @@ class Transform : public Component {
   Vector3 localEulerAngles() const;
   void setLocalEulerAngles(Vector3 e);
   Vector3 localScale() const { return m_LocalScale; }
-  void setLocalScale(Vector3 v) { m_LocalScale = v; }
+  void setLocalScale(Vector3 v) {
+    m_LocalScale = v;
+    Invalidate();
+  }
 
   // World values.
   Vector3 position() const;
@@ -59,10 +63,14 @@ class Transform : public Component {
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
   Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
-  Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
+  Vector3 InverseTransformDirection(Vector3 world) const { return World().inverseRotation * world; }
   Vector3 forward() const { return rotation() * Vector3::forward(); }
   Vector3 up() const { return rotation() * Vector3::up(); }
   Vector3 right() const { return rotation() * Vector3::right(); }
+
+  // Marks every derived world value and rect stale. Called by every change to a transform,
+  // its hierarchy or the screen size; lookups recompute lazily after it.
+  static void Invalidate() { ++s_Version; }
 
   // Rotates by Euler angles about the own axes (Space::Self) or the world axes.
   void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
@@ -76,7 +84,34 @@ class Transform : public Component {
   struct RectTag {};
   explicit Transform(RectTag) : m_IsRect(true) {}
 
+  // Version of derived values; a copy starts stale.
+  struct CachedVersion {
+    std::uint64_t value = 0;
+    CachedVersion() = default;
+    CachedVersion(const CachedVersion&) {}
+    CachedVersion& operator=(const CachedVersion&) {
+      value = 0;
+      return *this;
+    }
+    bool Current() const { return value == s_Version; }
+    void Set() { value = s_Version; }
+  };
+  static inline std::uint64_t s_Version = 1;
+
  private:
+  // Values derived from this level and its ancestors.
+  struct WorldValues {
+    Vector3 localPosition;
+    Quaternion localInverse;
+    bool rotated = false;  // the local rotation is not the identity
+    bool plain = false;    // not rotated and unit scale: the level only moves points
+    Quaternion rotation;
+    Quaternion inverseRotation;
+    Vector3 lossyScale;
+    Vector3 position;
+  };
+  const WorldValues& World() const;
+
   friend class SceneObject;
   friend class Object;
   friend struct Lifecycle;
@@ -91,6 +126,8 @@ class Transform : public Component {
   Vector3 m_EulerHint;
   bool m_HasEulerHint = false;
   bool m_IsRect = false;
+  mutable CachedVersion m_WorldVersion;
+  mutable WorldValues m_World;
 };
 
 // Rectangle transform of UI elements.
@@ -108,18 +145,31 @@ class RectTransform : public Transform {
   RectTransform(const RectTransform&) = default;
 
   Vector2 anchorMin() const { return m_AnchorMin; }
-  void setAnchorMin(Vector2 v) { m_AnchorMin = v; }
+  void setAnchorMin(Vector2 v) {
+    m_AnchorMin = v;
+    Invalidate();
+  }
   Vector2 anchorMax() const { return m_AnchorMax; }
-  void setAnchorMax(Vector2 v) { m_AnchorMax = v; }
+  void setAnchorMax(Vector2 v) {
+    m_AnchorMax = v;
+    Invalidate();
+  }
   Vector2 pivot() const { return m_Pivot; }
-  void setPivot(Vector2 v) { m_Pivot = v; }
+  void setPivot(Vector2 v) {
+    m_Pivot = v;
+    Invalidate();
+  }
   Vector2 anchoredPosition() const { return m_AnchoredPosition; }
   void setAnchoredPosition(Vector2 v) {
     m_AnchoredPosition = v;
     m_LocalCacheValid = false;
+    Invalidate();
   }
   Vector2 sizeDelta() const { return m_SizeDelta; }
-  void setSizeDelta(Vector2 v) { m_SizeDelta = v; }
+  void setSizeDelta(Vector2 v) {
+    m_SizeDelta = v;
+    Invalidate();
+  }
 
   // Lower-left and upper-right corners relative to the lower-left and upper-right anchors.
   // Setting one moves that edge only (the opposite edge stays).
@@ -155,6 +205,11 @@ class RectTransform : public Transform {
   mutable Vector2 m_LocalXY;
   mutable Vector2 m_LocalReference;
   mutable bool m_LocalCacheValid = false;
+  // rect() and parentRect() as of m_RectVersion.
+  mutable CachedVersion m_RectVersion;
+  mutable Rect m_Rect;
+  mutable Rect m_ParentRect;
+  void UpdateRects() const;
 };
 
 inline Vector3 Transform::localPosition() const {
@@ -166,6 +221,7 @@ inline void Transform::setLocalPosition(Vector3 v) {
     static_cast<RectTransform*>(this)->StoreLocalPosition(v);
   } else {
     m_LocalPosition = v;
+    Invalidate();
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineFixture.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
@@ -130,6 +132,15 @@ RectTransform* MakeRect(const char* name, Transform* parent = nullptr) {
   return r;
 }
 
+// An element filling its parent (or the screen).
+RectTransform* MakeStretched(const char* name, Transform* parent = nullptr) {
+  RectTransform* r = MakeRect(name, parent);
+  r->setAnchorMin({0, 0});
+  r->setAnchorMax({1, 1});
+  r->setSizeDelta({0, 0});
+  return r;
+}
+
 void ExpectRect(Rect actual, Rect expected) {
   EXPECT_FLOAT_EQ(actual.x, expected.x);
   EXPECT_FLOAT_EQ(actual.y, expected.y);
@@ -139,10 +150,7 @@ void ExpectRect(Rect actual, Rect expected) {
 
 TEST_F(RectTransformTest, RectFollowsAnchorsPivotAndParentSize) {
   Screen::SetResolution(800, 600);
-  RectTransform* root = MakeRect("root");
-  root->setAnchorMin({0, 0});
-  root->setAnchorMax({1, 1});
-  root->setSizeDelta({0, 0});
+  RectTransform* root = MakeStretched("root");
   ExpectRect(root->rect(), {-400, -300, 800, 600});
   ExpectNear(root->localPosition(), {400, 300, 0});
 
@@ -269,6 +277,80 @@ TEST_F(RectTransformTest, ScreenSizeSafeAreaAndErrors) {
   r->GetWorldCorners(corners);
   ExpectNear(corners[0], {0, 0, 0});
   ExpectNear(corners[2], {1080, 2400, 0});
+}
+
+// Derived world values and rects are cached: every change to an element, an ancestor, the
+// hierarchy or the screen must show in the next read, which the test takes after warming the
+// cache with a read of every value.
+TEST_F(RectTransformTest, CachedValuesFollowEveryChangeAboveAndBelow) {
+  Screen::SetResolution(800, 600);
+  RectTransform* root = MakeStretched("root");
+  RectTransform* mid = MakeRect("mid", root);
+  RectTransform* leaf = MakeRect("leaf", mid);
+  leaf->setAnchorMin({0, 0});
+  leaf->setAnchorMax({1, 1});
+  leaf->setSizeDelta({-10, -10});
+  RectTransform* other = MakeRect("other");
+  other->setAnchoredPosition({-300, 50});
+
+  // Each change, and where the leaf's lower-left world corner and rect width end up.
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    Vector3 corner;
+    float width;
+  };
+  const Case cases[] = {
+      {"start", [] {}, {355, 255, 0}, 90},
+      {"root moves", [&] { root->setAnchoredPosition({10, 0}); }, {365, 255, 0}, 90},
+      {"mid grows", [&] { mid->setSizeDelta({200, 100}); }, {315, 255, 0}, 190},
+      {"mid pivot", [&] { mid->setPivot({0, 0}); }, {415, 305, 0}, 190},
+      {"mid scale", [&] { mid->setLocalScale({2, 2, 1}); }, {420, 310, 0}, 190},
+      {"mid rotates", [&] { mid->setLocalEulerAngles({0, 0, 90}); }, {400, 310, 0}, 190},
+      {"mid straight", [&] { mid->setLocalRotation(Quaternion::identity()); }, {420, 310, 0}, 190},
+      {"root anchors", [&] { root->setAnchorMax({0.5f, 1}); }, {220, 310, 0}, 190},
+      {"screen", [&] { Screen::SetResolution(1600, 600); }, {420, 310, 0}, 190},
+      {"leaf offset", [&] { leaf->setOffsetMin({15, 5}); }, {440, 310, 0}, 180},
+      {"root position", [&] { root->setLocalPosition({0, 0, 0}); }, {30, 10, 0}, 180},
+      {"reparent", [&] { mid->SetParent(other, false); }, {530, 360, 0}, 180},
+      {"screen again", [&] { Screen::SetResolution(1000, 600); }, {230, 360, 0}, 180},
+      {"mid to top", [&] { mid->SetParent(nullptr, false); }, {530, 310, 0}, 180},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    Vector3 corners[4];
+    leaf->GetWorldCorners(corners);
+    ExpectNear(corners[0], c.corner);
+    EXPECT_FLOAT_EQ(leaf->rect().width, c.width);
+    ExpectNear(leaf->InverseTransformPoint(corners[0]), {leaf->rect().x, leaf->rect().y, 0});
+    ExpectNear(leaf->position(), leaf->TransformPoint({0, 0, 0}));
+  }
+}
+
+TEST_F(TransformTest, CopiesAndDestroyedAncestorsLeaveNoStaleWorldValues) {
+  auto* p = SceneObject::Create("p");
+  auto* c = SceneObject::Create("c");
+  auto* g = SceneObject::Create("g");
+  c->transform()->SetParent(p->transform(), false);
+  g->transform()->SetParent(c->transform(), false);
+  p->transform()->setLocalPosition({100, 0, 0});
+  c->transform()->setLocalPosition({0, 10, 0});
+  g->transform()->setLocalPosition({0, 0, 1});
+  ExpectNear(g->transform()->position(), {100, 10, 1});
+
+  // A copy of the middle object at the top level sits where its own values put it.
+  SceneObject* copy = SceneObject::Instantiate(c);
+  ExpectNear(copy->transform()->position(), {0, 10, 0});
+  ExpectNear(copy->transform()->GetChild(0)->position(), {0, 10, 1});
+
+  // An object moved out of a tree that is destroyed keeps its own values only.
+  g->transform()->SetParent(nullptr, false);
+  ExpectNear(g->transform()->position(), {0, 0, 1});
+  g->transform()->SetParent(c->transform(), false);
+  ExpectNear(g->transform()->position(), {100, 10, 1});
+  Object::DestroyImmediate(p);
+  ExpectNear(copy->transform()->GetChild(0)->position(), {0, 10, 1});
 }
 
 }  // namespace
