@@ -10,8 +10,9 @@ LiveTimeController::LiveTimeController() {
   m_DestroyScratch.reserve(16);
 }
 
-LiveTimeController::MarkerList LiveTimeController::Load(float startWait, std::int32_t bpm, const NoteData& chart,
-                                                         const MarkerBuildParams& params) {
+LiveTimeController::MarkerList LiveTimeController::Load(float startWait, float endWait, std::int32_t bpm,
+                                                         const NoteData& chart, const MarkerBuildParams& params) {
+  m_EndWait = std::isfinite(endWait) && endWait > 0.0f ? endWait : 0.0f;
   m_ElapsedTime = m_PrevInputTime = m_NextCreateTime = m_NextInputTime = -startWait;
   m_Bpm = bpm;
   m_StartWait = startWait;
@@ -43,7 +44,7 @@ void LiveTimeController::ProcessLiveStart(float musicDuration, float delayTime) 
     for (const auto& m : m_Markers.storage) end = std::max(end, m->MissTime);
     musicDuration = end;
   }
-  m_MusicDuration = musicDuration;
+  m_MusicDuration = musicDuration + m_EndWait;
 }
 
 void LiveTimeController::TakeNode(MarkerData* m) {

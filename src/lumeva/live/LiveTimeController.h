@@ -31,8 +31,9 @@ class LiveTimeController final : public ILiveTime {
 
   LiveTimeController();
 
-  // Live master row values and the chart; returns all markers ascending by GroupId.
-  MarkerList Load(float startWait, std::int32_t bpm, const NoteData& chart, const MarkerBuildParams& params);
+  // The live row's start wait, end wait and tempo, and the chart; returns all markers ascending by GroupId.
+  MarkerList Load(float startWait, float endWait, std::int32_t bpm, const NoteData& chart,
+                  const MarkerBuildParams& params);
   void ProcessLiveStart(float musicDuration, float delayTime);
   void UpdateFree(float deltaTime, float musicTime, bool isMusicEnded);
   void DisableLongMarkerDatas(const MarkerList& longMarkerDatas);
@@ -76,6 +77,7 @@ class LiveTimeController final : public ILiveTime {
   float m_MusicDuration = MAX_TIME;
   bool m_IsPlaybackStarted = false;
   float m_StartWait = 0.0f;
+  float m_EndWait = 0.0f;
   float m_DelayTime = 0.0f;
   float m_MusicTimeError = 0.0f;
   State m_State = State::None;

@@ -110,9 +110,10 @@ MarkerSet BuildMarkers(const NoteData& chart, const MarkerBuildParams& params) {
 
   set.waiting.reserve(set.storage.size());
   for (auto& m : set.storage) set.waiting.push_back(m.get());
-  // Ascending GroupId (ties by UniqueId to keep the build deterministic), then reversed.
-  std::stable_sort(set.waiting.begin(), set.waiting.end(),
-                   [](const MarkerData* a, const MarkerData* b) { return a->GroupId > b->GroupId; });
+  // Ascending GroupId, ties by UniqueId, then reversed: the next group to create lies at the end.
+  std::sort(set.waiting.begin(), set.waiting.end(), [](const MarkerData* a, const MarkerData* b) {
+    return a->GroupId != b->GroupId ? a->GroupId > b->GroupId : a->UniqueId > b->UniqueId;
+  });
   return set;
 }
 
