@@ -6,8 +6,6 @@
 
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
-#include "fenlow/runtime/CoroutineManager.h"
-#include "fenlow/runtime/RoutineManager.h"
 #include "tarsk/ui/anim/testing/AnimTestSupport.h"
 #include "tarsk/ui/anim/LifecycleCheckObject.h"
 
@@ -15,21 +13,16 @@ namespace {
 
 using Tarsk::AnimatorPlayer;
 
-class AnimatorPlayerTest : public Testing::EngineTest {
+class AnimatorPlayerTest : public Testing::AnimTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Fenlow::RoutineManager::Construct();
-    Fenlow::CoroutineManager::Construct();
+    AnimTest::SetUp();
     auto states = Testing::StatesOf({{"Idle", 0.0f}, {"In", 0.2f}, {"Out", 0.3f}});
     auto* object = Engine::SceneObject::Create("Panel");
     animator = object->AddComponent<Engine::Animator>();
     animator->setController(states);
     player = object->AddComponent<AnimatorPlayer>();
     Frames(1);
-  }
-  System::Action<> Count(int& n) {
-    return [&n] { ++n; };
   }
   Engine::Animator* animator = nullptr;
   AnimatorPlayer* player = nullptr;

@@ -12,29 +12,22 @@
 #include "engine/Screen.h"
 #include "engine/SceneObject.h"
 #include "engine/templates/SceneTemplate.h"
-#include "fenlow/runtime/CoroutineManager.h"
-#include "fenlow/runtime/RoutineManager.h"
 #include "tarsk/ui/anim/testing/AnimTestSupport.h"
 
 namespace {
 
 using Tarsk::Fade;
 
-class FadeTest : public Testing::EngineTest {
+class FadeTest : public Testing::AnimTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Fenlow::RoutineManager::Construct();
-    Fenlow::CoroutineManager::Construct();
+    AnimTest::SetUp();
     Testing::UseAnimTemplates();
   }
   void MakeFade() {
     Engine::SceneTemplate::Load("Fade")->Instantiate();
     Frames(1);
     ASSERT_NE(Fade::Instance(), nullptr);
-  }
-  System::Action<> Count(int& n) {
-    return [&n] { ++n; };
   }
 };
 

@@ -6,20 +6,16 @@
 
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
-#include "fenlow/runtime/CoroutineManager.h"
-#include "fenlow/runtime/RoutineManager.h"
 #include "tarsk/ui/anim/testing/AnimTestSupport.h"
 
 namespace {
 
 using Lumeva::InOutAnimatorsController;
 
-class InOutTest : public Testing::EngineTest {
+class InOutTest : public Testing::AnimTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Fenlow::RoutineManager::Construct();
-    Fenlow::CoroutineManager::Construct();
+    AnimTest::SetUp();
     auto states = Testing::StatesOf({{"Idle", 0.0f}, {"Open", 0.2f}, {"Close", 0.4f}});
     controller = Engine::SceneObject::Create("Dialog")->AddComponent<InOutAnimatorsController>();
     for (int i = 0; i < 2; ++i) {
@@ -28,9 +24,6 @@ class InOutTest : public Testing::EngineTest {
       controller->Animators().emplace_back(animator);
     }
     Frames(1);
-  }
-  System::Action<> Count(int& n) {
-    return [&n] { ++n; };
   }
   InOutAnimatorsController* controller = nullptr;
 };

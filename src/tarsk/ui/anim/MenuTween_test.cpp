@@ -6,20 +6,17 @@
 #include "engine/Renderers.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "fenlow/runtime/CoroutineManager.h"
-#include "fenlow/runtime/RoutineManager.h"
+#include "tarsk/ui/anim/testing/AnimTestSupport.h"
 
 namespace {
 
 using Tarsk::MenuTween;
 using Side = MenuTween::TweenSlide::Side;
 
-class MenuTweenTest : public Testing::EngineTest {
+class MenuTweenTest : public Testing::AnimTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Fenlow::RoutineManager::Construct();
-    Fenlow::CoroutineManager::Construct();
+    AnimTest::SetUp();
     auto* root = Engine::SceneObject::CreateUI("Screen");
     menu = root->AddComponent<MenuTween>();
     slideObject = Engine::SceneObject::CreateUI("Slide");

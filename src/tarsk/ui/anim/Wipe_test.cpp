@@ -9,8 +9,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/templates/SceneTemplate.h"
-#include "fenlow/runtime/CoroutineManager.h"
-#include "fenlow/runtime/RoutineManager.h"
 #include "tarsk/masterdata/Loader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -21,12 +19,10 @@ namespace {
 using Lumeva::WipeSystem;
 namespace fs = std::filesystem;
 
-class WipeTest : public Testing::EngineTest {
+class WipeTest : public Testing::AnimTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Fenlow::RoutineManager::Construct();
-    Fenlow::CoroutineManager::Construct();
+    AnimTest::SetUp();
     Testing::UseAnimTemplates();
     Engine::Application::SetResourcesPath(LUMEVA_BUILT_CONTENT);
     Tarsk::Loader::SetContentRoot(root / "content");
@@ -41,9 +37,6 @@ class WipeTest : public Testing::EngineTest {
     Engine::SceneTemplate::Load("WipeSystem")->Instantiate();
     Frames(1);
     ASSERT_NE(WipeSystem::Instance(), nullptr);
-  }
-  System::Action<> Count(int& n) {
-    return [&n] { ++n; };
   }
   // Runs frames until `n` reaches `value` (at most 120).
   void Until(const int& n, int value) {

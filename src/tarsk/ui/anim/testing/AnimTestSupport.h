@@ -1,5 +1,6 @@
 #pragma once
-// Reads templates of the anim content folder by name for tests.
+// Test support of the anim module: a base fixture, templates of the anim content folder read
+// by name, picture comparison and small scene builders.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "EngineFixture.h"
 #include "PictureTesting.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/Screen.h"
@@ -24,8 +26,25 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFrame.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "system/Delegate.h"
 
 namespace Testing {
+
+// The engine fixture with the routine and coroutine managers the anim components run on.
+class AnimTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+  }
+  // A callback that counts its calls in `n`.
+  static System::Action<> Count(int& n) {
+    return [&n] { ++n; };
+  }
+};
 
 inline void UseAnimTemplates() {
   // Links the image component's registration into the test program.
