@@ -77,10 +77,45 @@ using AssetLoadOperationPtr = std::shared_ptr<AssetLoadOperation>;
 // removed, then the part after the first "Resources/" that follows a "/" or a blank.
 std::string ResourcesKey(const std::string& path);
 
-class AssetManager {
+// The interface through which the game's loader drives one group's asset manager.
+class IAssetManager {
+ public:
+  virtual ~IAssetManager() = default;
+  virtual void SetOnError(System::Action<const std::vector<ResultCode>&> callback) = 0;
+  // Loads routed after the change open cached bundles only and download nothing.
+  virtual void SetDownloadSuppression(bool isDownloadSuppression) = 0;
+  virtual Engine::Coroutine Setup() = 0;
+  virtual ResultCode Login(const std::string* buildMap) = 0;
+  virtual Engine::Coroutine Logout() = 0;
+  virtual LoadProcessPtr DeepDownload(const std::string& assetPath) = 0;
+  virtual LoadProcessPtr SingleDownload(const std::string& abName) = 0;
+  virtual LoadProcessPtr DeepOpenFile(const std::string& assetPath, bool isErrorSuppression) = 0;
+  virtual LoadProcessPtr SingleOpenFile(const std::string& abName, bool isErrorSuppression) = 0;
+  virtual AssetLoadOperationPtr LoadAsset(const std::string& assetPath, Bundles::AssetType type) = 0;
+  virtual AssetLoadOperationPtr LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode) = 0;
+  virtual Engine::Coroutine Unload(bool isForceUnloadAll) = 0;
+  virtual Engine::Coroutine Unload(std::vector<std::string> labels, bool isForceUnload) = 0;
+  virtual AssetLoadOperationPtr AddLifeCycle(const std::string& assetPath, std::shared_ptr<ILifeCycle> cycle) = 0;
+  virtual Engine::Coroutine StorageClear() = 0;
+  virtual Engine::Coroutine Flush() = 0;
+  virtual void DoUpdate() = 0;
+  virtual void DoLateUpdate() {}
+  virtual std::vector<std::string> SearchFileList(const std::string& searchKey) const = 0;
+  virtual std::vector<RuntimeBundleData*> GetNeedDownloadList() const = 0;
+  virtual std::vector<RuntimeBundleData*> GetList() const = 0;
+  virtual bool HasCachedBundle(const std::string& identifier) = 0;
+  virtual bool HasBundleData(const std::string& abName) = 0;
+  virtual ResultCode Delete(const std::string& abName) = 0;
+  virtual AccessLocationPtr GetSaveLocation(const RuntimeBundleData& data) const = 0;
+  virtual void Stop() = 0;
+  virtual AssetData* GetAsset(const std::string& assetPath) = 0;
+  virtual bool HasAsset(const std::string& assetPath) const = 0;
+};
+
+class AssetManager final : public IAssetManager {
  public:
   AssetManager(const GroupConfig& config, Platform platform, std::string extension, int lines = 2);
-  ~AssetManager();
+  ~AssetManager() override;
 
   // The database of the manager's own group; lookups go through the merged databases.
   LoadDatabase& Database() { return *m_LoadDatabase; }
@@ -88,56 +123,61 @@ class AssetManager {
   StorageDatabase& Storage() { return m_StorageDatabase; }
   DownloadProvider& Downloads() { return *m_DownloadProvider; }
   bool IsDownloadSuppression = false;
-  void SetOnError(System::Action<const std::vector<ResultCode>&> callback) { m_ErrorHandler.SetOnError(std::move(callback)); }
+  void SetDownloadSuppression(bool isDownloadSuppression) override { IsDownloadSuppression = isDownloadSuppression; }
+  void SetOnError(System::Action<const std::vector<ResultCode>&> callback) override {
+    m_ErrorHandler.SetOnError(std::move(callback));
+  }
 
   // Reads the storage table, then flushes the cache folder.
-  Engine::Coroutine Setup();
+  Engine::Coroutine Setup() override;
   // Replaces the load database with the group's build map (its JSON text; none when the
   // manifest was not found). A missing or bad map reports "Manifest Load Error" (or the map's
   // fault) to the error handler and leaves the database empty.
-  ResultCode Login(const std::string* buildMap);
-  LoadProcessPtr DeepDownload(const std::string& assetPath);
-  LoadProcessPtr DeepOpenFile(const std::string& assetPath, bool isErrorSuppression);
-  AssetLoadOperationPtr LoadAsset(const std::string& assetPath, Bundles::AssetType type);
+  ResultCode Login(const std::string* buildMap) override;
+  LoadProcessPtr DeepDownload(const std::string& assetPath) override;
+  LoadProcessPtr DeepOpenFile(const std::string& assetPath, bool isErrorSuppression) override;
+  AssetLoadOperationPtr LoadAsset(const std::string& assetPath, Bundles::AssetType type) override;
   // A scene of a bundle the database holds (downloaded and opened first), else a scene built
   // into the application; any other path fails at once.
-  AssetLoadOperationPtr LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode);
-  void DoUpdate();
+  AssetLoadOperationPtr LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode) override;
+  void DoUpdate() override;
   // Downloads and opens the asset's bundles and keeps them while the lifecycle lives.
-  AssetLoadOperationPtr AddLifeCycle(const std::string& assetPath, std::shared_ptr<ILifeCycle> cycle);
+  AssetLoadOperationPtr AddLifeCycle(const std::string& assetPath, std::shared_ptr<ILifeCycle> cycle) override;
   // Unloads the bundles without users; forced: every bundle, users dropped.
-  Engine::Coroutine Unload(bool isForceUnloadAll);
+  Engine::Coroutine Unload(bool isForceUnloadAll) override;
   // Without force: the free bundles with every label; forced: every bundle with any label.
-  Engine::Coroutine Unload(std::vector<std::string> labels, bool isForceUnload);
+  Engine::Coroutine Unload(std::vector<std::string> labels, bool isForceUnload) override;
   AssetUnloadProvider& UnloadProvider() { return m_UnloadProvider; }
   // Stops every running download and load.
-  void Stop();
-  std::vector<RuntimeBundleData*> GetNeedDownloadList() const;
+  void Stop() override;
+  std::vector<RuntimeBundleData*> GetNeedDownloadList() const override;
   // Asset paths containing the key, in database order; "*" matches any run of characters and
   // every other character stands for itself. An empty key gives every path.
-  std::vector<std::string> SearchFileList(const std::string& searchKey) const;
+  std::vector<std::string> SearchFileList(const std::string& searchKey) const override;
   std::size_t RunningOperations() const { return m_Operations.size(); }
 
   // The bundle alone, without its dependencies; an unknown name gives the skip process.
-  LoadProcessPtr SingleDownload(const std::string& abName);
-  LoadProcessPtr SingleOpenFile(const std::string& abName, bool isErrorSuppression);
+  LoadProcessPtr SingleDownload(const std::string& abName) override;
+  LoadProcessPtr SingleOpenFile(const std::string& abName, bool isErrorSuppression) override;
   // Drops stored records without files and files without records (the storage table's flush).
-  Engine::Coroutine Flush();
+  Engine::Coroutine Flush() override;
   // Force-unloads every bundle, then empties the cache folder and the storage table.
-  Engine::Coroutine StorageClear();
+  Engine::Coroutine StorageClear() override;
   // Drops queued errors, stops downloads and loads, force-unloads every bundle and clears the
   // load databases; ends one frame later.
-  Engine::Coroutine Logout();
-  std::vector<RuntimeBundleData*> GetList() const { return m_Databases.BundleList(); }
+  Engine::Coroutine Logout() override;
+  std::vector<RuntimeBundleData*> GetList() const override { return m_Databases.BundleList(); }
   // False for an unknown bundle; true for one shipped in the package; else whether storage
   // holds its version.
-  bool HasCachedBundle(const std::string& identifier);
-  bool HasBundleData(const std::string& abName) { return m_Databases.GetBundleData(abName) != nullptr; }
-  bool HasAsset(const std::string& assetPath) const { return m_Databases.Contains(assetPath); }
-  AssetData* GetAsset(const std::string& assetPath) { return m_Databases.GetAssetData(assetPath); }
+  bool HasCachedBundle(const std::string& identifier) override;
+  bool HasBundleData(const std::string& abName) override { return m_Databases.GetBundleData(abName) != nullptr; }
+  bool HasAsset(const std::string& assetPath) const override { return m_Databases.Contains(assetPath); }
+  AssetData* GetAsset(const std::string& assetPath) override { return m_Databases.GetAssetData(assetPath); }
   // Deletes the stored file and record; 300300 "Not Found Identifier. <name>" for an unknown name.
-  ResultCode Delete(const std::string& abName);
-  AccessLocationPtr GetSaveLocation(const RuntimeBundleData& data) const { return m_StorageDatabase.GetSaveLocation(data.Cachable()); }
+  ResultCode Delete(const std::string& abName) override;
+  AccessLocationPtr GetSaveLocation(const RuntimeBundleData& data) const override {
+    return m_StorageDatabase.GetSaveLocation(data.Cachable());
+  }
 
  private:
   LoadProcessPtr Deep(const std::string& assetPath, bool download, bool isErrorSuppression);

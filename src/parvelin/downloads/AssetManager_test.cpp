@@ -397,3 +397,30 @@ TEST_F(AssetManagerTest, QueriesDeleteStorageClearAndLogout) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AssetManagerTest, SuppressedDownloadsThroughTheInterfaceOnlyOpenCachedBundles) {
+  Publish("ui/a", "h1", {"Assets/A.txt"});
+  IAssetManager& api = *manager;
+  std::vector<ResultCode> errors;
+  api.SetOnError([&](const std::vector<ResultCode>& list) { errors.insert(errors.end(), list.begin(), list.end()); });
+  api.SetDownloadSuppression(true);
+  auto op = api.LoadAsset("Assets/A.txt", AssetType::TextAsset);
+  ASSERT_TRUE(Pump([&] { return op->IsEnded(); }));
+  EXPECT_EQ(peer.RequestCount("server", Path("ui/a", "h1")), 0);
+  // The open's own errors are suppressed; the load ends once, failed, as nothing is cached.
+  EXPECT_EQ(op->Content(), nullptr);
+  EXPECT_TRUE(op->IsError());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].Code(), 300200);
+  EXPECT_TRUE(errors[0].Message().starts_with("LoadAsset Error: Assets/A.txt")) << errors[0].Message();
+
+  api.SetDownloadSuppression(false);
+  auto fetched = api.LoadAsset("Assets/A.txt", AssetType::TextAsset);
+  ASSERT_TRUE(Pump([&] { return fetched->IsEnded(); }));
+  EXPECT_EQ(Text(fetched), "ui/a:Assets/A.txt:h1");
+  EXPECT_EQ(peer.RequestCount("server", Path("ui/a", "h1")), 1);
+}
+
+}  // namespace
