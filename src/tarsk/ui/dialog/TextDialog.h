@@ -67,6 +67,7 @@ class TextDialogObject : public DialogBase, public IMainUI {
 
   void Bind(TextMeshUI* title, TextMeshUI* message, std::vector<Engine::Image*> buttonImages,
             std::vector<TextMeshUI*> buttonTexts, ButtonEventArea* area = nullptr);
+  void SetScrollRect(ScrollRectUI* scrollRect) { m_ScrollRect = scrollRect; }
 
  protected:
   void DoOnEnable() override;

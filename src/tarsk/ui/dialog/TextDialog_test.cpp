@@ -5,6 +5,7 @@
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "engine/render/Texture.h"
+#include "engine/controls/Scrollbar.h"
 #include "engine/ui/Camera.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
@@ -228,6 +229,50 @@ TEST_F(BlurDialogTest, OpeningCapturesTheBlurredBackground) {
   Frames(3);
   ASSERT_TRUE(dialog->IsOpened());
   EXPECT_NE(blur->texture(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The message sits in a 150 px scroll view with a vertical scroll bar.
+class MessageScrollTest : public Testing::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    dialog = MakeDialog<Tarsk::TextDialogObject>("TextDialog");
+    dialog->Initialize();
+    auto* view = Place("View", dialog->transform(), {100, 250, 600, 150});
+    scroll = view->AddComponent<Tarsk::ScrollRectUI>();
+    scroll->setHorizontal(false);
+    auto* bar = Place("Bar", view->transform(), {690, 250, 10, 150})->AddComponent<Engine::Scrollbar>();
+    scroll->setVerticalScrollbar(bar);
+    auto* content = Place("Content", view->transform(), {100, 250, 600, 150});
+    scroll->setContent(Rt(content->transform()));
+    message = Label("Message", content->transform(), {100, 250, 600, 150});
+    dialog->Bind(nullptr, message, {}, {});
+    dialog->SetScrollRect(scroll);
+  }
+  Tarsk::TextDialogObject* dialog = nullptr;
+  Tarsk::ScrollRectUI* scroll = nullptr;
+  Tarsk::TextMeshUI* message = nullptr;
+};
+
+TEST_F(MessageScrollTest, LongMessageOpensAtTheTopWithTheBarAndAShortOneCentred) {
+  std::string longText;
+  for (int i = 0; i < 30; ++i) longText += "長いお知らせの行です。\n";
+  message->SetText(longText);
+  dialog->Open();
+  Frames(4);
+  EXPECT_EQ(message->rectTransform()->pivot().y, 1.0f);
+  EXPECT_TRUE(scroll->verticalScrollbar()->sceneObject()->activeSelf());
+  dialog->Close();
+  Frames();
+  message->SetText("短い");
+  dialog->Open();
+  Frames(4);
+  EXPECT_EQ(message->rectTransform()->pivot().y, 0.5f);
+  EXPECT_FALSE(scroll->verticalScrollbar()->sceneObject()->activeSelf());
 }
 
 }  // namespace
