@@ -1,0 +1,182 @@
+#include "tarsk/data/model/StoryData.h"
+
+#include <algorithm>
+
+#include "fenlow/time/GameTime.h"
+#include "system/Statics.h"
+#include "tarsk/masterdata/IGameMstExtensions.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/events/EventTables.h"
+
+namespace Tarsk {
+
+namespace {
+
+struct StorySources {
+  System::Func<bool, std::uint32_t> isReleased;
+  System::Func<const IStoryPartData*, const StoryPartMst&> lookup;
+  System::Func<std::int64_t, std::uint32_t> highestScore;
+  System::Func<MISSION_STATUS, std::uint32_t> missionStatus;
+  System::Func<bool, std::uint32_t> isEventEnded;
+};
+
+StorySources& Sources() {
+  static StorySources sources;
+  return sources;
+}
+
+const System::StaticReset kReset([] { Sources() = StorySources{}; });
+
+}  // namespace
+
+void StoryStatePort::SetIsReleasedSource(System::Func<bool, std::uint32_t> f) { Sources().isReleased = std::move(f); }
+void StoryStatePort::SetPartLookup(System::Func<const IStoryPartData*, const StoryPartMst&> f) { Sources().lookup = std::move(f); }
+void StoryStatePort::SetHighestScoreSource(System::Func<std::int64_t, std::uint32_t> f) { Sources().highestScore = std::move(f); }
+void StoryStatePort::SetMissionStatusSource(System::Func<MISSION_STATUS, std::uint32_t> f) { Sources().missionStatus = std::move(f); }
+void StoryStatePort::SetIsEventEndedSource(System::Func<bool, std::uint32_t> f) { Sources().isEventEnded = std::move(f); }
+
+bool StoryStatePort::IsReleased(std::uint32_t id) { return Sources().isReleased && Sources().isReleased.Invoke(id); }
+const IStoryPartData* StoryStatePort::FindPart(const StoryPartMst& part) {
+  return Sources().lookup ? Sources().lookup.Invoke(part) : nullptr;
+}
+std::int64_t StoryStatePort::HighestScore(std::uint32_t liveId) {
+  return Sources().highestScore ? Sources().highestScore.Invoke(liveId) : 0;
+}
+MISSION_STATUS StoryStatePort::MissionStatus(std::uint32_t missionId) {
+  return Sources().missionStatus ? Sources().missionStatus.Invoke(missionId) : MISSION_STATUS::NONE;
+}
+bool StoryStatePort::IsEventEnded(std::uint32_t eventId) {
+  return !Sources().isEventEnded || Sources().isEventEnded.Invoke(eventId);
+}
+
+StoryPartData::StoryPartData(STORY_TYPE storyType, MstPtr<Tarsk::StoryPartMst> storyPartMst,
+                             MstPtr<Tarsk::StoryPartMst> previousStoryPartMst, std::uint32_t groupId)
+    : m_StoryPartMst(std::move(storyPartMst)),
+      m_PreviousStoryPartMst(std::move(previousStoryPartMst)),
+      m_StoryType(storyType),
+      m_GroupId(groupId),
+      m_StoryReleaseMst(StoryReleaseMstTable::Get(m_StoryPartMst->Id())) {}
+
+bool StoryPartData::IsReleased() const {
+  return StoryUtils::IsAfterFullReleaseDate(m_StoryReleaseMst.get()) || StoryStatePort::IsReleased(StoryPartId());
+}
+
+bool StoryPartData::IsLiveReleaseStoryPart() const {
+  if (!m_StoryReleaseMst || m_StoryReleaseMst->MasterLiveId() == 0 || m_StoryReleaseMst->LiveScore() == 0) return false;
+  return StoryStatePort::HighestScore(m_StoryReleaseMst->MasterLiveId()) < m_StoryReleaseMst->LiveScore();
+}
+
+bool StoryPartData::IsMissionReleaseStoryPart() const {
+  if (!m_StoryReleaseMst || m_StoryReleaseMst->MasterMissionId() == 0) return false;
+  const MISSION_STATUS status = StoryStatePort::MissionStatus(m_StoryReleaseMst->MasterMissionId());
+  return status != MISSION_STATUS::CLEAR && status != MISSION_STATUS::RECEIVED;
+}
+
+bool StoryPartData::IsReadable() const {
+  if (!m_PreviousStoryPartMst) return true;
+  const IStoryPartData* previous = StoryStatePort::FindPart(*m_PreviousStoryPartMst);
+  return previous != nullptr && previous->IsRead();
+}
+
+bool EventStoryPartData::IsReleased() const {
+  if (m_StoryReleaseMst && StoryStatePort::IsEventEnded(m_EventId) &&
+      StoryUtils::IsAfterFullReleaseDate(m_StoryReleaseMst.get()))
+    return true;
+  return StoryStatePort::IsReleased(StoryPartId());
+}
+
+StoryData::StoryData(MstPtr<Tarsk::StoryMst> storyMst, MstPtr<Tarsk::StoryMst> previousStoryMst)
+    : m_StoryMst(std::move(storyMst)), m_PreviousStoryMst(std::move(previousStoryMst)) {
+  if (m_StoryMst->Type() == STORY_TYPE::EVENT)
+    for (const auto& row : EventStoryMstTable::Items())
+      if (row->MasterStoryId() == m_StoryMst->Id()) {
+        m_EventId = row->MasterEventId();
+        break;
+      }
+  MstPtr<Tarsk::StoryPartMst> previous;
+  if (m_PreviousStoryMst) {
+    const auto previousParts = StoryPartMstTable::GetStoryPartMstList(m_PreviousStoryMst->Id());
+    if (previousParts && !previousParts->empty()) previous = previousParts->back();
+  }
+  const auto parts = StoryPartMstTable::GetStoryPartMstList(m_StoryMst->Id());
+  if (!parts) return;
+  const bool isEvent = m_StoryMst->Type() == STORY_TYPE::EVENT && m_EventId != 0;
+  for (const auto& part : *parts) {
+    if (isEvent)
+      m_Parts.push_back(std::make_shared<EventStoryPartData>(STORY_TYPE::EVENT, part, previous, GroupId(), m_EventId));
+    else
+      m_Parts.push_back(std::make_shared<StoryPartData>(StoryType(), part, previous, GroupId()));
+    previous = part;
+  }
+}
+
+std::shared_ptr<IStoryPartData> StoryData::GetStoryPartData(std::uint32_t storyPartId) const {
+  for (const auto& part : m_Parts)
+    if (part->StoryPartId() == storyPartId) return part;
+  return nullptr;
+}
+
+void StoryData::UpdateStoryPartRead(const std::vector<std::uint32_t>& readStoryPartIdList) {
+  for (std::uint32_t id : readStoryPartIdList) {
+    const auto part = GetStoryPartData(id);
+    if (!part) return;
+    part->SetRead();
+  }
+}
+
+bool StoryData::ExistsNewStoryPart() const {
+  for (const auto& part : m_Parts) {
+    if (!part->IsReleased()) return false;
+    if (!part->IsRead()) return true;
+  }
+  return false;
+}
+
+namespace StoryUtils {
+
+bool IsAfterFullReleaseDate(const StoryReleaseMst* row) {
+  if (row == nullptr) return false;
+  const std::int64_t opened = row->OpenedAtAfterEvent().UnixTime();
+  return opened > 0 && opened <= Fenlow::GameTime::NowUnixTime();
+}
+
+std::string CreateStoryPartNumberText(const StoryPartMst& part) {
+  return TextMstTable::GetText("StoryPart_NumberFormat", part.Number());
+}
+std::string CreateStoryPartTitleWithNumberText(const StoryPartMst& part) {
+  return TextMstTable::GetText("StoryPart_TitleWithNumberFormat", part.Number(), part.Name());
+}
+std::string CreateStoryPartTitleWithNumberTranslucentText(const StoryPartMst& part) {
+  return TextMstTable::GetText("StoryPart_TitleWithNumberTranslucentFormat", part.Number(), part.Name());
+}
+
+std::string CreateStoryPartTitleListWithNumberText(const std::vector<std::shared_ptr<IStoryPartData>>& parts,
+                                                   bool isTitleWith) {
+  if (parts.empty()) return {};
+  if (parts.size() == 1)
+    return isTitleWith ? CreateStoryPartTitleWithNumberText(*parts.front()->StoryPartMst())
+                       : CreateStoryPartNumberText(*parts.front()->StoryPartMst());
+  return TextMstTable::GetText("StoryPart_TitleListWithNumberFormat", parts.front()->PartNumber(),
+                               parts.back()->PartNumber());
+}
+
+std::vector<std::shared_ptr<IStoryPartData>> CreateStoryPartDataQuery(const StoryData& story) {
+  std::vector<std::shared_ptr<IStoryPartData>> parts;
+  for (const auto& part : story.StoryPartList())
+    if (IGameMstExtensions::IsAvailable(*part->StoryPartMst())) parts.push_back(part);
+  std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a->PartNumber() < b->PartNumber(); });
+  return parts;
+}
+
+ChapterType StoryTypeToChapterType(STORY_TYPE type) {
+  switch (type) {
+    case STORY_TYPE::MAIN: return ChapterType::Everyday;
+    case STORY_TYPE::SUB:
+    case STORY_TYPE::EVENT: return ChapterType::Story;
+    default: return ChapterType::None;
+  }
+}
+
+}  // namespace StoryUtils
+
+}  // namespace Tarsk
