@@ -17,6 +17,7 @@
 #include "tarsk/data/model/ItemData.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/RewardData.h"
+#include "tarsk/data/model/StoryData.h"
 #include "tarsk/data/model/UserData.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
@@ -46,6 +47,8 @@ class MusicDataNode final : public Fenlow::DataNodeBase<DataRef<MusicData>> {};
 class PointTypeNode final : public Fenlow::DataNodeBase<POINT_TYPE> {};
 class RarityNode final : public Fenlow::DataNodeBase<RARITY> {};
 class RewardDataNode final : public Fenlow::DataNodeBase<DataRef<RewardData>> {};
+class StoryDataNode final : public Fenlow::DataNodeBase<DataRef<StoryData>> {};
+class StoryPartDataNode final : public Fenlow::DataNodeBase<DataRef<IStoryPartData>> {};
 class TitleDataNode final : public Fenlow::DataNodeBase<DataRef<TitleData>> {};
 class TitleMstNode final : public Fenlow::DataNodeBase<MstPtr<TitleMst>> {};
 class UserDataNode final : public Fenlow::DataNodeBase<DataRef<UserData>> {};
