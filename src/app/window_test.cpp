@@ -1,10 +1,12 @@
 // Runs the client in a window under a virtual display (Xvfb) for a few frames and checks the
-// pixels read back from the window. Skipped only when xvfb-run is not installed.
+// pixels read back from the window. Skipped only when Xvfb is not installed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/Object.h"
@@ -12,19 +14,41 @@
 
 namespace {
 
-bool HasXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+bool HasXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
 
 TEST(Window, ShowsTheFirstScreenUnderXvfb) {
-  if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-  const std::filesystem::path out = std::filesystem::path(LUMEVA_WINDOW_OUT) / "window.png";
+  if (!HasXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+  const std::filesystem::path dir(LUMEVA_WINDOW_OUT);
+  const std::filesystem::path out = dir / "window.png";
   std::filesystem::remove(out);
+  const std::string log = (dir / "window.log").string();
+  const std::string serverLog = (dir / "xvfb.log").string();
+  // Xvfb picks a free display itself and writes its number to fd 3 once it accepts
+  // connections, so runs in parallel never race for a display and no xauth is needed.
   // The display libraries keep memory to the end: leaks are checked by the unit tests, not here.
-  const std::string log = (std::filesystem::path(LUMEVA_WINDOW_OUT) / "window.log").string();
+  const std::string script =
+      "fifo=$(mktemp -u) && mkfifo \"$fifo\" || exit 90\n"
+      "Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>\"$fifo\" >\"$4\" 2>&1 &\n"
+      "server=$!\n"
+      "read -r display <\"$fifo\"\n"
+      "rm -f \"$fifo\"\n"
+      "if [ -z \"$display\" ]; then kill $server 2>/dev/null; exit 91; fi\n"
+      "env -u WAYLAND_DISPLAY -u XAUTHORITY DISPLAY=\":$display\" ASAN_OPTIONS=detect_leaks=0 \"$1\" --frames 20 "
+      "--size 640x360 --screenshot \"$2\" >\"$3\" 2>&1\n"
+      "status=$?\n"
+      "kill $server\n"
+      "wait $server\n"
+      "exit $status\n";
   auto quoted = [](const std::string& s) { return "'" + s + "'"; };
-  const std::string command = std::string("env -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 800x600x24' ") +
-                              quoted(LUMEVA_CLIENT) + " --frames 20 --size 640x360 --screenshot " + quoted(out.string()) +
-                              " > " + quoted(log) + " 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const std::string command = "sh -c " + quoted(script) + " window " + quoted(LUMEVA_CLIENT) + " " + quoted(out.string()) +
+                              " " + quoted(log) + " " + quoted(serverLog);
+  const int status = std::system(command.c_str());
+  ASSERT_EQ(status, 0) << command << "\n--- client ---\n" << ReadFile(log) << "--- Xvfb ---\n" << ReadFile(serverLog);
   ASSERT_TRUE(std::filesystem::exists(out));
   Engine::Texture2D* shot = Engine::Texture2D::Load(out);
   ASSERT_EQ(shot->width(), 640);
