@@ -199,3 +199,25 @@ TEST_F(ButtonEventTest, DragFromAButtonScrollsTheListWithoutAClick) {
 }
 
 }  // namespace
+
+namespace {
+
+class DraggableTest : public Testing::ControlsTest {};
+
+// The point under the finger stays fixed relative to the element: no jump at the start.
+TEST_F(DraggableTest, DragKeepsTheGripOffset) {
+  auto* image = MakeImage("Card", canvas->transform(), {100, 100, 200, 200});
+  image->sceneObject()->AddComponent<Tarsk::DraggableUI>();
+  Frames();
+  const Engine::Vector3 start = image->transform()->position();
+  Step({Testing::TouchDown(150, 150)});
+  Step({Testing::TouchMove(170, 150)});
+  Step({Testing::TouchMove(200, 180)});
+  Step({Testing::TouchUp(200, 180)});
+  const Engine::Vector3 end = image->transform()->position();
+  // The drag starts at the first move past the threshold (170, 150); from there it follows.
+  EXPECT_NEAR(end.x - start.x, 30.0f, 1e-3);
+  EXPECT_NEAR(end.y - start.y, 30.0f, 1e-3);
+}
+
+}  // namespace
