@@ -253,6 +253,21 @@ TEST_F(WebRequestTest, FileUrlsReadThroughTheSameInterface) {
   EXPECT_EQ(completions, 2);
 }
 
+TEST_F(WebRequestTest, ASentRequestGoesOutAtOnceAndCompletesAtTheNextPoll) {
+  const auto file = root / "now.txt";
+  std::ofstream(file) << "at once";
+  auto request = SendCounted(WebRequest::Get("file://" + file.string()));
+  // A finished transfer does not wait on its silent socket (this would take a minute).
+  WebRequest::WaitForActivity(60000);
+  EXPECT_EQ(request->downloadedBytes(), 7u);
+  EXPECT_FALSE(request->isDone());
+  EXPECT_EQ(completions, 0);
+  Frames();
+  EXPECT_TRUE(request->isDone());
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(request->text(), "at once");
+}
+
 TEST_F(WebRequestTest, MemoryHandlerRefusesBodiesOverItsLimit) {
   auto request = WebRequest::Create(peer.Url("/big"), "GET");
   request->SetDownloadHandler(std::make_unique<Engine::DownloadHandlerBuffer>(1000));
