@@ -1,0 +1,103 @@
+#include "parvelin/media/MediaVersionTable.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "parvelin/base/SafePath.h"
+#include "system/Exceptions.h"
+
+namespace Parvelin::Downloads::Media {
+
+namespace {
+
+constexpr std::size_t kMaxTableBytes = std::size_t{32} << 20;
+
+std::string Member(const nlohmann::json& entry, const char* name, std::size_t index) {
+  const auto it = entry.find(name);
+  if (it == entry.end() || it->is_null()) return {};
+  if (!it->is_string())
+    throw System::InvalidDataException("Version table: m_list[" + std::to_string(index) + "]." + name + " is not a text");
+  return it->get<std::string>();
+}
+
+}  // namespace
+
+void MediaVersionTable::AddOrReplace(const IMediaFileData& file) {
+  FileData data{file.Identifier(), file.Name(), file.Hash()};
+  for (auto& entry : m_list) {
+    if (entry.key == data.key) {
+      entry = std::move(data);
+      return;
+    }
+  }
+  m_list.push_back(std::move(data));
+}
+
+bool MediaVersionTable::IsSameVersion(const IMediaFileData& file) const {
+  const auto* entry = Find(file.Identifier());
+  return entry != nullptr && entry->hash == file.Hash();
+}
+
+const MediaVersionTable::FileData* MediaVersionTable::Find(std::string_view identifier) const {
+  for (const auto& entry : m_list)
+    if (entry.key == identifier) return &entry;
+  return nullptr;
+}
+
+bool MediaVersionTable::Remove(std::string_view identifier) {
+  const auto it = std::find_if(m_list.begin(), m_list.end(), [&](const FileData& e) { return e.key == identifier; });
+  if (it != m_list.end()) m_list.erase(it);
+  return true;
+}
+
+std::string MediaVersionTable::ToString() const {
+  std::string text;
+  for (const auto& entry : m_list) text += entry.key + "/" + entry.hash + "\n";
+  return text;
+}
+
+MediaVersionTable MediaVersionTable::ParseJson(const Bytes& bytes) {
+  if (bytes.size() > kMaxTableBytes) throw System::InvalidDataException("Version table: the file is too large");
+  nlohmann::json root;
+  try {
+    root = nlohmann::json::parse(bytes.begin(), bytes.end());
+  } catch (const nlohmann::json::exception& e) {
+    throw System::InvalidDataException(std::string("Version table: bad JSON: ") + e.what());
+  }
+  if (!root.is_object()) throw System::InvalidDataException("Version table: the text is not a JSON object");
+  MediaVersionTable table;
+  const auto list = root.find("m_list");
+  if (list == root.end() || list->is_null()) return table;
+  if (!list->is_array()) throw System::InvalidDataException("Version table: m_list is not an array");
+  std::size_t index = 0;
+  for (const auto& entry : *list) {
+    if (!entry.is_object())
+      throw System::InvalidDataException("Version table: m_list[" + std::to_string(index) + "] is not an object");
+    FileData data{Member(entry, "key", index), Member(entry, "path", index), Member(entry, "hash", index)};
+    if (!SafePath::IsSafeRelativePath(data.key) || !SafePath::IsSafeRelativePath(data.path) ||
+        (!data.hash.empty() && !SafePath::IsSafeName(data.hash)))
+      throw System::InvalidDataException("Version table: m_list[" + std::to_string(index) + "] names an unsafe path");
+    // Entries only come in through AddOrReplace, so a repeated key keeps one entry.
+    MediaFileData file(data.key, data.path, data.hash, 0);
+    table.AddOrReplace(file);
+    ++index;
+  }
+  return table;
+}
+
+Bytes MediaVersionTable::WriteJson(const MediaVersionTable& table) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const auto& entry : table.m_list)
+    list.push_back(nlohmann::ordered_json{{"key", entry.key}, {"path", entry.path}, {"hash", entry.hash}});
+  const std::string text = nlohmann::ordered_json{{"m_list", std::move(list)}}.dump(4);
+  return {text.begin(), text.end()};
+}
+
+FileBuilder<MediaVersionTable> JsonMediaSaveDataBuilder::Build(std::shared_ptr<const IFileConverter> converter,
+                                                               int readOption) {
+  return FileBuilder<MediaVersionTable>(&MediaVersionTable::WriteJson, &MediaVersionTable::ParseJson,
+                                        std::move(converter), readOption);
+}
+
+}  // namespace Parvelin::Downloads::Media
