@@ -18,16 +18,17 @@
 #include <thread>
 
 namespace Testing {
-namespace {
 
-using Json = nlohmann::json;
-
-constexpr const char* HeaderNames[] = {
+const std::vector<std::string> ApiHeaderOrder = {
     "Content-Type",         "LUMEVA-USER-ID",        "LUMEVA-SID",           "LUMEVA-DEVICE",
     "LUMEVA-PLATFORM",      "LUMEVA-OS",             "LUMEVA-OS-VERSION",    "LUMEVA-CLIENT-VERSION",
     "LUMEVA-TIMESTAMP",     "LUMEVA-CRASH-REPORTER", "LUMEVA-IGNORE-GAMELIB", "LUMEVA-IS-AUTHORIZED",
     "4eddbbe3",             "a6573cbe",              "LUMEVA-ASSET-VERSION", "LUMEVA-ASSET-HASH",
     "LUMEVA-ENVIRONMENT",   "RETRY-FLAG",            "RETRY-COUNT"};
+
+namespace {
+
+using Json = nlohmann::json;
 
 constexpr const char* RequiredHeaderNames[] = {
     "Content-Type",     "LUMEVA-USER-ID",        "LUMEVA-SID",           "LUMEVA-PLATFORM",
@@ -220,8 +221,8 @@ struct ApiPeer::Impl {
     attempt.method = request.method;
     attempt.call = request.matches.size() > 1 ? std::string(request.matches[1]) : std::string();
     for (const auto& [name, value] : request.headers) {
-      if (std::any_of(std::begin(HeaderNames), std::end(HeaderNames),
-                      [&](const char* known) { return ::strcasecmp(known, name.c_str()) == 0; }))
+      if (std::any_of(ApiHeaderOrder.begin(), ApiHeaderOrder.end(),
+                      [&](const std::string& known) { return ::strcasecmp(known.c_str(), name.c_str()) == 0; }))
         attempt.headers[name] = value;
     }
     attempt.body = request.body;

@@ -15,6 +15,9 @@
 
 namespace Testing {
 
+// The request headers the server knows, in the order it expects them.
+extern const std::vector<std::string> ApiHeaderOrder;
+
 struct ApiPeerKeys {
   std::string bodyKey;          // 32 bytes, AES-256
   std::string signatureSecret;  // 16 bytes

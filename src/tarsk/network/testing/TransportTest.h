@@ -10,6 +10,7 @@
 
 #include "EngineFixture.h"
 #include "engine/Log.h"
+#include "peers/api/ApiPeer.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ResultCodeMstTable.h"
 #include "tarsk/masterdata/UrlMstTable.h"
@@ -43,12 +44,7 @@ class LogWatch {
 };
 
 // The request headers in the order the server expects them.
-inline const std::vector<std::string> HeaderOrder = {
-    "Content-Type",         "LUMEVA-USER-ID",        "LUMEVA-SID",           "LUMEVA-DEVICE",
-    "LUMEVA-PLATFORM",      "LUMEVA-OS",             "LUMEVA-OS-VERSION",    "LUMEVA-CLIENT-VERSION",
-    "LUMEVA-TIMESTAMP",     "LUMEVA-CRASH-REPORTER", "LUMEVA-IGNORE-GAMELIB", "LUMEVA-IS-AUTHORIZED",
-    "4eddbbe3",             "a6573cbe",              "LUMEVA-ASSET-VERSION", "LUMEVA-ASSET-HASH",
-    "LUMEVA-ENVIRONMENT",   "RETRY-FLAG",            "RETRY-COUNT"};
+inline const std::vector<std::string>& HeaderOrder = ::Testing::ApiHeaderOrder;
 
 inline constexpr const char* TestResultCodes =
     "result_code,master_dialog_id,reset_flag,silent_flag,master_release_label_id\n"
