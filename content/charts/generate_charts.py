@@ -119,7 +119,13 @@ def build(song, level, bpm, target):
               "m_ChildLine": 0, "m_ParentId": 0, "m_ChildId": 0, "m_ForceSyncGroupID": 0}] + rows
     max_combo = sum(1 for r in notes if r["m_ParentId"] or not r["m_ChildId"] or r["m_ChildLine"] != r["m_Line"]) - 1
     return {"m_ScoreId": song * 10 + level, "m_MaxLane": LANES, "m_SoundName": "", "m_BPM": bpm, "m_LPB": LPB,
-            "m_NoteList": notes, "m_MaxConboCount": max_combo}
+            "m_NoteList": [compact(r) for r in notes], "m_MaxConboCount": max_combo}
+
+
+def compact(row):
+    """Drops the link fields that are 0 (the reader's default)."""
+    optional = ("m_ChildNum", "m_ChildLine", "m_ParentId", "m_ChildId", "m_ForceSyncGroupID")
+    return {k: v for k, v in row.items() if k not in optional or v != 0}
 
 
 def main():
