@@ -1,0 +1,134 @@
+#include "tarsk/data/model/StorePurchase.h"
+
+#include "fenlow/text/Format.h"
+#include "system/Statics.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/mst/gacha/BillingTables.h"
+#include "tarsk/mst/gacha/SubscriptionTables.h"
+
+namespace Tarsk::ShopUtils {
+
+namespace {
+
+struct Ports {
+  std::shared_ptr<IGemShopPort> store;
+  std::shared_ptr<IPurchaseDialogPort> dialogs;
+};
+
+Ports& State() {
+  static Ports ports;
+  return ports;
+}
+
+const System::StaticReset kReset([] { State() = Ports{}; });
+
+void ShowShortMessage(const std::string& message) {
+  if (State().dialogs) State().dialogs->ShowShortMessage(message);
+}
+
+}  // namespace
+
+void SetGemShopPort(std::shared_ptr<IGemShopPort> port) { State().store = std::move(port); }
+void SetPurchaseDialogPort(std::shared_ptr<IPurchaseDialogPort> port) { State().dialogs = std::move(port); }
+
+void OnRequestBuyOrder(const MirqGameLib::Product& product, System::Action<> onAlertPassed) {
+  const auto store = State().store;
+  if (!store) return;
+  if (store->IsLimitTimeOver(product)) {
+    if (State().dialogs) State().dialogs->OpenTextDialog("GemShopError", nullptr);
+    return;
+  }
+  store->VerifyAge(
+      [product, onAlertPassed](const MirqGameLib::AgeVerification& verification) {
+        if (verification.mAgeGroup == MirqGameLib::AgeGroup::AGE_GROUP_UNSUBMITTED) {
+          if (State().dialogs) State().dialogs->OpenAgeRegistration();
+          return;
+        }
+        ConsentByParents(verification, [product, onAlertPassed] { CheckPurchaseAlert(product, onAlertPassed, nullptr); });
+      },
+      nullptr);
+}
+
+void ConsentByParents(const MirqGameLib::AgeVerification& verification, System::Action<> onConsent) {
+  if (verification.mAgeGroup == MirqGameLib::AgeGroup::AGE_GROUP_ADULT) {
+    onConsent.Call();
+    return;
+  }
+  if (!State().dialogs) return;
+  State().dialogs->OpenTextDialog("GemAskToBuy", [onConsent](int result) {
+    if (result != 0) onConsent.Call();
+  });
+}
+
+void CheckPurchaseAlert(const MirqGameLib::Product& product, System::Action<> onSuccess, System::Action<> onFailure) {
+  const auto store = State().store;
+  if (!store) return;
+  store->SendPurchaseAlert(
+      product,
+      [onSuccess, onFailure](const MirqGameLib::PurchaseAlert& alert) {
+        if (!(alert.DisplayAlert && alert.AlertPurchase)) {
+          onSuccess.Call();
+          return;
+        }
+        if (!State().dialogs) return;
+        State().dialogs->OpenTextDialog("GemBuyLimitAlertConfirm", [onSuccess, onFailure](int result) {
+          (result == 1 ? onSuccess : onFailure).Call();
+        });
+      },
+      nullptr);
+}
+
+void BuyOrderWithConfirm(const MirqGameLib::Product& product, System::Action<> onComplete) {
+  if (!State().dialogs) return;
+  State().dialogs->OpenPurchaseConfirm(product, [product, onComplete] { BuyOrder(product, onComplete); });
+}
+
+void BuyOrder(const MirqGameLib::Product& product, System::Action<> onComplete) {
+  const auto store = State().store;
+  if (!store) return;
+  store->BuyOrder(
+      product,
+      [product, onComplete] {
+        BuyOrderComplete(product);
+        onComplete.Call();
+      },
+      [](System::Action<> continuation) { continuation.Call(); }, [](int index) { OpenErrorDialog(index); });
+}
+
+void BuyOrderComplete(const MirqGameLib::Product& product) {
+  const auto row = BillingProductMstTable::Get(product.mProductId);
+  BuyOrderComplete(row ? row->ItemName() : std::string());
+}
+
+void BuyOrderComplete(const std::string& productName) {
+  const auto row = DialogMstTable::Get("GemBuyComplete");
+  if (!row) return;
+  ShowShortMessage(Fenlow::StringExtensions::AsFormat(row->Message(), productName));
+}
+
+void OpenErrorDialog(int index) {
+  if (index == 1 && State().dialogs) State().dialogs->OpenSystemDialog("GameLibOrder_IsPending");
+}
+
+void RestoreUnfinishedOrders(System::Action<const std::vector<std::string>&> onComplete, System::Action<> onFailure) {
+  const auto store = State().store;
+  if (!store) {
+    onFailure.Call();
+    return;
+  }
+  store->GetPurchasedPendingOrders(
+      [onComplete](const std::vector<MirqGameLib::Order>& orders) {
+        if (orders.empty()) return;
+        std::string names;
+        std::vector<std::string> subscriptions;
+        for (const auto& order : orders) {
+          names += order.mProductName + "\n";
+          if (BillingSubscriptionMstTable::IsSubscriptionProduct(order.mProductId)) subscriptions.push_back(order.mProductId);
+        }
+        BuyOrderComplete(names);
+        onComplete.Call(subscriptions);
+      },
+      onFailure);
+}
+
+}  // namespace Tarsk::ShopUtils

@@ -1,0 +1,98 @@
+#pragma once
+// The store-purchase chain of paid currency: sale time, age verification, parental consent,
+// spending alert, confirmation, purchase, completion message and the restoring of pending
+// orders. The store calls go through the gem-shop port and every dialog through the purchase
+// dialog port; both are replaceable (scripted in tests) until the shop screens install theirs.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "system/Delegate.h"
+
+namespace MirqGameLib {
+
+struct Product {
+  std::string mProductId;
+  std::string mLimitedDatetime;
+  std::string mEndDatetime;
+};
+
+struct Order {
+  std::string mProductId;
+  std::string mProductName;
+  bool isPurchasedPendingOrder = false;
+};
+
+enum class AgeGroup : std::int32_t {
+  AGE_GROUP_UNSUBMITTED = 0,
+  AGE_GROUP_MINOR_JUNIOR = 1,
+  AGE_GROUP_MINOR_SENIOR = 2,
+  AGE_GROUP_ADULT = 3,
+};
+
+struct AgeVerification {
+  AgeGroup mAgeGroup = AgeGroup::AGE_GROUP_UNSUBMITTED;
+  double mLimit = 0;
+};
+
+struct PurchaseAlert {
+  bool DisplayAlert = false;
+  bool AlertPurchase = false;
+};
+
+}  // namespace MirqGameLib
+
+namespace Tarsk {
+
+// The store as the gem-shop controller reaches it. Each call answers exactly once, through
+// one of its callbacks.
+class IGemShopPort {
+ public:
+  virtual ~IGemShopPort() = default;
+  // The product's limited date, else its end date, lies before now.
+  virtual bool IsLimitTimeOver(const MirqGameLib::Product& product) = 0;
+  virtual void VerifyAge(System::Action<const MirqGameLib::AgeVerification&> onSuccess, System::Action<> onError) = 0;
+  virtual void SendPurchaseAlert(const MirqGameLib::Product& product,
+                                 System::Action<const MirqGameLib::PurchaseAlert&> onSuccess, System::Action<> onError) = 0;
+  // onSuccess; onSuccessWithAlert (a continuation to call); onError with the error index.
+  virtual void BuyOrder(const MirqGameLib::Product& product, System::Action<> onSuccess,
+                        System::Action<System::Action<>> onSuccessWithAlert, System::Action<int> onError) = 0;
+  virtual void GetPurchasedPendingOrders(System::Action<const std::vector<MirqGameLib::Order>&> onSuccess,
+                                         System::Action<> onFailure) = 0;
+};
+
+// The dialogs of the chain. A text dialog answers with the result of the button that closed
+// it (1, 2, ... for the appended buttons; 0 for the escape button).
+class IPurchaseDialogPort {
+ public:
+  virtual ~IPurchaseDialogPort() = default;
+  virtual void OpenTextDialog(const std::string& dialogId, System::Action<int> onClosed) = 0;
+  virtual void OpenSystemDialog(const std::string& dialogId) = 0;
+  virtual void OpenAgeRegistration() = 0;
+  virtual void OpenPurchaseConfirm(const MirqGameLib::Product& product, System::Action<> onOk) = 0;
+  virtual void ShowShortMessage(const std::string& message) = 0;
+};
+
+namespace ShopUtils {
+
+void SetGemShopPort(std::shared_ptr<IGemShopPort> port);
+void SetPurchaseDialogPort(std::shared_ptr<IPurchaseDialogPort> port);
+
+// Sale time, age, consent and spending alert; `onAlertPassed` once all passed.
+void OnRequestBuyOrder(const MirqGameLib::Product& product, System::Action<> onAlertPassed);
+void ConsentByParents(const MirqGameLib::AgeVerification& verification, System::Action<> onConsent);
+void CheckPurchaseAlert(const MirqGameLib::Product& product, System::Action<> onSuccess, System::Action<> onFailure);
+void BuyOrderWithConfirm(const MirqGameLib::Product& product, System::Action<> onComplete);
+void BuyOrder(const MirqGameLib::Product& product, System::Action<> onComplete);
+// The completion message of the dialog row "GemBuyComplete" with the product's name.
+void BuyOrderComplete(const MirqGameLib::Product& product);
+void BuyOrderComplete(const std::string& productName);
+// Only index 1 (a purchase still pending) shows a dialog.
+void OpenErrorDialog(int index);
+// One completion message for all pending orders; then the ids of the subscription products.
+void RestoreUnfinishedOrders(System::Action<const std::vector<std::string>&> onComplete, System::Action<> onFailure);
+
+}  // namespace ShopUtils
+}  // namespace Tarsk

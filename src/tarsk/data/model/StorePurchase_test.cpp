@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "tarsk/data/model/StorePurchase.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/gacha/BillingTables.h"
+#include "tarsk/mst/gacha/SubscriptionTables.h"
+
+namespace Tarsk {
+namespace {
+
+using MirqGameLib::AgeGroup;
+
+// A store that answers at once with what the test set.
+struct ScriptedStore final : IGemShopPort {
+  bool limitOver = false;
+  MirqGameLib::AgeVerification age{AgeGroup::AGE_GROUP_ADULT, 0};
+  MirqGameLib::PurchaseAlert alert;
+  int buyError = -1;  // -1: success
+  std::vector<MirqGameLib::Order> pending;
+  int buys = 0;
+
+  bool IsLimitTimeOver(const MirqGameLib::Product&) override { return limitOver; }
+  void VerifyAge(System::Action<const MirqGameLib::AgeVerification&> onSuccess, System::Action<>) override {
+    onSuccess.Call(age);
+  }
+  void SendPurchaseAlert(const MirqGameLib::Product&, System::Action<const MirqGameLib::PurchaseAlert&> onSuccess,
+                         System::Action<>) override {
+    onSuccess.Call(alert);
+  }
+  void BuyOrder(const MirqGameLib::Product&, System::Action<> onSuccess, System::Action<System::Action<>>,
+                System::Action<int> onError) override {
+    ++buys;
+    if (buyError < 0)
+      onSuccess.Call();
+    else
+      onError.Call(buyError);
+  }
+  void GetPurchasedPendingOrders(System::Action<const std::vector<MirqGameLib::Order>&> onSuccess,
+                                 System::Action<>) override {
+    onSuccess.Call(pending);
+  }
+};
+
+// Records the dialogs; a text dialog closes at once with the next scripted result.
+struct ScriptedDialogs final : IPurchaseDialogPort {
+  std::vector<std::string> opened;
+  std::vector<std::string> messages;
+  int closeWith = 1;
+  void OpenTextDialog(const std::string& id, System::Action<int> onClosed) override {
+    opened.push_back(id);
+    onClosed.Call(closeWith);
+  }
+  void OpenSystemDialog(const std::string& id) override { opened.push_back("system:" + id); }
+  void OpenAgeRegistration() override { opened.push_back("age"); }
+  void OpenPurchaseConfirm(const MirqGameLib::Product&, System::Action<> onOk) override {
+    opened.push_back("confirm");
+    onOk.Call();
+  }
+  void ShowShortMessage(const std::string& message) override { messages.push_back(message); }
+};
+
+class StorePurchaseTest : public ::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ShopUtils::SetGemShopPort(store);
+    ShopUtils::SetPurchaseDialogPort(dialogs);
+    ASSERT_TRUE(MstTesting::WriteAndLoad<DialogMstTable>("id,title,message\nGemBuyComplete,Done,Bought {0}\n"));
+    ASSERT_TRUE(MstTesting::WriteAndLoad<BillingProductMstTable>("id,item_name\ngems.100,100 Gems\n"));
+  }
+  void Request() {
+    passed = 0;
+    ShopUtils::OnRequestBuyOrder(product, [this] { ++passed; });
+  }
+  std::shared_ptr<ScriptedStore> store = std::make_shared<ScriptedStore>();
+  std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
+  MirqGameLib::Product product{"gems.100", "", ""};
+  int passed = 0;
+};
+
+TEST_F(StorePurchaseTest, ChecksBeforeThePurchase) {
+  const struct {
+    AgeGroup age;
+    bool display, alertPurchase, limitOver;
+    int closeWith;
+    int passed;
+    std::vector<std::string> dialogs;
+  } cases[] = {
+      {AgeGroup::AGE_GROUP_ADULT, false, false, false, 1, 1, {}},  // adults skip the consent dialog
+      {AgeGroup::AGE_GROUP_MINOR_SENIOR, false, false, false, 1, 1, {"GemAskToBuy"}},
+      {AgeGroup::AGE_GROUP_MINOR_JUNIOR, false, false, false, 0, 0, {"GemAskToBuy"}},  // closed by escape
+      {AgeGroup::AGE_GROUP_ADULT, true, false, false, 1, 1, {}},  // alert without AlertPurchase: no dialog
+      {AgeGroup::AGE_GROUP_ADULT, true, true, false, 1, 1, {"GemBuyLimitAlertConfirm"}},
+      {AgeGroup::AGE_GROUP_ADULT, true, true, false, 2, 0, {"GemBuyLimitAlertConfirm"}},
+      {AgeGroup::AGE_GROUP_UNSUBMITTED, false, false, false, 1, 0, {"age"}},
+      {AgeGroup::AGE_GROUP_ADULT, false, false, true, 1, 0, {"GemShopError"}},
+  };
+  for (const auto& c : cases) {
+    dialogs->opened.clear();
+    dialogs->closeWith = c.closeWith;
+    store->age.mAgeGroup = c.age;
+    store->alert = {c.display, c.alertPurchase};
+    store->limitOver = c.limitOver;
+    Request();
+    EXPECT_EQ(passed, c.passed) << static_cast<int>(c.age) << " " << c.display << c.alertPurchase << c.limitOver;
+    EXPECT_EQ(dialogs->opened, c.dialogs);
+  }
+}
+
+TEST_F(StorePurchaseTest, PurchaseCompletesWithItsMessage) {
+  int completed = 0;
+  ShopUtils::BuyOrderWithConfirm(product, [&] { ++completed; });
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(dialogs->messages, (std::vector<std::string>{"Bought 100 Gems"}));
+
+  store->buyError = 2;  // any index but 1 shows nothing
+  ShopUtils::BuyOrder(product, [&] { ++completed; });
+  store->buyError = 1;
+  ShopUtils::BuyOrder(product, [&] { ++completed; });
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(dialogs->opened, (std::vector<std::string>{"confirm", "system:GameLibOrder_IsPending"}));
+}
+
+TEST_F(StorePurchaseTest, RestoringPendingOrders) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<BillingSubscriptionMstTable>(
+      "master_billing_product_id,label,device_type,subscription_type\nsub.monthly,member,2,MEMBERSHIP\n"));
+  SubscriptionProductSource::SetSource([](const std::optional<std::string>& id) {
+    return !id || *id == "sub.monthly" ? std::vector<std::string>{"sub.monthly"} : std::vector<std::string>{};
+  });
+  std::vector<std::string> restored;
+  int calls = 0;
+  ShopUtils::RestoreUnfinishedOrders([&](const std::vector<std::string>& ids) { restored = ids, ++calls; }, nullptr);
+  EXPECT_EQ(calls, 0);  // nothing pending: nothing shown, nothing called
+  EXPECT_TRUE(dialogs->messages.empty());
+
+  store->pending = {{"gems.100", "100 Gems", true}, {"sub.monthly", "Membership", true}};
+  ShopUtils::RestoreUnfinishedOrders([&](const std::vector<std::string>& ids) { restored = ids, ++calls; }, nullptr);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(restored, (std::vector<std::string>{"sub.monthly"}));
+  EXPECT_EQ(dialogs->messages, (std::vector<std::string>{"Bought 100 Gems\nMembership\n"}));
+
+  ShopUtils::SetGemShopPort(nullptr);
+  int failures = 0;
+  ShopUtils::RestoreUnfinishedOrders(nullptr, [&] { ++failures; });
+  EXPECT_EQ(failures, 1);  // without a store the failure is reported
+}
+
+}  // namespace
+}  // namespace Tarsk
