@@ -43,19 +43,13 @@ LUMEVA_MST_TABLE_DEFINE(Tarsk::Testing::SampleGroupMstTable);
 namespace Tarsk::Testing {
 namespace {
 
+using MstTesting::Ids;
 using MstTesting::WriteAndLoad;
 
 struct Cell {
   std::string key;
   int order;
 };
-
-template <class List>
-std::vector<std::uint32_t> Ids(const List& list) {
-  std::vector<std::uint32_t> ids;
-  for (const auto& row : *list) ids.push_back(row->Id());
-  return ids;
-}
 
 TEST(MstRowGroupsTest, KeysInFirstSeenOrderGroupsInGivenOrStableSortedOrder) {
   std::vector<MstPtr<Cell>> rows;

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdint>
 #include <memory>
+#include <ranges>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -73,6 +75,18 @@ template <class Table>
 bool WriteAndLoad(std::string_view csv) {
   WriteTable<Table>(csv);
   return LoadTable<Table>();
+}
+
+// The ids of the rows in order; `rows` is a range of row pointers or a shared list of them.
+template <class Rows>
+std::vector<std::uint32_t> Ids(const Rows& rows) {
+  if constexpr (std::ranges::range<Rows>) {
+    std::vector<std::uint32_t> ids;
+    for (const auto& row : rows) ids.push_back(row->Id());
+    return ids;
+  } else {
+    return Ids(*rows);
+  }
 }
 
 }  // namespace Tarsk::MstTesting

@@ -12,6 +12,7 @@
 namespace Tarsk {
 namespace {
 
+using MstTesting::Ids;
 using MstTesting::WriteAndLoad;
 
 constexpr std::int64_t kNow = 1798329600;          // 2026-12-27 00:00:00 UTC
@@ -29,12 +30,6 @@ class HomeBannerTest : public ::Testing::EngineTest {
         "3,ending,0,all,2026-12-01 00:00:00,2026-12-27 12:00:00\n"
         "5,later,0,all,2099-01-01 00:00:00,\n"));
     Fenlow::GameTime::SetBaseTime(kNow);
-  }
-
-  static std::vector<std::uint32_t> Ids(const std::vector<HomeBannerMstTable::RowPtr>& rows) {
-    std::vector<std::uint32_t> ids;
-    for (const auto& row : rows) ids.push_back(row->Id());
-    return ids;
   }
 };
 

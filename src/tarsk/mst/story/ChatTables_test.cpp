@@ -14,6 +14,7 @@
 namespace Tarsk {
 namespace {
 
+using MstTesting::Ids;
 using MstTesting::WriteAndLoad;
 
 constexpr const char* kChatHeader =
@@ -30,13 +31,6 @@ class ChatTablesTest : public ::Testing::EngineTest {
     ChatProgressSource::SetProvider([records] { return records; });
   }
 };
-
-template <class Rows>
-std::vector<std::uint32_t> Ids(const Rows& rows) {
-  std::vector<std::uint32_t> ids;
-  for (const auto& row : rows) ids.push_back(row->Id());
-  return ids;
-}
 
 TEST_F(ChatTablesTest, ChatsByMatchingGroup) {
   // Chat 10 is a personal chat of VALDIMOURA, 11 a group chat of PLOMRE, and so on.

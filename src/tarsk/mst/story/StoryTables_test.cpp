@@ -14,6 +14,7 @@
 namespace Tarsk {
 namespace {
 
+using MstTesting::Ids;
 using MstTesting::WriteAndLoad;
 
 class StoryTablesTest : public ::Testing::EngineTest {};
@@ -23,13 +24,6 @@ constexpr const char* kStoryHeader =
 constexpr const char* kPartHeader =
     "id,master_story_id,number,name,master_story_reward_id,master_music_id,scenario_id,movie_ids,image_name,"
     "stamp_character_id,store_review_setting,master_release_label_id\n";
-
-template <class List>
-std::vector<std::uint32_t> Ids(const List& list) {
-  std::vector<std::uint32_t> ids;
-  for (const auto& row : *list) ids.push_back(row->Id());
-  return ids;
-}
 
 TEST_F(StoryTablesTest, ChaptersGroupByKindAndGroupInSeasonAndChapterOrder) {
   ASSERT_TRUE(WriteAndLoad<StoryMstTable>(std::string(kStoryHeader) +
