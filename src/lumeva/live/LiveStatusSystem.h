@@ -1,0 +1,50 @@
+#pragma once
+// Turns every judgement into life, combo and score: the combo step that skips hold heads,
+// the lane bonuses of the deck's cards, the marker bonus rate and the same-timing test.
+
+#include <array>
+#include <cstdint>
+
+#include "lumeva/live/StatusControls.h"
+
+namespace Lumeva::Scenes::Live {
+
+class LiveStatusSystem {
+ public:
+  // The card of one lane as the bonuses see it; lanes without a card give no bonus.
+  struct LaneCard {
+    bool present = false;
+    bool sameAttribute = false;
+    bool sameGroup = false;
+  };
+  using LaneCards = std::array<LaneCard, LiveConst::LaneCount>;
+
+  StatusSystem::LiveScoreControl& ScoreControl() { return m_ScoreControl; }
+  StatusSystem::LiveComboControl& ComboControl() { return m_ComboControl; }
+  StatusSystem::LiveLifeControl& LifeControl() { return m_LifeControl; }
+  void SetLaneCards(const LaneCards& cards) { m_LaneCards = cards; }
+
+  // `skillRaisedParam` is the deck parameter with the skills in play.
+  void PushInputResult(const MarkerData& m, Tarsk::INPUT_RESULT_TYPE t, float skillScoreUpValue,
+                       std::int32_t skillRaisedParam);
+
+  static float MarkerBonusRate(const MarkerData& m);
+
+  std::int32_t Combo() const { return m_ComboControl.Combo(); }
+  std::int32_t MaxCombo() const { return m_ComboControl.MaxCombo(); }
+  std::int32_t Life() const { return m_LifeControl.Life(); }
+  bool IsLifeZero() const { return m_LifeControl.Life() < 1; }
+  std::int32_t Score() const { return m_ScoreControl.Score(); }
+  bool LastWasSameTiming() const { return m_LastSameTiming; }
+
+ private:
+  StatusSystem::LiveScoreControl m_ScoreControl;
+  StatusSystem::LiveComboControl m_ComboControl;
+  StatusSystem::LiveLifeControl m_LifeControl;
+  LaneCards m_LaneCards{};
+  std::int32_t m_lastInputResultGroupID = -1;
+  Tarsk::INPUT_RESULT_TYPE m_lastInputResultType = Tarsk::INPUT_RESULT_TYPE::NONE;
+  bool m_LastSameTiming = false;
+};
+
+}  // namespace Lumeva::Scenes::Live
