@@ -3,6 +3,7 @@
 #include "fenlow/text/Format.h"
 #include "system/Statics.h"
 #include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/BillingTables.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
 
@@ -41,12 +42,44 @@ void OnRequestBuyOrder(const MirqGameLib::Product& product, System::Action<> onA
   store->VerifyAge(
       [product, onAlertPassed](const MirqGameLib::AgeVerification& verification) {
         if (verification.mAgeGroup == MirqGameLib::AgeGroup::AGE_GROUP_UNSUBMITTED) {
-          if (State().dialogs) State().dialogs->OpenAgeRegistration();
+          RegisterAge();
           return;
         }
         ConsentByParents(verification, [product, onAlertPassed] { CheckPurchaseAlert(product, onAlertPassed, nullptr); });
       },
       nullptr);
+}
+
+void RegisterAge() {
+  if (!State().dialogs) return;
+  State().dialogs->OpenAgeRegistration([](const std::string& birthDate) {
+    const auto store = State().store;
+    if (!store) return;
+    store->SendRegisterAge(
+        birthDate,
+        [] {
+          const auto store = State().store;
+          if (!store) return;
+          store->VerifyAge(
+              [](const MirqGameLib::AgeVerification& verification) {
+                const auto dialogs = State().dialogs;
+                if (!dialogs) return;
+                if (verification.mAgeGroup != MirqGameLib::AgeGroup::AGE_GROUP_UNSUBMITTED) {
+                  std::string message = TextMstTable::GetText("GemShop_AgeDecision");
+                  const char* note = verification.mAgeGroup == MirqGameLib::AgeGroup::AGE_GROUP_MINOR_SENIOR ? "GemShop_AgeNote1617"
+                                     : verification.mAgeGroup == MirqGameLib::AgeGroup::AGE_GROUP_MINOR_JUNIOR ? "GemShop_AgeNote16"
+                                                                                                               : nullptr;
+                  if (note != nullptr)
+                    message += TextMstTable::GetText("GemShop_AgeDecisionLimitLabel", TextMstTable::GetText(note),
+                                                     verification.mLimit);
+                  dialogs->ShowShortMessage(message);
+                }
+                dialogs->CloseAgeRegistration();
+              },
+              nullptr);
+        },
+        nullptr);
+  });
 }
 
 void ConsentByParents(const MirqGameLib::AgeVerification& verification, System::Action<> onConsent) {

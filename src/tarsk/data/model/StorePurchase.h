@@ -59,6 +59,7 @@ class IGemShopPort {
   // onSuccess; onSuccessWithAlert (a continuation to call); onError with the error index.
   virtual void BuyOrder(const MirqGameLib::Product& product, System::Action<> onSuccess,
                         System::Action<System::Action<>> onSuccessWithAlert, System::Action<int> onError) = 0;
+  virtual void SendRegisterAge(const std::string& birthDate, System::Action<> onSuccess, System::Action<> onError) = 0;
   virtual void GetPurchasedPendingOrders(System::Action<const std::vector<MirqGameLib::Order>&> onSuccess,
                                          System::Action<> onFailure) = 0;
 };
@@ -70,7 +71,10 @@ class IPurchaseDialogPort {
   virtual ~IPurchaseDialogPort() = default;
   virtual void OpenTextDialog(const std::string& dialogId, System::Action<int> onClosed) = 0;
   virtual void OpenSystemDialog(const std::string& dialogId) = 0;
-  virtual void OpenAgeRegistration() = 0;
+  // Opens the age-confirmation dialog (reusing the open one); `onConfirm` gets the birth date
+  // the player confirms.
+  virtual void OpenAgeRegistration(System::Action<const std::string&> onConfirm) = 0;
+  virtual void CloseAgeRegistration() = 0;
   virtual void OpenPurchaseConfirm(const MirqGameLib::Product& product, System::Action<> onOk) = 0;
   virtual void ShowShortMessage(const std::string& message) = 0;
 };
@@ -82,6 +86,9 @@ void SetPurchaseDialogPort(std::shared_ptr<IPurchaseDialogPort> port);
 
 // Sale time, age, consent and spending alert; `onAlertPassed` once all passed.
 void OnRequestBuyOrder(const MirqGameLib::Product& product, System::Action<> onAlertPassed);
+// The age-confirmation dialog; once the store took the birth date and verifies the age, the
+// age decision (with the spending limit for minors) as a short message.
+void RegisterAge();
 void ConsentByParents(const MirqGameLib::AgeVerification& verification, System::Action<> onConsent);
 void CheckPurchaseAlert(const MirqGameLib::Product& product, System::Action<> onSuccess, System::Action<> onFailure);
 void BuyOrderWithConfirm(const MirqGameLib::Product& product, System::Action<> onComplete);

@@ -8,6 +8,7 @@
 #include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/BillingTables.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
 
@@ -41,6 +42,13 @@ struct ScriptedStore final : IGemShopPort {
     else
       onError.Call(buyError);
   }
+  void SendRegisterAge(const std::string& birthDate, System::Action<> onSuccess, System::Action<>) override {
+    registered.push_back(birthDate);
+    age.mAgeGroup = registeredAge;
+    onSuccess.Call();
+  }
+  std::vector<std::string> registered;
+  AgeGroup registeredAge = AgeGroup::AGE_GROUP_MINOR_SENIOR;
   void GetPurchasedPendingOrders(System::Action<const std::vector<MirqGameLib::Order>&> onSuccess,
                                  System::Action<>) override {
     onSuccess.Call(pending);
@@ -57,7 +65,12 @@ struct ScriptedDialogs final : IPurchaseDialogPort {
     onClosed.Call(closeWith);
   }
   void OpenSystemDialog(const std::string& id) override { opened.push_back("system:" + id); }
-  void OpenAgeRegistration() override { opened.push_back("age"); }
+  void OpenAgeRegistration(System::Action<const std::string&> onConfirm) override {
+    opened.push_back("age");
+    if (!birthDate.empty()) onConfirm.Call(birthDate);
+  }
+  void CloseAgeRegistration() override { opened.push_back("age closed"); }
+  std::string birthDate;
   void OpenPurchaseConfirm(const MirqGameLib::Product&, System::Action<> onOk) override {
     opened.push_back("confirm");
     onOk.Call();
@@ -111,6 +124,28 @@ TEST_F(StorePurchaseTest, ChecksBeforeThePurchase) {
     EXPECT_EQ(passed, c.passed) << static_cast<int>(c.age) << " " << c.display << c.alertPurchase << c.limitOver;
     EXPECT_EQ(dialogs->opened, c.dialogs);
   }
+}
+
+TEST_F(StorePurchaseTest, AgeRegistrationShowsTheDecision) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(
+      "id,text_ja,text_en,master_release_label_id\nGemShop_AgeDecision,Age set.,Age set.,1\n"
+      "GemShop_AgeDecisionLimitLabel, {0}: {1},\" {0}: {1}\",1\nGemShop_AgeNote1617,16-17,16-17,1\n"));
+  store->age.mAgeGroup = AgeGroup::AGE_GROUP_UNSUBMITTED;
+  store->age.mLimit = 10000;
+  dialogs->birthDate = "2008-04-01";
+  Request();
+  EXPECT_EQ(passed, 0);  // registering ends this request
+  EXPECT_EQ(store->registered, (std::vector<std::string>{"2008-04-01"}));
+  ASSERT_EQ(dialogs->messages.size(), 1u);
+  EXPECT_EQ(dialogs->messages[0].rfind("Age set.", 0), 0u);
+  EXPECT_NE(dialogs->messages[0].find("16-17: 10000"), std::string::npos);
+  EXPECT_EQ(dialogs->opened, (std::vector<std::string>{"age", "age closed"}));
+
+  dialogs->messages.clear();
+  store->age.mAgeGroup = AgeGroup::AGE_GROUP_UNSUBMITTED;
+  store->registeredAge = AgeGroup::AGE_GROUP_UNSUBMITTED;  // still not registered: the dialog closes
+  Request();
+  EXPECT_TRUE(dialogs->messages.empty());
 }
 
 TEST_F(StorePurchaseTest, PurchaseCompletesWithItsMessage) {
