@@ -1,5 +1,7 @@
 #include "parvelin/downloads/AssetManager.h"
 
+#include "system/Exceptions.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -212,32 +214,31 @@ LoadProcessPtr AssetManager::DeepOpenFile(const std::string& assetPath, bool isE
   return Deep(assetPath, false, isErrorSuppression);
 }
 
+LoadSteps AssetManager::PreSteps(const std::string& path) {
+  LoadSteps steps;
+  if (!m_Databases.Contains(path)) return steps;
+  // Download first (unless suppressed), then open; suppressed opens report no errors.
+  if (!IsDownloadSuppression) steps.push_back([this, path] { return DeepDownload(path); });
+  const bool suppress = IsDownloadSuppression;
+  steps.push_back([this, path, suppress] { return DeepOpenFile(path, suppress); });
+  return steps;
+}
+
 AssetLoadOperationPtr AssetManager::LoadAsset(const std::string& assetPath, Bundles::AssetType type) {
-  std::vector<AssetLoadOperation::Step> steps;
-  auto* asset = m_Databases.GetAssetData(assetPath);
-  if (asset != nullptr) {
-    if (!IsDownloadSuppression) steps.push_back([this, assetPath] { return DeepDownload(assetPath); });
-    const bool suppress = IsDownloadSuppression;
-    steps.push_back([this, assetPath, suppress] { return DeepOpenFile(assetPath, suppress); });
-  }
-  auto op = std::make_shared<AssetLoadOperation>(assetPath, type, asset, std::move(steps));
+  auto op = m_Factories.GetFromAsset(assetPath).Create(assetPath, type, PreSteps(assetPath));
   m_Operations.push_back(Track(op));
   return op;
 }
 
 AssetLoadOperationPtr AssetManager::LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode) {
-  auto* asset = m_Databases.GetAssetData(scenePath);
-  std::vector<AssetLoadOperation::Step> steps;
-  if (asset != nullptr) {
-    if (!IsDownloadSuppression) steps.push_back([this, scenePath] { return DeepDownload(scenePath); });
-    const bool suppress = IsDownloadSuppression;
-    steps.push_back([this, scenePath, suppress] { return DeepOpenFile(scenePath, suppress); });
-  }
-  auto op = std::make_shared<AssetLoadOperation>(scenePath, Bundles::AssetType::Binary, asset, std::move(steps));
-  op->SetScene(mode);
-  if (asset == nullptr && !Engine::SceneManager::IsRegistered(std::filesystem::path(scenePath).stem().string())) {
-    auto code = ParvelinResult::ClientError(scenePath + "(Parvelin.Downloads.ISceneLoadFactory)\nをロード出来る機能がありません");
+  AssetLoadOperationPtr op;
+  try {
+    op = m_Factories.GetFromScene(scenePath).Create(scenePath, mode, PreSteps(scenePath));
+  } catch (const System::InvalidOperationException& e) {
+    auto code = ParvelinResult::ClientError(e.what());
     m_ErrorHandler.Receive(code);
+    op = std::make_shared<AssetLoadOperation>(scenePath, Bundles::AssetType::Binary, nullptr, LoadSteps{});
+    op->SetScene(mode);
     op->Refuse(std::move(code));
     return op;
   }

@@ -16,6 +16,7 @@
 #include "parvelin/downloads/BundleRecords.h"
 #include "parvelin/downloads/DownloadProvider.h"
 #include "parvelin/downloads/ErrorHandler.h"
+#include "parvelin/downloads/LoadFactories.h"
 #include "parvelin/downloads/MultiLoadDatabase.h"
 #include "parvelin/downloads/StorageDatabase.h"
 #include "parvelin/downloads/UnloadProvider.h"
@@ -182,6 +183,8 @@ class AssetManager final : public IAssetManager {
  private:
   LoadProcessPtr Deep(const std::string& assetPath, bool download, bool isErrorSuppression);
   AssetLoadOperationPtr Track(AssetLoadOperationPtr op);
+  // The steps before a load of a path the databases hold; none for other paths.
+  LoadSteps PreSteps(const std::string& path);
   // Before the databases are cleared: every operation handed out and every life cycle lets go
   // of its records, so none of them is reached after it is gone.
   void ReleaseRecords();
@@ -191,6 +194,7 @@ class AssetManager final : public IAssetManager {
   std::string m_Extension;
   std::shared_ptr<LoadDatabase> m_LoadDatabase = std::make_shared<LoadDatabase>();
   MultiLoadDatabase m_Databases;
+  FactoryContainer m_Factories = FactoryContainer::Build(m_Databases);
   StorageDatabase m_StorageDatabase;
   ErrorHandler m_ErrorHandler;
   std::unique_ptr<DownloadProvider> m_DownloadProvider;
