@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Texture.h"
+#include "engine/platform/ExternalBrowser.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/controls/CachingSpriteAtlas.h"
 #include "tarsk/ui/controls/ImageUtilities.h"
 #include "tarsk/ui/controls/testing/ControlsTest.h"
@@ -84,6 +86,32 @@ TEST_F(UtilitiesTest, TransparentGraphicTakesTouchesAndDrawsNothing) {
   Step({Testing::TouchDown(50, 50)});
   Step({Testing::TouchUp(50, 50)});
   EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class RecordingBrowser : public Engine::IExternalBrowserPort {
+ public:
+  std::vector<std::string> opened;
+  bool Open(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
+};
+
+// Only web addresses reach the browser; a blank link id or another scheme opens nothing.
+TEST_F(UtilitiesTest, LinksOpenOnlyWebAddresses) {
+  auto browser = std::make_shared<RecordingBrowser>();
+  Engine::ExternalBrowser::SetPort(browser);
+  EXPECT_TRUE(TextMeshUIOpenHyperlinks::OpenLink("https://example.com/news?id=3"));
+  EXPECT_FALSE(TextMeshUIOpenHyperlinks::OpenLink(""));
+  EXPECT_FALSE(TextMeshUIOpenHyperlinks::OpenLink("   "));
+  EXPECT_FALSE(TextMeshUIOpenHyperlinks::OpenLink("javascript:alert(1)"));
+  EXPECT_FALSE(TextMeshUIOpenHyperlinks::OpenLink("file:///etc/passwd"));
+  EXPECT_EQ(browser->opened, (std::vector<std::string>{"https://example.com/news?id=3"}));
+  Engine::ExternalBrowser::SetPort(nullptr);
 }
 
 }  // namespace
