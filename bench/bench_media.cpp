@@ -1,4 +1,6 @@
-// Split-file merge of a 64 MiB primary part beside a plain copy of the same file.
+// Split-file merge of a 64 MiB primary part beside a plain copy of the same file; the MD5
+// check of a 100 MiB file beside OpenSSL's MD5 of the same bytes in memory (the figure of
+// `openssl speed md5` for large blocks).
 
 #include <benchmark/benchmark.h>
 
@@ -6,6 +8,9 @@
 #include <fstream>
 #include <vector>
 
+#include <openssl/evp.h>
+
+#include "parvelin/media/FileHash.h"
 #include "parvelin/media/SplitFile.h"
 
 namespace {
@@ -54,6 +59,48 @@ void BM_SplitFileMerge(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kPrimarySize));
 }
 BENCHMARK(BM_SplitFileMerge)->Unit(benchmark::kMillisecond);
+
+constexpr std::size_t kHashedSize = std::size_t{100} << 20;
+
+struct HashedFile {
+  fs::path path = fs::temp_directory_path() / "lumeva_bench_media_md5";
+  std::vector<unsigned char> bytes = std::vector<unsigned char>(kHashedSize);
+  HashedFile() {
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(i * 7 + (i >> 13));
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  ~HashedFile() {
+    std::error_code ec;
+    fs::remove(path, ec);
+  }
+};
+
+HashedFile& TheHashedFile() {
+  static HashedFile file;
+  return file;
+}
+
+void BM_Md5InMemory(benchmark::State& state) {
+  auto& f = TheHashedFile();
+  unsigned char digest[16];
+  unsigned int length = 0;
+  for (auto _ : state) {
+    EVP_Digest(f.bytes.data(), f.bytes.size(), digest, &length, EVP_md5(), nullptr);
+    benchmark::DoNotOptimize(digest);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kHashedSize));
+}
+BENCHMARK(BM_Md5InMemory)->Unit(benchmark::kMillisecond);
+
+void BM_FileHashCompute(benchmark::State& state) {
+  auto& f = TheHashedFile();
+  for (auto _ : state) {
+    auto digest = Parvelin::Downloads::Media::FileHash::Compute(f.path);
+    benchmark::DoNotOptimize(digest);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kHashedSize));
+}
+BENCHMARK(BM_FileHashCompute)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
