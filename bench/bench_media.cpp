@@ -1,6 +1,7 @@
 // Split-file merge of a 64 MiB primary part beside a plain copy of the same file; the MD5
 // check of a 100 MiB file beside OpenSSL's MD5 of the same bytes in memory (the figure of
-// `openssl speed md5` for large blocks).
+// `openssl speed md5` for large blocks); parsing a binary bundle manifest of 10,000 bundles
+// and 50,000 asset paths beside the AES decryption and inflate of the same bytes alone.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,10 @@
 #include <openssl/evp.h>
 
 #include "parvelin/media/FileHash.h"
+#include "crypto/Gzip.h"
 #include "parvelin/media/SplitFile.h"
+#include "tarsk/assets/ManifestCrypter.h"
+#include "tarsk/assets/TarskManifestParser.h"
 
 namespace {
 
@@ -101,6 +105,44 @@ void BM_FileHashCompute(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kHashedSize));
 }
 BENCHMARK(BM_FileHashCompute)->Unit(benchmark::kMillisecond);
+
+const std::vector<std::uint8_t>& BundleManifestFile() {
+  static const std::vector<std::uint8_t> file = [] {
+    TarskBundleSingleManifest manifest;
+    for (int i = 0; i < 10000; ++i) {
+      TarskBundleManifest r;
+      r.m_identifier = "bundle/" + std::to_string(i);
+      r.m_name = "ui/bundle_" + std::to_string(i);
+      r.m_hash = Parvelin::Bundles::Hash128{0x1234u + static_cast<std::uint64_t>(i), 0x5678u}.ToString();
+      r.m_crc = static_cast<std::uint32_t>(i) * 2654435761u;
+      r.m_length = 100000 + i;
+      r.m_dependencies = {"bundle/" + std::to_string((i + 1) % 10000)};
+      r.m_labels = {"home"};
+      for (int a = 0; a < 5; ++a) r.m_assets.push_back("Assets/Bundles/" + std::to_string(i) + "/asset_" + std::to_string(a) + ".png");
+      manifest.m_manifestCollection.push_back(std::move(r));
+    }
+    return Tarsk::Downloads::WriteManifest(Tarsk::Downloads::ManifestForm::Binary, manifest);
+  }();
+  return file;
+}
+
+void BM_ManifestDecryptInflateOnly(benchmark::State& state) {
+  const auto& file = BundleManifestFile();
+  for (auto _ : state) {
+    auto plain = Cryptograph::Gzip::Decompress(ManifestCrypter::Deserialize(file));
+    benchmark::DoNotOptimize(plain.data());
+  }
+}
+BENCHMARK(BM_ManifestDecryptInflateOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ManifestParseBinary(benchmark::State& state) {
+  const auto& file = BundleManifestFile();
+  for (auto _ : state) {
+    auto manifest = Tarsk::Downloads::ParseManifest<TarskBundleManifest>(Tarsk::Downloads::ManifestForm::Binary, file);
+    benchmark::DoNotOptimize(manifest.m_manifestCollection.data());
+  }
+}
+BENCHMARK(BM_ManifestParseBinary)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

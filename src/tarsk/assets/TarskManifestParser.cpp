@@ -81,11 +81,17 @@ class BinaryReader {
   void ReadRecord(const Nrbf::Object& object, void* row, std::size_t index) {
     if (object.Kind != Nrbf::ObjectKind::Class || m_Doc.ClassOf(object).Name != m_Info.ClassName)
       Fail(Place(index, "") + " is not a " + std::string(m_Info.ClassName));
-    const auto& cls = m_Doc.ClassOf(object);
+    // Records of one class share its metadata: match member names to fields once per class.
+    if (object.Info != m_ClassIndex || m_Fields.empty()) {
+      const auto& cls = m_Doc.ClassOf(object);
+      m_ClassIndex = object.Info;
+      m_Fields.clear();
+      for (const auto& name : cls.MemberNames) m_Fields.push_back(FieldNamed(m_Info, name));
+      m_Fields.push_back(nullptr);  // never empty once matched
+    }
     const auto values = m_Doc.ValuesOf(object);
-    for (std::size_t m = 0; m < cls.MemberNames.size() && m < values.size(); ++m) {
-      const FieldInfo* field = FieldNamed(m_Info, cls.MemberNames[m]);
-      if (field != nullptr) ReadField(*field, values[m], field->Access(row), index);
+    for (std::size_t m = 0; m + 1 < m_Fields.size() && m < values.size(); ++m) {
+      if (const FieldInfo* field = m_Fields[m]) ReadField(*field, values[m], field->Access(row), index);
     }
   }
 
@@ -131,6 +137,8 @@ class BinaryReader {
   const RowInfo& m_Info;
   std::string_view m_Single;
   const Nrbf::Document& m_Doc;
+  std::uint32_t m_ClassIndex = 0;
+  std::vector<const FieldInfo*> m_Fields;  // per member of the class at m_ClassIndex, then a null
 };
 
 class BinaryWriter {
