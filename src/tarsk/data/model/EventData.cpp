@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "system/Int.h"
+#include "system/Statics.h"
 #include "tarsk/data/model/ModelMath.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -37,7 +38,17 @@ std::vector<MstPtr<EventPointMst>> ByAmount(std::vector<MstPtr<EventPointMst>> r
   return rows;
 }
 
+System::Func<const EventData*, std::uint32_t>& Lookup() {
+  static System::Func<const EventData*, std::uint32_t> lookup;
+  return lookup;
+}
+
+const System::StaticReset kReset([] { Lookup() = nullptr; });
+
 }  // namespace
+
+void EventData::SetLookup(System::Func<const EventData*, std::uint32_t> lookup) { Lookup() = std::move(lookup); }
+const EventData* EventData::Find(std::uint32_t eventId) { return Lookup() ? Lookup().Invoke(eventId) : nullptr; }
 
 EventPointData::EventPointData(std::uint32_t settingsId, const ProtocolData::EventPoint& eventPoint)
     : m_EventPoint(eventPoint), m_EventPointSettingsMst(EventPointSettingsMstTable::Get(settingsId)) {}

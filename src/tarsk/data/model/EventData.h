@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fenlow/time/GameTime.h"
+#include "system/Delegate.h"
 #include "tarsk/data/enums/EVENT_POINT_TYPE.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/RewardData.h"
@@ -49,6 +50,10 @@ class EventPointData {
 
 class EventData {
  public:
+  // The event manager's event of an id; none until the manager installs its lookup.
+  static void SetLookup(System::Func<const EventData*, std::uint32_t> lookup);
+  static const EventData* Find(std::uint32_t eventId);
+
   // One target song of a star event.
   struct StarMission {
     // None when no live or music row has the song (the live and music then stay none).

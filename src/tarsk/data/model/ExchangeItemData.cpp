@@ -4,6 +4,7 @@
 
 #include "tarsk/data/enums/RewardTypeExtensions.h"
 #include "tarsk/data/model/ConsumeAmounts.h"
+#include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/RewardUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
@@ -38,7 +39,12 @@ std::optional<std::string> ExchangeItemData::GetPointName() const {
       return item ? item->Name() : std::string();
     }
     case CONSUME_TYPE::POINT: return RewardUtils::GetRewardName(REWARD_TYPE::POINT, Value());
-    case CONSUME_TYPE::EVENT_POINT: return std::nullopt;
+    case CONSUME_TYPE::EVENT_POINT: {
+      const EventData* event = EventData::Find(EventId());
+      const EventPointData* currency = event ? event->GetEventPointData(EVENT_POINT_TYPE::NONE) : nullptr;
+      if (!currency) return std::nullopt;
+      return currency->EventPointName();
+    }
     default: return std::string();
   }
 }
@@ -47,6 +53,10 @@ std::int64_t ExchangeItemData::GetOwnPointAmount() const {
   switch (ConsumeType()) {
     case CONSUME_TYPE::ITEM:
     case CONSUME_TYPE::POINT: return ConsumeTypeExtensions::GetOwnAmount(ConsumeType(), Value());
+    case CONSUME_TYPE::EVENT_POINT: {
+      const EventData* event = EventData::Find(EventId());
+      return event ? event->EventCurrencyAmount() : 0;
+    }
     default: return 0;
   }
 }

@@ -43,9 +43,9 @@ class ExchangeItemData {
   // The recommend mark shows until its closing second (inclusive).
   bool IsRecommended() const;
 
-  // The name of what is paid; none for an event currency (no event data is held yet).
+  // The name of what is paid; none for the currency of an event the client does not know.
   std::optional<std::string> GetPointName() const;
-  // The held amount of what is paid; 0 for an event currency (no event data is held yet).
+  // The held amount of what is paid; 0 for the currency of an unknown event.
   std::int64_t GetOwnPointAmount() const;
   REWARD_TYPE ConvertRewardTypeToConsumeType() const;
 

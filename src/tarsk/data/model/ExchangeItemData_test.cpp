@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "fenlow/time/GameTime.h"
+#include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/ExchangeItemData.h"
 #include "tarsk/data/model/testing/HeldAmountsTesting.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -88,6 +89,12 @@ TEST_F(ExchangeItemDataTest, LimitsMarksAndNames) {
   EXPECT_EQ(event.GetPointName(), std::nullopt);  // an event the client does not know
   EXPECT_EQ(event.GetOwnPointAmount(), 0);
   EXPECT_EQ(event.ConvertRewardTypeToConsumeType(), REWARD_TYPE::EVENT_POINT_PICK);
+  // A known event: its currency entry (type NONE) is not among the point entries of any type.
+  ASSERT_TRUE(MstTesting::WriteAndLoad<EventMstTable>("id,name,type\n7,Ev,ICON_COLLECTION\n"));
+  const EventData known(EventMstTable::Get(7));
+  EventData::SetLookup([&](std::uint32_t id) { return id == 7 ? &known : nullptr; });
+  EXPECT_EQ(event.GetPointName(), std::nullopt);
+  EXPECT_EQ(event.GetOwnPointAmount(), 0);
 }
 
 TEST_F(ExchangeItemDataTest, SampleOfAnExchange) {

@@ -9,6 +9,7 @@
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/data/model/RewardUtils.h"
+#include "tarsk/data/model/EventData.h"
 
 namespace Tarsk {
 
@@ -58,6 +59,10 @@ std::string GetConsumeName(CONSUME_TYPE type, POINT_TYPE pointType, std::uint32_
       return item ? item->Name() : std::string();
     }
     case CONSUME_TYPE::POINT: return RewardUtils::GetRewardName(REWARD_TYPE::POINT, static_cast<std::uint32_t>(pointType));
+    case CONSUME_TYPE::EVENT_POINT: {
+      const EventData* event = EventData::Find(detailId);
+      return event ? event->EventPointName() : std::string();
+    }
     default: return {};
   }
 }

@@ -78,7 +78,7 @@ bool IsLack(const IConsumeData& consume);
 
 namespace ConsumeUtils {
 // The display name of a payment; empty for NONE, CARD and unknown types, for an item without a
-// row and for an event currency (no event data is held yet).
+// row and for the points of an unknown event.
 std::string GetConsumeName(CONSUME_TYPE type, POINT_TYPE pointType, std::uint32_t detailId);
 std::string GetConsumeName(CONSUME_TYPE type, POINT_TYPE pointType, const ItemMst* item);
 }  // namespace ConsumeUtils

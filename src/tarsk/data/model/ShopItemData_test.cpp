@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/model/OfferStatePort.h"
+#include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/data/model/testing/HeldAmountsTesting.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -145,6 +146,12 @@ TEST_F(ShopItemDataTest, PaymentNames) {
   for (const auto& c : cases)
     EXPECT_EQ(ConsumeUtils::GetConsumeName(c.type, POINT_TYPE::NONE, c.detail), c.name) << static_cast<int>(c.type);
   EXPECT_EQ(ConsumeUtils::GetConsumeName(CONSUME_TYPE::ITEM, POINT_TYPE::NONE, ItemMstTable::Get(7).get()), "Ticket");
+  ASSERT_TRUE(MstTesting::WriteAndLoad<EventMstTable>("id,name,type,master_event_point_settings_id\n3,Ev,SOLO_POINT,4\n"));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<EventPointSettingsMstTable>("id,name\n4,Hearts\n"));
+  const EventData event(EventMstTable::Get(3));
+  EventData::SetLookup([&](std::uint32_t id) { return id == 3 ? &event : nullptr; });
+  EXPECT_EQ(ConsumeUtils::GetConsumeName(CONSUME_TYPE::EVENT_POINT, POINT_TYPE::NONE, 3), "Hearts");
+  EXPECT_EQ(ConsumeUtils::GetConsumeName(CONSUME_TYPE::EVENT_POINT, POINT_TYPE::NONE, 4), "");
   EXPECT_EQ(ConsumeUtils::GetConsumeName(CONSUME_TYPE::ITEM, POINT_TYPE::NONE, static_cast<const ItemMst*>(nullptr)), "");
 }
 
