@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <filesystem>
+
+#include <unistd.h>
 #include <fstream>
 #include <vector>
 
@@ -14,10 +16,16 @@ namespace {
 constexpr int kRate = 48000;
 const std::filesystem::path kBanks = LUMEVA_SOUND_CONTENT;
 
+// A folder of this test process: ctest runs each case as its own process, in parallel.
+std::filesystem::path ScratchDir(const std::string& name) {
+  return std::filesystem::temp_directory_path() /
+         ("lumeva-audio-" + std::to_string(::getpid()) + "-" + name);
+}
+
 // A cue sheet of one constant-level wave (left = right = `level`) of `frames` frames.
 std::shared_ptr<CueSheet> ConstantSheet(const std::string& name, float level, std::int64_t frames,
                                         std::int64_t loopStartMs = 0, std::int64_t loopEndMs = 0) {
-  auto dir = std::filesystem::temp_directory_path() / ("lumeva-audio-" + name);
+  auto dir = ScratchDir(name);
   std::filesystem::create_directories(dir);
   // 16-bit WAV at the engine rate.
   std::vector<std::int16_t> pcm(static_cast<std::size_t>(frames) * 2, static_cast<std::int16_t>(level * 32767));
@@ -182,7 +190,7 @@ struct BadBank {
 class BadBankTest : public ::testing::TestWithParam<BadBank> {};
 
 TEST_P(BadBankTest, IsRefusedWithTheFileNamed) {
-  auto dir = std::filesystem::temp_directory_path() / "lumeva-audio-bad";
+  auto dir = ScratchDir("bad");
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "b.cue") << GetParam().cue;
   std::ofstream(dir / "b.waves", std::ios::binary) << GetParam().waves;
