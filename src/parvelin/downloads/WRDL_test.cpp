@@ -41,15 +41,16 @@ class WRDLTest : public Testing::EngineTest {
     int successes = 0;
   };
 
-  // Downloads "a.bundle" into the cache folder; `secondsPerFrame` of manual time per frame.
-  std::unique_ptr<Outcome> Download(double secondsPerFrame = 1.0 / 60.0, std::int64_t size = 3000) {
+  // Downloads "a.bundle" into the cache folder; `secondsPerFrame` of manual time per frame,
+  // each frame waiting up to `waitMs` of real time for the transfer to move.
+  std::unique_ptr<Outcome> Download(double secondsPerFrame = 1.0 / 60.0, std::int64_t size = 3000, int waitMs = 2) {
     auto out = std::make_unique<Outcome>();
     auto* o = out.get();
     out->job = creator.FileDL(engine, "a", NetworkAccessPoint(peer.Url()).ToLocation("a.bundle"), local, size);
     out->process = LoadProcess<FileInfo>::Create(
         out->job, [o](const FileInfo&) { ++o->successes; }, [o](ResultCode code) { o->errors.push_back(code); });
     for (int i = 0; i < 4000 && !out->process->IsCompleted() && !out->process->IsError(); ++i) {
-      Engine::WebRequest::WaitForActivity(2);
+      Engine::WebRequest::WaitForActivity(waitMs);
       Frames(1, secondsPerFrame);
       engine.Update();
     }
@@ -141,7 +142,9 @@ TEST_F(WRDLTest, StallIsRetriedFromByteZeroThenTimesOut) {
 
 TEST_F(WRDLTest, StallOnceThenTheRetryFetchesTheWholeFile) {
   peer.SetFault("server", "a.bundle", Fault::Stall, 1);
-  auto o = Download(0.5);
+  // The retry has 20 frames of game time before the stall limit: give each frame real time
+  // enough for the loopback answer on a busy machine.
+  auto o = Download(0.5, 3000, 100);
   EXPECT_EQ(o->successes, 1);
   EXPECT_EQ(peer.RequestCount("server", "a.bundle"), 2);
   EXPECT_EQ(fs::file_size(local->FullPath()), 3000u);
