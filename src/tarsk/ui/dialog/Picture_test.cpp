@@ -2,11 +2,11 @@
 // the software rasterizer at 1920 x 1080, 1440 x 1080 (4:3) and 1080 x 2340 (19.5:9).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "PictureTesting.h"
 #include "engine/Application.h"
 #include "engine/Screen.h"
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
@@ -83,37 +83,7 @@ class PictureTest : public Testing::DialogTest, public ::testing::WithParamInter
   // pixels); a mismatch writes the drawn picture under the build's "actual" folder and
   // LUMEVA_UPDATE_PICTURES=1 stores it instead.
   static ::testing::AssertionResult Matches(const std::string& name, Engine::Texture2D* actual) {
-    const auto write = [&](const fs::path& path) {
-      fs::create_directories(path.parent_path());
-      const auto bytes = actual->EncodeToPNG();
-      std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    };
-    const fs::path stored = fs::path(LUMEVA_UI_TESTDATA) / (name + ".png");
-    const fs::path written = fs::path(LUMEVA_UI_ACTUAL) / (name + ".png");
-    if (const char* update = std::getenv("LUMEVA_UPDATE_PICTURES"); update != nullptr && std::string(update) == "1") {
-      write(stored);
-      return ::testing::AssertionSuccess();
-    }
-    if (!fs::exists(stored)) {
-      write(written);
-      return ::testing::AssertionFailure() << "no stored picture " << stored << "; drawn one written to " << written;
-    }
-    Engine::Texture2D* expected = Engine::Texture2D::Load(stored);
-    if (expected->width() != actual->width() || expected->height() != actual->height()) {
-      write(written);
-      return ::testing::AssertionFailure() << name << ": size differs; drawn picture written to " << written;
-    }
-    std::size_t off = 0;
-    for (std::size_t i = 0; i < expected->pixels().size(); ++i) {
-      const auto a = actual->pixels()[i], e = expected->pixels()[i];
-      const int d = std::max({std::abs(a.r - e.r), std::abs(a.g - e.g), std::abs(a.b - e.b), std::abs(a.a - e.a)});
-      off += d > 3 ? 1 : 0;
-    }
-    if (off * 1000 > expected->pixels().size()) {
-      write(written);
-      return ::testing::AssertionFailure() << name << ": " << off << " pixels differ; drawn picture written to " << written;
-    }
-    return ::testing::AssertionSuccess();
+    return ::Testing::ExpectPictureMatches(*actual, {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL}, name);
   }
 
   Engine::Canvas* screen = nullptr;
