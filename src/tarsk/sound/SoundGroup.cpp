@@ -49,6 +49,22 @@ PlaybackPtr SoundGroup::TakeRecord() {
   return p;
 }
 
+bool SoundGroup::StartRecord(const PlaybackPtr& record, Engine::Audio::AudioPlayer& player, SOUND_TYPE type,
+                             float volume, const std::string& cueSheetName, const std::string& cueName,
+                             const PlayOption& option, System::Action<> onComplete) {
+  player.SetCue(cueSheetName, cueName);
+  player.SetVolume(volume);
+  player.SetLoop(option.isLoop);
+  player.SetStartTime(option.startTime);
+  const auto id = player.Start();
+  if (id == 0) {
+    ReleaseRecord(m_PlaybackList.size() - 1);
+    return false;
+  }
+  record->Setup(&player, id, type, cueSheetName, cueName, option, std::move(onComplete));
+  return true;
+}
+
 void SoundGroup::ReleaseRecord(std::size_t index) {
   auto p = m_PlaybackList[index];
   m_PlaybackList.erase(m_PlaybackList.begin() + static_cast<std::ptrdiff_t>(index));
@@ -268,16 +284,8 @@ PlaybackPtr BGMGroup::DoPlay(const std::string& cueSheetName, const std::string&
   auto p = TakeRecord();
   if (!p) return nullptr;
   SetFade(option.isCrossFade, option.fadeInSec, option.fadeOutSec);
-  m_Player->SetCue(cueSheetName, cueName);
-  m_Player->SetVolume(m_Volume);
-  m_Player->SetLoop(option.isLoop);
-  m_Player->SetStartTime(option.startTime);
-  const auto id = m_Player->Start();
-  if (id == 0) {
-    ReleaseRecord(m_PlaybackList.size() - 1);
+  if (!StartRecord(p, *m_Player, SOUND_TYPE::BGM, m_Volume, cueSheetName, cueName, option, std::move(onComplete)))
     return nullptr;
-  }
-  p->Setup(m_Player.get(), id, SOUND_TYPE::BGM, cueSheetName, cueName, option, std::move(onComplete));
   if (option.loopOption == SoundOptions::LoopOption::ForceLoop) {
     auto loop = std::make_unique<BgmCoreLoopSystem>(p.get());
     auto* player = m_Player.get();
@@ -344,16 +352,9 @@ PlaybackPtr SEGroup::DoPlay(const std::string& cueSheetName, const std::string& 
   auto& player = *m_Players[ch];
   auto p = TakeRecord();
   if (!p) return nullptr;
-  player.SetCue(cueSheetName, cueName);
-  player.SetVolume(option.fadeInSec != 0 ? 0.0f : m_Volumes[ch]);
-  player.SetLoop(option.isLoop);
-  player.SetStartTime(option.startTime);
-  const auto id = player.Start();
-  if (id == 0) {
-    ReleaseRecord(m_PlaybackList.size() - 1);
+  if (!StartRecord(p, player, SOUND_TYPE::SE, option.fadeInSec != 0 ? 0.0f : m_Volumes[ch], cueSheetName, cueName,
+                   option, std::move(onComplete)))
     return nullptr;
-  }
-  p->Setup(&player, id, SOUND_TYPE::SE, cueSheetName, cueName, option, std::move(onComplete));
   if (option.fadeInSec != 0 || option.fadeOutSec != 0) {
     AttachFader(p, &player);
     p->FindFader()->Play(static_cast<float>(option.fadeInSec), static_cast<float>(option.fadeOutSec), m_Volumes[ch]);
@@ -380,16 +381,8 @@ PlaybackPtr VoiceGroup::DoPlay(const std::string& cueSheetName, const std::strin
   if (!m_Player) return nullptr;
   auto p = TakeRecord();
   if (!p) return nullptr;
-  m_Player->SetCue(cueSheetName, cueName);
-  m_Player->SetVolume(m_Volume);
-  m_Player->SetLoop(option.isLoop);
-  m_Player->SetStartTime(option.startTime);
-  const auto id = m_Player->Start();
-  if (id == 0) {
-    ReleaseRecord(m_PlaybackList.size() - 1);
+  if (!StartRecord(p, *m_Player, SOUND_TYPE::VOICE, m_Volume, cueSheetName, cueName, option, std::move(onComplete)))
     return nullptr;
-  }
-  p->Setup(m_Player.get(), id, SOUND_TYPE::VOICE, cueSheetName, cueName, option, std::move(onComplete));
   if (option.fadeInSec != 0 || option.fadeOutSec != 0) AttachFader(p, m_Player.get());
   return p;
 }

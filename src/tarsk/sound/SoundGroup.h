@@ -67,6 +67,11 @@ class SoundGroup {
   virtual void DoStopPrepare(const PlaybackPtr& playback, const StopOption& option, System::Action<> onStop) = 0;
 
   PlaybackPtr TakeRecord();
+  // Starts `cueName` on `player` for the record just taken (`record`, the last of the list):
+  // true once it plays; false, with the record released, when the player cannot start it.
+  bool StartRecord(const PlaybackPtr& record, Engine::Audio::AudioPlayer& player, SOUND_TYPE type, float volume,
+                   const std::string& cueSheetName, const std::string& cueName, const PlayOption& option,
+                   System::Action<> onComplete);
   PlaybackPtr FindById(std::uint32_t playbackId) const;
   PlaybackPtr FindByCue(const std::string& cueName) const;
   // Runs the update for the record at `index`; true when it was released.
