@@ -25,6 +25,7 @@ DialogBase::DialogBase(const DialogBase& other)
       m_escapeButton(other.m_escapeButton),
       m_appendButtonList(other.m_appendButtonList),
       m_tweenList(other.m_tweenList),
+      m_animatorsController(other.m_animatorsController),
       m_blur(other.m_blur),
       m_InputLock(DialogShell::Get().CreateLock()) {}
 
@@ -112,6 +113,18 @@ void DialogBase::PlayTweens(bool isForward, Action onComplete) {
       }
       t->Begin(isForward, done);
       t->ResetToBeginning();
+    }));
+  }
+  if (m_animatorsController) {
+    Engine::Ref<Lumeva::InOutAnimatorsController> controller = m_animatorsController;
+    task.Push(Fenlow::TaskSequence::Task([controller, isForward](System::Action<> done) {
+      if (!controller) {
+        done.Call();
+      } else if (isForward) {
+        controller->PlayOpen(std::move(done));
+      } else {
+        controller->PlayClose(std::move(done));
+      }
     }));
   }
   task.Process(std::move(onComplete));

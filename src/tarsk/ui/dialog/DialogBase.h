@@ -1,7 +1,7 @@
 #pragma once
 // DialogBase: the base of every dialog. An optional escape button and appended buttons whose
 // clicks set the result; open and close sequences that play the dialog's tweens together,
-// with input locked meanwhile (for dialogs that answer the back key, the default); six
+// and in/out animators, with input locked meanwhile (for dialogs that answer the back key, the default); six
 // events around them, two once-only; the back key while enabled; Do... hooks.
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "fenlow/tween/TweenBase.h"
+#include "tarsk/ui/anim/InOutAnimatorsController.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/StaticBluredScreen.h"
 #include "tarsk/ui/dialog/DialogResultCode.h"
@@ -59,6 +60,8 @@ class DialogBase : public Fenlow::RectTransformBehaviour {
   void SetAppendButtons(std::vector<ButtonEvent*> buttons);
   void SetTweens(std::vector<Fenlow::TweenBase*> tweens);
   void SetBlur(StaticBluredScreen* blur) { m_blur = blur; }
+  void SetAnimatorsController(Lumeva::InOutAnimatorsController* controller) { m_animatorsController = controller; }
+  Lumeva::InOutAnimatorsController* AnimatorsController() const { return m_animatorsController.Get(); }
   ButtonEvent* EscapeButton() const { return m_escapeButton.Get(); }
   ButtonEvent* AppendButton(int index) const;
   int AppendButtonCount() const { return static_cast<int>(m_appendButtonList.size()); }
@@ -97,6 +100,7 @@ class DialogBase : public Fenlow::RectTransformBehaviour {
   Engine::Ref<ButtonEvent> m_escapeButton;
   std::vector<Engine::Ref<ButtonEvent>> m_appendButtonList;
   std::vector<Engine::Ref<Fenlow::TweenBase>> m_tweenList;
+  Engine::Ref<Lumeva::InOutAnimatorsController> m_animatorsController;
   Engine::Ref<StaticBluredScreen> m_blur;
   std::unique_ptr<IDialogLock> m_InputLock;
   bool m_IsOpened = false;
@@ -106,7 +110,8 @@ class DialogBase : public Fenlow::RectTransformBehaviour {
   Action m_BackKeyAction;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(DialogBase, "", m_escapeButton, m_appendButtonList, m_tweenList, m_blur);
+  LUMEVA_COMPONENT_FIELDS(DialogBase, "", m_escapeButton, m_appendButtonList, m_tweenList, m_animatorsController,
+                          m_blur);
 };
 
 // The base with nothing added.
