@@ -1,13 +1,16 @@
 // The audio port's mixer: 32 playing voices mixed for 10 ms of output beside a plain loop
 // summing the same samples; the drift of a playback's heard time against the frames
 // rendered over three simulated minutes; decoding one 1280x720 movie frame to RGBA beside a
-// plain copy of a frame's pixels.
+// plain copy of a frame's pixels; a streamed song mixed per 10 ms block beside the song
+// decoded whole in memory.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
@@ -107,6 +110,45 @@ void BM_PlaybackClockDrift3Minutes(benchmark::State& state) {
   state.counters["target_ms"] = 1.0;
 }
 BENCHMARK(BM_PlaybackClockDrift3Minutes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One playback of a sample song (Ogg Vorbis) mixed for one 10 ms block, streamed (decoding
+// in chunks as it plays) beside the same song decoded whole in memory before the run.
+const std::filesystem::path kSong =
+    std::filesystem::path(__FILE__).parent_path() / ".." / "content" / "sound" / "banks" / "BGM_MUSIC_0001.waves";
+
+std::shared_ptr<const std::vector<std::uint8_t>> SongBytes() {
+  std::ifstream in(kSong, std::ios::binary);
+  return std::make_shared<const std::vector<std::uint8_t>>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void MixSongBlocks(benchmark::State& state, bool streamed) {
+  auto& engine = AudioEngine::Initialize({kRate, true, 0});
+  const auto bytes = SongBytes();
+  VoiceState v;
+  v.wave = CueSheet::Open(bytes, 0, bytes->size(), kRate, kSong.string());
+  if (!streamed) v.wave = CueSheet::Decode(bytes->data(), bytes->size(), kRate, kSong.string());
+  if (v.wave->IsStreamed()) v.reader = std::make_shared<WaveStreamReader>(v.wave->stream, kRate);
+  v.loop = true;
+  engine.StartVoice(v);
+  std::vector<float> out(2 * kFrames);
+  for (auto _ : state) {
+    engine.Render(out.data(), kFrames);
+    benchmark::DoNotOptimize(out.data());
+  }
+  AudioEngine::Finalize();
+}
+
+void BM_MixSongBlockStreamed(benchmark::State& state) {
+  MixSongBlocks(state, true);
+  state.SetLabel("streamed: chunked Vorbis decode + mix");
+}
+BENCHMARK(BM_MixSongBlockStreamed)->Unit(benchmark::kMicrosecond);
+
+void BM_MixSongBlockInMemory(benchmark::State& state) {
+  MixSongBlocks(state, false);
+  state.SetLabel("baseline: decoded whole in memory + mix");
+}
+BENCHMARK(BM_MixSongBlockInMemory)->Unit(benchmark::kMicrosecond);
 
 const std::filesystem::path kMovie720 =
     std::filesystem::path(__FILE__).parent_path() / ".." / "content" / "movie" / "bench_720p.webm";

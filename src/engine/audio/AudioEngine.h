@@ -4,6 +4,7 @@
 // caller advances by an exact number of frames). Playback times count the frames the
 // listener has heard: rendered frames minus the output's latency.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -41,11 +42,20 @@ class IAudioOutput {
 
 class AudioPlayer;
 
+// DSP buses: bus 0 is the output bus "MasterOut"; an attached DSP bus setting adds send buses,
+// which are mixed into the output bus, each at its own volume.
+constexpr int kMaxBuses = 8;
+constexpr const char* kMasterBus = "MasterOut";
+
 struct VoiceState {
   std::uint32_t id = 0;
   int owner = 0;
   std::shared_ptr<Wave> wave;
+  // Decodes a streamed wave as the voice plays.
+  std::shared_ptr<WaveStreamReader> reader;
   Cue cue;
+  // Send level per bus; bus 0 (the dry output) is 1 unless set.
+  std::array<float, kMaxBuses> sends{1, 0, 0, 0, 0, 0, 0, 0};
   double pos = 0;
   double step = 1;
   float gain = 1;
@@ -136,6 +146,19 @@ class AudioEngine : public std::enable_shared_from_this<AudioEngine> {
   // Heard time of a voice in ms (fractional), -1 when it is gone.
   double VoiceTimeMs(std::uint32_t id) const;
 
+  // DSP bus settings. "DspBusSetting_0" has the send buses "BUS1" to "BUS7"; detaching leaves
+  // only "MasterOut". A bus index is -1 for a name the current setting does not have.
+  bool AttachDspBusSetting(const std::string& name);
+  void DetachDspBusSetting();
+  std::string DspBusSettingName() const;
+  int BusIndex(const std::string& bus) const;
+  void SetBusVolume(const std::string& bus, float volume);
+  float BusVolume(const std::string& bus) const;
+  // The bus analyser: while on, the peak level of each bus over the last rendered block.
+  void SetBusAnalyser(bool on);
+  bool IsBusAnalyserOn() const;
+  float BusPeakLevel(const std::string& bus) const;
+
   // Latency estimator: starts measuring; done once the output has rendered one period.
   void StartLatencyEstimator();
   void StopLatencyEstimator();
@@ -143,7 +166,10 @@ class AudioEngine : public std::enable_shared_from_this<AudioEngine> {
   EstimatorStatus EstimatorState(std::uint32_t* latencyMs) const;
 
  private:
-  void MixVoice(VoiceState& v, float* out, int frames);
+  void MixVoice(VoiceState& v, float* out, int frames, float gainScale);
+  template <class At>
+  void MixFrames(VoiceState& v, float* out, int frames, float gainScale, At at);
+  void MixBuses(float* out, int frames);
 
   int m_SampleRate;
   mutable std::mutex m_Mutex;
@@ -158,6 +184,14 @@ class AudioEngine : public std::enable_shared_from_this<AudioEngine> {
   std::int64_t m_EstimatorStart = 0;
   std::unique_ptr<IAudioOutput> m_Output;
   std::vector<float> m_Scratch;
+  std::string m_DspSetting;
+  std::vector<std::string> m_BusNames{kMasterBus};
+  std::array<float, kMaxBuses> m_BusVolumes{1, 1, 1, 1, 1, 1, 1, 1};
+  std::array<float, kMaxBuses> m_BusPeaks{};
+  bool m_Analyser = false;
+  std::vector<float> m_VoiceBuf;
+  std::array<std::vector<float>, kMaxBuses> m_BusBufs;
+  std::array<bool, kMaxBuses> m_BusUsed{};
 };
 
 std::unique_ptr<IAudioOutput> OpenOpenALOutput(AudioEngine& engine);

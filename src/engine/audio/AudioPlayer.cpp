@@ -23,6 +23,15 @@ float AudioPlayer::BusSendLevel(const std::string& bus) const {
   return it == m_BusSends.end() ? 0.0f : it->second;
 }
 
+std::array<float, kMaxBuses> AudioPlayer::Sends(const AudioEngine& engine) const {
+  std::array<float, kMaxBuses> sends{1, 0, 0, 0, 0, 0, 0, 0};
+  for (const auto& [bus, level] : m_BusSends) {
+    const int i = engine.BusIndex(bus);
+    if (i >= 0) sends[static_cast<std::size_t>(i)] = level;
+  }
+  return sends;
+}
+
 std::uint32_t AudioPlayer::Start() {
   auto engine = Engine();
   if (!engine) return 0;
@@ -39,7 +48,9 @@ std::uint32_t AudioPlayer::Start() {
   VoiceState v;
   v.owner = m_Id;
   v.wave = sheet->WaveOf(*cue);
+  if (v.wave && v.wave->IsStreamed()) v.reader = std::make_shared<WaveStreamReader>(v.wave->stream, m_Rate);
   v.cue = *cue;
+  v.sends = Sends(*engine);
   v.step = std::pow(2.0, m_PitchCents / 1200.0);
   v.gain = m_Volume;
   v.loop = m_Loop;
@@ -55,18 +66,26 @@ std::uint32_t AudioPlayer::Start() {
 }
 
 void AudioPlayer::Update(std::uint32_t playbackId) {
+  auto e = Engine();
+  if (!e) return;
   const double step = std::pow(2.0, m_PitchCents / 1200.0);
-  if (auto e = Engine()) e->WithVoice(playbackId, [&](VoiceState& v) {
+  const auto sends = Sends(*e);
+  e->WithVoice(playbackId, [&](VoiceState& v) {
     v.gain = m_Volume;
     v.step = step;
+    v.sends = sends;
   });
 }
 
 void AudioPlayer::UpdateAll() {
+  auto e = Engine();
+  if (!e) return;
   const double step = std::pow(2.0, m_PitchCents / 1200.0);
-  if (auto e = Engine()) e->ForEachVoice(m_Id, [&](VoiceState& v) {
+  const auto sends = Sends(*e);
+  e->ForEachVoice(m_Id, [&](VoiceState& v) {
     v.gain = m_Volume;
     v.step = step;
+    v.sends = sends;
   });
 }
 

@@ -4,6 +4,9 @@
 // safely: once the engine is gone every call does nothing. An attached fader fades new
 // playbacks in and stopped ones out over its times.
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -25,7 +28,11 @@ class AudioPlayer {
   void SetLoop(bool loop) { m_Loop = loop; }
   void SetStartTime(std::int64_t ms) { m_StartMs = ms < 0 ? 0 : ms; }
   void SetPitch(float cents) { m_PitchCents = cents; }
-  void SetBusSendLevel(const std::string& bus, float level) { m_BusSends[bus] = level; }
+  // Send level of a bus of the engine's DSP bus setting ("MasterOut" is the dry output, 1
+  // unless set); applies to playbacks started or updated afterwards.
+  void SetBusSendLevel(const std::string& bus, float level) {
+    m_BusSends[bus] = std::isfinite(level) ? std::clamp(level, 0.0f, 4.0f) : 0.0f;
+  }
   float BusSendLevel(const std::string& bus) const;
 
   void AttachFader() { m_FaderAttached = true; }
@@ -56,6 +63,7 @@ class AudioPlayer {
 
  private:
   std::shared_ptr<AudioEngine> Engine() const { return m_Engine.lock(); }
+  std::array<float, kMaxBuses> Sends(const AudioEngine& engine) const;
   std::weak_ptr<AudioEngine> m_Engine;
   int m_Rate;
   int m_Id;

@@ -28,31 +28,6 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path, std::uintm
   return bytes;
 }
 
-struct MemoryStream {
-  const std::uint8_t* data;
-  sf_count_t size;
-  sf_count_t pos = 0;
-};
-
-sf_count_t VioLength(void* user) { return static_cast<MemoryStream*>(user)->size; }
-sf_count_t VioSeek(sf_count_t offset, int whence, void* user) {
-  auto* s = static_cast<MemoryStream*>(user);
-  sf_count_t base = whence == SEEK_CUR ? s->pos : whence == SEEK_END ? s->size : 0;
-  sf_count_t next = base + offset;
-  if (next < 0 || next > s->size) return -1;
-  s->pos = next;
-  return s->pos;
-}
-sf_count_t VioRead(void* ptr, sf_count_t count, void* user) {
-  auto* s = static_cast<MemoryStream*>(user);
-  sf_count_t n = std::clamp<sf_count_t>(count, 0, s->size - s->pos);
-  std::memcpy(ptr, s->data + s->pos, static_cast<std::size_t>(n));
-  s->pos += n;
-  return n;
-}
-sf_count_t VioWrite(const void*, sf_count_t, void*) { return 0; }
-sf_count_t VioTell(void* user) { return static_cast<MemoryStream*>(user)->pos; }
-
 template <class T>
 T Field(const nlohmann::json& j, const char* key, T fallback, const std::string& where) {
   if (!j.contains(key)) return fallback;
@@ -67,22 +42,15 @@ T Field(const nlohmann::json& j, const char* key, T fallback, const std::string&
 
 std::shared_ptr<Wave> CueSheet::Decode(const std::uint8_t* data, std::size_t size, int sampleRate,
                                        const std::string& where) {
-  MemoryStream stream{data, static_cast<sf_count_t>(size)};
-  SF_VIRTUAL_IO vio{VioLength, VioSeek, VioRead, VioWrite, VioTell};
-  SF_INFO info{};
-  SNDFILE* file = sf_open_virtual(&vio, SFM_READ, &info, &stream);
-  if (!file) Fail(where, std::string("cannot decode the wave: ") + sf_strerror(nullptr));
-  struct Closer {
-    SNDFILE* f;
-    ~Closer() { sf_close(f); }
-  } closer{file};
-  if (info.channels < 1 || info.channels > 8 || info.samplerate < 8000 || info.samplerate > 192000)
-    Fail(where, "unsupported channel count or sample rate");
+  SndMemoryFile file(data, size, where);
+  struct {
+    int channels, samplerate;
+  } info{file.Channels(), file.SampleRate()};
   const std::int64_t maxFrames = kMaxWaveSeconds * info.samplerate;
   std::vector<float> in;
   std::vector<float> block(4096 * static_cast<std::size_t>(info.channels));
   for (;;) {
-    sf_count_t got = sf_readf_float(file, block.data(), 4096);
+    const std::int64_t got = file.Read(block.data(), 4096);
     if (got <= 0) break;
     in.insert(in.end(), block.begin(), block.begin() + got * info.channels);
     if (static_cast<std::int64_t>(in.size() / info.channels) > maxFrames) Fail(where, "wave longer than the limit");
@@ -90,8 +58,7 @@ std::shared_ptr<Wave> CueSheet::Decode(const std::uint8_t* data, std::size_t siz
   const std::int64_t srcFrames = static_cast<std::int64_t>(in.size() / info.channels);
   auto wave = std::make_shared<Wave>();
   const double ratio = static_cast<double>(info.samplerate) / sampleRate;
-  const std::int64_t outFrames = info.samplerate == sampleRate ? srcFrames
-                                                               : static_cast<std::int64_t>(std::floor(srcFrames / ratio));
+  const std::int64_t outFrames = ResampledFrames(srcFrames, info.samplerate, sampleRate);
   wave->samples.resize(static_cast<std::size_t>(outFrames) * 2);
   auto at = [&](std::int64_t frame, int ch) {
     frame = std::clamp<std::int64_t>(frame, 0, srcFrames - 1);
@@ -107,6 +74,30 @@ std::shared_ptr<Wave> CueSheet::Decode(const std::uint8_t* data, std::size_t siz
       wave->samples[static_cast<std::size_t>(i * 2 + ch)] = a + (b - a) * t;
     }
   }
+  return wave;
+}
+
+std::shared_ptr<Wave> CueSheet::Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes, std::size_t offset,
+                                     std::size_t size, int sampleRate, const std::string& where) {
+  std::int64_t frames = 0;
+  int rate = 0;
+  {
+    SndMemoryFile file(bytes->data() + offset, size, where);
+    frames = file.Frames();
+    rate = file.SampleRate();
+  }
+  if (frames > kMaxWaveSeconds * rate) Fail(where, "wave longer than the limit");
+  if (frames <= kStreamAboveSeconds * rate) return Decode(bytes->data() + offset, size, sampleRate, where);
+  auto encoded = std::make_shared<EncodedWave>();
+  encoded->bytes = std::move(bytes);
+  encoded->offset = offset;
+  encoded->size = size;
+  encoded->sourceRate = rate;
+  encoded->sourceFrames = frames;
+  encoded->where = where;
+  auto wave = std::make_shared<Wave>();
+  wave->streamFrames = ResampledFrames(frames, rate, sampleRate);
+  wave->stream = std::move(encoded);
   return wave;
 }
 
@@ -127,16 +118,16 @@ std::shared_ptr<CueSheet> CueSheet::Load(const std::string& name, const std::fil
   auto sheet = std::make_shared<CueSheet>();
   sheet->m_Name = name;
   if (!waves.empty()) {
-    const auto waveBytes = ReadFile(waveFile, kMaxWaveFileBytes);
+    const auto waveBytes = std::make_shared<const std::vector<std::uint8_t>>(ReadFile(waveFile, kMaxWaveFileBytes));
     for (std::size_t i = 0; i < waves.size(); ++i) {
       const std::string wWhere = where + ": wave " + std::to_string(i);
       if (!waves[i].is_object()) Fail(wWhere, "not an object");
       const auto offset = Field<std::uint64_t>(waves[i], "offset", 0, wWhere);
       const auto size = Field<std::uint64_t>(waves[i], "size", 0, wWhere);
-      if (size == 0 || offset > waveBytes.size() || size > waveBytes.size() - offset)
+      if (size == 0 || offset > waveBytes->size() || size > waveBytes->size() - offset)
         Fail(wWhere, "range outside " + waveFile.string());
-      sheet->m_Waves.push_back(Decode(waveBytes.data() + offset, static_cast<std::size_t>(size), sampleRate,
-                                      waveFile.string() + " (wave " + std::to_string(i) + ")"));
+      sheet->m_Waves.push_back(Open(waveBytes, static_cast<std::size_t>(offset), static_cast<std::size_t>(size),
+                                    sampleRate, waveFile.string() + " (wave " + std::to_string(i) + ")"));
     }
   }
   for (std::size_t i = 0; i < cues.size(); ++i) {

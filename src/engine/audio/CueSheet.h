@@ -9,12 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/WaveStream.h"
+
 namespace Engine::Audio {
 
-// Interleaved stereo float frames at the engine's output rate.
+// Interleaved stereo float frames at the engine's output rate, decoded up front; or, for a
+// long wave, its encoded bytes, which each playback decodes in chunks as it plays.
 struct Wave {
   std::vector<float> samples;
-  std::int64_t Frames() const { return static_cast<std::int64_t>(samples.size() / 2); }
+  std::shared_ptr<const EncodedWave> stream;
+  std::int64_t streamFrames = 0;
+  bool IsStreamed() const { return static_cast<bool>(stream); }
+  std::int64_t Frames() const { return stream ? streamFrames : static_cast<std::int64_t>(samples.size() / 2); }
 };
 
 struct Cue {
@@ -44,6 +50,10 @@ class CueSheet {
   // Decodes one encoded stream (Ogg Vorbis, FLAC, WAV) to stereo at `sampleRate`.
   static std::shared_ptr<Wave> Decode(const std::uint8_t* data, std::size_t size, int sampleRate,
                                       const std::string& where);
+  // A wave over the encoded range [offset, offset + size) of `bytes`: streamed when it is
+  // longer than kStreamAboveSeconds, else decoded now.
+  static std::shared_ptr<Wave> Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes, std::size_t offset,
+                                    std::size_t size, int sampleRate, const std::string& where);
 
   // A sheet of one cue over a decoded wave (a movie's sound track).
   static std::shared_ptr<CueSheet> FromWave(const std::string& name, const std::string& cueName,
@@ -60,6 +70,8 @@ class CueSheet {
   static constexpr std::size_t kMaxCues = 4096;
   static constexpr std::size_t kMaxWaves = 4096;
   static constexpr std::int64_t kMaxWaveSeconds = 15 * 60;
+  // Waves longer than this are streamed rather than decoded whole.
+  static constexpr std::int64_t kStreamAboveSeconds = 10;
 
  private:
   std::string m_Name;
