@@ -73,9 +73,11 @@ class FileBuilder {
     }
   }
 
-  void Write(const std::filesystem::path& path, const T& table) const {
-    detail::ReplaceFile(path, m_Converter->Serialize(m_Writer(table)));
-  }
+  void Write(const std::filesystem::path& path, const T& table) const { detail::ReplaceFile(path, Content(table)); }
+
+  // The file's bytes of a table (writer, then converter) and the table of a file's bytes.
+  Bytes Content(const T& table) const { return m_Converter->Serialize(m_Writer(table)); }
+  T Parse(Bytes bytes) const { return m_Parser(m_Converter->Deserialize(std::move(bytes))); }
 
   // Reads on a worker; `done` gets the table (or the failure) on the main thread, once.
   void ReadAsync(std::filesystem::path path, std::function<void(std::optional<T>, std::exception_ptr)> done) const {
@@ -89,6 +91,50 @@ class FileBuilder {
   std::shared_ptr<const IFileConverter> m_Converter;
   int m_ReadOption;
   FileWriteOption m_WriteOption;
+};
+
+// The base of the library's configuration assets: objects whose values are authored data.
+class ParvelinAsset {
+ public:
+  virtual ~ParvelinAsset() = default;
+};
+
+class FileConverterBuilder : public ParvelinAsset {
+ public:
+  virtual std::shared_ptr<const IFileConverter> Build() const = 0;
+};
+
+class RawFileConverterBuilder final : public FileConverterBuilder {
+ public:
+  std::shared_ptr<const IFileConverter> Build() const override { return RawFileConverter::Default(); }
+};
+
+// The configuration asset of one table family and form: a converter, options, and the form's
+// parser and writer.
+template <class T>
+class FileBuilderCreater : public ParvelinAsset {
+ public:
+  explicit FileBuilderCreater(std::shared_ptr<const FileConverterBuilder> converter = nullptr,
+                              FileWriteOption writeOption = FileWriteOption::None,
+                              int readOption = static_cast<int>(FileReadOption::None))
+      : m_Converter(converter ? std::move(converter) : std::make_shared<RawFileConverterBuilder>()),
+        m_WriteOption(writeOption), m_ReadOption(readOption) {}
+  int ReadOption() const { return m_ReadOption; }
+  FileWriteOption WriteOption() const { return m_WriteOption; }
+  FileBuilder<T> Build() const { return FileBuilder<T>(DoWriter(), DoParser(), m_Converter->Build(), m_ReadOption, m_WriteOption); }
+  // Bytes of a file (converter undone) to a table.
+  typename FileBuilder<T>::Parser GetParser() const {
+    return [parser = DoParser(), converter = m_Converter->Build()](const Bytes& bytes) { return parser(converter->Deserialize(bytes)); };
+  }
+
+ protected:
+  virtual typename FileBuilder<T>::Parser DoParser() const = 0;
+  virtual typename FileBuilder<T>::Writer DoWriter() const = 0;
+
+ private:
+  std::shared_ptr<const FileConverterBuilder> m_Converter;
+  FileWriteOption m_WriteOption;
+  int m_ReadOption;
 };
 
 }  // namespace Parvelin

@@ -1,73 +1,44 @@
 #include "parvelin/downloads/BuildMap.h"
 
-#include <nlohmann/json.hpp>
-#include <unordered_set>
+#include <string_view>
+#include <unordered_map>
+
+#include "system/Exceptions.h"
 
 namespace Parvelin::Downloads {
 
-namespace {
-
-struct Fault {
-  std::string what;
-};
-
-std::string Text(const nlohmann::json& j, const char* key) {
-  if (!j.contains(key) || !j[key].is_string()) throw Fault{std::string("\"") + key + "\" must be a text"};
-  return j[key].get<std::string>();
-}
-
-std::vector<std::string> Texts(const nlohmann::json& j, const char* key) {
-  std::vector<std::string> out;
-  if (!j.contains(key) || j[key].is_null()) return out;
-  if (!j[key].is_array()) throw Fault{std::string("\"") + key + "\" must be a list"};
-  for (const auto& v : j[key]) {
-    if (!v.is_string()) throw Fault{std::string("\"") + key + "\" must hold texts"};
-    out.push_back(v.get<std::string>());
+ResultCode BuildMap::Read(LoadDatabase& database, const Bytes& raw, const FileBuilder<BuildMapDataTable>::Parser& parser,
+                          const Platform& platform, const GroupConfig& config, const std::string& extension) {
+  database.Clear();
+  try {
+    if (raw.size() > kMaxBytes) return ParvelinResult::ClientError("Json Parse Error\nthe build map is too large");
+    Fill(database, parser(raw), platform, config, extension);
+  } catch (const std::exception& e) {
+    database.Clear();
+    return ParvelinResult::ClientError(std::string("Json Parse Error\n") + e.what());
   }
-  return out;
+  return ParvelinResult::Success();
 }
-
-template <class T>
-T Number(const nlohmann::json& j, const char* key, T low, T high) {
-  if (!j.contains(key) || !j[key].is_number_integer()) throw Fault{std::string("\"") + key + "\" must be a whole number"};
-  if (j[key].is_number_unsigned() ? j[key].get<std::uint64_t>() > static_cast<std::uint64_t>(high)
-                                  : j[key].get<std::int64_t>() < static_cast<std::int64_t>(low))
-    throw Fault{std::string("\"") + key + "\" is out of range"};
-  return j[key].get<T>();
-}
-
-}  // namespace
 
 ResultCode BuildMap::Read(LoadDatabase& database, const std::string& json, const Platform& platform, const GroupConfig& config,
                           const std::string& extension) {
+  return Read(database, Bytes(json.begin(), json.end()), &BuildMapDataTable::FromJson, platform, config, extension);
+}
+
+void BuildMap::Fill(LoadDatabase& database, const BuildMapDataTable& table, const Platform& platform, const GroupConfig& config,
+                    const std::string& extension) {
   database.Clear();
-  if (json.size() > kMaxBytes) return ParvelinResult::ClientError("Build map too large");
-  const auto root = nlohmann::json::parse(json, nullptr, false);
-  try {
-    if (!root.is_object() || !root.contains("m_bundleList") || !root["m_bundleList"].is_array())
-      throw Fault{"not a build map"};
-    std::unordered_set<std::string> identifiers, paths;
-    for (const auto& b : root["m_bundleList"]) {
-      if (!b.is_object()) throw Fault{"a bundle entry must be an object"};
-      CachableBundle bundle{Text(b, "m_identifier"), Text(b, "m_name"), Text(b, "m_hash"),
-                            Number<std::uint32_t>(b, "m_crc", 0, 0xffffffffu),
-                            Number<std::int64_t>(b, "m_fileSize", 0, INT64_MAX)};
-      if (!identifiers.insert(bundle.Identifier).second) throw Fault{"bundle identifier twice: " + bundle.Identifier};
-      auto assets = Texts(b, "m_assets");
-      for (const auto& path : assets)
-        if (!paths.insert(path).second) throw Fault{"asset path twice: " + path};
-      auto url = config.GetUrl(platform, bundle.Name, bundle.Hash, extension);
-      database.AddBundle(std::move(bundle), std::move(url), std::move(assets), Texts(b, "m_dependencies"), Texts(b, "m_labels"));
-    }
-    database.Link();
-  } catch (const Fault& fault) {
-    database.Clear();
-    return ParvelinResult::ClientError("Build map error: " + fault.what);
-  } catch (const std::exception& e) {
-    database.Clear();
-    return ParvelinResult::ClientError(std::string("Build map error: ") + e.what());
+  std::unordered_map<std::string_view, const std::string*> owners;  // asset path -> bundle
+  for (const auto* b : table.BundleList())
+    for (const auto& path : b->m_assets)
+      if (!owners.emplace(path, &b->m_identifier).second)
+        throw System::InvalidDataException("asset path twice: " + path + " in " + *owners[path] + " and " + b->m_identifier);
+  for (const auto* b : table.BundleList()) {
+    CachableBundle bundle{b->m_identifier, b->m_name, b->m_hash, b->m_crc, b->m_fileSize};
+    auto url = config.GetUrl(platform, bundle.Name, bundle.Hash, extension);
+    database.AddBundle(std::move(bundle), std::move(url), b->m_assets, b->m_dependencies, b->m_labels);
   }
-  return ParvelinResult::Success();
+  database.Link();
 }
 
 }  // namespace Parvelin::Downloads

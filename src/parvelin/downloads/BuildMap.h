@@ -1,11 +1,11 @@
 #pragma once
-// The build map of a bundle group in its JSON form:
-//   {"m_prefix": "", "m_bundleList": [{"m_name", "m_identifier", "m_assets", "m_dependencies",
-//    "m_hash", "m_crc", "m_fileSize", "m_labels"}], "m_assetDBList": [{"m_path", "m_guid"}]}
-// read into a load database, each bundle's URL made by the group configuration.
+// A group's build map read into a load database, each bundle's URL made by the group
+// configuration. The map comes as the bytes of a manifest entry, read by the parser of the
+// group's build-map builder (JSON or binary form, see BuildMapDataTable).
 
 #include <string>
 
+#include "parvelin/downloads/BuildMapDataTable.h"
 #include "parvelin/downloads/BundleRecords.h"
 #include "parvelin/downloads/GroupConfig.h"
 #include "parvelin/downloads/ResultCode.h"
@@ -14,12 +14,18 @@ namespace Parvelin::Downloads {
 
 class BuildMap {
  public:
-  static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
-  // Success, or a client error naming the fault (not JSON, a missing or mistyped member, an
-  // identifier or asset path twice); the database is left empty on failure. Dependencies are
-  // linked, unknown ones skipped.
+  static constexpr std::size_t kMaxBytes = BuildMapDataTable::kMaxBytes;
+  // Success, or the client error "Json Parse Error" with the fault after a line break (not
+  // a map, a missing or mistyped member, an identifier or asset path twice), for either form;
+  // the database is left empty on failure. Dependencies are linked, unknown ones skipped.
+  static ResultCode Read(LoadDatabase& database, const Bytes& raw, const FileBuilder<BuildMapDataTable>::Parser& parser,
+                         const Platform& platform, const GroupConfig& config, const std::string& extension);
+  // The JSON form.
   static ResultCode Read(LoadDatabase& database, const std::string& json, const Platform& platform, const GroupConfig& config,
                          const std::string& extension);
+  // Fills the database (emptied first) with the table's bundles and assets.
+  static void Fill(LoadDatabase& database, const BuildMapDataTable& table, const Platform& platform, const GroupConfig& config,
+                   const std::string& extension);
 };
 
 }  // namespace Parvelin::Downloads

@@ -16,6 +16,7 @@
 
 #include "engine/Log.h"
 
+#include "parvelin/base/NrbfTable.h"
 #include "parvelin/base/SafePath.h"
 #include "system/Exceptions.h"
 #include "system/Statics.h"
@@ -39,16 +40,24 @@ std::string TextOf(const nlohmann::json& j, const char* key) {
 
 void StorageFileTable::SetWriteHook(std::function<void(const fs::path&)> hook) { WriteHook() = std::move(hook); }
 
-StorageFileTable StorageFileTable::Read(const fs::path& file) {
-  std::error_code ec;
-  const auto size = fs::file_size(file, ec);
-  if (ec) throw System::IOException("Cannot read " + file.string());
-  if (size > kMaxFileBytes) throw System::InvalidDataException(file.string() + " is too large");
-  std::ifstream in(file, std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(in), {}};
-  auto json = nlohmann::json::parse(text, nullptr, false);
+namespace {
+constexpr const char* kTableClass = "Parvelin.Downloads.StorageFileTable";
+}  // namespace
+
+Bytes StorageFileTable::ToJson(const StorageFileTable& table) {
+  auto list = nlohmann::json::array();
+  for (const auto& d : table.m_list)
+    list.push_back({{"m_key", d.m_key}, {"m_path", d.m_path}, {"m_hash", d.m_hash}, {"m_crc", d.m_crc}});
+  const std::string text = nlohmann::json{{"m_list", std::move(list)}}.dump(4);
+  return Bytes(text.begin(), text.end());
+}
+
+StorageFileTable StorageFileTable::FromJson(const Bytes& bytes) {
+  if (bytes.size() > kMaxFileBytes) throw System::InvalidDataException("the storage table is too large");
+  auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
   if (!json.is_object() || !json.contains("m_list") || !json["m_list"].is_array())
-    throw System::InvalidDataException(file.string() + " is not a storage table");
+    throw System::InvalidDataException("not a storage table");
+  if (json["m_list"].size() > kMaxRows) throw System::InvalidDataException("too many rows in the storage table");
   StorageFileTable table;
   for (const auto& row : json["m_list"]) {
     if (!row.is_object()) throw System::InvalidDataException("bad row");
@@ -61,10 +70,35 @@ StorageFileTable StorageFileTable::Read(const fs::path& file) {
   return table;
 }
 
-void StorageFileTable::Write(const fs::path& file) const {
-  auto list = nlohmann::json::array();
-  for (const auto& d : m_list) list.push_back({{"m_key", d.m_key}, {"m_path", d.m_path}, {"m_hash", d.m_hash}, {"m_crc", d.m_crc}});
-  const std::string text = nlohmann::json{{"m_list", std::move(list)}}.dump(4);
+Bytes StorageFileTable::ToBinary(const StorageFileTable& table) {
+  NrbfTable::Writer out(kTableClass);
+  out.List("m_list", table.m_list);
+  return out.Finish();
+}
+
+StorageFileTable StorageFileTable::FromBinary(const Bytes& bytes) {
+  NrbfTable::Reader in(bytes, kTableClass, {&System::Serialization::Nrbf::RowInfoOf<LocalBundleData>()},
+                       {static_cast<std::size_t>(kMaxFileBytes), kMaxRows});
+  StorageFileTable table;
+  table.m_list = in.List<LocalBundleData>("m_list");
+  return table;
+}
+
+StorageFileTable StorageFileTable::Read(const fs::path& file, const FileBuilder<StorageFileTable>* builder) {
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  if (ec) throw System::IOException("Cannot read " + file.string());
+  if (size > kMaxFileBytes) throw System::InvalidDataException(file.string() + " is too large");
+  auto bytes = detail::ReadAllBytes(file);
+  try {
+    return builder != nullptr ? builder->Parse(std::move(bytes)) : FromJson(bytes);
+  } catch (const System::Exception& e) {
+    throw System::InvalidDataException(file.string() + ": " + e.what());
+  }
+}
+
+void StorageFileTable::Write(const fs::path& file, const FileBuilder<StorageFileTable>* builder) const {
+  const Bytes text = builder != nullptr ? builder->Content(*this) : ToJson(*this);
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   const fs::path temp = file.string() + ".tmp";
@@ -107,10 +141,13 @@ struct StorageDatabase::Writer {
   std::exception_ptr error;
   std::thread thread;
 
-  void Post(Rows rows, fs::path target) {
+  std::shared_ptr<const FileBuilder<StorageFileTable>> builder;  // none: the JSON form
+
+  void Post(Rows rows, fs::path target, std::shared_ptr<const FileBuilder<StorageFileTable>> form) {
     std::lock_guard lock(mutex);
     pending = std::move(rows);
     file = std::move(target);
+    builder = std::move(form);
     if (!thread.joinable()) thread = std::thread([this] { Run(); });
     wake.notify_one();
   }
@@ -126,12 +163,13 @@ struct StorageDatabase::Writer {
       auto rows = std::move(*pending);
       pending.reset();
       const auto target = file;
+      const auto form = builder;
       lock.unlock();
       try {
         StorageFileTable table;
         table.m_list.reserve(rows.size());
         for (const auto& row : rows) table.m_list.push_back(*row);
-        table.Write(target);
+        table.Write(target, form.get());
       } catch (...) {
         std::lock_guard guard(mutex);
         error = std::current_exception();
@@ -172,6 +210,8 @@ struct StorageDatabase::Writer {
 };
 
 StorageDatabase::StorageDatabase() : m_Writer(std::make_unique<Writer>()) {}
+StorageDatabase::StorageDatabase(FileBuilder<StorageFileTable> builder)
+    : m_Writer(std::make_unique<Writer>()), m_Builder(std::make_shared<const FileBuilder<StorageFileTable>>(std::move(builder))) {}
 StorageDatabase::~StorageDatabase() = default;
 StorageDatabase::StorageDatabase(StorageDatabase&&) noexcept = default;
 StorageDatabase& StorageDatabase::operator=(StorageDatabase&& other) noexcept {
@@ -185,6 +225,7 @@ StorageDatabase& StorageDatabase::operator=(StorageDatabase&& other) noexcept {
     m_RuntimeTable = std::move(other.m_RuntimeTable);
     m_Rows = std::move(other.m_Rows);
     m_Writer = std::move(other.m_Writer);
+    m_Builder = std::move(other.m_Builder);
   }
   return *this;
 }
@@ -273,7 +314,7 @@ bool StorageDatabase::RemoveInside(const fs::path& path) const {
 void StorageDatabase::Apply() {
   Writer::Rows rows(m_Rows);
   if (!m_Writer) m_Writer = std::make_unique<Writer>();
-  m_Writer->Post(std::move(rows), m_VersionFile);
+  m_Writer->Post(std::move(rows), m_VersionFile, m_Builder);
 }
 
 void StorageDatabase::CleanUp() {
@@ -305,7 +346,7 @@ Engine::Coroutine StorageDatabase::Initialize(Platform platform, const GroupConf
   std::error_code ec;
   if (!fs::exists(m_VersionFile, ec)) co_return;
   try {
-    auto table = StorageFileTable::Read(m_VersionFile);
+    auto table = StorageFileTable::Read(m_VersionFile, m_Builder.get());
     for (auto& record : table.m_list) {
       if (m_RuntimeTable.contains(record.m_key)) throw System::InvalidDataException("identifier twice: " + record.m_key);
       auto file = Locate(record.m_path, record.m_hash);

@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "engine/Enumerator.h"
+#include "parvelin/base/FileBuilder.h"
+#include "system/nrbf/Rows.h"
 #include "parvelin/downloads/GroupConfig.h"
 #include "parvelin/downloads/LoadJob.h"
 #include "parvelin/downloads/ResultCode.h"
@@ -44,26 +46,61 @@ struct LocalBundleData {
   bool IsMatchKey(const std::string& key) const { return key == m_key; }
   bool IsMatchVersion(const CachableBundle& bundle) const { return m_hash == bundle.Hash && m_crc == bundle.Crc; }
   std::string ToString() const { return m_key + "[" + m_hash + "](" + std::to_string(m_crc) + ")"; }
+  LUMEVA_NRBF_ROW(LocalBundleData, "Parvelin.Downloads.LocalBundleData", m_key, m_path, m_hash, m_crc)
 };
 
-// The storage table file: {"m_list": [{"m_key", "m_path", "m_hash", "m_crc"}, ...]}.
+// The storage table file, in one of two forms:
+//   JSON: {"m_list": [{"m_key", "m_path", "m_hash", "m_crc"}, ...]} (UTF-8, indented);
+//   binary: the MS-NRBF graph of a "Parvelin.Downloads.StorageFileTable" whose member
+//   "m_list" is an array of "Parvelin.Downloads.LocalBundleData" rows of the same members.
 class StorageFileTable {
  public:
   static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
+  static constexpr std::size_t kMaxRows = std::size_t{1} << 20;
   std::vector<LocalBundleData> m_list;
 
-  // Throws on an unreadable or malformed file (InvalidDataException, IOException).
-  static StorageFileTable Read(const std::filesystem::path& file);
+  // The forms' writers and parsers; parsing throws InvalidDataException or
+  // SerializationException for a malformed or oversized table.
+  static Bytes ToJson(const StorageFileTable& table);
+  static StorageFileTable FromJson(const Bytes& bytes);
+  static Bytes ToBinary(const StorageFileTable& table);
+  static StorageFileTable FromBinary(const Bytes& bytes);
+
+  // Throws on an unreadable or malformed file (InvalidDataException, IOException). Without a
+  // builder the JSON form.
+  static StorageFileTable Read(const std::filesystem::path& file, const FileBuilder<StorageFileTable>* builder = nullptr);
   // Writes "<file>.tmp" whole, closes it and renames it over `file`. Throws
   // IOException; the previous file is then untouched.
-  void Write(const std::filesystem::path& file) const;
+  void Write(const std::filesystem::path& file, const FileBuilder<StorageFileTable>* builder = nullptr) const;
   // Called between the flush of the temporary file and the rename (tests inject crashes).
   static void SetWriteHook(std::function<void(const std::filesystem::path& temp)> hook);
 };
 
+// The configuration assets that choose the storage table's form.
+using BundleSaveDataBuilder = FileBuilderCreater<StorageFileTable>;
+class JsonBundleSaveDataBuilder final : public BundleSaveDataBuilder {
+ public:
+  using BundleSaveDataBuilder::BundleSaveDataBuilder;
+
+ protected:
+  FileBuilder<StorageFileTable>::Parser DoParser() const override { return &StorageFileTable::FromJson; }
+  FileBuilder<StorageFileTable>::Writer DoWriter() const override { return &StorageFileTable::ToJson; }
+};
+class BinaryBundleSaveDataBuilder final : public BundleSaveDataBuilder {
+ public:
+  using BundleSaveDataBuilder::BundleSaveDataBuilder;
+
+ protected:
+  FileBuilder<StorageFileTable>::Parser DoParser() const override { return &StorageFileTable::FromBinary; }
+  FileBuilder<StorageFileTable>::Writer DoWriter() const override { return &StorageFileTable::ToBinary; }
+};
+
 class StorageDatabase {
  public:
+  // The table file in the JSON form.
   StorageDatabase();
+  // The table file in the form (and through the converter) of `builder`.
+  explicit StorageDatabase(FileBuilder<StorageFileTable> builder);
   ~StorageDatabase();
   StorageDatabase(StorageDatabase&&) noexcept;
   StorageDatabase& operator=(StorageDatabase&&) noexcept;
@@ -115,6 +152,7 @@ class StorageDatabase {
   std::vector<std::shared_ptr<const LocalBundleData>> m_Rows;  // in insertion order, shared with the writer
   struct Writer;
   std::unique_ptr<Writer> m_Writer;
+  std::shared_ptr<const FileBuilder<StorageFileTable>> m_Builder;
 };
 
 }  // namespace Parvelin::Downloads

@@ -27,8 +27,8 @@ class StorageDatabaseTest : public Testing::EngineTest {
                                            SaveDataConfig("storage.json", storage, FilePathFormat("{1}/{2}", names)));
     Init();
   }
-  void Init() {
-    db = StorageDatabase();
+  void Init(const BundleSaveDataBuilder* form = nullptr) {
+    db = form != nullptr ? StorageDatabase(form->Build()) : StorageDatabase();
     auto routine = db.Initialize("Android", *config, ".bundle");
     while (routine.MoveNext()) Frames();
   }
@@ -202,6 +202,50 @@ TEST_F(StorageDatabaseTest, KillingAWriterMidFlushLosesNoTable) {
     const auto read = StorageFileTable::Read(file);
     EXPECT_TRUE(read.m_list.size() == 1 || read.m_list.size() == 20000) << read.m_list.size();
   }
+}
+
+TEST_F(StorageDatabaseTest, TheBinaryTableKeepsItsRecordsAndItsRename) {
+  const BinaryBundleSaveDataBuilder binary;
+  Init(&binary);
+  const auto a = Bundle("a", "h1"), b = Bundle("b", "h2");
+  ASSERT_EQ(db.Save(Put(a), a), ParvelinResult::Success());
+  db.Sync();
+  const auto builder = binary.Build();
+  auto table = StorageFileTable::Read(db.VersionFile(), &builder);
+  ASSERT_EQ(table.m_list.size(), 1u);
+  EXPECT_EQ(table.m_list[0].ToString(), "a[h1](7)");
+  // Not JSON: the JSON reader refuses it, and a JSON database starts empty over it.
+  EXPECT_THROW(StorageFileTable::Read(db.VersionFile()), System::InvalidDataException);
+  // A crash before the rename keeps the previous binary table.
+  StorageFileTable::SetWriteHook([](const fs::path&) { throw System::IOException("crash"); });
+  db.Save(Put(b), b);
+  EXPECT_THROW(db.Sync(), System::IOException);
+  StorageFileTable::SetWriteHook(nullptr);
+  EXPECT_EQ(StorageFileTable::Read(db.VersionFile(), &builder).m_list.size(), 1u);
+  Init(&binary);
+  EXPECT_TRUE(db.HasStorage(a));
+  EXPECT_FALSE(db.HasStorage(b));
+  Init();
+  EXPECT_FALSE(db.HasStorage(a));
+}
+
+TEST(StorageFileTableTest, BothFormsRoundTripAndRefuseTheOther) {
+  StorageFileTable table;
+  table.m_list.push_back({"k", "ui/k", "0123456789abcdef0123456789abcdef", 0xffffffffu});
+  table.m_list.push_back({"l", "", "", 0});
+  for (const auto& [write, read] : {std::pair{&StorageFileTable::ToJson, &StorageFileTable::FromJson},
+                                    std::pair{&StorageFileTable::ToBinary, &StorageFileTable::FromBinary}}) {
+    const auto back = read(write(table));
+    ASSERT_EQ(back.m_list.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(back.m_list[i].m_key, table.m_list[i].m_key);
+      EXPECT_EQ(back.m_list[i].m_path, table.m_list[i].m_path);
+      EXPECT_EQ(back.m_list[i].m_hash, table.m_list[i].m_hash);
+      EXPECT_EQ(back.m_list[i].m_crc, table.m_list[i].m_crc);
+    }
+  }
+  EXPECT_THROW(StorageFileTable::FromBinary(StorageFileTable::ToJson(table)), System::Exception);
+  EXPECT_THROW(StorageFileTable::FromJson(StorageFileTable::ToBinary(table)), System::Exception);
 }
 
 }  // namespace
