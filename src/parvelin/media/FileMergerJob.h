@@ -1,7 +1,7 @@
 #pragma once
 // The job that merges a split file on an engine line: it waits for its prerequisite (the
 // downloads of the parts), then runs a FileMergeRequest and completes with the merged file's
-// information. Cancelling or disposing the job stops the worker and deletes what it wrote.
+// information; a failed prerequisite fails it. Cancelling or disposing the job stops the worker and deletes what it wrote.
 
 #include <memory>
 #include <string>
@@ -39,7 +39,10 @@ class FileMergerJob final : public LoadJob<FileInfo> {
   void DoDispose() override;
   float GetProgress() override { return m_Source ? m_Source->Progress() : 0.0f; }
   bool GetIsComplete() override { return m_Source && m_Source->IsDone(); }
-  bool GetIsError() override { return m_Source && m_Source->IsError(); }
+  // A prerequisite that failed fails the merge before it starts.
+  bool GetIsError() override {
+    return (m_Source && m_Source->IsError()) || (!_started && Prerequisite && Prerequisite->IsError());
+  }
 
  private:
   void Release();
