@@ -56,6 +56,9 @@ class LiveInputResultControl {
   float MissOffsetTimeSlider() const { return m_MissOffsetTimeSlider; }
   // Tap offset per lane in seconds (the lane timing options); 0 by default.
   void SetLaneTapOffset(int lane, float seconds);
+  float LaneTapOffset(int lane) const {
+    return lane >= 0 && lane < LiveConst::LaneCount ? m_LaneTapOffset[static_cast<std::size_t>(lane)] : 0.0f;
+  }
 
   System::Action<MarkerData*, Tarsk::INPUT_RESULT_TYPE> NotifyInputResult;
   System::Func<bool> AutoConditionChecker;

@@ -22,7 +22,9 @@ LiveMarkerSystem::~LiveMarkerSystem() {
 }
 
 void LiveMarkerSystem::AddMarkerInputData(MarkerData* marker) {
-  if (!marker || marker->LaneNumber < 0 || marker->LaneNumber >= LiveConst::LaneCount) return;
+  // A marker judged before its window opened (the rest of a dropped hold) never queues.
+  if (!marker || marker->ExistsInputResult() || marker->LaneNumber < 0 || marker->LaneNumber >= LiveConst::LaneCount)
+    return;
   m_LaneQueues[static_cast<std::size_t>(marker->LaneNumber)].push_back(marker);
 }
 
@@ -33,8 +35,7 @@ void LiveMarkerSystem::DestroyMarker(const MarkerList& markers, bool isFast) {
 
 void LiveMarkerSystem::RemoveFromLane(MarkerData* m) {
   if (m->LaneNumber < 0 || m->LaneNumber >= LiveConst::LaneCount) return;
-  auto& q = m_LaneQueues[static_cast<std::size_t>(m->LaneNumber)];
-  if (auto it = std::find(q.begin(), q.end(), m); it != q.end()) q.erase(it);
+  m_LaneQueues[static_cast<std::size_t>(m->LaneNumber)].erase(m);
 }
 
 void LiveMarkerSystem::Release(int uniqueId) {

@@ -5,11 +5,11 @@
 // Auto play drives the same handlers from the lane queues.
 
 #include <array>
-#include <deque>
 #include <vector>
 
 #include "lumeva/live/LiveInputResultControl.h"
 #include "lumeva/live/LiveTimeController.h"
+#include "lumeva/live/MarkerQueue.h"
 #include "system/Delegate.h"
 
 namespace Lumeva::Scenes::Live {
@@ -37,9 +37,14 @@ class LiveMarkerSystem {
   // Auto play's step: every lane's first marker whose time has come is played.
   void UpdateAutoPointer(float elapsedTime);
 
+  // Takes a marker out of its lane's queue (input that consumed it).
+  void RemoveFromLane(MarkerData* m);
+  MarkerSystem::LiveInputResultControl& Results() { return m_Results; }
+  const ILiveTime& Time() const { return m_Time; }
+
   bool IsAutoMode() const { return m_AutoMode; }
   const std::vector<int>& TappingMarker() const { return m_TappingMarker; }
-  const std::deque<MarkerData*>& LaneQueue(int lane) const { return m_LaneQueues.at(static_cast<std::size_t>(lane)); }
+  const MarkerQueue& LaneQueue(int lane) const { return m_LaneQueues.at(static_cast<std::size_t>(lane)); }
 
   // (marker, result, missed hold markers or null).
   System::Action<MarkerData*, Tarsk::INPUT_RESULT_TYPE, const MarkerList*> NotifyInputResult;
@@ -47,13 +52,12 @@ class LiveMarkerSystem {
  private:
   void Judge(MarkerData& m);
   void OnJudged(MarkerData* m, Tarsk::INPUT_RESULT_TYPE t);
-  void RemoveFromLane(MarkerData* m);
   void Release(int uniqueId);
 
   const ILiveTime& m_Time;
   MarkerSystem::LiveInputResultControl& m_Results;
   bool m_AutoMode;
-  std::array<std::deque<MarkerData*>, LiveConst::LaneCount> m_LaneQueues;
+  std::array<MarkerQueue, LiveConst::LaneCount> m_LaneQueues;
   MarkerList m_MissList;
   MarkerList m_BandList;
   MarkerList m_AutoList;

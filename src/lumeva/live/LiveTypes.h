@@ -17,4 +17,7 @@ struct LiveConst {
 
 enum class MarkerType : std::int32_t { None = 0, Tap = 1, Flick = 2, Skill = 3 };
 
+// The kind of a touch event on a marker.
+enum class InputType : std::int32_t { None = 0, Tap = 1, Flick = 2, Released = 3, Press = 4 };
+
 }  // namespace Lumeva::Scenes::Live

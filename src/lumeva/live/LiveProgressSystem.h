@@ -1,0 +1,60 @@
+#pragma once
+// The flow around the play, headless: start and end productions (on frame-time timers),
+// the pause state, failure with the continue offer, and the requests the live answers.
+
+#include <cstdint>
+
+#include "lumeva/live/LiveTimers.h"
+#include "system/Delegate.h"
+
+namespace Lumeva::Scenes::Live {
+
+class LiveProgressSystem {
+ public:
+  struct Options {
+    bool isTutorial = false;
+    bool isMultiLive = false;
+    bool skipsNetwork = true;
+    float startProductionSeconds = 0.0f;
+    float endProductionSeconds = 0.0f;
+  };
+
+  void Initialize(const Options& options) { m_Options = options; }
+  void ProcessLiveStart(System::Action<> onComplete);
+  void ProcessLiveEnd(System::Action<> onComplete);
+  void ProcessLiveFailure();
+  // The player's pause: refused in a multi-play live. The system's pause always holds.
+  bool UserPause();
+  void ForcePause();
+  void UserResume();
+  void OnContinue();
+  // Frame time for the productions.
+  void Update(float deltaTime) { m_Production.Update(deltaTime); }
+
+  bool IsPaused() const { return m_Paused; }
+  bool IsStarted() const { return m_Started; }
+  bool IsEnded() const { return m_Ended; }
+  bool IsFailed() const { return m_Failed; }
+  bool CanRetire() const { return !m_Options.isTutorial; }
+  int ContinueCallCount() const { return m_ContinueCalls; }
+
+  System::Action<> RequestPause;
+  System::Action<> RequestResume;
+  System::Action<> RequestContinue;
+  // The live-continue call of a live that talks to the server; it answers with its callback.
+  System::Action<System::Action<>> SendLiveContinue;
+  System::Action<> PlayFailureVoice;
+
+  void DoOnDestroy();
+
+ private:
+  Options m_Options;
+  FreeTimer m_Production;
+  bool m_Paused = false;
+  bool m_Started = false;
+  bool m_Ended = false;
+  bool m_Failed = false;
+  int m_ContinueCalls = 0;
+};
+
+}  // namespace Lumeva::Scenes::Live

@@ -1,0 +1,415 @@
+#include "lumeva/live/LiveRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/audio/AudioEngine.h"
+#include "lumeva/live/LiveInputControl.h"
+#include "lumeva/live/LiveInputGestureEvent.h"
+#include "lumeva/live/LiveMarkerSystem.h"
+#include "lumeva/live/LivePerformanceSystem.h"
+#include "lumeva/live/LiveProgressSystem.h"
+#include "lumeva/live/LiveSkillController.h"
+#include "lumeva/live/LiveSoundController.h"
+#include "lumeva/live/LiveTimeController.h"
+#include "lumeva/live/LiveTimers.h"
+#include "tarsk/mst/music/LiveComboMstTable.h"
+#include "tarsk/mst/music/LiveInputResultMstTable.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/MusicLevelMstTable.h"
+
+namespace Lumeva::Scenes::Live {
+
+using Tarsk::INPUT_RESULT_TYPE;
+
+namespace {
+
+constexpr int kSampleRate = 48000;
+constexpr float kScreenWidth = 1920.0f;
+constexpr float kScreenHeight = 1080.0f;
+constexpr float kDpi = 300.0f;
+// The stage: lanes fan out from one point to judgement points on a half circle.
+constexpr Engine::Vector2 kLaneOrigin{960.0f, 900.0f};
+constexpr float kLaneRadius = 720.0f;
+constexpr Engine::Rect kLaneCollision{-140.0f, -160.0f, 280.0f, 320.0f};
+
+const char* ResultName(INPUT_RESULT_TYPE t) {
+  switch (t) {
+    case INPUT_RESULT_TYPE::PERFECT: return "PERFECT";
+    case INPUT_RESULT_TYPE::GREAT: return "GREAT";
+    case INPUT_RESULT_TYPE::GOOD: return "GOOD";
+    case INPUT_RESULT_TYPE::BAD: return "BAD";
+    case INPUT_RESULT_TYPE::MISS: return "MISS";
+    default: return "NONE";
+  }
+}
+
+// The fingers of the script as the engine's touches: one phase step per finger and frame.
+class ScriptedTouches {
+ public:
+  explicit ScriptedTouches(const std::vector<ScriptTouch>& script) : m_Script(script) {
+    std::stable_sort(m_Script.begin(), m_Script.end(),
+                     [](const ScriptTouch& a, const ScriptTouch& b) { return a.time < b.time; });
+    m_Done.assign(m_Script.size(), false);
+    m_Touches.reserve(16);
+  }
+
+  const std::vector<Engine::Touch>& Step(float now) {
+    // Lifted fingers leave; the others stand still unless an event moves them.
+    m_Touches.erase(std::remove_if(m_Touches.begin(), m_Touches.end(),
+                                   [](const Engine::Touch& t) { return t.phase == Engine::TouchPhase::Ended; }),
+                    m_Touches.end());
+    for (Engine::Touch& t : m_Touches) {
+      t.phase = Engine::TouchPhase::Stationary;
+      t.deltaPosition = {};
+    }
+    m_Stepped.clear();
+    for (std::size_t i = m_Next; i < m_Script.size() && m_Script[i].time <= now; ++i) {
+      if (m_Done[i]) continue;
+      const ScriptTouch& e = m_Script[i];
+      if (std::find(m_Stepped.begin(), m_Stepped.end(), e.finger) != m_Stepped.end()) continue;
+      m_Stepped.push_back(e.finger);
+      m_Done[i] = true;
+      Apply(e);
+    }
+    while (m_Next < m_Script.size() && m_Done[m_Next]) ++m_Next;
+    return m_Touches;
+  }
+
+ private:
+  void Apply(const ScriptTouch& e) {
+    const Engine::Vector2 p = e.lane ? HeadlessLanePoint(*e.lane) + e.position : e.position;
+    auto it = std::find_if(m_Touches.begin(), m_Touches.end(), [&](const Engine::Touch& t) { return t.fingerId == e.finger; });
+    if (e.phase == ScriptTouch::Phase::Down) {
+      if (it != m_Touches.end()) return;
+      m_Touches.push_back({e.finger, p, {}, Engine::TouchPhase::Began});
+      return;
+    }
+    if (it == m_Touches.end()) return;
+    it->deltaPosition = p - it->position;
+    it->position = p;
+    it->phase = e.phase == ScriptTouch::Phase::Up ? Engine::TouchPhase::Ended : Engine::TouchPhase::Moved;
+  }
+
+  std::vector<ScriptTouch> m_Script;
+  std::vector<bool> m_Done;
+  std::size_t m_Next = 0;
+  std::vector<int> m_Stepped;
+  std::vector<Engine::Touch> m_Touches;
+};
+
+std::shared_ptr<Engine::Audio::Wave> Silence(double seconds) {
+  auto wave = std::make_shared<Engine::Audio::Wave>();
+  wave->samples.assign(static_cast<std::size_t>(std::max(1.0, seconds * kSampleRate)) * 2, 0.0f);
+  return wave;
+}
+
+std::shared_ptr<Engine::Audio::Wave> Click() {
+  auto wave = std::make_shared<Engine::Audio::Wave>();
+  const int frames = kSampleRate / 50;
+  wave->samples.resize(static_cast<std::size_t>(frames) * 2);
+  for (int i = 0; i < frames; ++i) {
+    const float v = 0.2f * std::sin(static_cast<float>(i) * 0.25f) * (1.0f - static_cast<float>(i) / frames);
+    wave->samples[static_cast<std::size_t>(i) * 2] = wave->samples[static_cast<std::size_t>(i) * 2 + 1] = v;
+  }
+  return wave;
+}
+
+}  // namespace
+
+Engine::Vector2 HeadlessLanePoint(int lane) {
+  const float theta = 3.14159265f + static_cast<float>(std::clamp(lane, 0, LiveConst::LaneCount - 1)) * 3.14159265f / 8.0f;
+  return {kLaneOrigin.x + kLaneRadius * std::cos(theta), kLaneOrigin.y + kLaneRadius * std::sin(theta)};
+}
+
+LiveRunResult RunLive(const LiveRunConfig& cfg) {
+  if (cfg.fps <= 0 || cfg.fps > 1000) throw std::invalid_argument("RunLive: frame rate out of range");
+  const float dt = 1.0f / static_cast<float>(cfg.fps);
+  LiveRunResult out;
+
+  // Audio: a private headless engine; the song is a silent track of the live's length.
+  auto audio = std::make_shared<Engine::Audio::AudioEngine>(Engine::Audio::AudioEngine::Options{kSampleRate, true, 0});
+  const auto& notes = cfg.chart.NoteList();
+  const float chartEnd = notes.size() > 1 ? notes.back().Time() : 0.0f;
+  const float songLength = cfg.songLength == 0.0f ? chartEnd + 2.0f : cfg.songLength;
+  LiveSoundController sound(*audio);
+  if (songLength > 0.0f && std::isfinite(songLength)) {
+    audio->AddCueSheet(Engine::Audio::CueSheet::FromWave("LIVE_MUSIC", "music", Silence(songLength), kSampleRate));
+    sound.LoadMusic("LIVE_MUSIC", "music");
+  }
+  audio->AddCueSheet(Engine::Audio::CueSheet::FromWave("LIVE_TAP", "tap", Click(), kSampleRate));
+  sound.SetTapSe({{}, {"LIVE_TAP", "tap"}, {"LIVE_TAP", "tap"}, {"LIVE_TAP", "tap"}, {"LIVE_TAP", "tap"}, {}});
+
+  // Judgement, clock and markers.
+  MarkerSystem::LiveInputResultControl results;
+  results.Init(cfg.windows, cfg.rules, cfg.useStarAssist);
+  LiveTimeController clock;
+  const auto markers = clock.Load(cfg.startWait, cfg.endWait, cfg.bpm, cfg.chart,
+                                  {cfg.moveTime, results.MissOffsetTimeNormal(), results.MissOffsetTimeSlider()});
+  results.SetupMarkerData(markers);
+  LiveMarkerSystem markerSystem(clock, results, cfg.autoPlay);
+  float perfectWindow = 0.0f;
+  for (const auto& w : cfg.windows)
+    if (w.type == INPUT_RESULT_TYPE::PERFECT) perfectWindow = w.offsetTimeSec;
+  LiveInputGestureEvent surface;
+  surface.Start({0.0f, 0.0f, kScreenWidth, kScreenHeight}, kDpi);
+  {
+    std::array<std::optional<RectPosition>, LiveConst::LaneCount> areas;
+    std::array<Engine::Vector2, LiveConst::LaneCount> ends;
+    for (int i = 0; i < LiveConst::LaneCount; ++i) {
+      ends[static_cast<std::size_t>(i)] = HeadlessLanePoint(i);
+      areas[static_cast<std::size_t>(i)] = CalcCollision(kLaneOrigin, HeadlessLanePoint(i), kLaneCollision, {});
+    }
+    surface.Initialize(areas, ends);
+  }
+  MarkerSystem::LiveInputControl input(markerSystem, surface, perfectWindow);
+  input.NotifyEmptyInput = [&out](int) { ++out.emptyTaps; };
+
+  // Status.
+  LiveStatusSystem status;
+  const auto rows = StatusSystem::IndexJudgementRows(cfg.judgementRows);
+  status.ScoreControl().Init(rows, cfg.scoreCoeff);
+  status.ScoreControl().SetBaseScore(cfg.totalParam, cfg.levelNumber, clock.TotalMarkerCount());
+  status.ComboControl().Init(rows, cfg.comboTiers.empty() ? std::vector<StatusSystem::LiveComboControl::Tier>{{0, 0.0f}}
+                                                          : cfg.comboTiers);
+  status.LifeControl().Init(rows, cfg.initLife, cfg.cannotLost, false, false, cfg.useStarAssist);
+  status.SetLaneCards(cfg.laneCards);
+
+  // Skills on a seeded source: the same seed draws the same activations.
+  std::mt19937 rng(cfg.seed);
+  LiveSkillController skills([&rng](std::int32_t lo, std::int32_t hi) {
+    if (hi <= lo) return lo;
+    return lo + static_cast<std::int32_t>(rng() % static_cast<std::uint32_t>(hi - lo));
+  });
+  skills.Initialize(cfg.mainCards, cfg.useStarAssist, cfg.optionDisplaySkillInfo,
+                    cfg.deckMainCardIds.empty() ? nullptr : &cfg.deckMainCardIds, false);
+  skills.PrepareSkillLog(markers);
+  skills.OnEnableSkill = [&](const Tarsk::SkillData& skill) {
+    if (skill.SkillMst().EffectType() == Tarsk::SKILL_MAIN_EFFECT_TYPE::LIFE_RECOVERY)
+      status.LifeControl().AddLife(skill.GetLifeHeal());
+    results.SetSkillResultUp(skills.SkillResultUpList());
+  };
+  skills.OnDisableSkill = [&] { results.SetSkillResultUp(skills.SkillResultUpList()); };
+
+  LiveProgressSystem progress;
+  progress.Initialize({});
+  LivePerformanceSystem performance;
+  FreeTimer musicStart;
+
+  out.judgements.reserve(markers.size());
+  clock.OnMarkerInputStart = [&](MarkerData* m) { markerSystem.AddMarkerInputData(m); };
+  clock.OnMarkerDestroy = [&](const LiveTimeController::MarkerList& l, bool fast) { input.ForceMarkerPass(l, fast); };
+  clock.OnUpdate = [&](float t) {
+    skills.UpdateTime(t, clock.HeadMarkerInputTime(), clock.DoneMarkerCount() >= clock.TotalMarkerCount(), cfg.autoPlay);
+    input.UpdateTime(t);
+    performance.UpdateTime(t);
+  };
+  markerSystem.NotifyInputResult = [&](MarkerData* m, INPUT_RESULT_TYPE t, const LiveMarkerSystem::MarkerList* missed) {
+    status.PushInputResult(*m, t, skills.GetScoreUpValue(t), cfg.totalParam);
+    if (missed && !missed->empty()) clock.DisableLongMarkerDatas(*missed);
+    if (t != INPUT_RESULT_TYPE::MISS) {
+      skills.CheckRthyhmIconCount();
+      if (t == INPUT_RESULT_TYPE::PERFECT) skills.CheckPerfectTapCount();
+    }
+    if (!((m->IsRootLongMarker() && !m->IsSliderMarker()) || m->IsSliderLongMarker())) skills.CheckComboCount(status.Combo());
+    sound.PlayTapSe(t);
+    out.judgements.push_back({m->UniqueId, m->LaneNumber, t, status.Combo(), status.Score(), status.Life()});
+  };
+  status.LifeControl().OnLost = [&] { progress.ProcessLiveFailure(); };
+  progress.RequestPause = [&] {
+    sound.Pause();
+    input.Pause();
+    musicStart.Pause();
+    skills.Pause();
+    performance.Pause();
+  };
+  progress.RequestResume = [&] {
+    performance.Resume();
+    skills.Resume();
+    musicStart.Resume();
+    input.Resume();
+    sound.Resume();
+  };
+  progress.RequestContinue = [&] {
+    ++out.continues;
+    status.LifeControl().ResetLife();
+  };
+  bool liveEnded = false;
+  int endSteps = 0;
+  clock.OnLiveEnd = [&] {
+    liveEnded = true;
+    input.SetInputMode(false, false);
+    out.isFullCombo = status.MaxCombo() == cfg.fullCombo;
+    endSteps = 2;
+    performance.ProcessLiveEnd(out.isFullCombo, [&] { --endSteps; });
+    progress.ProcessLiveEnd([&] { --endSteps; });
+  };
+
+  // Start: the progress system's start, then the clock and the song after the start wait.
+  bool started = false;
+  progress.ProcessLiveStart([&] {
+    started = true;
+    clock.ProcessLiveStart(sound.MusicTotalTime(), cfg.outputLatency);
+    input.SetInputMode(true, true);
+    musicStart.Begin(cfg.startWait, [&] { sound.PlayMusic(); });
+  });
+
+  ScriptedTouches touches(cfg.script);
+  const auto samplesPerFrame = static_cast<std::int64_t>(std::llround(static_cast<double>(kSampleRate) / cfg.fps));
+  const std::int64_t maxFrames = static_cast<std::int64_t>((songLength + cfg.startWait + cfg.endWait + chartEnd + 60.0f) *
+                                                           static_cast<float>(cfg.fps));
+  for (std::int64_t frame = 0; frame < maxFrames && !(liveEnded && endSteps <= 0); ++frame) {
+    const float frameTime = static_cast<float>(frame) * dt;
+    progress.Update(dt);
+    performance.Update(dt);
+    musicStart.Update(dt);
+    audio->Advance(samplesPerFrame);
+    if (started && !progress.IsPaused()) clock.UpdateFree(dt, sound.PositionSeconds(), sound.IsEnded());
+    // A life lost with no continue offer in the headless live: continue at once.
+    if (progress.IsFailed()) progress.OnContinue();
+    surface.Update(touches.Step(clock.ElapsedTime()), frameTime);
+    surface.UpdateFree(frameTime);
+    ++out.frames;
+  }
+  out.ended = liveEnded && endSteps <= 0;
+
+  // The live-end record.
+  auto& s = out.liveScore;
+  s.hp = status.Life();
+  out.statusScore = status.Score();
+  s.score = cfg.autoPlay && !cfg.useStarAssist ? cfg.storedHighScore : status.Score();
+  s.perfect = results.GetInputResultCount(INPUT_RESULT_TYPE::PERFECT);
+  s.great = results.GetInputResultCount(INPUT_RESULT_TYPE::GREAT);
+  s.good = results.GetInputResultCount(INPUT_RESULT_TYPE::GOOD);
+  s.bad = results.GetInputResultCount(INPUT_RESULT_TYPE::BAD);
+  // The level's full combo less the other counts; never below 0.
+  const std::int64_t judged = static_cast<std::int64_t>(s.perfect) + s.great + s.good + s.bad;
+  s.miss = static_cast<std::int32_t>(std::max<std::int64_t>(0, cfg.fullCombo - judged));
+  s.max_combo = status.MaxCombo();
+  s.total_param = cfg.totalParam;
+  s.multi_total_score = 0;
+  s.play_time = clock.ElapsedTime();
+  s.skill_log_list = skills.SkillLogProtocolDataList();
+  out.fastCount = results.GetFastSlowCount(true);
+  out.slowCount = results.GetFastSlowCount(false);
+  out.tapSeCount = sound.TapSeCount();
+  clock.DoOnDestroy();
+  markerSystem.NotifyInputResult = {};
+  return out;
+}
+
+std::string LiveRunResultJson(const LiveRunResult& r) {
+  nlohmann::ordered_json j;
+  const auto& s = r.liveScore;
+  nlohmann::ordered_json logs = nlohmann::ordered_json::array();
+  for (const auto& l : s.skill_log_list)
+    logs.push_back({{"master_card_id", l.master_card_id}, {"level", l.level}, {"notes_num_range", l.notes_num_range}});
+  j["live_score"] = {{"hp", s.hp},
+                     {"score", s.score},
+                     {"perfect", s.perfect},
+                     {"great", s.great},
+                     {"good", s.good},
+                     {"bad", s.bad},
+                     {"miss", s.miss},
+                     {"max_combo", s.max_combo},
+                     {"total_param", s.total_param},
+                     {"multi_total_score", s.multi_total_score},
+                     {"play_time", s.play_time},
+                     {"skill_log_list", logs}};
+  nlohmann::ordered_json seq = nlohmann::ordered_json::array();
+  for (const auto& x : r.judgements)
+    seq.push_back({{"id", x.uniqueId}, {"lane", x.lane}, {"result", ResultName(x.result)}, {"combo", x.combo},
+                   {"score", x.score}, {"life", x.life}});
+  j["judgements"] = seq;
+  j["summary"] = {{"status_score", r.statusScore}, {"fast", r.fastCount},          {"slow", r.slowCount},
+                  {"empty_taps", r.emptyTaps},     {"continues", r.continues},     {"tap_se", r.tapSeCount},
+                  {"full_combo", r.isFullCombo},   {"ended", r.ended}};
+  return j.dump(1);
+}
+
+std::vector<ScriptTouch> ParseInputScript(std::string_view text) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("touches") || !j["touches"].is_array())
+    throw std::invalid_argument("input script: expected an object with a \"touches\" array");
+  std::vector<ScriptTouch> out;
+  std::size_t index = 0;
+  for (const auto& e : j["touches"]) {
+    const std::string where = "input script: touches[" + std::to_string(index++) + "]";
+    if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("phase") ||
+        !e["phase"].is_string())
+      throw std::invalid_argument(where + ": needs a numeric \"time\" and a \"phase\"");
+    ScriptTouch t;
+    t.time = e["time"].get<float>();
+    if (!std::isfinite(t.time)) throw std::invalid_argument(where + ": time is not finite");
+    t.finger = e.value("finger", 1);
+    const std::string phase = e["phase"].get<std::string>();
+    if (phase == "down")
+      t.phase = ScriptTouch::Phase::Down;
+    else if (phase == "move")
+      t.phase = ScriptTouch::Phase::Move;
+    else if (phase == "up")
+      t.phase = ScriptTouch::Phase::Up;
+    else
+      throw std::invalid_argument(where + ": phase must be down, move or up");
+    if (e.contains("lane")) {
+      if (!e["lane"].is_number_integer() || e["lane"].get<int>() < 0 || e["lane"].get<int>() >= LiveConst::LaneCount)
+        throw std::invalid_argument(where + ": lane must be 0 to 8");
+      t.lane = e["lane"].get<int>();
+      t.position = {e.value("dx", 0.0f), e.value("dy", 0.0f)};
+    } else {
+      if (!e.contains("x") || !e.contains("y") || !e["x"].is_number() || !e["y"].is_number())
+        throw std::invalid_argument(where + ": needs a \"lane\" or \"x\" and \"y\"");
+      t.position = {e["x"].get<float>(), e["y"].get<float>()};
+    }
+    out.push_back(t);
+  }
+  return out;
+}
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::invalid_argument("cannot read " + path.string());
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace
+
+LiveRunConfig LoadLiveConfig(const std::filesystem::path& contentDir, std::uint32_t liveId, Tarsk::LIVE_LEVEL level) {
+  const auto mst = contentDir / "mst";
+  const auto lives = Tarsk::LiveMstTable::ParseCsvToObjects(ReadText(mst / "live.csv"));
+  const auto live = std::find_if(lives.begin(), lives.end(), [&](const auto& r) { return r.Id() == liveId; });
+  if (live == lives.end()) throw std::invalid_argument("no live " + std::to_string(liveId));
+  const auto levels = Tarsk::MusicLevelMstTable::ParseCsvToObjects(ReadText(mst / "music_level.csv"));
+  const auto row = std::find_if(levels.begin(), levels.end(), [&](const auto& r) {
+    return r.MasterMusicId() == live->MasterMusicId() && r.Level() == level;
+  });
+  if (row == levels.end()) throw std::invalid_argument("no level row for live " + std::to_string(liveId));
+  LiveRunConfig cfg;
+  cfg.chart = NoteData::Load(NoteData::ResolvePath(contentDir, "charts/{0}.json", row->NoteDataFileName()));
+  cfg.bpm = live->Bpm();
+  cfg.startWait = live->StartWait();
+  cfg.endWait = live->EndWait();
+  cfg.levelNumber = row->LevelNumber();
+  cfg.fullCombo = row->FullCombo();
+  cfg.scoreCoeff = row->ScoreCoeff();
+  for (const auto& r : Tarsk::LiveInputResultMstTable::ParseCsvToObjects(ReadText(mst / "live_input_result.csv"))) {
+    cfg.windows.push_back({r.Type(), r.OffsetTimeSec(), r.OffsetTimeSecSlider()});
+    cfg.judgementRows.push_back(
+        {r.Type(), r.ScoreCoeff(), r.LifeDamage(), r.MidpointLifeDamage(), r.BombLifeDamage(), r.EnableCombo()});
+  }
+  for (const auto& r : Tarsk::LiveComboMstTable::ParseCsvToObjects(ReadText(mst / "live_combo.csv")))
+    cfg.comboTiers.push_back({r.ComboNum(), r.ScoreUpRate()});
+  return cfg;
+}
+
+}  // namespace Lumeva::Scenes::Live

@@ -1,0 +1,118 @@
+#pragma once
+// A whole live without a screen: chart, clock on the song of the headless audio output,
+// touch surface and input control (or auto play), judgement, status, skills, sound,
+// progress and performance, stepped at a fixed frame rate. It ends with the live-end record
+// and the judgement sequence. The same configuration gives the same judgements and score
+// at any frame rate where the scripted times keep their judgement windows.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "lumeva/live/LiveInputResultControl.h"
+#include "lumeva/live/LiveStatusSystem.h"
+#include "lumeva/live/NoteData.h"
+#include "tarsk/data/enums/LIVE_LEVEL.h"
+#include "tarsk/data/records/ProtocolData.h"
+
+namespace Tarsk {
+class CardData;
+}
+
+namespace Lumeva::Scenes::Live {
+
+// One scripted touch event at a live time (seconds). A position, or a lane's judgement point
+// plus an offset in pixels.
+struct ScriptTouch {
+  enum class Phase { Down, Move, Up };
+  float time = 0.0f;
+  int finger = 1;
+  Phase phase = Phase::Down;
+  std::optional<int> lane;
+  Engine::Vector2 position;  // absolute, or the offset from the lane's point
+};
+
+struct LiveRunConfig {
+  NoteData chart;
+  int fps = 60;
+  bool autoPlay = true;
+  std::vector<ScriptTouch> script;
+  std::uint32_t seed = 1;
+  // The live row and the level.
+  std::int32_t bpm = 120;
+  float startWait = 2.0f;
+  float endWait = 1.0f;
+  std::int32_t levelNumber = 1;
+  std::int32_t fullCombo = 0;
+  float scoreCoeff = 1.0f;
+  // Song length in seconds; 0 takes the chart's last note plus two seconds, a negative
+  // length plays without a song (the clock then ends after the last window).
+  float songLength = 0.0f;
+  float moveTime = 1.0f;
+  float outputLatency = 0.0f;
+  // Judgement and combo rows.
+  std::vector<MarkerSystem::LiveInputResultControl::Window> windows;
+  std::vector<MarkerSystem::LiveInputResultControl::Rule> rules;
+  std::vector<StatusSystem::JudgementRow> judgementRows;
+  std::vector<StatusSystem::LiveComboControl::Tier> comboTiers;
+  // The deck: main cards by position (null or missing entries are empty slots), its total
+  // parameter, the lane bonuses, the starting life.
+  std::vector<const Tarsk::CardData*> mainCards;
+  std::vector<std::uint64_t> deckMainCardIds;
+  std::int32_t totalParam = 0;
+  LiveStatusSystem::LaneCards laneCards{};
+  std::int32_t initLife = 1000;
+  bool cannotLost = false;
+  bool useStarAssist = false;
+  bool optionDisplaySkillInfo = true;
+  // The player's stored high score of the level (the auto-play record without star assist).
+  std::int32_t storedHighScore = 0;
+};
+
+struct JudgementRecord {
+  std::int32_t uniqueId = 0;
+  std::int32_t lane = 0;
+  Tarsk::INPUT_RESULT_TYPE result = Tarsk::INPUT_RESULT_TYPE::NONE;
+  std::int32_t combo = 0;
+  std::int32_t score = 0;
+  std::int32_t life = 0;
+};
+
+struct LiveRunResult {
+  Tarsk::ProtocolData::LiveScore liveScore;
+  std::vector<JudgementRecord> judgements;
+  std::int32_t statusScore = 0;
+  std::int32_t fastCount = 0;
+  std::int32_t slowCount = 0;
+  std::int32_t emptyTaps = 0;
+  std::int32_t continues = 0;
+  std::int64_t tapSeCount = 0;
+  bool isFullCombo = false;
+  bool ended = false;
+  std::int64_t frames = 0;
+};
+
+// Throws std::invalid_argument for a configuration that cannot run (frame rate, no BAD row).
+LiveRunResult RunLive(const LiveRunConfig& config);
+
+// The result as JSON: {"live_score": {...}, "judgements": [...], "summary": {...}}. Nothing in
+// it depends on the frame rate.
+std::string LiveRunResultJson(const LiveRunResult& result);
+
+// An input script: {"touches": [{"time": s, "finger": n, "phase": "down"|"move"|"up",
+// "lane": n, "dx": px, "dy": px} or with "x", "y"]}. Throws std::invalid_argument naming the
+// entry at fault.
+std::vector<ScriptTouch> ParseInputScript(std::string_view json);
+
+// The screen point where lane `lane` is judged in the headless stage (1920x1080).
+Engine::Vector2 HeadlessLanePoint(int lane);
+
+// A live from the content's source tables (live, music level, judgement and combo rows) and
+// its chart under `contentDir`/charts. Throws std::invalid_argument naming what is missing.
+LiveRunConfig LoadLiveConfig(const std::filesystem::path& contentDir, std::uint32_t liveId, Tarsk::LIVE_LEVEL level);
+
+}  // namespace Lumeva::Scenes::Live
