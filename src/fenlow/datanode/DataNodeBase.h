@@ -17,6 +17,7 @@
 
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "engine/templates/ComponentFields.h"
 #include "fenlow/datanode/IDataNode.h"
 #include "fenlow/datanode/ReceiverSearch.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
@@ -116,6 +117,11 @@ class DataNodeBase : public FenlowBehaviour,
   bool m_StaticReceiverComponentList = false;
   ReceiverList m_ReceiverComponentList;
   T m_Data{};
+
+ public:
+  // The switches and the configured list, for the templates of derived nodes.
+  LUMEVA_COMPONENT_FIELDS(DataNodeBase, "", m_Relay, m_RelayWhileDisable, m_StaticReceiverComponentList,
+                          m_ReceiverComponentList);
 };
 
 }  // namespace Fenlow

@@ -1,10 +1,12 @@
 #pragma once
 // Data-bound UI nodes of the game's domain values: each relays one value to the receivers
 // below it. Domain objects travel as shared pointers to const, master rows as row pointers;
-// a node holds the last value it relayed as its Data.
+// a node holds the last value it relayed as its Data. Each is a template component
+// ("Tarsk.CardDataNode", ...) with the relay switches as fields.
 
 #include <memory>
 
+#include "engine/templates/ComponentFields.h"
 #include "fenlow/datanode/DataNodeBase.h"
 #include "tarsk/data/enums/CARD_TYPE.h"
 #include "tarsk/data/enums/POINT_TYPE.h"
@@ -31,27 +33,90 @@ namespace Tarsk {
 template <class T>
 using DataRef = std::shared_ptr<const T>;
 
-class CardDataNode final : public Fenlow::DataNodeBase<DataRef<CardData>> {};
-class CharacterMstNode final : public Fenlow::DataNodeBase<MstPtr<CharacterMst>> {};
-class EventDataNode final : public Fenlow::DataNodeBase<DataRef<EventData>> {};
-class EventMstNode final : public Fenlow::DataNodeBase<MstPtr<EventMst>> {};
-class EventPointDataNode final : public Fenlow::DataNodeBase<DataRef<EventPointData>> {};
-class EventPointMstNode final : public Fenlow::DataNodeBase<MstPtr<EventPointMst>> {};
-class ExchangeItemDataNode final : public Fenlow::DataNodeBase<DataRef<ExchangeItemData>> {};
-class FriendDataNode final : public Fenlow::DataNodeBase<DataRef<FriendData>> {};
-class GroupDataNode final : public Fenlow::DataNodeBase<DataRef<GroupData>> {};
-class GroupMstNode final : public Fenlow::DataNodeBase<MstPtr<GroupMst>> {};
-class ItemDataNode final : public Fenlow::DataNodeBase<DataRef<ItemData>> {};
-class LiveDataNode final : public Fenlow::DataNodeBase<DataRef<LiveData>> {};
-class MusicDataNode final : public Fenlow::DataNodeBase<DataRef<MusicData>> {};
-class PointTypeNode final : public Fenlow::DataNodeBase<POINT_TYPE> {};
-class RarityNode final : public Fenlow::DataNodeBase<RARITY> {};
-class RewardDataNode final : public Fenlow::DataNodeBase<DataRef<RewardData>> {};
-class StoryDataNode final : public Fenlow::DataNodeBase<DataRef<StoryData>> {};
-class StoryPartDataNode final : public Fenlow::DataNodeBase<DataRef<IStoryPartData>> {};
-class TitleDataNode final : public Fenlow::DataNodeBase<DataRef<TitleData>> {};
-class TitleMstNode final : public Fenlow::DataNodeBase<MstPtr<TitleMst>> {};
-class UserDataNode final : public Fenlow::DataNodeBase<DataRef<UserData>> {};
+class CardDataNode final : public Fenlow::DataNodeBase<DataRef<CardData>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(CardDataNode, Fenlow::DataNodeBase<DataRef<CardData>>, "Tarsk.CardDataNode");
+};
+class CharacterMstNode final : public Fenlow::DataNodeBase<MstPtr<CharacterMst>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(CharacterMstNode, Fenlow::DataNodeBase<MstPtr<CharacterMst>>, "Tarsk.CharacterMstNode");
+};
+class EventDataNode final : public Fenlow::DataNodeBase<DataRef<EventData>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(EventDataNode, Fenlow::DataNodeBase<DataRef<EventData>>, "Tarsk.EventDataNode");
+};
+class EventMstNode final : public Fenlow::DataNodeBase<MstPtr<EventMst>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(EventMstNode, Fenlow::DataNodeBase<MstPtr<EventMst>>, "Tarsk.EventMstNode");
+};
+class EventPointDataNode final : public Fenlow::DataNodeBase<DataRef<EventPointData>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(EventPointDataNode, Fenlow::DataNodeBase<DataRef<EventPointData>>, "Tarsk.EventPointDataNode");
+};
+class EventPointMstNode final : public Fenlow::DataNodeBase<MstPtr<EventPointMst>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(EventPointMstNode, Fenlow::DataNodeBase<MstPtr<EventPointMst>>, "Tarsk.EventPointMstNode");
+};
+class ExchangeItemDataNode final : public Fenlow::DataNodeBase<DataRef<ExchangeItemData>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(ExchangeItemDataNode, Fenlow::DataNodeBase<DataRef<ExchangeItemData>>, "Tarsk.ExchangeItemDataNode");
+};
+class FriendDataNode final : public Fenlow::DataNodeBase<DataRef<FriendData>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(FriendDataNode, Fenlow::DataNodeBase<DataRef<FriendData>>, "Tarsk.FriendDataNode");
+};
+class GroupDataNode final : public Fenlow::DataNodeBase<DataRef<GroupData>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(GroupDataNode, Fenlow::DataNodeBase<DataRef<GroupData>>, "Tarsk.GroupDataNode");
+};
+class GroupMstNode final : public Fenlow::DataNodeBase<MstPtr<GroupMst>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(GroupMstNode, Fenlow::DataNodeBase<MstPtr<GroupMst>>, "Tarsk.GroupMstNode");
+};
+class ItemDataNode final : public Fenlow::DataNodeBase<DataRef<ItemData>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(ItemDataNode, Fenlow::DataNodeBase<DataRef<ItemData>>, "Tarsk.ItemDataNode");
+};
+class LiveDataNode final : public Fenlow::DataNodeBase<DataRef<LiveData>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(LiveDataNode, Fenlow::DataNodeBase<DataRef<LiveData>>, "Tarsk.LiveDataNode");
+};
+class MusicDataNode final : public Fenlow::DataNodeBase<DataRef<MusicData>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(MusicDataNode, Fenlow::DataNodeBase<DataRef<MusicData>>, "Tarsk.MusicDataNode");
+};
+class PointTypeNode final : public Fenlow::DataNodeBase<POINT_TYPE> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(PointTypeNode, Fenlow::DataNodeBase<POINT_TYPE>, "Tarsk.PointTypeNode");
+};
+class RarityNode final : public Fenlow::DataNodeBase<RARITY> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(RarityNode, Fenlow::DataNodeBase<RARITY>, "Tarsk.RarityNode");
+};
+class RewardDataNode final : public Fenlow::DataNodeBase<DataRef<RewardData>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(RewardDataNode, Fenlow::DataNodeBase<DataRef<RewardData>>, "Tarsk.RewardDataNode");
+};
+class StoryDataNode final : public Fenlow::DataNodeBase<DataRef<StoryData>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryDataNode, Fenlow::DataNodeBase<DataRef<StoryData>>, "Tarsk.StoryDataNode");
+};
+class StoryPartDataNode final : public Fenlow::DataNodeBase<DataRef<IStoryPartData>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartDataNode, Fenlow::DataNodeBase<DataRef<IStoryPartData>>, "Tarsk.StoryPartDataNode");
+};
+class TitleDataNode final : public Fenlow::DataNodeBase<DataRef<TitleData>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(TitleDataNode, Fenlow::DataNodeBase<DataRef<TitleData>>, "Tarsk.TitleDataNode");
+};
+class TitleMstNode final : public Fenlow::DataNodeBase<MstPtr<TitleMst>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(TitleMstNode, Fenlow::DataNodeBase<MstPtr<TitleMst>>, "Tarsk.TitleMstNode");
+};
+class UserDataNode final : public Fenlow::DataNodeBase<DataRef<UserData>> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(UserDataNode, Fenlow::DataNodeBase<DataRef<UserData>>, "Tarsk.UserDataNode");
+};
 
 // Also takes a card and relays its card master row (none for no card).
 class CardMstNode final : public Fenlow::DataNodeBase<MstPtr<CardMst>>, public Fenlow::IDataReceiverNode<DataRef<CardData>> {
@@ -61,6 +126,7 @@ class CardMstNode final : public Fenlow::DataNodeBase<MstPtr<CardMst>>, public F
     // The row as the card holds it, kept alive by the card.
     OnReceive(card ? MstPtr<CardMst>(card, &card->CardMst()) : MstPtr<CardMst>(), std::move(onComplete));
   }
+  LUMEVA_DERIVED_COMPONENT_FIELDS(CardMstNode, Fenlow::DataNodeBase<MstPtr<CardMst>>, "Tarsk.CardMstNode");
 };
 
 // Also takes a card master row or a card and relays its type (0 for none).
@@ -75,6 +141,7 @@ class CardTypeNode final : public Fenlow::DataNodeBase<CARD_TYPE>,
   void OnReceive(const DataRef<CardData>& card, System::Action<> onComplete) override {
     OnReceive(card ? card->CardType() : CARD_TYPE{}, std::move(onComplete));
   }
+  LUMEVA_DERIVED_COMPONENT_FIELDS(CardTypeNode, Fenlow::DataNodeBase<CARD_TYPE>, "Tarsk.CardTypeNode");
 };
 
 }  // namespace Tarsk

@@ -1,0 +1,250 @@
+#include "tarsk/ui/nodes/CardNodes.h"
+
+#include "fenlow/text/Format.h"
+#include "tarsk/data/enums/texts/EnumNames.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
+#include "tarsk/ui/nodes/NodePorts.h"
+
+namespace Tarsk::DataNode {
+
+namespace {
+
+int RarityNumber(RARITY rarity) { return static_cast<int>(rarity); }
+
+std::string CardKey(const CardMst& card, bool evolved) { return std::to_string(card.Id()) + (evolved ? ":1" : ":0"); }
+
+// The sprite of a card picture: the ended service's error for none, else shown.
+void ApplyCardPicture(IconNodeBase& node, Engine::Sprite* sprite, Done& onComplete) {
+  if (sprite == nullptr && NodeStatePort::IsGameClosed()) {
+    RaiseGameClosedError();
+    return;
+  }
+  node.SetIconSprite(sprite);
+  onComplete.Call();
+}
+
+}  // namespace
+
+void CardIcon::Show(const CardMst* card, bool evolved, Done onComplete) {
+  if (card == nullptr) {
+    SetIconSprite(m_EmptyIcon.Get());
+    onComplete.Call();
+    return;
+  }
+  SetIconSprite(nullptr);
+  auto arrive = [this, onComplete](Engine::Sprite* sprite) mutable { ApplyCardPicture(*this, sprite, onComplete); };
+  switch (type) {
+    case Type::ThumbnailSmall:
+      m_Loader.Use().Load(this, CardKey(*card, evolved), CardLoader::GetIconPath(*card, evolved, false), std::move(arrive));
+      break;
+    case Type::Thumbnail:
+      m_SubDeckLoader.Use().Load(this, CardKey(*card, evolved), CardLoader::GetIconPath(*card, evolved, true),
+                                 std::move(arrive));
+      break;
+    case Type::Card:
+      SpriteLoader::TryLoadSprite(this, CardLoader::GetCardImagePath(*card, evolved), std::move(arrive));
+      break;
+    default:
+      MemoriaLoader::LoadSprite(this, evolved ? card->EvolveIllustId() : card->IllustId(), std::move(arrive));
+      break;
+  }
+}
+
+void SubDeckCardIcon::Show(const CardMst* card, bool evolved, Done onComplete) {
+  if (card == nullptr) {
+    SetIconSprite(m_EmptyIcon.Get());
+    onComplete.Call();
+    return;
+  }
+  SetIconSprite(nullptr);
+  const std::uint32_t id = card->Id();
+  m_loadCardId = id;
+  m_Loader.Use().Load(this, CardKey(*card, evolved), CardLoader::GetIconPath(*card, evolved, true),
+                      [this, id, onComplete](Engine::Sprite* sprite) mutable {
+                        if (id != m_loadCardId) {
+                          onComplete.Call();
+                          return;
+                        }
+                        ApplyCardPicture(*this, sprite, onComplete);
+                      });
+}
+
+void CardVisual::Show(const CardMst* card, bool evolve, Done onComplete) {
+  SetIconSprite(nullptr);
+  if (card == nullptr) {
+    onComplete.Call();
+    return;
+  }
+  CardLoader::LoadVisual(this, card, evolve, [this, onComplete](Engine::Sprite* sprite) {
+    SetIconSprite(sprite);
+    onComplete.Call();
+  });
+}
+
+namespace {
+// Sets the sprite and shows the image's object exactly when there is one.
+void ShowSprite(ImageNodeBase& node, Engine::Sprite* sprite) {
+  node.ChangeSpriteActive(sprite != nullptr);
+  node.SetSprite(sprite);
+}
+}  // namespace
+
+void CardIconRarityBack::Show(const CardMst* card, bool, Done onComplete) {
+  if (card == nullptr) {
+    ChangeSpriteActive(false);
+  } else {
+    const auto* table = m_RarityToCardIconBackSpriteTable.Get();
+    ShowSprite(*this, table != nullptr ? table->GetSprite(card->Rarity()) : nullptr);
+  }
+  onComplete.Call();
+}
+
+void CardIconRarityFrame::Show(const CardMst* card, bool, Done onComplete) {
+  const auto* table = RarityToCardIconFrameTable.Get();
+  ShowSprite(*this, table != nullptr ? table->GetSprite(card != nullptr ? card->Rarity() : RARITY::NONE) : nullptr);
+  onComplete.Call();
+}
+
+void CardIconRarityFullFrame::Show(const CardMst* card, bool, Done onComplete) {
+  if (card != nullptr && card->Rarity() == RARITY::NONE) {
+    onComplete.Call();
+    return;
+  }
+  const auto* table = RarityToCardIconFullFrameTable.Get();
+  const std::vector<Engine::Sprite*> sprites =
+      table != nullptr ? table->GetSprite(card != nullptr ? card->Rarity() : RARITY::NONE) : std::vector<Engine::Sprite*>();
+  for (std::size_t i = 0; i < m_fullScreenImage.size(); ++i) {
+    ChangeSpriteActive(false);
+    if (Engine::Image* image = m_fullScreenImage[i].Get()) image->setSprite(i < sprites.size() ? sprites[i] : nullptr);
+  }
+  onComplete.Call();
+}
+
+void CardIconTypeBack::Show(const CardMst* card, bool evolved, Done onComplete) {
+  if (card == nullptr || RarityNumber(card->Rarity()) >= RarityNumber(RARITY::UR)) {
+    SetSelfActive(false);
+    onComplete.Call();
+    return;
+  }
+  static constexpr const char* kLetters[] = {"p", "t", "c"};
+  const int index = static_cast<int>(type);
+  const std::string letter = kLetters[index >= 0 && index < 3 ? index : 0];
+  const std::string path = CardLoader::GetIconBgPath(card, evolved, letter);
+  auto arrive = [this, onComplete](Engine::Sprite* sprite) {
+    SetSprite(sprite);
+    SetSelfActive(true);
+    onComplete.Call();
+  };
+  if (type == Type::Card) SpriteLoader::TryLoadSprite(this, path, std::move(arrive));
+  else m_Loader.Use().Load(this, CardKey(*card, evolved) + letter, path, std::move(arrive));
+}
+
+void CardNameBg::Show(const CardMst* card, bool, Done onComplete) {
+  if (card == nullptr) {
+    onComplete.Call();
+    SetSelfActive(false);
+    return;
+  }
+  const auto* table = CardTypeToNameBgSpriteTable.Get();
+  ShowSprite(*this, table != nullptr ? table->GetSprite(card->Type()) : nullptr);
+  onComplete.Call();
+}
+
+void CardNameImage::Show(const CardMst* card, bool, Done onComplete) {
+  if (card == nullptr) {
+    onComplete.Call();
+    SetSelfActive(false);
+    return;
+  }
+  const std::uint32_t character = card->MasterCharacterId();
+  m_Loader.Use().Load(this, std::to_string(character), CharacterNameLoader::GetIconPath(character),
+                      [this, onComplete](Engine::Sprite* sprite) {
+                        SetSelfActive(true);
+                        SetSprite(sprite);
+                        onComplete.Call();
+                      });
+}
+
+void CardSign::Show(const CardMst*, bool, Done onComplete) {
+  if (Engine::SceneObject* sign = m_SignObject.Get()) sign->SetActive(false);
+  onComplete.Call();
+}
+
+void CardType::ShowType(CARD_TYPE type, Done onComplete) {
+  const auto* table = m_table.Get();
+  SetSprite(table != nullptr ? table->GetSprite(type) : nullptr);
+  onComplete.Call();
+}
+void CardType::Show(const CardMst* card, bool, Done onComplete) {
+  if (card == nullptr) {
+    onComplete.Call();
+    return;
+  }
+  ShowType(card->Type(), std::move(onComplete));
+}
+
+CardTypeToSpriteTable* CardTypeIcon::GetTable(RARITY cardRare) const {
+  switch (cardRare) {
+    case RARITY::R: return m_TableRare.Get();
+    case RARITY::SR: return m_TableSrare.Get();
+    case RARITY::UR: return m_TableUrare.Get();
+    default: return m_table_None.Get();
+  }
+}
+void CardTypeIcon::ShowType(CARD_TYPE type, Done onComplete) {
+  const auto* table = m_table.Get();
+  SetSprite(table != nullptr ? table->GetSprite(type) : nullptr);
+  onComplete.Call();
+}
+void CardTypeIcon::Show(const CardMst* card, bool, Done onComplete) {
+  const auto* table = GetTable(card != nullptr ? card->Rarity() : RARITY::NONE);
+  const CARD_TYPE type = card != nullptr ? card->Type() : CARD_TYPE::NONE;
+  SetSprite(table != nullptr ? table->GetSprite(type) : nullptr);
+  onComplete.Call();
+}
+
+void RarityStarIcon::SetBack(RARITY rarity) {
+  const auto* table = m_backTable.Get();
+  SetSprite(table != nullptr ? table->GetSprite(rarity) : nullptr);
+  SetNativeSize();
+}
+void RarityStarIcon::SetIconActive(RARITY rarity) {
+  const int count = RarityNumber(rarity);
+  for (std::size_t i = 0; i < m_starList.size(); ++i)
+    if (Engine::SceneObject* star = m_starList[i].Get()) star->SetActive(static_cast<int>(i) < count);
+}
+void RarityStarIcon::OnReceive(const RARITY& rarity, Done onComplete) {
+  SetBack(rarity);
+  SetIconActive(rarity);
+  onComplete.Call();
+}
+void RarityStarIcon::Show(const CardMst* card, bool, Done onComplete) {
+  OnReceive(card != nullptr ? card->Rarity() : RARITY::NONE, std::move(onComplete));
+}
+
+void LiveBonusCardTypeIcon::OnReceive(const DataRef<LiveData>& live, Done onComplete) {
+  if (!live) {
+    SetSprite(nullptr);
+    ChangeSpriteActive(false);
+    onComplete.Call();
+    return;
+  }
+  const auto* table = m_table.Get();
+  ShowSprite(*this, table != nullptr ? table->GetSprite(CARD_TYPE::NONE) : nullptr);
+  onComplete.Call();
+}
+
+void CardTypeName::ShowType(CARD_TYPE type, Done onComplete) {
+  SetText(CardTypeExtensions::GetName(type));
+  onComplete.Call();
+}
+void CardTypeName::Show(const CardMst* card, bool, Done onComplete) {
+  ShowType(card != nullptr ? card->Type() : CARD_TYPE::NONE, std::move(onComplete));
+}
+
+void CardName::Show(const CardMst* card, bool, Done onComplete) {
+  SetText(card != nullptr ? card->Name() : std::string());
+  onComplete.Call();
+}
+
+}  // namespace Tarsk::DataNode

@@ -1,0 +1,244 @@
+#include "tarsk/ui/nodes/IconLoaders.h"
+
+#include <utility>
+
+#include "engine/templates/SceneTemplate.h"
+#include "fenlow/text/Format.h"
+#include "system/Statics.h"
+#include "tarsk/data/enums/PointTypeExtensions.h"
+#include "tarsk/data/model/RewardData.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/events/EventTables.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/home/StampMstTable.h"
+#include "tarsk/mst/home/TitleMstTable.h"
+#include "tarsk/mst/music/MusicMstTable.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+
+namespace Tarsk {
+
+namespace {
+
+using AssetNames::FormatPath;
+
+// No sprite, at once, while the owner lives.
+LoadAssetHandle None(const Engine::Component* owner, SpriteCallback& onComplete) {
+  if (Engine::IsAlive(owner)) onComplete.Call(nullptr);
+  return {};
+}
+
+LoadAssetHandle Load(const Engine::Component* owner, std::string path, SpriteCallback onComplete) {
+  if (path.empty()) return None(owner, onComplete);
+  return SpriteLoader::TryLoadSprite(owner, std::move(path), std::move(onComplete));
+}
+
+// The first path; when it gives none, the fallback.
+LoadAssetHandle LoadWithFallback(const Engine::Component* owner, std::string path, std::string fallback,
+                                 SpriteCallback onComplete) {
+  auto cancelled = std::make_shared<bool>(false);
+  const Engine::Ref<const Engine::Component> life(owner);
+  Load(owner, std::move(path), [life, cancelled, fallback, onComplete](Engine::Sprite* sprite) {
+    if (*cancelled) return;
+    if (sprite != nullptr || !life) {
+      onComplete.Call(sprite);
+      return;
+    }
+    Load(life.Get(), fallback, [cancelled, onComplete](Engine::Sprite* s) {
+      if (!*cancelled) onComplete.Call(s);
+    });
+  });
+  return LoadAssetHandle(cancelled);
+}
+
+MemoriaLoader::PrefabSource& PrefabSlot() {
+  static MemoriaLoader::PrefabSource source;
+  return source;
+}
+const System::StaticReset s_Reset([] { PrefabSlot() = nullptr; });
+
+}  // namespace
+
+namespace CardLoader {
+
+std::string GetIconPath(const CardMst& card, bool evolve, bool subDeck) {
+  return FormatPath(subDeck ? "BundleObjects/Character/Thumbnail/t_{0}" : "BundleObjects/Character/ThumbnailSmall/p_{0}",
+                    evolve ? card.EvolveIllustId() : card.IllustId());
+}
+std::string GetCardImagePath(const CardMst& card, bool evolve) {
+  return FormatPath("BundleObjects/Character/Card/c_{0}", evolve ? card.EvolveIllustId() : card.IllustId());
+}
+std::string GetVisualPath(const CardMst& card, bool evolve) {
+  const bool evolved = evolve && static_cast<int>(card.Rarity()) > static_cast<int>(RARITY::R);
+  return FormatPath("Tarsk/Textures/Card/{0}", evolved ? card.EvolveIllustId() : card.IllustId());
+}
+std::string GetIconBgPath(const CardMst* card, bool isEvolved, const std::string& typeStr) {
+  if (!AssetNames::IsPlainName(typeStr)) return {};
+  return Fenlow::StringExtensions::AsFormat("BundleObjects/CardBg/{0}_bg_{1}_0{2}", typeStr,
+                                            card != nullptr ? static_cast<int>(card->Type()) : 0, isEvolved ? 1 : 0);
+}
+LoadAssetHandle LoadIcon(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete) {
+  if (card == nullptr) return None(owner, onComplete);
+  return Load(owner, GetIconPath(*card, evolve, false), std::move(onComplete));
+}
+LoadAssetHandle LoadVisual(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete) {
+  if (card == nullptr) return None(owner, onComplete);
+  return Load(owner, GetVisualPath(*card, evolve), std::move(onComplete));
+}
+
+}  // namespace CardLoader
+
+namespace MemoriaLoader {
+
+std::string GetPath(const std::string& illustId) { return FormatPath("BundleObjects/Character/Memoria/h_{0}", illustId); }
+
+LoadAssetHandle LoadSprite(const Engine::Component* owner, const std::string& illustId, SpriteCallback onLoaded) {
+  return Load(owner, GetPath(illustId), std::move(onLoaded));
+}
+
+void SetPrefabSource(PrefabSource source) { PrefabSlot() = std::move(source); }
+
+void LoadPrefab(const Engine::Component* owner, const std::string& illustId, System::Action<Engine::SceneTemplate*> onLoaded,
+                System::Action<> onFailure) {
+  if (!Engine::IsAlive(owner)) return;
+  const std::string path = GetPath(illustId);
+  Engine::SceneTemplate* found = nullptr;
+  if (!path.empty()) {
+    try {
+      found = PrefabSlot() ? PrefabSlot().Invoke(path) : Engine::SceneTemplate::Load(path);
+    } catch (const std::exception&) {
+      found = nullptr;
+    }
+  }
+  if (found != nullptr) onLoaded.Call(found);
+  else onFailure.Call();
+}
+
+}  // namespace MemoriaLoader
+
+namespace CharacterNameLoader {
+std::string GetIconPath(std::uint32_t characterId) { return FormatPath("BundleObjects/NameIcon/{0}_name", characterId); }
+}  // namespace CharacterNameLoader
+
+namespace GroupLoader {
+std::string GetIconNamePath(std::uint32_t groupId) { return FormatPath("BundleObjects/UnitLogo/unit_{0}", groupId); }
+LoadAssetHandle LoadNameIcon(const Engine::Component* owner, const GroupMst& group, SpriteCallback onComplete) {
+  return Load(owner, GetIconNamePath(group.Id()), std::move(onComplete));
+}
+}  // namespace GroupLoader
+
+namespace ItemLoader {
+LoadAssetHandle LoadIcon(const Engine::Component* owner, const ItemMst* item, SpriteCallback onComplete) {
+  if (item == nullptr) return None(owner, onComplete);
+  return Load(owner, FormatPath("BundleObjects/Item/Textures/{0}", item->SpriteName()), std::move(onComplete));
+}
+}  // namespace ItemLoader
+
+namespace MiniIconLoader {
+LoadAssetHandle Load(const Engine::Component* owner, std::uint32_t itemId, SpriteCallback onComplete) {
+  const auto item = ItemMstTable::Get(itemId);
+  if (!item || !AssetNames::IsPlainName(item->SpriteName())) return None(owner, onComplete);
+  return Tarsk::Load(owner, FormatPath("BundleObjects/MiniIcon/Textures/{0}", "cmn_icon_" + item->SpriteName()),
+                     std::move(onComplete));
+}
+LoadAssetHandle Load(const Engine::Component* owner, CONSUME_TYPE type, POINT_TYPE pointType, std::uint32_t detailId,
+                     SpriteCallback onComplete) {
+  switch (type) {
+    case CONSUME_TYPE::GEM:
+    case CONSUME_TYPE::CHARGE_GEM:
+    case CONSUME_TYPE::POINT:
+      return CurrencyLoader::LoadIcon(owner, type, pointType, std::move(onComplete));
+    case CONSUME_TYPE::ITEM:
+      return Load(owner, detailId, std::move(onComplete));
+    default:
+      return None(owner, onComplete);
+  }
+}
+}  // namespace MiniIconLoader
+
+namespace CurrencyLoader {
+LoadAssetHandle LoadIcon(const Engine::Component* owner, CONSUME_TYPE type, POINT_TYPE pointType, SpriteCallback onComplete) {
+  std::string name;
+  if (type == CONSUME_TYPE::GEM || type == CONSUME_TYPE::CHARGE_GEM) name = "shop_gem_icon";
+  else if (type == CONSUME_TYPE::POINT) name = PointTypeExtensions::GetIconSpriteName(pointType);
+  if (name.find_first_not_of(" \t") == std::string::npos) return None(owner, onComplete);
+  return Load(owner, FormatPath("BundleObjects/Shop/Currency/{0}", name), std::move(onComplete));
+}
+LoadAssetHandle LoadIcon(const Engine::Component* owner, REWARD_TYPE type, POINT_TYPE pointType, SpriteCallback onComplete) {
+  const CONSUME_TYPE consume = type == REWARD_TYPE::GEM     ? CONSUME_TYPE::GEM
+                               : type == REWARD_TYPE::POINT ? CONSUME_TYPE::POINT
+                                                            : CONSUME_TYPE::NONE;
+  return LoadIcon(owner, consume, pointType, std::move(onComplete));
+}
+}  // namespace CurrencyLoader
+
+namespace EventLoader {
+LoadAssetHandle LoadPointIcon(const Engine::Component* owner, std::uint32_t, SpriteCallback onComplete) {
+  return Load(owner, Fenlow::StringExtensions::AsFormat("BundleObjects/Event/Textures/ic_{0:D8}", 1), std::move(onComplete));
+}
+LoadAssetHandle LoadPointIcon(const Engine::Component* owner, REWARD_TYPE type, std::uint32_t eventId,
+                              SpriteCallback onComplete) {
+  const auto event = EventMstTable::Get(eventId);
+  if (!event || type != REWARD_TYPE::EVENT_POINT_ICON || event->MasterEventPointSettingsId() == 0)
+    return None(owner, onComplete);
+  return LoadPointIcon(owner, event->MasterEventPointSettingsId(), std::move(onComplete));
+}
+}  // namespace EventLoader
+
+namespace MusicLoader {
+LoadAssetHandle LoadIcon(const Engine::Component* owner, const MusicMst* music, SpriteCallback onComplete) {
+  if (music == nullptr) return None(owner, onComplete);
+  return LoadIcon(owner, music->JacketImageName(), std::move(onComplete));
+}
+LoadAssetHandle LoadIcon(const Engine::Component* owner, const std::string& jacketImageName, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Tarsk/Textures/Jacket/{0}", jacketImageName), std::move(onComplete));
+}
+}  // namespace MusicLoader
+
+namespace TitleLoader {
+LoadAssetHandle LoadImage(const Engine::Component* owner, std::uint32_t titleId, SpriteCallback onComplete) {
+  const auto title = TitleMstTable::Get(titleId);
+  if (!title) return None(owner, onComplete);
+  return LoadWithFallback(owner, FormatPath("BundleObjects/Title/TitleImage/{0}", title->SpriteName()),
+                          "Tarsk/Textures/TitleImage/title_dummy", std::move(onComplete));
+}
+LoadAssetHandle LoadIcon(const Engine::Component* owner, const TitleMst* title, SpriteCallback onComplete) {
+  if (title == nullptr) return None(owner, onComplete);
+  return Load(owner, "BundleObjects/Title/SmallIcon/icon_common_title", std::move(onComplete));
+}
+}  // namespace TitleLoader
+
+namespace RewardIconLoader {
+LoadAssetHandle LoadRewardIcon(const Engine::Component* owner, const RewardData& reward, SpriteCallback onComplete) {
+  const std::uint32_t value = reward.RewardValue;
+  switch (reward.RewardType) {
+    case REWARD_TYPE::GEM:
+    case REWARD_TYPE::POINT:
+      return CurrencyLoader::LoadIcon(owner, reward.RewardType, static_cast<POINT_TYPE>(value), std::move(onComplete));
+    case REWARD_TYPE::CARD:
+      return CardLoader::LoadIcon(owner, CardMstTable::Get(value).get(), false, std::move(onComplete));
+    case REWARD_TYPE::ITEM:
+      return ItemLoader::LoadIcon(owner, ItemMstTable::Get(value).get(), std::move(onComplete));
+    case REWARD_TYPE::TITLE:
+      return TitleLoader::LoadIcon(owner, TitleMstTable::Get(value).get(), std::move(onComplete));
+    case REWARD_TYPE::MUSIC:
+      return MusicLoader::LoadIcon(owner, MusicMstTable::Get(value).get(), std::move(onComplete));
+    case REWARD_TYPE::STAMP: {
+      const auto stamp = StampMstTable::Get(value);
+      return Load(owner, FormatPath("Tarsk/Textures/StampWithFrame/{0}", stamp ? stamp->SpriteName() : std::string()),
+                  std::move(onComplete));
+    }
+    case REWARD_TYPE::STAMINA:
+      return LoadWithFallback(owner, FormatPath("Tarsk/Textures/StaminaIcon/{0}", value),
+                              "Tarsk/Textures/StaminaIcon/default", std::move(onComplete));
+    case REWARD_TYPE::EVENT_POINT_ICON:
+      return EventLoader::LoadPointIcon(owner, reward.RewardType, value, std::move(onComplete));
+    case REWARD_TYPE::MOVIE:
+      return Load(owner, FormatPath("Tarsk/Textures/MovieThumbnailIcon/{0}", value), std::move(onComplete));
+    default:
+      return None(owner, onComplete);
+  }
+}
+}  // namespace RewardIconLoader
+
+}  // namespace Tarsk

@@ -1,0 +1,155 @@
+#include "tarsk/ui/nodes/SpriteLoader.h"
+
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/render/Texture.h"
+#include "fenlow/text/Format.h"
+#include "system/Statics.h"
+
+namespace Tarsk {
+
+namespace AssetNames {
+
+bool IsPlainName(std::string_view name) {
+  if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
+  for (const char c : name)
+    if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  return true;
+}
+
+bool IsConfinedPath(std::string_view path) {
+  if (path.empty()) return false;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = path.find('/', start);
+    if (!IsPlainName(path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)))
+      return false;
+    if (end == std::string_view::npos) return true;
+    start = end + 1;
+  }
+}
+
+std::string FormatPath(std::string_view format, std::string_view name) {
+  if (!IsPlainName(name)) return {};
+  return Fenlow::StringExtensions::AsFormat(format, std::string(name));
+}
+
+std::string FormatPath(std::string_view format, std::uint64_t number) {
+  return Fenlow::StringExtensions::AsFormat(format, number);
+}
+
+}  // namespace AssetNames
+
+namespace {
+
+// Sprites from the asset facade: a PNG picture as a whole-picture sprite.
+class FacadeSpriteSource final : public ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    auto once = std::make_shared<System::Action<Engine::Sprite*>>(std::move(onLoaded));
+    Loader::LoadAsset(
+        assetPath,
+        [once, assetPath](Engine::TextAsset* asset) {
+          Engine::Sprite* sprite = nullptr;
+          try {
+            Engine::Texture2D* texture = Engine::Texture2D::FromPng(asset->bytes(), assetPath);
+            sprite = Engine::Sprite::Create(
+                texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())});
+            sprite->setName(assetPath);
+          } catch (const std::exception& e) {
+            Engine::Log::Warning("Sprite " + assetPath + ": " + e.what());
+          }
+          std::exchange(*once, nullptr).Call(sprite);
+        },
+        [once] { std::exchange(*once, nullptr).Call(nullptr); });
+  }
+};
+
+std::shared_ptr<ISpriteSource>& SourceSlot() {
+  static std::shared_ptr<ISpriteSource> source;
+  return source;
+}
+
+std::unordered_map<std::string, CachableSpriteLoader>& Loaders() {
+  static std::unordered_map<std::string, CachableSpriteLoader> loaders;
+  return loaders;
+}
+
+const System::StaticReset s_Reset([] {
+  SourceSlot().reset();
+  Loaders().clear();
+});
+
+}  // namespace
+
+void SpriteLoader::SetSource(std::shared_ptr<ISpriteSource> source) { SourceSlot() = std::move(source); }
+
+ISpriteSource& SpriteLoader::Source() {
+  if (!SourceSlot()) SourceSlot() = std::make_shared<FacadeSpriteSource>();
+  return *SourceSlot();
+}
+
+LoadAssetHandle SpriteLoader::TryLoadSprite(const Engine::Component* owner, std::string path,
+                                            System::Action<Engine::Sprite*> onLoaded) {
+  const Engine::Ref<const Engine::Component> life(owner);
+  if (!path.ends_with(".png")) path += ".png";
+  if (!AssetNames::IsConfinedPath(path)) {
+    Engine::Log::Warning("Sprite path refused: " + path);
+    if (life) onLoaded.Call(nullptr);
+    return {};
+  }
+  auto cancelled = std::make_shared<bool>(false);
+  Source().Load(path, [cancelled, life, onLoaded = std::move(onLoaded)](Engine::Sprite* sprite) {
+    if (*cancelled || !life) return;
+    onLoaded.Call(sprite);
+  });
+  return LoadAssetHandle(cancelled);
+}
+
+CachableSpriteLoader& CachableSpriteLoader::Get(std::string_view kind) {
+  CachableSpriteLoader& loader = Loaders()[std::string(kind)];
+  loader.m_Kind = kind;
+  return loader;
+}
+
+void CachableSpriteLoader::RemoveUser() {
+  if (m_Users > 0 && --m_Users == 0) m_Cache.clear();
+}
+
+bool CachableSpriteLoader::IsCached(const std::string& key) const {
+  const auto it = m_Cache.find(key);
+  return it != m_Cache.end() && it->second;
+}
+
+LoadAssetHandle CachableSpriteLoader::Load(const Engine::Component* owner, const std::string& key, std::string path,
+                                           System::Action<Engine::Sprite*> onLoaded) {
+  if (const auto it = m_Cache.find(key); it != m_Cache.end() && it->second) {
+    onLoaded.Call(it->second.Get());
+    return {};
+  }
+  return SpriteLoader::TryLoadSprite(owner, std::move(path),
+                                     [kind = m_Kind, key, onLoaded = std::move(onLoaded)](Engine::Sprite* s) {
+                                       const auto it = Loaders().find(kind);
+                                       if (s != nullptr && it != Loaders().end() && it->second.m_Users > 0)
+                                         it->second.m_Cache[key] = s;
+                                       onLoaded.Call(s);
+                                     });
+}
+
+CachableSpriteLoader& CachableLoaderHandle::Use() {
+  CachableSpriteLoader& loader = CachableSpriteLoader::Get(m_Kind);
+  if (!m_InUse) {
+    m_InUse = true;
+    loader.AddUser();
+  }
+  return loader;
+}
+
+void CachableLoaderHandle::Release() {
+  if (!std::exchange(m_InUse, false)) return;
+  if (const auto it = Loaders().find(std::string(m_Kind)); it != Loaders().end()) it->second.RemoveUser();
+}
+
+}  // namespace Tarsk

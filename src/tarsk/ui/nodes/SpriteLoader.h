@@ -1,0 +1,86 @@
+#pragma once
+// Sprites by asset path for the lifetime of a component, through a replaceable source (the
+// asset facade by default), and the process-wide caching loaders that icon nodes share.
+//
+// Names taken from master data are filled into path formats only through AssetNames: a name
+// with "..", a separator, a scheme or a control character is refused, and the load then
+// hands over no sprite at once, as a missing asset does.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "system/Delegate.h"
+#include "tarsk/masterdata/Loader.h"
+
+namespace Tarsk {
+
+namespace AssetNames {
+// A plain file name: not empty, no "..", no '/', '\\' or ':', no control characters.
+bool IsPlainName(std::string_view name);
+// A relative path of plain names joined by '/'.
+bool IsConfinedPath(std::string_view path);
+// `format` with {0}.. filled in; empty when a text argument is not a plain name.
+std::string FormatPath(std::string_view format, std::string_view name);
+std::string FormatPath(std::string_view format, std::uint64_t number);
+}  // namespace AssetNames
+
+// Where sprites come from. Load calls onLoaded exactly once, possibly later, with the sprite
+// or none when there is no such asset.
+class ISpriteSource {
+ public:
+  virtual ~ISpriteSource() = default;
+  virtual void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) = 0;
+};
+
+class SpriteLoader {
+ public:
+  // Appends ".png" unless present and loads; onLoaded gets the sprite (none when missing or
+  // refused) only while `owner` lives and the handle has not been disposed. A refused path
+  // calls back at once.
+  static LoadAssetHandle TryLoadSprite(const Engine::Component* owner, std::string path,
+                                       System::Action<Engine::Sprite*> onLoaded);
+  // Null puts the asset facade back.
+  static void SetSource(std::shared_ptr<ISpriteSource> source);
+  static ISpriteSource& Source();
+};
+
+// A shared loader of one kind of icon: sprites by key, kept while alive and handed out again
+// at once to every later request of the key. Nodes count as users from their first load
+// until they are destroyed; the cache is emptied when the last user leaves.
+class CachableSpriteLoader {
+ public:
+  static CachableSpriteLoader& Get(std::string_view kind);
+
+  void AddUser() { ++m_Users; }
+  void RemoveUser();
+  int Users() const { return m_Users; }
+  LoadAssetHandle Load(const Engine::Component* owner, const std::string& key, std::string path,
+                       System::Action<Engine::Sprite*> onLoaded);
+  bool IsCached(const std::string& key) const;
+
+ private:
+  std::string m_Kind;
+  int m_Users = 0;
+  std::unordered_map<std::string, Engine::Ref<Engine::Sprite>> m_Cache;
+};
+
+// A node's use of a shared loader: taken on first use, given back by Release.
+class CachableLoaderHandle {
+ public:
+  explicit CachableLoaderHandle(std::string_view kind) : m_Kind(kind) {}
+  CachableSpriteLoader& Use();
+  void Release();
+  bool InUse() const { return m_InUse; }
+
+ private:
+  std::string_view m_Kind;
+  bool m_InUse = false;
+};
+
+}  // namespace Tarsk
