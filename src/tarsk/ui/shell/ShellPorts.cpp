@@ -1,0 +1,117 @@
+#include "tarsk/ui/shell/ShellPorts.h"
+
+#include "engine/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/templates/TemplateAssets.h"
+#include "system/Statics.h"
+#include "tarsk/data/model/HeldAmounts.h"
+
+namespace Tarsk {
+
+namespace {
+
+std::shared_ptr<IShellState> ms_State;
+std::shared_ptr<IShellServices> ms_Services;
+std::shared_ptr<IShellSprites> ms_Sprites;
+
+struct Events {
+  System::Event<> user, stamina, gem, point, friends;
+};
+Events& TheEvents() {
+  static Events events;
+  return events;
+}
+
+const System::StaticReset s_reset([] {
+  ms_State = nullptr;
+  ms_Services = nullptr;
+  ms_Sprites = nullptr;
+  TheEvents() = Events{};
+});
+
+}  // namespace
+
+std::int64_t IShellState::TotalGemAmount() const {
+  const auto* held = HeldAmounts::Get();
+  return held != nullptr ? held->TotalGemAmount() : 0;
+}
+std::int64_t IShellState::ChargeGemAmount() const {
+  const auto* held = HeldAmounts::Get();
+  return held != nullptr ? held->ChargeGemAmount() : 0;
+}
+std::int32_t IShellState::CoinAmount() const {
+  const auto* held = HeldAmounts::Get();
+  return held != nullptr ? static_cast<std::int32_t>(held->GetPointAmount(POINT_TYPE::COIN)) : 0;
+}
+std::int64_t IShellState::ItemAmount(std::uint32_t itemId) const {
+  const auto* held = HeldAmounts::Get();
+  return held != nullptr ? held->GetItemAmount(itemId) : 0;
+}
+
+System::Event<>& ShellEvents::UserUpdated() { return TheEvents().user; }
+System::Event<>& ShellEvents::StaminaUpdated() { return TheEvents().stamina; }
+System::Event<>& ShellEvents::GemUpdated() { return TheEvents().gem; }
+System::Event<>& ShellEvents::PointUpdated() { return TheEvents().point; }
+System::Event<>& ShellEvents::FriendListUpdated() { return TheEvents().friends; }
+
+bool ResourceShellSprites::IsPlainName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (const char c : name)
+    if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
+  return name.find("..") == std::string_view::npos;
+}
+
+std::string ResourceShellSprites::PathOf(ShellSpriteKind kind, std::string_view name) {
+  const char* folder = "Balloon";
+  switch (kind) {
+    case ShellSpriteKind::TitleEmblem: folder = "Title"; break;
+    case ShellSpriteKind::ItemMiniIcon: folder = "MiniIcon"; break;
+    case ShellSpriteKind::ItemIcon: folder = "Item"; break;
+    case ShellSpriteKind::Balloon: folder = "Balloon"; break;
+  }
+  return std::string("UI/Shell/") + folder + "/" + std::string(name);
+}
+
+void ResourceShellSprites::Load(ShellSpriteKind kind, const std::string& name, System::Action<Engine::Sprite*> onLoaded) {
+  Engine::Sprite* sprite = nullptr;
+  if (IsPlainName(name)) {
+    try {
+      sprite = static_cast<Engine::Sprite*>(Engine::TemplateAssets::Load(typeid(Engine::Sprite), PathOf(kind, name)));
+    } catch (const std::exception&) {
+      sprite = nullptr;
+    }
+  }
+  onLoaded.Call(sprite);
+}
+
+void ShellPorts::SetState(std::shared_ptr<IShellState> state) { ms_State = std::move(state); }
+void ShellPorts::SetServices(std::shared_ptr<IShellServices> services) { ms_Services = std::move(services); }
+void ShellPorts::SetSprites(std::shared_ptr<IShellSprites> sprites) { ms_Sprites = std::move(sprites); }
+
+IShellState& ShellPorts::State() {
+  if (!ms_State) ms_State = std::make_shared<IShellState>();
+  return *ms_State;
+}
+IShellServices& ShellPorts::Services() {
+  if (!ms_Services) ms_Services = std::make_shared<IShellServices>();
+  return *ms_Services;
+}
+IShellSprites& ShellPorts::Sprites() {
+  if (!ms_Sprites) ms_Sprites = std::make_shared<ResourceShellSprites>();
+  return *ms_Sprites;
+}
+
+void ShellPorts::LoadSprite(Engine::EngineObject* owner, ShellSpriteKind kind, const std::string& name,
+                            System::Action<Engine::Sprite*> onLoaded) {
+  const Engine::ObjectId id = owner != nullptr ? owner->WeakId() : Engine::ObjectId{};
+  const bool owned = owner != nullptr;
+  auto answered = std::make_shared<bool>(false);
+  Sprites().Load(kind, name, System::Action<Engine::Sprite*>([id, owned, answered, onLoaded](Engine::Sprite* sprite) {
+    if (*answered) return;
+    *answered = true;
+    if (owned && !Engine::ObjectDB::IsAlive(id)) return;
+    onLoaded.Call(sprite);
+  }));
+}
+
+}  // namespace Tarsk
