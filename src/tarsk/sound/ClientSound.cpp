@@ -12,6 +12,15 @@ void StartClientSound(const std::filesystem::path& banks, bool headless) {
   options.headless = headless;
   Engine::Audio::AudioEngine::Initialize(options);
   SoundLocater::SetRoot(banks);
+  // The per-screen BGM fades sit beside the banks; without the file scene BGM fades by the
+  // group's default.
+  auto fades = std::make_shared<BgmSoundFadeSceneSettings>();
+  try {
+    fades->Load(banks.parent_path() / "BgmSoundFadeSceneSettings.json");
+    SoundManager::SetBgmFadeSceneSettings(fades);
+  } catch (const std::exception&) {
+    SoundManager::SetBgmFadeSceneSettings(nullptr);
+  }
   auto* object = Engine::SceneObject::Create("SoundManager");
   object->AddComponent<SoundManager>();
 }

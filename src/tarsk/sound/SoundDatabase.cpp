@@ -28,6 +28,11 @@ AudioAssetLocation::AudioAssetLocation(std::string acb, std::string awb)
   IsValid = AcbFilePath.find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
+Parvelin::DisposablePtr ISoundLocater::PrepareSoundForPlaying(const std::string&, System::Action<> onCompleted) {
+  onCompleted.Call();
+  return Parvelin::Empty::Default();
+}
+
 void SoundLocater::SetRoot(std::filesystem::path root) { RootOverride() = std::move(root); }
 
 std::filesystem::path SoundLocater::Root() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "parvelin/base/ParvelinUtils.h"
+#include "system/Delegate.h"
 #include "tarsk/data/enums/SOUND_TYPE.h"
 
 namespace Engine::Audio {
@@ -32,6 +34,10 @@ class ISoundLocater {
   virtual AudioAssetLocation ToLocation(SOUND_TYPE type, const std::string& cueSheetName) = 0;
   // Whether the sheet's files are present and playable.
   virtual bool HasPlayableSoundFile(const std::string& cueSheetName) = 0;
+  // Brings the sheet's bank files into local storage (download, merge) and calls `onCompleted`
+  // once when that has ended, whether or not the files became playable; not after the returned
+  // operation was disposed of, which cancels it. Banks that are only ever local complete at once.
+  virtual Parvelin::DisposablePtr PrepareSoundForPlaying(const std::string& cueSheetName, System::Action<> onCompleted);
 };
 
 // Banks "<sheet>.cue" and "<sheet>.waves" in one folder: by default "Sound" under the

@@ -43,6 +43,16 @@ std::shared_ptr<ISoundSaveData>& SaveData() {
   static std::shared_ptr<ISoundSaveData> data;
   return data;
 }
+std::shared_ptr<ISoundLocater>& Locater() {
+  static std::shared_ptr<ISoundLocater> locater;
+  return locater;
+}
+
+std::shared_ptr<BgmSoundFadeSceneSettings>& FadeSettings() {
+  static std::shared_ptr<BgmSoundFadeSceneSettings> settings;
+  return settings;
+}
+
 std::shared_ptr<ILatencyEstimator>& Estimator() {
   static std::shared_ptr<ILatencyEstimator> estimator;
   return estimator;
@@ -80,6 +90,8 @@ System::StaticReset s_reset([] {
   SoundManager::LogLevelMode = 1;
   SaveData().reset();
   Estimator().reset();
+  Locater().reset();
+  FadeSettings().reset();
 });
 }  // namespace
 
@@ -110,6 +122,13 @@ SoundManager::PlayOption SoundManager::CreateVoiceOption(bool l, bool c, std::in
 }
 
 void SoundManager::SetSaveData(std::shared_ptr<ISoundSaveData> saveData) { SaveData() = std::move(saveData); }
+void SoundManager::SetSoundLocater(std::shared_ptr<ISoundLocater> locater) { Locater() = std::move(locater); }
+
+void SoundManager::SetBgmFadeSceneSettings(std::shared_ptr<BgmSoundFadeSceneSettings> settings) {
+  FadeSettings() = std::move(settings);
+}
+std::shared_ptr<BgmSoundFadeSceneSettings> SoundManager::BgmFadeSceneSettings() { return FadeSettings(); }
+
 void SoundManager::SetLatencyEstimator(std::shared_ptr<ILatencyEstimator> estimator) { Estimator() = std::move(estimator); }
 
 SoundManager::~SoundManager() {
@@ -129,7 +148,7 @@ void SoundManager::Initialize(Done onComplete) {
     return;
   }
   if (!Engine::Audio::AudioEngine::Instance()) Engine::Audio::AudioEngine::Initialize({});
-  m_Locater = std::make_shared<SoundLocater>();
+  m_Locater = Locater() ? Locater() : std::make_shared<SoundLocater>();
   m_Database = std::make_shared<SoundDatabase>(m_Locater);
   m_MstTable.clear();
   for (auto t : {SOUND_TYPE::BGM, SOUND_TYPE::SE, SOUND_TYPE::VOICE}) m_MstTable[t];
@@ -138,7 +157,7 @@ void SoundManager::Initialize(Done onComplete) {
   AddGroup(SOUND_TYPE::VOICE, 1.0f, m_VoiceUseLatency);
   // The estimate measured in an earlier run holds until a new measurement ends.
   m_EstimatedLatency = Save().GetEstimatedLatency();
-  m_IsSetupDspBus = true;
+  SetBusAnalyser();
   m_IsInitialized = true;
   onComplete.Call();
 }
@@ -180,8 +199,25 @@ void SoundManager::OnUpdate(float) {
   for (auto& d : done) d.Call();
 }
 
-void SoundManager::Teardown() {
+void SoundManager::SetBusAnalyser() {
+  if (m_IsSetupDspBus) return;
+  auto* engine = Engine::Audio::AudioEngine::Instance();
+  if (!engine || !engine->AttachDspBusSetting(DspBusSettingsName)) return;
+  engine->SetBusAnalyser(true);
+  m_IsSetupDspBus = true;
+}
+
+void SoundManager::ResetBusAnalyser() {
+  if (!m_IsSetupDspBus) return;
+  if (auto* engine = Engine::Audio::AudioEngine::Instance()) {
+    engine->SetBusAnalyser(false);
+    engine->DetachDspBusSetting();
+  }
   m_IsSetupDspBus = false;
+}
+
+void SoundManager::Teardown() {
+  ResetBusAnalyser();
   if (ms_Instance == this) ms_Instance = nullptr;
   // Stops every playback and gives every cue sheet back to the audio port.
   for (auto& g : m_SoundGroupTable) g->RemoveAllCueSheet();

@@ -17,6 +17,7 @@
 #include "tarsk/sound/CalcLatencySystem.h"
 #include "tarsk/sound/Playback.h"
 #include "tarsk/sound/SoundDatabase.h"
+#include "tarsk/sound/SoundFadeSceneSettings.h"
 #include "tarsk/sound/SoundGroup.h"
 #include "tarsk/sound/SoundMstData.h"
 
@@ -115,6 +116,12 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   // Replaces where volumes and the latency estimate are kept (before the start).
   static void SetSaveData(std::shared_ptr<Sound::ISoundSaveData> saveData);
   static void SetLatencyEstimator(std::shared_ptr<Sound::ILatencyEstimator> estimator);
+  // The per-screen fade times of scene BGM (none: fades 0); takes effect at once.
+  // Where cue sheets are located and downloaded from (the media storage); by default the
+  // bank folder of SoundLocater. Takes effect at the next start.
+  static void SetSoundLocater(std::shared_ptr<Sound::ISoundLocater> locater);
+  static void SetBgmFadeSceneSettings(std::shared_ptr<Sound::BgmSoundFadeSceneSettings> settings);
+  static std::shared_ptr<Sound::BgmSoundFadeSceneSettings> BgmFadeSceneSettings();
 
   // Master data.
   static void AddLocalMstData();
@@ -253,6 +260,9 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   static Sound::PlaybackPtr _PlayCore(SOUND_TYPE type, const std::string& cueSheet, const std::string& cueName,
                                       const PlayOption& option, Done onComplete);
   static Disposable PrepareBgm(SoundId bgmId, Handle handle, System::Action<bool> onPrepareComplete);
+  // PrepareSound whose completion learns whether the preparation ran to its end (false when
+  // it was cancelled by disposing of the returned operation).
+  static Disposable PrepareSoundCore(SOUND_TYPE type, SoundId soundId, Handle handle, System::Action<bool> onDone);
   static void StopWithSoundId(SOUND_TYPE type, SoundId soundId, const StopOption& stopOption, Done onStop);
   static void _StopAll(SOUND_TYPE type, const StopOption& stopOption, Done onStop);
   static bool IsPlayingAny(SOUND_TYPE type);
@@ -260,6 +270,8 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   static std::vector<Sound::SoundPlayingData> GetPlayingList(SOUND_TYPE type);
   Sound::SoundMstDataTable* Table(SOUND_TYPE type);
   void AddMstRows(bool remote);
+  void SetBusAnalyser();
+  void ResetBusAnalyser();
   void Teardown();
 
   static SoundManager* ms_Instance;

@@ -20,24 +20,79 @@ std::string TypeName(SOUND_TYPE t) {
 }
 }  // namespace
 
-SoundManager::Disposable SoundManager::PrepareSound(SOUND_TYPE type, SoundId soundId, Handle handle, Done onComplete) {
+namespace {
+
+// The end of a preparation that waits for its download: reached once, by the download's
+// completion or by a cancel.
+struct PrepareEnd {
+  System::Action<bool> onDone;
+  bool finished = false;
+  void Finish(bool ran) {
+    if (finished) return;
+    finished = true;
+    auto done = std::move(onDone);
+    onDone = nullptr;
+    done.Call(ran);
+  }
+};
+
+// What the caller gets for a preparation that downloads: disposing of it cancels the download
+// and ends the preparation as cancelled.
+class PrepareOperation final : public Parvelin::IDisposable {
+ public:
+  PrepareOperation(std::shared_ptr<PrepareEnd> end, Parvelin::DisposablePtr download)
+      : m_End(std::move(end)), m_Download(std::move(download)) {}
+  void Dispose() override {
+    if (m_End->finished) return;
+    if (m_Download) m_Download->Dispose();
+    m_End->Finish(false);
+  }
+
+ private:
+  std::shared_ptr<PrepareEnd> m_End;
+  Parvelin::DisposablePtr m_Download;
+};
+
+}  // namespace
+
+SoundManager::Disposable SoundManager::PrepareSoundCore(SOUND_TYPE type, SoundId soundId, Handle handle,
+                                                        System::Action<bool> onDone) {
   if (!ms_Instance) {
-    onComplete.Call();
+    onDone.Call(true);
     return Empty();
   }
   auto mst = GetMst(type, soundId);
   if (!mst) {
     Warning("SoundMst is Null : " + TypeName(type) + "-" + soundId.ToString());
-    onComplete.Call();
+    onDone.Call(true);
     return Empty();
   }
-  // Banks come from the locater's folder; with the files absent the registration fails and
-  // the preparation still completes.
+  const std::string sheet = mst->CueSheetName();
+  auto locater = ms_Instance->m_Locater;
+  if (locater && !locater->HasPlayableSoundFile(sheet)) {
+    // Download first; the registration follows when the files have arrived (or failed to).
+    auto end = std::make_shared<PrepareEnd>();
+    end->onDone = std::move(onDone);
+    auto download = locater->PrepareSoundForPlaying(sheet, Done([end, type, soundId, sheet, handle] {
+      if (end->finished) return;
+      auto* group = ms_Instance ? ms_Instance->GetSoundGroup(type) : nullptr;
+      if (!group || !group->AddCueSheet(sheet, handle))
+        Warning("Completed Prepere. But Add Cuesheet Miss...: " + TypeName(type) + "-" + soundId.ToString());
+      end->Finish(true);
+    }));
+    if (end->finished) return Empty();
+    return std::make_shared<PrepareOperation>(end, std::move(download));
+  }
   auto* group = ms_Instance->GetSoundGroup(type);
-  if (!group || !group->AddCueSheet(mst->CueSheetName(), std::move(handle)))
+  if (!group || !group->AddCueSheet(sheet, std::move(handle)))
     Warning("Add Cuesheet Miss...  : " + TypeName(type) + "-" + soundId.ToString());
-  onComplete.Call();
+  onDone.Call(true);
   return Empty();
+}
+
+SoundManager::Disposable SoundManager::PrepareSound(SOUND_TYPE type, SoundId soundId, Handle handle, Done onComplete) {
+  // Preparation reports completion, not success: also after a failed or cancelled download.
+  return PrepareSoundCore(type, soundId, std::move(handle), System::Action<bool>([onComplete](bool) { onComplete.Call(); }));
 }
 
 SoundManager::Disposable SoundManager::PrepareSound(const std::string& soundKey, Handle handle, Done onCompleted) {
@@ -81,9 +136,9 @@ SoundManager::Disposable SoundManager::PrepareBgm(SoundId bgmId, Handle handle, 
     return Empty();
   }
   group->PlayBgmId = bgmId;
-  return PrepareSound(SOUND_TYPE::BGM, bgmId, std::move(handle), Done([bgmId, onPrepareComplete] {
+  return PrepareSoundCore(SOUND_TYPE::BGM, bgmId, std::move(handle), System::Action<bool>([bgmId, onPrepareComplete](bool ran) {
     auto* g = ms_Instance ? ms_Instance->GetSoundGroup<BGMGroup>(SOUND_TYPE::BGM) : nullptr;
-    if (g && g->PlayBgmId == bgmId) {
+    if (ran && g && g->PlayBgmId == bgmId) {
       onPrepareComplete.Call(true);
     } else {
       RemoveUnused(SOUND_TYPE::BGM);
@@ -111,18 +166,22 @@ SoundManager::Disposable SoundManager::PlayBgmForceLoop(SoundId bgmId, Handle ha
 }
 
 SoundManager::Disposable SoundManager::PlaySceneBgm(const std::string& soundKey, const PlayOption& option, Handle handle) {
-  // No per-scene fade settings yet: fades 0, so a cross-fade takes the group's default.
+  // Without settings (or an entry) the fades are 0, so a cross-fade takes the group's default.
+  std::int32_t fadeIn = 0, fadeOut = 0;
+  if (auto settings = BgmFadeSceneSettings()) settings->GetSoundFadeTime(fadeIn, fadeOut);
   auto o = option.Clone();
-  o.fadeInSec = 0;
-  o.fadeOutSec = 0;
+  o.fadeInSec = fadeIn;
+  o.fadeOutSec = fadeOut;
   return PlayBgm(soundKey, o, std::move(handle));
 }
 
 void SoundManager::StopBgm(Done onStop) { _StopAll(SOUND_TYPE::BGM, DefaultBgmStopOption, std::move(onStop)); }
 
 SoundManager::Disposable SoundManager::PlaySe(SoundId seId, const PlayOption& option, Done onComplete, Handle handle) {
-  return PrepareSound(SOUND_TYPE::SE, seId, std::move(handle),
-                      Done([seId, option, onComplete] { PlaySeWithoutPrepare(seId, option, onComplete); }));
+  return PrepareSoundCore(SOUND_TYPE::SE, seId, std::move(handle), System::Action<bool>([seId, option, onComplete](bool ran) {
+    if (ran) PlaySeWithoutPrepare(seId, option, onComplete);
+    else onComplete.Call();
+  }));
 }
 
 void SoundManager::PlaySe(const std::string& soundKey, const PlayOption& option, Done onComplete) {
@@ -181,8 +240,9 @@ bool SoundManager::IsPlayingSe(const std::string& soundKey) {
 
 SoundManager::Disposable SoundManager::PlayVoice(SoundId voiceId, const PlayOption& option, Done onComplete,
                                                  Handle handle, bool stopAllVoice) {
-  return PrepareSound(SOUND_TYPE::VOICE, voiceId, std::move(handle), Done([=] {
-    PlayVoiceWithoutPrepare(voiceId, option, onComplete, stopAllVoice);
+  return PrepareSoundCore(SOUND_TYPE::VOICE, voiceId, std::move(handle), System::Action<bool>([=](bool ran) {
+    if (ran) PlayVoiceWithoutPrepare(voiceId, option, onComplete, stopAllVoice);
+    else onComplete.Call();
   }));
 }
 
@@ -370,8 +430,10 @@ bool SoundManager::PlaybackHandle::SetupWithSysVoiceKey(std::uint32_t characterI
 SoundManager::Disposable SoundManager::PlaybackHandle::Play(const PlayOption& option, Done onPlayEnd,
                                                             System::Action<bool> onPrepareEnd, Handle handle) {
   if (m_SoundType != SOUND_TYPE::BGM)
-    return PrepareSound(m_SoundType, m_SoundId, std::move(handle),
-                        Done([this, option, onPlayEnd] { PlayWithoutPrepare(option, onPlayEnd); }));
+    return PrepareSoundCore(m_SoundType, m_SoundId, std::move(handle), System::Action<bool>([this, option, onPlayEnd](bool ran) {
+      if (ran) PlayWithoutPrepare(option, onPlayEnd);
+      else onPlayEnd.Call();
+    }));
   return PrepareBgm(m_SoundId, std::move(handle), System::Action<bool>([this, option, onPlayEnd, onPrepareEnd](bool canPlay) {
     onPrepareEnd.Call(canPlay);
     if (!canPlay) onPlayEnd.Call();

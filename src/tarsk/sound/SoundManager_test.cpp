@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioEngine.h"
@@ -298,6 +300,228 @@ TEST_F(SoundManagerTest, CueSheetsAreReleasedWhenUnusedAndOnDestroy) {
   int done = 0;
   SoundManager::PlaySe(SoundId(1, 0), SoundManager::DefaultSePlayOption, SoundManager::Done([&] { ++done; }));
   EXPECT_EQ(done, 1);
+}
+
+TEST_F(SoundManagerTest, BusSendsReachTheDspBusSettingAttachedAtStart) {
+  auto* engine = AudioEngine::Instance();
+  EXPECT_EQ(engine->DspBusSettingName(), SoundManager::DspBusSettingsName);
+  EXPECT_TRUE(engine->IsBusAnalyserOn());
+  SoundManager::PlayBgm(SoundId(1, 0), SoundManager::CreateBGMOption(true, false, 0, 0));
+  EXPECT_NEAR(Step(50), 0.5f, 1e-3);
+  SoundManager::SetBussSendLevel(SOUND_TYPE::BGM, "BUS1", 0.5f, 0);
+  SoundManager::PlayBgm(SoundId(2, 0), SoundManager::CreateBGMOption(true, false, 0, 0));
+  EXPECT_NEAR(Step(50), 0.75f, 1e-3);  // the dry signal and the bus
+  EXPECT_NEAR(engine->BusPeakLevel("BUS1"), 0.25f, 1e-3);
+  SoundManager::ResetBussSendLevel(SOUND_TYPE::BGM, "BUS1", 0);
+  SoundManager::PlayBgm(SoundId(1, 0), SoundManager::CreateBGMOption(true, false, 0, 0));
+  EXPECT_NEAR(Step(50), 0.5f, 1e-3);
+  Engine::Object::DestroyImmediate(manager->sceneObject());
+  manager = nullptr;
+  EXPECT_EQ(engine->DspBusSettingName(), "");
+  EXPECT_FALSE(engine->IsBusAnalyserOn());
+}
+
+struct SceneFadeCase {
+  const char* label;
+  const char* topScene;
+  bool withSettings, withDefault;
+  std::int32_t fadeIn, fadeOut;
+};
+
+class SceneFadeTest : public SoundManagerTest, public ::testing::WithParamInterface<SceneFadeCase> {
+ protected:
+  void TearDown() override {
+    Sound::SoundFadeSceneSettings::SetTopSceneNameSource(nullptr);
+    SoundManagerTest::TearDown();
+  }
+};
+
+TEST_P(SceneFadeTest, SceneBgmTakesTheFadesOfTheTopScene) {
+  const auto& c = GetParam();
+  if (c.withSettings) {
+    auto settings = std::make_shared<Sound::BgmSoundFadeSceneSettings>();
+    if (c.withDefault) settings->SetDefault(Sound::SoundFadeSetting(300, 200));
+    settings->Set("HomeScene", Sound::SoundFadeSetting(100, 400));
+    SoundManager::SetBgmFadeSceneSettings(settings);
+  }
+  const std::string top = c.topScene;
+  Sound::SoundFadeSceneSettings::SetTopSceneNameSource([top] { return top; });
+  auto option = SoundManager::CreateBGMOption(false, true, 5000, 5000);
+  option.startTime = 100;
+  SoundManager::PlaySceneBgm("TitleScene_Bgm_Main", option);
+  const auto list = SoundManager::GetPlayingBgmList();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].Option.fadeInSec, c.fadeIn);
+  EXPECT_EQ(list[0].Option.fadeOutSec, c.fadeOut);
+  // The other fields are the caller's.
+  EXPECT_FALSE(list[0].Option.isLoop);
+  EXPECT_TRUE(list[0].Option.isCrossFade);
+  EXPECT_EQ(list[0].Option.startTime, 100);
+  // Heard: half way through the fade-in (the group's 1000 ms when the setting gives 0).
+  const int half = (c.fadeIn ? c.fadeIn : 1000) / 2;
+  EXPECT_NEAR(Step(half), 0.25f, 3e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SceneFadeTest,
+                         ::testing::Values(SceneFadeCase{"listed_scene", "HomeScene", true, true, 100, 400},
+                                           SceneFadeCase{"unlisted_scene", "GachaScene", true, true, 300, 200},
+                                           SceneFadeCase{"no_default", "GachaScene", true, false, 0, 0},
+                                           SceneFadeCase{"no_settings", "HomeScene", false, false, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(SoundFadeSettingsFile, LoadsTheSampleFileAndRefusesBadOnes) {
+  Sound::BgmSoundFadeSceneSettings settings;
+  settings.Load(std::filesystem::path(LUMEVA_SOUND_CONTENT).parent_path() / "BgmSoundFadeSceneSettings.json");
+  std::int32_t in = -1, out = -1;
+  settings.GetSoundFadeTime("HomeScene", in, out);
+  EXPECT_EQ(in, 1500);
+  EXPECT_EQ(out, 800);
+  settings.GetSoundFadeTime("NoSuchScene", in, out);
+  EXPECT_EQ(in, 1000);
+  const auto dir = std::filesystem::temp_directory_path() / ("lumeva-fades-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const char* bad[] = {"[1]", "{", R"({"default": 3})", R"({"scenes": []})", R"({"scenes": {"A": {"fade_in_ms": -5}}})",
+                       R"({"scenes": {"A": {"fade_out_ms": "x"}}})"};
+  for (const char* text : bad) {
+    std::ofstream(dir / "f.json") << text;
+    try {
+      settings.Load(dir / "f.json");
+      ADD_FAILURE() << "accepted " << text;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("f.json"), std::string::npos) << e.what();
+    }
+    // A refused file leaves the earlier settings.
+    settings.GetSoundFadeTime("HomeScene", in, out);
+    EXPECT_EQ(in, 1500);
+  }
+  EXPECT_THROW(settings.Load(dir / "missing.json"), std::runtime_error);
+  std::filesystem::remove_all(dir);
+}
+
+// Banks that arrive by download: a storage folder that is empty until a download completes
+// (copying the banks from the fixture's folder) or fails (copying nothing).
+class FakeBankStorage final : public Sound::ISoundLocater {
+ public:
+  struct Download {
+    std::string sheet;
+    System::Action<> onCompleted;
+    bool cancelled = false;
+  };
+  class Op final : public Parvelin::IDisposable {
+   public:
+    explicit Op(std::shared_ptr<Download> d) : m_D(std::move(d)) {}
+    void Dispose() override { m_D->cancelled = true; }
+
+   private:
+    std::shared_ptr<Download> m_D;
+  };
+  std::filesystem::path source, local;
+  std::vector<std::shared_ptr<Download>> downloads;
+
+  Sound::AudioAssetLocation ToLocation(SOUND_TYPE, const std::string& sheet) override {
+    return {(local / (sheet + ".cue")).string(), (local / (sheet + ".waves")).string()};
+  }
+  bool HasPlayableSoundFile(const std::string& sheet) override {
+    return std::filesystem::exists(local / (sheet + ".cue"));
+  }
+  Parvelin::DisposablePtr PrepareSoundForPlaying(const std::string& sheet, System::Action<> onCompleted) override {
+    downloads.push_back(std::make_shared<Download>(Download{sheet, std::move(onCompleted)}));
+    return std::make_shared<Op>(downloads.back());
+  }
+  // Ends download `i`, with the files stored or not; the completion runs even after a cancel
+  // (a careless storage), which the manager must ignore.
+  void Complete(std::size_t i, bool store) {
+    if (store) {
+      std::filesystem::create_directories(local);
+      for (const char* ext : {".cue", ".waves"})
+        std::filesystem::copy_file(source / (downloads[i]->sheet + ext), local / (downloads[i]->sheet + ext),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    downloads[i]->onCompleted.Call();
+  }
+};
+
+class SoundDownloadTest : public SoundManagerTest {
+ protected:
+  void SetUp() override {
+    storage = std::make_shared<FakeBankStorage>();
+    SoundManager::SetSoundLocater(storage);
+    SoundManagerTest::SetUp();
+    storage->source = bank;
+    storage->local = root / "storage";
+  }
+  std::shared_ptr<FakeBankStorage> storage;
+};
+
+TEST_F(SoundDownloadTest, ABankThatIsNotStoredPlaysWhenItsDownloadEnds) {
+  int done = 0;
+  auto op = SoundManager::PlaySe(SoundId(1, 0), SoundManager::DefaultSePlayOption, SoundManager::Done([&] { ++done; }));
+  ASSERT_EQ(storage->downloads.size(), 1u);
+  EXPECT_EQ(storage->downloads[0]->sheet, "SE_A");
+  EXPECT_NE(op, Parvelin::Empty::Default());
+  Step(50);
+  EXPECT_EQ(AudioEngine::Instance()->VoiceCount(), 0u);
+  storage->Complete(0, true);
+  EXPECT_TRUE(SoundManager::IsPlayingSe("Button_Se_Decide00"));
+  EXPECT_EQ(done, 0);
+  Step(300);
+  EXPECT_EQ(done, 1);
+  op->Dispose();  // after the end: nothing more
+  EXPECT_EQ(done, 1);
+  // Stored now: the next play needs no download.
+  SoundManager::PlaySe(SoundId(1, 0), SoundManager::DefaultSePlayOption, nullptr);
+  EXPECT_EQ(storage->downloads.size(), 1u);
+  EXPECT_TRUE(SoundManager::IsPlayingSe("Button_Se_Decide00"));
+}
+
+TEST_F(SoundDownloadTest, FailedOrCancelledDownloadsCompleteOnceAndPlayNothing) {
+  struct Case {
+    const char* label;
+    bool cancel, store;
+  };
+  const Case cases[] = {{"failed", false, false}, {"cancelled", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove_all(storage->local);
+    storage->downloads.clear();
+    int played = 0, prepared = 0;
+    auto op = SoundManager::PlayVoice(SoundId(1, 0), SoundManager::DefaultVoicePlayOption,
+                                      SoundManager::Done([&] { ++played; }), nullptr, false);
+    auto prep = SoundManager::PrepareSound(SOUND_TYPE::SE, SoundId(2, 0), nullptr, SoundManager::Done([&] { ++prepared; }));
+    ASSERT_EQ(storage->downloads.size(), 2u);
+    if (c.cancel) {
+      op->Dispose();
+      prep->Dispose();
+      EXPECT_TRUE(storage->downloads[0]->cancelled);
+      EXPECT_EQ(played, 1);
+      EXPECT_EQ(prepared, 1);
+    }
+    storage->Complete(0, c.store);
+    storage->Complete(1, c.store);
+    EXPECT_EQ(played, 1);
+    EXPECT_EQ(prepared, 1);
+    EXPECT_FALSE(SoundManager::IsPlayingVoice());
+    EXPECT_EQ(AudioEngine::Instance()->VoiceCount(), 0u);
+  }
+}
+
+TEST_F(SoundDownloadTest, OnlyTheLatestBgmPlaysWhicheverDownloadEndsFirst) {
+  SoundManager::PlaybackHandle first, second;
+  first.Setup(SOUND_TYPE::BGM, SoundId(1, 0));
+  second.Setup(SOUND_TYPE::BGM, SoundId(2, 0));
+  std::vector<std::string> events;
+  auto option = SoundManager::CreateBGMOption(false, false, 0, 0);
+  first.Play(option, SoundManager::Done([&] { events.push_back("end1"); }),
+             System::Action<bool>([&](bool can) { events.push_back(can ? "can1" : "cannot1"); }), nullptr);
+  second.Play(option, SoundManager::Done([&] { events.push_back("end2"); }),
+              System::Action<bool>([&](bool can) { events.push_back(can ? "can2" : "cannot2"); }), nullptr);
+  ASSERT_EQ(storage->downloads.size(), 2u);
+  storage->Complete(1, true);
+  storage->Complete(0, true);
+  EXPECT_EQ(events, (std::vector<std::string>{"can2", "cannot1", "end1"}));
+  const auto list = SoundManager::GetPlayingBgmList();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].SoundId, SoundId(2, 0));
 }
 
 struct LatencyCase {
