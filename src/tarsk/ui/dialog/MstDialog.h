@@ -23,8 +23,10 @@ class MstDialog : public DialogBase {
   void SetTitleAlignment(Engine::TextAlignmentOptions alignment);
   void SetMessageAlignment(Engine::TextAlignmentOptions alignment);
   void Bind(TextMeshUI* title, TextMeshUI* message, std::vector<Engine::Image*> buttonImages,
-            std::vector<TextMeshUI*> buttonTexts, ButtonEventArea* area);
+            std::vector<TextMeshUI*> buttonTexts, ButtonEventArea* area = nullptr);
   int ShownSlotCount() const { return m_ShownCount; }
+  TextMeshUI* TitleLabel() const { return m_Title.Get(); }
+  TextMeshUI* MessageLabel() const { return m_Message.Get(); }
 
  private:
   Engine::Ref<TextMeshUI> m_Title;

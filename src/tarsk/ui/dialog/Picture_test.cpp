@@ -1,5 +1,6 @@
-// Pictures of the dialogs, a toast and a scroll list from their templates and art, drawn by
-// the software rasterizer at 1920 x 1080, 1440 x 1080 (4:3) and 1080 x 2340 (19.5:9).
+// Pictures of the dialogs, a toast and a scroll list from their shipped templates and art,
+// drawn by the software rasterizer at 1920 x 1080, 1440 x 1080 (4:3) and 1080 x 2340
+// (19.5:9). Dialogs sit on the dialog canvas of the shipped canvas template.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/ui/UIFrame.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/dialog/SimpleCardDialog.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
@@ -43,7 +45,7 @@ class PictureTest : public Testing::DialogTest, public ::testing::WithParamInter
     fs::create_directories(art);
     for (const auto& f : fs::directory_iterator(LUMEVA_UI_ART)) fs::copy_file(f.path(), art / f.path().filename());
     Engine::SceneTemplate::SetSource([](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-      std::ifstream in(fs::path(LUMEVA_UI_CONTENT) / (path + ".json"), std::ios::binary);
+      std::ifstream in(fs::path(LUMEVA_UI_BUILT) / (path + ".json"), std::ios::binary);
       if (!in) return std::nullopt;
       return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
     });
@@ -70,7 +72,11 @@ class PictureTest : public Testing::DialogTest, public ::testing::WithParamInter
       card->AddComponent<Engine::Image>()->setColor(Engine::Color(0.55f + 0.15f * static_cast<float>(i), 0.62f, 0.9f, 1));
     }
   }
-  Engine::Transform* Root() { return screen->transform(); }
+  // The dialog canvas of the shipped template, above the screen.
+  Engine::Transform* Root() {
+    if (UIController::Instance() == nullptr) UIController::Initialize();
+    return UIController::Instance()->MainCanvas()->transform();
+  }
   std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
 
   static Engine::Texture2D* Drawn() {
@@ -90,7 +96,7 @@ class PictureTest : public Testing::DialogTest, public ::testing::WithParamInter
 };
 
 TEST_P(PictureTest, SystemDialogWithTwoButtons) {
-  auto* o = Engine::SceneTemplate::Load("dialogs/SystemDialog")->Instantiate(Root());
+  auto* o = Engine::SceneTemplate::Load("UI/Dialogs/SystemDialog")->Instantiate(Root());
   auto* dialog = o->GetComponent<SystemDialogObject>();
   o->SetActive(false);
   dialog->InitializeSystemDialog();
@@ -103,7 +109,7 @@ TEST_P(PictureTest, SystemDialogWithTwoButtons) {
 }
 
 TEST_P(PictureTest, TextDialogWithOneButton) {
-  auto* o = Engine::SceneTemplate::Load("dialogs/TextDialog")->Instantiate(Root());
+  auto* o = Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate(Root());
   o->SetActive(false);
   o->GetComponent<TextDialogObject>()->Initialize();
   TextDialog::Open(nullptr, "Saved", {});
@@ -113,25 +119,41 @@ TEST_P(PictureTest, TextDialogWithOneButton) {
 }
 
 TEST_P(PictureTest, Toast) {
-  UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("dialogs/ShortMessageDialog")}});
+  UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")}});
   UIController::Initialize();
   Frames();
   auto* toast = UIController::OpenUI<ShortMessageDialog>("", false);
   ASSERT_NE(toast, nullptr);
   toast->Initialize("ライブの設定を保存しました", 1.8f);
   UIController::PushUI(toast, true);
-  // The toast's canvas is its own; give it the screen's scaling.
-  auto* scaler = UIController::Instance()->MainCanvas()->sceneObject()->AddComponent<Engine::CanvasScaler>();
-  scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->setReferenceResolution({1920, 1080});
-  scaler->setScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
   Frames(3);
   ASSERT_TRUE(toast->IsOpened());
   EXPECT_TRUE(Matches(Name("toast"), Drawn()));
 }
 
+TEST_P(PictureTest, SimpleCardDialogWithNote) {
+  auto* o = Engine::SceneTemplate::Load("UI/Dialogs/SimpleCardDialog")->Instantiate(Root());
+  auto* dialog = o->GetComponent<SimpleCardDialog>();
+  dialog->Open("メンバー加入", "「春風のステップ」 天音 ひより が\nメンバーに加わりました！", "※ 同じカードは練習に使えます",
+               "OK", nullptr);
+  Frames(4);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_TRUE(dialog->NoteText()->sceneObject()->activeSelf());
+  EXPECT_TRUE(Matches(Name("simple_card_dialog"), Drawn()));
+}
+
+TEST_P(PictureTest, BluetoothNotificationDialogWithItsCheckBox) {
+  auto* o = Engine::SceneTemplate::Load("UI/Dialogs/BluetoothNotificationDialog")->Instantiate(Root());
+  auto* dialog = o->GetComponent<BluetoothNotificationDialog>();
+  dialog->Open();
+  Frames(4);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_TRUE(dialog->CheckBox()->IsSelected());
+  EXPECT_TRUE(Matches(Name("bluetooth_dialog"), Drawn()));
+}
+
 TEST_P(PictureTest, ScrollListScrolledPartway) {
-  auto* o = Engine::SceneTemplate::Load("controls/ScrollList")->Instantiate(Root());
+  auto* o = Engine::SceneTemplate::Load("UI/Controls/ScrollList")->Instantiate(screen->transform());
   auto* list = o->GetComponent<SimpleScroll>();
   list->OnInitializeItem = [](ScrollItemBase* item) {
     if (auto* label = item->GetComponentInChildren<TextMeshUI>(true))

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "tarsk/masterdata/Loader.h"
 #include "engine/events/GraphicRaycaster.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "system/Statics.h"
@@ -30,15 +31,10 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::vector<std::pair<std::string, Engine::SceneTemplate*>> LoadList(const std::string& path) {
+std::vector<std::pair<std::string, Engine::SceneTemplate*>> ParseList(const std::string& text, const std::string& source) {
   std::vector<std::pair<std::string, Engine::SceneTemplate*>> out;
-  const auto bytes = Engine::Resources::LoadBytes(path);
-  if (!bytes) {
-    Engine::Log::Error("UIDB: cannot load " + path);
-    return out;
-  }
   try {
-    const auto json = nlohmann::json::parse(bytes->begin(), bytes->end());
+    const auto json = nlohmann::json::parse(text);
     for (const auto& entry : json.at("uis")) {
       const std::string templatePath = entry.get<std::string>();
       try {
@@ -48,7 +44,7 @@ std::vector<std::pair<std::string, Engine::SceneTemplate*>> LoadList(const std::
       }
     }
   } catch (const nlohmann::json::exception& e) {
-    Engine::Log::Error("UIDB: " + path + ": " + e.what());
+    Engine::Log::Error("UIDB: " + source + ": " + e.what());
   }
   return out;
 }
@@ -60,10 +56,26 @@ void UIDB::Initialize(bool isLocal, System::Action<> onComplete) {
     return;
   }
   const std::string path = isLocal ? kLocalPath : kPath;
-  Fenlow::CoroutineManager::CallWaitForOneFrame(System::Action<>([path, onComplete] {
-    if (!Database()) Set(LoadList(path));
-    onComplete.Call();
-  }));
+  Loader::LoadAsset(
+      path,
+      System::Action<Engine::TextAsset*>([path, onComplete](Engine::TextAsset* asset) {
+        Parse(asset != nullptr ? asset->text() : std::string(), path);
+        onComplete.Call();
+      }),
+      System::Action<>([path, onComplete] {
+        Engine::Log::Error("UIDB: cannot load " + path);
+        if (!Database()) Set({});
+        onComplete.Call();
+      }));
+}
+
+void UIDB::Parse(const std::string& text, const std::string& source) { Set(ParseList(text, source)); }
+
+std::vector<std::string> UIDB::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [n, t] : m_uis)
+    if (t) names.push_back(n);
+  return names;
 }
 
 UIDB* UIDB::Inctance() { return Database() ? &*Database() : nullptr; }

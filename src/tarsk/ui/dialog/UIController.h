@@ -15,15 +15,20 @@ namespace Tarsk {
 
 class UIDB {
  public:
-  static constexpr const char* kPath = "ScriptableData/UI/UIDB";
-  static constexpr const char* kLocalPath = "ScriptableData/UILocal/UIDB";
+  static constexpr const char* kPath = "ScriptableData/UI/UIDB.asset";
+  static constexpr const char* kLocalPath = "ScriptableData/UILocal/UIDB.asset";
 
-  // Loads the database once (a JSON object {"uis": [template paths]}; a template is known by
-  // the last part of its path). Calls back once, in a later frame, also when the load fails.
+  // Loads the database once through the asset facade (a JSON object {"uis": [template paths]};
+  // a template is known by the last part of its path; one that does not load is logged and
+  // left out). Calls back once, in a later frame, also when the load fails (the database is
+  // then empty).
   static void Initialize(bool isLocal, System::Action<> onComplete);
   static UIDB* Inctance();
   // Replaces the loaded database (tests, tools).
   static void Set(std::vector<std::pair<std::string, Engine::SceneTemplate*>> uis);
+  // The database from its JSON text; `source` names it in the log.
+  static void Parse(const std::string& text, const std::string& source);
+  std::vector<std::string> Names() const;
   // The template of that name; logs "Not found View - <name>" and gives null otherwise.
   Engine::SceneTemplate* Find(const std::string& name) const;
 

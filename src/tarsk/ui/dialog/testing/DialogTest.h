@@ -39,7 +39,9 @@ class DialogTest : public ControlsTest {
         "Holes,確認,穴あき,[NoSuchButton/OkButton/CancelButton],1\n"
         "Code,エラー,エラーコード {0},[OkButton],1\n"
         "Confirm,スタミナ回復,\"ジュエルを{0}個使って\nスタミナを回復しますか？\",[CancelButton/OkButton],1\n"
-        "Saved,お知らせ,\"ライブの設定を保存しました。\nSettings saved.\",[OkButton],1\n"));
+        "Saved,お知らせ,\"ライブの設定を保存しました。\nSettings saved.\",[OkButton],1\n"
+        "Live_BluetoothAudioMode,Bluetooth接続の確認,\"Bluetooth機器では音が遅れて聞こえることがあります。\n"
+        "タイミングはライブ設定で調整できます。\",[OkButton],1\n"));
   }
 
   template <class T>

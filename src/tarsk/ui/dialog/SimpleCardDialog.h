@@ -1,0 +1,81 @@
+#pragma once
+// SimpleCardDialog: a title, a message, an optional note and one button, beside a card icon.
+// BluetoothNotificationDialog: the master dialog shown before a live with a check box.
+
+#include <string>
+
+#include "engine/templates/ComponentFields.h"
+#include "system/Delegate.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/controls/ToggleButton.h"
+#include "tarsk/ui/dialog/DialogBase.h"
+#include "tarsk/ui/dialog/MstDialog.h"
+
+namespace Tarsk {
+
+class CardData;
+
+// What the dialog asks of the card icon on it: show this card (with its level).
+class ICardIconView {
+ public:
+  virtual ~ICardIconView() = default;
+  virtual void Load(const CardData& cardData, System::Action<> onComplete) = 0;
+};
+
+class SimpleCardDialog : public DialogBase {
+ public:
+  static constexpr const char* kTemplateName = "SimpleCardDialog";
+
+  // Sets the texts, loads the icon of `cardData` (when given), shows the note only when it is
+  // not blank, then opens.
+  void Open(const std::string& title, const std::string& message, const std::string& noteText,
+            const std::string& buttonText, const CardData* cardData);
+  using DialogBase::Open;
+
+  void Bind(TextMeshUI* title, TextMeshUI* message, TextMeshUI* note, TextMeshUI* button, ICardIconView* icon) {
+    m_TitleText = title;
+    m_MessageText = message;
+    m_NoteText = note;
+    m_ButtonText = button;
+    m_CardIcon = icon;
+  }
+  TextMeshUI* TitleText() const { return m_TitleText.Get(); }
+  TextMeshUI* MessageText() const { return m_MessageText.Get(); }
+  TextMeshUI* NoteText() const { return m_NoteText.Get(); }
+  TextMeshUI* ButtonText() const { return m_ButtonText.Get(); }
+
+ private:
+  Engine::Ref<TextMeshUI> m_TitleText;
+  Engine::Ref<TextMeshUI> m_MessageText;
+  Engine::Ref<TextMeshUI> m_NoteText;
+  Engine::Ref<TextMeshUI> m_ButtonText;
+  Engine::Ref<ICardIconView> m_CardIcon;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(SimpleCardDialog, DialogBase, "Tarsk.SimpleCardDialog", m_TitleText, m_MessageText,
+                                  m_NoteText, m_ButtonText, m_CardIcon);
+};
+
+class BluetoothNotificationDialog : public MstDialog {
+ public:
+  static constexpr const char* kTemplateName = "BluetoothNotificationDialog";
+  static constexpr const char* kDialogId = "Live_BluetoothAudioMode";
+
+  // What closing saves (the option save data); nothing until one is set. Null clears it.
+  static void SetOptionSaver(System::Action<> save);
+
+  ToggleButton* CheckBox() const { return m_CheckBox.Get(); }
+  void SetCheckBox(ToggleButton* box) { m_CheckBox = box; }
+
+ protected:
+  void DoOnOpen() override;
+  void DoOnClosed() override;
+
+ private:
+  Engine::Ref<ToggleButton> m_CheckBox;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(BluetoothNotificationDialog, MstDialog, "Tarsk.BluetoothNotificationDialog", m_CheckBox);
+};
+
+}  // namespace Tarsk
