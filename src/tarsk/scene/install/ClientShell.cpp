@@ -1,0 +1,119 @@
+#include "tarsk/scene/install/ClientShell.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/events/EventSystem.h"
+#include "engine/events/GraphicRaycaster.h"
+#include "engine/templates/SceneTemplate.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "system/Statics.h"
+#include "tarsk/scene/SceneBase.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneName.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/dialog/SimpleCardDialog.h"
+#include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/notice/NoticeManager.h"
+
+namespace Tarsk {
+
+namespace {
+
+struct State {
+  Engine::Ref<Engine::Canvas> root;
+  bool installed = false;
+};
+State& S() {
+  static State s;
+  return s;
+}
+System::StaticReset s_reset([] { S() = State{}; });
+
+
+void UseTemplateFolder(const std::filesystem::path& folder) {
+  Engine::SceneTemplate::SetSource([folder](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+    // Template paths are asset names; one that climbs out of the folder is not read.
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
+    std::ifstream in(folder / (relative.string() + ".json"), std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+  });
+}
+
+Engine::RectTransform* Stretch(Engine::SceneObject* o) {
+  auto* rt = static_cast<Engine::RectTransform*>(o->transform());
+  rt->setAnchorMin({0, 0});
+  rt->setAnchorMax({1, 1});
+  rt->setSizeDelta({0, 0});
+  return rt;
+}
+
+Engine::Canvas* MakeRoot(const ClientShellSettings& settings) {
+  auto* root = Engine::SceneObject::CreateUI(ClientShell::kRootName);
+  auto* canvas = root->AddComponent<Engine::Canvas>();
+  canvas->setSortingOrder(ClientShell::kRootSortingOrder);
+  auto* scaler = root->AddComponent<Engine::CanvasScaler>();
+  scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->setReferenceResolution({settings.referenceWidth, settings.referenceHeight});
+  scaler->setScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
+  root->AddComponent<Engine::GraphicRaycaster>();
+  root->AddComponent<Engine::EventSystem>();
+  auto* notice = Engine::SceneObject::CreateUI("NoticeLayer");
+  notice->transform()->SetParent(root->transform(), false);
+  Stretch(notice);
+  notice->AddComponent<NoticeManager>();
+  Engine::Object::DontDestroyOnLoad(root);
+  return canvas;
+}
+
+SceneBase* TopScene(SceneType type) {
+  const auto& scenes = SceneBase::ActiveList();
+  for (auto it = scenes.rbegin(); it != scenes.rend(); ++it)
+    if (*it && (*it)->SceneType() == type) return it->Get();
+  return nullptr;
+}
+
+}  // namespace
+
+void ClientShell::Install(const ClientShellSettings& settings, System::Action<SceneBase*> onFirstScene) {
+  auto& s = S();
+  if (s.installed) {
+    onFirstScene.Call(TopScene(SceneController::TopSceneType()));
+    return;
+  }
+  s.installed = true;
+  // Links the component registrations of the dialogs the shipped UI database names.
+  [[maybe_unused]] volatile auto keepToast =
+      static_cast<void (ShortMessageDialog::*)(const std::string&, float)>(&ShortMessageDialog::Initialize);
+  [[maybe_unused]] volatile auto keepCardDialogs = &BluetoothNotificationDialog::SetOptionSaver;
+  if (!settings.templateFolder.empty()) UseTemplateFolder(settings.templateFolder);
+  s.root = MakeRoot(settings);
+  SceneRegistry::RegisterScenes(settings.sceneFolder);
+  SceneBase::OnSceneRootEnabled() += System::Action<SceneBase*>([](SceneBase*) { UIController::Initialize(); });
+  SceneController::Init();
+  const SceneType first = settings.firstScene;
+  std::any input = settings.firstSceneInput;
+  UIDB::Initialize(false, System::Action<>([first, input, onFirstScene] {
+    SceneController::CleanPushSceneSingle(first, input, System::Action<>([first, onFirstScene] {
+      SceneBase* scene = SceneController::TopSceneType() == first ? TopScene(first) : nullptr;
+      if (scene == nullptr) Engine::Log::Error("ClientShell: the first scene " + SceneName::GetSceneName(first) + " did not open");
+      onFirstScene.Call(scene);
+    }));
+  }));
+}
+
+bool ClientShell::IsInstalled() { return S().installed; }
+
+Engine::Canvas* ClientShell::RootCanvas() { return S().root.Get(); }
+
+}  // namespace Tarsk
