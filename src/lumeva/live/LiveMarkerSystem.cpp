@@ -119,6 +119,10 @@ void LiveMarkerSystem::UpdateAutoPointer(float elapsedTime) {
     else
       m_AutoList.push_back(m);
   }
+  // Markers due in one frame play in time order (Skill markers first among equal times), so
+  // the judgement order does not depend on how many of them one frame gathers.
+  std::stable_sort(m_AutoList.begin(), m_AutoList.end(),
+                   [](const MarkerData* a, const MarkerData* b) { return a->BaseTime < b->BaseTime; });
   for (MarkerData* m : m_AutoList) {
     if (m->BaseTime > elapsedTime) continue;
     if (m->IsRootLongMarker()) {

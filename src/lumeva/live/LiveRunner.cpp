@@ -219,7 +219,8 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
     }
     if (!((m->IsRootLongMarker() && !m->IsSliderMarker()) || m->IsSliderLongMarker())) skills.CheckComboCount(status.Combo());
     sound.PlayTapSe(t);
-    out.judgements.push_back({m->UniqueId, m->LaneNumber, t, status.Combo(), status.Score(), status.Life()});
+    out.judgements.push_back({m->UniqueId, m->LaneNumber, t, status.Combo(), status.Score(), status.Life(),
+                              clock.ElapsedTime()});
   };
   status.LifeControl().OnLost = [&] { progress.ProcessLiveFailure(); };
   progress.RequestPause = [&] {

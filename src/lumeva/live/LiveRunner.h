@@ -80,6 +80,7 @@ struct JudgementRecord {
   std::int32_t combo = 0;
   std::int32_t score = 0;
   std::int32_t life = 0;
+  float time = 0.0f;  // live time of the judgement (frame-rate dependent; not in the JSON)
 };
 
 struct LiveRunResult {

@@ -127,6 +127,7 @@ void LiveTimeController::RunTimeline() {
         break;
       }
       TakeNode(m);
+      m_NextInputTime = std::min(m_NextInputTime, m->InputTime);
       m_CreateScratch.push_back(m);
       ++moved;
     }
@@ -134,14 +135,20 @@ void LiveTimeController::RunTimeline() {
     if (!m_CreateScratch.empty()) OnMarkerCreate.Call(m_CreateScratch);
   }
   // Opening of judgement windows, each reported once even when the song position goes back.
+  // Markers in play are in creation order, but a wider (slider) window can open before the
+  // window of a marker created earlier, so every marker still waiting is looked at.
   if (!m_PlayMarkerDataList.empty() && a >= m_NextInputTime) {
+    float next = MAX_TIME;
     for (MarkerData* m : m_PlayMarkerDataList) {
+      if (m->IsInputStarted) continue;
       if (m->InputTime > a) {
-        m_NextInputTime = m->InputTime;
-        break;
+        next = std::min(next, m->InputTime);
+        continue;
       }
-      if (m->InputTime > m_PrevInputTime) OnMarkerInputStart.Call(m);
+      m->IsInputStarted = true;
+      OnMarkerInputStart.Call(m);
     }
+    m_NextInputTime = next;
     m_PrevInputTime = std::max(m_PrevInputTime, a);
   }
   // Finishing.

@@ -154,3 +154,25 @@ TEST_F(LiveClock, DisabledHoldMarkersCountAsDone) {
 
 }  // namespace
 }  // namespace Lumeva::Scenes::Live
+
+namespace Lumeva::Scenes::Live {
+namespace {
+
+TEST(LiveClockWindows, AWiderSliderWindowBehindAnEarlierMarkerStillOpens) {
+  // A tap at 2.0 s (window 0.1 s) created before a slide's head at 2.0 s (window 0.3 s).
+  LiveTimeController clock;
+  const auto markers = clock.Load(0.0f, 0.0f, 120, Testing::MakeChart({{1, 8, 5, 2.0f}, {2, 8, 8, 2.0f, 1, 0, 3},
+                                                                       {3, 12, 6, 2.5f, 1, 2, 0}}),
+                                  {1.0f, 0.1f, 0.3f});
+  std::vector<int> opened;
+  clock.OnMarkerInputStart = [&](MarkerData* m) { opened.push_back(m->UniqueId); };
+  clock.ProcessLiveStart(10.0f, 0.0f);
+  for (float t : {0.5f, 1.0f, 1.75f, 1.85f, 1.95f, 1.6f, 2.2f, 2.3f}) clock.UpdateFree(0.05f, t, false);
+  // The slide's head (its window opens at 1.7 s) is reported at 1.75 s although the tap
+  // (1.9 s) was created first; a song position going back reports nothing again.
+  EXPECT_EQ(opened, (std::vector<int>{2, 1, 3}));
+  EXPECT_TRUE(markers[1]->IsInputStarted);
+}
+
+}  // namespace
+}  // namespace Lumeva::Scenes::Live

@@ -29,6 +29,8 @@ class MarkerData {
   MarkerData* GroupSyncMarkerData = nullptr;
   MarkerData* ForceGroupMarkerData = nullptr;
   Tarsk::INPUT_RESULT_TYPE InputResultType = Tarsk::INPUT_RESULT_TYPE::NONE;
+  // Set by the clock once the judgement window opened, so it opens once.
+  bool IsInputStarted = false;
 
   bool IsSyncMarker() const { return GroupSyncUniqueId != 0; }
   bool IsLongMarker() const { return ParentUniqueId != 0 || ChildUniqueId != 0; }

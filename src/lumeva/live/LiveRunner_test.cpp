@@ -1,0 +1,282 @@
+#include "lumeva/live/LiveRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lumeva/live/testing/LiveRunFixture.h"
+
+namespace Lumeva::Scenes::Live {
+namespace {
+
+using R = Tarsk::INPUT_RESULT_TYPE;
+using Testing::Row;
+using P = ScriptTouch::Phase;
+
+struct Expect {
+  int id;
+  R result;
+};
+
+ScriptTouch At(float time, int finger, P phase, int lane, float dx = 0.0f, float dy = 0.0f) {
+  ScriptTouch t;
+  t.time = time;
+  t.finger = finger;
+  t.phase = phase;
+  t.lane = lane;
+  t.position = {dx, dy};
+  return t;
+}
+
+struct InputCase {
+  const char* name;
+  std::vector<Row> chart;
+  std::vector<ScriptTouch> script;
+  std::vector<Expect> judged;
+  int emptyTaps = 0;
+};
+
+// Scripted times sit where every frame step up to 1/30 s keeps them in one judgement window,
+// so the same judgements come at 30, 60 and 120 frames per second.
+const std::vector<InputCase>& InputCases() {
+  static const std::vector<InputCase> cases = {
+      {"Tap", {{1, 8, 4, 2.0f}}, {At(1.995f, 1, P::Down, 4), At(2.1f, 1, P::Up, 4)}, {{1, R::PERFECT}}},
+      {"LateTapIsGreat", {{1, 8, 4, 2.0f}}, {At(2.045f, 1, P::Down, 4), At(2.2f, 1, P::Up, 4)}, {{1, R::GREAT}}},
+      {"TapOutsideTheWindowHitsNothing",
+       {{1, 8, 4, 2.0f}},
+       {At(1.5f, 1, P::Down, 4), At(1.6f, 1, P::Up, 4)},
+       {{1, R::MISS}},
+       1},
+      {"Flick",
+       {{1, 8, 4, 2.0f, 2}},
+       {At(1.9f, 1, P::Down, 4), At(1.995f, 1, P::Move, 4, 0.0f, 90.0f), At(2.2f, 1, P::Up, 4, 0.0f, 90.0f)},
+       {{1, R::PERFECT}}},
+      {"FlickTouchedAndReleasedIsMissed",
+       {{1, 8, 4, 2.0f, 2}},
+       {At(1.98f, 1, P::Down, 4), At(2.1f, 1, P::Up, 4)},
+       {{1, R::MISS}}},
+      {"FlickOnAnotherLaneIsNotTaken",
+       {{1, 8, 4, 2.0f, 2}},
+       {At(1.9f, 1, P::Down, 5), At(1.995f, 1, P::Move, 4), At(2.0f, 1, P::Move, 4, 0.0f, 90.0f),
+        At(2.3f, 1, P::Up, 4, 0.0f, 90.0f)},
+       {{1, R::MISS}},
+       1},
+      {"HoldReleasedOnTime",
+       {{1, 8, 4, 2.0f, 1, 0, 2}, {2, 16, 4, 3.0f, 1, 1, 0}},
+       {At(1.995f, 1, P::Down, 4), At(3.0f, 1, P::Up, 4)},
+       {{1, R::PERFECT}, {2, R::PERFECT}}},
+      {"HoldReleasedInTheEndWindowEarly",
+       {{1, 8, 4, 2.0f, 1, 0, 2}, {2, 16, 4, 3.0f, 1, 1, 0}},
+       {At(1.995f, 1, P::Down, 4), At(2.885f, 1, P::Up, 4)},
+       {{1, R::PERFECT}, {2, R::GOOD}}},
+      {"HoldReleasedBeforeTheEndOpens",
+       {{1, 8, 4, 2.0f, 1, 0, 2}, {2, 16, 4, 3.0f, 1, 1, 0}},
+       {At(1.995f, 1, P::Down, 4), At(2.5f, 1, P::Up, 4)},
+       {{1, R::PERFECT}, {2, R::MISS}}},
+      {"HoldReleasedLate",
+       {{1, 8, 4, 2.0f, 1, 0, 2}, {2, 16, 4, 3.0f, 1, 1, 0}},
+       {At(1.995f, 1, P::Down, 4), At(3.6f, 1, P::Up, 4)},
+       {{1, R::PERFECT}, {2, R::MISS}}},
+      {"Slide",
+       {{1, 8, 3, 2.0f, 1, 0, 2}, {2, 12, 4, 2.5f, 1, 1, 3}, {3, 16, 5, 3.0f, 1, 2, 0}},
+       {At(1.995f, 1, P::Down, 3), At(2.4f, 1, P::Move, 4), At(2.9f, 1, P::Move, 5), At(3.2f, 1, P::Up, 5)},
+       {{1, R::PERFECT}, {2, R::PERFECT}, {3, R::PERFECT}}},
+      {"SimultaneousPair",
+       {{1, 8, 2, 2.0f}, {2, 8, 6, 2.0f}},
+       {At(1.995f, 1, P::Down, 2), At(1.995f, 2, P::Down, 6), At(2.1f, 1, P::Up, 2), At(2.1f, 2, P::Up, 6)},
+       {{1, R::PERFECT}, {2, R::PERFECT}}},
+      {"ForcedSyncGroup",
+       {{1, 8, 1, 2.0f, 1, 0, 0, 8}, {2, 8, 4, 2.0f, 1, 0, 0, 8}, {3, 8, 7, 2.0f, 1, 0, 0, 8}},
+       {At(1.995f, 1, P::Down, 1), At(1.995f, 2, P::Down, 4), At(1.995f, 3, P::Down, 7), At(2.1f, 1, P::Up, 1),
+        At(2.1f, 2, P::Up, 4), At(2.1f, 3, P::Up, 7)},
+       {{1, R::PERFECT}, {2, R::PERFECT}, {3, R::PERFECT}}},
+      {"FiveFingers",
+       {{1, 8, 0, 2.0f}, {2, 8, 2, 2.0f}, {3, 8, 4, 2.0f}, {4, 8, 6, 2.0f}, {5, 8, 8, 2.0f}},
+       {At(1.995f, 1, P::Down, 0), At(1.995f, 2, P::Down, 2), At(1.995f, 3, P::Down, 4), At(1.995f, 4, P::Down, 6),
+        At(1.995f, 5, P::Down, 8), At(2.2f, 1, P::Up, 0), At(2.2f, 2, P::Up, 2), At(2.2f, 3, P::Up, 4),
+        At(2.2f, 4, P::Up, 6), At(2.2f, 5, P::Up, 8)},
+       {{1, R::PERFECT}, {2, R::PERFECT}, {3, R::PERFECT}, {4, R::PERFECT}, {5, R::PERFECT}}},
+      {"TwoFingersOnOneLaneTakeItsMarkersInTurn",
+       {{1, 8, 4, 2.0f}, {2, 9, 4, 2.1f}},
+       {At(1.995f, 1, P::Down, 4), At(2.095f, 2, P::Down, 4, 20.0f), At(2.3f, 1, P::Up, 4), At(2.3f, 2, P::Up, 4)},
+       {{1, R::PERFECT}, {2, R::PERFECT}}},
+      {"HoldHeadMissedMissesItsEnd",
+       {{1, 8, 4, 2.0f, 1, 0, 2}, {2, 16, 4, 3.0f, 1, 1, 0}, {3, 20, 2, 3.5f}},
+       {At(3.495f, 1, P::Down, 2), At(3.6f, 1, P::Up, 2)},
+       {{2, R::MISS}, {1, R::MISS}, {3, R::PERFECT}}},  // the cascade reports the end first
+  };
+  return cases;
+}
+
+class ScriptedInput : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(ScriptedInput, JudgesAlikeAtEveryFrameRate) {
+  const InputCase& c = GetParam();
+  std::string first;
+  for (int fps : {30, 60, 120}) {
+    SCOPED_TRACE(fps);
+    LiveRunConfig cfg = Testing::RunConfig(c.chart, false);
+    cfg.fps = fps;
+    cfg.script = c.script;
+    const LiveRunResult r = RunLive(cfg);
+    EXPECT_TRUE(r.ended);
+    ASSERT_EQ(r.judgements.size(), c.judged.size());
+    for (std::size_t i = 0; i < c.judged.size(); ++i) {
+      EXPECT_EQ(r.judgements[i].uniqueId, c.judged[i].id) << i;
+      EXPECT_EQ(r.judgements[i].result, c.judged[i].result) << i;
+    }
+    EXPECT_EQ(r.emptyTaps, c.emptyTaps);
+    const std::string json = LiveRunResultJson(r);
+    if (first.empty()) first = json;
+    EXPECT_TRUE(json == first) << "the record differs from the first frame rate's";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LiveRunner, ScriptedInput, ::testing::ValuesIn(InputCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Taps at 1.0 and 1.5 s, a straight hold 2.0-3.0 s, a flick at 3.5 s; combo tiers at 0 and 2.
+LiveRunConfig HandFixture() {
+  LiveRunConfig cfg = Testing::RunConfig(
+      {{1, 8, 4, 1.0f}, {2, 12, 5, 1.5f}, {3, 16, 3, 2.0f, 1, 0, 4}, {4, 24, 3, 3.0f, 1, 3, 0}, {5, 28, 4, 3.5f, 2}},
+      true);
+  cfg.comboTiers = {{0, 0.0f}, {2, 0.5f}};
+  cfg.scoreCoeff = 1.5f;
+  cfg.fullCombo = 4;
+  cfg.storedHighScore = 12345;
+  return cfg;
+}
+
+TEST(LiveRunner, AutoPlayScoreByHand) {
+  LiveRunConfig cfg = HandFixture();
+  cfg.useStarAssist = true;  // the record then carries the live's own score
+  const LiveRunResult r = RunLive(cfg);
+  // Base 8000 * 0.0125 = 100 per note, times the level's 1.5:
+  // tap 150 (combo 1, tier 0); tap 100 * 1.5 (tier 2 reached) * 1.5 = 225;
+  // hold head 100 * 1.5 * 1.25 * 1.5 = 281.25 -> 282 (no combo step); tail 282 (combo 3); flick 225.
+  EXPECT_EQ(r.liveScore.score, 150 + 225 + 282 + 282 + 225);
+  EXPECT_EQ(r.liveScore.perfect, 4);  // the straight hold counts once
+  EXPECT_EQ(r.liveScore.miss, 0);
+  EXPECT_EQ(r.liveScore.max_combo, 4);
+  EXPECT_EQ(r.liveScore.hp, 1000);
+  EXPECT_TRUE(r.isFullCombo);
+  EXPECT_EQ(r.tapSeCount, 5);
+}
+
+TEST(LiveRunner, AutoPlayWithoutStarAssistReportsTheStoredHighScore) {
+  const LiveRunResult r = RunLive(HandFixture());
+  EXPECT_EQ(r.liveScore.score, 12345);
+  EXPECT_EQ(r.statusScore, 1164);
+}
+
+TEST(LiveRunner, MissCountNeverGoesBelowZero) {
+  LiveRunConfig cfg = HandFixture();
+  cfg.fullCombo = 2;  // a level row smaller than the chart
+  const LiveRunResult r = RunLive(cfg);
+  EXPECT_EQ(r.liveScore.miss, 0);
+  EXPECT_FALSE(r.isFullCombo);
+}
+
+TEST(LiveRunner, PlaysWithoutASongAndStillEnds) {
+  LiveRunConfig cfg = HandFixture();
+  cfg.songLength = -1.0f;
+  const LiveRunResult r = RunLive(cfg);
+  EXPECT_TRUE(r.ended);
+  EXPECT_EQ(r.liveScore.perfect, 4);
+  // The clock free-runs past the last marker's window.
+  EXPECT_GE(r.liveScore.play_time, 3.5f + 0.16f);
+}
+
+TEST(LiveRunner, LifeLostContinuesAtOnce) {
+  LiveRunConfig cfg = Testing::RunConfig({{1, 8, 4, 1.0f}, {2, 12, 4, 1.5f}, {3, 16, 4, 2.0f}}, false);
+  cfg.initLife = 150;  // two misses of 100 empty it
+  const LiveRunResult r = RunLive(cfg);
+  EXPECT_EQ(r.continues, 1);
+  EXPECT_EQ(r.liveScore.hp, 150 - 100);  // reset to 150 at the second miss, then the third
+  EXPECT_EQ(r.liveScore.miss, 0);
+  ASSERT_EQ(r.judgements.size(), 3u);
+  EXPECT_TRUE(r.ended);
+}
+
+TEST(LiveRunner, RejectsWhatCannotRun) {
+  LiveRunConfig cfg = HandFixture();
+  cfg.fps = 0;
+  EXPECT_THROW(RunLive(cfg), std::invalid_argument);
+  cfg = HandFixture();
+  cfg.windows.pop_back();
+  cfg.windows.pop_back();  // no BAD row
+  EXPECT_THROW(RunLive(cfg), std::invalid_argument);
+}
+
+TEST(LiveRunner, JsonCarriesTheRecordAndTheSequence) {
+  const std::string json = LiveRunResultJson(RunLive(HandFixture()));
+  for (const char* key : {"\"live_score\"", "\"skill_log_list\"", "\"judgements\"", "\"result\": \"PERFECT\"",
+                          "\"max_combo\": 4", "\"full_combo\": true"})
+    EXPECT_NE(json.find(key), std::string::npos) << key;
+}
+
+TEST(LiveRunner, ParsesInputScripts) {
+  const auto s = ParseInputScript(
+      R"({"touches": [{"time": 1.5, "finger": 2, "phase": "down", "lane": 3, "dy": 10},
+                      {"time": 1.6, "phase": "up", "x": 5, "y": 6}]})");
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].finger, 2);
+  EXPECT_EQ(s[0].lane, 3);
+  EXPECT_FLOAT_EQ(s[0].position.y, 10.0f);
+  EXPECT_EQ(s[1].phase, P::Up);
+  EXPECT_FALSE(s[1].lane.has_value());
+  struct Bad {
+    const char* text;
+    const char* where;
+  };
+  for (const Bad& b : {Bad{"[]", "touches"}, Bad{"{\"touches\": [1]}", "touches[0]"},
+                       Bad{R"({"touches": [{"time": 1, "phase": "tap", "lane": 1}]})", "phase"},
+                       Bad{R"({"touches": [{"time": 1, "phase": "up", "lane": 9}]})", "lane"},
+                       Bad{R"({"touches": [{"time": 1, "phase": "up"}]})", "\"x\""}, Bad{"{", "touches"}}) {
+    try {
+      ParseInputScript(b.text);
+      ADD_FAILURE() << b.text;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(b.where), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Every sample live and level: all PERFECT to the level's full combo with the life untouched,
+// and the same record at 30, 60 and 120 frames per second.
+TEST(LiveRunner, PlaysEverySampleChartAlikeAtEveryFrameRate) {
+  const Tarsk::LIVE_LEVEL levels[] = {Tarsk::LIVE_LEVEL::NORMAL, Tarsk::LIVE_LEVEL::HARD, Tarsk::LIVE_LEVEL::EXPERT,
+                                      Tarsk::LIVE_LEVEL::MASTER};
+  for (std::uint32_t music = 1; music <= 5; ++music) {
+    for (int k = 0; k < 4; ++k) {
+      const std::uint32_t liveId = music * 10 + static_cast<std::uint32_t>(k) + 1;
+      SCOPED_TRACE(liveId);
+      LiveRunConfig cfg = LoadLiveConfig(LUMEVA_CONTENT_DIR, liveId, levels[k]);
+      cfg.totalParam = 40000;
+      std::string first;
+      for (int fps : {30, 60, 120}) {
+        cfg.fps = fps;
+        const LiveRunResult r = RunLive(cfg);
+        ASSERT_TRUE(r.ended);
+        EXPECT_EQ(r.liveScore.max_combo, cfg.fullCombo);
+        EXPECT_EQ(r.liveScore.perfect, cfg.fullCombo);
+        EXPECT_EQ(r.liveScore.miss, 0);
+        EXPECT_EQ(r.liveScore.hp, cfg.initLife);
+        EXPECT_GT(r.statusScore, 0);
+        const std::string json = LiveRunResultJson(r);
+        if (first.empty()) first = json;
+        EXPECT_TRUE(json == first) << "the record at " << fps << " fps differs from the one at 30";
+      }
+    }
+  }
+}
+
+TEST(LiveRunner, LoadLiveConfigNamesWhatIsMissing) {
+  EXPECT_THROW(LoadLiveConfig(LUMEVA_CONTENT_DIR, 999, Tarsk::LIVE_LEVEL::NORMAL), std::invalid_argument);
+  EXPECT_THROW(LoadLiveConfig("/nonexistent", 11, Tarsk::LIVE_LEVEL::NORMAL), std::invalid_argument);
+  EXPECT_THROW(LoadLiveConfig(LUMEVA_CONTENT_DIR, 11, Tarsk::LIVE_LEVEL::NONE), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace Lumeva::Scenes::Live
