@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/AnimationCurve.h"
 #include "engine/Log.h"
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/CoroutineManager.h"
@@ -21,6 +22,16 @@
 #include "tarsk/ui/controls/TextMeshUI.h"
 
 namespace Tarsk {
+
+// One key of a scroll curve: an easing curve over the view, time 0 at its lower or left edge
+// and 1 at the other.
+struct ScrollCurveKey {
+  float time = 0;
+  float value = 0;
+  float inTangent = 0;
+  float outTangent = 0;
+  LUMEVA_STRUCT_FIELDS(ScrollCurveKey, time, value, inTangent, outTangent);
+};
 
 class ScrollBaseSettings : public Fenlow::RectTransformBehaviour {
  public:
@@ -42,11 +53,18 @@ class ScrollBaseSettings : public Fenlow::RectTransformBehaviour {
   float m_minVelocity = 0.01f;
   bool m_isItemSwitchEnable = true;
   float m_contentOffsetPos = 0;
+  bool m_IsScrollCurveX = false;
+  std::vector<ScrollCurveKey> m_ScrollCurveX;
+  float m_ScrollCurveValueX = 0;
+  bool m_IsScrollCurveY = false;
+  std::vector<ScrollCurveKey> m_ScrollCurveY;
+  float m_ScrollCurveValueY = 0;
 
  public:
   LUMEVA_COMPONENT_FIELDS(ScrollBaseSettings, "", m_scrollRect, m_scrollContent, m_prefab, m_itemSize, m_isAutoFit,
                           m_maxScrollSpeed, m_thresholdVelocity, m_fitLength, m_isLoop, m_grid, m_fitChangePersent,
-                          m_emptyDataText, m_minVelocity, m_isItemSwitchEnable, m_contentOffsetPos);
+                          m_emptyDataText, m_minVelocity, m_isItemSwitchEnable, m_contentOffsetPos, m_IsScrollCurveX,
+                          m_ScrollCurveX, m_ScrollCurveValueX, m_IsScrollCurveY, m_ScrollCurveY, m_ScrollCurveValueY);
 };
 
 template <class T>
@@ -77,6 +95,20 @@ class ScrollBase : public ScrollBaseSettings {
   void SetMaxScrollSpeed(int speed) { m_maxScrollSpeed = speed; }
   void SetEmptyDataTextLabel(TextMeshUI* label) { m_emptyDataText = label; }
   void SetContentOffsetPos(float offset) { m_contentOffsetPos = offset; }
+  // Offsets across (or along) the axis by where a row stands in the view: on x by
+  // `value` x curve(t), on y likewise; an empty curve switches that axis off.
+  void SetScrollCurveX(bool isOn, const std::vector<ScrollCurveKey>& curve, float value) {
+    m_IsScrollCurveX = isOn;
+    m_ScrollCurveX = curve;
+    m_ScrollCurveValueX = value;
+    m_CurveX = ToCurve(curve);
+  }
+  void SetScrollCurveY(bool isOn, const std::vector<ScrollCurveKey>& curve, float value) {
+    m_IsScrollCurveY = isOn;
+    m_ScrollCurveY = curve;
+    m_ScrollCurveValueY = value;
+    m_CurveY = ToCurve(curve);
+  }
 
   virtual void Create(int dataCount, int startIndex, Action onComplete, bool forceScrollEnable) {
     m_CannotUpdateScrollItem = true;
@@ -255,10 +287,13 @@ class ScrollBase : public ScrollBaseSettings {
     if (m_isItemSwitchEnable && m_scrollContent) m_scrollContent->DoUpdate();
     ClampScrollSpeed();
     AutoFit();
+    UpdateScrollCurve();
   }
 
  protected:
   void Awake() override {
+    m_CurveX = ToCurve(m_ScrollCurveX);
+    m_CurveY = ToCurve(m_ScrollCurveY);
     if (m_scrollRect) m_scrollRect->BeginDrag = Action::Bind(static_cast<ScrollBase*>(this), &ScrollBase::OnBeginDrag);
   }
   void LateUpdate() override { DoUpdate(); }
@@ -272,6 +307,52 @@ class ScrollBase : public ScrollBaseSettings {
  private:
   float m_fitChangePersentCache() const { return static_cast<float>(m_fitChangePersent) / 100.0f; }
   void OnBeginDrag() { IsFitDone = false; }
+
+  static Engine::AnimationCurve ToCurve(const std::vector<ScrollCurveKey>& keys) {
+    Engine::AnimationCurve curve;
+    for (const auto& k : keys) curve.AddKey({k.time, k.value, k.inTangent, k.outTangent});
+    return curve;
+  }
+
+  // Runs when a curve is on and every curve that is on has keys and a non-zero value.
+  void UpdateScrollCurve() {
+    const bool x = m_IsScrollCurveX, y = m_IsScrollCurveY;
+    if (!x && !y) return;
+    if ((x && (m_CurveX.length() == 0 || m_ScrollCurveValueX == 0)) || (y && (m_CurveY.length() == 0 || m_ScrollCurveValueY == 0)))
+      return;
+    Engine::RectTransform* rt = rectTransform();
+    Engine::Vector3 corners[4];
+    rt->GetWorldCorners(corners);
+    const Engine::Vector3 scale = rt->lossyScale();
+    const bool horizontal = IsHorizontal();
+    const float viewStart = horizontal ? corners[0].x : corners[0].y;
+    const float viewLength = horizontal ? rt->rect().width * scale.x : rt->rect().height * scale.y;
+    if (!(viewLength > 0)) return;
+    for (auto& row : m_Rows) {
+      if (!row) continue;
+      const Engine::Vector3 world = row->transform()->position();
+      const float t = ((horizontal ? world.x : world.y) - viewStart) / viewLength;
+      // Across the axis the row moves; along it every item of the row.
+      const bool rowCurve = horizontal ? y : x;
+      const bool itemCurve = horizontal ? x : y;
+      if (rowCurve) {
+        Vector2 a = row->anchoredPosition();
+        (horizontal ? a.y : a.x) = (horizontal ? m_CurveY : m_CurveX).Evaluate(t) * (horizontal ? m_ScrollCurveValueY : m_ScrollCurveValueX);
+        row->setAnchoredPosition(a);
+      }
+      if (itemCurve) {
+        const float offset = (horizontal ? m_CurveX : m_CurveY).Evaluate(t) * (horizontal ? m_ScrollCurveValueX : m_ScrollCurveValueY);
+        const auto items = m_ItemTable.find(row->InstanceId());
+        if (items == m_ItemTable.end()) continue;
+        for (auto& item : items->second) {
+          if (!item) continue;
+          Vector2 a = item->anchoredPosition();
+          (horizontal ? a.x : a.y) = offset;
+          item->setAnchoredPosition(a);
+        }
+      }
+    }
+  }
 
   void SetCounts(int dataCount) {
     m_dataCount = std::max(0, dataCount);
@@ -530,6 +611,8 @@ class ScrollBase : public ScrollBaseSettings {
   Engine::Ref<ScrollItemParent> m_RowTemplate;
   std::vector<Engine::Ref<ScrollItemParent>> m_Rows;
   std::unordered_map<std::int64_t, std::vector<Engine::Ref<T>>> m_ItemTable;
+  Engine::AnimationCurve m_CurveX;
+  Engine::AnimationCurve m_CurveY;
 
  public:
   LUMEVA_DERIVED_COMPONENT_FIELDS(ScrollBase, ScrollBaseSettings, "");

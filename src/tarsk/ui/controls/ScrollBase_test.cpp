@@ -163,4 +163,51 @@ TEST_F(ScrollListTest, DestroyedBeforeTheBuildStillCallsBack) {
   EXPECT_EQ(completions, 1);
 }
 
+// Scroll curves on the vertical list: t runs from the view's bottom (0) to its top (1); the
+// first row stands at t = 0.75 and the second at 0.5.
+struct CurveCase {
+  const char* name;
+  bool xOn, yOn;
+  float xValue, yValue;
+  bool xKeys;
+  float rowX0, rowX1;    // the rows' anchored x
+  float itemY0, itemY1;  // their items' anchored y
+};
+
+class ScrollCurveTest : public ScrollListTest, public ::testing::WithParamInterface<CurveCase> {};
+
+TEST_P(ScrollCurveTest, OffsetsRowsAndItemsByWhereTheyStandInTheView) {
+  const CurveCase& c = GetParam();
+  const std::vector<ScrollCurveKey> linear{{0, 0, 1, 1}, {1, 1, 1, 1}};
+  list->SetScrollCurveX(c.xOn, c.xKeys ? linear : std::vector<ScrollCurveKey>{}, c.xValue);
+  list->SetScrollCurveY(c.yOn, linear, c.yValue);
+  Build(10);
+  Frames(1);
+  const auto& rows = list->ScrollItemParents();
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_NEAR(rows[0]->anchoredPosition().x, c.rowX0, 0.01f);
+  EXPECT_NEAR(rows[1]->anchoredPosition().x, c.rowX1, 0.01f);
+  EXPECT_NEAR(list->ItemsOf(rows[0].Get())[0]->anchoredPosition().y, c.itemY0, 0.01f);
+  EXPECT_NEAR(list->ItemsOf(rows[1].Get())[0]->anchoredPosition().y, c.itemY1, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, ScrollCurveTest,
+                         ::testing::Values(CurveCase{"XOnRows", true, false, 100, 0, true, 75, 50, 0, 0},
+                                           CurveCase{"YOnItems", false, true, 0, 40, true, 0, 0, 30, 20},
+                                           CurveCase{"Both", true, true, -100, 40, true, -75, -50, 30, 20},
+                                           CurveCase{"ZeroValueSwitchesAllOff", true, true, 0, 40, true, 0, 0, 0, 0},
+                                           CurveCase{"CurveWithoutKeysSwitchesAllOff", true, true, 100, 40, false, 0, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScrollListTest, CurveFollowsARowAsItScrolls) {
+  list->SetScrollCurveX(true, {{0, 0, 1, 1}, {1, 1, 1, 1}}, 100);
+  Build(10);
+  Frames(1);
+  ScrollItemParent* second = list->ScrollItemParents()[1].Get();
+  EXPECT_NEAR(second->anchoredPosition().x, 50, 0.01f);
+  list->ScrollAsPixel(100);  // the second row takes the first one's place
+  Frames(1);
+  EXPECT_NEAR(second->anchoredPosition().x, 75, 0.01f);
+}
+
 }  // namespace
