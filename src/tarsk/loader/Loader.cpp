@@ -1,0 +1,483 @@
+#include "tarsk/loader/Loader.h"
+
+#include <deque>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "fenlow/debug/DebugUtils.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "system/PrintableText.h"
+#include "system/Statics.h"
+#include "tarsk/loader/StorageManager.h"
+
+namespace Tarsk {
+
+using namespace Parvelin;
+using namespace Parvelin::Downloads;
+using Tarsk::Downloads::TarskLoader;
+using Tarsk::Downloads::TarskManifestConfig;
+
+namespace {
+
+class LoaderComponent;
+
+struct FacadeState {
+  Engine::Ref<LoaderComponent> Instance;
+  std::optional<TarskManifestConfig> Config;
+  Loader::AccessMode AccessType = Loader::AccessMode::Server;
+  bool IsStopUpdate = false;
+  std::filesystem::path ContentRoot;
+};
+
+FacadeState& S() {
+  static FacadeState state;
+  return state;
+}
+
+// A load from the content root, delivered in a later frame.
+struct ResourcesRequest {
+  std::string Path;
+  Bundles::AssetType Type;
+  std::function<void(Engine::EngineObject*)> Deliver;
+  std::shared_ptr<bool> Cancelled;
+  std::int64_t Frame = 0;
+};
+
+// The file of `path` under the content root; none when the path is absolute or leaves it.
+std::optional<std::filesystem::path> Resolve(const std::string& path) {
+  std::filesystem::path relative(path);
+  if (path.empty() || relative.is_absolute() || relative.has_root_name()) return std::nullopt;
+  for (const auto& part : relative)
+    if (part == "..") return std::nullopt;
+  return Loader::ContentRoot() / relative;
+}
+
+// The asset of a content-root file: text, or a picture for the texture types; null when absent.
+Engine::EngineObject* ReadResource(const std::string& path, Bundles::AssetType type) {
+  auto file = Resolve(path);
+  std::error_code ec;
+  if (!file || !std::filesystem::is_regular_file(*file, ec)) return nullptr;
+  std::ifstream in(*file, std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  if (in.bad()) return nullptr;
+  const std::string name = file->stem().string();
+  if (type == Bundles::AssetType::Texture2D || type == Bundles::AssetType::Sprite) {
+    try {
+      auto* texture = Engine::Texture2D::FromPng(bytes, name);
+      if (type == Bundles::AssetType::Texture2D) return texture;
+      return Engine::Sprite::Create(texture, Engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
+                                                          static_cast<float>(texture->height())));
+    } catch (const std::exception& e) {
+      Engine::Log::Warning(std::string("Not a picture: ") + System::PrintableText(path, 256) + " (" + e.what() + ")");
+      return nullptr;
+    }
+  }
+  return Engine::TextAsset::Create(name, std::move(bytes));
+}
+
+class LoaderComponent final : public Engine::Behaviour {
+ public:
+  std::deque<ResourcesRequest> m_resources;
+  std::shared_ptr<TarskManifestConfig> m_config;
+  std::unique_ptr<TarskLoader> m_loader;
+  Loader::LoginStatus m_state = Loader::LoginStatus::None;
+  bool m_isInit = false;
+  std::vector<Loader::Action> m_onLogin;
+
+  void Update() override {
+    if (!S().IsStopUpdate && m_loader) m_loader->Update();
+    // Requests made during this frame wait for the next one.
+    const std::int64_t frame = Engine::Time::frameCount();
+    std::size_t due = 0;
+    while (due < m_resources.size() && m_resources[due].Frame < frame) ++due;
+    for (std::size_t i = 0; i < due && !m_resources.empty(); ++i) {
+      ResourcesRequest request = std::move(m_resources.front());
+      m_resources.pop_front();
+      if (*request.Cancelled) continue;
+      request.Deliver(ReadResource(request.Path, request.Type));
+    }
+  }
+  void LateUpdate() override {
+    if (m_loader) m_loader->LateUpdate();
+  }
+  void OnDestroy() override {
+    m_onLogin.clear();
+    StorageManager::Dispose();
+    m_loader.reset();
+  }
+};
+
+System::StaticReset s_reset([] {
+  if (auto* instance = S().Instance.Get()) instance->OnDestroy();
+  S() = FacadeState{};
+});
+
+LoaderComponent* Instance() { return S().Instance.Get(); }
+
+// A step sequence in a timing scope, on the coroutine scheduler with the facade as owner;
+// its first step runs inside the call.
+Engine::Coroutine Wrapped(std::string tag, std::function<Engine::Coroutine()> factory, Loader::Action onComplete) {
+  struct Scope {
+    std::shared_ptr<StopWatchScope> scope;
+    ~Scope() { scope->Dispose(); }
+  } scope{StopWatchScope::Create(std::move(tag))};
+  co_yield factory();
+  onComplete.Call();
+}
+
+void StartWrapped(LoaderComponent& owner, std::string tag, std::function<Engine::Coroutine()> factory,
+                  Loader::Action onComplete) {
+  Fenlow::CoroutineManager::Process(&owner, Engine::MakeEnumerator(Wrapped(std::move(tag), std::move(factory),
+                                                                           std::move(onComplete))));
+}
+
+// The configuration the package ships under the content root; none when there is none.
+std::optional<TarskManifestConfig> PackageConfig() {
+  const auto path = Loader::ContentRoot() / "Config" / "TarskManifestConfig.json";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  return TarskManifestConfig::FromJson(text, Loader::ContentRoot(), Engine::Application::persistentDataPath() / "Loader");
+}
+
+// No manifest: every path loads from the content root.
+TarskManifestConfig EmptyConfig() {
+  auto group = [](const char* id, int priority) {
+    auto g = TarskManifestConfig::Group(id, Loader::ContentRoot().string(), "", Engine::Application::persistentDataPath() / "Loader",
+                                        "", priority);
+    g.Manifest.Build = nullptr;
+    return g;
+  };
+  return TarskManifestConfig(group("download", 1), group("builtIn", 0));
+}
+
+void Create() {
+  S().AccessType = Loader::AccessMode::Server;
+  S().IsStopUpdate = false;
+  Fenlow::CoroutineManager::Construct();
+  auto* object = Engine::SceneObject::Create("Loader");
+  Engine::Object::DontDestroyOnLoad(object);
+  auto* component = object->AddComponent<LoaderComponent>();
+  S().Instance = component;
+  std::optional<TarskManifestConfig> config = S().Config;
+  if (!config) {
+    try {
+      config = PackageConfig();
+    } catch (const std::exception& e) {
+      Engine::Log::Exception(e);
+    }
+  }
+  component->m_config = std::make_shared<TarskManifestConfig>(config ? std::move(*config) : EmptyConfig());
+  component->m_loader = std::make_unique<TarskLoader>(component->m_config->DLConfig(), Engine::Application::platform());
+  component->m_loader->OnError = [](const std::vector<ResultCode>& list) { Loader::ErrorDialog(list); };
+  StorageManager::Construct(component->m_loader.get());
+  Engine::Ref<LoaderComponent> self(component);
+  StartWrapped(*component, "Init",
+               [self]() -> Engine::Coroutine {
+                 return [](Engine::Ref<LoaderComponent> self) -> Engine::Coroutine {
+                   self->m_isInit = false;
+                   auto config = self->m_config;
+                   co_yield self->m_loader->Setup(Engine::Application::platform(), config->BuiltInConfig());
+                   if (self) self->m_isInit = true;
+                 }(self);
+               },
+               System::Action<>([] {}));
+}
+
+LoaderComponent& Need() {
+  Loader::Construct();
+  return *Instance();
+}
+
+// A load handed out: disposing it drops its callbacks first, so a cancelled load calls nothing.
+class OperationHandle final : public IDisposable {
+ public:
+  explicit OperationHandle(AssetLoadOperationPtr op) : m_Op(std::move(op)) {}
+  void Dispose() override {
+    auto op = std::move(m_Op);
+    if (!op) return;
+    op->OnCompleted = nullptr;
+    op->OnError = nullptr;
+    op->Dispose();
+  }
+
+ private:
+  AssetLoadOperationPtr m_Op;
+};
+
+DisposablePtr Bind(DisposablePtr disposable, Engine::Component* lifeCycle) {
+  if (lifeCycle == nullptr) return disposable;
+  return DestroyCallComponentExtensions::AddTo(std::move(disposable), lifeCycle);
+}
+
+// Polls a process on the facade's scheduler and calls `onEnded` with it once it has ended.
+void WhenEnded(LoadProcessPtr process, std::function<void(ILoadProcess&)> onEnded) {
+  auto* owner = Instance();
+  if (owner == nullptr || !process) return;
+  Fenlow::CoroutineManager::Process(owner, Engine::MakeEnumerator([](LoadProcessPtr process,
+                                                                     std::function<void(ILoadProcess&)> onEnded) -> Engine::Coroutine {
+    while (process->MoveNext()) co_yield nullptr;
+    onEnded(*process);
+  }(std::move(process), std::move(onEnded))));
+}
+
+}  // namespace
+
+void Loader::SetConfig(TarskManifestConfig config) { S().Config = std::move(config); }
+
+void Loader::Construct(ParvelinLog::LogLevel level) {
+  if (!Instance()) Create();
+  ParvelinLog::SetLogLevelMode(level);
+}
+
+bool Loader::Exists() { return Instance() != nullptr; }
+bool Loader::IsInit() { return Instance() != nullptr && Instance()->m_isInit; }
+bool Loader::IsStopUpdate() { return S().IsStopUpdate; }
+void Loader::SetIsStopUpdate(bool stop) { S().IsStopUpdate = stop; }
+Loader::AccessMode Loader::AccessType() { return S().AccessType; }
+void Loader::SetAccessType(AccessMode mode) { S().AccessType = mode; }
+Loader::LoginStatus Loader::State() { return Instance() ? Instance()->m_state : LoginStatus::None; }
+
+std::filesystem::path Loader::ContentRoot() {
+  return S().ContentRoot.empty() ? Engine::Application::dataPath() : S().ContentRoot;
+}
+
+void Loader::SetContentRoot(std::filesystem::path root) {
+  S().ContentRoot = std::move(root);
+  Engine::Application::SetResourcesPath(ContentRoot());
+}
+
+void Loader::Login(Action onComplete) {
+  auto* self = Instance();
+  if (self == nullptr) return;
+  if (self->m_state == LoginStatus::Completed) {
+    onComplete.Call();
+    return;
+  }
+  self->m_onLogin.push_back(std::move(onComplete));
+  if (self->m_state == LoginStatus::Loading) return;
+  self->m_state = LoginStatus::Loading;
+  Engine::Ref<LoaderComponent> ref(self);
+  StartWrapped(*self, "DoLogin", [ref] { return ref->m_loader->Login(Engine::Application::platform()); },
+               Action([ref] {
+                 if (!ref) return;
+                 ref->m_state = LoginStatus::Completed;
+                 auto list = std::move(ref->m_onLogin);
+                 ref->m_onLogin.clear();
+                 for (auto& callback : list) callback.Call();
+               }));
+}
+
+void Loader::Logout(Action onComplete) {
+  auto* self = Instance();
+  if (self == nullptr) {
+    onComplete.Call();
+    return;
+  }
+  self->m_onLogin.clear();
+  self->m_state = LoginStatus::None;
+  Engine::Ref<LoaderComponent> ref(self);
+  StartWrapped(*self, "Logout", [ref] { return ref->m_loader->Logout(); }, std::move(onComplete));
+}
+
+void Loader::PreLoginManifest(Action onComplete) {
+  auto* self = Instance();
+  if (self == nullptr) return;
+  Engine::Ref<LoaderComponent> ref(self);
+  StartWrapped(*self, "PreLoginManifest", [ref] { return ref->m_loader->PreLoginManifest(Engine::Application::platform()); },
+               std::move(onComplete));
+}
+
+void Loader::ReSetupBuiltIn(Action onComplete) {
+  auto* self = Instance();
+  if (self == nullptr) {
+    onComplete.Call();
+    return;
+  }
+  Engine::Ref<LoaderComponent> ref(self);
+  auto config = self->m_config;
+  StartWrapped(*self, "DoReSetupBuiltIn",
+               [ref, config] { return ref->m_loader->ReSetupManifest(Engine::Application::platform(), config->BuiltInConfig()); },
+               std::move(onComplete));
+}
+
+LoadAssetHandle Loader::LoadAssetCore(Engine::Component* lifeCycle, const std::string& path, Bundles::AssetType type,
+                                      System::Action<Engine::EngineObject*> onLoaded, Action onFailure, bool checking) {
+  if (lifeCycle == nullptr) Construct();
+  auto* self = Instance();
+  if (self == nullptr || !self->m_loader) {
+    if (checking) onFailure.Call();
+    return LoadAssetHandle(Empty::Default());
+  }
+  auto* loader = self->m_loader.get();
+  const bool bound = lifeCycle != nullptr;
+  Engine::Ref<Engine::Component> life(lifeCycle);
+  // A path no database holds comes from the content root; its text is made for this load alone.
+  const bool fromResources = !loader->HasAsset(path);
+  const bool ownAsset = fromResources && type == Bundles::AssetType::TextAsset;
+  auto cancel = std::make_shared<std::function<void()>>();
+  auto deliver = [bound, life, cancel, path, onLoaded, onFailure, checking, ownAsset](Engine::EngineObject* asset) {
+    if (bound && !life) {
+      if (*cancel) (*cancel)();
+      return;
+    }
+    try {
+      if (!checking) {
+        onLoaded.Invoke(asset);
+      } else if (asset != nullptr && Engine::IsAlive(asset)) {
+        onLoaded.Invoke(asset);
+      } else if (onFailure) {
+        onFailure.Invoke();
+      } else {
+        Fenlow::DebugUtils::Error("LoadAsset Error:" + System::PrintableText(path, 256));
+      }
+    } catch (const std::exception& e) {
+      Engine::Log::Exception(e);
+    }
+    if (ownAsset && asset != nullptr && Engine::IsAlive(asset)) Engine::Object::DestroyImmediate(asset);
+  };
+  if (fromResources) {
+    auto cancelled = std::make_shared<bool>(false);
+    self->m_resources.push_back({path, type, deliver, cancelled, Engine::Time::frameCount()});
+    struct ResourcesHandle final : IDisposable {
+      explicit ResourcesHandle(std::shared_ptr<bool> c) : cancelled(std::move(c)) {}
+      void Dispose() override { *cancelled = true; }
+      std::shared_ptr<bool> cancelled;
+    };
+    *cancel = [cancelled] { *cancelled = true; };
+    return LoadAssetHandle(Bind(std::make_shared<ResourcesHandle>(std::move(cancelled)), lifeCycle));
+  }
+  auto op = loader->LoadAsset(path, type);
+  std::weak_ptr<AssetLoadOperation> weak = op;
+  *cancel = [weak] {
+    if (auto op = weak.lock()) {
+      op->OnCompleted = nullptr;
+      op->OnError = nullptr;
+      op->Dispose();
+    }
+  };
+  op->OnCompleted = deliver;
+  op->OnError = [deliver](ResultCode) { deliver(nullptr); };
+  return LoadAssetHandle(Bind(std::make_shared<OperationHandle>(std::move(op)), lifeCycle));
+}
+
+AssetLoadOperationPtr Loader::LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode) {
+  auto* self = Instance();
+  if (self == nullptr || !self->m_loader) return nullptr;
+  return self->m_loader->LoadLevel(scenePath, mode);
+}
+
+AssetData* Loader::GetReference(const std::string& path) { return Need().m_loader->GetBundleAsset(path); }
+
+AssetLoadOperationPtr Loader::KeepMemoryEternal(const std::string& path) {
+  return Need().m_loader->Keep(path, std::make_shared<EternalLifeCycle>());
+}
+
+LoadProcessPtr Loader::Download(const std::string& identifier) { return Need().m_loader->SingleBundleDL(identifier); }
+
+void Loader::DownloadAB(const std::string& name, Action onComplete) {
+  auto* self = Instance();
+  if (self == nullptr) return;
+  WhenEnded(self->m_loader->SingleBundleDL(name), [onComplete](ILoadProcess& process) {
+    onComplete.Call();
+    process.Dispose();
+  });
+}
+
+LoadProcessPtr Loader::PreLoad(const std::string& path) {
+  auto* self = Instance();
+  if (self == nullptr) return nullptr;
+  return self->m_loader->DeepBundleDL(path);
+}
+
+LoadAssetHandle Loader::PreLoad(Engine::Component* lifeCycle, const std::string& path, Action onCompleted) {
+  auto* self = Instance();
+  if (self == nullptr) return LoadAssetHandle(Empty::Default());
+  auto process = self->m_loader->DeepBundleDL(path);
+  Engine::Ref<Engine::Component> life(lifeCycle);
+  const bool bound = lifeCycle != nullptr;
+  WhenEnded(process, [onCompleted, life, bound](ILoadProcess& ended) {
+    if (ended.IsCompleted() && (!bound || life)) onCompleted.Call();
+  });
+  struct ProcessHandle final : IDisposable {
+    explicit ProcessHandle(LoadProcessPtr p) : process(std::move(p)) {}
+    void Dispose() override {
+      if (auto p = std::move(process)) p->Dispose();
+    }
+    LoadProcessPtr process;
+  };
+  return LoadAssetHandle(Bind(std::make_shared<ProcessHandle>(std::move(process)), lifeCycle));
+}
+
+std::vector<std::string> Loader::GetAssetFileList(const std::string& searchKey) {
+  auto* self = Instance();
+  return self == nullptr ? std::vector<std::string>{} : self->m_loader->SearchAssets(searchKey);
+}
+
+std::vector<RuntimeBundleData*> Loader::GetAllABList() {
+  auto* self = Instance();
+  return self == nullptr ? std::vector<RuntimeBundleData*>{} : self->m_loader->GetBundleList();
+}
+
+std::vector<RuntimeBundleData*> Loader::GetAllABList(const LabelList& labels) {
+  std::vector<RuntimeBundleData*> list;
+  if (labels.empty()) return list;
+  for (auto* record : GetAllABList()) {
+    const auto& own = record->Labels();
+    const bool match = std::any_of(labels.begin(), labels.end(),
+                                   [&own](const std::string& label) { return std::find(own.begin(), own.end(), label) != own.end(); });
+    if (match) list.push_back(record);
+  }
+  return list;
+}
+
+Engine::Coroutine Loader::UnloadUnusedAssets() {
+  auto* self = Instance();
+  if (self == nullptr) co_return;
+  co_yield self->m_loader->Unload({});
+  co_yield nullptr;
+}
+
+void Loader::UnloadUnusedAssets(Action onCompleted) { UnloadUnusedAssets(std::string(), std::move(onCompleted)); }
+
+void Loader::UnloadUnusedAssets(const std::string& label, Action onCompleted) {
+  auto* self = Instance();
+  if (self == nullptr) {
+    onCompleted.Call();
+    return;
+  }
+  LabelList labels;
+  if (!label.empty()) labels.push_back(label);
+  Engine::Ref<LoaderComponent> ref(self);
+  self->StartCoroutine([](Engine::Ref<LoaderComponent> ref, LabelList labels, Action onCompleted) -> Engine::Coroutine {
+    co_yield ref->m_loader->Unload(std::move(labels));
+    onCompleted.Call();
+  }(ref, std::move(labels), std::move(onCompleted)));
+}
+
+void Loader::Cancel() {
+  auto* self = Instance();
+  if (self != nullptr && self->m_loader) self->m_loader->Stop();
+}
+
+void Loader::SetAssetDownloadSuppression(bool suppression) {
+  auto* self = Instance();
+  if (self != nullptr && self->m_loader) self->m_loader->SetAssetDownloadSuppression(suppression);
+}
+
+Downloads::TarskLoader* Loader::GameLoader() {
+  auto* self = Instance();
+  return self == nullptr ? nullptr : self->m_loader.get();
+}
+
+void Loader::ErrorDialog(const std::vector<ResultCode>& list) {
+  Cancel();
+  for (const auto& code : list) Engine::Log::Error(code.Message());
+}
+
+}  // namespace Tarsk

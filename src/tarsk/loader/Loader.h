@@ -1,0 +1,165 @@
+#pragma once
+// Tarsk::Loader: the one static entry through which screens and services reach the asset
+// pipeline. Behind it stands the component on the persistent scene object "Loader", which
+// owns the game's loader (Tarsk::Downloads::TarskLoader), drives it every frame and hands it
+// to the storage queries.
+//
+// Creation (the first Construct or load): the configuration is the one given by
+// SetConfig, else the package's "Config/TarskManifestConfig.json" under the content root,
+// else an empty pipeline in which every path loads from the content root. The start-up
+// set-up from the built-in group runs at once (IsInit turns true at its end).
+//
+// Loads: a path a load database holds comes from its bundle (downloaded and opened first);
+// any other path from the resources folder, the content root. Callbacks run on the main
+// thread in a later frame. A load bound to a component is disposed when that component's
+// object is destroyed, and then calls nothing.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Enumerator.h"
+#include "engine/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "parvelin/base/ParvelinUtils.h"
+#include "parvelin/bundles/AssetBundle.h"
+#include "system/Delegate.h"
+#include "tarsk/loader/TarskLoader.h"
+
+
+namespace Tarsk {
+
+// The asset type a load of T asks its bundle for.
+template <class T>
+struct LoaderAssetType;
+template <>
+struct LoaderAssetType<Engine::TextAsset> {
+  static constexpr Parvelin::Bundles::AssetType value = Parvelin::Bundles::AssetType::TextAsset;
+};
+template <>
+struct LoaderAssetType<Engine::Texture2D> {
+  static constexpr Parvelin::Bundles::AssetType value = Parvelin::Bundles::AssetType::Texture2D;
+};
+template <>
+struct LoaderAssetType<Engine::Sprite> {
+  static constexpr Parvelin::Bundles::AssetType value = Parvelin::Bundles::AssetType::Sprite;
+};
+
+// The handle of a load: Dispose lets go of it (its callbacks are not called afterwards).
+class LoadAssetHandle {
+ public:
+  LoadAssetHandle() = default;
+  explicit LoadAssetHandle(Parvelin::DisposablePtr disposable) : m_Disposable(std::move(disposable)) {}
+  void Dispose() {
+    if (auto disposable = std::move(m_Disposable)) disposable->Dispose();
+  }
+  const Parvelin::DisposablePtr& Disposable() const { return m_Disposable; }
+
+ private:
+  Parvelin::DisposablePtr m_Disposable;
+};
+
+class Loader {
+ public:
+  enum class AccessMode { Local = 0, Server = 1 };
+  enum class LoginStatus { None = 0, Loading = 1, Completed = 2 };
+  using Action = System::Action<>;
+  using LabelList = std::vector<std::string>;
+
+  // The configuration used at creation (tests, the client); replaces any set before.
+  static void SetConfig(Downloads::TarskManifestConfig config);
+  static void Construct(Parvelin::ParvelinLog::LogLevel level = Parvelin::ParvelinLog::LogLevel::Simple);
+  static bool IsInit();
+  static bool Exists();
+  static bool IsStopUpdate();
+  static void SetIsStopUpdate(bool stop);
+  static AccessMode AccessType();
+  static void SetAccessType(AccessMode mode);
+  static LoginStatus State();
+
+  // The folder of the assets no load database holds; by default the engine's data folder.
+  static std::filesystem::path ContentRoot();
+  // An empty path puts the default back.
+  static void SetContentRoot(std::filesystem::path root);
+
+  static void Login(Action onComplete);
+  static void LoginCurrent(Action onLoaded) { Login(std::move(onLoaded)); }
+  static void Logout(Action onComplete);
+  static void LogoutCurrent(Action onComplete) { Logout(std::move(onComplete)); }
+  static void PreLoginManifest(Action onComplete);
+  static void PreLoginCurrentManifest(Action onComplete) { PreLoginManifest(std::move(onComplete)); }
+  static void ReSetupBuiltIn(Action onComplete);
+
+  // onLoaded gets a live asset; a missing one goes to onFailure, or without one writes the
+  // error entry "LoadAsset Error:" with the path. An asset from the resources folder lives
+  // during the callback only; one from a bundle as long as its bundle.
+  template <class T>
+  static LoadAssetHandle LoadAsset(Engine::Component* lifeCycle, const std::string& path, System::Action<T*> onLoaded,
+                                   Action onFailure = nullptr) {
+    return LoadAssetCore(lifeCycle, path, LoaderAssetType<T>::value, Adapt(std::move(onLoaded)), std::move(onFailure), true);
+  }
+  template <class T = Engine::TextAsset>
+  static LoadAssetHandle LoadAsset(const std::string& path, System::Action<T*> onLoaded, Action onFailure = nullptr) {
+    return LoadAsset<T>(nullptr, path, std::move(onLoaded), std::move(onFailure));
+  }
+  // onLoaded gets the asset, or null when there is none.
+  template <class T>
+  static LoadAssetHandle TryLoadAsset(Engine::Component* lifeCycle, const std::string& path, System::Action<T*> onLoaded) {
+    return LoadAssetCore(lifeCycle, path, LoaderAssetType<T>::value, Adapt(std::move(onLoaded)), nullptr, false);
+  }
+  template <class T>
+  static LoadAssetHandle TryLoadAsset(const std::string& path, System::Action<T*> onLoaded) {
+    return TryLoadAsset<T>(nullptr, path, std::move(onLoaded));
+  }
+  // Untyped forms: the asset type given.
+  static LoadAssetHandle LoadAssetCore(Engine::Component* lifeCycle, const std::string& path,
+                                       Parvelin::Bundles::AssetType type, System::Action<Engine::EngineObject*> onLoaded,
+                                       Action onFailure, bool checking);
+
+  static Parvelin::Downloads::AssetLoadOperationPtr LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode);
+  // The asset's record: its references count on its bundle and the bundle's dependencies.
+  static Parvelin::Downloads::AssetData* GetReference(const std::string& path);
+  // The asset's bundles stay loaded for the rest of the process.
+  static Parvelin::Downloads::AssetLoadOperationPtr KeepMemoryEternal(const std::string& path);
+
+  static Parvelin::Downloads::LoadProcessPtr Download(const std::string& identifier);
+  // onComplete runs once the bundle's download ended, whatever its outcome.
+  static void DownloadAB(const std::string& name, Action onComplete);
+  static Parvelin::Downloads::LoadProcessPtr PreLoad(const std::string& path);
+  static LoadAssetHandle PreLoad(Engine::Component* lifeCycle, const std::string& path, Action onCompleted);
+
+  static std::vector<std::string> GetAssetFileList(const std::string& searchKey);
+  static std::vector<Parvelin::Downloads::RuntimeBundleData*> GetAllABList();
+  // The bundles carrying at least one of the labels, in database order.
+  static std::vector<Parvelin::Downloads::RuntimeBundleData*> GetAllABList(const LabelList& labels);
+
+  // Unused bundles: every one, or those with the label; a used bundle is never unloaded.
+  static Engine::Coroutine UnloadUnusedAssets();
+  static void UnloadUnusedAssets(Action onCompleted);
+  static void UnloadUnusedAssets(const std::string& label, Action onCompleted);
+
+  static void Cancel();
+  static void SetAssetDownloadSuppression(bool suppression);
+  static void StartRecord() {}
+  static void StopRecord() {}
+  static void Dump() {}
+
+  // The game's loader; null without the facade.
+  static Downloads::TarskLoader* GameLoader();
+  // The error route: stops the pipeline, then writes each message as an error entry.
+  static void ErrorDialog(const std::vector<Parvelin::Downloads::ResultCode>& list);
+
+ private:
+  template <class T>
+  static System::Action<Engine::EngineObject*> Adapt(System::Action<T*> onLoaded) {
+    if (!onLoaded) return nullptr;
+    return System::Action<Engine::EngineObject*>(
+        [onLoaded = std::move(onLoaded)](Engine::EngineObject* asset) { onLoaded.Invoke(dynamic_cast<T*>(asset)); });
+  }
+};
+
+}  // namespace Tarsk

@@ -1,0 +1,36 @@
+#pragma once
+// Test support: content folders published on the content peer or kept as a package, and the
+// facade pumped frame by frame until a condition holds.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/net/WebRequest.h"
+#include "engine/Player.h"
+#include "parvelin/base/Background.h"
+#include "parvelin/testing/CdnPeer.h"
+#include "tarsk/loader/content/ContentPackage.h"
+
+namespace Tarsk::LoaderTesting {
+
+inline std::vector<std::uint8_t> Bytes(const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
+
+// Every written file of the folder served under `version`.
+inline void Publish(Parvelin::Testing::CdnPeer& peer, const std::filesystem::path& folder, const Content::WrittenContent& content,
+                    const std::string& version) {
+  for (const auto& file : content.Files)
+    peer.Put("server", file.generic_string(), Content::ReadFileBytes(folder / file), version);
+}
+
+// Runs frames until `done` (bounded); true when it held.
+inline bool Pump(const std::function<bool()>& done, int frames = 3000) {
+  for (int i = 0; i < frames && !done(); ++i) {
+    Engine::WebRequest::WaitForActivity(1);
+    Parvelin::Background::WaitForActivity(1);
+    Engine::Player::Frames(1, 1.0 / 60.0);
+  }
+  return done();
+}
+
+}  // namespace Tarsk::LoaderTesting

@@ -1,0 +1,278 @@
+#include "tarsk/loader/Loader.h"
+
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/SceneObject.h"
+#include "parvelin/bundles/Caching.h"
+#include "system/Statics.h"
+#include "tarsk/loader/LoaderTesting.h"
+#include "tarsk/loader/StorageManager.h"
+
+namespace {
+
+using namespace Tarsk;
+using namespace Tarsk::LoaderTesting;
+using Parvelin::Bundles::AssetType;
+using Parvelin::Testing::CdnPeer;
+using Parvelin::Testing::Fault;
+using Tarsk::Content::BundleSource;
+using Tarsk::Content::ContentPackage;
+using Tarsk::Downloads::TarskManifestConfig;
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> Png() {
+  auto* texture = Engine::Texture2D::Create(4, 2);
+  auto png = texture->EncodeToPNG();
+  Engine::Object::DestroyImmediate(texture);
+  return png;
+}
+
+// Sample content: master data, a template and a picture in three bundles.
+ContentPackage Sample(const std::string& constText) {
+  ContentPackage package;
+  package.AddBundle(BundleSource{"mst", {{"Mst/const.bytes", AssetType::TextAsset, Bytes(constText)}}, {"base"}, {"master"}});
+  package.AddBundle(BundleSource{"ui", {{"UI/Title.json", AssetType::TextAsset, Bytes("{\"title\":1}")},
+                                        {"UI/Logo.png", AssetType::Texture2D, Png()}}, {"base"}, {"ui"}});
+  package.AddBundle(BundleSource{"base", {{"Shared/base.txt", AssetType::TextAsset, Bytes("base")}}, {}, {"ui", "master"}});
+  return package;
+}
+
+class Owner final : public Engine::Behaviour {};
+
+class LoaderTest : public ::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    ::Testing::EngineTest::SetUp();
+    storage = root / "storage";
+    builtIn = root / "package";
+    ContentPackage package;
+    package.AddBundle(BundleSource{"boot", {{"Boot/hello.txt", AssetType::TextAsset, Bytes("shipped")}}, {}, {"boot"}});
+    package.Write(builtIn, "prod");
+  }
+  void TearDown() override {
+    System::Statics::ResetAll();
+    ::Testing::EngineTest::TearDown();
+  }
+  // Content version `version` of the sample on the peer.
+  void Serve(const std::string& version, const std::string& constText) {
+    const auto folder = root / ("server-" + version);
+    Publish(peer, folder, Sample(constText).Write(folder, "prod"), version);
+    peer.SetVersion(version);
+  }
+  void Start() {
+    Loader::SetContentRoot(root / "resources");
+    Loader::SetConfig(TarskManifestConfig(TarskManifestConfig::Group("download", peer.Url("server"), "", storage, "prod", 1),
+                                          TarskManifestConfig::Group("builtIn", builtIn.string(), "", storage, "prod", 0)));
+    Loader::Construct();
+    ASSERT_TRUE(Pump([] { return Loader::IsInit(); }));
+  }
+  void LoggedIn() {
+    bool done = false;
+    Loader::Login([&done] { done = true; });
+    ASSERT_TRUE(Pump([&done] { return done; }));
+  }
+  // Restarts the client: every engine object and static state goes, the storage stays.
+  void Restart() {
+    System::Statics::ResetAll();
+    Engine::Time::SetClock(clock);
+    Engine::Application::SetRoot(root);
+    Start();
+  }
+  std::string LoadText(const std::string& path) {
+    std::string text = "<pending>";
+    auto handle = Loader::LoadAsset<Engine::TextAsset>(
+        path, [&text](Engine::TextAsset* asset) { text = asset->text(); }, [&text] { text = "<failed>"; });
+    Pump([&text] { return text != "<pending>"; });
+    return text;
+  }
+  int BundleRequests(const std::string& id) {
+    int count = 0;
+    for (const auto* record : Loader::GetAllABList())
+      if (record->Identifier() == id) count += peer.RequestCount("server", "Android/" + record->Cachable().Hash + "/" + id + ".bundle");
+    return count;
+  }
+
+  CdnPeer peer;
+  fs::path storage, builtIn;
+};
+
+TEST_F(LoaderTest, FirstStartSetsUpFromThePackageThenLogsInAndDownloads) {
+  Serve("v1", "const-v1");
+  Start();
+  // The built-in group is there before any login, with no request to the server.
+  EXPECT_EQ(peer.TotalRequests(), 0);
+  EXPECT_EQ(LoadText("Boot/hello.txt"), "shipped");
+  EXPECT_EQ(Loader::State(), Loader::LoginStatus::None);
+
+  LoggedIn();
+  EXPECT_EQ(Loader::State(), Loader::LoginStatus::Completed);
+  EXPECT_EQ(LoadText("Mst/const.bytes"), "const-v1");
+  EXPECT_EQ(LoadText("ui/title.JSON"), "{\"title\":1}");  // lookups ignore letter case
+  EXPECT_EQ(BundleRequests("mst"), 1);
+  EXPECT_EQ(BundleRequests("base"), 1);
+  EXPECT_EQ(BundleRequests("ui"), 1);
+  EXPECT_TRUE(StorageManager::HasCachedAsset("Mst/const.bytes"));
+  EXPECT_FALSE(StorageManager::HasCachedAsset("Not/There.txt"));
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
+TEST_F(LoaderTest, SecondStartLoadsFromTheCacheWithoutDownloading) {
+  Serve("v1", "const-v1");
+  Start();
+  LoggedIn();
+  ASSERT_EQ(LoadText("Mst/const.bytes"), "const-v1");
+  Restart();
+  LoggedIn();
+  EXPECT_EQ(LoadText("Mst/const.bytes"), "const-v1");
+  EXPECT_EQ(BundleRequests("mst"), 1);
+  EXPECT_EQ(BundleRequests("base"), 1);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
+TEST_F(LoaderTest, AVersionChangeBringsTheNewBundlesAndKeepsUnchangedOnes) {
+  Serve("v1", "const-v1");
+  Start();
+  LoggedIn();
+  ASSERT_EQ(LoadText("Mst/const.bytes"), "const-v1");
+  Serve("v2", "const-v2");
+  bool out = false;
+  Loader::Logout([&out] { out = true; });
+  ASSERT_TRUE(Pump([&out] { return out; }));
+  EXPECT_EQ(Loader::State(), Loader::LoginStatus::None);
+  LoggedIn();
+  EXPECT_EQ(LoadText("Mst/const.bytes"), "const-v2");
+  EXPECT_EQ(BundleRequests("mst"), 1);   // the new version's file, once
+  EXPECT_EQ(BundleRequests("base"), 1);  // same hash in both versions: not fetched again
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
+TEST_F(LoaderTest, AFailedDownloadTakesTheErrorRouteAndLeavesNothingHalfWritten) {
+  Serve("v1", "const-v1");
+  Start();
+  LoggedIn();
+  for (const auto* record : Loader::GetAllABList())
+    if (record->Identifier() == "mst")
+      peer.SetFault("server", "Android/" + record->Cachable().Hash + "/mst.bundle", Fault::Truncate);
+  EXPECT_EQ(LoadText("Mst/const.bytes"), "<failed>");
+  EXPECT_GE(CountLogs(Engine::LogType::Error), 1u);  // the pipeline's failure, as an error entry
+  EXPECT_FALSE(StorageManager::HasCachedAsset("Mst/const.bytes"));
+  // The other bundles of the group are unharmed.
+  peer.ClearFaults();
+  EXPECT_EQ(LoadText("UI/Title.json"), "{\"title\":1}");
+}
+
+TEST_F(LoaderTest, ClearingTheStorageForgetsEveryDownload) {
+  Serve("v1", "const-v1");
+  Start();
+  LoggedIn();
+  ASSERT_EQ(LoadText("Mst/const.bytes"), "const-v1");
+  ASSERT_TRUE(StorageManager::HasABFile("mst"));
+  EXPECT_EQ(StorageManager::GetUncachedAssetBundleList({"ui", "master"}).size(), 1u);  // only "ui" is not cached yet
+  bool cleared = false;
+  StorageManager::ClearDLFiles([&cleared] { cleared = true; });
+  ASSERT_TRUE(Pump([&cleared] { return cleared; }));
+  EXPECT_FALSE(StorageManager::HasABFile("mst"));
+  EXPECT_EQ(StorageManager::GetUncachedAssetBundleList({"ui", "master"}).size(), 3u);
+  EXPECT_TRUE(StorageManager::GetUncachedAssetBundleList({}).empty());
+  EXPECT_EQ(LoadText("Mst/const.bytes"), "const-v1");
+  EXPECT_EQ(BundleRequests("mst"), 2);
+}
+
+TEST_F(LoaderTest, LoginsWhileOneRunsShareItAndLogoutDropsWaitingCallbacks) {
+  Serve("v1", "const-v1");
+  Start();
+  std::vector<std::string> calls;
+  Loader::Login([&calls] { calls.push_back("first"); });
+  Loader::Login([&calls] { calls.push_back("second"); });
+  EXPECT_EQ(Loader::State(), Loader::LoginStatus::Loading);
+  ASSERT_TRUE(Pump([&calls] { return calls.size() == 2; }));
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+  Loader::Login([&calls] { calls.push_back("at once"); });
+  EXPECT_EQ(calls.back(), "at once");
+
+  bool out = false;
+  Loader::Logout([&out] { out = true; });
+  Loader::Login([&calls] { calls.push_back("dropped"); });
+  Loader::Logout([] {});
+  ASSERT_TRUE(Pump([&out] { return out; }));
+  Frames(30);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "dropped"), 0);
+}
+
+TEST_F(LoaderTest, EveryAssetKindLoadsThroughTheFacade) {
+  Serve("v1", "const-v1");
+  Start();
+  LoggedIn();
+  Engine::Texture2D* texture = nullptr;
+  bool done = false;
+  Loader::LoadAsset<Engine::Texture2D>("UI/Logo.png", [&](Engine::Texture2D* t) { texture = t, done = true; },
+                                       [&] { done = true; });
+  ASSERT_TRUE(Pump([&done] { return done; }));
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->width(), 4);
+  EXPECT_EQ(LoadText("UI/Title.json"), "{\"title\":1}");
+  EXPECT_EQ(LoadText("Shared/base.txt"), "base");
+  // A path no database holds comes from the content root.
+  Content::WriteFileAtomic(root / "resources" / "Config" / "Local.json", Bytes("local"));
+  EXPECT_EQ(LoadText("Config/Local.json"), "local");
+  EXPECT_EQ(LoadText("Config/Missing.json"), "<failed>");
+}
+
+TEST_F(LoaderTest, AMissingAssetWithoutFailureCallbackWritesTheLoadError) {
+  Start();
+  int loaded = 0;
+  Loader::LoadAsset<Engine::TextAsset>("Nowhere/none.txt", [&loaded](Engine::TextAsset*) { ++loaded; });
+  Frames(5);
+  EXPECT_EQ(loaded, 0);
+  ASSERT_FALSE(logs.empty());
+  EXPECT_EQ(logs.back().type, Engine::LogType::Error);
+  EXPECT_EQ(logs.back().message, "LoadAsset Error:Nowhere/none.txt");
+}
+
+TEST_F(LoaderTest, ALoadWhoseOwnerIsDestroyedCallsNothing) {
+  Serve("v1", "const-v1");
+  Start();
+  LoggedIn();
+  auto* owner = Engine::SceneObject::Create("owner");
+  auto* component = owner->AddComponent<Owner>();
+  int calls = 0;
+  Loader::LoadAsset<Engine::TextAsset>(component, "Mst/const.bytes", [&calls](Engine::TextAsset*) { ++calls; },
+                                       [&calls] { ++calls; });
+  Engine::Object::DestroyImmediate(owner);
+  Frames(60);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(Loader::GetReference("Mst/const.bytes")->BundleData->RefCount(), 0);
+}
+
+TEST_F(LoaderTest, LabelledUnloadNeverUnloadsABundleInUse) {
+  Serve("v1", "const-v1");
+  Start();
+  LoggedIn();
+  ASSERT_EQ(LoadText("UI/Title.json"), "{\"title\":1}");
+  auto* base = Loader::GetReference("Shared/base.txt")->BundleData;
+  auto* ui = Loader::GetReference("UI/Title.json")->BundleData;
+  ASSERT_TRUE(base->IsOnMemory());
+  ASSERT_TRUE(ui->IsOnMemory());
+  // Keep "ui" (and so "base") in use through the eternal life cycle.
+  auto kept = Loader::KeepMemoryEternal("UI/Title.json");
+  ASSERT_TRUE(Pump([&kept] { return kept->IsEnded(); }));
+  bool done = false;
+  Loader::UnloadUnusedAssets("ui", [&done] { done = true; });
+  ASSERT_TRUE(Pump([&done] { return done; }));
+  EXPECT_TRUE(ui->IsOnMemory());
+  EXPECT_TRUE(base->IsOnMemory());
+  EXPECT_EQ(Loader::GetAllABList({"ui"}).size(), 2u);
+  EXPECT_TRUE(Loader::GetAllABList(std::vector<std::string>{}).empty());
+}
+
+TEST_F(LoaderTest, TheErrorRouteWritesEveryMessageInOrder) {
+  Start();
+  Loader::ErrorDialog({Parvelin::Downloads::ParvelinResult::ClientError("first"),
+                       Parvelin::Downloads::ParvelinResult::ClientError("second")});
+  ASSERT_GE(logs.size(), 2u);
+  EXPECT_EQ(logs[logs.size() - 2].message, "first");
+  EXPECT_EQ(logs.back().message, "second");
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "tarsk/loader/StorageManager.h"
+
+#include <algorithm>
+
+#include "fenlow/runtime/CoroutineManager.h"
+#include "parvelin/bundles/Caching.h"
+#include "system/Exceptions.h"
+#include "system/Statics.h"
+#include "tarsk/loader/TarskLoader.h"
+
+namespace Tarsk {
+
+using namespace Parvelin::Downloads;
+
+namespace {
+
+Downloads::TarskLoader*& Current() {
+  static Downloads::TarskLoader* loader = nullptr;
+  return loader;
+}
+
+System::StaticReset s_reset([] { Current() = nullptr; });
+
+Downloads::TarskLoader& Need() {
+  if (Current() == nullptr) throw System::InvalidOperationException("StorageManager has no loader");
+  return *Current();
+}
+
+bool HasAnyLabel(const RuntimeBundleData& record, const std::vector<std::string>& labels) {
+  const auto& own = record.Labels();
+  return std::any_of(labels.begin(), labels.end(),
+                     [&own](const std::string& label) { return std::find(own.begin(), own.end(), label) != own.end(); });
+}
+
+}  // namespace
+
+void StorageManager::Construct(Downloads::TarskLoader* loader) { Current() = loader; }
+void StorageManager::Dispose() { Current() = nullptr; }
+Downloads::TarskLoader* StorageManager::GameLoader() { return Current(); }
+
+std::vector<RuntimeBundleData*> StorageManager::GetUncachedAssetBundleList(const std::vector<std::string>& labels) {
+  auto& loader = Need();
+  std::vector<RuntimeBundleData*> list;
+  for (auto* record : loader.GetBundleList())
+    if (!loader.HasBundle(record->Identifier()) && HasAnyLabel(*record, labels)) list.push_back(record);
+  return list;
+}
+
+AccessLocationPtr StorageManager::GetLocation(const RuntimeBundleData& data) { return Need().GetBundleLocation(data); }
+
+bool StorageManager::HasABFile(const std::string& identifier) { return Need().HasBundle(identifier); }
+
+bool StorageManager::HasCachedAsset(const std::string& assetPath) {
+  auto& loader = Need();
+  auto* asset = loader.GetBundleAsset(assetPath);
+  return asset != nullptr && asset->BundleData != nullptr && loader.HasBundle(asset->BundleData->Identifier());
+}
+
+void StorageManager::ClearDLFiles(System::Action<> onCompleted) {
+  Parvelin::Bundles::Caching::ClearCache();
+  Fenlow::CoroutineManager::Construct();
+  Fenlow::CoroutineManager::Process(Engine::MakeEnumerator([](System::Action<> onCompleted) -> Engine::Coroutine {
+    if (auto* loader = Current()) co_yield loader->CacheClear();
+    onCompleted.Call();
+  }(std::move(onCompleted))));
+}
+
+}  // namespace Tarsk

@@ -1,0 +1,37 @@
+#pragma once
+// Tarsk::StorageManager: what the local storage holds and what is still to be downloaded,
+// the read locations of bundles, and the clearing of everything downloaded. Every query goes
+// to the game's loader the asset facade hands over at creation.
+
+#include <string>
+#include <vector>
+
+#include "parvelin/downloads/AccessLocation.h"
+#include "parvelin/downloads/BundleRecords.h"
+#include "system/Delegate.h"
+
+namespace Tarsk {
+
+namespace Downloads {
+class TarskLoader;
+}
+
+class StorageManager {
+ public:
+  static void Construct(Downloads::TarskLoader* loader);
+  static void Dispose();
+  static Downloads::TarskLoader* GameLoader();
+
+  // The bundles not cached that carry at least one of the labels, in the manager's order;
+  // no labels give none.
+  static std::vector<Parvelin::Downloads::RuntimeBundleData*> GetUncachedAssetBundleList(const std::vector<std::string>& labels);
+  static Parvelin::Downloads::AccessLocationPtr GetLocation(const Parvelin::Downloads::RuntimeBundleData& data);
+  static bool HasABFile(const std::string& identifier);
+  // True when the path's record has a bundle and that bundle is cached.
+  static bool HasCachedAsset(const std::string& assetPath);
+  // Clears the engine's bundle cache, then (on the scheduler's own object, so it outlives the
+  // calling screen) the storage of the asset, sound and movie managers; then onCompleted.
+  static void ClearDLFiles(System::Action<> onCompleted);
+};
+
+}  // namespace Tarsk

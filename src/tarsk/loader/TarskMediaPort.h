@@ -1,0 +1,31 @@
+#pragma once
+// What the game's loader needs of a sound-bank or movie file manager: set-up from the
+// built-in manifest, login into the current one, logout, per-frame work, stop and storage
+// clearing, with its failures reported as lists of result codes.
+
+#include <string>
+#include <vector>
+
+#include "engine/Enumerator.h"
+#include "parvelin/downloads/GroupConfig.h"
+#include "parvelin/downloads/ResultCode.h"
+#include "parvelin/manifest/ManifestLoader.h"
+#include "system/Delegate.h"
+
+namespace Tarsk::Downloads {
+
+class IMediaFileManager {
+ public:
+  virtual ~IMediaFileManager() = default;
+  virtual void SetOnError(System::Action<const std::vector<Parvelin::Downloads::ResultCode>&> onError) = 0;
+  virtual Engine::Coroutine Setup(Parvelin::Platform platform, Parvelin::Downloads::IManifestLoader& manifest) = 0;
+  virtual Engine::Coroutine Login(Parvelin::Platform platform, Parvelin::Downloads::IManifestLoader& manifest) = 0;
+  virtual void Logout() = 0;
+  virtual void DoUpdate() = 0;
+  virtual void Stop() = 0;
+  virtual Engine::Coroutine ClearStorage() = 0;
+  // Deletes the split-file parts that no record of the manifest needs.
+  virtual void DeleteUnusedSplitCache() = 0;
+};
+
+}  // namespace Tarsk::Downloads

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "parvelin/bundles/Hash128.h"
+#include "tarsk/assets/TarskManifestParser.h"
+#include "tarsk/loader/content/ContentPackage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tarsk::Downloads::ManifestForm;
+
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::vector<std::uint8_t> Bytes(const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
+
+class LumevaContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("lumeva-content-test-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  Result Run(const std::string& args) {
+    const fs::path out = dir / "stdout";
+    const fs::path err = dir / "stderr";
+    const std::string command = std::string(LUMEVA_CONTENT_EXE) + " " + args + " > '" + out.string() + "' 2> '" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(out), Read(err)};
+  }
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    Tarsk::Content::WriteFileAtomic(dir / name, bytes);
+    return dir / name;
+  }
+  // A small source tree: two master files, a template, a chart, a sound bank big enough to
+  // be split and a movie.
+  void Sources() {
+    Write("built/Mst/const.bytes", Bytes("const"));
+    Write("built/Mst/text.bytes", Bytes("text"));
+    Write("src/ui/FirstScreen.json", Bytes("{\"root\":{}}"));
+    Write("src/charts/chart_1_1.json", Bytes("{\"notes\":[]}"));
+    Write("src/sound/banks/BGM.cue", std::vector<std::uint8_t>(70000, 7));
+    Write("src/sound/banks/BGM.waves", std::vector<std::uint8_t>(80000, 9));
+    Write("src/movie/intro.webm", Bytes("movie"));
+  }
+  Result Build() {
+    return Run("build --source " + (dir / "src").string() + " --built " + (dir / "built").string() + " --server " +
+               (dir / "server").string() + " --package " + (dir / "package").string());
+  }
+  fs::path ManifestBundleFolder(const fs::path& root) {
+    for (const auto& entry : fs::directory_iterator(root / "Android"))
+      if (entry.is_directory() && fs::exists(entry.path() / "manifest.bundle")) return entry.path();
+    return {};
+  }
+  fs::path dir;
+};
+
+TEST_F(LumevaContentTest, BuildWritesTheServerAndThePackageFolders) {
+  Sources();
+  const auto result = Build();
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("4 bundles, 1 sound banks, 1 movies"), std::string::npos) << result.out;
+  for (const fs::path& root : {dir / "server", dir / "package"}) {
+    EXPECT_TRUE(fs::exists(root / "versions.csv"));
+    EXPECT_FALSE(ManifestBundleFolder(root).empty());
+    const auto list = nlohmann::json::parse(Read(root / "Android" / "filelist.json"));
+    ASSERT_EQ(list.size(), 4u);
+    for (const auto& entry : list) EXPECT_TRUE(fs::exists(root / "Android" / entry.get<std::string>())) << entry;
+  }
+  EXPECT_TRUE(fs::exists(dir / "package" / "Config" / "TarskManifestConfig.json"));
+  // The split parts sit beside the whole file.
+  bool split = false;
+  for (const auto& entry : fs::recursive_directory_iterator(dir / "server"))
+    split = split || entry.path().filename() == "BGM_acbPrimaryPart";
+  EXPECT_TRUE(split);
+  // The same sources give the same version.
+  const std::string versions = Read(dir / "server" / "versions.csv");
+  ASSERT_EQ(Build().status, 0);
+  EXPECT_EQ(Read(dir / "server" / "versions.csv"), versions);
+}
+
+TEST_F(LumevaContentTest, DumpPrintsEveryKindOfFileAsJson) {
+  TarskBundleSingleManifest bundles;
+  TarskBundleManifest record;
+  record.m_identifier = "ui";
+  record.m_name = "ui";
+  record.m_hash = Parvelin::Bundles::Hash128::Compute("ui").ToString();
+  record.m_crc = 7;
+  record.m_length = 10;
+  record.m_assets = {"UI/a.json"};
+  bundles.m_manifestCollection.push_back(record);
+  TarskSoundSingleManifest sounds;
+  TarskSoundManifest sound;
+  sound.m_identifier = sound.m_name = "BGM";
+  sound.m_hash = "abc";
+  sound.m_acbHash = "def";
+  sound.m_acbSize = 3;
+  sounds.m_manifestCollection.push_back(sound);
+  struct Case {
+    const char* file;
+    std::vector<std::uint8_t> bytes;
+    const char* expected;
+  } cases[] = {
+      {"bundle.bytes", Tarsk::Downloads::WriteManifest(ManifestForm::Binary, bundles), "\"m_identifier\": \"ui\""},
+      {"bundle.json", Tarsk::Downloads::WriteManifest(ManifestForm::Json, bundles), "\"m_crc\": 7"},
+      {"sound.bytes", Tarsk::Downloads::WriteManifest(ManifestForm::Binary, sounds), "\"m_acbHash\": \"def\""},
+      {"storage.json", Bytes("{\"m_list\": [{\"m_key\": \"ui\", \"m_path\": \"ui\", \"m_hash\": \"h\", \"m_crc\": 5}]}"),
+       "\"m_crc\": 5"},
+      {"versions.json", Bytes("{\"m_list\": [{\"key\": \"BGM_acb\", \"path\": \"BGM\", \"hash\": \"0a\"}]}"), "\"key\": \"BGM_acb\""},
+  };
+  for (const auto& c : cases) {
+    const auto result = Run("dump " + Write(c.file, c.bytes).string());
+    EXPECT_EQ(result.status, 0) << c.file << ": " << result.err;
+    EXPECT_NE(result.out.find(c.expected), std::string::npos) << c.file << ": " << result.out;
+    EXPECT_TRUE(result.err.empty()) << c.file;
+  }
+}
+
+TEST_F(LumevaContentTest, DumpRefusesAJsonFileOfNoKnownKind) {
+  Sources();
+  ASSERT_EQ(Build().status, 0);
+  // The package's file list is JSON but of no dumped kind.
+  const auto result = Run("dump " + (dir / "package" / "Android" / "filelist.json").string());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(result.out.empty());
+}
+
+TEST_F(LumevaContentTest, BadAndHostileFilesFailWithOneLine) {
+  TarskBundleSingleManifest hostile;
+  TarskBundleManifest record;
+  record.m_identifier = "ui";
+  record.m_name = "../../etc/passwd";
+  record.m_hash = Parvelin::Bundles::Hash128::Compute("ui").ToString();
+  hostile.m_manifestCollection.push_back(record);
+  const std::string escaping = "{\"m_manifestCollection\": [{\"m_identifier\": \"ui\", \"m_name\": \"../../x\", \"m_hash\": \"" +
+                               record.m_hash + "\"}]}";
+  struct Case {
+    const char* file;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {"empty.bytes", {}},
+      {"garbage.bytes", std::vector<std::uint8_t>(100, 0x5a)},
+      {"blocks.bytes", std::vector<std::uint8_t>(64, 0x00)},
+      {"truncated.json", Bytes("{\"m_list\": [")},
+      {"escaping.json", Bytes(escaping)},
+      {"badcrc.json", Bytes("{\"m_list\": [{\"m_key\": \"a\", \"m_path\": \"a\", \"m_hash\": \"h\", \"m_crc\": -1}]}")},
+      {"unsafe.json", Bytes("{\"m_list\": [{\"key\": \"../a\", \"path\": \"a\", \"hash\": \"0a\"}]}")},
+  };
+  for (const auto& c : cases) {
+    const auto result = Run("dump " + Write(c.file, c.bytes).string());
+    EXPECT_EQ(result.status, 1) << c.file << ": " << result.out;
+    EXPECT_TRUE(result.out.empty()) << c.file;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << c.file << ": " << result.err;
+    EXPECT_NE(result.err.find(c.file), std::string::npos) << c.file << ": " << result.err;
+  }
+  EXPECT_EQ(Run("dump " + (dir / "missing.bytes").string()).status, 1);
+  EXPECT_EQ(Run("dump").status, 2);
+  EXPECT_EQ(Run("build --source").status, 2);
+  EXPECT_EQ(Run("frobnicate").status, 2);
+}
+
+TEST_F(LumevaContentTest, BuildWithoutMasterFilesFails) {
+  const auto result = Run("build --source " + (dir / "src").string() + " --built " + (dir / "none").string() + " --server " +
+                          (dir / "server").string() + " --package " + (dir / "package").string());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("no master files"), std::string::npos) << result.err;
+}
+
+}  // namespace
