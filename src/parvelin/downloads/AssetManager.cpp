@@ -11,29 +11,8 @@
 
 namespace Parvelin::Downloads {
 
-std::string ResourcesKey(const std::string& path) {
-  std::string key = path;
-  const auto slash = key.find_last_of('/');
-  const auto dot = key.find_last_of('.');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash) && dot + 1 < key.size()) {
-    const std::string extension = key.substr(dot);
-    for (auto at = key.find(extension); at != std::string::npos; at = key.find(extension, at)) key.erase(at, extension.size());
-  }
-  static constexpr std::string_view kFolder = "Resources/";
-  for (auto at = key.find(kFolder, 1); at != std::string::npos; at = key.find(kFolder, at + 1)) {
-    const char before = key[at - 1];
-    if (before == '/' || std::isspace(static_cast<unsigned char>(before))) return key.substr(at + kFolder.size());
-  }
-  return key;
-}
-
-AssetLoadOperation::AssetLoadOperation(std::string path, Bundles::AssetType type, AssetData* asset, std::vector<Step> steps,
-                                       bool preloadOnly)
-    : m_Path(std::move(path)), m_Type(type), m_Asset(asset), m_Steps(std::move(steps)), m_PreloadOnly(preloadOnly) {
-  if (m_Asset != nullptr && m_Asset->BundleData != nullptr && !m_PreloadOnly) m_Asset->BundleData->AddDeepRef();
-}
-
 namespace {
+// The status of an operation as the unload provider polls it: completed, or failed once gone.
 class OperationProcess final : public ILoadProcess {
  public:
   explicit OperationProcess(std::weak_ptr<AssetLoadOperation> op) : m_Op(std::move(op)) {}
@@ -57,103 +36,12 @@ class OperationProcess final : public ILoadProcess {
 };
 }  // namespace
 
-
-
-AssetLoadOperation::~AssetLoadOperation() { Dispose(); }
-
-void AssetLoadOperation::Fail(ResultCode code) {
-  if (IsEnded()) return;
-  m_IsError = true;
-  OnCompleted = nullptr;
-  auto callback = std::move(OnError);
-  OnError = nullptr;
-  callback.Call(std::move(code));
-}
-
-void AssetLoadOperation::Finish(Engine::EngineObject* asset) {
-  if (IsEnded()) return;
-  if (asset == nullptr) {
-    Fail(ParvelinResult::LoadError("LoadAsset Error: " + m_Path, nullptr));
-    return;
-  }
-  m_Content = asset->WeakId();
-  m_IsCompleted = true;
-  OnError = nullptr;
-  auto callback = std::move(OnCompleted);
-  OnCompleted = nullptr;
-  callback.Call(asset);
-}
-
-void AssetLoadOperation::Update() {
-  if (IsEnded()) return;
-  // The steps: each process must end before the next starts.
-  while (m_Current || m_Next < m_Steps.size()) {
-    if (!m_Current) m_Current = m_Steps[m_Next++]();
-    if (m_Current->IsError()) {
-      Fail(ParvelinResult::LoadError("LoadAsset Error: " + m_Path + " (" + m_Current->ToString() + ")", nullptr));
-      return;
-    }
-    if (!m_Current->IsCompleted()) return;
-    m_Current = nullptr;
-  }
-  if (m_Scene) {
-    if (!m_SceneLoad) {
-      if (m_Asset != nullptr) {
-        auto* bundle = m_Asset->BundleData != nullptr ? m_Asset->BundleData->Bundle() : nullptr;
-        const auto scenes = bundle != nullptr ? bundle->GetAllScenePaths() : std::vector<std::string>{};
-        if (std::find(scenes.begin(), scenes.end(), m_Path) == scenes.end()) {
-          Fail(ParvelinResult::LoadError("LoadLevel Error: " + m_Path + " (bundle not in memory)", nullptr));
-          return;
-        }
-      }
-      m_SceneLoad = Engine::SceneManager::LoadSceneAsync(std::filesystem::path(m_Path).stem().string(), *m_Scene);
-      if (!m_SceneLoad) {
-        Fail(ParvelinResult::LoadError("LoadLevel Error: " + m_Path, nullptr));
-        return;
-      }
-    }
-    if (!m_SceneLoad->isDone()) return;
-    m_PreloadOnly = true;  // completes without an asset
-  }
-  if (m_PreloadOnly) {
-    m_IsCompleted = true;
-    OnError = nullptr;
-    auto callback = std::move(OnCompleted);
-    OnCompleted = nullptr;
-    callback.Call(nullptr);
-    return;
-  }
-  if (m_Asset == nullptr) {
-    // Not in any bundle: the resources folder, in this frame.
-    Finish(Engine::Resources::LoadTextAsset(ResourcesKey(m_Path)));
-    return;
-  }
-  if (!m_Started) {
-    m_Started = true;
-    auto* bundle = m_Asset->BundleData != nullptr ? m_Asset->BundleData->Bundle() : nullptr;
-    if (bundle == nullptr) {
-      Fail(ParvelinResult::LoadError("LoadAsset Error: " + m_Path + " (bundle not in memory)", nullptr));
-      return;
-    }
-    m_Request = bundle->LoadAssetAsync(m_Path, m_Type);
-  }
-  if (m_Request && m_Request->isDone()) Finish(m_Request->asset());
-}
-
-void AssetLoadOperation::Dispose() {
-  if (m_IsDisposed) return;
-  if (!m_IsCompleted && !m_IsError) Fail(ParvelinResult::ClientError("LoadAsset Canceled: " + m_Path));
-  m_IsDisposed = true;
-  if (m_Current) m_Current = nullptr;
-  if (m_Asset != nullptr && m_Asset->BundleData != nullptr && !m_PreloadOnly) m_Asset->BundleData->ReleaseDeepRef();
-  m_Asset = nullptr;
-}
-
 AssetManager::AssetManager(const GroupConfig& config, Platform platform, std::string extension, int lines)
     : m_Config(config), m_Platform(std::move(platform)), m_Extension(std::move(extension)) {
   m_Databases.Add(m_Config.Identifier(), m_LoadDatabase);
   m_DownloadProvider = DownloadProvider::Build(m_Databases, m_StorageDatabase, lines);
   m_DownloadProvider->OnDownloadError = [this](ResultCode code) { m_ErrorHandler.Receive(std::move(code)); };
+  m_AssetLoadProvider.SetOnError([this](ResultCode code) { m_ErrorHandler.Receive(std::move(code)); });
   m_DownloadProvider->OnDownloaded = [this](RuntimeBundleData* record, const FileInfo& file) {
     auto result = m_StorageDatabase.Save(file, record->Cachable());
     if (!result.IsSuccess()) m_ErrorHandler.Receive(std::move(result));
@@ -181,11 +69,51 @@ void AssetManager::ReleaseRecords() {
   m_IssuedPruned = 0;
   for (auto& weak : issued)
     if (auto op = weak.lock()) op->Forget();
+  m_AssetLoadProvider.Cancel();
 }
 
 Engine::Coroutine AssetManager::Setup() {
   co_yield m_StorageDatabase.Initialize(m_Platform, m_Config, m_Extension);
   co_yield m_StorageDatabase.Flush();
+}
+
+std::shared_ptr<LoadDatabase> AssetManager::GroupDatabase(const GroupConfig& config) {
+  if (config.Identifier() == m_Config.Identifier()) return m_LoadDatabase;
+  auto database = std::make_shared<LoadDatabase>();
+  m_Databases.Add(config.Identifier(), database);
+  return database;
+}
+
+ResultCode AssetManager::Fill(LoadDatabase& database, const IVersionManifest& manifest, const Platform& platform,
+                              const GroupConfig& config) {
+  const auto parser = m_BuildMapBuilder ? m_BuildMapBuilder->GetParser() : FileBuilder<BuildMapDataTable>::Parser(&BuildMapDataTable::FromJson);
+  auto result = BuildMap::Read(database, manifest.RawData(), parser, platform, config, m_Extension);
+  database.SetCreateResult(result);
+  return result;
+}
+
+Engine::Coroutine AssetManager::Setup(Platform platform, const IManifestLoader& loader, const GroupConfig& config) {
+  const auto manifest = loader.GetManifest(config.BuildMapName());
+  auto database = GroupDatabase(config);
+  if (!manifest || !manifest->IsValid()) {
+    database->Clear();
+    database->SetCreateResult(ParvelinResult::ClientError("BuildMap Get Error"));
+  } else if (auto result = Fill(*database, *manifest, platform, config); result.IsError()) {
+    m_ErrorHandler.Receive(std::move(result));
+  }
+  co_yield Setup();
+}
+
+Engine::Coroutine AssetManager::Login(Platform platform, const IManifestLoader& loader, const GroupConfig& config) {
+  const auto manifest = loader.GetManifest(config.BuildMapName());
+  ReleaseRecords();
+  m_DownloadProvider->Init();
+  if (!manifest || !manifest->IsValid()) {
+    m_ErrorHandler.Receive(ParvelinResult::ClientError("Manifest Load Error"));
+    co_return;
+  }
+  if (auto result = Fill(*GroupDatabase(config), *manifest, platform, config); result.IsError())
+    m_ErrorHandler.Receive(std::move(result));
 }
 
 ResultCode AssetManager::Login(const std::string* buildMap) {
@@ -201,10 +129,14 @@ ResultCode AssetManager::Login(const std::string* buildMap) {
 LoadProcessPtr AssetManager::Deep(const std::string& assetPath, bool download, bool isErrorSuppression) {
   auto* asset = m_Databases.GetAssetData(assetPath);
   if (asset == nullptr || asset->BundleData == nullptr) return SkipLoadProcess::Empty();
+  return Deep(*asset->BundleData, download, isErrorSuppression);
+}
+
+LoadProcessPtr AssetManager::Deep(RuntimeBundleData& record, bool download, bool isErrorSuppression) {
   std::vector<LoadProcessPtr> list;
-  for (auto* record : asset->BundleData->Closure())
-    list.push_back(download ? m_DownloadProvider->CacheOrDownload(record->Identifier())
-                            : m_DownloadProvider->LoadFile(record->Identifier(), isErrorSuppression));
+  for (auto* r : record.Closure())
+    list.push_back(download ? m_DownloadProvider->CacheOrDownload(r->Identifier())
+                            : m_DownloadProvider->LoadFile(r->Identifier(), isErrorSuppression));
   return ToParallel(std::move(list));
 }
 
@@ -225,15 +157,13 @@ LoadSteps AssetManager::PreSteps(const std::string& path) {
 }
 
 AssetLoadOperationPtr AssetManager::LoadAsset(const std::string& assetPath, Bundles::AssetType type) {
-  auto op = m_Factories.GetFromAsset(assetPath).Create(assetPath, type, PreSteps(assetPath));
-  m_Operations.push_back(Track(op));
-  return op;
+  return Track(m_AssetLoadProvider.LoadAsset(assetPath, type, PreSteps(assetPath)));
 }
 
 AssetLoadOperationPtr AssetManager::LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode) {
   AssetLoadOperationPtr op;
   try {
-    op = m_Factories.GetFromScene(scenePath).Create(scenePath, mode, PreSteps(scenePath));
+    op = m_AssetLoadProvider.LoadLevel(scenePath, mode, PreSteps(scenePath));
   } catch (const System::InvalidOperationException& e) {
     auto code = ParvelinResult::ClientError(e.what());
     m_ErrorHandler.Receive(code);
@@ -242,20 +172,13 @@ AssetLoadOperationPtr AssetManager::LoadLevel(const std::string& scenePath, Engi
     op->Refuse(std::move(code));
     return op;
   }
-  m_Operations.push_back(Track(op));
-  return op;
+  return Track(op);
 }
 
 void AssetManager::DoUpdate() {
   m_DownloadProvider->DoUpdate();
-  auto operations = m_Operations;
-  for (auto& op : operations) {
-    const bool ended = op->IsEnded();
-    op->Update();
-    if (!ended && op->IsError()) m_ErrorHandler.Receive(ParvelinResult::LoadError("LoadAsset Error: " + op->Path(), nullptr));
-  }
+  m_AssetLoadProvider.DoUpdate();
   m_UnloadProvider.Poll();
-  std::erase_if(m_Operations, [](const auto& op) { return op->IsEnded(); });
   m_ErrorHandler.Update();
 }
 
@@ -264,10 +187,20 @@ AssetLoadOperationPtr AssetManager::AddLifeCycle(const std::string& assetPath, s
   std::vector<AssetLoadOperation::Step> steps;
   steps.push_back([this, assetPath] { return DeepDownload(assetPath); });
   steps.push_back([this, assetPath] { return DeepOpenFile(assetPath, false); });
-  auto op = std::make_shared<AssetLoadOperation>(assetPath, Bundles::AssetType::Binary, asset, std::move(steps), true);
-  m_Operations.push_back(Track(op));
+  auto op = Track(m_AssetLoadProvider.AddCueue(
+      std::make_shared<AssetLoadOperation>(assetPath, Bundles::AssetType::Binary, asset, std::move(steps), true)));
   m_UnloadProvider.AddLifeCycle(std::make_shared<OperationProcess>(op), std::move(cycle),
                                 asset != nullptr ? asset->BundleData : nullptr, true);
+  return op;
+}
+
+PreloadOperationPtr AssetManager::AddLifeCycle(RuntimeBundleData& data, std::shared_ptr<ILifeCycle> cycle) {
+  auto* record = &data;
+  LoadSteps steps;
+  steps.push_back([this, record] { return Deep(*record, true, false); });
+  steps.push_back([this, record] { return Deep(*record, false, false); });
+  auto op = m_AssetLoadProvider.Preload(data.Identifier(), std::move(steps));
+  m_UnloadProvider.AddLifeCycle(op, std::move(cycle), record, true);
   return op;
 }
 
@@ -280,11 +213,9 @@ Engine::Coroutine AssetManager::Unload(std::vector<std::string> labels, bool isF
 }
 
 void AssetManager::Stop() {
+  m_AssetLoadProvider.Cancel();
   m_DownloadProvider->Cancel();
   m_UnloadProvider.Clear();
-  auto operations = std::move(m_Operations);
-  m_Operations.clear();
-  for (auto& op : operations) op->Dispose();
 }
 
 LoadProcessPtr AssetManager::SingleDownload(const std::string& abName) {
@@ -307,9 +238,7 @@ Engine::Coroutine AssetManager::StorageClear() {
 Engine::Coroutine AssetManager::Logout() {
   m_ErrorHandler.Init();
   m_DownloadProvider->Cancel();
-  auto operations = std::move(m_Operations);
-  m_Operations.clear();
-  for (auto& op : operations) op->Dispose();
+  m_AssetLoadProvider.Cancel();
   co_yield m_UnloadProvider.ForceUnload();
   ReleaseRecords();
   m_Databases.Clear();

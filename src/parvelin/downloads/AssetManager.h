@@ -13,6 +13,8 @@
 #include "engine/Enumerator.h"
 #include "engine/Scenes.h"
 #include "parvelin/bundles/AssetBundle.h"
+#include "parvelin/downloads/AssetLoadProvider.h"
+#include "parvelin/downloads/BuildMapDataTable.h"
 #include "parvelin/downloads/BundleRecords.h"
 #include "parvelin/downloads/DownloadProvider.h"
 #include "parvelin/downloads/ErrorHandler.h"
@@ -20,69 +22,18 @@
 #include "parvelin/downloads/MultiLoadDatabase.h"
 #include "parvelin/downloads/StorageDatabase.h"
 #include "parvelin/downloads/UnloadProvider.h"
+#include "parvelin/downloads/VersionManifest.h"
 
 namespace Parvelin::Downloads {
-
-class AssetLoadOperation {
- public:
-  using Step = std::function<LoadProcessPtr()>;
-  // A preload (`preloadOnly`) runs the steps and completes without loading an asset.
-  AssetLoadOperation(std::string path, Bundles::AssetType type, AssetData* asset, std::vector<Step> steps,
-                     bool preloadOnly = false);
-  ~AssetLoadOperation();
-
-  const std::string& Path() const { return m_Path; }
-  bool IsCompleted() const { return m_IsCompleted; }
-  bool IsError() const { return m_IsError; }
-  bool IsDisposed() const { return m_IsDisposed; }
-  bool IsEnded() const { return m_IsCompleted || m_IsError || m_IsDisposed; }
-  Engine::EngineObject* Content() const { return Engine::ObjectDB::Resolve(m_Content); }
-  // Set before the operation ends; each fires at most once.
-  System::Action<Engine::EngineObject*> OnCompleted;
-  System::Action<ResultCode> OnError;
-
-  // Runs the steps one after another, then the load (the manager calls it each frame).
-  void Update();
-  // Releases the bundle references; an operation still running ends failed.
-  void Dispose();
-  // Disposes the operation without touching its records (their database is being cleared).
-  void Forget() {
-    m_Asset = nullptr;
-    Dispose();
-  }
-  // Makes this a scene load: after the steps, the scene (named by the path's file stem) loads.
-  void SetScene(Engine::LoadSceneMode mode) { m_Scene = mode; }
-  // Ends the operation failed before it ran.
-  void Refuse(ResultCode code) { Fail(std::move(code)); }
-
- private:
-  void Fail(ResultCode code);
-  void Finish(Engine::EngineObject* asset);
-
-  std::string m_Path;
-  Bundles::AssetType m_Type;
-  AssetData* m_Asset;
-  std::vector<Step> m_Steps;
-  std::size_t m_Next = 0;
-  LoadProcessPtr m_Current;
-  std::shared_ptr<Bundles::AssetBundleRequest> m_Request;
-  std::optional<Engine::LoadSceneMode> m_Scene;
-  std::shared_ptr<Engine::AsyncOperation> m_SceneLoad;
-  bool m_PreloadOnly;
-  bool m_Started = false, m_IsCompleted = false, m_IsError = false, m_IsDisposed = false;
-  Engine::ObjectId m_Content;
-};
-using AssetLoadOperationPtr = std::shared_ptr<AssetLoadOperation>;
-
-// The resources-folder key of an asset path: every occurrence of the path's extension text
-// removed, then the part after the first "Resources/" that follows a "/" or a blank.
-std::string ResourcesKey(const std::string& path);
 
 // The interface through which the game's loader drives one group's asset manager.
 class IAssetManager {
  public:
   virtual ~IAssetManager() = default;
   virtual void SetOnError(System::Action<const std::vector<ResultCode>&> callback) = 0;
+  // Called whenever any load operation starts or stops.
+  virtual void SetOnStartAny(System::Action<> callback) = 0;
+  virtual void SetOnStopAny(System::Action<> callback) = 0;
   // Loads routed after the change open cached bundles only and download nothing.
   virtual void SetDownloadSuppression(bool isDownloadSuppression) = 0;
   virtual Engine::Coroutine Setup() = 0;
@@ -128,9 +79,23 @@ class AssetManager final : public IAssetManager {
   void SetOnError(System::Action<const std::vector<ResultCode>&> callback) override {
     m_ErrorHandler.SetOnError(std::move(callback));
   }
+  void SetOnStartAny(System::Action<> callback) override { m_AssetLoadProvider.SetOnStartAny(std::move(callback)); }
+  void SetOnStopAny(System::Action<> callback) override { m_AssetLoadProvider.SetOnStopAny(std::move(callback)); }
 
   // Reads the storage table, then flushes the cache folder.
   Engine::Coroutine Setup() override;
+  // The set-up with the manifests built into the package: the build map of `config` (a group
+  // other than the manager's own, or its own) from `loader` fills that group's database, then
+  // the storage table is read and the cache flushed. A missing manifest is recorded in the
+  // database's CreateResult as "BuildMap Get Error"; a map that cannot be read reports its
+  // "Json Parse Error" to the error handler.
+  Engine::Coroutine Setup(Platform platform, const IManifestLoader& loader, const GroupConfig& config);
+  // The login into the current manifests: every database is cleared and the group's own is
+  // filled from the build map of `config`; a missing or invalid manifest reports
+  // "Manifest Load Error". Ends without waiting a frame.
+  Engine::Coroutine Login(Platform platform, const IManifestLoader& loader, const GroupConfig& config);
+  // The form of the build maps read by the two above (JSON unless set).
+  void SetBuildMapBuilder(std::shared_ptr<const BuildMapDataTableBuilder> builder) { m_BuildMapBuilder = std::move(builder); }
   // Replaces the load database with the group's build map (its JSON text; none when the
   // manifest was not found). A missing or bad map reports "Manifest Load Error" (or the map's
   // fault) to the error handler and leaves the database empty.
@@ -144,6 +109,9 @@ class AssetManager final : public IAssetManager {
   void DoUpdate() override;
   // Downloads and opens the asset's bundles and keeps them while the lifecycle lives.
   AssetLoadOperationPtr AddLifeCycle(const std::string& assetPath, std::shared_ptr<ILifeCycle> cycle) override;
+  // Downloads and opens the bundle with everything it depends on, one after the other, and
+  // keeps them while the lifecycle lives.
+  PreloadOperationPtr AddLifeCycle(RuntimeBundleData& data, std::shared_ptr<ILifeCycle> cycle);
   // Unloads the bundles without users; forced: every bundle, users dropped.
   Engine::Coroutine Unload(bool isForceUnloadAll) override;
   // Without force: the free bundles with every label; forced: every bundle with any label.
@@ -155,7 +123,9 @@ class AssetManager final : public IAssetManager {
   // Asset paths containing the key, in database order; "*" matches any run of characters and
   // every other character stands for itself. An empty key gives every path.
   std::vector<std::string> SearchFileList(const std::string& searchKey) const override;
-  std::size_t RunningOperations() const { return m_Operations.size(); }
+  // The operations queued in the asset load provider.
+  std::size_t RunningOperations() const { return m_AssetLoadProvider.Routine.Count(); }
+  AssetLoadProvider& AssetLoads() { return m_AssetLoadProvider; }
 
   // The bundle alone, without its dependencies; an unknown name gives the skip process.
   LoadProcessPtr SingleDownload(const std::string& abName) override;
@@ -182,26 +152,30 @@ class AssetManager final : public IAssetManager {
 
  private:
   LoadProcessPtr Deep(const std::string& assetPath, bool download, bool isErrorSuppression);
+  LoadProcessPtr Deep(RuntimeBundleData& record, bool download, bool isErrorSuppression);
   AssetLoadOperationPtr Track(AssetLoadOperationPtr op);
   // The steps before a load of a path the databases hold; none for other paths.
   LoadSteps PreSteps(const std::string& path);
   // Before the databases are cleared: every operation handed out and every life cycle lets go
   // of its records, so none of them is reached after it is gone.
   void ReleaseRecords();
+  // The database of a group: the manager's own, or one added to the merge for it.
+  std::shared_ptr<LoadDatabase> GroupDatabase(const GroupConfig& config);
+  ResultCode Fill(LoadDatabase& database, const IVersionManifest& manifest, const Platform& platform, const GroupConfig& config);
 
   const GroupConfig& m_Config;
   Platform m_Platform;
   std::string m_Extension;
   std::shared_ptr<LoadDatabase> m_LoadDatabase = std::make_shared<LoadDatabase>();
   MultiLoadDatabase m_Databases;
-  FactoryContainer m_Factories = FactoryContainer::Build(m_Databases);
   StorageDatabase m_StorageDatabase;
   ErrorHandler m_ErrorHandler;
   std::unique_ptr<DownloadProvider> m_DownloadProvider;
   AssetUnloadProvider m_UnloadProvider{m_Databases};
-  std::vector<AssetLoadOperationPtr> m_Operations;
+  AssetLoadProvider m_AssetLoadProvider{std::make_unique<FactoryContainer>(FactoryContainer::Build(m_Databases))};
   std::vector<std::weak_ptr<AssetLoadOperation>> m_Issued;  // every operation handed out and alive
   std::size_t m_IssuedPruned = 0;
+  std::shared_ptr<const BuildMapDataTableBuilder> m_BuildMapBuilder;
 };
 
 }  // namespace Parvelin::Downloads

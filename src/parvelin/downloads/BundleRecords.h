@@ -100,6 +100,9 @@ class LoadDatabase final : public ILoadDatabase {
   std::vector<std::string> AssetPaths() const override;
   int Priority() const override { return m_Priority; }
   void SetPriority(int priority) { m_Priority = priority; }
+  // The result of the last filling from a manifest.
+  const ResultCode& CreateResult() const { return m_CreateResult; }
+  void SetCreateResult(ResultCode result) { m_CreateResult = std::move(result); }
   // Disposes every record (its bundle is unloaded, whatever its count) and empties the tables.
   void Clear() override;
 
@@ -110,6 +113,7 @@ class LoadDatabase final : public ILoadDatabase {
   std::vector<std::string> m_AssetOrder;
   std::vector<RuntimeBundleData*> m_List;
   int m_Priority = 0;
+  ResultCode m_CreateResult;
 };
 
 }  // namespace Parvelin::Downloads

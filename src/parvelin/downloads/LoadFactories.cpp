@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "parvelin/downloads/AssetManager.h"
+#include "parvelin/downloads/AssetLoadOperation.h"
 #include "system/Exceptions.h"
 
 namespace Parvelin::Downloads {

@@ -11,14 +11,13 @@
 #include "engine/Scenes.h"
 #include "parvelin/bundles/AssetBundle.h"
 #include "parvelin/downloads/BundleRecords.h"
+#include "parvelin/downloads/LoadOperations.h"
 #include "parvelin/downloads/LoadProcess.h"
 
 namespace Parvelin::Downloads {
 
 class AssetLoadOperation;
 using AssetLoadOperationPtr = std::shared_ptr<AssetLoadOperation>;
-// Steps run before the load itself (download and open the bundles).
-using LoadSteps = std::vector<std::function<LoadProcessPtr()>>;
 
 class ILoadOperateFactory {
  public:

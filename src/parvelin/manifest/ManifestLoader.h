@@ -13,6 +13,7 @@
 
 #include "engine/Enumerator.h"
 #include "parvelin/bundles/AssetBundle.h"
+#include "parvelin/downloads/VersionManifest.h"
 #include "parvelin/manifest/ManifestVersion.h"
 
 namespace Parvelin {
@@ -47,22 +48,6 @@ class EntryPoint {
 };
 
 namespace Downloads {
-
-class IVersionManifest {
- public:
-  virtual ~IVersionManifest() = default;
-  virtual const std::vector<std::uint8_t>& RawData() const = 0;
-  virtual bool IsValid() const = 0;
-};
-using VersionManifestPtr = std::shared_ptr<const IVersionManifest>;
-
-class IManifestLoader {
- public:
-  virtual ~IManifestLoader() = default;
-  virtual Engine::Coroutine LoadWait(Platform platform, const EntryPoint& entryPoint, bool isDisableCache) = 0;
-  // None when the manifest is not there.
-  virtual VersionManifestPtr GetManifest(const std::string& name) const = 0;
-};
 
 class EmptyManifestLoader final : public IManifestLoader {
  public:
