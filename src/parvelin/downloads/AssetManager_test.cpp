@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "EngineFixture.h"
 #include "engine/Resources.h"
@@ -22,6 +23,29 @@ using Parvelin::Bundles::AssetType;
 using Parvelin::Testing::CdnPeer;
 using Parvelin::Testing::Fault;
 namespace fs = std::filesystem;
+
+// Manifests by name; a name without bytes is a manifest that did not arrive.
+class FakeManifestLoader final : public IManifestLoader {
+ public:
+  struct Manifest final : IVersionManifest {
+    std::vector<std::uint8_t> bytes;
+    bool valid = true;
+    const std::vector<std::uint8_t>& RawData() const override { return bytes; }
+    bool IsValid() const override { return valid; }
+  };
+  Engine::Coroutine LoadWait(Platform, const EntryPoint&, bool) override { co_return; }
+  VersionManifestPtr GetManifest(const std::string& name) const override {
+    const auto it = manifests.find(name);
+    return it == manifests.end() ? nullptr : it->second;
+  }
+  void Put(const std::string& name, std::vector<std::uint8_t> bytes, bool valid = true) {
+    auto manifest = std::make_shared<Manifest>();
+    manifest->bytes = std::move(bytes);
+    manifest->valid = valid;
+    manifests[name] = std::move(manifest);
+  }
+  std::map<std::string, std::shared_ptr<Manifest>> manifests;
+};
 
 class AssetManagerTest : public ::Testing::EngineTest {
  protected:
@@ -421,6 +445,103 @@ TEST_F(AssetManagerTest, SuppressedDownloadsThroughTheInterfaceOnlyOpenCachedBun
   ASSERT_TRUE(Pump([&] { return fetched->IsEnded(); }));
   EXPECT_EQ(Text(fetched), "ui/a:Assets/A.txt:h1");
   EXPECT_EQ(peer.RequestCount("server", Path("ui/a", "h1")), 1);
+}
+
+TEST_F(AssetManagerTest, SetupAndLoginFillTheGroupsFromTheManifestLoader) {
+  Publish("ui/common", "h1", {"a.txt"});
+  const auto* published = manager->Database().GetBundleData("ui/common");
+  BuildMapDataTable own, package;
+  own.Add(BundleBuildData{"ui/common", "ui/common", {"a.txt"}, {}, "h1", published->Cachable().Crc, published->Cachable().PreviewSize, {}});
+  package.Add(BundleBuildData{"boot", "boot", {"boot.txt"}, {}, "h0", 1, 1, {}});
+  manager->SetBuildMapBuilder(std::make_shared<BinaryBuildMapDataTableBuilder>());
+  PlatformName names(std::vector<std::pair<Platform, std::string>>{{"Android", "Android"}});
+  GroupConfig builtIn("builtin", "builtin-map", std::make_shared<InputUrlPath>("file:///package/"),
+                      std::make_shared<InputUrlPath>("file:///package/"), FilePathFormat("{1}_{2}", names),
+                      SaveDataConfig("unused.json", std::make_shared<SubStorage>(std::make_shared<PersistentDataPath>(), "bundles"),
+                                     FilePathFormat("{1}/{2}", names)));
+  std::vector<ResultCode> errors;
+  manager->SetOnError([&](const std::vector<ResultCode>& list) { errors.insert(errors.end(), list.begin(), list.end()); });
+  FakeManifestLoader loader;
+
+  // Without its manifest the package group records the fault and reports nothing.
+  RunRoutine(manager->Setup("Android", loader, builtIn));
+  auto* packageDb = dynamic_cast<LoadDatabase*>(manager->Databases().Get("builtin"));
+  ASSERT_NE(packageDb, nullptr);
+  EXPECT_EQ(packageDb->CreateResult().Message(), "BuildMap Get Error");
+  loader.Put("builtin-map", BuildMapDataTable::ToBinary(package));
+  RunRoutine(manager->Setup("Android", loader, builtIn));
+  EXPECT_TRUE(manager->HasBundleData("boot"));
+  EXPECT_TRUE(manager->HasAsset("boot.txt"));
+
+  // A login clears every group and fills the manager's own from the current manifest.
+  loader.Put("buildmap", BuildMapDataTable::ToBinary(own));
+  RunRoutine(manager->Login("Android", loader, *config));
+  EXPECT_FALSE(manager->HasBundleData("boot"));
+  auto op = manager->LoadAsset("a.txt", AssetType::TextAsset);
+  ASSERT_TRUE(Pump([&] { return op->IsEnded(); }));
+  EXPECT_EQ(Text(op), "ui/common:a.txt:h1");
+  EXPECT_TRUE(errors.empty());
+
+  // A manifest that did not arrive, and one that is no build map, each report once.
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    bool valid;
+    const char* message;
+  };
+  for (const Case& c : {Case{"invalid", BuildMapDataTable::ToBinary(own), false, "Manifest Load Error"},
+                        Case{"not a map", BuildMapDataTable::ToJson(own), true, "Json Parse Error"}}) {
+    errors.clear();
+    loader.Put("buildmap", c.bytes, c.valid);
+    RunRoutine(manager->Login("Android", loader, *config));
+    EXPECT_FALSE(manager->HasBundleData("ui/common")) << c.name;
+    manager->DoUpdate();
+    ASSERT_EQ(errors.size(), 1u) << c.name;
+    EXPECT_TRUE(errors[0].Message().starts_with(c.message)) << c.name << ": " << errors[0].Message();
+  }
+  loader.manifests.erase("buildmap");
+  errors.clear();
+  RunRoutine(manager->Login("Android", loader, *config));
+  manager->DoUpdate();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].Message(), "Manifest Load Error");
+}
+
+TEST_F(AssetManagerTest, StartAndStopOfEveryLoadAreReported) {
+  Publish("ui/common", "h1", {"a.txt"});
+  int starts = 0, stops = 0;
+  manager->SetOnStartAny([&] { ++starts; });
+  manager->SetOnStopAny([&] { ++stops; });
+  auto op = manager->LoadAsset("a.txt", AssetType::TextAsset);
+  auto missing = manager->LoadAsset("Nowhere/none.txt", AssetType::TextAsset);
+  ASSERT_TRUE(Pump([&] { return op->IsEnded() && missing->IsEnded(); }));
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(stops, 2);
+  op->Dispose();
+  manager->DoUpdate();
+  EXPECT_EQ(stops, 2);
+}
+
+TEST_F(AssetManagerTest, ALifeCycleOfABundleRecordKeepsItAndItsDependencies) {
+  Publish("ui/common", "h1", {"a.txt"}, {"shared/base"});
+  Publish("shared/base", "h1", {"b.txt"});
+  manager->Database().Link();
+  auto* common = manager->Database().GetBundleData("ui/common");
+  auto* base = manager->Database().GetBundleData("shared/base");
+  auto preload = manager->AddLifeCycle(*common, std::make_shared<EternalLifeCycle>());
+  ASSERT_TRUE(Pump([&] { return preload->IsCompleted() || preload->IsError(); }));
+  EXPECT_TRUE(preload->IsFinish());
+  EXPECT_EQ(preload->ToString(), "ui/common");
+  Pump([&] { return common->RefCount() > 0; });
+  EXPECT_TRUE(common->IsOnMemory());
+  EXPECT_TRUE(base->IsOnMemory());
+  EXPECT_EQ(common->RefCount(), 1);
+  EXPECT_EQ(base->RefCount(), 1);
+  for (int i = 0; i < 2; ++i) RunRoutine(manager->Unload(false));
+  EXPECT_TRUE(base->IsOnMemory());
+  RunRoutine(manager->Unload(true));
+  EXPECT_FALSE(common->IsOnMemory());
+  EXPECT_EQ(base->RefCount(), 0);
 }
 
 }  // namespace
