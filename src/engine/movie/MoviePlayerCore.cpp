@@ -168,6 +168,8 @@ void MoviePlayerCore::Update(double deltaSeconds) {
   if (heard >= 0) m_Time = heard / 1000.0;
   else m_Time += std::max(0.0, deltaSeconds) * m_Speed;
   const auto target = static_cast<std::int64_t>(std::floor(m_Time * info.frameRateN / info.frameRateD + 1e-9));
+  // Without rendering the picture waits; it catches up once it renders again.
+  if (target < info.totalFrames && !Renders()) return;
   const bool shown = target < info.totalFrames && ShowFrameAt(target);
   if (shown) return;
   if (!m_Loop) {

@@ -32,6 +32,10 @@ enum class MovieStatus {
   ReadyForRendering,
 };
 
+// When the picture is decoded into the texture: on every update, only while the target is
+// visible, or never (the movie's time and end still run).
+enum class RenderMode { Always, OnVisibility, Never };
+
 class MoviePlayerCore {
  public:
   MoviePlayerCore();
@@ -53,6 +57,11 @@ class MoviePlayerCore {
   void SetLoop(bool loop) { m_Loop = loop; }
   void SetSpeed(float speed);
   void SetVolume(float volume);
+  float Volume() const { return m_Volume; }
+  void SetRenderMode(RenderMode mode) { m_RenderMode = mode; }
+  RenderMode GetRenderMode() const { return m_RenderMode; }
+  void SetVisible(bool visible) { m_Visible = visible; }
+  bool IsVisible() const { return m_Visible; }
   // Releases the decoder, the texture and the sound track.
   void DiscardRenderResources();
 
@@ -69,6 +78,9 @@ class MoviePlayerCore {
 
  private:
   bool OpenDecoder();
+  bool Renders() const {
+    return m_RenderMode == RenderMode::Always || (m_RenderMode == RenderMode::OnVisibility && m_Visible);
+  }
   bool ShowFrameAt(std::int64_t target);
   void StartSound(double atSeconds);
   void StopSound();
@@ -89,6 +101,8 @@ class MoviePlayerCore {
   bool m_Loop = false;
   float m_Speed = 1;
   float m_Volume = 1;
+  RenderMode m_RenderMode = RenderMode::Always;
+  bool m_Visible = true;
   std::int64_t m_SeekFrame = 0;
   std::int64_t m_Displayed = -1;
   double m_Time = 0;

@@ -119,5 +119,38 @@ TEST_F(MovieTest, LoopsSeeksAndPreparesFromMemory) {
   EXPECT_EQ(engine->CueSheetCount(), 0u);
 }
 
+TEST_F(MovieTest, RenderModeDecidesWhenThePictureIsDecoded) {
+  struct Case {
+    const char* label;
+    RenderMode mode;
+    bool visible;
+    bool renders;
+  };
+  const Case cases[] = {{"always", RenderMode::Always, false, true},
+                        {"visible", RenderMode::OnVisibility, true, true},
+                        {"hidden", RenderMode::OnVisibility, false, false},
+                        {"never", RenderMode::Never, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    MoviePlayerCore p;
+    p.SetFile(kMovie);
+    p.SetRenderMode(c.mode);
+    p.SetVisible(c.visible);
+    p.Prepare();
+    p.Start();
+    ASSERT_EQ(p.Status(), MovieStatus::Playing);
+    EXPECT_EQ(p.DisplayedFrameNo(), 0);
+    Advance(p, 0.55);
+    EXPECT_EQ(p.DisplayedFrameNo(), c.renders ? 5 : 0);
+    // The picture catches up once it renders again; the end comes on time either way.
+    p.SetRenderMode(RenderMode::Always);
+    Advance(p, 0.1);
+    EXPECT_EQ(p.DisplayedFrameNo(), 6);
+    p.SetRenderMode(c.mode);
+    Advance(p, 1.5);
+    EXPECT_EQ(p.Status(), MovieStatus::PlayEnd);
+  }
+}
+
 }  // namespace
 }  // namespace Engine::Movie

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioEngine.h"
@@ -155,6 +157,73 @@ TEST_F(MovieManagerTest, SeekClampsAndKeepsPause) {
   player->Stop(System::Action<>([&] { ++stopped; }));
   player->Stop(System::Action<>([&] { ++stopped; }));
   EXPECT_EQ(stopped, 2);
+}
+
+TEST_F(MovieManagerTest, APendingPreparationEndsWithItsCompletionWhateverInterruptsIt) {
+  struct Case {
+    const char* label;
+    std::function<void(MoviePlayer*, MoviePlayer*)> interrupt;
+  };
+  const Case cases[] = {
+      {"dispose", [](MoviePlayer* p, MoviePlayer*) { p->Dispose(); }},
+      {"initialize", [](MoviePlayer* p, MoviePlayer*) { p->Initialize(); }},
+      {"other player", [](MoviePlayer*, MoviePlayer* other) { other->Initialize(); }},
+      {"prepare again", [](MoviePlayer* p, MoviePlayer*) { p->Prepare(1u, false, nullptr); }},
+      {"play", [](MoviePlayer* p, MoviePlayer*) { p->Play(0, false); }},
+      {"destroy", [](MoviePlayer* p, MoviePlayer*) { Engine::Object::DestroyImmediate(p->sceneObject()); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto* player = NewPlayer();
+    auto* other = NewPlayer();
+    player->Initialize();
+    int done = 0;
+    player->Prepare(1u, false, System::Action<>([&] { ++done; }));
+    // Waiting for the decoder to be ready: the steps after it are queued.
+    EXPECT_EQ(done, 0);
+    EXPECT_GT(player->PendingSteps(), 0);
+    c.interrupt(player, other);
+    EXPECT_EQ(done, 1);
+    Frames(3);
+    EXPECT_EQ(done, 1);
+    if (std::string(c.label) != "destroy") {
+      EXPECT_EQ(player->PendingSteps(), 0);
+    }
+  }
+}
+
+TEST_F(MovieManagerTest, PreparationReportsAnalysisAndControllersTakeTheTemplate) {
+  std::vector<std::uint32_t> reported;
+  MoviePlayer::SetAnalysisReporter([&](std::uint32_t id) { reported.push_back(id); });
+  auto* player = NewPlayer();
+  player->SetTemplate({true, MoviePlayer::RenderMode::OnVisibility});
+  player->SetVisible(false);
+  player->Initialize();
+  ASSERT_NE(player->Controller(), nullptr);
+  EXPECT_EQ(player->Controller()->GetRenderMode(), MoviePlayer::RenderMode::OnVisibility);
+  EXPECT_FALSE(player->Controller()->IsVisible());
+  player->Prepare(1u, false, nullptr);
+  Frames(1);
+  EXPECT_EQ(reported, std::vector<std::uint32_t>{1u});
+  // A hidden movie in this mode keeps its first picture while its time runs.
+  player->Play(0, false);
+  Frames(1);
+  Engine::Audio::AudioEngine::Instance()->Advance(48000 * 6 / 10);  // the picture follows the sound
+  Frames(1);
+  EXPECT_EQ(player->PlayedFrameNo(), 0);
+  player->SetVisible(true);
+  Frames(1);
+  EXPECT_GE(player->PlayedFrameNo(), 5);
+  player->SetRenderMode(MoviePlayer::RenderMode::Never);
+  EXPECT_EQ(player->Controller()->GetRenderMode(), MoviePlayer::RenderMode::Never);
+  // Not reported when the player opts out.
+  player->IsSendAnalysis = false;
+  player->Dispose();
+  player->Initialize();
+  player->Prepare(1u, false, nullptr);
+  Frames(1);
+  EXPECT_EQ(reported.size(), 1u);
+  MoviePlayer::SetAnalysisReporter(nullptr);
 }
 
 }  // namespace

@@ -122,6 +122,8 @@ SoundManager::PlayOption SoundManager::CreateVoiceOption(bool l, bool c, std::in
 }
 
 void SoundManager::SetSaveData(std::shared_ptr<ISoundSaveData> saveData) { SaveData() = std::move(saveData); }
+Sound::ISoundSaveData::Volumes SoundManager::GetSavedVolumes() { return Save().GetVolumes(); }
+
 void SoundManager::SetSoundLocater(std::shared_ptr<ISoundLocater> locater) { Locater() = std::move(locater); }
 
 void SoundManager::SetBgmFadeSceneSettings(std::shared_ptr<BgmSoundFadeSceneSettings> settings) {

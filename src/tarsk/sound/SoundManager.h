@@ -115,6 +115,8 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   static StopOption CreateOption(std::int32_t fadeOutSec) { return StopOption{fadeOutSec}; }
   // Replaces where volumes and the latency estimate are kept (before the start).
   static void SetSaveData(std::shared_ptr<Sound::ISoundSaveData> saveData);
+  // The volumes of the option save data (also without an instance).
+  static Sound::ISoundSaveData::Volumes GetSavedVolumes();
   static void SetLatencyEstimator(std::shared_ptr<Sound::ILatencyEstimator> estimator);
   // The per-screen fade times of scene BGM (none: fades 0); takes effect at once.
   // Where cue sheets are located and downloaded from (the media storage); by default the
