@@ -1,6 +1,53 @@
 #include "tarsk/ui/anim/ViewUtilities.h"
 
+#include "engine/templates/TemplateAssets.h"
+#include "system/Statics.h"
+
 namespace Tarsk {
+
+namespace {
+JacketImage::SpriteLoader& Loader() {
+  static JacketImage::SpriteLoader loader;
+  return loader;
+}
+System::StaticReset s_reset([] { Loader() = nullptr; });
+
+void LoadFromTemplateAssets(const std::string& path, const Engine::Component*, System::Action<Engine::Sprite*> onLoaded) {
+  onLoaded.Call(static_cast<Engine::Sprite*>(Engine::TemplateAssets::Load(typeid(Engine::Sprite), path)));
+}
+}  // namespace
+
+void JacketImage::SetSpriteLoader(SpriteLoader loader) { Loader() = std::move(loader); }
+
+void JacketImage::Initialize(std::uint32_t musicId) {
+  const std::uint64_t request = ++m_Request;
+  Engine::Ref<JacketImage> self(this);
+  const auto path = Fenlow::StringExtensions::AsFormat(kPathFormat, musicId);
+  auto onLoaded = System::Action<Engine::Sprite*>([self, request](Engine::Sprite* sprite) {
+    if (!self || self->m_Request != request || sprite == nullptr || !self->renderer) return;
+    self->renderer->setSprite(sprite);
+  });
+  if (Loader()) {
+    Loader()(path, this, std::move(onLoaded));
+  } else if (Engine::TemplateAssets::HasLoader(typeid(Engine::Sprite))) {
+    LoadFromTemplateAssets(path, this, std::move(onLoaded));
+  }
+}
+
+void FanLineRenderer::Start() {
+  m_Mesh.vertices = {{-1, -1, 0}, {-1, 1, 0}, {1, -1, 0}, {1, 1, 0}};
+  m_Mesh.uv = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+  m_Mesh.triangles = {0, 1, 2, 1, 3, 2};
+  m_HasMesh = true;
+}
+
+void FanLineRenderer::Update() {
+  if (!m_HasMesh) return;
+  m_Mesh.vertices[0] = {0.9f, 0, 19};
+  m_Mesh.vertices[1] = {0.1f, 0, 13};
+  m_Mesh.vertices[2] = {1.9f, 0, 19};
+  m_Mesh.vertices[3] = {1.1f, 0, 13};
+}
 
 void RankNumber::SetRankNum(int rank) {
   int r = std::max(rank, 0);

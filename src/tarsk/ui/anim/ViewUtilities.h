@@ -1,12 +1,17 @@
 #pragma once
 // Small view pieces used across the screens: a rank drawn from digit sprites, an on/off pair
-// of objects, a wrapper of a template object and a line-by-line text builder.
+// of objects, a music jacket, an atlas holder, a wrapper of a template object, a line-by-line
+// text builder and a fixed fan-shaped mesh.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Renderers.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Material.h"
 #include "engine/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/templates/ComponentFields.h"
@@ -44,6 +49,72 @@ class OnOffSelector final : public Fenlow::FenlowBehaviour {
 
  public:
   LUMEVA_COMPONENT_FIELDS(OnOffSelector, "OnOffSelector", m_On, m_OFF);
+};
+
+// A music jacket: the sprite "BundleObjects/Music/Jacket/<music id>" shown on an image once it
+// arrives. Of overlapping loads only the newest one is shown.
+class JacketImage final : public Engine::Behaviour {
+ public:
+  static constexpr const char* kPathFormat = "BundleObjects/Music/Jacket/{0}";
+  // Loads a sprite for `owner` and hands it (or null) to the callback once, now or later.
+  using SpriteLoader = std::function<void(const std::string& path, const Engine::Component* owner, System::Action<Engine::Sprite*>)>;
+  // The default loads through the template asset loader of sprites; null puts it back.
+  static void SetSpriteLoader(SpriteLoader loader);
+
+  void Initialize(std::uint32_t musicId);
+  Engine::Image* Renderer() const { return renderer.Get(); }
+  void SetRenderer(Engine::Image* image) { renderer = image; }
+
+ private:
+  Engine::Ref<Engine::Image> renderer;
+  std::uint64_t m_Request = 0;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(JacketImage, "JacketImage", renderer);
+};
+
+// Keeps atlases referenced together with the images and renderers that draw from them.
+class LumevaAtlasCache final : public Engine::Behaviour {
+ public:
+  struct SpriteSet {
+    Engine::Ref<Engine::SpriteAtlas> atlas;
+    std::vector<Engine::Ref<Engine::Image>> images;
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> spriteRenderers;
+    LUMEVA_STRUCT_FIELDS(SpriteSet, atlas, images, spriteRenderers);
+  };
+  const std::vector<SpriteSet>& SpriteSets() const { return spriteSets; }
+
+ private:
+  std::vector<SpriteSet> spriteSets;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(LumevaAtlasCache, "LumevaAtlasCache", spriteSets);
+};
+
+// A flat band on the ground plane from depth 13 to 19 that widens and shifts to the right
+// with depth: a quad made at start, its vertices set every frame.
+class FanLineRenderer final : public Fenlow::FenlowBehaviour {
+ public:
+  struct Mesh {
+    std::vector<Engine::Vector3> vertices;
+    std::vector<Engine::Vector2> uv;
+    std::vector<int> triangles;
+  };
+  // Null before the component has started.
+  const Mesh* GetMesh() const { return m_HasMesh ? &m_Mesh : nullptr; }
+  Engine::Material* MeshMaterial() const { return m_MeshMaterial.Get(); }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  Engine::Ref<Engine::Material> m_MeshMaterial;
+  Mesh m_Mesh;
+  bool m_HasMesh = false;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(FanLineRenderer, "FanLineRenderer", m_MeshMaterial);
 };
 
 // A template object and copies of it.

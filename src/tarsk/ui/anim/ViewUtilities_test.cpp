@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "fenlow/runtime/RoutineManager.h"
 #include "engine/render/Texture.h"
 #include "engine/templates/SceneTemplate.h"
 
@@ -69,6 +70,62 @@ TEST_F(ViewTest, OnOffSelectorAndPrefab) {
   EXPECT_EQ(copy->parent(), parent->transform());
   EXPECT_NE(copy->sceneObject(), original);
   EXPECT_EQ(static_cast<Engine::SceneObject*>(prefab), original);
+}
+
+class JacketTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Tarsk::JacketImage::SetSpriteLoader([this](const std::string& path, const Engine::Component*, System::Action<Engine::Sprite*> done) {
+      paths.push_back(path);
+      pending.push_back(std::move(done));
+    });
+    jacket = Engine::SceneObject::CreateUI("Jacket")->AddComponent<Tarsk::JacketImage>();
+    image = jacket->sceneObject()->AddComponent<Engine::Image>();
+    jacket->SetRenderer(image);
+  }
+  static Engine::Sprite* Sprite(const char* name) {
+    auto* s = Engine::Sprite::Create(Engine::Texture2D::Create(2, 2), {0, 0, 2, 2});
+    s->setName(name);
+    return s;
+  }
+  std::vector<std::string> paths;
+  std::vector<System::Action<Engine::Sprite*>> pending;
+  Tarsk::JacketImage* jacket = nullptr;
+  Engine::Image* image = nullptr;
+};
+
+TEST_F(JacketTest, ShowsTheMusicsJacketWhenItArrivesAndOnlyTheNewestOfOverlappingLoads) {
+  jacket->Initialize(1001);
+  jacket->Initialize(1002);
+  ASSERT_EQ(paths, (std::vector<std::string>{"BundleObjects/Music/Jacket/1001", "BundleObjects/Music/Jacket/1002"}));
+  EXPECT_EQ(image->sprite(), nullptr);
+  pending[1].Call(Sprite("1002"));
+  pending[0].Call(Sprite("1001"));  // late answer of the older load
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(image->sprite()->name(), "1002");
+  jacket->Initialize(1003);
+  pending[2].Call(nullptr);  // no jacket: the shown one stays
+  EXPECT_EQ(image->sprite()->name(), "1002");
+}
+
+TEST_F(JacketTest, AnswerAfterTheJacketIsGoneIsDropped) {
+  jacket->Initialize(7);
+  Engine::Object::DestroyImmediate(jacket->sceneObject());
+  pending[0].Call(Sprite("7"));
+}
+
+TEST_F(ViewTest, FanLineRendererMakesItsQuadThenLaysTheBandOnTheGround) {
+  Fenlow::RoutineManager::Construct();
+  auto* fan = Engine::SceneObject::Create("Fan")->AddComponent<Tarsk::FanLineRenderer>();
+  EXPECT_EQ(fan->GetMesh(), nullptr);
+  Frames(1);
+  const auto* mesh = fan->GetMesh();
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(mesh->triangles, (std::vector<int>{0, 1, 2, 1, 3, 2}));
+  EXPECT_EQ(mesh->uv[3], (Engine::Vector2{1, 1}));
+  const std::vector<Engine::Vector3> band{{0.9f, 0, 19}, {0.1f, 0, 13}, {1.9f, 0, 19}, {1.1f, 0, 13}};
+  EXPECT_EQ(mesh->vertices, band);
 }
 
 TEST(StringAppenderTest, LinesWithoutTheLastBreak) {

@@ -24,8 +24,8 @@ class WipeTest : public Testing::AnimTest {
   void SetUp() override {
     AnimTest::SetUp();
     Testing::UseAnimTemplates();
-    Engine::Application::SetResourcesPath(LUMEVA_BUILT_CONTENT);
     Tarsk::Loader::SetContentRoot(root / "content");
+    Engine::Application::SetResourcesPath(LUMEVA_BUILT_CONTENT);  // the art; after the content root, which sets it too
     Frames(1);
   }
   void InstallCover() {
