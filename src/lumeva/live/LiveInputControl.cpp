@@ -200,9 +200,8 @@ void LiveInputControl::ReleaseWith(int, const std::vector<int>& laneIds, bool, M
     m_Markers.OnPass(*m, false);
 }
 
-void LiveInputControl::UpdatePointer() {
+void LiveInputControl::AdvanceBindings() {
   const bool manual = !m_Markers.IsAutoMode();
-  // Advancing bindings along their chains.
   for (std::size_t i = 0; i < m_BindingCount;) {
     PointerMarker& b = m_Bindings[i];
     MarkerData* m = b.Marker;
@@ -233,7 +232,11 @@ void LiveInputControl::UpdatePointer() {
     }
     ++i;
   }
-  if (!manual) return;
+}
+
+void LiveInputControl::UpdatePointer() {
+  AdvanceBindings();
+  if (m_Markers.IsAutoMode()) return;
   const auto& pointers = m_Surface.GetPointers();
   for (std::size_t i = 0; i < m_BindingCount;) {
     const int id = m_Bindings[i].PointerId;

@@ -31,6 +31,9 @@ class LiveInputControl {
   bool InputEnabled() const { return m_InputEnabled; }
   // Every frame of the running live: pointer upkeep, then auto play.
   void UpdateTime(float elapsedTime);
+  // The first pass of the upkeep alone: bindings whose marker was judged move on to its next
+  // marker. Run before a frame's touches, it lets a release find the marker now due.
+  void AdvanceBindings();
   void ForceMarkerPass(const std::vector<MarkerData*>& markers, bool isFast);
   void Pause();
   void Resume();

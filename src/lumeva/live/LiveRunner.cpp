@@ -205,7 +205,19 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
   out.judgements.reserve(markers.size());
   clock.OnMarkerInputStart = [&](MarkerData* m) { markerSystem.AddMarkerInputData(m); };
   clock.OnMarkerDestroy = [&](const LiveTimeController::MarkerList& l, bool fast) { input.ForceMarkerPass(l, fast); };
+  // The touches of a frame reach the surface at the frame's live time, before the pointer
+  // upkeep, so taps, presses and releases all see the same time and the same fingers.
+  ScriptedTouches touches(cfg.script);
+  float frameTime = 0.0f;
+  bool touchesStepped = false;
+  auto stepTouches = [&] {
+    touchesStepped = true;
+    surface.Update(touches.Step(clock.ElapsedTime()), frameTime);
+    surface.UpdateFree(frameTime);
+  };
   clock.OnUpdate = [&](float t) {
+    input.AdvanceBindings();
+    stepTouches();
     skills.UpdateTime(t, clock.HeadMarkerInputTime(), clock.DoneMarkerCount() >= clock.TotalMarkerCount(), cfg.autoPlay);
     input.UpdateTime(t);
     performance.UpdateTime(t);
@@ -261,12 +273,12 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
     musicStart.Begin(cfg.startWait, [&] { sound.PlayMusic(); });
   });
 
-  ScriptedTouches touches(cfg.script);
   const auto samplesPerFrame = static_cast<std::int64_t>(std::llround(static_cast<double>(kSampleRate) / cfg.fps));
   const std::int64_t maxFrames = static_cast<std::int64_t>((songLength + cfg.startWait + cfg.endWait + chartEnd + 60.0f) *
                                                            static_cast<float>(cfg.fps));
   for (std::int64_t frame = 0; frame < maxFrames && !(liveEnded && endSteps <= 0); ++frame) {
-    const float frameTime = static_cast<float>(frame) * dt;
+    frameTime = static_cast<float>(frame) * dt;
+    touchesStepped = false;
     progress.Update(dt);
     performance.Update(dt);
     musicStart.Update(dt);
@@ -274,8 +286,7 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
     if (started && !progress.IsPaused()) clock.UpdateFree(dt, sound.PositionSeconds(), sound.IsEnded());
     // A life lost with no continue offer in the headless live: continue at once.
     if (progress.IsFailed()) progress.OnContinue();
-    surface.Update(touches.Step(clock.ElapsedTime()), frameTime);
-    surface.UpdateFree(frameTime);
+    if (!touchesStepped) stepTouches();  // no live update this frame: the fingers are still followed
     ++out.frames;
   }
   out.ended = liveEnded && endSteps <= 0;
