@@ -102,9 +102,14 @@ class Loader {
                                    Action onFailure = nullptr) {
     return LoadAssetCore(lifeCycle, path, LoaderAssetType<T>::value, Adapt(std::move(onLoaded)), std::move(onFailure), true);
   }
-  template <class T = Engine::TextAsset>
+  template <class T>
   static LoadAssetHandle LoadAsset(const std::string& path, System::Action<T*> onLoaded, Action onFailure = nullptr) {
     return LoadAsset<T>(nullptr, path, std::move(onLoaded), std::move(onFailure));
+  }
+  // Text and binary files (master data, templates, pictures read as bytes).
+  static LoadAssetHandle LoadAsset(const std::string& path, System::Action<Engine::TextAsset*> onLoaded,
+                                   Action onFailure = nullptr) {
+    return LoadAsset<Engine::TextAsset>(nullptr, path, std::move(onLoaded), std::move(onFailure));
   }
   // onLoaded gets the asset, or null when there is none.
   template <class T>

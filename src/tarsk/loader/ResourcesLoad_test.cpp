@@ -1,4 +1,4 @@
-#include "tarsk/masterdata/Loader.h"
+#include "tarsk/loader/Loader.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace Tarsk {
 namespace {
 
-class LoaderTest : public ::Testing::EngineTest {
+class ResourcesLoadTest : public ::Testing::EngineTest {
  protected:
   void Put(const std::string& assetPath, const std::string& text) {
     const auto path = Loader::ContentRoot() / assetPath;
@@ -19,7 +19,7 @@ class LoaderTest : public ::Testing::EngineTest {
   }
 };
 
-TEST_F(LoaderTest, DeliversInALaterFrame) {
+TEST_F(ResourcesLoadTest, DeliversInALaterFrame) {
   Put("Mst/a.bytes", "abc");
   std::string got;
   Loader::LoadAsset("Mst/a.bytes", [&got](Engine::TextAsset* asset) { got = asset->text(); });
@@ -28,7 +28,7 @@ TEST_F(LoaderTest, DeliversInALaterFrame) {
   EXPECT_EQ(got, "abc");
 }
 
-TEST_F(LoaderTest, MissingFilesFailOnceEach) {
+TEST_F(ResourcesLoadTest, MissingFilesFailOnceEach) {
   int failures = 0;
   int loaded = 0;
   System::Action<Engine::TextAsset*> onLoaded([&loaded](Engine::TextAsset*) { ++loaded; });
@@ -43,7 +43,7 @@ TEST_F(LoaderTest, MissingFilesFailOnceEach) {
   EXPECT_EQ(logs[0].message, "LoadAsset Error:Mst/missing.bytes");
 }
 
-TEST_F(LoaderTest, DisposedLoadsCallNothingAndAThrowingCallbackStopsNoOther) {
+TEST_F(ResourcesLoadTest, DisposedLoadsCallNothingAndAThrowingCallbackStopsNoOther) {
   Put("Mst/a.bytes", "a");
   int calls = 0;
   auto handle = Loader::LoadAsset("Mst/a.bytes", [&calls](Engine::TextAsset*) { ++calls; });
@@ -55,7 +55,7 @@ TEST_F(LoaderTest, DisposedLoadsCallNothingAndAThrowingCallbackStopsNoOther) {
   EXPECT_EQ(CountLogs(Engine::LogType::Exception), 1u);
 }
 
-TEST_F(LoaderTest, ContentRootIsASetting) {
+TEST_F(ResourcesLoadTest, ContentRootIsASetting) {
   const auto other = root / "other";
   Loader::SetContentRoot(other);
   EXPECT_EQ(Loader::ContentRoot(), other);

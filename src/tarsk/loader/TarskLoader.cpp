@@ -54,7 +54,8 @@ void TarskLoader::Dispose() {
 }
 
 Engine::Coroutine TarskLoader::LoginAssetBundle(Platform platform, IManifestLoader& manifest, const ConfigGroup& group) {
-  if (!m_asset) co_return;
+  // A group without a manifest has no bundles: every path loads from the resources folder.
+  if (!m_asset || !group.Manifest.Build) co_return;
   auto bundleManifest = manifest.GetManifest(group.Bundle->BuildMapName());
   if (!group.UseGameDatabase) {
     if (bundleManifest) {
@@ -79,8 +80,10 @@ Engine::Coroutine TarskLoader::LoginAssetBundle(Platform platform, IManifestLoad
 
 Engine::Coroutine TarskLoader::Setup(Platform platform, const ConfigGroup& group) {
   auto loader = group.Manifest.BuildLoader(platform);
-  co_yield loader->LoadWait(platform, *group.Manifest.Entry, true);
-  if (auto error = ManifestError(*loader)) ErrorDialog({*error});
+  if (group.Manifest.Build) {
+    co_yield loader->LoadWait(platform, *group.Manifest.Entry, true);
+    if (auto error = ManifestError(*loader)) ErrorDialog({*error});
+  }
   if (m_asset) co_yield m_asset->Setup();
   co_yield LoginAssetBundle(platform, *loader, group);
   if (m_sound) co_yield m_sound->Setup(platform, *loader);
@@ -92,6 +95,7 @@ Engine::Coroutine TarskLoader::Setup(Platform platform, const ConfigGroup& group
 Engine::Coroutine TarskLoader::GetManifest(Platform platform) {
   Scope scope("Manifest.Get");
   if (m_asset) co_yield m_asset->Unload(true);
+  if (!m_config.Manifest.Build) co_return;
   co_yield m_manifest->LoadWait(platform, *m_config.Manifest.Entry, false);
   if (auto error = ManifestError(*m_manifest)) ErrorDialog({*error});
 }
@@ -143,6 +147,7 @@ Engine::Coroutine TarskLoader::ReSetupManifest(Platform platform, ConfigGroup co
   Scope scope("Manifest.Get");
   auto loader = group.Manifest.BuildLoader(platform);
   if (m_asset) co_yield m_asset->Unload(true);
+  if (!group.Manifest.Build) co_return;
   co_yield loader->LoadWait(platform, *group.Manifest.Entry, true);
   if (auto error = ManifestError(*loader)) ErrorDialog({*error});
 }
