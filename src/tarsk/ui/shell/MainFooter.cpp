@@ -7,6 +7,7 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "system/Statics.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
+#include "tarsk/masterdata/TextId.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/gacha/BillingTables.h"
@@ -296,7 +297,7 @@ void MainFooterObject::OnClickEvent() {
   }
   const auto events = services.AvailableEventIds();
   if (events.empty()) {
-    ShowShortMessage(TextMstTable::GetText("Common_EventCloseMessage"));
+    ShowShortMessage(TextMstTable::GetText(TextId::Common_EventCloseMessage));
     CloseSubMenu();
     return;
   }

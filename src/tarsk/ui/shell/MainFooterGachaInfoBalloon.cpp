@@ -1,5 +1,6 @@
 #include "tarsk/ui/shell/MainFooterGachaInfoBalloon.h"
 
+#include "engine/Renderers.h"
 #include "engine/SceneObject.h"
 #include "fenlow/text/Format.h"
 #include "tarsk/data/model/OfferStatePort.h"
@@ -91,6 +92,15 @@ void MainFooterGachaInfoBalloon::UpdateBalloon() {
   if (!m_lotteryMst) return;
   const auto remain = StartdashRemain(*m_lotteryMst, OfferStatePort::ElapsedSinceStart());
   if (m_RemineTimeText) m_RemineTimeText->SetText(RemainText(remain.value_or(0)));
+}
+
+void MainFooterGachaInfoBalloon::Awake() {
+  // Templates do not carry tweens: a fade of the balloon's canvas group.
+  if (!m_tween && sceneObject()->GetComponent<Engine::CanvasGroup>() != nullptr) {
+    m_tween = sceneObject()->AddComponent<Fenlow::TweenCanvasGroupAlpha>();
+    m_tween->setDurationBase(kFadeSeconds);
+    m_tween->setEnabled(false);
+  }
 }
 
 void MainFooterGachaInfoBalloon::OnDestroy() { m_UpdateTimeCoroutine.Dispose(); }

@@ -20,6 +20,8 @@ namespace Tarsk {
 class MainFooterGachaInfoBalloon : public Fenlow::FenlowBehaviour {
  public:
   using Action = System::Action<>;
+  // The fade when the balloon has no tween of its own.
+  static constexpr float kFadeSeconds = 0.25f;
 
   void Open();
   // Fades out when shown; `onComplete` runs at once in every case.
@@ -38,6 +40,7 @@ class MainFooterGachaInfoBalloon : public Fenlow::FenlowBehaviour {
   static std::string RemainText(std::int64_t seconds);
 
  protected:
+  void Awake() override;
   void OnDestroy() override;
 
  private:

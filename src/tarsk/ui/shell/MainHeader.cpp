@@ -5,6 +5,7 @@
 
 #include "engine/SceneObject.h"
 #include "tarsk/masterdata/SceneTitleMstTable.h"
+#include "tarsk/masterdata/TextId.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/InputManager.h"
@@ -71,6 +72,12 @@ void MainHeaderObject::Awake() {
     return;
   }
   MainHeader::SetObject(this);
+  // Templates do not carry tweens: the title scroll gets its own.
+  if (!m_MainTitleTween && m_MainTitle) {
+    m_MainTitleTween = m_MainTitle->sceneObject()->AddComponent<Fenlow::TweenAnchoredPosition>();
+    m_MainTitleTween->setDurationBase(kTitleScrollSeconds);
+    m_MainTitleTween->setEnabled(false);
+  }
 }
 
 void MainHeaderObject::Initialize() {
@@ -319,7 +326,7 @@ void MainHeaderObject::OnRequestChargeStamina() {
 
 void MainHeaderObject::OnRequestOpenGemShop() {
   if (ShellPorts::Services().CheckRejectPurchaseFlag()) {
-    ShowShortMessage(TextMstTable::GetText("GemShop_ClosedGemShopMessage"));
+    ShowShortMessage(TextMstTable::GetText(TextId::GemShop_ClosedGemShopMessage));
     return;
   }
   ShellPorts::Services().ClearNavigation();

@@ -33,6 +33,8 @@ class SubMenuDialog;
 class MainHeaderObject : public Fenlow::FenlowBehaviour, public IMainUI {
  public:
   using Action = System::Action<>;
+  // The title scroll's pass when the header has no tween of its own.
+  static constexpr float kTitleScrollSeconds = 4.0f;
 
   // The one back action: it counts as absent once its owner is gone.
   class BackButtonCallback {

@@ -5,7 +5,9 @@
 #include "engine/SceneObject.h"
 #include "tarsk/data/model/OverflowUtils.h"
 #include "tarsk/data/model/UserData.h"
+#include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/TextId.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
@@ -66,7 +68,7 @@ void MainHeaderUserStatus::UpdateUserStatus() {
   const IShellState& state = ShellPorts::State();
   const UserData* user = state.User();
   if (m_UserName) {
-    if (state.IsTutorialDoing()) m_UserName->SetText(ConstMstTable::GetString("DEFAULT_USER_NAME"));
+    if (state.IsTutorialDoing()) m_UserName->SetText(ConstMstTable::GetString(ConstId::DEFAULT_USER_NAME));
     else m_UserName->SetText(user != nullptr ? user->UserName() : std::string());
   }
   const int rank = user != nullptr ? user->Rank() : 0;
@@ -103,9 +105,9 @@ void MainHeaderUserStatus::UpdateStamina() {
   const int max = state.MaxStamina();
   if (s != m_StaminaBeforeUpdate) {
     m_StaminaBeforeUpdate = s;
-    const int cap = ConstMstTable::GetInt("EXCESS_STAMINA", 0);
+    const int cap = ConstMstTable::GetInt(ConstId::EXCESS_STAMINA, 0);
     const std::string part = s > cap ? std::to_string(cap) + "+" : std::to_string(s);
-    if (m_StaminaText) m_StaminaText->SetText(TextMstTable::GetText("Header_Lp_TextTag", part, max));
+    if (m_StaminaText) m_StaminaText->SetText(TextMstTable::GetText(TextId::Header_Lp_TextTag, part, max));
   }
   // No maximum yet: an empty gauge rather than a fill of 0/0.
   const float rate = max > 0 ? static_cast<float>(s) / static_cast<float>(max) : 0.0f;

@@ -3,7 +3,9 @@
 #include "engine/SceneObject.h"
 #include "fenlow/time/GameTime.h"
 #include "system/Statics.h"
+#include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/TextId.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/TarskUtils.h"
@@ -50,7 +52,7 @@ void SubMenuDialog::SetQXAlignmentUI() {
   }
   if (m_QXAlreadyCompletedObj) m_QXAlreadyCompletedObj->SetActive(aligned);
   // A missing or unreadable end date reads as the epoch: the entry is over.
-  const auto end = Fenlow::GameTime::TryParseUtcToLocal(ConstMstTable::GetString("QX_ALIGNMENT_END_DATETIME"));
+  const auto end = Fenlow::GameTime::TryParseUtcToLocal(ConstMstTable::GetString(ConstId::QX_ALIGNMENT_END_DATETIME));
   if (end.UnixTime() - Fenlow::GameTime::NowUnixTime() < 0) {
     if (m_QXAlignmentButtonEvent) m_QXAlignmentButtonEvent->sceneObject()->SetActive(false);
     if (m_QXAlreadyCompletedObj) m_QXAlreadyCompletedObj->SetActive(false);
@@ -122,7 +124,7 @@ void SubMenuDialog::OpenAndReopen(SubMenuOverlay overlay) {
 
 void SubMenuDialog::RefreshBgm() {
   if (BGM_ON) BGM_ON->SetActive(BgmFlag);
-  if (BGM_Text) BGM_Text->SetText(TextMstTable::GetText(BgmFlag ? "SubMenu_BgmOn" : "SubMenu_BgmOff"));
+  if (BGM_Text) BGM_Text->SetText(TextMstTable::GetText(BgmFlag ? TextId::SubMenu_BgmOn : TextId::SubMenu_BgmOff));
 }
 
 void SubMenuDialog::OnBgmClick() {

@@ -1,0 +1,216 @@
+// The footer from the shipped main UI template: button selection by scene type, navigation
+// by button, badges, the small figure and the facade without a footer.
+#include <gtest/gtest.h>
+
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/testing/SceneTestSupport.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/shell/testing/ShellTest.h"
+
+namespace {
+
+using namespace Tarsk;
+using Testing::ShellTest;
+
+const char* const kButtons[] = {"Home", "Live", "Story", "Gacha", "Member", "Shop", "Event"};
+
+class MainFooterTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    InputManager::Construct();
+    Engine::Object::DontDestroyOnLoad(canvas->sceneObject());
+    Engine::Object::DontDestroyOnLoad(eventSystem->sceneObject());
+    for (SceneType t : {SceneType::EmptyScene, SceneType::HomeScene, SceneType::GachaScene, SceneType::StoryTopScene,
+                        SceneType::StoryChapterListScene, SceneType::ShopScene, SceneType::MemberListScene,
+                        SceneType::MusicSelectScene, SceneType::ChatScene})
+      Testing::RegisterRecordingScene(t);
+    Testing::SceneJournal::Get() = {};
+    MakeMainUI();
+    ASSERT_NE(footer, nullptr);
+    // The footer stays hidden until its first enter.
+    EXPECT_FALSE(footer->sceneObject()->activeSelf());
+    MainFooter::PlayEnter(true, SceneType::HomeScene, nullptr);
+    Frames();
+    select = footer->ButtonSelect();
+    select->OnSelected = [this](int i) { events.push_back("+" + std::to_string(i)); };
+    select->OnUnselected = [this](int i) { events.push_back("-" + std::to_string(i)); };
+  }
+  void TearDown() override {
+    Testing::SceneJournal::Get() = {};
+    ShellTest::TearDown();
+  }
+  void Settle() {
+    for (int i = 0; i < 200 && (SceneController::IsSwitching() || InputManager::LockCount() > 0); ++i) Frames(1);
+    Frames(2);
+  }
+  void GoTo(SceneType type) {
+    SceneController::CleanPushSceneAdditive(type);
+    Settle();
+  }
+  std::vector<bool> Selected() const {
+    std::vector<bool> s;
+    for (int i = 0; i < select->ToggleCount(); ++i) s.push_back(select->GetToggle(i)->IsSelected());
+    return s;
+  }
+  void Tap(const char* button) { Find(footer, (std::string("Buttons/") + button).c_str())->GetComponent<MainFooterButton>()->OnClick.Call(); }
+
+  MainFooterButtonSelect* select = nullptr;
+  std::vector<std::string> events;
+};
+
+TEST_F(MainFooterTest, EnterSelectsTheButtonOfTheScene) {
+  struct Case {
+    SceneType type;
+    int selected;
+  };
+  const Case cases[] = {{SceneType::HomeScene, 0},        {SceneType::StoryChapterListScene, 2}, {SceneType::StoryTopScene, 2},
+                        {SceneType::MultiEventTopScene, 6}, {SceneType::ShopScene, 5},             {SceneType::TitleScene, -1}};
+  for (const auto& c : cases) {
+    MainFooter::PlayEnter(true, c.type, nullptr);
+    const auto s = Selected();
+    for (int i = 0; i < static_cast<int>(s.size()); ++i) EXPECT_EQ(s[static_cast<std::size_t>(i)], i == c.selected) << i;
+    EXPECT_TRUE(Find(footer, "Buttons/Home/Selected")->activeSelf() == (c.selected == 0));
+  }
+}
+
+TEST_F(MainFooterTest, AnUnknownSceneUnselectsEveryButtonAndReportsEach) {
+  MainFooter::PlayEnter(true, SceneType::HomeScene, nullptr);
+  events.clear();
+  MainFooter::PlayEnter(true, SceneType::HomeScene, nullptr);
+  EXPECT_TRUE(events.empty());  // already selected
+  MainFooter::PlayEnter(true, SceneType::AlbumScene, nullptr);
+  EXPECT_EQ(events, (std::vector<std::string>{"-0", "-1", "-2", "-3", "-4", "-5", "-6"}));
+  events.clear();
+  MainFooter::PlayEnter(true, SceneType::GachaScene, nullptr);
+  EXPECT_EQ(events, (std::vector<std::string>{"-0", "-1", "-2", "+3", "-4", "-5", "-6"}));
+}
+
+TEST_F(MainFooterTest, EnterReplaysWhileStayingAndExitCallsBackAtOnce) {
+  int entered = 0, exited = 0;
+  MainFooter::PlayEnter(true, SceneType::HomeScene, [&] { ++entered; });
+  EXPECT_EQ(entered, 1);
+  EXPECT_TRUE(footer->IsStay());
+  MainFooter::PlayEnter(true, SceneType::GachaScene, [&] { ++entered; });
+  EXPECT_EQ(entered, 2);
+  EXPECT_TRUE(select->GetToggle(3)->IsSelected());
+  MainFooter::PlayExit(true, [&] { ++exited; });
+  EXPECT_EQ(exited, 1);
+  EXPECT_FALSE(footer->IsStay());
+  EXPECT_FALSE(footer->sceneObject()->activeSelf());
+}
+
+TEST_F(MainFooterTest, ButtonGettersFindTheButtonOfEachType) {
+  const std::pair<ButtonEvent*, const char*> cases[] = {
+      {MainFooter::GetMusicSelectButton(), "Live"}, {MainFooter::GetStoryButton(), "Story"},
+      {MainFooter::GetGachaButton(), "Gacha"},      {MainFooter::GetMemberButton(), "Member"},
+  };
+  for (const auto& [button, name] : cases) {
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_EQ(button->sceneObject()->name(), name);
+  }
+  EXPECT_EQ(MainFooter::GetChatButton(), nullptr);  // this footer has no chat button
+}
+
+TEST_F(MainFooterTest, ATapSwitchesWithACleanStackOrStaysWhenAlreadyThere) {
+  GoTo(SceneType::HomeScene);
+  Tap("Gacha");
+  Settle();
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::GachaScene);
+  EXPECT_EQ(SceneController::SceneStackCount(), 1);
+  Tap("Story");
+  Settle();
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::StoryTopScene);
+  // The story button also stands for the chapter list: a tap there goes nowhere.
+  GoTo(SceneType::StoryChapterListScene);
+  services->calls.clear();
+  Tap("Story");
+  Settle();
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::StoryChapterListScene);
+  EXPECT_EQ(services->calls, (std::vector<std::string>{"close-event-select"}));
+  Tap("Member");
+  Settle();
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::MemberListScene);
+  Tap("Live");
+  Settle();
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::MusicSelectScene);
+}
+
+TEST_F(MainFooterTest, TheEventButtonDependsOnHowManyEventsRun) {
+  GoTo(SceneType::HomeScene);
+  struct Case {
+    std::vector<std::uint32_t> events;
+    const char* call;
+  };
+  const Case cases[] = {{{}, nullptr}, {{7}, "event:7"}, {{1, 2}, "event-select"}};
+  for (const auto& c : cases) {
+    services->events = c.events;
+    services->calls.clear();
+    Tap("Event");
+    Settle();
+    const bool found = c.call != nullptr &&
+                       std::find(services->calls.begin(), services->calls.end(), c.call) != services->calls.end();
+    EXPECT_EQ(found, c.call != nullptr) << c.events.size();
+    // The button also stands for the other event tops, so the selection is closed first.
+    EXPECT_EQ(services->calls.front(), "close-event-select");
+  }
+}
+
+TEST_F(MainFooterTest, BadgesFollowTheStateAndHideDuringTheTutorial) {
+  state->unreadStory = true;
+  state->dailyGacha = true;
+  state->shopBadge = true;
+  MainFooter::UpdateBadge();
+  const std::pair<const char*, bool> expected[] = {
+      {"Buttons/Story/Badge", true}, {"Buttons/Gacha/Badge", true}, {"Buttons/Shop/Badge", true}, {"Buttons/Event/Badge", false}};
+  for (const auto& [path, on] : expected) EXPECT_EQ(Find(footer, path)->activeSelf(), on) << path;
+  state->tutorial = true;
+  MainFooter::UpdateBadge();
+  for (const auto& [path, on] : expected) EXPECT_FALSE(Find(footer, path)->activeSelf()) << path;
+}
+
+TEST_F(MainFooterTest, TheFigureCallsBackOnceAlsoForAnUnknownCharacter) {
+  int calls = 0;
+  MainFooter::SetSDChara(999999, [&] { ++calls; });
+  EXPECT_EQ(calls, 1);
+  // This footer has no figure: a known character still calls back.
+  MainFooter::SetSDChara(101, [&] { ++calls; });
+  Frames(2);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(MainFooterTest, TheFooterCanvasSortOrderIsSetAndRestored) {
+  auto* c = footer->sceneObject()->GetComponent<Engine::Canvas>();
+  MainFooter::SetFooterCanvasSortOrder(2000);
+  EXPECT_EQ(c->sortingOrder(), 2000);
+  MainFooter::ResetFooterCanvasSortOrder();
+  EXPECT_EQ(c->sortingOrder(), 100);
+}
+
+TEST(SceneTypeNames, ParseCaseInsensitivelyWithStampSceneAsDefault) {
+  const std::pair<const char*, SceneType> cases[] = {{"HomeScene", SceneType::HomeScene}, {"homescene", SceneType::HomeScene},
+                                                     {"GACHASCENE", SceneType::GachaScene}, {"", SceneType::StampScene},
+                                                     {"Home", SceneType::StampScene}, {"HomeScene ", SceneType::StampScene}};
+  for (const auto& [name, type] : cases) EXPECT_EQ(ParseSceneTypeOrDefault(name), type) << name;
+}
+
+class NoFooterTest : public ShellTest {};
+
+TEST_F(NoFooterTest, EveryFacadeOperationIsHarmlessAndCallbacksStillRun) {
+  int calls = 0;
+  MainFooter::PlayEnter(true, SceneType::HomeScene, [&] { ++calls; });
+  MainFooter::PlayExit(true, [&] { ++calls; });
+  MainFooter::CloseGachaInformationBalloon([&] { ++calls; });
+  MainFooter::SetSDChara(101, [&] { ++calls; });
+  EXPECT_EQ(calls, 4);
+  EXPECT_EQ(MainFooter::GetFooterButton(SceneType::HomeScene), nullptr);
+  EXPECT_EQ(MainFooter::GetGachaButton(), nullptr);
+  MainFooter::OpenGachaInformationBalloon();
+  MainFooter::UpdateBadge();
+  MainFooter::SetHide();
+  MainFooter::SetFooterCanvasSortOrder(5);
+  MainFooter::ResetFooterCanvasSortOrder();
+  MainFooter::SetSdCharaActive(true);
+}
+
+}  // namespace
