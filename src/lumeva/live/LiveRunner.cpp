@@ -1,6 +1,7 @@
 #include "lumeva/live/LiveRunner.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "lumeva/live/LiveSoundController.h"
 #include "lumeva/live/LiveTimeController.h"
 #include "lumeva/live/LiveTimers.h"
+#include "tarsk/data/model/DeckStatus.h"
 #include "tarsk/mst/music/LiveComboMstTable.h"
 #include "tarsk/mst/music/LiveInputResultMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
@@ -123,6 +125,15 @@ std::shared_ptr<Engine::Audio::Wave> Click() {
 
 }  // namespace
 
+std::int32_t SkillRaisedParam(std::int32_t totalParam, const std::vector<const Tarsk::CardData*>& deck,
+                              const std::vector<const Tarsk::SkillData*>& playing) {
+  if (deck.empty() || playing.empty()) return totalParam;
+  namespace D = Tarsk::DeckUtils;
+  const std::int64_t with = D::CalcTotalStatusParam(D::CalcTotalDeckStatus(deck, nullptr, 0, nullptr, playing), true);
+  const std::int64_t without = D::CalcTotalStatusParam(D::CalcTotalDeckStatus(deck, nullptr, 0, nullptr, {}), true);
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(totalParam + (with - without), 0, INT32_MAX));
+}
+
 Engine::Vector2 HeadlessLanePoint(int lane) {
   const float theta = 3.14159265f + static_cast<float>(std::clamp(lane, 0, LiveConst::LaneCount - 1)) * 3.14159265f / 8.0f;
   return {kLaneOrigin.x + kLaneRadius * std::cos(theta), kLaneOrigin.y + kLaneRadius * std::sin(theta)};
@@ -203,6 +214,11 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
   FreeTimer musicStart;
 
   out.judgements.reserve(markers.size());
+  std::vector<const Tarsk::SkillData*> playing;
+  playing.reserve(LiveConst::SkillCount);
+  std::vector<const Tarsk::CardData*> deckCards;
+  for (const Tarsk::CardData* c : cfg.mainCards)
+    if (c) deckCards.push_back(c);
   clock.OnMarkerInputStart = [&](MarkerData* m) { markerSystem.AddMarkerInputData(m); };
   clock.OnMarkerDestroy = [&](const LiveTimeController::MarkerList& l, bool fast) { input.ForceMarkerPass(l, fast); };
   // The touches of a frame reach the surface at the frame's live time, before the pointer
@@ -223,7 +239,8 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
     performance.UpdateTime(t);
   };
   markerSystem.NotifyInputResult = [&](MarkerData* m, INPUT_RESULT_TYPE t, const LiveMarkerSystem::MarkerList* missed) {
-    status.PushInputResult(*m, t, skills.GetScoreUpValue(t), cfg.totalParam);
+    skills.FillPlayingSkillList(playing);
+    status.PushInputResult(*m, t, skills.GetScoreUpValue(t), SkillRaisedParam(cfg.totalParam, deckCards, playing));
     if (missed && !missed->empty()) clock.DisableLongMarkerDatas(*missed);
     if (t != INPUT_RESULT_TYPE::MISS) {
       skills.CheckRthyhmIconCount();

@@ -21,6 +21,7 @@
 
 namespace Tarsk {
 class CardData;
+class SkillData;
 }
 
 namespace Lumeva::Scenes::Live {
@@ -96,6 +97,11 @@ struct LiveRunResult {
   bool ended = false;
   std::int64_t frames = 0;
 };
+
+// The deck parameter with the skills in play: `totalParam` plus what the playing skills add to
+// the deck's status (attribute power skills); `totalParam` alone without a deck or skills.
+std::int32_t SkillRaisedParam(std::int32_t totalParam, const std::vector<const Tarsk::CardData*>& deck,
+                              const std::vector<const Tarsk::SkillData*>& playing);
 
 // Throws std::invalid_argument for a configuration that cannot run (frame rate, no BAD row).
 LiveRunResult RunLive(const LiveRunConfig& config);

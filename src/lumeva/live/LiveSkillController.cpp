@@ -172,9 +172,14 @@ float LiveSkillController::GetScoreUpValue(INPUT_RESULT_TYPE type) const {
 
 std::vector<const Tarsk::SkillData*> LiveSkillController::PlayingSkillList() const {
   std::vector<const Tarsk::SkillData*> list;
-  for (const SkillInfo* s : m_PlayingSkillList)
-    if (s) list.push_back(&s->Entity->Data());
+  FillPlayingSkillList(list);
   return list;
+}
+
+void LiveSkillController::FillPlayingSkillList(std::vector<const Tarsk::SkillData*>& out) const {
+  out.clear();
+  for (const SkillInfo* s : m_PlayingSkillList)
+    if (s) out.push_back(&s->Entity->Data());
 }
 
 }  // namespace Lumeva::Scenes::Live

@@ -56,6 +56,8 @@ class LiveSkillController {
   void Resume() { m_Paused = false; }
 
   std::vector<const Tarsk::SkillData*> PlayingSkillList() const;
+  // The same into a list the caller keeps (no allocation once it is large enough).
+  void FillPlayingSkillList(std::vector<const Tarsk::SkillData*>& out) const;
   const std::vector<Tarsk::ProtocolData::SkillLog>& SkillLogProtocolDataList() const { return m_SkillLogProtocolDataList; }
   const std::vector<Tarsk::INPUT_RESULT_TYPE>& SkillResultUpList() const { return m_SkillResultUpList; }
   const SkillInfo& Skill(int position) const { return m_SkillList.at(static_cast<std::size_t>(position)); }

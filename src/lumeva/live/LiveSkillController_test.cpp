@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "lumeva/live/testing/LiveRunFixture.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/testing/ModelTables.h"
 
@@ -175,6 +176,29 @@ TEST_F(SkillControllerTest, CutInsFollowTheDeckOrder) {
   c.CheckRthyhmIconCount();
   c.UpdateTime(1.0f, 0.0f, false, false);
   EXPECT_EQ(cutIns, (std::vector<int>{2}));
+}
+
+TEST_F(SkillControllerTest, SkillsPlayThroughAWholeLiveAlikeAtEveryFrameRate) {
+  // Eight taps 0.5 s apart in auto play; the score skill fires after every second judgement
+  // while notes remain, and stays in play (no marker in play reads 0) to the end.
+  std::vector<Testing::Row> rows;
+  for (int i = 0; i < 8; ++i) rows.push_back({i + 1, 8 + 4 * i, i % 9, 1.0f + 0.5f * static_cast<float>(i)});
+  LiveRunConfig cfg = Testing::RunConfig(rows, true);
+  cfg.useStarAssist = true;
+  cfg.mainCards = {Card(21), nullptr, Card(27)};
+  std::string first;
+  for (int fps : {30, 60, 120}) {
+    SCOPED_TRACE(fps);
+    cfg.fps = fps;
+    const LiveRunResult r = RunLive(cfg);
+    // 100 per note; +300 on each of the six judgements after the second.
+    EXPECT_EQ(r.liveScore.score, 2 * 100 + 6 * 400);
+    ASSERT_EQ(r.liveScore.skill_log_list.size(), 3u);  // after judgements 2, 4 and 6; none once all are done
+    EXPECT_EQ(r.liveScore.skill_log_list[0].master_card_id, 21u);
+    const std::string json = LiveRunResultJson(r);
+    if (first.empty()) first = json;
+    EXPECT_TRUE(json == first);
+  }
 }
 
 }  // namespace
