@@ -215,6 +215,7 @@ class RarityStarIcon final : public CardReceiver<ImageNodeBase>, public Fenlow::
   void OnReceive(const RARITY& rarity, Done onComplete) override;
   void SetBack(RARITY rarity);
   void SetIconActive(RARITY rarity);
+  void SetStarList(std::vector<Engine::Ref<Engine::SceneObject>> stars) { m_starList = std::move(stars); }
 
  protected:
   void Show(const CardMst* card, bool, Done onComplete) override;

@@ -23,18 +23,18 @@ namespace {
 using AssetNames::FormatPath;
 
 // No sprite, at once, while the owner lives.
-LoadAssetHandle None(const Engine::Component* owner, SpriteCallback& onComplete) {
+SpriteLoadHandle None(const Engine::Component* owner, SpriteCallback& onComplete) {
   if (Engine::IsAlive(owner)) onComplete.Call(nullptr);
   return {};
 }
 
-LoadAssetHandle Load(const Engine::Component* owner, std::string path, SpriteCallback onComplete) {
+SpriteLoadHandle Load(const Engine::Component* owner, std::string path, SpriteCallback onComplete) {
   if (path.empty()) return None(owner, onComplete);
   return SpriteLoader::TryLoadSprite(owner, std::move(path), std::move(onComplete));
 }
 
 // The first path; when it gives none, the fallback.
-LoadAssetHandle LoadWithFallback(const Engine::Component* owner, std::string path, std::string fallback,
+SpriteLoadHandle LoadWithFallback(const Engine::Component* owner, std::string path, std::string fallback,
                                  SpriteCallback onComplete) {
   auto cancelled = std::make_shared<bool>(false);
   const Engine::Ref<const Engine::Component> life(owner);
@@ -48,7 +48,7 @@ LoadAssetHandle LoadWithFallback(const Engine::Component* owner, std::string pat
       if (!*cancelled) onComplete.Call(s);
     });
   });
-  return LoadAssetHandle(cancelled);
+  return SpriteLoadHandle(cancelled);
 }
 
 MemoriaLoader::PrefabSource& PrefabSlot() {
@@ -77,11 +77,11 @@ std::string GetIconBgPath(const CardMst* card, bool isEvolved, const std::string
   return Fenlow::StringExtensions::AsFormat("BundleObjects/CardBg/{0}_bg_{1}_0{2}", typeStr,
                                             card != nullptr ? static_cast<int>(card->Type()) : 0, isEvolved ? 1 : 0);
 }
-LoadAssetHandle LoadIcon(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete) {
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete) {
   if (card == nullptr) return None(owner, onComplete);
   return Load(owner, GetIconPath(*card, evolve, false), std::move(onComplete));
 }
-LoadAssetHandle LoadVisual(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete) {
+SpriteLoadHandle LoadVisual(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete) {
   if (card == nullptr) return None(owner, onComplete);
   return Load(owner, GetVisualPath(*card, evolve), std::move(onComplete));
 }
@@ -92,7 +92,7 @@ namespace MemoriaLoader {
 
 std::string GetPath(const std::string& illustId) { return FormatPath("BundleObjects/Character/Memoria/h_{0}", illustId); }
 
-LoadAssetHandle LoadSprite(const Engine::Component* owner, const std::string& illustId, SpriteCallback onLoaded) {
+SpriteLoadHandle LoadSprite(const Engine::Component* owner, const std::string& illustId, SpriteCallback onLoaded) {
   return Load(owner, GetPath(illustId), std::move(onLoaded));
 }
 
@@ -122,26 +122,26 @@ std::string GetIconPath(std::uint32_t characterId) { return FormatPath("BundleOb
 
 namespace GroupLoader {
 std::string GetIconNamePath(std::uint32_t groupId) { return FormatPath("BundleObjects/UnitLogo/unit_{0}", groupId); }
-LoadAssetHandle LoadNameIcon(const Engine::Component* owner, const GroupMst& group, SpriteCallback onComplete) {
+SpriteLoadHandle LoadNameIcon(const Engine::Component* owner, const GroupMst& group, SpriteCallback onComplete) {
   return Load(owner, GetIconNamePath(group.Id()), std::move(onComplete));
 }
 }  // namespace GroupLoader
 
 namespace ItemLoader {
-LoadAssetHandle LoadIcon(const Engine::Component* owner, const ItemMst* item, SpriteCallback onComplete) {
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, const ItemMst* item, SpriteCallback onComplete) {
   if (item == nullptr) return None(owner, onComplete);
   return Load(owner, FormatPath("BundleObjects/Item/Textures/{0}", item->SpriteName()), std::move(onComplete));
 }
 }  // namespace ItemLoader
 
 namespace MiniIconLoader {
-LoadAssetHandle Load(const Engine::Component* owner, std::uint32_t itemId, SpriteCallback onComplete) {
+SpriteLoadHandle Load(const Engine::Component* owner, std::uint32_t itemId, SpriteCallback onComplete) {
   const auto item = ItemMstTable::Get(itemId);
   if (!item || !AssetNames::IsPlainName(item->SpriteName())) return None(owner, onComplete);
   return Tarsk::Load(owner, FormatPath("BundleObjects/MiniIcon/Textures/{0}", "cmn_icon_" + item->SpriteName()),
                      std::move(onComplete));
 }
-LoadAssetHandle Load(const Engine::Component* owner, CONSUME_TYPE type, POINT_TYPE pointType, std::uint32_t detailId,
+SpriteLoadHandle Load(const Engine::Component* owner, CONSUME_TYPE type, POINT_TYPE pointType, std::uint32_t detailId,
                      SpriteCallback onComplete) {
   switch (type) {
     case CONSUME_TYPE::GEM:
@@ -157,14 +157,14 @@ LoadAssetHandle Load(const Engine::Component* owner, CONSUME_TYPE type, POINT_TY
 }  // namespace MiniIconLoader
 
 namespace CurrencyLoader {
-LoadAssetHandle LoadIcon(const Engine::Component* owner, CONSUME_TYPE type, POINT_TYPE pointType, SpriteCallback onComplete) {
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, CONSUME_TYPE type, POINT_TYPE pointType, SpriteCallback onComplete) {
   std::string name;
   if (type == CONSUME_TYPE::GEM || type == CONSUME_TYPE::CHARGE_GEM) name = "shop_gem_icon";
   else if (type == CONSUME_TYPE::POINT) name = PointTypeExtensions::GetIconSpriteName(pointType);
   if (name.find_first_not_of(" \t") == std::string::npos) return None(owner, onComplete);
   return Load(owner, FormatPath("BundleObjects/Shop/Currency/{0}", name), std::move(onComplete));
 }
-LoadAssetHandle LoadIcon(const Engine::Component* owner, REWARD_TYPE type, POINT_TYPE pointType, SpriteCallback onComplete) {
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, REWARD_TYPE type, POINT_TYPE pointType, SpriteCallback onComplete) {
   const CONSUME_TYPE consume = type == REWARD_TYPE::GEM     ? CONSUME_TYPE::GEM
                                : type == REWARD_TYPE::POINT ? CONSUME_TYPE::POINT
                                                             : CONSUME_TYPE::NONE;
@@ -173,10 +173,10 @@ LoadAssetHandle LoadIcon(const Engine::Component* owner, REWARD_TYPE type, POINT
 }  // namespace CurrencyLoader
 
 namespace EventLoader {
-LoadAssetHandle LoadPointIcon(const Engine::Component* owner, std::uint32_t, SpriteCallback onComplete) {
+SpriteLoadHandle LoadPointIcon(const Engine::Component* owner, std::uint32_t, SpriteCallback onComplete) {
   return Load(owner, Fenlow::StringExtensions::AsFormat("BundleObjects/Event/Textures/ic_{0:D8}", 1), std::move(onComplete));
 }
-LoadAssetHandle LoadPointIcon(const Engine::Component* owner, REWARD_TYPE type, std::uint32_t eventId,
+SpriteLoadHandle LoadPointIcon(const Engine::Component* owner, REWARD_TYPE type, std::uint32_t eventId,
                               SpriteCallback onComplete) {
   const auto event = EventMstTable::Get(eventId);
   if (!event || type != REWARD_TYPE::EVENT_POINT_ICON || event->MasterEventPointSettingsId() == 0)
@@ -186,30 +186,30 @@ LoadAssetHandle LoadPointIcon(const Engine::Component* owner, REWARD_TYPE type, 
 }  // namespace EventLoader
 
 namespace MusicLoader {
-LoadAssetHandle LoadIcon(const Engine::Component* owner, const MusicMst* music, SpriteCallback onComplete) {
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, const MusicMst* music, SpriteCallback onComplete) {
   if (music == nullptr) return None(owner, onComplete);
   return LoadIcon(owner, music->JacketImageName(), std::move(onComplete));
 }
-LoadAssetHandle LoadIcon(const Engine::Component* owner, const std::string& jacketImageName, SpriteCallback onComplete) {
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, const std::string& jacketImageName, SpriteCallback onComplete) {
   return Load(owner, FormatPath("Tarsk/Textures/Jacket/{0}", jacketImageName), std::move(onComplete));
 }
 }  // namespace MusicLoader
 
 namespace TitleLoader {
-LoadAssetHandle LoadImage(const Engine::Component* owner, std::uint32_t titleId, SpriteCallback onComplete) {
+SpriteLoadHandle LoadImage(const Engine::Component* owner, std::uint32_t titleId, SpriteCallback onComplete) {
   const auto title = TitleMstTable::Get(titleId);
   if (!title) return None(owner, onComplete);
   return LoadWithFallback(owner, FormatPath("BundleObjects/Title/TitleImage/{0}", title->SpriteName()),
                           "Tarsk/Textures/TitleImage/title_dummy", std::move(onComplete));
 }
-LoadAssetHandle LoadIcon(const Engine::Component* owner, const TitleMst* title, SpriteCallback onComplete) {
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, const TitleMst* title, SpriteCallback onComplete) {
   if (title == nullptr) return None(owner, onComplete);
   return Load(owner, "BundleObjects/Title/SmallIcon/icon_common_title", std::move(onComplete));
 }
 }  // namespace TitleLoader
 
 namespace RewardIconLoader {
-LoadAssetHandle LoadRewardIcon(const Engine::Component* owner, const RewardData& reward, SpriteCallback onComplete) {
+SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, const RewardData& reward, SpriteCallback onComplete) {
   const std::uint32_t value = reward.RewardValue;
   switch (reward.RewardType) {
     case REWARD_TYPE::GEM:

@@ -14,7 +14,7 @@
 #include "tarsk/data/enums/CONSUME_TYPE.h"
 #include "tarsk/data/enums/POINT_TYPE.h"
 #include "tarsk/data/enums/REWARD_TYPE.h"
-#include "tarsk/masterdata/Loader.h"
+#include "tarsk/ui/nodes/SpriteLoadHandle.h"
 
 namespace Engine {
 class SceneTemplate;
@@ -41,13 +41,13 @@ std::string GetCardImagePath(const CardMst& card, bool evolve);
 std::string GetVisualPath(const CardMst& card, bool evolve);
 // "BundleObjects/CardBg/{0}_bg_{1}_0{2}": size letter, card type number, evolved digit.
 std::string GetIconBgPath(const CardMst* card, bool isEvolved, const std::string& typeStr);
-LoadAssetHandle LoadIcon(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete);
-LoadAssetHandle LoadVisual(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete);
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete);
+SpriteLoadHandle LoadVisual(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete);
 }  // namespace CardLoader
 
 namespace MemoriaLoader {
 std::string GetPath(const std::string& illustId);  // "BundleObjects/Character/Memoria/h_{0}"
-LoadAssetHandle LoadSprite(const Engine::Component* owner, const std::string& illustId, SpriteCallback onLoaded);
+SpriteLoadHandle LoadSprite(const Engine::Component* owner, const std::string& illustId, SpriteCallback onLoaded);
 // The template object of the animated illustration; onFailure when there is none.
 using PrefabSource = System::Func<Engine::SceneTemplate*, const std::string&>;
 void SetPrefabSource(PrefabSource source);  // null: the scene templates under the content root
@@ -61,50 +61,50 @@ std::string GetIconPath(std::uint32_t characterId);  // "BundleObjects/NameIcon/
 
 namespace GroupLoader {
 std::string GetIconNamePath(std::uint32_t groupId);  // "BundleObjects/UnitLogo/unit_{0}"
-LoadAssetHandle LoadNameIcon(const Engine::Component* owner, const GroupMst& group, SpriteCallback onComplete);
+SpriteLoadHandle LoadNameIcon(const Engine::Component* owner, const GroupMst& group, SpriteCallback onComplete);
 }  // namespace GroupLoader
 
 namespace ItemLoader {
-LoadAssetHandle LoadIcon(const Engine::Component* owner, const ItemMst* item, SpriteCallback onComplete);
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, const ItemMst* item, SpriteCallback onComplete);
 }
 
 namespace MiniIconLoader {
 // "BundleObjects/MiniIcon/Textures/cmn_icon_{sprite name}" of the first item row of the id.
-LoadAssetHandle Load(const Engine::Component* owner, std::uint32_t itemId, SpriteCallback onComplete);
+SpriteLoadHandle Load(const Engine::Component* owner, std::uint32_t itemId, SpriteCallback onComplete);
 // Currencies and points by their own icon, items by the item id; none for the others.
-LoadAssetHandle Load(const Engine::Component* owner, CONSUME_TYPE type, POINT_TYPE pointType, std::uint32_t detailId,
+SpriteLoadHandle Load(const Engine::Component* owner, CONSUME_TYPE type, POINT_TYPE pointType, std::uint32_t detailId,
                      SpriteCallback onComplete);
 }  // namespace MiniIconLoader
 
 namespace CurrencyLoader {
 // "BundleObjects/Shop/Currency/{0}": "shop_gem_icon" for gems, the point type's icon name for
 // points; none at once for the others.
-LoadAssetHandle LoadIcon(const Engine::Component* owner, CONSUME_TYPE type, POINT_TYPE pointType, SpriteCallback onComplete);
-LoadAssetHandle LoadIcon(const Engine::Component* owner, REWARD_TYPE type, POINT_TYPE pointType, SpriteCallback onComplete);
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, CONSUME_TYPE type, POINT_TYPE pointType, SpriteCallback onComplete);
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, REWARD_TYPE type, POINT_TYPE pointType, SpriteCallback onComplete);
 }  // namespace CurrencyLoader
 
 namespace EventLoader {
 // "BundleObjects/Event/Textures/ic_{0:D8}" with 1, whatever settings id is given.
-LoadAssetHandle LoadPointIcon(const Engine::Component* owner, std::uint32_t eventPointSettingsId, SpriteCallback onComplete);
+SpriteLoadHandle LoadPointIcon(const Engine::Component* owner, std::uint32_t eventPointSettingsId, SpriteCallback onComplete);
 // Only for the event-point icon reward of an event with point settings.
-LoadAssetHandle LoadPointIcon(const Engine::Component* owner, REWARD_TYPE type, std::uint32_t eventId,
+SpriteLoadHandle LoadPointIcon(const Engine::Component* owner, REWARD_TYPE type, std::uint32_t eventId,
                               SpriteCallback onComplete);
 }  // namespace EventLoader
 
 namespace MusicLoader {
-LoadAssetHandle LoadIcon(const Engine::Component* owner, const MusicMst* music, SpriteCallback onComplete);
-LoadAssetHandle LoadIcon(const Engine::Component* owner, const std::string& jacketImageName, SpriteCallback onComplete);
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, const MusicMst* music, SpriteCallback onComplete);
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, const std::string& jacketImageName, SpriteCallback onComplete);
 }  // namespace MusicLoader
 
 namespace TitleLoader {
 // The title row's picture, falling back to "Tarsk/Textures/TitleImage/title_dummy".
-LoadAssetHandle LoadImage(const Engine::Component* owner, std::uint32_t titleId, SpriteCallback onComplete);
-LoadAssetHandle LoadIcon(const Engine::Component* owner, const TitleMst* title, SpriteCallback onComplete);
+SpriteLoadHandle LoadImage(const Engine::Component* owner, std::uint32_t titleId, SpriteCallback onComplete);
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, const TitleMst* title, SpriteCallback onComplete);
 }  // namespace TitleLoader
 
 namespace RewardIconLoader {
 // The icon of a reward's kind and value; none at once for kinds without an icon.
-LoadAssetHandle LoadRewardIcon(const Engine::Component* owner, const RewardData& reward, SpriteCallback onComplete);
+SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, const RewardData& reward, SpriteCallback onComplete);
 }
 
 }  // namespace Tarsk

@@ -26,6 +26,9 @@ class UINodeBase : public Fenlow::RectTransformBehaviour {
  protected:
   // Shows or hides the node's own object.
   void SetSelfActive(bool active);
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(UINodeBase, "");
 };
 
 class TextNodeBase : public UINodeBase {

@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/render/Texture.h"
+#include "tarsk/loader/Loader.h"
 #include "fenlow/text/Format.h"
 #include "system/Statics.h"
 
@@ -44,26 +43,11 @@ std::string FormatPath(std::string_view format, std::uint64_t number) {
 
 namespace {
 
-// Sprites from the asset facade: a PNG picture as a whole-picture sprite.
+// Sprites from the asset facade.
 class FacadeSpriteSource final : public ISpriteSource {
  public:
   void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
-    auto once = std::make_shared<System::Action<Engine::Sprite*>>(std::move(onLoaded));
-    Loader::LoadAsset(
-        assetPath,
-        [once, assetPath](Engine::TextAsset* asset) {
-          Engine::Sprite* sprite = nullptr;
-          try {
-            Engine::Texture2D* texture = Engine::Texture2D::FromPng(asset->bytes(), assetPath);
-            sprite = Engine::Sprite::Create(
-                texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())});
-            sprite->setName(assetPath);
-          } catch (const std::exception& e) {
-            Engine::Log::Warning("Sprite " + assetPath + ": " + e.what());
-          }
-          std::exchange(*once, nullptr).Call(sprite);
-        },
-        [once] { std::exchange(*once, nullptr).Call(nullptr); });
+    Loader::TryLoadAsset<Engine::Sprite>(assetPath, std::move(onLoaded));
   }
 };
 
@@ -91,11 +75,12 @@ ISpriteSource& SpriteLoader::Source() {
   return *SourceSlot();
 }
 
-LoadAssetHandle SpriteLoader::TryLoadSprite(const Engine::Component* owner, std::string path,
+SpriteLoadHandle SpriteLoader::TryLoadSprite(const Engine::Component* owner, std::string path,
                                             System::Action<Engine::Sprite*> onLoaded) {
   const Engine::Ref<const Engine::Component> life(owner);
+  const bool named = !path.empty();
   if (!path.ends_with(".png")) path += ".png";
-  if (!AssetNames::IsConfinedPath(path)) {
+  if (!named || !AssetNames::IsConfinedPath(path)) {
     Engine::Log::Warning("Sprite path refused: " + path);
     if (life) onLoaded.Call(nullptr);
     return {};
@@ -105,7 +90,7 @@ LoadAssetHandle SpriteLoader::TryLoadSprite(const Engine::Component* owner, std:
     if (*cancelled || !life) return;
     onLoaded.Call(sprite);
   });
-  return LoadAssetHandle(cancelled);
+  return SpriteLoadHandle(cancelled);
 }
 
 CachableSpriteLoader& CachableSpriteLoader::Get(std::string_view kind) {
@@ -123,7 +108,7 @@ bool CachableSpriteLoader::IsCached(const std::string& key) const {
   return it != m_Cache.end() && it->second;
 }
 
-LoadAssetHandle CachableSpriteLoader::Load(const Engine::Component* owner, const std::string& key, std::string path,
+SpriteLoadHandle CachableSpriteLoader::Load(const Engine::Component* owner, const std::string& key, std::string path,
                                            System::Action<Engine::Sprite*> onLoaded) {
   if (const auto it = m_Cache.find(key); it != m_Cache.end() && it->second) {
     onLoaded.Call(it->second.Get());

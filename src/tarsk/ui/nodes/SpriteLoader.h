@@ -16,7 +16,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "system/Delegate.h"
-#include "tarsk/masterdata/Loader.h"
+#include "tarsk/ui/nodes/SpriteLoadHandle.h"
 
 namespace Tarsk {
 
@@ -43,7 +43,7 @@ class SpriteLoader {
   // Appends ".png" unless present and loads; onLoaded gets the sprite (none when missing or
   // refused) only while `owner` lives and the handle has not been disposed. A refused path
   // calls back at once.
-  static LoadAssetHandle TryLoadSprite(const Engine::Component* owner, std::string path,
+  static SpriteLoadHandle TryLoadSprite(const Engine::Component* owner, std::string path,
                                        System::Action<Engine::Sprite*> onLoaded);
   // Null puts the asset facade back.
   static void SetSource(std::shared_ptr<ISpriteSource> source);
@@ -60,9 +60,13 @@ class CachableSpriteLoader {
   void AddUser() { ++m_Users; }
   void RemoveUser();
   int Users() const { return m_Users; }
-  LoadAssetHandle Load(const Engine::Component* owner, const std::string& key, std::string path,
+  SpriteLoadHandle Load(const Engine::Component* owner, const std::string& key, std::string path,
                        System::Action<Engine::Sprite*> onLoaded);
   bool IsCached(const std::string& key) const;
+  // Keeps a sprite loaded elsewhere under the key (while there are users).
+  void Store(const std::string& key, Engine::Sprite* sprite) {
+    if (sprite != nullptr && m_Users > 0) m_Cache[key] = sprite;
+  }
 
  private:
   std::string m_Kind;

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/events/testing/UiTestScene.h"
+#include "tarsk/data/enums/texts/EnumNames.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/ui/nodes/CardNodes.h"
+#include "tarsk/ui/nodes/RecordNodes.h"
+#include "tarsk/ui/nodes/testing/NodeTesting.h"
+
+namespace Tarsk::DataNode {
+namespace {
+
+using Engine::SceneObject;
+
+class NodesTest : public ::Testing::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    ASSERT_TRUE(::Testing::LoadSampleCards());
+    ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(
+        "id,text_ja,text_en,master_release_label_id\nCommon_ExpMax,MAX,MAX,1\nCommon_ItemGetAmount,{0}個獲得,{0} got,1\n"));
+    source = std::make_shared<::Testing::ScriptedSpriteSource>();
+    SpriteLoader::SetSource(source);
+    root = SceneObject::CreateUI("Icon");
+    node = root->AddComponent<CardDataNode>();
+  }
+  template <class T>
+  T* Child(const char* name) {
+    SceneObject* o = SceneObject::CreateUI(name);
+    o->transform()->SetParent(root->transform());
+    if constexpr (std::is_base_of_v<TextNodeBase, T>) o->AddComponent<Engine::Text>();
+    if constexpr (std::is_base_of_v<ImageNodeBase, T>) o->AddComponent<Engine::Image>();
+    return o->AddComponent<T>();
+  }
+  static DataRef<CardData> Card(std::uint32_t id, int evolveCount = 0) {
+    return DataRef<CardData>(CardData::CreateSampleCard(id, evolveCount, false, 0));
+  }
+  static const std::string& TextOf(Engine::Component* c) { return c->GetComponent<Engine::Text>()->text(); }
+  static Engine::Sprite* SpriteOf(Engine::Component* c) { return c->GetComponent<Engine::Image>()->sprite(); }
+  // Broadcasts and counts the completions.
+  int Send(DataRef<CardData> card) {
+    node->Broadcast(std::move(card), [this] { ++completions; });
+    return completions;
+  }
+
+  std::shared_ptr<::Testing::ScriptedSpriteSource> source;
+  SceneObject* root = nullptr;
+  CardDataNode* node = nullptr;
+  int completions = 0;
+};
+
+TEST(AssetNamesTest, OnlyPlainNamesFillPathFormats) {
+  struct Case {
+    const char* name;
+    bool plain;
+  };
+  for (const Case c : {Case{"card_1001", true}, Case{"card_1001_evolved", true}, Case{"..", false}, Case{"a..b", false},
+                       Case{"../etc", false}, Case{"a/b", false}, Case{"a\\b", false}, Case{"http:x", false},
+                       Case{"", false}, Case{".", false}, Case{"a\nb", false}}) {
+    EXPECT_EQ(AssetNames::IsPlainName(c.name), c.plain) << c.name;
+    EXPECT_EQ(AssetNames::FormatPath("X/p_{0}", c.name).empty(), !c.plain) << c.name;
+  }
+  EXPECT_TRUE(AssetNames::IsConfinedPath("BundleObjects/Character/Icon/r_1.png"));
+  EXPECT_FALSE(AssetNames::IsConfinedPath("/etc/passwd"));
+  EXPECT_FALSE(AssetNames::IsConfinedPath("BundleObjects//x"));
+  EXPECT_FALSE(AssetNames::IsConfinedPath("file://x/y"));
+}
+
+TEST_F(NodesTest, CardNodesShowTheSampleCards) {
+  auto* name = Child<CardName>("Name");
+  auto* character = Child<CharacterName>("Character");
+  auto* typeName = Child<CardTypeName>("TypeName");
+  auto* level = Child<CardLevel>("Level");
+  auto* icon = Child<CardIcon>("Picture");
+  struct Case {
+    std::uint32_t id;
+    int evolveCount;
+    const char* name;
+    const char* character;
+    const char* path;
+  };
+  const Case cases[] = {
+      {1001, 0, "First Step", "Aoi Hoshino", "BundleObjects/Character/ThumbnailSmall/p_card_1001.png"},
+      {1006, 1, "Star Watcher", "Sora Kazami", "BundleObjects/Character/ThumbnailSmall/p_card_1006_evolved.png"},
+      {1012, 0, "Winter Gala", "Rin Takamiya", "BundleObjects/Character/ThumbnailSmall/p_card_1012.png"},
+  };
+  for (const Case& c : cases) {
+    const int before = completions;
+    const auto card = Card(c.id, c.evolveCount);
+    ASSERT_TRUE(card) << c.id;
+    Send(card);
+    EXPECT_EQ(completions, before) << "waits for the picture";
+    EXPECT_FALSE(icon->sceneObject()->activeSelf()) << "hidden until its picture arrives";
+    ASSERT_EQ(source->requests.back().path, c.path);
+    source->AnswerAll();
+    EXPECT_EQ(completions, before + 1) << c.id;
+    EXPECT_EQ(TextOf(name), c.name);
+    EXPECT_EQ(TextOf(character), c.character);
+    EXPECT_EQ(TextOf(typeName), CardTypeExtensions::GetName(card->CardType()));
+    EXPECT_EQ(TextOf(level), std::to_string(card->Level()));
+    ASSERT_NE(SpriteOf(icon), nullptr);
+    EXPECT_EQ(SpriteOf(icon)->name(), c.path);
+    EXPECT_TRUE(icon->sceneObject()->activeSelf());
+  }
+  // No card: the empty state, at once.
+  Send(nullptr);
+  EXPECT_EQ(completions, 4);
+  EXPECT_EQ(TextOf(name), "");
+  EXPECT_EQ(TextOf(level), "0");
+  EXPECT_FALSE(icon->sceneObject()->activeSelf()) << "no empty icon set";
+}
+
+TEST_F(NodesTest, SharedLoaderHandsACachedPictureOutAtOnce) {
+  auto* first = Child<CardIcon>("A");
+  Send(Card(1001));
+  source->AnswerAll();
+  auto* second = Child<CardIcon>("B");
+  node->RefreshReceiverList();
+  Send(Card(1001));
+  EXPECT_EQ(completions, 2) << "both from the cache, synchronously";
+  EXPECT_EQ(source->requests.size(), 1u);
+  EXPECT_EQ(SpriteOf(first), SpriteOf(second));
+  // Once every user is gone the cache is emptied.
+  Engine::Object::DestroyImmediate(root);
+  EXPECT_EQ(CachableSpriteLoader::Get("CardIcon").Users(), 0);
+  EXPECT_FALSE(CachableSpriteLoader::Get("CardIcon").IsCached("1001:0"));
+}
+
+TEST_F(NodesTest, FailedAndRefusedLoadsStillCallBackOnce) {
+  auto* icon = Child<CardIcon>("Picture");
+  Send(Card(1002));
+  source->AnswerAll(false);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(icon->sceneObject()->activeSelf());
+  // An illustration id that would leave the asset root is never asked for.
+  ASSERT_TRUE(MstTesting::WriteAndLoad<CardMstTable>(
+      "id,master_character_id,name,type,rarity,illust_id,evolve_illust_id,master_card_level_id\n"
+      "77,101,Bad,SMILE,R,../../secret,x,1\n"));
+  const std::size_t asked = source->requests.size();
+  Send(Card(77));
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(source->requests.size(), asked);
+}
+
+TEST_F(NodesTest, DestroyedNodeIsNotCalledBack) {
+  Child<CardIcon>("Picture");
+  Send(Card(1001));
+  Engine::Object::DestroyImmediate(root->transform()->GetChild(0)->sceneObject());
+  source->AnswerAll();
+  EXPECT_EQ(completions, 0);
+}
+
+TEST_F(NodesTest, SubDeckIconKeepsTheLatestCard) {
+  auto* icon = Child<SubDeckCardIcon>("Picture");
+  Send(Card(1001));
+  Send(Card(1002));
+  source->Answer(1);
+  source->Answer(0);  // the older picture arrives last
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(SpriteOf(icon)->name(), "BundleObjects/Character/Thumbnail/t_card_1002.png");
+}
+
+TEST_F(NodesTest, TypeBackFollowsSizeTypeAndRarity) {
+  auto* back = Child<CardIconTypeBack>("Back");
+  Send(Card(1006, 1));  // SR, COOL, evolved; the default size is the small thumbnail
+  EXPECT_EQ(source->requests.back().path, "BundleObjects/CardBg/p_bg_3_01.png");
+  source->AnswerAll();
+  EXPECT_TRUE(back->sceneObject()->activeSelf());
+  Send(Card(1012));  // UR: no type back
+  EXPECT_FALSE(back->sceneObject()->activeSelf());
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(source->requests.size(), 1u);
+}
+
+TEST_F(NodesTest, RarityStarsShowOnePerRarityStep) {
+  auto* stars = Child<RarityStarIcon>("Stars");
+  std::vector<Engine::Ref<SceneObject>> list;
+  for (int i = 0; i < 5; ++i) {
+    SceneObject* star = SceneObject::CreateUI("Star");
+    star->transform()->SetParent(stars->transform());
+    list.emplace_back(star);
+  }
+  stars->SetStarList(list);
+  for (const auto& [id, lit] : {std::pair{1001u, 1}, std::pair{1002u, 2}, std::pair{1012u, 3}}) {
+    Send(Card(id));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(list[i]->activeSelf(), i < lit) << id << " star " << i;
+  }
+}
+
+TEST_F(NodesTest, GrowthNodesOfACard) {
+  auto* gauge = Child<CardExpGauge>("Gauge");
+  auto* value = Child<CardExpToNextLevelValue>("Value");
+  auto* label = Child<CardExpToNextLevelLabel>("Label");
+  const auto fresh = Card(1001);
+  Send(fresh);
+  EXPECT_FLOAT_EQ(gauge->Image()->fillAmount(), fresh->LocalExpRate());
+  EXPECT_EQ(TextOf(value), std::to_string(fresh->ExpToNextLevel()));
+  EXPECT_TRUE(label->sceneObject()->activeSelf());
+  const auto max = DataRef<CardData>(CardData::CreateSampleCardWithLevel(1001, 3, 0, false, 1));
+  ASSERT_TRUE(max && max->IsMaxLevel());
+  Send(max);
+  EXPECT_FLOAT_EQ(gauge->Image()->fillAmount(), 1.0f);
+  EXPECT_EQ(TextOf(value), "MAX");
+  EXPECT_FALSE(label->sceneObject()->activeSelf());
+  Send(nullptr);
+  EXPECT_FLOAT_EQ(gauge->Image()->fillAmount(), 0.0f);
+  EXPECT_EQ(TextOf(value), "");
+}
+
+TEST_F(NodesTest, RewardNodesOfAStamp) {
+  SceneObject* top = SceneObject::CreateUI("Reward");
+  auto* rewards = top->AddComponent<RewardDataNode>();
+  auto make = [&](auto* tag) {
+    using T = std::remove_pointer_t<decltype(tag)>;
+    SceneObject* o = SceneObject::CreateUI("R");
+    o->transform()->SetParent(top->transform());
+    o->AddComponent<Engine::Text>();
+    return o->AddComponent<T>();
+  };
+  auto* has = make(static_cast<RewardHasAmount*>(nullptr));
+  auto* get = make(static_cast<RewardGetAmount*>(nullptr));
+  auto* amount = make(static_cast<RewardAmount*>(nullptr));
+  rewards->Broadcast(std::make_shared<const RewardData>(REWARD_TYPE::STAMP, 3, 5, 0, GIVE_TYPE::DIRECT), nullptr);
+  EXPECT_EQ(TextOf(has), "1");
+  EXPECT_EQ(TextOf(get), "");
+  EXPECT_EQ(TextOf(amount), "5");
+  rewards->Broadcast(std::make_shared<const RewardData>(REWARD_TYPE::GEM, 0, 30, 0, GIVE_TYPE::DIRECT), nullptr);
+  EXPECT_EQ(TextOf(has), "30");
+  EXPECT_EQ(TextOf(get), "30個獲得");
+}
+
+TEST_F(NodesTest, IconNodeHidesWithoutSpriteAndTextNodePrefersTheLabel) {
+  auto* icon = Child<CardVisual>("Visual");
+  icon->SetIconSprite(nullptr);
+  EXPECT_FALSE(icon->sceneObject()->activeSelf());
+  icon->SetIconSprite(::Testing::ScriptedSpriteSource::MakeSprite("x"));
+  EXPECT_TRUE(icon->sceneObject()->activeSelf());
+  SceneObject* plain = SceneObject::CreateUI("Plain");
+  Utils::ImageSetter::SetFillAmount(plain, 0.5f);  // no image: nothing happens
+  Utils::TextSetter::SetText(plain, "x");
+  Utils::TextSetter::SetText(nullptr, 5LL);
+  auto* text = plain->AddComponent<Engine::Text>();
+  Utils::TextSetter::SetText(plain, 42LL);
+  EXPECT_EQ(text->text(), "42");
+}
+
+}  // namespace
+}  // namespace Tarsk::DataNode

@@ -1,0 +1,580 @@
+#pragma once
+// Data nodes of characters and groups, experience, levels and ranks, items, points and
+// rewards, songs, story chapters and parts, and titles. Each takes the records its class
+// names, shows one aspect of them and calls back once per delivery (the picture nodes after
+// their sprite has arrived).
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Math.h"
+#include "fenlow/datanode/IDataNode.h"
+#include "tarsk/data/enums/LIVE_LEVEL.h"
+#include "tarsk/data/enums/STORY_TYPE.h"
+#include "tarsk/data/model/nodes/DataNodes.h"
+#include "tarsk/mst/music/MusicMstTable.h"
+#include "tarsk/ui/nodes/CardNodes.h"
+
+namespace Tarsk::DataNode {
+
+template <class T>
+using Receives = Fenlow::IDataReceiverNode<T>;
+
+// ---- Characters and groups ----
+
+// Character rows, cards and card rows all reach Show as the character row (none for none).
+template <class Base>
+class CharacterReceiver : public Base, public Receives<MstPtr<CharacterMst>>, public Receives<DataRef<CardData>>,
+                          public Receives<MstPtr<CardMst>> {
+ public:
+  void OnReceive(const MstPtr<CharacterMst>& row, Done onComplete) override { Show(row.get(), std::move(onComplete)); }
+  void OnReceive(const DataRef<CardData>& card, Done onComplete) override {
+    Show(card ? &card->CharacterMst() : nullptr, std::move(onComplete));
+  }
+  void OnReceive(const MstPtr<CardMst>& card, Done onComplete) override {
+    Show(card ? CharacterMstTable::Get(card->MasterCharacterId()).get() : nullptr, std::move(onComplete));
+  }
+
+ protected:
+  virtual void Show(const CharacterMst* character, Done onComplete) = 0;
+};
+
+class CharacterName final : public CharacterReceiver<TextNodeBase> {
+ protected:
+  void Show(const CharacterMst* character, Done onComplete) override;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(CharacterName, TextNodeBase, "Tarsk.DataNode.CharacterName");
+};
+
+class CharacterDetail final : public CharacterReceiver<TextNodeBase> {
+ protected:
+  void Show(const CharacterMst* character, Done onComplete) override;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(CharacterDetail, TextNodeBase, "Tarsk.DataNode.CharacterDetail");
+};
+
+template <class Base>
+class GroupReceiver : public Base, public Receives<MstPtr<GroupMst>>, public Receives<DataRef<GroupData>> {
+ public:
+  void OnReceive(const MstPtr<GroupMst>& row, Done onComplete) override { Show(row.get(), std::move(onComplete)); }
+  void OnReceive(const DataRef<GroupData>& group, Done onComplete) override {
+    Show(group ? group->GroupMst().get() : nullptr, std::move(onComplete));
+  }
+
+ protected:
+  virtual void Show(const GroupMst* group, Done onComplete) = 0;
+};
+
+class GroupName final : public GroupReceiver<TextNodeBase> {
+ protected:
+  void Show(const GroupMst* group, Done onComplete) override;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(GroupName, TextNodeBase, "Tarsk.DataNode.GroupName");
+};
+
+// Shows nothing.
+class GroupLevel final : public TextNodeBase, public Receives<DataRef<GroupData>> {
+ public:
+  void OnReceive(const DataRef<GroupData>&, Done onComplete) override { onComplete.Call(); }
+  LUMEVA_DERIVED_COMPONENT_FIELDS(GroupLevel, TextNodeBase, "Tarsk.DataNode.GroupLevel");
+};
+
+class GroupIcon final : public GroupReceiver<IconNodeBase> {
+ public:
+  void OnReceiveImpl(std::uint32_t groupId, Done onComplete);
+
+ protected:
+  void Show(const GroupMst* group, Done onComplete) override { OnReceiveImpl(group ? group->Id() : 0, std::move(onComplete)); }
+  void DoOnDestroy() override { m_Loader.Release(); }
+
+ private:
+  CachableLoaderHandle m_Loader{"GroupIconName"};
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(GroupIcon, IconNodeBase, "Tarsk.DataNode.GroupIcon");
+};
+
+class GroupNameIcon final : public GroupReceiver<IconNodeBase> {
+ protected:
+  void Show(const GroupMst* group, Done onComplete) override;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(GroupNameIcon, IconNodeBase, "Tarsk.DataNode.GroupNameIcon");
+};
+
+// ---- Experience, levels and ranks ----
+
+// What the growth nodes read of a card, a group or the player.
+struct Growth {
+  bool present = false;
+  bool isMax = false;
+  float localRate = 0;
+  std::int64_t toNext = 0;
+  std::int64_t number = 0;  // level or rank
+  std::int64_t totalExp = 0;
+  // The gauge's progress: 0 without a record, 1 at the maximum, else the local rate.
+  float Progress() const { return !present ? 0.0f : isMax ? 1.0f : localRate; }
+};
+Growth GrowthOf(const CardData* card);
+Growth GrowthOf(const GroupData* group);
+Growth GrowthOf(const UserData* user);
+
+FENLOW_ENUM(GrowthShows, int, Gauge = 0, Label = 1, Value = 2, Number = 3, TotalExp = 4);
+
+// One node class per record and aspect.
+template <class Record, GrowthShows Shows, class Base>
+class GrowthNode : public Base, public Receives<DataRef<Record>> {
+ public:
+  void OnReceive(const DataRef<Record>& record, Done onComplete) override {
+    const Growth g = GrowthOf(record.get());
+    if constexpr (Shows == GrowthShows::Gauge) this->SetFillAmount(g.Progress());
+    else if constexpr (Shows == GrowthShows::Label) this->sceneObject()->SetActive(g.present && !g.isMax);
+    else if constexpr (Shows == GrowthShows::Value) ShowValue(*this, g);
+    else if constexpr (Shows == GrowthShows::Number) this->SetText(static_cast<long long>(g.number));
+    else this->SetText(static_cast<long long>(g.totalExp));
+    onComplete.Call();
+  }
+
+ private:
+  static void ShowValue(TextNodeBase& node, const Growth& g);
+};
+
+#define LUMEVA_GROWTH_NODE(Name, Record, Shows, Base)                                                   \
+  class Name final : public GrowthNode<Record, GrowthShows::Shows, Base> {                              \
+   public:                                                                                              \
+    LUMEVA_DERIVED_COMPONENT_FIELDS(Name, Base, "Tarsk.DataNode." #Name);                               \
+  }
+
+LUMEVA_GROWTH_NODE(CardExpGauge, CardData, Gauge, ImageNodeBase);
+LUMEVA_GROWTH_NODE(CardExpToNextLevelLabel, CardData, Label, UINodeBase);
+LUMEVA_GROWTH_NODE(CardExpToNextLevelValue, CardData, Value, TextNodeBase);
+LUMEVA_GROWTH_NODE(CardLevel, CardData, Number, TextNodeBase);
+LUMEVA_GROWTH_NODE(CardTotalExp, CardData, TotalExp, TextNodeBase);
+LUMEVA_GROWTH_NODE(GroupExpGauge, GroupData, Gauge, ImageNodeBase);
+LUMEVA_GROWTH_NODE(GroupExpToNextLevelLabel, GroupData, Label, UINodeBase);
+LUMEVA_GROWTH_NODE(GroupExpToNextLevelValue, GroupData, Value, TextNodeBase);
+LUMEVA_GROWTH_NODE(GroupTotalExp, GroupData, TotalExp, TextNodeBase);
+LUMEVA_GROWTH_NODE(UserExpGauge, UserData, Gauge, ImageNodeBase);
+LUMEVA_GROWTH_NODE(UserExpToNextRankLabel, UserData, Label, UINodeBase);
+LUMEVA_GROWTH_NODE(UserExpToNextRankValue, UserData, Value, TextNodeBase);
+LUMEVA_GROWTH_NODE(UserRank, UserData, Number, TextNodeBase);
+LUMEVA_GROWTH_NODE(UserTotalExp, UserData, TotalExp, TextNodeBase);
+
+class UserName final : public TextNodeBase, public Receives<DataRef<UserData>> {
+ public:
+  void OnReceive(const DataRef<UserData>& user, Done onComplete) override;
+  LUMEVA_DERIVED_COMPONENT_FIELDS(UserName, TextNodeBase, "Tarsk.DataNode.UserName");
+};
+
+// Colours of group gauges by group id; transparent black for a missing id.
+class GroupExpGaugeColorSettings final : public Engine::EngineObject {
+ public:
+  struct GroupIdToColorPair {
+    std::uint32_t Key = 0;
+    Engine::Color Value{0, 0, 0, 0};
+  };
+  Engine::Color GetColor(std::uint32_t groupId) const;
+  std::vector<GroupIdToColorPair> m_Table;
+};
+
+class GroupExpGaugeColor final : public GroupReceiver<ImageNodeBase> {
+ protected:
+  void Show(const GroupMst* group, Done onComplete) override;
+
+ private:
+  Engine::Ref<GroupExpGaugeColorSettings> m_Settings;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(GroupExpGaugeColor, ImageNodeBase, "Tarsk.DataNode.GroupExpGaugeColor", m_Settings);
+};
+
+// A line whose width peaks at the middle of the progress: m_from at 0 and 1, m_to at 0.5.
+class UserExpToLineWidthGauge final : public Fenlow::FenlowBehaviour, public Receives<DataRef<UserData>> {
+ public:
+  void OnReceive(const DataRef<UserData>& user, Done onComplete) override;
+  void SetAmount(float amount);
+
+ private:
+  float m_from = 0;
+  float m_to = 0;
+  Engine::Ref<Engine::RectTransform> m_rectTransForm;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(UserExpToLineWidthGauge, "Tarsk.DataNode.UserExpToLineWidthGauge", m_from, m_to);
+};
+
+// A mask moved from m_from (0) to m_to (1), not clamped.
+class UserExpToMaskGauge final : public Fenlow::FenlowBehaviour, public Receives<DataRef<UserData>> {
+ public:
+  void OnReceive(const DataRef<UserData>& user, Done onComplete) override;
+  void SetAmount(float amount);
+
+ private:
+  Engine::Vector3 m_from;
+  Engine::Vector3 m_to;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(UserExpToMaskGauge, "Tarsk.DataNode.UserExpToMaskGauge", m_from, m_to);
+};
+
+// ---- Items, points and rewards ----
+
+template <class Base>
+class ItemReceiver : public Base, public Receives<MstPtr<ItemMst>>, public Receives<DataRef<ItemData>> {
+ public:
+  void OnReceive(const MstPtr<ItemMst>& row, Done onComplete) override { Show(row.get(), std::move(onComplete)); }
+  void OnReceive(const DataRef<ItemData>& item, Done onComplete) override {
+    Show(item ? item->ItemMst().get() : nullptr, std::move(onComplete));
+  }
+
+ protected:
+  virtual void Show(const ItemMst* item, Done onComplete) = 0;
+};
+
+class ItemAmount final : public TextNodeBase, public Receives<DataRef<ItemData>> {
+ public:
+  void OnReceive(const DataRef<ItemData>& item, Done onComplete) override;
+  LUMEVA_DERIVED_COMPONENT_FIELDS(ItemAmount, TextNodeBase, "Tarsk.DataNode.ItemAmount");
+};
+class ItemAmountX final : public TextNodeBase, public Receives<DataRef<ItemData>> {
+ public:
+  void OnReceive(const DataRef<ItemData>& item, Done onComplete) override;
+  LUMEVA_DERIVED_COMPONENT_FIELDS(ItemAmountX, TextNodeBase, "Tarsk.DataNode.ItemAmountX");
+};
+class ItemEffectDetail final : public ItemReceiver<TextNodeBase> {
+ protected:
+  void Show(const ItemMst* item, Done onComplete) override;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(ItemEffectDetail, TextNodeBase, "Tarsk.DataNode.ItemEffectDetail");
+};
+class ItemName final : public ItemReceiver<TextNodeBase> {
+ protected:
+  void Show(const ItemMst* item, Done onComplete) override;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(ItemName, TextNodeBase, "Tarsk.DataNode.ItemName");
+};
+class ItemIcon final : public ItemReceiver<IconNodeBase> {
+ protected:
+  void Show(const ItemMst* item, Done onComplete) override;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(ItemIcon, IconNodeBase, "Tarsk.DataNode.ItemIcon");
+};
+
+class PointTypeIcon final : public IconNodeBase, public Receives<POINT_TYPE>, public Receives<DataRef<EventPointData>> {
+ public:
+  void OnReceive(const POINT_TYPE& type, Done onComplete) override;
+  void OnReceive(const DataRef<EventPointData>& point, Done onComplete) override;
+  LUMEVA_DERIVED_COMPONENT_FIELDS(PointTypeIcon, IconNodeBase, "Tarsk.DataNode.PointTypeIcon");
+};
+
+// Point types, event points and exchange items (none of the last two shows as empty).
+template <class Base>
+class PointReceiver : public Base,
+                      public Receives<POINT_TYPE>,
+                      public Receives<DataRef<EventPointData>>,
+                      public Receives<DataRef<ExchangeItemData>> {};
+
+class PointTypeMark final : public PointReceiver<ImageNodeBase> {
+ public:
+  void OnReceive(const POINT_TYPE& type, Done onComplete) override;
+  void OnReceive(const DataRef<EventPointData>& point, Done onComplete) override;
+  void OnReceive(const DataRef<ExchangeItemData>& item, Done onComplete) override;
+
+ private:
+  Engine::Ref<PointTypeToMarkSpriteTable> m_Table;
+  Engine::Ref<EventPointToMarkSpriteTable> m_EvTable;
+  Engine::Ref<ItemToMarkSpriteTable> m_ItemTable;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(PointTypeMark, ImageNodeBase, "Tarsk.DataNode.PointTypeMark", m_Table, m_EvTable,
+                                  m_ItemTable);
+};
+class PointTypeName final : public PointReceiver<TextNodeBase> {
+ public:
+  void OnReceive(const POINT_TYPE& type, Done onComplete) override;
+  void OnReceive(const DataRef<EventPointData>& point, Done onComplete) override;
+  void OnReceive(const DataRef<ExchangeItemData>& item, Done onComplete) override;
+  LUMEVA_DERIVED_COMPONENT_FIELDS(PointTypeName, TextNodeBase, "Tarsk.DataNode.PointTypeName");
+};
+class PointTypeOwnAmount final : public PointReceiver<TextNodeBase> {
+ public:
+  void OnReceive(const POINT_TYPE& type, Done onComplete) override;
+  void OnReceive(const DataRef<EventPointData>& point, Done onComplete) override;
+  void OnReceive(const DataRef<ExchangeItemData>& item, Done onComplete) override;
+  LUMEVA_DERIVED_COMPONENT_FIELDS(PointTypeOwnAmount, TextNodeBase, "Tarsk.DataNode.PointTypeOwnAmount");
+};
+
+FENLOW_ENUM(RewardShows, int, Amount = 0, AmountBand = 1, AmountX = 2, Detail = 3, ExpireDate = 4, GetAmount = 5,
+            HasAmount = 6, Name = 7, WayToGet = 8, WayToUse = 9);
+
+template <RewardShows Shows, class Base>
+class RewardNode : public Base, public Receives<DataRef<RewardData>> {
+ public:
+  void OnReceive(const DataRef<RewardData>& reward, Done onComplete) override;
+};
+
+#define LUMEVA_REWARD_NODE(Name, Shows, Base)                                   \
+  class Name final : public RewardNode<RewardShows::Shows, Base> {              \
+   public:                                                                      \
+    LUMEVA_DERIVED_COMPONENT_FIELDS(Name, Base, "Tarsk.DataNode." #Name);       \
+  }
+
+LUMEVA_REWARD_NODE(RewardAmount, Amount, TextNodeBase);
+LUMEVA_REWARD_NODE(RewardAmountBand, AmountBand, UINodeBase);
+LUMEVA_REWARD_NODE(RewardAmountX, AmountX, TextNodeBase);
+LUMEVA_REWARD_NODE(RewardDetail, Detail, TextNodeBase);
+LUMEVA_REWARD_NODE(RewardExpireDate, ExpireDate, TextNodeBase);
+LUMEVA_REWARD_NODE(RewardGetAmount, GetAmount, TextNodeBase);
+LUMEVA_REWARD_NODE(RewardHasAmount, HasAmount, TextNodeBase);
+LUMEVA_REWARD_NODE(RewardName, Name, TextNodeBase);
+LUMEVA_REWARD_NODE(RewardWayToGet, WayToGet, TextNodeBase);
+LUMEVA_REWARD_NODE(RewardWayToUse, WayToUse, TextNodeBase);
+
+class RewardIcon final : public IconNodeBase, public Receives<DataRef<RewardData>> {
+ public:
+  void OnReceive(const DataRef<RewardData>& reward, Done onComplete) override;
+  LUMEVA_DERIVED_COMPONENT_FIELDS(RewardIcon, IconNodeBase, "Tarsk.DataNode.RewardIcon");
+};
+
+// ---- Songs ----
+
+template <class Base>
+class MusicReceiver : public Base, public Receives<MstPtr<MusicMst>>, public Receives<DataRef<MusicData>> {
+ public:
+  void OnReceive(const MstPtr<MusicMst>& row, Done onComplete) override { Show(row.get(), std::move(onComplete)); }
+  void OnReceive(const DataRef<MusicData>& music, Done onComplete) override {
+    Show(music ? &music->MusicMst() : nullptr, std::move(onComplete));
+  }
+
+ protected:
+  virtual void Show(const MusicMst* music, Done onComplete) = 0;
+};
+
+class MusicIcon final : public MusicReceiver<IconNodeBase> {
+ protected:
+  void Show(const MusicMst* music, Done onComplete) override;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(MusicIcon, IconNodeBase, "Tarsk.DataNode.MusicIcon");
+};
+
+FENLOW_ENUM(MusicShows, int, Nothing = 0, Name = 1, ShortName = 2, Price = 3);
+
+template <MusicShows Shows>
+class MusicText : public MusicReceiver<TextNodeBase> {
+ protected:
+  void Show(const MusicMst* music, Done onComplete) override;
+};
+
+#define LUMEVA_MUSIC_TEXT(Name, Shows)                                                \
+  class Name final : public MusicText<MusicShows::Shows> {                            \
+   public:                                                                            \
+    LUMEVA_DERIVED_COMPONENT_FIELDS(Name, TextNodeBase, "Tarsk.DataNode." #Name);     \
+  }
+
+LUMEVA_MUSIC_TEXT(MusicName, Name);
+LUMEVA_MUSIC_TEXT(MusicLiveName, Name);
+LUMEVA_MUSIC_TEXT(MusicShortName, ShortName);
+LUMEVA_MUSIC_TEXT(MusicSubName, ShortName);
+LUMEVA_MUSIC_TEXT(MusicArranger, Nothing);
+LUMEVA_MUSIC_TEXT(MusicComposer, Nothing);
+LUMEVA_MUSIC_TEXT(MusicLyricist, Nothing);
+LUMEVA_MUSIC_TEXT(MusicPrice, Price);
+
+class MusicArtist final : public MusicReceiver<TextNodeBase> {
+ protected:
+  void Show(const MusicMst* music, Done onComplete) override;
+
+ private:
+  bool m_WithLabel = false;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(MusicArtist, TextNodeBase, "Tarsk.DataNode.MusicArtist", m_WithLabel);
+};
+
+class MusicBandCategoryLogo final : public MusicReceiver<ImageNodeBase>, public Receives<BAND_CATEGORY> {
+ public:
+  using MusicReceiver<ImageNodeBase>::OnReceive;
+  void OnReceive(const BAND_CATEGORY& category, Done onComplete) override;
+
+ protected:
+  void Show(const MusicMst* music, Done onComplete) override;
+
+ private:
+  Engine::Ref<BandCategoryToLogoSpriteTable> m_SpriteTable;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(MusicBandCategoryLogo, ImageNodeBase, "Tarsk.DataNode.MusicBandCategoryLogo", m_SpriteTable);
+};
+
+class MusicLevelNumber final : public MusicReceiver<TextNodeBase> {
+ public:
+  void Setup(LIVE_LEVEL liveLevel, const MusicMst* music, Done onComplete);
+
+ protected:
+  void Show(const MusicMst* music, Done onComplete) override;
+
+ private:
+  LIVE_LEVEL m_Level = LIVE_LEVEL::NONE;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(MusicLevelNumber, TextNodeBase, "Tarsk.DataNode.MusicLevelNumber", m_Level);
+};
+
+// ---- Titles ----
+
+template <class Base>
+class TitleReceiver : public Base, public Receives<MstPtr<TitleMst>>, public Receives<DataRef<TitleData>> {
+ public:
+  void OnReceive(const MstPtr<TitleMst>& row, Done onComplete) override { Show(row.get(), std::move(onComplete)); }
+  void OnReceive(const DataRef<TitleData>& title, Done onComplete) override {
+    Show(title ? &title->TitleMst() : nullptr, std::move(onComplete));
+  }
+
+ protected:
+  virtual void Show(const TitleMst* title, Done onComplete) = 0;
+};
+
+class TitleImage final : public TitleReceiver<IconNodeBase> {
+ protected:
+  void Show(const TitleMst* title, Done onComplete) override;
+  void DoOnDestroy() override { m_Loader.Release(); }
+
+ private:
+  CachableLoaderHandle m_Loader{"TitleImage"};
+  std::uint32_t mstId = 0;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(TitleImage, IconNodeBase, "Tarsk.DataNode.TitleImage");
+};
+
+class TitleDetail final : public TitleReceiver<TextNodeBase> {
+ protected:
+  void Show(const TitleMst* title, Done onComplete) override;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(TitleDetail, TextNodeBase, "Tarsk.DataNode.TitleDetail");
+};
+
+// Hidden on every delivery.
+template <class Base>
+class TitleCountHidden : public Base, public Receives<DataRef<TitleData>> {
+ public:
+  void OnReceive(const DataRef<TitleData>&, Done onComplete) override {
+    this->sceneObject()->SetActive(false);
+    onComplete.Call();
+  }
+};
+class TitleCountBadge final : public TitleCountHidden<UINodeBase> {
+ public:
+  LUMEVA_COMPONENT_FIELDS(TitleCountBadge, "Tarsk.DataNode.TitleCountBadge");
+};
+class TitleCountNumber final : public TitleCountHidden<TextNodeBase> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(TitleCountNumber, TextNodeBase, "Tarsk.DataNode.TitleCountNumber");
+};
+
+// ---- Story chapters and parts ----
+
+// Chapter numbers and titles: empty for every record.
+template <class Base>
+class StoryChapterReceiver : public Base, public Receives<MstPtr<StoryMst>>, public Receives<DataRef<StoryData>> {
+ public:
+  void OnReceive(const MstPtr<StoryMst>&, Done onComplete) override {
+    this->SetEmptyText();
+    onComplete.Call();
+  }
+  void OnReceive(const DataRef<StoryData>&, Done onComplete) override {
+    this->SetEmptyText();
+    onComplete.Call();
+  }
+};
+class StoryChapterNumber final : public StoryChapterReceiver<TextNodeBase> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryChapterNumber, TextNodeBase, "Tarsk.DataNode.StoryChapterNumber");
+};
+class StoryTitleWithChapterNumber final : public StoryChapterReceiver<TextNodeBase> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryTitleWithChapterNumber, TextNodeBase, "Tarsk.DataNode.StoryTitleWithChapterNumber");
+};
+
+class StoryNewMark final : public UINodeBase, public Receives<DataRef<StoryData>> {
+ public:
+  void OnReceive(const DataRef<StoryData>& story, Done onComplete) override;
+  LUMEVA_COMPONENT_FIELDS(StoryNewMark, "Tarsk.DataNode.StoryNewMark");
+};
+
+FENLOW_ENUM(PartTextShows, int, Empty = 0, Number = 1, TitleWithChapterNumber = 2);
+
+template <PartTextShows Shows>
+class StoryPartText : public TextNodeBase, public Receives<MstPtr<StoryPartMst>>, public Receives<DataRef<IStoryPartData>> {
+ public:
+  void OnReceive(const MstPtr<StoryPartMst>& part, Done onComplete) override;
+  void OnReceive(const DataRef<IStoryPartData>& part, Done onComplete) override {
+    OnReceive(part ? part->StoryPartMst() : MstPtr<StoryPartMst>(), std::move(onComplete));
+  }
+};
+class StoryPartChapterNumber final : public StoryPartText<PartTextShows::Empty> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartChapterNumber, TextNodeBase, "Tarsk.DataNode.StoryPartChapterNumber");
+};
+class StoryPartNumber final : public StoryPartText<PartTextShows::Number> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartNumber, TextNodeBase, "Tarsk.DataNode.StoryPartNumber");
+};
+class StoryPartTitleWithChapterNumber final : public StoryPartText<PartTextShows::TitleWithChapterNumber> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartTitleWithChapterNumber, TextNodeBase,
+                                  "Tarsk.DataNode.StoryPartTitleWithChapterNumber");
+};
+
+class StoryPartTitleWithNumber final : public TextNodeBase,
+                                       public Receives<MstPtr<StoryPartMst>>,
+                                       public Receives<DataRef<IStoryPartData>> {
+ public:
+  void OnReceive(const MstPtr<StoryPartMst>& part, Done onComplete) override;
+  // A part without a row shows empty text and keeps the last readable flag.
+  void OnReceive(const DataRef<IStoryPartData>& part, Done onComplete) override;
+
+ private:
+  bool isReadable = false;
+
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartTitleWithNumber, TextNodeBase, "Tarsk.DataNode.StoryPartTitleWithNumber");
+};
+
+FENLOW_ENUM(PartMarkShows, int, Lock = 0, New = 1, SpecialRewardBg = 2);
+
+template <PartMarkShows Shows>
+class StoryPartMark : public UINodeBase, public Receives<DataRef<IStoryPartData>> {
+ public:
+  void OnReceive(const DataRef<IStoryPartData>& part, Done onComplete) override;
+};
+class StoryPartLockMark final : public StoryPartMark<PartMarkShows::Lock> {
+ public:
+  LUMEVA_COMPONENT_FIELDS(StoryPartLockMark, "Tarsk.DataNode.StoryPartLockMark");
+};
+class StoryPartNewMark final : public StoryPartMark<PartMarkShows::New> {
+ public:
+  LUMEVA_COMPONENT_FIELDS(StoryPartNewMark, "Tarsk.DataNode.StoryPartNewMark");
+};
+class StoryPartSpecialRewardBg final : public StoryPartMark<PartMarkShows::SpecialRewardBg> {
+ public:
+  LUMEVA_COMPONENT_FIELDS(StoryPartSpecialRewardBg, "Tarsk.DataNode.StoryPartSpecialRewardBg");
+};
+
+// The song's jacket when the player has the part's live, else the view reward's icon, else
+// hidden; calls back at once, the sprite follows when it arrives. None hides it.
+class StoryPartSpecialRewardMark final : public ImageNodeBase, public Receives<DataRef<IStoryPartData>> {
+ public:
+  void OnReceive(const DataRef<IStoryPartData>& part, Done onComplete) override;
+  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartSpecialRewardMark, ImageNodeBase, "Tarsk.DataNode.StoryPartSpecialRewardMark");
+};
+
+}  // namespace Tarsk::DataNode
