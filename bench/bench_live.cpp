@@ -2,15 +2,28 @@
 // sorting its rows, and one auto-play frame (clock, marker timeline, judgement, marker
 // system) of a 2000-note chart at 120 fps beside a plain walk over the same markers.
 // Reports frame time p50 and p99 (ns) and their share of the 8.33 ms frame, and heap
-// allocations per frame after warm-up.
+// allocations per frame after warm-up. Then one judgement (window, status, skill counters)
+// with a nine-card deck whose leader's centre skill is filtered by group and two skills in
+// play, beside the same judgement with the deck parameter read once beforehand.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
+#include "engine/Application.h"
+#include "engine/Time.h"
+#include "lumeva/live/LiveRunner.h"
+#include "lumeva/live/LiveSkillController.h"
+#include "lumeva/live/LiveStatusSystem.h"
 #include "lumeva/live/MarkerBuilder.h"
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/testing/ModelTables.h"
+#include "unistd.h"
 #include "lumeva/live/testing/LiveHarness.h"
+#include "lumeva/live/testing/LiveRunFixture.h"
 #include "lumeva/live/testing/LiveTestCharts.h"
 #include "support/CountingNew.h"
 
@@ -111,6 +124,98 @@ void BM_Baseline_WalkMarkersFrame2000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Baseline_WalkMarkersFrame2000);
+
+// A nine-card deck (cards 1-6 around leader 7, whose centre skill raises group 5's SMILE) with
+// the skills of cards 0 and 4 in play, and one marker to judge.
+struct JudgementLive {
+  std::vector<std::unique_ptr<Tarsk::CardData>> cards;
+  std::vector<const Tarsk::CardData*> deck;
+  std::unique_ptr<Lumeva::Scenes::Live::LiveSkillController> skills;
+  Lumeva::Scenes::Live::MarkerSystem::LiveInputResultControl results;
+  Lumeva::Scenes::Live::LiveStatusSystem status;
+  Lumeva::Scenes::Live::MarkerData marker;
+  std::vector<const Tarsk::SkillData*> playing;
+  std::unique_ptr<Lumeva::Scenes::Live::SkillRaisedParam> param;
+};
+
+JudgementLive& TheJudgementLive() {
+  static JudgementLive live = [] {
+    using namespace Lumeva::Scenes::Live;
+    Engine::Time::SetClock(std::make_shared<Engine::ManualClock>());
+    const auto root = std::filesystem::temp_directory_path() / ("lumeva-bench-live-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    Engine::Application::SetRoot(root);
+    if (!Tarsk::ModelTesting::LoadCardTables()) std::abort();
+    std::filesystem::remove_all(root);
+    JudgementLive j;
+    const std::uint32_t ids[9] = {1, 2, 3, 4, 7, 5, 6, 1, 2};
+    for (int i = 0; i < 9; ++i) {
+      Tarsk::ProtocolData::Card record;
+      record.id = static_cast<std::uint64_t>(i + 1);
+      record.master_card_id = ids[i];
+      record.exp = 100 * i;
+      j.cards.push_back(std::make_unique<Tarsk::CardData>(record));
+      j.deck.push_back(j.cards.back().get());
+    }
+    j.skills = std::make_unique<LiveSkillController>([](std::int32_t lo, std::int32_t) { return lo; });
+    j.skills->Initialize(j.deck, false, true, nullptr, false);
+    j.skills->CheckComboCount(30);  // card 0's skill (combo 30)
+    j.skills->UpdateTime(8.0f, 0.0f, false, false);  // and card 4's (every 7.5 s)
+    j.playing.reserve(9);
+    j.skills->FillPlayingSkillList(j.playing);
+    if (j.playing.size() != 2) std::abort();
+    j.param = std::make_unique<SkillRaisedParam>(40000, j.deck);
+    j.results.Init(Lumeva::Testing::ShippedWindows(), {}, false);
+    const auto rows = StatusSystem::IndexJudgementRows(Lumeva::Testing::ShippedJudgementRows());
+    j.status.ScoreControl().Init(rows, 1.0f);
+    j.status.ScoreControl().SetBaseScore(40000, 20, 1000);
+    j.status.ComboControl().Init(rows, {{0, 0.0f}, {50, 0.05f}, {100, 0.1f}});
+    j.status.LifeControl().Init(rows, 1000, true, false, false, false);
+    j.marker.UniqueId = 1;
+    j.marker.LaneNumber = 4;
+    j.marker.MarkerType = Lumeva::Scenes::Live::MarkerType::Tap;
+    j.marker.BaseTime = 10.0f;
+    j.marker.MissTime = 10.16f;
+    return j;
+  }();
+  return live;
+}
+
+// The judgement of a tap 20 ms late and what the live does with it.
+template <bool Recompute>
+void Judge(JudgementLive& j, std::int32_t precomputed) {
+  using R = Tarsk::INPUT_RESULT_TYPE;
+  const R t = j.results.GetInputResultType(j.marker, 10.02f).first;
+  std::int32_t param = precomputed;
+  if constexpr (Recompute) {
+    j.skills->FillPlayingSkillList(j.playing);
+    param = j.param->Get(j.playing);
+  }
+  j.status.PushInputResult(j.marker, t, j.skills->GetScoreUpValue(t), param);
+  if (t != R::MISS) j.skills->CheckRthyhmIconCount();
+  if (t == R::PERFECT) j.skills->CheckPerfectTapCount();
+  j.skills->CheckComboCount(j.status.Combo());
+  benchmark::DoNotOptimize(j.status.Score());
+}
+
+void BM_JudgementNineCardDeckTwoSkills(benchmark::State& state) {
+  JudgementLive& j = TheJudgementLive();
+  long long allocs = 0;
+  for (auto _ : state) {
+    const long long before = Bench::AllocationCount();
+    Judge<true>(j, 0);
+    allocs += Bench::AllocationCount() - before;
+  }
+  state.counters["allocs_per_judgement"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_JudgementNineCardDeckTwoSkills);
+
+void BM_Baseline_JudgementWithParamReadOnce(benchmark::State& state) {
+  JudgementLive& j = TheJudgementLive();
+  const std::int32_t param = j.param->Get(j.playing);
+  for (auto _ : state) Judge<false>(j, param);
+}
+BENCHMARK(BM_Baseline_JudgementWithParamReadOnce);
 
 }  // namespace
 

@@ -121,8 +121,10 @@ void LiveMarkerSystem::UpdateAutoPointer(float elapsedTime) {
   }
   // Markers due in one frame play in time order (Skill markers first among equal times), so
   // the judgement order does not depend on how many of them one frame gathers.
-  std::stable_sort(m_AutoList.begin(), m_AutoList.end(),
-                   [](const MarkerData* a, const MarkerData* b) { return a->BaseTime < b->BaseTime; });
+  // An insertion sort: stable, at most nine entries, and no buffer to allocate.
+  for (std::size_t i = 1; i < m_AutoList.size(); ++i)
+    for (std::size_t k = i; k > 0 && m_AutoList[k]->BaseTime < m_AutoList[k - 1]->BaseTime; --k)
+      std::swap(m_AutoList[k], m_AutoList[k - 1]);
   for (MarkerData* m : m_AutoList) {
     if (m->BaseTime > elapsedTime) continue;
     if (m->IsRootLongMarker()) {

@@ -125,13 +125,23 @@ std::shared_ptr<Engine::Audio::Wave> Click() {
 
 }  // namespace
 
-std::int32_t SkillRaisedParam(std::int32_t totalParam, const std::vector<const Tarsk::CardData*>& deck,
-                              const std::vector<const Tarsk::SkillData*>& playing) {
-  if (deck.empty() || playing.empty()) return totalParam;
+SkillRaisedParam::SkillRaisedParam(std::int32_t totalParam, std::vector<const Tarsk::CardData*> deck)
+    : m_TotalParam(totalParam), m_Deck(std::move(deck)) {
+  m_Deck.erase(std::remove(m_Deck.begin(), m_Deck.end(), nullptr), m_Deck.end());
   namespace D = Tarsk::DeckUtils;
-  const std::int64_t with = D::CalcTotalStatusParam(D::CalcTotalDeckStatus(deck, nullptr, 0, nullptr, playing), true);
-  const std::int64_t without = D::CalcTotalStatusParam(D::CalcTotalDeckStatus(deck, nullptr, 0, nullptr, {}), true);
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(totalParam + (with - without), 0, INT32_MAX));
+  if (!m_Deck.empty()) m_DeckTotal = D::CalcTotalStatusParam(D::CalcTotalDeckStatus(m_Deck, nullptr, 0, nullptr, {}), true);
+}
+
+std::int32_t SkillRaisedParam::Get(const std::vector<const Tarsk::SkillData*>& playing) const {
+  using E = Tarsk::SKILL_MAIN_EFFECT_TYPE;
+  const bool raises = std::any_of(playing.begin(), playing.end(), [](const Tarsk::SkillData* s) {
+    const E e = s->SkillMst().EffectType();
+    return e == E::SMILE_POW || e == E::PURE_POW || e == E::COOL_POW;
+  });
+  if (m_Deck.empty() || !raises) return m_TotalParam;
+  namespace D = Tarsk::DeckUtils;
+  const std::int64_t with = D::CalcTotalStatusParam(D::CalcTotalDeckStatus(m_Deck, nullptr, 0, nullptr, playing), true);
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(m_TotalParam + (with - m_DeckTotal), 0, INT32_MAX));
 }
 
 Engine::Vector2 HeadlessLanePoint(int lane) {
@@ -216,9 +226,7 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
   out.judgements.reserve(markers.size());
   std::vector<const Tarsk::SkillData*> playing;
   playing.reserve(LiveConst::SkillCount);
-  std::vector<const Tarsk::CardData*> deckCards;
-  for (const Tarsk::CardData* c : cfg.mainCards)
-    if (c) deckCards.push_back(c);
+  const SkillRaisedParam raisedParam(cfg.totalParam, cfg.mainCards);
   clock.OnMarkerInputStart = [&](MarkerData* m) { markerSystem.AddMarkerInputData(m); };
   clock.OnMarkerDestroy = [&](const LiveTimeController::MarkerList& l, bool fast) { input.ForceMarkerPass(l, fast); };
   // The touches of a frame reach the surface at the frame's live time, before the pointer
@@ -240,7 +248,7 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
   };
   markerSystem.NotifyInputResult = [&](MarkerData* m, INPUT_RESULT_TYPE t, const LiveMarkerSystem::MarkerList* missed) {
     skills.FillPlayingSkillList(playing);
-    status.PushInputResult(*m, t, skills.GetScoreUpValue(t), SkillRaisedParam(cfg.totalParam, deckCards, playing));
+    status.PushInputResult(*m, t, skills.GetScoreUpValue(t), raisedParam.Get(playing));
     if (missed && !missed->empty()) clock.DisableLongMarkerDatas(*missed);
     if (t != INPUT_RESULT_TYPE::MISS) {
       skills.CheckRthyhmIconCount();

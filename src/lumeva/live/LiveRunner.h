@@ -98,10 +98,18 @@ struct LiveRunResult {
   std::int64_t frames = 0;
 };
 
-// The deck parameter with the skills in play: `totalParam` plus what the playing skills add to
-// the deck's status (attribute power skills); `totalParam` alone without a deck or skills.
-std::int32_t SkillRaisedParam(std::int32_t totalParam, const std::vector<const Tarsk::CardData*>& deck,
-                              const std::vector<const Tarsk::SkillData*>& playing);
+// The deck parameter with the skills in play: `totalParam` plus what the playing attribute
+// power skills add to the deck's status (the deck's own status is computed once).
+class SkillRaisedParam {
+ public:
+  SkillRaisedParam(std::int32_t totalParam, std::vector<const Tarsk::CardData*> deck);
+  std::int32_t Get(const std::vector<const Tarsk::SkillData*>& playing) const;
+
+ private:
+  std::int32_t m_TotalParam;
+  std::vector<const Tarsk::CardData*> m_Deck;
+  std::int64_t m_DeckTotal = 0;
+};
 
 // Throws std::invalid_argument for a configuration that cannot run (frame rate, no BAD row).
 LiveRunResult RunLive(const LiveRunConfig& config);

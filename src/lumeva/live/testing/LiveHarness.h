@@ -31,6 +31,7 @@ class LiveHarness {
     markers = clock.Load(startWait, 0.5f, 120, chart,
                          {1.0f, results.MissOffsetTimeNormal(), results.MissOffsetTimeSlider()});
     results.SetupMarkerData(markers);
+    judged.reserve(markers.size());
     system = std::make_unique<Scenes::Live::LiveMarkerSystem>(clock, results, autoMode);
     clock.OnMarkerInputStart = [this](Scenes::Live::MarkerData* m) { system->AddMarkerInputData(m); };
     clock.OnMarkerDestroy = [this](const Scenes::Live::LiveTimeController::MarkerList& l, bool fast) {
