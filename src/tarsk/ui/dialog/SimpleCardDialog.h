@@ -6,21 +6,13 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "system/Delegate.h"
+#include "tarsk/ui/controls/CardIconView.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/controls/ToggleButton.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 #include "tarsk/ui/dialog/MstDialog.h"
 
 namespace Tarsk {
-
-class CardData;
-
-// What the dialog asks of the card icon on it: show this card (with its level).
-class ICardIconView {
- public:
-  virtual ~ICardIconView() = default;
-  virtual void Load(const CardData& cardData, System::Action<> onComplete) = 0;
-};
 
 class SimpleCardDialog : public DialogBase {
  public:
