@@ -31,6 +31,8 @@ struct NetState {
   CURLM* multi = nullptr;
   std::unordered_map<WebRequest*, std::shared_ptr<WebRequest>> running;
   std::vector<std::shared_ptr<WebRequest>> failed;  // refused at send, completed at the next poll
+  std::vector<CURL*> idle;  // finished transfers' handles, reset, kept for the next requests
+  static constexpr std::size_t kIdleHandles = 16;
   WebRequest::HeaderCapture capture;
   bool hooked = false;
   bool polling = false;
@@ -41,6 +43,8 @@ struct NetState {
     running.clear();
     failed.clear();
     for (auto& [raw, request] : requests) WebRequestAccess::Drop(*request);
+    for (CURL* easy : idle) curl_easy_cleanup(easy);
+    idle.clear();
     if (multi != nullptr) curl_multi_cleanup(multi);
     multi = nullptr;
     capture = nullptr;
@@ -244,7 +248,13 @@ void WebRequestAccess::Start(WebRequest& r) {
     refuse(WebRequest::Result::DataProcessingError, r.m_Handler->error());
     return;
   }
-  CURL* easy = curl_easy_init();
+  CURL* easy = nullptr;
+  if (!n.idle.empty()) {
+    easy = n.idle.back();
+    n.idle.pop_back();
+  } else {
+    easy = curl_easy_init();
+  }
   if (easy == nullptr) {
     refuse(WebRequest::Result::ConnectionError, "Cannot create the transfer");
     return;
@@ -417,7 +427,13 @@ void WebRequestAccess::Release(WebRequest& r) {
   if (r.m_Easy != nullptr) {
     auto& n = N();
     if (n.multi != nullptr) curl_multi_remove_handle(n.multi, r.m_Easy);
-    curl_easy_cleanup(r.m_Easy);
+    // A reset handle keeps only its buffers (no option, no pointer into the request).
+    if (n.multi != nullptr && n.idle.size() < NetState::kIdleHandles) {
+      curl_easy_reset(r.m_Easy);
+      n.idle.push_back(r.m_Easy);
+    } else {
+      curl_easy_cleanup(r.m_Easy);
+    }
     r.m_Easy = nullptr;
   }
   if (r.m_HeaderList != nullptr) {

@@ -1,5 +1,7 @@
 #include "parvelin/downloads/LoadJob.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "engine/Log.h"
@@ -19,9 +21,9 @@ void Once(System::Action<Args...>& field, Args... args) {
 FileInfo FileInfo::Of(const std::string& path) {
   FileInfo info;
   info.fullName = path;
-  std::error_code ec;
-  info.exists = std::filesystem::is_regular_file(path, ec);
-  if (info.exists) info.length = static_cast<std::int64_t>(std::filesystem::file_size(path, ec));
+  struct stat st {};
+  info.exists = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (info.exists) info.length = static_cast<std::int64_t>(st.st_size);
   return info;
 }
 

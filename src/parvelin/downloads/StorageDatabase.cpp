@@ -123,15 +123,17 @@ void StorageFileTable::Write(const fs::path& file, const FileBuilder<StorageFile
 }
 
 // The worker that writes the table file: one thread per database, one write at a time. A
-// write follows the previous one by at least the write interval; the rows handed over
-// meanwhile replace older rows still waiting, so a burst of saves costs one write per interval.
-// Wait asks for the waiting rows at once.
+// write follows the previous one by at least the write interval, and takes the rows as they
+// are then: a burst of saves costs one copy and one write per interval. The rows stay the
+// database's; they change on the main thread under the writer's lock. Wait asks for a waiting
+// write at once.
 struct StorageDatabase::Writer {
   using Rows = std::vector<std::shared_ptr<const LocalBundleData>>;
   using Clock = std::chrono::steady_clock;
   std::mutex mutex;
   std::condition_variable wake, idle;
-  std::optional<Rows> pending;
+  const Rows* source = nullptr;  // the database's rows
+  bool dirty = false;            // they changed since the last write began
   fs::path file;
   Clock::duration interval = StorageDatabase::kDefaultWriteInterval;
   Clock::time_point lastWrite{};
@@ -143,32 +145,35 @@ struct StorageDatabase::Writer {
 
   std::shared_ptr<const FileBuilder<StorageFileTable>> builder;  // none: the JSON form
 
-  void Post(Rows rows, fs::path target, std::shared_ptr<const FileBuilder<StorageFileTable>> form) {
+  void Post(const Rows* rows, fs::path target, std::shared_ptr<const FileBuilder<StorageFileTable>> form) {
     std::lock_guard lock(mutex);
-    pending = std::move(rows);
+    source = rows;
+    // A writer that is busy, or waiting out its interval with rows to write, takes these
+    // changes without being woken.
+    const bool asleep = !busy && !dirty;
+    dirty = true;
     file = std::move(target);
     builder = std::move(form);
     if (!thread.joinable()) thread = std::thread([this] { Run(); });
-    wake.notify_one();
+    if (asleep) wake.notify_one();
   }
 
   void Run() {
     std::unique_lock lock(mutex);
     for (;;) {
-      wake.wait(lock, [this] { return stopping || pending.has_value(); });
-      if (!pending) return;
+      wake.wait(lock, [this] { return stopping || dirty; });
+      if (!dirty) return;
       busy = true;
       wake.wait_until(lock, lastWrite + interval, [this] { return stopping || urgent; });
       urgent = false;
-      auto rows = std::move(*pending);
-      pending.reset();
+      StorageFileTable table;
+      table.m_list.reserve(source->size());
+      for (const auto& row : *source) table.m_list.push_back(*row);
+      dirty = false;
       const auto target = file;
       const auto form = builder;
       lock.unlock();
       try {
-        StorageFileTable table;
-        table.m_list.reserve(rows.size());
-        for (const auto& row : rows) table.m_list.push_back(*row);
         table.Write(target, form.get());
       } catch (...) {
         std::lock_guard guard(mutex);
@@ -187,7 +192,7 @@ struct StorageDatabase::Writer {
       std::unique_lock lock(mutex);
       urgent = true;
       wake.notify_all();
-      idle.wait(lock, [this] { return !busy && !pending; });
+      idle.wait(lock, [this] { return !busy && !dirty; });
       urgent = false;
       failure = std::exchange(error, nullptr);
     }
@@ -213,10 +218,13 @@ StorageDatabase::StorageDatabase() : m_Writer(std::make_unique<Writer>()) {}
 StorageDatabase::StorageDatabase(FileBuilder<StorageFileTable> builder)
     : m_Writer(std::make_unique<Writer>()), m_Builder(std::make_shared<const FileBuilder<StorageFileTable>>(std::move(builder))) {}
 StorageDatabase::~StorageDatabase() = default;
-StorageDatabase::StorageDatabase(StorageDatabase&&) noexcept = default;
+StorageDatabase::StorageDatabase(StorageDatabase&& other) noexcept { *this = std::move(other); }
 StorageDatabase& StorageDatabase::operator=(StorageDatabase&& other) noexcept {
   if (this != &other) {
     m_Writer.reset();
+    // The other's writer may be reading its rows: move them under its lock and point it here.
+    std::unique_lock<std::mutex> lock;
+    if (other.m_Writer) lock = std::unique_lock(other.m_Writer->mutex);
     m_Platform = std::move(other.m_Platform);
     m_Config = other.m_Config;
     m_Extension = std::move(other.m_Extension);
@@ -226,6 +234,7 @@ StorageDatabase& StorageDatabase::operator=(StorageDatabase&& other) noexcept {
     m_Rows = std::move(other.m_Rows);
     m_Writer = std::move(other.m_Writer);
     m_Builder = std::move(other.m_Builder);
+    if (m_Writer) m_Writer->source = &m_Rows;
   }
   return *this;
 }
@@ -242,7 +251,10 @@ void StorageDatabase::Sync() {
 
 void StorageDatabase::Dispose() {
   m_RuntimeTable.clear();
-  m_Rows.clear();
+  {
+    const auto lock = LockRows();
+    m_Rows.clear();
+  }
 }
 
 std::optional<fs::path> StorageDatabase::Locate(const std::string& name, const std::string& hash) const {
@@ -279,7 +291,10 @@ ResultCode StorageDatabase::Save(const FileInfo& fileInfo, const CachableBundle&
   // A broken copy fetched again lies where the new one is: keep the file just verified.
   auto previous = m_RuntimeTable.find(bundle.Identifier);
   if (previous != m_RuntimeTable.end() && previous->second.File == location) {
-    std::erase(m_Rows, previous->second.BundleInfo);
+    {
+      const auto lock = LockRows();
+      std::erase(m_Rows, previous->second.BundleInfo);
+    }
     m_RuntimeTable.erase(previous);
   } else {
     const auto deleted = Delete(bundle);
@@ -287,7 +302,10 @@ ResultCode StorageDatabase::Save(const FileInfo& fileInfo, const CachableBundle&
   }
   auto row = std::make_shared<const LocalBundleData>(LocalBundleData{bundle.Identifier, bundle.Name, bundle.Hash, bundle.Crc});
   m_RuntimeTable[bundle.Identifier] = {row, location};
-  m_Rows.push_back(std::move(row));
+  {
+    const auto lock = LockRows();
+    m_Rows.push_back(std::move(row));
+  }
   Apply();
   return ParvelinResult::Success();
 }
@@ -296,7 +314,10 @@ ResultCode StorageDatabase::Delete(const CachableBundle& bundle) {
   auto it = m_RuntimeTable.find(bundle.Identifier);
   if (it == m_RuntimeTable.end()) return ParvelinResult::NotFoundSaveData(bundle.Identifier);
   auto file = it->second.File;
-  std::erase(m_Rows, it->second.BundleInfo);
+  {
+    const auto lock = LockRows();
+    std::erase(m_Rows, it->second.BundleInfo);
+  }
   m_RuntimeTable.erase(it);
   Apply();
   std::error_code ec;
@@ -312,14 +333,20 @@ bool StorageDatabase::RemoveInside(const fs::path& path) const {
 }
 
 void StorageDatabase::Apply() {
-  Writer::Rows rows(m_Rows);
   if (!m_Writer) m_Writer = std::make_unique<Writer>();
-  m_Writer->Post(std::move(rows), m_VersionFile, m_Builder);
+  m_Writer->Post(&m_Rows, m_VersionFile, m_Builder);
+}
+
+std::unique_lock<std::mutex> StorageDatabase::LockRows() {
+  return m_Writer ? std::unique_lock(m_Writer->mutex) : std::unique_lock<std::mutex>();
 }
 
 void StorageDatabase::CleanUp() {
   m_RuntimeTable.clear();
-  m_Rows.clear();
+  {
+    const auto lock = LockRows();
+    m_Rows.clear();
+  }
   std::error_code ec;
   if (fs::is_directory(m_SaveDirRoot, ec)) {
     for (const auto& entry : fs::directory_iterator(m_SaveDirRoot, ec)) fs::remove_all(entry.path(), ec);
@@ -337,7 +364,10 @@ Engine::Coroutine StorageDatabase::Initialize(Platform platform, const GroupConf
   m_VersionFile = versionFile->FullPath();
   if (m_SaveDirRoot.filename().empty()) m_SaveDirRoot = m_SaveDirRoot.parent_path();
   m_RuntimeTable.clear();
-  m_Rows.clear();
+  {
+    const auto lock = LockRows();
+    m_Rows.clear();
+  }
   try {
     Sync();
   } catch (const std::exception& e) {
@@ -353,23 +383,32 @@ Engine::Coroutine StorageDatabase::Initialize(Platform platform, const GroupConf
       if (!file || !fs::is_regular_file(*file, ec)) continue;
       auto row = std::make_shared<const LocalBundleData>(std::move(record));
       m_RuntimeTable[row->m_key] = {row, file};
-      m_Rows.push_back(std::move(row));
+      {
+        const auto lock = LockRows();
+        m_Rows.push_back(std::move(row));
+      }
     }
   } catch (const std::exception&) {
     m_RuntimeTable.clear();
-    m_Rows.clear();
+    {
+      const auto lock = LockRows();
+      m_Rows.clear();
+    }
   }
   co_yield nullptr;
 }
 
 Engine::Coroutine StorageDatabase::Flush() {
   std::error_code ec;
-  std::erase_if(m_Rows, [&](const std::shared_ptr<const LocalBundleData>& row) {
-    const auto& data = m_RuntimeTable.at(row->m_key);
-    if (data.File && fs::is_regular_file(*data.File, ec)) return false;
-    m_RuntimeTable.erase(row->m_key);
-    return true;
-  });
+  {
+    const auto lock = LockRows();
+    std::erase_if(m_Rows, [&](const std::shared_ptr<const LocalBundleData>& row) {
+      const auto& data = m_RuntimeTable.at(row->m_key);
+      if (data.File && fs::is_regular_file(*data.File, ec)) return false;
+      m_RuntimeTable.erase(row->m_key);
+      return true;
+    });
+  }
   Apply();
   co_yield nullptr;
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -141,6 +142,8 @@ class StorageDatabase {
   std::optional<std::filesystem::path> Locate(const std::string& name, const std::string& hash) const;
   bool IsBreak(const CachedFileData& data, const CachableBundle& bundle) const;
   void Apply();
+  // Held while the rows change: the writer reads them on its thread.
+  std::unique_lock<std::mutex> LockRows();
   bool RemoveInside(const std::filesystem::path& path) const;
 
   Platform m_Platform;
@@ -149,7 +152,7 @@ class StorageDatabase {
   std::filesystem::path m_SaveDirRoot;
   std::filesystem::path m_VersionFile;
   std::map<std::string, CachedFileData> m_RuntimeTable;
-  std::vector<std::shared_ptr<const LocalBundleData>> m_Rows;  // in insertion order, shared with the writer
+  std::vector<std::shared_ptr<const LocalBundleData>> m_Rows;  // in insertion order, read by the writer
   struct Writer;
   std::unique_ptr<Writer> m_Writer;
   std::shared_ptr<const FileBuilder<StorageFileTable>> m_Builder;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <utility>
 
 namespace Parvelin::Downloads {
 
@@ -22,6 +23,7 @@ std::shared_ptr<Engine::WebRequest> WRDL::FileDL::CreateRequest(const IAccessLoc
 std::optional<ResultCode> WRDL::FileDL::Check(Engine::WebRequest& request) {
   const auto path = m_Local->FullPath();
   const auto info = FileInfo::Of(path);
+  m_Checked = info;
   if (!info.exists) return ParvelinResult::ClientError("Download File Not Found : " + path);
   std::int64_t expected = m_ContentLength;
   const auto header = request.GetResponseHeader(Content_Length);
@@ -35,7 +37,11 @@ std::optional<ResultCode> WRDL::FileDL::Check(Engine::WebRequest& request) {
                                      " / Download Size:" + std::to_string(info.length));
 }
 
-FileInfo WRDL::FileDL::Complete(Engine::WebRequest&) { return FileInfo::Of(m_Local->FullPath()); }
+FileInfo WRDL::FileDL::Complete(Engine::WebRequest&) {
+  // Checked in this frame already; nothing has touched the file since.
+  if (m_Checked) return *std::exchange(m_Checked, std::nullopt);
+  return FileInfo::Of(m_Local->FullPath());
+}
 
 std::shared_ptr<ILoadJobOf<std::string>> WRDL::GetTextFile(std::string identifier, AccessLocationPtr location) {
   return std::make_shared<WRDLJob<std::string>>(std::move(identifier), std::move(location), std::make_unique<TextDL>(),

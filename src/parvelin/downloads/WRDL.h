@@ -56,6 +56,7 @@ class WRDL {
    private:
     AccessLocationPtr m_Local;
     std::int64_t m_ContentLength;
+    std::optional<FileInfo> m_Checked;  // the file as the last size check found it
   };
 
   static std::shared_ptr<ILoadJobOf<std::string>> GetTextFile(std::string identifier, AccessLocationPtr location);
