@@ -1,7 +1,9 @@
 // The client's entry point. The boot sequence is not built yet: this starts the engine loop
 // with the base library's frame services, in a window when a display is there (headless
-// otherwise, or with --headless), shows the first screen, loads the shipped master data
-// through the master-table loader (the start-up set, then the full set) and reports what ran.
+// otherwise, or with --headless), shows the first screen, boots the asset facade offline
+// from the package the client ships (set-up from the built-in group, then the login into
+// the package's own content version, with no server), loads the master data through it
+// (the start-up set, then the full set) and reports what ran.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +24,7 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "system/Statics.h"
-#include "tarsk/masterdata/Loader.h"
+#include "tarsk/loader/Loader.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
@@ -33,7 +35,7 @@
 #define LUMEVA_UI_CONTENT "content/ui"
 #endif
 #ifndef LUMEVA_DEFAULT_CONTENT
-#define LUMEVA_DEFAULT_CONTENT "content"
+#define LUMEVA_DEFAULT_CONTENT "package"
 #endif
 #ifndef LUMEVA_SOUND_BANKS
 #define LUMEVA_SOUND_BANKS "content/sound/banks"
@@ -58,6 +60,30 @@ bool ParseSize(const char* text, int& width, int& height) {
   width = static_cast<int>(w);
   height = static_cast<int>(h);
   return true;
+}
+
+// The offline boot: the facade's set-up from the shipped package, the login into the
+// package's content version, then the start-up master data and the full set.
+Engine::Coroutine Boot() {
+  while (!Tarsk::Loader::IsInit()) co_yield nullptr;
+  auto loggedIn = std::make_shared<bool>(false);
+  Tarsk::Loader::Login(System::Action<>([loggedIn] { *loggedIn = true; }));
+  while (!*loggedIn) co_yield nullptr;
+  std::printf("lumeva: offline boot from the package: %zu bundles at frame %lld\n", Tarsk::Loader::GetAllABList().size(),
+              static_cast<long long>(Engine::Time::frameCount()));
+  Tarsk::GameMstTableLoader::LoadLocal(System::Action<>([] {
+    App::FirstScreen::SetProgress(0.5f);
+    std::printf("lumeva: start-up master data loaded (release labels and %zu tables) at frame %lld\n",
+                Tarsk::GameMstTableLoader::LocalTables().size(), static_cast<long long>(Engine::Time::frameCount()));
+    Tarsk::GameMstTableLoader::Load(System::Action<>([] {
+      App::FirstScreen::SetProgress(1.0f);
+      App::FirstScreen::SetStatus("準備ができました");
+      std::printf("lumeva: full master data loaded (release labels and %zu tables) at frame %lld: %d songs, %d cards\n",
+                  Tarsk::GameMstTableLoader::FullTables().size(), static_cast<long long>(Engine::Time::frameCount()),
+                  Tarsk::MusicMstTable::Count(), Tarsk::CardMstTable::Count());
+      Tarsk::Sound::PlayTitleBgm();
+    }));
+  }));
 }
 
 bool WritePng(Engine::Texture2D* picture, const std::string& path) {
@@ -128,7 +154,7 @@ int main(int argc, char** argv) {
   }
 
   std::printf("lumeva: the boot sequence is not built yet; running the engine loop %s "
-              "(update routines, coroutine scheduler, master data from %s) %s at 60 fps\n",
+              "(update routines, coroutine scheduler, package %s) %s at 60 fps\n",
               window != nullptr ? "in a window" : "headless", content.c_str(),
               frames > 0 ? ("for " + std::to_string(frames) + " frames").c_str() : "until the window is closed");
   int failures = 0;
@@ -136,20 +162,9 @@ int main(int argc, char** argv) {
     if (type == Engine::LogType::Error || type == Engine::LogType::Exception) ++failures;
   }));
 
-  // The core set-up loads the start-up set; the title flow then loads the full set.
-  Tarsk::GameMstTableLoader::LoadLocal(System::Action<>([] {
-    App::FirstScreen::SetProgress(0.5f);
-    std::printf("lumeva: start-up master data loaded (release labels and %zu tables) at frame %lld\n",
-                Tarsk::GameMstTableLoader::LocalTables().size(), static_cast<long long>(Engine::Time::frameCount()));
-    Tarsk::GameMstTableLoader::Load(System::Action<>([] {
-      App::FirstScreen::SetProgress(1.0f);
-      App::FirstScreen::SetStatus("準備ができました");
-      std::printf("lumeva: full master data loaded (release labels and %zu tables) at frame %lld: %d songs, %d cards\n",
-                  Tarsk::GameMstTableLoader::FullTables().size(), static_cast<long long>(Engine::Time::frameCount()),
-                  Tarsk::MusicMstTable::Count(), Tarsk::CardMstTable::Count());
-      Tarsk::Sound::PlayTitleBgm();
-    }));
-  }));
+  // The core set-up boots the facade and waits for it; the title flow then loads the full set.
+  Tarsk::Loader::Construct();
+  Fenlow::CoroutineManager::Process(Engine::MakeEnumerator(Boot()));
 
   long ticks = 0;
   Fenlow::CoroutineManager::CallPerSeconds(1.0f, 1.0f, System::Action<>([&ticks] { ++ticks; }));

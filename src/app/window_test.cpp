@@ -38,7 +38,7 @@ TEST(Window, ShowsTheFirstScreenUnderXvfb) {
       "read -r display <\"$fifo\"\n"
       "rm -f \"$fifo\"\n"
       "if [ -z \"$display\" ]; then kill $server 2>/dev/null; exit 91; fi\n"
-      "env -u WAYLAND_DISPLAY -u XAUTHORITY DISPLAY=\":$display\" ASAN_OPTIONS=detect_leaks=0 \"$1\" --frames 20 "
+      "env -u WAYLAND_DISPLAY -u XAUTHORITY DISPLAY=\":$display\" ASAN_OPTIONS=detect_leaks=0 \"$1\" --frames 120 "
       "--size 640x360 --screenshot \"$2\" >\"$3\" 2>&1\n"
       "status=$?\n"
       "kill $server\n"

@@ -46,22 +46,32 @@ bool Splittable(std::size_t size) {
   return static_cast<std::int64_t>(size) >= kSplitFrom && size % (Parvelin::Downloads::SplitFile::BlockSize + 1) != 1;
 }
 
+// One bundle per top-level folder of the built content (its files at their paths there,
+// as text and binary assets: pictures are read as bytes by their loaders), and the charts and
+// settings of the sources.
 ContentPackage Collect(const BuildOptions& options) {
   ContentPackage package;
-  BundleSource mst{"mst", {}, {}, {"master"}};
-  AddFolder(mst, options.Built / "Mst", ".bytes", "Mst/", AssetType::TextAsset);
-  if (mst.Assets.empty()) throw ContentError((options.Built / "Mst").string(), "no master files");
-  package.AddBundle(std::move(mst));
-  BundleSource ui{"ui", {}, {}, {"ui"}};
-  AddFolder(ui, options.Source / "ui", ".json", "UI/", AssetType::TextAsset);
-  AddFolder(ui, options.Built / "UI", ".png", "UI/", AssetType::Texture2D);
-  package.AddBundle(std::move(ui));
+  std::error_code ec;
+  if (!fs::is_directory(options.Built / "Mst", ec)) throw ContentError((options.Built / "Mst").string(), "no master files");
+  std::vector<fs::path> folders;
+  for (const auto& entry : fs::directory_iterator(options.Built))
+    if (entry.is_directory() && entry.path().filename() != "CMakeFiles") folders.push_back(entry.path().filename());
+  std::sort(folders.begin(), folders.end());
+  for (const auto& folder : folders) {
+    std::string id = folder.string();
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    BundleSource bundle{id, {}, {}, {id}};
+    for (const char* extension : {".bytes", ".json", ".asset", ".png", ".txt"})
+      AddFolder(bundle, options.Built / folder, extension, folder.generic_string() + "/", AssetType::TextAsset);
+    std::sort(bundle.Assets.begin(), bundle.Assets.end(), [](const AssetSource& a, const AssetSource& b) { return a.Path < b.Path; });
+    if (!bundle.Assets.empty()) package.AddBundle(std::move(bundle));
+  }
   BundleSource charts{"charts", {}, {}, {"live"}};
   AddFolder(charts, options.Source / "charts", ".json", "Charts/", AssetType::TextAsset);
-  package.AddBundle(std::move(charts));
+  if (!charts.Assets.empty()) package.AddBundle(std::move(charts));
   BundleSource resources{"resources", {}, {}, {"settings"}};
   AddFolder(resources, options.Source / "resources", ".json", "Resources/", AssetType::TextAsset);
-  package.AddBundle(std::move(resources));
+  if (!resources.Assets.empty()) package.AddBundle(std::move(resources));
 
   const fs::path banks = options.Source / "sound" / "banks";
   for (const auto& cue : Files(banks, ".cue")) {
@@ -88,6 +98,9 @@ std::string Build(const BuildOptions& options) {
   Tarsk::Content::WrittenContent written;
   for (const auto& target : {options.Server, options.Package}) {
     try {
+      // A folder this tool wrote before loses its old versions first.
+      std::error_code ec;
+      if (fs::is_regular_file(target / "versions.csv", ec)) fs::remove_all(target / ContentPackage::kPlatformFolder);
       written = package.Write(target, options.Environment);
     } catch (const std::exception& e) {
       throw ContentError(target.string(), e.what());

@@ -55,12 +55,13 @@ class LumevaContentTest : public ::testing::Test {
     Tarsk::Content::WriteFileAtomic(dir / name, bytes);
     return dir / name;
   }
-  // A small source tree: two master files, a template, a chart, a sound bank big enough to
+  // A small source tree: two master files, a template and a picture, a chart, a sound bank big enough to
   // be split and a movie.
   void Sources() {
     Write("built/Mst/const.bytes", Bytes("const"));
     Write("built/Mst/text.bytes", Bytes("text"));
-    Write("src/ui/FirstScreen.json", Bytes("{\"root\":{}}"));
+    Write("built/UI/Dialogs/TextDialog.json", Bytes("{\"root\":{}}"));
+    Write("built/UI/Anim/wipe.png", Bytes("picture"));
     Write("src/charts/chart_1_1.json", Bytes("{\"notes\":[]}"));
     Write("src/sound/banks/BGM.cue", std::vector<std::uint8_t>(70000, 7));
     Write("src/sound/banks/BGM.waves", std::vector<std::uint8_t>(80000, 9));
@@ -82,12 +83,12 @@ TEST_F(LumevaContentTest, BuildWritesTheServerAndThePackageFolders) {
   Sources();
   const auto result = Build();
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("4 bundles, 1 sound banks, 1 movies"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("3 bundles, 1 sound banks, 1 movies"), std::string::npos) << result.out;
   for (const fs::path& root : {dir / "server", dir / "package"}) {
     EXPECT_TRUE(fs::exists(root / "versions.csv"));
     EXPECT_FALSE(ManifestBundleFolder(root).empty());
     const auto list = nlohmann::json::parse(Read(root / "Android" / "filelist.json"));
-    ASSERT_EQ(list.size(), 4u);
+    ASSERT_EQ(list.size(), 3u);
     for (const auto& entry : list) EXPECT_TRUE(fs::exists(root / "Android" / entry.get<std::string>())) << entry;
   }
   EXPECT_TRUE(fs::exists(dir / "package" / "Config" / "TarskManifestConfig.json"));

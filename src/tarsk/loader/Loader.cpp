@@ -82,6 +82,8 @@ Engine::EngineObject* ReadResource(const std::string& path, Bundles::AssetType t
 class LoaderComponent final : public Engine::Behaviour {
  public:
   std::deque<ResourcesRequest> m_resources;
+  // Gone when the facade goes: loads ended by its shutdown call nothing.
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
   std::shared_ptr<TarskManifestConfig> m_config;
   std::unique_ptr<TarskLoader> m_loader;
   Loader::LoginStatus m_state = Loader::LoginStatus::None;
@@ -105,6 +107,8 @@ class LoaderComponent final : public Engine::Behaviour {
     if (m_loader) m_loader->LateUpdate();
   }
   void OnDestroy() override {
+    m_alive.reset();
+    m_resources.clear();
     m_onLogin.clear();
     StorageManager::Dispose();
     m_loader.reset();
@@ -321,7 +325,9 @@ LoadAssetHandle Loader::LoadAssetCore(Engine::Component* lifeCycle, const std::s
   const bool fromResources = !loader->HasAsset(path);
   const bool ownAsset = fromResources && type == Bundles::AssetType::TextAsset;
   auto cancel = std::make_shared<std::function<void()>>();
-  auto deliver = [bound, life, cancel, path, onLoaded, onFailure, checking, ownAsset](Engine::EngineObject* asset) {
+  std::weak_ptr<bool> alive = self->m_alive;
+  auto deliver = [alive, bound, life, cancel, path, onLoaded, onFailure, checking, ownAsset](Engine::EngineObject* asset) {
+    if (alive.expired()) return;
     if (bound && !life) {
       if (*cancel) (*cancel)();
       return;
