@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes the small sample movie (2 s, 160x90, 10 fps, VP8 with a Vorbis tone) used by tests.
+# Makes the small sample movie (2 s, 160x90, 10 fps, VP8 with a Vorbis tone) used by tests,
+# the decode benchmark frames and the common background movie.
 set -euo pipefail
 cd "$(dirname "$0")"
 ffmpeg -v error -y -f lavfi -i "testsrc=size=160x90:rate=10:duration=2" \
@@ -7,3 +8,10 @@ ffmpeg -v error -y -f lavfi -i "testsrc=size=160x90:rate=10:duration=2" \
   -c:v libvpx -b:v 100k -g 10 -c:a libvorbis -q:a 0 -ac 1 sample.webm
 # Five 1280x720 frames for the decode benchmark.
 ffmpeg -v error -y -f lavfi -i "testsrc=size=1280x720:rate=10:duration=0.5" -c:v libvpx -b:v 400k -g 5 -an bench_720p.webm
+# The common background movie (4 s loop, 480x270, 10 fps): soft lights drifting over a violet
+# stage gradient, stored where its movie row points (Movie/Common/common_sea_blue).
+mkdir -p Movie/Common
+glow='(exp(-(pow(X-(90+25*sin(T*0.9)),2)+pow(Y-70,2))/1800)+exp(-(pow(X-(240+30*sin(T*0.7+1)),2)+pow(Y-(150+10*sin(T)),2))/2600)+exp(-(pow(X-(390+20*sin(T*1.1+2)),2)+pow(Y-90,2))/1500)+exp(-(pow(X-(160+25*sin(T*0.8+3)),2)+pow(Y-220,2))/1200)+exp(-(pow(X-(330+25*sin(T*0.6+4)),2)+pow(Y-215,2))/2000))'
+ffmpeg -v error -y -f lavfi -i "color=c=black:size=480x270:rate=10:duration=4,format=rgb24" \
+  -vf "geq=r='min(255,38+60*Y/H+200*$glow)':g='min(255,22+20*Y/H+120*$glow)':b='min(255,78+70*Y/H+170*$glow)',format=yuv420p" \
+  -c:v libvpx -b:v 120k -g 40 -an Movie/Common/common_sea_blue.webm

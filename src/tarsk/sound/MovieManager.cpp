@@ -30,6 +30,7 @@ MovieMstData_External::MovieMstData_External(const MovieMst& row)
     : MovieMstData_External(row.Id(), row.FolderPath(), row.FileName(), !row.MasterMusicIdList().empty(),
                             row.MasterReleaseLabelId()) {
   MovieLengthType = row.LengthType();
+  ScreenType = row.ScreenType();
   MovieName = row.MovieName();
 }
 

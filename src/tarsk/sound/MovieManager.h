@@ -13,6 +13,7 @@
 #include "engine/Behaviour.h"
 #include "system/Delegate.h"
 #include "tarsk/data/enums/MOVIE_LENGTH_TYPE.h"
+#include "tarsk/data/enums/MOVIE_SCREEN_TYPE.h"
 
 namespace Tarsk {
 
@@ -42,6 +43,7 @@ class MovieMstData_External final : public IMovieMstData {
   bool IsSendAnalysis() const override { return m_IsSendAnalysis; }
   bool IsAvailable() const override;
   MOVIE_LENGTH_TYPE MovieLengthType = MOVIE_LENGTH_TYPE::NONE;
+  MOVIE_SCREEN_TYPE ScreenType = MOVIE_SCREEN_TYPE::NONE;
   std::string MovieName;
 
  private:

@@ -15,6 +15,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/movie/MoviePlayerCore.h"
+#include "engine/templates/ComponentFields.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "system/Delegate.h"
 #include "tarsk/sound/MovieManager.h"
@@ -114,6 +115,9 @@ class MoviePlayer final : public Engine::Behaviour {
   bool m_WaitPlayStart = false;
   bool m_WaitPlayEnd = false;
   bool m_Visible = true;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(MoviePlayer, "Tarsk.MoviePlayer", IsSendAnalysis);
 };
 
 }  // namespace Tarsk

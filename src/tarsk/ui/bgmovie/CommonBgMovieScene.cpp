@@ -1,0 +1,388 @@
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+
+#include <memory>
+
+#include "engine/Screen.h"
+#include "engine/SceneObject.h"
+#include "fenlow/tasks/TaskSequence.h"
+#include "system/Statics.h"
+#include "tarsk/mst/story/MovieTables.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/ui/anim/Fade.h"
+
+namespace Lumeva {
+namespace {
+
+using ScreenMatchMode = Engine::CanvasScaler::ScreenMatchMode;
+
+struct Statics {
+  Engine::Ref<CommonBgMovieScene> instance;
+  bool isInit = false;
+  bool isBooting = false;
+  std::vector<System::Action<>> onCreateComplete;
+  std::function<CommonBgMovieScene::HomeBackground()> homeSource;
+  std::function<void(const std::string&, System::Action<Engine::Sprite*>)> homeBgLoader;
+};
+Statics& S() {
+  static Statics s;
+  return s;
+}
+System::StaticReset s_reset([] { S() = Statics{}; });
+
+float Aspect() {
+  return Engine::Screen::height() > 0 ? static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height())
+                                      : CommonBgMovieScene::WideRate;
+}
+
+void SetX(Engine::RectTransform* rt, float x) {
+  if (rt) rt->setAnchoredPosition({x, rt->anchoredPosition().y});
+}
+
+void SetActive(Engine::Component* c, bool active) {
+  if (c && c->sceneObject()) c->sceneObject()->SetActive(active);
+}
+
+}  // namespace
+
+void CommonBgMovieScene::SetHomeBackgroundSource(std::function<HomeBackground()> source) { S().homeSource = std::move(source); }
+void CommonBgMovieScene::SetHomeBgLoader(std::function<void(const std::string&, System::Action<Engine::Sprite*>)> loader) {
+  S().homeBgLoader = std::move(loader);
+}
+
+CommonBgMovieScene* CommonBgMovieScene::Instance() { return S().instance.Get(); }
+bool CommonBgMovieScene::IsInit() { return S().isInit; }
+
+void CommonBgMovieScene::Awake() {
+  if (S().instance && S().instance.Get() != this) {
+    // Only one background: a second one removes its own scene.
+    Engine::Object::Destroy(sceneObject());
+    return;
+  }
+  S().instance = this;
+  Engine::Object::DontDestroyOnLoad(sceneObject());
+  if (m_Canvas) m_Canvas->setSortingOrder(m_CanvasDefaultLayerNum);
+  if (!m_BgMoviePlayer && m_BgMoviePlayerTransform)
+    m_BgMoviePlayer = m_BgMoviePlayerTransform->sceneObject()->AddComponent<Tarsk::MoviePlayer>();
+  SetActive(m_BgImage.Get(), false);
+  SetActive(m_BlurTransform.Get(), false);
+}
+
+void CommonBgMovieScene::OnDestroy() {
+  if (S().instance.Get() != this) return;
+  // Waiting create callbacks are dropped with the scene (it is being reset).
+  S().onCreateComplete.clear();
+  if (m_BgMoviePlayer) {
+    m_BgMoviePlayer->Stop(nullptr);
+    m_BgMoviePlayer->Dispose();
+  }
+  S().instance = nullptr;
+}
+
+void CommonBgMovieScene::Update() {
+  // The movie's current picture, shown while its player is visible.
+  if (!m_MovieImage) return;
+  Engine::Texture2D* texture = m_BgMoviePlayer ? m_BgMoviePlayer->Texture() : nullptr;
+  if (m_MovieImage->texture() != texture) m_MovieImage->setTexture(texture);
+  m_MovieImage->setEnabled(texture != nullptr && m_BgMoviePlayer->IsVisible());
+}
+
+void CommonBgMovieScene::Create(Action onComplete) {
+  if (S().isInit) {
+    onComplete.Call();
+    return;
+  }
+  S().onCreateComplete.push_back(std::move(onComplete));
+  if (S().isBooting) return;
+  S().isBooting = true;
+  Tarsk::SceneController::LoadMicroScene<CommonBgMovieScene>(
+      Tarsk::SceneType::CommonBgMovieScene, System::Action<CommonBgMovieScene*>([](CommonBgMovieScene*) {
+        S().isInit = true;
+        auto waiting = std::move(S().onCreateComplete);
+        S().onCreateComplete.clear();
+        for (auto& w : waiting) w.Call();
+      }));
+}
+
+void CommonBgMovieScene::Destroy() {
+  if (auto* self = Instance()) Engine::Object::Destroy(self->sceneObject());
+  S().instance = nullptr;
+  S().isInit = false;
+  S().isBooting = false;
+}
+
+void CommonBgMovieScene::SetPlayerActive(bool active) { SetActive(m_BgMoviePlayerTransform.Get(), active); }
+
+void CommonBgMovieScene::Play(std::uint32_t movieId, Action onComplete, Action onAddAction, Action onPlayStart, Action onPlayEnd) {
+  auto* self = Instance();
+  if (!self || !self->m_BgMoviePlayer || (movieId == self->m_PrevMovieId && self->m_BgMoviePlayer->IsPlaying())) {
+    onComplete.Call();
+    return;
+  }
+  self->SetPlayerActive(true);
+  Engine::Ref<CommonBgMovieScene> ref = self;
+  self->StopCore(Action([ref, movieId, onComplete, onAddAction, onPlayStart, onPlayEnd] {
+    if (!ref || !ref->m_BgMoviePlayer) {
+      onComplete.Call();
+      return;
+    }
+    Engine::Ref<Tarsk::MoviePlayer> player = ref->m_BgMoviePlayer.Get();
+    auto start = [ref, player, onComplete, onAddAction] {
+      if (!ref || !player) {
+        onComplete.Call();
+        return;
+      }
+      ref->ResetLayout();
+      onAddAction.Call();
+      if (ref->m_CanvasScaler) ref->m_CanvasScaler->setScreenMatchMode(ScreenMatchMode::Shrink);
+      player->Play(0, true);
+      onComplete.Call();
+    };
+    ref->SetPlayerActive(true);
+    if (movieId == ref->m_PrevMovieId) {
+      start();
+      return;
+    }
+    ref->m_PrevMovieId = movieId;
+    player->Initialize();
+    player->Prepare(movieId, false, Action([player, onPlayStart, onPlayEnd, start] {
+      if (player) {
+        player->SetVisible(false);
+        player->OnPlayStart = Action([player, onPlayStart] {
+          if (player) player->SetVisible(true);
+          onPlayStart.Call();
+        });
+        player->OnPlayEnd = Action([player, onPlayEnd] {
+          if (player) player->SetVisible(false);
+          onPlayEnd.Call();
+        });
+      }
+      start();
+    }));
+  }));
+}
+
+void CommonBgMovieScene::PlayFade(std::uint32_t movieId, Action onLoaded, Action onFadeComplete) {
+  auto* self = Instance();
+  if (!self || !self->m_BgMoviePlayer || (movieId == self->m_PrevMovieId && self->m_BgMoviePlayer->IsPlaying())) {
+    onLoaded.Call();
+    onFadeComplete.Call();
+    return;
+  }
+  Fenlow::StepTask task;
+  task.Push(Fenlow::TaskSequence::Task([](Action next) { Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::Black, next); }));
+  task.Push(Fenlow::TaskSequence::Task([movieId, onLoaded](Action next) {
+    // The fade-in starts with the movie's first picture; a movie that cannot start (no row,
+    // no file) fades in at once rather than leaving the screen black.
+    auto fadedIn = std::make_shared<bool>(false);
+    auto fadeIn = Action([fadedIn, next] {
+      if (*fadedIn) return;
+      *fadedIn = true;
+      Tarsk::Fade::FadeIn(Tarsk::Fade::FadeColor::Black, next);
+    });
+    Play(movieId, Action([onLoaded, fadeIn] {
+           onLoaded.Call();
+           auto* s = Instance();
+           if (!s || !s->m_BgMoviePlayer || !s->m_BgMoviePlayer->IsPlaying()) fadeIn.Call();
+         }),
+         nullptr, fadeIn, nullptr);
+  }));
+  task.Process(std::move(onFadeComplete));
+}
+
+void CommonBgMovieScene::PlayKey(const std::string& movieKey, Action onComplete, bool isFade) {
+  auto row = Tarsk::MovieKeyMstTable::Get(movieKey);
+  const std::uint32_t id = row ? row->MasterMovieId() : 0;
+  if (isFade) PlayFade(id, std::move(onComplete), nullptr);
+  else Play(id, std::move(onComplete));
+}
+
+void CommonBgMovieScene::StopCore(Action onComplete) {
+  SetActive(m_BgImage.Get(), false);
+  m_PrevMovieId = 0;
+  Engine::Ref<CommonBgMovieScene> ref = this;
+  auto release = [ref, onComplete] {
+    if (ref) {
+      if (ref->m_BgMoviePlayer) ref->m_BgMoviePlayer->Dispose();
+      ref->SetPlayerActive(false);
+      SetActive(ref->m_BlurTransform.Get(), false);
+    }
+    onComplete.Call();
+  };
+  const bool active = m_BgMoviePlayerTransform && m_BgMoviePlayerTransform->sceneObject()->activeSelf();
+  if (!active || !m_BgMoviePlayer) {
+    release();
+    return;
+  }
+  m_BgMoviePlayer->Stop(Action(release));
+}
+
+void CommonBgMovieScene::Stop(Action onComplete) {
+  if (auto* self = Instance()) self->StopCore(std::move(onComplete));
+  else onComplete.Call();
+}
+
+bool CommonBgMovieScene::IsPlaying() {
+  auto* self = Instance();
+  return self && self->m_BgMoviePlayer && self->m_BgMoviePlayer->IsPlaying();
+}
+
+std::uint32_t CommonBgMovieScene::GetPrevMovieId() {
+  auto* self = Instance();
+  return self && self->m_PrevMovieId != 0 ? self->m_PrevMovieId : DefaultMovieId;
+}
+
+void CommonBgMovieScene::ResetLayout() {
+  SetX(m_BgMoviePlayerTransform.Get(), 0);
+  SetActive(m_BlurTransform.Get(), false);
+  SetActive(m_BgImage.Get(), false);
+  if (m_CanvasScaler && m_BgMoviePlayerTransform) {
+    const auto r = m_BgMoviePlayerTransform->rect();
+    m_CanvasScaler->setReferenceResolution({r.width, r.height});
+  }
+}
+
+void CommonBgMovieScene::ShowStill(Engine::Sprite* sprite) {
+  SetPlayerActive(false);
+  SetActive(m_BgImage.Get(), true);
+  SetActive(m_BlurTransform.Get(), false);
+  if (m_CanvasScaler) m_CanvasScaler->setScreenMatchMode(ScreenMatchMode::Shrink);
+  if (!sprite || !m_BgImage) return;
+  m_BgImage->setSprite(sprite);
+  m_BgImage->SetNativeSize();
+  if (m_CanvasScaler) {
+    const auto r = m_BgImage->rectTransform()->rect();
+    m_CanvasScaler->setReferenceResolution({r.width, r.height});
+  }
+}
+
+void CommonBgMovieScene::LoadStill(const std::string& imageName, Action onComplete) {
+  ShowStill(nullptr);
+  if (imageName.empty() || !S().homeBgLoader) {
+    onComplete.Call();
+    return;
+  }
+  Engine::Ref<CommonBgMovieScene> ref = this;
+  S().homeBgLoader(imageName, System::Action<Engine::Sprite*>([ref, onComplete](Engine::Sprite* sprite) {
+    if (ref) ref->ShowStill(sprite);
+    onComplete.Call();
+  }));
+}
+
+void CommonBgMovieScene::SetBg(Engine::Sprite* sprite, Action onComplete) {
+  Engine::Ref<Engine::Sprite> keep = sprite;
+  Stop(Action([keep, onComplete] {
+    if (auto* self = Instance()) {
+      self->ResetLayout();
+      self->ShowStill(keep.Get());
+    }
+    onComplete.Call();
+  }));
+}
+
+void CommonBgMovieScene::ResetBg(Action onComplete) {
+  Stop(Action([onComplete] {
+    if (auto* self = Instance()) self->ResetLayout();
+    onComplete.Call();
+  }));
+}
+
+void CommonBgMovieScene::PushCurrentMovie() {
+  if (auto* self = Instance()) self->m_StackMovieId = self->m_PrevMovieId;
+}
+
+void CommonBgMovieScene::PopCurrentMovie(Action onPlayStart) {
+  auto* self = Instance();
+  if (!self || self->m_StackMovieId == 0) {
+    onPlayStart.Call();
+    return;
+  }
+  const std::uint32_t id = self->m_StackMovieId;
+  self->m_StackMovieId = 0;
+  Play(id, nullptr, nullptr, std::move(onPlayStart));
+}
+
+void CommonBgMovieScene::SetCanvasOrderInLayer(int layerNum) {
+  if (auto* self = Instance(); self && self->m_Canvas) self->m_Canvas->setSortingOrder(layerNum);
+}
+
+void CommonBgMovieScene::ResetCanvasOrderInLayer() {
+  if (auto* self = Instance()) SetCanvasOrderInLayer(self->m_CanvasDefaultLayerNum);
+}
+
+void CommonBgMovieScene::ChangeBgImageMovie(bool isForceMovie, System::Action<bool> onAddAction, Action onComplete) {
+  auto* self = Instance();
+  if (!self) {
+    onComplete.Call();
+    onAddAction.Call(false);
+    return;
+  }
+  const HomeBackground home = S().homeSource ? S().homeSource() : HomeBackground{};
+  std::uint32_t movieId = 0;
+  for (std::uint32_t id : {home.hasSystemRow ? home.systemMovieId : 0u, home.homeMovieId, home.hasNormalRow ? home.normalMovieId : 0u})
+    if (movieId == 0) movieId = id;
+  if ((isForceMovie || home.playHomeMovie) && movieId != 0) {
+    Play(movieId, std::move(onComplete), Action([movieId] {
+      if (auto* s = Instance()) s->SetUpMoviePosition(movieId);
+    }));
+    onAddAction.Call(true);
+    return;
+  }
+  self->m_PrevMovieId = 0;
+  if (home.hasSystemRow && !home.systemImage.empty()) {
+    self->LoadStill(home.systemImage, nullptr);
+  } else if (home.hasFavoriteCharacter) {
+    if (self->m_BgMoviePlayer) self->m_BgMoviePlayer->SetVisible(false);
+  } else if (home.hasNormalRow && !home.normalImage.empty()) {
+    self->LoadStill(home.normalImage, nullptr);
+  }
+  onComplete.Call();
+  onAddAction.Call(false);
+}
+
+void CommonBgMovieScene::SetUpMoviePosition(std::uint32_t movieId) {
+  SetActive(m_BlurTransform.Get(), false);
+  if (movieId == 0) return;
+  SetPlayerActive(true);
+  const float a = Aspect();
+  const float bandHeight = m_BlurTransform ? m_BlurTransform->rect().height : 1080.0f;
+  const float rootWidth = m_BgRootTransform ? m_BgRootTransform->rect().width : WideWidth;
+  auto match = [this](ScreenMatchMode m) {
+    if (m_CanvasScaler) m_CanvasScaler->setScreenMatchMode(m);
+  };
+  auto mst = Tarsk::MovieManager::GetMstData(movieId);
+  const auto* external = dynamic_cast<const Tarsk::MovieMstData_External*>(mst.get());
+  const bool standard = external && external->ScreenType == Tarsk::MOVIE_SCREEN_TYPE::STANDARD;
+  float w = 0;
+  if (standard) {
+    if (a >= WideRate) {
+      match(ScreenMatchMode::Shrink);
+      w = WideWidth;
+    } else if (a >= StandardRate) {
+      match(ScreenMatchMode::Shrink);
+      w = bandHeight * a;
+    } else {
+      match(ScreenMatchMode::Expand);
+      w = rootWidth;
+    }
+    SetX(m_BgMoviePlayerTransform.Get(), (StandardWidth - w) / 2);
+    if (w > StandardWidth) {
+      SetActive(m_BlurTransform.Get(), true);
+      SetX(m_BlurTransform.Get(), StandardWidth - w - CoverWidth);
+    }
+    return;
+  }
+  if (a > WideRate) {
+    match(ScreenMatchMode::Expand);
+    w = bandHeight * a;
+    SetActive(m_BlurTransform.Get(), true);
+    SetX(m_BlurTransform.Get(), WideWidth - w - CoverWidth);
+  } else if (a >= StandardRate) {
+    w = WideWidth;
+  } else {
+    match(ScreenMatchMode::Shrink);
+    w = 0;
+  }
+  SetX(m_BgMoviePlayerTransform.Get(), (WideWidth - w) / 2);
+}
+
+}  // namespace Lumeva
