@@ -91,6 +91,7 @@ class CardIcon : public Fenlow::RectTransformBehaviour {
   void SetCoreBodyMaterial(bool value);
   void SetDisableView(bool isDisable);
 
+  void SetCoreForTesting(CardIconCore* core) { m_Core = core; }
   CardIconCore* Core() const { return m_Core.Get(); }
   const Visibility& CurrentVisibility() const { return m_Visibility; }
 
@@ -126,6 +127,7 @@ class CardIconCore : public Fenlow::RectTransformBehaviour {
   void SetVisibility(CardIcon::Visibility visibility);
   void SetCompleteMissionMaterial(bool isSetMaterial);
   void SetEventBonus(int bonusValue, EVENT_TYPE eventType, bool isApplyBonus);
+  void SetCardDataNodeForTesting(CardDataNode* node) { m_CardDataNode = node; }
   Engine::Material* MaterialInstance() const { return m_MaterialInstance.Get(); }
   CardDataNode* CardNode() const { return m_CardDataNode.Get(); }
 

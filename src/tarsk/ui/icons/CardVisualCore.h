@@ -20,6 +20,8 @@ class CardVisualCore : public Fenlow::RectTransformBehaviour {
   void Load(const MstPtr<CardMst>& cardMst, System::Action<> onComplete);
   void Load(std::uint32_t cardId, System::Action<> onComplete);
 
+  void SetCardImageForTesting(Engine::Image* image) { m_CardImage = image; }
+
  protected:
   void OnDestroy() override { m_Pending.FlushAll(); }
 

@@ -41,6 +41,7 @@ class RewardIconCore : public Fenlow::RectTransformBehaviour {
   void ReleaseResource();
   void SetCompleteMissionMaterial(bool isSetMaterial);
   bool IsLoading() const { return m_IsLoading; }
+  void SetBodyImageForTesting(Engine::Image* image) { m_BodyImage = image; }
   Engine::Image* BodyImage() const { return m_BodyImage.Get(); }
 
  protected:
@@ -99,6 +100,7 @@ class RewardIcon : public Fenlow::RectTransformBehaviour {
   void ReleaseResource();
 
   Lumeva::UI::CharaImageIcon::Parts CharaImageIconParts() const { return m_charaImageIconParts; }
+  void SetCoreForTesting(RewardIconCore* core) { m_Core = core; }
   RewardIconCore* Core() const { return m_Core.Get(); }
 
  protected:

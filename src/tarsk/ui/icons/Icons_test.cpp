@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "engine/events/testing/UiTestScene.h"
+#include "tarsk/ui/icons/CardIcon.h"
+#include "tarsk/ui/icons/CardVisualCore.h"
+#include "tarsk/ui/icons/CharaImageIcon.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/ui/icons/RewardIcon.h"
+#include "tarsk/ui/nodes/CardNodes.h"
+#include "tarsk/ui/nodes/testing/NodeTesting.h"
+
+namespace Tarsk {
+namespace {
+
+using Engine::SceneObject;
+
+// A card icon built in code: the core with its card node and a picture node below.
+class IconsTest : public ::Testing::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    ASSERT_TRUE(::Testing::LoadSampleCards());
+    source = std::make_shared<::Testing::ScriptedSpriteSource>();
+    SpriteLoader::SetSource(source);
+  }
+  static DataRef<CardData> Card(std::uint32_t id, int evolveCount = 0) {
+    return DataRef<CardData>(CardData::CreateSampleCard(id, evolveCount, false, 0));
+  }
+  CardIcon* MakeCardIcon() {
+    SceneObject* top = SceneObject::CreateUI("CardIcon");
+    auto* icon = top->AddComponent<CardIcon>();
+    SceneObject* coreObject = SceneObject::CreateUI("Core");
+    coreObject->transform()->SetParent(top->transform());
+    auto* core = coreObject->AddComponent<CardIconCore>();
+    auto* node = coreObject->AddComponent<CardDataNode>();
+    SceneObject* picture = SceneObject::CreateUI("Picture");
+    picture->transform()->SetParent(coreObject->transform());
+    picture->AddComponent<Engine::Image>();
+    picture->AddComponent<DataNode::CardIcon>();
+    core->SetCardDataNodeForTesting(node);
+    icon->SetCoreForTesting(core);
+    return icon;
+  }
+  std::shared_ptr<::Testing::ScriptedSpriteSource> source;
+};
+
+TEST(CardIconVisibilityTest, PresetsHoldTheirParts) {
+  using V = CardIcon::Visibility;
+  struct Case {
+    const V* preset;
+    std::int32_t flags;
+  };
+  for (const Case c : {Case{&V::None, 0}, Case{&V::Default, 5}, Case{&V::All, 621}, Case{&V::NoParam, 109},
+                       Case{&V::NoRarityStar, 589}, Case{&V::NoRole, 621}, Case{&V::CharaEpisode, 615},
+                       Case{&V::ClassmateCatalog, 36}})
+    EXPECT_EQ(c.preset->FlagList(), c.flags);
+  EXPECT_TRUE(V::All.CoreEquals(V::NoParam));
+  EXPECT_FALSE(V::All.Equals(V::NoParam));
+}
+
+TEST_F(IconsTest, CardIconLoadCallsBackOnceWhatever) {
+  struct Case {
+    const char* what;
+    bool answer, found, destroy;
+  };
+  for (const Case c : {Case{"loaded", true, true, false}, Case{"missing picture", true, false, false},
+                       Case{"destroyed first", false, false, true}}) {
+    CardIcon* icon = MakeCardIcon();
+    int calls = 0;
+    icon->Load(Card(1001), [&calls] { ++calls; });
+    EXPECT_EQ(calls, 0) << c.what;
+    if (c.destroy) Engine::Object::DestroyImmediate(icon->sceneObject());
+    if (c.answer) source->AnswerAll(c.found);
+    source->answered = source->requests.size();
+    EXPECT_EQ(calls, 1) << c.what;
+    if (!c.destroy) Engine::Object::DestroyImmediate(icon->sceneObject());
+    EXPECT_EQ(calls, 1) << c.what << ": no second call when destroyed later";
+  }
+}
+
+TEST_F(IconsTest, CardIconWithoutCoreOrCardCompletesAtOnce) {
+  auto* bare = SceneObject::CreateUI("Bare")->AddComponent<CardIcon>();
+  int calls = 0;
+  bare->Load(Card(1001), [&calls] { ++calls; });
+  EXPECT_EQ(calls, 1);
+  CardIcon* icon = MakeCardIcon();
+  icon->Load(nullptr, [&calls] { ++calls; });
+  EXPECT_EQ(calls, 2);
+}
+
+class RewardIconTest : public IconsTest {
+ protected:
+  void SetUp() override {
+    IconsTest::SetUp();
+    ASSERT_TRUE(MstTesting::WriteAndLoad<ItemMstTable>(::Testing::ReadContentTable("item")));
+  }
+  RewardIcon* MakeRewardIcon() {
+    SceneObject* top = SceneObject::CreateUI("RewardIcon");
+    auto* icon = top->AddComponent<RewardIcon>();
+    SceneObject* body = SceneObject::CreateUI("Body");
+    body->transform()->SetParent(top->transform());
+    body->AddComponent<Engine::Image>();
+    auto* core = body->AddComponent<RewardIconCore>();
+    core->SetBodyImageForTesting(body->GetComponent<Engine::Image>());
+    icon->SetCoreForTesting(core);
+    return icon;
+  }
+};
+
+TEST_F(RewardIconTest, EveryLoadCallsBackOnce) {
+  RewardIcon* icon = MakeRewardIcon();
+  int a = 0, b = 0;
+  icon->Load(REWARD_TYPE::ITEM, 1, 3, RewardIcon::Visibility::All, [&a] { ++a; });
+  icon->Load(REWARD_TYPE::ITEM, 2, 3, RewardIcon::Visibility::All, [&b] { ++b; });
+  EXPECT_EQ(a, 1) << "the superseded load ends when the next one starts";
+  EXPECT_EQ(b, 0);
+  source->AnswerAll(false);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 1) << "a missing icon still completes";
+  // Destroyed before its icon arrives.
+  int c = 0;
+  icon->Load(REWARD_TYPE::ITEM, 3, 1, [&c] { ++c; });
+  Engine::Object::DestroyImmediate(icon->sceneObject());
+  source->AnswerAll();
+  EXPECT_EQ(c, 1);
+  // Nothing to draw with, and a card that does not exist.
+  int d = 0;
+  SceneObject::CreateUI("Bare")->AddComponent<RewardIcon>()->Load(REWARD_TYPE::GEM, 0, [&d] { ++d; });
+  EXPECT_EQ(d, 1);
+}
+
+TEST_F(RewardIconTest, CoreSharesOneLoadForTheSameReward) {
+  RewardIcon* icon = MakeRewardIcon();
+  RewardIconCore* core = icon->Core();
+  int calls = 0;
+  core->Load(REWARD_TYPE::ITEM, 1, [&calls] { ++calls; });
+  core->Load(REWARD_TYPE::ITEM, 1, [&calls] { ++calls; });
+  EXPECT_EQ(source->requests.size(), 1u);
+  source->AnswerAll();
+  EXPECT_EQ(calls, 2);
+  core->Load(REWARD_TYPE::ITEM, 1, [&calls] { ++calls; });
+  EXPECT_EQ(calls, 3) << "already loaded: at once";
+  EXPECT_EQ(source->requests.size(), 1u);
+}
+
+TEST(CharacterIconPathTest, NamesFromTheCard) {
+  ASSERT_TRUE(::Testing::LoadSampleCards());
+  struct Case {
+    std::uint32_t id;
+    int evolveCount;
+    const char* frame;
+    const char* background;
+    const char* path;
+  };
+  for (const Case c : {Case{1001, 0, "f_1_1", "b_1_1_1", "BundleObjects/Character/Icon/r_card_1001"},
+                       Case{1006, 1, "f_3_2", "b_3_2_2", "BundleObjects/Character/Icon/r_card_1006_evolved"},
+                       Case{1012, 1, "f_3_3", "b_0_0_0", "BundleObjects/Character/Icon/r_card_1012_evolved"}}) {
+    const auto card = CardData::CreateSampleCard(c.id, c.evolveCount, false, 0);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(Lumeva::UI::CharacterIconPath::FrameImageName(*card), c.frame);
+    EXPECT_EQ(Lumeva::UI::CharacterIconPath::BackgroundImageName(*card), c.background);
+    EXPECT_EQ(Lumeva::UI::CharacterIconPath::IconImagePath(*card), c.path);
+  }
+}
+
+TEST_F(IconsTest, CardVisualCoreCallsBackOnce) {
+  auto* view = SceneObject::CreateUI("Visual")->AddComponent<CardVisualCore>();
+  int calls = 0;
+  view->Load(424242u, [&calls] { ++calls; });
+  EXPECT_EQ(calls, 1) << "unknown card";
+  SceneObject* image = SceneObject::CreateUI("Image");
+  image->transform()->SetParent(view->transform());
+  view->SetCardImageForTesting(image->AddComponent<Engine::Image>());
+  view->Load(1001u, [&calls] { ++calls; });
+  EXPECT_EQ(source->requests.back().path, "Tarsk/Textures/Card/card_1001.png");
+  Engine::Object::DestroyImmediate(view->sceneObject());
+  source->AnswerAll();
+  EXPECT_EQ(calls, 2) << "destroyed before the illustration arrived";
+}
+
+}  // namespace
+}  // namespace Tarsk
