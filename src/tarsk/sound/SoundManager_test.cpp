@@ -585,14 +585,12 @@ TEST_F(SampleSoundTest, SampleKeysResolveToCuesOfTheSampleBanks) {
   object->AddComponent<SoundManager>();
   Frames(1);
   SoundManager::AddLocalMstData();
-  int resolved = 0;
+  // Every key the client names has a row and a cue of a sample bank.
   for (auto key : SoundKey::kAll) {
     auto row = SoundKeyMstTable::Get(std::string(key));
-    if (!row) continue;
+    ASSERT_TRUE(row) << key;
     EXPECT_GT(SoundManager::GetTotalMilliseconds(row->SoundType(), row->SoundId()), 0) << key;
-    ++resolved;
   }
-  EXPECT_GT(resolved, 50);
   for (const auto& row : VoiceKeyMstTable::Items())
     EXPECT_GT(SoundManager::GetTotalMilliseconds(SOUND_TYPE::VOICE, row->VoiceId()), 0) << row->Key();
   Engine::Object::DestroyImmediate(object);
