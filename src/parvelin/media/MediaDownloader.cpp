@@ -21,7 +21,8 @@ struct MediaDownloader::Request {
   enum class State { Running, Installed, Failed };
   State state = State::Running;
   bool checking = false;
-  LoadProcessPtr inner;  // the job's process; holds the job
+  LoadProcessPtr inner;         // the job's process; holds the job
+  LoadProcessPtr prerequisite;  // a merge's downloads
 };
 
 namespace {
@@ -100,7 +101,14 @@ std::optional<bool> MediaDownloader::RequestFlag(const std::string& identifier) 
 LoadProcessPtr MediaDownloader::Existing(IJobEngine& engine, const std::string& identifier) const {
   if (!engine.HasRequest(identifier)) return nullptr;
   const auto it = m_dlRequestDict.find(identifier);
-  if (it != m_dlRequestDict.end()) return std::make_shared<RequestProcess>(it->second);
+  if (it != m_dlRequestDict.end()) {
+    // A job that failed, or will fail for want of its parts, but has not left its line yet is
+    // not waited for: a new one runs.
+    const auto& request = *it->second;
+    if (request.state != Request::State::Running || (request.prerequisite && request.prerequisite->IsError()))
+      return nullptr;
+    return std::make_shared<RequestProcess>(it->second);
+  }
   std::weak_ptr<Shared> alive = m_Shared;
   IJobEngine* line = &engine;
   return WaitLoadProcess::Wait([alive, line, identifier] { return alive.expired() || !line->HasRequest(identifier); });
@@ -164,6 +172,7 @@ LoadProcessPtr MediaDownloader::Enqueue(IJobEngine& engine, const IMediaFileData
     if (prerequisite && prerequisite->IsError()) return;
     if (auto shared = alive.lock(); shared && shared->onError) shared->onError(std::move(code));
   };
+  request->prerequisite = prerequisite;
   request->inner = LoadProcess<FileInfo>::Create(job, std::move(onCompleted), std::move(onError));
   engine.Enqueue(std::move(job));
   return std::make_shared<RequestProcess>(std::move(request));

@@ -233,7 +233,7 @@ std::vector<ISoundFileData*> SoundLoadDatabase::GetList() const {
 
 AccessLocationPtr SoundLoadDatabase::GetSaveLocation(const ISoundFileData& bank, const IMediaFileData& file,
                                                      SoundFileType type) const {
-  return m_config.GetSaveLocation(m_platform, file.Name(), bank.Hash(), ExtensionOf(m_config.GetExtension(type)));
+  return m_config.GetSaveLocation(m_platform, file.Name(), file.Hash(), ExtensionOf(m_config.GetExtension(type)));
 }
 AccessLocationPtr SoundLoadDatabase::GetServerLocation(const ISoundFileData& bank, const IMediaFileData& file,
                                                        SoundFileType type) const {
@@ -281,7 +281,7 @@ IMovieFileData* MovieLoadDatabase::Find(const std::string& identifier) const {
 
 AccessLocationPtr MovieLoadDatabase::GetSaveLocation(const IMovieFileData& movie, const IMediaFileData& file,
                                                      FileVariant variant) const {
-  return m_config.GetSaveLocation(m_platform, file.Name(), movie.Hash(), ExtensionOf(m_config.GetExtension(variant)));
+  return m_config.GetSaveLocation(m_platform, file.Name(), file.Hash(), ExtensionOf(m_config.GetExtension(variant)));
 }
 AccessLocationPtr MovieLoadDatabase::GetServerLocation(const IMovieFileData& movie, const IMediaFileData& file,
                                                        FileVariant variant) const {

@@ -2,7 +2,8 @@
 // Load databases of sound banks and movies: records by cue sheet (sound) or identifier
 // (movie), filled from a manifest by Build, and the storage, server and remote-server
 // locations of each file of a record. The library's own databases read the JSON build-map
-// tables ({"m_list": [...]}); the empty ones know nothing.
+// tables ({"m_list": [...]}); the empty ones know nothing. Storage locations carry the file's
+// own hash (where the managers store it), server locations the bank's or movie's hash.
 
 #include <exception>
 #include <functional>

@@ -141,6 +141,94 @@ class BinaryReader {
   std::vector<const FieldInfo*> m_Fields;  // per member of the class at m_ClassIndex, then a null
 };
 
+// ---- streaming ----
+
+// The layout the writer gives: the header, libraries, then the root single manifest with its
+// one member referring to the record array, which follows it. The record array and its rows
+// then go straight into typed records through the row-stream reader (one pass, no object
+// graph), behind a header that names the array as the root. Any other layout is left to the
+// graph reader: false, nothing read.
+class StreamedLayout {
+ public:
+  explicit StreamedLayout(std::span<const std::uint8_t> plain) : m_Data(plain) {}
+
+  // Fills `stream` with the row stream; `empty` when the collection is null.
+  bool Probe(std::string_view single, std::string_view arrayType, std::vector<std::uint8_t>& stream, bool& empty) {
+    empty = false;
+    std::int32_t rootId = 0;
+    if (!Byte(0) || !I32(rootId) || !Skip(4)) return false;
+    std::int32_t major = 0, minor = 0;
+    if (!I32(major) || !I32(minor) || major != 1 || minor != 0) return false;
+    const std::size_t librariesBegin = m_Pos;
+    while (m_Pos < m_Data.size() && m_Data[m_Pos] == 12) {
+      std::int32_t id = 0;
+      std::string_view name;
+      if (!Skip(1) || !I32(id) || !Text(name)) return false;
+    }
+    const std::size_t librariesEnd = m_Pos;
+    std::int32_t objectId = 0, members = 0, library = 0, classLibrary = 0;
+    std::string_view name, member, memberType;
+    if (!Byte(5) || !I32(objectId) || objectId != rootId || !Text(name) || name != single) return false;
+    if (!I32(members) || members != 1 || !Text(member) || member != CollectionMember) return false;
+    if (!Byte(4) || !Text(memberType) || memberType != arrayType || !I32(library) || !I32(classLibrary)) return false;
+    if (m_Pos < m_Data.size() && m_Data[m_Pos] == 10) {  // ObjectNull
+      empty = true;
+      return true;
+    }
+    std::int32_t arrayId = 0, arrayRecordId = 0;
+    if (!Byte(9) || !I32(arrayId)) return false;
+    const std::size_t arrayBegin = m_Pos;
+    if (!Byte(7) || !I32(arrayRecordId) || arrayRecordId != arrayId) return false;
+
+    stream.clear();
+    stream.reserve(17 + (librariesEnd - librariesBegin) + (m_Data.size() - arrayBegin));
+    stream.push_back(0);
+    Put(stream, arrayId);
+    Put(stream, -1);  // header id
+    Put(stream, 1);
+    Put(stream, 0);
+    stream.insert(stream.end(), m_Data.begin() + static_cast<std::ptrdiff_t>(librariesBegin),
+                  m_Data.begin() + static_cast<std::ptrdiff_t>(librariesEnd));
+    stream.insert(stream.end(), m_Data.begin() + static_cast<std::ptrdiff_t>(arrayBegin), m_Data.end());
+    return true;
+  }
+
+ private:
+  bool Skip(std::size_t n) {
+    if (n > m_Data.size() - m_Pos) return false;
+    m_Pos += n;
+    return true;
+  }
+  bool Byte(std::uint8_t expected) {
+    if (m_Pos >= m_Data.size() || m_Data[m_Pos] != expected) return false;
+    ++m_Pos;
+    return true;
+  }
+  bool I32(std::int32_t& value) {
+    if (m_Data.size() - m_Pos < 4) return false;
+    std::memcpy(&value, m_Data.data() + m_Pos, 4);
+    m_Pos += 4;
+    return true;
+  }
+  // A length-prefixed text of at most 127 bytes (names of the layout's records).
+  bool Text(std::string_view& text) {
+    if (m_Pos >= m_Data.size() || m_Data[m_Pos] >= 0x80) return false;
+    const std::size_t length = m_Data[m_Pos++];
+    if (length > m_Data.size() - m_Pos) return false;
+    text = std::string_view(reinterpret_cast<const char*>(m_Data.data() + m_Pos), length);
+    m_Pos += length;
+    return true;
+  }
+  static void Put(std::vector<std::uint8_t>& out, std::int32_t value) {
+    std::uint8_t bytes[4];
+    std::memcpy(bytes, &value, 4);
+    out.insert(out.end(), bytes, bytes + 4);
+  }
+
+  std::span<const std::uint8_t> m_Data;
+  std::size_t m_Pos = 0;
+};
+
 class BinaryWriter {
  public:
   BinaryWriter(const RowInfo& info, std::string_view singleName) : m_Info(info), m_Single(singleName) {}
@@ -357,21 +445,43 @@ const char* SingleManifestClassName<TarskMovieManifest>() {
 template <class Record>
 TarskSingleManifest<Record> ParseManifest(ManifestForm form, std::span<const std::uint8_t> bytes,
                                           const ManifestLimits& limits) {
+  if (form != ManifestForm::Binary) return ParseConvertedManifest<Record>(form, bytes, limits);
+  if (bytes.size() > limits.MaxFileBytes) Fail("the file is larger than " + std::to_string(limits.MaxFileBytes) + " bytes");
+  std::vector<std::uint8_t> plain;
+  try {
+    plain = ManifestCrypter::Deserialize(bytes);
+  } catch (const System::Exception& e) {
+    Fail(e.what());
+  }
+  return ParseConvertedManifest<Record>(form, plain, limits);
+}
+
+template <class Record>
+TarskSingleManifest<Record> ParseConvertedManifest(ManifestForm form, std::span<const std::uint8_t> bytes,
+                                                   const ManifestLimits& limits) {
   if (bytes.size() > limits.MaxFileBytes) Fail("the file is larger than " + std::to_string(limits.MaxFileBytes) + " bytes");
   const RowInfo& info = InfoOf<Record>();
   TarskSingleManifest<Record> manifest;
   try {
     if (form == ManifestForm::Binary) {
-      const auto plain = Cryptograph::Gzip::Decompress(ManifestCrypter::Deserialize(bytes), limits.MaxInflatedBytes);
+      const auto plain = Cryptograph::Gzip::Decompress(bytes, limits.MaxInflatedBytes);
       const std::string single = SingleManifestClassName<Record>();
       const std::string arrayType = std::string(info.ClassName) + "[]";
       Nrbf::ReadOptions options;
       options.Limits.MaxObjects = std::min(options.Limits.MaxObjects, limits.MaxRecords * 64);
-      options.AllowType = [&](std::string_view name) {
-        return name == single || name == info.ClassName || name == arrayType;
-      };
-      const auto doc = Nrbf::ReadDocumentInPlace(plain, options);
-      BinaryReader(info, single, doc).Read(&manifest.m_manifestCollection, limits);
+      std::vector<std::uint8_t> stream;
+      bool empty = false;
+      if (StreamedLayout(plain).Probe(single, arrayType, stream, empty)) {
+        if (!empty) Nrbf::ReadRowStream(info, stream, &manifest.m_manifestCollection, options.Limits);
+        if (manifest.m_manifestCollection.size() > limits.MaxRecords)
+          Fail("more than " + std::to_string(limits.MaxRecords) + " records");
+      } else {
+        options.AllowType = [&](std::string_view name) {
+          return name == single || name == info.ClassName || name == arrayType;
+        };
+        const auto doc = Nrbf::ReadDocumentInPlace(plain, options);
+        BinaryReader(info, single, doc).Read(&manifest.m_manifestCollection, limits);
+      }
     } else {
       const auto json = nlohmann::json::parse(bytes.begin(), bytes.end());
       if (!json.is_object()) Fail("the text is not a JSON object");
@@ -414,6 +524,8 @@ std::vector<std::uint8_t> WriteManifest(ManifestForm form, const TarskSingleMani
 #define TARSK_MANIFEST_INSTANTIATE(Record)                                                                          \
   template TarskSingleManifest<Record> ParseManifest<Record>(ManifestForm, std::span<const std::uint8_t>,            \
                                                              const ManifestLimits&);                                 \
+  template TarskSingleManifest<Record> ParseConvertedManifest<Record>(ManifestForm, std::span<const std::uint8_t>,   \
+                                                                      const ManifestLimits&);                        \
   template std::vector<std::uint8_t> WriteManifest<Record>(ManifestForm, const TarskSingleManifest<Record>&);
 TARSK_MANIFEST_INSTANTIATE(TarskBundleManifest)
 TARSK_MANIFEST_INSTANTIATE(TarskSoundManifest)

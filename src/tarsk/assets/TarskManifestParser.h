@@ -6,6 +6,8 @@
 // the member m_manifestCollection, an array of the kind's binary records. Members are
 // matched by name in any order; unknown members are ignored, a member of another type fails.
 // JSON: {"m_manifestCollection": [ {"m_identifier": ..., ...}, ... ]}.
+// The layout the writer gives is read in one pass straight into the records; other layouts
+// of the format go through the object graph.
 //
 // Reading is bounded (file size, inflated size, object count, nesting) and allow-listed
 // (only the kind's two class names may appear). Every record is then checked before its
@@ -46,6 +48,10 @@ const char* SingleManifestClassName();
 template <class Record>
 TarskSingleManifest<Record> ParseManifest(ManifestForm form, std::span<const std::uint8_t> bytes,
                                           const ManifestLimits& limits = {});
+// Parses a manifest that has passed its converter: the binary form as its gzip stream.
+template <class Record>
+TarskSingleManifest<Record> ParseConvertedManifest(ManifestForm form, std::span<const std::uint8_t> bytes,
+                                                   const ManifestLimits& limits = {});
 
 // The file of `manifest` (the binary form encrypted). Throws ManifestFormatError when a
 // record would not pass ParseManifest's checks.
