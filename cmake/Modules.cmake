@@ -16,6 +16,13 @@ function(lumeva_apply_flags target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  # Coverage for the fuzzers: every module is instrumented, the harnesses add libFuzzer's main.
+  # (clang 14 fails on some files with the function sanitizer; the gcc builds check warnings.)
+  if(LUMEVA_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                                             -fno-sanitize-recover=undefined -fno-omit-frame-pointer -w)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
 endfunction()
 
 # Tests flip and cut bytes of copied buffers; at -O2 and above g++ 12 misreads these as

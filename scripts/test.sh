@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test twice: an optimised build, then one with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Ends with ctest's summary.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then runs the fuzzers for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -31,4 +31,8 @@ echo "== AddressSanitizer and UndefinedBehaviorSanitizer build =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 300 || status=1
+
+# Every parser of outside data under libFuzzer for a bounded time (docs/fuzzing.md).
+echo "== fuzzing =="
+bash scripts/fuzz.sh --seconds "${LUMEVA_FUZZ_SECONDS:-30}" || status=1
 exit $status

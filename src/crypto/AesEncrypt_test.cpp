@@ -96,6 +96,15 @@ TEST(AesEncryptTest, RejectsBadParametersAndDamagedInputWithoutCaching) {
       EXPECT_EQ(AesEncrypt::CacheCount(), cached) << c.name << ": a failed pair is not cached";
     }
   }
+  // Partial blocks are refused before the cipher sees them, not as a padding failure.
+  for (const std::size_t size : {std::size_t{0}, std::size_t{17}}) {
+    try {
+      AesEncrypt::Decrypt(Bytes(size), Key32, Iv16);
+      ADD_FAILURE() << size << " bytes: no error";
+    } catch (const System::CryptographicException& e) {
+      EXPECT_NE(std::string(e.what()).find("not a complete block"), std::string::npos) << size << " bytes: " << e.what();
+    }
+  }
 }
 
 }  // namespace

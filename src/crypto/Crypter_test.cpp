@@ -73,10 +73,11 @@ TEST(CrypterTest, RejectsDamagedContainersBeforeReadingThem) {
     const char* name;
     Mutate mutate;
     bool cryptographic;  // else InvalidDataException
+    const char* message = nullptr;  // fragment of the error, for the checks a later one would mask
   };
   const Case cases[] = {
       {"empty", [](Bytes& c) { c.clear(); }, false},
-      {"shorter than the header", [](Bytes& c) { c.resize(35); }, false},
+      {"shorter than the header", [](Bytes& c) { c.resize(35); }, false, "shorter than its 36-byte header"},
       {"header only", [](Bytes& c) { c.resize(36); }, false},
       {"IV cut short", [](Bytes& c) { c.resize(40); }, false},
       {"no cipher block", [](Bytes& c) { c.resize(52); }, false},
@@ -85,7 +86,7 @@ TEST(CrypterTest, RejectsDamagedContainersBeforeReadingThem) {
       {"IV length 17", [](Bytes& c) { SetIvLength(c, 17); }, true},
       {"IV length -1", [](Bytes& c) { SetIvLength(c, -1); }, true},
       {"IV length beyond the file", [](Bytes& c) { SetIvLength(c, 0x7FFFFFFF); }, true},
-      {"partial cipher block", [](Bytes& c) { c.pop_back(); }, true},
+      {"partial cipher block", [](Bytes& c) { c.pop_back(); }, true, "not a whole number of blocks"},
       {"bad padding", [](Bytes& c) { c.resize(c.size() - 16); }, true},
   };
   for (const auto& c : cases) {
@@ -95,6 +96,13 @@ TEST(CrypterTest, RejectsDamagedContainersBeforeReadingThem) {
       EXPECT_THROW(Crypter::Decrypt(container, Pass), System::CryptographicException) << c.name;
     } else {
       EXPECT_THROW(Crypter::Decrypt(container, Pass), System::InvalidDataException) << c.name;
+    }
+    if (c.message != nullptr) {
+      try {
+        Crypter::Decrypt(container, Pass);
+      } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
+      }
     }
   }
 }

@@ -73,12 +73,8 @@ std::vector<std::uint8_t> Gzip::Decompress(std::span<const std::uint8_t> data, s
   std::size_t inPos = 0;
   std::size_t produced = 0;
   for (;;) {
-    if (produced == out.size()) {
-      if (out.size() > maxInflatedSize)
-        throw System::InvalidDataException("The gzip data inflates beyond the limit of " + std::to_string(maxInflatedSize) +
-                                           " bytes.");
-      out.resize(std::min(out.size() * 2, maxInflatedSize + 1));
-    }
+    // The buffer grows to one byte past the limit at most: the check below stops there.
+    if (produced == out.size()) out.resize(std::min(out.size() * 2, maxInflatedSize + 1));
     const auto inChunk = std::min(data.size() - inPos, MaxChunk);
     const auto outChunk = std::min(out.size() - produced, MaxChunk);
     stream.next_in = const_cast<Bytef*>(data.data() + inPos);

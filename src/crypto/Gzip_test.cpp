@@ -73,6 +73,16 @@ TEST(GzipTest, RejectsDamagedOrTruncatedData) {
                          Bytes(good.begin(), good.end() - 1), badCrc, badHeader, Random(100, 4), trailingJunk};
   for (std::size_t i = 0; i < std::size(cases); ++i)
     EXPECT_THROW(Gzip::Decompress(cases[i]), System::InvalidDataException) << "case " << i;
+
+  // A deflate block of the reserved type 3 is zlib's data error, reported with its reason.
+  Bytes badBlock = good;
+  badBlock[10] = 0x07;
+  try {
+    Gzip::Decompress(badBlock);
+    ADD_FAILURE() << "no error";
+  } catch (const System::InvalidDataException& e) {
+    EXPECT_NE(std::string(e.what()).find("damaged: invalid block type"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

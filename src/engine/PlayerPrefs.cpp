@@ -75,14 +75,14 @@ void PlayerPrefs::Reload() { S().values.reset(); }
 
 void PlayerPrefs::Save() {
   nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [key, value] : Values()) {
+  for (const auto& entry : Values()) {
     std::visit(
         [&](const auto& v) {
           using V = std::decay_t<decltype(v)>;
           const char* type = std::is_same_v<V, int> ? "int" : std::is_same_v<V, float> ? "float" : "string";
-          doc[key] = {{"type", type}, {"value", v}};
+          doc[entry.first] = {{"type", type}, {"value", v}};
         },
-        value);
+        entry.second);
   }
   const auto path = FilePath();
   std::filesystem::create_directories(path.parent_path());

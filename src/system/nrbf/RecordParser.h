@@ -106,6 +106,7 @@ class RecordParser {
     return static_cast<RecordType>(b);
   }
 
+  // A primitive type a value can hold: Null and String (17, 18) are refused with the gaps.
   PrimitiveType ReadPrimitiveType() {
     const std::uint8_t b = U8();
     if (b == 0 || b == 4 || b > static_cast<std::uint8_t>(PrimitiveType::UInt64)) {
@@ -172,12 +173,8 @@ class RecordParser {
     }
   }
 
-  PrimitiveType ReadBoxedPrimitiveType() {
-    const PrimitiveType primitive = ReadPrimitiveType();
-    if (primitive == PrimitiveType::Null || primitive == PrimitiveType::String)
-      Fail("MemberPrimitiveTyped of " + std::string(NameOf(primitive)));
-    return primitive;
-  }
+  // ReadPrimitiveType refuses Null and String, which no value record may hold.
+  PrimitiveType ReadBoxedPrimitiveType() { return ReadPrimitiveType(); }
 
   // ---- bookkeeping ----
 
@@ -240,9 +237,7 @@ class RecordParser {
     switch (binary) {
       case BinaryType::Primitive:
       case BinaryType::PrimitiveArray:
-        info.Primitive = ReadPrimitiveType();
-        if (info.Primitive == PrimitiveType::Null || info.Primitive == PrimitiveType::String)
-          Fail("primitive type " + std::string(NameOf(info.Primitive)) + " is not valid for a member");
+        info.Primitive = ReadPrimitiveType();  // never Null or String
         break;
       case BinaryType::SystemClass:
         info.ClassName = String();
@@ -276,7 +271,6 @@ class RecordParser {
     record.IsSystem = type == RecordType::SystemClassWithMembers || type == RecordType::SystemClassWithMembersAndTypes;
     record.MemberTypes.resize(count);
     if (record.HasTypes) {
-      Need(count);
       for (auto& t : record.MemberTypes) t.Binary = ReadBinaryType();
       for (auto& t : record.MemberTypes) t = ReadAdditionalInfo(t.Binary);
     }

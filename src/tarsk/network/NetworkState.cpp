@@ -31,7 +31,7 @@ void ConnectState::SendRequest(NetworkEngine& engine, NetworkConst::RetryType re
   ++m_Attempt;
   m_Request = engine.CreateRequest(retryType, retryCount, engine.WebTimeoutSeconds());
   m_Request->Send();
-  m_ConnectionCoroutine.emplace();
+  m_ConnectionCoroutine = WaitStep{};
 }
 
 void ConnectState::Update(NetworkEngine& engine) {

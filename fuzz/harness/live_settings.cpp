@@ -1,0 +1,13 @@
+// The live settings file.
+#include <exception>
+
+#include "FuzzSupport.h"
+#include "lumeva/live/LiveSettings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  try {
+    (void)Lumeva::Scenes::Live::LiveSettings::Parse(std::string(LumevaFuzz::Text(data, size)), "fuzz.json");
+  } catch (const std::exception&) {
+  }
+  return 0;
+}

@@ -1,0 +1,13 @@
+// A whole master file: the cipher container, gzip and the row stream.
+#include "MstRowTypes.h"
+#include "tarsk/masterdata/GameMstKey.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  LumevaFuzz::WithTable(data, size, [&]<class Table>() {
+    try {
+      (void)Table::ParseBinaryToObjects(Tarsk::GameMstKey::Get(LumevaFuzz::Bytes(data, size)));
+    } catch (const std::exception&) {
+    }
+  });
+  return 0;
+}

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Rewrites the seed corpus fuzz/corpus/<harness>/ from the sample content: binary seeds by
+# lumeva-fuzz-seeds (built in build/fuzz by scripts/fuzz.sh), text seeds copied or cut here.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+corpus=fuzz/corpus
+seeds=build/fuzz/fuzz/lumeva-fuzz-seeds
+[ -x "$seeds" ] || { echo "make_seeds.sh: build $seeds first (bash scripts/fuzz.sh --build-only)" >&2; exit 1; }
+ASAN_OPTIONS=detect_leaks=0 "$seeds" content "$corpus"
+
+put() {  # put HARNESS NAME TEXT
+  mkdir -p "$corpus/$1"
+  printf '%s' "$3" > "$corpus/$1/$2"
+}
+mkdir -p "$corpus/scene_template" "$corpus/cue_sheet" "$corpus/chart"
+cp content/ui/dialogs/ShortMessageDialog.json content/ui/dialogs/SimpleDialog.json content/ui/templates/UIControllerCanvas.json \
+  "$corpus/scene_template/"
+cp content/sound/banks/BGM_MUSIC_0001.cue "$corpus/cue_sheet/"
+# The first rows of a sample chart.
+python3 - content/charts/chart_1_1.json "$corpus/chart/chart_1_1.json" <<'PY'
+import json, sys
+chart = json.load(open(sys.argv[1]))
+for key, value in chart.items():
+    if isinstance(value, list):
+        chart[key] = value[:24]
+json.dump(chart, open(sys.argv[2], "w"), separators=(",", ":"))
+PY
+# Rich text: the first byte chooses markup (even) or plain (odd).
+put rich_text markup $'\x00<color=#ff000080>a<b>b</b></color><size=20>c<size=50%>d</size></size><size=+4>e</size>'
+put rich_text links $'\x00<link="https://example.test/a">here</link> <sprite name="gem"> <sprite=3> <i>x</i>\n<u>y</u>'
+put rich_text plain $'\x01plain <b>text</b> & more'
+put build_map map '{"m_prefix":"","m_bundleList":[
+ {"m_name":"ui/title","m_identifier":"ui_title","m_assets":["Assets/a.png","Assets/b.png"],"m_dependencies":["base","nope"],
+  "m_hash":"abc","m_crc":4294967295,"m_fileSize":10,"m_labels":["ui"]},
+ {"m_name":"base","m_identifier":"base","m_assets":[],"m_dependencies":["ui_title"],"m_hash":"h","m_crc":1,"m_fileSize":2,"m_labels":[]}],
+ "m_assetDBList":[{"m_path":"Assets/a.png","m_guid":"g"}]}'
+# Version lists: the first byte chooses CSV (even) or JSON (odd).
+put version_list csv $'\x00environment,develop_version,asset_hash,date_time\r\nprod,1.0,0123456789ABCDEF0123456789ABCDEF,2026/01/02 03:04:05\r\n'
+put version_list json $'\x01{"m_list":[{"environment":"prod","develop_version":"1.0","asset_hash":"0123456789abcdef0123456789abcdef","date_time":"2026/01/02 03:04:05"}]}'
+put media_version table '{"m_list": [{"key": "sound/bgm_title", "path": "sound/bgm_title.acb", "hash": "5d41402abc4b2a76b9719d911017c592"}]}'
+put live_settings settings '{"m_AlertLife":300,"m_NoteDataPath":"charts/{0}.json","m_LoadingScenePlayDuration":1.5}'

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses with clang (build/fuzz) and runs each for a bounded time
+# from its seed corpus (fuzz/corpus/<harness>, never written to) and dictionary.
+#
+#   bash scripts/fuzz.sh                    every harness, 30 s each, nproc at a time
+#   bash scripts/fuzz.sh --seconds 3600 csv one harness for an hour
+#   bash scripts/fuzz.sh --build-only       build only (fuzz/make_seeds.sh needs it)
+#
+# A crash, leak, time-out (10 s per input), memory blow-up or sanitizer report fails the
+# run; the harness's report and the input as hex are printed. Ends with a line per harness:
+# runs, executions per second and edges covered.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=30
+jobs=$(nproc)
+build_only=0
+names=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seconds) seconds=$2; shift 2 ;;
+    --jobs) jobs=$2; shift 2 ;;
+    --build-only) build_only=1; shift ;;
+    -h|--help) sed -n 2,11p "$0"; exit 0 ;;
+    *) names+=("$1"); shift ;;
+  esac
+done
+
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
+CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only" \
+  -DLUMEVA_TESTS=OFF -DLUMEVA_BENCH=OFF -DLUMEVA_FUZZ=ON >/dev/null
+cmake --build build/fuzz --target lumeva_fuzzers lumeva-fuzz-seeds -j "$(nproc)" | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
+[ "$build_only" = 1 ] && exit 0
+
+if [ ${#names[@]} -eq 0 ]; then
+  for f in fuzz/harness/*.cpp; do names+=("$(basename "$f" .cpp)"); done
+fi
+json_harnesses=" scene_template build_map chart live_settings manifest version_list media_version server_answer cue_sheet storage_table "
+
+run_one() {
+  local name=$1 work="build/fuzz/run/$1"
+  rm -rf "$work"
+  mkdir -p "$work/corpus" "$work/artifacts"
+  local dict=()
+  if [ -f "fuzz/dict/$name.dict" ] || [[ "$json_harnesses" == *" $name "* ]]; then
+    : > "$work/dict"
+    [[ "$json_harnesses" == *" $name "* ]] && cat fuzz/dict/json.dict >> "$work/dict"
+    [ -f "fuzz/dict/$name.dict" ] && cat "fuzz/dict/$name.dict" >> "$work/dict"
+    dict=(-dict="$work/dict")
+  fi
+  local status=0
+  ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+    -max_len=65536 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "${dict[@]}" \
+    "$work/corpus" "fuzz/corpus/$name" >"$work/log" 2>&1 || status=$?
+  local runs speed edges
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -1)
+  speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work/log" | tail -1)
+  edges=$(grep -o 'cov: [0-9]*' "$work/log" | tail -1 | cut -d' ' -f2)
+  if [ "$status" -ne 0 ]; then
+    echo "== fuzz_$name FAILED (exit $status) =="
+    grep -v '^#\|^INFO\|^stat::' "$work/log" | tail -60
+    for input in "$work"/artifacts/*; do
+      [ -f "$input" ] || continue
+      echo "-- input $(basename "$input") ($(stat -c %s "$input") bytes):"
+      od -A x -t x1z -v "$input" | head -64
+    done
+    printf '%-16s FAILED\n' "$name" > "$work/summary"
+    return 1
+  fi
+  printf '%-16s runs %10s  exec/s %7s  edges %6s\n' "$name" "${runs:-?}" "${speed:-?}" "${edges:-?}" > "$work/summary"
+}
+export -f run_one
+export seconds json_harnesses
+
+status=0
+printf '%s\n' "${names[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}' || status=1
+echo "== fuzzing, ${seconds} s per harness =="
+for name in "${names[@]}"; do cat "build/fuzz/run/$name/summary" 2>/dev/null || echo "$name: no result"; done
+exit $status
