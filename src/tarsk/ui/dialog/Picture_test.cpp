@@ -18,6 +18,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/UIFrame.h"
 #include "tarsk/ui/controls/ScrollBase.h"
+#include "tarsk/ui/dialog/DialogMessageScrollItem.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/dialog/SimpleCardDialog.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
@@ -150,6 +151,32 @@ TEST_P(PictureTest, BluetoothNotificationDialogWithItsCheckBox) {
   ASSERT_TRUE(dialog->IsOpened());
   EXPECT_TRUE(dialog->CheckBox()->IsSelected());
   EXPECT_TRUE(Matches(Name("bluetooth_dialog"), Drawn()));
+}
+
+// A dialog panel holding a message list of the dialog message rows.
+TEST_P(PictureTest, MessageListInADialog) {
+  auto* o = Engine::SceneTemplate::Load("UI/Dialogs/SimpleDialog")->Instantiate(Root());
+  auto* dialog = o->GetComponent<SimpleDialog>();
+  auto* panel = o->transform()->Find("Panel");
+  ASSERT_NE(panel, nullptr);
+  panel->Find("Title")->GetComponent<TextMeshUI>()->SetText("ログインボーナス");
+  panel->Find("Message")->sceneObject()->SetActive(false);
+  panel->Find("CloseButton/Label")->GetComponent<TextMeshUI>()->SetText("閉じる");
+  auto* listObject = Engine::SceneTemplate::Load("UI/Controls/DialogMessageList")->Instantiate(panel);
+  Rt(listObject->transform())->setAnchoredPosition({0, 16});
+  auto* list = listObject->GetComponent<SimpleScroll>();
+  static const char* const kLines[] = {"スタージュエル ×50 を受け取りました", "スタミナドリンク ×3 を受け取りました",
+                                       "練習チケット ×5 を受け取りました", "衣装「星空のステージ」を受け取りました",
+                                       "フレンドポイント ×200 を受け取りました", "ガチャチケット ×1 を受け取りました"};
+  list->OnInitializeItem = [](ScrollItemBase* item) {
+    if (auto* row = dynamic_cast<DialogMessageScrollItem*>(item)) row->SetText(kLines[item->Index() % 6]);
+  };
+  list->Create(6, nullptr);
+  dialog->Open();
+  Frames(4);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(list->ItemCount(), 380 / 76 + 2);
+  EXPECT_TRUE(Matches(Name("message_list_dialog"), Drawn()));
 }
 
 TEST_P(PictureTest, ScrollListScrolledPartway) {
