@@ -48,6 +48,14 @@ AssetManager::AssetManager(const GroupConfig& config, Platform platform, std::st
   };
 }
 
+AssetManager::AssetManager(const AssetBundleConfig& config, Platform platform, const RuntimeAssetManagerBuilder& builder)
+    : AssetManager(config, std::move(platform), config.Extension(), builder.DownloadProvider().EngineNum()) {
+  m_AssetLoadProvider.Container = builder.AssetProvider().Factory(m_Databases);
+  m_StorageDatabase = StorageDatabase(builder.SaveBuilder().Build());
+  m_BuildMapBuilder = config.Database().TableBuilder();
+  m_LoadDatabase->SetPriority(config.Priority());
+}
+
 AssetManager::~AssetManager() {
   Stop();
   ReleaseRecords();

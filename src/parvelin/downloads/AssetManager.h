@@ -13,6 +13,7 @@
 #include "engine/Enumerator.h"
 #include "engine/Scenes.h"
 #include "parvelin/bundles/AssetBundle.h"
+#include "parvelin/downloads/AssetBundleConfig.h"
 #include "parvelin/downloads/AssetLoadProvider.h"
 #include "parvelin/downloads/BuildMapDataTable.h"
 #include "parvelin/downloads/BundleRecords.h"
@@ -67,6 +68,9 @@ class IAssetManager {
 class AssetManager final : public IAssetManager {
  public:
   AssetManager(const GroupConfig& config, Platform platform, std::string extension, int lines = 2);
+  // Composed as the builder says: load factories, download lines, the storage table's form;
+  // the build map's form and the database's priority come from the configuration.
+  AssetManager(const AssetBundleConfig& config, Platform platform, const RuntimeAssetManagerBuilder& builder);
   ~AssetManager() override;
 
   // The database of the manager's own group; lookups go through the merged databases.

@@ -544,4 +544,34 @@ TEST_F(AssetManagerTest, ALifeCycleOfABundleRecordKeepsItAndItsDependencies) {
   EXPECT_EQ(base->RefCount(), 0);
 }
 
+TEST_F(AssetManagerTest, AConfiguredGroupBuildsItsManagerWithTheChosenForms) {
+  Publish("ui/common", "h1", {"a.txt"});
+  const auto* published = manager->Database().GetBundleData("ui/common");
+  BuildMapDataTable map;
+  map.Add(BundleBuildData{"ui/common", "ui/common", {"a.txt"}, {}, "h1", published->Cachable().Crc, published->Cachable().PreviewSize, {}});
+  manager.reset();
+  const AssetBundleConfig group(*config, BundleName(".bundle"),
+                                std::make_shared<RuntimeAssetManagerBuilder>(std::make_shared<AssetProviderBuilder>(),
+                                                                             std::make_shared<DownloadProviderBuilder>(3),
+                                                                             std::make_shared<BinaryBundleSaveDataBuilder>()),
+                                std::make_shared<BuildMapLoadDatabaseBuilder>(std::make_shared<BinaryBuildMapDataTableBuilder>()), 5);
+  auto built = group.BuildManager("Android");
+  ASSERT_NE(dynamic_cast<AssetManager*>(built.get()), nullptr);
+  manager.reset(static_cast<AssetManager*>(built.release()));
+  FakeManifestLoader loader;
+  loader.Put("buildmap", BuildMapDataTable::ToBinary(map));
+  RunRoutine(manager->Setup("Android", loader, group));
+  EXPECT_EQ(manager->Database().Priority(), 5);
+  auto op = manager->LoadAsset("a.txt", AssetType::TextAsset);
+  ASSERT_TRUE(Pump([&] { return op->IsEnded(); }));
+  EXPECT_EQ(Text(op), "ui/common:a.txt:h1");
+  // The storage table is written in the binary form.
+  manager->Storage().Sync();
+  const auto binary = BinaryBundleSaveDataBuilder().Build();
+  const auto table = StorageFileTable::Read(manager->Storage().VersionFile(), &binary);
+  ASSERT_EQ(table.m_list.size(), 1u);
+  EXPECT_EQ(table.m_list[0].m_key, "ui/common");
+  EXPECT_THROW(StorageFileTable::Read(manager->Storage().VersionFile()), System::InvalidDataException);
+}
+
 }  // namespace
