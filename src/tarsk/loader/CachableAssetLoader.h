@@ -59,7 +59,7 @@ class RefKeeper {
 template <class TKey, class TAsset>
 class CachableAssetLoader : public ICachableAssetLoader<TKey, TAsset> {
  public:
-  ~CachableAssetLoader() override { Release(); }
+  ~CachableAssetLoader() override = default;
 
   void Load(Engine::Component* context, const TKey& key, System::Action<TAsset*> onLoaded) override {
     if (auto it = m_table.find(key); it != m_table.end()) {

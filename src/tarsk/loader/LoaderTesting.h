@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "engine/Enumerator.h"
 
 #include "engine/net/WebRequest.h"
 #include "engine/Player.h"
@@ -31,6 +34,25 @@ inline bool Pump(const std::function<bool()>& done, int frames = 3000) {
     Engine::Player::Frames(1, 1.0 / 60.0);
   }
   return done();
+}
+
+// Runs a routine with its nested routines to its end, a frame per plain yield (bounded).
+inline bool RunRoutine(Engine::Coroutine routine, int frames = 3000) {
+  std::vector<Engine::IEnumerator*> stack{&routine};
+  for (int i = 0; i < frames && !stack.empty(); ++i) {
+    if (!stack.back()->MoveNext()) {
+      stack.pop_back();
+      continue;
+    }
+    if (auto* nested = stack.back()->Current().AsEnumerator()) {
+      stack.push_back(nested);
+      continue;
+    }
+    Engine::WebRequest::WaitForActivity(1);
+    Parvelin::Background::WaitForActivity(1);
+    Engine::Player::Frames(1, 1.0 / 60.0);
+  }
+  return stack.empty();
 }
 
 }  // namespace Tarsk::LoaderTesting

@@ -276,3 +276,37 @@ TEST_F(LoaderTest, TheErrorRouteWritesEveryMessageInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The package the build ships, read with no server at all.
+class OfflineBootTest : public ::Testing::EngineTest {
+ protected:
+  void TearDown() override {
+    System::Statics::ResetAll();
+    ::Testing::EngineTest::TearDown();
+  }
+};
+
+TEST_F(OfflineBootTest, TheShippedPackageBootsAndLoadsWithoutAServer) {
+  Tarsk::Loader::SetContentRoot(LUMEVA_PACKAGE);
+  Tarsk::Loader::Construct();
+  ASSERT_TRUE(Tarsk::LoaderTesting::Pump([] { return Tarsk::Loader::IsInit(); }));
+  bool loggedIn = false;
+  Tarsk::Loader::Login([&loggedIn] { loggedIn = true; });
+  ASSERT_TRUE(Tarsk::LoaderTesting::Pump([&loggedIn] { return loggedIn; }));
+  EXPECT_FALSE(Tarsk::Loader::GetAllABList().empty());
+  for (const auto* record : Tarsk::Loader::GetAllABList()) EXPECT_TRUE(record->Url()->IsLocalFile()) << record->Identifier();
+  for (const char* path : {"Mst/release_label.bytes", "Mst/const.bytes", "UI/Dialogs/TextDialog.json"}) {
+    std::size_t size = 0;
+    bool done = false;
+    Tarsk::Loader::LoadAsset(
+        path, [&](Engine::TextAsset* asset) { size = asset->bytes().size(), done = true; }, [&done] { done = true; });
+    ASSERT_TRUE(Tarsk::LoaderTesting::Pump([&done] { return done; })) << path;
+    EXPECT_GT(size, 0u) << path;
+    EXPECT_TRUE(Tarsk::StorageManager::HasCachedAsset(path)) << path;
+  }
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
+}  // namespace
