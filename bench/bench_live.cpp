@@ -164,7 +164,7 @@ JudgementLive& TheJudgementLive() {
     j.playing.reserve(9);
     j.skills->FillPlayingSkillList(j.playing);
     if (j.playing.size() != 2) std::abort();
-    j.param = std::make_unique<SkillRaisedParam>(40000, j.deck);
+    j.param = std::make_unique<SkillRaisedParam>(0, j.deck, Tarsk::CARD_TYPE::SMILE);
     j.results.Init(Lumeva::Testing::ShippedWindows(), {}, false);
     const auto rows = StatusSystem::IndexJudgementRows(Lumeva::Testing::ShippedJudgementRows());
     j.status.ScoreControl().Init(rows, 1.0f);

@@ -125,23 +125,37 @@ std::shared_ptr<Engine::Audio::Wave> Click() {
 
 }  // namespace
 
-SkillRaisedParam::SkillRaisedParam(std::int32_t totalParam, std::vector<const Tarsk::CardData*> deck)
-    : m_TotalParam(totalParam), m_Deck(std::move(deck)) {
+SkillRaisedParam::SkillRaisedParam(std::int32_t totalParam, std::vector<const Tarsk::CardData*> deck,
+                                   Tarsk::CARD_TYPE attribute)
+    : m_Deck(std::move(deck)), m_Attribute(attribute) {
   m_Deck.erase(std::remove(m_Deck.begin(), m_Deck.end(), nullptr), m_Deck.end());
+  m_Base = m_Deck.empty() ? totalParam : Of({});
+}
+
+std::int32_t SkillRaisedParam::Of(const std::vector<const Tarsk::SkillData*>& playing) const {
   namespace D = Tarsk::DeckUtils;
-  if (!m_Deck.empty()) m_DeckTotal = D::CalcTotalStatusParam(D::CalcTotalDeckStatus(m_Deck, nullptr, 0, nullptr, {}), true);
+  const D::StatusParam status = D::CalcTotalDeckStatus(m_Deck, nullptr, 0, nullptr, playing);
+  switch (m_Attribute) {
+    case Tarsk::CARD_TYPE::SMILE: return D::CalcSmileStatusParam(status, true);
+    case Tarsk::CARD_TYPE::PURE: return D::CalcPureStatusParam(status, true);
+    case Tarsk::CARD_TYPE::COOL: return D::CalcCoolStatusParam(status, true);
+    default: return 0;
+  }
 }
 
 std::int32_t SkillRaisedParam::Get(const std::vector<const Tarsk::SkillData*>& playing) const {
+  if (m_Deck.empty()) return m_Base;
   using E = Tarsk::SKILL_MAIN_EFFECT_TYPE;
   const bool raises = std::any_of(playing.begin(), playing.end(), [](const Tarsk::SkillData* s) {
     const E e = s->SkillMst().EffectType();
     return e == E::SMILE_POW || e == E::PURE_POW || e == E::COOL_POW;
   });
-  if (m_Deck.empty() || !raises) return m_TotalParam;
-  namespace D = Tarsk::DeckUtils;
-  const std::int64_t with = D::CalcTotalStatusParam(D::CalcTotalDeckStatus(m_Deck, nullptr, 0, nullptr, playing), true);
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(m_TotalParam + (with - m_DeckTotal), 0, INT32_MAX));
+  if (!raises) {
+    const bool known = m_Attribute == Tarsk::CARD_TYPE::SMILE || m_Attribute == Tarsk::CARD_TYPE::PURE ||
+                       m_Attribute == Tarsk::CARD_TYPE::COOL;
+    return known ? m_Base : 0;
+  }
+  return Of(playing);
 }
 
 Engine::Vector2 HeadlessLanePoint(int lane) {
@@ -193,10 +207,12 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
   input.NotifyEmptyInput = [&out](int) { ++out.emptyTaps; };
 
   // Status.
+  const SkillRaisedParam raisedParam(cfg.totalParam, cfg.mainCards, cfg.liveAttribute);
+  const std::int32_t totalParam = raisedParam.Base();
   LiveStatusSystem status;
   const auto rows = StatusSystem::IndexJudgementRows(cfg.judgementRows);
   status.ScoreControl().Init(rows, cfg.scoreCoeff);
-  status.ScoreControl().SetBaseScore(cfg.totalParam, cfg.levelNumber, clock.TotalMarkerCount());
+  status.ScoreControl().SetBaseScore(totalParam, cfg.levelNumber, clock.TotalMarkerCount());
   status.ComboControl().Init(rows, cfg.comboTiers.empty() ? std::vector<StatusSystem::LiveComboControl::Tier>{{0, 0.0f}}
                                                           : cfg.comboTiers);
   status.LifeControl().Init(rows, cfg.initLife, cfg.cannotLost, false, false, cfg.useStarAssist);
@@ -212,7 +228,7 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
                     cfg.deckMainCardIds.empty() ? nullptr : &cfg.deckMainCardIds, false);
   skills.PrepareSkillLog(markers);
   skills.OnEnableSkill = [&](const Tarsk::SkillData& skill) {
-    if (skill.SkillMst().EffectType() == Tarsk::SKILL_MAIN_EFFECT_TYPE::LIFE_RECOVERY)
+    if (skill.SkillMst().EffectType() == Tarsk::SKILL_MAIN_EFFECT_TYPE::LIFE_RECOVERY && status.Life() > 0)
       status.LifeControl().AddLife(skill.GetLifeHeal());
     results.SetSkillResultUp(skills.SkillResultUpList());
   };
@@ -226,7 +242,7 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
   out.judgements.reserve(markers.size());
   std::vector<const Tarsk::SkillData*> playing;
   playing.reserve(LiveConst::SkillCount);
-  const SkillRaisedParam raisedParam(cfg.totalParam, cfg.mainCards);
+
   clock.OnMarkerInputStart = [&](MarkerData* m) { markerSystem.AddMarkerInputData(m); };
   clock.OnMarkerDestroy = [&](const LiveTimeController::MarkerList& l, bool fast) { input.ForceMarkerPass(l, fast); };
   // The touches of a frame reach the surface at the frame's live time, before the pointer
@@ -329,7 +345,7 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
   const std::int64_t judged = static_cast<std::int64_t>(s.perfect) + s.great + s.good + s.bad;
   s.miss = static_cast<std::int32_t>(std::max<std::int64_t>(0, cfg.fullCombo - judged));
   s.max_combo = status.MaxCombo();
-  s.total_param = cfg.totalParam;
+  s.total_param = totalParam;
   s.multi_total_score = 0;
   s.play_time = clock.ElapsedTime();
   s.skill_log_list = skills.SkillLogProtocolDataList();
@@ -439,6 +455,7 @@ LiveRunConfig LoadLiveConfig(const std::filesystem::path& contentDir, std::uint3
   cfg.levelNumber = row->LevelNumber();
   cfg.fullCombo = row->FullCombo();
   cfg.scoreCoeff = row->ScoreCoeff();
+  cfg.liveAttribute = live->Type();
   for (const auto& r : Tarsk::LiveInputResultMstTable::ParseCsvToObjects(ReadText(mst / "live_input_result.csv"))) {
     cfg.windows.push_back({r.Type(), r.OffsetTimeSec(), r.OffsetTimeSecSlider()});
     cfg.judgementRows.push_back(

@@ -16,6 +16,7 @@
 #include "lumeva/live/LiveInputResultControl.h"
 #include "lumeva/live/LiveStatusSystem.h"
 #include "lumeva/live/NoteData.h"
+#include "tarsk/data/enums/CARD_TYPE.h"
 #include "tarsk/data/enums/LIVE_LEVEL.h"
 #include "tarsk/data/records/ProtocolData.h"
 
@@ -60,10 +61,12 @@ struct LiveRunConfig {
   std::vector<MarkerSystem::LiveInputResultControl::Rule> rules;
   std::vector<StatusSystem::JudgementRow> judgementRows;
   std::vector<StatusSystem::LiveComboControl::Tier> comboTiers;
-  // The deck: main cards by position (null or missing entries are empty slots), its total
-  // parameter, the lane bonuses, the starting life.
+  // The deck: main cards by position (null or missing entries are empty slots); its parameter
+  // (taken from the cards for the live's attribute when there are cards), the lane bonuses,
+  // the starting life.
   std::vector<const Tarsk::CardData*> mainCards;
   std::vector<std::uint64_t> deckMainCardIds;
+  Tarsk::CARD_TYPE liveAttribute = Tarsk::CARD_TYPE::SMILE;
   std::int32_t totalParam = 0;
   LiveStatusSystem::LaneCards laneCards{};
   std::int32_t initLife = 1000;
@@ -98,17 +101,22 @@ struct LiveRunResult {
   std::int64_t frames = 0;
 };
 
-// The deck parameter with the skills in play: `totalParam` plus what the playing attribute
-// power skills add to the deck's status (the deck's own status is computed once).
+// The deck's parameter for the live's attribute (SMILE, PURE or COOL), with the attribute
+// power skills in play on every judgement. Without a deck it is the given total throughout.
 class SkillRaisedParam {
  public:
-  SkillRaisedParam(std::int32_t totalParam, std::vector<const Tarsk::CardData*> deck);
+  SkillRaisedParam(std::int32_t totalParam, std::vector<const Tarsk::CardData*> deck, Tarsk::CARD_TYPE attribute);
+  // The parameter without skills (the score's base).
+  std::int32_t Base() const { return m_Base; }
+  // With the skills in play; 0 for a live of another attribute.
   std::int32_t Get(const std::vector<const Tarsk::SkillData*>& playing) const;
 
  private:
-  std::int32_t m_TotalParam;
+  std::int32_t Of(const std::vector<const Tarsk::SkillData*>& playing) const;
+
   std::vector<const Tarsk::CardData*> m_Deck;
-  std::int64_t m_DeckTotal = 0;
+  Tarsk::CARD_TYPE m_Attribute;
+  std::int32_t m_Base = 0;
 };
 
 // Throws std::invalid_argument for a configuration that cannot run (frame rate, no BAD row).

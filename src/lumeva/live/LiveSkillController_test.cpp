@@ -25,13 +25,15 @@ class SkillControllerTest : public ::Testing::EngineTest {
     using Tarsk::MstTesting::WriteAndLoad;
     ASSERT_TRUE(Tarsk::ModelTesting::LoadCardTables());
     ASSERT_TRUE(WriteAndLoad<Tarsk::NewSkillMstTable>(
-        "id,name,trigger,trigger_value,probability,effective_milli_secs,sub_target,effect_type,effective_values\n"
-        "1,Score,RHYTHM_ICON,[2],[100000],[3000],NONE,SCORE,[300]\n"
-        "2,Perfect Score,PERFECT_TAP,[2],[100000],[3000],PERFECT,SCORE,[200]\n"
-        "3,Detect 3,COMBO,[3],[100000],[2000],NONE,ENHANCED_DETECTION,[3]\n"
-        "4,Detect 1,COMBO,[3],[100000],[5000],NONE,ENHANCED_DETECTION,[1]\n"
-        "5,Plain,RHYTHM_ICON,[1],[100000],[1000],NONE,NONE,[0]\n"
-        "6,Detect 7,COMBO,[3],[100000],[2000],NONE,ENHANCED_DETECTION,[7]\n"));
+        "id,name,trigger,trigger_value,probability,effective_milli_secs,sub_target,target_group_id,target_school_grade,"
+        "effect_type,effective_values\n"
+        "1,Score,RHYTHM_ICON,[2],[100000],[3000],NONE,0,0,SCORE,[300]\n"
+        "2,Perfect Score,PERFECT_TAP,[2],[100000],[3000],PERFECT,0,0,SCORE,[200]\n"
+        "3,Detect 3,COMBO,[3],[100000],[2000],NONE,0,0,ENHANCED_DETECTION,[3]\n"
+        "4,Detect 1,COMBO,[3],[100000],[5000],NONE,0,0,ENHANCED_DETECTION,[1]\n"
+        "5,Plain,RHYTHM_ICON,[1],[100000],[1000],NONE,0,0,NONE,[0]\n"
+        "6,Detect 7,COMBO,[3],[100000],[2000],NONE,0,0,ENHANCED_DETECTION,[7]\n"
+        "7,Smile Up,COMBO,[3],[100000],[5000],NONE,0,0,SMILE_POW,[50000]\n"));
     ASSERT_TRUE(WriteAndLoad<Tarsk::CardMstTable>(
         "id,master_character_id,name,type,master_skill_center_id,master_skill_id,rarity,hp,smile,cool,pure,"
         "master_card_level_id\n"
@@ -41,7 +43,8 @@ class SkillControllerTest : public ::Testing::EngineTest {
         "24,12,S4,SMILE,0,4,R,10,100,100,100,1\n"
         "25,11,S5,SKILL,0,5,R,10,100,100,100,1\n"
         "26,12,S6,SMILE,0,6,R,10,100,100,100,1\n"
-        "27,12,None,SMILE,0,0,R,10,100,100,100,1\n"));
+        "27,12,None,SMILE,0,0,R,10,100,100,100,1\n"
+        "28,12,S7,SMILE,0,7,R,10,100,100,100,1\n"));
   }
   const Tarsk::CardData* Card(std::uint32_t cardId) {
     Tarsk::ProtocolData::Card record;
@@ -178,6 +181,30 @@ TEST_F(SkillControllerTest, CutInsFollowTheDeckOrder) {
   EXPECT_EQ(cutIns, (std::vector<int>{2}));
 }
 
+TEST_F(SkillControllerTest, AttributePowerSkillsRaiseTheLiveAttributesParameter) {
+  const auto* up = Card(28);
+  const std::vector<const Tarsk::CardData*> deck = {up, nullptr, Card(21)};
+  const std::vector<const Tarsk::SkillData*> playing = {&*up->SkillData()};
+
+  struct Case {
+    Tarsk::CARD_TYPE attribute;
+    std::int32_t base;
+    bool raised;
+  };
+  for (const Case& c : {Case{Tarsk::CARD_TYPE::SMILE, 200, true}, Case{Tarsk::CARD_TYPE::PURE, 200, false},
+                        Case{Tarsk::CARD_TYPE::NONE, 0, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.attribute));
+    const SkillRaisedParam p(777, deck, c.attribute);
+    EXPECT_EQ(p.Base(), c.base);
+    EXPECT_EQ(p.Get({}), c.base);
+    if (c.raised)
+      EXPECT_GT(p.Get(playing), c.base);
+    else
+      EXPECT_EQ(p.Get(playing), c.base);
+  }
+  EXPECT_EQ(SkillRaisedParam(777, {nullptr}, Tarsk::CARD_TYPE::SMILE).Get(playing), 777);  // no deck
+}
+
 TEST_F(SkillControllerTest, SkillsPlayThroughAWholeLiveAlikeAtEveryFrameRate) {
   // Eight taps 0.5 s apart in auto play; the score skill fires after every second judgement
   // while notes remain, and stays in play (no marker in play reads 0) to the end.
@@ -191,8 +218,10 @@ TEST_F(SkillControllerTest, SkillsPlayThroughAWholeLiveAlikeAtEveryFrameRate) {
     SCOPED_TRACE(fps);
     cfg.fps = fps;
     const LiveRunResult r = RunLive(cfg);
-    // 100 per note; +300 on each of the six judgements after the second.
-    EXPECT_EQ(r.liveScore.score, 2 * 100 + 6 * 400);
+    // The deck's SMILE is 100 + 100: ceil(200 * 0.0125) = 3 per note; +300 on each of the six
+    // judgements after the second.
+    EXPECT_EQ(r.liveScore.total_param, 200);
+    EXPECT_EQ(r.liveScore.score, 2 * 3 + 6 * 303);
     ASSERT_EQ(r.liveScore.skill_log_list.size(), 3u);  // after judgements 2, 4 and 6; none once all are done
     EXPECT_EQ(r.liveScore.skill_log_list[0].master_card_id, 21u);
     const std::string json = LiveRunResultJson(r);
