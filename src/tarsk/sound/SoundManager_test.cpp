@@ -12,6 +12,7 @@
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/story/SoundCueTables.h"
 #include "tarsk/mst/story/SoundKeyTables.h"
+#include "tarsk/sound/ClientSound.h"
 #include "tarsk/sound/SoundKey.h"
 #include "tarsk/sound/SoundManager.h"
 
@@ -571,6 +572,31 @@ TEST(SoundKeyTest, EveryConstantNamesItsClasses) {
 }
 
 class SampleSoundTest : public ::Testing::EngineTest {};
+
+TEST_F(SampleSoundTest, ClientStartUpPlaysTheTitleBgmFromTheSampleBanks) {
+  const std::filesystem::path mst = LUMEVA_CONTENT_MST;
+  ASSERT_TRUE(WriteAndLoad<BgmMstTable>(ReadText(mst / "bgm.csv")));
+  ASSERT_TRUE(WriteAndLoad<SeMstTable>(ReadText(mst / "se.csv")));
+  ASSERT_TRUE(WriteAndLoad<VoiceMstTable>(ReadText(mst / "voice.csv")));
+  ASSERT_TRUE(WriteAndLoad<SoundKeyMstTable>(ReadText(mst / "sound_key.csv")));
+  Sound::StartClientSound(LUMEVA_SOUND_CONTENT, true);
+  Frames(1);
+  ASSERT_TRUE(SoundManager::IsInitialize());
+  EXPECT_TRUE(SoundManager::BgmFadeSceneSettings());  // the sample fade settings beside the banks
+  Sound::PlayTitleBgm();
+  ASSERT_TRUE(SoundManager::IsPlayingBgm());
+  const auto playing = SoundManager::GetPlayingBgmList();
+  ASSERT_EQ(playing.size(), 1u);
+  EXPECT_EQ(playing[0].SoundId, SoundKeyMstTable::Get("TitleScene_Bgm_Main")->SoundId());
+  // Heard: after its fade-in the output is not silent.
+  std::vector<float> out(2 * 48000);
+  AudioEngine::Instance()->Render(out.data(), 48000);
+  float peak = 0;
+  for (float v : out) peak = std::max(peak, std::abs(v));
+  EXPECT_GT(peak, 0.05f);
+  Engine::Object::DestroyImmediate(SoundManager::Instance()->sceneObject());
+  AudioEngine::Finalize();
+}
 
 TEST_F(SampleSoundTest, SampleKeysResolveToCuesOfTheSampleBanks) {
   AudioEngine::Initialize({});
