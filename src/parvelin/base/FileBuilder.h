@@ -137,4 +137,39 @@ class FileBuilderCreater : public ParvelinAsset {
   int m_ReadOption;
 };
 
+// Builders of one direction only, for owners that only read (or only write) a table.
+template <class T>
+class FileParserBuilder : public ParvelinAsset {
+ public:
+  explicit FileParserBuilder(std::shared_ptr<const FileConverterBuilder> converter = nullptr)
+      : m_converter(converter ? std::move(converter) : std::make_shared<RawFileConverterBuilder>()) {}
+  // Bytes of a file (converter undone) to a table.
+  typename FileBuilder<T>::Parser Build() const {
+    return [parser = DoBuild(), converter = m_converter->Build()](const Bytes& bytes) { return parser(converter->Deserialize(bytes)); };
+  }
+
+ protected:
+  virtual typename FileBuilder<T>::Parser DoBuild() const = 0;
+
+ private:
+  std::shared_ptr<const FileConverterBuilder> m_converter;
+};
+
+template <class T>
+class FileWriterBuilder : public ParvelinAsset {
+ public:
+  explicit FileWriterBuilder(std::shared_ptr<const FileConverterBuilder> converter = nullptr)
+      : m_converter(converter ? std::move(converter) : std::make_shared<RawFileConverterBuilder>()) {}
+  // A table to the bytes of its file (converter applied).
+  typename FileBuilder<T>::Writer Build() const {
+    return [writer = DoBuild(), converter = m_converter->Build()](const T& table) { return converter->Serialize(writer(table)); };
+  }
+
+ protected:
+  virtual typename FileBuilder<T>::Writer DoBuild() const = 0;
+
+ private:
+  std::shared_ptr<const FileConverterBuilder> m_converter;
+};
+
 }  // namespace Parvelin

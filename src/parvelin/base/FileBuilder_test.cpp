@@ -78,4 +78,44 @@ TEST_F(FileBuilderTest, ReadAsyncHandsTheTableBackOnTheMainThread) {
   EXPECT_TRUE(failure);
 }
 
+Bytes TextOf(const Table& t) { return Bytes(t.text.begin(), t.text.end()); }
+Table TableOf(const Bytes& b) { return Table{std::string(b.begin(), b.end())}; }
+
+struct TextBuilder final : FileBuilderCreater<Table> {
+  using FileBuilderCreater::FileBuilderCreater;
+  FileBuilder<Table>::Parser DoParser() const override { return &TableOf; }
+  FileBuilder<Table>::Writer DoWriter() const override { return &TextOf; }
+};
+struct TextParser final : FileParserBuilder<Table> {
+  using FileParserBuilder::FileParserBuilder;
+  FileBuilder<Table>::Parser DoBuild() const override { return &TableOf; }
+};
+struct TextWriter final : FileWriterBuilder<Table> {
+  using FileWriterBuilder::FileWriterBuilder;
+  FileBuilder<Table>::Writer DoBuild() const override { return &TextOf; }
+};
+struct GzipBuilder final : FileConverterBuilder {
+  std::shared_ptr<const IFileConverter> Build() const override { return std::make_shared<CompressConverter>(); }
+};
+
+TEST_F(FileBuilderTest, BuilderAssetsComposeTheFormWithTheirConverter) {
+  // The raw converter builder hands out the one shared pass-through converter.
+  EXPECT_EQ(RawFileConverterBuilder().Build(), RawFileConverter::Default());
+  for (const bool gzip : {false, true}) {
+    const std::shared_ptr<const FileConverterBuilder> converter =
+        gzip ? std::shared_ptr<const FileConverterBuilder>(std::make_shared<GzipBuilder>()) : nullptr;
+    const TextBuilder creator(converter, FileWriteOption::None, static_cast<int>(FileReadOption::EmptyIfFailure));
+    const auto builder = creator.Build();
+    EXPECT_TRUE(builder.EmptyIfFailure());
+    const auto bytes = builder.Content(Table{"rows"});
+    EXPECT_EQ(bytes != (Bytes{'r', 'o', 'w', 's'}), gzip);
+    EXPECT_EQ(creator.GetParser()(bytes).text, "rows");
+    EXPECT_EQ(TextParser(converter).Build()(TextWriter(converter).Build()(Table{"one way"})).text, "one way");
+    const auto file = root / (gzip ? "t.gz" : "t.txt");
+    builder.Write(file, Table{"on disk"});
+    EXPECT_EQ(builder.Read(file).text, "on disk");
+    EXPECT_EQ(builder.Read(root / "missing").text, "");
+  }
+}
+
 }  // namespace

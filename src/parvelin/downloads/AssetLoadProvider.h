@@ -64,4 +64,27 @@ class AssetLoadProvider final : public IAssetLoadProvider {
   System::Action<> m_OnStopAny, m_OnStartAny;
 };
 
+// Passes every request and callback on to another provider, which it owns.
+class LoadCahceProvider final : public IAssetLoadProvider {
+ public:
+  explicit LoadCahceProvider(std::unique_ptr<IAssetLoadProvider> mainProvider) : MainProvider(std::move(mainProvider)) {}
+  void SetOnError(System::Action<ResultCode> callback) override { MainProvider->SetOnError(std::move(callback)); }
+  void SetOnStartAny(System::Action<> callback) override { MainProvider->SetOnStartAny(std::move(callback)); }
+  void SetOnStopAny(System::Action<> callback) override { MainProvider->SetOnStopAny(std::move(callback)); }
+  AssetLoadOperationPtr LoadAsset(const std::string& path, Bundles::AssetType type) override { return MainProvider->LoadAsset(path, type); }
+  AssetLoadOperationPtr LoadAsset(const std::string& path, Bundles::AssetType type, LoadSteps steps) override {
+    return MainProvider->LoadAsset(path, type, std::move(steps));
+  }
+  AssetLoadOperationPtr LoadLevel(const std::string& path, Engine::LoadSceneMode mode) override { return MainProvider->LoadLevel(path, mode); }
+  AssetLoadOperationPtr LoadLevel(const std::string& path, Engine::LoadSceneMode mode, LoadSteps steps) override {
+    return MainProvider->LoadLevel(path, mode, std::move(steps));
+  }
+  PreloadOperationPtr Preload(LoadProcessPtr process) override { return MainProvider->Preload(std::move(process)); }
+  PreloadOperationPtr Preload(const std::string& key, LoadSteps steps) override { return MainProvider->Preload(key, std::move(steps)); }
+  void Cancel() override { MainProvider->Cancel(); }
+  void DoUpdate() override { MainProvider->DoUpdate(); }
+
+  std::unique_ptr<IAssetLoadProvider> MainProvider;
+};
+
 }  // namespace Parvelin::Downloads
