@@ -38,6 +38,9 @@ void MstDialog::Setup(const std::string& dialogId) {
     const auto button = m_DialogMst ? m_DialogMst->GetDialogButtonMst(static_cast<int>(i)) : nullptr;
     image->sceneObject()->SetActive(button != nullptr);
     if (!button) continue;
+    if (m_ButtonSpriteAtlas) {
+      if (Engine::Sprite* look = m_ButtonSpriteAtlas->GetSprite(button->SpriteName())) image->setSprite(look);
+    }
     if (i < m_ButtonTextList.size() && m_ButtonTextList[i]) m_ButtonTextList[i]->SetText(ButtonLabel(*button));
     ++m_ShownCount;
   }

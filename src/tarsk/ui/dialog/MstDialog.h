@@ -25,6 +25,8 @@ class MstDialog : public DialogBase {
   void Bind(TextMeshUI* title, TextMeshUI* message, std::vector<Engine::Image*> buttonImages,
             std::vector<TextMeshUI*> buttonTexts, ButtonEventArea* area = nullptr);
   int ShownSlotCount() const { return m_ShownCount; }
+  // Button looks by the button rows' sprite names; a name the atlas lacks keeps the image's look.
+  void SetButtonSpriteAtlas(Engine::SpriteAtlas* atlas) { m_ButtonSpriteAtlas = atlas; }
   TextMeshUI* TitleLabel() const { return m_Title.Get(); }
   TextMeshUI* MessageLabel() const { return m_Message.Get(); }
 
@@ -33,13 +35,14 @@ class MstDialog : public DialogBase {
   Engine::Ref<TextMeshUI> m_Message;
   std::vector<Engine::Ref<Engine::Image>> m_ButtonImageList;
   std::vector<Engine::Ref<TextMeshUI>> m_ButtonTextList;
+  Engine::Ref<Engine::SpriteAtlas> m_ButtonSpriteAtlas;
   Engine::Ref<ButtonEventArea> m_ButtonEventArea;
   MstPtr<DialogMst> m_DialogMst;
   int m_ShownCount = 0;
 
  public:
   LUMEVA_DERIVED_COMPONENT_FIELDS(MstDialog, DialogBase, "Tarsk.MstDialog", m_Title, m_Message, m_ButtonImageList,
-                                  m_ButtonTextList, m_ButtonEventArea);
+                                  m_ButtonTextList, m_ButtonSpriteAtlas, m_ButtonEventArea);
 };
 
 }  // namespace Tarsk

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
 #include "tarsk/ui/dialog/testing/DialogTest.h"
 
 namespace {
@@ -39,6 +42,23 @@ TEST_F(MstDialogTest, TwoButtonsOnThreeSlotsHideTheThirdAndDisableTheArea) {
   EXPECT_FALSE(area->enabled());
   dialog->Setup("One");
   EXPECT_TRUE(area->enabled());
+}
+
+TEST_F(MstDialogTest, ButtonLooksComeFromTheAtlasByTheRowsSpriteNames) {
+  Engine::Texture2D* texture = Engine::Texture2D::Create(4, 4);
+  auto* atlas = Engine::SpriteAtlas::Create("buttons");
+  for (const char* name : {"btn_gray", "btn_pink"}) {
+    auto* s = Engine::Sprite::Create(texture, {0, 0, 4, 4});
+    s->setName(name);
+    atlas->Add(s);
+  }
+  dialog->SetButtonSpriteAtlas(atlas);
+  dialog->Setup("Confirm");  // CancelButton, OkButton
+  ASSERT_NE(images[0]->sprite(), nullptr);
+  ASSERT_NE(images[1]->sprite(), nullptr);
+  EXPECT_EQ(images[0]->sprite()->name(), "btn_gray");
+  EXPECT_EQ(images[1]->sprite()->name(), "btn_pink");
+  EXPECT_EQ(images[2]->sprite(), nullptr);
 }
 
 TEST_F(MstDialogTest, MessageParametersAndAMissingRow) {

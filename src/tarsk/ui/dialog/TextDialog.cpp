@@ -90,6 +90,10 @@ void TextDialogObject::Setup(const std::string& dialogId) {
     }
     ShowSlot(i, true);
     m_ActiveButtonIndexHash.push_back(i);
+    if (m_ButtonSpriteAtlas) {
+      if (Engine::Sprite* look = m_ButtonSpriteAtlas->GetSprite(button->SpriteName()))
+        m_ButtonImageList[static_cast<std::size_t>(i)]->setSprite(look);
+    }
     if (static_cast<std::size_t>(i) < m_ButtonTextList.size() && m_ButtonTextList[static_cast<std::size_t>(i)]) {
       m_ButtonTextList[static_cast<std::size_t>(i)]->SetText(MstDialog::ButtonLabel(*button));
     }

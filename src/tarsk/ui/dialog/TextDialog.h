@@ -10,6 +10,7 @@
 
 #include "engine/ui/Image.h"
 #include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/ui/controls/CachingSpriteAtlas.h"
 #include "tarsk/ui/controls/ScrollRectUI.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
@@ -65,6 +66,8 @@ class TextDialogObject : public DialogBase, public IMainUI {
   std::string MessageText() const;
   std::string SlotText(int index) const;
 
+  // Button looks by the button rows' sprite names; a name the atlas lacks keeps the image's look.
+  void SetButtonSpriteAtlas(CachingSpriteAtlas* atlas) { m_ButtonSpriteAtlas = atlas; }
   void Bind(TextMeshUI* title, TextMeshUI* message, std::vector<Engine::Image*> buttonImages,
             std::vector<TextMeshUI*> buttonTexts, ButtonEventArea* area = nullptr);
   void SetScrollRect(ScrollRectUI* scrollRect) { m_ScrollRect = scrollRect; }
@@ -88,6 +91,7 @@ class TextDialogObject : public DialogBase, public IMainUI {
   Engine::Ref<ScrollRectUI> m_ScrollRect;
   std::vector<Engine::Ref<Engine::Image>> m_ButtonImageList;
   std::vector<Engine::Ref<TextMeshUI>> m_ButtonTextList;
+  Engine::Ref<CachingSpriteAtlas> m_ButtonSpriteAtlas;
   Engine::Ref<ButtonEventArea> m_ButtonEventArea;
   MstPtr<DialogMst> m_DialogMst;
   std::vector<Action> m_ActionList;
@@ -101,7 +105,8 @@ class TextDialogObject : public DialogBase, public IMainUI {
 
  public:
   LUMEVA_DERIVED_COMPONENT_FIELDS(TextDialogObject, DialogBase, "Tarsk.TextDialogObject", m_Title, m_Message,
-                                  m_ScrollRect, m_ButtonImageList, m_ButtonTextList, m_ButtonEventArea);
+                                  m_ScrollRect, m_ButtonImageList, m_ButtonTextList, m_ButtonSpriteAtlas,
+                                  m_ButtonEventArea);
 };
 
 class TextDialog {

@@ -169,6 +169,23 @@ TEST_F(TextDialogTest, DestroyedWhileOpeningReleasesItsLock) {
   EXPECT_EQ(shell->LockCount(), 0);
 }
 
+TEST_F(TextDialogTest, ButtonLooksComeFromTheAtlasByTheRowsSpriteNames) {
+  Engine::Texture2D* texture = Engine::Texture2D::Create(4, 4);
+  auto* atlas = Engine::SpriteAtlas::Create("buttons");
+  auto* pink = Engine::Sprite::Create(texture, {0, 0, 4, 4});
+  pink->setName("btn_pink");
+  atlas->Add(pink);
+  auto* cache = dialog->sceneObject()->AddComponent<CachingSpriteAtlas>();
+  cache->Initialize(atlas);
+  dialog->SetButtonSpriteAtlas(cache);
+  Engine::Image* slot0 = dialog->EscapeButton()->GetComponent<Engine::Image>();
+  Engine::Image* slot1 = dialog->AppendButton(0)->GetComponent<Engine::Image>();
+  TextDialog::Create(nullptr, "Confirm", {});  // CancelButton (btn_gray, not in the atlas), OkButton (btn_pink)
+  EXPECT_EQ(slot0->sprite(), nullptr) << "a name the atlas lacks keeps the look";
+  ASSERT_NE(slot1->sprite(), nullptr);
+  EXPECT_EQ(slot1->sprite()->name(), "btn_pink");
+}
+
 TEST(TextDialogFacade, WithoutAnObjectEveryCallIsANoOp) {
   TextDialog::Open(nullptr, "One", {});
   TextDialog::SetMessageParameters({"x"});
