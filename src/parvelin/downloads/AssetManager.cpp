@@ -184,6 +184,7 @@ AssetLoadOperationPtr AssetManager::LoadLevel(const std::string& scenePath, Engi
 }
 
 void AssetManager::DoUpdate() {
+  if (m_ErrorHandler.IsError()) return;
   m_DownloadProvider->DoUpdate();
   m_AssetLoadProvider.DoUpdate();
   m_UnloadProvider.Poll();
