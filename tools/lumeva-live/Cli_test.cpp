@@ -1,0 +1,104 @@
+// Runs the built lumeva-live on the sample content, with scripts and with wrong arguments.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class LumevaLiveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("lumeva-live-test-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  Result Run(const std::string& args) {
+    const std::string command = std::string(LUMEVA_LIVE_EXE) + " " + args + " > '" + (dir / "out").string() +
+                                "' 2> '" + (dir / "err").string() + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(dir / "out"), Read(dir / "err")};
+  }
+  std::string Content() const { return std::string("--content '") + LUMEVA_CONTENT_DIR + "'"; }
+  fs::path dir;
+};
+
+TEST_F(LumevaLiveTest, AutoPlayPrintsTheRecordAndTheSameAtEveryFrameRate) {
+  std::string first;
+  for (const char* fps : {"30", "60", "120"}) {
+    const Result r = Run(Content() + " --live 23 --level EXPERT --auto --fps " + fps);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["live_score"]["miss"], 0);
+    EXPECT_EQ(j["live_score"]["max_combo"], j["live_score"]["perfect"]);
+    EXPECT_TRUE(j["summary"]["full_combo"].get<bool>());
+    if (first.empty()) first = r.out;
+    EXPECT_TRUE(r.out == first) << fps;
+  }
+}
+
+TEST_F(LumevaLiveTest, ScriptedTouchesAndOutputFile) {
+  // The first note of live 11 (NORMAL) lies on lane 3 at 1.714 s; nothing else is touched.
+  std::ofstream(dir / "script.json") << R"({"touches": [{"time": 1.71, "finger": 1, "phase": "down", "lane": 3},
+                                                       {"time": 1.8, "finger": 1, "phase": "up", "lane": 3}]})";
+  const Result r = Run(Content() + " --live 11 --level NORMAL --script '" + (dir / "script.json").string() + "' --out '" +
+                       (dir / "result.json").string() + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.out.empty());
+  const auto j = nlohmann::json::parse(Read(dir / "result.json"));
+  EXPECT_EQ(j["judgements"][0]["result"], "PERFECT");
+  EXPECT_EQ(j["live_score"]["perfect"], 1);
+  EXPECT_GT(j["live_score"]["miss"].get<int>(), 100);
+}
+
+TEST_F(LumevaLiveTest, BadArgumentsAndLivesFailWithOneLine) {
+  struct Case {
+    std::string args;
+    int status;
+  };
+  std::ofstream(dir / "bad.json") << "{\"touches\": [{\"time\": 1}]}";
+  const Case cases[] = {
+      {"", 2},
+      {Content() + " --live 11 --level NORMAL", 2},                        // neither --auto nor --script
+      {Content() + " --live 11 --level EASY --auto", 2},                   // no such level
+      {Content() + " --live 11 --level NORMAL --auto --fps 0", 2},         // frame rate out of range
+      {Content() + " --live 11 --level NORMAL --auto --bogus", 2},
+      {Content() + " --live 99 --level NORMAL --auto", 1},                 // no such live
+      {"--content /nonexistent --live 11 --level NORMAL --auto", 1},       // no content
+      {Content() + " --live 11 --level NORMAL --script '" + (dir / "bad.json").string() + "'", 1},
+      {Content() + " --live 11 --level NORMAL --script '" + (dir / "missing.json").string() + "'", 1},
+  };
+  for (const Case& c : cases) {
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args;
+    EXPECT_TRUE(r.out.empty()) << c.args;
+    EXPECT_EQ(r.err.rfind("lumeva-live: ", 0), 0u) << c.args;
+  }
+}
+
+}  // namespace
