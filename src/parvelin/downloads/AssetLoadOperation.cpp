@@ -104,6 +104,9 @@ void AssetLoadOperation::DoComplete() {
   auto callback = std::move(OnCompleted);
   OnCompleted = nullptr;
   callback.Call(m_Scene || m_PreloadOnly ? nullptr : Content());
+  // Loads from the resources folder and of built-in scenes hold nothing: they end with their
+  // delivery. Bundle loads keep their bundle until their owner disposes them.
+  if (m_Asset == nullptr && !m_PreloadOnly) Dispose();
 }
 
 void AssetLoadOperation::DoCancel() {

@@ -3,7 +3,8 @@
 // needs), then the load itself: from the asset's bundle, from the resources folder (a path no
 // database holds), or the scene. Every load ends exactly once: OnCompleted with its asset
 // (none for scenes and preloads), or OnError with its result code (also when disposed before
-// it ended). The operation holds a deep reference on its bundle until disposed.
+// it ended). A bundle load holds a deep reference on its bundle until disposed; a load from
+// the resources folder or of a built-in scene disposes itself once it has delivered.
 
 #include <memory>
 #include <optional>

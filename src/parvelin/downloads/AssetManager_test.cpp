@@ -364,6 +364,11 @@ TEST_F(AssetManagerTest, PathsOutsideTheDatabaseLoadFromResources) {
   ASSERT_TRUE(Pump([&] { return op->IsEnded() && missing->IsEnded(); }));
   EXPECT_EQ(Text(op), "{}");
   EXPECT_TRUE(missing->IsError());
+  // Delivered, it has ended by itself and left the routine.
+  EXPECT_TRUE(op->IsCompleted());
+  EXPECT_TRUE(op->IsDisposed());
+  manager->DoUpdate();
+  EXPECT_EQ(manager->RunningOperations(), 0u);
 }
 
 }  // namespace
