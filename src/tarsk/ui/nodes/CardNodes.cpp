@@ -35,12 +35,15 @@ void CardIcon::Show(const CardMst* card, bool evolved, Done onComplete) {
   auto arrive = [this, onComplete](Engine::Sprite* sprite) mutable { ApplyCardPicture(*this, sprite, onComplete); };
   switch (type) {
     case Type::ThumbnailSmall:
-      m_Loader.Use().Load(this, CardKey(*card, evolved), CardLoader::GetIconPath(*card, evolved, false), std::move(arrive));
+    case Type::Thumbnail: {
+      const bool subDeck = type == Type::Thumbnail;
+      CachableSpriteLoader& loader = (subDeck ? m_SubDeckLoader : m_Loader).Use();
+      const std::string key = CardKey(*card, evolved);
+      // A cached picture needs no path.
+      std::string path = loader.IsCached(key) ? std::string() : CardLoader::GetIconPath(*card, evolved, subDeck);
+      loader.Load(this, key, std::move(path), std::move(arrive));
       break;
-    case Type::Thumbnail:
-      m_SubDeckLoader.Use().Load(this, CardKey(*card, evolved), CardLoader::GetIconPath(*card, evolved, true),
-                                 std::move(arrive));
-      break;
+    }
     case Type::Card:
       SpriteLoader::TryLoadSprite(this, CardLoader::GetCardImagePath(*card, evolved), std::move(arrive));
       break;

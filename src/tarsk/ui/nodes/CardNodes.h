@@ -91,6 +91,9 @@ class CardIconRarityBack final : public CardReceiver<ImageNodeBase> {
 };
 
 class CardIconRarityFrame final : public CardReceiver<ImageNodeBase> {
+ public:
+  void SetTableForBench(Tarsk::RarityToCardIconFrameTable* table) { RarityToCardIconFrameTable = table; }
+
  protected:
   void Show(const CardMst* card, bool, Done onComplete) override;
 
@@ -192,6 +195,10 @@ class CardType final : public CardTypeReceiver<ImageNodeBase> {
 class CardTypeIcon final : public CardTypeReceiver<ImageNodeBase> {
  public:
   CardTypeToSpriteTable* GetTable(RARITY cardRare) const;
+  // One table for every rarity and for bare types.
+  void SetTablesForBench(CardTypeToSpriteTable* table) {
+    m_table = m_table_None = m_TableRare = m_TableSrare = m_TableUrare = table;
+  }
 
  protected:
   void ShowType(CARD_TYPE type, Done onComplete) override;

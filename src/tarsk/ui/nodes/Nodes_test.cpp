@@ -6,7 +6,9 @@
 #include "engine/events/testing/UiTestScene.h"
 #include "tarsk/data/enums/texts/EnumNames.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/ui/nodes/CardNodes.h"
+#include "tarsk/ui/nodes/Converters.h"
 #include "tarsk/ui/nodes/RecordNodes.h"
 #include "tarsk/ui/nodes/testing/NodeTesting.h"
 
@@ -245,6 +247,47 @@ TEST_F(NodesTest, IconNodeHidesWithoutSpriteAndTextNodePrefersTheLabel) {
   auto* text = plain->AddComponent<Engine::Text>();
   Utils::TextSetter::SetText(plain, 42LL);
   EXPECT_EQ(text->text(), "42");
+}
+
+}  // namespace
+}  // namespace Tarsk::DataNode
+
+namespace Tarsk::DataNode {
+namespace {
+
+template <class T>
+class Probe final : public Fenlow::FenlowBehaviour, public Fenlow::IDataReceiverNode<T> {
+ public:
+  void OnReceive(const T& data, System::Action<> onComplete) override {
+    received.push_back(data);
+    onComplete.Call();
+  }
+  std::vector<T> received;
+};
+
+TEST_F(NodesTest, ConvertersFeedOnlyTheirOwnObject) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ItemMstTable>(::Testing::ReadContentTable("item")));
+  SceneObject* top = SceneObject::CreateUI("Items");
+  auto* items = top->AddComponent<ItemDataNode>();
+  SceneObject* converterObject = SceneObject::CreateUI("Converter");
+  converterObject->transform()->SetParent(top->transform());
+  converterObject->AddComponent<RewardConverter>();
+  auto* own = converterObject->AddComponent<Probe<DataRef<RewardData>>>();
+  SceneObject* below = SceneObject::CreateUI("Below");
+  below->transform()->SetParent(converterObject->transform());
+  auto* child = below->AddComponent<Probe<DataRef<RewardData>>>();
+  int done = 0;
+  auto item = std::make_shared<const ItemData>(ItemData::CreateEmptyData(2));
+  items->Broadcast(item, [&done] { ++done; });
+  EXPECT_EQ(done, 1);
+  ASSERT_EQ(own->received.size(), 1u);
+  EXPECT_EQ(own->received[0]->RewardType, REWARD_TYPE::ITEM);
+  EXPECT_EQ(own->received[0]->RewardValue, 2u);
+  EXPECT_TRUE(child->received.empty()) << "children are not searched";
+  // Without a receiver the converter completes at once.
+  auto* lonely = SceneObject::CreateUI("Lonely")->AddComponent<PointTypeConverter>();
+  lonely->Send(POINT_TYPE::COIN, [&done] { ++done; });
+  EXPECT_EQ(done, 2);
 }
 
 }  // namespace
