@@ -100,6 +100,8 @@ void SoundDatabase::Unregister(const std::string& cueSheetName, SOUND_TYPE type)
   if (c.IsUsing()) return;
   if (auto* engine = Engine::Audio::AudioEngine::Instance(); engine && c.sheet) engine->RemoveCueSheet(cueSheetName);
   m_Table.erase(it);
+  // Released: a merged split-file cache of the sheet is not needed any more.
+  if (m_Locater) m_Locater->DeleteSplitCache(cueSheetName);
 }
 
 void SoundDatabase::Unregister(const std::vector<std::string>& ignoreList, SOUND_TYPE type) {

@@ -38,6 +38,11 @@ class ISoundLocater {
   // once when that has ended, whether or not the files became playable; not after the returned
   // operation was disposed of, which cancels it. Banks that are only ever local complete at once.
   virtual Parvelin::DisposablePtr PrepareSoundForPlaying(const std::string& cueSheetName, System::Action<> onCompleted);
+  // The stored data of a sheet, and the merged cache of a sheet served in split parts (with
+  // the names of the sheets that have one); a plain folder has neither.
+  virtual void DeleteBundleData(const std::string& cueSheetName) {}
+  virtual void DeleteSplitCache(const std::string& cueSheetName) {}
+  virtual std::vector<std::string> GetSplitFileCacheList() { return {}; }
 };
 
 // Banks "<sheet>.cue" and "<sheet>.waves" in one folder: by default "Sound" under the

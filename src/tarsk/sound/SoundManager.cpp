@@ -124,6 +124,23 @@ SoundManager::PlayOption SoundManager::CreateVoiceOption(bool l, bool c, std::in
 void SoundManager::SetSaveData(std::shared_ptr<ISoundSaveData> saveData) { SaveData() = std::move(saveData); }
 Sound::ISoundSaveData::Volumes SoundManager::GetSavedVolumes() { return Save().GetVolumes(); }
 
+void SoundManager::DeleteBundleData(const std::string& identifier) {
+  if (ms_Instance && ms_Instance->m_Locater) ms_Instance->m_Locater->DeleteBundleData(identifier);
+}
+
+void SoundManager::DeleteUnusedSplitCache() {
+  if (!ms_Instance || !ms_Instance->m_Locater) return;
+  for (const auto& sheet : ms_Instance->m_Locater->GetSplitFileCacheList())
+    if (!ms_Instance->m_Database || !ms_Instance->m_Database->ContainsAny(sheet)) ms_Instance->m_Locater->DeleteSplitCache(sheet);
+}
+
+void SoundManager::Dump() {
+  // Walks the groups; the text goes to the manager's log, which writes nothing.
+  if (!ms_Instance) return;
+  for (const auto& g : ms_Instance->m_SoundGroupTable) Log(std::to_string(g->Playbacks().size()));
+  if (ms_Instance->m_Database) Log(ms_Instance->m_Database->ToString());
+}
+
 void SoundManager::SetSoundLocater(std::shared_ptr<ISoundLocater> locater) { Locater() = std::move(locater); }
 
 void SoundManager::SetBgmFadeSceneSettings(std::shared_ptr<BgmSoundFadeSceneSettings> settings) {

@@ -154,6 +154,9 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   static void ReleaseAll();
   static void RemoveUnused(SOUND_TYPE type);
   static void ReleaseUnusedAll();
+  // Stored banks and split-file caches, through the locater's storage.
+  static void DeleteBundleData(const std::string& identifier);
+  static void DeleteUnusedSplitCache();
   static std::int64_t GetTotalMilliseconds(SOUND_TYPE type, SoundId soundId);
   static float GetTotalMilliseconds(const std::string& soundKey);
   static float GetTotalSeconds(SOUND_TYPE type, SoundId soundId) {
@@ -235,6 +238,8 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   static void Log(const std::string&) {}
   static void Warning(const std::string&) {}
   static void LogDetail(const std::string& message);
+  static void Dump();
+  static void DebugLogMemory() {}
   static void WarningDetail(const std::string& message);
 
   // Instance side.

@@ -14,6 +14,8 @@
 #include "tarsk/mst/story/SoundKeyTables.h"
 #include "tarsk/sound/ClientSound.h"
 #include "tarsk/sound/SoundKey.h"
+#include "tarsk/sound/SoundLoader.h"
+#include "tarsk/sound/VoiceKeys.h"
 #include "tarsk/sound/SoundManager.h"
 
 namespace Tarsk {
@@ -418,6 +420,10 @@ class FakeBankStorage final : public Sound::ISoundLocater {
   };
   std::filesystem::path source, local;
   std::vector<std::shared_ptr<Download>> downloads;
+  std::vector<std::string> cacheList, deletedCaches, deletedBundles;
+  void DeleteBundleData(const std::string& sheet) override { deletedBundles.push_back(sheet); }
+  void DeleteSplitCache(const std::string& sheet) override { deletedCaches.push_back(sheet); }
+  std::vector<std::string> GetSplitFileCacheList() override { return cacheList; }
 
   Sound::AudioAssetLocation ToLocation(SOUND_TYPE, const std::string& sheet) override {
     return {(local / (sheet + ".cue")).string(), (local / (sheet + ".waves")).string()};
@@ -523,6 +529,103 @@ TEST_F(SoundDownloadTest, OnlyTheLatestBgmPlaysWhicheverDownloadEndsFirst) {
   const auto list = SoundManager::GetPlayingBgmList();
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].SoundId, SoundId(2, 0));
+}
+
+TEST_F(SoundDownloadTest, ReleasedSheetsLoseTheirSplitCacheAndUnusedCachesGo) {
+  SoundManager::PlaySe(SoundId(1, 0), SoundManager::DefaultSePlayOption, nullptr);
+  storage->Complete(0, true);
+  ASSERT_TRUE(SoundManager::IsPlayingSe("Button_Se_Decide00"));
+  storage->cacheList = {"SE_A", "BGM_OLD", "VOICE_OLD"};
+  SoundManager::DeleteUnusedSplitCache();
+  EXPECT_EQ(storage->deletedCaches, (std::vector<std::string>{"BGM_OLD", "VOICE_OLD"}));  // SE_A is held
+  storage->deletedCaches.clear();
+  Step(300);  // the effect ends
+  SoundManager::ReleaseUnusedAll();
+  EXPECT_EQ(storage->deletedCaches, std::vector<std::string>{"SE_A"});
+  SoundManager::DeleteBundleData("SE_A");
+  EXPECT_EQ(storage->deletedBundles, std::vector<std::string>{"SE_A"});
+}
+
+TEST_F(SoundManagerTest, LoaderPreparesByIdAndKeysAndCompletesOnce) {
+  ASSERT_TRUE(WriteAndLoad<VoiceKeyMstTable>("key,master_voice_id,master_voice_num,master_release_label_id\nhello,1,0,1\n"));
+  ASSERT_TRUE(WriteAndLoad<SysVoiceKeyMstTable>("key,num,group,comment,master_release_label_id\nTouch,3,1,,1\n"));
+  SoundManager::AddDataList(SOUND_TYPE::VOICE, {Sound::VoiceMstData::Create(SysVoiceKey::ToVoiceId(7, 3), "VOICE_A", "voice_a", true)});
+  struct Case {
+    const char* label;
+    std::function<Parvelin::DisposablePtr(SoundLoader::Done)> load;
+    const char* sheet;  // registered afterwards; null: nothing
+  };
+  const Case cases[] = {
+      {"se by key", [](auto d) { return SoundLoader::LoadSe(std::string("Button_Se_Decide00"), d); }, "SE_A"},
+      {"bgm by key", [](auto d) { return SoundLoader::LoadBgm(std::string("TitleScene_Bgm_Main"), d); }, "BGM_A"},
+      {"bgm by id", [](auto d) { return SoundLoader::LoadBgm(SoundId(2, 0), d); }, "BGM_A"},
+      {"voice key", [](auto d) { return SoundLoader::LoadVoice("hello", d); }, "VOICE_A"},
+      {"system voice", [](auto d) { return SoundLoader::LoadSysVoice(7, "Touch", d); }, "VOICE_A"},
+      {"missing key", [](auto d) { return SoundLoader::LoadSe(std::string("Nope_Se_Nope"), d); }, nullptr},
+      {"missing voice key", [](auto d) { return SoundLoader::LoadVoice("nope", d); }, nullptr},
+      {"missing system voice", [](auto d) { return SoundLoader::LoadSysVoice(7, "Nope", d); }, nullptr},
+      {"missing part voice", [](auto d) { return SoundLoader::LoadPartVoice(7, "Nope", d); }, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    SoundManager::ReleaseAll();
+    int done = 0;
+    auto op = c.load(SoundManager::Done([&] { ++done; }));
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(op, Parvelin::Empty::Default());
+    if (c.sheet) {
+      EXPECT_TRUE(manager->Database()->ContainsAny(c.sheet));
+    } else {
+      EXPECT_TRUE(manager->Database()->SheetNames().empty());
+    }
+  }
+}
+
+class StoryOwner final : public Engine::Behaviour {};
+
+TEST_F(SoundManagerTest, ScenarioVoicesArePreparedAndKeptWhileTheirComponentLives) {
+  std::vector<std::uint32_t> asked;
+  std::vector<System::Action<std::optional<std::string>>> pending;
+  SoundLoader::SetScenarioVoiceTextLoader([&](std::uint32_t id, System::Action<std::optional<std::string>> done) {
+    asked.push_back(id);
+    pending.push_back(std::move(done));
+  });
+  struct Case {
+    const char* label;
+    std::optional<std::string> text;
+    bool destroyFirst;
+    bool kept;
+  };
+  const Case cases[] = {{"loaded", std::string("100,1,VOICE_A,voice_a\r\n\n"), false, true},
+                        {"no text", std::nullopt, false, false},
+                        {"component gone first", std::string("100,1,VOICE_A,voice_a\n"), true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    SoundManager::RemoveAppendData();
+    SoundManager::ReleaseAll();
+    asked.clear();
+    pending.clear();
+    auto* owner = Engine::SceneObject::Create("Story")->AddComponent<StoryOwner>();
+    int done = 0;
+    SoundLoader::LoadScenarioVoice(owner, "55", SoundManager::Done([&] { ++done; }));
+    ASSERT_EQ(asked, std::vector<std::uint32_t>{55u});
+    if (c.destroyFirst) {
+      Engine::Object::DestroyImmediate(owner->sceneObject());
+      owner = nullptr;
+    }
+    pending[0].Call(c.text);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(SoundManager::Has(SOUND_TYPE::VOICE, SoundId(100, 1)), c.kept);
+    EXPECT_EQ(manager->Database()->ContainsAny("VOICE_A"), c.kept);
+    if (!owner) continue;
+    // The handle keeps the sheet over the groups' clean-up until its component goes.
+    SoundManager::ReleaseUnusedAll();
+    EXPECT_EQ(manager->Database()->ContainsAny("VOICE_A"), c.kept);
+    Engine::Object::DestroyImmediate(owner->sceneObject());
+    SoundManager::Remove("VOICE_A");
+    EXPECT_FALSE(manager->Database()->ContainsAny("VOICE_A"));
+  }
+  SoundLoader::SetScenarioVoiceTextLoader(nullptr);
 }
 
 struct LatencyCase {
