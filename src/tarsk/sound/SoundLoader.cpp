@@ -79,24 +79,28 @@ SoundLoader::Disposable SoundLoader::LoadVoice(const std::string& voiceKey, Done
   return Load(SOUND_TYPE::VOICE, row->VoiceId(), std::move(onComplete), std::move(handle));
 }
 
-SoundLoader::Disposable SoundLoader::LoadSysVoice(std::uint32_t charaId, const std::string& sysVoiceKey, Done onComplete,
-                                                  Handle handle) {
-  auto row = SysVoiceKeyMstTable::Get(sysVoiceKey);
+namespace {
+// A character's voice line by the key row of its table and its id format.
+template <class KeyTable, class Format>
+Parvelin::DisposablePtr LoadLine(std::uint32_t charaId, const std::string& key, SoundLoader::Done onComplete,
+                                 SoundLoader::Handle handle) {
+  auto row = KeyTable::Get(key);
   if (!row) {
     onComplete.Call();
     return Empty();
   }
-  return Load(SOUND_TYPE::VOICE, SysVoiceKey::ToVoiceId(charaId, row->Num()), std::move(onComplete), std::move(handle));
+  return SoundLoader::Load(SOUND_TYPE::VOICE, Format::ToVoiceId(charaId, row->Num()), std::move(onComplete), std::move(handle));
+}
+}  // namespace
+
+SoundLoader::Disposable SoundLoader::LoadSysVoice(std::uint32_t charaId, const std::string& sysVoiceKey, Done onComplete,
+                                                  Handle handle) {
+  return LoadLine<SysVoiceKeyMstTable, SysVoiceKey>(charaId, sysVoiceKey, std::move(onComplete), std::move(handle));
 }
 
 SoundLoader::Disposable SoundLoader::LoadPartVoice(std::uint32_t charaId, const std::string& partVoiceKey, Done onComplete,
                                                    Handle handle) {
-  auto row = PartVoiceKeyMstTable::Get(partVoiceKey);
-  if (!row) {
-    onComplete.Call();
-    return Empty();
-  }
-  return Load(SOUND_TYPE::VOICE, PartVoiceKey::ToVoiceId(charaId, row->Num()), std::move(onComplete), std::move(handle));
+  return LoadLine<PartVoiceKeyMstTable, PartVoiceKey>(charaId, partVoiceKey, std::move(onComplete), std::move(handle));
 }
 
 void SoundLoader::SetScenarioVoiceTextLoader(ScenarioVoiceTextLoader loader) { TextLoader() = std::move(loader); }
