@@ -1,0 +1,126 @@
+// Pictures of the shell from its template and art, drawn by the software rasterizer at
+// 1920 x 1080 (with side insets), 1440 x 1080 (4:3) and 1080 x 2340 (19.5:9, with a notch and
+// a home bar): the home screen's header and footer with the gacha balloon, the gacha
+// screen's header, and the sub-menu over them.
+#include <gtest/gtest.h>
+
+#include "PictureTesting.h"
+#include "engine/Screen.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UIFrame.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/shell/testing/ShellTest.h"
+
+namespace {
+
+using namespace Tarsk;
+
+struct ScreenSize {
+  const char* name;
+  int width, height;
+  Engine::Rect safeArea;
+};
+
+class ShellPictureTest : public Testing::ShellTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    InputManager::Construct();
+    const ScreenSize size = GetParam();
+    Engine::Screen::SetResolution(size.width, size.height);
+    Engine::Screen::SetSafeArea(size.safeArea);
+    screen = MakeCanvas("Screen", 20);
+    auto* scaler = screen->sceneObject()->AddComponent<Engine::CanvasScaler>();
+    scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->setReferenceResolution({1920, 1080});
+    scaler->setScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
+    // A home screen behind: a sky, a stage floor and three members.
+    auto* bg = Engine::SceneObject::CreateUI("Background");
+    bg->transform()->SetParent(screen->transform(), false);
+    Stretch(bg);
+    bg->AddComponent<Engine::Image>()->setColor(Engine::Color(0.98f, 0.86f, 0.92f, 1));
+    auto* floor = Engine::SceneObject::CreateUI("Floor");
+    floor->transform()->SetParent(bg->transform(), false);
+    auto* floorRt = Rt(floor->transform());
+    floorRt->setAnchorMin({0, 0});
+    floorRt->setAnchorMax({1, 0.35f});
+    floorRt->setSizeDelta({0, 0});
+    floor->AddComponent<Engine::Image>()->setColor(Engine::Color(0.80f, 0.72f, 0.93f, 1));
+    for (int i = 0; i < 3; ++i) {
+      auto* member = Engine::SceneObject::CreateUI("Member");
+      member->transform()->SetParent(bg->transform(), false);
+      Rt(member->transform())->setSizeDelta({300, 620});
+      Rt(member->transform())->setAnchoredPosition({-400.0f + 400.0f * static_cast<float>(i), -60});
+      member->AddComponent<Engine::Image>()->setColor(
+          Engine::Color(0.62f + 0.12f * static_cast<float>(i), 0.58f, 0.88f - 0.1f * static_cast<float>(i), 1));
+    }
+    auto* safe = Engine::SceneObject::CreateUI("SafeArea");
+    safe->transform()->SetParent(screen->transform(), false);
+    Stretch(safe);
+    safe->AddComponent<SafeArea>();
+    FillSampleState();
+    state->gachas = {1};
+    state->runnable = {1};
+    const std::int64_t start = Fenlow::GameTime::NowUnixTime() - 3 * 3600 - 25 * 60;
+    OfferStatePort::SetStartTimeSource([start] { return start; });
+    MakeMainUI(safe->transform());
+    // The home screen shows the player panel where other screens have their title.
+    MainHeader::Setup(false, "", true, true, "", false, false, SceneType::HomeScene);
+    MainHeader::PlayEnter(true, nullptr);
+    MainFooter::PlayEnter(true, SceneType::HomeScene, nullptr);
+    state->unreadStory = true;
+    state->shopBadge = true;
+    MainFooter::UpdateBadge();
+    MainFooter::OpenGachaInformationBalloon();
+    Frames(30);
+  }
+  static void Stretch(Engine::SceneObject* o) {
+    auto* rt = Rt(o->transform());
+    rt->setAnchorMin({0, 0});
+    rt->setAnchorMax({1, 1});
+    rt->setSizeDelta({0, 0});
+  }
+  std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
+  static Engine::Texture2D* Drawn() {
+    Engine::RenderTexture* rt = Engine::RenderTexture::Create(Engine::Screen::width(), Engine::Screen::height());
+    Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *rt);
+    return rt->ToTexture2D();
+  }
+  static ::testing::AssertionResult Matches(const std::string& name, Engine::Texture2D* actual) {
+    return ::Testing::ExpectPictureMatches(*actual, {LUMEVA_SHELL_TESTDATA, LUMEVA_SHELL_ACTUAL}, name);
+  }
+  Engine::Canvas* screen = nullptr;
+};
+
+TEST_P(ShellPictureTest, HomeHeaderAndFooterWithTheGachaBalloon) {
+  ASSERT_TRUE(footer->GachaBalloon()->IsShow());
+  EXPECT_TRUE(Matches(Name("shell_home"), Drawn()));
+}
+
+TEST_P(ShellPictureTest, GachaHeaderWithBackButtonAndGems) {
+  MainFooter::CloseGachaInformationBalloon(nullptr);
+  MainHeader::SetupByTitleId(true, "GachaTop", true, true, false, false, SceneType::GachaScene, {1});
+  MainFooter::PlayEnter(true, SceneType::GachaScene, nullptr);
+  Frames(30);
+  EXPECT_TRUE(Matches(Name("shell_gacha"), Drawn()));
+}
+
+TEST_P(ShellPictureTest, SubMenuOverTheShell) {
+  MainFooter::CloseGachaInformationBalloon(nullptr);
+  MainHeader::GetSubMenuButton()->SimulateClick();
+  Frames(30);
+  ASSERT_TRUE(subMenu->IsOpened());
+  EXPECT_TRUE(Matches(Name("shell_submenu"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShellPictureTest,
+                         ::testing::Values(ScreenSize{"1920x1080", 1920, 1080, {88, 0, 1744, 1080}},
+                                           ScreenSize{"4x3_1440x1080", 1440, 1080, {0, 0, 1440, 1080}},
+                                           ScreenSize{"tall_1080x2340", 1080, 2340, {0, 102, 1080, 2136}}),
+                         [](const auto& info) {
+                           const std::string n = info.param.name;
+                           return n.rfind("4x3", 0) == 0 ? std::string("FourThree") : n[0] == 't' ? std::string("Tall") : std::string("Wide");
+                         });
+
+}  // namespace
