@@ -12,6 +12,7 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "system/PrintableText.h"
 #include "system/Statics.h"
+#include "tarsk/loader/DecodeWorkers.h"
 #include "tarsk/loader/StorageManager.h"
 
 namespace Tarsk {
@@ -91,6 +92,7 @@ class LoaderComponent final : public Engine::Behaviour {
   std::vector<Loader::Action> m_onLogin;
 
   void Update() override {
+    DecodeWorkers::Poll();
     if (!S().IsStopUpdate && m_loader) m_loader->Update();
     // Requests made during this frame wait for the next one.
     const std::int64_t frame = Engine::Time::frameCount();
@@ -370,6 +372,49 @@ LoadAssetHandle Loader::LoadAssetCore(Engine::Component* lifeCycle, const std::s
   op->OnCompleted = deliver;
   op->OnError = [deliver](ResultCode) { deliver(nullptr); };
   return LoadAssetHandle(Bind(std::make_shared<OperationHandle>(std::move(op)), lifeCycle));
+}
+
+LoadAssetHandle Loader::LoadDecoded(const std::string& path, Decoder decode, System::Action<std::vector<std::uint8_t>&> onDecoded,
+                                    Action onFailure) {
+  auto cancelled = std::make_shared<bool>(false);
+  auto fail = [path, onFailure](const std::string& fault) {
+    if (onFailure) onFailure.Invoke();
+    else Fenlow::DebugUtils::Error("LoadAsset Error:" + System::PrintableText(path, 256) + fault);
+  };
+  auto handle = LoadAsset(
+      path,
+      System::Action<Engine::TextAsset*>([=](Engine::TextAsset* asset) {
+        if (*cancelled) return;
+        auto result = std::make_shared<std::vector<std::uint8_t>>();
+        DecodeWorkers::Post([decode, result, bytes = asset->bytes()]() mutable { *result = decode(std::move(bytes)); },
+                            [=](std::exception_ptr failure) {
+                              if (*cancelled || !Instance()) return;
+                              try {
+                                if (failure) std::rethrow_exception(failure);
+                              } catch (const std::exception& e) {
+                                fail(std::string(" (") + System::PrintableText(e.what(), 256) + ")");
+                                return;
+                              }
+                              try {
+                                onDecoded.Invoke(*result);
+                              } catch (const std::exception& e) {
+                                Engine::Log::Exception(e);
+                              }
+                            });
+      }),
+      Action([=] {
+        if (!*cancelled) fail("");
+      }));
+  struct DecodedHandle final : IDisposable {
+    DecodedHandle(LoadAssetHandle l, std::shared_ptr<bool> c) : load(std::move(l)), cancelled(std::move(c)) {}
+    void Dispose() override {
+      *cancelled = true;
+      load.Dispose();
+    }
+    LoadAssetHandle load;
+    std::shared_ptr<bool> cancelled;
+  };
+  return LoadAssetHandle(std::make_shared<DecodedHandle>(std::move(handle), std::move(cancelled)));
 }
 
 AssetLoadOperationPtr Loader::LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode) {

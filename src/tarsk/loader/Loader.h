@@ -14,7 +14,9 @@
 // thread in a later frame. A load bound to a component is disposed when that component's
 // object is destroyed, and then calls nothing.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -124,6 +126,14 @@ class Loader {
   static LoadAssetHandle LoadAssetCore(Engine::Component* lifeCycle, const std::string& path,
                                        Parvelin::Bundles::AssetType type, System::Action<Engine::EngineObject*> onLoaded,
                                        Action onFailure, bool checking);
+
+  // The bytes of a text or binary asset turned by `decode` on a worker thread (decryption,
+  // inflation), handed to onDecoded on the main thread in a later frame. A missing asset or a
+  // failing decode goes to onFailure, or without one writes "LoadAsset Error:" with the path
+  // (and the fault).
+  using Decoder = std::function<std::vector<std::uint8_t>(std::vector<std::uint8_t>)>;
+  static LoadAssetHandle LoadDecoded(const std::string& path, Decoder decode,
+                                     System::Action<std::vector<std::uint8_t>&> onDecoded, Action onFailure = nullptr);
 
   static Parvelin::Downloads::AssetLoadOperationPtr LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode);
   // The asset's record: its references count on its bundle and the bundle's dependencies.

@@ -6,6 +6,10 @@
 
 #include "EngineFixture.h"
 #include "engine/Resources.h"
+#include "tarsk/loader/DecodeWorkers.h"
+
+#include <functional>
+#include <thread>
 
 namespace Tarsk {
 namespace {
@@ -66,6 +70,69 @@ TEST_F(ResourcesLoadTest, ContentRootIsASetting) {
   EXPECT_TRUE(loaded);
   Loader::SetContentRoot({});
   EXPECT_EQ(Loader::ContentRoot(), Engine::Application::dataPath());
+}
+
+}  // namespace
+}  // namespace Tarsk
+
+namespace Tarsk {
+namespace {
+
+class DecodedLoadTest : public ::Testing::EngineTest {
+ protected:
+  void Put(const std::string& assetPath, const std::string& text) {
+    const auto path = Loader::ContentRoot() / assetPath;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  bool Settle(const std::function<bool()>& done) {
+    for (int i = 0; i < 500 && !done(); ++i) {
+      DecodeWorkers::WaitForActivity(2);
+      Frames(1);
+    }
+    return done();
+  }
+};
+
+TEST_F(DecodedLoadTest, DecodesOnAWorkerAndDeliversOnTheMainThread) {
+  Put("Mst/a.bytes", "abc");
+  const auto main = std::this_thread::get_id();
+  std::thread::id decodedOn;
+  std::string got;
+  Loader::LoadDecoded(
+      "Mst/a.bytes",
+      [&decodedOn](std::vector<std::uint8_t> bytes) {
+        decodedOn = std::this_thread::get_id();
+        bytes.push_back('!');
+        return bytes;
+      },
+      System::Action<std::vector<std::uint8_t>&>([&got, main](std::vector<std::uint8_t>& plain) {
+        EXPECT_EQ(std::this_thread::get_id(), main);
+        got.assign(plain.begin(), plain.end());
+      }));
+  ASSERT_TRUE(Settle([&got] { return !got.empty(); }));
+  EXPECT_EQ(got, "abc!");
+  EXPECT_NE(decodedOn, main);
+}
+
+TEST_F(DecodedLoadTest, FailuresAndCancelledLoadsEndOnceOrNotAtAll) {
+  Put("Mst/a.bytes", "abc");
+  int failures = 0, delivered = 0;
+  auto count = System::Action<std::vector<std::uint8_t>&>([&delivered](std::vector<std::uint8_t>&) { ++delivered; });
+  auto same = [](std::vector<std::uint8_t> bytes) { return bytes; };
+  Loader::LoadDecoded("Mst/a.bytes", [](std::vector<std::uint8_t>) -> std::vector<std::uint8_t> { throw std::runtime_error("bad"); },
+                      count, [&failures] { ++failures; });
+  Loader::LoadDecoded("Mst/missing.bytes", same, count, [&failures] { ++failures; });
+  Loader::LoadDecoded("Mst/a.bytes", [](std::vector<std::uint8_t>) -> std::vector<std::uint8_t> { throw std::runtime_error("bad"); },
+                      count);
+  auto handle = Loader::LoadDecoded("Mst/a.bytes", same, count, [&failures] { ++failures; });
+  handle.Dispose();
+  ASSERT_TRUE(Settle([&failures, this] { return failures == 2 && CountLogs(Engine::LogType::Error) == 1; }));
+  Frames(5);
+  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(delivered, 0);
+  ASSERT_EQ(CountLogs(Engine::LogType::Error), 1u);
+  EXPECT_EQ(logs.back().message, "LoadAsset Error:Mst/a.bytes (bad)");
 }
 
 }  // namespace
