@@ -150,10 +150,11 @@ class BinaryReader {
 // graph reader: false, nothing read.
 class StreamedLayout {
  public:
-  explicit StreamedLayout(std::span<const std::uint8_t> plain) : m_Data(plain) {}
+  explicit StreamedLayout(std::span<std::uint8_t> plain) : m_Data(plain) {}
 
-  // Fills `stream` with the row stream; `empty` when the collection is null.
-  bool Probe(std::string_view single, std::string_view arrayType, std::vector<std::uint8_t>& stream, bool& empty) {
+  // The row stream, made in place in `plain` (the root's record is overwritten); `empty` when
+  // the collection is null.
+  bool Probe(std::string_view single, std::string_view arrayType, std::span<const std::uint8_t>& stream, bool& empty) {
     empty = false;
     std::int32_t rootId = 0;
     if (!Byte(0) || !I32(rootId) || !Skip(4)) return false;
@@ -180,16 +181,18 @@ class StreamedLayout {
     const std::size_t arrayBegin = m_Pos;
     if (!Byte(7) || !I32(arrayRecordId) || arrayRecordId != arrayId) return false;
 
-    stream.clear();
-    stream.reserve(17 + (librariesEnd - librariesBegin) + (m_Data.size() - arrayBegin));
-    stream.push_back(0);
-    Put(stream, arrayId);
-    Put(stream, -1);  // header id
-    Put(stream, 1);
-    Put(stream, 0);
-    stream.insert(stream.end(), m_Data.begin() + static_cast<std::ptrdiff_t>(librariesBegin),
-                  m_Data.begin() + static_cast<std::ptrdiff_t>(librariesEnd));
-    stream.insert(stream.end(), m_Data.begin() + static_cast<std::ptrdiff_t>(arrayBegin), m_Data.end());
+    // [header][libraries][root][array...] becomes [root's room][header][libraries][array...]:
+    // the root record is at least as long as the header it gives way to.
+    const std::size_t libraries = librariesEnd - librariesBegin;
+    const std::size_t start = arrayBegin - libraries - 17;
+    std::uint8_t* out = m_Data.data() + start;
+    std::memmove(out + 17, m_Data.data() + librariesBegin, libraries);
+    out[0] = 0;
+    Put(out + 1, arrayId);
+    Put(out + 5, -1);  // header id
+    Put(out + 9, 1);
+    Put(out + 13, 0);
+    stream = std::span<const std::uint8_t>(out, m_Data.size() - start);
     return true;
   }
 
@@ -219,13 +222,9 @@ class StreamedLayout {
     m_Pos += length;
     return true;
   }
-  static void Put(std::vector<std::uint8_t>& out, std::int32_t value) {
-    std::uint8_t bytes[4];
-    std::memcpy(bytes, &value, 4);
-    out.insert(out.end(), bytes, bytes + 4);
-  }
+  static void Put(std::uint8_t* out, std::int32_t value) { std::memcpy(out, &value, 4); }
 
-  std::span<const std::uint8_t> m_Data;
+  std::span<std::uint8_t> m_Data;
   std::size_t m_Pos = 0;
 };
 
@@ -464,12 +463,12 @@ TarskSingleManifest<Record> ParseConvertedManifest(ManifestForm form, std::span<
   TarskSingleManifest<Record> manifest;
   try {
     if (form == ManifestForm::Binary) {
-      const auto plain = Cryptograph::Gzip::Decompress(bytes, limits.MaxInflatedBytes);
+      auto plain = Cryptograph::Gzip::Decompress(bytes, limits.MaxInflatedBytes);
       const std::string single = SingleManifestClassName<Record>();
       const std::string arrayType = std::string(info.ClassName) + "[]";
       Nrbf::ReadOptions options;
       options.Limits.MaxObjects = std::min(options.Limits.MaxObjects, limits.MaxRecords * 64);
-      std::vector<std::uint8_t> stream;
+      std::span<const std::uint8_t> stream;
       bool empty = false;
       if (StreamedLayout(plain).Probe(single, arrayType, stream, empty)) {
         if (!empty) Nrbf::ReadRowStream(info, stream, &manifest.m_manifestCollection, options.Limits);

@@ -177,6 +177,64 @@ TEST(TarskManifest, BinaryMembersMatchByNameInAnyOrderAndUnknownOnesAreIgnored) 
   EXPECT_TRUE(r.m_labels.empty());
 }
 
+// The writer's layout is read in one pass; a root with another member goes through the
+// object graph. Both give the same records, and both refuse a record of the wrong type.
+TEST(TarskManifest, OnePassAndGraphReadersAgree) {
+  auto build = [](bool extraRootMember, Nrbf::PrimitiveType crcType) {
+    Nrbf::RecordWriter w;
+    w.SerializationHeader(1);
+    w.BinaryLibrary(kLib, "lib");
+    const Nrbf::MemberDef collection{"m_manifestCollection",
+                                     {Nrbf::BinaryType::Class, Nrbf::PrimitiveType::None, "TarskBinaryBundleManifest[]", kLib}};
+    const Nrbf::MemberDef rootMembers[] = {{"m_extra", kString}, collection};
+    if (extraRootMember) {
+      w.ClassWithMembersAndTypes(1, "TarskBinaryBundleSingleManifest", kLib, rootMembers);
+      w.ObjectString(90, "ignored");
+    } else {
+      w.ClassWithMembersAndTypes(1, "TarskBinaryBundleSingleManifest", kLib, std::span(&collection, 1));
+    }
+    w.MemberReference(3);
+    w.BinaryArray(3, 2, {Nrbf::BinaryType::Class, Nrbf::PrimitiveType::None, "TarskBinaryBundleManifest", kLib});
+    w.MemberReference(10);
+    w.MemberReference(11);
+    const Nrbf::MemberDef members[] = {{"m_identifier", kString},
+                                       {"m_name", kString},
+                                       {"m_hash", kString},
+                                       {"m_crc", Prim(crcType)},
+                                       {"m_assets", {Nrbf::BinaryType::StringArray, Nrbf::PrimitiveType::None, {}, 0}}};
+    w.ClassWithMembersAndTypes(10, "TarskBinaryBundleManifest", kLib, members);
+    w.ObjectString(20, "a");
+    w.ObjectString(21, "ui/a");
+    w.ObjectString(22, "0123456789abcdef0123456789abcdef");
+    w.Primitive(crcType, 5);
+    w.MemberReference(30);
+    w.ClassWithId(11, 10);
+    w.ObjectString(23, "b");
+    w.MemberReference(21);  // a text met before
+    w.MemberReference(22);
+    w.Primitive(crcType, 6);
+    w.ObjectNull();
+    w.ArraySingleString(30, 2);
+    w.ObjectString(31, "Assets/a.png");
+    w.MemberReference(21);
+    w.MessageEnd();
+    return ManifestCrypter::Serialize(Cryptograph::Gzip::Compress(w.Bytes()));
+  };
+  const auto onePass = ParseManifest<TarskBundleManifest>(ManifestForm::Binary, build(false, Nrbf::PrimitiveType::UInt32));
+  const auto graph = ParseManifest<TarskBundleManifest>(ManifestForm::Binary, build(true, Nrbf::PrimitiveType::UInt32));
+  ASSERT_EQ(onePass.m_manifestCollection.size(), 2u);
+  EXPECT_EQ(onePass.m_manifestCollection, graph.m_manifestCollection);
+  const auto& b = onePass.m_manifestCollection[1];
+  EXPECT_EQ(b.m_identifier, "b");
+  EXPECT_EQ(b.m_name, "ui/a");
+  EXPECT_EQ(b.m_crc, 6u);
+  EXPECT_TRUE(b.m_assets.empty());
+  EXPECT_EQ(onePass.m_manifestCollection[0].m_assets, (std::vector<std::string>{"Assets/a.png", "ui/a"}));
+  for (bool extra : {false, true})
+    EXPECT_THROW(ParseManifest<TarskBundleManifest>(ManifestForm::Binary, build(extra, Nrbf::PrimitiveType::Int32)),
+                 ManifestFormatError);
+}
+
 TEST(TarskManifest, BinaryCrcOfSignedTypeFailsTheRead) {
   const auto file = StreamBuilder{}.Build("TarskBinaryBundleSingleManifest", "TarskBinaryBundleManifest", 1,
                                           [](StreamBuilder& b, std::int32_t id) {
