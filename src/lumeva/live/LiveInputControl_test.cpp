@@ -99,6 +99,30 @@ TEST(LiveInputControl, ResumeHandsHeldMarkersToTheFingersDownNow) {
   }
 }
 
+TEST(LiveInputControl, TheEleventhFingerGetsNoBinding) {
+  // Nine holds 2.0-4.0 s, then taps at 2.2 s on lanes 0 and 1 while every hold is held.
+  std::vector<Testing::Row> rows;
+  for (int lane = 0; lane < 9; ++lane) rows.push_back({lane + 1, 8, lane, 2.0f, 1, 0, lane + 10});
+  for (int lane = 0; lane < 9; ++lane) rows.push_back({lane + 10, 24, lane, 4.0f, 1, lane + 1, 0});
+  rows.push_back({20, 10, 0, 2.2f});
+  rows.push_back({21, 11, 1, 2.3f});
+  InputLive l(Testing::MakeChart(rows));
+  l.RunUntil(1.99f);
+  for (int lane = 0; lane < 9; ++lane) l.Down(lane + 1, lane);
+  l.RunUntil(2.19f);
+  EXPECT_EQ(l.input.BindingCount(), 9u);
+  l.Down(10, 0);
+  l.RunUntil(2.29f);
+  EXPECT_EQ(l.input.BindingCount(), 10u);
+  l.Down(11, 1);
+  l.RunUntil(2.35f);
+  EXPECT_EQ(l.input.BindingCount(), 10u);  // the tap is judged, the finger stays unbound
+  EXPECT_EQ(l.input.FirstBinding(11), nullptr);
+  int perfect = 0;
+  for (const auto& j : l.live.judged) perfect += j.result == R::PERFECT;
+  EXPECT_EQ(perfect, 11);
+}
+
 TEST(LiveInputControl, NoFingerAfterThePauseDropsEveryHold) {
   InputLive l(Testing::MakeChart({{1, 8, 2, 2.0f, 1, 0, 2}, {2, 24, 2, 4.0f, 1, 1, 0}}));
   l.RunUntil(1.99f);

@@ -16,6 +16,7 @@
 #include "lumeva/live/LiveMarkerSystem.h"
 #include "lumeva/live/LivePerformanceSystem.h"
 #include "lumeva/live/LiveProgressSystem.h"
+#include "lumeva/live/LiveSettings.h"
 #include "lumeva/live/LiveSkillController.h"
 #include "lumeva/live/LiveSoundController.h"
 #include "lumeva/live/LiveTimeController.h"
@@ -194,6 +195,7 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
     if (w.type == INPUT_RESULT_TYPE::PERFECT) perfectWindow = w.offsetTimeSec;
   LiveInputGestureEvent surface;
   surface.Start({0.0f, 0.0f, kScreenWidth, kScreenHeight}, kDpi);
+  surface.SetFlickStackTime(LiveSettings::FlickStackTime());
   {
     std::array<std::optional<RectPosition>, LiveConst::LaneCount> areas;
     std::array<Engine::Vector2, LiveConst::LaneCount> ends;
