@@ -11,6 +11,7 @@ namespace {
 struct MovieSettings {
   std::filesystem::path root;
   std::function<void(const std::string&)> deleter;
+  std::shared_ptr<IMovieStorage> storage;
 };
 MovieSettings& Settings() {
   static MovieSettings s;
@@ -18,9 +19,35 @@ MovieSettings& Settings() {
 }
 System::StaticReset s_reset([] { Settings() = {}; });
 
-void DeleteCache(const std::string& key) {
-  if (Settings().deleter) Settings().deleter(key);
+// Movie files in one folder by their joined path (confined to it), with ".webm" or ".ogv"
+// when the name has no extension; nothing to download.
+class FolderMovieStorage final : public IMovieStorage {
+ public:
+  std::string PlayableFilePath(const std::string&, const std::filesystem::path& joinedPath) override {
+    const auto joined = joinedPath.lexically_normal();
+    if (joined.is_absolute() || joined.empty()) return {};
+    for (const auto& p : joined)
+      if (p == "..") return {};
+    const auto root = Settings().root.empty() ? Engine::Application::resourcesPath() : Settings().root;
+    std::error_code ec;
+    for (const char* ext : {"", ".webm", ".ogv"}) {
+      auto candidate = root / joined;
+      candidate += ext;
+      if (std::filesystem::is_regular_file(candidate, ec)) return candidate.generic_string();
+    }
+    return {};
+  }
+  void DeleteSplitCache(const std::string& key) override {
+    if (Settings().deleter) Settings().deleter(key);
+  }
+};
+
+IMovieStorage& Storage() {
+  if (!Settings().storage) Settings().storage = std::make_shared<FolderMovieStorage>();
+  return *Settings().storage;
 }
+
+void DeleteCache(const std::string& key) { Storage().DeleteSplitCache(key); }
 
 }  // namespace
 
@@ -57,6 +84,8 @@ std::vector<MovieMstPtr> MovieMstDataTable::GetDatas() const {
 }
 
 void MovieManager::SetRoot(std::filesystem::path root) { Settings().root = std::move(root); }
+void MovieManager::SetStorage(std::shared_ptr<IMovieStorage> storage) { Settings().storage = std::move(storage); }
+
 void MovieManager::SetCacheDeleter(std::function<void(const std::string&)> deleter) { Settings().deleter = std::move(deleter); }
 
 MovieManager::~MovieManager() {
@@ -121,20 +150,8 @@ std::filesystem::path MovieManager::JoinedPath(const IMovieMstData& mst) {
 bool MovieManager::TryGetMovieFilePath(const IMovieMstData* mst, std::string& path) {
   path.clear();
   if (!m_Instance || !mst || mst->FileName().empty()) return false;
-  const auto joined = JoinedPath(*mst).lexically_normal();
-  if (joined.is_absolute() || joined.empty() || *joined.begin() == "..") return false;
-  for (const auto& p : joined) if (p == "..") return false;
-  const auto root = Settings().root.empty() ? Engine::Application::resourcesPath() : Settings().root;
-  std::error_code ec;
-  for (const char* ext : {"", ".webm", ".ogv"}) {
-    auto candidate = root / joined;
-    candidate += ext;
-    if (std::filesystem::is_regular_file(candidate, ec)) {
-      path = candidate.generic_string();
-      return true;
-    }
-  }
-  return false;
+  path = Storage().PlayableFilePath(mst->Key(), JoinedPath(*mst));
+  return !path.empty();
 }
 
 bool MovieManager::HasFile(const IMovieMstData* mst) {
@@ -142,9 +159,32 @@ bool MovieManager::HasFile(const IMovieMstData* mst) {
   return TryGetMovieFilePath(mst, path);
 }
 
+bool MovieManager::NeedsMovieCacheDownload(const IMovieMstData* mst) {
+  return m_Instance && mst && Storage().NeedsMovieCacheDownload(JoinedPath(*mst).generic_string());
+}
+
 void MovieManager::PrepareMovie(const IMovieMstData* mst, System::Action<> onComplete) {
-  // Files come from the movie folder; nothing to download yet.
-  onComplete.Call();
+  if (!m_Instance || !mst || HasFile(mst)) {
+    onComplete.Call();
+    return;
+  }
+  // Once, however the storage answers.
+  auto called = std::make_shared<bool>(false);
+  Storage().PrepareMovieForPlaying(mst->Key(), System::Action<>([called, onComplete] {
+    if (*called) return;
+    *called = true;
+    onComplete.Call();
+  }));
+}
+
+void MovieManager::DeleteUnusedSplitCache() {
+  if (!m_Instance) return;
+  for (const auto& key : Storage().GetSplitFileMovieCacheList())
+    if (!IsInUse(key)) Storage().DeleteSplitCache(key);
+}
+
+void MovieManager::DeleteBundleData(const std::string& identifier) {
+  if (m_Instance) Storage().DeleteBundleData(identifier);
 }
 
 bool MovieManager::IsInUse(const std::string& key) { return ReferenceCount(key) > 0; }

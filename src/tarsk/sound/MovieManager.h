@@ -64,8 +64,27 @@ class MovieMstDataTable {
   std::map<std::uint32_t, MovieMstPtr> m_Datas;
 };
 
+// Where movie files are stored and how the missing ones arrive (the media storage): the
+// playable file of a movie by its key and joined path, downloading and merging, and the
+// stored data and merged split-file caches. The default is the movie folder of SetRoot.
+class IMovieStorage {
+ public:
+  virtual ~IMovieStorage() = default;
+  // The full path of the movie's playable file; empty when there is none now.
+  virtual std::string PlayableFilePath(const std::string& key, const std::filesystem::path& joinedPath) = 0;
+  virtual bool NeedsMovieCacheDownload(const std::string& key) { return false; }
+  // Brings the movie's file into storage and calls `onCompleted` once when that has ended,
+  // whether or not the file became playable.
+  virtual void PrepareMovieForPlaying(const std::string& key, System::Action<> onCompleted) { onCompleted.Call(); }
+  virtual void DeleteSplitCache(const std::string& key) {}
+  virtual void DeleteBundleData(const std::string& key) {}
+  virtual std::vector<std::string> GetSplitFileMovieCacheList() { return {}; }
+};
+
 class MovieManager final : public Engine::Behaviour {
  public:
+  // Replaces the movie storage (null: the movie folder).
+  static void SetStorage(std::shared_ptr<IMovieStorage> storage);
   // Movie files lie under this folder by their joined path (default: "Movie" files under the
   // resources folder); a path with ".." or an absolute one is not located. A name without an
   // extension is tried with ".webm" and ".ogv".
@@ -83,7 +102,10 @@ class MovieManager final : public Engine::Behaviour {
   static std::vector<MovieMstPtr> GetMstDatas();
   static bool HasData(const IMovieMstData* mst);
   static bool HasFile(const IMovieMstData* mst);
+  static bool NeedsMovieCacheDownload(const IMovieMstData* mst);
   static void PrepareMovie(const IMovieMstData* mst, System::Action<> onComplete);
+  static void DeleteUnusedSplitCache();
+  static void DeleteBundleData(const std::string& identifier);
   static bool TryGetMovieFilePath(const IMovieMstData* mst, std::string& path);
   static bool IsInUse(const std::string& key);
   static void IncrementReference(const std::string& key);

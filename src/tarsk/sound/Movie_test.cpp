@@ -226,5 +226,87 @@ TEST_F(MovieManagerTest, PreparationReportsAnalysisAndControllersTakeTheTemplate
   MoviePlayer::SetAnalysisReporter(nullptr);
 }
 
+// Movies that arrive by download: playable once a download has stored the file.
+class FakeMovieStorage final : public IMovieStorage {
+ public:
+  std::filesystem::path source, local;
+  std::vector<std::pair<std::string, System::Action<>>> downloads;
+  std::vector<std::string> cacheList, deletedCaches, deletedBundles;
+  std::string PlayableFilePath(const std::string& key, const std::filesystem::path&) override {
+    const auto path = local / (key + ".webm");
+    return std::filesystem::exists(path) ? path.generic_string() : std::string();
+  }
+  bool NeedsMovieCacheDownload(const std::string& joined) override { return joined == "Movie/Dl/remote"; }
+  void PrepareMovieForPlaying(const std::string& key, System::Action<> onCompleted) override {
+    downloads.emplace_back(key, std::move(onCompleted));
+  }
+  void DeleteSplitCache(const std::string& key) override { deletedCaches.push_back(key); }
+  void DeleteBundleData(const std::string& key) override { deletedBundles.push_back(key); }
+  std::vector<std::string> GetSplitFileMovieCacheList() override { return cacheList; }
+  void Complete(std::size_t i, bool store) {
+    if (store) {
+      std::filesystem::create_directories((local / downloads[i].first).parent_path());
+      std::filesystem::copy_file(source, local / (downloads[i].first + ".webm"), std::filesystem::copy_options::overwrite_existing);
+    }
+    downloads[i].second.Call();
+    downloads[i].second.Call();  // a storage that answers twice still completes once
+  }
+};
+
+TEST_F(MovieManagerTest, MoviesThatAreNotStoredArePreparedThroughTheirDownload) {
+  auto storage = std::make_shared<FakeMovieStorage>();
+  storage->source = std::filesystem::path(LUMEVA_MOVIE_CONTENT) / "sample.webm";
+  storage->local = root / "storage";
+  MovieManager::SetStorage(storage);
+  MovieManager::AddData(std::make_shared<MovieMstData_External>(10, "Movie/Dl/", "remote"));
+  const auto mst = MovieManager::GetMstData(10);
+  EXPECT_TRUE(MovieManager::NeedsMovieCacheDownload(mst.get()));
+  struct Case {
+    const char* label;
+    bool store, interrupt;
+    bool plays;
+  };
+  const Case cases[] = {{"stored", true, false, true}, {"failed", false, false, false}, {"interrupted", true, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove_all(storage->local);
+    storage->downloads.clear();
+    auto* player = NewPlayer();
+    player->Initialize();
+    int prepared = 0, started = 0;
+    player->OnPlayStart = System::Action<>([&] { ++started; });
+    player->Prepare(10u, false, System::Action<>([&] { ++prepared; }));
+    ASSERT_EQ(storage->downloads.size(), 1u);
+    EXPECT_EQ(storage->downloads[0].first, "Movie/Dl/remote");
+    Frames(2);
+    EXPECT_EQ(prepared, 0);  // waiting for the download
+    if (c.interrupt) {
+      NewPlayer()->Initialize();
+      EXPECT_EQ(prepared, 1);
+    }
+    storage->Complete(0, c.store);
+    Frames(2);
+    EXPECT_EQ(prepared, 1);
+    player->Play(0, false);
+    Frames(2);
+    EXPECT_EQ(started, c.plays ? 1 : 0);
+    player->Dispose();
+  }
+  // Caches of counted movies stay; the others go.
+  auto* holder = NewPlayer();
+  holder->Initialize();
+  holder->Prepare(10u, false, nullptr);
+  Frames(2);
+  storage->deletedCaches.clear();
+  storage->cacheList = {"Movie/Dl/remote", "Movie/Old/gone"};
+  MovieManager::DeleteUnusedSplitCache();
+  EXPECT_EQ(storage->deletedCaches, std::vector<std::string>{"Movie/Old/gone"});
+  MovieManager::DeleteBundleData("Movie/Old/gone");
+  EXPECT_EQ(storage->deletedBundles, std::vector<std::string>{"Movie/Old/gone"});
+  holder->Dispose();
+  EXPECT_EQ(storage->deletedCaches.back(), "Movie/Dl/remote");  // the last reference went
+  MovieManager::SetStorage(nullptr);
+}
+
 }  // namespace
 }  // namespace Tarsk
