@@ -11,7 +11,9 @@
 #include "engine/Transform.h"
 #include "engine/events/EventSystem.h"
 #include "engine/events/GraphicRaycaster.h"
+#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/templates/SceneTemplate.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "system/Statics.h"
@@ -21,6 +23,7 @@
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/dialog/SimpleCardDialog.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/notice/NoticeManager.h"
 
@@ -72,6 +75,19 @@ Engine::Canvas* MakeRoot(const ClientShellSettings& settings) {
   notice->transform()->SetParent(root->transform(), false);
   Stretch(notice);
   notice->AddComponent<NoticeManager>();
+  if (!settings.systemDialogTemplate.empty()) {
+    try {
+      Engine::SceneObject* o = Engine::SceneTemplate::Load(settings.systemDialogTemplate)->Instantiate(root->transform());
+      o->SetActive(false);
+      if (auto* dialog = o->GetComponent<SystemDialogObject>()) {
+        dialog->InitializeSystemDialog();
+      } else {
+        Engine::Log::Error("ClientShell: " + settings.systemDialogTemplate + " has no system dialog");
+      }
+    } catch (const std::exception& e) {
+      Engine::Log::Error(std::string("ClientShell: ") + e.what());
+    }
+  }
   Engine::Object::DontDestroyOnLoad(root);
   return canvas;
 }
@@ -96,6 +112,9 @@ void ClientShell::Install(const ClientShellSettings& settings, System::Action<Sc
   [[maybe_unused]] volatile auto keepToast =
       static_cast<void (ShortMessageDialog::*)(const std::string&, float)>(&ShortMessageDialog::Initialize);
   [[maybe_unused]] volatile auto keepCardDialogs = &BluetoothNotificationDialog::SetOptionSaver;
+  // And of the layout groups and rect masks their templates use.
+  [[maybe_unused]] volatile auto keepLayout = &Engine::HorizontalLayoutGroup::setSpacing;
+  [[maybe_unused]] volatile auto keepMask = &Engine::RectMask2D::canvasRect;
   if (!settings.templateFolder.empty()) UseTemplateFolder(settings.templateFolder);
   s.root = MakeRoot(settings);
   SceneRegistry::RegisterScenes(settings.sceneFolder);

@@ -1,11 +1,12 @@
 #pragma once
 // ClientShell::Install: the screen shell of the client in one call. Makes the persistent
-// root canvas (event system, notice layer), registers every scene type's screen, makes each
-// activated screen build a fresh dialog stack, loads the UI database and then clean-pushes
-// the first scene.
+// root canvas (event system, notice layer, the system dialog), registers every scene type's
+// screen, makes each activated screen build a fresh dialog stack, loads the UI database and
+// then clean-pushes the first scene.
 
 #include <any>
 #include <filesystem>
+#include <string>
 
 #include "system/Delegate.h"
 #include "tarsk/scene/SceneType.h"
@@ -25,8 +26,11 @@ struct ClientShellSettings {
   std::filesystem::path sceneFolder;
   SceneType firstScene = SceneType::TitleScene;
   std::any firstSceneInput;
-  // The root canvas's design size (the dialog canvas has its own, in its template).
-  float referenceWidth = 1920;
+  // The system dialog's template on the root canvas; empty for none.
+  std::string systemDialogTemplate = "UI/Dialogs/SystemDialog";
+  // The root canvas's reference size, matched by expansion: the dialog area, as on the
+  // dialog canvas, so that dialogs and notices read well on tall screens too.
+  float referenceWidth = 1320;
   float referenceHeight = 1080;
 };
 

@@ -13,6 +13,7 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/notice/NoticeManager.h"
 
@@ -61,6 +62,10 @@ TEST_F(ClientShellTest, InstallsTheShellAndPushesTheFirstSceneWithItsDialogStack
   ASSERT_NE(root, nullptr);
   EXPECT_NE(root->GetComponentInChildren<NoticeManager>(), nullptr);
   EXPECT_EQ(NoticeManager::Instance(), root->GetComponentInChildren<NoticeManager>());
+  SystemDialogObject* system = SystemDialog::Object();
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(system->GetComponentInParent<Engine::Canvas>(true), root);
+  const Engine::Ref<SystemDialogObject> systemRef(system);
 
   // The screen's dialog stack comes from the shipped canvas and database.
   UIController* controller = UIController::Instance();
@@ -74,15 +79,23 @@ TEST_F(ClientShellTest, InstallsTheShellAndPushesTheFirstSceneWithItsDialogStack
   auto* toast = UIController::OpenUI<ShortMessageDialog>("", false);
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(toast->transform()->parent(), controller->MainCanvas()->transform());
+  const Engine::Ref<ShortMessageDialog> toastRef(toast);
+  const Engine::Ref<UIController> controllerRef(controller);
 
   // The next screen gets a fresh dialog stack; the root canvas stays.
   SceneController::PushSceneSingle(SceneType::HomeScene);
   Settle();
   EXPECT_EQ(SceneController::TopSceneType(), SceneType::HomeScene);
   EXPECT_NE(UIController::Instance(), nullptr);
-  EXPECT_NE(UIController::Instance(), controller);
-  EXPECT_FALSE(Engine::IsAlive(toast));
+  EXPECT_FALSE(controllerRef);
+  EXPECT_FALSE(toastRef);
   EXPECT_EQ(ClientShell::RootCanvas(), root);
+  // The system dialog stays with the root and opens over any screen.
+  ASSERT_TRUE(systemRef);
+  SystemDialog::Create_IrregularErrorDialog();
+  SystemDialog::Open();
+  Frames(3);
+  EXPECT_TRUE(system->IsOpened());
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
@@ -98,6 +111,16 @@ TEST_F(ClientShellTest, SecondInstallOnlyAnswersWithTheTopScene) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->SceneType(), SceneType::HomeScene);
   EXPECT_EQ(ClientShell::RootCanvas(), root);
+}
+
+TEST_F(ClientShellTest, WithoutASystemDialogTemplateTheShellStillInstalls) {
+  settings.systemDialogTemplate = "UI/Dialogs/NoSuchDialog";
+  Install();
+  Settle();
+  ASSERT_EQ(calls, 1);
+  EXPECT_NE(first, nullptr);
+  EXPECT_EQ(SystemDialog::Object(), nullptr);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 1u);
 }
 
 TEST_F(ClientShellTest, MissingDatabaseStillPushesTheFirstScene) {
