@@ -1,0 +1,2 @@
+// Registers the tab bars with the templates.
+#include "tarsk/ui/tabs/Tabs.h"

@@ -1,0 +1,65 @@
+#pragma once
+// The ready-made tab bars: plain and paged bars over simple, text, image and multi-text tab
+// buttons. Per-index operations act on the button at that position; an index outside the
+// bar does nothing.
+
+#include <string>
+
+#include "tarsk/ui/tabs/TabBase.h"
+
+namespace Tarsk {
+
+class SimpleTab : public TabBase<SimpleTabButton> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(SimpleTab, TabBase<SimpleTabButton>, "Tarsk.SimpleTab");
+};
+
+class TextTab : public TabBase<TextTabButton> {
+ public:
+  void SetText(int index, const std::string& text) {
+    if (auto* tab = GetTab(index)) tab->SetText(text);
+  }
+  LUMEVA_DERIVED_COMPONENT_FIELDS(TextTab, TabBase<TextTabButton>, "Tarsk.TextTab");
+};
+
+class ImageTab : public TabBase<ImageTabButton> {
+ public:
+  void SetSprite(int index, Engine::Sprite* sprite) {
+    if (auto* tab = GetTab(index)) tab->SetSprite(sprite);
+  }
+  void SetSpriteAndNativeSize(int index, Engine::Sprite* sprite) {
+    if (auto* tab = GetTab(index)) tab->SetSpriteAndNativeSize(sprite);
+  }
+  LUMEVA_DERIVED_COMPONENT_FIELDS(ImageTab, TabBase<ImageTabButton>, "Tarsk.ImageTab");
+};
+
+class PageSimpleTab : public PageTabBase<SimpleTabButton> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(PageSimpleTab, PageTabBase<SimpleTabButton>, "Tarsk.PageSimpleTab");
+};
+
+class PageTextTab : public PageTabBase<TextTabButton> {
+ public:
+  void SetText(int index, const std::string& text) {
+    if (auto* tab = GetTab(index)) tab->SetText(text);
+  }
+  LUMEVA_DERIVED_COMPONENT_FIELDS(PageTextTab, PageTabBase<TextTabButton>, "Tarsk.PageTextTab");
+};
+
+class MultiTextTab : public PageTabBase<MultiTextTabButton> {
+ public:
+  void SetText(const std::string& tabName, int tabIndex, int tabObjIndex) {
+    if (auto* tab = GetTab(tabObjIndex)) tab->SetText(tabName);
+  }
+  void SetActiveImage(int tabObjIndex, bool isActive) {
+    if (auto* tab = GetTab(tabObjIndex)) tab->SetActiveImage(isActive);
+  }
+  // From position count - 1 to the last.
+  void SetFrameRight(int count) {
+    for (int i = std::max(count - 1, 0); i < GetTabNum(); ++i)
+      if (auto* tab = GetTab(i)) tab->SetRightFrameImage();
+  }
+  LUMEVA_DERIVED_COMPONENT_FIELDS(MultiTextTab, PageTabBase<MultiTextTabButton>, "Tarsk.MultiTextTab");
+};
+
+}  // namespace Tarsk
