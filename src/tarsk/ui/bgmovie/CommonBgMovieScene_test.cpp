@@ -159,6 +159,33 @@ TEST_F(BgMovieTest, PushedMoviePlaysAgainOnPop) {
   EXPECT_EQ(started, 2);
 }
 
+TEST_F(BgMovieTest, StillPictureReplacesTheMovieAndCanvasOrderIsSetAndReset) {
+  auto* scene = Created();
+  ASSERT_NE(scene, nullptr);
+  PlayAndShow(kWide);
+  auto* texture = Engine::Texture2D::Create(1600, 900);
+  auto* sprite = Engine::Sprite::Create(texture, {0, 0, 1600, 900});
+  int done = 0;
+  CommonBgMovieScene::SetBg(sprite, System::Action<>([&] { ++done; }));
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(CommonBgMovieScene::IsPlaying());
+  EXPECT_FALSE(scene->MovieTransform()->sceneObject()->activeSelf());
+  ASSERT_TRUE(scene->BgImage()->sceneObject()->activeSelf());
+  EXPECT_EQ(scene->BgImage()->sprite(), sprite);
+  EXPECT_EQ(scene->Scaler()->referenceResolution(), (Engine::Vector2{1600, 900}));  // the picture's own size
+  EXPECT_EQ(scene->Scaler()->screenMatchMode(), ScreenMatchMode::Shrink);
+  CommonBgMovieScene::ResetBg(System::Action<>([&] { ++done; }));
+  EXPECT_EQ(done, 2);
+  EXPECT_FALSE(scene->BgImage()->sceneObject()->activeSelf());
+  EXPECT_EQ(scene->Scaler()->referenceResolution(), (Engine::Vector2{1920, 1080}));  // the movie's size
+  auto* canvas = scene->sceneObject()->GetComponent<Engine::Canvas>();
+  EXPECT_EQ(canvas->sortingOrder(), -5000);
+  CommonBgMovieScene::SetCanvasOrderInLayer(300);
+  EXPECT_EQ(canvas->sortingOrder(), 300);
+  CommonBgMovieScene::ResetCanvasOrderInLayer();
+  EXPECT_EQ(canvas->sortingOrder(), -5000);
+}
+
 struct PlacingCase {
   const char* label;
   int width, height;
