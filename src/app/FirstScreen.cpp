@@ -26,6 +26,8 @@ void FirstScreen::Build(const std::filesystem::path& file) {
   text << in.rdbuf();
   Engine::SceneTemplate* screen = Engine::SceneTemplate::Parse(text.str(), file.string());
   Engine::SceneObject* root = screen->Instantiate();
+  // The screen stays while the scene stack's first scene has no face of its own.
+  Engine::Object::DontDestroyOnLoad(root);
   Engine::Transform* fill = root->transform()->Find("Panel/Track/Fill");
   s_bar = fill != nullptr ? fill->sceneObject()->GetComponent<Engine::Image>() : nullptr;
   Engine::Transform* status = root->transform()->Find("Panel/Status");

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/FirstScreen.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Screen.h"
@@ -29,6 +30,9 @@
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/mstloader/GameMstTableLoader.h"
+#include "tarsk/scene/SceneBase.h"
+#include "tarsk/scene/install/ClientShell.h"
+#include "tarsk/system/InputManager.h"
 #include "tarsk/sound/ClientSound.h"
 
 #ifndef LUMEVA_UI_CONTENT
@@ -36,6 +40,12 @@
 #endif
 #ifndef LUMEVA_DEFAULT_CONTENT
 #define LUMEVA_DEFAULT_CONTENT "package"
+#endif
+#ifndef LUMEVA_UI_BUILT
+#define LUMEVA_UI_BUILT "content"
+#endif
+#ifndef LUMEVA_SCENE_TEMPLATES
+#define LUMEVA_SCENE_TEMPLATES "content/ui/scenes"
 #endif
 #ifndef LUMEVA_SOUND_BANKS
 #define LUMEVA_SOUND_BANKS "content/sound/banks"
@@ -82,6 +92,14 @@ Engine::Coroutine Boot() {
                   Tarsk::GameMstTableLoader::FullTables().size(), static_cast<long long>(Engine::Time::frameCount()),
                   Tarsk::MusicMstTable::Count(), Tarsk::CardMstTable::Count());
       Tarsk::Sound::PlayTitleBgm();
+      // The shell comes up on the scene stack's first scene.
+      Tarsk::ClientShellSettings settings;
+      settings.templateFolder = LUMEVA_UI_BUILT;
+      settings.sceneFolder = LUMEVA_SCENE_TEMPLATES;
+      Tarsk::ClientShell::Install(settings, System::Action<Tarsk::SceneBase*>([](Tarsk::SceneBase* scene) {
+        std::printf("lumeva: first scene %s at frame %lld\n", scene != nullptr ? "pushed" : "NOT pushed",
+                    static_cast<long long>(Engine::Time::frameCount()));
+      }));
     }));
   }));
 }
@@ -126,6 +144,8 @@ int main(int argc, char** argv) {
   Fenlow::RoutineManager::Construct();
   Fenlow::CoroutineManager::Construct();
   Tarsk::Loader::SetContentRoot(content);
+  // The shell's art is read from the built content folder.
+  Engine::Application::SetResourcesPath(LUMEVA_UI_BUILT);
   Tarsk::Sound::StartClientSound(LUMEVA_SOUND_BANKS, headless);
 
   std::unique_ptr<Engine::SdlWindow> window;
@@ -163,6 +183,7 @@ int main(int argc, char** argv) {
   }));
 
   // The core set-up boots the facade and waits for it; the title flow then loads the full set.
+  Tarsk::InputManager::Construct();
   Tarsk::Loader::Construct();
   Fenlow::CoroutineManager::Process(Engine::MakeEnumerator(Boot()));
 

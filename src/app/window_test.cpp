@@ -49,6 +49,10 @@ TEST(Window, ShowsTheFirstScreenUnderXvfb) {
                               " " + quoted(log) + " " + quoted(serverLog);
   const int status = std::system(command.c_str());
   ASSERT_EQ(status, 0) << command << "\n--- client ---\n" << ReadFile(log) << "--- Xvfb ---\n" << ReadFile(serverLog);
+  // The offline boot from the package, then the scene stack's first scene.
+  const std::string client = ReadFile(log);
+  EXPECT_NE(client.find("offline boot from the package"), std::string::npos) << client;
+  EXPECT_NE(client.find("first scene pushed"), std::string::npos) << client;
   ASSERT_TRUE(std::filesystem::exists(out));
   Engine::Texture2D* shot = Engine::Texture2D::Load(out);
   ASSERT_EQ(shot->width(), 640);
