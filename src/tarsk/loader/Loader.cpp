@@ -11,6 +11,8 @@
 #include "fenlow/debug/DebugUtils.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "system/PrintableText.h"
+#include "parvelin/bundles/Caching.h"
+#include "parvelin/bundles/Hash128.h"
 #include "system/Statics.h"
 #include "tarsk/loader/DecodeWorkers.h"
 #include "tarsk/loader/StorageManager.h"
@@ -519,6 +521,40 @@ void Loader::Cancel() {
 void Loader::SetAssetDownloadSuppression(bool suppression) {
   auto* self = Instance();
   if (self != nullptr && self->m_loader) self->m_loader->SetAssetDownloadSuppression(suppression);
+}
+
+namespace {
+
+// The manifest bundle's name in the download group's cache (the cache folder selected).
+std::optional<std::string> ManifestCacheName(const Bundles::Hash128& hash) {
+  auto* self = Instance();
+  if (self == nullptr) return std::nullopt;
+  const auto& manifest = self->m_config->DLConfig().Manifest;
+  if (!manifest.Entry || manifest.SaveStorage.empty()) return std::nullopt;
+  Bundles::Caching::SetCacheFolder(manifest.SaveStorage);
+  return std::filesystem::path(manifest.Entry->GetManifestName(Engine::Application::platform(), hash.ToString())).stem().string();
+}
+
+}  // namespace
+
+bool Loader::CheckDownloadedManifestFile(const std::string& hash) {
+  const auto version = Bundles::Hash128::Parse(hash);
+  if (!version.isValid()) return false;
+  const auto name = ManifestCacheName(version);
+  if (!name) return false;
+  const auto versions = Bundles::Caching::GetCachedVersions(*name);
+  return std::find(versions.begin(), versions.end(), version) != versions.end();
+}
+
+void Loader::WaitCachedDownloadManifest() {
+  auto* self = Instance();
+  if (self == nullptr) return;
+  std::error_code ec;
+  std::filesystem::create_directories(self->m_config->DLConfig().Manifest.SaveStorage, ec);
+}
+
+void Loader::ClearAllCachedManifest() {
+  if (const auto name = ManifestCacheName(Bundles::Hash128{})) Bundles::Caching::ClearAllCachedVersions(*name);
 }
 
 Downloads::TarskLoader* Loader::GameLoader() {

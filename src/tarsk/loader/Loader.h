@@ -159,6 +159,13 @@ class Loader {
 
   static void Cancel();
   static void SetAssetDownloadSuppression(bool suppression);
+  // Whether the manifest bundle of the version hash (32 hexadecimal digits) is in the
+  // download group's manifest cache; false for a text that is no hash.
+  static bool CheckDownloadedManifestFile(const std::string& hash);
+  // Makes the manifest cache folder when it is missing.
+  static void WaitCachedDownloadManifest();
+  // Removes every cached version of the manifest bundle.
+  static void ClearAllCachedManifest();
   static void StartRecord() {}
   static void StopRecord() {}
   static void Dump() {}

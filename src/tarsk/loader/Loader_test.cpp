@@ -57,7 +57,9 @@ class LoaderTest : public ::Testing::EngineTest {
   // Content version `version` of the sample on the peer.
   void Serve(const std::string& version, const std::string& constText) {
     const auto folder = root / ("server-" + version);
-    Publish(peer, folder, Sample(constText).Write(folder, "prod"), version);
+    const auto written = Sample(constText).Write(folder, "prod");
+    versionHash = written.VersionHash;
+    Publish(peer, folder, written, version);
     peer.SetVersion(version);
   }
   void Start() {
@@ -95,6 +97,7 @@ class LoaderTest : public ::Testing::EngineTest {
 
   CdnPeer peer;
   fs::path storage, builtIn;
+  std::string versionHash;
 };
 
 TEST_F(LoaderTest, FirstStartSetsUpFromThePackageThenLogsInAndDownloads) {
@@ -264,6 +267,18 @@ TEST_F(LoaderTest, LabelledUnloadNeverUnloadsABundleInUse) {
   EXPECT_TRUE(base->IsOnMemory());
   EXPECT_EQ(Loader::GetAllABList({"ui"}).size(), 2u);
   EXPECT_TRUE(Loader::GetAllABList(std::vector<std::string>{}).empty());
+}
+
+TEST_F(LoaderTest, TheManifestCacheKnowsTheLoggedInVersion) {
+  Serve("v1", "const-v1");
+  Start();
+  EXPECT_FALSE(Loader::CheckDownloadedManifestFile(versionHash));
+  LoggedIn();
+  EXPECT_TRUE(Loader::CheckDownloadedManifestFile(versionHash));
+  EXPECT_FALSE(Loader::CheckDownloadedManifestFile(std::string(32, '1')));
+  EXPECT_FALSE(Loader::CheckDownloadedManifestFile("not a hash"));
+  Loader::ClearAllCachedManifest();
+  EXPECT_FALSE(Loader::CheckDownloadedManifestFile(versionHash));
 }
 
 TEST_F(LoaderTest, TheErrorRouteWritesEveryMessageInOrder) {

@@ -61,6 +61,7 @@ ConfigGroup TarskManifestConfig::Group(const std::string& identifier, const std:
       std::make_shared<InputUrlPath>(server),
       ManifestPath(TarskManifestNames::ManifestBundle, ".bundle", FilePathFormat(TarskManifestNames::FileFormat, names)));
   const auto manifests = storage / identifier / "manifests";
+  group.Manifest.SaveStorage = manifests;
   group.Manifest.Build = [server, environment, manifests](const Platform&) -> std::unique_ptr<IManifestLoader> {
     auto versions = std::make_unique<DLManifestVersionLoader>(
         NetworkAccessPoint(server).ToLocation(TarskManifestNames::VersionList), DLManifestVersionLoader::Form::Csv,

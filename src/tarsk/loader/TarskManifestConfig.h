@@ -21,6 +21,7 @@ class IMediaFileManager;
 struct ManifestConfig {
   std::string Identifier;  // the manifest bundle's name
   std::shared_ptr<const Parvelin::EntryPoint> Entry;
+  std::filesystem::path SaveStorage;  // the cache folder of the manifest bundles
   std::function<std::unique_ptr<Parvelin::Downloads::IManifestLoader>(const Parvelin::Platform&)> Build;
 
   std::unique_ptr<Parvelin::Downloads::IManifestLoader> BuildLoader(const Parvelin::Platform& platform) const;
