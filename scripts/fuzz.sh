@@ -4,6 +4,7 @@
 #
 #   bash scripts/fuzz.sh                    every harness, 30 s each, nproc at a time
 #   bash scripts/fuzz.sh --seconds 3600 csv one harness for an hour
+#   bash scripts/fuzz.sh --runs 1000000     each harness until a million runs
 #   bash scripts/fuzz.sh --build-only       build only (fuzz/make_seeds.sh needs it)
 #
 # A crash, leak, time-out (10 s per input), memory blow-up or sanitizer report fails the
@@ -13,15 +14,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=30
+runs=-1
 jobs=$(nproc)
 build_only=0
 names=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds=$2; shift 2 ;;
+    --runs) runs=$2; seconds=0; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
     --build-only) build_only=1; shift ;;
-    -h|--help) sed -n 2,11p "$0"; exit 0 ;;
+    -h|--help) sed -n 2,12p "$0"; exit 0 ;;
     *) names+=("$1"); shift ;;
   esac
 done
@@ -50,8 +53,11 @@ run_one() {
     dict=(-dict="$work/dict")
   fi
   local status=0
-  ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+  # Harnesses that parse files write them to memory-backed storage when there is some.
+  local tmp=/tmp
+  [ -d /dev/shm ] && [ -w /dev/shm ] && tmp=/dev/shm
+  TMPDIR=$tmp ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
     -max_len=65536 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "${dict[@]}" \
     "$work/corpus" "fuzz/corpus/$name" >"$work/log" 2>&1 || status=$?
   local runs speed edges
@@ -60,7 +66,7 @@ run_one() {
   edges=$(grep -o 'cov: [0-9]*' "$work/log" | tail -1 | cut -d' ' -f2)
   if [ "$status" -ne 0 ]; then
     echo "== fuzz_$name FAILED (exit $status) =="
-    grep -v '^#\|^INFO\|^stat::' "$work/log" | tail -60
+    grep -v '^#\|^INFO\|^stat::\|NEW_FUNC' "$work/log" | tail -60
     for input in "$work"/artifacts/*; do
       [ -f "$input" ] || continue
       echo "-- input $(basename "$input") ($(stat -c %s "$input") bytes):"
@@ -72,10 +78,10 @@ run_one() {
   printf '%-16s runs %10s  exec/s %7s  edges %6s\n' "$name" "${runs:-?}" "${speed:-?}" "${edges:-?}" > "$work/summary"
 }
 export -f run_one
-export seconds json_harnesses
+export seconds runs json_harnesses
 
 status=0
 printf '%s\n' "${names[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}' || status=1
-echo "== fuzzing, ${seconds} s per harness =="
+if [ "$runs" -ge 0 ]; then echo "== fuzzing, $runs runs per harness =="; else echo "== fuzzing, ${seconds} s per harness =="; fi
 for name in "${names[@]}"; do cat "build/fuzz/run/$name/summary" 2>/dev/null || echo "$name: no result"; done
 exit $status

@@ -223,7 +223,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadBank{"garbage", R"({"format":"lumeva-cue-sheet","version":1,"waves":[{"offset":0,"size":4}]})", "abcd"},
         BadBank{"wavetype", R"({"format":"lumeva-cue-sheet","version":1,"cues":[{"name":"a","wave":"x"}]})", ""},
         BadBank{"waveindex", R"({"format":"lumeva-cue-sheet","version":1,"cues":[{"name":"a","wave":0}]})", ""},
-        BadBank{"noname", R"({"format":"lumeva-cue-sheet","version":1,"cues":[{"wave":0}]})", ""}),
+        BadBank{"noname", R"({"format":"lumeva-cue-sheet","version":1,"cues":[{"wave":0}]})", ""},
+        // Numbers outside their field's type are refused, not converted.
+        BadBank{"versionreal", R"({"format":"lumeva-cue-sheet","version":92233720368547758081})", ""},
+        BadBank{"versionwide", R"({"format":"lumeva-cue-sheet","version":4294967297})", ""},
+        BadBank{"idnegative", R"({"format":"lumeva-cue-sheet","version":1,"cues":[{"name":"a","id":-1}]})", ""},
+        BadBank{"idfraction", R"({"format":"lumeva-cue-sheet","version":1,"cues":[{"name":"a","id":1.5}]})", ""},
+        BadBank{"volumehuge", R"({"format":"lumeva-cue-sheet","version":1,"cues":[{"name":"a","volume":1e300}]})", ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(AudioBanks, SampleBanksDecode) {

@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 
 namespace Engine::Audio {
 namespace {
@@ -28,13 +31,37 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path, std::uintm
   return bytes;
 }
 
+[[noreturn]] void FailField(const std::string& where, const char* key, const char* fault) {
+  Fail(where, std::string("field \"") + key + "\" " + fault);
+}
+
+// A member of `j`, or `fallback` when absent. Integers must be JSON integers within T's
+// range and reals finite numbers within T's range (a conversion out of range is undefined).
 template <class T>
 T Field(const nlohmann::json& j, const char* key, T fallback, const std::string& where) {
   if (!j.contains(key)) return fallback;
-  try {
-    return j.at(key).get<T>();
-  } catch (const std::exception&) {
-    Fail(where, std::string("field \"") + key + "\" has the wrong type");
+  const nlohmann::json& value = j.at(key);
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    if (value.is_number_unsigned()) {
+      const auto n = value.get<std::uint64_t>();
+      if (n > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) FailField(where, key, "is out of range");
+      return static_cast<T>(n);
+    }
+    if (!value.is_number_integer()) FailField(where, key, "has the wrong type");
+    const auto n = value.get<std::int64_t>();
+    if (!std::in_range<T>(n)) FailField(where, key, "is out of range");
+    return static_cast<T>(n);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!value.is_number()) FailField(where, key, "has the wrong type");
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) FailField(where, key, "is out of range");
+    return static_cast<T>(d);
+  } else {
+    try {
+      return value.get<T>();
+    } catch (const std::exception&) {
+      FailField(where, key, "has the wrong type");
+    }
   }
 }
 
