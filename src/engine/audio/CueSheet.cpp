@@ -54,7 +54,8 @@ T Field(const nlohmann::json& j, const char* key, T fallback, const std::string&
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!value.is_number()) FailField(where, key, "has the wrong type");
     const double d = value.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) FailField(where, key, "is out of range");
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+      FailField(where, key, "is out of range");
     return static_cast<T>(d);
   } else {
     try {
