@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "EngineFixture.h"
 #include "PictureTesting.h"
@@ -13,12 +15,15 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/templates/SceneTemplate.h"
+#include "fenlow/runtime/RoutineManager.h"
 #include "engine/ui/UIFrame.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/story/MovieTables.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/sound/MovieManager.h"
+#include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 
 namespace Lumeva {
@@ -184,6 +189,36 @@ TEST_F(BgMovieTest, StillPictureReplacesTheMovieAndCanvasOrderIsSetAndReset) {
   EXPECT_EQ(canvas->sortingOrder(), 300);
   CommonBgMovieScene::ResetCanvasOrderInLayer();
   EXPECT_EQ(canvas->sortingOrder(), -5000);
+}
+
+TEST_F(BgMovieTest, PlayFadeStaysBlackUntilTheNewMoviesFirstPicture) {
+  Fenlow::RoutineManager::Construct();  // the fade's tween runs on it
+  auto* scene = Created();
+  ASSERT_NE(scene, nullptr);
+  std::ifstream in(fs::path(LUMEVA_UI_CONTENT) / "anim" / "Fade.json", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  Engine::SceneTemplate* fade = Engine::SceneTemplate::Parse(text, "Fade.json");
+  fade->Instantiate();
+  Frames(1);
+  ASSERT_NE(Tarsk::Fade::Instance(), nullptr);
+  int loaded = 0, faded = 0;
+  bool covered = false, shownWhileCovered = false;
+  CommonBgMovieScene::PlayFade(kWide, System::Action<>([&] { ++loaded; }), System::Action<>([&] { ++faded; }));
+  for (int i = 0; i < 120 && faded == 0; ++i) {
+    Frames(1);
+    if (Tarsk::Fade::Alpha() >= 1.0f) covered = true;
+    // Until the movie shows its picture the screen is fully covered.
+    if (covered && !scene->MoviePlayer()->IsVisible()) {
+      EXPECT_GE(Tarsk::Fade::Alpha(), 1.0f) << "frame " << i;
+    }
+    if (covered && scene->MoviePlayer()->IsVisible()) shownWhileCovered = true;
+  }
+  EXPECT_TRUE(covered);
+  EXPECT_TRUE(shownWhileCovered);
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(faded, 1);
+  EXPECT_TRUE(CommonBgMovieScene::IsPlaying());
+  EXPECT_LE(Tarsk::Fade::Alpha(), 0.0f);
 }
 
 struct PlacingCase {
