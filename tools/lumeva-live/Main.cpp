@@ -82,7 +82,9 @@ int main(int argc, char** argv) {
       if (!in) throw std::runtime_error("cannot read " + script);
       std::ostringstream ss;
       ss << in.rdbuf();
-      cfg.script = ParseInputScript(ss.str());
+      InputScript parsed = ParseInputScript(ss.str());
+      cfg.script = std::move(parsed.touches);
+      cfg.pauses = std::move(parsed.pauses);
     }
     const std::string json = LiveRunResultJson(RunLive(cfg)) + "\n";
     if (outPath.empty()) {

@@ -319,14 +319,27 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
   const auto samplesPerFrame = static_cast<std::int64_t>(std::llround(static_cast<double>(kSampleRate) / cfg.fps));
   const std::int64_t maxFrames = static_cast<std::int64_t>((songLength + cfg.startWait + cfg.endWait + chartEnd + 60.0f) *
                                                            static_cast<float>(cfg.fps));
+  std::vector<ScriptPause> pauses = cfg.pauses;
+  std::stable_sort(pauses.begin(), pauses.end(), [](const ScriptPause& a, const ScriptPause& b) { return a.time < b.time; });
+  std::size_t nextPause = 0;
+  std::int64_t pausedFrames = -1;
   for (std::int64_t frame = 0; frame < maxFrames && !(liveEnded && endSteps <= 0); ++frame) {
     frameTime = static_cast<float>(frame) * dt;
     touchesStepped = false;
     progress.Update(dt);
     performance.Update(dt);
     musicStart.Update(dt);
+    if (pausedFrames >= 0 && pausedFrames-- == 0) progress.UserResume();
     audio->Advance(samplesPerFrame);
     if (started && !progress.IsPaused()) clock.UpdateFree(dt, sound.PositionSeconds(), sound.IsEnded());
+    if (nextPause < pauses.size() && clock.IsInLive() && clock.ElapsedTime() >= pauses[nextPause].time &&
+        !progress.IsPaused()) {
+      const float seconds = pauses[nextPause++].seconds;
+      if (progress.UserPause()) {
+        ++out.pauses;
+        pausedFrames = std::max<std::int64_t>(0, std::llround(static_cast<double>(seconds) * cfg.fps));
+      }
+    }
     // A life lost with no continue offer in the headless live: continue at once.
     if (progress.IsFailed()) progress.OnContinue();
     if (!touchesStepped) stepTouches();  // no live update this frame: the fingers are still followed
@@ -382,17 +395,32 @@ std::string LiveRunResultJson(const LiveRunResult& r) {
     seq.push_back({{"id", x.uniqueId}, {"lane", x.lane}, {"result", ResultName(x.result)}, {"combo", x.combo},
                    {"score", x.score}, {"life", x.life}});
   j["judgements"] = seq;
-  j["summary"] = {{"status_score", r.statusScore}, {"fast", r.fastCount},          {"slow", r.slowCount},
-                  {"empty_taps", r.emptyTaps},     {"continues", r.continues},     {"tap_se", r.tapSeCount},
-                  {"full_combo", r.isFullCombo},   {"ended", r.ended}};
+  j["summary"] = {{"status_score", r.statusScore}, {"fast", r.fastCount},        {"slow", r.slowCount},
+                  {"empty_taps", r.emptyTaps},     {"continues", r.continues},   {"pauses", r.pauses},
+                  {"tap_se", r.tapSeCount},        {"full_combo", r.isFullCombo}, {"ended", r.ended}};
   return j.dump(1);
 }
 
-std::vector<ScriptTouch> ParseInputScript(std::string_view text) {
+InputScript ParseInputScript(std::string_view text) {
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object() || !j.contains("touches") || !j["touches"].is_array())
     throw std::invalid_argument("input script: expected an object with a \"touches\" array");
-  std::vector<ScriptTouch> out;
+  InputScript script;
+  if (j.contains("pauses")) {
+    if (!j["pauses"].is_array()) throw std::invalid_argument("input script: \"pauses\" must be an array");
+    std::size_t index = 0;
+    for (const auto& e : j["pauses"]) {
+      const std::string where = "input script: pauses[" + std::to_string(index++) + "]";
+      if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("seconds") ||
+          !e["seconds"].is_number())
+        throw std::invalid_argument(where + ": needs a numeric \"time\" and \"seconds\"");
+      const ScriptPause p{e["time"].get<float>(), e["seconds"].get<float>()};
+      if (!std::isfinite(p.time) || !std::isfinite(p.seconds) || p.seconds < 0.0f || p.seconds > 3600.0f)
+        throw std::invalid_argument(where + ": time and seconds must be finite, seconds 0 to 3600");
+      script.pauses.push_back(p);
+    }
+  }
+  std::vector<ScriptTouch>& out = script.touches;
   std::size_t index = 0;
   for (const auto& e : j["touches"]) {
     const std::string where = "input script: touches[" + std::to_string(index++) + "]";
@@ -424,7 +452,7 @@ std::vector<ScriptTouch> ParseInputScript(std::string_view text) {
     }
     out.push_back(t);
   }
-  return out;
+  return script;
 }
 
 namespace {

@@ -38,11 +38,18 @@ struct ScriptTouch {
   Engine::Vector2 position;  // absolute, or the offset from the lane's point
 };
 
+// The player's pause at a live time, for `seconds` of frame time.
+struct ScriptPause {
+  float time = 0.0f;
+  float seconds = 0.0f;
+};
+
 struct LiveRunConfig {
   NoteData chart;
   int fps = 60;
   bool autoPlay = true;
   std::vector<ScriptTouch> script;
+  std::vector<ScriptPause> pauses;
   std::uint32_t seed = 1;
   // The live row and the level.
   std::int32_t bpm = 120;
@@ -95,6 +102,7 @@ struct LiveRunResult {
   std::int32_t slowCount = 0;
   std::int32_t emptyTaps = 0;
   std::int32_t continues = 0;
+  std::int32_t pauses = 0;
   std::int64_t tapSeCount = 0;
   bool isFullCombo = false;
   bool ended = false;
@@ -127,9 +135,13 @@ LiveRunResult RunLive(const LiveRunConfig& config);
 std::string LiveRunResultJson(const LiveRunResult& result);
 
 // An input script: {"touches": [{"time": s, "finger": n, "phase": "down"|"move"|"up",
-// "lane": n, "dx": px, "dy": px} or with "x", "y"]}. Throws std::invalid_argument naming the
-// entry at fault.
-std::vector<ScriptTouch> ParseInputScript(std::string_view json);
+// "lane": n, "dx": px, "dy": px} or with "x", "y"], "pauses": [{"time": s, "seconds": s}]}
+// ("pauses" may be left out). Throws std::invalid_argument naming the entry at fault.
+struct InputScript {
+  std::vector<ScriptTouch> touches;
+  std::vector<ScriptPause> pauses;
+};
+InputScript ParseInputScript(std::string_view json);
 
 // The screen point where lane `lane` is judged in the headless stage (1920x1080).
 Engine::Vector2 HeadlessLanePoint(int lane);

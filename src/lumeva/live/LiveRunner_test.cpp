@@ -208,6 +208,20 @@ TEST(LiveRunner, LifeLostContinuesAtOnce) {
   EXPECT_TRUE(r.ended);
 }
 
+TEST(LiveRunner, APauseInAHoldKeepsTheSongTheFingerAndTheJudgements) {
+  LiveRunConfig cfg = Testing::RunConfig({{1, 8, 4, 2.0f, 1, 0, 2}, {2, 16, 4, 3.0f, 1, 1, 0}, {3, 20, 2, 3.5f}}, false);
+  cfg.script = {At(1.995f, 1, P::Down, 4), At(3.0f, 1, P::Up, 4), At(3.495f, 2, P::Down, 2), At(3.6f, 2, P::Up, 2)};
+  const LiveRunResult plain = RunLive(cfg);
+  cfg.pauses = {{2.5f, 1.5f}};
+  const LiveRunResult paused = RunLive(cfg);
+  EXPECT_EQ(paused.pauses, 1);
+  EXPECT_EQ(paused.frames, plain.frames + 90);  // 1.5 s at 60 fps on the frame clock only
+  ASSERT_EQ(paused.judgements.size(), 3u);
+  for (const auto& j : paused.judgements) EXPECT_EQ(j.result, R::PERFECT) << j.uniqueId;
+  EXPECT_FLOAT_EQ(paused.liveScore.play_time, plain.liveScore.play_time);
+  EXPECT_EQ(paused.liveScore.score, plain.liveScore.score);
+}
+
 TEST(LiveRunner, RejectsWhatCannotRun) {
   LiveRunConfig cfg = HandFixture();
   cfg.fps = 0;
@@ -226,9 +240,12 @@ TEST(LiveRunner, JsonCarriesTheRecordAndTheSequence) {
 }
 
 TEST(LiveRunner, ParsesInputScripts) {
-  const auto s = ParseInputScript(
+  const auto script = ParseInputScript(
       R"({"touches": [{"time": 1.5, "finger": 2, "phase": "down", "lane": 3, "dy": 10},
-                      {"time": 1.6, "phase": "up", "x": 5, "y": 6}]})");
+                      {"time": 1.6, "phase": "up", "x": 5, "y": 6}], "pauses": [{"time": 2, "seconds": 0.5}]})");
+  const auto& s = script.touches;
+  ASSERT_EQ(script.pauses.size(), 1u);
+  EXPECT_FLOAT_EQ(script.pauses[0].seconds, 0.5f);
   ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(s[0].finger, 2);
   EXPECT_EQ(s[0].lane, 3);
@@ -242,7 +259,9 @@ TEST(LiveRunner, ParsesInputScripts) {
   for (const Bad& b : {Bad{"[]", "touches"}, Bad{"{\"touches\": [1]}", "touches[0]"},
                        Bad{R"({"touches": [{"time": 1, "phase": "tap", "lane": 1}]})", "phase"},
                        Bad{R"({"touches": [{"time": 1, "phase": "up", "lane": 9}]})", "lane"},
-                       Bad{R"({"touches": [{"time": 1, "phase": "up"}]})", "\"x\""}, Bad{"{", "touches"}}) {
+                       Bad{R"({"touches": [{"time": 1, "phase": "up"}]})", "\"x\""}, Bad{"{", "touches"},
+                       Bad{R"({"touches": [], "pauses": {}})", "pauses"},
+                       Bad{R"({"touches": [], "pauses": [{"time": 1, "seconds": -1}]})", "pauses[0]"}}) {
     try {
       ParseInputScript(b.text);
       ADD_FAILURE() << b.text;
