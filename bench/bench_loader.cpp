@@ -115,6 +115,33 @@ void BM_ReadDecryptInflateOneAfterAnother(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadDecryptInflateOneAfterAnother)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same files' decryption and inflation on the facade's workers alone (bytes in memory,
+// no frames): how far the work itself spreads over the threads.
+void BM_DecryptInflateOnTheWorkersAlone(benchmark::State& state) {
+  std::vector<std::vector<std::uint8_t>> raws;
+  for (const fs::path& file : MasterFiles()) {
+    std::ifstream in(file, std::ios::binary);
+    raws.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::size_t done = 0;
+    for (const auto& raw : raws) {
+      auto size = std::make_shared<std::size_t>(0);
+      Tarsk::DecodeWorkers::Post([raw, size] { *size = Decode(raw).size(); },
+                                 [size, &bytes, &done](std::exception_ptr) { bytes += *size, ++done; });
+    }
+    while (done < raws.size()) {
+      Tarsk::DecodeWorkers::WaitForActivity(1);
+      Tarsk::DecodeWorkers::Poll();
+    }
+  }
+  benchmark::DoNotOptimize(bytes);
+  state.counters["files"] = static_cast<double>(raws.size());
+  state.counters["workers"] = static_cast<double>(Tarsk::DecodeWorkers::Workers());
+}
+BENCHMARK(BM_DecryptInflateOnTheWorkersAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();
