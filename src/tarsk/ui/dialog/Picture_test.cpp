@@ -18,6 +18,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/UIFrame.h"
 #include "tarsk/ui/controls/ScrollBase.h"
+#include "tarsk/ui/controls/TextMeshUIPerspective.h"
 #include "tarsk/ui/dialog/DialogMessageScrollItem.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/dialog/SimpleCardDialog.h"
@@ -177,6 +178,17 @@ TEST_P(PictureTest, MessageListInADialog) {
   ASSERT_TRUE(dialog->IsOpened());
   EXPECT_EQ(list->ItemCount(), 380 / 76 + 2);
   EXPECT_TRUE(Matches(Name("message_list_dialog"), Drawn()));
+}
+
+// A title ribbon whose label is bent into perspective.
+TEST_P(PictureTest, PerspectiveTitle) {
+  [[maybe_unused]] volatile auto keep = &TextMeshUIPerspective::RegisterWillRenderCanvases;
+  auto* o = Engine::SceneTemplate::Load("UI/Controls/PerspectiveTitle")->Instantiate(screen->transform());
+  Frames(3);
+  auto* bend = o->GetComponentInChildren<TextMeshUIPerspective>();
+  ASSERT_NE(bend, nullptr);
+  EXPECT_TRUE(bend->IsReady());
+  EXPECT_TRUE(Matches(Name("perspective_title"), Drawn()));
 }
 
 TEST_P(PictureTest, ScrollListScrolledPartway) {
