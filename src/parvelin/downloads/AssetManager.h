@@ -38,7 +38,9 @@ class IAssetManager {
   // Loads routed after the change open cached bundles only and download nothing.
   virtual void SetDownloadSuppression(bool isDownloadSuppression) = 0;
   virtual Engine::Coroutine Setup() = 0;
+  virtual Engine::Coroutine Setup(Platform platform, const IManifestLoader& loader, const GroupConfig& config) = 0;
   virtual ResultCode Login(const std::string* buildMap) = 0;
+  virtual Engine::Coroutine Login(Platform platform, const IManifestLoader& loader, const GroupConfig& config) = 0;
   virtual Engine::Coroutine Logout() = 0;
   virtual LoadProcessPtr DeepDownload(const std::string& assetPath) = 0;
   virtual LoadProcessPtr SingleDownload(const std::string& abName) = 0;
@@ -49,6 +51,7 @@ class IAssetManager {
   virtual Engine::Coroutine Unload(bool isForceUnloadAll) = 0;
   virtual Engine::Coroutine Unload(std::vector<std::string> labels, bool isForceUnload) = 0;
   virtual AssetLoadOperationPtr AddLifeCycle(const std::string& assetPath, std::shared_ptr<ILifeCycle> cycle) = 0;
+  virtual PreloadOperationPtr AddLifeCycle(RuntimeBundleData& data, std::shared_ptr<ILifeCycle> cycle) = 0;
   virtual Engine::Coroutine StorageClear() = 0;
   virtual Engine::Coroutine Flush() = 0;
   virtual void DoUpdate() = 0;
@@ -93,11 +96,11 @@ class AssetManager final : public IAssetManager {
   // the storage table is read and the cache flushed. A missing manifest is recorded in the
   // database's CreateResult as "BuildMap Get Error"; a map that cannot be read reports its
   // "Json Parse Error" to the error handler.
-  Engine::Coroutine Setup(Platform platform, const IManifestLoader& loader, const GroupConfig& config);
+  Engine::Coroutine Setup(Platform platform, const IManifestLoader& loader, const GroupConfig& config) override;
   // The login into the current manifests: every database is cleared and the group's own is
   // filled from the build map of `config`; a missing or invalid manifest reports
   // "Manifest Load Error". Ends without waiting a frame.
-  Engine::Coroutine Login(Platform platform, const IManifestLoader& loader, const GroupConfig& config);
+  Engine::Coroutine Login(Platform platform, const IManifestLoader& loader, const GroupConfig& config) override;
   // The form of the build maps read by the two above (JSON unless set).
   void SetBuildMapBuilder(std::shared_ptr<const BuildMapDataTableBuilder> builder) { m_BuildMapBuilder = std::move(builder); }
   // Replaces the load database with the group's build map (its JSON text; none when the
@@ -115,7 +118,7 @@ class AssetManager final : public IAssetManager {
   AssetLoadOperationPtr AddLifeCycle(const std::string& assetPath, std::shared_ptr<ILifeCycle> cycle) override;
   // Downloads and opens the bundle with everything it depends on, one after the other, and
   // keeps them while the lifecycle lives.
-  PreloadOperationPtr AddLifeCycle(RuntimeBundleData& data, std::shared_ptr<ILifeCycle> cycle);
+  PreloadOperationPtr AddLifeCycle(RuntimeBundleData& data, std::shared_ptr<ILifeCycle> cycle) override;
   // Unloads the bundles without users; forced: every bundle, users dropped.
   Engine::Coroutine Unload(bool isForceUnloadAll) override;
   // Without force: the free bundles with every label; forced: every bundle with any label.
