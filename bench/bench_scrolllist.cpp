@@ -1,6 +1,7 @@
 // Flinging a virtualised list of 10,000 entries on a 1080 x 1920 screen: a 1000 px view of
 // 100 px rows (12 rows, each an image and a number label), the content moving 260 px a frame
-// so that two or three rows are re-bound every frame, beside the same screen standing still.
+// so that two or three rows are re-bound every frame, beside the same screen standing still
+// and the same fling with rows bent along an arc by a scroll curve.
 // Reported per frame: time, and heap allocations after warm-up (counter "allocs_per_frame";
 // 0 expected in both).
 #include <benchmark/benchmark.h>
@@ -55,7 +56,7 @@ struct ListScreen {
   float moved = 0;
   float direction = 1;
 
-  ListScreen() {
+  explicit ListScreen(bool curved) {
     System::Statics::ResetAll();
     Engine::Time::SetClock(clock);
     Engine::Screen::SetResolution(1080, 1920);
@@ -86,6 +87,7 @@ struct ListScreen {
     label->setAlignment(Engine::TextAlignmentOptions::Left);
     prefab->label = label;
     list->Configure(scroll, content, prefab, 100);
+    if (curved) list->SetScrollCurveX(true, {{0, 0, 4, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}}, 60);
     list->OnInitializeItem = [](NumberItem* i) {
       if (i->label) i->label->SetText("No. {0}", i->Index());
     };
@@ -111,8 +113,8 @@ struct ListScreen {
   }
 };
 
-void Measure(benchmark::State& state, bool fling) {
-  ListScreen screen;
+void Measure(benchmark::State& state, bool fling, bool curved = false) {
+  ListScreen screen(curved);
   for (int i = 0; i < 3600; ++i) {  // warm-up: one pass over the rows, so label buffers have grown
     if (fling) screen.Fling();
     screen.Frame();
@@ -131,6 +133,9 @@ void Measure(benchmark::State& state, bool fling) {
 
 void BM_ScrollListFling(benchmark::State& state) { Measure(state, true); }
 BENCHMARK(BM_ScrollListFling)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollListFlingCurved(benchmark::State& state) { Measure(state, true, true); }
+BENCHMARK(BM_ScrollListFlingCurved)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollListStill(benchmark::State& state) { Measure(state, false); }
 BENCHMARK(BM_ScrollListStill)->Unit(benchmark::kMillisecond);
