@@ -9,6 +9,7 @@
 #include "tarsk/mst/story/MovieTables.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/bgmovie/BgLayout.h"
 
 namespace Lumeva {
 namespace {
@@ -29,18 +30,9 @@ Statics& S() {
 }
 System::StaticReset s_reset([] { S() = Statics{}; });
 
-float Aspect() {
-  return Engine::Screen::height() > 0 ? static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height())
-                                      : CommonBgMovieScene::WideRate;
-}
-
-void SetX(Engine::RectTransform* rt, float x) {
-  if (rt) rt->setAnchoredPosition({x, rt->anchoredPosition().y});
-}
-
-void SetActive(Engine::Component* c, bool active) {
-  if (c && c->sceneObject()) c->sceneObject()->SetActive(active);
-}
+using BgLayout::Aspect;
+using BgLayout::SetActive;
+using BgLayout::SetX;
 
 }  // namespace
 
@@ -78,13 +70,7 @@ void CommonBgMovieScene::OnDestroy() {
   S().instance = nullptr;
 }
 
-void CommonBgMovieScene::Update() {
-  // The movie's current picture, shown while its player is visible.
-  if (!m_MovieImage) return;
-  Engine::Texture2D* texture = m_BgMoviePlayer ? m_BgMoviePlayer->Texture() : nullptr;
-  if (m_MovieImage->texture() != texture) m_MovieImage->setTexture(texture);
-  m_MovieImage->setEnabled(texture != nullptr && m_BgMoviePlayer->IsVisible());
-}
+void CommonBgMovieScene::Update() { BgLayout::ShowMovieTexture(m_MovieImage.Get(), m_BgMoviePlayer.Get()); }
 
 void CommonBgMovieScene::Create(Action onComplete) {
   if (S().isInit) {
@@ -145,17 +131,7 @@ void CommonBgMovieScene::Play(std::uint32_t movieId, Action onComplete, Action o
     ref->m_PrevMovieId = movieId;
     player->Initialize();
     player->Prepare(movieId, false, Action([player, onPlayStart, onPlayEnd, start] {
-      if (player) {
-        player->SetVisible(false);
-        player->OnPlayStart = Action([player, onPlayStart] {
-          if (player) player->SetVisible(true);
-          onPlayStart.Call();
-        });
-        player->OnPlayEnd = Action([player, onPlayEnd] {
-          if (player) player->SetVisible(false);
-          onPlayEnd.Call();
-        });
-      }
+      if (player) BgLayout::InstallVisibility(player.Get(), onPlayStart, onPlayEnd);
       start();
     }));
   }));
@@ -255,14 +231,22 @@ void CommonBgMovieScene::ShowStill(Engine::Sprite* sprite) {
   }
 }
 
+void CommonBgMovieScene::LoadHomeBg(const std::string& imageName, System::Action<Engine::Sprite*> onLoaded) {
+  if (imageName.empty() || !S().homeBgLoader) {
+    onLoaded.Call(nullptr);
+    return;
+  }
+  S().homeBgLoader(imageName, std::move(onLoaded));
+}
+
 void CommonBgMovieScene::LoadStill(const std::string& imageName, Action onComplete) {
   ShowStill(nullptr);
-  if (imageName.empty() || !S().homeBgLoader) {
+  if (imageName.empty()) {
     onComplete.Call();
     return;
   }
   Engine::Ref<CommonBgMovieScene> ref = this;
-  S().homeBgLoader(imageName, System::Action<Engine::Sprite*>([ref, onComplete](Engine::Sprite* sprite) {
+  LoadHomeBg(imageName, System::Action<Engine::Sprite*>([ref, onComplete](Engine::Sprite* sprite) {
     if (ref) ref->ShowStill(sprite);
     onComplete.Call();
   }));
@@ -349,21 +333,12 @@ void CommonBgMovieScene::SetUpMoviePosition(std::uint32_t movieId) {
   auto match = [this](ScreenMatchMode m) {
     if (m_CanvasScaler) m_CanvasScaler->setScreenMatchMode(m);
   };
-  auto mst = Tarsk::MovieManager::GetMstData(movieId);
-  const auto* external = dynamic_cast<const Tarsk::MovieMstData_External*>(mst.get());
-  const bool standard = external && external->ScreenType == Tarsk::MOVIE_SCREEN_TYPE::STANDARD;
+  const bool standard = BgLayout::IsStandardMovie(movieId);
   float w = 0;
   if (standard) {
-    if (a >= WideRate) {
-      match(ScreenMatchMode::Shrink);
-      w = WideWidth;
-    } else if (a >= StandardRate) {
-      match(ScreenMatchMode::Shrink);
-      w = bandHeight * a;
-    } else {
-      match(ScreenMatchMode::Expand);
-      w = rootWidth;
-    }
+    const auto fit = BgLayout::StandardFit(a, bandHeight, rootWidth);
+    w = fit.width;
+    match(fit.match);
     SetX(m_BgMoviePlayerTransform.Get(), (StandardWidth - w) / 2);
     if (w > StandardWidth) {
       SetActive(m_BlurTransform.Get(), true);

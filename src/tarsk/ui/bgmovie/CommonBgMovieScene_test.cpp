@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "EngineFixture.h"
+#include "tarsk/ui/bgmovie/testing/Placing.h"
 #include "PictureTesting.h"
 #include "engine/Application.h"
 #include "engine/Screen.h"
@@ -221,15 +222,7 @@ TEST_F(BgMovieTest, PlayFadeStaysBlackUntilTheNewMoviesFirstPicture) {
   EXPECT_LE(Tarsk::Fade::Alpha(), 0.0f);
 }
 
-struct PlacingCase {
-  const char* label;
-  int width, height;
-  std::uint32_t movie;
-  float movieX;
-  bool blur;
-  float blurX;
-  ScreenMatchMode match;
-};
+using ::Testing::PlacingCase;
 
 class PlacingTest : public BgMovieTest, public ::testing::WithParamInterface<PlacingCase> {};
 
@@ -241,12 +234,7 @@ TEST_P(PlacingTest, HomeMovieIsPlacedForTheScreenAspect) {
   scene->Scaler()->setScreenMatchMode(ScreenMatchMode::MatchWidthOrHeight);
   Frames(1);
   scene->SetUpMoviePosition(c.movie);
-  EXPECT_FLOAT_EQ(scene->MovieTransform()->anchoredPosition().x, c.movieX);
-  EXPECT_EQ(scene->BlurTransform()->sceneObject()->activeSelf(), c.blur);
-  if (c.blur) {
-    EXPECT_FLOAT_EQ(scene->BlurTransform()->anchoredPosition().x, c.blurX);
-  }
-  EXPECT_EQ(scene->Scaler()->screenMatchMode(), c.match);
+  ::Testing::ExpectPlaced(c, scene->MovieTransform(), scene->BlurTransform(), scene->Scaler());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -257,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacingCase{"wide_2to1", 2160, 1080, kWide, -120, true, -650, ScreenMatchMode::Expand},
                       PlacingCase{"wide_16to9", 1920, 1080, kWide, 0, false, 0, ScreenMatchMode::MatchWidthOrHeight},
                       PlacingCase{"wide_tall", 1080, 2340, kWide, 960, false, 0, ScreenMatchMode::Shrink}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ::Testing::PlacingName);
 
 TEST_F(BgMovieTest, HomeChoosesItsMovieOrItsImage) {
   struct Case {
