@@ -201,7 +201,7 @@ TEST_F(NodesTest, GrowthNodesOfACard) {
   EXPECT_FLOAT_EQ(gauge->Image()->fillAmount(), fresh->LocalExpRate());
   EXPECT_EQ(TextOf(value), std::to_string(fresh->ExpToNextLevel()));
   EXPECT_TRUE(label->sceneObject()->activeSelf());
-  const auto max = DataRef<CardData>(CardData::CreateSampleCardWithLevel(1001, 3, 0, false, 1));
+  const auto max = DataRef<CardData>(CardData::CreateSampleCardWithLevel(1001, 30, 0, false, 1));
   ASSERT_TRUE(max && max->IsMaxLevel());
   Send(max);
   EXPECT_FLOAT_EQ(gauge->Image()->fillAmount(), 1.0f);

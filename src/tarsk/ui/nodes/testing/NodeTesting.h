@@ -48,12 +48,14 @@ inline std::string ReadContentTable(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The sample game's cards, characters and groups over the model's level curves.
+// The sample game's cards, characters, groups, level curves and rarities.
 inline bool LoadSampleCards() {
   using Tarsk::MstTesting::WriteAndLoad;
   return Tarsk::ModelTesting::LoadCardTables() &&
-         WriteAndLoad<Tarsk::CardRarityMstTable>(
-             "rarity,max_level,base_evolve_count,master_card_skill_level_id\nR,3,0,1\nSR,3,0,1\nUR,3,0,1\n") &&
+         WriteAndLoad<Tarsk::CardLevelMstTable>(ReadContentTable("card_level")) &&
+         WriteAndLoad<Tarsk::CardRarityMstTable>(ReadContentTable("card_rarity")) &&
+         WriteAndLoad<Tarsk::CardEvolveMstTable>(ReadContentTable("card_evolve")) &&
+         WriteAndLoad<Tarsk::CardSkillLevelMstTable>(ReadContentTable("card_skill_level")) &&
          WriteAndLoad<Tarsk::CardMstTable>(ReadContentTable("card")) &&
          WriteAndLoad<Tarsk::CharacterMstTable>(ReadContentTable("character")) &&
          WriteAndLoad<Tarsk::GroupMstTable>(ReadContentTable("group"));

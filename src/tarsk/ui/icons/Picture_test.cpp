@@ -1,0 +1,163 @@
+// Pictures of a grid of card icons and a row of reward icons from their templates and art,
+// drawn by the software rasterizer at 1920 x 1080, 1440 x 1080 (4:3) and 1080 x 2340.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "PictureTesting.h"
+#include "engine/Application.h"
+#include "engine/Screen.h"
+#include "engine/events/testing/UiTestScene.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/Texture.h"
+#include "engine/templates/SceneTemplate.h"
+#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UIFrame.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/home/TitleMstTable.h"
+#include "tarsk/ui/icons/CardIcon.h"
+#include "tarsk/ui/icons/RewardIcon.h"
+#include "tarsk/ui/nodes/RecordNodes.h"
+#include "tarsk/ui/nodes/testing/NodeTesting.h"
+
+namespace {
+
+using namespace Tarsk;
+namespace fs = std::filesystem;
+
+struct ScreenSize {
+  const char* name;
+  int width, height;
+};
+
+// Serves the game's asset paths from the built art: card pictures by the card's character,
+// type backs, and every other picture by its file name.
+class ArtSpriteSource final : public ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    std::string stem = fs::path(assetPath).stem().string();
+    if (assetPath.starts_with("BundleObjects/Character/ThumbnailSmall/p_")) {
+      const std::string illust = stem.substr(2);
+      for (const auto& card : CardMstTable::Items())
+        if (card->IllustId() == illust || card->EvolveIllustId() == illust) stem = "chara_" + std::to_string(card->MasterCharacterId());
+    } else if (assetPath.starts_with("BundleObjects/CardBg/")) {
+      stem = "card_bg_" + stem.substr(5, 1) + "_" + stem.substr(8, 1);  // p_bg_{type}_0{evolved}
+    }
+    std::ifstream in(fs::path(LUMEVA_NODES_ART) / (stem + ".png"), std::ios::binary);
+    if (!in) {
+      onLoaded.Call(nullptr);
+      return;
+    }
+    const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)), {});
+    Engine::Texture2D* texture = Engine::Texture2D::FromPng(png, stem);
+    onLoaded.Call(Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}));
+  }
+};
+
+class IconPictureTest : public ::Testing::UiTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    // Link the registration of the layout group the card icon's stars use.
+    [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
+    ASSERT_TRUE(::Testing::LoadSampleCards());
+    ASSERT_TRUE(MstTesting::WriteAndLoad<ItemMstTable>(::Testing::ReadContentTable("item")));
+    ASSERT_TRUE(MstTesting::WriteAndLoad<TitleMstTable>(::Testing::ReadContentTable("title")));
+    ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(
+        "id,text_ja,text_en,master_release_label_id\nCardIcon_LvWord,Lv.,Lv.,1\nCommon_IconAmount,\"×{0:#,0}\",\"x{0:#,0}\",1\n"));
+    SpriteLoader::SetSource(std::make_shared<ArtSpriteSource>());
+    const fs::path art = fs::path(Engine::Application::resourcesPath()) / "UI" / "Nodes";
+    fs::create_directories(art / "Tables");
+    for (const auto& f : fs::directory_iterator(LUMEVA_NODES_ART)) fs::copy_file(f.path(), art / f.path().filename());
+    for (const auto& f : fs::directory_iterator(fs::path(LUMEVA_NODES_CONTENT) / "nodes" / "tables"))
+      fs::copy_file(f.path(), art / "Tables" / f.path().filename());
+    Engine::SceneTemplate::SetSource([](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+      std::ifstream in(fs::path(LUMEVA_NODES_CONTENT) / (path + ".json"), std::ios::binary);
+      if (!in) return std::nullopt;
+      return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    });
+    const ScreenSize size = GetParam();
+    Engine::Screen::SetResolution(size.width, size.height);
+    screen = MakeCanvas("Screen", 20);
+    auto* scaler = screen->sceneObject()->AddComponent<Engine::CanvasScaler>();
+    scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->setReferenceResolution({1920, 1080});
+    scaler->setScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
+    auto* bg = Engine::SceneObject::CreateUI("Background");
+    bg->transform()->SetParent(screen->transform(), false);
+    Rt(bg->transform())->setAnchorMin({0, 0});
+    Rt(bg->transform())->setAnchorMax({1, 1});
+    Rt(bg->transform())->setSizeDelta({0, 0});
+    bg->AddComponent<Engine::Image>()->setColor(Engine::Color(0.95f, 0.92f, 0.97f, 1));
+  }
+  // A template copy placed at (x, y) from the screen's centre.
+  Engine::SceneObject* Place(const char* templatePath, float x, float y) {
+    Engine::SceneObject* o = Engine::SceneTemplate::Load(templatePath)->Instantiate(screen->transform());
+    Rt(o->transform())->setAnchoredPosition({x, y});
+    return o;
+  }
+  static Engine::Texture2D* Drawn() {
+    Engine::RenderTexture* rt = Engine::RenderTexture::Create(Engine::Screen::width(), Engine::Screen::height());
+    Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *rt);
+    return rt->ToTexture2D();
+  }
+  static ::testing::AssertionResult Matches(const std::string& name, Engine::Texture2D* actual) {
+    return ::Testing::ExpectPictureMatches(*actual, {LUMEVA_NODES_TESTDATA, LUMEVA_NODES_ACTUAL}, name);
+  }
+  std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
+
+  Engine::Canvas* screen = nullptr;
+};
+
+TEST_P(IconPictureTest, CardIconGrid) {
+  struct Entry {
+    std::uint32_t id;
+    int level, evolveCount;
+  };
+  const Entry entries[] = {{1001, 12, 0}, {1002, 25, 0}, {1003, 30, 0}, {1006, 40, 1}, {1012, 50, 0},
+                           {1004, 8, 0},  {1008, 36, 1}, {1014, 45, 1}, {1016, 1, 0},  {1020, 50, 1}};
+  int calls = 0;
+  // Five columns on wide screens, three on tall ones.
+  const int columns = GetParam().width >= GetParam().height ? 5 : 3;
+  const int rows = (10 + columns - 1) / columns;
+  for (int i = 0; i < 10; ++i) {
+    const float x = 280.0f * (static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2);
+    const float y = 300.0f * (static_cast<float>(rows - 1) / 2 - static_cast<float>(i / columns));
+    auto* icon = Place("nodes/CardIcon", x, y)->GetComponent<CardIcon>();
+    const auto card = DataRef<CardData>(CardData::CreateSampleCardWithLevel(entries[i].id, entries[i].level, entries[i].evolveCount, false, 1));
+    ASSERT_TRUE(card) << entries[i].id;
+    icon->Load(card, [&calls] { ++calls; });
+  }
+  EXPECT_EQ(calls, 10);
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("card_icon_grid"), Drawn()));
+}
+
+TEST_P(IconPictureTest, RewardRow) {
+  struct Entry {
+    REWARD_TYPE type;
+    std::uint32_t value;
+    int amount;
+  };
+  const Entry entries[] = {{REWARD_TYPE::GEM, 0, 300}, {REWARD_TYPE::ITEM, 1, 2}, {REWARD_TYPE::ITEM, 2, 5},
+                           {REWARD_TYPE::POINT, 1, 10000}, {REWARD_TYPE::TITLE, 1, 1}};
+  int calls = 0;
+  for (int i = 0; i < 5; ++i) {
+    auto* icon = Place("nodes/RewardIcon", -480.0f + 240.0f * static_cast<float>(i), 0)->GetComponent<RewardIcon>();
+    icon->Load(entries[i].type, entries[i].value, entries[i].amount, RewardIcon::Visibility::All, [&calls] { ++calls; });
+  }
+  EXPECT_EQ(calls, 5);
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("reward_row"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, IconPictureTest,
+                         ::testing::Values(ScreenSize{"1920x1080", 1920, 1080}, ScreenSize{"4x3_1440x1080", 1440, 1080},
+                                           ScreenSize{"tall_1080x2340", 1080, 2340}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });
+
+}  // namespace
