@@ -43,7 +43,7 @@ AssetManager::AssetManager(const GroupConfig& config, Platform platform, std::st
   m_DownloadProvider->OnDownloadError = [this](ResultCode code) { m_ErrorHandler.Receive(std::move(code)); };
   m_AssetLoadProvider.SetOnError([this](ResultCode code) { m_ErrorHandler.Receive(std::move(code)); });
   m_DownloadProvider->OnDownloaded = [this](RuntimeBundleData* record, const FileInfo& file) {
-    auto result = m_StorageDatabase.Save(file, record->Cachable());
+    auto result = m_StorageProvider.Save(*record, file);
     if (!result.IsSuccess()) m_ErrorHandler.Receive(std::move(result));
   };
 }
@@ -186,6 +186,7 @@ AssetLoadOperationPtr AssetManager::LoadLevel(const std::string& scenePath, Engi
 void AssetManager::DoUpdate() {
   if (m_ErrorHandler.IsError()) return;
   m_DownloadProvider->DoUpdate();
+  m_StorageProvider.DoUpdate();
   m_AssetLoadProvider.DoUpdate();
   m_UnloadProvider.Poll();
   m_ErrorHandler.Update();
@@ -237,11 +238,11 @@ LoadProcessPtr AssetManager::SingleOpenFile(const std::string& abName, bool isEr
   return record == nullptr ? SkipLoadProcess::Empty() : m_DownloadProvider->LoadFile(record->Identifier(), isErrorSuppression);
 }
 
-Engine::Coroutine AssetManager::Flush() { return m_StorageDatabase.Flush(); }
+Engine::Coroutine AssetManager::Flush() { return m_StorageProvider.Flush(); }
 
 Engine::Coroutine AssetManager::StorageClear() {
   co_yield Unload(true);
-  m_StorageDatabase.CleanUp();
+  co_yield m_StorageProvider.AllClear();
 }
 
 Engine::Coroutine AssetManager::Logout() {
@@ -264,15 +265,10 @@ bool AssetManager::HasCachedBundle(const std::string& identifier) {
 ResultCode AssetManager::Delete(const std::string& abName) {
   auto* record = m_Databases.GetBundleData(abName);
   if (record == nullptr) return ParvelinResult::NotFoundIdentifier(abName);
-  return m_StorageDatabase.Delete(record->Cachable());
+  return m_StorageProvider.Delete(*record);
 }
 
-std::vector<RuntimeBundleData*> AssetManager::GetNeedDownloadList() const {
-  std::vector<RuntimeBundleData*> list;
-  for (auto* record : m_Databases.BundleList())
-    if (!m_StorageDatabase.HasStorage(record->Cachable())) list.push_back(record);
-  return list;
-}
+std::vector<RuntimeBundleData*> AssetManager::GetNeedDownloadList() const { return m_StorageProvider.GetNeedUpdateList(); }
 
 }  // namespace Parvelin::Downloads
 

@@ -22,6 +22,7 @@
 #include "parvelin/downloads/LoadFactories.h"
 #include "parvelin/downloads/MultiLoadDatabase.h"
 #include "parvelin/downloads/StorageDatabase.h"
+#include "parvelin/downloads/StorageProvider.h"
 #include "parvelin/downloads/UnloadProvider.h"
 #include "parvelin/downloads/VersionManifest.h"
 
@@ -139,7 +140,8 @@ class AssetManager final : public IAssetManager {
   LoadProcessPtr SingleOpenFile(const std::string& abName, bool isErrorSuppression) override;
   // Drops stored records without files and files without records (the storage table's flush).
   Engine::Coroutine Flush() override;
-  // Force-unloads every bundle, then empties the cache folder and the storage table.
+  // Force-unloads every bundle, then deletes the cached bundles one per frame and empties the
+  // cache folder and the storage table.
   Engine::Coroutine StorageClear() override;
   // Drops queued errors, stops downloads and loads, force-unloads every bundle and clears the
   // load databases; ends one frame later.
@@ -176,6 +178,7 @@ class AssetManager final : public IAssetManager {
   std::shared_ptr<LoadDatabase> m_LoadDatabase = std::make_shared<LoadDatabase>();
   MultiLoadDatabase m_Databases;
   StorageDatabase m_StorageDatabase;
+  StorageProvider m_StorageProvider{m_Databases, m_StorageDatabase};
   ErrorHandler m_ErrorHandler;
   std::unique_ptr<DownloadProvider> m_DownloadProvider;
   AssetUnloadProvider m_UnloadProvider{m_Databases};

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "EngineFixture.h"
+#include "parvelin/downloads/StorageProvider.h"
 
 namespace {
 
@@ -246,6 +247,30 @@ TEST(StorageFileTableTest, BothFormsRoundTripAndRefuseTheOther) {
   }
   EXPECT_THROW(StorageFileTable::FromBinary(StorageFileTable::ToJson(table)), System::Exception);
   EXPECT_THROW(StorageFileTable::FromJson(StorageFileTable::ToBinary(table)), System::Exception);
+}
+
+TEST_F(StorageDatabaseTest, TheProviderListsWhatIsMissingAndClearsOneBundleAFrame) {
+  LoadDatabase loads;
+  StorageProvider provider(loads, db);
+  const auto a = Bundle("a", "h"), b = Bundle("b", "h"), c = Bundle("c", "h");
+  for (const auto& bundle : {a, b, c}) loads.AddBundle(bundle, nullptr, {});
+  ASSERT_EQ(provider.Save(*loads.GetBundleData("a"), Put(a)), ParvelinResult::Success());
+  ASSERT_EQ(provider.Save(*loads.GetBundleData("c"), Put(c)), ParvelinResult::Success());
+  const auto missing = provider.GetNeedUpdateList();
+  ASSERT_EQ(missing.size(), 1u);
+  EXPECT_EQ(missing[0]->Identifier(), "b");
+  EXPECT_EQ(provider.ToString(), "\nui/a\n[Local]\n" + db.GetSaveLocation(a)->FullPath() + "\nh\n7\n\n" + std::string(49, '=') +
+                                     "\n\nui/c\n[Local]\n" + db.GetSaveLocation(c)->FullPath() + "\nh\n7\n\n" + std::string(49, '=') + "\n");
+  auto clear = provider.AllClear();
+  ASSERT_TRUE(clear.MoveNext());
+  EXPECT_FALSE(db.HasStorage(a));
+  EXPECT_TRUE(db.HasStorage(c));
+  ASSERT_TRUE(clear.MoveNext());
+  EXPECT_FALSE(db.HasStorage(c));
+  EXPECT_FALSE(clear.MoveNext());
+  EXPECT_EQ(provider.GetNeedUpdateList().size(), 3u);
+  db.Sync();
+  EXPECT_TRUE(StorageFileTable::Read(db.VersionFile()).m_list.empty());
 }
 
 }  // namespace
