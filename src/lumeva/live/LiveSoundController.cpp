@@ -1,5 +1,8 @@
 #include "lumeva/live/LiveSoundController.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Lumeva::Scenes::Live {
 
 LiveSoundController::LiveSoundController(Engine::Audio::AudioEngine& engine)
@@ -19,6 +22,14 @@ bool LiveSoundController::LoadMusic(const std::string& sheet, const std::string&
   m_MusicCue = cue;
   m_MusicTotalTime = static_cast<float>(static_cast<double>(ms) / 1000.0);
   return true;
+}
+
+void LiveSoundController::ApplyVolumes(const Volumes& v) {
+  auto level = [](float x) { return std::isfinite(x) ? std::clamp(x, 0.0f, 1.0f) : 1.0f; };
+  m_Volumes = {level(v.bgm), level(v.se), level(v.tapSe)};
+  m_Music.SetVolume(m_Volumes.bgm);
+  m_TapSe.SetVolume(m_Volumes.tapSe);
+  if (m_MusicPlayback) m_Music.Update(m_MusicPlayback);
 }
 
 void LiveSoundController::PlayMusic() {

@@ -31,6 +31,17 @@ class LiveSoundController final : public ISongClock {
   };
   // The tap sounds: one cue per judgement, indexed by result (empty names play nothing).
   void SetTapSe(std::vector<SoundCue> cueByResult) { m_TapCues = std::move(cueByResult); }
+  // The player's volumes (0 to 1): the live's set after the warm-up, the normal ones again
+  // when the live is left (Release).
+  struct Volumes {
+    float bgm = 1.0f;
+    float se = 1.0f;
+    float tapSe = 1.0f;
+  };
+  void ApplyVolumes(const Volumes& volumes);
+  void Release(const Volumes& normal) { ApplyVolumes(normal); }
+  const Volumes& CurrentVolumes() const { return m_Volumes; }
+
   void PlayMusic();
   void PlayTapSe(Tarsk::INPUT_RESULT_TYPE result);
   void Pause();
@@ -61,6 +72,7 @@ class LiveSoundController final : public ISongClock {
   float m_MusicTotalTime = std::numeric_limits<float>::max();
   mutable float m_LastSeek = 0.0f;
   std::int64_t m_TapSeCount = 0;
+  Volumes m_Volumes;
   std::vector<std::uint32_t> m_TapPlaybacks;
 };
 

@@ -146,6 +146,17 @@ TEST_F(SoundTest, SongClockFollowsTheHeardPlayback) {
   EXPECT_NEAR(s.PositionSeconds(), 0.9f, 1e-4f);  // the last heard position stays
 }
 
+TEST_F(SoundTest, LiveVolumesAndBackBounded) {
+  LiveSoundController s(*audio);
+  s.ApplyVolumes({0.5f, 0.25f, 2.0f});
+  EXPECT_FLOAT_EQ(s.CurrentVolumes().bgm, 0.5f);
+  EXPECT_FLOAT_EQ(s.CurrentVolumes().tapSe, 1.0f);  // above full is full
+  s.Release({std::numeric_limits<float>::quiet_NaN(), -1.0f, 0.75f});
+  EXPECT_FLOAT_EQ(s.CurrentVolumes().bgm, 1.0f);  // not a number: full
+  EXPECT_FLOAT_EQ(s.CurrentVolumes().se, 0.0f);
+  EXPECT_FLOAT_EQ(s.CurrentVolumes().tapSe, 0.75f);
+}
+
 TEST_F(SoundTest, TapSoundsByJudgement) {
   LiveSoundController s(*audio);
   AddSong(0.1f);
