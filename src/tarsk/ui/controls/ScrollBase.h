@@ -291,6 +291,8 @@ class ScrollBase : public ScrollBaseSettings {
   }
 
  protected:
+  // Where the row of a scroll index stands in the content.
+  Vector2 ScrollIndexPosition(int scrollIndex) const { return RowPosition(static_cast<float>(scrollIndex) * m_itemSize); }
   void Awake() override {
     m_CurveX = ToCurve(m_ScrollCurveX);
     m_CurveY = ToCurve(m_ScrollCurveY);
