@@ -292,3 +292,74 @@ TEST_F(NodesTest, ConvertersFeedOnlyTheirOwnObject) {
 
 }  // namespace
 }  // namespace Tarsk::DataNode
+
+#include "engine/templates/SceneTemplate.h"
+#include "tarsk/ui/nodes/CardMemoria.h"
+
+namespace Tarsk::DataNode {
+namespace {
+
+class CardMemoriaTest : public NodesTest {
+ protected:
+  void SetUp() override {
+    NodesTest::SetUp();
+    ASSERT_TRUE(MstTesting::WriteAndLoad<CardMstTable>(
+        "id,master_character_id,name,type,rarity,illust_id,evolve_illust_id,master_card_level_id,album_unit_m_id\n"
+        "90,101,Moving A,SMILE,UR,m_90,m_90_ev,3,0\n"
+        "91,102,Moving B,PURE,UR,m_91,m_91_ev,3,0\n"
+        "92,103,Still,COOL,UR,s_92,s_92_ev,3,5\n"));
+    Engine::SceneTemplate::SetSource([](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+      if (path == "BundleObjects/Character/Memoria/h_m_91_ev") return std::nullopt;  // missing
+      const std::string json = R"({"name":"Memoria","components":[{"type":"Lumeva.MemoriaUI","m_SortingOrder":0}]})";
+      return std::vector<std::uint8_t>(json.begin(), json.end());
+    });
+    memoriaRoot = SceneObject::CreateUI("Root");
+    memoriaRoot->transform()->SetParent(root->transform());
+    memoria = Child<CardMemoria>("Memoria");
+    memoria->SetMemoriaRoot(memoriaRoot);
+    memoria->setOnLoaded([this](bool shown) { reports.push_back(shown); });
+  }
+  SceneObject* memoriaRoot = nullptr;
+  CardMemoria* memoria = nullptr;
+  std::vector<bool> reports;
+};
+
+TEST_F(CardMemoriaTest, OneInstancePerAnimatedCard) {
+  const auto moving = Card(90, 1);
+  ASSERT_TRUE(moving && moving->IsAnimationCard());
+  Send(moving);
+  Send(moving);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(reports, (std::vector<bool>{true, true}));
+  EXPECT_EQ(memoriaRoot->transform()->childCount(), 1);
+  EXPECT_TRUE(memoriaRoot->activeSelf());
+  // A still card hides the root; the animated one shown before reports at once, still hidden.
+  Send(Card(92, 1));
+  EXPECT_FALSE(memoriaRoot->activeSelf());
+  Send(moving);
+  EXPECT_EQ(reports.back(), true);
+  EXPECT_FALSE(memoriaRoot->activeSelf());
+  EXPECT_EQ(completions, 4);
+}
+
+TEST_F(CardMemoriaTest, MissingTemplateReportsFalseAndDisableForgets) {
+  Send(Card(91, 1));
+  EXPECT_EQ(reports, (std::vector<bool>{false}));
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(memoriaRoot->activeSelf());
+  Send(Card(90, 1));
+  const Engine::Ref<SceneObject> first(memoriaRoot->transform()->GetChild(0)->sceneObject());
+  memoria->setEnabled(false);
+  memoria->setEnabled(true);
+  EXPECT_EQ(memoria->IllustId(), "");
+  Send(Card(90, 1));
+  EXPECT_EQ(reports.back(), true);
+  EXPECT_EQ(completions, 3);
+  Frames();
+  EXPECT_FALSE(first) << "the earlier instance is destroyed";
+  ASSERT_EQ(memoriaRoot->transform()->childCount(), 1) << "and made anew";
+  EXPECT_NE(memoriaRoot->transform()->GetChild(0)->sceneObject(), nullptr);
+}
+
+}  // namespace
+}  // namespace Tarsk::DataNode

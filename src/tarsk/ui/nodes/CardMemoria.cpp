@@ -1,0 +1,66 @@
+#include "tarsk/ui/nodes/CardMemoria.h"
+
+#include "engine/Transform.h"
+#include "engine/templates/SceneTemplate.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
+
+namespace Lumeva {
+
+void MemoriaUI::SetHideObject() {
+  for (const auto& object : m_HideObjects)
+    if (Engine::SceneObject* o = object.Get()) o->SetActive(false);
+}
+
+}  // namespace Lumeva
+
+namespace Tarsk::DataNode {
+
+void CardMemoria::OnReceiveImpl(const CardMst* cardMst, bool isAnimation, Done onComplete) {
+  Engine::SceneObject* root = m_memoriaRoot.Get();
+  if (root == nullptr) {
+    onComplete.Call();
+    return;
+  }
+  if (!isAnimation || cardMst == nullptr) {
+    root->SetActive(false);
+    onComplete.Call();
+    return;
+  }
+  const std::string illustId = cardMst->EvolveIllustId();
+  if (illustId == m_illustId) {
+    m_OnLoaded.Call(true);
+    onComplete.Call();
+    return;
+  }
+  root->SetActive(false);
+  if (root->transform()->childCount() > 0) Engine::Object::Destroy(root->transform()->GetChild(0)->sceneObject());
+  m_illustId = illustId;
+  auto report = [self = Engine::Ref<CardMemoria>(this), onComplete](bool result) {
+    if (CardMemoria* node = self.Get()) node->m_OnLoaded.Call(result);
+    onComplete.Call();
+  };
+  MemoriaLoader::LoadPrefab(
+      this, illustId,
+      [this, report](Engine::SceneTemplate* prefab) {
+        Engine::SceneObject* parent = m_memoriaRoot.Get();
+        if (prefab == nullptr || parent == nullptr) {
+          report(false);
+          return;
+        }
+        parent->SetActive(true);
+        Engine::SceneObject* instance = prefab->Instantiate(parent->transform());
+        const int layer = sceneObject()->layer();
+        instance->ForEachInTree([layer](Engine::SceneObject* o) { o->setLayer(layer); }, true);
+        if (auto* memoria = instance->GetComponent<Lumeva::MemoriaUI>()) {
+          memoria->SetHideObject();
+          if (m_sortingOrder > 0) {
+            memoria->setSortingOrder(m_sortingOrder);
+            memoria->SetupCard();
+          }
+        }
+        report(true);
+      },
+      [report] { report(false); });
+}
+
+}  // namespace Tarsk::DataNode
