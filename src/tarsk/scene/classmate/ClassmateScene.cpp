@@ -85,8 +85,8 @@ void ClassmateScene::BindItem(ClassmateCardItem* item) {
   if (icon == nullptr) return;
   icon->Load(*card, nullptr);
   Engine::Ref<ClassmateScene> self(this);
-  icon->SetButtonAction(nullptr, Action([self] {
-    if (self) self->PushSceneAdditive(SceneType::CardDetailScene, {});
+  icon->SetButtonAction(nullptr, Action([self, card] {
+    if (self) self->PushSceneAdditive(SceneType::CardDetailScene, card);
   }));
 }
 

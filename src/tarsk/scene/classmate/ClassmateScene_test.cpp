@@ -141,7 +141,11 @@ TEST_F(ClassmateTest, BackwardEntryTakesItsOwnSaveAndIgnoresAForeignInput) {
 TEST_F(ClassmateTest, LongPressOnACardAsksForTheCardDetailAdditively) {
   ClassmateScene* scene = MakeScene();
   std::vector<SceneType> pushed;
-  scene->RequestPushSceneAdditive = [&](SceneType type, std::any) { pushed.push_back(type); };
+  const CardData* detail = nullptr;
+  scene->RequestPushSceneAdditive = [&](SceneType type, std::any input) {
+    pushed.push_back(type);
+    if (auto* card = std::any_cast<const CardData*>(&input)) detail = *card;
+  };
   scene->SetSceneDataForward(1, SceneType::HomeScene, ClassmateScene::CreateMyInput(Pointers(), 0));
   scene->Setup(true, nullptr);
   Frames(2);
@@ -153,6 +157,7 @@ TEST_F(ClassmateTest, LongPressOnACardAsksForTheCardDetailAdditively) {
   ASSERT_EQ(first->loads.size(), 1u);
   first->longPress.Call();
   EXPECT_EQ(pushed, (std::vector<SceneType>{SceneType::CardDetailScene}));
+  EXPECT_EQ(detail, scene->Cards()[0]) << "the detail gets the pressed card";
 }
 
 TEST_F(ClassmateTest, CatalogOpensWithItsButtonsAndReloadsOnlyChangedIcons) {
