@@ -420,3 +420,151 @@ TEST_F(MediaManagerTest, StopEndsQueuedOperationsOnceAndDropsTheirErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+class MediaManagerRulesTest : public MediaManagerTest {
+ protected:
+  SoundFileManager& Sound() { return dynamic_cast<SoundFileManager&>(*sound); }
+  MovieFileManager& MovieManager() { return dynamic_cast<MovieFileManager&>(*movie); }
+  fs::path Stored(const std::string& file) const { return SoundFolder() / file; }
+  static void Write(const fs::path& path, std::size_t size) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << std::string(size, 'x');
+  }
+  static SoundFileData Plain(const std::string& id, const std::string& acbHash, const std::string& awbHash) {
+    return SoundFileData(id, SoundFileDataUtility::GetCueSheetName(id), "n", "bank", {},
+                         MediaFileData(id + "_acb", "n", acbHash, 4), MediaFileData(), MediaFileData(),
+                         MediaFileData(id + "_awb", "n", awbHash, awbHash.empty() ? 0 : 4), MediaFileData(), MediaFileData(),
+                         false);
+  }
+};
+
+TEST_F(MediaManagerRulesTest, RegistrationReplacesOlderVersionsAndDeletionsGoOnPastWarnings) {
+  SetUpManagers();
+  auto& m = Sound();
+  const MediaFileData v1("se/a_acb", "a", "h1", 4), v2("se/a_acb", "a", "h2", 4);
+  Write(Stored("a_h1.acb"), 4);
+  EXPECT_TRUE(m.RegisterFileData(v1).IsSuccess());  // a first version: added
+  EXPECT_TRUE(m.HasCacheFile(v1));
+  EXPECT_FALSE(m.HasCacheFile(MediaFileData("se/a_acb", "a", "h1", 5)));  // another size
+  EXPECT_FALSE(m.HasCacheFile(v2));                                      // another version
+  EXPECT_TRUE(m.RegisterFileData(v1).IsSuccess());  // the same version: nothing deleted
+  EXPECT_TRUE(fs::exists(Stored("a_h1.acb")));
+  Write(Stored("a_h2.acb"), 4);
+  EXPECT_TRUE(m.RegisterFileData(v2).IsSuccess());  // a newer version: the old file goes
+  EXPECT_FALSE(fs::exists(Stored("a_h1.acb")));
+  ASSERT_EQ(m.Table().GetList().size(), 1u);
+  EXPECT_EQ(JsonMediaSaveDataBuilder::Build().Read(SoundFolder() / "version.json").GetList(), m.Table().GetList());
+
+  const MediaFileData none1("se/x_acb", "x", "h", 1), none2("se/y_acb", "y", "h", 1);
+  EXPECT_EQ(m.DeleteFile(none1).Code(), ParvelinResult::Code::NotFoundSaveData);
+  EXPECT_TRUE(m.DeleteFiles({&none1, &none2, &v2}).IsSuccess());
+  EXPECT_FALSE(fs::exists(Stored("a_h2.acb")));
+  EXPECT_TRUE(m.Table().GetList().empty());
+  // An entry whose file is gone: removed, with the warning.
+  m.RegisterFileData(v1);
+  EXPECT_EQ(m.DeleteFile(v1).Code(), ParvelinResult::Code::FileNotFound);
+}
+
+TEST_F(MediaManagerRulesTest, StartUpCleansVanishedEntriesThenOrphansAndEmptyFolders) {
+  // Before the set-up: a table naming a vanished file and a kept one, an orphan, a file in a
+  // sub-folder (no candidate for sound banks) and an empty folder.
+  MediaVersionTable table;
+  table.AddOrReplace(MediaFileData("se/kept_acb", "kept", "k", 1));
+  table.AddOrReplace(MediaFileData("se/gone_acb", "gone", "g", 1));
+  JsonMediaSaveDataBuilder::Build().Write(SoundFolder() / "version.json", table);
+  Write(Stored("kept_k.acb"), 1);
+  Write(Stored("orphan_o.acb.p"), 1);
+  Write(Stored("deep/inner_i.acb"), 1);
+  Write(Stored("notes.txt"), 1);
+  fs::create_directories(SoundFolder() / "empty");
+  // Movies: orphan whole files are found in sub-folders too; part files never are.
+  Write(MovieFolder() / "deep" / "old_o.usm", 1);
+  Write(MovieFolder() / "deep" / "part_p.usm.p", 1);
+  SetUpManagers();
+  ASSERT_EQ(Sound().Table().GetList().size(), 1u);
+  EXPECT_EQ(Sound().Table().GetList()[0].key, "se/kept_acb");
+  EXPECT_EQ(FilesIn(SoundFolder()), Sorted({"deep/inner_i.acb", "kept_k.acb", "notes.txt", "version.json"}));
+  EXPECT_FALSE(fs::exists(SoundFolder() / "empty"));
+  EXPECT_EQ(FilesIn(MovieFolder()), Sorted({"deep/part_p.usm.p", "version.json"}));
+  // Clearing a storage that is gone only writes an empty table.
+  fs::remove_all(SoundFolder());
+  auto clear = sound->ClearStorage();
+  ASSERT_TRUE(Run(clear));
+  EXPECT_EQ(FilesIn(SoundFolder()), std::vector<std::string>{"version.json"});
+}
+
+struct UseCase {
+  const char* name;
+  bool builtin, remote, hasLocal;
+  std::string remoteAcbHash;  // the built-in one is "b"
+  bool expectBuiltin;         // else remote (or none)
+  bool expectFound;
+};
+
+class SoundUseTest : public MediaManagerRulesTest, public ::testing::WithParamInterface<UseCase> {};
+
+TEST_P(SoundUseTest, TheDatabaseInUse) {
+  const auto& c = GetParam();
+  if (c.builtin) package.manifests["sound_map"] = std::make_shared<BytesManifest>(BuildMapJson::WriteSound({{Plain("se/c", "b", "")}}));
+  SetUpManagers();
+  Login(c.remote ? SoundBuildMapTable{{Plain("se/c", c.remoteAcbHash, "")}} : SoundBuildMapTable{});
+  if (c.builtin) Sound().BuiltinDatabase()->Find("c")->SetHasLocal(c.hasLocal);
+  EXPECT_EQ(Sound().GetUseDatabase("c") == Sound().BuiltinDatabase(), c.expectBuiltin);
+  EXPECT_EQ(sound->Find("c") != nullptr, c.expectFound);
+  // A built-in unsplit bank is playable from the package at once and needs no download.
+  EXPECT_EQ(sound->HasPlayableFile("c"), c.expectBuiltin);
+  EXPECT_FALSE(sound->NeedsCacheDownload("c") && c.expectBuiltin);
+  auto op = sound->PrepareForPlaying("c");
+  if (c.expectBuiltin) {
+    EXPECT_EQ(op->Process()->IsCompleted(), true);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, SoundUseTest,
+    ::testing::Values(UseCase{"BuiltinOnlyInPackage", true, false, true, "", true, true},
+                      UseCase{"BuiltinOnlyNotInPackage", true, false, false, "", false, false},
+                      UseCase{"BothAlike", true, true, true, "b", true, true},
+                      UseCase{"BothAlikeNotInPackage", true, true, false, "b", false, true},
+                      UseCase{"RemoteHasAnotherAcb", true, true, true, "r", false, true},
+                      UseCase{"RemoteOnly", false, true, false, "r", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MediaManagerRulesTest, MoviesPreferTheBuiltinUnlessTheRemoteDiffersAndTheTableDecidesStaleness) {
+  const MediaFileData usm("mv/a_usm", "a", "u1", 4), part("mv/a_usmPrimaryPart", "a", "p1", 3);
+  auto record = [&](const std::string& hash, const MediaFileData& whole, bool split) {
+    return MovieFileData("mv/a", "a", hash, {}, whole, part, part, split);
+  };
+  package.manifests["movie_map"] = std::make_shared<BytesManifest>(BuildMapJson::WriteMovie({{record("m1", usm, false)}}));
+  SetUpManagers();
+  auto& m = MovieManager();
+  // Only in the built-in database: it answers, even without HasLocal.
+  Login({}, {});
+  EXPECT_EQ(m.GetUseDatabase("mv/a"), m.BuiltinDatabase());
+  EXPECT_FALSE(movie->NeedsCacheDownload("mv/a"));
+  // In both with one hash: built-in only with HasLocal.
+  Login({}, {{record("m1", usm, false)}});
+  EXPECT_EQ(m.GetUseDatabase("mv/a"), m.RemoteDatabase());
+  m.BuiltinDatabase()->Find("mv/a")->SetHasLocal(true);
+  EXPECT_EQ(m.GetUseDatabase("mv/a"), m.BuiltinDatabase());
+  // Another movie hash: the remote one; an older cached usm is stale.
+  const MediaFileData usm2("mv/a_usm", "a", "u2", 4);
+  Login({}, {{record("m2", usm2, false)}});
+  EXPECT_EQ(m.GetUseDatabase("mv/a"), m.RemoteDatabase());
+  EXPECT_FALSE(movie->ExistsStaleFileCache("mv/a"));
+  m.RegisterFileData(usm);
+  EXPECT_TRUE(movie->ExistsStaleFileCache("mv/a"));
+  EXPECT_TRUE(movie->NeedsCacheDownload("mv/a"));
+  // The table alone makes it playable: a current entry needs nothing, even without its file.
+  m.RegisterFileData(usm2);
+  EXPECT_FALSE(movie->ExistsStaleFileCache("mv/a"));
+  EXPECT_TRUE(movie->HasPlayableFile("mv/a"));
+  EXPECT_EQ(movie->PrepareForPlaying("mv/a")->Process(), SkipLoadProcess::Empty());
+  // Unknown movies: nothing to do.
+  EXPECT_EQ(movie->PrepareForCaching("none")->Process(), SkipLoadProcess::Empty());
+  EXPECT_EQ(movie->DeleteBundleData("none").Code(), ParvelinResult::Code::NotFoundIdentifier);
+}
+
+}  // namespace
