@@ -220,12 +220,7 @@ void MainFooterObject::SetSdCharaActive(bool isActive) {
 }
 
 void MainFooterObject::ShowShortMessage(const std::string& message) {
-  if (!m_ShortMessageDialog) {
-    m_ShortMessageDialog = UIController::OpenUI<ShortMessageDialog>(ShortMessageDialog::kTemplateName, true);
-    if (!m_ShortMessageDialog) return;
-  }
-  m_ShortMessageDialog->Initialize(message, 1.8f);
-  m_ShortMessageDialog->Open();
+  ShellPorts::ShowShortMessage(m_ShortMessageDialog, message);
 }
 
 void MainFooterObject::CloseSubMenu() {

@@ -18,14 +18,8 @@ class MainFooterTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    InputManager::Construct();
-    Engine::Object::DontDestroyOnLoad(canvas->sceneObject());
-    Engine::Object::DontDestroyOnLoad(eventSystem->sceneObject());
-    for (SceneType t : {SceneType::EmptyScene, SceneType::HomeScene, SceneType::GachaScene, SceneType::StoryTopScene,
-                        SceneType::StoryChapterListScene, SceneType::ShopScene, SceneType::MemberListScene,
-                        SceneType::MusicSelectScene, SceneType::ChatScene})
-      Testing::RegisterRecordingScene(t);
-    Testing::SceneJournal::Get() = {};
+    UseSceneStack({SceneType::HomeScene, SceneType::GachaScene, SceneType::StoryTopScene, SceneType::StoryChapterListScene,
+                   SceneType::ShopScene, SceneType::MemberListScene, SceneType::MusicSelectScene, SceneType::ChatScene});
     MakeMainUI();
     ASSERT_NE(footer, nullptr);
     // The footer stays hidden until its first enter.
@@ -35,18 +29,6 @@ class MainFooterTest : public ShellTest {
     select = footer->ButtonSelect();
     select->OnSelected = [this](int i) { events.push_back("+" + std::to_string(i)); };
     select->OnUnselected = [this](int i) { events.push_back("-" + std::to_string(i)); };
-  }
-  void TearDown() override {
-    Testing::SceneJournal::Get() = {};
-    ShellTest::TearDown();
-  }
-  void Settle() {
-    for (int i = 0; i < 200 && (SceneController::IsSwitching() || InputManager::LockCount() > 0); ++i) Frames(1);
-    Frames(2);
-  }
-  void GoTo(SceneType type) {
-    SceneController::CleanPushSceneAdditive(type);
-    Settle();
   }
   std::vector<bool> Selected() const {
     std::vector<bool> s;

@@ -5,6 +5,8 @@
 #include "engine/templates/TemplateAssets.h"
 #include "system/Statics.h"
 #include "tarsk/data/model/HeldAmounts.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/dialog/UIController.h"
 
 namespace Tarsk {
 
@@ -112,6 +114,15 @@ void ShellPorts::LoadSprite(Engine::EngineObject* owner, ShellSpriteKind kind, c
     if (owned && !Engine::ObjectDB::IsAlive(id)) return;
     onLoaded.Call(sprite);
   }));
+}
+
+void ShellPorts::ShowShortMessage(Engine::Ref<ShortMessageDialog>& dialog, const std::string& message) {
+  if (!dialog) {
+    dialog = UIController::OpenUI<ShortMessageDialog>(ShortMessageDialog::kTemplateName, true);
+    if (!dialog) return;
+  }
+  dialog->Initialize(message, 1.8f);
+  dialog->Open();
 }
 
 }  // namespace Tarsk

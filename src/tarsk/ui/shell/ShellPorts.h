@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Object.h"
 #include "system/Delegate.h"
 #include "system/Event.h"
 
@@ -20,6 +21,7 @@ class EngineObject;
 
 namespace Tarsk {
 
+class ShortMessageDialog;
 class UserData;
 
 // The game-state managers as the shell reads them.
@@ -140,6 +142,9 @@ struct ShellPorts {
   // once the owner is gone; a second answer of the source is dropped.
   static void LoadSprite(Engine::EngineObject* owner, ShellSpriteKind kind, const std::string& name,
                          System::Action<Engine::Sprite*> onLoaded);
+  // A short message for 1.8 seconds in the dialog kept in `dialog`, opened through the dialog
+  // stack on first use (nothing shows while the stack has no such dialog).
+  static void ShowShortMessage(Engine::Ref<ShortMessageDialog>& dialog, const std::string& message);
 };
 
 }  // namespace Tarsk

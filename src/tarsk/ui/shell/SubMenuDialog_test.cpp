@@ -17,13 +17,8 @@ class SubMenuTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    InputManager::Construct();
-    Engine::Object::DontDestroyOnLoad(canvas->sceneObject());
-    Engine::Object::DontDestroyOnLoad(eventSystem->sceneObject());
-    for (SceneType t : {SceneType::EmptyScene, SceneType::HomeScene, SceneType::PlayerProfileScene, SceneType::ItemListScene,
-                        SceneType::AlbumScene, SceneType::FriendListScene})
-      Testing::RegisterRecordingScene(t);
-    Testing::SceneJournal::Get() = {};
+    UseSceneStack({SceneType::HomeScene, SceneType::PlayerProfileScene, SceneType::ItemListScene, SceneType::AlbumScene,
+                   SceneType::FriendListScene});
     FillSampleState();
     MakeMainUI();
     ASSERT_NE(subMenu, nullptr);
@@ -31,18 +26,6 @@ class SubMenuTest : public ShellTest {
     MainHeader::PlayEnter(true, nullptr);
     MainFooter::PlayEnter(true, SceneType::HomeScene, nullptr);
     GoTo(SceneType::HomeScene);
-  }
-  void TearDown() override {
-    Testing::SceneJournal::Get() = {};
-    ShellTest::TearDown();
-  }
-  void Settle() {
-    for (int i = 0; i < 200 && (SceneController::IsSwitching() || InputManager::LockCount() > 0); ++i) Frames(1);
-    Frames(3);
-  }
-  void GoTo(SceneType type) {
-    SceneController::CleanPushSceneAdditive(type);
-    Settle();
   }
   // Through the header's menu button, as a player opens it.
   void OpenMenu() {

@@ -29,7 +29,10 @@
 #include "tarsk/mst/gacha/LotteryTables.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/testing/SceneTestSupport.h"
 #include "tarsk/screen/SafeArea.h"
+#include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/testing/ControlsTest.h"
 #include "tarsk/ui/dialog/DialogShell.h"
 #include "tarsk/ui/shell/MainFooter.h"
@@ -145,6 +148,30 @@ class ShellTest : public ControlsTest {
       if (!in) return std::nullopt;
       return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
     });
+  }
+
+  void TearDown() override {
+    Testing::SceneJournal::Get() = {};
+    ControlsTest::TearDown();
+  }
+
+  // A scene stack of recording scenes of these types, with the test canvas kept across loads.
+  void UseSceneStack(std::initializer_list<Tarsk::SceneType> types) {
+    Tarsk::InputManager::Construct();
+    Engine::Object::DontDestroyOnLoad(canvas->sceneObject());
+    Engine::Object::DontDestroyOnLoad(eventSystem->sceneObject());
+    Testing::RegisterRecordingScene(Tarsk::SceneType::EmptyScene);
+    for (Tarsk::SceneType t : types) Testing::RegisterRecordingScene(t);
+    Testing::SceneJournal::Get() = {};
+  }
+  // Runs frames until no switch or lock is left.
+  void Settle() {
+    for (int i = 0; i < 200 && (Tarsk::SceneController::IsSwitching() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1);
+    Frames(3);
+  }
+  void GoTo(Tarsk::SceneType type) {
+    Tarsk::SceneController::CleanPushSceneAdditive(type);
+    Settle();
   }
 
   static bool LoadTables() {
