@@ -39,7 +39,7 @@ std::string Extension(const std::optional<std::string>& extension) { return exte
 // One build: the manifest is parsed on a worker; back on the main thread each record is made,
 // probed and added. The build ends once every record is in, or at the first failure.
 template <class Database, class Manifest>
-struct Build : std::enable_shared_from_this<Build<Database, Manifest>> {
+struct BuildState : std::enable_shared_from_this<BuildState<Database, Manifest>> {
   Database* database = nullptr;
   BuildTaskPtr task = std::make_shared<BuildTask>();
   std::size_t pending = 0;
@@ -48,7 +48,7 @@ struct Build : std::enable_shared_from_this<Build<Database, Manifest>> {
 
   template <class Parse, class Add>
   void Start(Parse parse, Add add) {
-    std::weak_ptr<Build> weak = this->shared_from_this();
+    std::weak_ptr<BuildState> weak = this->shared_from_this();
     Parvelin::Background::Run<Manifest>(std::move(parse), [weak, add](std::optional<Manifest> manifest, std::exception_ptr error) {
       auto self = weak.lock();
       if (!self) return;
@@ -84,7 +84,7 @@ auto Parse(const Parser& parser, Parvelin::Downloads::VersionManifestPtr manifes
 
 // ---- sound ----
 
-struct TarskSoundLoadDatabase::State : Build<TarskSoundLoadDatabase, TarskSoundSingleManifest> {};
+struct TarskSoundLoadDatabase::State : BuildState<TarskSoundLoadDatabase, TarskSoundSingleManifest> {};
 
 TarskSoundLoadDatabase::TarskSoundLoadDatabase(TarskManifestFileParser<TarskSoundManifest> parser,
                                                const Media::SoundConfig& config, PackageProbe probe)
@@ -158,7 +158,7 @@ void TarskSoundLoadDatabase::Dispose() {
 
 // ---- movie ----
 
-struct TarskMovieLoadDatabase::State : Build<TarskMovieLoadDatabase, TarskMovieSingleManifest> {};
+struct TarskMovieLoadDatabase::State : BuildState<TarskMovieLoadDatabase, TarskMovieSingleManifest> {};
 
 TarskMovieLoadDatabase::TarskMovieLoadDatabase(TarskManifestFileParser<TarskMovieManifest> parser,
                                                const Media::MovieConfig& config, PackageProbe probe)
