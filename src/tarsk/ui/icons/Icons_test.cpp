@@ -180,3 +180,27 @@ TEST_F(IconsTest, CardVisualCoreCallsBackOnce) {
 
 }  // namespace
 }  // namespace Tarsk
+
+#include "tarsk/ui/icons/ConsumeIcon.h"
+
+namespace Tarsk {
+namespace {
+
+TEST_F(RewardIconTest, ConsumeIconEndsEveryRequestOnce) {
+  auto* icon = SceneObject::CreateUI("Consume")->AddComponent<ConsumeIcon>();
+  icon->SetIconImage(icon->sceneObject()->AddComponent<Engine::Image>());
+  int first = 0, second = 0, third = 0;
+  icon->SetIcon(CONSUME_TYPE::ITEM, POINT_TYPE::NONE, 1u, [&first] { ++first; });
+  icon->SetIcon(CONSUME_TYPE::ITEM, POINT_TYPE::NONE, 1u, [&second] { ++second; });
+  icon->SetIcon(CONSUME_TYPE::ITEM, POINT_TYPE::NONE, 2u, [&third] { ++third; });
+  EXPECT_EQ(first + second, 2) << "replaced: its waiting callbacks end";
+  ASSERT_EQ(source->requests.size(), 2u);
+  source->Answer(1);
+  EXPECT_EQ(third, 1);
+  source->Answer(0);  // the replaced load arrives late and changes nothing
+  EXPECT_EQ(icon->GetComponent<Engine::Image>()->sprite()->name(), source->requests[1].path);
+  EXPECT_EQ(first + second + third, 3);
+}
+
+}  // namespace
+}  // namespace Tarsk
