@@ -100,6 +100,10 @@ void MovieManager::Start() {
   }
 }
 
+void MovieManager::Update() {
+  if (m_Instance == this) Storage().Update();
+}
+
 void MovieManager::OnDestroy() {
   if (m_Instance == this) m_Instance = nullptr;
 }

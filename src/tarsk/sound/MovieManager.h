@@ -79,6 +79,8 @@ class IMovieStorage {
   virtual void DeleteSplitCache(const std::string& key) {}
   virtual void DeleteBundleData(const std::string& key) {}
   virtual std::vector<std::string> GetSplitFileMovieCacheList() { return {}; }
+  // Once a frame (by the movie manager): advances running downloads.
+  virtual void Update() {}
 };
 
 class MovieManager final : public Engine::Behaviour {
@@ -117,6 +119,7 @@ class MovieManager final : public Engine::Behaviour {
 
  protected:
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:

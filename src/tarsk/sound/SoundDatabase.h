@@ -43,6 +43,8 @@ class ISoundLocater {
   virtual void DeleteBundleData(const std::string& cueSheetName) {}
   virtual void DeleteSplitCache(const std::string& cueSheetName) {}
   virtual std::vector<std::string> GetSplitFileCacheList() { return {}; }
+  // Once a frame (by the sound manager): advances running downloads.
+  virtual void Update() {}
 };
 
 // Banks "<sheet>.cue" and "<sheet>.waves" in one folder: by default "Sound" under the

@@ -197,6 +197,7 @@ SoundGroup* SoundManager::GetSoundGroup(SOUND_TYPE type) const {
 }
 
 void SoundManager::OnUpdate(float) {
+  if (m_Locater) m_Locater->Update();
   for (std::size_t i = 0; i < m_SoundGroupTable.size(); ++i) m_SoundGroupTable[i]->DoUpdate();
   if (!m_Latency) return;
   if (!m_LatencyWaitedFrame) {

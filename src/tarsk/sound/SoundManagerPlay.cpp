@@ -44,8 +44,9 @@ class PrepareOperation final : public Parvelin::IDisposable {
       : m_End(std::move(end)), m_Download(std::move(download)) {}
   void Dispose() override {
     if (m_End->finished) return;
-    if (m_Download) m_Download->Dispose();
+    // Ended first: a download that reports its cancel as a completion finds it over.
     m_End->Finish(false);
+    if (auto download = std::move(m_Download)) download->Dispose();
   }
 
  private:
