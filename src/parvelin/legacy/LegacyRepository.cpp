@@ -1,5 +1,6 @@
 #include "parvelin/legacy/LegacyRepository.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -138,7 +139,7 @@ BundleObjectRequestPtr BundleObject::LoadAsync(Success onSuccess, Failure onFail
   return Request(true, std::move(onSuccess), std::move(onFailed), loadDependencies);
 }
 
-BundleObjectRequestPtr BundleObject::Request(bool load, Success onSuccess, Failure onFailed, bool withDependencies) {
+BundleObjectRequestPtr BundleObject::Request(bool load, Success userSuccess, Failure onFailed, bool withDependencies) {
   // Dependencies must not form a cycle; one would recurse without end.
   static thread_local int depth = 0;
   struct Depth {
@@ -152,6 +153,8 @@ BundleObjectRequestPtr BundleObject::Request(bool load, Success onSuccess, Failu
   } guard;
   auto request = std::make_shared<BundleObjectRequest>();
   request->m_Owner = this;
+  const Success onSuccess = load ? m_Manager.RegisterLoadProgressMonitor(*this, *request, std::move(userSuccess))
+                                 : m_Manager.RegisterDownloadProgressMonitor(*this, *request, std::move(userSuccess));
   std::weak_ptr<BundleObjectRequest> weak = request;
   request->m_Sync = std::make_shared<SynchronizingObject>([this, weak, load, onSuccess, onFailed] {
     auto r = weak.lock();
@@ -189,6 +192,70 @@ const std::vector<Engine::EngineObject*>* BundleObject::objectCollection() const
 }
 
 void BundleObject::Forget(const BundleObjectRequest* request) { std::erase(m_Requests, request); }
+
+// ---- progress ----
+
+std::function<void()> ProgressMonitor::Register(Map& map, int& count, const Updated& updated, BundleObject& bundle,
+                                                const BundleObjectRequest& request) {
+  if (!map.contains(&bundle)) {
+    map[&bundle];
+    if (updated) updated(bundle);
+    Publish();
+  }
+  std::weak_ptr<bool> alive = m_Alive;
+  return [this, alive, &map, &count, key = &bundle, request = &request] {
+    if (alive.expired()) return;
+    auto& list = map[key];
+    list.push_back(request);
+    if (list.size() == 1) {
+      ++count;
+      Publish();
+    }
+  };
+}
+
+std::function<void()> ProgressMonitor::RegisterDownloadBundleRequest(BundleObject& bundle, const BundleObjectRequest& request) {
+  return Register(m_Downloads, m_DownloadCount, m_DownloadUpdated, bundle, request);
+}
+
+std::function<void()> ProgressMonitor::RegisterLoadBundleRequest(BundleObject& bundle, const BundleObjectRequest& request) {
+  return Register(m_Loads, m_LoadCount, m_LoadUpdated, bundle, request);
+}
+
+void ProgressMonitor::Publish() const {
+  if (m_Report)
+    m_Report(m_DownloadCount, m_LoadCount, static_cast<int>(m_Downloads.size()), static_cast<int>(m_Loads.size()));
+}
+
+void AssetBundleManager::DetachProgressMonitor(const std::shared_ptr<ProgressMonitor>& monitor) {
+  const auto it = std::find(m_Monitors.begin(), m_Monitors.end(), monitor);
+  if (it != m_Monitors.end()) m_Monitors.erase(it);
+}
+
+namespace {
+template <class RegisterFn>
+std::function<void(BundleObject&)> Chain(const std::vector<std::shared_ptr<ProgressMonitor>>& monitors,
+                                         std::function<void(BundleObject&)> onSuccess, RegisterFn registerFn) {
+  if (monitors.empty()) return onSuccess;
+  std::vector<std::function<void()>> completions;
+  for (const auto& monitor : monitors) completions.push_back(registerFn(*monitor));
+  return [onSuccess = std::move(onSuccess), completions = std::move(completions)](BundleObject& bundle) {
+    if (onSuccess) onSuccess(bundle);
+    for (const auto& completion : completions) completion();
+  };
+}
+}  // namespace
+
+std::function<void(BundleObject&)> AssetBundleManager::RegisterDownloadProgressMonitor(
+    BundleObject& bundle, const BundleObjectRequest& request, std::function<void(BundleObject&)> onSuccess) {
+  return Chain(m_Monitors, std::move(onSuccess),
+               [&](ProgressMonitor& m) { return m.RegisterDownloadBundleRequest(bundle, request); });
+}
+
+std::function<void(BundleObject&)> AssetBundleManager::RegisterLoadProgressMonitor(
+    BundleObject& bundle, const BundleObjectRequest& request, std::function<void(BundleObject&)> onSuccess) {
+  return Chain(m_Monitors, std::move(onSuccess), [&](ProgressMonitor& m) { return m.RegisterLoadBundleRequest(bundle, request); });
+}
 
 // ---- repository ----
 
@@ -260,6 +327,48 @@ std::vector<std::string> Repository::GetIdentiferCollection() const {
   std::vector<std::string> ids;
   for (const auto& [id, object] : *m_Objects) ids.push_back(id);
   return ids;
+}
+
+// ---- cluster ----
+
+RepositoryCluster::RepositoryCluster(std::size_t bundleDownloadPipelineSize, std::size_t bundleLoadPipelineSize,
+                                     std::vector<int> timeouts, int forceTimeoutInterval,
+                                     const std::vector<RepositorySettings>& repositories, std::function<double()> clock)
+    : m_Manager(bundleDownloadPipelineSize, bundleLoadPipelineSize, std::move(timeouts), forceTimeoutInterval,
+                std::move(clock)) {
+  for (const auto& r : repositories)
+    m_Repositories.push_back(std::make_unique<Repository>(r.identifier, m_Manager, r.manifestUri, r.manifestExtension,
+                                                          r.bundleUri, r.bundleExtension));
+}
+
+Repository& RepositoryCluster::GetRepository(std::size_t index) {
+  if (index >= m_Repositories.size()) throw System::ArgumentOutOfRangeException("No repository " + std::to_string(index));
+  return *m_Repositories[index];
+}
+
+void RepositoryCluster::LoadAsync(std::size_t index, const RuntimePlatform& platform, const JsonVersion& version,
+                                  std::function<void(Repository&)> onSuccess, std::function<void(const std::string&)> onFailed) {
+  GetRepository(index).LoadAsync(platform, version, std::move(onSuccess), std::move(onFailed));
+}
+
+void RepositoryCluster::Clear() {
+  for (auto& r : m_Repositories) r->Clear();
+}
+
+bool RepositoryCluster::CleanCache() {
+  bool all = true;
+  for (auto& r : m_Repositories) all = r->CleanCache() && all;
+  return all;
+}
+
+bool RepositoryCluster::CleanCache(std::size_t index) {
+  return index < m_Repositories.size() && m_Repositories[index]->CleanCache();
+}
+
+std::shared_ptr<BundleObject> RepositoryCluster::operator[](const std::string& identifier) const {
+  for (auto it = m_Repositories.rbegin(); it != m_Repositories.rend(); ++it)
+    if (auto object = (**it)[identifier]) return object;
+  return nullptr;
 }
 
 }  // namespace Mirq::Tov::LegacyAssetBundles

@@ -107,6 +107,32 @@ class BundleObject {
   std::vector<BundleObjectRequest*> m_Requests;
 };
 
+// Counts completed bundles against registered ones, each bundle once however many requests
+// it had.
+class ProgressMonitor {
+ public:
+  using Report = std::function<void(int downloadCount, int loadCount, int downloadRequestCount, int loadRequestCount)>;
+  using Updated = std::function<void(BundleObject&)>;
+  ProgressMonitor(Report report, Updated downloadUpdated, Updated loadUpdated)
+      : m_Report(std::move(report)), m_DownloadUpdated(std::move(downloadUpdated)), m_LoadUpdated(std::move(loadUpdated)) {}
+  // Registers the bundle (reporting when it is new) and returns the request's completion callback.
+  std::function<void()> RegisterDownloadBundleRequest(BundleObject& bundle, const BundleObjectRequest& request);
+  std::function<void()> RegisterLoadBundleRequest(BundleObject& bundle, const BundleObjectRequest& request);
+  int downloadCount() const { return m_DownloadCount; }
+  int loadCount() const { return m_LoadCount; }
+
+ private:
+  using Map = std::map<const BundleObject*, std::vector<const BundleObjectRequest*>>;
+  std::function<void()> Register(Map& map, int& count, const Updated& updated, BundleObject& bundle,
+                                 const BundleObjectRequest& request);
+  void Publish() const;
+  Report m_Report;
+  Updated m_DownloadUpdated, m_LoadUpdated;
+  Map m_Downloads, m_Loads;
+  int m_DownloadCount = 0, m_LoadCount = 0;
+  std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};
+
 class Repository {
  public:
   // `cacheFolder`: the persistent data folder's sub-folder named by `identifier` (created).
@@ -136,6 +162,41 @@ class Repository {
   std::string m_Cache;
   BundleRequestPtr m_Request;
   std::shared_ptr<BundleObjectMap> m_Objects = std::make_shared<BundleObjectMap>();
+};
+
+struct RepositorySettings {
+  std::string identifier;
+  ManifestUri manifestUri;
+  std::string manifestExtension;
+  BundleUri bundleUri;
+  std::string bundleExtension;
+};
+
+// The transfer engine with its repositories; lookups by identifier search the repositories
+// from the last to the first, so later ones override earlier ones.
+class RepositoryCluster {
+ public:
+  RepositoryCluster(std::size_t bundleDownloadPipelineSize, std::size_t bundleLoadPipelineSize, std::vector<int> timeouts,
+                    int forceTimeoutInterval, const std::vector<RepositorySettings>& repositories,
+                    std::function<double()> clock = {});
+  AssetBundleManager& assetBundleManager() { return m_Manager; }
+  std::size_t Count() const { return m_Repositories.size(); }
+  // Index-taking operations need an index below Count() (ArgumentOutOfRangeException).
+  Repository& GetRepository(std::size_t index);
+  void LoadAsync(std::size_t index, const RuntimePlatform& platform, const JsonVersion& version,
+                 std::function<void(Repository&)> onSuccess, std::function<void(const std::string&)> onFailed);
+  void Clear(std::size_t index) { GetRepository(index).Clear(); }
+  void Clear();
+  bool IsResolvedManifest(std::size_t index) { return GetRepository(index).IsResolvedManifest(); }
+  // Every repository's cache, all of them even after a failure; true when all succeeded.
+  bool CleanCache();
+  // False for an index at or beyond the count.
+  bool CleanCache(std::size_t index);
+  std::shared_ptr<BundleObject> operator[](const std::string& identifier) const;
+
+ private:
+  AssetBundleManager m_Manager;
+  std::vector<std::unique_ptr<Repository>> m_Repositories;
 };
 
 }  // namespace Mirq::Tov::LegacyAssetBundles

@@ -194,6 +194,10 @@ class BundleRequest : public IAssetBundleRequest {
 };
 using BundleRequestPtr = std::shared_ptr<BundleRequest>;
 
+class ProgressMonitor;
+class BundleObject;
+class BundleObjectRequest;
+
 class AssetBundleManager {
  public:
   AssetBundleManager(std::size_t downloadHandlerCount, std::size_t loadHandlerCount, std::vector<int> timeouts,
@@ -209,6 +213,15 @@ class AssetBundleManager {
   // Requests, then the download pipeline, then the load pipeline, then handlers nobody holds.
   void FrameStep();
 
+  // Monitors in attach order (attaching twice lists one twice).
+  void AttachProgressMonitor(std::shared_ptr<ProgressMonitor> monitor) { m_Monitors.push_back(std::move(monitor)); }
+  void DetachProgressMonitor(const std::shared_ptr<ProgressMonitor>& monitor);
+  // `onSuccess` followed by each attached monitor's completion callback for the request.
+  std::function<void(BundleObject&)> RegisterDownloadProgressMonitor(BundleObject& bundle, const BundleObjectRequest& request,
+                                                                     std::function<void(BundleObject&)> onSuccess);
+  std::function<void(BundleObject&)> RegisterLoadProgressMonitor(BundleObject& bundle, const BundleObjectRequest& request,
+                                                                 std::function<void(BundleObject&)> onSuccess);
+
   std::size_t HandlerCount() const { return m_Handlers.size(); }
   const ErrorInterruptor& Interruptor() const { return *m_S.interruptor; }
   bool IsDownloading(const std::string& key) const;
@@ -220,6 +233,7 @@ class AssetBundleManager {
   TransferSettings m_S;
   std::vector<HandlerPtr> m_Handlers;
   std::vector<std::weak_ptr<BundleRequest>> m_Requests;
+  std::vector<std::shared_ptr<ProgressMonitor>> m_Monitors;
 };
 
 }  // namespace Mirq::Tov::LegacyAssetBundles

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <thread>
 
@@ -96,6 +97,26 @@ class LegacyTransferTest : public ::Testing::EngineTest {
     static Parvelin::Testing::CdnPeer shared(std::chrono::seconds(900));
     return shared;
   }
+  // Bundles a (depending on b) and b at legacy/Android/<name>_<hash>.bundle and their manifest
+  // bundle at legacy/Android/manifest_<hash>; the settings of a repository over them.
+  RepositorySettings ServeRepository(const std::string& identifier) {
+    const auto put = [&](const std::string& path, const std::string& asset, const std::string& text) {
+      const auto file = root / "build" / fs::path(path).filename();
+      Parvelin::Bundles::AssetBundleWriter(asset).Add(asset + ".txt", AssetType::TextAsset, text).Write(file);
+      std::ifstream in(file, std::ios::binary);
+      peer.Put("server", "legacy/Android/" + path, std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), {}});
+    };
+    put("a_" + ha.ToString() + ".bundle", "a", "a");
+    put("b_" + hb.ToString() + ".bundle", "b", "b");
+    const std::string manifest = R"({"m_manifestCollection": [{"m_identifier": "a", "m_name": "a", "m_hash": ")" +
+                                 ha.ToString() + R"(", "m_dependencies": ["b"]}, {"m_identifier": "b", "m_name": "b", "m_hash": ")" +
+                                 hb.ToString() + R"("}]})";
+    put("manifest_" + hm.ToString(), "Manifest", manifest);
+    auto platform = std::make_shared<ToStringPlatformDomain>(std::make_shared<ServerDomain>(peer.Url("server") + "legacy/"));
+    return {identifier, ManifestUri{platform, ManifestDirectory{"manifest_{0}"}}, "", BundleUri{platform, BundleDirectory{"{0}_{1}"}},
+            ".bundle"};
+  }
+  const Hash128 ha{10, 1}, hb{10, 2}, hm{10, 3};
   Parvelin::Testing::CdnPeer& peer = SharedPeer();
   std::string cache;
   double now = 0.0;
@@ -157,24 +178,9 @@ TEST_F(LegacyTransferTest, AStalledAttemptIsAbortedAfterTheStallInterval) {
 
 TEST_F(LegacyTransferTest, ARepositoryLoadsItsManifestAndBundlesAfterTheirDependencies) {
   AssetBundleManager manager(2, 2, {10}, 5);
-  const Hash128 ha{10, 1}, hb{10, 2}, hm{10, 3};
-  // Bundles at <root>/Android/<name>_<hash>.bundle and the manifest bundle at manifest_<hash>.
-  auto platform = std::make_shared<ToStringPlatformDomain>(std::make_shared<ServerDomain>(peer.Url("server") + "legacy/"));
-  const auto put = [&](const std::string& path, Parvelin::Bundles::AssetBundleWriter writer) {
-    const auto file = root / "build" / fs::path(path).filename();
-    writer.Write(file);
-    std::ifstream in(file, std::ios::binary);
-    peer.Put("server", "legacy/Android/" + path, std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), {}});
-  };
-  put("a_" + ha.ToString() + ".bundle", std::move(Parvelin::Bundles::AssetBundleWriter("a").Add("A.txt", AssetType::TextAsset, "a")));
-  put("b_" + hb.ToString() + ".bundle", std::move(Parvelin::Bundles::AssetBundleWriter("b").Add("B.txt", AssetType::TextAsset, "b")));
-  const std::string manifest = R"({"m_manifestCollection": [{"m_identifier": "a", "m_name": "a", "m_hash": ")" + ha.ToString() +
-                               R"(", "m_dependencies": ["b"]}, {"m_identifier": "b", "m_name": "b", "m_hash": ")" +
-                               hb.ToString() + R"("}]})";
-  put("manifest_" + hm.ToString(), std::move(Parvelin::Bundles::AssetBundleWriter("manifest").Add("Manifest.json", AssetType::TextAsset, manifest)));
-
-  Repository repository("legacy_repo", manager, ManifestUri{platform, ManifestDirectory{"manifest_{0}"}}, "",
-                        BundleUri{platform, BundleDirectory{"{0}_{1}"}}, ".bundle");
+  const auto settings = ServeRepository("legacy_repo");
+  Repository repository(settings.identifier, manager, settings.manifestUri, settings.manifestExtension, settings.bundleUri,
+                        settings.bundleExtension);
   bool ready = false;
   std::string error;
   repository.LoadAsync("Android", JsonVersion{hm.ToString(), 0, 0}, [&](Repository&) { ready = true; },
@@ -203,6 +209,36 @@ TEST_F(LegacyTransferTest, ARepositoryLoadsItsManifestAndBundlesAfterTheirDepend
   EXPECT_EQ(repository["a"]->referenceCount(), 1u);
   request->Dispose();
   EXPECT_EQ(repository["a"]->referenceCount(), 0u);
+}
+
+TEST_F(LegacyTransferTest, ClusterLookupsPreferLaterRepositoriesAndMonitorsCountEachBundleOnce) {
+  RepositoryCluster cluster(2, 2, {10}, 5, {ServeRepository("legacy_one"), ServeRepository("legacy_two")});
+  int loaded = 0;
+  for (std::size_t i = 0; i < cluster.Count(); ++i)
+    cluster.LoadAsync(i, "Android", JsonVersion{hm.ToString(), 0, 0}, [&](Repository&) { ++loaded; }, nullptr);
+  ASSERT_TRUE(Pump(cluster.assetBundleManager(), [&] { return loaded == 2; }));
+  EXPECT_EQ(cluster["a"], cluster.GetRepository(1)["a"]);
+  EXPECT_EQ(cluster["none"], nullptr);
+
+  std::vector<std::array<int, 4>> reports;
+  auto monitor = std::make_shared<ProgressMonitor>(
+      [&](int d, int l, int dr, int lr) { reports.push_back({d, l, dr, lr}); }, nullptr, nullptr);
+  cluster.assetBundleManager().AttachProgressMonitor(monitor);
+  int done = 0;
+  std::vector<BundleObjectRequestPtr> requests;
+  for (int i = 0; i < 3; ++i) requests.push_back(cluster["b"]->DownloadAsync([&](BundleObject&) { ++done; }, nullptr, false));
+  ASSERT_TRUE(Pump(cluster.assetBundleManager(), [&] { return done == 3; }));
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.front(), (std::array<int, 4>{0, 0, 1, 0}));
+  EXPECT_EQ(reports.back(), (std::array<int, 4>{1, 0, 1, 0}));
+  EXPECT_EQ(monitor->downloadCount(), 1);
+  for (auto& r : requests) r->Dispose();
+  cluster.assetBundleManager().DetachProgressMonitor(monitor);
+
+  EXPECT_TRUE(cluster.CleanCache());
+  EXPECT_FALSE(cluster.CleanCache(2));
+  EXPECT_THROW(cluster.GetRepository(2), System::ArgumentOutOfRangeException);
+  EXPECT_TRUE(RepositoryCluster(1, 1, {}, 0, {}).CleanCache());
 }
 
 }  // namespace
