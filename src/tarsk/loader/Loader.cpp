@@ -153,12 +153,14 @@ std::optional<TarskManifestConfig> PackageConfig() {
   return TarskManifestConfig::FromJson(text, Loader::ContentRoot(), Engine::Application::persistentDataPath() / "Loader");
 }
 
-// No manifest: every path loads from the content root.
+// No manifest: every path loads from the content root; no sound banks or movies.
 TarskManifestConfig EmptyConfig() {
   auto group = [](const char* id, int priority) {
     auto g = TarskManifestConfig::Group(id, Loader::ContentRoot().string(), "", Engine::Application::persistentDataPath() / "Loader",
                                         "", priority);
     g.Manifest.Build = nullptr;
+    g.Sound = nullptr;
+    g.Movie = nullptr;
     return g;
   };
   return TarskManifestConfig(group("download", 1), group("builtIn", 0));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace Tarsk {
 
@@ -17,6 +18,13 @@ std::string LoaderConst::GetPlatformName(const std::string& platform) {
   for (const auto& [name, folder] : kTable)
     if (platform == name) return folder;
   return "Editor";
+}
+
+Parvelin::PlatformName LoaderConst::PlatformNames() {
+  std::vector<std::pair<Parvelin::Platform, std::string>> table;
+  for (const char* platform : {"Android", "IPhonePlayer", "WindowsPlayer", "OSXPlayer", "WindowsEditor", "OSXEditor", "LinuxPlayer"})
+    table.emplace_back(platform, GetPlatformName(platform));
+  return Parvelin::PlatformName(std::move(table));
 }
 
 }  // namespace Tarsk

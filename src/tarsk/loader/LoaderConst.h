@@ -4,11 +4,15 @@
 
 #include <string>
 
+#include "parvelin/downloads/GroupConfig.h"
+
 namespace Tarsk {
 
 struct LoaderConst {
   // "Editor" for the desktop platforms and any platform outside the table.
   static std::string GetPlatformName(const std::string& platform);
+  // The table as the library's platform names (every run-time platform the client knows).
+  static Parvelin::PlatformName PlatformNames();
 
   static constexpr const char* ProjectAssetsPrefix = "Assets/Tarsk/AssetsForAssetBundle/";
   static constexpr const char* LocalInstallFolder = "LocalInstall/";

@@ -7,6 +7,7 @@
 #include "parvelin/bundles/Caching.h"
 #include "system/Statics.h"
 #include "tarsk/loader/LoaderTesting.h"
+#include "tarsk/loader/MediaManagers.h"
 #include "tarsk/loader/StorageManager.h"
 
 namespace {
@@ -35,6 +36,8 @@ ContentPackage Sample(const std::string& constText) {
   package.AddBundle(BundleSource{"ui", {{"UI/Title.json", AssetType::TextAsset, Bytes("{\"title\":1}")},
                                         {"UI/Logo.png", AssetType::Texture2D, Png()}}, {"base"}, {"ui"}});
   package.AddBundle(BundleSource{"base", {{"Shared/base.txt", AssetType::TextAsset, Bytes("base")}}, {}, {"ui", "master"}});
+  package.AddSound(Tarsk::Content::MediaSource{"BGM", std::vector<std::uint8_t>(70000, 3), std::vector<std::uint8_t>(80000, 4), false, {"bgm"}});
+  package.AddMovie(Tarsk::Content::MediaSource{"intro", Bytes("movie"), {}, false, {"movie"}});
   return package;
 }
 
@@ -279,6 +282,28 @@ TEST_F(LoaderTest, TheManifestCacheKnowsTheLoggedInVersion) {
   EXPECT_FALSE(Loader::CheckDownloadedManifestFile("not a hash"));
   Loader::ClearAllCachedManifest();
   EXPECT_FALSE(Loader::CheckDownloadedManifestFile(versionHash));
+}
+
+TEST_F(LoaderTest, SoundBanksAndMoviesDownloadThroughTheirManagers) {
+  Serve("v1", "const-v1");
+  Start();
+  LoggedIn();
+  auto* sound = dynamic_cast<Downloads::SoundManagerPort*>(Loader::GameLoader()->Sound());
+  auto* movie = dynamic_cast<Downloads::MovieManagerPort*>(Loader::GameLoader()->Movie());
+  ASSERT_NE(sound, nullptr);
+  ASSERT_NE(movie, nullptr);
+  ASSERT_NE(sound->Get().Find("BGM"), nullptr);
+  ASSERT_NE(movie->Get().Find("intro"), nullptr);
+  EXPECT_FALSE(sound->Get().HasPlayableFile("BGM"));
+  auto soundOp = sound->Get().PrepareForPlaying("BGM");
+  auto movieOp = movie->Get().PrepareForCaching("intro");
+  ASSERT_TRUE(Pump([&] { return soundOp->IsEnded() && movieOp->IsEnded(); }))
+      << soundOp->IsEnded() << movieOp->IsEnded() << " " << (logs.empty() ? "" : logs.back().message);
+  EXPECT_TRUE(soundOp->IsCompleted());
+  EXPECT_TRUE(movieOp->IsCompleted());
+  EXPECT_TRUE(sound->Get().HasPlayableFile("BGM"));
+  EXPECT_TRUE(movie->Get().HasPlayableFile("intro"));
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
 TEST_F(LoaderTest, TheErrorRouteWritesEveryMessageInOrder) {

@@ -131,8 +131,10 @@ TEST_F(DecodedLoadTest, FailuresAndCancelledLoadsEndOnceOrNotAtAll) {
   Frames(5);
   EXPECT_EQ(failures, 2);
   EXPECT_EQ(delivered, 0);
-  ASSERT_EQ(CountLogs(Engine::LogType::Error), 1u);
-  EXPECT_EQ(logs.back().message, "LoadAsset Error:Mst/a.bytes (bad)");
+  std::vector<std::string> errors;
+  for (const auto& entry : logs)
+    if (entry.type == Engine::LogType::Error) errors.push_back(entry.message);
+  EXPECT_EQ(errors, std::vector<std::string>{"LoadAsset Error:Mst/a.bytes (bad)"});
 }
 
 }  // namespace

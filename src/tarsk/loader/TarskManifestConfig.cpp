@@ -6,7 +6,7 @@
 #include "parvelin/manifest/ManifestVersion.h"
 #include "system/Exceptions.h"
 #include "tarsk/loader/LoaderConst.h"
-#include "tarsk/loader/TarskMediaPort.h"
+#include "tarsk/loader/MediaManagers.h"
 
 namespace Tarsk::Downloads {
 
@@ -25,12 +25,6 @@ class FolderPath final : public ServerPath {
   std::filesystem::path m_Path;
 };
 
-PlatformName Names() {
-  std::vector<std::pair<Platform, std::string>> table;
-  for (const char* platform : {"Android", "IPhonePlayer", "WindowsPlayer", "OSXPlayer", "WindowsEditor", "OSXEditor", "LinuxPlayer"})
-    table.emplace_back(platform, LoaderConst::GetPlatformName(platform));
-  return PlatformName(std::move(table));
-}
 
 // A folder becomes a file:// address; addresses stay as they are.
 std::string RootAddress(const std::string& root) {
@@ -48,7 +42,7 @@ ConfigGroup TarskManifestConfig::Group(const std::string& identifier, const std:
                                        const std::filesystem::path& storage, const std::string& environment, int priority) {
   const std::string server = RootAddress(root);
   const std::string remoteServer = RootAddress(remote.empty() ? root : remote);
-  const auto names = Names();
+  const auto names = LoaderConst::PlatformNames();
   ConfigGroup group;
   group.Priority = priority;
   group.Bundle = std::make_shared<GroupConfig>(
@@ -60,6 +54,14 @@ ConfigGroup TarskManifestConfig::Group(const std::string& identifier, const std:
   group.Manifest.Entry = std::make_shared<EntryPoint>(
       std::make_shared<InputUrlPath>(server),
       ManifestPath(TarskManifestNames::ManifestBundle, ".bundle", FilePathFormat(TarskManifestNames::FileFormat, names)));
+  const auto soundConfig = MakeSoundConfig(identifier + "-sound", std::make_shared<InputUrlPath>(server),
+                                           std::make_shared<InputUrlPath>(remoteServer),
+                                           std::make_shared<FolderPath>(storage / identifier / "sound"));
+  const auto movieConfig = MakeMovieConfig(identifier + "-movie", std::make_shared<InputUrlPath>(server),
+                                           std::make_shared<InputUrlPath>(remoteServer),
+                                           std::make_shared<FolderPath>(storage / identifier / "movie"));
+  group.Sound = [soundConfig](const Platform& platform) { return std::make_unique<SoundManagerPort>(soundConfig, platform); };
+  group.Movie = [movieConfig](const Platform& platform) { return std::make_unique<MovieManagerPort>(movieConfig, platform); };
   const auto manifests = storage / identifier / "manifests";
   group.Manifest.SaveStorage = manifests;
   group.Manifest.Build = [server, environment, manifests](const Platform&) -> std::unique_ptr<IManifestLoader> {
