@@ -402,6 +402,25 @@ TEST_F(MediaManagerTest, TwoRequestsForOneFileShareOneDownload) {
   EXPECT_EQ(peer.RequestCount("server", P("live", "l1", ".acb")), 1);
 }
 
+TEST_F(MediaManagerTest, ASecondRequestForAFileThatFailsItsCheckEndsFailedToo) {
+  SetUpManagers();
+  const auto acb = Serve("bgm/event", "event", H("e1"), "_acb", ".acb", 6000, 10);
+  const MediaFileData bad(acb.wholeRecord.Identifier(), acb.wholeRecord.Name(), std::string(32, 'f'), acb.wholeRecord.Size());
+  Login({{SoundFileData("bgm/event", "event", "event", H("e1"), {}, bad, acb.primaryRecord, acb.secondaryRecord,
+                        MediaFileData(), MediaFileData(), MediaFileData(), false)}});
+  peer.SetFault("server", P("event", "e1", ".acb"), Parvelin::Testing::Fault::Trickle, 1);
+  auto first = sound->PrepareForPlaying("event");
+  auto second = sound->PrepareForPlaying("event");
+  first->OnFinished = [this](bool ok) { finished.push_back(ok); };
+  second->OnFinished = [this](bool ok) { finished.push_back(ok); };
+  ASSERT_TRUE(Pump([&] { return first->IsEnded() && second->IsEnded(); }));
+  Frame();
+  EXPECT_EQ(finished, (std::vector<bool>{false, false}));
+  EXPECT_EQ(peer.RequestCount("server", P("event", "e1", ".acb")), 1);
+  ASSERT_EQ(soundErrors.size(), 1u);
+  EXPECT_EQ(soundErrors[0].size(), 1u);
+}
+
 TEST_F(MediaManagerTest, StopEndsQueuedOperationsOnceAndDropsTheirErrors) {
   SetUpManagers();
   const auto acb = Serve("bgm/gacha", "gacha", H("g1"), "_acb", ".acb", 6000, 9);
