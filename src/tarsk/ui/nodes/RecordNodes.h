@@ -181,6 +181,9 @@ class GroupExpGaugeColorSettings final : public Engine::EngineObject {
 };
 
 class GroupExpGaugeColor final : public GroupReceiver<ImageNodeBase> {
+ public:
+  void SetSettingsForTesting(GroupExpGaugeColorSettings* settings) { m_Settings = settings; }
+
  protected:
   void Show(const GroupMst* group, Done onComplete) override;
 
@@ -196,6 +199,10 @@ class UserExpToLineWidthGauge final : public Fenlow::FenlowBehaviour, public Rec
  public:
   void OnReceive(const DataRef<UserData>& user, Done onComplete) override;
   void SetAmount(float amount);
+  void SetRangeForTesting(float from, float to) {
+    m_from = from;
+    m_to = to;
+  }
 
  private:
   float m_from = 0;
@@ -211,6 +218,10 @@ class UserExpToMaskGauge final : public Fenlow::FenlowBehaviour, public Receives
  public:
   void OnReceive(const DataRef<UserData>& user, Done onComplete) override;
   void SetAmount(float amount);
+  void SetRangeForTesting(Engine::Vector3 from, Engine::Vector3 to) {
+    m_from = from;
+    m_to = to;
+  }
 
  private:
   Engine::Vector3 m_from;

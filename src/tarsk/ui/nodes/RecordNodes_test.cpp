@@ -1,0 +1,269 @@
+// Node families over the sample songs, titles and groups, the growth gauges, the story marks
+// and the sprite tables.
+#include <gtest/gtest.h>
+
+#include "engine/events/testing/UiTestScene.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/home/TitleMstTable.h"
+#include "tarsk/mst/music/MusicLevelMstTable.h"
+#include "tarsk/mst/music/MusicShopPriceMstTable.h"
+#include "tarsk/ui/nodes/NodePorts.h"
+#include "tarsk/ui/nodes/RecordNodes.h"
+#include "tarsk/ui/nodes/testing/NodeTesting.h"
+
+namespace Tarsk::DataNode {
+namespace {
+
+using Engine::SceneObject;
+using ::Testing::ReadContentTable;
+
+class RecordNodesTest : public ::Testing::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    ASSERT_TRUE(::Testing::LoadSampleCards());
+    using MstTesting::WriteAndLoad;
+    ASSERT_TRUE(WriteAndLoad<MusicMstTable>(ReadContentTable("music")));
+    ASSERT_TRUE(WriteAndLoad<MusicLevelMstTable>(ReadContentTable("music_level")));
+    ASSERT_TRUE(WriteAndLoad<MusicShopPriceMstTable>(ReadContentTable("music_shop_price")));
+    ASSERT_TRUE(WriteAndLoad<TitleMstTable>(ReadContentTable("title")));
+    ASSERT_TRUE(WriteAndLoad<TextMstTable>("id,text_ja,text_en,master_release_label_id\nCommon_MusicArtistFormat,歌：{0},By {0},1\n"));
+    source = std::make_shared<::Testing::ScriptedSpriteSource>();
+    SpriteLoader::SetSource(source);
+  }
+  // A node of type T on an object of its own, with a label or image as its base needs.
+  template <class T>
+  static T* Make(const char* name = "Node") {
+    SceneObject* o = SceneObject::CreateUI(name);
+    if constexpr (std::is_base_of_v<TextNodeBase, T>) o->AddComponent<Engine::Text>();
+    if constexpr (std::is_base_of_v<ImageNodeBase, T>) o->AddComponent<Engine::Image>();
+    return o->AddComponent<T>();
+  }
+  template <class R, class T>
+  static int Deliver(T* node, const R& record) {
+    int calls = 0;
+    static_cast<Fenlow::IDataReceiverNode<R>*>(node)->OnReceive(record, [&calls] { ++calls; });
+    return calls;
+  }
+  static const std::string& TextOf(Engine::Component* c) { return c->GetComponent<Engine::Text>()->text(); }
+
+  std::shared_ptr<::Testing::ScriptedSpriteSource> source;
+};
+
+TEST_F(RecordNodesTest, MusicNodesShowTheSampleSongs) {
+  auto* name = Make<MusicName>();
+  auto* shortName = Make<MusicShortName>();
+  auto* price = Make<MusicPrice>();
+  auto* level = Make<MusicLevelNumber>();
+  auto* composer = Make<MusicComposer>();
+  struct Case {
+    std::uint32_t id;
+    const char* name;
+    const char* shortName;
+    const char* price;
+    LIVE_LEVEL level;
+    const char* levelNumber;
+  };
+  for (const Case c : {Case{1, "First Light", "First Light", "0", LIVE_LEVEL::NORMAL, "5"},
+                       Case{5, nullptr, nullptr, "3", LIVE_LEVEL::MASTER, "28"}}) {
+    const auto song = MusicMstTable::Get(c.id);
+    ASSERT_TRUE(song);
+    EXPECT_EQ(Deliver(name, song), 1);
+    Deliver(shortName, song);
+    Deliver(price, song);
+    Deliver(composer, song);
+    level->Setup(c.level, song.get(), nullptr);
+    EXPECT_EQ(TextOf(name), c.name != nullptr ? c.name : song->Name());
+    EXPECT_EQ(TextOf(shortName), c.shortName != nullptr ? c.shortName : song->ShortName());
+    EXPECT_EQ(TextOf(price), c.price);
+    EXPECT_EQ(TextOf(level), c.levelNumber);
+    EXPECT_EQ(TextOf(composer), "");
+  }
+  // A song without rows of that level, and no song.
+  ASSERT_TRUE(MstTesting::WriteAndLoad<MusicLevelMstTable>("master_music_id,level,level_number\n1,NORMAL,5\n"));
+  level->Setup(LIVE_LEVEL::MASTER, MusicMstTable::Get(1).get(), nullptr);
+  EXPECT_EQ(TextOf(level), "0");
+  Deliver(price, MstPtr<MusicMst>());
+  EXPECT_EQ(TextOf(price), "0");
+}
+
+TEST_F(RecordNodesTest, ArtistLabelAndJacket) {
+  auto* artist = Make<MusicArtist>();
+  auto* icon = Make<MusicIcon>();
+  const auto song = MusicMstTable::Get(5);
+  EXPECT_EQ(Deliver(icon, song), 0);
+  EXPECT_EQ(source->requests.back().path, "Tarsk/Textures/Jacket/jacket_0005.png");
+  Deliver(artist, song);
+  EXPECT_EQ(TextOf(artist), song->Artist());
+}
+
+TEST_F(RecordNodesTest, TitleImageShowsOnlyTheLatestTitle) {
+  auto* image = Make<TitleImage>();
+  int calls = 0;
+  auto count = [&calls] { ++calls; };
+  static_cast<Fenlow::IDataReceiverNode<MstPtr<TitleMst>>*>(image)->OnReceive(TitleMstTable::Get(1), count);
+  static_cast<Fenlow::IDataReceiverNode<MstPtr<TitleMst>>*>(image)->OnReceive(TitleMstTable::Get(2), count);
+  ASSERT_EQ(source->requests.size(), 2u);
+  EXPECT_EQ(source->requests[1].path, "BundleObjects/Title/TitleImage/title_lumina_fan.png");
+  source->Answer(1);
+  source->Answer(0);  // title 1 arrives last: dropped
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(image->Image()->sprite()->name(), source->requests[1].path);
+  // A title without its picture falls back to the dummy; without that too it stays hidden.
+  static_cast<Fenlow::IDataReceiverNode<MstPtr<TitleMst>>*>(image)->OnReceive(TitleMstTable::Get(3), count);
+  source->Answer(2, false);
+  ASSERT_EQ(source->requests.size(), 4u);
+  EXPECT_EQ(source->requests[3].path, "Tarsk/Textures/TitleImage/title_dummy.png");
+  source->Answer(3, false);
+  EXPECT_EQ(calls, 3);
+  EXPECT_FALSE(image->sceneObject()->activeSelf());
+}
+
+TEST_F(RecordNodesTest, AfterTheServiceEndedAMissingTitlePictureIsAnError) {
+  NodeStatePort::SetIsGameClosedSource([] { return true; });
+  auto* image = Make<TitleImage>();
+  int calls = 0;
+  static_cast<Fenlow::IDataReceiverNode<MstPtr<TitleMst>>*>(image)->OnReceive(TitleMstTable::Get(4), [&calls] { ++calls; });
+  source->Answer(0, false);
+  source->Answer(1, false);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 1u);
+  ASSERT_FALSE(logs.empty());
+  EXPECT_EQ(logs.back().message, std::string(kGameClosedError));
+}
+
+TEST_F(RecordNodesTest, GroupLogoCachedOrDirect) {
+  auto* cached = Make<GroupIcon>();
+  auto* direct = Make<GroupNameIcon>();
+  const auto group = GroupMstTable::Get(1);
+  Deliver(cached, group);
+  Deliver(direct, group);
+  ASSERT_EQ(source->requests.size(), 2u);
+  EXPECT_EQ(source->requests[0].path, "BundleObjects/UnitLogo/unit_1.png");
+  EXPECT_EQ(source->requests[1].path, source->requests[0].path);
+  source->AnswerAll();
+  EXPECT_TRUE(CachableSpriteLoader::Get("GroupIconName").IsCached("1"));
+  // A player's group without a row: hidden at once.
+  ProtocolData::Group unknown{};
+  unknown.master_group_id = 77;
+  EXPECT_EQ(Deliver(cached, std::make_shared<const GroupData>(unknown)), 1);
+  EXPECT_FALSE(cached->sceneObject()->activeSelf());
+}
+
+TEST_F(RecordNodesTest, UserGaugesFollowTheProgress) {
+  auto* line = SceneObject::CreateUI("Line")->AddComponent<UserExpToLineWidthGauge>();
+  auto* mask = SceneObject::CreateUI("Mask")->AddComponent<UserExpToMaskGauge>();
+  line->SetRangeForTesting(10, 110);
+  mask->SetRangeForTesting({0, 0, 0}, {100, 0, 0});
+  auto width = [&](float a) {
+    line->SetAmount(a);
+    return static_cast<Engine::RectTransform*>(line->transform())->sizeDelta().x;
+  };
+  EXPECT_FLOAT_EQ(width(0), 10);
+  EXPECT_FLOAT_EQ(width(1), 10);
+  EXPECT_FLOAT_EQ(width(0.5f), 110);
+  EXPECT_FLOAT_EQ(width(0.25f), width(0.75f));
+  mask->SetAmount(1.5f);
+  EXPECT_FLOAT_EQ(mask->transform()->localPosition().x, 150);
+}
+
+TEST_F(RecordNodesTest, GaugeColourOfAnUnknownGroupIsTransparent) {
+  auto* settings = CreateTable<GroupExpGaugeColorSettings>();
+  settings->m_Table.push_back({1, Engine::Color(1, 0.4f, 0.6f, 1)});
+  auto* gauge = Make<GroupExpGaugeColor>();
+  gauge->SetSettingsForTesting(settings);
+  Deliver(gauge, GroupMstTable::Get(1));
+  EXPECT_EQ(gauge->Image()->color(), Engine::Color(1, 0.4f, 0.6f, 1));
+  Deliver(gauge, GroupMstTable::Get(2));
+  EXPECT_EQ(gauge->Image()->color(), Engine::Color(0, 0, 0, 0));
+}
+
+// A story part with its flags set by the test.
+class FakePart final : public IStoryPartData {
+ public:
+  bool released = false, readable = false, read = false, live = false;
+  std::uint32_t music = 0;
+  MstPtr<IRewardMst> reward;
+  bool IsReleased() const override { return released; }
+  bool IsLiveReleaseStoryPart() const override { return live; }
+  bool IsRead() const override { return read; }
+  bool IsReadable() const override { return readable; }
+  const MstPtr<Tarsk::StoryPartMst>& StoryPartMst() const override { return m_None; }
+  const MstPtr<Tarsk::StoryPartMst>& PreviousStoryPartMst() const override { return m_None; }
+  std::uint32_t StoryPartId() const override { return 0; }
+  STORY_TYPE StoryType() const override { return STORY_TYPE::MAIN; }
+  std::uint32_t StoryId() const override { return 0; }
+  std::uint32_t PartNumber() const override { return 0; }
+  const std::string& Title() const override { return m_Title; }
+  std::uint32_t StoryRewardId() const override { return 0; }
+  std::uint32_t MusicId() const override { return music; }
+  MstPtr<IRewardMst> ViewRewardMst() const override { return reward; }
+  std::uint32_t ScenarioId() const override { return 0; }
+  const std::vector<std::uint32_t>& MovieIds() const override { return m_Movies; }
+  std::uint32_t GroupId() const override { return 0; }
+  const MstPtr<Tarsk::StoryReleaseMst>& StoryReleaseMst() const override { return m_Release; }
+  void SetRead() override { read = true; }
+
+ private:
+  MstPtr<Tarsk::StoryPartMst> m_None;
+  MstPtr<Tarsk::StoryReleaseMst> m_Release;
+  std::string m_Title;
+  std::vector<std::uint32_t> m_Movies;
+};
+
+TEST_F(RecordNodesTest, StoryPartMarks) {
+  auto* lock = Make<StoryPartLockMark>("Lock");
+  auto* fresh = Make<StoryPartNewMark>("New");
+  auto* special = Make<StoryPartSpecialRewardBg>("Special");
+  struct Case {
+    bool released, readable, read;
+    std::uint32_t music;
+    bool lock, fresh, special;
+  };
+  for (const Case c : {Case{false, false, false, 0, true, false, false}, Case{true, false, false, 3, true, false, true},
+                       Case{true, true, false, 0, false, true, false}, Case{true, true, true, 0, false, false, false}}) {
+    auto part = std::make_shared<FakePart>();
+    part->released = c.released;
+    part->readable = c.readable;
+    part->read = c.read;
+    part->music = c.music;
+    const DataRef<IStoryPartData> record = part;
+    for (UINodeBase* node : std::initializer_list<UINodeBase*>{lock, fresh, special})
+      dynamic_cast<Fenlow::IDataReceiverNode<DataRef<IStoryPartData>>*>(node)->OnReceive(record, nullptr);
+    EXPECT_EQ(lock->sceneObject()->activeSelf(), c.lock);
+    EXPECT_EQ(fresh->sceneObject()->activeSelf(), c.fresh);
+    EXPECT_EQ(special->sceneObject()->activeSelf(), c.special);
+  }
+  static_cast<Fenlow::IDataReceiverNode<DataRef<IStoryPartData>>*>(lock)->OnReceive(nullptr, nullptr);
+  EXPECT_FALSE(lock->sceneObject()->activeSelf());
+}
+
+TEST_F(RecordNodesTest, SpriteTablesTakeTheFirstPairAndMarkTablesCache) {
+  auto* table = CreateTable<CardTypeToSpriteTable>();
+  Engine::Sprite* first = ::Testing::ScriptedSpriteSource::MakeSprite("first");
+  table->Add(CARD_TYPE::SMILE, first);
+  table->Add(CARD_TYPE::SMILE, ::Testing::ScriptedSpriteSource::MakeSprite("second"));
+  EXPECT_EQ(table->GetSprite(CARD_TYPE::SMILE), first);
+  EXPECT_EQ(table->GetSprite(CARD_TYPE::SKILL), nullptr);
+
+  auto* marks = CreateTable<ItemToMarkSpriteTable>();
+  auto* atlas = Engine::SpriteAtlas::Create("marks");
+  Engine::Sprite* mark = ::Testing::ScriptedSpriteSource::MakeSprite("item_mark_1001");
+  atlas->Add(mark);
+  marks->SetAtlas(atlas);
+  Engine::Sprite* taken = marks->GetSprite(1001u);
+  ASSERT_NE(taken, nullptr);
+  EXPECT_NE(taken, mark) << "a copy of its own";
+  EXPECT_EQ(marks->GetSprite(1001u), taken);
+  EXPECT_EQ(marks->AtlasRequests(), 1);
+  EXPECT_EQ(marks->GetSprite(5u), nullptr);
+  EXPECT_EQ(marks->GetSprite(5u), nullptr);
+  EXPECT_EQ(marks->AtlasRequests(), 3) << "unknown ids are asked every time";
+  const Engine::Ref<Engine::Sprite> kept(taken);
+  Engine::Object::DestroyImmediate(marks);
+  Frames();
+  EXPECT_FALSE(kept) << "the table's copies go with it";
+}
+
+}  // namespace
+}  // namespace Tarsk::DataNode
