@@ -469,6 +469,95 @@ LoadAssetHandle Loader::PreLoad(Engine::Component* lifeCycle, const std::string&
   return LoadAssetHandle(Bind(std::make_shared<ProcessHandle>(std::move(process)), lifeCycle));
 }
 
+namespace {
+
+Parvelin::Downloads::Media::ISoundFileManager* Sounds() {
+  auto* self = Instance();
+  return self != nullptr && self->m_loader ? self->m_loader->SoundFiles() : nullptr;
+}
+
+Parvelin::Downloads::Media::IMovieFileManager* Movies() {
+  auto* self = Instance();
+  return self != nullptr && self->m_loader ? self->m_loader->MovieFiles() : nullptr;
+}
+
+// Ties a preparation to a component: onCompleted once it completed while the component lives;
+// the component's end disposes it.
+LoadAssetHandle BindPreparation(Loader::MediaOperation operation, Engine::Component* lifeCycle, Loader::Action onCompleted) {
+  if (!operation) return LoadAssetHandle(Empty::Default());
+  Engine::Ref<Engine::Component> life(lifeCycle);
+  const bool bound = lifeCycle != nullptr;
+  auto previous = std::move(operation->OnFinished);
+  operation->OnFinished = [previous, onCompleted, life, bound](bool completed) {
+    previous.Call(completed);
+    if (completed && (!bound || life)) onCompleted.Call();
+  };
+  struct Handle final : IDisposable {
+    explicit Handle(Loader::MediaOperation o) : operation(std::move(o)) {}
+    void Dispose() override {
+      if (auto o = std::move(operation)) {
+        o->OnFinished = nullptr;
+        o->Dispose();
+      }
+    }
+    Loader::MediaOperation operation;
+  };
+  return LoadAssetHandle(Bind(std::make_shared<Handle>(std::move(operation)), lifeCycle));
+}
+
+}  // namespace
+
+Loader::MediaOperation Loader::PrepareSoundForPlaying(const std::string& cueSheet) {
+  auto* sounds = Sounds();
+  return sounds != nullptr ? sounds->PrepareForPlaying(cueSheet) : nullptr;
+}
+Loader::MediaOperation Loader::PrepareSoundForCaching(const std::string& cueSheet) {
+  auto* sounds = Sounds();
+  return sounds != nullptr ? sounds->PrepareForCaching(cueSheet) : nullptr;
+}
+Loader::MediaOperation Loader::PrepareMovieForPlaying(const std::string& key) {
+  auto* movies = Movies();
+  return movies != nullptr ? movies->PrepareForPlaying(key) : nullptr;
+}
+Loader::MediaOperation Loader::PrepareMovieForCaching(const std::string& key) {
+  auto* movies = Movies();
+  return movies != nullptr ? movies->PrepareForCaching(key) : nullptr;
+}
+LoadAssetHandle Loader::PrepareSoundForPlaying(Engine::Component* lifeCycle, const std::string& cueSheet, Action onCompleted) {
+  return BindPreparation(PrepareSoundForPlaying(cueSheet), lifeCycle, std::move(onCompleted));
+}
+LoadAssetHandle Loader::PrepareMovieForPlaying(Engine::Component* lifeCycle, const std::string& key, Action onCompleted) {
+  return BindPreparation(PrepareMovieForPlaying(key), lifeCycle, std::move(onCompleted));
+}
+std::vector<Parvelin::Downloads::Media::ISoundFileData*> Loader::GetAllSoundList() {
+  auto* sounds = Sounds();
+  return sounds != nullptr ? sounds->GetList() : std::vector<Parvelin::Downloads::Media::ISoundFileData*>{};
+}
+std::vector<Parvelin::Downloads::Media::IMovieFileData*> Loader::GetAllMovieList() {
+  auto* movies = Movies();
+  return movies != nullptr ? movies->GetList() : std::vector<Parvelin::Downloads::Media::IMovieFileData*>{};
+}
+void Loader::DeleteSoundBundleData(const std::string& cueSheet) {
+  if (auto* sounds = Sounds()) sounds->DeleteBundleData(cueSheet);
+}
+void Loader::DeleteSoundSplitCache(const std::string& cueSheet) {
+  if (auto* sounds = Sounds()) sounds->DeleteSplitFileCache(cueSheet);
+}
+std::vector<std::string> Loader::GetSplitFileSoundCacheList() {
+  auto* sounds = Sounds();
+  return sounds != nullptr ? sounds->GetSplitFileCacheList() : std::vector<std::string>{};
+}
+void Loader::DeleteMvoieBundleData(const std::string& key) {
+  if (auto* movies = Movies()) movies->DeleteBundleData(key);
+}
+void Loader::DeleteMovieSplitCache(const std::string& key) {
+  if (auto* movies = Movies()) movies->DeleteSplitFileCache(key);
+}
+std::vector<std::string> Loader::GetSplitFileMovieCacheList() {
+  auto* movies = Movies();
+  return movies != nullptr ? movies->GetSplitFileCacheList() : std::vector<std::string>{};
+}
+
 std::vector<std::string> Loader::GetAssetFileList(const std::string& searchKey) {
   auto* self = Instance();
   return self == nullptr ? std::vector<std::string>{} : self->m_loader->SearchAssets(searchKey);

@@ -147,6 +147,25 @@ class Loader {
   static Parvelin::Downloads::LoadProcessPtr PreLoad(const std::string& path);
   static LoadAssetHandle PreLoad(Engine::Component* lifeCycle, const std::string& path, Action onCompleted);
 
+  // Sound banks (by cue sheet) and movies (by key) made ready for playing (downloaded and
+  // joined) or for caching; null without a manager. The lifeCycle forms call onCompleted once
+  // the preparation completed (not when it failed) while the component lives.
+  using MediaOperation = Parvelin::Downloads::Media::MediaPreloadOperationPtr;
+  static MediaOperation PrepareSoundForPlaying(const std::string& cueSheet);
+  static MediaOperation PrepareSoundForCaching(const std::string& cueSheet);
+  static MediaOperation PrepareMovieForPlaying(const std::string& key);
+  static MediaOperation PrepareMovieForCaching(const std::string& key);
+  static LoadAssetHandle PrepareSoundForPlaying(Engine::Component* lifeCycle, const std::string& cueSheet, Action onCompleted);
+  static LoadAssetHandle PrepareMovieForPlaying(Engine::Component* lifeCycle, const std::string& key, Action onCompleted);
+  static std::vector<Parvelin::Downloads::Media::ISoundFileData*> GetAllSoundList();
+  static std::vector<Parvelin::Downloads::Media::IMovieFileData*> GetAllMovieList();
+  static void DeleteSoundBundleData(const std::string& cueSheet);
+  static void DeleteSoundSplitCache(const std::string& cueSheet);
+  static std::vector<std::string> GetSplitFileSoundCacheList();
+  static void DeleteMvoieBundleData(const std::string& key);
+  static void DeleteMovieSplitCache(const std::string& key);
+  static std::vector<std::string> GetSplitFileMovieCacheList();
+
   static std::vector<std::string> GetAssetFileList(const std::string& searchKey);
   static std::vector<Parvelin::Downloads::RuntimeBundleData*> GetAllABList();
   // The bundles carrying at least one of the labels, in database order.

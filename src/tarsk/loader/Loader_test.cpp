@@ -7,7 +7,6 @@
 #include "parvelin/bundles/Caching.h"
 #include "system/Statics.h"
 #include "tarsk/loader/LoaderTesting.h"
-#include "tarsk/loader/MediaManagers.h"
 #include "tarsk/loader/StorageManager.h"
 
 namespace {
@@ -288,21 +287,21 @@ TEST_F(LoaderTest, SoundBanksAndMoviesDownloadThroughTheirManagers) {
   Serve("v1", "const-v1");
   Start();
   LoggedIn();
-  auto* sound = dynamic_cast<Downloads::SoundManagerPort*>(Loader::GameLoader()->Sound());
-  auto* movie = dynamic_cast<Downloads::MovieManagerPort*>(Loader::GameLoader()->Movie());
-  ASSERT_NE(sound, nullptr);
+  ASSERT_EQ(Loader::GetAllSoundList().size(), 1u);
+  ASSERT_EQ(Loader::GetAllMovieList().size(), 1u);
+  const std::string cueSheet = Loader::GetAllSoundList()[0]->CueSheet();
+  EXPECT_EQ(StorageManager::GetUncachedSoundList({"bgm"}).size(), 1u);
+  EXPECT_TRUE(StorageManager::GetUncachedSoundList({"movie"}).empty());
+  EXPECT_EQ(StorageManager::GetUncachedMovieList({"movie"}).size(), 1u);
+  auto* owner = Engine::SceneObject::Create("owner")->AddComponent<Owner>();
+  int completed = 0;
+  auto soundHandle = Loader::PrepareSoundForPlaying(owner, cueSheet, [&completed] { ++completed; });
+  auto movie = Loader::PrepareMovieForCaching("intro");
   ASSERT_NE(movie, nullptr);
-  ASSERT_NE(sound->Get().Find("BGM"), nullptr);
-  ASSERT_NE(movie->Get().Find("intro"), nullptr);
-  EXPECT_FALSE(sound->Get().HasPlayableFile("BGM"));
-  auto soundOp = sound->Get().PrepareForPlaying("BGM");
-  auto movieOp = movie->Get().PrepareForCaching("intro");
-  ASSERT_TRUE(Pump([&] { return soundOp->IsEnded() && movieOp->IsEnded(); }))
-      << soundOp->IsEnded() << movieOp->IsEnded() << " " << (logs.empty() ? "" : logs.back().message);
-  EXPECT_TRUE(soundOp->IsCompleted());
-  EXPECT_TRUE(movieOp->IsCompleted());
-  EXPECT_TRUE(sound->Get().HasPlayableFile("BGM"));
-  EXPECT_TRUE(movie->Get().HasPlayableFile("intro"));
+  ASSERT_TRUE(Pump([&] { return completed == 1 && movie->IsEnded(); }));
+  EXPECT_TRUE(movie->IsCompleted());
+  EXPECT_TRUE(StorageManager::GetUncachedSoundList({"bgm"}).empty());
+  EXPECT_TRUE(StorageManager::GetUncachedMovieList({"movie"}).empty());
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 

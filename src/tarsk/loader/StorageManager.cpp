@@ -26,7 +26,8 @@ Downloads::TarskLoader& Need() {
   return *Current();
 }
 
-bool HasAnyLabel(const RuntimeBundleData& record, const std::vector<std::string>& labels) {
+template <class Record>
+bool HasAnyLabel(const Record& record, const std::vector<std::string>& labels) {
   const auto& own = record.Labels();
   return std::any_of(labels.begin(), labels.end(),
                      [&own](const std::string& label) { return std::find(own.begin(), own.end(), label) != own.end(); });
@@ -43,6 +44,24 @@ std::vector<RuntimeBundleData*> StorageManager::GetUncachedAssetBundleList(const
   std::vector<RuntimeBundleData*> list;
   for (auto* record : loader.GetBundleList())
     if (!loader.HasBundle(record->Identifier()) && HasAnyLabel(*record, labels)) list.push_back(record);
+  return list;
+}
+
+std::vector<Media::ISoundFileData*> StorageManager::GetUncachedSoundList(const std::vector<std::string>& labels) {
+  std::vector<Media::ISoundFileData*> list;
+  auto* sounds = Need().SoundFiles();
+  if (sounds == nullptr) return list;
+  for (auto* record : sounds->GetList())
+    if (sounds->NeedsCacheDownload(record->CueSheet()) && HasAnyLabel(*record, labels)) list.push_back(record);
+  return list;
+}
+
+std::vector<Media::IMovieFileData*> StorageManager::GetUncachedMovieList(const std::vector<std::string>& labels) {
+  std::vector<Media::IMovieFileData*> list;
+  auto* movies = Need().MovieFiles();
+  if (movies == nullptr) return list;
+  for (auto* record : movies->GetList())
+    if (movies->NeedsCacheDownload(record->Identifier()) && HasAnyLabel(*record, labels)) list.push_back(record);
   return list;
 }
 

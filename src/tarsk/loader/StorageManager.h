@@ -8,6 +8,8 @@
 
 #include "parvelin/downloads/AccessLocation.h"
 #include "parvelin/downloads/BundleRecords.h"
+#include "parvelin/media/MovieFileData.h"
+#include "parvelin/media/SoundFileData.h"
 #include "system/Delegate.h"
 
 namespace Tarsk {
@@ -25,6 +27,10 @@ class StorageManager {
   // The bundles not cached that carry at least one of the labels, in the manager's order;
   // no labels give none.
   static std::vector<Parvelin::Downloads::RuntimeBundleData*> GetUncachedAssetBundleList(const std::vector<std::string>& labels);
+  // The sound banks and movies still to download (their manager's own test) that carry at
+  // least one of the labels, in the manager's order; no labels give none.
+  static std::vector<Parvelin::Downloads::Media::ISoundFileData*> GetUncachedSoundList(const std::vector<std::string>& labels);
+  static std::vector<Parvelin::Downloads::Media::IMovieFileData*> GetUncachedMovieList(const std::vector<std::string>& labels);
   static Parvelin::Downloads::AccessLocationPtr GetLocation(const Parvelin::Downloads::RuntimeBundleData& data);
   static bool HasABFile(const std::string& identifier);
   // True when the path's record has a bundle and that bundle is cached.

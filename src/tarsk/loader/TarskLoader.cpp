@@ -180,6 +180,16 @@ void TarskLoader::Stop() {
   if (m_movie) m_movie->Stop();
 }
 
+Parvelin::Downloads::Media::ISoundFileManager* TarskLoader::SoundFiles() {
+  auto* port = dynamic_cast<SoundManagerPort*>(m_sound.get());
+  return port != nullptr ? &port->Get() : nullptr;
+}
+
+Parvelin::Downloads::Media::IMovieFileManager* TarskLoader::MovieFiles() {
+  auto* port = dynamic_cast<MovieManagerPort*>(m_movie.get());
+  return port != nullptr ? &port->Get() : nullptr;
+}
+
 void TarskLoader::ErrorDialog(const ResultList& list) { OnError.Call(list); }
 
 AssetLoadOperationPtr TarskLoader::LoadAsset(const std::string& path, Bundles::AssetType type) {

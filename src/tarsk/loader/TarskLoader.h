@@ -17,6 +17,7 @@
 #include "parvelin/manifest/ManifestLoader.h"
 #include "system/Delegate.h"
 #include "tarsk/loader/TarskManifestConfig.h"
+#include "tarsk/loader/MediaManagers.h"
 #include "tarsk/loader/TarskMediaPort.h"
 
 namespace Tarsk::Downloads {
@@ -65,6 +66,9 @@ class TarskLoader {
 
   Parvelin::Downloads::AssetManager* Asset() { return m_asset.get(); }
   IMediaFileManager* Sound() { return m_sound.get(); }
+  // The sound-bank and movie file managers behind the ports; null for a group without them.
+  Parvelin::Downloads::Media::ISoundFileManager* SoundFiles();
+  Parvelin::Downloads::Media::IMovieFileManager* MovieFiles();
   IMediaFileManager* Movie() { return m_movie.get(); }
   const ConfigGroup& Config() const { return m_config; }
 
