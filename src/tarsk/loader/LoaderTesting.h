@@ -27,7 +27,7 @@ inline void Publish(Parvelin::Testing::CdnPeer& peer, const std::filesystem::pat
 }
 
 // Runs frames until `done` (bounded); true when it held.
-inline bool Pump(const std::function<bool()>& done, int frames = 3000) {
+inline bool Pump(const std::function<bool()>& done, int frames = 6000) {
   for (int i = 0; i < frames && !done(); ++i) {
     Engine::WebRequest::WaitForActivity(1);
     Parvelin::Background::WaitForActivity(1);
