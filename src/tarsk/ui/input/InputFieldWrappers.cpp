@@ -133,7 +133,7 @@ void InputWrapperBase::SetCaretColor(Engine::Color color) {
 
 bool InputWrapperBase::FontHas(char32_t c) const {
   Engine::Text* text = m_inputField ? m_inputField->textComponent() : nullptr;
-  Engine::Font* font = text != nullptr ? text->font() : nullptr;
+  Engine::Font* font = text == nullptr ? nullptr : text->font() != nullptr ? text->font() : Engine::Text::defaultFont();
   return font != nullptr && font->HasCharacter(c);
 }
 

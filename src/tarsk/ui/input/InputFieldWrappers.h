@@ -60,7 +60,8 @@ class InputWrapperBase : public Fenlow::RectTransformBehaviour {
  protected:
   void Awake() override;
   void OnDestroy() override;
-  // Whether the font of the field's text can draw `c` (its own glyphs, no fallbacks).
+  // Whether the font of the field's text (the default font when it has none) can draw `c`:
+  // its own glyphs, no fallbacks.
   bool FontHas(char32_t c) const;
   virtual char32_t OnValidateInput(const std::string& text, int charIndex, char32_t addedChar) = 0;
   virtual void OnEndEdit() = 0;

@@ -1,0 +1,113 @@
+// Pictures of the tab bars, the banner scroll and the name field from their templates and art
+// on one panel, at 1920 x 1080, 1440 x 1080 (4:3) and 1080 x 2340 (19.5:9); the templates'
+// behaviour as built.
+#include <gtest/gtest.h>
+
+#include "PictureTesting.h"
+#include "engine/Screen.h"
+#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/Texture.h"
+#include "engine/templates/TemplateAssets.h"
+#include "engine/ui/UIFrame.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/banner/SimpleScrollBanner.h"
+#include "tarsk/ui/input/InputFieldWrappers.h"
+#include "tarsk/ui/shell/testing/ShellTest.h"
+#include "tarsk/ui/tabs/Tabs.h"
+
+namespace {
+
+using namespace Tarsk;
+
+struct ScreenSize {
+  const char* name;
+  int width, height;
+};
+
+class ControlsPictureTest : public Testing::ShellTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
+    InputManager::Construct();
+    Engine::Screen::SetResolution(GetParam().width, GetParam().height);
+    screen = MakeCanvas("Screen", 20);
+    auto* scaler = screen->sceneObject()->AddComponent<Engine::CanvasScaler>();
+    scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->setReferenceResolution({1920, 1080});
+    scaler->setScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
+    auto* bg = Engine::SceneObject::CreateUI("Background");
+    bg->transform()->SetParent(screen->transform(), false);
+    auto* rt = Rt(bg->transform());
+    rt->setAnchorMin({0, 0});
+    rt->setAnchorMax({1, 1});
+    rt->setSizeDelta({0, 0});
+    bg->AddComponent<Engine::Image>()->setColor(Engine::Color(0.93f, 0.88f, 0.97f, 1));
+    panel = Engine::SceneObject::CreateUI("Panel");
+    panel->transform()->SetParent(screen->transform(), false);
+    Rt(panel->transform())->setSizeDelta({1700, 940});
+    panel->AddComponent<Engine::Image>()->setSprite(Sprite("UI/Shell/Art/panel_bg"));
+  }
+  Engine::SceneObject* Place(const char* templ, float y) {
+    auto* o = Engine::SceneTemplate::Load(std::string("shell/") + templ)->Instantiate(panel->transform());
+    Rt(o->transform())->setAnchoredPosition({0, y});
+    return o;
+  }
+  static Engine::Sprite* Sprite(const std::string& path) {
+    return static_cast<Engine::Sprite*>(Engine::TemplateAssets::Load(typeid(Engine::Sprite), path));
+  }
+  static Engine::Texture2D* Drawn() {
+    Engine::RenderTexture* rt = Engine::RenderTexture::Create(Engine::Screen::width(), Engine::Screen::height());
+    Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *rt);
+    return rt->ToTexture2D();
+  }
+  Engine::Canvas* screen = nullptr;
+  Engine::SceneObject* panel = nullptr;
+};
+
+TEST_P(ControlsPictureTest, TabsBannerAndNameField) {
+  auto* tabs = Place("TabBar", 380)->GetComponent<TextTab>();
+  tabs->SelectTab(1);
+  auto* pages = Place("PageTabBar", 250)->GetComponent<PageTextTab>();
+  pages->OnSetText = [pages](const std::string& text, int tab) { pages->SetText(tab % pages->GetTabNum(), text); };
+  pages->SetInit({"第1章", "第2章", "第3章", "第4章", "第5章", "第6章"}, 1);
+  auto* banner = Place("BannerScroll", -40)->GetComponent<SimpleScrollBanner>();
+  banner->OnInitializeItem = [](ScrollItemBase* item) {
+    item->GetComponent<Engine::Image>()->setSprite(Sprite("UI/Shell/Art/banner_" + std::to_string(item->Index() + 1)));
+  };
+  banner->Create(3, 1, nullptr, false);
+  auto* field = Place("InputField", -380)->GetComponent<InputFieldUI>();
+  field->SetValue("さくら");
+  Frames(4);
+  ASSERT_EQ(banner->SelectIndex(), 1);
+  EXPECT_EQ(pages->CurrentTab(), 1);
+  auto* markers = banner->transform()->Find("Marker");
+  int dots = 0;
+  for (int i = 0; i < markers->childCount(); ++i) dots += markers->GetChild(i)->sceneObject()->activeInHierarchy() ? 1 : 0;
+  EXPECT_EQ(dots, 3);
+  EXPECT_TRUE(::Testing::ExpectPictureMatches(*Drawn(), {LUMEVA_SHELL_TESTDATA, LUMEVA_SHELL_ACTUAL},
+                                              std::string("controls_") + GetParam().name));
+}
+
+TEST_P(ControlsPictureTest, TheNameFieldTemplateKeepsTheGamesRules) {
+  auto* field = Place("InputField", 0)->GetComponent<InputFieldUI>();
+  field->Field()->ActivateInputField();
+  Frames();
+  Engine::Input::queue().PushText("さくら😀\nみく12345678");
+  Frames();
+  EXPECT_EQ(field->Value(), "さくらみく12345678");
+  field->Field()->DeactivateInputField();
+  Frames();
+  EXPECT_EQ(field->Value(), "さくらみく12345");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ControlsPictureTest,
+                         ::testing::Values(ScreenSize{"1920x1080", 1920, 1080}, ScreenSize{"4x3_1440x1080", 1440, 1080},
+                                           ScreenSize{"tall_1080x2340", 1080, 2340}),
+                         [](const auto& info) {
+                           const std::string n = info.param.name;
+                           return n.rfind("4x3", 0) == 0 ? std::string("FourThree") : n[0] == 't' ? std::string("Tall") : std::string("Wide");
+                         });
+
+}  // namespace
