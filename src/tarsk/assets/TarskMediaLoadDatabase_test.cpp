@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "EngineFixture.h"
@@ -218,6 +219,55 @@ TEST_F(TarskMediaDatabaseTest, PackageFileProbeAnswersForFilesOfAPackageFolder) 
     });
     EXPECT_EQ(answers, 1) << c.path;
   }
+}
+
+class MapLoader final : public IManifestLoader {
+ public:
+  Engine::Coroutine LoadWait(Platform, const EntryPoint&, bool) override { co_return; }
+  VersionManifestPtr GetManifest(const std::string& name) const override {
+    const auto it = manifests.find(name);
+    return it == manifests.end() ? nullptr : it->second;
+  }
+  std::map<std::string, VersionManifestPtr> manifests;
+};
+
+// The game's manager builders assemble managers over the game's databases: a bank the package
+// holds is found and playable from the package after the set-up, with no download.
+TEST_F(TarskMediaDatabaseTest, ManagersBuiltOverTheGameDatabasesServeThePackage) {
+  inPackage.insert(Server("bank_bankhash.acb"));
+  inPackage.insert(Server("mv_moviehash.usm"));
+  SoundConfig soundConfig(*sound, SoundExtensions{".awb", ".acb", ".p", ".s"}, std::make_shared<TarskSoundManagerBuilder>(),
+                          std::make_shared<TarskSoundLoadDatabaseBuilder>(std::make_shared<TarskBinarySoundManifestParser>(), Probe()));
+  MovieConfig movieConfig(*movie, MovieExtensions{".usm", ".p", ".s"}, std::make_shared<TarskMovieManagerBuilder>(),
+                          std::make_shared<TarskMovieLoadDatabaseBuilder>(std::make_shared<TarskBinaryMovieManifestParser>(), Probe()));
+  MapLoader package;
+  package.manifests["sound_map"] = Manifest(ManifestForm::Binary, std::vector{Bank("se/voice/c", 0, false)});
+  auto soundManager = soundConfig.BuildManager("Android");
+  auto setup = soundManager->Setup("Android", package, soundConfig);
+  std::vector<Engine::IEnumerator*> stack{&setup};
+  for (int i = 0; i < 1000 && !stack.empty(); ++i) {
+    auto* current = stack.back();
+    if (!current->MoveNext()) {
+      stack.pop_back();
+      continue;
+    }
+    if (auto* nested = current->Current().AsEnumerator()) {
+      stack.push_back(nested);
+      continue;
+    }
+    Background::WaitForActivity(2);
+    Frames();
+  }
+  ASSERT_TRUE(stack.empty());
+  ASSERT_NE(soundManager->Find("c"), nullptr);
+  EXPECT_TRUE(soundManager->Find("c")->HasLocal());
+  EXPECT_TRUE(soundManager->HasPlayableFile("c"));
+  EXPECT_FALSE(soundManager->NeedsCacheDownload("c"));
+  EXPECT_EQ(soundManager->PrepareForPlaying("c")->Process()->IsCompleted(), true);
+  const auto [acb, awb] = soundManager->GetFileLocation("c");
+  EXPECT_EQ(acb->FullPath(), Server("bank_bankhash.acb"));
+  (void)awb;
+  EXPECT_NE(movieConfig.BuildManager("Android"), nullptr);
 }
 
 }  // namespace
