@@ -128,6 +128,7 @@ class CardIconCore : public Fenlow::RectTransformBehaviour {
   void SetCompleteMissionMaterial(bool isSetMaterial);
   void SetEventBonus(int bonusValue, EVENT_TYPE eventType, bool isApplyBonus);
   void SetCardDataNodeForTesting(CardDataNode* node) { m_CardDataNode = node; }
+  void SetCompleteMissionMaterialSourceForTesting(Engine::Material* m) { m_CompleteMissionMaterial = m; }
   Engine::Material* MaterialInstance() const { return m_MaterialInstance.Get(); }
   CardDataNode* CardNode() const { return m_CardDataNode.Get(); }
 
