@@ -92,6 +92,8 @@ class LoaderComponent final : public Engine::Behaviour {
   Loader::LoginStatus m_state = Loader::LoginStatus::None;
   bool m_isInit = false;
   std::vector<Loader::Action> m_onLogin;
+  // Raised by every logout: a login sequence started before it ends without effect.
+  std::uint64_t m_loginGeneration = 0;
 
   void Update() override {
     DecodeWorkers::Poll();
@@ -273,9 +275,10 @@ void Loader::Login(Action onComplete) {
   if (self->m_state == LoginStatus::Loading) return;
   self->m_state = LoginStatus::Loading;
   Engine::Ref<LoaderComponent> ref(self);
+  const std::uint64_t generation = self->m_loginGeneration;
   StartWrapped(*self, "DoLogin", [ref] { return ref->m_loader->Login(Engine::Application::platform()); },
-               Action([ref] {
-                 if (!ref) return;
+               Action([ref, generation] {
+                 if (!ref || ref->m_loginGeneration != generation) return;
                  ref->m_state = LoginStatus::Completed;
                  auto list = std::move(ref->m_onLogin);
                  ref->m_onLogin.clear();
@@ -291,6 +294,7 @@ void Loader::Logout(Action onComplete) {
   }
   self->m_onLogin.clear();
   self->m_state = LoginStatus::None;
+  ++self->m_loginGeneration;
   Engine::Ref<LoaderComponent> ref(self);
   StartWrapped(*self, "Logout", [ref] { return ref->m_loader->Logout(); }, std::move(onComplete));
 }

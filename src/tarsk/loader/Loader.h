@@ -88,6 +88,8 @@ class Loader {
   // An empty path puts the default back.
   static void SetContentRoot(std::filesystem::path root);
 
+  // Queued while a login runs, called at once once logged in. A logout drops the queued
+  // callbacks, and a login still running from before it then ends without effect.
   static void Login(Action onComplete);
   static void LoginCurrent(Action onLoaded) { Login(std::move(onLoaded)); }
   static void Logout(Action onComplete);

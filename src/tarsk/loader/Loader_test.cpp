@@ -203,6 +203,12 @@ TEST_F(LoaderTest, LoginsWhileOneRunsShareItAndLogoutDropsWaitingCallbacks) {
   ASSERT_TRUE(Pump([&out] { return out; }));
   Frames(30);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "dropped"), 0);
+  // The login abandoned by the logout did not mark the facade logged in.
+  EXPECT_EQ(Loader::State(), Loader::LoginStatus::None);
+  bool again = false;
+  Loader::Login([&again] { again = true; });
+  EXPECT_EQ(Loader::State(), Loader::LoginStatus::Loading);
+  ASSERT_TRUE(Pump([&again] { return again; }));
 }
 
 TEST_F(LoaderTest, EveryAssetKindLoadsThroughTheFacade) {
