@@ -267,3 +267,99 @@ TEST_F(RecordNodesTest, SpriteTablesTakeTheFirstPairAndMarkTablesCache) {
 
 }  // namespace
 }  // namespace Tarsk::DataNode
+
+#include "engine/templates/ComponentFields.h"
+#include "tarsk/mst/gacha/ExchangeTables.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/ui/nodes/CardMemoria.h"
+#include "tarsk/ui/nodes/Converters.h"
+
+namespace Tarsk::DataNode {
+namespace {
+
+TEST(NodeRegistrationTest, EveryNodeIsATemplateComponent) {
+  for (const char* name :
+       {"Tarsk.CardDataNode", "Tarsk.CardMstNode", "Tarsk.CardTypeNode", "Tarsk.GroupMstNode", "Tarsk.RewardDataNode",
+        "Tarsk.DataNode.CardIcon", "Tarsk.DataNode.SubDeckCardIcon", "Tarsk.DataNode.CardVisual",
+        "Tarsk.DataNode.CardIconRarityBack", "Tarsk.DataNode.CardIconRarityFrame", "Tarsk.DataNode.CardIconRarityFullFrame",
+        "Tarsk.DataNode.CardIconTypeBack", "Tarsk.DataNode.CardNameBg", "Tarsk.DataNode.CardNameImage",
+        "Tarsk.DataNode.CardSign", "Tarsk.DataNode.CardType", "Tarsk.DataNode.CardTypeIcon", "Tarsk.DataNode.RarityStarIcon",
+        "Tarsk.DataNode.LiveBonusCardTypeIcon", "Tarsk.DataNode.CardTypeName", "Tarsk.DataNode.CardName",
+        "Tarsk.DataNode.CardLiveName", "Tarsk.DataNode.CardCostumeInfo", "Tarsk.DataNode.CardMemoria",
+        "Tarsk.DataNode.CharacterName", "Tarsk.DataNode.CharacterDetail", "Tarsk.DataNode.GroupName",
+        "Tarsk.DataNode.GroupLevel", "Tarsk.DataNode.GroupIcon", "Tarsk.DataNode.GroupNameIcon", "Tarsk.DataNode.CardExpGauge",
+        "Tarsk.DataNode.UserExpToMaskGauge", "Tarsk.DataNode.GroupExpGaugeColor", "Tarsk.DataNode.ItemIcon",
+        "Tarsk.DataNode.PointTypeMark", "Tarsk.DataNode.RewardExpireDate", "Tarsk.DataNode.RewardIcon",
+        "Tarsk.DataNode.MusicIcon", "Tarsk.DataNode.MusicLevelNumber", "Tarsk.DataNode.TitleImage",
+        "Tarsk.DataNode.TitleCountBadge", "Tarsk.DataNode.StoryPartSpecialRewardMark", "Tarsk.DataNode.RewardConverter",
+        "Tarsk.DataNode.PointTypeConverter", "Lumeva.MemoriaUI"})
+    EXPECT_NE(Engine::ComponentRegistry::Find(name), nullptr) << name;
+  EXPECT_TRUE(Engine::ComponentRegistry::Conflicts().empty());
+}
+
+TEST_F(RecordNodesTest, ItemAndPointNodes) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ItemMstTable>(ReadContentTable("item")));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>("id,text_ja,text_en,master_release_label_id\nCommon_IconAmount,×{0},x{0},1\n"));
+  auto* amount = Make<ItemAmount>();
+  auto* amountX = Make<ItemAmountX>();
+  auto* name = Make<ItemName>();
+  auto* icon = Make<ItemIcon>();
+  Deliver(amount, DataRef<ItemData>());
+  Deliver(amountX, DataRef<ItemData>());
+  EXPECT_EQ(TextOf(amount), "0");
+  EXPECT_EQ(TextOf(amountX), "");
+  ProtocolData::Item record{};
+  record.master_item_id = 1;
+  record.amount = 4;
+  const auto item = std::make_shared<const ItemData>(record);
+  Deliver(amount, item);
+  Deliver(amountX, item);
+  Deliver(name, item);
+  EXPECT_EQ(TextOf(amount), "4");
+  EXPECT_EQ(TextOf(amountX), "×4");
+  EXPECT_EQ(TextOf(name), "Stamina Drink");
+  EXPECT_EQ(Deliver(icon, item), 0);
+  EXPECT_EQ(source->requests.back().path, "BundleObjects/MiniIcon/Textures/cmn_icon_item_stamina_drink.png");
+  // An exchange item paid in gems has no mark and hides it.
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ExchangeItemMstTable>("id,consume_type,value,amount\n7,GEM,0,100\n"));
+  auto* mark = Make<PointTypeMark>();
+  EXPECT_EQ(Deliver(mark, std::make_shared<const ExchangeItemData>(ExchangeItemMstTable::Get(7))), 1);
+  EXPECT_EQ(mark->Image()->sprite(), nullptr);
+  EXPECT_FALSE(mark->sceneObject()->activeSelf());
+  // An event point's icon shows once it arrives.
+  auto* pointIcon = Make<PointTypeIcon>();
+  ProtocolData::EventPoint point{};
+  Deliver(pointIcon, std::make_shared<const EventPointData>(1u, point));
+  EXPECT_FALSE(pointIcon->sceneObject()->activeSelf());
+  EXPECT_EQ(source->requests.back().path, "BundleObjects/Event/Textures/ic_00000001.png");
+  source->AnswerAll();
+  EXPECT_TRUE(pointIcon->sceneObject()->activeSelf());
+}
+
+TEST_F(RecordNodesTest, CardNodeEdgeCases) {
+  const auto card = MstPtr<CardMst>(CardMstTable::Get(1001));
+  auto* nameImage = Make<CardNameImage>();
+  int calls = 0;
+  static_cast<Fenlow::IDataReceiverNode<MstPtr<CardMst>>*>(nameImage)->OnReceive(card, [&] {
+    ++calls;
+    EXPECT_NE(nameImage->Image()->sprite(), nullptr) << "called back after the sprite is set";
+  });
+  EXPECT_EQ(source->requests.back().path, "BundleObjects/NameIcon/101_name.png");
+  source->AnswerAll();
+  EXPECT_EQ(calls, 1);
+  auto* bonus = Make<LiveBonusCardTypeIcon>();
+  EXPECT_EQ(Deliver(bonus, DataRef<LiveData>()), 1);
+  EXPECT_FALSE(bonus->sceneObject()->activeSelf());
+  auto* sign = Make<CardSign>();
+  EXPECT_EQ(Deliver(sign, card), 1);
+  auto* costume = Make<CardCostumeInfo>();
+  EXPECT_EQ(Deliver(costume, card), 1);
+  EXPECT_FALSE(costume->sceneObject()->activeSelf());
+  // A card without a card-type row for its rarity shows no sprite and still calls back.
+  auto* typeIcon = Make<CardTypeIcon>();
+  EXPECT_EQ(Deliver(typeIcon, card), 1);
+  EXPECT_EQ(typeIcon->Image()->sprite(), nullptr);
+}
+
+}  // namespace
+}  // namespace Tarsk::DataNode
