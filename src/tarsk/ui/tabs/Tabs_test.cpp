@@ -212,3 +212,52 @@ TEST_F(TabsTest, APagedBarWithoutButtonsCountsOnePage) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Tarsk;
+
+// Three multi-text buttons, each with two labels and an active image.
+std::string MultiJson() {
+  std::string children, list;
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = "Tab" + std::to_string(i);
+    const auto label = [&n](const char* name) {
+      return std::string(R"({"name":")") + name + R"(","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"},)"
+             R"({"type":"Tarsk.TextMeshUI"}]})";
+    };
+    children += std::string(i ? "," : "") + R"({"name":")" + n + R"(","rect":{},"components":[{"type":"Tarsk.ButtonEvent"},)" +
+                R"({"type":"Tarsk.MultiTextTabButton","m_button":")" + n + R"(","m_textList":[")" + n + R"(/A",")" + n +
+                R"(/B"],"m_activeImageList":[")" + n + R"(/Mark"]}],"children":[)" + label("A") + "," + label("B") +
+                R"(,{"name":"Mark","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Image"}]}]})";
+    list += std::string(i ? "," : "") + "\"" + n + "\"";
+  }
+  return R"({"name":"Bar","rect":{},"components":[{"type":"Tarsk.MultiTextTab","m_list":[)" + list + "]}],\"children\":[" +
+         children + "]}";
+}
+
+class MultiTextTabTest : public Testing::ControlsTest {};
+
+TEST_F(MultiTextTabTest, TextsAndActiveImagesGoToTheButtonAtAPosition) {
+  auto* o = Engine::SceneTemplate::Parse(MultiJson(), "multi")->Instantiate(canvas->transform());
+  auto* bar = o->GetComponent<MultiTextTab>();
+  bar->SetText("Live", 9, 1);
+  bar->SetText("nowhere", 0, 5);
+  const auto text = [bar](int tab, const char* label) {
+    return bar->GetTab(tab)->transform()->Find(label)->sceneObject()->GetComponent<TextMeshUI>()->GetText();
+  };
+  EXPECT_EQ(text(1, "A"), "Live");
+  EXPECT_EQ(text(1, "B"), "Live");
+  EXPECT_EQ(text(0, "A"), "");
+  bar->SetActiveImage(2, false);
+  EXPECT_FALSE(bar->GetTab(2)->transform()->Find("Mark")->sceneObject()->GetComponent<Engine::Image>()->enabled());
+  EXPECT_TRUE(bar->GetTab(1)->transform()->Find("Mark")->sceneObject()->GetComponent<Engine::Image>()->enabled());
+  bar->SetFrameRight(0);  // without frame sprites nothing changes
+  bar->SetInit({"A", "B", "C", "D"}, 3);
+  EXPECT_EQ(bar->TabPageNum(), 2);
+  EXPECT_EQ(bar->CurrentTabPage(), 1);
+  EXPECT_TRUE(bar->GetTab(0)->IsSelected());
+  EXPECT_FALSE(bar->GetTab(1)->sceneObject()->activeSelf());
+}
+
+}  // namespace
