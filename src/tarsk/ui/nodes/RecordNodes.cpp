@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Resources.h"
+#include "system/Statics.h"
 #include "engine/Transform.h"
 #include "engine/templates/TemplateAssets.h"
 #include "fenlow/time/DateTimePattern.h"
@@ -459,6 +460,71 @@ void StoryPartSpecialRewardMark::OnReceive(const DataRef<IStoryPartData>& part, 
   }
   onComplete.Call();
 }
+
+namespace {
+System::Func<std::string, StoryReleaseTexts::Kind, const StoryReleaseMst&>& ReleaseTextBuilder() {
+  static System::Func<std::string, StoryReleaseTexts::Kind, const StoryReleaseMst&> builder;
+  return builder;
+}
+const System::StaticReset s_ReleaseTextsReset([] { ReleaseTextBuilder() = nullptr; });
+}  // namespace
+
+void StoryReleaseTexts::SetBuilder(System::Func<std::string, Kind, const StoryReleaseMst&> builder) {
+  ReleaseTextBuilder() = std::move(builder);
+}
+std::string StoryReleaseTexts::Create(Kind kind, const StoryReleaseMst& row) {
+  return ReleaseTextBuilder() ? ReleaseTextBuilder().Invoke(kind, row) : std::string();
+}
+
+template <ReleaseShows Shows>
+void StoryPartRelease<Shows>::OnReceive(const MstPtr<StoryReleaseMst>& row, Done onComplete) {
+  using Kind = StoryReleaseTexts::Kind;
+  if (!row) {
+    SetEmptyText();
+  } else if constexpr (Shows == ReleaseShows::LiveDetail) {
+    SetText(StoryReleaseTexts::Create(Kind::Main, *row));
+  } else if constexpr (Shows == ReleaseShows::DetailMessage) {
+    if (m_StoryType == STORY_TYPE::NONE) SetEmptyText();
+    else SetText(StoryReleaseTexts::Create(Kind::EventMessage, *row));
+  } else {
+    switch (m_StoryType) {
+      case STORY_TYPE::MAIN: SetText(StoryReleaseTexts::Create(Kind::Main, *row)); break;
+      case STORY_TYPE::SUB: SetText(StoryReleaseTexts::Create(Kind::Sub, *row)); break;
+      case STORY_TYPE::EVENT: SetText(StoryReleaseTexts::Create(Kind::Event, *row)); break;
+      default: SetEmptyText(); break;
+    }
+  }
+  onComplete.Call();
+}
+
+template <ReleaseShows Shows>
+void StoryPartRelease<Shows>::OnReceive(const DataRef<IStoryPartData>& part, Done onComplete) {
+  if (!part) {
+    SetEmptyText();
+    onComplete.Call();
+    return;
+  }
+  const bool byLive = part->IsLiveReleaseStoryPart();
+  if constexpr (Shows == ReleaseShows::LiveDetail) {
+    SetSelfActive(byLive);
+    if (!byLive) {
+      onComplete.Call();
+      return;
+    }
+  } else {
+    m_StoryType = part->StoryType();
+    SetSelfActive(!byLive);
+    if (byLive) {  // the text stays as it was
+      onComplete.Call();
+      return;
+    }
+  }
+  OnReceive(part->StoryReleaseMst(), std::move(onComplete));
+}
+
+template class StoryPartRelease<ReleaseShows::Detail>;
+template class StoryPartRelease<ReleaseShows::DetailMessage>;
+template class StoryPartRelease<ReleaseShows::LiveDetail>;
 
 namespace {
 // Gauge colour settings as template assets: {"m_Table": [{"Key": 1, "Value": "#FF6FA8"}]}.

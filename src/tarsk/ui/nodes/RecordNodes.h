@@ -588,4 +588,41 @@ class StoryPartSpecialRewardMark final : public ImageNodeBase, public Receives<D
   LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartSpecialRewardMark, ImageNodeBase, "Tarsk.DataNode.StoryPartSpecialRewardMark");
 };
 
+// The condition texts of a release row, by kind; empty until the story texts are installed.
+struct StoryReleaseTexts {
+  FENLOW_NESTED_ENUM(Kind, int, Main = 0, Sub = 1, Event = 2, EventMessage = 3);
+  static void SetBuilder(System::Func<std::string, Kind, const StoryReleaseMst&> builder);
+  static std::string Create(Kind kind, const StoryReleaseMst& row);
+};
+
+FENLOW_ENUM(ReleaseShows, int, Detail = 0, DetailMessage = 1, LiveDetail = 2);
+
+// The release conditions of a part: by the story type for the detail and its message, the
+// main-story text for a part released by a live. A player's part shows the node exactly when
+// it is not (for the live detail: when it is) released by a live; none shows empty text.
+template <ReleaseShows Shows>
+class StoryPartRelease : public TextNodeBase,
+                         public Receives<MstPtr<StoryReleaseMst>>,
+                         public Receives<DataRef<IStoryPartData>> {
+ public:
+  void OnReceive(const MstPtr<StoryReleaseMst>& row, Done onComplete) override;
+  void OnReceive(const DataRef<IStoryPartData>& part, Done onComplete) override;
+
+ protected:
+  STORY_TYPE m_StoryType = STORY_TYPE::NONE;
+};
+class StoryPartReleaseDetail final : public StoryPartRelease<ReleaseShows::Detail> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartReleaseDetail, TextNodeBase, "Tarsk.DataNode.StoryPartReleaseDetail", m_StoryType);
+};
+class StoryPartReleaseDetailMessage final : public StoryPartRelease<ReleaseShows::DetailMessage> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartReleaseDetailMessage, TextNodeBase, "Tarsk.DataNode.StoryPartReleaseDetailMessage",
+                                  m_StoryType);
+};
+class StoryPartReleaseLiveDetail final : public StoryPartRelease<ReleaseShows::LiveDetail> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartReleaseLiveDetail, TextNodeBase, "Tarsk.DataNode.StoryPartReleaseLiveDetail");
+};
+
 }  // namespace Tarsk::DataNode

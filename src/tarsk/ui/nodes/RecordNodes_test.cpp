@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/events/testing/UiTestScene.h"
+#include "fenlow/general/EnumTraits.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
@@ -184,6 +185,8 @@ class FakePart final : public IStoryPartData {
   bool released = false, readable = false, read = false, live = false;
   std::uint32_t music = 0;
   MstPtr<IRewardMst> reward;
+  STORY_TYPE type = STORY_TYPE::MAIN;
+  MstPtr<Tarsk::StoryReleaseMst> release;
   bool IsReleased() const override { return released; }
   bool IsLiveReleaseStoryPart() const override { return live; }
   bool IsRead() const override { return read; }
@@ -191,7 +194,7 @@ class FakePart final : public IStoryPartData {
   const MstPtr<Tarsk::StoryPartMst>& StoryPartMst() const override { return m_None; }
   const MstPtr<Tarsk::StoryPartMst>& PreviousStoryPartMst() const override { return m_None; }
   std::uint32_t StoryPartId() const override { return 0; }
-  STORY_TYPE StoryType() const override { return STORY_TYPE::MAIN; }
+  STORY_TYPE StoryType() const override { return type; }
   std::uint32_t StoryId() const override { return 0; }
   std::uint32_t PartNumber() const override { return 0; }
   const std::string& Title() const override { return m_Title; }
@@ -201,12 +204,11 @@ class FakePart final : public IStoryPartData {
   std::uint32_t ScenarioId() const override { return 0; }
   const std::vector<std::uint32_t>& MovieIds() const override { return m_Movies; }
   std::uint32_t GroupId() const override { return 0; }
-  const MstPtr<Tarsk::StoryReleaseMst>& StoryReleaseMst() const override { return m_Release; }
+  const MstPtr<Tarsk::StoryReleaseMst>& StoryReleaseMst() const override { return release; }
   void SetRead() override { read = true; }
 
  private:
   MstPtr<Tarsk::StoryPartMst> m_None;
-  MstPtr<Tarsk::StoryReleaseMst> m_Release;
   std::string m_Title;
   std::vector<std::uint32_t> m_Movies;
 };
@@ -236,6 +238,42 @@ TEST_F(RecordNodesTest, StoryPartMarks) {
   }
   static_cast<Fenlow::IDataReceiverNode<DataRef<IStoryPartData>>*>(lock)->OnReceive(nullptr, nullptr);
   EXPECT_FALSE(lock->sceneObject()->activeSelf());
+}
+
+TEST_F(RecordNodesTest, ReleaseConditionsByStoryTypeAndLive) {
+  StoryReleaseTexts::SetBuilder([](StoryReleaseTexts::Kind kind, const StoryReleaseMst&) {
+    return std::string(Fenlow::EnumTraits<StoryReleaseTexts::Kind>::Names[static_cast<int>(kind)]);
+  });
+  auto* detail = Make<StoryPartReleaseDetail>("Detail");
+  auto* message = Make<StoryPartReleaseDetailMessage>("Message");
+  auto* live = Make<StoryPartReleaseLiveDetail>("Live");
+  struct Case {
+    STORY_TYPE type;
+    bool byLive;
+    const char* detail;
+    const char* message;
+  };
+  for (const Case c : {Case{STORY_TYPE::MAIN, false, "Main", "EventMessage"}, Case{STORY_TYPE::SUB, false, "Sub", "EventMessage"},
+                       Case{STORY_TYPE::EVENT, false, "Event", "EventMessage"}, Case{STORY_TYPE::NONE, false, "", ""},
+                       Case{STORY_TYPE::SUB, true, "", ""}}) {
+    detail->SetEmptyText();
+    message->SetEmptyText();
+    auto part = std::make_shared<FakePart>();
+    part->type = c.type;
+    part->live = c.byLive;
+    part->release = std::make_shared<const StoryReleaseMst>();
+    const DataRef<IStoryPartData> record = part;
+    EXPECT_EQ(Deliver(detail, record), 1);
+    EXPECT_EQ(Deliver(message, record), 1);
+    EXPECT_EQ(Deliver(live, record), 1);
+    EXPECT_EQ(TextOf(detail), c.detail);
+    EXPECT_EQ(TextOf(message), c.message);
+    EXPECT_EQ(detail->sceneObject()->activeSelf(), !c.byLive);
+    EXPECT_EQ(live->sceneObject()->activeSelf(), c.byLive);
+    if (c.byLive) {
+      EXPECT_EQ(TextOf(live), "Main") << "the main-story text whatever the type";
+    }
+  }
 }
 
 TEST_F(RecordNodesTest, SpriteTablesTakeTheFirstPairAndMarkTablesCache) {
