@@ -17,7 +17,7 @@ function(lumeva_apply_flags target)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
   # Coverage for the fuzzers: every module is instrumented, the harnesses add libFuzzer's main.
-  # (clang 14 fails on some files with the function sanitizer; the gcc builds check warnings.)
+  # (The function sanitizer is left out; the gcc builds check warnings.)
   if(LUMEVA_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
                                              -fno-sanitize-recover=undefined -fno-omit-frame-pointer -w)

@@ -14,7 +14,9 @@
 #include "crypto/Gzip.h"
 #include "fenlow/general/EnumTraits.h"
 #include "parvelin/bundles/AssetBundleWriter.h"
+#include "parvelin/downloads/BuildMapDataTable.h"
 #include "parvelin/downloads/StorageDatabase.h"
+#include "parvelin/media/MediaLoadDatabase.h"
 #include "tarsk/assets/TarskManifestParser.h"
 #include "tarsk/data/records/FuncId.h"
 #include "tarsk/masterdata/GameMstKey.h"
@@ -122,6 +124,24 @@ void StorageTables() {
   Write("storage_table", "table.json", Prefixed(1, StorageFileTable::ToJson(table)));
 }
 
+void BuildMaps() {
+  using namespace Parvelin::Downloads;
+  BuildMapDataTable map;
+  map.Add(BundleBuildData{"ui/title", "ui_title", {"Assets/a.png", "Assets/b.png"}, {"base"}, "abc", 7, 10, {"ui"}});
+  map.Add(BundleBuildData{"base", "base", {}, {"ui_title"}, "h", 1, 2, {}});
+  map.Add(AssetBuildData{"Assets/a.png", "g"});
+  Write("build_map_table", "map.bin", Prefixed(0, BuildMapDataTable::ToBinary(map)));
+  Write("build_map_table", "map.json", Prefixed(1, BuildMapDataTable::ToJson(map)));
+
+  using namespace Parvelin::Downloads::Media;
+  const MediaFileData acb("se/a_acb", "a", "h1", 10), awb("se/a_awb", "a", "h2", 0);
+  const SoundBuildMapTable sounds{{SoundFileData("se/a", "a", "n", "bank", {"l"}, acb, acb, acb, awb, awb, awb, false)}};
+  const MediaFileData usm("mv/x_usm", "x", "u", 5);
+  const MovieBuildMapTable movies{{MovieFileData("mv/x", "x", "m", {}, usm, usm, usm, true)}};
+  Write("media_build_map", "sound.json", Prefixed(0, BuildMapJson::WriteSound(sounds)));
+  Write("media_build_map", "movie.json", Prefixed(1, BuildMapJson::WriteMovie(movies)));
+}
+
 void Bundles() {
   const fs::path file = fs::temp_directory_path() / "lumeva-fuzz-seed.bundle";
   Parvelin::Bundles::AssetBundleWriter("ui/title")
@@ -170,6 +190,7 @@ int main(int argc, char** argv) {
     Manifests();
     StorageTables();
     Bundles();
+    BuildMaps();
     ServerBodies();
     ServerAnswers();
   } catch (const std::exception& e) {

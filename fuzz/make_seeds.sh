@@ -38,4 +38,9 @@ put build_map map '{"m_prefix":"","m_bundleList":[
 put version_list csv $'\x00environment,develop_version,asset_hash,date_time\r\nprod,1.0,0123456789ABCDEF0123456789ABCDEF,2026/01/02 03:04:05\r\n'
 put version_list json $'\x01{"m_list":[{"environment":"prod","develop_version":"1.0","asset_hash":"0123456789abcdef0123456789abcdef","date_time":"2026/01/02 03:04:05"}]}'
 put media_version table '{"m_list": [{"key": "sound/bgm_title", "path": "sound/bgm_title.acb", "hash": "5d41402abc4b2a76b9719d911017c592"}]}'
+put manifest_config package $'{\n "download": {"root": ".", "environment": "prod"},\n "builtIn": {"root": ".", "environment": "prod"}\n}\n'
+put manifest_config remote '{"download": {"root": "https://cdn.example.test/app", "remote": "https://cdn.example.test/remote", "environment": "prod"}, "builtIn": {"root": "package", "environment": "prod"}}'
+put live_script touches '{"touches": [{"time": 1.5, "finger": 0, "phase": "down", "lane": 3}, {"time": 1.6, "finger": 0, "phase": "move", "lane": 3, "dx": 40, "dy": -120}, {"time": 1.7, "finger": 0, "phase": "up", "x": 960, "y": 900}], "pauses": [{"time": 5, "seconds": 2}]}'
+mkdir -p "$corpus/fade_settings"
+cp content/sound/BgmSoundFadeSceneSettings.json "$corpus/fade_settings/"
 put live_settings settings '{"m_AlertLife":300,"m_NoteDataPath":"charts/{0}.json","m_LoadingScenePlayDuration":1.5}'

@@ -30,7 +30,7 @@ while [ $# -gt 0 ]; do
 done
 
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
-CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CXX=clang++-16 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only" \
   -DLUMEVA_TESTS=OFF -DLUMEVA_BENCH=OFF -DLUMEVA_FUZZ=ON >/dev/null
 cmake --build build/fuzz --target lumeva_fuzzers lumeva-fuzz-seeds -j "$(nproc)" | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
@@ -39,7 +39,7 @@ cmake --build build/fuzz --target lumeva_fuzzers lumeva-fuzz-seeds -j "$(nproc)"
 if [ ${#names[@]} -eq 0 ]; then
   for f in fuzz/harness/*.cpp; do names+=("$(basename "$f" .cpp)"); done
 fi
-json_harnesses=" scene_template build_map chart live_settings manifest version_list media_version server_answer cue_sheet storage_table "
+json_harnesses=" scene_template build_map build_map_table chart live_settings live_script manifest manifest_config version_list media_version media_build_map server_answer cue_sheet storage_table fade_settings "
 
 run_one() {
   local name=$1 work="build/fuzz/run/$1"

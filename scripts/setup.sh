@@ -9,7 +9,7 @@ packages=(
   libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-dejavu-core fonts-ipafont-gothic
   libpng-dev libsdl2-dev xvfb xauth librsvg2-bin zipcmp zipmerge ziptool
   libopenal-dev libsndfile1-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libswresample-dev
-  clang libclang-rt-14-dev
+  clang-16 libclang-rt-16-dev
 )
 missing=()
 for p in "${packages[@]}"; do
