@@ -3,13 +3,8 @@
 // behaviour as built.
 #include <gtest/gtest.h>
 
-#include "PictureTesting.h"
-#include "engine/Screen.h"
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/render/SoftwareRasterizer.h"
-#include "engine/render/Texture.h"
 #include "engine/templates/TemplateAssets.h"
-#include "engine/ui/UIFrame.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/banner/SimpleScrollBanner.h"
 #include "tarsk/ui/input/InputFieldWrappers.h"
@@ -31,18 +26,8 @@ class ControlsPictureTest : public Testing::ShellTest, public ::testing::WithPar
     ShellTest::SetUp();
     [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
     InputManager::Construct();
-    Engine::Screen::SetResolution(GetParam().width, GetParam().height);
-    screen = MakeCanvas("Screen", 20);
-    auto* scaler = screen->sceneObject()->AddComponent<Engine::CanvasScaler>();
-    scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->setReferenceResolution({1920, 1080});
-    scaler->setScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
-    auto* bg = Engine::SceneObject::CreateUI("Background");
-    bg->transform()->SetParent(screen->transform(), false);
-    auto* rt = Rt(bg->transform());
-    rt->setAnchorMin({0, 0});
-    rt->setAnchorMax({1, 1});
-    rt->setSizeDelta({0, 0});
+    screen = MakeScreen(GetParam().width, GetParam().height);
+    auto* bg = StretchedUI("Background", screen->transform());
     bg->AddComponent<Engine::Image>()->setColor(Engine::Color(0.93f, 0.88f, 0.97f, 1));
     panel = Engine::SceneObject::CreateUI("Panel");
     panel->transform()->SetParent(screen->transform(), false);
@@ -56,11 +41,6 @@ class ControlsPictureTest : public Testing::ShellTest, public ::testing::WithPar
   }
   static Engine::Sprite* Sprite(const std::string& path) {
     return static_cast<Engine::Sprite*>(Engine::TemplateAssets::Load(typeid(Engine::Sprite), path));
-  }
-  static Engine::Texture2D* Drawn() {
-    Engine::RenderTexture* rt = Engine::RenderTexture::Create(Engine::Screen::width(), Engine::Screen::height());
-    Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *rt);
-    return rt->ToTexture2D();
   }
   Engine::Canvas* screen = nullptr;
   Engine::SceneObject* panel = nullptr;
@@ -86,8 +66,7 @@ TEST_P(ControlsPictureTest, TabsBannerAndNameField) {
   int dots = 0;
   for (int i = 0; i < markers->childCount(); ++i) dots += markers->GetChild(i)->sceneObject()->activeInHierarchy() ? 1 : 0;
   EXPECT_EQ(dots, 3);
-  EXPECT_TRUE(::Testing::ExpectPictureMatches(*Drawn(), {LUMEVA_SHELL_TESTDATA, LUMEVA_SHELL_ACTUAL},
-                                              std::string("controls_") + GetParam().name));
+  EXPECT_TRUE(MatchesPicture(std::string("controls_") + GetParam().name));
 }
 
 TEST_P(ControlsPictureTest, TheNameFieldTemplateKeepsTheGamesRules) {
@@ -105,9 +84,6 @@ TEST_P(ControlsPictureTest, TheNameFieldTemplateKeepsTheGamesRules) {
 INSTANTIATE_TEST_SUITE_P(Screens, ControlsPictureTest,
                          ::testing::Values(ScreenSize{"1920x1080", 1920, 1080}, ScreenSize{"4x3_1440x1080", 1440, 1080},
                                            ScreenSize{"tall_1080x2340", 1080, 2340}),
-                         [](const auto& info) {
-                           const std::string n = info.param.name;
-                           return n.rfind("4x3", 0) == 0 ? std::string("FourThree") : n[0] == 't' ? std::string("Tall") : std::string("Wide");
-                         });
+                         [](const auto& info) { return Testing::ScreenShapeName(info.param.name); });
 
 }  // namespace

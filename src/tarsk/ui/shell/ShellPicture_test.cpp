@@ -4,11 +4,6 @@
 // screen's header, and the sub-menu over them.
 #include <gtest/gtest.h>
 
-#include "PictureTesting.h"
-#include "engine/Screen.h"
-#include "engine/render/SoftwareRasterizer.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/UIFrame.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/shell/testing/ShellTest.h"
 
@@ -28,17 +23,10 @@ class ShellPictureTest : public Testing::ShellTest, public ::testing::WithParamI
     ShellTest::SetUp();
     InputManager::Construct();
     const ScreenSize size = GetParam();
-    Engine::Screen::SetResolution(size.width, size.height);
+    screen = MakeScreen(size.width, size.height);
     Engine::Screen::SetSafeArea(size.safeArea);
-    screen = MakeCanvas("Screen", 20);
-    auto* scaler = screen->sceneObject()->AddComponent<Engine::CanvasScaler>();
-    scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->setReferenceResolution({1920, 1080});
-    scaler->setScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
     // A home screen behind: a sky, a stage floor and three members.
-    auto* bg = Engine::SceneObject::CreateUI("Background");
-    bg->transform()->SetParent(screen->transform(), false);
-    Stretch(bg);
+    auto* bg = StretchedUI("Background", screen->transform());
     bg->AddComponent<Engine::Image>()->setColor(Engine::Color(0.98f, 0.86f, 0.92f, 1));
     auto* floor = Engine::SceneObject::CreateUI("Floor");
     floor->transform()->SetParent(bg->transform(), false);
@@ -55,9 +43,7 @@ class ShellPictureTest : public Testing::ShellTest, public ::testing::WithParamI
       member->AddComponent<Engine::Image>()->setColor(
           Engine::Color(0.62f + 0.12f * static_cast<float>(i), 0.58f, 0.88f - 0.1f * static_cast<float>(i), 1));
     }
-    auto* safe = Engine::SceneObject::CreateUI("SafeArea");
-    safe->transform()->SetParent(screen->transform(), false);
-    Stretch(safe);
+    auto* safe = StretchedUI("SafeArea", screen->transform());
     safe->AddComponent<SafeArea>();
     FillSampleState();
     state->gachas = {1};
@@ -75,27 +61,13 @@ class ShellPictureTest : public Testing::ShellTest, public ::testing::WithParamI
     MainFooter::OpenGachaInformationBalloon();
     Frames(30);
   }
-  static void Stretch(Engine::SceneObject* o) {
-    auto* rt = Rt(o->transform());
-    rt->setAnchorMin({0, 0});
-    rt->setAnchorMax({1, 1});
-    rt->setSizeDelta({0, 0});
-  }
   std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
-  static Engine::Texture2D* Drawn() {
-    Engine::RenderTexture* rt = Engine::RenderTexture::Create(Engine::Screen::width(), Engine::Screen::height());
-    Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *rt);
-    return rt->ToTexture2D();
-  }
-  static ::testing::AssertionResult Matches(const std::string& name, Engine::Texture2D* actual) {
-    return ::Testing::ExpectPictureMatches(*actual, {LUMEVA_SHELL_TESTDATA, LUMEVA_SHELL_ACTUAL}, name);
-  }
   Engine::Canvas* screen = nullptr;
 };
 
 TEST_P(ShellPictureTest, HomeHeaderAndFooterWithTheGachaBalloon) {
   ASSERT_TRUE(footer->GachaBalloon()->IsShow());
-  EXPECT_TRUE(Matches(Name("shell_home"), Drawn()));
+  EXPECT_TRUE(MatchesPicture(Name("shell_home")));
 }
 
 TEST_P(ShellPictureTest, GachaHeaderWithBackButtonAndGems) {
@@ -103,7 +75,7 @@ TEST_P(ShellPictureTest, GachaHeaderWithBackButtonAndGems) {
   MainHeader::SetupByTitleId(true, "GachaTop", true, true, false, false, SceneType::GachaScene, {1});
   MainFooter::PlayEnter(true, SceneType::GachaScene, nullptr);
   Frames(30);
-  EXPECT_TRUE(Matches(Name("shell_gacha"), Drawn()));
+  EXPECT_TRUE(MatchesPicture(Name("shell_gacha")));
 }
 
 TEST_P(ShellPictureTest, SubMenuOverTheShell) {
@@ -111,16 +83,13 @@ TEST_P(ShellPictureTest, SubMenuOverTheShell) {
   MainHeader::GetSubMenuButton()->SimulateClick();
   Frames(30);
   ASSERT_TRUE(subMenu->IsOpened());
-  EXPECT_TRUE(Matches(Name("shell_submenu"), Drawn()));
+  EXPECT_TRUE(MatchesPicture(Name("shell_submenu")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShellPictureTest,
                          ::testing::Values(ScreenSize{"1920x1080", 1920, 1080, {88, 0, 1744, 1080}},
                                            ScreenSize{"4x3_1440x1080", 1440, 1080, {0, 0, 1440, 1080}},
                                            ScreenSize{"tall_1080x2340", 1080, 2340, {0, 102, 1080, 2136}}),
-                         [](const auto& info) {
-                           const std::string n = info.param.name;
-                           return n.rfind("4x3", 0) == 0 ? std::string("FourThree") : n[0] == 't' ? std::string("Tall") : std::string("Wide");
-                         });
+                         [](const auto& info) { return Testing::ScreenShapeName(info.param.name); });
 
 }  // namespace

@@ -13,7 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "PictureTesting.h"
 #include "engine/Application.h"
+#include "engine/Screen.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UIFrame.h"
 #include "engine/SceneObject.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/CanvasScaler.h"
@@ -127,6 +132,11 @@ inline std::string ReadText(const std::filesystem::path& path) {
   return s.str();
 }
 
+// Test names of the three screen shapes.
+inline std::string ScreenShapeName(const std::string& size) {
+  return size.rfind("4x3", 0) == 0 ? "FourThree" : size[0] == 't' ? "Tall" : "Wide";
+}
+
 class ShellTest : public ControlsTest {
  protected:
   void SetUp() override {
@@ -233,6 +243,33 @@ class ShellTest : public ControlsTest {
     return o;
   }
 
+  // A canvas of the whole screen at `width` x `height`, scaled from 1920 x 1080 (expanding).
+  Engine::Canvas* MakeScreen(int width, int height) {
+    Engine::Screen::SetResolution(width, height);
+    auto* screen = MakeCanvas("Screen", 20);
+    auto* scaler = screen->sceneObject()->AddComponent<Engine::CanvasScaler>();
+    scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->setReferenceResolution({1920, 1080});
+    scaler->setScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
+    return screen;
+  }
+  static Engine::SceneObject* StretchedUI(const char* name, Engine::Transform* parent) {
+    auto* o = Engine::SceneObject::CreateUI(name);
+    o->transform()->SetParent(parent, false);
+    auto* rt = Rt(o->transform());
+    rt->setAnchorMin({0, 0});
+    rt->setAnchorMax({1, 1});
+    rt->setSizeDelta({0, 0});
+    return o;
+  }
+  // The last frame through the software rasterizer against testdata/NAME.png; a mismatch
+  // writes the drawn picture under the build's "actual" folder, LUMEVA_UPDATE_PICTURES=1
+  // stores it.
+  static ::testing::AssertionResult MatchesPicture(const std::string& name) {
+    Engine::RenderTexture* rt = Engine::RenderTexture::Create(Engine::Screen::width(), Engine::Screen::height());
+    Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *rt);
+    return ::Testing::ExpectPictureMatches(*rt->ToTexture2D(), {LUMEVA_SHELL_TESTDATA, LUMEVA_SHELL_ACTUAL}, name);
+  }
   static Engine::SceneObject* Find(Engine::Component* from, const char* path) {
     auto* t = from->transform()->Find(path);
     return t != nullptr ? t->sceneObject() : nullptr;
