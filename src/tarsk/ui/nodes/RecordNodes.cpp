@@ -527,7 +527,7 @@ template class StoryPartRelease<ReleaseShows::DetailMessage>;
 template class StoryPartRelease<ReleaseShows::LiveDetail>;
 
 namespace {
-// Gauge colour settings as template assets: {"m_Table": [{"Key": 1, "Value": "#FF6FA8"}]}.
+// Gauge colour settings as template assets: {"m_Table": [{"Key": 1, "Value": [1, 0.44, 0.66, 1]}]}.
 const bool s_ColorSettingsLoader = [] {
   Engine::TemplateAssets::Register<GroupExpGaugeColorSettings>([](const std::string& path) -> GroupExpGaugeColorSettings* {
     const auto bytes = Engine::Resources::LoadBytes(path);
