@@ -374,6 +374,18 @@ TEST_F(RecordNodesTest, ItemAndPointNodes) {
   EXPECT_TRUE(pointIcon->sceneObject()->activeSelf());
 }
 
+TEST_F(RecordNodesTest, RewardExpiryInTheDisplayOffset) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ItemMstTable>(
+      "id,name,expire_date\n1,Winter Ticket,2023-11-14 22:13:00\n2,Plain Ticket,\n"));
+  auto* expiry = Make<RewardExpireDate>();
+  Deliver(expiry, std::make_shared<const RewardData>(REWARD_TYPE::ITEM, 1, 1, 0, GIVE_TYPE::DIRECT));
+  EXPECT_EQ(TextOf(expiry), "2023/11/15 07:13");
+  Deliver(expiry, std::make_shared<const RewardData>(REWARD_TYPE::ITEM, 2, 1, 0, GIVE_TYPE::DIRECT));
+  EXPECT_EQ(TextOf(expiry), "");
+  Deliver(expiry, DataRef<RewardData>());
+  EXPECT_EQ(TextOf(expiry), "");
+}
+
 TEST_F(RecordNodesTest, CardNodeEdgeCases) {
   const auto card = MstPtr<CardMst>(CardMstTable::Get(1001));
   auto* nameImage = Make<CardNameImage>();
