@@ -186,7 +186,9 @@ void ConsumeDialogObject::SetDialogButton() {
     const auto row = m_dialogMst ? m_dialogMst->GetDialogButtonMst(static_cast<int>(i)) : nullptr;
     image->sceneObject()->SetActive(row != nullptr);
     if (!row) continue;
-    image->setSprite(m_memoDialogAtlas ? m_memoDialogAtlas->GetSprite(row->SpriteName()) : nullptr);
+    if (m_memoDialogAtlas) {
+      if (Engine::Sprite* look = m_memoDialogAtlas->GetSprite(row->SpriteName())) image->setSprite(look);
+    }
     if (i < m_buttonTexts.size()) SetLabel(m_buttonTexts[i], MstDialog::ButtonLabel(*row));
     ++shown;
   }

@@ -2,7 +2,8 @@
 // ConsumeDialogObject: confirms spending gems, items or points. The execute variant shows the
 // holdings before and after; the shortage variant the gem blocks (free gems are spent first)
 // and leads to the shop; the pack variant lists a shop pack's rewards. Button 0 cancels,
-// button 1 executes once; the chosen callback runs after the close animation.
+// button 1 executes once; the chosen callback runs after the close animation. A button row's
+// sprite that the atlas lacks keeps the template's look.
 // ConsumeDialog: the static facade over the one object of the main UI scene.
 
 #include <cstdint>
