@@ -136,11 +136,11 @@ void MainHeaderObject::OnDestroy() {
 
 void MainHeaderObject::SetupCore(bool isBackButtonActive, const std::string& mainTitle, bool isUserStatusActive,
                                  bool isMenuButtonActive, const std::string& mainNavigationId, SceneType type,
-                                 const std::vector<std::uint32_t>& itemIds, bool isGemShopButtonGrayout, bool applyLayout) {
+                                 const std::vector<std::uint32_t>& itemIds, bool isGemShopButtonGrayout, LayoutStep layout) {
   SetBackButtonActive(isBackButtonActive);
   SetBackButtonEnable(true);
   SetUserStatusActive(isUserStatusActive);
-  if (!applyLayout) SetRightHeaderLayout(type, itemIds);
+  if (layout == LayoutStep::AfterUserStatus) SetRightHeaderLayout(type, itemIds);
   SetTitleActive(!mainTitle.empty());
   SetMainTitle(mainTitle);
   SetMenuButtonEnable(isMenuButtonActive);
@@ -151,20 +151,21 @@ void MainHeaderObject::SetupCore(bool isBackButtonActive, const std::string& mai
   SetNavigation(mainNavigationId);
   SetMainTitleTweenAnimation(mainTitle);
   SetActive(m_MusicNameObj, false);
-  if (applyLayout) SetRightHeaderLayout(type, itemIds);
+  if (layout == LayoutStep::Last) SetRightHeaderLayout(type, itemIds);
 }
 
 void MainHeaderObject::Setup(bool isBackButtonActive, const std::string& mainTitle, bool isUserStatusActive,
                              bool isMenuButtonActive, const std::string& mainNavigationId, bool isGemShopButtonGrayout,
                              bool, SceneType type, const std::vector<std::uint32_t>& itemIds) {
   SetupCore(isBackButtonActive, mainTitle, isUserStatusActive, isMenuButtonActive, mainNavigationId, type, itemIds,
-            isGemShopButtonGrayout, true);
+            isGemShopButtonGrayout, LayoutStep::Last);
 }
 
 void MainHeaderObject::Setup(bool isBackButtonActive, const std::string& mainTitle, bool isUserStatusActive,
                              bool isMenuButtonActive, const std::string& mainNavigationId, LIVE_LEVEL level,
                              const std::string& name, SceneType type, const std::vector<std::uint32_t>& itemIds) {
-  SetupCore(isBackButtonActive, mainTitle, isUserStatusActive, isMenuButtonActive, mainNavigationId, type, {}, false, false);
+  SetupCore(isBackButtonActive, mainTitle, isUserStatusActive, isMenuButtonActive, mainNavigationId, type, itemIds, false,
+            LayoutStep::ByCaller);
   SetActive(m_MusicNameObj, true);
   if (m_MusicName) m_MusicName->SetText(name);
   const int index = static_cast<int>(level) - 1;
@@ -177,7 +178,7 @@ void MainHeaderObject::Setup(bool isBackButtonActive, const std::string& mainTit
                              const std::string& mainNavigationId, bool isGemShopButtonGrayout, bool,
                              const std::vector<std::uint32_t>& itemIds) {
   SetupCore(isBackButtonActive, mainTitle, true, isMenuButtonActive, mainNavigationId, type, itemIds,
-            isGemShopButtonGrayout, false);
+            isGemShopButtonGrayout, LayoutStep::AfterUserStatus);
 }
 
 void MainHeaderObject::SetNavigation(const std::string& mainNavigationId) {

@@ -111,9 +111,11 @@ class MainHeaderObject : public Fenlow::FenlowBehaviour, public IMainUI {
   void OnDestroy() override;
 
  private:
+  // When the right-side layout is applied: after the user status, at the end, or by the caller.
+  enum class LayoutStep { AfterUserStatus, Last, ByCaller };
   void SetupCore(bool isBackButtonActive, const std::string& mainTitle, bool isUserStatusActive, bool isMenuButtonActive,
                  const std::string& mainNavigationId, SceneType type, const std::vector<std::uint32_t>& itemIds,
-                 bool isGemShopButtonGrayout, bool applyLayout);
+                 bool isGemShopButtonGrayout, LayoutStep layout);
   void SetNavigation(const std::string& mainNavigationId);
   void SetCounters(bool isCoin, bool isLp, bool isStone, bool isStoneFree, bool isStonePaid);
   void RunTitleTween();

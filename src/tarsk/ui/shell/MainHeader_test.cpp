@@ -252,8 +252,11 @@ TEST_F(MainHeaderTest, SetupByTitleIdReadsTheSceneTitleRow) {
 }
 
 TEST_F(MainHeaderTest, TheSongVariantShowsTheSongName) {
-  MainHeader::Setup(true, "楽曲選択", true, true, "", LIVE_LEVEL::EXPERT, "Starlight Parade", SceneType::MusicSelectScene);
+  MainHeader::Setup(true, "楽曲選択", true, true, "", LIVE_LEVEL::EXPERT, "Starlight Parade", SceneType::MusicSelectScene, {2});
   EXPECT_TRUE(header->MusicNameObject()->activeSelf());
+  // The layout comes last, with the item counters asked for.
+  EXPECT_TRUE(S("Item0")->activeSelf());
+  EXPECT_FALSE(S("Coin")->activeSelf());
   EXPECT_EQ(TextOf(Find(header, "MusicName/Label")), "Starlight Parade");
   MainHeader::Setup(true, "楽曲選択", true, true, "", false, false, SceneType::MusicSelectScene);
   EXPECT_FALSE(header->MusicNameObject()->activeSelf());
