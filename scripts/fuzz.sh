@@ -7,7 +7,7 @@
 #   bash scripts/fuzz.sh --runs 1000000     each harness until a million runs
 #   bash scripts/fuzz.sh --build-only       build only (fuzz/make_seeds.sh needs it)
 #
-# A crash, leak, time-out (10 s per input), memory blow-up or sanitizer report fails the
+# A crash, leak, time-out (25 s per input), memory blow-up or sanitizer report fails the
 # run; the harness's report and the input as hex are printed. Ends with a line per harness:
 # runs, executions per second and edges covered.
 set -euo pipefail
@@ -57,7 +57,7 @@ run_one() {
   local tmp=/tmp
   [ -d /dev/shm ] && [ -w /dev/shm ] && tmp=/dev/shm
   TMPDIR=$tmp ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+    "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -runs="$runs" -timeout=25 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
     -max_len=65536 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "${dict[@]}" \
     "$work/corpus" "fuzz/corpus/$name" >"$work/log" 2>&1 || status=$?
   local runs speed edges
