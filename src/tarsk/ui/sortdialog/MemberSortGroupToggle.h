@@ -1,0 +1,47 @@
+#pragma once
+// The filter toggles of the member sort dialog: one toggle with a label and an icon, the
+// check-box row over them, and the filter values they stand for with their display texts.
+
+#include <string>
+
+#include "engine/templates/ComponentFields.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "fenlow/general/EnumTraits.h"
+#include "tarsk/ui/controls/ToggleBase.h"
+
+namespace Lumeva {
+
+class MemberSortGroupToggle : public Tarsk::ToggleButton {
+ public:
+  // Label only, selection kept.
+  void SetUp(const std::string& label);
+  // Selection, label (hidden when empty) and icon (hidden when none).
+  void SetUp(bool selected, const std::string& label, Engine::Sprite* icon);
+  Engine::Text* Label() const { return m_label.Get(); }
+  Engine::Image* Icon() const { return m_icon.Get(); }
+
+ private:
+  Engine::Ref<Engine::Text> m_label;
+  Engine::Ref<Engine::Image> m_icon;
+  LUMEVA_DERIVED_COMPONENT_FIELDS(MemberSortGroupToggle, Tarsk::ToggleButton, "Lumeva.MemberSortGroupToggle", m_label,
+                                  m_icon);
+};
+
+class MemberSortGroupToggleCheckBox : public Tarsk::ToggleCheckBoxBase<MemberSortGroupToggle> {
+ public:
+  LUMEVA_DERIVED_COMPONENT_FIELDS(MemberSortGroupToggleCheckBox, Tarsk::ToggleBase<MemberSortGroupToggle>,
+                                  "Lumeva.MemberSortGroupToggleCheckBox");
+};
+
+// The filter values of the member sort.
+struct MemberSortTypes {
+  FENLOW_NESTED_ENUM(LiveSkillType, int, ScoreUp = 0, ConditionalScoreUp = 1, LifeHeal = 2, Enhance = 3, Other = 4);
+  FENLOW_NESTED_ENUM(AwakeningType, int, Awakened = 0, Unawakened = 1);
+  static constexpr int kLiveSkillTypeCount = 5;
+  static constexpr int kAwakeningTypeCount = 2;
+  static std::string GetTypeName(LiveSkillType type);
+  static std::string GetTypeName(AwakeningType type);
+};
+
+}  // namespace Lumeva
