@@ -1,0 +1,80 @@
+#pragma once
+// ResourceDLProgress: the progress panel of the resource downloads. Runs its jobs in list
+// order, at most MAX_CONNECTION at a time, and shows their mean progress (a job's progress
+// never goes back) as an icon moving along the gauge and a number with two decimals.
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "system/Delegate.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+
+namespace Tarsk::Scenes::ResourceDownload {
+
+// One download: reports progress (0..1) and then completion once.
+class IResourceDownload {
+ public:
+  virtual ~IResourceDownload() = default;
+  virtual void Download(System::Action<> onCompleted, System::Action<float> onProgressUpdate) = 0;
+};
+
+}  // namespace Tarsk::Scenes::ResourceDownload
+
+namespace Tarsk {
+
+class ResourceDLProgress : public Fenlow::RectTransformBehaviour {
+ public:
+  using Job = std::shared_ptr<Scenes::ResourceDownload::IResourceDownload>;
+  static constexpr int MAX_CONNECTION = 20;
+  static constexpr int BASIS_POINT = 10000;
+
+  void SetData(std::vector<Job> downloadList);
+  // Calls back once, when every job has completed.
+  void StartDownload(System::Action<> onCompleted);
+
+  // The mean progress in basis points (0..10000).
+  double MeanProgress() const;
+  int RunningCount() const { return m_Running; }
+  int StartedCount() const { return m_Started; }
+  const std::vector<int>& ProgressList() const { return m_ProgressList; }
+  void Refresh();
+  void Bind(Engine::RectTransform* gaugeIcon, Engine::RectTransform* gauge, TextMeshUI* progressNum) {
+    m_GaugeIcon = gaugeIcon;
+    m_Gauge = gauge;
+    m_ProgressNum = progressNum;
+  }
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void Pump();
+
+  Engine::Ref<Engine::RectTransform> m_GaugeIcon;
+  Engine::Ref<Engine::RectTransform> m_Gauge;
+  Engine::Ref<TextMeshUI> m_ProgressNum;
+  int m_DataLength = 0;
+  std::vector<int> m_ProgressList;
+  Engine::Vector2 m_IconBasePos;
+  float m_GaugeLength = 0;
+  bool m_Measured = false;
+  std::vector<Job> m_DownloadList;
+  std::deque<int> m_Queue;
+  int m_Running = 0;
+  int m_Started = 0;
+  bool m_IsRunning = false;
+  System::Action<> m_OnCompleted;
+  std::shared_ptr<std::uint32_t> m_Run = std::make_shared<std::uint32_t>(0);
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(ResourceDLProgress, "Tarsk.ResourceDLProgress", m_GaugeIcon, m_Gauge, m_ProgressNum);
+};
+
+}  // namespace Tarsk
