@@ -1,0 +1,115 @@
+#pragma once
+// The favourite-group carousel of the first-run tutorial: one card per group laid out by the
+// scroller's position; arrows, flicks and taps on a card scroll to a card; the selected card
+// plays its content-in animation and its two neighbours their content-out animation.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "system/Delegate.h"
+#include "tarsk/data/enums/BAND_CATEGORY.h"
+#include "tarsk/ui/carousel/Scroller.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/input/InputGesture.h"
+
+namespace Lumeva::Scripts::Tutorial::FavoriteBandSettingScene {
+
+struct FavoriteBandSettingItem {
+  Tarsk::BAND_CATEGORY Category = Tarsk::BAND_CATEGORY::NONE;
+  Engine::Ref<Engine::Sprite> ImageSprite;
+  Engine::Ref<Engine::Sprite> LogoSprite;
+  std::string TextId;
+};
+
+struct FavoriteBandSettingContext {
+  int SelectedIndex = -1;
+  System::Action<int> OnCellClicked;
+};
+
+class FavoriteBandSettingElement final : public Fenlow::RectTransformBehaviour {
+ public:
+  static constexpr const char* kScrollState = "FavoriteBandSettingElementScroll";
+  static constexpr const char* kContentIn = "BandContentIn";
+  static constexpr const char* kContentOut = "BandContentOut";
+
+  void Initialize() {}
+  void Bind(int index, std::shared_ptr<FavoriteBandSettingContext> context);
+  int Index() const { return m_Index; }
+  void UpdateContent(const FavoriteBandSettingItem& item);
+  // The pose for a position in 0..1 across the view (0.5 in the middle).
+  void UpdatePosition(float position);
+  float CurrentPosition() const { return m_CurrentPosition; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override { UpdatePosition(m_CurrentPosition); }
+
+ private:
+  Engine::Ref<Engine::Image> m_BandImage;
+  Engine::Ref<Engine::Image> m_BandLogo;
+  Engine::Ref<Tarsk::TextMeshUI> m_BandInfo;
+  Engine::Ref<Engine::Animator> m_Animator;
+  Engine::Ref<Engine::Animator> m_ContentAnimator;
+  Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  // Pose: horizontal travel across the view and the shrink of cards away from the middle.
+  float m_PoseWidth = 1800.0f;
+  float m_PoseShrink = 0.3f;
+  float m_CurrentPosition = 0.5f;
+  int m_Index = -1;
+  std::shared_ptr<FavoriteBandSettingContext> m_Context;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(FavoriteBandSettingElement, "Lumeva.FavoriteBandSettingElement", m_BandImage, m_BandLogo,
+                          m_BandInfo, m_Animator, m_ContentAnimator, m_Button, m_PoseWidth, m_PoseShrink);
+};
+
+class FavoriteBandSettingScroll final : public Fenlow::RectTransformBehaviour {
+ public:
+  static constexpr const char* kSwipeSound = "Download_Se_Swipe";
+
+  void UpdateData(const std::vector<FavoriteBandSettingItem>& items);
+  // Nothing while a scroll runs; else the sound and a scroll of m_ScrollSpeed seconds.
+  void SelectCell(int index);
+  void UpdateSelection(int index);
+  void OnFlick(float dx, float dy);
+  int CurrentIndex() const { return m_Context->SelectedIndex; }
+  bool IsScroll() const { return m_IsScroll; }
+  void setOnUpdate(System::Action<int> handler) { OnUpdate = std::move(handler); }
+  const std::vector<Engine::Ref<FavoriteBandSettingElement>>& Cells() const { return m_Cells; }
+
+ protected:
+  void Awake() override;
+  void Start() override { Initialize(); }
+
+ private:
+  void Initialize();
+  void UpdatePositions(float scrollPosition);
+  void Refresh();
+
+  Engine::Ref<Scroller> m_Scroller;
+  Engine::Ref<Engine::SceneObject> m_Prefab;
+  Engine::Ref<Tarsk::ButtonEvent> m_LeftArrow;
+  Engine::Ref<Tarsk::ButtonEvent> m_RightArrow;
+  float m_ScrollSpeed = 1.0f;
+  // The step between neighbouring cards in view positions (0..1 across the view).
+  float m_CellSpacing = 0.3f;
+  std::vector<Engine::Ref<Tarsk::InputGestureRect>> m_FlickList;
+  System::Action<int> OnUpdate;
+  bool m_IsScroll = false;
+  std::shared_ptr<FavoriteBandSettingContext> m_Context = std::make_shared<FavoriteBandSettingContext>();
+  std::vector<FavoriteBandSettingItem> m_Items;
+  std::vector<Engine::Ref<FavoriteBandSettingElement>> m_Cells;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(FavoriteBandSettingScroll, "Lumeva.FavoriteBandSettingScroll", m_Scroller, m_Prefab,
+                          m_LeftArrow, m_RightArrow, m_ScrollSpeed, m_CellSpacing, m_FlickList);
+};
+
+}  // namespace Lumeva::Scripts::Tutorial::FavoriteBandSettingScene
