@@ -8,6 +8,7 @@
 #include "fenlow/text/Format.h"
 #include "system/Statics.h"
 #include "tarsk/data/enums/Constants.h"
+#include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/screen/MainLayer.h"
 #include "tarsk/system/ShellPorts.h"
@@ -194,7 +195,10 @@ void TarskUtils::CheckExistsLocalData(const std::string& path, System::Action<bo
 }
 
 float TarskUtils::ByteToMB(std::int64_t byteSize) {
-  return static_cast<float>(byteSize) / ConstMstTable::GetFloat("ONE_MEGA_BYTE_TO_BYTE", 0.0f);
+  // A missing or non-positive constant divides by the binary megabyte instead of by zero.
+  float bytesPerMB = ConstMstTable::GetFloat(ConstId::ONE_MEGA_BYTE_TO_BYTE, 0.0f);
+  if (!(bytesPerMB > 0.0f)) bytesPerMB = 1024.0f * 1024.0f;
+  return static_cast<float>(byteSize) / bytesPerMB;
 }
 
 }  // namespace Tarsk
