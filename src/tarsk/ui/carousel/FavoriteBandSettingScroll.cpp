@@ -1,5 +1,6 @@
 #include "tarsk/ui/carousel/FavoriteBandSettingScroll.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/SceneObject.h"
@@ -150,8 +151,17 @@ void FavoriteBandSettingScroll::Refresh() {
 }
 
 void FavoriteBandSettingScroll::UpdatePositions(float scrollPosition) {
+  std::vector<FavoriteBandSettingElement*> byDistance;
   for (std::size_t i = 0; i < m_Cells.size() && i < m_Items.size(); ++i)
-    if (m_Cells[i]) m_Cells[i]->UpdatePosition(0.5f + (static_cast<float>(i) - scrollPosition) * m_CellSpacing);
+    if (m_Cells[i]) {
+      m_Cells[i]->UpdatePosition(0.5f + (static_cast<float>(i) - scrollPosition) * m_CellSpacing);
+      byDistance.push_back(m_Cells[i].Get());
+    }
+  // The card nearest the middle is drawn last, over its neighbours.
+  std::stable_sort(byDistance.begin(), byDistance.end(), [](auto* a, auto* b) {
+    return std::fabs(a->CurrentPosition() - 0.5f) > std::fabs(b->CurrentPosition() - 0.5f);
+  });
+  for (auto* cell : byDistance) cell->transform()->SetAsLastSibling();
 }
 
 }  // namespace Lumeva::Scripts::Tutorial::FavoriteBandSettingScene
