@@ -1,7 +1,6 @@
 #pragma once
-// Test support of the consume dialog: its master rows, a payment, the sample items and the
-// shipped template with its art (the test target defines LUMEVA_PERIPHERY_CONTENT,
-// LUMEVA_PERIPHERY_ART and LUMEVA_UI_ART).
+// Test support of the consume dialog: its master rows, a payment, the sample items, and its
+// icons from the periphery art.
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +20,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/mst/gacha/ShopTables.h"
+#include "tarsk/ui/consume/testing/PeripheryTemplates.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Testing {
@@ -83,22 +83,6 @@ inline bool LoadConsumeRows() {
          MstTesting::WriteAndLoad<ShopRewardMstTable>(
              "id,number,type,value,amount,master_release_label_id\n10,1,ITEM,1,5,1\n10,2,ITEM,2,3,1\n10,3,ITEM,3,10,1\n"
              "11,1,ITEM,2,1,1\n");
-}
-
-// Template copies read from the content folder, their art from the build.
-inline void UsePeripheryTemplates() {
-  namespace fs = std::filesystem;
-  const fs::path ui = fs::path(Engine::Application::resourcesPath()) / "UI";
-  for (const auto& [from, to] : {std::pair<fs::path, const char*>{LUMEVA_PERIPHERY_ART, "Periphery"}, {LUMEVA_UI_ART, "Art"}}) {
-    fs::create_directories(ui / to);
-    for (const auto& f : fs::directory_iterator(from))
-      fs::copy_file(f.path(), ui / to / f.path().filename(), fs::copy_options::overwrite_existing);
-  }
-  Engine::SceneTemplate::SetSource([](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-    std::ifstream in(fs::path(LUMEVA_PERIPHERY_CONTENT) / (path + ".json"), std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-  });
 }
 
 }  // namespace Testing
