@@ -1,0 +1,207 @@
+// The home banner carousel: art loaded by banner type and cached by id, late art for a
+// refilled page dropped, timed moves restarted by each settle, flicks, taps, type icons and
+// an empty row list.
+#include <gtest/gtest.h>
+
+#include "engine/templates/SceneTemplate.h"
+#include "engine/ui/Mask.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/controls/testing/ControlsTest.h"
+#include "tarsk/ui/home/HomeBannerScroll.h"
+#include "tarsk/ui/nodes/testing/NodeTesting.h"
+
+namespace {
+
+using namespace Tarsk;
+
+const char* kBannerJson =
+    R"({"name":"HomeBanner","rect":{"sizeDelta":[600,300]},"components":[{"type":"Tarsk.SimpleScrollBanner",)"
+    R"("m_scrollRect":"View","m_scrollContent":"View/Content","m_prefab":"View/Content/Item","m_itemSize":600,"m_isLoop":true},)"
+    R"({"type":"Tarsk.HomeBannerScroll","m_Scroll":".","m_InputGestureRect":"View"}],"children":[)"
+    R"({"name":"View","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},"components":[{"type":"RectMask2D"},)"
+    R"({"type":"Tarsk.ScrollRectUI","m_Content":"View/Content","m_Horizontal":true,"m_Vertical":false},{"type":"Tarsk.InputGestureRect"}],"children":[)"
+    R"({"name":"Content","rect":{"anchorMin":[0,0],"anchorMax":[0,1],"pivot":[0,0.5],"sizeDelta":[600,0]},)"
+    R"("components":[{"type":"Tarsk.ScrollContent"}],"children":[{"name":"Item","rect":{"sizeDelta":[600,300]},)"
+    R"("components":[{"type":"CanvasRenderer"},{"type":"Image"},{"type":"Tarsk.ButtonEvent"},)"
+    R"({"type":"Tarsk.HomeBannerScrollItem","m_BannerButton":"View/Content/Item","m_BannerImage":"View/Content/Item/Art",)"
+    R"("m_TypeImage":"View/Content/Item/Type"}],"children":[)"
+    R"({"name":"Art","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Image"}]},)"
+    R"({"name":"Type","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Image"}]}]}]}]}]})";
+
+class HomeBannerTest : public Testing::ControlsTest {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    [[maybe_unused]] volatile auto keep = &Engine::RectMask2D::canvasRect;
+    InputManager::Construct();
+    source = std::make_shared<Testing::ScriptedSpriteSource>();
+    SpriteLoader::SetSource(source);
+    ASSERT_TRUE(MstTesting::WriteAndLoad<ReleaseLabelMstTable>(
+        "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"));
+    ASSERT_TRUE(MstTesting::WriteAndLoad<HomeBannerMstTable>(
+        "id,type,value,device_type,sprite_name,position,priority,master_release_label_id\n"
+        "1,LOTTERY,,0,gacha_spring,1,1,1\n2,EVENT,,0,event_live,1,2,1\n3,NOTICE,,0,campaign,1,3,1\n4,NOTICE,,0,../secret,1,4,1\n"));
+    SetInterval("3");
+  }
+  void TearDown() override {
+    SpriteLoader::SetSource(nullptr);
+    ControlsTest::TearDown();
+  }
+  static void SetInterval(const char* seconds) {
+    ASSERT_TRUE(MstTesting::WriteAndLoad<ConstMstTable>(std::string("id,value,master_release_label_id\nBANNER_MOVE_SECOND,") +
+                                                        seconds + ",1\n"));
+  }
+  HomeBannerScroll* Make(std::vector<std::uint32_t> ids, int start = 0) {
+    root = Engine::SceneTemplate::Parse(kBannerJson, "home banner")->Instantiate(canvas->transform());
+    auto* scroll = root->GetComponent<HomeBannerScroll>();
+    std::vector<MstPtr<HomeBannerMst>> rows;
+    for (auto id : ids) rows.push_back(HomeBannerMstTable::Get(id));
+    scroll->setOnClickBanner([this](int i) { taps.push_back(i); });
+    scroll->Setup(rows, start, [this] { ++completed; });
+    Frames(3);
+    return scroll;
+  }
+  SimpleScrollBanner* Banner() const { return root->GetComponent<SimpleScrollBanner>(); }
+  std::vector<HomeBannerScrollItem*> Pages() const { return root->GetComponentsInChildren<HomeBannerScrollItem>(); }
+  void Seconds(HomeBannerScroll* scroll, double s) {
+    for (int i = 0; i < static_cast<int>(s * 20 + 0.5); ++i) {
+      scroll->UpdateBanner();
+      Frames(1, 0.05);
+    }
+  }
+
+  std::shared_ptr<Testing::ScriptedSpriteSource> source;
+  Engine::SceneObject* root = nullptr;
+  std::vector<int> taps;
+  int completed = 0;
+};
+
+TEST_F(HomeBannerTest, ArtIsLoadedByTypeAndCachedById) {
+  auto* scroll = Make({1, 2, 3});
+  EXPECT_EQ(completed, 1);
+  std::vector<std::string> paths;
+  for (const auto& r : source->requests) paths.push_back(r.path);
+  for (const char* expected : {"BundleObjects/HomeBanner/Gacha/gacha_spring.png", "BundleObjects/HomeBanner/Event/event_live.png",
+                               "BundleObjects/HomeBanner/Other/campaign.png"})
+    EXPECT_NE(std::find(paths.begin(), paths.end(), expected), paths.end()) << expected;
+  EXPECT_FALSE(scroll->IsCached(1));
+  source->AnswerAll();
+  EXPECT_TRUE(scroll->IsCached(1));
+  EXPECT_TRUE(scroll->IsCached(2));
+  for (auto* page : Pages()) {
+    if (page->BannerIndex() >= 0) {
+      EXPECT_TRUE(page->transform()->Find("Art")->sceneObject()->activeSelf());
+    }
+  }
+  // Refilled pages take the cached art without loading again.
+  const std::size_t before = source->requests.size();
+  Banner()->Move(1);
+  Frames(20, 0.05);
+  Banner()->Move(1);
+  Frames(20, 0.05);
+  for (std::size_t i = before; i < source->requests.size(); ++i)
+    EXPECT_EQ(source->requests[i].path.find("HomeBanner/Gacha"), std::string::npos);
+}
+
+TEST_F(HomeBannerTest, LateArtForARefilledPageIsDroppedAndNotCached) {
+  auto* scroll = Make({1, 2});
+  auto* page = Pages().front();
+  const std::size_t first = source->requests.size();
+  page->Setup(0, *HomeBannerMstTable::Get(3), false, nullptr, [](std::uint32_t, Engine::Sprite*) { FAIL(); });
+  page->Setup(1, *HomeBannerMstTable::Get(2), true, Testing::ScriptedSpriteSource::MakeSprite("cached"), nullptr);
+  source->Answer(first);  // the art of row 3 arrives after the page moved on
+  EXPECT_EQ(page->transform()->Find("Art")->sceneObject()->GetComponent<Engine::Image>()->sprite()->name(), "cached");
+  EXPECT_FALSE(scroll->IsCached(3));
+}
+
+TEST_F(HomeBannerTest, ARefusedSpriteNameShowsNoArt) {
+  auto* scroll = Make({4});
+  source->AnswerAll();
+  EXPECT_FALSE(scroll->IsCached(4));
+  EXPECT_EQ(HomeBannerLoader::BannerPath(*HomeBannerMstTable::Get(4)), "");
+  EXPECT_FALSE(Pages().front()->transform()->Find("Art")->sceneObject()->activeSelf());
+}
+
+TEST_F(HomeBannerTest, TimedMovesAndSettlesRestartTheInterval) {
+  auto* scroll = Make({1, 2, 3});
+  Seconds(scroll, 2.9);
+  EXPECT_EQ(Banner()->SelectIndex(), 0);
+  Seconds(scroll, 0.2);
+  EXPECT_EQ(Banner()->SelectIndex(), 1);
+  Seconds(scroll, 2.0);
+  scroll->OnFlick({-400, 10});  // a settle after a flick gives a full interval again
+  Seconds(scroll, 1.5);
+  EXPECT_EQ(Banner()->SelectIndex(), 2);
+  EXPECT_GT(scroll->SecondsToMove(), 1.0f);
+  Seconds(scroll, 2.0);
+  EXPECT_EQ(Banner()->SelectIndex(), 0);  // wraps from the last banner
+}
+
+TEST_F(HomeBannerTest, ZeroIntervalNeverMoves) {
+  SetInterval("0");
+  auto* scroll = Make({1, 2, 3});
+  Seconds(scroll, 10);
+  EXPECT_EQ(Banner()->SelectIndex(), 0);
+}
+
+struct FlickCase {
+  const char* name;
+  int banners;
+  float dx, dy;
+  int expected;
+};
+class HomeBannerFlickTest : public HomeBannerTest, public ::testing::WithParamInterface<FlickCase> {};
+
+TEST_P(HomeBannerFlickTest, FlicksMovePages) {
+  const auto& c = GetParam();
+  std::vector<std::uint32_t> ids{1, 2, 3};
+  ids.resize(static_cast<std::size_t>(c.banners));
+  auto* scroll = Make(ids, c.banners > 1 ? 1 : 0);
+  root->transform()->Find("View")->sceneObject()->GetComponent<InputGestureRect>()->FlickAction.Call({c.dx, c.dy});
+  Frames(20, 0.05);
+  EXPECT_EQ(Banner()->SelectIndex(), c.expected);
+  (void)scroll;
+}
+
+INSTANTIATE_TEST_SUITE_P(Flicks, HomeBannerFlickTest,
+                         ::testing::Values(FlickCase{"LeftShowsTheNext", 3, -300, 50, 2},
+                                           FlickCase{"RightShowsThePrevious", 3, 300, -20, 0},
+                                           FlickCase{"VerticalDoesNothing", 3, 100, 300, 1},
+                                           FlickCase{"OneBannerDoesNothing", 1, -300, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HomeBannerTest, TapsReportTheRowIndex) {
+  Make({1, 2, 3}, 2);
+  for (auto* page : Pages()) {
+    if (page->BannerIndex() == 2) page->sceneObject()->GetComponent<ButtonEvent>()->OnClick().Call();
+  }
+  EXPECT_EQ(taps, std::vector<int>{2});
+}
+
+TEST_F(HomeBannerTest, TypeIconsByBannerType) {
+  const std::pair<HOME_BANNER_TYPE, const char*> cases[] = {{HOME_BANNER_TYPE::LOTTERY, "home_icon_banner_gacha"},
+                                                            {HOME_BANNER_TYPE::EVENT, "home_icon_banner_event"},
+                                                            {HOME_BANNER_TYPE::NOTICE, "home_icon_banner_others"}};
+  for (const auto& [type, name] : cases) EXPECT_STREQ(HomeBannerScrollItem::TypeSpriteName(type), name);
+  auto* atlas = Engine::SpriteAtlas::Create("home");
+  for (const auto& [type, name] : cases) atlas->Add(Testing::ScriptedSpriteSource::MakeSprite(name));
+  Make({2});
+  auto* page = Pages().front();
+  page->setAtlas(atlas);
+  page->SetTypeSprite(HOME_BANNER_TYPE::EVENT);
+  EXPECT_EQ(page->transform()->Find("Type")->sceneObject()->GetComponent<Engine::Image>()->sprite()->name(), "home_icon_banner_event");
+}
+
+TEST_F(HomeBannerTest, AnEmptyListCompletesAndNeverMoves) {
+  auto* scroll = Make({});
+  EXPECT_EQ(completed, 1);
+  Seconds(scroll, 8);
+  scroll->OnFlick({-300, 0});
+  Frames(5);
+  EXPECT_TRUE(source->requests.empty());
+}
+
+}  // namespace
