@@ -1,0 +1,133 @@
+#include "tarsk/ui/home/SerifUIController.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "engine/SceneObject.h"
+#include "tarsk/sound/SoundManager.h"
+
+namespace Tarsk::Scenes::MemberIllustrateCharaTop {
+
+void SerifTextController::SetRootActive(bool active) {
+  if (m_Root) m_Root->SetActive(active);
+}
+
+void SerifTextController::SetTalkCharacterName(const std::string& name) {
+  if (m_NameText) m_NameText->SetText(name);
+}
+
+void SerifTextController::Play(const std::string& text) {
+  if (m_MessageText) m_MessageText->SetText(text);
+}
+
+void SerifTextController::End() {
+  SetRootActive(false);
+  if (m_NameText) m_NameText->SetEmptyText();
+  if (m_MessageText) m_MessageText->SetEmptyText();
+}
+
+}  // namespace Tarsk::Scenes::MemberIllustrateCharaTop
+
+namespace Tarsk {
+
+void SerifUIController::Init(std::uint32_t id, const std::string&) {
+  m_CharacterId = id;
+  Engine::Ref<SerifUIController> self(this);
+  auto tap = [self] {
+    if (self) self->PlaySerif(DEFAULT_CATEGORY);
+  };
+  if (m_playButton) m_playButton->SetOnClick(tap);
+  for (auto& button : m_AppendPlayButtonList)
+    if (button) button->SetOnClick(tap);
+}
+
+void SerifUIController::PlaySerif(const std::string&) {
+  if (m_IsLockPlaySerif || m_IsTapWaitTime) return;
+  auto handlers = std::exchange(m_TextPlayEvent, System::Event<>());
+  handlers.Call();
+  DisposeTapWaitCoroutine();
+  m_IsTapWaitTime = true;
+  Engine::Ref<SerifUIController> self(this);
+  m_TapWaitCoroutine = CallWaitForSeconds(m_TapWaitTime, [self] {
+    if (self) self->m_IsTapWaitTime = false;
+  });
+}
+
+void SerifUIController::SetActiveTextController(bool isActive) {
+  if (m_textController) m_textController->SetRootActive(isActive);
+}
+
+void SerifUIController::SetCharacterName() {
+  const auto row = CharacterMstTable::Get(m_CharacterId);
+  if (m_textController) m_textController->SetTalkCharacterName(row ? row->Name() : std::string());
+}
+
+void SerifUIController::End() {
+  DisposeTapWaitCoroutine();
+  m_IsTapWaitTime = false;
+  m_TextPlayEvent = System::Event<>();
+  if (m_textController) m_textController->End();
+}
+
+void SerifUIController::PlayTalkText(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, 4, "<br>") == 0) {
+      out += "\r\n";
+      i += 4;
+    } else {
+      out += text[i++];
+    }
+  }
+  if (!m_textController) return;
+  m_textController->OnOpen();
+  m_textController->Play(out);
+}
+
+void SerifUIController::CommonCreate(std::uint32_t characterId, const std::string& categoryName,
+                                     System::Action<> onComplete) {
+  const bool blank = std::all_of(categoryName.begin(), categoryName.end(),
+                                 [](unsigned char c) { return std::isspace(c) != 0; });
+  const std::string category = blank ? DEFAULT_CATEGORY : categoryName;
+  Engine::Ref<SerifUIController> self(this);
+  auto completed = [self, characterId, category, onComplete] {
+    if (self) {
+      self->Init(characterId, category);
+      self->PlaySerif(category);
+    }
+    onComplete.Call();
+  };
+  if (!m_advCharacterImageController) {
+    completed();
+    return;
+  }
+  m_advCharacterImageController->Create(characterId, completed, onComplete);
+}
+
+void SerifUIController::EventCreate(std::uint32_t eventId, std::uint32_t characterId, const std::string& categoryName,
+                                    System::Action<> onComplete) {
+  m_EventId = eventId;
+  m_IsEvent = true;
+  CommonCreate(characterId, categoryName, std::move(onComplete));
+}
+
+void SerifUIController::CommonEnd() {
+  SoundManager::StopAllVoice();
+  if (m_advCharacterImageController) m_advCharacterImageController->Clear();
+  End();
+}
+
+void SerifUIController::EventEnd() {
+  m_IsEvent = false;
+  m_EventId = 0;
+  CommonEnd();
+}
+
+void UpperNameplateLayout::Setup(const CharacterMst* characterMst) {
+  if (characterMst == nullptr) return;
+  if (m_rubyText) m_rubyText->SetText(characterMst->NameRuby());
+  if (m_nameText) m_nameText->SetText(characterMst->Name());
+}
+
+}  // namespace Tarsk

@@ -1,0 +1,123 @@
+#pragma once
+// The home character's speech balloon: taps on its play buttons run the text-play event once
+// per accepted tap, throttled by a tap wait and ignored while locked; the speaker's name goes
+// into the message window. The event mode first creates the character image through a port.
+// UpperNameplateLayout shows a character's name and its reading.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "fenlow/runtime/CoroutineShell.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "system/Delegate.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+
+namespace Tarsk::Scenes::MemberIllustrateCharaTop {
+
+// The message window: a root, the speaker's name and the typed line.
+class SerifTextController final : public Engine::Behaviour {
+ public:
+  void SetRootActive(bool active);
+  void SetTalkCharacterName(const std::string& name);
+  void OnOpen() { SetRootActive(true); }
+  void Play(const std::string& text);
+  // Hides the window and clears the texts.
+  void End();
+
+ private:
+  Engine::Ref<Engine::SceneObject> m_Root;
+  Engine::Ref<TextMeshUI> m_NameText;
+  Engine::Ref<TextMeshUI> m_MessageText;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(SerifTextController, "Tarsk.Scenes.MemberIllustrateCharaTop.SerifTextController", m_Root,
+                          m_NameText, m_MessageText);
+};
+
+}  // namespace Tarsk::Scenes::MemberIllustrateCharaTop
+
+namespace Tarsk {
+
+// Creates and clears the character image of the event mode.
+class ICharacterImagePort {
+ public:
+  virtual ~ICharacterImagePort() = default;
+  // Exactly one of the two callbacks, once.
+  virtual void Create(std::uint32_t characterId, System::Action<> onCompleted, System::Action<> onFailed) = 0;
+  virtual void Clear() = 0;
+};
+
+class SerifUIController final : public Fenlow::FenlowBehaviour {
+ public:
+  static constexpr const char* DEFAULT_CATEGORY = "character_top";
+  using TextController = Scenes::MemberIllustrateCharaTop::SerifTextController;
+
+  void Init(std::uint32_t id, const std::string& mainCategory);
+  void PlaySerif(const std::string& category);
+  void SetLockPlaySerif(bool isLock) { m_IsLockPlaySerif = isLock; }
+  void SetTapWaitTime(float waitTime) { m_TapWaitTime = waitTime; }
+  void SetActiveTextController(bool isActive);
+  void SetCharacterName();
+  void End();
+  void DisposeTapWaitCoroutine() { m_TapWaitCoroutine.Dispose(); }
+  // "<br>" becomes a line break; the window opens and types the text.
+  void PlayTalkText(const std::string& text);
+
+  void EventCreate(std::uint32_t eventId, std::uint32_t characterId, const std::string& categoryName,
+                   System::Action<> onComplete);
+  void EventEnd();
+  void CommonCreate(std::uint32_t characterId, const std::string& categoryName, System::Action<> onComplete);
+  void CommonEnd();
+  void setCharacterImagePort(std::shared_ptr<ICharacterImagePort> port) { m_advCharacterImageController = std::move(port); }
+
+  // Subscribers run once, on the next accepted tap.
+  void AddTextPlayEvent(System::Action<> handler) { m_TextPlayEvent += std::move(handler); }
+  void RemoveTextPlayEvent(const System::Action<>& handler) { m_TextPlayEvent -= handler; }
+
+  std::uint32_t CharacterId() const { return m_CharacterId; }
+  bool IsTapWaitTime() const { return m_IsTapWaitTime; }
+  bool IsEvent() const { return m_IsEvent; }
+  std::uint32_t EventId() const { return m_EventId; }
+
+ protected:
+  void OnDestroy() override { DisposeTapWaitCoroutine(); }
+
+ private:
+  Engine::Ref<TextController> m_textController;
+  std::shared_ptr<ICharacterImagePort> m_advCharacterImageController;
+  Engine::Ref<ButtonEvent> m_playButton;
+  std::vector<Engine::Ref<ButtonEvent>> m_AppendPlayButtonList;
+  float m_TapWaitTime = 1.0f;
+  System::Event<> m_TextPlayEvent;
+  std::uint32_t m_CharacterId = 0;
+  std::string m_CurrentCategory;
+  bool m_IsLockPlaySerif = false;
+  bool m_IsTapWaitTime = false;
+  Fenlow::CoroutineShell m_TapWaitCoroutine;
+  bool m_IsEvent = false;
+  std::uint32_t m_EventId = 0;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(SerifUIController, "Tarsk.SerifUIController", m_textController, m_playButton,
+                          m_AppendPlayButtonList, m_TapWaitTime);
+};
+
+class UpperNameplateLayout final : public Engine::Behaviour {
+ public:
+  // The row's reading and name; nothing without a row.
+  void Setup(const CharacterMst* characterMst);
+
+ private:
+  Engine::Ref<TextMeshUI> m_rubyText;
+  Engine::Ref<TextMeshUI> m_nameText;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(UpperNameplateLayout, "Tarsk.UpperNameplateLayout", m_rubyText, m_nameText);
+};
+
+}  // namespace Tarsk

@@ -1,0 +1,156 @@
+// The home character's balloon: accepted taps run the text-play subscribers once, the tap
+// wait and the lock ignore taps, the speaker's name, line breaks, the event mode through the
+// character image port, and the name plate.
+#include <gtest/gtest.h>
+
+#include "engine/templates/SceneTemplate.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/ui/controls/testing/ControlsTest.h"
+#include "tarsk/ui/home/SerifUIController.h"
+
+namespace {
+
+using namespace Tarsk;
+
+const char* kSerifJson =
+    R"({"name":"Serif","rect":{},"components":[{"type":"Tarsk.SerifUIController","m_textController":"Window",)"
+    R"("m_playButton":"Tap","m_AppendPlayButtonList":["Tap2"],"m_TapWaitTime":1.5}],"children":[)"
+    R"({"name":"Window","rect":{},"components":[{"type":"Tarsk.Scenes.MemberIllustrateCharaTop.SerifTextController",)"
+    R"("m_Root":"Window/Root","m_NameText":"Window/Root/Name","m_MessageText":"Window/Root/Message"}],"children":[)"
+    R"({"name":"Root","rect":{},"children":[)"
+    R"({"name":"Name","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"},{"type":"Tarsk.TextMeshUI"}]},)"
+    R"({"name":"Message","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"},{"type":"Tarsk.TextMeshUI"}]}]}]},)"
+    R"({"name":"Tap","rect":{},"components":[{"type":"Tarsk.ButtonEvent"}]},)"
+    R"({"name":"Tap2","rect":{},"components":[{"type":"Tarsk.ButtonEvent"}]}]})";
+
+class FakeImagePort final : public ICharacterImagePort {
+ public:
+  void Create(std::uint32_t id, System::Action<> onCompleted, System::Action<> onFailed) override {
+    created.push_back(id);
+    (succeed ? onCompleted : onFailed).Call();
+  }
+  void Clear() override { ++cleared; }
+  bool succeed = true;
+  std::vector<std::uint32_t> created;
+  int cleared = 0;
+};
+
+class SerifTest : public Testing::ControlsTest {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    ASSERT_TRUE(MstTesting::WriteAndLoad<ReleaseLabelMstTable>(
+        "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"));
+    ASSERT_TRUE(MstTesting::WriteAndLoad<CharacterMstTable>("id,name,name_ruby,master_release_label_id\n11,春野ひより,はるの ひより,1\n"));
+    root = Engine::SceneTemplate::Parse(kSerifJson, "serif")->Instantiate(canvas->transform());
+    serif = root->GetComponent<SerifUIController>();
+    Frames();
+  }
+  std::string Text(const char* path) {
+    return root->transform()->Find(path)->sceneObject()->GetComponent<TextMeshUI>()->GetText();
+  }
+  void Tap(const char* button = "Tap") {
+    root->transform()->Find(button)->sceneObject()->GetComponent<ButtonEvent>()->OnClick().Call();
+  }
+  void Subscribe() {
+    serif->AddTextPlayEvent([this] { ++plays; });
+  }
+  Engine::SceneObject* root = nullptr;
+  SerifUIController* serif = nullptr;
+  int plays = 0;
+};
+
+TEST_F(SerifTest, EachAcceptedTapRunsTheSubscribersOnceAndStartsTheWait) {
+  serif->Init(11, SerifUIController::DEFAULT_CATEGORY);
+  Subscribe();
+  Tap();
+  EXPECT_EQ(plays, 1);
+  EXPECT_TRUE(serif->IsTapWaitTime());
+  Subscribe();
+  Tap("Tap2");  // during the wait: ignored
+  EXPECT_EQ(plays, 1);
+  Frames(80);  // 1.33 s
+  EXPECT_TRUE(serif->IsTapWaitTime());
+  Frames(15);
+  EXPECT_FALSE(serif->IsTapWaitTime());
+  Tap("Tap2");
+  EXPECT_EQ(plays, 2);
+  Frames(100);
+  Tap();  // nobody subscribed again: nothing runs
+  EXPECT_EQ(plays, 2);
+}
+
+TEST_F(SerifTest, LockedTapsAreIgnored) {
+  serif->Init(11, "");
+  Subscribe();
+  serif->SetLockPlaySerif(true);
+  Tap();
+  EXPECT_EQ(plays, 0);
+  EXPECT_FALSE(serif->IsTapWaitTime());
+  serif->SetLockPlaySerif(false);
+  Tap();
+  EXPECT_EQ(plays, 1);
+}
+
+TEST_F(SerifTest, SpeakerNameLineBreaksAndEnd) {
+  struct Case {
+    std::uint32_t id;
+    const char* name;
+  } cases[] = {{11, "春野ひより"}, {99, ""}};
+  for (const auto& c : cases) {
+    serif->Init(c.id, "");
+    serif->SetCharacterName();
+    EXPECT_EQ(Text("Window/Root/Name"), c.name);
+  }
+  serif->SetActiveTextController(false);
+  serif->PlayTalkText("おはよう<br>今日も<br>がんばろう");
+  EXPECT_TRUE(root->transform()->Find("Window/Root")->sceneObject()->activeSelf());
+  EXPECT_EQ(Text("Window/Root/Message"), "おはよう\r\n今日も\r\nがんばろう");
+  Subscribe();
+  serif->End();
+  EXPECT_FALSE(root->transform()->Find("Window/Root")->sceneObject()->activeSelf());
+  EXPECT_EQ(Text("Window/Root/Message"), "");
+  serif->Init(11, "");
+  Tap();
+  EXPECT_EQ(plays, 0);  // End dropped the subscriber
+}
+
+TEST_F(SerifTest, EventModeCreatesTheImageThenPlaysOnce) {
+  for (bool succeed : {true, false}) {
+    auto port = std::make_shared<FakeImagePort>();
+    port->succeed = succeed;
+    serif->End();
+    serif->setCharacterImagePort(port);
+    plays = 0;
+    Subscribe();
+    int done = 0;
+    serif->EventCreate(7, 11, "  ", [&done] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(port->created, std::vector<std::uint32_t>{11});
+    EXPECT_TRUE(serif->IsEvent());
+    EXPECT_EQ(serif->EventId(), 7u);
+    EXPECT_EQ(plays, succeed ? 1 : 0);
+    serif->EventEnd();
+    EXPECT_FALSE(serif->IsEvent());
+    EXPECT_EQ(serif->EventId(), 0u);
+    EXPECT_EQ(port->cleared, 1);
+  }
+}
+
+TEST_F(SerifTest, NamePlateShowsNameAndReading) {
+  auto* plate = Engine::SceneTemplate::Parse(
+                    R"({"name":"Plate","rect":{},"components":[{"type":"Tarsk.UpperNameplateLayout","m_rubyText":"Ruby","m_nameText":"Name"}],)"
+                    R"("children":[{"name":"Ruby","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"},{"type":"Tarsk.TextMeshUI"}]},)"
+                    R"({"name":"Name","rect":{},"components":[{"type":"CanvasRenderer"},{"type":"Text"},{"type":"Tarsk.TextMeshUI"}]}]})",
+                    "plate")
+                    ->Instantiate(canvas->transform());
+  auto* layout = plate->GetComponent<UpperNameplateLayout>();
+  layout->Setup(nullptr);
+  EXPECT_EQ(plate->transform()->Find("Name")->sceneObject()->GetComponent<TextMeshUI>()->GetText(), "");
+  layout->Setup(CharacterMstTable::Get(11).get());
+  EXPECT_EQ(plate->transform()->Find("Name")->sceneObject()->GetComponent<TextMeshUI>()->GetText(), "春野ひより");
+  EXPECT_EQ(plate->transform()->Find("Ruby")->sceneObject()->GetComponent<TextMeshUI>()->GetText(), "はるの ひより");
+}
+
+}  // namespace
