@@ -3,7 +3,11 @@
 // 1920 x 1080, 1440 x 1080 (4:3) and 1080 x 2340.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Mask.h"
 #include "tarsk/ui/menus/SortMenu.h"
+#include "tarsk/ui/menus/VerticalMenuTab.h"
+#include "tarsk/ui/widgets/ButtonValueRegulator.h"
+#include "tarsk/ui/widgets/SpriteNumber.h"
 #include "tarsk/ui/menus/testing/MenusPictures.h"
 #include "tarsk/ui/menus/testing/MenusTest.h"
 
@@ -65,6 +69,35 @@ TEST_P(MenusPictureTest, SortKeyDropdownOpen) {
   ASSERT_TRUE(menu->SortDropDown()->IsExpand());
   EXPECT_TRUE(Matches("dropdown"));
 }
+
+// A side tab and an amount regulator on a screen of their own.
+class WidgetsPictureTest : public Testing::MenusTest, public ::testing::WithParamInterface<Testing::MenusScreenSize> {};
+
+TEST_P(WidgetsPictureTest, SideTabAndAmountRegulator) {
+  auto* keep = Engine::SceneObject::CreateUI("Keep");
+  keep->AddComponent<Engine::RectMask2D>();  // links the mask's registration
+  Engine::Object::DestroyImmediate(keep);
+  Engine::Canvas* screen = MakeCanvas("Screen", 10);
+  Testing::MakeMenusScreen(screen, GetParam(), Engine::Color(0.98f, 0.93f, 0.95f, 1));
+  auto* tabObject = Make("UI/Menus/VerticalMenuTab", screen->transform());
+  auto* tabRt = Rt(tabObject->transform());
+  tabRt->setAnchorMin({0.5f, 0.5f});
+  tabRt->setAnchorMax({0.5f, 0.5f});
+  tabRt->setAnchoredPosition({-560, 0});
+  auto* regulatorObject = Make("UI/Menus/ValueRegulator", screen->transform());
+  Rt(regulatorObject->transform())->setAnchoredPosition({200, 0});
+  Frames();
+  tabObject->GetComponent<VerticalMenuTab>()->Setup(std::vector<std::string>{"すべて", "ライブ", "ストーリー", "イベント"}, 1, nullptr);
+  auto* regulator = regulatorObject->GetComponent<Tarsk::ButtonValueRegulator>();
+  auto* number = regulatorObject->GetComponentInChildren<Tarsk::SpriteNumber>();
+  regulator->OnChangeValue = [number](int v) { number->SetNumber(v); };
+  regulator->Setup(regulator->CurrentSettings(), 25, true);
+  Frames(3);
+  EXPECT_EQ(number->DigitCount(), 2);
+  EXPECT_TRUE(Testing::MatchesMenusPicture("widgets", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WidgetsPictureTest, Testing::MenusScreenSizes(), Testing::MenusScreenName);
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenusPictureTest, Testing::MenusScreenSizes(), Testing::MenusScreenName);
 
