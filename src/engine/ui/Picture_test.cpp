@@ -213,7 +213,7 @@ TEST_P(ScalerPictureTest, DesignStaysVisible) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScalerPictureTest,
-                         ::testing::Values(ScreenCase{"1920x1080", 1920, 1080}, ScreenCase{"tall_1080x2340", 1080, 2340},
+                         ::testing::Values(ScreenCase{"1920x1080", 1920, 1080}, ScreenCase{"tall_2340x1080", 2340, 1080},
                                            ScreenCase{"4x3_1440x1080", 1440, 1080}),
                          [](const auto& info) { return std::string(info.param.name).substr(0, 4) == "1920" ? std::string("Wide") : std::string(info.param.name).substr(0, 4) == "tall" ? std::string("Tall") : std::string("FourThree"); });
 

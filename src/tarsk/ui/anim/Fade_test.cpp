@@ -134,7 +134,7 @@ TEST_P(FadePictureTest, HalfwayFadeToBlackDimsTheWholeScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FadePictureTest,
-                         ::testing::Values(ScreenSize{"1920x1080", 1920, 1080}, ScreenSize{"tall_1080x2340", 1080, 2340},
+                         ::testing::Values(ScreenSize{"1920x1080", 1920, 1080}, ScreenSize{"tall_2340x1080", 2340, 1080},
                                            ScreenSize{"4x3_1440x1080", 1440, 1080}),
                          [](const auto& info) { return std::string(info.param.name).substr(0, 4) == "tall" ? std::string("Tall") : std::string("W") + std::to_string(info.param.width); });
 

@@ -180,8 +180,8 @@ TEST_P(WipePictureTest, CoverHalfwayLooksLikeComicPanels) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, WipePictureTest,
                          ::testing::Values(WipeFrame{"1920x1080", 1920, 1080, false}, WipeFrame{"1920x1080", 1920, 1080, true},
-                                           WipeFrame{"tall_1080x2340", 1080, 2340, false},
-                                           WipeFrame{"tall_1080x2340", 1080, 2340, true},
+                                           WipeFrame{"tall_2340x1080", 2340, 1080, false},
+                                           WipeFrame{"tall_2340x1080", 2340, 1080, true},
                                            WipeFrame{"4x3_1440x1080", 1440, 1080, false},
                                            WipeFrame{"4x3_1440x1080", 1440, 1080, true}),
                          [](const auto& info) {

@@ -1,6 +1,6 @@
 // The common background scene from its shipped template: loading once, playing by key over the
 // movie player, stopping, still pictures, placing the home movie per screen aspect, and its
-// pictures at 1920 x 1080, 1440 x 1080 (4:3) and 1080 x 2340 (tall).
+// pictures at 1920 x 1080, 1440 x 1080 (4:3) and 2340 x 1080 (tall).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -315,7 +315,7 @@ TEST_P(BgMoviePictureTest, MovieBehindTheScreens) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, BgMoviePictureTest,
                          ::testing::Values(ScreenSize{"1920x1080", 1920, 1080}, ScreenSize{"4x3_1440x1080", 1440, 1080},
-                                           ScreenSize{"tall_1080x2340", 1080, 2340}),
+                                           ScreenSize{"tall_2340x1080", 2340, 1080}),
                          [](const auto& info) {
                            return info.param.name[0] == '4' ? std::string("FourThree")
                                   : info.param.name[0] == 't' ? std::string("Tall")

@@ -1,5 +1,5 @@
 // Pictures of the consume dialog's execute and shortage variants from its template and art,
-// drawn by the software rasterizer at 1920 x 1080, 1440 x 1080 (4:3) and 1080 x 2340.
+// drawn by the software rasterizer at 1920 x 1080, 1440 x 1080 (4:3) and 2340 x 1080.
 #include <gtest/gtest.h>
 
 #include "tarsk/data/model/ShopItemData.h"

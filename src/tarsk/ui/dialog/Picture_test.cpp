@@ -1,5 +1,5 @@
 // Pictures of the dialogs, a toast and a scroll list from their shipped templates and art,
-// drawn by the software rasterizer at 1920 x 1080, 1440 x 1080 (4:3) and 1080 x 2340
+// drawn by the software rasterizer at 1920 x 1080, 1440 x 1080 (4:3) and 2340 x 1080
 // (19.5:9). Dialogs sit on the dialog canvas of the shipped canvas template.
 #include <gtest/gtest.h>
 

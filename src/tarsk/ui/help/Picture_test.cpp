@@ -1,5 +1,5 @@
 // Pictures of the help, cache-clear and web-view dialogs from their templates and art, drawn
-// by the software rasterizer at 1920 x 1080, 1440 x 1080 (4:3) and 1080 x 2340; the templates'
+// by the software rasterizer at 1920 x 1080, 1440 x 1080 (4:3) and 2340 x 1080; the templates'
 // wiring is checked on the way.
 #include <gtest/gtest.h>
 

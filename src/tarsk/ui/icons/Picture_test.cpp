@@ -1,5 +1,5 @@
 // Pictures of a grid of card icons and a row of reward icons from their templates and art,
-// drawn by the software rasterizer at 1920 x 1080, 1440 x 1080 (4:3) and 1080 x 2340.
+// drawn by the software rasterizer at 1920 x 1080, 1440 x 1080 (4:3) and 2340 x 1080.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -157,7 +157,7 @@ TEST_P(IconPictureTest, RewardRow) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, IconPictureTest,
                          ::testing::Values(ScreenSize{"1920x1080", 1920, 1080}, ScreenSize{"4x3_1440x1080", 1440, 1080},
-                                           ScreenSize{"tall_1080x2340", 1080, 2340}),
+                                           ScreenSize{"tall_2340x1080", 2340, 1080}),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Pictures of the sort and search menus over a list screen, closed and with the sort-key
 // list open, from their shipped templates and art, drawn by the software rasterizer at
-// 1920 x 1080, 1440 x 1080 (4:3) and 1080 x 2340.
+// 1920 x 1080, 1440 x 1080 (4:3) and 2340 x 1080.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Mask.h"

@@ -1,5 +1,5 @@
 // Pictures of the resource-download panel from its template and art, part way through four
-// downloads, drawn by the software rasterizer at 1920 x 1080, 1440 x 1080 (4:3) and 1080 x 2340.
+// downloads, drawn by the software rasterizer at 1920 x 1080, 1440 x 1080 (4:3) and 2340 x 1080.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,5 +1,5 @@
 // Pictures of the tab bars, the banner scroll and the name field from their templates and art
-// on one panel, at 1920 x 1080, 1440 x 1080 (4:3) and 1080 x 2340 (19.5:9); the templates'
+// on one panel, at 1920 x 1080, 1440 x 1080 (4:3) and 2340 x 1080 (19.5:9); the templates'
 // behaviour as built.
 #include <gtest/gtest.h>
 
@@ -83,7 +83,7 @@ TEST_P(ControlsPictureTest, TheNameFieldTemplateKeepsTheGamesRules) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ControlsPictureTest,
                          ::testing::Values(ScreenSize{"1920x1080", 1920, 1080}, ScreenSize{"4x3_1440x1080", 1440, 1080},
-                                           ScreenSize{"tall_1080x2340", 1080, 2340}),
+                                           ScreenSize{"tall_2340x1080", 2340, 1080}),
                          [](const auto& info) { return Testing::ScreenShapeName(info.param.name); });
 
 }  // namespace

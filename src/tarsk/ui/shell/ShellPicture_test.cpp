@@ -1,5 +1,5 @@
 // Pictures of the shell from its template and art, drawn by the software rasterizer at
-// 1920 x 1080 (with side insets), 1440 x 1080 (4:3) and 1080 x 2340 (19.5:9, with a notch and
+// 1920 x 1080 (with side insets), 1440 x 1080 (4:3) and 2340 x 1080 (19.5:9, with a notch and
 // a home bar): the home screen's header and footer with the gacha balloon, the gacha
 // screen's header, and the sub-menu over them.
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ TEST_P(ShellPictureTest, SubMenuOverTheShell) {
 INSTANTIATE_TEST_SUITE_P(Screens, ShellPictureTest,
                          ::testing::Values(ScreenSize{"1920x1080", 1920, 1080, {88, 0, 1744, 1080}},
                                            ScreenSize{"4x3_1440x1080", 1440, 1080, {0, 0, 1440, 1080}},
-                                           ScreenSize{"tall_1080x2340", 1080, 2340, {0, 102, 1080, 2136}}),
+                                           ScreenSize{"tall_2340x1080", 2340, 1080, {132, 63, 2076, 1017}}),
                          [](const auto& info) { return Testing::ScreenShapeName(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Pictures of the member sort dialog, its filter and its sort layout, from the shipped
 // template and art, drawn by the software rasterizer at 1920 x 1080, 1440 x 1080 (4:3) and
-// 1080 x 2340.
+// 2340 x 1080.
 #include <gtest/gtest.h>
 
 #include "tarsk/ui/menus/testing/MenusPictures.h"

@@ -30,7 +30,7 @@ struct ScreenSize {
 
 inline auto DecorScreens() {
   return ::testing::Values(ScreenSize{"1920x1080", 1920, 1080}, ScreenSize{"4x3_1440x1080", 1440, 1080},
-                           ScreenSize{"tall_1080x2340", 1080, 2340});
+                           ScreenSize{"tall_2340x1080", 2340, 1080});
 }
 inline std::string ScreenName(const ::testing::TestParamInfo<ScreenSize>& info) { return info.param.name; }
 

@@ -96,10 +96,10 @@ class UiPictureTest : public DialogTest, public ::testing::WithParamInterface<Sc
   Engine::Canvas* screen = nullptr;
 };
 
-// 1920 x 1080, 1440 x 1080 (4:3) and 1080 x 2340 (19.5:9).
+// 1920 x 1080, 1440 x 1080 (4:3) and 2340 x 1080 (19.5:9).
 inline auto UiPictureScreens() {
   return ::testing::Values(ScreenSize{"1920x1080", 1920, 1080}, ScreenSize{"4x3_1440x1080", 1440, 1080},
-                           ScreenSize{"tall_1080x2340", 1080, 2340});
+                           ScreenSize{"tall_2340x1080", 2340, 1080});
 }
 inline std::string UiPictureScreenName(const ::testing::TestParamInfo<ScreenSize>& info) {
   const std::string name = info.param.name;

@@ -24,7 +24,7 @@ struct MenusScreenSize {
 
 inline auto MenusScreenSizes() {
   return ::testing::Values(MenusScreenSize{"1920x1080", 1920, 1080}, MenusScreenSize{"4x3_1440x1080", 1440, 1080},
-                           MenusScreenSize{"tall_1080x2340", 1080, 2340});
+                           MenusScreenSize{"tall_2340x1080", 2340, 1080});
 }
 
 inline std::string MenusScreenName(const ::testing::TestParamInfo<MenusScreenSize>& info) { return info.param.name; }
