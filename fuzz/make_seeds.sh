@@ -43,4 +43,9 @@ put manifest_config remote '{"download": {"root": "https://cdn.example.test/app"
 put live_script touches '{"touches": [{"time": 1.5, "finger": 0, "phase": "down", "lane": 3}, {"time": 1.6, "finger": 0, "phase": "move", "lane": 3, "dx": 40, "dy": -120}, {"time": 1.7, "finger": 0, "phase": "up", "x": 960, "y": 900}], "pauses": [{"time": 5, "seconds": 2}]}'
 mkdir -p "$corpus/fade_settings"
 cp content/sound/BgmSoundFadeSceneSettings.json "$corpus/fade_settings/"
+put legacy_manifest manifest '{"m_manifestCollection": [{"m_identifier": "ui_title", "m_name": "ui/title", "m_hash": "0123456789abcdef0123456789abcdef", "m_crc": 7, "m_dependencies": ["base"]}, {"m_identifier": "base", "m_name": "base", "m_hash": "fedcba9876543210fedcba9876543210"}]}'
+put web_address https 'https://game.example.test:8443/help?id=12&lang=ja#top'
+put web_address tricky 'javascript:open("https://game.example.test")'
+put web_address userinfo 'http://game.example.test@127.0.0.1:8080/x'
+put web_address ipv6 'https://[::1]:443/'
 put live_settings settings '{"m_AlertLife":300,"m_NoteDataPath":"charts/{0}.json","m_LoadingScenePlayDuration":1.5}'
