@@ -93,3 +93,50 @@ function(lumeva_link_mst_tables target)
     target_link_libraries(${target} PRIVATE ${m})
   endforeach()
 endfunction()
+
+# lumeva_content_art(TARGET SOURCE DIR DESTINATION SUB [NESTED DEFAULT_SUB] [TEMPLATES DIR]):
+# every SVG picture in DIR becomes a PNG under <build>/content/SUB (rsvg-convert), and with
+# TEMPLATES every *.json of that folder is copied beside them; TARGET builds them all. With
+# NESTED the pictures of DIR's subfolders go to SUB/<subfolder>/ and those of DIR itself to
+# SUB/DEFAULT_SUB/.
+function(lumeva_content_art target)
+  cmake_parse_arguments(A "" "SOURCE;DESTINATION;NESTED;TEMPLATES" "" ${ARGN})
+  find_program(LUMEVA_RSVG_CONVERT rsvg-convert REQUIRED)
+  set(out_dir ${CMAKE_BINARY_DIR}/content/${A_DESTINATION})
+  if(DEFINED A_NESTED)
+    file(GLOB_RECURSE svgs CONFIGURE_DEPENDS ${A_SOURCE}/*.svg)
+  else()
+    file(GLOB svgs CONFIGURE_DEPENDS ${A_SOURCE}/*.svg)
+  endif()
+  set(outputs)
+  foreach(svg IN LISTS svgs)
+    get_filename_component(name ${svg} NAME_WE)
+    set(dir ${out_dir})
+    set(label ${name})
+    if(DEFINED A_NESTED)
+      file(RELATIVE_PATH rel ${A_SOURCE} ${svg})
+      get_filename_component(sub ${rel} DIRECTORY)
+      if(sub STREQUAL "")
+        set(sub ${A_NESTED})
+      endif()
+      set(dir ${out_dir}/${sub})
+      set(label ${sub}/${name})
+    endif()
+    add_custom_command(OUTPUT ${dir}/${name}.png
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      COMMAND ${LUMEVA_RSVG_CONVERT} ${svg} -o ${dir}/${name}.png
+      DEPENDS ${svg} COMMENT "Picture ${label}" VERBATIM)
+    list(APPEND outputs ${dir}/${name}.png)
+  endforeach()
+  if(DEFINED A_TEMPLATES)
+    file(GLOB jsons CONFIGURE_DEPENDS ${A_TEMPLATES}/*.json)
+    foreach(json IN LISTS jsons)
+      get_filename_component(name ${json} NAME)
+      add_custom_command(OUTPUT ${out_dir}/${name}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${json} ${out_dir}/${name}
+        DEPENDS ${json} COMMENT "UI content ${A_DESTINATION}/${name}" VERBATIM)
+      list(APPEND outputs ${out_dir}/${name})
+    endforeach()
+  endif()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()
