@@ -12,45 +12,20 @@
 #include "parvelin/bundles/Hash128.h"
 #include "tarsk/assets/TarskManifestParser.h"
 #include "tarsk/loader/content/ContentPackage.h"
+#include "ToolTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Tarsk::Downloads::ManifestForm;
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Result = Testing::ToolResult;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
 
-class LumevaContentTest : public ::testing::Test {
+class LumevaContentTest : public Testing::ToolTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("lumeva-content-test-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  Result Run(const std::string& args) {
-    const fs::path out = dir / "stdout";
-    const fs::path err = dir / "stderr";
-    const std::string command = std::string(LUMEVA_CONTENT_EXE) + " " + args + " > '" + out.string() + "' 2> '" + err.string() + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(out), Read(err)};
-  }
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  LumevaContentTest() : ToolTest(LUMEVA_CONTENT_EXE, "lumeva-content-test") {}
   fs::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     Tarsk::Content::WriteFileAtomic(dir / name, bytes);
     return dir / name;
@@ -76,7 +51,6 @@ class LumevaContentTest : public ::testing::Test {
       if (entry.is_directory() && fs::exists(entry.path() / "manifest.bundle")) return entry.path();
     return {};
   }
-  fs::path dir;
 };
 
 TEST_F(LumevaContentTest, BuildWritesTheServerAndThePackageFolders) {

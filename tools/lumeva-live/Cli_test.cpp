@@ -9,43 +9,18 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include "ToolTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Result = Testing::ToolResult;
 
-class LumevaLiveTest : public ::testing::Test {
+class LumevaLiveTest : public Testing::ToolTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("lumeva-live-test-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  Result Run(const std::string& args) {
-    const std::string command = std::string(LUMEVA_LIVE_EXE) + " " + args + " > '" + (dir / "out").string() +
-                                "' 2> '" + (dir / "err").string() + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(dir / "out"), Read(dir / "err")};
-  }
+  LumevaLiveTest() : ToolTest(LUMEVA_LIVE_EXE, "lumeva-live-test") {}
   std::string Content() const { return std::string("--content '") + LUMEVA_CONTENT_DIR + "'"; }
-  fs::path dir;
 };
 
 TEST_F(LumevaLiveTest, AutoPlayPrintsTheRecordAndTheSameAtEveryFrameRate) {

@@ -14,48 +14,18 @@
 #include "system/Exceptions.h"
 #include "system/nrbf/TestStreams.h"
 #include "tarsk/masterdata/GameMstKey.h"
+#include "ToolTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Result = Testing::ToolResult;
 
-class LumevaMstTest : public ::testing::Test {
+class LumevaMstTest : public Testing::ToolTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("lumeva-mst-test-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+  LumevaMstTest() : ToolTest(LUMEVA_MST_EXE, "lumeva-mst-test") {}
 
-  Result Run(const std::string& args, const std::string& env = "") {
-    const fs::path out = dir / "stdout";
-    const fs::path err = dir / "stderr";
-    const std::string command =
-        env + " " + LUMEVA_MST_EXE + " " + args + " > '" + out.string() + "' 2> '" + err.string() + "'";
-    const int raw = std::system(command.c_str());
-    Result result;
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = Read(out);
-    result.err = Read(err);
-    return result;
-  }
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   fs::path Write(const std::string& name, const std::string& bytes) {
     const fs::path path = dir / name;
     std::ofstream(path, std::ios::binary) << bytes;
@@ -72,7 +42,6 @@ class LumevaMstTest : public ::testing::Test {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
 
-  fs::path dir;
 };
 
 TEST_F(LumevaMstTest, BuildThenDumpTheSampleConstants) {
