@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -27,6 +28,16 @@ inline const std::filesystem::path& WriteInput(const std::uint8_t* data, std::si
   if (size > 0 && std::fwrite(data, 1, size, f) != size) __builtin_trap();
   std::fclose(f);
   return path;
+}
+
+// Runs `parse`: the exceptions by which a parser refuses bad input are expected; a crash, a
+// sanitizer report, a leak or a hang is what the fuzzer looks for.
+template <class Parse>
+void RunParser(Parse&& parse) {
+  try {
+    parse();
+  } catch (const std::exception&) {
+  }
 }
 
 // The first byte of the input picks one of `count` variants; the rest is the payload.

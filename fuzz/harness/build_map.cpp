@@ -1,5 +1,4 @@
 // Build maps: bundles, assets, dependencies and labels into a load database.
-#include <exception>
 #include <memory>
 
 #include "FuzzSupport.h"
@@ -17,10 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   FilePathFormat("{0}/{1}_{2}", names),
                                   SaveDataConfig("storage.json", std::make_shared<InputUrlPath>("file:///tmp/x"),
                                                  FilePathFormat("{1}", names))};
-  try {
+  LumevaFuzz::RunParser([&] {
     LoadDatabase database;
     (void)BuildMap::Read(database, std::string(LumevaFuzz::Text(data, size)), "Android", config, ".ab");
-  } catch (const std::exception&) {
-  }
+  });
   return 0;
 }

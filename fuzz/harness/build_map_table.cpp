@@ -1,6 +1,4 @@
 // The build map's table in its JSON and binary row-stream forms.
-#include <exception>
-
 #include "FuzzSupport.h"
 #include "parvelin/downloads/BuildMapDataTable.h"
 
@@ -9,9 +7,8 @@ using Parvelin::Downloads::BuildMapDataTable;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const bool binary = LumevaFuzz::Pick(data, size, 2) == 0;
   const Parvelin::Bytes bytes(data, data + size);
-  try {
+  LumevaFuzz::RunParser([&] {
     (void)(binary ? BuildMapDataTable::FromBinary(bytes) : BuildMapDataTable::FromJson(bytes));
-  } catch (const std::exception&) {
-  }
+  });
   return 0;
 }

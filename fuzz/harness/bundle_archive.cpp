@@ -1,5 +1,4 @@
 // The bundle container: the zip archive, its index and every asset it lists.
-#include <exception>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -7,14 +6,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto& path = LumevaFuzz::WriteInput(data, size, ".bundle");
-  try {
+  LumevaFuzz::RunParser([&] {
     std::string error;
     const auto archive = Parvelin::Bundles::BundleArchive::Open(path, 0, error);
-    if (!archive) return 0;
+    if (!archive) return;
     std::vector<std::uint8_t> bytes;
     for (const std::string& name : archive->assetNames())
       if (const auto* asset = archive->Find(name)) (void)archive->Read(*asset, bytes, error);
-  } catch (const std::exception&) {
-  }
+  });
   return 0;
 }

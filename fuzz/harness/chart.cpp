@@ -1,13 +1,10 @@
 // Chart files, then the markers built from them.
-#include <exception>
-
 #include "FuzzSupport.h"
 #include "lumeva/live/NoteData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  try {
+  LumevaFuzz::RunParser([&] {
     (void)Lumeva::NoteData::Parse(LumevaFuzz::Text(data, size), "fuzz.json");
-  } catch (const std::exception&) {
-  }
+  });
   return 0;
 }

@@ -3,10 +3,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   LumevaFuzz::WithTable(data, size, [&]<class Table>() {
-    try {
+    LumevaFuzz::RunParser([&] {
       (void)Table::ParseCsvToObjects(LumevaFuzz::Text(data, size));
-    } catch (const std::exception&) {
-    }
+    });
   });
   return 0;
 }

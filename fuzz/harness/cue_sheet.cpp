@@ -1,6 +1,4 @@
 // Sound banks: the cue file (the wave file is the decoders' business).
-#include <exception>
-
 #include "FuzzSupport.h"
 #include "engine/audio/CueSheet.h"
 
@@ -14,9 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (f != nullptr) std::fclose(f);
     return path;
   }();
-  try {
+  LumevaFuzz::RunParser([&] {
     (void)Engine::Audio::CueSheet::Load("fuzz", cue, waves, 48000);
-  } catch (const std::exception&) {
-  }
+  });
   return 0;
 }

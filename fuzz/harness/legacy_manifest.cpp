@@ -1,14 +1,12 @@
 // The older bundle system's JSON manifests.
-#include <exception>
 #include <vector>
 
 #include "FuzzSupport.h"
 #include "parvelin/legacy/LegacyRepository.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  try {
+  LumevaFuzz::RunParser([&] {
     (void)Mirq::Tov::LegacyAssetBundles::ParseJsonBundleManifest(std::vector<std::uint8_t>(data, data + size));
-  } catch (const std::exception&) {
-  }
+  });
   return 0;
 }

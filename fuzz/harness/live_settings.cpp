@@ -1,13 +1,10 @@
 // The live settings file.
-#include <exception>
-
 #include "FuzzSupport.h"
 #include "lumeva/live/LiveSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  try {
+  LumevaFuzz::RunParser([&] {
     (void)Lumeva::Scenes::Live::LiveSettings::Parse(std::string(LumevaFuzz::Text(data, size)), "fuzz.json");
-  } catch (const std::exception&) {
-  }
+  });
   return 0;
 }

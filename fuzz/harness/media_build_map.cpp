@@ -1,6 +1,4 @@
 // The sound and movie build maps (JSON).
-#include <exception>
-
 #include "FuzzSupport.h"
 #include "parvelin/media/MediaLoadDatabase.h"
 
@@ -9,13 +7,12 @@ using Parvelin::Downloads::Media::BuildMapJson;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const bool sound = LumevaFuzz::Pick(data, size, 2) == 0;
   const Parvelin::Bytes bytes(data, data + size);
-  try {
+  LumevaFuzz::RunParser([&] {
     if (sound) {
       (void)BuildMapJson::ParseSound(bytes);
     } else {
       (void)BuildMapJson::ParseMovie(bytes);
     }
-  } catch (const std::exception&) {
-  }
+  });
   return 0;
 }

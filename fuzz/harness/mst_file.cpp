@@ -4,10 +4,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   LumevaFuzz::WithTable(data, size, [&]<class Table>() {
-    try {
+    LumevaFuzz::RunParser([&] {
       (void)Table::ParseBinaryToObjects(Tarsk::GameMstKey::Get(LumevaFuzz::Bytes(data, size)));
-    } catch (const std::exception&) {
-    }
+    });
   });
   return 0;
 }

@@ -3,10 +3,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   LumevaFuzz::WithTable(data, size, [&]<class Table>() {
-    try {
+    LumevaFuzz::RunParser([&] {
       (void)System::Serialization::Nrbf::ReadRows<typename Table::RowType>(LumevaFuzz::Bytes(data, size));
-    } catch (const std::exception&) {
-    }
+    });
   });
   return 0;
 }

@@ -1,6 +1,4 @@
 // The generic MS-NRBF reader: any record graph within the limits, every reference resolved.
-#include <exception>
-
 #include "FuzzSupport.h"
 #include "system/nrbf/Document.h"
 
@@ -9,7 +7,7 @@ namespace Nrbf = System::Serialization::Nrbf;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Nrbf::ReadOptions options;
   options.Limits.MaxObjects = 1 << 16;
-  try {
+  LumevaFuzz::RunParser([&] {
     const Nrbf::Document doc = Nrbf::ReadDocument(LumevaFuzz::Bytes(data, size), options);
     // Walk what the reader promises is consistent.
     for (const Nrbf::Object& object : doc.Objects) {
@@ -18,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           if (value.IsReference()) (void)doc.Target(value).Kind;
     }
     (void)doc.Root();
-  } catch (const std::exception&) {
-  }
+  });
   return 0;
 }

@@ -1,6 +1,4 @@
 // Server answers: the envelope and records of the call the first two bytes pick.
-#include <exception>
-
 #include "FuzzSupport.h"
 #include "fenlow/general/EnumTraits.h"
 #include "tarsk/data/records/FuncId.h"
@@ -11,9 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return 0;
   using Traits = Fenlow::EnumTraits<Tarsk::FuncId>;
   const std::size_t pick = (static_cast<std::size_t>(data[0]) << 8 | data[1]) % Traits::Count;
-  try {
+  LumevaFuzz::RunParser([&] {
     (void)Tarsk::ReadRecv(Traits::Values[pick], LumevaFuzz::Text(data + 2, size - 2));
-  } catch (const std::exception&) {
-  }
+  });
   return 0;
 }

@@ -1,16 +1,13 @@
 // An answer body as it arrives: Base64, AES-256-CBC, then the JSON envelope.
-#include <exception>
-
 #include "FuzzSupport.h"
 #include "tarsk/data/records/RecordJson.h"
 #include "tarsk/data/records/RecvData.h"
 #include "tarsk/network/Packer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  try {
+  LumevaFuzz::RunParser([&] {
     const std::string json = Tarsk::Network::Packer::DecodeString(LumevaFuzz::Text(data, size));
     (void)Tarsk::ReadRecv(Tarsk::FuncId::USER_GET, json);
-  } catch (const std::exception&) {
-  }
+  });
   return 0;
 }
