@@ -5,6 +5,8 @@
 
 #include "engine/Application.h"
 #include "engine/audio/AudioEngine.h"
+#include "parvelin/base/ParvelinUtils.h"
+#include "parvelin/base/SafePath.h"
 #include "system/Statics.h"
 
 namespace Tarsk::Sound {
@@ -16,15 +18,11 @@ std::filesystem::path& RootOverride() {
 }
 System::StaticReset s_reset([] { RootOverride().clear(); });
 
-std::string Slashes(std::string s) {
-  std::replace(s.begin(), s.end(), '\\', '/');
-  return s;
-}
-
 }  // namespace
 
 AudioAssetLocation::AudioAssetLocation(std::string acb, std::string awb)
-    : AcbFilePath(Slashes(std::move(acb))), AwbFilePath(Slashes(std::move(awb))) {
+    : AcbFilePath(Parvelin::ParvelinUtils::ToConvertDelimiter(std::move(acb))),
+      AwbFilePath(Parvelin::ParvelinUtils::ToConvertDelimiter(std::move(awb))) {
   IsValid = AcbFilePath.find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
@@ -39,10 +37,7 @@ std::filesystem::path SoundLocater::Root() {
   return RootOverride().empty() ? Engine::Application::resourcesPath() / "Sound" : RootOverride();
 }
 
-bool SoundLocater::IsPlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos &&
-         name.find('\0') == std::string::npos;
-}
+bool SoundLocater::IsPlainName(const std::string& name) { return Parvelin::SafePath::IsSafeName(name); }
 
 AudioAssetLocation SoundLocater::ToLocation(SOUND_TYPE, const std::string& cueSheetName) {
   if (!IsPlainName(cueSheetName)) return {};
