@@ -23,11 +23,7 @@ const Parvelin::DisposablePtr& Empty() { return Parvelin::Empty::Default(); }
 class OnDispose final : public Parvelin::IDisposable {
  public:
   explicit OnDispose(std::function<void()> action) : m_Action(std::move(action)) {}
-  void Dispose() override {
-    auto action = std::move(m_Action);
-    m_Action = nullptr;
-    if (action) action();
-  }
+  void Dispose() override { Parvelin::ParvelinUtils::OnceInvoke(m_Action); }
 
  private:
   std::function<void()> m_Action;
