@@ -11,7 +11,6 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "lumeva/live/LiveRunner.h"
@@ -78,11 +77,7 @@ int main(int argc, char** argv) {
     cfg.seed = static_cast<std::uint32_t>(seed);
     cfg.totalParam = static_cast<std::int32_t>(totalParam);
     if (!script.empty()) {
-      std::ifstream in(script, std::ios::binary);
-      if (!in) throw std::runtime_error("cannot read " + script);
-      std::ostringstream ss;
-      ss << in.rdbuf();
-      InputScript parsed = ParseInputScript(ss.str());
+      InputScript parsed = LoadInputScript(script);
       cfg.script = std::move(parsed.touches);
       cfg.pauses = std::move(parsed.pauses);
     }

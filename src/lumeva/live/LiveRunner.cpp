@@ -467,6 +467,8 @@ std::string ReadText(const std::filesystem::path& path) {
 
 }  // namespace
 
+InputScript LoadInputScript(const std::filesystem::path& path) { return ParseInputScript(ReadText(path)); }
+
 LiveRunConfig LoadLiveConfig(const std::filesystem::path& contentDir, std::uint32_t liveId, Tarsk::LIVE_LEVEL level) {
   const auto mst = contentDir / "mst";
   const auto lives = Tarsk::LiveMstTable::ParseCsvToObjects(ReadText(mst / "live.csv"));

@@ -142,6 +142,8 @@ struct InputScript {
   std::vector<ScriptPause> pauses;
 };
 InputScript ParseInputScript(std::string_view json);
+// The input script in the file at `path`; throws std::invalid_argument when it cannot be read.
+InputScript LoadInputScript(const std::filesystem::path& path);
 
 // The screen point where lane `lane` is judged in the headless stage (1920x1080).
 Engine::Vector2 HeadlessLanePoint(int lane);
