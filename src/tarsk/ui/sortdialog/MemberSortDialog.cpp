@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/text/StringExtensions.h"
@@ -29,19 +30,19 @@ std::map<BAND_CATEGORY, MstPtr<GroupMst>> CandidateGroups() {
   for (const auto& row : GroupMstTable::Items())
     if (IGameMstExtensions::IsAvailable(*row)) rows.push_back(row);
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->Id() < b->Id(); });
+  std::unordered_set<std::uint32_t> withCard;
+  for (const auto& card : CardMstTable::Items())
+    if (IGameMstExtensions::IsAvailable(*card)) withCard.insert(card->MasterCharacterId());
   std::map<BAND_CATEGORY, MstPtr<GroupMst>> out;
   for (const auto& row : rows) {
     if (out.contains(row->Category())) continue;
     MstPtr<GroupMst> group = GroupUtils::GetGroupMst(row->Category());
     if (!group) continue;
-    bool hasCard = false;
-    for (const auto& member : CharacterGroupMstTable::Items()) {
-      if (member->GroupId() != group->Id()) continue;
-      for (const auto& card : CardMstTable::Items())
-        if (card->MasterCharacterId() == member->CharacterId() && IGameMstExtensions::IsAvailable(*card)) hasCard = true;
-      if (hasCard) break;
-    }
-    if (hasCard) out.emplace(row->Category(), group);
+    const auto& members = CharacterGroupMstTable::Items();
+    if (std::any_of(members.begin(), members.end(), [&](const auto& member) {
+          return member->GroupId() == group->Id() && withCard.contains(member->CharacterId());
+        }))
+      out.emplace(row->Category(), group);
   }
   return out;
 }
@@ -101,8 +102,6 @@ void MemberSortDialog::WireEvents() {
   if (m_sortToggleRadio) m_sortToggleRadio->OnSelected = [self](int i) {
     if (self) self->OnSortTypeToggle.Call(i);
   };
-  if (m_SortScrollRect) m_SortScrollRectTransform = static_cast<Engine::RectTransform*>(m_SortScrollRect->transform());
-  if (m_SortScrollObj) m_SortScrollObjTransform = static_cast<Engine::RectTransform*>(m_SortScrollObj->transform());
 }
 
 void MemberSortDialog::DoOnDestroy() {
@@ -136,14 +135,9 @@ void MemberSortDialog::DoOnOpened() {
 }
 
 void MemberSortDialog::PlaceSortContent() {
-  // An opening can end before the dialog has started and cached the rectangles.
-  if (!m_SortScrollRectTransform && m_SortScrollRect)
-    m_SortScrollRectTransform = static_cast<Engine::RectTransform*>(m_SortScrollRect->transform());
-  if (!m_SortScrollObjTransform && m_SortScrollObj)
-    m_SortScrollObjTransform = static_cast<Engine::RectTransform*>(m_SortScrollObj->transform());
-  Engine::RectTransform* view = m_SortScrollRectTransform.Get();
-  Engine::RectTransform* content = m_SortScrollObjTransform.Get();
-  if (view == nullptr || content == nullptr) return;
+  if (!m_SortScrollRect || !m_SortScrollObj) return;
+  auto* view = static_cast<Engine::RectTransform*>(m_SortScrollRect->transform());
+  auto* content = static_cast<Engine::RectTransform*>(m_SortScrollObj->transform());
   const bool scrolls = content->rect().height > view->rect().height;
   const float y = scrolls ? 1.0f : 0.5f;
   content->setAnchorMin({content->anchorMin().x, y});

@@ -86,8 +86,6 @@ class MemberSortDialog : public DialogBase {
   Engine::Ref<ButtonEvent> m_AllSelectButton;
   Engine::Ref<ButtonEvent> m_AllReleaseButton;
   Engine::Ref<TextMeshUI> m_titleText;
-  Engine::Ref<Engine::RectTransform> m_SortScrollRectTransform;
-  Engine::Ref<Engine::RectTransform> m_SortScrollObjTransform;
   std::vector<SpriteLoadHandle> m_logoLoads;
   bool m_eventsWired = false;
 
