@@ -2,12 +2,8 @@
 // Test support: the sort dialogs' built templates, their texts, and groups, characters and
 // cards where group 3 (KORVENDA) has no available card and the OTHER group is 9999.
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
-#include "engine/Application.h"
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/layout/GridLayoutGroup.h"
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
@@ -19,6 +15,7 @@
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
+#include "tarsk/ui/menus/testing/MenusTemplates.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/nodes/testing/NodeTesting.h"
 #include "tarsk/ui/sortdialog/MemberSortDialog.h"
@@ -39,16 +36,7 @@ class SortDialogTest : public DialogTest {
     scratch2->AddComponent<Engine::VerticalLayoutGroup>();
     Engine::Object::DestroyImmediate(scratch);
     Engine::Object::DestroyImmediate(scratch2);
-    namespace fs = std::filesystem;
-    const fs::path art = fs::path(Engine::Application::resourcesPath()) / "UI" / "Menus";
-    fs::create_directories(art);
-    for (const auto& f : fs::directory_iterator(fs::path(LUMEVA_MENUS_BUILT) / "UI" / "Menus"))
-      if (f.path().extension() == ".png") fs::copy_file(f.path(), art / f.path().filename(), fs::copy_options::overwrite_existing);
-    Engine::SceneTemplate::SetSource([](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-      std::ifstream in(fs::path(LUMEVA_MENUS_BUILT) / (path + ".json"), std::ios::binary);
-      if (!in) return std::nullopt;
-      return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-    });
+    UseMenusTemplates();
     using Tarsk::MstTesting::WriteAndLoad;
     ASSERT_TRUE(WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
         "id,description,release_status,scope,opened_at,closed_at\n1,always open,1,all,,\n"));
