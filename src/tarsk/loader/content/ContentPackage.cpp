@@ -1,16 +1,13 @@
 #include "tarsk/loader/content/ContentPackage.h"
 
-#include <fstream>
-#include <iterator>
-
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
+#include "parvelin/base/FileBuilder.h"
 #include "parvelin/bundles/AssetBundleWriter.h"
 #include "parvelin/bundles/Hash128.h"
 #include "parvelin/manifest/ManifestVersion.h"
 #include "parvelin/media/SplitFile.h"
-#include "system/Exceptions.h"
 #include "tarsk/assets/TarskManifestParser.h"
 #include "tarsk/loader/TarskManifestConfig.h"
 
@@ -100,22 +97,10 @@ std::string MediaHash(const MediaSource& media) {
 }  // namespace
 
 void WriteFileAtomic(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  fs::create_directories(path.parent_path());
-  const fs::path temporary = path.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) throw System::IOException("cannot write " + path.string());
-  }
-  fs::rename(temporary, path);
+  Parvelin::detail::ReplaceFile(path, bytes);
 }
 
-std::vector<std::uint8_t> ReadFileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw System::IOException("cannot read " + path.string());
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
+std::vector<std::uint8_t> ReadFileBytes(const fs::path& path) { return Parvelin::detail::ReadAllBytes(path); }
 
 WrittenContent ContentPackage::Write(const fs::path& root, const std::string& environment, bool fileList,
                                      const std::string& dateTime) const {
