@@ -131,10 +131,7 @@ LoaderComponent* Instance() { return S().Instance.Get(); }
 // A step sequence in a timing scope, on the coroutine scheduler with the facade as owner;
 // its first step runs inside the call.
 Engine::Coroutine Wrapped(std::string tag, std::function<Engine::Coroutine()> factory, Loader::Action onComplete) {
-  struct Scope {
-    std::shared_ptr<StopWatchScope> scope;
-    ~Scope() { scope->Dispose(); }
-  } scope{StopWatchScope::Create(std::move(tag))};
+  Downloads::TimingScope scope(std::move(tag));
   co_yield factory();
   onComplete.Call();
 }
@@ -575,12 +572,8 @@ std::vector<RuntimeBundleData*> Loader::GetAllABList() {
 std::vector<RuntimeBundleData*> Loader::GetAllABList(const LabelList& labels) {
   std::vector<RuntimeBundleData*> list;
   if (labels.empty()) return list;
-  for (auto* record : GetAllABList()) {
-    const auto& own = record->Labels();
-    const bool match = std::any_of(labels.begin(), labels.end(),
-                                   [&own](const std::string& label) { return std::find(own.begin(), own.end(), label) != own.end(); });
-    if (match) list.push_back(record);
-  }
+  for (auto* record : GetAllABList())
+    if (StorageManager::HasAnyLabel(*record, labels)) list.push_back(record);
   return list;
 }
 

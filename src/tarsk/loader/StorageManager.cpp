@@ -1,7 +1,5 @@
 #include "tarsk/loader/StorageManager.h"
 
-#include <algorithm>
-
 #include "fenlow/runtime/CoroutineManager.h"
 #include "parvelin/bundles/Caching.h"
 #include "system/Exceptions.h"
@@ -24,13 +22,6 @@ System::StaticReset s_reset([] { Current() = nullptr; });
 Downloads::TarskLoader& Need() {
   if (Current() == nullptr) throw System::InvalidOperationException("StorageManager has no loader");
   return *Current();
-}
-
-template <class Record>
-bool HasAnyLabel(const Record& record, const std::vector<std::string>& labels) {
-  const auto& own = record.Labels();
-  return std::any_of(labels.begin(), labels.end(),
-                     [&own](const std::string& label) { return std::find(own.begin(), own.end(), label) != own.end(); });
 }
 
 }  // namespace

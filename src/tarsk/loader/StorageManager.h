@@ -3,6 +3,7 @@
 // the read locations of bundles, and the clearing of everything downloaded. Every query goes
 // to the game's loader the asset facade hands over at creation.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ class StorageManager {
   // Clears the engine's bundle cache, then (on the scheduler's own object, so it outlives the
   // calling screen) the storage of the asset, sound and movie managers; then onCompleted.
   static void ClearDLFiles(System::Action<> onCompleted);
+
+  // Whether a bundle, sound-bank or movie record carries at least one of the labels.
+  template <class Record>
+  static bool HasAnyLabel(const Record& record, const std::vector<std::string>& labels) {
+    const auto& own = record.Labels();
+    return std::any_of(labels.begin(), labels.end(),
+                       [&own](const std::string& label) { return std::find(own.begin(), own.end(), label) != own.end(); });
+  }
 };
 
 }  // namespace Tarsk

@@ -1,6 +1,5 @@
 #include "tarsk/loader/TarskLoader.h"
 
-#include "parvelin/base/ParvelinUtils.h"
 #include "tarsk/loader/TarskLoadDatabase.h"
 
 namespace Tarsk::Downloads {
@@ -9,18 +8,6 @@ using namespace Parvelin;
 using namespace Parvelin::Downloads;
 
 namespace {
-
-// A timing scope that closes when the step ends or the sequence is abandoned.
-class Scope {
- public:
-  explicit Scope(std::string tag) : m_Scope(StopWatchScope::Create(std::move(tag))) {}
-  ~Scope() { m_Scope->Dispose(); }
-  Scope(const Scope&) = delete;
-  Scope& operator=(const Scope&) = delete;
-
- private:
-  std::shared_ptr<StopWatchScope> m_Scope;
-};
 
 // The failure of a manifest loader that did not deliver its bundle.
 std::optional<ResultCode> ManifestError(const IManifestLoader& loader) {
@@ -93,7 +80,7 @@ Engine::Coroutine TarskLoader::Setup(Platform platform, const ConfigGroup& group
 }
 
 Engine::Coroutine TarskLoader::GetManifest(Platform platform) {
-  Scope scope("Manifest.Get");
+  TimingScope scope("Manifest.Get");
   if (m_asset) co_yield m_asset->Unload(true);
   if (!m_config.Manifest.Build) co_return;
   co_yield m_manifest->LoadWait(platform, *m_config.Manifest.Entry, false);
@@ -101,26 +88,26 @@ Engine::Coroutine TarskLoader::GetManifest(Platform platform) {
 }
 
 Engine::Coroutine TarskLoader::Login(Platform platform) {
-  Scope outer("Loader.Login");
+  TimingScope outer("Loader.Login");
   co_yield GetManifest(platform);
   {
-    Scope scope("Login.AssetBundle");
+    TimingScope scope("Login.AssetBundle");
     co_yield LoginAssetBundle(platform, *m_manifest, m_config);
   }
   if (m_sound) {
-    Scope scope("Login.Sound");
+    TimingScope scope("Login.Sound");
     co_yield m_sound->Login(platform, *m_manifest);
   }
   if (m_movie) {
-    Scope scope("Login.Movie");
+    TimingScope scope("Login.Movie");
     co_yield m_movie->Login(platform, *m_manifest);
   }
   if (m_sound) {
-    Scope scope("Login.SoundClean");
+    TimingScope scope("Login.SoundClean");
     m_sound->DeleteUnusedSplitCache();
   }
   if (m_movie) {
-    Scope scope("Login.MovieClean");
+    TimingScope scope("Login.MovieClean");
     m_movie->DeleteUnusedSplitCache();
   }
 }
@@ -135,16 +122,16 @@ Engine::Coroutine TarskLoader::Logout() {
 
 Engine::Coroutine TarskLoader::PreLoginManifest(Platform platform) {
   co_yield Logout();
-  Scope outer("Loader.PreLogin");
+  TimingScope outer("Loader.PreLogin");
   co_yield GetManifest(platform);
-  Scope scope("PreLogin.AssetBundle");
+  TimingScope scope("PreLogin.AssetBundle");
   co_yield LoginAssetBundle(platform, *m_manifest, m_config);
 }
 
 Engine::Coroutine TarskLoader::ReSetupManifest(Platform platform, ConfigGroup const& group) {
   co_yield Logout();
-  Scope outer("Loader.ReSetupManifest");
-  Scope scope("Manifest.Get");
+  TimingScope outer("Loader.ReSetupManifest");
+  TimingScope scope("Manifest.Get");
   auto loader = group.Manifest.BuildLoader(platform);
   if (m_asset) co_yield m_asset->Unload(true);
   if (!group.Manifest.Build) co_return;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Enumerator.h"
+#include "parvelin/base/ParvelinUtils.h"
 #include "parvelin/downloads/AssetManager.h"
 #include "parvelin/manifest/ManifestLoader.h"
 #include "system/Delegate.h"
@@ -21,6 +22,18 @@
 #include "tarsk/loader/TarskMediaPort.h"
 
 namespace Tarsk::Downloads {
+
+// A timing scope that closes when a step ends or its sequence is abandoned.
+class TimingScope {
+ public:
+  explicit TimingScope(std::string tag) : m_Scope(Parvelin::StopWatchScope::Create(std::move(tag))) {}
+  ~TimingScope() { m_Scope->Dispose(); }
+  TimingScope(const TimingScope&) = delete;
+  TimingScope& operator=(const TimingScope&) = delete;
+
+ private:
+  std::shared_ptr<Parvelin::StopWatchScope> m_Scope;
+};
 
 class TarskLoader {
  public:
