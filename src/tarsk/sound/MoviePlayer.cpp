@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/Time.h"
+#include "parvelin/base/ParvelinUtils.h"
 #include "system/Statics.h"
 #include "tarsk/mst/story/MovieTables.h"
 #include "tarsk/sound/SoundManager.h"
@@ -79,17 +80,13 @@ void MoviePlayer::ClearQueues() {
   if (m_PlayInitTask) m_PlayInitTask->Clear();
   m_PrepareTask.reset();
   m_PlayInitTask.reset();
-  auto ready = std::move(m_ReadyWait);
-  m_ReadyWait = nullptr;
-  ready.Call();
+  Parvelin::ParvelinUtils::OnceInvoke(m_ReadyWait);
   FinishPrepare();
 }
 
 void MoviePlayer::FinishPrepare() {
   if (m_PrepareTask) m_PrepareTask->Clear();
-  auto done = std::move(m_PrepareDone);
-  m_PrepareDone = nullptr;
-  done.Call();
+  Parvelin::ParvelinUtils::OnceInvoke(m_PrepareDone);
 }
 
 void MoviePlayer::SetMovie(MovieMstPtr mst) {
@@ -166,9 +163,7 @@ void MoviePlayer::SetFile(const std::string& path, bool onMemory, System::Action
 }
 
 void MoviePlayer::WaitReady(System::Action<> next) {
-  auto previous = std::move(m_ReadyWait);
-  m_ReadyWait = nullptr;
-  previous.Call();
+  Parvelin::ParvelinUtils::OnceInvoke(m_ReadyWait);
   if (IsReady()) {
     next.Call();
     return;
@@ -312,9 +307,7 @@ void MoviePlayer::Dispose() {
 
 void MoviePlayer::Update() {
   if (!m_Controller) {
-    auto ready = std::move(m_ReadyWait);
-    m_ReadyWait = nullptr;
-    ready.Call();
+    Parvelin::ParvelinUtils::OnceInvoke(m_ReadyWait);
     EndStopWait();
     if (m_WaitPlayStart || m_WaitPlayEnd) CallbackForce();
     return;
@@ -322,9 +315,7 @@ void MoviePlayer::Update() {
   m_Controller->Update(Engine::Time::deltaTime());
   const auto s = m_Controller->Status();
   if (m_ReadyWait && (IsReady() || s == Status::Error)) {
-    auto ready = std::move(m_ReadyWait);
-    m_ReadyWait = nullptr;
-    ready.Call();
+    Parvelin::ParvelinUtils::OnceInvoke(m_ReadyWait);
   }
   if (!m_StopWait.empty() && (s == Status::Stop || s == Status::Error)) EndStopWait();
   if (!m_Controller) return;

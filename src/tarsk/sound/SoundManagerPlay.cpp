@@ -30,9 +30,7 @@ struct PrepareEnd {
   void Finish(bool ran) {
     if (finished) return;
     finished = true;
-    auto done = std::move(onDone);
-    onDone = nullptr;
-    done.Call(ran);
+    Parvelin::ParvelinUtils::OnceInvoke(onDone, ran);
   }
 };
 
