@@ -174,10 +174,10 @@ void LiveInputControl::OnPointerRelease(const IGesturePointer& p) {
   if (!b) return;
   MarkerData* m = b->Marker;
   Free(b);
-  ReleaseWith(p.PointerId(), p.LaneIdList(), true, m);
+  ReleaseWith(p.LaneIdList(), m);
 }
 
-void LiveInputControl::ReleaseWith(int, const std::vector<int>& laneIds, bool, MarkerData* m) {
+void LiveInputControl::ReleaseWith(const std::vector<int>& laneIds, MarkerData* m) {
   if (!m) return;
   const bool covers = std::find(laneIds.begin(), laneIds.end(), m->LaneNumber) != laneIds.end();
   if (m->ExistsInputResult() && m->ChildMarkerData) {
@@ -342,7 +342,7 @@ void LiveInputControl::Resume() {
   for (const Paused& p : m_PointerListOnPause) {
     auto it = std::find_if(m_BindingsOnPause.begin(), m_BindingsOnPause.end(),
                            [&](const PointerMarker& b) { return b.PointerId == p.pointerId; });
-    if (it != m_BindingsOnPause.end()) ReleaseWith(p.pointerId, p.lanes, false, it->Marker);
+    if (it != m_BindingsOnPause.end()) ReleaseWith(p.lanes, it->Marker);
   }
   m_PointerListOnPause.clear();
   m_BindingsOnPause.clear();

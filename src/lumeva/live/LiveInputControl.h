@@ -55,8 +55,8 @@ class LiveInputControl {
   void OnPointerRelease(const IGesturePointer& p);
   void OnPointerPress(const IGesturePointer& p);
   void UpdatePointer();
-  // Release against a binding list (the live one, or the one kept across a pause).
-  void ReleaseWith(int pointerId, const std::vector<int>& laneIds, bool useBinding, MarkerData* bound);
+  // Releases the marker `bound` held by a finger over `laneIds`.
+  void ReleaseWith(const std::vector<int>& laneIds, MarkerData* bound);
 
   PointerMarker* FindBinding(int pointerId);
   PointerMarker* FindBindingOf(const MarkerData* m);
