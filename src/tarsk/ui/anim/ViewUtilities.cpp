@@ -35,18 +35,11 @@ void JacketImage::Initialize(std::uint32_t musicId) {
 }
 
 void FanLineRenderer::Start() {
-  m_Mesh.vertices = {{-1, -1, 0}, {-1, 1, 0}, {1, -1, 0}, {1, 1, 0}};
+  // The band never moves, so its vertices are laid once.
+  m_Mesh.vertices = {{0.9f, 0, 19}, {0.1f, 0, 13}, {1.9f, 0, 19}, {1.1f, 0, 13}};
   m_Mesh.uv = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
   m_Mesh.triangles = {0, 1, 2, 1, 3, 2};
   m_HasMesh = true;
-}
-
-void FanLineRenderer::Update() {
-  if (!m_HasMesh) return;
-  m_Mesh.vertices[0] = {0.9f, 0, 19};
-  m_Mesh.vertices[1] = {0.1f, 0, 13};
-  m_Mesh.vertices[2] = {1.9f, 0, 19};
-  m_Mesh.vertices[3] = {1.1f, 0, 13};
 }
 
 void RankNumber::SetRankNum(int rank) {

@@ -92,7 +92,7 @@ class LumevaAtlasCache final : public Engine::Behaviour {
 };
 
 // A flat band on the ground plane from depth 13 to 19 that widens and shifts to the right
-// with depth: a quad made at start, its vertices set every frame.
+// with depth, made at start.
 class FanLineRenderer final : public Fenlow::FenlowBehaviour {
  public:
   struct Mesh {
@@ -106,7 +106,6 @@ class FanLineRenderer final : public Fenlow::FenlowBehaviour {
 
  protected:
   void Start() override;
-  void Update() override;
 
  private:
   Engine::Ref<Engine::Material> m_MeshMaterial;
