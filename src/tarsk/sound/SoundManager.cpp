@@ -64,6 +64,13 @@ ISoundSaveData& Save() {
 
 const SoundKeyMst* SoundKeyRow(const std::string& key) { return SoundKeyMstTable::Get(key).get(); }
 
+// Calls every waiting completion once; completions added by the calls wait for the next round.
+void CallAll(std::vector<System::Action<>>& waiting) {
+  auto done = std::move(waiting);
+  waiting.clear();
+  for (auto& d : done) d.Call();
+}
+
 template <class Table>
 void AddRows(SoundMstDataTable* table) {
   if (!table) return;
@@ -214,9 +221,7 @@ void SoundManager::OnUpdate(float) {
     m_EstimatedLatency = result.LatencyMs;
     Save().SaveEstimatedLatency(result.LatencyMs);
   }
-  auto done = std::move(m_LatencyDone);
-  m_LatencyDone.clear();
-  for (auto& d : done) d.Call();
+  CallAll(m_LatencyDone);
 }
 
 void SoundManager::SetBusAnalyser() {
@@ -245,9 +250,7 @@ void SoundManager::Teardown() {
   if (m_Database) m_Database->Dispose();
   m_Database.reset();
   m_Latency.reset();
-  auto done = std::move(m_LatencyDone);
-  m_LatencyDone.clear();
-  for (auto& d : done) d.Call();
+  CallAll(m_LatencyDone);
 }
 
 void SoundManager::OnDestroy() { Teardown(); }
