@@ -15,9 +15,7 @@ void ColorController::ChangeColor(Engine::Color targrtColor) {
 }
 
 Engine::Color ColorController::BlendedColor() const {
-  const float t = std::clamp(m_value, 0.0f, 1.0f);
-  return {startColor.r + (endColor.r - startColor.r) * t, startColor.g + (endColor.g - startColor.g) * t,
-          startColor.b + (endColor.b - startColor.b) * t, startColor.a + (endColor.a - startColor.a) * t};
+  return Engine::Color::Lerp(startColor, endColor, std::clamp(m_value, 0.0f, 1.0f));
 }
 
 }  // namespace Tarsk
