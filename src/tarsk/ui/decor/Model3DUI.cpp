@@ -16,7 +16,7 @@ void Model3DUI::Awake() {
 }
 
 void Model3DUI::LateUpdate() {
-  if (iscanvasGroupNull || !canvasGroup) return;
+  if (!canvasGroup) return;
   const float alpha = canvasGroup->alpha();
   for (auto& [name, material] : materials) {
     if (!material || !material->HasProperty(kTintColor)) continue;

@@ -35,13 +35,11 @@ class Model3DUI final : public Engine::Behaviour {
 
  protected:
   void Awake() override;
-  void Start() override { iscanvasGroupNull = !canvasGroup; }
   void LateUpdate() override;
 
  private:
   Engine::Ref<Engine::CanvasGroup> canvasGroup;
   std::map<std::string, Engine::Ref<Engine::Material>> materials;
-  bool iscanvasGroupNull = true;
   int m_TintWrites = 0;
 
  public:
