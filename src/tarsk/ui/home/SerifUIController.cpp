@@ -1,10 +1,9 @@
 #include "tarsk/ui/home/SerifUIController.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "engine/SceneObject.h"
+#include "fenlow/text/StringExtensions.h"
 #include "tarsk/sound/SoundManager.h"
 
 namespace Tarsk::Scenes::MemberIllustrateCharaTop {
@@ -87,9 +86,8 @@ void SerifUIController::PlayTalkText(const std::string& text) {
 
 void SerifUIController::CommonCreate(std::uint32_t characterId, const std::string& categoryName,
                                      System::Action<> onComplete) {
-  const bool blank = std::all_of(categoryName.begin(), categoryName.end(),
-                                 [](unsigned char c) { return std::isspace(c) != 0; });
-  const std::string category = blank ? DEFAULT_CATEGORY : categoryName;
+  const std::string category =
+      Fenlow::StringExtensions::IsNullOrWhiteSpace(categoryName) ? std::string(DEFAULT_CATEGORY) : categoryName;
   Engine::Ref<SerifUIController> self(this);
   auto completed = [self, characterId, category, onComplete] {
     if (self) {
