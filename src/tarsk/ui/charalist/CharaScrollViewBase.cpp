@@ -7,6 +7,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/controls/Dropdown.h"
+#include "fenlow/text/Format.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/ui/decor/GroupMaterials.h"
@@ -71,10 +72,12 @@ void CharaInfoGroup::SetUp(const std::string& bgFileName) {
   if (m_CardName) m_CardName->setText(card->Name());
   std::string rarity(Fenlow::EnumTraits<Tarsk::RARITY>::Name(card->Rarity()));
   std::transform(rarity.begin(), rarity.end(), rarity.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (m_RankImage && m_SpriteAtlasCommon) m_RankImage->setSprite(m_SpriteAtlasCommon->GetSprite("common_icon_rarity_" + rarity));
+  using Fenlow::StringExtensions::AsFormat;
+  if (m_RankImage && m_SpriteAtlasCommon)
+    m_RankImage->setSprite(m_SpriteAtlasCommon->GetSprite(AsFormat(SpriteFormatRarity, rarity)));
   if (m_SkillIconImage && m_SpriteAtlasCardUI)
     m_SkillIconImage->setSprite(
-        m_SpriteAtlasCardUI->GetSprite("cardUI_icon_type_" + std::to_string(static_cast<int>(card->Type())) + "_c"));
+        m_SpriteAtlasCardUI->GetSprite(AsFormat(SpriteFormatSkill, static_cast<int>(card->Type()))));
   for (const auto& pair : m_NameColors)
     if (pair.category == chara->Category()) {
       if (m_CharaName) m_CharaName->setMaterial(pair.material.Get());
