@@ -172,8 +172,6 @@ void ConsumeDialogObject::SetupPackItemDialog(CONSUME_TYPE type, POINT_TYPE poin
     copy->SetActive(true);
   });
   SetDialogButton();
-  const bool paid = ConsumeTypeExtensions::IsPaid(type);
-  for (const auto& caution : m_cautionButtons) SetActive(caution, paid);
   SetGameLibInfo(type);
   SetActive(m_medalText, false);
 }
