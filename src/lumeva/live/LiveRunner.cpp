@@ -229,12 +229,21 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
   skills.Initialize(cfg.mainCards, cfg.useStarAssist, cfg.optionDisplaySkillInfo,
                     cfg.deckMainCardIds.empty() ? nullptr : &cfg.deckMainCardIds, false);
   skills.PrepareSkillLog(markers);
+  // The deck parameter changes only when a skill starts or ends playing: read it then.
+  std::vector<const Tarsk::SkillData*> playing;
+  playing.reserve(LiveConst::SkillCount);
+  std::int32_t playingParam = raisedParam.Get(playing);
+  auto skillsChanged = [&] {
+    results.SetSkillResultUp(skills.SkillResultUpList());
+    skills.FillPlayingSkillList(playing);
+    playingParam = raisedParam.Get(playing);
+  };
   skills.OnEnableSkill = [&](const Tarsk::SkillData& skill) {
     if (skill.SkillMst().EffectType() == Tarsk::SKILL_MAIN_EFFECT_TYPE::LIFE_RECOVERY && status.Life() > 0)
       status.LifeControl().AddLife(skill.GetLifeHeal());
-    results.SetSkillResultUp(skills.SkillResultUpList());
+    skillsChanged();
   };
-  skills.OnDisableSkill = [&] { results.SetSkillResultUp(skills.SkillResultUpList()); };
+  skills.OnDisableSkill = skillsChanged;
 
   LiveProgressSystem progress;
   progress.Initialize({});
@@ -242,8 +251,6 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
   FreeTimer musicStart;
 
   out.judgements.reserve(markers.size());
-  std::vector<const Tarsk::SkillData*> playing;
-  playing.reserve(LiveConst::SkillCount);
 
   clock.OnMarkerInputStart = [&](MarkerData* m) { markerSystem.AddMarkerInputData(m); };
   clock.OnMarkerDestroy = [&](const LiveTimeController::MarkerList& l, bool fast) { input.ForceMarkerPass(l, fast); };
@@ -265,8 +272,7 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
     performance.UpdateTime(t);
   };
   markerSystem.NotifyInputResult = [&](MarkerData* m, INPUT_RESULT_TYPE t, const LiveMarkerSystem::MarkerList* missed) {
-    skills.FillPlayingSkillList(playing);
-    status.PushInputResult(*m, t, skills.GetScoreUpValue(t), raisedParam.Get(playing));
+    status.PushInputResult(*m, t, skills.GetScoreUpValue(t), playingParam);
     if (missed && !missed->empty()) clock.DisableLongMarkerDatas(*missed);
     if (t != INPUT_RESULT_TYPE::MISS) {
       skills.CheckRthyhmIconCount();
