@@ -16,8 +16,7 @@ HelpDialog::HelpDialog()
                 {FormType::Purchase, Tarsk::UrlId::Help_ContactForm},
                 {FormType::Other, Tarsk::UrlId::Help_ContactForm}} {}
 
-HelpDialog::HelpDialog(const HelpDialog& other)
-    : DialogBase(other), m_helpButton(other.m_helpButton), m_titleText(other.m_titleText), m_urlList(other.m_urlList) {}
+HelpDialog::HelpDialog(const HelpDialog& other) = default;
 
 void HelpDialog::Bind(std::vector<Tarsk::ButtonEvent*> buttons, Tarsk::TextMeshUI* title) {
   m_helpButton.assign(buttons.begin(), buttons.end());
