@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioPlayer.h"
@@ -76,11 +78,12 @@ bool MoviePlayerCore::ShowFrameAt(std::int64_t target) {
   if (no < 0) return true;  // the shown frame is still current
   auto& px = m_Texture->mutablePixels();
   const int w = m_Decoder->Info().width, h = m_Decoder->Info().height;
-  for (int y = 0; y < h; ++y) {
-    const std::uint8_t* row = m_Rgba.data() + static_cast<std::size_t>(h - 1 - y) * w * 4;
-    for (int x = 0; x < w; ++x)
-      px[static_cast<std::size_t>(y) * w + x] = Color32(row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]);
-  }
+  // The decoder's rows run top down, the texture's bottom up; a Color32 is the RGBA bytes.
+  static_assert(sizeof(Color32) == 4 && std::is_trivially_copyable_v<Color32>);
+  const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+  for (int y = 0; y < h; ++y)
+    std::memcpy(px.data() + static_cast<std::size_t>(y) * w, m_Rgba.data() + static_cast<std::size_t>(h - 1 - y) * rowBytes,
+                rowBytes);
   m_Texture->Apply();
   return true;
 }
