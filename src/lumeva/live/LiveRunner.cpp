@@ -151,12 +151,7 @@ std::int32_t SkillRaisedParam::Get(const std::vector<const Tarsk::SkillData*>& p
     const E e = s->SkillMst().EffectType();
     return e == E::SMILE_POW || e == E::PURE_POW || e == E::COOL_POW;
   });
-  if (!raises) {
-    const bool known = m_Attribute == Tarsk::CARD_TYPE::SMILE || m_Attribute == Tarsk::CARD_TYPE::PURE ||
-                       m_Attribute == Tarsk::CARD_TYPE::COOL;
-    return known ? m_Base : 0;
-  }
-  return Of(playing);
+  return raises ? Of(playing) : m_Base;
 }
 
 Engine::Vector2 HeadlessLanePoint(int lane) {
