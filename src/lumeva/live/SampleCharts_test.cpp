@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lumeva/live/testing/LiveHarness.h"
+#include "tarsk/mst/music/MusicLevelMstTable.h"
 
 namespace Lumeva::Scenes::Live {
 namespace {
@@ -17,18 +18,14 @@ struct Level {
   int fullCombo;
 };
 
-// The chart names and full combos of the level table (columns 4 and 5).
+// The chart names and full combos of the level table.
 std::vector<Level> Levels() {
-  std::ifstream in(std::string(LUMEVA_CONTENT_DIR) + "/mst/music_level.csv");
+  std::ifstream in(std::string(LUMEVA_CONTENT_DIR) + "/mst/music_level.csv", std::ios::binary);
+  std::stringstream csv;
+  csv << in.rdbuf();
   std::vector<Level> levels;
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    std::vector<std::string> cells;
-    std::stringstream ss(line);
-    for (std::string c; std::getline(ss, c, ',');) cells.push_back(c);
-    if (cells.size() > 4) levels.push_back({cells[3], std::stoi(cells[4])});
-  }
+  for (const auto& row : Tarsk::MusicLevelMstTable::ParseCsvToObjects(csv.str()))
+    levels.push_back({row.NoteDataFileName(), row.FullCombo()});
   return levels;
 }
 
