@@ -17,11 +17,20 @@ namespace {
 constexpr int kRate = 48000;
 const std::filesystem::path kBanks = LUMEVA_SOUND_CONTENT;
 
-// A folder of this test process: ctest runs each case as its own process, in parallel.
-std::filesystem::path ScratchDir(const std::string& name) {
-  return std::filesystem::temp_directory_path() /
-         ("lumeva-audio-" + std::to_string(::getpid()) + "-" + name);
+// The folder of this test process (ctest runs each case as its own process, in parallel),
+// removed when the process ends.
+const std::filesystem::path& ProcessScratchDir() {
+  static const struct Scratch {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lumeva-audio-" + std::to_string(::getpid()));
+    ~Scratch() {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    }
+  } scratch;
+  return scratch.dir;
 }
+
+std::filesystem::path ScratchDir(const std::string& name) { return ProcessScratchDir() / name; }
 
 // Writes a bank of one 16-bit stereo WAV of `frames` frames at `rate` (sample i of channel c
 // is `sample(i, c)`) with one cue "tone"; returns the cue file (the wave file beside it).
