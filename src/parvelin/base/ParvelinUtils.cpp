@@ -54,7 +54,7 @@ Engine::Coroutine ParvelinUtils::CleanEmptyDirectory(fs::path dirPath) {
     return std::distance(a.begin(), a.end()) > std::distance(b.begin(), b.end());
   });
   folders.push_back(dirPath);
-  std::ptrdiff_t depth = folders.empty() ? 0 : std::distance(folders.front().begin(), folders.front().end());
+  std::ptrdiff_t depth = std::distance(folders.front().begin(), folders.front().end());
   for (const auto& folder : folders) {
     const auto d = std::distance(folder.begin(), folder.end());
     if (d != depth) {
