@@ -150,13 +150,6 @@ void Run(Coroutine coroutine) { S().ms_Behaviour->ProcessCoroutine(std::move(cor
 
 SceneType TypeOf(const SceneData* data) { return data ? data->SceneType : SceneType::SizeOf; }
 
-SceneBase* LatestLiveSceneOf(SceneType type) {
-  const auto& list = SceneBase::ActiveList();
-  for (auto it = list.rbegin(); it != list.rend(); ++it)
-    if (*it && (*it)->SceneType() == type) return it->Get();
-  return nullptr;
-}
-
 void ClearStack() {
   S().SceneHistoryCount = 0;
   S().ms_SceneDataStack.clear();
@@ -356,7 +349,7 @@ Coroutine PushSceneCoroutine(bool isCleanPush, LoadSceneMode mode, SceneType ent
   auto& stack = S().ms_SceneDataStack;
   std::shared_ptr<SceneData> exitData = stack.empty() ? nullptr : std::make_shared<SceneData>(stack.back());
   const SceneType exitType = TypeOf(exitData.get());
-  Engine::Ref<SceneBase> exitScene = LatestLiveSceneOf(exitType);
+  Engine::Ref<SceneBase> exitScene = SceneController::LatestActiveScene(exitType);
 
   if (enterType == SceneController::TopSceneType()) {
     if (SceneBase* cached = S().ms_SceneCache.Peek(enterType)) {
@@ -418,7 +411,7 @@ Coroutine PopSceneCoroutine(LoadSceneMode mode, int popNum) {
   co_yield WaitForTurn(exitType, enterType, lock, takenOver);
   if (takenOver->value) co_return;
 
-  Engine::Ref<SceneBase> exitScene = LatestLiveSceneOf(exitType);
+  Engine::Ref<SceneBase> exitScene = SceneController::LatestActiveScene(exitType);
   auto& records = S().ms_SceneDataStack;
   // The stack may have changed while waiting; pop only what is there.
   const int available = static_cast<int>(records.size()) - 1;
@@ -532,6 +525,13 @@ SceneType SceneController::TopSceneType() {
 SceneType SceneController::BottomSceneType() {
   const auto& st = S().ms_SceneDataStack;
   return st.empty() ? SceneType::SizeOf : st.front().SceneType;
+}
+
+SceneBase* SceneController::LatestActiveScene(SceneType type) {
+  const auto& list = SceneBase::ActiveList();
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (*it && (*it)->SceneType() == type) return it->Get();
+  return nullptr;
 }
 
 SceneType SceneController::PrevSceneType() {

@@ -52,6 +52,8 @@ class SceneController {
   static Tarsk::SceneType TopSceneType();
   static Tarsk::SceneType BottomSceneType();
   static Tarsk::SceneType PrevSceneType();
+  // The newest active scene of `type`, or null.
+  static SceneBase* LatestActiveScene(Tarsk::SceneType type);
   static int SceneStackCount();
   static bool IsSceneStackEmpty() { return SceneStackCount() < 1; }
   static int SceneHistoryCount();

@@ -92,19 +92,12 @@ Engine::Canvas* MakeRoot(const ClientShellSettings& settings) {
   return canvas;
 }
 
-SceneBase* TopScene(SceneType type) {
-  const auto& scenes = SceneBase::ActiveList();
-  for (auto it = scenes.rbegin(); it != scenes.rend(); ++it)
-    if (*it && (*it)->SceneType() == type) return it->Get();
-  return nullptr;
-}
-
 }  // namespace
 
 void ClientShell::Install(const ClientShellSettings& settings, System::Action<SceneBase*> onFirstScene) {
   auto& s = S();
   if (s.installed) {
-    onFirstScene.Call(TopScene(SceneController::TopSceneType()));
+    onFirstScene.Call(SceneController::LatestActiveScene(SceneController::TopSceneType()));
     return;
   }
   s.installed = true;
@@ -124,7 +117,7 @@ void ClientShell::Install(const ClientShellSettings& settings, System::Action<Sc
   std::any input = settings.firstSceneInput;
   UIDB::Initialize(false, System::Action<>([first, input, onFirstScene] {
     SceneController::CleanPushSceneSingle(first, input, System::Action<>([first, onFirstScene] {
-      SceneBase* scene = SceneController::TopSceneType() == first ? TopScene(first) : nullptr;
+      SceneBase* scene = SceneController::TopSceneType() == first ? SceneController::LatestActiveScene(first) : nullptr;
       if (scene == nullptr) Engine::Log::Error("ClientShell: the first scene " + SceneName::GetSceneName(first) + " did not open");
       onFirstScene.Call(scene);
     }));
