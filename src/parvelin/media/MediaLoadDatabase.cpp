@@ -223,13 +223,7 @@ ISoundFileData* SoundLoadDatabase::Find(const std::string& cueSheet) const {
   return it == m_table.end() ? nullptr : it->second.get();
 }
 
-std::vector<ISoundFileData*> SoundLoadDatabase::GetList() const {
-  std::vector<ISoundFileData*> list;
-  list.reserve(m_table.size());
-  for (auto* bank : m_order)
-    if (m_table.contains(bank->CueSheet())) list.push_back(bank);
-  return list;
-}
+std::vector<ISoundFileData*> SoundLoadDatabase::GetList() const { return {m_order.begin(), m_order.end()}; }
 
 AccessLocationPtr SoundLoadDatabase::GetSaveLocation(const ISoundFileData& bank, const IMediaFileData& file,
                                                      SoundFileType type) const {

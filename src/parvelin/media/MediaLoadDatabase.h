@@ -119,14 +119,17 @@ class SoundLoadDatabase final : public ISoundLoadDatabase {
                                             SoundFileType type) const override;
   // Synchronous; two records of one cue sheet fail it, keeping those added before.
   BuildTaskPtr Build(const Platform& platform, VersionManifestPtr manifest) override;
-  void Dispose() override { m_table.clear(); }
+  void Dispose() override {
+    m_order.clear();
+    m_table.clear();
+  }
 
  private:
   const SoundConfig& m_config;
   Platform m_platform;
   Parser m_parser;
   std::unordered_map<std::string, std::unique_ptr<SoundFileData>> m_table;
-  std::vector<SoundFileData*> m_order;
+  std::vector<SoundFileData*> m_order;  // the records of m_table in build order
 };
 
 class MovieLoadDatabase final : public IMovieLoadDatabase {
