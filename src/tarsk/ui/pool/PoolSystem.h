@@ -100,14 +100,10 @@ class PoolSystem : public Fenlow::FenlowBehaviour {
     if (m_original) m_original->sceneObject()->SetActive(false);
     for (auto& item : m_list)
       if (item) item->sceneObject()->SetActive(false);
-    m_Transform = transform();
   }
 
  private:
-  Engine::Transform* PoolTransform() {
-    if (!m_Transform) m_Transform = transform();
-    return m_Transform.Get();
-  }
+  Engine::Transform* PoolTransform() { return transform(); }
 
   T* TakeFrom(bool first) {
     // Items destroyed by others are dropped from the stock.
@@ -123,7 +119,6 @@ class PoolSystem : public Fenlow::FenlowBehaviour {
   int m_defaultPoolCount = 0;
   Engine::Ref<T> m_original;
   std::vector<Engine::Ref<T>> m_list;
-  Engine::Ref<Engine::Transform> m_Transform;
 
  public:
   LUMEVA_COMPONENT_FIELDS(PoolSystem, "", m_defaultPoolCount, m_original, m_list);
