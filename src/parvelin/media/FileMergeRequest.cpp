@@ -2,6 +2,8 @@
 
 #include <openssl/rand.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -25,6 +27,18 @@ std::string NewGuidText() {
   std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0], b[1],
                 b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
   return text;
+}
+
+// The running merge workers of the process, so that frame pumps can wait for them.
+struct WorkerActivity {
+  std::mutex lock;
+  std::condition_variable ended;
+  std::size_t running = 0;
+  std::uint64_t finished = 0;
+};
+WorkerActivity& Activity() {
+  static WorkerActivity activity;
+  return activity;
 }
 
 void RemoveQuietly(const std::string& path) {
@@ -119,7 +133,35 @@ std::exception_ptr FileMergeRequest::Error() const {
 }
 
 void FileMergeRequest::StartWorker() {
-  m_worker = std::thread([this, temp = m_primaryTempPath] { Merge(temp); });
+  auto& activity = Activity();
+  {
+    std::lock_guard lock(activity.lock);
+    ++activity.running;
+  }
+  m_worker = std::thread([this, temp = m_primaryTempPath] {
+    Merge(temp);
+    auto& a = Activity();
+    {
+      std::lock_guard lock(a.lock);
+      --a.running;
+      ++a.finished;
+    }
+    a.ended.notify_all();
+  });
+}
+
+void FileMergeRequest::WaitForActivity(int timeoutMs) {
+  auto& activity = Activity();
+  std::unique_lock lock(activity.lock);
+  if (activity.running == 0) return;
+  const auto seen = activity.finished;
+  activity.ended.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return activity.finished != seen; });
+}
+
+std::size_t FileMergeRequest::RunningWorkers() {
+  auto& activity = Activity();
+  std::lock_guard lock(activity.lock);
+  return activity.running;
 }
 
 void FileMergeRequest::StopWorker() {

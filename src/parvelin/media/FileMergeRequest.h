@@ -49,6 +49,11 @@ class FileMergeRequest {
   // The temporary copy of the primary part, or empty.
   std::string PrimaryTempPath() const { return m_primaryTempPath; }
 
+  // Waits (bounded) until a running merge worker has ended; returns at once when none runs
+  // (tests and tools that pump frames).
+  static void WaitForActivity(int timeoutMs);
+  static std::size_t RunningWorkers();
+
  private:
   void StartWorker();
   // Worker body; `tempCopy` is deleted after a whole merge.

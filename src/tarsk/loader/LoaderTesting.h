@@ -12,6 +12,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/Player.h"
 #include "parvelin/base/Background.h"
+#include "parvelin/media/FileMergeRequest.h"
 #include "parvelin/testing/CdnPeer.h"
 #include "tarsk/loader/content/ContentPackage.h"
 
@@ -26,11 +27,13 @@ inline void Publish(Parvelin::Testing::CdnPeer& peer, const std::filesystem::pat
     peer.Put("server", file.generic_string(), Content::ReadFileBytes(folder / file), version);
 }
 
-// Runs frames until `done` (bounded); true when it held.
+// Runs frames until `done` (bounded), each after waiting briefly for network, worker and
+// merge activity; true when it held.
 inline bool Pump(const std::function<bool()>& done, int frames = 6000) {
   for (int i = 0; i < frames && !done(); ++i) {
     Engine::WebRequest::WaitForActivity(1);
     Parvelin::Background::WaitForActivity(1);
+    Parvelin::Downloads::FileMergeRequest::WaitForActivity(1);
     Engine::Player::Frames(1, 1.0 / 60.0);
   }
   return done();
@@ -50,6 +53,7 @@ inline bool RunRoutine(Engine::Coroutine routine, int frames = 3000) {
     }
     Engine::WebRequest::WaitForActivity(1);
     Parvelin::Background::WaitForActivity(1);
+    Parvelin::Downloads::FileMergeRequest::WaitForActivity(1);
     Engine::Player::Frames(1, 1.0 / 60.0);
   }
   return stack.empty();

@@ -35,7 +35,7 @@ ContentPackage Sample(const std::string& constText) {
   package.AddBundle(BundleSource{"ui", {{"UI/Title.json", AssetType::TextAsset, Bytes("{\"title\":1}")},
                                         {"UI/Logo.png", AssetType::Texture2D, Png()}}, {"base"}, {"ui"}});
   package.AddBundle(BundleSource{"base", {{"Shared/base.txt", AssetType::TextAsset, Bytes("base")}}, {}, {"ui", "master"}});
-  package.AddSound(Tarsk::Content::MediaSource{"BGM", std::vector<std::uint8_t>(70000, 3), std::vector<std::uint8_t>(80000, 4), false, {"bgm"}});
+  package.AddSound(Tarsk::Content::MediaSource{"BGM", std::vector<std::uint8_t>(70000, 3), std::vector<std::uint8_t>(80000, 4), true, {"bgm"}});
   package.AddMovie(Tarsk::Content::MediaSource{"intro", Bytes("movie"), {}, false, {"movie"}});
   return package;
 }
@@ -306,6 +306,8 @@ TEST_F(LoaderTest, SoundBanksAndMoviesDownloadThroughTheirManagers) {
   ASSERT_NE(movie, nullptr);
   ASSERT_TRUE(Pump([&] { return completed == 1 && movie->IsEnded(); }));
   EXPECT_TRUE(movie->IsCompleted());
+  // The split bank was merged into its whole files.
+  EXPECT_EQ(Loader::GetSplitFileSoundCacheList(), std::vector<std::string>{cueSheet});
   EXPECT_TRUE(StorageManager::GetUncachedSoundList({"bgm"}).empty());
   EXPECT_TRUE(StorageManager::GetUncachedMovieList({"movie"}).empty());
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
