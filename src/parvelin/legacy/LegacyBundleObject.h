@@ -1,8 +1,7 @@
 #pragma once
-// The older bundle system's repositories: a repository loads its manifest bundle (by a
-// version: hash, CRC, length) through the transfer engine, reads the manifest (JSON form) and
-// holds one bundle object per entry; a bundle object downloads or loads itself after its
-// dependencies.
+// The older bundle system's bundle objects: one per manifest entry of a repository; a bundle
+// object downloads or loads itself after its dependencies, through requests of the transfer
+// engine. Progress monitors count completed bundles against registered ones.
 
 #include <cstdint>
 #include <functional>
@@ -16,25 +15,6 @@
 #include "parvelin/legacy/LegacyTransfer.h"
 
 namespace Mirq::Tov::LegacyAssetBundles {
-
-struct JsonVersion {
-  std::string m_hash;
-  std::uint32_t m_crc = 0;
-  std::int64_t m_length = 0;
-  Parvelin::Bundles::Hash128 hash() const { return Parvelin::Bundles::Hash128::Parse(m_hash); }
-};
-
-struct JsonBundleManifest {
-  std::string m_identifier, m_name, m_hash;
-  std::uint32_t m_crc = 0;
-  std::int64_t m_length = 0;
-  std::vector<std::string> m_dependencies;
-  Parvelin::Bundles::Hash128 hash() const { return Parvelin::Bundles::Hash128::Parse(m_hash); }
-};
-
-// {"m_manifestCollection": [...]}, bounded; identifiers, names and dependencies must be safe
-// relative paths and hashes 32 hexadecimal digits (System::InvalidDataException otherwise).
-std::vector<JsonBundleManifest> ParseJsonBundleManifest(const std::vector<std::uint8_t>& bytes);
 
 // Calls onFinished once when started and no token is pending.
 class SynchronizingObject {
@@ -55,13 +35,16 @@ class BundleObject;
 using BundleObjectMap = std::map<std::string, std::shared_ptr<BundleObject>>;
 
 // A bundle request with the requests of its dependencies; its own request starts once every
-// dependency succeeded.
+// dependency succeeded. Dropping it disposes it.
 class BundleObjectRequest final : public IAsyncOperation {
  public:
+  ~BundleObjectRequest() override { Dispose(); }
   bool isDone() const override;
   float progress() const override;
   void Dispose() override;
   const BundleRequestPtr& own() const { return m_Own; }
+  Parvelin::Bundles::AssetBundle* assetBundle() const { return m_Own ? m_Own->assetBundle() : nullptr; }
+  const std::vector<Engine::EngineObject*>* assetCollection() const { return m_Own ? m_Own->assetCollection() : nullptr; }
 
  private:
   friend class BundleObject;
@@ -80,21 +63,33 @@ class BundleObject {
   BundleObject(AssetBundleManager& manager, std::string cacheFolder, std::weak_ptr<BundleObjectMap> collection,
                std::string identifier, std::string name, std::string url, Parvelin::Bundles::Hash128 hash,
                std::uint32_t crc, std::int64_t length, std::vector<std::string> dependencies);
+  ~BundleObject();
 
-  // Throws KeyNotFoundException for a dependency the repository does not hold.
+  // With dependencies, the whole dependency graph is checked before anything starts: a
+  // dependency the repository does not hold throws KeyNotFoundException, a cycle or nesting
+  // deeper than 256 InvalidOperationException.
   BundleObjectRequestPtr DownloadAsync(Success onSuccess, Failure onFailed, bool downloadDependencies);
   BundleObjectRequestPtr LoadAsync(Success onSuccess, Failure onFailed, bool loadDependencies);
   std::size_t referenceCount() const { return m_Requests.size(); }
+  // Whether the bundle file of this version lies in the object's cache.
+  bool isVersionCached() const;
   // The assets of the first live load, or none.
   const std::vector<Engine::EngineObject*>* objectCollection() const;
+  // The first loaded asset of that name, or none.
+  Engine::EngineObject* operator[](const std::string& assetName) const;
 
   const std::string& identifier() const { return m_Identifier; }
+  const std::string& name() const { return m_Name; }
   const std::string& url() const { return m_Url; }
+  const Parvelin::Bundles::Hash128& hash() const { return m_Hash; }
+  std::uint32_t crc() const { return m_Crc; }
+  std::int64_t length() const { return m_Length; }
   const std::vector<std::string>& dependencies() const { return m_Dependencies; }
   void Forget(const BundleObjectRequest* request);
 
  private:
   BundleObjectRequestPtr Request(bool load, Success onSuccess, Failure onFailed, bool withDependencies);
+  void CheckDependencies() const;
 
   AssetBundleManager& m_Manager;
   std::string m_Cache;
@@ -131,72 +126,6 @@ class ProgressMonitor {
   Map m_Downloads, m_Loads;
   int m_DownloadCount = 0, m_LoadCount = 0;
   std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
-};
-
-class Repository {
- public:
-  // `cacheFolder`: the persistent data folder's sub-folder named by `identifier` (created).
-  Repository(std::string identifier, AssetBundleManager& manager, ManifestUri manifestUri, std::string manifestExtension,
-             BundleUri bundleUri, std::string bundleExtension);
-  ~Repository();
-
-  // Loads the manifest bundle of `version`, then makes one bundle object per entry (a later
-  // entry of one identifier replaces the earlier one) and calls onSuccess; a failure calls
-  // onFailed and leaves the repository empty.
-  void LoadAsync(const RuntimePlatform& platform, const JsonVersion& version, std::function<void(Repository&)> onSuccess,
-                 std::function<void(const std::string&)> onFailed);
-  void Clear();
-  bool IsResolvedManifest() const { return m_Request != nullptr; }
-  bool CleanCache() const;
-  std::shared_ptr<BundleObject> operator[](const std::string& identifier) const;
-  std::vector<std::string> GetIdentiferCollection() const;
-  const std::string& CacheFolder() const { return m_Cache; }
-
- private:
-  std::string m_Identifier;
-  AssetBundleManager& m_Manager;
-  ManifestUri m_ManifestUri;
-  std::string m_ManifestExtension;
-  BundleUri m_BundleUri;
-  std::string m_BundleExtension;
-  std::string m_Cache;
-  BundleRequestPtr m_Request;
-  std::shared_ptr<BundleObjectMap> m_Objects = std::make_shared<BundleObjectMap>();
-};
-
-struct RepositorySettings {
-  std::string identifier;
-  ManifestUri manifestUri;
-  std::string manifestExtension;
-  BundleUri bundleUri;
-  std::string bundleExtension;
-};
-
-// The transfer engine with its repositories; lookups by identifier search the repositories
-// from the last to the first, so later ones override earlier ones.
-class RepositoryCluster {
- public:
-  RepositoryCluster(std::size_t bundleDownloadPipelineSize, std::size_t bundleLoadPipelineSize, std::vector<int> timeouts,
-                    int forceTimeoutInterval, const std::vector<RepositorySettings>& repositories,
-                    std::function<double()> clock = {});
-  AssetBundleManager& assetBundleManager() { return m_Manager; }
-  std::size_t Count() const { return m_Repositories.size(); }
-  // Index-taking operations need an index below Count() (ArgumentOutOfRangeException).
-  Repository& GetRepository(std::size_t index);
-  void LoadAsync(std::size_t index, const RuntimePlatform& platform, const JsonVersion& version,
-                 std::function<void(Repository&)> onSuccess, std::function<void(const std::string&)> onFailed);
-  void Clear(std::size_t index) { GetRepository(index).Clear(); }
-  void Clear();
-  bool IsResolvedManifest(std::size_t index) { return GetRepository(index).IsResolvedManifest(); }
-  // Every repository's cache, all of them even after a failure; true when all succeeded.
-  bool CleanCache();
-  // False for an index at or beyond the count.
-  bool CleanCache(std::size_t index);
-  std::shared_ptr<BundleObject> operator[](const std::string& identifier) const;
-
- private:
-  AssetBundleManager m_Manager;
-  std::vector<std::unique_ptr<Repository>> m_Repositories;
 };
 
 }  // namespace Mirq::Tov::LegacyAssetBundles

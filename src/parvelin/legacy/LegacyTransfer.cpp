@@ -3,11 +3,38 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/Behaviour.h"
+#include "engine/SceneObject.h"
 #include "parvelin/bundles/Caching.h"
+#include "system/Statics.h"
 
 namespace Mirq::Tov::LegacyAssetBundles {
 
 namespace Bundles = Parvelin::Bundles;
+
+namespace {
+
+std::unique_ptr<AssetBundleManager> s_Manager;
+Engine::Ref<Engine::SceneObject> s_ManagerObject;
+std::vector<std::function<void()>>& ResetHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+System::StaticReset s_Reset([] {
+  for (const auto& hook : ResetHooks()) hook();
+  s_Manager.reset();
+  s_ManagerObject = {};
+});
+
+// Runs the one manager's frame step in the frame's Update pass.
+class AssetBundleManagerHost final : public Engine::Behaviour {
+ protected:
+  void Update() override {
+    if (s_Manager) s_Manager->FrameStep();
+  }
+};
+
+}  // namespace
 
 bool ErrorInterruptor::Unlock(const IAssetBundleRequest* request) {
   const auto it = std::find(m_Requests.begin(), m_Requests.end(), request);
@@ -265,6 +292,32 @@ AssetBundleManager::AssetBundleManager(std::size_t downloadHandlerCount, std::si
 
 AssetBundleManager::~AssetBundleManager() = default;
 
+AssetBundleManager& AssetBundleManager::Instantiate(std::size_t downloadHandlerCount, std::size_t loadHandlerCount,
+                                                    std::vector<int> timeouts, int forceTimeoutInterval) {
+  if (s_Manager && s_ManagerObject) return *s_Manager;
+  auto* object = Engine::SceneObject::Create("AssetBundleManager");
+  Engine::Object::DontDestroyOnLoad(object);
+  s_Manager = std::make_unique<AssetBundleManager>(downloadHandlerCount, loadHandlerCount, std::move(timeouts),
+                                                   forceTimeoutInterval);
+  object->AddComponent<AssetBundleManagerHost>();
+  s_ManagerObject = Engine::Ref<Engine::SceneObject>(object);
+  return *s_Manager;
+}
+
+void AssetBundleManager::OnInstanceReset(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+
+AssetBundleManager* AssetBundleManager::instance() { return s_ManagerObject ? s_Manager.get() : nullptr; }
+
+std::uint64_t AssetBundleManager::StartRoutine(Routine step) {
+  const auto id = m_NextRoutine++;
+  m_Routines.emplace_back(id, std::move(step));
+  return id;
+}
+
+void AssetBundleManager::StopRoutine(std::uint64_t id) {
+  std::erase_if(m_Routines, [id](const auto& r) { return r.first == id; });
+}
+
 BundleRequestPtr AssetBundleManager::Make(bool load, const std::string& cacheFolder, const std::string& identifier,
                                           const std::string& url, const Bundles::Hash128& hash, std::uint32_t crc,
                                           BundleRequest::Success onSuccess, BundleRequest::Failure onFailed) {
@@ -303,6 +356,10 @@ bool AssetBundleManager::IsDownloading(const std::string& key) const {
 }
 
 void AssetBundleManager::FrameStep() {
+  // Routines started during this step first run in the next one.
+  std::vector<std::uint64_t> ids;
+  ids.reserve(m_Routines.size());
+  for (const auto& r : m_Routines) ids.push_back(r.first);
   for (std::size_t i = 0; i < m_Requests.size();) {
     auto request = m_Requests[i].lock();
     if (request) request->Update();
@@ -326,6 +383,12 @@ void AssetBundleManager::FrameStep() {
     h->Dispose();
     return true;
   });
+  for (const auto id : ids) {
+    const auto it = std::find_if(m_Routines.begin(), m_Routines.end(), [id](const auto& r) { return r.first == id; });
+    if (it == m_Routines.end()) continue;
+    const Routine step = it->second;  // the step may start or stop routines
+    if (!step || step()) StopRoutine(id);
+  }
 }
 
 }  // namespace Mirq::Tov::LegacyAssetBundles

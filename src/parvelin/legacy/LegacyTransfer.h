@@ -200,6 +200,14 @@ class BundleObjectRequest;
 
 class AssetBundleManager {
  public:
+  // The one manager, driven once per frame by a scene object named "AssetBundleManager" kept
+  // across loads. A second call returns the first manager unchanged (its sizes stay).
+  static AssetBundleManager& Instantiate(std::size_t downloadHandlerCount, std::size_t loadHandlerCount,
+                                         std::vector<int> timeouts, int forceTimeoutInterval);
+  static AssetBundleManager* instance();
+  // Runs before the one manager goes with the static state, so its holders let go first.
+  static void OnInstanceReset(std::function<void()> hook);
+
   AssetBundleManager(std::size_t downloadHandlerCount, std::size_t loadHandlerCount, std::vector<int> timeouts,
                      int forceTimeoutInterval, std::function<double()> clock = {});
   ~AssetBundleManager();
@@ -210,8 +218,18 @@ class AssetBundleManager {
   BundleRequestPtr Load(const std::string& cacheFolder, const std::string& identifier, const std::string& url,
                         const Parvelin::Bundles::Hash128& hash, std::uint32_t crc, BundleRequest::Success onSuccess,
                         BundleRequest::Failure onFailed);
-  // Requests, then the download pipeline, then the load pipeline, then handlers nobody holds.
+  // Requests, then the download pipeline, then the load pipeline, then handlers nobody holds,
+  // then one step of every routine.
   void FrameStep();
+
+  // Work spread over frames: the step runs once per frame step, first in the frame step after
+  // this call, until it returns true or is stopped. A step may start and stop routines.
+  using Routine = std::function<bool()>;
+  std::uint64_t StartRoutine(Routine step);
+  void StopRoutine(std::uint64_t id);
+  std::size_t RoutineCount() const { return m_Routines.size(); }
+  // The stall detector's clock (real seconds).
+  double Now() const { return m_S.clock(); }
 
   // Monitors in attach order (attaching twice lists one twice).
   void AttachProgressMonitor(std::shared_ptr<ProgressMonitor> monitor) { m_Monitors.push_back(std::move(monitor)); }
@@ -234,6 +252,8 @@ class AssetBundleManager {
   std::vector<HandlerPtr> m_Handlers;
   std::vector<std::weak_ptr<BundleRequest>> m_Requests;
   std::vector<std::shared_ptr<ProgressMonitor>> m_Monitors;
+  std::vector<std::pair<std::uint64_t, Routine>> m_Routines;
+  std::uint64_t m_NextRoutine = 1;
 };
 
 }  // namespace Mirq::Tov::LegacyAssetBundles

@@ -2,14 +2,15 @@
 
 #include <array>
 #include <fstream>
+#include <regex>
 #include <thread>
 
 #include "EngineFixture.h"
+#include "engine/Time.h"
 #include "engine/net/WebRequest.h"
 #include "parvelin/base/Background.h"
 #include "parvelin/bundles/AssetBundleWriter.h"
-#include "parvelin/bundles/Caching.h"
-#include "parvelin/legacy/LegacyRepository.h"
+#include "parvelin/legacy/LegacyRepositoryCluster.h"
 #include "parvelin/testing/CdnPeer.h"
 
 namespace {
@@ -18,6 +19,7 @@ using namespace Mirq::Tov::LegacyAssetBundles;
 using Parvelin::Bundles::AssetType;
 using Parvelin::Bundles::Hash128;
 namespace fs = std::filesystem;
+using Form = ManifestObject::Form;
 
 TEST(LegacyLocations, UrisFollowTheirDomainsAndPatterns) {
   auto server = std::make_shared<ServerDomain>("http://cdn.example/assets/");
@@ -41,20 +43,6 @@ TEST(LegacyLocations, UrisFollowTheirDomainsAndPatterns) {
   EXPECT_THROW((BundleUri{platform, BundleDirectory{"../{0}"}}.GetUri("Android", "a", hash)), System::ArgumentException);
 }
 
-TEST(LegacyManifest, JsonEntriesAreBoundedAndSafe) {
-  const std::string good = R"({"m_manifestCollection": [{"m_identifier": "a", "m_name": "a", "m_hash": ")" +
-                           Hash128{1, 2}.ToString() + R"(", "m_crc": 5, "m_length": 9, "m_dependencies": ["b"]}]})";
-  const auto list = ParseJsonBundleManifest({good.begin(), good.end()});
-  ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(list[0].m_dependencies, std::vector<std::string>{"b"});
-  EXPECT_EQ(list[0].m_crc, 5u);
-  for (const std::string bad : {R"({"m_manifestCollection": [{"m_identifier": "../a", "m_name": "a"}]})",
-                                R"({"m_manifestCollection": [{"m_identifier": "a", "m_name": "a", "m_hash": "xyz"}]})",
-                                R"({"m_manifestCollection": [{"m_identifier": "a", "m_crc": -1}]})", "[]", "{"}) {
-    EXPECT_THROW(ParseJsonBundleManifest({bad.begin(), bad.end()}), System::InvalidDataException) << bad;
-  }
-}
-
 TEST(LegacySynchronizingObject, FinishesOnceWhenStartedAndNothingPends) {
   int finished = 0;
   SynchronizingObject sync([&] { ++finished; });
@@ -68,6 +56,11 @@ TEST(LegacySynchronizingObject, FinishesOnceWhenStartedAndNothingPends) {
   EXPECT_EQ(finished, 1);
 }
 
+struct EntrySpec {
+  std::string id;
+  std::vector<std::string> dependencies;
+};
+
 class LegacyTransferTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
@@ -75,48 +68,89 @@ class LegacyTransferTest : public ::Testing::EngineTest {
     cache = (root / "cache").string();
     fs::create_directories(cache);
   }
+  void TearDown() override {
+    Engine::Time::setTargetFrameRate(-1);
+    ::Testing::EngineTest::TearDown();
+  }
+  std::vector<std::uint8_t> BundleBytes(const std::string& name, const std::string& assetPath, std::vector<std::uint8_t> bytes) {
+    const auto file = root / "build" / name;
+    Parvelin::Bundles::AssetBundleWriter(name).Add(assetPath, AssetType::TextAsset, std::move(bytes)).Write(file);
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
   // A bundle with one text asset on the peer; its URL.
   std::string Serve(const std::string& name, const std::string& text = "hello") {
-    const auto file = root / "build" / name;
-    Parvelin::Bundles::AssetBundleWriter(name).Add("Assets/" + name + ".txt", AssetType::TextAsset, text).Write(file);
-    std::ifstream in(file, std::ios::binary);
-    peer.Put("server", name, std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), {}});
+    peer.Put("server", name, BundleBytes(name, "Assets/" + name + ".txt", {text.begin(), text.end()}));
     return peer.Url("server") + name;
   }
-  bool Pump(AssetBundleManager& manager, const std::function<bool()>& done) {
+  // Pumps frames (the manager's frame step too, unless the engine drives it) until done.
+  bool Pump(AssetBundleManager* manager, const std::function<bool()>& done) {
     for (int i = 0; i < 3000 && !done(); ++i) {
       Engine::WebRequest::WaitForActivity(1);
       Parvelin::Background::WaitForActivity(1);
       std::this_thread::sleep_for(std::chrono::microseconds(300));  // real time for transfers
       Frames();
-      manager.FrameStep();
+      if (manager != nullptr) manager->FrameStep();
     }
     return done();
   }
+  bool Pump(AssetBundleManager& manager, const std::function<bool()>& done) { return Pump(&manager, done); }
   static Parvelin::Testing::CdnPeer& SharedPeer() {
     static Parvelin::Testing::CdnPeer shared(std::chrono::seconds(900));
     return shared;
   }
-  // Bundles a (depending on b) and b at legacy/Android/<name>_<hash>.bundle and their manifest
-  // bundle at legacy/Android/manifest_<hash>; the settings of a repository over them.
-  RepositorySettings ServeRepository(const std::string& identifier) {
-    const auto put = [&](const std::string& path, const std::string& asset, const std::string& text) {
-      const auto file = root / "build" / fs::path(path).filename();
-      Parvelin::Bundles::AssetBundleWriter(asset).Add(asset + ".txt", AssetType::TextAsset, text).Write(file);
-      std::ifstream in(file, std::ios::binary);
-      peer.Put("server", "legacy/Android/" + path, std::vector<std::uint8_t>{std::istreambuf_iterator<char>(in), {}});
-    };
-    put("a_" + ha.ToString() + ".bundle", "a", "a");
-    put("b_" + hb.ToString() + ".bundle", "b", "b");
-    const std::string manifest = R"({"m_manifestCollection": [{"m_identifier": "a", "m_name": "a", "m_hash": ")" +
-                                 ha.ToString() + R"(", "m_dependencies": ["b"]}, {"m_identifier": "b", "m_name": "b", "m_hash": ")" +
-                                 hb.ToString() + R"("}]})";
-    put("manifest_" + hm.ToString(), "Manifest", manifest);
-    auto platform = std::make_shared<ToStringPlatformDomain>(std::make_shared<ServerDomain>(peer.Url("server") + "legacy/"));
-    return {identifier, ManifestUri{platform, ManifestDirectory{"manifest_{0}"}}, "", BundleUri{platform, BundleDirectory{"{0}_{1}"}},
-            ".bundle"};
+  static Hash128 HashOf(const std::string& text) { return Hash128::Compute(text); }
+
+  // The bundles of `entries` (a bundle per entry, its asset named after it) at
+  // legacy/Android/<id>_<hash>.bundle and their manifest bundle, in `form`, at
+  // legacy/Android/manifest_<hash>; the manifest's version.
+  StoredVersion ServeRepository(const std::string& tag, const std::vector<EntrySpec>& entries, Form form) {
+    BinaryBundleSingleManifest manifest;
+    for (const auto& e : entries) {
+      BinaryBundleManifest m;
+      m.m_identifier = m.m_name = e.id;
+      m.m_hash = HashOf(tag + e.id).ToString();
+      m.m_dependencies = e.dependencies;
+      const std::string file = e.id + "_" + m.m_hash + ".bundle";
+      peer.Put("server", "legacy/Android/" + file, BundleBytes(file, e.id, {e.id.begin(), e.id.end()}));
+      manifest.m_manifestCollection.push_back(std::move(m));
+    }
+    std::vector<std::uint8_t> bytes;
+    if (form == Form::Binary) {
+      bytes = manifest.Write();
+    } else {
+      JsonBundleSingleManifest json;
+      for (const auto& m : manifest.m_manifestCollection) json.m_manifestCollection.emplace_back(m);
+      const auto text = json.ToJson();
+      bytes.assign(text.begin(), text.end());
+    }
+    const auto hash = HashOf(tag + (form == Form::Binary ? "binary" : "json"));
+    const std::string file = "manifest_" + hash.ToString();
+    peer.Put("server", "legacy/Android/" + file, BundleBytes(file, "Manifest", std::move(bytes)));
+    return StoredVersion(hash.ToString(), 0, 0);
   }
-  const Hash128 ha{10, 1}, hb{10, 2}, hm{10, 3};
+  std::shared_ptr<const PlatformDomain> Platform() {
+    return std::make_shared<ToStringPlatformDomain>(std::make_shared<ServerDomain>(peer.Url("server") + "legacy/"));
+  }
+  std::shared_ptr<Repository> MakeRepository(const std::string& identifier, Form form, int every = 0) {
+    const ManifestUri manifestUri{Platform(), ManifestDirectory{"manifest_{0}"}};
+    std::shared_ptr<const ManifestObjectInstantiator> manifests;
+    if (form == Form::Binary) manifests = std::make_shared<BinaryManifestObjectInstantiator>(manifestUri, "");
+    else manifests = std::make_shared<JsonManifestObjectInstantiator>(manifestUri, "");
+    return std::make_shared<Repository>(
+        identifier, manifests, std::make_shared<BundleObjectInstantiator>(BundleUri{Platform(), BundleDirectory{"{0}_{1}"}}, ".bundle"),
+        every);
+  }
+  // Loads the repository; true once it is ready.
+  bool LoadRepository(AssetBundleManager& manager, Repository& repository, const Version& version, std::string* error = nullptr) {
+    bool ready = false;
+    std::string failure;
+    repository.LoadAsync("Android", version, [&](Repository&) { ready = true; }, [&](const std::string& e) { failure = e; });
+    Pump(manager, [&] { return ready || !failure.empty(); });
+    if (error != nullptr) *error = failure;
+    return ready;
+  }
+
   Parvelin::Testing::CdnPeer& peer = SharedPeer();
   std::string cache;
   double now = 0.0;
@@ -176,69 +210,300 @@ TEST_F(LegacyTransferTest, AStalledAttemptIsAbortedAfterTheStallInterval) {
   EXPECT_GE(now, 2.0);
 }
 
-TEST_F(LegacyTransferTest, ARepositoryLoadsItsManifestAndBundlesAfterTheirDependencies) {
+// ---- repositories, in both manifest forms ----
+
+class LegacyRepositoryTest : public LegacyTransferTest, public ::testing::WithParamInterface<Form> {};
+
+TEST_P(LegacyRepositoryTest, LoadsItsManifestAndBundlesAfterTheirDependencies) {
   AssetBundleManager manager(2, 2, {10}, 5);
-  const auto settings = ServeRepository("legacy_repo");
-  Repository repository(settings.identifier, manager, settings.manifestUri, settings.manifestExtension, settings.bundleUri,
-                        settings.bundleExtension);
-  bool ready = false;
+  const auto version = ServeRepository("deps", {{"a", {"b", "c"}}, {"b", {}}, {"c", {"b"}}}, GetParam());
+  auto repository = MakeRepository("legacy_repo", GetParam());
+  repository->Initialize(manager);
   std::string error;
-  repository.LoadAsync("Android", JsonVersion{hm.ToString(), 0, 0}, [&](Repository&) { ready = true; },
-                       [&](const std::string& e) { error = e; });
-  EXPECT_TRUE(repository.IsResolvedManifest());
-  ASSERT_TRUE(Pump(manager, [&] { return ready || !error.empty(); })) << error;
-  ASSERT_TRUE(ready) << error;
-  EXPECT_EQ(repository.GetIdentiferCollection(), (std::vector<std::string>{"a", "b"}));
+  ASSERT_TRUE(LoadRepository(manager, *repository, version, &error)) << error;
+  EXPECT_TRUE(repository->IsResolvedManifest());
+  EXPECT_EQ(repository->GetIdentiferCollection(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ((*repository)["a"]->url(), Platform()->GetUri("Android") + "a_" + HashOf("depsa").ToString() + ".bundle");
 
   std::vector<std::string> order;
-  bool dependencyFirst = false;
-  auto request = repository["a"]->LoadAsync(
+  auto request = (*repository)["a"]->LoadAsync(
       [&](BundleObject& b) {
         order.push_back(b.identifier());
-        dependencyFirst = repository["b"]->objectCollection() != nullptr;
+        EXPECT_NE((*repository)["b"]->objectCollection(), nullptr);
+        EXPECT_NE((*repository)["c"]->objectCollection(), nullptr);
       },
       [&](const LegacyErrorPtr& e) { error = e->ToString(); }, true);
-  // The own load waits for the dependency.
-  EXPECT_EQ(request->own(), nullptr);
+  EXPECT_EQ(request->own(), nullptr);  // the own load waits for both dependencies
   ASSERT_TRUE(Pump(manager, [&] { return !order.empty() || !error.empty(); }));
   ASSERT_TRUE(error.empty()) << error;
   EXPECT_EQ(order, std::vector<std::string>{"a"});
-  EXPECT_TRUE(dependencyFirst);
   EXPECT_TRUE(request->isDone());
-  ASSERT_NE(repository["a"]->objectCollection(), nullptr);
-  EXPECT_EQ(repository["a"]->referenceCount(), 1u);
+  EXPECT_FLOAT_EQ(request->progress(), 1.0f);
+  const auto& a = *(*repository)["a"];
+  ASSERT_NE(a["a"], nullptr);  // the asset by name
+  EXPECT_EQ(a["none"], nullptr);
+  EXPECT_TRUE(a.isVersionCached());
+  EXPECT_EQ(a.referenceCount(), 1u);
   request->Dispose();
-  EXPECT_EQ(repository["a"]->referenceCount(), 0u);
+  EXPECT_EQ(a.referenceCount(), 0u);
+  EXPECT_EQ((*repository)["b"]->referenceCount(), 0u);
+
+  repository->Clear();
+  EXPECT_FALSE(repository->IsResolvedManifest());
+  EXPECT_TRUE(repository->GetIdentiferCollection().empty());
 }
 
+INSTANTIATE_TEST_SUITE_P(Forms, LegacyRepositoryTest, ::testing::Values(Form::Binary, Form::Json),
+                         [](const ::testing::TestParamInfo<Form>& info) { return info.param == Form::Binary ? "Binary" : "Json"; });
+
+TEST_F(LegacyTransferTest, AManifestThatDoesNotReadFailsTheLoadAndLeavesTheRepositoryEmpty) {
+  AssetBundleManager manager(2, 2, {10}, 5);
+  // A JSON manifest read by a binary repository, and a manifest naming an unsafe bundle.
+  const auto version = ServeRepository("wrong-form", {{"a", {}}}, Form::Json);
+  auto binary = MakeRepository("legacy_wrong", Form::Binary);
+  binary->Initialize(manager);
+  std::string error;
+  EXPECT_FALSE(LoadRepository(manager, *binary, version, &error));
+  EXPECT_NE(error.find("Legacy manifest"), std::string::npos) << error;
+  EXPECT_TRUE(binary->GetIdentiferCollection().empty());
+
+  const auto unsafe = ServeRepository("unsafe", {{"..", {}}}, Form::Json);
+  auto json = MakeRepository("legacy_unsafe", Form::Json);
+  json->Initialize(manager);
+  EXPECT_FALSE(LoadRepository(manager, *json, unsafe, &error));
+  EXPECT_NE(error.find("unsafe"), std::string::npos) << error;
+
+  // A manifest bundle the server does not have.
+  auto missing = MakeRepository("legacy_missing", Form::Json);
+  missing->Initialize(manager);
+  EXPECT_FALSE(LoadRepository(manager, *missing, StoredVersion(HashOf("nothing").ToString(), 0, 0), &error));
+  EXPECT_TRUE(error.starts_with("404:Manifest:")) << error;
+}
+
+TEST_F(LegacyTransferTest, AMissingDependencyOrACycleIsRefusedBeforeAnythingStarts) {
+  AssetBundleManager manager(2, 2, {10}, 5);
+  const auto version =
+      ServeRepository("graph", {{"lost", {"b", "gone"}}, {"b", {}}, {"x", {"y"}}, {"y", {"z"}}, {"z", {"x"}}, {"self", {"self"}}},
+                      Form::Binary);
+  auto repository = MakeRepository("legacy_graph", Form::Binary);
+  repository->Initialize(manager);
+  ASSERT_TRUE(LoadRepository(manager, *repository, version));
+  const auto handlers = manager.HandlerCount();
+  EXPECT_THROW((*repository)["lost"]->DownloadAsync(nullptr, nullptr, true), System::KeyNotFoundException);
+  EXPECT_THROW((*repository)["x"]->LoadAsync(nullptr, nullptr, true), System::InvalidOperationException);
+  EXPECT_THROW((*repository)["self"]->DownloadAsync(nullptr, nullptr, true), System::InvalidOperationException);
+  for (const auto& id : repository->GetIdentiferCollection()) EXPECT_EQ((*repository)[id]->referenceCount(), 0u) << id;
+  EXPECT_EQ(manager.HandlerCount(), handlers);
+  // Without dependencies the bundle itself still loads.
+  bool done = false;
+  auto request = (*repository)["x"]->LoadAsync([&](BundleObject&) { done = true; }, nullptr, false);
+  EXPECT_TRUE(Pump(manager, [&] { return done; }));
+}
+
+TEST_F(LegacyTransferTest, CreationPausesAtEveryNthEntryOnceAFrameIsSpent) {
+  const std::vector<EntrySpec> entries{{"e0", {}}, {"e1", {}}, {"e2", {}}, {"e3", {}}, {"e4", {}}};
+  const auto version = ServeRepository("many", entries, Form::Json);
+  struct Case {
+    int every;
+    int targetFrameRate;
+    int pauses;
+  };
+  // The fixed clock never advances: only a negative budget (the platform default) pauses.
+  for (const Case c : {Case{0, -1, 0}, Case{2, -1, 2}, Case{1, -1, 5}, Case{1, 60, 0}}) {
+    SCOPED_TRACE("every " + std::to_string(c.every) + " at " + std::to_string(c.targetFrameRate));
+    Engine::Time::setTargetFrameRate(c.targetFrameRate);
+    AssetBundleManager manager(2, 2, {10}, 5, [] { return 0.0; });
+    auto repository = MakeRepository("legacy_many", Form::Json, c.every);
+    repository->Initialize(manager);
+    bool ready = false;
+    repository->LoadAsync("Android", version, [&](Repository&) { ready = true; }, nullptr);
+    ASSERT_TRUE(Pump(manager, [&] { return !repository->GetIdentiferCollection().empty(); }));
+    int steps = 0;
+    while (!ready && steps < 10) {
+      manager.FrameStep();
+      ++steps;
+    }
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(steps, c.pauses);
+    EXPECT_EQ(repository->GetIdentiferCollection().size(), entries.size());
+  }
+  // Clearing during the creation ends it without a callback.
+  Engine::Time::setTargetFrameRate(-1);
+  AssetBundleManager manager(2, 2, {10}, 5, [] { return 0.0; });
+  auto repository = MakeRepository("legacy_many", Form::Json, 1);
+  repository->Initialize(manager);
+  bool called = false;
+  repository->LoadAsync("Android", version, [&](Repository&) { called = true; }, [&](const std::string&) { called = true; });
+  ASSERT_TRUE(Pump(manager, [&] { return !repository->GetIdentiferCollection().empty(); }));
+  repository->Clear();
+  for (int i = 0; i < 10; ++i) manager.FrameStep();
+  EXPECT_FALSE(called);
+  EXPECT_EQ(manager.RoutineCount(), 0u);
+}
+
+// ---- the collector ----
+
+struct CollectCase {
+  const char* name;
+  bool recursive;
+  std::function<bool(const BundleObject&)> match;
+  std::vector<std::string> expected;
+};
+
+void PrintTo(const CollectCase& c, std::ostream* os) { *os << c.name; }
+
+class LegacyCollectorTest : public LegacyTransferTest, public ::testing::WithParamInterface<CollectCase> {};
+
+TEST_P(LegacyCollectorTest, CollectsEachBundleObjectOnceInOrder) {
+  // Map order: a, b, c, d, e, lost; a -> d -> e -> d (a cycle), c -> gone (missing).
+  const auto version = ServeRepository(
+      "collect", {{"a", {"d"}}, {"b", {}}, {"c", {"gone"}}, {"d", {"e"}}, {"e", {"d"}}, {"lost", {}}}, Form::Json);
+  for (const int every : {0, 1, 3}) {
+    SCOPED_TRACE("every " + std::to_string(every));
+    AssetBundleManager manager(2, 2, {10}, 5, [] { return 0.0; });
+    auto repository = MakeRepository("legacy_collect", Form::Json, every);
+    repository->Initialize(manager);
+    ASSERT_TRUE(LoadRepository(manager, *repository, version));
+    std::vector<std::string> collected;
+    int calls = 0;
+    repository->CollectBundleObject(
+        [&](std::vector<std::shared_ptr<BundleObject>> list) {
+          ++calls;
+          for (const auto& b : list) collected.push_back(b->identifier());
+        },
+        GetParam().match, GetParam().recursive);
+    if (every == 1) {
+      EXPECT_EQ(calls, 0);  // spread over frames
+    }
+    for (int i = 0; i < 20 && calls == 0; ++i) manager.FrameStep();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(collected, GetParam().expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LegacyCollectorTest,
+    ::testing::Values(CollectCase{"All", false, nullptr, {"a", "b", "c", "d", "e", "lost"}},
+                      CollectCase{"Nothing", true, [](const BundleObject&) { return false; }, {}},
+                      CollectCase{"RecursiveDependenciesFollow", true, [](const BundleObject& b) { return b.identifier() != "b"; },
+                                  {"a", "d", "e", "c", "lost"}},
+                      CollectCase{"Matched", false, [](const BundleObject& b) { return b.dependencies().empty(); }, {"b", "lost"}}),
+    [](const ::testing::TestParamInfo<CollectCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LegacyTransferTest, RecursiveCollectionPutsADependencyRightAfterItsFirstDependent) {
+  const auto version = ServeRepository("collect-order", {{"a", {"z"}}, {"m", {}}, {"z", {}}}, Form::Binary);
+  AssetBundleManager manager(2, 2, {10}, 5);
+  auto repository = MakeRepository("legacy_order", Form::Binary);
+  repository->Initialize(manager);
+  ASSERT_TRUE(LoadRepository(manager, *repository, version));
+  std::vector<std::string> ids;
+  repository->CollectBundleObject([&](auto list) { for (const auto& b : list) ids.push_back(b->identifier()); }, nullptr, true);
+  EXPECT_EQ(ids, (std::vector<std::string>{"a", "z", "m"}));
+  EXPECT_THROW(repository->CollectBundleObject(nullptr, nullptr, false), System::ArgumentNullException);
+}
+
+// ---- the cluster ----
+
 TEST_F(LegacyTransferTest, ClusterLookupsPreferLaterRepositoriesAndMonitorsCountEachBundleOnce) {
-  RepositoryCluster cluster(2, 2, {10}, 5, {ServeRepository("legacy_one"), ServeRepository("legacy_two")});
+  AssetBundleManager manager(2, 2, {10}, 5);
+  const auto version = ServeRepository("cluster", {{"a", {"b"}}, {"b", {}}}, Form::Binary);
+  RepositoryCluster cluster(2, 2, {10}, 5, {MakeRepository("legacy_one", Form::Binary), MakeRepository("legacy_two", Form::Binary)});
+  cluster.Initialize(manager);
   int loaded = 0;
   for (std::size_t i = 0; i < cluster.Count(); ++i)
-    cluster.LoadAsync(i, "Android", JsonVersion{hm.ToString(), 0, 0}, [&](Repository&) { ++loaded; }, nullptr);
-  ASSERT_TRUE(Pump(cluster.assetBundleManager(), [&] { return loaded == 2; }));
+    cluster.LoadAsync(i, "Android", version, [&](Repository&) { ++loaded; }, nullptr);
+  ASSERT_TRUE(Pump(manager, [&] { return loaded == 2; }));
   EXPECT_EQ(cluster["a"], cluster.GetRepository(1)["a"]);
+  EXPECT_NE(cluster["a"], cluster.GetRepository(0)["a"]);
   EXPECT_EQ(cluster["none"], nullptr);
 
   std::vector<std::array<int, 4>> reports;
   auto monitor = std::make_shared<ProgressMonitor>(
       [&](int d, int l, int dr, int lr) { reports.push_back({d, l, dr, lr}); }, nullptr, nullptr);
-  cluster.assetBundleManager().AttachProgressMonitor(monitor);
+  cluster.AttachProgressMonitor(monitor);
   int done = 0;
   std::vector<BundleObjectRequestPtr> requests;
   for (int i = 0; i < 3; ++i) requests.push_back(cluster["b"]->DownloadAsync([&](BundleObject&) { ++done; }, nullptr, false));
-  ASSERT_TRUE(Pump(cluster.assetBundleManager(), [&] { return done == 3; }));
+  ASSERT_TRUE(Pump(manager, [&] { return done == 3; }));
   ASSERT_FALSE(reports.empty());
   EXPECT_EQ(reports.front(), (std::array<int, 4>{0, 0, 1, 0}));
   EXPECT_EQ(reports.back(), (std::array<int, 4>{1, 0, 1, 0}));
   EXPECT_EQ(monitor->downloadCount(), 1);
   for (auto& r : requests) r->Dispose();
-  cluster.assetBundleManager().DetachProgressMonitor(monitor);
+  cluster.DetachProgressMonitor(monitor);
+
+  std::vector<std::string> collected;
+  cluster.CollectBundleObject(0, [&](auto list) { for (const auto& b : list) collected.push_back(b->identifier()); }, nullptr, false);
+  cluster.CollectBundleObject(5, [&](auto) { FAIL() << "no repository 5"; }, nullptr, false);
+  EXPECT_EQ(collected, (std::vector<std::string>{"a", "b"}));
 
   EXPECT_TRUE(cluster.CleanCache());
   EXPECT_FALSE(cluster.CleanCache(2));
   EXPECT_THROW(cluster.GetRepository(2), System::ArgumentOutOfRangeException);
+  cluster.Clear();
+  EXPECT_FALSE(cluster.IsResolvedManifest(0));
   EXPECT_TRUE(RepositoryCluster(1, 1, {}, 0, {}).CleanCache());
+}
+
+TEST_F(LegacyTransferTest, TheResourcesClusterDrivesItsRepositoriesFromTheEngineFrame) {
+  EXPECT_THROW(RepositoryCluster::instance(), System::FileNotFoundException);
+  const auto version = ServeRepository("resources", {{"a", {}}}, Form::Binary);
+  const std::string uri = R"({"m_platformDomain": {"type": "ToStringPlatformDomain", "domain": {"type": "ServerDomain", "url": ")" +
+                          peer.Url("server") + R"(legacy/"}}, "m_directory": {"format": "FORMAT"}})";
+  auto withFormat = [&](const std::string& format) { return std::regex_replace(uri, std::regex("FORMAT"), format); };
+  const std::string asset = R"({"bundleDownloadPipelineSize": 2, "bundleLoadPipelineSize": 2, "timeoutCollection": [10],
+    "forceTimeoutInterval": 5, "repositoryCollection": [{"identifier": "legacy_resources", "numberOfBundlesToProgress": 4,
+    "manifestObjectInstantiator": {"type": "BinaryManifestObjectInstantiator", "extenstion": "", "manifestUri": )" +
+                            withFormat("manifest_{0}") + R"(}, "bundleObjectInstantiator": {"extension": ".bundle", "bundleUri": )" +
+                            withFormat("{0}_{1}") + "}}]}";
+  fs::create_directories(Engine::Application::resourcesPath());
+  std::ofstream(Engine::Application::resourcesPath() / "RepositoryCluster.json") << asset;
+
+  auto& cluster = RepositoryCluster::instance();
+  EXPECT_EQ(&cluster, &RepositoryCluster::instance());
+  ASSERT_EQ(cluster.Count(), 1u);
+  EXPECT_EQ(&cluster.assetBundleManager(), AssetBundleManager::instance());
+  EXPECT_EQ(cluster.GetRepository(0).cache(), (Engine::Application::persistentDataPath() / "legacy_resources").string());
+  // A second manager request keeps the first manager's sizes.
+  EXPECT_EQ(&AssetBundleManager::Instantiate(9, 9, {}, 0), AssetBundleManager::instance());
+
+  bool ready = false;
+  cluster.LoadAsync(0, "Android", version, [&](Repository&) { ready = true; }, nullptr);
+  ASSERT_TRUE(Pump(nullptr, [&] { return ready; }));  // the engine's frames drive the manager
+  bool loaded = false;
+  auto request = cluster["a"]->LoadAsync([&](BundleObject&) { loaded = true; }, nullptr, true);
+  ASSERT_TRUE(Pump(nullptr, [&] { return loaded; }));
+}
+
+TEST(LegacyClusterAsset, BadAssetsAreRefused) {
+  const std::string uri = R"({"m_platformDomain": {"type": "ToStringPlatformDomain", "domain": {"type": "ServerDomain", "url": "http://x/"}}, "m_directory": {"format": "{0}"}})";
+  const auto cluster = [&](const std::string& repository, const std::string& head = R"("timeoutCollection": [10])") {
+    return R"({"bundleDownloadPipelineSize": 2, "bundleLoadPipelineSize": 2, "forceTimeoutInterval": 5, )" + head +
+           R"(, "repositoryCollection": [)" + repository + "]}";
+  };
+  const auto repository = [&](const std::string& identifier, const std::string& kind, const std::string& domain = "ServerDomain") {
+    std::string u = uri;
+    u.replace(u.find("ServerDomain"), 12, domain);
+    return R"({"identifier": ")" + identifier + R"(", "numberOfBundlesToProgress": 1, "manifestObjectInstantiator": {"type": ")" + kind +
+           R"(", "extenstion": "", "manifestUri": )" + u + R"(}, "bundleObjectInstantiator": {"extension": "", "bundleUri": )" + u + "}}";
+  };
+  const auto good = cluster(repository("base", "JsonManifestObjectInstantiator"));
+  const auto read = RepositoryCluster::FromJson(std::vector<std::uint8_t>(good.begin(), good.end()));
+  EXPECT_EQ(read->Count(), 1u);
+  EXPECT_EQ(read->timeoutCollection(), std::vector<int>{10});
+  for (const std::string& bad : {cluster(repository("base", "OtherInstantiator")), cluster(repository("base", "JsonManifestObjectInstantiator", "FtpDomain")),
+                                cluster(repository("base", "JsonManifestObjectInstantiator"), R"("timeoutCollection": [-1])"),
+                                cluster(repository("base", "JsonManifestObjectInstantiator"), R"("timeoutCollection": 10)"),
+                                cluster("{}"), cluster("1"), std::string("[]"), std::string("{")}) {
+    EXPECT_THROW(RepositoryCluster::FromJson(std::vector<std::uint8_t>(bad.begin(), bad.end())), System::InvalidDataException) << bad;
+  }
+  // An identifier that is not a plain folder name cannot become a cache folder.
+  for (const std::string identifier : {"..", "a/b", "C:x", ""}) {
+    const auto text = cluster(repository(identifier, "JsonManifestObjectInstantiator"));
+    auto unsafe = RepositoryCluster::FromJson(std::vector<std::uint8_t>(text.begin(), text.end()));
+    AssetBundleManager manager(1, 1, {}, 0);
+    EXPECT_THROW(unsafe->Initialize(manager), System::ArgumentException) << identifier;
+  }
 }
 
 }  // namespace
