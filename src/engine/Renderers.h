@@ -2,8 +2,12 @@
 // Headless stand-ins of the UI and sprite drawing components: they hold the values that
 // drawing would use (alpha, colour), so code and tests read back what would be shown.
 
+#include <vector>
+
+#include "engine/Material.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/templates/ComponentFields.h"
 
 namespace Engine {
@@ -43,15 +47,34 @@ class CanvasRenderer final : public Component {
   LUMEVA_COMPONENT_FIELDS(CanvasRenderer, "CanvasRenderer", m_Color);
 };
 
-// Tint colour of a sprite (white at start).
+// A sprite drawn in the world by the cameras that see its layer: the sprite's rectangle at
+// its pixels per unit around its pivot, tinted by the colour (white at start), through the
+// material; renderers of one camera by sorting order, then creation order. Without a sprite
+// nothing is drawn.
 class SpriteRenderer final : public Component {
  public:
+  SpriteRenderer();
+  SpriteRenderer(const SpriteRenderer& other);
+  ~SpriteRenderer() override;
+
   Color color() const { return m_Color; }
   void setColor(Color color) { m_Color = color; }
+  Sprite* sprite() const { return m_Sprite.Get(); }
+  void setSprite(Sprite* sprite) { m_Sprite = sprite; }
+  Material* material() const { return m_Material.Get(); }
+  void setMaterial(Material* material) { m_Material = material; }
+  int sortingOrder() const { return m_SortingOrder; }
+  void setSortingOrder(int order) { m_SortingOrder = order; }
+
+  // Every sprite renderer that exists, in creation order.
+  static const std::vector<SpriteRenderer*>& all();
 
  private:
   Color m_Color = Color::white();
-  LUMEVA_COMPONENT_FIELDS(SpriteRenderer, "SpriteRenderer", m_Color);
+  Ref<Sprite> m_Sprite;
+  Ref<Material> m_Material;
+  int m_SortingOrder = 0;
+  LUMEVA_COMPONENT_FIELDS(SpriteRenderer, "SpriteRenderer", m_Color, m_Sprite, m_Material, m_SortingOrder);
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Player.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/render/CommandBuffer.h"
@@ -35,6 +36,7 @@ Camera* Camera::main() {
 const std::vector<Camera*>& Camera::allCameras() { return C().enabled; }
 
 void Camera::OnEnable() {
+  Player::SetCanvasStep(&UIFrame::Run);  // cameras draw sprite renderers without any canvas
   auto& list = C().enabled;
   if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }

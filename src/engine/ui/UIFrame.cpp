@@ -64,6 +64,7 @@ struct State {
   std::vector<Unit> units;
   std::vector<Item> items;
   std::vector<Camera*> cameras;
+  std::vector<SpriteRenderer*> sprites;
   std::vector<DrawnGraphic> drawn;
   std::size_t drawnCount = 0;
   Ref<RenderTexture> frame;  // the finished frame for command lists
@@ -299,18 +300,66 @@ void EmitItem(DrawList& list, const Item& it, const Unit& u, Camera* camera, Pix
   for (std::size_t i = 0; i < idx.size(); ++i) out[i] = base + (idx[i] < count ? idx[i] : 0);
 }
 
+// The sprite renderers a camera sees, by sorting order (creation order among equals).
+void CollectSprites(State& s, const Camera* camera) {
+  s.sprites.clear();
+  for (SpriteRenderer* r : SpriteRenderer::all()) {
+    const SceneObject* o = r->sceneObject();
+    if (o == nullptr || !o->activeInHierarchy() || r->sprite() == nullptr || !camera->SeesLayer(o->layer())) continue;
+    s.sprites.push_back(r);
+  }
+  StableSort(s.sprites, [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder() < b->sortingOrder(); });
+}
+
+// One sprite as a quad: its rectangle at its pixels per unit around its pivot, in the
+// renderer's transform, projected by the camera.
+void EmitSprite(DrawList& list, const SpriteRenderer& r, const Camera* camera, PixelRect viewport) {
+  const Sprite* sprite = r.sprite();
+  const Color tint = r.color();
+  if (tint.a <= 0) return;
+  const float ppu = sprite->pixelsPerUnit();
+  const Rect rect = sprite->rect();
+  const Vector2 pivot = sprite->pivot();
+  const float x0 = -pivot.x / ppu, y0 = -pivot.y / ppu;
+  const float x1 = (rect.width - pivot.x) / ppu, y1 = (rect.height - pivot.y) / ppu;
+  const Vector4 uv = sprite->uv();
+  DrawState state;
+  if (const Texture* tex = sprite->texture()) state.texture = tex->WeakId();
+  const Material* material = r.material();
+  if (material != nullptr) state.material = material->WeakId();
+  state.effect = ShaderEffects::Of(material, state.params);
+  state.clip = viewport;
+  std::uint32_t* out = nullptr;
+  std::uint32_t base = 0;
+  DrawVertex* v = list.Reserve(state, 4, 6, out, base);
+  const Vector3 local[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
+  const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}};
+  const Color32 color = Color32::From(tint);
+  const Transform* t = r.transform();
+  for (int i = 0; i < 4; ++i)
+    v[i] = {static_cast<Vector2>(camera->WorldToScreenPoint(t->TransformPoint(local[i]))), uvs[i], color};
+  const std::uint32_t quad[6] = {0, 1, 2, 2, 3, 0};
+  for (int i = 0; i < 6; ++i) out[i] = base + quad[i];
+}
+
 void EmitCamera(State& s, DrawList& list, Camera* camera, bool noteDrawn) {
   const Rect pr = camera->pixelRect();
   const PixelRect viewport = ToPixels(pr.xMin(), pr.yMin(), pr.xMax(), pr.yMax());
   if (camera->clearFlags() == CameraClearFlags::SolidColor || camera->clearFlags() == CameraClearFlags::Skybox)
     list.AddClear(camera->backgroundColor(), viewport);
+  // Sprites go in among the camera's canvases by sorting order, before canvases of the same order.
+  CollectSprites(s, camera);
+  std::size_t nextSprite = 0;
   for (const Unit& u : s.units) {
     if (!UnitForCamera(u, camera)) continue;
+    for (; nextSprite < s.sprites.size() && s.sprites[nextSprite]->sortingOrder() <= u.order; ++nextSprite)
+      EmitSprite(list, *s.sprites[nextSprite], camera, viewport);
     for (std::size_t i = u.firstItem; i < u.endItem; ++i) {
       EmitItem(list, s.items[i], u, camera, viewport);
       if (noteDrawn) NoteDrawn(s, s.items[i], u, camera);
     }
   }
+  for (; nextSprite < s.sprites.size(); ++nextSprite) EmitSprite(list, *s.sprites[nextSprite], camera, viewport);
 }
 
 bool HasCommandBuffers(const Camera* camera) {

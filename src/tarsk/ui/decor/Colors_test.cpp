@@ -120,6 +120,48 @@ TEST_F(ColorsTest, AtlasUVGoesToTheImagesOwnMaterialCopy) {
   EXPECT_FALSE(shared->HasProperty("_UVRect"));
 }
 
+TEST_F(ColorsTest, SpriteRectFallsBackToTheSpriteRenderer) {
+  auto* object = Engine::SceneObject::Create("MemoriaSprite");
+  auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+  auto* material = Engine::Material::Create("m");
+  renderer->setMaterial(material);
+  renderer->setSprite(Engine::Sprite::Create(Engine::Texture2D::Create(64, 64), {32, 0, 32, 16}));
+  // An image without a sprite on the same object leaves the renderer's sprite to be used.
+  auto* image = object->AddComponent<Engine::Image>();
+  auto* imageMaterial = Engine::Material::Create("image");
+  image->setMaterial(imageMaterial);
+  object->AddComponent<Tarsk::MemoriaSpriteRectUtil>();
+  Frames();
+  ExpectVector(material->GetVector("_SpriteRect"), {0.5f, 0, 0.5f, 0.25f});
+  EXPECT_FALSE(imageMaterial->HasProperty("_SpriteRect"));
+}
+
+TEST_F(ColorsTest, SpriteRendererAtlasUVGoesToItsOwnCopyOnce) {
+  auto* shared = Engine::Material::Create("shared");
+  auto* sprite = Engine::Sprite::Create(Engine::Texture2D::Create(100, 100), {25, 50, 50, 50});
+  auto* object = Engine::SceneObject::Create("AtlasSprite");
+  auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+  renderer->setMaterial(shared);
+  renderer->setSprite(sprite);
+  object->AddComponent<Lumeva::InjectSpriteRendererSpriteAtlasUV>();
+  ASSERT_NE(renderer->material(), shared);
+  ExpectVector(renderer->material()->GetVector("_UVRect"), {0.25f, 0.5f, 0.75f, 1.0f});
+  EXPECT_FALSE(shared->HasProperty("_UVRect"));
+  // Written once: a later sprite is not followed.
+  renderer->setSprite(Engine::Sprite::Create(Engine::Texture2D::Create(100, 100), {0, 0, 10, 10}));
+  Frames();
+  ExpectVector(renderer->material()->GetVector("_UVRect"), {0.25f, 0.5f, 0.75f, 1.0f});
+
+  // Without a material or a sprite: a fresh material of its own, nothing written.
+  auto* bare = Engine::SceneObject::Create("Bare");
+  auto* bareRenderer = bare->AddComponent<Engine::SpriteRenderer>();
+  bare->AddComponent<Lumeva::InjectSpriteRendererSpriteAtlasUV>();
+  ASSERT_NE(bareRenderer->material(), nullptr);
+  EXPECT_FALSE(bareRenderer->material()->HasProperty("_UVRect"));
+  // Without a renderer nothing happens.
+  EXPECT_NO_THROW(Engine::SceneObject::Create("None")->AddComponent<Lumeva::InjectSpriteRendererSpriteAtlasUV>());
+}
+
 TEST_F(ColorsTest, GlobalRectMaskByAspect) {
   struct Case {
     float w, h;

@@ -6,6 +6,15 @@
 
 namespace Lumeva {
 
+namespace {
+
+// A copy of the shared material, or a new one named after the writer.
+Engine::Material* OwnCopy(Engine::Material* shared, const char* name) {
+  return shared != nullptr ? Engine::Material::Copy(shared) : Engine::Material::Create(name);
+}
+
+}  // namespace
+
 void InjectSpriteAtlasUV::Awake() {
   rectTransform = dynamic_cast<Engine::RectTransform*>(sceneObject()->transform());
   SetMaterial();
@@ -14,8 +23,19 @@ void InjectSpriteAtlasUV::Awake() {
 void InjectSpriteAtlasUV::SetMaterial() {
   image = sceneObject()->GetComponent<Engine::Image>();
   if (!image) return;
-  if (Engine::Material* shared = image->material()) image->setMaterial(Engine::Material::Copy(shared));
-  else image->setMaterial(Engine::Material::Create("InjectSpriteAtlasUV"));
+  image->setMaterial(OwnCopy(image->material(), "InjectSpriteAtlasUV"));
+}
+
+void InjectSpriteRendererSpriteAtlasUV::Awake() {
+  rendere = sceneObject()->GetComponent<Engine::SpriteRenderer>();
+  if (!rendere) return;
+  rendere->setMaterial(OwnCopy(rendere->material(), "InjectSpriteRendererSpriteAtlasUV"));
+  UpdateMaterial();
+}
+
+void InjectSpriteRendererSpriteAtlasUV::UpdateMaterial() {
+  if (!rendere || !rendere->sprite() || !rendere->material()) return;
+  rendere->material()->SetVector("_UVRect", rendere->sprite()->uv());
 }
 
 void InjectSpriteAtlasUV::UpdateMaterial() {
@@ -45,11 +65,17 @@ Engine::Vector4 SpriteRectVector(const Engine::Sprite& sprite) {
 }
 
 void MemoriaSpriteRectUtil::Start() {
-  auto* image = sceneObject()->GetComponent<Engine::Image>();
-  if (!image || !image->sprite()) return;
-  Engine::Material* material = image->material();
-  if (!material) return;
-  material->SetVector("_SpriteRect", SpriteRectVector(*image->sprite()));
+  Engine::Sprite* sprite = nullptr;
+  Engine::Material* material = nullptr;
+  if (auto* image = sceneObject()->GetComponent<Engine::Image>(); image && image->sprite()) {
+    sprite = image->sprite();
+    material = image->material();
+  } else if (auto* renderer = sceneObject()->GetComponent<Engine::SpriteRenderer>(); renderer && renderer->sprite()) {
+    sprite = renderer->sprite();
+    material = renderer->material();
+  }
+  if (!sprite || !material) return;
+  material->SetVector("_SpriteRect", SpriteRectVector(*sprite));
 }
 
 Engine::Vector4 GlobalRectMask::MaskVector(float width, float height) {

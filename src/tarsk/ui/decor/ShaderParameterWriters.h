@@ -8,6 +8,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/Renderers.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/templates/ComponentFields.h"
@@ -33,6 +34,20 @@ class InjectSpriteAtlasUV final : public Engine::Behaviour {
   LUMEVA_COMPONENT_FIELDS(InjectSpriteAtlasUV, "Lumeva.InjectSpriteAtlasUV");
 };
 
+// The sprite renderer's form: gives the own renderer a copy of its material and writes
+// "_UVRect" of its sprite once, when created.
+class InjectSpriteRendererSpriteAtlasUV final : public Engine::Behaviour {
+ public:
+  void UpdateMaterial();
+
+ protected:
+  void Awake() override;
+
+ private:
+  Engine::Ref<Engine::SpriteRenderer> rendere;
+  LUMEVA_COMPONENT_FIELDS(InjectSpriteRendererSpriteAtlasUV, "Lumeva.InjectSpriteRendererSpriteAtlasUV");
+};
+
 }  // namespace Lumeva
 
 namespace Tarsk {
@@ -41,7 +56,8 @@ namespace Tarsk {
 // (0, 0, 1, 1) for a rectangle without width.
 Engine::Vector4 SpriteRectVector(const Engine::Sprite& sprite);
 
-// Writes "_SpriteRect" of the own image's sprite into the image's material when it starts.
+// Writes "_SpriteRect" of the own image's sprite into the image's material when it starts;
+// without an image sprite, of the own sprite renderer's sprite into its material.
 class MemoriaSpriteRectUtil final : public Engine::Behaviour {
  protected:
   void Start() override;

@@ -1,0 +1,29 @@
+#include "engine/Renderers.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+// Never destroyed: renderers destroyed at exit still find it.
+std::vector<SpriteRenderer*>& Registry() {
+  static auto* list = new std::vector<SpriteRenderer*>();
+  return *list;
+}
+
+}  // namespace
+
+SpriteRenderer::SpriteRenderer() { Registry().push_back(this); }
+
+SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
+    : Component(other), m_Color(other.m_Color), m_Sprite(other.m_Sprite), m_Material(other.m_Material),
+      m_SortingOrder(other.m_SortingOrder) {
+  Registry().push_back(this);
+}
+
+SpriteRenderer::~SpriteRenderer() { std::erase(Registry(), this); }
+
+const std::vector<SpriteRenderer*>& SpriteRenderer::all() { return Registry(); }
+
+}  // namespace Engine
