@@ -1,5 +1,10 @@
 #include "engine/ParticleSystem.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "system/Exceptions.h"
 
@@ -14,16 +19,55 @@ void ParticleSystem::ForEach(bool withChildren, F&& f) {
   for (ParticleSystem* p : sceneObject()->GetComponentsInChildren<ParticleSystem>(true)) f(*p);
 }
 
+namespace {
+constexpr double kNever = std::numeric_limits<double>::infinity();
+double Now() { return Time::time(); }
+}  // namespace
+
 void ParticleSystem::Play(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& p) {
+    if (p.m_Paused) {
+      p.ShiftByPause();
+    } else {
+      p.m_StartTime = Now();
+      p.m_EmitEnd = p.m_Loop ? kNever : p.m_StartTime + p.m_Duration;
+    }
     p.m_Playing = true;
     p.m_Paused = false;
     p.m_HasParticles = true;
   });
 }
 
+void ParticleSystem::setLoop(bool loop) {
+  if (loop == m_Loop) return;
+  m_Loop = loop;
+  if (!m_Playing) return;
+  if (loop) {
+    if (Now() < m_EmitEnd) m_EmitEnd = kNever;
+    return;
+  }
+  // The running cycle ends (at least the first one).
+  const double elapsed = Now() - m_StartTime;
+  const double cycles = m_Duration > 0 ? std::max(1.0, std::ceil(elapsed / m_Duration)) : 0.0;
+  m_EmitEnd = std::min(m_EmitEnd, m_StartTime + cycles * m_Duration);
+}
+
+bool ParticleSystem::HasLiveParticles() const {
+  if (!m_HasParticles) return false;
+  if (m_Paused) return true;
+  return Now() < m_EmitEnd + m_StartLifetime;
+}
+
+// Time stood still while paused: the cycle and its end move on by the pause.
+void ParticleSystem::ShiftByPause() {
+  const double paused = Now() - m_PauseTime;
+  m_StartTime += paused;
+  m_EmitEnd += paused;
+}
+
 void ParticleSystem::Pause(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& p) {
+    if (!p.m_Paused) p.m_PauseTime = Now();
     p.m_Playing = false;
     p.m_Paused = true;
   });
@@ -31,6 +75,8 @@ void ParticleSystem::Pause(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBehavior) {
   ForEach(withChildren, [stopBehavior](ParticleSystem& p) {
+    if (p.m_Paused) p.ShiftByPause();
+    if (p.m_Playing || p.m_Paused) p.m_EmitEnd = std::min(p.m_EmitEnd, Now());
     p.m_Playing = false;
     p.m_Paused = false;
     if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) p.m_HasParticles = false;
@@ -42,9 +88,9 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-  if (!withChildren) return m_HasParticles;
+  if (!withChildren) return HasLiveParticles();
   for (const ParticleSystem* p : sceneObject()->GetComponentsInChildren<ParticleSystem>(true))
-    if (p->m_HasParticles) return true;
+    if (p->HasLiveParticles()) return true;
   return false;
 }
 

@@ -2,9 +2,12 @@
 // A headless particle system: the play state and the random seed, no particles to draw.
 //
 // States: stopped (the start), playing (emitting), paused. Play starts or resumes; Pause
-// holds; Stop ends emission at once. Playing leaves particles behind (IsAlive) until Clear
-// or a stop with StopEmittingAndClear removes them. The operations act on the particle
-// systems in the object's subtree as well when withChildren is set (inactive ones too).
+// holds; Stop ends emission at once. Emission also ends after `duration` seconds of game
+// time when the system does not loop (switching looping off lets the current cycle end).
+// Particles live `startLifetime` seconds after emission ends (IsAlive), unless Clear or a
+// stop with StopEmittingAndClear removes them first; a paused system keeps them. The
+// operations act on the particle systems in the object's subtree as well when withChildren
+// is set (inactive ones too).
 
 #include <cstdint>
 
@@ -21,6 +24,14 @@ class ParticleSystem final : public Component {
   void Pause(bool withChildren = true);
   void Stop(bool withChildren = true, ParticleSystemStopBehavior stopBehavior = ParticleSystemStopBehavior::StopEmitting);
   void Clear(bool withChildren = true);
+
+  // The main module's loop switch, cycle length and particle lifetime (seconds).
+  bool loop() const { return m_Loop; }
+  void setLoop(bool loop);
+  float duration() const { return m_Duration; }
+  void setDuration(float seconds) { m_Duration = seconds; }
+  float startLifetime() const { return m_StartLifetime; }
+  void setStartLifetime(float seconds) { m_StartLifetime = seconds; }
 
   bool isPlaying() const { return m_Playing; }
   bool isEmitting() const { return m_Playing; }
@@ -39,13 +50,22 @@ class ParticleSystem final : public Component {
  private:
   template <class F>
   void ForEach(bool withChildren, F&& f);
+  bool HasLiveParticles() const;
+  void ShiftByPause();
 
   bool m_Playing = false;
   bool m_Paused = false;
   bool m_HasParticles = false;
   bool m_UseAutoRandomSeed = true;
   std::uint32_t m_RandomSeed = 0;
-  LUMEVA_COMPONENT_FIELDS(ParticleSystem, "ParticleSystem", m_UseAutoRandomSeed, m_RandomSeed);
+  bool m_Loop = true;
+  float m_Duration = 5.0f;
+  float m_StartLifetime = 5.0f;
+  double m_StartTime = 0;
+  double m_PauseTime = 0;
+  double m_EmitEnd = 0;  // when emission ends or ended, in game time; infinite while looping
+  LUMEVA_COMPONENT_FIELDS(ParticleSystem, "ParticleSystem", m_UseAutoRandomSeed, m_RandomSeed, m_Loop, m_Duration,
+                          m_StartLifetime);
 };
 
 }  // namespace Engine
