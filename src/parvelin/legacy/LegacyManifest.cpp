@@ -1,5 +1,7 @@
 #include "parvelin/legacy/LegacyManifest.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "parvelin/base/NrbfTable.h"
@@ -149,8 +151,10 @@ std::string JsonVersion::ToJson() const {
 BinaryBundleSingleManifest BinaryBundleSingleManifest::Read(std::span<const std::uint8_t> bytes) {
   BinaryBundleSingleManifest manifest;
   try {
+    // An entry takes more than 64 bytes of the stream, so a short stream cannot claim many.
+    const std::size_t rows = std::min(kMaxEntries, bytes.size() / 64 + 1);
     const Parvelin::NrbfTable::Reader in(bytes, kManifestClass, {&Nrbf::RowInfoOf<BinaryBundleManifest>()},
-                                         {kMaxManifestBytes, kMaxEntries});
+                                         {kMaxManifestBytes, rows});
     manifest.m_manifestCollection = in.List<BinaryBundleManifest>("m_manifestCollection");
   } catch (const System::SerializationException& e) {
     Bad(std::string("bad object graph: ") + e.what());

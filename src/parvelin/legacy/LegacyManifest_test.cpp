@@ -67,6 +67,21 @@ Bytes VersionGraph(const std::string& className, const std::vector<VersionMember
 }
 const std::string kVersionClass = "Mirq.Tov.LegacyAssetBundles.BinaryVersion";
 
+// A manifest whose list claims `length` entries, all null, in a few bytes.
+Bytes NullRunManifest(std::uint32_t length) {
+  Nrbf::RecordWriter out;
+  out.SerializationHeader(1);
+  out.BinaryLibrary(2, "Legacy");
+  const std::string arrayName = "Mirq.Tov.LegacyAssetBundles.BinaryBundleManifest[]";
+  const Nrbf::MemberDef members[] = {{"m_manifestCollection", {Nrbf::BinaryType::Class, Nrbf::PrimitiveType::None, arrayName, 2}}};
+  out.ClassWithMembersAndTypes(1, "Mirq.Tov.LegacyAssetBundles.BinaryBundleSingleManifest", 2, members);
+  out.MemberReference(3);
+  out.BinaryArray(3, length, {Nrbf::BinaryType::Class, Nrbf::PrimitiveType::None, "Mirq.Tov.LegacyAssetBundles.BinaryBundleManifest", 2});
+  out.Nulls(length);
+  out.MessageEnd();
+  return out.Take();
+}
+
 TEST(LegacyVersion, BothFormsRoundTripAndCopyAnyVersion) {
   const BinaryVersion binary(kHash.ToString(), 0xffffffffu, INT64_MAX);
   const auto read = BinaryVersion::Read(binary.Write());
@@ -130,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"BinaryEmpty", [] { return Bytes{}; }, kReadBinaryManifest},
         HostileCase{"BinaryOtherRoot", [] { return VersionGraph(kVersionClass, {}); }, kReadBinaryManifest},
         HostileCase{"BinaryUnknownClass", [] { return VersionGraph("System.Object", {}); }, kReadBinaryManifest},
+        HostileCase{"BinaryNullRunOfAMillionEntries", [] { return NullRunManifest(1u << 20); }, kReadBinaryManifest},
+        HostileCase{"BinaryNullEntry", [] { return NullRunManifest(1); }, kReadBinaryManifest},
         HostileCase{"BinaryTooLarge", [] { return Bytes((std::size_t{32} << 20) + 1, 0); }, kReadBinaryManifest},
         HostileCase{"JsonClimbingIdentifier", [] { return JsonOf({Entry("../a", "a")}); }, kReadJsonManifest},
         HostileCase{"JsonBadHash", [] { return JsonOf({Entry("a", "a", {}, "12")}); }, kReadJsonManifest},

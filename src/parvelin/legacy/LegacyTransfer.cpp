@@ -294,19 +294,21 @@ AssetBundleManager::~AssetBundleManager() = default;
 
 AssetBundleManager& AssetBundleManager::Instantiate(std::size_t downloadHandlerCount, std::size_t loadHandlerCount,
                                                     std::vector<int> timeouts, int forceTimeoutInterval) {
-  if (s_Manager && s_ManagerObject) return *s_Manager;
-  auto* object = Engine::SceneObject::Create("AssetBundleManager");
-  Engine::Object::DontDestroyOnLoad(object);
-  s_Manager = std::make_unique<AssetBundleManager>(downloadHandlerCount, loadHandlerCount, std::move(timeouts),
-                                                   forceTimeoutInterval);
-  object->AddComponent<AssetBundleManagerHost>();
-  s_ManagerObject = Engine::Ref<Engine::SceneObject>(object);
+  if (!s_Manager)
+    s_Manager = std::make_unique<AssetBundleManager>(downloadHandlerCount, loadHandlerCount, std::move(timeouts),
+                                                     forceTimeoutInterval);
+  if (!s_ManagerObject) {
+    auto* object = Engine::SceneObject::Create("AssetBundleManager");
+    Engine::Object::DontDestroyOnLoad(object);
+    object->AddComponent<AssetBundleManagerHost>();
+    s_ManagerObject = Engine::Ref<Engine::SceneObject>(object);
+  }
   return *s_Manager;
 }
 
 void AssetBundleManager::OnInstanceReset(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
 
-AssetBundleManager* AssetBundleManager::instance() { return s_ManagerObject ? s_Manager.get() : nullptr; }
+AssetBundleManager* AssetBundleManager::instance() { return s_Manager.get(); }
 
 std::uint64_t AssetBundleManager::StartRoutine(Routine step) {
   const auto id = m_NextRoutine++;
