@@ -48,6 +48,8 @@ class RuntimeBundleData {
   void Unload();
   // Ends the record: users dropped, the bundle unloaded with its objects, no dependencies.
   void Dispose();
+  // Expires when this record is destroyed; holders of a raw pointer test it before use.
+  std::weak_ptr<const void> Lifetime() const { return m_Lifetime.Token; }
 
  private:
   CachableBundle m_Bundle;
@@ -56,6 +58,12 @@ class RuntimeBundleData {
   std::vector<RuntimeBundleData*> m_Dependencies;
   int m_RefCount = 0;
   Engine::Ref<Bundles::AssetBundle> m_Bundle_;
+  struct LifeToken {  // a copy of the record gets a token of its own
+    std::shared_ptr<const void> Token = std::make_shared<char>('\0');
+    LifeToken() = default;
+    LifeToken(const LifeToken&) : LifeToken() {}
+    LifeToken& operator=(const LifeToken&) { return *this; }
+  } m_Lifetime;
 };
 
 struct AssetData {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
@@ -31,28 +32,44 @@ class ICachableAssetLoader : public ICachableLoader {
   virtual void Load(Engine::Component* context, const TKey& key, System::Action<TAsset*> onLoaded) = 0;
 };
 
-// One reference on an asset record (its bundle and the bundle's dependencies), given back once.
+// One reference on an asset record: on its bundle and each bundle that one depends on, taken
+// at construction and given back at most once (ClearRef or destruction), to exactly the
+// records taken, skipping any record its database has destroyed meanwhile.
 class RefKeeper {
  public:
-  explicit RefKeeper(Downloads::AssetData* record) : m_counter(record) {
-    if (auto* bundle = Bundle()) bundle->AddDeepRef();
+  explicit RefKeeper(Downloads::AssetData* record) {
+    if (record == nullptr || record->BundleData == nullptr) return;
+    for (auto* bundle : record->BundleData->Closure()) {
+      bundle->AddRef();
+      m_counter.push_back({bundle, bundle->Lifetime()});
+    }
   }
+  ~RefKeeper() { GiveBack(); }
+  RefKeeper(const RefKeeper&) = delete;
+  RefKeeper& operator=(const RefKeeper&) = delete;
+
   int RefCount() const { return m_RefCount; }
-  bool IsFree() const {
-    auto* bundle = Bundle();
-    return m_RefCount == 0 || bundle == nullptr || bundle->IsFree();
-  }
+  // Whether the keeper holds a reference on a record still there.
+  bool HoldsRecord() const { return !m_counter.empty() && !m_counter.front().Life.expired(); }
+  bool IsFree() const { return m_RefCount == 0 || !HoldsRecord() || m_counter.front().Record->IsFree(); }
   void AddRef() { ++m_RefCount; }
   void ReleaseRef() { m_RefCount = m_RefCount > 0 ? m_RefCount - 1 : 0; }
   void ClearRef() {
     m_RefCount = 0;
-    if (auto* bundle = Bundle()) bundle->ReleaseDeepRef();
-    m_counter = nullptr;
+    GiveBack();
   }
 
  private:
-  Downloads::RuntimeBundleData* Bundle() const { return m_counter != nullptr ? m_counter->BundleData : nullptr; }
-  Downloads::AssetData* m_counter;
+  struct Taken {
+    Downloads::RuntimeBundleData* Record;
+    std::weak_ptr<const void> Life;
+  };
+  void GiveBack() {
+    for (auto& taken : m_counter)
+      if (!taken.Life.expired()) taken.Record->ReleaseRef();
+    m_counter.clear();
+  }
+  std::vector<Taken> m_counter;
   int m_RefCount = 1;
 };
 

@@ -11,6 +11,7 @@ namespace {
 using Parvelin::CachableAssetLoader;
 using Parvelin::Downloads::AssetData;
 using Parvelin::Downloads::CachableBundle;
+using Parvelin::Downloads::LoadDatabase;
 using Parvelin::Downloads::RuntimeBundleData;
 
 class Owner final : public Engine::Behaviour {};
@@ -127,6 +128,37 @@ TEST_F(CachableAssetLoaderTest, TheSharedLoaderOutlivesItsUsersDisposals) {
   EXPECT_EQ(inner->CachedCount(), 0u);
   EXPECT_EQ(inner->bundle.RefCount(), 0);
   EXPECT_EQ((Parvelin::LoaderCache<int>::Get<int, Engine::TextAsset>()), nullptr);
+}
+
+TEST(RefKeeperTest, GivesBackExactlyTheRecordsItTookOnceAndSkipsRecordsGone) {
+  auto db = std::make_unique<LoadDatabase>();
+  auto& base = db->AddBundle(CachableBundle{"base", "base", "h1", 0, 0}, nullptr, {"b.txt"});
+  auto& top = db->AddBundle(CachableBundle{"top", "top", "h2", 0, 0}, nullptr, {"t.txt"}, {"base"});
+  db->Link();
+  {
+    Parvelin::RefKeeper keeper(db->GetAssetData("t.txt"));
+    EXPECT_EQ(top.RefCount(), 1);
+    EXPECT_EQ(base.RefCount(), 1);
+    EXPECT_FALSE(keeper.IsFree());
+    top.SetDependencies({});  // relinked after the reference was taken
+    keeper.ClearRef();
+    keeper.ClearRef();
+    EXPECT_EQ(top.RefCount(), 0);
+    EXPECT_EQ(base.RefCount(), 0);
+    EXPECT_TRUE(keeper.IsFree());
+  }
+  {
+    Parvelin::RefKeeper keeper(db->GetAssetData("t.txt"));
+    EXPECT_EQ(top.RefCount(), 1);
+  }  // a keeper destroyed holding its reference gives it back
+  EXPECT_EQ(top.RefCount(), 0);
+  // The database ends (a new login) while a keeper holds its records.
+  auto keeper = std::make_unique<Parvelin::RefKeeper>(db->GetAssetData("b.txt"));
+  db.reset();
+  EXPECT_TRUE(keeper->IsFree());
+  keeper->ClearRef();
+  keeper.reset();
+  EXPECT_TRUE(Parvelin::RefKeeper(nullptr).IsFree());
 }
 
 }  // namespace
