@@ -47,8 +47,8 @@
 #ifndef LUMEVA_SCENE_TEMPLATES
 #define LUMEVA_SCENE_TEMPLATES "content/ui/scenes"
 #endif
-#ifndef LUMEVA_SOUND_BANKS
-#define LUMEVA_SOUND_BANKS "content/sound/banks"
+#ifndef LUMEVA_SOUND_FADES
+#define LUMEVA_SOUND_FADES "content/sound/BgmSoundFadeSceneSettings.json"
 #endif
 
 namespace {
@@ -146,7 +146,8 @@ int main(int argc, char** argv) {
   Tarsk::Loader::SetContentRoot(content);
   // The shell's art is read from the built content folder.
   Engine::Application::SetResourcesPath(LUMEVA_UI_BUILT);
-  Tarsk::Sound::StartClientSound(LUMEVA_SOUND_BANKS, headless);
+  // Sound banks and movies load through the facade's media managers.
+  Tarsk::Sound::StartClientSound(LUMEVA_SOUND_FADES, headless);
 
   std::unique_ptr<Engine::SdlWindow> window;
   if (!headless && (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr)) {

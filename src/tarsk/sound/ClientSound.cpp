@@ -2,31 +2,34 @@
 
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioEngine.h"
+#include "tarsk/sound/MovieManager.h"
 #include "tarsk/sound/SoundKey.h"
 #include "tarsk/sound/SoundManager.h"
 
 namespace Tarsk::Sound {
 
-void StartClientSound(const std::filesystem::path& banks, bool headless) {
+void StartClientSound(const std::filesystem::path& fadeSettings, bool headless) {
   Engine::Audio::AudioEngine::Options options;
   options.headless = headless;
   Engine::Audio::AudioEngine::Initialize(options);
-  SoundLocater::SetRoot(banks);
-  // The per-screen BGM fades sit beside the banks; without the file scene BGM fades by the
-  // group's default.
+  // Banks and movies come through the asset facade.
+  SoundManager::SetSoundLocater(nullptr);
+  MovieManager::SetStorage(nullptr);
+  // Without the fade file scene BGM fades by the group's default.
   auto fades = std::make_shared<BgmSoundFadeSceneSettings>();
   try {
-    fades->Load(banks.parent_path() / "BgmSoundFadeSceneSettings.json");
+    fades->Load(fadeSettings);
     SoundManager::SetBgmFadeSceneSettings(fades);
   } catch (const std::exception&) {
     SoundManager::SetBgmFadeSceneSettings(nullptr);
   }
-  auto* object = Engine::SceneObject::Create("SoundManager");
-  object->AddComponent<SoundManager>();
+  Engine::SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
+  Engine::SceneObject::Create("MovieManager")->AddComponent<MovieManager>();
 }
 
 void PlayTitleBgm() {
   SoundManager::AddLocalMstData();
+  MovieManager::AddLocalMstData();
   SoundManager::ApplySaveDataVolume();
   SoundManager::PlayBgm(std::string(SoundKey::TitleScene::Bgm::Main));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tarsk/loader/Loader.h"
+
 namespace Tarsk::Sound {
 namespace {
 
@@ -18,11 +20,24 @@ class CancelOperation final : public Parvelin::IDisposable {
   MediaPreloadOperationPtr m_Op;
 };
 
+// The file-system path of a location (a file inside the package is located by URL).
 std::string PathOf(const Parvelin::Downloads::AccessLocationPtr& location) {
-  return location ? location->FullPath() : std::string();
+  if (!location) return {};
+  if (auto file = location->ToFileSystemAccessPoint()) return file->FullPath();
+  return location->FullPath();
 }
 
 }  // namespace
+
+Parvelin::Downloads::Media::ISoundFileManager* FacadeSoundFiles() {
+  auto* loader = Loader::GameLoader();
+  return loader != nullptr ? loader->SoundFiles() : nullptr;
+}
+
+Parvelin::Downloads::Media::IMovieFileManager* FacadeMovieFiles() {
+  auto* loader = Loader::GameLoader();
+  return loader != nullptr ? loader->MovieFiles() : nullptr;
+}
 
 Parvelin::DisposablePtr PreloadOperations::Follow(MediaPreloadOperationPtr op, System::Action<> onEnded) {
   if (!op) {
@@ -49,56 +64,97 @@ void PreloadOperations::Update() {
 }
 
 AudioAssetLocation MediaSoundLocater::ToLocation(SOUND_TYPE, const std::string& cueSheetName) {
-  if (!m_Manager) return {};
-  const auto [acb, awb] = m_Manager->GetFileLocation(cueSheetName);
-  return {PathOf(acb), PathOf(awb)};
+  auto* manager = m_Manager();
+  if (manager == nullptr) return {};
+  const auto [acb, awb] = manager->GetFileLocation(cueSheetName);
+  const auto* bank = manager->Find(cueSheetName);
+  // A bank without a wave file has no second location worth opening.
+  return {PathOf(acb), bank == nullptr || bank->HasAwb() ? PathOf(awb) : std::string()};
 }
 
 bool MediaSoundLocater::HasPlayableSoundFile(const std::string& cueSheetName) {
-  return m_Manager && m_Manager->HasPlayableFile(cueSheetName);
+  auto* manager = m_Manager();
+  return manager != nullptr && manager->HasPlayableFile(cueSheetName);
 }
 
 Parvelin::DisposablePtr MediaSoundLocater::PrepareSoundForPlaying(const std::string& cueSheetName, System::Action<> onCompleted) {
-  return m_Operations.Follow(m_Manager ? m_Manager->PrepareForPlaying(cueSheetName) : nullptr, std::move(onCompleted));
+  auto* manager = m_Manager();
+  return m_Operations.Follow(manager != nullptr ? manager->PrepareForPlaying(cueSheetName) : nullptr, std::move(onCompleted));
 }
 
 void MediaSoundLocater::DeleteBundleData(const std::string& cueSheetName) {
-  if (m_Manager) m_Manager->DeleteBundleData(cueSheetName);
+  if (auto* manager = m_Manager()) manager->DeleteBundleData(cueSheetName);
 }
 
 void MediaSoundLocater::DeleteSplitCache(const std::string& cueSheetName) {
-  if (m_Manager) m_Manager->DeleteSplitFileCache(cueSheetName);
+  if (auto* manager = m_Manager()) manager->DeleteSplitFileCache(cueSheetName);
 }
 
 std::vector<std::string> MediaSoundLocater::GetSplitFileCacheList() {
-  return m_Manager ? m_Manager->GetSplitFileCacheList() : std::vector<std::string>{};
+  auto* manager = m_Manager();
+  return manager != nullptr ? manager->GetSplitFileCacheList() : std::vector<std::string>{};
 }
 
 }  // namespace Tarsk::Sound
 
 namespace Tarsk {
 
-std::string MediaMovieStorage::PlayableFilePath(const std::string& key, const std::filesystem::path&) {
-  if (!m_Manager || !m_Manager->HasPlayableFile(key)) return {};
-  return Sound::PathOf(m_Manager->GetFileLocation(key));
+Parvelin::Downloads::Media::IMovieFileManager* MediaMovieStorage::Resolve(const std::string& key, std::string& identifier) const {
+  auto* manager = m_Manager();
+  identifier = key;
+  if (manager == nullptr || manager->Find(key) != nullptr) return manager;
+  const auto slash = key.find_last_of('/');
+  if (slash != std::string::npos && manager->Find(key.substr(slash + 1)) != nullptr) {
+    identifier = key.substr(slash + 1);
+    m_Keys[identifier] = key;
+  }
+  return manager;
 }
 
-bool MediaMovieStorage::NeedsMovieCacheDownload(const std::string& key) { return m_Manager && m_Manager->NeedsCacheDownload(key); }
+std::string MediaMovieStorage::PlayableFilePath(const std::string& key, const std::filesystem::path&) {
+  std::string id;
+  auto* manager = Resolve(key, id);
+  if (manager == nullptr) return {};
+  std::string path = Sound::PathOf(manager->GetFileLocation(id));
+  if (manager->HasPlayableFile(id)) return path;
+  // The manager counts only stored movies as playable; one the package holds whole is too.
+  const auto* movie = manager->Find(id);
+  if (movie == nullptr) return {};
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  return !ec && static_cast<std::int64_t>(size) == movie->Usm().Size() ? path : std::string();
+}
+
+bool MediaMovieStorage::NeedsMovieCacheDownload(const std::string& key) {
+  std::string id;
+  auto* manager = Resolve(key, id);
+  return manager != nullptr && manager->NeedsCacheDownload(id);
+}
 
 void MediaMovieStorage::PrepareMovieForPlaying(const std::string& key, System::Action<> onCompleted) {
-  m_Operations.Follow(m_Manager ? m_Manager->PrepareForPlaying(key) : nullptr, std::move(onCompleted));
+  std::string id;
+  auto* manager = Resolve(key, id);
+  m_Operations.Follow(manager != nullptr ? manager->PrepareForPlaying(id) : nullptr, std::move(onCompleted));
 }
 
 void MediaMovieStorage::DeleteSplitCache(const std::string& key) {
-  if (m_Manager) m_Manager->DeleteSplitFileCache(key);
+  std::string id;
+  if (auto* manager = Resolve(key, id)) manager->DeleteSplitFileCache(id);
 }
 
 void MediaMovieStorage::DeleteBundleData(const std::string& key) {
-  if (m_Manager) m_Manager->DeleteBundleData(key);
+  std::string id;
+  if (auto* manager = Resolve(key, id)) manager->DeleteBundleData(id);
 }
 
 std::vector<std::string> MediaMovieStorage::GetSplitFileMovieCacheList() {
-  return m_Manager ? m_Manager->GetSplitFileCacheList() : std::vector<std::string>{};
+  auto* manager = m_Manager();
+  if (manager == nullptr) return {};
+  // By the keys the movies were asked for, so that reference counts match.
+  auto list = manager->GetSplitFileCacheList();
+  for (auto& id : list)
+    if (auto it = m_Keys.find(id); it != m_Keys.end()) id = it->second;
+  return list;
 }
 
 }  // namespace Tarsk

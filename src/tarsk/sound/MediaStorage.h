@@ -2,8 +2,12 @@
 // The sound manager's and movie manager's storage over the media file managers: playable
 // files and their locations, downloads and merges as preload operations advanced once a frame,
 // stored data and split-file caches. Each download's completion is called once, when its
-// operation ends (completed, failed or cancelled).
+// operation ends (completed, failed or cancelled). The manager is asked for at every call, so
+// a storage over the asset facade follows the facade's current manager (none: nothing is
+// playable and preparations end at once).
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,10 +31,20 @@ class PreloadOperations {
   std::vector<Parvelin::Downloads::Media::MediaPreloadOperationPtr> m_Running;
 };
 
+using SoundFilesSource = std::function<Parvelin::Downloads::Media::ISoundFileManager*()>;
+using MovieFilesSource = std::function<Parvelin::Downloads::Media::IMovieFileManager*()>;
+
+// The managers of the asset facade (Tarsk::Loader), when it has them.
+Parvelin::Downloads::Media::ISoundFileManager* FacadeSoundFiles();
+Parvelin::Downloads::Media::IMovieFileManager* FacadeMovieFiles();
+
 class MediaSoundLocater final : public ISoundLocater {
  public:
+  // Over the asset facade's sound file manager.
+  MediaSoundLocater() : MediaSoundLocater(SoundFilesSource(&FacadeSoundFiles)) {}
+  explicit MediaSoundLocater(SoundFilesSource manager) : m_Manager(std::move(manager)) {}
   explicit MediaSoundLocater(std::shared_ptr<Parvelin::Downloads::Media::ISoundFileManager> manager)
-      : m_Manager(std::move(manager)) {}
+      : m_Manager([manager] { return manager.get(); }) {}
   AudioAssetLocation ToLocation(SOUND_TYPE type, const std::string& cueSheetName) override;
   bool HasPlayableSoundFile(const std::string& cueSheetName) override;
   Parvelin::DisposablePtr PrepareSoundForPlaying(const std::string& cueSheetName, System::Action<> onCompleted) override;
@@ -40,7 +54,7 @@ class MediaSoundLocater final : public ISoundLocater {
   void Update() override { m_Operations.Update(); }
 
  private:
-  std::shared_ptr<Parvelin::Downloads::Media::ISoundFileManager> m_Manager;
+  SoundFilesSource m_Manager;
   PreloadOperations m_Operations;
 };
 
@@ -48,10 +62,15 @@ class MediaSoundLocater final : public ISoundLocater {
 
 namespace Tarsk {
 
+// A movie is looked up by its key; a key the manager does not know by its file name (the
+// last part of the key), as the content builder names movies.
 class MediaMovieStorage final : public IMovieStorage {
  public:
+  // Over the asset facade's movie file manager.
+  MediaMovieStorage() : MediaMovieStorage(Sound::MovieFilesSource(&Sound::FacadeMovieFiles)) {}
+  explicit MediaMovieStorage(Sound::MovieFilesSource manager) : m_Manager(std::move(manager)) {}
   explicit MediaMovieStorage(std::shared_ptr<Parvelin::Downloads::Media::IMovieFileManager> manager)
-      : m_Manager(std::move(manager)) {}
+      : m_Manager([manager] { return manager.get(); }) {}
   std::string PlayableFilePath(const std::string& key, const std::filesystem::path& joinedPath) override;
   bool NeedsMovieCacheDownload(const std::string& key) override;
   void PrepareMovieForPlaying(const std::string& key, System::Action<> onCompleted) override;
@@ -61,8 +80,12 @@ class MediaMovieStorage final : public IMovieStorage {
   void Update() override { m_Operations.Update(); }
 
  private:
-  std::shared_ptr<Parvelin::Downloads::Media::IMovieFileManager> m_Manager;
+  // The manager and the identifier it knows the key by; null when there is no manager.
+  Parvelin::Downloads::Media::IMovieFileManager* Resolve(const std::string& key, std::string& identifier) const;
+
+  Sound::MovieFilesSource m_Manager;
   Sound::PreloadOperations m_Operations;
+  mutable std::map<std::string, std::string> m_Keys;  // file-name identifier -> key asked for
 };
 
 }  // namespace Tarsk

@@ -4,12 +4,12 @@
 #include "system/Statics.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mst/story/MovieTables.h"
+#include "tarsk/sound/MediaStorage.h"
 
 namespace Tarsk {
 namespace {
 
 struct MovieSettings {
-  std::filesystem::path root;
   std::function<void(const std::string&)> deleter;
   std::shared_ptr<IMovieStorage> storage;
 };
@@ -23,12 +23,13 @@ System::StaticReset s_reset([] { Settings() = {}; });
 // when the name has no extension; nothing to download.
 class FolderMovieStorage final : public IMovieStorage {
  public:
+  explicit FolderMovieStorage(std::filesystem::path root) : m_Root(std::move(root)) {}
   std::string PlayableFilePath(const std::string&, const std::filesystem::path& joinedPath) override {
     const auto joined = joinedPath.lexically_normal();
     if (joined.is_absolute() || joined.empty()) return {};
     for (const auto& p : joined)
       if (p == "..") return {};
-    const auto root = Settings().root.empty() ? Engine::Application::resourcesPath() : Settings().root;
+    const auto root = m_Root.empty() ? Engine::Application::resourcesPath() : m_Root;
     std::error_code ec;
     for (const char* ext : {"", ".webm", ".ogv"}) {
       auto candidate = root / joined;
@@ -40,10 +41,13 @@ class FolderMovieStorage final : public IMovieStorage {
   void DeleteSplitCache(const std::string& key) override {
     if (Settings().deleter) Settings().deleter(key);
   }
+
+ private:
+  std::filesystem::path m_Root;
 };
 
 IMovieStorage& Storage() {
-  if (!Settings().storage) Settings().storage = std::make_shared<FolderMovieStorage>();
+  if (!Settings().storage) Settings().storage = std::make_shared<MediaMovieStorage>();
   return *Settings().storage;
 }
 
@@ -83,7 +87,7 @@ std::vector<MovieMstPtr> MovieMstDataTable::GetDatas() const {
   return list;
 }
 
-void MovieManager::SetRoot(std::filesystem::path root) { Settings().root = std::move(root); }
+void MovieManager::SetRoot(std::filesystem::path root) { Settings().storage = std::make_shared<FolderMovieStorage>(std::move(root)); }
 void MovieManager::SetStorage(std::shared_ptr<IMovieStorage> storage) { Settings().storage = std::move(storage); }
 
 void MovieManager::SetCacheDeleter(std::function<void(const std::string&)> deleter) { Settings().deleter = std::move(deleter); }

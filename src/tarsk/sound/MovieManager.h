@@ -66,7 +66,8 @@ class MovieMstDataTable {
 
 // Where movie files are stored and how the missing ones arrive (the media storage): the
 // playable file of a movie by its key and joined path, downloading and merging, and the
-// stored data and merged split-file caches. The default is the movie folder of SetRoot.
+// stored data and merged split-file caches. The default is the asset facade's movie file
+// manager (MediaMovieStorage); SetRoot puts a plain folder in its place (tools, tests).
 class IMovieStorage {
  public:
   virtual ~IMovieStorage() = default;
@@ -85,11 +86,11 @@ class IMovieStorage {
 
 class MovieManager final : public Engine::Behaviour {
  public:
-  // Replaces the movie storage (null: the movie folder).
+  // Replaces the movie storage (null: the asset facade's).
   static void SetStorage(std::shared_ptr<IMovieStorage> storage);
-  // Movie files lie under this folder by their joined path (default: "Movie" files under the
-  // resources folder); a path with ".." or an absolute one is not located. A name without an
-  // extension is tried with ".webm" and ".ogv".
+  // The movie storage becomes a folder: movie files lie under it by their joined path (an
+  // empty root: the resources folder); a path with ".." or an absolute one is not located. A
+  // name without an extension is tried with ".webm" and ".ogv".
   static void SetRoot(std::filesystem::path root);
   // Called with a movie key when its split-file cache is to be deleted.
   static void SetCacheDeleter(std::function<void(const std::string&)> deleter);

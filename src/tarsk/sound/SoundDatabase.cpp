@@ -7,19 +7,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "parvelin/base/ParvelinUtils.h"
 #include "parvelin/base/SafePath.h"
-#include "system/Statics.h"
 
 namespace Tarsk::Sound {
-namespace {
-
-std::filesystem::path& RootOverride() {
-  static std::filesystem::path root;
-  return root;
-}
-System::StaticReset s_reset([] { RootOverride().clear(); });
-
-}  // namespace
-
 AudioAssetLocation::AudioAssetLocation(std::string acb, std::string awb)
     : AcbFilePath(Parvelin::ParvelinUtils::ToConvertDelimiter(std::move(acb))),
       AwbFilePath(Parvelin::ParvelinUtils::ToConvertDelimiter(std::move(awb))) {
@@ -31,10 +20,8 @@ Parvelin::DisposablePtr ISoundLocater::PrepareSoundForPlaying(const std::string&
   return Parvelin::Empty::Default();
 }
 
-void SoundLocater::SetRoot(std::filesystem::path root) { RootOverride() = std::move(root); }
-
-std::filesystem::path SoundLocater::Root() {
-  return RootOverride().empty() ? Engine::Application::resourcesPath() / "Sound" : RootOverride();
+std::filesystem::path SoundLocater::Root() const {
+  return m_Root.empty() ? Engine::Application::resourcesPath() / "Sound" : m_Root;
 }
 
 bool SoundLocater::IsPlainName(const std::string& name) { return Parvelin::SafePath::IsSafeName(name); }

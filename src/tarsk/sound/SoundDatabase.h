@@ -47,15 +47,20 @@ class ISoundLocater {
   virtual void Update() {}
 };
 
-// Banks "<sheet>.cue" and "<sheet>.waves" in one folder: by default "Sound" under the
-// resources folder. Only plain sheet names are located (no separators, no "..").
+// Banks "<sheet>.cue" and "<sheet>.waves" in one folder (tools and tests; the client's banks
+// come through the asset facade): by default "Sound" under the resources folder. Only plain
+// sheet names are located (no separators, no "..").
 class SoundLocater final : public ISoundLocater {
  public:
-  static void SetRoot(std::filesystem::path root);
-  static std::filesystem::path Root();
+  SoundLocater() = default;
+  explicit SoundLocater(std::filesystem::path root) : m_Root(std::move(root)) {}
+  std::filesystem::path Root() const;
   static bool IsPlainName(const std::string& name);
   AudioAssetLocation ToLocation(SOUND_TYPE type, const std::string& cueSheetName) override;
   bool HasPlayableSoundFile(const std::string& cueSheetName) override;
+
+ private:
+  std::filesystem::path m_Root;
 };
 
 class CueSheetHandle {

@@ -10,6 +10,7 @@
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/story/SoundCueTables.h"
 #include "tarsk/mst/story/SoundKeyTables.h"
+#include "tarsk/sound/MediaStorage.h"
 #include "tarsk/sound/VoiceKeys.h"
 
 namespace Tarsk {
@@ -174,7 +175,7 @@ void SoundManager::Initialize(Done onComplete) {
     return;
   }
   if (!Engine::Audio::AudioEngine::Instance()) Engine::Audio::AudioEngine::Initialize({});
-  m_Locater = Locater() ? Locater() : std::make_shared<SoundLocater>();
+  m_Locater = Locater() ? Locater() : std::make_shared<MediaSoundLocater>();
   m_Database = std::make_shared<SoundDatabase>(m_Locater);
   m_MstTable.clear();
   for (auto t : {SOUND_TYPE::BGM, SOUND_TYPE::SE, SOUND_TYPE::VOICE}) m_MstTable[t];

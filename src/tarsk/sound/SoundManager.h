@@ -120,7 +120,8 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   static void SetLatencyEstimator(std::shared_ptr<Sound::ILatencyEstimator> estimator);
   // The per-screen fade times of scene BGM (none: fades 0); takes effect at once.
   // Where cue sheets are located and downloaded from (the media storage); by default the
-  // bank folder of SoundLocater. Takes effect at the next start.
+  // asset facade's sound-bank file manager (Sound::MediaSoundLocater). Takes effect at the
+  // next start.
   static void SetSoundLocater(std::shared_ptr<Sound::ISoundLocater> locater);
   static void SetBgmFadeSceneSettings(std::shared_ptr<Sound::BgmSoundFadeSceneSettings> settings);
   static std::shared_ptr<Sound::BgmSoundFadeSceneSettings> BgmFadeSceneSettings();

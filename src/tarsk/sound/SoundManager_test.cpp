@@ -12,7 +12,6 @@
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/story/SoundCueTables.h"
 #include "tarsk/mst/story/SoundKeyTables.h"
-#include "tarsk/sound/ClientSound.h"
 #include "tarsk/sound/SoundKey.h"
 #include "tarsk/sound/SoundLoader.h"
 #include "tarsk/sound/VoiceKeys.h"
@@ -88,7 +87,7 @@ class SoundManagerTest : public ::Testing::EngineTest {
     WriteBank(bank, "BGM_A", {{"bgm_a", 2000}, {"bgm_b", 2000}});
     WriteBank(bank, "SE_A", {{"se_a", 200}, {"se_b", 1000}});
     WriteBank(bank, "VOICE_A", {{"voice_a", 500}});
-    Sound::SoundLocater::SetRoot(bank);
+    SoundManager::SetSoundLocater(locater ? locater : std::make_shared<Sound::SoundLocater>(bank));
     ASSERT_TRUE(WriteAndLoad<BgmMstTable>("id,num,cue_sheet_name,cue_name,master_release_label_id\n"
                                           "1,0,BGM_A,bgm_a,1\n2,0,BGM_A,bgm_b,1\n3,0,BGM_MISSING,x,1\n4,0,BGM_A,nocue,1\n"));
     ASSERT_TRUE(WriteAndLoad<SeMstTable>("id,num,cue_sheet_name,cue_name,master_release_label_id\n"
@@ -121,6 +120,7 @@ class SoundManagerTest : public ::Testing::EngineTest {
     return buf.empty() ? 0.0f : buf[buf.size() - 2];
   }
   std::filesystem::path bank;
+  std::shared_ptr<Sound::ISoundLocater> locater;  // set before SetUp: replaces the bank folder
   std::shared_ptr<MemorySave> save;
   std::shared_ptr<FakeEstimator> estimator;
   SoundManager* manager = nullptr;
@@ -452,7 +452,7 @@ class SoundDownloadTest : public SoundManagerTest {
  protected:
   void SetUp() override {
     storage = std::make_shared<FakeBankStorage>();
-    SoundManager::SetSoundLocater(storage);
+    locater = storage;
     SoundManagerTest::SetUp();
     storage->source = bank;
     storage->local = root / "storage";
@@ -676,31 +676,6 @@ TEST(SoundKeyTest, EveryConstantNamesItsClasses) {
 
 class SampleSoundTest : public ::Testing::EngineTest {};
 
-TEST_F(SampleSoundTest, ClientStartUpPlaysTheTitleBgmFromTheSampleBanks) {
-  const std::filesystem::path mst = LUMEVA_CONTENT_MST;
-  ASSERT_TRUE(WriteAndLoad<BgmMstTable>(ReadText(mst / "bgm.csv")));
-  ASSERT_TRUE(WriteAndLoad<SeMstTable>(ReadText(mst / "se.csv")));
-  ASSERT_TRUE(WriteAndLoad<VoiceMstTable>(ReadText(mst / "voice.csv")));
-  ASSERT_TRUE(WriteAndLoad<SoundKeyMstTable>(ReadText(mst / "sound_key.csv")));
-  Sound::StartClientSound(LUMEVA_SOUND_CONTENT, true);
-  Frames(1);
-  ASSERT_TRUE(SoundManager::IsInitialize());
-  EXPECT_TRUE(SoundManager::BgmFadeSceneSettings());  // the sample fade settings beside the banks
-  Sound::PlayTitleBgm();
-  ASSERT_TRUE(SoundManager::IsPlayingBgm());
-  const auto playing = SoundManager::GetPlayingBgmList();
-  ASSERT_EQ(playing.size(), 1u);
-  EXPECT_EQ(playing[0].SoundId, SoundKeyMstTable::Get("TitleScene_Bgm_Main")->SoundId());
-  // Heard: after its fade-in the output is not silent.
-  std::vector<float> out(2 * 48000);
-  AudioEngine::Instance()->Render(out.data(), 48000);
-  float peak = 0;
-  for (float v : out) peak = std::max(peak, std::abs(v));
-  EXPECT_GT(peak, 0.05f);
-  Engine::Object::DestroyImmediate(SoundManager::Instance()->sceneObject());
-  AudioEngine::Finalize();
-}
-
 TEST_F(SampleSoundTest, SampleKeysResolveToCuesOfTheSampleBanks) {
   AudioEngine::Initialize({});
   const std::filesystem::path mst = LUMEVA_CONTENT_MST;
@@ -709,7 +684,7 @@ TEST_F(SampleSoundTest, SampleKeysResolveToCuesOfTheSampleBanks) {
   ASSERT_TRUE(WriteAndLoad<VoiceMstTable>(ReadText(mst / "voice.csv")));
   ASSERT_TRUE(WriteAndLoad<SoundKeyMstTable>(ReadText(mst / "sound_key.csv")));
   ASSERT_TRUE(WriteAndLoad<VoiceKeyMstTable>(ReadText(mst / "voice_key.csv")));
-  Sound::SoundLocater::SetRoot(LUMEVA_SOUND_CONTENT);
+  SoundManager::SetSoundLocater(std::make_shared<Sound::SoundLocater>(LUMEVA_SOUND_CONTENT));
   auto* object = Engine::SceneObject::Create("SoundManager");
   object->AddComponent<SoundManager>();
   Frames(1);

@@ -1,0 +1,228 @@
+// The players load through the asset facade's media managers: the shipped package offline, and
+// the content peer online with its failures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "EngineFixture.h"
+#include "engine/SceneObject.h"
+#include "engine/audio/AudioEngine.h"
+#include "system/Statics.h"
+#include "tarsk/loader/Loader.h"
+#include "tarsk/loader/LoaderTesting.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/story/MovieTables.h"
+#include "tarsk/mst/story/SoundCueTables.h"
+#include "tarsk/mst/story/SoundKeyTables.h"
+#include "tarsk/sound/ClientSound.h"
+#include "tarsk/sound/MediaStorage.h"
+#include "tarsk/sound/MoviePlayer.h"
+#include "tarsk/sound/SoundKey.h"
+#include "tarsk/sound/SoundManager.h"
+
+namespace Tarsk {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Audio::AudioEngine;
+using Parvelin::Testing::CdnPeer;
+using Parvelin::Testing::Fault;
+using Tarsk::Content::ContentPackage;
+using Tarsk::Content::MediaSource;
+using Tarsk::Downloads::TarskManifestConfig;
+using Tarsk::LoaderTesting::Pump;
+
+constexpr int kRate = 48000;
+
+// A bank of one 200 ms wave "se_a": the cue sheet (padded to `cueSize` bytes) and the waves.
+MediaSource Bank(const std::string& sheet, bool split) {
+  const std::uint32_t frames = kRate / 5, bytes = frames * 4;
+  std::vector<std::uint8_t> waves;
+  auto put = [&](const void* p, std::size_t n) { waves.insert(waves.end(), static_cast<const std::uint8_t*>(p), static_cast<const std::uint8_t*>(p) + n); };
+  auto u32 = [&](std::uint32_t v) { put(&v, 4); };
+  auto u16 = [&](std::uint16_t v) { put(&v, 2); };
+  put("RIFF", 4), u32(36 + bytes), put("WAVEfmt ", 8), u32(16), u16(1), u16(2), u32(kRate), u32(kRate * 4), u16(4), u16(16);
+  put("data", 4), u32(bytes);
+  const std::vector<std::int16_t> pcm(frames * 2, 8000);
+  put(pcm.data(), bytes);
+  const std::string cue = R"({"format":"lumeva-cue-sheet","version":1,"waves":[{"offset":0,"size":)" +
+                          std::to_string(waves.size()) + R"(}],"cues":[{"name":"se_a","wave":0}]})";
+  std::vector<std::uint8_t> cueBytes(cue.begin(), cue.end());
+  cueBytes.resize(3000, ' ');  // several split blocks
+  return MediaSource{sheet, std::move(cueBytes), std::move(waves), split, {"se"}};
+}
+
+class FacadeMediaTest : public ::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    AudioEngine::Initialize({kRate, true, 0});
+  }
+  void TearDown() override {
+    System::Statics::ResetAll();
+    AudioEngine::Finalize();
+    EngineTest::TearDown();
+  }
+  // The facade from `config` (none: the content root's package), set up and logged in.
+  void StartFacade(std::optional<TarskManifestConfig> config) {
+    if (config) Loader::SetConfig(std::move(*config));
+    Loader::Construct();
+    ASSERT_TRUE(Pump([] { return Loader::IsInit(); }));
+    bool loggedIn = false;
+    Loader::Login([&loggedIn] { loggedIn = true; });
+    ASSERT_TRUE(Pump([&loggedIn] { return loggedIn; }));
+  }
+  template <class Table>
+  void LoadTable() {
+    bool done = false;
+    MstTesting::InfoOf<Table>().Load([&done] { done = true; });
+    ASSERT_TRUE(Pump([&done] { return done; }));
+  }
+  MoviePlayer* Player() {
+    auto* player = Engine::SceneObject::Create("Movie")->AddComponent<MoviePlayer>();
+    player->Initialize();
+    return player;
+  }
+  // Audible output over the next second.
+  static float Peak() {
+    std::vector<float> out(2 * kRate);
+    AudioEngine::Instance()->Render(out.data(), kRate);
+    float peak = 0;
+    for (float v : out) peak = std::max(peak, std::abs(v));
+    return peak;
+  }
+};
+
+TEST_F(FacadeMediaTest, OfflineTheShippedPackageGivesTheTitleBgmAndTheBackgroundMovie) {
+  Loader::SetContentRoot(LUMEVA_PACKAGE);
+  StartFacade(std::nullopt);
+  LoadTable<BgmMstTable>();
+  LoadTable<SoundKeyMstTable>();
+  LoadTable<MovieMstTable>();
+  Sound::StartClientSound(fs::path(LUMEVA_SOUND_CONTENT).parent_path() / "BgmSoundFadeSceneSettings.json", true);
+  Frames(1);
+  Sound::PlayTitleBgm();
+  ASSERT_TRUE(SoundManager::IsPlayingBgm());
+  EXPECT_GT(Peak(), 0.05f);
+  // The bank was opened where the package holds it.
+  const auto row = SoundKeyMstTable::Get(std::string(SoundKey::TitleScene::Bgm::Main));
+  std::string sheet;
+  for (const auto& bgm : BgmMstTable::Items())
+    if (bgm->SoundId() == row->SoundId()) sheet = bgm->CueSheetName();
+  const auto location = Sound::MediaSoundLocater().ToLocation(SOUND_TYPE::BGM, sheet);
+  EXPECT_EQ(location.AcbFilePath.rfind(fs::path(LUMEVA_PACKAGE).generic_string(), 0), 0u) << location.ToString();
+
+  auto* player = Player();
+  int prepared = 0;
+  player->PrepareFromKey("", false, System::Action<>([&] { ++prepared; }));  // no row: at once
+  EXPECT_EQ(prepared, 1);
+  player->Prepare(12u, false, System::Action<>([&] { ++prepared; }));  // Movie/Common/common_sea_blue
+  ASSERT_TRUE(Pump([&] { return prepared == 2; }));
+  EXPECT_TRUE(player->IsReady());
+  EXPECT_EQ(player->MoviePath().rfind(fs::path(LUMEVA_PACKAGE).generic_string(), 0), 0u) << player->MoviePath();
+  EXPECT_EQ(MovieManager::ReferenceCount("Movie/Common/common_sea_blue"), 1);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
+// The online road: a bank and a movie on the content peer, not in the package.
+struct OnlineCase {
+  const char* label;
+  bool split;
+  Fault fault;     // on the file fetched last (the secondary part of a split file)
+  bool corrupt;    // that file is served with other bytes of its length
+  bool cancel;     // the facade is cancelled while that file stalls
+  bool playable;
+};
+
+class FacadeMediaOnlineTest : public FacadeMediaTest, public ::testing::WithParamInterface<OnlineCase> {
+ protected:
+  void SetUp() override {
+    FacadeMediaTest::SetUp();
+    const auto& c = GetParam();
+    ContentPackage boot;
+    boot.AddBundle(Content::BundleSource{"boot", {{"Boot/hello.txt", Parvelin::Bundles::AssetType::TextAsset, LoaderTesting::Bytes("x")}}, {}, {"boot"}});
+    boot.Write(root / "package", "prod");
+    ContentPackage served;
+    served.AddSound(Bank("SE_T", c.split));
+    served.AddMovie(MediaSource{"intro", Content::ReadFileBytes(fs::path(LUMEVA_MOVIE_CONTENT) / "sample.webm"), {}, c.split, {"movie"}});
+    const auto folder = root / "server";
+    const auto written = served.Write(folder, "prod");
+    LoaderTesting::Publish(peer, folder, written, "v1");
+    peer.SetVersion("v1");
+    for (const auto& file : written.Files) {
+      const std::string name = file.filename().string();
+      for (const char* last : {"SE_T_awb", "intro_usm"}) {
+        if (name != std::string(last) + (c.split ? "SecondaryPart" : "")) continue;
+        const std::string path = file.generic_string();
+        if (c.fault != Fault::None) peer.SetFault("server", path, c.fault);
+        if (c.corrupt) {
+          auto bytes = Content::ReadFileBytes(folder / file);
+          bytes[bytes.size() / 2] ^= 0x5A;
+          peer.Put("server", path, bytes, "v1");
+        }
+      }
+    }
+    Loader::SetContentRoot(root / "resources");
+    StartFacade(TarskManifestConfig(TarskManifestConfig::Group("download", peer.Url("server"), "", root / "storage", "prod", 1),
+                                    TarskManifestConfig::Group("builtIn", (root / "package").string(), "", root / "storage", "prod", 0)));
+    ASSERT_TRUE(MstTesting::WriteAndLoad<SeMstTable>("id,num,cue_sheet_name,cue_name,master_release_label_id\n1,0,SE_T,se_a,1\n"));
+    Sound::StartClientSound(root / "none.json", true);
+    Frames(1);
+    SoundManager::AddLocalMstData();
+    MovieManager::AddData(std::make_shared<MovieMstData_External>(10, "Movie/Test/", "intro"));
+  }
+  CdnPeer peer;
+};
+
+TEST_P(FacadeMediaOnlineTest, BankAndMoviePrepareOnceThenPlayWhenTheirFilesArrived) {
+  const auto& c = GetParam();
+  int played = 0, prepared = 0;
+  SoundManager::PlaySe(Sound::SoundId(1, 0), SoundManager::DefaultSePlayOption, SoundManager::Done([&] { ++played; }));
+  auto* player = Player();
+  player->Prepare(10u, false, System::Action<>([&] { ++prepared; }));
+  bool heard = false;
+  if (c.cancel) {
+    Pump([] { return false; }, 30);
+    EXPECT_EQ(prepared, 0);
+    Loader::Cancel();
+  }
+  ASSERT_TRUE(Pump([&] {
+    heard = heard || AudioEngine::Instance()->VoiceCount() > 0;
+    if (heard) AudioEngine::Instance()->Advance(kRate / 60);
+    return prepared == 1 && played == 1;
+  }));
+  Pump([] { return false; }, 10);  // nothing is called twice
+  EXPECT_EQ(played, 1);
+  EXPECT_EQ(prepared, 1);
+  EXPECT_EQ(heard, c.playable);
+  EXPECT_EQ(player->IsReady(), c.playable);
+  EXPECT_EQ(Sound::MediaSoundLocater().HasPlayableSoundFile("SE_T"), c.playable);
+  EXPECT_EQ(MovieManager::HasFile(MovieManager::GetMstData(10).get()), c.playable);
+  if (c.split && c.playable) {
+    EXPECT_EQ(Loader::GetSplitFileSoundCacheList(), std::vector<std::string>{"SE_T"});
+  }
+  const bool failed = c.fault != Fault::None && !c.cancel;
+  EXPECT_EQ(CountLogs(Engine::LogType::Error) > 0, failed || c.corrupt);
+  // Nothing half-written or failing its hash stays in the storage.
+  std::error_code ec;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "storage", ec)) {
+    const auto name = entry.path().filename().string();
+    if (!c.playable) {
+      EXPECT_TRUE(name.find("SE_T_awb") == std::string::npos || name.find("Part") != std::string::npos) << name;
+    }
+    EXPECT_EQ(name.find(".merging"), std::string::npos) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, FacadeMediaOnlineTest,
+                         ::testing::Values(OnlineCase{"Downloaded", false, Fault::None, false, false, true},
+                                           OnlineCase{"SplitAndMerged", true, Fault::None, false, false, true},
+                                           OnlineCase{"MissingFile", false, Fault::NotFound, false, false, false},
+                                           OnlineCase{"MissingSplitPart", true, Fault::NotFound, false, false, false},
+                                           OnlineCase{"FailedMd5", false, Fault::None, true, false, false},
+                                           OnlineCase{"FailedMd5AfterMerge", true, Fault::None, true, false, false},
+                                           OnlineCase{"Cancelled", false, Fault::Stall, false, true, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace Tarsk
