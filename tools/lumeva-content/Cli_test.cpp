@@ -9,7 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "parvelin/base/NrbfTable.h"
 #include "parvelin/bundles/Hash128.h"
+#include "parvelin/media/MediaVersionTable.h"
 #include "tarsk/assets/TarskManifestParser.h"
 #include "tarsk/loader/content/ContentPackage.h"
 #include "ToolTest.h"
@@ -22,6 +24,14 @@ using Tarsk::Downloads::ManifestForm;
 using Result = Testing::ToolResult;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
+
+using VersionEntry = Parvelin::Downloads::Media::MediaVersionTable::FileData;
+// A media version table in the binary form with the given entries.
+std::vector<std::uint8_t> BinaryVersionTable(const std::vector<VersionEntry>& entries) {
+  Parvelin::NrbfTable::Writer out(Parvelin::Downloads::Media::MediaVersionTable::kClassName);
+  out.List("m_list", entries);
+  return out.Finish();
+}
 
 class LumevaContentTest : public Testing::ToolTest {
  protected:
@@ -105,6 +115,7 @@ TEST_F(LumevaContentTest, DumpPrintsEveryKindOfFileAsJson) {
       {"storage.json", Bytes("{\"m_list\": [{\"m_key\": \"ui\", \"m_path\": \"ui\", \"m_hash\": \"h\", \"m_crc\": 5}]}"),
        "\"m_crc\": 5"},
       {"versions.json", Bytes("{\"m_list\": [{\"key\": \"BGM_acb\", \"path\": \"BGM\", \"hash\": \"0a\"}]}"), "\"key\": \"BGM_acb\""},
+      {"versions.bytes", BinaryVersionTable({{"intro_usm", "intro", "0b"}}), "\"key\": \"intro_usm\""},
   };
   for (const auto& c : cases) {
     const auto result = Run("dump " + Write(c.file, c.bytes).string());
@@ -143,6 +154,7 @@ TEST_F(LumevaContentTest, BadAndHostileFilesFailWithOneLine) {
       {"escaping.json", Bytes(escaping)},
       {"badcrc.json", Bytes("{\"m_list\": [{\"m_key\": \"a\", \"m_path\": \"a\", \"m_hash\": \"h\", \"m_crc\": -1}]}")},
       {"unsafe.json", Bytes("{\"m_list\": [{\"key\": \"../a\", \"path\": \"a\", \"hash\": \"0a\"}]}")},
+      {"unsafe-versions.bytes", BinaryVersionTable({{"a", "/etc/passwd", "0a"}})},
   };
   for (const auto& c : cases) {
     const auto result = Run("dump " + Write(c.file, c.bytes).string());

@@ -65,7 +65,7 @@ std::string Dump(const std::filesystem::path& file) {
       throw ContentError(file.string(), e.what());
     }
   }
-  // The binary forms: a manifest of any kind, a build map, a storage table.
+  // The binary forms: a manifest of any kind, a build map, a storage table, a media version table.
   std::string fault;
   const std::function<std::string()> readers[] = {
       [&] { return ManifestJson<TarskBundleManifest>(ManifestForm::Binary, bytes); },
@@ -73,6 +73,10 @@ std::string Dump(const std::filesystem::path& file) {
       [&] { return ManifestJson<TarskMovieManifest>(ManifestForm::Binary, bytes); },
       [&] { return Text(Parvelin::Downloads::BuildMapDataTable::ToJson(Parvelin::Downloads::BuildMapDataTable::FromBinary(bytes))); },
       [&] { return Text(Parvelin::Downloads::StorageFileTable::ToJson(Parvelin::Downloads::StorageFileTable::FromBinary(bytes))); },
+      [&] {
+        using Parvelin::Downloads::Media::MediaVersionTable;
+        return Text(MediaVersionTable::WriteJson(MediaVersionTable::ParseBinary(bytes)));
+      },
   };
   for (const auto& read : readers) {
     try {

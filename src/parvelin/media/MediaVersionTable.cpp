@@ -1,17 +1,17 @@
 #include "parvelin/media/MediaVersionTable.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
+#include "parvelin/base/NrbfTable.h"
 #include "parvelin/base/SafePath.h"
 #include "system/Exceptions.h"
 
 namespace Parvelin::Downloads::Media {
 
 namespace {
-
-constexpr std::size_t kMaxTableBytes = std::size_t{32} << 20;
 
 std::string Member(const nlohmann::json& entry, const char* name, std::size_t index) {
   const auto it = entry.find(name);
@@ -58,7 +58,7 @@ std::string MediaVersionTable::ToString() const {
 }
 
 MediaVersionTable MediaVersionTable::ParseJson(const Bytes& bytes) {
-  if (bytes.size() > kMaxTableBytes) throw System::InvalidDataException("Version table: the file is too large");
+  if (bytes.size() > kMaxFileBytes) throw System::InvalidDataException("Version table: the file is too large");
   nlohmann::json root;
   try {
     root = nlohmann::json::parse(bytes.begin(), bytes.end());
@@ -66,24 +66,19 @@ MediaVersionTable MediaVersionTable::ParseJson(const Bytes& bytes) {
     throw System::InvalidDataException(std::string("Version table: bad JSON: ") + e.what());
   }
   if (!root.is_object()) throw System::InvalidDataException("Version table: the text is not a JSON object");
-  MediaVersionTable table;
   const auto list = root.find("m_list");
-  if (list == root.end() || list->is_null()) return table;
+  if (list == root.end() || list->is_null()) return {};
   if (!list->is_array()) throw System::InvalidDataException("Version table: m_list is not an array");
-  std::size_t index = 0;
+  if (list->size() > kMaxEntries) throw System::InvalidDataException("Version table: too many entries");
+  std::vector<FileData> rows;
+  rows.reserve(list->size());
   for (const auto& entry : *list) {
+    const std::size_t index = rows.size();
     if (!entry.is_object())
       throw System::InvalidDataException("Version table: m_list[" + std::to_string(index) + "] is not an object");
-    FileData data{Member(entry, "key", index), Member(entry, "path", index), Member(entry, "hash", index)};
-    if (!SafePath::IsSafeRelativePath(data.key) || !SafePath::IsSafeRelativePath(data.path) ||
-        (!data.hash.empty() && !SafePath::IsSafeName(data.hash)))
-      throw System::InvalidDataException("Version table: m_list[" + std::to_string(index) + "] names an unsafe path");
-    // Entries only come in through AddOrReplace, so a repeated key keeps one entry.
-    MediaFileData file(data.key, data.path, data.hash, 0);
-    table.AddOrReplace(file);
-    ++index;
+    rows.push_back({Member(entry, "key", index), Member(entry, "path", index), Member(entry, "hash", index)});
   }
-  return table;
+  return FromRead(std::move(rows));
 }
 
 Bytes MediaVersionTable::WriteJson(const MediaVersionTable& table) {
@@ -94,9 +89,55 @@ Bytes MediaVersionTable::WriteJson(const MediaVersionTable& table) {
   return {text.begin(), text.end()};
 }
 
+MediaVersionTable MediaVersionTable::FromRead(std::vector<FileData> rows) {
+  MediaVersionTable table;
+  std::unordered_map<std::string_view, std::size_t> at;  // key to position, so a long file reads in linear time
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    FileData& data = rows[index];
+    if (!SafePath::IsSafeRelativePath(data.key) || !SafePath::IsSafeRelativePath(data.path) ||
+        (!data.hash.empty() && !SafePath::IsSafeName(data.hash)))
+      throw System::InvalidDataException("Version table: m_list[" + std::to_string(index) + "] names an unsafe path");
+    // Entries only come in through AddOrReplace, so a repeated key keeps one entry, in place.
+    if (const auto found = at.find(data.key); found != at.end()) {
+      rows[found->second].path = std::move(data.path);
+      rows[found->second].hash = std::move(data.hash);
+      data.key.clear();
+      continue;
+    }
+    at.emplace(data.key, index);
+  }
+  for (auto& data : rows)
+    if (!data.key.empty()) table.m_list.push_back(std::move(data));
+  return table;
+}
+
+MediaVersionTable MediaVersionTable::ParseBinary(const Bytes& bytes) {
+  std::vector<FileData> rows;
+  try {
+    const NrbfTable::Reader in(bytes, kClassName, {&System::Serialization::Nrbf::RowInfoOf<FileData>()},
+                               {kMaxFileBytes, kMaxEntries});
+    rows = in.List<FileData>("m_list");
+  } catch (const System::Exception& e) {
+    throw System::InvalidDataException(std::string("Version table: ") + e.what());
+  }
+  return FromRead(std::move(rows));
+}
+
+Bytes MediaVersionTable::WriteBinary(const MediaVersionTable& table) {
+  NrbfTable::Writer out(kClassName);
+  out.List("m_list", table.m_list);
+  return out.Finish();
+}
+
 FileBuilder<MediaVersionTable> JsonMediaSaveDataBuilder::Build(std::shared_ptr<const IFileConverter> converter,
                                                                int readOption) {
   return FileBuilder<MediaVersionTable>(&MediaVersionTable::WriteJson, &MediaVersionTable::ParseJson,
+                                        std::move(converter), readOption);
+}
+
+FileBuilder<MediaVersionTable> BinaryMediaSaveDataBuilder::Build(std::shared_ptr<const IFileConverter> converter,
+                                                                 int readOption) {
+  return FileBuilder<MediaVersionTable>(&MediaVersionTable::WriteBinary, &MediaVersionTable::ParseBinary,
                                         std::move(converter), readOption);
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // The table of the files present in a sound or movie manager's storage folder: one entry per
 // stored file (key, path, hash), in insertion order, at most one per key. It is kept in one
-// JSON file ({"m_list": [{"key", "path", "hash"}, ...]}) written through a temporary file
-// that is renamed over it, so a crash leaves the old table or the new one.
+// file written through a temporary file that is renamed over it, so a crash leaves the old
+// table or the new one, in one of two forms:
+//   JSON: {"m_list": [{"key", "path", "hash"}, ...]} (UTF-8, indented);
+//   binary: the MS-NRBF graph of a "Parvelin.Downloads.Media.MediaVersionTable" whose member
+//   "m_list" is an array of "Parvelin.Downloads.Media.MediaVersionTable+FileData" rows with
+//   the text members "key", "path" and "hash".
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +16,7 @@
 
 #include "parvelin/base/FileBuilder.h"
 #include "parvelin/media/MediaFileData.h"
+#include "system/nrbf/Rows.h"
 
 namespace Parvelin::Downloads::Media {
 
@@ -25,7 +30,11 @@ class MediaVersionTable {
     const std::string& Name() const { return path; }
     const std::string& Hash() const { return hash; }
     bool operator==(const FileData&) const = default;
+    LUMEVA_NRBF_ROW(FileData, "Parvelin.Downloads.Media.MediaVersionTable+FileData", key, path, hash)
   };
+  static constexpr const char* kClassName = "Parvelin.Downloads.Media.MediaVersionTable";
+  static constexpr std::size_t kMaxFileBytes = std::size_t{32} << 20;
+  static constexpr std::size_t kMaxEntries = std::size_t{1} << 20;
 
   void AddOrReplace(const IMediaFileData& file);
   void Save(const IMediaFileData& file) { AddOrReplace(file); }
@@ -45,13 +54,26 @@ class MediaVersionTable {
   // relative path or whose hash is not a safe name (System::InvalidDataException).
   static MediaVersionTable ParseJson(const Bytes& bytes);
   static Bytes WriteJson(const MediaVersionTable& table);
+  // The binary form, read with the same bounds and checks (System::InvalidDataException).
+  static MediaVersionTable ParseBinary(const Bytes& bytes);
+  static Bytes WriteBinary(const MediaVersionTable& table);
 
  private:
+  // The table of read entries, their names checked; a repeated key keeps one entry.
+  static MediaVersionTable FromRead(std::vector<FileData> rows);
   std::vector<FileData> m_list;
 };
 
 // The file builder of a group's version table in the JSON form.
 class JsonMediaSaveDataBuilder {
+ public:
+  static FileBuilder<MediaVersionTable> Build(
+      std::shared_ptr<const IFileConverter> converter = RawFileConverter::Default(),
+      int readOption = static_cast<int>(FileReadOption::EmptyIfFailure));
+};
+
+// The file builder of a group's version table in the binary form.
+class BinaryMediaSaveDataBuilder {
  public:
   static FileBuilder<MediaVersionTable> Build(
       std::shared_ptr<const IFileConverter> converter = RawFileConverter::Default(),

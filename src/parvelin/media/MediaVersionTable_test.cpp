@@ -6,6 +6,7 @@
 
 #include "EngineFixture.h"
 #include "parvelin/base/Background.h"
+#include "parvelin/base/NrbfTable.h"
 #include "parvelin/media/FileHash.h"
 #include "system/Exceptions.h"
 
@@ -51,15 +52,13 @@ TEST(MediaVersionTable, HashComparisonIsExact) {
   EXPECT_FALSE(table.IsSameVersion(File("a", "abcdef")));
 }
 
-TEST(MediaVersionTable, JsonFormRoundTripsInTableOrder) {
+TEST(MediaVersionTable, JsonFormWritesItsKeysInOrder) {
   MediaVersionTable table;
   table.AddOrReplace(File("z_usm", "00ff", "movie/z"));
-  table.AddOrReplace(File("a_acb", "11", "bgm/a"));
   const auto bytes = MediaVersionTable::WriteJson(table);
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_LT(text.find("\"key\""), text.find("\"path\""));
   EXPECT_LT(text.find("\"path\""), text.find("\"hash\""));
-  EXPECT_EQ(MediaVersionTable::ParseJson(bytes).GetList(), table.GetList());
   EXPECT_TRUE(MediaVersionTable::ParseJson(Text(R"({"m_list": []})")).GetList().empty());
 }
 
@@ -74,7 +73,97 @@ TEST(MediaVersionTable, HostileTablesAreRefused) {
   for (const char* c : cases) EXPECT_THROW(MediaVersionTable::ParseJson(Text(c)), System::InvalidDataException) << c;
 }
 
+// Both file forms: parser and writer.
+struct Form {
+  const char* name;
+  MediaVersionTable (*parse)(const Parvelin::Bytes&);
+  Parvelin::Bytes (*write)(const MediaVersionTable&);
+};
+const Form kForms[] = {{"Json", &MediaVersionTable::ParseJson, &MediaVersionTable::WriteJson},
+                       {"Binary", &MediaVersionTable::ParseBinary, &MediaVersionTable::WriteBinary}};
+
+class MediaVersionTableForm : public ::testing::TestWithParam<Form> {};
+
+TEST_P(MediaVersionTableForm, RoundTripsInTableOrderAndEmpty) {
+  MediaVersionTable table;
+  table.AddOrReplace(File("z_usm", "00ff", "movie/z"));
+  table.AddOrReplace(File("a_acb", "11", "bgm/a"));
+  table.AddOrReplace(File("n_awb", "", "bgm/n"));
+  EXPECT_EQ(GetParam().parse(GetParam().write(table)).GetList(), table.GetList());
+  EXPECT_TRUE(GetParam().parse(GetParam().write(MediaVersionTable())).GetList().empty());
+}
+
+TEST_P(MediaVersionTableForm, CutOrFlippedBytesAreRefusedOrReadWithinBounds) {
+  MediaVersionTable table;
+  for (int i = 0; i < 20; ++i) table.AddOrReplace(File("k" + std::to_string(i), "ab" + std::to_string(i), "bgm/p"));
+  const auto good = GetParam().write(table);
+  for (std::size_t cut = 0; cut < good.size(); cut += 7) {
+    const Parvelin::Bytes part(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut));
+    EXPECT_THROW(GetParam().parse(part), System::InvalidDataException) << cut;
+  }
+  for (std::size_t at = 0; at < good.size(); ++at) {
+    auto flipped = good;
+    flipped[at] ^= 0x5a;
+    try {
+      const auto read = GetParam().parse(flipped);  // a flip inside a text may still read
+      EXPECT_LE(read.GetList().size(), table.GetList().size());
+    } catch (const System::InvalidDataException&) {
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, MediaVersionTableForm, ::testing::ValuesIn(kForms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A binary table of the given rows under the given class name.
+Parvelin::Bytes BinaryOf(const std::vector<MediaVersionTable::FileData>& rows,
+                         const char* className = MediaVersionTable::kClassName) {
+  Parvelin::NrbfTable::Writer out(className);
+  out.List("m_list", rows);
+  return out.Finish();
+}
+
+TEST(MediaVersionTable, BinaryFormRefusesUnsafeNamesOtherClassesAndOversizedFiles) {
+  const std::vector<std::vector<MediaVersionTable::FileData>> unsafe = {
+      {{"../../x", "a", "1"}}, {{"a", "/etc/passwd", "1"}}, {{"a", "a", "x/y"}}, {{"C:a", "a", "1"}}, {{"", "a", "1"}}};
+  for (const auto& rows : unsafe)
+    EXPECT_THROW(MediaVersionTable::ParseBinary(BinaryOf(rows)), System::InvalidDataException) << rows[0].key;
+  EXPECT_THROW(MediaVersionTable::ParseBinary(BinaryOf({{"a", "a", "1"}}, "Parvelin.Downloads.StorageFileTable")),
+               System::InvalidDataException);
+  EXPECT_THROW(MediaVersionTable::ParseBinary(Parvelin::Bytes(MediaVersionTable::kMaxFileBytes + 1, 0)),
+               System::InvalidDataException);
+  EXPECT_THROW(MediaVersionTable::ParseBinary(Text("{\"m_list\": []}")), System::InvalidDataException);
+}
+
+TEST(MediaVersionTable, ARepeatedKeyReadsAsOneEntryInItsFirstPlace) {
+  const auto bytes = BinaryOf({{"a", "p1", "1"}, {"b", "p2", "2"}, {"a", "p3", "3"}});
+  const auto list = MediaVersionTable::ParseBinary(bytes).GetList();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0], (MediaVersionTable::FileData{"a", "p3", "3"}));
+  EXPECT_EQ(list[1].key, "b");
+  const auto json = MediaVersionTable::ParseJson(
+      Text(R"({"m_list": [{"key": "a", "path": "p1", "hash": "1"}, {"key": "b", "path": "p2"}, {"key": "a", "path": "p3", "hash": "3"}]})"));
+  EXPECT_EQ(json.GetList()[0], list[0]);
+}
+
 class MediaFileTest : public Testing::EngineTest {};
+
+TEST_F(MediaFileTest, TheBinaryTableFileIsReplacedWholeThroughItsConverter) {
+  const auto builder = BinaryMediaSaveDataBuilder::Build(std::make_shared<Parvelin::CompressConverter>());
+  const auto path = root / "movie" / "version.bytes";
+  MediaVersionTable table;
+  table.AddOrReplace(File("intro_usm", "ab"));
+  builder.Write(path, table);
+  EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+  EXPECT_EQ(builder.Read(path).GetList(), table.GetList());
+  table.AddOrReplace(File("outro_usm", "cd"));
+  builder.Write(path, table);
+  EXPECT_EQ(builder.Read(path).GetList().size(), 2u);
+  std::ofstream(path, std::ios::binary) << "damaged";
+  EXPECT_TRUE(builder.Read(path).GetList().empty());
+  const auto strict = BinaryMediaSaveDataBuilder::Build(Parvelin::RawFileConverter::Default(), 0);
+  EXPECT_THROW(strict.Read(path), System::InvalidDataException);
+}
 
 TEST_F(MediaFileTest, TableFileIsReplacedWholeAndADamagedOneReadsEmpty) {
   const auto builder = JsonMediaSaveDataBuilder::Build();
