@@ -54,6 +54,9 @@ class BundleObjectRequest final : public IAsyncOperation {
   BundleObject* m_Owner = nullptr;
 };
 using BundleObjectRequestPtr = std::shared_ptr<BundleObjectRequest>;
+// A request made by BundleObject::DownloadAsync or ::LoadAsync.
+using DownloadBundleRequest = BundleObjectRequest;
+using LoadBundleRequest = BundleObjectRequest;
 
 class BundleObject {
  public:

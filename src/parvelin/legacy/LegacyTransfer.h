@@ -193,6 +193,9 @@ class BundleRequest : public IAssetBundleRequest {
   bool m_IsDone = false;
 };
 using BundleRequestPtr = std::shared_ptr<BundleRequest>;
+// A request made by AssetBundleManager::Download or ::Load.
+using DownloadRequest = BundleRequest;
+using LoadRequest = BundleRequest;
 
 class ProgressMonitor;
 class BundleObject;

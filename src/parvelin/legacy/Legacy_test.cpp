@@ -159,13 +159,14 @@ class LegacyTransferTest : public ::Testing::EngineTest {
 TEST_F(LegacyTransferTest, RequestsOfOneFileShareAHandlerAndTheBundleUnloadsWhenReleased) {
   AssetBundleManager manager(2, 2, {10}, 5);
   const auto url = Serve("legacy_a");
+  const int before = peer.RequestCount("server", "legacy_a");  // the peer outlives the test
   int successes = 0;
   std::vector<BundleRequestPtr> requests;
   for (int i = 0; i < 3; ++i)
     requests.push_back(manager.Load(cache, "a", url, Hash128{1, 1}, 0, [&](AssetBundleHandler&) { ++successes; }, nullptr));
   EXPECT_EQ(manager.HandlerCount(), 1u);
   ASSERT_TRUE(Pump(manager, [&] { return successes == 3; }));
-  EXPECT_EQ(peer.RequestCount("server", "legacy_a"), 1);
+  EXPECT_EQ(peer.RequestCount("server", "legacy_a") - before, 1);
   ASSERT_NE(requests[0]->assetCollection(), nullptr);
   ASSERT_EQ(requests[0]->assetCollection()->size(), 1u);
   const auto assetId = requests[0]->assetCollection()->front()->WeakId();
@@ -179,15 +180,17 @@ TEST_F(LegacyTransferTest, AFailureHoldsBackOtherCompletionsUntilItIsDisposed) {
   AssetBundleManager manager(2, 2, {10, 10}, 5);
   const auto good = Serve("legacy_good");
   peer.SetFault("server", "legacy_missing", Parvelin::Testing::Fault::NotFound);
+  const int missingBefore = peer.RequestCount("server", "legacy_missing");
+  const int goodBefore = peer.RequestCount("server", "legacy_good");
   LegacyErrorPtr failure;
   bool goodDone = false;
   auto bad = manager.Download(cache, "missing", peer.Url("server") + "legacy_missing", Hash128{2, 2}, 0, nullptr,
                               [&](const LegacyErrorPtr& e) { failure = e; });
   ASSERT_TRUE(Pump(manager, [&] { return failure != nullptr; }));
   EXPECT_TRUE(failure->ToString().starts_with("404:missing:")) << failure->ToString();
-  EXPECT_EQ(peer.RequestCount("server", "legacy_missing"), 2);  // one attempt per time-out
+  EXPECT_EQ(peer.RequestCount("server", "legacy_missing") - missingBefore, 2);  // one attempt per time-out
   auto other = manager.Download(cache, "good", good, Hash128{3, 3}, 0, [&](AssetBundleHandler&) { goodDone = true; }, nullptr);
-  Pump(manager, [&] { return peer.RequestCount("server", "legacy_good") == 1 && !manager.IsDownloading("legacy_good"); });
+  Pump(manager, [&] { return peer.RequestCount("server", "legacy_good") == goodBefore + 1 && !manager.IsDownloading("legacy_good"); });
   for (int i = 0; i < 20; ++i) manager.FrameStep();
   EXPECT_FALSE(goodDone);
   bad->Dispose();
@@ -278,6 +281,16 @@ TEST_F(LegacyTransferTest, AManifestThatDoesNotReadFailsTheLoadAndLeavesTheRepos
   missing->Initialize(manager);
   EXPECT_FALSE(LoadRepository(manager, *missing, StoredVersion(HashOf("nothing").ToString(), 0, 0), &error));
   EXPECT_TRUE(error.starts_with("404:Manifest:")) << error;
+}
+
+TEST_F(LegacyTransferTest, ALaterEntryOfOneIdentifierReplacesTheEarlierOne) {
+  AssetBundleManager manager(2, 2, {10}, 5);
+  const auto version = ServeRepository("twice", {{"a", {}}, {"a", {"b"}}, {"b", {}}}, Form::Binary);
+  auto repository = MakeRepository("legacy_twice", Form::Binary);
+  repository->Initialize(manager);
+  ASSERT_TRUE(LoadRepository(manager, *repository, version));
+  EXPECT_EQ(repository->GetIdentiferCollection(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ((*repository)["a"]->dependencies(), std::vector<std::string>{"b"});
 }
 
 TEST_F(LegacyTransferTest, AMissingDependencyOrACycleIsRefusedBeforeAnythingStarts) {
