@@ -139,4 +139,6 @@ function(lumeva_content_art target)
     endforeach()
   endif()
   add_custom_target(${target} ALL DEPENDS ${outputs})
+  # The package is built after every such target (content/CMakeLists.txt).
+  set_property(GLOBAL APPEND PROPERTY LUMEVA_CONTENT_ART_TARGETS ${target})
 endfunction()
