@@ -43,12 +43,22 @@ System::Func<const EventData*, std::uint32_t>& Lookup() {
   return lookup;
 }
 
-const System::StaticReset kReset([] { Lookup() = nullptr; });
+System::Func<const EventData*>& InSessionLookup() {
+  static System::Func<const EventData*> lookup;
+  return lookup;
+}
+
+const System::StaticReset kReset([] {
+  Lookup() = nullptr;
+  InSessionLookup() = nullptr;
+});
 
 }  // namespace
 
 void EventData::SetLookup(System::Func<const EventData*, std::uint32_t> lookup) { Lookup() = std::move(lookup); }
 const EventData* EventData::Find(std::uint32_t eventId) { return Lookup() ? Lookup().Invoke(eventId) : nullptr; }
+void EventData::SetInSessionLookup(System::Func<const EventData*> lookup) { InSessionLookup() = std::move(lookup); }
+const EventData* EventData::FindInSession() { return InSessionLookup() ? InSessionLookup().Invoke() : nullptr; }
 
 EventPointData::EventPointData(std::uint32_t settingsId, const ProtocolData::EventPoint& eventPoint)
     : m_EventPoint(eventPoint), m_EventPointSettingsMst(EventPointSettingsMstTable::Get(settingsId)) {}

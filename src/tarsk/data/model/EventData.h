@@ -53,6 +53,10 @@ class EventData {
   // The event manager's event of an id; none until the manager installs its lookup.
   static void SetLookup(System::Func<const EventData*, std::uint32_t> lookup);
   static const EventData* Find(std::uint32_t eventId);
+  // The manager's first event, in event-table order, that is in session; none until the manager
+  // installs its lookup.
+  static void SetInSessionLookup(System::Func<const EventData*> lookup);
+  static const EventData* FindInSession();
 
   // One target song of a star event.
   struct StarMission {

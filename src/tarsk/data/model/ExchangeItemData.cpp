@@ -6,6 +6,7 @@
 #include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/RewardUtils.h"
+#include "tarsk/data/model/ShopSaveDataPort.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 
@@ -26,6 +27,8 @@ std::optional<ExchangeItemData> ExchangeItemData::CreateFirstItemSampleDataForEx
       return ExchangeItemData(row);
   return std::nullopt;
 }
+
+bool ExchangeItemData::IsRead() const { return ShopSaveDataPort::ReadExchangeIdHash().contains(ExchangeItemId()); }
 
 bool ExchangeItemData::IsRecommended() const {
   const std::int64_t closedAt = RecommendMarkClosedAt().UnixTime();

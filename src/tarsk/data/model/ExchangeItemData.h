@@ -42,6 +42,8 @@ class ExchangeItemData {
   bool IsSoldOut() const { return ExchangeLimit() >= 1 && ExchangeCount >= ExchangeLimit(); }
   // The recommend mark shows until its closing second (inclusive).
   bool IsRecommended() const;
+  // The player has seen the offer (its id is in the shop save section's read exchange ids).
+  bool IsRead() const;
 
   // The name of what is paid; none for the currency of an event the client does not know.
   std::optional<std::string> GetPointName() const;

@@ -4,6 +4,8 @@
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/ExchangeItemData.h"
+#include "tarsk/data/model/ShopItemData.h"
+#include "tarsk/data/model/testing/ModelPorts.h"
 #include "tarsk/data/model/testing/HeldAmountsTesting.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -95,6 +97,38 @@ TEST_F(ExchangeItemDataTest, LimitsMarksAndNames) {
   EventData::SetLookup([&](std::uint32_t id) { return id == 7 ? &known : nullptr; });
   EXPECT_EQ(event.GetPointName(), std::nullopt);
   EXPECT_EQ(event.GetOwnPointAmount(), 0);
+}
+
+TEST_F(ExchangeItemDataTest, ReadMarksAndNewLineupFollowTheShopSaveSection) {
+  // Without a save section nothing has been seen.
+  EXPECT_FALSE(Offer(1).IsRead());
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ExchangeItemMstTable>(
+      "id,consume_type,value,amount,master_exchange_item_reward_id\n20,POINT,1,1,10\n21,POINT,1,1,10\n22,POINT,2,1,10\n"));
+  EXPECT_TRUE(ShopUtils::DoesExchangeItemHaveNewLineup(POINT_TYPE::COIN));
+  const auto section = std::make_shared<ModelTesting::ShopSaveSection>();
+  ShopSaveDataPort::Set(section);
+  struct Case {
+    std::unordered_set<std::uint32_t> read;
+    bool coin, seal, stamp, read20;
+  };
+  const Case cases[] = {
+      {{}, true, true, false, false},
+      {{20}, true, true, false, true},
+      {{20, 21}, false, true, false, true},
+      {{20, 21, 22, 99}, false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    section->exchange = c.read;
+    SCOPED_TRACE(c.read.size());
+    EXPECT_EQ(ShopUtils::DoesExchangeItemHaveNewLineup(POINT_TYPE::COIN), c.coin);
+    EXPECT_EQ(ShopUtils::DoesExchangeItemHaveNewLineup(POINT_TYPE::SEAL), c.seal);
+    EXPECT_EQ(ShopUtils::DoesExchangeItemHaveNewLineup(POINT_TYPE::LIVE_STAMP), c.stamp);  // no offer of that type
+    EXPECT_EQ(Offer(20).IsRead(), c.read20);
+    EXPECT_EQ(Offer(22).IsRead(), c.read.contains(22));
+  }
+  section->music = {20, 21, 22};  // the music set is another set
+  section->exchange.clear();
+  EXPECT_FALSE(Offer(20).IsRead());
 }
 
 TEST_F(ExchangeItemDataTest, SampleOfAnExchange) {

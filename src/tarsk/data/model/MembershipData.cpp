@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "tarsk/data/model/MissionDataPort.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -59,6 +60,10 @@ std::vector<MstPtr<BillingSubscriptionRewardMst>> MembershipData::Rewards() cons
 std::string MembershipData::GetExpireString() const {
   const std::int64_t days = std::max<std::int64_t>((m_expireDateTime.UnixTime() - Fenlow::GameTime::NowUnixTime()) / 86400, 1);
   return TextMstTable::GetText("Common_Remain") + TextMstTable::GetText("Common_Day", days);
+}
+
+std::vector<std::shared_ptr<MissionData>> MembershipData::GetMissionData() const {
+  return GetMissionData(MissionDataPort::MissionDataList());
 }
 
 std::vector<std::shared_ptr<MissionData>> MembershipData::GetMissionData(

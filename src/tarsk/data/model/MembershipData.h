@@ -43,7 +43,9 @@ class MembershipData {
   std::vector<MstPtr<BillingSubscriptionRewardMst>> Rewards() const;
   // Whole days left (at least 1) in the remaining-time text.
   std::string GetExpireString() const;
-  // The membership missions in benefit-number order, taken from the player's missions.
+  // The membership missions in benefit-number order, taken from the mission manager's list.
+  std::vector<std::shared_ptr<MissionData>> GetMissionData() const;
+  // The same, taken from the given missions.
   std::vector<std::shared_ptr<MissionData>> GetMissionData(std::span<const std::shared_ptr<MissionData>> missions) const;
 
  private:

@@ -7,6 +7,7 @@
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/model/MembershipData.h"
 #include "tarsk/data/model/MissionData.h"
+#include "tarsk/data/model/testing/ModelPorts.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
@@ -156,6 +157,13 @@ TEST_F(MembershipTest, MembershipMissionsInBenefitOrder) {
   EXPECT_EQ(membership.Rewards().size(), 5u);
   std::vector<std::uint32_t> ids;
   for (const auto& m : membership.GetMissionData(missions)) ids.push_back(m->MissionId());
+  EXPECT_EQ(ids, (std::vector<std::uint32_t>{1, 2, 3}));
+  EXPECT_TRUE(membership.GetMissionData().empty());  // no mission manager yet
+  const auto manager = std::make_shared<ModelTesting::MissionList>();
+  manager->missions = missions;
+  MissionDataPort::Set(manager);
+  ids.clear();
+  for (const auto& m : membership.GetMissionData()) ids.push_back(m->MissionId());
   EXPECT_EQ(ids, (std::vector<std::uint32_t>{1, 2, 3}));
 
   ProtocolData::Subscription subscription;

@@ -4,10 +4,13 @@
 #include "system/Int.h"
 #include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/data/model/OfferStatePort.h"
+#include "tarsk/data/model/ShopSaveDataPort.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/gacha/ExchangeTables.h"
+#include "tarsk/mst/music/MusicShopPriceMstTable.h"
 #include "tarsk/data/model/RewardUtils.h"
 #include "tarsk/data/model/EventData.h"
 
@@ -110,6 +113,20 @@ bool IsItemExpired(const ShopItemData& item) {
     if (left < 1) return true;
   }
   return IGameMstExtensions::IsClosed(*item.ShopItemMst());
+}
+
+bool DoesMusicShopHaveNewLineup() {
+  const auto& read = ShopSaveDataPort::ReadMusicShopIdHash();
+  for (const auto& row : MusicShopPriceMstTable::Items())
+    if (!read.contains(row->MasterMusicId())) return true;
+  return false;
+}
+
+bool DoesExchangeItemHaveNewLineup(POINT_TYPE pointType) {
+  const auto& read = ShopSaveDataPort::ReadExchangeIdHash();
+  for (const auto& row : ExchangeItemMstTable::Items())
+    if (row->Value() == static_cast<std::uint32_t>(pointType) && !read.contains(row->Id())) return true;
+  return false;
 }
 
 bool CheckRejectPurchaseFlag() {

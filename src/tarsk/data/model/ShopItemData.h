@@ -91,6 +91,10 @@ std::pair<std::int64_t, std::int64_t> CalculateGemAmount(std::int64_t price, std
 // (any number of digits); a text without digits stays as it is. Empty for no text.
 std::string ToPriceCommaString(const std::optional<std::string>& price);
 std::string ToPriceCommaString(std::string_view price);
+// A song of the music shop, or an exchange item paid with the point type, that the shop save
+// section has not seen.
+bool DoesMusicShopHaveNewLineup();
+bool DoesExchangeItemHaveNewLineup(POINT_TYPE pointType);
 // Past the start-dash window, or on a closed release label.
 bool IsItemExpired(const ShopItemData& item);
 // The purchase switch: the REJECT_PURCHASE_FLAG constant row exists on an open label.

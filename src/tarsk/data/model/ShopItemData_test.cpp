@@ -8,10 +8,12 @@
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/data/model/testing/HeldAmountsTesting.h"
+#include "tarsk/data/model/testing/ModelPorts.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/music/MusicShopPriceMstTable.h"
 
 namespace Tarsk {
 namespace {
@@ -161,6 +163,23 @@ TEST_F(ShopItemDataTest, PurchaseSwitch) {
   EXPECT_TRUE(ShopUtils::CheckRejectPurchaseFlag());
   ASSERT_TRUE(MstTesting::WriteAndLoad<ConstMstTable>("id,value,master_release_label_id\nREJECT_PURCHASE_FLAG,True,2\n"));
   EXPECT_FALSE(ShopUtils::CheckRejectPurchaseFlag());
+}
+
+TEST_F(ShopItemDataTest, MusicShopLineupIsNewUntilEverySongIsSeen) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<MusicShopPriceMstTable>("master_music_id,consume_type,value,amount\n"));
+  EXPECT_FALSE(ShopUtils::DoesMusicShopHaveNewLineup());  // an empty shop has nothing new
+  ASSERT_TRUE(MstTesting::WriteAndLoad<MusicShopPriceMstTable>(
+      "master_music_id,consume_type,value,amount\n3,GEM,0,100\n4,POINT,1,500\n"));
+  EXPECT_TRUE(ShopUtils::DoesMusicShopHaveNewLineup());  // no save section: nothing seen
+  const auto section = std::make_shared<ModelTesting::ShopSaveSection>();
+  ShopSaveDataPort::Set(section);
+  const std::pair<std::unordered_set<std::uint32_t>, bool> cases[] = {
+      {{}, true}, {{3}, true}, {{3, 4}, false}, {{3, 4, 5}, false}, {{4, 5}, true}};
+  for (const auto& [read, isNew] : cases) {
+    section->music = read;
+    section->exchange = {3};  // the exchange set does not count
+    EXPECT_EQ(ShopUtils::DoesMusicShopHaveNewLineup(), isNew) << read.size();
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "fenlow/text/Format.h"
 #include "system/Statics.h"
+#include "tarsk/data/model/ShopBuyPort.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/BillingTables.h"
@@ -162,6 +163,16 @@ void RestoreUnfinishedOrders(System::Action<const std::vector<std::string>&> onC
         onComplete.Call(subscriptions);
       },
       onFailure);
+}
+
+void BuyOrderItem(const MstPtr<ShopItemMst>& mst, System::Action<> onComplete, System::Action<> onFailure) {
+  ShopBuyPort::RequestShopBuy(
+      mst,
+      [onComplete] {
+        if (const auto row = DialogMstTable::Get("GemBuyErrorExpired")) ShowShortMessage(row->Message());
+        onComplete.Call();
+      },
+      std::move(onFailure));
 }
 
 }  // namespace Tarsk::ShopUtils

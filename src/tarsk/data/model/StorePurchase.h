@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "system/Delegate.h"
+#include "tarsk/mst/gacha/ShopTables.h"
 
 namespace MirqGameLib {
 
@@ -100,6 +101,10 @@ void BuyOrderComplete(const std::string& productName);
 void OpenErrorDialog(int index);
 // One completion message for all pending orders; then the ids of the subscription products.
 void RestoreUnfinishedOrders(System::Action<const std::vector<std::string>&> onComplete, System::Action<> onFailure);
+// Buys an in-game shop offer through the shop-item manager's request. On success the short
+// message is the one of the dialog row "GemBuyErrorExpired" (the game's own choice of row, kept
+// as it is), then onComplete; on a failed request onFailure.
+void BuyOrderItem(const MstPtr<ShopItemMst>& mst, System::Action<> onComplete, System::Action<> onFailure);
 
 }  // namespace ShopUtils
 }  // namespace Tarsk

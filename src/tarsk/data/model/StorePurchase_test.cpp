@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "tarsk/data/model/ShopBuyPort.h"
 #include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -84,7 +85,7 @@ class StorePurchaseTest : public ::Testing::EngineTest {
     EngineTest::SetUp();
     ShopUtils::SetGemShopPort(store);
     ShopUtils::SetPurchaseDialogPort(dialogs);
-    ASSERT_TRUE(MstTesting::WriteAndLoad<DialogMstTable>("id,title,message\nGemBuyComplete,Done,Bought {0}\n"));
+    ASSERT_TRUE(MstTesting::WriteAndLoad<DialogMstTable>("id,title,message\nGemBuyComplete,Done,Bought {0}\nGemBuyErrorExpired,Shop,Purchased\n"));
     ASSERT_TRUE(MstTesting::WriteAndLoad<BillingProductMstTable>("id,item_name\ngems.100,100 Gems\n"));
   }
   void Request() {
@@ -184,6 +185,40 @@ TEST_F(StorePurchaseTest, RestoringPendingOrders) {
   int failures = 0;
   ShopUtils::RestoreUnfinishedOrders(nullptr, [&] { ++failures; });
   EXPECT_EQ(failures, 1);  // without a store the failure is reported
+}
+
+// The in-game shop's success message is the "GemBuyErrorExpired" row's, as the game has it.
+TEST_F(StorePurchaseTest, ShopItemPurchaseGoesThroughTheShopRequest) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ShopItemMstTable>("id,name,consume_type,price\n7,Pack,GEM,100\n"));
+  const auto row = ShopItemMstTable::Get(7);
+  int completed = 0, failed = 0;
+  const auto buy = [&](const MstPtr<ShopItemMst>& mst) { ShopUtils::BuyOrderItem(mst, [&] { ++completed; }, [&] { ++failed; }); };
+
+  buy(row);  // no shop-item manager yet: nothing is bought
+  EXPECT_EQ(std::pair(completed, failed), std::pair(0, 1));
+
+  std::vector<std::uint32_t> requested;
+  bool succeed = true;
+  ShopBuyPort::SetRequestShopBuy([&](const MstPtr<ShopItemMst>& mst, System::Action<> onComplete, System::Action<> onError) {
+    requested.push_back(mst->Id());
+    (succeed ? onComplete : onError).Call();
+  });
+  buy(row);
+  EXPECT_EQ(std::pair(completed, failed), std::pair(1, 1));
+  EXPECT_EQ(dialogs->messages, (std::vector<std::string>{"Purchased"}));
+  succeed = false;
+  buy(row);
+  EXPECT_EQ(std::pair(completed, failed), std::pair(1, 2));
+  buy(nullptr);  // no row: fails without a request
+  EXPECT_EQ(std::pair(completed, failed), std::pair(1, 3));
+  EXPECT_EQ(requested, (std::vector<std::uint32_t>{7, 7}));
+  EXPECT_EQ(dialogs->messages.size(), 1u);
+
+  ASSERT_TRUE(MstTesting::WriteAndLoad<DialogMstTable>("id,title,message\n"));
+  succeed = true;
+  buy(row);  // without the dialog row the purchase still completes, silently
+  EXPECT_EQ(completed, 2);
+  EXPECT_EQ(dialogs->messages.size(), 1u);
 }
 
 }  // namespace

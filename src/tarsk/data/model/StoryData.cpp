@@ -4,9 +4,15 @@
 
 #include "fenlow/time/GameTime.h"
 #include "system/Statics.h"
+#include "tarsk/data/model/LiveData.h"
+#include "tarsk/data/model/LiveDataPort.h"
+#include "tarsk/data/model/MissionData.h"
+#include "tarsk/data/model/MissionDataPort.h"
+#include "tarsk/data/model/UserRankPort.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/events/EventTables.h"
+#include "tarsk/mst/home/MissionMstTable.h"
 
 namespace Tarsk {
 
@@ -15,8 +21,6 @@ namespace {
 struct StorySources {
   System::Func<bool, std::uint32_t> isReleased;
   System::Func<const IStoryPartData*, const StoryPartMst&> lookup;
-  System::Func<std::int64_t, std::uint32_t> highestScore;
-  System::Func<MISSION_STATUS, std::uint32_t> missionStatus;
   System::Func<bool, std::uint32_t> isEventEnded;
 };
 
@@ -27,23 +31,45 @@ StorySources& Sources() {
 
 const System::StaticReset kReset([] { Sources() = StorySources{}; });
 
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) text += (i > 0 ? "<br>" : "") + lines[i];
+  return text;
+}
+
+void AddMissionLine(const StoryReleaseMst& row, std::vector<std::string>& lines) {
+  if (row.MasterMissionId() == 0) return;
+  if (const auto mission = MissionMstTable::Get(row.MasterMissionId()))
+    lines.push_back(TextMstTable::GetText("StoryPart_MissionReleaseDetailFormat", mission->Title()));
+}
+
+// The rank and group-level lines of sub and event parts.
+void AddRankLine(const StoryReleaseMst& row, std::vector<std::string>& lines) {
+  if (row.UserRank() > 0)
+    lines.push_back(TextMstTable::GetText("StoryPart_RankReleaseDetailFormat", row.UserRank(), UserRankPort::Rank()));
+}
+void AddGroupLine(const StoryReleaseMst& row, std::vector<std::string>& lines) {
+  if (row.GroupLevel() > 0) lines.push_back(TextMstTable::GetText("Common_GroupRank") + std::to_string(row.GroupLevel()));
+}
+
+// The event of the first event-story row of the part's story; 0 without one.
+std::uint32_t EventOfPart(const StoryReleaseMst& row) {
+  const auto part = StoryPartMstTable::Get(row.MasterStoryPartId());
+  if (!part) return 0;
+  for (const auto& story : EventStoryMstTable::Items())
+    if (story->MasterStoryId() == part->MasterStoryId()) return story->MasterEventId();
+  return 0;
+}
+
 }  // namespace
 
 void StoryStatePort::SetIsReleasedSource(System::Func<bool, std::uint32_t> f) { Sources().isReleased = std::move(f); }
 void StoryStatePort::SetPartLookup(System::Func<const IStoryPartData*, const StoryPartMst&> f) { Sources().lookup = std::move(f); }
-void StoryStatePort::SetHighestScoreSource(System::Func<std::int64_t, std::uint32_t> f) { Sources().highestScore = std::move(f); }
-void StoryStatePort::SetMissionStatusSource(System::Func<MISSION_STATUS, std::uint32_t> f) { Sources().missionStatus = std::move(f); }
 void StoryStatePort::SetIsEventEndedSource(System::Func<bool, std::uint32_t> f) { Sources().isEventEnded = std::move(f); }
 
 bool StoryStatePort::IsReleased(std::uint32_t id) { return Sources().isReleased && Sources().isReleased.Invoke(id); }
 const IStoryPartData* StoryStatePort::FindPart(const StoryPartMst& part) {
   return Sources().lookup ? Sources().lookup.Invoke(part) : nullptr;
-}
-std::int64_t StoryStatePort::HighestScore(std::uint32_t liveId) {
-  return Sources().highestScore ? Sources().highestScore.Invoke(liveId) : 0;
-}
-MISSION_STATUS StoryStatePort::MissionStatus(std::uint32_t missionId) {
-  return Sources().missionStatus ? Sources().missionStatus.Invoke(missionId) : MISSION_STATUS::NONE;
 }
 bool StoryStatePort::IsEventEnded(std::uint32_t eventId) {
   return !Sources().isEventEnded || Sources().isEventEnded.Invoke(eventId);
@@ -63,13 +89,15 @@ bool StoryPartData::IsReleased() const {
 
 bool StoryPartData::IsLiveReleaseStoryPart() const {
   if (!m_StoryReleaseMst || m_StoryReleaseMst->MasterLiveId() == 0 || m_StoryReleaseMst->LiveScore() == 0) return false;
-  return StoryStatePort::HighestScore(m_StoryReleaseMst->MasterLiveId()) < m_StoryReleaseMst->LiveScore();
+  // A live the player has no data of counts as never scored.
+  const LiveData* live = LiveDataPort::GetLiveData(m_StoryReleaseMst->MasterLiveId());
+  return (live ? live->HighestScore() : 0) < static_cast<std::int64_t>(m_StoryReleaseMst->LiveScore());
 }
 
 bool StoryPartData::IsMissionReleaseStoryPart() const {
   if (!m_StoryReleaseMst || m_StoryReleaseMst->MasterMissionId() == 0) return false;
-  const MISSION_STATUS status = StoryStatePort::MissionStatus(m_StoryReleaseMst->MasterMissionId());
-  return status != MISSION_STATUS::CLEAR && status != MISSION_STATUS::RECEIVED;
+  const auto mission = MissionDataPort::GetMissionData(m_StoryReleaseMst->MasterMissionId());
+  return !(mission && mission->IsAchieved());
 }
 
 bool StoryPartData::IsReadable() const {
@@ -175,6 +203,49 @@ ChapterType StoryTypeToChapterType(STORY_TYPE type) {
     case STORY_TYPE::EVENT: return ChapterType::Story;
     default: return ChapterType::None;
   }
+}
+
+std::string CreateMainStoryPartReleaseDetailText(const StoryReleaseMst& row) {
+  std::vector<std::string> lines;
+  if (row.MasterLiveId() != 0 || row.LiveScore() != 0)
+    if (const LiveData* live = LiveDataPort::GetLiveData(row.MasterLiveId()))
+      lines.push_back(TextMstTable::GetText("StoryPart_LiveReleaseDetailFormat", live->MusicName(), row.LiveScore()));
+  if (row.UserRank() > 0) lines.push_back(TextMstTable::GetText("StoryPart_RankReleaseDetailFormat", row.UserRank()));
+  if (row.GroupLevel() > 0)
+    lines.push_back(TextMstTable::GetText("StoryPart_GroupRankReleaseDetailFormat", row.GroupLevel()));
+  AddMissionLine(row, lines);
+  return JoinLines(lines);
+}
+
+std::string CreateSubStoryPartReleaseDetailText(const StoryReleaseMst& row) {
+  std::vector<std::string> lines;
+  AddRankLine(row, lines);
+  AddGroupLine(row, lines);
+  AddMissionLine(row, lines);
+  return JoinLines(lines);
+}
+
+std::string CreateEventStoryPartReleaseDetailText(const StoryReleaseMst& row) {
+  std::vector<std::string> lines;
+  if (!StoryStatePort::IsEventEnded(EventOfPart(row))) {
+    if (row.EventPoint() >= 1)
+      lines.push_back(TextMstTable::GetText("EventStory_NextEventPoint") + std::to_string(row.EventPoint()));
+  } else if (IsAfterFullReleaseDate(&row)) {
+    AddRankLine(row, lines);
+    AddGroupLine(row, lines);
+  } else {
+    lines.push_back(TextMstTable::GetText("EventStory_EndReleaseStory",
+                                          row.OpenedAtAfterEvent().ToPattern(Fenlow::DateTimePattern::YMDj_HMS)));
+  }
+  return JoinLines(lines);
+}
+
+std::string CreateEventStoryPartReleaseDetailMessageText(const StoryReleaseMst& row) {
+  if (!StoryStatePort::IsEventEnded(EventOfPart(row)))
+    return row.EventPoint() >= 1 ? TextMstTable::GetText("EventStory_ReleaseInfoEventPoint") : std::string();
+  if (IsAfterFullReleaseDate(&row) && (row.UserRank() >= 1 || row.GroupLevel() >= 1))
+    return TextMstTable::GetText("StoryPart_ReleaseInfo");
+  return {};
 }
 
 }  // namespace StoryUtils

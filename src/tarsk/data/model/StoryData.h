@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "system/Delegate.h"
-#include "tarsk/data/enums/MISSION_STATUS.h"
 #include "tarsk/data/enums/STORY_TYPE.h"
 #include "tarsk/mst/home/IRewardMst.h"
 #include "tarsk/mst/story/StoryReleaseTables.h"
@@ -17,20 +16,16 @@ namespace Tarsk {
 
 class IStoryPartData;
 
-// What the parts ask of the story, live, mission and event managers. Until the managers
-// install their sources: nothing is released by the manager, no part object is found, no
-// score or mission status is known and every event counts as over.
+// What the parts ask of the story and event managers (the live and mission managers come through
+// their own ports). Until the managers install their sources: nothing is released by the
+// manager, no part object is found and every event counts as over.
 struct StoryStatePort {
   static void SetIsReleasedSource(System::Func<bool, std::uint32_t> isReleased);
   static void SetPartLookup(System::Func<const IStoryPartData*, const StoryPartMst&> lookup);
-  static void SetHighestScoreSource(System::Func<std::int64_t, std::uint32_t> highestScore);
-  static void SetMissionStatusSource(System::Func<MISSION_STATUS, std::uint32_t> missionStatus);
   static void SetIsEventEndedSource(System::Func<bool, std::uint32_t> isEventEnded);
 
   static bool IsReleased(std::uint32_t storyPartId);
   static const IStoryPartData* FindPart(const StoryPartMst& part);
-  static std::int64_t HighestScore(std::uint32_t liveId);
-  static MISSION_STATUS MissionStatus(std::uint32_t missionId);
   static bool IsEventEnded(std::uint32_t eventId);
 };
 
@@ -160,6 +155,16 @@ std::string CreateStoryPartTitleListWithNumberText(const std::vector<std::shared
 // The parts on an open label, by part number (stable).
 std::vector<std::shared_ptr<IStoryPartData>> CreateStoryPartDataQuery(const StoryData& story);
 ChapterType StoryTypeToChapterType(STORY_TYPE type);
+
+// The release conditions of a locked part as lines joined by "<br>"; empty without conditions.
+// Main parts: the live (when the player has its live data), rank, group level and mission.
+std::string CreateMainStoryPartReleaseDetailText(const StoryReleaseMst& row);
+// Sub parts: the rank beside the player's own, the group level and the mission.
+std::string CreateSubStoryPartReleaseDetailText(const StoryReleaseMst& row);
+// Event parts: the event points while the event runs; after it the rank and group level once
+// the full release has come, else the full-release time.
+std::string CreateEventStoryPartReleaseDetailText(const StoryReleaseMst& row);
+std::string CreateEventStoryPartReleaseDetailMessageText(const StoryReleaseMst& row);
 }  // namespace StoryUtils
 
 }  // namespace Tarsk

@@ -6,11 +6,20 @@
 
 #include "EngineFixture.h"
 #include "fenlow/time/GameTime.h"
+#include "tarsk/data/model/LiveData.h"
+#include "tarsk/data/model/LiveDataPort.h"
+#include "tarsk/data/model/MissionData.h"
 #include "tarsk/data/model/StoryData.h"
+#include "tarsk/data/model/UserRankPort.h"
+#include "tarsk/data/model/testing/ModelPorts.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/events/EventTables.h"
+#include "tarsk/mst/home/MissionMstTable.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/MusicLevelMstTable.h"
+#include "tarsk/mst/music/MusicMstTable.h"
 
 namespace Tarsk {
 namespace {
@@ -45,6 +54,33 @@ class StoryDataTest : public ::Testing::EngineTest {
       return nullptr;
     });
   }
+  // Live 3 of "Song" and mission 8 "Clear it"; the managers' ports hold what SetLive and the
+  // mission list give.
+  void LoadLiveAndMission() {
+    ASSERT_TRUE(MstTesting::WriteAndLoad<MusicMstTable>("id,name\n1,Song\n"));
+    ASSERT_TRUE(MstTesting::WriteAndLoad<LiveMstTable>("id,master_music_id\n3,1\n"));
+    ASSERT_TRUE(MstTesting::WriteAndLoad<MusicLevelMstTable>("master_music_id,level,level_number\n1,NORMAL,5\n"));
+    ASSERT_TRUE(MstTesting::WriteAndLoad<MissionMstTable>("id,title,condition_type\n8,Clear it,USER_RANK\n"));
+    LiveDataPort::SetLookup([this](std::uint32_t id) { return id == 3 ? live.get() : nullptr; });
+    MissionDataPort::Set(missions);
+  }
+  // -1: no live data.
+  void SetLive(std::int32_t highScore) {
+    live.reset();
+    if (highScore < 0) return;
+    live = std::make_unique<LiveData>(LiveMstTable::Get(3));
+    live->SetPlayerLiveClearCount(LIVE_LEVEL::NORMAL, 1);
+    live->SetPlayerLiveHighScore(LIVE_LEVEL::NORMAL, highScore);
+  }
+  static ProtocolData::Mission Mission(std::uint32_t id, MISSION_STATUS status) {
+    ProtocolData::Mission m;
+    m.master_mission_id = id;
+    m.SetStatus(status);
+    return m;
+  }
+  std::unique_ptr<LiveData> live;
+  std::shared_ptr<ModelTesting::MissionList> missions = std::make_shared<ModelTesting::MissionList>();
+
   StoryData& Add(std::uint32_t id, std::uint32_t previous = 0) {
     stories.push_back(std::make_unique<StoryData>(StoryMstTable::Get(id), previous ? StoryMstTable::Get(previous) : nullptr));
     return *stories.back();
@@ -88,17 +124,29 @@ TEST_F(StoryDataTest, LockReasons) {
   StoryData& two = Add(2);
   auto* part = dynamic_cast<StoryPartData*>(two.GetStoryPartData(6).get());
   ASSERT_NE(part, nullptr);
-  std::int64_t score = 999;
-  MISSION_STATUS status = MISSION_STATUS::PROGRESS;
-  StoryStatePort::SetHighestScoreSource([&](std::uint32_t) { return score; });
-  StoryStatePort::SetMissionStatusSource([&](std::uint32_t) { return status; });
+  EXPECT_EQ(part->ReleaseConditionLiveId(), 3u);
+  // No live or mission manager yet: never scored, mission not achieved.
   EXPECT_TRUE(part->IsLiveReleaseStoryPart());
   EXPECT_TRUE(part->IsMissionReleaseStoryPart());
-  score = 1000;
-  status = MISSION_STATUS::RECEIVED;
-  EXPECT_FALSE(part->IsLiveReleaseStoryPart());
-  EXPECT_FALSE(part->IsMissionReleaseStoryPart());
-  EXPECT_EQ(part->ReleaseConditionLiveId(), 3u);
+
+  LoadLiveAndMission();
+  const struct {
+    std::int32_t score;  // the player's highest score of live 3; -1: no live data
+    MISSION_STATUS status;
+    bool hasMission, byLive, byMission;
+  } cases[] = {
+      {-1, MISSION_STATUS::PROGRESS, false, true, true},  {999, MISSION_STATUS::PROGRESS, true, true, true},
+      {1000, MISSION_STATUS::CLEAR, true, false, false},  {5000, MISSION_STATUS::RECEIVED, true, false, false},
+      {0, MISSION_STATUS::NONE, true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.score);
+    SetLive(c.score);
+    missions->missions.clear();
+    if (c.hasMission) missions->missions.push_back(std::make_shared<MissionData>(Mission(8, c.status)));
+    EXPECT_EQ(part->IsLiveReleaseStoryPart(), c.byLive);
+    EXPECT_EQ(part->IsMissionReleaseStoryPart(), c.byMission);
+  }
 }
 
 TEST_F(StoryDataTest, EventPartsAndFullRelease) {
@@ -138,6 +186,67 @@ TEST_F(StoryDataTest, TextsListsAndTabs) {
   EXPECT_EQ(StoryUtils::StoryTypeToChapterType(STORY_TYPE::MAIN), ChapterType::Everyday);
   EXPECT_EQ(StoryUtils::StoryTypeToChapterType(STORY_TYPE::EVENT), ChapterType::Story);
   EXPECT_EQ(StoryUtils::StoryTypeToChapterType(STORY_TYPE::NONE), ChapterType::None);
+}
+
+// Release rows for the texts: part 1 (main) needs live 3 at 1000, rank 10, group level 3 and
+// mission 8; part 2 nothing; part 5 a mission without a row; parts 10 and 11 of event 9's
+// story release after the event at kRelease, part 10 with 100 event points, rank 5, group 2.
+TEST_F(StoryDataTest, ReleaseConditionTexts) {
+  LoadLiveAndMission();
+  ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(
+      "id,text_ja,text_en,master_release_label_id\n"
+      "StoryPart_LiveReleaseDetailFormat,live {0} {1},,1\nStoryPart_RankReleaseDetailFormat,rank {0},,1\n"
+      "StoryPart_GroupRankReleaseDetailFormat,group {0},,1\nStoryPart_MissionReleaseDetailFormat,mission {0},,1\n"
+      "Common_GroupRank,G,,1\nEventStory_NextEventPoint,points ,,1\nEventStory_EndReleaseStory,after {0},,1\n"
+      "EventStory_ReleaseInfoEventPoint,collect,,1\nStoryPart_ReleaseInfo,conditions,,1\n"));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<StoryReleaseMstTable>(
+      "master_story_part_id,user_rank,group_level,master_live_id,live_score,master_mission_id,event_point,"
+      "opened_at_after_event\n"
+      "1,10,3,3,1000,8,0,\n2,0,0,0,0,0,0,\n5,0,0,0,0,99,0,\n"
+      "10,5,2,0,0,0,100,2024-01-01 00:00:00\n11,0,0,0,0,0,0,2024-01-01 00:00:00\n"));
+  const auto row = [](std::uint32_t part) { return StoryReleaseMstTable::Get(part); };
+  using namespace StoryUtils;
+
+  EXPECT_EQ(CreateMainStoryPartReleaseDetailText(*row(1)), "rank 10<br>group 3<br>mission Clear it");  // no live data
+  SetLive(0);
+  EXPECT_EQ(CreateMainStoryPartReleaseDetailText(*row(1)), "live Song 1000<br>rank 10<br>group 3<br>mission Clear it");
+  EXPECT_EQ(CreateMainStoryPartReleaseDetailText(*row(2)), "");
+  EXPECT_EQ(CreateMainStoryPartReleaseDetailText(*row(5)), "");  // the mission has no row
+  EXPECT_EQ(CreateSubStoryPartReleaseDetailText(*row(2)), "");
+
+  // Sub parts show the player's own rank beside the required one.
+  ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(
+      "id,text_ja,text_en,master_release_label_id\nStoryPart_RankReleaseDetailFormat,rank {0} (now {1}),,1\n"
+      "Common_GroupRank,G,,1\nStoryPart_MissionReleaseDetailFormat,mission {0},,1\n"
+      "EventStory_NextEventPoint,points ,,1\nEventStory_EndReleaseStory,after {0},,1\n"
+      "EventStory_ReleaseInfoEventPoint,collect,,1\nStoryPart_ReleaseInfo,conditions,,1\n"));
+  EXPECT_EQ(CreateSubStoryPartReleaseDetailText(*row(1)), "rank 10 (now 0)<br>G3<br>mission Clear it");  // no user yet
+  UserRankPort::SetRankSource([] { return 7; });
+  EXPECT_EQ(CreateSubStoryPartReleaseDetailText(*row(1)), "rank 10 (now 7)<br>G3<br>mission Clear it");
+
+  bool ended = false;
+  StoryStatePort::SetIsEventEndedSource([&](std::uint32_t event) { return event != 9 || ended; });
+  const struct {
+    bool ended;
+    std::int64_t now;
+    std::uint32_t part;
+    const char* detail;
+    const char* message;
+  } cases[] = {
+      {false, kRelease, 10, "points 100", "collect"},
+      {false, kRelease, 11, "", ""},
+      {true, kRelease, 10, "rank 5 (now 7)<br>G2", "conditions"},  // the full release at its very second
+      {true, kRelease, 11, "", ""},
+      {true, kRelease - 1, 10, "after 2024年1月1日 09:00:00", ""},  // stored in UTC, shown at the game's offset
+      {true, kRelease - 1, 11, "after 2024年1月1日 09:00:00", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.part) + (c.ended ? " ended " : " running ") + std::to_string(c.now - kRelease));
+    ended = c.ended;
+    Fenlow::GameTime::SetBaseTime(c.now);
+    EXPECT_EQ(CreateEventStoryPartReleaseDetailText(*row(c.part)), c.detail);
+    EXPECT_EQ(CreateEventStoryPartReleaseDetailMessageText(*row(c.part)), c.message);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "system/Int.h"
-#include "system/Statics.h"
+#include "tarsk/data/model/AttributionTrackEventUtils.h"
 #include "tarsk/data/enums/PROFILE_TYPE.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 
@@ -15,12 +15,6 @@ MstPtr<Row> Blank() {
   static const MstPtr<Row> row = std::make_shared<const Row>();
   return row;
 }
-
-UserData::RankTracker& Tracker() {
-  static UserData::RankTracker tracker;
-  return tracker;
-}
-const System::StaticReset s_resetTracker([] { Tracker() = nullptr; });
 
 // A friend card: the guest card without its unique id.
 ProtocolData::Card FriendCard(const ProtocolData::Card& guest) {
@@ -56,8 +50,6 @@ std::array<std::shared_ptr<const TitleData>, 2> TitleData::CreateSample(std::spa
   const auto ids = FirstTwo(titleIds);
   return CreateSample(ids[0], ids[1]);
 }
-
-void UserData::SetRankTracker(RankTracker tracker) { Tracker() = std::move(tracker); }
 
 UserData::UserData()
     : m_UserRankMst(Blank<UserRankMst>()),
@@ -99,7 +91,8 @@ void UserData::UpdateUserRank() {
     // A table whose first row is above the exp has no current row: a blank row stands in.
     m_UserRankMst = found > 0 ? rows[found - 1] : Blank<UserRankMst>();
   }
-  if (oldRank > 0 && oldRank != m_UserRankMst->Rank() && Tracker()) Tracker()(std::to_string(m_UserRankMst->Rank()));
+  if (oldRank > 0 && oldRank != m_UserRankMst->Rank())
+    AttributionTrackEventUtils::Tracking(TRACKING_TYPE::PLAYER_RANK, std::to_string(m_UserRankMst->Rank()));
 
   m_IsMaxRank = exp >= m_NextUserRankMst->Exp();
   m_LocalExp = System::WrapSub(exp, m_UserRankMst->Exp());

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -48,10 +47,6 @@ class TitleData {
 
 class UserData {
  public:
-  // Receives the new rank, as decimal text, when a filled user's rank changes.
-  using RankTracker = std::function<void(const std::string& rank)>;
-  static void SetRankTracker(RankTracker tracker);
-
   UserData();
   explicit UserData(const ProtocolData::User& user);
 

@@ -2,7 +2,9 @@
 
 #include "EngineFixture.h"
 #include "tarsk/data/model/UserData.h"
+#include "tarsk/data/model/testing/ModelPorts.h"
 #include "tarsk/data/model/testing/ModelTables.h"
+#include "tarsk/mst/home/AdjustTrackingListMstTable.h"
 
 namespace Tarsk {
 namespace {
@@ -22,7 +24,9 @@ class UserDataTest : public ::Testing::EngineTest {
         "id,name,category,priority\n"
         "5,Rookie,NORMAL,1\n"
         "6,Star,EVENT,2\n"));
-    UserData::SetRankTracker([this](const std::string& rank) { tracked.push_back(rank); });
+    ASSERT_TRUE(WriteAndLoad<AdjustTrackingListMstTable>(
+        "id,name,tracking_id,tracking_type,value\n1,rank2,tok2,PLAYER_RANK,2\n2,rank3,tok3,PLAYER_RANK,3\n"));
+    AttributionTrackEventUtils::SetPort(tracking);
   }
   static ProtocolData::User User(std::int32_t exp) {
     ProtocolData::User user;
@@ -30,7 +34,8 @@ class UserDataTest : public ::Testing::EngineTest {
     user.exp = exp;
     return user;
   }
-  std::vector<std::string> tracked;
+  std::shared_ptr<ModelTesting::RecordingAttribution> tracking = std::make_shared<ModelTesting::RecordingAttribution>();
+  const std::vector<std::string>& tracked = tracking->tracked;
 };
 
 TEST_F(UserDataTest, RankAndExperienceWithinTheRank) {
@@ -64,7 +69,11 @@ TEST_F(UserDataTest, RankChangesOfAFilledUserAreTracked) {
   user.SetUserProtocolData(User(200));
   EXPECT_TRUE(tracked.empty());
   user.SetUserProtocolData(User(320));
-  EXPECT_EQ(tracked, std::vector<std::string>{"3"});
+  EXPECT_EQ(tracked, std::vector<std::string>{"tok3"});
+  user.SetUserProtocolData(User(50));  // down to rank 1: a rank without a tracking row
+  EXPECT_EQ(tracked, std::vector<std::string>{"tok3"});
+  UserData(User(250));  // a first fill from blank sends nothing
+  EXPECT_EQ(tracked.size(), 1u);
 }
 
 TEST_F(UserDataTest, TitlesFlagsAndFavouriteCards) {

@@ -11,6 +11,7 @@
 #include "tarsk/data/enums/texts/EnumNames.h"
 #include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/data/model/RewardUtils.h"
+#include "tarsk/data/model/StoryData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/mst/music/MusicShopPriceMstTable.h"
@@ -473,7 +474,14 @@ void StoryReleaseTexts::SetBuilder(System::Func<std::string, Kind, const StoryRe
   ReleaseTextBuilder() = std::move(builder);
 }
 std::string StoryReleaseTexts::Create(Kind kind, const StoryReleaseMst& row) {
-  return ReleaseTextBuilder() ? ReleaseTextBuilder().Invoke(kind, row) : std::string();
+  if (ReleaseTextBuilder()) return ReleaseTextBuilder().Invoke(kind, row);
+  switch (kind) {
+    case Kind::Main: return StoryUtils::CreateMainStoryPartReleaseDetailText(row);
+    case Kind::Sub: return StoryUtils::CreateSubStoryPartReleaseDetailText(row);
+    case Kind::Event: return StoryUtils::CreateEventStoryPartReleaseDetailText(row);
+    case Kind::EventMessage: return StoryUtils::CreateEventStoryPartReleaseDetailMessageText(row);
+  }
+  return {};
 }
 
 template <ReleaseShows Shows>

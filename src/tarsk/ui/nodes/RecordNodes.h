@@ -588,7 +588,8 @@ class StoryPartSpecialRewardMark final : public ImageNodeBase, public Receives<D
   LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartSpecialRewardMark, ImageNodeBase, "Tarsk.DataNode.StoryPartSpecialRewardMark");
 };
 
-// The condition texts of a release row, by kind; empty until the story texts are installed.
+// The condition texts of a release row, by kind: the story utilities' texts unless a builder
+// is installed.
 struct StoryReleaseTexts {
   FENLOW_NESTED_ENUM(Kind, int, Main = 0, Sub = 1, Event = 2, EventMessage = 3);
   static void SetBuilder(System::Func<std::string, Kind, const StoryReleaseMst&> builder);

@@ -13,6 +13,7 @@ struct SettableHeldAmounts final : IHeldAmounts {
   std::int64_t totalGem = 0;
   std::int64_t chargeGem = 0;
   std::map<std::uint32_t, std::int64_t> items;
+  std::map<std::uint32_t, const CardData*> cards;  // by card master id
 
   std::int64_t TotalGemAmount() const override { return totalGem; }
   std::int64_t ChargeGemAmount() const override { return chargeGem; }
@@ -23,6 +24,10 @@ struct SettableHeldAmounts final : IHeldAmounts {
   }
   std::int64_t GetPointAmount(POINT_TYPE) const override { return 0; }
   std::int64_t GetEventPointAmount(std::uint32_t) const override { return 0; }
+  const CardData* GetCardDataById(std::uint32_t cardId) const override {
+    const auto it = cards.find(cardId);
+    return it == cards.end() ? nullptr : it->second;
+  }
 
   // Installs a new source and returns it for the test to fill.
   static std::shared_ptr<SettableHeldAmounts> Install() {

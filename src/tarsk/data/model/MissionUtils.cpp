@@ -1,0 +1,190 @@
+#include "tarsk/data/model/MissionUtils.h"
+
+#include "tarsk/data/enums/MissionTypeExtensions.h"
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/data/model/HeldAmounts.h"
+#include "tarsk/data/model/LiveData.h"
+#include "tarsk/data/model/LiveDataPort.h"
+#include "tarsk/data/model/MissionChallengePort.h"
+#include "tarsk/data/model/MissionData.h"
+#include "tarsk/data/model/MissionDataPort.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/masterdata/UrlMstTable.h"
+
+namespace Tarsk::MissionUtils {
+
+namespace {
+
+using Type = MISSION_CONDITION_TYPE;
+
+std::uint32_t FirstConditionValue(const MissionData& mission) {
+  const auto values = mission.ConditionValues();
+  return values.empty() ? 0 : values.front();
+}
+
+// The event running now, by id so that the action finds it again when it runs; 0 for none.
+std::uint32_t InSessionEventId() {
+  const EventData* event = EventData::FindInSession();
+  return event ? event->EventId() : 0;
+}
+
+bool IsEventTop(SceneType type) {
+  return type == SceneType::EventTopScene || type == SceneType::MultiEventTopScene || type == SceneType::StarEventTopScene;
+}
+
+System::Action<> SceneAction(SceneType sceneType, std::any inputData, System::Action<> onChangeScene, bool isWipe) {
+  return [sceneType, inputData = std::move(inputData), onChangeScene, isWipe] {
+    ChangeScene(sceneType, inputData, onChangeScene, isWipe);
+  };
+}
+
+System::Action<> MemberListAction(SceneType next, System::Action<> onChangeScene) {
+  return SceneAction(SceneType::MemberListScene, MemberListInput{next}, std::move(onChangeScene), false);
+}
+
+// The card scene with the player's card of the mission's first condition value, else the member
+// list for that scene.
+ChallengeInfo CardChallenge(const MissionData& mission, SceneType sceneType, const char* withCardText,
+                            System::Action<> onChangeScene) {
+  const IHeldAmounts* held = HeldAmounts::Get();
+  const CardData* card = held ? held->GetCardDataById(FirstConditionValue(mission)) : nullptr;
+  if (!card)
+    return {nullptr, MemberListAction(sceneType, std::move(onChangeScene)),
+            TextMstTable::GetText("Mission_ChallengeButton_Photo")};
+  return {nullptr, SceneAction(sceneType, CardSceneInput{card->UniqueId()}, std::move(onChangeScene), false),
+          TextMstTable::GetText(withCardText)};
+}
+
+System::Action<> LiveAction(const MissionData& mission) {
+  const std::uint32_t liveId = FirstConditionValue(mission);
+  const LiveData* live = LiveDataPort::GetLiveData(liveId);
+  const bool isEvent = live ? live->IsEventLive() : MissionTypeExtensions::IsEvent(mission.Type());
+  if (!isEvent)
+    return [liveId] { MissionChallengePort::Screens()->SelectFreeLiveNoCheck(liveId, LIVE_LEVEL::NONE, false); };
+  return [eventId = InSessionEventId()] {
+    MissionChallengePort::Screens()->SelectEventLiveNoCheck(eventId != 0 ? EventData::Find(eventId) : nullptr, 0,
+                                                           LIVE_LEVEL::NONE, false);
+  };
+}
+
+std::optional<ChallengeInfo> EventTopChallenge(System::Action<> onChangeScene) {
+  const std::uint32_t eventId = InSessionEventId();
+  if (eventId == 0) return std::nullopt;
+  System::Action<> action = [eventId, onChangeScene] {
+    if (IsEventTop(MissionChallengePort::Screens()->TopSceneType())) {
+      onChangeScene.Call();
+      return;
+    }
+    PreparePlay([eventId] {
+      if (const EventData* event = EventData::Find(eventId)) MissionChallengePort::Screens()->ChangeEventSelectScene(*event);
+    });
+  };
+  return ChallengeInfo{nullptr, std::move(action), TextMstTable::GetText("Mission_ChallengeButton_EventTop")};
+}
+
+std::optional<ChallengeInfo> Challenge(const MissionData& mission, System::Action<> onUpdateMission,
+                                       System::Action<> onChangeScene) {
+  const auto text = [](const char* id) { return TextMstTable::GetText(id); };
+  switch (mission.ConditionType()) {
+    case Type::USER_RANK:
+    case Type::LIVE_CLEAR_COUNT:
+    case Type::LIVE_CLEAR_BOOST_COUNT:
+    case Type::LIVE_FULL_COMBO_LEVEL_COUNT:
+    case Type::CHARACTER_FRIENDSHIP:
+    case Type::LIVE_PLAY_AUTO_SELECT:
+    case Type::LIVE_SETTING_RECOMMENDATION:
+    case Type::GROUP_FRIENDSHIP_TOTAL:
+    case Type::LIVE_ALL_PERFECT_LEVEL_COUNT:
+    case Type::LIVE_CLEAR_TARGET_GROUP_AND_LIVE_COUNT:
+    case Type::CARD_LEVEL_TOTAL_TARGET_CHARACTER:
+    case Type::GROUP_FRIENDSHIP_ALL:
+    case Type::LIVE_CLEAR_GROUP_MUSIC_COUNT:
+    case Type::TITLE_ACHIEVEMENT:
+      return ChallengeInfo{nullptr, [] { MissionChallengePort::Screens()->SelectFreeLiveNoCheck(0, LIVE_LEVEL::NONE, false); },
+                           text("Mission_ChallengeButton_MusicSelect")};
+    case Type::LIVE_CLEAR_MUSIC_COUNT:
+    case Type::LIVE_SCORE:
+    case Type::LIVE_CLEAR_TARGET_CARD_TYPE_AND_LIVE_COUNT:
+    case Type::EVENT_LIVE_CLEAR_COUNT:
+    case Type::EVENT_LIVE_FULL_COMBO_COUNT:
+    case Type::LIVE_SCORE_COUNT:
+      return ChallengeInfo{nullptr, LiveAction(mission), text("Mission_ChallengeButton_MusicSelect")};
+    case Type::CARD_LEVEL_COUNT:
+    case Type::CHARACTER_MAX_LEVEL_COUNT:
+    case Type::DECK_CARD_TYPE_POINT:
+      return ChallengeInfo{nullptr, MemberListAction(SceneType::PracticeScene, onChangeScene), text("Mission_ChallengeButton_Photo")};
+    case Type::CARD_EVOLVE_COUNT:
+      return ChallengeInfo{nullptr, MemberListAction(SceneType::TrainingScene, onChangeScene), text("Mission_ChallengeButton_Photo")};
+    case Type::CARD_SKILLLEVEL_COUNT:
+      return ChallengeInfo{nullptr, MemberListAction(SceneType::SkillPracticeScene, onChangeScene),
+                           text("Mission_ChallengeButton_Photo")};
+    case Type::TARGET_CARD_LEVEL:
+      return CardChallenge(mission, SceneType::PracticeScene, "Mission_ChallengeButton_CardReinforce", onChangeScene);
+    case Type::CARD_EVOLVE_TARGET_COUNT:
+      return CardChallenge(mission, SceneType::TrainingScene, "Mission_ChallengeButton_CardEvolve", onChangeScene);
+    case Type::CARD_COUNT:
+    case Type::TARGET_CARD_OBTAIN:
+      return ChallengeInfo{nullptr, SceneAction(SceneType::GachaScene, {}, onChangeScene, true), text("Mission_ChallengeButton_GachaTop")};
+    case Type::GACHA_COUNT:
+      return ChallengeInfo{nullptr, SceneAction(SceneType::GachaScene, GachaSceneInput{FirstConditionValue(mission)}, onChangeScene, true),
+                           text("Mission_ChallengeButton_GachaTop")};
+    case Type::POINT_COUNT:
+    case Type::EVENT_POINT_COUNT:
+      return EventTopChallenge(onChangeScene);
+    case Type::SET_MIGRATION:
+      return ChallengeInfo{nullptr, [onUpdateMission] { MissionChallengePort::Screens()->OpenDataTakeOverIssue(onUpdateMission); },
+                           text("Mission_ChallengeButton_Migration")};
+    case Type::OFFICIAL_TWITTER_FOLLOW:
+      return ChallengeInfo{nullptr, CreateOfficialFollowAction(UrlMstTable::GetUrl("Mission_TwitterOfficial"), mission, onUpdateMission),
+                           text("Mission_ChallengeButton_Twitter")};
+    case Type::OFFICIAL_LINE_FOLLOW:
+      return ChallengeInfo{nullptr, CreateOfficialFollowAction(UrlMstTable::GetUrl("Mission_LineOfficial"), mission, onUpdateMission),
+                           text("Mission_ChallengeButton_Line")};
+    case Type::STORY_CLEAR:
+      return ChallengeInfo{nullptr, SceneAction(SceneType::StoryTopScene, {}, onChangeScene, true), text("Mission_ChallengeButton_MainStory")};
+    case Type::DECK_CARD_TYPE:
+      return ChallengeInfo{nullptr, SceneAction(SceneType::DeckEditScene, {}, onChangeScene, false), text("Mission_ChallengeButton_DeckEdit")};
+    case Type::USER_UPDATE_HOME_PRESET:
+      return ChallengeInfo{nullptr, SceneAction(SceneType::HomePresetScene, {}, onChangeScene, false), text("Mission_ChallengeButton_Home")};
+    case Type::CHAT_COUNT:
+      return ChallengeInfo{nullptr, SceneAction(SceneType::ChatScene, {}, onChangeScene, false), text("Mission_ChallengeButton_Chat")};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<ChallengeInfo> SetChallengeScene(const std::shared_ptr<Tarsk::MissionData>& missionData,
+                                               System::Action<> onUpdateMission, System::Action<> onChangeScene) {
+  if (!missionData) return std::nullopt;
+  auto info = Challenge(*missionData, std::move(onUpdateMission), std::move(onChangeScene));
+  if (info) info->MissionData = missionData;
+  return info;
+}
+
+void ChangeScene(SceneType sceneType, std::any inputData, System::Action<> onChangeScene, bool isWipe) {
+  auto change = [sceneType, inputData = std::move(inputData), onChangeScene] {
+    onChangeScene.Call();
+    MissionChallengePort::Screens()->CleanPushSceneSingle(sceneType, inputData);
+  };
+  if (isWipe)
+    PreparePlay(std::move(change));
+  else
+    change();
+}
+
+void PreparePlay(System::Action<> onReady) { MissionChallengePort::Screens()->PreparePlay(std::move(onReady)); }
+
+System::Action<> CreateOfficialFollowAction(const std::string& url, const Tarsk::MissionData& missionData,
+                                            System::Action<> onUpdateMission) {
+  return [url, missionId = missionData.MissionId(), onUpdateMission] {
+    MissionDataPort::SendMissionClear(missionId, [url, onUpdateMission] {
+      MissionChallengePort::Screens()->OpenExternalBrowser(url);
+      onUpdateMission.Call();
+    });
+  };
+}
+
+}  // namespace Tarsk::MissionUtils

@@ -1,0 +1,18 @@
+#include "tarsk/data/model/UserRankPort.h"
+
+#include "system/Statics.h"
+
+namespace Tarsk {
+
+namespace {
+System::Func<std::int32_t>& Source() {
+  static System::Func<std::int32_t> source;
+  return source;
+}
+const System::StaticReset kReset([] { Source() = nullptr; });
+}  // namespace
+
+void UserRankPort::SetRankSource(System::Func<std::int32_t> source) { Source() = std::move(source); }
+std::int32_t UserRankPort::Rank() { return Source() ? Source().Invoke() : 0; }
+
+}  // namespace Tarsk
