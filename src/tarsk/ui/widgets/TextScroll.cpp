@@ -64,6 +64,8 @@ void TextScroll::Awake() {
   if (!m_TextMesh) m_TextMesh = GetComponentInChildren<Tarsk::TextMeshUI>(true);
   if (!m_Mask) m_Mask = dynamic_cast<Engine::RectTransform*>(transform());
   if (!m_Tween) m_Tween = GetComponentInChildren<Fenlow::TweenAnchoredPosition>(true);
+  // Templates carry no tweens: the label gets one of its own.
+  if (!m_Tween && m_TextMesh) m_Tween = m_TextMesh->sceneObject()->AddComponent<Fenlow::TweenAnchoredPosition>();
   if (m_TextMesh) m_DefaultPivot = static_cast<Engine::RectTransform*>(m_TextMesh->transform())->pivot();
 }
 

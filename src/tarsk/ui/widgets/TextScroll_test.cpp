@@ -15,7 +15,7 @@ const std::string kSong = "Starlight Parade of the Spring Wind";
 // A mask of the given width holding a label with its tween; the scroll finds both itself.
 class TextScrollTest : public Testing::ControlsTest {
  protected:
-  TextScroll* Make(float maskWidth) {
+  TextScroll* Make(float maskWidth, bool withTween = true) {
     auto* root = Place("Mask", canvas->transform(), {100, 300, maskWidth, 60});
     root->SetActive(false);
     auto* label = Place("Label", root->transform(), {100, 300, maskWidth, 60});
@@ -26,7 +26,7 @@ class TextScrollTest : public Testing::ControlsTest {
     text->setFont(Engine::Font::CreateFixedAdvance());
     text->setFontSize(30);
     label->AddComponent<Tarsk::TextMeshUI>();
-    label->AddComponent<Fenlow::TweenAnchoredPosition>();
+    if (withTween) label->AddComponent<Fenlow::TweenAnchoredPosition>();
     auto* scroll = root->AddComponent<TextScroll>();
     root->SetActive(true);
     return scroll;
@@ -39,6 +39,17 @@ class TextScrollTest : public Testing::ControlsTest {
   }
   static float X(TextScroll* s) { return Rt(s->TextMesh())->anchoredPosition().x; }
 };
+
+TEST_F(TextScrollTest, ALabelWithoutATweenGetsOneOfItsOwn) {
+  const float w = Width(kSong);
+  TextScroll* s = Make(w / 2, false);
+  ASSERT_NE(s->Tween(), nullptr);
+  EXPECT_EQ(s->Tween()->sceneObject(), s->TextMesh()->sceneObject());
+  s->SetText(kSong);
+  EXPECT_NEAR(s->Tween()->To().x, -w / 2, 0.01f);
+  Frames(30);
+  EXPECT_LT(X(s), 0.0f);  // sliding
+}
 
 struct FitCase {
   const char* name;

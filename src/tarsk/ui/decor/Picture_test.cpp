@@ -1,0 +1,138 @@
+// Pictures of the shipped widget templates with their art at the three screen shapes: the
+// toggle selector with a page on and one locked, a sliding song title, the open location
+// balloon with its guide button, and the card information of a background picture.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Animator.h"
+#include "engine/controls/Toggle.h"
+#include "engine/render/Sprite.h"
+#include "engine/templates/TemplateAssets.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/NavigationMstTable.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/SceneTitleMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/ui/charalist/CharaScrollViewBase.h"
+#include "tarsk/ui/decor/testing/DecorPictures.h"
+#include "tarsk/ui/navi/LocationNavi.h"
+#include "tarsk/ui/widgets/TextScroll.h"
+#include "tarsk/ui/widgets/ToggleSelector.h"
+
+namespace {
+
+std::string ContentTable(const char* name) {
+  std::ifstream in(std::string(LUMEVA_CONTENT_MST) + "/" + name + ".csv", std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+Engine::Sprite* Art(const std::string& name) {
+  return static_cast<Engine::Sprite*>(Engine::TemplateAssets::Load(typeid(Engine::Sprite), "UI/Decor/" + name));
+}
+
+class WidgetPictureTest : public Testing::DecorPictureTest {
+ protected:
+  void SetUp() override {
+    DecorPictureTest::SetUp();
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(ContentTable("release_label")));
+    auto* bg = Engine::SceneObject::CreateUI("Background");
+    bg->transform()->SetParent(screen->transform(), false);
+    auto* image = bg->AddComponent<Engine::Image>();
+    image->setSprite(Art("home_background"));
+    Stretch(bg);
+  }
+  static void Stretch(Engine::SceneObject* o) {
+    auto* rt = static_cast<Engine::RectTransform*>(o->transform());
+    rt->setAnchorMin({0, 0});
+    rt->setAnchorMax({1, 1});
+    rt->setSizeDelta({0, 0});
+  }
+  // Places a template copy by its anchor (0..1 on each axis) and offset from it.
+  Engine::SceneObject* MakeAt(const char* path, Engine::Vector2 anchor, Engine::Vector2 offset) {
+    Engine::SceneObject* o = Make(path);
+    auto* rt = static_cast<Engine::RectTransform*>(o->transform());
+    rt->setAnchorMin(anchor);
+    rt->setAnchorMax(anchor);
+    rt->setAnchoredPosition(offset);
+    return o;
+  }
+};
+
+TEST_P(WidgetPictureTest, ToggleSelectorWithAPageOnAndOneLocked) {
+  auto* selector = MakeAt("UI/Decor/ToggleSelector", {0.5f, 0.5f}, {0, 160})->GetComponent<Lumeva::ToggleSelector>();
+  ASSERT_EQ(selector->Toggles.size(), 3u);
+  int reported = -1;
+  selector->OnToggleChanged = [&reported](int index) { reported = index; };
+  Frames();
+  selector->Toggles[1].toggle->setIsOn(true);
+  selector->Toggles[2].SetLock(true);
+  Frames(2);
+  EXPECT_EQ(reported, 1);
+  EXPECT_EQ(selector->Toggles[0].image->sprite()->name(), "UI/Decor/selector_tab");
+  EXPECT_TRUE(Matches(Name("toggle_selector"), Drawn()));
+}
+
+TEST_P(WidgetPictureTest, SongTitleSlidingInItsPlate) {
+  Engine::SceneObject* plate = MakeAt("UI/Decor/TextScroll", {0.5f, 0.5f}, {0, -60});
+  auto* scroll = plate->GetComponentInChildren<Lumeva::TextScroll>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->SetTextAndUI("Starlight Parade<br>～ Encore under the Summer Sky ～", Lumeva::TextScroll::NewLineReplaceOption::ToSpace);
+  Frames(90);  // 1.5 s into the slide
+  EXPECT_LT(Rt(scroll->TextMesh())->anchoredPosition().x, -50.0f);
+  EXPECT_TRUE(Matches(Name("text_scroll"), Drawn()));
+}
+
+TEST_P(WidgetPictureTest, LocationBalloonOpenWithItsGuide) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::SceneTitleMstTable>(ContentTable("scene_title")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::NavigationMstTable>(ContentTable("navigation")));
+  Engine::SceneObject* o = MakeAt("UI/Decor/LocationNavi", {0, 1}, {330, -110});
+  auto controller = std::make_shared<Engine::AnimatorController>();
+  controller->AddState(0, "Close", 0.25f);
+  controller->AddState(0, "Open", 0.25f);
+  o->GetComponent<Engine::Animator>()->setController(controller);
+  auto* navi = o->GetComponent<Lumeva::LocationNavi>();
+  Frames();
+  bool opened = false;
+  navi->Open([&opened] { opened = true; });
+  Frames(30);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(navi->NavigationButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(Matches(Name("location_navi"), Drawn()));
+}
+
+TEST_P(WidgetPictureTest, CardInformationOfABackground) {
+  for (const auto& [name, ok] : {std::pair{"character", Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(ContentTable("character"))},
+                                 std::pair{"card", Tarsk::MstTesting::WriteAndLoad<Tarsk::CardMstTable>(ContentTable("card"))},
+                                 std::pair{"group", Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(ContentTable("group"))}})
+    ASSERT_TRUE(ok) << name;
+  auto* info = MakeAt("UI/Decor/CharaInfoGroup", {0, 0}, {420, 170})->GetComponent<CharaInfoGroup>();
+  auto* common = Engine::SpriteAtlas::Create("common");
+  auto* cardUI = Engine::SpriteAtlas::Create("cardUI");
+  for (const char* rarity : {"r", "sr", "ur"}) {
+    Engine::Sprite* s = Art(std::string("common_icon_rarity_") + rarity);
+    s->setName(std::string("common_icon_rarity_") + rarity);
+    common->Add(s);
+  }
+  for (int type = 1; type <= 4; ++type) {
+    Engine::Sprite* s = Art("cardUI_icon_type_" + std::to_string(type) + "_c");
+    s->setName("cardUI_icon_type_" + std::to_string(type) + "_c");
+    cardUI->Add(s);
+  }
+  info->SetAtlases(common, cardUI);
+  info->SetUp("1002");
+  Frames(2);
+  ASSERT_TRUE(info->sceneObject()->activeSelf());
+  EXPECT_TRUE(Matches(Name("chara_info_group"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WidgetPictureTest, Testing::DecorScreens(), Testing::ScreenName);
+
+}  // namespace
