@@ -106,7 +106,7 @@ std::shared_ptr<Wave> CueSheet::Decode(const std::uint8_t* data, std::size_t siz
 }
 
 std::shared_ptr<Wave> CueSheet::Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes, std::size_t offset,
-                                     std::size_t size, int sampleRate, const std::string& where) {
+                                     std::size_t size, int sampleRate, const std::string& where, bool decode) {
   std::int64_t frames = 0;
   int rate = 0;
   {
@@ -115,7 +115,7 @@ std::shared_ptr<Wave> CueSheet::Open(std::shared_ptr<const std::vector<std::uint
     rate = file.SampleRate();
   }
   if (frames > kMaxWaveSeconds * rate) Fail(where, "wave longer than the limit");
-  if (frames <= kStreamAboveSeconds * rate) return Decode(bytes->data() + offset, size, sampleRate, where);
+  if (decode && frames <= kStreamAboveSeconds * rate) return Decode(bytes->data() + offset, size, sampleRate, where);
   auto encoded = std::make_shared<EncodedWave>();
   encoded->bytes = std::move(bytes);
   encoded->offset = offset;
@@ -130,7 +130,7 @@ std::shared_ptr<Wave> CueSheet::Open(std::shared_ptr<const std::vector<std::uint
 }
 
 std::shared_ptr<CueSheet> CueSheet::Load(const std::string& name, const std::filesystem::path& cueFile,
-                                         const std::filesystem::path& waveFile, int sampleRate) {
+                                         const std::filesystem::path& waveFile, int sampleRate, bool decodeShortWaves) {
   const std::string where = cueFile.string();
   const auto cueBytes = ReadFile(cueFile, kMaxCueFileBytes);
   nlohmann::json doc = nlohmann::json::parse(cueBytes.begin(), cueBytes.end(), nullptr, false);
@@ -155,7 +155,7 @@ std::shared_ptr<CueSheet> CueSheet::Load(const std::string& name, const std::fil
       if (size == 0 || offset > waveBytes->size() || size > waveBytes->size() - offset)
         Fail(wWhere, "range outside " + waveFile.string());
       sheet->m_Waves.push_back(Open(waveBytes, static_cast<std::size_t>(offset), static_cast<std::size_t>(size),
-                                    sampleRate, waveFile.string() + " (wave " + std::to_string(i) + ")"));
+                                    sampleRate, waveFile.string() + " (wave " + std::to_string(i) + ")", decodeShortWaves));
     }
   }
   for (std::size_t i = 0; i < cues.size(); ++i) {

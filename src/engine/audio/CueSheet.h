@@ -45,15 +45,18 @@ struct CueInfo {
 class CueSheet {
  public:
   // Reads and decodes a bank; throws std::runtime_error naming the file and the fault.
+  // Without `decodeShortWaves` every wave streams: only the wave headers are read (the cues
+  // and their lengths, cheaply).
   static std::shared_ptr<CueSheet> Load(const std::string& name, const std::filesystem::path& cueFile,
-                                        const std::filesystem::path& waveFile, int sampleRate);
+                                        const std::filesystem::path& waveFile, int sampleRate,
+                                        bool decodeShortWaves = true);
   // Decodes one encoded stream (Ogg Vorbis, FLAC, WAV) to stereo at `sampleRate`.
   static std::shared_ptr<Wave> Decode(const std::uint8_t* data, std::size_t size, int sampleRate,
                                       const std::string& where);
   // A wave over the encoded range [offset, offset + size) of `bytes`: streamed when it is
-  // longer than kStreamAboveSeconds, else decoded now.
+  // longer than kStreamAboveSeconds or `decode` is off, else decoded now.
   static std::shared_ptr<Wave> Open(std::shared_ptr<const std::vector<std::uint8_t>> bytes, std::size_t offset,
-                                    std::size_t size, int sampleRate, const std::string& where);
+                                    std::size_t size, int sampleRate, const std::string& where, bool decode = true);
 
   // A sheet of one cue over a decoded wave (a movie's sound track).
   static std::shared_ptr<CueSheet> FromWave(const std::string& name, const std::string& cueName,

@@ -380,17 +380,19 @@ std::int64_t SoundManager::GetTotalMilliseconds(SOUND_TYPE type, SoundId soundId
   auto* engine = Engine::Audio::AudioEngine::Instance();
   if (!engine) return 0;
   if (auto ms = engine->CueLengthMs(mst->CueSheetName(), mst->CueName()); ms >= 0) return ms;
-  // Not loaded: read the bank, take the length, unload it again.
+  // Not loaded: the length from the cue file and the wave header, without decoding the bank
+  // or touching the port's sheets.
   const auto location = ms_Instance->m_Locater->ToLocation(type, mst->CueSheetName());
   if (!location.IsValid) return 0;
-  auto sheet = engine->AddCueSheet(mst->CueSheetName(), location.AcbFilePath, location.AwbFilePath);
-  if (!sheet) {
-    Warning("Can't Get CueInfo: " + mst->CueSheetName() + " " + location.ToString());
+  try {
+    const auto sheet = Engine::Audio::CueSheet::Load(mst->CueSheetName(), location.AcbFilePath, location.AwbFilePath,
+                                                     engine->SampleRate(), false);
+    const auto* cue = sheet->Find(mst->CueName());
+    return cue ? cue->lengthMs : 0;
+  } catch (const std::exception& e) {
+    Warning("Can't Get CueInfo: " + mst->CueSheetName() + " " + location.ToString() + ": " + e.what());
     return 0;
   }
-  const auto* cue = sheet->Find(mst->CueName());
-  engine->RemoveCueSheet(mst->CueSheetName());
-  return cue ? cue->lengthMs : 0;
 }
 
 float SoundManager::GetTotalMilliseconds(const std::string& soundKey) {

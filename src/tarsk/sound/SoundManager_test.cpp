@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -136,7 +137,13 @@ TEST_F(SoundManagerTest, StartsWithGroupsTablesAndTheSavedLatency) {
   EXPECT_EQ(SoundManager::GetTotalMilliseconds(SOUND_TYPE::SE, SoundId(2, 0)), 1000);
   EXPECT_EQ(SoundManager::GetTotalSeconds("TitleScene_Bgm_Main"), 2.0f);
   EXPECT_EQ(SoundManager::GetTotalSeconds("NoSuchKey"), 0.0f);
-  EXPECT_EQ(AudioEngine::Instance()->CueSheetCount(), 0u);  // the length read unloads again
+  EXPECT_EQ(AudioEngine::Instance()->CueSheetCount(), 0u);  // the length read loads nothing
+  // A loaded sheet without the cue stays loaded.
+  SoundManager::PlayBgm(SoundId(1, 0), SoundManager::DefaultBgmPlayOption);
+  ASSERT_EQ(AudioEngine::Instance()->CueSheetCount(), 1u);
+  EXPECT_EQ(SoundManager::GetTotalMilliseconds(SOUND_TYPE::BGM, SoundId(4, 0)), 0);
+  EXPECT_EQ(AudioEngine::Instance()->CueSheetCount(), 1u);
+  EXPECT_TRUE(SoundManager::IsPlayingBgm());
 }
 
 TEST_F(SoundManagerTest, BgmPlaysAtTheGroupVolumeAndCrossFades) {
@@ -689,14 +696,36 @@ TEST_F(SampleSoundTest, SampleKeysResolveToCuesOfTheSampleBanks) {
   object->AddComponent<SoundManager>();
   Frames(1);
   SoundManager::AddLocalMstData();
-  // Every key the client names has a row and a cue of a sample bank.
+  // Every cue's length as the decoded bank gives it.
+  std::map<std::pair<std::string, std::string>, std::int64_t> decoded;
+  for (const auto& entry : std::filesystem::directory_iterator(LUMEVA_SOUND_CONTENT)) {
+    if (entry.path().extension() != ".cue") continue;
+    const std::string sheet = entry.path().stem().string();
+    auto waves = entry.path();
+    waves.replace_extension(".waves");
+    const auto bank = Engine::Audio::CueSheet::Load(sheet, entry.path(), waves, AudioEngine::Instance()->SampleRate());
+    for (const auto& cue : bank->Cues()) decoded[{sheet, cue.name}] = cue.lengthMs;
+  }
+  auto decodedLength = [&](SOUND_TYPE type, SoundId id) {
+    for (const auto& row : SoundManager::GetMstDataList(type))
+      if (row->SoundId() == id) return decoded[{row->CueSheetName(), row->CueName()}];
+    return std::int64_t{-1};
+  };
+  // Every key the client names has a row and a cue of a sample bank; its length comes from
+  // the headers without loading the bank.
   for (auto key : SoundKey::kAll) {
     auto row = SoundKeyMstTable::Get(std::string(key));
     ASSERT_TRUE(row) << key;
-    EXPECT_GT(SoundManager::GetTotalMilliseconds(row->SoundType(), row->SoundId()), 0) << key;
+    const auto ms = SoundManager::GetTotalMilliseconds(row->SoundType(), row->SoundId());
+    EXPECT_GT(ms, 0) << key;
+    EXPECT_EQ(ms, decodedLength(row->SoundType(), row->SoundId())) << key;
   }
-  for (const auto& row : VoiceKeyMstTable::Items())
-    EXPECT_GT(SoundManager::GetTotalMilliseconds(SOUND_TYPE::VOICE, row->VoiceId()), 0) << row->Key();
+  for (const auto& row : VoiceKeyMstTable::Items()) {
+    const auto ms = SoundManager::GetTotalMilliseconds(SOUND_TYPE::VOICE, row->VoiceId());
+    EXPECT_GT(ms, 0) << row->Key();
+    EXPECT_EQ(ms, decodedLength(SOUND_TYPE::VOICE, row->VoiceId())) << row->Key();
+  }
+  EXPECT_EQ(AudioEngine::Instance()->CueSheetCount(), 0u);
   Engine::Object::DestroyImmediate(object);
   AudioEngine::Finalize();
 }
