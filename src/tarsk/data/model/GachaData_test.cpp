@@ -151,6 +151,19 @@ TEST_F(GachaTest, PremiumSetPoolsRaritiesAndGuarantees) {
   EXPECT_EQ(set.BonusItem().GetBonus(3), nullptr);
 }
 
+TEST_F(GachaTest, ASecondPriceRowOfOneNumberIsLeftOut) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<LotteryPriceMstTable>(
+      "id,number,consume_type,count,price,limit_count,daily_limit_count,master_item_id,master_lottery_reward_id,"
+      "master_release_label_id\n"
+      "10,1,GEM,1,300,0,0,0,40,1\n10,2,GEM,10,3000,3,1,0,41,1\n10,2,GEM,5,999,0,0,0,0,1\n"));
+  const auto offer = GachaData::Create(LotteryMstTable::Get(1));
+  const auto prices = offer->CurrentSet()->PriceList();
+  ASSERT_EQ(prices.size(), 2u);
+  EXPECT_EQ(prices[1]->Number(), 2u);
+  EXPECT_EQ(prices[1]->Price(), 3000);  // the first row of number 2
+  EXPECT_EQ(offer->CurrentSet()->GetRarityList(2)->size(), 3u);
+}
+
 TEST_F(GachaTest, PoolEntriesByKind) {
   const struct {
     std::uint32_t id, number;
