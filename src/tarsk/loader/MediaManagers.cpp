@@ -1,5 +1,6 @@
 #include "tarsk/loader/MediaManagers.h"
 
+#include "system/Statics.h"
 #include "tarsk/assets/ManifestParsers.h"
 #include "tarsk/assets/TarskMediaLoadDatabase.h"
 #include "tarsk/loader/LoaderConst.h"
@@ -12,6 +13,14 @@ using namespace Parvelin::Downloads::Media;
 
 namespace {
 
+struct SplitCacheCleaners {
+  std::function<void()> sounds, movies;
+};
+SplitCacheCleaners& Cleaners() {
+  static SplitCacheCleaners cleaners;
+  return cleaners;
+}
+System::StaticReset s_reset([] { Cleaners() = {}; });
 
 GroupConfig Group(const std::string& identifier, const char* folder, const char* manifest, ServerPathPtr server,
                   ServerPathPtr remote, ServerPathPtr storage) {
@@ -22,6 +31,15 @@ GroupConfig Group(const std::string& identifier, const char* folder, const char*
 }
 
 }  // namespace
+
+void SetUnusedSplitCacheCleaners(std::function<void()> sounds, std::function<void()> movies) {
+  Cleaners() = {std::move(sounds), std::move(movies)};
+}
+
+void CleanUnusedSplitCache(bool sounds) {
+  const auto& cleaner = sounds ? Cleaners().sounds : Cleaners().movies;
+  if (cleaner) cleaner();
+}
 
 std::shared_ptr<const SoundConfig> MakeSoundConfig(const std::string& identifier, ServerPathPtr server, ServerPathPtr remote,
                                                    ServerPathPtr storage) {

@@ -6,8 +6,10 @@
 // the manifest bundle's "soundManifest" and "movieManifest" (binary form).
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "parvelin/downloads/GroupConfig.h"
 #include "parvelin/media/MediaConfig.h"
@@ -25,6 +27,11 @@ std::shared_ptr<const Parvelin::Downloads::Media::MovieConfig> MakeMovieConfig(c
                                                                                Parvelin::ServerPathPtr server,
                                                                                Parvelin::ServerPathPtr remote,
                                                                                Parvelin::ServerPathPtr storage);
+
+// What the loader's split-cache steps run for sound banks and for movies: the game's sound and
+// movie managers delete the merged caches nothing of theirs uses (empty: nothing is deleted).
+void SetUnusedSplitCacheCleaners(std::function<void()> sounds, std::function<void()> movies);
+void CleanUnusedSplitCache(bool sounds);
 
 // The port over a sound or movie file manager (the manager's own interface stays reachable).
 template <class Manager, class Config>
@@ -48,8 +55,9 @@ class MediaManagerPort final : public IMediaFileManager {
   void DoUpdate() override { m_manager->DoUpdate(); }
   void Stop() override { m_manager->Stop(); }
   Engine::Coroutine ClearStorage() override { return m_manager->ClearStorage(); }
-  // Split parts no record needs are dropped by the manager's own clean-up at set-up.
-  void DeleteUnusedSplitCache() override {}
+  void DeleteUnusedSplitCache() override {
+    CleanUnusedSplitCache(std::is_same_v<Manager, Parvelin::Downloads::Media::ISoundFileManager>);
+  }
   Manager& Get() { return *m_manager; }
 
  private:

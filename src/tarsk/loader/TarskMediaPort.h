@@ -24,7 +24,7 @@ class IMediaFileManager {
   virtual void DoUpdate() = 0;
   virtual void Stop() = 0;
   virtual Engine::Coroutine ClearStorage() = 0;
-  // Deletes the split-file parts that no record of the manifest needs.
+  // Deletes the merged split-file caches that nothing uses (the login's clean-up step).
   virtual void DeleteUnusedSplitCache() = 0;
 };
 

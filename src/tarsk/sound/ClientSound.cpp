@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioEngine.h"
+#include "tarsk/loader/MediaManagers.h"
 #include "tarsk/sound/MovieManager.h"
 #include "tarsk/sound/SoundKey.h"
 #include "tarsk/sound/SoundManager.h"
@@ -12,9 +13,12 @@ void StartClientSound(const std::filesystem::path& fadeSettings, bool headless) 
   Engine::Audio::AudioEngine::Options options;
   options.headless = headless;
   Engine::Audio::AudioEngine::Initialize(options);
-  // Banks and movies come through the asset facade.
+  // Banks and movies come through the asset facade, whose logins delete the merged caches
+  // these managers do not use.
   SoundManager::SetSoundLocater(nullptr);
   MovieManager::SetStorage(nullptr);
+  Downloads::SetUnusedSplitCacheCleaners([] { SoundManager::DeleteUnusedSplitCache(); },
+                                         [] { MovieManager::DeleteUnusedSplitCache(); });
   // Without the fade file scene BGM fades by the group's default.
   auto fades = std::make_shared<BgmSoundFadeSceneSettings>();
   try {

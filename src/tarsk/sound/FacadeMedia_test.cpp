@@ -52,6 +52,16 @@ MediaSource Bank(const std::string& sheet, bool split) {
   return MediaSource{sheet, std::move(cueBytes), std::move(waves), split, {"se"}};
 }
 
+// The online road: a bank and a movie on the content peer, not in the package.
+struct OnlineCase {
+  const char* label;
+  bool split;
+  Fault fault;     // on the file fetched last (the secondary part of a split file)
+  bool corrupt;    // that file is served with other bytes of its length
+  bool cancel;     // the facade is cancelled while that file stalls
+  bool playable;
+};
+
 class FacadeMediaTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
@@ -72,6 +82,46 @@ class FacadeMediaTest : public ::Testing::EngineTest {
     Loader::Login([&loggedIn] { loggedIn = true; });
     ASSERT_TRUE(Pump([&loggedIn] { return loggedIn; }));
   }
+  // Serves the case's bank and movie on the peer, then starts the facade over it and the
+  // client's sound with a row for each.
+  void Serve(const OnlineCase& c) {
+    ContentPackage boot;
+    boot.AddBundle(Content::BundleSource{"boot", {{"Boot/hello.txt", Parvelin::Bundles::AssetType::TextAsset, LoaderTesting::Bytes("x")}}, {}, {"boot"}});
+    boot.Write(root / "package", "prod");
+    ContentPackage served;
+    served.AddSound(Bank("SE_T", c.split));
+    served.AddMovie(MediaSource{"intro", Content::ReadFileBytes(fs::path(LUMEVA_MOVIE_CONTENT) / "sample.webm"), {}, c.split, {"movie"}});
+    const auto folder = root / "server";
+    const auto written = served.Write(folder, "prod");
+    LoaderTesting::Publish(peer, folder, written, "v1");
+    peer.SetVersion("v1");
+    for (const auto& file : written.Files) {
+      const std::string name = file.filename().string();
+      for (const char* last : {"SE_T_awb", "intro_usm"}) {
+        if (name != std::string(last) + (c.split ? "SecondaryPart" : "")) continue;
+        const std::string path = file.generic_string();
+        if (c.fault != Fault::None) peer.SetFault("server", path, c.fault);
+        if (c.corrupt) {
+          auto bytes = Content::ReadFileBytes(folder / file);
+          bytes[bytes.size() / 2] ^= 0x5A;
+          peer.Put("server", path, bytes, "v1");
+        }
+      }
+    }
+    StartOnline();
+  }
+  // The client (again, after a restart) on the peer.
+  void StartOnline() {
+    Loader::SetContentRoot(root / "resources");
+    Sound::StartClientSound(root / "none.json", true);
+    StartFacade(TarskManifestConfig(TarskManifestConfig::Group("download", peer.Url("server"), "", root / "storage", "prod", 1),
+                                    TarskManifestConfig::Group("builtIn", (root / "package").string(), "", root / "storage", "prod", 0)));
+    ASSERT_TRUE(MstTesting::WriteAndLoad<SeMstTable>("id,num,cue_sheet_name,cue_name,master_release_label_id\n1,0,SE_T,se_a,1\n"));
+    Frames(1);
+    SoundManager::AddLocalMstData();
+    MovieManager::AddData(std::make_shared<MovieMstData_External>(10, "Movie/Test/", "intro"));
+  }
+  CdnPeer peer;
   template <class Table>
   void LoadTable() {
     bool done = false;
@@ -124,54 +174,13 @@ TEST_F(FacadeMediaTest, OfflineTheShippedPackageGivesTheTitleBgmAndTheBackground
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
-// The online road: a bank and a movie on the content peer, not in the package.
-struct OnlineCase {
-  const char* label;
-  bool split;
-  Fault fault;     // on the file fetched last (the secondary part of a split file)
-  bool corrupt;    // that file is served with other bytes of its length
-  bool cancel;     // the facade is cancelled while that file stalls
-  bool playable;
-};
 
 class FacadeMediaOnlineTest : public FacadeMediaTest, public ::testing::WithParamInterface<OnlineCase> {
  protected:
   void SetUp() override {
     FacadeMediaTest::SetUp();
-    const auto& c = GetParam();
-    ContentPackage boot;
-    boot.AddBundle(Content::BundleSource{"boot", {{"Boot/hello.txt", Parvelin::Bundles::AssetType::TextAsset, LoaderTesting::Bytes("x")}}, {}, {"boot"}});
-    boot.Write(root / "package", "prod");
-    ContentPackage served;
-    served.AddSound(Bank("SE_T", c.split));
-    served.AddMovie(MediaSource{"intro", Content::ReadFileBytes(fs::path(LUMEVA_MOVIE_CONTENT) / "sample.webm"), {}, c.split, {"movie"}});
-    const auto folder = root / "server";
-    const auto written = served.Write(folder, "prod");
-    LoaderTesting::Publish(peer, folder, written, "v1");
-    peer.SetVersion("v1");
-    for (const auto& file : written.Files) {
-      const std::string name = file.filename().string();
-      for (const char* last : {"SE_T_awb", "intro_usm"}) {
-        if (name != std::string(last) + (c.split ? "SecondaryPart" : "")) continue;
-        const std::string path = file.generic_string();
-        if (c.fault != Fault::None) peer.SetFault("server", path, c.fault);
-        if (c.corrupt) {
-          auto bytes = Content::ReadFileBytes(folder / file);
-          bytes[bytes.size() / 2] ^= 0x5A;
-          peer.Put("server", path, bytes, "v1");
-        }
-      }
-    }
-    Loader::SetContentRoot(root / "resources");
-    StartFacade(TarskManifestConfig(TarskManifestConfig::Group("download", peer.Url("server"), "", root / "storage", "prod", 1),
-                                    TarskManifestConfig::Group("builtIn", (root / "package").string(), "", root / "storage", "prod", 0)));
-    ASSERT_TRUE(MstTesting::WriteAndLoad<SeMstTable>("id,num,cue_sheet_name,cue_name,master_release_label_id\n1,0,SE_T,se_a,1\n"));
-    Sound::StartClientSound(root / "none.json", true);
-    Frames(1);
-    SoundManager::AddLocalMstData();
-    MovieManager::AddData(std::make_shared<MovieMstData_External>(10, "Movie/Test/", "intro"));
+    Serve(GetParam());
   }
-  CdnPeer peer;
 };
 
 TEST_P(FacadeMediaOnlineTest, BankAndMoviePrepareOnceThenPlayWhenTheirFilesArrived) {
@@ -223,6 +232,31 @@ INSTANTIATE_TEST_SUITE_P(Loads, FacadeMediaOnlineTest,
                                            OnlineCase{"FailedMd5AfterMerge", true, Fault::None, true, false, false},
                                            OnlineCase{"Cancelled", false, Fault::Stall, false, true, false}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(FacadeMediaTest, ALoginAfterARestartDeletesTheMergedCachesNothingUses) {
+  Serve(OnlineCase{"SplitAndMerged", true, Fault::None, false, false, true});
+  bool done = false;
+  SoundManager::PrepareSound(SOUND_TYPE::SE, Sound::SoundId(1, 0), nullptr, SoundManager::Done([&] { done = true; }));
+  ASSERT_TRUE(Pump([&] { return done; }));
+  ASSERT_EQ(Loader::GetSplitFileSoundCacheList(), std::vector<std::string>{"SE_T"});
+  // A login while the bank is in use keeps its cache.
+  bool again = false;
+  Loader::Logout([] {});
+  Loader::Login([&again] { again = true; });
+  ASSERT_TRUE(Pump([&again] { return again; }));
+  EXPECT_EQ(Loader::GetSplitFileSoundCacheList(), std::vector<std::string>{"SE_T"});
+  // After a restart nothing uses it: the login deletes the merged files, keeping the primary parts.
+  System::Statics::ResetAll();
+  Engine::Time::SetClock(clock);
+  Engine::Application::SetRoot(root);
+  AudioEngine::Initialize({kRate, true, 0});
+  StartOnline();
+  EXPECT_TRUE(Loader::GetSplitFileSoundCacheList().empty());
+  EXPECT_FALSE(Sound::MediaSoundLocater().HasPlayableSoundFile("SE_T"));
+  ASSERT_NE(Sound::FacadeSoundFiles(), nullptr);
+  EXPECT_FALSE(Sound::FacadeSoundFiles()->NeedsCacheDownload("SE_T"));
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
 
 }  // namespace
 }  // namespace Tarsk
