@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
+#include <iterator>
 #include <unordered_map>
 
 #include "engine/Behaviour.h"
@@ -517,6 +519,16 @@ SceneTemplate* SceneTemplate::Load(const std::string& path) {
 void SceneTemplate::SetSource(Source source) {
   Loads().source = std::move(source);
   Loads().cache.clear();
+}
+
+SceneTemplate::Source SceneTemplate::FolderSource(std::filesystem::path folder) {
+  return [folder = std::move(folder)](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
+    std::ifstream in(folder / (relative.string() + ".json"), std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+  };
 }
 
 const std::string& SceneTemplate::file() const { return m_Data->file; }

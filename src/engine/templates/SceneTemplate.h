@@ -8,6 +8,7 @@
 // path and field) and are InvalidDataException; a missing file is FileNotFoundException.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,8 @@ class SceneTemplate final : public EngineObject {
   static SceneTemplate* Parse(std::string_view text, const std::string& file);
   // Replaces where templates are read from (null puts back the resources folder).
   static void SetSource(Source source);
+  // A source reading `<folder>/<path>.json`; a path that climbs out of the folder reads as missing.
+  static Source FolderSource(std::filesystem::path folder);
 
   // Builds a copy of the tree under `parent` (or at the top level of the active scene).
   SceneObject* Instantiate(Transform* parent = nullptr) const;

@@ -300,6 +300,22 @@ TEST_F(TemplateTest, SourceHookReplacesTheResourcesFolder) {
   EXPECT_THROW(SceneTemplate::Load("pipeline/box"), System::FileNotFoundException);
 }
 
+TEST_F(TemplateTest, FolderSourceReadsOnlyInsideItsFolder) {
+  WriteResource("Folder/ui/Box.json", R"({"name": "Box"})");
+  WriteResource("Outside.json", R"({"name": "Outside"})");
+  const SceneTemplate::Source source = SceneTemplate::FolderSource(Application::resourcesPath() / "Folder");
+  const struct {
+    const char* path;
+    bool found;
+  } cases[] = {{"ui/Box", true},         {"ui/./Box", true},  {"ui/x/../Box", true}, {"ui/Missing", false},
+               {"../Outside", false},    {"ui/../../Outside", false}, {"", false},
+               {"/etc/hostname", false}};
+  for (const auto& c : cases) EXPECT_EQ(source(c.path).has_value(), c.found) << c.path;
+  SceneTemplate::SetSource(source);
+  EXPECT_EQ(SceneTemplate::Load("ui/Box")->Instantiate()->name(), "Box");
+  EXPECT_THROW(SceneTemplate::Load("../Outside"), System::FileNotFoundException);
+}
+
 TEST_F(TemplateTest, TemplatesReferringToEachOtherAreAnError) {
   WriteResource("A.json", R"({"name": "A", "components": [{"type": "Test.Probe", "m_Template": "B"}]})");
   WriteResource("B.json", R"({"name": "B", "components": [{"type": "Test.Probe", "m_Template": "A"}]})");

@@ -1,9 +1,6 @@
 // The shipped shell template: main camera, main canvas through it, safe area inside.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "EngineFixture.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
@@ -21,11 +18,7 @@ class MainShellTest : public Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    SceneTemplate::SetSource([](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-      std::ifstream in(std::string(LUMEVA_UI_TEMPLATES) + "/" + path + ".json", std::ios::binary);
-      if (!in) return std::nullopt;
-      return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    });
+    SceneTemplate::SetSource(SceneTemplate::FolderSource(LUMEVA_UI_TEMPLATES));
   }
 };
 

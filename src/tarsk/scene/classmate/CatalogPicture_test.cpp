@@ -6,7 +6,7 @@
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/testing/ModelTables.h"
 #include "tarsk/scene/classmate/ClassmateScene.h"
-#include "tarsk/ui/dialog/testing/PictureScreen.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace {
 

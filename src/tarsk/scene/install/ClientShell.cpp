@@ -1,10 +1,5 @@
 #include "tarsk/scene/install/ClientShell.h"
 
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <vector>
-
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
@@ -40,18 +35,6 @@ State& S() {
   return s;
 }
 System::StaticReset s_reset([] { S() = State{}; });
-
-
-void UseTemplateFolder(const std::filesystem::path& folder) {
-  Engine::SceneTemplate::SetSource([folder](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-    // Template paths are asset names; one that climbs out of the folder is not read.
-    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
-    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
-    std::ifstream in(folder / (relative.string() + ".json"), std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-  });
-}
 
 Engine::RectTransform* Stretch(Engine::SceneObject* o) {
   auto* rt = static_cast<Engine::RectTransform*>(o->transform());
@@ -108,7 +91,7 @@ void ClientShell::Install(const ClientShellSettings& settings, System::Action<Sc
   // And of the layout groups and rect masks their templates use.
   [[maybe_unused]] volatile auto keepLayout = &Engine::HorizontalLayoutGroup::setSpacing;
   [[maybe_unused]] volatile auto keepMask = &Engine::RectMask2D::canvasRect;
-  if (!settings.templateFolder.empty()) UseTemplateFolder(settings.templateFolder);
+  if (!settings.templateFolder.empty()) Engine::SceneTemplate::SetSource(Engine::SceneTemplate::FolderSource(settings.templateFolder));
   s.root = MakeRoot(settings);
   SceneRegistry::RegisterScenes(settings.sceneFolder);
   SceneBase::OnSceneRootEnabled() += System::Action<SceneBase*>([](SceneBase*) { UIController::Initialize(); });

@@ -6,7 +6,7 @@
 
 #include "fenlow/time/GameTime.h"
 #include "tarsk/ui/consume/testing/PeripheryTemplates.h"
-#include "tarsk/ui/dialog/testing/PictureScreen.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace {
 

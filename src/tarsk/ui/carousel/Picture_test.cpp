@@ -47,6 +47,6 @@ TEST_P(CarouselPictureTest, FourGroupsSecondSelected) {
   EXPECT_TRUE(Matches(Name("carousel"), Drawn()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CarouselPictureTest, Testing::DecorScreens(), Testing::ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, CarouselPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
 
 }  // namespace

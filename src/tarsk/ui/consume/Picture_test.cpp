@@ -6,7 +6,7 @@
 #include "tarsk/data/model/testing/HeldAmountsTesting.h"
 #include "tarsk/ui/consume/ConsumeDialog.h"
 #include "tarsk/ui/consume/testing/ConsumeDialogTesting.h"
-#include "tarsk/ui/dialog/testing/PictureScreen.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "tarsk/ui/dialog/SimpleCardDialog.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
-#include "tarsk/ui/dialog/testing/PictureScreen.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace {
 

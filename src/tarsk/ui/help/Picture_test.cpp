@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "tarsk/ui/consume/testing/PeripheryTemplates.h"
-#include "tarsk/ui/dialog/testing/PictureScreen.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
 #include "tarsk/ui/help/CacheClearDialogs.h"
 #include "tarsk/ui/help/HelpDialog.h"
 #include "tarsk/ui/webview/WebViewDialog.h"

@@ -7,15 +7,9 @@
 #include <iterator>
 
 #include "PictureTesting.h"
-#include "engine/Application.h"
-#include "engine/Screen.h"
+#include "UiPictures.h"
 #include "engine/events/testing/UiTestScene.h"
-#include "engine/render/SoftwareRasterizer.h"
-#include "engine/render/Texture.h"
-#include "engine/templates/SceneTemplate.h"
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/UIFrame.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
@@ -29,10 +23,7 @@ namespace {
 using namespace Tarsk;
 namespace fs = std::filesystem;
 
-struct ScreenSize {
-  const char* name;
-  int width, height;
-};
+using ::Testing::ScreenSize;
 
 // Serves the game's asset paths from the built art: card pictures by the card's character,
 // type backs, and every other picture by its file name.
@@ -70,29 +61,12 @@ class IconPictureTest : public ::Testing::UiTest, public ::testing::WithParamInt
     ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(
         "id,text_ja,text_en,master_release_label_id\nCardIcon_LvWord,Lv.,Lv.,1\nCommon_IconAmount,\"×{0:#,0}\",\"x{0:#,0}\",1\n"));
     SpriteLoader::SetSource(std::make_shared<ArtSpriteSource>());
-    const fs::path art = fs::path(Engine::Application::resourcesPath()) / "UI" / "Nodes";
-    fs::create_directories(art / "Tables");
-    for (const auto& f : fs::directory_iterator(LUMEVA_NODES_ART)) fs::copy_file(f.path(), art / f.path().filename());
-    for (const auto& f : fs::directory_iterator(fs::path(LUMEVA_NODES_CONTENT) / "nodes" / "tables"))
-      fs::copy_file(f.path(), art / "Tables" / f.path().filename());
-    Engine::SceneTemplate::SetSource([](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-      std::ifstream in(fs::path(LUMEVA_NODES_CONTENT) / (path + ".json"), std::ios::binary);
-      if (!in) return std::nullopt;
-      return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-    });
-    const ScreenSize size = GetParam();
-    Engine::Screen::SetResolution(size.width, size.height);
+    ::Testing::CopyArt(LUMEVA_NODES_ART, "UI/Nodes");
+    ::Testing::CopyArt(fs::path(LUMEVA_NODES_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
+    ::Testing::UseTemplateFolder(LUMEVA_NODES_CONTENT);
     screen = MakeCanvas("Screen", 20);
-    auto* scaler = screen->sceneObject()->AddComponent<Engine::CanvasScaler>();
-    scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->setReferenceResolution({1920, 1080});
-    scaler->setScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
-    auto* bg = Engine::SceneObject::CreateUI("Background");
-    bg->transform()->SetParent(screen->transform(), false);
-    Rt(bg->transform())->setAnchorMin({0, 0});
-    Rt(bg->transform())->setAnchorMax({1, 1});
-    Rt(bg->transform())->setSizeDelta({0, 0});
-    bg->AddComponent<Engine::Image>()->setColor(Engine::Color(0.95f, 0.92f, 0.97f, 1));
+    ::Testing::FitScreen(screen, GetParam());
+    ::Testing::AddBackground(screen->transform(), Engine::Color(0.95f, 0.92f, 0.97f, 1));
   }
   // A template copy placed at (x, y) from the screen's centre.
   Engine::SceneObject* Place(const char* templatePath, float x, float y) {
@@ -100,11 +74,7 @@ class IconPictureTest : public ::Testing::UiTest, public ::testing::WithParamInt
     Rt(o->transform())->setAnchoredPosition({x, y});
     return o;
   }
-  static Engine::Texture2D* Drawn() {
-    Engine::RenderTexture* rt = Engine::RenderTexture::Create(Engine::Screen::width(), Engine::Screen::height());
-    Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *rt);
-    return rt->ToTexture2D();
-  }
+  static Engine::Texture2D* Drawn() { return ::Testing::DrawnFrame(); }
   static ::testing::AssertionResult Matches(const std::string& name, Engine::Texture2D* actual) {
     return ::Testing::ExpectPictureMatches(*actual, {LUMEVA_NODES_TESTDATA, LUMEVA_NODES_ACTUAL}, name);
   }
@@ -155,9 +125,6 @@ TEST_P(IconPictureTest, RewardRow) {
   EXPECT_TRUE(Matches(Name("reward_row"), Drawn()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, IconPictureTest,
-                         ::testing::Values(ScreenSize{"1920x1080", 1920, 1080}, ScreenSize{"4x3_1440x1080", 1440, 1080},
-                                           ScreenSize{"tall_2340x1080", 2340, 1080}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, IconPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
 
 }  // namespace

@@ -22,6 +22,6 @@ TEST_P(LogoPictureTest, LogoShownAndFading) {
   EXPECT_TRUE(Matches(Name("logo_fading"), Drawn()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LogoPictureTest, Testing::DecorScreens(), Testing::ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, LogoPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
 
 }  // namespace

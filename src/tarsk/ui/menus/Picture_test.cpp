@@ -15,7 +15,7 @@ namespace {
 
 using namespace Lumeva;
 
-class MenusPictureTest : public Testing::MenusTest, public ::testing::WithParamInterface<Testing::MenusScreenSize> {
+class MenusPictureTest : public Testing::MenusTest, public ::testing::WithParamInterface<Testing::ScreenSize> {
  protected:
   void SetUp() override {
     MenusTest::SetUp();
@@ -71,7 +71,7 @@ TEST_P(MenusPictureTest, SortKeyDropdownOpen) {
 }
 
 // A side tab and an amount regulator on a screen of their own.
-class WidgetsPictureTest : public Testing::MenusTest, public ::testing::WithParamInterface<Testing::MenusScreenSize> {};
+class WidgetsPictureTest : public Testing::MenusTest, public ::testing::WithParamInterface<Testing::ScreenSize> {};
 
 TEST_P(WidgetsPictureTest, SideTabAndAmountRegulator) {
   auto* keep = Engine::SceneObject::CreateUI("Keep");
@@ -97,8 +97,8 @@ TEST_P(WidgetsPictureTest, SideTabAndAmountRegulator) {
   EXPECT_TRUE(Testing::MatchesMenusPicture("widgets", GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WidgetsPictureTest, Testing::MenusScreenSizes(), Testing::MenusScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, WidgetsPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
 
-INSTANTIATE_TEST_SUITE_P(Screens, MenusPictureTest, Testing::MenusScreenSizes(), Testing::MenusScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, MenusPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tarsk/ui/consume/testing/PeripheryTemplates.h"
-#include "tarsk/ui/dialog/testing/PictureScreen.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
 #include "tarsk/ui/progress/ResourceDLProgress.h"
 
 namespace {

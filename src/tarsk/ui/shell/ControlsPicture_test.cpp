@@ -15,20 +15,14 @@ namespace {
 
 using namespace Tarsk;
 
-struct ScreenSize {
-  const char* name;
-  int width, height;
-};
-
-class ControlsPictureTest : public Testing::ShellTest, public ::testing::WithParamInterface<ScreenSize> {
+class ControlsPictureTest : public Testing::ShellTest, public ::testing::WithParamInterface<Testing::ScreenSize> {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
     [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
     InputManager::Construct();
     screen = MakeScreen(GetParam().width, GetParam().height);
-    auto* bg = StretchedUI("Background", screen->transform());
-    bg->AddComponent<Engine::Image>()->setColor(Engine::Color(0.93f, 0.88f, 0.97f, 1));
+    Testing::AddBackground(screen->transform(), Engine::Color(0.93f, 0.88f, 0.97f, 1));
     panel = Engine::SceneObject::CreateUI("Panel");
     panel->transform()->SetParent(screen->transform(), false);
     Rt(panel->transform())->setSizeDelta({1700, 940});
@@ -81,9 +75,6 @@ TEST_P(ControlsPictureTest, TheNameFieldTemplateKeepsTheGamesRules) {
   EXPECT_EQ(field->Value(), "さくらみく12345");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ControlsPictureTest,
-                         ::testing::Values(ScreenSize{"1920x1080", 1920, 1080}, ScreenSize{"4x3_1440x1080", 1440, 1080},
-                                           ScreenSize{"tall_2340x1080", 2340, 1080}),
-                         [](const auto& info) { return Testing::ScreenShapeName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ControlsPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
 
 }  // namespace

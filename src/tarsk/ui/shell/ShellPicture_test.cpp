@@ -26,8 +26,7 @@ class ShellPictureTest : public Testing::ShellTest, public ::testing::WithParamI
     screen = MakeScreen(size.width, size.height);
     Engine::Screen::SetSafeArea(size.safeArea);
     // A home screen behind: a sky, a stage floor and three members.
-    auto* bg = StretchedUI("Background", screen->transform());
-    bg->AddComponent<Engine::Image>()->setColor(Engine::Color(0.98f, 0.86f, 0.92f, 1));
+    auto* bg = Testing::AddBackground(screen->transform(), Engine::Color(0.98f, 0.86f, 0.92f, 1));
     auto* floor = Engine::SceneObject::CreateUI("Floor");
     floor->transform()->SetParent(bg->transform(), false);
     auto* floorRt = Rt(floor->transform());
@@ -43,7 +42,7 @@ class ShellPictureTest : public Testing::ShellTest, public ::testing::WithParamI
       member->AddComponent<Engine::Image>()->setColor(
           Engine::Color(0.62f + 0.12f * static_cast<float>(i), 0.58f, 0.88f - 0.1f * static_cast<float>(i), 1));
     }
-    auto* safe = StretchedUI("SafeArea", screen->transform());
+    auto* safe = Testing::StretchedUI("SafeArea", screen->transform());
     safe->AddComponent<SafeArea>();
     FillSampleState();
     state->gachas = {1};

@@ -26,7 +26,7 @@ class ArtSpriteSource final : public ISpriteSource {
   }
 };
 
-class MemberSortPictureTest : public Testing::SortDialogTest, public ::testing::WithParamInterface<Testing::MenusScreenSize> {
+class MemberSortPictureTest : public Testing::SortDialogTest, public ::testing::WithParamInterface<Testing::ScreenSize> {
  protected:
   void SetUp() override {
     SortDialogTest::SetUp();
@@ -57,6 +57,6 @@ TEST_P(MemberSortPictureTest, SortLayout) {
   EXPECT_TRUE(Matches("member_sort"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MemberSortPictureTest, Testing::MenusScreenSizes(), Testing::MenusScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, MemberSortPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
 
 }  // namespace

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/ui/consume/testing/PeripheryTemplates.h"
-#include "tarsk/ui/dialog/testing/PictureScreen.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
 #include "tarsk/ui/webview/ClientIdentity.h"
 
 namespace {
@@ -105,13 +103,10 @@ class TitlePictureTest : public Testing::UiPictureTest {};
 TEST_P(TitlePictureTest, TitleLayout) {
   ASSERT_TRUE(LoadTitleTexts());
   Testing::UsePeripheryTemplates();
-  Engine::SceneTemplate::SetSource([](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-    const bool test = path == "TitleBackdrop";
-    std::ifstream in(test ? std::filesystem::path(LUMEVA_UI_TESTDATA) / "TitleBackdrop.json"
-                          : std::filesystem::path(LUMEVA_PERIPHERY_CONTENT) / (path + ".json"),
-                     std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+  // The test's backdrop beside the shipped templates.
+  Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_PERIPHERY_CONTENT),
+                                    testdata = Engine::SceneTemplate::FolderSource(LUMEVA_UI_TESTDATA)](const std::string& path) {
+    return path == "TitleBackdrop" ? testdata(path) : content(path);
   });
   ClientIdentity::SetSource([] {
     ClientIdentity identity;

@@ -4,28 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
-#include <optional>
-#include <vector>
 
 #include "EngineFixture.h"
 #include "PictureTesting.h"
-#include "engine/templates/SceneTemplate.h"
-#include "engine/Screen.h"
-#include "engine/render/SoftwareRasterizer.h"
-#include "engine/render/Texture.h"
+#include "UiPictures.h"
 #include "engine/Animator.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UIFrame.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "system/Delegate.h"
@@ -49,11 +40,7 @@ class AnimTest : public EngineTest {
 inline void UseAnimTemplates() {
   // Links the image component's registration into the test program.
   [[maybe_unused]] volatile auto keepImage = &Engine::Image::setFillMethod;
-  Engine::SceneTemplate::SetSource([](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-    std::ifstream in(std::filesystem::path(LUMEVA_ANIM_TEMPLATES) / (path + ".json"), std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-  });
+  UseTemplateFolder(LUMEVA_ANIM_TEMPLATES);
 }
 
 // Compares `actual` with LUMEVA_ANIM_TESTDATA/NAME.png (no channel off by more than 3 on all
@@ -91,13 +78,6 @@ inline std::shared_ptr<Engine::AnimatorController> StatesOf(std::initializer_lis
   auto controller = std::make_shared<Engine::AnimatorController>();
   for (const auto& [name, length] : states) controller->AddState(0, name, length);
   return controller;
-}
-
-// The frame just drawn, rasterized at the screen's size.
-inline Engine::Texture2D* DrawnFrame() {
-  Engine::RenderTexture* rt = Engine::RenderTexture::Create(Engine::Screen::width(), Engine::Screen::height());
-  Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *rt);
-  return rt->ToTexture2D();
 }
 
 }  // namespace Testing

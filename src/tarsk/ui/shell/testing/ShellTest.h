@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,14 +13,9 @@
 #include <vector>
 
 #include "PictureTesting.h"
-#include "engine/Application.h"
-#include "engine/Screen.h"
-#include "engine/render/SoftwareRasterizer.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/UIFrame.h"
+#include "UiPictures.h"
 #include "engine/SceneObject.h"
 #include "engine/templates/SceneTemplate.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Mask.h"
 #include "tarsk/data/model/OfferStatePort.h"
 #include "tarsk/data/model/UserData.h"
@@ -132,11 +126,6 @@ inline std::string ReadText(const std::filesystem::path& path) {
   return s.str();
 }
 
-// Test names of the three screen shapes.
-inline std::string ScreenShapeName(const std::string& size) {
-  return size.rfind("4x3", 0) == 0 ? "FourThree" : size[0] == 't' ? "Tall" : "Wide";
-}
-
 class ShellTest : public ControlsTest {
  protected:
   void SetUp() override {
@@ -149,15 +138,8 @@ class ShellTest : public ControlsTest {
     Tarsk::ShellPorts::SetState(state);
     Tarsk::ShellPorts::SetServices(services);
     ASSERT_TRUE(LoadTables());
-    namespace fs = std::filesystem;
-    const fs::path art = fs::path(Engine::Application::resourcesPath()) / "UI" / "Shell";
-    fs::create_directories(art);
-    fs::copy(LUMEVA_SHELL_ART, art, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    Engine::SceneTemplate::SetSource([](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
-      std::ifstream in(fs::path(LUMEVA_UI_CONTENT) / (path + ".json"), std::ios::binary);
-      if (!in) return std::nullopt;
-      return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-    });
+    CopyArt(LUMEVA_SHELL_ART, "UI/Shell");
+    UseTemplateFolder(LUMEVA_UI_CONTENT);
   }
 
   void TearDown() override {
@@ -247,28 +229,14 @@ class ShellTest : public ControlsTest {
   Engine::Canvas* MakeScreen(int width, int height) {
     Engine::Screen::SetResolution(width, height);
     auto* screen = MakeCanvas("Screen", 20);
-    auto* scaler = screen->sceneObject()->AddComponent<Engine::CanvasScaler>();
-    scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->setReferenceResolution({1920, 1080});
-    scaler->setScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
+    FitScreen(screen, {"", width, height});
     return screen;
-  }
-  static Engine::SceneObject* StretchedUI(const char* name, Engine::Transform* parent) {
-    auto* o = Engine::SceneObject::CreateUI(name);
-    o->transform()->SetParent(parent, false);
-    auto* rt = Rt(o->transform());
-    rt->setAnchorMin({0, 0});
-    rt->setAnchorMax({1, 1});
-    rt->setSizeDelta({0, 0});
-    return o;
   }
   // The last frame through the software rasterizer against testdata/NAME.png; a mismatch
   // writes the drawn picture under the build's "actual" folder, LUMEVA_UPDATE_PICTURES=1
   // stores it.
   static ::testing::AssertionResult MatchesPicture(const std::string& name) {
-    Engine::RenderTexture* rt = Engine::RenderTexture::Create(Engine::Screen::width(), Engine::Screen::height());
-    Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *rt);
-    return ::Testing::ExpectPictureMatches(*rt->ToTexture2D(), {LUMEVA_SHELL_TESTDATA, LUMEVA_SHELL_ACTUAL}, name);
+    return ::Testing::ExpectPictureMatches(*DrawnFrame(), {LUMEVA_SHELL_TESTDATA, LUMEVA_SHELL_ACTUAL}, name);
   }
   static Engine::SceneObject* Find(Engine::Component* from, const char* path) {
     auto* t = from->transform()->Find(path);
