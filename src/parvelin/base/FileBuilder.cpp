@@ -25,7 +25,8 @@ Bytes ReadAllBytes(const std::filesystem::path& path) {
   return Bytes{std::istreambuf_iterator<char>(in), {}};
 }
 
-void ReplaceFile(const std::filesystem::path& path, const Bytes& bytes) {
+void ReplaceFile(const std::filesystem::path& path, const Bytes& bytes,
+                 const std::function<void(const std::filesystem::path& temp)>& beforeRename) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   const std::filesystem::path temp = path.string() + ".tmp";
@@ -38,6 +39,7 @@ void ReplaceFile(const std::filesystem::path& path, const Bytes& bytes) {
       throw System::IOException("Cannot write " + path.string());
     }
   }
+  if (beforeRename) beforeRename(temp);
   std::filesystem::rename(temp, path, ec);
   if (ec) {
     std::filesystem::remove(temp, ec);

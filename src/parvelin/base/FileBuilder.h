@@ -48,7 +48,10 @@ class CompressConverter final : public IFileConverter {
 
 namespace detail {
 Bytes ReadAllBytes(const std::filesystem::path& path);        // IOException when unreadable
-void ReplaceFile(const std::filesystem::path& path, const Bytes& bytes);  // IOException
+// IOException; the previous file is then untouched. `beforeRename` runs with the temporary
+// file written whole and closed, before it replaces the path (tests inject crashes there).
+void ReplaceFile(const std::filesystem::path& path, const Bytes& bytes,
+                 const std::function<void(const std::filesystem::path& temp)>& beforeRename = {});
 }  // namespace detail
 
 template <class T>

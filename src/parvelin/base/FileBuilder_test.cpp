@@ -42,6 +42,24 @@ TEST_F(FileBuilderTest, WritesThroughTheConverterAndReadsBack) {
   EXPECT_THROW(small.Deserialize(gzip.Serialize(Bytes(100, 'x'))), System::InvalidDataException);
 }
 
+TEST_F(FileBuilderTest, ReplaceFileRunsItsHookOnTheWholeTemporaryBeforeTheRename) {
+  const auto path = root / "table.bin";
+  detail::ReplaceFile(path, {'o', 'l', 'd'});
+  std::string seen;
+  detail::ReplaceFile(path, {'n', 'e', 'w'}, [&](const std::filesystem::path& temp) {
+    const Bytes bytes = detail::ReadAllBytes(temp);
+    seen.assign(bytes.begin(), bytes.end());
+    EXPECT_EQ(temp, path.string() + ".tmp");
+    EXPECT_EQ(detail::ReadAllBytes(path), Bytes({'o', 'l', 'd'}));
+  });
+  EXPECT_EQ(seen, "new");
+  EXPECT_EQ(detail::ReadAllBytes(path), Bytes({'n', 'e', 'w'}));
+  // A crash at the hook leaves the previous file.
+  EXPECT_THROW(detail::ReplaceFile(path, {'x'}, [](const std::filesystem::path&) { throw System::IOException("crash"); }),
+               System::IOException);
+  EXPECT_EQ(detail::ReadAllBytes(path), Bytes({'n', 'e', 'w'}));
+}
+
 TEST_F(FileBuilderTest, EmptyIfFailureIsABit) {
   const auto missing = root / "none";
   EXPECT_THROW(Builder(RawFileConverter::Default()).Read(missing), System::IOException);

@@ -1,8 +1,5 @@
 #include "parvelin/downloads/StorageDatabase.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -98,28 +95,7 @@ StorageFileTable StorageFileTable::Read(const fs::path& file, const FileBuilder<
 }
 
 void StorageFileTable::Write(const fs::path& file, const FileBuilder<StorageFileTable>* builder) const {
-  const Bytes text = builder != nullptr ? builder->Content(*this) : ToJson(*this);
-  std::error_code ec;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-  const fs::path temp = file.string() + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw System::IOException("Cannot write " + temp.string());
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const auto n = ::write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  // Written whole and closed before the rename: a crash of the process leaves the old table
-  // or the new one, never a part.
-  const bool ok = ::close(fd) == 0 && done == text.size();
-  if (!ok) {
-    fs::remove(temp, ec);
-    throw System::IOException("Cannot write " + temp.string());
-  }
-  if (WriteHook()) WriteHook()(temp);
-  fs::rename(temp, file, ec);
-  if (ec) throw System::IOException("Cannot replace " + file.string() + ": " + ec.message());
+  detail::ReplaceFile(file, builder != nullptr ? builder->Content(*this) : ToJson(*this), WriteHook());
 }
 
 // The worker that writes the table file: one thread per database, one write at a time. A
