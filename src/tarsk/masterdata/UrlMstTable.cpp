@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/Application.h"
+#include "fenlow/text/UrlText.h"
 #include "system/Statics.h"
 
 namespace Tarsk {
@@ -26,16 +27,6 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
   return it != text.end();
 }
 
-// `baseUrl` without trailing slashes and backslashes, "/", `appendUrl` without leading ones.
-std::string CombineUrl(std::string_view baseUrl, std::string_view appendUrl) {
-  while (!baseUrl.empty() && (baseUrl.back() == '/' || baseUrl.back() == '\\')) baseUrl.remove_suffix(1);
-  while (!appendUrl.empty() && (appendUrl.front() == '/' || appendUrl.front() == '\\')) appendUrl.remove_prefix(1);
-  std::string url(baseUrl);
-  url += '/';
-  url += appendUrl;
-  return url;
-}
-
 std::string GetOsParams() {
   const auto& source = TheSources().OperatingSystem;
   const std::string os = source ? source.Invoke() : Engine::Application::platform();
@@ -56,10 +47,10 @@ std::string UrlMstTable::GetUrl(std::string_view urlId, bool isFullUrl) {
   std::string url = row->Url();
   if (isFullUrl && url.find("https://") == std::string::npos) {
     const auto& root = TheSources().ApiRoot;
-    url = CombineUrl(root ? root.Invoke() : std::string(), url);
+    url = Fenlow::UrlText::Combine(root ? root.Invoke() : std::string(), url);
   }
   if (urlId == "TermsOfService_Terms" || urlId == "GemShop_MedalGuidelines" || urlId == "TermsOfService_PrivacyPolicy")
-    return CombineUrl(url, GetOsParams());
+    return Fenlow::UrlText::Combine(url, GetOsParams());
   return url;
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "fenlow/text/UrlText.h"
+
 namespace Tarsk::Network {
 namespace {
-
-bool IsSlash(char c) { return c == '/' || c == '\\'; }
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -36,15 +36,6 @@ bool IsLoopbackHost(std::string_view host) {
 
 }  // namespace
 
-std::string CombineUrl(std::string_view baseUrl, std::string_view part) {
-  while (!baseUrl.empty() && IsSlash(baseUrl.back())) baseUrl.remove_suffix(1);
-  while (!part.empty() && IsSlash(part.front())) part.remove_prefix(1);
-  std::string url(baseUrl);
-  url += '/';
-  url += part;
-  return url;
-}
-
 bool IsAllowedUrl(std::string_view url) {
   const std::string lower = Lower(url.substr(0, std::min<std::size_t>(url.size(), 8)));
   if (lower.starts_with("https://")) return true;
@@ -65,7 +56,7 @@ bool IsAllowedUrl(std::string_view url) {
 }
 
 UWPRequest::UWPRequest(std::string_view baseUrl, const RequestData& requestData, int timeout) {
-  m_Options.url = CombineUrl(baseUrl, requestData.URI);
+  m_Options.url = Fenlow::UrlText::Combine(baseUrl, requestData.URI);
   m_Options.method = requestData.Method;
   m_Options.timeoutSeconds = timeout;
 }

@@ -14,8 +14,6 @@
 
 namespace Tarsk::Network {
 
-// The base without trailing "/" or "\", one "/", the part without leading ones.
-std::string CombineUrl(std::string_view baseUrl, std::string_view part);
 // Whether the URL may be requested: https, or http to localhost / 127.0.0.0/8 / [::1].
 bool IsAllowedUrl(std::string_view url);
 

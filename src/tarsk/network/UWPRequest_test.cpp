@@ -12,16 +12,6 @@ namespace {
 
 using namespace Tarsk::Network;
 
-TEST(UWPRequestTest, UrlsJoinWithExactlyOneSlash) {
-  const struct {
-    const char *base, *part, *url;
-  } cases[] = {{"https://a.example", "api/home", "https://a.example/api/home"},
-               {"https://a.example/", "/api/home", "https://a.example/api/home"},
-               {"https://a.example//\\", "\\//api/home", "https://a.example/api/home"},
-               {"", "/api/home", "/api/home"}};
-  for (const auto& c : cases) EXPECT_EQ(CombineUrl(c.base, c.part), c.url) << c.base << " + " << c.part;
-}
-
 TEST(UWPRequestTest, PlainHttpOnlyToLoopback) {
   const struct {
     const char* url;

@@ -6,6 +6,7 @@
 #include "engine/platform/DeviceScreen.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/text/Format.h"
+#include "fenlow/text/UrlText.h"
 #include "system/Statics.h"
 #include "tarsk/data/enums/Constants.h"
 #include "tarsk/masterdata/ConstId.h"
@@ -153,13 +154,7 @@ std::string TarskUtils::GenerateSid(std::uint64_t userId) {
 }
 
 std::string TarskUtils::CombineUrl(std::string_view baseUrl, std::string_view appendUrl) {
-  auto isSlash = [](char c) { return c == '/' || c == '\\'; };
-  while (!baseUrl.empty() && isSlash(baseUrl.back())) baseUrl.remove_suffix(1);
-  while (!appendUrl.empty() && isSlash(appendUrl.front())) appendUrl.remove_prefix(1);
-  std::string url;
-  url.reserve(baseUrl.size() + appendUrl.size() + 1);
-  url.append(baseUrl).append("/").append(appendUrl);
-  return url;
+  return Fenlow::UrlText::Combine(baseUrl, appendUrl);
 }
 
 namespace {

@@ -96,16 +96,6 @@ TEST_F(UtilsTest, CalendarBoundariesInTheDisplayZone) {
   }
 }
 
-TEST_F(UtilsTest, CombineUrlLeavesOneSlashAtTheSeam) {
-  struct Case {
-    const char *base, *append, *joined;
-  } cases[] = {
-      {"a/", "/b", "a/b"}, {"a\\", "b", "a/b"}, {"a", "b", "a/b"}, {"", "b", "/b"}, {"a//\\", "\\//b/", "a/b/"},
-      {"https://h.example/api", "v1?x=%2F", "https://h.example/api/v1?x=%2F"}, {"a", "", "a/"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(TarskUtils::CombineUrl(c.base, c.append), c.joined) << c.base << " + " << c.append;
-}
-
 TEST_F(UtilsTest, SessionIdIsUserIdThenUnixTime) {
   EXPECT_EQ(TarskUtils::GenerateSid(42), "42" + std::to_string(kNow));
   clock->Advance(5.0);

@@ -6,6 +6,7 @@
 #include "tarsk/data/model/OfferStatePort.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/ui/text/LumevaTimeUtil.h"
 
 namespace Tarsk {
 
@@ -85,18 +86,7 @@ std::string ToPeriodTimeText(const GachaInfoData* info) {
 
 std::string ToRemainingTimeText(const GachaInfoData* info) {
   if (!info) return {};
-  const std::int64_t span = info->EndTime().UnixTime() - Fenlow::GameTime::NowUnixTime();
-  const std::int64_t days = span / 86400;
-  const std::int64_t hours = span / 3600 % 24;
-  const std::int64_t minutes = span / 60 % 60;
-  std::string left;
-  if (days >= 1)
-    left = TextMstTable::GetText("Common_Day", days);
-  else if (hours < 1)
-    left = TextMstTable::GetText("Common_Minute", std::max<std::int64_t>(minutes, 1));
-  else
-    left = TextMstTable::GetText("Common_Hour", hours);
-  return TextMstTable::GetText("GachaTop_BannerRemainTimeFormat", left);
+  return TextMstTable::GetText("GachaTop_BannerRemainTimeFormat", Lumeva::LumevaTimeUtil::RemainTimeText(info->EndTime(), ""));
 }
 
 }  // namespace GachaInfoDataExtensions
