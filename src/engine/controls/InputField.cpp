@@ -1,7 +1,5 @@
 #include "engine/controls/InputField.h"
 
-#include <unicode/utf8.h>
-
 #include <string_view>
 
 #include "engine/events/EventData.h"
@@ -9,36 +7,11 @@
 #include "engine/input/Input.h"
 #include "engine/text/Font.h"
 #include "engine/text/Text.h"
+#include "engine/text/Utf8.h"
 
 namespace Engine {
 
 namespace {
-
-std::u32string Decode(std::string_view s) {
-  std::u32string out;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(s.data());
-  const auto length = static_cast<std::int32_t>(s.size());
-  std::int32_t i = 0;
-  while (i < length) {
-    UChar32 c = 0;
-    U8_NEXT(bytes, i, length, c);
-    out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
-  }
-  return out;
-}
-
-std::string Encode(const std::u32string& s) {
-  std::string out;
-  for (char32_t c : s) {
-    std::uint8_t buffer[U8_MAX_LENGTH];
-    std::int32_t n = 0;
-    UBool error = false;
-    U8_APPEND(buffer, n, U8_MAX_LENGTH, static_cast<UChar32>(c), error);
-    if (error) continue;
-    out.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n));
-  }
-  return out;
-}
 
 // Length in 16-bit units.
 int Units(const std::u32string& s) {
@@ -126,12 +99,12 @@ void InputField::setRichText(bool v) {
 }
 
 void InputField::setCaretPosition(int position) {
-  const int length = static_cast<int>(Decode(m_Text).size());
+  const int length = static_cast<int>(Utf8::Decode(m_Text).size());
   m_Caret = position < 0 ? 0 : (position > length ? length : position);
 }
 
 char32_t InputField::Validate(const std::string& text, int pos, char32_t c) const {
-  const std::u32string t = Decode(text);
+  const std::u32string t = Utf8::Decode(text);
   switch (m_CharacterValidation) {
     case CharacterValidation::None: return c;
     case CharacterValidation::Integer:
@@ -170,13 +143,13 @@ char32_t InputField::Validate(const std::string& text, int pos, char32_t c) cons
 }
 
 void InputField::SetText(const std::string& value, bool sendCallback) {
-  std::u32string in = Decode(value);
+  std::u32string in = Utf8::Decode(value);
   std::u32string kept;
   if (m_CharacterValidation == CharacterValidation::None) {
     kept = std::move(in);
   } else {
     for (char32_t c : in) {
-      const char32_t v = Validate(Encode(kept), static_cast<int>(kept.size()), c);
+      const char32_t v = Validate(Utf8::Encode(kept), static_cast<int>(kept.size()), c);
       if (v != 0) kept.push_back(v);
     }
   }
@@ -186,7 +159,7 @@ void InputField::SetText(const std::string& value, bool sendCallback) {
     while (end < kept.size() && units + (kept[end] >= 0x10000 ? 2 : 1) <= m_CharacterLimit) units += kept[end++] >= 0x10000 ? 2 : 1;
     kept.resize(end);
   }
-  std::string next = Encode(kept);
+  std::string next = Utf8::Encode(kept);
   if (next == m_Text) return;
   m_Text = std::move(next);
   if (m_Caret > static_cast<int>(kept.size())) m_Caret = static_cast<int>(kept.size());
@@ -204,14 +177,14 @@ bool InputField::Append(char32_t c) {
   if (m_ReadOnly) return false;
   if (c < 0x20 && c != '\t' && !IsLineBreak(c)) return false;
   if (IsLineBreak(c) && m_LineType != LineType::MultiLineNewline) return false;
-  std::u32string t = Decode(m_Text);
+  std::u32string t = Utf8::Decode(m_Text);
   if (m_CharacterLimit > 0 && Units(t) + (c >= 0x10000 ? 2 : 1) > m_CharacterLimit) return false;
   if (m_CharacterValidation != CharacterValidation::None) c = Validate(m_Text, m_Caret, c);
   if (c != 0 && onValidateInput) c = onValidateInput(m_Text, m_Caret, c);
   if (c == 0) return false;
   const auto at = static_cast<std::size_t>(m_Caret < 0 ? 0 : (m_Caret > static_cast<int>(t.size()) ? t.size() : m_Caret));
   t.insert(t.begin() + static_cast<std::ptrdiff_t>(at), c);
-  m_Text = Encode(t);
+  m_Text = Utf8::Encode(t);
   m_Caret = static_cast<int>(at) + 1;
   Changed();
   return true;
@@ -221,26 +194,26 @@ void InputField::ProcessKeys() {
   for (const KeyStroke& stroke : Input::keyStrokes()) {
     if (!m_Focused) return;
     if (stroke.key == KeyCode::None) {
-      for (char32_t c : Decode(stroke.text)) {
+      for (char32_t c : Utf8::Decode(stroke.text)) {
         Append(c);
         if (!m_Focused) return;
       }
       continue;
     }
-    std::u32string t = Decode(m_Text);
+    std::u32string t = Utf8::Decode(m_Text);
     const int length = static_cast<int>(t.size());
     switch (stroke.key) {
       case KeyCode::Backspace:
         if (m_ReadOnly || m_Caret <= 0) break;
         t.erase(static_cast<std::size_t>(m_Caret - 1), 1);
-        m_Text = Encode(t);
+        m_Text = Utf8::Encode(t);
         --m_Caret;
         Changed();
         break;
       case KeyCode::Delete:
         if (m_ReadOnly || m_Caret >= length) break;
         t.erase(static_cast<std::size_t>(m_Caret), 1);
-        m_Text = Encode(t);
+        m_Text = Utf8::Encode(t);
         Changed();
         break;
       case KeyCode::LeftArrow: setCaretPosition(m_Caret - 1); break;
@@ -261,7 +234,7 @@ void InputField::ProcessKeys() {
 void InputField::ForceLabelUpdate() {
   if (Text* label = m_TextComponent.Get()) {
     if (m_InputType == InputType::Password) {
-      label->setText(std::string(Decode(m_Text).size(), '*'));
+      label->setText(std::string(Utf8::Decode(m_Text).size(), '*'));
     } else {
       label->setText(m_Text);
     }
@@ -272,7 +245,7 @@ void InputField::ForceLabelUpdate() {
 void InputField::ActivateInputField() {
   if (m_Focused || !isActiveAndEnabled() || !IsInteractable()) return;
   m_Focused = true;
-  m_Caret = static_cast<int>(Decode(m_Text).size());
+  m_Caret = static_cast<int>(Utf8::Decode(m_Text).size());
   // Keys arrive through the selected object's per-frame event.
   if (EventSystem* es = EventSystem::current(); es != nullptr && !es->alreadySelecting() &&
                                                 es->currentSelectedGameObject() != sceneObject())

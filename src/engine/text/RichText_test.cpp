@@ -9,7 +9,7 @@ namespace {
 
 std::string Plain(const ParsedText& p) {
   std::string s;
-  for (const StyledChar& c : p.chars) TextTesting::AppendUtf8(s, c.codepoint);
+  for (const StyledChar& c : p.chars) Utf8::Append(s, c.codepoint);
   return s;
 }
 

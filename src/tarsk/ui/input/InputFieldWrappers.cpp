@@ -1,47 +1,13 @@
 #include "tarsk/ui/input/InputFieldWrappers.h"
 
 #include "engine/SceneObject.h"
+#include "engine/text/Utf8.h"
 #include "fenlow/text/StringExtensions.h"
 #include "fenlow/text/Utf16.h"
 
 namespace Tarsk {
 
 namespace {
-
-std::u32string Decode(const std::string& utf8) {
-  std::u32string out;
-  const std::u16string units = Fenlow::Utf16::FromUtf8(utf8);
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    const char16_t u = units[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-      out.push_back(0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-      ++i;
-    } else {
-      out.push_back(u);
-    }
-  }
-  return out;
-}
-
-std::string Encode(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
 
 const std::string& Empty() {
   static const std::string empty;
@@ -185,9 +151,9 @@ void InputFieldUI::OnEndEdit() {
   if (field == nullptr) return;
   // Characters that came in by pasting or from the platform keyboard pass the filter now.
   std::string kept;
-  for (const char32_t c : Decode(field->text())) {
+  for (const char32_t c : Engine::Utf8::Decode(field->text())) {
     const char32_t v = m_onValidate ? m_onValidate.Invoke(std::string(), 0, c) : c;
-    if (v != 0) kept += Encode(v);
+    if (v != 0) Engine::Utf8::Append(kept, v);
   }
   kept = Cut(kept, CharacterLimit());
   if (kept != field->text()) field->setText(kept);
