@@ -19,6 +19,7 @@
 #include "tarsk/sound/MoviePlayer.h"
 #include "tarsk/sound/SoundKey.h"
 #include "tarsk/sound/SoundManager.h"
+#include "tarsk/sound/testing/TestBank.h"
 
 namespace Tarsk {
 namespace {
@@ -34,22 +35,11 @@ using Tarsk::LoaderTesting::Pump;
 
 constexpr int kRate = 48000;
 
-// A bank of one 200 ms wave "se_a": the cue sheet (padded to `cueSize` bytes) and the waves.
+// A bank of one 200 ms wave "se_a", its cue file padded to several split blocks.
 MediaSource Bank(const std::string& sheet, bool split) {
-  const std::uint32_t frames = kRate / 5, bytes = frames * 4;
-  std::vector<std::uint8_t> waves;
-  auto put = [&](const void* p, std::size_t n) { waves.insert(waves.end(), static_cast<const std::uint8_t*>(p), static_cast<const std::uint8_t*>(p) + n); };
-  auto u32 = [&](std::uint32_t v) { put(&v, 4); };
-  auto u16 = [&](std::uint16_t v) { put(&v, 2); };
-  put("RIFF", 4), u32(36 + bytes), put("WAVEfmt ", 8), u32(16), u16(1), u16(2), u32(kRate), u32(kRate * 4), u16(4), u16(16);
-  put("data", 4), u32(bytes);
-  const std::vector<std::int16_t> pcm(frames * 2, 8000);
-  put(pcm.data(), bytes);
-  const std::string cue = R"({"format":"lumeva-cue-sheet","version":1,"waves":[{"offset":0,"size":)" +
-                          std::to_string(waves.size()) + R"(}],"cues":[{"name":"se_a","wave":0}]})";
-  std::vector<std::uint8_t> cueBytes(cue.begin(), cue.end());
-  cueBytes.resize(3000, ' ');  // several split blocks
-  return MediaSource{sheet, std::move(cueBytes), std::move(waves), split, {"se"}};
+  auto bank = SoundTesting::MakeBank({{"se_a", 200}}, 0.25f, kRate);
+  bank.cue.resize(3000, ' ');
+  return MediaSource{sheet, std::move(bank.cue), std::move(bank.waves), split, {"se"}};
 }
 
 // The online road: a bank and a movie on the content peer, not in the package.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "EngineFixture.h"
@@ -15,6 +14,7 @@
 #include "tarsk/sound/MediaStorage.h"
 #include "tarsk/sound/MoviePlayer.h"
 #include "tarsk/sound/SoundManager.h"
+#include "tarsk/sound/testing/TestBank.h"
 
 namespace Tarsk {
 namespace {
@@ -102,27 +102,12 @@ class StubMovieFiles final : public StubManagerBase<Media::IMovieFileManager> {
   std::vector<Media::IMovieFileData*> GetList() const override { return {}; }
 };
 
-// A bank of one constant wave "se_a" (200 ms) in `dir`.
-void WriteBank(const std::filesystem::path& dir, const std::string& sheet) {
-  std::filesystem::create_directories(dir);
-  const std::uint32_t frames = 48000 / 5, bytes = frames * 4;
-  std::ofstream w(dir / (sheet + ".waves"), std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { w.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { w.write(reinterpret_cast<const char*>(&v), 2); };
-  w.write("RIFF", 4); u32(36 + bytes); w.write("WAVEfmt ", 8); u32(16); u16(1); u16(2); u32(48000);
-  u32(48000 * 4); u16(4); u16(16); w.write("data", 4); u32(bytes);
-  std::vector<std::int16_t> pcm(frames * 2, 8000);
-  w.write(reinterpret_cast<const char*>(pcm.data()), bytes);
-  std::ofstream(dir / (sheet + ".cue")) << R"({"format":"lumeva-cue-sheet","version":1,"waves":[{"offset":0,"size":)"
-                                         << 44 + bytes << R"(}],"cues":[{"name":"se_a","wave":0}]})";
-}
-
 class MediaStorageTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     Engine::Audio::AudioEngine::Initialize({48000, true, 0});
-    WriteBank(root / "media", "SE_A");
+    SoundTesting::WriteBank(root / "media", "SE_A", {{"se_a", 200}}, 0.25f);
     ASSERT_TRUE(MstTesting::WriteAndLoad<SeMstTable>("id,num,cue_sheet_name,cue_name,master_release_label_id\n1,0,SE_A,se_a,1\n"));
     sounds = std::make_shared<StubSoundFiles>();
     SoundManager::SetSoundLocater(std::make_shared<Sound::MediaSoundLocater>(sounds));

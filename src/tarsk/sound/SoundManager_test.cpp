@@ -17,6 +17,7 @@
 #include "tarsk/sound/SoundLoader.h"
 #include "tarsk/sound/VoiceKeys.h"
 #include "tarsk/sound/SoundManager.h"
+#include "tarsk/sound/testing/TestBank.h"
 
 namespace Tarsk {
 namespace {
@@ -24,6 +25,7 @@ namespace {
 using Engine::Audio::AudioEngine;
 using Sound::SoundId;
 using MstTesting::WriteAndLoad;
+using SoundTesting::WriteBank;
 constexpr int kRate = 48000;
 
 std::string ReadText(const std::filesystem::path& p) {
@@ -31,30 +33,6 @@ std::string ReadText(const std::filesystem::path& p) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-// One constant-level stereo WAV per cue; writes "<sheet>.cue" and "<sheet>.waves" in `dir`.
-void WriteBank(const std::filesystem::path& dir, const std::string& sheet,
-               const std::vector<std::pair<std::string, int>>& cuesMs, float level = 0.5f) {
-  std::filesystem::create_directories(dir);
-  std::ofstream w(dir / (sheet + ".waves"), std::ios::binary);
-  std::string cues, waves;
-  std::size_t offset = 0;
-  for (std::size_t i = 0; i < cuesMs.size(); ++i) {
-    const std::uint32_t frames = static_cast<std::uint32_t>(cuesMs[i].second) * kRate / 1000;
-    const std::uint32_t bytes = frames * 4;
-    auto u32 = [&](std::uint32_t v) { w.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { w.write(reinterpret_cast<const char*>(&v), 2); };
-    w.write("RIFF", 4); u32(36 + bytes); w.write("WAVEfmt ", 8); u32(16); u16(1); u16(2); u32(kRate);
-    u32(kRate * 4); u16(4); u16(16); w.write("data", 4); u32(bytes);
-    std::vector<std::int16_t> pcm(frames * 2, static_cast<std::int16_t>(level * 32767));
-    w.write(reinterpret_cast<const char*>(pcm.data()), bytes);
-    waves += (i ? "," : "") + std::string(R"({"offset":)") + std::to_string(offset) + R"(,"size":)" + std::to_string(44 + bytes) + "}";
-    cues += (i ? "," : "") + std::string(R"({"name":")") + cuesMs[i].first + R"(","wave":)" + std::to_string(i) + "}";
-    offset += 44 + bytes;
-  }
-  std::ofstream(dir / (sheet + ".cue")) << R"({"format":"lumeva-cue-sheet","version":1,"waves":[)" << waves
-                                         << R"(],"cues":[)" << cues << "]}";
 }
 
 class MemorySave final : public Sound::ISoundSaveData {
