@@ -101,6 +101,9 @@ CardData::CardData(const ProtocolData::Card& card) : CardData() {
   if (m_SkillMst) m_SkillData.emplace(m_SkillMst);
   m_CharacterMst = OrEmpty(CharacterMstTable::Get(m_CardMst->MasterCharacterId()));
   m_CenterSkillMst = SkillCenterMstTable::Get(m_CardMst->MasterSkillCenterId());
+  if (m_CenterSkillMst)
+    for (const std::uint32_t effectId : m_CenterSkillMst->Effects())
+      if (auto effect = SkillCenterEffectMstTable::Get(effectId)) m_CenterSkillEffects.push_back(std::move(effect));
 
   const std::uint32_t cardId = m_CardMst->Id();
   for (const auto& row : CardEvolveConditionMstTable::Items())

@@ -24,6 +24,7 @@
 #include "tarsk/mst/cards/CardSkillLevelMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/cards/EvolveItemAmountMstTable.h"
+#include "tarsk/mst/cards/SkillCenterEffectMstTable.h"
 #include "tarsk/mst/cards/SkillCenterMstTable.h"
 
 namespace Tarsk {
@@ -68,6 +69,8 @@ class CardData {
   const std::vector<MstPtr<EvolveItemAmountMst>>& NextEvolveAmountMstList() const { return m_NextEvolveAmountMstList; }
   // None when the card has no centre skill row.
   const MstPtr<SkillCenterMst>& CenterSkill() const { return m_CenterSkillMst; }
+  // The rows of the centre skill's effects, in the skill's order; ids without a row left out.
+  const std::vector<MstPtr<SkillCenterEffectMst>>& CenterSkillEffects() const { return m_CenterSkillEffects; }
 
   // Identity.
   std::uint32_t CardId() const { return m_CardMst->Id(); }
@@ -193,6 +196,7 @@ class CardData {
   MstPtr<CardSkillLevelMst> m_CardSkillLevelMst, m_NextCardSkillLevelMst, m_MaxCardSkillLevelMst;
   MstPtr<NewSkillMst> m_SkillMst;
   MstPtr<SkillCenterMst> m_CenterSkillMst;
+  std::vector<MstPtr<SkillCenterEffectMst>> m_CenterSkillEffects;
   MstPtr<Tarsk::CardEvolveMst> m_CardEvolveMst, m_NextCardEvolveMst;
   MstPtr<Tarsk::CardEvolveConditionMst> m_CardEvolveConditionMst;
   std::vector<MstPtr<EvolveItemAmountMst>> m_NextEvolveAmountMstList;

@@ -93,12 +93,8 @@ void StatusParam::AddBonusParts(const StatusParam& other) {
 
 IntStatusParam CulcCenterSkill(const CardData& data, const CardData& cardData) {
   IntStatusParam sum;
-  const MstPtr<SkillCenterMst>& center = data.CenterSkill();
-  if (!center) return sum;
-  for (const std::uint32_t effectId : center->Effects()) {
-    // Effect ids without a row add nothing.
-    const SkillCenterEffectMst* effect = SkillCenterEffectMstTable::Get(effectId).get();
-    if (effect == nullptr) continue;
+  // Effect ids without a row add nothing: the card keeps only the rows found.
+  for (const auto& effect : data.CenterSkillEffects()) {
     if (!AcceptsCard(effect->TargetCardType(), cardData.CardType())) continue;
     if (effect->TargetSchoolGrade() != 0 && cardData.CharacterMst().SchoolGrade() != effect->TargetSchoolGrade()) continue;
     if (effect->TargetGroupId() != 0 && !CharacterGroupMstTable::Has(cardData.CharacterId(), effect->TargetGroupId())) continue;
