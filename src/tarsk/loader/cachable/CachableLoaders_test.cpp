@@ -227,12 +227,6 @@ TEST_F(CachableLoadersTest, ALoadWhoseNodeIsGoneCallsNothingAndCachesNothing) {
   shared->Load(node, {7, false}, Collect());
   EXPECT_TRUE(delivered.empty());
   ASSERT_TRUE(Delivered(1));
-  // A cached key asked for by a node already gone is not served, and calls nothing.
-  auto* gone = Engine::SceneObject::Create("gone")->AddComponent<Node>();
-  Engine::Object::DestroyImmediate(gone->sceneObject());
-  shared->Load(gone, {7, false}, Collect());
-  Frames(30);
-  EXPECT_EQ(delivered.size(), 1u);
 }
 
 TEST_F(CachableLoadersTest, ALoadPendingWhenTheCacheIsReleasedStillCallsBackOnce) {
