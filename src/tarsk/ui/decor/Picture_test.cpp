@@ -1,13 +1,20 @@
 // Pictures of the shipped widget templates with their art at the three screen shapes: the
 // toggle selector with a page on and one locked, a sliding song title, the open location
-// balloon with its guide button, and the card information of a background picture.
+// balloon with its guide button, the card information of a background picture, and the
+// friend list's refine dialog with its group and member check boxes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/Animator.h"
+#include "engine/Application.h"
 #include "engine/controls/Toggle.h"
+#include "engine/layout/ContentSizeFitter.h"
+#include "engine/layout/GridLayoutGroup.h"
+#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/layout/LayoutElement.h"
 #include "engine/render/Sprite.h"
 #include "engine/templates/TemplateAssets.h"
 #include "engine/text/Text.h"
@@ -21,7 +28,11 @@
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/ui/charalist/CharaScrollViewBase.h"
 #include "tarsk/ui/decor/testing/DecorPictures.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/ui/dialog/DialogShell.h"
 #include "tarsk/ui/navi/LocationNavi.h"
+#include "tarsk/ui/sortdialog/FriendListRefineDialog.h"
+#include "tarsk/ui/sortdialog/FriendListRefineFilter.h"
 #include "tarsk/ui/widgets/TextScroll.h"
 #include "tarsk/ui/widgets/ToggleSelector.h"
 
@@ -131,6 +142,55 @@ TEST_P(WidgetPictureTest, CardInformationOfABackground) {
   Frames(2);
   ASSERT_TRUE(info->sceneObject()->activeSelf());
   EXPECT_TRUE(Matches(Name("chara_info_group"), Drawn()));
+}
+
+// The refine settings of the friend save data, kept in memory.
+class MemorySave final : public Tarsk::IFriendRefineSaveData {
+ public:
+  std::vector<Tarsk::FriendRefineBandSetting>& BandSettings() override { return bands; }
+  std::vector<Tarsk::FriendRefineMemberSetting>& MemberSettings() override { return members; }
+  void Save() override {}
+  std::vector<Tarsk::FriendRefineBandSetting> bands;
+  std::vector<Tarsk::FriendRefineMemberSetting> members;
+};
+
+TEST_P(WidgetPictureTest, FriendRefineDialogWithSavedChoices) {
+  namespace fs = std::filesystem;
+  const fs::path menus = fs::path(LUMEVA_DECOR_BUILT) / "UI" / "Menus";
+  const fs::path art = fs::path(Engine::Application::resourcesPath()) / "UI" / "Menus";
+  fs::create_directories(art);
+  for (const auto& f : fs::directory_iterator(menus))
+    if (f.path().extension() == ".png") fs::copy_file(f.path(), art / f.path().filename(), fs::copy_options::overwrite_existing);
+  // Link the registrations of the layout components the template names.
+  auto* scratch = Engine::SceneObject::CreateUI("Scratch");
+  scratch->AddComponent<Engine::GridLayoutGroup>();
+  scratch->AddComponent<Engine::ContentSizeFitter>();
+  scratch->AddComponent<Engine::LayoutElement>();
+  Engine::SceneObject::CreateUI("Scratch2")->AddComponent<Engine::VerticalLayoutGroup>();
+  Engine::Object::DestroyImmediate(scratch);
+  Tarsk::DialogShell::Set(std::make_shared<Tarsk::LocalDialogShell>());
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(
+      "id,text_ja,text_en,master_release_label_id\nSortDialog_FilteringTitle,絞り込み,Filter,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(ContentTable("group")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(ContentTable("character")));
+  auto save = std::make_shared<MemorySave>();
+  save->bands = {{1, true}};
+  save->members = {{102, true}, {104, true}, {203, true}};
+  Tarsk::FriendListRefineDialog::SetSaveData(save);
+
+  auto* dialog = Make("UI/Menus/FriendListRefineDialog")->GetComponent<Tarsk::FriendListRefineDialog>();
+  ASSERT_NE(dialog, nullptr);
+  auto* filter = dialog->GetComponentInChildren<Tarsk::Scenes::FriendList::FriendListRefineFilter>(true);
+  ASSERT_NE(filter, nullptr);
+  dialog->SetFilter(Tarsk::Scenes::FriendList::FriendListRefineFilter::Port(filter));
+  dialog->Open();
+  Frames(4);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(dialog->GetRefineBandIds(), (std::vector<std::uint32_t>{1}));
+  EXPECT_EQ(dialog->GetRefineMemberIds(), (std::vector<std::uint32_t>{102, 104, 203}));
+  EXPECT_TRUE(dialog->SortAdaptionObj()->activeSelf());
+  EXPECT_TRUE(Matches(Name("friend_refine"), Drawn()));
+  Tarsk::FriendListRefineDialog::SetSaveData(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WidgetPictureTest, Testing::DecorScreens(), Testing::ScreenName);
