@@ -2,6 +2,9 @@
 // The game's shared sprite caches, one per kind of icon. Each loads its sprites through the
 // icon loaders (the asset facade, ".png" added) and keeps, while a key is cached, one
 // reference on the facade's record of the key's icon path as the icon path format gives it.
+// A format without the ".png" the sprite load adds names no record, so such a cache holds no
+// bundle and serves a sprite only while it is alive (a sprite gone with its bundle is loaded
+// again).
 //
 //   auto* loader = CachableCardIconLoader::Create();   // a node's handle on the shared cache
 //   loader->Load(this, {cardId, evolved}, onLoaded);
