@@ -69,7 +69,7 @@ void SerifUIController::End() {
   if (m_textController) m_textController->End();
 }
 
-void SerifUIController::PlayTalkText(const std::string& text) {
+std::string SerifLineBreaks(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
     if (text.compare(i, 4, "<br>") == 0) {
@@ -79,9 +79,13 @@ void SerifUIController::PlayTalkText(const std::string& text) {
       out += text[i++];
     }
   }
+  return out;
+}
+
+void SerifUIController::PlayTalkText(const std::string& text) {
   if (!m_textController) return;
   m_textController->OnOpen();
-  m_textController->Play(out);
+  m_textController->Play(SerifLineBreaks(text));
 }
 
 void SerifUIController::CommonCreate(std::uint32_t characterId, const std::string& categoryName,

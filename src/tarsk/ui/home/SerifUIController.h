@@ -43,6 +43,9 @@ class SerifTextController final : public Engine::Behaviour {
 
 namespace Tarsk {
 
+// The text with every "<br>" as a line break (CR LF).
+std::string SerifLineBreaks(const std::string& text);
+
 // Creates and clears the character image of the event mode.
 class ICharacterImagePort {
  public:
