@@ -1,124 +1,36 @@
 #include "tarsk/loader/DecodeWorkers.h"
 
-#include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
-#include <vector>
-
+#include "engine/Time.h"
+#include "parvelin/base/WorkerPool.h"
 #include "system/Statics.h"
 
 namespace Tarsk {
 
 namespace {
 
-struct Job {
-  std::function<void()> work;
-  std::function<void(std::exception_ptr)> done;
-  std::exception_ptr failure;
-};
+// Under a manual clock a frame does not wait on the machine's speed: a poll first waits this
+// long at most for every posted work.
+constexpr int kLockstepWaitMs = 10000;
 
-class Pool {
- public:
-  ~Pool() { Stop(); }
-
-  void Post(Job job) {
-    {
-      std::lock_guard lock(m_Mutex);
-      if (m_Threads.empty()) Start();
-      m_Queue.push_back(std::move(job));
-      ++m_Pending;
-    }
-    m_Wake.notify_one();
-  }
-
-  void Poll() {
-    std::deque<Job> finished;
-    {
-      std::lock_guard lock(m_Mutex);
-      finished.swap(m_Finished);
-      m_Pending -= finished.size();
-    }
-    for (auto& job : finished) job.done(job.failure);
-  }
-
-  std::size_t Pending() {
-    std::lock_guard lock(m_Mutex);
-    return m_Pending;
-  }
-
-  void WaitForActivity(int timeoutMs) {
-    std::unique_lock lock(m_Mutex);
-    m_Done.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !m_Finished.empty() || m_Pending == 0; });
-  }
-
-  // Finishes the queued work (its results are dropped) and joins the workers.
-  void Stop() {
-    std::vector<std::thread> threads;
-    {
-      std::lock_guard lock(m_Mutex);
-      m_Stopping = true;
-      threads.swap(m_Threads);
-    }
-    m_Wake.notify_all();
-    for (auto& thread : threads) thread.join();
-    std::lock_guard lock(m_Mutex);
-    m_Queue.clear();
-    m_Finished.clear();
-    m_Pending = 0;
-    m_Stopping = false;
-  }
-
-  static std::size_t Count() { return std::max(1u, std::thread::hardware_concurrency()); }
-
- private:
-  void Start() {
-    for (std::size_t i = 0; i < Count(); ++i) m_Threads.emplace_back([this] { Work(); });
-  }
-  void Work() {
-    std::unique_lock lock(m_Mutex);
-    while (true) {
-      m_Wake.wait(lock, [this] { return m_Stopping || !m_Queue.empty(); });
-      if (m_Stopping) return;
-      Job job = std::move(m_Queue.front());
-      m_Queue.pop_front();
-      lock.unlock();
-      try {
-        job.work();
-      } catch (...) {
-        job.failure = std::current_exception();
-      }
-      lock.lock();
-      m_Finished.push_back(std::move(job));
-      m_Done.notify_all();
-    }
-  }
-
-  std::mutex m_Mutex;
-  std::condition_variable m_Wake, m_Done;
-  std::deque<Job> m_Queue, m_Finished;
-  std::vector<std::thread> m_Threads;
-  std::size_t m_Pending = 0;
-  bool m_Stopping = false;
-};
-
-Pool& P() {
-  static Pool pool;
+Parvelin::WorkerPool& P() {
+  static Parvelin::WorkerPool pool(0);
   return pool;
 }
 
-System::StaticReset s_reset([] { P().Stop(); });
+System::StaticReset s_reset([] { P().SetWorkers(0); });
+
+bool Lockstep() { return dynamic_cast<const Engine::ManualClock*>(&Engine::Time::Clock()) != nullptr; }
 
 }  // namespace
 
 void DecodeWorkers::Post(std::function<void()> work, std::function<void(std::exception_ptr)> done) {
-  P().Post(Job{std::move(work), std::move(done), nullptr});
+  P().Post(std::move(work), std::move(done));
 }
-void DecodeWorkers::Poll() { P().Poll(); }
+void DecodeWorkers::Poll() { P().Poll(Lockstep(), kLockstepWaitMs); }
 std::size_t DecodeWorkers::Pending() { return P().Pending(); }
 void DecodeWorkers::WaitForActivity(int timeoutMs) { P().WaitForActivity(timeoutMs); }
-std::size_t DecodeWorkers::Workers() { return Pool::Count(); }
+void DecodeWorkers::WaitForAll(int timeoutMs) { P().WaitForAll(timeoutMs); }
+std::size_t DecodeWorkers::Workers() { return P().Workers(); }
+void DecodeWorkers::SetWorkers(std::size_t workers) { P().SetWorkers(workers); }
 
 }  // namespace Tarsk
