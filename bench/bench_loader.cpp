@@ -1,12 +1,15 @@
 // The full master-data set (every master file of the shipped package, 176 with the sample
-// game) through the asset facade after the offline boot: read from the package's bundle,
-// decrypted and inflated on the facade's worker threads and delivered on the main thread,
-// on a headless frame loop; beside reading, decrypting and inflating the same files one
-// after another.
+// game) through the asset facade after the offline boot, on a headless frame loop: read from
+// the package's bundle, decrypted and inflated on the facade's worker threads (8 unless the
+// argument says otherwise; 0 is one per hardware thread) and delivered on the main thread;
+// as plain bytes, and as tables (every table's own load, its rows parsed on the main thread).
+// Beside them, in the same run: reading, decrypting and inflating the same files one after
+// another, and the same with the row parse of every table.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -19,6 +22,8 @@
 #include "tarsk/loader/DecodeWorkers.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/masterdata/GameMstKey.h"
+#include "tarsk/masterdata/GameMstTable.h"
+#include "tarsk/masterdata/MstTableRegistry.h"
 
 namespace {
 
@@ -31,8 +36,21 @@ std::vector<fs::path> MasterFiles() {
   return files;
 }
 
+std::vector<std::uint8_t> ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 std::vector<std::uint8_t> Decode(std::vector<std::uint8_t> file) {
   return Cryptograph::Gzip::Decompress(Tarsk::GameMstKey::Get(std::span<const std::uint8_t>(file)));
+}
+
+// The table of every master file.
+std::vector<const Tarsk::MstTableInfo*> Tables() {
+  std::vector<const Tarsk::MstTableInfo*> tables;
+  for (const fs::path& file : MasterFiles())
+    if (const auto* table = Tarsk::MstTableRegistry::Find(file.stem().string())) tables.push_back(table);
+  return tables;
 }
 
 void Frame(Engine::ManualClock& clock) {
@@ -40,9 +58,13 @@ void Frame(Engine::ManualClock& clock) {
   Engine::Player::Frame();
 }
 
-// decode: the facade's decoding load; otherwise the plain load of the same files (bytes only).
-void ThroughTheFacade(benchmark::State& state, bool decode) {
+// Boots the facade offline from the package on a manual clock, then runs `start` (which asks
+// for `expected` deliveries and counts them in `delivered`) and frames until all arrived, once
+// per iteration. Under the manual clock each frame waits for the decoding work posted before it.
+void AfterTheOfflineBoot(benchmark::State& state, std::size_t expected,
+                         const std::function<void(std::size_t& delivered, std::size_t& bytes)>& start) {
   System::Statics::ResetAll();
+  Tarsk::DecodeWorkers::SetWorkers(static_cast<std::size_t>(state.range(0)));
   auto clock = std::make_shared<Engine::ManualClock>();
   Engine::Time::SetClock(clock);
   Tarsk::Loader::SetContentRoot(LUMEVA_PACKAGE);
@@ -60,69 +82,102 @@ void ThroughTheFacade(benchmark::State& state, bool decode) {
     state.SkipWithError("the offline boot did not end");
     return;
   }
-  std::vector<std::string> paths;
-  for (const auto& file : MasterFiles()) paths.push_back("Mst/" + file.filename().string());
   std::size_t bytes = 0;
   long frames = 0;
   for (auto _ : state) {
     std::size_t delivered = 0;
-    for (const auto& path : paths) {
-      if (decode) {
-        Tarsk::Loader::LoadDecoded(path, &Decode, System::Action<std::vector<std::uint8_t>&>([&](std::vector<std::uint8_t>& plain) {
-                                     bytes += plain.size();
-                                     ++delivered;
-                                   }));
-      } else {
-        Tarsk::Loader::LoadAsset(path, System::Action<Engine::TextAsset*>([&](Engine::TextAsset* asset) {
-                                   bytes += asset->bytes().size();
-                                   ++delivered;
-                                 }));
-      }
-    }
-    for (int i = 0; i < 10000 && delivered < paths.size(); ++i) {
-      // Frames follow the work: each waits for the next result of the threads that have work.
-      if (Tarsk::DecodeWorkers::Pending() > 0) Tarsk::DecodeWorkers::WaitForActivity(1);
-      else Parvelin::Background::WaitForActivity(1);
+    start(delivered, bytes);
+    for (int i = 0; i < 10000 && delivered < expected; ++i) {
+      if (Tarsk::DecodeWorkers::Pending() == 0) Parvelin::Background::WaitForActivity(1);
       Frame(*clock);
       ++frames;
     }
-    if (delivered < paths.size()) state.SkipWithError("not every file arrived");
+    if (delivered < expected) state.SkipWithError("not everything arrived");
   }
   benchmark::DoNotOptimize(bytes);
-  state.counters["files"] = static_cast<double>(paths.size());
+  state.counters["files"] = static_cast<double>(expected);
   state.counters["workers"] = static_cast<double>(Tarsk::DecodeWorkers::Workers());
   state.counters["frames"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
   System::Statics::ResetAll();
 }
-void BM_MasterDataThroughTheFacade(benchmark::State& state) { ThroughTheFacade(state, true); }
-BENCHMARK(BM_MasterDataThroughTheFacade)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_MasterFileBytesThroughTheFacade(benchmark::State& state) { ThroughTheFacade(state, false); }
-BENCHMARK(BM_MasterFileBytesThroughTheFacade)->Unit(benchmark::kMillisecond)->UseRealTime();
+std::vector<std::string> MasterPaths() {
+  std::vector<std::string> paths;
+  for (const auto& file : MasterFiles()) paths.push_back("Mst/" + file.filename().string());
+  return paths;
+}
+
+void BM_MasterDataThroughTheFacade(benchmark::State& state) {
+  const auto paths = MasterPaths();
+  AfterTheOfflineBoot(state, paths.size(), [&paths](std::size_t& delivered, std::size_t& bytes) {
+    for (const auto& path : paths)
+      Tarsk::Loader::LoadDecoded(path, &Decode, System::Action<std::vector<std::uint8_t>&>([&](std::vector<std::uint8_t>& plain) {
+                                   bytes += plain.size();
+                                   ++delivered;
+                                 }));
+  });
+}
+BENCHMARK(BM_MasterDataThroughTheFacade)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MasterTablesThroughTheFacade(benchmark::State& state) {
+  const auto tables = Tables();
+  AfterTheOfflineBoot(state, tables.size(), [&tables](std::size_t& delivered, std::size_t& bytes) {
+    for (const auto* table : tables)
+      table->Load([table, &delivered, &bytes] {
+        bytes += static_cast<std::size_t>(table->Count());
+        ++delivered;
+      });
+  });
+}
+BENCHMARK(BM_MasterTablesThroughTheFacade)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MasterFileBytesThroughTheFacade(benchmark::State& state) {
+  const auto paths = MasterPaths();
+  AfterTheOfflineBoot(state, paths.size(), [&paths](std::size_t& delivered, std::size_t& bytes) {
+    for (const auto& path : paths)
+      Tarsk::Loader::LoadAsset(path, System::Action<Engine::TextAsset*>([&](Engine::TextAsset* asset) {
+                                 bytes += asset->bytes().size();
+                                 ++delivered;
+                               }));
+  });
+}
+BENCHMARK(BM_MasterFileBytesThroughTheFacade)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadDecryptInflateOneAfterAnother(benchmark::State& state) {
   const std::vector<fs::path> files = MasterFiles();
   std::size_t bytes = 0;
-  for (auto _ : state) {
-    for (const fs::path& file : files) {
-      std::ifstream in(file, std::ios::binary);
-      std::vector<std::uint8_t> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      bytes += Decode(std::move(raw)).size();
-    }
-  }
+  for (auto _ : state)
+    for (const fs::path& file : files) bytes += Decode(ReadFile(file)).size();
   benchmark::DoNotOptimize(bytes);
   state.counters["files"] = static_cast<double>(files.size());
 }
 BENCHMARK(BM_ReadDecryptInflateOneAfterAnother)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_ReadDecryptInflateParseOneAfterAnother(benchmark::State& state) {
+  System::Statics::ResetAll();
+  const auto tables = Tables();
+  const fs::path folder = fs::path(LUMEVA_BUILT_CONTENT);
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    for (const auto* table : tables) {
+      table->LoadFromPlain(Decode(ReadFile(folder / Tarsk::GameMstKey::GetPath(table->AssetPath))));
+      rows += static_cast<std::size_t>(table->Count());
+    }
+  }
+  benchmark::DoNotOptimize(rows);
+  state.counters["files"] = static_cast<double>(tables.size());
+  System::Statics::ResetAll();
+}
+BENCHMARK(BM_ReadDecryptInflateParseOneAfterAnother)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The same files' decryption and inflation on the facade's workers alone (bytes in memory,
 // no frames): how far the work itself spreads over the threads.
 void BM_DecryptInflateOnTheWorkersAlone(benchmark::State& state) {
+  System::Statics::ResetAll();
+  Engine::Time::SetClock(std::make_shared<Engine::SystemClock>());
+  Tarsk::DecodeWorkers::SetWorkers(static_cast<std::size_t>(state.range(0)));
   std::vector<std::vector<std::uint8_t>> raws;
-  for (const fs::path& file : MasterFiles()) {
-    std::ifstream in(file, std::ios::binary);
-    raws.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  for (const fs::path& file : MasterFiles()) raws.push_back(ReadFile(file));
   std::size_t bytes = 0;
   for (auto _ : state) {
     std::size_t done = 0;
@@ -139,8 +194,9 @@ void BM_DecryptInflateOnTheWorkersAlone(benchmark::State& state) {
   benchmark::DoNotOptimize(bytes);
   state.counters["files"] = static_cast<double>(raws.size());
   state.counters["workers"] = static_cast<double>(Tarsk::DecodeWorkers::Workers());
+  System::Statics::ResetAll();
 }
-BENCHMARK(BM_DecryptInflateOnTheWorkersAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecryptInflateOnTheWorkersAlone)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

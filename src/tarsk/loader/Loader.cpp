@@ -50,6 +50,17 @@ struct ResourcesRequest {
   std::int64_t Frame = 0;
 };
 
+// The message of a failure, printable.
+std::string FaultText(const std::exception_ptr& failure) {
+  try {
+    if (failure) std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return System::PrintableText(e.what(), 256);
+  } catch (...) {
+  }
+  return "unknown fault";
+}
+
 // The file of `path` under the content root; none when the path is absolute or leaves it.
 std::optional<std::filesystem::path> Resolve(const std::string& path) {
   std::filesystem::path relative(path);
@@ -381,34 +392,43 @@ LoadAssetHandle Loader::LoadAssetCore(Engine::Component* lifeCycle, const std::s
 
 LoadAssetHandle Loader::LoadDecoded(const std::string& path, Decoder decode, System::Action<std::vector<std::uint8_t>&> onDecoded,
                                     Action onFailure) {
+  return LoadDecodedResult(
+      path, std::move(decode),
+      DecodeResult([path, onDecoded, onFailure](std::vector<std::uint8_t>* decoded, std::exception_ptr failure) {
+        if (decoded != nullptr) {
+          onDecoded.Invoke(*decoded);
+        } else if (onFailure) {
+          onFailure.Invoke();
+        } else {
+          Fenlow::DebugUtils::Error("LoadAsset Error:" + System::PrintableText(path, 256) + " (" + FaultText(failure) + ")");
+        }
+      }),
+      onFailure);
+}
+
+LoadAssetHandle Loader::LoadDecodedResult(const std::string& path, Decoder decode, DecodeResult onResult, Action onFailure) {
   auto cancelled = std::make_shared<bool>(false);
-  auto fail = [path, onFailure](const std::string& fault) {
-    if (onFailure) onFailure.Invoke();
-    else Fenlow::DebugUtils::Error("LoadAsset Error:" + System::PrintableText(path, 256) + fault);
-  };
   auto handle = LoadAsset(
       path,
       System::Action<Engine::TextAsset*>([=](Engine::TextAsset* asset) {
         if (*cancelled) return;
+        // A result that arrives after this facade's end is dropped, also when a new facade polls it.
+        std::weak_ptr<bool> alive = Instance() != nullptr ? Instance()->m_alive : nullptr;
         auto result = std::make_shared<std::vector<std::uint8_t>>();
         DecodeWorkers::Post([decode, result, bytes = asset->bytes()]() mutable { *result = decode(std::move(bytes)); },
                             [=](std::exception_ptr failure) {
-                              if (*cancelled || !Instance()) return;
+                              if (*cancelled || alive.expired()) return;
                               try {
-                                if (failure) std::rethrow_exception(failure);
-                              } catch (const std::exception& e) {
-                                fail(std::string(" (") + System::PrintableText(e.what(), 256) + ")");
-                                return;
-                              }
-                              try {
-                                onDecoded.Invoke(*result);
-                              } catch (const std::exception& e) {
-                                Engine::Log::Exception(e);
+                                onResult.Invoke(failure ? nullptr : result.get(), failure);
+                              } catch (...) {
+                                Engine::Log::Exception(std::current_exception());
                               }
                             });
       }),
       Action([=] {
-        if (!*cancelled) fail("");
+        if (*cancelled) return;
+        if (onFailure) onFailure.Invoke();
+        else Fenlow::DebugUtils::Error("LoadAsset Error:" + System::PrintableText(path, 256));
       }));
   struct DecodedHandle final : IDisposable {
     DecodedHandle(LoadAssetHandle l, std::shared_ptr<bool> c) : load(std::move(l)), cancelled(std::move(c)) {}

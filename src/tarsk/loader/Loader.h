@@ -15,6 +15,7 @@
 // object is destroyed, and then calls nothing.
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -136,6 +137,11 @@ class Loader {
   using Decoder = std::function<std::vector<std::uint8_t>(std::vector<std::uint8_t>)>;
   static LoadAssetHandle LoadDecoded(const std::string& path, Decoder decode,
                                      System::Action<std::vector<std::uint8_t>&> onDecoded, Action onFailure = nullptr);
+  // The same, with the outcome of `decode` handed to onResult: the decoded bytes, or null and
+  // the failure of `decode`. A missing asset goes to onFailure (or the error entry) as above.
+  using DecodeResult = System::Action<std::vector<std::uint8_t>*, std::exception_ptr>;
+  static LoadAssetHandle LoadDecodedResult(const std::string& path, Decoder decode, DecodeResult onResult,
+                                           Action onFailure = nullptr);
 
   static Parvelin::Downloads::AssetLoadOperationPtr LoadLevel(const std::string& scenePath, Engine::LoadSceneMode mode);
   // The asset's record: its references count on its bundle and the bundle's dependencies.

@@ -137,5 +137,30 @@ TEST_F(DecodedLoadTest, FailuresAndCancelledLoadsEndOnceOrNotAtAll) {
   EXPECT_EQ(errors, std::vector<std::string>{"LoadAsset Error:Mst/a.bytes (bad)"});
 }
 
+TEST_F(DecodedLoadTest, TheResultFormHandsOverTheDecodedBytesOrTheDecodesFailure) {
+  Put("Mst/a.bytes", "abc");
+  std::vector<std::string> outcomes;
+  auto record = Loader::DecodeResult([&outcomes](std::vector<std::uint8_t>* decoded, std::exception_ptr failure) {
+    if (decoded != nullptr) {
+      outcomes.emplace_back(decoded->begin(), decoded->end());
+      return;
+    }
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+      outcomes.push_back(std::string("failed: ") + e.what());
+    }
+  });
+  int missing = 0;
+  Loader::LoadDecodedResult("Mst/a.bytes", [](std::vector<std::uint8_t> bytes) { return bytes; }, record);
+  Loader::LoadDecodedResult("Mst/a.bytes", [](std::vector<std::uint8_t>) -> std::vector<std::uint8_t> { throw std::runtime_error("bad"); },
+                            record);
+  Loader::LoadDecodedResult("Mst/missing.bytes", [](std::vector<std::uint8_t> bytes) { return bytes; }, record, [&missing] { ++missing; });
+  Frames(2);
+  EXPECT_EQ(outcomes, (std::vector<std::string>{"abc", "failed: bad"}));
+  EXPECT_EQ(missing, 1);
+  EXPECT_TRUE(logs.empty());
+}
+
 }  // namespace
 }  // namespace Tarsk

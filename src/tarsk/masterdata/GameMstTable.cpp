@@ -221,6 +221,20 @@ void LoadAsset(std::string_view assetPath, System::Action<Engine::TextAsset*> on
   Loader::LoadAsset(GameMstKey::GetPath(assetPath), std::move(onLoaded));
 }
 
+void LoadPlain(std::string_view assetPath, void (*clear)(), System::Action<std::vector<std::uint8_t>&> onPlain) {
+  Loader::LoadDecodedResult(
+      GameMstKey::GetPath(assetPath), [](std::vector<std::uint8_t> file) { return PlainRowStream(file); },
+      Loader::DecodeResult([clear, onPlain](std::vector<std::uint8_t>* rowStream, std::exception_ptr failure) {
+        if (rowStream == nullptr) {
+          clear();
+          std::rethrow_exception(failure);
+        }
+        onPlain.Invoke(*rowStream);
+      }));
+}
+
+std::vector<std::uint8_t> PlainRowStream(std::span<const std::uint8_t> file) { return Inflate(GameMstKey::Get(file)); }
+
 std::vector<std::uint8_t> Inflate(std::span<const std::uint8_t> gzipBytes) { return Cryptograph::Gzip::Decompress(gzipBytes); }
 
 void ReadRows(const MstRowInfo& info, const Engine::TextAsset& asset, void* rows) {
@@ -228,8 +242,11 @@ void ReadRows(const MstRowInfo& info, const Engine::TextAsset& asset, void* rows
 }
 
 void ReadRowsFromGzip(const MstRowInfo& info, std::span<const std::uint8_t> gzipBytes, void* rows) {
-  const std::vector<std::uint8_t> stream = Inflate(gzipBytes);
-  Nrbf::ReadRowStream(*info.Stream, stream, rows, Nrbf::ReadLimits{});
+  ReadRowsFromPlain(info, Inflate(gzipBytes), rows);
+}
+
+void ReadRowsFromPlain(const MstRowInfo& info, std::span<const std::uint8_t> rowStream, void* rows) {
+  Nrbf::ReadRowStream(*info.Stream, rowStream, rows, Nrbf::ReadLimits{});
 }
 
 std::vector<std::uint8_t> WriteGzipRows(const MstRowInfo& info, const void* rows, std::size_t count) {

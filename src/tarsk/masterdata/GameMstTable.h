@@ -11,9 +11,12 @@
 // The key is one column (integers, enumerations, std::string) or a std::tuple of columns;
 // lookups take a tuple key as separate arguments (Get(id, num)). A list-only table omits the
 // key type and KeyOf. Static members of every table:
-//   Load(onCompleted)       loads AssetPath + ".bytes" through Tarsk::Loader; when the asset
-//                           arrives: LoadFromAsset, then onCompleted. A missing file calls
-//                           nothing; an unreadable one throws out of the asset callback.
+//   Load(onCompleted)       loads AssetPath + ".bytes" through Tarsk::Loader, decrypted and
+//                           inflated on the facade's workers; on the main thread: LoadFromPlain,
+//                           then onCompleted. A missing file calls nothing; an unreadable one
+//                           empties the table and throws out of the delivery (an exception entry).
+//   LoadFromAsset(asset), LoadFromPlain(rowStream)   the same from a master file or from its
+//                           plain row stream (decrypted and inflated), one row parse for both
 //   Items(), Count()        the indexed rows in file order (list-only: every row)
 //   Has, NotHas, Get, GetIndex   by key (keyed tables); Get gives nullptr when absent
 //   Table()                 every row of the last parse, duplicates of a key included
@@ -52,10 +55,17 @@ namespace MstDetail {
 
 // The type-erased steps of every table (GameMstTable.cpp).
 void LoadAsset(std::string_view assetPath, System::Action<Engine::TextAsset*> onLoaded);
-// Plain row stream of a master file: decrypted and inflated.
+// The master file of `assetPath` through the facade, turned into its plain row stream on the
+// facade's workers. On the main thread `onPlain` gets the row stream; for an unreadable file
+// `clear` runs and the failure is rethrown. A missing file writes the facade's error entry.
+void LoadPlain(std::string_view assetPath, void (*clear)(), System::Action<std::vector<std::uint8_t>&> onPlain);
+// The plain row stream of a master file: decrypted, then inflated (bounded).
+std::vector<std::uint8_t> PlainRowStream(std::span<const std::uint8_t> file);
 std::vector<std::uint8_t> Inflate(std::span<const std::uint8_t> gzipBytes);
 void ReadRows(const MstRowInfo& info, const Engine::TextAsset& asset, void* rows);
 void ReadRowsFromGzip(const MstRowInfo& info, std::span<const std::uint8_t> gzipBytes, void* rows);
+// The one row parse: rows of a plain row stream whose root is an array of the row class.
+void ReadRowsFromPlain(const MstRowInfo& info, std::span<const std::uint8_t> rowStream, void* rows);
 std::vector<std::uint8_t> WriteGzipRows(const MstRowInfo& info, const void* rows, std::size_t count);
 void ReadCsvRows(const MstRowInfo& info, std::string_view csv, void* rows);
 // The source-table reader by parts: the column of each member (the header equal to its
@@ -90,8 +100,9 @@ class GameMstTableCommon {
   static RowList Table() { return RowList(Derived::ms_Instance().Table); }
 
   static void Load(System::Action<> onCompleted = nullptr) {
-    MstDetail::LoadAsset(Derived::AssetPath, System::Action<Engine::TextAsset*>([onCompleted](Engine::TextAsset* asset) {
-                           LoadFromAsset(asset);
+    MstDetail::LoadPlain(Derived::AssetPath, &Derived::Clear,
+                         System::Action<std::vector<std::uint8_t>&>([onCompleted](std::vector<std::uint8_t>& rowStream) {
+                           LoadFromPlain(rowStream);
                            onCompleted.Call();
                          }));
   }
@@ -103,12 +114,19 @@ class GameMstTableCommon {
     Derived::ParseMstTable(*asset);
     Derived::LoadPostProcess();
   }
+  // LoadFromAsset for the plain row stream of a master file (decrypted and inflated).
+  static void LoadFromPlain(std::span<const std::uint8_t> rowStream) {
+    Derived::Clear();
+    std::vector<Row> rows;
+    MstDetail::ReadRowsFromPlain(MstRowInfoOf<Row>(), rowStream, &rows);
+    Keep(std::move(rows));
+    Derived::LoadPostProcess();
+  }
 
   static void ParseMstTable(const Engine::TextAsset& asset) {
     std::vector<Row> rows;
     MstDetail::ReadRows(MstRowInfoOf<Row>(), asset, &rows);
-    Derived::ms_Instance().Table = Share(std::move(rows));
-    Derived::AfterTableParsed();
+    Keep(std::move(rows));
   }
 
   static std::string ToString() { return MstDetail::JoinLines(ToStrings()); }
@@ -176,6 +194,11 @@ class GameMstTableCommon {
   };
 
  protected:
+  // Parsed rows become the table (and its index).
+  static void Keep(std::vector<Row>&& rows) {
+    Derived::ms_Instance().Table = Share(std::move(rows));
+    Derived::AfterTableParsed();
+  }
   // Rows made shared: one block, each row an alias of it; AfterParsed runs on each first.
   static std::vector<RowPtr> Share(std::vector<Row>&& rows) {
     for (Row& row : rows) row.AfterParsed();

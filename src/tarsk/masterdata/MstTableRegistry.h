@@ -25,6 +25,9 @@ struct MstTableInfo {
   void (*Load)(System::Action<> onCompleted) = nullptr;
   // Rows loaded now.
   int (*Count)() = nullptr;
+  // Loads the table from the plain row stream of its file (decrypted and inflated), with the
+  // checks and bounds of Load; throws on a stream that does not hold the table's rows.
+  void (*LoadFromPlain)(std::span<const std::uint8_t> rowStream) = nullptr;
 };
 
 class MstTableRegistry {
@@ -53,6 +56,7 @@ struct MstTableRegistration {
         },
         [](System::Action<> onCompleted) { Table::Load(std::move(onCompleted)); },
         [] { return static_cast<int>(Table::Count()); },
+        [](std::span<const std::uint8_t> rowStream) { Table::LoadFromPlain(rowStream); },
     };
     MstDetail::RegisterTable(info);
     System::Statics::Register([] { Table::ResetStatics(); });

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Player.h"
+#include "tarsk/loader/DecodeWorkers.h"
 #include "tarsk/masterdata/GameMstKey.h"
 #include "tarsk/masterdata/Loader.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
@@ -57,12 +58,15 @@ void WriteTable(std::string_view csv) {
   WriteFile(table.AssetPath, FileOf(table, csv));
 }
 
-// Loads a table and runs frames until it reports completion (at most `maxFrames`);
-// returns whether it completed.
+// Loads a table and runs frames until it reports completion (at most `maxFrames`), each
+// after the facade's decoding work has finished (bounded); returns whether it completed.
 inline bool LoadTable(const MstTableInfo& table, int maxFrames = 5) {
   auto done = std::make_shared<bool>(false);
   table.Load([done] { *done = true; });
-  for (int i = 0; i < maxFrames && !*done; ++i) Engine::Player::Frames(1, 1.0 / 60.0);
+  for (int i = 0; i < maxFrames && !*done; ++i) {
+    DecodeWorkers::WaitForAll(10000);
+    Engine::Player::Frames(1, 1.0 / 60.0);
+  }
   return *done;
 }
 template <class Table>
