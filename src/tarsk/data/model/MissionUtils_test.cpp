@@ -209,5 +209,20 @@ TEST_F(MissionChallengeTest, FollowOpensTheAddressOnlyAfterTheClearRequest) {
   EXPECT_EQ(screens->calls.size(), 2u);
 }
 
+TEST_F(MissionChallengeTest, WithoutScreensTheActionsStillCallBackOnce) {
+  MissionChallengePort::Set(nullptr);
+  int changes = 0, updates = 0;
+  const auto run = [&](Condition condition) {
+    MissionUtils::SetChallengeScene(Mission(condition), [&] { ++updates; }, [&] { ++changes; })->ChangeScene.Invoke();
+  };
+  run(Condition::STORY_CLEAR);  // the wipe is ready at once
+  run(Condition::DECK_CARD_TYPE);
+  EXPECT_EQ(changes, 2);
+  run(Condition::SET_MIGRATION);  // the transfer screen closes at once
+  run(Condition::POINT_COUNT);    // no top screen: prepares and asks the (absent) selection
+  EXPECT_EQ(std::pair(changes, updates), std::pair(2, 1));
+  EXPECT_TRUE(screens->calls.empty());
+}
+
 }  // namespace
 }  // namespace Tarsk
