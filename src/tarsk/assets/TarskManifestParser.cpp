@@ -1,5 +1,6 @@
 #include "tarsk/assets/TarskManifestParser.h"
 
+#include <array>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -253,10 +254,6 @@ class BinaryWriter {
       else m_Out.ClassWithId(firstRowId + i, firstRowId);
       WriteRow(m_Info.At(rows, static_cast<std::size_t>(i)));
     }
-    for (const auto& [id, items] : m_Arrays) {
-      m_Out.ArraySingleString(id, System::CheckedCast<std::uint32_t>(items->size()));
-      for (const auto& item : *items) m_Out.ObjectString(NextId(), item);
-    }
     m_Out.MessageEnd();
     return m_Out.Take();
   }
@@ -282,9 +279,10 @@ class BinaryWriter {
       switch (field.Kind) {
         case FieldKind::String: m_Out.ObjectString(NextId(), *static_cast<const std::string*>(value)); break;
         case FieldKind::StringArray: {
-          const std::int32_t id = NextId();
-          m_Out.MemberReference(id);
-          m_Arrays.emplace_back(id, static_cast<const std::vector<std::string>*>(value));
+          // Inline, where the member is: a reader binds it at once.
+          const auto& items = *static_cast<const std::vector<std::string>*>(value);
+          m_Out.ArraySingleString(NextId(), System::CheckedCast<std::uint32_t>(items.size()));
+          for (const auto& item : items) m_Out.ObjectString(NextId(), item);
           break;
         }
         default: {
@@ -301,7 +299,6 @@ class BinaryWriter {
   std::string_view m_Single;
   Nrbf::RecordWriter m_Out;
   std::int32_t m_Next = 0;
-  std::vector<std::pair<std::int32_t, const std::vector<std::string>*>> m_Arrays;
 };
 
 // ---- JSON ----
@@ -371,6 +368,21 @@ void CheckPath(std::string_view value, std::size_t index, std::string_view field
 void CheckHashText(std::string_view value, std::size_t index, std::string_view field) {
   if (!value.empty() && !Parvelin::SafePath::IsSafeName(value)) Fail(Place(index, field) + " is not a safe name");
 }
+// What Hash128::Parse(text).isValid() answers, by table: 32 hexadecimal digits, not all zero.
+bool IsBundleHash(std::string_view text) {
+  static constexpr auto kHex = [] {
+    std::array<bool, 256> hex{};
+    for (char c : std::string_view("0123456789abcdefABCDEF")) hex[static_cast<unsigned char>(c)] = true;
+    return hex;
+  }();
+  if (text.size() != 32) return false;
+  bool nonZero = false;
+  for (char c : text) {
+    if (!kHex[static_cast<unsigned char>(c)]) return false;
+    nonZero |= c != '0';
+  }
+  return nonZero;
+}
 void CheckSize(std::int64_t value, std::size_t index, std::string_view field) {
   if (value < 0) Fail(Place(index, field) + " is negative");
 }
@@ -393,7 +405,7 @@ void ValidateAll(const TarskSingleManifest<Record>& manifest) {
 void ValidateRecord(const TarskBundleManifest& r, std::size_t index) {
   CheckPath(r.m_identifier, index, "m_identifier");
   CheckPath(r.m_name, index, "m_name");
-  if (!r.hash().isValid()) Fail(Place(index, "m_hash") + " is not a hash of 32 hexadecimal digits");
+  if (!IsBundleHash(r.m_hash)) Fail(Place(index, "m_hash") + " is not a hash of 32 hexadecimal digits");
   CheckSize(r.m_length, index, "m_length");
   for (const auto& dependency : r.m_dependencies) CheckPath(dependency, index, "m_dependencies");
 }

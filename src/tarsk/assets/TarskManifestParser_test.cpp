@@ -295,6 +295,28 @@ TEST(TarskManifest, UnsafeNamesAndHashesAreRefusedInBothForms) {
   EXPECT_THROW(WriteManifest(ManifestForm::Binary, TarskMovieSingleManifest{{movie}}), ManifestFormatError);
 }
 
+// The reader's hash check agrees with the hash parse on every shape of text.
+TEST(TarskManifest, BundleHashIsAcceptedExactlyWhenItParsesToAValidHash) {
+  const std::string texts[] = {"0123456789abcdef0123456789abcdef", "0123456789ABCDEF0123456789ABCDEF",
+                               "00000000000000000000000000000001", "00000000000000000000000000000000",
+                               "0123456789abcdef0123456789abcde", "0123456789abcdef0123456789abcdef0",
+                               "0123456789abcdefg123456789abcdef", std::string("0123456789abcdef\0" "123456789abcdef", 32),
+                               "0123456789abcdef 123456789abcdef", ""};
+  for (const auto& text : texts) {
+    auto record = Bundle("a");
+    record.m_hash = text;
+    const bool valid = Parvelin::Bundles::Hash128::Parse(text).isValid();
+    std::string json = R"({"m_manifestCollection":[{"m_identifier":"a","m_name":"a","m_hash":")" + text + "\"}]}";
+    if (text.find('\0') != std::string::npos) json.replace(json.find('\0'), 1, "\\u0000");
+    const std::vector<std::uint8_t> bytes(json.begin(), json.end());
+    if (valid) {
+      EXPECT_EQ(ParseManifest<TarskBundleManifest>(ManifestForm::Json, bytes).m_manifestCollection.at(0).m_hash, text);
+    } else {
+      EXPECT_THROW(ParseManifest<TarskBundleManifest>(ManifestForm::Json, bytes), ManifestFormatError) << text;
+    }
+  }
+}
+
 struct HostileCase {
   const char* label;
   ManifestForm form;
