@@ -1,10 +1,13 @@
 #include "tarsk/ui/home/SerifUIController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/SceneObject.h"
 #include "fenlow/text/StringExtensions.h"
+#include "tarsk/data/model/CardData.h"
 #include "tarsk/sound/SoundManager.h"
+#include "tarsk/ui/home/HomeCardSource.h"
 
 namespace Tarsk::Scenes::MemberIllustrateCharaTop {
 
@@ -124,6 +127,35 @@ void SerifUIController::EventEnd() {
   m_IsEvent = false;
   m_EventId = 0;
   CommonEnd();
+}
+
+namespace {
+
+// One of the present (non-null) cards at random; none when there is none.
+std::shared_ptr<CardData> PickRandom(const std::vector<std::shared_ptr<CardData>>& cards, std::mt19937& random) {
+  const auto present = static_cast<std::size_t>(std::count_if(cards.begin(), cards.end(), [](const auto& c) { return c != nullptr; }));
+  if (present == 0) return nullptr;
+  auto pick = std::uniform_int_distribution<std::size_t>(0, present - 1)(random);
+  for (const auto& card : cards)
+    if (card && pick-- == 0) return card;
+  return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<CardData> SerifUIController::GetShowCardData() {
+  const auto source = HomeCardSource::Get();
+  if (!source) return nullptr;
+  const auto& owned = source->OwnedCards();
+  std::shared_ptr<CardData> card;
+  if (source->IsShowFavoriteChara()) {
+    const std::uint32_t favoriteId = source->FavoriteMasterCardId();
+    const auto found = std::find_if(owned.begin(), owned.end(), [favoriteId](const auto& c) { return c && c->CardId() == favoriteId; });
+    if (found != owned.end()) card = *found;
+  } else {
+    card = PickRandom(source->MainDeckCards(), m_Random);
+  }
+  return card ? card : PickRandom(owned, m_Random);
 }
 
 void UpperNameplateLayout::Setup(const CharacterMst* characterMst) {

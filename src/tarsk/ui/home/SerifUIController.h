@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ class SerifTextController final : public Engine::Behaviour {
 
 namespace Tarsk {
 
+class CardData;
+
 // The text with every "<br>" as a line break (CR LF).
 std::string SerifLineBreaks(const std::string& text);
 
@@ -78,6 +81,13 @@ class SerifUIController final : public Fenlow::FenlowBehaviour {
   void CommonEnd();
   void setCharacterImagePort(std::shared_ptr<ICharacterImagePort> port) { m_advCharacterImageController = std::move(port); }
 
+  // The card the home character stands for, read from the installed HomeCardSource: with the
+  // show-favourite option on, the first owned card of the favourite card id; otherwise a
+  // random card of the main deck, empty places left out; failing that a random owned card;
+  // none when the player owns none.
+  std::shared_ptr<CardData> GetShowCardData();
+  void SetRandomSeed(std::uint32_t seed) { m_Random.seed(seed); }
+
   // Subscribers run once, on the next accepted tap.
   void AddTextPlayEvent(System::Action<> handler) { m_TextPlayEvent += std::move(handler); }
   void RemoveTextPlayEvent(const System::Action<>& handler) { m_TextPlayEvent -= handler; }
@@ -104,6 +114,7 @@ class SerifUIController final : public Fenlow::FenlowBehaviour {
   Fenlow::CoroutineShell m_TapWaitCoroutine;
   bool m_IsEvent = false;
   std::uint32_t m_EventId = 0;
+  std::mt19937 m_Random{std::random_device{}()};
 
  public:
   LUMEVA_COMPONENT_FIELDS(SerifUIController, "Tarsk.SerifUIController", m_textController, m_playButton,

@@ -1,12 +1,16 @@
 // The home character's balloon: accepted taps run the text-play subscribers once, the tap
 // wait and the lock ignore taps, the speaker's name, line breaks, the event mode through the
-// character image port, and the name plate.
+// character image port, the name plate, and the card the home character stands for.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/templates/SceneTemplate.h"
+#include "tarsk/data/model/CardData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/ui/controls/testing/ControlsTest.h"
+#include "tarsk/ui/home/HomeCardSource.h"
 #include "tarsk/ui/home/SerifUIController.h"
 
 namespace {
@@ -152,5 +156,88 @@ TEST_F(SerifTest, NamePlateShowsNameAndReading) {
   EXPECT_EQ(plate->transform()->Find("Name")->sceneObject()->GetComponent<TextMeshUI>()->GetText(), "春野ひより");
   EXPECT_EQ(plate->transform()->Find("Ruby")->sceneObject()->GetComponent<TextMeshUI>()->GetText(), "はるの ひより");
 }
+
+// Cards are named by unique id; unique id N is a card of master id N / 10 (0 is an empty place).
+struct ShowCardCase {
+  const char* name;
+  bool showFavorite;
+  std::uint32_t favoriteId;
+  std::vector<std::uint64_t> deck;
+  std::vector<std::uint64_t> owned;
+  std::set<std::uint64_t> expected;  // every card the choice may give; empty: none
+};
+
+class ScriptedCards final : public IHomeCardSource {
+ public:
+  std::uint32_t FavoriteMasterCardId() const override { return favoriteId; }
+  bool IsShowFavoriteChara() const override { return showFavorite; }
+  std::vector<std::shared_ptr<CardData>> MainDeckCards() const override { return deck; }
+  const std::vector<std::shared_ptr<CardData>>& OwnedCards() const override { return owned; }
+  bool showFavorite = false;
+  std::uint32_t favoriteId = 0;
+  std::vector<std::shared_ptr<CardData>> deck, owned;
+};
+
+std::shared_ptr<CardData> Card(std::uint64_t uniqueId) {
+  if (uniqueId == 0) return nullptr;
+  ProtocolData::Card record;
+  record.id = uniqueId;
+  record.master_card_id = static_cast<std::uint32_t>(uniqueId / 10);
+  return std::make_shared<CardData>(record);
+}
+
+class ShowCardTest : public Testing::ControlsTest, public ::testing::WithParamInterface<ShowCardCase> {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    ASSERT_TRUE(MstTesting::WriteAndLoad<CardMstTable>("id,master_character_id\n1,11\n2,11\n3,12\n4,12\n"));
+    serif = Engine::SceneObject::Create("Serif")->AddComponent<SerifUIController>();
+  }
+  void TearDown() override {
+    HomeCardSource::Set(nullptr);
+    ControlsTest::TearDown();
+  }
+  SerifUIController* serif = nullptr;
+};
+
+TEST_P(ShowCardTest, PicksOnlyAllowedCardsAndEachOfThem) {
+  const auto& c = GetParam();
+  auto source = std::make_shared<ScriptedCards>();
+  source->showFavorite = c.showFavorite;
+  source->favoriteId = c.favoriteId;
+  for (auto id : c.deck) source->deck.push_back(Card(id));
+  for (auto id : c.owned) source->owned.push_back(Card(id));
+  HomeCardSource::Set(source);
+  std::set<std::uint64_t> seen;
+  for (std::uint32_t seed = 1; seed <= 64; ++seed) {
+    serif->SetRandomSeed(seed);
+    const auto card = serif->GetShowCardData();
+    if (c.expected.empty()) {
+      EXPECT_EQ(card, nullptr) << "seed " << seed;
+      continue;
+    }
+    ASSERT_NE(card, nullptr) << "seed " << seed;
+    seen.insert(card->UniqueId());
+  }
+  EXPECT_EQ(seen, c.expected);
+}
+
+const ShowCardCase kShowCardCases[] = {
+    {"FavouriteOwned", true, 2, {11, 31}, {11, 21, 22, 31}, {21}},
+    {"FavouriteNotOwnedTakesAnyOwnedCard", true, 4, {11}, {11, 31}, {11, 31}},
+    {"FavouriteOptionOffTakesTheDeck", false, 2, {11, 31}, {11, 21, 31}, {11, 31}},
+    {"DeckEmptyPlacesLeftOut", false, 2, {0, 11, 0, 0, 31, 0}, {11, 21, 31}, {11, 31}},
+    {"DeckOfEmptyPlacesTakesOwnedCards", false, 0, {0, 0, 0}, {21, 41}, {21, 41}},
+    {"NoDeckTakesOwnedCards", false, 0, {}, {11, 21, 41}, {11, 21, 41}},
+    {"NoCardsAtAll", false, 0, {}, {}, {}},
+    {"FavouriteWithoutCards", true, 1, {}, {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShowCardTest, ::testing::ValuesIn(kShowCardCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using ShowCardSourceTest = ShowCardTest;
+
+TEST_F(ShowCardSourceTest, NothingInstalledGivesNone) { EXPECT_EQ(serif->GetShowCardData(), nullptr); }
 
 }  // namespace
