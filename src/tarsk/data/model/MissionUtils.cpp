@@ -18,6 +18,10 @@ namespace {
 
 using Type = MISSION_CONDITION_TYPE;
 
+ChallengeInfo Info(System::Action<> action, const char* textId) {
+  return {nullptr, std::move(action), TextMstTable::GetText(textId)};
+}
+
 std::uint32_t FirstConditionValue(const MissionData& mission) {
   const auto values = mission.ConditionValues();
   return values.empty() ? 0 : values.front();
@@ -49,19 +53,19 @@ ChallengeInfo CardChallenge(const MissionData& mission, SceneType sceneType, con
                             System::Action<> onChangeScene) {
   const IHeldAmounts* held = HeldAmounts::Get();
   const CardData* card = held ? held->GetCardDataById(FirstConditionValue(mission)) : nullptr;
-  if (!card)
-    return {nullptr, MemberListAction(sceneType, std::move(onChangeScene)),
-            TextMstTable::GetText("Mission_ChallengeButton_Photo")};
-  return {nullptr, SceneAction(sceneType, CardSceneInput{card->UniqueId()}, std::move(onChangeScene), false),
-          TextMstTable::GetText(withCardText)};
+  if (!card) return Info(MemberListAction(sceneType, std::move(onChangeScene)), "Mission_ChallengeButton_Photo");
+  return Info(SceneAction(sceneType, CardSceneInput{card->UniqueId()}, std::move(onChangeScene), false), withCardText);
+}
+
+System::Action<> FreeLiveAction(std::uint32_t liveId) {
+  return [liveId] { MissionChallengePort::Screens()->SelectFreeLiveNoCheck(liveId, LIVE_LEVEL::NONE, false); };
 }
 
 System::Action<> LiveAction(const MissionData& mission) {
   const std::uint32_t liveId = FirstConditionValue(mission);
   const LiveData* live = LiveDataPort::GetLiveData(liveId);
   const bool isEvent = live ? live->IsEventLive() : MissionTypeExtensions::IsEvent(mission.Type());
-  if (!isEvent)
-    return [liveId] { MissionChallengePort::Screens()->SelectFreeLiveNoCheck(liveId, LIVE_LEVEL::NONE, false); };
+  if (!isEvent) return FreeLiveAction(liveId);
   return [eventId = InSessionEventId()] {
     MissionChallengePort::Screens()->SelectEventLiveNoCheck(eventId != 0 ? EventData::Find(eventId) : nullptr, 0,
                                                            LIVE_LEVEL::NONE, false);
@@ -80,12 +84,15 @@ std::optional<ChallengeInfo> EventTopChallenge(System::Action<> onChangeScene) {
       if (const EventData* event = EventData::Find(eventId)) MissionChallengePort::Screens()->ChangeEventSelectScene(*event);
     });
   };
-  return ChallengeInfo{nullptr, std::move(action), TextMstTable::GetText("Mission_ChallengeButton_EventTop")};
+  return Info(std::move(action), "Mission_ChallengeButton_EventTop");
+}
+
+System::Action<> Follow(const char* urlId, const MissionData& mission, System::Action<> onUpdateMission) {
+  return CreateOfficialFollowAction(UrlMstTable::GetUrl(urlId), mission, std::move(onUpdateMission));
 }
 
 std::optional<ChallengeInfo> Challenge(const MissionData& mission, System::Action<> onUpdateMission,
                                        System::Action<> onChangeScene) {
-  const auto text = [](const char* id) { return TextMstTable::GetText(id); };
   switch (mission.ConditionType()) {
     case Type::USER_RANK:
     case Type::LIVE_CLEAR_COUNT:
@@ -101,54 +108,50 @@ std::optional<ChallengeInfo> Challenge(const MissionData& mission, System::Actio
     case Type::GROUP_FRIENDSHIP_ALL:
     case Type::LIVE_CLEAR_GROUP_MUSIC_COUNT:
     case Type::TITLE_ACHIEVEMENT:
-      return ChallengeInfo{nullptr, [] { MissionChallengePort::Screens()->SelectFreeLiveNoCheck(0, LIVE_LEVEL::NONE, false); },
-                           text("Mission_ChallengeButton_MusicSelect")};
+      return Info(FreeLiveAction(0), "Mission_ChallengeButton_MusicSelect");
     case Type::LIVE_CLEAR_MUSIC_COUNT:
     case Type::LIVE_SCORE:
     case Type::LIVE_CLEAR_TARGET_CARD_TYPE_AND_LIVE_COUNT:
     case Type::EVENT_LIVE_CLEAR_COUNT:
     case Type::EVENT_LIVE_FULL_COMBO_COUNT:
     case Type::LIVE_SCORE_COUNT:
-      return ChallengeInfo{nullptr, LiveAction(mission), text("Mission_ChallengeButton_MusicSelect")};
+      return Info(LiveAction(mission), "Mission_ChallengeButton_MusicSelect");
     case Type::CARD_LEVEL_COUNT:
     case Type::CHARACTER_MAX_LEVEL_COUNT:
     case Type::DECK_CARD_TYPE_POINT:
-      return ChallengeInfo{nullptr, MemberListAction(SceneType::PracticeScene, onChangeScene), text("Mission_ChallengeButton_Photo")};
+      return Info(MemberListAction(SceneType::PracticeScene, onChangeScene), "Mission_ChallengeButton_Photo");
     case Type::CARD_EVOLVE_COUNT:
-      return ChallengeInfo{nullptr, MemberListAction(SceneType::TrainingScene, onChangeScene), text("Mission_ChallengeButton_Photo")};
+      return Info(MemberListAction(SceneType::TrainingScene, onChangeScene), "Mission_ChallengeButton_Photo");
     case Type::CARD_SKILLLEVEL_COUNT:
-      return ChallengeInfo{nullptr, MemberListAction(SceneType::SkillPracticeScene, onChangeScene),
-                           text("Mission_ChallengeButton_Photo")};
+      return Info(MemberListAction(SceneType::SkillPracticeScene, onChangeScene), "Mission_ChallengeButton_Photo");
     case Type::TARGET_CARD_LEVEL:
       return CardChallenge(mission, SceneType::PracticeScene, "Mission_ChallengeButton_CardReinforce", onChangeScene);
     case Type::CARD_EVOLVE_TARGET_COUNT:
       return CardChallenge(mission, SceneType::TrainingScene, "Mission_ChallengeButton_CardEvolve", onChangeScene);
     case Type::CARD_COUNT:
     case Type::TARGET_CARD_OBTAIN:
-      return ChallengeInfo{nullptr, SceneAction(SceneType::GachaScene, {}, onChangeScene, true), text("Mission_ChallengeButton_GachaTop")};
+      return Info(SceneAction(SceneType::GachaScene, {}, onChangeScene, true), "Mission_ChallengeButton_GachaTop");
     case Type::GACHA_COUNT:
-      return ChallengeInfo{nullptr, SceneAction(SceneType::GachaScene, GachaSceneInput{FirstConditionValue(mission)}, onChangeScene, true),
-                           text("Mission_ChallengeButton_GachaTop")};
+      return Info(SceneAction(SceneType::GachaScene, GachaSceneInput{FirstConditionValue(mission)}, onChangeScene, true),
+                  "Mission_ChallengeButton_GachaTop");
     case Type::POINT_COUNT:
     case Type::EVENT_POINT_COUNT:
       return EventTopChallenge(onChangeScene);
     case Type::SET_MIGRATION:
-      return ChallengeInfo{nullptr, [onUpdateMission] { MissionChallengePort::Screens()->OpenDataTakeOverIssue(onUpdateMission); },
-                           text("Mission_ChallengeButton_Migration")};
+      return Info([onUpdateMission] { MissionChallengePort::Screens()->OpenDataTakeOverIssue(onUpdateMission); },
+                  "Mission_ChallengeButton_Migration");
     case Type::OFFICIAL_TWITTER_FOLLOW:
-      return ChallengeInfo{nullptr, CreateOfficialFollowAction(UrlMstTable::GetUrl("Mission_TwitterOfficial"), mission, onUpdateMission),
-                           text("Mission_ChallengeButton_Twitter")};
+      return Info(Follow("Mission_TwitterOfficial", mission, onUpdateMission), "Mission_ChallengeButton_Twitter");
     case Type::OFFICIAL_LINE_FOLLOW:
-      return ChallengeInfo{nullptr, CreateOfficialFollowAction(UrlMstTable::GetUrl("Mission_LineOfficial"), mission, onUpdateMission),
-                           text("Mission_ChallengeButton_Line")};
+      return Info(Follow("Mission_LineOfficial", mission, onUpdateMission), "Mission_ChallengeButton_Line");
     case Type::STORY_CLEAR:
-      return ChallengeInfo{nullptr, SceneAction(SceneType::StoryTopScene, {}, onChangeScene, true), text("Mission_ChallengeButton_MainStory")};
+      return Info(SceneAction(SceneType::StoryTopScene, {}, onChangeScene, true), "Mission_ChallengeButton_MainStory");
     case Type::DECK_CARD_TYPE:
-      return ChallengeInfo{nullptr, SceneAction(SceneType::DeckEditScene, {}, onChangeScene, false), text("Mission_ChallengeButton_DeckEdit")};
+      return Info(SceneAction(SceneType::DeckEditScene, {}, onChangeScene, false), "Mission_ChallengeButton_DeckEdit");
     case Type::USER_UPDATE_HOME_PRESET:
-      return ChallengeInfo{nullptr, SceneAction(SceneType::HomePresetScene, {}, onChangeScene, false), text("Mission_ChallengeButton_Home")};
+      return Info(SceneAction(SceneType::HomePresetScene, {}, onChangeScene, false), "Mission_ChallengeButton_Home");
     case Type::CHAT_COUNT:
-      return ChallengeInfo{nullptr, SceneAction(SceneType::ChatScene, {}, onChangeScene, false), text("Mission_ChallengeButton_Chat")};
+      return Info(SceneAction(SceneType::ChatScene, {}, onChangeScene, false), "Mission_ChallengeButton_Chat");
     default:
       return std::nullopt;
   }

@@ -61,7 +61,9 @@ struct ScriptedScreens final : IMissionChallengeScreens {
     calls.push_back("wipe");
     onReady.Call();
   }
-  void SelectFreeLiveNoCheck(std::uint32_t liveId, LIVE_LEVEL, bool) override { calls.push_back("free " + std::to_string(liveId)); }
+  void SelectFreeLiveNoCheck(std::uint32_t liveId, LIVE_LEVEL, bool) override {
+    calls.push_back("free " + std::to_string(liveId));
+  }
   void SelectEventLiveNoCheck(const EventData* eventData, std::int32_t, LIVE_LEVEL, bool) override {
     calls.push_back("event " + std::to_string(eventData ? eventData->EventId() : 0));
   }
