@@ -116,10 +116,9 @@ void MultiRewardDialog::Load(Action onComplete) {
 void MultiRewardDialog::Open(Engine::Component* checkLifecycleComponent, std::vector<Tarsk::RewardData> rewardList,
                              Settings settings, Action onClosedOnce) {
   Engine::Ref<Engine::Component> owner(checkLifecycleComponent);
-  const bool hasOwner = checkLifecycleComponent != nullptr;
   auto rewards = std::make_shared<std::vector<Tarsk::RewardData>>(std::move(rewardList));
   auto shared = std::make_shared<Settings>(std::move(settings));
-  Load(Action([owner, hasOwner, rewards, shared, onClosedOnce] {
+  Load(Action([owner, rewards, shared, onClosedOnce] {
     MultiRewardDialog* dialog = Instance();
     if (dialog == nullptr) {
       // Nothing to show the rewards with: the caller still hears back once.
@@ -134,7 +133,7 @@ void MultiRewardDialog::Open(Engine::Component* checkLifecycleComponent, std::ve
       onClosedOnce.Call();
     });
     dialog->Open(std::move(*rewards), *shared);
-    dialog->WatchLifecycle(hasOwner && owner ? owner.Get() : nullptr);
+    dialog->WatchLifecycle(owner.Get());  // none when it is already gone
   }));
 }
 
