@@ -205,9 +205,9 @@ TEST_F(TapEffectTest, SwitchingOffDestroysTheBurstsAndStopsTheTrails) {
 }
 
 TEST_F(TapEffectTest, OneManagerAtATime) {
-  TapEffectManager* second = MakeManager();
+  Engine::Ref<TapEffectManager> second = MakeManager();
   Frames();
-  EXPECT_FALSE(Engine::IsAlive(second));
+  EXPECT_FALSE(second);
   EXPECT_EQ(TapEffectManager::Instance(), manager);
   Engine::Object::DestroyImmediate(manager->sceneObject());
   EXPECT_EQ(TapEffectManager::Instance(), nullptr);
