@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "system/Int.h"
-#include "system/Statics.h"
 #include "tarsk/data/model/ModelMath.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -38,27 +37,7 @@ std::vector<MstPtr<EventPointMst>> ByAmount(std::vector<MstPtr<EventPointMst>> r
   return rows;
 }
 
-System::Func<const EventData*, std::uint32_t>& Lookup() {
-  static System::Func<const EventData*, std::uint32_t> lookup;
-  return lookup;
-}
-
-System::Func<const EventData*>& InSessionLookup() {
-  static System::Func<const EventData*> lookup;
-  return lookup;
-}
-
-const System::StaticReset kReset([] {
-  Lookup() = nullptr;
-  InSessionLookup() = nullptr;
-});
-
 }  // namespace
-
-void EventData::SetLookup(System::Func<const EventData*, std::uint32_t> lookup) { Lookup() = std::move(lookup); }
-const EventData* EventData::Find(std::uint32_t eventId) { return Lookup() ? Lookup().Invoke(eventId) : nullptr; }
-void EventData::SetInSessionLookup(System::Func<const EventData*> lookup) { InSessionLookup() = std::move(lookup); }
-const EventData* EventData::FindInSession() { return InSessionLookup() ? InSessionLookup().Invoke() : nullptr; }
 
 EventPointData::EventPointData(std::uint32_t settingsId, const ProtocolData::EventPoint& eventPoint)
     : m_EventPoint(eventPoint), m_EventPointSettingsMst(EventPointSettingsMstTable::Get(settingsId)) {}

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "fenlow/time/GameTime.h"
-#include "system/Delegate.h"
 #include "tarsk/data/enums/EVENT_POINT_TYPE.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/RewardData.h"
@@ -50,13 +49,6 @@ class EventPointData {
 
 class EventData {
  public:
-  // The event manager's event of an id; none until the manager installs its lookup.
-  static void SetLookup(System::Func<const EventData*, std::uint32_t> lookup);
-  static const EventData* Find(std::uint32_t eventId);
-  // The manager's first event, in event-table order, that is in session; none until the manager
-  // installs its lookup.
-  static void SetInSessionLookup(System::Func<const EventData*> lookup);
-  static const EventData* FindInSession();
 
   // One target song of a star event.
   struct StarMission {

@@ -5,6 +5,7 @@
 #include "tarsk/data/enums/RewardTypeExtensions.h"
 #include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/data/model/EventData.h"
+#include "tarsk/data/model/EventDataPort.h"
 #include "tarsk/data/model/RewardUtils.h"
 #include "tarsk/data/model/ShopSaveDataPort.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -43,7 +44,7 @@ std::optional<std::string> ExchangeItemData::GetPointName() const {
     }
     case CONSUME_TYPE::POINT: return RewardUtils::GetRewardName(REWARD_TYPE::POINT, Value());
     case CONSUME_TYPE::EVENT_POINT: {
-      const EventData* event = EventData::Find(EventId());
+      const EventData* event = EventDataPort::GetEventData(EventId());
       const EventPointData* currency = event ? event->GetEventPointData(EVENT_POINT_TYPE::NONE) : nullptr;
       if (!currency) return std::nullopt;
       return currency->EventPointName();
@@ -57,7 +58,7 @@ std::int64_t ExchangeItemData::GetOwnPointAmount() const {
     case CONSUME_TYPE::ITEM:
     case CONSUME_TYPE::POINT: return ConsumeTypeExtensions::GetOwnAmount(ConsumeType(), Value());
     case CONSUME_TYPE::EVENT_POINT: {
-      const EventData* event = EventData::Find(EventId());
+      const EventData* event = EventDataPort::GetEventData(EventId());
       return event ? event->EventCurrencyAmount() : 0;
     }
     default: return 0;

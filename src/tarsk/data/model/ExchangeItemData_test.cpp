@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/model/EventData.h"
+#include "tarsk/data/model/EventDataPort.h"
 #include "tarsk/data/model/ExchangeItemData.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/data/model/testing/ModelPorts.h"
@@ -94,7 +95,7 @@ TEST_F(ExchangeItemDataTest, LimitsMarksAndNames) {
   // A known event: its currency entry (type NONE) is not among the point entries of any type.
   ASSERT_TRUE(MstTesting::WriteAndLoad<EventMstTable>("id,name,type\n7,Ev,ICON_COLLECTION\n"));
   const EventData known(EventMstTable::Get(7));
-  EventData::SetLookup([&](std::uint32_t id) { return id == 7 ? &known : nullptr; });
+  EventDataPort::SetGetEventData([&](std::uint32_t id) { return id == 7 ? &known : nullptr; });
   EXPECT_EQ(event.GetPointName(), std::nullopt);
   EXPECT_EQ(event.GetOwnPointAmount(), 0);
 }

@@ -3,6 +3,7 @@
 #include "tarsk/data/enums/MissionTypeExtensions.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/EventData.h"
+#include "tarsk/data/model/EventDataPort.h"
 #include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/LiveDataPort.h"
@@ -29,7 +30,7 @@ std::uint32_t FirstConditionValue(const MissionData& mission) {
 
 // The event running now, by id so that the action finds it again when it runs; 0 for none.
 std::uint32_t InSessionEventId() {
-  const EventData* event = EventData::FindInSession();
+  const EventData* event = EventDataPort::FindInSessionEventData();
   return event ? event->EventId() : 0;
 }
 
@@ -67,7 +68,7 @@ System::Action<> LiveAction(const MissionData& mission) {
   const bool isEvent = live ? live->IsEventLive() : MissionTypeExtensions::IsEvent(mission.Type());
   if (!isEvent) return FreeLiveAction(liveId);
   return [eventId = InSessionEventId()] {
-    MissionChallengePort::Screens()->SelectEventLiveNoCheck(eventId != 0 ? EventData::Find(eventId) : nullptr, 0,
+    MissionChallengePort::Screens()->SelectEventLiveNoCheck(eventId != 0 ? EventDataPort::GetEventData(eventId) : nullptr, 0,
                                                            LIVE_LEVEL::NONE, false);
   };
 }
@@ -81,7 +82,7 @@ std::optional<ChallengeInfo> EventTopChallenge(System::Action<> onChangeScene) {
       return;
     }
     PreparePlay([eventId] {
-      if (const EventData* event = EventData::Find(eventId)) MissionChallengePort::Screens()->ChangeEventSelectScene(*event);
+      if (const EventData* event = EventDataPort::GetEventData(eventId)) MissionChallengePort::Screens()->ChangeEventSelectScene(*event);
     });
   };
   return Info(std::move(action), "Mission_ChallengeButton_EventTop");

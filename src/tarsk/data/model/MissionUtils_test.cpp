@@ -8,6 +8,7 @@
 #include "EngineFixture.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/EventData.h"
+#include "tarsk/data/model/EventDataPort.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/LiveDataPort.h"
 #include "tarsk/data/model/MissionData.h"
@@ -56,8 +57,8 @@ class MissionChallengeTest : public ::Testing::EngineTest {
       return id == 3 ? freeLive.get() : id == 4 ? eventLive.get() : nullptr;
     });
     event = std::make_unique<EventData>(EventMstTable::Get(9));
-    EventData::SetLookup([this](std::uint32_t id) { return id == 9 ? event.get() : nullptr; });
-    EventData::SetInSessionLookup([this] { return inSession ? event.get() : nullptr; });
+    EventDataPort::SetGetEventData([this](std::uint32_t id) { return id == 9 ? event.get() : nullptr; });
+    EventDataPort::SetFindInSessionEventData([this] { return inSession ? event.get() : nullptr; });
     ProtocolData::Card record;
     record.id = 77;
     record.master_card_id = 1;

@@ -13,6 +13,7 @@
 #include "tarsk/mst/music/MusicShopPriceMstTable.h"
 #include "tarsk/data/model/RewardUtils.h"
 #include "tarsk/data/model/EventData.h"
+#include "tarsk/data/model/EventDataPort.h"
 
 namespace Tarsk {
 
@@ -63,7 +64,7 @@ std::string GetConsumeName(CONSUME_TYPE type, POINT_TYPE pointType, std::uint32_
     }
     case CONSUME_TYPE::POINT: return RewardUtils::GetRewardName(REWARD_TYPE::POINT, static_cast<std::uint32_t>(pointType));
     case CONSUME_TYPE::EVENT_POINT: {
-      const EventData* event = EventData::Find(detailId);
+      const EventData* event = EventDataPort::GetEventData(detailId);
       return event ? event->EventPointName() : std::string();
     }
     default: return {};

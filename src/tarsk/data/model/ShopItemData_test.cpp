@@ -6,6 +6,7 @@
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/model/OfferStatePort.h"
 #include "tarsk/data/model/EventData.h"
+#include "tarsk/data/model/EventDataPort.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/data/model/testing/HeldAmountsTesting.h"
 #include "tarsk/data/model/testing/ModelPorts.h"
@@ -151,7 +152,7 @@ TEST_F(ShopItemDataTest, PaymentNames) {
   ASSERT_TRUE(MstTesting::WriteAndLoad<EventMstTable>("id,name,type,master_event_point_settings_id\n3,Ev,SOLO_POINT,4\n"));
   ASSERT_TRUE(MstTesting::WriteAndLoad<EventPointSettingsMstTable>("id,name\n4,Hearts\n"));
   const EventData event(EventMstTable::Get(3));
-  EventData::SetLookup([&](std::uint32_t id) { return id == 3 ? &event : nullptr; });
+  EventDataPort::SetGetEventData([&](std::uint32_t id) { return id == 3 ? &event : nullptr; });
   EXPECT_EQ(ConsumeUtils::GetConsumeName(CONSUME_TYPE::EVENT_POINT, POINT_TYPE::NONE, 3), "Hearts");
   EXPECT_EQ(ConsumeUtils::GetConsumeName(CONSUME_TYPE::EVENT_POINT, POINT_TYPE::NONE, 4), "");
   EXPECT_EQ(ConsumeUtils::GetConsumeName(CONSUME_TYPE::ITEM, POINT_TYPE::NONE, static_cast<const ItemMst*>(nullptr)), "");

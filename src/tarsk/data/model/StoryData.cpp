@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "fenlow/time/GameTime.h"
-#include "system/Statics.h"
+#include "tarsk/data/model/EventDataPort.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/LiveDataPort.h"
 #include "tarsk/data/model/MissionData.h"
 #include "tarsk/data/model/MissionDataPort.h"
+#include "tarsk/data/model/StoryDataPort.h"
 #include "tarsk/data/model/UserRankPort.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -17,19 +18,6 @@
 namespace Tarsk {
 
 namespace {
-
-struct StorySources {
-  System::Func<bool, std::uint32_t> isReleased;
-  System::Func<const IStoryPartData*, const StoryPartMst&> lookup;
-  System::Func<bool, std::uint32_t> isEventEnded;
-};
-
-StorySources& Sources() {
-  static StorySources sources;
-  return sources;
-}
-
-const System::StaticReset kReset([] { Sources() = StorySources{}; });
 
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
@@ -63,18 +51,6 @@ std::uint32_t EventOfPart(const StoryReleaseMst& row) {
 
 }  // namespace
 
-void StoryStatePort::SetIsReleasedSource(System::Func<bool, std::uint32_t> f) { Sources().isReleased = std::move(f); }
-void StoryStatePort::SetPartLookup(System::Func<const IStoryPartData*, const StoryPartMst&> f) { Sources().lookup = std::move(f); }
-void StoryStatePort::SetIsEventEndedSource(System::Func<bool, std::uint32_t> f) { Sources().isEventEnded = std::move(f); }
-
-bool StoryStatePort::IsReleased(std::uint32_t id) { return Sources().isReleased && Sources().isReleased.Invoke(id); }
-const IStoryPartData* StoryStatePort::FindPart(const StoryPartMst& part) {
-  return Sources().lookup ? Sources().lookup.Invoke(part) : nullptr;
-}
-bool StoryStatePort::IsEventEnded(std::uint32_t eventId) {
-  return !Sources().isEventEnded || Sources().isEventEnded.Invoke(eventId);
-}
-
 StoryPartData::StoryPartData(STORY_TYPE storyType, MstPtr<Tarsk::StoryPartMst> storyPartMst,
                              MstPtr<Tarsk::StoryPartMst> previousStoryPartMst, std::uint32_t groupId)
     : m_StoryPartMst(std::move(storyPartMst)),
@@ -84,7 +60,7 @@ StoryPartData::StoryPartData(STORY_TYPE storyType, MstPtr<Tarsk::StoryPartMst> s
       m_StoryReleaseMst(StoryReleaseMstTable::Get(m_StoryPartMst->Id())) {}
 
 bool StoryPartData::IsReleased() const {
-  return StoryUtils::IsAfterFullReleaseDate(m_StoryReleaseMst.get()) || StoryStatePort::IsReleased(StoryPartId());
+  return StoryUtils::IsAfterFullReleaseDate(m_StoryReleaseMst.get()) || StoryDataPort::IsReleased(StoryPartId());
 }
 
 bool StoryPartData::IsLiveReleaseStoryPart() const {
@@ -102,15 +78,15 @@ bool StoryPartData::IsMissionReleaseStoryPart() const {
 
 bool StoryPartData::IsReadable() const {
   if (!m_PreviousStoryPartMst) return true;
-  const IStoryPartData* previous = StoryStatePort::FindPart(*m_PreviousStoryPartMst);
+  const IStoryPartData* previous = StoryDataPort::GetStoryPartData(*m_PreviousStoryPartMst);
   return previous != nullptr && previous->IsRead();
 }
 
 bool EventStoryPartData::IsReleased() const {
-  if (m_StoryReleaseMst && StoryStatePort::IsEventEnded(m_EventId) &&
+  if (m_StoryReleaseMst && EventDataPort::IsEnded(m_EventId) &&
       StoryUtils::IsAfterFullReleaseDate(m_StoryReleaseMst.get()))
     return true;
-  return StoryStatePort::IsReleased(StoryPartId());
+  return StoryDataPort::IsReleased(StoryPartId());
 }
 
 StoryData::StoryData(MstPtr<Tarsk::StoryMst> storyMst, MstPtr<Tarsk::StoryMst> previousStoryMst)
@@ -227,7 +203,7 @@ std::string CreateSubStoryPartReleaseDetailText(const StoryReleaseMst& row) {
 
 std::string CreateEventStoryPartReleaseDetailText(const StoryReleaseMst& row) {
   std::vector<std::string> lines;
-  if (!StoryStatePort::IsEventEnded(EventOfPart(row))) {
+  if (!EventDataPort::IsEnded(EventOfPart(row))) {
     if (row.EventPoint() >= 1)
       lines.push_back(TextMstTable::GetText("EventStory_NextEventPoint") + std::to_string(row.EventPoint()));
   } else if (IsAfterFullReleaseDate(&row)) {
@@ -241,7 +217,7 @@ std::string CreateEventStoryPartReleaseDetailText(const StoryReleaseMst& row) {
 }
 
 std::string CreateEventStoryPartReleaseDetailMessageText(const StoryReleaseMst& row) {
-  if (!StoryStatePort::IsEventEnded(EventOfPart(row)))
+  if (!EventDataPort::IsEnded(EventOfPart(row)))
     return row.EventPoint() >= 1 ? TextMstTable::GetText("EventStory_ReleaseInfoEventPoint") : std::string();
   if (IsAfterFullReleaseDate(&row) && (row.UserRank() >= 1 || row.GroupLevel() >= 1))
     return TextMstTable::GetText("StoryPart_ReleaseInfo");

@@ -6,28 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "system/Delegate.h"
 #include "tarsk/data/enums/STORY_TYPE.h"
 #include "tarsk/mst/home/IRewardMst.h"
 #include "tarsk/mst/story/StoryReleaseTables.h"
 #include "tarsk/mst/story/StoryTables.h"
 
 namespace Tarsk {
-
-class IStoryPartData;
-
-// What the parts ask of the story and event managers (the live and mission managers come through
-// their own ports). Until the managers install their sources: nothing is released by the
-// manager, no part object is found and every event counts as over.
-struct StoryStatePort {
-  static void SetIsReleasedSource(System::Func<bool, std::uint32_t> isReleased);
-  static void SetPartLookup(System::Func<const IStoryPartData*, const StoryPartMst&> lookup);
-  static void SetIsEventEndedSource(System::Func<bool, std::uint32_t> isEventEnded);
-
-  static bool IsReleased(std::uint32_t storyPartId);
-  static const IStoryPartData* FindPart(const StoryPartMst& part);
-  static bool IsEventEnded(std::uint32_t eventId);
-};
 
 class IStoryPartData {
  public:

@@ -6,10 +6,12 @@
 
 #include "EngineFixture.h"
 #include "fenlow/time/GameTime.h"
+#include "tarsk/data/model/EventDataPort.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/LiveDataPort.h"
 #include "tarsk/data/model/MissionData.h"
 #include "tarsk/data/model/StoryData.h"
+#include "tarsk/data/model/StoryDataPort.h"
 #include "tarsk/data/model/UserRankPort.h"
 #include "tarsk/data/model/testing/ModelPorts.h"
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -48,7 +50,7 @@ class StoryDataTest : public ::Testing::EngineTest {
         "opened_at_after_event\n"
         "5,0,0,0,0,0,0,2024-01-01 00:00:00\n6,0,0,3,1000,8,0,\n10,0,0,0,0,0,100,2024-01-01 00:00:00\n"));
     ASSERT_TRUE(MstTesting::WriteAndLoad<EventStoryMstTable>("master_event_id,master_story_id\n9,3\n"));
-    StoryStatePort::SetPartLookup([this](const StoryPartMst& row) -> const IStoryPartData* {
+    StoryDataPort::SetGetStoryPartData([this](const StoryPartMst& row) -> const IStoryPartData* {
       for (const auto& story : stories)
         if (auto part = story->GetStoryPartData(row.Id())) return part.get();
       return nullptr;
@@ -114,7 +116,7 @@ TEST_F(StoryDataTest, NewPartsEndAtTheFirstUnreleasedPart) {
   StoryData& two = Add(2);
   two.UpdateStoryPartRead({5});
   std::map<std::uint32_t, bool> released{{7, true}};
-  StoryStatePort::SetIsReleasedSource([&](std::uint32_t id) { return released[id]; });
+  StoryDataPort::SetIsReleased([&](std::uint32_t id) { return released[id]; });
   EXPECT_FALSE(two.ExistsNewStoryPart());  // part 6 unreleased, part 7 released and unread
   released[6] = true;
   EXPECT_TRUE(two.ExistsNewStoryPart());
@@ -157,7 +159,7 @@ TEST_F(StoryDataTest, EventPartsAndFullRelease) {
   EXPECT_EQ(first->ReleaseEventPoint(), 100);
   EXPECT_FALSE(first->IsLiveReleaseStoryPart());
   bool ended = false;
-  StoryStatePort::SetIsEventEndedSource([&](std::uint32_t) { return ended; });
+  EventDataPort::SetIsEnded([&](std::uint32_t) { return ended; });
   EXPECT_FALSE(first->IsReleased());  // the event runs
   ended = true;
   EXPECT_TRUE(first->IsReleased());
@@ -225,7 +227,7 @@ TEST_F(StoryDataTest, ReleaseConditionTexts) {
   EXPECT_EQ(CreateSubStoryPartReleaseDetailText(*row(1)), "rank 10 (now 7)<br>G3<br>mission Clear it");
 
   bool ended = false;
-  StoryStatePort::SetIsEventEndedSource([&](std::uint32_t event) { return event != 9 || ended; });
+  EventDataPort::SetIsEnded([&](std::uint32_t event) { return event != 9 || ended; });
   const struct {
     bool ended;
     std::int64_t now;
