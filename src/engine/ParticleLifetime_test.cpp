@@ -80,6 +80,16 @@ TEST_F(ParticleLifetimeTest, PauseKeepsParticlesAndPlayAgainRestarts) {
   p->setLoop(true);
   Frames(30, 0.1);
   EXPECT_TRUE(p->IsAlive());
+
+  // Looping switched off while paused: the cycle running at the pause ends after the resume.
+  p->Play();
+  Frames(5, 0.1);
+  p->Pause();
+  p->setLoop(false);
+  Frames(20, 0.1);
+  EXPECT_TRUE(p->IsAlive());
+  p->Play();
+  EXPECT_EQ(FramesUntilDead(p), 10);  // 0.5 s of the cycle left, then 0.45 s of lifetime
 }
 
 }  // namespace

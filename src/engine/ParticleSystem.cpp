@@ -41,13 +41,14 @@ void ParticleSystem::Play(bool withChildren) {
 void ParticleSystem::setLoop(bool loop) {
   if (loop == m_Loop) return;
   m_Loop = loop;
-  if (!m_Playing) return;
+  if (!m_Playing && !m_Paused) return;
+  const double now = m_Paused ? m_PauseTime : Now();  // a paused system's time stands still
   if (loop) {
-    if (Now() < m_EmitEnd) m_EmitEnd = kNever;
+    if (now < m_EmitEnd) m_EmitEnd = kNever;
     return;
   }
   // The running cycle ends (at least the first one).
-  const double elapsed = Now() - m_StartTime;
+  const double elapsed = now - m_StartTime;
   const double cycles = m_Duration > 0 ? std::max(1.0, std::ceil(elapsed / m_Duration)) : 0.0;
   m_EmitEnd = std::min(m_EmitEnd, m_StartTime + cycles * m_Duration);
 }
