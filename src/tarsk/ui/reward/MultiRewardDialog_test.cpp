@@ -252,6 +252,21 @@ TEST_F(MultiRewardDialogTest, ASecondOpenWhileShownKeepsItShownWithTheNewRewards
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(MultiRewardDialogTest, ADialogThatNeverWokeIsFoundUnderTheTaggedObject) {
+  auto* tagged = Engine::SceneObject::CreateUI("Rewards");
+  tagged->transform()->SetParent(canvas->transform(), false);
+  tagged->setTag(MultiRewardDialog::kTag);
+  auto* hidden = Engine::SceneObject::CreateUI("Hidden");
+  hidden->transform()->SetParent(tagged->transform(), false);
+  hidden->SetActive(false);
+  auto* dialog = Engine::SceneTemplate::Load("periphery/MultiRewardDialog")
+                     ->Instantiate(hidden->transform())
+                     ->GetComponent<MultiRewardDialog>();
+  ASSERT_EQ(MultiRewardDialog::Instance(), nullptr);  // not awake: not registered
+  OpenWith({Reward(REWARD_TYPE::GEM, 0, 10)});
+  EXPECT_EQ(MultiRewardDialog::Instance(), dialog);
+}
+
 class MultiRewardSceneTest : public MultiRewardDialogTest {
  protected:
   void SetUp() override {
