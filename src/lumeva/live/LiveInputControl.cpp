@@ -131,6 +131,7 @@ void LiveInputControl::OnPointerTap(const IGesturePointer& p) {
   const bool rootFlick = hit->IsRootMarker() && hit->MarkerType == MarkerType::Flick;
   m_Markers.OnTap(*hit);
   if (!rootFlick) m_Markers.RemoveFromLane(hit);
+  AdvanceBindingsOf(hit);
 }
 
 void LiveInputControl::OnPointerDrag(const IGesturePointer& p) {
@@ -147,6 +148,7 @@ void LiveInputControl::OnPointerFlick(const IGesturePointer& p) {
     return;
   m_Markers.RemoveFromLane(m);
   m_Markers.OnFlick(*m);
+  AdvanceBindingsOf(m);
 }
 
 void LiveInputControl::OnPointerPress(const IGesturePointer& p) {
@@ -200,42 +202,46 @@ void LiveInputControl::ReleaseWith(const std::vector<int>& laneIds, MarkerData* 
     m_Markers.OnPass(*m, false);
 }
 
-void LiveInputControl::AdvanceBindings() {
+bool LiveInputControl::Advance(PointerMarker& b) {
+  ++m_AdvanceSteps;
+  MarkerData* m = b.Marker;
+  if (!m || !m->ExistsInputResult()) return true;
   const bool manual = !m_Markers.IsAutoMode();
-  for (std::size_t i = 0; i < m_BindingCount;) {
-    PointerMarker& b = m_Bindings[i];
-    MarkerData* m = b.Marker;
-    if (!m || !m->ExistsInputResult()) {
-      ++i;
-      continue;
-    }
-    if (manual && m->IsSliderMarker() && !m->IsSliderLongMarker() && (m->IsRootMarker() || m->IsDistanceMarker()) &&
-        m->LaneNumber >= 1 && m->LaneNumber <= 7) {
-      auto slideHead = [&](int lane) {
-        const MarkerData* h = m_Markers.LaneQueue(lane).front();
-        return h && h->IsSliderMarker() && h->ChildMarkerData && h->ChildMarkerData->LaneNumber != m->LaneNumber;
-      };
-      if (slideHead(m->LaneNumber - 1) && slideHead(m->LaneNumber + 1)) {
-        Free(&b);
-        continue;
-      }
-    }
-    if (manual && m->IsLastMarker() && m->IsSliderMarker()) {
+  if (manual && m->IsSliderMarker() && !m->IsSliderLongMarker() && (m->IsRootMarker() || m->IsDistanceMarker()) &&
+      m->LaneNumber >= 1 && m->LaneNumber <= 7) {
+    auto slideHead = [&](int lane) {
+      const MarkerData* h = m_Markers.LaneQueue(lane).front();
+      return h && h->IsSliderMarker() && h->ChildMarkerData && h->ChildMarkerData->LaneNumber != m->LaneNumber;
+    };
+    if (slideHead(m->LaneNumber - 1) && slideHead(m->LaneNumber + 1)) {
       Free(&b);
-      continue;
+      return false;
     }
-    if (MarkerData* c = m->ChildMarkerData; c && c->LaneNumber >= 0 && c->LaneNumber < LiveConst::LaneCount) {
-      const MarkerQueue& q = m_Markers.LaneQueue(c->LaneNumber);
-      const std::size_t look = c->LaneNumber == m->LaneNumber ? 2 : 1;
-      for (std::size_t k = 0; k < look; ++k)
-        if (q[k] == c) b.Marker = c;
-    }
-    ++i;
   }
+  if (manual && m->IsLastMarker() && m->IsSliderMarker()) {
+    Free(&b);
+    return false;
+  }
+  if (MarkerData* c = m->ChildMarkerData; c && c->LaneNumber >= 0 && c->LaneNumber < LiveConst::LaneCount) {
+    const MarkerQueue& q = m_Markers.LaneQueue(c->LaneNumber);
+    const std::size_t look = c->LaneNumber == m->LaneNumber ? 2 : 1;
+    for (std::size_t k = 0; k < look; ++k)
+      if (q[k] == c) b.Marker = c;
+  }
+  return true;
+}
+
+void LiveInputControl::AdvanceBindings() {
+  for (std::size_t i = 0; i < m_BindingCount;)
+    if (Advance(m_Bindings[i])) ++i;
+}
+
+void LiveInputControl::AdvanceBindingsOf(const MarkerData* m) {
+  for (std::size_t i = 0; i < m_BindingCount;)
+    if (m_Bindings[i].Marker != m || Advance(m_Bindings[i])) ++i;
 }
 
 void LiveInputControl::UpdatePointer() {
-  AdvanceBindings();
   if (m_Markers.IsAutoMode()) return;
   const auto& pointers = m_Surface.GetPointers();
   for (std::size_t i = 0; i < m_BindingCount;) {

@@ -29,10 +29,12 @@ class LiveInputControl {
 
   void SetInputMode(bool enableInput, bool enableTrigger);
   bool InputEnabled() const { return m_InputEnabled; }
-  // Every frame of the running live: pointer upkeep, then auto play.
+  // A frame of the running live: AdvanceBindings, the frame's touches, then UpdateTime
+  // (pointer upkeep and presses, then auto play).
   void UpdateTime(float elapsedTime);
-  // The first pass of the upkeep alone: bindings whose marker was judged move on to its next
-  // marker. Run before a frame's touches, it lets a release find the marker now due.
+  // Once a frame, before its touches: bindings whose marker was judged move on to its next
+  // marker, so a release finds the marker now due. A marker judged by a touch moves its
+  // bindings on at once.
   void AdvanceBindings();
   void ForceMarkerPass(const std::vector<MarkerData*>& markers, bool isFast);
   void Pause();
@@ -43,6 +45,8 @@ class LiveInputControl {
   bool CheckInputResult(const MarkerData& m, InputType type) const;
 
   std::size_t BindingCount() const { return m_BindingCount; }
+  // Bindings looked at by the advance so far (each binding once a frame).
+  std::uint64_t AdvanceSteps() const { return m_AdvanceSteps; }
   const PointerMarker* FirstBinding(int pointerId) const;
 
   // A tap that found nothing to hit, with the pointer's first lane.
@@ -55,6 +59,9 @@ class LiveInputControl {
   void OnPointerRelease(const IGesturePointer& p);
   void OnPointerPress(const IGesturePointer& p);
   void UpdatePointer();
+  // Moves `b` on from a judged marker; false when it was freed instead.
+  bool Advance(PointerMarker& b);
+  void AdvanceBindingsOf(const MarkerData* m);
   // Releases the marker `bound` held by a finger over `laneIds`.
   void ReleaseWith(const std::vector<int>& laneIds, MarkerData* bound);
 
@@ -75,6 +82,7 @@ class LiveInputControl {
   bool m_InputEnabled = false;
   std::array<PointerMarker, LiveConst::PointerCount> m_Bindings{};
   std::size_t m_BindingCount = 0;
+  std::uint64_t m_AdvanceSteps = 0;
   std::vector<int> checkedResultMarker;
   struct Paused {
     int pointerId;

@@ -30,7 +30,12 @@ class InputLive {
     surface.Start({0, 0, 1920, 1080}, 300.0f);
     surface.Initialize(areas, ends);
     input.SetInputMode(true, true);
-    live.clock.OnUpdate = [this](float t) { input.UpdateTime(t); };
+    // The touches reach the surface between frames, before the next frame's advance.
+    live.clock.OnUpdate = [this](float t) {
+      ++frames;
+      input.AdvanceBindings();
+      input.UpdateTime(t);
+    };
     live.clock.OnMarkerDestroy = [this](const LiveTimeController::MarkerList& l, bool fast) {
       input.ForceMarkerPass(l, fast);
     };
@@ -63,6 +68,7 @@ class InputLive {
   LiveInputControl input;
   std::vector<Touch> touches;
   float now = 0.0f;
+  int frames = 0;
 };
 
 // Two holds (lanes 2 and 6, 2.0-4.0 s) held by two fingers; during a pause both lift and one
@@ -97,6 +103,30 @@ TEST(LiveInputControl, ResumeHandsHeldMarkersToTheFingersDownNow) {
     l.RunUntil(4.1f);
     EXPECT_EQ(l.ResultOf(keptEnd), R::PERFECT);
   }
+}
+
+// Two holds held by two fingers (lanes 2 and 6, 2.0-4.0 s): every frame looks at each
+// binding once, and each finger follows its hold to the end.
+TEST(LiveInputControl, AFrameAdvancesEachBindingOnce) {
+  InputLive l(Testing::MakeChart({{1, 8, 2, 2.0f, 1, 0, 3}, {2, 8, 6, 2.0f, 1, 0, 4}, {3, 24, 2, 4.0f, 1, 1, 0},
+                                  {4, 24, 6, 4.0f, 1, 2, 0}}));
+  l.RunUntil(1.99f);
+  l.Down(1, 2);
+  l.Down(2, 6);
+  l.RunUntil(2.5f);
+  ASSERT_EQ(l.input.BindingCount(), 2u);
+  EXPECT_EQ(l.ResultOf(1), R::PERFECT);
+  const std::uint64_t steps = l.input.AdvanceSteps();
+  const int frames = l.frames;
+  l.RunUntil(3.5f);
+  ASSERT_EQ(l.input.BindingCount(), 2u);
+  EXPECT_EQ(l.input.AdvanceSteps() - steps, 2u * static_cast<std::uint64_t>(l.frames - frames));
+  l.RunUntil(4.0f);
+  l.Lift(1);
+  l.Lift(2);
+  l.RunUntil(4.1f);
+  EXPECT_EQ(l.ResultOf(3), R::PERFECT);
+  EXPECT_EQ(l.ResultOf(4), R::PERFECT);
 }
 
 TEST(LiveInputControl, TheEleventhFingerGetsNoBinding) {
