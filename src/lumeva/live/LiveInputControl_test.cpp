@@ -71,6 +71,21 @@ class InputLive {
   int frames = 0;
 };
 
+// Two holds (lanes 2 and 6, 2.0-4.0 s), ends 3 and 4, held by fingers 1 and 2 until 2.5 s.
+void HoldTwo(InputLive& l) {
+  l.RunUntil(1.99f);
+  l.Down(1, 2);
+  l.Down(2, 6);
+  l.RunUntil(2.5f);
+  ASSERT_EQ(l.ResultOf(1), R::PERFECT);
+  ASSERT_EQ(l.ResultOf(2), R::PERFECT);
+  EXPECT_EQ(l.input.BindingCount(), 2u);
+}
+NoteData TwoHolds() {
+  return Testing::MakeChart(
+      {{1, 8, 2, 2.0f, 1, 0, 3}, {2, 8, 6, 2.0f, 1, 0, 4}, {3, 24, 2, 4.0f, 1, 1, 0}, {4, 24, 6, 4.0f, 1, 2, 0}});
+}
+
 // Two holds (lanes 2 and 6, 2.0-4.0 s) held by two fingers; during a pause both lift and one
 // finger comes down between them. It takes over one hold; the other is dropped.
 TEST(LiveInputControl, ResumeHandsHeldMarkersToTheFingersDownNow) {
@@ -80,15 +95,9 @@ TEST(LiveInputControl, ResumeHandsHeldMarkersToTheFingersDownNow) {
   };
   for (const Case& c : {Case{4, 1}, Case{5, 2}, Case{2, 1}, Case{7, 2}}) {
     SCOPED_TRACE(c.lane);
-    InputLive l(Testing::MakeChart({{1, 8, 2, 2.0f, 1, 0, 3}, {2, 8, 6, 2.0f, 1, 0, 4}, {3, 24, 2, 4.0f, 1, 1, 0},
-                                    {4, 24, 6, 4.0f, 1, 2, 0}}));
-    l.RunUntil(1.99f);
-    l.Down(1, 2);
-    l.Down(2, 6);
-    l.RunUntil(2.5f);
-    ASSERT_EQ(l.ResultOf(1), R::PERFECT);
-    ASSERT_EQ(l.ResultOf(2), R::PERFECT);
-    EXPECT_EQ(l.input.BindingCount(), 2u);
+    InputLive l(TwoHolds());
+    HoldTwo(l);
+    if (::testing::Test::HasFatalFailure()) return;
     l.input.Pause();
     l.Remove(1);
     l.Remove(2);
@@ -105,17 +114,12 @@ TEST(LiveInputControl, ResumeHandsHeldMarkersToTheFingersDownNow) {
   }
 }
 
-// Two holds held by two fingers (lanes 2 and 6, 2.0-4.0 s): every frame looks at each
-// binding once, and each finger follows its hold to the end.
+// Two held holds: every frame looks at each binding once, and each finger follows its hold
+// to the end.
 TEST(LiveInputControl, AFrameAdvancesEachBindingOnce) {
-  InputLive l(Testing::MakeChart({{1, 8, 2, 2.0f, 1, 0, 3}, {2, 8, 6, 2.0f, 1, 0, 4}, {3, 24, 2, 4.0f, 1, 1, 0},
-                                  {4, 24, 6, 4.0f, 1, 2, 0}}));
-  l.RunUntil(1.99f);
-  l.Down(1, 2);
-  l.Down(2, 6);
-  l.RunUntil(2.5f);
-  ASSERT_EQ(l.input.BindingCount(), 2u);
-  EXPECT_EQ(l.ResultOf(1), R::PERFECT);
+  InputLive l(TwoHolds());
+  HoldTwo(l);
+  if (::testing::Test::HasFatalFailure()) return;
   const std::uint64_t steps = l.input.AdvanceSteps();
   const int frames = l.frames;
   l.RunUntil(3.5f);
