@@ -58,9 +58,10 @@ void Frame(Engine::ManualClock& clock) {
   Engine::Player::Frame();
 }
 
-// Boots the facade offline from the package on a manual clock, then runs `start` (which asks
-// for `expected` deliveries and counts them in `delivered`) and frames until all arrived, once
-// per iteration. Under the manual clock each frame waits for the decoding work posted before it.
+// Boots the facade offline from the package on a manual clock, then, on the system clock as
+// the client runs, runs `start` (which asks for `expected` deliveries and counts them in
+// `delivered`) and frames until all arrived, once per iteration: each frame follows the next
+// result of the threads that have work, and takes whatever has finished.
 void AfterTheOfflineBoot(benchmark::State& state, std::size_t expected,
                          const std::function<void(std::size_t& delivered, std::size_t& bytes)>& start) {
   System::Statics::ResetAll();
@@ -82,14 +83,16 @@ void AfterTheOfflineBoot(benchmark::State& state, std::size_t expected,
     state.SkipWithError("the offline boot did not end");
     return;
   }
+  Engine::Time::SetClock(std::make_shared<Engine::SystemClock>());
   std::size_t bytes = 0;
   long frames = 0;
   for (auto _ : state) {
     std::size_t delivered = 0;
     start(delivered, bytes);
-    for (int i = 0; i < 10000 && delivered < expected; ++i) {
-      if (Tarsk::DecodeWorkers::Pending() == 0) Parvelin::Background::WaitForActivity(1);
-      Frame(*clock);
+    for (int i = 0; i < 100000 && delivered < expected; ++i) {
+      if (Tarsk::DecodeWorkers::Pending() > 0) Tarsk::DecodeWorkers::WaitForActivity(1);
+      else Parvelin::Background::WaitForActivity(1);
+      Engine::Player::Frame();
       ++frames;
     }
     if (delivered < expected) state.SkipWithError("not everything arrived");
@@ -98,6 +101,7 @@ void AfterTheOfflineBoot(benchmark::State& state, std::size_t expected,
   state.counters["files"] = static_cast<double>(expected);
   state.counters["workers"] = static_cast<double>(Tarsk::DecodeWorkers::Workers());
   state.counters["frames"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+  Engine::Time::SetClock(clock);
   System::Statics::ResetAll();
 }
 

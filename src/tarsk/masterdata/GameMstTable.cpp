@@ -221,15 +221,20 @@ void LoadAsset(std::string_view assetPath, System::Action<Engine::TextAsset*> on
   Loader::LoadAsset(GameMstKey::GetPath(assetPath), std::move(onLoaded));
 }
 
-void LoadPlain(std::string_view assetPath, void (*clear)(), System::Action<std::vector<std::uint8_t>&> onPlain) {
+void LoadRows(std::string_view assetPath, void (*clear)(), std::function<void(std::span<const std::uint8_t>)> readRows,
+              System::Action<> onRows) {
   Loader::LoadDecodedResult(
-      GameMstKey::GetPath(assetPath), [](std::vector<std::uint8_t> file) { return PlainRowStream(file); },
-      Loader::DecodeResult([clear, onPlain](std::vector<std::uint8_t>* rowStream, std::exception_ptr failure) {
-        if (rowStream == nullptr) {
+      GameMstKey::GetPath(assetPath),
+      [readRows](std::vector<std::uint8_t> file) {
+        readRows(PlainRowStream(file));
+        return std::vector<std::uint8_t>();
+      },
+      Loader::DecodeResult([clear, onRows](std::vector<std::uint8_t>* read, std::exception_ptr failure) {
+        if (read == nullptr) {
           clear();
           std::rethrow_exception(failure);
         }
-        onPlain.Invoke(*rowStream);
+        onRows.Invoke();
       }));
 }
 

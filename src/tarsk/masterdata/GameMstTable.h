@@ -11,10 +11,11 @@
 // The key is one column (integers, enumerations, std::string) or a std::tuple of columns;
 // lookups take a tuple key as separate arguments (Get(id, num)). A list-only table omits the
 // key type and KeyOf. Static members of every table:
-//   Load(onCompleted)       loads AssetPath + ".bytes" through Tarsk::Loader, decrypted and
-//                           inflated on the facade's workers; on the main thread: LoadFromPlain,
-//                           then onCompleted. A missing file calls nothing; an unreadable one
-//                           empties the table and throws out of the delivery (an exception entry).
+//   Load(onCompleted)       loads AssetPath + ".bytes" through Tarsk::Loader; the facade's
+//                           workers decrypt and inflate it and read its rows, which become the
+//                           table on the main thread (as LoadFromPlain), then onCompleted. A
+//                           missing file calls nothing; an unreadable one empties the table and
+//                           throws out of the delivery (an exception entry).
 //   LoadFromAsset(asset), LoadFromPlain(rowStream)   the same from a master file or from its
 //                           plain row stream (decrypted and inflated), one row parse for both
 //   Items(), Count()        the indexed rows in file order (list-only: every row)
@@ -26,6 +27,7 @@
 // ClearHashTable(). Rows are shared: a row handed out stays valid after a reload replaces it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -55,10 +57,12 @@ namespace MstDetail {
 
 // The type-erased steps of every table (GameMstTable.cpp).
 void LoadAsset(std::string_view assetPath, System::Action<Engine::TextAsset*> onLoaded);
-// The master file of `assetPath` through the facade, turned into its plain row stream on the
-// facade's workers. On the main thread `onPlain` gets the row stream; for an unreadable file
-// `clear` runs and the failure is rethrown. A missing file writes the facade's error entry.
-void LoadPlain(std::string_view assetPath, void (*clear)(), System::Action<std::vector<std::uint8_t>&> onPlain);
+// The master file of `assetPath` through the facade: on one of its workers turned into its
+// plain row stream and handed to `readRows`; then on the main thread `onRows`, or for an
+// unreadable file `clear` and the failure rethrown. A missing file writes the facade's error
+// entry.
+void LoadRows(std::string_view assetPath, void (*clear)(), std::function<void(std::span<const std::uint8_t>)> readRows,
+              System::Action<> onRows);
 // The plain row stream of a master file: decrypted, then inflated (bounded).
 std::vector<std::uint8_t> PlainRowStream(std::span<const std::uint8_t> file);
 std::vector<std::uint8_t> Inflate(std::span<const std::uint8_t> gzipBytes);
@@ -100,11 +104,16 @@ class GameMstTableCommon {
   static RowList Table() { return RowList(Derived::ms_Instance().Table); }
 
   static void Load(System::Action<> onCompleted = nullptr) {
-    MstDetail::LoadPlain(Derived::AssetPath, &Derived::Clear,
-                         System::Action<std::vector<std::uint8_t>&>([onCompleted](std::vector<std::uint8_t>& rowStream) {
-                           LoadFromPlain(rowStream);
-                           onCompleted.Call();
-                         }));
+    auto rows = std::make_shared<std::vector<Row>>();
+    MstDetail::LoadRows(
+        Derived::AssetPath, &Derived::Clear,
+        [rows](std::span<const std::uint8_t> rowStream) { MstDetail::ReadRowsFromPlain(MstRowInfoOf<Row>(), rowStream, rows.get()); },
+        System::Action<>([rows, onCompleted] {
+          Derived::Clear();
+          Keep(std::move(*rows));
+          Derived::LoadPostProcess();
+          onCompleted.Call();
+        }));
   }
 
   // Empties the table; stops when `asset` is null; else parses it and runs LoadPostProcess.

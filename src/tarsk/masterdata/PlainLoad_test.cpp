@@ -1,5 +1,6 @@
 // Loading a table from the plain row stream of its file: the registry's entry, and the facade's
-// road that decrypts and inflates on worker threads and parses on the main thread.
+// road that decrypts, inflates and reads rows on worker threads and fills the table on the main
+// thread.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -100,14 +101,14 @@ TEST_F(PlainLoadTest, RegistryEntryRefusesWhatIsNotTheTablesRowStreamAndLeavesTh
   }
 }
 
-TEST_F(PlainLoadTest, LoadDecodesOffTheMainThreadAndParsesOnItOneFrameAfterTheFile) {
+TEST_F(PlainLoadTest, LoadReadsOffTheMainThreadAndFillsTheTableOnItOneFrameAfterTheFile) {
   MstTesting::WriteTable<Table>(kCsv);
   bool done = false;
   Info().Load([&done] { done = true; });
   Frames(1);  // the file arrives and goes to a worker
   EXPECT_FALSE(done);
   EXPECT_EQ(Table::Count(), 0);
-  Frames(1);  // its rows, on the main thread
+  Frames(1);  // its rows, read by the worker, become the table on the main thread
   EXPECT_TRUE(done);
   EXPECT_EQ(Table::Count(), 2);
   ASSERT_EQ(Table::PostProcessThreads().size(), 1u);
