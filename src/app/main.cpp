@@ -47,9 +47,6 @@
 #ifndef LUMEVA_SCENE_TEMPLATES
 #define LUMEVA_SCENE_TEMPLATES "content/ui/scenes"
 #endif
-#ifndef LUMEVA_SOUND_FADES
-#define LUMEVA_SOUND_FADES "content/sound/BgmSoundFadeSceneSettings.json"
-#endif
 
 namespace {
 
@@ -146,8 +143,9 @@ int main(int argc, char** argv) {
   Tarsk::Loader::SetContentRoot(content);
   // The shell's art is read from the built content folder.
   Engine::Application::SetResourcesPath(LUMEVA_UI_BUILT);
-  // Sound banks and movies load through the facade's media managers.
-  Tarsk::Sound::StartClientSound(LUMEVA_SOUND_FADES, headless);
+  // Sound banks and movies load through the facade's media managers; the BGM fades come
+  // with the package.
+  Tarsk::Sound::StartClientSound(headless);
 
   std::unique_ptr<Engine::SdlWindow> window;
   if (!headless && (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr)) {

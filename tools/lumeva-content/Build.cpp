@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ContentTool.h"
+#include "parvelin/base/SafePath.h"
 #include "parvelin/media/SplitFile.h"
 #include "tarsk/loader/content/ContentPackage.h"
 
@@ -16,6 +17,7 @@ using Tarsk::Content::MediaSource;
 namespace {
 
 constexpr std::int64_t kSplitFrom = 64 * 1024;
+constexpr const char* kFadeSettings = "BgmSoundFadeSceneSettings.json";
 
 // Regular files below `folder` with the extension, sorted, as paths relative to it.
 std::vector<fs::path> Files(const fs::path& folder, const std::string& extension) {
@@ -40,6 +42,16 @@ void AddFolder(BundleSource& bundle, const fs::path& folder, const std::string& 
                AssetType type) {
   for (const auto& file : Files(folder, extension))
     bundle.Assets.push_back(AssetSource{prefix + file.generic_string(), type, Read(folder / file)});
+}
+
+// A movie is named by the key its row asks for: the folder path joined with the file name,
+// which is the file's path below the movie folder without its extension.
+std::string MovieKey(const fs::path& movies, const fs::path& file) {
+  std::string key = file.parent_path().generic_string();
+  if (!key.empty()) key += '/';
+  key += file.stem().string();
+  if (!Parvelin::SafePath::IsSafeRelativePath(key)) throw ContentError((movies / file).string(), "not a usable movie name");
+  return key;
 }
 
 bool Splittable(std::size_t size) {
@@ -84,7 +96,7 @@ ContentPackage Collect(const BuildOptions& options) {
   }
   const fs::path movies = options.Source / "movie";
   for (const auto& file : Files(movies, ".webm")) {
-    MediaSource movie{file.stem().string(), Read(movies / file), {}, false, {"movie"}};
+    MediaSource movie{MovieKey(movies, file), Read(movies / file), {}, false, {"movie"}};
     movie.Split = Splittable(movie.Main.size());
     package.AddMovie(std::move(movie));
   }
@@ -111,6 +123,12 @@ std::string Build(const BuildOptions& options) {
                              "\"},\n \"builtIn\": {\"root\": \".\", \"environment\": \"" + options.Environment + "\"}\n}\n";
   Tarsk::Content::WriteFileAtomic(options.Package / "Config" / "TarskManifestConfig.json",
                                   std::vector<std::uint8_t>(config.begin(), config.end()));
+  // The sound manager's scene BGM fades ship with the client, beside its loader configuration.
+  const fs::path fades = options.Source / "sound" / kFadeSettings;
+  const fs::path shipped = options.Package / "Config" / kFadeSettings;
+  std::error_code ec;
+  if (fs::is_regular_file(fades, ec)) Tarsk::Content::WriteFileAtomic(shipped, Read(fades));
+  else fs::remove(shipped, ec);
   return "version " + written.VersionHash + ": " + std::to_string(written.Bundles.m_manifestCollection.size()) + " bundles, " +
          std::to_string(written.Sounds.m_manifestCollection.size()) + " sound banks, " +
          std::to_string(written.Movies.m_manifestCollection.size()) + " movies";

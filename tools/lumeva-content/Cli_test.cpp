@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +168,69 @@ TEST_F(LumevaContentTest, BadAndHostileFilesFailWithOneLine) {
   EXPECT_EQ(Run("dump").status, 2);
   EXPECT_EQ(Run("build --source").status, 2);
   EXPECT_EQ(Run("frobnicate").status, 2);
+}
+
+// The movie files below the package's movie folder (the version's hash folder left out).
+std::vector<std::string> MovieFiles(const fs::path& root) {
+  std::vector<std::string> files;
+  const fs::path movies = root / "Android" / "Movie";
+  if (!fs::is_directory(movies)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(movies)) {
+    if (!entry.is_regular_file()) continue;
+    const auto relative = fs::relative(entry.path(), movies);
+    files.push_back(fs::relative(relative, *relative.begin()).generic_string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST_F(LumevaContentTest, MoviesAreNamedByTheKeyTheirRowsAskFor) {
+  struct Case {
+    const char* source;  // below the movie folder
+    const char* name;    // the movie's name, or nullptr when the build refuses it
+  } cases[] = {
+      {"intro.webm", "intro"},
+      {"Movie/Common/common_sea_blue.webm", "Movie/Common/common_sea_blue"},
+      {"Movie/Live/live_bg.0001.webm", "Movie/Live/live_bg.0001"},
+      {"Movie/Live/notes.txt", ""},  // not a movie
+      {"Movie/Bad/a:b.webm", nullptr},
+      {"Movie/Bad/back\\slash.webm", nullptr},
+      {"Movie/Bad/..webm", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    fs::remove_all(dir / "src");
+    fs::remove_all(dir / "package");
+    fs::remove_all(dir / "server");
+    Sources();
+    fs::remove(dir / "src" / "movie" / "intro.webm");
+    Write(std::string("src/movie/") + c.source, Bytes("movie"));
+    const auto result = Build();
+    if (c.name == nullptr) {
+      EXPECT_EQ(result.status, 1);
+      EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+      EXPECT_NE(result.err.find("not a usable movie name"), std::string::npos) << result.err;
+      continue;
+    }
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> expected =
+        *c.name ? std::vector<std::string>{std::string(c.name) + "_usm"} : std::vector<std::string>{};
+    EXPECT_EQ(MovieFiles(dir / "package"), expected);
+    EXPECT_EQ(MovieFiles(dir / "server"), expected);
+  }
+}
+
+TEST_F(LumevaContentTest, ThePackageShipsTheSceneBgmFadeSettings) {
+  Sources();
+  const std::string fades = "{\"default\": {\"fade_in_ms\": 700, \"fade_out_ms\": 900}}";
+  Write("src/sound/BgmSoundFadeSceneSettings.json", Bytes(fades));
+  ASSERT_EQ(Build().status, 0);
+  EXPECT_EQ(Read(dir / "package" / "Config" / "BgmSoundFadeSceneSettings.json"), fades);
+  EXPECT_FALSE(fs::exists(dir / "server" / "Config" / "BgmSoundFadeSceneSettings.json"));
+  // Sources without the file leave no stale copy in the package.
+  fs::remove(dir / "src" / "sound" / "BgmSoundFadeSceneSettings.json");
+  ASSERT_EQ(Build().status, 0);
+  EXPECT_FALSE(fs::exists(dir / "package" / "Config" / "BgmSoundFadeSceneSettings.json"));
 }
 
 TEST_F(LumevaContentTest, BuildWithoutMasterFilesFails) {

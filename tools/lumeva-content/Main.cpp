@@ -7,7 +7,9 @@
 // charts, settings, sound banks, movies) into bundles, the manifest bundle with the three
 // manifests in both forms and the build map, the version list, the sound and movie files
 // with their split parts and the package's "filelist.json", once into the content-server
-// folder and once into the package folder the client ships (with its loader configuration).
+// folder and once into the package folder the client ships (with its loader configuration
+// and the scene BGM fade settings). Movies are named by their path below the movie folder
+// without the extension, the key their rows ask for ("Movie/Common/common_sea_blue").
 // dump prints a binary or JSON manifest, build map, storage table or media version table as
 // JSON. A failure prints one line on stderr naming the file and the fault and exits with 1;
 // wrong arguments exit with 2.

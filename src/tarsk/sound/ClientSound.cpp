@@ -1,7 +1,9 @@
 #include "tarsk/sound/ClientSound.h"
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioEngine.h"
+#include "tarsk/loader/Loader.h"
 #include "tarsk/loader/MediaManagers.h"
 #include "tarsk/sound/MovieManager.h"
 #include "tarsk/sound/SoundKey.h"
@@ -24,12 +26,15 @@ void StartClientSound(const std::filesystem::path& fadeSettings, bool headless) 
   try {
     fades->Load(fadeSettings);
     SoundManager::SetBgmFadeSceneSettings(fades);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    Engine::Log::Warning(std::string("BGM fade settings: ") + e.what());
     SoundManager::SetBgmFadeSceneSettings(nullptr);
   }
   Engine::SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
   Engine::SceneObject::Create("MovieManager")->AddComponent<MovieManager>();
 }
+
+void StartClientSound(bool headless) { StartClientSound(Loader::ContentRoot() / kBgmFadeSettingsFile, headless); }
 
 void PlayTitleBgm() {
   SoundManager::AddLocalMstData();

@@ -80,7 +80,7 @@ class FacadeMediaTest : public ::Testing::EngineTest {
     boot.Write(root / "package", "prod");
     ContentPackage served;
     served.AddSound(Bank("SE_T", c.split));
-    served.AddMovie(MediaSource{"intro", Content::ReadFileBytes(fs::path(LUMEVA_MOVIE_CONTENT) / "sample.webm"), {}, c.split, {"movie"}});
+    served.AddMovie(MediaSource{"Movie/Test/intro", Content::ReadFileBytes(fs::path(LUMEVA_MOVIE_CONTENT) / "sample.webm"), {}, c.split, {"movie"}});
     const auto folder = root / "server";
     const auto written = served.Write(folder, "prod");
     LoaderTesting::Publish(peer, folder, written, "v1");
@@ -139,8 +139,14 @@ TEST_F(FacadeMediaTest, OfflineTheShippedPackageGivesTheTitleBgmAndTheBackground
   LoadTable<BgmMstTable>();
   LoadTable<SoundKeyMstTable>();
   LoadTable<MovieMstTable>();
-  Sound::StartClientSound(fs::path(LUMEVA_SOUND_CONTENT).parent_path() / "BgmSoundFadeSceneSettings.json", true);
+  Sound::StartClientSound(true);
   Frames(1);
+  // The scene BGM fades came with the package.
+  const auto fades = SoundManager::BgmFadeSceneSettings();
+  ASSERT_NE(fades, nullptr);
+  std::int32_t fadeIn = 0, fadeOut = 0;
+  fades->GetSoundFadeTime("HomeScene", fadeIn, fadeOut);
+  EXPECT_EQ(std::make_pair(fadeIn, fadeOut), std::make_pair(1500, 800));
   Sound::PlayTitleBgm();
   ASSERT_TRUE(SoundManager::IsPlayingBgm());
   EXPECT_GT(Peak(), 0.05f);
@@ -161,6 +167,10 @@ TEST_F(FacadeMediaTest, OfflineTheShippedPackageGivesTheTitleBgmAndTheBackground
   EXPECT_TRUE(player->IsReady());
   EXPECT_EQ(player->MoviePath().rfind(fs::path(LUMEVA_PACKAGE).generic_string(), 0), 0u) << player->MoviePath();
   EXPECT_EQ(MovieManager::ReferenceCount("Movie/Common/common_sea_blue"), 1);
+  // The package names the movie by its row's key, not by its file name.
+  ASSERT_NE(Sound::FacadeMovieFiles(), nullptr);
+  EXPECT_NE(Sound::FacadeMovieFiles()->Find("Movie/Common/common_sea_blue"), nullptr);
+  EXPECT_EQ(Sound::FacadeMovieFiles()->Find("common_sea_blue"), nullptr);
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
@@ -199,6 +209,7 @@ TEST_P(FacadeMediaOnlineTest, BankAndMoviePrepareOnceThenPlayWhenTheirFilesArriv
   EXPECT_EQ(MovieManager::HasFile(MovieManager::GetMstData(10).get()), c.playable);
   if (c.split && c.playable) {
     EXPECT_EQ(Loader::GetSplitFileSoundCacheList(), std::vector<std::string>{"SE_T"});
+    EXPECT_EQ(Loader::GetSplitFileMovieCacheList(), std::vector<std::string>{"Movie/Test/intro"});
   }
   const bool failed = c.fault != Fault::None && !c.cancel;
   EXPECT_EQ(CountLogs(Engine::LogType::Error) > 0, failed || c.corrupt);
@@ -227,14 +238,18 @@ TEST_F(FacadeMediaTest, ALoginAfterARestartDeletesTheMergedCachesNothingUses) {
   Serve(OnlineCase{"SplitAndMerged", true, Fault::None, false, false, true});
   bool done = false;
   SoundManager::PrepareSound(SOUND_TYPE::SE, Sound::SoundId(1, 0), nullptr, SoundManager::Done([&] { done = true; }));
-  ASSERT_TRUE(Pump([&] { return done; }));
+  bool prepared = false;
+  Player()->Prepare(10u, false, System::Action<>([&] { prepared = true; }));
+  ASSERT_TRUE(Pump([&] { return done && prepared; }));
   ASSERT_EQ(Loader::GetSplitFileSoundCacheList(), std::vector<std::string>{"SE_T"});
+  ASSERT_EQ(Loader::GetSplitFileMovieCacheList(), std::vector<std::string>{"Movie/Test/intro"});
   // A login while the bank is in use keeps its cache.
   bool again = false;
   Loader::Logout([] {});
   Loader::Login([&again] { again = true; });
   ASSERT_TRUE(Pump([&again] { return again; }));
   EXPECT_EQ(Loader::GetSplitFileSoundCacheList(), std::vector<std::string>{"SE_T"});
+  EXPECT_EQ(Loader::GetSplitFileMovieCacheList(), std::vector<std::string>{"Movie/Test/intro"});
   // After a restart nothing uses it: the login deletes the merged files, keeping the primary parts.
   System::Statics::ResetAll();
   Engine::Time::SetClock(clock);
@@ -242,6 +257,7 @@ TEST_F(FacadeMediaTest, ALoginAfterARestartDeletesTheMergedCachesNothingUses) {
   AudioEngine::Initialize({kRate, true, 0});
   StartOnline();
   EXPECT_TRUE(Loader::GetSplitFileSoundCacheList().empty());
+  EXPECT_TRUE(Loader::GetSplitFileMovieCacheList().empty());
   EXPECT_FALSE(Sound::MediaSoundLocater().HasPlayableSoundFile("SE_T"));
   ASSERT_NE(Sound::FacadeSoundFiles(), nullptr);
   EXPECT_FALSE(Sound::FacadeSoundFiles()->NeedsCacheDownload("SE_T"));

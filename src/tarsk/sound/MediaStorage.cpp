@@ -99,26 +99,13 @@ std::vector<std::string> MediaSoundLocater::GetSplitFileCacheList() {
 
 namespace Tarsk {
 
-Parvelin::Downloads::Media::IMovieFileManager* MediaMovieStorage::Resolve(const std::string& key, std::string& identifier) const {
-  auto* manager = m_Manager();
-  identifier = key;
-  if (manager == nullptr || manager->Find(key) != nullptr) return manager;
-  const auto slash = key.find_last_of('/');
-  if (slash != std::string::npos && manager->Find(key.substr(slash + 1)) != nullptr) {
-    identifier = key.substr(slash + 1);
-    m_Keys[identifier] = key;
-  }
-  return manager;
-}
-
 std::string MediaMovieStorage::PlayableFilePath(const std::string& key, const std::filesystem::path&) {
-  std::string id;
-  auto* manager = Resolve(key, id);
+  auto* manager = m_Manager();
   if (manager == nullptr) return {};
-  std::string path = Sound::PathOf(manager->GetFileLocation(id));
-  if (manager->HasPlayableFile(id)) return path;
+  std::string path = Sound::PathOf(manager->GetFileLocation(key));
+  if (manager->HasPlayableFile(key)) return path;
   // The manager counts only stored movies as playable; one the package holds whole is too.
-  const auto* movie = manager->Find(id);
+  const auto* movie = manager->Find(key);
   if (movie == nullptr) return {};
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
@@ -126,35 +113,26 @@ std::string MediaMovieStorage::PlayableFilePath(const std::string& key, const st
 }
 
 bool MediaMovieStorage::NeedsMovieCacheDownload(const std::string& key) {
-  std::string id;
-  auto* manager = Resolve(key, id);
-  return manager != nullptr && manager->NeedsCacheDownload(id);
+  auto* manager = m_Manager();
+  return manager != nullptr && manager->NeedsCacheDownload(key);
 }
 
 void MediaMovieStorage::PrepareMovieForPlaying(const std::string& key, System::Action<> onCompleted) {
-  std::string id;
-  auto* manager = Resolve(key, id);
-  m_Operations.Follow(manager != nullptr ? manager->PrepareForPlaying(id) : nullptr, std::move(onCompleted));
+  auto* manager = m_Manager();
+  m_Operations.Follow(manager != nullptr ? manager->PrepareForPlaying(key) : nullptr, std::move(onCompleted));
 }
 
 void MediaMovieStorage::DeleteSplitCache(const std::string& key) {
-  std::string id;
-  if (auto* manager = Resolve(key, id)) manager->DeleteSplitFileCache(id);
+  if (auto* manager = m_Manager()) manager->DeleteSplitFileCache(key);
 }
 
 void MediaMovieStorage::DeleteBundleData(const std::string& key) {
-  std::string id;
-  if (auto* manager = Resolve(key, id)) manager->DeleteBundleData(id);
+  if (auto* manager = m_Manager()) manager->DeleteBundleData(key);
 }
 
 std::vector<std::string> MediaMovieStorage::GetSplitFileMovieCacheList() {
   auto* manager = m_Manager();
-  if (manager == nullptr) return {};
-  // By the keys the movies were asked for, so that reference counts match.
-  auto list = manager->GetSplitFileCacheList();
-  for (auto& id : list)
-    if (auto it = m_Keys.find(id); it != m_Keys.end()) id = it->second;
-  return list;
+  return manager != nullptr ? manager->GetSplitFileCacheList() : std::vector<std::string>{};
 }
 
 }  // namespace Tarsk

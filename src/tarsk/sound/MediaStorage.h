@@ -7,7 +7,6 @@
 // playable and preparations end at once).
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,8 +61,8 @@ class MediaSoundLocater final : public ISoundLocater {
 
 namespace Tarsk {
 
-// A movie is looked up by its key; a key the manager does not know by its file name (the
-// last part of the key), as the content builder names movies.
+// A movie is looked up by its key (folder path and file name), the identifier the manifest
+// gives it.
 class MediaMovieStorage final : public IMovieStorage {
  public:
   // Over the asset facade's movie file manager.
@@ -80,12 +79,8 @@ class MediaMovieStorage final : public IMovieStorage {
   void Update() override { m_Operations.Update(); }
 
  private:
-  // The manager and the identifier it knows the key by; null when there is no manager.
-  Parvelin::Downloads::Media::IMovieFileManager* Resolve(const std::string& key, std::string& identifier) const;
-
   Sound::MovieFilesSource m_Manager;
   Sound::PreloadOperations m_Operations;
-  mutable std::map<std::string, std::string> m_Keys;  // file-name identifier -> key asked for
 };
 
 }  // namespace Tarsk
