@@ -12,6 +12,8 @@
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace {
 
@@ -60,10 +62,17 @@ class CachableLoadersTest : public ::Testing::EngineTest {
                                    {},
                                    {"title"}});
     content.Write(package, "prod");
+    // Bundles the built-in group also holds come from its records, which a labelled unload
+    // does not walk.
+    auto builtIn = package;
+    if (!BuiltInHoldsTheBundles()) {
+      builtIn = root / "builtin";
+      ContentPackage().Write(builtIn, "prod");
+    }
     const auto storage = root / "storage";
     Loader::SetContentRoot(root / "resources");
     Loader::SetConfig(TarskManifestConfig(TarskManifestConfig::Group("download", package.string(), "", storage, "prod", 1),
-                                          TarskManifestConfig::Group("builtIn", package.string(), "", storage, "prod", 0)));
+                                          TarskManifestConfig::Group("builtIn", builtIn.string(), "", storage, "prod", 0)));
     Loader::Construct();
     ASSERT_TRUE(Pump([] { return Loader::IsInit(); }));
     LogIn();
@@ -71,6 +80,7 @@ class CachableLoadersTest : public ::Testing::EngineTest {
     ASSERT_TRUE(MstTesting::WriteAndLoad<TitleMstTable>("id,sprite_name\n1,title_rookie\n2,title_gone\n"));
     node = Engine::SceneObject::Create("node")->AddComponent<Node>();
   }
+  virtual bool BuiltInHoldsTheBundles() const { return true; }
   void TearDown() override {
     System::Statics::ResetAll();
     ::Testing::EngineTest::TearDown();
@@ -88,6 +98,15 @@ class CachableLoadersTest : public ::Testing::EngineTest {
     return Pump([&] { return delivered.size() >= count; }, 600);
   }
   static int GroupIconRefs() { return Loader::GetReference(kGroupIcon)->BundleData->RefCount(); }
+  static Parvelin::Downloads::RuntimeBundleData* BundleOf(const std::string& path) {
+    return Loader::GetReference(path)->BundleData;
+  }
+  // Unloads the unused bundles carrying the label.
+  static bool Unload(const std::string& label) {
+    bool done = false;
+    Loader::UnloadUnusedAssets(label, [&done] { done = true; });
+    return Pump([&done] { return done; });
+  }
 
   Node* node = nullptr;
   std::vector<Engine::Sprite*> delivered;
@@ -158,14 +177,14 @@ TEST_F(CachableLoadersTest, IconPathsAreTheFormatsOfTheirKinds) {
   EXPECT_EQ(CachableTitleLoader::IconPath(1), "BundleObjects/Title/TitleImage/1");
 }
 
-// The facade's own sprite loads hold references of their own; the tests count the keepers'.
+// While the node lives its sprite load holds one reference and the key's keeper another.
 TEST_F(CachableLoadersTest, ACachedIconKeepsItsBundleAndItsDependencyUsedUntilReleased) {
   auto* shared = CachableGroupIconLoader::Create();
   auto* dependency = Loader::GetReference("Shared/frame.png")->BundleData;
   shared->Load(node, 1, Collect());
   ASSERT_TRUE(Delivered(1));
   const int held = GroupIconRefs();
-  EXPECT_GE(held, 1);
+  EXPECT_EQ(held, 2);
   EXPECT_EQ(dependency->RefCount(), held);
   shared->Load(node, 1, Collect());  // served from the cache: no new reference
   EXPECT_EQ(GroupIconRefs(), held);
@@ -186,6 +205,144 @@ TEST_F(CachableLoadersTest, ACachedIconKeepsItsBundleAndItsDependencyUsedUntilRe
   CachableGroupIconLoader::ReleaseCache();
   EXPECT_EQ(GroupIconRefs() - released, held - 1);  // what each load's operation keeps, no more
   shared->Dispose();
+  // The node gone and the cache released, the bundles are free.
+  Engine::Object::DestroyImmediate(node->sceneObject());
+  EXPECT_EQ(GroupIconRefs(), 0);
+  EXPECT_EQ(dependency->RefCount(), 0);
+}
+
+// The bundles from the download group alone, so that labelled unloads reach them.
+class DownloadedIconsTest : public CachableLoadersTest {
+ protected:
+  bool BuiltInHoldsTheBundles() const override { return false; }
+};
+
+TEST_F(DownloadedIconsTest, ACachedIconKeepsItsBundleLoadedAfterItsNodeIsGone) {
+  auto* shared = CachableGroupIconLoader::Create();
+  shared->Load(node, 1, Collect());
+  ASSERT_TRUE(Delivered(1));
+  Engine::Object::DestroyImmediate(node->sceneObject());
+  EXPECT_EQ(GroupIconRefs(), 1);  // the keeper's
+  ASSERT_TRUE(Unload("group"));
+  EXPECT_TRUE(BundleOf(kGroupIcon)->IsOnMemory());
+  EXPECT_TRUE(Engine::IsAlive(delivered[0]));
+  CachableGroupIconLoader::ReleaseCache();
+  ASSERT_TRUE(Unload("group"));
+  EXPECT_FALSE(BundleOf(kGroupIcon)->IsOnMemory());
+  shared->Dispose();
+}
+
+// A sprite load through the icon loaders, and how its user lets go of it.
+struct SpriteUseCase {
+  const char* name;
+  std::function<SpriteLoadHandle(Engine::Component*, SpriteLoaded)> load;
+  const char* asset;  // whose bundle the sprite comes from
+  const char* label;  // of that bundle
+  bool destroyUser;   // else the handle is disposed
+};
+
+void PrintTo(const SpriteUseCase& c, std::ostream* os) { *os << c.name; }
+
+class SpriteUseTest : public DownloadedIconsTest, public ::testing::WithParamInterface<SpriteUseCase> {};
+
+TEST_P(SpriteUseTest, TheBundleStaysWhileTheSpriteIsUsedAndUnloadsOnceLetGo) {
+  const SpriteUseCase& c = GetParam();
+  auto* user = Engine::SceneObject::Create("user")->AddComponent<Node>();
+  SpriteLoadHandle handle = c.load(user, Collect());
+  ASSERT_TRUE(Delivered(1));
+  Frames(5);
+  ASSERT_EQ(delivered.size(), 1u);  // once
+  ASSERT_NE(delivered[0], nullptr);
+  auto* bundle = BundleOf(c.asset);
+  EXPECT_EQ(bundle->RefCount(), 1);
+  ASSERT_TRUE(Unload(c.label));  // in use: kept
+  EXPECT_TRUE(bundle->IsOnMemory());
+  EXPECT_TRUE(Engine::IsAlive(delivered[0]));
+
+  if (c.destroyUser) Engine::Object::DestroyImmediate(user->sceneObject());
+  else handle.Dispose();
+  EXPECT_EQ(bundle->RefCount(), 0);
+  handle.Dispose();  // gives nothing back twice
+  EXPECT_EQ(bundle->RefCount(), 0);
+  ASSERT_TRUE(Unload(c.label));
+  EXPECT_FALSE(bundle->IsOnMemory());
+  EXPECT_FALSE(Engine::IsAlive(delivered[0]));
+  Frames(5);
+  EXPECT_EQ(delivered.size(), 1u);
+}
+
+SpriteLoadHandle PlainSprite(Engine::Component* user, SpriteLoaded onLoaded) {
+  return SpriteLoader::TryLoadSprite(user, "Shared/frame", std::move(onLoaded));
+}
+SpriteLoadHandle GroupIcon(Engine::Component* user, SpriteLoaded onLoaded) {
+  return SpriteLoader::TryLoadSprite(user, CachableGroupIconLoader::IconPath(1), std::move(onLoaded));
+}
+SpriteLoadHandle CardIcon(Engine::Component* user, SpriteLoaded onLoaded) {
+  return CardLoader::LoadIcon(user, CardMstTable::Get(7).get(), false, std::move(onLoaded));
+}
+// Title 2's image is missing: the placeholder comes instead.
+SpriteLoadHandle TitlePlaceholder(Engine::Component* user, SpriteLoaded onLoaded) {
+  return TitleLoader::LoadImage(user, 2, std::move(onLoaded));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uses, SpriteUseTest,
+    ::testing::Values(SpriteUseCase{"PlainUserDestroyed", PlainSprite, "Shared/frame.png", "shared", true},
+                      SpriteUseCase{"PlainHandleDisposed", PlainSprite, "Shared/frame.png", "shared", false},
+                      SpriteUseCase{"CardIconUserDestroyed", CardIcon,
+                                    "BundleObjects/Character/ThumbnailSmall/p_card_7.png", "card", true},
+                      SpriteUseCase{"CardIconHandleDisposed", CardIcon,
+                                    "BundleObjects/Character/ThumbnailSmall/p_card_7.png", "card", false},
+                      SpriteUseCase{"TitlePlaceholderUserDestroyed", TitlePlaceholder,
+                                    "Tarsk/Textures/TitleImage/title_dummy.png", "title", true},
+                      SpriteUseCase{"TitlePlaceholderHandleDisposed", TitlePlaceholder,
+                                    "Tarsk/Textures/TitleImage/title_dummy.png", "title", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DownloadedIconsTest, AGroupIconHoldsItsBundleAndItsDependencyUntilItsUserGoes) {
+  auto* user = Engine::SceneObject::Create("user")->AddComponent<Node>();
+  GroupIcon(user, Collect());
+  ASSERT_TRUE(Delivered(1));
+  auto* dependency = BundleOf("Shared/frame.png");
+  EXPECT_EQ(GroupIconRefs(), 1);
+  EXPECT_EQ(dependency->RefCount(), 1);
+  ASSERT_TRUE(Unload("shared"));  // its dependency is in use
+  EXPECT_TRUE(dependency->IsOnMemory());
+  Engine::Object::DestroyImmediate(user->sceneObject());
+  EXPECT_EQ(dependency->RefCount(), 0);
+  ASSERT_TRUE(Unload("shared"));
+  EXPECT_FALSE(dependency->IsOnMemory());
+}
+
+// The nodes' shared icon cache keeps a sprite's bundle for the nodes it hands the sprite to.
+TEST_F(DownloadedIconsTest, TheNodesIconCacheKeepsItsBundleUntilItsLastUserLeaves) {
+  auto* first = Engine::SceneObject::Create("first")->AddComponent<Node>();
+  CachableLoaderHandle firstUse("GroupIcon"), secondUse("GroupIcon");
+  firstUse.Use().Load(first, "1", kGroupIcon, Collect());
+  ASSERT_TRUE(Delivered(1));
+  EXPECT_EQ(GroupIconRefs(), 2);  // the first node's load and the cache's hold
+  secondUse.Use().Load(node, "1", kGroupIcon, Collect());
+  ASSERT_EQ(delivered.size(), 2u);  // from the cache
+  Engine::Object::DestroyImmediate(first->sceneObject());
+  firstUse.Release();
+  EXPECT_EQ(GroupIconRefs(), 1);
+  ASSERT_TRUE(Unload("group"));
+  EXPECT_TRUE(BundleOf(kGroupIcon)->IsOnMemory());
+  EXPECT_TRUE(Engine::IsAlive(delivered[1]));
+  secondUse.Release();  // the last user: the cache is emptied
+  EXPECT_EQ(GroupIconRefs(), 0);
+  ASSERT_TRUE(Unload("group"));
+  EXPECT_FALSE(BundleOf(kGroupIcon)->IsOnMemory());
+}
+
+TEST_F(CachableLoadersTest, ASpriteLoadWhoseUserIsGoneHoldsNothingAndCallsNothing) {
+  auto* user = Engine::SceneObject::Create("user")->AddComponent<Node>();
+  SpriteLoader::TryLoadSprite(user, "Shared/frame", Collect());
+  Engine::Object::DestroyImmediate(user->sceneObject());
+  EXPECT_EQ(BundleOf("Shared/frame.png")->RefCount(), 0);
+  Frames(30);
+  EXPECT_TRUE(delivered.empty());
+  EXPECT_EQ(BundleOf("Shared/frame.png")->RefCount(), 0);
 }
 
 TEST_F(CachableLoadersTest, TheSharedLoaderOutlivesItsNodesAndOneDisposeMoreDisposesIt) {

@@ -1,6 +1,7 @@
 #include "tarsk/ui/nodes/IconLoaders.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/text/Format.h"
@@ -33,22 +34,27 @@ SpriteLoadHandle Load(const Engine::Component* owner, std::string path, SpriteCa
   return SpriteLoader::TryLoadSprite(owner, std::move(path), std::move(onComplete));
 }
 
-// The first path; when it gives none, the fallback.
+// The first path; when it gives none, the fallback. Disposing the handle disposes both loads.
 SpriteLoadHandle LoadWithFallback(const Engine::Component* owner, std::string path, std::string fallback,
                                  SpriteCallback onComplete) {
   auto cancelled = std::make_shared<bool>(false);
+  auto loads = std::make_shared<std::vector<SpriteLoadHandle>>();
   const Engine::Ref<const Engine::Component> life(owner);
-  Load(owner, std::move(path), [life, cancelled, fallback, onComplete](Engine::Sprite* sprite) {
+  std::weak_ptr<std::vector<SpriteLoadHandle>> later = loads;
+  loads->push_back(Load(owner, std::move(path), [life, cancelled, later, fallback, onComplete](Engine::Sprite* sprite) {
     if (*cancelled) return;
     if (sprite != nullptr || !life) {
       onComplete.Call(sprite);
       return;
     }
-    Load(life.Get(), fallback, [cancelled, onComplete](Engine::Sprite* s) {
+    SpriteLoadHandle second = Load(life.Get(), fallback, [cancelled, onComplete](Engine::Sprite* s) {
       if (!*cancelled) onComplete.Call(s);
     });
+    if (auto list = later.lock()) list->push_back(std::move(second));
+  }));
+  return SpriteLoadHandle(std::move(cancelled), [loads] {
+    for (auto& load : *loads) load.Dispose();
   });
-  return SpriteLoadHandle(cancelled);
 }
 
 MemoriaLoader::PrefabSource& PrefabSlot() {

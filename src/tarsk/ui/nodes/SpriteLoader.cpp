@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "tarsk/loader/CachableAssetLoader.h"
 #include "tarsk/loader/Loader.h"
 #include "fenlow/text/Format.h"
 #include "system/Statics.h"
@@ -43,11 +44,35 @@ std::string FormatPath(std::string_view format, std::uint64_t number) {
 
 namespace {
 
-// Sprites from the asset facade.
+// Sprites from the asset facade. A load made for an owner is bound to the owner's life, so its
+// bundle is given back when the owner goes or the load is released; a plain load gives it back
+// as soon as it has delivered.
 class FacadeSpriteSource final : public ISpriteSource {
  public:
   void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
-    Loader::TryLoadAsset<Engine::Sprite>(assetPath, std::move(onLoaded));
+    auto handle = std::make_shared<LoadAssetHandle>();
+    // The operation holds this callback until it ends, which drops the callback and the handle.
+    *handle = Loader::TryLoadAsset<Engine::Sprite>(assetPath, System::Action<Engine::Sprite*>([handle, onLoaded](Engine::Sprite* sprite) {
+      onLoaded.Call(sprite);
+      handle->Dispose();
+    }));
+  }
+  std::function<void()> LoadFor(const Engine::Component* owner, const std::string& assetPath,
+                                System::Action<Engine::Sprite*> onLoaded) override {
+    if (!Engine::IsAlive(owner)) return nullptr;  // nobody to deliver to
+    if (!Loader::Exists()) Loader::Construct();
+    // Binding only ties the load to the owner's object; the owner is not changed.
+    const LoadAssetHandle handle =
+        Loader::TryLoadAsset<Engine::Sprite>(const_cast<Engine::Component*>(owner), assetPath, std::move(onLoaded));
+    std::weak_ptr<Parvelin::IDisposable> load = handle.Disposable();
+    return [load] {
+      if (auto disposable = load.lock()) disposable->Dispose();
+    };
+  }
+  std::shared_ptr<void> Hold(const std::string& assetPath) override {
+    if (!Loader::Exists()) return nullptr;
+    auto* record = Loader::GetReference(assetPath);
+    return record != nullptr ? std::make_shared<Parvelin::RefKeeper>(record) : nullptr;
   }
 };
 
@@ -75,22 +100,27 @@ ISpriteSource& SpriteLoader::Source() {
   return *SourceSlot();
 }
 
+std::string SpriteLoader::AssetPath(std::string path) {
+  if (!path.ends_with(".png")) path += ".png";
+  return path;
+}
+
 SpriteLoadHandle SpriteLoader::TryLoadSprite(const Engine::Component* owner, std::string path,
                                             System::Action<Engine::Sprite*> onLoaded) {
   const Engine::Ref<const Engine::Component> life(owner);
   const bool named = !path.empty();
-  if (!path.ends_with(".png")) path += ".png";
+  path = AssetPath(std::move(path));
   if (!named || !AssetNames::IsConfinedPath(path)) {
     Engine::Log::Warning("Sprite path refused: " + path);
     if (life) onLoaded.Call(nullptr);
     return {};
   }
   auto cancelled = std::make_shared<bool>(false);
-  Source().Load(path, [cancelled, life, onLoaded = std::move(onLoaded)](Engine::Sprite* sprite) {
+  auto release = Source().LoadFor(owner, path, [cancelled, life, onLoaded = std::move(onLoaded)](Engine::Sprite* sprite) {
     if (*cancelled || !life) return;
     onLoaded.Call(sprite);
   });
-  return SpriteLoadHandle(cancelled);
+  return SpriteLoadHandle(std::move(cancelled), std::move(release));
 }
 
 CachableSpriteLoader& CachableSpriteLoader::Get(std::string_view kind) {
@@ -105,20 +135,21 @@ void CachableSpriteLoader::RemoveUser() {
 
 bool CachableSpriteLoader::IsCached(const std::string& key) const {
   const auto it = m_Cache.find(key);
-  return it != m_Cache.end() && it->second;
+  return it != m_Cache.end() && it->second.Sprite;
 }
 
 SpriteLoadHandle CachableSpriteLoader::Load(const Engine::Component* owner, const std::string& key, std::string path,
                                            System::Action<Engine::Sprite*> onLoaded) {
-  if (const auto it = m_Cache.find(key); it != m_Cache.end() && it->second) {
-    onLoaded.Call(it->second.Get());
+  if (const auto it = m_Cache.find(key); it != m_Cache.end() && it->second.Sprite) {
+    onLoaded.Call(it->second.Sprite.Get());
     return {};
   }
+  const std::string assetPath = SpriteLoader::AssetPath(path);
   return SpriteLoader::TryLoadSprite(owner, std::move(path),
-                                     [kind = m_Kind, key, onLoaded = std::move(onLoaded)](Engine::Sprite* s) {
+                                     [kind = m_Kind, key, assetPath, onLoaded = std::move(onLoaded)](Engine::Sprite* s) {
                                        const auto it = Loaders().find(kind);
                                        if (s != nullptr && it != Loaders().end() && it->second.m_Users > 0)
-                                         it->second.m_Cache[key] = s;
+                                         it->second.m_Cache[key] = {s, SpriteLoader::Source().Hold(assetPath)};
                                        onLoaded.Call(s);
                                      });
 }

@@ -7,6 +7,7 @@
 // hands over no sprite at once, as a missing asset does.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,15 +37,33 @@ class ISpriteSource {
  public:
   virtual ~ISpriteSource() = default;
   virtual void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) = 0;
+  // The load made for `owner`: what it holds (the sprite's bundle) is given back when the
+  // owner is destroyed or the returned release is called; onLoaded may be dropped once the
+  // owner is gone. By default the plain load, which holds nothing.
+  virtual std::function<void()> LoadFor(const Engine::Component* owner, const std::string& assetPath,
+                                        System::Action<Engine::Sprite*> onLoaded) {
+    (void)owner;
+    Load(assetPath, std::move(onLoaded));
+    return nullptr;
+  }
+  // Keeps the bundle of a loaded sprite's path in use until the returned hold is dropped; by
+  // default nothing is held.
+  virtual std::shared_ptr<void> Hold(const std::string& assetPath) {
+    (void)assetPath;
+    return nullptr;
+  }
 };
 
 class SpriteLoader {
  public:
   // Appends ".png" unless present and loads; onLoaded gets the sprite (none when missing or
   // refused) only while `owner` lives and the handle has not been disposed. A refused path
-  // calls back at once.
+  // calls back at once. The load holds the sprite's bundle until the owner is destroyed or the
+  // handle is disposed.
   static SpriteLoadHandle TryLoadSprite(const Engine::Component* owner, std::string path,
                                        System::Action<Engine::Sprite*> onLoaded);
+  // The asset path a sprite load of `path` asks for: ".png" appended unless present.
+  static std::string AssetPath(std::string path);
   // Null puts the asset facade back.
   static void SetSource(std::shared_ptr<ISpriteSource> source);
   static ISpriteSource& Source();
@@ -52,7 +71,8 @@ class SpriteLoader {
 
 // A shared loader of one kind of icon: sprites by key, kept while alive and handed out again
 // at once to every later request of the key. Nodes count as users from their first load
-// until they are destroyed; the cache is emptied when the last user leaves.
+// until they are destroyed; the cache is emptied when the last user leaves. A sprite it loaded
+// keeps its bundle in use while cached, for the nodes it is handed to.
 class CachableSpriteLoader {
  public:
   static CachableSpriteLoader& Get(std::string_view kind);
@@ -65,13 +85,17 @@ class CachableSpriteLoader {
   bool IsCached(const std::string& key) const;
   // Keeps a sprite loaded elsewhere under the key (while there are users).
   void Store(const std::string& key, Engine::Sprite* sprite) {
-    if (sprite != nullptr && m_Users > 0) m_Cache[key] = sprite;
+    if (sprite != nullptr && m_Users > 0) m_Cache[key] = {sprite, nullptr};
   }
 
  private:
+  struct Entry {
+    Engine::Ref<Engine::Sprite> Sprite;
+    std::shared_ptr<void> Hold;  // the source's hold on the sprite's bundle, if any
+  };
   std::string m_Kind;
   int m_Users = 0;
-  std::unordered_map<std::string, Engine::Ref<Engine::Sprite>> m_Cache;
+  std::unordered_map<std::string, Entry> m_Cache;
 };
 
 // A node's use of a shared loader: taken on first use, given back by Release.
