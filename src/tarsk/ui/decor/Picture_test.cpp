@@ -189,6 +189,28 @@ TEST_P(WidgetPictureTest, FriendRefineDialogWithSavedChoices) {
   EXPECT_EQ(dialog->GetRefineBandIds(), (std::vector<std::uint32_t>{1}));
   EXPECT_EQ(dialog->GetRefineMemberIds(), (std::vector<std::uint32_t>{102, 104, 203}));
   EXPECT_TRUE(dialog->SortAdaptionObj()->activeSelf());
+  // Every name at the label's full size, inside its label, and the label clear of the box's edges.
+  const auto boxes = dialog->GetComponentsInChildren<Tarsk::Scenes::FriendList::FriendListRefineFilterButton>();
+  ASSERT_EQ(boxes.size(), 13u);
+  for (auto* box : boxes) {
+    auto* label = box->GetComponentInChildren<Engine::Text>();
+    ASSERT_NE(label, nullptr);
+    const Engine::TextInfo& laid = label->textInfo();
+    const Engine::Rect area = Rt(label)->rect();
+    EXPECT_EQ(laid.fontSize, label->fontSizeMax()) << label->text();
+    EXPECT_FALSE(laid.isOverflowing) << label->text();
+    EXPECT_GE(laid.textBounds.xMin(), area.xMin()) << label->text();
+    EXPECT_LE(laid.textBounds.xMax(), area.xMax()) << label->text();
+    const float right = Rt(label)->anchoredPosition().x + area.xMax();
+    EXPECT_LE(right, Rt(box)->rect().xMax() - 12.0f) << label->text();
+  }
+  // The mark clears the title's text; the rows fill the view without a band left under them.
+  Engine::Transform* panel = dialog->sceneObject()->transform()->Find("Panel");
+  auto rt = [panel](const char* path) { return static_cast<Engine::RectTransform*>(panel->Find(path)); };
+  auto* title = rt("Title")->GetComponent<Engine::Text>();
+  EXPECT_GE(rt("Mark")->anchoredPosition().x + rt("Mark")->rect().xMin(),
+            rt("Title")->anchoredPosition().x + title->textInfo().textBounds.xMax() + 8.0f);
+  EXPECT_NEAR(rt("Filter/View/Content")->rect().height, rt("Filter/View")->rect().height, 2.0f);
   EXPECT_TRUE(Matches(Name("friend_refine"), Drawn()));
   Tarsk::FriendListRefineDialog::SetSaveData(nullptr);
 }
