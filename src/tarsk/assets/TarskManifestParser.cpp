@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "crypto/Gzip.h"
-#include "parvelin/base/SafePath.h"
 #include "system/Int.h"
 #include "system/nrbf/Document.h"
 #include "system/nrbf/RecordWriter.h"
@@ -49,6 +48,37 @@ const FieldInfo* FieldNamed(const RowInfo& info, std::string_view name) {
   for (const auto& field : info.Fields)
     if (field.Name == name) return &field;
   return nullptr;
+}
+
+// The writer's ids: the root, its library, the record array, then the rows and their values.
+constexpr std::int32_t kRootId = 1, kLibraryId = 2, kArrayId = 3, kFirstRowId = 4;
+
+Nrbf::TypeRef TypeOf(const FieldInfo& field) {
+  switch (field.Kind) {
+    case FieldKind::String: return {Nrbf::BinaryType::String, PrimitiveType::None, {}, 0};
+    case FieldKind::StringArray: return {Nrbf::BinaryType::StringArray, PrimitiveType::None, {}, 0};
+    default: return {Nrbf::BinaryType::Primitive, field.Primitive, {}, 0};
+  }
+}
+
+// The writer's records up to the end of the record array's header. Returns where its length is.
+std::size_t WriteHead(Nrbf::RecordWriter& out, const RowInfo& info, std::string_view single, const std::string& arrayType,
+                      std::uint32_t count) {
+  out.SerializationHeader(kRootId);
+  out.BinaryLibrary(kLibraryId, LibraryName);
+  const Nrbf::MemberDef collection{CollectionMember, {Nrbf::BinaryType::Class, PrimitiveType::None, arrayType, kLibraryId}};
+  out.ClassWithMembersAndTypes(kRootId, single, kLibraryId, std::span<const Nrbf::MemberDef>(&collection, 1));
+  out.MemberReference(kArrayId);
+  const std::size_t lengthAt = out.Bytes().size() + 10;  // type, id, array kind, rank
+  out.BinaryArray(kArrayId, count, {Nrbf::BinaryType::Class, PrimitiveType::None, info.ClassName, kLibraryId});
+  return lengthAt;
+}
+
+// The first row's record: the class with its members and their types.
+void WriteRowClass(Nrbf::RecordWriter& out, const RowInfo& info) {
+  std::vector<Nrbf::MemberDef> members;
+  for (const auto& field : info.Fields) members.push_back({field.Name, TypeOf(field)});
+  out.ClassWithMembersAndTypes(kFirstRowId, info.ClassName, kLibraryId, members);
 }
 
 // ---- binary ----
@@ -229,29 +259,146 @@ class StreamedLayout {
   std::size_t m_Pos = 0;
 };
 
+// The writer's exact records, read straight into the rows: ids in the writer's order, texts
+// and arrays of texts inline where their members are. Any difference (or a count near a
+// limit) answers false and leaves the file to the general readers, which then accept or
+// refuse it; the rows read so far are the caller's to drop.
+class WriterLayout {
+ public:
+  WriterLayout(const RowInfo& info, std::span<const std::uint8_t> plain) : m_Info(info), m_Data(plain) {}
+
+  bool Read(std::string_view single, const std::string& arrayType, void* rows, std::size_t maxRecords,
+            std::size_t maxObjects) {
+    Nrbf::RecordWriter head;
+    const std::size_t lengthAt = WriteHead(head, m_Info, single, arrayType, 0);
+    std::vector<std::uint8_t> expected = head.Take();
+    if (m_Data.size() < expected.size()) return false;
+    std::uint32_t count = 0;
+    std::memcpy(&count, m_Data.data() + lengthAt, 4);
+    std::memcpy(expected.data() + lengthAt, &count, 4);
+    if (std::memcmp(expected.data(), m_Data.data(), expected.size()) != 0) return false;
+    m_Pos = expected.size();
+    // A row takes 5 bytes of reference and 9 of record at least.
+    if (count > maxRecords || count > static_cast<std::uint32_t>(INT32_MAX / 2 - kFirstRowId) ||
+        count > Left() / 14)
+      return false;
+    const auto n = static_cast<std::int32_t>(count);
+    for (std::int32_t i = 0; i < n; ++i)
+      if (!Byte(9) || !Id(kFirstRowId + i)) return false;
+    Nrbf::RecordWriter rowClass;
+    WriteRowClass(rowClass, m_Info);
+    const auto& rowClassBytes = rowClass.Bytes();
+    // What the general readers count against maxObjects, twice over for a margin.
+    m_Budget = maxObjects / 2;
+    if (!Spend(3 + 2 * std::size_t{count})) return false;
+    m_Next = kFirstRowId + n;
+    std::vector<void*> fields(m_Info.Fields.size());
+    m_Info.Reserve(rows, count);
+    for (std::int32_t i = 0; i < n; ++i) {
+      if (i == 0) {
+        if (Left() < rowClassBytes.size() ||
+            std::memcmp(rowClassBytes.data(), m_Data.data() + m_Pos, rowClassBytes.size()) != 0)
+          return false;
+        m_Pos += rowClassBytes.size();
+      } else if (!Byte(1) || !Id(kFirstRowId + i) || !Id(kFirstRowId)) {
+        return false;
+      }
+      m_Info.Locate(m_Info.Append(rows), fields.data());
+      if (!ReadRow(fields.data())) return false;
+    }
+    return Byte(11) && m_Pos == m_Data.size();
+  }
+
+ private:
+  bool ReadRow(void* const* fields) {
+    for (std::size_t f = 0; f < m_Info.Fields.size(); ++f) {
+      const FieldInfo& field = m_Info.Fields[f];
+      switch (field.Kind) {
+        case FieldKind::String:
+          if (!Text(*static_cast<std::string*>(fields[f]))) return false;
+          break;
+        case FieldKind::StringArray: {
+          std::uint32_t length = 0;
+          // A text takes 6 bytes at least.
+          if (!Byte(17) || !Id(m_Next++) || !U32(length) || length > Left() / 6 || !Spend(1 + std::size_t{length}))
+            return false;
+          auto& items = *static_cast<std::vector<std::string>*>(fields[f]);
+          items.resize(length);
+          for (auto& item : items)
+            if (!Text(item)) return false;
+          break;
+        }
+        default: {
+          const std::size_t size = Nrbf::FixedSizeOf(field.Primitive);
+          if (Left() < size) return false;
+          if (field.Primitive == PrimitiveType::Boolean) *static_cast<bool*>(fields[f]) = m_Data[m_Pos] != 0;
+          else std::memcpy(fields[f], m_Data.data() + m_Pos, size);
+          m_Pos += size;
+        }
+      }
+    }
+    return true;
+  }
+
+  // A BinaryObjectString with the next id.
+  bool Text(std::string& out) {
+    if (!Byte(6) || !Id(m_Next++) || !Spend(1)) return false;
+    std::uint32_t length = 0;
+    for (int shift = 0;; shift += 7) {
+      if (Left() == 0) return false;
+      const std::uint8_t b = m_Data[m_Pos++];
+      if (shift == 28 && (b & 0xF8) != 0) return false;
+      length |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+      if ((b & 0x80) == 0) break;
+    }
+    if (length > Left()) return false;
+    out.assign(reinterpret_cast<const char*>(m_Data.data() + m_Pos), length);
+    m_Pos += length;
+    return true;
+  }
+
+  std::size_t Left() const { return m_Data.size() - m_Pos; }
+  bool Byte(std::uint8_t expected) {
+    if (m_Pos >= m_Data.size() || m_Data[m_Pos] != expected) return false;
+    ++m_Pos;
+    return true;
+  }
+  bool U32(std::uint32_t& value) {
+    if (Left() < 4) return false;
+    std::memcpy(&value, m_Data.data() + m_Pos, 4);
+    m_Pos += 4;
+    return value <= INT32_MAX;
+  }
+  bool Id(std::int32_t expected) {
+    std::uint32_t id = 0;
+    return U32(id) && static_cast<std::int32_t>(id) == expected;
+  }
+  bool Spend(std::size_t n) {
+    if (n > m_Budget) return false;
+    m_Budget -= n;
+    return true;
+  }
+
+  const RowInfo& m_Info;
+  std::span<const std::uint8_t> m_Data;
+  std::size_t m_Pos = 0;
+  std::size_t m_Budget = 0;
+  std::int32_t m_Next = 0;
+};
+
 class BinaryWriter {
  public:
   BinaryWriter(const RowInfo& info, std::string_view singleName) : m_Info(info), m_Single(singleName) {}
 
   std::vector<std::uint8_t> Write(const void* rows, std::size_t count) {
-    constexpr std::int32_t rootId = 1, libraryId = 2, arrayId = 3, firstRowId = 4;
     const auto n = System::CheckedCast<std::int32_t>(count);
-    if (n > INT32_MAX / 2 - firstRowId) Fail("too many records to write");
-    m_Next = firstRowId + n;
-    const std::string arrayType = std::string(m_Info.ClassName) + "[]";
-    m_Out.SerializationHeader(rootId);
-    m_Out.BinaryLibrary(libraryId, LibraryName);
-    const Nrbf::MemberDef collection{CollectionMember, {Nrbf::BinaryType::Class, PrimitiveType::None, arrayType, libraryId}};
-    m_Out.ClassWithMembersAndTypes(rootId, m_Single, libraryId, std::span<const Nrbf::MemberDef>(&collection, 1));
-    m_Out.MemberReference(arrayId);
-    m_Out.BinaryArray(arrayId, static_cast<std::uint32_t>(n),
-                      {Nrbf::BinaryType::Class, PrimitiveType::None, m_Info.ClassName, libraryId});
-    for (std::int32_t i = 0; i < n; ++i) m_Out.MemberReference(firstRowId + i);
-    std::vector<Nrbf::MemberDef> members;
-    for (const auto& field : m_Info.Fields) members.push_back({field.Name, TypeOf(field)});
+    if (n > INT32_MAX / 2 - kFirstRowId) Fail("too many records to write");
+    m_Next = kFirstRowId + n;
+    WriteHead(m_Out, m_Info, m_Single, std::string(m_Info.ClassName) + "[]", static_cast<std::uint32_t>(n));
+    for (std::int32_t i = 0; i < n; ++i) m_Out.MemberReference(kFirstRowId + i);
     for (std::int32_t i = 0; i < n; ++i) {
-      if (i == 0) m_Out.ClassWithMembersAndTypes(firstRowId, m_Info.ClassName, libraryId, members);
-      else m_Out.ClassWithId(firstRowId + i, firstRowId);
+      if (i == 0) WriteRowClass(m_Out, m_Info);
+      else m_Out.ClassWithId(kFirstRowId + i, kFirstRowId);
       WriteRow(m_Info.At(rows, static_cast<std::size_t>(i)));
     }
     m_Out.MessageEnd();
@@ -259,14 +406,6 @@ class BinaryWriter {
   }
 
  private:
-  static Nrbf::TypeRef TypeOf(const FieldInfo& field) {
-    switch (field.Kind) {
-      case FieldKind::String: return {Nrbf::BinaryType::String, PrimitiveType::None, {}, 0};
-      case FieldKind::StringArray: return {Nrbf::BinaryType::StringArray, PrimitiveType::None, {}, 0};
-      default: return {Nrbf::BinaryType::Primitive, field.Primitive, {}, 0};
-    }
-  }
-
   std::int32_t NextId() {
     if (m_Next == INT32_MAX) Fail("too many objects to write");
     return m_Next++;
@@ -362,11 +501,19 @@ nlohmann::json WriteJsonRecord(const RowInfo& info, const void* row) {
 
 // ---- checks ----
 
+// Bytes a name may not hold: controls, DEL, separators and the drive mark.
+constexpr auto kNotInName = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 0x20; ++c) table[static_cast<std::size_t>(c)] = true;
+  for (const char c : {'\x7f', '/', '\\', ':'}) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
 void CheckPath(std::string_view value, std::size_t index, std::string_view field) {
-  if (!Parvelin::SafePath::IsSafeRelativePath(value)) Fail(Place(index, field) + " is not a safe relative path");
+  if (!IsSafeManifestPath(value)) Fail(Place(index, field) + " is not a safe relative path");
 }
 void CheckHashText(std::string_view value, std::size_t index, std::string_view field) {
-  if (!value.empty() && !Parvelin::SafePath::IsSafeName(value)) Fail(Place(index, field) + " is not a safe name");
+  if (!value.empty() && !IsSafeManifestName(value)) Fail(Place(index, field) + " is not a safe name");
 }
 // What Hash128::Parse(text).isValid() answers, by table: 32 hexadecimal digits, not all zero.
 bool IsBundleHash(std::string_view text) {
@@ -401,6 +548,29 @@ void ValidateAll(const TarskSingleManifest<Record>& manifest) {
 }
 
 }  // namespace
+
+bool IsSafeManifestName(std::string_view text) {
+  if (text.empty() || text == "." || text == "..") return false;
+  for (const char c : text)
+    if (kNotInName[static_cast<unsigned char>(c)]) return false;
+  return true;
+}
+
+bool IsSafeManifestPath(std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
+  std::size_t start = 0;
+  for (std::size_t i = 0;; ++i) {
+    if (i == size || p[i] == '/') {
+      const std::size_t length = i - start;
+      if (length == 0 || (p[start] == '.' && (length == 1 || (length == 2 && p[start + 1] == '.')))) return false;
+      if (i == size) return true;
+      start = i + 1;
+    } else if (kNotInName[p[i]]) {
+      return false;
+    }
+  }
+}
 
 void ValidateRecord(const TarskBundleManifest& r, std::size_t index) {
   CheckPath(r.m_identifier, index, "m_identifier");
@@ -482,7 +652,10 @@ TarskSingleManifest<Record> ParseConvertedManifest(ManifestForm form, std::span<
       options.Limits.MaxObjects = std::min(options.Limits.MaxObjects, limits.MaxRecords * 64);
       std::span<const std::uint8_t> stream;
       bool empty = false;
-      if (StreamedLayout(plain).Probe(single, arrayType, stream, empty)) {
+      if (WriterLayout(info, plain).Read(single, arrayType, &manifest.m_manifestCollection, limits.MaxRecords,
+                                         options.Limits.MaxObjects)) {
+        // every record read
+      } else if (manifest.m_manifestCollection.clear(); StreamedLayout(plain).Probe(single, arrayType, stream, empty)) {
         if (!empty) Nrbf::ReadRowStream(info, stream, &manifest.m_manifestCollection, options.Limits);
         if (manifest.m_manifestCollection.size() > limits.MaxRecords)
           Fail("more than " + std::to_string(limits.MaxRecords) + " records");

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "system/Exceptions.h"
@@ -62,5 +63,10 @@ std::vector<std::uint8_t> WriteManifest(ManifestForm form, const TarskSingleMani
 void ValidateRecord(const TarskBundleManifest& record, std::size_t index);
 void ValidateRecord(const TarskSoundManifest& record, std::size_t index);
 void ValidateRecord(const TarskMovieManifest& record, std::size_t index);
+
+// The checks of identifiers and names (a relative path of safe names) and of hash texts (a
+// safe name): Parvelin::SafePath's answers, in one pass.
+bool IsSafeManifestPath(std::string_view text);
+bool IsSafeManifestName(std::string_view text);
 
 }  // namespace Tarsk::Downloads

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "crypto/Gzip.h"
 #include "crypto/KeySettings.h"
+#include "parvelin/base/SafePath.h"
 #include "system/nrbf/RecordWriter.h"
 #include "tarsk/assets/ManifestCrypter.h"
 
@@ -370,6 +372,74 @@ TEST(TarskManifest, LimitsBoundFileSizeAndRecordCount) {
   small = {};
   small.MaxInflatedBytes = 10;
   EXPECT_THROW(ParseManifest<TarskBundleManifest>(ManifestForm::Binary, file, small), ManifestFormatError);
+}
+
+}  // namespace
+
+namespace {
+
+// The one-pass check of names and paths answers as Parvelin::SafePath does.
+TEST(TarskManifestChecks, SafePathAndNameAgreeWithSafePath) {
+  std::vector<std::string> cases = {"",        ".",        "..",      "...",    "a",       "a/b",    "a//b",
+                                    "/a",      "a/",       "./a",     "a/.",    "a/..",    "../a",   "a/./b",
+                                    "a/../b",  ".a/..b",   "a..",     "..a/b.", "c:",      "C:/x",   "http://x",
+                                    "a\\b",    "a\tb",     "a\x7f",   "a b",    "\xe3\x81\x82/\xff", "a/b/c/d.png",
+                                    std::string("a\0b", 3), std::string(300, 'x') + "/y"};
+  // Every text of up to four of the bytes that matter.
+  const std::string alphabet = std::string("a./:\\\x01\x7f", 7);
+  std::vector<std::string> level = {""};
+  for (int length = 1; length <= 4; ++length) {
+    std::vector<std::string> next;
+    for (const auto& prefix : level)
+      for (char c : alphabet) next.push_back(prefix + c);
+    cases.insert(cases.end(), next.begin(), next.end());
+    level = std::move(next);
+  }
+  for (const auto& text : cases) {
+    EXPECT_EQ(IsSafeManifestPath(text), Parvelin::SafePath::IsSafeRelativePath(text)) << '"' << text << '"';
+    EXPECT_EQ(IsSafeManifestName(text), Parvelin::SafePath::IsSafeName(text)) << '"' << text << '"';
+  }
+}
+
+// The reader of the writer's exact layout accepts and refuses what the general readers do:
+// a byte after the message end (which they ignore) sends a file down the general road.
+TEST(TarskManifest, WriterLayoutReaderAgreesWithTheGeneralReadersOnEveryDamagedByte) {
+  auto first = Bundle("a");
+  auto second = Bundle("b");
+  second.m_assets.clear();
+  second.m_labels = {std::string(200, 'l')};  // a text length of two bytes
+  const auto file = WriteManifest(ManifestForm::Binary, TarskBundleSingleManifest{{first, second}});
+  const auto plain = Cryptograph::Gzip::Decompress(ManifestCrypter::Deserialize(file));
+  auto parse = [](std::vector<std::uint8_t> stream) {
+    try {
+      return std::optional(ParseConvertedManifest<TarskBundleManifest>(ManifestForm::Binary,
+                                                                       Cryptograph::Gzip::Compress(stream)));
+    } catch (const ManifestFormatError&) {
+      return std::optional<TarskBundleSingleManifest>();
+    }
+  };
+  auto general = plain;
+  general.push_back(0);
+  const auto intact = parse(plain);
+  ASSERT_TRUE(intact.has_value());
+  EXPECT_EQ(intact->m_manifestCollection, (std::vector<TarskBundleManifest>{first, second}));
+  EXPECT_EQ(parse(general)->m_manifestCollection, intact->m_manifestCollection);
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    for (std::uint8_t flip : {0x01, 0x80, 0xff}) {
+      auto damaged = plain;
+      damaged[i] ^= flip;
+      auto damagedGeneral = damaged;
+      damagedGeneral.push_back(0);
+      const auto fast = parse(damaged);
+      const auto slow = parse(damagedGeneral);
+      ASSERT_EQ(fast.has_value(), slow.has_value()) << "byte " << i << " ^ " << int(flip);
+      if (fast) {
+        EXPECT_EQ(fast->m_manifestCollection, slow->m_manifestCollection) << "byte " << i << " ^ " << int(flip);
+      }
+    }
+  }
+  for (std::size_t size = 0; size < plain.size(); ++size)
+    EXPECT_FALSE(parse({plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(size)})) << size;
 }
 
 }  // namespace
