@@ -1,0 +1,184 @@
+// The shipped UI text table against the text ids the client code and content ask for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "tarsk/masterdata/LanguageSetting.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/TextMstTable.h"
+
+namespace Tarsk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// Highest placeholder index of a composite format ("{0}", "{1:#,0}"; "{{" is a literal brace), or -1.
+int MaxPlaceholder(const std::string& format) {
+  static const std::regex placeholder(R"(\{\{|\{(\d+)[^}]*\})");
+  int highest = -1;
+  for (auto it = std::sregex_iterator(format.begin(), format.end(), placeholder); it != std::sregex_iterator(); ++it)
+    if ((*it)[1].matched) highest = std::max(highest, std::stoi((*it)[1].str()));
+  return highest;
+}
+
+class ShippedTextTest : public ::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    ::Testing::EngineTest::SetUp();
+    ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(ReadFile(fs::path(LUMEVA_CONTENT_MST) / "text.csv")));
+    for (const auto& row : TextMstTable::Table()) ids.insert(row->Id());
+    ASSERT_GT(ids.size(), 2000u);
+  }
+  void TearDown() override {
+    LanguageSetting::Set(LANGUAGE::NONE);
+    ::Testing::EngineTest::TearDown();
+  }
+
+  std::string Text(const std::string& id, LANGUAGE language) {
+    LanguageSetting::Set(language);
+    return TextMstTable::GetText(id);
+  }
+
+  // Every text id named in the client's own code (TextId constants and string literals), its
+  // screen templates and its dialog button rows.
+  std::set<std::string> ReferencedIds() {
+    std::set<std::string> found;
+    const auto collect = [&](const std::string& text, const std::regex& pattern) {
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+        for (std::size_t group = 1; group < it->size(); ++group)
+          if ((*it)[group].matched && ids.contains((*it)[group].str())) found.insert((*it)[group].str());
+    };
+    static const std::regex codeIds(R"(TextId::(\w+)|"([A-Za-z]\w*)\")");
+    static const std::regex literal(R"("([A-Za-z]\w*)\")");
+    static const std::regex dialogButtonIds(R"(^[^,\n]*,[^,\n]*,([^,\n]*),([^,\n]*),)", std::regex::multiline);
+    const fs::path content(LUMEVA_CONTENT_DIR);
+    for (const auto& entry : fs::recursive_directory_iterator(content.parent_path() / "src")) {
+      const fs::path& path = entry.path();
+      const std::string name = path.filename().string();
+      if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h")) continue;
+      if (name.ends_with("_test.cpp") || path.string().find("/testing/") != std::string::npos) continue;
+      collect(ReadFile(path), codeIds);
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(content / "ui"))
+      if (entry.is_regular_file() && entry.path().extension() == ".json") collect(ReadFile(entry.path()), literal);
+    collect(ReadFile(content / "mst" / "dialog_button.csv"), dialogButtonIds);
+    return found;
+  }
+
+  std::set<std::string> ids;
+};
+
+TEST_F(ShippedTextTest, EveryReferencedIdHasBothTexts) {
+  const std::set<std::string> referenced = ReferencedIds();
+  // The scan must see the client's code: these are asked for by the header, the sort menu and dialogs.
+  for (const char* id : {"Header_Lp_TextTag", "Common_OrderBy", "Button_Ok", "Common_WhiteText"})
+    EXPECT_TRUE(referenced.contains(id)) << id;
+  for (const std::string& id : referenced) {
+    EXPECT_FALSE(Text(id, LANGUAGE::JA).empty()) << id << " has no Japanese text";
+    EXPECT_FALSE(Text(id, LANGUAGE::EN).empty()) << id << " has no English text";
+  }
+}
+
+// The number of arguments each formatting call site passes (the fewest where several do).
+struct FormattedId {
+  const char* id;
+  int args;
+};
+
+class ShippedFormatTest : public ShippedTextTest, public ::testing::WithParamInterface<FormattedId> {};
+
+TEST_P(ShippedFormatTest, PlaceholdersWithinTheArgumentsPassed) {
+  const FormattedId& c = GetParam();
+  std::vector<Fenlow::FormatArg> args;
+  for (int i = 0; i < c.args; ++i) args.emplace_back(1234 + i);
+  for (LANGUAGE language : {LANGUAGE::JA, LANGUAGE::EN}) {
+    const std::string format = Text(c.id, language);
+    ASSERT_FALSE(format.empty()) << c.id;
+    EXPECT_LT(MaxPlaceholder(format), c.args) << c.id << ": " << format;
+    EXPECT_NO_THROW(TextMstTable::GetText(c.id, std::span<const Fenlow::FormatArg>(args))) << c.id << ": " << format;
+  }
+}
+
+constexpr FormattedId kFormattedIds[] = {
+    {"Header_Lp_TextTag", 2},
+    {"Common_IconAmount", 1},
+    {"Common_ItemGetAmount", 1},
+    {"Common_MusicArtistFormat", 1},
+    {"Common_CountBadge", 1},
+    {"Common_CountBadgeOverLimit", 1},
+    {"Common_EventPointDetail", 2},
+    {"Common_RedText", 1},
+    {"Common_GreenText", 1},
+    {"Common_NormalColor", 1},
+    {"Common_WhiteText", 1},
+    {"Common_Year", 1},
+    {"Common_Month", 1},
+    {"Common_Day", 1},
+    {"Common_Hour", 1},
+    {"Common_Minute", 1},
+    {"CardIcon_BonusParam", 1},
+    {"CardDetail_CardGetDetailGacha", 1},
+    {"CardDetail_CardGetDetailEvent", 1},
+    {"CardDetail_CardGetDetailExchange", 1},
+    {"CardDetail_CardGetDetailStory", 1},
+    {"DueDate_Dialog_ItemNum", 1},
+    {"EventStory_EndReleaseStory", 1},
+    {"GachaTop_BannerRemainTimeFormat", 1},
+    {"GachaTop_BuyButton_Balloon_Daily", 1},
+    {"GachaTop_EnsureRareOnly", 2},
+    {"GachaTop_EnsureRareOverContains", 2},
+    {"GachaTop_LimitCountAny", 1},
+    {"GachaTop_LimitCountOnce", 1},
+    {"GachaTop_LimitDailyAnyCountAny", 2},
+    {"GachaTop_LimitDailyOnceCountAny", 1},
+    {"GemShop_AgeDecisionLimitLabel", 2},
+    {"LiveCondition_Detail_Card", 2},
+    {"LiveCondition_Detail_CardType", 3},
+    {"LiveCondition_Detail_Character", 3},
+    {"LiveCondition_Detail_Group", 3},
+    {"LiveCondition_Detail_Item", 1},
+    {"LiveCondition_Detail_Title", 1},
+    {"LiveCondition_Detail_UserRank", 2},
+    {"LiveRule_Notes_Judgement_EQ", 1},
+    {"LiveRule_Notes_Judgement_GE", 1},
+    {"StoryPart_GroupRankReleaseDetailFormat", 1},
+    {"StoryPart_LiveReleaseDetailFormat", 2},
+    {"StoryPart_MissionReleaseDetailFormat", 1},
+    {"StoryPart_NumberFormat", 1},
+    {"StoryPart_RankReleaseDetailFormat", 1},
+    {"StoryPart_TitleListWithNumberFormat", 2},
+    {"StoryPart_TitleWithNumberFormat", 2},
+    {"StoryPart_TitleWithNumberTranslucentFormat", 2},
+    {"Title_AppliVersion", 1},
+    {"Title_UserId", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(CallSites, ShippedFormatTest, ::testing::ValuesIn(kFormattedIds),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+TEST(PlaceholderScan, HighestIndex) {
+  EXPECT_EQ(MaxPlaceholder("none"), -1);
+  EXPECT_EQ(MaxPlaceholder("{0}/{1}"), 1);
+  EXPECT_EQ(MaxPlaceholder("{0:#,0}個"), 0);
+  EXPECT_EQ(MaxPlaceholder("{{2}} {0}"), 0);
+  EXPECT_EQ(MaxPlaceholder("<color=#E0457B>{2}</color>"), 2);
+}
+
+}  // namespace
+}  // namespace Tarsk
