@@ -221,14 +221,16 @@ TEST_F(DownloadedIconsTest, ACachedIconKeepsItsBundleLoadedAfterItsNodeIsGone) {
   auto* shared = CachableGroupIconLoader::Create();
   shared->Load(node, 1, Collect());
   ASSERT_TRUE(Delivered(1));
+  const Engine::Ref<Engine::Sprite> sprite(delivered[0]);
   Engine::Object::DestroyImmediate(node->sceneObject());
   EXPECT_EQ(GroupIconRefs(), 1);  // the keeper's
   ASSERT_TRUE(Unload("group"));
   EXPECT_TRUE(BundleOf(kGroupIcon)->IsOnMemory());
-  EXPECT_TRUE(Engine::IsAlive(delivered[0]));
+  EXPECT_TRUE(sprite);
   CachableGroupIconLoader::ReleaseCache();
   ASSERT_TRUE(Unload("group"));
   EXPECT_FALSE(BundleOf(kGroupIcon)->IsOnMemory());
+  EXPECT_FALSE(sprite);
   shared->Dispose();
 }
 
@@ -253,11 +255,12 @@ TEST_P(SpriteUseTest, TheBundleStaysWhileTheSpriteIsUsedAndUnloadsOnceLetGo) {
   Frames(5);
   ASSERT_EQ(delivered.size(), 1u);  // once
   ASSERT_NE(delivered[0], nullptr);
+  const Engine::Ref<Engine::Sprite> sprite(delivered[0]);
   auto* bundle = BundleOf(c.asset);
   EXPECT_EQ(bundle->RefCount(), 1);
   ASSERT_TRUE(Unload(c.label));  // in use: kept
   EXPECT_TRUE(bundle->IsOnMemory());
-  EXPECT_TRUE(Engine::IsAlive(delivered[0]));
+  EXPECT_TRUE(sprite);
 
   if (c.destroyUser) Engine::Object::DestroyImmediate(user->sceneObject());
   else handle.Dispose();
@@ -266,7 +269,7 @@ TEST_P(SpriteUseTest, TheBundleStaysWhileTheSpriteIsUsedAndUnloadsOnceLetGo) {
   EXPECT_EQ(bundle->RefCount(), 0);
   ASSERT_TRUE(Unload(c.label));
   EXPECT_FALSE(bundle->IsOnMemory());
-  EXPECT_FALSE(Engine::IsAlive(delivered[0]));
+  EXPECT_FALSE(sprite);  // gone with its bundle
   Frames(5);
   EXPECT_EQ(delivered.size(), 1u);
 }
@@ -323,16 +326,18 @@ TEST_F(DownloadedIconsTest, TheNodesIconCacheKeepsItsBundleUntilItsLastUserLeave
   EXPECT_EQ(GroupIconRefs(), 2);  // the first node's load and the cache's hold
   secondUse.Use().Load(node, "1", kGroupIcon, Collect());
   ASSERT_EQ(delivered.size(), 2u);  // from the cache
+  const Engine::Ref<Engine::Sprite> sprite(delivered[1]);
   Engine::Object::DestroyImmediate(first->sceneObject());
   firstUse.Release();
   EXPECT_EQ(GroupIconRefs(), 1);
   ASSERT_TRUE(Unload("group"));
   EXPECT_TRUE(BundleOf(kGroupIcon)->IsOnMemory());
-  EXPECT_TRUE(Engine::IsAlive(delivered[1]));
+  EXPECT_TRUE(sprite);
   secondUse.Release();  // the last user: the cache is emptied
   EXPECT_EQ(GroupIconRefs(), 0);
   ASSERT_TRUE(Unload("group"));
   EXPECT_FALSE(BundleOf(kGroupIcon)->IsOnMemory());
+  EXPECT_FALSE(sprite);
 }
 
 TEST_F(CachableLoadersTest, ASpriteLoadWhoseUserIsGoneHoldsNothingAndCallsNothing) {
