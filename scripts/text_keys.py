@@ -79,6 +79,10 @@ def collect(table):
             for col in ("master_text_id", "master_text_id_color"):
                 if r[col] in table:
                     refs.setdefault(r[col], (1, 1) if col == "master_text_id_color" else (0, 0))
+    # Built from a number: the series names by band category.
+    for key in table:
+        if key.startswith("Common_SeriesName_"):
+            refs.setdefault(key, (0, 0))
     for key, n in counts.items():
         refs[key] = (min(n), max(n))
     return {k: (v if isinstance(v, tuple) else (v, v)) for k, v in refs.items()}

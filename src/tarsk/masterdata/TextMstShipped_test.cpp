@@ -78,6 +78,9 @@ class ShippedTextTest : public ::Testing::EngineTest {
     for (const auto& entry : fs::recursive_directory_iterator(content / "ui"))
       if (entry.is_regular_file() && entry.path().extension() == ".json") collect(ReadFile(entry.path()), literal);
     collect(ReadFile(content / "mst" / "dialog_button.csv"), dialogButtonIds);
+    // Built from a number: the series names by band category.
+    for (const std::string& id : ids)
+      if (id.starts_with("Common_SeriesName_")) found.insert(id);
     return found;
   }
 
