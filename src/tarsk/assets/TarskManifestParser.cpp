@@ -262,13 +262,14 @@ class StreamedLayout {
 // The writer's exact records, read straight into the rows: ids in the writer's order, texts
 // and arrays of texts inline where their members are. Any difference (or a count near a
 // limit) answers false and leaves the file to the general readers, which then accept or
-// refuse it; the rows read so far are the caller's to drop.
+// refuse it; the rows read so far are the caller's to drop. Each row is checked by `check`
+// as soon as it is read, while its texts are at hand.
 class WriterLayout {
  public:
   WriterLayout(const RowInfo& info, std::span<const std::uint8_t> plain) : m_Info(info), m_Data(plain) {}
 
   bool Read(std::string_view single, const std::string& arrayType, void* rows, std::size_t maxRecords,
-            std::size_t maxObjects) {
+            std::size_t maxObjects, void (*check)(const void* row, std::size_t index)) {
     Nrbf::RecordWriter head;
     const std::size_t lengthAt = WriteHead(head, m_Info, single, arrayType, 0);
     std::vector<std::uint8_t> expected = head.Take();
@@ -303,8 +304,10 @@ class WriterLayout {
       } else if (!Byte(1) || !Id(kFirstRowId + i) || !Id(kFirstRowId)) {
         return false;
       }
-      m_Info.Locate(m_Info.Append(rows), fields.data());
+      void* row = m_Info.Append(rows);
+      m_Info.Locate(row, fields.data());
       if (!ReadRow(fields.data())) return false;
+      check(row, static_cast<std::size_t>(i));
     }
     return Byte(11) && m_Pos == m_Data.size();
   }
@@ -314,18 +317,25 @@ class WriterLayout {
     for (std::size_t f = 0; f < m_Info.Fields.size(); ++f) {
       const FieldInfo& field = m_Info.Fields[f];
       switch (field.Kind) {
-        case FieldKind::String:
-          if (!Text(*static_cast<std::string*>(fields[f]))) return false;
+        case FieldKind::String: {
+          std::string_view text;
+          if (!Text(text)) return false;
+          static_cast<std::string*>(fields[f])->assign(text);
           break;
+        }
         case FieldKind::StringArray: {
           std::uint32_t length = 0;
           // A text takes 6 bytes at least.
           if (!Byte(17) || !Id(m_Next++) || !U32(length) || length > Left() / 6 || !Spend(1 + std::size_t{length}))
             return false;
           auto& items = *static_cast<std::vector<std::string>*>(fields[f]);
-          items.resize(length);
-          for (auto& item : items)
-            if (!Text(item)) return false;
+          items.clear();
+          items.reserve(length);
+          for (std::uint32_t k = 0; k < length; ++k) {
+            std::string_view text;
+            if (!Text(text)) return false;
+            items.emplace_back(text);
+          }
           break;
         }
         default: {
@@ -340,9 +350,20 @@ class WriterLayout {
     return true;
   }
 
-  // A BinaryObjectString with the next id.
-  bool Text(std::string& out) {
-    if (!Byte(6) || !Id(m_Next++) || !Spend(1)) return false;
+  // A BinaryObjectString with the next id, its text in the stream.
+  bool Text(std::string_view& text) {
+    if (!Spend(1)) return false;
+    const std::int32_t id = m_Next++;
+    if (Left() >= 6 && m_Data[m_Pos] == 6 && m_Data[m_Pos + 5] < 0x80) {  // the common short text
+      std::int32_t read = 0;
+      std::memcpy(&read, m_Data.data() + m_Pos + 1, 4);
+      const std::size_t length = m_Data[m_Pos + 5];
+      if (read != id || length > Left() - 6) return false;
+      text = std::string_view(reinterpret_cast<const char*>(m_Data.data() + m_Pos + 6), length);
+      m_Pos += 6 + length;
+      return true;
+    }
+    if (!Byte(6) || !Id(id)) return false;
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
       if (Left() == 0) return false;
@@ -352,7 +373,7 @@ class WriterLayout {
       if ((b & 0x80) == 0) break;
     }
     if (length > Left()) return false;
-    out.assign(reinterpret_cast<const char*>(m_Data.data() + m_Pos), length);
+    text = std::string_view(reinterpret_cast<const char*>(m_Data.data() + m_Pos), length);
     m_Pos += length;
     return true;
   }
@@ -652,10 +673,13 @@ TarskSingleManifest<Record> ParseConvertedManifest(ManifestForm form, std::span<
       options.Limits.MaxObjects = std::min(options.Limits.MaxObjects, limits.MaxRecords * 64);
       std::span<const std::uint8_t> stream;
       bool empty = false;
+      const auto check = [](const void* row, std::size_t index) { ValidateRecord(*static_cast<const Record*>(row), index); };
       if (WriterLayout(info, plain).Read(single, arrayType, &manifest.m_manifestCollection, limits.MaxRecords,
-                                         options.Limits.MaxObjects)) {
-        // every record read
-      } else if (manifest.m_manifestCollection.clear(); StreamedLayout(plain).Probe(single, arrayType, stream, empty)) {
+                                         options.Limits.MaxObjects, check)) {
+        return manifest;  // every record read and checked
+      }
+      manifest.m_manifestCollection.clear();
+      if (StreamedLayout(plain).Probe(single, arrayType, stream, empty)) {
         if (!empty) Nrbf::ReadRowStream(info, stream, &manifest.m_manifestCollection, options.Limits);
         if (manifest.m_manifestCollection.size() > limits.MaxRecords)
           Fail("more than " + std::to_string(limits.MaxRecords) + " records");
