@@ -14,6 +14,7 @@
 #include "EngineFixture.h"
 #include "tarsk/masterdata/LanguageSetting.h"
 #include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/TextId.h"
 #include "tarsk/masterdata/TextMstTable.h"
 
 namespace Tarsk {
@@ -81,6 +82,8 @@ class ShippedTextTest : public ::Testing::EngineTest {
     // Built from a number: the series names by band category.
     for (const std::string& id : ids)
       if (id.starts_with("Common_SeriesName_")) found.insert(id);
+    // The consume dialog's medal note: the one constant whose id is not its own name.
+    found.insert(std::string(TextId::Consume_InfoOnConsumeMedal));
     return found;
   }
 
