@@ -578,19 +578,19 @@ bool IsSafeManifestName(std::string_view text) {
 }
 
 bool IsSafeManifestPath(std::string_view text) {
+  // A segment: a name other than "." and "..", its bytes checked by the loop below.
+  const auto segment = [](const unsigned char* s, std::size_t length) {
+    return length != 0 && !(s[0] == '.' && (length == 1 || (length == 2 && s[1] == '.')));
+  };
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t size = text.size();
   std::size_t start = 0;
-  for (std::size_t i = 0;; ++i) {
-    if (i == size || p[i] == '/') {
-      const std::size_t length = i - start;
-      if (length == 0 || (p[start] == '.' && (length == 1 || (length == 2 && p[start + 1] == '.')))) return false;
-      if (i == size) return true;
-      start = i + 1;
-    } else if (kNotInName[p[i]]) {
-      return false;
-    }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!kNotInName[p[i]]) [[likely]]
+      continue;
+    if (p[i] != '/' || !segment(p + start, i - start)) return false;
+    start = i + 1;
   }
+  return segment(p + start, text.size() - start);
 }
 
 void ValidateRecord(const TarskBundleManifest& r, std::size_t index) {
