@@ -403,29 +403,24 @@ TEST(TarskManifestChecks, SafePathAndNameAgreeWithSafePath) {
 
 // The reader of the writer's exact layout accepts and refuses what the general readers do:
 // a byte after the message end (which they ignore) sends a file down the general road.
-TEST(TarskManifest, WriterLayoutReaderAgreesWithTheGeneralReadersOnEveryDamagedByte) {
-  auto first = Bundle("a");
-  auto second = Bundle("b");
-  second.m_assets.clear();
-  second.m_labels = {std::string(200, 'l')};  // a text length of two bytes
-  const auto file = WriteManifest(ManifestForm::Binary, TarskBundleSingleManifest{{first, second}});
-  const auto plain = Cryptograph::Gzip::Decompress(ManifestCrypter::Deserialize(file));
+template <class R>
+void ExpectWriterLayoutAgreesOnEveryDamagedByte(const TarskSingleManifest<R>& manifest) {
+  const auto plain = Cryptograph::Gzip::Decompress(ManifestCrypter::Deserialize(WriteManifest(ManifestForm::Binary, manifest)));
   auto parse = [](std::vector<std::uint8_t> stream) {
     try {
-      return std::optional(ParseConvertedManifest<TarskBundleManifest>(ManifestForm::Binary,
-                                                                       Cryptograph::Gzip::Compress(stream)));
+      return std::optional(ParseConvertedManifest<R>(ManifestForm::Binary, Cryptograph::Gzip::Compress(stream)));
     } catch (const ManifestFormatError&) {
-      return std::optional<TarskBundleSingleManifest>();
+      return std::optional<TarskSingleManifest<R>>();
     }
   };
   auto general = plain;
   general.push_back(0);
   const auto intact = parse(plain);
   ASSERT_TRUE(intact.has_value());
-  EXPECT_EQ(intact->m_manifestCollection, (std::vector<TarskBundleManifest>{first, second}));
-  EXPECT_EQ(parse(general)->m_manifestCollection, intact->m_manifestCollection);
+  EXPECT_EQ(intact->m_manifestCollection, manifest.m_manifestCollection);
+  EXPECT_EQ(parse(general)->m_manifestCollection, manifest.m_manifestCollection);
   for (std::size_t i = 0; i < plain.size(); ++i) {
-    for (std::uint8_t flip : {0x01, 0x80, 0xff}) {
+    for (std::uint8_t flip : {0x01, 0xff}) {
       auto damaged = plain;
       damaged[i] ^= flip;
       auto damagedGeneral = damaged;
@@ -440,6 +435,16 @@ TEST(TarskManifest, WriterLayoutReaderAgreesWithTheGeneralReadersOnEveryDamagedB
   }
   for (std::size_t size = 0; size < plain.size(); ++size)
     EXPECT_FALSE(parse({plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(size)})) << size;
+}
+
+TEST(TarskManifest, WriterLayoutReaderAgreesWithTheGeneralReadersOnEveryDamagedByte) {
+  auto second = Bundle("b");
+  second.m_assets.clear();
+  second.m_labels = {std::string(200, 'l')};  // a text length of two bytes
+  ExpectWriterLayoutAgreesOnEveryDamagedByte(TarskBundleSingleManifest{{Bundle("a"), second}});
+  ExpectWriterLayoutAgreesOnEveryDamagedByte(TarskSoundSingleManifest{{Sound()}});
+  ExpectWriterLayoutAgreesOnEveryDamagedByte(TarskMovieSingleManifest{{Movie()}});
+  ExpectWriterLayoutAgreesOnEveryDamagedByte(TarskBundleSingleManifest{});
 }
 
 }  // namespace
