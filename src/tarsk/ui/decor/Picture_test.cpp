@@ -215,6 +215,6 @@ TEST_P(WidgetPictureTest, FriendRefineDialogWithSavedChoices) {
   Tarsk::FriendListRefineDialog::SetSaveData(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WidgetPictureTest, Testing::DecorScreens(), Testing::ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, WidgetPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
 
 }  // namespace

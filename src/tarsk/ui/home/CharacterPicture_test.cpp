@@ -39,6 +39,6 @@ TEST_P(CharacterPictureTest, BalloonAndNamePlate) {
   EXPECT_TRUE(Matches(Name("balloon_and_plate"), Drawn()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CharacterPictureTest, Testing::DecorScreens(), Testing::ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, CharacterPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
 
 }  // namespace

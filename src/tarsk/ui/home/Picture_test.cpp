@@ -63,6 +63,6 @@ TEST_P(HomeBannerPictureTest, EventBannerSelected) {
   EXPECT_TRUE(Matches(Name("home_banner"), Drawn()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HomeBannerPictureTest, Testing::DecorScreens(), Testing::ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, HomeBannerPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
 
 }  // namespace

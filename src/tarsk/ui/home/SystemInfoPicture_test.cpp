@@ -25,6 +25,6 @@ TEST_P(SystemInfoPictureTest, BalloonWithATwoLineMessage) {
   EXPECT_TRUE(Matches(Name("system_info_message"), Drawn()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SystemInfoPictureTest, Testing::DecorScreens(), Testing::ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, SystemInfoPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
 
 }  // namespace

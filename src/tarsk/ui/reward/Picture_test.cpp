@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "tarsk/ui/dialog/testing/PictureScreen.h"
 #include "tarsk/ui/reward/MultiRewardDialog.h"
 #include "tarsk/ui/reward/testing/RewardDialogTesting.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace {
 

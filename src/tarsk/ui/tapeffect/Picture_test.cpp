@@ -56,6 +56,6 @@ TEST_P(TapEffectPictureTest, FiveEffectsAtOnce) {
   EXPECT_TRUE(Matches(Name("tap_effects"), Drawn()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TapEffectPictureTest, Testing::DecorScreens(), Testing::ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, TapEffectPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
 
 }  // namespace

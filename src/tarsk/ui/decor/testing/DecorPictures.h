@@ -13,9 +13,6 @@
 
 namespace Testing {
 
-inline auto DecorScreens() { return UiPictureScreens(); }
-inline std::string ScreenName(const ::testing::TestParamInfo<ScreenSize>& info) { return info.param.name; }
-
 class DecorPictureTest : public ControlsTest, public ::testing::WithParamInterface<ScreenSize> {
  protected:
   void SetUp() override {

@@ -1,2 +1,0 @@
-#pragma once
-#include "tarsk/ui/testing/UiPictureTest.h"
