@@ -294,18 +294,24 @@ class WriterLayout {
     if (!Spend(3 + 2 * std::size_t{count})) return false;
     m_Next = kFirstRowId + n;
     std::vector<void*> fields(m_Info.Fields.size());
+    std::vector<std::ptrdiff_t> offsets(m_Info.Fields.size());  // of each field in a row: the same in every row
     m_Info.Reserve(rows, count);
     for (std::int32_t i = 0; i < n; ++i) {
+      auto* row = static_cast<std::uint8_t*>(m_Info.Append(rows));
       if (i == 0) {
         if (Left() < rowClassBytes.size() ||
             std::memcmp(rowClassBytes.data(), m_Data.data() + m_Pos, rowClassBytes.size()) != 0)
           return false;
         m_Pos += rowClassBytes.size();
-      } else if (!Byte(1) || !Id(kFirstRowId + i) || !Id(kFirstRowId)) {
-        return false;
+        m_Info.Locate(row, fields.data());
+        for (std::size_t f = 0; f < fields.size(); ++f) offsets[f] = static_cast<std::uint8_t*>(fields[f]) - row;
+      } else {
+        // ClassWithId: the row's id, then the first row's as its metadata.
+        const std::int32_t ids[2] = {kFirstRowId + i, kFirstRowId};
+        if (Left() < 9 || m_Data[m_Pos] != 1 || std::memcmp(m_Data.data() + m_Pos + 1, ids, 8) != 0) return false;
+        m_Pos += 9;
+        for (std::size_t f = 0; f < fields.size(); ++f) fields[f] = row + offsets[f];
       }
-      void* row = m_Info.Append(rows);
-      m_Info.Locate(row, fields.data());
       if (!ReadRow(fields.data())) return false;
       check(row, static_cast<std::size_t>(i));
     }
