@@ -30,8 +30,10 @@ while [ $# -gt 0 ]; do
 done
 
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
+# Master rows get their accessors from one macro, so a row that overrides AfterParsed() cannot
+# mark its generated MasterReleaseLabelId() override too: clang's consistency warning is off.
 CXX=clang++-16 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -Wno-inconsistent-missing-override" \
   -DLUMEVA_TESTS=OFF -DLUMEVA_BENCH=OFF -DLUMEVA_FUZZ=ON >/dev/null
 cmake --build build/fuzz --target lumeva_fuzzers lumeva-fuzz-seeds -j "$(nproc)" | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
 [ "$build_only" = 1 ] && exit 0
