@@ -38,10 +38,13 @@ std::uint32_t AssetBundleWriter::Write(const std::filesystem::path& path) const 
   int code = 0;
   zip_t* zip = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (zip == nullptr) throw System::IOException("Cannot write " + path.string());
+  // Entries carry a fixed time instead of the moment of writing, so the same assets give the
+  // same bytes and CRC: a client keeps its cached copy of a bundle whose content did not change.
   auto add = [&](const std::string& name, const void* data, std::size_t size) {
     zip_source_t* source = zip_source_buffer(zip, data, size, 0);
-    if (source == nullptr || zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
-      if (source != nullptr) zip_source_free(source);
+    const zip_int64_t index = source == nullptr ? -1 : zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0 || zip_file_set_mtime(zip, static_cast<zip_uint64_t>(index), kEntryTime, 0) < 0) {
+      if (source != nullptr && index < 0) zip_source_free(source);
       zip_discard(zip);
       throw System::IOException("Cannot write " + path.string());
     }

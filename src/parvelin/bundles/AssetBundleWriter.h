@@ -2,6 +2,7 @@
 // Writes bundle files (tools, the content peer and tests).
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ class AssetBundleWriter {
   AssetBundleWriter& Add(std::string assetPath, AssetType type, std::vector<std::uint8_t> bytes);
   AssetBundleWriter& Add(std::string assetPath, AssetType type, const std::string& text);
   AssetBundleWriter& AddScene(std::string scenePath);
+  // The time every entry carries (2001-01-01 00:00:00 UTC), so that equal content gives equal files.
+  static constexpr std::time_t kEntryTime = 978307200;
   // Writes the file (through a temporary file renamed into place) and returns its CRC-32.
   // Throws IOException when it cannot be written.
   std::uint32_t Write(const std::filesystem::path& path) const;

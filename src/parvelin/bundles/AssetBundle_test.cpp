@@ -121,6 +121,24 @@ TEST_F(AssetBundleTest, ChecksTheCrcAndRefusesASecondCopy) {
   EXPECT_NE(AssetBundle::LoadFromFile(copy), nullptr);
 }
 
+TEST_F(AssetBundleTest, TheSameAssetsWriteTheSameFileAtAnyTime) {
+  const auto first = ReadAll(WriteSample());
+  const auto firstCrc = crc;
+  int code = 0;
+  zip_t* zip = zip_open((root / "common.bundle").c_str(), ZIP_RDONLY, &code);
+  ASSERT_NE(zip, nullptr);
+  // Entries do not carry the moment of writing, which would change the bytes every second.
+  for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+    zip_stat_t stat;
+    ASSERT_EQ(zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat), 0);
+    EXPECT_EQ(stat.mtime, AssetBundleWriter::kEntryTime) << stat.name;
+  }
+  zip_close(zip);
+  fs::remove(root / "common.bundle");
+  EXPECT_EQ(ReadAll(WriteSample()), first);
+  EXPECT_EQ(crc, firstCrc);
+}
+
 // Each case damages a good bundle file or writes a hostile one.
 struct BadFile {
   const char* name;
