@@ -226,6 +226,13 @@ void StorageDatabase::Sync() {
 }
 
 void StorageDatabase::Dispose() {
+  // Changes still waiting for their write go to the table file before the rows are let go;
+  // a write pending after the clear would empty the table.
+  try {
+    Sync();
+  } catch (const std::exception& e) {
+    Engine::Log::Error(std::string("Storage table not written: ") + e.what());
+  }
   m_RuntimeTable.clear();
   {
     const auto lock = LockRows();
@@ -339,16 +346,7 @@ Engine::Coroutine StorageDatabase::Initialize(Platform platform, const GroupConf
   m_SaveDirRoot = fs::path(storage->Path()).lexically_normal();
   m_VersionFile = versionFile->FullPath();
   if (m_SaveDirRoot.filename().empty()) m_SaveDirRoot = m_SaveDirRoot.parent_path();
-  m_RuntimeTable.clear();
-  {
-    const auto lock = LockRows();
-    m_Rows.clear();
-  }
-  try {
-    Sync();
-  } catch (const std::exception& e) {
-    Engine::Log::Error(std::string("Storage table not written: ") + e.what());
-  }
+  Dispose();
   std::error_code ec;
   if (!fs::exists(m_VersionFile, ec)) co_return;
   try {

@@ -181,6 +181,31 @@ TEST_F(StorageDatabaseTest, SavesWithinTheWriteIntervalShareOneWrite) {
   StorageFileTable::SetWriteHook(nullptr);
 }
 
+TEST_F(StorageDatabaseTest, DisposingOrReopeningWritesTheWaitingChangesFirst) {
+  db.SetWriteInterval(std::chrono::hours(1));
+  const auto a = Bundle("a", "h"), b = Bundle("b", "h");
+  db.Save(Put(a), a);
+  db.Sync();
+  db.Save(Put(b), b);  // waits out the interval
+  db.Dispose();
+  EXPECT_EQ(StorageFileTable::Read(db.VersionFile()).m_list.size(), 2u);
+
+  db = StorageDatabase();
+  db.SetWriteInterval(std::chrono::hours(1));
+  auto routine = db.Initialize("Android", *config, ".bundle");
+  while (routine.MoveNext()) Frames();
+  const auto c = Bundle("c", "h");
+  db.Save(Put(c), c);
+  // The same database set up again (a new login) reads what it saved, and a flush keeps the files.
+  routine = db.Initialize("Android", *config, ".bundle");
+  while (routine.MoveNext()) Frames();
+  RunFlush();
+  EXPECT_TRUE(db.HasStorage(a));
+  EXPECT_TRUE(db.HasStorage(b));
+  EXPECT_TRUE(db.HasStorage(c));
+  EXPECT_TRUE(fs::exists(db.GetSaveLocation(c)->FullPath()));
+}
+
 TEST_F(StorageDatabaseTest, KillingAWriterMidFlushLosesNoTable) {
   const auto file = root / "table.json";
   StorageFileTable small, large;
