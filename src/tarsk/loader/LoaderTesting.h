@@ -2,6 +2,7 @@
 // Test support: content folders published on the content peer or kept as a package, and the
 // facade pumped frame by frame until a condition holds.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,10 +28,12 @@ inline void Publish(Parvelin::Testing::CdnPeer& peer, const std::filesystem::pat
     peer.Put("server", file.generic_string(), Content::ReadFileBytes(folder / file), version);
 }
 
-// Runs frames until `done` (bounded), each after waiting briefly for network, worker and
-// merge activity; true when it held.
-inline bool Pump(const std::function<bool()>& done, int frames = 6000) {
-  for (int i = 0; i < frames && !done(); ++i) {
+// Runs frames until `done`, each after waiting briefly for network, worker and merge
+// activity; true when it held. Bounded by `frames` when given, else by a minute of wall time
+// (frames count for little on a loaded machine, where threads get the processor late).
+inline bool Pump(const std::function<bool()>& done, int frames = 0) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  for (int i = 0; (frames > 0 ? i < frames : std::chrono::steady_clock::now() < end) && !done(); ++i) {
     Engine::WebRequest::WaitForActivity(1);
     Parvelin::Background::WaitForActivity(1);
     Parvelin::Downloads::FileMergeRequest::WaitForActivity(1);
