@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j "$(nproc)"
+cmake --build build/release -j "$(bash scripts/build_jobs.sh)"
 for b in build/release/bench/bench_*; do
   [ -x "$b" ] || continue
   echo "== $(basename "$b") =="

@@ -35,7 +35,7 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE
 CXX=clang++-16 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -Wno-inconsistent-missing-override" \
   -DLUMEVA_TESTS=OFF -DLUMEVA_BENCH=OFF -DLUMEVA_FUZZ=ON >/dev/null
-cmake --build build/fuzz --target lumeva_fuzzers lumeva-fuzz-seeds -j "$(nproc)" | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
+cmake --build build/fuzz --target lumeva_fuzzers lumeva-fuzz-seeds -j "$(bash scripts/build_jobs.sh)" | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
 [ "$build_only" = 1 ] && exit 0
 
 if [ ${#names[@]} -eq 0 ]; then

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
+build_jobs=$(bash scripts/build_jobs.sh)
 status=0
 
 # Compiler cache (CMakeLists.txt compiles through ccache when installed). Paths are taken
@@ -15,7 +16,7 @@ export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMEVA_WERROR=ON >/dev/null
-cmake --build build/release -j "$jobs"
+cmake --build build/release -j "$build_jobs"
 
 # The sanitizers check the tests' memory and behaviour; the optimised build above checks
 # the optimiser's view. Unoptimised with line tables only, the sanitizer build compiles in
@@ -23,7 +24,7 @@ cmake --build build/release -j "$jobs"
 # functions, files and lines.
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
   -DLUMEVA_WERROR=ON -DLUMEVA_SANITIZE=ON -DLUMEVA_BENCH=OFF >/dev/null
-cmake --build build/asan -j "$jobs"
+cmake --build build/asan -j "$build_jobs"
 
 echo "== optimised build =="
 ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300 || status=1
