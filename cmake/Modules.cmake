@@ -70,7 +70,34 @@ function(lumeva_module name)
     lumeva_apply_flags(${name}_tests)
     lumeva_relax_test_warnings(${name}_tests)
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL lumeva_relative_test_paths [[${name}_tests]])")
   endif()
+endfunction()
+
+# Test programs find content through definitions holding folder paths. Taken relative to the
+# program's build folder, where CTest runs it, they read the same in every checkout, so the
+# compiler cache serves the test files of one clone to another. Runs once the directory has
+# set the definitions.
+function(lumeva_relative_test_paths target)
+  get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+  if(NOT definitions)
+    return()
+  endif()
+  get_target_property(folder ${target} BINARY_DIR)
+  set(rewritten)
+  foreach(definition IN LISTS definitions)
+    if(definition MATCHES "^([A-Za-z0-9_]+)=\"(/[^\"$<>]*)\"$")
+      set(name ${CMAKE_MATCH_1})
+      set(path ${CMAKE_MATCH_2})
+      file(RELATIVE_PATH relative ${folder} ${path})
+      if(relative STREQUAL "")
+        set(relative ".")
+      endif()
+      set(definition "${name}=\"${relative}\"")
+    endif()
+    list(APPEND rewritten "${definition}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES COMPILE_DEFINITIONS "${rewritten}")
 endfunction()
 
 # lumeva_mst_tables(MODULE): MODULE declares master tables. Its tables register themselves at
