@@ -156,7 +156,7 @@ TEST_F(FacadeMediaTest, OfflineTheShippedPackageGivesTheTitleBgmAndTheBackground
   for (const auto& bgm : BgmMstTable::Items())
     if (bgm->SoundId() == row->SoundId()) sheet = bgm->CueSheetName();
   const auto location = Sound::MediaSoundLocater().ToLocation(SOUND_TYPE::BGM, sheet);
-  EXPECT_EQ(location.AcbFilePath.rfind(fs::path(LUMEVA_PACKAGE).generic_string(), 0), 0u) << location.ToString();
+  EXPECT_EQ(location.AcbFilePath.rfind(fs::absolute(LUMEVA_PACKAGE).generic_string(), 0), 0u) << location.ToString();
 
   auto* player = Player();
   int prepared = 0;
@@ -165,7 +165,7 @@ TEST_F(FacadeMediaTest, OfflineTheShippedPackageGivesTheTitleBgmAndTheBackground
   player->Prepare(12u, false, System::Action<>([&] { ++prepared; }));  // Movie/Common/common_sea_blue
   ASSERT_TRUE(Pump([&] { return prepared == 2; }));
   EXPECT_TRUE(player->IsReady());
-  EXPECT_EQ(player->MoviePath().rfind(fs::path(LUMEVA_PACKAGE).generic_string(), 0), 0u) << player->MoviePath();
+  EXPECT_EQ(player->MoviePath().rfind(fs::absolute(LUMEVA_PACKAGE).generic_string(), 0), 0u) << player->MoviePath();
   EXPECT_EQ(MovieManager::ReferenceCount("Movie/Common/common_sea_blue"), 1);
   // The package names the movie by its row's key, not by its file name.
   ASSERT_NE(Sound::FacadeMovieFiles(), nullptr);
