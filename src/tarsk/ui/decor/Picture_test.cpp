@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "engine/Animator.h"
-#include "engine/Application.h"
 #include "engine/controls/Toggle.h"
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/layout/GridLayoutGroup.h"
@@ -54,17 +53,7 @@ class WidgetPictureTest : public Testing::DecorPictureTest {
   void SetUp() override {
     DecorPictureTest::SetUp();
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(ContentTable("release_label")));
-    auto* bg = Engine::SceneObject::CreateUI("Background");
-    bg->transform()->SetParent(screen->transform(), false);
-    auto* image = bg->AddComponent<Engine::Image>();
-    image->setSprite(Art("home_background"));
-    Stretch(bg);
-  }
-  static void Stretch(Engine::SceneObject* o) {
-    auto* rt = static_cast<Engine::RectTransform*>(o->transform());
-    rt->setAnchorMin({0, 0});
-    rt->setAnchorMax({1, 1});
-    rt->setSizeDelta({0, 0});
+    Testing::StretchedUI("Background", screen->transform())->AddComponent<Engine::Image>()->setSprite(Art("home_background"));
   }
   // Places a template copy by its anchor (0..1 on each axis) and offset from it.
   Engine::SceneObject* MakeAt(const char* path, Engine::Vector2 anchor, Engine::Vector2 offset) {
@@ -156,11 +145,7 @@ class MemorySave final : public Tarsk::IFriendRefineSaveData {
 
 TEST_P(WidgetPictureTest, FriendRefineDialogWithSavedChoices) {
   namespace fs = std::filesystem;
-  const fs::path menus = fs::path(LUMEVA_DECOR_BUILT) / "UI" / "Menus";
-  const fs::path art = fs::path(Engine::Application::resourcesPath()) / "UI" / "Menus";
-  fs::create_directories(art);
-  for (const auto& f : fs::directory_iterator(menus))
-    if (f.path().extension() == ".png") fs::copy_file(f.path(), art / f.path().filename(), fs::copy_options::overwrite_existing);
+  Testing::CopyArt(fs::path(LUMEVA_DECOR_BUILT) / "UI" / "Menus", "UI/Menus", ".png");
   // Link the registrations of the layout components the template names.
   auto* scratch = Engine::SceneObject::CreateUI("Scratch");
   scratch->AddComponent<Engine::GridLayoutGroup>();
