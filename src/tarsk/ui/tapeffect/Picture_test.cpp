@@ -28,14 +28,9 @@ class TapEffectPictureTest : public Testing::DecorPictureTest {
     screen->setRenderMode(Engine::RenderMode::ScreenSpaceCamera);
     screen->setWorldCamera(camera);
     screen->sceneObject()->setLayer(5);
-    auto* bg = Engine::SceneObject::CreateUI("Background");
+    auto* bg = Testing::StretchedUI("Background", screen->transform());
     bg->setLayer(5);
-    bg->transform()->SetParent(screen->transform(), false);
-    auto* rt = Rt(bg->AddComponent<Engine::Image>());
-    rt->setAnchorMin({0, 0});
-    rt->setAnchorMax({1, 1});
-    rt->setSizeDelta({0, 0});
-    bg->GetComponent<Engine::Image>()->setSprite(
+    bg->AddComponent<Engine::Image>()->setSprite(
         static_cast<Engine::Sprite*>(Engine::TemplateAssets::Load(typeid(Engine::Sprite), "UI/Decor/home_background")));
   }
 };
