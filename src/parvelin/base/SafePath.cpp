@@ -1,25 +1,43 @@
 #include "parvelin/base/SafePath.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace Parvelin {
 
+namespace {
+
+// Bytes a name may not hold: controls, DEL, separators and the drive mark.
+constexpr auto kNotInName = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 0x20; ++c) table[static_cast<std::size_t>(c)] = true;
+  for (const char c : {'\x7f', '/', '\\', ':'}) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+}  // namespace
+
 bool SafePath::IsSafeName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
-  return std::none_of(name.begin(), name.end(), [](char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u < 0x20 || u == 0x7f || c == '/' || c == '\\' || c == ':';
-  });
+  return std::none_of(name.begin(), name.end(), [](char c) { return kNotInName[static_cast<unsigned char>(c)]; });
 }
 
+// One pass: each byte is looked up once, and a slash ends a segment that must not be empty,
+// "." or "..".
 bool SafePath::IsSafeRelativePath(std::string_view path) {
-  if (path.empty()) return false;
-  for (;;) {
-    const auto slash = path.find('/');
-    if (!IsSafeName(path.substr(0, slash))) return false;
-    if (slash == std::string_view::npos) return true;
-    path.remove_prefix(slash + 1);
+  const auto segment = [](const unsigned char* s, std::size_t length) {
+    return length != 0 && !(s[0] == '.' && (length == 1 || (length == 2 && s[1] == '.')));
+  };
+  const auto* p = reinterpret_cast<const unsigned char*>(path.data());
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (!kNotInName[p[i]]) [[likely]]
+      continue;
+    if (p[i] != '/' || !segment(p + start, i - start)) return false;
+    start = i + 1;
   }
+  return segment(p + start, path.size() - start);
 }
 
 std::optional<std::filesystem::path> SafePath::Under(const std::filesystem::path& root, std::string_view relative) {

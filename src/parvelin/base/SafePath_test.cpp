@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "parvelin/base/Background.h"
@@ -28,6 +31,42 @@ TEST(SafePathTest, RelativePathsOfSafeSegmentsOnly) {
   EXPECT_FALSE(SafePath::IsInside("/root", "/root"));
   EXPECT_FALSE(SafePath::IsInside("/root", "/root/a/../../etc"));
   EXPECT_FALSE(SafePath::IsInside("/root", "/rooted/a"));
+}
+
+// The one-pass checks answer as segment-by-segment checks do, on every text of up to four of
+// the bytes that matter.
+TEST(SafePathTest, OnePassChecksAgreeWithSegmentBySegmentChecks) {
+  const auto name = [](std::string_view text) {
+    if (text.empty() || text == "." || text == "..") return false;
+    for (const char c : text) {
+      const auto u = static_cast<unsigned char>(c);
+      if (u < 0x20 || u == 0x7f || c == '/' || c == '\\' || c == ':') return false;
+    }
+    return true;
+  };
+  const auto path = [&name](std::string_view text) {
+    if (text.empty()) return false;
+    for (;;) {
+      const auto slash = text.find('/');
+      if (!name(text.substr(0, slash))) return false;
+      if (slash == std::string_view::npos) return true;
+      text.remove_prefix(slash + 1);
+    }
+  };
+  const std::string alphabet = std::string("a./:\\\x01\x7f", 7);
+  std::vector<std::string> cases = {"", std::string("a\0b", 3), std::string(300, 'x') + "/y", "\xe3\x81\x82/\xff"};
+  std::vector<std::string> level = {""};
+  for (int length = 1; length <= 4; ++length) {
+    std::vector<std::string> next;
+    for (const auto& prefix : level)
+      for (char c : alphabet) next.push_back(prefix + c);
+    cases.insert(cases.end(), next.begin(), next.end());
+    level = std::move(next);
+  }
+  for (const auto& text : cases) {
+    EXPECT_EQ(SafePath::IsSafeRelativePath(text), path(text)) << '"' << text << '"';
+    EXPECT_EQ(SafePath::IsSafeName(text), name(text)) << '"' << text << '"';
+  }
 }
 
 class BackgroundTest : public Testing::EngineTest {};

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "crypto/Gzip.h"
+#include "parvelin/base/SafePath.h"
 #include "system/Int.h"
 #include "system/nrbf/Document.h"
 #include "system/nrbf/RecordWriter.h"
@@ -528,14 +529,6 @@ nlohmann::json WriteJsonRecord(const RowInfo& info, const void* row) {
 
 // ---- checks ----
 
-// Bytes a name may not hold: controls, DEL, separators and the drive mark.
-constexpr auto kNotInName = [] {
-  std::array<bool, 256> table{};
-  for (int c = 0; c < 0x20; ++c) table[static_cast<std::size_t>(c)] = true;
-  for (const char c : {'\x7f', '/', '\\', ':'}) table[static_cast<unsigned char>(c)] = true;
-  return table;
-}();
-
 void CheckPath(std::string_view value, std::size_t index, std::string_view field) {
   if (!IsSafeManifestPath(value)) Fail(Place(index, field) + " is not a safe relative path");
 }
@@ -576,28 +569,8 @@ void ValidateAll(const TarskSingleManifest<Record>& manifest) {
 
 }  // namespace
 
-bool IsSafeManifestName(std::string_view text) {
-  if (text.empty() || text == "." || text == "..") return false;
-  for (const char c : text)
-    if (kNotInName[static_cast<unsigned char>(c)]) return false;
-  return true;
-}
-
-bool IsSafeManifestPath(std::string_view text) {
-  // A segment: a name other than "." and "..", its bytes checked by the loop below.
-  const auto segment = [](const unsigned char* s, std::size_t length) {
-    return length != 0 && !(s[0] == '.' && (length == 1 || (length == 2 && s[1] == '.')));
-  };
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!kNotInName[p[i]]) [[likely]]
-      continue;
-    if (p[i] != '/' || !segment(p + start, i - start)) return false;
-    start = i + 1;
-  }
-  return segment(p + start, text.size() - start);
-}
+bool IsSafeManifestName(std::string_view text) { return Parvelin::SafePath::IsSafeName(text); }
+bool IsSafeManifestPath(std::string_view text) { return Parvelin::SafePath::IsSafeRelativePath(text); }
 
 void ValidateRecord(const TarskBundleManifest& r, std::size_t index) {
   CheckPath(r.m_identifier, index, "m_identifier");

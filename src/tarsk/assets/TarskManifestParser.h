@@ -65,7 +65,7 @@ void ValidateRecord(const TarskSoundManifest& record, std::size_t index);
 void ValidateRecord(const TarskMovieManifest& record, std::size_t index);
 
 // The checks of identifiers and names (a relative path of safe names) and of hash texts (a
-// safe name): Parvelin::SafePath's answers, in one pass.
+// safe name): Parvelin::SafePath's.
 bool IsSafeManifestPath(std::string_view text);
 bool IsSafeManifestName(std::string_view text);
 
