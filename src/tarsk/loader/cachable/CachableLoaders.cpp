@@ -38,17 +38,16 @@ Parvelin::Downloads::AssetData* GameCachableLoader<Self, TKey>::DoLoad(Engine::C
   return path.empty() ? nullptr : Loader::GetReference(path);
 }
 
+template <class Self, class TKey>
+void GameCachableLoader<Self, TKey>::LoadSprite(Engine::Component* context, const TKey& key, SpriteLoaded onLoaded) {
+  LoadPath(context, Self::IconPath(key), std::move(onLoaded));
+}
+
 std::string CachableGroupIconLoader::IconPath(std::uint32_t groupId) {
   return FormatPath("Tarsk/Textures/GroupIcon/group_{0}_icon.png", groupId);
 }
-void CachableGroupIconLoader::LoadSprite(Engine::Component* context, std::uint32_t groupId, SpriteLoaded onLoaded) {
-  LoadPath(context, IconPath(groupId), std::move(onLoaded));
-}
 
 std::string CachableGroupIconNameLoader::IconPath(std::uint32_t groupId) { return GroupLoader::GetIconNamePath(groupId); }
-void CachableGroupIconNameLoader::LoadSprite(Engine::Component* context, std::uint32_t groupId, SpriteLoaded onLoaded) {
-  LoadPath(context, IconPath(groupId), std::move(onLoaded));
-}
 
 std::string CachableCardIconLoader::IconPath(const CardIconKey& key) { return CardIconPath(key, false); }
 void CachableCardIconLoader::LoadSprite(Engine::Component* context, const CardIconKey& key, SpriteLoaded onLoaded) {
@@ -56,27 +55,15 @@ void CachableCardIconLoader::LoadSprite(Engine::Component* context, const CardIc
 }
 
 std::string CachableSubDeckCardIconLoader::IconPath(const CardIconKey& key) { return CardIconPath(key, true); }
-void CachableSubDeckCardIconLoader::LoadSprite(Engine::Component* context, const CardIconKey& key, SpriteLoaded onLoaded) {
-  LoadPath(context, IconPath(key), std::move(onLoaded));
-}
 
 std::string CachableIconCardName::IconPath(std::uint32_t characterId) { return CharacterNameLoader::GetIconPath(characterId); }
-void CachableIconCardName::LoadSprite(Engine::Component* context, std::uint32_t characterId, SpriteLoaded onLoaded) {
-  LoadPath(context, IconPath(characterId), std::move(onLoaded));
-}
 
 std::string CachableCardSignLoader::IconPath(std::uint32_t characterId) {
   return Fenlow::StringExtensions::AsFormat("BundleObjects/Character2/Sign/sign_{0:D5}", characterId);
 }
-void CachableCardSignLoader::LoadSprite(Engine::Component* context, std::uint32_t characterId, SpriteLoaded onLoaded) {
-  LoadPath(context, IconPath(characterId), std::move(onLoaded));
-}
 
 std::string CachableCardIconBgLoader::IconPath(const CardIconBgKey& key) {
   return CardLoader::GetIconBgPath(CardOf(std::get<0>(key)), std::get<1>(key), std::get<2>(key));
-}
-void CachableCardIconBgLoader::LoadSprite(Engine::Component* context, const CardIconBgKey& key, SpriteLoaded onLoaded) {
-  LoadPath(context, IconPath(key), std::move(onLoaded));
 }
 
 std::string CachableTitleLoader::IconPath(std::uint32_t titleId) {

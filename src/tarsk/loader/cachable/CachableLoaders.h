@@ -45,6 +45,9 @@ class GameCachableLoader : public Parvelin::CachableAssetLoader<TKey, Engine::Sp
   }
   // Empties the shared cache (it goes on serving).
   static void ReleaseCache() { Parvelin::LoaderCache<Self>::template Release<TKey, Engine::Sprite>(); }
+  // The sprite of the key's icon path (none, at once, for an empty path); a class with
+  // another load hides it.
+  static void LoadSprite(Engine::Component* context, const TKey& key, SpriteLoaded onLoaded);
 
  protected:
   Parvelin::Downloads::AssetData* DoLoad(Engine::Component* context, const TKey& key, SpriteLoaded onLoaded) override;
@@ -53,13 +56,11 @@ class GameCachableLoader : public Parvelin::CachableAssetLoader<TKey, Engine::Sp
 class CachableGroupIconLoader final : public GameCachableLoader<CachableGroupIconLoader, std::uint32_t> {
  public:
   static std::string IconPath(std::uint32_t groupId);  // "Tarsk/Textures/GroupIcon/group_{0}_icon.png"
-  static void LoadSprite(Engine::Component* context, std::uint32_t groupId, SpriteLoaded onLoaded);
 };
 
 class CachableGroupIconNameLoader final : public GameCachableLoader<CachableGroupIconNameLoader, std::uint32_t> {
  public:
   static std::string IconPath(std::uint32_t groupId);  // "BundleObjects/UnitLogo/unit_{0}"
-  static void LoadSprite(Engine::Component* context, std::uint32_t groupId, SpriteLoaded onLoaded);
 };
 
 class CachableCardIconLoader final : public GameCachableLoader<CachableCardIconLoader, CardIconKey> {
@@ -73,19 +74,16 @@ class CachableCardIconLoader final : public GameCachableLoader<CachableCardIconL
 class CachableSubDeckCardIconLoader final : public GameCachableLoader<CachableSubDeckCardIconLoader, CardIconKey> {
  public:
   static std::string IconPath(const CardIconKey& key);  // "BundleObjects/Character/Thumbnail/t_{0}"
-  static void LoadSprite(Engine::Component* context, const CardIconKey& key, SpriteLoaded onLoaded);
 };
 
 class CachableIconCardName final : public GameCachableLoader<CachableIconCardName, std::uint32_t> {
  public:
   static std::string IconPath(std::uint32_t characterId);  // "BundleObjects/NameIcon/{0}_name"
-  static void LoadSprite(Engine::Component* context, std::uint32_t characterId, SpriteLoaded onLoaded);
 };
 
 class CachableCardSignLoader final : public GameCachableLoader<CachableCardSignLoader, std::uint32_t> {
  public:
   static std::string IconPath(std::uint32_t characterId);  // "BundleObjects/Character2/Sign/sign_{0:D5}"
-  static void LoadSprite(Engine::Component* context, std::uint32_t characterId, SpriteLoaded onLoaded);
 };
 
 class CachableCardIconBgLoader final : public GameCachableLoader<CachableCardIconBgLoader, CardIconBgKey> {
@@ -93,7 +91,6 @@ class CachableCardIconBgLoader final : public GameCachableLoader<CachableCardIco
   // "BundleObjects/CardBg/{0}_bg_{1}_0{2}": type text, card type number (0 without a row),
   // evolved digit.
   static std::string IconPath(const CardIconBgKey& key);
-  static void LoadSprite(Engine::Component* context, const CardIconBgKey& key, SpriteLoaded onLoaded);
 };
 
 class CachableTitleLoader final : public GameCachableLoader<CachableTitleLoader, std::uint32_t> {
