@@ -227,7 +227,6 @@ class ShellTest : public ControlsTest {
 
   // A canvas of the whole screen at `width` x `height`, scaled from 1920 x 1080 (expanding).
   Engine::Canvas* MakeScreen(int width, int height) {
-    Engine::Screen::SetResolution(width, height);
     auto* screen = MakeCanvas("Screen", 20);
     FitScreen(screen, {"", width, height});
     return screen;
