@@ -166,8 +166,7 @@ Engine::EngineObject* BundleObject::operator[](const std::string& assetName) con
 
 bool BundleObject::isVersionCached() const {
   if (!m_Cache.empty()) Parvelin::Bundles::Caching::SetCacheFolder(m_Cache);
-  const auto slash = m_Url.rfind('/');
-  return Parvelin::Bundles::Caching::IsVersionCached(slash == std::string::npos ? m_Url : m_Url.substr(slash + 1), m_Hash);
+  return Parvelin::Bundles::Caching::IsVersionCached(AssetBundleHandler::KeyOf(m_Url), m_Hash);
 }
 
 void BundleObject::Forget(const BundleObjectRequest* request) { std::erase(m_Requests, request); }

@@ -62,7 +62,7 @@ AssetBundleHandler::AssetBundleHandler(TransferSettings settings, std::string ca
                                        std::string url, Bundles::Hash128 hash, std::uint32_t crc)
     : m_S(std::move(settings)),
       m_CacheFolder(std::move(cacheFolder)),
-      m_Key(url.substr(url.rfind('/') == std::string::npos ? 0 : url.rfind('/') + 1)),
+      m_Key(KeyOf(url)),
       m_Identifier(std::move(identifier)),
       m_Url(std::move(url)),
       m_Hash(hash),
@@ -323,7 +323,7 @@ void AssetBundleManager::StopRoutine(std::uint64_t id) {
 BundleRequestPtr AssetBundleManager::Make(bool load, const std::string& cacheFolder, const std::string& identifier,
                                           const std::string& url, const Bundles::Hash128& hash, std::uint32_t crc,
                                           BundleRequest::Success onSuccess, BundleRequest::Failure onFailed) {
-  const std::string key = url.substr(url.rfind('/') == std::string::npos ? 0 : url.rfind('/') + 1);
+  const std::string key = AssetBundleHandler::KeyOf(url);
   HandlerPtr handler;
   for (const auto& h : m_Handlers)
     if (h->key() == key) {

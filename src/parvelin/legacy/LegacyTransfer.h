@@ -111,6 +111,9 @@ struct TransferSettings {
 
 class AssetBundleHandler {
  public:
+  // The cache key of a bundle URL: its last path segment.
+  static std::string KeyOf(const std::string& url) { return url.substr(url.rfind('/') + 1); }
+
   AssetBundleHandler(TransferSettings settings, std::string cacheFolder, std::string identifier, std::string url,
                      Parvelin::Bundles::Hash128 hash, std::uint32_t crc);
   ~AssetBundleHandler();
