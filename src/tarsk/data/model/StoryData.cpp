@@ -40,13 +40,17 @@ void AddGroupLine(const StoryReleaseMst& row, std::vector<std::string>& lines) {
   if (row.GroupLevel() > 0) lines.push_back(TextMstTable::GetText("Common_GroupRank") + std::to_string(row.GroupLevel()));
 }
 
-// The event of the first event-story row of the part's story; 0 without one.
+// The event of the story's first event-story row; 0 without one.
+std::uint32_t EventOfStory(std::uint32_t storyId) {
+  for (const auto& row : EventStoryMstTable::Items())
+    if (row->MasterStoryId() == storyId) return row->MasterEventId();
+  return 0;
+}
+
+// The event of the part's story; 0 without one.
 std::uint32_t EventOfPart(const StoryReleaseMst& row) {
   const auto part = StoryPartMstTable::Get(row.MasterStoryPartId());
-  if (!part) return 0;
-  for (const auto& story : EventStoryMstTable::Items())
-    if (story->MasterStoryId() == part->MasterStoryId()) return story->MasterEventId();
-  return 0;
+  return part ? EventOfStory(part->MasterStoryId()) : 0;
 }
 
 }  // namespace
@@ -91,12 +95,7 @@ bool EventStoryPartData::IsReleased() const {
 
 StoryData::StoryData(MstPtr<Tarsk::StoryMst> storyMst, MstPtr<Tarsk::StoryMst> previousStoryMst)
     : m_StoryMst(std::move(storyMst)), m_PreviousStoryMst(std::move(previousStoryMst)) {
-  if (m_StoryMst->Type() == STORY_TYPE::EVENT)
-    for (const auto& row : EventStoryMstTable::Items())
-      if (row->MasterStoryId() == m_StoryMst->Id()) {
-        m_EventId = row->MasterEventId();
-        break;
-      }
+  if (m_StoryMst->Type() == STORY_TYPE::EVENT) m_EventId = EventOfStory(m_StoryMst->Id());
   MstPtr<Tarsk::StoryPartMst> previous;
   if (m_PreviousStoryMst) {
     const auto previousParts = StoryPartMstTable::GetStoryPartMstList(m_PreviousStoryMst->Id());
