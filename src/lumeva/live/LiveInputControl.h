@@ -45,7 +45,8 @@ class LiveInputControl {
   bool CheckInputResult(const MarkerData& m, InputType type) const;
 
   std::size_t BindingCount() const { return m_BindingCount; }
-  // Bindings looked at by the advance so far (each binding once a frame).
+  // Bindings looked at by the advances so far: each binding once a frame, and the bindings of
+  // a marker judged by a touch.
   std::uint64_t AdvanceSteps() const { return m_AdvanceSteps; }
   const PointerMarker* FirstBinding(int pointerId) const;
 
