@@ -441,6 +441,10 @@ TEST_F(ApiPeerGame, BadRequestsGetClearCodesAndChangeNothing) {
   const Json before = Data("user_get");
   for (const auto& c : cases) EXPECT_EQ(Code(c.call, c.fields), c.code) << c.call << " " << c.fields.dump();
   EXPECT_EQ(Data("user_get"), before);
+  // A call that fails half-way takes back what it did: the first material is not spent.
+  const Json materials = {{{"master_item_id", 9}, {"amount", 2}}, {{"master_item_id", 9}, {"amount", 50}}};
+  EXPECT_EQ(Code("card_reinforce", {{"id", FirstCardId(*this)}, {"material_item_list", materials}}), 20);
+  EXPECT_EQ(Data("user_get"), before);
   // A body that does not fit the call's record.
   EXPECT_EQ(Raw("POST", "/api/live/start", R"({"master_live_id":"eleven"})").envelope["code"], 3);
 }

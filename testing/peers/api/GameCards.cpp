@@ -14,9 +14,7 @@ constexpr std::int32_t GroupExpPerItem = 10;
 constexpr std::int32_t ShardsPerSubCard = 1;
 
 const ItemRow& ItemOf(const Context& c, std::uint32_t masterItemId) {
-  const auto it = c.master().items.find(masterItemId);
-  if (it == c.master().items.end()) throw GameError(RESULT_CODE::ERROR_ITEM_NOT_FOUND, "no item " + std::to_string(masterItemId));
-  return it->second;
+  return RowOf(c.master().items, masterItemId, RESULT_CODE::ERROR_ITEM_NOT_FOUND, "item");
 }
 
 // Spends the materials, each of which must have an effect starting with `effect`; returns the

@@ -205,19 +205,17 @@ void AddHomeCalls(Handlers& h) {
   });
 
   ON(StoryRead) {
-    const auto part = c.master().storyParts.find(in.master_story_part_id);
-    if (part == c.master().storyParts.end())
-      throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "no story part " + std::to_string(in.master_story_part_id));
+    const StoryPartRow& part = RowOf(c.master().storyParts, in.master_story_part_id, RESULT_CODE::ERROR_NOT_FOUND, "story part");
     Tarsk::RecvStoryReadRData out;
     out.reward_list.emplace();
     out.clear_mission_ids.emplace();
     auto story = std::find_if(c.me.stories.begin(), c.me.stories.end(),
-                              [&](const PD::Story& s) { return s.master_story_id == part->second.storyId; });
-    if (story == c.me.stories.end()) story = c.me.stories.insert(c.me.stories.end(), {part->second.storyId, {}});
+                              [&](const PD::Story& s) { return s.master_story_id == part.storyId; });
+    if (story == c.me.stories.end()) story = c.me.stories.insert(c.me.stories.end(), {part.storyId, {}});
     auto& read = story->master_story_part_ids;
     if (std::find(read.begin(), read.end(), in.master_story_part_id) == read.end()) {
       read.push_back(in.master_story_part_id);  // rewards only on the first reading
-      out.reward_list = GrantAll(c, c.master().storyRewards, part->second.rewardId, "Story reward");
+      out.reward_list = GrantAll(c, c.master().storyRewards, part.rewardId, "Story reward");
       out.clear_mission_ids = Count(c, "STORY_CLEAR", 1);
     }
     return out;
@@ -260,16 +258,14 @@ void AddHomeCalls(Handlers& h) {
     return out;
   });
   ON(LocationReceive) {
-    const auto location = c.master().locationRewardIds.find(in.master_location_id);
-    if (location == c.master().locationRewardIds.end())
-      throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "no location " + std::to_string(in.master_location_id));
+    const std::uint32_t rewardId = RowOf(c.master().locationRewardIds, in.master_location_id, RESULT_CODE::ERROR_NOT_FOUND, "location");
     Tarsk::RecvLocationReceiveRData out;
     out.reward_list.emplace();
     const bool first = std::find(c.me.locationIds.begin(), c.me.locationIds.end(), in.master_location_id) == c.me.locationIds.end();
     out.result_code = first ? 0 : 1;  // 1: checked in there before
     if (first) {
       c.me.locationIds.push_back(in.master_location_id);
-      out.reward_list = GrantAll(c, c.master().locationRewards, location->second, "Location check-in");
+      out.reward_list = GrantAll(c, c.master().locationRewards, rewardId, "Location check-in");
     }
     out.master_location_ids = c.me.locationIds;
     return out;

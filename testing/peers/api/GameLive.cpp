@@ -15,9 +15,7 @@ constexpr std::int32_t ScorePerEventPoint = 1000;
 constexpr std::size_t GuestCount = 10;
 
 const LiveRow& LiveOf(const Context& c, std::uint32_t liveId) {
-  const auto it = c.master().lives.find(liveId);
-  if (it == c.master().lives.end()) throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "no live " + std::to_string(liveId));
-  return it->second;
+  return RowOf(c.master().lives, liveId, RESULT_CODE::ERROR_NOT_FOUND, "live");
 }
 
 void RequireLevel(std::int32_t level) {
@@ -39,6 +37,14 @@ PD::Live& LiveRecord(UserState& me, std::uint32_t liveId, std::int32_t level) {
     if (live.master_live_id == liveId && live.level == level) return live;
   me.lives.push_back({liveId, level, 0, 0, 0, 0, 0});
   return me.lives.back();
+}
+
+PD::StarEventData StarEvent(const UserState& me) {
+  PD::StarEventData star;
+  star.star_level = me.starLevel;
+  star.music_change_count = me.starMusicChanges;
+  star.star_music_list = {{1, 1, 0, 0}, {2, 2, 0, 0}, {3, 3, 0, 0}};
+  return star;
 }
 
 std::vector<std::uint32_t> Append(std::vector<std::uint32_t> a, const std::vector<std::uint32_t>& b) {
@@ -84,6 +90,10 @@ void RecordPlay(Context& c, std::uint32_t liveId, std::int32_t level, std::uint3
   }
   out.live = live;
   if constexpr (requires { out.total_score; }) out.total_score = static_cast<std::uint32_t>(score.score);
+  if constexpr (requires { out.star_event; }) {
+    out.star_event_bonus_list.emplace();
+    out.star_event = StarEvent(c.me);
+  }
 }
 
 template <class Out>
@@ -139,14 +149,6 @@ std::uint32_t RankIn(const std::vector<const UserState*>& standings, const UserS
   return 0;
 }
 
-PD::StarEventData StarEvent(const UserState& me) {
-  PD::StarEventData star;
-  star.star_level = me.starLevel;
-  star.music_change_count = me.starMusicChanges;
-  star.star_music_list = {{1, 1, 0, 0}, {2, 2, 0, 0}, {3, 3, 0, 0}};
-  return star;
-}
-
 std::string Percent(int part, int whole) {
   char text[16];
   std::snprintf(text, sizeof text, "%.1f", whole == 0 ? 0.0 : 100.0 * part / whole);
@@ -163,8 +165,6 @@ void AddLiveCalls(Handlers& h) {
   ON(LiveEnd) {
     Tarsk::RecvLiveEndRData out;
     EndLive(c, in.master_live_id, in.level, in.live_score, out);
-    out.star_event_bonus_list.emplace();
-    out.star_event = StarEvent(c.me);
     return out;
   });
   ON(LiveRetire) {
@@ -256,17 +256,13 @@ void AddLiveCalls(Handlers& h) {
   ON(LiveSkip) {
     Tarsk::RecvLiveSkipRData out;
     SkipLive(c, in.master_live_id, in.master_event_id, out);
-    out.star_event_bonus_list.emplace();
-    out.star_event = StarEvent(c.me);
     return out;
   });
   ON(MusicBuy) {
     if (std::find(c.me.musicIds.begin(), c.me.musicIds.end(), in.master_music_id) != c.me.musicIds.end())
       throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "music " + std::to_string(in.master_music_id) + " is held");
-    const auto price = c.master().musicPrices.find(in.master_music_id);
-    if (price == c.master().musicPrices.end())
-      throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "music " + std::to_string(in.master_music_id) + " is not for sale");
-    TakeItemsByMaster(c.me, c.master().musicPriceItem.at(in.master_music_id), price->second);
+    const std::int32_t price = RowOf(c.master().musicPrices, in.master_music_id, RESULT_CODE::ERROR_NOT_FOUND, "music for sale");
+    TakeItemsByMaster(c.me, c.master().musicPriceItem.at(in.master_music_id), price);
     c.me.musicIds.push_back(in.master_music_id);
     return Tarsk::RecvMusicBuyRData{};
   });
@@ -330,11 +326,12 @@ void AddLiveCalls(Handlers& h) {
   ON(StarLiveEnd) {
     Tarsk::RecvStarLiveEndRData out;
     EndLive(c, in.master_live_id, in.level, in.live_score, out);
-    if (in.live_score.hp > 0) ++c.me.starLevel;
+    if (in.live_score.hp > 0) {
+      ++c.me.starLevel;  // a cleared star live raises the star level
+      out.star_event = StarEvent(c.me);
+    }
     out.star_level = c.me.starLevel;
     out.is_star_all_clear = 0;
-    out.star_event_bonus_list.emplace();
-    out.star_event = StarEvent(c.me);
     return out;
   });
   ON(StarLiveSkip) {
@@ -342,8 +339,6 @@ void AddLiveCalls(Handlers& h) {
     Tarsk::RecvStarLiveSkipRData out;
     SkipLive(c, in.master_live_id, in.master_event_id, out);
     out.star_level = c.me.starLevel;
-    out.star_event_bonus_list.emplace();
-    out.star_event = StarEvent(c.me);
     return out;
   });
   ON(StarEvent) {

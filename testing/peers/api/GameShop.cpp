@@ -106,18 +106,17 @@ void AddShopCalls(Handlers& h) {
     return out;
   });
   ON(Exchange) {
-    const auto row = c.master().exchangeItems.find(in.master_exchange_item_id);
-    if (row == c.master().exchangeItems.end()) throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "no such exchange");
+    const ExchangeItemRow& row = RowOf(c.master().exchangeItems, in.master_exchange_item_id, RESULT_CODE::ERROR_NOT_FOUND, "exchange");
     if (in.count < 1) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "a count below 1");
     auto it = std::find_if(c.me.exchanges.begin(), c.me.exchanges.end(),
-                           [&](const PD::Exchange& e) { return e.master_exchange_item_id == row->first; });
-    if (it == c.me.exchanges.end()) it = c.me.exchanges.insert(c.me.exchanges.end(), {row->first, 0});
-    if (row->second.limit != 0 && it->count + in.count > row->second.limit)
+                           [&](const PD::Exchange& e) { return e.master_exchange_item_id == row.id; });
+    if (it == c.me.exchanges.end()) it = c.me.exchanges.insert(c.me.exchanges.end(), {row.id, 0});
+    if (row.limit != 0 && it->count + in.count > row.limit)
       throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "the exchange limit is reached");
-    if (row->second.consumeType != "ITEM") throw GameError(RESULT_CODE::ERROR_NOT_IMPLEMENTED, "exchanges for " + row->second.consumeType);
-    TakeItemsByMaster(c.me, row->second.value, row->second.amount * in.count);
+    if (row.consumeType != "ITEM") throw GameError(RESULT_CODE::ERROR_NOT_IMPLEMENTED, "exchanges for " + row.consumeType);
+    TakeItemsByMaster(c.me, row.value, row.amount * in.count);
     it->count += in.count;
-    for (std::int32_t i = 0; i < in.count; ++i) GrantAll(c, c.master().exchangeRewards, row->second.rewardId, "Exchange");
+    for (std::int32_t i = 0; i < in.count; ++i) GrantAll(c, c.master().exchangeRewards, row.rewardId, "Exchange");
     Tarsk::RecvExchangeRData out;
     out.exchange = *it;
     out.clear_mission_ids.emplace();
@@ -126,23 +125,22 @@ void AddShopCalls(Handlers& h) {
 
   ON(Shop) { return Tarsk::RecvShopRData{}; });
   ON(ShopBuy) {
-    const auto row = c.master().shopItems.find(in.master_shop_item_id);
-    if (row == c.master().shopItems.end()) throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "no such shop item");
-    auto it = std::find_if(c.me.shop.begin(), c.me.shop.end(), [&](const PD::Shop& s) { return s.master_shop_item_id == row->first; });
-    if (it == c.me.shop.end()) it = c.me.shop.insert(c.me.shop.end(), {row->first, 0});
-    if (row->second.buyLimit != 0 && it->count >= row->second.buyLimit)
+    const ShopItemRow& row = RowOf(c.master().shopItems, in.master_shop_item_id, RESULT_CODE::ERROR_NOT_FOUND, "shop item");
+    auto it = std::find_if(c.me.shop.begin(), c.me.shop.end(), [&](const PD::Shop& s) { return s.master_shop_item_id == row.id; });
+    if (it == c.me.shop.end()) it = c.me.shop.insert(c.me.shop.end(), {row.id, 0});
+    if (row.buyLimit != 0 && it->count >= row.buyLimit)
       throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "bought up");
-    if (row->second.consumeType == "GEM") {
-      SpendGems(c.me, row->second.price);
-    } else if (row->second.consumeType == "POINT") {
+    if (row.consumeType == "GEM") {
+      SpendGems(c.me, row.price);
+    } else if (row.consumeType == "POINT") {
       std::int32_t& coins = PointAmount(c.me, static_cast<std::int32_t>(Tarsk::POINT_TYPE::COIN));
-      if (coins < row->second.price) throw GameError(RESULT_CODE::ERROR_POINT_SHORTAGE, "not enough coins");
-      coins -= row->second.price;
+      if (coins < row.price) throw GameError(RESULT_CODE::ERROR_POINT_SHORTAGE, "not enough coins");
+      coins -= row.price;
     } else {
-      throw GameError(RESULT_CODE::ERROR_NOT_IMPLEMENTED, "items paid by " + row->second.consumeType);
+      throw GameError(RESULT_CODE::ERROR_NOT_IMPLEMENTED, "items paid by " + row.consumeType);
     }
     ++it->count;
-    GrantAll(c, c.master().shopRewards, row->second.rewardId, "Shop");
+    GrantAll(c, c.master().shopRewards, row.rewardId, "Shop");
     return Tarsk::RecvShopBuyRData{};
   });
   ON(SubscriptionRestore) { return Tarsk::RecvSubscriptionRestoreRData{}; });

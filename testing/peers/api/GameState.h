@@ -107,6 +107,14 @@ struct Context {
 
 // --- rules shared by the handlers ---------------------------------------------------------
 
+// The master row `id` of `rows`, or GameError(code) naming `what` and the id.
+template <class Rows>
+const typename Rows::mapped_type& RowOf(const Rows& rows, std::uint32_t id, RESULT_CODE code, const char* what) {
+  const auto it = rows.find(id);
+  if (it == rows.end()) throw GameError(code, std::string("no ") + what + " " + std::to_string(id));
+  return it->second;
+}
+
 // A new account as the server opens it (lazily for any user id it has not seen).
 UserState NewUser(World& world, std::uint64_t id, std::int64_t now);
 UserState& FindUser(World& world, std::uint64_t id);  // throws ERROR_USER_NOT_FOUND
