@@ -120,7 +120,7 @@ struct ApiPeer::Impl {
   std::optional<ApiAnswer> Default;
   std::string ClientVersion;
   std::vector<ApiAttempt> Attempts;
-  std::unique_ptr<Game::Server> Game;
+  std::unique_ptr<Game::Server> Game;  // null: the scripted peer only
   std::function<void(const std::string&)> Log;
 
   std::string Sign(bool isPost, const std::string& userId, const std::string& clientVersion,
@@ -193,11 +193,17 @@ struct ApiPeer::Impl {
   }
 
   // The scripted answer of the call, else the default one, else the game's (filled in by Play).
-  ApiAnswer NextAnswer(const std::string& call) {
-    auto& queue = Scripts[call];
-    if (queue.empty()) return Default.value_or(ApiAnswer{});
-    ApiAnswer answer = queue.front();
-    queue.pop_front();
+  ApiAnswer NextAnswer(const ApiAttempt& attempt) {
+    for (const std::string* key : {&attempt.route, &attempt.call}) {
+      auto& queue = Scripts[*key];
+      if (queue.empty()) continue;
+      ApiAnswer answer = queue.front();
+      queue.pop_front();
+      return answer;
+    }
+    if (Default) return *Default;
+    ApiAnswer answer;
+    if (!Game) answer.dataJson = "{}";
     return answer;
   }
 
@@ -207,7 +213,7 @@ struct ApiPeer::Impl {
 
   // An answer without a payload and with code 0 is the game's: its code and payload.
   void Play(const ApiRoute& route, const ApiAttempt& attempt, ApiAnswer& answer) {
-    if (answer.dataJson || answer.code != 0) return;
+    if (!Game || answer.dataJson || answer.code != 0) return;
     const std::string idText = attempt.Header("LUMEVA-USER-ID");
     std::uint64_t userId = 0;
     std::from_chars(idText.data(), idText.data() + idText.size(), userId);
@@ -240,6 +246,7 @@ struct ApiPeer::Impl {
     ApiAttempt attempt;
     attempt.method = request.method;
     attempt.path = request.path;
+    attempt.call = attempt.path.starts_with("/api/") ? attempt.path.substr(5) : attempt.path;
     for (const auto& [name, value] : request.headers) {
       if (std::any_of(ApiHeaderOrder.begin(), ApiHeaderOrder.end(),
                       [&](const std::string& known) { return ::strcasecmp(known.c_str(), name.c_str()) == 0; }))
@@ -252,8 +259,8 @@ struct ApiPeer::Impl {
       std::lock_guard lock(Mutex);
       Check(attempt);
       const RouteMatch match = FindRoute(attempt.method, attempt.path, attempt.json);
-      if (match.route) attempt.call = match.route->name;
-      const bool probeOrLogin = attempt.call == "asset_hash_get" || attempt.call == "dummy_login";
+      if (match.route) attempt.route = match.route->name;
+      const bool probeOrLogin = attempt.route == "asset_hash_get" || attempt.route == "dummy_login";
       if (!match.route) {
         attempt.problems.push_back(match.problem);
         answer.httpStatus = 404;
@@ -264,12 +271,12 @@ struct ApiPeer::Impl {
         answer.httpStatus = 403;
         answer.code = 5;
       } else {
-        answer = NextAnswer(attempt.call);
+        answer = NextAnswer(attempt);
         Play(*match.route, attempt, answer);
       }
       attempt.code = answer.code;
       if (Log) {
-        Log(attempt.method + " " + attempt.path + " -> " + (attempt.call.empty() ? "(none)" : attempt.call) + ": " +
+        Log(attempt.method + " " + attempt.path + " -> " + (attempt.route.empty() ? "(none)" : attempt.route) + ": " +
             std::to_string(answer.code));
         for (const auto& p : attempt.problems) Log("  " + p);
       }
@@ -297,14 +304,15 @@ struct ApiPeer::Impl {
 };
 
 ApiPeer::ApiPeer(ApiPeerKeys keys, std::chrono::seconds lifeTime)
-    : ApiPeer(std::move(keys), ApiPeerOptions{{}, 0, lifeTime, {}}) {}
+    : ApiPeer(std::move(keys), ApiPeerOptions{{}, 0, lifeTime, {}, false}) {}
 
 ApiPeer::ApiPeer(ApiPeerKeys keys, ApiPeerOptions options) : m_Impl(std::make_unique<Impl>()) {
   auto& impl = *m_Impl;
   impl.Keys = std::move(keys);
-  impl.Game = std::make_unique<Game::Server>(
-      std::make_shared<const Game::Master>(options.content.empty() ? Game::Master{} : Game::LoadMaster(options.content)),
-      options.assetHash);
+  if (options.game)
+    impl.Game = std::make_unique<Game::Server>(
+        std::make_shared<const Game::Master>(options.content.empty() ? Game::Master{} : Game::LoadMaster(options.content)),
+        options.assetHash);
   auto handler = [&impl](const httplib::Request& request, httplib::Response& response) { impl.Handle(request, response); };
   // Every path reaches the handler, which answers a path no call has with a clear error.
   impl.Server.Get(R"(/.*)", handler);
@@ -350,7 +358,9 @@ std::string ApiPeer::BaseUrl() const { return "http://127.0.0.1:" + std::to_stri
 int ApiPeer::Port() const { return m_Impl->Port; }
 
 void ApiPeer::Script(const std::string& call, ApiAnswer answer) {
-  if (!RouteByName(call)) throw std::invalid_argument("no call is named " + call);
+  const auto& routes = ApiRoutes();
+  if (std::none_of(routes.begin(), routes.end(), [&](const ApiRoute& r) { return r.name == call || r.path == "/api/" + call; }))
+    throw std::invalid_argument("no call is named " + call + " or has the path /api/" + call);
   std::lock_guard lock(m_Impl->Mutex);
   m_Impl->Scripts[call].push_back(std::move(answer));
 }

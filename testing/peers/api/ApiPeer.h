@@ -47,6 +47,7 @@ struct ApiPeerOptions {
   int port = 0;                   // 0: a free port
   std::optional<std::chrono::seconds> lifeTime = std::chrono::seconds(60);  // none: until destroyed
   std::string assetHash;          // what start and asset_hash_get answer
+  bool game = true;               // false: a call without a script answers code 0 with data {}
 };
 
 struct ApiAnswer {
@@ -62,7 +63,8 @@ struct ApiAnswer {
 struct ApiAttempt {
   std::string method;
   std::string path;
-  std::string call;  // the call it was routed to; empty when none answers the path
+  std::string call;   // "<path>" of "/api/<path>" ("user/initialize")
+  std::string route;  // the call it was routed to ("user_initialize"); empty when none answers
   std::map<std::string, std::string> headers;  // as received (names as sent)
   std::string body;                            // the raw body bytes
   std::string json;                            // the decrypted body ("" for GET)
@@ -73,6 +75,7 @@ struct ApiAttempt {
 
 class ApiPeer {
  public:
+  // A peer without the game: what is not scripted answers code 0 with data {}.
   explicit ApiPeer(ApiPeerKeys keys, std::chrono::seconds lifeTime = std::chrono::seconds(60));
   // Throws std::runtime_error when the content's master data does not load or the port cannot be bound.
   ApiPeer(ApiPeerKeys keys, ApiPeerOptions options);
@@ -84,8 +87,9 @@ class ApiPeer {
   std::string BaseUrl() const;
   int Port() const;
 
-  // Answers for a call (by name), used in order; afterwards the default answer, else the
-  // game's. Throws std::invalid_argument for a name that is no call's.
+  // Answers for a call, by its name ("user_update_birthday") or by its path under "/api/"
+  // ("user": every call of that path), used in order; afterwards the default answer, else the
+  // game's. Throws std::invalid_argument for a key that is neither.
   void Script(const std::string& call, ApiAnswer answer);
   void SetDefault(ApiAnswer answer);
   // Receives one line per request ("POST /api/user -> user_update_birthday: 0") and per

@@ -240,7 +240,7 @@ TEST_P(EveryCall, AnswersItsRecordWithCodeZeroAndItsPushedKeys) {
   ASSERT_EQ(reply.status, 200) << reply.envelope.dump();
   EXPECT_EQ(Calls().at(name).check(reply.envelope.dump()), "") << reply.envelope.dump();
   // The request reached this very call (GET /api/user of user_get_local is user_get's request).
-  EXPECT_EQ(peer->Attempts().back().call, name == "user_get_local" ? "user_get" : name);
+  EXPECT_EQ(peer->Attempts().back().route, name == "user_get_local" ? "user_get" : name);
   EXPECT_EQ(peer->Problems(), std::vector<std::string>{});
 }
 
@@ -470,6 +470,17 @@ TEST_F(ApiPeerGame, ScriptedAnswersComeFirstPerCallThenTheGame) {
   EXPECT_EQ(Code("live_start", Live11), 0);
   EXPECT_EQ(Data("asset_hash_get")["asset_hash"], "");
   EXPECT_THROW(peer->Script("no_such_call", ApiAnswer{}), std::invalid_argument);
+
+  // By path: every call of the path. POST /api/user serves nine calls.
+  ApiAnswer busy;
+  busy.code = 9;
+  peer->Script("user", busy);
+  peer->Script("user", busy);
+  EXPECT_EQ(Code("user_update_birthday", {{"birthday", "0101"}}), 9);
+  EXPECT_EQ(Code("tutorial_user_update_name", {{"name", "Rin"}}), 9);
+  EXPECT_EQ(Code("user_update_birthday", {{"birthday", "0101"}}), 0);
+  EXPECT_EQ(peer->Attempts().back().call, "user");
+  EXPECT_EQ(peer->Attempts().back().route, "user_update_birthday");
 }
 
 TEST_F(ApiPeerGame, ScriptedFaultsReachTheWire) {
@@ -496,13 +507,22 @@ TEST_F(ApiPeerGame, AnUnknownRouteIsRefusedByName) {
   EXPECT_EQ(r.status, 404);
   EXPECT_EQ(r.envelope["code"], 4);
   EXPECT_EQ(r.envelope["message"], "no call answers POST /api/gacha/spin");
-  EXPECT_EQ(peer->Problems(), std::vector<std::string>{": no call answers POST /api/gacha/spin"});
+  EXPECT_EQ(peer->Problems(), std::vector<std::string>{"gacha/spin: no call answers POST /api/gacha/spin"});
   // A known path under the other method is no route either.
   EXPECT_EQ(Raw("GET", "/api/live/start", "").status, 404);
   // A body that fits no call of a shared path.
   const Reply shared = Raw("POST", "/api/user", R"({"name":"a"})");
   EXPECT_EQ(shared.status, 404);
   EXPECT_NE(shared.envelope["message"].get<std::string>().find("user_update, tutorial_user_update_name"), std::string::npos);
+}
+
+TEST_F(ApiPeerGame, WithoutTheGameUnscriptedCallsAnswerAnEmptyPayload) {
+  peer = std::make_unique<ApiPeer>(TestKeys());
+  const Reply r = Call("live_end", Cleared);  // the game would refuse: no live was started
+  EXPECT_EQ(r.envelope["code"], 0);
+  EXPECT_EQ(r.envelope["data"], Json::object());
+  EXPECT_EQ(peer->Attempts().back().route, "live_end");
+  EXPECT_EQ(Raw("POST", "/api/gacha/spin", "{}").status, 404);  // routes are checked all the same
 }
 
 TEST(ApiPeerContent, ContentWithoutItsTablesIsRefused) {
