@@ -108,6 +108,9 @@ class ApiPeer {
   // Helpers shared with tests.
   std::string Encrypt(const std::string& plain) const;
   std::string Decrypt(const std::string& base64) const;
+  // The body of ApiFault::BadPadding: encrypted under a fresh IV, damaged so that its padding
+  // is invalid whatever the IV.
+  std::string EncryptWithBadPadding(const std::string& plain) const;
   std::string Sign(bool isPost, const std::string& userId, const std::string& clientVersion,
                    const std::string& timeStamp, const std::string& json) const;
 
