@@ -12,6 +12,7 @@
 #include "tarsk/data/records/RecvData.h"
 #include "tarsk/data/records/RecvPayloads.h"
 #include "tarsk/network/NetworkSecrets.h"
+#include "tarsk/network/Packer.h"
 #include "tarsk/network/UWPRequest.h"
 #include "tarsk/network/testing/TransportTest.h"
 
@@ -286,6 +287,18 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"MaintenanceWithoutMessage", Code(10), "Error_Maintenance", false, Engine::LogType::Log,
                   {"", "https://www.example.com/"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TransportPeerBodies, ABrokenPaddingNeverDecryptsWhateverTheIv) {
+  const ApiPeer peer(SharedKeys());
+  // Lengths from an empty text (one block: the IV is damaged) to several blocks, each under
+  // many fresh IVs; a damage of the last ciphertext byte passed about once in 256.
+  for (int i = 0; i < 4000; ++i) {
+    const std::string plain(static_cast<std::size_t>(i % 50), 'j');
+    const std::string body = peer.EncryptWithBadPadding(plain);
+    EXPECT_ANY_THROW(static_cast<void>(Packer::DecodeString(body))) << "length " << plain.size();
+    EXPECT_EQ(Packer::DecodeString(peer.Encrypt(plain)), plain);
+  }
+}
 
 // Result codes against their master rows.
 struct CodeCase {

@@ -237,7 +237,8 @@ struct ApiPeer::Impl {
     {
       std::lock_guard lock(Mutex);
       Check(attempt);
-      const bool probeOrLogin = attempt.call == "asset_hash_get" || attempt.call == "dummy_login";
+      const bool probeOrLogin = attempt.call == "asset_hash_get" || attempt.call == "dummy_login" ||
+                                attempt.call == "start/assetHash" || attempt.call == "dummy/login";
       if (attempt.Header("LUMEVA-USER-ID") == "0" && !probeOrLogin) {
         attempt.problems.push_back("user id 0 may only call the probe and the login");
         answer.httpStatus = 403;
