@@ -6,20 +6,16 @@
 #include <functional>
 #include <memory>
 
-#include "engine/net/WebRequest.h"
-#include "mirqgamelib/Payment.h"
 #include "peers/api/ApiPeer.h"
 #include "tarsk/data/records/RecvPayloads.h"
-#include "tarsk/network/NetworkSecrets.h"
 #include "tarsk/network/ProtocolCallSamples.h"
-#include "tarsk/network/testing/TransportTest.h"
+#include "tarsk/network/testing/PeerTransportTest.h"
 
 namespace {
 
 using namespace Tarsk::Network;
 using ::Testing::ApiAnswer;
 using ::Testing::ApiFault;
-using ::Testing::ApiPeer;
 using Tarsk::FuncId;
 using Tarsk::Protocol;
 using Tarsk::RecvData;
@@ -30,45 +26,14 @@ namespace PD = Tarsk::ProtocolData;
 constexpr const char* Password = "pw-Zq81-secret";
 constexpr const char* Uuid = "5f0c2a9e-1b7d-4c3a-9e51-77d2a0c4e8b1";
 
-class CallFamiliesTest : public Doubles::TransportTest {
+class CallFamiliesTest : public Doubles::PeerTransportTest {
  protected:
-  void SetUp() override {
-    TransportTest::SetUp();
-    peer = std::make_unique<ApiPeer>(::Testing::ApiPeerKeys{std::string(NetworkSecrets::BodyKey().View()),
-                                                            std::string(NetworkSecrets::SignatureSecret().View()),
-                                                            MirqGameLib::SigningSettings::Key()});
-    ClientInfo info;
-    info.ClientVersion = "3.1.0";
-    ClientInfoPort::Set(info);
-    peer->ExpectClientVersion("3.1.0");
-    Connect();
-  }
-  void TearDown() override {
-    peer->Release();
-    Protocol::Cancel();
-    peer.reset();
-    TransportTest::TearDown();
-  }
-  void Connect() {
-    Protocol::Engine().SetServerUrl(peer->BaseUrl());
-    Protocol::SetUserId(42);
-  }
-  template <class Pred>
-  bool RunUntil(Pred done, int maxFrames = 1500) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Engine::WebRequest::WaitForActivity(5);
-      Tick();
-    }
-    return done();
-  }
   bool LogHolds(const std::string& text) const {
     for (const auto& entry : logs)
       if (entry.message.find(text) != std::string::npos) return true;
     return false;
   }
 
-  std::unique_ptr<ApiPeer> peer;
 };
 
 // --- golden requests and answers, one or two calls per family -------------------------------
