@@ -218,6 +218,24 @@ INSTANTIATE_TEST_SUITE_P(
                       OutcomeCase{"ResetWhileQueued", Outcome::ResetWhileQueued, false, NetworkConst::TransportFailure}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ProtocolCallsTest, MissingCallbacksAreSkippedAndListenersHearErrorAnswers) {
+  std::vector<std::int32_t> persistent;
+  Protocol::recv_shop_r() += [&](const Tarsk::RecvShopR& r) { persistent.push_back(r.code); };
+  Protocol::send_shop(System::Action<const Tarsk::RecvShopR&>(), System::Action<RESULT_CODE>());
+  Sent().Answer(Envelope(15));
+  Tick();
+  CloseDialogs();
+  Protocol::send_shop(System::Action<>(), System::Action<RESULT_CODE>());
+  Sent().Answer(Envelope(0));
+  Tick();
+  Protocol::send_shop(System::Action<>());
+  Sent().Answer(Envelope(18));
+  Tick();
+  EXPECT_EQ(persistent, (std::vector<std::int32_t>{15, 0, 18}));
+  EXPECT_EQ(CountLogs(Engine::LogType::Error) + CountLogs(Engine::LogType::Exception), 0u);
+  EXPECT_EQ(State(), NetworkStateType::Ready);
+}
+
 TEST_F(ProtocolCallsTest, TwoSendsOfOneCallEachHearTheirOwnAnswer) {
   std::vector<std::string> first;
   std::vector<std::string> second;
