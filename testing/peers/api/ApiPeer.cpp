@@ -134,6 +134,16 @@ struct ApiPeer::Impl {
     return Base64Encode(iv + Aes(Keys.bodyKey, iv, plain, true));
   }
 
+  // Flips bits of the last byte of the block before the last (the IV for a one-block text): in
+  // CBC that flips the same bits of the last plain byte, the padding length (1 to 16), and
+  // x ^ 0x5A lies in 0x4A..0x5B for every such length, so the padding never checks out.
+  std::string EncryptWithBadPadding(const std::string& plain) const {
+    std::string raw = Base64Decode(Encrypt(plain));
+    char& byte = raw[raw.size() - 17];
+    byte = static_cast<char>(byte ^ 0x5A);
+    return Base64Encode(raw);
+  }
+
   std::string Decrypt(const std::string& base64) const {
     const std::string raw = Base64Decode(base64);
     if (raw.size() < 32) throw std::runtime_error("shorter than 32 bytes");
@@ -207,11 +217,7 @@ struct ApiPeer::Impl {
       case ApiFault::NonBase64: return "this is *not* Base64!";
       case ApiFault::Short: return Base64Encode(std::string(16, 'x'));
       case ApiFault::NonJson: return Encrypt("<html>not json</html>");
-      case ApiFault::BadPadding: {
-        std::string raw = Base64Decode(Encrypt(envelope.dump()));
-        raw.back() = static_cast<char>(raw.back() ^ 0x5A);
-        return Base64Encode(raw);
-      }
+      case ApiFault::BadPadding: return EncryptWithBadPadding(envelope.dump());
       default: return Encrypt(envelope.dump());
     }
   }
@@ -231,7 +237,8 @@ struct ApiPeer::Impl {
     {
       std::lock_guard lock(Mutex);
       Check(attempt);
-      const bool probeOrLogin = attempt.call == "asset_hash_get" || attempt.call == "dummy_login";
+      const bool probeOrLogin = attempt.call == "asset_hash_get" || attempt.call == "dummy_login" ||
+                                attempt.call == "start/assetHash" || attempt.call == "dummy/login";
       if (attempt.Header("LUMEVA-USER-ID") == "0" && !probeOrLogin) {
         attempt.problems.push_back("user id 0 may only call the probe and the login");
         answer.httpStatus = 403;
@@ -266,8 +273,8 @@ ApiPeer::ApiPeer(ApiPeerKeys keys, std::chrono::seconds lifeTime) : m_Impl(std::
   auto& impl = *m_Impl;
   impl.Keys = std::move(keys);
   auto handler = [&impl](const httplib::Request& request, httplib::Response& response) { impl.Handle(request, response); };
-  impl.Server.Get(R"(/api/([A-Za-z0-9_]+))", handler);
-  impl.Server.Post(R"(/api/([A-Za-z0-9_]+))", handler);
+  impl.Server.Get(R"(/api/([A-Za-z0-9_/]+))", handler);
+  impl.Server.Post(R"(/api/([A-Za-z0-9_/]+))", handler);
   impl.Server.set_keep_alive_max_count(1);
   impl.Server.set_read_timeout(2, 0);
   impl.Server.set_write_timeout(5, 0);
@@ -343,6 +350,9 @@ std::vector<std::string> ApiPeer::Problems() const {
 
 std::string ApiPeer::Encrypt(const std::string& plain) const { return m_Impl->Encrypt(plain); }
 std::string ApiPeer::Decrypt(const std::string& base64) const { return m_Impl->Decrypt(base64); }
+std::string ApiPeer::EncryptWithBadPadding(const std::string& plain) const {
+  return m_Impl->EncryptWithBadPadding(plain);
+}
 std::string ApiPeer::Sign(bool isPost, const std::string& userId, const std::string& clientVersion,
                           const std::string& timeStamp, const std::string& json) const {
   return m_Impl->Sign(isPost, userId, clientVersion, timeStamp, json);

@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in game server for tests: serves "/api/<call>" by GET and POST on 127.0.0.1 (an
+// A stand-in game server for tests: serves "/api/<path>" by GET and POST on 127.0.0.1 (an
 // ephemeral port), decrypts request bodies with the shared body key, checks the headers and
 // recomputes the request signature, and answers encrypted envelopes {"code", "server_time",
 // "data"} as scripted, or with an injected fault. Every attempt is recorded. The server stops
@@ -49,7 +49,7 @@ struct ApiAnswer {
 
 struct ApiAttempt {
   std::string method;
-  std::string call;  // "<call>" of "/api/<call>"
+  std::string call;  // "<path>" of "/api/<path>" ("user/initialize")
   std::map<std::string, std::string> headers;  // as received (names as sent)
   std::string body;                            // the raw body bytes
   std::string json;                            // the decrypted body ("" for GET)
@@ -84,6 +84,9 @@ class ApiPeer {
   // Helpers shared with tests.
   std::string Encrypt(const std::string& plain) const;
   std::string Decrypt(const std::string& base64) const;
+  // The body of ApiFault::BadPadding: encrypted under a fresh IV, damaged so that its padding
+  // is invalid whatever the IV.
+  std::string EncryptWithBadPadding(const std::string& plain) const;
   std::string Sign(bool isPost, const std::string& userId, const std::string& clientVersion,
                    const std::string& timeStamp, const std::string& json) const;
 
