@@ -132,24 +132,36 @@ std::string BuildTask::ErrorMessage() const {
   }
 }
 
-SoundBuildMapTable BuildMapJson::ParseSound(const Bytes& bytes) {
+namespace {
+
+// The records of {"m_list": [...]}, each object read by `read` and checked.
+template <class Table, class Read>
+Table ParseList(const Bytes& bytes, Read read) {
   const Json root = ParseRoot(bytes);
-  SoundBuildMapTable table;
+  Table table;
   const Json* list = ListOf(root);
   if (list == nullptr) return table;
   std::size_t index = 0;
   for (const auto& item : *list) {
     const std::string where = "m_list[" + std::to_string(index++) + "]";
     if (!item.is_object()) Fail(where, "is not an object");
-    SoundFileData bank(Text(item, "m_identifier", where), Text(item, "m_cueSheet", where), Text(item, "m_name", where),
-                       Text(item, "m_hash", where), Labels(item, where), File(item, "m_acb", where),
-                       File(item, "m_acbPrimaryPart", where), File(item, "m_acbSecondaryPart", where),
-                       File(item, "m_awb", where), File(item, "m_awbPrimaryPart", where),
-                       File(item, "m_awbSecondaryPart", where), Flag(item, "m_enableSplit", where));
-    CheckHeader(bank, where);
-    table.m_list.push_back(std::move(bank));
+    auto record = read(item, where);
+    CheckHeader(record, where);
+    table.m_list.push_back(std::move(record));
   }
   return table;
+}
+
+}  // namespace
+
+SoundBuildMapTable BuildMapJson::ParseSound(const Bytes& bytes) {
+  return ParseList<SoundBuildMapTable>(bytes, [](const Json& item, const std::string& where) {
+    return SoundFileData(Text(item, "m_identifier", where), Text(item, "m_cueSheet", where), Text(item, "m_name", where),
+                         Text(item, "m_hash", where), Labels(item, where), File(item, "m_acb", where),
+                         File(item, "m_acbPrimaryPart", where), File(item, "m_acbSecondaryPart", where),
+                         File(item, "m_awb", where), File(item, "m_awbPrimaryPart", where),
+                         File(item, "m_awbSecondaryPart", where), Flag(item, "m_enableSplit", where));
+  });
 }
 
 Bytes BuildMapJson::WriteSound(const SoundBuildMapTable& table) {
@@ -172,21 +184,11 @@ Bytes BuildMapJson::WriteSound(const SoundBuildMapTable& table) {
 }
 
 MovieBuildMapTable BuildMapJson::ParseMovie(const Bytes& bytes) {
-  const Json root = ParseRoot(bytes);
-  MovieBuildMapTable table;
-  const Json* list = ListOf(root);
-  if (list == nullptr) return table;
-  std::size_t index = 0;
-  for (const auto& item : *list) {
-    const std::string where = "m_list[" + std::to_string(index++) + "]";
-    if (!item.is_object()) Fail(where, "is not an object");
-    MovieFileData movie(Text(item, "m_identifier", where), Text(item, "m_name", where), Text(item, "m_hash", where),
-                        Labels(item, where), File(item, "m_usm", where), File(item, "m_usmPrimaryPart", where),
-                        File(item, "m_usmSecondaryPart", where), Flag(item, "m_enableSplit", where));
-    CheckHeader(movie, where);
-    table.m_list.push_back(std::move(movie));
-  }
-  return table;
+  return ParseList<MovieBuildMapTable>(bytes, [](const Json& item, const std::string& where) {
+    return MovieFileData(Text(item, "m_identifier", where), Text(item, "m_name", where), Text(item, "m_hash", where),
+                         Labels(item, where), File(item, "m_usm", where), File(item, "m_usmPrimaryPart", where),
+                         File(item, "m_usmSecondaryPart", where), Flag(item, "m_enableSplit", where));
+  });
 }
 
 Bytes BuildMapJson::WriteMovie(const MovieBuildMapTable& table) {
