@@ -164,6 +164,7 @@ void LoadDatabase::Clear() {
   m_List.clear();
   m_DependencyIds.clear();
   m_Bundles.clear();
+  m_CreateResult = ParvelinResult::Invalid();
 }
 
 }  // namespace Parvelin::Downloads

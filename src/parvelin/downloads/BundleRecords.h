@@ -83,6 +83,19 @@ struct AssetData {
   std::string Path;
   RuntimeBundleData* BundleData = nullptr;
   std::string Guid;  // the asset's id from the build map; empty for assets added in code
+  // References go to the bundle (deep: the bundle and its dependencies); without a bundle
+  // record they do nothing, the asset is not free and counts 0.
+  void AddRef() const {
+    if (BundleData != nullptr) BundleData->AddDeepRef();
+  }
+  void ReleaseRef() const {
+    if (BundleData != nullptr) BundleData->ReleaseDeepRef();
+  }
+  void ClearRef() const {
+    if (BundleData != nullptr) BundleData->ClearRef();
+  }
+  bool IsFree() const { return BundleData != nullptr && BundleData->IsFree(); }
+  int RefCount() const { return BundleData != nullptr ? BundleData->RefCount() : 0; }
   std::string ToString() const { return "[" + (BundleData ? BundleData->Identifier() : std::string()) + "]" + Path; }
 };
 
@@ -128,7 +141,8 @@ class LoadDatabase final : public ILoadDatabase {
   // The result of the last filling from a manifest.
   const ResultCode& CreateResult() const { return m_CreateResult; }
   void SetCreateResult(ResultCode result) { m_CreateResult = std::move(result); }
-  // Disposes every record (its bundle is unloaded, whatever its count) and empties the tables.
+  // Disposes every record (its bundle is unloaded, whatever its count) and empties the tables;
+  // the creation result becomes Invalid.
   void Clear() override;
 
  private:

@@ -56,6 +56,33 @@ TEST(BundleRecordsTest, EveryPathEndsOnACycle) {
   EXPECT_EQ(a->RefCount() + b->RefCount(), 0);
 }
 
+TEST(BundleRecordsTest, AnAssetsReferencesGoToItsBundle) {
+  Diamond g(DeepReach::Listed);
+  const AssetData asset{"Assets/a.png", g.a.get(), "g"};
+  asset.AddRef();
+  EXPECT_EQ(g.Counts(), (std::vector<int>{1, 1, 1, 0}));
+  EXPECT_EQ(asset.RefCount(), 1);
+  EXPECT_FALSE(asset.IsFree());
+  asset.ReleaseRef();
+  EXPECT_TRUE(asset.IsFree());
+  asset.AddRef();
+  asset.ClearRef();  // the bundle only; its dependencies keep theirs
+  EXPECT_EQ(g.Counts(), (std::vector<int>{0, 1, 1, 0}));
+  const AssetData loose{"Assets/loose.png", nullptr, ""};
+  loose.AddRef();
+  loose.ReleaseRef();
+  EXPECT_FALSE(loose.IsFree());
+  EXPECT_EQ(loose.RefCount(), 0);
+  EXPECT_EQ(loose.ToString(), "[]Assets/loose.png");
+}
+
+TEST(BundleRecordsTest, ClearingADatabaseResetsItsCreationResult) {
+  LoadDatabase db;
+  db.SetCreateResult(ParvelinResult::Success());
+  db.Clear();
+  EXPECT_EQ(db.CreateResult(), ParvelinResult::Invalid());
+}
+
 TEST(BundleRecordsTest, ToDetailListsTheRecordItsDependenciesAndLabels) {
   auto dep = Record("dep", DeepReach::Listed);
   RuntimeBundleData record(CachableBundle{"ui_title", "ui/title", "abc", 4294967295u, 10},
