@@ -166,8 +166,10 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
 
   // Audio: a private headless engine; the song is a silent track of the live's length.
   auto audio = std::make_shared<Engine::Audio::AudioEngine>(Engine::Audio::AudioEngine::Options{kSampleRate, true, 0});
+  // Rows need not be in time order: the chart ends at its latest note, wherever it is stored.
   const auto& notes = cfg.chart.NoteList();
-  const float chartEnd = notes.size() > 1 ? notes.back().Time() : 0.0f;
+  float chartEnd = 0.0f;
+  for (std::size_t i = 1; i < notes.size(); ++i) chartEnd = std::max(chartEnd, notes[i].Time());
   const float songLength = cfg.songLength == 0.0f ? chartEnd + 2.0f : cfg.songLength;
   LiveSoundController sound(*audio);
   if (songLength > 0.0f && std::isfinite(songLength)) {

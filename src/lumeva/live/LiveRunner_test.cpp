@@ -205,6 +205,22 @@ TEST(LiveRunner, PlaysWithoutASongAndStillEnds) {
   EXPECT_GE(r.liveScore.play_time, 3.5f + 0.16f);
 }
 
+// Rows stored out of time order (the marker build sorts them): the song lasts to the latest
+// note, not to the last row, so every note is played.
+TEST(LiveRunner, UnorderedChartPlaysToItsLatestNote) {
+  std::vector<Row> rows;
+  for (int i = 0; i < 40; ++i) rows.push_back({i + 1, 4 * i, i % 9, 1.0f + 0.25f * static_cast<float>(i)});
+  std::swap(rows[8], rows.back());  // the last row is the ninth note
+  LiveRunConfig cfg = Testing::RunConfig(rows, true);
+  cfg.fullCombo = 40;
+  const LiveRunResult r = RunLive(cfg);
+  ASSERT_TRUE(r.ended);
+  EXPECT_EQ(r.judgements.size(), 40u);
+  EXPECT_EQ(r.liveScore.perfect, 40);
+  EXPECT_EQ(r.liveScore.max_combo, 40);
+  EXPECT_GE(r.liveScore.play_time, 10.75f);
+}
+
 TEST(LiveRunner, LifeLostContinuesAtOnce) {
   LiveRunConfig cfg = Testing::RunConfig({{1, 8, 4, 1.0f}, {2, 12, 4, 1.5f}, {3, 16, 4, 2.0f}}, false);
   cfg.initLife = 150;  // two misses of 100 empty it
