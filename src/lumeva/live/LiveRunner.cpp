@@ -183,9 +183,14 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
   MarkerSystem::LiveInputResultControl results;
   results.Init(cfg.windows, cfg.rules, cfg.useStarAssist);
   LiveTimeController clock;
+  const float moveTime = LiveUtils::GetMarkerMoveTime(cfg.level, cfg.options);
   const auto markers = clock.Load(cfg.startWait, cfg.endWait, cfg.bpm, cfg.chart,
-                                  {cfg.moveTime, results.MissOffsetTimeNormal(), results.MissOffsetTimeSlider()});
+                                  {moveTime, results.MissOffsetTimeNormal(), results.MissOffsetTimeSlider()});
   results.SetupMarkerData(markers);
+  for (int lane = 0; lane < LiveConst::LaneCount; ++lane)
+    results.SetLaneTapOffset(lane, LiveUtils::GetLaneTapOffset(lane, cfg.options));
+  // When each marker was created, by unique id (1 to n).
+  std::vector<float> createdAt(markers.size() + 1, 0.0f);
   LiveMarkerSystem markerSystem(clock, results, cfg.autoPlay);
   float perfectWindow = 0.0f;
   for (const auto& w : cfg.windows)
@@ -249,6 +254,11 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
 
   out.judgements.reserve(markers.size());
 
+  clock.OnMarkerCreate = [&](const LiveTimeController::MarkerList& group) {
+    for (const MarkerData* m : group)
+      if (m->UniqueId > 0 && static_cast<std::size_t>(m->UniqueId) < createdAt.size())
+        createdAt[static_cast<std::size_t>(m->UniqueId)] = clock.ElapsedTime();
+  };
   clock.OnMarkerInputStart = [&](MarkerData* m) { markerSystem.AddMarkerInputData(m); };
   clock.OnMarkerDestroy = [&](const LiveTimeController::MarkerList& l, bool fast) { input.ForceMarkerPass(l, fast); };
   // The touches of a frame reach the surface at the frame's live time, before the pointer
@@ -277,8 +287,9 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
     }
     if (!((m->IsRootLongMarker() && !m->IsSliderMarker()) || m->IsSliderLongMarker())) skills.CheckComboCount(status.Combo());
     sound.PlayTapSe(t);
+    const auto id = static_cast<std::size_t>(m->UniqueId);
     out.judgements.push_back({m->UniqueId, m->LaneNumber, t, status.Combo(), status.Score(), status.Life(),
-                              clock.ElapsedTime()});
+                              clock.ElapsedTime(), id < createdAt.size() ? createdAt[id] : 0.0f});
   };
   status.LifeControl().OnLost = [&] { progress.ProcessLiveFailure(); };
   progress.RequestPause = [&] {
@@ -490,6 +501,7 @@ LiveRunConfig LoadLiveConfig(const std::filesystem::path& contentDir, std::uint3
   cfg.levelNumber = row->LevelNumber();
   cfg.fullCombo = row->FullCombo();
   cfg.scoreCoeff = row->ScoreCoeff();
+  cfg.level = level;
   cfg.liveAttribute = live->Type();
   for (const auto& r : Tarsk::LiveInputResultMstTable::ParseCsvToObjects(ReadText(mst / "live_input_result.csv"))) {
     cfg.windows.push_back({r.Type(), r.OffsetTimeSec(), r.OffsetTimeSecSlider()});

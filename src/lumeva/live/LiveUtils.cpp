@@ -231,8 +231,9 @@ int LiveUtils::TargetFrameRate() {
   return fps > 0 ? fps : 60;
 }
 
-float LiveUtils::GetLaneTapOffset(int lane) {
-  const LiveOptions o = Options();
+float LiveUtils::GetLaneTapOffset(int lane) { return GetLaneTapOffset(lane, Options()); }
+
+float LiveUtils::GetLaneTapOffset(int lane, const LiveOptions& o) {
   constexpr int kCentre = Tarsk::INIT_VALUE::DECK_MAIN_CARD_LEADER_POS;
   const float value = lane < kCentre ? o.tapTimingRight : lane == kCentre ? o.tapTimingCenter : o.tapTimingLeft;
   return value / static_cast<float>(TargetFrameRate()) * 0.4f;
@@ -250,8 +251,9 @@ float LiveUtils::GetMarkerMoveTime(float speed) {
   return 0.1f + 0.5f * (10.0f - std::min(s, 10.0f));
 }
 
-float LiveUtils::GetMarkerMoveTime(Tarsk::LIVE_LEVEL level) {
-  const LiveOptions o = Options();
+float LiveUtils::GetMarkerMoveTime(Tarsk::LIVE_LEVEL level) { return GetMarkerMoveTime(level, Options()); }
+
+float LiveUtils::GetMarkerMoveTime(Tarsk::LIVE_LEVEL level, const LiveOptions& o) {
   switch (level) {
     case Tarsk::LIVE_LEVEL::NORMAL: return GetMarkerMoveTime(o.rhythmIconSpeedNormal);
     case Tarsk::LIVE_LEVEL::HARD: return GetMarkerMoveTime(o.rhythmIconSpeedHard);

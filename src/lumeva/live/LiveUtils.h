@@ -107,6 +107,7 @@ struct LiveUtils {
   // Tap timing of a lane in seconds: the right option below the centre lane, the centre
   // option on it, the left option above it, each / the target frame rate * 0.4.
   static float GetLaneTapOffset(int lane);
+  static float GetLaneTapOffset(int lane, const LiveOptions& options);
   static float GetTapTimingDelay(bool isBluetooth);
   // The sound manager's output latency estimate in seconds.
   static float GetMusicLatency();
@@ -114,6 +115,7 @@ struct LiveUtils {
   // saved speed of a level (1.725 s for a level without one).
   static float GetMarkerMoveTime(float speed);
   static float GetMarkerMoveTime(Tarsk::LIVE_LEVEL level);
+  static float GetMarkerMoveTime(Tarsk::LIVE_LEVEL level, const LiveOptions& options);
   // The BAD row's window (slider column for slider markers) and the PERFECT row's slider
   // window; 0 when the judgement table lacks the row.
   static float GetMissOffsetTime(bool isSlider);
