@@ -16,6 +16,7 @@
 #include "lumeva/live/LiveInputResultControl.h"
 #include "lumeva/live/LiveStatusSystem.h"
 #include "lumeva/live/LiveUtils.h"
+#include "tarsk/sound/SoundManager.h"
 #include "lumeva/live/NoteData.h"
 #include "tarsk/data/enums/CARD_TYPE.h"
 #include "tarsk/data/enums/LIVE_LEVEL.h"
@@ -66,6 +67,8 @@ struct LiveRunConfig {
   // markers travel before their hit time, the tap timings shift each lane's touches.
   Tarsk::LIVE_LEVEL level = Tarsk::LIVE_LEVEL::NORMAL;
   LiveOptions options;
+  // The player's volumes (the live's own are used while it runs).
+  Tarsk::Sound::ISoundSaveData::Volumes volumes;
   float outputLatency = 0.0f;
   // Judgement and combo rows.
   std::vector<MarkerSystem::LiveInputResultControl::Window> windows;
