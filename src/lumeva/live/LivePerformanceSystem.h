@@ -7,10 +7,19 @@
 
 namespace Lumeva::Scenes::Live {
 
+class LiveSoundController;
+
 class LivePerformanceSystem {
  public:
   static constexpr float kEndProductionSeconds = 3.0f;
+  // The result scene's full-combo sound, played by the full-combo end production.
+  static constexpr const char* FullComboSoundKey = "LiveResultScene_Se_FullCombo";
   enum class EndProduction { None, Normal, FullCombo };
+
+  // The live's sound controller plays the end production's sound (none: it stays silent).
+  explicit LivePerformanceSystem(LiveSoundController* sound = nullptr) : m_Sound(sound) {}
+  // Prepares the full-combo sound's cue sheet through the sound controller.
+  void Load(System::Action<> onComplete);
 
   void UpdateTime(float elapsedTime) { m_ScreenTime = elapsedTime; }
   void Pause() { m_Timer.Pause(); }
@@ -21,10 +30,9 @@ class LivePerformanceSystem {
 
   float ScreenTime() const { return m_ScreenTime; }
   EndProduction Shown() const { return m_Shown; }
-  // The full-combo sound of the end production.
-  System::Action<> PlayFullComboSe;
 
  private:
+  LiveSoundController* m_Sound;
   FreeTimer m_Timer;
   float m_ScreenTime = 0.0f;
   EndProduction m_Shown = EndProduction::None;

@@ -342,7 +342,8 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
 
   LiveProgressSystem progress;
   progress.Initialize({});
-  LivePerformanceSystem performance;
+  LivePerformanceSystem performance(&sound);
+  performance.Load(nullptr);
   FreeTimer musicStart;
 
   out.judgements.reserve(markers.size());

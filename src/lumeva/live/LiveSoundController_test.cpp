@@ -9,6 +9,7 @@
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioEngine.h"
+#include "lumeva/live/LivePerformanceSystem.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/story/SoundKeyTables.h"
 #include "tarsk/sound/testing/TestBank.h"
@@ -43,10 +44,12 @@ class LiveSoundTest : public ::Testing::EngineTest {
     Tarsk::SoundTesting::WriteBank(bank, "BGM_SONG", {{"song", 1000}});
     Tarsk::SoundTesting::WriteBank(bank, "SE_LIVE", {{"begin", 200}, {"tap", 300}});
     Tarsk::SoundTesting::WriteBank(bank, "VOICE_11", {{"skill", 500}});
+    Tarsk::SoundTesting::WriteBank(bank, "SE_RESULT", {{"full_combo", 400}});
     SoundManager::SetSoundLocater(std::make_shared<Tarsk::Sound::SoundLocater>(bank));
     using Tarsk::MstTesting::WriteAndLoad;
     ASSERT_TRUE(WriteAndLoad<Tarsk::SoundKeyMstTable>(
-        "key,sound_type,master_sound_id,master_sound_num,master_release_label_id\nLiveScene_Se_Begin,SE,1,0,1\n"));
+        "key,sound_type,master_sound_id,master_sound_num,master_release_label_id\nLiveScene_Se_Begin,SE,1,0,1\n"
+        "LiveResultScene_Se_FullCombo,SE,3,0,1\n"));
     ASSERT_TRUE(WriteAndLoad<Tarsk::SysVoiceKeyMstTable>("key,num,group,comment,master_release_label_id\nSkill,3,1,,1\n"));
     save = std::make_shared<MemorySave>();
     SoundManager::SetSaveData(save);
@@ -56,7 +59,8 @@ class LiveSoundTest : public ::Testing::EngineTest {
     ASSERT_TRUE(SoundManager::IsInitialize());
     SoundManager::AddDataList(SOUND_TYPE::BGM, {SoundMstData({1, 0}, SOUND_TYPE::BGM, "BGM_SONG", "song", true)});
     SoundManager::AddDataList(SOUND_TYPE::SE, {SoundMstData({1, 0}, SOUND_TYPE::SE, "SE_LIVE", "begin", true),
-                                               SoundMstData({2, 0}, SOUND_TYPE::SE, "SE_LIVE", "tap", true)});
+                                               SoundMstData({2, 0}, SOUND_TYPE::SE, "SE_LIVE", "tap", true),
+                                               SoundMstData({3, 0}, SOUND_TYPE::SE, "SE_RESULT", "full_combo", true)});
     SoundManager::AddDataList(SOUND_TYPE::VOICE,
                               {SoundMstData({99000011, 3}, SOUND_TYPE::VOICE, "VOICE_11", "skill", true)});
     sound = std::make_unique<LiveSoundController>();
@@ -197,6 +201,25 @@ TEST_F(LiveSoundTest, ChannelsOptionsAndTheLoopingHoldSound) {
   EXPECT_NEAR(Step(20), 0.5f, 1e-3f);
   Step(300);
   EXPECT_EQ(played, 1);  // its completion when it has played
+}
+
+// The end production: its sound loads with the performance system and plays on the live
+// sound-effect channel for a full combo only.
+TEST_F(LiveSoundTest, FullComboEndProductionSound) {
+  save->volumes.liveSe = 0.5f;
+  LiveSoundController::ApplyLiveVolumes();
+  LivePerformanceSystem performance(sound.get());
+  int loaded = 0;
+  performance.Load([&] { ++loaded; });
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(AudioEngine::Instance()->CueSheetCount(), 1u);
+  for (bool fullCombo : {false, true}) {
+    int done = 0;
+    performance.ProcessLiveEnd(fullCombo, [&] { ++done; });
+    EXPECT_NEAR(Step(20), fullCombo ? 0.25f : 0.0f, 1e-3f) << fullCombo;
+    for (int i = 0; i < 200 && done == 0; ++i) performance.Update(1.0f / 60);
+    EXPECT_EQ(done, 1);
+  }
 }
 
 TEST_F(LiveSoundTest, WarmUpPlaysTheDeckVoicesOnceAndStopsThem) {

@@ -95,8 +95,7 @@ TEST(LiveProgress, PauseContinueAndTheMultiPlayRule) {
 TEST(LivePerformance, EndProductionTakesThreeSecondsEitherWay) {
   for (bool fullCombo : {false, true}) {
     LivePerformanceSystem p;
-    int se = 0, done = 0;
-    p.PlayFullComboSe = [&] { ++se; };
+    int done = 0;
     p.ProcessLiveEnd(fullCombo, [&] { ++done; });
     EXPECT_EQ(p.Shown(), fullCombo ? LivePerformanceSystem::EndProduction::FullCombo
                                    : LivePerformanceSystem::EndProduction::Normal);
@@ -104,7 +103,6 @@ TEST(LivePerformance, EndProductionTakesThreeSecondsEitherWay) {
     EXPECT_EQ(done, 0);
     p.Update(1.0f / 30);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(se, fullCombo ? 1 : 0);
   }
 }
 
