@@ -334,8 +334,7 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
     playingParam = raisedParam.Get(playing);
   };
   skills.OnEnableSkill = [&](const Tarsk::SkillData& skill) {
-    if (skill.SkillMst().EffectType() == Tarsk::SKILL_MAIN_EFFECT_TYPE::LIFE_RECOVERY && status.Life() > 0)
-      status.LifeControl().AddLife(skill.GetLifeHeal());
+    status.PushSkill(&skill);
     skillsChanged();
   };
   skills.OnDisableSkill = skillsChanged;

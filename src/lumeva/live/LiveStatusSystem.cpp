@@ -1,6 +1,40 @@
 #include "lumeva/live/LiveStatusSystem.h"
 
+#include <algorithm>
+
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/SkillData.h"
+#include "tarsk/mst/cards/CharacterGroupMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+
 namespace Lumeva::Scenes::Live {
+
+LiveStatusSystem::LaneCards LiveStatusSystem::LaneCardsOf(const std::vector<const Tarsk::CardData*>& mainCards,
+                                                         Tarsk::CARD_TYPE liveAttribute, std::uint32_t musicGroupId) {
+  std::vector<const Tarsk::CardData*> cards;
+  for (const Tarsk::CardData* c : mainCards)
+    if (c) cards.push_back(c);
+  std::reverse(cards.begin(), cards.end());
+  const auto group = Tarsk::GroupMstTable::Get(musicGroupId);
+  LaneCards lanes{};
+  for (std::size_t lane = 0; lane < lanes.size() && lane < cards.size(); ++lane) {
+    const Tarsk::CardData& card = *cards[lane];
+    LaneCard& out = lanes[lane];
+    out.present = true;
+    out.sameAttribute = card.CardType() == liveAttribute;
+    if (group && group->IsCategoryJudge() == 1)
+      out.sameGroup = card.BandCategory() == group->Category();
+    else
+      out.sameGroup = Tarsk::CharacterGroupMstTable::Has(card.CharacterId(), musicGroupId);
+  }
+  return lanes;
+}
+
+void LiveStatusSystem::PushSkill(const Tarsk::SkillData* skill) {
+  if (!skill || Life() <= 0) return;
+  if (skill->SkillMst().EffectType() == Tarsk::SKILL_MAIN_EFFECT_TYPE::LIFE_RECOVERY)
+    m_LifeControl.AddLife(skill->GetLifeHeal());
+}
 
 float LiveStatusSystem::MarkerBonusRate(const MarkerData& m) {
   if ((m.IsLongMarker() && !m.IsSliderMarker()) || m.IsSliderLongMarker()) return 1.25f;

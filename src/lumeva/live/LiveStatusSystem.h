@@ -4,8 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "lumeva/live/StatusControls.h"
+#include "tarsk/data/enums/CARD_TYPE.h"
+
+namespace Tarsk {
+class CardData;
+class SkillData;
+}  // namespace Tarsk
 
 namespace Lumeva::Scenes::Live {
 
@@ -23,6 +30,15 @@ class LiveStatusSystem {
   StatusSystem::LiveComboControl& ComboControl() { return m_ComboControl; }
   StatusSystem::LiveLifeControl& LifeControl() { return m_LifeControl; }
   void SetLaneCards(const LaneCards& cards) { m_LaneCards = cards; }
+  // The lane bonuses of a deck: its present main cards (in position order) reversed, so on
+  // a full deck lane l has main card 8 - l. A card is of the same attribute when its type is
+  // the live's, of the same group when it belongs to the song's group `musicGroupId`: by band
+  // category where the group's row judges by category, else by a character-group row.
+  // Lanes past the present cards have none.
+  static LaneCards LaneCardsOf(const std::vector<const Tarsk::CardData*>& mainCards, Tarsk::CARD_TYPE liveAttribute,
+                               std::uint32_t musicGroupId);
+  // A skill that fired: a life-recovery skill heals while there is life left.
+  void PushSkill(const Tarsk::SkillData* skill);
 
   // `skillRaisedParam` is the deck parameter with the skills in play.
   void PushInputResult(const MarkerData& m, Tarsk::INPUT_RESULT_TYPE t, float skillScoreUpValue,

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "EngineFixture.h"
 #include "lumeva/live/testing/LiveHarness.h"
 #include "lumeva/live/testing/LiveTestCharts.h"
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/testing/ModelTables.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
 
 namespace Lumeva::Scenes::Live {
 namespace {
@@ -85,6 +92,57 @@ TEST(LiveStatus, MissedHoldHeadResetsTheComboWithoutCounting) {
   EXPECT_EQ(st.Life(), 900);
   EXPECT_FLOAT_EQ(LiveStatusSystem::MarkerBonusRate(tail), 1.25f);
   EXPECT_FLOAT_EQ(LiveStatusSystem::MarkerBonusRate(tap), 1.0f);
+}
+
+// The deck's cards by lane, reversed; character 11 is in group 5 (by its group row) and,
+// through group 5's category TRUV, in the category-judged group 7; character 12 in neither.
+class LaneCardsTest : public ::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ASSERT_TRUE(Tarsk::ModelTesting::LoadCardTables());
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(
+        "id,name,category,is_category_judge\n5,Lumina,TRUV,0\n7,Truv Bands,TRUV,1\n8,Other Bands,PLOMRE,1\n"));
+  }
+  const Tarsk::CardData* Card(std::uint32_t cardId) {
+    Tarsk::ProtocolData::Card record;
+    record.id = 500 + cards.size();
+    record.master_card_id = cardId;
+    cards.push_back(std::make_unique<Tarsk::CardData>(record));
+    return cards.back().get();
+  }
+  std::vector<std::unique_ptr<Tarsk::CardData>> cards;
+};
+
+TEST_F(LaneCardsTest, ReversedDeckWithAttributeAndGroupByRowOrCategory) {
+  // Positions 0..8: cards 1 (11, SMILE), 4 (12, PURE), 5 (11, COOL), then 3 (12, SMILE) x6.
+  std::vector<const Tarsk::CardData*> deck = {Card(1), Card(4), Card(5)};
+  for (int i = 0; i < 6; ++i) deck.push_back(Card(3));
+  struct Case {
+    std::uint32_t group;
+    // Lanes 8, 7, 6 hold positions 0, 1, 2.
+    bool sameGroup8, sameGroup7, sameGroup6;
+  };
+  for (const Case& c : {Case{5, true, false, true}, Case{7, true, false, true}, Case{8, false, false, false},
+                        Case{99, false, false, false}}) {
+    SCOPED_TRACE(c.group);
+    const auto lanes = LiveStatusSystem::LaneCardsOf(deck, Tarsk::CARD_TYPE::SMILE, c.group);
+    EXPECT_TRUE(lanes[8].sameAttribute);
+    EXPECT_FALSE(lanes[7].sameAttribute);
+    EXPECT_FALSE(lanes[6].sameAttribute);
+    EXPECT_TRUE(lanes[0].sameAttribute);
+    EXPECT_EQ(lanes[8].sameGroup, c.sameGroup8);
+    EXPECT_EQ(lanes[7].sameGroup, c.sameGroup7);
+    EXPECT_EQ(lanes[6].sameGroup, c.sameGroup6);
+    EXPECT_FALSE(lanes[0].sameGroup);
+    for (const auto& lane : lanes) EXPECT_TRUE(lane.present);
+  }
+  // Missing cards are dropped before the reversal: the present ones fill the first lanes.
+  const auto few = LiveStatusSystem::LaneCardsOf({Card(1), nullptr, Card(4)}, Tarsk::CARD_TYPE::PURE, 5);
+  EXPECT_TRUE(few[0].present && few[0].sameAttribute && !few[0].sameGroup);  // card 4
+  EXPECT_TRUE(few[1].present && !few[1].sameAttribute && few[1].sameGroup);  // card 1
+  for (std::size_t lane = 2; lane < few.size(); ++lane) EXPECT_FALSE(few[lane].present);
+  EXPECT_FALSE(LiveStatusSystem::LaneCardsOf({}, Tarsk::CARD_TYPE::SMILE, 5)[4].present);
 }
 
 }  // namespace
