@@ -8,6 +8,7 @@
 #include "lumeva/live/testing/LiveHarness.h"
 #include "lumeva/live/testing/LiveTestCharts.h"
 #include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/SkillData.h"
 #include "tarsk/data/model/testing/ModelTables.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
@@ -143,6 +144,30 @@ TEST_F(LaneCardsTest, ReversedDeckWithAttributeAndGroupByRowOrCategory) {
   EXPECT_TRUE(few[1].present && !few[1].sameAttribute && few[1].sameGroup);  // card 1
   for (std::size_t lane = 2; lane < few.size(); ++lane) EXPECT_FALSE(few[lane].present);
   EXPECT_FALSE(LiveStatusSystem::LaneCardsOf({}, Tarsk::CARD_TYPE::SMILE, 5)[4].present);
+}
+
+// A skill that fires heals only when it is a life-recovery skill and life is left.
+TEST(LiveStatus, PushSkillHealsWithLifeRecoveryWhileLifeIsLeft) {
+  std::vector<std::unique_ptr<Tarsk::SkillData>> skills;
+  for (auto& row : Tarsk::NewSkillMstTable::ParseCsvToObjects(
+           "id,name,trigger,trigger_value,probability,effective_milli_secs,sub_target,target_group_id,"
+           "target_school_grade,effect_type,effective_values\n"
+           "1,Heal,COMBO,[3],[100000],[3000],NONE,0,0,LIFE_RECOVERY,[300]\n"
+           "2,Score,COMBO,[3],[100000],[3000],NONE,0,0,SCORE,[300]\n"))
+    skills.push_back(std::make_unique<Tarsk::SkillData>(std::make_shared<const Tarsk::NewSkillMst>(std::move(row))));
+  LiveStatusSystem status;
+  status.LifeControl().Init(Rows(), 1000, true, false, false, false);
+  MarkerData tap;
+  status.LifeControl().CheckLife(tap, R::MISS);  // 900
+  status.PushSkill(skills[0].get());
+  EXPECT_EQ(status.Life(), 1200);
+  status.PushSkill(skills[1].get());
+  status.PushSkill(nullptr);
+  EXPECT_EQ(status.Life(), 1200);
+  for (int i = 0; i < 12; ++i) status.LifeControl().CheckLife(tap, R::MISS);
+  ASSERT_EQ(status.Life(), 0);
+  status.PushSkill(skills[0].get());
+  EXPECT_EQ(status.Life(), 0);
 }
 
 }  // namespace
