@@ -14,7 +14,8 @@ void LivePerformanceSystem::Load(System::Action<> onComplete) {
   m_Sound->LoadSe(std::string(FullComboSoundKey), std::move(onComplete));
 }
 
-void LivePerformanceSystem::ProcessLiveEnd(bool isFullCombo, System::Action<> onComplete) {
+void LivePerformanceSystem::ProcessLiveEnd(Done onComplete) {
+  const bool isFullCombo = IsFullCombo();
   m_Shown = isFullCombo ? EndProduction::FullCombo : EndProduction::Normal;
   // On the live sound-effect channel.
   if (isFullCombo && m_Sound) m_Sound->PlaySe(FullComboSoundKey, nullptr);

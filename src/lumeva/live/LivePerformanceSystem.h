@@ -2,6 +2,7 @@
 // The stage production around the notes, headless: the background follows the live time,
 // and the end production (normal or full combo) takes three seconds of frame time.
 
+#include "lumeva/live/LiveSystemBase.h"
 #include "lumeva/live/LiveTimers.h"
 #include "system/Delegate.h"
 
@@ -9,7 +10,7 @@ namespace Lumeva::Scenes::Live {
 
 class LiveSoundController;
 
-class LivePerformanceSystem {
+class LivePerformanceSystem final : public LiveSystemBase {
  public:
   static constexpr float kEndProductionSeconds = 3.0f;
   // The result scene's full-combo sound, played by the full-combo end production.
@@ -24,7 +25,9 @@ class LivePerformanceSystem {
   void UpdateTime(float elapsedTime) { m_ScreenTime = elapsedTime; }
   void Pause() { m_Timer.Pause(); }
   void Resume() { m_Timer.Resume(); }
-  void ProcessLiveEnd(bool isFullCombo, System::Action<> onComplete);
+  // Shows the full-combo production when the results report a full combo (and plays its
+  // sound), else the normal one; completes three seconds of frame time later.
+  void ProcessLiveEnd(Done onComplete) override;
   // Frame time for the end production's timer.
   void Update(float deltaTime) { m_Timer.Update(deltaTime); }
 

@@ -4,12 +4,13 @@
 
 #include <cstdint>
 
+#include "lumeva/live/LiveSystemBase.h"
 #include "lumeva/live/LiveTimers.h"
 #include "system/Delegate.h"
 
 namespace Lumeva::Scenes::Live {
 
-class LiveProgressSystem {
+class LiveProgressSystem final : public LiveSystemBase {
  public:
   struct Options {
     bool isTutorial = false;
@@ -21,7 +22,7 @@ class LiveProgressSystem {
 
   void Initialize(const Options& options) { m_Options = options; }
   void ProcessLiveStart(System::Action<> onComplete);
-  void ProcessLiveEnd(System::Action<> onComplete);
+  void ProcessLiveEnd(Done onComplete) override;
   void ProcessLiveFailure();
   // The player's pause: refused in a multi-play live. The system's pause always holds.
   bool UserPause();
@@ -45,7 +46,7 @@ class LiveProgressSystem {
   System::Action<System::Action<>> SendLiveContinue;
   System::Action<> PlayFailureVoice;
 
-  void DoOnDestroy();
+  void DoOnDestroy() override;
 
  private:
   Options m_Options;

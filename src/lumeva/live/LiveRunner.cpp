@@ -343,6 +343,15 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
   progress.Initialize({});
   LivePerformanceSystem performance(&sound);
   performance.Load(nullptr);
+  // The live-wide values every system reads.
+  LiveSystemBase::Factors factors;
+  factors.LiveTime = &clock;
+  factors.LiveLevel = cfg.level;
+  factors.IsAutoMode = cfg.autoPlay;
+  factors.SkipsResult = factors.SkipsNetwork = true;
+  factors.UseStarAssist = cfg.useStarAssist;
+  const std::array<LiveSystemBase*, 3> systems = {&sound, &performance, &progress};
+  for (LiveSystemBase* system : systems) system->SetFactors(factors);
   FreeTimer musicStart;
 
   out.judgements.reserve(markers.size());
@@ -410,7 +419,10 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
     input.SetInputMode(false, false);
     out.isFullCombo = status.MaxCombo() == cfg.fullCombo;
     endSteps = 2;
-    performance.ProcessLiveEnd(out.isFullCombo, [&] { --endSteps; });
+    // Fresh results for every system before their end hooks.
+    const LiveSystemBase::Results results{true, out.isFullCombo, 0};
+    for (LiveSystemBase* system : systems) system->SetResults(results);
+    performance.ProcessLiveEnd([&] { --endSteps; });
     progress.ProcessLiveEnd([&] { --endSteps; });
   };
 

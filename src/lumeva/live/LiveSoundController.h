@@ -13,13 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "lumeva/live/LiveSystemBase.h"
 #include "lumeva/live/SongClock.h"
 #include "system/Delegate.h"
 #include "tarsk/sound/SoundManager.h"
 
 namespace Lumeva::Scenes::Live {
 
-class LiveSoundController final : public ISongClock {
+class LiveSoundController final : public LiveSystemBase, public ISongClock {
  public:
   using Done = System::Action<>;
   using SoundId = Tarsk::Sound::SoundId;
@@ -44,7 +45,7 @@ class LiveSoundController final : public ISongClock {
   void Load(SoundId bgmId, Done onComplete);
   // Plays the warm-up voices silently once, stops all voices and, one frame later (Update),
   // switches to the live volumes and completes.
-  void WarmUp(Done onComplete);
+  void WarmUp(Done onComplete) override;
   // Once a frame.
   void Update();
 

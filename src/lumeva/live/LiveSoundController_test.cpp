@@ -215,7 +215,8 @@ TEST_F(LiveSoundTest, FullComboEndProductionSound) {
   EXPECT_EQ(AudioEngine::Instance()->CueSheetCount(), 1u);
   for (bool fullCombo : {false, true}) {
     int done = 0;
-    performance.ProcessLiveEnd(fullCombo, [&] { ++done; });
+    performance.SetResults({true, fullCombo, 0});
+    performance.ProcessLiveEnd([&] { ++done; });
     EXPECT_NEAR(Step(20), fullCombo ? 0.25f : 0.0f, 1e-3f) << fullCombo;
     for (int i = 0; i < 200 && done == 0; ++i) performance.Update(1.0f / 60);
     EXPECT_EQ(done, 1);

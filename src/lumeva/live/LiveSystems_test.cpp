@@ -5,6 +5,8 @@
 
 #include "lumeva/live/LivePerformanceSystem.h"
 #include "lumeva/live/LiveProgressSystem.h"
+#include "lumeva/live/LiveSystemBase.h"
+#include "lumeva/live/LiveTimeController.h"
 #include "lumeva/live/LiveTimers.h"
 
 namespace Lumeva::Scenes::Live {
@@ -96,7 +98,8 @@ TEST(LivePerformance, EndProductionTakesThreeSecondsEitherWay) {
   for (bool fullCombo : {false, true}) {
     LivePerformanceSystem p;
     int done = 0;
-    p.ProcessLiveEnd(fullCombo, [&] { ++done; });
+    p.SetResults({true, fullCombo, 0});
+    p.ProcessLiveEnd([&] { ++done; });
     EXPECT_EQ(p.Shown(), fullCombo ? LivePerformanceSystem::EndProduction::FullCombo
                                    : LivePerformanceSystem::EndProduction::Normal);
     for (int i = 0; i < 179; ++i) p.Update(1.0f / 60);
@@ -104,6 +107,44 @@ TEST(LivePerformance, EndProductionTakesThreeSecondsEitherWay) {
     p.Update(1.0f / 30);
     EXPECT_EQ(done, 1);
   }
+}
+
+// The base's hooks complete at once; its accessors read the factors and results given.
+TEST(LiveSystemBase, HooksCompleteAtOnceAndAccessorsForwardTheFactors) {
+  struct Plain final : LiveSystemBase {};
+  Plain base;
+  EXPECT_TRUE(base.IsSuccess());
+  EXPECT_FALSE(base.IsFullCombo());
+  EXPECT_EQ(base.ElapsedTime(), 0.0f);  // no clock yet
+  EXPECT_FALSE(base.IsEventLive());     // no live yet
+  int done = 0;
+  base.WarmUp([&] { ++done; });
+  base.ProcessLiveEnd([&] { ++done; });
+  EXPECT_EQ(done, 2);
+  struct Clock final : ILiveTime {
+    float ElapsedTime() const override { return 4.25f; }
+  } clock;
+  struct Case {
+    Tarsk::LIVE_TYPE type;
+    bool single;
+  };
+  for (const Case& c : {Case{Tarsk::LIVE_TYPE::FREE, true}, Case{Tarsk::LIVE_TYPE::COOP, false},
+                        Case{Tarsk::LIVE_TYPE::STAR, true}, Case{Tarsk::LIVE_TYPE::EVENT_HOMEWORK, false}}) {
+    LiveSystemBase::Factors f;
+    f.LiveTime = &clock;
+    f.LiveType = c.type;
+    f.DeckSlot = 3;
+    f.UseStarAssist = true;
+    base.SetFactors(f);
+    EXPECT_EQ(base.IsSingleLive(), c.single);
+    EXPECT_EQ(base.IsMultiLive(), !c.single);
+    EXPECT_EQ(base.ElapsedTime(), 4.25f);
+    EXPECT_EQ(base.DeckSlot(), 3u);
+    EXPECT_TRUE(base.UseStarAssist());
+  }
+  base.SetResults({false, true, 7});
+  EXPECT_FALSE(base.IsSuccess());
+  EXPECT_TRUE(base.IsFullCombo());
 }
 
 }  // namespace
