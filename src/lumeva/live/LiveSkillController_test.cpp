@@ -230,5 +230,23 @@ TEST_F(SkillControllerTest, SkillsPlayThroughAWholeLiveAlikeAtEveryFrameRate) {
   }
 }
 
+TEST_F(SkillControllerTest, SkillVoicesByCardTypeLoadOnceForTheDeck) {
+  struct Case {
+    Tarsk::CARD_TYPE type;
+    Tarsk::SYSTEM_VOICE_TYPE voice;
+  };
+  using T = Tarsk::CARD_TYPE;
+  using V = Tarsk::SYSTEM_VOICE_TYPE;
+  for (const Case& c : {Case{T::SMILE, V::SKILL_SMAIL}, Case{T::PURE, V::SKILL_PURE}, Case{T::COOL, V::SKILL_COOL},
+                        Case{T::SKILL, V::SKILL_SMAIL}})
+    EXPECT_EQ(LiveSkillController::SkillVoiceType(c.type), c.voice) << static_cast<int>(c.type);
+  // Without voice lines every preparation ends at once; the load completes once.
+  int loaded = 0;
+  Make({Card(21), Card(22), nullptr, Card(23)}).Load([&] { ++loaded; });
+  EXPECT_EQ(loaded, 1);
+  Make({}).Load([&] { ++loaded; });
+  EXPECT_EQ(loaded, 2);
+}
+
 }  // namespace
 }  // namespace Lumeva::Scenes::Live
