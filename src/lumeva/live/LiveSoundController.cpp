@@ -77,21 +77,26 @@ void LiveSoundController::Update() {
   done.Call();
 }
 
-void LiveSoundController::ApplyLiveVolumes() {
-  const auto v = SoundManager::GetSavedVolumes();
-  SoundManager::SetVolumeBgm(v.forceBgmOff ? 0.0f : v.liveBgm);
-  SoundManager::SetVolumeVoice(v.liveVoice);
+namespace {
+
+// BGM stays silent while it is forced off, the live's music and the normal alike.
+void ApplyVolumes(const Tarsk::Sound::ISoundSaveData::Volumes& v, float bgm, float voice) {
+  SoundManager::SetVolumeBgm(v.forceBgmOff ? 0.0f : bgm);
+  SoundManager::SetVolumeVoice(voice);
   SoundManager::SetVolumeSe(SeChannel::Live, v.liveSe);
   SoundManager::SetVolumeSe(SeChannel::LiveTap, v.liveTapSe);
 }
 
+}  // namespace
+
+void LiveSoundController::ApplyLiveVolumes() {
+  const auto v = SoundManager::GetSavedVolumes();
+  ApplyVolumes(v, v.liveBgm, v.liveVoice);
+}
+
 void LiveSoundController::ApplyNormalVolumes() {
   const auto v = SoundManager::GetSavedVolumes();
-  // BGM stays silent while it is forced off, as everywhere else the saved volumes apply.
-  SoundManager::SetVolumeBgm(v.forceBgmOff ? 0.0f : v.bgm);
-  SoundManager::SetVolumeVoice(v.voice);
-  SoundManager::SetVolumeSe(SeChannel::Live, v.liveSe);
-  SoundManager::SetVolumeSe(SeChannel::LiveTap, v.liveTapSe);
+  ApplyVolumes(v, v.bgm, v.voice);
 }
 
 void LiveSoundController::PlayMusic() {

@@ -73,12 +73,7 @@ class LiveSoundTest : public ::Testing::EngineTest {
     EngineTest::TearDown();
   }
   // Renders `ms` of output, runs one frame and returns the last left sample.
-  float Step(int ms) {
-    std::vector<float> buf(static_cast<std::size_t>(ms) * kRate / 1000 * 2);
-    AudioEngine::Instance()->Render(buf.data(), static_cast<int>(buf.size() / 2));
-    Frames(1);
-    return buf.empty() ? 0.0f : buf[buf.size() - 2];
-  }
+  float Step(int ms) { return Tarsk::SoundTesting::RenderStep(ms, kRate); }
   void Load() {
     int done = 0;
     sound->Load({1, 0}, [&] { ++done; });

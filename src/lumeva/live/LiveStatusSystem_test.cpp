@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "EngineFixture.h"
+#include "lumeva/live/testing/LiveTestCards.h"
 #include "lumeva/live/testing/LiveHarness.h"
 #include "lumeva/live/testing/LiveTestCharts.h"
 #include "tarsk/data/model/CardData.h"
@@ -105,14 +106,8 @@ class LaneCardsTest : public ::Testing::EngineTest {
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(
         "id,name,category,is_category_judge\n5,Lumina,TRUV,0\n7,Truv Bands,TRUV,1\n8,Other Bands,PLOMRE,1\n"));
   }
-  const Tarsk::CardData* Card(std::uint32_t cardId) {
-    Tarsk::ProtocolData::Card record;
-    record.id = 500 + cards.size();
-    record.master_card_id = cardId;
-    cards.push_back(std::make_unique<Tarsk::CardData>(record));
-    return cards.back().get();
-  }
-  std::vector<std::unique_ptr<Tarsk::CardData>> cards;
+  const Tarsk::CardData* Card(std::uint32_t cardId) { return cards.Add(cardId); }
+  Testing::OwnedCards cards{500};
 };
 
 TEST_F(LaneCardsTest, ReversedDeckWithAttributeAndGroupByRowOrCategory) {

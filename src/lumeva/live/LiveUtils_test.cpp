@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "lumeva/live/LiveSettings.h"
 #include "lumeva/live/StatusControls.h"
+#include "lumeva/live/testing/LiveTestCards.h"
 #include "lumeva/live/testing/LiveTestCharts.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/DeckData.h"
@@ -267,13 +268,7 @@ class UnmetConditions : public ::Testing::EngineTest {
     LiveUtils::SetCurrentTitleSource(nullptr);
     EngineTest::TearDown();
   }
-  const Tarsk::CardData* Card(std::uint32_t cardId) {
-    Tarsk::ProtocolData::Card record;
-    record.id = 1000 + cards.size();
-    record.master_card_id = cardId;
-    cards.push_back(std::make_unique<Tarsk::CardData>(record));
-    return cards.back().get();
-  }
+  const Tarsk::CardData* Card(std::uint32_t cardId) { return cards.Add(cardId); }
   static LiveUtils::ConditionList Rows(const std::string& body) {
     LiveUtils::ConditionList out;
     for (auto& r : Tarsk::LiveConditionMstTable::ParseCsvToObjects(
@@ -286,7 +281,7 @@ class UnmetConditions : public ::Testing::EngineTest {
     for (const auto& r : list) n.push_back(r->Number());
     return n;
   }
-  std::vector<std::unique_ptr<Tarsk::CardData>> cards;
+  Testing::OwnedCards cards{1000};
 };
 
 TEST_F(UnmetConditions, EachKindCountedAndCompared) {
