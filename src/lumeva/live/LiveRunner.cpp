@@ -118,6 +118,7 @@ constexpr std::uint32_t kSongBgmId = 1;
 constexpr std::uint32_t kTapSeId = 1;
 constexpr const char* kSongSheet = "LIVE_SONG";
 constexpr const char* kSeSheet = "LIVE_SE";
+constexpr float kMaxSongSeconds = 3600.0f;
 
 void WriteBank(const std::filesystem::path& dir, const std::string& sheet, const std::string& cue, int rate,
                const std::vector<std::int16_t>& samples) {
@@ -159,6 +160,7 @@ class HeadlessSound {
   };
 
   HeadlessSound(float songLength, const Tarsk::Sound::ISoundSaveData::Volumes& volumes) {
+    if (songLength > kMaxSongSeconds) throw std::invalid_argument("RunLive: a song longer than an hour");
     if (Tarsk::SoundManager::Instance()) throw std::runtime_error("RunLive: a sound manager is already running");
     if (auto* engine = Engine::Audio::AudioEngine::Instance()) {
       if (std::string_view(engine->OutputName()) != "headless")
@@ -167,12 +169,31 @@ class HeadlessSound {
       Engine::Audio::AudioEngine::Initialize({kSampleRate, true, 0});
       m_OwnsAudio = true;
     }
+    try {
+      Start(songLength, volumes);
+    } catch (...) {
+      TakeDown();
+      throw;
+    }
+  }
+  ~HeadlessSound() { TakeDown(); }
+  HeadlessSound(const HeadlessSound&) = delete;
+  HeadlessSound& operator=(const HeadlessSound&) = delete;
+
+  // One frame: the output renders its samples, then the engine's frame updates the manager.
+  void Frame(std::int64_t samples) {
+    Engine::Audio::AudioEngine::Instance()->Advance(samples);
+    Engine::Player::Frame();
+  }
+
+ private:
+  void Start(float songLength, const Tarsk::Sound::ISoundSaveData::Volumes& volumes) {
     static std::atomic<int> runs{0};
     m_Dir = std::filesystem::temp_directory_path() /
             ("lumeva-live-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
     std::filesystem::create_directories(m_Dir);
-    m_HasSong = songLength > 0.0f && std::isfinite(songLength) && songLength < 24.0f * 3600.0f;
-    if (m_HasSong) {
+    const bool hasSong = songLength > 0.0f && std::isfinite(songLength);
+    if (hasSong) {
       constexpr int kSongRate = 1000;  // silence: one sample a millisecond is enough
       WriteBank(m_Dir, kSongSheet, "music", kSongRate,
                 std::vector<std::int16_t>(static_cast<std::size_t>(std::llround(songLength * kSongRate)), 0));
@@ -190,32 +211,24 @@ class HeadlessSound {
     Engine::Player::Frame();  // the manager starts
     using Tarsk::Sound::SoundMstData;
     using Tarsk::SOUND_TYPE;
-    if (m_HasSong)
+    if (hasSong)
       Tarsk::SoundManager::AddDataList(SOUND_TYPE::BGM, {SoundMstData({kSongBgmId, 0}, SOUND_TYPE::BGM, kSongSheet, "music", true)});
     Tarsk::SoundManager::AddDataList(SOUND_TYPE::SE, {SoundMstData({kTapSeId, 0}, SOUND_TYPE::SE, kSeSheet, "tap", true)});
   }
-  ~HeadlessSound() {
+  void TakeDown() {
     if (m_Object) Engine::Object::DestroyImmediate(m_Object);
+    m_Object = nullptr;
     Tarsk::SoundManager::SetSoundLocater(nullptr);
     Tarsk::SoundManager::SetSaveData(nullptr);
     if (m_OwnsAudio) Engine::Audio::AudioEngine::Finalize();
+    m_OwnsAudio = false;
     std::error_code ec;
-    std::filesystem::remove_all(m_Dir, ec);
-  }
-  HeadlessSound(const HeadlessSound&) = delete;
-  HeadlessSound& operator=(const HeadlessSound&) = delete;
-
-  // One frame: the output renders its samples, then the engine's frame updates the manager.
-  void Frame(std::int64_t samples) {
-    Engine::Audio::AudioEngine::Instance()->Advance(samples);
-    Engine::Player::Frame();
+    if (!m_Dir.empty()) std::filesystem::remove_all(m_Dir, ec);
   }
 
- private:
   std::filesystem::path m_Dir;
   Engine::SceneObject* m_Object = nullptr;
   bool m_OwnsAudio = false;
-  bool m_HasSong = false;
 };
 
 }  // namespace

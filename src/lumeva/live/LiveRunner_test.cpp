@@ -307,6 +307,11 @@ TEST(LiveRunner, APauseInAHoldKeepsTheSongTheFingerAndTheJudgements) {
 }
 
 TEST(LiveRunner, RejectsWhatCannotRun) {
+  {
+    LiveRunConfig cfg = HandFixture();
+    cfg.songLength = 3601.0f;  // the headless song is written out: at most an hour
+    EXPECT_THROW(RunLive(cfg), std::invalid_argument);
+  }
   LiveRunConfig cfg = HandFixture();
   cfg.fps = 0;
   EXPECT_THROW(RunLive(cfg), std::invalid_argument);
