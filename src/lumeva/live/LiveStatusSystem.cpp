@@ -9,6 +9,25 @@
 
 namespace Lumeva::Scenes::Live {
 
+void LiveStatusSystem::Initialize(const StatusSystem::JudgementRows& rows,
+                                  std::vector<StatusSystem::LiveComboControl::Tier> tiers, std::int32_t initLife,
+                                  float scoreCoeff) {
+  m_ComboControl.Init(rows, std::move(tiers));
+  m_LifeControl.Init(rows, initLife, IsTutorial() || IsMultiLive(), IsMultiLive(),
+                     LiveType() == Tarsk::LIVE_TYPE::REHEARSAL, UseStarAssist());
+  m_ScoreControl.Init(rows, scoreCoeff);
+}
+
+void LiveStatusSystem::Setup(std::int32_t totalParam, std::int32_t musicLevelNumber, std::int32_t totalMarkerCount) {
+  m_TotalParam = totalParam;
+  m_ScoreControl.SetBaseScore(totalParam, musicLevelNumber, totalMarkerCount);
+}
+
+void LiveStatusSystem::ProcessLiveEnd(Done onComplete) {
+  m_LifeControl.StopAlert();
+  onComplete.Call();
+}
+
 LiveStatusSystem::LaneCards LiveStatusSystem::LaneCardsOf(const std::vector<const Tarsk::CardData*>& mainCards,
                                                          Tarsk::CARD_TYPE liveAttribute, std::uint32_t musicGroupId) {
   std::vector<const Tarsk::CardData*> cards;

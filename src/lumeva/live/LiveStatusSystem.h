@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "lumeva/live/LiveSystemBase.h"
 #include "lumeva/live/StatusControls.h"
 #include "tarsk/data/enums/CARD_TYPE.h"
 
@@ -16,8 +17,19 @@ class SkillData;
 
 namespace Lumeva::Scenes::Live {
 
-class LiveStatusSystem {
+class LiveStatusSystem final : public LiveSystemBase {
  public:
+  // The three controls for the live of the factors: losing all life does not fail the
+  // tutorial or a multi-play live, a rehearsal keeps at least 1 life, star assist neither
+  // damages nor heals.
+  void Initialize(const StatusSystem::JudgementRows& rows, std::vector<StatusSystem::LiveComboControl::Tier> tiers,
+                  std::int32_t initLife, float scoreCoeff);
+  // The score's base from the deck's parameter for the live's attribute.
+  void Setup(std::int32_t totalParam, std::int32_t musicLevelNumber, std::int32_t totalMarkerCount);
+  std::int32_t TotalParam() const { return m_TotalParam; }
+  // Stops the low-life alert.
+  void ProcessLiveEnd(Done onComplete) override;
+
   // The card of one lane as the bonuses see it; lanes without a card give no bonus.
   struct LaneCard {
     bool present = false;
@@ -61,6 +73,7 @@ class LiveStatusSystem {
   std::int32_t m_lastInputResultGroupID = -1;
   Tarsk::INPUT_RESULT_TYPE m_lastInputResultType = Tarsk::INPUT_RESULT_TYPE::NONE;
   bool m_LastSameTiming = false;
+  std::int32_t m_TotalParam = 0;
 };
 
 }  // namespace Lumeva::Scenes::Live

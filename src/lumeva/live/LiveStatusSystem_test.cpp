@@ -1,4 +1,5 @@
 #include "lumeva/live/LiveStatusSystem.h"
+#include "lumeva/live/LiveSystemBase.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,45 @@ TEST(LiveStatus, PushSkillHealsWithLifeRecoveryWhileLifeIsLeft) {
   ASSERT_EQ(status.Life(), 0);
   status.PushSkill(skills[0].get());
   EXPECT_EQ(status.Life(), 0);
+}
+
+// Initialised from the factors: which lives can be lost, a rehearsal's floor of 1, star
+// assist; the end stops the low-life alert.
+TEST(LiveStatus, InitializeFollowsTheLiveKind) {
+  using T = Tarsk::LIVE_TYPE;
+  struct Case {
+    const char* name;
+    T type;
+    bool tutorial, starAssist;
+    bool lost;
+    std::int32_t lifeAfter;  // after 1200 damage from 1000
+  };
+  for (const Case& c : {Case{"Free", T::FREE, false, false, true, 0}, Case{"Coop", T::COOP, false, false, false, 0},
+                        Case{"Tutorial", T::FREE, true, false, false, 0},
+                        Case{"Rehearsal", T::REHEARSAL, false, false, false, 1},
+                        Case{"StarAssist", T::FREE, false, true, false, 1000}}) {
+    SCOPED_TRACE(c.name);
+    LiveStatusSystem status;
+    LiveSystemBase::Factors f;
+    f.LiveType = c.type;
+    f.IsTutorial = c.tutorial;
+    f.UseStarAssist = c.starAssist;
+    status.SetFactors(f);
+    status.Initialize(Rows(), {{0, 0.0f}}, 1000, 1.0f);
+    status.Setup(8000, 10, 20);
+    EXPECT_EQ(status.TotalParam(), 8000);
+    EXPECT_EQ(status.ScoreControl().BaseScorePerNote(), 100);
+    int lost = 0;
+    status.LifeControl().OnLost = [&] { ++lost; };
+    MarkerData tap;
+    for (int i = 0; i < 12; ++i) status.LifeControl().CheckLife(tap, R::MISS);
+    EXPECT_EQ(status.Life(), c.lifeAfter);
+    EXPECT_EQ(lost, c.lost ? 1 : 0);
+    int ended = 0;
+    status.ProcessLiveEnd([&] { ++ended; });
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(status.LifeControl().IsAlert());
+  }
 }
 
 }  // namespace

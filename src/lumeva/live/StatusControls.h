@@ -104,6 +104,7 @@ class LiveLifeControl {
   void ResetLife();
   void CheckLife(const MarkerData& marker, Tarsk::INPUT_RESULT_TYPE type);
   void AddLife(std::int32_t heal);
+  void StopAlert() { m_Alert = false; }
 
   std::int32_t Life() const { return m_Life; }
   bool IsAlert() const { return m_Alert; }
