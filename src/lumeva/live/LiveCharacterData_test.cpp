@@ -1,4 +1,5 @@
 #include "lumeva/live/LiveCharacterData.h"
+#include "lumeva/live/LiveProgressSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,30 @@ TEST_F(LiveCharacterDataTest, CustomDeckAndSampleCardsWithoutADeck) {
   EXPECT_EQ(d.MainCardList()[1]->CardId(), 3u);
   EXPECT_TRUE(d.SupportCardList().empty());
   EXPECT_EQ(d.LeaderCharacterId(), 11u);
+}
+
+// The failure voice belongs to the card at the deck's leader position (4).
+TEST_F(LiveCharacterDataTest, FailureVoiceCardIsTheDecksLeaderPosition) {
+  EXPECT_EQ(LiveProgressSystem::FailureVoiceCard(2), nullptr);  // the deck has four places
+  Tarsk::ProtocolData::Deck record;
+  record.slot = 2;
+  record.main_card_ids = {a->UniqueId(), 0, 0, 0, b->UniqueId(), a->UniqueId()};
+  held->deck = Tarsk::DeckData(record);
+  EXPECT_EQ(LiveProgressSystem::FailureVoiceCard(2), b);
+  EXPECT_EQ(LiveProgressSystem::FailureVoiceCard(5), nullptr);  // no deck in that slot
+  // The failure pauses the live whether or not a voice plays.
+  LiveProgressSystem progress;
+  LiveSystemBase::Factors f;
+  f.DeckSlot = 2;
+  progress.SetFactors(f);
+  int pauses = 0, voices = 0;
+  progress.RequestPause = [&] { ++pauses; };
+  progress.PlayFailureVoice = [&] { ++voices; };
+  progress.ProcessLiveFailure();
+  EXPECT_TRUE(progress.IsPaused());
+  EXPECT_TRUE(progress.IsFailed());
+  EXPECT_EQ(pauses, 1);
+  EXPECT_EQ(voices, 1);
 }
 
 }  // namespace

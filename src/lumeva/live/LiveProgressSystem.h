@@ -8,6 +8,10 @@
 #include "lumeva/live/LiveTimers.h"
 #include "system/Delegate.h"
 
+namespace Tarsk {
+class CardData;
+}
+
 namespace Lumeva::Scenes::Live {
 
 class LiveProgressSystem final : public LiveSystemBase {
@@ -23,7 +27,11 @@ class LiveProgressSystem final : public LiveSystemBase {
   void Initialize(const Options& options) { m_Options = options; }
   void ProcessLiveStart(System::Action<> onComplete);
   void ProcessLiveEnd(Done onComplete) override;
+  // Pauses the live, shows the failure and plays the LIVE_FAILED voice of the card at the
+  // deck's leader position (none without such a card).
   void ProcessLiveFailure();
+  // The card at the leader position of the player's deck of `deckSlot`; none without one.
+  static const Tarsk::CardData* FailureVoiceCard(std::uint32_t deckSlot);
   // The player's pause: refused in a multi-play live. The system's pause always holds.
   bool UserPause();
   void ForcePause();
@@ -44,6 +52,7 @@ class LiveProgressSystem final : public LiveSystemBase {
   System::Action<> RequestContinue;
   // The live-continue call of a live that talks to the server; it answers with its callback.
   System::Action<System::Action<>> SendLiveContinue;
+  // The failure voice was asked for.
   System::Action<> PlayFailureVoice;
 
   void DoOnDestroy() override;
