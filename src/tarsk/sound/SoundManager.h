@@ -38,6 +38,8 @@ class ISoundSaveData {
   struct Volumes {
     float bgm = 1, voice = 1, se = 1, liveSe = 1, liveTapSe = 1;
     bool forceBgmOff = false;
+    // The music and voice volumes of a live.
+    float liveBgm = 1, liveVoice = 1;
   };
   virtual ~ISoundSaveData() = default;
   virtual Volumes GetVolumes() = 0;

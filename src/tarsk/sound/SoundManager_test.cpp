@@ -92,12 +92,7 @@ class SoundManagerTest : public ::Testing::EngineTest {
     EngineTest::TearDown();
   }
   // Renders `ms` of output in one step and runs one frame.
-  float Step(int ms) {
-    std::vector<float> buf(static_cast<std::size_t>(ms) * kRate / 1000 * 2);
-    AudioEngine::Instance()->Render(buf.data(), static_cast<int>(buf.size() / 2));
-    Frames(1);
-    return buf.empty() ? 0.0f : buf[buf.size() - 2];
-  }
+  float Step(int ms) { return SoundTesting::RenderStep(ms, kRate); }
   std::filesystem::path bank;
   std::shared_ptr<Sound::ISoundLocater> locater;  // set before SetUp: replaces the bank folder
   std::shared_ptr<MemorySave> save;
