@@ -8,6 +8,7 @@
 #include "tarsk/data/enums/texts/EnumNames.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/story/ChatItemTables.h"
 #include "tarsk/ui/nodes/CardNodes.h"
 #include "tarsk/ui/nodes/Converters.h"
 #include "tarsk/ui/nodes/RecordNodes.h"
@@ -353,6 +354,48 @@ TEST_F(NodesTest, RewardNodesOfAStamp) {
   rewards->Broadcast(std::make_shared<const RewardData>(REWARD_TYPE::GEM, 0, 30, 0, GIVE_TYPE::DIRECT), nullptr);
   EXPECT_EQ(TextOf(has), "30");
   EXPECT_EQ(TextOf(get), "30個獲得");
+}
+
+// Preset foregrounds and backgrounds and chat chapters show their fixed icons, chat stamps the
+// stamp of their row's file; a stamp without a row gives no picture at once.
+TEST_F(NodesTest, RewardIconsOfPresetsAndChat) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ChatStampMstTable>(::Testing::ReadContentTable("chat_stamp")));
+  struct Case {
+    REWARD_TYPE type;
+    std::uint32_t value;
+    const char* path;  // none: answered at once without a load
+  };
+  const Case cases[] = {
+      {REWARD_TYPE::PRESET_FOREGROUND, 1, "BundleObjects/HomePreset/SmallIcon/icon_common_effect.png"},
+      {REWARD_TYPE::PRESET_BACKGROUND, 2, "BundleObjects/HomePreset/SmallIcon/icon_common_background.png"},
+      {REWARD_TYPE::CHAT_CHAPTER, 1, "BundleObjects/Chat/SmallIcon/icon_common_chat.png"},
+      {REWARD_TYPE::CHAT_STAMP, 4, "BundleObjects/Chat/Stamp/stamp_004.png"},
+      {REWARD_TYPE::CHAT_STAMP, 999, nullptr},
+      {REWARD_TYPE::CHAT_ROOM, 1, nullptr},
+  };
+  SceneObject* top = SceneObject::CreateUI("Reward");
+  auto* rewards = top->AddComponent<RewardDataNode>();
+  SceneObject* o = SceneObject::CreateUI("Icon");
+  o->transform()->SetParent(top->transform());
+  o->AddComponent<Engine::Image>();
+  auto* icon = o->AddComponent<RewardIcon>();
+  int done = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    const std::size_t asked = source->requests.size();
+    rewards->Broadcast(std::make_shared<const RewardData>(c.type, c.value, 1, 0, GIVE_TYPE::DIRECT), [&done] { ++done; });
+    if (c.path == nullptr) {
+      EXPECT_EQ(source->requests.size(), asked);
+      EXPECT_FALSE(icon->sceneObject()->activeSelf());
+    } else {
+      ASSERT_EQ(source->requests.size(), asked + 1);
+      EXPECT_EQ(source->requests.back().path, c.path);
+      source->AnswerAll();
+      ASSERT_NE(SpriteOf(icon), nullptr);
+      EXPECT_EQ(SpriteOf(icon)->name(), c.path);
+    }
+  }
+  EXPECT_EQ(done, static_cast<int>(std::size(cases)));
 }
 
 TEST_F(NodesTest, IconNodeHidesWithoutSpriteAndTextNodePrefersTheLabel) {
