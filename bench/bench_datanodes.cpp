@@ -96,21 +96,6 @@ struct IconGrid {
   }
 };
 
-void BM_BroadcastIntoIcons(benchmark::State& state) {
-  IconGrid grid;
-  std::size_t next = 0;
-  int completions = 0;
-  long long allocations = 0;
-  for (auto _ : state) {
-    const long long before = Bench::AllocationCount();
-    grid.root->Broadcast(grid.cards[next++ % grid.cards.size()], [&completions] { ++completions; });
-    allocations += Bench::AllocationCount() - before;
-  }
-  if (completions != static_cast<int>(state.iterations())) state.SkipWithError("a broadcast did not complete");
-  state.counters["allocs_per_broadcast"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
-}
-BENCHMARK(BM_BroadcastIntoIcons);
-
 // The earlier dispatch: every listed component cast to the receiver interface when the
 // broadcast is queued and again when its task runs.
 template <class T>
@@ -133,19 +118,34 @@ void BroadcastByCasts(Fenlow::DataNodeBase<T>& node, System::Action<> onComplete
   parallel.Process(std::move(onComplete));
 }
 
-void BM_BroadcastIntoIcons_CastDispatch(benchmark::State& state) {
+// Broadcasts the sample cards in turn through `broadcast`.
+template <class Broadcast>
+void RunBroadcasts(benchmark::State& state, Broadcast broadcast) {
   IconGrid grid;
   std::size_t next = 0;
   int completions = 0;
   long long allocations = 0;
   for (auto _ : state) {
     const long long before = Bench::AllocationCount();
-    grid.root->SetData(grid.cards[next++ % grid.cards.size()]);
-    BroadcastByCasts(*grid.root, [&completions] { ++completions; });
+    broadcast(*grid.root, grid.cards[next++ % grid.cards.size()], [&completions] { ++completions; });
     allocations += Bench::AllocationCount() - before;
   }
   if (completions != static_cast<int>(state.iterations())) state.SkipWithError("a broadcast did not complete");
   state.counters["allocs_per_broadcast"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
+}
+
+void BM_BroadcastIntoIcons(benchmark::State& state) {
+  RunBroadcasts(state, [](CardDataNode& root, const DataRef<CardData>& card, System::Action<> done) {
+    root.Broadcast(card, std::move(done));
+  });
+}
+BENCHMARK(BM_BroadcastIntoIcons);
+
+void BM_BroadcastIntoIcons_CastDispatch(benchmark::State& state) {
+  RunBroadcasts(state, [](CardDataNode& root, const DataRef<CardData>& card, System::Action<> done) {
+    root.SetData(card);
+    BroadcastByCasts(root, std::move(done));
+  });
 }
 BENCHMARK(BM_BroadcastIntoIcons_CastDispatch);
 

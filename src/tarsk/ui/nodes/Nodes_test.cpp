@@ -175,26 +175,18 @@ TEST_F(NodesTest, PictureNodesKeepTheLatestDeliveryWhenLoadsAnswerOutOfOrder) {
     const char* label;
     std::function<ImageNodeBase*()> make;
   };
+  auto icon = [this](CardIcon::Type type) {
+    return [this, type] {
+      auto* made = Child<CardIcon>("Icon");
+      made->SetType(type);
+      return made;
+    };
+  };
   const Case cases[] = {
-      {"icon_small", [this] { return Child<CardIcon>("Icon"); }},
-      {"icon_thumbnail",
-       [this] {
-         auto* icon = Child<CardIcon>("Icon");
-         icon->SetType(CardIcon::Type::Thumbnail);
-         return icon;
-       }},
-      {"icon_card",
-       [this] {
-         auto* icon = Child<CardIcon>("Icon");
-         icon->SetType(CardIcon::Type::Card);
-         return icon;
-       }},
-      {"icon_memoria",
-       [this] {
-         auto* icon = Child<CardIcon>("Icon");
-         icon->SetType(CardIcon::Type::MemoriaSprite);
-         return icon;
-       }},
+      {"icon_small", icon(CardIcon::Type::ThumbnailSmall)},
+      {"icon_thumbnail", icon(CardIcon::Type::Thumbnail)},
+      {"icon_card", icon(CardIcon::Type::Card)},
+      {"icon_memoria", icon(CardIcon::Type::MemoriaSprite)},
       {"visual", [this] { return Child<CardVisual>("Visual"); }},
       {"type_back", [this] { return Child<CardIconTypeBack>("Back"); }},
       {"type_back_card",
