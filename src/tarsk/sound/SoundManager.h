@@ -184,6 +184,9 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   }
   static Disposable PlayBgmForceLoop(SoundId bgmId, Handle handle = nullptr);
   static Disposable PlaySceneBgm(const std::string& soundKey, const PlayOption& option, Handle handle = nullptr);
+  static Disposable PlaySceneBgm(const std::string& soundKey, Handle handle = nullptr) {
+    return PlaySceneBgm(soundKey, DefaultBgmPlayOption, std::move(handle));
+  }
   static void StopBgm(Done onStop = nullptr);
   static void PauseBgm() { Pause(SOUND_TYPE::BGM); }
   static void ResumeBgm() { Resume(SOUND_TYPE::BGM); }
@@ -233,6 +236,8 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
     static Sound::SoundMstPtr GetVoiceMstFromPartVoiceNum(std::uint32_t characterId, std::uint32_t partVoiceNum);
   };
   static void PlayPartVoice(std::uint32_t characterId, std::uint32_t partVoiceNum);
+  // The number of the key's row of the part-voice key table; nothing without a manager or row.
+  static void PlayPartVoice(std::uint32_t charaId, const std::string& partVoiceKey);
   static void PlaySysVoiceWithoutPrepare(std::uint32_t characterId, const std::string& sysVoiceKey, bool stopAllVoice);
 
   static const PlayOption& DefaultPlayOption(SOUND_TYPE type);
