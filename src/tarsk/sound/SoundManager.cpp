@@ -28,7 +28,7 @@ class PrefsSaveData final : public ISoundSaveData {
     using P = Engine::PlayerPrefs;
     return {P::GetFloat("Sound.BgmVolume", 1), P::GetFloat("Sound.VoiceVolume", 1), P::GetFloat("Sound.SeVolume", 1),
             P::GetFloat("Sound.LiveSeVolume", 1), P::GetFloat("Sound.LiveTapSeVolume", 1),
-            P::GetInt("Sound.ForceBgmOff", 0) != 0};
+            P::GetInt(kForceBgmOffPref, 0) != 0};
   }
   std::uint32_t GetEstimatedLatency() override {
     const int v = Engine::PlayerPrefs::GetInt("Sound.EstimatedLatency", 0);

@@ -45,6 +45,8 @@ class ISoundSaveData {
   virtual void SaveEstimatedLatency(std::uint32_t ms) = 0;
 };
 std::shared_ptr<ISoundSaveData> PrefsSoundSaveData();
+// The preference that forces the BGM off (the sub-menu's BGM switch), read by that default.
+inline constexpr const char* kForceBgmOffPref = "Sound.ForceBgmOff";
 
 }  // namespace Sound
 
