@@ -10,6 +10,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/platform/DeviceScreen.h"
 #include "engine/platform/ExternalBrowser.h"
+#include "system/Statics.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/ResetScene.h"
 #include "tarsk/data/model/EventDataPort.h"
@@ -82,6 +83,7 @@ InstallState& S() {
   static InstallState s;
   return s;
 }
+const System::StaticReset s_reset([] { S() = InstallState{}; });
 
 }  // namespace
 

@@ -338,6 +338,11 @@ void SoundManager::SetVolumeBgm(float volume) {
   if (ms_Instance)
     if (auto* g = ms_Instance->GetSoundGroup<BGMGroup>(SOUND_TYPE::BGM)) g->SetVolume(volume);
 }
+float SoundManager::GetVolumeBgm() {
+  if (ms_Instance)
+    if (auto* g = ms_Instance->GetSoundGroup<BGMGroup>(SOUND_TYPE::BGM)) return g->Volume();
+  return 0.0f;
+}
 void SoundManager::SetVolumeVoice(float volume) {
   if (ms_Instance)
     if (auto* g = ms_Instance->GetSoundGroup<VoiceGroup>(SOUND_TYPE::VOICE)) g->SetVolume(volume);

@@ -143,6 +143,8 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   // Volumes and buses.
   static void ApplySaveDataVolume();
   static void SetVolumeBgm(float volume);
+  // The BGM group's volume; 0 without a manager.
+  static float GetVolumeBgm();
   static void SetVolumeVoice(float volume);
   static void SetVolumeSe(int channel, float volume);
   static void SetVolumeSe(float volume) { SetVolumeSe(SeChannel::General, volume); }
