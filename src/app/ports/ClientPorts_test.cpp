@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Player.h"
 #include "engine/PlayerPrefs.h"
@@ -31,6 +32,10 @@
 #include "tarsk/ui/dialog/testing/DialogTest.h"
 #include "tarsk/ui/nodes/NodePorts.h"
 #include "tarsk/ui/shell/ShellPorts.h"
+#include "tarsk/ui/shell/SubMenuDialog.h"
+#include "tarsk/ui/shell/MainHeader.h"
+#include "engine/templates/SceneTemplate.h"
+#include "engine/ui/Mask.h"
 
 namespace {
 
@@ -170,6 +175,36 @@ TEST_F(ClientPortsTest, QuitIsAskedThroughTheSystemDialogAndEndsTheEngineLoop) {
   ASSERT_EQ(OpenDialogId(), "ApplicationQuitConfirm");
   dialog->CallAction(1);
   EXPECT_TRUE(Engine::Player::QuitRequested());
+}
+
+TEST_F(ClientPortsTest, TheBackKeyReachesTheHeadersBackButtonBeforeTheQuitPrompt) {
+  Boot();
+  [[maybe_unused]] volatile auto keepMask = &Engine::RectMask2D::canvasRect;
+  Engine::SceneTemplate::SetSource(Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT));
+  Engine::Application::SetResourcesPath(LUMEVA_UI_BUILT);  // the shell's art
+  auto* ui = Engine::SceneTemplate::Load("shell/MainUI")->Instantiate(canvas->transform());
+  auto* header = ui->GetComponentInChildren<Tarsk::MainHeaderObject>(true);
+  ASSERT_NE(header, nullptr);
+  header->Initialize();
+  Frames(2);
+  int backs = 0;
+  auto* owner = Engine::SceneObject::Create("Owner");
+  Tarsk::MainHeader::Setup(true, "T", true, true, "", false, false, SceneType::ItemListScene);
+  Tarsk::MainHeader::SetBackButtonAction(owner, [&backs] { ++backs; });
+  Tarsk::MainHeader::PlayEnter(true, nullptr);
+  Frames(30);
+  Tarsk::BackKeyManager::Construct();
+  Tarsk::BackKeyManager::SetEnableQuitApplication(true);
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  Frames(3);
+  EXPECT_EQ(backs, 1);
+  EXPECT_FALSE(dialog->IsOpened());
+  // Without a back button to press, the same key asks to quit.
+  Tarsk::MainHeader::SetBackButtonActive(false);
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  Frames(3);
+  EXPECT_EQ(backs, 1);
+  EXPECT_EQ(OpenDialogId(), "ApplicationQuitConfirm");
 }
 
 TEST_F(ClientPortsTest, SubMenuBgmSwitchPersistsAndSetsTheBgmVolume) {
