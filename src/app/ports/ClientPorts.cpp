@@ -30,6 +30,14 @@
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/data/model/StaminaUtils.h"
+#include "tarsk/masterdata/DateConditionMstTable.h"
+#include "tarsk/masterdata/UrlMstTable.h"
+#include "tarsk/ui/battery/BatteryQuantityCheckWindow.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+#include "tarsk/ui/dialog/SimpleCardDialog.h"
+#include "tarsk/ui/icons/RewardIcon.h"
+#include "tarsk/ui/webview/ClientIdentity.h"
 #include "tarsk/ui/home/HomeCardSource.h"
 #include "tarsk/ui/nodes/NodePorts.h"
 #include "tarsk/ui/title/TitleScreenUiPartsLayout.h"
@@ -124,29 +132,38 @@ std::vector<PortEntry> ClientPorts::Table() {
   return {
       {"shell utilities (back button, confirm, quit, unload)", client, &IsShellUtilitiesPortInstalled},
       {"transport system dialog", client, [] { return Tarsk::Network::SystemDialog::Get() != nullptr; }},
-      {"transport reset", client, [] { return ApplicationPorts::IsResetApplicationInstalled(); }},
-      {"transport store link", client, [] { return ApplicationPorts::IsOpenURLInstalled(); }},
-      {"application reset routine", client, [] { return Tarsk::TarskUtils::HasResetApplicationRoutine(); }},
+      {"transport reset", client, &ApplicationPorts::IsResetApplicationInstalled},
+      {"transport store link", client, &ApplicationPorts::IsOpenURLInstalled},
+      {"application reset routine", client, &Tarsk::TarskUtils::HasResetApplicationRoutine},
       {"main shell services", client, &IsMainShellServicesInstalled},
-      {"scene stack sound", client, [] { return Tarsk::ScenePorts::IsSoundInstalled(); }},
-      {"nodes' service-end check", client, [] { return Tarsk::NodeStatePort::IsGameClosedSourceInstalled(); }},
-      {"title screen service period", client, [] { return Tarsk::TitleScreenUiPartsLayout::IsServicePeriodSourceInstalled(); }},
-      {"offers' start time", client, [] { return Tarsk::OfferStatePort::IsStartTimeSourceInstalled(); }},
-      {"device screen", client, [] { return Engine::DeviceScreen::IsPortInstalled(); }},
-      {"movie analysis", client, [] { return Tarsk::MoviePlayer::IsAnalysisReporterInstalled(); }},
+      {"scene stack sound", client, &Tarsk::ScenePorts::IsSoundInstalled},
+      {"nodes' service-end check", client, &Tarsk::NodeStatePort::IsGameClosedSourceInstalled},
+      {"title screen service period", client, &Tarsk::TitleScreenUiPartsLayout::IsServicePeriodSourceInstalled},
+      {"offers' start time", client, &Tarsk::OfferStatePort::IsStartTimeSourceInstalled},
+      {"device screen", client, &Engine::DeviceScreen::IsPortInstalled},
+      {"movie analysis", client, &Tarsk::MoviePlayer::IsAnalysisReporterInstalled},
       {"main shell game state", managers, &IsMainShellStateInstalled},
-      {"nodes' live lookup", managers, [] { return Tarsk::NodeStatePort::IsLiveLookupInstalled(); }},
-      {"nodes' event lookup", managers, [] { return Tarsk::NodeStatePort::IsEventLookupInstalled(); }},
+      {"nodes' live lookup", managers, &Tarsk::NodeStatePort::IsLiveLookupInstalled},
+      {"nodes' event lookup", managers, &Tarsk::NodeStatePort::IsEventLookupInstalled},
       {"home card source", managers, [] { return Tarsk::HomeCardSource::Get() != nullptr; }},
-      {"UserRankPort", managers, [] { return Tarsk::UserRankPort::IsInstalled(); }},
-      {"ShopSaveDataPort", managers, [] { return Tarsk::ShopSaveDataPort::IsInstalled(); }},
-      {"ShopBuyPort", managers, [] { return Tarsk::ShopBuyPort::IsInstalled(); }},
-      {"MissionDataPort", managers, [] { return Tarsk::MissionDataPort::IsInstalled(); }},
-      {"LiveDataPort", managers, [] { return Tarsk::LiveDataPort::IsInstalled(); }},
-      {"EventDataPort", managers, [] { return Tarsk::EventDataPort::IsInstalled(); }},
-      {"StoryDataPort", managers, [] { return Tarsk::StoryDataPort::IsInstalled(); }},
-      {"MissionChallengePort", managers, [] { return Tarsk::MissionChallengePort::IsInstalled(); }},
-      {"scene stack login-notice check", "owned by the login notice screen", [] { return Tarsk::ScenePorts::IsLoginNoticeInstalled(); }},
+      {"UserRankPort", managers, &Tarsk::UserRankPort::IsInstalled},
+      {"ShopSaveDataPort", managers, &Tarsk::ShopSaveDataPort::IsInstalled},
+      {"ShopBuyPort", managers, &Tarsk::ShopBuyPort::IsInstalled},
+      {"MissionDataPort", managers, &Tarsk::MissionDataPort::IsInstalled},
+      {"LiveDataPort", managers, &Tarsk::LiveDataPort::IsInstalled},
+      {"EventDataPort", managers, &Tarsk::EventDataPort::IsInstalled},
+      {"StoryDataPort", managers, &Tarsk::StoryDataPort::IsInstalled},
+      {"MissionChallengePort", managers, &Tarsk::MissionChallengePort::IsInstalled},
+      {"stamina for the live utilities", managers, &Tarsk::StaminaUtils::Settings::IsStaminaSourceInstalled},
+      {"battery check option store", managers, &Tarsk::BatteryQuantityCheckWindow::IsOptionStoreInstalled},
+      {"Bluetooth notice option saver", managers, &Tarsk::BluetoothNotificationDialog::IsOptionSaverInstalled},
+      {"birthday conditions", managers, &Tarsk::DateConditionMstTable::IsBirthdaySourceInstalled},
+      {"home background choice", managers, &Lumeva::CommonBgMovieScene::IsHomeBackgroundSourceInstalled},
+      {"scene stack login-notice check", "owned by the login notice screen", &Tarsk::ScenePorts::IsLoginNoticeInstalled},
+      {"home background picture loader", "owned by the home screen", &Lumeva::CommonBgMovieScene::IsHomeBgLoaderInstalled},
+      {"reward detail dialog", "owned by the reward detail dialog", &Tarsk::RewardDetailPort::IsOpenerInstalled},
+      {"server API root for addresses", "owned by the server configuration of the login", &Tarsk::UrlMstTable::IsApiRootSourceInstalled},
+      {"player identity for pages", "owned by the login", &Tarsk::ClientIdentity::IsSourceInstalled},
   };
 }
 
