@@ -159,6 +159,18 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     [](const ::testing::TestParamInfo<ResetCase>& info) { return std::string(info.param.name); });
 
+TEST_F(ClientPortsTest, AResetAskedDuringAResetStillEndsOnTheTitle) {
+  Boot();
+  Tarsk::TarskUtils::ResetApplication();
+  for (int i = 0; i < 20 && loaded.empty(); ++i) Frames(1);
+  ASSERT_EQ(loaded, std::vector<std::string>{"ResetScene"});
+  // A fatal error while the reset scene is still at work.
+  Tarsk::TarskUtils::ResetApplication();
+  for (int i = 0; i < 300 && Engine::SceneManager::GetActiveScene().name() != "TitleScene"; ++i) Frames(1);
+  Frames(5);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"ResetScene", "ResetScene", "TitleScene"}));
+}
+
 TEST_F(ClientPortsTest, QuitIsAskedThroughTheSystemDialogAndEndsTheEngineLoop) {
   Boot();
   // The back key with nothing else to do (no action, no header) asks to quit.

@@ -24,7 +24,12 @@ namespace Lumeva {
 System::Action<> ResetScene::OnResetComplete;
 
 namespace {
-const System::StaticReset s_reset([] { ResetScene::OnResetComplete = nullptr; });
+// Counts the resets asked for; a scene belongs to the one current when it came alive.
+std::uint64_t ms_Resets = 0;
+const System::StaticReset s_reset([] {
+  ResetScene::OnResetComplete = nullptr;
+  ms_Resets = 0;
+});
 
 void LoadTitle() { Tarsk::SceneController::LoadSingle(Tarsk::SceneType::TitleScene, nullptr); }
 }  // namespace
@@ -37,16 +42,19 @@ void ResetScene::Register() {
 void ResetScene::ResetApplication() {
   Tarsk::Loader::SetIsStopUpdate(false);
   Tarsk::SceneController::Init();
+  ++ms_Resets;
   OnResetComplete = System::Action<>(&LoadTitle);
   Tarsk::SceneController::LoadSingle(Tarsk::SceneType::ResetScene, nullptr);
 }
 
 void ResetScene::InstallResetRoutine() { Tarsk::TarskUtils::SetResetApplicationRoutine(System::Action<>(&ResetScene::ResetApplication)); }
 
+void ResetScene::Awake() { m_Reset = ms_Resets; }
+
 void ResetScene::Start() { ProcessCoroutine(Run()); }
 
 void ResetScene::OnDestroy() {
-  OnResetComplete = nullptr;
+  if (m_Reset == ms_Resets) OnResetComplete = nullptr;
   Fenlow::FenlowBehaviour::OnDestroy();
 }
 

@@ -4,6 +4,8 @@
 // returns the process-wide managers to their initial state, logs the loader out, waits one
 // frame and runs the reset's continuation once, which loads the title scene.
 
+#include <cstdint>
+
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
 #include "tarsk/scene/SceneBase.h"
@@ -14,7 +16,9 @@ class ResetScene final : public Fenlow::FenlowBehaviour, public Tarsk::ISceneTyp
  public:
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::ResetScene; }
 
-  // The continuation of the reset; cleared before it runs and when the scene is destroyed.
+  // The continuation of the reset; cleared before it runs and when the scene is destroyed,
+  // unless a newer reset has set it meanwhile (the scene being destroyed is the one that
+  // newer reset replaces).
   static System::Action<> OnResetComplete;
 
   // Registers the scene under its scene name: one root object carrying this component.
@@ -30,12 +34,14 @@ class ResetScene final : public Fenlow::FenlowBehaviour, public Tarsk::ISceneTyp
   bool IsCompleted() const { return m_Completed; }
 
  protected:
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
  private:
   Engine::Coroutine Run();
   bool m_Completed = false;
+  std::uint64_t m_Reset = 0;
 };
 
 }  // namespace Lumeva
