@@ -272,6 +272,11 @@ TEST_F(ClientPortsTest, PushedStartTimeReachesThePeriodChecksAndTheOffers) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(Tarsk::TarskUtils::UserStartTime(), 1700000000);
   EXPECT_EQ(Tarsk::OfferStatePort::StartTime(), 1700000000);
+  // A reset keeps the subscription: the next login's push still arrives.
+  Tarsk::TarskUtils::ResetApplication();
+  for (int i = 0; i < 300 && Engine::SceneManager::GetActiveScene().name() != "TitleScene"; ++i) Frames(1);
+  Tarsk::Protocol::CallOnUpdateStartTimeNotify(1700000500);
+  EXPECT_EQ(Tarsk::TarskUtils::UserStartTime(), 1700000500);
 }
 
 TEST_F(ClientPortsTest, NodesAndTitleFollowTheServicePhase) {
