@@ -378,20 +378,24 @@ std::int64_t SoundManager::GetTotalMilliseconds(SOUND_TYPE type, SoundId soundId
     Warning("Can't Get CueInfo. Not Found SoundMstTable [ id = " + soundId.ToString() + "]");
     return 0;
   }
+  return GetTotalMilliseconds(*mst);
+}
+
+std::int64_t SoundManager::GetTotalMilliseconds(const Sound::ISoundMst& mst) {
   auto* engine = Engine::Audio::AudioEngine::Instance();
-  if (!engine) return 0;
-  if (auto ms = engine->CueLengthMs(mst->CueSheetName(), mst->CueName()); ms >= 0) return ms;
+  if (!ms_Instance || !ms_Instance->m_Locater || !engine) return 0;
+  if (auto ms = engine->CueLengthMs(mst.CueSheetName(), mst.CueName()); ms >= 0) return ms;
   // Not loaded: the length from the cue file and the wave header, without decoding the bank
   // or touching the port's sheets.
-  const auto location = ms_Instance->m_Locater->ToLocation(type, mst->CueSheetName());
+  const auto location = ms_Instance->m_Locater->ToLocation(mst.Type(), mst.CueSheetName());
   if (!location.IsValid) return 0;
   try {
-    const auto sheet = Engine::Audio::CueSheet::Load(mst->CueSheetName(), location.AcbFilePath, location.AwbFilePath,
+    const auto sheet = Engine::Audio::CueSheet::Load(mst.CueSheetName(), location.AcbFilePath, location.AwbFilePath,
                                                      engine->SampleRate(), false);
-    const auto* cue = sheet->Find(mst->CueName());
+    const auto* cue = sheet->Find(mst.CueName());
     return cue ? cue->lengthMs : 0;
   } catch (const std::exception& e) {
-    Warning("Can't Get CueInfo: " + mst->CueSheetName() + " " + location.ToString() + ": " + e.what());
+    Warning("Can't Get CueInfo: " + mst.CueSheetName() + " " + location.ToString() + ": " + e.what());
     return 0;
   }
 }

@@ -259,6 +259,16 @@ void SoundManager::PlayVoiceWithoutPrepare(SoundId voiceId, const PlayOption& op
   _PlayCore(SOUND_TYPE::VOICE, voiceId, option, std::move(onComplete));
 }
 
+void SoundManager::PlayVoiceWithoutPrepare(const std::string& voiceKey, const PlayOption& option, Done onComplete,
+                                           bool stopAllVoice) {
+  auto row = VoiceKeyMstTable::Get(voiceKey);
+  if (!row) {
+    onComplete.Call();
+    return;
+  }
+  PlayVoiceWithoutPrepare(row->VoiceId(), option, std::move(onComplete), stopAllVoice);
+}
+
 void SoundManager::StopVoice(SoundId voiceId, const StopOption& stopOption, Done onStop) {
   StopWithSoundId(SOUND_TYPE::VOICE, voiceId, stopOption, std::move(onStop));
 }
