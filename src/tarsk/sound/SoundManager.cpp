@@ -183,8 +183,9 @@ void SoundManager::Initialize(Done onComplete) {
   AddGroup(SOUND_TYPE::BGM, 1.0f, m_BgmUseLatency);
   AddGroup(SOUND_TYPE::SE, 1.0f, m_SeUseLatency);
   AddGroup(SOUND_TYPE::VOICE, 1.0f, m_VoiceUseLatency);
-  // The estimate measured in an earlier run holds until a new measurement ends.
-  m_EstimatedLatency = Save().GetEstimatedLatency();
+  // No estimate until a measurement ends (the one saved by an earlier run is taken only when a
+  // measurement fails).
+  m_EstimatedLatency = 0;
   SetBusAnalyser();
   m_IsInitialized = true;
   onComplete.Call();

@@ -120,7 +120,9 @@ PlaybackPtr SoundManager::_PlayCore(SOUND_TYPE type, const std::string& cueSheet
     onComplete.Call();
     return nullptr;
   }
-  // Without overlap a cue that is already playing is not started again.
+  // Without overlap a cue that is already playing is not started again. The test compares the
+  // requested cue with the playing cues (a cue-sheet name compared with cue names would
+  // almost never match, and would refuse an unrelated cue whose name happens to equal it).
   if (!option.isOverlap && group->IsPlaying(cueName)) {
     onComplete.Call();
     return nullptr;

@@ -101,9 +101,9 @@ class SoundManagerTest : public ::Testing::EngineTest {
   SoundManager* manager = nullptr;
 };
 
-TEST_F(SoundManagerTest, StartsWithGroupsTablesAndTheSavedLatency) {
+TEST_F(SoundManagerTest, StartsWithGroupsTablesAndNoLatencyEstimate) {
   EXPECT_TRUE(SoundManager::IsInitialize());
-  EXPECT_EQ(SoundManager::GetEstimatedLatency(), 42u);  // loaded at start
+  EXPECT_EQ(SoundManager::GetEstimatedLatency(), 0u);  // the saved 42 waits for a measurement
   EXPECT_EQ(manager->AddGroup(SOUND_TYPE::BGM, 1, false), nullptr);
   EXPECT_EQ(SoundManager::GetMstDataList(SOUND_TYPE::BGM).size(), 4u);
   EXPECT_TRUE(SoundManager::Has(SOUND_TYPE::SE, SoundId(2, 0)));
