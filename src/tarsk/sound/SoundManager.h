@@ -70,8 +70,20 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   static StopOption DefaultBgmStopOption;
   static int LogLevelMode;
 
+  // A caller's hold on one playback. A handle may go away while its Play is still preparing:
+  // the sound then still plays (and its end is still reported), only the handle is not told.
   class PlaybackHandle {
    public:
+    PlaybackHandle() = default;
+    PlaybackHandle(const PlaybackHandle& other)
+        : m_Playback(other.m_Playback), m_SoundType(other.m_SoundType), m_SoundId(other.m_SoundId) {}
+    PlaybackHandle& operator=(const PlaybackHandle& other) {
+      m_Playback = other.m_Playback;
+      m_SoundType = other.m_SoundType;
+      m_SoundId = other.m_SoundId;
+      return *this;
+    }
+    ~PlaybackHandle() { *m_Self = nullptr; }
     Sound::PlaybackPtr Playback() const { return m_Playback; }
     SOUND_TYPE SoundType() const { return m_SoundType; }
     ::Tarsk::Sound::SoundId SoundId() const { return m_SoundId; }
@@ -100,9 +112,15 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
     bool IsPlayEnd() const;
 
    private:
+    // The continuation of a preparation: plays on this handle while it lives, else on its own.
+    static void PlayPrepared(const std::shared_ptr<PlaybackHandle*>& self, SOUND_TYPE type, ::Tarsk::Sound::SoundId id,
+                             const PlayOption& option, Done onPlayEnd);
+
     Sound::PlaybackPtr m_Playback;
     SOUND_TYPE m_SoundType = SOUND_TYPE::BGM;
     ::Tarsk::Sound::SoundId m_SoundId;
+    // Points at this handle until it is destroyed (each handle, copies too, has its own).
+    std::shared_ptr<PlaybackHandle*> m_Self = std::make_shared<PlaybackHandle*>(this);
   };
 
   ~SoundManager() override;

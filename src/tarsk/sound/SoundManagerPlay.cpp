@@ -450,16 +450,25 @@ bool SoundManager::PlaybackHandle::SetupWithSysVoiceKey(std::uint32_t characterI
 
 SoundManager::Disposable SoundManager::PlaybackHandle::Play(const PlayOption& option, Done onPlayEnd,
                                                             System::Action<bool> onPrepareEnd, Handle handle) {
-  if (m_SoundType != SOUND_TYPE::BGM)
-    return PrepareSoundCore(m_SoundType, m_SoundId, std::move(handle), System::Action<bool>([this, option, onPlayEnd](bool ran) {
-      if (ran) PlayWithoutPrepare(option, onPlayEnd);
+  const auto self = m_Self;
+  const auto type = m_SoundType;
+  const auto id = m_SoundId;
+  if (type != SOUND_TYPE::BGM)
+    return PrepareSoundCore(type, id, std::move(handle), System::Action<bool>([=](bool ran) {
+      if (ran) PlayPrepared(self, type, id, option, onPlayEnd);
       else onPlayEnd.Call();
     }));
-  return PrepareBgm(m_SoundId, std::move(handle), System::Action<bool>([this, option, onPlayEnd, onPrepareEnd](bool canPlay) {
+  return PrepareBgm(id, std::move(handle), System::Action<bool>([=](bool canPlay) {
     onPrepareEnd.Call(canPlay);
     if (!canPlay) onPlayEnd.Call();
-    else PlayWithoutPrepare(option, onPlayEnd);
+    else PlayPrepared(self, type, id, option, onPlayEnd);
   }));
+}
+
+void SoundManager::PlaybackHandle::PlayPrepared(const std::shared_ptr<PlaybackHandle*>& self, SOUND_TYPE type,
+                                                ::Tarsk::Sound::SoundId id, const PlayOption& option, Done onPlayEnd) {
+  if (auto* handle = *self) handle->PlayWithoutPrepare(option, std::move(onPlayEnd));
+  else _PlayCore(type, id, option, std::move(onPlayEnd));
 }
 
 SoundManager::Disposable SoundManager::PlaybackHandle::Play(Done onPlayEnd) {

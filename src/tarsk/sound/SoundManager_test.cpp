@@ -584,6 +584,34 @@ TEST_F(SoundDownloadTest, ABankThatIsNotStoredPlaysWhenItsDownloadEnds) {
   EXPECT_TRUE(SoundManager::IsPlayingSe("Button_Se_Decide00"));
 }
 
+// A handle that goes away while its sound is downloading: the sound still plays and ends once.
+TEST_F(SoundDownloadTest, AHandleGoneDuringItsDownloadLeavesThePlayToFinish) {
+  for (const SOUND_TYPE type : {SOUND_TYPE::SE, SOUND_TYPE::BGM}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    std::filesystem::remove_all(storage->local);
+    storage->downloads.clear();
+    int ended = 0, prepared = 0;
+    auto handle = std::make_unique<SoundManager::PlaybackHandle>();
+    handle->Setup(type, SoundId(1, 0));
+    auto copy = *handle;  // a copy is a handle of its own
+    handle->Play(SoundManager::DefaultPlayOption(type), SoundManager::Done([&] { ++ended; }),
+                 System::Action<bool>([&](bool) { ++prepared; }), nullptr);
+    ASSERT_EQ(storage->downloads.size(), 1u);
+    handle.reset();
+    storage->Complete(0, true);
+    EXPECT_EQ(prepared, type == SOUND_TYPE::BGM ? 1 : 0);
+    EXPECT_EQ(copy.Playback(), nullptr);
+    const auto playing = type == SOUND_TYPE::SE ? SoundManager::GetPlayingSeList() : SoundManager::GetPlayingBgmList();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_EQ(ended, 0);
+    if (type == SOUND_TYPE::BGM) SoundManager::StopBgm();
+    Step(2100);
+    EXPECT_EQ(ended, type == SOUND_TYPE::SE ? 1 : 0);  // a stopped BGM reports its stop, not its end
+    SoundManager::StopAll();
+    Step(20);
+  }
+}
+
 TEST_F(SoundDownloadTest, FailedOrCancelledDownloadsCompleteOnceAndPlayNothing) {
   struct Case {
     const char* label;
