@@ -77,6 +77,8 @@ class SoundGroup {
   // Runs the update for the record at `index`; true when it was released.
   bool UpdateRecord(std::size_t index);
   void ReleaseRecord(std::size_t index);
+  // Stores the stop callback of a record prepared for stopping (keeping one stored before).
+  static void KeepStopCallback(Playback& playback, System::Action<> onStop);
   // Source with a fader that sets the channel player's volume for one playback.
   static void AttachFader(const PlaybackPtr& playback, Engine::Audio::AudioPlayer* player);
 

@@ -249,6 +249,8 @@ void SoundManager::Teardown() {
   if (ms_Instance == this) ms_Instance = nullptr;
   // Stops every playback and gives every cue sheet back to the audio port.
   for (auto& g : m_SoundGroupTable) g->RemoveAllCueSheet();
+  // The stopped records are released, and stops still waiting are told, before the groups go.
+  for (auto& g : m_SoundGroupTable) g->DoUpdate();
   m_SoundGroupTable.clear();
   if (m_Database) m_Database->Dispose();
   m_Database.reset();

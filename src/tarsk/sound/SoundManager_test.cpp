@@ -322,6 +322,35 @@ TEST_F(SoundManagerTest, ShortFormsUseTheDefaultsAndKeysWithoutRowsCompleteOnce)
   EXPECT_TRUE(SoundManager::GetPlayingSeList().empty());
 }
 
+// A stop callback is not lost when its record is stopped again before it has gone, nor when the
+// manager goes first.
+TEST_F(SoundManagerTest, StopCallbacksSurviveALaterStopAndTheManagersEnd) {
+  for (const SOUND_TYPE type : {SOUND_TYPE::SE, SOUND_TYPE::VOICE}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const SoundId id(type == SOUND_TYPE::SE ? 2 : 1, 0);
+    if (type == SOUND_TYPE::SE) SoundManager::PlaySe(id);
+    else SoundManager::PlayVoice(id, nullptr, false);
+    Step(20);
+    int fading = 0;
+    if (type == SOUND_TYPE::SE) SoundManager::StopSe(id, SoundManager::CreateOption(300), SoundManager::Done([&] { ++fading; }));
+    else SoundManager::StopVoice(id, SoundManager::CreateOption(300), SoundManager::Done([&] { ++fading; }));
+    Step(100);
+    EXPECT_EQ(fading, 0);
+    if (type == SOUND_TYPE::SE) SoundManager::StopAllSe();  // at once, without a callback of its own
+    else SoundManager::StopAllVoice();
+    Step(20);
+    EXPECT_EQ(fading, 1);
+    EXPECT_TRUE(manager->GetSoundGroup(type)->Playbacks().empty());
+  }
+  SoundManager::PlayBgm(SoundId(1, 0));
+  Step(20);
+  int bgmStopped = 0;
+  SoundManager::StopBgm(SoundManager::Done([&] { ++bgmStopped; }));
+  Engine::Object::DestroyImmediate(manager->sceneObject());
+  manager = nullptr;
+  EXPECT_EQ(bgmStopped, 1);
+}
+
 // A cue's length by master row, also for a row that is in no table.
 TEST_F(SoundManagerTest, CueLengthByMasterRow) {
   const Sound::SoundMstData inTable(SoundId(2, 0), SOUND_TYPE::SE, "SE_A", "se_b", false);
