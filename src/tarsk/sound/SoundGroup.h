@@ -2,6 +2,9 @@
 // The sound groups: one per sound type, each with its audio players, a fixed pool of 64
 // playback records and the per-frame update that runs play systems, stops cancelled records
 // and reports finished ones.
+// The groups are plain objects owned by the sound manager (it updates them every frame), not
+// components on child scene objects of their own: nothing looks a group or a channel up by
+// object. Each channel is one audio player of the port; 3D positioning does not exist there.
 
 #include <array>
 #include <cstdint>
