@@ -4,7 +4,9 @@
 // and reports finished ones.
 // The groups are plain objects owned by the sound manager (it updates them every frame), not
 // components on child scene objects of their own: nothing looks a group or a channel up by
-// object. Each channel is one audio player of the port; 3D positioning does not exist there.
+// object. Each channel is one audio player of the port, which has no 3D positioning and no
+// separate low-latency voice pool: every player mixes on the same path, so the low-latency
+// flag that Init takes is accepted and not used.
 
 #include <array>
 #include <cstdint>
