@@ -15,6 +15,7 @@ const System::StaticReset kReset([] { Source() = nullptr; });
 }  // namespace
 
 void DeckNamePort::SetSavedNameSource(SavedNameSource source) { Source() = std::move(source); }
+bool DeckNamePort::IsInstalled() { return static_cast<bool>(Source()); }
 
 std::string DeckNamePort::FindDeckName(std::uint32_t deckSlot) {
   if (Source()) {

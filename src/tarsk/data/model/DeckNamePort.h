@@ -16,6 +16,7 @@ struct DeckNamePort {
   using SavedNameSource = System::Func<std::optional<std::string>, std::uint32_t>;
   static void SetSavedNameSource(SavedNameSource source);
   static std::string FindDeckName(std::uint32_t deckSlot);
+  static bool IsInstalled();
 };
 
 }  // namespace Tarsk

@@ -228,6 +228,7 @@ TEST_F(DeckStatusTest, DeckRecordTakesItsSlotNameFromTheDeckManager) {
   record.slot = 3;
   // Without the manager's source: the default name of the slot.
   EXPECT_EQ(DeckData(record).Name(), "Band 3");
+  EXPECT_FALSE(DeckNamePort::IsInstalled());
 
   DeckNamePort::SetSavedNameSource([](std::uint32_t slot) -> std::optional<std::string> {
     if (slot == 2) return "Stage Crew";
