@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "tarsk/data/enums/EventTypeExtensions.h"
 #include "tarsk/data/model/CardUtils.h"
+#include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/ModelMath.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/mst/cards/EvolveItemConditionMstTable.h"
@@ -276,6 +278,16 @@ std::unique_ptr<CardData> CardData::ToSubSampleCardData() const {
   auto sample = CreateSampleCard(CardId(), 0, false, 0);
   if (sample) sample->SetCardSub(m_CardSub);
   return sample;
+}
+
+std::int32_t CardData::GetEventBonusValue(const EventData* eventData) const {
+  if (eventData == nullptr) return 0;
+  return EventTypeExtensions::IsMulti(eventData->EventType()) ? eventData->GetMultiEventCardBonusRate(*this)
+                                         : eventData->GetEventCardPointBonusRate(*this);
+}
+
+std::int32_t CardData::GetEventCardTicketBonusAmountValue(const EventData& eventData) const {
+  return eventData.GetEventCardTicketBonusAmount(*this);
 }
 
 }  // namespace Tarsk

@@ -29,6 +29,8 @@
 
 namespace Tarsk {
 
+class EventData;
+
 class CardData {
  public:
   // A placeholder: empty rows only.
@@ -151,6 +153,13 @@ class CardData {
   bool IsItemEnoughTraining() const;
   static bool UsesEvolveIllust() { return false; }
   std::int32_t EvolvePrice() const { return m_NextCardEvolveMst->Price(); }
+
+  // Event bonus: this card's rate in the event by its evolve count (the multiplayer bonus
+  // table for multiplayer ranking events, the card point bonus table otherwise); 0 without
+  // event or bonus row.
+  std::int32_t GetEventBonusValue(const EventData* eventData) const;
+  // The extra event items this card brings in the event.
+  std::int32_t GetEventCardTicketBonusAmountValue(const EventData& eventData) const;
 
   // Extras.
   std::uint32_t SignId() const { return System::WrapMul(CharacterId(), 10u); }

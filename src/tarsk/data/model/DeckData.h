@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tarsk/data/model/DeckNamePort.h"
 #include "tarsk/data/records/ProtocolData.h"
 
 namespace Tarsk {
@@ -14,12 +15,13 @@ class DeckData {
   static constexpr int LeaderPos = 4;
 
   DeckData() = default;
-  // The name starts as `name` (the deck manager's saved or default name of the slot).
-  explicit DeckData(const ProtocolData::Deck& deck, std::string name = {}) { SetDeckData(deck, std::move(name)); }
+  explicit DeckData(const ProtocolData::Deck& deck) { SetDeckData(deck); }
 
-  void SetDeckData(const ProtocolData::Deck& deck, std::string name = {}) {
+  // Keeps a copy of the record and takes the name of its slot anew from the deck manager
+  // (the player's saved name, else the default band name with the slot number).
+  void SetDeckData(const ProtocolData::Deck& deck) {
     m_deckData = deck;
-    m_name = std::move(name);
+    m_name = DeckNamePort::FindDeckName(deck.slot);
   }
   void SetName(std::string name) { m_name = std::move(name); }
 

@@ -8,32 +8,32 @@
 
 namespace Tarsk::DeckUtils {
 
-CardEventBonusData::CardEventBonusData(const Tarsk::CardData* card, const EventData* eventData, const EventBonusRate& rateOf) {
-  if (card == nullptr || eventData == nullptr || !rateOf) return;
+CardEventBonusData::CardEventBonusData(const Tarsk::CardData* card, const EventData* eventData) {
+  if (card == nullptr || eventData == nullptr) return;
   CardData = card;
-  CardBonusPointRate = rateOf(eventData, *card);
+  CardBonusPointRate = card->GetEventBonusValue(eventData);
   IsBonus = CardBonusPointRate > 0;
 }
 
 std::string CardEventBonusData::CharacterName() const { return CardData != nullptr ? CardData->CharacterMst().Name() : std::string(); }
 
-std::vector<CardEventBonusData> CreateAllEventBonusDataList(const EventData* eventData, CardList list, const EventBonusRate& rateOf) {
+std::vector<CardEventBonusData> CreateAllEventBonusDataList(const EventData* eventData, CardList list) {
   std::vector<CardEventBonusData> entries;
   entries.reserve(list.size());
-  for (const Tarsk::CardData* card : list) entries.emplace_back(card, eventData, rateOf);
+  for (const Tarsk::CardData* card : list) entries.emplace_back(card, eventData);
   return entries;
 }
 
-std::int32_t CalcEventPointBonusRate(const EventData* eventData, CardList list, const EventBonusRate& rateOf) {
+std::int32_t CalcEventPointBonusRate(const EventData* eventData, CardList list) {
   if (eventData == nullptr || list.empty()) return 0;
   std::int32_t sum = 0;
-  for (const CardEventBonusData& entry : CreateAllEventBonusDataList(eventData, list, rateOf))
+  for (const CardEventBonusData& entry : CreateAllEventBonusDataList(eventData, list))
     sum = System::WrapAdd(sum, entry.GetTotalBonusPoint());
   return sum;
 }
 
-std::vector<CardEventBonusData> CreateEventBonusDataList(const EventData* eventData, CardList list, const EventBonusRate& rateOf) {
-  std::vector<CardEventBonusData> entries = CreateAllEventBonusDataList(eventData, list, rateOf);
+std::vector<CardEventBonusData> CreateEventBonusDataList(const EventData* eventData, CardList list) {
+  std::vector<CardEventBonusData> entries = CreateAllEventBonusDataList(eventData, list);
   if (entries.empty()) return entries;
   std::vector<std::size_t> order(entries.size());
   std::iota(order.begin(), order.end(), std::size_t{0});

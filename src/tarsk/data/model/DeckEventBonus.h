@@ -1,10 +1,9 @@
 #pragma once
 // A deck's event point bonus: each card's bonus rate in the running event, their sum, and
-// the list that keeps the bonus on one card only. How a card's rate is read from the event
-// is given by the caller (the event's card bonus tables).
+// the list that keeps the bonus on one card only. A card's rate is its
+// `CardData::GetEventBonusValue` in the event.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,10 @@
 
 namespace Tarsk::DeckUtils {
 
-// The bonus rate of a card in an event.
-using EventBonusRate = std::function<std::int32_t(const EventData* eventData, const CardData& card)>;
-
 struct CardEventBonusData {
   CardEventBonusData() = default;
   // Empty unless both are given.
-  CardEventBonusData(const CardData* card, const EventData* eventData, const EventBonusRate& rateOf);
+  CardEventBonusData(const CardData* card, const EventData* eventData);
 
   const Tarsk::CardData* CardData = nullptr;
   std::int32_t CardBonusPointRate = 0;
@@ -37,14 +33,13 @@ struct CardEventBonusData {
 };
 
 // One entry per list entry, in list order (null cards give empty entries).
-std::vector<CardEventBonusData> CreateAllEventBonusDataList(const EventData* eventData, CardList deckCardDataList,
-                                                            const EventBonusRate& rateOf);
+std::vector<CardEventBonusData> CreateAllEventBonusDataList(const EventData* eventData, CardList deckCardDataList);
 // The sum of the cards' rates; 0 without event or cards.
-std::int32_t CalcEventPointBonusRate(const EventData* eventData, CardList cardDataList, const EventBonusRate& rateOf);
+std::int32_t CalcEventPointBonusRate(const EventData* eventData, CardList cardDataList);
 // The entries with the bonus kept on the card of the highest rate (the lowest card id, then
 // list order, among equal rates; entries without card count as id 0).
-std::vector<CardEventBonusData> CreateEventBonusDataList(const EventData* eventData, CardList deckCardDataList,
-                                                         const EventBonusRate& rateOf);
+std::vector<CardEventBonusData> CreateEventBonusDataList(const EventData* eventData, CardList deckCardDataList);
+// Lives carry no bonus type of their own, so these are always 0.
 inline std::int32_t GetLiveBonusTypeCharacterCount(const void*, CardList) { return 0; }
 inline std::int32_t CalcLiveBonusTypeRate(const void*, CardList) { return 0; }
 

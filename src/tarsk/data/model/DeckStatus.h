@@ -2,6 +2,10 @@
 // Deck strength: a list of cards in deck position order (0-8 main, 4 the leader, 9-13
 // support; null entries and positions past the end are empty) turned into smile, pure and
 // cool with their bonus parts kept apart, and the deck's starting life. Nothing allocates.
+// The ornament, event power, classmate, card-type, episode and band-rank parts have no
+// source in this game and stay zero triples; they have no calculation of their own, and
+// the effect destination record of those bonuses (card type, group, added values) is left
+// out with them.
 
 #include <cstdint>
 #include <optional>

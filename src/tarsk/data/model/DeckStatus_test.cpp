@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -9,6 +11,9 @@
 #include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/data/model/ModelMath.h"
 #include "tarsk/data/model/testing/ModelTables.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
 
 namespace Tarsk {
 namespace {
@@ -185,72 +190,58 @@ TEST_F(DeckStatusTest, StoredDecksThroughTheHeldSource) {
   EXPECT_EQ(CalcTotalMainDeckParam(nullptr, 0, nullptr), 0);
 }
 
-TEST(DeckDataTest, EmptyPositionsAndLeader) {
-  ProtocolData::Deck record;
-  record.slot = 2;
-  record.main_card_ids = {1, 2, 0, 4, 5, 6, 7, 8, 9};
-  DeckData deck(record, "Deck 2");
-  EXPECT_TRUE(deck.IsEmpty());
-  EXPECT_EQ(deck.LeaderMainCardUniqueId(), 5u);
-  EXPECT_EQ(deck.Name(), "Deck 2");
-  record.main_card_ids[2] = 3;
-  deck.SetDeckData(record);
-  EXPECT_FALSE(deck.IsEmpty());
-  record.main_card_ids = {1, 2, 3, 4};
-  deck.SetDeckData(record);
-  EXPECT_EQ(deck.LeaderMainCardUniqueId(), 0u);
-  record.main_card_ids.clear();
-  deck.SetDeckData(record);
-  EXPECT_FALSE(deck.IsEmpty());
-  EXPECT_TRUE(DeckData::SupportCardIds().empty());
-}
-
-}  // namespace
-}  // namespace Tarsk
-
-#include "tarsk/data/model/DeckEventBonus.h"
-
-namespace Tarsk {
-namespace {
-
-using namespace DeckUtils;
-
-// Bonus rates by card master id.
-const EventBonusRate kRates = [](const EventData*, const CardData& card) {
-  switch (card.CardId()) {
-    case 1: return 10;
-    case 2: return 20;
-    case 7: return 20;
-    case 3: return 20;
-    default: return 0;
+TEST_F(DeckStatusTest, DeckRecordEmptyPositionsAndLeader) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint64_t> ids;
+    bool empty;
+    std::uint64_t leader;
+  };
+  const Case cases[] = {
+      {"one empty position", {1, 2, 0, 4, 5, 6, 7, 8, 9}, true, 5},
+      {"all positions set", {1, 2, 3, 4, 5, 6, 7, 8, 9}, false, 5},
+      {"empty leader position", {1, 2, 3, 4, 0}, true, 0},
+      {"four ids: no leader", {1, 2, 3, 4}, false, 0},
+      {"no ids", {}, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProtocolData::Deck record;
+    record.slot = 2;
+    record.main_card_ids = c.ids;
+    const DeckData deck(record);
+    EXPECT_EQ(deck.IsEmpty(), c.empty);
+    EXPECT_EQ(deck.LeaderMainCardUniqueId(), c.leader);
+    EXPECT_EQ(deck.MainCardIds(), c.ids);
+    EXPECT_EQ(deck.Slot(), 2u);
   }
-};
-
-TEST_F(DeckStatusTest, EventBonusRatesAddUp) {
-  // Any event will do: the rates come from the table above.
-  const auto* event = reinterpret_cast<const EventData*>(&kRates);
-  std::vector<const CardData*> deck = {Card(5), Card(1), nullptr, Card(2), Card(6), Card(5), Card(6), Card(5), Card(6)};
-  EXPECT_EQ(CalcEventPointBonusRate(event, deck, kRates), 30);
-  EXPECT_EQ(CalcEventPointBonusRate(nullptr, deck, kRates), 0);
-  EXPECT_EQ(CalcEventPointBonusRate(event, {}, kRates), 0);
-  const auto entries = CreateAllEventBonusDataList(event, deck, kRates);
-  ASSERT_EQ(entries.size(), 9u);
-  EXPECT_EQ(entries[2].CardData, nullptr);
-  EXPECT_TRUE(entries[1].IsBonus);
-  EXPECT_EQ(entries[1].CharacterName(), "Aoi");
+  EXPECT_TRUE(DeckData::SupportCardIds().empty());
+  EXPECT_EQ(DeckData::LeaderPos, 4);
 }
 
-TEST_F(DeckStatusTest, SingleCardBonusGoesToTheLowestCardIdAmongTheHighest) {
-  const auto* event = reinterpret_cast<const EventData*>(&kRates);
-  const std::vector<const CardData*> deck = {Card(7), Card(1), Card(3), nullptr};
-  const auto entries = CreateEventBonusDataList(event, deck, kRates);
-  ASSERT_EQ(entries.size(), 4u);
-  EXPECT_EQ(entries[0].CardBonusPointRate, 0);
-  EXPECT_FALSE(entries[0].IsBonus);
-  EXPECT_EQ(entries[1].CardBonusPointRate, 0);
-  EXPECT_EQ(entries[2].CardBonusPointRate, 20);
-  EXPECT_TRUE(entries[2].IsBonus);
-  EXPECT_TRUE(CreateEventBonusDataList(event, {}, kRates).empty());
+TEST_F(DeckStatusTest, DeckRecordTakesItsSlotNameFromTheDeckManager) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ReleaseLabelMstTable>(
+      "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(
+      "id,text_ja,text_en,master_release_label_id\nDeckEdit_DefaultBandName,Band {0},Band {0},1\n"));
+  ProtocolData::Deck record;
+  record.slot = 3;
+  // Without the manager's source: the default name of the slot.
+  EXPECT_EQ(DeckData(record).Name(), "Band 3");
+  EXPECT_FALSE(DeckNamePort::IsInstalled());
+
+  DeckNamePort::SetSavedNameSource([](std::uint32_t slot) -> std::optional<std::string> {
+    if (slot == 2) return "Stage Crew";
+    return std::nullopt;
+  });
+  DeckData deck(record);
+  EXPECT_EQ(deck.Name(), "Band 3");  // no saved name for slot 3
+  deck.SetName("Renamed");
+  EXPECT_EQ(deck.Name(), "Renamed");
+  record.slot = 2;
+  deck.SetDeckData(record);  // a new record takes the name anew
+  EXPECT_EQ(deck.Name(), "Stage Crew");
+  DeckNamePort::SetSavedNameSource(nullptr);
 }
 
 }  // namespace

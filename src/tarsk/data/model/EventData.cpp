@@ -103,7 +103,7 @@ void EventData::InitializeEventPointDataTable() {
     ProtocolData::EventPoint record;
     record.master_event_id = EventId();
     record.SetType(type);
-    m_EventPointDataTable.emplace(type, EventPointData(m_EventMst->MasterEventPointSettingsId(), record));
+    m_EventPointDataTable.emplace(type, Tarsk::EventPointData(m_EventMst->MasterEventPointSettingsId(), record));
   }
 }
 
@@ -143,12 +143,12 @@ const EventPointData* EventData::GetEventPointData(EVENT_POINT_TYPE type) const 
 }
 
 std::int32_t EventData::GetEventPointAmount(EVENT_POINT_TYPE type) const {
-  const EventPointData* data = GetEventPointData(type);
+  const Tarsk::EventPointData* data = GetEventPointData(type);
   return data ? data->Amount() : 0;
 }
 
 std::string EventData::GetEventPointName(EVENT_POINT_TYPE type) const {
-  const EventPointData* data = GetEventPointData(type);
+  const Tarsk::EventPointData* data = GetEventPointData(type);
   return data ? data->EventPointName() : std::string();
 }
 

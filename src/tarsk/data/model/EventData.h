@@ -116,15 +116,23 @@ class EventData {
 
   // ---- Point balances ----
   // None when the event has no entry of that type.
-  const EventPointData* GetEventPointData(EVENT_POINT_TYPE type) const;
+  const Tarsk::EventPointData* GetEventPointData(EVENT_POINT_TYPE type) const;
   std::int32_t GetEventPointAmount(EVENT_POINT_TYPE type) const;
   std::string GetEventPointName(EVENT_POINT_TYPE type) const;
+  // The event points, the event stamina (icons) and the currency; tickets share the
+  // currency's entry (type NONE), as events keep no ticket balance of their own.
+  const Tarsk::EventPointData* EventPointData() const { return GetEventPointData(EVENT_POINT_TYPE::EVENT_POINT); }
   std::int32_t EventPointAmount() const { return GetEventPointAmount(EVENT_POINT_TYPE::EVENT_POINT); }
   std::string EventPointName() const { return GetEventPointName(EVENT_POINT_TYPE::EVENT_POINT); }
+  const Tarsk::EventPointData* EventStaminaData() const { return GetEventPointData(EVENT_POINT_TYPE::ICON); }
   std::int32_t EventStaminaAmount() const { return GetEventPointAmount(EVENT_POINT_TYPE::ICON); }
   std::string EventStaminaName() const { return GetEventPointName(EVENT_POINT_TYPE::ICON); }
+  const Tarsk::EventPointData* EventCurrencyData() const { return GetEventPointData(EVENT_POINT_TYPE::NONE); }
   std::int32_t EventCurrencyAmount() const { return GetEventPointAmount(EVENT_POINT_TYPE::NONE); }
   std::string EventCurrencyName() const { return GetEventPointName(EVENT_POINT_TYPE::NONE); }
+  const Tarsk::EventPointData* EventTicketData() const { return GetEventPointData(EVENT_POINT_TYPE::NONE); }
+  std::int32_t EventTicketAmount() const { return GetEventPointAmount(EVENT_POINT_TYPE::NONE); }
+  std::string EventTicketName() const { return GetEventPointName(EVENT_POINT_TYPE::NONE); }
   // A record of a type the event has no entry for is ignored.
   void SetEventPoint(const ProtocolData::EventPoint& eventPoint);
 
@@ -212,7 +220,7 @@ class EventData {
   MstPtr<Tarsk::ReleaseLabelMst> m_ReleaseLabelMst;
   std::vector<MstPtr<EventCardBonusMst>> m_EventCardBonusMstList;
   std::vector<MstPtr<MultieventCardBonusMst>> m_MultiEventCardBonusMstList;
-  std::map<EVENT_POINT_TYPE, EventPointData> m_EventPointDataTable;
+  std::map<EVENT_POINT_TYPE, Tarsk::EventPointData> m_EventPointDataTable;
   std::vector<MstPtr<EventPointMst>> m_EventPointMstList;
   std::vector<MstPtr<EventTopBannerMst>> m_EventTopBannerList;
   std::optional<ProtocolData::StarEventData> m_starEventData;

@@ -96,6 +96,14 @@ TEST_F(EventDataTest, PointBalancesByEventType) {
   EXPECT_EQ(icons.EventPointAmount(), 345);
   EXPECT_EQ(icons.EventCurrencyAmount(), 0);
   EXPECT_EQ(icons.EventCurrencyName(), "");
+  EXPECT_EQ(icons.EventCurrencyData(), nullptr);
+  EXPECT_EQ(icons.EventTicketData(), nullptr);
+  EXPECT_EQ(icons.EventTicketAmount(), 0);
+  EXPECT_EQ(icons.EventTicketName(), "");
+  ASSERT_NE(icons.EventStaminaData(), nullptr);
+  EXPECT_EQ(icons.EventStaminaData()->Amount(), 12);
+  ASSERT_NE(icons.EventPointData(), nullptr);
+  EXPECT_EQ(icons.EventPointData()->Amount(), 345);
   EXPECT_TRUE(icons.IsUseEventStamina());
 
   EventData none = Event(2);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "tarsk/data/enums/POINT_TYPE.h"
 
@@ -12,6 +13,7 @@ namespace Tarsk {
 
 class CardData;
 class DeckData;
+class ItemData;
 
 class IHeldAmounts {
  public:
@@ -33,6 +35,8 @@ class IHeldAmounts {
   virtual bool HasPresetForeground(std::uint32_t) const { return false; }
   virtual bool HasPresetBackground(std::uint32_t) const { return false; }
   virtual bool HasChatStamp(std::string_view) const { return false; }
+  // The held items in the item manager's list order (one entry per item master id).
+  virtual std::vector<const ItemData*> GetItemDataList() const { return {}; }
   // The event's stamina amount; 0 without event data.
   virtual std::int64_t GetEventStaminaAmount(std::uint32_t) const { return 0; }
 

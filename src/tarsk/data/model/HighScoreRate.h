@@ -26,6 +26,8 @@ struct HighScoreRateData {
 
 // Unlocked, not limited lives with a rate above 0 and a best level, highest rate first
 // (later update first among equal rates, list order after that), the first N of them.
+// `lives` is the live manager's list, handed in by the caller; the entries are built at
+// once rather than on enumeration.
 std::vector<HighScoreRateData> CreateHighScoreRateDataList(std::span<const std::shared_ptr<const LiveData>> lives);
 std::int32_t GetTotalHighScoreRate(std::span<const HighScoreRateData> list);
 std::int32_t GetTotalHighScoreRate(std::span<const std::shared_ptr<const LiveData>> lives);

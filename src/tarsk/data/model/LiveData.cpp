@@ -38,10 +38,9 @@ SCORE_RANK RankOf(std::int32_t score, std::array<std::int32_t, 4> thresholds) {
   return static_cast<SCORE_RANK>(rank);
 }
 
-template <class Table>
-std::string JoinDetails(std::uint32_t liveId) {
+template <class List>
+std::string JoinDetails(const List& rows) {
   std::string text;
-  const auto rows = Table::GetMstListForLive(liveId);
   for (const auto& row : *rows) {
     if (row->Detail().empty()) continue;
     if (!text.empty()) text += '\n';
@@ -61,6 +60,8 @@ LiveData::LiveData(MstPtr<Tarsk::LiveMst> liveMst) : m_LiveMst(OrEmpty(std::move
     const auto& ids = row->MasterLiveIdList();
     if (std::find(ids.begin(), ids.end(), LiveId()) != ids.end()) m_IsLimitedLive = true;
   }
+  m_LiveConditionMstList = LiveConditionMstTable::GetMstListForLive(LiveId());
+  m_LiveRuleMstList = LiveRuleMstTable::GetMstListForLive(LiveId());
   CreateLevelDataTable();
 }
 
@@ -271,8 +272,8 @@ bool LiveData::IsClearS() const {
   return any && GetTotalClearCount() >= needed;
 }
 
-std::string LiveData::CreateLiveRuleText() const { return JoinDetails<LiveRuleMstTable>(LiveId()); }
-std::string LiveData::CreateLiveConditionText() const { return JoinDetails<LiveConditionMstTable>(LiveId()); }
+std::string LiveData::CreateLiveRuleText() const { return JoinDetails(m_LiveRuleMstList); }
+std::string LiveData::CreateLiveConditionText() const { return JoinDetails(m_LiveConditionMstList); }
 
 MusicData::MusicData(MstPtr<Tarsk::MusicMst> musicMst)
     : m_MusicMst(OrEmpty(std::move(musicMst))), m_MusicShopPriceMst(MusicShopPriceMstTable::Get(m_MusicMst->Id())) {

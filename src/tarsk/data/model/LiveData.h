@@ -99,7 +99,18 @@ class LiveData {
   std::int32_t Priority() const { return m_LiveMst->Priority(); }
   const std::string& MusicName() const { return m_MusicMst->Name(); }
   const std::string& MusicShortName() const { return m_MusicMst->ShortName(); }
+  const std::string& MusicKanaName() const { return m_MusicMst->Kana(); }
+  const std::string& DetailInfo() const { return m_MusicMst->DetailInfo(); }
+  const std::string& DictionaryReference() const { return m_MusicMst->DictionaryReference(); }
+  const std::string& DictionaryComment() const { return m_MusicMst->DictionaryComment(); }
   BAND_CATEGORY BandCategory() const { return m_MusicMst->BandCategory(); }
+  const std::string& JacketImageName() const { return m_MusicMst->JacketImageName(); }
+  OBTAIN_TYPE ObtainType() const { return m_MusicMst->ObtainType(); }
+  std::uint32_t BgmId() const { return m_MusicMst->MasterBgmId(); }
+  std::uint32_t PreviewBgmId() const { return m_MusicMst->PreviewMasterBgmId(); }
+  // The rule and condition rows of this live, read at construction.
+  const LiveConditionMstTable::MstList& LiveConditionMstList() const { return m_LiveConditionMstList; }
+  const LiveRuleMstTable::MstList& LiveRuleMstList() const { return m_LiveRuleMstList; }
   bool IsAcLevelMusic() const { return m_MusicMst->IsAcLevelMusic() > 0; }
   Fenlow::GameTime ReleaseDateTime() const;
   float StartWait() const { return m_LiveMst->StartWait(); }
@@ -141,6 +152,8 @@ class LiveData {
   MstPtr<Tarsk::EventLiveMst> m_EventLiveMst;
   MstPtr<Tarsk::EventMst> m_EventMst;
   bool m_IsLimitedLive = false;
+  LiveConditionMstTable::MstList m_LiveConditionMstList;
+  LiveRuleMstTable::MstList m_LiveRuleMstList;
   std::unordered_set<std::uint32_t> m_ClearLiveMissionIdHash;
   std::vector<std::pair<LIVE_LEVEL, LevelData>> m_LevelDataTable;
   bool m_IsUnlocked = false;
@@ -163,6 +176,14 @@ class MusicData {
   std::uint32_t MusicId() const { return m_MusicMst->Id(); }
   const std::string& MusicName() const { return m_MusicMst->Name(); }
   const std::string& Artist() const { return m_MusicMst->Artist(); }
+  BAND_CATEGORY BandCategory() const { return m_MusicMst->BandCategory(); }
+  const std::string& JacketImageName() const { return m_MusicMst->JacketImageName(); }
+  std::uint32_t BgmId() const { return m_MusicMst->MasterBgmId(); }
+  std::uint32_t PreviewBgmId() const { return m_MusicMst->PreviewMasterBgmId(); }
+  OBTAIN_TYPE ObtainType() const { return m_MusicMst->ObtainType(); }
+  // None when the music has no shop price row or no live.
+  const MstPtr<Tarsk::MusicShopPriceMst>& MusicShopPriceMst() const { return m_MusicShopPriceMst; }
+  const MstPtr<Tarsk::LiveMst>& DefaultLiveMst() const { return m_DefaultLiveMst; }
   const Fenlow::GameTime& ReleaseDateTime() const { return m_MusicMst->ReleaseDateTime(); }
   bool IsUnlocked() const { return m_IsUnlocked; }
   std::uint32_t DefaultLiveId() const { return m_DefaultLiveMst ? m_DefaultLiveMst->Id() : 0; }

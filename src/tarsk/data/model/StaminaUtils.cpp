@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "system/Int.h"
 #include "system/Statics.h"
 #include "tarsk/data/enums/LiveTypeExtensions.h"
 #include "tarsk/data/model/EventData.h"
+#include "tarsk/data/model/HeldAmounts.h"
+#include "tarsk/data/model/ItemData.h"
 #include "tarsk/data/model/ModelMath.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 
@@ -77,6 +80,29 @@ std::int32_t GetLiveBoostFirstValue(LIVE_TYPE liveType, const EventData* eventDa
   for (const auto& row : rows) largest = std::max(largest, row->Value());
   const std::int32_t value = std::min({Settings::Stamina(), rows[0]->Value(), largest});
   return std::max(value, 0);
+}
+
+namespace {
+std::vector<const ItemData*> HeldLiveTickets() {
+  std::vector<const ItemData*> tickets;
+  const IHeldAmounts* held = HeldAmounts::Get();
+  if (held == nullptr) return tickets;
+  for (const ItemData* item : held->GetItemDataList())
+    if (item != nullptr && item->ItemCategory() == ITEM_CATEGORY::TICKET && item->ItemEffectType() == ITEM_EFFECT_TYPE::LIVE_TICKET)
+      tickets.push_back(item);
+  return tickets;
+}
+}  // namespace
+
+std::int32_t GetHasAutoTicket() {
+  std::int32_t total = 0;
+  for (const ItemData* ticket : HeldLiveTickets()) total = System::WrapAdd(total, ticket->Amount());
+  return total;
+}
+
+std::string GetAutoName() {
+  const auto tickets = HeldLiveTickets();
+  return tickets.empty() ? std::string() : tickets.front()->Name();
 }
 
 }  // namespace Tarsk::StaminaUtils

@@ -2,6 +2,7 @@
 // The stamina (LP) cost of starting or skipping a live, boosted by the selected boost row.
 
 #include <cstdint>
+#include <string>
 
 #include "system/Delegate.h"
 #include "tarsk/data/enums/LIVE_TYPE.h"
@@ -39,6 +40,11 @@ UseLp UseStaminaValue(LIVE_TYPE liveType, const EventData* eventData, bool isCam
 bool UseSkipTikectStaminaValue(LIVE_TYPE liveType, const EventData* eventData, std::int32_t skipTicketValue,
                                bool isCampaign);
 std::int32_t GetLiveBoostFirstValue(LIVE_TYPE liveType, const EventData* eventData);
+
+// Auto-play tickets: held items of category TICKET with effect LIVE_TICKET. The sum of their
+// amounts (0 without any), and the name of the first one in the item list (empty without).
+std::int32_t GetHasAutoTicket();
+std::string GetAutoName();
 
 }  // namespace StaminaUtils
 }  // namespace Tarsk

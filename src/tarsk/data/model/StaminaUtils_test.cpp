@@ -73,3 +73,37 @@ TEST_F(StaminaUtilsTest, SkipsAndFirstBoost) {
 
 }  // namespace
 }  // namespace Tarsk
+
+#include "tarsk/data/model/ItemData.h"
+#include "tarsk/data/model/testing/HeldAmountsTesting.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
+
+namespace Tarsk {
+namespace {
+
+// Items 8 and 9 are live tickets; 7 is a ticket of another effect, 10 a live-ticket effect
+// outside the ticket category.
+TEST_F(StaminaUtilsTest, AutoPlayTicketsAreTheHeldLiveTickets) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ItemMstTable>(
+      "id,name,category,effect_type,effect_value,item_tab,priority,expire_date\n"
+      "7,Skip,TICKET,SKIP_TICKET,1,TICKET,0,\n8,Pass,TICKET,LIVE_TICKET,1,TICKET,0,\n"
+      "9,Gold Pass,TICKET,LIVE_TICKET,1,TICKET,0,\n10,Odd,LOTTERY_TICKET,LIVE_TICKET,1,TICKET,0,\n"));
+  const auto held = ModelTesting::SettableHeldAmounts::Install();
+  EXPECT_EQ(StaminaUtils::GetHasAutoTicket(), 0);
+  EXPECT_EQ(StaminaUtils::GetAutoName(), "");
+
+  const auto item = [](std::uint32_t id, std::int32_t amount) {
+    ProtocolData::Item record;
+    record.id = id * 100;
+    record.master_item_id = id;
+    record.amount = amount;
+    return ItemData(record);
+  };
+  const ItemData skip = item(7, 5), pass = item(8, 2), gold = item(9, 3), odd = item(10, 7);
+  held->itemList = {&skip, &odd, &gold, nullptr, &pass};
+  EXPECT_EQ(StaminaUtils::GetHasAutoTicket(), 5);
+  EXPECT_EQ(StaminaUtils::GetAutoName(), "Gold Pass");  // first live ticket in list order
+}
+
+}  // namespace
+}  // namespace Tarsk

@@ -4,7 +4,9 @@
 #include "system/Statics.h"
 #include "tarsk/data/model/ShopBuyPort.h"
 #include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/TextId.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/mst/gacha/BillingTables.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
 
@@ -173,6 +175,14 @@ void BuyOrderItem(const MstPtr<ShopItemMst>& mst, System::Action<> onComplete, S
         onComplete.Call();
       },
       std::move(onFailure));
+}
+
+std::vector<CautionWebPage> GetCautionWebPages() {
+  return {
+      {UrlMstTable::GetUrl("GemShop_SpecifiedCommercialTransactions"),
+       TextMstTable::GetText(TextId::GemShop_SpecifiedCommercialTransactions_DialogTitle)},
+      {UrlMstTable::GetUrl("GemShop_FundSettlement"), TextMstTable::GetText(TextId::GemShop_FundSettlement_DialogTitle)},
+  };
 }
 
 }  // namespace Tarsk::ShopUtils

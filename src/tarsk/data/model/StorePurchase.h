@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,27 @@ void RestoreUnfinishedOrders(System::Action<const std::vector<std::string>&> onC
 // message is the one of the dialog row "GemBuyErrorExpired" (the game's own choice of row, kept
 // as it is), then onComplete; on a failed request onFailure.
 void BuyOrderItem(const MstPtr<ShopItemMst>& mst, System::Action<> onComplete, System::Action<> onFailure);
+
+// The legal notices of purchase dialogs, by button index: the specified commercial
+// transactions page, then the fund settlement page, each with its dialog title text.
+struct CautionWebPage {
+  std::string url;
+  std::string title;
+};
+std::vector<CautionWebPage> GetCautionWebPages();
+// Each given button below the number of pages that is not empty opens the web view of its
+// page when clicked; further buttons are left alone. `Button` has SetOnClick(action) and
+// `WebView` Open(url, title); the web view is held as given (a reference type).
+template <class WebView, class Button>
+void AddCautionWebPageButtonClick(const WebView& dialog, std::span<const Button> buttons) {
+  const std::vector<CautionWebPage> pages = GetCautionWebPages();
+  for (std::size_t i = 0; i < buttons.size() && i < pages.size(); ++i) {
+    if (!buttons[i]) continue;
+    buttons[i]->SetOnClick([dialog, page = pages[i]] {
+      if (dialog) dialog->Open(page.url, page.title);
+    });
+  }
+}
 
 }  // namespace ShopUtils
 }  // namespace Tarsk

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -10,6 +12,7 @@
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/mst/gacha/BillingTables.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
 
@@ -219,6 +222,45 @@ TEST_F(StorePurchaseTest, ShopItemPurchaseGoesThroughTheShopRequest) {
   buy(row);  // without the dialog row the purchase still completes, silently
   EXPECT_EQ(completed, 2);
   EXPECT_EQ(dialogs->messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Tarsk
+
+namespace Tarsk {
+namespace {
+
+struct FakeWebView {
+  std::vector<std::pair<std::string, std::string>> opened;
+  void Open(const std::string& url, const std::string& title) { opened.emplace_back(url, title); }
+};
+struct FakeButton {
+  System::Action<> onClick;
+  void SetOnClick(System::Action<> action) { onClick = std::move(action); }
+};
+
+TEST_F(StorePurchaseTest, CautionButtonsOpenTheirLegalNotice) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<UrlMstTable>(
+      "id,url,master_release_label_id\nGemShop_SpecifiedCommercialTransactions,https://legal.example/sct,1\n"
+      "GemShop_FundSettlement,https://legal.example/fund,1\n"));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(
+      "id,text_ja,text_en,master_release_label_id\n"
+      "GemShop_SpecifiedCommercialTransactions_DialogTitle,Notice,Notice,1\n"
+      "GemShop_FundSettlement_DialogTitle,Fund,Fund,1\n"));
+  const auto web = std::make_shared<FakeWebView>();
+  FakeButton first, third;
+  const std::vector<FakeButton*> buttons = {&first, nullptr, &third};
+  ShopUtils::AddCautionWebPageButtonClick(web, std::span<FakeButton* const>(buttons));
+  ASSERT_TRUE(first.onClick);
+  EXPECT_FALSE(third.onClick);  // only the first two buttons get a page
+  first.onClick.Call();
+  EXPECT_EQ(web->opened, (std::vector<std::pair<std::string, std::string>>{{"https://legal.example/sct", "Notice"}}));
+
+  FakeButton a, b;
+  const std::vector<FakeButton*> two = {&a, &b};
+  ShopUtils::AddCautionWebPageButtonClick(web, std::span<FakeButton* const>(two));
+  b.onClick.Call();
+  EXPECT_EQ(web->opened.back(), (std::pair<std::string, std::string>{"https://legal.example/fund", "Fund"}));
 }
 
 }  // namespace

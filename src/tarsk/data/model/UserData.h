@@ -65,6 +65,12 @@ class UserData {
   std::uint32_t MainDeckSlot() const { return m_User.main_deck_slot; }
   std::int32_t TotalExp() const { return m_User.exp; }
   std::int64_t LastLoginTime() const { return m_User.last_login_time; }
+  std::uint32_t SmileFavoriteMasterCardId() const { return m_User.guest_smile_master_card_id; }
+  std::uint32_t PureFavoriteMasterCardId() const { return m_User.guest_pure_master_card_id; }
+  std::uint32_t CoolFavoriteMasterCardId() const { return m_User.guest_cool_master_card_id; }
+  // The profile items the player shows, as PROFILE_TYPE values.
+  const std::vector<std::int32_t>& ProfileOpenList() const { return m_User.profile_settings; }
+  const std::string& Birthday() const { return m_User.birthday; }
   static constexpr std::uint32_t FavoriteMasterGroupId() { return 0; }
   static constexpr std::uint32_t FavoriteMasterCharacterId() { return 0; }
 

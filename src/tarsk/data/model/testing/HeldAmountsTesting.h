@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "tarsk/data/model/HeldAmounts.h"
 
@@ -14,6 +15,7 @@ struct SettableHeldAmounts final : IHeldAmounts {
   std::int64_t chargeGem = 0;
   std::map<std::uint32_t, std::int64_t> items;
   std::map<std::uint32_t, const CardData*> cards;  // by card master id
+  std::vector<const ItemData*> itemList;
 
   std::int64_t TotalGemAmount() const override { return totalGem; }
   std::int64_t ChargeGemAmount() const override { return chargeGem; }
@@ -28,6 +30,8 @@ struct SettableHeldAmounts final : IHeldAmounts {
     const auto it = cards.find(cardId);
     return it == cards.end() ? nullptr : it->second;
   }
+
+  std::vector<const ItemData*> GetItemDataList() const override { return itemList; }
 
   // Installs a new source and returns it for the test to fill.
   static std::shared_ptr<SettableHeldAmounts> Install() {
