@@ -15,6 +15,7 @@
 #include "lumeva/boot/ResetScene.h"
 #include "tarsk/data/model/EventDataPort.h"
 #include "tarsk/data/model/LiveDataPort.h"
+#include "tarsk/data/model/DeckNamePort.h"
 #include "tarsk/data/model/MissionChallengePort.h"
 #include "tarsk/data/model/MissionDataPort.h"
 #include "tarsk/data/model/OfferStatePort.h"
@@ -154,6 +155,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"EventDataPort", managers, &Tarsk::EventDataPort::IsInstalled},
       {"StoryDataPort", managers, &Tarsk::StoryDataPort::IsInstalled},
       {"MissionChallengePort", managers, &Tarsk::MissionChallengePort::IsInstalled},
+      {"DeckNamePort", managers, &Tarsk::DeckNamePort::IsInstalled},
       {"stamina for the live utilities", managers, &Tarsk::StaminaUtils::Settings::IsStaminaSourceInstalled},
       {"battery check option store", managers, &Tarsk::BatteryQuantityCheckWindow::IsOptionStoreInstalled},
       {"Bluetooth notice option saver", managers, &Tarsk::BluetoothNotificationDialog::IsOptionSaverInstalled},

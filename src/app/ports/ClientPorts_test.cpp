@@ -91,7 +91,7 @@ TEST_F(ClientPortsTest, BootLeavesNoPortAtItsDefaultWhereTheClientHasAnImplement
     }
   }
   for (const char* name : {"UserRankPort", "ShopSaveDataPort", "ShopBuyPort", "MissionDataPort", "LiveDataPort", "EventDataPort",
-                           "StoryDataPort", "MissionChallengePort"})
+                           "StoryDataPort", "MissionChallengePort", "DeckNamePort"})
     EXPECT_EQ(expectedDefaults.count(name), 1u) << name << " is not listed as owned by the managers";
   // A second install changes nothing.
   App::ClientPorts::Install();
