@@ -47,6 +47,8 @@ class ISoundSaveData {
   virtual void SaveEstimatedLatency(std::uint32_t ms) = 0;
 };
 std::shared_ptr<ISoundSaveData> PrefsSoundSaveData();
+// The preference that forces the BGM off (the sub-menu's BGM switch), read by that default.
+inline constexpr const char* kForceBgmOffPref = "Sound.ForceBgmOff";
 
 }  // namespace Sound
 
@@ -143,6 +145,8 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   // Volumes and buses.
   static void ApplySaveDataVolume();
   static void SetVolumeBgm(float volume);
+  // The BGM group's volume; 0 without a manager.
+  static float GetVolumeBgm();
   static void SetVolumeVoice(float volume);
   static void SetVolumeSe(int channel, float volume);
   static void SetVolumeSe(float volume) { SetVolumeSe(SeChannel::General, volume); }
