@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -39,6 +40,17 @@ int MaxPlaceholder(const std::string& format) {
   return highest;
 }
 
+// Calls `visit` with the text of every source file of the client itself (no tests, no test support).
+void ForEachClientSource(const std::function<void(const std::string&)>& visit) {
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(LUMEVA_CONTENT_DIR).parent_path() / "src")) {
+    const fs::path& path = entry.path();
+    const std::string name = path.filename().string();
+    if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h")) continue;
+    if (name.ends_with("_test.cpp") || path.string().find("/testing/") != std::string::npos) continue;
+    visit(ReadFile(path));
+  }
+}
+
 class ShippedTextTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
@@ -70,13 +82,7 @@ class ShippedTextTest : public ::Testing::EngineTest {
     static const std::regex literal(R"("([A-Za-z]\w*)\")");
     static const std::regex dialogButtonIds(R"(^[^,\n]*,[^,\n]*,([^,\n]*),([^,\n]*),)", std::regex::multiline);
     const fs::path content(LUMEVA_CONTENT_DIR);
-    for (const auto& entry : fs::recursive_directory_iterator(content.parent_path() / "src")) {
-      const fs::path& path = entry.path();
-      const std::string name = path.filename().string();
-      if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h")) continue;
-      if (name.ends_with("_test.cpp") || path.string().find("/testing/") != std::string::npos) continue;
-      collect(ReadFile(path), codeIds);
-    }
+    ForEachClientSource([&](const std::string& text) { collect(text, codeIds); });
     for (const auto& entry : fs::recursive_directory_iterator(content / "ui"))
       if (entry.is_regular_file() && entry.path().extension() == ".json") collect(ReadFile(entry.path()), literal);
     collect(ReadFile(content / "mst" / "dialog_button.csv"), dialogButtonIds);
@@ -204,14 +210,9 @@ class ShippedDialogTest : public ShippedTextTest {
     static const std::regex named(R"(\bk\w*DialogId\w*\s*=\s*"([A-Za-z]\w*)\")");
     static const std::regex resultDialogs(R"(^(?!result_code,)[^,\n]*,([A-Za-z]\w*),)", std::regex::multiline);
     const fs::path content(LUMEVA_CONTENT_DIR);
-    for (const auto& entry : fs::recursive_directory_iterator(content.parent_path() / "src")) {
-      const fs::path& path = entry.path();
-      const std::string name = path.filename().string();
-      if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h")) continue;
-      if (name.ends_with("_test.cpp") || path.string().find("/testing/") != std::string::npos) continue;
-      const std::string text = ReadFile(path);
+    ForEachClientSource([&](const std::string& text) {
       for (const std::regex* pattern : {&constants, &openers, &named}) collect(text, *pattern);
-    }
+    });
     for (const char* table : {"result_code.csv", "gamelib_result_code.csv", "parvelen_result_code.csv"})
       collect(ReadFile(content / "mst" / table), resultDialogs);
     return found;
