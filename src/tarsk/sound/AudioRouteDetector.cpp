@@ -189,6 +189,9 @@ void AudioRouteDetectorPlugin::DoOnDestroy() {
   if (!m_DetectorObject) return;
   m_DetectorObject->StopObservation();
   m_DetectorObject.reset();
+  // What the plug-in posted and nobody took is dropped, so that a later detector on an object
+  // of the same name does not hear of changes it never observed.
+  if (sceneObject()) PluginMessages::Take(sceneObject()->name());
 }
 
 }  // namespace Tarsk

@@ -127,6 +127,14 @@ TEST_F(AudioRouteTest, ObservationStartsAndStopsOnceAndEndsWithTheComponent) {
   EXPECT_EQ(log.stops, 3);  // the stop of the observation and the plug-in's last stop
   EXPECT_EQ(log.destroyed, 1);
   EXPECT_TRUE(notified.empty());
+  // Nor does it reach the next detector on an object of the same name.
+  object = Engine::SceneObject::Create("LiveRouteReceiver");
+  detector = AudioRouteDetector::Attach(object);
+  detector->NotifyAudioRouteChange = System::Action<Route>([this](Route r) { notified.push_back(r); });
+  detector->StartObservation();
+  Frames(2);
+  EXPECT_TRUE(notified.empty());
+  EXPECT_EQ(detector->CurrentAudioRoute(), Route::Speaker);
 }
 
 TEST_F(AudioRouteTest, DestroyingAnUnusedDetectorTouchesNoPlugin) {

@@ -18,6 +18,7 @@
 #include "tarsk/sound/ClientSound.h"
 #include "tarsk/sound/MediaStorage.h"
 #include "tarsk/sound/MoviePlayer.h"
+#include "tarsk/sound/SoundLoader.h"
 #include "tarsk/sound/SoundKey.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/sound/testing/TestBank.h"
@@ -249,6 +250,34 @@ TEST_F(FacadeMediaTest, AnUncheckedFileInTheDownloadStorageIsNotPlayable) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << std::string(static_cast<std::size_t>(movie->Usm().Size()), 'x');
   EXPECT_FALSE(MovieManager::HasFile(MovieManager::GetMstData(10).get()));
+}
+
+class ScenarioOwner final : public Engine::Behaviour {};
+
+// A scenario's voice table comes from "Sound/VoiceMst/<id>.csv" through the facade; its voices
+// are then prepared (here downloaded). A scenario without a table completes with no rows.
+TEST_F(FacadeMediaTest, ScenarioVoiceTablesLoadThroughTheFacade) {
+  Serve(OnlineCase{"Downloaded", false, Fault::None, false, false, true});
+  fs::create_directories(root / "resources" / "Sound" / "VoiceMst");
+  std::ofstream(root / "resources" / "Sound" / "VoiceMst" / "55.csv") << "100,1,SE_T,se_a\r\n\n";
+  auto* owner = Engine::SceneObject::Create("Story")->AddComponent<ScenarioOwner>();
+  const struct {
+    const char* id;
+    bool rows;
+  } cases[] = {{"55", true}, {"56", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    int done = 0;
+    SoundLoader::LoadScenarioVoice(owner, c.id, SoundManager::Done([&] { ++done; }));
+    ASSERT_TRUE(Pump([&] { return done > 0; }));
+    Frames(2);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(SoundManager::Has(SOUND_TYPE::VOICE, Sound::SoundId(100, 1)), true);  // from the first case on
+    EXPECT_TRUE(SoundManager::Instance()->Database()->ContainsAny("SE_T"));
+  }
+  SoundManager::RemoveAppendData();
+  EXPECT_FALSE(SoundManager::Has(SOUND_TYPE::VOICE, Sound::SoundId(100, 1)));
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
 TEST_F(FacadeMediaTest, ALoginAfterARestartDeletesTheMergedCachesNothingUses) {

@@ -1,8 +1,12 @@
 #include "tarsk/sound/MovieManager.h"
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "system/Statics.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/mst/story/MovieTables.h"
 #include "tarsk/sound/MediaStorage.h"
 
@@ -63,6 +67,29 @@ MovieMstData_External::MovieMstData_External(const MovieMst& row)
   MovieLengthType = row.LengthType();
   ScreenType = row.ScreenType();
   MovieName = row.MovieName();
+  MovieDetail = row.MovieDetail();
+  CharacterIdList = row.MasterCharacterIdList();
+  BandCategoryList = MakeBandCategoryList(MovieLengthType, CharacterIdList);
+  GetCategory = row.GetCategory();
+  ThumbnailSpriteName = row.ThumbnailSpriteName();
+}
+
+std::vector<BAND_CATEGORY> MovieMstData_External::MakeBandCategoryList(MOVIE_LENGTH_TYPE lengthType,
+                                                                       const std::vector<std::uint32_t>& characterIds) {
+  if (lengthType == MOVIE_LENGTH_TYPE::NONE) return {};
+  if (characterIds.empty()) return {BAND_CATEGORY::OTHER};
+  std::vector<BAND_CATEGORY> list;
+  for (const auto id : characterIds) {
+    const auto chara = CharacterMstTable::Get(id);
+    const auto group = chara ? GroupMstTable::Get(chara->MasterGroupId()) : nullptr;
+    const auto category = group ? group->Category() : BAND_CATEGORY::OTHER;
+    if (std::find(list.begin(), list.end(), category) == list.end()) list.push_back(category);
+  }
+  return list;
+}
+
+std::shared_ptr<const ReleaseLabelMst> MovieMstData_External::ReleaseLabelMst() const {
+  return ReleaseLabelMstTable::Get(m_ReleaseLabelId);
 }
 
 MovieMstData_External::MovieMstData_External(std::uint32_t id, std::string folderPath, std::string fileName,

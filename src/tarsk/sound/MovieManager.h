@@ -12,12 +12,15 @@
 
 #include "engine/Behaviour.h"
 #include "system/Delegate.h"
+#include "tarsk/data/enums/BAND_CATEGORY.h"
+#include "tarsk/data/enums/GET_CATEGORY.h"
 #include "tarsk/data/enums/MOVIE_LENGTH_TYPE.h"
 #include "tarsk/data/enums/MOVIE_SCREEN_TYPE.h"
 
 namespace Tarsk {
 
 struct MovieMst;
+struct ReleaseLabelMst;
 
 class IMovieMstData {
  public:
@@ -31,6 +34,8 @@ class IMovieMstData {
 };
 using MovieMstPtr = std::shared_ptr<const IMovieMstData>;
 
+// One movie row. Its band categories are worked out when it is made, from the character and
+// group tables loaded then.
 class MovieMstData_External final : public IMovieMstData {
  public:
   explicit MovieMstData_External(const MovieMst& row);
@@ -42,9 +47,22 @@ class MovieMstData_External final : public IMovieMstData {
   const std::string& Key() const override { return m_Key; }
   bool IsSendAnalysis() const override { return m_IsSendAnalysis; }
   bool IsAvailable() const override;
+  // The row's release label; none when the label table has no row of its id.
+  std::shared_ptr<const ::Tarsk::ReleaseLabelMst> ReleaseLabelMst() const;
+  // None for the length type NONE; OTHER alone for a movie without characters; else the band
+  // category of each character's main group in character order, OTHER for a character or
+  // group without a row, each category once.
+  static std::vector<BAND_CATEGORY> MakeBandCategoryList(MOVIE_LENGTH_TYPE lengthType,
+                                                         const std::vector<std::uint32_t>& characterIds);
+
   MOVIE_LENGTH_TYPE MovieLengthType = MOVIE_LENGTH_TYPE::NONE;
   MOVIE_SCREEN_TYPE ScreenType = MOVIE_SCREEN_TYPE::NONE;
   std::string MovieName;
+  std::string MovieDetail;
+  std::vector<std::uint32_t> CharacterIdList;
+  std::vector<BAND_CATEGORY> BandCategoryList;
+  GET_CATEGORY GetCategory = GET_CATEGORY::NONE;
+  std::string ThumbnailSpriteName;
 
  private:
   std::uint32_t m_Id;

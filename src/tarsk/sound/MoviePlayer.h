@@ -73,7 +73,9 @@ class MoviePlayer final : public Engine::Behaviour {
   // Steps still queued in the preparation and play-start queues.
   int PendingSteps() const;
   static MoviePlayer* CurrentWorkingMoviePlayer() { return s_CurrentWorkingMoviePlayer; }
-  // Where views of movies are reported for analysis (by movie id); none by default.
+  // Where views of movies are reported for analysis (by movie id). None by default; the
+  // client's boot installs its reporter (it logs the view until the movie-data manager sends
+  // the analysis request).
   static void SetAnalysisReporter(std::function<void(std::uint32_t)> reporter);
   static bool IsAnalysisReporterInstalled();
 

@@ -5,6 +5,11 @@
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioEngine.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/story/MovieTables.h"
 #include "tarsk/sound/MovieManager.h"
 #include "tarsk/sound/MoviePlayer.h"
 
@@ -58,6 +63,59 @@ TEST_F(MovieManagerTest, FindsFilesAndCountsReferences) {
   MovieManager::DecrementReference("never");
   EXPECT_EQ(deleted, (std::vector<std::string>{"k", "never"}));
   EXPECT_EQ(MovieManager::ReferenceCount("never"), 0);
+}
+
+// The rows of the movie table as the manager holds them: their texts, and band categories from
+// the main groups of their characters.
+TEST_F(MovieManagerTest, RowsFromTheMovieTableCarryTheirBandCategories) {
+  using B = BAND_CATEGORY;
+  // Characters 1 and 2 are of group 10, 3 of group 20, 4 of a group without a row; 9 has no row.
+  ASSERT_TRUE(MstTesting::WriteAndLoad<GroupMstTable>("id,category,master_release_label_id\n10,TRUV,1\n20,PLOMRE,1\n"));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<CharacterMstTable>(
+      "id,master_group_id,master_release_label_id\n1,10,1\n2,10,1\n3,20,1\n4,99,1\n"));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ReleaseLabelMstTable>("id,opened_at,closed_at\n1,2000/01/01 00:00:00,\n"));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<MovieMstTable>(
+      "id,length_type,movie_name,movie_detail,master_character_id_list,folder_path,file_name,thumbnail_sprite_name,"
+      "get_category,master_music_id_list,master_release_label_id\n"
+      "11,NONE,n,d,[1],Movie/,a,,NONE,[],1\n"
+      "12,SHORT,n,d,[],Movie/,b,,NONE,[],1\n"
+      "13,SHORT,n,d,[1/2],Movie/,c,,NONE,[],1\n"
+      "14,LONG,n,d,[3/1/2],Movie/,d,,NONE,[],1\n"
+      "15,SHORT,n,d,[4/9/1],Movie/,e,,NONE,[],1\n"
+      "16,LONG,Opening,The first,[3],Movie/Story/,op,thumb_op,GACHA,[5],7\n"));
+  MovieManager::AddLocalMstData();
+  const struct {
+    std::uint32_t id;
+    std::vector<B> categories;
+  } cases[] = {
+      {11, {}},                    // length NONE: none, whatever its characters
+      {12, {B::OTHER}},            // no characters
+      {13, {B::TRUV}},             // two characters of one group: once
+      {14, {B::PLOMRE, B::TRUV}},  // in character order
+      {15, {B::OTHER, B::TRUV}},   // a character or group without a row: OTHER, once
+  };
+  for (const auto& c : cases) {
+    const auto* row = dynamic_cast<const MovieMstData_External*>(MovieManager::GetMstData(c.id).get());
+    ASSERT_NE(row, nullptr) << c.id;
+    EXPECT_EQ(row->BandCategoryList, c.categories) << c.id;
+  }
+  const auto* op = dynamic_cast<const MovieMstData_External*>(MovieManager::GetMstData(16).get());
+  ASSERT_NE(op, nullptr);
+  EXPECT_EQ(op->Key(), "Movie/Story/op");
+  EXPECT_EQ(op->MovieName, "Opening");
+  EXPECT_EQ(op->MovieDetail, "The first");
+  EXPECT_EQ(op->CharacterIdList, (std::vector<std::uint32_t>{3}));
+  EXPECT_EQ(op->ThumbnailSpriteName, "thumb_op");
+  EXPECT_EQ(op->GetCategory, GET_CATEGORY::GACHA);
+  EXPECT_EQ(op->MovieLengthType, MOVIE_LENGTH_TYPE::LONG);
+  EXPECT_TRUE(op->IsSendAnalysis());  // lists a music id
+  EXPECT_EQ(op->ReleaseLabelMst(), nullptr);  // label 7 has no row
+  EXPECT_FALSE(op->IsAvailable());
+  const auto* a = dynamic_cast<const MovieMstData_External*>(MovieManager::GetMstData(11).get());
+  ASSERT_NE(a->ReleaseLabelMst(), nullptr);
+  EXPECT_EQ(a->ReleaseLabelMst()->Id(), 1u);
+  EXPECT_TRUE(a->IsAvailable());
+  EXPECT_FALSE(a->IsSendAnalysis());
 }
 
 TEST_F(MovieManagerTest, PlayerPreparesPlaysRaisesEventsAndEnds) {

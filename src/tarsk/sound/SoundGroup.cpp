@@ -65,6 +65,19 @@ bool SoundGroup::StartRecord(const PlaybackPtr& record, Engine::Audio::AudioPlay
   return true;
 }
 
+void SoundGroup::KeepStopCallback(Playback& playback, System::Action<> onStop) {
+  // A record prepared for a stop again keeps the earlier callback: both are told, in order.
+  if (!playback.OnStop) {
+    playback.OnStop = std::move(onStop);
+    return;
+  }
+  if (!onStop) return;
+  playback.OnStop = System::Action<>([earlier = std::move(playback.OnStop), onStop = std::move(onStop)] {
+    earlier.Call();
+    onStop.Call();
+  });
+}
+
 void SoundGroup::ReleaseRecord(std::size_t index) {
   auto p = m_PlaybackList[index];
   m_PlaybackList.erase(m_PlaybackList.begin() + static_cast<std::ptrdiff_t>(index));
@@ -304,7 +317,7 @@ void BGMGroup::DoStopPrepare(const PlaybackPtr& playback, const StopOption&, Sys
   playback->OverridenStopAction = System::Action<>([player, id] {
     if (player) player->Stop(id);
   });
-  playback->OnStop = std::move(onStop);
+  KeepStopCallback(*playback, std::move(onStop));
   playback->m_IsCancel = true;
 }
 
@@ -364,7 +377,7 @@ PlaybackPtr SEGroup::DoPlay(const std::string& cueSheetName, const std::string& 
 
 void SEGroup::DoStopPrepare(const PlaybackPtr& playback, const StopOption& option, System::Action<> onStop) {
   playback->OverridenStopAction = nullptr;
-  playback->OnStop = std::move(onStop);
+  KeepStopCallback(*playback, std::move(onStop));
   if (option.fadeOutSec <= 0) {
     playback->m_IsCancel = true;
     return;
@@ -389,7 +402,7 @@ PlaybackPtr VoiceGroup::DoPlay(const std::string& cueSheetName, const std::strin
 
 void VoiceGroup::DoStopPrepare(const PlaybackPtr& playback, const StopOption& option, System::Action<> onStop) {
   playback->OverridenStopAction = nullptr;
-  playback->OnStop = std::move(onStop);
+  KeepStopCallback(*playback, std::move(onStop));
   if (option.fadeOutSec <= 0) {
     playback->m_IsCancel = true;
     return;

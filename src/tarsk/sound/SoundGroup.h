@@ -2,6 +2,11 @@
 // The sound groups: one per sound type, each with its audio players, a fixed pool of 64
 // playback records and the per-frame update that runs play systems, stops cancelled records
 // and reports finished ones.
+// The groups are plain objects owned by the sound manager (it updates them every frame), not
+// components on child scene objects of their own: nothing looks a group or a channel up by
+// object. Each channel is one audio player of the port, which has no 3D positioning and no
+// separate low-latency voice pool: every player mixes on the same path, so the low-latency
+// flag that Init takes is accepted and not used.
 
 #include <array>
 #include <cstdint>
@@ -77,6 +82,8 @@ class SoundGroup {
   // Runs the update for the record at `index`; true when it was released.
   bool UpdateRecord(std::size_t index);
   void ReleaseRecord(std::size_t index);
+  // Stores the stop callback of a record prepared for stopping (keeping one stored before).
+  static void KeepStopCallback(Playback& playback, System::Action<> onStop);
   // Source with a fader that sets the channel player's volume for one playback.
   static void AttachFader(const PlaybackPtr& playback, Engine::Audio::AudioPlayer* player);
 

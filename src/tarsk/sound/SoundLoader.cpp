@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "fenlow/tasks/TaskSequence.h"
+#include "engine/Resources.h"
 #include "system/Statics.h"
+#include "tarsk/loader/Loader.h"
 #include "tarsk/mst/story/SoundKeyTables.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/sound/VoiceKeys.h"
@@ -18,6 +20,22 @@ SoundLoader::ScenarioVoiceTextLoader& TextLoader() {
 System::StaticReset s_reset([] { TextLoader() = nullptr; });
 
 const Parvelin::DisposablePtr& Empty() { return Parvelin::Empty::Default(); }
+
+// The scenario's voice table "Sound/VoiceMst/<id>.csv" through the asset facade; none when it
+// cannot be loaded.
+void LoadScenarioVoiceTable(std::uint32_t scenarioId, System::Action<std::optional<std::string>> onLoaded) {
+  auto once = std::make_shared<bool>(false);
+  auto deliver = [once, onLoaded](const Engine::TextAsset* asset) {
+    if (*once) return;
+    *once = true;
+    std::optional<std::string> text;
+    if (asset) text = asset->text();
+    onLoaded.Call(std::move(text));
+  };
+  Loader::LoadAsset("Sound/VoiceMst/" + std::to_string(scenarioId) + ".csv",
+                    System::Action<Engine::TextAsset*>([deliver](Engine::TextAsset* asset) { deliver(asset); }),
+                    System::Action<>([deliver] { deliver(nullptr); }));
+}
 
 // Runs an action when disposed of (once): ties a handle or a flag to a component's life.
 class OnDispose final : public Parvelin::IDisposable {
@@ -102,15 +120,12 @@ SoundLoader::Disposable SoundLoader::LoadPartVoice(std::uint32_t charaId, const 
 void SoundLoader::SetScenarioVoiceTextLoader(ScenarioVoiceTextLoader loader) { TextLoader() = std::move(loader); }
 
 void SoundLoader::LoadScenarioVoice(Engine::Component* component, const std::string& scenarioId, Done onComplete) {
-  if (!TextLoader()) {
-    onComplete.Call();
-    return;
-  }
+  const auto load = TextLoader() ? TextLoader() : ScenarioVoiceTextLoader(LoadScenarioVoiceTable);
   // Whether the component still lives: once it is gone the remaining voices are not prepared.
   auto alive = std::make_shared<bool>(true);
   if (component) Parvelin::DestroyCallComponentExtensions::AddTo(std::make_shared<OnDispose>([alive] { *alive = false; }), component);
   Engine::Ref<Engine::Component> owner = component;
-  TextLoader()(ParseId(scenarioId), System::Action<std::optional<std::string>>([owner, alive, onComplete](std::optional<std::string> text) {
+  load(ParseId(scenarioId), System::Action<std::optional<std::string>>([owner, alive, onComplete](std::optional<std::string> text) {
     if (!text || !*alive) {
       onComplete.Call();
       return;

@@ -35,8 +35,10 @@ class SoundLoader {
   static Disposable LoadPartVoice(std::uint32_t charaId, const std::string& partVoiceKey, Done onComplete,
                                   Handle handle = nullptr);
 
-  // The voice table text of a scenario (none when it cannot be loaded), delivered once.
+  // The voice table text of a scenario (none when it cannot be loaded), delivered once; by
+  // default "Sound/VoiceMst/<scenarioId>.csv" through the asset facade.
   using ScenarioVoiceTextLoader = std::function<void(std::uint32_t scenarioId, System::Action<std::optional<std::string>>)>;
+  // Replaces the default loader (null: the default again).
   static void SetScenarioVoiceTextLoader(ScenarioVoiceTextLoader loader);
   // Every voice of one scenario: its rows are added as appended voice rows and prepared one
   // after another with one cue-sheet handle, disposed of (with the preparations) when

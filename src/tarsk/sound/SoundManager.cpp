@@ -28,7 +28,7 @@ class PrefsSaveData final : public ISoundSaveData {
     using P = Engine::PlayerPrefs;
     return {P::GetFloat("Sound.BgmVolume", 1), P::GetFloat("Sound.VoiceVolume", 1), P::GetFloat("Sound.SeVolume", 1),
             P::GetFloat("Sound.LiveSeVolume", 1), P::GetFloat("Sound.LiveTapSeVolume", 1),
-            P::GetInt(kForceBgmOffPref, 0) != 0,  P::GetFloat("Sound.LiveBgmVolume", 1),
+            P::GetInt(kForceBgmOffPref, 0) != 0, P::GetFloat("Sound.LiveBgmVolume", 1),
             P::GetFloat("Sound.LiveVoiceVolume", 1)};
   }
   std::uint32_t GetEstimatedLatency() override {
@@ -183,8 +183,9 @@ void SoundManager::Initialize(Done onComplete) {
   AddGroup(SOUND_TYPE::BGM, 1.0f, m_BgmUseLatency);
   AddGroup(SOUND_TYPE::SE, 1.0f, m_SeUseLatency);
   AddGroup(SOUND_TYPE::VOICE, 1.0f, m_VoiceUseLatency);
-  // The estimate measured in an earlier run holds until a new measurement ends.
-  m_EstimatedLatency = Save().GetEstimatedLatency();
+  // No estimate until a measurement ends (the one saved by an earlier run is taken only when a
+  // measurement fails).
+  m_EstimatedLatency = 0;
   SetBusAnalyser();
   m_IsInitialized = true;
   onComplete.Call();
@@ -248,6 +249,8 @@ void SoundManager::Teardown() {
   if (ms_Instance == this) ms_Instance = nullptr;
   // Stops every playback and gives every cue sheet back to the audio port.
   for (auto& g : m_SoundGroupTable) g->RemoveAllCueSheet();
+  // The stopped records are released, and stops still waiting are told, before the groups go.
+  for (auto& g : m_SoundGroupTable) g->DoUpdate();
   m_SoundGroupTable.clear();
   if (m_Database) m_Database->Dispose();
   m_Database.reset();
@@ -383,20 +386,24 @@ std::int64_t SoundManager::GetTotalMilliseconds(SOUND_TYPE type, SoundId soundId
     Warning("Can't Get CueInfo. Not Found SoundMstTable [ id = " + soundId.ToString() + "]");
     return 0;
   }
+  return GetTotalMilliseconds(*mst);
+}
+
+std::int64_t SoundManager::GetTotalMilliseconds(const Sound::ISoundMst& mst) {
   auto* engine = Engine::Audio::AudioEngine::Instance();
-  if (!engine) return 0;
-  if (auto ms = engine->CueLengthMs(mst->CueSheetName(), mst->CueName()); ms >= 0) return ms;
+  if (!ms_Instance || !ms_Instance->m_Locater || !engine) return 0;
+  if (auto ms = engine->CueLengthMs(mst.CueSheetName(), mst.CueName()); ms >= 0) return ms;
   // Not loaded: the length from the cue file and the wave header, without decoding the bank
   // or touching the port's sheets.
-  const auto location = ms_Instance->m_Locater->ToLocation(type, mst->CueSheetName());
+  const auto location = ms_Instance->m_Locater->ToLocation(mst.Type(), mst.CueSheetName());
   if (!location.IsValid) return 0;
   try {
-    const auto sheet = Engine::Audio::CueSheet::Load(mst->CueSheetName(), location.AcbFilePath, location.AwbFilePath,
+    const auto sheet = Engine::Audio::CueSheet::Load(mst.CueSheetName(), location.AcbFilePath, location.AwbFilePath,
                                                      engine->SampleRate(), false);
-    const auto* cue = sheet->Find(mst->CueName());
+    const auto* cue = sheet->Find(mst.CueName());
     return cue ? cue->lengthMs : 0;
   } catch (const std::exception& e) {
-    Warning("Can't Get CueInfo: " + mst->CueSheetName() + " " + location.ToString() + ": " + e.what());
+    Warning("Can't Get CueInfo: " + mst.CueSheetName() + " " + location.ToString() + ": " + e.what());
     return 0;
   }
 }

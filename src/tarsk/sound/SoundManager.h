@@ -72,8 +72,20 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   static StopOption DefaultBgmStopOption;
   static int LogLevelMode;
 
+  // A caller's hold on one playback. A handle may go away while its Play is still preparing:
+  // the sound then still plays (and its end is still reported), only the handle is not told.
   class PlaybackHandle {
    public:
+    PlaybackHandle() = default;
+    PlaybackHandle(const PlaybackHandle& other)
+        : m_Playback(other.m_Playback), m_SoundType(other.m_SoundType), m_SoundId(other.m_SoundId) {}
+    PlaybackHandle& operator=(const PlaybackHandle& other) {
+      m_Playback = other.m_Playback;
+      m_SoundType = other.m_SoundType;
+      m_SoundId = other.m_SoundId;
+      return *this;
+    }
+    ~PlaybackHandle() { *m_Self = nullptr; }
     Sound::PlaybackPtr Playback() const { return m_Playback; }
     SOUND_TYPE SoundType() const { return m_SoundType; }
     ::Tarsk::Sound::SoundId SoundId() const { return m_SoundId; }
@@ -102,9 +114,15 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
     bool IsPlayEnd() const;
 
    private:
+    // The continuation of a preparation: plays on this handle while it lives, else on its own.
+    static void PlayPrepared(const std::shared_ptr<PlaybackHandle*>& self, SOUND_TYPE type, ::Tarsk::Sound::SoundId id,
+                             const PlayOption& option, Done onPlayEnd);
+
     Sound::PlaybackPtr m_Playback;
     SOUND_TYPE m_SoundType = SOUND_TYPE::BGM;
     ::Tarsk::Sound::SoundId m_SoundId;
+    // Points at this handle until it is destroyed (each handle, copies too, has its own).
+    std::shared_ptr<PlaybackHandle*> m_Self = std::make_shared<PlaybackHandle*>(this);
   };
 
   ~SoundManager() override;
@@ -164,8 +182,14 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   // Stored banks and split-file caches, through the locater's storage.
   static void DeleteBundleData(const std::string& identifier);
   static void DeleteUnusedSplitCache();
+  // The cue's length in milliseconds (0 when it cannot be read): from the loaded sheet, else
+  // from the row's stored bank without loading it.
   static std::int64_t GetTotalMilliseconds(SOUND_TYPE type, SoundId soundId);
+  static std::int64_t GetTotalMilliseconds(const Sound::ISoundMst& mst);
   static float GetTotalMilliseconds(const std::string& soundKey);
+  static float GetTotalSeconds(const Sound::ISoundMst& mst) {
+    return static_cast<float>(GetTotalMilliseconds(mst)) / 1000.0f;
+  }
   static float GetTotalSeconds(SOUND_TYPE type, SoundId soundId) {
     return static_cast<float>(GetTotalMilliseconds(type, soundId)) / 1000.0f;
   }
@@ -204,8 +228,18 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   static void PlaySe(const std::string& soundKey, Done onComplete = nullptr) { PlaySe(soundKey, DefaultSePlayOption, onComplete); }
   static void PlaySeWithoutPrepare(SoundId seId, const PlayOption& option, Done onComplete = nullptr);
   static void PlaySeWithoutPrepare(const std::string& soundKey, const PlayOption& option, Done onComplete = nullptr);
+  static void PlaySeWithoutPrepare(SoundId seId, Done onComplete = nullptr) {
+    PlaySeWithoutPrepare(seId, DefaultSePlayOption, std::move(onComplete));
+  }
+  static void PlaySeWithoutPrepare(const std::string& soundKey, Done onComplete = nullptr) {
+    PlaySeWithoutPrepare(soundKey, DefaultSePlayOption, std::move(onComplete));
+  }
   static void StopSe(SoundId seId, const StopOption& stopOption, Done onStop = nullptr);
   static void StopSe(const std::string& soundKey, const StopOption& stopOption, Done onStop = nullptr);
+  static void StopSe(SoundId seId, Done onStop = nullptr) { StopSe(seId, DefaultSeStopOption, std::move(onStop)); }
+  static void StopSe(const std::string& soundKey, Done onStop = nullptr) {
+    StopSe(soundKey, DefaultSeStopOption, std::move(onStop));
+  }
   static void StopAllSe();
   static void PauseSe() { Pause(SOUND_TYPE::SE); }
   static void ResumeSe() { Resume(SOUND_TYPE::SE); }
@@ -215,7 +249,23 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   static Disposable PlayVoice(SoundId voiceId, const PlayOption& option, Done onComplete, Handle handle,
                               bool stopAllVoice);
   static void PlayVoice(const std::string& voiceKey, const PlayOption& option, Done onComplete, bool stopAllVoice);
+  static void PlayVoice(SoundId voiceId, Done onComplete, bool stopAllVoice) {
+    PlayVoice(voiceId, DefaultVoicePlayOption, std::move(onComplete), nullptr, stopAllVoice);
+  }
+  static void PlayVoice(const std::string& voiceKey, Done onComplete, bool stopAllVoice) {
+    PlayVoice(voiceKey, DefaultVoicePlayOption, std::move(onComplete), stopAllVoice);
+  }
   static void PlayVoiceWithoutPrepare(SoundId voiceId, const PlayOption& option, Done onComplete, bool stopAllVoice);
+  // By the voice id of the key's row of the voice-key table; a key without a row completes at
+  // once (and does not stop the voices).
+  static void PlayVoiceWithoutPrepare(const std::string& voiceKey, const PlayOption& option, Done onComplete,
+                                      bool stopAllVoice);
+  static void PlayVoiceWithoutPrepare(SoundId voiceId, Done onComplete, bool stopAllVoice) {
+    PlayVoiceWithoutPrepare(voiceId, DefaultVoicePlayOption, std::move(onComplete), stopAllVoice);
+  }
+  static void PlayVoiceWithoutPrepare(const std::string& voiceKey, Done onComplete, bool stopAllVoice) {
+    PlayVoiceWithoutPrepare(voiceKey, DefaultVoicePlayOption, std::move(onComplete), stopAllVoice);
+  }
   static void StopVoice(SoundId voiceId, const StopOption& stopOption, Done onStop = nullptr);
   static void StopVoice(const std::string& voiceKey, const StopOption& stopOption, Done onStop = nullptr);
   static void StopAllVoice() { StopAllVoice(DefaultVoiceStopOption); }

@@ -120,7 +120,9 @@ PlaybackPtr SoundManager::_PlayCore(SOUND_TYPE type, const std::string& cueSheet
     onComplete.Call();
     return nullptr;
   }
-  // Without overlap a cue that is already playing is not started again.
+  // Without overlap a cue that is already playing is not started again. The test compares the
+  // requested cue with the playing cues (a cue-sheet name compared with cue names would
+  // almost never match, and would refuse an unrelated cue whose name happens to equal it).
   if (!option.isOverlap && group->IsPlaying(cueName)) {
     onComplete.Call();
     return nullptr;
@@ -257,6 +259,16 @@ void SoundManager::PlayVoice(const std::string& voiceKey, const PlayOption& opti
 void SoundManager::PlayVoiceWithoutPrepare(SoundId voiceId, const PlayOption& option, Done onComplete, bool stopAllVoice) {
   if (stopAllVoice) StopAllVoice();
   _PlayCore(SOUND_TYPE::VOICE, voiceId, option, std::move(onComplete));
+}
+
+void SoundManager::PlayVoiceWithoutPrepare(const std::string& voiceKey, const PlayOption& option, Done onComplete,
+                                           bool stopAllVoice) {
+  auto row = VoiceKeyMstTable::Get(voiceKey);
+  if (!row) {
+    onComplete.Call();
+    return;
+  }
+  PlayVoiceWithoutPrepare(row->VoiceId(), option, std::move(onComplete), stopAllVoice);
 }
 
 void SoundManager::StopVoice(SoundId voiceId, const StopOption& stopOption, Done onStop) {
@@ -438,16 +450,25 @@ bool SoundManager::PlaybackHandle::SetupWithSysVoiceKey(std::uint32_t characterI
 
 SoundManager::Disposable SoundManager::PlaybackHandle::Play(const PlayOption& option, Done onPlayEnd,
                                                             System::Action<bool> onPrepareEnd, Handle handle) {
-  if (m_SoundType != SOUND_TYPE::BGM)
-    return PrepareSoundCore(m_SoundType, m_SoundId, std::move(handle), System::Action<bool>([this, option, onPlayEnd](bool ran) {
-      if (ran) PlayWithoutPrepare(option, onPlayEnd);
+  const auto self = m_Self;
+  const auto type = m_SoundType;
+  const auto id = m_SoundId;
+  if (type != SOUND_TYPE::BGM)
+    return PrepareSoundCore(type, id, std::move(handle), System::Action<bool>([=](bool ran) {
+      if (ran) PlayPrepared(self, type, id, option, onPlayEnd);
       else onPlayEnd.Call();
     }));
-  return PrepareBgm(m_SoundId, std::move(handle), System::Action<bool>([this, option, onPlayEnd, onPrepareEnd](bool canPlay) {
+  return PrepareBgm(id, std::move(handle), System::Action<bool>([=](bool canPlay) {
     onPrepareEnd.Call(canPlay);
     if (!canPlay) onPlayEnd.Call();
-    else PlayWithoutPrepare(option, onPlayEnd);
+    else PlayPrepared(self, type, id, option, onPlayEnd);
   }));
+}
+
+void SoundManager::PlaybackHandle::PlayPrepared(const std::shared_ptr<PlaybackHandle*>& self, SOUND_TYPE type,
+                                                ::Tarsk::Sound::SoundId id, const PlayOption& option, Done onPlayEnd) {
+  if (auto* handle = *self) handle->PlayWithoutPrepare(option, std::move(onPlayEnd));
+  else _PlayCore(type, id, option, std::move(onPlayEnd));
 }
 
 SoundManager::Disposable SoundManager::PlaybackHandle::Play(Done onPlayEnd) {

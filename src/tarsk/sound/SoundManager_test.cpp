@@ -101,9 +101,9 @@ class SoundManagerTest : public ::Testing::EngineTest {
   SoundManager* manager = nullptr;
 };
 
-TEST_F(SoundManagerTest, StartsWithGroupsTablesAndTheSavedLatency) {
+TEST_F(SoundManagerTest, StartsWithGroupsTablesAndNoLatencyEstimate) {
   EXPECT_TRUE(SoundManager::IsInitialize());
-  EXPECT_EQ(SoundManager::GetEstimatedLatency(), 42u);  // loaded at start
+  EXPECT_EQ(SoundManager::GetEstimatedLatency(), 0u);  // the saved 42 waits for a measurement
   EXPECT_EQ(manager->AddGroup(SOUND_TYPE::BGM, 1, false), nullptr);
   EXPECT_EQ(SoundManager::GetMstDataList(SOUND_TYPE::BGM).size(), 4u);
   EXPECT_TRUE(SoundManager::Has(SOUND_TYPE::SE, SoundId(2, 0)));
@@ -260,6 +260,110 @@ TEST_F(SoundManagerTest, MissingBankCueOrKeyFailsOnlyThatCall) {
   EXPECT_TRUE(SoundManager::IsPlayingSe("Button_Se_Decide00"));
   Step(300);
   EXPECT_EQ(done, 1);
+}
+
+// The short forms take the type's default option; those by key complete once when the key has
+// no row, and the stop by voice key without a row stops nothing.
+TEST_F(SoundManagerTest, ShortFormsUseTheDefaultsAndKeysWithoutRowsCompleteOnce) {
+  ASSERT_TRUE(WriteAndLoad<VoiceKeyMstTable>("key,master_voice_id,master_voice_num,master_release_label_id\nHello,1,0,1\n"));
+  SoundManager::PlaySe(SoundId(1, 0));
+  SoundManager::PrepareSound(SOUND_TYPE::VOICE, SoundId(1, 0), nullptr, nullptr);
+  Step(20);
+  struct Case {
+    const char* label;
+    std::function<void(SoundManager::Done)> call;
+    SOUND_TYPE type;
+    bool plays;
+  };
+  const Case cases[] = {
+      {"se by id", [](auto d) { SoundManager::PlaySeWithoutPrepare(SoundId(2, 0), d); }, SOUND_TYPE::SE, true},
+      {"se by key", [](auto d) { SoundManager::PlaySeWithoutPrepare(std::string("Button_Se_Decide00"), d); },
+       SOUND_TYPE::SE, true},
+      {"se by unknown key", [](auto d) { SoundManager::PlaySeWithoutPrepare(std::string("Nope"), d); }, SOUND_TYPE::SE,
+       false},
+      {"voice by id", [](auto d) { SoundManager::PlayVoice(SoundId(1, 0), d, true); }, SOUND_TYPE::VOICE, true},
+      {"voice by key", [](auto d) { SoundManager::PlayVoice(std::string("Hello"), d, true); }, SOUND_TYPE::VOICE, true},
+      {"voice by unknown key", [](auto d) { SoundManager::PlayVoice(std::string("Nope"), d, true); }, SOUND_TYPE::VOICE,
+       false},
+      {"prepared voice by id", [](auto d) { SoundManager::PlayVoiceWithoutPrepare(SoundId(1, 0), d, true); },
+       SOUND_TYPE::VOICE, true},
+      {"prepared voice by key", [](auto d) { SoundManager::PlayVoiceWithoutPrepare(std::string("Hello"), d, true); },
+       SOUND_TYPE::VOICE, true},
+      {"prepared voice by unknown key",
+       [](auto d) { SoundManager::PlayVoiceWithoutPrepare(std::string("Nope"), d, true); }, SOUND_TYPE::VOICE, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    SoundManager::StopAll();
+    Step(20);
+    int done = 0;
+    c.call(SoundManager::Done([&] { ++done; }));
+    Step(20);
+    const auto playing = c.type == SOUND_TYPE::SE ? SoundManager::GetPlayingSeList() : SoundManager::GetPlayingVoiceList();
+    ASSERT_EQ(playing.size(), c.plays ? 1u : 0u);
+    EXPECT_EQ(done, c.plays ? 0 : 1);
+    if (!c.plays) continue;
+    EXPECT_EQ(playing[0].Option, SoundManager::DefaultPlayOption(c.type));
+    Step(1200);  // every cue played here is shorter
+    EXPECT_EQ(done, 1);
+  }
+  // The stops without an option stop at once (fade-out 0) and call back once.
+  SoundManager::PlaySeWithoutPrepare(SoundId(2, 0));
+  SoundManager::PlaySeWithoutPrepare(SoundId(1, 0));
+  Step(20);
+  int stopped = 0;
+  SoundManager::StopSe(SoundId(2, 0), SoundManager::Done([&] { ++stopped; }));
+  SoundManager::StopSe(std::string("Button_Se_Decide00"), SoundManager::Done([&] { ++stopped; }));
+  SoundManager::StopSe(std::string("Nope"), SoundManager::Done([&] { ++stopped; }));
+  EXPECT_EQ(stopped, 1);  // the unknown key at once
+  Step(20);
+  EXPECT_EQ(stopped, 3);
+  EXPECT_FALSE(SoundManager::IsPlayingSe("Button_Se_Decide00"));
+  EXPECT_TRUE(SoundManager::GetPlayingSeList().empty());
+}
+
+// A stop callback is not lost when its record is stopped again before it has gone, nor when the
+// manager goes first.
+TEST_F(SoundManagerTest, StopCallbacksSurviveALaterStopAndTheManagersEnd) {
+  for (const SOUND_TYPE type : {SOUND_TYPE::SE, SOUND_TYPE::VOICE}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const SoundId id(type == SOUND_TYPE::SE ? 2 : 1, 0);
+    if (type == SOUND_TYPE::SE) SoundManager::PlaySe(id);
+    else SoundManager::PlayVoice(id, nullptr, false);
+    Step(20);
+    int fading = 0;
+    if (type == SOUND_TYPE::SE) SoundManager::StopSe(id, SoundManager::CreateOption(300), SoundManager::Done([&] { ++fading; }));
+    else SoundManager::StopVoice(id, SoundManager::CreateOption(300), SoundManager::Done([&] { ++fading; }));
+    Step(100);
+    EXPECT_EQ(fading, 0);
+    if (type == SOUND_TYPE::SE) SoundManager::StopAllSe();  // at once, without a callback of its own
+    else SoundManager::StopAllVoice();
+    Step(20);
+    EXPECT_EQ(fading, 1);
+    EXPECT_TRUE(manager->GetSoundGroup(type)->Playbacks().empty());
+  }
+  SoundManager::PlayBgm(SoundId(1, 0));
+  Step(20);
+  int bgmStopped = 0;
+  SoundManager::StopBgm(SoundManager::Done([&] { ++bgmStopped; }));
+  Engine::Object::DestroyImmediate(manager->sceneObject());
+  manager = nullptr;
+  EXPECT_EQ(bgmStopped, 1);
+}
+
+// A cue's length by master row, also for a row that is in no table.
+TEST_F(SoundManagerTest, CueLengthByMasterRow) {
+  const Sound::SoundMstData inTable(SoundId(2, 0), SOUND_TYPE::SE, "SE_A", "se_b", false);
+  const Sound::SoundMstData outside(SoundId(77, 0), SOUND_TYPE::BGM, "BGM_A", "bgm_b", true);
+  const Sound::SoundMstData noCue(SoundId(78, 0), SOUND_TYPE::BGM, "BGM_A", "nope", true);
+  const Sound::SoundMstData noSheet(SoundId(79, 0), SOUND_TYPE::BGM, "NO_SHEET", "x", true);
+  EXPECT_EQ(SoundManager::GetTotalMilliseconds(inTable), 1000);
+  EXPECT_EQ(SoundManager::GetTotalSeconds(outside), 2.0f);
+  EXPECT_EQ(SoundManager::GetTotalMilliseconds(noCue), 0);
+  EXPECT_EQ(SoundManager::GetTotalMilliseconds(noSheet), 0);
+  Engine::Object::DestroyImmediate(manager->sceneObject());
+  manager = nullptr;
+  EXPECT_EQ(SoundManager::GetTotalMilliseconds(inTable), 0);
 }
 
 TEST_F(SoundManagerTest, CueSheetsAreReleasedWhenUnusedAndOnDestroy) {
@@ -507,6 +611,34 @@ TEST_F(SoundDownloadTest, ABankThatIsNotStoredPlaysWhenItsDownloadEnds) {
   SoundManager::PlaySe(SoundId(1, 0), SoundManager::DefaultSePlayOption, nullptr);
   EXPECT_EQ(storage->downloads.size(), 1u);
   EXPECT_TRUE(SoundManager::IsPlayingSe("Button_Se_Decide00"));
+}
+
+// A handle that goes away while its sound is downloading: the sound still plays and ends once.
+TEST_F(SoundDownloadTest, AHandleGoneDuringItsDownloadLeavesThePlayToFinish) {
+  for (const SOUND_TYPE type : {SOUND_TYPE::SE, SOUND_TYPE::BGM}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    std::filesystem::remove_all(storage->local);
+    storage->downloads.clear();
+    int ended = 0, prepared = 0;
+    auto handle = std::make_unique<SoundManager::PlaybackHandle>();
+    handle->Setup(type, SoundId(1, 0));
+    auto copy = *handle;  // a copy is a handle of its own
+    handle->Play(SoundManager::DefaultPlayOption(type), SoundManager::Done([&] { ++ended; }),
+                 System::Action<bool>([&](bool) { ++prepared; }), nullptr);
+    ASSERT_EQ(storage->downloads.size(), 1u);
+    handle.reset();
+    storage->Complete(0, true);
+    EXPECT_EQ(prepared, type == SOUND_TYPE::BGM ? 1 : 0);
+    EXPECT_EQ(copy.Playback(), nullptr);
+    const auto playing = type == SOUND_TYPE::SE ? SoundManager::GetPlayingSeList() : SoundManager::GetPlayingBgmList();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_EQ(ended, 0);
+    if (type == SOUND_TYPE::BGM) SoundManager::StopBgm();
+    Step(2100);
+    EXPECT_EQ(ended, type == SOUND_TYPE::SE ? 1 : 0);  // a stopped BGM reports its stop, not its end
+    SoundManager::StopAll();
+    Step(20);
+  }
 }
 
 TEST_F(SoundDownloadTest, FailedOrCancelledDownloadsCompleteOnceAndPlayNothing) {
