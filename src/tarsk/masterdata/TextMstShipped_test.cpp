@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/LanguageSetting.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/TextId.h"
@@ -36,6 +38,17 @@ int MaxPlaceholder(const std::string& format) {
   for (auto it = std::sregex_iterator(format.begin(), format.end(), placeholder); it != std::sregex_iterator(); ++it)
     if ((*it)[1].matched) highest = std::max(highest, std::stoi((*it)[1].str()));
   return highest;
+}
+
+// Calls `visit` with the text of every source file of the client itself (no tests, no test support).
+void ForEachClientSource(const std::function<void(const std::string&)>& visit) {
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(LUMEVA_CONTENT_DIR).parent_path() / "src")) {
+    const fs::path& path = entry.path();
+    const std::string name = path.filename().string();
+    if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h")) continue;
+    if (name.ends_with("_test.cpp") || path.string().find("/testing/") != std::string::npos) continue;
+    visit(ReadFile(path));
+  }
 }
 
 class ShippedTextTest : public ::Testing::EngineTest {
@@ -69,13 +82,7 @@ class ShippedTextTest : public ::Testing::EngineTest {
     static const std::regex literal(R"("([A-Za-z]\w*)\")");
     static const std::regex dialogButtonIds(R"(^[^,\n]*,[^,\n]*,([^,\n]*),([^,\n]*),)", std::regex::multiline);
     const fs::path content(LUMEVA_CONTENT_DIR);
-    for (const auto& entry : fs::recursive_directory_iterator(content.parent_path() / "src")) {
-      const fs::path& path = entry.path();
-      const std::string name = path.filename().string();
-      if (!entry.is_regular_file() || (path.extension() != ".cpp" && path.extension() != ".h")) continue;
-      if (name.ends_with("_test.cpp") || path.string().find("/testing/") != std::string::npos) continue;
-      collect(ReadFile(path), codeIds);
-    }
+    ForEachClientSource([&](const std::string& text) { collect(text, codeIds); });
     for (const auto& entry : fs::recursive_directory_iterator(content / "ui"))
       if (entry.is_regular_file() && entry.path().extension() == ".json") collect(ReadFile(entry.path()), literal);
     collect(ReadFile(content / "mst" / "dialog_button.csv"), dialogButtonIds);
@@ -177,6 +184,66 @@ constexpr FormattedId kFormattedIds[] = {
 
 INSTANTIATE_TEST_SUITE_P(CallSites, ShippedFormatTest, ::testing::ValuesIn(kFormattedIds),
                          [](const auto& info) { return std::string(info.param.id); });
+
+// The shipped dialog table against the dialog ids the client opens: DialogId constants named
+// in its code, ids passed to the dialog openers and the result code tables' dialogs.
+class ShippedDialogTest : public ShippedTextTest {
+ protected:
+  void SetUp() override {
+    ShippedTextTest::SetUp();
+    const fs::path mst(LUMEVA_CONTENT_MST);
+    ASSERT_TRUE(MstTesting::WriteAndLoad<DialogButtonMstTable>(ReadFile(mst / "dialog_button.csv")));
+    ASSERT_TRUE(MstTesting::WriteAndLoad<DialogMstTable>(ReadFile(mst / "dialog.csv")));
+  }
+
+  static std::set<std::string> ReferencedDialogIds() {
+    std::set<std::string> found;
+    const auto collect = [&](const std::string& text, const std::regex& pattern) {
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+        if ((*it)[1].matched && (*it)[1].str() != "All") found.insert((*it)[1].str());
+    };
+    static const std::regex constants(R"(DialogId::(\w+))");
+    // A string id as the first argument of an opener, or after its lifecycle component.
+    static const std::regex openers(
+        R"(\b(?:(?:SystemDialog|TextDialog|DialogMstTable|ConsumeDialog)::\w+|OpenTextDialog|OpenSystemDialog|)"
+        R"(OpenConfirmDialog|OpenConfirm|OpenFromLackDialog|SetupLack|Setup)\s*\((?:[^,();"]*,\s*)?"([A-Za-z]\w*)\")");
+    static const std::regex named(R"(\bk\w*DialogId\w*\s*=\s*"([A-Za-z]\w*)\")");
+    static const std::regex resultDialogs(R"(^(?!result_code,)[^,\n]*,([A-Za-z]\w*),)", std::regex::multiline);
+    const fs::path content(LUMEVA_CONTENT_DIR);
+    ForEachClientSource([&](const std::string& text) {
+      for (const std::regex* pattern : {&constants, &openers, &named}) collect(text, *pattern);
+    });
+    for (const char* table : {"result_code.csv", "gamelib_result_code.csv", "parvelen_result_code.csv"})
+      collect(ReadFile(content / "mst" / table), resultDialogs);
+    return found;
+  }
+};
+
+TEST_F(ShippedDialogTest, EveryOpenedDialogHasItsRowAndEveryRowItsButtons) {
+  const std::set<std::string> referenced = ReferencedDialogIds();
+  // The scan must see the openers of each kind: the transport's fatal dialog, the retry
+  // prompt, the quit confirmation, a result code's dialog and a consume dialog's constant.
+  for (const char* id : {"ErrorTitle", "NetworkError_Retry", "ApplicationQuitConfirm", "Error_Maintenance", "GachaLackMedal",
+                         "MultiReward_CommonView"})
+    EXPECT_TRUE(referenced.contains(id)) << id;
+  for (const std::string& id : referenced) EXPECT_TRUE(DialogMstTable::Get(id)) << id << " has no dialog row";
+
+  for (const auto& row : DialogMstTable::Table()) {
+    SCOPED_TRACE(row->Id());
+    EXPECT_FALSE(row->Title().empty());
+    EXPECT_FALSE(row->Message().empty());
+    ASSERT_FALSE(row->ButtonId().empty());
+    for (int i = 0; i < static_cast<int>(row->ButtonId().size()); ++i) {
+      const auto button = row->GetDialogButtonMst(i);
+      ASSERT_TRUE(button) << "no button row " << row->ButtonId()[static_cast<std::size_t>(i)];
+      for (const std::string& textId : {button->MasterTextId(), button->MasterTextIdColor()}) {
+        if (textId.empty()) continue;
+        EXPECT_FALSE(Text(textId, LANGUAGE::JA).empty()) << textId << " has no Japanese text";
+        EXPECT_FALSE(Text(textId, LANGUAGE::EN).empty()) << textId << " has no English text";
+      }
+    }
+  }
+}
 
 TEST(PlaceholderScan, HighestIndex) {
   EXPECT_EQ(MaxPlaceholder("none"), -1);

@@ -193,6 +193,8 @@ Coroutine WaitForTurn(SceneType exitType, SceneType enterType, InputManager::Loc
 }
 
 // Loads a scene and finds its SceneBase; the callback always runs once (null on failure).
+// The loading flag and the input lock are released on both paths, before the callback, so
+// the callback may start the next load.
 Coroutine LoadSceneCoroutine(SceneType type, LoadSceneMode mode, System::Action<SceneBase*> onLoadComplete) {
   auto& s = S();
   if (s.IsLoading) {
@@ -214,6 +216,7 @@ Coroutine LoadSceneCoroutine(SceneType type, LoadSceneMode mode, System::Action<
   while (op && !op->IsDone()) co_yield nullptr;
   if (!op || op->IsError()) {
     Engine::Log::Error("シーン読み込み失敗：" + name);
+    S().IsLoading = false;
     InputManager::Unlock(lock);
     if (op) op->Dispose();
     onLoadComplete.Call(nullptr);

@@ -7,6 +7,12 @@
 //
 // Every push or pop runs as a routine on the persistent "SceneStack" object and returns at
 // once; a push's completion runs one frame after its switch ends.
+//
+// A failed load releases everything it took (loading flag, input lock) before its callback,
+// and a switch whose entering screen cannot be set up releases its lock and the switching
+// flag and leaves the stack's records as they were pushed; Init is not needed to go on. The
+// stack is shown for debugging by AppendSceneStackInfo only: no child objects under
+// "SceneStack" mirror the records.
 
 #include <any>
 #include <memory>

@@ -318,15 +318,30 @@ TEST_F(SceneControllerTest, FailedLoadsCallBackOnceAndReleaseTheirLocks) {
   EXPECT_EQ(Tarsk::BackKeyManager::Object()->ActionCount(), 0u);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_TRUE(HasLog(logs, "シーン読み込み失敗：GachaScene"));
+  EXPECT_FALSE(SceneController::IsLoading());
 
-  // A push whose scene cannot load ends, releases its locks and calls back once.
-  SceneController::Init();
+  // The failure leaves nothing behind: the next load goes ahead without an Init.
+  Tarsk::SceneBase* next = nullptr;
+  SceneController::LoadAdditive(Home, [&](Tarsk::SceneBase* s) { next = s; });
+  Settle();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->SceneType(), Home);
+  EXPECT_FALSE(SceneController::IsLoading());
+
+  // A push whose scene cannot load ends, releases its locks and calls back once; so does a
+  // push failing right after it.
   int pushed = 0;
   SceneController::CleanPushSceneAdditive(ST::GachaScene, {}, [&] { ++pushed; });
   Settle();
   EXPECT_EQ(pushed, 1);
   EXPECT_FALSE(SceneController::IsSwitching());
+  EXPECT_FALSE(SceneController::IsLoading());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  SceneController::CleanPushSceneAdditive(B, {}, [&] { ++pushed; });
+  Settle();
+  EXPECT_EQ(pushed, 2);
+  EXPECT_EQ(SceneController::TopSceneType(), B);
+  ASSERT_NE(SceneBase_Latest(B), nullptr);
 }
 
 TEST_F(SceneControllerTest, LoginNoticeTakeOverAbandonsThePush) {

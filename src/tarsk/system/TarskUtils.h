@@ -28,7 +28,8 @@ class TarskUtils {
   static void ResetApplicationWithConfirm();
   static void QuitApplication();
   static void SetFixScreen(bool isFixScreen);
-  // Releases unused assets, then calls back once.
+  // Releases unused assets, then calls back once. The client manages its memory itself, so
+  // there is no garbage collection to start here or on a worker thread.
   static void RefreshMemory(System::Action<> onCompleted);
   // Whether a file inside the application package ("jar:file://" paths) can be read; any
   // other path gives false at once. Calls back once.

@@ -312,6 +312,18 @@ void TextDialog::SetButtonEvents(std::vector<Action> actions) {
 void TextDialog::SetGrayoutButton(bool grayout) {
   if (auto* o = Object()) o->SetGrayoutButton(grayout);
 }
+void TextDialog::SetGrayoutCancelButton(bool grayout) {
+  if (auto* o = Object()) o->SetGrayoutCancelButton(grayout);
+}
+void TextDialog::SetGrayoutAppendButton(bool grayout) {
+  if (auto* o = Object()) o->SetGrayoutAppendButton(grayout);
+}
+void TextDialog::SetTitleAlignment(Engine::TextAlignmentOptions alignment) {
+  if (auto* o = Object()) o->SetTitleAlignment(alignment);
+}
+void TextDialog::SetMessageAlignment(Engine::TextAlignmentOptions alignment) {
+  if (auto* o = Object()) o->SetMessageAlignment(alignment);
+}
 void TextDialog::SetButtonAreaActive(bool isActive) {
   if (auto* o = Object()) o->SetButtonAreaActive(isActive);
 }

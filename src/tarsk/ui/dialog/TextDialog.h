@@ -130,7 +130,11 @@ class TextDialog {
   static void SetTitleParameters(const std::vector<std::string>& args);
   static void SetButtonEvent(int index, Action action);
   static void SetButtonEvents(std::vector<Action> actions);
+  static void SetTitleAlignment(Engine::TextAlignmentOptions alignment);
+  static void SetMessageAlignment(Engine::TextAlignmentOptions alignment);
   static void SetGrayoutButton(bool grayout);
+  static void SetGrayoutCancelButton(bool grayout);
+  static void SetGrayoutAppendButton(bool grayout);
   static void SetButtonAreaActive(bool isActive);
 };
 

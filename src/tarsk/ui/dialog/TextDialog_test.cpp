@@ -186,9 +186,34 @@ TEST_F(TextDialogTest, ButtonLooksComeFromTheAtlasByTheRowsSpriteNames) {
   EXPECT_EQ(slot1->sprite()->name(), "btn_pink");
 }
 
+// The facade greys out either half of the buttons; the next Create restores both.
+TEST_F(TextDialogTest, FacadeGreysOutTheEscapeOrTheAppendedButtonsUntilTheNextCreate) {
+  TextDialog::Create(nullptr, "Confirm", {});
+  TextDialog::SetGrayoutCancelButton(true);
+  OpenAndSettle(dialog);
+  Press(0);
+  EXPECT_TRUE(dialog->IsOpened());
+  TextDialog::SetGrayoutAppendButton(true);
+  Press(1);
+  EXPECT_TRUE(dialog->IsOpened());
+  TextDialog::SetGrayoutAppendButton(false);
+  Press(1);
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_EQ(TextDialog::ResultCode(), DialogResultCode::Ok);
+
+  TextDialog::Create(nullptr, "Confirm", {});
+  OpenAndSettle(dialog);
+  Press(0);
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_EQ(TextDialog::ResultCode(), DialogResultCode::Escape);
+}
+
 TEST(TextDialogFacade, WithoutAnObjectEveryCallIsANoOp) {
   TextDialog::Open(nullptr, "One", {});
   TextDialog::SetMessageParameters({"x"});
+  TextDialog::SetMessageAlignment(Engine::TextAlignmentOptions::Left);
+  TextDialog::SetGrayoutCancelButton(true);
+  TextDialog::SetGrayoutAppendButton(true);
   TextDialog::Close();
   EXPECT_EQ(TextDialog::ResultCode(), DialogResultCode::Escape);
   SystemDialog::Open("One", {});
