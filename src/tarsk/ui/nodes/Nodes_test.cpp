@@ -263,6 +263,7 @@ TEST_F(NodesTest, CardIconGivesBackTheSharedLoaderOfItsForm) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     auto* icon = Child<CardIcon>("Icon");
+    const Engine::Ref<CardIcon> alive(icon);  // the leave step may destroy it
     icon->SetType(c.type);
     node->RefreshReceiverList();
     Send(Card(1001));
@@ -274,7 +275,7 @@ TEST_F(NodesTest, CardIconGivesBackTheSharedLoaderOfItsForm) {
     EXPECT_EQ(loader.Users(), 0);
     EXPECT_FALSE(loader.IsCached("1001:0")) << "the cache and its bundle holds are let go";
     source->AnswerAll();
-    if (Engine::IsAlive(icon)) Engine::Object::DestroyImmediate(icon->sceneObject());
+    if (alive) Engine::Object::DestroyImmediate(alive->sceneObject());
     node->RefreshReceiverList();
   }
 }
