@@ -1,6 +1,7 @@
 #include "fenlow/scene/ComponentText.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/Math.h"
@@ -15,15 +16,19 @@ using Engine::FieldKind;
 using Engine::FieldList;
 using Engine::FieldType;
 
-std::string Floats(std::initializer_list<float> values) {
-  std::string out = "(";
+// "(a, b)", each value as ToText writes it.
+template <class T>
+std::string Tuple(std::string_view prefix, std::initializer_list<T> values) {
+  std::string out(prefix);
+  out += '(';
   bool first = true;
-  for (float v : values) {
-    if (!first) out += ", ";
+  for (T v : values) {
+    if (!first) out.append(", ");
     first = false;
-    out += ToText(v);
+    out.append(ToText(v));
   }
-  return out + ")";
+  out += ')';
+  return out;
 }
 
 std::string FieldsText(const FieldList& list, const void* owner);
@@ -43,31 +48,34 @@ std::string ValueText(const FieldKind& kind, const void* p) {
     case FieldType::String: return *static_cast<const std::string*>(p);
     case FieldType::Vector2: {
       const auto& v = *static_cast<const Engine::Vector2*>(p);
-      return Floats({v.x, v.y});
+      return Tuple<float>("", {v.x, v.y});
     }
     case FieldType::Vector3: {
       const auto& v = *static_cast<const Engine::Vector3*>(p);
-      return Floats({v.x, v.y, v.z});
+      return Tuple<float>("", {v.x, v.y, v.z});
     }
     case FieldType::Vector4: {
       const auto& v = *static_cast<const Engine::Vector4*>(p);
-      return Floats({v.x, v.y, v.z, v.w});
+      return Tuple<float>("", {v.x, v.y, v.z, v.w});
     }
     case FieldType::Quaternion: {
       const auto& v = *static_cast<const Engine::Quaternion*>(p);
-      return Floats({v.x, v.y, v.z, v.w});
+      return Tuple<float>("", {v.x, v.y, v.z, v.w});
     }
     case FieldType::Vector2Int: {
       const auto& v = *static_cast<const Engine::Vector2Int*>(p);
-      return "(" + ToText(v.x) + ", " + ToText(v.y) + ")";
+      return Tuple<int>("", {v.x, v.y});
     }
     case FieldType::Rect: {
       const auto& r = *static_cast<const Engine::Rect*>(p);
-      return "(x:" + ToText(r.x) + ", y:" + ToText(r.y) + ", width:" + ToText(r.width) + ", height:" + ToText(r.height) + ")";
+      std::string out = "(x:";
+      out.append(ToText(r.x)).append(", y:").append(ToText(r.y)).append(", width:").append(ToText(r.width));
+      out.append(", height:").append(ToText(r.height)).append(")");
+      return out;
     }
     case FieldType::Color: {
       const auto& c = *static_cast<const Engine::Color*>(p);
-      return "RGBA" + Floats({c.r, c.g, c.b, c.a});
+      return Tuple<float>("RGBA", {c.r, c.g, c.b, c.a});
     }
     case FieldType::List: {
       std::string out = "[";
@@ -77,7 +85,8 @@ std::string ValueText(const FieldKind& kind, const void* p) {
         if (i > 0) out += ',';
         out += ValueText(*kind.element, kind.at(list, i));
       }
-      return out + "]";
+      out += ']';
+      return out;
     }
     case FieldType::ObjectRef:
     case FieldType::AssetRef: {
@@ -85,7 +94,12 @@ std::string ValueText(const FieldKind& kind, const void* p) {
       const Engine::EngineObject* object = kind.getRef(p);
       return object != nullptr ? object->name() : std::string();
     }
-    case FieldType::Struct: return "{" + FieldsText(kind.structFields(), p) + "}";
+    case FieldType::Struct: {
+      std::string out = "{";
+      out.append(FieldsText(kind.structFields(), p));
+      out += '}';
+      return out;
+    }
   }
   return {};
 }

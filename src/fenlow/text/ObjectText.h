@@ -97,16 +97,21 @@ std::string ValueText(const T& value) {
       if (i > 0) out += ',';
       out += value[i] ? "True" : "False";
     }
-    return out + "]";
+    out += ']';
+    return out;
   } else if constexpr (IsVector<T>::value) {
     std::string out = "[";
     for (std::size_t i = 0; i < value.size(); ++i) {
       if (i > 0) out += ',';
       out += ValueText(value[i]);
     }
-    return out + "]";
+    out += ']';
+    return out;
   } else if constexpr (RegistersFields<T>) {
-    return "{" + FieldsText(value) + "}";
+    std::string out = "{";
+    out.append(FieldsText(value));
+    out += '}';
+    return out;
   } else if constexpr (std::is_constructible_v<FormatArg, const T&>) {
     return ToText(value);
   } else {
