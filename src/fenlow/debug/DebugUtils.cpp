@@ -112,11 +112,11 @@ void DebugUtils::WriteException(const std::string& text, const Engine::EngineObj
   Engine::Log::Exception(System::Exception(Header(LogType::Exception) + text), context);
 }
 
-void DebugUtils::WriteAssert(const std::string& text) {
+void DebugUtils::WriteAssert(const std::string& text, const Engine::EngineObject* context) {
   if (PassAssertionFailed) return;
   Initialize();
   Engine::Log::Write(LogType::Error,
-                     "!!!!!!!!!!!!!!!! ASSERTION FAILED !!!!!!!!!!!!!!!!\n" + Header(LogType::Assert) + text);
+                     "!!!!!!!!!!!!!!!! ASSERTION FAILED !!!!!!!!!!!!!!!!\n" + Header(LogType::Assert) + text, context);
 }
 
 std::string DebugUtils::ColorTag(Engine::Color c) {
