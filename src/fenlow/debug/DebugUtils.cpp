@@ -43,7 +43,8 @@ void DebugUtils::Initialize() {
   auto& s = S();
   if (s.registered) return;
   s.registered = true;
-  PassAssertionFailed = false;
+  // PassAssertionFailed starts false by its own initialiser, so a value set before the first
+  // entry is kept.
   CreateLogHeaderHash(LogHeader::None);
   Engine::Log::AddMainThreadHandler(Engine::Log::Handler(&DebugUtils::OnLogReceivedMain));
   Engine::Log::AddAllThreadsHandler(Engine::Log::Handler(&DebugUtils::OnLogReceivedAll));

@@ -94,7 +94,11 @@ class DebugUtils {
   }
 
 #ifdef ENABLE_DEBUG_UTILS
-  static void SetLogHeader(LogHeader logHeader) { CreateLogHeaderHash(logHeader); }
+  // Initialises the facade first, so the style chosen before the first entry is kept.
+  static void SetLogHeader(LogHeader logHeader) {
+    Initialize();
+    CreateLogHeaderHash(logHeader);
+  }
   static void Break() {}
   template <class M>
   static void Log(const M& message) { Write(LogType::Log, Text(message)); }

@@ -50,6 +50,8 @@ TEST_F(DebugUtilsEnabledTest, AssertWritesTheBannerAtTheErrorLevelUnlessPassed) 
   EXPECT_EQ(sideEffects, 1);
 }
 
+// The first use of the facade in this test is the style change, which the first entry keeps;
+// so is a pass of assertions set before any entry.
 TEST_F(DebugUtilsEnabledTest, ContextFormsWriteLikeTheMessageForms) {
   DebugUtils::SetLogHeader(DebugUtils::LogHeader::Initial);
   auto* context = Engine::SceneObject::Create("context");
@@ -64,6 +66,12 @@ TEST_F(DebugUtilsEnabledTest, ContextFormsWriteLikeTheMessageForms) {
   EXPECT_EQ(logs[2].type, LogType::Error);
   EXPECT_EQ(logs[2].message, "!!!!!!!!!!!!!!!! ASSERTION FAILED !!!!!!!!!!!!!!!!\n[A] a");
   DebugUtils::SetLogHeader(DebugUtils::LogHeader::None);
+}
+
+TEST_F(DebugUtilsEnabledTest, AssertionPassSetBeforeTheFirstEntryIsKept) {
+  DebugUtils::PassAssertionFailed = true;
+  DebugUtils::Assert("ignored");
+  EXPECT_TRUE(logs.empty());
 }
 
 }  // namespace
