@@ -87,6 +87,8 @@ template <class T>
 std::string ValueText(const T& value) {
   if constexpr (IsOptional<T>::value) {
     return value.has_value() ? ValueText(*value) : std::string();
+  } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
+    return value == nullptr ? std::string() : std::string(value);
   } else if constexpr (std::is_pointer_v<T>) {
     return value == nullptr ? std::string() : ValueText(*value);
   } else if constexpr (requires { value.get(); typename T::element_type; }) {  // shared_ptr, unique_ptr

@@ -50,6 +50,7 @@ struct Whole {
   std::vector<Part> parts;
   std::vector<bool> flags;
   const Part* pointer = nullptr;
+  const char* label = nullptr;
 };
 template <class R, class V>
   requires std::same_as<std::remove_const_t<R>, Whole>
@@ -59,6 +60,7 @@ void VisitFields(R& r, V&& v) {
   v("parts", r.parts);
   v("flags", r.flags);
   v("pointer", r.pointer);
+  v("label", r.label);
 }
 
 // Properties only.
@@ -90,12 +92,12 @@ TEST(ObjectTextTest, RowFieldsAreItsStoredMembersInOrder) {
 
 TEST(ObjectTextTest, VisitedFieldsWithNestedValues) {
   const Part part{3, true};
-  Whole whole{"w", Part{1, false}, {{2, true}, {5, false}}, {true, false}, &part};
+  Whole whole{"w", Part{1, false}, {{2, true}, {5, false}}, {true, false}, &part, "x"};
   EXPECT_EQ(G::ToStringFields(whole),
             "name:w,single:{count:1,on:False},parts:[{count:2,on:True},{count:5,on:False}],flags:[True,False],"
-            "pointer:{count:3,on:True}");
+            "pointer:{count:3,on:True},label:x");
   whole = {};
-  EXPECT_EQ(G::ToStringFields(whole), "name:,single:,parts:[],flags:[],pointer:");
+  EXPECT_EQ(G::ToStringFields(whole), "name:,single:,parts:[],flags:[],pointer:,label:");
   EXPECT_EQ(G::ToStringProperties(whole), "");
   EXPECT_EQ(G::ToStringProperties(Gauge{}), "Level:4,Half:2");
 }
