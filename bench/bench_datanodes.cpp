@@ -3,6 +3,10 @@
 // a plain loop writing the same sprites and texts into the same components (labels are
 // Tarsk::TextMeshUI, as in the icon templates). Reported per
 // broadcast: time, and heap allocations (counter "allocs_per_broadcast").
+//
+// The data node dispatches through its receiver table (each receiver's interface resolved once
+// per list); BM_BroadcastIntoIcons_CastDispatch is the earlier dispatch over the same list,
+// casting every receiver twice per broadcast, as the baseline.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -92,20 +96,58 @@ struct IconGrid {
   }
 };
 
-void BM_BroadcastIntoIcons(benchmark::State& state) {
+// The earlier dispatch: every listed component cast to the receiver interface when the
+// broadcast is queued and again when its task runs.
+template <class T>
+void BroadcastByCasts(Fenlow::DataNodeBase<T>& node, System::Action<> onComplete) {
+  Fenlow::ParallelTask parallel;
+  const Engine::Ref<Fenlow::DataNodeBase<T>> self(&node);
+  for (const Engine::Ref<Engine::Component>& entry : node.ReceiverComponentList()) {
+    if (dynamic_cast<const Fenlow::IDataReceiverNode<T>*>(entry.Get()) == nullptr) continue;
+    parallel.Push(Fenlow::TaskSequence::Task([self, receiver = entry](System::Action<> done) {
+      Fenlow::DataNodeBase<T>* owner = self.Get();
+      auto* target = dynamic_cast<Fenlow::IDataReceiverNode<T>*>(receiver.Get());
+      if (owner == nullptr || target == nullptr) {
+        done.Invoke();
+        return;
+      }
+      const T data = owner->Data();
+      target->OnReceive(data, std::move(done));
+    }));
+  }
+  parallel.Process(std::move(onComplete));
+}
+
+// Broadcasts the sample cards in turn through `broadcast`.
+template <class Broadcast>
+void RunBroadcasts(benchmark::State& state, Broadcast broadcast) {
   IconGrid grid;
   std::size_t next = 0;
   int completions = 0;
   long long allocations = 0;
   for (auto _ : state) {
     const long long before = Bench::AllocationCount();
-    grid.root->Broadcast(grid.cards[next++ % grid.cards.size()], [&completions] { ++completions; });
+    broadcast(*grid.root, grid.cards[next++ % grid.cards.size()], [&completions] { ++completions; });
     allocations += Bench::AllocationCount() - before;
   }
   if (completions != static_cast<int>(state.iterations())) state.SkipWithError("a broadcast did not complete");
   state.counters["allocs_per_broadcast"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
 }
+
+void BM_BroadcastIntoIcons(benchmark::State& state) {
+  RunBroadcasts(state, [](CardDataNode& root, const DataRef<CardData>& card, System::Action<> done) {
+    root.Broadcast(card, std::move(done));
+  });
+}
 BENCHMARK(BM_BroadcastIntoIcons);
+
+void BM_BroadcastIntoIcons_CastDispatch(benchmark::State& state) {
+  RunBroadcasts(state, [](CardDataNode& root, const DataRef<CardData>& card, System::Action<> done) {
+    root.SetData(card);
+    BroadcastByCasts(root, std::move(done));
+  });
+}
+BENCHMARK(BM_BroadcastIntoIcons_CastDispatch);
 
 void BM_PlainLoopSettingTheSameFields(benchmark::State& state) {
   IconGrid grid;

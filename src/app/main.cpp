@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/FirstScreen.h"
+#include "app/ports/ClientPorts.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/UIFrame.h"
 #include "engine/Player.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioEngine.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "system/Statics.h"
@@ -138,6 +140,8 @@ int main(int argc, char** argv) {
   Engine::Log::SetMainThread();
   Engine::Log::SetEcho(true);
   Engine::Time::setTargetFrameRate(60);
+  // Every port of the client gets its real implementation before anything runs.
+  App::ClientPorts::Install();
   Fenlow::RoutineManager::Construct();
   Fenlow::CoroutineManager::Construct();
   Tarsk::Loader::SetContentRoot(content);
@@ -146,6 +150,9 @@ int main(int argc, char** argv) {
   // Sound banks and movies load through the facade's media managers; the BGM fades come
   // with the package.
   Tarsk::Sound::StartClientSound(headless);
+  // Without a device the audio port runs silent; said once, here.
+  if (!headless && std::strcmp(Engine::Audio::AudioEngine::Instance()->OutputName(), "headless") == 0)
+    std::printf("lumeva: no audio device: sound is off\n");
 
   std::unique_ptr<Engine::SdlWindow> window;
   if (!headless && (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr)) {

@@ -1,5 +1,6 @@
-// Runs the client in a window under a virtual display (Xvfb) for a few frames and checks the
-// pixels read back from the window. Skipped only when Xvfb is not installed.
+// Runs the client as a program: in a window under a virtual display (Xvfb) for a few frames,
+// checking the pixels read back from the window (skipped only when Xvfb is not installed), and
+// without a display or an audio device, checking what it prints.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,6 +72,28 @@ TEST(Window, ShowsTheFirstScreenUnderXvfb) {
   EXPECT_GT(bar.b, 200);
   EXPECT_LT(bar.r, 180);
   Engine::Object::DestroyImmediate(shot);
+}
+
+std::size_t CountOf(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+TEST(Client, WithoutAnAudioDeviceSaysSoOnceAndKeepsTheSoundLibrariesQuiet) {
+  const std::filesystem::path dir(LUMEVA_WINDOW_OUT);
+  const std::string log = (dir / "no-device.log").string();
+  const std::string config = (dir / "no-device-alsa.conf").string();
+  std::ofstream(config, std::ios::trunc).close();
+  // The ALSA backend with an empty configuration has no device on any machine.
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH='" + config +
+                              "' ASAN_OPTIONS=detect_leaks=0 '" + std::string(LUMEVA_CLIENT) + "' --frames 30 >'" + log + "' 2>&1";
+  std::system(command.c_str());  // 30 frames are too few for the master data: the status is not the point
+  const std::string output = ReadFile(log);
+  EXPECT_EQ(CountOf(output, "lumeva: no audio device: sound is off\n"), 1u) << output;
+  EXPECT_EQ(CountOf(output, "ALSA lib"), 0u) << output;
+  EXPECT_EQ(CountOf(output, "AL lib"), 0u) << output;
+  EXPECT_NE(output.find("lumeva: ran 30 frames"), std::string::npos) << output;
 }
 
 }  // namespace

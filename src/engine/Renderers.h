@@ -77,4 +77,41 @@ class SpriteRenderer final : public Component {
   LUMEVA_COMPONENT_FIELDS(SpriteRenderer, "SpriteRenderer", m_Color, m_Sprite, m_Material, m_SortingOrder);
 };
 
+// The drawing order of a particle system's particles among the world renderers.
+class ParticleSystemRenderer final : public Component {
+ public:
+  int sortingOrder() const { return m_SortingOrder; }
+  void setSortingOrder(int order) { m_SortingOrder = order; }
+
+ private:
+  int m_SortingOrder = 0;
+  LUMEVA_COMPONENT_FIELDS(ParticleSystemRenderer, "ParticleSystemRenderer", m_SortingOrder);
+};
+
+// A sprite mask: it masks the world renderers whose sorting order lies between its back
+// (exclusive) and front (inclusive) orders.
+class SpriteMask final : public Component {
+ public:
+  int frontSortingOrder() const { return m_FrontSortingOrder; }
+  void setFrontSortingOrder(int order) { m_FrontSortingOrder = order; }
+  int backSortingOrder() const { return m_BackSortingOrder; }
+  void setBackSortingOrder(int order) { m_BackSortingOrder = order; }
+
+ private:
+  int m_FrontSortingOrder = 0;
+  int m_BackSortingOrder = 0;
+  LUMEVA_COMPONENT_FIELDS(SpriteMask, "SpriteMask", m_FrontSortingOrder, m_BackSortingOrder);
+};
+
+// Sorts the world renderers below its object as one unit at its sorting order.
+class SortingGroup final : public Component {
+ public:
+  int sortingOrder() const { return m_SortingOrder; }
+  void setSortingOrder(int order) { m_SortingOrder = order; }
+
+ private:
+  int m_SortingOrder = 0;
+  LUMEVA_COMPONENT_FIELDS(SortingGroup, "SortingGroup", m_SortingOrder);
+};
+
 }  // namespace Engine

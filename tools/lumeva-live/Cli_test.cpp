@@ -51,6 +51,25 @@ TEST_F(LumevaLiveTest, ScriptedTouchesAndOutputFile) {
   EXPECT_GT(j["live_score"]["miss"].get<int>(), 100);
 }
 
+// The same touches under the player's tap timing: 9 / 60 * 0.4 = 0.06 s late or early, the PERFECT
+// tap turns GREAT. The note speed changes when markers appear, not how they are judged.
+TEST_F(LumevaLiveTest, TapTimingAndNoteSpeedOptions) {
+  std::ofstream(dir / "script.json") << R"({"touches": [{"time": 1.71, "finger": 1, "phase": "down", "lane": 3},
+                                                       {"time": 1.8, "finger": 1, "phase": "up", "lane": 3}]})";
+  struct Case {
+    const char* options;
+    const char* result;
+  };
+  for (const Case& c : {Case{"", "PERFECT"}, Case{" --tap-timing 0", "PERFECT"}, Case{" --tap-timing 9", "GREAT"},
+                        Case{" --tap-timing -9", "GREAT"}, Case{" --note-speed 1", "PERFECT"},
+                        Case{" --note-speed 13", "PERFECT"}}) {
+    const Result r = Run(Content() + " --live 11 --level NORMAL --script '" + (dir / "script.json").string() + "'" +
+                         c.options);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["judgements"][0]["result"], c.result) << c.options;
+  }
+}
+
 TEST_F(LumevaLiveTest, BadArgumentsAndLivesFailWithOneLine) {
   struct Case {
     std::string args;
@@ -63,6 +82,9 @@ TEST_F(LumevaLiveTest, BadArgumentsAndLivesFailWithOneLine) {
       {Content() + " --live 11 --level EASY --auto", 2},                   // no such level
       {Content() + " --live 11 --level NORMAL --auto --fps 0", 2},         // frame rate out of range
       {Content() + " --live 11 --level NORMAL --auto --bogus", 2},
+      {Content() + " --live 11 --level NORMAL --auto --note-speed fast", 2},
+      {Content() + " --live 11 --level NORMAL --auto --tap-timing 1e9", 2},
+      {Content() + " --live 11 --level NORMAL --auto --tap-timing", 2},
       {Content() + " --live 99 --level NORMAL --auto", 1},                 // no such live
       {"--content /nonexistent --live 11 --level NORMAL --auto", 1},       // no content
       {Content() + " --live 11 --level NORMAL --script '" + (dir / "bad.json").string() + "'", 1},

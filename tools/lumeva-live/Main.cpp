@@ -3,7 +3,12 @@
 //
 //   lumeva-live --content DIR --live ID --level NORMAL|HARD|EXPERT|MASTER
 //               [--fps N] [--auto | --script FILE] [--seed N] [--total-param N] [--out FILE]
+//               [--note-speed V] [--tap-timing V]
 //
+// --note-speed is the player's note speed of the level played (markers travel from 4.6 s at
+// the slowest to 0.1 s), --tap-timing the player's tap timing of every lane (as the options
+// screen writes one calibrated value to all three lane sides); both default to a new
+// player's options.
 // A bad argument exits with status 2, a live that cannot be loaded or run with status 1
 // (one line on stderr naming the fault).
 #include <cstdio>
@@ -11,6 +16,7 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "lumeva/live/LiveRunner.h"
@@ -20,7 +26,7 @@ namespace {
 int Usage(const std::string& why) {
   std::cerr << "lumeva-live: " << why << "\n"
             << "usage: lumeva-live --content DIR --live ID --level NORMAL|HARD|EXPERT|MASTER [--fps N] "
-               "[--auto | --script FILE] [--seed N] [--total-param N] [--out FILE]\n";
+               "[--auto | --script FILE] [--seed N] [--total-param N] [--out FILE] [--note-speed V] [--tap-timing V]\n";
   return 2;
 }
 
@@ -32,6 +38,14 @@ bool ParseInt(const std::string& text, long long lo, long long hi, long long& ou
   return true;
 }
 
+bool ParseFloat(const std::string& text, float lo, float hi, float& out) {
+  char* end = nullptr;
+  const float v = std::strtof(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !(v >= lo && v <= hi)) return false;
+  out = v;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +53,7 @@ int main(int argc, char** argv) {
   std::string content, script, outPath, level;
   long long liveId = -1, fps = 60, seed = 1, totalParam = 40000;
   bool autoPlay = false;
+  std::optional<float> noteSpeed, tapTiming;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&](std::string& v) {
@@ -52,6 +67,10 @@ int main(int argc, char** argv) {
     } else if (a == "--content" || a == "--script" || a == "--out" || a == "--level") {
       if (!value(v)) return Usage(a + " needs a value");
       (a == "--content" ? content : a == "--script" ? script : a == "--out" ? outPath : level) = v;
+    } else if (a == "--note-speed" || a == "--tap-timing") {
+      float f = 0.0f;
+      if (!value(v) || !ParseFloat(v, -1000.0f, 1000.0f, f)) return Usage(a + " needs a number from -1000 to 1000");
+      (a == "--note-speed" ? noteSpeed : tapTiming) = f;
     } else if (a == "--live" || a == "--fps" || a == "--seed" || a == "--total-param") {
       long long n = 0;
       const long long hi = a == "--fps" ? 1000 : 4294967295LL;
@@ -76,6 +95,14 @@ int main(int argc, char** argv) {
     cfg.autoPlay = autoPlay;
     cfg.seed = static_cast<std::uint32_t>(seed);
     cfg.totalParam = static_cast<std::int32_t>(totalParam);
+    if (noteSpeed) {
+      float& speed = lv == Tarsk::LIVE_LEVEL::NORMAL ? cfg.options.rhythmIconSpeedNormal
+                     : lv == Tarsk::LIVE_LEVEL::HARD ? cfg.options.rhythmIconSpeedHard
+                     : lv == Tarsk::LIVE_LEVEL::EXPERT ? cfg.options.rhythmIconSpeedExpart
+                                                       : cfg.options.rhythmIconSpeedMaster;
+      speed = *noteSpeed;
+    }
+    if (tapTiming) cfg.options.tapTimingLeft = cfg.options.tapTimingCenter = cfg.options.tapTimingRight = *tapTiming;
     if (!script.empty()) {
       InputScript parsed = LoadInputScript(script);
       cfg.script = std::move(parsed.touches);

@@ -6,7 +6,13 @@
 
 Writes into OUT_DIR/tarsk/data/records/: ProtocolData.h, RecordFields.h, FuncId.h,
 RecvNotifyListener.h, RecvCommon.h, recv/Recv<Call>R.h per call, RecvPayloads.h (all of them),
-SendParams.h, RecvNotify.cpp, ProtocolDataJson.cpp, RecvJson.cpp and SendJson.cpp.
+SendParams.h, RecvForward.h, RecvNotify.cpp, ProtocolDataJson.cpp, RecvJson.cpp and SendJson.cpp.
+
+    gen_records.py SCHEMA --protocol OUT_DIR   the call members of Tarsk::Protocol
+    gen_records.py SCHEMA --protocol-list      prints their file names, separated by ";"
+
+Writes into OUT_DIR/tarsk/network/: ProtocolCallMembers.inc (the member declarations, included
+inside the class Protocol) and ProtocolCalls.cpp (their definitions and the delivery switch).
 A schema error names the line and exits 1.
 """
 
@@ -417,12 +423,175 @@ def gen_recv_json(calls):
     return gen_json(types, "\n".join(lines))
 
 
+# --- the call members of Tarsk::Protocol ----------------------------------------------------
+
+
+def param_type(type_):
+    """How a body field is taken as an argument of send_<call>."""
+    if type_ in SCALARS and type_ != "string":
+        return cpp_type(type_)
+    return f"const {cpp_type(type_, PD)}&"
+
+
+def call_params(c):
+    return "".join(f"{param_type(f.type)} {f.key}, " for f in c.body)
+
+
+def call_args(c):
+    return "".join(f"{f.key}, " for f in c.body)
+
+
+def gen_recv_forward(calls):
+    out = [HEADER, "#pragma once\n// Forward declarations of the answer envelopes of every call.\n", "namespace Tarsk {", ""]
+    out += [f"class {c.envelope};" for c in calls]
+    out += ["", "}  // namespace Tarsk"]
+    return "\n".join(out) + "\n"
+
+
+def gen_protocol_members(calls):
+    """Declarations inside `class Protocol`: four send overloads and two answer events per call."""
+    out = [HEADER.rstrip("\n"),
+           "// Included inside the class Tarsk::Protocol (public section). For every call:",
+           "//   send_<call>(values..., onSuccess(record), onError(code))",
+           "//   send_<call>(values..., onSuccess(), onError(code))",
+           "//   send_<call>(values..., onSuccess(record))",
+           "//   send_<call>(values..., onSuccess())",
+           "//   recv_<call>_r(), recv_<call>_r_once(): the persistent and one-shot answer listeners", ""]
+    for c in calls:
+        r = c.envelope
+        p = call_params(c)
+        out.append(f"// {c.name}: {c.method} {c.path} (FuncId {c.func_id}).")
+        out.append(f"static void send_{c.name}({p}System::Action<const {r}&> onSuccess, System::Action<RESULT_CODE> onError);")
+        out.append(f"static void send_{c.name}({p}System::Action<> onSuccess, System::Action<RESULT_CODE> onError);")
+        out.append(f"static void send_{c.name}({p}System::Action<const {r}&> onSuccess);")
+        out.append(f"static void send_{c.name}({p}System::Action<> onSuccess);")
+        out.append(f"static Network::AnswerEvent<{r}>& recv_{c.name}_r();")
+        out.append(f"static Network::AnswerEvent<{r}>& recv_{c.name}_r_once();")
+    out += ["", " private:"]
+    for c in calls:
+        out.append(f"static void send_{c.name}_impl({call_params(c)}Network::RequestCompletion onCompleted);")
+        out.append(f"static void _recv_{c.name}_r(const {c.envelope}& answer, Network::RequestData* origin);")
+    out += [" public:", ""]
+    return "\n".join(out) + "\n"
+
+
+def gen_protocol_calls(calls):
+    out = [HEADER, '#include "tarsk/network/Protocol.h"', "",
+           '#include "system/Statics.h"', '#include "tarsk/data/records/RecvPayloads.h"',
+           '#include "tarsk/data/records/SendParams.h"', '#include "tarsk/network/ProtocolDelivery.h"', "",
+           "namespace Tarsk {", "namespace {", "",
+           "// The answer listeners of every call, persistent and one-shot.", "struct CallEvents {"]
+    for c in calls:
+        out.append(f"  Network::AnswerEvent<{c.envelope}> {c.name}, {c.name}_once;")
+    out += ["};", "",
+            "// Lives for the process; replaced when static state is reset.",
+            "CallEvents*& EventsPointer() {", "  static CallEvents* events = nullptr;", "  return events;", "}", "",
+            "CallEvents& E() {", "  auto& events = EventsPointer();", "  if (!events) events = new CallEvents();",
+            "  return *events;", "}", "",
+            "System::StaticReset s_reset([] {", "  delete EventsPointer();", "  EventsPointer() = nullptr;", "});", "",
+            "}  // namespace", ""]
+    for c in calls:
+        r, p, a = c.envelope, call_params(c), call_args(c)
+        out.append(f"// --- {c.name}")
+        out.append(f"void Protocol::send_{c.name}({p}System::Action<const {r}&> onSuccess, System::Action<RESULT_CODE> onError) {{")
+        out.append(f"  send_{c.name}_impl({a}Network::MakeCompletion<{r}>(std::move(onSuccess), std::move(onError)));")
+        out.append("}")
+        out.append(f"void Protocol::send_{c.name}({p}System::Action<> onSuccess, System::Action<RESULT_CODE> onError) {{")
+        out.append(f"  send_{c.name}({a}Network::IgnoreRecord<{r}>(std::move(onSuccess)), Network::PassCode(std::move(onError)));")
+        out.append("}")
+        out.append(f"void Protocol::send_{c.name}({p}System::Action<const {r}&> onSuccess) {{")
+        out.append(f"  send_{c.name}({a}Network::PassRecord<{r}>(std::move(onSuccess)), System::Action<RESULT_CODE>());")
+        out.append("}")
+        out.append(f"void Protocol::send_{c.name}({p}System::Action<> onSuccess) {{")
+        out.append(f"  send_{c.name}({a}Network::IgnoreRecord<{r}>(std::move(onSuccess)), System::Action<RESULT_CODE>());")
+        out.append("}")
+        out.append(f"Network::AnswerEvent<{r}>& Protocol::recv_{c.name}_r() {{ return E().{c.name}; }}")
+        out.append(f"Network::AnswerEvent<{r}>& Protocol::recv_{c.name}_r_once() {{ return E().{c.name}_once; }}")
+        out.append(f"void Protocol::send_{c.name}_impl({p}Network::RequestCompletion onCompleted) {{")
+        out.append(f"  {c.send} param;")
+        out += [f"  param.{f.key} = {f.key};" for f in c.body]
+        out.append(f'  OnSent(FuncId::{c.name.upper()}, "{c.method}", "{c.path}", param, std::move(onCompleted));')
+        out.append("}")
+        out.append(f"void Protocol::_recv_{c.name}_r(const {r}& answer, Network::RequestData* origin) {{")
+        out.append(f"  Network::Deliver(FuncId::{c.name.upper()}, answer, E().{c.name}, E().{c.name}_once, origin);")
+        out.append("}")
+        out.append("")
+    out.append("bool Protocol::DeliverCall(FuncId request, const RecvData& answer, Network::RequestData* origin) {")
+    out.append("  switch (request) {")
+    for c in calls:
+        out.append(f"    case FuncId::{c.name.upper()}:")
+        out.append(f"      _recv_{c.name}_r(static_cast<const {c.envelope}&>(answer), origin);")
+        out.append("      return true;")
+    out += ["    default:", "      return false;", "  }", "}", ""]
+    out.append("void Protocol::ClearCallOnceEvents() {")
+    out.append("  auto& e = E();")
+    out += [f"  e.{c.name}_once.Clear();" for c in calls]
+    out += ["}", "", "}  // namespace Tarsk"]
+    return "\n".join(out) + "\n"
+
+
+def gen_protocol_samples(calls):
+    """A table of every call for tests: each sends its call with default values through one of
+    the four overloads, with the callbacks taking the answer as a RecvData."""
+    out = [HEADER, "#pragma once\n// Every server call as a row that tests can loop over: sends with default values through each\n"
+           "// of the four overloads, and the counts of its typed answer listeners.\n",
+           "#include <array>", "#include <cstddef>", "#include <string_view>", "",
+           '#include "system/Delegate.h"', '#include "tarsk/data/records/RecvPayloads.h"', '#include "tarsk/network/Protocol.h"', "",
+           "namespace Tarsk::Network::Samples {", "",
+           "using OnRecord = System::Action<const RecvData&>;", "using OnCode = System::Action<RESULT_CODE>;", "",
+           "struct CallSample {", "  FuncId funcId;", "  std::string_view name;", "  std::string_view method;",
+           "  std::string_view path;", "  void (*send1)(OnRecord onSuccess, OnCode onError);",
+           "  void (*send2)(System::Action<> onSuccess, OnCode onError);", "  void (*send3)(OnRecord onSuccess);",
+           "  void (*send4)(System::Action<> onSuccess);", "  void (*listen)(OnRecord persistent, OnRecord once);",
+           "  std::size_t (*onceCount)();", "  std::size_t (*persistentCount)();", "};", "",
+           "template <class R>", "System::Action<const R&> Typed(OnRecord f) {",
+           "  return [f](const R& r) { f.Call(r); };", "}", "",
+           f"inline const std::array<CallSample, {len(calls)}> kCalls{{{{"]
+    for c in sorted(calls, key=lambda c: c.func_id):
+        r = c.envelope
+        d = "".join("{}, " for _ in c.body)
+        out.append(f'    {{FuncId::{c.name.upper()}, "{c.name}", "{c.method}", "{c.path}",')
+        out.append(f"     [](OnRecord s, OnCode e) {{ Protocol::send_{c.name}({d}Typed<{r}>(s), e); }},")
+        out.append(f"     [](System::Action<> s, OnCode e) {{ Protocol::send_{c.name}({d}s, e); }},")
+        out.append(f"     [](OnRecord s) {{ Protocol::send_{c.name}({d}Typed<{r}>(s)); }},")
+        out.append(f"     [](System::Action<> s) {{ Protocol::send_{c.name}({d}s); }},")
+        out.append(f"     [](OnRecord p, OnRecord o) {{ Protocol::recv_{c.name}_r() += Typed<{r}>(p); Protocol::recv_{c.name}_r_once() += Typed<{r}>(o); }},")
+        out.append(f"     [] {{ return Protocol::recv_{c.name}_r_once().Count(); }},")
+        out.append(f"     [] {{ return Protocol::recv_{c.name}_r().Count(); }}}},")
+    out += ["}};", "", "}  // namespace Tarsk::Network::Samples"]
+    return "\n".join(out) + "\n"
+
+
+PROTOCOL_FILES = ("ProtocolCallMembers.inc", "ProtocolCalls.cpp", "ProtocolCallSamples.h")
+
+
+def protocol_main(schema, out_dir):
+    try:
+        records, calls, events = parse(schema)
+        check(records, calls, events)
+        files = {"ProtocolCallMembers.inc": gen_protocol_members(calls), "ProtocolCalls.cpp": gen_protocol_calls(calls),
+                 "ProtocolCallSamples.h": gen_protocol_samples(calls)}
+    except (SchemaError, OSError) as e:
+        print(f"gen_records: {e}", file=sys.stderr)
+        return 1
+    target = os.path.join(out_dir, "tarsk", "network")
+    os.makedirs(target, exist_ok=True)
+    for name, text in files.items():
+        write(os.path.join(target, name), text)
+    return 0
+
+
 def write(path, text):
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
 
 
 def main(argv):
+    if len(argv) == 3 and argv[2] == "--protocol-list":
+        print(";".join(PROTOCOL_FILES))
+        return 0
+    if len(argv) == 4 and argv[2] == "--protocol":
+        return protocol_main(argv[1], argv[3])
     if len(argv) != 3:
         print("usage: gen_records.py SCHEMA OUT_DIR", file=sys.stderr)
         return 2
@@ -441,6 +610,7 @@ def main(argv):
             "RecvJson.cpp": gen_recv_json(calls),
             "SendParams.h": gen_send_params(calls),
             "SendJson.cpp": gen_json(["Tarsk::" + c.send for c in calls]),
+            "RecvForward.h": gen_recv_forward(calls),
         }
         files.update({call_header_path(c): gen_call_header(c) for c in calls})
     except (SchemaError, OSError) as e:

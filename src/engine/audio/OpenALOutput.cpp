@@ -1,6 +1,7 @@
 // The OpenAL Soft output: a streaming source fed with the mixer's output from a thread.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +14,10 @@
 
 namespace Engine::Audio {
 namespace {
+
+// libasound writes its own error lines to the terminal while OpenAL Soft probes it for a
+// device; a missing device is reported by the caller instead (the output does not open).
+void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 class OpenALOutput final : public IAudioOutput {
  public:
@@ -35,8 +40,9 @@ class OpenALOutput final : public IAudioOutput {
   }
 
   bool Open() {
-    // A machine without sound runs silent: keep the library's own error lines quiet.
+    // A machine without sound runs silent: keep the libraries' own error lines quiet.
     ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(&QuietAlsaError);
     m_Device = alcOpenDevice(nullptr);
     if (!m_Device) return false;
     const ALCint attrs[] = {ALC_FREQUENCY, m_Engine.SampleRate(), 0};

@@ -52,5 +52,6 @@ Rect DeviceScreen::safeArea() { return Screen::safeArea(); }
 float DeviceScreen::dpi() { return Screen::dpi(); }
 
 void DeviceScreen::SetPort(std::shared_ptr<IDeviceScreenPort> port) { D().port = std::move(port); }
+bool DeviceScreen::IsPortInstalled() { return D().port != nullptr; }
 
 }  // namespace Engine

@@ -55,6 +55,7 @@ class DeviceScreen {
 
   // Null: settings are only kept.
   static void SetPort(std::shared_ptr<IDeviceScreenPort> port);
+  static bool IsPortInstalled();
 };
 
 }  // namespace Engine

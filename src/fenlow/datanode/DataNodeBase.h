@@ -9,6 +9,11 @@
 // Relay flag is set. The list found is remembered and reused until RefreshReceiverList; a
 // search that found nothing runs again on the next broadcast.
 //
+// Dispatch goes through a receiver table: each listed component with its IDataReceiverNode<T>
+// part, resolved once when the list is found or set, so a broadcast casts nothing; a broadcast
+// only checks that each receiver still lives. All receivers of one broadcast share one
+// counting completion.
+//
 // A converting node derives from DataNodeBase<U> and implements IDataReceiverNode<T>,
 // converting in its OnReceive(const T&) and calling DataNodeBase<U>::OnReceive.
 
@@ -21,6 +26,7 @@
 #include "fenlow/attributes/Attributes.h"
 #include "fenlow/datanode/IDataNode.h"
 #include "fenlow/datanode/ReceiverSearch.h"
+#include "fenlow/datanode/ReceiverTable.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "fenlow/tasks/TaskSequence.h"
 
@@ -48,7 +54,10 @@ class DataNodeBase : public FenlowBehaviour,
   bool StaticReceiverComponentList() const { return m_StaticReceiverComponentList; }
   void setStaticReceiverComponentList(bool isStatic) { m_StaticReceiverComponentList = isStatic; }
   const ReceiverList& ReceiverComponentList() const { return m_ReceiverComponentList; }
-  void setReceiverComponentList(ReceiverList list) { m_ReceiverComponentList = std::move(list); }
+  void setReceiverComponentList(ReceiverList list) {
+    m_ReceiverComponentList = std::move(list);
+    m_Receivers.Invalidate();
+  }
 
   // Stores the data; nothing is sent.
   void SetData(T data) { m_Data = std::move(data); }
@@ -60,22 +69,25 @@ class DataNodeBase : public FenlowBehaviour,
   // when its turn comes.
   void Broadcast(System::Action<> onComplete) {
     if (!m_StaticReceiverComponentList && m_ReceiverComponentList.empty()) RefreshReceiverList();
-    ParallelTask parallel;
+    if (!m_Receivers.IsFor(m_ReceiverComponentList)) m_Receivers.Resolve(m_ReceiverComponentList, &ReceivingPart);
+    // The living receivers as the broadcast starts; a receiver may destroy or re-search this
+    // node, so the walk goes over a copy.
+    std::vector<Receiver> receivers;
+    receivers.reserve(m_Receivers.Entries().size());
+    for (const Receiver& entry : m_Receivers.Entries())
+      if (entry.part != nullptr && entry.component) receivers.push_back(entry);
+    System::Action<> done = Detail::CountDown(static_cast<int>(receivers.size()), std::move(onComplete));
+    if (receivers.empty()) return;
     const Engine::Ref<DataNodeBase> self(this);
-    for (const Engine::Ref<Engine::Component>& entry : m_ReceiverComponentList) {
-      if (!IsReceiver(entry.Get())) continue;
-      parallel.Push(TaskSequence::Task([self, receiver = entry](System::Action<> done) {
-        DataNodeBase* node = self.Get();
-        auto* target = dynamic_cast<IDataReceiverNode<T>*>(receiver.Get());
-        if (node == nullptr || target == nullptr) {  // destroyed by an earlier receiver
-          done.Invoke();
-          return;
-        }
-        const T data = node->m_Data;
-        target->OnReceive(data, std::move(done));
-      }));
+    for (const Receiver& receiver : receivers) {
+      DataNodeBase* node = self.Get();
+      if (node == nullptr || !receiver.component) {  // destroyed by an earlier receiver
+        done.Invoke();
+        continue;
+      }
+      const T data = node->m_Data;
+      receiver.part->OnReceive(data, done);
     }
-    parallel.Process(std::move(onComplete));
   }
 
   // SetData, then Broadcast: the screens' entry point.
@@ -99,6 +111,7 @@ class DataNodeBase : public FenlowBehaviour,
   void RefreshReceiverList() {
     std::vector<Engine::Component*> found = Detail::SearchReceivers(sceneObject(), &IsReceiver);
     m_ReceiverComponentList.assign(found.begin(), found.end());
+    m_Receivers.Invalidate();
   }
 
  protected:
@@ -112,6 +125,9 @@ class DataNodeBase : public FenlowBehaviour,
   static bool IsReceiver(const Engine::Component* c) {
     return dynamic_cast<const IDataReceiverNode<T>*>(c) != nullptr;
   }
+  static IDataReceiverNode<T>* ReceivingPart(Engine::Component* c) { return dynamic_cast<IDataReceiverNode<T>*>(c); }
+
+  using Receiver = Detail::ResolvedReceiver<IDataReceiverNode<T>>;
 
   bool m_Relay = false;
   bool m_RelayWhileDisable = false;
@@ -119,6 +135,7 @@ class DataNodeBase : public FenlowBehaviour,
   ReceiverList m_ReceiverComponentList;
   // Shown, not edited, in the editor: the list is found by the receiver search.
   static constexpr FixInInspectorAttribute kReceiverComponentListAttribute{};
+  Detail::ReceiverTable<IDataReceiverNode<T>> m_Receivers;
   T m_Data{};
 
  public:

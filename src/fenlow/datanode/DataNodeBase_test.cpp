@@ -254,6 +254,46 @@ TEST_F(DataNodeTest, NodeDestroyedByAReceiverStillCompletesOnce) {
   EXPECT_TRUE(second->received.empty());
 }
 
+// The receivers resolved for one list serve until the list changes: a list replaced by one of
+// the same length, a refresh from inside a receiver, a copy made after broadcasts.
+TEST_F(DataNodeTest, ResolvedReceiversFollowEveryChangeOfTheList) {
+  SceneObject* root = SceneObject::CreateUI("root");
+  auto* node = root->AddComponent<IntNode>();
+  auto* a = Child(root, "a")->AddComponent<IntLabel>();
+  auto* b = Child(root, "b")->AddComponent<IntLabel>();
+  node->setStaticReceiverComponentList(true);
+  node->setReceiverComponentList({a});
+  EXPECT_EQ(BroadcastCounting(node, 1), 1);
+  node->setReceiverComponentList({b});
+  EXPECT_EQ(BroadcastCounting(node, 2), 1);
+  EXPECT_EQ(a->received, std::vector<int>{1});
+  EXPECT_EQ(b->received, std::vector<int>{2});
+
+  // A receiver that adds a receiver and searches again: this broadcast goes on over the list
+  // it started with (each called once), the next one reaches the newcomer.
+  node->setStaticReceiverComponentList(false);
+  node->RefreshReceiverList();
+  IntLabel* late = nullptr;
+  a->onReceive = System::Action<>([&] {
+    if (late != nullptr) return;
+    late = Child(root, "late")->AddComponent<IntLabel>();
+    node->RefreshReceiverList();
+  });
+  EXPECT_EQ(BroadcastCounting(node, 3), 1);
+  EXPECT_EQ(a->received, (std::vector<int>{1, 3}));
+  EXPECT_EQ(b->received, (std::vector<int>{2, 3}));
+  ASSERT_NE(late, nullptr);
+  EXPECT_TRUE(late->received.empty());
+  EXPECT_EQ(BroadcastCounting(node, 4), 1);
+  EXPECT_EQ(late->received, std::vector<int>{4});
+
+  SceneObject* copy = SceneObject::Instantiate(root);
+  auto* copiedNode = copy->GetComponent<IntNode>();
+  EXPECT_EQ(BroadcastCounting(copiedNode, 5), 1);
+  EXPECT_EQ(a->received.back(), 4) << "the original's receivers are not the copy's";
+  EXPECT_EQ(copy->transform()->GetChild(0)->sceneObject()->GetComponent<IntLabel>()->received.back(), 5);
+}
+
 }  // namespace
 
 namespace {

@@ -1,9 +1,12 @@
 #include "fenlow/datanode/ReceiverSearch.h"
 
+#include <memory>
+
 #include <unordered_set>
 
 #include "engine/Transform.h"
 #include "fenlow/datanode/IDataNode.h"
+#include "fenlow/datanode/ReceiverTable.h"
 
 namespace Fenlow::Detail {
 
@@ -35,6 +38,24 @@ struct Search {
 };
 
 }  // namespace
+
+System::Action<> CountDown(int count, System::Action<> onComplete) {
+  if (count <= 0) {
+    onComplete.Call();
+    return nullptr;
+  }
+  struct State {
+    int rest;
+    System::Action<> onComplete;
+  };
+  auto state = std::make_shared<State>(State{count, std::move(onComplete)});
+  return System::Action<>([state] {
+    if (--state->rest > 0 || !state->onComplete) return;
+    System::Action<> complete = std::move(state->onComplete);
+    state->onComplete = nullptr;
+    complete.Invoke();
+  });
+}
 
 std::vector<Engine::Component*> SearchReceivers(const Engine::SceneObject* root, IsReceiverFn isReceiver) {
   Search search{isReceiver, {}, {}};

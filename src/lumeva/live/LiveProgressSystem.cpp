@@ -2,6 +2,12 @@
 
 #include <utility>
 
+#include "tarsk/data/enums/Constants.h"
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/DeckData.h"
+#include "tarsk/data/model/HeldAmounts.h"
+#include "tarsk/sound/SysVoice.h"
+
 namespace Lumeva::Scenes::Live {
 
 void LiveProgressSystem::ProcessLiveStart(System::Action<> onComplete) {
@@ -16,9 +22,21 @@ void LiveProgressSystem::ProcessLiveEnd(System::Action<> onComplete) {
   m_Production.Begin(m_Options.endProductionSeconds, std::move(onComplete));
 }
 
+const Tarsk::CardData* LiveProgressSystem::FailureVoiceCard(std::uint32_t deckSlot) {
+  const Tarsk::IHeldAmounts* held = Tarsk::HeldAmounts::Get();
+  const Tarsk::DeckData* deck = held ? held->GetDeckDataBySlot(deckSlot) : nullptr;
+  if (!deck) return nullptr;
+  constexpr auto kLeader = static_cast<std::size_t>(Tarsk::INIT_VALUE::DECK_MAIN_CARD_LEADER_POS);
+  const auto& ids = deck->MainCardIds();
+  return ids.size() > kLeader && ids[kLeader] != 0 ? held->GetCardDataByUniqueId(ids[kLeader]) : nullptr;
+}
+
 void LiveProgressSystem::ProcessLiveFailure() {
   m_Failed = true;
   ForcePause();
+  if (const Tarsk::CardData* card = FailureVoiceCard(DeckSlot()))
+    Tarsk::SysVoice::PlaySysVoice(card->CardId(), false, nullptr, nullptr, {},
+                                  {Tarsk::SYSTEM_VOICE_TYPE::LIVE_FAILED});
   PlayFailureVoice.Call();
 }
 

@@ -4,12 +4,17 @@
 
 #include <cstdint>
 
+#include "lumeva/live/LiveSystemBase.h"
 #include "lumeva/live/LiveTimers.h"
 #include "system/Delegate.h"
 
+namespace Tarsk {
+class CardData;
+}
+
 namespace Lumeva::Scenes::Live {
 
-class LiveProgressSystem {
+class LiveProgressSystem final : public LiveSystemBase {
  public:
   struct Options {
     bool isTutorial = false;
@@ -21,8 +26,12 @@ class LiveProgressSystem {
 
   void Initialize(const Options& options) { m_Options = options; }
   void ProcessLiveStart(System::Action<> onComplete);
-  void ProcessLiveEnd(System::Action<> onComplete);
+  void ProcessLiveEnd(Done onComplete) override;
+  // Pauses the live, shows the failure and plays the LIVE_FAILED voice of the card at the
+  // deck's leader position (none without such a card).
   void ProcessLiveFailure();
+  // The card at the leader position of the player's deck of `deckSlot`; none without one.
+  static const Tarsk::CardData* FailureVoiceCard(std::uint32_t deckSlot);
   // The player's pause: refused in a multi-play live. The system's pause always holds.
   bool UserPause();
   void ForcePause();
@@ -43,9 +52,10 @@ class LiveProgressSystem {
   System::Action<> RequestContinue;
   // The live-continue call of a live that talks to the server; it answers with its callback.
   System::Action<System::Action<>> SendLiveContinue;
+  // The failure voice was asked for.
   System::Action<> PlayFailureVoice;
 
-  void DoOnDestroy();
+  void DoOnDestroy() override;
 
  private:
   Options m_Options;

@@ -1,6 +1,7 @@
 #include "lumeva/live/LiveRunner.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -10,6 +11,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <unistd.h>
+
+#include "engine/Player.h"
+#include "engine/SceneObject.h"
 #include "engine/audio/AudioEngine.h"
 #include "lumeva/live/LiveInputControl.h"
 #include "lumeva/live/LiveInputGestureEvent.h"
@@ -107,22 +112,124 @@ class ScriptedTouches {
   std::vector<Engine::Touch> m_Touches;
 };
 
-std::shared_ptr<Engine::Audio::Wave> Silence(double seconds) {
-  auto wave = std::make_shared<Engine::Audio::Wave>();
-  wave->samples.assign(static_cast<std::size_t>(std::max(1.0, seconds * kSampleRate)) * 2, 0.0f);
-  return wave;
+// The headless live's sounds, written as one folder of banks: a silent song of the live's
+// length and a short click for the taps (16-bit mono waves).
+constexpr std::uint32_t kSongBgmId = 1;
+constexpr std::uint32_t kTapSeId = 1;
+constexpr const char* kSongSheet = "LIVE_SONG";
+constexpr const char* kSeSheet = "LIVE_SE";
+constexpr float kMaxSongSeconds = 3600.0f;
+
+void WriteBank(const std::filesystem::path& dir, const std::string& sheet, const std::string& cue, int rate,
+               const std::vector<std::int16_t>& samples) {
+  std::vector<std::uint8_t> wav;
+  auto put = [&](const void* p, std::size_t n) {
+    const auto* b = static_cast<const std::uint8_t*>(p);
+    wav.insert(wav.end(), b, b + n);
+  };
+  auto u32 = [&](std::uint32_t v) { put(&v, 4); };
+  auto u16 = [&](std::uint16_t v) { put(&v, 2); };
+  const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
+  put("RIFF", 4), u32(36 + bytes), put("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(static_cast<std::uint32_t>(rate));
+  u32(static_cast<std::uint32_t>(rate) * 2), u16(2), u16(16), put("data", 4), u32(bytes);
+  put(samples.data(), bytes);
+  const std::string cues = R"({"format":"lumeva-cue-sheet","version":1,"name":")" + sheet +
+                           R"(","waves":[{"offset":0,"size":)" + std::to_string(wav.size()) + R"(}],"cues":[{"name":")" +
+                           cue + R"(","wave":0}]})";
+  std::ofstream(dir / (sheet + ".waves"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+  std::ofstream(dir / (sheet + ".cue"), std::ios::binary) << cues;
+  if (!std::filesystem::is_regular_file(dir / (sheet + ".cue")))
+    throw std::runtime_error("RunLive: cannot write the sound bank " + sheet);
 }
 
-std::shared_ptr<Engine::Audio::Wave> Click() {
-  auto wave = std::make_shared<Engine::Audio::Wave>();
-  const int frames = kSampleRate / 50;
-  wave->samples.resize(static_cast<std::size_t>(frames) * 2);
-  for (int i = 0; i < frames; ++i) {
-    const float v = 0.2f * std::sin(static_cast<float>(i) * 0.25f) * (1.0f - static_cast<float>(i) / frames);
-    wave->samples[static_cast<std::size_t>(i) * 2] = wave->samples[static_cast<std::size_t>(i) * 2 + 1] = v;
+// The sound of one headless run: the headless audio output (unless one is running), a
+// sound manager of its own over the run's banks and volumes, and frames of the engine to
+// drive it. Everything is taken down again at the end.
+class HeadlessSound {
+ public:
+  class Volumes final : public Tarsk::Sound::ISoundSaveData {
+   public:
+    explicit Volumes(const ISoundSaveData::Volumes& v) : m_Volumes(v) {}
+    ISoundSaveData::Volumes GetVolumes() override { return m_Volumes; }
+    std::uint32_t GetEstimatedLatency() override { return 0; }
+    void SaveEstimatedLatency(std::uint32_t) override {}
+
+   private:
+    ISoundSaveData::Volumes m_Volumes;
+  };
+
+  HeadlessSound(float songLength, const Tarsk::Sound::ISoundSaveData::Volumes& volumes) {
+    if (songLength > kMaxSongSeconds) throw std::invalid_argument("RunLive: a song longer than an hour");
+    if (Tarsk::SoundManager::Instance()) throw std::runtime_error("RunLive: a sound manager is already running");
+    if (auto* engine = Engine::Audio::AudioEngine::Instance()) {
+      if (std::string_view(engine->OutputName()) != "headless")
+        throw std::runtime_error("RunLive: the audio output is not the headless one");
+    } else {
+      Engine::Audio::AudioEngine::Initialize({kSampleRate, true, 0});
+      m_OwnsAudio = true;
+    }
+    try {
+      Start(songLength, volumes);
+    } catch (...) {
+      TakeDown();
+      throw;
+    }
   }
-  return wave;
-}
+  ~HeadlessSound() { TakeDown(); }
+  HeadlessSound(const HeadlessSound&) = delete;
+  HeadlessSound& operator=(const HeadlessSound&) = delete;
+
+  // One frame: the output renders its samples, then the engine's frame updates the manager.
+  void Frame(std::int64_t samples) {
+    Engine::Audio::AudioEngine::Instance()->Advance(samples);
+    Engine::Player::Frame();
+  }
+
+ private:
+  void Start(float songLength, const Tarsk::Sound::ISoundSaveData::Volumes& volumes) {
+    static std::atomic<int> runs{0};
+    m_Dir = std::filesystem::temp_directory_path() /
+            ("lumeva-live-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
+    std::filesystem::create_directories(m_Dir);
+    const bool hasSong = songLength > 0.0f && std::isfinite(songLength);
+    if (hasSong) {
+      constexpr int kSongRate = 1000;  // silence: one sample a millisecond is enough
+      WriteBank(m_Dir, kSongSheet, "music", kSongRate,
+                std::vector<std::int16_t>(static_cast<std::size_t>(std::llround(songLength * kSongRate)), 0));
+    }
+    std::vector<std::int16_t> click(kSampleRate / 50);
+    for (std::size_t i = 0; i < click.size(); ++i)
+      click[i] = static_cast<std::int16_t>(6000.0f * std::sin(static_cast<float>(i) * 0.25f) *
+                                           (1.0f - static_cast<float>(i) / static_cast<float>(click.size())));
+    WriteBank(m_Dir, kSeSheet, "tap", kSampleRate, click);
+
+    Tarsk::SoundManager::SetSaveData(std::make_shared<Volumes>(volumes));
+    Tarsk::SoundManager::SetSoundLocater(std::make_shared<Tarsk::Sound::SoundLocater>(m_Dir));
+    m_Object = Engine::SceneObject::Create("LiveSound");
+    m_Object->AddComponent<Tarsk::SoundManager>();
+    Engine::Player::Frame();  // the manager starts
+    using Tarsk::Sound::SoundMstData;
+    using Tarsk::SOUND_TYPE;
+    if (hasSong)
+      Tarsk::SoundManager::AddDataList(SOUND_TYPE::BGM, {SoundMstData({kSongBgmId, 0}, SOUND_TYPE::BGM, kSongSheet, "music", true)});
+    Tarsk::SoundManager::AddDataList(SOUND_TYPE::SE, {SoundMstData({kTapSeId, 0}, SOUND_TYPE::SE, kSeSheet, "tap", true)});
+  }
+  void TakeDown() {
+    if (m_Object) Engine::Object::DestroyImmediate(m_Object);
+    m_Object = nullptr;
+    Tarsk::SoundManager::SetSoundLocater(nullptr);
+    Tarsk::SoundManager::SetSaveData(nullptr);
+    if (m_OwnsAudio) Engine::Audio::AudioEngine::Finalize();
+    m_OwnsAudio = false;
+    std::error_code ec;
+    if (!m_Dir.empty()) std::filesystem::remove_all(m_Dir, ec);
+  }
+
+  std::filesystem::path m_Dir;
+  Engine::SceneObject* m_Object = nullptr;
+  bool m_OwnsAudio = false;
+};
 
 }  // namespace
 
@@ -164,26 +271,32 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
   const float dt = 1.0f / static_cast<float>(cfg.fps);
   LiveRunResult out;
 
-  // Audio: a private headless engine; the song is a silent track of the live's length.
-  auto audio = std::make_shared<Engine::Audio::AudioEngine>(Engine::Audio::AudioEngine::Options{kSampleRate, true, 0});
+  // Sound: the song is a silent track of the live's length, played through the sound
+  // manager on the headless audio output.
+  // Rows need not be in time order: the chart ends at its latest note, wherever it is stored.
   const auto& notes = cfg.chart.NoteList();
-  const float chartEnd = notes.size() > 1 ? notes.back().Time() : 0.0f;
+  float chartEnd = 0.0f;
+  for (std::size_t i = 1; i < notes.size(); ++i) chartEnd = std::max(chartEnd, notes[i].Time());
   const float songLength = cfg.songLength == 0.0f ? chartEnd + 2.0f : cfg.songLength;
-  LiveSoundController sound(*audio);
-  if (songLength > 0.0f && std::isfinite(songLength)) {
-    audio->AddCueSheet(Engine::Audio::CueSheet::FromWave("LIVE_MUSIC", "music", Silence(songLength), kSampleRate));
-    sound.LoadMusic("LIVE_MUSIC", "music");
-  }
-  audio->AddCueSheet(Engine::Audio::CueSheet::FromWave("LIVE_TAP", "tap", Click(), kSampleRate));
-  sound.SetTapSe({{}, {"LIVE_TAP", "tap"}, {"LIVE_TAP", "tap"}, {"LIVE_TAP", "tap"}, {"LIVE_TAP", "tap"}, {}});
+  HeadlessSound headless(songLength, cfg.volumes);
+  LiveSoundController sound;
+  sound.Initialize(false);
+  bool soundLoaded = false;
+  sound.Load(Tarsk::Sound::SoundId{kSongBgmId, 0}, [&] { soundLoaded = true; });
+  sound.LoadSe(Tarsk::Sound::SoundId{kTapSeId, 0}, nullptr);
 
   // Judgement, clock and markers.
   MarkerSystem::LiveInputResultControl results;
   results.Init(cfg.windows, cfg.rules, cfg.useStarAssist);
   LiveTimeController clock;
+  const float moveTime = LiveUtils::GetMarkerMoveTime(cfg.level, cfg.options);
   const auto markers = clock.Load(cfg.startWait, cfg.endWait, cfg.bpm, cfg.chart,
-                                  {cfg.moveTime, results.MissOffsetTimeNormal(), results.MissOffsetTimeSlider()});
+                                  {moveTime, results.MissOffsetTimeNormal(), results.MissOffsetTimeSlider()});
   results.SetupMarkerData(markers);
+  for (int lane = 0; lane < LiveConst::LaneCount; ++lane)
+    results.SetLaneTapOffset(lane, LiveUtils::GetLaneTapOffset(lane, cfg.options));
+  // When each marker was created, by unique id (1 to n).
+  std::vector<float> createdAt(markers.size() + 1, 0.0f);
   LiveMarkerSystem markerSystem(clock, results, cfg.autoPlay);
   float perfectWindow = 0.0f;
   for (const auto& w : cfg.windows)
@@ -234,19 +347,33 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
     playingParam = raisedParam.Get(playing);
   };
   skills.OnEnableSkill = [&](const Tarsk::SkillData& skill) {
-    if (skill.SkillMst().EffectType() == Tarsk::SKILL_MAIN_EFFECT_TYPE::LIFE_RECOVERY && status.Life() > 0)
-      status.LifeControl().AddLife(skill.GetLifeHeal());
+    status.PushSkill(&skill);
     skillsChanged();
   };
   skills.OnDisableSkill = skillsChanged;
 
   LiveProgressSystem progress;
   progress.Initialize({});
-  LivePerformanceSystem performance;
+  LivePerformanceSystem performance(&sound);
+  performance.Load(nullptr);
+  // The live-wide values every system reads.
+  LiveSystemBase::Factors factors;
+  factors.LiveTime = &clock;
+  factors.LiveLevel = cfg.level;
+  factors.IsAutoMode = cfg.autoPlay;
+  factors.SkipsResult = factors.SkipsNetwork = true;
+  factors.UseStarAssist = cfg.useStarAssist;
+  const std::array<LiveSystemBase*, 3> systems = {&sound, &performance, &progress};
+  for (LiveSystemBase* system : systems) system->SetFactors(factors);
   FreeTimer musicStart;
 
   out.judgements.reserve(markers.size());
 
+  clock.OnMarkerCreate = [&](const LiveTimeController::MarkerList& group) {
+    for (const MarkerData* m : group)
+      if (m->UniqueId > 0 && static_cast<std::size_t>(m->UniqueId) < createdAt.size())
+        createdAt[static_cast<std::size_t>(m->UniqueId)] = clock.ElapsedTime();
+  };
   clock.OnMarkerInputStart = [&](MarkerData* m) { markerSystem.AddMarkerInputData(m); };
   clock.OnMarkerDestroy = [&](const LiveTimeController::MarkerList& l, bool fast) { input.ForceMarkerPass(l, fast); };
   // The touches of a frame reach the surface at the frame's live time, before the pointer
@@ -274,9 +401,10 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
       if (t == INPUT_RESULT_TYPE::PERFECT) skills.CheckPerfectTapCount();
     }
     if (!((m->IsRootLongMarker() && !m->IsSliderMarker()) || m->IsSliderLongMarker())) skills.CheckComboCount(status.Combo());
-    sound.PlayTapSe(t);
+    if (t != INPUT_RESULT_TYPE::NONE && t != INPUT_RESULT_TYPE::MISS) sound.PlayTapSe(Tarsk::Sound::SoundId{kTapSeId, 0});
+    const auto id = static_cast<std::size_t>(m->UniqueId);
     out.judgements.push_back({m->UniqueId, m->LaneNumber, t, status.Combo(), status.Score(), status.Life(),
-                              clock.ElapsedTime()});
+                              clock.ElapsedTime(), id < createdAt.size() ? createdAt[id] : 0.0f});
   };
   status.LifeControl().OnLost = [&] { progress.ProcessLiveFailure(); };
   progress.RequestPause = [&] {
@@ -304,17 +432,24 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
     input.SetInputMode(false, false);
     out.isFullCombo = status.MaxCombo() == cfg.fullCombo;
     endSteps = 2;
-    performance.ProcessLiveEnd(out.isFullCombo, [&] { --endSteps; });
+    // Fresh results for every system before their end hooks.
+    const LiveSystemBase::Results results{true, out.isFullCombo, 0};
+    for (LiveSystemBase* system : systems) system->SetResults(results);
+    performance.ProcessLiveEnd([&] { --endSteps; });
     progress.ProcessLiveEnd([&] { --endSteps; });
   };
 
-  // Start: the progress system's start, then the clock and the song after the start wait.
+  // Start once the sound is loaded and warmed up: the progress system's start, then the
+  // clock and the song after the start wait.
   bool started = false;
-  progress.ProcessLiveStart([&] {
-    started = true;
-    clock.ProcessLiveStart(sound.MusicTotalTime(), cfg.outputLatency);
-    input.SetInputMode(true, true);
-    musicStart.Begin(cfg.startWait, [&] { sound.PlayMusic(); });
+  if (!soundLoaded) throw std::runtime_error("RunLive: the live's sounds did not load");
+  sound.WarmUp([&] {
+    progress.ProcessLiveStart([&] {
+      started = true;
+      clock.ProcessLiveStart(sound.MusicTotalTime(), cfg.outputLatency);
+      input.SetInputMode(true, true);
+      musicStart.Begin(cfg.startWait, [&] { sound.PlayMusic(); });
+    });
   });
 
   const auto samplesPerFrame = static_cast<std::int64_t>(std::llround(static_cast<double>(kSampleRate) / cfg.fps));
@@ -331,7 +466,8 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
     performance.Update(dt);
     musicStart.Update(dt);
     if (pausedFrames >= 0 && pausedFrames-- == 0) progress.UserResume();
-    audio->Advance(samplesPerFrame);
+    headless.Frame(samplesPerFrame);
+    sound.Update();
     if (started && !progress.IsPaused()) clock.UpdateFree(dt, sound.PositionSeconds(), sound.IsEnded());
     if (nextPause < pauses.size() && clock.IsInLive() && clock.ElapsedTime() >= pauses[nextPause].time &&
         !progress.IsPaused()) {
@@ -368,6 +504,7 @@ LiveRunResult RunLive(const LiveRunConfig& cfg) {
   out.fastCount = results.GetFastSlowCount(true);
   out.slowCount = results.GetFastSlowCount(false);
   out.tapSeCount = sound.TapSeCount();
+  sound.Release();
   clock.DoOnDestroy();
   markerSystem.NotifyInputResult = {};
   return out;
@@ -488,6 +625,7 @@ LiveRunConfig LoadLiveConfig(const std::filesystem::path& contentDir, std::uint3
   cfg.levelNumber = row->LevelNumber();
   cfg.fullCombo = row->FullCombo();
   cfg.scoreCoeff = row->ScoreCoeff();
+  cfg.level = level;
   cfg.liveAttribute = live->Type();
   for (const auto& r : Tarsk::LiveInputResultMstTable::ParseCsvToObjects(ReadText(mst / "live_input_result.csv"))) {
     cfg.windows.push_back({r.Type(), r.OffsetTimeSec(), r.OffsetTimeSecSlider()});

@@ -15,6 +15,8 @@
 #include "engine/Math.h"
 #include "lumeva/live/LiveInputResultControl.h"
 #include "lumeva/live/LiveStatusSystem.h"
+#include "lumeva/live/LiveUtils.h"
+#include "tarsk/sound/SoundManager.h"
 #include "lumeva/live/NoteData.h"
 #include "tarsk/data/enums/CARD_TYPE.h"
 #include "tarsk/data/enums/LIVE_LEVEL.h"
@@ -61,7 +63,12 @@ struct LiveRunConfig {
   // Song length in seconds; 0 takes the chart's last note plus two seconds, a negative
   // length plays without a song (the clock then ends after the last window).
   float songLength = 0.0f;
-  float moveTime = 1.0f;
+  // The level played and the player's live options: the level's note speed sets how long
+  // markers travel before their hit time, the tap timings shift each lane's touches.
+  Tarsk::LIVE_LEVEL level = Tarsk::LIVE_LEVEL::NORMAL;
+  LiveOptions options;
+  // The player's volumes (the live's own are used while it runs).
+  Tarsk::Sound::ISoundSaveData::Volumes volumes;
   float outputLatency = 0.0f;
   // Judgement and combo rows.
   std::vector<MarkerSystem::LiveInputResultControl::Window> windows;
@@ -92,6 +99,7 @@ struct JudgementRecord {
   std::int32_t score = 0;
   std::int32_t life = 0;
   float time = 0.0f;  // live time of the judgement (frame-rate dependent; not in the JSON)
+  float createdAt = 0.0f;  // live time at which the marker was created (likewise)
 };
 
 struct LiveRunResult {

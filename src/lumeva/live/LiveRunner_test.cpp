@@ -205,6 +205,82 @@ TEST(LiveRunner, PlaysWithoutASongAndStillEnds) {
   EXPECT_GE(r.liveScore.play_time, 3.5f + 0.16f);
 }
 
+// Rows stored out of time order (the marker build sorts them): the song lasts to the latest
+// note, not to the last row, so every note is played.
+TEST(LiveRunner, UnorderedChartPlaysToItsLatestNote) {
+  std::vector<Row> rows;
+  for (int i = 0; i < 40; ++i) rows.push_back({i + 1, 4 * i, i % 9, 1.0f + 0.25f * static_cast<float>(i)});
+  std::swap(rows[8], rows.back());  // the last row is the ninth note
+  LiveRunConfig cfg = Testing::RunConfig(rows, true);
+  cfg.fullCombo = 40;
+  const LiveRunResult r = RunLive(cfg);
+  ASSERT_TRUE(r.ended);
+  EXPECT_EQ(r.judgements.size(), 40u);
+  EXPECT_EQ(r.liveScore.perfect, 40);
+  EXPECT_EQ(r.liveScore.max_combo, 40);
+  EXPECT_GE(r.liveScore.play_time, 10.75f);
+}
+
+// The lane tap timings shift the touches of a lane before they are judged: the same tap is
+// judged otherwise with an offset on its own lane's side, and alike with one on another side.
+TEST(LiveRunner, TapTimingShiftsTheJudgementOfItsLanes) {
+  struct Case {
+    const char* name;
+    float left, center, right;
+    R result;
+    int fast, slow;
+  };
+  // 9 / 60 fps * 0.4 = 0.06 s: the tap at 1.995 s is heard at 2.055 s (GREAT, late) or,
+  // with -9, at 1.935 s (GREAT, early).
+  const Case cases[] = {{"OnTime", 0, 0, 0, R::PERFECT, 0, 0},     {"CentreLate", 0, 9, 0, R::GREAT, 0, 1},
+                        {"CentreEarly", 0, -9, 0, R::GREAT, 1, 0}, {"OtherSides", 9, 0, -9, R::PERFECT, 0, 0},
+                        {"FarLate", 0, 30, 0, R::MISS, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LiveRunConfig cfg = Testing::RunConfig({{1, 8, 4, 2.0f}}, false);
+    cfg.script = {At(1.995f, 1, P::Down, 4), At(2.1f, 1, P::Up, 4)};
+    cfg.options.tapTimingLeft = c.left;
+    cfg.options.tapTimingCenter = c.center;
+    cfg.options.tapTimingRight = c.right;
+    const LiveRunResult r = RunLive(cfg);
+    ASSERT_EQ(r.judgements.size(), 1u);
+    EXPECT_EQ(r.judgements[0].result, c.result);
+    EXPECT_EQ(r.fastCount, c.fast);
+    EXPECT_EQ(r.slowCount, c.slow);
+  }
+}
+
+// Markers are created their travel time before their hit time: earlier at a slower note
+// speed, read from the option of the level played.
+TEST(LiveRunner, NoteSpeedSetsWhenMarkersAreCreated) {
+  struct Case {
+    Tarsk::LIVE_LEVEL level;
+    float speed;
+    float travel;
+  };
+  using L = Tarsk::LIVE_LEVEL;
+  for (const Case& c : {Case{L::NORMAL, 1, 1.6f}, Case{L::NORMAL, 9, 0.6f}, Case{L::HARD, 5, 1.1f},
+                        Case{L::MASTER, 13, 0.1f}, Case{L::EXPERT, 0, 1.725f}}) {
+    SCOPED_TRACE(c.speed);
+    LiveRunConfig cfg = Testing::RunConfig({{1, 8, 4, 2.5f}, {2, 16, 2, 3.5f}}, true);
+    cfg.startWait = 2.0f;
+    cfg.level = c.level;
+    cfg.options.rhythmIconSpeedNormal = cfg.options.rhythmIconSpeedHard = cfg.options.rhythmIconSpeedExpart =
+        cfg.options.rhythmIconSpeedMaster = 20;  // the other levels' speeds must not count
+    (c.level == L::NORMAL   ? cfg.options.rhythmIconSpeedNormal
+     : c.level == L::HARD   ? cfg.options.rhythmIconSpeedHard
+     : c.level == L::EXPERT ? cfg.options.rhythmIconSpeedExpart
+                            : cfg.options.rhythmIconSpeedMaster) = c.speed;
+    const LiveRunResult r = RunLive(cfg);
+    ASSERT_EQ(r.judgements.size(), 2u);
+    for (const JudgementRecord& j : r.judgements) {
+      const float hit = j.uniqueId == 1 ? 2.5f : 3.5f;
+      EXPECT_NEAR(j.createdAt, hit - c.travel, 1.0f / 60.0f + 1e-4f) << j.uniqueId;
+      EXPECT_EQ(j.result, R::PERFECT);
+    }
+  }
+}
+
 TEST(LiveRunner, LifeLostContinuesAtOnce) {
   LiveRunConfig cfg = Testing::RunConfig({{1, 8, 4, 1.0f}, {2, 12, 4, 1.5f}, {3, 16, 4, 2.0f}}, false);
   cfg.initLife = 150;  // two misses of 100 empty it
@@ -231,6 +307,11 @@ TEST(LiveRunner, APauseInAHoldKeepsTheSongTheFingerAndTheJudgements) {
 }
 
 TEST(LiveRunner, RejectsWhatCannotRun) {
+  {
+    LiveRunConfig cfg = HandFixture();
+    cfg.songLength = 3601.0f;  // the headless song is written out: at most an hour
+    EXPECT_THROW(RunLive(cfg), std::invalid_argument);
+  }
   LiveRunConfig cfg = HandFixture();
   cfg.fps = 0;
   EXPECT_THROW(RunLive(cfg), std::invalid_argument);

@@ -1,7 +1,11 @@
 #include "lumeva/live/LiveSkillController.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
+
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/sound/SysVoice.h"
 
 namespace Lumeva::Scenes::Live {
 
@@ -98,6 +102,29 @@ void LiveSkillController::UpdateTime(float elapsedTime, float headMarkerInputTim
   }
 }
 
+Tarsk::SYSTEM_VOICE_TYPE LiveSkillController::SkillVoiceType(Tarsk::CARD_TYPE type) {
+  switch (type) {
+    case Tarsk::CARD_TYPE::COOL: return Tarsk::SYSTEM_VOICE_TYPE::SKILL_COOL;
+    case Tarsk::CARD_TYPE::PURE: return Tarsk::SYSTEM_VOICE_TYPE::SKILL_PURE;
+    default: return Tarsk::SYSTEM_VOICE_TYPE::SKILL_SMAIL;
+  }
+}
+
+void LiveSkillController::Load(System::Action<> onComplete) {
+  std::vector<const Tarsk::CardData*> cards;
+  for (const SkillInfo& info : m_SkillList)
+    if (info.CardData) cards.push_back(info.CardData);
+  if (cards.empty()) {
+    onComplete.Call();
+    return;
+  }
+  auto remaining = std::make_shared<std::size_t>(cards.size());
+  for (const Tarsk::CardData* card : cards)
+    Tarsk::SysVoice::LoadSysVoice(card->CardId(), System::Action<>([remaining, onComplete] {
+      if (--*remaining == 0) onComplete.Call();
+    }), {}, {SkillVoiceType(card->CardType())});
+}
+
 void LiveSkillController::Activate(int position, float elapsedTime) {
   const SkillInfo& info = m_SkillList[static_cast<std::size_t>(position)];
   const Tarsk::SkillData& skill = info.Entity->Data();
@@ -107,8 +134,10 @@ void LiveSkillController::Activate(int position, float elapsedTime) {
     if (picture >= 0) m_ShownPictures.push_back({picture, elapsedTime});
   }
   const auto type = info.CardData->CardType();
-  if (type == Tarsk::CARD_TYPE::SMILE || type == Tarsk::CARD_TYPE::PURE || type == Tarsk::CARD_TYPE::COOL)
+  if (type == Tarsk::CARD_TYPE::SMILE || type == Tarsk::CARD_TYPE::PURE || type == Tarsk::CARD_TYPE::COOL) {
+    Tarsk::SysVoice::PlaySysVoice(info.CardData->CardId(), false, nullptr, nullptr, {}, {SkillVoiceType(type)});
     PlaySkillVoice.Call(*info.CardData);
+  }
   if (m_HasDeck && !m_IsRehearsal) {
     const auto it = std::find(m_DeckMainCardIds.begin(), m_DeckMainCardIds.end(), info.CardData->UniqueId());
     const auto index = it - m_DeckMainCardIds.begin();

@@ -13,6 +13,8 @@
 #include "lumeva/live/MarkerData.h"
 #include "lumeva/live/SkillEntity.h"
 #include "system/Delegate.h"
+#include "tarsk/data/enums/CARD_TYPE.h"
+#include "tarsk/data/enums/SYSTEM_VOICE_TYPE.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/records/ProtocolData.h"
 
@@ -45,6 +47,10 @@ class LiveSkillController {
       const std::vector<const Tarsk::CardData*>& mainCards, bool useStarAssist, bool optionDisplaySkillInfo,
       const std::vector<std::uint64_t>* deckMainCardIds, bool isRehearsal);
   void PrepareSkillLog(const std::vector<MarkerData*>& markersInGroupOrder);
+  // Prepares the skill voice of every card, in parallel; completes once all are ready.
+  void Load(System::Action<> onComplete);
+  // The system voice of a card's skill: COOL and PURE cards have their own, others SMILE's.
+  static Tarsk::SYSTEM_VOICE_TYPE SkillVoiceType(Tarsk::CARD_TYPE type);
 
   void UpdateTime(float elapsedTime, float headMarkerInputTime, bool isMarkerEnd, bool isAutoMode);
   void CheckRthyhmIconCount();
@@ -66,7 +72,8 @@ class LiveSkillController {
 
   System::Action<const Tarsk::SkillData&> OnEnableSkill;
   System::Action<> OnDisableSkill;
-  // The card's skill voice (SMILE, PURE or COOL cards) and its cut-in (index among the deck's main cards).
+  // A SMILE, PURE or COOL card's skill voice was played (through the card's system voices),
+  // and the cut-in to show (index among the deck's main cards).
   System::Action<const Tarsk::CardData&> PlaySkillVoice;
   System::Action<int> PlayCutIn;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "lumeva/live/testing/LiveTestCards.h"
 #include "lumeva/live/testing/LiveRunFixture.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/testing/ModelTables.h"
@@ -46,13 +47,7 @@ class SkillControllerTest : public ::Testing::EngineTest {
         "27,12,None,SMILE,0,0,R,10,100,100,100,1\n"
         "28,12,S7,SMILE,0,7,R,10,100,100,100,1\n"));
   }
-  const Tarsk::CardData* Card(std::uint32_t cardId) {
-    Tarsk::ProtocolData::Card record;
-    record.id = 100 + cards.size();
-    record.master_card_id = cardId;
-    cards.push_back(std::make_unique<Tarsk::CardData>(record));
-    return cards.back().get();
-  }
+  const Tarsk::CardData* Card(std::uint32_t cardId) { return cards.Add(cardId); }
   // A controller over `deck`, counting its events.
   LiveSkillController& Make(const std::vector<const Tarsk::CardData*>& deck, bool display = true,
                             const std::vector<std::uint64_t>* deckIds = nullptr) {
@@ -66,7 +61,7 @@ class SkillControllerTest : public ::Testing::EngineTest {
   }
   std::vector<R> Table() const { return controller->SkillResultUpList(); }
 
-  std::vector<std::unique_ptr<Tarsk::CardData>> cards;
+  Testing::OwnedCards cards{100};
   std::unique_ptr<LiveSkillController> controller;
   std::vector<std::uint32_t> enabled;
   std::vector<int> cutIns;
@@ -228,6 +223,24 @@ TEST_F(SkillControllerTest, SkillsPlayThroughAWholeLiveAlikeAtEveryFrameRate) {
     if (first.empty()) first = json;
     EXPECT_TRUE(json == first);
   }
+}
+
+TEST_F(SkillControllerTest, SkillVoicesByCardTypeLoadOnceForTheDeck) {
+  struct Case {
+    Tarsk::CARD_TYPE type;
+    Tarsk::SYSTEM_VOICE_TYPE voice;
+  };
+  using T = Tarsk::CARD_TYPE;
+  using V = Tarsk::SYSTEM_VOICE_TYPE;
+  for (const Case& c : {Case{T::SMILE, V::SKILL_SMAIL}, Case{T::PURE, V::SKILL_PURE}, Case{T::COOL, V::SKILL_COOL},
+                        Case{T::SKILL, V::SKILL_SMAIL}})
+    EXPECT_EQ(LiveSkillController::SkillVoiceType(c.type), c.voice) << static_cast<int>(c.type);
+  // Without voice lines every preparation ends at once; the load completes once.
+  int loaded = 0;
+  Make({Card(21), Card(22), nullptr, Card(23)}).Load([&] { ++loaded; });
+  EXPECT_EQ(loaded, 1);
+  Make({}).Load([&] { ++loaded; });
+  EXPECT_EQ(loaded, 2);
 }
 
 }  // namespace

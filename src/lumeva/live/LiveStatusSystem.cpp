@@ -1,6 +1,59 @@
 #include "lumeva/live/LiveStatusSystem.h"
 
+#include <algorithm>
+
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/SkillData.h"
+#include "tarsk/mst/cards/CharacterGroupMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+
 namespace Lumeva::Scenes::Live {
+
+void LiveStatusSystem::Initialize(const StatusSystem::JudgementRows& rows,
+                                  std::vector<StatusSystem::LiveComboControl::Tier> tiers, std::int32_t initLife,
+                                  float scoreCoeff) {
+  m_ComboControl.Init(rows, std::move(tiers));
+  m_LifeControl.Init(rows, initLife, IsTutorial() || IsMultiLive(), IsMultiLive(),
+                     LiveType() == Tarsk::LIVE_TYPE::REHEARSAL, UseStarAssist());
+  m_ScoreControl.Init(rows, scoreCoeff);
+}
+
+void LiveStatusSystem::Setup(std::int32_t totalParam, std::int32_t musicLevelNumber, std::int32_t totalMarkerCount) {
+  m_TotalParam = totalParam;
+  m_ScoreControl.SetBaseScore(totalParam, musicLevelNumber, totalMarkerCount);
+}
+
+void LiveStatusSystem::ProcessLiveEnd(Done onComplete) {
+  m_LifeControl.StopAlert();
+  onComplete.Call();
+}
+
+LiveStatusSystem::LaneCards LiveStatusSystem::LaneCardsOf(const std::vector<const Tarsk::CardData*>& mainCards,
+                                                         Tarsk::CARD_TYPE liveAttribute, std::uint32_t musicGroupId) {
+  std::vector<const Tarsk::CardData*> cards;
+  for (const Tarsk::CardData* c : mainCards)
+    if (c) cards.push_back(c);
+  std::reverse(cards.begin(), cards.end());
+  const auto group = Tarsk::GroupMstTable::Get(musicGroupId);
+  LaneCards lanes{};
+  for (std::size_t lane = 0; lane < lanes.size() && lane < cards.size(); ++lane) {
+    const Tarsk::CardData& card = *cards[lane];
+    LaneCard& out = lanes[lane];
+    out.present = true;
+    out.sameAttribute = card.CardType() == liveAttribute;
+    if (group && group->IsCategoryJudge() == 1)
+      out.sameGroup = card.BandCategory() == group->Category();
+    else
+      out.sameGroup = Tarsk::CharacterGroupMstTable::Has(card.CharacterId(), musicGroupId);
+  }
+  return lanes;
+}
+
+void LiveStatusSystem::PushSkill(const Tarsk::SkillData* skill) {
+  if (!skill || Life() <= 0) return;
+  if (skill->SkillMst().EffectType() == Tarsk::SKILL_MAIN_EFFECT_TYPE::LIFE_RECOVERY)
+    m_LifeControl.AddLife(skill->GetLifeHeal());
+}
 
 float LiveStatusSystem::MarkerBonusRate(const MarkerData& m) {
   if ((m.IsLongMarker() && !m.IsSliderMarker()) || m.IsSliderLongMarker()) return 1.25f;

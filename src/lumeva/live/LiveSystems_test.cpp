@@ -3,10 +3,10 @@
 #include <limits>
 #include <vector>
 
-#include "engine/audio/AudioEngine.h"
 #include "lumeva/live/LivePerformanceSystem.h"
 #include "lumeva/live/LiveProgressSystem.h"
-#include "lumeva/live/LiveSoundController.h"
+#include "lumeva/live/LiveSystemBase.h"
+#include "lumeva/live/LiveTimeController.h"
 #include "lumeva/live/LiveTimers.h"
 
 namespace Lumeva::Scenes::Live {
@@ -97,76 +97,54 @@ TEST(LiveProgress, PauseContinueAndTheMultiPlayRule) {
 TEST(LivePerformance, EndProductionTakesThreeSecondsEitherWay) {
   for (bool fullCombo : {false, true}) {
     LivePerformanceSystem p;
-    int se = 0, done = 0;
-    p.PlayFullComboSe = [&] { ++se; };
-    p.ProcessLiveEnd(fullCombo, [&] { ++done; });
+    int done = 0;
+    p.SetResults({true, fullCombo, 0});
+    p.ProcessLiveEnd([&] { ++done; });
     EXPECT_EQ(p.Shown(), fullCombo ? LivePerformanceSystem::EndProduction::FullCombo
                                    : LivePerformanceSystem::EndProduction::Normal);
     for (int i = 0; i < 179; ++i) p.Update(1.0f / 60);
     EXPECT_EQ(done, 0);
     p.Update(1.0f / 30);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(se, fullCombo ? 1 : 0);
   }
 }
 
-class SoundTest : public ::testing::Test {
- protected:
-  std::shared_ptr<Engine::Audio::AudioEngine> audio =
-      std::make_shared<Engine::Audio::AudioEngine>(Engine::Audio::AudioEngine::Options{48000, true, 480});
-  void AddSong(float seconds) {
-    auto wave = std::make_shared<Engine::Audio::Wave>();
-    wave->samples.assign(static_cast<std::size_t>(seconds * 48000) * 2, 0.0f);
-    audio->AddCueSheet(Engine::Audio::CueSheet::FromWave("SONG", "song", wave, 48000));
+// The base's hooks complete at once; its accessors read the factors and results given.
+TEST(LiveSystemBase, HooksCompleteAtOnceAndAccessorsForwardTheFactors) {
+  struct Plain final : LiveSystemBase {};
+  Plain base;
+  EXPECT_TRUE(base.IsSuccess());
+  EXPECT_FALSE(base.IsFullCombo());
+  EXPECT_EQ(base.ElapsedTime(), 0.0f);  // no clock yet
+  EXPECT_FALSE(base.IsEventLive());     // no live yet
+  int done = 0;
+  base.WarmUp([&] { ++done; });
+  base.ProcessLiveEnd([&] { ++done; });
+  EXPECT_EQ(done, 2);
+  struct Clock final : ILiveTime {
+    float ElapsedTime() const override { return 4.25f; }
+  } clock;
+  struct Case {
+    Tarsk::LIVE_TYPE type;
+    bool single;
+  };
+  for (const Case& c : {Case{Tarsk::LIVE_TYPE::FREE, true}, Case{Tarsk::LIVE_TYPE::COOP, false},
+                        Case{Tarsk::LIVE_TYPE::STAR, true}, Case{Tarsk::LIVE_TYPE::EVENT_HOMEWORK, false}}) {
+    LiveSystemBase::Factors f;
+    f.LiveTime = &clock;
+    f.LiveType = c.type;
+    f.DeckSlot = 3;
+    f.UseStarAssist = true;
+    base.SetFactors(f);
+    EXPECT_EQ(base.IsSingleLive(), c.single);
+    EXPECT_EQ(base.IsMultiLive(), !c.single);
+    EXPECT_EQ(base.ElapsedTime(), 4.25f);
+    EXPECT_EQ(base.DeckSlot(), 3u);
+    EXPECT_TRUE(base.UseStarAssist());
   }
-};
-
-TEST_F(SoundTest, SongClockFollowsTheHeardPlayback) {
-  LiveSoundController s(*audio);
-  EXPECT_EQ(s.MusicTotalTime(), std::numeric_limits<float>::max());
-  EXPECT_FALSE(s.LoadMusic("SONG", "song"));  // nothing loaded yet: the length stays unset
-  AddSong(1.0f);
-  ASSERT_TRUE(s.LoadMusic("SONG", "song"));
-  EXPECT_FLOAT_EQ(s.LengthSeconds(), 1.0f);
-  audio->Advance(4800);
-  EXPECT_EQ(s.PositionSeconds(), 0.0f);  // reads 0 until the song plays
-  s.PlayMusic();
-  EXPECT_TRUE(s.IsPlayingMusic());
-  audio->Advance(4800 + 480);  // 0.1 s heard after the 10 ms output latency
-  EXPECT_NEAR(s.PositionSeconds(), 0.1f, 1e-4f);
-  s.Pause();
-  audio->Advance(48000);
-  EXPECT_NEAR(s.PositionSeconds(), 0.1f, 1e-4f);
-  s.Resume();
-  audio->Advance(38400);
-  EXPECT_NEAR(s.PositionSeconds(), 0.9f, 1e-4f);
-  audio->Advance(48000);
-  EXPECT_TRUE(s.IsEnded());
-  EXPECT_FALSE(s.IsPlayingMusic());
-  EXPECT_NEAR(s.PositionSeconds(), 0.9f, 1e-4f);  // the last heard position stays
-}
-
-TEST_F(SoundTest, LiveVolumesAndBackBounded) {
-  LiveSoundController s(*audio);
-  s.ApplyVolumes({0.5f, 0.25f, 2.0f});
-  EXPECT_FLOAT_EQ(s.CurrentVolumes().bgm, 0.5f);
-  EXPECT_FLOAT_EQ(s.CurrentVolumes().tapSe, 1.0f);  // above full is full
-  s.Release({std::numeric_limits<float>::quiet_NaN(), -1.0f, 0.75f});
-  EXPECT_FLOAT_EQ(s.CurrentVolumes().bgm, 1.0f);  // not a number: full
-  EXPECT_FLOAT_EQ(s.CurrentVolumes().se, 0.0f);
-  EXPECT_FLOAT_EQ(s.CurrentVolumes().tapSe, 0.75f);
-}
-
-TEST_F(SoundTest, TapSoundsByJudgement) {
-  LiveSoundController s(*audio);
-  AddSong(0.1f);
-  s.SetTapSe({{}, {"SONG", "song"}, {}, {"SONG", "nope"}});
-  for (auto r : {Tarsk::INPUT_RESULT_TYPE::PERFECT, Tarsk::INPUT_RESULT_TYPE::GREAT, Tarsk::INPUT_RESULT_TYPE::GOOD,
-                 Tarsk::INPUT_RESULT_TYPE::MISS, Tarsk::INPUT_RESULT_TYPE::NONE})
-    s.PlayTapSe(r);
-  EXPECT_EQ(s.TapSeCount(), 1);  // a missing cue and results without a sound play nothing
-  s.TutoirialLiveSkip();
-  EXPECT_FALSE(s.IsEnded());  // stopped, not played to its end
+  base.SetResults({false, true, 7});
+  EXPECT_FALSE(base.IsSuccess());
+  EXPECT_TRUE(base.IsFullCombo());
 }
 
 }  // namespace

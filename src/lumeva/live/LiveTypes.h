@@ -13,6 +13,7 @@ struct LiveConst {
   static constexpr int SkillMessageCount = 3;
   static constexpr int VoltageLevelCount = 5;
   static constexpr int InputResultTypeCount = 6;
+  static constexpr int ScoreRankCount = 5;
 };
 
 enum class MarkerType : std::int32_t { None = 0, Tap = 1, Flick = 2, Skill = 3 };

@@ -91,11 +91,27 @@ std::int32_t LiveScoreControl::MultiTotalScore() const {
   return Saturate(static_cast<std::int64_t>(m_Score) + m_MultiScoreWithoutMine);
 }
 
+std::vector<ComboData> LiveComboControl::MakeComboData(std::vector<Tier> tiers) {
+  std::stable_sort(tiers.begin(), tiers.end(), [](const Tier& a, const Tier& b) { return a.comboNum < b.comboNum; });
+  std::vector<ComboData> out;
+  out.reserve(tiers.size());
+  for (std::size_t i = 0; i < tiers.size(); ++i) {
+    ComboData d{i, tiers[i].comboNum, tiers[i].scoreUpRate, 0};
+    // Sorted: the first larger number after this one is the smallest larger number.
+    for (std::size_t j = i + 1; j < tiers.size(); ++j)
+      if (tiers[j].comboNum > d.ComboNum) {
+        d.NextComboNum = tiers[j].comboNum;
+        break;
+      }
+    out.push_back(d);
+  }
+  return out;
+}
+
 void LiveComboControl::Init(const JudgementRows& rows, std::vector<Tier> tiers) {
   if (tiers.empty()) throw std::invalid_argument("combo table has no rows");
   m_Rows = rows;
-  std::stable_sort(tiers.begin(), tiers.end(), [](const Tier& a, const Tier& b) { return a.comboNum < b.comboNum; });
-  m_Tiers = std::move(tiers);
+  m_Tiers = MakeComboData(std::move(tiers));
   m_Current = 0;
   m_Combo = m_MaxCombo = m_TotalCombo = 0;
 }
@@ -113,10 +129,10 @@ void LiveComboControl::AddCombo(INPUT_RESULT_TYPE type) {
   m_TotalCombo = Saturate(static_cast<std::int64_t>(m_TotalCombo) + 1);
   m_Combo = Saturate(static_cast<std::int64_t>(m_Combo) + 1);
   m_MaxCombo = std::max(m_Combo, m_MaxCombo);
-  // The next threshold is the smallest larger combo number; equal numbers are one tier.
-  std::size_t next = m_Current + 1;
-  while (next < m_Tiers.size() && m_Tiers[next].comboNum <= m_Tiers[m_Current].comboNum) ++next;
-  if (next < m_Tiers.size() && m_Combo >= m_Tiers[next].comboNum) m_Current = next;
+  // At most one place up the tier list per judgement, even where rows share a combo number
+  // and the count already passes the following threshold too.
+  const ComboData& current = m_Tiers[m_Current];
+  if (!current.IsMaxCombo() && m_Current + 1 < m_Tiers.size() && m_Combo >= current.NextComboNum) ++m_Current;
 }
 
 void LiveComboControl::ForceResetCombo() {

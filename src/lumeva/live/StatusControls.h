@@ -57,12 +57,25 @@ class LiveScoreControl {
   std::int32_t noteCount = 0;
 };
 
+// One combo tier: a combo row with its place in the tier list and the combo count at which
+// the live moves on to the next place (the smallest larger combo number of all rows; 0 for
+// the last tier).
+struct ComboData {
+  std::size_t Index = 0;
+  std::int32_t ComboNum = 0;
+  float ScoreUpRate = 0.0f;
+  std::int32_t NextComboNum = 0;
+  bool IsMaxCombo() const { return NextComboNum == 0; }
+};
+
 class LiveComboControl {
  public:
   struct Tier {
     std::int32_t comboNum;
     float scoreUpRate;
   };
+  // The tiers of `tiers` in combo-number order (stable).
+  static std::vector<ComboData> MakeComboData(std::vector<Tier> tiers);
   // Tiers in any order; they are sorted by combo number (stable). At least one is needed.
   void Init(const JudgementRows& rows, std::vector<Tier> tiers);
   void AddCombo(Tarsk::INPUT_RESULT_TYPE type);
@@ -72,12 +85,12 @@ class LiveComboControl {
   std::int32_t Combo() const { return m_Combo; }
   std::int32_t MaxCombo() const { return m_MaxCombo; }
   std::int32_t TotalCombo() const { return m_TotalCombo; }
-  float ScoreUpRate() const { return m_Tiers.empty() ? 0.0f : m_Tiers[m_Current].scoreUpRate; }
+  float ScoreUpRate() const { return m_Tiers.empty() ? 0.0f : m_Tiers[m_Current].ScoreUpRate; }
   std::size_t TierIndex() const { return m_Current; }
 
  private:
   JudgementRows m_Rows;
-  std::vector<Tier> m_Tiers;
+  std::vector<ComboData> m_Tiers;
   std::size_t m_Current = 0;
   std::int32_t m_Combo = 0;
   std::int32_t m_MaxCombo = 0;
@@ -91,6 +104,7 @@ class LiveLifeControl {
   void ResetLife();
   void CheckLife(const MarkerData& marker, Tarsk::INPUT_RESULT_TYPE type);
   void AddLife(std::int32_t heal);
+  void StopAlert() { m_Alert = false; }
 
   std::int32_t Life() const { return m_Life; }
   bool IsAlert() const { return m_Alert; }

@@ -81,6 +81,42 @@ TEST(Combo, TiersChangeBeforeTheJudgementScores) {
   EXPECT_EQ(c.TierIndex(), 2u);
 }
 
+// Tables whose thresholds one judgement passes twice over (rows sharing a combo number):
+// the live still moves one place up the tier list per judgement.
+TEST(Combo, OneJudgementMovesUpOneTierAtMost) {
+  struct Case {
+    const char* name;
+    std::vector<LiveComboControl::Tier> tiers;
+    std::vector<std::size_t> indexAfter;  // tier index after judgements 1, 2, 3, ...
+  };
+  const Case cases[] = {
+      {"SharedFirstNumber", {{0, 0.0f}, {0, 0.1f}, {1, 0.2f}}, {1, 2, 2}},
+      {"SharedMiddleNumber", {{0, 0.0f}, {2, 0.1f}, {2, 0.2f}, {3, 0.3f}}, {0, 1, 2, 3, 3}},
+      {"SharedLastNumberIsTheEnd", {{0, 0.0f}, {1, 0.1f}, {1, 0.2f}}, {1, 1, 1}},
+      {"Ascending", {{0, 0.0f}, {1, 0.1f}, {2, 0.2f}}, {1, 2, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LiveComboControl combo;
+    combo.Init(Rows(), c.tiers);
+    const auto data = LiveComboControl::MakeComboData(c.tiers);
+    for (std::size_t i = 0; i < c.indexAfter.size(); ++i) {
+      const std::size_t before = combo.TierIndex();
+      combo.AddCombo(R::PERFECT);
+      EXPECT_LE(combo.TierIndex(), before + 1) << "judgement " << i + 1;
+      EXPECT_EQ(combo.TierIndex(), c.indexAfter[i]) << "judgement " << i + 1;
+      EXPECT_FLOAT_EQ(combo.ScoreUpRate(), data[combo.TierIndex()].ScoreUpRate);
+    }
+  }
+  const auto data = LiveComboControl::MakeComboData({{50, 0.05f}, {0, 0.0f}, {0, 0.01f}, {100, 0.1f}});
+  ASSERT_EQ(data.size(), 4u);
+  EXPECT_EQ(data[0].NextComboNum, 50);
+  EXPECT_EQ(data[1].NextComboNum, 50);
+  EXPECT_FLOAT_EQ(data[1].ScoreUpRate, 0.01f);  // stable among equal numbers
+  EXPECT_EQ(data[2].NextComboNum, 100);
+  EXPECT_TRUE(data[3].IsMaxCombo());
+}
+
 TEST(Combo, DisabledJudgementBreaksOnlyARunningCombo) {
   LiveComboControl c;
   c.Init(Rows(), {{0, 0.0f}, {50, 0.05f}});

@@ -60,6 +60,16 @@ class LoadDatabaseBuilder : public ParvelinAsset {
  public:
   // The form the group's build map is read in.
   virtual std::shared_ptr<const BuildMapDataTableBuilder> TableBuilder() const = 0;
+  // Whether the group's database is filled from its build map; a group whose database holds
+  // nothing reads no build map.
+  virtual bool ReadsBuildMap() const { return true; }
+};
+
+// The group's database holds nothing (EmptyDatabase): every lookup of it finds none.
+class EmptyDatabaseBuilder final : public LoadDatabaseBuilder {
+ public:
+  std::shared_ptr<const BuildMapDataTableBuilder> TableBuilder() const override { return nullptr; }
+  bool ReadsBuildMap() const override { return false; }
 };
 
 class BuildMapLoadDatabaseBuilder final : public LoadDatabaseBuilder {

@@ -54,6 +54,10 @@ AssetManager::AssetManager(const AssetBundleConfig& config, Platform platform, c
   m_StorageDatabase = StorageDatabase(builder.SaveBuilder().Build());
   m_BuildMapBuilder = config.Database().TableBuilder();
   m_LoadDatabase->SetPriority(config.Priority());
+  if (!config.Database().ReadsBuildMap()) {
+    m_ReadsBuildMap = false;
+    m_Databases.Add(m_Config.Identifier(), std::make_shared<EmptyDatabase>());
+  }
 }
 
 AssetManager::~AssetManager() {
@@ -101,6 +105,10 @@ ResultCode AssetManager::Fill(LoadDatabase& database, const IVersionManifest& ma
 }
 
 Engine::Coroutine AssetManager::Setup(Platform platform, const IManifestLoader& loader, const GroupConfig& config) {
+  if (!m_ReadsBuildMap && config.Identifier() == m_Config.Identifier()) {
+    co_yield Setup();
+    co_return;
+  }
   const auto manifest = loader.GetManifest(config.BuildMapName());
   auto database = GroupDatabase(config);
   if (!manifest || !manifest->IsValid()) {
@@ -116,6 +124,7 @@ Engine::Coroutine AssetManager::Login(Platform platform, const IManifestLoader& 
   const auto manifest = loader.GetManifest(config.BuildMapName());
   ReleaseRecords();
   m_DownloadProvider->Init();
+  if (!m_ReadsBuildMap && config.Identifier() == m_Config.Identifier()) co_return;
   if (!manifest || !manifest->IsValid()) {
     m_ErrorHandler.Receive(ParvelinResult::ClientError("Manifest Load Error"));
     co_return;
@@ -127,6 +136,7 @@ Engine::Coroutine AssetManager::Login(Platform platform, const IManifestLoader& 
 ResultCode AssetManager::Login(const std::string* buildMap) {
   ReleaseRecords();
   m_DownloadProvider->Init();
+  if (!m_ReadsBuildMap) return ParvelinResult::Success();
   auto result = buildMap != nullptr && !buildMap->empty()
                     ? BuildMap::Read(*m_LoadDatabase, *buildMap, m_Platform, m_Config, m_Extension)
                     : ParvelinResult::ClientError("Manifest Load Error");

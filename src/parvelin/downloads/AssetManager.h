@@ -96,7 +96,8 @@ class AssetManager final : public IAssetManager {
   // other than the manager's own, or its own) from `loader` fills that group's database, then
   // the storage table is read and the cache flushed. A missing manifest is recorded in the
   // database's CreateResult as "BuildMap Get Error"; a map that cannot be read reports its
-  // "Json Parse Error" to the error handler.
+  // "Json Parse Error" to the error handler. A group whose configuration names the empty
+  // database reads no build map for its own group.
   Engine::Coroutine Setup(Platform platform, const IManifestLoader& loader, const GroupConfig& config) override;
   // The login into the current manifests: every database is cleared and the group's own is
   // filled from the build map of `config`; a missing or invalid manifest reports
@@ -176,6 +177,8 @@ class AssetManager final : public IAssetManager {
   Platform m_Platform;
   std::string m_Extension;
   std::shared_ptr<LoadDatabase> m_LoadDatabase = std::make_shared<LoadDatabase>();
+  // False for a group whose database holds nothing (EmptyDatabaseBuilder): no build map is read.
+  bool m_ReadsBuildMap = true;
   MultiLoadDatabase m_Databases;
   StorageDatabase m_StorageDatabase;
   StorageProvider m_StorageProvider{m_Databases, m_StorageDatabase};

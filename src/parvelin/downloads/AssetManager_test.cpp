@@ -273,7 +273,8 @@ TEST_F(AssetManagerTest, LoginReadsTheBuildMap) {
   const auto* record = manager->Database().GetBundleData("ui/common");
   const std::string map = R"({"m_bundleList":[{"m_name":"ui/common","m_identifier":"ui/common","m_assets":["a.txt"],
     "m_hash":"h1","m_crc":)" + std::to_string(record->Cachable().Crc) + R"(,"m_fileSize":)" +
-                          std::to_string(record->Cachable().PreviewSize) + "}]}";
+                          std::to_string(record->Cachable().PreviewSize) +
+                          R"(}],"m_assetDBList":[{"m_path":"a.txt","m_guid":"0a"}]})";
   std::vector<ResultCode> errors;
   manager->SetOnError([&](const std::vector<ResultCode>& list) { errors.insert(errors.end(), list.begin(), list.end()); });
   EXPECT_EQ(manager->Login(nullptr).Message(), "Manifest Load Error");
@@ -457,7 +458,9 @@ TEST_F(AssetManagerTest, SetupAndLoginFillTheGroupsFromTheManifestLoader) {
   const auto* published = manager->Database().GetBundleData("ui/common");
   BuildMapDataTable own, package;
   own.Add(BundleBuildData{"ui/common", "ui/common", {"a.txt"}, {}, "h1", published->Cachable().Crc, published->Cachable().PreviewSize, {}});
+  own.Add(AssetBuildData{"a.txt", "0a"});
   package.Add(BundleBuildData{"boot", "boot", {"boot.txt"}, {}, "h0", 1, 1, {}});
+  package.Add(AssetBuildData{"boot.txt", "0b"});
   manager->SetBuildMapBuilder(std::make_shared<BinaryBuildMapDataTableBuilder>());
   PlatformName names(std::vector<std::pair<Platform, std::string>>{{"Android", "Android"}});
   GroupConfig builtIn("builtin", "builtin-map", std::make_shared<InputUrlPath>("file:///package/"),
@@ -554,6 +557,7 @@ TEST_F(AssetManagerTest, AConfiguredGroupBuildsItsManagerWithTheChosenForms) {
   const auto* published = manager->Database().GetBundleData("ui/common");
   BuildMapDataTable map;
   map.Add(BundleBuildData{"ui/common", "ui/common", {"a.txt"}, {}, "h1", published->Cachable().Crc, published->Cachable().PreviewSize, {}});
+  map.Add(AssetBuildData{"a.txt", "0a"});
   manager.reset();
   const AssetBundleConfig group(*config, BundleName(".bundle"),
                                 std::make_shared<RuntimeAssetManagerBuilder>(std::make_shared<AssetProviderBuilder>(),
@@ -577,6 +581,35 @@ TEST_F(AssetManagerTest, AConfiguredGroupBuildsItsManagerWithTheChosenForms) {
   ASSERT_EQ(table.m_list.size(), 1u);
   EXPECT_EQ(table.m_list[0].m_key, "ui/common");
   EXPECT_THROW(StorageFileTable::Read(manager->Storage().VersionFile()), System::InvalidDataException);
+}
+
+// A group whose configuration names the empty database reads no build map: its database
+// holds nothing, ranks -1 and reports success.
+TEST_F(AssetManagerTest, AGroupOfTheEmptyDatabaseReadsNoBuildMap) {
+  manager.reset();
+  const AssetBundleConfig group(*config, BundleName(".bundle"),
+                                std::make_shared<RuntimeAssetManagerBuilder>(std::make_shared<AssetProviderBuilder>(),
+                                                                             std::make_shared<DownloadProviderBuilder>(1),
+                                                                             std::make_shared<JsonBundleSaveDataBuilder>()),
+                                std::make_shared<EmptyDatabaseBuilder>());
+  auto built = group.BuildManager("Android");
+  manager.reset(static_cast<AssetManager*>(built.release()));
+  std::vector<ResultCode> errors;
+  manager->SetOnError([&](const std::vector<ResultCode>& list) { errors.insert(errors.end(), list.begin(), list.end()); });
+  FakeManifestLoader loader;  // no build map at all
+  RunRoutine(manager->Setup("Android", loader, group));
+  RunRoutine(manager->Login("Android", loader, group));
+  auto* empty = dynamic_cast<EmptyDatabase*>(manager->Databases().Get(group.Identifier()));
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->Priority(), -1);
+  EXPECT_TRUE(empty->CreateResult().IsSuccess());
+  EXPECT_FALSE(manager->HasAsset("a.txt"));
+  EXPECT_EQ(empty->GetAssetData("a.txt"), nullptr);
+  EXPECT_EQ(empty->GetBundleData("ui/common"), nullptr);
+  EXPECT_TRUE(empty->BundleList().empty());
+  EXPECT_TRUE(empty->AssetPaths().empty());
+  manager->DoUpdate();
+  EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -1,21 +1,44 @@
 #include "parvelin/downloads/BuildMap.h"
 
+#include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "system/Exceptions.h"
 
 namespace Parvelin::Downloads {
 
+namespace {
+
+// Asset path -> the bundle listing it; a path under two bundles cannot be read.
+std::unordered_map<std::string_view, const std::string*> CheckAssetsOnce(const BuildMapDataTable& table) {
+  std::unordered_map<std::string_view, const std::string*> owners;
+  for (const auto* b : table.BundleList())
+    for (const auto& path : b->m_assets)
+      if (auto [it, added] = owners.emplace(path, &b->m_identifier); !added)
+        throw System::InvalidDataException("asset path twice: " + path + " in " + *it->second + " and " + b->m_identifier);
+  return owners;
+}
+
+}  // namespace
+
 ResultCode BuildMap::Read(LoadDatabase& database, const Bytes& raw, const FileBuilder<BuildMapDataTable>::Parser& parser,
                           const Platform& platform, const GroupConfig& config, const std::string& extension) {
   database.Clear();
+  std::optional<BuildMapDataTable> table;
   try {
     if (raw.size() > kMaxBytes) return ParvelinResult::ClientError("Json Parse Error\nthe build map is too large");
-    Fill(database, parser(raw), platform, config, extension);
+    table.emplace(parser(raw));
+    CheckAssetsOnce(*table);
+  } catch (const std::exception& e) {
+    return ParvelinResult::ClientError(std::string("Json Parse Error\n") + e.what());
+  }
+  try {
+    Fill(database, *table, platform, config, extension);
   } catch (const std::exception& e) {
     database.Clear();
-    return ParvelinResult::ClientError(std::string("Json Parse Error\n") + e.what());
+    return ParvelinResult::ClientError(std::string("BuildMap Create Error\n") + e.what());
   }
   return ParvelinResult::Success();
 }
@@ -28,11 +51,16 @@ ResultCode BuildMap::Read(LoadDatabase& database, const std::string& json, const
 void BuildMap::Fill(LoadDatabase& database, const BuildMapDataTable& table, const Platform& platform, const GroupConfig& config,
                     const std::string& extension) {
   database.Clear();
-  std::unordered_map<std::string_view, const std::string*> owners;  // asset path -> bundle
-  for (const auto* b : table.BundleList())
-    for (const auto& path : b->m_assets)
-      if (!owners.emplace(path, &b->m_identifier).second)
-        throw System::InvalidDataException("asset path twice: " + path + " in " + *owners[path] + " and " + b->m_identifier);
+  const auto owners = CheckAssetsOnce(table);
+  // The asset list first (with each asset's id); every asset a bundle lists must be in it.
+  std::unordered_set<std::string_view> listed;
+  for (const auto* a : table.AssetList()) {
+    database.AddAsset(a->m_path, a->m_guid);
+    listed.insert(a->m_path);
+  }
+  for (const auto& [path, owner] : owners)
+    if (!listed.contains(path))
+      throw System::InvalidDataException("asset path " + std::string(path) + " of bundle " + *owner + " not in the asset list");
   for (const auto* b : table.BundleList()) {
     CachableBundle bundle{b->m_identifier, b->m_name, b->m_hash, b->m_crc, b->m_fileSize};
     auto url = config.GetUrl(platform, bundle.Name, bundle.Hash, extension);

@@ -22,27 +22,58 @@ class BuildMapTest : public ::testing::Test {
 
 TEST_F(BuildMapTest, ReadsBundlesAssetsDependenciesAndLabels) {
   const auto result = Read(R"({"m_prefix":"","m_bundleList":[
-    {"m_name":"ui/title","m_identifier":"ui_title","m_assets":["Assets/a.png","Assets/b.png"],"m_dependencies":["base","nope"],
+    {"m_name":"ui/title","m_identifier":"ui_title","m_assets":["Assets/a.png","Assets/b.png"],"m_dependencies":["base"],
      "m_hash":"abc","m_crc":4294967295,"m_fileSize":10,"m_labels":["ui"]},
-    {"m_name":"base","m_identifier":"base","m_assets":[],"m_dependencies":["ui_title"],"m_hash":"h","m_crc":1,"m_fileSize":2,"m_labels":[]}],
-    "m_assetDBList":[{"m_path":"Assets/a.png","m_guid":"g"}]})");
+    {"m_name":"base","m_identifier":"base","m_assets":[],"m_dependencies":["ui_title","base"],"m_hash":"h","m_crc":1,"m_fileSize":2,"m_labels":[]}],
+    "m_assetDBList":[{"m_path":"Assets/a.png","m_guid":"g"},{"m_path":"Assets/b.png","m_guid":"g2"},
+                     {"m_path":"Assets/loose.png","m_guid":"g3"}]})");
   ASSERT_TRUE(result.IsSuccess()) << result.ToString();
   auto* title = db.GetBundleData("ui_title");
+  auto* base = db.GetBundleData("base");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->Url()->FullPath(), "https://cdn.test/app/Android/ui/title_abc.ab");
   EXPECT_EQ(title->Cachable().Crc, 4294967295u);
   EXPECT_EQ(title->Labels(), std::vector<std::string>{"ui"});
   ASSERT_EQ(title->Dependencies().size(), 1u);
-  EXPECT_EQ(title->Dependencies()[0]->Identifier(), "base");
+  EXPECT_EQ(title->Dependencies()[0], base);
+  // A bundle that names itself gets itself, in the listed order.
+  EXPECT_EQ(base->Dependencies(), (std::vector<RuntimeBundleData*>{title, base}));
   EXPECT_EQ(db.GetAssetData("Assets/b.png")->BundleData, title);
+  EXPECT_EQ(db.GetAssetData("Assets/b.png")->Guid, "g2");
   EXPECT_EQ(db.GetAssetData("Assets/a.png")->ToString(), "[ui_title]Assets/a.png");
-  // A cycle is followed once each way.
+  // An asset no bundle lists keeps its record without a bundle.
+  ASSERT_NE(db.GetAssetData("Assets/loose.png"), nullptr);
+  EXPECT_EQ(db.GetAssetData("Assets/loose.png")->ToString(), "[]Assets/loose.png");
   EXPECT_EQ(title->Closure().size(), 2u);
-  title->AddDeepRef();
-  EXPECT_EQ(db.GetBundleData("base")->RefCount(), 1);
-  title->ReleaseDeepRef();
-  title->ReleaseDeepRef();
+  // The build map lists every bundle a bundle needs: a deep reference counts the listed ones.
+  base->AddDeepRef();
+  EXPECT_EQ(base->RefCount(), 2);  // itself, and itself as its dependency
+  EXPECT_EQ(title->RefCount(), 1);
+  base->ReleaseDeepRef();
+  base->ReleaseDeepRef();
+  EXPECT_EQ(base->RefCount(), 0);
   EXPECT_EQ(title->RefCount(), 0);
+}
+
+// A map that reads but does not hold together fails the creation and leaves the database empty.
+TEST_F(BuildMapTest, BrokenMapsFailTheCreation) {
+  const std::string head = R"({"m_bundleList":[{"m_name":"n","m_identifier":"i","m_hash":"h","m_crc":1,"m_fileSize":2,)";
+  struct Case {
+    std::string map;
+    std::string fault;
+  };
+  for (const auto& c : {Case{head + R"("m_assets":["p"],"m_dependencies":["nope"]}],"m_assetDBList":[{"m_path":"p","m_guid":""}]})",
+                             "unknown dependency nope of bundle i"},
+                        Case{head + R"("m_assets":["p","q"]}],"m_assetDBList":[{"m_path":"p","m_guid":""}]})",
+                             "asset path q of bundle i not in the asset list"},
+                        Case{head + R"("m_assets":["p"]}]})", "asset path p of bundle i not in the asset list"}}) {
+    const auto result = Read(c.map);
+    EXPECT_TRUE(result.IsError()) << c.map;
+    EXPECT_EQ(result.Code(), ParvelinResult::Code::ClientErrorStart) << c.map;
+    EXPECT_EQ(result.Message(), "BuildMap Create Error\n" + c.fault);
+    EXPECT_TRUE(db.BundleList().empty()) << c.map;
+    EXPECT_FALSE(db.Contains("p")) << c.map;
+  }
 }
 
 TEST_F(BuildMapTest, RefusesBadMapsWhole) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
+
+#include "system/Exceptions.h"
 
 namespace Parvelin::Downloads {
 
@@ -21,12 +24,65 @@ std::vector<RuntimeBundleData*> RuntimeBundleData::Closure() {
   return order;
 }
 
+namespace {
+
+// Applies `step` to the record and its dependencies by the record's reach.
+template <class Step>
+void WalkDeep(RuntimeBundleData& root, Step step) {
+  step(root);
+  if (root.Reach() == DeepReach::Listed) {
+    for (auto* dep : root.Dependencies())
+      if (dep != nullptr) step(*dep);
+    return;
+  }
+  // Every path: depth first, skipping a record already on the current path.
+  std::vector<RuntimeBundleData*> path{&root};
+  std::vector<std::pair<RuntimeBundleData*, std::size_t>> stack{{&root, 0}};
+  while (!stack.empty()) {
+    auto& [record, next] = stack.back();
+    if (next == record->Dependencies().size()) {
+      stack.pop_back();
+      path.pop_back();
+      continue;
+    }
+    auto* dep = record->Dependencies()[next++];
+    if (dep == nullptr || std::find(path.begin(), path.end(), dep) != path.end()) continue;
+    step(*dep);
+    path.push_back(dep);
+    stack.emplace_back(dep, 0);
+  }
+}
+
+}  // namespace
+
 void RuntimeBundleData::AddDeepRef() {
-  for (auto* record : Closure()) record->AddRef();
+  WalkDeep(*this, [](RuntimeBundleData& r) { r.AddRef(); });
 }
 
 void RuntimeBundleData::ReleaseDeepRef() {
-  for (auto* record : Closure()) record->ReleaseRef();
+  WalkDeep(*this, [](RuntimeBundleData& r) { r.ReleaseRef(); });
+}
+
+std::string ToDetail(const RuntimeBundleData& record) {
+  const auto& b = record.Cachable();
+  std::string text;
+  const auto line = [&](const std::string& s) { text += s + "\n"; };
+  line(b.Identifier);
+  line(record.Url() ? record.Url()->ToString() : std::string());
+  line("Hash : " + b.Hash);
+  line("Crc : " + std::to_string(b.Crc));
+  line("Ref : " + std::to_string(record.RefCount()));
+  line(std::string("OnMemory : ") + (record.IsOnMemory() ? "True" : "False"));
+  line("FileSize : " + std::to_string(b.PreviewSize));
+  line("[Dependencies]");
+  for (const auto* dep : record.Dependencies()) {
+    if (dep == nullptr) continue;
+    line("   -" + dep->Identifier());
+    line("         -" + (dep->Url() ? dep->Url()->ToString() : std::string()));
+  }
+  line("[Label]");
+  for (const auto& label : record.Labels()) line("   -" + label);
+  return text;
 }
 
 void RuntimeBundleData::Unload() {
@@ -51,23 +107,35 @@ RuntimeBundleData& LoadDatabase::AddBundle(CachableBundle bundle, AccessLocation
     std::erase(m_List, old->second.get());
     std::erase_if(m_Assets, [&](const auto& entry) { return entry.second.BundleData == old->second.get(); });
   }
-  auto record = std::make_unique<RuntimeBundleData>(std::move(bundle), std::move(url), std::move(labels));
+  auto record = std::make_unique<RuntimeBundleData>(std::move(bundle), std::move(url), std::move(labels), m_Reach);
   auto* raw = record.get();
   m_Bundles[id] = std::move(record);
   m_List.push_back(raw);
   m_DependencyIds[id] = std::move(dependencies);
   for (auto& path : assets) {
-    if (!m_Assets.contains(path)) m_AssetOrder.push_back(path);
-    m_Assets[path] = AssetData{path, raw};
+    auto [entry, added] = m_Assets.try_emplace(path, AssetData{path, raw, {}});
+    if (added) m_AssetOrder.push_back(path);
+    entry->second.BundleData = raw;  // an asset of the asset list keeps its id
   }
   return *raw;
+}
+
+AssetData& LoadDatabase::AddAsset(const std::string& path, std::string guid) {
+  auto [entry, added] = m_Assets.try_emplace(path, AssetData{path, nullptr, {}});
+  if (added) m_AssetOrder.push_back(path);
+  entry->second.Guid = std::move(guid);
+  return entry->second;
 }
 
 void LoadDatabase::Link() {
   for (auto* record : m_List) {
     std::vector<RuntimeBundleData*> deps;
-    for (const auto& id : m_DependencyIds[record->Identifier()])
-      if (auto* dep = GetBundleData(id); dep != nullptr && dep != record) deps.push_back(dep);
+    for (const auto& id : m_DependencyIds[record->Identifier()]) {
+      auto* dep = GetBundleData(id);
+      if (dep == nullptr)
+        throw System::InvalidDataException("unknown dependency " + id + " of bundle " + record->Identifier());
+      deps.push_back(dep);
+    }
     record->SetDependencies(std::move(deps));
   }
 }
@@ -96,6 +164,7 @@ void LoadDatabase::Clear() {
   m_List.clear();
   m_DependencyIds.clear();
   m_Bundles.clear();
+  m_CreateResult = ParvelinResult::Invalid();
 }
 
 }  // namespace Parvelin::Downloads

@@ -3,8 +3,12 @@
 // bundle identifier. A bundle record carries its URL, the opened bundle while in memory and
 // its reference count; a count that falls to zero leaves the bundle loaded but free.
 //
-// Deep references reach every bundle the record depends on, directly or not, each once, so a
-// cycle of dependencies ends.
+// A deep reference counts the bundle and its dependencies by one of two rules: the library's
+// build maps list every bundle a bundle needs, so a deep reference there reaches the listed
+// dependencies only (one level); the game's manifests list direct dependencies, so a deep
+// reference there follows every path through the graph and a bundle reached over two paths
+// counts two references (a dependency already on the current path is not entered again, so a
+// cycle ends).
 
 #include <cstdint>
 #include <memory>
@@ -19,10 +23,13 @@
 
 namespace Parvelin::Downloads {
 
+enum class DeepReach { Listed, EveryPath };
+
 class RuntimeBundleData {
  public:
-  RuntimeBundleData(CachableBundle bundle, AccessLocationPtr url, std::vector<std::string> labels = {})
-      : m_Bundle(std::move(bundle)), m_Url(std::move(url)), m_Labels(std::move(labels)) {}
+  RuntimeBundleData(CachableBundle bundle, AccessLocationPtr url, std::vector<std::string> labels = {},
+                    DeepReach reach = DeepReach::Listed)
+      : m_Bundle(std::move(bundle)), m_Url(std::move(url)), m_Labels(std::move(labels)), m_Reach(reach) {}
 
   const std::string& Identifier() const { return m_Bundle.Identifier; }
   const CachableBundle& Cachable() const { return m_Bundle; }
@@ -40,6 +47,7 @@ class RuntimeBundleData {
   void ClearRef() { m_RefCount = 0; }
   void AddDeepRef();
   void ReleaseDeepRef();
+  DeepReach Reach() const { return m_Reach; }
 
   bool IsOnMemory() const { return static_cast<bool>(m_Bundle_); }
   Bundles::AssetBundle* Bundle() const { return m_Bundle_.Get(); }
@@ -56,6 +64,7 @@ class RuntimeBundleData {
   AccessLocationPtr m_Url;
   std::vector<std::string> m_Labels;
   std::vector<RuntimeBundleData*> m_Dependencies;
+  DeepReach m_Reach;
   int m_RefCount = 0;
   Engine::Ref<Bundles::AssetBundle> m_Bundle_;
   struct LifeToken {  // a copy of the record gets a token of its own
@@ -66,9 +75,27 @@ class RuntimeBundleData {
   } m_Lifetime;
 };
 
+// The debug text of a bundle record: identifier, URL, hash, checksum, count, memory state,
+// size, then its dependencies (identifier and URL) and labels, one line each.
+std::string ToDetail(const RuntimeBundleData& record);
+
 struct AssetData {
   std::string Path;
   RuntimeBundleData* BundleData = nullptr;
+  std::string Guid;  // the asset's id from the build map; empty for assets added in code
+  // References go to the bundle (deep: the bundle and its dependencies); without a bundle
+  // record they do nothing, the asset is not free and counts 0.
+  void AddRef() const {
+    if (BundleData != nullptr) BundleData->AddDeepRef();
+  }
+  void ReleaseRef() const {
+    if (BundleData != nullptr) BundleData->ReleaseDeepRef();
+  }
+  void ClearRef() const {
+    if (BundleData != nullptr) BundleData->ClearRef();
+  }
+  bool IsFree() const { return BundleData != nullptr && BundleData->IsFree(); }
+  int RefCount() const { return BundleData != nullptr ? BundleData->RefCount() : 0; }
   std::string ToString() const { return "[" + (BundleData ? BundleData->Identifier() : std::string()) + "]" + Path; }
 };
 
@@ -90,7 +117,7 @@ class ILoadDatabase {
 // configuration), their assets and dependencies.
 class LoadDatabase final : public ILoadDatabase {
  public:
-  LoadDatabase() = default;
+  explicit LoadDatabase(DeepReach reach = DeepReach::Listed) : m_Reach(reach) {}
   LoadDatabase(const LoadDatabase&) = delete;
   LoadDatabase& operator=(const LoadDatabase&) = delete;
   // Disposes every record, so no bundle stays loaded without one.
@@ -98,7 +125,10 @@ class LoadDatabase final : public ILoadDatabase {
   // Adding an identifier again replaces the record.
   RuntimeBundleData& AddBundle(CachableBundle bundle, AccessLocationPtr url, std::vector<std::string> assets,
                                std::vector<std::string> dependencies = {}, std::vector<std::string> labels = {});
-  // Resolves dependency identifiers to records (unknown ones are skipped).
+  // An asset of the build map's asset list, with no bundle until a bundle lists it.
+  AssetData& AddAsset(const std::string& path, std::string guid);
+  // Resolves dependency identifiers to records, in the order listed (a bundle that names
+  // itself gets itself); an identifier no bundle has throws InvalidDataException.
   void Link();
 
   bool Contains(const std::string& assetPath) const override { return m_Assets.contains(assetPath); }
@@ -111,7 +141,8 @@ class LoadDatabase final : public ILoadDatabase {
   // The result of the last filling from a manifest.
   const ResultCode& CreateResult() const { return m_CreateResult; }
   void SetCreateResult(ResultCode result) { m_CreateResult = std::move(result); }
-  // Disposes every record (its bundle is unloaded, whatever its count) and empties the tables.
+  // Disposes every record (its bundle is unloaded, whatever its count) and empties the tables;
+  // the creation result becomes Invalid.
   void Clear() override;
 
  private:
@@ -120,8 +151,26 @@ class LoadDatabase final : public ILoadDatabase {
   std::unordered_map<std::string, AssetData> m_Assets;
   std::vector<std::string> m_AssetOrder;
   std::vector<RuntimeBundleData*> m_List;
+  DeepReach m_Reach;
   int m_Priority = 0;
   ResultCode m_CreateResult;
+};
+
+// A database that holds nothing: every lookup finds none, its priority is -1 and its
+// creation result is success.
+class EmptyDatabase final : public ILoadDatabase {
+ public:
+  bool Contains(const std::string&) const override { return false; }
+  AssetData* GetAssetData(const std::string&) override { return nullptr; }
+  RuntimeBundleData* GetBundleData(const std::string&) override { return nullptr; }
+  const std::vector<RuntimeBundleData*>& BundleList() const override { return m_List; }
+  std::vector<std::string> AssetPaths() const override { return {}; }
+  int Priority() const override { return -1; }
+  void Clear() override {}
+  ResultCode CreateResult() const { return ParvelinResult::Success(); }
+
+ private:
+  std::vector<RuntimeBundleData*> m_List;
 };
 
 }  // namespace Parvelin::Downloads

@@ -78,6 +78,7 @@ void LoadJobBase::Retry() {
 void LoadJobBase::Dispose() {
   if (m_IsDisposed) return;
   if (!m_IsCompleted) Cancel();
+  ParvelinTracker::Remove(this);
   DoDispose();
   m_OnSuccess = nullptr;
   m_OnError = nullptr;

@@ -46,7 +46,10 @@ struct FileInfo {
 class LoadJobBase : public virtual ILoadJob {
  public:
   LoadJobBase(std::string identifier, AccessLocationPtr location)
-      : m_Identifier(std::move(identifier)), m_Location(std::move(location)) {}
+      : m_Identifier(std::move(identifier)), m_Location(std::move(location)) {
+    ParvelinTracker::Add(this);
+  }
+  ~LoadJobBase() override { ParvelinTracker::Remove(this); }
 
   const std::string& Identifier() const override { return m_Identifier; }
   const AccessLocationPtr& Location() const { return m_Location; }

@@ -68,6 +68,7 @@ void LoadOperation::Dispose() {
   if (m_IsDisposed) return;
   if (!m_IsCompleted) Cancel();
   m_IsDisposed = true;
+  ParvelinTracker::Remove(this);
   DoDispose();
   Stop();
   m_onStart = nullptr;

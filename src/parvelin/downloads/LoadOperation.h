@@ -46,7 +46,8 @@ using PreloadOperationPtr = std::shared_ptr<IPreloadOperation>;
 
 class LoadOperation : public virtual ILoadOperater {
  public:
-  ~LoadOperation() override = default;
+  LoadOperation() { ParvelinTracker::Add(this); }
+  ~LoadOperation() override { ParvelinTracker::Remove(this); }
 
   void SetOnError(System::Action<ResultCode> callback) override { m_onError = std::move(callback); }
   void SetOnStart(System::Action<ILoadOperater*> callback) override { m_onStart = std::move(callback); }

@@ -30,6 +30,7 @@ class LoadProcess final : public ILoadProcess, public ILoadStatusOf<T>, public s
     job->SetOnDisposed([weak] {
       if (auto p = weak.lock()) p->Dispose();
     });
+    ParvelinTracker::Add(process.get());
     return process;
   }
 
@@ -43,7 +44,9 @@ class LoadProcess final : public ILoadProcess, public ILoadStatusOf<T>, public s
   bool IsDisposed() const override { return !m_Job || m_Job->IsDisposed(); }
   // A process whose job went away without an outcome counts as failed, so waits end.
   bool MoveNext() override { return !m_IsCompleted && !m_IsError && m_Job != nullptr; }
+  ~LoadProcess() override { ParvelinTracker::Remove(this); }
   void Dispose() override {
+    ParvelinTracker::Remove(this);
     m_OnCompleted = nullptr;
     auto job = std::move(m_Job);
     m_Job = nullptr;

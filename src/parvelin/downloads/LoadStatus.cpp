@@ -56,6 +56,42 @@ LoadProcessPtr WaitLoadProcess::Wait(std::function<bool()> predicate) {
   return std::make_shared<WaitLoadProcess>(std::move(predicate));
 }
 
+void LoadProcessReporter::Report() {
+  if (OnProgress) OnProgress(Progress());
+  if (IsCompleted() && m_onComplete) {
+    auto callback = std::move(m_onComplete);
+    m_onComplete = nullptr;
+    callback();
+  }
+}
+
+void LoadProcessReporter::Dispose() {
+  m_onComplete = nullptr;
+  OnProgress = nullptr;
+  if (auto process = std::move(m_process)) process->Dispose();
+  m_process = nullptr;
+}
+
+void ParvelinTracker::Add(const ILoadStatus* status) {
+  if constexpr (kRecords) m_routineList.push_back(status);
+}
+
+void ParvelinTracker::Remove(const ILoadStatus* status) {
+  if constexpr (kRecords) std::erase(m_routineList, status);
+}
+
+bool ParvelinTracker::IsUpdateCheck() {
+  const bool dirty = m_isDirty;
+  m_isDirty = false;
+  return dirty;
+}
+
+void ParvelinTracker::ForEach(const std::function<void(int, const ILoadStatus&)>& action) {
+  if (!action) return;
+  int position = 0;
+  for (const auto* status : m_routineList) action(++position, *status);
+}
+
 LoadProcessPtr ToParallel(std::vector<LoadProcessPtr> list) {
   if (list.empty()) return SkipLoadProcess::Empty();
   if (list.size() == 1) return list.front();

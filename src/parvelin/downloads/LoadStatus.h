@@ -91,9 +91,13 @@ class SkipLoadProcess final : public ILoadProcess {
   bool MoveNext() override { return false; }
 };
 
+// A condition without a source (WaitLoadProcess_WithSource is the one over a source object).
 class WaitLoadProcess final : public ILoadProcess {
  public:
   static LoadProcessPtr Wait(std::function<bool()> predicate);
+  // A condition over one source object.
+  template <class T>
+  static LoadProcessPtr Wait(T source, std::function<bool(const T&)> predicate);
   explicit WaitLoadProcess(std::function<bool()> predicate) : m_OnWait(std::move(predicate)) {}
   float Progress() const override { return IsCompleted() ? 1.0f : 0.0f; }
   bool IsRunning() const override { return true; }
@@ -108,6 +112,86 @@ class WaitLoadProcess final : public ILoadProcess {
 
  private:
   std::function<bool()> m_OnWait;
+};
+
+// A condition over one source object; the predicate is asked anew on every status query.
+template <class T>
+class WaitLoadProcess_WithSource final : public ILoadProcess {
+ public:
+  WaitLoadProcess_WithSource(T source, std::function<bool(const T&)> predicate)
+      : m_source(std::move(source)), m_onWait(std::move(predicate)) {}
+  float Progress() const override { return IsCompleted() ? 1.0f : 0.0f; }
+  bool IsRunning() const override { return true; }
+  bool IsCompleted() const override { return !m_onWait || m_onWait(m_source); }
+  bool IsFinish() const override { return IsCompleted() && static_cast<bool>(m_onWait); }
+  bool IsError() const override { return false; }
+  bool IsCanceled() const override { return false; }
+  bool IsDisposed() const override { return !m_onWait; }
+  void Dispose() override {
+    m_onWait = nullptr;
+    m_source = T{};
+  }
+  std::string ToString() const override { return "[Wait Process]"; }
+  bool MoveNext() override { return !IsCompleted(); }
+
+ private:
+  T m_source;
+  std::function<bool(const T&)> m_onWait;
+};
+
+template <class T>
+LoadProcessPtr WaitLoadProcess::Wait(T source, std::function<bool(const T&)> predicate) {
+  return std::make_shared<WaitLoadProcess_WithSource<T>>(std::move(source), std::move(predicate));
+}
+
+// A process with callbacks, reported by its owner each frame: the progress each time, the
+// completion once. Without a process it reads as done (progress 1, completed).
+class LoadProcessReporter final : public ILoadProcess {
+ public:
+  explicit LoadProcessReporter(LoadProcessPtr process) : m_process(std::move(process)) {}
+  void OnCompleted(std::function<void()> callback) { m_onComplete = std::move(callback); }
+  std::function<void(float)> OnProgress;
+  // The progress callback with the current progress, then, once the process has completed,
+  // the completion callback (taken before the call, so it runs once).
+  void Report();
+
+  float Progress() const override { return m_process ? m_process->Progress() : 1.0f; }
+  bool IsRunning() const override { return m_process && m_process->IsRunning(); }
+  bool IsCompleted() const override { return !m_process || m_process->IsCompleted(); }
+  bool IsFinish() const override { return !m_process || m_process->IsFinish(); }
+  bool IsError() const override { return m_process && m_process->IsError(); }
+  bool IsCanceled() const override { return m_process && m_process->IsCanceled(); }
+  bool IsDisposed() const override { return !m_process || m_process->IsDisposed(); }
+  bool MoveNext() override { return !IsCompleted() && !IsError(); }
+  // Both callbacks cleared; the wrapped process disposed and forgotten.
+  void Dispose() override;
+
+ private:
+  LoadProcessPtr m_process;
+  std::function<void()> m_onComplete;
+};
+
+// A debugging registry of the live load statuses. Processes, operations and jobs add
+// themselves when made and remove themselves when disposed; only builds with
+// PARVELIN_ENABLE_LOG record them, so elsewhere the list stays empty.
+class ParvelinTracker {
+ public:
+#ifdef PARVELIN_ENABLE_LOG
+  static constexpr bool kRecords = true;
+#else
+  static constexpr bool kRecords = false;
+#endif
+  static void Add(const ILoadStatus* status);
+  static void Remove(const ILoadStatus* status);
+  static void SetDirty(bool flag) { m_isDirty = flag; }
+  // The dirty flag, cleared by the read.
+  static bool IsUpdateCheck();
+  // Each registered status in order with its position counted from 1.
+  static void ForEach(const std::function<void(int, const ILoadStatus&)>& action);
+
+ private:
+  static inline bool m_isDirty = false;
+  static inline std::vector<const ILoadStatus*> m_routineList;
 };
 
 // Fewer than one process: the shared skip process; one: itself; more: a parallel process.

@@ -9,6 +9,7 @@
 
 #include "EngineFixture.h"
 #include "parvelin/downloads/StorageProvider.h"
+#include "parvelin/testing/CutWrite.h"
 
 namespace {
 
@@ -16,10 +17,10 @@ using namespace Parvelin;
 using namespace Parvelin::Downloads;
 namespace fs = std::filesystem;
 
-class StorageDatabaseTest : public Testing::EngineTest {
+class StorageDatabaseTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
-    Testing::EngineTest::SetUp();
+    ::Testing::EngineTest::SetUp();
     auto storage = std::make_shared<SubStorage>(std::make_shared<PersistentDataPath>(), "bundles");
     PlatformName names(std::vector<std::pair<Platform, std::string>>{{"Android", "Android"}});
     config = std::make_unique<GroupConfig>("assets", "buildmap", std::make_shared<InputUrlPath>("http://127.0.0.1:1/server"),
@@ -206,28 +207,31 @@ TEST_F(StorageDatabaseTest, DisposingOrReopeningWritesTheWaitingChangesFirst) {
   EXPECT_TRUE(fs::exists(db.GetSaveLocation(c)->FullPath()));
 }
 
+// The writer's child may grow no file past the cut, so the write of the large table stops at
+// that byte for certain (failing short, or killing the child there); the table on disk is then
+// the small one whole, never a cut large one. Without a cut the large one lands.
 TEST_F(StorageDatabaseTest, KillingAWriterMidFlushLosesNoTable) {
   const auto file = root / "table.json";
   StorageFileTable small, large;
   small.m_list.push_back({"only", "ui/only", "h", 1});
   for (int i = 0; i < 20000; ++i) large.m_list.push_back({"k" + std::to_string(i), "ui/k", "h", 2});
-  small.Write(file);
-  for (int round = 0; round < 5; ++round) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      for (;;) {
-        large.Write(file);
-        small.Write(file);
+  const auto largeSize = StorageFileTable::ToJson(large).size();
+  for (const auto mode : {Parvelin::Testing::CutMode::FailShort, Parvelin::Testing::CutMode::Die}) {
+    for (const std::uint64_t cut : {std::uint64_t{1}, std::uint64_t{4096}, std::uint64_t{largeSize / 2},
+                                    std::uint64_t{largeSize - 1}}) {
+      small.Write(file);
+      const auto outcome = Parvelin::Testing::RunWithFileSizeLimit([&] { large.Write(file); }, cut, mode);
+      if (mode == Parvelin::Testing::CutMode::Die) {
+        EXPECT_TRUE(outcome.Killed && outcome.Signal == SIGXFSZ) << cut;
+      } else {
+        EXPECT_TRUE(outcome.Exited && outcome.Threw) << cut;  // the short write is reported
       }
+      EXPECT_EQ(StorageFileTable::Read(file).m_list.size(), 1u) << "cut at " << cut;
     }
-    ::usleep(static_cast<useconds_t>(20000 + round * 7000));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    const auto read = StorageFileTable::Read(file);
-    EXPECT_TRUE(read.m_list.size() == 1 || read.m_list.size() == 20000) << read.m_list.size();
   }
+  const auto whole = Parvelin::Testing::RunWithFileSizeLimit([&] { large.Write(file); }, largeSize + 1, Parvelin::Testing::CutMode::Die);
+  EXPECT_TRUE(whole.Exited && !whole.Threw);
+  EXPECT_EQ(StorageFileTable::Read(file).m_list.size(), 20000u);
 }
 
 TEST_F(StorageDatabaseTest, TheBinaryTableKeepsItsRecordsAndItsRename) {

@@ -320,7 +320,11 @@ TEST_P(MediaFaultTest, AFailedPartEndsWithItsCodeAndLeavesNothingHalfWritten) {
   if (GetParam().code != 0) {
     EXPECT_EQ(code, GetParam().code);
   }
-  // The primary part arrived and is registered; neither the secondary part nor a whole file stays.
+  // The primary part arrived and is registered (its download may still be finishing when
+  // the secondary part's failure ends the operation); neither the secondary part nor a whole
+  // file stays.
+  const auto& table = dynamic_cast<MovieFileManager&>(*movie).Table();
+  EXPECT_TRUE(Pump([&] { return table.Find(usm.primaryRecord) != nullptr; }));
   EXPECT_EQ(FilesIn(MovieFolder()), (std::vector<std::string>{"ed_" + usm.primaryRecord.Hash() + ".usm.p", "version.json"}));
   EXPECT_FALSE(movie->HasPlayableFile("movie/ed"));
   // A later attempt after the fault clears succeeds with the cached primary part.

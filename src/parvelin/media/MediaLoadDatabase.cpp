@@ -132,24 +132,36 @@ std::string BuildTask::ErrorMessage() const {
   }
 }
 
-SoundBuildMapTable BuildMapJson::ParseSound(const Bytes& bytes) {
+namespace {
+
+// The records of {"m_list": [...]}, each object read by `read` and checked.
+template <class Table, class Read>
+Table ParseList(const Bytes& bytes, Read read) {
   const Json root = ParseRoot(bytes);
-  SoundBuildMapTable table;
+  Table table;
   const Json* list = ListOf(root);
   if (list == nullptr) return table;
   std::size_t index = 0;
   for (const auto& item : *list) {
     const std::string where = "m_list[" + std::to_string(index++) + "]";
     if (!item.is_object()) Fail(where, "is not an object");
-    SoundFileData bank(Text(item, "m_identifier", where), Text(item, "m_cueSheet", where), Text(item, "m_name", where),
-                       Text(item, "m_hash", where), Labels(item, where), File(item, "m_acb", where),
-                       File(item, "m_acbPrimaryPart", where), File(item, "m_acbSecondaryPart", where),
-                       File(item, "m_awb", where), File(item, "m_awbPrimaryPart", where),
-                       File(item, "m_awbSecondaryPart", where), Flag(item, "m_enableSplit", where));
-    CheckHeader(bank, where);
-    table.m_list.push_back(std::move(bank));
+    auto record = read(item, where);
+    CheckHeader(record, where);
+    table.m_list.push_back(std::move(record));
   }
   return table;
+}
+
+}  // namespace
+
+SoundBuildMapTable BuildMapJson::ParseSound(const Bytes& bytes) {
+  return ParseList<SoundBuildMapTable>(bytes, [](const Json& item, const std::string& where) {
+    return SoundFileData(Text(item, "m_identifier", where), Text(item, "m_cueSheet", where), Text(item, "m_name", where),
+                         Text(item, "m_hash", where), Labels(item, where), File(item, "m_acb", where),
+                         File(item, "m_acbPrimaryPart", where), File(item, "m_acbSecondaryPart", where),
+                         File(item, "m_awb", where), File(item, "m_awbPrimaryPart", where),
+                         File(item, "m_awbSecondaryPart", where), Flag(item, "m_enableSplit", where));
+  });
 }
 
 Bytes BuildMapJson::WriteSound(const SoundBuildMapTable& table) {
@@ -172,21 +184,11 @@ Bytes BuildMapJson::WriteSound(const SoundBuildMapTable& table) {
 }
 
 MovieBuildMapTable BuildMapJson::ParseMovie(const Bytes& bytes) {
-  const Json root = ParseRoot(bytes);
-  MovieBuildMapTable table;
-  const Json* list = ListOf(root);
-  if (list == nullptr) return table;
-  std::size_t index = 0;
-  for (const auto& item : *list) {
-    const std::string where = "m_list[" + std::to_string(index++) + "]";
-    if (!item.is_object()) Fail(where, "is not an object");
-    MovieFileData movie(Text(item, "m_identifier", where), Text(item, "m_name", where), Text(item, "m_hash", where),
-                        Labels(item, where), File(item, "m_usm", where), File(item, "m_usmPrimaryPart", where),
-                        File(item, "m_usmSecondaryPart", where), Flag(item, "m_enableSplit", where));
-    CheckHeader(movie, where);
-    table.m_list.push_back(std::move(movie));
-  }
-  return table;
+  return ParseList<MovieBuildMapTable>(bytes, [](const Json& item, const std::string& where) {
+    return MovieFileData(Text(item, "m_identifier", where), Text(item, "m_name", where), Text(item, "m_hash", where),
+                         Labels(item, where), File(item, "m_usm", where), File(item, "m_usmPrimaryPart", where),
+                         File(item, "m_usmSecondaryPart", where), Flag(item, "m_enableSplit", where));
+  });
 }
 
 Bytes BuildMapJson::WriteMovie(const MovieBuildMapTable& table) {
@@ -212,46 +214,47 @@ FileBuilder<MovieBuildMapTable> JsonMovieBuildMapTableBuilder::Build(std::shared
   return FileBuilder<MovieBuildMapTable>(&BuildMapJson::WriteMovie, &BuildMapJson::ParseMovie, std::move(converter));
 }
 
-// ---- SoundLoadDatabase ----
+// ---- the library's databases ----
 
-namespace {
-std::string ExtensionOf(const std::optional<std::string>& extension) { return extension.value_or(std::string()); }
-}  // namespace
-
-ISoundFileData* SoundLoadDatabase::Find(const std::string& cueSheet) const {
-  const auto it = m_table.find(cueSheet);
+template <class Kind>
+typename Kind::DataInterface* MediaLoadDatabaseOf<Kind>::Find(const std::string& key) const {
+  const auto it = m_table.find(key);
   return it == m_table.end() ? nullptr : it->second.get();
 }
 
-std::vector<ISoundFileData*> SoundLoadDatabase::GetList() const { return {m_order.begin(), m_order.end()}; }
-
-AccessLocationPtr SoundLoadDatabase::GetSaveLocation(const ISoundFileData& bank, const IMediaFileData& file,
-                                                     SoundFileType type) const {
-  return m_config.GetSaveLocation(m_platform, file.Name(), file.Hash(), ExtensionOf(m_config.GetExtension(type)));
-}
-AccessLocationPtr SoundLoadDatabase::GetServerLocation(const ISoundFileData& bank, const IMediaFileData& file,
-                                                       SoundFileType type) const {
-  return m_config.GetUrl(m_platform, file.Name(), bank.Hash(), ExtensionOf(m_config.GetExtension(type)));
-}
-AccessLocationPtr SoundLoadDatabase::GetRemoteServerLocation(const ISoundFileData& bank, const IMediaFileData& file,
-                                                             SoundFileType type) const {
-  return m_config.GetRemoteUrl(m_platform, file.Name(), bank.Hash(), ExtensionOf(m_config.GetExtension(type)));
+template <class Kind>
+AccessLocationPtr MediaLoadDatabaseOf<Kind>::GetSaveLocation(const DataInterface&, const IMediaFileData& file,
+                                                             FileKind kind) const {
+  return m_config.GetSaveLocation(m_platform, file.Name(), file.Hash(), m_config.GetExtension(kind).value_or(std::string()));
 }
 
-BuildTaskPtr SoundLoadDatabase::Build(const Platform& platform, VersionManifestPtr manifest) {
+template <class Kind>
+AccessLocationPtr MediaLoadDatabaseOf<Kind>::GetServerLocation(const DataInterface& record, const IMediaFileData& file,
+                                                               FileKind kind) const {
+  return m_config.GetUrl(m_platform, file.Name(), record.Hash(), m_config.GetExtension(kind).value_or(std::string()));
+}
+
+template <class Kind>
+AccessLocationPtr MediaLoadDatabaseOf<Kind>::GetRemoteServerLocation(const DataInterface& record, const IMediaFileData& file,
+                                                                     FileKind kind) const {
+  return m_config.GetRemoteUrl(m_platform, file.Name(), record.Hash(), m_config.GetExtension(kind).value_or(std::string()));
+}
+
+template <class Kind>
+BuildTaskPtr MediaLoadDatabaseOf<Kind>::Build(const Platform& platform, VersionManifestPtr manifest) {
   m_platform = platform;
-  m_table.clear();
-  m_order.clear();
+  Dispose();
   try {
-    if (!manifest) throw System::InvalidOperationException("Sound database: no manifest");
+    if (!manifest) throw System::InvalidOperationException(std::string(Kind::Name) + " database: no manifest");
     auto table = m_parser(manifest->RawData());
     for (auto& record : table.m_list) {
-      auto bank = std::make_unique<SoundFileData>(std::move(record));
-      bank->SetHasLocal(false);
-      const std::string key = bank->CueSheet();
-      if (m_table.contains(key)) throw System::ArgumentException("Sound database: cue sheet twice: " + key);
-      m_order.push_back(bank.get());
-      m_table.emplace(key, std::move(bank));
+      auto data = std::make_unique<typename Kind::Data>(std::move(record));
+      data->SetHasLocal(false);
+      const std::string key = Kind::Key(*data);
+      if (m_table.contains(key))
+        throw System::ArgumentException(std::string(Kind::Name) + " database: " + Kind::KeyName + " twice: " + key);
+      m_order.push_back(data.get());
+      m_table.emplace(key, std::move(data));
     }
   } catch (...) {
     return BuildTask::Completed(std::current_exception());
@@ -259,51 +262,8 @@ BuildTaskPtr SoundLoadDatabase::Build(const Platform& platform, VersionManifestP
   return BuildTask::Completed();
 }
 
-// ---- MovieLoadDatabase ----
-
-std::vector<IMovieFileData*> MovieLoadDatabase::GetList() const {
-  std::vector<IMovieFileData*> list;
-  list.reserve(m_table.size());
-  for (const auto& [key, movie] : m_table) list.push_back(movie.get());
-  return list;
-}
-
-IMovieFileData* MovieLoadDatabase::Find(const std::string& identifier) const {
-  const auto it = m_table.find(identifier);
-  return it == m_table.end() ? nullptr : it->second.get();
-}
-
-AccessLocationPtr MovieLoadDatabase::GetSaveLocation(const IMovieFileData& movie, const IMediaFileData& file,
-                                                     FileVariant variant) const {
-  return m_config.GetSaveLocation(m_platform, file.Name(), file.Hash(), ExtensionOf(m_config.GetExtension(variant)));
-}
-AccessLocationPtr MovieLoadDatabase::GetServerLocation(const IMovieFileData& movie, const IMediaFileData& file,
-                                                       FileVariant variant) const {
-  return m_config.GetUrl(m_platform, file.Name(), movie.Hash(), ExtensionOf(m_config.GetExtension(variant)));
-}
-AccessLocationPtr MovieLoadDatabase::GetRemoteServerLocation(const IMovieFileData& movie, const IMediaFileData& file,
-                                                             FileVariant variant) const {
-  return m_config.GetRemoteUrl(m_platform, file.Name(), movie.Hash(), ExtensionOf(m_config.GetExtension(variant)));
-}
-
-BuildTaskPtr MovieLoadDatabase::Build(const Platform& platform, VersionManifestPtr manifest) {
-  m_platform = platform;
-  m_table.clear();
-  try {
-    if (!manifest) throw System::InvalidOperationException("Movie database: no manifest");
-    auto table = m_parser(manifest->RawData());
-    for (auto& record : table.m_list) {
-      auto movie = std::make_unique<MovieFileData>(std::move(record));
-      movie->SetHasLocal(false);
-      const std::string key = movie->Identifier();
-      if (m_table.contains(key)) throw System::ArgumentException("Movie database: identifier twice: " + key);
-      m_table.emplace(key, std::move(movie));
-    }
-  } catch (...) {
-    return BuildTask::Completed(std::current_exception());
-  }
-  return BuildTask::Completed();
-}
+template class MediaLoadDatabaseOf<SoundDatabaseKind>;
+template class MediaLoadDatabaseOf<MovieDatabaseKind>;
 
 std::unique_ptr<ISoundLoadDatabase> RuntimeSoundDatabaseBuilder::Build(const Platform&, const SoundConfig& config) const {
   return std::make_unique<SoundLoadDatabase>(&BuildMapJson::ParseSound, config);

@@ -105,19 +105,49 @@ class JsonMovieBuildMapTableBuilder {
 
 // ---- the library's databases ----
 
-class SoundLoadDatabase final : public ISoundLoadDatabase {
- public:
-  using Parser = std::function<SoundBuildMapTable(const Bytes&)>;
-  SoundLoadDatabase(Parser parser, const SoundConfig& config) : m_config(config), m_parser(std::move(parser)) {}
+// What the sound and movie databases differ in: their record and interface types, how a
+// record is keyed and the words of their failures.
+struct SoundDatabaseKind {
+  using Interface = ISoundLoadDatabase;
+  using DataInterface = ISoundFileData;
+  using Data = SoundFileData;
+  using Table = SoundBuildMapTable;
+  using Config = SoundConfig;
+  using FileKind = SoundFileType;
+  static constexpr const char* Name = "Sound";
+  static constexpr const char* KeyName = "cue sheet";
+  static std::string Key(const Data& bank) { return bank.CueSheet(); }
+};
+struct MovieDatabaseKind {
+  using Interface = IMovieLoadDatabase;
+  using DataInterface = IMovieFileData;
+  using Data = MovieFileData;
+  using Table = MovieBuildMapTable;
+  using Config = MovieConfig;
+  using FileKind = FileVariant;
+  static constexpr const char* Name = "Movie";
+  static constexpr const char* KeyName = "identifier";
+  static std::string Key(const Data& movie) { return movie.Identifier(); }
+};
 
-  bool Contains(const std::string& cueSheet) const override { return m_table.contains(cueSheet); }
-  ISoundFileData* Find(const std::string& cueSheet) const override;
-  std::vector<ISoundFileData*> GetList() const override;
-  AccessLocationPtr GetSaveLocation(const ISoundFileData& bank, const IMediaFileData& file, SoundFileType type) const override;
-  AccessLocationPtr GetServerLocation(const ISoundFileData& bank, const IMediaFileData& file, SoundFileType type) const override;
-  AccessLocationPtr GetRemoteServerLocation(const ISoundFileData& bank, const IMediaFileData& file,
-                                            SoundFileType type) const override;
-  // Synchronous; two records of one cue sheet fail it, keeping those added before.
+// The library's database of one kind: the records of the build map by key, in build order.
+template <class Kind>
+class MediaLoadDatabaseOf final : public Kind::Interface {
+ public:
+  using DataInterface = typename Kind::DataInterface;
+  using FileKind = typename Kind::FileKind;
+  using Parser = std::function<typename Kind::Table(const Bytes&)>;
+  MediaLoadDatabaseOf(Parser parser, const typename Kind::Config& config) : m_config(config), m_parser(std::move(parser)) {}
+
+  bool Contains(const std::string& key) const override { return m_table.contains(key); }
+  DataInterface* Find(const std::string& key) const override;
+  std::vector<DataInterface*> GetList() const override { return {m_order.begin(), m_order.end()}; }
+  // Storage carries the file's own hash, the servers the record's.
+  AccessLocationPtr GetSaveLocation(const DataInterface& record, const IMediaFileData& file, FileKind kind) const override;
+  AccessLocationPtr GetServerLocation(const DataInterface& record, const IMediaFileData& file, FileKind kind) const override;
+  AccessLocationPtr GetRemoteServerLocation(const DataInterface& record, const IMediaFileData& file,
+                                            FileKind kind) const override;
+  // Synchronous; two records of one key fail it, keeping those added before.
   BuildTaskPtr Build(const Platform& platform, VersionManifestPtr manifest) override;
   void Dispose() override {
     m_order.clear();
@@ -125,44 +155,29 @@ class SoundLoadDatabase final : public ISoundLoadDatabase {
   }
 
  private:
-  const SoundConfig& m_config;
+  const typename Kind::Config& m_config;
   Platform m_platform;
   Parser m_parser;
-  std::unordered_map<std::string, std::unique_ptr<SoundFileData>> m_table;
-  std::vector<SoundFileData*> m_order;  // the records of m_table in build order
+  std::unordered_map<std::string, std::unique_ptr<typename Kind::Data>> m_table;
+  std::vector<typename Kind::Data*> m_order;  // the records of m_table in build order
 };
+extern template class MediaLoadDatabaseOf<SoundDatabaseKind>;
+extern template class MediaLoadDatabaseOf<MovieDatabaseKind>;
+using SoundLoadDatabase = MediaLoadDatabaseOf<SoundDatabaseKind>;
+using MovieLoadDatabase = MediaLoadDatabaseOf<MovieDatabaseKind>;
 
-class MovieLoadDatabase final : public IMovieLoadDatabase {
+// A database of one kind that knows nothing; its locations are empty.
+template <class Kind>
+class EmptyMediaLoadDatabaseOf final : public Kind::Interface {
  public:
-  using Parser = std::function<MovieBuildMapTable(const Bytes&)>;
-  MovieLoadDatabase(Parser parser, const MovieConfig& config) : m_config(config), m_parser(std::move(parser)) {}
-
-  std::vector<IMovieFileData*> GetList() const override;
-  bool Contains(const std::string& identifier) const override { return m_table.contains(identifier); }
-  IMovieFileData* Find(const std::string& identifier) const override;
-  AccessLocationPtr GetSaveLocation(const IMovieFileData& movie, const IMediaFileData& file, FileVariant variant) const override;
-  AccessLocationPtr GetServerLocation(const IMovieFileData& movie, const IMediaFileData& file,
-                                      FileVariant variant) const override;
-  AccessLocationPtr GetRemoteServerLocation(const IMovieFileData& movie, const IMediaFileData& file,
-                                            FileVariant variant) const override;
-  BuildTaskPtr Build(const Platform& platform, VersionManifestPtr manifest) override;
-  void Dispose() override { m_table.clear(); }
-
- private:
-  const MovieConfig& m_config;
-  Platform m_platform;
-  Parser m_parser;
-  std::unordered_map<std::string, std::unique_ptr<MovieFileData>> m_table;
-};
-
-class EmptySoundLoadDatabase final : public ISoundLoadDatabase {
- public:
+  using DataInterface = typename Kind::DataInterface;
+  using FileKind = typename Kind::FileKind;
   bool Contains(const std::string&) const override { return false; }
-  ISoundFileData* Find(const std::string&) const override { return nullptr; }
-  std::vector<ISoundFileData*> GetList() const override { return {}; }
-  AccessLocationPtr GetSaveLocation(const ISoundFileData&, const IMediaFileData&, SoundFileType) const override { return m_Empty; }
-  AccessLocationPtr GetServerLocation(const ISoundFileData&, const IMediaFileData&, SoundFileType) const override { return m_Empty; }
-  AccessLocationPtr GetRemoteServerLocation(const ISoundFileData&, const IMediaFileData&, SoundFileType) const override {
+  DataInterface* Find(const std::string&) const override { return nullptr; }
+  std::vector<DataInterface*> GetList() const override { return {}; }
+  AccessLocationPtr GetSaveLocation(const DataInterface&, const IMediaFileData&, FileKind) const override { return m_Empty; }
+  AccessLocationPtr GetServerLocation(const DataInterface&, const IMediaFileData&, FileKind) const override { return m_Empty; }
+  AccessLocationPtr GetRemoteServerLocation(const DataInterface&, const IMediaFileData&, FileKind) const override {
     return m_Empty;
   }
   BuildTaskPtr Build(const Platform&, VersionManifestPtr) override { return BuildTask::Completed(); }
@@ -171,23 +186,8 @@ class EmptySoundLoadDatabase final : public ISoundLoadDatabase {
  private:
   AccessLocationPtr m_Empty = std::make_shared<UrlLocation>("");
 };
-
-class EmptyMovieLoadDatabase final : public IMovieLoadDatabase {
- public:
-  std::vector<IMovieFileData*> GetList() const override { return {}; }
-  bool Contains(const std::string&) const override { return false; }
-  IMovieFileData* Find(const std::string&) const override { return nullptr; }
-  AccessLocationPtr GetSaveLocation(const IMovieFileData&, const IMediaFileData&, FileVariant) const override { return m_Empty; }
-  AccessLocationPtr GetServerLocation(const IMovieFileData&, const IMediaFileData&, FileVariant) const override { return m_Empty; }
-  AccessLocationPtr GetRemoteServerLocation(const IMovieFileData&, const IMediaFileData&, FileVariant) const override {
-    return m_Empty;
-  }
-  BuildTaskPtr Build(const Platform&, VersionManifestPtr) override { return BuildTask::Completed(); }
-  void Dispose() override {}
-
- private:
-  AccessLocationPtr m_Empty = std::make_shared<UrlLocation>("");
-};
+using EmptySoundLoadDatabase = EmptyMediaLoadDatabaseOf<SoundDatabaseKind>;
+using EmptyMovieLoadDatabase = EmptyMediaLoadDatabaseOf<MovieDatabaseKind>;
 
 // ---- database builders ----
 

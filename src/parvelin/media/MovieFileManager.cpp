@@ -21,34 +21,13 @@ std::string MovieFileDataExtension::ToDetail(const IMovieFileData& movie) {
 MovieFileManager::MovieFileManager(Platform platform, const MovieConfig& config, std::unique_ptr<IJobEngine> engine,
                                    std::unique_ptr<IMovieLoadDatabase> database, SaveBuilder builder,
                                    std::unique_ptr<IErrorHandler> handler)
-    : MediaFileManager(std::move(platform), config, std::move(engine), std::move(handler), std::move(builder)),
-      m_config(config),
-      m_remoteDatabase(std::move(database)) {}
+    : MediaFileManagerOf(std::move(platform), config, std::move(engine), std::move(database), std::move(builder),
+                         std::move(handler)) {}
 
 MovieFileManager::~MovieFileManager() { MediaFileManager::Dispose(); }
 
 Engine::Coroutine MovieFileManager::Setup(Platform platform, const IManifestLoader& loader, const MovieConfig& config) {
-  LoadCacheDatabase(SaveFile->FullPath());
-  co_yield Clean();
-  co_yield nullptr;
-  SaveDatabase();
-  auto manifest = loader.GetManifest(config.BuildMapName());
-  m_builtinDatabase = config.BuildDatabase(platform);
-  auto task = m_builtinDatabase->Build(platform, std::move(manifest));
-  co_yield task;
-  if (task->Error()) Error(ParvelinResult::LoadError("Movie database of the package: " + task->ErrorMessage(), task->Error()));
-  ParvelinUtils::SetNoBackupForIOS(SaveStorage->Path());
-}
-
-Engine::Coroutine MovieFileManager::DoLogin(Platform platform, VersionManifestPtr manifest) {
-  if (!m_remoteDatabase) co_return;
-  auto task = m_remoteDatabase->Build(platform, std::move(manifest));
-  co_yield task;
-  if (task->Error()) Error(ParvelinResult::LoadError("Movie database: " + task->ErrorMessage(), task->Error()));
-}
-
-void MovieFileManager::DoLogout() {
-  if (m_remoteDatabase) m_remoteDatabase->Dispose();
+  return SetupDatabases(std::move(platform), loader, config, false);
 }
 
 void MovieFileManager::DoDispose() {
@@ -71,50 +50,25 @@ bool MovieFileManager::IsCached(const IMovieFileData& movie) const {
 }
 
 MediaPreloadOperationPtr MovieFileManager::PrepareForPlaying(const std::string& identifier) {
-  return AddQueue(std::make_shared<MediaPreloadOperation>(PrepareImpl(identifier, false)));
+  return QueuePreparation(identifier, false);
 }
 
 MediaPreloadOperationPtr MovieFileManager::PrepareForCaching(const std::string& identifier) {
-  return AddQueue(std::make_shared<MediaPreloadOperation>(PrepareImpl(identifier, true)));
+  return QueuePreparation(identifier, true);
 }
 
 LoadProcessPtr MovieFileManager::PrepareImpl(const std::string& identifier, bool cacheOnly) {
   auto* database = GetUseDatabase(identifier);
   const auto* movie = database ? database->Find(identifier) : nullptr;
   if (movie == nullptr || HasUsm(*movie)) return SkipLoadProcess::Empty();
-  if (movie->EnableSplit()) return cacheOnly ? DownloadSplitCache(*database, *movie) : DownloadSplit(*database, *movie);
+  if (movie->EnableSplit()) {
+    return cacheOnly ? DownloadPrimaryPart(*database, *movie, movie->UsmPrimaryPart(), FileVariant::PrimaryPart)
+                     : DownloadSplitFiles(*database, *movie, movie->Usm(), movie->UsmPrimaryPart(), movie->UsmSecondaryPart(),
+                                          FileVariant::PrimaryPart, FileVariant::SecondaryPart);
+  }
   if (database == m_builtinDatabase.get()) return SkipLoadProcess::Empty();
   return Download(database->GetServerLocation(*movie, movie->Usm(), FileVariant::Whole), GetSaveLocation(movie->Usm()),
                   movie->Usm());
-}
-
-LoadProcessPtr MovieFileManager::DownloadSplit(IMovieLoadDatabase& database, const IMovieFileData& movie) {
-  const IMediaFileData& primary = movie.UsmPrimaryPart();
-  const IMediaFileData& secondary = movie.UsmSecondaryPart();
-  AccessLocationPtr primarySource = GetSaveLocation(primary);
-  LoadProcessPtr first = SkipLoadProcess::Empty();
-  if (!HasCacheFile(primary)) {
-    auto server = database.GetServerLocation(movie, primary, FileVariant::PrimaryPart);
-    if (server->IsLocal()) {
-      primarySource = server;
-    } else {
-      first = std::make_shared<JoinLoadProcess>(first, Download(server, GetSaveLocation(primary), primary));
-    }
-  }
-  auto secondarySave = GetSaveLocation(secondary);
-  auto prerequisite = std::make_shared<JoinLoadProcess>(
-      first, Download(database.GetRemoteServerLocation(movie, secondary, FileVariant::SecondaryPart), secondarySave,
-                      secondary));
-  auto merge = Merge(prerequisite, primarySource, secondarySave, GetSaveLocation(movie.Usm()), movie.Usm());
-  return std::make_shared<JoinLoadProcess>(prerequisite, merge);
-}
-
-LoadProcessPtr MovieFileManager::DownloadSplitCache(IMovieLoadDatabase& database, const IMovieFileData& movie) {
-  const IMediaFileData& primary = movie.UsmPrimaryPart();
-  if (HasCacheFile(primary)) return SkipLoadProcess::Empty();
-  auto server = database.GetServerLocation(movie, primary, FileVariant::PrimaryPart);
-  if (server->IsLocal()) return SkipLoadProcess::Empty();
-  return Download(server, GetSaveLocation(primary), primary);
 }
 
 IMovieFileData* MovieFileManager::Find(const std::string& identifier) const {
@@ -180,9 +134,7 @@ std::vector<std::string> MovieFileManager::GetSplitFileCacheList() const {
   return list;
 }
 
-std::vector<IMovieFileData*> MovieFileManager::GetList() const {
-  return m_remoteDatabase ? m_remoteDatabase->GetList() : std::vector<IMovieFileData*>{};
-}
+std::vector<IMovieFileData*> MovieFileManager::GetList() const { return RemoteList(); }
 
 // Whole usm files anywhere below the folder; part files carry another extension after it.
 std::vector<std::string> MovieFileManager::GetLocalFileList(const std::string& dirPath) const {
@@ -197,26 +149,13 @@ std::vector<std::string> MovieFileManager::GetLocalFileList(const std::string& d
   return list;
 }
 
-AccessLocationPtr MovieFileManager::SaveLocationOf(const std::string& identifier, const std::string& name,
-                                                   const std::string& hash) const {
-  const auto variant = MovieFileDataUtility::GetFileVariant(identifier);
-  return m_config.GetSaveLocation(m_Platform, name, hash, m_config.GetExtension(variant).value_or(std::string()));
-}
-
-AccessLocationPtr MovieFileManager::GetSaveLocation(const IMediaFileData& data) const {
-  return SaveLocationOf(data.Identifier(), data.Name(), data.Hash());
-}
-
-AccessLocationPtr MovieFileManager::GetSaveLocation(const MediaVersionTable::FileData& entry) const {
-  return SaveLocationOf(entry.key, entry.path, entry.hash);
+std::string MovieFileManager::ExtensionOf(const std::string& identifier) const {
+  return m_config.GetExtension(MovieFileDataUtility::GetFileVariant(identifier)).value_or(std::string());
 }
 
 std::unique_ptr<IMovieFileManager> RuntimeMovieManagerBuilder::Build(const Platform& platform,
                                                                      const MovieConfig& config) const {
-  auto engine = std::make_unique<MultiLineJobEngine>(1);
-  auto database = config.BuildDatabase(platform);
-  return std::make_unique<MovieFileManager>(platform, config, std::move(engine), std::move(database), m_saveData,
-                                            std::make_unique<ErrorHandler>());
+  return BuildRuntimeMediaManager<MovieFileManager>(platform, config, m_saveData);
 }
 
 }  // namespace Parvelin::Downloads::Media

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "parvelin/media/MediaConfig.h"
-#include "parvelin/media/MediaFileManager.h"
-#include "parvelin/media/MediaLoadDatabase.h"
+#include "parvelin/media/MediaFileManagerOf.h"
 
 namespace Parvelin::Downloads::Media {
 
@@ -36,7 +35,7 @@ class IMovieFileManager : public virtual IMediaFileManager {
   virtual std::vector<IMovieFileData*> GetList() const = 0;
 };
 
-class MovieFileManager final : public MediaFileManager, public IMovieFileManager {
+class MovieFileManager final : public MediaFileManagerOf<MovieDatabaseKind>, public IMovieFileManager {
  public:
   MovieFileManager(Platform platform, const MovieConfig& config, std::unique_ptr<IJobEngine> engine,
                    std::unique_ptr<IMovieLoadDatabase> database, SaveBuilder builder,
@@ -57,30 +56,18 @@ class MovieFileManager final : public MediaFileManager, public IMovieFileManager
   std::vector<IMovieFileData*> GetList() const override;
 
   IMovieLoadDatabase* GetUseDatabase(const std::string& identifier) const;
-  IMovieLoadDatabase* BuiltinDatabase() const { return m_builtinDatabase.get(); }
-  IMovieLoadDatabase* RemoteDatabase() const { return m_remoteDatabase.get(); }
 
  protected:
   void DoDispose() override;
-  Engine::Coroutine DoLogin(Platform platform, VersionManifestPtr manifest) override;
-  void DoLogout() override;
   std::vector<std::string> GetLocalFileList(const std::string& dirPath) const override;
-  AccessLocationPtr GetSaveLocation(const IMediaFileData& data) const override;
-  AccessLocationPtr GetSaveLocation(const MediaVersionTable::FileData& entry) const override;
+  std::string ExtensionOf(const std::string& identifier) const override;
+  LoadProcessPtr PrepareImpl(const std::string& identifier, bool cacheOnly) override;
 
  private:
-  LoadProcessPtr PrepareImpl(const std::string& identifier, bool cacheOnly);
-  LoadProcessPtr DownloadSplit(IMovieLoadDatabase& database, const IMovieFileData& movie);
-  LoadProcessPtr DownloadSplitCache(IMovieLoadDatabase& database, const IMovieFileData& movie);
   // The version table has the usm's entry with its hash (the file itself is not tested).
   bool HasUsm(const IMovieFileData& movie) const;
   // The cached file for the movie: its primary part when split, else its usm.
   bool IsCached(const IMovieFileData& movie) const;
-  AccessLocationPtr SaveLocationOf(const std::string& identifier, const std::string& name, const std::string& hash) const;
-
-  const MovieConfig& m_config;
-  std::unique_ptr<IMovieLoadDatabase> m_builtinDatabase;
-  std::unique_ptr<IMovieLoadDatabase> m_remoteDatabase;
 };
 
 class RuntimeMovieManagerBuilder final : public MovieManagerBuilder {

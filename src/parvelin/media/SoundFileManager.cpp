@@ -48,34 +48,13 @@ std::string SoundFileDataExtension::ToDetail(const ISoundFileData& bank) {
 SoundFileManager::SoundFileManager(Platform platform, const SoundConfig& config, std::unique_ptr<IJobEngine> engine,
                                    std::unique_ptr<ISoundLoadDatabase> database, SaveBuilder builder,
                                    std::unique_ptr<IErrorHandler> handler)
-    : MediaFileManager(std::move(platform), config, std::move(engine), std::move(handler), std::move(builder)),
-      m_config(config),
-      m_remoteDatabase(std::move(database)) {}
+    : MediaFileManagerOf(std::move(platform), config, std::move(engine), std::move(database), std::move(builder),
+                         std::move(handler)) {}
 
 SoundFileManager::~SoundFileManager() { MediaFileManager::Dispose(); }
 
 Engine::Coroutine SoundFileManager::Setup(Platform platform, const IManifestLoader& loader, const SoundConfig& config) {
-  LoadCacheDatabase(SaveFile->FullPath());
-  co_yield Clean();
-  SaveDatabase();
-  co_yield nullptr;
-  auto manifest = loader.GetManifest(config.BuildMapName());
-  m_builtinDatabase = config.BuildDatabase(platform);
-  auto task = m_builtinDatabase->Build(platform, std::move(manifest));
-  co_yield task;
-  if (task->Error()) Error(ParvelinResult::LoadError("Sound database of the package: " + task->ErrorMessage(), task->Error()));
-  ParvelinUtils::SetNoBackupForIOS(SaveStorage->Path());
-}
-
-Engine::Coroutine SoundFileManager::DoLogin(Platform platform, VersionManifestPtr manifest) {
-  if (!m_remoteDatabase) co_return;
-  auto task = m_remoteDatabase->Build(platform, std::move(manifest));
-  co_yield task;
-  if (task->Error()) Error(ParvelinResult::LoadError("Sound database: " + task->ErrorMessage(), task->Error()));
-}
-
-void SoundFileManager::DoLogout() {
-  if (m_remoteDatabase) m_remoteDatabase->Dispose();
+  return SetupDatabases(std::move(platform), loader, config, true);
 }
 
 void SoundFileManager::DoDispose() {
@@ -95,11 +74,11 @@ ISoundLoadDatabase* SoundFileManager::GetUseDatabase(const std::string& cueSheet
 }
 
 MediaPreloadOperationPtr SoundFileManager::PrepareForPlaying(const std::string& cueSheet) {
-  return AddQueue(std::make_shared<MediaPreloadOperation>(PrepareImpl(cueSheet, false)));
+  return QueuePreparation(cueSheet, false);
 }
 
 MediaPreloadOperationPtr SoundFileManager::PrepareForCaching(const std::string& cueSheet) {
-  return AddQueue(std::make_shared<MediaPreloadOperation>(PrepareImpl(cueSheet, true)));
+  return QueuePreparation(cueSheet, true);
 }
 
 LoadProcessPtr SoundFileManager::PrepareImpl(const std::string& cueSheet, bool cacheOnly) {
@@ -131,35 +110,15 @@ LoadProcessPtr SoundFileManager::DownloadSplit(ISoundLoadDatabase& database, con
   const auto wholeType = SoundFileTypeUtility::GetVariant(type, static_cast<int>(FileVariant::Whole));
   const auto primaryType = SoundFileTypeUtility::GetVariant(type, static_cast<int>(FileVariant::PrimaryPart));
   const auto secondaryType = SoundFileTypeUtility::GetVariant(type, static_cast<int>(FileVariant::SecondaryPart));
-  const IMediaFileData& whole = *SoundFileDataExtension::GetDataByType(bank, wholeType);
-  const IMediaFileData& primary = *SoundFileDataExtension::GetDataByType(bank, primaryType);
-  const IMediaFileData& secondary = *SoundFileDataExtension::GetDataByType(bank, secondaryType);
-
-  AccessLocationPtr primarySource = GetSaveLocation(primary);
-  LoadProcessPtr first = SkipLoadProcess::Empty();
-  if (!HasCacheFile(primary)) {
-    auto server = database.GetServerLocation(bank, primary, primaryType);
-    if (server->IsLocal()) {
-      primarySource = server;  // the part ships in the package
-    } else {
-      first = std::make_shared<JoinLoadProcess>(first, Download(server, GetSaveLocation(primary), primary));
-    }
-  }
-  auto secondarySave = GetSaveLocation(secondary);
-  auto prerequisite = std::make_shared<JoinLoadProcess>(
-      first, Download(database.GetRemoteServerLocation(bank, secondary, secondaryType), secondarySave, secondary));
-  auto merge = Merge(prerequisite, primarySource, secondarySave, GetSaveLocation(whole), whole);
-  return std::make_shared<JoinLoadProcess>(prerequisite, merge);
+  return DownloadSplitFiles(database, bank, *SoundFileDataExtension::GetDataByType(bank, wholeType),
+                            *SoundFileDataExtension::GetDataByType(bank, primaryType),
+                            *SoundFileDataExtension::GetDataByType(bank, secondaryType), primaryType, secondaryType);
 }
 
 LoadProcessPtr SoundFileManager::DownloadSplitCache(ISoundLoadDatabase& database, const ISoundFileData& bank,
                                                     SoundFileType type) {
   const auto primaryType = SoundFileTypeUtility::GetVariant(type, static_cast<int>(FileVariant::PrimaryPart));
-  const IMediaFileData& primary = *SoundFileDataExtension::GetDataByType(bank, primaryType);
-  if (HasCacheFile(primary)) return SkipLoadProcess::Empty();
-  auto server = database.GetServerLocation(bank, primary, primaryType);
-  if (server->IsLocal()) return SkipLoadProcess::Empty();
-  return Download(server, GetSaveLocation(primary), primary);
+  return DownloadPrimaryPart(database, bank, *SoundFileDataExtension::GetDataByType(bank, primaryType), primaryType);
 }
 
 ISoundFileData* SoundFileManager::Find(const std::string& cueSheet) const {
@@ -229,9 +188,7 @@ std::vector<std::string> SoundFileManager::GetSplitFileCacheList() const {
   return list;
 }
 
-std::vector<ISoundFileData*> SoundFileManager::GetList() const {
-  return m_remoteDatabase ? m_remoteDatabase->GetList() : std::vector<ISoundFileData*>{};
-}
+std::vector<ISoundFileData*> SoundFileManager::GetList() const { return RemoteList(); }
 
 std::vector<std::string> SoundFileManager::GetLocalFileList(const std::string& dirPath) const {
   std::vector<std::string> extensions;
@@ -255,26 +212,13 @@ std::vector<std::string> SoundFileManager::GetLocalFileList(const std::string& d
   return list;
 }
 
-AccessLocationPtr SoundFileManager::SaveLocationOf(const std::string& identifier, const std::string& name,
-                                                   const std::string& hash) const {
-  const auto type = SoundFileTypeUtility::GetFileType(identifier);
-  return m_config.GetSaveLocation(m_Platform, name, hash, m_config.GetExtension(type).value_or(std::string()));
-}
-
-AccessLocationPtr SoundFileManager::GetSaveLocation(const IMediaFileData& data) const {
-  return SaveLocationOf(data.Identifier(), data.Name(), data.Hash());
-}
-
-AccessLocationPtr SoundFileManager::GetSaveLocation(const MediaVersionTable::FileData& entry) const {
-  return SaveLocationOf(entry.key, entry.path, entry.hash);
+std::string SoundFileManager::ExtensionOf(const std::string& identifier) const {
+  return m_config.GetExtension(SoundFileTypeUtility::GetFileType(identifier)).value_or(std::string());
 }
 
 std::unique_ptr<ISoundFileManager> RuntimeSoundManagerBuilder::Build(const Platform& platform,
                                                                      const SoundConfig& config) const {
-  auto engine = std::make_unique<MultiLineJobEngine>(1);
-  auto database = config.BuildDatabase(platform);
-  return std::make_unique<SoundFileManager>(platform, config, std::move(engine), std::move(database), m_saveDataBuilder,
-                                            std::make_unique<ErrorHandler>());
+  return BuildRuntimeMediaManager<SoundFileManager>(platform, config, m_saveDataBuilder);
 }
 
 }  // namespace Parvelin::Downloads::Media

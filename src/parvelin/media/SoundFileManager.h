@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "parvelin/media/MediaConfig.h"
-#include "parvelin/media/MediaFileManager.h"
-#include "parvelin/media/MediaLoadDatabase.h"
+#include "parvelin/media/MediaFileManagerOf.h"
 
 namespace Parvelin::Downloads::Media {
 
@@ -42,7 +41,7 @@ class ISoundFileManager : public virtual IMediaFileManager {
   virtual std::vector<ISoundFileData*> GetList() const = 0;
 };
 
-class SoundFileManager final : public MediaFileManager, public ISoundFileManager {
+class SoundFileManager final : public MediaFileManagerOf<SoundDatabaseKind>, public ISoundFileManager {
  public:
   SoundFileManager(Platform platform, const SoundConfig& config, std::unique_ptr<IJobEngine> engine,
                    std::unique_ptr<ISoundLoadDatabase> database, SaveBuilder builder,
@@ -63,29 +62,19 @@ class SoundFileManager final : public MediaFileManager, public ISoundFileManager
 
   // The database that answers for a cue sheet; null before the set-up.
   ISoundLoadDatabase* GetUseDatabase(const std::string& cueSheet) const;
-  ISoundLoadDatabase* BuiltinDatabase() const { return m_builtinDatabase.get(); }
-  ISoundLoadDatabase* RemoteDatabase() const { return m_remoteDatabase.get(); }
 
  protected:
   void DoDispose() override;
-  Engine::Coroutine DoLogin(Platform platform, VersionManifestPtr manifest) override;
-  void DoLogout() override;
   std::vector<std::string> GetLocalFileList(const std::string& dirPath) const override;
-  AccessLocationPtr GetSaveLocation(const IMediaFileData& data) const override;
-  AccessLocationPtr GetSaveLocation(const MediaVersionTable::FileData& entry) const override;
+  std::string ExtensionOf(const std::string& identifier) const override;
+  LoadProcessPtr PrepareImpl(const std::string& cueSheet, bool cacheOnly) override;
 
  private:
-  LoadProcessPtr PrepareImpl(const std::string& cueSheet, bool cacheOnly);
   LoadProcessPtr DownloadImpl(ISoundLoadDatabase& database, const std::string& cueSheet, bool cacheOnly);
   LoadProcessPtr DownloadSplit(ISoundLoadDatabase& database, const ISoundFileData& bank, SoundFileType type);
   LoadProcessPtr DownloadSplitCache(ISoundLoadDatabase& database, const ISoundFileData& bank, SoundFileType type);
   LoadProcessPtr FetchFamily(ISoundLoadDatabase& database, const ISoundFileData& bank, SoundFileType type, bool cacheOnly);
   bool HasPlayableFile(const ISoundLoadDatabase& database, const ISoundFileData& bank) const;
-  AccessLocationPtr SaveLocationOf(const std::string& identifier, const std::string& name, const std::string& hash) const;
-
-  const SoundConfig& m_config;
-  std::unique_ptr<ISoundLoadDatabase> m_builtinDatabase;
-  std::unique_ptr<ISoundLoadDatabase> m_remoteDatabase;
 };
 
 class RuntimeSoundManagerBuilder final : public SoundManagerBuilder {

@@ -261,10 +261,11 @@ class StreamedLayout {
 };
 
 // The writer's exact records, read straight into the rows: ids in the writer's order, texts
-// and arrays of texts inline where their members are. Any difference (or a count near a
-// limit) answers false and leaves the file to the general readers, which then accept or
-// refuse it; the rows read so far are the caller's to drop. Each row is checked by `check`
-// as soon as it is read, while its texts are at hand.
+// inline where their members are, arrays of texts referred to from their members and written
+// after the last row in the order met. Any difference (or a count near a limit) answers false
+// and leaves the file to the general readers, which then accept or refuse it (an older layout
+// with the arrays inline among them); the rows read so far are the caller's to drop. Each row
+// is checked by `check` once its arrays are read.
 class WriterLayout {
  public:
   WriterLayout(const RowInfo& info, std::span<const std::uint8_t> plain) : m_Info(info), m_Data(plain) {}
@@ -296,9 +297,12 @@ class WriterLayout {
     m_Next = kFirstRowId + n;
     std::vector<void*> fields(m_Info.Fields.size());
     std::vector<std::ptrdiff_t> offsets(m_Info.Fields.size());  // of each field in a row: the same in every row
-    m_Info.Reserve(rows, count);
+    m_Info.Reserve(rows, count);  // so the rows stay in place until their arrays are read
+    std::vector<const void*> read;
+    read.reserve(count);
     for (std::int32_t i = 0; i < n; ++i) {
       auto* row = static_cast<std::uint8_t*>(m_Info.Append(rows));
+      read.push_back(row);
       if (i == 0) {
         if (Left() < rowClassBytes.size() ||
             std::memcmp(rowClassBytes.data(), m_Data.data() + m_Pos, rowClassBytes.size()) != 0)
@@ -314,8 +318,10 @@ class WriterLayout {
         for (std::size_t f = 0; f < fields.size(); ++f) fields[f] = row + offsets[f];
       }
       if (!ReadRow(fields.data())) return false;
-      check(row, static_cast<std::size_t>(i));
     }
+    for (const auto& [id, items] : m_Arrays)
+      if (!ReadArray(id, *items)) return false;
+    for (std::size_t i = 0; i < read.size(); ++i) check(read[i], i);
     return Byte(11) && m_Pos == m_Data.size();
   }
 
@@ -331,18 +337,12 @@ class WriterLayout {
           break;
         }
         case FieldKind::StringArray: {
-          std::uint32_t length = 0;
-          // A text takes 6 bytes at least.
-          if (!Byte(17) || !Id(m_Next++) || !U32(length) || length > Left() / 6 || !Spend(1 + std::size_t{length}))
-            return false;
-          auto& items = *static_cast<std::vector<std::string>*>(fields[f]);
-          items.clear();
-          items.reserve(length);
-          for (std::uint32_t k = 0; k < length; ++k) {
-            std::string_view text;
-            if (!Text(text)) return false;
-            items.emplace_back(text);
-          }
+          // A reference to the next id; the array follows the last row. A reference takes 5
+          // bytes and its array 9 at least.
+          if (!Byte(9) || !Id(m_Next) || Left() < 9) return false;
+          auto* items = static_cast<std::vector<std::string>*>(fields[f]);
+          items->clear();
+          m_Arrays.emplace_back(m_Next++, items);
           break;
         }
         default: {
@@ -353,6 +353,19 @@ class WriterLayout {
           m_Pos += size;
         }
       }
+    }
+    return true;
+  }
+
+  bool ReadArray(std::int32_t id, std::vector<std::string>& items) {
+    std::uint32_t length = 0;
+    // A text takes 6 bytes at least.
+    if (!Byte(17) || !Id(id) || !U32(length) || length > Left() / 6 || !Spend(1 + std::size_t{length})) return false;
+    items.reserve(length);
+    for (std::uint32_t k = 0; k < length; ++k) {
+      std::string_view text;
+      if (!Text(text)) return false;
+      items.emplace_back(text);
     }
     return true;
   }
@@ -412,8 +425,13 @@ class WriterLayout {
   std::size_t m_Pos = 0;
   std::size_t m_Budget = 0;
   std::int32_t m_Next = 0;
+  std::vector<std::pair<std::int32_t, std::vector<std::string>*>> m_Arrays;  // read after the rows
 };
 
+// Writes the layout .NET's BinaryFormatter gives the object graph: the root, the record array
+// (references to the rows), the rows in order with their texts inline, and every array of
+// texts as a reference from its member, the arrays themselves after the last row, in the order
+// their members were met. Every text is an object of its own.
 class BinaryWriter {
  public:
   BinaryWriter(const RowInfo& info, std::string_view singleName) : m_Info(info), m_Single(singleName) {}
@@ -428,6 +446,10 @@ class BinaryWriter {
       if (i == 0) WriteRowClass(m_Out, m_Info);
       else m_Out.ClassWithId(kFirstRowId + i, kFirstRowId);
       WriteRow(m_Info.At(rows, static_cast<std::size_t>(i)));
+    }
+    for (const auto& [id, items] : m_Arrays) {
+      m_Out.ArraySingleString(id, System::CheckedCast<std::uint32_t>(items->size()));
+      for (const auto& item : *items) m_Out.ObjectString(NextId(), item);
     }
     m_Out.MessageEnd();
     return m_Out.Take();
@@ -446,10 +468,9 @@ class BinaryWriter {
       switch (field.Kind) {
         case FieldKind::String: m_Out.ObjectString(NextId(), *static_cast<const std::string*>(value)); break;
         case FieldKind::StringArray: {
-          // Inline, where the member is: a reader binds it at once.
-          const auto& items = *static_cast<const std::vector<std::string>*>(value);
-          m_Out.ArraySingleString(NextId(), System::CheckedCast<std::uint32_t>(items.size()));
-          for (const auto& item : items) m_Out.ObjectString(NextId(), item);
+          const std::int32_t id = NextId();
+          m_Out.MemberReference(id);
+          m_Arrays.emplace_back(id, static_cast<const std::vector<std::string>*>(value));
           break;
         }
         default: {
@@ -466,6 +487,7 @@ class BinaryWriter {
   std::string_view m_Single;
   Nrbf::RecordWriter m_Out;
   std::int32_t m_Next = 0;
+  std::vector<std::pair<std::int32_t, const std::vector<std::string>*>> m_Arrays;  // written after the rows
 };
 
 // ---- JSON ----

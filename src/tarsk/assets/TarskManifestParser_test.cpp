@@ -437,6 +437,112 @@ void ExpectWriterLayoutAgreesOnEveryDamagedByte(const TarskSingleManifest<R>& ma
     EXPECT_FALSE(parse({plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(size)})) << size;
 }
 
+// The head every bundle manifest stream starts with, as .NET writes it: the root (id 1), its
+// library (id 2), the record array (id 3) referring to the rows (ids 4 on).
+void BundleHead(Nrbf::RecordWriter& w, std::uint32_t count) {
+  constexpr std::string_view kAssembly = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+  w.SerializationHeader(1);
+  w.BinaryLibrary(kLib, kAssembly);
+  const Nrbf::MemberDef m{"m_manifestCollection",
+                          {Nrbf::BinaryType::Class, Nrbf::PrimitiveType::None, "TarskBinaryBundleManifest[]", kLib}};
+  w.ClassWithMembersAndTypes(1, "TarskBinaryBundleSingleManifest", kLib, std::span(&m, 1));
+  w.MemberReference(3);
+  w.BinaryArray(3, count, {Nrbf::BinaryType::Class, Nrbf::PrimitiveType::None, "TarskBinaryBundleManifest", kLib});
+  for (std::uint32_t i = 0; i < count; ++i) w.MemberReference(4 + static_cast<std::int32_t>(i));
+}
+
+void BundleRowHead(Nrbf::RecordWriter& w, std::int32_t id) {
+  const Nrbf::TypeRef texts{Nrbf::BinaryType::StringArray, Nrbf::PrimitiveType::None, {}, 0};
+  const Nrbf::MemberDef members[] = {{"m_identifier", kString},   {"m_name", kString},
+                                     {"m_hash", kString},         {"m_crc", Prim(Nrbf::PrimitiveType::UInt32)},
+                                     {"m_length", Prim(Nrbf::PrimitiveType::Int64)}, {"m_dependencies", texts},
+                                     {"m_labels", texts},         {"m_assets", texts}};
+  if (id == 4) w.ClassWithMembersAndTypes(4, "TarskBinaryBundleManifest", kLib, members);
+  else w.ClassWithId(id, 4);
+}
+
+std::vector<std::uint8_t> PlainBinary(const TarskBundleSingleManifest& manifest) {
+  return Cryptograph::Gzip::Decompress(ManifestCrypter::Deserialize(WriteManifest(ManifestForm::Binary, manifest)));
+}
+
+// .NET's writer puts an object-valued member (an array of texts) as a reference and queues
+// the object; the queue is written after the rows, so the arrays follow the last row.
+TEST(TarskManifest, BinaryWriterPutsTextArraysAfterTheRowsAsDotNetDoes) {
+  auto b = Bundle("b");
+  b.m_dependencies.clear();
+  const TarskBundleSingleManifest manifest{{Bundle("a"), b}};
+  const std::uint64_t crc = 0xDEADBEEFu, length = (std::uint64_t{1} << 40) + 7;
+  const std::string hash = "0123456789abcdef0123456789abcdef";
+  Nrbf::RecordWriter w;
+  BundleHead(w, 2);
+  BundleRowHead(w, 4);
+  w.ObjectString(6, "a");
+  w.ObjectString(7, "ui/a");
+  w.ObjectString(8, hash);
+  w.Primitive(Nrbf::PrimitiveType::UInt32, crc);
+  w.Primitive(Nrbf::PrimitiveType::Int64, length);
+  w.MemberReference(9);   // m_dependencies
+  w.MemberReference(10);  // m_labels
+  w.MemberReference(11);  // m_assets
+  BundleRowHead(w, 5);
+  w.ObjectString(12, "b");
+  w.ObjectString(13, "ui/b");
+  w.ObjectString(14, hash);
+  w.Primitive(Nrbf::PrimitiveType::UInt32, crc);
+  w.Primitive(Nrbf::PrimitiveType::Int64, length);
+  w.MemberReference(15);
+  w.MemberReference(16);
+  w.MemberReference(17);
+  w.ArraySingleString(9, 1);
+  w.ObjectString(18, "common");
+  w.ArraySingleString(10, 2);
+  w.ObjectString(19, "home");
+  w.ObjectString(20, "title");
+  w.ArraySingleString(11, 2);
+  w.ObjectString(21, "Assets/UI/a.png");
+  w.ObjectString(22, "Assets/UI/a.json");
+  w.ArraySingleString(15, 0);
+  w.ArraySingleString(16, 2);
+  w.ObjectString(23, "home");
+  w.ObjectString(24, "title");
+  w.ArraySingleString(17, 2);
+  w.ObjectString(25, "Assets/UI/b.png");
+  w.ObjectString(26, "Assets/UI/b.json");
+  w.MessageEnd();
+  EXPECT_EQ(PlainBinary(manifest), w.Bytes());
+  EXPECT_EQ(ParseManifest<TarskBundleManifest>(ManifestForm::Binary, WriteManifest(ManifestForm::Binary, manifest))
+                .m_manifestCollection,
+            manifest.m_manifestCollection);
+}
+
+// Files written before the arrays moved behind the rows hold each array inline, where its
+// member is; they read to the same records.
+TEST(TarskManifest, ArraysInlineOrAfterTheRowsReadAlike) {
+  const TarskBundleSingleManifest manifest{{Bundle("a"), Bundle("b")}};
+  Nrbf::RecordWriter w;
+  BundleHead(w, 2);
+  std::int32_t next = 6;
+  for (std::int32_t row = 0; row < 2; ++row) {
+    const auto& r = manifest.m_manifestCollection[static_cast<std::size_t>(row)];
+    BundleRowHead(w, 4 + row);
+    for (const auto* text : {&r.m_identifier, &r.m_name, &r.m_hash}) w.ObjectString(next++, *text);
+    w.Primitive(Nrbf::PrimitiveType::UInt32, r.m_crc);
+    w.Primitive(Nrbf::PrimitiveType::Int64, static_cast<std::uint64_t>(r.m_length));
+    for (const auto* items : {&r.m_dependencies, &r.m_labels, &r.m_assets}) {
+      w.ArraySingleString(next++, static_cast<std::uint32_t>(items->size()));
+      for (const auto& item : *items) w.ObjectString(next++, item);
+    }
+  }
+  w.MessageEnd();
+  const auto inlineFile = ManifestCrypter::Serialize(Cryptograph::Gzip::Compress(w.Bytes()));
+  EXPECT_NE(PlainBinary(manifest), w.Bytes());
+  const auto inlineRead = ParseManifest<TarskBundleManifest>(ManifestForm::Binary, inlineFile).m_manifestCollection;
+  EXPECT_EQ(inlineRead, manifest.m_manifestCollection);
+  EXPECT_EQ(ParseManifest<TarskBundleManifest>(ManifestForm::Binary, WriteManifest(ManifestForm::Binary, manifest))
+                .m_manifestCollection,
+            inlineRead);
+}
+
 TEST(TarskManifest, WriterLayoutReaderAgreesWithTheGeneralReadersOnEveryDamagedByte) {
   auto second = Bundle("b");
   second.m_assets.clear();

@@ -30,7 +30,7 @@ class TextLoader final : public CachableAssetLoader<int, Engine::TextAsset> {
   }
   int loads = 0;
   RuntimeBundleData bundle;
-  AssetData record{"path", &bundle};
+  AssetData record{"path", &bundle, {}};
   std::vector<Engine::TextAsset*> assets;
 
  protected:

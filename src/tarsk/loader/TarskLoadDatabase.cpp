@@ -120,14 +120,16 @@ void TarskLoadDatabase::Fill(const TarskBundleSingleManifest& manifest) {
                                       : ProbeLocal(*location);
     if (!inPackage) location = m_config.GetRemoteUrl(m_platform, record.m_name, record.m_hash, m_extension);
     CachableBundle bundle{record.m_identifier, record.m_name, record.m_hash, record.m_crc, record.m_length};
-    auto data = std::make_unique<RuntimeBundleData>(std::move(bundle), std::move(location), record.m_labels);
+    // The manifest lists direct dependencies: deep references follow every path.
+    auto data = std::make_unique<RuntimeBundleData>(std::move(bundle), std::move(location), record.m_labels,
+                                                    Parvelin::Downloads::DeepReach::EveryPath);
     m_List.push_back(data.get());
     auto* raw = data.get();
     m_bundleTable.emplace(key, std::move(data));
     for (const auto& path : record.m_assets) {
       const std::string assetKey = Fold(path);
       if (m_assetsTable.contains(assetKey)) throw System::InvalidDataException("Duplicate asset path: " + path);
-      m_assetsTable.emplace(assetKey, AssetData{path, raw});
+      m_assetsTable.emplace(assetKey, AssetData{path, raw, {}});
       m_AssetOrder.push_back(assetKey);
     }
   }

@@ -131,6 +131,22 @@ TEST_F(TarskLoadDatabaseTest, FaultyManifestsFailTheCreationAndLeaveNothing) {
   EXPECT_NE(database->CreateResult().Message().find("Manifest Create Error"), std::string::npos);
 }
 
+// The game's manifest lists direct dependencies: a deep reference follows every path, so a
+// bundle reached over two paths counts two references.
+TEST_F(TarskLoadDatabaseTest, DeepReferencesFollowEveryPath) {
+  Use(peer.Url("remote"));
+  Create({Record("a", {"A/1"}, {"b", "c"}), Record("b", {"B/1"}, {"d"}), Record("c", {"C/1"}, {"d"}), Record("d", {"D/1"})});
+  ASSERT_TRUE(database->CreateResult().IsSuccess()) << database->CreateResult().Message();
+  auto count = [&](const char* id) { return database->GetBundleData(id)->RefCount(); };
+  database->GetAssetData("A/1")->AddRef();
+  EXPECT_EQ(count("a"), 1);
+  EXPECT_EQ(count("b"), 1);
+  EXPECT_EQ(count("c"), 1);
+  EXPECT_EQ(count("d"), 2);
+  database->GetAssetData("A/1")->ReleaseRef();
+  EXPECT_EQ(count("a") + count("b") + count("c") + count("d"), 0);
+}
+
 TEST_F(TarskLoadDatabaseTest, ClearKeepsTheEntriesAndDisposeEmptiesThem) {
   Use(peer.Url("remote"));
   Create({Record("a", {"A/1"}), Record("b", {"B/1"})});

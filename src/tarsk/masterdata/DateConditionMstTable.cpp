@@ -44,6 +44,8 @@ std::optional<MonthDay> ReadMonthDay(std::string_view text) {
 
 }  // namespace
 
+bool DateConditionMstTable::IsBirthdaySourceInstalled() { return static_cast<bool>(BirthdaySource()); }
+
 void DateConditionMstTable::SetBirthdaySource(System::Func<std::optional<std::string>, std::uint32_t> source) {
   BirthdaySource() = std::move(source);
 }

@@ -35,6 +35,7 @@ class DateConditionMstTable final : public GameMstTableBase<DateConditionMstTabl
   // The birthday text of a character id (none when the character has no row). Set by the
   // character table's module; by default every character is missing.
   static void SetBirthdaySource(System::Func<std::optional<std::string>, std::uint32_t> source);
+  static bool IsBirthdaySourceInstalled();
 };
 
 struct DateConditionOthersMst final : IGameMst {

@@ -54,6 +54,8 @@ std::string UrlMstTable::GetUrl(std::string_view urlId, bool isFullUrl) {
   return url;
 }
 
+bool UrlMstTable::IsApiRootSourceInstalled() { return static_cast<bool>(TheSources().ApiRoot); }
+
 void UrlMstTable::SetApiRootSource(System::Func<std::string> source) { TheSources().ApiRoot = std::move(source); }
 
 void UrlMstTable::SetOperatingSystemSource(System::Func<std::string> source) {

@@ -39,6 +39,7 @@ class UrlMstTable final : public GameMstTableBase<UrlMstTable, UrlMst, std::stri
   // description come from (set by the boot code; by default no root and "Android").
   static void SetApiRootSource(System::Func<std::string> source);
   static void SetOperatingSystemSource(System::Func<std::string> source);
+  static bool IsApiRootSourceInstalled();
 };
 
 }  // namespace Tarsk

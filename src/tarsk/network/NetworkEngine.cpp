@@ -46,13 +46,25 @@ void NetworkEngine::Init() {
 void NetworkEngine::Update() { m_State->Update(*this); }
 
 void NetworkEngine::Cancel() {
-  m_requestQueue.clear();
+  std::deque<std::shared_ptr<RequestData>> dropped;
+  dropped.swap(m_requestQueue);
   for (auto& [type, state] : m_StateTable) state->Dispose();
   SetState(NetworkStateType::Ready);
+  // The callers hear of it last, so that one that sends again finds the engine ready.
+  if (const auto current = m_RequestData) current->Fail(NetworkConst::TransportFailure);
+  for (const auto& request : dropped) request->Fail(NetworkConst::TransportFailure);
 }
 
-void NetworkEngine::AddRequest(Tarsk::FuncId funcId, std::string method, std::string uri, std::string jsonData) {
-  m_requestQueue.push_back(std::make_shared<RequestData>(funcId, std::move(method), std::move(uri), std::move(jsonData)));
+void NetworkEngine::FailPending(RESULT_CODE code) {
+  if (const auto current = m_RequestData) current->Fail(code);
+  const auto queued = m_requestQueue;  // a caller may queue again while it hears of the failure
+  for (const auto& request : queued) request->Fail(code);
+}
+
+void NetworkEngine::AddRequest(Tarsk::FuncId funcId, std::string method, std::string uri, std::string jsonData,
+                               RequestCompletion onEnded) {
+  m_requestQueue.push_back(std::make_shared<RequestData>(funcId, std::move(method), std::move(uri), std::move(jsonData),
+                                                         std::move(onEnded)));
 }
 
 void NetworkEngine::InsertRequest(Tarsk::FuncId funcId, std::string method, std::string uri, std::string jsonData) {

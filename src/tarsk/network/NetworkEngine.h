@@ -49,10 +49,15 @@ class NetworkEngine {
   std::uint64_t UserId() const { return m_UserId; }
 
   void Update();
-  // Empties the queue, disposes every state's request and returns to Ready.
+  // Empties the queue, disposes every state's request and returns to Ready; then ends the
+  // request in progress and every dropped one for its caller (TransportFailure).
   void Cancel();
+  // Ends the request in progress and every queued one for its caller with `code`; the
+  // requests themselves stay, and an answer that comes later reaches only the listeners.
+  void FailPending(RESULT_CODE code);
 
-  void AddRequest(Tarsk::FuncId funcId, std::string method, std::string uri, std::string jsonData);
+  void AddRequest(Tarsk::FuncId funcId, std::string method, std::string uri, std::string jsonData,
+                  RequestCompletion onEnded = nullptr);
   void InsertRequest(Tarsk::FuncId funcId, std::string method, std::string uri, std::string jsonData);
   bool IsEmpty() const { return m_requestQueue.empty(); }
   std::size_t QueueCount() const { return m_requestQueue.size(); }

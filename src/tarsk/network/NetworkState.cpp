@@ -105,6 +105,9 @@ void ConnectState::Dispose() {
 }
 
 void ErrorState::Begin(NetworkEngine& engine) {
+  // The request that failed ends for its caller now, before the dialog, so that nothing the
+  // caller holds waits on it.
+  if (const auto current = engine.CurrentRequest()) current->Fail(NetworkConst::TransportFailure);
   const std::weak_ptr<void> alive = engine.AliveToken();
   NetworkEngine* owner = &engine;
   SystemDialog::Create("NetworkError_Title");

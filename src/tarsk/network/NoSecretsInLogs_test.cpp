@@ -1,5 +1,6 @@
 // After every test of this program has run: no log line written during a transport test
-// holds a secret (the body key, the signature secret, the signing key) or a token of a test.
+// holds a secret (the body key, the signature secret, the signing key), a token of a test or
+// a secret value of a test's request.
 #include <gtest/gtest.h>
 
 #include "mirqgamelib/Payment.h"
@@ -15,7 +16,9 @@ class NoSecretsInLogs final : public ::testing::Environment {
                  std::string(Tarsk::Network::NetworkSecrets::SignatureSecret().View()),
                  MirqGameLib::SigningSettings::Key(),
                  // Tokens the tests put into answers.
-                 "tok-9f8e7d6c5b4a", "PB-1234"};
+                 "tok-9f8e7d6c5b4a", "PB-1234",
+                 // The predecessor-title password and the dummy-login UUID the call tests send.
+                 "pw-Zq81-secret", "5f0c2a9e-1b7d-4c3a-9e51-77d2a0c4e8b1"};
   }
   void TearDown() override {
     const auto lines = Tarsk::Network::Doubles::LogWatch::All();

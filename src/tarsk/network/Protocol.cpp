@@ -102,6 +102,7 @@ void Protocol::Create() { S().Engine.Create(); }
 bool Protocol::IsCreated() { return S().Engine.IsCreated(); }
 
 void Protocol::Init() {
+  S().Engine.FailPending(Network::NetworkConst::TransportFailure);
   ClearOnceEvents();
   S().Engine.Init();
 }
@@ -111,9 +112,10 @@ void Protocol::SetUserId(std::uint64_t userId) { S().Engine.SetUserId(userId); }
 void Protocol::Update() { S().Engine.Update(); }
 void Protocol::Cancel() { S().Engine.Cancel(); }
 
-void Protocol::OnSent(FuncId funcId, std::string method, std::string uri, std::string jsonData) {
+void Protocol::OnSent(FuncId funcId, std::string method, std::string uri, std::string jsonData,
+                      Network::RequestCompletion onEnded) {
   S().LastFuncId = funcId;
-  S().Engine.AddRequest(funcId, std::move(method), std::move(uri), std::move(jsonData));
+  S().Engine.AddRequest(funcId, std::move(method), std::move(uri), std::move(jsonData), std::move(onEnded));
 }
 
 std::shared_ptr<Network::UWPRequest> Protocol::SendRequest(FuncId funcId, std::string method, std::string uri,
@@ -129,7 +131,10 @@ std::shared_ptr<Network::UWPRequest> Protocol::SendRequest(FuncId funcId, std::s
 FuncId Protocol::LastFuncId() { return S().LastFuncId; }
 
 bool Protocol::Dispatch(FuncId funcId, const std::string& data) {
-  if (data.empty()) return false;
+  // The request this answer ends: the engine's current one, when it is of this call.
+  std::shared_ptr<Network::RequestData> origin = S().Engine.CurrentRequest();
+  if (origin && origin->FuncId != funcId) origin.reset();
+  if (data.empty()) return false;  // the engine's error path ends the request
   std::unique_ptr<RecvData> envelope;
   try {
     envelope = ReadRecv(funcId, data);
@@ -137,12 +142,17 @@ bool Protocol::Dispatch(FuncId funcId, const std::string& data) {
     OnErrorParseJson(AnswerOf(funcId), data);
     return false;
   }
-  if (!envelope) return true;
+  if (!envelope) {
+    if (origin) origin->Fail(Network::NetworkConst::TransportFailure);
+    return true;
+  }
   if (CheckResultCode(envelope->ResultCode(), data)) {
     ApplicationPorts::OnRecvGameTimeData(envelope->server_time);
     NotifyForwarder forwarder;
     envelope->Notify(forwarder);
-    ReceiveRoutine(funcId, *envelope);
+    ReceiveRoutine(funcId, *envelope, origin.get());
+  } else if (origin) {
+    origin->Fail(envelope->ResultCode());
   }
   return true;
 }
@@ -190,7 +200,8 @@ void Protocol::DispatchUpdatedValueListNotify(const ProtocolData::UpdatedValueLi
   if (!list.master_movie_ids.empty()) CallOnUpdateMovieListNotify(list.master_movie_ids);
 }
 
-void Protocol::ReceiveRoutine(FuncId request, const RecvData& envelope) {
+void Protocol::ReceiveRoutine(FuncId request, const RecvData& envelope, Network::RequestData* origin) {
+  if (DeliverCall(request, envelope, origin)) return;
   try {
     const System::Event<const RecvData&> persistent = RecvEvent(request);
     persistent.Call(envelope);
@@ -198,6 +209,7 @@ void Protocol::ReceiveRoutine(FuncId request, const RecvData& envelope) {
     const System::Event<const RecvData&> once = onceEvent;
     onceEvent = nullptr;
     once.Call(envelope);
+    if (origin) origin->Complete(envelope);
   } catch (...) {
     OnExceptionRecv(AnswerOf(request), std::current_exception());
   }
@@ -205,6 +217,7 @@ void Protocol::ReceiveRoutine(FuncId request, const RecvData& envelope) {
 
 void Protocol::ClearOnceEvents() {
   for (auto& [id, event] : S().RecvOnce) event = nullptr;
+  ClearCallOnceEvents();
 }
 
 void Protocol::RegisterNotifyEvent() {

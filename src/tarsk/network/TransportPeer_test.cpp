@@ -12,8 +12,9 @@
 #include "tarsk/data/records/RecvData.h"
 #include "tarsk/data/records/RecvPayloads.h"
 #include "tarsk/network/NetworkSecrets.h"
+#include "tarsk/network/Packer.h"
 #include "tarsk/network/UWPRequest.h"
-#include "tarsk/network/testing/TransportTest.h"
+#include "tarsk/network/testing/PeerTransportTest.h"
 
 namespace {
 
@@ -25,45 +26,18 @@ using Tarsk::FuncId;
 using Tarsk::Protocol;
 using Tarsk::RecvData;
 
-::Testing::ApiPeerKeys SharedKeys() {
-  return {std::string(NetworkSecrets::BodyKey().View()), std::string(NetworkSecrets::SignatureSecret().View()),
-          MirqGameLib::SigningSettings::Key()};
-}
+using Doubles::SharedKeys;
 
-class TransportPeerTest : public Doubles::TransportTest {
+class TransportPeerTest : public Doubles::PeerTransportTest {
  protected:
   void SetUp() override {
-    TransportTest::SetUp();
-    peer = std::make_unique<ApiPeer>(SharedKeys());
-    ClientInfo info;
-    info.ClientVersion = "3.1.0";
-    ClientInfoPort::Set(info);
-    peer->ExpectClientVersion("3.1.0");
-    Protocol::Engine().SetServerUrl(peer->BaseUrl());
-    Protocol::SetUserId(42);
+    PeerTransportTest::SetUp();
     Protocol::RecvEvent(FuncId::USER_UPDATE) += [this](const RecvData& r) {
       handled.push_back(static_cast<std::int32_t>(r.code));
     };
     Protocol::RecvEvent(FuncId::HOME) += [this](const RecvData& r) { handled.push_back(r.code); };
   }
-  void TearDown() override {
-    peer->Release();
-    Protocol::Cancel();
-    peer.reset();
-    TransportTest::TearDown();
-  }
 
-  // Runs frames until `done` holds, waiting for network activity in between; false when it
-  // did not within the bound (a hang).
-  template <class Pred>
-  bool RunUntil(Pred done, int maxFrames = 1500) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      Engine::WebRequest::WaitForActivity(5);
-      Tick();
-    }
-    return done();
-  }
   bool RunUntilSettled() {
     Tick();
     return RunUntil([this] { return State() != NetworkStateType::Connect || dialog->IsOpen(); });
@@ -73,7 +47,6 @@ class TransportPeerTest : public Doubles::TransportTest {
   }
   std::string LastHeader(const std::string& name) const { return peer->Attempts().back().Header(name); }
 
-  std::unique_ptr<ApiPeer> peer;
   std::vector<std::int32_t> handled;
 };
 
@@ -286,6 +259,18 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"MaintenanceWithoutMessage", Code(10), "Error_Maintenance", false, Engine::LogType::Log,
                   {"", "https://www.example.com/"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TransportPeerBodies, ABrokenPaddingNeverDecryptsWhateverTheIv) {
+  const ApiPeer peer(SharedKeys());
+  // Lengths from an empty text (one block: the IV is damaged) to several blocks, each under
+  // many fresh IVs; a damage of the last ciphertext byte passed about once in 256.
+  for (int i = 0; i < 4000; ++i) {
+    const std::string plain(static_cast<std::size_t>(i % 50), 'j');
+    const std::string body = peer.EncryptWithBadPadding(plain);
+    EXPECT_ANY_THROW(static_cast<void>(Packer::DecodeString(body))) << "length " << plain.size();
+    EXPECT_EQ(Packer::DecodeString(peer.Encrypt(plain)), plain);
+  }
+}
 
 // Result codes against their master rows.
 struct CodeCase {

@@ -82,6 +82,8 @@ void ApplicationPorts::ResetApplication() { S().Reset.Call(); }
 void ApplicationPorts::SetResetApplication(System::Action<> reset) { S().Reset = std::move(reset); }
 void ApplicationPorts::OpenURL(const std::string& url) { S().OpenUrl.Call(url); }
 void ApplicationPorts::SetOpenURL(System::Action<const std::string&> open) { S().OpenUrl = std::move(open); }
+bool ApplicationPorts::IsResetApplicationInstalled() { return static_cast<bool>(S().Reset); }
+bool ApplicationPorts::IsOpenURLInstalled() { return static_cast<bool>(S().OpenUrl); }
 
 void ApplicationPorts::OnRecvGameTimeData(std::int64_t serverTime) {
   if (S().GameTime)

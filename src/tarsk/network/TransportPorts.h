@@ -84,6 +84,8 @@ class ApplicationPorts {
   static void SetResetApplication(System::Action<> reset);
   static void OpenURL(const std::string& url);
   static void SetOpenURL(System::Action<const std::string&> open);
+  static bool IsResetApplicationInstalled();
+  static bool IsOpenURLInstalled();
   // Sets the game clock from a server time (unix seconds); by default Fenlow::GameTime.
   static void OnRecvGameTimeData(std::int64_t serverTime);
   static void SetOnRecvGameTimeData(System::Action<std::int64_t> onRecv);

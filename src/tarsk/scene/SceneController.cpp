@@ -133,10 +133,6 @@ State& S() {
     Engine::Object::DontDestroyOnLoad(object);
     ms_State->ms_Behaviour = object->AddComponent<SceneStackBehaviour>();
     ms_State->ms_SceneSleep = std::make_unique<SceneSleep>();
-    TarskUtils::SetResetApplicationRoutine([] {
-      SceneController::Init();
-      SceneController::LoadSingle(SceneType::ResetScene, nullptr);
-    });
   }
   if (!ms_State->ms_Behaviour) {
     auto* object = Engine::SceneObject::Create("SceneStack");

@@ -50,5 +50,7 @@ ILoginNoticeCheck& ScenePorts::LoginNotice() { return ms_LoginNotice ? *ms_Login
 void ScenePorts::SetLoginNotice(std::shared_ptr<ILoginNoticeCheck> check) { ms_LoginNotice = std::move(check); }
 ISoundPort& ScenePorts::Sound() { return ms_Sound ? *ms_Sound : ms_DefaultSound; }
 void ScenePorts::SetSound(std::shared_ptr<ISoundPort> sound) { ms_Sound = std::move(sound); }
+bool ScenePorts::IsLoginNoticeInstalled() { return ms_LoginNotice != nullptr; }
+bool ScenePorts::IsSoundInstalled() { return ms_Sound != nullptr; }
 
 }  // namespace Tarsk

@@ -55,6 +55,8 @@ class ScenePorts {
   static void SetLoginNotice(std::shared_ptr<ILoginNoticeCheck> check);
   static ISoundPort& Sound();
   static void SetSound(std::shared_ptr<ISoundPort> sound);
+  static bool IsLoginNoticeInstalled();
+  static bool IsSoundInstalled();
 };
 
 }  // namespace Tarsk

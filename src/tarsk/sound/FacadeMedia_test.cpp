@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
@@ -233,6 +234,22 @@ INSTANTIATE_TEST_SUITE_P(Loads, FacadeMediaOnlineTest,
                                            OnlineCase{"FailedMd5AfterMerge", true, Fault::None, true, false, false},
                                            OnlineCase{"Cancelled", false, Fault::Stall, false, true, false}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// A downloaded movie lies at its full length in the download storage while its hash is being
+// checked; until the check registers it, it does not count as playable (a corrupt file would
+// otherwise be played when the check is slow).
+TEST_F(FacadeMediaTest, AnUncheckedFileInTheDownloadStorageIsNotPlayable) {
+  Serve(OnlineCase{"Downloaded", false, Fault::None, false, false, true});
+  auto* files = Sound::FacadeMovieFiles();
+  ASSERT_NE(files, nullptr);
+  const auto* movie = files->Find("Movie/Test/intro");
+  const auto location = files->GetFileLocation("Movie/Test/intro");
+  ASSERT_TRUE(movie != nullptr && location != nullptr);
+  const fs::path path = location->FullPath();
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << std::string(static_cast<std::size_t>(movie->Usm().Size()), 'x');
+  EXPECT_FALSE(MovieManager::HasFile(MovieManager::GetMstData(10).get()));
+}
 
 TEST_F(FacadeMediaTest, ALoginAfterARestartDeletesTheMergedCachesNothingUses) {
   Serve(OnlineCase{"SplitAndMerged", true, Fault::None, false, false, true});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "parvelin/base/SafePath.h"
+#include "parvelin/media/MediaFileManager.h"
 #include "tarsk/loader/Loader.h"
 
 namespace Tarsk::Sound {
@@ -105,8 +107,12 @@ std::string MediaMovieStorage::PlayableFilePath(const std::string& key, const st
   std::string path = Sound::PathOf(manager->GetFileLocation(key));
   if (manager->HasPlayableFile(key)) return path;
   // The manager counts only stored movies as playable; one the package holds whole is too.
+  // A file in the download storage counts only once the manager has checked and registered
+  // it: while its hash is being checked it already lies there at its full length.
   const auto* movie = manager->Find(key);
   if (movie == nullptr) return {};
+  const auto* files = dynamic_cast<const Parvelin::Downloads::Media::MediaFileManager*>(manager);
+  if (files != nullptr && files->Storage() && Parvelin::SafePath::IsInside(files->Storage()->Path(), path)) return {};
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   return !ec && static_cast<std::int64_t>(size) == movie->Usm().Size() ? path : std::string();

@@ -46,6 +46,8 @@ void MoviePlayer::SetAnalysisReporter(std::function<void(std::uint32_t)> reporte
   AnalysisReporter() = std::move(reporter);
 }
 
+bool MoviePlayer::IsAnalysisReporterInstalled() { return static_cast<bool>(AnalysisReporter()); }
+
 MoviePlayer::~MoviePlayer() {
   if (s_CurrentWorkingMoviePlayer == this) s_CurrentWorkingMoviePlayer = nullptr;
 }

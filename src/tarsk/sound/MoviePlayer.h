@@ -75,6 +75,7 @@ class MoviePlayer final : public Engine::Behaviour {
   static MoviePlayer* CurrentWorkingMoviePlayer() { return s_CurrentWorkingMoviePlayer; }
   // Where views of movies are reported for analysis (by movie id); none by default.
   static void SetAnalysisReporter(std::function<void(std::uint32_t)> reporter);
+  static bool IsAnalysisReporterInstalled();
 
   System::Action<> OnPlayStart;
   System::Action<> OnPlayEnd;

@@ -28,7 +28,8 @@ class PrefsSaveData final : public ISoundSaveData {
     using P = Engine::PlayerPrefs;
     return {P::GetFloat("Sound.BgmVolume", 1), P::GetFloat("Sound.VoiceVolume", 1), P::GetFloat("Sound.SeVolume", 1),
             P::GetFloat("Sound.LiveSeVolume", 1), P::GetFloat("Sound.LiveTapSeVolume", 1),
-            P::GetInt("Sound.ForceBgmOff", 0) != 0};
+            P::GetInt(kForceBgmOffPref, 0) != 0, P::GetFloat("Sound.LiveBgmVolume", 1),
+            P::GetFloat("Sound.LiveVoiceVolume", 1)};
   }
   std::uint32_t GetEstimatedLatency() override {
     const int v = Engine::PlayerPrefs::GetInt("Sound.EstimatedLatency", 0);
@@ -337,6 +338,11 @@ void SoundManager::ApplySaveDataVolume() {
 void SoundManager::SetVolumeBgm(float volume) {
   if (ms_Instance)
     if (auto* g = ms_Instance->GetSoundGroup<BGMGroup>(SOUND_TYPE::BGM)) g->SetVolume(volume);
+}
+float SoundManager::GetVolumeBgm() {
+  if (ms_Instance)
+    if (auto* g = ms_Instance->GetSoundGroup<BGMGroup>(SOUND_TYPE::BGM)) return g->Volume();
+  return 0.0f;
 }
 void SoundManager::SetVolumeVoice(float volume) {
   if (ms_Instance)

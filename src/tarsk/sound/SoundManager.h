@@ -38,6 +38,8 @@ class ISoundSaveData {
   struct Volumes {
     float bgm = 1, voice = 1, se = 1, liveSe = 1, liveTapSe = 1;
     bool forceBgmOff = false;
+    // The music and voice volumes of a live.
+    float liveBgm = 1, liveVoice = 1;
   };
   virtual ~ISoundSaveData() = default;
   virtual Volumes GetVolumes() = 0;
@@ -45,6 +47,8 @@ class ISoundSaveData {
   virtual void SaveEstimatedLatency(std::uint32_t ms) = 0;
 };
 std::shared_ptr<ISoundSaveData> PrefsSoundSaveData();
+// The preference that forces the BGM off (the sub-menu's BGM switch), read by that default.
+inline constexpr const char* kForceBgmOffPref = "Sound.ForceBgmOff";
 
 }  // namespace Sound
 
@@ -141,6 +145,8 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   // Volumes and buses.
   static void ApplySaveDataVolume();
   static void SetVolumeBgm(float volume);
+  // The BGM group's volume; 0 without a manager.
+  static float GetVolumeBgm();
   static void SetVolumeVoice(float volume);
   static void SetVolumeSe(int channel, float volume);
   static void SetVolumeSe(float volume) { SetVolumeSe(SeChannel::General, volume); }
@@ -182,6 +188,9 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
   }
   static Disposable PlayBgmForceLoop(SoundId bgmId, Handle handle = nullptr);
   static Disposable PlaySceneBgm(const std::string& soundKey, const PlayOption& option, Handle handle = nullptr);
+  static Disposable PlaySceneBgm(const std::string& soundKey, Handle handle = nullptr) {
+    return PlaySceneBgm(soundKey, DefaultBgmPlayOption, std::move(handle));
+  }
   static void StopBgm(Done onStop = nullptr);
   static void PauseBgm() { Pause(SOUND_TYPE::BGM); }
   static void ResumeBgm() { Resume(SOUND_TYPE::BGM); }
@@ -231,6 +240,8 @@ class SoundManager final : public Fenlow::FenlowBehaviour, public Fenlow::IUpdat
     static Sound::SoundMstPtr GetVoiceMstFromPartVoiceNum(std::uint32_t characterId, std::uint32_t partVoiceNum);
   };
   static void PlayPartVoice(std::uint32_t characterId, std::uint32_t partVoiceNum);
+  // The number of the key's row of the part-voice key table; nothing without a manager or row.
+  static void PlayPartVoice(std::uint32_t charaId, const std::string& partVoiceKey);
   static void PlaySysVoiceWithoutPrepare(std::uint32_t characterId, const std::string& sysVoiceKey, bool stopAllVoice);
 
   static const PlayOption& DefaultPlayOption(SOUND_TYPE type);

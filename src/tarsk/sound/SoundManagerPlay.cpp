@@ -381,6 +381,16 @@ void SoundManager::PlayPartVoice(std::uint32_t characterId, std::uint32_t partVo
     PlayVoice(mst->SoundId(), DefaultVoicePlayOption, nullptr, nullptr, false);
 }
 
+void SoundManager::PlayPartVoice(std::uint32_t charaId, const std::string& partVoiceKey) {
+  if (!ms_Instance) return;
+  const auto row = PartVoiceKeyMstTable::Get(partVoiceKey);
+  if (!row) {
+    Warning("Not Found partVoiceKey : " + partVoiceKey);
+    return;
+  }
+  PlayPartVoice(charaId, row->Num());
+}
+
 void SoundManager::PlaySysVoiceWithoutPrepare(std::uint32_t characterId, const std::string& sysVoiceKey, bool stopAllVoice) {
   if (auto mst = Utils::GetVoiceMstFromSysVoiceKey(characterId, sysVoiceKey))
     PlayVoiceWithoutPrepare(mst->SoundId(), DefaultVoicePlayOption, nullptr, stopAllVoice);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <fstream>
 #include <sstream>
@@ -92,12 +93,7 @@ class SoundManagerTest : public ::Testing::EngineTest {
     EngineTest::TearDown();
   }
   // Renders `ms` of output in one step and runs one frame.
-  float Step(int ms) {
-    std::vector<float> buf(static_cast<std::size_t>(ms) * kRate / 1000 * 2);
-    AudioEngine::Instance()->Render(buf.data(), static_cast<int>(buf.size() / 2));
-    Frames(1);
-    return buf.empty() ? 0.0f : buf[buf.size() - 2];
-  }
+  float Step(int ms) { return SoundTesting::RenderStep(ms, kRate); }
   std::filesystem::path bank;
   std::shared_ptr<Sound::ISoundLocater> locater;  // set before SetUp: replaces the bank folder
   std::shared_ptr<MemorySave> save;
@@ -356,6 +352,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, SceneFadeTest,
                                            SceneFadeCase{"no_default", "GachaScene", true, false, 0, 0},
                                            SceneFadeCase{"no_settings", "HomeScene", false, false, 0, 0}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SceneFadeTest, SceneBgmWithoutAnOptionTakesTheDefaultBgmOption) {
+  auto settings = std::make_shared<Sound::BgmSoundFadeSceneSettings>();
+  settings->Set("HomeScene", Sound::SoundFadeSetting(100, 400));
+  SoundManager::SetBgmFadeSceneSettings(settings);
+  Sound::SoundFadeSceneSettings::SetTopSceneNameSource([] { return std::string("HomeScene"); });
+  SoundManager::PlaySceneBgm("TitleScene_Bgm_Main");
+  const auto list = SoundManager::GetPlayingBgmList();
+  ASSERT_EQ(list.size(), 1u);
+  const auto& defaults = SoundManager::DefaultBgmPlayOption;
+  EXPECT_EQ(list[0].Option.fadeInSec, 100);
+  EXPECT_EQ(list[0].Option.fadeOutSec, 400);
+  EXPECT_EQ(list[0].Option.isLoop, defaults.isLoop);
+  EXPECT_EQ(list[0].Option.isCrossFade, defaults.isCrossFade);
+  EXPECT_EQ(list[0].Option.startTime, defaults.startTime);
+}
+
+// Part voices by number and by key: the voice of (98000000 + character, number) plays when
+// its row exists; an unknown key or a number without a voice row plays nothing.
+TEST_F(SoundManagerTest, PartVoiceByNumberAndByKey) {
+  ASSERT_TRUE(WriteAndLoad<VoiceMstTable>("id,num,cue_sheet_name,cue_name,master_release_label_id\n"
+                                          "1,0,VOICE_A,voice_a,1\n98000007,3,VOICE_A,voice_a,1\n"));
+  ASSERT_TRUE(WriteAndLoad<PartVoiceKeyMstTable>("key,num,group,comment,master_release_label_id\n"
+                                                 "Greeting,3,1,,1\nSilent,9,1,,1\n"));
+  SoundManager::AddRemoteMstData();
+  struct Case {
+    const char* label;
+    std::function<void()> play;
+    bool plays;
+  };
+  const Case cases[] = {
+      {"number", [] { SoundManager::PlayPartVoice(7, 3u); }, true},
+      {"key", [] { SoundManager::PlayPartVoice(7, std::string("Greeting")); }, true},
+      {"unknown_key", [] { SoundManager::PlayPartVoice(7, std::string("Nope")); }, false},
+      {"key_without_voice_row", [] { SoundManager::PlayPartVoice(7, std::string("Silent")); }, false},
+      {"other_character", [] { SoundManager::PlayPartVoice(8, std::string("Greeting")); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    SoundManager::StopAllVoice();
+    Step(600);
+    ASSERT_FALSE(SoundManager::IsPlayingVoice());
+    c.play();
+    Step(20);
+    EXPECT_EQ(SoundManager::IsPlayingVoice(), c.plays);
+  }
+}
 
 TEST(SoundFadeSettingsFile, LoadsTheSampleFileAndRefusesBadOnes) {
   Sound::BgmSoundFadeSceneSettings settings;

@@ -63,9 +63,8 @@ std::optional<Line> Choose(const std::vector<Line>& candidates, const SysVoice::
   return Pick(lines);
 }
 
-std::optional<Line> ChooseForCard(std::uint32_t cardId, const SysVoice::DateIds& dateIds, const SysVoice::Types& types) {
-  auto card = CardMstTable::Get(cardId);
-  if (!card) return std::nullopt;
+std::optional<Line> ChooseForCard(const CardMst* card, const SysVoice::DateIds& dateIds, const SysVoice::Types& types) {
+  if (card == nullptr) return std::nullopt;
   if (card->MasterCardSysVoiceId() != 0)
     if (auto line = Choose(CardLines(card->MasterCardSysVoiceId(), types), dateIds)) return line;
   return Choose(CharaLines(card->MasterCharacterId(), types), dateIds);
@@ -94,10 +93,30 @@ void PlayOneOfType(std::vector<Line> lines, bool stopAllVoice, const SysVoice::T
 
 void SysVoice::Seed(std::uint32_t seed) { Random().seed(seed); }
 
+void SysVoice::PlaySysVoice(const CardMst* cardMst, bool stopAllVoice, TextCallback onPlayCallback,
+                            System::Action<> onComplete, const DateIds& dateConditionIds, const Types& types) {
+  if (auto line = ChooseForCard(cardMst, dateConditionIds, types)) PlayLine(*line, stopAllVoice, onPlayCallback, onComplete);
+  else onComplete.Call();
+}
+
 void SysVoice::PlaySysVoice(std::uint32_t cardId, bool stopAllVoice, TextCallback onPlayCallback, System::Action<> onComplete,
                             const DateIds& dateConditionIds, const Types& types) {
-  if (auto line = ChooseForCard(cardId, dateConditionIds, types)) PlayLine(*line, stopAllVoice, onPlayCallback, onComplete);
-  else onComplete.Call();
+  PlaySysVoice(CardMstTable::Get(cardId).get(), stopAllVoice, std::move(onPlayCallback), std::move(onComplete),
+               dateConditionIds, types);
+}
+
+void SysVoice::PlaySysVoice(std::uint32_t cardId, bool stopAllVoice, TextCallback onPlayCallback, const Types& types) {
+  PlaySysVoice(cardId, stopAllVoice, std::move(onPlayCallback), nullptr, {}, types);
+}
+
+void SysVoice::PlaySysVoice(const CardMst* cardMst, bool stopAllVoice, TextCallback onPlayCallback, const Types& types) {
+  PlaySysVoice(cardMst, stopAllVoice, std::move(onPlayCallback), nullptr, {}, types);
+}
+
+void SysVoice::PlaySysVoice(const CharacterSysVoiceMst& line, TextCallback onPlayCallback, System::Action<> onComplete,
+                            bool stopAllVoice) {
+  PlayLine({line.MasterVoiceId(), line.SystemVoiceType(), line.Value(), line.TextJa()}, stopAllVoice, onPlayCallback,
+           onComplete);
 }
 
 void SysVoice::PlayCharaSysVoice(std::uint32_t characterId, bool stopAllVoice, TextCallback onPlayCallback,
@@ -122,7 +141,12 @@ void SysVoice::PlayCharacterSysVoice(std::uint32_t characterId, SYSTEM_VOICE_TYP
 
 void SysVoice::LoadSysVoice(std::uint32_t cardId, System::Action<> onComplete, const DateIds& dateConditionIds,
                             const Types& types) {
-  auto line = ChooseForCard(cardId, dateConditionIds, types);
+  LoadSysVoice(CardMstTable::Get(cardId).get(), std::move(onComplete), dateConditionIds, types);
+}
+
+void SysVoice::LoadSysVoice(const CardMst* cardMst, System::Action<> onComplete, const DateIds& dateConditionIds,
+                            const Types& types) {
+  auto line = ChooseForCard(cardMst, dateConditionIds, types);
   auto row = line ? VoiceMstTable::Get(line->voiceId, 0) : nullptr;
   if (!row) {
     onComplete.Call();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "EngineFixture.h"
@@ -91,6 +92,43 @@ TEST_F(SysVoiceTest, OneTypeFormsCallBackEmptyWhenNothingFits) {
   SysVoice::LoadSysVoice(1, System::Action<>([&] { ++done; }), {}, {T::TOUCH});
   SysVoice::LoadSysVoice(77, System::Action<>([&] { ++done; }), {}, {T::TOUCH});
   EXPECT_EQ(done, 2);
+}
+
+// The card-row, short and one-line forms choose and play as the card-id form does.
+TEST_F(SysVoiceTest, CardRowShortAndLineFormsPlayTheSameLines) {
+  struct Case {
+    const char* label;
+    std::function<void(SysVoice::TextCallback, System::Action<>)> play;
+    const char* text;
+    int completions;  // the short forms take none
+  };
+  const CardMst* card1 = CardMstTable::Get(1).get();
+  const CardMst* card3 = CardMstTable::Get(3).get();
+  ASSERT_NE(card1, nullptr);
+  const Case cases[] = {
+      {"row", [&](auto t, auto d) { SysVoice::PlaySysVoice(card1, false, t, d, {}, {T::TIME}); }, "time", 1},
+      {"row_day", [&](auto t, auto d) { SysVoice::PlaySysVoice(card3, false, t, d, {9}, {T::DAY}); }, "day9", 1},
+      {"no_row", [](auto t, auto d) { SysVoice::PlaySysVoice(static_cast<const CardMst*>(nullptr), false, t, d, {}, {T::TIME}); },
+       "-", 1},
+      {"short_id", [](auto t, auto) { SysVoice::PlaySysVoice(1u, false, t, {T::TIME}); }, "time", 0},
+      {"short_row", [&](auto t, auto) { SysVoice::PlaySysVoice(card1, false, t, {T::TIME}); }, "time", 0},
+      {"short_row_day_needs_a_date", [&](auto t, auto) { SysVoice::PlaySysVoice(card3, false, t, {T::DAY}); }, "-", 0},
+      {"line", [](auto t, auto d) { SysVoice::PlaySysVoice(*CharacterSysVoiceMstTable::Get(1u, 0u), t, d, false); }, "chara", 1},
+      {"line_without_voice_row",
+       [](auto t, auto d) { SysVoice::PlaySysVoice(*CharacterSysVoiceMstTable::Get(3u, 0u), t, d, false); }, "", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string text = "-";
+    int done = 0;
+    c.play(SysVoice::TextCallback([&](std::string t) { text = t; }), System::Action<>([&] { ++done; }));
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(done, c.completions);
+  }
+  int prepared = 0;
+  SysVoice::LoadSysVoice(card1, System::Action<>([&] { ++prepared; }), {}, {T::TOUCH});
+  SysVoice::LoadSysVoice(static_cast<const CardMst*>(nullptr), System::Action<>([&] { ++prepared; }), {}, {T::TOUCH});
+  EXPECT_EQ(prepared, 2);
 }
 
 }  // namespace

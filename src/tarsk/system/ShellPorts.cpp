@@ -14,4 +14,6 @@ IShellPort& ShellPorts::Get() { return ms_Port ? *ms_Port : ms_Default; }
 
 void ShellPorts::Set(std::shared_ptr<IShellPort> port) { ms_Port = std::move(port); }
 
+bool ShellPorts::IsInstalled() { return ms_Port != nullptr; }
+
 }  // namespace Tarsk

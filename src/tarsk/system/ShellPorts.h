@@ -29,6 +29,7 @@ class ShellPorts {
   // The default port when none (or null) is set.
   static IShellPort& Get();
   static void Set(std::shared_ptr<IShellPort> port);
+  static bool IsInstalled();
 };
 
 }  // namespace Tarsk

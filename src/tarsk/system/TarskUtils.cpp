@@ -45,6 +45,8 @@ void TarskUtils::ResetApplication() {
 
 void TarskUtils::SetResetApplicationRoutine(System::Action<> routine) { ms_ResetRoutine = std::move(routine); }
 
+bool TarskUtils::HasResetApplicationRoutine() { return static_cast<bool>(ms_ResetRoutine); }
+
 void TarskUtils::ResetApplicationWithConfirm() {
   OpenConfirm("ReturnToTitleConfirm", [] {
     ResetApplication();

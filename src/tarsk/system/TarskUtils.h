@@ -18,10 +18,12 @@ class TarskUtils {
   static constexpr const char* MainLayerName = "Main";
   static constexpr const char* CoreSystemCameraTag = "CoreSystemCamera";
 
-  // Goes back to the title through the reset scene (the scene controller installs the
-  // routine; without one the call is logged and nothing else happens).
+  // Goes back to the title through the reset scene (the client's boot installs the routine:
+  // the loader's per-frame work restarts, the scene stack is cleared and the reset scene hands
+  // on to the title; without one the call is logged as an error and nothing else happens).
   static void ResetApplication();
   static void SetResetApplicationRoutine(System::Action<> routine);
+  static bool HasResetApplicationRoutine();
   // Ask in the system dialog first ("ReturnToTitleConfirm" / "ApplicationQuitConfirm").
   static void ResetApplicationWithConfirm();
   static void QuitApplication();

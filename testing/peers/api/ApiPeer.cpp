@@ -1,5 +1,8 @@
 #include "peers/api/ApiPeer.h"
 
+#include "peers/api/ApiRoutes.h"
+#include "peers/api/GameServer.h"
+
 #include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -113,9 +117,11 @@ struct ApiPeer::Impl {
   bool Stopping = false;
   bool Released = false;
   std::map<std::string, std::deque<ApiAnswer>> Scripts;
-  ApiAnswer Default;
+  std::optional<ApiAnswer> Default;
   std::string ClientVersion;
   std::vector<ApiAttempt> Attempts;
+  std::unique_ptr<Game::Server> Game;  // null: the scripted peer only
+  std::function<void(const std::string&)> Log;
 
   std::string Sign(bool isPost, const std::string& userId, const std::string& clientVersion,
                    const std::string& timeStamp, const std::string& json) const {
@@ -132,6 +138,16 @@ struct ApiPeer::Impl {
     std::string iv(16, '\0');
     RAND_bytes(reinterpret_cast<unsigned char*>(iv.data()), 16);
     return Base64Encode(iv + Aes(Keys.bodyKey, iv, plain, true));
+  }
+
+  // Flips bits of the last byte of the block before the last (the IV for a one-block text): in
+  // CBC that flips the same bits of the last plain byte, the padding length (1 to 16), and
+  // x ^ 0x5A lies in 0x4A..0x5B for every such length, so the padding never checks out.
+  std::string EncryptWithBadPadding(const std::string& plain) const {
+    std::string raw = Base64Decode(Encrypt(plain));
+    char& byte = raw[raw.size() - 17];
+    byte = static_cast<char>(byte ^ 0x5A);
+    return Base64Encode(raw);
   }
 
   std::string Decrypt(const std::string& base64) const {
@@ -186,32 +202,48 @@ struct ApiPeer::Impl {
       problem("the previous signature was never sent");
   }
 
-  ApiAnswer NextAnswer(const std::string& call) {
-    auto& queue = Scripts[call];
-    if (queue.empty()) return Default;
-    ApiAnswer answer = queue.front();
-    queue.pop_front();
+  // The scripted answer of the call, else the default one, else the game's (filled in by Play).
+  ApiAnswer NextAnswer(const ApiAttempt& attempt) {
+    for (const std::string* key : {&attempt.route, &attempt.call}) {
+      auto& queue = Scripts[*key];
+      if (queue.empty()) continue;
+      ApiAnswer answer = queue.front();
+      queue.pop_front();
+      return answer;
+    }
+    if (Default) return *Default;
+    ApiAnswer answer;
+    if (!Game) answer.dataJson = "{}";
     return answer;
+  }
+
+  static std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  }
+
+  // An answer without a payload and with code 0 is the game's: its code and payload.
+  void Play(const ApiRoute& route, const ApiAttempt& attempt, ApiAnswer& answer) {
+    if (!Game || answer.dataJson || answer.code != 0) return;
+    const std::string idText = attempt.Header("LUMEVA-USER-ID");
+    std::uint64_t userId = 0;
+    std::from_chars(idText.data(), idText.data() + idText.size(), userId);
+    const auto outcome = Game->Answer(route.funcId, userId, attempt.json, answer.serverTime.value_or(Now()));
+    answer.code = outcome.code;
+    answer.dataJson = outcome.dataJson;
+    if (outcome.code != 0 && Log) Log(route.name + " failed: " + outcome.error);
   }
 
   std::string Body(const ApiAnswer& answer) const {
     Json envelope = Json::object();
     if (answer.fault != ApiFault::MissingCode) envelope["code"] = answer.code;
-    envelope["server_time"] =
-        answer.serverTime.value_or(std::chrono::duration_cast<std::chrono::seconds>(
-                                       std::chrono::system_clock::now().time_since_epoch())
-                                       .count());
-    if (answer.fault != ApiFault::MissingData) envelope["data"] = Json::parse(answer.dataJson);
+    envelope["server_time"] = answer.serverTime.value_or(Now());
+    if (answer.fault != ApiFault::MissingData) envelope["data"] = Json::parse(answer.dataJson.value_or("{}"));
     if (answer.message) envelope["message"] = *answer.message;
     switch (answer.fault) {
       case ApiFault::NonBase64: return "this is *not* Base64!";
       case ApiFault::Short: return Base64Encode(std::string(16, 'x'));
       case ApiFault::NonJson: return Encrypt("<html>not json</html>");
-      case ApiFault::BadPadding: {
-        std::string raw = Base64Decode(Encrypt(envelope.dump()));
-        raw.back() = static_cast<char>(raw.back() ^ 0x5A);
-        return Base64Encode(raw);
-      }
+      case ApiFault::BadPadding: return EncryptWithBadPadding(envelope.dump());
       default: return Encrypt(envelope.dump());
     }
   }
@@ -219,7 +251,8 @@ struct ApiPeer::Impl {
   void Handle(const httplib::Request& request, httplib::Response& response) {
     ApiAttempt attempt;
     attempt.method = request.method;
-    attempt.call = request.matches.size() > 1 ? std::string(request.matches[1]) : std::string();
+    attempt.path = request.path;
+    attempt.call = attempt.path.starts_with("/api/") ? attempt.path.substr(5) : attempt.path;
     for (const auto& [name, value] : request.headers) {
       if (std::any_of(ApiHeaderOrder.begin(), ApiHeaderOrder.end(),
                       [&](const std::string& known) { return ::strcasecmp(known.c_str(), name.c_str()) == 0; }))
@@ -231,13 +264,27 @@ struct ApiPeer::Impl {
     {
       std::lock_guard lock(Mutex);
       Check(attempt);
-      const bool probeOrLogin = attempt.call == "asset_hash_get" || attempt.call == "dummy_login";
-      if (attempt.Header("LUMEVA-USER-ID") == "0" && !probeOrLogin) {
+      const RouteMatch match = FindRoute(attempt.method, attempt.path, attempt.json);
+      if (match.route) attempt.route = match.route->name;
+      const bool probeOrLogin = attempt.route == "asset_hash_get" || attempt.route == "dummy_login";
+      if (!match.route) {
+        attempt.problems.push_back(match.problem);
+        answer.httpStatus = 404;
+        answer.code = static_cast<std::int32_t>(4);  // ERROR_NOT_FOUND
+        answer.message = match.problem;
+      } else if (attempt.Header("LUMEVA-USER-ID") == "0" && !probeOrLogin) {
         attempt.problems.push_back("user id 0 may only call the probe and the login");
         answer.httpStatus = 403;
         answer.code = 5;
       } else {
-        answer = NextAnswer(attempt.call);
+        answer = NextAnswer(attempt);
+        Play(*match.route, attempt, answer);
+      }
+      attempt.code = answer.code;
+      if (Log) {
+        Log(attempt.method + " " + attempt.path + " -> " + (attempt.route.empty() ? "(none)" : attempt.route) + ": " +
+            std::to_string(answer.code));
+        for (const auto& p : attempt.problems) Log("  " + p);
       }
       Attempts.push_back(attempt);
     }
@@ -262,21 +309,37 @@ struct ApiPeer::Impl {
   }
 };
 
-ApiPeer::ApiPeer(ApiPeerKeys keys, std::chrono::seconds lifeTime) : m_Impl(std::make_unique<Impl>()) {
+ApiPeer::ApiPeer(ApiPeerKeys keys, std::chrono::seconds lifeTime)
+    : ApiPeer(std::move(keys), ApiPeerOptions{{}, 0, lifeTime, {}, false}) {}
+
+ApiPeer::ApiPeer(ApiPeerKeys keys, ApiPeerOptions options) : m_Impl(std::make_unique<Impl>()) {
   auto& impl = *m_Impl;
   impl.Keys = std::move(keys);
+  if (options.game)
+    impl.Game = std::make_unique<Game::Server>(
+        std::make_shared<const Game::Master>(options.content.empty() ? Game::Master{} : Game::LoadMaster(options.content)),
+        options.assetHash);
   auto handler = [&impl](const httplib::Request& request, httplib::Response& response) { impl.Handle(request, response); };
-  impl.Server.Get(R"(/api/([A-Za-z0-9_]+))", handler);
-  impl.Server.Post(R"(/api/([A-Za-z0-9_]+))", handler);
+  // Every path reaches the handler, which answers a path no call has with a clear error.
+  impl.Server.Get(R"(/.*)", handler);
+  impl.Server.Post(R"(/.*)", handler);
   impl.Server.set_keep_alive_max_count(1);
   impl.Server.set_read_timeout(2, 0);
   impl.Server.set_write_timeout(5, 0);
-  impl.Port = impl.Server.bind_to_any_port("127.0.0.1");
-  if (impl.Port <= 0) throw std::runtime_error("the API peer cannot bind to 127.0.0.1");
+  if (options.port < 0 || options.port > 65535) throw std::runtime_error("the port must be 0 to 65535");
+  if (options.port == 0) {
+    impl.Port = impl.Server.bind_to_any_port("127.0.0.1");
+  } else if (impl.Server.bind_to_port("127.0.0.1", options.port)) {
+    impl.Port = options.port;
+  }
+  if (impl.Port <= 0) throw std::runtime_error("the API peer cannot bind to 127.0.0.1:" + std::to_string(options.port));
   impl.ServerThread = std::thread([&impl] { impl.Server.listen_after_bind(); });
-  impl.Watchdog = std::thread([&impl, lifeTime] {
+  impl.Watchdog = std::thread([&impl, lifeTime = options.lifeTime] {
     std::unique_lock lock(impl.Mutex);
-    impl.Wake.wait_for(lock, lifeTime, [&impl] { return impl.Stopping; });
+    if (lifeTime)
+      impl.Wake.wait_for(lock, *lifeTime, [&impl] { return impl.Stopping; });
+    else
+      impl.Wake.wait(lock, [&impl] { return impl.Stopping; });
     impl.Stopping = true;
     impl.Wake.notify_all();
     lock.unlock();
@@ -301,6 +364,9 @@ std::string ApiPeer::BaseUrl() const { return "http://127.0.0.1:" + std::to_stri
 int ApiPeer::Port() const { return m_Impl->Port; }
 
 void ApiPeer::Script(const std::string& call, ApiAnswer answer) {
+  const auto& routes = ApiRoutes();
+  if (std::none_of(routes.begin(), routes.end(), [&](const ApiRoute& r) { return r.name == call || r.path == "/api/" + call; }))
+    throw std::invalid_argument("no call is named " + call + " or has the path /api/" + call);
   std::lock_guard lock(m_Impl->Mutex);
   m_Impl->Scripts[call].push_back(std::move(answer));
 }
@@ -308,6 +374,11 @@ void ApiPeer::Script(const std::string& call, ApiAnswer answer) {
 void ApiPeer::SetDefault(ApiAnswer answer) {
   std::lock_guard lock(m_Impl->Mutex);
   m_Impl->Default = std::move(answer);
+}
+
+void ApiPeer::SetLog(std::function<void(const std::string&)> log) {
+  std::lock_guard lock(m_Impl->Mutex);
+  m_Impl->Log = std::move(log);
 }
 
 void ApiPeer::ExpectClientVersion(std::string version) {
@@ -343,6 +414,9 @@ std::vector<std::string> ApiPeer::Problems() const {
 
 std::string ApiPeer::Encrypt(const std::string& plain) const { return m_Impl->Encrypt(plain); }
 std::string ApiPeer::Decrypt(const std::string& base64) const { return m_Impl->Decrypt(base64); }
+std::string ApiPeer::EncryptWithBadPadding(const std::string& plain) const {
+  return m_Impl->EncryptWithBadPadding(plain);
+}
 std::string ApiPeer::Sign(bool isPost, const std::string& userId, const std::string& clientVersion,
                           const std::string& timeStamp, const std::string& json) const {
   return m_Impl->Sign(isPost, userId, clientVersion, timeStamp, json);

@@ -25,6 +25,9 @@ void EventDataPort::SetGetEventData(System::Func<const EventData*, std::uint32_t
 void EventDataPort::SetFindInSessionEventData(System::Func<const EventData*> lookup) { State().findInSession = std::move(lookup); }
 void EventDataPort::SetIsEnded(System::Func<bool, std::uint32_t> isEnded) { State().isEnded = std::move(isEnded); }
 
+bool EventDataPort::IsInstalled() {
+  return State().getEventData || State().findInSession || State().isEnded;
+}
 const EventData* EventDataPort::GetEventData(std::uint32_t eventId) {
   return State().getEventData ? State().getEventData.Invoke(eventId) : nullptr;
 }

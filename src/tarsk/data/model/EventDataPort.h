@@ -20,6 +20,8 @@ struct EventDataPort {
   // The first event, in event-table order, that is in session.
   static const EventData* FindInSessionEventData();
   static bool IsEnded(std::uint32_t eventId);
+  // Whether any of the three sources is installed.
+  static bool IsInstalled();
 };
 
 }  // namespace Tarsk

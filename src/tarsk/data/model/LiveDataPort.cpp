@@ -13,6 +13,7 @@ const System::StaticReset kReset([] { Lookup() = nullptr; });
 }  // namespace
 
 void LiveDataPort::SetLookup(System::Func<const LiveData*, std::uint32_t> lookup) { Lookup() = std::move(lookup); }
+bool LiveDataPort::IsInstalled() { return static_cast<bool>(Lookup()); }
 const LiveData* LiveDataPort::GetLiveData(std::uint32_t liveId) { return Lookup() ? Lookup().Invoke(liveId) : nullptr; }
 
 }  // namespace Tarsk

@@ -13,6 +13,7 @@ class LiveData;
 struct LiveDataPort {
   static void SetLookup(System::Func<const LiveData*, std::uint32_t> lookup);
   static const LiveData* GetLiveData(std::uint32_t liveId);
+  static bool IsInstalled();
 };
 
 }  // namespace Tarsk

@@ -27,6 +27,7 @@ const System::StaticReset kReset([] { Installed().reset(); });
 }  // namespace
 
 void Set(std::shared_ptr<IMissionChallengeScreens> screens) { Installed() = std::move(screens); }
+bool IsInstalled() { return Installed() != nullptr; }
 
 std::shared_ptr<IMissionChallengeScreens> Screens() {
   static const auto none = std::make_shared<NoScreens>();

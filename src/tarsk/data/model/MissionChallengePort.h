@@ -51,6 +51,7 @@ class IMissionChallengeScreens {
 
 namespace MissionChallengePort {
 void Set(std::shared_ptr<IMissionChallengeScreens> screens);
+bool IsInstalled();
 // The installed screens, or the stand-in without screens.
 std::shared_ptr<IMissionChallengeScreens> Screens();
 }  // namespace MissionChallengePort

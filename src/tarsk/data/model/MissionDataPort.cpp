@@ -15,6 +15,7 @@ const std::vector<std::shared_ptr<MissionData>> kNone;
 }  // namespace
 
 void Set(std::shared_ptr<IMissionDataSource> source) { Source() = std::move(source); }
+bool IsInstalled() { return Source() != nullptr; }
 
 const std::vector<std::shared_ptr<MissionData>>& MissionDataList() { return Source() ? Source()->MissionDataList() : kNone; }
 

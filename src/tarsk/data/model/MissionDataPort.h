@@ -23,6 +23,7 @@ class IMissionDataSource {
 
 namespace MissionDataPort {
 void Set(std::shared_ptr<IMissionDataSource> source);
+bool IsInstalled();
 const std::vector<std::shared_ptr<MissionData>>& MissionDataList();
 // The first mission of the list with that id; none when missing.
 std::shared_ptr<MissionData> GetMissionData(std::uint32_t missionId);

@@ -24,6 +24,8 @@ const System::StaticReset kReset([] { State() = Sources{}; });
 
 void OfferStatePort::SetStartTimeSource(StartTimeSource source) { State().startTime = std::move(source); }
 
+bool OfferStatePort::IsStartTimeSourceInstalled() { return static_cast<bool>(State().startTime); }
+
 std::int64_t OfferStatePort::StartTime() { return State().startTime ? State().startTime.Invoke() : 0; }
 
 std::int64_t OfferStatePort::ElapsedSinceStart() { return Fenlow::GameTime::NowUnixTime() - StartTime(); }

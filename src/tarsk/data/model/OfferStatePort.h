@@ -13,6 +13,7 @@ class OfferStatePort final {
   using StartTimeSource = System::Func<std::int64_t>;
 
   static void SetStartTimeSource(StartTimeSource source);
+  static bool IsStartTimeSourceInstalled();
 
   // The player's start time on the server, unix seconds.
   static std::int64_t StartTime();

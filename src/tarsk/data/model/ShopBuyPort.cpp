@@ -13,6 +13,7 @@ const System::StaticReset kReset([] { Installed() = nullptr; });
 }  // namespace
 
 void ShopBuyPort::SetRequestShopBuy(Request request) { Installed() = std::move(request); }
+bool ShopBuyPort::IsInstalled() { return static_cast<bool>(Installed()); }
 
 void ShopBuyPort::RequestShopBuy(const MstPtr<ShopItemMst>& row, System::Action<> onComplete, System::Action<> onError) {
   const Request request = Installed();

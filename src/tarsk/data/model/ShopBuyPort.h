@@ -12,6 +12,7 @@ struct ShopBuyPort {
   // Sends the request of the row's id; onComplete on success, onError on a result-code failure.
   using Request = System::Action<const MstPtr<ShopItemMst>&, System::Action<>, System::Action<>>;
   static void SetRequestShopBuy(Request request);
+  static bool IsInstalled();
   // No row fails at once as well.
   static void RequestShopBuy(const MstPtr<ShopItemMst>& row, System::Action<> onComplete, System::Action<> onError);
 };

@@ -14,6 +14,7 @@ const std::unordered_set<std::uint32_t> kNone;
 }  // namespace
 
 void Set(std::shared_ptr<const IShopSaveData> section) { Section() = std::move(section); }
+bool IsInstalled() { return Section() != nullptr; }
 const std::unordered_set<std::uint32_t>& ReadMusicShopIdHash() { return Section() ? Section()->ReadMusicShopIdHash() : kNone; }
 const std::unordered_set<std::uint32_t>& ReadExchangeIdHash() { return Section() ? Section()->ReadExchangeIdHash() : kNone; }
 

@@ -19,6 +19,7 @@ class IShopSaveData {
 
 namespace ShopSaveDataPort {
 void Set(std::shared_ptr<const IShopSaveData> section);
+bool IsInstalled();
 const std::unordered_set<std::uint32_t>& ReadMusicShopIdHash();
 const std::unordered_set<std::uint32_t>& ReadExchangeIdHash();
 }  // namespace ShopSaveDataPort

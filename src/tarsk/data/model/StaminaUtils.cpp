@@ -36,6 +36,7 @@ bool IsFreeLive(LIVE_TYPE type) {
 }  // namespace
 
 void Settings::SetStaminaSource(System::Func<std::int32_t> source) { StaminaSource() = std::move(source); }
+bool Settings::IsStaminaSourceInstalled() { return static_cast<bool>(StaminaSource()); }
 std::int32_t Settings::Stamina() { return StaminaSource() ? StaminaSource().Invoke() : 0; }
 
 std::int32_t GetCampaignStaminaValue(std::int32_t stamina) {

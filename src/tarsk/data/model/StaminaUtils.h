@@ -19,6 +19,7 @@ struct Settings {
   static std::int32_t SelectMultiStaminaBoost;
   static float LpCampaignValue;
   static void SetStaminaSource(System::Func<std::int32_t> source);
+  static bool IsStaminaSourceInstalled();
   static std::int32_t Stamina();
 };
 

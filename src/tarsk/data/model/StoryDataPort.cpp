@@ -25,6 +25,7 @@ void StoryDataPort::SetGetStoryPartData(System::Func<const IStoryPartData*, cons
   State().getStoryPartData = std::move(lookup);
 }
 
+bool StoryDataPort::IsInstalled() { return State().isReleased || State().getStoryPartData; }
 bool StoryDataPort::IsReleased(std::uint32_t storyPartId) {
   return State().isReleased && State().isReleased.Invoke(storyPartId);
 }

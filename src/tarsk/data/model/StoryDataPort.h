@@ -16,6 +16,8 @@ struct StoryDataPort {
   static void SetIsReleased(System::Func<bool, std::uint32_t> isReleased);
   static void SetGetStoryPartData(System::Func<const IStoryPartData*, const StoryPartMst&> lookup);
 
+  // Whether either source is installed.
+  static bool IsInstalled();
   static bool IsReleased(std::uint32_t storyPartId);
   static const IStoryPartData* GetStoryPartData(const StoryPartMst& part);
 };

@@ -13,6 +13,8 @@ const System::StaticReset kReset([] { Source() = nullptr; });
 }  // namespace
 
 void UserRankPort::SetRankSource(System::Func<std::int32_t> source) { Source() = std::move(source); }
+bool UserRankPort::IsInstalled() { return static_cast<bool>(Source()); }
+
 std::int32_t UserRankPort::Rank() { return Source() ? Source().Invoke() : 0; }
 
 }  // namespace Tarsk

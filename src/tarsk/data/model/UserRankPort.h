@@ -11,6 +11,7 @@ namespace Tarsk {
 struct UserRankPort {
   static void SetRankSource(System::Func<std::int32_t> source);
   static std::int32_t Rank();
+  static bool IsInstalled();
 };
 
 }  // namespace Tarsk

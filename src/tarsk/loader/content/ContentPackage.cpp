@@ -46,8 +46,11 @@ std::string ContentHash(const BundleSource& bundle) {
   return Hash128::Compute(all).ToString();
 }
 
+// Every bundle with its assets, and the asset list (each asset's id made from its path).
 std::string BuildMap(const TarskBundleSingleManifest& manifest) {
-  nlohmann::json list = nlohmann::json::array();
+  nlohmann::json list = nlohmann::json::array(), assets = nlohmann::json::array();
+  for (const auto& record : manifest.m_manifestCollection)
+    for (const auto& path : record.m_assets) assets.push_back({{"m_path", path}, {"m_guid", Hash128::Compute(path).ToString()}});
   for (const auto& record : manifest.m_manifestCollection)
     list.push_back({{"m_name", record.m_name},
                     {"m_identifier", record.m_identifier},
@@ -57,7 +60,7 @@ std::string BuildMap(const TarskBundleSingleManifest& manifest) {
                     {"m_crc", record.m_crc},
                     {"m_fileSize", record.m_length},
                     {"m_labels", record.m_labels}});
-  return nlohmann::json{{"m_prefix", ""}, {"m_bundleList", list}, {"m_assetDBList", nlohmann::json::array()}}.dump(1);
+  return nlohmann::json{{"m_prefix", ""}, {"m_bundleList", list}, {"m_assetDBList", assets}}.dump(1);
 }
 
 struct MediaFile {

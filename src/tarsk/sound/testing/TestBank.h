@@ -3,11 +3,15 @@
 // bytes of a cue file and a wave file or written as "<sheet>.cue" and "<sheet>.waves".
 
 #include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/Player.h"
+#include "engine/audio/AudioEngine.h"
 
 namespace Tarsk::SoundTesting {
 
@@ -51,6 +55,15 @@ inline void WriteBank(const std::filesystem::path& dir, const std::string& sheet
       .write(reinterpret_cast<const char*>(bank.waves.data()), static_cast<std::streamsize>(bank.waves.size()));
   std::ofstream(dir / (sheet + ".cue"), std::ios::binary)
       .write(reinterpret_cast<const char*>(bank.cue.data()), static_cast<std::streamsize>(bank.cue.size()));
+}
+
+// Renders `ms` of the audio engine's output in one step, runs one engine frame of 1/60 s and
+// returns the last left sample.
+inline float RenderStep(int ms, int rate = 48000) {
+  std::vector<float> buf(static_cast<std::size_t>(ms) * static_cast<std::size_t>(rate) / 1000 * 2);
+  Engine::Audio::AudioEngine::Instance()->Render(buf.data(), static_cast<int>(buf.size() / 2));
+  Engine::Player::Frames(1, 1.0 / 60.0);
+  return buf.empty() ? 0.0f : buf[buf.size() - 2];
 }
 
 }  // namespace Tarsk::SoundTesting

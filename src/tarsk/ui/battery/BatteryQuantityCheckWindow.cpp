@@ -14,6 +14,7 @@ System::Action<std::int64_t>& Store() {
 }  // namespace
 
 void BatteryQuantityCheckWindow::SetOptionStore(System::Action<std::int64_t> store) { Store() = std::move(store); }
+bool BatteryQuantityCheckWindow::IsOptionStoreInstalled() { return static_cast<bool>(Store()); }
 
 void BatteryQuantityCheckWindow::DoOnOpen() {
   if (m_CheckBox) {

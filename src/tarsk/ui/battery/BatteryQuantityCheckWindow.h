@@ -19,6 +19,7 @@ class BatteryQuantityCheckWindow : public MstDialog {
   // Stores ShowRemainingBatteryTime in the option save data and saves it (the save-data code
   // installs it; without one the value is dropped).
   static void SetOptionStore(System::Action<std::int64_t> store);
+  static bool IsOptionStoreInstalled();
   void SetCheckBox(ToggleButton* checkBox) { m_CheckBox = checkBox; }
 
  protected:

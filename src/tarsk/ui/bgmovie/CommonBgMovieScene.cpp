@@ -37,6 +37,8 @@ using BgLayout::SetX;
 }  // namespace
 
 void CommonBgMovieScene::SetHomeBackgroundSource(std::function<HomeBackground()> source) { S().homeSource = std::move(source); }
+bool CommonBgMovieScene::IsHomeBackgroundSourceInstalled() { return static_cast<bool>(S().homeSource); }
+bool CommonBgMovieScene::IsHomeBgLoaderInstalled() { return static_cast<bool>(S().homeBgLoader); }
 void CommonBgMovieScene::SetHomeBgLoader(std::function<void(const std::string&, System::Action<Engine::Sprite*>)> loader) {
   S().homeBgLoader = std::move(loader);
 }

@@ -43,6 +43,8 @@ class CommonBgMovieScene final : public Fenlow::FenlowBehaviour, public Tarsk::I
   };
   static void SetHomeBackgroundSource(std::function<HomeBackground()> source);
   static void SetHomeBgLoader(std::function<void(const std::string&, System::Action<Engine::Sprite*>)> loader);
+  static bool IsHomeBackgroundSourceInstalled();
+  static bool IsHomeBgLoaderInstalled();
   // Loads a home background picture by name through that loader (none for an empty name or
   // without a loader), calling back once.
   static void LoadHomeBg(const std::string& imageName, System::Action<Engine::Sprite*> onLoaded);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
+#include "engine/Renderers.h"
+
 #include "tarsk/ui/controls/testing/ControlsTest.h"
 #include "tarsk/ui/controls/GrayoutUI.h"
 #include "tarsk/ui/controls/ScrollRectUI.h"
@@ -154,14 +159,37 @@ TEST_F(ButtonEventTest, AreaForwardsToItsButton) {
 }
 
 TEST_F(ButtonEventTest, GrayoutTintsHiddenChildrenAndRestoresWhiteKeepingAlpha) {
-  auto* icon = MakeImage("Icon", a->transform(), {10, 10, 20, 20});
-  icon->setColor(Engine::Color(1, 0, 0, 0.5f));
-  icon->sceneObject()->SetActive(false);
+  // Hidden graphics and world sprites of several colours and alphas: grey keeps each alpha,
+  // restoring gives white with that alpha.
+  const Engine::Color starts[] = {{1, 0, 0, 0.5f}, {0.2f, 0.4f, 0.6f, 0.0f}, {1, 1, 1, 1}, {0, 1, 0, 0.25f}};
+  std::vector<Engine::CanvasRenderer*> renderers;
+  std::vector<Engine::SpriteRenderer*> sprites;
+  for (const Engine::Color& start : starts) {
+    auto* icon = MakeImage("Icon", a->transform(), {10, 10, 20, 20});
+    icon->sceneObject()->SetActive(false);
+    renderers.push_back(icon->GetComponent<Engine::CanvasRenderer>());
+    renderers.back()->SetColor(start);
+    auto* world = Engine::SceneObject::Create("Sprite");
+    world->transform()->SetParent(a->transform());
+    sprites.push_back(world->AddComponent<Engine::SpriteRenderer>());
+    sprites.back()->setColor(start);
+  }
+  auto expectColours = [&](float f, const char* when) {
+    for (std::size_t i = 0; i < std::size(starts); ++i) {
+      const Engine::Color c = renderers[i]->GetColor();
+      const Engine::Color w = sprites[i]->color();
+      for (const Engine::Color& got : {c, w}) {
+        EXPECT_NEAR(got.r, f, 1e-6) << when << " " << i;
+        EXPECT_NEAR(got.g, f, 1e-6) << when << " " << i;
+        EXPECT_NEAR(got.b, f, 1e-6) << when << " " << i;
+        EXPECT_EQ(got.a, starts[i].a) << when << " " << i << ": alpha kept";
+      }
+    }
+  };
   a->SetGrayout(true);
-  auto* renderer = icon->GetComponent<Engine::CanvasRenderer>();
-  EXPECT_NEAR(renderer->GetColor().r, GrayoutUI::kGrayFactor, 1e-6);
+  expectColours(GrayoutUI::kGrayFactor, "grey");
   a->SetGrayout(false);
-  EXPECT_EQ(renderer->GetColor().g, 1.0f);
+  expectColours(1.0f, "restored");
   int clicks = 0;
   a->SetOnClick([&] { ++clicks; });
   a->SetGrayout(true);

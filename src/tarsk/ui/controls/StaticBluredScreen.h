@@ -27,10 +27,22 @@ class StaticBluredScreen : public Engine::RawImage {
 
   float blur() const { return m_Blur; }
   void setBlur(float v);
+  // Kept with the screen's settings; the capture does not read it.
+  BlurMode blurMode() const { return m_BlurMode; }
+  void setBlurMode(BlurMode mode) { m_BlurMode = mode; }
   int iterations() const { return m_Iterations; }
   void setIterations(int v) { m_Iterations = v; }
+  DesamplingRate desamplingRate() const { return m_DesamplingRate; }
   void setDesamplingRate(DesamplingRate r) { m_DesamplingRate = r; }
+  DesamplingRate reductionRate() const { return m_ReductionRate; }
   void setReductionRate(DesamplingRate r) { m_ReductionRate = r; }
+  // The filtering of the result texture and of the temporary textures of a capture.
+  Engine::FilterMode filterMode() const { return m_FilterMode; }
+  void setFilterMode(Engine::FilterMode mode) { m_FilterMode = mode; }
+  // Resize to the root canvas after a capture.
+  bool keepCanvasSize() const { return m_KeepCanvasSize; }
+  void setKeepCanvasSize(bool keep) { m_KeepCanvasSize = keep; }
+  Engine::Material* effectMaterial() const { return m_EffectMaterial.Get(); }
   void setEffectMaterial(Engine::Material* m) { m_EffectMaterial = m; }
   Engine::RenderTexture* capturedTexture() const { return _rt.Get(); }
   int capturedIterations() const { return _capturedIterations; }
@@ -61,5 +73,6 @@ class StaticBluredScreen : public Engine::RawImage {
 
  public:
   LUMEVA_DERIVED_COMPONENT_FIELDS(StaticBluredScreen, Engine::RawImage, "StaticBluredScreen", m_Blur, m_BlurMode,
-                                  m_DesamplingRate, m_ReductionRate, m_EffectMaterial, m_Iterations, m_KeepCanvasSize);
+                                  m_DesamplingRate, m_ReductionRate, m_FilterMode, m_EffectMaterial, m_Iterations,
+                                  m_KeepCanvasSize);
 };

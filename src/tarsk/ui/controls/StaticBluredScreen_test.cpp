@@ -47,6 +47,53 @@ TEST_F(BlurredScreenTest, IterationsAreCountedAndBlurIsClamped) {
   Frames();
 }
 
+// The result texture takes the filter mode and the result size; keep-size fits the component
+// to the root canvas only when set; the blur mode is kept as set.
+TEST_F(BlurredScreenTest, FilterSizeAndKeepSizeSettingsShapeTheCapture) {
+  using Rate = StaticBluredScreen::DesamplingRate;
+  struct Case {
+    Engine::FilterMode filter;
+    Rate rate;
+    bool keepCanvasSize;
+    int width, height;
+  };
+  const Case cases[] = {{Engine::FilterMode::Point, Rate::x1, false, 64, 32},
+                        {Engine::FilterMode::Bilinear, Rate::x2, true, 32, 16},
+                        {Engine::FilterMode::Trilinear, Rate::x4, false, 16, 8}};
+  const Engine::Vector2 canvasSize = Rt(canvas->transform())->rect().size();
+  ASSERT_NE(canvasSize.x, 100.0f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.rate));
+    Rt(screen->transform())->setSizeDelta({100, 100});
+    screen->setFilterMode(c.filter);
+    screen->setDesamplingRate(c.rate);
+    screen->setKeepCanvasSize(c.keepCanvasSize);
+    EXPECT_EQ(screen->filterMode(), c.filter);
+    EXPECT_EQ(screen->desamplingRate(), c.rate);
+    EXPECT_EQ(screen->keepCanvasSize(), c.keepCanvasSize);
+    screen->Capture();
+    Frames();
+    ASSERT_NE(screen->capturedTexture(), nullptr);
+    EXPECT_EQ(screen->capturedTexture()->filterMode(), c.filter);
+    EXPECT_EQ(screen->capturedTexture()->width(), c.width);
+    EXPECT_EQ(screen->capturedTexture()->height(), c.height);
+    const Engine::Vector2 size = Rt(screen->transform())->sizeDelta();
+    if (c.keepCanvasSize) {
+      EXPECT_EQ(size.x, canvasSize.x);
+      EXPECT_EQ(size.y, canvasSize.y);
+    } else {
+      EXPECT_EQ(size.x, 100.0f);
+      EXPECT_EQ(size.y, 100.0f);
+    }
+    screen->Release();
+  }
+  screen->setReductionRate(Rate::x8);
+  EXPECT_EQ(screen->reductionRate(), Rate::x8);
+  EXPECT_EQ(screen->blurMode(), StaticBluredScreen::BlurMode::Medium);
+  screen->setBlurMode(StaticBluredScreen::BlurMode::Detail);
+  EXPECT_EQ(screen->blurMode(), StaticBluredScreen::BlurMode::Detail);
+}
+
 TEST(BlurredScreen, PowersOfTwoOfTheDividedSize) {
   struct Case {
     int in, out;

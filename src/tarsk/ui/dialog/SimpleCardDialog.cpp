@@ -27,6 +27,7 @@ void SimpleCardDialog::Open(const std::string& title, const std::string& message
 }
 
 void BluetoothNotificationDialog::SetOptionSaver(System::Action<> save) { OptionSaver() = std::move(save); }
+bool BluetoothNotificationDialog::IsOptionSaverInstalled() { return static_cast<bool>(OptionSaver()); }
 
 void BluetoothNotificationDialog::DoOnOpen() {
   Setup(kDialogId);

@@ -55,6 +55,7 @@ class BluetoothNotificationDialog : public MstDialog {
 
   // What closing saves (the option save data); nothing until one is set. Null clears it.
   static void SetOptionSaver(System::Action<> save);
+  static bool IsOptionSaverInstalled();
 
   ToggleButton* CheckBox() const { return m_CheckBox.Get(); }
   void SetCheckBox(ToggleButton* box) { m_CheckBox = box; }

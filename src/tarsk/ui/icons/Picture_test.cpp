@@ -13,6 +13,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
+#include "tarsk/mst/story/ChatItemTables.h"
 #include "tarsk/ui/icons/CardIcon.h"
 #include "tarsk/ui/icons/RewardIcon.h"
 #include "tarsk/ui/nodes/RecordNodes.h"
@@ -123,6 +124,24 @@ TEST_P(IconPictureTest, RewardRow) {
   EXPECT_EQ(calls, 5);
   Frames(2);
   EXPECT_TRUE(Matches(Name("reward_row"), Drawn()));
+}
+
+// Rewards drawn by fixed icons and by their row's picture: a preset front effect, a preset
+// background, a chat chapter and a chat stamp (none of them countable: no amount line).
+TEST_P(IconPictureTest, PresetAndChatRewardRow) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ChatStampMstTable>(::Testing::ReadContentTable("chat_stamp")));
+  const std::pair<REWARD_TYPE, std::uint32_t> entries[] = {{REWARD_TYPE::PRESET_FOREGROUND, 1},
+                                                          {REWARD_TYPE::PRESET_BACKGROUND, 1},
+                                                          {REWARD_TYPE::CHAT_CHAPTER, 1},
+                                                          {REWARD_TYPE::CHAT_STAMP, 1}};
+  int calls = 0;
+  for (int i = 0; i < 4; ++i) {
+    auto* icon = Place("nodes/RewardIcon", -360.0f + 240.0f * static_cast<float>(i), 0)->GetComponent<RewardIcon>();
+    icon->Load(entries[i].first, entries[i].second, 1, RewardIcon::Visibility::All, [&calls] { ++calls; });
+  }
+  EXPECT_EQ(calls, 4);
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("reward_row_presets_chat"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, IconPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

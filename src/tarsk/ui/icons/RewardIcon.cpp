@@ -20,6 +20,7 @@ const System::StaticReset s_Reset([] { Opener() = nullptr; });
 void RewardDetailPort::SetOpener(System::Action<REWARD_TYPE, std::uint32_t, std::int32_t> opener) {
   Opener() = std::move(opener);
 }
+bool RewardDetailPort::IsOpenerInstalled() { return static_cast<bool>(Opener()); }
 void RewardDetailPort::Open(REWARD_TYPE type, std::uint32_t value, std::int32_t amount) { Opener().Call(type, value, amount); }
 
 void RewardIconCore::Load(REWARD_TYPE rewardType, std::uint32_t rewardValue, System::Action<> onComplete) {

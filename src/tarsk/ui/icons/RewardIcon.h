@@ -29,6 +29,7 @@ namespace Tarsk {
 struct RewardDetailPort {
   static void SetOpener(System::Action<REWARD_TYPE, std::uint32_t, std::int32_t> opener);
   static void Open(REWARD_TYPE type, std::uint32_t value, std::int32_t amount);
+  static bool IsOpenerInstalled();
 };
 
 class RewardIconCore : public Fenlow::RectTransformBehaviour {

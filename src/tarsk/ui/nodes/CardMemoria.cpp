@@ -1,5 +1,7 @@
 #include "tarsk/ui/nodes/CardMemoria.h"
 
+#include <algorithm>
+
 #include "engine/Transform.h"
 #include "engine/templates/SceneTemplate.h"
 #include "tarsk/ui/nodes/IconLoaders.h"
@@ -7,8 +9,44 @@
 namespace Lumeva {
 
 void MemoriaUI::SetHideObject() {
-  for (const auto& object : m_HideObjects)
+  for (const auto& object : m_hideObjects)
     if (Engine::SceneObject* o = object.Get()) o->SetActive(false);
+}
+
+void MemoriaUI::SetupCard() {
+  for (const auto& r : m_spriteRenderers)
+    if (Engine::SpriteRenderer* renderer = r.Get()) renderer->setSortingOrder(renderer->sortingOrder() + m_sortingOrder);
+  for (const auto& r : m_particleSystemRenderers)
+    if (Engine::ParticleSystemRenderer* renderer = r.Get()) renderer->setSortingOrder(renderer->sortingOrder() + m_sortingOrder);
+  for (const auto& g : m_sortingGroups)
+    if (Engine::SortingGroup* group = g.Get()) group->setSortingOrder(group->sortingOrder() + m_sortingOrder);
+  for (const auto& m : m_spriteMasks) {
+    if (Engine::SpriteMask* mask = m.Get()) {
+      mask->setFrontSortingOrder(mask->frontSortingOrder() + m_sortingOrder);
+      mask->setBackSortingOrder(mask->backSortingOrder() + m_sortingOrder);
+    }
+  }
+}
+
+namespace {
+template <class T>
+std::vector<Engine::Ref<T>> ChildrenWith(Engine::SceneObject* root) {
+  std::vector<Engine::Ref<T>> list;
+  for (T* c : root->GetComponentsInChildren<T>(true)) list.emplace_back(c);
+  return list;
+}
+}  // namespace
+
+void MemoriaUI::SetComponent() {
+  m_spriteRenderers = ChildrenWith<Engine::SpriteRenderer>(sceneObject());
+  m_spriteMasks = ChildrenWith<Engine::SpriteMask>(sceneObject());
+  m_particleSystemRenderers = ChildrenWith<Engine::ParticleSystemRenderer>(sceneObject());
+  m_sortingGroups = ChildrenWith<Engine::SortingGroup>(sceneObject());
+  m_hideObjects.clear();
+  for (const auto& r : m_particleSystemRenderers) {
+    Engine::SceneObject* o = r->sceneObject();
+    if (std::find(m_hideStrings.begin(), m_hideStrings.end(), o->name()) != m_hideStrings.end()) m_hideObjects.emplace_back(o);
+  }
 }
 
 }  // namespace Lumeva

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Renderers.h"
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "tarsk/ui/nodes/CardNodes.h"
@@ -14,22 +15,30 @@ namespace Lumeva {
 
 class MemoriaUI : public Fenlow::FenlowBehaviour {
  public:
-  // Hides the objects the template marks for hiding.
+  // Hides the listed objects the template marks for hiding.
   void SetHideObject();
-  int SortingOrder() const { return m_SortingOrder; }
-  void setSortingOrder(int order) { m_SortingOrder = order; }
-  // Applies the sorting order to the template's renderers (kept here until sorting groups
-  // exist in the engine).
-  void SetupCard() { m_AppliedSortingOrder = m_SortingOrder; }
-  int AppliedSortingOrder() const { return m_AppliedSortingOrder; }
+  int SortingOrder() const { return m_sortingOrder; }
+  void setSortingOrder(int order) { m_sortingOrder = order; }
+  // Adds the sorting order to the drawing order of every listed sprite renderer, particle
+  // renderer and sorting group, and to both orders of every listed sprite mask.
+  void SetupCard();
+  // Gathers the four lists from the object's children, and as hide objects the objects of the
+  // particle renderers named by m_hideStrings (an authoring step; run time uses the lists the
+  // template carries).
+  void SetComponent();
 
  private:
-  std::vector<Engine::Ref<Engine::SceneObject>> m_HideObjects;
-  int m_SortingOrder = 0;
-  int m_AppliedSortingOrder = 0;
+  std::vector<Engine::Ref<Engine::SpriteRenderer>> m_spriteRenderers;
+  std::vector<Engine::Ref<Engine::SpriteMask>> m_spriteMasks;
+  std::vector<Engine::Ref<Engine::ParticleSystemRenderer>> m_particleSystemRenderers;
+  std::vector<Engine::Ref<Engine::SortingGroup>> m_sortingGroups;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_hideObjects;
+  int m_sortingOrder = 0;
+  std::vector<std::string> m_hideStrings{"Bg_Blur", "Eff_Exclude"};
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MemoriaUI, "Lumeva.MemoriaUI", m_HideObjects, m_SortingOrder);
+  LUMEVA_COMPONENT_FIELDS(MemoriaUI, "Lumeva.MemoriaUI", m_spriteRenderers, m_spriteMasks, m_particleSystemRenderers,
+                          m_sortingGroups, m_hideObjects, m_sortingOrder, m_hideStrings);
 };
 
 }  // namespace Lumeva
@@ -51,6 +60,7 @@ class CardMemoria final : public UINodeBase,
   const System::Action<bool>& OnLoaded() const { return m_OnLoaded; }
   void setOnLoaded(System::Action<bool> onLoaded) { m_OnLoaded = std::move(onLoaded); }
   void SetMemoriaRoot(Engine::SceneObject* root) { m_memoriaRoot = root; }
+  void SetSortingOrder(int order) { m_sortingOrder = order; }
   const std::string& IllustId() const { return m_illustId; }
 
  protected:

@@ -23,20 +23,48 @@ void ApplyCardPicture(IconNodeBase& node, Engine::Sprite* sprite, Done& onComple
   onComplete.Call();
 }
 
+// The arrival of the picture asked for under the node's latest ticket: `apply` runs while that
+// is still the latest request; a picture for an older delivery is dropped and only calls back.
+template <class Apply>
+auto WhenLatest(const LoadTicket& tickets, Done onComplete, Apply apply) {
+  return [&tickets, ticket = tickets.Latest(), onComplete = std::move(onComplete), apply](Engine::Sprite* sprite) mutable {
+    if (!tickets.IsLatest(ticket)) {
+      onComplete.Call();
+      return;
+    }
+    apply(sprite, onComplete);
+  };
+}
+
 }  // namespace
 
+void CardIcon::ReleaseLoaders() {
+  m_Loader.Release();
+  m_SubDeckLoader.Release();
+}
+
+void CardIcon::ReleaseResource() {
+  m_LoadTicket.Next();
+  ReleaseLoaders();
+  IconNodeBase::ReleaseResource();
+}
+
 void CardIcon::Show(const CardMst* card, bool evolved, Done onComplete) {
+  m_LoadTicket.Next();
   if (card == nullptr) {
     SetIconSprite(m_EmptyIcon.Get());
     onComplete.Call();
     return;
   }
   SetIconSprite(nullptr);
-  auto arrive = [this, onComplete](Engine::Sprite* sprite) mutable { ApplyCardPicture(*this, sprite, onComplete); };
+  auto arrive = WhenLatest(m_LoadTicket, std::move(onComplete),
+                           [this](Engine::Sprite* sprite, Done& done) { ApplyCardPicture(*this, sprite, done); });
   switch (type) {
     case Type::ThumbnailSmall:
     case Type::Thumbnail: {
       const bool subDeck = type == Type::Thumbnail;
+      // A node whose form changed gives back the loader of its former form.
+      (subDeck ? m_Loader : m_SubDeckLoader).Release();
       CachableSpriteLoader& loader = (subDeck ? m_SubDeckLoader : m_Loader).Use();
       const std::string key = CardKey(*card, evolved);
       // A cached picture needs no path.
@@ -45,9 +73,11 @@ void CardIcon::Show(const CardMst* card, bool evolved, Done onComplete) {
       break;
     }
     case Type::Card:
+      ReleaseLoaders();
       SpriteLoader::TryLoadSprite(this, CardLoader::GetCardImagePath(*card, evolved), std::move(arrive));
       break;
     default:
+      ReleaseLoaders();
       MemoriaLoader::LoadSprite(this, evolved ? card->EvolveIllustId() : card->IllustId(), std::move(arrive));
       break;
   }
@@ -73,15 +103,16 @@ void SubDeckCardIcon::Show(const CardMst* card, bool evolved, Done onComplete) {
 }
 
 void CardVisual::Show(const CardMst* card, bool evolve, Done onComplete) {
+  m_LoadTicket.Next();
   SetIconSprite(nullptr);
   if (card == nullptr) {
     onComplete.Call();
     return;
   }
-  CardLoader::LoadVisual(this, card, evolve, [this, onComplete](Engine::Sprite* sprite) {
-    SetIconSprite(sprite);
-    onComplete.Call();
-  });
+  CardLoader::LoadVisual(this, card, evolve, WhenLatest(m_LoadTicket, std::move(onComplete), [this](Engine::Sprite* sprite, Done& done) {
+                           SetIconSprite(sprite);
+                           done.Call();
+                         }));
 }
 
 namespace {
@@ -124,6 +155,7 @@ void CardIconRarityFullFrame::Show(const CardMst* card, bool, Done onComplete) {
 }
 
 void CardIconTypeBack::Show(const CardMst* card, bool evolved, Done onComplete) {
+  m_LoadTicket.Next();
   if (card == nullptr || RarityNumber(card->Rarity()) >= RarityNumber(RARITY::UR)) {
     SetSelfActive(false);
     onComplete.Call();
@@ -133,11 +165,11 @@ void CardIconTypeBack::Show(const CardMst* card, bool evolved, Done onComplete) 
   const int index = static_cast<int>(type);
   const std::string letter = kLetters[index >= 0 && index < 3 ? index : 0];
   const std::string path = CardLoader::GetIconBgPath(card, evolved, letter);
-  auto arrive = [this, onComplete](Engine::Sprite* sprite) {
+  auto arrive = WhenLatest(m_LoadTicket, std::move(onComplete), [this](Engine::Sprite* sprite, Done& done) {
     SetSprite(sprite);
     SetSelfActive(true);
-    onComplete.Call();
-  };
+    done.Call();
+  });
   if (type == Type::Card) SpriteLoader::TryLoadSprite(this, path, std::move(arrive));
   else m_Loader.Use().Load(this, CardKey(*card, evolved) + letter, path, std::move(arrive));
 }
@@ -154,6 +186,7 @@ void CardNameBg::Show(const CardMst* card, bool, Done onComplete) {
 }
 
 void CardNameImage::Show(const CardMst* card, bool, Done onComplete) {
+  m_LoadTicket.Next();
   if (card == nullptr) {
     onComplete.Call();
     SetSelfActive(false);
@@ -161,11 +194,11 @@ void CardNameImage::Show(const CardMst* card, bool, Done onComplete) {
   }
   const std::uint32_t character = card->MasterCharacterId();
   m_Loader.Use().Load(this, std::to_string(character), CharacterNameLoader::GetIconPath(character),
-                      [this, onComplete](Engine::Sprite* sprite) {
+                      WhenLatest(m_LoadTicket, std::move(onComplete), [this](Engine::Sprite* sprite, Done& done) {
                         SetSelfActive(true);
                         SetSprite(sprite);
-                        onComplete.Call();
-                      });
+                        done.Call();
+                      }));
 }
 
 void CardSign::Show(const CardMst*, bool, Done onComplete) {

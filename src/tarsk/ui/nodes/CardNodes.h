@@ -37,19 +37,27 @@ class CardReceiver : public Base,
   virtual bool FlagOf(const CardData& card) const { return card.IsEvolved(); }
 };
 
+// The card picture. Only the latest delivery's picture is shown. The node uses the shared
+// loader of its picture form from its first load until it is destroyed, its resources are
+// released or its form changes.
 class CardIcon final : public CardReceiver<IconNodeBase> {
  public:
   FENLOW_NESTED_ENUM(Type, int, ThumbnailSmall = 0, Thumbnail = 1, Card = 2, MemoriaSprite = 3);
+  void SetType(Type value) { type = value; }
+  void ReleaseResource() override;
 
  protected:
   void Show(const CardMst* card, bool evolved, Done onComplete) override;
-  void DoOnDestroy() override { m_Loader.Release(); }
+  void DoOnDestroy() override { ReleaseLoaders(); }
 
  private:
+  void ReleaseLoaders();
+
   Engine::Ref<Engine::Sprite> m_EmptyIcon;
   Type type = Type::ThumbnailSmall;
   CachableLoaderHandle m_Loader{"CardIcon"};
   CachableLoaderHandle m_SubDeckLoader{"SubDeckCardIcon"};
+  LoadTicket m_LoadTicket;
 
  public:
   LUMEVA_DERIVED_COMPONENT_FIELDS(CardIcon, IconNodeBase, "Tarsk.DataNode.CardIcon", m_EmptyIcon, type);
@@ -69,10 +77,20 @@ class SubDeckCardIcon final : public CardReceiver<IconNodeBase> {
   LUMEVA_DERIVED_COMPONENT_FIELDS(SubDeckCardIcon, IconNodeBase, "Tarsk.DataNode.SubDeckCardIcon", m_EmptyIcon);
 };
 
+// The large card picture; only the latest delivery's picture is shown.
 class CardVisual final : public CardReceiver<IconNodeBase> {
+ public:
+  void ReleaseResource() override {
+    m_LoadTicket.Next();
+    IconNodeBase::ReleaseResource();
+  }
+
  protected:
   void Show(const CardMst* card, bool evolve, Done onComplete) override;
   bool FlagOf(const CardData&) const override { return CardData::UsesEvolveIllust(); }
+
+ private:
+  LoadTicket m_LoadTicket;
 
  public:
   LUMEVA_DERIVED_COMPONENT_FIELDS(CardVisual, IconNodeBase, "Tarsk.DataNode.CardVisual");
@@ -119,9 +137,16 @@ class CardIconRarityFullFrame final : public CardReceiver<ImageNodeBase> {
                                   RarityToCardIconFullFrameTable, m_fullScreenImage);
 };
 
+// The background of a card picture; only the latest delivery's background is shown.
 class CardIconTypeBack final : public CardReceiver<ImageNodeBase> {
  public:
   FENLOW_NESTED_ENUM(Type, int, ThumbnailSmall = 0, Thumbnail = 1, Card = 2);
+  void SetType(Type value) { type = value; }
+  void ReleaseResource() override {
+    m_LoadTicket.Next();
+    m_Loader.Release();
+    ImageNodeBase::ReleaseResource();
+  }
 
  protected:
   void Show(const CardMst* card, bool evolved, Done onComplete) override;
@@ -130,6 +155,7 @@ class CardIconTypeBack final : public CardReceiver<ImageNodeBase> {
  private:
   Type type = Type::ThumbnailSmall;
   CachableLoaderHandle m_Loader{"CardIconBg"};
+  LoadTicket m_LoadTicket;
 
  public:
   LUMEVA_DERIVED_COMPONENT_FIELDS(CardIconTypeBack, ImageNodeBase, "Tarsk.DataNode.CardIconTypeBack", type);
@@ -146,13 +172,22 @@ class CardNameBg final : public CardReceiver<ImageNodeBase> {
   LUMEVA_DERIVED_COMPONENT_FIELDS(CardNameBg, ImageNodeBase, "Tarsk.DataNode.CardNameBg", CardTypeToNameBgSpriteTable);
 };
 
+// The character's name as a picture; only the latest delivery's picture is shown.
 class CardNameImage final : public CardReceiver<ImageNodeBase> {
+ public:
+  void ReleaseResource() override {
+    m_LoadTicket.Next();
+    m_Loader.Release();
+    ImageNodeBase::ReleaseResource();
+  }
+
  protected:
   void Show(const CardMst* card, bool, Done onComplete) override;
   void DoOnDestroy() override { m_Loader.Release(); }
 
  private:
   CachableLoaderHandle m_Loader{"IconCardName"};
+  LoadTicket m_LoadTicket;
 
  public:
   LUMEVA_DERIVED_COMPONENT_FIELDS(CardNameImage, ImageNodeBase, "Tarsk.DataNode.CardNameImage");

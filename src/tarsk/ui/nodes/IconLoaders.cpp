@@ -15,6 +15,7 @@
 #include "tarsk/mst/home/StampMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
+#include "tarsk/mst/story/ChatItemTables.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Tarsk {
@@ -214,6 +215,25 @@ SpriteLoadHandle LoadIcon(const Engine::Component* owner, const TitleMst* title,
 }
 }  // namespace TitleLoader
 
+namespace PresetLoader {
+SpriteLoadHandle LoadFrontEffectIcon(const Engine::Component* owner, SpriteCallback onLoaded) {
+  return Load(owner, SMALL_ICON_FRONT_EFFECT_PATH, std::move(onLoaded));
+}
+SpriteLoadHandle LoadBackgroundIcon(const Engine::Component* owner, SpriteCallback onLoaded) {
+  return Load(owner, SMALL_ICON_BACKGROUND_PATH, std::move(onLoaded));
+}
+}  // namespace PresetLoader
+
+namespace ChatLoader {
+SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, SpriteCallback onComplete) {
+  return Load(owner, "BundleObjects/Chat/SmallIcon/icon_common_chat", std::move(onComplete));
+}
+SpriteLoadHandle LoadStampWithReturnValue(const Engine::Component* owner, const std::string& fileName,
+                                         SpriteCallback onLoaded) {
+  return Load(owner, FormatPath("BundleObjects/Chat/Stamp/{0}", fileName), std::move(onLoaded));
+}
+}  // namespace ChatLoader
+
 namespace RewardIconLoader {
 SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, const RewardData& reward, SpriteCallback onComplete) {
   const std::uint32_t value = reward.RewardValue;
@@ -241,6 +261,17 @@ SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, const RewardData
       return EventLoader::LoadPointIcon(owner, reward.RewardType, value, std::move(onComplete));
     case REWARD_TYPE::MOVIE:
       return Load(owner, FormatPath("Tarsk/Textures/MovieThumbnailIcon/{0}", value), std::move(onComplete));
+    case REWARD_TYPE::PRESET_FOREGROUND:
+      return PresetLoader::LoadFrontEffectIcon(owner, std::move(onComplete));
+    case REWARD_TYPE::PRESET_BACKGROUND:
+      return PresetLoader::LoadBackgroundIcon(owner, std::move(onComplete));
+    case REWARD_TYPE::CHAT_CHAPTER:
+      return ChatLoader::LoadRewardIcon(owner, std::move(onComplete));
+    case REWARD_TYPE::CHAT_STAMP: {
+      const auto stamp = ChatStampMstTable::Get(value);
+      if (!stamp) return None(owner, onComplete);
+      return ChatLoader::LoadStampWithReturnValue(owner, stamp->Filename(), std::move(onComplete));
+    }
     default:
       return None(owner, onComplete);
   }

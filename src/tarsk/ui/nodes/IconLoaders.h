@@ -102,6 +102,23 @@ SpriteLoadHandle LoadImage(const Engine::Component* owner, std::uint32_t titleId
 SpriteLoadHandle LoadIcon(const Engine::Component* owner, const TitleMst* title, SpriteCallback onComplete);
 }  // namespace TitleLoader
 
+namespace PresetLoader {
+// The fixed small icons of home preset front effects and backgrounds.
+inline constexpr const char* SMALL_ICON_FRONT_EFFECT_PATH = "BundleObjects/HomePreset/SmallIcon/icon_common_effect";
+inline constexpr const char* SMALL_ICON_BACKGROUND_PATH = "BundleObjects/HomePreset/SmallIcon/icon_common_background";
+SpriteLoadHandle LoadFrontEffectIcon(const Engine::Component* owner, SpriteCallback onLoaded);
+SpriteLoadHandle LoadBackgroundIcon(const Engine::Component* owner, SpriteCallback onLoaded);
+}  // namespace PresetLoader
+
+namespace ChatLoader {
+// The fixed icon of chat rewards.
+SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, SpriteCallback onComplete);
+// The chat stamp of a file name ("BundleObjects/Chat/Stamp/{name}"); a name that is not a plain
+// file name gives none at once.
+SpriteLoadHandle LoadStampWithReturnValue(const Engine::Component* owner, const std::string& fileName,
+                                         SpriteCallback onLoaded);
+}  // namespace ChatLoader
+
 namespace RewardIconLoader {
 // The icon of a reward's kind and value; none at once for kinds without an icon.
 SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, const RewardData& reward, SpriteCallback onComplete);

@@ -4,6 +4,7 @@
 // a label, image and icon nodes a sprite, raw-image nodes a texture, sprite-renderer nodes a
 // world sprite. Each looks its component up on its own object when none is set.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,19 @@ class UINodeBase : public Fenlow::RectTransformBehaviour {
 
  public:
   LUMEVA_COMPONENT_FIELDS(UINodeBase, "");
+};
+
+// The ticket of a node's latest request. Every delivery takes a new one; a picture whose load
+// was started under an older ticket arrives for a record the node no longer shows (a list
+// cell bound to another card) and is dropped, while its delivery still calls back.
+class LoadTicket {
+ public:
+  std::uint64_t Next() { return ++m_Latest; }
+  std::uint64_t Latest() const { return m_Latest; }
+  bool IsLatest(std::uint64_t ticket) const { return ticket == m_Latest; }
+
+ private:
+  std::uint64_t m_Latest = 0;
 };
 
 class TextNodeBase : public UINodeBase {

@@ -27,6 +27,9 @@ void NodeStatePort::SetLiveLookup(System::Func<std::shared_ptr<const LiveData>, 
 void NodeStatePort::SetEventLookup(System::Func<std::shared_ptr<const EventData>, std::uint32_t> lookup) {
   Get().event = std::move(lookup);
 }
+bool NodeStatePort::IsGameClosedSourceInstalled() { return static_cast<bool>(Get().isGameClosed); }
+bool NodeStatePort::IsLiveLookupInstalled() { return static_cast<bool>(Get().live); }
+bool NodeStatePort::IsEventLookupInstalled() { return static_cast<bool>(Get().event); }
 bool NodeStatePort::IsGameClosed() { return Get().isGameClosed && Get().isGameClosed.Invoke(); }
 std::shared_ptr<const LiveData> NodeStatePort::GetLiveData(std::uint32_t liveId) {
   return Get().live ? Get().live.Invoke(liveId) : nullptr;

@@ -18,6 +18,10 @@ struct NodeStatePort {
   static void SetLiveLookup(System::Func<std::shared_ptr<const LiveData>, std::uint32_t> lookup);
   static void SetEventLookup(System::Func<std::shared_ptr<const EventData>, std::uint32_t> lookup);
 
+  static bool IsGameClosedSourceInstalled();
+  static bool IsLiveLookupInstalled();
+  static bool IsEventLookupInstalled();
+
   static bool IsGameClosed();
   static std::shared_ptr<const LiveData> GetLiveData(std::uint32_t liveId);
   static std::shared_ptr<const EventData> GetEventData(std::uint32_t eventId);

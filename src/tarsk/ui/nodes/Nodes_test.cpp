@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "tarsk/data/enums/texts/EnumNames.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/story/ChatItemTables.h"
 #include "tarsk/ui/nodes/CardNodes.h"
 #include "tarsk/ui/nodes/Converters.h"
 #include "tarsk/ui/nodes/RecordNodes.h"
@@ -165,6 +167,118 @@ TEST_F(NodesTest, SubDeckIconKeepsTheLatestCard) {
   EXPECT_EQ(SpriteOf(icon)->name(), "BundleObjects/Character/Thumbnail/t_card_1002.png");
 }
 
+// A cell bound to card A and then to B (or to no card) while A's picture is still loading
+// keeps B's picture (or its empty state) whichever load answers last; every delivery calls
+// back once.
+TEST_F(NodesTest, PictureNodesKeepTheLatestDeliveryWhenLoadsAnswerOutOfOrder) {
+  struct Case {
+    const char* label;
+    std::function<ImageNodeBase*()> make;
+  };
+  auto icon = [this](CardIcon::Type type) {
+    return [this, type] {
+      auto* made = Child<CardIcon>("Icon");
+      made->SetType(type);
+      return made;
+    };
+  };
+  const Case cases[] = {
+      {"icon_small", icon(CardIcon::Type::ThumbnailSmall)},
+      {"icon_thumbnail", icon(CardIcon::Type::Thumbnail)},
+      {"icon_card", icon(CardIcon::Type::Card)},
+      {"icon_memoria", icon(CardIcon::Type::MemoriaSprite)},
+      {"visual", [this] { return Child<CardVisual>("Visual"); }},
+      {"type_back", [this] { return Child<CardIconTypeBack>("Back"); }},
+      {"type_back_card",
+       [this] {
+         auto* back = Child<CardIconTypeBack>("Back");
+         back->SetType(CardIconTypeBack::Type::Card);
+         return back;
+       }},
+      {"name_image", [this] { return Child<CardNameImage>("NameImage"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    source = std::make_shared<::Testing::ScriptedSpriteSource>();
+    SpriteLoader::SetSource(source);
+    root = SceneObject::CreateUI("Icon");
+    node = root->AddComponent<CardDataNode>();
+    completions = 0;
+    ImageNodeBase* picture = c.make();
+    // A then B; B answers first, A last.
+    Send(Card(1001));
+    Send(Card(1002));
+    ASSERT_EQ(source->requests.size(), 2u);
+    ASSERT_NE(source->requests[0].path, source->requests[1].path);
+    source->Answer(1);
+    source->Answer(0);
+    EXPECT_EQ(completions, 2);
+    ASSERT_NE(SpriteOf(picture), nullptr);
+    EXPECT_EQ(SpriteOf(picture)->name(), source->requests[1].path);
+    EXPECT_TRUE(picture->sceneObject()->activeSelf());
+    // A again, then no card before A answers: the cell stays empty.
+    Send(Card(1003));
+    Send(nullptr);
+    source->Answer(source->requests.size() - 1);
+    EXPECT_EQ(completions, 4);
+    const bool shows = picture->sceneObject()->activeSelf() && SpriteOf(picture) != nullptr &&
+                       SpriteOf(picture)->name() == source->requests.back().path;
+    EXPECT_FALSE(shows) << "the emptied cell shows the late picture";
+    // Released while loading: the late picture is dropped too.
+    Send(Card(1004));
+    picture->ReleaseResource();
+    source->Answer(source->requests.size() - 1);
+    EXPECT_EQ(completions, 5);
+    EXPECT_EQ(SpriteOf(picture), nullptr);
+    Engine::Object::DestroyImmediate(root);
+  }
+}
+
+// The shared loader a card picture uses is given back when the node is destroyed, when its
+// resources are released and when its form changes; the last user empties the loader's cache.
+TEST_F(NodesTest, CardIconGivesBackTheSharedLoaderOfItsForm) {
+  struct Case {
+    const char* label;
+    CardIcon::Type type;
+    const char* kind;
+    std::function<void(CardIcon*)> leave;
+  };
+  const Case cases[] = {
+      {"small_destroyed", CardIcon::Type::ThumbnailSmall, "CardIcon",
+       [](CardIcon* icon) { Engine::Object::DestroyImmediate(icon->sceneObject()); }},
+      {"thumbnail_destroyed", CardIcon::Type::Thumbnail, "SubDeckCardIcon",
+       [](CardIcon* icon) { Engine::Object::DestroyImmediate(icon->sceneObject()); }},
+      {"thumbnail_released", CardIcon::Type::Thumbnail, "SubDeckCardIcon", [](CardIcon* icon) { icon->ReleaseResource(); }},
+      {"thumbnail_to_small", CardIcon::Type::Thumbnail, "SubDeckCardIcon",
+       [](CardIcon* icon) {
+         icon->SetType(CardIcon::Type::ThumbnailSmall);
+         icon->OnReceive(MstPtr<CardMst>(CardMstTable::Get(1002)), nullptr);
+       }},
+      {"small_to_card", CardIcon::Type::ThumbnailSmall, "CardIcon",
+       [](CardIcon* icon) {
+         icon->SetType(CardIcon::Type::Card);
+         icon->OnReceive(MstPtr<CardMst>(CardMstTable::Get(1002)), nullptr);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto* icon = Child<CardIcon>("Icon");
+    icon->SetType(c.type);
+    node->RefreshReceiverList();
+    Send(Card(1001));
+    source->AnswerAll();
+    CachableSpriteLoader& loader = CachableSpriteLoader::Get(c.kind);
+    ASSERT_EQ(loader.Users(), 1);
+    ASSERT_TRUE(loader.IsCached("1001:0"));
+    c.leave(icon);
+    EXPECT_EQ(loader.Users(), 0);
+    EXPECT_FALSE(loader.IsCached("1001:0")) << "the cache and its bundle holds are let go";
+    source->AnswerAll();
+    if (Engine::IsAlive(icon)) Engine::Object::DestroyImmediate(icon->sceneObject());
+    node->RefreshReceiverList();
+  }
+}
+
 TEST_F(NodesTest, TypeBackFollowsSizeTypeAndRarity) {
   auto* back = Child<CardIconTypeBack>("Back");
   Send(Card(1006, 1));  // SR, COOL, evolved; the default size is the small thumbnail
@@ -232,6 +346,48 @@ TEST_F(NodesTest, RewardNodesOfAStamp) {
   rewards->Broadcast(std::make_shared<const RewardData>(REWARD_TYPE::GEM, 0, 30, 0, GIVE_TYPE::DIRECT), nullptr);
   EXPECT_EQ(TextOf(has), "30");
   EXPECT_EQ(TextOf(get), "30個獲得");
+}
+
+// Preset foregrounds and backgrounds and chat chapters show their fixed icons, chat stamps the
+// stamp of their row's file; a stamp without a row gives no picture at once.
+TEST_F(NodesTest, RewardIconsOfPresetsAndChat) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ChatStampMstTable>(::Testing::ReadContentTable("chat_stamp")));
+  struct Case {
+    REWARD_TYPE type;
+    std::uint32_t value;
+    const char* path;  // none: answered at once without a load
+  };
+  const Case cases[] = {
+      {REWARD_TYPE::PRESET_FOREGROUND, 1, "BundleObjects/HomePreset/SmallIcon/icon_common_effect.png"},
+      {REWARD_TYPE::PRESET_BACKGROUND, 2, "BundleObjects/HomePreset/SmallIcon/icon_common_background.png"},
+      {REWARD_TYPE::CHAT_CHAPTER, 1, "BundleObjects/Chat/SmallIcon/icon_common_chat.png"},
+      {REWARD_TYPE::CHAT_STAMP, 4, "BundleObjects/Chat/Stamp/stamp_004.png"},
+      {REWARD_TYPE::CHAT_STAMP, 999, nullptr},
+      {REWARD_TYPE::CHAT_ROOM, 1, nullptr},
+  };
+  SceneObject* top = SceneObject::CreateUI("Reward");
+  auto* rewards = top->AddComponent<RewardDataNode>();
+  SceneObject* o = SceneObject::CreateUI("Icon");
+  o->transform()->SetParent(top->transform());
+  o->AddComponent<Engine::Image>();
+  auto* icon = o->AddComponent<RewardIcon>();
+  int done = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    const std::size_t asked = source->requests.size();
+    rewards->Broadcast(std::make_shared<const RewardData>(c.type, c.value, 1, 0, GIVE_TYPE::DIRECT), [&done] { ++done; });
+    if (c.path == nullptr) {
+      EXPECT_EQ(source->requests.size(), asked);
+      EXPECT_FALSE(icon->sceneObject()->activeSelf());
+    } else {
+      ASSERT_EQ(source->requests.size(), asked + 1);
+      EXPECT_EQ(source->requests.back().path, c.path);
+      source->AnswerAll();
+      ASSERT_NE(SpriteOf(icon), nullptr);
+      EXPECT_EQ(SpriteOf(icon)->name(), c.path);
+    }
+  }
+  EXPECT_EQ(done, static_cast<int>(std::size(cases)));
 }
 
 TEST_F(NodesTest, IconNodeHidesWithoutSpriteAndTextNodePrefersTheLabel) {
@@ -310,7 +466,14 @@ class CardMemoriaTest : public NodesTest {
         "92,103,Still,COOL,UR,s_92,s_92_ev,3,5\n"));
     Engine::SceneTemplate::SetSource([](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
       if (path == "BundleObjects/Character/Memoria/h_m_91_ev") return std::nullopt;  // missing
-      const std::string json = R"({"name":"Memoria","components":[{"type":"Lumeva.MemoriaUI","m_SortingOrder":0}]})";
+      // A body sprite, a blur particle layer the card hides, a mask and a sorting group.
+      const std::string json = R"({"name":"Memoria","components":[{"type":"Lumeva.MemoriaUI",
+        "m_spriteRenderers":["Body"],"m_particleSystemRenderers":["Bg_Blur"],"m_spriteMasks":["Mask"],
+        "m_sortingGroups":["Group"],"m_hideObjects":["Bg_Blur"]}],
+        "children":[{"name":"Body","components":[{"type":"SpriteRenderer","m_SortingOrder":2}]},
+                    {"name":"Bg_Blur","components":[{"type":"ParticleSystemRenderer","m_SortingOrder":1}]},
+                    {"name":"Mask","components":[{"type":"SpriteMask","m_FrontSortingOrder":3,"m_BackSortingOrder":-1}]},
+                    {"name":"Group","components":[{"type":"SortingGroup","m_SortingOrder":0}]}]})";
       return std::vector<std::uint8_t>(json.begin(), json.end());
     });
     memoriaRoot = SceneObject::CreateUI("Root");
@@ -340,6 +503,66 @@ TEST_F(CardMemoriaTest, OneInstancePerAnimatedCard) {
   EXPECT_EQ(reports.back(), true);
   EXPECT_FALSE(memoriaRoot->activeSelf());
   EXPECT_EQ(completions, 4);
+}
+
+// The node's sorting order is added to every drawing order the template lists, once per
+// instance; with order 0 the template's own orders stay. The marked objects are hidden.
+TEST_F(CardMemoriaTest, SortingOrderIsAddedToTheTemplatesRenderersMasksAndGroups) {
+  struct Orders {
+    int body, particles, maskFront, maskBack, group;
+  };
+  struct Case {
+    int sortingOrder;
+    Orders expected;
+  };
+  for (const Case& c : {Case{10, {12, 11, 13, 9, 10}}, Case{0, {2, 1, 3, -1, 0}}}) {
+    SCOPED_TRACE(c.sortingOrder);
+    memoria->SetSortingOrder(c.sortingOrder);
+    memoria->setEnabled(false);  // forget the instance shown before
+    memoria->setEnabled(true);
+    Send(Card(90, 1));
+    Frames();
+    ASSERT_EQ(memoriaRoot->transform()->childCount(), 1);
+    SceneObject* instance = memoriaRoot->transform()->GetChild(0)->sceneObject();
+    auto* ui = instance->GetComponent<Lumeva::MemoriaUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->SortingOrder(), c.sortingOrder);
+    auto part = [instance](const char* name) { return instance->transform()->Find(name)->sceneObject(); };
+    EXPECT_EQ(part("Body")->GetComponent<Engine::SpriteRenderer>()->sortingOrder(), c.expected.body);
+    EXPECT_EQ(part("Bg_Blur")->GetComponent<Engine::ParticleSystemRenderer>()->sortingOrder(), c.expected.particles);
+    EXPECT_EQ(part("Mask")->GetComponent<Engine::SpriteMask>()->frontSortingOrder(), c.expected.maskFront);
+    EXPECT_EQ(part("Mask")->GetComponent<Engine::SpriteMask>()->backSortingOrder(), c.expected.maskBack);
+    EXPECT_EQ(part("Group")->GetComponent<Engine::SortingGroup>()->sortingOrder(), c.expected.group);
+    EXPECT_FALSE(part("Bg_Blur")->activeSelf());
+    EXPECT_TRUE(part("Body")->activeSelf());
+  }
+}
+
+TEST_F(NodesTest, MemoriaUiSetComponentGathersTheListsAndTheMarkedParticleLayers) {
+  auto* top = SceneObject::Create("Memoria");
+  auto child = [top](const char* name) {
+    SceneObject* o = SceneObject::Create(name);
+    o->transform()->SetParent(top->transform());
+    return o;
+  };
+  child("Body")->AddComponent<Engine::SpriteRenderer>()->setSortingOrder(5);
+  child("Eff_Exclude")->AddComponent<Engine::ParticleSystemRenderer>();
+  SceneObject* sparkle = child("Sparkle");
+  sparkle->AddComponent<Engine::ParticleSystemRenderer>();
+  sparkle->SetActive(false);  // inactive children count too
+  child("Mask")->AddComponent<Engine::SpriteMask>();
+  auto* ui = top->AddComponent<Lumeva::MemoriaUI>();
+  ui->SetComponent();
+  ui->setSortingOrder(3);
+  ui->SetupCard();
+  EXPECT_EQ(top->transform()->Find("Body")->sceneObject()->GetComponent<Engine::SpriteRenderer>()->sortingOrder(), 8);
+  EXPECT_EQ(sparkle->GetComponent<Engine::ParticleSystemRenderer>()->sortingOrder(), 3);
+  EXPECT_EQ(top->transform()->Find("Mask")->sceneObject()->GetComponent<Engine::SpriteMask>()->backSortingOrder(), 3);
+  ui->SetHideObject();
+  EXPECT_FALSE(top->transform()->Find("Eff_Exclude")->sceneObject()->activeSelf());
+  EXPECT_TRUE(sparkle->GetComponent<Engine::ParticleSystemRenderer>() != nullptr);
+  EXPECT_TRUE(top->transform()->Find("Body")->sceneObject()->activeSelf());
+  Engine::Object::DestroyImmediate(top);
 }
 
 TEST_F(CardMemoriaTest, MissingTemplateReportsFalseAndDisableForgets) {

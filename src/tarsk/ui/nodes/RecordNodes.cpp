@@ -448,7 +448,9 @@ template class StoryPartMark<PartMarkShows::New>;
 template class StoryPartMark<PartMarkShows::SpecialRewardBg>;
 
 void StoryPartSpecialRewardMark::OnReceive(const DataRef<IStoryPartData>& part, Done onComplete) {
-  auto apply = [this](Engine::Sprite* sprite) { SetSprite(sprite); };
+  auto apply = [this, ticket = m_LoadTicket.Next()](Engine::Sprite* sprite) {
+    if (m_LoadTicket.IsLatest(ticket)) SetSprite(sprite);
+  };
   const auto live = part && part->MusicId() != 0 ? NodeStatePort::GetLiveData(part->MusicId()) : nullptr;
   if (live) {
     MusicLoader::LoadIcon(this, MusicMstTable::Get(live->MusicId()).get(), apply);

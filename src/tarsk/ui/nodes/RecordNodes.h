@@ -582,9 +582,16 @@ class StoryPartSpecialRewardBg final : public StoryPartMark<PartMarkShows::Speci
 
 // The song's jacket when the player has the part's live, else the view reward's icon, else
 // hidden; calls back at once, the sprite follows when it arrives. None hides it.
+// Calls back at once; the jacket or reward icon is set when it arrives, unless another part has
+// been delivered since.
 class StoryPartSpecialRewardMark final : public ImageNodeBase, public Receives<DataRef<IStoryPartData>> {
  public:
   void OnReceive(const DataRef<IStoryPartData>& part, Done onComplete) override;
+
+ private:
+  LoadTicket m_LoadTicket;
+
+ public:
   LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartSpecialRewardMark, ImageNodeBase, "Tarsk.DataNode.StoryPartSpecialRewardMark");
 };
 

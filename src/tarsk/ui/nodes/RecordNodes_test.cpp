@@ -8,6 +8,7 @@
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/mst/music/MusicShopPriceMstTable.h"
+#include "tarsk/mst/story/StoryReleaseTables.h"
 #include "tarsk/ui/nodes/NodePorts.h"
 #include "tarsk/ui/nodes/RecordNodes.h"
 #include "tarsk/ui/nodes/testing/NodeTesting.h"
@@ -238,6 +239,34 @@ TEST_F(RecordNodesTest, StoryPartMarks) {
   }
   static_cast<Fenlow::IDataReceiverNode<DataRef<IStoryPartData>>*>(lock)->OnReceive(nullptr, nullptr);
   EXPECT_FALSE(lock->sceneObject()->activeSelf());
+}
+
+// A recycled row: part A then part B (or a part without a special reward) while A's icon is
+// loading; B's icon stays whichever answers last, and an emptied row gets no late icon.
+TEST_F(RecordNodesTest, SpecialRewardMarkKeepsTheLatestPartsIcon) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<StoryRewardMstTable>(
+      "id,number,type,give_type,value,level,amount,master_release_label_id\n1,1,MOVIE,DIRECT,1,0,1,1\n"
+      "2,1,MOVIE,DIRECT,2,0,1,1\n3,1,MOVIE,DIRECT,3,0,1,1\n"));
+  auto* mark = Make<StoryPartSpecialRewardMark>("Mark");
+  auto partWith = [](std::uint32_t rewardId) {
+    auto part = std::make_shared<FakePart>();
+    if (rewardId != 0) part->reward = StoryRewardMstTable::Get(rewardId, 1u);
+    return DataRef<IStoryPartData>(part);
+  };
+  EXPECT_EQ(Deliver(mark, partWith(1)), 1);
+  EXPECT_EQ(Deliver(mark, partWith(2)), 1);
+  ASSERT_EQ(source->requests.size(), 2u);
+  source->Answer(1);
+  source->Answer(0);
+  ASSERT_NE(mark->Image()->sprite(), nullptr);
+  EXPECT_EQ(mark->Image()->sprite()->name(), "Tarsk/Textures/MovieThumbnailIcon/2.png");
+  EXPECT_TRUE(mark->sceneObject()->activeSelf());
+  Engine::Sprite* shown = mark->Image()->sprite();
+  Deliver(mark, partWith(3));
+  Deliver(mark, partWith(0));
+  source->Answer(2);
+  EXPECT_FALSE(mark->sceneObject()->activeSelf());
+  EXPECT_EQ(mark->Image()->sprite(), shown) << "the late icon of the earlier part is dropped";
 }
 
 TEST_F(RecordNodesTest, ReleaseConditionsByStoryTypeAndLive) {

@@ -15,6 +15,8 @@ namespace {
 std::shared_ptr<IShellState> ms_State;
 std::shared_ptr<IShellServices> ms_Services;
 std::shared_ptr<IShellSprites> ms_Sprites;
+bool ms_StateSet = false;
+bool ms_ServicesSet = false;
 
 struct Events {
   System::Event<> user, stamina, gem, point, friends;
@@ -28,6 +30,7 @@ const System::StaticReset s_reset([] {
   ms_State = nullptr;
   ms_Services = nullptr;
   ms_Sprites = nullptr;
+  ms_StateSet = ms_ServicesSet = false;
   TheEvents() = Events{};
 });
 
@@ -86,8 +89,16 @@ void ResourceShellSprites::Load(ShellSpriteKind kind, const std::string& name, S
   onLoaded.Call(sprite);
 }
 
-void ShellPorts::SetState(std::shared_ptr<IShellState> state) { ms_State = std::move(state); }
-void ShellPorts::SetServices(std::shared_ptr<IShellServices> services) { ms_Services = std::move(services); }
+void ShellPorts::SetState(std::shared_ptr<IShellState> state) {
+  ms_StateSet = state != nullptr;
+  ms_State = std::move(state);
+}
+void ShellPorts::SetServices(std::shared_ptr<IShellServices> services) {
+  ms_ServicesSet = services != nullptr;
+  ms_Services = std::move(services);
+}
+bool ShellPorts::IsStateInstalled() { return ms_StateSet; }
+bool ShellPorts::IsServicesInstalled() { return ms_ServicesSet; }
 void ShellPorts::SetSprites(std::shared_ptr<IShellSprites> sprites) { ms_Sprites = std::move(sprites); }
 
 IShellState& ShellPorts::State() {

@@ -135,6 +135,9 @@ struct ShellPorts {
   static void SetState(std::shared_ptr<IShellState> state);
   static void SetServices(std::shared_ptr<IShellServices> services);
   static void SetSprites(std::shared_ptr<IShellSprites> sprites);
+  // Whether a state or services object was set (the defaults are made on first use).
+  static bool IsStateInstalled();
+  static bool IsServicesInstalled();
   static IShellState& State();
   static IShellServices& Services();
   static IShellSprites& Sprites();

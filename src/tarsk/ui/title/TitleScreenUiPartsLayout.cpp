@@ -18,6 +18,8 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
 
 }  // namespace
 
+bool TitleScreenUiPartsLayout::IsServicePeriodSourceInstalled() { return static_cast<bool>(PeriodSource()); }
+
 void TitleScreenUiPartsLayout::SetServicePeriodSource(System::Func<ServicePeriod> source) {
   PeriodSource() = std::move(source);
 }

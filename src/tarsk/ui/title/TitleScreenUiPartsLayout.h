@@ -28,6 +28,7 @@ class TitleScreenUiPartsLayout : public Fenlow::FenlowBehaviour {
 
   // Where the service period comes from (the start-up code installs it; by default normal).
   static void SetServicePeriodSource(System::Func<ServicePeriod> source);
+  static bool IsServicePeriodSourceInstalled();
 
  protected:
   void Start() override;

@@ -28,5 +28,6 @@ ClientIdentity ClientIdentity::FromPlatform() {
 ClientIdentity ClientIdentity::Current() { return Source() ? Source()() : FromPlatform(); }
 
 void ClientIdentity::SetSource(System::Func<ClientIdentity> source) { Source() = std::move(source); }
+bool ClientIdentity::IsSourceInstalled() { return static_cast<bool>(Source()); }
 
 }  // namespace Tarsk

@@ -27,6 +27,7 @@ struct ClientIdentity {
   static ClientIdentity Current();
   // Null puts back the default (device and build values from the platform).
   static void SetSource(System::Func<ClientIdentity> source);
+  static bool IsSourceInstalled();
   static ClientIdentity FromPlatform();
 };
 

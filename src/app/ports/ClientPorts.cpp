@@ -1,0 +1,170 @@
+#include "app/ports/ClientPorts.h"
+
+#include "app/ports/ShellEdges.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Player.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/platform/DeviceScreen.h"
+#include "engine/platform/ExternalBrowser.h"
+#include "system/Statics.h"
+#include "lumeva/boot/LumevaGameUtil.h"
+#include "lumeva/boot/ResetScene.h"
+#include "tarsk/data/model/EventDataPort.h"
+#include "tarsk/data/model/LiveDataPort.h"
+#include "tarsk/data/model/MissionChallengePort.h"
+#include "tarsk/data/model/MissionDataPort.h"
+#include "tarsk/data/model/OfferStatePort.h"
+#include "tarsk/data/model/ShopBuyPort.h"
+#include "tarsk/data/model/ShopSaveDataPort.h"
+#include "tarsk/data/model/StoryDataPort.h"
+#include "tarsk/data/model/UserRankPort.h"
+#include "tarsk/loader/Loader.h"
+#include "tarsk/network/Protocol.h"
+#include "tarsk/network/TransportPorts.h"
+#include "tarsk/scene/ScenePorts.h"
+#include "tarsk/sound/MoviePlayer.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/system/TarskUtils.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/data/model/StaminaUtils.h"
+#include "tarsk/masterdata/DateConditionMstTable.h"
+#include "tarsk/masterdata/UrlMstTable.h"
+#include "tarsk/ui/battery/BatteryQuantityCheckWindow.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+#include "tarsk/ui/dialog/SimpleCardDialog.h"
+#include "tarsk/ui/icons/RewardIcon.h"
+#include "tarsk/ui/webview/ClientIdentity.h"
+#include "tarsk/ui/home/HomeCardSource.h"
+#include "tarsk/ui/nodes/NodePorts.h"
+#include "tarsk/ui/title/TitleScreenUiPartsLayout.h"
+
+namespace App {
+
+namespace {
+
+// The scene stack's sounds through the sound manager.
+class ClientScenesSound final : public Tarsk::ISoundPort {
+ public:
+  void PlaySe(const std::string& soundKey) override { Tarsk::SoundManager::PlaySe(soundKey); }
+  void ReleaseUnusedAll() override { Tarsk::SoundManager::ReleaseUnusedAll(); }
+};
+
+// The desktop keeps its window as the player sets it: what the game asks of the device's
+// screen is logged once per change.
+class DesktopDeviceScreen final : public Engine::IDeviceScreenPort {
+ public:
+  void ApplySleepTimeout(int timeout) override {
+    if (timeout == m_SleepTimeout) return;
+    m_SleepTimeout = timeout;
+    const std::string asked = timeout == Engine::SleepTimeout::NeverSleep      ? "never sleep"
+                              : timeout == Engine::SleepTimeout::SystemSetting ? "the system's setting"
+                                                                               : std::to_string(timeout) + " s";
+    Engine::Log::Message("lumeva: screen sleep asked: " + asked + " (the desktop keeps its own)");
+  }
+  void ApplyOrientation(Engine::ScreenOrientation orientation) override {
+    if (orientation == m_Orientation) return;
+    m_Orientation = orientation;
+    Engine::Log::Message("lumeva: screen orientation " + std::to_string(static_cast<int>(orientation)) +
+                         " asked (the desktop window does not rotate)");
+  }
+
+ private:
+  int m_SleepTimeout = Engine::SleepTimeout::SystemSetting;
+  Engine::ScreenOrientation m_Orientation = Engine::ScreenOrientation::AutoRotation;
+};
+
+Tarsk::TitleScreenUiPartsLayout::ServicePeriod ServicePeriod() {
+  using P = Tarsk::TitleScreenUiPartsLayout::ServicePeriod;
+  if (Lumeva::LumevaGameUtil::IsPaybackPeriod()) return P::Payback;
+  if (Lumeva::LumevaGameUtil::IsEndPayback()) return P::EndPayback;
+  return P::Normal;
+}
+
+struct InstallState {
+  bool startTimeSubscribed = false;
+};
+InstallState& S() {
+  static InstallState s;
+  return s;
+}
+const System::StaticReset s_reset([] { S() = InstallState{}; });
+
+}  // namespace
+
+void ClientPorts::Install() {
+  // Shell utilities and the transport's edges.
+  InstallShellUtilitiesPort();
+  Tarsk::SystemDialog::InstallTransportPort();
+  Tarsk::Network::ApplicationPorts::SetResetApplication(System::Action<>(&Tarsk::TarskUtils::ResetApplication));
+  Tarsk::Network::ApplicationPorts::SetOpenURL(
+      System::Action<const std::string&>([](const std::string& url) { Engine::ExternalBrowser::OpenURL(url); }));
+  // Every reset goes through the reset scene to the title.
+  Lumeva::ResetScene::Register();
+  Lumeva::ResetScene::InstallResetRoutine();
+  // The main shell's services and the scene stack's sounds.
+  InstallMainShellServices();
+  Tarsk::ScenePorts::SetSound(std::make_shared<ClientScenesSound>());
+  // The service phase for the nodes and the title screen.
+  Tarsk::NodeStatePort::SetIsGameClosedSource(System::Func<bool>(&Lumeva::LumevaGameUtil::IsGameClosed));
+  Tarsk::TitleScreenUiPartsLayout::SetServicePeriodSource(System::Func<Tarsk::TitleScreenUiPartsLayout::ServicePeriod>(&ServicePeriod));
+  // The player's start time as the server pushes it, read by the period checks and the offers.
+  if (!S().startTimeSubscribed) {
+    S().startTimeSubscribed = true;
+    Tarsk::Protocol::OnUpdateStartTimeNotify() +=
+        System::Action<std::int64_t>([](std::int64_t unixTime) { Tarsk::TarskUtils::SetUserStartTime(unixTime); });
+  }
+  Tarsk::OfferStatePort::SetStartTimeSource(Tarsk::OfferStatePort::StartTimeSource(&Tarsk::TarskUtils::UserStartTime));
+  // Platform edges the desktop lacks.
+  Engine::DeviceScreen::SetPort(std::make_shared<DesktopDeviceScreen>());
+  Tarsk::MoviePlayer::SetAnalysisReporter([](std::uint32_t movieId) {
+    Engine::Log::Message("lumeva: movie " + std::to_string(movieId) + " played (no analytics service on the desktop)");
+  });
+}
+
+std::vector<PortEntry> ClientPorts::Table() {
+  using Tarsk::Network::ApplicationPorts;
+  const std::string client = kClient;
+  const std::string managers = kManagers;
+  return {
+      {"shell utilities (back button, confirm, quit, unload)", client, &IsShellUtilitiesPortInstalled},
+      {"transport system dialog", client, [] { return Tarsk::Network::SystemDialog::Get() != nullptr; }},
+      {"transport reset", client, &ApplicationPorts::IsResetApplicationInstalled},
+      {"transport store link", client, &ApplicationPorts::IsOpenURLInstalled},
+      {"application reset routine", client, &Tarsk::TarskUtils::HasResetApplicationRoutine},
+      {"main shell services", client, &IsMainShellServicesInstalled},
+      {"scene stack sound", client, &Tarsk::ScenePorts::IsSoundInstalled},
+      {"nodes' service-end check", client, &Tarsk::NodeStatePort::IsGameClosedSourceInstalled},
+      {"title screen service period", client, &Tarsk::TitleScreenUiPartsLayout::IsServicePeriodSourceInstalled},
+      {"offers' start time", client, &Tarsk::OfferStatePort::IsStartTimeSourceInstalled},
+      {"device screen", client, &Engine::DeviceScreen::IsPortInstalled},
+      {"movie analysis", client, &Tarsk::MoviePlayer::IsAnalysisReporterInstalled},
+      {"main shell game state", managers, &IsMainShellStateInstalled},
+      {"nodes' live lookup", managers, &Tarsk::NodeStatePort::IsLiveLookupInstalled},
+      {"nodes' event lookup", managers, &Tarsk::NodeStatePort::IsEventLookupInstalled},
+      {"home card source", managers, [] { return Tarsk::HomeCardSource::Get() != nullptr; }},
+      {"UserRankPort", managers, &Tarsk::UserRankPort::IsInstalled},
+      {"ShopSaveDataPort", managers, &Tarsk::ShopSaveDataPort::IsInstalled},
+      {"ShopBuyPort", managers, &Tarsk::ShopBuyPort::IsInstalled},
+      {"MissionDataPort", managers, &Tarsk::MissionDataPort::IsInstalled},
+      {"LiveDataPort", managers, &Tarsk::LiveDataPort::IsInstalled},
+      {"EventDataPort", managers, &Tarsk::EventDataPort::IsInstalled},
+      {"StoryDataPort", managers, &Tarsk::StoryDataPort::IsInstalled},
+      {"MissionChallengePort", managers, &Tarsk::MissionChallengePort::IsInstalled},
+      {"stamina for the live utilities", managers, &Tarsk::StaminaUtils::Settings::IsStaminaSourceInstalled},
+      {"battery check option store", managers, &Tarsk::BatteryQuantityCheckWindow::IsOptionStoreInstalled},
+      {"Bluetooth notice option saver", managers, &Tarsk::BluetoothNotificationDialog::IsOptionSaverInstalled},
+      {"birthday conditions", managers, &Tarsk::DateConditionMstTable::IsBirthdaySourceInstalled},
+      {"home background choice", managers, &Lumeva::CommonBgMovieScene::IsHomeBackgroundSourceInstalled},
+      {"scene stack login-notice check", "owned by the login notice screen", &Tarsk::ScenePorts::IsLoginNoticeInstalled},
+      {"home background picture loader", "owned by the home screen", &Lumeva::CommonBgMovieScene::IsHomeBgLoaderInstalled},
+      {"reward detail dialog", "owned by the reward detail dialog", &Tarsk::RewardDetailPort::IsOpenerInstalled},
+      {"server API root for addresses", "owned by the server configuration of the login", &Tarsk::UrlMstTable::IsApiRootSourceInstalled},
+      {"player identity for pages", "owned by the login", &Tarsk::ClientIdentity::IsSourceInstalled},
+  };
+}
+
+}  // namespace App

@@ -1,0 +1,32 @@
+#pragma once
+// The client's composition root: every port of the client gets its real implementation here,
+// in one call at boot (the lumeva program makes it before anything runs). A port that stands
+// for a platform the desktop lacks gets the desktop's form: it logs what it was asked and
+// answers as the desktop would. Ports whose owners are not built yet (the game-state managers,
+// some screens) keep their defaults; Table() names them with their owner.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct PortEntry {
+  std::string name;
+  // kClient when Install sets it; otherwise who installs it once it exists.
+  std::string owner;
+  std::function<bool()> isInstalled;
+};
+
+class ClientPorts {
+ public:
+  static constexpr const char* kClient = "client";
+  static constexpr const char* kManagers = "owned by the managers";
+
+  // Installs every port the client has an implementation of. Safe to call again.
+  static void Install();
+  // Every port registry the client knows, with whether something is installed now.
+  static std::vector<PortEntry> Table();
+};
+
+}  // namespace App

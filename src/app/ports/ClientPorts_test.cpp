@@ -1,0 +1,299 @@
+#include "app/ports/ClientPorts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Player.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/platform/DeviceScreen.h"
+#include "engine/platform/ExternalBrowser.h"
+#include "lumeva/boot/LumevaGameUtil.h"
+#include "lumeva/boot/ResetScene.h"
+#include "tarsk/data/model/OfferStatePort.h"
+#include "tarsk/loader/Loader.h"
+#include "tarsk/network/Protocol.h"
+#include "tarsk/network/TransportPorts.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/system/TarskUtils.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/ui/dialog/testing/DialogTest.h"
+#include "tarsk/ui/nodes/NodePorts.h"
+#include "tarsk/ui/shell/ShellPorts.h"
+#include "tarsk/ui/shell/SubMenuDialog.h"
+#include "tarsk/ui/shell/MainHeader.h"
+#include "engine/templates/SceneTemplate.h"
+#include "engine/ui/Mask.h"
+
+namespace {
+
+using Tarsk::SceneType;
+
+// The client's boot as the lumeva program makes it: the asset facade set up, the composition
+// installed, the scenes registered and the system dialog on a canvas kept across loads.
+class ClientPortsTest : public Testing::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(
+        "id,title,message,button_id,master_release_label_id\n"
+        "ReturnToTitleConfirm,確認,タイトルに戻りますか？,[CancelButton/OkButton],1\n"
+        "ApplicationQuitConfirm,確認,アプリを終了しますか？,[CancelButton/OkButton],1\n"
+        "ErrorTitle,エラー,エラーが発生しました。,[OkButton],1\n"));
+    Tarsk::InputManager::Construct();
+    Engine::Object::DontDestroyOnLoad(canvas->sceneObject());
+    Engine::Object::DontDestroyOnLoad(eventSystem->sceneObject());
+    Tarsk::Loader::Construct();
+    for (int i = 0; i < 100 && !Tarsk::Loader::IsInit(); ++i) Frames(1);
+    ASSERT_TRUE(Tarsk::Loader::IsInit());
+  }
+
+  void Boot() {
+    App::ClientPorts::Install();
+    Tarsk::SceneRegistry::RegisterScenes(LUMEVA_SCENE_TEMPLATES);
+    dialog = MakeDialog<Tarsk::SystemDialogObject>("SystemDialog");
+    dialog->InitializeSystemDialog();
+    Engine::SceneManager::AddSceneLoaded(
+        System::Action<Engine::Scene, Engine::LoadSceneMode>([this](Engine::Scene s, Engine::LoadSceneMode) { loaded.push_back(s.name()); }));
+  }
+
+  std::string OpenDialogId() const {
+    return dialog->IsOpened() && dialog->Row() != nullptr ? std::string(dialog->Row()->Id()) : std::string();
+  }
+
+  Tarsk::SystemDialogObject* dialog = nullptr;
+  std::vector<std::string> loaded;
+};
+
+TEST_F(ClientPortsTest, BootLeavesNoPortAtItsDefaultWhereTheClientHasAnImplementation) {
+  const auto before = App::ClientPorts::Table();
+  for (const auto& port : before) EXPECT_FALSE(port.isInstalled()) << port.name << " is installed before the boot";
+  Boot();
+  std::set<std::string> expectedDefaults;
+  for (const auto& port : App::ClientPorts::Table()) {
+    if (port.owner == App::ClientPorts::kClient) {
+      EXPECT_TRUE(port.isInstalled()) << port.name << " is left at its default";
+    } else {
+      EXPECT_FALSE(port.isInstalled()) << port.name << " (" << port.owner << ")";
+      if (port.owner == App::ClientPorts::kManagers) expectedDefaults.insert(port.name);
+    }
+  }
+  for (const char* name : {"UserRankPort", "ShopSaveDataPort", "ShopBuyPort", "MissionDataPort", "LiveDataPort", "EventDataPort",
+                           "StoryDataPort", "MissionChallengePort"})
+    EXPECT_EQ(expectedDefaults.count(name), 1u) << name << " is not listed as owned by the managers";
+  // A second install changes nothing.
+  App::ClientPorts::Install();
+  for (const auto& port : App::ClientPorts::Table())
+    EXPECT_EQ(port.isInstalled(), port.owner == App::ClientPorts::kClient) << port.name;
+}
+
+// Every way into a reset ends on the title scene, loaded through the reset scene, with the
+// loader's per-frame work running again.
+struct ResetCase {
+  const char* name;
+  std::function<void(ClientPortsTest&)> start;
+};
+
+void PrintTo(const ResetCase& c, std::ostream* os) { *os << c.name; }
+
+class ClientResetTest : public ClientPortsTest, public ::testing::WithParamInterface<ResetCase> {
+ public:
+  void Press(int slot) { dialog->CallAction(slot); }
+  using ClientPortsTest::dialog;
+  using ClientPortsTest::Frames;
+  using ClientPortsTest::OpenDialogId;
+};
+
+TEST_P(ClientResetTest, EndsOnTheTitleThroughTheResetScene) {
+  Boot();
+  Tarsk::Loader::SetIsStopUpdate(true);
+  GetParam().start(*this);
+  for (int i = 0; i < 300 && Engine::SceneManager::GetActiveScene().name() != "TitleScene"; ++i) Frames(1);
+  Frames(2);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"ResetScene", "TitleScene"}));
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "TitleScene");
+  EXPECT_FALSE(Tarsk::Loader::IsStopUpdate());
+  EXPECT_FALSE(static_cast<bool>(Lumeva::ResetScene::OnResetComplete));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  bool titleRoot = false;
+  for (auto* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects())
+    if (auto* scene = root->GetComponent<Tarsk::PlaceholderScene>()) titleRoot = scene->SceneType() == SceneType::TitleScene;
+  EXPECT_TRUE(titleRoot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ClientResetTest,
+    ::testing::Values(
+        ResetCase{"Utilities", [](ClientPortsTest&) { Tarsk::TarskUtils::ResetApplication(); }},
+        ResetCase{"Transport", [](ClientPortsTest&) { Tarsk::Network::ApplicationPorts::ResetApplication(); }},
+        ResetCase{"ConfirmDialog",
+                  [](ClientPortsTest& t) {
+                    auto& test = static_cast<ClientResetTest&>(t);
+                    Tarsk::TarskUtils::ResetApplicationWithConfirm();
+                    test.Frames(3);
+                    ASSERT_EQ(test.OpenDialogId(), "ReturnToTitleConfirm");
+                    test.Press(1);
+                  }},
+        ResetCase{"TransportErrorDialog",
+                  [](ClientPortsTest& t) {
+                    auto& test = static_cast<ClientResetTest&>(t);
+                    Tarsk::Network::SystemDialog::Create("ErrorTitle");
+                    Tarsk::Network::SystemDialog::OnClosedOnce(
+                        System::Action<int>([](int) { Tarsk::Network::ApplicationPorts::ResetApplication(); }));
+                    Tarsk::Network::SystemDialog::Open();
+                    test.Frames(3);
+                    ASSERT_EQ(test.OpenDialogId(), "ErrorTitle");
+                    test.Press(0);
+                  }}),
+    [](const ::testing::TestParamInfo<ResetCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ClientPortsTest, AResetAskedDuringAResetStillEndsOnTheTitle) {
+  Boot();
+  Tarsk::TarskUtils::ResetApplication();
+  for (int i = 0; i < 20 && loaded.empty(); ++i) Frames(1);
+  ASSERT_EQ(loaded, std::vector<std::string>{"ResetScene"});
+  // A fatal error while the reset scene is still at work.
+  Tarsk::TarskUtils::ResetApplication();
+  for (int i = 0; i < 300 && Engine::SceneManager::GetActiveScene().name() != "TitleScene"; ++i) Frames(1);
+  Frames(5);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"ResetScene", "ResetScene", "TitleScene"}));
+}
+
+TEST_F(ClientPortsTest, QuitIsAskedThroughTheSystemDialogAndEndsTheEngineLoop) {
+  Boot();
+  // The back key with nothing else to do (no action, no header) asks to quit.
+  Tarsk::BackKeyManager::Construct();
+  Tarsk::BackKeyManager::SetEnableQuitApplication(true);
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  Frames(3);
+  ASSERT_EQ(OpenDialogId(), "ApplicationQuitConfirm");
+  dialog->CallAction(0);  // the cancel button only closes it
+  Frames(3);
+  EXPECT_FALSE(Engine::Player::QuitRequested());
+  Tarsk::TarskUtils::QuitApplication();
+  Frames(3);
+  ASSERT_EQ(OpenDialogId(), "ApplicationQuitConfirm");
+  dialog->CallAction(1);
+  EXPECT_TRUE(Engine::Player::QuitRequested());
+}
+
+TEST_F(ClientPortsTest, TheBackKeyReachesTheHeadersBackButtonBeforeTheQuitPrompt) {
+  Boot();
+  [[maybe_unused]] volatile auto keepMask = &Engine::RectMask2D::canvasRect;
+  Engine::SceneTemplate::SetSource(Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT));
+  Engine::Application::SetResourcesPath(LUMEVA_UI_BUILT);  // the shell's art
+  auto* ui = Engine::SceneTemplate::Load("shell/MainUI")->Instantiate(canvas->transform());
+  auto* header = ui->GetComponentInChildren<Tarsk::MainHeaderObject>(true);
+  ASSERT_NE(header, nullptr);
+  header->Initialize();
+  Frames(2);
+  int backs = 0;
+  auto* owner = Engine::SceneObject::Create("Owner");
+  Tarsk::MainHeader::Setup(true, "T", true, true, "", false, false, SceneType::ItemListScene);
+  Tarsk::MainHeader::SetBackButtonAction(owner, [&backs] { ++backs; });
+  Tarsk::MainHeader::PlayEnter(true, nullptr);
+  Frames(30);
+  Tarsk::BackKeyManager::Construct();
+  Tarsk::BackKeyManager::SetEnableQuitApplication(true);
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  Frames(3);
+  EXPECT_EQ(backs, 1);
+  EXPECT_FALSE(dialog->IsOpened());
+  // Without a back button to press, the same key asks to quit.
+  Tarsk::MainHeader::SetBackButtonActive(false);
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  Frames(3);
+  EXPECT_EQ(backs, 1);
+  EXPECT_EQ(OpenDialogId(), "ApplicationQuitConfirm");
+}
+
+TEST_F(ClientPortsTest, SubMenuBgmSwitchPersistsAndSetsTheBgmVolume) {
+  Boot();
+  Engine::Audio::AudioEngine::Options options;
+  options.headless = true;
+  Engine::Audio::AudioEngine::Initialize(options);
+  Engine::SceneObject::Create("SoundManager")->AddComponent<Tarsk::SoundManager>();
+  for (int i = 0; i < 50 && !Tarsk::SoundManager::IsInitialize(); ++i) Frames(1);
+  ASSERT_TRUE(Tarsk::SoundManager::IsInitialize());
+  Engine::PlayerPrefs::SetFloat("Sound.BgmVolume", 0.6f);
+  auto& services = Tarsk::ShellPorts::Services();
+  EXPECT_FALSE(services.ForceBgmOff());
+  services.SaveForceBgmOff(true);
+  EXPECT_FLOAT_EQ(Tarsk::SoundManager::GetVolumeBgm(), 0.0f);
+  Engine::PlayerPrefs::Reload();  // read back from the saved file
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(Tarsk::Sound::kForceBgmOffPref, 0), 1);
+  EXPECT_TRUE(services.ForceBgmOff());
+  EXPECT_TRUE(Tarsk::SoundManager::GetSavedVolumes().forceBgmOff);
+  Engine::PlayerPrefs::SetFloat("Sound.BgmVolume", 0.6f);
+  services.SaveForceBgmOff(false);
+  EXPECT_FLOAT_EQ(Tarsk::SoundManager::GetVolumeBgm(), 0.6f);
+  EXPECT_FALSE(services.ForceBgmOff());
+  // The album notice is remembered the same way.
+  EXPECT_FALSE(services.IsViewedAlbumDownloadNotice());
+  services.SaveViewedAlbumDownloadNotice();
+  Engine::PlayerPrefs::Reload();
+  EXPECT_TRUE(services.IsViewedAlbumDownloadNotice());
+}
+
+TEST_F(ClientPortsTest, StoreLinksGoToTheExternalBrowserAndOnlyWebAddresses) {
+  struct Browser final : Engine::IExternalBrowserPort {
+    std::vector<std::string> opened;
+    bool Open(const std::string& url) override {
+      opened.push_back(url);
+      return true;
+    }
+  };
+  Boot();
+  auto browser = std::make_shared<Browser>();
+  Engine::ExternalBrowser::SetPort(browser);
+  Tarsk::Network::ApplicationPorts::OpenURL("https://store.example.com/app?id=1");
+  Tarsk::Network::ApplicationPorts::OpenURL("file:///etc/passwd");
+  EXPECT_EQ(browser->opened, (std::vector<std::string>{"https://store.example.com/app?id=1"}));
+}
+
+TEST_F(ClientPortsTest, PushedStartTimeReachesThePeriodChecksAndTheOffers) {
+  Boot();
+  App::ClientPorts::Install();  // installing again does not subscribe twice
+  int calls = 0;
+  Tarsk::Protocol::OnUpdateStartTimeNotify() += System::Action<std::int64_t>([&calls](std::int64_t) { ++calls; });
+  Tarsk::Protocol::CallOnUpdateStartTimeNotify(1700000000);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Tarsk::TarskUtils::UserStartTime(), 1700000000);
+  EXPECT_EQ(Tarsk::OfferStatePort::StartTime(), 1700000000);
+  // A reset keeps the subscription: the next login's push still arrives.
+  Tarsk::TarskUtils::ResetApplication();
+  for (int i = 0; i < 300 && Engine::SceneManager::GetActiveScene().name() != "TitleScene"; ++i) Frames(1);
+  Tarsk::Protocol::CallOnUpdateStartTimeNotify(1700000500);
+  EXPECT_EQ(Tarsk::TarskUtils::UserStartTime(), 1700000500);
+}
+
+TEST_F(ClientPortsTest, NodesAndTitleFollowTheServicePhase) {
+  Boot();
+  EXPECT_FALSE(Tarsk::NodeStatePort::IsGameClosed());
+  Lumeva::LumevaGameUtil::SetIsServerNotFound(true);
+  EXPECT_TRUE(Tarsk::NodeStatePort::IsGameClosed());
+}
+
+TEST_F(ClientPortsTest, DeviceScreenRequestsAreLoggedOncePerChange) {
+  Boot();
+  const auto before = CountLogs(Engine::LogType::Log);
+  Engine::DeviceScreen::setSleepTimeout(Engine::SleepTimeout::NeverSleep);
+  Engine::DeviceScreen::setSleepTimeout(Engine::SleepTimeout::NeverSleep);
+  Engine::DeviceScreen::setOrientation(Engine::ScreenOrientation::LandscapeLeft);
+  EXPECT_EQ(CountLogs(Engine::LogType::Log) - before, 2u);
+  EXPECT_EQ(Engine::DeviceScreen::sleepTimeout(), Engine::SleepTimeout::NeverSleep);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include <memory>
+#include <string>
+
+#include "app/ports/ShellEdges.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/ui/shell/ShellPorts.h"
+#include "tarsk/ui/shell/SubMenuDialog.h"
+#include "tarsk/ui/shell/MainHeader.h"
+
+namespace App {
+
+namespace {
+
+// The screens and platform services the main shell opens. The saved switches live in the
+// preferences; screens that are not built yet and the platform games service, which the
+// desktop has not, are logged and answered as closed or failed at once.
+class ClientShellServices final : public Tarsk::IShellServices {
+ public:
+  static constexpr const char* kViewedAlbumNoticeKey = "Dialog.IsViewedAlbumDownloadNotice";
+  static constexpr const char* kSocialLoginKey = "Option.IsSocialLoginEnable";
+
+  void OpenNavigationDialog(std::string_view navigationId) override {
+    NotBuilt("navigation guide " + std::string(navigationId));
+  }
+  void OpenChargeStamina(System::Action<> onComplete) override {
+    NotBuilt("stamina recovery");
+    onComplete.Call();
+  }
+  void OpenEventSelect(System::Action<bool> onClosed) override {
+    NotBuilt("event selection");
+    onClosed.Call(false);
+  }
+  void ChangeEventScene(std::uint32_t eventId) override { NotBuilt("event " + std::to_string(eventId)); }
+  void OpenOverlay(Tarsk::SubMenuOverlay overlay, System::Action<> onClosed) override {
+    NotBuilt("overlay " + std::to_string(static_cast<int>(overlay)));
+    onClosed.Call();
+  }
+  bool ForceBgmOff() const override { return Tarsk::SoundManager::GetSavedVolumes().forceBgmOff; }
+  void SaveForceBgmOff(bool value) override {
+    Engine::PlayerPrefs::SetInt(Tarsk::Sound::kForceBgmOffPref, value ? 1 : 0);
+    Engine::PlayerPrefs::Save();
+    const auto saved = Tarsk::SoundManager::GetSavedVolumes();
+    Tarsk::SoundManager::SetVolumeBgm(saved.forceBgmOff ? 0.0f : saved.bgm);
+  }
+  bool IsViewedAlbumDownloadNotice() const override { return Engine::PlayerPrefs::GetInt(kViewedAlbumNoticeKey, 0) != 0; }
+  void SaveViewedAlbumDownloadNotice() override {
+    Engine::PlayerPrefs::SetInt(kViewedAlbumNoticeKey, 1);
+    Engine::PlayerPrefs::Save();
+  }
+  void SocialSignIn(System::Action<int> onResult) override {
+    Engine::Log::Message("lumeva: no platform games service on the desktop: sign-in fails");
+    onResult.Call(1);
+  }
+  void SaveSocialLoginEnable(bool value) override {
+    Engine::PlayerPrefs::SetInt(kSocialLoginKey, value ? 1 : 0);
+    Engine::PlayerPrefs::Save();
+  }
+  void ShowAchievements() override { Engine::Log::Message("lumeva: no platform games service on the desktop: no achievements"); }
+
+ private:
+  static void NotBuilt(const std::string& what) { Engine::Log::Message("lumeva: the " + what + " screen is not built yet"); }
+};
+
+}  // namespace
+
+bool PressHeaderBackButton() { return Tarsk::MainHeader::TryBackButton(); }
+
+void InstallMainShellServices() { Tarsk::ShellPorts::SetServices(std::make_shared<ClientShellServices>()); }
+bool IsMainShellServicesInstalled() { return Tarsk::ShellPorts::IsServicesInstalled(); }
+bool IsMainShellStateInstalled() { return Tarsk::ShellPorts::IsStateInstalled(); }
+
+}  // namespace App

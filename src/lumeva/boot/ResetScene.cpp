@@ -1,0 +1,86 @@
+#include "lumeva/boot/ResetScene.h"
+
+#include <memory>
+
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "system/Statics.h"
+#include "tarsk/loader/Loader.h"
+#include "tarsk/loader/cachable/CachableLoaders.h"
+#include "tarsk/mstloader/GameMstTableLoader.h"
+#include "tarsk/network/Protocol.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneName.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/system/SleepLock.h"
+#include "tarsk/system/TarskUtils.h"
+#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+
+namespace Lumeva {
+
+System::Action<> ResetScene::OnResetComplete;
+
+namespace {
+// Counts the resets asked for; a scene belongs to the one current when it came alive.
+std::uint64_t ms_Resets = 0;
+const System::StaticReset s_reset([] {
+  ResetScene::OnResetComplete = nullptr;
+  ms_Resets = 0;
+});
+
+void LoadTitle() { Tarsk::SceneController::LoadSingle(Tarsk::SceneType::TitleScene, nullptr); }
+}  // namespace
+
+void ResetScene::Register() {
+  const std::string& name = Tarsk::SceneName::GetSceneName(Tarsk::SceneType::ResetScene);
+  Engine::SceneManager::RegisterScene(name, [name](Engine::Scene) { Engine::SceneObject::Create(name)->AddComponent<ResetScene>(); });
+}
+
+void ResetScene::ResetApplication() {
+  Tarsk::Loader::SetIsStopUpdate(false);
+  Tarsk::SceneController::Init();
+  ++ms_Resets;
+  OnResetComplete = System::Action<>(&LoadTitle);
+  Tarsk::SceneController::LoadSingle(Tarsk::SceneType::ResetScene, nullptr);
+}
+
+void ResetScene::InstallResetRoutine() { Tarsk::TarskUtils::SetResetApplicationRoutine(System::Action<>(&ResetScene::ResetApplication)); }
+
+void ResetScene::Awake() { m_Reset = ms_Resets; }
+
+void ResetScene::Start() { ProcessCoroutine(Run()); }
+
+void ResetScene::OnDestroy() {
+  if (m_Reset == ms_Resets) OnResetComplete = nullptr;
+  Fenlow::FenlowBehaviour::OnDestroy();
+}
+
+Engine::Coroutine ResetScene::Run() {
+  while (!Tarsk::Loader::IsInit()) co_yield nullptr;
+  Tarsk::InputManager::Initialize();
+  Tarsk::SleepManager::Init();
+  Tarsk::Loader::SetAccessType(Tarsk::Loader::AccessMode::Server);
+  Tarsk::Protocol::Init();
+  Tarsk::GameMstTableLoader::Init();
+  Tarsk::SceneController::Init();
+  Tarsk::Fade::Clear();
+  WipeSystem::Clear();
+  CommonBgMovieScene::Destroy();
+  Tarsk::SoundManager::ReleaseAll();
+  Tarsk::SoundManager::ApplySaveDataVolume();
+  Tarsk::CachableCardIconLoader::ReleaseCache();
+  Tarsk::CachableGroupIconLoader::ReleaseCache();
+  auto loggedOut = std::make_shared<bool>(false);
+  Tarsk::Loader::Logout(System::Action<>([loggedOut] { *loggedOut = true; }));
+  while (!*loggedOut) co_yield nullptr;
+  co_yield nullptr;
+  m_Completed = true;
+  auto next = std::move(OnResetComplete);
+  OnResetComplete = nullptr;
+  next.Call();
+}
+
+}  // namespace Lumeva

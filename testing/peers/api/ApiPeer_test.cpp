@@ -1,0 +1,539 @@
+// The API peer as a game server, over real HTTP: every call answers its record, state carries
+// across calls and stays per user, answers can be scripted, and unknown routes are refused.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "peers/api/ApiPeer.h"
+#include "peers/api/ApiRoutes.h"
+#include "tarsk/data/records/RecordFields.h"
+#include "tarsk/data/records/RecordJson.h"
+#include "tarsk/data/records/RecvPayloads.h"
+#include "tarsk/data/records/SendParams.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using Testing::ApiAnswer;
+using Testing::ApiFault;
+using Testing::ApiPeer;
+
+constexpr std::uint64_t Me = 42;
+constexpr std::uint64_t Other = 43;
+
+Testing::ApiPeerKeys TestKeys() {
+  return {std::string(32, 'k'), std::string(16, 's'), std::string(32, 'h')};
+}
+
+struct Reply {
+  int status = 0;
+  Json envelope;
+};
+
+// What the test knows of each call from the generated records: its default body and a check
+// that an answer text reads as its envelope with every pushed key present.
+struct CallInfo {
+  std::string method, path, defaultBody;
+  std::function<std::string(const std::string&)> check;
+};
+
+const std::map<std::string, CallInfo>& Calls() {
+  static const std::map<std::string, CallInfo> calls = [] {
+    std::map<std::string, CallInfo> all;
+    Tarsk::ForEachSendType([&all]<class Send>(std::type_identity<Send>) {
+      using Envelope = typename Tarsk::RecvTraits<Send::kFuncId>::Envelope;
+      CallInfo info{std::string(Send::kMethod), std::string(Send::kPath), Tarsk::WriteJson(Send{}), {}};
+      info.check = [](const std::string& text) -> std::string {
+        Envelope envelope;
+        try {
+          Tarsk::ReadJson(text, envelope);
+        } catch (const std::exception& e) {
+          return std::string("does not read: ") + e.what();
+        }
+        if (envelope.code != 0) return "code " + std::to_string(envelope.code);
+        std::string missing;
+        Tarsk::VisitFields(*envelope.data, [&](const char* key, const auto& field) {
+          for (const auto pushed : Envelope::Payload::kPushedKeys)
+            if (pushed == key && !field) missing += std::string(" ") + key;
+        });
+        return missing.empty() ? "" : "pushed keys missing:" + missing;
+      };
+      all.emplace(std::string(Envelope::kName), std::move(info));
+    });
+    return all;
+  }();
+  return calls;
+}
+
+class ApiPeerGame : public ::testing::Test {
+ public:
+  void SetUp() override {
+    Testing::ApiPeerOptions options;
+    options.content = LUMEVA_CONTENT_DIR;
+    peer = std::make_unique<ApiPeer>(TestKeys(), options);
+  }
+
+  // Sends a request as the client does: signed headers and, for POST, the encrypted body.
+  Reply Raw(const std::string& method, const std::string& path, const std::string& json, std::uint64_t user = Me) {
+    httplib::Client client("127.0.0.1", peer->Port());
+    client.set_read_timeout(10, 0);
+    const std::string id = std::to_string(user);
+    const std::string stamp = "1767225600";
+    const bool post = method == "POST";
+    httplib::Headers headers = {{"LUMEVA-USER-ID", id},          {"LUMEVA-SID", id + stamp},
+                                {"LUMEVA-PLATFORM", "Android"},  {"LUMEVA-TIMESTAMP", stamp},
+                                {"LUMEVA-IGNORE-GAMELIB", "1"},  {"LUMEVA-IS-AUTHORIZED", "FALSE"},
+                                {"a6573cbe", peer->Sign(post, id, "", stamp, post ? json : "")},
+                                {"RETRY-FLAG", "NONE"},          {"RETRY-COUNT", "0"}};
+    if (!post) headers.emplace("Content-Type", "application/json");
+    auto result = post ? client.Post(path, headers, peer->Encrypt(json), "application/json") : client.Get(path, headers);
+    if (!result) return {};
+    return {result->status, Json::parse(peer->Decrypt(result->body))};
+  }
+
+  // Sends a call by name: its default body with `fields` put over it.
+  Reply Call(const std::string& name, const Json& fields = Json::object(), std::uint64_t user = Me) {
+    const CallInfo& info = Calls().at(name);
+    Json body = Json::parse(info.defaultBody);
+    body.merge_patch(fields);
+    return Raw(info.method, info.path, info.method == "POST" ? body.dump() : "", user);
+  }
+  Json Data(const std::string& name, const Json& fields = Json::object(), std::uint64_t user = Me) {
+    const Reply r = Call(name, fields, user);
+    EXPECT_EQ(r.envelope.value("code", -1), 0) << name << ": " << r.envelope.dump();
+    return r.envelope.value("data", Json::object());
+  }
+  std::int32_t Code(const std::string& name, const Json& fields = Json::object(), std::uint64_t user = Me) {
+    return Call(name, fields, user).envelope.value("code", -1);
+  }
+
+  std::unique_ptr<ApiPeer> peer;
+};
+
+// --- every call -----------------------------------------------------------------------------
+
+// The fields a call's sample request needs to succeed, set up by earlier calls where needed.
+using Prepare = std::function<Json(ApiPeerGame&)>;
+
+Json Fields(Json j) { return j; }
+Prepare Just(Json j) {
+  return [j](ApiPeerGame&) { return j; };
+}
+Json FirstCardId(ApiPeerGame& t) { return t.Data("user_get")["card_list"][0]["id"]; }
+Json StackOf(ApiPeerGame& t, int masterItemId) {
+  const Json user = t.Data("user_get");
+  for (const auto& item : user["item_list"])
+    if (item["master_item_id"] == masterItemId) return item["id"];
+  return 0;
+}
+const Json Live11 = {{"master_live_id", 11}, {"level", 1}};
+const Json Cleared = {{"master_live_id", 11}, {"level", 1}, {"live_score", {{"hp", 50}, {"score", 61000}, {"max_combo", 120}}}};
+
+const std::map<std::string, Prepare>& Samples() {
+  static const std::map<std::string, Prepare> samples = {
+      {"dummy_login", Just({{"uuid", "device-1"}})},
+      {"user_initialize", Just({{"master_character_id", 101}})},
+      {"user_detail", Just({{"user_ids", {Me}}})},
+      {"user_migration", Just({{"user_id", Me}})},
+      {"user_update", Just({{"name", "Mina"}, {"comment", "hi"}})},
+      {"user_update_main_deck_slot", Just({{"main_deck_slot", 1}})},
+      {"user_update_favorite_master_card_id", Just({{"favorite_master_card_id", 1001}})},
+      {"user_update_profile_settings", Just({{"profile_settings", {1, 7}}})},
+      {"user_update_birthday", Just({{"birthday", "0412"}})},
+      {"user_update_favorite_master_character_id", Just({{"favorite_master_character_id", 101}})},
+      {"user_update_favorite_master_group_id", Just({{"favorite_master_group_id", 1}})},
+      {"tutorial_user_update_name", Just({{"name", "Mina"}})},
+      {"save_preset_setting", Just({{"slot", 1}, {"master_card_id", 1001}})},
+      {"serial_code", Just({{"input_code", "LUMEVA2026"}, {"receive_flg", 1}})},
+      {"serial_code_allocate", Just({{"id", 1}})},
+      {"live_start", Just(Live11)},
+      {"live_end", [](ApiPeerGame& t) { t.Data("live_start", Live11); return Cleared; }},
+      {"live_retire", [](ApiPeerGame& t) { t.Data("live_start", Live11); return Live11; }},
+      {"live_continue", [](ApiPeerGame& t) { t.Data("live_start", Live11); return Live11; }},
+      {"live_reward", Just({{"master_live_id", 11}})},
+      {"live_mission", Just({{"master_live_id", 11}})},
+      {"live_ranking", Just({{"master_live_id", 11}})},
+      {"live_mv", Just({{"master_live_id", 11}})},
+      {"live_guest_list", Just(Live11)},
+      {"live_skip", [](ApiPeerGame& t) { t.Data("live_start", Live11); t.Data("live_end", Cleared); return Fields({{"master_live_id", 11}}); }},
+      {"card_reinforce", [](ApiPeerGame& t) { return Fields({{"id", FirstCardId(t)}, {"material_item_list", {{{"master_item_id", 9}, {"amount", 2}}}}}); }},
+      {"card_skill_reinforce", [](ApiPeerGame& t) { return Fields({{"id", FirstCardId(t)}, {"material_item_list", {{{"master_item_id", 10}, {"amount", 1}}}}}); }},
+      {"card_evolve", [](ApiPeerGame& t) { return Fields({{"id", FirstCardId(t)}, {"material_item_list", {{{"master_item_id", 4}, {"amount", 1}}}}}); }},
+      {"card_episode_unlock", [](ApiPeerGame& t) { return Fields({{"id", FirstCardId(t)}, {"episode_type", 1}}); }},
+      {"card_episode_read", [](ApiPeerGame& t) {
+         const Json fields = {{"id", FirstCardId(t)}, {"episode_type", 1}};
+         t.Data("card_episode_unlock", fields);
+         return fields;
+       }},
+      {"card_sub_exchange", [](ApiPeerGame& t) {
+         t.Data("lottery_draw", {{"master_lottery_id", 1}, {"master_lottery_price_number", 2}, {"draw_count", 1}});
+         const Json sub = t.Data("user_get")["card_sub_list"][0];
+         return Fields({{"material_card_sub_list", {{{"master_card_id", sub["master_card_id"]}, {"amount", 1}}}}});
+       }},
+      {"deck_update", [](ApiPeerGame& t) { return Fields({{"slot", 2}, {"main_card_ids", {FirstCardId(t)}}}); }},
+      {"item_use", [](ApiPeerGame& t) { return Fields({{"id", StackOf(t, 1)}, {"amount", 1}}); }},
+      {"lottery_draw", Just({{"master_lottery_id", 1}, {"master_lottery_price_number", 1}, {"draw_count", 1}})},
+      {"lottery_reset", Just({{"master_lottery_id", 1}})},
+      {"friend_request", [](ApiPeerGame& t) { t.Data("user_get", {}, Other); return Fields({{"user_id", Other}}); }},
+      {"friend_request_cancel", [](ApiPeerGame& t) { t.Data("user_get", {}, Other); t.Data("friend_request", {{"user_id", Other}}); return Fields({{"user_id", Other}}); }},
+      {"friend_request_approve", [](ApiPeerGame& t) {
+         t.Data("user_get");
+         t.Data("friend_request", {{"user_id", Me}}, Other);
+         return Fields({{"user_id", Other}, {"approve", 1}});
+       }},
+      {"friend_delete", [](ApiPeerGame& t) {
+         t.Data("user_get");
+         t.Data("friend_request", {{"user_id", Me}}, Other);
+         t.Data("friend_request_approve", {{"user_id", Other}, {"approve", 1}});
+         return Fields({{"user_id", Other}});
+       }},
+      {"friend_search", [](ApiPeerGame& t) { t.Data("user_get", {}, Other); return Fields({{"user_id", Other}}); }},
+      {"friend_get", Just({{"status", 3}, {"page", 1}})},
+      {"story_read", Just({{"master_story_part_id", 101}})},
+      {"exchange", Just({{"master_exchange_item_id", 2}, {"count", 1}})},
+      {"music_buy", Just({{"master_music_id", 5}})},
+      {"tutorial_step", Just({{"step", 10}})},
+      {"shop_buy", Just({{"master_shop_item_id", 1}})},
+      {"subscription_wallpaper", Just({{"master_membership_wallpaper_id", 1}})},
+      {"multi_live_start", Just({{"master_live_id", 11}, {"level", 1}, {"token", "room-1"}})},
+      {"multi_live_end", [](ApiPeerGame& t) {
+         t.Data("multi_live_start", {{"master_live_id", 11}, {"level", 1}, {"token", "room-1"}});
+         Json fields = Cleared;
+         fields["token"] = "room-1";
+         return fields;
+       }},
+      {"event_get", Just({{"master_event_id", 1}})},
+      {"event_ranking_get", Just({{"master_event_id", 1}, {"start_rank", 1}, {"count", 10}})},
+      {"event_set_member", Just({{"master_event_id", 1}, {"master_character_id", 101}})},
+      {"group_reinforce", Just({{"master_group_id", 1}, {"material_item_list", {{{"master_item_id", 8}, {"amount", 1}}}}})},
+      {"chat_talk_start", Just({{"chat_id", 1}, {"room_id", 1}, {"chapter_id", 1}})},
+      {"chat_talk_end", Just({{"chat_id", 1}, {"room_id", 1}, {"chapter_id", 1}})},
+      {"chat_get_item", Just({{"chat_id", 1}, {"room_id", 1}, {"chapter_id", 1}, {"reward_id", 1}})},
+      {"migrate", Just({{"zol_user_id", "zol-7"}, {"password", "secret"}})},
+      {"location_receive", Just({{"master_location_id", 1}})},
+      {"qx_migrate", Just({{"qx_user_id", "qx-7"}, {"password", "secret"}})},
+      {"star_live_start", Just({{"master_live_id", 11}, {"level", 1}, {"master_event_id", 1}})},
+      {"star_live_end", [](ApiPeerGame& t) { t.Data("star_live_start", {{"master_live_id", 11}, {"level", 1}, {"master_event_id", 1}}); return Cleared; }},
+      {"star_live_skip", [](ApiPeerGame& t) {
+         t.Data("live_start", Live11);
+         t.Data("live_end", Cleared);
+         return Fields({{"master_live_id", 11}, {"master_event_id", 1}});
+       }},
+      {"star_event", Just({{"master_event_id", 1}})},
+      {"star_event_change_target_music", Just({{"master_event_id", 1}, {"position", 1}})},
+  };
+  return samples;
+}
+
+class EveryCall : public ApiPeerGame, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryCall, AnswersItsRecordWithCodeZeroAndItsPushedKeys) {
+  const std::string& name = GetParam();
+  const auto sample = Samples().find(name);
+  const Json fields = sample == Samples().end() ? Json::object() : sample->second(*this);
+  const std::uint64_t user = name == "dummy_login" ? 0 : Me;
+  const Reply reply = Call(name, fields, user);
+  ASSERT_EQ(reply.status, 200) << reply.envelope.dump();
+  EXPECT_EQ(Calls().at(name).check(reply.envelope.dump()), "") << reply.envelope.dump();
+  // The request reached this very call (GET /api/user of user_get_local is user_get's request).
+  EXPECT_EQ(peer->Attempts().back().route, name == "user_get_local" ? "user_get" : name);
+  EXPECT_EQ(peer->Problems(), std::vector<std::string>{});
+}
+
+std::vector<std::string> CallNames() {
+  std::vector<std::string> names;
+  for (const auto& r : Testing::ApiRoutes()) names.push_back(r.name);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, EveryCall, ::testing::ValuesIn(CallNames()),
+                         [](const auto& info) { return info.param; });
+
+TEST(ApiRoutes, CoverEveryCallOnceWithItsMethodAndPath) {
+  ASSERT_EQ(Testing::ApiRoutes().size(), 99u);
+  for (const auto& call : Tarsk::kRecvCalls) {
+    const auto* route = Testing::RouteByName(call.name);
+    ASSERT_NE(route, nullptr) << call.name;
+    EXPECT_EQ(route->method, call.method);
+    EXPECT_EQ(route->path, call.path);
+  }
+}
+
+// Calls sharing method and path are told apart by their body keys.
+TEST(ApiRoutes, SharedPathsGoByBodyKeys) {
+  struct Case {
+    const char* method;
+    const char* path;
+    const char* body;
+    const char* call;  // "" when none fits
+  };
+  const Case cases[] = {
+      {"POST", "/api/user", R"({"birthday":"0412"})", "user_update_birthday"},
+      {"POST", "/api/user", R"({"name":"a","friend_request_disabled":0})", "tutorial_user_update_name"},
+      {"POST", "/api/user", R"({"favorite_master_card_id":1,"favorite_card_evolve":0})", "user_update_favorite_master_card_id"},
+      {"POST", "/api/user", R"({"name":"a","comment":"","favorite_master_card_id":0,"guest_smile_master_card_id":0,)"
+                            R"("guest_pure_master_card_id":0,"guest_cool_master_card_id":0})", "user_update"},
+      {"POST", "/api/user", R"({"main_deck_slot":2})", "user_update_main_deck_slot"},
+      {"POST", "/api/user", R"({"comment":"only"})", "user_update"},  // only one call carries it
+      {"POST", "/api/user", R"({"name":"a"})", ""},                   // two calls carry it
+      {"POST", "/api/user", R"({"unknown":1})", ""},
+      {"POST", "/api/user", "[1]", ""},
+      {"GET", "/api/user", "", "user_get"},
+      {"GET", "/api/gift", "", "gift_get"},
+      {"POST", "/api/gift", R"({"gift_ids":[]})", "gift_receive"},
+      {"GET", "/api/home/preset", "", "preset_get"},
+      {"POST", "/api/lottery", R"({"master_lottery_id":1,"master_lottery_price_number":1,"draw_count":1,"item_id":0})", "lottery_draw"},
+      {"POST", "/api/event_star_live/change_target_music", R"({"master_event_id":1,"position":1})", "star_event_change_target_music"},
+      {"GET", "/api/start/assetHash", "", ""},  // the probe is a POST
+      {"POST", "/api/nothing/here", "{}", ""},
+      {"POST", "/api/user_update", R"({"x":1})", "user_update"},  // a call's own name
+  };
+  for (const auto& c : cases) {
+    const auto match = Testing::FindRoute(c.method, c.path, c.body);
+    EXPECT_EQ(match.route ? match.route->name : "", c.call) << c.method << " " << c.path << " " << c.body;
+    EXPECT_EQ(match.problem.empty(), match.route != nullptr) << match.problem;
+  }
+}
+
+// --- state ----------------------------------------------------------------------------------
+
+TEST_F(ApiPeerGame, ADrawSpendsGemsAndTheNewCardsShowInTheUser) {
+  const Json before = Data("user_get");
+  const Json drawn = Data("lottery_draw", {{"master_lottery_id", 1}, {"master_lottery_price_number", 2}, {"draw_count", 1}});
+  ASSERT_EQ(drawn["lottery_item_list"].size(), 10u);
+  const Json after = Data("user_get");
+  EXPECT_EQ(after["gem"]["total"], before["gem"]["total"].get<int>() - 2500);
+  EXPECT_EQ(drawn["updated_value_list"]["gem"], after["gem"]);
+  // Every drawn card is held now: new ones as cards, copies as sub cards.
+  int newCards = 0, copies = 0;
+  for (const auto& item : drawn["lottery_item_list"]) (item["is_new"] == 1 ? newCards : copies)++;
+  EXPECT_EQ(after["card_list"].size(), before["card_list"].size() + newCards);
+  int subs = 0;
+  for (const auto& s : after["card_sub_list"]) subs += s["amount"].get<int>();
+  EXPECT_EQ(subs, copies);
+  EXPECT_EQ(after["lottery_list"][0]["count"], 1);
+  // Gems run out: the second ten-pull is refused and changes nothing.
+  EXPECT_EQ(Code("lottery_draw", {{"master_lottery_id", 1}, {"master_lottery_price_number", 2}, {"draw_count", 1}}), 23);
+  EXPECT_EQ(Data("user_get")["gem"], after["gem"]);
+}
+
+TEST_F(ApiPeerGame, ALiveEndRecordsTheScoreAndGrantsExpAndFirstClearRewards) {
+  const Json before = Data("user_get");
+  // An end without a start is refused.
+  EXPECT_EQ(Code("live_end", Cleared), 3);
+  Data("live_start", Live11);
+  EXPECT_EQ(Data("user_get")["stamina"]["stamina"], before["stamina"]["stamina"].get<int>() - 10);
+  const Json ended = Data("live_end", Cleared);
+  EXPECT_EQ(ended["live"]["high_score"], 61000);
+  EXPECT_EQ(ended["live"]["clear_count"], 1);
+  ASSERT_EQ(ended["reward_list"].size(), 1u);  // 5 gems, once
+  EXPECT_EQ(ended["reward_list"][0]["amount"], 5);
+  const Json after = Data("user_get");
+  EXPECT_EQ(after["user"]["exp"], before["user"]["exp"].get<int>() + 10);
+  EXPECT_EQ(after["gem"]["free"], before["gem"]["free"].get<int>() + 5);
+  ASSERT_EQ(after["live_list"].size(), 1u);
+  EXPECT_EQ(after["live_list"][0]["high_score"], 61000);
+
+  // A lower score keeps the high score; the first-clear reward is not given twice.
+  Data("live_start", Live11);
+  Json lower = Cleared;
+  lower["live_score"]["score"] = 1000;
+  const Json again = Data("live_end", lower);
+  EXPECT_EQ(again["live"]["high_score"], 61000);
+  EXPECT_EQ(again["live"]["clear_count"], 2);
+  EXPECT_TRUE(again["reward_list"].empty());
+  EXPECT_EQ(Data("live_ranking", {{"master_live_id", 11}})["ranking_list"][0]["score"], 61000);
+}
+
+TEST_F(ApiPeerGame, GiftsMoveIntoHoldingsOnceAndStaminaRecoverySpendsAnItem) {
+  // A story part's first reading gives gems directly; a mission reward goes to the present box.
+  const Json before = Data("user_get");
+  Data("story_read", {{"master_story_part_id", 101}});
+  EXPECT_EQ(Data("user_get")["gem"]["free"], before["gem"]["free"].get<int>() + 50);
+  EXPECT_TRUE(Data("story_read", {{"master_story_part_id", 101}})["reward_list"].empty());
+  Data("login_bonus");
+  const Json box = Data("gift_get")["gift_list"];
+  ASSERT_EQ(box.size(), 1u);
+  const Json received = Data("gift_receive", {{"gift_ids", {box[0]["id"], 999999}}});
+  EXPECT_EQ(received["failed_gift_ids"], Json::array({999999}));
+  EXPECT_EQ(Data("user_get")["gem"]["free"], before["gem"]["free"].get<int>() + 50 + box[0]["amount"].get<int>());
+  EXPECT_TRUE(Data("gift_get")["gift_list"].empty());
+  EXPECT_EQ(Data("gift_receive", {{"gift_ids", {box[0]["id"]}}})["failed_gift_ids"], Json::array({box[0]["id"]}));
+
+  // Stamina: a drink restores 50 and is used up.
+  const Json stack = StackOf(*this, 1);
+  const Json used = Data("item_use", {{"id", stack}, {"amount", 2}});
+  EXPECT_EQ(used["stamina"]["stamina"], before["stamina"]["stamina"].get<int>() + 100);
+  EXPECT_EQ(Code("item_use", {{"id", stack}, {"amount", 9}}), 20);  // 8 left
+  EXPECT_EQ(Code("item_use", {{"id", StackOf(*this, 2)}, {"amount", 1}}), 21);  // a ticket restores nothing
+  EXPECT_EQ(Code("item_use", {{"id", 123456789}, {"amount", 1}}), 19);
+}
+
+TEST_F(ApiPeerGame, TwoUsersAreKeptApartAndMeetAsFriends) {
+  Data("user_update_birthday", {{"birthday", "0412"}});
+  Data("lottery_draw", {{"master_lottery_id", 1}, {"master_lottery_price_number", 1}, {"draw_count", 1}});
+  const Json mine = Data("user_get");
+  const Json theirs = Data("user_get", {}, Other);
+  EXPECT_EQ(mine["user"]["birthday"], "0412");
+  EXPECT_EQ(theirs["user"]["birthday"], "");
+  EXPECT_EQ(theirs["gem"]["total"], 3000);
+  EXPECT_NE(mine["gem"], theirs["gem"]);
+  for (const auto& card : theirs["card_list"])
+    for (const auto& own : mine["card_list"]) EXPECT_NE(card["id"], own["id"]);  // unique ids across users
+
+  // A friend request waits on the other side until approved.
+  Data("friend_request", {{"user_id", Other}});
+  EXPECT_EQ(Code("friend_request", {{"user_id", Other}}), 30);
+  EXPECT_EQ(Data("friend_get_user_ids", {}, Other)["pending_user_id_list"], Json::array({Me}));
+  EXPECT_EQ(Data("home", {}, Other)["home"]["pending_friend_count"], 1);
+  Data("friend_request_approve", {{"user_id", Me}, {"approve", 1}}, Other);
+  EXPECT_EQ(Data("friend_get_user_ids")["friend_user_id_list"], Json::array({Other}));
+  EXPECT_EQ(Data("friend_get", {{"status", 3}, {"page", 1}})["friend_list"][0]["user"]["id"], Other);
+  EXPECT_EQ(Code("friend_request", {{"user_id", Other}}), 32);
+  EXPECT_EQ(Code("friend_request", {{"user_id", 77777}}), 34);
+
+  // Logins by device id give stable, distinct users.
+  const Json a = Data("dummy_login", {{"uuid", "device-a"}}, 0);
+  const Json b = Data("dummy_login", {{"uuid", "device-b"}}, 0);
+  EXPECT_NE(a["user_id"], b["user_id"]);
+  EXPECT_EQ(Data("dummy_login", {{"uuid", "device-a"}}, 0)["user_id"], a["user_id"]);
+}
+
+TEST_F(ApiPeerGame, MissionsFollowTheirCountersAndPayOnceWhenReceived) {
+  // "Daily login" is achieved by the first login bonus of the day.
+  const Json bonus = Data("login_bonus");
+  EXPECT_EQ(bonus["clear_mission_ids"], Json::array({101}));
+  EXPECT_TRUE(Data("login_bonus")["clear_mission_ids"].empty());  // once a day
+  const Json received = Data("mission_receive", {{"master_mission_ids", {101, 1}}});  // 1 is not achieved
+  ASSERT_EQ(received["reward_list"].size(), 1u);
+  const Json missions = Data("mission_get")["mission_list"];
+  for (const auto& m : missions) {
+    if (m["master_mission_id"] == 101) {
+      EXPECT_EQ(m["status"], 3);
+    }
+  }
+  EXPECT_TRUE(Data("mission_receive", {{"master_mission_ids", {101}}})["reward_list"].empty());
+}
+
+TEST_F(ApiPeerGame, BadRequestsGetClearCodesAndChangeNothing) {
+  struct Case {
+    const char* call;
+    Json fields;
+    std::int32_t code;
+  };
+  const Case cases[] = {
+      {"live_start", {{"master_live_id", 9999}, {"level", 1}}, 4},
+      {"live_start", {{"master_live_id", 11}, {"level", 7}}, 3},
+      {"user_update_birthday", {{"birthday", "1340"}}, 3},
+      {"user_update_main_deck_slot", {{"main_deck_slot", 5}}, 3},
+      {"deck_update", {{"slot", 1}, {"main_card_ids", {123456}}}, 3},
+      {"lottery_draw", {{"master_lottery_id", 1}, {"master_lottery_price_number", 99}}, 4},
+      {"shop_buy", {{"master_shop_item_id", 999}}, 4},
+      {"serial_code", {{"input_code", "WRONG"}}, 4},
+      {"migrate", {{"zol_user_id", ""}, {"password", "x"}}, 38},
+      {"event_get", {{"master_event_id", 999}}, 35},
+      {"debug_error", {{"code", 15}}, 15},
+  };
+  const Json before = Data("user_get");
+  for (const auto& c : cases) EXPECT_EQ(Code(c.call, c.fields), c.code) << c.call << " " << c.fields.dump();
+  EXPECT_EQ(Data("user_get"), before);
+  // A call that fails half-way takes back what it did: the first material is not spent.
+  const Json materials = {{{"master_item_id", 9}, {"amount", 2}}, {{"master_item_id", 9}, {"amount", 50}}};
+  EXPECT_EQ(Code("card_reinforce", {{"id", FirstCardId(*this)}, {"material_item_list", materials}}), 20);
+  EXPECT_EQ(Data("user_get"), before);
+  // A body that does not fit the call's record.
+  EXPECT_EQ(Raw("POST", "/api/live/start", R"({"master_live_id":"eleven"})").envelope["code"], 3);
+}
+
+// --- scripting and errors -------------------------------------------------------------------
+
+TEST_F(ApiPeerGame, ScriptedAnswersComeFirstPerCallThenTheGame) {
+  ApiAnswer silent;
+  silent.code = 18;
+  peer->Script("live_start", silent);
+  ApiAnswer fixed;
+  fixed.dataJson = R"({"asset_hash":"scripted"})";
+  fixed.serverTime = 4102444800;
+  peer->Script("asset_hash_get", fixed);
+
+  const Json before = Data("user_get");
+  EXPECT_EQ(Code("live_start", Live11), 18);
+  EXPECT_EQ(Data("user_get")["stamina"], before["stamina"]);  // the scripted failure left the game alone
+  const Reply probe = Call("asset_hash_get");
+  EXPECT_EQ(probe.envelope["data"]["asset_hash"], "scripted");
+  EXPECT_EQ(probe.envelope["server_time"], 4102444800);
+  // Used up: the game answers again, and only the call scripted is affected.
+  EXPECT_EQ(Code("live_start", Live11), 0);
+  EXPECT_EQ(Data("asset_hash_get")["asset_hash"], "");
+  EXPECT_THROW(peer->Script("no_such_call", ApiAnswer{}), std::invalid_argument);
+
+  // By path: every call of the path. POST /api/user serves nine calls.
+  ApiAnswer busy;
+  busy.code = 9;
+  peer->Script("user", busy);
+  peer->Script("user", busy);
+  EXPECT_EQ(Code("user_update_birthday", {{"birthday", "0101"}}), 9);
+  EXPECT_EQ(Code("tutorial_user_update_name", {{"name", "Rin"}}), 9);
+  EXPECT_EQ(Code("user_update_birthday", {{"birthday", "0101"}}), 0);
+  EXPECT_EQ(peer->Attempts().back().call, "user");
+  EXPECT_EQ(peer->Attempts().back().route, "user_update_birthday");
+}
+
+TEST_F(ApiPeerGame, ScriptedFaultsReachTheWire) {
+  ApiAnswer nonJson;
+  nonJson.fault = ApiFault::NonJson;
+  peer->Script("home", nonJson);
+  httplib::Client client("127.0.0.1", peer->Port());
+  const std::string stamp = "1767225600";
+  const httplib::Headers headers = {{"LUMEVA-USER-ID", "42"}, {"a6573cbe", peer->Sign(false, "42", "", stamp, "")}};
+  const auto result = client.Get("/api/home", headers);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(peer->Decrypt(result->body), "<html>not json</html>");
+  ApiAnswer status;
+  status.httpStatus = 503;
+  status.code = 9;
+  peer->Script("home", status);
+  const Reply unavailable = Call("home");
+  EXPECT_EQ(unavailable.status, 503);
+  EXPECT_EQ(unavailable.envelope["code"], 9);
+}
+
+TEST_F(ApiPeerGame, AnUnknownRouteIsRefusedByName) {
+  const Reply r = Raw("POST", "/api/gacha/spin", "{}");
+  EXPECT_EQ(r.status, 404);
+  EXPECT_EQ(r.envelope["code"], 4);
+  EXPECT_EQ(r.envelope["message"], "no call answers POST /api/gacha/spin");
+  EXPECT_EQ(peer->Problems(), std::vector<std::string>{"gacha/spin: no call answers POST /api/gacha/spin"});
+  // A known path under the other method is no route either.
+  EXPECT_EQ(Raw("GET", "/api/live/start", "").status, 404);
+  // A body that fits no call of a shared path.
+  const Reply shared = Raw("POST", "/api/user", R"({"name":"a"})");
+  EXPECT_EQ(shared.status, 404);
+  EXPECT_NE(shared.envelope["message"].get<std::string>().find("user_update, tutorial_user_update_name"), std::string::npos);
+}
+
+TEST_F(ApiPeerGame, WithoutTheGameUnscriptedCallsAnswerAnEmptyPayload) {
+  peer = std::make_unique<ApiPeer>(TestKeys());
+  const Reply r = Call("live_end", Cleared);  // the game would refuse: no live was started
+  EXPECT_EQ(r.envelope["code"], 0);
+  EXPECT_EQ(r.envelope["data"], Json::object());
+  EXPECT_EQ(peer->Attempts().back().route, "live_end");
+  EXPECT_EQ(Raw("POST", "/api/gacha/spin", "{}").status, 404);  // routes are checked all the same
+}
+
+TEST(ApiPeerContent, ContentWithoutItsTablesIsRefused) {
+  Testing::ApiPeerOptions options;
+  options.content = "/nonexistent-content";
+  try {
+    ApiPeer peer(TestKeys(), options);
+    FAIL() << "loaded";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "the content has no mst/card.csv");
+  }
+}
+
+}  // namespace

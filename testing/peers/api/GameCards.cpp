@@ -1,0 +1,142 @@
+// Card growth, decks, items and groups.
+#include <algorithm>
+#include <set>
+
+#include "peers/api/GameHandlers.h"
+#include "tarsk/data/enums/EVOLVE_TYPE.h"
+
+namespace Testing::Game {
+namespace {
+
+constexpr std::uint32_t DeckSlots = 10;
+constexpr std::size_t DeckSize = 9;
+constexpr std::int32_t GroupExpPerItem = 10;
+constexpr std::int32_t ShardsPerSubCard = 1;
+
+const ItemRow& ItemOf(const Context& c, std::uint32_t masterItemId) {
+  return RowOf(c.master().items, masterItemId, RESULT_CODE::ERROR_ITEM_NOT_FOUND, "item");
+}
+
+// Spends the materials, each of which must have an effect starting with `effect`; returns the
+// sum of their effect values times their amounts.
+std::int32_t SpendMaterials(Context& c, const std::vector<PD::MaterialItem>& materials, const std::string& effect) {
+  if (materials.empty()) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no materials");
+  std::int32_t total = 0;
+  for (const auto& m : materials) {
+    const ItemRow& item = ItemOf(c, m.master_item_id);
+    if (!item.effectType.starts_with(effect))
+      throw GameError(RESULT_CODE::ERROR_ITEM_UNKNOWN_EFFECT, "item " + std::to_string(m.master_item_id) + " is no " + effect + " material");
+    if (m.amount <= 0) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "a material amount below 1");
+    TakeItemsByMaster(c.me, m.master_item_id, m.amount);
+    total += std::max(1, item.effectValue) * m.amount;
+  }
+  return total;
+}
+
+// Fills the answer of a card growth call.
+template <class Out>
+Out CardAnswer(const PD::Card& card, std::vector<std::uint32_t> cleared = {}) {
+  Out out;
+  out.card = card;
+  if constexpr (requires { out.clear_mission_ids; }) out.clear_mission_ids = std::move(cleared);
+  return out;
+}
+
+}  // namespace
+
+void AddCardCalls(Handlers& h) {
+  ON(CardReinforce) {
+    PD::Card& card = HeldCard(c.me, in.id);
+    card.exp += SpendMaterials(c, in.material_item_list, "OBTAIN_CARD_EXP");
+    return CardAnswer<Tarsk::RecvCardReinforceRData>(card, Count(c, "CARD_REINFORCE_COUNT", 1));
+  });
+  ON(CardSkillReinforce) {
+    PD::Card& card = HeldCard(c.me, in.id);
+    card.skill_exp += SpendMaterials(c, in.material_item_list, "OBTAIN_CARD_SKILL_EXP");
+    return CardAnswer<Tarsk::RecvCardSkillReinforceRData>(card);
+  });
+  ON(CardEvolve) {
+    PD::Card& card = HeldCard(c.me, in.id);
+    if (!card.evolve.empty()) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "the card is evolved already");
+    SpendMaterials(c, in.material_item_list, "CARD_EVOLVE");
+    card.evolve.push_back({static_cast<std::int32_t>(Tarsk::EVOLVE_TYPE::ITEM), 1});
+    auto out = CardAnswer<Tarsk::RecvCardEvolveRData>(card);
+    return out;
+  });
+  ON(CardEpisodeUnlock) {
+    PD::Card& card = HeldCard(c.me, in.id);
+    if (in.episode_type < 1 || in.episode_type > 2) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no such episode");
+    if (std::find(card.episode.begin(), card.episode.end(), in.episode_type) != card.episode.end())
+      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "the episode is open already");
+    card.episode.push_back(in.episode_type);
+    return CardAnswer<Tarsk::RecvCardEpisodeUnlockRData>(card);
+  });
+  ON(CardEpisodeRead) {
+    PD::Card& card = HeldCard(c.me, in.id);
+    if (std::find(card.episode.begin(), card.episode.end(), in.episode_type) == card.episode.end())
+      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "the episode is not open");
+    return CardAnswer<Tarsk::RecvCardEpisodeReadRData>(card);
+  });
+  // Spare copies of a card become star shards.
+  ON(CardSubExchange) {
+    if (in.material_card_sub_list.empty()) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no sub cards");
+    std::int32_t shards = 0;
+    for (const auto& m : in.material_card_sub_list) {
+      const auto it = std::find_if(c.me.cardSubs.begin(), c.me.cardSubs.end(),
+                                   [&](const PD::CardSub& s) { return s.master_card_id == m.master_card_id; });
+      if (m.amount <= 0 || it == c.me.cardSubs.end() || it->amount < m.amount)
+        throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "not enough sub cards of " + std::to_string(m.master_card_id));
+      it->amount -= m.amount;
+      shards += m.amount * ShardsPerSubCard;
+    }
+    for (const auto& [itemId, row] : c.master().items)
+      if (row.effectType == "NONE") {
+        AddItem(c, itemId, shards);
+        break;
+      }
+    return Tarsk::RecvCardSubExchangeRData{};
+  });
+  ON(DeckUpdate) {
+    if (in.slot < 1 || in.slot > DeckSlots) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no deck slot " + std::to_string(in.slot));
+    if (in.main_card_ids.empty() || in.main_card_ids.size() > DeckSize ||
+        std::set<std::uint64_t>(in.main_card_ids.begin(), in.main_card_ids.end()).size() != in.main_card_ids.size())
+      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "a deck holds 1 to 9 different cards");
+    for (const auto id : in.main_card_ids) HeldCard(c.me, id);
+    const PD::Deck deck{static_cast<std::uint8_t>(in.slot), in.main_card_ids};
+    std::erase_if(c.me.decks, [&](const PD::Deck& d) { return d.slot == deck.slot; });
+    c.me.decks.push_back(deck);
+    std::sort(c.me.decks.begin(), c.me.decks.end(), [](const PD::Deck& a, const PD::Deck& b) { return a.slot < b.slot; });
+    Tarsk::RecvDeckUpdateRData out;
+    out.deck = deck;
+    out.clear_mission_ids.emplace();
+    return out;
+  });
+  ON(ItemUse) {
+    PD::Item& stack = HeldStack(c.me, in.id);
+    if (in.amount <= 0) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "an amount below 1");
+    if (stack.amount < in.amount) throw GameError(RESULT_CODE::ERROR_ITEM_SHORTAGE, "not enough items");
+    if (stack.expire_date_time != 0 && stack.expire_date_time < c.now) throw GameError(RESULT_CODE::ERROR_ITEM_EXPIRED, "expired");
+    const ItemRow& item = ItemOf(c, stack.master_item_id);
+    if (item.effectType != "STAMINA_RECOVER") throw GameError(RESULT_CODE::ERROR_ITEM_UNKNOWN_EFFECT, "the item is not used this way");
+    stack.amount -= in.amount;
+    c.me.stamina.stamina += item.effectValue * in.amount;
+    c.me.stamina.last_updated_time = c.now;
+    return Tarsk::RecvItemUseRData{};
+  });
+  ON(GroupReinforce) {
+    const auto group = std::find_if(c.me.groups.begin(), c.me.groups.end(),
+                                    [&](const PD::Group& g) { return g.master_group_id == in.master_group_id; });
+    if (group == c.me.groups.end()) throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "no group " + std::to_string(in.master_group_id));
+    if (in.material_item_list.empty()) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no materials");
+    for (const auto& m : in.material_item_list) {
+      if (m.amount <= 0) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "a material amount below 1");
+      TakeItemsByMaster(c.me, m.master_item_id, m.amount);
+      group->exp += GroupExpPerItem * m.amount;
+    }
+    Tarsk::RecvGroupReinforceRData out;
+    out.group = *group;
+    return out;
+  });
+}
+
+}  // namespace Testing::Game

@@ -1,0 +1,275 @@
+// Home, presets, the present box, serial codes, missions, login bonuses, story, notices,
+// character chat and location check-in.
+#include <algorithm>
+
+#include "peers/api/GameHandlers.h"
+#include "tarsk/data/enums/GIVE_TYPE.h"
+#include "tarsk/data/enums/MISSION_STATUS.h"
+#include "tarsk/data/enums/REWARD_TYPE.h"
+
+namespace Testing::Game {
+namespace {
+
+// The one serial-code campaign of the server.
+constexpr std::uint32_t SerialCampaignId = 1;
+constexpr const char* SerialCode = "LUMEVA2026";
+constexpr std::int32_t SerialGems = 100;
+constexpr std::int32_t PresetSlots = 4;
+constexpr std::int64_t Day = 86400;
+
+PD::HomeData Home(const UserState& me) {
+  PD::HomeData home;
+  home.gift_list = OpenGifts(me);
+  home.pending_friend_count = static_cast<std::int32_t>(me.receivedRequests.size());
+  home.clear_mission_count = static_cast<std::int32_t>(std::count_if(me.missions.begin(), me.missions.end(), [](const PD::Mission& m) {
+    return m.status == static_cast<std::int32_t>(Tarsk::MISSION_STATUS::CLEAR);
+  }));
+  home.preset_setting = me.presets;
+  home.active_friend = me.friends.empty() ? 0 : 1;
+  home.serial_code_id_list = {SerialCampaignId};
+  return home;
+}
+
+PD::SerialCode Campaign(const UserState& me) {
+  PD::SerialCode campaign;
+  campaign.id = SerialCampaignId;
+  campaign.name = "Sample campaign";
+  campaign.unique_limit_count = 1;
+  campaign.min_user_rank = 1;
+  campaign.max_user_rank = 999;
+  campaign.serial_code = me.allocatedSerial;
+  return campaign;
+}
+
+template <class T>
+void AddOnce(std::vector<T>& list, const T& value) {
+  if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
+}
+
+PD::ChatProgress& Chat(UserState& me, std::uint32_t chat, std::uint32_t room, std::uint32_t chapter, std::int64_t now) {
+  for (auto& p : me.chats)
+    if (p.chat_id == chat && p.room_id == room && p.chapter_id == chapter) return p;
+  me.chats.push_back({chat, room, chapter, 0, static_cast<std::uint64_t>(now)});
+  return me.chats.back();
+}
+
+}  // namespace
+
+void AddHomeCalls(Handlers& h) {
+  ON(Home) {
+    Tarsk::RecvHomeRData out;
+    out.home = Home(c.me);
+    out.clear_mission_ids.emplace();
+    return out;
+  });
+  ON(HomeMission) {
+    Tarsk::RecvHomeMissionRData out;
+    out.home = Home(c.me);
+    return out;
+  });
+  ON(HomeAnnouncement) {
+    Tarsk::RecvHomeAnnouncementRData out;
+    out.home = Home(c.me);
+    return out;
+  });
+  ON(HomeUpdateMovie) {
+    c.me.movie.home_master_movie_id = in.master_movie_id;
+    return Tarsk::RecvHomeUpdateMovieRData{};
+  });
+  ON(PresetGet) {
+    Tarsk::RecvPresetGetRData out;
+    out.master_preset_background_ids = c.master().backgroundIds;
+    out.master_preset_foreground_ids = c.master().foregroundIds;
+    out.card_list.emplace();
+    for (const auto& card : c.me.cards)
+      out.card_list->push_back({static_cast<std::uint32_t>(card.id), card.master_card_id, static_cast<std::uint32_t>(card.exp),
+                                static_cast<std::uint32_t>(card.skill_exp), {}, {}});
+    return out;
+  });
+  ON(SavePresetSetting) {
+    if (in.slot < 1 || in.slot > PresetSlots) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no preset slot " + std::to_string(in.slot));
+    PD::PresetData preset{in.slot, in.master_preset_background_id, in.master_preset_foreground_id, in.master_card_id,
+                          in.illust_master_card_id, 0, in.evolve};
+    std::erase_if(c.me.presets, [&](const PD::PresetData& p) { return p.slot == in.slot; });
+    c.me.presets.push_back(preset);
+    return Tarsk::RecvSavePresetSettingRData{};
+  });
+
+  ON(GiftGet) { return Tarsk::RecvGiftGetRData{}; });
+  ON(GiftReceive) {
+    Tarsk::RecvGiftReceiveRData out;
+    out.failed_gift_ids.emplace();
+    out.reward_list.emplace();
+    out.clear_mission_ids.emplace();
+    for (const auto id : in.gift_ids) {
+      const auto it = std::find_if(c.me.gifts.begin(), c.me.gifts.end(), [&](const PD::Gift& g) { return g.id == id; });
+      if (it == c.me.gifts.end() || it->is_receive || (it->expire_date_time != 0 && it->expire_date_time < c.now)) {
+        out.failed_gift_ids->push_back(id);
+        continue;
+      }
+      it->is_receive = 1;
+      it->received_date_time = c.now;
+      const RewardRow row{it->reward_type, static_cast<std::int32_t>(Tarsk::GIVE_TYPE::DIRECT), it->value, it->level, it->amount};
+      out.reward_list->push_back(Grant(c, row, it->reason_text));
+    }
+    return out;
+  });
+
+  ON(SerialCode) {
+    if (in.input_code != SerialCode) throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "an unknown serial code");
+    Tarsk::RecvSerialCodeRData out;
+    out.serial_code_event = Campaign(c.me);
+    out.lock_remain_time = 0;
+    out.excluded_gift_list.emplace();
+    const RewardRow gems{static_cast<std::int32_t>(Tarsk::REWARD_TYPE::GEM), static_cast<std::int32_t>(Tarsk::GIVE_TYPE::GIFT), 0, 0,
+                         SerialGems};
+    if (in.receive_flg == 0) {
+      // Confirmation: what the code gives, nothing received yet.
+      out.result_code = c.me.serialReceived ? 1 : 0;
+      out.reward_list = std::vector<PD::Reward>{PD::Reward{gems.type, gems.value, 0, gems.amount, {}, {}, gems.giveType}};
+      out.gift_list.emplace();
+      return out;
+    }
+    if (c.me.serialReceived) throw GameError(RESULT_CODE::ERROR_GIFT_EXPIRED, "the code was used already");
+    c.me.serialReceived = true;
+    out.result_code = 0;
+    out.reward_list = std::vector<PD::Reward>{Grant(c, gems, "Serial code")};
+    return out;
+  });
+  ON(SerialCodeEvents) {
+    Tarsk::RecvSerialCodeEventsRData out;
+    out.serial_code_list = std::vector<PD::SerialCode>{Campaign(c.me)};
+    return out;
+  });
+  ON(SerialCodeAllocate) {
+    if (in.id != SerialCampaignId) throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "no campaign " + std::to_string(in.id));
+    c.me.allocatedSerial = SerialCode;
+    Tarsk::RecvSerialCodeAllocateRData out;
+    out.serial_code = c.me.allocatedSerial;
+    out.result_code = 0;
+    return out;
+  });
+
+  ON(MissionGet) {
+    Tarsk::RecvMissionGetRData out;
+    out.mission_list = c.me.missions;
+    return out;
+  });
+  ON(MissionReceive) {
+    Tarsk::RecvMissionReceiveRData out;
+    out.reward_list.emplace();
+    for (const auto id : in.master_mission_ids) {
+      for (auto& mission : c.me.missions) {
+        if (mission.master_mission_id != id || mission.status != static_cast<std::int32_t>(Tarsk::MISSION_STATUS::CLEAR)) continue;
+        mission.status = static_cast<std::int32_t>(Tarsk::MISSION_STATUS::RECEIVED);
+        for (const auto& row : c.master().missions)
+          if (row.id == id)
+            for (auto& r : GrantAll(c, c.master().missionRewards, row.rewardId, "Mission reward")) out.reward_list->push_back(r);
+      }
+    }
+    return out;
+  });
+  ON(MissionClear) {
+    Tarsk::RecvMissionClearRData out;
+    out.clear_mission_ids.emplace();
+    for (const auto id : in.master_mission_ids)
+      for (auto& mission : c.me.missions)
+        if (mission.master_mission_id == id && mission.status == static_cast<std::int32_t>(Tarsk::MISSION_STATUS::PROGRESS)) {
+          mission.status = static_cast<std::int32_t>(Tarsk::MISSION_STATUS::CLEAR);
+          out.clear_mission_ids->push_back(id);
+        }
+    return out;
+  });
+
+  // One bonus a day (by the server's UTC day), the days counted up through the reward table.
+  ON(LoginBonus) {
+    Tarsk::RecvLoginBonusRData out;
+    out.clear_mission_ids.emplace();
+    const std::int64_t today = c.now / Day;
+    if (today != c.me.lastLoginBonusDay) {
+      c.me.lastLoginBonusDay = today;
+      ++c.me.loginBonusDays;
+      const auto& ids = c.master().loginBonusRewardIds;
+      if (!ids.empty())
+        GrantAll(c, c.master().loginBonusRewards, ids[static_cast<std::size_t>(c.me.loginBonusDays - 1) % ids.size()], "Login bonus");
+      out.clear_mission_ids = Count(c, "LOGIN_COUNT", 1);
+    }
+    out.login_bonus_list = std::vector<PD::LoginBonus>{PD::LoginBonus{1, {c.me.loginBonusDays}, {}}};
+    return out;
+  });
+  ON(LoginBonusEvent) {
+    Tarsk::RecvLoginBonusEventRData out;
+    out.login_bonus_list.emplace();
+    out.event_bonus_list.emplace();
+    return out;
+  });
+
+  ON(StoryRead) {
+    const StoryPartRow& part = RowOf(c.master().storyParts, in.master_story_part_id, RESULT_CODE::ERROR_NOT_FOUND, "story part");
+    Tarsk::RecvStoryReadRData out;
+    out.reward_list.emplace();
+    out.clear_mission_ids.emplace();
+    auto story = std::find_if(c.me.stories.begin(), c.me.stories.end(),
+                              [&](const PD::Story& s) { return s.master_story_id == part.storyId; });
+    if (story == c.me.stories.end()) story = c.me.stories.insert(c.me.stories.end(), {part.storyId, {}});
+    auto& read = story->master_story_part_ids;
+    if (std::find(read.begin(), read.end(), in.master_story_part_id) == read.end()) {
+      read.push_back(in.master_story_part_id);  // rewards only on the first reading
+      out.reward_list = GrantAll(c, c.master().storyRewards, part.rewardId, "Story reward");
+      out.clear_mission_ids = Count(c, "STORY_CLEAR", 1);
+    }
+    return out;
+  });
+
+  ON(NoticeReward) {
+    Tarsk::RecvNoticeRewardRData out;
+    out.reward_list.emplace();
+    return out;
+  });
+  ON(NoticeRewardGet) {
+    Tarsk::RecvNoticeRewardGetRData out;
+    out.reward_list.emplace();
+    return out;
+  });
+
+  ON(ChatHome) { return Tarsk::RecvChatHomeRData{}; });
+  ON(ChatTalkStart) {
+    const auto& progress = Chat(c.me, in.chat_id, in.room_id, in.chapter_id, c.now);
+    AddOnce(c.me.chatRoomIds, in.room_id);
+    Tarsk::RecvChatTalkStartRData out;
+    out.is_read = progress.is_read;
+    return out;
+  });
+  ON(ChatTalkEnd) {
+    Chat(c.me, in.chat_id, in.room_id, in.chapter_id, c.now).is_read = 1;
+    Tarsk::RecvChatTalkEndRData out;
+    out.master_chat_attachment_ids = c.me.chatAttachmentIds;
+    return out;
+  });
+  ON(ChatGetItem) {
+    GrantAll(c, c.master().chatRewards, in.reward_id, "Chat");
+    return Tarsk::RecvChatGetItemRData{};
+  });
+  ON(GetStamp) { return Tarsk::RecvGetStampRData{}; });
+
+  ON(LocationGet) {
+    Tarsk::RecvLocationGetRData out;
+    out.master_location_ids = c.me.locationIds;
+    return out;
+  });
+  ON(LocationReceive) {
+    const std::uint32_t rewardId = RowOf(c.master().locationRewardIds, in.master_location_id, RESULT_CODE::ERROR_NOT_FOUND, "location");
+    Tarsk::RecvLocationReceiveRData out;
+    out.reward_list.emplace();
+    const bool first = std::find(c.me.locationIds.begin(), c.me.locationIds.end(), in.master_location_id) == c.me.locationIds.end();
+    out.result_code = first ? 0 : 1;  // 1: checked in there before
+    if (first) {
+      c.me.locationIds.push_back(in.master_location_id);
+      out.reward_list = GrantAll(c, c.master().locationRewards, rewardId, "Location check-in");
+    }
+    out.master_location_ids = c.me.locationIds;
+    return out;
+  });
+}
+
+}  // namespace Testing::Game

@@ -1,0 +1,364 @@
+// Lives (single, multi and star), music purchase and events.
+#include <algorithm>
+#include <cstdio>
+
+#include "peers/api/GameHandlers.h"
+#include "tarsk/data/enums/EVENT_POINT_TYPE.h"
+
+namespace Testing::Game {
+namespace {
+
+constexpr std::int32_t StaminaPerLive = 10;
+constexpr std::int32_t ExpPerLevel = 10;  // a clear gives this times the level number
+constexpr std::int64_t ContinueGems = 50;
+constexpr std::int32_t ScorePerEventPoint = 1000;
+constexpr std::size_t GuestCount = 10;
+
+const LiveRow& LiveOf(const Context& c, std::uint32_t liveId) {
+  return RowOf(c.master().lives, liveId, RESULT_CODE::ERROR_NOT_FOUND, "live");
+}
+
+void RequireLevel(std::int32_t level) {
+  if (level < 1 || level > 4) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no live level " + std::to_string(level));
+}
+
+std::uint32_t StartLive(Context& c, std::uint32_t liveId, std::int32_t level, std::uint32_t eventId) {
+  LiveOf(c, liveId);
+  RequireLevel(level);
+  if (c.me.stamina.stamina < StaminaPerLive) throw GameError(RESULT_CODE::ERROR_USER_STAMINA_SHORTAGE, "not enough stamina");
+  c.me.stamina.stamina -= StaminaPerLive;
+  c.me.stamina.last_updated_time = c.now;
+  c.me.playing = PlayingLive{liveId, level, eventId};
+  return StaminaPerLive;
+}
+
+PD::Live& LiveRecord(UserState& me, std::uint32_t liveId, std::int32_t level) {
+  for (auto& live : me.lives)
+    if (live.master_live_id == liveId && live.level == level) return live;
+  me.lives.push_back({liveId, level, 0, 0, 0, 0, 0});
+  return me.lives.back();
+}
+
+PD::StarEventData StarEvent(const UserState& me) {
+  PD::StarEventData star;
+  star.star_level = me.starLevel;
+  star.music_change_count = me.starMusicChanges;
+  star.star_music_list = {{1, 1, 0, 0}, {2, 2, 0, 0}, {3, 3, 0, 0}};
+  return star;
+}
+
+std::vector<std::uint32_t> Append(std::vector<std::uint32_t> a, const std::vector<std::uint32_t>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Records a clear (or a failed play) of the live and fills what every live-end answer
+// carries: the live record, rewards, achieved missions and the event points.
+template <class Out>
+void RecordPlay(Context& c, std::uint32_t liveId, std::int32_t level, std::uint32_t eventId, const PD::LiveScore& score, Out& out) {
+  if (score.score < 0 || score.max_combo < 0) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "a negative score");
+  PD::Live& live = LiveRecord(c.me, liveId, level);
+  live.high_score = std::max(live.high_score, score.score);
+  live.max_combo = std::max(live.max_combo, score.max_combo);
+  live.updated_time = c.now;
+  out.reward_list.emplace();
+  out.clear_mission_ids.emplace();
+  out.clear_master_live_mission_ids.emplace();
+  out.event_point_reward_list.emplace();
+  out.music_mission_reward_list.emplace();
+  out.ranking_change.emplace();
+  out.event_ranking_data.emplace();
+  if (score.hp > 0) {
+    ++live.clear_count;
+    AddExp(c, ExpPerLevel * level);
+    for (const auto& row : c.master().clearRewards) {
+      if (row.liveId != liveId) continue;
+      auto& taken = c.me.clearRewardsTaken[row.id];
+      if (row.getableCount != 0 && taken >= row.getableCount) continue;
+      ++taken;
+      out.reward_list->push_back(Grant(c, row.reward, "Live clear"));
+    }
+    *out.clear_mission_ids = Append(Count(c, "LIVE_CLEAR_COUNT", 1), Count(c, "USER_RANK", 0));
+  }
+  if (eventId != 0) {
+    const std::int32_t points = score.score / ScorePerEventPoint;
+    auto it = std::find_if(c.me.eventPoints.begin(), c.me.eventPoints.end(),
+                           [&](const PD::EventPoint& p) { return p.master_event_id == eventId; });
+    if (it == c.me.eventPoints.end())
+      it = c.me.eventPoints.insert(c.me.eventPoints.end(), {eventId, static_cast<std::int32_t>(Tarsk::EVENT_POINT_TYPE::EVENT_POINT), 0, {}});
+    it->amount += points;
+  }
+  out.live = live;
+  if constexpr (requires { out.total_score; }) out.total_score = static_cast<std::uint32_t>(score.score);
+  if constexpr (requires { out.star_event; }) {
+    out.star_event_bonus_list.emplace();
+    out.star_event = StarEvent(c.me);
+  }
+}
+
+template <class Out>
+void EndLive(Context& c, std::uint32_t liveId, std::int32_t level, const PD::LiveScore& score, Out& out) {
+  if (!c.me.playing || c.me.playing->liveId != liveId || c.me.playing->level != level)
+    throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "live " + std::to_string(liveId) + " at that level was not started");
+  const auto eventId = c.me.playing->eventId;
+  c.me.playing.reset();
+  RecordPlay(c, liveId, level, eventId, score, out);
+}
+
+// A skip plays a cleared live again at its highest cleared level, with its high score.
+template <class Out>
+void SkipLive(Context& c, std::uint32_t liveId, std::uint32_t eventId, Out& out) {
+  LiveOf(c, liveId);
+  const PD::Live* best = nullptr;
+  for (const auto& live : c.me.lives)
+    if (live.master_live_id == liveId && live.clear_count > 0 && (!best || live.level > best->level)) best = &live;
+  if (!best) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "live " + std::to_string(liveId) + " was never cleared");
+  if (c.me.stamina.stamina < StaminaPerLive) throw GameError(RESULT_CODE::ERROR_USER_STAMINA_SHORTAGE, "not enough stamina");
+  c.me.stamina.stamina -= StaminaPerLive;
+  PD::LiveScore score;
+  score.hp = 1;
+  score.score = best->high_score;
+  score.max_combo = best->max_combo;
+  RecordPlay(c, liveId, best->level, eventId, score, out);
+}
+
+std::int32_t EventPoints(const UserState& user, std::uint32_t eventId) {
+  for (const auto& p : user.eventPoints)
+    if (p.master_event_id == eventId) return p.amount;
+  return 0;
+}
+
+void RequireEvent(const Context& c, std::uint32_t eventId) {
+  const auto& ids = c.master().eventIds;
+  if (std::find(ids.begin(), ids.end(), eventId) == ids.end())
+    throw GameError(RESULT_CODE::ERROR_EVENT_CLOSED, "no event " + std::to_string(eventId));
+}
+
+// Users by their points in the event, highest first (ties by user id).
+std::vector<const UserState*> EventStandings(const World& world, std::uint32_t eventId) {
+  std::vector<const UserState*> users;
+  for (const auto& [id, user] : world.users) users.push_back(&user);
+  std::stable_sort(users.begin(), users.end(),
+                   [&](const UserState* a, const UserState* b) { return EventPoints(*a, eventId) > EventPoints(*b, eventId); });
+  return users;
+}
+
+std::uint32_t RankIn(const std::vector<const UserState*>& standings, const UserState& me) {
+  for (std::size_t i = 0; i < standings.size(); ++i)
+    if (standings[i] == &me) return static_cast<std::uint32_t>(i + 1);
+  return 0;
+}
+
+std::string Percent(int part, int whole) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", whole == 0 ? 0.0 : 100.0 * part / whole);
+  return text;
+}
+
+}  // namespace
+
+void AddLiveCalls(Handlers& h) {
+  ON(LiveStart) {
+    StartLive(c, in.master_live_id, in.level, in.master_event_id);
+    return Tarsk::RecvLiveStartRData{};
+  });
+  ON(LiveEnd) {
+    Tarsk::RecvLiveEndRData out;
+    EndLive(c, in.master_live_id, in.level, in.live_score, out);
+    return out;
+  });
+  ON(LiveRetire) {
+    if (!c.me.playing || c.me.playing->liveId != in.master_live_id)
+      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "live " + std::to_string(in.master_live_id) + " was not started");
+    c.me.playing.reset();
+    return Tarsk::RecvLiveRetireRData{};
+  });
+  ON(LiveContinue) {
+    if (!c.me.playing || c.me.playing->liveId != in.master_live_id)
+      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "live " + std::to_string(in.master_live_id) + " is not being played");
+    SpendGems(c.me, ContinueGems);
+    return Tarsk::RecvLiveContinueRData{};
+  });
+  ON(LiveReward) {
+    LiveOf(c, in.master_live_id);
+    Tarsk::RecvLiveRewardRData out;
+    out.ensured_list.emplace();
+    out.random_list.emplace();
+    for (const auto& row : c.master().clearRewards)
+      if (row.liveId == in.master_live_id)
+        out.ensured_list->push_back({row.id, row.reward.type, row.reward.value, row.reward.amount, row.getableCount,
+                                     c.me.clearRewardsTaken[row.id]});
+    return out;
+  });
+  ON(LiveMission) {
+    LiveOf(c, in.master_live_id);
+    std::int32_t score = 0, combo = 0, clears = 0;
+    for (const auto& live : c.me.lives)
+      if (live.master_live_id == in.master_live_id) {
+        score = std::max(score, live.high_score);
+        combo = std::max(combo, live.max_combo);
+        clears += live.clear_count;
+      }
+    Tarsk::RecvLiveMissionRData out;
+    out.score_ranking = std::to_string(score);
+    out.combo_ranking = std::to_string(combo);
+    out.clear_count_ranking = std::to_string(clears);
+    return out;
+  });
+  ON(LiveRanking) {
+    LiveOf(c, in.master_live_id);
+    std::vector<std::pair<std::int32_t, const UserState*>> scores;
+    for (const auto& [id, user] : c.world.users) {
+      std::int32_t best = -1;
+      for (const auto& live : user.lives)
+        if (live.master_live_id == in.master_live_id) best = std::max(best, live.high_score);
+      if (best >= 0) scores.emplace_back(best, &user);
+    }
+    std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    Tarsk::RecvLiveRankingRData out;
+    out.ranking_list.emplace();
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+      const PD::UserDetail d = DetailOf(*scores[i].second);
+      out.ranking_list->push_back({static_cast<std::int32_t>(i + 1), scores[i].first, d.user, d.favorite_card,
+                                   d.guest_smile_card, d.guest_cool_card, d.guest_pure_card});
+    }
+    return out;
+  });
+  ON(LiveClearrate) {
+    Tarsk::RecvLiveClearrateRData out;
+    out.all_user_clear_rate.emplace();
+    out.event_live_list.emplace();
+    const int players = static_cast<int>(c.world.users.size());
+    for (const auto& [liveId, row] : c.master().lives) {
+      int cleared[5] = {};
+      for (const auto& [id, user] : c.world.users)
+        for (const auto& live : user.lives)
+          if (live.master_live_id == liveId && live.clear_count > 0 && live.level >= 1 && live.level <= 4) ++cleared[live.level];
+      out.all_user_clear_rate->push_back({liveId, Percent(cleared[1], players), Percent(cleared[2], players),
+                                          Percent(cleared[3], players), Percent(cleared[4], players)});
+    }
+    return out;
+  });
+  ON(LiveMv) {
+    LiveOf(c, in.master_live_id);
+    return Tarsk::RecvLiveMvRData{};
+  });
+  ON(LiveGuestList) {
+    Tarsk::RecvLiveGuestListRData out;
+    out.guest_list.emplace();
+    for (const int pass : {0, 1})  // friends first
+      for (const auto& [id, user] : c.world.users) {
+        if (id == c.me.user.id || out.guest_list->size() >= GuestCount || (c.me.friends.contains(id) != (pass == 0))) continue;
+        out.guest_list->push_back(FriendOf(user, pass == 0 ? Tarsk::FRIEND_STATUS::FRIEND : Tarsk::FRIEND_STATUS::NONE));
+      }
+    return out;
+  });
+  ON(LiveSkip) {
+    Tarsk::RecvLiveSkipRData out;
+    SkipLive(c, in.master_live_id, in.master_event_id, out);
+    return out;
+  });
+  ON(MusicBuy) {
+    if (std::find(c.me.musicIds.begin(), c.me.musicIds.end(), in.master_music_id) != c.me.musicIds.end())
+      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "music " + std::to_string(in.master_music_id) + " is held");
+    const std::int32_t price = RowOf(c.master().musicPrices, in.master_music_id, RESULT_CODE::ERROR_NOT_FOUND, "music for sale");
+    TakeItemsByMaster(c.me, c.master().musicPriceItem.at(in.master_music_id), price);
+    c.me.musicIds.push_back(in.master_music_id);
+    return Tarsk::RecvMusicBuyRData{};
+  });
+
+  ON(MultiLiveStart) {
+    if (in.token.empty()) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "a multi live needs its room token");
+    Tarsk::RecvMultiLiveStartRData out;
+    out.consumed_stamina = StartLive(c, in.master_live_id, in.level, in.master_event_id);
+    return out;
+  });
+  ON(MultiLiveEnd) {
+    Tarsk::RecvMultiLiveEndRData out;
+    EndLive(c, in.master_live_id, in.level, in.live_score, out);
+    out.is_penalty_miss_ratio = 0;
+    *out.clear_mission_ids = Append(*out.clear_mission_ids, in.live_score.hp > 0 ? Count(c, "MULTI_LIVE_CLEAR_COUNT", 1)
+                                                                                 : std::vector<std::uint32_t>{});
+    return out;
+  });
+
+  ON(EventGet) {
+    RequireEvent(c, in.master_event_id);
+    const auto standings = EventStandings(c.world, in.master_event_id);
+    Tarsk::RecvEventGetRData out;
+    out.point_ranking = PD::PointRanking{RankIn(standings, c.me), EventPoints(c.me, in.master_event_id)};
+    out.score_ranking = PD::ScoreRanking{RankIn(standings, c.me), RankIn(standings, c.me), EventPoints(c.me, in.master_event_id)};
+    out.member_ranking.emplace();
+    out.lottery_box = PD::LotteryBox{in.master_event_id, 0, {}};
+    out.policy_agreement = 1;
+    out.incentive_lottery = 0;
+    out.is_disconnected = 0;
+    out.help_count = 0;
+    out.penalty_remaining_time = 0;
+    out.star_event = StarEvent(c.me);
+    return out;
+  });
+  ON(EventRankingGet) {
+    RequireEvent(c, in.master_event_id);
+    const auto standings = EventStandings(c.world, in.master_event_id);
+    Tarsk::RecvEventRankingGetRData out;
+    out.ranking_detail_list.emplace();
+    const std::size_t first = in.start_rank == 0 ? 0 : in.start_rank - 1;
+    for (std::size_t i = first; i < standings.size() && (in.count == 0 || i < first + in.count); ++i)
+      out.ranking_detail_list->push_back({static_cast<std::uint32_t>(i + 1), DetailOf(*standings[i]),
+                                          EventPoints(*standings[i], in.master_event_id), {}, 0});
+    return out;
+  });
+  ON(EventSetMember) {
+    RequireEvent(c, in.master_event_id);
+    std::erase_if(c.me.eventMembers, [&](const PD::EventMember& m) { return m.master_event_id == in.master_event_id; });
+    c.me.eventMembers.push_back({in.master_event_id, in.master_character_id, EventPoints(c.me, in.master_event_id)});
+    Tarsk::RecvEventSetMemberRData out;
+    out.event_member = c.me.eventMembers.back();
+    return out;
+  });
+
+  ON(StarLiveStart) {
+    RequireEvent(c, in.master_event_id);
+    StartLive(c, in.master_live_id, in.level, in.master_event_id);
+    return Tarsk::RecvStarLiveStartRData{};
+  });
+  ON(StarLiveEnd) {
+    Tarsk::RecvStarLiveEndRData out;
+    EndLive(c, in.master_live_id, in.level, in.live_score, out);
+    if (in.live_score.hp > 0) {
+      ++c.me.starLevel;  // a cleared star live raises the star level
+      out.star_event = StarEvent(c.me);
+    }
+    out.star_level = c.me.starLevel;
+    out.is_star_all_clear = 0;
+    return out;
+  });
+  ON(StarLiveSkip) {
+    RequireEvent(c, in.master_event_id);
+    Tarsk::RecvStarLiveSkipRData out;
+    SkipLive(c, in.master_live_id, in.master_event_id, out);
+    out.star_level = c.me.starLevel;
+    return out;
+  });
+  ON(StarEvent) {
+    RequireEvent(c, in.master_event_id);
+    Tarsk::RecvStarEventRData out;
+    out.is_star_event_update = 0;
+    out.reward_list.emplace();
+    out.star_event = StarEvent(c.me);
+    return out;
+  });
+  ON(StarEventChangeTargetMusic) {
+    RequireEvent(c, in.master_event_id);
+    ++c.me.starMusicChanges;
+    const PD::StarEventData star = StarEvent(c.me);
+    Tarsk::RecvStarEventChangeTargetMusicRData out;
+    out.star_level = star.star_level;
+    out.star_music_list = star.star_music_list;
+    out.music_change_count = star.music_change_count;
+    return out;
+  });
+}
+
+}  // namespace Testing::Game

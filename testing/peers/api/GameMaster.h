@@ -1,0 +1,140 @@
+#pragma once
+// The sample master data the stand-in game server plays by, read from the CSV sources of a
+// content folder (DIR/mst/<table>.csv) with the project's CSV reader. Only the tables and
+// columns the server's rules use are kept; release labels are not applied (every row counts).
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Testing::Game {
+
+// One reward row of any reward table (story, mission, shop, exchange, login bonus, ...).
+struct RewardRow {
+  std::int32_t type = 0;      // REWARD_TYPE
+  std::int32_t giveType = 0;  // GIVE_TYPE: DIRECT goes into the holdings, the others into the present box
+  std::uint32_t value = 0;    // the master id of the thing given (0 for gems and stamina)
+  std::int32_t level = 0;
+  std::int32_t amount = 0;
+};
+using RewardTable = std::map<std::uint32_t, std::vector<RewardRow>>;
+
+struct CardRow {
+  std::uint32_t id = 0;
+  std::uint32_t characterId = 0;
+  std::string rarity;
+};
+
+struct ItemRow {
+  std::uint32_t id = 0;
+  std::string effectType;  // STAMINA_RECOVER, SKIP_TICKET, LOTTERY_TICKET, OBTAIN_CARD_EXP, ...
+  std::int32_t effectValue = 0;
+};
+
+struct LotteryPriceRow {
+  std::uint32_t lotteryId = 0;
+  std::uint32_t number = 0;
+  std::string consumeType;  // GEM, CHARGE_GEM, ITEM or NONE (free)
+  std::int32_t count = 0;   // cards per draw
+  std::int32_t price = 0;   // gems, or items of itemId
+  std::int32_t limitCount = 0;
+  std::int32_t dailyLimitCount = 0;
+  std::uint32_t itemId = 0;
+};
+
+struct LotteryItemRow {
+  std::uint32_t lotteryId = 0;
+  std::uint32_t number = 0;
+  std::int32_t type = 0;  // REWARD_TYPE
+  std::uint32_t value = 0;
+  std::int32_t amount = 0;
+  std::int32_t weight = 0;
+};
+
+struct LiveRow {
+  std::uint32_t id = 0;
+  std::uint32_t musicId = 0;
+  std::int32_t scoreS = 0;
+};
+
+struct ShopItemRow {
+  std::uint32_t id = 0;
+  std::string consumeType;  // GEM or POINT
+  std::int32_t price = 0;
+  std::uint32_t rewardId = 0;
+  std::int32_t buyLimit = 0;  // 0: no limit
+};
+
+struct ExchangeItemRow {
+  std::uint32_t id = 0;
+  std::string consumeType;  // ITEM or EVENT_POINT
+  std::uint32_t value = 0;
+  std::int32_t amount = 0;
+  std::uint32_t rewardId = 0;
+  std::int32_t limit = 0;  // 0: no limit
+};
+
+struct MissionRow {
+  std::uint32_t id = 0;
+  std::string conditionType;  // the counter it follows: LIVE_CLEAR_COUNT, GACHA_COUNT, ...
+  std::int32_t conditionNumber = 0;
+  std::uint32_t rewardId = 0;
+};
+
+struct StoryPartRow {
+  std::uint32_t id = 0;
+  std::uint32_t storyId = 0;
+  std::uint32_t rewardId = 0;
+};
+
+struct ClearRewardRow {
+  std::uint32_t liveId = 0;
+  RewardRow reward;
+  std::int32_t getableCount = 0;
+  std::uint32_t id = 0;
+};
+
+struct UserRankRow {
+  std::int32_t rank = 0;
+  std::int32_t exp = 0;  // total exp from which the rank is reached
+  std::int32_t maxStamina = 0;
+};
+
+struct Master {
+  std::map<std::uint32_t, CardRow> cards;
+  std::map<std::uint32_t, ItemRow> items;
+  std::vector<LotteryPriceRow> lotteryPrices;
+  std::vector<LotteryItemRow> lotteryItems;
+  std::map<std::uint32_t, LiveRow> lives;
+  std::vector<std::uint32_t> musicIds;
+  std::map<std::uint32_t, std::int32_t> musicPrices;  // music id -> items of musicPriceItem
+  std::map<std::uint32_t, std::uint32_t> musicPriceItem;
+  std::map<std::uint32_t, ShopItemRow> shopItems;
+  std::map<std::uint32_t, ExchangeItemRow> exchangeItems;
+  std::vector<MissionRow> missions;
+  std::map<std::uint32_t, StoryPartRow> storyParts;
+  std::vector<ClearRewardRow> clearRewards;
+  std::vector<UserRankRow> userRanks;
+  std::vector<std::uint32_t> loginBonusRewardIds;  // by day, from day 1
+  std::map<std::uint32_t, std::uint32_t> locationRewardIds;  // location id -> reward id
+  std::vector<std::uint32_t> eventIds;
+  std::vector<std::uint32_t> groupIds;
+  std::vector<std::uint32_t> backgroundIds;
+  std::vector<std::uint32_t> foregroundIds;
+  RewardTable storyRewards, missionRewards, shopRewards, exchangeRewards, loginBonusRewards, locationRewards,
+      chatRewards;
+
+  const LotteryPriceRow* FindPrice(std::uint32_t lotteryId, std::uint32_t number) const;
+  std::vector<const LotteryItemRow*> LotteryItems(std::uint32_t lotteryId) const;
+  // The rank reached with `exp` (1 when the table is empty) and its stamina limit.
+  const UserRankRow* RankFor(std::int32_t exp) const;
+};
+
+// Reads the tables of DIR/mst; throws std::runtime_error naming the file (and line or
+// column) that is missing or malformed.
+Master LoadMaster(const std::filesystem::path& contentDir);
+
+}  // namespace Testing::Game

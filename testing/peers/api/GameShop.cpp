@@ -1,0 +1,154 @@
+// Gacha lotteries, exchanges, the shop and subscriptions.
+#include <algorithm>
+
+#include "peers/api/GameHandlers.h"
+#include "tarsk/data/enums/POINT_TYPE.h"
+#include "tarsk/data/enums/REWARD_TYPE.h"
+
+namespace Testing::Game {
+namespace {
+
+constexpr std::int64_t Day = 86400;
+
+PD::Lottery& LotteryRecord(UserState& me, std::uint32_t lotteryId, std::uint32_t number) {
+  for (auto& l : me.lotteries)
+    if (l.master_lottery_id == lotteryId && l.master_lottery_price_number == number) return l;
+  me.lotteries.push_back({lotteryId, number, 0, 0});
+  return me.lotteries.back();
+}
+
+void PayForDraw(Context& c, const LotteryPriceRow& price, std::int32_t times, std::uint64_t itemStackId) {
+  const std::int64_t cost = static_cast<std::int64_t>(price.price) * times;
+  if (price.consumeType == "GEM" || price.consumeType == "CHARGE_GEM") {
+    SpendGems(c.me, cost, price.consumeType == "CHARGE_GEM");
+  } else if (price.consumeType == "ITEM") {
+    if (itemStackId != 0 && HeldStack(c.me, itemStackId).master_item_id != price.itemId)
+      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "the item does not pay for this draw");
+    TakeItemsByMaster(c.me, price.itemId, static_cast<std::int32_t>(cost));
+  } else if (price.consumeType != "NONE") {
+    throw GameError(RESULT_CODE::ERROR_NOT_IMPLEMENTED, "draws paid by " + price.consumeType);
+  }
+}
+
+const LotteryItemRow& Pick(Context& c, const std::vector<const LotteryItemRow*>& pool) {
+  std::int64_t total = 0;
+  for (const auto* row : pool) total += row->weight;
+  std::int64_t roll = std::uniform_int_distribution<std::int64_t>(0, total - 1)(c.world.random);
+  for (const auto* row : pool) {
+    if (roll < row->weight) return *row;
+    roll -= row->weight;
+  }
+  return *pool.back();
+}
+
+}  // namespace
+
+void AddShopCalls(Handlers& h) {
+  ON(LotteryGet) { return Tarsk::RecvLotteryGetRData{}; });
+  ON(TutorialLotteryGet) { return Tarsk::RecvTutorialLotteryGetRData{}; });
+  // A draw pays its price, then picks cards by weight; a card already held becomes a sub card.
+  ON(LotteryDraw) {
+    const LotteryPriceRow* price = c.master().FindPrice(in.master_lottery_id, in.master_lottery_price_number);
+    if (!price) throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "no such lottery price");
+    const auto pool = c.master().LotteryItems(in.master_lottery_id);
+    if (pool.empty()) throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "the lottery holds nothing");
+    if (in.draw_count < 0) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "a negative draw count");
+    const std::int32_t times = std::max(1, in.draw_count);
+    PD::Lottery& record = LotteryRecord(c.me, in.master_lottery_id, in.master_lottery_price_number);
+    if (c.now / Day != c.me.counters["lottery_day"]) {
+      c.me.counters["lottery_day"] = static_cast<std::int32_t>(c.now / Day);
+      for (auto& l : c.me.lotteries) l.daily_count = 0;
+    }
+    if ((price->limitCount != 0 && record.count + times > price->limitCount) ||
+        (price->dailyLimitCount != 0 && record.daily_count + times > price->dailyLimitCount))
+      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "the draw limit is reached");
+    PayForDraw(c, *price, times, in.item_id);
+    record.count += times;
+    record.daily_count += times;
+
+    Tarsk::RecvLotteryDrawRData out;
+    out.lottery_item_list.emplace();
+    for (std::int32_t i = 0; i < price->count * times; ++i) {
+      const LotteryItemRow& row = Pick(c, pool);
+      std::uint8_t isNew = 0;
+      if (row.type == static_cast<std::int32_t>(Tarsk::REWARD_TYPE::CARD)) {
+        const bool held = std::any_of(c.me.cards.begin(), c.me.cards.end(),
+                                      [&](const PD::Card& card) { return card.master_card_id == row.value; });
+        if (held) {
+          auto sub = std::find_if(c.me.cardSubs.begin(), c.me.cardSubs.end(),
+                                  [&](const PD::CardSub& s) { return s.master_card_id == row.value; });
+          if (sub == c.me.cardSubs.end()) sub = c.me.cardSubs.insert(c.me.cardSubs.end(), {row.value, 0, c.now});
+          sub->amount += std::max(1, row.amount);
+        } else {
+          AddCard(c, row.value);
+          isNew = 1;
+        }
+      } else {
+        Grant(c, {row.type, 2 /* DIRECT */, row.value, 0, row.amount}, "Gacha");
+      }
+      out.lottery_item_list->push_back({in.master_lottery_id, row.number, isNew, {row.value, row.amount}});
+    }
+    out.clear_mission_ids = Count(c, "GACHA_COUNT", times);
+    out.draw_count_list = std::vector<PD::LotteryDrawCount>{PD::LotteryDrawCount{record.master_lottery_price_number, record.count}};
+    return out;
+  });
+  ON(LotteryReset) {
+    if (!c.master().FindPrice(in.master_lottery_id, 1) && c.master().LotteryItems(in.master_lottery_id).empty())
+      throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "no lottery " + std::to_string(in.master_lottery_id));
+    for (auto& l : c.me.lotteries)
+      if (l.master_lottery_id == in.master_lottery_id) l.count = l.daily_count = 0;
+    return Tarsk::RecvLotteryResetRData{};
+  });
+
+  ON(ExchangeGet) {
+    Tarsk::RecvExchangeGetRData out;
+    out.exchange_list = c.me.exchanges;
+    return out;
+  });
+  ON(Exchange) {
+    const ExchangeItemRow& row = RowOf(c.master().exchangeItems, in.master_exchange_item_id, RESULT_CODE::ERROR_NOT_FOUND, "exchange");
+    if (in.count < 1) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "a count below 1");
+    auto it = std::find_if(c.me.exchanges.begin(), c.me.exchanges.end(),
+                           [&](const PD::Exchange& e) { return e.master_exchange_item_id == row.id; });
+    if (it == c.me.exchanges.end()) it = c.me.exchanges.insert(c.me.exchanges.end(), {row.id, 0});
+    if (row.limit != 0 && it->count + in.count > row.limit)
+      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "the exchange limit is reached");
+    if (row.consumeType != "ITEM") throw GameError(RESULT_CODE::ERROR_NOT_IMPLEMENTED, "exchanges for " + row.consumeType);
+    TakeItemsByMaster(c.me, row.value, row.amount * in.count);
+    it->count += in.count;
+    for (std::int32_t i = 0; i < in.count; ++i) GrantAll(c, c.master().exchangeRewards, row.rewardId, "Exchange");
+    Tarsk::RecvExchangeRData out;
+    out.exchange = *it;
+    out.clear_mission_ids.emplace();
+    return out;
+  });
+
+  ON(Shop) { return Tarsk::RecvShopRData{}; });
+  ON(ShopBuy) {
+    const ShopItemRow& row = RowOf(c.master().shopItems, in.master_shop_item_id, RESULT_CODE::ERROR_NOT_FOUND, "shop item");
+    auto it = std::find_if(c.me.shop.begin(), c.me.shop.end(), [&](const PD::Shop& s) { return s.master_shop_item_id == row.id; });
+    if (it == c.me.shop.end()) it = c.me.shop.insert(c.me.shop.end(), {row.id, 0});
+    if (row.buyLimit != 0 && it->count >= row.buyLimit)
+      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "bought up");
+    if (row.consumeType == "GEM") {
+      SpendGems(c.me, row.price);
+    } else if (row.consumeType == "POINT") {
+      std::int32_t& coins = PointAmount(c.me, static_cast<std::int32_t>(Tarsk::POINT_TYPE::COIN));
+      if (coins < row.price) throw GameError(RESULT_CODE::ERROR_POINT_SHORTAGE, "not enough coins");
+      coins -= row.price;
+    } else {
+      throw GameError(RESULT_CODE::ERROR_NOT_IMPLEMENTED, "items paid by " + row.consumeType);
+    }
+    ++it->count;
+    GrantAll(c, c.master().shopRewards, row.rewardId, "Shop");
+    return Tarsk::RecvShopBuyRData{};
+  });
+  ON(SubscriptionRestore) { return Tarsk::RecvSubscriptionRestoreRData{}; });
+  ON(SubscriptionWallpaper) {
+    if (in.master_membership_wallpaper_id <= 0) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no such wallpaper");
+    c.me.membership.master_membership_wallpaper_id = static_cast<std::uint32_t>(in.master_membership_wallpaper_id);
+    return Tarsk::RecvSubscriptionWallpaperRData{};
+  });
+}
+
+}  // namespace Testing::Game
