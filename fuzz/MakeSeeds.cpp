@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "crypto/Gzip.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "parvelin/bundles/AssetBundleWriter.h"
 #include "parvelin/downloads/BuildMapDataTable.h"
 #include "parvelin/downloads/StorageDatabase.h"

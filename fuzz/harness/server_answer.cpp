@@ -1,6 +1,6 @@
 // Server answers: the envelope and records of the call the first two bytes pick.
 #include "FuzzSupport.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "tarsk/data/records/FuncId.h"
 #include "tarsk/data/records/RecordJson.h"
 #include "tarsk/data/records/RecvData.h"

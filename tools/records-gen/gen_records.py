@@ -285,7 +285,7 @@ def gen_func_id(calls):
         members += [f"{c.name.upper()} = {c.func_id}", f"{c.name.upper()}_R = {c.func_id + 1}"]
     body = ",\n            ".join(members)
     return (HEADER + "#pragma once\n// The numbers of the server calls: a request's FuncId, and its answer's (the request's + 1).\n\n"
-            "#include <cstdint>\n\n#include \"fenlow/general/EnumTraits.h\"\n\nnamespace Tarsk {\n\n"
+            "#include <cstdint>\n\n#include \"system/EnumTraits.h\"\n\nnamespace Tarsk {\n\n"
             f"FENLOW_ENUM(FuncId, std::int32_t,\n            {body});\n\n}}  // namespace Tarsk\n")
 
 

@@ -2,7 +2,7 @@
 // Value types of the layout components.
 
 #include "engine/templates/ComponentFields.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 
 namespace Engine {
 

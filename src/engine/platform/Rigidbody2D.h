@@ -15,7 +15,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/templates/ComponentFields.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 
 namespace Engine {
 

@@ -41,7 +41,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 
 namespace Engine {
 

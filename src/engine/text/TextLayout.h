@@ -17,7 +17,7 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextInfo.h"
 

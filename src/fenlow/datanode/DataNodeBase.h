@@ -23,6 +23,7 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/templates/ComponentFields.h"
+#include "fenlow/attributes/Attributes.h"
 #include "fenlow/datanode/IDataNode.h"
 #include "fenlow/datanode/ReceiverSearch.h"
 #include "fenlow/datanode/ReceiverTable.h"
@@ -132,6 +133,8 @@ class DataNodeBase : public FenlowBehaviour,
   bool m_RelayWhileDisable = false;
   bool m_StaticReceiverComponentList = false;
   ReceiverList m_ReceiverComponentList;
+  // Shown, not edited, in the editor: the list is found by the receiver search.
+  static constexpr FixInInspectorAttribute kReceiverComponentListAttribute{};
   Detail::ReceiverTable<IDataReceiverNode<T>> m_Receivers;
   T m_Data{};
 

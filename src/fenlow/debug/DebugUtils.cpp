@@ -43,7 +43,8 @@ void DebugUtils::Initialize() {
   auto& s = S();
   if (s.registered) return;
   s.registered = true;
-  PassAssertionFailed = false;
+  // PassAssertionFailed starts false by its own initialiser, so a value set before the first
+  // entry is kept.
   CreateLogHeaderHash(LogHeader::None);
   Engine::Log::AddMainThreadHandler(Engine::Log::Handler(&DebugUtils::OnLogReceivedMain));
   Engine::Log::AddAllThreadsHandler(Engine::Log::Handler(&DebugUtils::OnLogReceivedAll));
@@ -112,11 +113,11 @@ void DebugUtils::WriteException(const std::string& text, const Engine::EngineObj
   Engine::Log::Exception(System::Exception(Header(LogType::Exception) + text), context);
 }
 
-void DebugUtils::WriteAssert(const std::string& text) {
+void DebugUtils::WriteAssert(const std::string& text, const Engine::EngineObject* context) {
   if (PassAssertionFailed) return;
   Initialize();
   Engine::Log::Write(LogType::Error,
-                     "!!!!!!!!!!!!!!!! ASSERTION FAILED !!!!!!!!!!!!!!!!\n" + Header(LogType::Assert) + text);
+                     "!!!!!!!!!!!!!!!! ASSERTION FAILED !!!!!!!!!!!!!!!!\n" + Header(LogType::Assert) + text, context);
 }
 
 std::string DebugUtils::ColorTag(Engine::Color c) {

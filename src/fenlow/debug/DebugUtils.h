@@ -94,22 +94,32 @@ class DebugUtils {
   }
 
 #ifdef ENABLE_DEBUG_UTILS
-  static void SetLogHeader(LogHeader logHeader) { CreateLogHeaderHash(logHeader); }
+  // Initialises the facade first, so the style chosen before the first entry is kept.
+  static void SetLogHeader(LogHeader logHeader) {
+    Initialize();
+    CreateLogHeaderHash(logHeader);
+  }
   static void Break() {}
   template <class M>
   static void Log(const M& message) { Write(LogType::Log, Text(message)); }
+  template <class M>
+  static void Log(const M& message, const Engine::EngineObject* context) { Write(LogType::Log, Text(message), context); }
   template <class... A>
   static void LogFormat(std::string_view format, const A&... args) {
     Write(LogType::Log, StringExtensions::AsFormat(format, args...));
   }
   template <class M>
   static void Warning(const M& message) { Write(LogType::Warning, Text(message)); }
+  template <class M>
+  static void Warning(const M& message, const Engine::EngineObject* context) { Write(LogType::Warning, Text(message), context); }
   template <class... A>
   static void WarningFormat(std::string_view format, const A&... args) {
     Write(LogType::Warning, StringExtensions::AsFormat(format, args...));
   }
   template <class M>
   static void Assert(const M& message) { WriteAssert(Text(message)); }
+  template <class M>
+  static void Assert(const M& message, const Engine::EngineObject* context) { WriteAssert(Text(message), context); }
   template <class... A>
   static void AssertFormat(std::string_view format, const A&... args) { WriteAssert(StringExtensions::AsFormat(format, args...)); }
   template <class M> static void LogTrue(bool c, const M& m) { if (c) Log(m); }
@@ -147,7 +157,7 @@ class DebugUtils {
   static std::string Text(std::nullptr_t) { return {}; }
   static void Write(LogType type, const std::string& text, const Engine::EngineObject* context = nullptr);
   static void WriteException(const std::string& text, const Engine::EngineObject* context = nullptr);
-  static void WriteAssert(const std::string& text);
+  static void WriteAssert(const std::string& text, const Engine::EngineObject* context = nullptr);
   static void CreateLogHeaderHash(LogHeader logHeader);
   static std::string ColorTag(Engine::Color c);
   static void OnLogReceivedMain(const std::string& condition, const std::string& stackTrace, LogType type);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/SceneObject.h"
 #include "fenlow/debug/DebugUtils.h"
 
 namespace {
@@ -47,6 +48,30 @@ TEST_F(DebugUtilsEnabledTest, AssertWritesTheBannerAtTheErrorLevelUnlessPassed) 
   int sideEffects = 0;
   FENLOW_DEBUG_LOG(std::to_string(++sideEffects));
   EXPECT_EQ(sideEffects, 1);
+}
+
+// The first use of the facade in this test is the style change, which the first entry keeps;
+// so is a pass of assertions set before any entry.
+TEST_F(DebugUtilsEnabledTest, ContextFormsWriteLikeTheMessageForms) {
+  DebugUtils::SetLogHeader(DebugUtils::LogHeader::Initial);
+  auto* context = Engine::SceneObject::Create("context");
+  DebugUtils::Log("l", context);
+  DebugUtils::Warning("w", context);
+  DebugUtils::Assert("a", context);
+  ASSERT_EQ(logs.size(), 3u);
+  EXPECT_EQ(logs[0].type, LogType::Log);
+  EXPECT_EQ(logs[0].message, "[-] l");
+  EXPECT_EQ(logs[1].type, LogType::Warning);
+  EXPECT_EQ(logs[1].message, "[W] w");
+  EXPECT_EQ(logs[2].type, LogType::Error);
+  EXPECT_EQ(logs[2].message, "!!!!!!!!!!!!!!!! ASSERTION FAILED !!!!!!!!!!!!!!!!\n[A] a");
+  DebugUtils::SetLogHeader(DebugUtils::LogHeader::None);
+}
+
+TEST_F(DebugUtilsEnabledTest, AssertionPassSetBeforeTheFirstEntryIsKept) {
+  DebugUtils::PassAssertionFailed = true;
+  DebugUtils::Assert("ignored");
+  EXPECT_TRUE(logs.empty());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 
 namespace Fenlow {
 

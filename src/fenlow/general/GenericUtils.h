@@ -2,8 +2,10 @@
 // Builders of small containers from a list of elements (GenericUtils) or from one value
 // (GenericExtensions).
 //
-// ToStringFields and ToStringProperties are not provided: nothing calls them, and C++ has no
-// run-time description of an object's fields to read them from.
+// ToStringFields and ToStringProperties, which write an object's registered fields or
+// properties, live with the text conversion they use: fenlow/text/ObjectText.h (rows, records
+// and other classes that register their fields) and fenlow/scene/ComponentText.h (engine
+// components).
 
 #include <list>
 #include <queue>

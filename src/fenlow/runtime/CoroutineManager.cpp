@@ -214,6 +214,9 @@ void CoroutineManager::Awake() {
   m_CoreBuffer.CreateBuffer(64, false, System::Func<std::shared_ptr<CoroutineCore>>([this] {
                               return std::make_shared<CoroutineCore>(&m_TimingCounts);
                             }));
+  // The late pass runs inside the routine manager's; a scheduler made first makes the routine
+  // manager too, so its late pass is never lost.
+  RoutineManager::Construct();
   RoutineManager::LateUpdate(this);
   StartCoroutine(UpdateLoop());
   StartCoroutine(EndOfFrameLoop());

@@ -84,6 +84,20 @@ TEST_F(CoroutineTest, LateUpdateWaitFromUpdateRunsInTheSameFrame) {
   EXPECT_EQ(fromOutside, 1);
 }
 
+// A scheduler created before the routine manager still gets its late pass.
+class CoroutineFirstTest : public Testing::EngineTest {};
+
+TEST_F(CoroutineFirstTest, SchedulerMadeBeforeTheRoutineManagerRunsItsLatePass) {
+  CoroutineManager::Construct();
+  ASSERT_NE(Fenlow::RoutineManager::Instance(), nullptr);
+  EXPECT_EQ(Fenlow::RoutineManager::LateUpdateCount(), 1);
+  auto* owner = SceneObject::Create("owner")->AddComponent<Owner>();
+  int n = 0;
+  CoroutineManager::CallWaitForLateUpdate(owner, System::Action<>([&n] { ++n; }));
+  Frames(1);
+  EXPECT_EQ(n, 1);
+}
+
 Coroutine Inner(std::vector<std::string>& log, int depth) {
   log.push_back("in" + std::to_string(depth));
   if (depth > 0) co_yield Inner(log, depth - 1);

@@ -7,6 +7,10 @@
 // held through std::shared_ptr or std::unique_ptr is copied into a new object; null stays
 // null. Records with shared members (pointers inside the record) are not deep-copied by
 // this: keep such members out of records.
+//
+// A type that cannot be copied or compared does not compile here, in place of the empty
+// result and false that a run-time serialiser gives for a type it cannot write; so no
+// failure is left to catch at run time.
 
 #include <concepts>
 #include <memory>

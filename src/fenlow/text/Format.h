@@ -8,7 +8,7 @@
 //
 // Arguments: integers, floating point, bool, char/char16_t, texts, nullptr (empty text),
 // std::optional<T> (empty: empty text), enums (the member's name for described enums, see
-// fenlow/general/EnumTraits.h; the number otherwise), and any T with a member
+// system/EnumTraits.h; the number otherwise), and any T with a member
 // ToString(std::string_view format, const FormatProvider&), ToString(std::string_view format)
 // or ToString(), also through T* and std::shared_ptr<T> (null: empty text).
 //
@@ -29,7 +29,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "fenlow/text/FormatProvider.h"
 
 namespace Fenlow {

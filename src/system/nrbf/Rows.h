@@ -67,7 +67,13 @@ struct RowAccess {
   static constexpr auto Members() {
     return Row::NrbfMembers();
   }
+  template <class T>
+  static constexpr bool Declares = requires { T::NrbfMembers(); };
 };
+
+// A class declared with LUMEVA_NRBF_ROW (or a master-row declaration built on it).
+template <class T>
+concept RowClass = RowAccess::Declares<T>;
 
 template <class Row>
 struct RowTraits {

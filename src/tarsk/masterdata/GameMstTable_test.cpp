@@ -4,12 +4,14 @@
 
 #include "EngineFixture.h"
 #include "crypto/Gzip.h"
+#include "fenlow/text/ObjectText.h"
 #include "fenlow/time/GameTime.h"
 #include "system/Exceptions.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
 
 namespace Tarsk::Testing {
 FENLOW_ENUM(SAMPLE_KIND, int, NONE = 0, RED = 1, BLUE = 2);
@@ -236,6 +238,19 @@ TEST_F(GameMstTableTest, DebugText) {
   ASSERT_TRUE(WriteAndLoad<SampleMstTable>("id,name\n1,a\n2,b\n"));
   EXPECT_EQ(SampleMstTable::ToStrings().size(), 2u);
   EXPECT_EQ(SampleMstTable::ToString(), SampleMstTable::Get(1)->ToString() + "\n" + SampleMstTable::Get(2)->ToString());
+}
+
+TEST_F(GameMstTableTest, FieldAndPropertyTextsOfARow) {
+  const SampleMst row(7, -1, "n", SAMPLE_KIND::BLUE, {"a", "b"}, {1, 2}, 0.25, true, 3);
+  // Stored members by their stored names, accessors by theirs; the derived count is not listed.
+  EXPECT_EQ(Fenlow::GenericUtils::ToStringFields(row),
+            "_id:7,_num:-1,_name:n,_kind:BLUE,_tags:[a,b],_values:[1,2],_rate:0.25,_flag:True,_masterReleaseLabelId:3");
+  EXPECT_EQ(Fenlow::GenericUtils::ToStringProperties(row),
+            "Id:7,Num:-1,Name:n,Kind:BLUE,Tags:[a,b],Values:[1,2],Rate:0.25,Flag:True,MasterReleaseLabelId:3");
+  const TextMst text("title", "タイトル", "Title", 1);
+  EXPECT_EQ(Fenlow::GenericUtils::ToStringProperties(&text), "Id:title,TextJa:タイトル,TextEn:Title,MasterReleaseLabelId:1");
+  const TextMst* none = nullptr;
+  EXPECT_THROW(Fenlow::GenericUtils::ToStringProperties(none), System::NullReferenceException);
 }
 
 TEST_F(GameMstTableTest, BinaryRoundTrip) {

@@ -19,6 +19,9 @@
 // reader gives the empty text), enumerations declared with FENLOW_ENUM, and
 // std::vector of these scalars or of std::string.
 //
+// VisitProperties(row, visit) calls visit("Id", row.Id()) for every accessor in order (used by
+// Fenlow::GenericUtils::ToStringProperties).
+//
 // A row overrides `AfterParsed()` to derive values after a file is read; the declaration's
 // access ends public, so members declared after it (derived values, own lookups) are public.
 
@@ -31,7 +34,7 @@
 #include <utility>
 #include <vector>
 
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "fenlow/general/EnumUtils.h"
 #include "system/nrbf/Rows.h"
 
@@ -157,6 +160,8 @@ std::string MstRowText(const Row& row) {
 #define LUMEVA_MST_GETTER_(S, e) LUMEVA_MST_GETTER_I_ e
 #define LUMEVA_MST_GETTER_I_(T, P, m) \
   ::Tarsk::MstGet<T> P() const { return m; }
+#define LUMEVA_MST_PROPERTY_(S, e) LUMEVA_MST_PROPERTY_I_ e
+#define LUMEVA_MST_PROPERTY_I_(T, P, m) visit(#P, self.P());
 #define LUMEVA_MST_PARAM_(S, e) LUMEVA_MST_PARAM_I_ e
 #define LUMEVA_MST_PARAM_I_(T, P, m) T m
 #define LUMEVA_MST_ASSIGN_(S, e) LUMEVA_MST_ASSIGN_I_ e
@@ -176,6 +181,11 @@ std::string MstRowText(const Row& row) {
   }                                                                                                      \
   LUMEVA_MST_EACH_(LUMEVA_MST_GETTER_, Self, __VA_ARGS__)                                                \
   std::string ToString() const { return ::Tarsk::MstRowText(*this); }                                    \
+  /* visit(name, value) for every accessor, in declaration order */                                      \
+  template <class V>                                                                                     \
+  friend void VisitProperties(const Self& self, V&& visit) {                                             \
+    LUMEVA_MST_EACH_(LUMEVA_MST_PROPERTY_, Self, __VA_ARGS__)                                            \
+  }                                                                                                      \
                                                                                                          \
  private:                                                                                                \
   LUMEVA_MST_EACH_(LUMEVA_MST_FIELD_, Self, __VA_ARGS__)                                                 \

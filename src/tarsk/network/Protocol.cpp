@@ -1,7 +1,7 @@
 #include "tarsk/network/Protocol.h"
 
 #include "engine/Log.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "system/Statics.h"
 #include "tarsk/data/records/RecordJson.h"
 #include "tarsk/data/records/RecvData.h"

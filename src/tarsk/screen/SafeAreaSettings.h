@@ -6,7 +6,7 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "fenlow/serialization/SerializableDictionary.h"
 
 namespace Tarsk {

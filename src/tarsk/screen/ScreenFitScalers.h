@@ -4,7 +4,7 @@
 
 #include "engine/Math.h"
 #include "engine/templates/ComponentFields.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "fenlow/runtime/FenlowBehaviour.h"

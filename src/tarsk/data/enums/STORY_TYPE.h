@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "tarsk/data/enums/EnumComparer.h"
 
 namespace Tarsk {

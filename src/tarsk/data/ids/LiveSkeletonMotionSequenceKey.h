@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "tarsk/data/enums/EnumComparer.h"
 
 namespace Tarsk {

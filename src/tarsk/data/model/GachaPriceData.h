@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "tarsk/data/model/GachaItemData.h"
 #include "tarsk/data/model/IConsumeData.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"

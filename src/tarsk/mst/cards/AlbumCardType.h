@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 
 namespace Lumeva::Scripts::Album::AlbumConst {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "tarsk/masterdata/MstRow.h"
 
 namespace Lumeva::Bingo {

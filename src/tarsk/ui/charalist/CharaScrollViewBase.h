@@ -13,7 +13,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
 #include "tarsk/data/enums/BAND_CATEGORY.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 
 namespace Tarsk {
 

@@ -16,7 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "tarsk/data/enums/EVENT_TYPE.h"
 #include "tarsk/data/model/nodes/DataNodes.h"

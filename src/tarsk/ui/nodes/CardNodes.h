@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fenlow/datanode/IDataNode.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "tarsk/data/model/nodes/DataNodes.h"
 #include "tarsk/ui/nodes/NodeBases.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"

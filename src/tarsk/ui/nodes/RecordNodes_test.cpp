@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/events/testing/UiTestScene.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/controls/ScrollRect.h"
 #include "engine/templates/ComponentFields.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 #include "tarsk/ui/nodes/SpriteLoadHandle.h"

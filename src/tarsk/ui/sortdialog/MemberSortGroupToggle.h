@@ -7,7 +7,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "tarsk/ui/controls/ToggleBase.h"
 
 namespace Lumeva {

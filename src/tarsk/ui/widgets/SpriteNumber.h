@@ -8,7 +8,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 
 namespace Tarsk {

@@ -9,7 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/templates/ComponentFields.h"
-#include "fenlow/general/EnumTraits.h"
+#include "system/EnumTraits.h"
 #include "fenlow/runtime/CoroutineShell.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "fenlow/tween/TweenTransforms.h"

@@ -13,6 +13,10 @@
 //
 // Fenlow::EnumTraits<E> then gives the table (Count, Names, Values, Name(value)) at compile
 // time; Fenlow::EnumUtils builds on it. Up to 1300 members per enumeration.
+//
+// The description sits here, below the engine, so that the engine's own enumerations and the
+// base library's use of them share one table; it keeps the Fenlow names every layer declares
+// its enumerations with.
 
 #include <array>
 #include <concepts>
