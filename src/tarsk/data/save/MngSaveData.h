@@ -1,0 +1,44 @@
+#pragma once
+// The one place where the loaded save sections live, loaded in a fixed order on first use.
+
+#include <array>
+#include <string_view>
+
+#include "tarsk/data/save/StoreReviewSaveData.h"
+#include "tarsk/data/save/TitleScreenSaveData.h"
+#include "tarsk/data/save/UserSaveData.h"
+
+namespace Tarsk {
+
+class MngSaveData {
+ public:
+  // The logical file names of all sections, in load order.
+  static constexpr std::array<std::string_view, 24> SectionFileNames{
+      "UserSaveData.dat",        "CardSaveData.dat",      "ChatSaveData.dat",
+      "FriendData.dat",          "ItemSaveData.dat",      "NavigationSaveData.dat",
+      "OptionSaveData.dat",      "PresentData.dat",       "ReadSaveData.dat",
+      "ShopSaveData.dat",        "DeckSaveData.dat",      "LiveSaveData.dat",
+      "EventSaveData.dat",       "LimitedLiveSaveData.dat", "AdventureSaveData.dat",
+      "DialogSaveData.dat",      "MissionData.dat",       "MovieSaveData.dat",
+      "BadgeAndVoiceConditionSaveData.dat", "TitleScreenSaveData.dat", "MultiSaveData.dat",
+      "StoreReviewSaveData.dat", "MusicLibrarySaveData.dat", "OfflineGameSaveData.dat"};
+  // The multi-live section ("MultiSaveData.dat") survives a delete-all.
+  static constexpr std::string_view KeptOnDeleteAll = "MultiSaveData.dat";
+
+  static Data::SaveData::UserSaveData& UserSaveData();
+  static void UserSaveData(Data::SaveData::UserSaveData value);
+  static Data::SaveData::TitleScreenSaveData& TitleScreenSaveData();
+  static void TitleScreenSaveData(Data::SaveData::TitleScreenSaveData value);
+  static Data::SaveData::StoreReviewSaveData& StoreReviewSaveData();
+  static void StoreReviewSaveData(Data::SaveData::StoreReviewSaveData value);
+
+  // Loads every section in table order; runs on first use.
+  static void LoadSaveData();
+  static void ReloadSaveData() { LoadSaveData(); }
+  // Deletes the files of every section but the multi-live one, then reloads.
+  static void DeleteAllData();
+  // Deletes the section's files: main, backup and the companion "_hash" names.
+  static void DeleteData(std::string_view logicalName);
+};
+
+}  // namespace Tarsk
