@@ -11,6 +11,7 @@ namespace {
 
 struct Sections {
   Data::SaveData::UserSaveData User;
+  Data::SaveData::OptionSaveData Option;
   Data::SaveData::TitleScreenSaveData TitleScreen;
   Data::SaveData::StoreReviewSaveData StoreReview;
 };
@@ -30,6 +31,7 @@ Sections& Get() {
 void MngSaveData::LoadSaveData() {
   Sections sections;
   sections.User = Data::SaveData::UserSaveData::Load();
+  sections.Option = Data::SaveData::OptionSaveData::Load();
   sections.TitleScreen = Data::SaveData::TitleScreenSaveData::Load();
   sections.StoreReview = Data::SaveData::StoreReviewSaveData::Load();
   Loaded() = std::move(sections);
@@ -37,6 +39,8 @@ void MngSaveData::LoadSaveData() {
 
 Data::SaveData::UserSaveData& MngSaveData::UserSaveData() { return Get().User; }
 void MngSaveData::UserSaveData(Data::SaveData::UserSaveData value) { Get().User = std::move(value); }
+Data::SaveData::OptionSaveData& MngSaveData::OptionSaveData() { return Get().Option; }
+void MngSaveData::OptionSaveData(Data::SaveData::OptionSaveData value) { Get().Option = std::move(value); }
 Data::SaveData::TitleScreenSaveData& MngSaveData::TitleScreenSaveData() { return Get().TitleScreen; }
 void MngSaveData::TitleScreenSaveData(Data::SaveData::TitleScreenSaveData value) {
   Get().TitleScreen = std::move(value);

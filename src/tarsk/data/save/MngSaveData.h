@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/data/save/StoreReviewSaveData.h"
 #include "tarsk/data/save/TitleScreenSaveData.h"
 #include "tarsk/data/save/UserSaveData.h"
@@ -27,6 +28,8 @@ class MngSaveData {
 
   static Data::SaveData::UserSaveData& UserSaveData();
   static void UserSaveData(Data::SaveData::UserSaveData value);
+  static Data::SaveData::OptionSaveData& OptionSaveData();
+  static void OptionSaveData(Data::SaveData::OptionSaveData value);
   static Data::SaveData::TitleScreenSaveData& TitleScreenSaveData();
   static void TitleScreenSaveData(Data::SaveData::TitleScreenSaveData value);
   static Data::SaveData::StoreReviewSaveData& StoreReviewSaveData();

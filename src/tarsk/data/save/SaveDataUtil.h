@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -121,6 +122,17 @@ class SaveDataUtil {
   // delete); crash tests stop the process there. Empty by default.
   static void SetStepObserver(std::function<void()> observer);
 };
+
+// The value a stored field is written as: a float goes out as its shortest decimal form
+// (0.7f as 0.7, not 0.699999988...), which reads back to the same float.
+double StoredFloat(float value);
+template <class V>
+decltype(auto) Stored(const V& value) {
+  if constexpr (std::is_same_v<V, float>)
+    return StoredFloat(value);
+  else
+    return (value);
+}
 
 // Reads a stored field when the text holds it; a missing key keeps the constructed value.
 template <class V>

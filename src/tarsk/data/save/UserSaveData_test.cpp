@@ -205,20 +205,23 @@ TEST_F(UserSaveTest, SaveCutAtAnyByteLeavesOldOrNewContent) {
 TEST_F(UserSaveTest, DeleteAllDataResetsEverySectionButTheMultiLiveOne) {
   Stored();
   ASSERT_TRUE(SaveDataUtil::Save(Sample{3, "multi"}, "MultiSaveData.dat"));
-  for (const char* name : {"CardSaveData.dat", "OptionSaveData.dat", "OfflineGameSaveData.dat",
+  for (const char* name : {"CardSaveData.dat", "ItemSaveData.dat", "OfflineGameSaveData.dat",
                            "UserSaveData.dat_hash", "DialogSaveData.dat_bk_hash"})
     ASSERT_TRUE(SaveDataUtil::Write(name, "{}"));
   MngSaveData::ReloadSaveData();
   EXPECT_EQ(MngSaveData::UserSaveData().UUID(), "uuid-1");
   MngSaveData::StoreReviewSaveData().IsStoreReview(true);
   ASSERT_TRUE(MngSaveData::StoreReviewSaveData().Save());
+  MngSaveData::OptionSaveData().TermsOfServiceVersion(5);
+  ASSERT_TRUE(MngSaveData::OptionSaveData().Save());
 
   MngSaveData::DeleteAllData();
   EXPECT_EQ(MngSaveData::UserSaveData().UUID(), "");
   EXPECT_EQ(MngSaveData::UserSaveData().UserID(), 0u);
   EXPECT_EQ(MngSaveData::UserSaveData().FavoriteMember(), 1001u);
   EXPECT_FALSE(MngSaveData::StoreReviewSaveData().IsStoreReview());
-  for (const char* base : {"CardSaveData", "OptionSaveData", "OfflineGameSaveData"})
+  EXPECT_EQ(MngSaveData::OptionSaveData().TermsOfServiceVersion(), 0);
+  for (const char* base : {"CardSaveData", "ItemSaveData", "OfflineGameSaveData"})
     EXPECT_TRUE(Files(base).empty()) << base;
   EXPECT_EQ(Files("UserSaveData").size(), 2u);  // a new default with a fresh backup, no "_hash" file
   EXPECT_EQ(Files("DialogSaveData").size(), 0u);
