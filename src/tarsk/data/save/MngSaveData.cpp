@@ -10,10 +10,17 @@ using namespace Data::SaveData;
 namespace {
 
 struct Sections {
-  Data::SaveData::UserSaveData User;
-  Data::SaveData::OptionSaveData Option;
-  Data::SaveData::TitleScreenSaveData TitleScreen;
-  Data::SaveData::StoreReviewSaveData StoreReview;
+  Data::SaveData::UserSaveData UserSaveData;
+  Data::SaveData::ItemSaveData ItemSaveData;
+  Data::SaveData::NavigationSaveData NavigationSaveData;
+  Data::SaveData::OptionSaveData OptionSaveData;
+  Data::SaveData::PresentBoxSaveData PresentBoxSaveData;
+  Data::SaveData::ReadSaveData ReadSaveData;
+  Data::SaveData::DialogSaveData DialogSaveData;
+  Data::SaveData::MissionSaveData MissionSaveData;
+  Data::SaveData::BadgeAndVoiceConditionSaveData BadgeAndVoiceConditionSaveData;
+  Data::SaveData::TitleScreenSaveData TitleScreenSaveData;
+  Data::SaveData::StoreReviewSaveData StoreReviewSaveData;
 };
 
 std::optional<Sections>& Loaded() {
@@ -30,25 +37,49 @@ Sections& Get() {
 
 void MngSaveData::LoadSaveData() {
   Sections sections;
-  sections.User = Data::SaveData::UserSaveData::Load();
-  sections.Option = Data::SaveData::OptionSaveData::Load();
-  sections.TitleScreen = Data::SaveData::TitleScreenSaveData::Load();
-  sections.StoreReview = Data::SaveData::StoreReviewSaveData::Load();
+  sections.UserSaveData = Data::SaveData::UserSaveData::Load();
+  sections.ItemSaveData = Data::SaveData::ItemSaveData::Load();
+  sections.NavigationSaveData = Data::SaveData::NavigationSaveData::Load();
+  sections.OptionSaveData = Data::SaveData::OptionSaveData::Load();
+  sections.PresentBoxSaveData = Data::SaveData::PresentBoxSaveData::Load();
+  sections.ReadSaveData = Data::SaveData::ReadSaveData::Load();
+  sections.DialogSaveData = Data::SaveData::DialogSaveData::Load();
+  sections.MissionSaveData = Data::SaveData::MissionSaveData::Load();
+  sections.BadgeAndVoiceConditionSaveData = Data::SaveData::BadgeAndVoiceConditionSaveData::Load();
+  sections.TitleScreenSaveData = Data::SaveData::TitleScreenSaveData::Load();
+  sections.StoreReviewSaveData = Data::SaveData::StoreReviewSaveData::Load();
   Loaded() = std::move(sections);
 }
 
-Data::SaveData::UserSaveData& MngSaveData::UserSaveData() { return Get().User; }
-void MngSaveData::UserSaveData(Data::SaveData::UserSaveData value) { Get().User = std::move(value); }
-Data::SaveData::OptionSaveData& MngSaveData::OptionSaveData() { return Get().Option; }
-void MngSaveData::OptionSaveData(Data::SaveData::OptionSaveData value) { Get().Option = std::move(value); }
-Data::SaveData::TitleScreenSaveData& MngSaveData::TitleScreenSaveData() { return Get().TitleScreen; }
-void MngSaveData::TitleScreenSaveData(Data::SaveData::TitleScreenSaveData value) {
-  Get().TitleScreen = std::move(value);
+Data::SaveData::UserSaveData& MngSaveData::UserSaveData() { return Get().UserSaveData; }
+void MngSaveData::UserSaveData(Data::SaveData::UserSaveData value) { Get().UserSaveData = std::move(value); }
+Data::SaveData::ItemSaveData& MngSaveData::ItemSaveData() { return Get().ItemSaveData; }
+void MngSaveData::ItemSaveData(Data::SaveData::ItemSaveData value) { Get().ItemSaveData = std::move(value); }
+Data::SaveData::NavigationSaveData& MngSaveData::NavigationSaveData() { return Get().NavigationSaveData; }
+void MngSaveData::NavigationSaveData(Data::SaveData::NavigationSaveData value) { Get().NavigationSaveData = std::move(value); }
+Data::SaveData::OptionSaveData& MngSaveData::OptionSaveData() { return Get().OptionSaveData; }
+void MngSaveData::OptionSaveData(Data::SaveData::OptionSaveData value) { Get().OptionSaveData = std::move(value); }
+Data::SaveData::PresentBoxSaveData& MngSaveData::PresentBoxSaveData() { return Get().PresentBoxSaveData; }
+void MngSaveData::PresentBoxSaveData(Data::SaveData::PresentBoxSaveData value) { Get().PresentBoxSaveData = std::move(value); }
+Data::SaveData::ReadSaveData& MngSaveData::ReadSaveData() { return Get().ReadSaveData; }
+void MngSaveData::ReadSaveData(Data::SaveData::ReadSaveData value) { Get().ReadSaveData = std::move(value); }
+Data::SaveData::DialogSaveData& MngSaveData::DialogSaveData() { return Get().DialogSaveData; }
+void MngSaveData::DialogSaveData(Data::SaveData::DialogSaveData value) { Get().DialogSaveData = std::move(value); }
+Data::SaveData::MissionSaveData& MngSaveData::MissionSaveData() { return Get().MissionSaveData; }
+void MngSaveData::MissionSaveData(Data::SaveData::MissionSaveData value) { Get().MissionSaveData = std::move(value); }
+Data::SaveData::BadgeAndVoiceConditionSaveData& MngSaveData::BadgeAndVoiceConditionSaveData() { return Get().BadgeAndVoiceConditionSaveData; }
+void MngSaveData::BadgeAndVoiceConditionSaveData(Data::SaveData::BadgeAndVoiceConditionSaveData value) { Get().BadgeAndVoiceConditionSaveData = std::move(value); }
+Data::SaveData::TitleScreenSaveData& MngSaveData::TitleScreenSaveData() { return Get().TitleScreenSaveData; }
+void MngSaveData::TitleScreenSaveData(Data::SaveData::TitleScreenSaveData value) { Get().TitleScreenSaveData = std::move(value); }
+Data::SaveData::StoreReviewSaveData& MngSaveData::StoreReviewSaveData() { return Get().StoreReviewSaveData; }
+void MngSaveData::StoreReviewSaveData(Data::SaveData::StoreReviewSaveData value) { Get().StoreReviewSaveData = std::move(value); }
+
+void MngSaveData::DeleteNavigationRead() {
+  DeleteData(Data::SaveData::NavigationSaveData::FileName);
+  Get().NavigationSaveData = Data::SaveData::NavigationSaveData::Load();
 }
-Data::SaveData::StoreReviewSaveData& MngSaveData::StoreReviewSaveData() { return Get().StoreReview; }
-void MngSaveData::StoreReviewSaveData(Data::SaveData::StoreReviewSaveData value) {
-  Get().StoreReview = std::move(value);
-}
+
+void MngSaveData::DeleteNoticeRead() { Get().ReadSaveData.DeleteNoticeData_Debug(); }
 
 void MngSaveData::DeleteData(std::string_view logicalName) {
   const std::string name(logicalName);

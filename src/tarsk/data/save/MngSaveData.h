@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tarsk/data/save/OptionSaveData.h"
+#include "tarsk/data/save/ReadMarkSaveData.h"
 #include "tarsk/data/save/StoreReviewSaveData.h"
 #include "tarsk/data/save/TitleScreenSaveData.h"
 #include "tarsk/data/save/UserSaveData.h"
@@ -28,12 +29,30 @@ class MngSaveData {
 
   static Data::SaveData::UserSaveData& UserSaveData();
   static void UserSaveData(Data::SaveData::UserSaveData value);
+  static Data::SaveData::ItemSaveData& ItemSaveData();
+  static void ItemSaveData(Data::SaveData::ItemSaveData value);
+  static Data::SaveData::NavigationSaveData& NavigationSaveData();
+  static void NavigationSaveData(Data::SaveData::NavigationSaveData value);
   static Data::SaveData::OptionSaveData& OptionSaveData();
   static void OptionSaveData(Data::SaveData::OptionSaveData value);
+  static Data::SaveData::PresentBoxSaveData& PresentBoxSaveData();
+  static void PresentBoxSaveData(Data::SaveData::PresentBoxSaveData value);
+  static Data::SaveData::ReadSaveData& ReadSaveData();
+  static void ReadSaveData(Data::SaveData::ReadSaveData value);
+  static Data::SaveData::DialogSaveData& DialogSaveData();
+  static void DialogSaveData(Data::SaveData::DialogSaveData value);
+  static Data::SaveData::MissionSaveData& MissionSaveData();
+  static void MissionSaveData(Data::SaveData::MissionSaveData value);
+  static Data::SaveData::BadgeAndVoiceConditionSaveData& BadgeAndVoiceConditionSaveData();
+  static void BadgeAndVoiceConditionSaveData(Data::SaveData::BadgeAndVoiceConditionSaveData value);
   static Data::SaveData::TitleScreenSaveData& TitleScreenSaveData();
   static void TitleScreenSaveData(Data::SaveData::TitleScreenSaveData value);
   static Data::SaveData::StoreReviewSaveData& StoreReviewSaveData();
   static void StoreReviewSaveData(Data::SaveData::StoreReviewSaveData value);
+  // Deletes the navigation section's files and loads it again as a default.
+  static void DeleteNavigationRead();
+  // Clears the read notices of the read section, which saves.
+  static void DeleteNoticeRead();
 
   // Loads every section in table order; runs on first use.
   static void LoadSaveData();

@@ -205,7 +205,7 @@ TEST_F(UserSaveTest, SaveCutAtAnyByteLeavesOldOrNewContent) {
 TEST_F(UserSaveTest, DeleteAllDataResetsEverySectionButTheMultiLiveOne) {
   Stored();
   ASSERT_TRUE(SaveDataUtil::Save(Sample{3, "multi"}, "MultiSaveData.dat"));
-  for (const char* name : {"CardSaveData.dat", "ItemSaveData.dat", "OfflineGameSaveData.dat",
+  for (const char* name : {"CardSaveData.dat", "EventSaveData.dat", "OfflineGameSaveData.dat",
                            "UserSaveData.dat_hash", "DialogSaveData.dat_bk_hash"})
     ASSERT_TRUE(SaveDataUtil::Write(name, "{}"));
   MngSaveData::ReloadSaveData();
@@ -221,10 +221,10 @@ TEST_F(UserSaveTest, DeleteAllDataResetsEverySectionButTheMultiLiveOne) {
   EXPECT_EQ(MngSaveData::UserSaveData().FavoriteMember(), 1001u);
   EXPECT_FALSE(MngSaveData::StoreReviewSaveData().IsStoreReview());
   EXPECT_EQ(MngSaveData::OptionSaveData().TermsOfServiceVersion(), 0);
-  for (const char* base : {"CardSaveData", "ItemSaveData", "OfflineGameSaveData"})
+  for (const char* base : {"CardSaveData", "EventSaveData", "OfflineGameSaveData"})
     EXPECT_TRUE(Files(base).empty()) << base;
   EXPECT_EQ(Files("UserSaveData").size(), 2u);  // a new default with a fresh backup, no "_hash" file
-  EXPECT_EQ(Files("DialogSaveData").size(), 0u);
+  EXPECT_EQ(Files("DialogSaveData").size(), 2u);  // the dialog section too
   EXPECT_EQ(SaveDataUtil::Load<Sample>("MultiSaveData.dat")->Text, "multi");
 }
 
