@@ -16,10 +16,12 @@ struct Sections {
   Data::SaveData::OptionSaveData OptionSaveData;
   Data::SaveData::PresentBoxSaveData PresentBoxSaveData;
   Data::SaveData::ReadSaveData ReadSaveData;
+  Data::SaveData::LimitedLiveSaveData LimitedLiveSaveData;
   Data::SaveData::DialogSaveData DialogSaveData;
   Data::SaveData::MissionSaveData MissionSaveData;
   Data::SaveData::BadgeAndVoiceConditionSaveData BadgeAndVoiceConditionSaveData;
   Data::SaveData::TitleScreenSaveData TitleScreenSaveData;
+  Lumeva::MultiSaveData MultiSaveData;
   Data::SaveData::StoreReviewSaveData StoreReviewSaveData;
 };
 
@@ -43,10 +45,12 @@ void MngSaveData::LoadSaveData() {
   sections.OptionSaveData = Data::SaveData::OptionSaveData::Load();
   sections.PresentBoxSaveData = Data::SaveData::PresentBoxSaveData::Load();
   sections.ReadSaveData = Data::SaveData::ReadSaveData::Load();
+  sections.LimitedLiveSaveData = Data::SaveData::LimitedLiveSaveData::Load();
   sections.DialogSaveData = Data::SaveData::DialogSaveData::Load();
   sections.MissionSaveData = Data::SaveData::MissionSaveData::Load();
   sections.BadgeAndVoiceConditionSaveData = Data::SaveData::BadgeAndVoiceConditionSaveData::Load();
   sections.TitleScreenSaveData = Data::SaveData::TitleScreenSaveData::Load();
+  sections.MultiSaveData = Lumeva::MultiSaveData::Load();
   sections.StoreReviewSaveData = Data::SaveData::StoreReviewSaveData::Load();
   Loaded() = std::move(sections);
 }
@@ -63,6 +67,10 @@ Data::SaveData::PresentBoxSaveData& MngSaveData::PresentBoxSaveData() { return G
 void MngSaveData::PresentBoxSaveData(Data::SaveData::PresentBoxSaveData value) { Get().PresentBoxSaveData = std::move(value); }
 Data::SaveData::ReadSaveData& MngSaveData::ReadSaveData() { return Get().ReadSaveData; }
 void MngSaveData::ReadSaveData(Data::SaveData::ReadSaveData value) { Get().ReadSaveData = std::move(value); }
+Data::SaveData::LimitedLiveSaveData& MngSaveData::LimitedLiveSaveData() { return Get().LimitedLiveSaveData; }
+void MngSaveData::LimitedLiveSaveData(Data::SaveData::LimitedLiveSaveData value) {
+  Get().LimitedLiveSaveData = std::move(value);
+}
 Data::SaveData::DialogSaveData& MngSaveData::DialogSaveData() { return Get().DialogSaveData; }
 void MngSaveData::DialogSaveData(Data::SaveData::DialogSaveData value) { Get().DialogSaveData = std::move(value); }
 Data::SaveData::MissionSaveData& MngSaveData::MissionSaveData() { return Get().MissionSaveData; }
@@ -71,6 +79,8 @@ Data::SaveData::BadgeAndVoiceConditionSaveData& MngSaveData::BadgeAndVoiceCondit
 void MngSaveData::BadgeAndVoiceConditionSaveData(Data::SaveData::BadgeAndVoiceConditionSaveData value) { Get().BadgeAndVoiceConditionSaveData = std::move(value); }
 Data::SaveData::TitleScreenSaveData& MngSaveData::TitleScreenSaveData() { return Get().TitleScreenSaveData; }
 void MngSaveData::TitleScreenSaveData(Data::SaveData::TitleScreenSaveData value) { Get().TitleScreenSaveData = std::move(value); }
+Lumeva::MultiSaveData& MngSaveData::MultiSaveData() { return Get().MultiSaveData; }
+void MngSaveData::MultiSaveData(Lumeva::MultiSaveData value) { Get().MultiSaveData = std::move(value); }
 Data::SaveData::StoreReviewSaveData& MngSaveData::StoreReviewSaveData() { return Get().StoreReviewSaveData; }
 void MngSaveData::StoreReviewSaveData(Data::SaveData::StoreReviewSaveData value) { Get().StoreReviewSaveData = std::move(value); }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "tarsk/data/save/LiveSectionSaveData.h"
 #include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/data/save/ReadMarkSaveData.h"
 #include "tarsk/data/save/StoreReviewSaveData.h"
@@ -39,6 +40,8 @@ class MngSaveData {
   static void PresentBoxSaveData(Data::SaveData::PresentBoxSaveData value);
   static Data::SaveData::ReadSaveData& ReadSaveData();
   static void ReadSaveData(Data::SaveData::ReadSaveData value);
+  static Data::SaveData::LimitedLiveSaveData& LimitedLiveSaveData();
+  static void LimitedLiveSaveData(Data::SaveData::LimitedLiveSaveData value);
   static Data::SaveData::DialogSaveData& DialogSaveData();
   static void DialogSaveData(Data::SaveData::DialogSaveData value);
   static Data::SaveData::MissionSaveData& MissionSaveData();
@@ -47,6 +50,8 @@ class MngSaveData {
   static void BadgeAndVoiceConditionSaveData(Data::SaveData::BadgeAndVoiceConditionSaveData value);
   static Data::SaveData::TitleScreenSaveData& TitleScreenSaveData();
   static void TitleScreenSaveData(Data::SaveData::TitleScreenSaveData value);
+  static Lumeva::MultiSaveData& MultiSaveData();
+  static void MultiSaveData(Lumeva::MultiSaveData value);
   static Data::SaveData::StoreReviewSaveData& StoreReviewSaveData();
   static void StoreReviewSaveData(Data::SaveData::StoreReviewSaveData value);
   // Deletes the navigation section's files and loads it again as a default.

@@ -204,7 +204,8 @@ TEST_F(UserSaveTest, SaveCutAtAnyByteLeavesOldOrNewContent) {
 
 TEST_F(UserSaveTest, DeleteAllDataResetsEverySectionButTheMultiLiveOne) {
   Stored();
-  ASSERT_TRUE(SaveDataUtil::Save(Sample{3, "multi"}, "MultiSaveData.dat"));
+  Lumeva::MultiSaveData multi;
+  ASSERT_TRUE(multi.SaveLevel(Lumeva::MultiJoinType::PRIVATE, {{Tarsk::LIVE_LEVEL::MASTER, true}}));
   for (const char* name : {"CardSaveData.dat", "EventSaveData.dat", "OfflineGameSaveData.dat",
                            "UserSaveData.dat_hash", "DialogSaveData.dat_bk_hash"})
     ASSERT_TRUE(SaveDataUtil::Write(name, "{}"));
@@ -225,7 +226,8 @@ TEST_F(UserSaveTest, DeleteAllDataResetsEverySectionButTheMultiLiveOne) {
     EXPECT_TRUE(Files(base).empty()) << base;
   EXPECT_EQ(Files("UserSaveData").size(), 2u);  // a new default with a fresh backup, no "_hash" file
   EXPECT_EQ(Files("DialogSaveData").size(), 2u);  // the dialog section too
-  EXPECT_EQ(SaveDataUtil::Load<Sample>("MultiSaveData.dat")->Text, "multi");
+  EXPECT_EQ(*MngSaveData::MultiSaveData().GetPrebSelectLevelList(Lumeva::MultiJoinType::PRIVATE),
+            Lumeva::MultiSaveData::LevelList{Tarsk::LIVE_LEVEL::MASTER});
 }
 
 TEST_F(UserSaveTest, TitleScreenEntriesRoundTripAndDropIdZero) {
