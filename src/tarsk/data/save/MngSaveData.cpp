@@ -23,6 +23,7 @@ struct Sections {
   Data::SaveData::TitleScreenSaveData TitleScreenSaveData;
   Lumeva::MultiSaveData MultiSaveData;
   Data::SaveData::StoreReviewSaveData StoreReviewSaveData;
+  Data::SaveData::OfflineGameSaveData OfflineGameSaveData;
 };
 
 std::optional<Sections>& Loaded() {
@@ -52,6 +53,7 @@ void MngSaveData::LoadSaveData() {
   sections.TitleScreenSaveData = Data::SaveData::TitleScreenSaveData::Load();
   sections.MultiSaveData = Lumeva::MultiSaveData::Load();
   sections.StoreReviewSaveData = Data::SaveData::StoreReviewSaveData::Load();
+  sections.OfflineGameSaveData = Data::SaveData::OfflineGameSaveData::Load();
   Loaded() = std::move(sections);
 }
 
@@ -83,6 +85,10 @@ Lumeva::MultiSaveData& MngSaveData::MultiSaveData() { return Get().MultiSaveData
 void MngSaveData::MultiSaveData(Lumeva::MultiSaveData value) { Get().MultiSaveData = std::move(value); }
 Data::SaveData::StoreReviewSaveData& MngSaveData::StoreReviewSaveData() { return Get().StoreReviewSaveData; }
 void MngSaveData::StoreReviewSaveData(Data::SaveData::StoreReviewSaveData value) { Get().StoreReviewSaveData = std::move(value); }
+Data::SaveData::OfflineGameSaveData& MngSaveData::OfflineGameSaveData() { return Get().OfflineGameSaveData; }
+void MngSaveData::OfflineGameSaveData(Data::SaveData::OfflineGameSaveData value) {
+  Get().OfflineGameSaveData = std::move(value);
+}
 
 void MngSaveData::DeleteNavigationRead() {
   DeleteData(Data::SaveData::NavigationSaveData::FileName);

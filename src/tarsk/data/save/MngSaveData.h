@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tarsk/data/save/LiveSectionSaveData.h"
+#include "tarsk/data/save/OfflineGameSaveData.h"
 #include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/data/save/ReadMarkSaveData.h"
 #include "tarsk/data/save/StoreReviewSaveData.h"
@@ -54,6 +55,8 @@ class MngSaveData {
   static void MultiSaveData(Lumeva::MultiSaveData value);
   static Data::SaveData::StoreReviewSaveData& StoreReviewSaveData();
   static void StoreReviewSaveData(Data::SaveData::StoreReviewSaveData value);
+  static Data::SaveData::OfflineGameSaveData& OfflineGameSaveData();
+  static void OfflineGameSaveData(Data::SaveData::OfflineGameSaveData value);
   // Deletes the navigation section's files and loads it again as a default.
   static void DeleteNavigationRead();
   // Clears the read notices of the read section, which saves.

@@ -206,13 +206,15 @@ TEST_F(UserSaveTest, DeleteAllDataResetsEverySectionButTheMultiLiveOne) {
   Stored();
   Lumeva::MultiSaveData multi;
   ASSERT_TRUE(multi.SaveLevel(Lumeva::MultiJoinType::PRIVATE, {{Tarsk::LIVE_LEVEL::MASTER, true}}));
-  for (const char* name : {"CardSaveData.dat", "EventSaveData.dat", "OfflineGameSaveData.dat",
+  for (const char* name : {"CardSaveData.dat", "EventSaveData.dat", "MovieSaveData.dat",
                            "UserSaveData.dat_hash", "DialogSaveData.dat_bk_hash"})
     ASSERT_TRUE(SaveDataUtil::Write(name, "{}"));
   MngSaveData::ReloadSaveData();
   EXPECT_EQ(MngSaveData::UserSaveData().UUID(), "uuid-1");
   MngSaveData::StoreReviewSaveData().IsStoreReview(true);
   ASSERT_TRUE(MngSaveData::StoreReviewSaveData().Save());
+  MngSaveData::OfflineGameSaveData().UpdateTitleList({3});
+  ASSERT_TRUE(MngSaveData::OfflineGameSaveData().Save());
   MngSaveData::OptionSaveData().TermsOfServiceVersion(5);
   ASSERT_TRUE(MngSaveData::OptionSaveData().Save());
 
@@ -222,7 +224,8 @@ TEST_F(UserSaveTest, DeleteAllDataResetsEverySectionButTheMultiLiveOne) {
   EXPECT_EQ(MngSaveData::UserSaveData().FavoriteMember(), 1001u);
   EXPECT_FALSE(MngSaveData::StoreReviewSaveData().IsStoreReview());
   EXPECT_EQ(MngSaveData::OptionSaveData().TermsOfServiceVersion(), 0);
-  for (const char* base : {"CardSaveData", "EventSaveData", "OfflineGameSaveData"})
+  EXPECT_TRUE(MngSaveData::OfflineGameSaveData().TitleList().empty());
+  for (const char* base : {"CardSaveData", "EventSaveData", "MovieSaveData"})
     EXPECT_TRUE(Files(base).empty()) << base;
   EXPECT_EQ(Files("UserSaveData").size(), 2u);  // a new default with a fresh backup, no "_hash" file
   EXPECT_EQ(Files("DialogSaveData").size(), 2u);  // the dialog section too
