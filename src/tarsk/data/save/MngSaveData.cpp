@@ -11,6 +11,11 @@ namespace {
 
 struct Sections {
   Data::SaveData::UserSaveData UserSaveData;
+  Data::SaveData::CardSaveData CardSaveData;
+  Data::SaveData::FriendSaveData FriendSaveData;
+  Data::SaveData::ShopSaveData ShopSaveData;
+  Data::SaveData::DeckSaveData DeckSaveData;
+  Data::SaveData::AdventureSaveData AdventureSaveData;
   Data::SaveData::ItemSaveData ItemSaveData;
   Data::SaveData::NavigationSaveData NavigationSaveData;
   Data::SaveData::OptionSaveData OptionSaveData;
@@ -41,12 +46,17 @@ Sections& Get() {
 void MngSaveData::LoadSaveData() {
   Sections sections;
   sections.UserSaveData = Data::SaveData::UserSaveData::Load();
+  sections.CardSaveData = Data::SaveData::CardSaveData::Load();
+  sections.FriendSaveData = Data::SaveData::FriendSaveData::Load();
   sections.ItemSaveData = Data::SaveData::ItemSaveData::Load();
   sections.NavigationSaveData = Data::SaveData::NavigationSaveData::Load();
   sections.OptionSaveData = Data::SaveData::OptionSaveData::Load();
   sections.PresentBoxSaveData = Data::SaveData::PresentBoxSaveData::Load();
   sections.ReadSaveData = Data::SaveData::ReadSaveData::Load();
+  sections.ShopSaveData = Data::SaveData::ShopSaveData::Load();
+  sections.DeckSaveData = Data::SaveData::DeckSaveData::Load();
   sections.LimitedLiveSaveData = Data::SaveData::LimitedLiveSaveData::Load();
+  sections.AdventureSaveData = Data::SaveData::AdventureSaveData::Load();
   sections.DialogSaveData = Data::SaveData::DialogSaveData::Load();
   sections.MissionSaveData = Data::SaveData::MissionSaveData::Load();
   sections.BadgeAndVoiceConditionSaveData = Data::SaveData::BadgeAndVoiceConditionSaveData::Load();
@@ -89,6 +99,16 @@ Data::SaveData::OfflineGameSaveData& MngSaveData::OfflineGameSaveData() { return
 void MngSaveData::OfflineGameSaveData(Data::SaveData::OfflineGameSaveData value) {
   Get().OfflineGameSaveData = std::move(value);
 }
+Data::SaveData::CardSaveData& MngSaveData::CardSaveData() { return Get().CardSaveData; }
+void MngSaveData::CardSaveData(Data::SaveData::CardSaveData value) { Get().CardSaveData = std::move(value); }
+Data::SaveData::FriendSaveData& MngSaveData::FriendSaveData() { return Get().FriendSaveData; }
+void MngSaveData::FriendSaveData(Data::SaveData::FriendSaveData value) { Get().FriendSaveData = std::move(value); }
+Data::SaveData::ShopSaveData& MngSaveData::ShopSaveData() { return Get().ShopSaveData; }
+void MngSaveData::ShopSaveData(Data::SaveData::ShopSaveData value) { Get().ShopSaveData = std::move(value); }
+Data::SaveData::DeckSaveData& MngSaveData::DeckSaveData() { return Get().DeckSaveData; }
+void MngSaveData::DeckSaveData(Data::SaveData::DeckSaveData value) { Get().DeckSaveData = std::move(value); }
+Data::SaveData::AdventureSaveData& MngSaveData::AdventureSaveData() { return Get().AdventureSaveData; }
+void MngSaveData::AdventureSaveData(Data::SaveData::AdventureSaveData value) { Get().AdventureSaveData = std::move(value); }
 
 void MngSaveData::DeleteNavigationRead() {
   DeleteData(Data::SaveData::NavigationSaveData::FileName);

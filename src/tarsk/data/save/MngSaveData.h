@@ -8,6 +8,7 @@
 #include "tarsk/data/save/OfflineGameSaveData.h"
 #include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/data/save/ReadMarkSaveData.h"
+#include "tarsk/data/save/ScreenMarkSaveData.h"
 #include "tarsk/data/save/StoreReviewSaveData.h"
 #include "tarsk/data/save/TitleScreenSaveData.h"
 #include "tarsk/data/save/UserSaveData.h"
@@ -57,6 +58,16 @@ class MngSaveData {
   static void StoreReviewSaveData(Data::SaveData::StoreReviewSaveData value);
   static Data::SaveData::OfflineGameSaveData& OfflineGameSaveData();
   static void OfflineGameSaveData(Data::SaveData::OfflineGameSaveData value);
+  static Data::SaveData::CardSaveData& CardSaveData();
+  static void CardSaveData(Data::SaveData::CardSaveData value);
+  static Data::SaveData::FriendSaveData& FriendSaveData();
+  static void FriendSaveData(Data::SaveData::FriendSaveData value);
+  static Data::SaveData::ShopSaveData& ShopSaveData();
+  static void ShopSaveData(Data::SaveData::ShopSaveData value);
+  static Data::SaveData::DeckSaveData& DeckSaveData();
+  static void DeckSaveData(Data::SaveData::DeckSaveData value);
+  static Data::SaveData::AdventureSaveData& AdventureSaveData();
+  static void AdventureSaveData(Data::SaveData::AdventureSaveData value);
   // Deletes the navigation section's files and loads it again as a default.
   static void DeleteNavigationRead();
   // Clears the read notices of the read section, which saves.
