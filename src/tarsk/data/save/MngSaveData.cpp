@@ -11,6 +11,8 @@ namespace {
 
 struct Sections {
   Data::SaveData::UserSaveData UserSaveData;
+  Data::SaveData::EventSaveData EventSaveData;
+  Data::SaveData::MovieSaveData MovieSaveData;
   Data::SaveData::CardSaveData CardSaveData;
   Data::SaveData::FriendSaveData FriendSaveData;
   Data::SaveData::ShopSaveData ShopSaveData;
@@ -55,10 +57,12 @@ void MngSaveData::LoadSaveData() {
   sections.ReadSaveData = Data::SaveData::ReadSaveData::Load();
   sections.ShopSaveData = Data::SaveData::ShopSaveData::Load();
   sections.DeckSaveData = Data::SaveData::DeckSaveData::Load();
+  sections.EventSaveData = Data::SaveData::EventSaveData::Load();
   sections.LimitedLiveSaveData = Data::SaveData::LimitedLiveSaveData::Load();
   sections.AdventureSaveData = Data::SaveData::AdventureSaveData::Load();
   sections.DialogSaveData = Data::SaveData::DialogSaveData::Load();
   sections.MissionSaveData = Data::SaveData::MissionSaveData::Load();
+  sections.MovieSaveData = Data::SaveData::MovieSaveData::Load();
   sections.BadgeAndVoiceConditionSaveData = Data::SaveData::BadgeAndVoiceConditionSaveData::Load();
   sections.TitleScreenSaveData = Data::SaveData::TitleScreenSaveData::Load();
   sections.MultiSaveData = Lumeva::MultiSaveData::Load();
@@ -109,6 +113,10 @@ Data::SaveData::DeckSaveData& MngSaveData::DeckSaveData() { return Get().DeckSav
 void MngSaveData::DeckSaveData(Data::SaveData::DeckSaveData value) { Get().DeckSaveData = std::move(value); }
 Data::SaveData::AdventureSaveData& MngSaveData::AdventureSaveData() { return Get().AdventureSaveData; }
 void MngSaveData::AdventureSaveData(Data::SaveData::AdventureSaveData value) { Get().AdventureSaveData = std::move(value); }
+Data::SaveData::EventSaveData& MngSaveData::EventSaveData() { return Get().EventSaveData; }
+void MngSaveData::EventSaveData(Data::SaveData::EventSaveData value) { Get().EventSaveData = std::move(value); }
+Data::SaveData::MovieSaveData& MngSaveData::MovieSaveData() { return Get().MovieSaveData; }
+void MngSaveData::MovieSaveData(Data::SaveData::MovieSaveData value) { Get().MovieSaveData = std::move(value); }
 
 void MngSaveData::DeleteNavigationRead() {
   DeleteData(Data::SaveData::NavigationSaveData::FileName);

@@ -10,6 +10,7 @@
 #include "tarsk/data/save/ReadMarkSaveData.h"
 #include "tarsk/data/save/ScreenMarkSaveData.h"
 #include "tarsk/data/save/StoreReviewSaveData.h"
+#include "tarsk/data/save/StoryEventSaveData.h"
 #include "tarsk/data/save/TitleScreenSaveData.h"
 #include "tarsk/data/save/UserSaveData.h"
 
@@ -68,6 +69,10 @@ class MngSaveData {
   static void DeckSaveData(Data::SaveData::DeckSaveData value);
   static Data::SaveData::AdventureSaveData& AdventureSaveData();
   static void AdventureSaveData(Data::SaveData::AdventureSaveData value);
+  static Data::SaveData::EventSaveData& EventSaveData();
+  static void EventSaveData(Data::SaveData::EventSaveData value);
+  static Data::SaveData::MovieSaveData& MovieSaveData();
+  static void MovieSaveData(Data::SaveData::MovieSaveData value);
   // Deletes the navigation section's files and loads it again as a default.
   static void DeleteNavigationRead();
   // Clears the read notices of the read section, which saves.

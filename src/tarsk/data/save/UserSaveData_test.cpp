@@ -206,7 +206,7 @@ TEST_F(UserSaveTest, DeleteAllDataResetsEverySectionButTheMultiLiveOne) {
   Stored();
   Lumeva::MultiSaveData multi;
   ASSERT_TRUE(multi.SaveLevel(Lumeva::MultiJoinType::PRIVATE, {{Tarsk::LIVE_LEVEL::MASTER, true}}));
-  for (const char* name : {"ChatSaveData.dat", "EventSaveData.dat", "MovieSaveData.dat",
+  for (const char* name : {"ChatSaveData.dat", "LiveSaveData.dat", "MusicLibrarySaveData.dat",
                            "UserSaveData.dat_hash", "DialogSaveData.dat_bk_hash"})
     ASSERT_TRUE(SaveDataUtil::Write(name, "{}"));
   MngSaveData::ReloadSaveData();
@@ -225,7 +225,7 @@ TEST_F(UserSaveTest, DeleteAllDataResetsEverySectionButTheMultiLiveOne) {
   EXPECT_FALSE(MngSaveData::StoreReviewSaveData().IsStoreReview());
   EXPECT_EQ(MngSaveData::OptionSaveData().TermsOfServiceVersion(), 0);
   EXPECT_TRUE(MngSaveData::OfflineGameSaveData().TitleList().empty());
-  for (const char* base : {"ChatSaveData", "EventSaveData", "MovieSaveData"})
+  for (const char* base : {"ChatSaveData", "LiveSaveData", "MusicLibrarySaveData"})
     EXPECT_TRUE(Files(base).empty()) << base;
   EXPECT_EQ(Files("UserSaveData").size(), 2u);  // a new default with a fresh backup, no "_hash" file
   EXPECT_EQ(Files("DialogSaveData").size(), 2u);  // the dialog section too
