@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "EngineFixture.h"
 #include "parvelin/testing/CutWrite.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -177,7 +175,6 @@ TEST_F(UserSaveTest, SaveKilledAtAnyStepLeavesOldOrNewContent) {
       EXPECT_EQ(next.UserName(), "new");
       EXPECT_EQ(nextTitle, 12u);
       steps = killAt - 1;
-      std::printf("steps of the save: %d\n", steps);
       break;
     }
     EXPECT_TRUE(outcome.Killed) << killAt;
