@@ -10,25 +10,25 @@
 
 namespace Parvelin::Testing {
 
-CutOutcome RunWithFileSizeLimit(const std::function<void()>& writer, std::uint64_t limitBytes, CutMode mode) {
-  const pid_t child = ::fork();
-  if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) {
+namespace {
+
+// Forks, runs `child` in the child (no core files) and leaves with _exit: 0, or 1 when it threw.
+CutOutcome RunInChild(const std::function<void()>& child) {
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
     const rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
-    ::signal(SIGXFSZ, mode == CutMode::FailShort ? SIG_IGN : SIG_DFL);
-    const rlimit size{static_cast<rlim_t>(limitBytes), static_cast<rlim_t>(limitBytes)};
-    if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(3);
     int code = 0;
     try {
-      writer();
+      child();
     } catch (...) {
       code = 1;
     }
     ::_exit(code);
   }
   int status = 0;
-  while (::waitpid(child, &status, 0) < 0)
+  while (::waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) throw std::runtime_error("waitpid failed");
   CutOutcome outcome;
   if (WIFEXITED(status)) {
@@ -40,6 +40,26 @@ CutOutcome RunWithFileSizeLimit(const std::function<void()>& writer, std::uint64
     outcome.Signal = WTERMSIG(status);
   }
   return outcome;
+}
+
+}  // namespace
+
+CutOutcome RunWithFileSizeLimit(const std::function<void()>& writer, std::uint64_t limitBytes, CutMode mode) {
+  return RunInChild([&] {
+    ::signal(SIGXFSZ, mode == CutMode::FailShort ? SIG_IGN : SIG_DFL);
+    const rlimit size{static_cast<rlim_t>(limitBytes), static_cast<rlim_t>(limitBytes)};
+    if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(3);
+    writer();
+  });
+}
+
+CutOutcome RunKilledAtStep(const std::function<void(const std::function<void()>& step)>& writer, int killAt) {
+  return RunInChild([&] {
+    int steps = 0;
+    writer([&] {
+      if (++steps == killAt) ::raise(SIGKILL);
+    });
+  });
 }
 
 }  // namespace Parvelin::Testing

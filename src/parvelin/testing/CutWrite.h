@@ -27,4 +27,10 @@ struct CutOutcome {
 // core files, runs `writer` and leaves with _exit. Waits for the child.
 CutOutcome RunWithFileSizeLimit(const std::function<void()>& writer, std::uint64_t limitBytes, CutMode mode);
 
+// Forks; the child runs `writer`, handing it a step callback that the writer calls at each step
+// of its work (before and after each write, rename, delete ...). The `killAt`-th call (from 1)
+// kills the child with SIGKILL there, as a crash at that point would. When the writer takes
+// fewer steps the child exits normally (`Exited`), which ends a loop over every step.
+CutOutcome RunKilledAtStep(const std::function<void(const std::function<void()>& step)>& writer, int killAt);
+
 }  // namespace Parvelin::Testing
