@@ -10,6 +10,7 @@
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/DeckData.h"
 #include "tarsk/data/model/HeldAmounts.h"
+#include "tarsk/data/model/testing/HeldAmountsTesting.h"
 #include "tarsk/data/model/testing/ModelTables.h"
 
 namespace Lumeva::Scenes::Live {
@@ -18,41 +19,24 @@ namespace {
 // The card manager holds `cards`; deck slot 2 has main cards (1, none, 3) by position.
 class LiveCharacterDataTest : public ::Testing::EngineTest {
  protected:
-  struct Held final : Tarsk::IHeldAmounts {
-    std::vector<const Tarsk::CardData*> cards;
-    Tarsk::DeckData deck;
-    std::int64_t TotalGemAmount() const override { return 0; }
-    std::int64_t ChargeGemAmount() const override { return 0; }
-    std::int64_t GetCardSubAmount(std::uint32_t) const override { return 0; }
-    std::int64_t GetItemAmount(std::uint32_t) const override { return 0; }
-    std::int64_t GetPointAmount(Tarsk::POINT_TYPE) const override { return 0; }
-    std::int64_t GetEventPointAmount(std::uint32_t) const override { return 0; }
-    const Tarsk::DeckData* GetDeckDataBySlot(std::uint32_t slot) const override { return slot == 2 ? &deck : nullptr; }
-    const Tarsk::CardData* GetCardDataByUniqueId(std::uint64_t id) const override {
-      for (const auto* c : cards)
-        if (c->UniqueId() == id) return c;
-      return nullptr;
-    }
-  };
   void SetUp() override {
     EngineTest::SetUp();
     ASSERT_TRUE(Tarsk::ModelTesting::LoadCardTables());
-    held = std::make_shared<Held>();
+    held = Tarsk::ModelTesting::SettableHeldAmounts::Install();
     a = cards.Add(1);
     b = cards.Add(4);
-    held->cards = {a, b};
+    held->owned = {a, b};
     Tarsk::ProtocolData::Deck record;
     record.slot = 2;
     record.main_card_ids = {a->UniqueId(), 0, b->UniqueId(), 9999};  // 9999: a card not held
-    held->deck = Tarsk::DeckData(record);
-    Tarsk::HeldAmounts::Set(held);
+    held->decks.insert_or_assign(2u, Tarsk::DeckData(record));
   }
   void TearDown() override {
     Tarsk::HeldAmounts::Set(nullptr);
     EngineTest::TearDown();
   }
   Testing::OwnedCards cards{300};
-  std::shared_ptr<Held> held;
+  std::shared_ptr<Tarsk::ModelTesting::SettableHeldAmounts> held;
   const Tarsk::CardData* a = nullptr;
   const Tarsk::CardData* b = nullptr;
 };
@@ -103,7 +87,7 @@ TEST_F(LiveCharacterDataTest, FailureVoiceCardIsTheDecksLeaderPosition) {
   Tarsk::ProtocolData::Deck record;
   record.slot = 2;
   record.main_card_ids = {a->UniqueId(), 0, 0, 0, b->UniqueId(), a->UniqueId()};
-  held->deck = Tarsk::DeckData(record);
+  held->decks.insert_or_assign(2u, Tarsk::DeckData(record));
   EXPECT_EQ(LiveProgressSystem::FailureVoiceCard(2), b);
   EXPECT_EQ(LiveProgressSystem::FailureVoiceCard(5), nullptr);  // no deck in that slot
   // The failure pauses the live whether or not a voice plays.

@@ -15,6 +15,7 @@
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/DeckData.h"
 #include "tarsk/data/model/HeldAmounts.h"
+#include "tarsk/data/model/testing/HeldAmountsTesting.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/data/model/UserRankPort.h"
@@ -308,15 +309,7 @@ TEST_F(UnmetConditions, EachKindCountedAndCompared) {
                           "1,109,,NONE,[],5,1,1\n");
   Tarsk::UserRankPort::SetRankSource([] { return 12; });
   LiveUtils::SetCurrentTitleSource([] { return 5u; });
-  struct Held final : Tarsk::IHeldAmounts {
-    std::int64_t TotalGemAmount() const override { return 0; }
-    std::int64_t ChargeGemAmount() const override { return 0; }
-    std::int64_t GetCardSubAmount(std::uint32_t) const override { return 0; }
-    std::int64_t GetItemAmount(std::uint32_t item) const override { return item == 30 ? 2 : 0; }
-    std::int64_t GetPointAmount(Tarsk::POINT_TYPE) const override { return 0; }
-    std::int64_t GetEventPointAmount(std::uint32_t) const override { return 0; }
-  };
-  Tarsk::HeldAmounts::Set(std::make_shared<Held>());
+  Tarsk::ModelTesting::SettableHeldAmounts::Install()->items[30] = 2;
   EXPECT_EQ(Numbers(LiveUtils::CreateUnmatchedLiveConditionList(query, {a, a, nullptr, b})),
             (std::vector<std::uint32_t>{201, 202, 203, 204, 205, 206}));
   EXPECT_TRUE(LiveUtils::CreateUnmatchedLiveConditionList(LiveUtils::ConditionList{}, {a}).empty());
@@ -333,21 +326,7 @@ TEST_F(UnmetConditions, DecksThroughTheCardManager) {
   EXPECT_TRUE(LiveUtils::CreateUnmatchedLiveConditionList(nullptr, &deck).empty());
   // No card manager: every card is missing and counts 0.
   EXPECT_EQ(Numbers(LiveUtils::CreateUnmatchedLiveConditionList(query, &deck)), (std::vector<std::uint32_t>{1, 2}));
-  struct Held final : Tarsk::IHeldAmounts {
-    const Tarsk::CardData* card = nullptr;
-    std::int64_t TotalGemAmount() const override { return 0; }
-    std::int64_t ChargeGemAmount() const override { return 0; }
-    std::int64_t GetCardSubAmount(std::uint32_t) const override { return 0; }
-    std::int64_t GetItemAmount(std::uint32_t) const override { return 0; }
-    std::int64_t GetPointAmount(Tarsk::POINT_TYPE) const override { return 0; }
-    std::int64_t GetEventPointAmount(std::uint32_t) const override { return 0; }
-    const Tarsk::CardData* GetCardDataByUniqueId(std::uint64_t id) const override {
-      return card && id == card->UniqueId() ? card : nullptr;
-    }
-  };
-  auto held = std::make_shared<Held>();
-  held->card = a;
-  Tarsk::HeldAmounts::Set(held);
+  Tarsk::ModelTesting::SettableHeldAmounts::Install()->owned = {a};
   EXPECT_TRUE(LiveUtils::CreateUnmatchedLiveConditionList(query, &deck).empty());
 }
 

@@ -163,8 +163,20 @@ void Warn(std::string_view what, std::string_view logicalName, const std::except
   Engine::Log::Warning("Save data " + std::string(what) + " failed for " + std::string(logicalName) + ": " + e.what());
 }
 
-bool ChecksAndReads(const fs::path& path) {
-  return SaveDataUtil::CheckFile(path) == SaveDataUtil::FileCheck::Success && SaveDataUtil::Read(path).has_value();
+// A variant whose bytes match the hash in its name and decrypt, read once; none otherwise.
+struct CheckedFile {
+  std::vector<std::uint8_t> bytes;
+  std::string text;
+};
+std::optional<CheckedFile> ReadChecked(const fs::path& path) {
+  try {
+    auto bytes = ReadAll(path);
+    if (SaveDataUtil::CheckSum_MD5(bytes) != SaveDataUtil::GetFileNameToHash(path.filename().string())) return std::nullopt;
+    auto text = SaveDataUtil::BytesToString(SaveDataEncrypt::DecryptSaveData(bytes));
+    return CheckedFile{std::move(bytes), std::move(text)};
+  } catch (const std::exception&) {
+    return std::nullopt;  // missing, unreadable, or not our cipher text (bad padding)
+  }
 }
 
 }  // namespace
@@ -259,8 +271,7 @@ std::optional<SaveDataUtil::Found> SaveDataUtil::LoadText(std::string_view logic
     const fs::path dir = GetSaveDataPath();
     for (const auto& name : List(dir, SplitLogical(logicalName))) {
       const fs::path path = dir / name;
-      if (CheckFile(path) == FileCheck::Success)
-        if (auto text = Read(path); text && !text->empty()) return Found{std::move(*text), path};
+      if (auto file = ReadChecked(path); file && !file->text.empty()) return Found{std::move(file->text), path};
       std::error_code ignored;
       fs::remove(path, ignored);  // a damaged variant is never taken again
     }
@@ -305,16 +316,17 @@ std::optional<fs::path> SaveDataUtil::RecoverFile(std::string_view logicalName) 
     const SectionName backup = SplitLogical(std::string(logicalName) + std::string(BackupExt));
     for (const auto& name : List(dir, backup)) {
       const fs::path path = dir / name;
-      if (!ChecksAndReads(path)) {
+      const auto file = ReadChecked(path);
+      if (!file) {
         std::error_code ignored;
         fs::remove(path, ignored);
         continue;
       }
       const std::string target = name.substr(0, name.size() - BackupExt.size());
-      WriteAtomic(dir, target, ReadAll(path));
+      WriteAtomic(dir, target, file->bytes);
       // The damaged main variants go, so no later lookup can take one over the restored file.
       for (const auto& other : List(dir, SplitLogical(logicalName)))
-        if (other != target && !ChecksAndReads(dir / other)) fs::remove(dir / other);
+        if (other != target && !ReadChecked(dir / other)) fs::remove(dir / other);
       return dir / target;
     }
   } catch (const std::exception& e) {

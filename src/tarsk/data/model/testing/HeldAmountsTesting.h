@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/DeckData.h"
 #include "tarsk/data/model/HeldAmounts.h"
 
 namespace Tarsk::ModelTesting {
@@ -16,6 +18,8 @@ struct SettableHeldAmounts final : IHeldAmounts {
   std::map<std::uint32_t, std::int64_t> items;
   std::map<std::uint32_t, const CardData*> cards;  // by card master id
   std::vector<const ItemData*> itemList;
+  std::vector<const CardData*> owned;           // found by unique id
+  std::map<std::uint32_t, DeckData> decks;      // by slot
 
   std::int64_t TotalGemAmount() const override { return totalGem; }
   std::int64_t ChargeGemAmount() const override { return chargeGem; }
@@ -32,6 +36,15 @@ struct SettableHeldAmounts final : IHeldAmounts {
   }
 
   std::vector<const ItemData*> GetItemDataList() const override { return itemList; }
+  const CardData* GetCardDataByUniqueId(std::uint64_t id) const override {
+    for (const auto* card : owned)
+      if (card != nullptr && card->UniqueId() == id) return card;
+    return nullptr;
+  }
+  const DeckData* GetDeckDataBySlot(std::uint32_t slot) const override {
+    const auto it = decks.find(slot);
+    return it == decks.end() ? nullptr : &it->second;
+  }
 
   // Installs a new source and returns it for the test to fill.
   static std::shared_ptr<SettableHeldAmounts> Install() {
