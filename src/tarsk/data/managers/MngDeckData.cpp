@@ -118,11 +118,13 @@ void MngDeckData::SendDeckUpdate(std::uint32_t slot, const std::vector<std::uint
 }
 
 std::string MngDeckData::FindDeckName(std::uint32_t deckSlot) {
+  s_construction.Ensure();
   if (std::optional<std::string> saved = SavedDeckName(deckSlot)) return *std::move(saved);
   return TextMstTable::GetText(TextId::DeckEdit_DefaultBandName, deckSlot);
 }
 
 int MngDeckData::FindDeckNameIndex(std::uint32_t deckSlot) {
+  s_construction.Ensure();
   const auto& names = DeckNames();
   for (std::size_t i = 0; i < names.size(); ++i)
     if (names[i].DeckSlot() == deckSlot) return static_cast<int>(i);
