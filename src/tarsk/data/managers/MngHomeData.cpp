@@ -99,8 +99,9 @@ std::int32_t MngHomeData::UnreceivedMissionCount() {
   return Ready().ms_IsMngMissionDataUpdated ? -1 : Home().clear_mission_count;
 }
 std::int32_t MngHomeData::UnreceivedBeginnerMissionCount() {
-  if (Ready().ms_IsMngMissionDataUpdated) return -2;
+  // A finished beginner course is not counted again, whoever holds the newer mission data.
   if (Home().beginner_mission_complete != 0) return -1;
+  if (Ready().ms_IsMngMissionDataUpdated) return -2;
   return Home().clear_beginner_mission_count;
 }
 bool MngHomeData::NotReceivedPresent() {

@@ -19,8 +19,8 @@ class MngHomeData {
 
   // -1 while the mission manager holds newer mission data than the summary.
   static std::int32_t UnreceivedMissionCount();
-  // -2 while the mission manager holds newer mission data (the home screen then counts the
-  // beginner missions itself), -1 when every beginner mission is complete.
+  // -1 when every beginner mission is complete; else -2 while the mission manager holds newer
+  // mission data (the home screen then counts the beginner missions itself).
   static std::int32_t UnreceivedBeginnerMissionCount();
   static bool NotReceivedPresent();
   static bool IsBeginnerMissionComplete();
