@@ -144,6 +144,11 @@ TEST_F(MngEventDataTest, EventStoriesOfAvailableAndFinishedEventsThatHaveAStory)
   EXPECT_EQ(asked, (std::vector<std::uint32_t>{10, 30, 50}));  // event 4 has not opened
 }
 
+TEST_F(MngEventDataTest, WithoutTheStoryManagerNoStoryIsListedAndThatIsSaid) {
+  EXPECT_TRUE(MngEventData::CreateEventStoryIdList().empty());
+  EXPECT_EQ(CountLogs(Engine::LogType::Warning), 1u);
+}
+
 TEST_F(MngEventDataTest, InitDropsTheSubscribersAndEmptiesTheTable) {
   MngEventData::CreateWithMst();
   int raised = 0;

@@ -49,7 +49,8 @@ void Construct() {
   S() = State{};
   CreateLists();
   Protocol::recv_friend_get_user_ids_r() += System::Action<const RecvFriendGetUserIdsR&>([](const RecvFriendGetUserIdsR& answer) {
-    MngFriendData::SetFriendIdDataTable(answer.data.value_or(RecvFriendGetUserIdsRData{}));
+    // An answer without its payload carries no lists: the held ones stay.
+    if (answer.data) MngFriendData::SetFriendIdDataTable(*answer.data);
   });
 }
 

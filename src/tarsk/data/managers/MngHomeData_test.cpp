@@ -26,13 +26,11 @@ void Answered(Network::AnswerEvent<R>& event) {
   Network::AnswerEvent<R>::CallAll(event.Snapshot(), R{});
 }
 
-class MngHomeDataTest : public ManagerTesting::ManagerPeerTest {
+class HomeRefreshTest : public ManagerTesting::ManagerPeerTest {
  protected:
   void SetUp() override {
     ManagerPeerTest::SetUp();
     MngHomeData::Init();
-    MngHomeData::SetPresentBoxTrim([this] { ++trims; });
-    MngHomeData::SetHomePresetLoad([this](const std::vector<ProtocolData::PresetData>& presets) { loadedPresets = presets.size(); });
   }
 
   // Refreshes and runs until the refresh completed; the routes it sent.
@@ -47,6 +45,17 @@ class MngHomeDataTest : public ManagerTesting::ManagerPeerTest {
   void FullRefresh() {
     Answer("home", kHome);
     ASSERT_EQ(Refresh(true), std::vector<std::string>{"home"});
+  }
+
+};
+
+// With the present box's trimming and the preset manager's loading linked in.
+class MngHomeDataTest : public HomeRefreshTest {
+ protected:
+  void SetUp() override {
+    HomeRefreshTest::SetUp();
+    MngHomeData::SetPresentBoxTrim([this] { ++trims; });
+    MngHomeData::SetHomePresetLoad([this](const std::vector<ProtocolData::PresetData>& presets) { loadedPresets = presets.size(); });
   }
 
   int trims = 0;
@@ -193,6 +202,17 @@ TEST_F(MngHomeDataTest, ClearedMissionsOfTheSummaryAreShownOnceAndSurviveAReset)
   // Everything is stale again after the reset.
   Answer("home", kHome);
   EXPECT_EQ(Refresh(), std::vector<std::string>{"home"});
+}
+
+TEST_F(HomeRefreshTest, WithoutThePresentBoxAndThePresetsTheRefreshStillCompletesAndSaysSo) {
+  FullRefresh();
+  const std::size_t afterFull = CountLogs(Engine::LogType::Warning);
+  EXPECT_GE(afterFull, 1u);  // the presets were not loaded
+  bool done = false;
+  MngHomeData::SendGetHomeData(false, [&] { done = true; });
+  EXPECT_TRUE(done);
+  EXPECT_EQ(CountLogs(Engine::LogType::Warning), afterFull + 1);  // nor the present box trimmed
+  EXPECT_FALSE(MngHomeData::IsPresentBoxTrimInstalled());
 }
 
 }  // namespace
