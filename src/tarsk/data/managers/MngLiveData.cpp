@@ -1,6 +1,7 @@
 #include "tarsk/data/managers/MngLiveData.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "system/Statics.h"
@@ -70,6 +71,11 @@ bool HasLevel(const LiveData& live, LIVE_LEVEL level) {
   return false;
 }
 
+std::int32_t Clamp32(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
 // The point balances as the currency manager holds them, in point-type order; types the
 // player does not hold are left out.
 void AppendPointBalances(std::vector<ProtocolData::Point>& list) {
@@ -81,7 +87,7 @@ void AppendPointBalances(std::vector<ProtocolData::Point>& list) {
     if (amount == 0) continue;
     ProtocolData::Point point;
     point.type = static_cast<std::int32_t>(type);
-    point.amount = static_cast<std::int32_t>(std::clamp<std::int64_t>(amount, INT32_MIN, INT32_MAX));
+    point.amount = Clamp32(amount);
     list.push_back(point);
   }
 }
@@ -136,7 +142,7 @@ void AfterLive(std::uint32_t liveId, const Payload& answer) {
       auto it = std::find_if(result.RewardPointList.begin(), result.RewardPointList.end(),
                              [&](const ProtocolData::Point& entry) { return entry.type == point.type; });
       if (it != result.RewardPointList.end())
-        it->amount = point.amount - it->amount;
+        it->amount = Clamp32(static_cast<std::int64_t>(point.amount) - it->amount);
       else
         result.RewardPointList.push_back(point);
     }

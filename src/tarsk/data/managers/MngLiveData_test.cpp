@@ -227,6 +227,20 @@ TEST_F(LiveManagerTest, AMissRatioPenaltyPushesOnlyUserAndStaminaAndKeepsTheStar
   EXPECT_EQ(result.RewardPointList[0].amount, 100);
   EXPECT_EQ(result.MultiLiveEndStatus, MULTI_LIVE_END_STATUS::MISS_RATIO_PENALTY_STATUS);
   EXPECT_TRUE(MngSaveData::LiveSaveData().HistoryLiveIdList().empty()) << "a multiplayer live writes no history";
+
+  // Without the penalty the handler pushes the answer's lists itself, then fills the snapshot.
+  Answer("multi_live_end", R"({"is_penalty_miss_ratio":0,"live":{"master_live_id":1,"level":1,"clear_count":4},)"
+                           R"("point_list":[{"type":1,"amount":160}],"clear_mission_ids":[9],)"
+                           R"("reward_list":[{"type":1,"amount":3}]})");
+  MngLiveData::SendMultiLiveEnd(1, LIVE_LEVEL::NORMAL, {}, {}, 1000, 2, "tok",
+                                [&](MULTI_LIVE_END_STATUS status) { statuses.push_back(status); });
+  ASSERT_TRUE(RunUntil([&] { return statuses.size() == 2; }));
+  EXPECT_EQ(statuses[1], MULTI_LIVE_END_STATUS::NONE);
+  EXPECT_EQ(MngLiveData::GetLiveData(1)->GetClearCount(LIVE_LEVEL::NORMAL), 4);
+  EXPECT_EQ(result.RewardList.size(), 1u);
+  EXPECT_EQ(result.RewardPointList[0].amount, 60);
+  EXPECT_EQ(result.ClearMissionIdList, std::vector<std::uint32_t>{9});
+  EXPECT_TRUE(MngLiveData::ResultClearMissionIdList().empty());
 }
 
 TEST_F(LiveManagerTest, HistoryMovesALiveToTheFrontAndKeepsTwentyIds) {
