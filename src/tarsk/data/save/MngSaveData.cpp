@@ -23,6 +23,7 @@ struct Sections {
   Data::SaveData::OptionSaveData OptionSaveData;
   Data::SaveData::PresentBoxSaveData PresentBoxSaveData;
   Data::SaveData::ReadSaveData ReadSaveData;
+  Data::SaveData::LiveSaveData LiveSaveData;
   Data::SaveData::LimitedLiveSaveData LimitedLiveSaveData;
   Data::SaveData::DialogSaveData DialogSaveData;
   Data::SaveData::MissionSaveData MissionSaveData;
@@ -30,6 +31,7 @@ struct Sections {
   Data::SaveData::TitleScreenSaveData TitleScreenSaveData;
   Lumeva::MultiSaveData MultiSaveData;
   Data::SaveData::StoreReviewSaveData StoreReviewSaveData;
+  Data::SaveData::MusicLibrarySaveData MusicLibrarySaveData;
   Data::SaveData::OfflineGameSaveData OfflineGameSaveData;
 };
 
@@ -57,6 +59,7 @@ void MngSaveData::LoadSaveData() {
   sections.ReadSaveData = Data::SaveData::ReadSaveData::Load();
   sections.ShopSaveData = Data::SaveData::ShopSaveData::Load();
   sections.DeckSaveData = Data::SaveData::DeckSaveData::Load();
+  sections.LiveSaveData = Data::SaveData::LiveSaveData::Load();
   sections.EventSaveData = Data::SaveData::EventSaveData::Load();
   sections.LimitedLiveSaveData = Data::SaveData::LimitedLiveSaveData::Load();
   sections.AdventureSaveData = Data::SaveData::AdventureSaveData::Load();
@@ -67,6 +70,7 @@ void MngSaveData::LoadSaveData() {
   sections.TitleScreenSaveData = Data::SaveData::TitleScreenSaveData::Load();
   sections.MultiSaveData = Lumeva::MultiSaveData::Load();
   sections.StoreReviewSaveData = Data::SaveData::StoreReviewSaveData::Load();
+  sections.MusicLibrarySaveData = Data::SaveData::MusicLibrarySaveData::Load();
   sections.OfflineGameSaveData = Data::SaveData::OfflineGameSaveData::Load();
   Loaded() = std::move(sections);
 }
@@ -83,6 +87,12 @@ Data::SaveData::PresentBoxSaveData& MngSaveData::PresentBoxSaveData() { return G
 void MngSaveData::PresentBoxSaveData(Data::SaveData::PresentBoxSaveData value) { Get().PresentBoxSaveData = std::move(value); }
 Data::SaveData::ReadSaveData& MngSaveData::ReadSaveData() { return Get().ReadSaveData; }
 void MngSaveData::ReadSaveData(Data::SaveData::ReadSaveData value) { Get().ReadSaveData = std::move(value); }
+Data::SaveData::LiveSaveData& MngSaveData::LiveSaveData() { return Get().LiveSaveData; }
+void MngSaveData::LiveSaveData(Data::SaveData::LiveSaveData value) { Get().LiveSaveData = std::move(value); }
+Data::SaveData::MusicLibrarySaveData& MngSaveData::MusicLibrarySaveData() { return Get().MusicLibrarySaveData; }
+void MngSaveData::MusicLibrarySaveData(Data::SaveData::MusicLibrarySaveData value) {
+  Get().MusicLibrarySaveData = std::move(value);
+}
 Data::SaveData::LimitedLiveSaveData& MngSaveData::LimitedLiveSaveData() { return Get().LimitedLiveSaveData; }
 void MngSaveData::LimitedLiveSaveData(Data::SaveData::LimitedLiveSaveData value) {
   Get().LimitedLiveSaveData = std::move(value);

@@ -4,7 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "tarsk/data/save/LiveSaveData.h"
 #include "tarsk/data/save/LiveSectionSaveData.h"
+#include "tarsk/data/save/MusicLibrarySaveData.h"
 #include "tarsk/data/save/OfflineGameSaveData.h"
 #include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/data/save/ReadMarkSaveData.h"
@@ -43,6 +45,10 @@ class MngSaveData {
   static void PresentBoxSaveData(Data::SaveData::PresentBoxSaveData value);
   static Data::SaveData::ReadSaveData& ReadSaveData();
   static void ReadSaveData(Data::SaveData::ReadSaveData value);
+  static Data::SaveData::LiveSaveData& LiveSaveData();
+  static void LiveSaveData(Data::SaveData::LiveSaveData value);
+  static Data::SaveData::MusicLibrarySaveData& MusicLibrarySaveData();
+  static void MusicLibrarySaveData(Data::SaveData::MusicLibrarySaveData value);
   static Data::SaveData::LimitedLiveSaveData& LimitedLiveSaveData();
   static void LimitedLiveSaveData(Data::SaveData::LimitedLiveSaveData value);
   static Data::SaveData::DialogSaveData& DialogSaveData();

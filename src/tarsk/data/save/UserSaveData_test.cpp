@@ -222,8 +222,9 @@ TEST_F(UserSaveTest, DeleteAllDataResetsEverySectionButTheMultiLiveOne) {
   EXPECT_FALSE(MngSaveData::StoreReviewSaveData().IsStoreReview());
   EXPECT_EQ(MngSaveData::OptionSaveData().TermsOfServiceVersion(), 0);
   EXPECT_TRUE(MngSaveData::OfflineGameSaveData().TitleList().empty());
-  for (const char* base : {"ChatSaveData", "LiveSaveData", "MusicLibrarySaveData"})
-    EXPECT_TRUE(Files(base).empty()) << base;
+  EXPECT_TRUE(Files("ChatSaveData").empty());
+  // Loaded sections come back as a saved default: one new file each.
+  for (const char* base : {"LiveSaveData", "MusicLibrarySaveData"}) EXPECT_EQ(Files(base).size(), 1u) << base;
   EXPECT_EQ(Files("UserSaveData").size(), 2u);  // a new default with a fresh backup, no "_hash" file
   EXPECT_EQ(Files("DialogSaveData").size(), 2u);  // the dialog section too
   EXPECT_EQ(*MngSaveData::MultiSaveData().GetPrebSelectLevelList(Lumeva::MultiJoinType::PRIVATE),
