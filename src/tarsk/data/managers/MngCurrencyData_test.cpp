@@ -25,7 +25,13 @@ ProtocolData::Point Point(POINT_TYPE type, std::int32_t amount) {
   return point;
 }
 
-using MngCurrencyDataTest = ::Testing::EngineTest;
+class MngCurrencyDataTest : public ::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    MngCurrencyData::Init();  // as the reset does: constructed, subscribed, empty
+  }
+};
 
 TEST_F(MngCurrencyDataTest, GemRecordsAreTakenAsSentAndAnAbsentOneIsIgnored) {
   int raised = 0;

@@ -4,6 +4,8 @@
 
 #include "tarsk/data/managers/testing/ManagerPeerTest.h"
 #include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/data/records/recv/RecvExchangeGetR.h"
+#include "tarsk/data/records/recv/RecvExchangeR.h"
 #include "tarsk/mst/gacha/ExchangeTables.h"
 #include "tarsk/network/Protocol.h"
 
@@ -19,6 +21,7 @@ class MngExchangeItemDataTest : public ManagerTesting::ManagerPeerTest {
         "3,ITEM,900,10,10,5\n1,ITEM,900,20,10,0\n2,POINT,1,30,10,0\n"));
     MissionNoticeRoute::SetMissionClearNotice(
         MissionNoticeRoute::Routine([this](const std::vector<std::uint32_t>& ids) { shown.push_back(ids); }));
+    MngExchangeItemData::Init();
   }
   static std::vector<std::int32_t> Counts() {
     std::vector<std::int32_t> counts;

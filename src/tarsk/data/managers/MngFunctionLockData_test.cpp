@@ -23,7 +23,13 @@ std::vector<std::uint32_t> Ids(const std::vector<MngFunctionLockData::FunctionLo
   return ids;
 }
 
-using MngFunctionLockDataTest = ::Testing::EngineTest;
+class MngFunctionLockDataTest : public ::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    MngFunctionLockData::Init();  // as the reset does: constructed, subscribed, empty
+  }
+};
 
 TEST_F(MngFunctionLockDataTest, EachListReplacesTheLocksAndIsFilteredByFunction) {
   int raised = 0;

@@ -49,6 +49,7 @@ class MngGachaDataTest : public ManagerTesting::ManagerPeerTest {
     ASSERT_TRUE(MstTesting::WriteAndLoad<ItemMstTable>("id,name\n900,Ticket\n"));
     MissionNoticeRoute::SetAutoNoticeQueue(
         MissionNoticeRoute::Routine([this](const std::vector<std::uint32_t>& ids) { queued.push_back(ids); }));
+    MngGachaData::Init();
   }
   static std::vector<std::uint32_t> Ids(const std::vector<MngGachaData::GachaDataPtr>& offers) {
     std::vector<std::uint32_t> ids;
@@ -57,7 +58,7 @@ class MngGachaDataTest : public ManagerTesting::ManagerPeerTest {
   }
   static std::int32_t PlayCount(std::uint32_t lottery, std::size_t price) {
     for (const auto& offer : MngGachaData::List())
-      if (offer->MasterLotteryId() == lottery) return offer->CurrentSet()->PriceList().at(price)->PlayCount();
+      if (offer->MasterLotteryId() == lottery) return offer->CurrentSet()->PriceList().at(price)->CountLimit().NowCount();
     return -1;
   }
   static constexpr const char* DrawAnswer =

@@ -38,6 +38,7 @@ class MngItemDataTest : public ManagerTesting::ManagerPeerTest {
         "id,name,expire_date,master_release_label_id\n"
         "7,Drink,,1\n8,Old Pass,2027/01/14 08:00:00,1\n9,Hidden,,2\n"));
     Fenlow::GameTime::SetBaseTime(Now);
+    MngItemData::Init();  // as the reset does: constructed, subscribed, empty
   }
   static void Push(const std::vector<ProtocolData::Item>& items) { Protocol::OnUpdateItemListNotify().Invoke(items); }
 };
@@ -147,8 +148,8 @@ TEST_F(MngItemDataTest, EachListRebuildsTheSummariesOnceAndInitKeepsSubscribers)
 TEST_F(MngItemDataTest, ExpiryTextAndHeldAmounts) {
   ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(
       "id,text_ja,text_en,master_release_label_id\nCommon_Until,until,until,1\n"));
-  Push({Stack(70, 7, 2, Now), Stack(71, 9, 1)});
-  EXPECT_EQ(MngItemData::ToExpireDateString(*MngItemData::GetUniqueItemData(70)), "2027/01/15 17:00:00until");
+  Push({Stack(70, 7, 2, Now + Day), Stack(71, 9, 1)});
+  EXPECT_EQ(MngItemData::ToExpireDateString(*MngItemData::GetUniqueItemData(70)), "2027/01/16 17:00:00until");
 
   MngItemData::InstallPorts();
   const IHeldAmounts* held = HeldAmounts::Get();

@@ -8,6 +8,7 @@
 #include "tarsk/data/records/recv/RecvGiftGetR.h"
 #include "tarsk/data/records/recv/RecvGiftReceiveR.h"
 #include "tarsk/data/records/recv/RecvHomeR.h"
+#include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/network/Protocol.h"
 
@@ -98,7 +99,7 @@ void MngPresentBoxData::TrimData() {
     else if (gift->IsExpired())
       expired.push_back(gift);
   }
-  const auto limit = static_cast<std::size_t>(std::max(0, ConstMstTable::GetInt("MAX_GIFT_HISTORY", 0)));
+  const auto limit = static_cast<std::size_t>(std::max(0, ConstMstTable::GetInt(ConstId::MAX_GIFT_HISTORY, 0)));
   if (received.size() > limit) {
     std::stable_sort(received.begin(), received.end(), [](const PresentBoxDataPtr& a, const PresentBoxDataPtr& b) {
       const std::int64_t ta = a->ReceivedDateTime().UnixTime();
@@ -126,11 +127,11 @@ void MngPresentBoxData::SendReceivePresent(const std::vector<std::uint64_t>& idL
           if (!skipped.insert(id).second) continue;  // failed, or already handled
           const auto* gift = s.sm_PresentBoxDataTable.Find(id);
           if (gift == nullptr) continue;
-          // Only a gift that was still waiting leaves the count: a second receive of one
-          // gift does not lower it again.
-          const bool wasWaiting = !(*gift)->IsReceived();
+          // Only a gift that was still waiting is marked and leaves the count: one received
+          // before keeps its time and is not counted off twice.
+          if ((*gift)->IsReceived()) continue;
           (*gift)->SetReceived(answer.server_time);
-          if (wasWaiting && s.UnreceivedPresentCount > 0) --s.UnreceivedPresentCount;
+          if (s.UnreceivedPresentCount > 0) --s.UnreceivedPresentCount;
         }
         onSuccess.Call(answer);
       }),

@@ -9,6 +9,7 @@
 #include "tarsk/data/records/recv/RecvHomeR.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/network/Protocol.h"
 
 namespace Tarsk {
@@ -33,10 +34,14 @@ class MngPresentBoxDataTest : public ManagerTesting::ManagerPeerTest {
   void SetUp() override {
     ManagerPeerTest::SetUp();
     Fenlow::GameTime::SetBaseTime(Now);
+    ASSERT_TRUE(MstTesting::WriteAndLoad<ReleaseLabelMstTable>(
+        "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"));
     SetHistoryLimit(2);
+    MngPresentBoxData::Init();
   }
   static void SetHistoryLimit(int limit) {
-    ASSERT_TRUE(MstTesting::WriteAndLoad<ConstMstTable>("id,value\nMAX_GIFT_HISTORY," + std::to_string(limit) + "\n"));
+    ASSERT_TRUE(MstTesting::WriteAndLoad<ConstMstTable>("id,value,master_release_label_id\nMAX_GIFT_HISTORY," +
+                                                        std::to_string(limit) + ",1\n"));
   }
   static std::vector<std::uint64_t> Ids() {
     std::vector<std::uint64_t> ids;

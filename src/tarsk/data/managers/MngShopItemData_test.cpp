@@ -23,6 +23,7 @@ class MngShopItemDataTest : public ManagerTesting::ManagerPeerTest {
     ASSERT_TRUE(MstTesting::WriteAndLoad<ShopItemMstTable>(
         "id,name,master_billing_shop_id,consume_type,price,buy_limit,master_release_label_id\n"
         "4,Drink,40,GEM,100,3,1\n3,Old,30,GEM,100,0,2\n2,Coin Pack,20,POINT,10,0,1\n"));
+    MngShopItemData::Init();
     MngShopItemData::CreateWithMst();
   }
   static std::vector<std::int32_t> Counts() {

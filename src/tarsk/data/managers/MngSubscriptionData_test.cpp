@@ -39,6 +39,7 @@ class MngSubscriptionDataTest : public ManagerTesting::ManagerPeerTest {
         "master_billing_product_id,label,device_type,name,subscription_type,master_release_label_id\n"
         "p.pass,pass,2,Pass,NONE,1\np.member,member,2,Member,MEMBERSHIP,1\n"));
     ASSERT_TRUE(MstTesting::WriteAndLoad<MembershipWallpaperMstTable>("id,master_release_label_id\n6,1\n"));
+    MngSubscriptionData::Init();
   }
 };
 
