@@ -60,11 +60,6 @@ void MngExchangeItemData::RunExchangeMissionNotice() {
   RunMissionNotice(s.ms_ExchangeClearMissionIdList);
 }
 
-const std::vector<std::uint32_t>& MngExchangeItemData::ExchangeClearMissionIdList() {
-  s_construction.Ensure();
-  return s.ms_ExchangeClearMissionIdList;
-}
-
 ManagerUpdateEvent& MngExchangeItemData::OnUpdateExchangeTable() {
   s_construction.Ensure();
   return s.ms_UpdateExchangeTableEvent;

@@ -27,7 +27,6 @@ class MngExchangeItemData {
   // onComplete; the offer's count was applied by the persistent handler before.
   static void SendExchangeItem(std::uint32_t exchangeId, std::int32_t exchangeCount, System::Action<> onComplete);
   static void RunExchangeMissionNotice();
-  static const std::vector<std::uint32_t>& ExchangeClearMissionIdList();
 
   static ManagerUpdateEvent& OnUpdateExchangeTable();
   // Every offer takes its count from the list, 0 when the list has none for it.

@@ -103,7 +103,9 @@ TEST_F(MngExchangeItemDataTest, AFailedExchangeCallsNothingAndKeepsTheMissions) 
   MngExchangeItemData::SendExchangeItem(1, 1, [&] { called = true; });
   ASSERT_TRUE(RunUntilAnswered(2));
   EXPECT_FALSE(called);
-  EXPECT_EQ(MngExchangeItemData::ExchangeClearMissionIdList(), std::vector<std::uint32_t>{21});
+  MngExchangeItemData::RunExchangeMissionNotice();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], std::vector<std::uint32_t>{21});
 }
 
 TEST_F(MngExchangeItemDataTest, InitEmptiesTheTableDropsSubscribersAndKeepsTheMissions) {

@@ -156,11 +156,6 @@ void MngGachaData::RunGachaMissionNotice() {
   RunMissionNotice(s.ms_GachaClearMissionIdList, &MissionNoticeRoute::RegistAutoNoticeQueue);
 }
 
-const std::vector<std::uint32_t>& MngGachaData::GachaClearMissionIdList() {
-  s_construction.Ensure();
-  return s.ms_GachaClearMissionIdList;
-}
-
 void MngGachaData::SetLotteryDatas(const std::vector<ProtocolData::Lottery>& lotteryDatas) {
   s_construction.Ensure();
   for (const auto& [id, records] : GroupById(lotteryDatas))

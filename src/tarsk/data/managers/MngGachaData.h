@@ -45,7 +45,6 @@ class MngGachaData {
   static void SendGachaReset(std::uint32_t gachaId, System::Action<> onComplete);
   // Hands the missions of the draws since the last run to the automatic notice queue.
   static void RunGachaMissionNotice();
-  static const std::vector<std::uint32_t>& GachaClearMissionIdList();
 
   static void SetLotteryDatas(const std::vector<ProtocolData::Lottery>& lotteryDatas);
   static void SetTutorialLotteryDatas(const std::vector<ProtocolData::Lottery>& lotteryDatas);

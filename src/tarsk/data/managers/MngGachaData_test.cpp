@@ -6,7 +6,6 @@
 #include "tarsk/data/managers/testing/ManagerPeerTest.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
-#include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/mst/gacha/LotteryDrawTables.h"
 #include "tarsk/mst/gacha/LotteryTables.h"
@@ -30,9 +29,7 @@ class MngGachaDataTest : public ManagerTesting::ManagerPeerTest {
  protected:
   void SetUp() override {
     ManagerPeerTest::SetUp();
-    ASSERT_TRUE(MstTesting::WriteAndLoad<ReleaseLabelMstTable>(
-        "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"
-        "2,closed,1,all,1999-01-01 00:00:00,2000-01-01 00:00:00\n"));
+    ASSERT_TRUE(LoadReleaseLabels());
     ASSERT_TRUE(MstTesting::WriteAndLoad<LotteryMstTable>(
         "id,name,category,type,priority,master_lottery_price_id,master_lottery_rarity_id,master_release_label_id\n"
         "1,Premium,1,PREMIUM,10,10,20,1\n2,Unlabelled,1,PREMIUM,5,10,20,0\n3,Closed,1,PREMIUM,5,10,20,2\n"
@@ -168,7 +165,9 @@ TEST_F(MngGachaDataTest, AFailedDrawCallsNothingAndLeavesEmptyResults) {
   // Init keeps the missions of the draws not announced yet.
   MngGachaData::Init();
   EXPECT_EQ(MngGachaData::List().Count(), 0);
-  EXPECT_EQ(MngGachaData::GachaClearMissionIdList(), std::vector<std::uint32_t>{5});
+  MngGachaData::RunGachaMissionNotice();
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_EQ(queued[0], std::vector<std::uint32_t>{5});
 }
 
 }  // namespace

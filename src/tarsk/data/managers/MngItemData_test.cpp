@@ -6,7 +6,6 @@
 #include "tarsk/data/managers/testing/ManagerPeerTest.h"
 #include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/masterdata/MstTestSupport.h"
-#include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/network/Protocol.h"
@@ -30,9 +29,7 @@ class MngItemDataTest : public ManagerTesting::ManagerPeerTest {
  protected:
   void SetUp() override {
     ManagerPeerTest::SetUp();
-    ASSERT_TRUE(MstTesting::WriteAndLoad<ReleaseLabelMstTable>(
-        "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"
-        "2,closed,1,all,1999-01-01 00:00:00,2000-01-01 00:00:00\n"));
+    ASSERT_TRUE(LoadReleaseLabels());
     // 7 never expires, 8 expired the day before, 9 is not released.
     ASSERT_TRUE(MstTesting::WriteAndLoad<ItemMstTable>(
         "id,name,expire_date,master_release_label_id\n"

@@ -9,7 +9,6 @@
 #include "tarsk/data/records/recv/RecvHomeR.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
-#include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/network/Protocol.h"
 
 namespace Tarsk {
@@ -34,8 +33,7 @@ class MngPresentBoxDataTest : public ManagerTesting::ManagerPeerTest {
   void SetUp() override {
     ManagerPeerTest::SetUp();
     Fenlow::GameTime::SetBaseTime(Now);
-    ASSERT_TRUE(MstTesting::WriteAndLoad<ReleaseLabelMstTable>(
-        "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"));
+    ASSERT_TRUE(LoadReleaseLabels());
     SetHistoryLimit(2);
     MngPresentBoxData::Init();
   }

@@ -5,7 +5,6 @@
 #include "tarsk/data/managers/testing/ManagerPeerTest.h"
 #include "tarsk/data/model/ShopBuyPort.h"
 #include "tarsk/masterdata/MstTestSupport.h"
-#include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mst/gacha/ShopTables.h"
 #include "tarsk/network/Protocol.h"
 
@@ -17,9 +16,7 @@ class MngShopItemDataTest : public ManagerTesting::ManagerPeerTest {
  protected:
   void SetUp() override {
     ManagerPeerTest::SetUp();
-    ASSERT_TRUE(MstTesting::WriteAndLoad<ReleaseLabelMstTable>(
-        "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"
-        "2,closed,1,all,1999-01-01 00:00:00,2000-01-01 00:00:00\n"));
+    ASSERT_TRUE(LoadReleaseLabels());
     ASSERT_TRUE(MstTesting::WriteAndLoad<ShopItemMstTable>(
         "id,name,master_billing_shop_id,consume_type,price,buy_limit,master_release_label_id\n"
         "4,Drink,40,GEM,100,3,1\n3,Old,30,GEM,100,0,2\n2,Coin Pack,20,POINT,10,0,1\n"));

@@ -5,7 +5,6 @@
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/managers/testing/ManagerPeerTest.h"
 #include "tarsk/masterdata/MstTestSupport.h"
-#include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
 #include "tarsk/network/Protocol.h"
 
@@ -33,8 +32,7 @@ class MngSubscriptionDataTest : public ManagerTesting::ManagerPeerTest {
   void SetUp() override {
     ManagerPeerTest::SetUp();
     Fenlow::GameTime::SetBaseTime(Now);
-    ASSERT_TRUE(MstTesting::WriteAndLoad<ReleaseLabelMstTable>(
-        "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"));
+    ASSERT_TRUE(LoadReleaseLabels());
     ASSERT_TRUE(MstTesting::WriteAndLoad<BillingSubscriptionMstTable>(
         "master_billing_product_id,label,device_type,name,subscription_type,master_release_label_id\n"
         "p.pass,pass,2,Pass,NONE,1\np.member,member,2,Member,MEMBERSHIP,1\n"));

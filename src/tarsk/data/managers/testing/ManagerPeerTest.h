@@ -8,6 +8,8 @@
 
 #include "peers/api/ApiPeer.h"
 #include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/network/testing/PeerTransportTest.h"
 
 namespace Tarsk::ManagerTesting {
@@ -16,6 +18,13 @@ class ManagerPeerTest : public Network::Doubles::PeerTransportTest {
  protected:
   // A silent code: it reaches the caller's error callback without a dialog.
   static constexpr RESULT_CODE SilentError = RESULT_CODE::ERROR_USER_STAMINA_SHORTAGE;
+
+  // Release label 1 is open, 2 closed since 2000.
+  static bool LoadReleaseLabels() {
+    return MstTesting::WriteAndLoad<ReleaseLabelMstTable>(
+        "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"
+        "2,closed,1,all,1999-01-01 00:00:00,2000-01-01 00:00:00\n");
+  }
 
   void Answer(const std::string& call, std::string dataJson, RESULT_CODE code = RESULT_CODE::SUCCESS,
               std::optional<std::int64_t> serverTime = std::nullopt) {
