@@ -1,7 +1,7 @@
 #include "tarsk/data/managers/MngCurrencyData.h"
 
 #include "system/Statics.h"
-#include "tarsk/data/managers/ManagerHeldAmounts.h"
+#include "tarsk/data/managers/HeldAmountsLayer.h"
 #include "tarsk/network/Protocol.h"
 
 namespace Tarsk {

@@ -3,7 +3,7 @@
 #include "fenlow/time/DateTimePattern.h"
 #include "fenlow/time/GameTime.h"
 #include "system/Statics.h"
-#include "tarsk/data/managers/ManagerHeldAmounts.h"
+#include "tarsk/data/managers/HeldAmountsLayer.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/data/records/recv/RecvItemUseR.h"
