@@ -32,6 +32,7 @@ struct ScriptedHost final : OrrinLib::IPermissionHost {
     if (grantInSettings) granted = true;
     ActivityListener::OnActivityResult(1000, 0);
   }
+  void SetListener() override { calls.push_back("SetListener"); }
 };
 
 struct ScriptedDialogs final : IPermissionDialogs {
@@ -115,6 +116,19 @@ TEST_F(PermissionTest, RequestAndSettingsHandlersFollowTheirCodes) {
   EXPECT_EQ(first, 1);  // the one answer its own page gave before the second request
   EXPECT_EQ(second, 2);  // its own page and the later result with code -1
   EXPECT_EQ(results, std::vector<RequestPermission::REQUEST_RESULT>{RequestPermission::REQUEST_RESULT::SUCCESS});
+}
+
+TEST_F(PermissionTest, ListenerRegistersOnceAndForwardsToTheLatestHandler) {
+  ActivityListener::Init();
+  ActivityListener::Init();
+  EXPECT_EQ(host->calls, std::vector<std::string>{"SetListener"});
+  std::vector<bool> focus;
+  ActivityListener::SetOnWindowFocusChangedEvent([&](bool f) { focus.push_back(f); });
+  ActivityListener::OnWindowFocusChanged(true);
+  ActivityListener::Release();
+  ActivityListener::OnWindowFocusChanged(false);
+  ActivityListener::OnSystemUiVisibilityChange(4);
+  EXPECT_EQ(focus, std::vector<bool>{true});
 }
 
 TEST_F(PermissionTest, DesktopHostGrantsAndLogs) {

@@ -11,6 +11,9 @@ struct State {
   std::shared_ptr<IPermissionHost> host;
   System::Action<std::int32_t, const std::string&, std::int32_t> onPermissions;
   System::Action<std::int32_t, std::int32_t> onActivity;
+  System::Action<bool> onFocus;
+  System::Action<std::int32_t> onSystemUi;
+  bool registered = false;
 };
 
 State& S() {
@@ -51,6 +54,25 @@ void ActivityListener::SetOnActivityResultEvent(System::Action<std::int32_t, std
 void ActivityListener::Release() {
   S().onPermissions = nullptr;
   S().onActivity = nullptr;
+  S().onFocus = nullptr;
+  S().onSystemUi = nullptr;
+}
+void ActivityListener::Init() {
+  if (S().registered) return;
+  S().registered = true;
+  Host().SetListener();
+}
+void ActivityListener::SetOnWindowFocusChangedEvent(System::Action<bool> action) { S().onFocus = std::move(action); }
+void ActivityListener::SetOnSystemUiVisibilityChangeEvent(System::Action<std::int32_t> action) {
+  S().onSystemUi = std::move(action);
+}
+void ActivityListener::OnWindowFocusChanged(bool hasFocus) {
+  auto handler = S().onFocus;
+  handler.Call(hasFocus);
+}
+void ActivityListener::OnSystemUiVisibilityChange(std::int32_t visibility) {
+  auto handler = S().onSystemUi;
+  handler.Call(visibility);
 }
 void ActivityListener::OnRequestPermissionsResult(std::int32_t requestCode, const std::string& permissions,
                                                   std::int32_t grantResults) {

@@ -23,6 +23,8 @@ class IPermissionHost {
   virtual void RequestPermission(const std::string& permission) = 0;
   // Answers through ActivityListener::OnActivityResult with request code 1000.
   virtual void OpenApplicationDetailsSettings() = 0;
+  // The host starts calling the listener's entry points.
+  virtual void SetListener() = 0;
 };
 
 class DesktopPermissionHost final : public IPermissionHost {
@@ -31,10 +33,17 @@ class DesktopPermissionHost final : public IPermissionHost {
   bool ShouldShowRequestPermission(const std::string&) override { return false; }
   void RequestPermission(const std::string& permission) override;
   void OpenApplicationDetailsSettings() override;
+  void SetListener() override {}
 };
 
 class ActivityListener {
  public:
+  // Registers the listener with the host once ("SetListener"); later calls do nothing.
+  static void Init();
+  static void SetOnWindowFocusChangedEvent(System::Action<bool> action);
+  static void SetOnSystemUiVisibilityChangeEvent(System::Action<std::int32_t> action);
+  static void OnWindowFocusChanged(bool hasFocus);
+  static void OnSystemUiVisibilityChange(std::int32_t visibility);
   static void SetHost(std::shared_ptr<IPermissionHost> host);
   static IPermissionHost& Host();
   static void SetOnRequestPermissionsResultEvent(System::Action<std::int32_t, const std::string&, std::int32_t> action);
