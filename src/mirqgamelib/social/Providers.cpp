@@ -174,6 +174,8 @@ namespace MirqGameLib::SocialKit {
 using Internal::SocialKitSettings;
 
 void SocialKitBrowserImpl::Init() {
+  // A login that ends another way (dismissed, superseded) stops its browser step.
+  SocialKitReceiver::SetOnLoginEnded([] { Internal::Auth2Flow::WebBrowserLogin().Cancel(); });
   m_Providers.clear();
   if (SocialKitSettings::IsValidFacebookWindowsSettings())
     m_Providers[Platform::Facebook] = std::make_shared<Internal::FacebookLogin>(SocialKitSettings::FacebookAppID());

@@ -13,7 +13,11 @@ namespace MirqGameLib::SocialKit {
 namespace {
 
 Engine::Ref<SocialKitReceiver> ms_Instance;
-const System::StaticReset kReset([] { ms_Instance = nullptr; });
+System::Action<> ms_OnLoginEnded;
+const System::StaticReset kReset([] {
+  ms_Instance = nullptr;
+  ms_OnLoginEnded = nullptr;
+});
 
 }  // namespace
 
@@ -117,10 +121,14 @@ void SocialKitReceiver::OnDestroy() {
   if (failure) failure(SocialKit::ERROR_CODE_LOGIN_FAILED, std::optional<std::string>(SocialKit::ERROR_MESSAGE_LOGIN_FAILED));
 }
 
+void SocialKitReceiver::SetOnLoginEnded(System::Action<> onEnded) { ms_OnLoginEnded = std::move(onEnded); }
+
 void SocialKitReceiver::Clear() {
+  const bool wasPending = isLoginDoing;
   loginSuccessAction = nullptr;
   loginFailureAction = nullptr;
   isLoginDoing = false;
+  if (wasPending) ms_OnLoginEnded.Call();
 }
 
 }  // namespace MirqGameLib::SocialKit

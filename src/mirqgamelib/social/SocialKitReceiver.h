@@ -41,6 +41,9 @@ class SocialKitReceiver final : public Engine::Behaviour {
   static void SendMessage(const std::string& method, const std::string& argument);
 
   bool IsLoginDoing() const { return isLoginDoing; }
+  // Called whenever a pending login ends, however it ends (the browser logins stop their
+  // browser step with it).
+  static void SetOnLoginEnded(System::Action<> onEnded);
   // Whether the pending login has this generation (each LoginProcessStart makes a new one).
   std::uint64_t LoginGeneration() const { return m_Generation; }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <thread>
@@ -413,6 +414,12 @@ TEST_F(BrowserLoginTest, DismissedBrowserLoginFailsOnceAndTheNextLoginWorks) {
   Engine::Player::SetFocus(true);
   ASSERT_TRUE(RunUntil([&] { return dismissed.total() > 0; }));
   EXPECT_EQ(dismissed.message, "Login Dismissed");
+  // Its redirect listener is gone: a late redirect finds no one.
+  ASSERT_TRUE(RunUntil([&] {
+    httplib::Client late(Internal::ProviderHosts::Current().commonRedirect);
+    late.set_connection_timeout(0, 200000);
+    return !late.Get(Internal::ProviderBase::COMMON_REDIRECT_PATH);
+  }, 100));
 
   peer.SetFault(OAuthPeer::Fault::None);
   Answer next;
