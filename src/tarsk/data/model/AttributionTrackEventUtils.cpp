@@ -1,7 +1,6 @@
 #include "tarsk/data/model/AttributionTrackEventUtils.h"
 
 #include "system/Statics.h"
-#include "tarsk/mst/home/AdjustTrackingListMstTable.h"
 
 namespace Tarsk::AttributionTrackEventUtils {
 
@@ -24,7 +23,20 @@ MstPtr<AdjustTrackingListMst> FindRow(TRACKING_TYPE type, const std::string& par
 
 void SetPort(std::shared_ptr<IAttributionTrackPort> port) { Port() = std::move(port); }
 
+MstPtr<AdjustTrackingListMst> FirstRowOfType(TRACKING_TYPE type) {
+  for (const auto& row : AdjustTrackingListMstTable::Items())
+    if (row->TrackingType() == type) return row;
+  return nullptr;
+}
+
 void Tracking(TRACKING_TYPE type, const std::string& parameter) {
+  if (type == TRACKING_TYPE::NAME_SELECTION || type == TRACKING_TYPE::END_OF_TUTORIAL ||
+      type == TRACKING_TYPE::DAILY_LOGIN_BONUS) {
+    const auto row = FirstRowOfType(type);
+    if (!row || row->TrackingId().empty()) return;
+    if (const auto port = Port()) port->TrackEvent(row->TrackingId());
+    return;
+  }
   if (type != TRACKING_TYPE::PLAYER_RANK && type != TRACKING_TYPE::END_OF_SCENARIO) return;
   const auto row = FindRow(type, parameter);
   if (!row || row->TrackingId().empty()) return;

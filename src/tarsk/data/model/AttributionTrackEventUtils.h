@@ -1,12 +1,15 @@
 #pragma once
-// Attribution events of the game's milestones (player rank, end of a scenario): the tracking
-// row of the type and parameter names the event; the platform's attribution service sends it.
+// Attribution events of the game's milestones: for the name selection, the end of the tutorial
+// and the daily login bonus the first tracking row of the type names the event; for the player
+// rank and the end of a scenario the first row of the type and parameter does, and it is also
+// logged to analytics. The platform's attribution service sends it.
 // Until the platform installs its port nothing is sent.
 
 #include <memory>
 #include <string>
 
 #include "tarsk/data/enums/TRACKING_TYPE.h"
+#include "tarsk/mst/home/AdjustTrackingListMstTable.h"
 
 namespace Tarsk {
 
@@ -22,9 +25,11 @@ class IAttributionTrackPort {
 namespace AttributionTrackEventUtils {
 
 void SetPort(std::shared_ptr<IAttributionTrackPort> port);
-// For PLAYER_RANK and END_OF_SCENARIO: the first tracking row of that type and parameter with a
-// tracking id is sent and logged. Other types and unknown parameters send nothing. Never fails.
+// Rows without a tracking id and unknown parameters send nothing; BILLING and FIRST_CHARGE are
+// sent only with a purchase's revenue. Never fails.
 void Tracking(TRACKING_TYPE type, const std::string& parameter);
+// The first tracking row of a type (revenue rows of the purchase event), or null.
+MstPtr<AdjustTrackingListMst> FirstRowOfType(TRACKING_TYPE type);
 
 }  // namespace AttributionTrackEventUtils
 }  // namespace Tarsk

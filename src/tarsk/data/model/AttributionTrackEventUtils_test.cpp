@@ -24,7 +24,10 @@ class AttributionTrackTest : public ::Testing::EngineTest {
         "3,rank_10_again,tokR10b,PLAYER_RANK,10\n"
         "4,scenario_5,tokS5,END_OF_SCENARIO,5\n"
         "5,billing,tokB,BILLING,1\n"
-        "6,scenario_as_rank,tokX,END_OF_SCENARIO,10\n"));
+        "6,scenario_as_rank,tokX,END_OF_SCENARIO,10\n"
+        "7,tutorial,tokT,END_OF_TUTORIAL,\n"
+        "8,tutorial_later,tokT2,END_OF_TUTORIAL,\n"
+        "9,name,,NAME_SELECTION,\n"));
   }
 };
 
@@ -44,7 +47,8 @@ TEST_F(AttributionTrackTest, RankAndScenarioRowsWithATrackingIdAreSent) {
       {TRACKING_TYPE::PLAYER_RANK, "5", nullptr},         // the parameter of another type
       {TRACKING_TYPE::END_OF_SCENARIO, "5", "tokS5"},
       {TRACKING_TYPE::END_OF_SCENARIO, "10", "tokX"},
-      {TRACKING_TYPE::BILLING, "1", nullptr},             // other types are not sent
+      {TRACKING_TYPE::BILLING, "1", nullptr},             // revenue only with a purchase
+      {TRACKING_TYPE::NAME_SELECTION, "", nullptr},       // its first row has no tracking id
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(Fenlow::EnumTraits<TRACKING_TYPE>::Name(c.type)) + " " + c.parameter);
@@ -64,6 +68,17 @@ TEST_F(AttributionTrackTest, RankAndScenarioRowsWithATrackingIdAreSent) {
   port->logged.clear();
   AttributionTrackEventUtils::Tracking(TRACKING_TYPE::PLAYER_RANK, "10");
   EXPECT_EQ(port->logged, std::vector<std::string>{"rank_10:tokR10"});
+}
+
+TEST_F(AttributionTrackTest, MilestonesWithoutParameterSendTheFirstRowOfTheirTypeUnlogged) {
+  const auto port = std::make_shared<ModelTesting::RecordingAttribution>();
+  AttributionTrackEventUtils::SetPort(port);
+  AttributionTrackEventUtils::Tracking(TRACKING_TYPE::END_OF_TUTORIAL, "ignored");
+  AttributionTrackEventUtils::Tracking(TRACKING_TYPE::DAILY_LOGIN_BONUS, "");
+  EXPECT_EQ(port->tracked, std::vector<std::string>{"tokT"});
+  EXPECT_TRUE(port->logged.empty());
+  EXPECT_EQ(AttributionTrackEventUtils::FirstRowOfType(TRACKING_TYPE::BILLING)->TrackingId(), "tokB");
+  EXPECT_EQ(AttributionTrackEventUtils::FirstRowOfType(TRACKING_TYPE::FIRST_CHARGE), nullptr);
 }
 
 }  // namespace

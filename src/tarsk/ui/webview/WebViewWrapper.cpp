@@ -19,10 +19,41 @@ std::shared_ptr<IWebViewPort>& Port() {
 
 class DesktopWebView final : public IWebView {
  public:
-  void Load(const std::string& url, const Headers*) override { Engine::ExternalBrowser::OpenURL(url); }
+  explicit DesktopWebView(PageCallbacks callbacks) : m_Callbacks(std::move(callbacks)) {}
+  void Load(const std::string& url, const Headers*) override {
+    if (url.empty()) return;
+    if (Engine::ExternalBrowser::OpenURL(url)) m_Callbacks.onLoaded.Call();
+    else m_Callbacks.onError.Call("The external browser did not open the page");
+  }
+  void LoadHTML(const std::string& html, const std::string&) override {
+    Engine::Log::Message("Web view: the desktop shows no in-app page (" + std::to_string(html.size()) + " bytes of HTML)");
+  }
   void SetVisible(bool) override {}
   void Close() override {}
+  void Reload() override {}
+  void GoBack() override {}
+  void GoForward() override {}
+  bool CanGoBack() const override { return false; }
+  bool CanGoForward() const override { return false; }
+  void EvaluateJS(const std::string&) override { Engine::Log::Message("Web view: the desktop runs no page scripts"); }
+
+ private:
+  PageCallbacks m_Callbacks;
 };
+
+std::string EscapeHtml(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -31,8 +62,8 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-std::unique_ptr<IWebView> DesktopWebViewPort::Create(Engine::Rect, MessageHandler) {
-  return std::make_unique<DesktopWebView>();
+std::unique_ptr<IWebView> DesktopWebViewPort::Create(Engine::Rect, PageCallbacks callbacks) {
+  return std::make_unique<DesktopWebView>(std::move(callbacks));
 }
 
 WebViewWrapper::~WebViewWrapper() { *m_Alive = false; }
@@ -49,9 +80,70 @@ void WebViewWrapper::CreateWebView(Engine::RectTransform* root) {
   }
   if (!Port()) Port() = std::make_shared<DesktopWebViewPort>();
   std::weak_ptr<bool> alive = m_Alive;
-  m_View = Port()->Create(area, [this, alive](const std::string& message) {
-    if (auto a = alive.lock(); a && *a) Deliver(message);
-  });
+  auto live = [alive] {
+    auto a = alive.lock();
+    return a && *a;
+  };
+  PageCallbacks callbacks;
+  callbacks.onMessage = [this, live](const std::string& message) {
+    if (live()) Deliver(message);
+  };
+  callbacks.onError = [this, live](const std::string& message) {
+    if (live()) OnLoadError(message);
+  };
+  callbacks.onHttpError = callbacks.onError;
+  callbacks.onLoaded = [this, live] {
+    if (live() && m_View) m_View->SetVisible(true);
+  };
+  m_View = Port()->Create(area, std::move(callbacks));
+  m_View->SetVisible(false);
+  NetworkErrorText = kDefaultNetworkErrorText;
+}
+
+void WebViewWrapper::StartLoad() {
+  m_RetryCount = 0;
+  m_IsStartLoad = true;
+  m_View->SetVisible(false);
+}
+
+void WebViewWrapper::OnLoadError(const std::string& message) {
+  if (!message.empty() && message.find("-999") != std::string::npos) return;
+  ++m_RetryCount;
+  if (m_RetryCount <= RETRY_COUNT && m_IsStartLoad) RetryLoadUrl();
+  else LoadErrorHtml();
+}
+
+void WebViewWrapper::RetryLoadUrl() {
+  if (!m_View || m_Url.empty()) return;
+  m_View->Load(m_Url, m_UrlHeaders ? &*m_UrlHeaders : nullptr);
+}
+
+void WebViewWrapper::LoadHTML(const std::string& html, const std::string& baseUrl) {
+  if (!m_View) return;
+  StartLoad();
+  m_View->LoadHTML(html, baseUrl);
+}
+
+std::string WebViewWrapper::ErrorHtml(const std::string& text) {
+  return "<html><head><meta content=\"text/html; charset=utf-8\" http-equiv=\"Content-Type\">"
+         "<meta name=\"viewport\" content=\", initial-scale=1.0, minimum-scale=1, maximum-scale=1, user-scalable=no\">"
+         "</head><body bgcolor=\"#000000\" text=\"#ffffff\">" +
+         EscapeHtml(text) + "</body></html>";
+}
+
+void WebViewWrapper::LoadErrorHtml() { LoadHTML(ErrorHtml(NetworkErrorText), ""); }
+
+void WebViewWrapper::Reload() {
+  if (m_View) m_View->Reload();
+}
+void WebViewWrapper::GoBack() {
+  if (m_View) m_View->GoBack();
+}
+void WebViewWrapper::GoForward() {
+  if (m_View) m_View->GoForward();
+}
+void WebViewWrapper::EvaluateJS(const std::string& js) {
+  if (m_View) m_View->EvaluateJS(js);
 }
 
 bool WebViewWrapper::MayReceiveHeaders(const Tarsk::WebAddress& address, const std::vector<std::string>& gameHosts) {
@@ -68,6 +160,9 @@ bool WebViewWrapper::LoadURL(const std::string& url, const Headers* headers) {
     return false;
   }
   const bool withHeaders = headers && MayReceiveHeaders(*address, m_GameHosts);
+  StartLoad();
+  m_Url = url;
+  m_UrlHeaders = withHeaders ? std::optional<Headers>(*headers) : std::nullopt;
   m_View->Load(url, withHeaders ? headers : nullptr);
   return true;
 }

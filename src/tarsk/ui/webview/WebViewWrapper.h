@@ -1,11 +1,16 @@
 #pragma once
 // The in-app web view through a port. A page view covers a screen rectangle, loads addresses
-// with request headers and posts the page's script messages back. The wrapper loads only
-// http and https addresses, and passes the request headers only to the configured game hosts,
-// over https (plain http only to a loopback host). The desktop has no embedded browser: its
-// port opens each address in the external browser, without headers, and never posts.
+// with request headers or an HTML text, and reports the page's script messages, load errors,
+// HTTP errors and finished loads. The wrapper keeps the view hidden until a page has loaded,
+// retries a failed load once and then shows a built-in error page; a load error naming -999
+// (a load cancelled by the next one) is ignored. It loads only http and https addresses, and
+// passes the request headers only to the configured game hosts, over https (plain http only to
+// a loopback host). The desktop has no embedded browser: its port opens each address in the
+// external browser, without headers, reports it loaded, and never posts; HTML texts and
+// scripts are logged and not shown.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,28 +28,46 @@ namespace WebView {
 using Headers = std::vector<std::pair<std::string, std::string>>;
 using MessageHandler = System::Action<const std::string&>;
 
+// What a page view reports, on the main thread.
+struct PageCallbacks {
+  MessageHandler onMessage;    // a page script's message
+  MessageHandler onError;      // a load error, with its text
+  MessageHandler onHttpError;  // an HTTP error status, with its text
+  System::Action<> onLoaded;   // a page finished loading
+};
+
 class IWebView {
  public:
   virtual ~IWebView() = default;
-  // `headers` is null when none are sent.
+  // `headers` is null when none are sent (earlier custom headers are cleared).
   virtual void Load(const std::string& url, const Headers* headers) = 0;
+  virtual void LoadHTML(const std::string& html, const std::string& baseUrl) = 0;
   virtual void SetVisible(bool visible) = 0;
   virtual void Close() = 0;
+  virtual void Reload() = 0;
+  virtual void GoBack() = 0;
+  virtual void GoForward() = 0;
+  virtual bool CanGoBack() const = 0;
+  virtual bool CanGoForward() const = 0;
+  virtual void EvaluateJS(const std::string& js) = 0;
 };
 
 class IWebViewPort {
  public:
   virtual ~IWebViewPort() = default;
-  virtual std::unique_ptr<IWebView> Create(Engine::Rect screenRect, MessageHandler onMessage) = 0;
+  virtual std::unique_ptr<IWebView> Create(Engine::Rect screenRect, PageCallbacks callbacks) = 0;
 };
 
 class DesktopWebViewPort final : public IWebViewPort {
  public:
-  std::unique_ptr<IWebView> Create(Engine::Rect screenRect, MessageHandler onMessage) override;
+  std::unique_ptr<IWebView> Create(Engine::Rect screenRect, PageCallbacks callbacks) override;
 };
 
 class WebViewWrapper {
  public:
+  static constexpr int RETRY_COUNT = 1;
+  static constexpr const char* kDefaultNetworkErrorText = "ページがありません";
+
   WebViewWrapper() = default;
   WebViewWrapper(const WebViewWrapper&) = delete;
   WebViewWrapper& operator=(const WebViewWrapper&) = delete;
@@ -59,9 +82,24 @@ class WebViewWrapper {
   // Creates the page view over the screen area of `root` (the whole screen without one).
   void CreateWebView(Engine::RectTransform* root);
   bool HasWebView() const { return m_View != nullptr; }
-  // False when the address is refused or there is no page view.
+  // False when the address is refused or there is no page view. The view stays hidden until
+  // the page has loaded.
   bool LoadURL(const std::string& url, const Headers* headers);
+  void LoadHTML(const std::string& html, const std::string& baseUrl);
+  // The built-in error page with NetworkErrorText (set by CreateWebView).
+  void LoadErrorHtml();
+  // Loads the last address given to LoadURL again, headers unchanged.
+  void RetryLoadUrl();
   void SetVisible(bool visible);
+  void Reload();
+  void GoBack();
+  void GoForward();
+  bool CanGoBack() const { return m_View && m_View->CanGoBack(); }
+  bool CanGoForward() const { return m_View && m_View->CanGoForward(); }
+  void EvaluateJS(const std::string& js);
+  // The error page's text; the page shows it as plain text.
+  std::string NetworkErrorText;
+  static std::string ErrorHtml(const std::string& text);
   // Closes the page view; it posts nothing afterwards.
   void CloseWebView();
   // Forgets the page view without closing it.
@@ -71,8 +109,14 @@ class WebViewWrapper {
 
  private:
   void Deliver(const std::string& message);
+  void OnLoadError(const std::string& message);
+  void StartLoad();
 
   std::unique_ptr<IWebView> m_View;
+  bool m_IsStartLoad = false;
+  int m_RetryCount = 0;
+  std::string m_Url;
+  std::optional<Headers> m_UrlHeaders;
   MessageHandler m_OnMessage;
   std::vector<std::string> m_GameHosts;
   std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

@@ -281,6 +281,56 @@ TEST_F(WebViewDialogTest, DestroyedDialogIgnoresLateMessages) {
   EXPECT_TRUE(browser->opened.empty());
 }
 
+TEST_F(WebViewDialogTest, PageStaysHiddenUntilLoadedAndAFailureRetriesOnceThenShowsTheErrorPage) {
+  OpenPage("https://api.game.example/top", true);
+  ASSERT_EQ(port->Views.size(), 1u);
+  EXPECT_FALSE(port->Views[0]->Visible);
+  port->Fail("");  // an empty error text counts as a failure
+  port->Fail("net::ERR_TIMED_OUT");
+  const auto loads = port->AllLoads();
+  ASSERT_EQ(loads.size(), 3u);
+  EXPECT_EQ(loads[1].Url, loads[0].Url);
+  EXPECT_EQ(loads[1].Headers.has_value(), true);
+  EXPECT_EQ(loads[1].Headers->size(), loads[0].Headers->size());
+  EXPECT_NE(loads[2].Html.find("<body bgcolor=\"#000000\" text=\"#ffffff\">ページがありません</body>"), std::string::npos);
+  EXPECT_FALSE(port->Views[0]->Visible);
+  port->Loaded();
+  EXPECT_TRUE(port->Views[0]->Visible);
+  // The error page starts the count again: its failure retries the last address.
+  port->Fail("x");
+  EXPECT_EQ(port->AllLoads().back().Url, "https://api.game.example/top");
+}
+
+TEST_F(WebViewDialogTest, CancelledLoadsAreIgnored) {
+  OpenPage("https://api.game.example/top", false);
+  port->Fail("NSURLErrorDomain error -999");
+  EXPECT_EQ(port->AllLoads().size(), 1u);
+  EXPECT_FALSE(port->Views[0]->Visible);
+}
+
+TEST(WebViewWrapperTest, HtmlFailureRetriesTheLastAddressAndErrorTextIsShownAsText) {
+  auto port = std::make_shared<Testing::ScriptedWebViewPort>();
+  WebView::WebViewWrapper::SetPort(port);
+  WebView::WebViewWrapper wrapper;
+  wrapper.NetworkErrorText = "before";
+  EXPECT_FALSE(wrapper.CanGoBack());
+  wrapper.SetVisible(false);
+  wrapper.Release();
+  wrapper.CreateWebView(nullptr);
+  EXPECT_EQ(wrapper.NetworkErrorText, "ページがありません");
+  wrapper.LoadHTML("<p>hi</p>", "");
+  port->Fail("e");  // no address yet: nothing to retry
+  EXPECT_EQ(port->AllLoads().size(), 1u);
+  wrapper.NetworkErrorText = "<b>none</b>";
+  port->Fail("e");
+  EXPECT_NE(port->AllLoads().back().Html.find("&lt;b&gt;none&lt;/b&gt;"), std::string::npos);
+  EXPECT_TRUE(wrapper.LoadURL("https://a.example/", nullptr));
+  wrapper.LoadHTML("<p>x</p>", "");
+  port->Fail("e");
+  EXPECT_EQ(port->AllLoads().back().Url, "https://a.example/");
+  WebView::WebViewWrapper::SetPort(nullptr);
+}
+
 TEST(DesktopWebViewTest, OpensEachPageInTheExternalBrowserWithoutHeaders) {
   auto browser = std::make_shared<RecordingBrowser>();
   Engine::ExternalBrowser::SetPort(browser);
