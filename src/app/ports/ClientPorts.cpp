@@ -1,5 +1,6 @@
 #include "app/ports/ClientPorts.h"
 
+#include "app/ports/ManagerEdges.h"
 #include "app/ports/ShellEdges.h"
 
 #include <memory>
@@ -13,7 +14,9 @@
 #include "system/Statics.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/ResetScene.h"
+#include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/model/EventDataPort.h"
+#include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/data/model/LiveDataPort.h"
 #include "tarsk/data/model/DeckNamePort.h"
 #include "tarsk/data/model/MissionChallengePort.h"
@@ -121,15 +124,13 @@ void ClientPorts::Install() {
   Tarsk::OfferStatePort::SetStartTimeSource(Tarsk::OfferStatePort::StartTimeSource(&Tarsk::TarskUtils::UserStartTime));
   // Platform edges the desktop lacks.
   Engine::DeviceScreen::SetPort(std::make_shared<DesktopDeviceScreen>());
-  Tarsk::MoviePlayer::SetAnalysisReporter([](std::uint32_t movieId) {
-    Engine::Log::Message("lumeva: movie " + std::to_string(movieId) + " played (no analytics service on the desktop)");
-  });
+  // The game-state managers behind the data model, the nodes, the shell and the home screen.
+  InstallManagerEdges();
 }
 
 std::vector<PortEntry> ClientPorts::Table() {
   using Tarsk::Network::ApplicationPorts;
   const std::string client = kClient;
-  const std::string managers = kManagers;
   return {
       {"shell utilities (back button, confirm, quit, unload)", client, &IsShellUtilitiesPortInstalled},
       {"transport system dialog", client, [] { return Tarsk::Network::SystemDialog::Get() != nullptr; }},
@@ -143,24 +144,27 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"offers' start time", client, &Tarsk::OfferStatePort::IsStartTimeSourceInstalled},
       {"device screen", client, &Engine::DeviceScreen::IsPortInstalled},
       {"movie analysis", client, &Tarsk::MoviePlayer::IsAnalysisReporterInstalled},
-      {"main shell game state", managers, &IsMainShellStateInstalled},
-      {"nodes' live lookup", managers, &Tarsk::NodeStatePort::IsLiveLookupInstalled},
-      {"nodes' event lookup", managers, &Tarsk::NodeStatePort::IsEventLookupInstalled},
-      {"home card source", managers, [] { return Tarsk::HomeCardSource::Get() != nullptr; }},
-      {"UserRankPort", managers, &Tarsk::UserRankPort::IsInstalled},
-      {"ShopSaveDataPort", managers, &Tarsk::ShopSaveDataPort::IsInstalled},
-      {"ShopBuyPort", managers, &Tarsk::ShopBuyPort::IsInstalled},
-      {"MissionDataPort", managers, &Tarsk::MissionDataPort::IsInstalled},
-      {"LiveDataPort", managers, &Tarsk::LiveDataPort::IsInstalled},
-      {"EventDataPort", managers, &Tarsk::EventDataPort::IsInstalled},
-      {"StoryDataPort", managers, &Tarsk::StoryDataPort::IsInstalled},
-      {"MissionChallengePort", managers, &Tarsk::MissionChallengePort::IsInstalled},
-      {"DeckNamePort", managers, &Tarsk::DeckNamePort::IsInstalled},
-      {"stamina for the live utilities", managers, &Tarsk::StaminaUtils::Settings::IsStaminaSourceInstalled},
-      {"battery check option store", managers, &Tarsk::BatteryQuantityCheckWindow::IsOptionStoreInstalled},
-      {"Bluetooth notice option saver", managers, &Tarsk::BluetoothNotificationDialog::IsOptionSaverInstalled},
-      {"birthday conditions", managers, &Tarsk::DateConditionMstTable::IsBirthdaySourceInstalled},
-      {"home background choice", managers, &Lumeva::CommonBgMovieScene::IsHomeBackgroundSourceInstalled},
+      {"main shell game state", client, &IsMainShellStateInstalled},
+      {"nodes' live lookup", client, &Tarsk::NodeStatePort::IsLiveLookupInstalled},
+      {"nodes' event lookup", client, &Tarsk::NodeStatePort::IsEventLookupInstalled},
+      {"home card source", client, [] { return Tarsk::HomeCardSource::Get() != nullptr; }},
+      {"held amounts", client, [] { return Tarsk::HeldAmounts::Get() != nullptr; }},
+      {"UserRankPort", client, &Tarsk::UserRankPort::IsInstalled},
+      {"ShopBuyPort", client, &Tarsk::ShopBuyPort::IsInstalled},
+      {"MissionDataPort", client, &Tarsk::MissionDataPort::IsInstalled},
+      {"LiveDataPort", client, &Tarsk::LiveDataPort::IsInstalled},
+      {"EventDataPort", client, &Tarsk::EventDataPort::IsInstalled},
+      {"StoryDataPort", client, &Tarsk::StoryDataPort::IsInstalled},
+      {"DeckNamePort", client, &Tarsk::DeckNamePort::IsInstalled},
+      {"stamina for the live utilities", client, &Tarsk::StaminaUtils::Settings::IsStaminaSourceInstalled},
+      {"gacha mission notices", client, &Tarsk::MissionNoticeRoute::IsAutoNoticeQueueInstalled},
+      {"ShopSaveDataPort", client, &Tarsk::ShopSaveDataPort::IsInstalled},
+      {"MissionChallengePort", "owned by the mission screens", &Tarsk::MissionChallengePort::IsInstalled},
+      {"mission-clear notices", "owned by the mission notice channel", &Tarsk::MissionNoticeRoute::IsMissionClearNoticeInstalled},
+      {"battery check option store", client, &Tarsk::BatteryQuantityCheckWindow::IsOptionStoreInstalled},
+      {"Bluetooth notice option saver", client, &Tarsk::BluetoothNotificationDialog::IsOptionSaverInstalled},
+      {"birthday conditions", "set by the character master table when it loads", &Tarsk::DateConditionMstTable::IsBirthdaySourceInstalled},
+      {"home background choice", "owned by the home screen", &Lumeva::CommonBgMovieScene::IsHomeBackgroundSourceInstalled},
       {"scene stack login-notice check", "owned by the login notice screen", &Tarsk::ScenePorts::IsLoginNoticeInstalled},
       {"home background picture loader", "owned by the home screen", &Lumeva::CommonBgMovieScene::IsHomeBgLoaderInstalled},
       {"reward detail dialog", "owned by the reward detail dialog", &Tarsk::RewardDetailPort::IsOpenerInstalled},

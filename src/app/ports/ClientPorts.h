@@ -21,7 +21,6 @@ struct PortEntry {
 class ClientPorts {
  public:
   static constexpr const char* kClient = "client";
-  static constexpr const char* kManagers = "owned by the managers";
 
   // Installs every port the client has an implementation of. Safe to call again.
   static void Install();

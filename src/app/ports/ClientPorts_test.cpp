@@ -81,18 +81,19 @@ TEST_F(ClientPortsTest, BootLeavesNoPortAtItsDefaultWhereTheClientHasAnImplement
   const auto before = App::ClientPorts::Table();
   for (const auto& port : before) EXPECT_FALSE(port.isInstalled()) << port.name << " is installed before the boot";
   Boot();
-  std::set<std::string> expectedDefaults;
+  std::set<std::string> installedByTheClient;
   for (const auto& port : App::ClientPorts::Table()) {
     if (port.owner == App::ClientPorts::kClient) {
       EXPECT_TRUE(port.isInstalled()) << port.name << " is left at its default";
+      installedByTheClient.insert(port.name);
     } else {
       EXPECT_FALSE(port.isInstalled()) << port.name << " (" << port.owner << ")";
-      if (port.owner == App::ClientPorts::kManagers) expectedDefaults.insert(port.name);
     }
   }
-  for (const char* name : {"UserRankPort", "ShopSaveDataPort", "ShopBuyPort", "MissionDataPort", "LiveDataPort", "EventDataPort",
-                           "StoryDataPort", "MissionChallengePort", "DeckNamePort"})
-    EXPECT_EQ(expectedDefaults.count(name), 1u) << name << " is not listed as owned by the managers";
+  // The game-state managers answer the data model's ports.
+  for (const char* name : {"held amounts", "UserRankPort", "ShopSaveDataPort", "ShopBuyPort", "MissionDataPort", "LiveDataPort",
+                           "EventDataPort", "StoryDataPort", "DeckNamePort", "main shell game state", "home card source"})
+    EXPECT_EQ(installedByTheClient.count(name), 1u) << name << " is not installed by the client";
   // A second install changes nothing.
   App::ClientPorts::Install();
   for (const auto& port : App::ClientPorts::Table())

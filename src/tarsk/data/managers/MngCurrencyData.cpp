@@ -1,14 +1,21 @@
 #include "tarsk/data/managers/MngCurrencyData.h"
 
 #include "system/Statics.h"
-#include "tarsk/data/managers/HeldAmountsLayer.h"
 #include "tarsk/network/Protocol.h"
 
 namespace Tarsk {
 namespace {
 
+// A gem balance before any record: -1 in all three parts (the record's initial values), which
+// the accepting test below tells from a real balance of 0.
+GemData NoGemRecord() {
+  GemData gem;
+  gem.SetData(ProtocolData::Gem());
+  return gem;
+}
+
 struct State {
-  GemData ms_GemData;
+  GemData ms_GemData = NoGemRecord();
   MngCurrencyData::PointDataTable ms_PointDataTable;
   ManagerUpdateEvent ms_UpdateGemDataEvent;
   ManagerUpdateEvent ms_UpdatePointDataEvent;
@@ -24,14 +31,6 @@ void Construct() {
       System::Action<const std::vector<ProtocolData::Point>&>(&MngCurrencyData::SetPointDatas);
 }
 ManagerConstruction s_construction(&Construct);
-
-class CurrencyHeldAmounts final : public HeldAmountsLayer {
- public:
-  using HeldAmountsLayer::HeldAmountsLayer;
-  std::int64_t TotalGemAmount() const override { return MngCurrencyData::TotalGemAmount(); }
-  std::int64_t ChargeGemAmount() const override { return MngCurrencyData::ChargeGemAmount(); }
-  std::int64_t GetPointAmount(POINT_TYPE type) const override { return MngCurrencyData::GetPointAmount(type); }
-};
 
 }  // namespace
 
@@ -90,13 +89,8 @@ void MngCurrencyData::Init() {
   s_construction.Ensure();
   s.ms_UpdateGemDataEvent = nullptr;
   s.ms_UpdatePointDataEvent = nullptr;
-  s.ms_GemData = GemData();
+  s.ms_GemData = NoGemRecord();
   s.ms_PointDataTable.Clear();
-}
-
-void MngCurrencyData::InstallPorts() {
-  s_construction.Ensure();
-  HeldAmountsLayer::Install<CurrencyHeldAmounts>();
 }
 
 }  // namespace Tarsk

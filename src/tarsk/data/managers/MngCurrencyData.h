@@ -9,8 +9,7 @@
 #include "fenlow/collections/ListDictionary.h"
 #include "tarsk/data/enums/POINT_TYPE.h"
 #include "tarsk/data/managers/ManagerSupport.h"
-#include "tarsk/data/model/GemData.h"
-#include "tarsk/data/model/PointData.h"
+#include "tarsk/data/model/GroupData.h"
 #include "tarsk/data/records/ProtocolData.h"
 
 namespace Tarsk {
@@ -40,10 +39,6 @@ class MngCurrencyData {
 
   // Drops the subscribers of both events, gems back to -1, no balances.
   static void Init();
-
-  // Makes this manager the held-amount source of gems and points (the answers of other
-  // domains stay with the source installed before).
-  static void InstallPorts();
 };
 
 }  // namespace Tarsk

@@ -1,5 +1,7 @@
 #include "tarsk/data/managers/MngCurrencyData.h"
 
+#include "tarsk/data/managers/ManagerPorts.h"
+
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
@@ -96,11 +98,8 @@ TEST_F(MngCurrencyDataTest, InitClearsBalancesAndDropsSubscribers) {
   EXPECT_EQ(raised, 2);
 }
 
-TEST_F(MngCurrencyDataTest, InstalledAsTheHeldAmountsOfGemsAndPoints) {
-  const auto below = ModelTesting::SettableHeldAmounts::Install();
-  below->items[900] = 6;
-  below->totalGem = 999;
-  MngCurrencyData::InstallPorts();
+TEST_F(MngCurrencyDataTest, TheHeldAmountsOfGemsAndPointsComeFromIt) {
+  HeldAmounts::Set(std::make_shared<const ManagerHeldAmounts>());
   Protocol::OnUpdateGemNotify().Invoke(Gem(50, 20, 30));
   Protocol::OnUpdatePointNotify().Invoke(Point(POINT_TYPE::COIN, 70));
 
@@ -109,7 +108,6 @@ TEST_F(MngCurrencyDataTest, InstalledAsTheHeldAmountsOfGemsAndPoints) {
   EXPECT_EQ(held->TotalGemAmount(), 50);
   EXPECT_EQ(held->ChargeGemAmount(), 20);
   EXPECT_EQ(held->GetPointAmount(POINT_TYPE::COIN), 70);
-  EXPECT_EQ(held->GetItemAmount(900), 6);  // other domains still answer from below
 }
 
 }  // namespace

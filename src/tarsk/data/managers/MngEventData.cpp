@@ -14,7 +14,6 @@
 #include "tarsk/data/records/recv/RecvStarEventChangeTargetMusicR.h"
 #include "tarsk/data/records/recv/RecvStarEventR.h"
 #include "tarsk/network/Protocol.h"
-#include "tarsk/ui/nodes/NodePorts.h"
 
 namespace Tarsk {
 
@@ -234,8 +233,6 @@ void MngEventData::InstallPorts() {
   EventDataPort::SetFindInSessionEventData(
       System::Func<const EventData*>([]() -> const EventData* { return FindInSessionEventData().get(); }));
   EventDataPort::SetIsEnded(System::Func<bool, std::uint32_t>([](std::uint32_t id) { return IsEnded(id); }));
-  NodeStatePort::SetEventLookup(System::Func<std::shared_ptr<const EventData>, std::uint32_t>(
-      [](std::uint32_t id) -> std::shared_ptr<const EventData> { return GetEventData(id); }));
 }
 
 }  // namespace Tarsk

@@ -13,7 +13,6 @@
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/story/StoryTables.h"
 #include "tarsk/network/Protocol.h"
-#include "tarsk/ui/nodes/NodePorts.h"
 
 namespace Tarsk {
 namespace {
@@ -244,7 +243,7 @@ TEST_F(MngEventDataTest, ARankingPageAsksForAllGroupsAndChangesNoEvent) {
   EXPECT_EQ(MngEventData::GetEventData(1)->PointScoreRanking, 0u);
 }
 
-TEST_F(MngEventDataTest, TheModelAndTheNodesFindEventsThroughTheManager) {
+TEST_F(MngEventDataTest, TheModelFindsEventsThroughTheManager) {
   EXPECT_TRUE(EventDataPort::IsEnded(1));  // before: nothing is known
   MngEventData::InstallPorts();
   MngEventData::CreateWithMst();
@@ -253,9 +252,6 @@ TEST_F(MngEventDataTest, TheModelAndTheNodesFindEventsThroughTheManager) {
   EXPECT_EQ(EventDataPort::FindInSessionEventData()->EventId(), 1u);
   EXPECT_FALSE(EventDataPort::IsEnded(1));
   EXPECT_TRUE(EventDataPort::IsEnded(404));
-  ASSERT_TRUE(NodeStatePort::IsEventLookupInstalled());
-  EXPECT_EQ(NodeStatePort::GetEventData(1), MngEventData::GetEventData(1));
-  EXPECT_EQ(NodeStatePort::GetEventData(404), nullptr);
 }
 
 }  // namespace

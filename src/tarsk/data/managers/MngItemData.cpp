@@ -3,7 +3,6 @@
 #include "fenlow/time/DateTimePattern.h"
 #include "fenlow/time/GameTime.h"
 #include "system/Statics.h"
-#include "tarsk/data/managers/HeldAmountsLayer.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/data/records/recv/RecvItemUseR.h"
@@ -30,17 +29,6 @@ ManagerConstruction s_construction(&Construct);
 bool IsPastOwnExpiry(const ItemData& item, std::int64_t now) {
   return item.UniqueExpireDate() != 0 && item.UniqueExpireDate() < now;
 }
-
-class ItemHeldAmounts final : public HeldAmountsLayer {
- public:
-  using HeldAmountsLayer::HeldAmountsLayer;
-  std::int64_t GetItemAmount(std::uint32_t itemId) const override { return MngItemData::GetItemAmount(itemId); }
-  std::vector<const ItemData*> GetItemDataList() const override {
-    std::vector<const ItemData*> list;
-    for (const auto& item : MngItemData::ItemDataList()) list.push_back(item.get());
-    return list;
-  }
-};
 
 }  // namespace
 
@@ -153,11 +141,6 @@ void MngItemData::Init() {
   s_construction.Ensure();
   s.ms_AllItemDataTable.Clear();
   s.ms_ItemDataTable.Clear();
-}
-
-void MngItemData::InstallPorts() {
-  s_construction.Ensure();
-  HeldAmountsLayer::Install<ItemHeldAmounts>();
 }
 
 }  // namespace Tarsk

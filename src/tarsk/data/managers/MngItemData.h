@@ -46,9 +46,6 @@ class MngItemData {
 
   // Empties both tables; the subscribers of the update event stay.
   static void Init();
-
-  // Makes this manager the held-amount source of items.
-  static void InstallPorts();
 };
 
 }  // namespace Tarsk

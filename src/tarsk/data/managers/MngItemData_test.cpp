@@ -1,5 +1,7 @@
 #include "tarsk/data/managers/MngItemData.h"
 
+#include "tarsk/data/managers/ManagerPorts.h"
+
 #include <gtest/gtest.h>
 
 #include "fenlow/time/GameTime.h"
@@ -148,13 +150,13 @@ TEST_F(MngItemDataTest, ExpiryTextAndHeldAmounts) {
   Push({Stack(70, 7, 2, Now + Day), Stack(71, 9, 1)});
   EXPECT_EQ(MngItemData::ToExpireDateString(*MngItemData::GetUniqueItemData(70)), "2027/01/16 17:00:00until");
 
-  MngItemData::InstallPorts();
+  HeldAmounts::Set(std::make_shared<const ManagerHeldAmounts>());
   const IHeldAmounts* held = HeldAmounts::Get();
   ASSERT_NE(held, nullptr);
   EXPECT_EQ(held->GetItemAmount(7), 2);
   ASSERT_EQ(held->GetItemDataList().size(), 2u);
   EXPECT_EQ(held->GetItemDataList()[0], MngItemData::GetItemData(7).get());
-  EXPECT_EQ(held->TotalGemAmount(), 0);  // gems belong to another source
+  EXPECT_EQ(held->TotalGemAmount(), 0);  // no gem record yet
 }
 
 }  // namespace

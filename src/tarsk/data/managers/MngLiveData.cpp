@@ -24,7 +24,6 @@
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/network/Protocol.h"
-#include "tarsk/ui/nodes/NodePorts.h"
 
 namespace Tarsk {
 
@@ -512,8 +511,6 @@ void MngLiveData::SendLiveMv(std::uint32_t liveId, System::Action<> onComplete) 
 void MngLiveData::InstallPorts() {
   s_construction.Ensure();
   LiveDataPort::SetLookup([](std::uint32_t liveId) -> const LiveData* { return MngLiveData::GetLiveData(liveId).get(); });
-  NodeStatePort::SetLiveLookup(
-      [](std::uint32_t liveId) -> std::shared_ptr<const LiveData> { return MngLiveData::GetLiveData(liveId); });
 }
 
 }  // namespace Tarsk

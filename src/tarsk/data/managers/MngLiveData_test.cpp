@@ -13,7 +13,6 @@
 #include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/data/model/LiveDataPort.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
-#include "tarsk/ui/nodes/NodePorts.h"
 
 namespace Tarsk {
 namespace {
@@ -89,8 +88,6 @@ TEST_F(LiveManagerTest, PushedRecordsReachTheLivesOfTheTableOnly) {
   EXPECT_EQ(LiveDataPort::GetLiveData(1), nullptr);
   MngLiveData::InstallPorts();
   EXPECT_EQ(LiveDataPort::GetLiveData(1), live.get());
-  EXPECT_EQ(NodeStatePort::GetLiveData(1), live);
-  EXPECT_EQ(NodeStatePort::GetLiveData(99), nullptr);
 
   // Before the table is seeded (reset, offline mode) a push changes nothing.
   MngLiveData::Init();

@@ -1,0 +1,152 @@
+#include "app/ports/ManagerEdges.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/Log.h"
+#include "mirqgamelib/social/Providers.h"
+#include "tarsk/data/managers/ManagerPorts.h"
+#include "tarsk/data/managers/ManagerSupport.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/managers/MngFriendData.h"
+#include "tarsk/data/managers/MngGachaData.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngMovieData.h"
+#include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/model/GachaData.h"
+#include "tarsk/data/model/ShopSaveDataPort.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/platform/attribution/AttributionManager.h"
+#include "tarsk/platform/games/Achievement.h"
+#include "tarsk/platform/games/SocialApi.h"
+#include "tarsk/sound/MoviePlayer.h"
+#include "tarsk/ui/battery/BatteryQuantityCheckWindow.h"
+#include "tarsk/ui/dialog/SimpleCardDialog.h"
+#include "tarsk/ui/home/HomeCardSource.h"
+#include "tarsk/ui/nodes/NodePorts.h"
+#include "tarsk/ui/notice/NoticeManager.h"
+#include "tarsk/ui/shell/ShellPorts.h"
+
+namespace App {
+namespace {
+
+// The shell's values as the managers hold them; gems, coins and items through the held amounts.
+class ManagerShellState final : public Tarsk::IShellState {
+ public:
+  const Tarsk::UserData* User() const override { return &Tarsk::MngUserData::UserData(); }
+  int Stamina() const override { return Tarsk::MngStaminaData::Stamina(); }
+  int MaxStamina() const override { return Tarsk::MngStaminaData::MaxStamina(); }
+  std::vector<std::uint32_t> AvailableGachaLotteryIds() const override {
+    std::vector<std::uint32_t> ids;
+    for (const auto& offer : Tarsk::MngGachaData::AvailableList()) ids.push_back(offer->MasterLotteryId());
+    return ids;
+  }
+  bool IsGachaRunnable(std::uint32_t lotteryId) const override { return Tarsk::MngGachaData::IsRunnable(lotteryId); }
+  bool DailyGachaIsPossible() const override { return Tarsk::MngGachaData::DailyGachaIsPossible(); }
+};
+
+class ManagerHomeCards final : public Tarsk::IHomeCardSource {
+ public:
+  std::uint32_t FavoriteMasterCardId() const override { return Tarsk::MngUserData::FavoriteMasterCardId(); }
+  bool IsShowFavoriteChara() const override { return Tarsk::MngSaveData::OptionSaveData().OptionData().IsShowFavoriteChara(); }
+  std::vector<std::shared_ptr<Tarsk::CardData>> MainDeckCards() const override {
+    return Tarsk::MngDeckData::GetMainCardDataListByDeckSlot(Tarsk::MngUserData::MainDeckSlot());
+  }
+  const std::vector<std::shared_ptr<Tarsk::CardData>>& OwnedCards() const override {
+    return Tarsk::MngCardData::CardDataList().Vector();
+  }
+};
+
+// The shop section's read marks as the shop lineups ask for them.
+class SavedShopMarks final : public Tarsk::IShopSaveData {
+ public:
+  const std::unordered_set<std::uint32_t>& ReadMusicShopIdHash() const override {
+    return Fill(m_Music, Tarsk::MngSaveData::ShopSaveData().ReadMusicShopIdHash);
+  }
+  const std::unordered_set<std::uint32_t>& ReadExchangeIdHash() const override {
+    return Fill(m_Exchange, Tarsk::MngSaveData::ShopSaveData().ReadExchangeIdHash);
+  }
+
+ private:
+  static const std::unordered_set<std::uint32_t>& Fill(std::unordered_set<std::uint32_t>& into,
+                                                       const std::set<std::uint32_t>& from) {
+    into.clear();
+    into.insert(from.begin(), from.end());
+    return into;
+  }
+  mutable std::unordered_set<std::uint32_t> m_Music;
+  mutable std::unordered_set<std::uint32_t> m_Exchange;
+};
+
+void SaveOptions(const char* what) {
+  if (!Tarsk::MngSaveData::OptionSaveData().Save())
+    Engine::Log::Warning(std::string("lumeva: the option save data was not written (") + what + ")");
+}
+
+bool s_StateInstalled = false;
+
+// Free functions, so that a second bridge finds and replaces the first (same identity).
+void RaiseUserUpdated() { Tarsk::ShellEvents::UserUpdated().Call(); }
+void RaiseStaminaUpdated() { Tarsk::ShellEvents::StaminaUpdated().Call(); }
+void RaiseGemUpdated() { Tarsk::ShellEvents::GemUpdated().Call(); }
+void RaisePointUpdated() { Tarsk::ShellEvents::PointUpdated().Call(); }
+void RaiseFriendListUpdated() { Tarsk::ShellEvents::FriendListUpdated().Call(); }
+
+void Bridge(Tarsk::ManagerUpdateEvent& from, void (*raise)()) {
+  const System::Action<> handler(raise);
+  from -= handler;
+  from += handler;
+}
+
+}  // namespace
+
+void InstallManagerEdges() {
+  Tarsk::ManagerPorts::Install();
+  Tarsk::NodeStatePort::SetLiveLookup(System::Func<std::shared_ptr<const Tarsk::LiveData>, std::uint32_t>(
+      [](std::uint32_t liveId) -> std::shared_ptr<const Tarsk::LiveData> { return Tarsk::MngLiveData::GetLiveData(liveId); }));
+  Tarsk::NodeStatePort::SetEventLookup(System::Func<std::shared_ptr<const Tarsk::EventData>, std::uint32_t>(
+      [](std::uint32_t eventId) -> std::shared_ptr<const Tarsk::EventData> { return Tarsk::MngEventData::GetEventData(eventId); }));
+  Tarsk::ShellPorts::SetState(std::make_shared<ManagerShellState>());
+  s_StateInstalled = true;
+  Tarsk::HomeCardSource::Set(std::make_shared<ManagerHomeCards>());
+  BridgeShellEvents();
+
+  // Marks and switches the screens keep in the local save.
+  Tarsk::ShopSaveDataPort::Set(std::make_shared<const SavedShopMarks>());
+  Tarsk::BatteryQuantityCheckWindow::SetOptionStore(System::Action<std::int64_t>([](std::int64_t shownAt) {
+    Tarsk::MngSaveData::OptionSaveData().OptionData().ShowRemainingBatteryTime(shownAt);
+    SaveOptions("battery check");
+  }));
+  Tarsk::BluetoothNotificationDialog::SetOptionSaver(System::Action<>([] { SaveOptions("Bluetooth notice"); }));
+
+  // Platform services behind the managers and screens, in their desktop forms.
+  MirqGameLib::SocialKit::InstallDesktop();
+  Tarsk::InstallDesktopGamesService();
+  Tarsk::InstallDesktopAttribution();
+  Tarsk::MngUserData::SetAchievementRankReporter(Tarsk::MngUserData::RankReporter([](std::int32_t rank) {
+    Tarsk::Achievement::CheckAchievementRank(rank < 0 ? 0u : static_cast<std::uint32_t>(rank), System::Action<>());
+  }));
+  Tarsk::MoviePlayer::SetAnalysisReporter(
+      [](std::uint32_t movieId) { Tarsk::MngMovieData::SendAnalysisMovie(movieId, System::Action<>()); });
+  Tarsk::MissionNoticeRoute::SetAutoNoticeQueue(Tarsk::MissionNoticeRoute::Routine(
+      [](const std::vector<std::uint32_t>& ids) { Tarsk::NoticeManager::RegistAutoNoticeQueue(ids); }));
+}
+
+void BridgeShellEvents() {
+  Bridge(Tarsk::MngUserData::OnUpdateUserData(), &RaiseUserUpdated);
+  Bridge(Tarsk::MngStaminaData::OnUpdateStaminaData(), &RaiseStaminaUpdated);
+  Bridge(Tarsk::MngCurrencyData::OnUpdateGemData(), &RaiseGemUpdated);
+  Bridge(Tarsk::MngCurrencyData::OnUpdatePointData(), &RaisePointUpdated);
+  Bridge(Tarsk::MngFriendData::OnFriendDataListUpdate(), &RaiseFriendListUpdated);
+}
+
+bool IsManagerShellStateInstalled() { return s_StateInstalled; }
+
+}  // namespace App
