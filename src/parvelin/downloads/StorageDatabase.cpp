@@ -325,6 +325,8 @@ std::unique_lock<std::mutex> StorageDatabase::LockRows() {
 }
 
 void StorageDatabase::CleanUp() {
+  // A write under way would put the old table back over the emptied folder: let it end first.
+  Sync();
   m_RuntimeTable.clear();
   {
     const auto lock = LockRows();

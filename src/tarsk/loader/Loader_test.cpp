@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
 #include "parvelin/bundles/Caching.h"
+#include "system/Exceptions.h"
 #include "system/Statics.h"
 #include "tarsk/loader/LoaderTesting.h"
 #include "tarsk/loader/StorageManager.h"
@@ -174,9 +175,22 @@ TEST_F(LoaderTest, ClearingTheStorageForgetsEveryDownload) {
   ASSERT_EQ(LoadText("Mst/const.bytes"), "const-v1");
   ASSERT_TRUE(StorageManager::HasABFile("mst"));
   EXPECT_EQ(StorageManager::GetUncachedAssetBundleList({"ui", "master"}).size(), 1u);  // only "ui" is not cached yet
+  // Without the sound player's release nothing is cleared.
+  EXPECT_THROW(StorageManager::ClearDLFiles(nullptr), System::InvalidOperationException);
+  EXPECT_TRUE(StorageManager::HasABFile("mst"));
+  std::vector<std::string> released;
+  StorageManager::SetSoundRelease([&released](const std::string& cueSheet) { released.push_back(cueSheet); },
+                                  [&released] { released.push_back("<unused>"); });
+  ASSERT_EQ(StorageManager::GetSoundList().size(), 1u);
+  const std::string cueSheet = StorageManager::GetSoundList()[0]->CueSheet();
   bool cleared = false;
   StorageManager::ClearDLFiles([&cleared] { cleared = true; });
+  // Every cue sheet of the manifest leaves the player, one a frame, before the files go.
+  EXPECT_EQ(released, std::vector<std::string>{cueSheet});
+  EXPECT_FALSE(cleared);
+  EXPECT_TRUE(StorageManager::HasABFile("mst"));
   ASSERT_TRUE(Pump([&cleared] { return cleared; }));
+  EXPECT_EQ(released, (std::vector<std::string>{cueSheet, "<unused>"}));
   EXPECT_FALSE(StorageManager::HasABFile("mst"));
   EXPECT_EQ(StorageManager::GetUncachedAssetBundleList({"ui", "master"}).size(), 3u);
   EXPECT_TRUE(StorageManager::GetUncachedAssetBundleList({}).empty());
