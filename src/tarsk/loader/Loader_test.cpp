@@ -324,6 +324,18 @@ TEST_F(LoaderTest, SoundBanksAndMoviesDownloadThroughTheirManagers) {
   EXPECT_EQ(Loader::GetSplitFileSoundCacheList(), std::vector<std::string>{cueSheet});
   EXPECT_TRUE(StorageManager::GetUncachedSoundList({"bgm"}).empty());
   EXPECT_TRUE(StorageManager::GetUncachedMovieList({"movie"}).empty());
+  // The media queries of the storage answer from the same managers.
+  EXPECT_TRUE(StorageManager::HasPlayableSoundFile(cueSheet));
+  EXPECT_FALSE(StorageManager::NeedsSoundCacheDownload(cueSheet));
+  ASSERT_NE(StorageManager::FindSoundData(cueSheet), nullptr);
+  EXPECT_EQ(StorageManager::GetLocation(*StorageManager::FindSoundData(cueSheet)).first->FullPath(),
+            Loader::GameLoader()->SoundFiles()->GetFileLocation(cueSheet).first->FullPath());
+  EXPECT_EQ(StorageManager::FindSoundData("nothing"), nullptr);
+  // Caching what is cached completes through the handle's callback, bound or not.
+  int cached = 0;
+  auto soundCache = Loader::PrepareSoundForCaching(cueSheet, [&cached] { ++cached; });
+  auto movieCache = Loader::PrepareMovieForCaching(owner, "intro", [&cached] { ++cached; });
+  ASSERT_TRUE(Pump([&cached] { return cached == 2; }));
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
