@@ -70,7 +70,7 @@ class ResourcesManifestLoader final : public IManifestLoader {
 class RuntimeManifestLoader final : public IManifestLoader {
  public:
   // `saveStorage`: the folder of the manifest bundles' cache.
-  RuntimeManifestLoader(std::unique_ptr<DLManifestVersionLoader> versionLoader, std::filesystem::path saveStorage);
+  RuntimeManifestLoader(std::unique_ptr<IManifestVersionLoader> versionLoader, std::filesystem::path saveStorage);
   ~RuntimeManifestLoader() override;
 
   // Ends early with Error() set when no version was chosen or the bundle did not arrive or open.
@@ -79,7 +79,7 @@ class RuntimeManifestLoader final : public IManifestLoader {
   const std::optional<ResultCode>& Error() const { return m_Error; }
 
  private:
-  std::unique_ptr<DLManifestVersionLoader> m_VersionLoader;
+  std::unique_ptr<IManifestVersionLoader> m_VersionLoader;
   std::filesystem::path m_Cache;
   Engine::Ref<Bundles::AssetBundle> m_Bundle;
   std::optional<std::vector<std::pair<std::string, std::vector<std::uint8_t>>>> m_Assets;

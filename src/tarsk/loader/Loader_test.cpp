@@ -9,6 +9,7 @@
 #include "system/Statics.h"
 #include "tarsk/loader/LoaderTesting.h"
 #include "tarsk/loader/StorageManager.h"
+#include "tarsk/loader/TarskPaths.h"
 
 namespace {
 
@@ -166,6 +167,26 @@ TEST_F(LoaderTest, AFailedDownloadTakesTheErrorRouteAndLeavesNothingHalfWritten)
   // The other bundles of the group are unharmed.
   peer.ClearFaults();
   EXPECT_EQ(LoadText("UI/Title.json"), "{\"title\":1}");
+}
+
+TEST_F(LoaderTest, AManifestLoadCanTakeItsVersionFromTheLoginInsteadOfTheVersionList) {
+  Serve("v1", "const-v1");
+  const auto group = TarskManifestConfig::Group("download", peer.Url("server"), "", storage, "prod", 1);
+  std::string loginHash = versionHash;
+  Parvelin::Downloads::RuntimeManifestLoader loader(
+      std::make_unique<Tarsk::TarskVersionLoader>(std::make_shared<Tarsk::TarskVersionPath>([&loginHash] { return loginHash; }),
+                                                  "prod"),
+      storage / "login-manifests");
+  ASSERT_TRUE(RunRoutine(loader.LoadWait("Android", *group.Manifest.Entry, false)));
+  EXPECT_FALSE(loader.Error().has_value());
+  ASSERT_NE(loader.GetManifest(Tarsk::Downloads::TarskManifestNames::BundleManifest), nullptr);
+  EXPECT_EQ(peer.RequestCount("server", Tarsk::Downloads::TarskManifestNames::VersionList), 0);
+  // No hash at the login: the load ends with the reason and nothing is requested.
+  loginHash.clear();
+  const int requests = peer.TotalRequests();
+  ASSERT_TRUE(RunRoutine(loader.LoadWait("Android", *group.Manifest.Entry, false)));
+  EXPECT_TRUE(loader.Error().has_value());
+  EXPECT_EQ(peer.TotalRequests(), requests);
 }
 
 TEST_F(LoaderTest, ClearingTheStorageForgetsEveryDownload) {

@@ -1,4 +1,4 @@
-#include "tarsk/loader/TarskManifestPath.h"
+#include "tarsk/loader/TarskPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,28 @@ TEST(TarskManifestPathTest, TheBundleIsNamedByItsVersionFolder) {
             "https://cdn.test/app/Android/manifest_0123456789abcdef0123456789abcdef/0123456789ABCDEF0123456789abcdef.bundle");
   for (const char* bad : {"", "0123", "0123456789abcdef0123456789abcdeg"})
     EXPECT_THROW(path.GetManifestName("Android", bad), System::FormatException) << bad;
+}
+
+TEST(TarskVersionLoaderTest, TheVersionIsTheLoginsHashWhenAsked) {
+  std::string loginHash = "0123456789abcdef0123456789abcdef";
+  Tarsk::TarskVersionLoader loader(std::make_shared<Tarsk::TarskVersionPath>([&loginHash] { return loginHash; }), "prod");
+  auto first = loader.Get("Android");
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->environment, "prod");
+  EXPECT_EQ(first->asset_hash, loginHash);
+  // Every platform gets the hash the login holds at that moment.
+  loginHash = "FEDCBA9876543210FEDCBA9876543210";
+  auto second = loader.Get("IPhonePlayer");
+  ASSERT_TRUE(second.has_value());
+  EXPECT_EQ(second->asset_hash, "fedcba9876543210fedcba9876543210");
+  EXPECT_FALSE(loader.Error().has_value());
+  // A login without a hash gives no version and says why.
+  loginHash.clear();
+  EXPECT_FALSE(loader.Get("Android").has_value());
+  ASSERT_TRUE(loader.Error().has_value());
+  EXPECT_TRUE(loader.Error()->IsError());
+  Tarsk::TarskVersionLoader unsourced(std::make_shared<Tarsk::TarskVersionPath>(nullptr), "prod");
+  EXPECT_FALSE(unsourced.Get("Android").has_value());
 }
 
 }  // namespace
