@@ -14,6 +14,12 @@ Parvelin::ManifestPath TarskManifestPath::Make(Mirq::Tov::LegacyAssetBundles::Ma
       std::move(format));
 }
 
+Parvelin::Downloads::AccessPointPtr TarskServerPath::Get(const Parvelin::Platform&) const {
+  const std::string cdn = m_Cdn ? m_Cdn() : std::string();
+  if (cdn.empty()) throw System::InvalidOperationException("No content delivery root in the server configuration");
+  return std::make_shared<Parvelin::Downloads::NetworkAccessPoint>(cdn);
+}
+
 Parvelin::Bundles::Hash128 TarskVersionPath::Get(const Parvelin::Platform&) const {
   if (!m_AssetHash) throw System::InvalidOperationException("No source of the login's asset hash");
   return ParseHash(m_AssetHash());

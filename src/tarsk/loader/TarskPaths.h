@@ -3,7 +3,7 @@
 // - the manifest path: the manifest bundle is named by its version's folder, the manifest
 //   directory pattern filled with the normalised hash text, put in the file path format's {1}
 //   ({0} the platform's folder name, {2} the hash text as given);
-// - the version path of the login's asset hash and the version loader that takes the content
+// - the server path of the login's content delivery root, the version path of its asset hash and the version loader that takes the content
 //   version from a version path instead of a downloaded version list.
 
 #include <functional>
@@ -19,6 +19,18 @@ struct TarskManifestPath {
   // The name throws System::FormatException for a hash text that is not 32 hexadecimal digits.
   static Parvelin::ManifestPath Make(Mirq::Tov::LegacyAssetBundles::ManifestDirectory directory,
                                      Parvelin::FilePathFormat format);
+};
+
+// The content delivery root of the current server configuration, read through `cdn` when
+// asked (the owner of the login data gives it); the same for every platform.
+// InvalidOperationException without a source or with an empty root.
+class TarskServerPath final : public Parvelin::ServerPath {
+ public:
+  explicit TarskServerPath(std::function<std::string()> cdn) : m_Cdn(std::move(cdn)) {}
+  Parvelin::Downloads::AccessPointPtr Get(const Parvelin::Platform&) const override;
+
+ private:
+  std::function<std::string()> m_Cdn;
 };
 
 // The asset hash the login holds when asked, read through `assetHash` (the owner of the

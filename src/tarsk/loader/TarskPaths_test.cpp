@@ -22,6 +22,17 @@ TEST(TarskManifestPathTest, TheBundleIsNamedByItsVersionFolder) {
     EXPECT_THROW(path.GetManifestName("Android", bad), System::FormatException) << bad;
 }
 
+TEST(TarskServerPathTest, TheCurrentCdnRootForEveryPlatform) {
+  std::string cdn = "https://cdn.test/v1";
+  const Tarsk::TarskServerPath path([&cdn] { return cdn; });
+  EXPECT_EQ(path.Get("Android")->Path(), "https://cdn.test/v1/");
+  cdn = "https://cdn.test/v2/";
+  EXPECT_EQ(path.Get("IPhonePlayer")->ToLocation("Android/a.bundle")->FullPath(), "https://cdn.test/v2/Android/a.bundle");
+  cdn.clear();
+  EXPECT_THROW(path.Get("Android"), System::InvalidOperationException);
+  EXPECT_THROW(Tarsk::TarskServerPath(nullptr).Get("Android"), System::InvalidOperationException);
+}
+
 TEST(TarskVersionLoaderTest, TheVersionIsTheLoginsHashWhenAsked) {
   std::string loginHash = "0123456789abcdef0123456789abcdef";
   Tarsk::TarskVersionLoader loader(std::make_shared<Tarsk::TarskVersionPath>([&loginHash] { return loginHash; }), "prod");
