@@ -126,6 +126,8 @@ std::vector<Media::IMovieFileData*> StorageManager::GetMovieList() {
   return movies != nullptr ? movies->GetList() : std::vector<Media::IMovieFileData*>{};
 }
 
+bool StorageManager::IsSoundReleaseInstalled() { return Release().remove && Release().releaseUnused; }
+
 void StorageManager::SetSoundRelease(std::function<void(const std::string&)> remove, std::function<void()> releaseUnused) {
   Release() = {std::move(remove), std::move(releaseUnused)};
 }
@@ -141,7 +143,7 @@ bool StorageManager::HasCachedAsset(const std::string& assetPath) {
 void StorageManager::ClearDLFiles(System::Action<> onCompleted) {
   // The sound player must let go of the banks before their files go.
   const auto release = Release();
-  if (!release.remove || !release.releaseUnused)
+  if (!IsSoundReleaseInstalled())
     throw System::InvalidOperationException("StorageManager has no sound release; the storage is not cleared");
   Parvelin::Bundles::Caching::ClearCache();
   Fenlow::CoroutineManager::Construct();

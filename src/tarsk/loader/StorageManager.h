@@ -63,6 +63,7 @@ class StorageManager {
   // one cue sheet out, `releaseUnused` frees every sound no longer used. The sound start-up
   // installs them; without them a clearing fails before it deletes anything.
   static void SetSoundRelease(std::function<void(const std::string&)> remove, std::function<void()> releaseUnused);
+  static bool IsSoundReleaseInstalled();
 
   // Whether a bundle, sound-bank or movie record carries at least one of the labels.
   template <class Record>
