@@ -2,6 +2,7 @@
 
 #include "parvelin/downloads/GroupConfig.h"
 #include "system/Exceptions.h"
+#include "tarsk/loader/LoaderConst.h"
 
 namespace Tarsk {
 
@@ -12,6 +13,11 @@ Parvelin::ManifestPath TarskManifestPath::Make(Mirq::Tov::LegacyAssetBundles::Ma
         return directory.ToString(Parvelin::VersionPath::ParseHash(hash));
       },
       std::move(format));
+}
+
+std::string TarskPlatformDomain::GetPlatformName(const Mirq::Tov::LegacyAssetBundles::RuntimePlatform& platform) const {
+  if (auto name = LoaderConst::FindPlatformName(platform)) return *name;
+  throw System::KeyNotFoundException("No folder name for the platform " + platform);
 }
 
 Parvelin::Downloads::AccessPointPtr TarskServerPath::Get(const Parvelin::Platform&) const {

@@ -3,6 +3,7 @@
 // - the manifest path: the manifest bundle is named by its version's folder, the manifest
 //   directory pattern filled with the normalised hash text, put in the file path format's {1}
 //   ({0} the platform's folder name, {2} the hash text as given);
+// - the platform folder names of the older bundle system;
 // - the server path of the login's content delivery root, the version path of its asset hash and the version loader that takes the content
 //   version from a version path instead of a downloaded version list.
 
@@ -19,6 +20,14 @@ struct TarskManifestPath {
   // The name throws System::FormatException for a hash text that is not 32 hexadecimal digits.
   static Parvelin::ManifestPath Make(Mirq::Tov::LegacyAssetBundles::ManifestDirectory directory,
                                      Parvelin::FilePathFormat format);
+};
+
+// "Editor" for the desktop platforms, "Android", "iOS" for the iPhone player; any other
+// platform is not in the table (KeyNotFoundException).
+class TarskPlatformDomain final : public Mirq::Tov::LegacyAssetBundles::PlatformDomain {
+ public:
+  using PlatformDomain::PlatformDomain;
+  std::string GetPlatformName(const Mirq::Tov::LegacyAssetBundles::RuntimePlatform& platform) const override;
 };
 
 // The content delivery root of the current server configuration, read through `cdn` when

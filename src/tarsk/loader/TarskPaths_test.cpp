@@ -22,6 +22,17 @@ TEST(TarskManifestPathTest, TheBundleIsNamedByItsVersionFolder) {
     EXPECT_THROW(path.GetManifestName("Android", bad), System::FormatException) << bad;
 }
 
+TEST(TarskPlatformDomainTest, FixedTableWithoutFallback) {
+  const Tarsk::TarskPlatformDomain domain(std::make_shared<Mirq::Tov::LegacyAssetBundles::ServerDomain>("https://old.test/"));
+  for (const auto& [platform, name] : std::vector<std::pair<std::string, std::string>>{
+           {"WindowsEditor", "Editor"}, {"OSXPlayer", "Editor"}, {"Android", "Android"}, {"IPhonePlayer", "iOS"}})
+    EXPECT_EQ(domain.GetPlatformName(platform), name) << platform;
+  EXPECT_EQ(domain.GetUri("Android"), "https://old.test/Android/");
+  // Unlike the loader's table, a platform outside it has no folder.
+  EXPECT_THROW(domain.GetPlatformName("LinuxPlayer"), System::KeyNotFoundException);
+  EXPECT_EQ(Tarsk::LoaderConst::GetPlatformName("LinuxPlayer"), "Editor");
+}
+
 TEST(TarskServerPathTest, TheCurrentCdnRootForEveryPlatform) {
   std::string cdn = "https://cdn.test/v1";
   const Tarsk::TarskServerPath path([&cdn] { return cdn; });
