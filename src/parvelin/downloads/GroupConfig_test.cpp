@@ -6,6 +6,7 @@
 
 #include "EngineFixture.h"
 #include "parvelin/downloads/FileMaps.h"
+#include "parvelin/downloads/LocalFileWriter.h"
 #include "system/Exceptions.h"
 
 namespace {
@@ -91,6 +92,21 @@ TEST_F(PathAssetTest, FileMapsReadTheirListOrStayEmpty) {
     EXPECT_TRUE(Parvelin::Downloads::ResourcesFileMap(missing).AssetList().empty()) << missing;
     EXPECT_FALSE(Parvelin::Downloads::StreamingAssetsFileMap(missing).Exists("a.bundle")) << missing;
   }
+}
+
+TEST_F(PathAssetTest, TheLocalFileWriterReplacesAFileWholeOrNotAtAll) {
+  const Parvelin::Downloads::FileLocation target((root / "deep" / "folder" / "table.bin").string());
+  Parvelin::Downloads::LocalFileWriter writer;
+  EXPECT_FALSE(writer.Write(target, {}));
+  EXPECT_FALSE(std::filesystem::exists(target.FullPath()));
+  ASSERT_TRUE(writer.Write(target, {1, 2, 3}));
+  ASSERT_TRUE(writer.Write(target, {4, 5}));
+  EXPECT_EQ(std::filesystem::file_size(target.FullPath()), 2u);
+  EXPECT_FALSE(std::filesystem::exists(target.FullPath() + ".tmp"));
+  // A target that cannot be replaced (a folder stands there) keeps what it was.
+  std::filesystem::create_directories(root / "blocked");
+  EXPECT_FALSE(writer.Write(Parvelin::Downloads::FileLocation((root / "blocked").string()), {1}));
+  EXPECT_TRUE(std::filesystem::is_directory(root / "blocked"));
 }
 
 }  // namespace
