@@ -1,8 +1,8 @@
 #pragma once
 // The file builder framework: a table object read from and written to a file through a
 // parser or writer (bytes to table and back) and a converter (pass-through or gzip).
-// Writes go to "<path>.tmp", which is then renamed over the path, so a failed write leaves
-// the previous file. Reads may run on a worker with the table handed back on the main thread.
+// Writes go to "<path>.tmp", flushed to the device, which is then renamed over the path, so a
+// failed write, a crash or a power cut leaves the previous file or the whole new one. Reads may run on a worker with the table handed back on the main thread.
 
 #include <cstdint>
 #include <exception>

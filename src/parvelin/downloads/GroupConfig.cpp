@@ -1,6 +1,10 @@
 #include "parvelin/downloads/GroupConfig.h"
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
 #include "engine/Application.h"
+#include "engine/Resources.h"
 #include "parvelin/base/SafePath.h"
 #include "system/Exceptions.h"
 
@@ -39,6 +43,49 @@ AccessPointPtr PersistentDataPath::Get(const Platform&) const {
 SubStorage::SubStorage(ServerPathPtr parent, std::string dirName) : m_Parent(std::move(parent)), m_DirName(std::move(dirName)) {
   if (!SafePath::IsSafeRelativePath(m_DirName))
     throw System::ArgumentException("A sub-storage needs a folder name inside its parent: '" + m_DirName + "'");
+}
+
+AccessPointPtr DirectoryServerPath::Get(const Platform&) const {
+  return std::make_shared<Downloads::FileSystemAccessPoint>((std::filesystem::current_path() / m_RelativePath).string());
+}
+
+AccessPointPtr ApplicationDataPath::Get(const Platform&) const {
+  return std::make_shared<Downloads::FileSystemAccessPoint>(Engine::Application::dataPath().string());
+}
+
+AccessPointPtr StreamingAssetsPath::Get(const Platform& platform) const {
+  const auto data = Engine::Application::dataPath();
+  if (platform == "Android")
+    return std::make_shared<Downloads::NetworkAccessPoint>("jar:file://" + data.generic_string() + "!/assets/");
+  return std::make_shared<Downloads::NetworkAccessPoint>(
+      Downloads::FileLocation((data / "StreamingAssets").string()).ToUrlAccessPoint()->FullPath());
+}
+
+AccessPointPtr RootStorage::Get(const Platform& platform) const {
+  for (const auto& [p, storage] : m_StorageDatas)
+    if (p == platform && storage) return storage->Get(platform);
+  return ApplicationDataPath().Get(platform);
+}
+
+AccessPointPtr FileProtocolPath::Get(const Platform& platform) const {
+  return std::make_shared<Downloads::NetworkAccessPoint>(
+      Downloads::FileLocation(m_Storage->Get(platform)->Path()).ToUrlAccessPoint()->FullPath());
+}
+
+Bundles::Hash128 VersionPath::ParseHash(const std::string& text) {
+  const auto hash = Bundles::Hash128::Parse(text);
+  if (!hash.isValid()) throw System::FormatException("Not a version hash: '" + text + "'");
+  return hash;
+}
+
+Bundles::Hash128 ResourcesVersionPath::Get(const Platform& platform) const {
+  const auto name = m_AccessKey.Format(platform, "{1}");
+  const auto bytes = Engine::Resources::LoadBytes(name);
+  if (!bytes) throw System::InvalidOperationException("Not Found Version Asset :: " + name);
+  const auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  if (!json.is_object() || !json.contains("m_hash") || !json["m_hash"].is_string())
+    throw System::InvalidOperationException("No version hash in " + name);
+  return ParseHash(json["m_hash"].get<std::string>());
 }
 
 AccessPointPtr SubStorage::Get(const Platform& platform) const { return m_Parent->Get(platform)->ToAppend(m_DirName); }

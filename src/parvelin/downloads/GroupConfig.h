@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "parvelin/bundles/Hash128.h"
 #include "parvelin/downloads/AccessLocation.h"
 
 namespace Parvelin {
@@ -76,6 +77,111 @@ class PlatformPath final : public ServerPath {
  private:
   ServerPathPtr m_Parent;
   PlatformName m_Platform;
+};
+
+// {0} the platform's name, {1} the identifier; any other text stays as it is.
+class DirectoryPathFormat {
+ public:
+  DirectoryPathFormat(std::string format, PlatformName platform) : m_Format(std::move(format), std::move(platform)) {}
+  std::string Format(const Platform& platform, const std::string& identifier) const {
+    return m_Format.Format(platform, identifier, "{2}");
+  }
+
+ private:
+  FilePathFormat m_Format;
+};
+
+// A folder below the process's current directory.
+class DirectoryServerPath final : public ServerPath {
+ public:
+  explicit DirectoryServerPath(std::string relativePath = {}) : m_RelativePath(std::move(relativePath)) {}
+  Downloads::AccessPointPtr Get(const Platform&) const override;
+
+ private:
+  std::string m_RelativePath;
+};
+
+// The engine's application data folder.
+class ApplicationDataPath final : public ServerPath {
+ public:
+  Downloads::AccessPointPtr Get(const Platform&) const override;
+};
+
+// The package's streaming-assets folder as a URL root: a file URL of "<data>/StreamingAssets",
+// on Android the URL into the package ("jar:file://<data>!/assets/").
+class StreamingAssetsPath final : public ServerPath {
+ public:
+  Downloads::AccessPointPtr Get(const Platform& platform) const override;
+};
+
+// The folder of a directory path (a project folder of the build tools).
+class ProjectDirPath final : public ServerPath {
+ public:
+  explicit ProjectDirPath(std::shared_ptr<const DirectoryServerPath> directory) : m_Directory(std::move(directory)) {}
+  Downloads::AccessPointPtr Get(const Platform& platform) const override { return m_Directory->Get(platform); }
+
+ private:
+  std::shared_ptr<const DirectoryServerPath> m_Directory;
+};
+
+// The storage of the first entry for the platform; without one the application data folder.
+class RootStorage final : public ServerPath {
+ public:
+  explicit RootStorage(std::vector<std::pair<Platform, ServerPathPtr>> storageDatas) : m_StorageDatas(std::move(storageDatas)) {}
+  Downloads::AccessPointPtr Get(const Platform& platform) const override;
+
+ private:
+  std::vector<std::pair<Platform, ServerPathPtr>> m_StorageDatas;
+};
+
+// A local folder offered as a URL root ("file://" before the folder's path).
+class FileProtocolPath final : public ServerPath {
+ public:
+  explicit FileProtocolPath(ServerPathPtr storage) : m_Storage(std::move(storage)) {}
+  Downloads::AccessPointPtr Get(const Platform& platform) const override;
+
+ private:
+  ServerPathPtr m_Storage;
+};
+
+// One configured path shared by several groups.
+class ServerPathLink final : public ServerPath {
+ public:
+  explicit ServerPathLink(ServerPathPtr server) : m_Server(std::move(server)) {}
+  Downloads::AccessPointPtr Get(const Platform& platform) const override { return m_Server->Get(platform); }
+
+ private:
+  ServerPathPtr m_Server;
+};
+
+// A content version given by configuration. Get throws FormatException for text that is not
+// 32 hexadecimal digits.
+class VersionPath {
+ public:
+  virtual ~VersionPath() = default;
+  virtual Bundles::Hash128 Get(const Platform& platform) const = 0;
+  static Bundles::Hash128 ParseHash(const std::string& text);
+};
+using VersionPathPtr = std::shared_ptr<const VersionPath>;
+
+class InputVersionPath final : public VersionPath {
+ public:
+  explicit InputVersionPath(std::string hash = {}) : m_Hash(std::move(hash)) {}
+  Bundles::Hash128 Get(const Platform&) const override { return ParseHash(m_Hash); }
+
+ private:
+  std::string m_Hash;
+};
+
+// The member "m_hash" of the JSON text asset of the resources folder named by the access
+// key, whose {0} is the platform's name. A missing asset or member: InvalidOperationException.
+class ResourcesVersionPath final : public VersionPath {
+ public:
+  ResourcesVersionPath(std::string accessKey, PlatformName platform) : m_AccessKey(std::move(accessKey), std::move(platform)) {}
+  Bundles::Hash128 Get(const Platform& platform) const override;
+
+ private:
+  DirectoryPathFormat m_AccessKey;
 };
 
 class SaveDataConfig {

@@ -325,6 +325,13 @@ std::unique_lock<std::mutex> StorageDatabase::LockRows() {
 }
 
 void StorageDatabase::CleanUp() {
+  // A write under way would put the old table back over the emptied folder: let it end first.
+  // Its failure no longer matters: the table is written anew, empty.
+  try {
+    Sync();
+  } catch (const std::exception& e) {
+    Engine::Log::Warning(std::string("Storage table write before clearing failed: ") + e.what());
+  }
   m_RuntimeTable.clear();
   {
     const auto lock = LockRows();

@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "EngineFixture.h"
 #include "parvelin/downloads/StorageProvider.h"
@@ -153,6 +156,24 @@ TEST_F(StorageDatabaseTest, AFailureBeforeTheRenameKeepsThePreviousTable) {
   EXPECT_EQ(table.m_list[0].m_key, "a");
   Init();
   EXPECT_TRUE(db.HasStorage(a));
+}
+
+TEST_F(StorageDatabaseTest, AClearingWaitsForTheWriteUnderWay) {
+  const auto a = Bundle("a", "h");
+  std::atomic<bool> entered{false};
+  StorageFileTable::SetWriteHook([&](const fs::path&) {
+    if (entered.exchange(true)) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  });
+  db.Save(Put(a), a);
+  while (!entered) std::this_thread::yield();
+  // The write of "a" is between its temporary file and the rename.
+  db.CleanUp();
+  EXPECT_NO_THROW(db.Sync());
+  StorageFileTable::SetWriteHook(nullptr);
+  EXPECT_TRUE(StorageFileTable::Read(db.VersionFile()).m_list.empty());
+  EXPECT_FALSE(fs::exists(db.GetSaveLocation(a)->FullPath()));
+  EXPECT_FALSE(fs::exists(db.VersionFile().string() + ".tmp"));
 }
 
 TEST_F(StorageDatabaseTest, SavesWithinTheWriteIntervalShareOneWrite) {

@@ -37,7 +37,7 @@ VersionManifestPtr ResourcesManifestLoader::GetManifest(const std::string& name)
   return std::make_shared<BytesManifest>(found ? std::move(*bytes) : std::vector<std::uint8_t>{}, found);
 }
 
-RuntimeManifestLoader::RuntimeManifestLoader(std::unique_ptr<DLManifestVersionLoader> versionLoader,
+RuntimeManifestLoader::RuntimeManifestLoader(std::unique_ptr<IManifestVersionLoader> versionLoader,
                                              std::filesystem::path saveStorage)
     : m_VersionLoader(std::move(versionLoader)), m_Cache(std::move(saveStorage)) {
   std::error_code ec;

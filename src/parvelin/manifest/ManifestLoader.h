@@ -5,6 +5,7 @@
 // resources folder; the empty loader hands out empty manifests.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,15 +21,20 @@ namespace Parvelin {
 
 class ManifestPath {
  public:
+  // What a format's {1} is made of for a platform and a hash text.
+  using NameStep = std::function<std::string(const Platform& platform, const std::string& hash)>;
   // `format`: {0} the platform's folder name, {1} identifier + extension, {2} the hash text.
   ManifestPath(std::string identifier, std::string extension, FilePathFormat format)
-      : m_Identifier(std::move(identifier)), m_Extension(std::move(extension)), m_Format(std::move(format)) {}
+      : m_Name([name = identifier + extension](const Platform&, const std::string&) { return name; }),
+        m_Format(std::move(format)) {}
+  // {1} given by `name` (a game's own manifest naming).
+  ManifestPath(NameStep name, FilePathFormat format) : m_Name(std::move(name)), m_Format(std::move(format)) {}
   std::string GetManifestName(const Platform& platform, const std::string& hash) const {
-    return m_Format.Format(platform, m_Identifier + m_Extension, hash);
+    return m_Format.Format(platform, m_Name(platform, hash), hash);
   }
 
  private:
-  std::string m_Identifier, m_Extension;
+  NameStep m_Name;
   FilePathFormat m_Format;
 };
 
@@ -64,7 +70,7 @@ class ResourcesManifestLoader final : public IManifestLoader {
 class RuntimeManifestLoader final : public IManifestLoader {
  public:
   // `saveStorage`: the folder of the manifest bundles' cache.
-  RuntimeManifestLoader(std::unique_ptr<DLManifestVersionLoader> versionLoader, std::filesystem::path saveStorage);
+  RuntimeManifestLoader(std::unique_ptr<IManifestVersionLoader> versionLoader, std::filesystem::path saveStorage);
   ~RuntimeManifestLoader() override;
 
   // Ends early with Error() set when no version was chosen or the bundle did not arrive or open.
@@ -73,7 +79,7 @@ class RuntimeManifestLoader final : public IManifestLoader {
   const std::optional<ResultCode>& Error() const { return m_Error; }
 
  private:
-  std::unique_ptr<DLManifestVersionLoader> m_VersionLoader;
+  std::unique_ptr<IManifestVersionLoader> m_VersionLoader;
   std::filesystem::path m_Cache;
   Engine::Ref<Bundles::AssetBundle> m_Bundle;
   std::optional<std::vector<std::pair<std::string, std::vector<std::uint8_t>>>> m_Assets;

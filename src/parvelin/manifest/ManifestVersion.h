@@ -80,21 +80,32 @@ class NewestVersionSelector {
   std::shared_ptr<EnvironmentGetter> m_EnvGetter, m_VersionGetter;
 };
 
+// Decides the content version a manifest load asks for.
+class IManifestVersionLoader {
+ public:
+  virtual ~IManifestVersionLoader() = default;
+  virtual Engine::Coroutine LoadWait() = 0;
+  // No version when none can be given; Error() then tells why.
+  virtual std::optional<ManifestVersion> Get(const Platform& platform) = 0;
+  virtual const std::optional<Downloads::ResultCode>& Error() const = 0;
+  virtual void Dispose() = 0;
+};
+
 // Downloads the version list and picks the version. A list that did not arrive (a network
 // error or an HTTP error status) is not parsed: Get gives no version and Error() the code.
-class DLManifestVersionLoader {
+class DLManifestVersionLoader final : public IManifestVersionLoader {
  public:
   enum class Form { Csv, Json };
   DLManifestVersionLoader(Downloads::AccessLocationPtr location, Form form, NewestVersionSelector selector)
       : m_Location(std::move(location)), m_Form(form), m_Selector(std::move(selector)) {}
-  ~DLManifestVersionLoader() { Dispose(); }
+  ~DLManifestVersionLoader() override { Dispose(); }
 
-  Engine::Coroutine LoadWait();
+  Engine::Coroutine LoadWait() override;
   // Parses the list anew at each call; no version when none matches, the list did not
   // arrive or cannot be read (Error() then tells why).
-  std::optional<ManifestVersion> Get(const Platform& platform);
-  const std::optional<Downloads::ResultCode>& Error() const { return m_Error; }
-  void Dispose();
+  std::optional<ManifestVersion> Get(const Platform& platform) override;
+  const std::optional<Downloads::ResultCode>& Error() const override { return m_Error; }
+  void Dispose() override;
 
  private:
   Downloads::AccessLocationPtr m_Location;

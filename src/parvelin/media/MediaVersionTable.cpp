@@ -51,6 +51,25 @@ bool MediaVersionTable::Remove(std::string_view identifier) {
   return true;
 }
 
+MediaVersionTableJson MediaVersionTableJson::ReadLocal(const std::filesystem::path& path) {
+  MediaVersionTableJson table;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return table;
+  try {
+    table.m_Table = JsonMediaSaveDataBuilder::Build(RawFileConverter::Default(), 0).Read(path);
+  } catch (const std::exception&) {
+    table.m_Table = MediaVersionTable();
+  }
+  return table;
+}
+
+void MediaVersionTableJson::AddOrReplace(const Data& data) { m_Table.AddOrReplace(MediaFileData(data.key, data.path, data.hash, 0)); }
+
+std::string MediaVersionTableJson::GetVersion(std::string_view key) const {
+  const auto* entry = m_Table.Find(key);
+  return entry != nullptr ? entry->hash : std::string();
+}
+
 std::string MediaVersionTable::ToString() const {
   std::string text;
   for (const auto& entry : m_list) text += entry.key + "/" + entry.hash + "\n";

@@ -9,6 +9,7 @@
 //   the text members "key", "path" and "hash".
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,26 @@ class MediaVersionTable {
   // The table of read entries, their names checked; a repeated key keeps one entry.
   static MediaVersionTable FromRead(std::vector<FileData> rows);
   std::vector<FileData> m_list;
+};
+
+// The older JSON-only version table, read straight from a file: the same entries and the
+// same JSON form. Reading never fails: a missing or unreadable file gives an empty table.
+class MediaVersionTableJson {
+ public:
+  using Data = MediaVersionTable::FileData;
+  static MediaVersionTableJson ReadLocal(const std::filesystem::path& path);
+  void AddOrReplace(const Data& data);
+  void Replace(const Data& data) { AddOrReplace(data); }
+  const Data* Find(std::string_view identifier) const { return m_Table.Find(identifier); }
+  bool IsSameVersion(const IMediaFileData& file) const { return m_Table.IsSameVersion(file); }
+  // The entry's hash; empty without an entry.
+  std::string GetVersion(std::string_view key) const;
+  const std::vector<Data>& GetList() const { return m_Table.GetList(); }
+  std::string ToString() const { return m_Table.ToString(); }
+  void Dispose() {}
+
+ private:
+  MediaVersionTable m_Table;
 };
 
 // The file builder of a group's version table in the JSON form.

@@ -210,4 +210,23 @@ TEST_F(MediaFileTest, ValidateAsyncAnswersOnceOnTheMainThread) {
   EXPECT_EQ(std::count(results.begin(), results.end(), true), 1);
 }
 
+
+TEST_F(MediaFileTest, TheOlderJsonTableReadsWhatItCanAndNeverFails) {
+  const auto path = root / "old" / "version.json";
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << R"({"m_list": [{"key": "a_acb", "path": "a", "hash": "11"}, {"key": "b_awb", "path": "b"}]})";
+  auto table = MediaVersionTableJson::ReadLocal(path);
+  EXPECT_EQ(table.GetVersion("a_acb"), "11");
+  EXPECT_EQ(table.GetVersion("b_awb"), "");  // no hash
+  EXPECT_EQ(table.GetVersion("c_acb"), "");  // no entry
+  table.Replace({"a_acb", "a", "22"});
+  table.AddOrReplace({"c_acb", "c", "33"});
+  EXPECT_EQ(table.GetList().front().hash, "22");  // replaced in place
+  EXPECT_TRUE(table.IsSameVersion(MediaFileData("c_acb", "c", "33", 0)));
+  EXPECT_EQ(table.ToString(), "a_acb/22\nb_awb/\nc_acb/33\n");
+  std::ofstream(path) << "{ damaged";
+  EXPECT_TRUE(MediaVersionTableJson::ReadLocal(path).GetList().empty());
+  EXPECT_TRUE(MediaVersionTableJson::ReadLocal(root / "none.json").GetList().empty());
+}
+
 }  // namespace

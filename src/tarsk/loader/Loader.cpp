@@ -550,6 +550,12 @@ LoadAssetHandle Loader::PrepareSoundForPlaying(Engine::Component* lifeCycle, con
 LoadAssetHandle Loader::PrepareMovieForPlaying(Engine::Component* lifeCycle, const std::string& key, Action onCompleted) {
   return BindPreparation(PrepareMovieForPlaying(key), lifeCycle, std::move(onCompleted));
 }
+LoadAssetHandle Loader::PrepareSoundForCaching(Engine::Component* lifeCycle, const std::string& cueSheet, Action onCompleted) {
+  return BindPreparation(PrepareSoundForCaching(cueSheet), lifeCycle, std::move(onCompleted));
+}
+LoadAssetHandle Loader::PrepareMovieForCaching(Engine::Component* lifeCycle, const std::string& key, Action onCompleted) {
+  return BindPreparation(PrepareMovieForCaching(key), lifeCycle, std::move(onCompleted));
+}
 std::vector<Parvelin::Downloads::Media::ISoundFileData*> Loader::GetAllSoundList() {
   auto* sounds = Sounds();
   return sounds != nullptr ? sounds->GetList() : std::vector<Parvelin::Downloads::Media::ISoundFileData*>{};

@@ -164,7 +164,22 @@ class Loader {
   static MediaOperation PrepareMovieForPlaying(const std::string& key);
   static MediaOperation PrepareMovieForCaching(const std::string& key);
   static LoadAssetHandle PrepareSoundForPlaying(Engine::Component* lifeCycle, const std::string& cueSheet, Action onCompleted);
+  static LoadAssetHandle PrepareSoundForCaching(Engine::Component* lifeCycle, const std::string& cueSheet, Action onCompleted);
   static LoadAssetHandle PrepareMovieForPlaying(Engine::Component* lifeCycle, const std::string& key, Action onCompleted);
+  static LoadAssetHandle PrepareMovieForCaching(Engine::Component* lifeCycle, const std::string& key, Action onCompleted);
+  // Bound to the facade, which lives as long as the process: the caller's handle ends them.
+  static LoadAssetHandle PrepareSoundForPlaying(const std::string& cueSheet, Action onCompleted) {
+    return PrepareSoundForPlaying(nullptr, cueSheet, std::move(onCompleted));
+  }
+  static LoadAssetHandle PrepareSoundForCaching(const std::string& cueSheet, Action onCompleted) {
+    return PrepareSoundForCaching(nullptr, cueSheet, std::move(onCompleted));
+  }
+  static LoadAssetHandle PrepareMovieForPlaying(const std::string& key, Action onCompleted) {
+    return PrepareMovieForPlaying(nullptr, key, std::move(onCompleted));
+  }
+  static LoadAssetHandle PrepareMovieForCaching(const std::string& key, Action onCompleted) {
+    return PrepareMovieForCaching(nullptr, key, std::move(onCompleted));
+  }
   static std::vector<Parvelin::Downloads::Media::ISoundFileData*> GetAllSoundList();
   static std::vector<Parvelin::Downloads::Media::IMovieFileData*> GetAllMovieList();
   static void DeleteSoundBundleData(const std::string& cueSheet);

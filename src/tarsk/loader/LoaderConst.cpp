@@ -6,7 +6,7 @@
 
 namespace Tarsk {
 
-std::string LoaderConst::GetPlatformName(const std::string& platform) {
+std::optional<std::string> LoaderConst::FindPlatformName(const std::string& platform) {
   static constexpr std::array<std::pair<const char*, const char*>, 6> kTable{{
       {"WindowsEditor", "Editor"},
       {"WindowsPlayer", "Editor"},
@@ -17,8 +17,10 @@ std::string LoaderConst::GetPlatformName(const std::string& platform) {
   }};
   for (const auto& [name, folder] : kTable)
     if (platform == name) return folder;
-  return "Editor";
+  return std::nullopt;
 }
+
+std::string LoaderConst::GetPlatformName(const std::string& platform) { return FindPlatformName(platform).value_or("Editor"); }
 
 Parvelin::PlatformName LoaderConst::PlatformNames() {
   std::vector<std::pair<Parvelin::Platform, std::string>> table;

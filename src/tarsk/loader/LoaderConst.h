@@ -2,6 +2,7 @@
 // The game's loader constants: the platform folder names and the data-folder layout the
 // content tools work with.
 
+#include <optional>
 #include <string>
 
 #include "parvelin/downloads/GroupConfig.h"
@@ -11,6 +12,8 @@ namespace Tarsk {
 struct LoaderConst {
   // "Editor" for the desktop platforms and any platform outside the table.
   static std::string GetPlatformName(const std::string& platform);
+  // The table's folder name; none for a platform outside it.
+  static std::optional<std::string> FindPlatformName(const std::string& platform);
   // The table as the library's platform names (every run-time platform the client knows).
   static Parvelin::PlatformName PlatformNames();
 

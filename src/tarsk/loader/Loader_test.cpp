@@ -5,9 +5,11 @@
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
 #include "parvelin/bundles/Caching.h"
+#include "system/Exceptions.h"
 #include "system/Statics.h"
 #include "tarsk/loader/LoaderTesting.h"
 #include "tarsk/loader/StorageManager.h"
+#include "tarsk/loader/TarskPaths.h"
 
 namespace {
 
@@ -167,6 +169,26 @@ TEST_F(LoaderTest, AFailedDownloadTakesTheErrorRouteAndLeavesNothingHalfWritten)
   EXPECT_EQ(LoadText("UI/Title.json"), "{\"title\":1}");
 }
 
+TEST_F(LoaderTest, AManifestLoadCanTakeItsVersionFromTheLoginInsteadOfTheVersionList) {
+  Serve("v1", "const-v1");
+  const auto group = TarskManifestConfig::Group("download", peer.Url("server"), "", storage, "prod", 1);
+  std::string loginHash = versionHash;
+  Parvelin::Downloads::RuntimeManifestLoader loader(
+      std::make_unique<Tarsk::TarskVersionLoader>(std::make_shared<Tarsk::TarskVersionPath>([&loginHash] { return loginHash; }),
+                                                  "prod"),
+      storage / "login-manifests");
+  ASSERT_TRUE(RunRoutine(loader.LoadWait("Android", *group.Manifest.Entry, false)));
+  EXPECT_FALSE(loader.Error().has_value());
+  ASSERT_NE(loader.GetManifest(Tarsk::Downloads::TarskManifestNames::BundleManifest), nullptr);
+  EXPECT_EQ(peer.RequestCount("server", Tarsk::Downloads::TarskManifestNames::VersionList), 0);
+  // No hash at the login: the load ends with the reason and nothing is requested.
+  loginHash.clear();
+  const int requests = peer.TotalRequests();
+  ASSERT_TRUE(RunRoutine(loader.LoadWait("Android", *group.Manifest.Entry, false)));
+  EXPECT_TRUE(loader.Error().has_value());
+  EXPECT_EQ(peer.TotalRequests(), requests);
+}
+
 TEST_F(LoaderTest, ClearingTheStorageForgetsEveryDownload) {
   Serve("v1", "const-v1");
   Start();
@@ -174,9 +196,22 @@ TEST_F(LoaderTest, ClearingTheStorageForgetsEveryDownload) {
   ASSERT_EQ(LoadText("Mst/const.bytes"), "const-v1");
   ASSERT_TRUE(StorageManager::HasABFile("mst"));
   EXPECT_EQ(StorageManager::GetUncachedAssetBundleList({"ui", "master"}).size(), 1u);  // only "ui" is not cached yet
+  // Without the sound player's release nothing is cleared.
+  EXPECT_THROW(StorageManager::ClearDLFiles(nullptr), System::InvalidOperationException);
+  EXPECT_TRUE(StorageManager::HasABFile("mst"));
+  std::vector<std::string> released;
+  StorageManager::SetSoundRelease([&released](const std::string& cueSheet) { released.push_back(cueSheet); },
+                                  [&released] { released.push_back("<unused>"); });
+  ASSERT_EQ(StorageManager::GetSoundList().size(), 1u);
+  const std::string cueSheet = StorageManager::GetSoundList()[0]->CueSheet();
   bool cleared = false;
   StorageManager::ClearDLFiles([&cleared] { cleared = true; });
+  // Every cue sheet of the manifest leaves the player, one a frame, before the files go.
+  EXPECT_EQ(released, std::vector<std::string>{cueSheet});
+  EXPECT_FALSE(cleared);
+  EXPECT_TRUE(StorageManager::HasABFile("mst"));
   ASSERT_TRUE(Pump([&cleared] { return cleared; }));
+  EXPECT_EQ(released, (std::vector<std::string>{cueSheet, "<unused>"}));
   EXPECT_FALSE(StorageManager::HasABFile("mst"));
   EXPECT_EQ(StorageManager::GetUncachedAssetBundleList({"ui", "master"}).size(), 3u);
   EXPECT_TRUE(StorageManager::GetUncachedAssetBundleList({}).empty());
@@ -310,6 +345,18 @@ TEST_F(LoaderTest, SoundBanksAndMoviesDownloadThroughTheirManagers) {
   EXPECT_EQ(Loader::GetSplitFileSoundCacheList(), std::vector<std::string>{cueSheet});
   EXPECT_TRUE(StorageManager::GetUncachedSoundList({"bgm"}).empty());
   EXPECT_TRUE(StorageManager::GetUncachedMovieList({"movie"}).empty());
+  // The media queries of the storage answer from the same managers.
+  EXPECT_TRUE(StorageManager::HasPlayableSoundFile(cueSheet));
+  EXPECT_FALSE(StorageManager::NeedsSoundCacheDownload(cueSheet));
+  ASSERT_NE(StorageManager::FindSoundData(cueSheet), nullptr);
+  EXPECT_EQ(StorageManager::GetLocation(*StorageManager::FindSoundData(cueSheet)).first->FullPath(),
+            Loader::GameLoader()->SoundFiles()->GetFileLocation(cueSheet).first->FullPath());
+  EXPECT_EQ(StorageManager::FindSoundData("nothing"), nullptr);
+  // Caching what is cached completes through the handle's callback, bound or not.
+  int cached = 0;
+  auto soundCache = Loader::PrepareSoundForCaching(cueSheet, [&cached] { ++cached; });
+  auto movieCache = Loader::PrepareMovieForCaching(owner, "intro", [&cached] { ++cached; });
+  ASSERT_TRUE(Pump([&cached] { return cached == 2; }));
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 

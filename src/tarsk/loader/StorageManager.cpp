@@ -17,7 +17,20 @@ Downloads::TarskLoader*& Current() {
   return loader;
 }
 
-System::StaticReset s_reset([] { Current() = nullptr; });
+struct SoundRelease {
+  std::function<void(const std::string&)> remove;
+  std::function<void()> releaseUnused;
+};
+
+SoundRelease& Release() {
+  static SoundRelease release;
+  return release;
+}
+
+System::StaticReset s_reset([] {
+  Current() = nullptr;
+  Release() = {};
+});
 
 Downloads::TarskLoader& Need() {
   if (Current() == nullptr) throw System::InvalidOperationException("StorageManager has no loader");
@@ -58,6 +71,67 @@ std::vector<Media::IMovieFileData*> StorageManager::GetUncachedMovieList(const s
 
 AccessLocationPtr StorageManager::GetLocation(const RuntimeBundleData& data) { return Need().GetBundleLocation(data); }
 
+AccessLocationPtr StorageManager::GetLocation(const Media::IMovieFileData& data) {
+  auto* movies = Need().MovieFiles();
+  return movies != nullptr ? movies->GetFileLocation(data.Identifier()) : nullptr;
+}
+
+std::pair<AccessLocationPtr, AccessLocationPtr> StorageManager::GetLocation(const Media::ISoundFileData& data) {
+  auto* sounds = Need().SoundFiles();
+  return sounds != nullptr ? sounds->GetFileLocation(data.CueSheet()) : std::pair<AccessLocationPtr, AccessLocationPtr>{};
+}
+
+Media::ISoundFileData* StorageManager::FindSoundData(const std::string& cueSheetName) {
+  auto* sounds = Need().SoundFiles();
+  return sounds != nullptr ? sounds->Find(cueSheetName) : nullptr;
+}
+
+Media::IMovieFileData* StorageManager::FindMovieData(const std::string& movieKey) {
+  auto* movies = Need().MovieFiles();
+  return movies != nullptr ? movies->Find(movieKey) : nullptr;
+}
+
+bool StorageManager::HasPlayableSoundFile(const std::string& cueSheetName) {
+  auto* sounds = Need().SoundFiles();
+  return sounds != nullptr && sounds->HasPlayableFile(cueSheetName);
+}
+
+bool StorageManager::HasPlayableMovieFile(const std::string& movieKey) {
+  auto* movies = Need().MovieFiles();
+  return movies != nullptr && movies->HasPlayableFile(movieKey);
+}
+
+bool StorageManager::NeedsSoundCacheDownload(const std::string& cueSheetName) {
+  auto* sounds = Need().SoundFiles();
+  return sounds != nullptr && sounds->NeedsCacheDownload(cueSheetName);
+}
+
+bool StorageManager::NeedsMovieCacheDownload(const std::string& movieKey) {
+  auto* movies = Need().MovieFiles();
+  return movies != nullptr && movies->NeedsCacheDownload(movieKey);
+}
+
+bool StorageManager::ExistsMovieStaleFileCache(const std::string& movieKey) {
+  auto* movies = Need().MovieFiles();
+  return movies != nullptr && movies->ExistsStaleFileCache(movieKey);
+}
+
+std::vector<Media::ISoundFileData*> StorageManager::GetSoundList() {
+  auto* sounds = Need().SoundFiles();
+  return sounds != nullptr ? sounds->GetList() : std::vector<Media::ISoundFileData*>{};
+}
+
+std::vector<Media::IMovieFileData*> StorageManager::GetMovieList() {
+  auto* movies = Need().MovieFiles();
+  return movies != nullptr ? movies->GetList() : std::vector<Media::IMovieFileData*>{};
+}
+
+bool StorageManager::IsSoundReleaseInstalled() { return Release().remove && Release().releaseUnused; }
+
+void StorageManager::SetSoundRelease(std::function<void(const std::string&)> remove, std::function<void()> releaseUnused) {
+  Release() = {std::move(remove), std::move(releaseUnused)};
+}
+
 bool StorageManager::HasABFile(const std::string& identifier) { return Need().HasBundle(identifier); }
 
 bool StorageManager::HasCachedAsset(const std::string& assetPath) {
@@ -67,12 +141,27 @@ bool StorageManager::HasCachedAsset(const std::string& assetPath) {
 }
 
 void StorageManager::ClearDLFiles(System::Action<> onCompleted) {
+  // The sound player must let go of the banks before their files go.
+  const auto release = Release();
+  if (!IsSoundReleaseInstalled())
+    throw System::InvalidOperationException("StorageManager has no sound release; the storage is not cleared");
   Parvelin::Bundles::Caching::ClearCache();
   Fenlow::CoroutineManager::Construct();
-  Fenlow::CoroutineManager::Process(Engine::MakeEnumerator([](System::Action<> onCompleted) -> Engine::Coroutine {
+  Fenlow::CoroutineManager::Process(Engine::MakeEnumerator([](SoundRelease release, System::Action<> onCompleted) -> Engine::Coroutine {
+    if (Current() != nullptr) {
+      // Cue sheet names are copied first: a record may go while the frames pass.
+      std::vector<std::string> cueSheets;
+      if (auto* sounds = Current()->SoundFiles())
+        for (auto* record : sounds->GetList()) cueSheets.push_back(record->CueSheet());
+      for (const auto& cueSheet : cueSheets) {
+        release.remove(cueSheet);
+        co_yield nullptr;
+      }
+      release.releaseUnused();
+    }
     if (auto* loader = Current()) co_yield loader->CacheClear();
     onCompleted.Call();
-  }(std::move(onCompleted))));
+  }(release, std::move(onCompleted))));
 }
 
 }  // namespace Tarsk

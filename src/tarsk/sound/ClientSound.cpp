@@ -5,6 +5,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/loader/MediaManagers.h"
+#include "tarsk/loader/StorageManager.h"
 #include "tarsk/sound/MovieManager.h"
 #include "tarsk/sound/SoundKey.h"
 #include "tarsk/sound/SoundManager.h"
@@ -21,6 +22,9 @@ void StartClientSound(const std::filesystem::path& fadeSettings, bool headless) 
   MovieManager::SetStorage(nullptr);
   Downloads::SetUnusedSplitCacheCleaners([] { SoundManager::DeleteUnusedSplitCache(); },
                                          [] { MovieManager::DeleteUnusedSplitCache(); });
+  // A storage clearing takes the banks out of the player before it deletes their files.
+  StorageManager::SetSoundRelease([](const std::string& cueSheet) { SoundManager::Remove(cueSheet); },
+                                  [] { SoundManager::ReleaseUnusedAll(); });
   // Without the fade file scene BGM fades by the group's default.
   auto fades = std::make_shared<BgmSoundFadeSceneSettings>();
   try {

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "system/Statics.h"
 #include "tarsk/loader/Loader.h"
+#include "tarsk/loader/StorageManager.h"
 #include "tarsk/loader/content/ContentPackage.h"
 #include "tarsk/sound/ClientSound.h"
 #include "tarsk/sound/SoundManager.h"
@@ -37,6 +38,8 @@ TEST_P(ClientSoundFadeTest, TheFadesComeFromThePackageOrFallBackToTheGroupDefaul
     Content::WriteFileAtomic(package / Sound::kBgmFadeSettingsFile, std::vector<std::uint8_t>(c.file.begin(), c.file.end()));
   Loader::SetContentRoot(package);
   Sound::StartClientSound(true);
+  // A storage clearing can take the banks out of the player before it deletes their files.
+  EXPECT_TRUE(StorageManager::IsSoundReleaseInstalled());
   const auto fades = SoundManager::BgmFadeSceneSettings();
   EXPECT_EQ(fades != nullptr, c.loaded);
   EXPECT_EQ(CountLogs(Engine::LogType::Warning), c.loaded ? 0u : 1u);

@@ -1,0 +1,69 @@
+#include "tarsk/loader/TarskPaths.h"
+
+#include <gtest/gtest.h>
+
+#include "system/Exceptions.h"
+#include "tarsk/loader/LoaderConst.h"
+
+namespace {
+
+TEST(TarskManifestPathTest, TheBundleIsNamedByItsVersionFolder) {
+  const auto path = Tarsk::TarskManifestPath::Make({"manifest_{0}"},
+                                                   Parvelin::FilePathFormat("{0}/{1}/{2}.bundle", Tarsk::LoaderConst::PlatformNames()));
+  const std::string hash = "0123456789ABCDEF0123456789abcdef";
+  // The folder carries the normalised hash text, the format's {2} the text as given.
+  EXPECT_EQ(path.GetManifestName("Android", hash),
+            "Android/manifest_0123456789abcdef0123456789abcdef/0123456789ABCDEF0123456789abcdef.bundle");
+  EXPECT_EQ(path.GetManifestName("IPhonePlayer", hash).substr(0, 4), "iOS/");
+  const Parvelin::EntryPoint entry(std::make_shared<Parvelin::InputUrlPath>("https://cdn.test/app"), path);
+  EXPECT_EQ(entry.GetManifest("Android", hash),
+            "https://cdn.test/app/Android/manifest_0123456789abcdef0123456789abcdef/0123456789ABCDEF0123456789abcdef.bundle");
+  for (const char* bad : {"", "0123", "0123456789abcdef0123456789abcdeg"})
+    EXPECT_THROW(path.GetManifestName("Android", bad), System::FormatException) << bad;
+}
+
+TEST(TarskPlatformDomainTest, FixedTableWithoutFallback) {
+  const Tarsk::TarskPlatformDomain domain(std::make_shared<Mirq::Tov::LegacyAssetBundles::ServerDomain>("https://old.test/"));
+  for (const auto& [platform, name] : std::vector<std::pair<std::string, std::string>>{
+           {"WindowsEditor", "Editor"}, {"OSXPlayer", "Editor"}, {"Android", "Android"}, {"IPhonePlayer", "iOS"}})
+    EXPECT_EQ(domain.GetPlatformName(platform), name) << platform;
+  EXPECT_EQ(domain.GetUri("Android"), "https://old.test/Android/");
+  // Unlike the loader's table, a platform outside it has no folder.
+  EXPECT_THROW(domain.GetPlatformName("LinuxPlayer"), System::KeyNotFoundException);
+  EXPECT_EQ(Tarsk::LoaderConst::GetPlatformName("LinuxPlayer"), "Editor");
+}
+
+TEST(TarskServerPathTest, TheCurrentCdnRootForEveryPlatform) {
+  std::string cdn = "https://cdn.test/v1";
+  const Tarsk::TarskServerPath path([&cdn] { return cdn; });
+  EXPECT_EQ(path.Get("Android")->Path(), "https://cdn.test/v1/");
+  cdn = "https://cdn.test/v2/";
+  EXPECT_EQ(path.Get("IPhonePlayer")->ToLocation("Android/a.bundle")->FullPath(), "https://cdn.test/v2/Android/a.bundle");
+  cdn.clear();
+  EXPECT_THROW(path.Get("Android"), System::InvalidOperationException);
+  EXPECT_THROW(Tarsk::TarskServerPath(nullptr).Get("Android"), System::InvalidOperationException);
+}
+
+TEST(TarskVersionLoaderTest, TheVersionIsTheLoginsHashWhenAsked) {
+  std::string loginHash = "0123456789abcdef0123456789abcdef";
+  Tarsk::TarskVersionLoader loader(std::make_shared<Tarsk::TarskVersionPath>([&loginHash] { return loginHash; }), "prod");
+  auto first = loader.Get("Android");
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->environment, "prod");
+  EXPECT_EQ(first->asset_hash, loginHash);
+  // Every platform gets the hash the login holds at that moment.
+  loginHash = "FEDCBA9876543210FEDCBA9876543210";
+  auto second = loader.Get("IPhonePlayer");
+  ASSERT_TRUE(second.has_value());
+  EXPECT_EQ(second->asset_hash, "fedcba9876543210fedcba9876543210");
+  EXPECT_FALSE(loader.Error().has_value());
+  // A login without a hash gives no version and says why.
+  loginHash.clear();
+  EXPECT_FALSE(loader.Get("Android").has_value());
+  ASSERT_TRUE(loader.Error().has_value());
+  EXPECT_TRUE(loader.Error()->IsError());
+  Tarsk::TarskVersionLoader unsourced(std::make_shared<Tarsk::TarskVersionPath>(nullptr), "prod");
+  EXPECT_FALSE(unsourced.Get("Android").has_value());
+}
+
+}  // namespace
