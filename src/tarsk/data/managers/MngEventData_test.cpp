@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fenlow/time/GameTime.h"
-#include "tarsk/data/managers/testing/ManagerPeerFixture.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/model/EventDataPort.h"
 #include "tarsk/data/model/StoryData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -22,10 +22,10 @@ namespace {
 // 30, 40 and 50; event 1 has story 10, which the story manager does not hold.
 constexpr std::int64_t kNow = 1'717'200'000;
 
-class MngEventDataTest : public ManagerTesting::ManagerPeerTest {
+class MngEventDataTest : public ManagerTesting::ManagerTest {
  protected:
   void SetUp() override {
-    ManagerPeerTest::SetUp();
+    ManagerTest::SetUp();
     Fenlow::GameTime::SetBaseTime(kNow);
     ASSERT_TRUE(MstTesting::WriteAndLoad<ReleaseLabelMstTable>(
         "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"
@@ -217,7 +217,7 @@ TEST_F(MngEventDataTest, AnUnknownEventStillCompletesAndAFailedAnswerDoesNot) {
   Answer("event_get", R"({"point_ranking":{"rank":1,"point":1}})");
   ASSERT_TRUE(Completes([](System::Action<> done) { MngEventData::SendGetEvent(404, done); }));
 
-  Fail("event_get");
+  Fail("event_get", kDialogCode);
   bool done = false;
   MngEventData::SendGetEvent(1, [&] { done = true; });
   ASSERT_TRUE(Settle());

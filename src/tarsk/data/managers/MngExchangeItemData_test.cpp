@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tarsk/data/managers/testing/ManagerPeerTest.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/data/records/recv/RecvExchangeGetR.h"
 #include "tarsk/data/records/recv/RecvExchangeR.h"
@@ -12,10 +12,10 @@
 namespace Tarsk {
 namespace {
 
-class MngExchangeItemDataTest : public ManagerTesting::ManagerPeerTest {
+class MngExchangeItemDataTest : public ManagerTesting::ManagerTest {
  protected:
   void SetUp() override {
-    ManagerPeerTest::SetUp();
+    ManagerTest::SetUp();
     ASSERT_TRUE(MstTesting::WriteAndLoad<ExchangeItemMstTable>(
         "id,consume_type,value,amount,master_exchange_item_reward_id,exchange_limit\n"
         "3,ITEM,900,10,10,5\n1,ITEM,900,20,10,0\n2,POINT,1,30,10,0\n"));
@@ -98,10 +98,10 @@ TEST_F(MngExchangeItemDataTest, AFailedExchangeCallsNothingAndKeepsTheMissions) 
   MngExchangeItemData::SendExchangeItem(1, 1, [&] { done = true; });
   ASSERT_TRUE(RunUntil([&] { return done; }));
 
-  Answer("exchange", "{}", SilentError);
+  Answer("exchange", "{}", kSilentCode);
   bool called = false;
   MngExchangeItemData::SendExchangeItem(1, 1, [&] { called = true; });
-  ASSERT_TRUE(RunUntilAnswered(2));
+  ASSERT_TRUE(Settle(2));
   EXPECT_FALSE(called);
   MngExchangeItemData::RunExchangeMissionNotice();
   ASSERT_EQ(shown.size(), 1u);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tarsk/data/managers/testing/ManagerPeerFixture.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/model/UserRankPort.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -18,10 +18,10 @@ namespace {
 using IdList = MngFriendData::IdList;
 
 // The player's rank 2 allows 3 friends; 2 sent and 2 received requests at most.
-class MngFriendDataTest : public ManagerTesting::ManagerPeerTest {
+class MngFriendDataTest : public ManagerTesting::ManagerTest {
  protected:
   void SetUp() override {
-    ManagerPeerTest::SetUp();
+    ManagerTest::SetUp();
     ASSERT_TRUE(MstTesting::WriteAndLoad<UserRankMstTable>(
         "rank,exp,master_user_rank_reward_id,max_friend,max_lp,master_release_label_id\n1,0,0,1,10,1\n2,10,0,3,10,1\n"));
     ASSERT_TRUE(MstTesting::WriteAndLoad<ConstMstTable>("id,value\nMAX_FRIEND_REQUEST,2\nMAX_FRIEND_PENDING,2\n"));
@@ -159,12 +159,12 @@ TEST_F(MngFriendDataTest, AcceptedActionsSendTheirCallAndEditTheLists) {
 
 TEST_F(MngFriendDataTest, AFailedActionPassesTheServersCodeAndKeepsTheLists) {
   SetLists({1}, {3}, {4});
-  Fail("friend_request_approve");
+  Fail("friend_request_approve", kDialogCode);
   std::vector<RESULT_CODE> codes;
   MngFriendData::SendAcceptFriendRequest(4, [&](RESULT_CODE code) { codes.push_back(code); });
   ASSERT_TRUE(RunUntil([&] { return !codes.empty(); }));
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(codes, std::vector<RESULT_CODE>{kFailingCode});
+  EXPECT_EQ(codes, std::vector<RESULT_CODE>{kDialogCode});
   EXPECT_EQ(MngFriendData::FriendIdList(), IdList{1});
   EXPECT_EQ(MngFriendData::PendingIdList(), IdList{4});
 }
@@ -182,11 +182,11 @@ TEST_F(MngFriendDataTest, ASearchKeepsTheResultsWhenItFindsNobody) {
   ASSERT_TRUE(RunUntil([&] { return found == 2; }));
   EXPECT_EQ(SearchList(), IdList{55});
 
-  Fail("friend_search");
+  Fail("friend_search", kDialogCode);
   RESULT_CODE code = RESULT_CODE::SUCCESS;
   MngFriendData::SendSearchFriend(57, [&](const RecvFriendSearchR&) { ++found; }, [&](RESULT_CODE c) { code = c; });
   ASSERT_TRUE(RunUntil([&] { return code != RESULT_CODE::SUCCESS; }));
-  EXPECT_EQ(code, kFailingCode);
+  EXPECT_EQ(code, kDialogCode);
   EXPECT_EQ(found, 2);
 }
 

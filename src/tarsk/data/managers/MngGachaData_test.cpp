@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tarsk/data/managers/TutorialState.h"
-#include "tarsk/data/managers/testing/ManagerPeerTest.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
@@ -25,10 +25,10 @@ ProtocolData::Lottery Counter(std::uint32_t lottery, std::uint32_t price, std::i
 
 // Lotteries 1 (premium) and 4 (daily, category 2) are open; 2 has no release label and 3 a
 // closed one. Price 10: number 1 unlimited, number 2 twenty times in all; price 11: once a day.
-class MngGachaDataTest : public ManagerTesting::ManagerPeerTest {
+class MngGachaDataTest : public ManagerTesting::ManagerTest {
  protected:
   void SetUp() override {
-    ManagerPeerTest::SetUp();
+    ManagerTest::SetUp();
     ASSERT_TRUE(LoadReleaseLabels());
     ASSERT_TRUE(MstTesting::WriteAndLoad<LotteryMstTable>(
         "id,name,category,type,priority,master_lottery_price_id,master_lottery_rarity_id,master_release_label_id\n"
@@ -153,10 +153,10 @@ TEST_F(MngGachaDataTest, AFailedDrawCallsNothingAndLeavesEmptyResults) {
   ASSERT_TRUE(RunUntil([&] { return drawn; }));
   ASSERT_FALSE(MngGachaData::ResultList().empty());
 
-  Answer("lottery_draw", "{}", SilentError);
+  Answer("lottery_draw", "{}", kSilentCode);
   bool called = false;
   MngGachaData::SendGachaDraw(1, 1, 0, [&](RESULT_CODE) { called = true; });
-  ASSERT_TRUE(RunUntilAnswered(2));
+  ASSERT_TRUE(Settle(2));
   EXPECT_FALSE(called);
   EXPECT_TRUE(MngGachaData::ResultList().empty());
   EXPECT_TRUE(MngGachaData::DrawCountList().empty());

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tarsk/data/managers/testing/ManagerPeerFixture.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/records/RecvPayloads.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/network/Protocol.h"
@@ -20,16 +20,10 @@ constexpr const char* kHome =
     R"("information_list":[{"text":"hello"}],"preset_setting":[{"slot":1},{"slot":2}],"not_cleared_daily_mission_count":1,)"
     R"("unread_story_count":0,"unread_chat_count":2,"active_friend":1,"serial_code_id_list":[5,6]},"clear_mission_ids":[11,12]})";
 
-// Raises the persistent answer event of a call as an answer of any screen would.
-template <class R>
-void Answered(Network::AnswerEvent<R>& event) {
-  Network::AnswerEvent<R>::CallAll(event.Snapshot(), R{});
-}
-
-class HomeRefreshTest : public ManagerTesting::ManagerPeerTest {
+class HomeRefreshTest : public ManagerTesting::ManagerTest {
  protected:
   void SetUp() override {
-    ManagerPeerTest::SetUp();
+    ManagerTest::SetUp();
     MngHomeData::Init();
   }
 
@@ -95,17 +89,17 @@ TEST_F(MngHomeDataTest, EachStaleMarkChoosesItsRefresh) {
     std::vector<std::string> routes;
   } cases[] = {
       {"cleared missions", [] { Protocol::CallOnClearMissionListNotify({7}); }, {"home_mission"}},
-      {"story read", [] { Answered(Protocol::recv_story_read_r()); }, {"home_announcement"}},
+      {"story read", [] { Deliver(Protocol::recv_story_read_r(), {}); }, {"home_announcement"}},
       {"story read and cleared missions",
        [] {
-         Answered(Protocol::recv_story_read_r());
+         Deliver(Protocol::recv_story_read_r(), {});
          Protocol::CallOnClearMissionListNotify({7});
        },
        {"home"}},
-      {"friend page", [] { Answered(Protocol::recv_friend_get_r()); }, {"home"}},
-      {"friend request answered", [] { Answered(Protocol::recv_friend_request_approve_r()); }, {"home"}},
-      {"live start", [] { Answered(Protocol::recv_live_start_r()); }, {"home"}},
-      {"multi-live start", [] { Answered(Protocol::recv_multi_live_start_r()); }, {"home"}},
+      {"friend page", [] { Deliver(Protocol::recv_friend_get_r(), {}); }, {"home"}},
+      {"friend request answered", [] { Deliver(Protocol::recv_friend_request_approve_r(), {}); }, {"home"}},
+      {"live start", [] { Deliver(Protocol::recv_live_start_r(), {}); }, {"home"}},
+      {"multi-live start", [] { Deliver(Protocol::recv_multi_live_start_r(), {}); }, {"home"}},
       {"nothing", [] {}, {}},
   };
   // Scripts a case leaves unused answer a later case alike.
@@ -134,7 +128,7 @@ TEST_F(MngHomeDataTest, ASmallRefreshChangesOnlyItsOwnPart) {
   EXPECT_TRUE(MngHomeData::IsNewAnnouncement());  // as the full summary had it
   EXPECT_TRUE(MngHomeData::NotReceivedPresent());
 
-  Answered(Protocol::recv_story_read_r());
+  Deliver(Protocol::recv_story_read_r(), {});
   Answer("home_announcement", R"({"home":{"new_announcement_flag":0,"clear_mission_count":9}})");
   ASSERT_EQ(Refresh(), std::vector<std::string>{"home_announcement"});
   EXPECT_FALSE(MngHomeData::IsNewAnnouncement());
@@ -152,7 +146,7 @@ TEST_F(MngHomeDataTest, NothingStaleCompletesAtOnceAfterTheTrim) {
 }
 
 TEST_F(MngHomeDataTest, AFailedRefreshCallsNothingAndAsksAgainNextTime) {
-  Fail("home");
+  Fail("home", kDialogCode);
   bool done = false;
   MngHomeData::SendGetHomeData(false, [&] { done = true; });
   ASSERT_TRUE(Settle());
@@ -160,7 +154,7 @@ TEST_F(MngHomeDataTest, AFailedRefreshCallsNothingAndAsksAgainNextTime) {
   FullRefresh();
 
   Protocol::CallOnClearMissionListNotify({7});
-  Fail("home_mission");
+  Fail("home_mission", kDialogCode);
   MngHomeData::SendGetHomeData(false, [&] { done = true; });
   ASSERT_TRUE(Settle());
   EXPECT_FALSE(done);
@@ -170,7 +164,7 @@ TEST_F(MngHomeDataTest, AFailedRefreshCallsNothingAndAsksAgainNextTime) {
 
 TEST_F(MngHomeDataTest, AFetchedMissionListHandsTheCountersToTheMissionManager) {
   FullRefresh();
-  Answered(Protocol::recv_mission_get_r());
+  Deliver(Protocol::recv_mission_get_r(), {});
   EXPECT_EQ(MngHomeData::UnreceivedMissionCount(), -1);
   EXPECT_EQ(MngHomeData::UnreceivedBeginnerMissionCount(), -2);
   Answer("home", R"({"home":{"clear_mission_count":3,"beginner_mission_complete":1}})");

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fenlow/time/GameTime.h"
-#include "tarsk/data/managers/testing/ManagerPeerTest.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -27,10 +27,10 @@ ProtocolData::Item Stack(std::uint64_t id, std::uint32_t itemId, std::int32_t am
   return item;
 }
 
-class MngItemDataTest : public ManagerTesting::ManagerPeerTest {
+class MngItemDataTest : public ManagerTesting::ManagerTest {
  protected:
   void SetUp() override {
-    ManagerPeerTest::SetUp();
+    ManagerTest::SetUp();
     ASSERT_TRUE(LoadReleaseLabels());
     // 7 never expires, 8 expired the day before, 9 is not released.
     ASSERT_TRUE(MstTesting::WriteAndLoad<ItemMstTable>(
@@ -77,10 +77,10 @@ TEST_F(MngItemDataTest, UsingAnItemSpendsTheStackItsSummaryNames) {
   EXPECT_EQ(amountSeen, 2);  // the answer's stacks were applied before the callback
 
   // An item not held sends the unique id 0; a refusal calls nothing back.
-  Answer("item_use", "{}", SilentError);
+  Answer("item_use", "{}", kSilentCode);
   bool called = false;
   MngItemData::SendUseItem(8, 1, [&] { called = true; });
-  ASSERT_TRUE(RunUntilAnswered(2));
+  ASSERT_TRUE(Settle(2));
   EXPECT_NE(LastBody().find(R"("id":0)"), std::string::npos) << LastBody();
   EXPECT_FALSE(called);
 }

@@ -48,6 +48,7 @@ ProtocolData::Live Record(std::uint32_t liveId, LIVE_LEVEL level, std::int32_t c
 
 class LiveManagerTest : public ManagerTest {
  protected:
+  LiveManagerTest() : ManagerTest(GameClock::Held) {}
   void SetUp() override {
     ManagerTest::SetUp();
     ASSERT_TRUE(ManagerTesting::LoadLiveTables());

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tarsk/data/managers/testing/ManagerPeerFixture.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/model/MissionDataPort.h"
 #include "tarsk/network/Protocol.h"
 
@@ -71,10 +71,10 @@ TEST_F(MngMissionDataTest, InitEmptiesTheTableAndTheClearedIdsButKeepsTheSubscri
   EXPECT_EQ(Ids(), std::vector<std::uint32_t>{2});
 }
 
-class MngMissionDataCalls : public ManagerTesting::ManagerPeerTest {
+class MngMissionDataCalls : public ManagerTesting::ManagerTest {
  protected:
   void SetUp() override {
-    ManagerPeerTest::SetUp();
+    ManagerTest::SetUp();
     MngMissionData::Init();
   }
 };
@@ -94,7 +94,7 @@ TEST_F(MngMissionDataCalls, TheMissionListRebuildsTheTableBeforeTheCallerHearsIt
 
 TEST_F(MngMissionDataCalls, AFailedMissionListCallsNothingAndKeepsTheTable) {
   Protocol::CallOnUpdateMissionListNotify({Record(9, MISSION_STATUS::PROGRESS)});
-  Fail("mission_get");
+  Fail("mission_get", kDialogCode);
   bool done = false;
   MngMissionData::SendGetMissionList([&] { done = true; });
   ASSERT_TRUE(Settle());
@@ -124,12 +124,12 @@ TEST_F(MngMissionDataCalls, ReceivedMissionsReadReceivedEvenWhenTheAnswerDoesNot
 
 TEST_F(MngMissionDataCalls, AFailedReceiveReportsTheCodeAndChangesNothing) {
   Protocol::CallOnUpdateMissionListNotify({Record(1, MISSION_STATUS::CLEAR)});
-  Fail("mission_receive");
+  Fail("mission_receive", kDialogCode);
   RESULT_CODE code = RESULT_CODE::SUCCESS;
   MngMissionData::SendReceiveReward({1}, [](const std::vector<ProtocolData::Reward>&) { FAIL(); },
                                     [&](RESULT_CODE c) { code = c; });
   ASSERT_TRUE(RunUntil([&] { return code != RESULT_CODE::SUCCESS; }));
-  EXPECT_EQ(code, kFailingCode);
+  EXPECT_EQ(code, kDialogCode);
   EXPECT_EQ(MngMissionData::GetMissionData(1)->Status(), MISSION_STATUS::CLEAR);
 }
 

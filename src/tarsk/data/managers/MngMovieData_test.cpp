@@ -12,6 +12,7 @@ using Ids = std::vector<std::uint32_t>;
 
 class MovieManagerTest : public ManagerTest {
  protected:
+  MovieManagerTest() : ManagerTest(GameClock::Held) {}
   void SetUp() override {
     ManagerTest::SetUp();
     MngMovieData::Init();

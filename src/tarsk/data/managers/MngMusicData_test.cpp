@@ -14,6 +14,7 @@ using ManagerTesting::ManagerTest;
 
 class MusicManagerTest : public ManagerTest {
  protected:
+  MusicManagerTest() : ManagerTest(GameClock::Held) {}
   void SetUp() override {
     ManagerTest::SetUp();
     ASSERT_TRUE(ManagerTesting::LoadLiveTables());

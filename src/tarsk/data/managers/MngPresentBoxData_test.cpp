@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fenlow/time/GameTime.h"
-#include "tarsk/data/managers/testing/ManagerPeerTest.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/records/recv/RecvGiftGetR.h"
 #include "tarsk/data/records/recv/RecvGiftReceiveR.h"
 #include "tarsk/data/records/recv/RecvHomeR.h"
@@ -28,10 +28,10 @@ ProtocolData::Gift Gift(std::uint64_t id, std::int64_t received = 0, std::int64_
   return gift;
 }
 
-class MngPresentBoxDataTest : public ManagerTesting::ManagerPeerTest {
+class MngPresentBoxDataTest : public ManagerTesting::ManagerTest {
  protected:
   void SetUp() override {
-    ManagerPeerTest::SetUp();
+    ManagerTest::SetUp();
     Fenlow::GameTime::SetBaseTime(Now);
     ASSERT_TRUE(LoadReleaseLabels());
     SetHistoryLimit(2);
@@ -118,12 +118,12 @@ TEST_F(MngPresentBoxDataTest, ReceivingMarksTheGiftsThatDidNotFailAndCountsEachO
 
 TEST_F(MngPresentBoxDataTest, AFailedReceivePassesTheCodeAndMarksNothing) {
   FullList({Gift(1)});
-  Answer("gift_receive", "{}", SilentError);
+  Answer("gift_receive", "{}", kSilentCode);
   std::optional<RESULT_CODE> failure;
   MngPresentBoxData::SendReceivePresent({1}, [](const RecvGiftReceiveR&) { ADD_FAILURE() << "no success"; },
                                         [&](RESULT_CODE code) { failure = code; });
   ASSERT_TRUE(RunUntil([&] { return failure.has_value(); }));
-  EXPECT_EQ(*failure, SilentError);
+  EXPECT_EQ(*failure, kSilentCode);
   EXPECT_FALSE(MngPresentBoxData::PresentBoxDataList()[0]->IsReceived());
   EXPECT_EQ(MngPresentBoxData::UnreceivedPresentCount(), 1);
 }

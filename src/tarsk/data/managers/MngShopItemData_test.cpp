@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tarsk/data/managers/testing/ManagerPeerTest.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/model/ShopBuyPort.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/gacha/ShopTables.h"
@@ -12,10 +12,10 @@ namespace Tarsk {
 namespace {
 
 // Items 4 and 2 are on sale; 3 lies on a closed label.
-class MngShopItemDataTest : public ManagerTesting::ManagerPeerTest {
+class MngShopItemDataTest : public ManagerTesting::ManagerTest {
  protected:
   void SetUp() override {
-    ManagerPeerTest::SetUp();
+    ManagerTest::SetUp();
     ASSERT_TRUE(LoadReleaseLabels());
     ASSERT_TRUE(MstTesting::WriteAndLoad<ShopItemMstTable>(
         "id,name,master_billing_shop_id,consume_type,price,buy_limit,master_release_label_id\n"
@@ -57,7 +57,7 @@ TEST_F(MngShopItemDataTest, TheShopListArrivesBeforeItsCallbackAndAFailureEndsIn
   ASSERT_TRUE(RunUntil([&] { return countSeen >= 0; }));
   EXPECT_EQ(countSeen, 6);
 
-  Answer("shop", "{}", SilentError);
+  Answer("shop", "{}", kSilentCode);
   bool failed = false;
   MngShopItemData::RequestShop([] { ADD_FAILURE() << "no success"; }, [&] { failed = true; });
   ASSERT_TRUE(RunUntil([&] { return failed; }));
@@ -74,7 +74,7 @@ TEST_F(MngShopItemDataTest, InstalledAsTheShopBuyRequestOfTheModel) {
   EXPECT_EQ(countSeen, 1);
   EXPECT_NE(LastBody().find(R"("master_shop_item_id":4)"), std::string::npos) << LastBody();
 
-  Answer("shop_buy", "{}", SilentError);
+  Answer("shop_buy", "{}", kSilentCode);
   int errors = 0;
   ShopBuyPort::RequestShopBuy(ShopItemMstTable::Get(4), [] { ADD_FAILURE() << "no success"; }, [&] { ++errors; });
   ASSERT_TRUE(RunUntil([&] { return errors == 1; }));

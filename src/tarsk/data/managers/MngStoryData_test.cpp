@@ -34,6 +34,7 @@ struct Missions final : IMissionDataSource {
 // part 5 mission 8, part 6 mission 9 (not held).
 class StoryManagerTest : public ManagerTest {
  protected:
+  StoryManagerTest() : ManagerTest(GameClock::Held) {}
   void SetUp() override {
     ManagerTest::SetUp();
     ASSERT_TRUE(ManagerTesting::LoadLiveTables());

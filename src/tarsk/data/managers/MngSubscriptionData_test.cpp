@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fenlow/time/GameTime.h"
-#include "tarsk/data/managers/testing/ManagerPeerTest.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
 #include "tarsk/network/Protocol.h"
@@ -27,10 +27,10 @@ ProtocolData::Membership Membership(std::int32_t number, std::int64_t expiry) {
   return membership;
 }
 
-class MngSubscriptionDataTest : public ManagerTesting::ManagerPeerTest {
+class MngSubscriptionDataTest : public ManagerTesting::ManagerTest {
  protected:
   void SetUp() override {
-    ManagerPeerTest::SetUp();
+    ManagerTest::SetUp();
     Fenlow::GameTime::SetBaseTime(Now);
     ASSERT_TRUE(LoadReleaseLabels());
     ASSERT_TRUE(MstTesting::WriteAndLoad<BillingSubscriptionMstTable>(
@@ -99,10 +99,10 @@ TEST_F(MngSubscriptionDataTest, ARestoreDeliversTheSubscriptionsBeforeItsCallbac
   ASSERT_TRUE(RunUntil([&] { return countSeen >= 0; }));
   EXPECT_EQ(countSeen, 1);
 
-  Answer("subscription_restore", "{}", SilentError);
+  Answer("subscription_restore", "{}", kSilentCode);
   bool called = false;
   MngSubscriptionData::SendSubscriptionRestore([&] { called = true; });
-  ASSERT_TRUE(RunUntilAnswered(2));
+  ASSERT_TRUE(Settle(2));
   EXPECT_FALSE(called);
 }
 

@@ -17,6 +17,7 @@ using ManagerTesting::ManagerTest;
 
 class UserManagerTest : public ManagerTest {
  protected:
+  UserManagerTest() : ManagerTest(GameClock::Held) {}
   void SetUp() override {
     ManagerTest::SetUp();
     ASSERT_TRUE(MstTesting::WriteAndLoad<TitleMstTable>("id,name,category,priority\n5,Rookie,NORMAL,1\n"));

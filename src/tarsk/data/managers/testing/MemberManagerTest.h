@@ -1,21 +1,19 @@
 #pragma once
 // Fixture of the member managers' tests (cards, characters, groups, decks, presets, titles,
-// stamps): the API test peer behind the real gateway, the small card master tables, an open
-// release label and the default band name text.
+// stamps): the managers' fixture with the small card master tables, an open release label and
+// the default band name text.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/model/testing/ModelTables.h"
 #include "tarsk/data/records/ProtocolData.h"
-#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
-#include "tarsk/network/testing/PeerTransportTest.h"
 
 namespace Tarsk::ManagerTesting {
 
@@ -39,33 +37,15 @@ inline std::string CardJson(std::uint64_t id, std::uint32_t cardId, std::int32_t
          std::to_string(exp) + R"(,"skill_exp":0,"evolve":[],"episode":[],"created_date_time":0})";
 }
 
-class MemberManagerTest : public Network::Doubles::PeerTransportTest {
+class MemberManagerTest : public ManagerTest {
  protected:
   void SetUp() override {
-    PeerTransportTest::SetUp();
+    ManagerTest::SetUp();
     ASSERT_TRUE(MstTesting::WriteAndLoad<ReleaseLabelMstTable>(kReleaseLabels));
     ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(
         "id,text_ja,text_en,master_release_label_id\nDeckEdit_DefaultBandName,Band {0},Band {0},1\n"));
     ASSERT_TRUE(ModelTesting::LoadCardTables());
-    // The sections of this test's own save directory.
-    MngSaveData::ReloadSaveData();
   }
-
-  // Scripts the next answer of a call: code 0 with `dataJson`, or a failing code.
-  void Answer(const std::string& call, std::string dataJson, std::int32_t code = 0) {
-    ::Testing::ApiAnswer answer;
-    answer.code = code;
-    answer.dataJson = std::move(dataJson);
-    peer->Script(call, answer);
-  }
-  // The decrypted body of the last request.
-  std::string LastBody() const {
-    const auto attempts = peer->Attempts();
-    return attempts.empty() ? std::string() : attempts.back().json;
-  }
-
-  // A code the test result-code table lets through silently (no dialog, no reset).
-  static constexpr std::int32_t kSilentCode = 18;
 };
 
 }  // namespace Tarsk::ManagerTesting
