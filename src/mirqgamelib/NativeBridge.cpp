@@ -88,6 +88,22 @@ int MGLUIThreadInvoker::ProcessQueue() {
   return count;
 }
 
+bool MGLUIThreadInvoker::RunOne() {
+  System::Action<> next;
+  {
+    std::lock_guard lock(lockObj);
+    if (queue.empty()) return false;
+    next = std::move(queue.front());
+    queue.pop_front();
+  }
+  try {
+    next.Call();
+  } catch (const std::exception& e) {
+    MGLLog::Error(std::string("A queued action failed: ") + e.what());
+  }
+  return true;
+}
+
 std::size_t MGLUIThreadInvoker::Pending() const {
   std::lock_guard lock(lockObj);
   return queue.size();

@@ -40,6 +40,8 @@ class MGLUIThreadInvoker {
   // Runs queued actions until the queue is empty (actions queued meanwhile run too), each
   // outside the lock, then the library's message-loop work. Answers the number run.
   int ProcessQueue();
+  // Runs the oldest queued action alone; false when none was queued.
+  bool RunOne();
   std::size_t Pending() const;
 
  private:

@@ -98,13 +98,13 @@ bool ScriptedGameLib::Scripted(const std::string& method, nlohmann::json args, N
 }
 
 bool ScriptedGameLib::initializePayment(const std::string& appId, const std::string&, const StringMap& config) {
-  m_Calls.push_back({"initializePayment", {{"appId", appId}}});
+  m_Calls.push_back({"initializePayment", {{"appId", appId}, {"config", config}}});
   m_LastConfig = config;
   return true;
 }
 
 bool ScriptedGameLib::keywordInitialize(const std::string& appId, const std::string&, const StringMap& config) {
-  m_Calls.push_back({"keywordInitialize", {{"appId", appId}}});
+  m_Calls.push_back({"keywordInitialize", {{"appId", appId}, {"config", config}}});
   m_LastConfig = config;
   return true;
 }
