@@ -3,7 +3,9 @@
 #include <functional>
 #include <thread>
 
+#include "engine/Log.h"
 #include "mirqgamelib/KeywordFilter.h"
+#include "mirqgamelib/MGLLog.h"
 #include "mirqgamelib/Payment.h"
 #include "mirqgamelib/testing/GameLibTest.h"
 
@@ -302,6 +304,35 @@ TEST_F(BindingTest, KeywordVerdictsFailuresAndOneCallbackPerRequest) {
         [&list](std::int32_t code, const std::string& d) { list.push_back(std::to_string(code) + d); });
   Pump();
   EXPECT_EQ(list, (std::vector<std::string>{"1234d", "0e", "ok"}));
+}
+
+TEST_F(BindingTest, AnswersAreLoggedOnlyInDebugAndRedacted) {
+  std::vector<std::string> lines;
+  Engine::Log::Handler handler([&lines](const std::string& m, const std::string&, Engine::LogType) { lines.push_back(m); });
+  Engine::Log::AddAllThreadsHandler(handler);
+  const nlohmann::json order = {{"purchase_id", "p1"},           {"receipt", "RECEIPT-SECRET"},
+                                {"purchase_token", "TOKEN-SECRET"}, {"signature", "SIG-SECRET"}};
+  auto contains = [&lines](const std::string& text) {
+    for (const auto& line : lines)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  };
+  for (bool debug : {false, true}) {
+    lines.clear();
+    MGLLog::SetDebug(debug);
+    lib->Script("querySubmittedOrder", ScriptedAnswer::Ok(order));
+    lib->Script("querySubmittedOrder", ScriptedAnswer::Malformed("{\"receipt\": \"RECEIPT-SECRET\""));
+    Payment::querySubmittedOrder("p1", nullptr, nullptr);
+    Payment::querySubmittedOrder("p1", nullptr, nullptr);
+    Pump();
+    EXPECT_FALSE(contains("SECRET")) << debug;
+    EXPECT_EQ(contains("querySubmittedOrder json:"), debug);
+    if (debug) {
+      EXPECT_TRUE(contains("\"receipt\":\"***\""));
+    }
+  }
+  MGLLog::SetDebug(false);
+  Engine::Log::RemoveAllThreadsHandler(handler);
 }
 
 }  // namespace

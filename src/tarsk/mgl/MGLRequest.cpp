@@ -79,7 +79,9 @@ void MGLError::RunSystemError(const std::shared_ptr<IMGLRequest>& request, const
 }
 
 void MGLError::RunGamelibError(const std::shared_ptr<IMGLRequest>& request, const MirqGameLib::PaymentError& error) {
-  if (error.ErrorLevel() == MirqGameLib::ErrorLevelType::Error) {
+  // An answer the binding could not read ends in the caller's error path, never in a reset.
+  const bool unreadable = m_Code == MirqGameLib::PaymentError::ErrorCodeType::JSON_PARSE_ERROR;
+  if (error.ErrorLevel() == MirqGameLib::ErrorLevelType::Error && !unreadable) {
     Network::SystemDialog::Create("ErrorTitle");
     Network::SystemDialog::SetMessageParameters({error.ErrorMessage()});
     Network::SystemDialog::OnClosedOnce([](int) { ResetToTitle(); });

@@ -66,6 +66,7 @@ TEST_F(MGLRequestTest, ErrorHandlingByMasterRow) {
       {"network error, escape", 1000, 1, false, 0, {"NetworkError"}, 1, 1, 0},
       {"no row, warning", 4242, 1, false, 1, {"ErrorStay"}, 1, 1, 0},
       {"no row, error level", 4243, 2, false, 1, {"ErrorTitle"}, 1, 0, 1},
+      {"unreadable answer, error level", 90001, 2, false, 1, {"ErrorStay"}, 1, 1, 0},
   };
   for (const auto& c : cases) {
     dialog->opened.clear();

@@ -8,6 +8,8 @@
 #include "mirqgamelib/NativeBridge.h"
 #include "mirqgamelib/Payment.h"
 #include "system/Statics.h"
+#include "tarsk/data/model/StorePurchase.h"
+#include "tarsk/platform/GemShopBilling.h"
 
 namespace Tarsk::Platform {
 namespace {
@@ -30,6 +32,7 @@ void InstallDesktop() {
   MirqGameLib::Payment::SetImplementation(
       std::make_shared<MirqGameLib::DesktopGameLib>(Engine::Application::persistentDataPath() / "MirqGameLib"));
   MirqGameLib::GamelibAPI::Initialize();
+  ShopUtils::SetGemShopPort(std::make_shared<GemShopBilling>());
   if (!s_installed) {
     s_installed = true;
     Fenlow::RoutineManager::Construct();
