@@ -37,9 +37,13 @@ TEST(PaymentTest, TheStandInSignsUnderTheSettingKeyAndTheResetRestoresTheBuiltIn
 }
 
 TEST(PaymentTest, AnInstalledImplementationTakesOverUntilClearedAgain) {
-  Payment::SetImplementation(std::make_shared<MirqGameLib::Testing::ScriptedGameLib>());
-  EXPECT_EQ(Payment::sign("x"), "signed:1");
+  auto fake = std::make_shared<MirqGameLib::Testing::ScriptedGameLib>();
+  Payment::SetImplementation(fake);
+  Payment::authorize("{}", nullptr, nullptr);
+  EXPECT_TRUE(Payment::isAuthorized());
+  EXPECT_EQ(fake->CountOf("authorize"), 1);
   Payment::SetImplementation(nullptr);
+  EXPECT_FALSE(Payment::isAuthorized());
   EXPECT_EQ(Payment::sign("x").size(), 64u);
 }
 

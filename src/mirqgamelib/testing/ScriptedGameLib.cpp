@@ -1,6 +1,7 @@
 #include "mirqgamelib/testing/ScriptedGameLib.h"
 
 #include "mirqgamelib/AccountRecords.h"
+#include "mirqgamelib/DesktopGameLib.h"
 #include "mirqgamelib/NativeBridge.h"
 
 namespace MirqGameLib::Testing {
@@ -107,6 +108,10 @@ bool ScriptedGameLib::keywordInitialize(const std::string& appId, const std::str
   m_Calls.push_back({"keywordInitialize", {{"appId", appId}, {"config", config}}});
   m_LastConfig = config;
   return true;
+}
+
+std::string ScriptedGameLib::sign(const std::string& text) {
+  return DesktopGameLib::HmacSha256Hex(SigningSettings::Key(), text);
 }
 
 void ScriptedGameLib::resetAuthorization() {

@@ -91,7 +91,8 @@ class ScriptedGameLib final : public IGameLibPlatform {
   bool isAuthorized() const override { return m_Authorized; }
   std::string getUuid() override { return m_Uuid; }
   bool isDeviceChanged() override { return m_DeviceChanged; }
-  std::string sign(const std::string& text) override { return "signed:" + std::to_string(text.size()); }
+  // Signs as the desktop form does, so that the API test peer accepts the calls.
+  std::string sign(const std::string& text) override;
   void resetAuthorization() override;
   std::string getError(std::int32_t code) override;
   bool tryCancelingSubmit() override { return false; }
