@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mirqgamelib/SystemInfo.h"
+#include "mirqgamelib/testing/ScriptedGameLib.h"
 #include "system/Exceptions.h"
 #include "system/Statics.h"
 
@@ -36,14 +37,13 @@ TEST(PaymentTest, TheStandInSignsUnderTheSettingKeyAndTheResetRestoresTheBuiltIn
 }
 
 TEST(PaymentTest, AnInstalledImplementationTakesOverUntilClearedAgain) {
-  struct Fixed final : MirqGameLib::IPayment {
-    std::string sign(const std::string& text) override { return "sig:" + text; }
-    bool isAuthorized() const override { return true; }
-  };
-  Payment::SetImplementation(std::make_shared<Fixed>());
-  EXPECT_EQ(Payment::sign("x"), "sig:x");
+  auto fake = std::make_shared<MirqGameLib::Testing::ScriptedGameLib>();
+  Payment::SetImplementation(fake);
+  Payment::authorize("{}", nullptr, nullptr);
   EXPECT_TRUE(Payment::isAuthorized());
+  EXPECT_EQ(fake->CountOf("authorize"), 1);
   Payment::SetImplementation(nullptr);
+  EXPECT_FALSE(Payment::isAuthorized());
   EXPECT_EQ(Payment::sign("x").size(), 64u);
 }
 

@@ -102,7 +102,7 @@ void CheckPurchaseAlert(const MirqGameLib::Product& product, System::Action<> on
   store->SendPurchaseAlert(
       product,
       [onSuccess, onFailure](const MirqGameLib::PurchaseAlert& alert) {
-        if (!(alert.DisplayAlert && alert.AlertPurchase)) {
+        if (!(alert.DisplayAlert() && alert.AlertPurchase())) {
           onSuccess.Call();
           return;
         }

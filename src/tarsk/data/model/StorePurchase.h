@@ -10,41 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "mirqgamelib/PaymentRecords.h"
 #include "system/Delegate.h"
 #include "tarsk/mst/gacha/ShopTables.h"
-
-namespace MirqGameLib {
-
-struct Product {
-  std::string mProductId;
-  std::string mLimitedDatetime;
-  std::string mEndDatetime;
-};
-
-struct Order {
-  std::string mProductId;
-  std::string mProductName;
-  bool isPurchasedPendingOrder = false;
-};
-
-enum class AgeGroup : std::int32_t {
-  AGE_GROUP_UNSUBMITTED = 0,
-  AGE_GROUP_MINOR_JUNIOR = 1,
-  AGE_GROUP_MINOR_SENIOR = 2,
-  AGE_GROUP_ADULT = 3,
-};
-
-struct AgeVerification {
-  AgeGroup mAgeGroup = AgeGroup::AGE_GROUP_UNSUBMITTED;
-  double mLimit = 0;
-};
-
-struct PurchaseAlert {
-  bool DisplayAlert = false;
-  bool AlertPurchase = false;
-};
-
-}  // namespace MirqGameLib
 
 namespace Tarsk {
 

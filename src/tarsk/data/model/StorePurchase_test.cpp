@@ -24,7 +24,7 @@ using MirqGameLib::AgeGroup;
 // A store that answers at once with what the test set.
 struct ScriptedStore final : IGemShopPort {
   bool limitOver = false;
-  MirqGameLib::AgeVerification age{AgeGroup::AGE_GROUP_ADULT, 0};
+  MirqGameLib::AgeVerification age{R"({"age_group": 3})"};
   MirqGameLib::PurchaseAlert alert;
   int buyError = -1;  // -1: success
   std::vector<MirqGameLib::Order> pending;
@@ -97,7 +97,7 @@ class StorePurchaseTest : public ::Testing::EngineTest {
   }
   std::shared_ptr<ScriptedStore> store = std::make_shared<ScriptedStore>();
   std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
-  MirqGameLib::Product product{"gems.100", "", ""};
+  MirqGameLib::Product product{R"({"product_id": "gems.100"})"};
   int passed = 0;
 };
 
@@ -122,7 +122,8 @@ TEST_F(StorePurchaseTest, ChecksBeforeThePurchase) {
     dialogs->opened.clear();
     dialogs->closeWith = c.closeWith;
     store->age.mAgeGroup = c.age;
-    store->alert = {c.display, c.alertPurchase};
+    store->alert = MirqGameLib::PurchaseAlert(
+        nlohmann::json{{"displayAlert", c.display}, {"purchaseAlert", c.alertPurchase}}.dump());
     store->limitOver = c.limitOver;
     Request();
     EXPECT_EQ(passed, c.passed) << static_cast<int>(c.age) << " " << c.display << c.alertPurchase << c.limitOver;
@@ -178,7 +179,8 @@ TEST_F(StorePurchaseTest, RestoringPendingOrders) {
   EXPECT_EQ(calls, 0);  // nothing pending: nothing shown, nothing called
   EXPECT_TRUE(dialogs->messages.empty());
 
-  store->pending = {{"gems.100", "100 Gems", true}, {"sub.monthly", "Membership", true}};
+  store->pending = {MirqGameLib::Order(R"({"product_id": "gems.100", "product_name": "100 Gems", "purchase_status": 4})"),
+                    MirqGameLib::Order(R"({"product_id": "sub.monthly", "product_name": "Membership", "purchase_status": 4})")};
   ShopUtils::RestoreUnfinishedOrders([&](const std::vector<std::string>& ids) { restored = ids, ++calls; }, nullptr);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(restored, (std::vector<std::string>{"sub.monthly"}));

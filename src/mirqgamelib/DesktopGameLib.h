@@ -1,0 +1,108 @@
+#pragma once
+// The desktop form of the platform game library, what the `lumeva` client runs with: offline,
+// it answers as a platform without a store would. Authorisation gives this installation a
+// UUID and a platform user id, kept in a key-value file when a folder is given; age
+// registration is kept the same way. Product lists, tickets and the history are empty, the
+// balance is zero, orders and submissions fail with 17214 (payment not permitted), restores
+// and unfinished orders answer 17000 (none remains), and the account-migration calls that
+// need the library's server fail with 1000 (network error). The keyword filter passes every
+// text. Signatures are HMAC-SHA256 under SigningSettings::Key().
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "mirqgamelib/GameLibPlatform.h"
+#include "mirqgamelib/KVStorage.h"
+
+namespace MirqGameLib {
+
+// The signing key of the desktop form (32 bytes), by default the built-in one. The key is
+// never logged or put into an error message.
+class SigningSettings {
+ public:
+  static constexpr std::size_t KeySize = 32;
+  static std::string Key();
+  // Throws System::ArgumentException unless `key` is KeySize bytes.
+  static void SetKey(std::string_view key);
+  static void Restore();
+};
+
+class DesktopGameLib : public IGameLibPlatform {
+ public:
+  // State in memory only.
+  DesktopGameLib();
+  // State in "<folder>/MirqGameLibDesktop.json".
+  explicit DesktopGameLib(const std::filesystem::path& folder);
+
+  static constexpr const char* StateFile = "MirqGameLibDesktop.json";
+
+  void SetAuthorized(bool authorized);
+  // Lower-case hex of HMAC-SHA256(key, text).
+  static std::string HmacSha256Hex(std::string_view key, std::string_view text);
+
+  void setMessageHandler(const std::string& receiverEntry) override;
+  bool initializePayment(const std::string& appId, const std::string& appSecret, const StringMap& config) override;
+  bool isAuthorized() const override;
+  std::string getUuid() override;
+  bool isDeviceChanged() override { return false; }
+  std::string sign(const std::string& text) override;
+  void resetAuthorization() override;
+  std::string getError(std::int32_t code) override;
+  bool tryCancelingSubmit() override { return false; }
+
+  void authorize(const std::string& payload, NativeReply reply) override;
+  void resetAuthorizationWith(NativeReply reply) override;
+  void queryXuid(std::int32_t retryCount, NativeReply reply) override;
+  void registerAge(bool isMinor, const std::string& birthDay, NativeReply reply) override;
+  void verifyAge(NativeReply reply) override;
+  void updateUserToken(NativeReply reply) override { reply.Success(); }
+  void requestMigrationCode(std::int32_t, NativeReply reply) override { Offline(reply); }
+  void registerMigrationPassword(const std::string&, NativeReply reply) override { Offline(reply); }
+  void verifyMigrationCode(const std::string&, const std::string&, NativeReply reply) override { Offline(reply); }
+  void requestMigration(const std::string&, NativeReply reply) override { Offline(reply); }
+  void requestMigration3rdPartyUserAccount(NativeReply reply) override;
+  void registerMigration3rdPartyUserAccount(std::int32_t, const std::string&, const std::string&,
+                                            NativeReply reply) override {
+    Offline(reply);
+  }
+  void unregisterMigration3rdPartyUserAccount(std::int32_t, NativeReply reply) override { Offline(reply); }
+  void verifyMigration3rdPartyUserAccount(std::int32_t, const std::string&, const std::string&,
+                                          NativeReply reply) override {
+    Offline(reply);
+  }
+  void clearMigration3rdPartyUserAccount(std::int32_t, const std::string&, const std::string&,
+                                         NativeReply reply) override {
+    Offline(reply);
+  }
+  void queryProductList(NativeReply reply) override;
+  void querySubscriptionProductList(NativeReply reply) override;
+  void queryOrder(const std::string&, NativeReply reply) override { NoStore(reply); }
+  void queryUnfinishedOrders(NativeReply reply) override { NoneRemains(reply); }
+  void submit(const std::string&, NativeReply reply) override { NoStore(reply); }
+  void restorePurchaseTransaction(NativeReply reply) override { NoneRemains(reply); }
+  void querySubmittedOrder(const std::string&, NativeReply reply) override { NoStore(reply); }
+  void queryBalance(std::int32_t days, NativeReply reply) override;
+  void queryHistory(std::int32_t offset, std::int32_t limit, NativeReply reply) override;
+  void queryPurchaseAlert(const std::string&, NativeReply reply) override { reply.Success(); }
+  void updatePurchaseAlertSetting(bool, double, NativeReply reply) override { reply.Success(); }
+  void queryTicketStatus(NativeReply reply) override;
+
+  bool keywordInitialize(const std::string&, const std::string&, const StringMap&) override { return true; }
+  void filterWithBase64EncodedString(const std::string&, NativeReply reply) override;
+  void queryKeywordList(NativeReply reply) override { reply.SuccessWithoutData(); }
+
+ private:
+  static void Offline(NativeReply& reply);
+  static void NoStore(NativeReply& reply);
+  static void NoneRemains(NativeReply& reply);
+  void SaveState();
+
+  mutable std::mutex m_Mutex;
+  std::unique_ptr<KVStorage> m_State;
+  bool m_Authorized = false;
+};
+
+}  // namespace MirqGameLib

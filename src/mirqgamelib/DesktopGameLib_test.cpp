@@ -1,0 +1,80 @@
+#include "mirqgamelib/DesktopGameLib.h"
+
+#include <gtest/gtest.h>
+
+#include "mirqgamelib/Payment.h"
+#include "mirqgamelib/testing/GameLibTest.h"
+
+namespace {
+
+using namespace MirqGameLib;
+
+class DesktopGameLibTest : public Testing::GameLibTest {
+ protected:
+  void SetUp() override {
+    Testing::GameLibTest::SetUp();
+    folder = std::filesystem::temp_directory_path() / ("lumeva-desktop-mgl-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    Payment::SetImplementation(std::make_shared<DesktopGameLib>(folder));
+  }
+  void TearDown() override {
+    Testing::GameLibTest::TearDown();
+    std::filesystem::remove_all(folder);
+  }
+  std::filesystem::path folder;
+};
+
+TEST_F(DesktopGameLibTest, AuthorisationKeepsItsIdentityAcrossStarts) {
+  EXPECT_FALSE(Payment::isAuthorized());
+  EXPECT_EQ(Payment::getUUID(), "");
+  std::int32_t code = 0;
+  Payment::queryXUserIdWithRetry(nullptr, [&code](std::int32_t c, const std::string&) { code = c; }, 4);
+  Pump();
+  EXPECT_EQ(code, 40000);
+
+  bool authorized = false;
+  Payment::authorize("{}", [&authorized] { authorized = true; }, nullptr);
+  Pump();
+  ASSERT_TRUE(authorized);
+  const std::string uuid = Payment::getUUID();
+  std::string xuid;
+  Payment::queryXUserIdWithRetry([&xuid](const Xuid& x) { xuid = x.getXuid(); }, nullptr, 4);
+  Pump();
+  EXPECT_EQ(uuid.size(), 32u);
+  EXPECT_FALSE(xuid.empty());
+
+  Payment::SetImplementation(std::make_shared<DesktopGameLib>(folder));  // the next start
+  EXPECT_TRUE(Payment::isAuthorized());
+  EXPECT_EQ(Payment::getUUID(), uuid);
+  bool reset = false;
+  Payment::resetAuthorization(System::Action<bool>([&reset](bool ok) { reset = ok; }));
+  Pump();
+  EXPECT_TRUE(reset);
+  EXPECT_EQ(Payment::getUUID(), "");
+}
+
+TEST_F(DesktopGameLibTest, ItAnswersAsAPlatformWithoutAStore) {
+  int products = -1;
+  Payment::queryProductList([&products](const ProductList& l) { products = l.getProductCount(); }, nullptr);
+  std::vector<std::int32_t> codes;
+  auto failed = [&codes](std::int32_t c, const std::string&) { codes.push_back(c); };
+  Payment::queryOrder(Product(R"({"product_id": "gem"})"), nullptr, failed, nullptr);
+  Payment::queryUnfinishedOrders(nullptr, failed);
+  Payment::restoreOrder(nullptr, failed);
+  Payment::requestMigrationCode(0, nullptr, failed);
+  int total = -1;
+  Payment::queryBalance([&total](const Balance& b) { total = b.getTotal(); }, nullptr, -1);
+  Pump();
+  EXPECT_EQ(products, 0);
+  EXPECT_EQ(total, 0);
+  EXPECT_EQ(codes, (std::vector<std::int32_t>{17214, 17000, 17000, 1000}));
+  EXPECT_EQ(Payment::getError(17214).ErrorMessage(), "端末の課金機能は使えません。");
+
+  int group = -1;
+  Payment::registerAge(false, "2000-01-02", nullptr, nullptr);
+  Payment::verifyAge([&group](const AgeVerification& a) { group = static_cast<int>(a.getGroup()); }, nullptr);
+  Pump();
+  EXPECT_EQ(group, 3);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#pragma once
+// The one interface behind the binding: what the client asks of the platform game library's
+// native side (payment, account migration, the keyword filter and the core). Synchronous
+// calls answer at once. Every asynchronous call gets a NativeReply and answers through it
+// exactly once: the reply sends the answer envelope as a message to the binding's receiver,
+// which runs the caller's callback on the main thread. A reply dropped unanswered answers the
+// failure 17220 (internal client error) itself, so no caller waits forever.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace MirqGameLib {
+
+class NativeReply {
+ public:
+  NativeReply(std::string objectName, std::string method);
+  NativeReply(NativeReply&& other) noexcept;
+  NativeReply& operator=(NativeReply&& other) noexcept;
+  NativeReply(const NativeReply&) = delete;
+  NativeReply& operator=(const NativeReply&) = delete;
+  ~NativeReply();
+
+  const std::string& ObjectName() const { return m_ObjectName; }
+  const std::string& Method() const { return m_Method; }
+  bool Answered() const { return m_Answered; }
+
+  // {"RESULT": <successResult>, "DATA": data}; an absent data leaves "DATA" out.
+  void Success(const nlohmann::json& data = nlohmann::json::object());
+  void SuccessWithoutData();
+  // {"RESULT": "FAILED", "DATA": {"code": "<code>", "description": ...}}.
+  void Failure(std::int32_t code, const std::string& description);
+  // Sends `text` unchanged (a malformed answer, in tests).
+  void Raw(std::string text);
+  // Drops the reply without any answer (the native side stopped with the client).
+  void Abandon() { m_Answered = true; }
+
+ private:
+  void Send(std::string text);
+  std::string m_ObjectName;
+  std::string m_Method;
+  bool m_Answered = false;
+};
+
+using StringMap = std::map<std::string, std::string>;
+
+class IGameLibPlatform {
+ public:
+  virtual ~IGameLibPlatform() = default;
+
+  // ---- core ----
+  virtual void setMessageHandler(const std::string& receiverEntry) = 0;
+
+  // ---- payment, synchronous ----
+  virtual bool initializePayment(const std::string& appId, const std::string& appSecret, const StringMap& config) = 0;
+  virtual bool isAuthorized() const = 0;
+  virtual std::string getUuid() = 0;
+  virtual bool isDeviceChanged() = 0;
+  virtual std::string sign(const std::string& text) = 0;
+  virtual void resetAuthorization() = 0;
+  // The JSON text of the library's error record of `code`.
+  virtual std::string getError(std::int32_t code) = 0;
+  virtual bool tryCancelingSubmit() = 0;
+
+  // ---- payment, asynchronous (each answers its reply once) ----
+  virtual void authorize(const std::string& payload, NativeReply reply) = 0;
+  virtual void resetAuthorizationWith(NativeReply reply) = 0;
+  virtual void queryXuid(std::int32_t retryCount, NativeReply reply) = 0;
+  virtual void registerAge(bool isMinor, const std::string& birthDay, NativeReply reply) = 0;
+  virtual void verifyAge(NativeReply reply) = 0;
+  virtual void updateUserToken(NativeReply reply) = 0;
+  virtual void requestMigrationCode(std::int32_t renew, NativeReply reply) = 0;
+  virtual void registerMigrationPassword(const std::string& password, NativeReply reply) = 0;
+  virtual void verifyMigrationCode(const std::string& code, const std::string& password, NativeReply reply) = 0;
+  virtual void requestMigration(const std::string& verifyResultJson, NativeReply reply) = 0;
+  virtual void requestMigration3rdPartyUserAccount(NativeReply reply) = 0;
+  virtual void registerMigration3rdPartyUserAccount(std::int32_t platform, const std::string& accountId,
+                                                    const std::string& accessToken, NativeReply reply) = 0;
+  virtual void unregisterMigration3rdPartyUserAccount(std::int32_t platform, NativeReply reply) = 0;
+  virtual void verifyMigration3rdPartyUserAccount(std::int32_t platform, const std::string& accountId,
+                                                  const std::string& accessToken, NativeReply reply) = 0;
+  virtual void clearMigration3rdPartyUserAccount(std::int32_t platform, const std::string& accountId,
+                                                 const std::string& accessToken, NativeReply reply) = 0;
+  virtual void queryProductList(NativeReply reply) = 0;
+  virtual void querySubscriptionProductList(NativeReply reply) = 0;
+  virtual void queryOrder(const std::string& productJson, NativeReply reply) = 0;
+  virtual void queryUnfinishedOrders(NativeReply reply) = 0;
+  virtual void submit(const std::string& orderJson, NativeReply reply) = 0;
+  virtual void restorePurchaseTransaction(NativeReply reply) = 0;
+  virtual void querySubmittedOrder(const std::string& purchaseId, NativeReply reply) = 0;
+  virtual void queryBalance(std::int32_t days, NativeReply reply) = 0;
+  virtual void queryHistory(std::int32_t offset, std::int32_t limit, NativeReply reply) = 0;
+  virtual void queryPurchaseAlert(const std::string& productJson, NativeReply reply) = 0;
+  virtual void updatePurchaseAlertSetting(bool alertPurchase, double thresholdAmount, NativeReply reply) = 0;
+  virtual void queryTicketStatus(NativeReply reply) = 0;
+
+  // ---- keyword filter ----
+  virtual bool keywordInitialize(const std::string& appId, const std::string& appSecret, const StringMap& config) = 0;
+  virtual void filterWithBase64EncodedString(const std::string& base64, NativeReply reply) = 0;
+  virtual void queryKeywordList(NativeReply reply) = 0;
+};
+
+// Receiver objects and their success results.
+inline constexpr const char* PaymentReceiverName = "MGLReceiver";
+inline constexpr const char* KeywordReceiverName = "MGLKReceiver";
+
+}  // namespace MirqGameLib

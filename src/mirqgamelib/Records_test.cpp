@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "mirqgamelib/AccountRecords.h"
+#include "mirqgamelib/PaymentRecords.h"
+
+namespace {
+
+using namespace MirqGameLib;
+
+TEST(PluginRecordsTest, ReadersAreLenientAndTruncateTowardZero) {
+  Product p(R"({"a": 2.9, "b": -2.9, "c": "12", "d": "12.5", "e": true})");
+  EXPECT_EQ(p.readAsInt("a"), 2);
+  EXPECT_EQ(p.readAsInt("b"), -2);
+  EXPECT_EQ(p.readAsInt("c"), 12);
+  EXPECT_EQ(p.readAsInt("d"), 0);
+  EXPECT_EQ(p.readAsInt("e"), 0);
+  EXPECT_EQ(p.readAsInt("missing"), 0);
+  EXPECT_EQ(p.optInt("e", 7), 7);
+  EXPECT_EQ(p.optString("a", "x"), std::nullopt);
+  EXPECT_EQ(p.optString("missing", "x"), "x");
+  EXPECT_THROW(Product("[1, 2]"), RecordBuildError);
+  EXPECT_THROW(Product("not json"), RecordBuildError);
+}
+
+TEST(PluginRecordsTest, ProductKeysAndTheirRules) {
+  Product text(R"({"price": "120"})");
+  EXPECT_EQ(text.getPrice(), 120);
+  EXPECT_EQ(text.getPriceString(), "120");
+  Product number(R"({"price": 480})");
+  EXPECT_EQ(number.getPriceString(), std::nullopt);
+  EXPECT_EQ(number.getFormattedPrice(), "¥480");
+  EXPECT_EQ(Product(R"({"price": 480, "formatted_price": ""})").getFormattedPrice(), "");
+
+  EXPECT_EQ(Product(R"({"subscription_label": "monthly"})").getProductType(), Product::PRODUCT_TYPE_SUBSCRIPTION);
+  EXPECT_EQ(Product(R"({"subscription_label": "monthly", "product_type": 0})").getProductType(), 0);
+  EXPECT_EQ(Product(R"({"term_unit": "M"})").getSubscriptionTermUnit(), 3);
+  EXPECT_EQ(Product(R"({"term_unit": 2})").getSubscriptionTermUnit(), 2);
+  EXPECT_EQ(Product(R"({"term_unit": "X"})").getSubscriptionTermUnit(), 0);
+  EXPECT_EQ(Product(R"({"free_term_unit": "Y"})").getSubscriptionFreeTermUnit(), 4);
+  EXPECT_EQ(Product(R"({"charge_gem": "abc"})").getCharge(), 0);
+  EXPECT_EQ(Product(R"({"charge_gem": 100})").getCharge(), 0);
+  EXPECT_EQ(Product(R"({"charge_gem": "100"})").getCharge(), 100);
+  EXPECT_TRUE(Product::isSubscriptionProduct(std::string("gem.subscription.1")));
+  EXPECT_FALSE(Product::isSubscriptionProduct(std::nullopt));
+}
+
+TEST(PluginRecordsTest, ListsOrdersAndAlerts) {
+  ProductList list(R"({"welcome": 1, "products": [{"product_id": "a", "priority": 3}, {"product_id": "b", "priority": 1},
+                       {"product_id": "c", "priority": 2}]})");
+  EXPECT_EQ(list.getProductCount(), 3);
+  EXPECT_EQ(list.getProduct(3), nullptr);
+  EXPECT_EQ(list.getProduct(-1), nullptr);
+  list.sortByProductPriority();
+  EXPECT_EQ(list.getProduct(0)->getProductId(), "b");
+
+  EXPECT_FALSE(Order("{}").getNeedCaution());
+  EXPECT_FALSE(Order(R"({"need_caution": "true"})").getNeedCaution());
+  EXPECT_TRUE(Order(R"({"need_caution": true})").getNeedCaution());
+  EXPECT_TRUE(Order(R"({"purchase_status": 3})").isPendingOrder());
+  EXPECT_TRUE(Order(R"({"purchase_status": 6})").isPurchasedAnotherUser());
+
+  PurchaseAlert alert("{}");
+  EXPECT_EQ(alert.TotalAmount(), 0);
+  EXPECT_FALSE(alert.AlertPurchase());
+  PurchaseAlertSetting setting(true, 0);
+  EXPECT_EQ(setting.toJsonString(), R"({"purchaseAlert":true,"thresholdAmount":0.0})");
+
+  EXPECT_THROW(TransactionHistory(R"({"offset": "0"})"), RecordBuildError);
+  TransactionHistory page(R"({"offset": "60", "limit": "20", "has_next": false, "transactions": [{"price": 1}]})");
+  EXPECT_EQ(page.getOffset(), 60);
+  ASSERT_TRUE(page.getTransactions());
+  EXPECT_EQ(page.getTransactions()->size(), 1u);
+  EXPECT_THROW(RestoreResult(R"({"order": {}, "success": "yes"})"), RecordBuildError);
+  EXPECT_TRUE(Ticket::parseList("not json").empty());
+  EXPECT_EQ(Ticket::parseList(R"({"tickets": [{"validDays": 3}, 1, {"validDays": 4}]})").size(), 1u);
+}
+
+TEST(AccountRecordsTest, MigrationAndAccounts) {
+  MigrationVerifyResult result(R"({"migration_token": "t", "src_x_uid": "12345", "balance_charge_gem": 300})");
+  EXPECT_EQ(result.balance().getCharge(), 300);
+  EXPECT_EQ(result.sourceXUID(), "12345");
+  EXPECT_TRUE(Migration3rdPartyUserAccount::parseList("not json").empty());
+  EXPECT_TRUE(Migration3rdPartyUserAccount::parseList(R"({"accounts": []})").empty());
+  EXPECT_EQ(Xuid(R"({"x_uid": "42"})").getXuid(), "42");
+}
+
+TEST(AccountRecordsTest, ErrorMessagesByLevel) {
+  struct Case {
+    const char* json;
+    std::int32_t code;
+    std::string message;
+  } cases[] = {
+      {R"({"error_code": 7004, "error_level": 1, "error_message": "x"})", 7004, "引継ぎコードとパスワードの検証に失敗しました。"},
+      {R"({"error_code": 16004, "error_level": 1, "error_message": "x"})", 16004, "x"},
+      {R"({"error_code": 500, "error_level": 2})", 500, "システムに内部エラーが発生しました。エラーコード:500"},
+      {R"({"error_code": "7004"})", 0, ""},
+      {R"({})", 0, ""},
+  };
+  for (const auto& c : cases) {
+    PaymentError error(c.json);
+    EXPECT_EQ(error.ErrorCode(), c.code) << c.json;
+    EXPECT_EQ(error.ErrorMessage(), c.message) << c.json;
+  }
+}
+
+}  // namespace
