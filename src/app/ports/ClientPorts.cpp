@@ -1,6 +1,7 @@
 #include "app/ports/ClientPorts.h"
 
 #include "app/ports/ManagerEdges.h"
+#include "app/ports/PlatformEdges.h"
 #include "app/ports/ShellEdges.h"
 
 #include <memory>
@@ -27,6 +28,8 @@
 #include "tarsk/data/model/StoryDataPort.h"
 #include "tarsk/data/model/UserRankPort.h"
 #include "tarsk/loader/Loader.h"
+#include "tarsk/mgl/PlatformPorts.h"
+#include "tarsk/platform/InstallDesktop.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/network/TransportPorts.h"
 #include "tarsk/scene/ScenePorts.h"
@@ -126,6 +129,8 @@ void ClientPorts::Install() {
   Engine::DeviceScreen::SetPort(std::make_shared<DesktopDeviceScreen>());
   // The game-state managers behind the data model, the nodes, the shell and the home screen.
   InstallManagerEdges();
+  // The platform library's desktop form.
+  InstallPlatformEdges();
 }
 
 std::vector<PortEntry> ClientPorts::Table() {
@@ -144,6 +149,9 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"offers' start time", client, &Tarsk::OfferStatePort::IsStartTimeSourceInstalled},
       {"device screen", client, &Engine::DeviceScreen::IsPortInstalled},
       {"movie analysis", client, &Tarsk::MoviePlayer::IsAnalysisReporterInstalled},
+      {"platform library", client, &Tarsk::Platform::IsDesktopInstalled},
+      {"platform sign-in through the social kit", client, &Tarsk::MGL::SocialKitPort::IsInstalled},
+      {"platform sales to attribution", client, &Tarsk::MGL::AttributionPort::IsInstalled},
       {"main shell game state", client, &IsMainShellStateInstalled},
       {"nodes' live lookup", client, &Tarsk::NodeStatePort::IsLiveLookupInstalled},
       {"nodes' event lookup", client, &Tarsk::NodeStatePort::IsEventLookupInstalled},

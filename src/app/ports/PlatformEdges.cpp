@@ -1,0 +1,81 @@
+#include "app/ports/PlatformEdges.h"
+
+#include <memory>
+#include <string>
+
+#include "mirqgamelib/social/SocialKit.h"
+#include "tarsk/platform/attribution/AttributionManager.h"
+#include "tarsk/mgl/PlatformPorts.h"
+#include "tarsk/platform/InstallDesktop.h"
+#include "tarsk/platform/MngMGLData.h"
+#include "tarsk/platform/ngword/NgWord.h"
+
+namespace App {
+namespace {
+
+namespace Kit = MirqGameLib::SocialKit;
+
+// The platform library's sign-in through the social login kit.
+class KitSignIn final : public Tarsk::MGL::ISocialKit {
+ public:
+  void Init() override { Kit::SocialKit::Init(); }
+  void Login(Tarsk::MGL::SocialPlatform platform, System::Action<const Tarsk::MGL::SocialUserAccount&> onSuccess,
+             System::Action<std::int32_t, const std::string&> onFailure) override {
+    Kit::SocialKit::Login(
+        static_cast<Kit::Platform>(platform),
+        Kit::SocialKitReceiver::SuccessAction([onSuccess](const Kit::SocialUserAccount& account) {
+          onSuccess.Call(Tarsk::MGL::SocialUserAccount{account.userID.value_or(std::string()),
+                                                        account.accessToken.value_or(std::string())});
+        }),
+        Kit::SocialKitReceiver::FailureAction(
+            [onFailure](std::int32_t code, const std::optional<std::string>& message) {
+              onFailure.Call(code, message.value_or(std::string()));
+            }));
+  }
+  void Logout(Tarsk::MGL::SocialPlatform platform) override {
+    Kit::SocialKit::Logout(static_cast<Kit::Platform>(platform));
+  }
+};
+
+// The forbidden-word check through the platform facade's keyword filter.
+class FacadeKeywordFilter final : public Tarsk::INgWordFacade {
+ public:
+  void SendGeteNGWordList(System::Action<> onSuccess, System::Action<> onError) override {
+    Tarsk::MngMGLData::SendGeteNGWordList(std::move(onSuccess), std::move(onError));
+  }
+  void SendNgWord(const std::string& text, System::Action<Tarsk::KeywordFilterResult> onComplete,
+                  System::Action<> onError) override {
+    Tarsk::MngMGLData::SendNgWord(
+        text,
+        System::Action<MirqGameLib::KeywordFilter::Result>([onComplete](MirqGameLib::KeywordFilter::Result result) {
+          onComplete.Call(static_cast<Tarsk::KeywordFilterResult>(result));
+        }),
+        std::move(onError));
+  }
+};
+
+// The first-charge event counts the player's transactions through the platform facade.
+class FacadePaymentLog final : public Tarsk::IPaymentLogPort {
+ public:
+  void QueryPaymentLog(int length, int page, System::Action<int> onSuccess, System::Action<> onError) override {
+    Tarsk::MngMGLData::SendGetPaymentLog(
+        length, page, System::Action<const MirqGameLib::TransactionHistory&>([onSuccess](const MirqGameLib::TransactionHistory& log) {
+          const auto& list = log.getTransactions();
+          onSuccess.Call(list ? static_cast<int>(list->size()) : 0);
+        }),
+        std::move(onError));
+  }
+};
+
+}  // namespace
+
+void InstallPlatformEdges() {
+  Tarsk::Platform::InstallDesktop();
+  Tarsk::MGL::SocialKitPort::Set(std::make_shared<KitSignIn>());
+  Tarsk::MGL::AttributionPort::SetPaymentTrackEvent(System::Action<double, const std::string&>(
+      [](double price, const std::string& currency) { Tarsk::AttributionTrackEventUtils::PaymentTrackEvent(price, currency); }));
+  Tarsk::AttributionTrackEventUtils::SetPaymentLogPort(std::make_shared<FacadePaymentLog>());
+  Tarsk::NgWord::SetFacade(std::make_shared<FacadeKeywordFilter>());
+}
+
+}  // namespace App
