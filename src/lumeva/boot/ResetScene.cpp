@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "system/Statics.h"
+#include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/loader/cachable/CachableLoaders.h"
 #include "tarsk/mstloader/GameMstTableLoader.h"
@@ -63,6 +64,9 @@ Engine::Coroutine ResetScene::Run() {
   Tarsk::InputManager::Initialize();
   Tarsk::SleepManager::Init();
   Tarsk::Loader::SetAccessType(Tarsk::Loader::AccessMode::Server);
+  // Every game-state manager back to its cleared state (and, the first time, constructed and
+  // subscribed), before the protocol drops its one-shot callbacks.
+  Tarsk::MngLoginData::Init();
   Tarsk::Protocol::Init();
   Tarsk::GameMstTableLoader::Init();
   Tarsk::SceneController::Init();
@@ -71,6 +75,9 @@ Engine::Coroutine ResetScene::Run() {
   CommonBgMovieScene::Destroy();
   Tarsk::SoundManager::ReleaseAll();
   Tarsk::SoundManager::ApplySaveDataVolume();
+  // The main UI scene, the loading screens and their counters, the local notifications, the
+  // guide overlay, the platform facade's parts and the shader cache are reset here, in that
+  // order, as each comes into this client.
   Tarsk::CachableCardIconLoader::ReleaseCache();
   Tarsk::CachableGroupIconLoader::ReleaseCache();
   auto loggedOut = std::make_shared<bool>(false);

@@ -47,6 +47,15 @@ std::vector<Media::ISoundFileData*> StorageManager::GetUncachedSoundList(const s
   return list;
 }
 
+std::vector<Media::ISoundFileData*> StorageManager::GetSoundList(const std::vector<std::string>& labels) {
+  std::vector<Media::ISoundFileData*> list;
+  auto* sounds = Need().SoundFiles();
+  if (sounds == nullptr) return list;
+  for (auto* record : sounds->GetList())
+    if (HasAnyLabel(*record, labels)) list.push_back(record);
+  return list;
+}
+
 std::vector<Media::IMovieFileData*> StorageManager::GetUncachedMovieList(const std::vector<std::string>& labels) {
   std::vector<Media::IMovieFileData*> list;
   auto* movies = Need().MovieFiles();

@@ -32,6 +32,9 @@ class StorageManager {
   // least one of the labels, in the manager's order; no labels give none.
   static std::vector<Parvelin::Downloads::Media::ISoundFileData*> GetUncachedSoundList(const std::vector<std::string>& labels);
   static std::vector<Parvelin::Downloads::Media::IMovieFileData*> GetUncachedMovieList(const std::vector<std::string>& labels);
+  // Every sound-bank record of the current manifest that carries at least one of the labels,
+  // in manifest order; none without a sound manager.
+  static std::vector<Parvelin::Downloads::Media::ISoundFileData*> GetSoundList(const std::vector<std::string>& labels);
   static Parvelin::Downloads::AccessLocationPtr GetLocation(const Parvelin::Downloads::RuntimeBundleData& data);
   static bool HasABFile(const std::string& identifier);
   // True when the path's record has a bundle and that bundle is cached.
