@@ -430,16 +430,19 @@ void OpenTermsOfServiceAgree(System::Action<> onAgree, System::Action<> onNoAgre
   SceneController::LoadMicroScene(
       SceneType::TermsOfServiceAgreeScene,
       System::Action<SceneController::SceneHandle, std::vector<Engine::SceneObject*>>(
-          [onAgree, onNoAgree](SceneController::SceneHandle, std::vector<Engine::SceneObject*> roots) {
+          [onAgree, onNoAgree](SceneController::SceneHandle handle, std::vector<Engine::SceneObject*> roots) {
             for (Engine::SceneObject* root : roots) {
               if (root == nullptr) continue;
               for (auto* component : root->GetComponentsInChildren<Engine::Component>(true)) {
                 if (auto* agree = dynamic_cast<ITermsOfServiceAgree*>(component)) {
+                  // The scene is unloaded with the screen's root.
+                  SceneController::TieHandle(handle, root);
                   agree->Open(onAgree, onNoAgree);
                   return;
                 }
               }
             }
+            SceneController::TieHandle(handle, nullptr);
             Engine::Log::Error("login: the terms agreement screen is missing");
             onNoAgree.Call();
           }));
