@@ -32,6 +32,7 @@
 #include "tarsk/scene/install/ClientShell.h"
 #include "lumeva/boot/CoreSystemScene.h"
 #include "lumeva/boot/LogoScene.h"
+#include "lumeva/boot/MainUIScene.h"
 #include "lumeva/boot/StartupScene.h"
 #include "tarsk/sound/ClientSound.h"
 
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
   Lumeva::StartupScene::Register();
   Lumeva::CoreSystemScene::Register();
   Lumeva::LogoScene::Register();
+  Lumeva::MainUIScene::Register();
   Tarsk::ClientShellSettings settings;
   settings.templateFolder = LUMEVA_UI_BUILT;
   settings.sceneFolder = LUMEVA_SCENE_TEMPLATES;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/SceneObject.h"
+#include "lumeva/boot/MainUIScene.h"
 #include "engine/Scenes.h"
 #include "system/Statics.h"
 #include "tarsk/data/managers/MngLoginData.h"
@@ -72,10 +73,11 @@ Engine::Coroutine ResetScene::Run() {
   Tarsk::SceneController::Init();
   Tarsk::Fade::Clear();
   WipeSystem::Clear();
+  MainUIScene::Destroy();
   CommonBgMovieScene::Destroy();
   Tarsk::SoundManager::ReleaseAll();
   Tarsk::SoundManager::ApplySaveDataVolume();
-  // The main UI scene, the loading screens and their counters, the local notifications, the
+  // The loading screens and their counters, the local notifications, the
   // guide overlay, the platform facade's parts and the shader cache are reset here, in that
   // order, as each comes into this client.
   Tarsk::CachableCardIconLoader::ReleaseCache();
