@@ -10,6 +10,8 @@
 #include "engine/Transform.h"
 #include "engine/events/EventSystem.h"
 #include "engine/events/GraphicRaycaster.h"
+#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -78,6 +80,9 @@ bool ServicesReady() {
 }  // namespace
 
 void CoreSystemScene::Register() {
+  // Links the component registrations the system dialog's template uses.
+  [[maybe_unused]] volatile auto keepLayout = &Engine::HorizontalLayoutGroup::setSpacing;
+  [[maybe_unused]] volatile auto keepMask = &Engine::RectMask2D::canvasRect;
   const std::string& name = Tarsk::SceneName::GetSceneName(Tarsk::SceneType::CoreSystemScene);
   Engine::SceneManager::RegisterScene(name, [name](Engine::Scene) {
     Engine::SceneObject* root = Engine::SceneObject::CreateUI(name);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "EngineFixture.h"
+#include "UiPictures.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "fenlow/runtime/CoroutineManager.h"
@@ -13,6 +14,9 @@
 #include "lumeva/boot/StartupScene.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/system/TarskUtils.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
+#include "engine/Scenes.h"
+#include "engine/templates/SceneTemplate.h"
 
 namespace {
 
@@ -84,6 +88,28 @@ TEST_F(CoreSystemSceneTest, TheErrorDialogWithoutItsObjectStillLeavesNothingQueu
   CoreSystemScene::OnCatchError(LogType::Error, "e", "");
   Frames(2);
   EXPECT_EQ(CoreSystemScene::PendingErrorCount(), 0);
+}
+
+TEST_F(CoreSystemSceneTest, AnErrorOpensTheErrorDialogWhoseCloseResetsOnce) {
+  Testing::CopyArt(std::filesystem::path(LUMEVA_BOOT_BUILT) / "UI" / "Art", "UI/Art", ".png");
+  Testing::UseTemplateFolder(LUMEVA_BOOT_BUILT);
+  CoreSystemScene::Register();
+  Engine::SceneManager::LoadScene("CoreSystemScene", Engine::LoadSceneMode::Additive);
+  Frames(2);
+  ASSERT_NE(CoreSystemScene::Instance(), nullptr);
+  Tarsk::SystemDialogObject* dialog = Tarsk::SystemDialog::Object();
+  std::string seen;
+  for (const auto& e : logs) seen += e.message + "\n";
+  ASSERT_NE(dialog, nullptr) << "the core scene holds the system dialog\n" << seen;
+  Engine::Log::Error("broken");
+  Frames(30);
+  EXPECT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(resets, 0);
+  Tarsk::SystemDialog::Close();
+  Frames(60);
+  EXPECT_EQ(resets, 1);
+  Frames(30);
+  EXPECT_EQ(resets, 1);
 }
 
 TEST(StartupSceneTest, TheClosingDateSwitchesTheCaution) {
