@@ -64,6 +64,56 @@ TEST_F(LoginStepsTest, TheDeviceUuidIsMadeOnceAndKept) {
   EXPECT_EQ(made.size(), 64u);
 }
 
+// The platform facade's answers, scripted per test.
+class ScriptedPlatform final : public ILoginPlatform {
+ public:
+  enum class Answer { Ok, Changed, Migrated, Timeout, Error };
+  Answer answer = Answer::Ok;
+  bool IsUseMGL() const override { return true; }
+  void CheckDeviceChanged(System::Action<bool> onCompleted, System::Action<> onError) override {
+    if (answer == Answer::Error) onError.Call();
+    else onCompleted.Call(answer == Answer::Changed);
+  }
+  void SendAuthPayment(System::Action<> onCompleted, System::Action<> onMigrated, System::Action<> onError) override {
+    (answer == Answer::Ok ? onCompleted : answer == Answer::Migrated ? onMigrated : onError).Call();
+  }
+  std::string GetUUID() const override { return "device-uuid"; }
+  void SendGetUserId(System::Action<const std::string&> onCompleted, System::Action<> onTimeout, System::Action<> onError) override {
+    if (answer == Answer::Ok) onCompleted.Call("1234");
+    else (answer == Answer::Timeout ? onTimeout : onError).Call();
+  }
+  void DeleteUserData(System::Action<bool> onComplete) override { onComplete.Call(answer == Answer::Ok); }
+};
+
+TEST_F(LoginStepsTest, ThePlatformStepsEndWithTheirCodesAndPassTheirValuesOn) {
+  auto platform = std::make_shared<ScriptedPlatform>();
+  LoginPlatform::Install(platform);
+  using A = ScriptedPlatform::Answer;
+  struct Case {
+    A answer;
+    R device, payment, userId;
+  };
+  for (const Case& c : {Case{A::Ok, R::AuthPayment, R::GetMGLUserId, R::AuthKeyword},
+                        Case{A::Migrated, R::AuthPayment, R::MigratedDeviceError, R::Cancel},
+                        Case{A::Timeout, R::AuthPayment, R::Cancel, R::Cancel},
+                        Case{A::Error, R::Cancel, R::Cancel, R::Cancel}}) {
+    platform->answer = c.answer;
+    FlowContext context;
+    EXPECT_EQ(RunStep<CheckDeviceChanged>(context), c.device);
+    EXPECT_EQ(RunStep<AuthPaymentStep>(context), c.payment);
+    EXPECT_EQ(RunStep<GetMGLUserIdStep>(context), c.userId);
+    EXPECT_EQ(context.count("uuid"), c.answer == A::Ok ? 1u : 0u);
+    EXPECT_EQ(context.count("xuid"), c.answer == A::Ok ? 1u : 0u);
+  }
+  FlowContext context;
+  platform->answer = A::Ok;
+  RunStep<AuthPaymentStep>(context);
+  RunStep<GetMGLUserIdStep>(context);
+  EXPECT_EQ(std::any_cast<std::string>(context["uuid"]), "device-uuid");
+  EXPECT_EQ(RunStep<AuthKeywordStep>(context), R::Next);
+  EXPECT_EQ(Tarsk::MngSaveData::UserSaveData().UserID(), 1234u);
+}
+
 TEST(MaintenanceJsonTest, TheWindowIncludesBothEnds) {
   // 2026-01-10 03:00:00 UTC.
   const auto at = [](std::int64_t unix) { return Fenlow::GameTime::CreateLocal(unix); };
