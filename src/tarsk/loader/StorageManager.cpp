@@ -56,6 +56,20 @@ std::vector<Media::ISoundFileData*> StorageManager::GetSoundList(const std::vect
   return list;
 }
 
+std::vector<Media::IMovieFileData*> StorageManager::GetMovieList(const std::vector<std::string>& labels) {
+  std::vector<Media::IMovieFileData*> list;
+  auto* movies = Need().MovieFiles();
+  if (movies == nullptr) return list;
+  for (auto* record : movies->GetList())
+    if (HasAnyLabel(*record, labels)) list.push_back(record);
+  return list;
+}
+
+bool StorageManager::ExistsMovieStaleFileCache(const std::string& identifier) {
+  auto* movies = Need().MovieFiles();
+  return movies != nullptr && movies->ExistsStaleFileCache(identifier);
+}
+
 std::vector<Media::IMovieFileData*> StorageManager::GetUncachedMovieList(const std::vector<std::string>& labels) {
   std::vector<Media::IMovieFileData*> list;
   auto* movies = Need().MovieFiles();

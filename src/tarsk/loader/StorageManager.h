@@ -35,6 +35,10 @@ class StorageManager {
   // Every sound-bank record of the current manifest that carries at least one of the labels,
   // in manifest order; none without a sound manager.
   static std::vector<Parvelin::Downloads::Media::ISoundFileData*> GetSoundList(const std::vector<std::string>& labels);
+  // The same for the movie records.
+  static std::vector<Parvelin::Downloads::Media::IMovieFileData*> GetMovieList(const std::vector<std::string>& labels);
+  // Whether the storage holds an outdated cached file of the movie; false without a movie manager.
+  static bool ExistsMovieStaleFileCache(const std::string& identifier);
   static Parvelin::Downloads::AccessLocationPtr GetLocation(const Parvelin::Downloads::RuntimeBundleData& data);
   static bool HasABFile(const std::string& identifier);
   // True when the path's record has a bundle and that bundle is cached.

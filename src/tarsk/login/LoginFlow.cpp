@@ -107,7 +107,7 @@ std::shared_ptr<LoginFlow::Flow> LoginFlow::Boot(bool isUseMGL, Action onComplet
   AddAction(steps, System::Action<>([] { MovieManager::AddRemoteMstData(); }));
   AddCondition(steps, &TermsCode);
   AddAction(steps, System::Action<>([] { MngLoginData::CreateWithMst(); }));
-  // The expired-movie clean-up runs here once the movie save section is in this client.
+  Add<DeleteExpiredMovieStep>(steps);
   Add<GetUserStep>(steps);
   return Run(std::move(builder), std::move(steps), std::move(onComplete), std::move(onCancel));
 }
@@ -133,7 +133,7 @@ std::shared_ptr<LoginFlow::Flow> LoginFlow::OfflineBoot(bool isUseMGL, Action on
                 LoginServices::SetAnalyticsUserId(userId);
               }));
   AddCondition(steps, &TermsCode);
-  // The expired-movie clean-up runs here once the movie save section is in this client.
+  Add<DeleteExpiredMovieStep>(steps);
   Add<DeleteSongAssetsStep>(steps);
   if (LumevaGameUtil::IsPaybackPeriod()) Add<GetPaybackApiStep>(steps);
   return Run(std::move(builder), std::move(steps), std::move(onComplete), std::move(onCancel));

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -32,7 +33,11 @@
 #include "tarsk/network/ProtocolResultCodeDialog.h"
 #include "tarsk/network/UWPRequest.h"
 #include "tarsk/scene/SceneController.h"
+#include "tarsk/sound/MovieManager.h"
 #include "tarsk/sound/SoundManager.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/IGameMstExtensions.h"
+#include "tarsk/mst/story/MovieTables.h"
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 
@@ -465,6 +470,66 @@ void InitAttributionStep::DoExecute(TitleComplete onComplete) {
 
 void LoadRemoteMstTableStep::DoExecute(TitleComplete onComplete) {
   GameMstTableLoader::Load(System::Action<>([onComplete] { onComplete(TitleFlowResult::Next); }));
+}
+
+std::vector<std::string> DeleteExpiredMovieStep::SelectDeletions(const std::vector<Entry>& history, const std::vector<std::string>& gone,
+                                                                const std::vector<std::string>& stale, int keptCount,
+                                                                std::int64_t safeDate, int deleteLimit) {
+  const auto contains = [](const std::vector<std::string>& list, const std::string& id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+  };
+  const auto newestFirst = [](std::vector<Entry>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.latestView > b.latestView; });
+  };
+  std::vector<Entry> expired, rest;
+  for (const Entry& e : history) {
+    if (contains(gone, e.identifier) || contains(stale, e.identifier)) continue;
+    (e.latestView <= safeDate ? expired : rest).push_back(e);
+  }
+  newestFirst(expired);
+  newestFirst(rest);
+  std::vector<std::string> joined;
+  for (std::size_t i = keptCount > 0 ? static_cast<std::size_t>(keptCount) : 0; i < rest.size(); ++i) joined.push_back(rest[i].identifier);
+  for (const Entry& e : expired) joined.push_back(e.identifier);
+  for (const std::string& id : stale) joined.push_back(id);
+  const std::size_t keep = deleteLimit > 0 ? std::min(joined.size(), static_cast<std::size_t>(deleteLimit)) : 0;
+  std::vector<std::string> selected(joined.end() - static_cast<std::ptrdiff_t>(keep), joined.end());
+  for (const std::string& id : gone) selected.push_back(id);
+  std::vector<std::string> unique;
+  for (const std::string& id : selected)
+    if (!contains(unique, id)) unique.push_back(id);
+  return unique;
+}
+
+void DeleteExpiredMovieStep::DoExecute(TitleComplete onComplete) {
+  const int kept = ConstMstTable::GetInt("MOVIE_HISTORY_NUM", 0);
+  const int expiryDays = ConstMstTable::GetInt("MOVIE_EXPIRY_DAY", 0);
+  const int limit = ConstMstTable::GetInt("MOVIE_DELETE_NUM", 0);
+  const std::int64_t safeDate = Fenlow::GameTime::Now().UnixTime() - static_cast<std::int64_t>(expiryDays) * 86400;
+  auto& save = MngSaveData::MovieSaveData();
+  std::vector<Entry> history;
+  std::vector<std::string> gone;
+  for (const auto& [identifier, info] : save.MovieViewHistory()) {
+    history.push_back({identifier, info.LatestViewDateTime()});
+    const auto row = MovieMstTable::Get(info.Id());
+    if (row == nullptr || !IGameMstExtensions::IsAvailable(*row)) gone.push_back(identifier);
+  }
+  std::vector<std::string> stale;
+  try {
+    for (auto* record : StorageManager::GetMovieList({"Story"}))
+      if (StorageManager::ExistsMovieStaleFileCache(record->Identifier()) &&
+          std::find(gone.begin(), gone.end(), record->Identifier()) == gone.end())
+        stale.push_back(record->Identifier());
+  } catch (const std::exception& e) {
+    Engine::Log::Warning(std::string("login: no movie records to clean up: ") + e.what());
+  }
+  const auto selected = SelectDeletions(history, gone, stale, kept, safeDate, limit);
+  for (const std::string& identifier : selected) {
+    MovieManager::DeleteBundleData(identifier);
+    save.UnregisterMovieViewHistory(identifier);
+  }
+  if (!selected.empty()) save.Save();
+  onComplete(TitleFlowResult::Next);
 }
 
 std::vector<std::string> DeleteSongAssetsStep::CreateDeleteSongAssetCueSheetIdentifiers() {

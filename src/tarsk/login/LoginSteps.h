@@ -171,6 +171,25 @@ class LoadRemoteMstTableStep final : public TitleStep {
   void DoExecute(TitleComplete onComplete) override;
 };
 
+// The movie clean-up: movies whose master row is gone always; of the stale story movies, the
+// expired entries (last viewed at or before now minus MOVIE_EXPIRY_DAY days) and the entries
+// beyond the MOVIE_HISTORY_NUM most recent, at most MOVIE_DELETE_NUM, stale ones first.
+class DeleteExpiredMovieStep final : public TitleStep {
+ public:
+  struct Entry {
+    std::string identifier;
+    std::int64_t latestView = 0;
+  };
+  // The identifiers to delete, in deletion order. `history` in its enumeration order;
+  // `gone` and `stale` as found.
+  static std::vector<std::string> SelectDeletions(const std::vector<Entry>& history, const std::vector<std::string>& gone,
+                                                  const std::vector<std::string>& stale, int keptCount, std::int64_t safeDate,
+                                                  int deleteLimit);
+
+ protected:
+  void DoExecute(TitleComplete onComplete) override;
+};
+
 // Downloaded song sounds labelled "Live" or "Tutorial" (offline boot only).
 class DeleteSongAssetsStep final : public TitleStep {
  public:

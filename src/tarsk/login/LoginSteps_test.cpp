@@ -164,3 +164,37 @@ TEST(LoginDialogRowsTest, EveryDialogTheLoginOpensHasItsRow) {
 }
 
 }  // namespace
+
+namespace {
+
+using Entry = Tarsk::Login::DeleteExpiredMovieStep::Entry;
+using Tarsk::Login::DeleteExpiredMovieStep;
+
+// Five entries viewed at 100..500 (a viewed last), none expired at the safe date 0.
+std::vector<Entry> FiveViewed() { return {{"a", 500}, {"b", 400}, {"c", 300}, {"d", 200}, {"e", 100}}; }
+
+TEST(DeleteExpiredMovieTest, SurplusBeyondTheKeptCountGoesOldestFirstWithinTheLimit) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(DeleteExpiredMovieStep::SelectDeletions(FiveViewed(), {}, {}, 3, 0, 10), (V{"d", "e"}));
+  EXPECT_EQ(DeleteExpiredMovieStep::SelectDeletions(FiveViewed(), {}, {}, 3, 0, 1), (V{"e"}));
+  EXPECT_EQ(DeleteExpiredMovieStep::SelectDeletions(FiveViewed(), {}, {}, 0, 0, 10), (V{"a", "b", "c", "d", "e"}));
+  EXPECT_EQ(DeleteExpiredMovieStep::SelectDeletions(FiveViewed(), {}, {}, 3, 0, 0), V{});
+}
+
+TEST(DeleteExpiredMovieTest, ExpiredAtTheSafeDateStaleFirstAndGoneBeyondTheLimit) {
+  using V = std::vector<std::string>;
+  // Viewed exactly at the safe date: expired, and deleted before the surplus.
+  EXPECT_EQ(DeleteExpiredMovieStep::SelectDeletions(FiveViewed(), {}, {}, 5, 200, 10), (V{"d", "e"}));
+  // Stale story movies are kept at the end of the joined list, so the limit takes them first.
+  EXPECT_EQ(DeleteExpiredMovieStep::SelectDeletions(FiveViewed(), {}, {"s"}, 3, 0, 1), (V{"s"}));
+  // A movie whose row is gone is deleted even with a limit of 0, once.
+  EXPECT_EQ(DeleteExpiredMovieStep::SelectDeletions(FiveViewed(), {"c", "c"}, {}, 5, 0, 0), (V{"c"}));
+}
+
+TEST(DeleteExpiredMovieTest, EqualViewTimesKeepTheHistoryOrderAsNewerFirst) {
+  using V = std::vector<std::string>;
+  const std::vector<Entry> history{{"x", 100}, {"y", 100}};
+  EXPECT_EQ(DeleteExpiredMovieStep::SelectDeletions(history, {}, {}, 1, 0, 10), (V{"y"}));
+}
+
+}  // namespace
