@@ -24,6 +24,16 @@ Downloads::TarskLoader& Need() {
   return *Current();
 }
 
+// The records of a media manager that carry at least one of the labels; none without it.
+template <class Manager>
+auto Labelled(Manager* manager, const std::vector<std::string>& labels) {
+  decltype(manager->GetList()) list;
+  if (manager == nullptr) return list;
+  for (auto* record : manager->GetList())
+    if (StorageManager::HasAnyLabel(*record, labels)) list.push_back(record);
+  return list;
+}
+
 }  // namespace
 
 void StorageManager::Construct(Downloads::TarskLoader* loader) { Current() = loader; }
@@ -48,21 +58,11 @@ std::vector<Media::ISoundFileData*> StorageManager::GetUncachedSoundList(const s
 }
 
 std::vector<Media::ISoundFileData*> StorageManager::GetSoundList(const std::vector<std::string>& labels) {
-  std::vector<Media::ISoundFileData*> list;
-  auto* sounds = Need().SoundFiles();
-  if (sounds == nullptr) return list;
-  for (auto* record : sounds->GetList())
-    if (HasAnyLabel(*record, labels)) list.push_back(record);
-  return list;
+  return Labelled(Need().SoundFiles(), labels);
 }
 
 std::vector<Media::IMovieFileData*> StorageManager::GetMovieList(const std::vector<std::string>& labels) {
-  std::vector<Media::IMovieFileData*> list;
-  auto* movies = Need().MovieFiles();
-  if (movies == nullptr) return list;
-  for (auto* record : movies->GetList())
-    if (HasAnyLabel(*record, labels)) list.push_back(record);
-  return list;
+  return Labelled(Need().MovieFiles(), labels);
 }
 
 bool StorageManager::ExistsMovieStaleFileCache(const std::string& identifier) {
