@@ -1,9 +1,7 @@
-// The client's entry point. The boot sequence is not built yet: this starts the engine loop
-// with the base library's frame services, in a window when a display is there (headless
-// otherwise, or with --headless), shows the first screen, boots the asset facade offline
-// from the package the client ships (set-up from the built-in group, then the login into
-// the package's own content version, with no server), loads the master data through it
-// (the start-up set, then the full set) and reports what ran.
+// The client's entry point. Starts the engine loop with the base library's frame services, in
+// a window when a display is there (headless otherwise, or with --headless), installs the
+// screen shell and loads the start scene: the start-up sequence (core set-up, local master
+// data, caution), the logo and the reset reach the title scene, which runs the login flows.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "app/FirstScreen.h"
 #include "app/ports/ClientPorts.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -29,12 +26,14 @@
 #include "system/Statics.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
-#include "tarsk/mst/cards/CardMstTable.h"
-#include "tarsk/mst/music/MusicMstTable.h"
-#include "tarsk/mstloader/GameMstTableLoader.h"
+#include "engine/Scenes.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/install/ClientShell.h"
-#include "tarsk/system/InputManager.h"
+#include "lumeva/boot/CoreSystemScene.h"
+#include "lumeva/boot/LogoScene.h"
+#include "lumeva/boot/MainUIScene.h"
+#include "lumeva/boot/StartupScene.h"
 #include "tarsk/sound/ClientSound.h"
 
 #ifndef LUMEVA_UI_CONTENT
@@ -69,38 +68,6 @@ bool ParseSize(const char* text, int& width, int& height) {
   width = static_cast<int>(w);
   height = static_cast<int>(h);
   return true;
-}
-
-// The offline boot: the facade's set-up from the shipped package, the login into the
-// package's content version, then the start-up master data and the full set.
-Engine::Coroutine Boot() {
-  while (!Tarsk::Loader::IsInit()) co_yield nullptr;
-  auto loggedIn = std::make_shared<bool>(false);
-  Tarsk::Loader::Login(System::Action<>([loggedIn] { *loggedIn = true; }));
-  while (!*loggedIn) co_yield nullptr;
-  std::printf("lumeva: offline boot from the package: %zu bundles at frame %lld\n", Tarsk::Loader::GetAllABList().size(),
-              static_cast<long long>(Engine::Time::frameCount()));
-  Tarsk::GameMstTableLoader::LoadLocal(System::Action<>([] {
-    App::FirstScreen::SetProgress(0.5f);
-    std::printf("lumeva: start-up master data loaded (release labels and %zu tables) at frame %lld\n",
-                Tarsk::GameMstTableLoader::LocalTables().size(), static_cast<long long>(Engine::Time::frameCount()));
-    Tarsk::GameMstTableLoader::Load(System::Action<>([] {
-      App::FirstScreen::SetProgress(1.0f);
-      App::FirstScreen::SetStatus("準備ができました");
-      std::printf("lumeva: full master data loaded (release labels and %zu tables) at frame %lld: %d songs, %d cards\n",
-                  Tarsk::GameMstTableLoader::FullTables().size(), static_cast<long long>(Engine::Time::frameCount()),
-                  Tarsk::MusicMstTable::Count(), Tarsk::CardMstTable::Count());
-      Tarsk::Sound::PlayTitleBgm();
-      // The shell comes up on the scene stack's first scene.
-      Tarsk::ClientShellSettings settings;
-      settings.templateFolder = LUMEVA_UI_BUILT;
-      settings.sceneFolder = LUMEVA_SCENE_TEMPLATES;
-      Tarsk::ClientShell::Install(settings, System::Action<Tarsk::SceneBase*>([](Tarsk::SceneBase* scene) {
-        std::printf("lumeva: first scene %s at frame %lld\n", scene != nullptr ? "pushed" : "NOT pushed",
-                    static_cast<long long>(Engine::Time::frameCount()));
-      }));
-    }));
-  }));
 }
 
 bool WritePng(Engine::Texture2D* picture, const std::string& path) {
@@ -162,12 +129,6 @@ int main(int argc, char** argv) {
   }
   if (window == nullptr) Engine::Screen::SetResolution(width, height);
   if (frames == 0 && window == nullptr) frames = 180;
-  try {
-    App::FirstScreen::Build(std::string(LUMEVA_UI_CONTENT) + "/FirstScreen.json");
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "lumeva: %s\n", e.what());
-    return 1;
-  }
   if (window != nullptr) {
     Engine::SdlWindow* w = window.get();
     const bool keep = !screenshot.empty();
@@ -179,19 +140,34 @@ int main(int argc, char** argv) {
     }));
   }
 
-  std::printf("lumeva: the boot sequence is not built yet; running the engine loop %s "
-              "(update routines, coroutine scheduler, package %s) %s at 60 fps\n",
+  std::printf("lumeva: booting %s from the package %s, %s\n",
               window != nullptr ? "in a window" : "headless", content.c_str(),
               frames > 0 ? ("for " + std::to_string(frames) + " frames").c_str() : "until the window is closed");
+  // What the log watch of the core system turns into the error dialog is counted here too.
   int failures = 0;
   Engine::Log::AddAllThreadsHandler(Engine::Log::Handler([&failures](const std::string&, const std::string&, Engine::LogType type) {
     if (type == Engine::LogType::Error || type == Engine::LogType::Exception) ++failures;
   }));
 
-  // The core set-up boots the facade and waits for it; the title flow then loads the full set.
-  Tarsk::InputManager::Construct();
-  Tarsk::Loader::Construct();
-  Fenlow::CoroutineManager::Process(Engine::MakeEnumerator(Boot()));
+  // Each scene the boot reaches is reported.
+  Engine::SceneManager::AddSceneLoaded(System::Action<Engine::Scene, Engine::LoadSceneMode>([](Engine::Scene scene, Engine::LoadSceneMode) {
+    std::printf("lumeva: scene %s at frame %lld\n", scene.name().c_str(), static_cast<long long>(Engine::Time::frameCount()));
+  }));
+  // The boot's own scenes, then the shell (every other scene, the root canvas, the UI
+  // database); then the start scene opens as the only scene.
+  Lumeva::StartupScene::Register();
+  Lumeva::CoreSystemScene::Register();
+  Lumeva::LogoScene::Register();
+  Lumeva::MainUIScene::Register();
+  Tarsk::ClientShellSettings settings;
+  settings.templateFolder = LUMEVA_UI_BUILT;
+  settings.sceneFolder = LUMEVA_SCENE_TEMPLATES;
+  settings.firstScene = Tarsk::SceneType::SizeOf;
+  // The system dialog lives on the core system scene.
+  settings.systemDialogTemplate.clear();
+  Tarsk::ClientShell::Install(settings, System::Action<Tarsk::SceneBase*>([](Tarsk::SceneBase*) {
+    Tarsk::SceneController::LoadSingle(Tarsk::SceneType::StartupScene, nullptr);
+  }));
 
   long ticks = 0;
   Fenlow::CoroutineManager::CallPerSeconds(1.0f, 1.0f, System::Action<>([&ticks] { ++ticks; }));
@@ -202,12 +178,11 @@ int main(int argc, char** argv) {
     std::printf("lumeva: screenshot %s %s\n", screenshot.c_str(), written ? "written" : "NOT written");
     if (!written) ++failures;
   }
-  const bool loaded = Tarsk::GameMstTableLoader::FullState() == Tarsk::GameMstTableLoader::State::Loaded;
-  std::printf("lumeva: ran %lld frames (%.1f s of game time, %ld timed calls); master data %s; exiting\n",
+  std::printf("lumeva: ran %lld frames (%.1f s of game time, %ld timed calls); scene %s; %d errors; exiting\n",
               static_cast<long long>(ran), static_cast<double>(Engine::Time::time()), ticks,
-              loaded ? "loaded" : "NOT loaded");
+              Engine::SceneManager::GetActiveScene().name().c_str(), failures);
   // Release the window and every engine object before leaving.
   window.reset();
   System::Statics::ResetAll();
-  return loaded && failures == 0 ? 0 : 1;
+  return failures == 0 ? 0 : 1;
 }

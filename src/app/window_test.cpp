@@ -22,7 +22,7 @@ std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(Window, ShowsTheFirstScreenUnderXvfb) {
+TEST(Window, BootsToTheLogoUnderXvfb) {
   if (!HasXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   const std::filesystem::path dir(LUMEVA_WINDOW_OUT);
   const std::filesystem::path out = dir / "window.png";
@@ -50,27 +50,20 @@ TEST(Window, ShowsTheFirstScreenUnderXvfb) {
                               " " + quoted(log) + " " + quoted(serverLog);
   const int status = std::system(command.c_str());
   ASSERT_EQ(status, 0) << command << "\n--- client ---\n" << ReadFile(log) << "--- Xvfb ---\n" << ReadFile(serverLog);
-  // The offline boot from the package, then the scene stack's first scene.
+  // The start scene, then the logo after the core set-up and the start-up master data.
   const std::string client = ReadFile(log);
-  EXPECT_NE(client.find("offline boot from the package"), std::string::npos) << client;
-  EXPECT_NE(client.find("first scene pushed"), std::string::npos) << client;
+  EXPECT_NE(client.find("lumeva: scene StartupScene"), std::string::npos) << client;
+  EXPECT_NE(client.find("lumeva: scene LogoScene"), std::string::npos) << client;
+  EXPECT_NE(client.find(" 0 errors"), std::string::npos) << client;
   ASSERT_TRUE(std::filesystem::exists(out));
   Engine::Texture2D* shot = Engine::Texture2D::Load(out);
   ASSERT_EQ(shot->width(), 640);
   ASSERT_EQ(shot->height(), 360);
-  // The background's purple at a corner, the panel's light frame edge left of the centre.
+  // The logo scene's white background at a corner.
   const Engine::Color32 corner = shot->GetPixel32(5, 5);
-  EXPECT_NEAR(corner.r, 41, 3);
-  EXPECT_NEAR(corner.g, 28, 3);
-  EXPECT_NEAR(corner.b, 69, 3);
-  // The panel is 900 x 260 reference pixels (300 x 86.7 at 640 x 360): its left frame edge.
-  int edge = 0;
-  for (int x = 166; x <= 174; ++x) edge = std::max<int>(edge, shot->GetPixel32(x, 180).r);
-  EXPECT_GT(edge, 200);
-  // The progress bar is full once the master data has loaded: its light blue near the right.
-  const Engine::Color32 bar = shot->GetPixel32(320 + 100, 180);
-  EXPECT_GT(bar.b, 200);
-  EXPECT_LT(bar.r, 180);
+  EXPECT_GT(corner.r, 240);
+  EXPECT_GT(corner.g, 240);
+  EXPECT_GT(corner.b, 240);
   Engine::Object::DestroyImmediate(shot);
 }
 

@@ -27,6 +27,8 @@
 #include "tarsk/data/model/ShopSaveDataPort.h"
 #include "tarsk/data/model/StoryDataPort.h"
 #include "tarsk/data/model/UserRankPort.h"
+#include "tarsk/boot/ServerConfig.h"
+#include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/mgl/PlatformPorts.h"
 #include "tarsk/platform/InstallDesktop.h"
@@ -109,6 +111,17 @@ void ClientPorts::Install() {
   Tarsk::Network::ApplicationPorts::SetResetApplication(System::Action<>(&Tarsk::TarskUtils::ResetApplication));
   Tarsk::Network::ApplicationPorts::SetOpenURL(
       System::Action<const std::string&>([](const std::string& url) { Engine::ExternalBrowser::OpenURL(url); }));
+  // The build's facts in the request headers, and every answer's server time through the
+  // game-time manager (the game clock and the user section's last access).
+  {
+    Tarsk::Network::ClientInfo info = Tarsk::Network::ClientInfoPort::Get();
+    info.ClientVersion = Tarsk::TarskInfo::ClinetVersion();
+    info.Platform = Tarsk::TarskInfo::Platform();
+    info.AssetVersion = Tarsk::TarskInfo::AssetVersion();
+    info.Environment = Tarsk::TarskInfo::Environment();
+    Tarsk::Network::ClientInfoPort::Set(std::move(info));
+  }
+  Tarsk::Network::ApplicationPorts::SetOnRecvGameTimeData(System::Action<std::int64_t>(&Tarsk::MngGameTimeData::OnRecvGameTimeData));
   // Every reset goes through the reset scene to the title.
   Lumeva::ResetScene::Register();
   Lumeva::ResetScene::InstallResetRoutine();

@@ -17,6 +17,7 @@
 #include "tarsk/data/managers/MngFriendData.h"
 #include "tarsk/data/managers/MngGachaData.h"
 #include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/managers/MngMovieData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -108,7 +109,11 @@ void Bridge(Tarsk::ManagerUpdateEvent& from, void (*raise)()) {
 }  // namespace
 
 void InstallManagerEdges() {
+  // Every manager is constructed here, in the reset order, before anything else reaches one:
+  // that is also the order in which their handlers of one protocol event run.
+  Tarsk::MngLoginData::Init();
   Tarsk::ManagerPorts::Install();
+  Tarsk::MngMovieData::SetLoginStateSource(System::Func<bool>(&Tarsk::MngLoginData::IsLogin));
   Tarsk::NodeStatePort::SetLiveLookup(System::Func<std::shared_ptr<const Tarsk::LiveData>, std::uint32_t>(
       [](std::uint32_t liveId) -> std::shared_ptr<const Tarsk::LiveData> { return Tarsk::MngLiveData::GetLiveData(liveId); }));
   Tarsk::NodeStatePort::SetEventLookup(System::Func<std::shared_ptr<const Tarsk::EventData>, std::uint32_t>(
@@ -117,6 +122,9 @@ void InstallManagerEdges() {
   s_StateInstalled = true;
   Tarsk::HomeCardSource::Set(std::make_shared<ManagerHomeCards>());
   BridgeShellEvents();
+  const System::Action<> bridgeAgain(&BridgeShellEvents);
+  Tarsk::MngLoginData::OnInitialized() -= bridgeAgain;
+  Tarsk::MngLoginData::OnInitialized() += bridgeAgain;
 
   // Marks and switches the screens keep in the local save.
   Tarsk::ShopSaveDataPort::Set(std::make_shared<const SavedShopMarks>());

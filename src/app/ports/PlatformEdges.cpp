@@ -5,7 +5,9 @@
 
 #include "mirqgamelib/social/SocialKit.h"
 #include "tarsk/platform/attribution/AttributionManager.h"
+#include "tarsk/login/LoginPorts.h"
 #include "tarsk/mgl/PlatformPorts.h"
+#include "tarsk/mgl/Requests.h"
 #include "tarsk/platform/InstallDesktop.h"
 #include "tarsk/platform/MngMGLData.h"
 #include "tarsk/platform/ngword/NgWord.h"
@@ -67,6 +69,26 @@ class FacadePaymentLog final : public Tarsk::IPaymentLogPort {
   }
 };
 
+// The login steps' platform calls through the platform facade.
+class FacadeLoginPlatform final : public Tarsk::Login::ILoginPlatform {
+ public:
+  bool IsUseMGL() const override { return Tarsk::MngMGLData::IsUseMGL(); }
+  void CheckDeviceChanged(System::Action<bool> onCompleted, System::Action<> onError) override {
+    Tarsk::MngMGLData::CheckDeviceChanged(std::move(onCompleted), std::move(onError));
+  }
+  void SendAuthPayment(System::Action<> onCompleted, System::Action<> onMigratedDeviceError, System::Action<> onError) override {
+    Tarsk::MngMGLData::SendAuthPayment(std::move(onCompleted), std::move(onMigratedDeviceError), std::move(onError));
+  }
+  std::string GetUUID() const override { return Tarsk::MngMGLData::GetUUID(); }
+  void SendGetUserId(System::Action<const std::string&> onCompleted, System::Action<> onTimeout, System::Action<> onError) override {
+    Tarsk::MngMGLData::SendGetUserId(
+        System::Action<const Tarsk::ReceiveMGLGetUserIdR&>(
+            [onCompleted](const Tarsk::ReceiveMGLGetUserIdR& answer) { onCompleted.Call(answer.user_id); }),
+        std::move(onTimeout), std::move(onError));
+  }
+  void DeleteUserData(System::Action<bool> onComplete) override { Tarsk::MngMGLData::DeleteUserData(std::move(onComplete)); }
+};
+
 }  // namespace
 
 void InstallPlatformEdges() {
@@ -76,6 +98,11 @@ void InstallPlatformEdges() {
       [](double price, const std::string& currency) { Tarsk::AttributionTrackEventUtils::PaymentTrackEvent(price, currency); }));
   Tarsk::AttributionTrackEventUtils::SetPaymentLogPort(std::make_shared<FacadePaymentLog>());
   Tarsk::NgWord::SetFacade(std::make_shared<FacadeKeywordFilter>());
+  Tarsk::NgWord::SetUseMGL([] { return Tarsk::MngMGLData::IsUseMGL(); });
+  Tarsk::Login::LoginPlatform::Install(std::make_shared<FacadeLoginPlatform>());
+  Tarsk::Login::LoginServices::InstallAnalyticsUserId(
+      System::Action<std::uint64_t>([](std::uint64_t userId) { Tarsk::AnalyticsManager::SetUserId(userId); }));
+  Tarsk::Login::LoginServices::InstallAttribution(System::Action<bool>([](bool) { Tarsk::AttributionManager::Init(); }));
 }
 
 }  // namespace App

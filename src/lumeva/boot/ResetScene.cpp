@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "engine/SceneObject.h"
+#include "lumeva/boot/MainUIScene.h"
 #include "engine/Scenes.h"
 #include "system/Statics.h"
+#include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/loader/cachable/CachableLoaders.h"
 #include "tarsk/mstloader/GameMstTableLoader.h"
@@ -63,14 +65,21 @@ Engine::Coroutine ResetScene::Run() {
   Tarsk::InputManager::Initialize();
   Tarsk::SleepManager::Init();
   Tarsk::Loader::SetAccessType(Tarsk::Loader::AccessMode::Server);
+  // Every game-state manager back to its cleared state (and, the first time, constructed and
+  // subscribed), before the protocol drops its one-shot callbacks.
+  Tarsk::MngLoginData::Init();
   Tarsk::Protocol::Init();
   Tarsk::GameMstTableLoader::Init();
   Tarsk::SceneController::Init();
   Tarsk::Fade::Clear();
   WipeSystem::Clear();
+  MainUIScene::Destroy();
   CommonBgMovieScene::Destroy();
   Tarsk::SoundManager::ReleaseAll();
   Tarsk::SoundManager::ApplySaveDataVolume();
+  // The loading screens and their counters, the local notifications, the
+  // guide overlay, the platform facade's parts and the shader cache are reset here, in that
+  // order, as each comes into this client.
   Tarsk::CachableCardIconLoader::ReleaseCache();
   Tarsk::CachableGroupIconLoader::ReleaseCache();
   auto loggedOut = std::make_shared<bool>(false);

@@ -7,6 +7,7 @@
 #include "engine/Scenes.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/InputManager.h"
@@ -36,6 +37,7 @@ class ResetSceneTest : public Testing::EngineTest {
 
 TEST_F(ResetSceneTest, WaitsForTheLoaderThenResetsAndHandsOnOnce) {
   auto lock = Tarsk::InputManager::Lock();  // left over from the screen that failed
+  Tarsk::MngLoginData::SetLogin(true);
   Tarsk::Loader::SetAccessType(Tarsk::Loader::AccessMode::Local);
   Engine::SceneManager::LoadScene("ResetScene");
   Frames(10);
@@ -47,6 +49,7 @@ TEST_F(ResetSceneTest, WaitsForTheLoaderThenResetsAndHandsOnOnce) {
   EXPECT_FALSE(static_cast<bool>(ResetScene::OnResetComplete));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(Tarsk::Loader::AccessType(), Tarsk::Loader::AccessMode::Server);
+  EXPECT_FALSE(Tarsk::MngLoginData::IsLogin()) << "every manager is reset, the login included";
   Frames(10);
   EXPECT_EQ(continued, 1);
 }

@@ -37,6 +37,16 @@ Downloads::TarskLoader& Need() {
   return *Current();
 }
 
+// The records of a media manager that carry at least one of the labels; none without it.
+template <class Manager>
+auto Labelled(Manager* manager, const std::vector<std::string>& labels) {
+  decltype(manager->GetList()) list;
+  if (manager == nullptr) return list;
+  for (auto* record : manager->GetList())
+    if (StorageManager::HasAnyLabel(*record, labels)) list.push_back(record);
+  return list;
+}
+
 }  // namespace
 
 void StorageManager::Construct(Downloads::TarskLoader* loader) { Current() = loader; }
@@ -58,6 +68,19 @@ std::vector<Media::ISoundFileData*> StorageManager::GetUncachedSoundList(const s
   for (auto* record : sounds->GetList())
     if (sounds->NeedsCacheDownload(record->CueSheet()) && HasAnyLabel(*record, labels)) list.push_back(record);
   return list;
+}
+
+std::vector<Media::ISoundFileData*> StorageManager::GetSoundList(const std::vector<std::string>& labels) {
+  return Labelled(Need().SoundFiles(), labels);
+}
+
+std::vector<Media::IMovieFileData*> StorageManager::GetMovieList(const std::vector<std::string>& labels) {
+  return Labelled(Need().MovieFiles(), labels);
+}
+
+bool StorageManager::ExistsMovieStaleFileCache(const std::string& identifier) {
+  auto* movies = Need().MovieFiles();
+  return movies != nullptr && movies->ExistsStaleFileCache(identifier);
 }
 
 std::vector<Media::IMovieFileData*> StorageManager::GetUncachedMovieList(const std::vector<std::string>& labels) {
@@ -109,11 +132,6 @@ bool StorageManager::NeedsSoundCacheDownload(const std::string& cueSheetName) {
 bool StorageManager::NeedsMovieCacheDownload(const std::string& movieKey) {
   auto* movies = Need().MovieFiles();
   return movies != nullptr && movies->NeedsCacheDownload(movieKey);
-}
-
-bool StorageManager::ExistsMovieStaleFileCache(const std::string& movieKey) {
-  auto* movies = Need().MovieFiles();
-  return movies != nullptr && movies->ExistsStaleFileCache(movieKey);
 }
 
 std::vector<Media::ISoundFileData*> StorageManager::GetSoundList() {

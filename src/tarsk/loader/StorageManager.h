@@ -34,6 +34,13 @@ class StorageManager {
   // least one of the labels, in the manager's order; no labels give none.
   static std::vector<Parvelin::Downloads::Media::ISoundFileData*> GetUncachedSoundList(const std::vector<std::string>& labels);
   static std::vector<Parvelin::Downloads::Media::IMovieFileData*> GetUncachedMovieList(const std::vector<std::string>& labels);
+  // Every sound-bank record of the current manifest that carries at least one of the labels,
+  // in manifest order; none without a sound manager.
+  static std::vector<Parvelin::Downloads::Media::ISoundFileData*> GetSoundList(const std::vector<std::string>& labels);
+  // The same for the movie records.
+  static std::vector<Parvelin::Downloads::Media::IMovieFileData*> GetMovieList(const std::vector<std::string>& labels);
+  // Whether the storage holds an outdated cached file of the movie; false without a movie manager.
+  static bool ExistsMovieStaleFileCache(const std::string& identifier);
   static Parvelin::Downloads::AccessLocationPtr GetLocation(const Parvelin::Downloads::RuntimeBundleData& data);
   // The movie manager's file location of the record's identifier.
   static Parvelin::Downloads::AccessLocationPtr GetLocation(const Parvelin::Downloads::Media::IMovieFileData& data);
@@ -47,7 +54,6 @@ class StorageManager {
   static bool HasPlayableMovieFile(const std::string& movieKey);
   static bool NeedsSoundCacheDownload(const std::string& cueSheetName);
   static bool NeedsMovieCacheDownload(const std::string& movieKey);
-  static bool ExistsMovieStaleFileCache(const std::string& movieKey);
   static std::vector<Parvelin::Downloads::Media::ISoundFileData*> GetSoundList();
   static std::vector<Parvelin::Downloads::Media::IMovieFileData*> GetMovieList();
   static bool HasABFile(const std::string& identifier);

@@ -1,6 +1,7 @@
 #include "tarsk/sound/ClientSound.h"
 
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioEngine.h"
 #include "tarsk/loader/Loader.h"
@@ -34,8 +35,13 @@ void StartClientSound(const std::filesystem::path& fadeSettings, bool headless) 
     Engine::Log::Warning(std::string("BGM fade settings: ") + e.what());
     SoundManager::SetBgmFadeSceneSettings(nullptr);
   }
-  Engine::SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
-  Engine::SceneObject::Create("MovieManager")->AddComponent<MovieManager>();
+  // Both managers live for the process: scene loads keep them.
+  Engine::SceneObject* sound = Engine::SceneObject::Create("SoundManager");
+  Engine::Object::DontDestroyOnLoad(sound);
+  sound->AddComponent<SoundManager>();
+  Engine::SceneObject* movie = Engine::SceneObject::Create("MovieManager");
+  Engine::Object::DontDestroyOnLoad(movie);
+  movie->AddComponent<MovieManager>();
 }
 
 void StartClientSound(bool headless) { StartClientSound(Loader::ContentRoot() / kBgmFadeSettingsFile, headless); }

@@ -9,7 +9,7 @@
 #include "fenlow/collections/ListDictionary.h"
 #include "tarsk/data/enums/FUNCTION_ID.h"
 #include "tarsk/data/managers/ManagerSupport.h"
-#include "tarsk/data/model/FunctionLockData.h"
+#include "tarsk/data/model/FriendData.h"
 #include "tarsk/data/records/ProtocolData.h"
 
 namespace Tarsk {

@@ -98,6 +98,12 @@ void ClientShell::Install(const ClientShellSettings& settings, System::Action<Sc
   SceneController::Init();
   const SceneType first = settings.firstScene;
   std::any input = settings.firstSceneInput;
+  // Without a first scene the boot loads its own scenes, and the title the UI database once
+  // the asset loader has logged in.
+  if (first == SceneType::SizeOf) {
+    onFirstScene.Call(nullptr);
+    return;
+  }
   UIDB::Initialize(false, System::Action<>([first, input, onFirstScene] {
     SceneController::CleanPushSceneSingle(first, input, System::Action<>([first, onFirstScene] {
       SceneBase* scene = SceneController::TopSceneType() == first ? SceneController::LatestActiveScene(first) : nullptr;

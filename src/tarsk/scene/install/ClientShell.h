@@ -24,6 +24,8 @@ struct ClientShellSettings {
   std::filesystem::path templateFolder;
   // Scene templates "<sceneFolder>/<SceneName>.json"; a scene without one is an empty screen.
   std::filesystem::path sceneFolder;
+  // SceneType::SizeOf pushes none and leaves the UI database to the title (the boot loads its
+  // scenes itself); the callback then runs at once with null.
   SceneType firstScene = SceneType::TitleScene;
   std::any firstSceneInput;
   // The system dialog's template on the root canvas; empty for none.

@@ -1,0 +1,138 @@
+#include "lumeva/boot/CoreSystemScene.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "EngineFixture.h"
+#include "UiPictures.h"
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/boot/CoreLoadFlow.h"
+#include "lumeva/boot/StartupScene.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/system/TarskUtils.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
+#include "engine/Scenes.h"
+#include "engine/templates/SceneTemplate.h"
+
+namespace {
+
+using Lumeva::CoreSystemScene;
+using Engine::LogType;
+
+class CoreSystemSceneTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::TarskUtils::SetResetApplicationRoutine(System::Action<>([this] { ++resets; }));
+  }
+  CoreSystemScene* MakeRoot() {
+    auto* o = Engine::SceneObject::CreateUI("CoreSystemScene");
+    return o->AddComponent<CoreSystemScene>();
+  }
+  int resets = 0;
+};
+
+TEST_F(CoreSystemSceneTest, OnlyErrorsAndExceptionsButNotHarmlessOnesAreQueued) {
+  struct Case {
+    LogType type;
+    const char* text;
+    int queued;
+  };
+  for (const Case& c : {Case{LogType::Assert, "a", 0}, Case{LogType::Warning, "w", 0}, Case{LogType::Log, "l", 0},
+                        Case{LogType::Error, "e", 1}, Case{LogType::Exception, "x", 1}}) {
+    const int before = CoreSystemScene::PendingErrorCount();
+    CoreSystemScene::OnCatchError(c.type, c.text, "");
+    EXPECT_EQ(CoreSystemScene::PendingErrorCount() - before, c.queued) << c.text;
+  }
+}
+
+TEST_F(CoreSystemSceneTest, EntriesFromOtherThreadsAreQueued) {
+  std::thread a([] {
+    for (int i = 0; i < 100; ++i) CoreSystemScene::OnCatchError(LogType::Error, "worker", "");
+  });
+  std::thread b([] {
+    for (int i = 0; i < 100; ++i) CoreSystemScene::OnCatchError(LogType::Exception, "worker", "");
+  });
+  a.join();
+  b.join();
+  EXPECT_EQ(CoreSystemScene::PendingErrorCount(), 200);
+}
+
+TEST_F(CoreSystemSceneTest, TheNextTickDrainsTheQueueAndASecondCopyRemovesItself) {
+  CoreSystemScene* root = MakeRoot();
+  ASSERT_EQ(CoreSystemScene::Instance(), root);
+  CoreSystemScene* copy = MakeRoot();
+  Frames(1);
+  EXPECT_FALSE(Engine::IsAlive(copy));
+  EXPECT_EQ(CoreSystemScene::Instance(), root);
+  Engine::Log::Error("first");
+  Engine::Log::Error("second");
+  EXPECT_EQ(CoreSystemScene::PendingErrorCount(), 2);
+  Frames(1);
+  EXPECT_EQ(CoreSystemScene::PendingErrorCount(), 0);
+  // A plain message never reaches the queue.
+  Engine::Log::Message("fine");
+  Frames(1);
+  EXPECT_EQ(CoreSystemScene::PendingErrorCount(), 0);
+}
+
+TEST_F(CoreSystemSceneTest, TheErrorDialogWithoutItsObjectStillLeavesNothingQueued) {
+  MakeRoot();
+  Frames(1);
+  CoreSystemScene::OnCatchError(LogType::Error, "e", "");
+  Frames(2);
+  EXPECT_EQ(CoreSystemScene::PendingErrorCount(), 0);
+}
+
+TEST_F(CoreSystemSceneTest, AnErrorOpensTheErrorDialogWhoseCloseResetsOnce) {
+  Testing::CopyArt(std::filesystem::path(LUMEVA_BOOT_BUILT) / "UI" / "Art", "UI/Art", ".png");
+  Testing::UseTemplateFolder(LUMEVA_BOOT_BUILT);
+  CoreSystemScene::Register();
+  Engine::SceneManager::LoadScene("CoreSystemScene", Engine::LoadSceneMode::Additive);
+  Frames(2);
+  ASSERT_NE(CoreSystemScene::Instance(), nullptr);
+  Tarsk::SystemDialogObject* dialog = Tarsk::SystemDialog::Object();
+  std::string seen;
+  for (const auto& e : logs) seen += e.message + "\n";
+  ASSERT_NE(dialog, nullptr) << "the core scene holds the system dialog\n" << seen;
+  Engine::Log::Error("broken");
+  Frames(30);
+  EXPECT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(resets, 0);
+  Tarsk::SystemDialog::Close();
+  Frames(60);
+  EXPECT_EQ(resets, 1);
+  Frames(30);
+  EXPECT_EQ(resets, 1);
+}
+
+TEST(StartupSceneTest, TheClosingDateSwitchesTheCaution) {
+  const std::int64_t closing = 1711864800;  // 2024-03-31 06:00:00 UTC
+  EXPECT_EQ(Lumeva::StartupScene::ClosingDate().UnixTime(), closing);
+  EXPECT_TRUE(Lumeva::StartupScene::IsClosed(Fenlow::GameTime::CreateLocal(closing)));
+  EXPECT_FALSE(Lumeva::StartupScene::IsClosed(Fenlow::GameTime::CreateLocal(closing - 1)));
+}
+
+class CoreLoadFlowTest : public Testing::EngineTest {};
+
+TEST_F(CoreLoadFlowTest, TheServiceEndOptionsTurnBgmBackOnAtSevenTenths) {
+  auto& option = Tarsk::MngSaveData::OptionSaveData();
+  option.OptionData().ForceBgmOffFlag(true);
+  option.OptionData().BgmVolume(0.1f);
+  option.OptionData().SeVolume(0.2f);
+  option.OptionData().VoiceVolume(0.3f);
+  Lumeva::CoreLoadFlow::ApplyServiceEndOptions();
+  const auto& saved = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  EXPECT_FALSE(saved.ForceBgmOffFlag());
+  EXPECT_FLOAT_EQ(saved.BgmVolume(), 0.7f);
+  EXPECT_FLOAT_EQ(saved.SeVolume(), 0.7f);
+  EXPECT_FLOAT_EQ(saved.VoiceVolume(), 0.7f);
+}
+
+}  // namespace

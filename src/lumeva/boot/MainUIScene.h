@@ -1,0 +1,47 @@
+#pragma once
+// The micro scene of the main header, the main footer and the shared UI parts of the game's
+// screens (template "UI/Shell/MainUI"). Created once on demand and kept across scene changes
+// until the title or a reset destroys it; its parts implementing Tarsk::IMainUI are
+// initialised when it starts. A full-screen background button can be shown over the screens
+// below it.
+
+#include <vector>
+
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "system/Delegate.h"
+#include "tarsk/scene/SceneBase.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+
+namespace Lumeva {
+
+class MainUIScene final : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
+ public:
+  static constexpr const char* kTemplate = "UI/Shell/MainUI";
+  static constexpr int kSortingOrder = 100;
+  Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::MainUIScene; }
+
+  // Registers the scene: a canvas with the background button, the main UI and this component.
+  static void Register();
+  // Makes sure the scene is loaded, then onComplete (at once when it is). Calls made while it
+  // loads are answered together, once; a load that fails is logged and answered all the same.
+  static void Create(System::Action<> onComplete);
+  // Removes the scene; a later Create loads it again.
+  static void Destroy();
+  static void SetBgButton(bool isActive, System::Action<> act);
+  static bool IsBooting();
+  static bool IsInit();
+  static MainUIScene* MsInstance();
+
+  void SetParts(std::vector<Engine::Ref<Engine::Behaviour>> behaviours, Tarsk::ButtonEvent* bgButton);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  std::vector<Engine::Ref<Engine::Behaviour>> m_Behaviours;
+  Engine::Ref<Tarsk::ButtonEvent> m_BgButton;
+};
+
+}  // namespace Lumeva

@@ -1,0 +1,114 @@
+#pragma once
+// The build's configuration objects and facts: the server configuration record
+// (AccessConfigJson, resource "Config/AccessConfigObject"), the platform library's settings
+// (GameLibConfigJson, resource "Config/MGLConfigObject"), the frame rate (AppSettings) and the
+// build information (TarskInfo). Each configuration object names its converter (plain JSON or
+// the AES converter, whose key and IV are the configuration-object setting of the crypto module).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "bramblet/ConfigObject.h"
+#include "bramblet/JsonRecord.h"
+#include "tarsk/boot/IServerConfig.h"
+#include "tarsk/mgl/IMGLConfig.h"
+
+namespace Tarsk {
+
+struct AccessConfigJson final : IServerConfig {
+  std::string identifier;
+  bool isDebug = false;
+  std::string api_server;
+  std::string cdn_server;
+  std::string maintenance_file;
+  std::string inquiry_server;
+  std::string album_cdn_server;
+  std::string album_cdn_server_encrypt_key;
+
+  std::string Identifier() const override { return identifier; }
+  bool IsDebug() const override { return isDebug; }
+  std::string Api() const override { return api_server; }
+  std::string Cdn() const override { return cdn_server; }
+  std::string Maintenance() const override { return maintenance_file; }
+  std::string Inquiry() const override { return inquiry_server; }
+  std::string AlbumCdn() const override { return album_cdn_server; }
+  std::string AlbumCdnEncryptKey() const override { return album_cdn_server_encrypt_key; }
+  // The record as indented JSON, the album key left out.
+  std::string ToString() const;
+
+  static auto JsonFields() {
+    using R = AccessConfigJson;
+    return std::make_tuple(Bramblet::Field("identifier", &R::identifier), Bramblet::Field("isDebug", &R::isDebug),
+                           Bramblet::Field("api_server", &R::api_server), Bramblet::Field("cdn_server", &R::cdn_server),
+                           Bramblet::Field("maintenance_file", &R::maintenance_file),
+                           Bramblet::Field("inquiry_server", &R::inquiry_server),
+                           Bramblet::Field("album_cdn_server", &R::album_cdn_server),
+                           Bramblet::Field("album_cdn_server_encrypt_key", &R::album_cdn_server_encrypt_key));
+  }
+};
+
+struct GameLibConfigJson final : MGL::IMGLConfig {
+  std::string id;
+  std::string secret;
+  std::string AppId() const override { return id; }
+  std::string AppSecret() const override { return secret; }
+  // The record as indented JSON with the secret masked.
+  std::string ToString() const;
+  static auto JsonFields() {
+    return std::make_tuple(Bramblet::Field("id", &GameLibConfigJson::id), Bramblet::Field("secret", &GameLibConfigJson::secret));
+  }
+};
+
+class AccessConfigObject final : public Bramblet::ConfigObject<AccessConfigJson> {};
+class MGLConfigObject final : public Bramblet::ConfigObject<GameLibConfigJson> {};
+
+// Whether a configuration is a hand server: its identifier contains "hand" (case-sensitive).
+bool IsHandServer(const IServerConfig& config);
+
+class ServerConfig {
+ public:
+  static constexpr const char* kResource = "Config/AccessConfigObject";
+  // The server configuration, read once and cached by its configuration object. Throws
+  // System::FileNotFoundException when the build has no such resource.
+  static std::shared_ptr<const AccessConfigJson> Get();
+};
+
+class MGLConfig {
+ public:
+  static constexpr const char* kResource = "Config/MGLConfigObject";
+  static std::shared_ptr<const GameLibConfigJson> Get();
+};
+
+class AppSettings {
+ public:
+  // The game settings' default frame rate.
+  static int DefaultFps();
+  static int Fps();
+  static void SetDefaultFps();
+  static void SetFPS(int fps);
+};
+
+// The build information the requests, the title and the asset-hash history read.
+struct TarskBuildInfo {
+  std::string ClinetVersion = "1.0.0";
+  std::string Platform = "Android";
+  std::string AssetVersion = "1";
+  std::string Environment = "prod";
+  std::int32_t VersionCode = 1;
+};
+
+class TarskInfo {
+ public:
+  static const std::string& ClinetVersion();
+  static std::int32_t VersionCode();
+  static const std::string& Platform();
+  static const std::string& AssetVersion();
+  static const std::string& Environment();
+  // The build information; set at start-up from the client's own facts.
+  static const TarskBuildInfo& Get();
+  static void Set(TarskBuildInfo info);
+};
+
+}  // namespace Tarsk
