@@ -9,6 +9,7 @@
 #include "engine/platform/ExternalBrowser.h"
 #include "fenlow/text/StringExtensions.h"
 #include "fenlow/time/GameTime.h"
+#include "system/Statics.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "tarsk/data/save/UserSaveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -53,6 +54,9 @@ ITitleFlows* Flows(const char* what) {
   return flows;
 }
 
+// The information is shown once per process; tests start each process afresh.
+System::StaticReset s_reset([] { TitleScene::ResetFirstInformationView(); });
+
 }  // namespace
 
 void TitleScene::Start() {
@@ -63,7 +67,9 @@ void TitleScene::Start() {
 
 void TitleScene::OnDestroy() {
   m_OnPressBg = nullptr;
-  m_Chain.Clear();
+  m_InitChain.Clear();
+  m_SeqChain.Clear();
+  m_LoginChain.Clear();
 }
 
 void TitleScene::Init() {
@@ -106,13 +112,13 @@ void TitleScene::Init() {
   }
 
   ITitleFlows* flows = Flows("the title shows the offline road only");
-  m_Chain.Clear();
+  m_InitChain.Clear();
   if (flows != nullptr) {
-    m_Chain.Push(Fenlow::TaskSequence::Task([](System::Action<> next) {
+    m_InitChain.Push(Fenlow::TaskSequence::Task([](System::Action<> next) {
       if (ITitleFlows* f = TitleFlows::Get()) f->SetupSystemCore(next);
       else next.Call();
     }));
-    m_Chain.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
+    m_InitChain.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
       ITitleFlows* f = TitleFlows::Get();
       if (f == nullptr) return next.Call();
       f->TitleInit(next, System::Action<>([self] {
@@ -120,7 +126,7 @@ void TitleScene::Init() {
                    }));
     }));
   }
-  m_Chain.Process(System::Action<>([self] {
+  m_InitChain.Process(System::Action<>([self] {
     if (!self) return;
     Tarsk::BackKeyManager::ClearActionStack();
     Tarsk::BackKeyManager::SetEnableQuitApplication(true);
@@ -129,7 +135,7 @@ void TitleScene::Init() {
 }
 
 void TitleScene::CancelInit() {
-  m_Chain.Clear();
+  m_InitChain.Clear();
   Tarsk::Fade::FadeInImmediate(nullptr);
 }
 
@@ -143,16 +149,16 @@ void TitleScene::SetMenuButtonEnable(bool sw) {
 void TitleScene::PlayTitleSeq() {
   SetActive(m_movieRoot.Get(), true);
   Engine::Ref<TitleScene> self(this);
-  m_Chain.Clear();
-  m_Chain.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
+  m_SeqChain.Clear();
+  m_SeqChain.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
     if (self) self->StartTitleLoop(next);
   }));
   if (LumevaGameUtil::IsGameClosed()) {
-    m_Chain.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
+    m_SeqChain.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
       if (self) self->OfflineStart(next);
     }));
   }
-  m_Chain.Process(System::Action<>([self] {
+  m_SeqChain.Process(System::Action<>([self] {
     if (!self || LumevaGameUtil::IsGameClosed()) return;
     self->m_OnPressBg = [self] {
       if (self) self->OnTap();
@@ -298,7 +304,7 @@ void TitleScene::OnTap() {
 }
 
 void TitleScene::CancelLogin() {
-  m_Chain.Clear();
+  m_LoginChain.Clear();
   m_isLogin = false;
   if (ITitleFlows* flows = TitleFlows::Get()) flows->Logout();
   if (m_uiPartsLayout) m_uiPartsLayout->SetActiveTapToStartUI(true);
@@ -317,28 +323,28 @@ void TitleScene::LoginTask() {
   if (m_uiPartsLayout) m_uiPartsLayout->SetActiveTapToStartUI(false);
   SetMenuButtonEnable(false);
   if (Flows("the online login cannot run") == nullptr) return cancel.Invoke();
-  m_Chain.Clear();
-  m_Chain.Push(Fenlow::TaskSequence::Task([cancel](System::Action<> next) {
+  m_LoginChain.Clear();
+  m_LoginChain.Push(Fenlow::TaskSequence::Task([cancel](System::Action<> next) {
     if (ITitleFlows* f = TitleFlows::Get()) f->TitleBoot(next, cancel);
     else cancel.Invoke();
   }));
   const bool tutorialEnd = UserSaveData::Load().IsTutorialEnd();
   if (tutorialEnd) {
-    m_Chain.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
+    m_LoginChain.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
       ITitleFlows* f = TitleFlows::Get();
       if (f == nullptr || !self) return;
       if (!f->IsUserDataError()) return next.Call();
-      self->m_Chain.Clear();
+      self->m_LoginChain.Clear();
       Tarsk::SystemDialog::Create("ErrorTitle", {});
       Tarsk::SystemDialog::SetOnClosedOnce([](Tarsk::DialogResultCode) { Tarsk::TarskUtils::ResetApplication(); });
       Tarsk::SystemDialog::Open();
     }));
-    m_Chain.Push(Fenlow::TaskSequence::Task([](System::Action<> next) {
+    m_LoginChain.Push(Fenlow::TaskSequence::Task([](System::Action<> next) {
       if (ITitleFlows* f = TitleFlows::Get()) f->RestoreUnfinishedOrders(next);
       else next.Call();
     }));
   }
-  m_Chain.Process(System::Action<>([tutorialEnd, cancel] {
+  m_LoginChain.Process(System::Action<>([tutorialEnd, cancel] {
     if (ITitleFlows* f = TitleFlows::Get()) f->HandOver(tutorialEnd, cancel);
     else cancel.Invoke();
   }));
@@ -367,17 +373,20 @@ void TitleScene::OpenGameClosedInformation(Action onComplete) {
 }
 
 template <class T>
-T* TitleScene::CreateDialog(const Engine::Ref<Engine::SceneTemplate>& prefab, Engine::Ref<T>& slot) {
+T* TitleScene::CreateDialog(const std::string& prefab, Engine::Ref<T>& slot) {
   if (slot) return slot.Get();
-  if (!prefab) {
-    Engine::Log::Error("TitleScene: a dialog template is missing");
+  Engine::SceneTemplate* t = nullptr;
+  try {
+    t = Engine::SceneTemplate::Load(prefab);
+  } catch (const std::exception& e) {
+    Engine::Log::Error("TitleScene: dialog " + prefab + ": " + e.what());
     return nullptr;
   }
   if (Tarsk::UIController::Instance() == nullptr) Tarsk::UIController::Initialize();
-  Engine::SceneObject* object = prefab->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform());
+  Engine::SceneObject* object = t->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform());
   slot = object->GetComponentInChildren<T>(true);
   if (!slot) {
-    Engine::Log::Error("TitleScene: the dialog template has no dialog of the asked type");
+    Engine::Log::Error("TitleScene: the template " + prefab + " has no dialog of the asked type");
     Engine::Object::Destroy(object);
   }
   return slot.Get();

@@ -52,6 +52,7 @@ class TitleScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
 
   // The service-end information was shown and confirmed in this process.
   static bool FirstInformationView() { return m_FirstInformationView; }
+  static void ResetFirstInformationView() { m_FirstInformationView = false; }
 
   // The title-screen entry to show now: those in period with the highest priority, one at
   // random; none when no entry is in period.
@@ -87,7 +88,7 @@ class TitleScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
   void CancelLogin();
   void OfflineStart(Action next);
   template <class T>
-  T* CreateDialog(const Engine::Ref<Engine::SceneTemplate>& prefab, Engine::Ref<T>& slot);
+  T* CreateDialog(const std::string& prefab, Engine::Ref<T>& slot);
 
   Engine::Ref<Tarsk::ButtonEvent> m_bgButton;
   Engine::Ref<Tarsk::ButtonEvent> m_menuButton;
@@ -103,10 +104,10 @@ class TitleScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
   Engine::Ref<Engine::SceneObject> m_defaultObject;
   Engine::Ref<Engine::SceneObject> m_customParentObject;
   Engine::Ref<Tarsk::TitleScreenUiPartsLayout> m_uiPartsLayout;
-  // The dialogs' templates, created on the dialog canvas on first use.
-  Engine::Ref<Engine::SceneTemplate> m_ServiceEndDialogPrefab;
-  Engine::Ref<Engine::SceneTemplate> m_ServiceEndStartDialogPrefab;
-  Engine::Ref<Engine::SceneTemplate> m_TermsOfServiceEndDialogPrefab;
+  // The dialogs' template paths, loaded and created on the dialog canvas on first use.
+  std::string m_ServiceEndDialogPrefab = "UI/Title/ServiceEndDialog";
+  std::string m_ServiceEndStartDialogPrefab = "UI/Title/ServiceEndStartDialog";
+  std::string m_TermsOfServiceEndDialogPrefab = "UI/Title/TermsOfServiceEndDialog";
 
   bool m_isLogin = false;
   Action m_OnPressBg;
@@ -114,7 +115,10 @@ class TitleScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
   Engine::Ref<ServiceEndStartDialog> m_ServiceEndStartDialog;
   Engine::Ref<TermsOfServiceEndDialog> m_TermsOfServiceEndDialog;
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
-  Fenlow::StepTask m_Chain;
+  // One chain each, so one can start from the end of another.
+  Fenlow::StepTask m_InitChain;
+  Fenlow::StepTask m_SeqChain;
+  Fenlow::StepTask m_LoginChain;
   bool m_Started = false;
 
   static inline bool m_FirstInformationView = false;
