@@ -13,6 +13,9 @@
 #include "tarsk/data/save/UserSaveData.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 #include "tarsk/ui/webview/ClientIdentity.h"
@@ -238,6 +241,17 @@ TEST_F(TitleSceneTest, WithoutFlowsTheTitleStillShowsTheOfflineRoad) {
   Load();
   ASSERT_TRUE(RunUntil([&] { return Shown("UiParts/Offline"); }));
   EXPECT_GT(CountLogs(Engine::LogType::Warning), 0u);
+}
+
+TEST_F(TitleSceneTest, TheSceneStackOpensTheTitleByItsSceneType) {
+  Tarsk::InputManager::Construct();
+  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::TitleScene);
+  for (int i = 0; i < 100 && Tarsk::SceneController::IsSwitching(); ++i) Frames();
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::TitleScene);
+  Tarsk::SceneBase* top = Tarsk::SceneController::LatestActiveScene(Tarsk::SceneType::TitleScene);
+  ASSERT_NE(top, nullptr);
+  EXPECT_NE(top->GetComponent<TitleScene>(), nullptr);
 }
 
 TEST(TitleScreenChoice, HighestPriorityInPeriodAtRandom) {

@@ -11,6 +11,7 @@
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/scene/SceneRegistry.h"
 
 namespace Testing {
 
@@ -30,6 +31,8 @@ inline bool LoadShippedDialogs() {
 
 // The title's art under the resources and the built templates as the template source.
 inline void UseTitleContent() {
+  // Link the registration of the scene root the title's template carries.
+  [[maybe_unused]] volatile auto keep = &Tarsk::SceneRegistry::RegisterScenes;
   CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Title", "UI/Title", ".png");
   CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Periphery", "UI/Periphery", ".png");
   CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Art", "UI/Art", ".png");
