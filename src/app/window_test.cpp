@@ -58,19 +58,20 @@ TEST(Window, ShowsTheFirstScreenUnderXvfb) {
   Engine::Texture2D* shot = Engine::Texture2D::Load(out);
   ASSERT_EQ(shot->width(), 640);
   ASSERT_EQ(shot->height(), 360);
-  // The background's purple at a corner, the panel's light frame edge left of the centre.
-  const Engine::Color32 corner = shot->GetPixel32(5, 5);
-  EXPECT_NEAR(corner.r, 41, 3);
-  EXPECT_NEAR(corner.g, 28, 3);
-  EXPECT_NEAR(corner.b, 69, 3);
-  // The panel is 900 x 260 reference pixels (300 x 86.7 at 640 x 360): its left frame edge.
-  int edge = 0;
-  for (int x = 166; x <= 174; ++x) edge = std::max<int>(edge, shot->GetPixel32(x, 180).r);
-  EXPECT_GT(edge, 200);
-  // The progress bar is full once the master data has loaded: its light blue near the right.
-  const Engine::Color32 bar = shot->GetPixel32(320 + 100, 180);
-  EXPECT_GT(bar.b, 200);
-  EXPECT_LT(bar.r, 180);
+  // (Rows count from the bottom.) The first scene is the title: its pink sky at the top left corner, the logo's ribbon (pink on the
+  // left, violet in the middle) under the name, and the white offline buttons at the top right.
+  const Engine::Color32 corner = shot->GetPixel32(5, 354);
+  EXPECT_GT(corner.r, 235);
+  EXPECT_NEAR(corner.g, 192, 12);
+  EXPECT_NEAR(corner.b, 210, 12);
+  const Engine::Color32 ribbonLeft = shot->GetPixel32(250, 187);
+  EXPECT_GT(ribbonLeft.r, 220);
+  EXPECT_LT(ribbonLeft.g, 150);
+  const Engine::Color32 ribbonMiddle = shot->GetPixel32(320, 187);
+  EXPECT_GT(ribbonMiddle.b, 180);
+  EXPECT_LT(ribbonMiddle.g, 160);
+  const Engine::Color32 button = shot->GetPixel32(600, 323);
+  EXPECT_GT(button.g, 225);
   Engine::Object::DestroyImmediate(shot);
 }
 
