@@ -18,6 +18,7 @@
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/title/ServiceEndDialogs.h"
 #include "lumeva/title/TitleFlows.h"
+#include "lumeva/title/TitleMenuDialog.h"
 #include "tarsk/data/save/TitleScreenSaveData.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
@@ -99,7 +100,7 @@ class TitleScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
   Engine::Ref<Engine::Image> m_frontFadeImage_2;
   float m_skipMovieTime_1 = 4;
   float m_skipMovieTime_2 = 1;
-  Engine::Ref<Tarsk::DialogBase> m_menuDialog;
+  Engine::Ref<TitleMenuDialog> m_menuDialog;
   Engine::Ref<Engine::SceneObject> m_Title;
   Engine::Ref<Engine::SceneObject> m_defaultObject;
   Engine::Ref<Engine::SceneObject> m_customParentObject;
