@@ -166,3 +166,20 @@ TEST_P(ServiceEndPictureTest, Terms) {
 INSTANTIATE_TEST_SUITE_P(Screens, ServiceEndPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
 
 }  // namespace
+
+namespace {
+
+// The start scene's two caution pictures (the start scene shows one by the closing date).
+class CautionPictureTest : public Testing::UiPictureTest {};
+
+TEST_P(CautionPictureTest, ClosedCaution) {
+  Testing::UseTitleContent();
+  auto* caution = Engine::SceneTemplate::Load("UI/Title/StartupCaution")->Instantiate(screen->transform());
+  caution->transform()->Find("ClosedCaution")->sceneObject()->SetActive(true);
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("closed_caution"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CautionPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+}  // namespace
