@@ -2,6 +2,7 @@
 
 #include "app/ports/ManagerEdges.h"
 #include "app/ports/PlatformEdges.h"
+#include "app/ports/TitleEdges.h"
 #include "app/ports/ShellEdges.h"
 
 #include <memory>
@@ -15,6 +16,8 @@
 #include "system/Statics.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/ResetScene.h"
+#include "lumeva/title/TitleFlows.h"
+#include "lumeva/title/TitleMenuDialog.h"
 #include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/model/EventDataPort.h"
 #include "tarsk/data/model/HeldAmounts.h"
@@ -144,6 +147,8 @@ void ClientPorts::Install() {
   InstallManagerEdges();
   // The platform library's desktop form.
   InstallPlatformEdges();
+  // The title screen's login flows and menu.
+  InstallTitleEdges();
 }
 
 std::vector<PortEntry> ClientPorts::Table() {
@@ -163,6 +168,8 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"device screen", client, &Engine::DeviceScreen::IsPortInstalled},
       {"movie analysis", client, &Tarsk::MoviePlayer::IsAnalysisReporterInstalled},
       {"platform library", client, &Tarsk::Platform::IsDesktopInstalled},
+      {"title screen login flows", client, &Lumeva::TitleFlows::IsInstalled},
+      {"title menu services", client, [] { return Lumeva::TitleMenuPorts::Get() != nullptr; }},
       {"platform sign-in through the social kit", client, &Tarsk::MGL::SocialKitPort::IsInstalled},
       {"platform sales to attribution", client, &Tarsk::MGL::AttributionPort::IsInstalled},
       {"main shell game state", client, &IsMainShellStateInstalled},

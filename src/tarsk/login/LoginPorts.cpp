@@ -59,4 +59,12 @@ void LoginServices::InstallAttribution(System::Action<bool> init) { S().attribut
 NetworkReachability InternetReachability::Get() { return S().reachability ? S().reachability() : InterfacesUp(); }
 void InternetReachability::SetSource(std::function<NetworkReachability()> source) { S().reachability = std::move(source); }
 
+namespace {
+TermsOfServiceAgree::Opener s_TermsOpener;
+System::StaticReset s_termsReset([] { s_TermsOpener = nullptr; });
+}  // namespace
+
+void TermsOfServiceAgree::SetOpener(Opener opener) { s_TermsOpener = std::move(opener); }
+const TermsOfServiceAgree::Opener& TermsOfServiceAgree::Get() { return s_TermsOpener; }
+
 }  // namespace Tarsk::Login

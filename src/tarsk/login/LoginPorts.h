@@ -58,6 +58,16 @@ class InternetReachability {
   static void SetSource(std::function<NetworkReachability()> source);
 };
 
+// The terms screens' own entry, when they install one: it loads and opens the agreement itself
+// (agreed before: onAgree at once). Without it the step loads the micro scene and asks its
+// ITermsOfServiceAgree component.
+class TermsOfServiceAgree {
+ public:
+  using Opener = System::Action<System::Action<>, System::Action<>>;
+  static void SetOpener(Opener opener);
+  static const Opener& Get();
+};
+
 class ITermsOfServiceAgree {
  public:
   virtual ~ITermsOfServiceAgree() = default;

@@ -432,6 +432,10 @@ void GetPaybackApiStep::DoExecute(TitleComplete onComplete) {
 // --- Terms, attribution, masters, clean-up ---
 
 void OpenTermsOfServiceAgree(System::Action<> onAgree, System::Action<> onNoAgree) {
+  if (const auto& opener = TermsOfServiceAgree::Get()) {
+    opener.Invoke(std::move(onAgree), std::move(onNoAgree));
+    return;
+  }
   SceneController::LoadMicroScene(
       SceneType::TermsOfServiceAgreeScene,
       System::Action<SceneController::SceneHandle, std::vector<Engine::SceneObject*>>(

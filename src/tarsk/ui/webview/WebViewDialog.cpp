@@ -55,6 +55,15 @@ void WebViewDialog::Open(const std::string& url, const std::string& title) {
   DialogBase::Open();
 }
 
+void WebViewDialog::SetTitle(const std::string& title) {
+  if (m_TitleText) m_TitleText->SetText(title);
+}
+
+void WebViewDialog::LoadUrl(const std::string& url) {
+  m_Url = url;
+  if (m_WebViewWrapper) m_WebViewWrapper->LoadURL(m_Url, m_Header.get());
+}
+
 void WebViewDialog::SetActiveWebView(bool isActive) {
   if (m_WebViewRoot) m_WebViewRoot->sceneObject()->SetActive(isActive);
   if (m_WebViewWrapper) m_WebViewWrapper->SetVisible(isActive);

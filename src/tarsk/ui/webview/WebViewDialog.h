@@ -42,6 +42,9 @@ class WebViewDialog : public DialogBase {
   const WebView::Headers* Header() const { return m_Header.get(); }
   void SetRequestHeader(bool value) { m_IsRequestHeader = value; }
   void Bind(TextMeshUI* title, ButtonEvent* closeButton, Engine::RectTransform* webViewRoot);
+  void SetTitle(const std::string& title);
+  // Keeps the address and loads it in the page view when that is shown.
+  void LoadUrl(const std::string& url);
 
  protected:
   void CreateHeader();

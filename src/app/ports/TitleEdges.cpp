@@ -1,0 +1,166 @@
+#include "app/ports/TitleEdges.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/Log.h"
+#include "fenlow/native/Native.h"
+#include "lumeva/boot/CoreLoadFlow.h"
+#include "lumeva/boot/LumevaGameUtil.h"
+#include "lumeva/boot/MainUIScene.h"
+#include "lumeva/terms/TermsOfService.h"
+#include "lumeva/title/TitleFlows.h"
+#include "lumeva/title/TitleMenuDialog.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngLoginData.h"
+#include "tarsk/data/managers/MngMusicData.h"
+#include "tarsk/data/managers/MngTitleData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/model/StorePurchase.h"
+#include "tarsk/loader/Loader.h"
+#include "tarsk/login/LoginFlow.h"
+#include "tarsk/login/LoginPorts.h"
+#include "tarsk/mstloader/GameMstTableLoader.h"
+#include "tarsk/platform/MngMGLData.h"
+#include "tarsk/platform/games/SocialApi.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+
+namespace App {
+namespace {
+
+using Next = System::Action<>;
+
+// A login flow runs while something holds it; this holds it until it ends either way.
+class RunningFlow {
+ public:
+  template <class Make>
+  static void Start(Make make, Next onDone, Next onCancel) {
+    auto holder = std::make_shared<std::shared_ptr<void>>();
+    auto end = [holder](const Next& next) {
+      return Next([holder, next] {
+        next.Call();
+        holder->reset();
+      });
+    };
+    *holder = make(end(std::move(onDone)), end(std::move(onCancel)));
+  }
+};
+
+class ClientTitleFlows final : public Lumeva::ITitleFlows {
+ public:
+  void SetupSystemCore(Next next) override { Lumeva::CoreLoadFlow::SetupSystemCore(std::move(next)); }
+
+  // Reachability, maintenance and the server; the asset hash; the content version and its
+  // master tables: each step goes on only when the one before ended well.
+  void TitleInit(Next onDone, Next onCancel) override {
+    RunningFlow::Start([](Next done, Next cancel) { return Tarsk::LoginFlow::TitleInit(done, cancel); },
+                       Next([onDone, onCancel] { AfterTitleInit(onDone, onCancel); }), onCancel);
+  }
+  void TitleBoot(Next onDone, Next onCancel) override {
+    RunningFlow::Start([](Next done, Next cancel) { return Tarsk::LoginFlow::TitleBoot(done, cancel); }, std::move(onDone),
+                       std::move(onCancel));
+  }
+  void OfflineTitleBoot(Next onDone, Next onCancel) override {
+    RunningFlow::Start([](Next done, Next cancel) { return Tarsk::LoginFlow::OfflineTitleBoot(done, cancel); },
+                       std::move(onDone), std::move(onCancel));
+  }
+  void Logout() override { Tarsk::MngLoginData::Logout(); }
+
+  void SetupOfflineData() override {
+    Tarsk::MngCardData::SetupCardDataList_Offline();
+    Tarsk::MngTitleData::SetupTitleDataTable_Offline();
+    Tarsk::MngUserData::SetupCharacterKizunaDict_Offline();
+  }
+  void CreateMainUI(Next next) override { Lumeva::MainUIScene::Create(std::move(next)); }
+  void CreateCommonBgMovieScene(Next next) override { Lumeva::CommonBgMovieScene::Create(std::move(next)); }
+
+  bool IsAcquiredPaybackCode() override { return Tarsk::MngPaybackData::IsAcquiredPaybackCode(); }
+  void SendPaybackCodeGet(Next next) override { Tarsk::MngPaybackData::SendPaybackCodeGet(std::move(next)); }
+  Lumeva::PaybackCodeData PaybackCode() override {
+    const auto& codes = Tarsk::MngPaybackData::PaybackCodeData();
+    Lumeva::PaybackCodeData data;
+    try {
+      data.ChargeGem = std::stoll(codes.ChargeGem);
+    } catch (const std::exception&) {
+      data.ChargeGem = 0;  // an unreadable balance holds nothing to refund
+    }
+    data.PaybackCode = codes.PaybackCode;
+    return data;
+  }
+
+  bool IsUserDataError() override { return Tarsk::MngMusicData::IsCheckDataError() || Tarsk::MngLiveData::IsCheckDataError(); }
+  void RestoreUnfinishedOrders(Next next) override {
+    Tarsk::ShopUtils::RestoreUnfinishedOrders(
+        System::Action<const std::vector<std::string>&>([next](const std::vector<std::string>&) { next.Call(); }), next);
+  }
+  // The home screen stands for both the tutorial's and the game's first screen until those are
+  // built; the resource download is decided by the screens after it.
+  void HandOver(bool isTutorialEnd, Next onDeclined) override {
+    Engine::Log::Message(std::string("lumeva: login done (tutorial ") + (isTutorialEnd ? "done" : "not done") +
+                         "): to the home screen");
+    Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::HomeScene);
+  }
+  void SetClipboard(const std::string& text) override { Fenlow::Native::Android::Clipboard(text); }
+
+ private:
+  static void AfterTitleInit(Next onDone, Next onCancel) {
+    RunningFlow::Start([](Next done, Next cancel) { return Tarsk::LoginFlow::TitleInit_GetAssetHash(done, cancel); },
+                       Next([onDone, onCancel] {
+                         Tarsk::Loader::SetAssetDownloadSuppression(Lumeva::LumevaGameUtil::IsGameClosed());
+                         Tarsk::Loader::PreLoginCurrentManifest(Next([onDone, onCancel] { CheckMasterData(onDone, onCancel); }));
+                       }),
+                       onCancel);
+  }
+  static void CheckMasterData(Next onDone, Next onCancel) {
+    const Next relogin([onDone, onCancel] {
+      Tarsk::Loader::LogoutCurrent(Next([onDone, onCancel] {
+        Tarsk::Loader::LoginCurrent(Next([onDone, onCancel] {
+          RunningFlow::Start([](Next done, Next cancel) { return Tarsk::LoginFlow::TitleInit_RemoteMstTable(done, cancel); },
+                             onDone, onCancel);
+        }));
+      }));
+    });
+    Tarsk::GameMstTableLoader::CheckExistReleaseLabelMst(relogin, Next([relogin] {
+      // The cached content version lacks its master data: back to the built-in one.
+      Tarsk::Loader::ReSetupBuiltIn(Next([relogin] {
+        Tarsk::MngLoginData::SetAssetHashToBuiltIn();
+        relogin.Call();
+      }));
+    }));
+  }
+};
+
+class ClientTitleMenu final : public Lumeva::ITitleMenuPorts {
+ public:
+  void OpenDataTakeOver(Next onClosed) override { Unavailable("the account take-over screen", onClosed); }
+  void OpenHelp(Next onClosed) override { Unavailable("the help screen", onClosed); }
+  bool IsSocialLogined() override { return Tarsk::SocialApi::IsLogined(); }
+  void SocialSignIn(System::Action<bool> onComplete) override {
+    Tarsk::SocialApi::SignIn(System::Action<Tarsk::ISocialApi::Status, const std::string&>(
+        [onComplete](Tarsk::ISocialApi::Status status, const std::string&) {
+          onComplete.Call(status == Tarsk::ISocialApi::Status::Success);
+        }));
+  }
+  void DeleteUserData(System::Action<bool> onComplete) override { Tarsk::MngMGLData::DeleteUserData(std::move(onComplete)); }
+  void ResetLocalState() override { Engine::Log::Message("lumeva: title menu: no home presets or live settings kept yet"); }
+
+ private:
+  static void Unavailable(const char* what, const Next& onClosed) {
+    Engine::Log::Warning(std::string("lumeva: title menu: ") + what + " is not in this client yet");
+    onClosed.Call();
+  }
+};
+
+}  // namespace
+
+void InstallTitleEdges() {
+  Lumeva::TitleFlows::Set(std::make_shared<ClientTitleFlows>());
+  Lumeva::TitleMenuPorts::Set(std::make_shared<ClientTitleMenu>());
+  Tarsk::Login::TermsOfServiceAgree::SetOpener(Tarsk::Login::TermsOfServiceAgree::Opener(
+      [](System::Action<> onAgree, System::Action<> onNoAgree) { Lumeva::TermsOfServiceAgreeScene::Open(onAgree, onNoAgree); }));
+}
+
+}  // namespace App

@@ -1,0 +1,72 @@
+#pragma once
+// What the title screen asks of the boot and login code: the core set-up, the login flows,
+// the refund code, the offline data and screens of the closed service, the user-data check,
+// the restore of unfinished orders, the hand-over after login and the clipboard. The boot
+// code installs it (the login flows and MngLoginData, the platform facade, the native
+// bridge); without it the title logs what it cannot do and shows the offline road only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "system/Delegate.h"
+
+namespace Lumeva {
+
+// The refund data of the closed service.
+struct PaybackCodeData {
+  std::int64_t ChargeGem = 0;
+  std::string PaybackCode;
+  bool IsRepayable() const { return ChargeGem >= 1 && !PaybackCode.empty(); }
+};
+
+class ITitleFlows {
+ public:
+  using Next = System::Action<>;
+  virtual ~ITitleFlows() = default;
+
+  // CoreLoadFlow.SetupSystemCore.
+  virtual void SetupSystemCore(Next next) = 0;
+  // The title initialisation: LoginFlow.TitleInit, TitleInit_GetAssetHash, the loader's
+  // manifest steps and TitleInit_RemoteMstTable; exactly one of the two is called.
+  virtual void TitleInit(Next onDone, Next onCancel) = 0;
+  // LoginFlow.TitleBoot (the online boot); exactly one of the two is called.
+  virtual void TitleBoot(Next onDone, Next onCancel) = 0;
+  // LoginFlow.OfflineTitleBoot; exactly one of the two is called.
+  virtual void OfflineTitleBoot(Next onDone, Next onCancel) = 0;
+  // MngLoginData.Logout.
+  virtual void Logout() = 0;
+
+  // The card and title tables and the bond points from the offline save data.
+  virtual void SetupOfflineData() = 0;
+  // MainUIScene.Create with an empty header and the footer hidden.
+  virtual void CreateMainUI(Next next) = 0;
+  // The shared background-movie scene.
+  virtual void CreateCommonBgMovieScene(Next next) = 0;
+
+  // MngPaybackData: fetched already, the fetch (calls back on success and failure), the data.
+  virtual bool IsAcquiredPaybackCode() = 0;
+  virtual void SendPaybackCodeGet(Next next) = 0;
+  virtual PaybackCodeData PaybackCode() = 0;
+
+  // Every song or every live is locked (MngMusicData / MngLiveData).
+  virtual bool IsUserDataError() = 0;
+  // GemShopController.RestoreUnfinishedOrders; calls back on success and failure.
+  virtual void RestoreUnfinishedOrders(Next next) = 0;
+  // After the login: the download decision and the tutorial or game hand-over; `onDeclined`
+  // when the player declines the download (the title then waits for a tap again).
+  virtual void HandOver(bool isTutorialEnd, Next onDeclined) = 0;
+
+  // The native bridge's clipboard.
+  virtual void SetClipboard(const std::string& text) = 0;
+};
+
+class TitleFlows {
+ public:
+  // Null when not installed.
+  static ITitleFlows* Get();
+  static void Set(std::shared_ptr<ITitleFlows> flows);
+  static bool IsInstalled() { return Get() != nullptr; }
+};
+
+}  // namespace Lumeva

@@ -1,0 +1,502 @@
+#include "lumeva/title/TitleScene.h"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/platform/ExternalBrowser.h"
+#include "fenlow/text/StringExtensions.h"
+#include "fenlow/time/GameTime.h"
+#include "system/Statics.h"
+#include "lumeva/boot/LumevaGameUtil.h"
+#include "tarsk/data/save/UserSaveData.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/masterdata/UrlMstTable.h"
+#include "tarsk/mst/story/SysVoiceTables.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/sound/SysVoice.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/TarskUtils.h"
+#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/help/HelpDialog.h"
+#include "tarsk/ui/help/UrlId.h"
+#include "tarsk/ui/tapeffect/TapEffectManager.h"
+
+namespace Lumeva {
+
+namespace {
+
+using Tarsk::Data::SaveData::TitleScreenSaveData;
+using Tarsk::Data::SaveData::UserSaveData;
+
+std::mt19937& Generator() {
+  static std::mt19937 generator{std::random_device{}()};
+  return generator;
+}
+
+void SetActive(Engine::SceneObject* object, bool active) {
+  if (object != nullptr) object->SetActive(active);
+}
+template <class T>
+void SetActive(const Engine::Ref<T>& component, bool active) {
+  if (component) component->sceneObject()->SetActive(active);
+}
+
+// The flows are part of the boot; without them the title says so once per use.
+ITitleFlows* Flows(const char* what) {
+  ITitleFlows* flows = TitleFlows::Get();
+  if (flows == nullptr) Engine::Log::Warning(std::string("TitleScene: no login flows installed: ") + what);
+  return flows;
+}
+
+// The information is shown once per process; tests start each process afresh.
+System::StaticReset s_reset([] { TitleScene::ResetFirstInformationView(); });
+
+}  // namespace
+
+void TitleScene::Start() {
+  if (m_Started) return;
+  m_Started = true;
+  Init();
+}
+
+void TitleScene::OnDestroy() {
+  m_OnPressBg = nullptr;
+  m_InitChain.Clear();
+  m_SeqChain.Clear();
+  m_LoginChain.Clear();
+}
+
+void TitleScene::Init() {
+  // What earlier screens left.
+  if (ITitleFlows* flows = TitleFlows::Get()) flows->Logout();
+  Tarsk::Fade::FadeOutImmediate(Tarsk::Fade::FadeColor::White, nullptr);
+  Engine::Ref<TitleScene> self(this);
+  if (m_uiPartsLayout) {
+    m_uiPartsLayout->SetActiveTapToStartUI(false);
+    m_uiPartsLayout->SetActiveOfflineButtonUI(false);
+    m_uiPartsLayout->OnClickInformation = [self] {
+      if (self) self->OpenGameClosedInformation(nullptr);
+    };
+    m_uiPartsLayout->OnClickAlbum = [self] {
+      if (self) self->OpenMemberIllustrate();
+    };
+    m_uiPartsLayout->OnClickTitleList = [self] {
+      if (self) self->OpenTitleList();
+    };
+  }
+  SetMenuButtonEnable(false);
+  SetActive(m_defaultObject.Get(), false);
+  SetActive(m_bgImage_2, false);
+  SetActive(m_Title.Get(), false);
+  if (m_uiPartsLayout) m_uiPartsLayout->SetUiParts();
+  if (m_menuButton) {
+    m_menuButton->SetOnClick([self] {
+      if (!self || !self->m_menuDialog) return;
+      Engine::Ref<TitleScene> scene = self;
+      self->m_menuDialog->OnClosedOnce = [scene](Tarsk::DialogResultCode) {
+        if (scene && scene->m_uiPartsLayout) scene->m_uiPartsLayout->SetUserIdText();
+      };
+      self->m_menuDialog->Open();
+    });
+  }
+  if (m_bgButton) {
+    m_bgButton->SetOnPressDown([self] {
+      if (self && self->m_OnPressBg) self->m_OnPressBg.Invoke();
+    });
+  }
+
+  ITitleFlows* flows = Flows("the title shows the offline road only");
+  m_InitChain.Clear();
+  if (flows != nullptr) {
+    m_InitChain.Push(Fenlow::TaskSequence::Task([](System::Action<> next) {
+      if (ITitleFlows* f = TitleFlows::Get()) f->SetupSystemCore(next);
+      else next.Call();
+    }));
+    m_InitChain.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
+      ITitleFlows* f = TitleFlows::Get();
+      if (f == nullptr) return next.Call();
+      f->TitleInit(next, System::Action<>([self] {
+                     if (self) self->CancelInit();
+                   }));
+    }));
+  }
+  m_InitChain.Process(System::Action<>([self] {
+    if (!self) return;
+    Tarsk::BackKeyManager::ClearActionStack();
+    Tarsk::BackKeyManager::SetEnableQuitApplication(true);
+    self->PlayTitleSeq();
+  }));
+}
+
+void TitleScene::CancelInit() {
+  m_InitChain.Clear();
+  Tarsk::Fade::FadeInImmediate(nullptr);
+}
+
+void TitleScene::SetMenuButtonEnable(bool sw) {
+  if (!m_menuButton) return;
+  const bool on = sw && !LumevaGameUtil::IsGameClosed();
+  m_menuButton->sceneObject()->SetActive(on);
+  m_menuButton->SetEnable(on);
+}
+
+void TitleScene::PlayTitleSeq() {
+  SetActive(m_movieRoot.Get(), true);
+  Engine::Ref<TitleScene> self(this);
+  m_SeqChain.Clear();
+  m_SeqChain.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
+    if (self) self->StartTitleLoop(next);
+  }));
+  if (LumevaGameUtil::IsGameClosed()) {
+    m_SeqChain.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
+      if (self) self->OfflineStart(next);
+    }));
+  }
+  m_SeqChain.Process(System::Action<>([self] {
+    if (!self || LumevaGameUtil::IsGameClosed()) return;
+    self->m_OnPressBg = [self] {
+      if (self) self->OnTap();
+    };
+  }));
+}
+
+void TitleScene::OfflineStart(Action next) {
+  Engine::Ref<TitleScene> self(this);
+  Tarsk::TapEffectManager::SetEnableEffect(true);
+  ITitleFlows* flows = Flows("no offline data, main UI or offline boot");
+  Fenlow::StepTask offline;
+  if (flows != nullptr) flows->SetupOfflineData();
+  offline.Push(Fenlow::TaskSequence::Task([](System::Action<> done) {
+    Tarsk::UIDB::Initialize(true, done);
+  }));
+  offline.Push(System::Action<>([] { Tarsk::UIController::Initialize(); }));
+  if (flows != nullptr) {
+    offline.Push(Fenlow::TaskSequence::Task([](System::Action<> done) {
+      if (ITitleFlows* f = TitleFlows::Get()) f->CreateMainUI(done);
+      else done.Call();
+    }));
+    offline.Push(Fenlow::TaskSequence::Task([](System::Action<> done) {
+      if (ITitleFlows* f = TitleFlows::Get()) f->CreateCommonBgMovieScene(done);
+      else done.Call();
+    }));
+    offline.Push(Fenlow::TaskSequence::Task([](System::Action<> done) {
+      ITitleFlows* f = TitleFlows::Get();
+      if (f == nullptr) return done.Call();
+      // A cancelled offline boot resets the application; the chain stops here.
+      f->OfflineTitleBoot(done, System::Action<>([] { Tarsk::TarskUtils::ResetApplication(); }));
+    }));
+  }
+  offline.Push(Fenlow::TaskSequence::Task([self](System::Action<> done) {
+    if (!self) return;
+    if (!LumevaGameUtil::IsEndPayback() && !m_FirstInformationView) return self->OpenGameClosedInformation(done);
+    done.Call();
+  }));
+  offline.Push(System::Action<>([self] {
+    if (self && self->m_uiPartsLayout) self->m_uiPartsLayout->SetActiveOfflineButtonUI(true);
+  }));
+  offline.Process(next);
+}
+
+void TitleScene::StartTitleLoop(Action onEnded) {
+  Tarsk::Fade::FadeIn(Tarsk::Fade::FadeColor::White, nullptr);
+  SetActive(m_frontFadeImage, false);
+  SetActive(m_frontFadeImage_2, false);
+  SetTitlePrefab();
+  StartVoice();
+  Engine::Ref<TitleScene> self(this);
+  CallWaitForSeconds(m_skipMovieTime_2, [self, onEnded] {
+    if (!self) return;
+    if (self->m_uiPartsLayout) self->m_uiPartsLayout->SetActiveTapToStartUI(!LumevaGameUtil::IsGameClosed());
+    self->SetMenuButtonEnable(true);
+    onEnded.Call();
+  });
+}
+
+const TitleScreenSaveData::TitleScreen* TitleScene::ChooseTitleScreen(const TitleScreenSaveData& data, std::int64_t now,
+                                                                      std::uint32_t random) {
+  std::vector<const TitleScreenSaveData::TitleScreen*> open;
+  for (const auto& [id, entry] : data.TitleScreenTable())
+    if ((entry.OpenAt == 0 || now >= entry.OpenAt) && (entry.CloseAt == 0 || now <= entry.CloseAt)) open.push_back(&entry);
+  if (open.empty()) return nullptr;
+  const std::int32_t top = (*std::max_element(open.begin(), open.end(), [](auto* a, auto* b) {
+                             return a->Priority < b->Priority;
+                           }))->Priority;
+  std::erase_if(open, [top](auto* e) { return e->Priority != top; });
+  return open[random % open.size()];
+}
+
+void TitleScene::SetTitlePrefab() {
+  const auto showDefault = [this] {
+    SetActive(m_customParentObject.Get(), false);
+    SetActive(m_defaultObject.Get(), true);
+  };
+  const bool tutorialEnd = UserSaveData::Load().IsTutorialEnd();
+  std::uint32_t bgm = 0;
+  if (LumevaGameUtil::IsGameClosed() || !tutorialEnd) {
+    showDefault();
+  } else {
+    const TitleScreenSaveData saved = TitleScreenSaveData::Load();
+    const auto* entry = ChooseTitleScreen(saved, Fenlow::GameTime::NowUnixTime(), Generator()());
+    Engine::SceneObject* instance = nullptr;
+    if (entry != nullptr && m_customParentObject) {
+      // Only a plain file name becomes part of the path.
+      const bool plain = !entry->PrefabName.empty() && entry->PrefabName.find_first_of("/\\") == std::string::npos &&
+                         entry->PrefabName != "." && entry->PrefabName != "..";
+      try {
+        if (plain) {
+          instance = Engine::SceneTemplate::Load(Fenlow::StringExtensions::AsFormat(kTitleScreenPrefabFormat, entry->PrefabName))
+                         ->Instantiate(m_customParentObject->transform());
+        }
+      } catch (const std::exception& e) {
+        Engine::Log::Warning(std::string("TitleScene: title screen ") + entry->PrefabName + ": " + e.what());
+      }
+    }
+    if (instance != nullptr) {
+      if (entry->MasterBgmId != 0) bgm = entry->MasterBgmId;
+      if (auto* layout = instance->GetComponentInChildren<Tarsk::TitleScreenUiPartsLayout>(true)) layout->SetUiParts();
+      if (auto* rt = dynamic_cast<Engine::RectTransform*>(instance->transform())) {
+        rt->setLocalScale({1, 1, 1});
+        rt->setAnchorMin({0, 0});
+        rt->setAnchorMax({1, 1});
+        rt->setOffsetMin({0, 0});
+        rt->setOffsetMax({0, 0});
+      }
+      SetActive(m_customParentObject.Get(), true);
+      SetActive(m_defaultObject.Get(), false);
+    } else {
+      showDefault();
+    }
+  }
+  if (bgm != 0) Tarsk::SoundManager::PlayBgm(Tarsk::Sound::SoundId::Create(bgm), Tarsk::SoundManager::CreateBGMOption(true, false, 0, 0));
+  else Tarsk::SoundManager::PlaySceneBgm(kBgm);
+}
+
+void TitleScene::StartVoice() {
+  TitleScreenSaveData saved = TitleScreenSaveData::Load();
+  const std::uint32_t only = saved.VoicePlayCharaID();
+  std::vector<std::uint32_t> characters;
+  for (const auto& row : Tarsk::CharacterSysVoiceMstTable::Table()) {
+    if (row->SystemVoiceType() != Tarsk::SYSTEM_VOICE_TYPE::TITLE || row->MasterVoiceId() == 0) continue;
+    if (only != 0 && row->MasterCharacterId() != only) continue;
+    characters.push_back(row->MasterCharacterId());
+  }
+  if (characters.empty()) {
+    Tarsk::SoundManager::PlaySe(std::string(kTapSe), Tarsk::SoundManager::DefaultSePlayOption);
+  } else {
+    Tarsk::SysVoice::PlayCharacterSysVoice(characters[Generator()() % characters.size()], Tarsk::SYSTEM_VOICE_TYPE::TITLE,
+                                           true, nullptr);
+  }
+  saved.VoicePlayCharaID(0);
+  saved.Save();
+}
+
+void TitleScene::OnTap() {
+  if (m_isLogin) return;
+  Tarsk::BackKeyManager::SetEnableQuitApplication(false);
+  Tarsk::SoundManager::PlaySe(std::string(kTapSe), Tarsk::SoundManager::DefaultSePlayOption);
+  LoginTask();
+}
+
+void TitleScene::CancelLogin() {
+  m_LoginChain.Clear();
+  m_isLogin = false;
+  if (ITitleFlows* flows = TitleFlows::Get()) flows->Logout();
+  if (m_uiPartsLayout) m_uiPartsLayout->SetActiveTapToStartUI(true);
+  Tarsk::BackKeyManager::ClearActionStack();
+  Tarsk::BackKeyManager::SetEnableQuitApplication(true);
+  Tarsk::Fade::FadeIn(Tarsk::Fade::FadeColor::Black, nullptr);
+  SetMenuButtonEnable(true);
+}
+
+void TitleScene::LoginTask() {
+  Engine::Ref<TitleScene> self(this);
+  const auto cancel = System::Action<>([self] {
+    if (self) self->CancelLogin();
+  });
+  m_isLogin = true;
+  if (m_uiPartsLayout) m_uiPartsLayout->SetActiveTapToStartUI(false);
+  SetMenuButtonEnable(false);
+  if (Flows("the online login cannot run") == nullptr) return cancel.Invoke();
+  m_LoginChain.Clear();
+  m_LoginChain.Push(Fenlow::TaskSequence::Task([cancel](System::Action<> next) {
+    if (ITitleFlows* f = TitleFlows::Get()) f->TitleBoot(next, cancel);
+    else cancel.Invoke();
+  }));
+  const bool tutorialEnd = UserSaveData::Load().IsTutorialEnd();
+  if (tutorialEnd) {
+    m_LoginChain.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
+      ITitleFlows* f = TitleFlows::Get();
+      if (f == nullptr || !self) return;
+      if (!f->IsUserDataError()) return next.Call();
+      self->m_LoginChain.Clear();
+      Tarsk::SystemDialog::Create("ErrorTitle", {});
+      Tarsk::SystemDialog::SetOnClosedOnce([](Tarsk::DialogResultCode) { Tarsk::TarskUtils::ResetApplication(); });
+      Tarsk::SystemDialog::Open();
+    }));
+    m_LoginChain.Push(Fenlow::TaskSequence::Task([](System::Action<> next) {
+      if (ITitleFlows* f = TitleFlows::Get()) f->RestoreUnfinishedOrders(next);
+      else next.Call();
+    }));
+  }
+  m_LoginChain.Process(System::Action<>([tutorialEnd, cancel] {
+    if (ITitleFlows* f = TitleFlows::Get()) f->HandOver(tutorialEnd, cancel);
+    else cancel.Invoke();
+  }));
+}
+
+void TitleScene::OpenGameClosedInformation(Action onComplete) {
+  const Action continuation([onComplete] {
+    m_FirstInformationView = true;
+    onComplete.Call();
+  });
+  if (LumevaGameUtil::IsEndPayback()) return OpenServiceEndDialog("GameClose_Announce", true, continuation);
+  if (LumevaGameUtil::IsPaybackPeriod()) {
+    Engine::Ref<TitleScene> self(this);
+    const auto show = Action([self, continuation] {
+      if (!self) return;
+      ITitleFlows* f = TitleFlows::Get();
+      if (f != nullptr && f->PaybackCode().IsRepayable()) self->OpenServiceEndStartDialog(continuation);
+      else self->OpenServiceEndDialog("GameClose_AnnounceNoPayback", true, continuation);
+    });
+    ITitleFlows* flows = Flows("no refund data");
+    if (flows != nullptr && !flows->IsAcquiredPaybackCode()) return flows->SendPaybackCodeGet(show);
+    return show.Invoke();
+  }
+  if (LumevaGameUtil::IsGameClosed()) return OpenServiceEndDialog("GameClose_AnnouncePaybackNotice", true, continuation);
+  onComplete.Call();
+}
+
+template <class T>
+T* TitleScene::CreateDialog(const std::string& prefab, Engine::Ref<T>& slot) {
+  if (slot) return slot.Get();
+  Engine::SceneTemplate* t = nullptr;
+  try {
+    t = Engine::SceneTemplate::Load(prefab);
+  } catch (const std::exception& e) {
+    Engine::Log::Error("TitleScene: dialog " + prefab + ": " + e.what());
+    return nullptr;
+  }
+  if (Tarsk::UIController::Instance() == nullptr) Tarsk::UIController::Initialize();
+  Engine::SceneObject* object = t->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform());
+  slot = object->GetComponentInChildren<T>(true);
+  if (!slot) {
+    Engine::Log::Error("TitleScene: the template " + prefab + " has no dialog of the asked type");
+    Engine::Object::Destroy(object);
+  }
+  return slot.Get();
+}
+
+void TitleScene::OpenServiceEndDialog(const std::string& dialogId, bool isEnableOk, Action onComplete) {
+  ServiceEndDialog* dialog = CreateDialog(m_ServiceEndDialogPrefab, m_ServiceEndDialog);
+  if (dialog == nullptr) return onComplete.Call();
+  Engine::Ref<TitleScene> self(this);
+  Engine::Ref<ServiceEndDialog> ref(dialog);
+  dialog->OnClickOk = [ref, onComplete] {
+    if (ref) ref->Close();
+    onComplete.Call();
+  };
+  dialog->OnClickAsk = [self] {
+    if (self) self->OpenContactForm();
+  };
+  dialog->OnClickInfo = [self] {
+    if (self) self->OpenTermsDialog();
+  };
+  dialog->SetEnableOkButton(isEnableOk);
+  dialog->Open(dialogId);
+}
+
+std::string TitleScene::PaybackCopyText(std::uint64_t userId, const std::string& code, std::int64_t chargeGem) {
+  std::string text = Tarsk::TextMstTable::GetText(kCopyTextId, std::to_string(userId), code, std::to_string(chargeGem));
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t from = 0;;) {
+    const std::size_t at = text.find("<br>", from);
+    out.append(text, from, at == std::string::npos ? std::string::npos : at - from);
+    if (at == std::string::npos) return out;
+    out.push_back('\n');
+    from = at + 4;
+  }
+}
+
+void TitleScene::OpenServiceEndStartDialog(Action onComplete) {
+  ServiceEndStartDialog* dialog = CreateDialog(m_ServiceEndStartDialogPrefab, m_ServiceEndStartDialog);
+  if (dialog == nullptr) return onComplete.Call();
+  Engine::Ref<TitleScene> self(this);
+  Engine::Ref<ServiceEndStartDialog> ref(dialog);
+  ITitleFlows* flows = TitleFlows::Get();
+  const PaybackCodeData data = flows != nullptr ? flows->PaybackCode() : PaybackCodeData{};
+  const std::uint64_t userId = UserSaveData::Load().UserID();
+  dialog->OnClickOk = [ref, onComplete] {
+    if (ref) ref->Close();
+    onComplete.Call();
+  };
+  dialog->OnClickAsk = [self] {
+    if (self) self->OpenContactForm();
+  };
+  dialog->OnClickInfo = [self] {
+    if (self) self->OpenTermsDialog();
+  };
+  dialog->OnClickRefund = [self] {
+    if (self) self->OpenPaybackForm();
+  };
+  dialog->OnClickCopy = [self, userId, data] {
+    if (!self) return;
+    if (ITitleFlows* f = Flows("no clipboard")) f->SetClipboard(PaybackCopyText(userId, data.PaybackCode, data.ChargeGem));
+    self->OpenShortMessage(Tarsk::TextMstTable::GetText(kCopyMessageId));
+  };
+  dialog->Open(std::to_string(userId), data.PaybackCode, std::to_string(data.ChargeGem));
+}
+
+void TitleScene::OpenTermsDialog() {
+  if (TermsOfServiceEndDialog* dialog = CreateDialog(m_TermsOfServiceEndDialogPrefab, m_TermsOfServiceEndDialog))
+    dialog->Open(TermsOfServiceEndDialog::Tab::Terms);
+}
+
+void TitleScene::OpenContactForm() {
+  // The contact form with the player's and the device's data.
+  const std::string url = Lumeva::Scenes::Help::HelpDialog().CreateUrl(Tarsk::UrlId::Help_ContactForm,
+                                                                        Lumeva::Scenes::Help::HelpDialog::FormType::Inquiry);
+  if (url.empty() || !Engine::ExternalBrowser::OpenURL(url))
+    Engine::Log::Warning("TitleScene: the contact form address cannot be opened");
+}
+
+void TitleScene::OpenPaybackForm() {
+  const std::string url = Tarsk::UrlMstTable::GetUrl(Tarsk::UrlId::Help_Payback, true);
+  if (url.empty() || !Engine::ExternalBrowser::OpenURL(url))
+    Engine::Log::Warning("TitleScene: the refund form address cannot be opened");
+}
+
+void TitleScene::OpenShortMessage(const std::string& text) {
+  if (!m_ShortMessageDialog) {
+    if (Tarsk::UIController::Instance() == nullptr) Tarsk::UIController::Initialize();
+    m_ShortMessageDialog = Tarsk::UIController::OpenUI<Tarsk::ShortMessageDialog>("", false);
+  }
+  if (!m_ShortMessageDialog) return;
+  m_ShortMessageDialog->Initialize(text, kShortMessageSeconds);
+  m_ShortMessageDialog->Open();
+}
+
+void TitleScene::OpenTitleList() { Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::TitleListScene); }
+
+void TitleScene::OpenMemberIllustrate() {
+  Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::MemberIllustrateListScene);
+}
+
+void TitleScreenDefaultController::Seed(std::uint32_t seed) { Generator().seed(seed); }
+
+void TitleScreenDefaultController::Awake() {
+  if (!m_Image) m_Image = sceneObject()->GetComponent<Engine::Image>();
+}
+
+void TitleScreenDefaultController::Start() {
+  if (m_Sprites.empty() || !m_Image) return;
+  m_Image->setSprite(m_Sprites[Generator()() % m_Sprites.size()].Get());
+}
+
+}  // namespace Lumeva

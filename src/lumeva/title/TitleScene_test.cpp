@@ -1,0 +1,341 @@
+#include "lumeva/title/TitleScene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fenlow/time/GameTime.h"
+#include "lumeva/boot/LumevaGameUtil.h"
+#include "lumeva/title/testing/TitleTesting.h"
+#include "tarsk/data/save/UserSaveData.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+#include "tarsk/ui/webview/ClientIdentity.h"
+
+namespace {
+
+using namespace Lumeva;
+using Tarsk::Data::SaveData::TitleScreenSaveData;
+
+// The boot's flows as the title sees them: each call is counted and its callbacks kept.
+class RecordedFlows final : public ITitleFlows {
+ public:
+  void SetupSystemCore(Next next) override { ++core, next.Call(); }
+  void TitleInit(Next onDone, Next onCancel) override {
+    ++init;
+    if (cancelInit) return onCancel.Call();
+    onDone.Call();
+  }
+  void TitleBoot(Next onDone, Next onCancel) override {
+    ++boots;
+    bootDone = onDone;
+    bootCancel = onCancel;
+  }
+  void OfflineTitleBoot(Next onDone, Next) override { ++offlineBoots, onDone.Call(); }
+  void Logout() override { ++logouts; }
+  void SetupOfflineData() override { ++offlineData; }
+  void CreateMainUI(Next next) override { ++mainUI, next.Call(); }
+  void CreateCommonBgMovieScene(Next next) override { next.Call(); }
+  bool IsAcquiredPaybackCode() override { return acquired; }
+  void SendPaybackCodeGet(Next next) override {
+    ++paybackFetches;
+    acquired = true;
+    next.Call();
+  }
+  PaybackCodeData PaybackCode() override { return payback; }
+  bool IsUserDataError() override { return false; }
+  void RestoreUnfinishedOrders(Next next) override { next.Call(); }
+  void HandOver(bool isTutorialEnd, Next) override { handOvers.push_back(isTutorialEnd); }
+  void SetClipboard(const std::string& text) override { clipboard = text; }
+
+  int core = 0, init = 0, boots = 0, offlineBoots = 0, logouts = 0, offlineData = 0, mainUI = 0, paybackFetches = 0;
+  bool cancelInit = false, acquired = false;
+  PaybackCodeData payback;
+  Next bootDone, bootCancel;
+  std::vector<bool> handOvers;
+  std::string clipboard;
+};
+
+// 2030-01-01, 2030-02-01 and 2030-03-01, 00:00:00 UTC.
+constexpr std::int64_t kRefundStart = 1'896'134'400;
+
+bool LoadPhaseDates() {
+  return Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+             "id,description,release_status,scope,opened_at,closed_at\n1,always open,1,all,,\n") &&
+         Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
+             "id,value,master_release_label_id\nLOCAL_P3_SERVICE_END,2030-01-01 00:00:00,1\n"
+             "LOCAL_P4_REFUND_START,2030-02-01 00:00:00,1\nLOCAL_P5_REFUND_END,2030-03-01 00:00:00,1\n");
+}
+
+// Scene templates from the content, everything else from the built content.
+void UseSceneAndBuiltTemplates() {
+  Engine::SceneTemplate::SetSource([scenes = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT "/scenes"),
+                                    built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+    return path == "TitleScene" ? scenes(path) : built(path);
+  });
+}
+
+class TitleSceneTest : public Testing::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    ASSERT_TRUE(Testing::LoadShippedDialogs());
+    Testing::UseTitleContent();
+    UseSceneAndBuiltTemplates();
+    flows = std::make_shared<RecordedFlows>();
+    TitleFlows::Set(flows);
+  }
+  void TearDown() override {
+    TitleFlows::Set(nullptr);
+    DialogTest::TearDown();
+  }
+  TitleScene* Load() {
+    scene = Engine::SceneTemplate::Load("TitleScene")->Instantiate()->GetComponent<TitleScene>();
+    return scene;
+  }
+  // Runs until `done` or five seconds of frames.
+  template <class F>
+  bool RunUntil(F done) {
+    for (int i = 0; i < 300 && !done(); ++i) Frames();
+    return done();
+  }
+  Engine::SceneObject* Find(const char* path) { return scene->transform()->Find(path)->sceneObject(); }
+  bool Shown(const char* path) { return Find(path)->activeInHierarchy(); }
+
+  std::shared_ptr<RecordedFlows> flows;
+  TitleScene* scene = nullptr;
+};
+
+TEST_F(TitleSceneTest, AfterTheServiceEndTheTitleBootsOfflineAndOffersItsButtons) {
+  LumevaGameUtil::SetIsServerNotFound(true);
+  Load();
+  ASSERT_TRUE(RunUntil([&] { return Shown("UiParts/Offline"); }));
+  EXPECT_EQ(flows->init, 1);
+  EXPECT_EQ(flows->offlineBoots, 1);
+  EXPECT_EQ(flows->offlineData, 1);
+  EXPECT_EQ(flows->mainUI, 1);
+  EXPECT_FALSE(Shown("UiParts/TapToStart"));
+  EXPECT_FALSE(Shown("MenuButton"));
+  EXPECT_FALSE(scene->HasTapHandler());
+  EXPECT_TRUE(Shown("MovieRoot/Default"));
+  // The refund period is over: the information waits for its button.
+  EXPECT_EQ(scene->ServiceEndDialogObject(), nullptr);
+
+  Find("BgButton")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  Frames(3);
+  EXPECT_EQ(flows->boots, 0);
+
+  Find("UiParts/Offline/Buttons/Information")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  Frames(4);
+  ServiceEndDialog* dialog = scene->ServiceEndDialogObject();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(dialog->TitleText(), Tarsk::DialogMstTable::Get("GameClose_Announce")->Title());
+  dialog->OkButton()->SimulateClick();
+  Frames(4);
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_TRUE(TitleScene::FirstInformationView());
+  // The information button of a reused dialog opens it again.
+  Find("UiParts/Offline/Buttons/Information")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  Frames(4);
+  EXPECT_EQ(scene->ServiceEndDialogObject(), dialog);
+  EXPECT_TRUE(dialog->IsOpened());
+}
+
+TEST_F(TitleSceneTest, InTheRefundPeriodTheOfflineStartShowsTheRefundCodeOnce) {
+  ASSERT_TRUE(LoadPhaseDates());
+  Fenlow::GameTime::SetBaseTime(kRefundStart + 86400);
+  flows->payback = {1200, "K7Q2-M9XD-4RTZ"};
+  Tarsk::Data::SaveData::UserSaveData user = Tarsk::Data::SaveData::UserSaveData::Load();
+  user.UserID(582013947);
+  ASSERT_TRUE(user.Save());
+  Load();
+  ASSERT_TRUE(RunUntil([&] { return scene->ServiceEndStartDialogObject() != nullptr; }));
+  Frames(4);
+  ServiceEndStartDialog* dialog = scene->ServiceEndStartDialogObject();
+  EXPECT_EQ(flows->paybackFetches, 1);
+  EXPECT_EQ(dialog->UserIdText(), "582013947");
+  EXPECT_EQ(dialog->PaybackCodeText(), "K7Q2-M9XD-4RTZ");
+  EXPECT_EQ(dialog->PaidGemText(), "1200");
+  EXPECT_FALSE(Shown("UiParts/Offline"));
+
+  Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")}});
+  dialog->CopyButton()->SimulateClick();
+  EXPECT_EQ(flows->clipboard, "ユーザーID：582013947\n払い戻しコード：K7Q2-M9XD-4RTZ\n有償ジュエル：1200");
+  ASSERT_NE(scene->ShortMessageDialogObject(), nullptr);
+  EXPECT_EQ(scene->ShortMessageDialogObject()->Text(), Tarsk::TextMstTable::GetText("GameClose_Payback_CopyMessage"));
+
+  dialog->OkButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return Shown("UiParts/Offline"); }));
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_TRUE(TitleScene::FirstInformationView());
+  // The code is fetched once: a second information opening uses it.
+  scene->OpenGameClosedInformation(nullptr);
+  EXPECT_EQ(flows->paybackFetches, 1);
+}
+
+TEST_F(TitleSceneTest, InTheRefundPeriodWithoutRepayableGemsTheNoRefundAnnouncementShows) {
+  ASSERT_TRUE(LoadPhaseDates());
+  Fenlow::GameTime::SetBaseTime(kRefundStart + 86400);
+  flows->payback = {0, "K7Q2"};
+  Load();
+  ASSERT_TRUE(RunUntil([&] { return scene->ServiceEndDialogObject() != nullptr; }));
+  EXPECT_EQ(scene->ServiceEndDialogObject()->TitleText(),
+            Tarsk::DialogMstTable::Get("GameClose_AnnounceNoPayback")->Title());
+  EXPECT_EQ(scene->ServiceEndStartDialogObject(), nullptr);
+}
+
+TEST_F(TitleSceneTest, WhileTheServiceRunsOneTapStartsOneLoginAndACancelWaitsForTheNext) {
+  Load();
+  Frames(2);
+  // No tap handler before the title sequence has ended.
+  Find("BgButton")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  EXPECT_EQ(flows->boots, 0);
+  ASSERT_TRUE(RunUntil([&] { return scene->HasTapHandler(); }));
+  EXPECT_TRUE(Shown("UiParts/TapToStart"));
+  EXPECT_TRUE(Shown("MenuButton"));
+  EXPECT_FALSE(Shown("UiParts/Offline"));
+  EXPECT_EQ(flows->offlineBoots, 0);
+
+  auto* bg = Find("BgButton")->GetComponent<Tarsk::ButtonEvent>();
+  bg->SimulateClick();
+  bg->SimulateClick();
+  EXPECT_EQ(flows->boots, 1);
+  EXPECT_TRUE(scene->IsLogin());
+  EXPECT_FALSE(Shown("UiParts/TapToStart"));
+  EXPECT_FALSE(Shown("MenuButton"));
+
+  const int logouts = flows->logouts;
+  flows->bootCancel.Invoke();
+  EXPECT_FALSE(scene->IsLogin());
+  EXPECT_EQ(flows->logouts, logouts + 1);
+  EXPECT_TRUE(Shown("UiParts/TapToStart"));
+  EXPECT_TRUE(Shown("MenuButton"));
+
+  bg->SimulateClick();
+  EXPECT_EQ(flows->boots, 2);
+  flows->bootDone.Invoke();
+  EXPECT_EQ(flows->handOvers, std::vector<bool>{false});
+}
+
+TEST_F(TitleSceneTest, ACancelledInitialisationLeavesTheTitleWithoutATapHandler) {
+  flows->cancelInit = true;
+  Load();
+  Frames(120);
+  EXPECT_EQ(flows->init, 1);
+  EXPECT_FALSE(scene->HasTapHandler());
+  EXPECT_FALSE(Find("MovieRoot")->activeSelf());
+}
+
+TEST_F(TitleSceneTest, WithoutFlowsTheTitleStillShowsTheOfflineRoad) {
+  TitleFlows::Set(nullptr);
+  LumevaGameUtil::SetIsServerNotFound(true);
+  Load();
+  ASSERT_TRUE(RunUntil([&] { return Shown("UiParts/Offline"); }));
+  EXPECT_GT(CountLogs(Engine::LogType::Warning), 0u);
+}
+
+TEST_F(TitleSceneTest, TheSceneStackOpensTheTitleByItsSceneType) {
+  Tarsk::InputManager::Construct();
+  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::TitleScene);
+  for (int i = 0; i < 100 && Tarsk::SceneController::IsSwitching(); ++i) Frames();
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::TitleScene);
+  Tarsk::SceneBase* top = Tarsk::SceneController::LatestActiveScene(Tarsk::SceneType::TitleScene);
+  ASSERT_NE(top, nullptr);
+  EXPECT_NE(top->GetComponent<TitleScene>(), nullptr);
+}
+
+TEST(TitleScreenChoice, HighestPriorityInPeriodAtRandom) {
+  TitleScreenSaveData data;
+  const auto add = [&](std::uint32_t id, std::int32_t priority, std::int64_t open, std::int64_t close) {
+    TitleScreenSaveData::TitleScreen entry;
+    entry.TitleScreenId = id;
+    entry.PrefabName = "screen" + std::to_string(id);
+    entry.Priority = priority;
+    entry.OpenAt = open;
+    entry.CloseAt = close;
+    data.TitleScreenTable()[id] = entry;
+  };
+  EXPECT_EQ(TitleScene::ChooseTitleScreen(data, 1000, 0), nullptr);
+  add(1, 5, 0, 0);
+  add(2, 5, 500, 2000);
+  add(3, 3, 0, 0);
+  add(4, 9, 1500, 0);  // not open yet
+  add(5, 9, 0, 900);   // closed already
+  std::set<std::uint32_t> chosen;
+  for (std::uint32_t r = 0; r < 8; ++r) chosen.insert(TitleScene::ChooseTitleScreen(data, 1000, r)->TitleScreenId);
+  EXPECT_EQ(chosen, (std::set<std::uint32_t>{1, 2}));
+  // Both bounds count as inside.
+  EXPECT_EQ(TitleScene::ChooseTitleScreen(data, 1500, 0)->TitleScreenId, 4u);
+  EXPECT_EQ(TitleScene::ChooseTitleScreen(data, 900, 1)->TitleScreenId, 5u);
+}
+
+class TitlePictureTest : public Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    ASSERT_TRUE(Testing::LoadShippedDialogs());
+    Testing::UseTitleContent();
+    UseSceneAndBuiltTemplates();
+    // The title covers the screen itself.
+    screen->sceneObject()->SetActive(false);
+    flows = std::make_shared<RecordedFlows>();
+    TitleFlows::Set(flows);
+    Tarsk::Data::SaveData::UserSaveData user = Tarsk::Data::SaveData::UserSaveData::Load();
+    user.UserID(582013947);
+    ASSERT_TRUE(user.Save());
+    // What the boot installs: the player and build, and the service period from the phase.
+    Tarsk::ClientIdentity::SetSource([] {
+      Tarsk::ClientIdentity identity;
+      identity.UserId = 582013947;
+      identity.ClientVersion = "2.4.0";
+      return identity;
+    });
+    Tarsk::TitleScreenUiPartsLayout::SetServicePeriodSource([] {
+      using Period = Tarsk::TitleScreenUiPartsLayout::ServicePeriod;
+      return LumevaGameUtil::IsGamePlayable() ? Period::Normal
+             : LumevaGameUtil::IsEndPayback() ? Period::EndPayback
+                                              : Period::Payback;
+    });
+  }
+  void TearDown() override {
+    TitleFlows::Set(nullptr);
+    Tarsk::ClientIdentity::SetSource(nullptr);
+    Tarsk::TitleScreenUiPartsLayout::SetServicePeriodSource(nullptr);
+    UiPictureTest::TearDown();
+  }
+  TitleScene* Run() {
+    auto* scene = Engine::SceneTemplate::Load("TitleScene")->Instantiate()->GetComponent<TitleScene>();
+    for (int i = 0; i < 300 && !scene->transform()->Find("UiParts/Offline")->sceneObject()->activeInHierarchy(); ++i) Frames();
+    Frames(3);
+    return scene;
+  }
+  std::shared_ptr<RecordedFlows> flows;
+};
+
+TEST_P(TitlePictureTest, OfflineTitle) {
+  LumevaGameUtil::SetIsServerNotFound(true);
+  Run();
+  EXPECT_TRUE(Matches(Name("title_offline"), Drawn()));
+}
+
+TEST_P(TitlePictureTest, OfflineInformation) {
+  LumevaGameUtil::SetIsServerNotFound(true);
+  TitleScene* scene = Run();
+  scene->OpenGameClosedInformation(nullptr);
+  Frames(4);
+  EXPECT_TRUE(Matches(Name("title_information"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TitlePictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+}  // namespace
