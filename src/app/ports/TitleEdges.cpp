@@ -19,6 +19,7 @@
 #include "tarsk/data/managers/MngTitleData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/StorePurchase.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/login/LoginFlow.h"
 #include "tarsk/login/LoginPorts.h"
@@ -59,8 +60,15 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
     RunningFlow::Start([](Next done, Next cancel) { return Tarsk::LoginFlow::TitleInit(done, cancel); },
                        Next([onDone, onCancel] { AfterTitleInit(onDone, onCancel); }), onCancel);
   }
+  // After the online boot the master data is loaded: the title keeps its dressings for the
+  // next start.
   void TitleBoot(Next onDone, Next onCancel) override {
-    RunningFlow::Start([](Next done, Next cancel) { return Tarsk::LoginFlow::TitleBoot(done, cancel); }, std::move(onDone),
+    RunningFlow::Start([](Next done, Next cancel) { return Tarsk::LoginFlow::TitleBoot(done, cancel); },
+                       Next([onDone] {
+                         if (!Tarsk::MngSaveData::TitleScreenSaveData().CopyMasterData())
+                           Engine::Log::Warning("lumeva: the title screens were not saved");
+                         onDone.Call();
+                       }),
                        std::move(onCancel));
   }
   void OfflineTitleBoot(Next onDone, Next onCancel) override {

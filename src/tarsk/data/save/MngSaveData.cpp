@@ -146,4 +146,9 @@ void MngSaveData::DeleteAllData() {
   LoadSaveData();
 }
 
+void MngSaveData::ReloadChangeSaveData(const IServerConfig& config) {
+  Data::SaveData::SaveDataUtil::ChangeSaveDataPath(config);
+  ReloadSaveData();
+}
+
 }  // namespace Tarsk

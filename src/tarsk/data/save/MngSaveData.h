@@ -18,6 +18,8 @@
 
 namespace Tarsk {
 
+class IServerConfig;
+
 class MngSaveData {
  public:
   // The logical file names of all sections, in load order.
@@ -87,6 +89,8 @@ class MngSaveData {
   // Loads every section in table order; runs on first use.
   static void LoadSaveData();
   static void ReloadSaveData() { LoadSaveData(); }
+  // The save directory stays the same for every server configuration: this reloads.
+  static void ReloadChangeSaveData(const IServerConfig& config);
   // Deletes the files of every section but the multi-live one, then reloads.
   static void DeleteAllData();
   // Deletes the section's files: main, backup and the companion "_hash" names.

@@ -375,4 +375,6 @@ std::vector<std::uint8_t> SaveDataUtil::StringToBytes(std::string_view text) { r
 
 std::string SaveDataUtil::BytesToString(std::span<const std::uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
 
+void SaveDataUtil::ChangeSaveDataPath(const IServerConfig&) {}
+
 }  // namespace Tarsk::Data::SaveData

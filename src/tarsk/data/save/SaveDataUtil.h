@@ -21,6 +21,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace Tarsk {
+class IServerConfig;
+}
+
 namespace Tarsk::Data::SaveData {
 
 using Json = nlohmann::ordered_json;
@@ -46,6 +50,8 @@ class SaveDataUtil {
 
   // <persistent data path>/Data, created when missing.
   static std::filesystem::path GetSaveDataPath();
+  // One save directory serves every server configuration: the directory stays as it is.
+  static void ChangeSaveDataPath(const IServerConfig& config);
   static bool CreateDirectory(const std::filesystem::path& path);
 
   // Encrypts, names by hash, writes crash-safely, then removes the older variants.

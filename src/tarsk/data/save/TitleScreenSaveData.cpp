@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/mst/home/TitleScreenMstTable.h"
+
 namespace Tarsk::Data::SaveData {
 
 TitleScreenSaveData TitleScreenSaveData::Load() {
@@ -13,6 +16,23 @@ TitleScreenSaveData TitleScreenSaveData::Load() {
 bool TitleScreenSaveData::Save() {
   PreSave();
   return SaveDataUtil::Save(*this, FileName);
+}
+
+bool TitleScreenSaveData::CopyMasterData() {
+  m_TitleScreenTable.clear();
+  for (const auto& row : TitleScreenMstTable::Items()) {
+    const auto label = ReleaseLabelMstTable::Get(row->MasterReleaseLabelId());
+    if (!label) continue;
+    TitleScreen entry;
+    entry.TitleScreenId = row->Id();
+    entry.PrefabName = row->PrefabName();
+    entry.MasterBgmId = row->MasterBgmId();
+    entry.Priority = row->Priority();
+    entry.OpenAt = label->OpenedAt().UnixTime();
+    entry.CloseAt = label->ClosedAt().UnixTime();
+    m_TitleScreenTable.insert_or_assign(entry.TitleScreenId, std::move(entry));
+  }
+  return Save();
 }
 
 void TitleScreenSaveData::PostLoad() {

@@ -27,6 +27,11 @@ class TitleScreenSaveData {
 
   static TitleScreenSaveData Load();
   bool Save();
+  // Rebuilds the entries from the title-screen master rows (each with its release label's
+  // opening and closing times; a row whose label has no row is skipped, as a closed one) and
+  // saves. The title calls it once master data is loaded, so that the next start chooses its
+  // dressing without master data.
+  bool CopyMasterData();
 
   std::uint32_t VoicePlayCharaID() const { return m_VoicePlayCharaID; }
   void VoicePlayCharaID(std::uint32_t value) { m_VoicePlayCharaID = value; }

@@ -6,6 +6,9 @@
 #include "parvelin/testing/CutWrite.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/save/SaveTesting.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/mst/home/TitleScreenMstTable.h"
 
 namespace {
 
@@ -249,6 +252,33 @@ TEST_F(UserSaveTest, TitleScreenEntriesRoundTripAndDropIdZero) {
   ASSERT_TRUE(SaveDataUtil::Write(TitleScreenSaveData::FileName,
                                   R"({"m_VoicePlayCharaID":4,"m_TitleScreenList":[{"TitleScreenId":2},{"TitleScreenId":2}]})"));
   EXPECT_EQ(TitleScreenSaveData::Load().VoicePlayCharaID(), 0u);  // a repeated id fails the read
+}
+
+// The entries come from the master rows with their labels' times; a row whose label has no
+// row is left out, and an empty table leaves an empty list in the file.
+TEST_F(UserSaveTest, TitleScreenEntriesAreCopiedFromTheMasterRows) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+      "id,opened_at,closed_at\n1,2000/01/01 00:00:00,\n2,2030/01/01 00:00:00,2030/02/01 00:00:00\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TitleScreenMstTable>(
+      "id,prefab_name,master_bgm_id,priority,master_release_label_id\n5,TitleWinter,40,2,2\n6,TitleNoLabel,41,1,77\n"
+      "7,TitleBase,42,0,1\n"));
+  TitleScreenSaveData title;
+  title.TitleScreenTable()[99] = {99, "Old", 1, 1, 0, 0};
+  ASSERT_TRUE(title.CopyMasterData());
+  const auto loaded = TitleScreenSaveData::Load();
+  ASSERT_EQ(loaded.TitleScreenTable().size(), 2u);
+  const auto& winter = loaded.TitleScreenTable().at(5);
+  EXPECT_EQ(winter.PrefabName, "TitleWinter");
+  EXPECT_EQ(winter.MasterBgmId, 40u);
+  EXPECT_EQ(winter.Priority, 2);
+  EXPECT_EQ(winter.OpenAt, 1893456000);   // 2030-01-01 00:00:00 UTC
+  EXPECT_EQ(winter.CloseAt, 1896134400);  // 2030-02-01 00:00:00 UTC
+  EXPECT_EQ(loaded.TitleScreenTable().at(7).CloseAt, 0);
+  EXPECT_FALSE(loaded.TitleScreenTable().contains(6));
+
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TitleScreenMstTable>("id,prefab_name,master_bgm_id,priority,master_release_label_id\n"));
+  ASSERT_TRUE(title.CopyMasterData());
+  EXPECT_TRUE(TitleScreenSaveData::Load().TitleScreenTable().empty());
 }
 
 }  // namespace
