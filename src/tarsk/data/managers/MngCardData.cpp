@@ -114,20 +114,20 @@ bool MngCardData::AllUnitsLevelIsMaxed() {
 }
 
 void MngCardData::SendCardReinforce(std::uint64_t uniqueId, const std::vector<ProtocolData::MaterialItem>& materialItemList,
-                                    System::Action<> onComplete) {
+                                    System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_card_reinforce(uniqueId, materialItemList, std::move(onComplete));
+  Protocol::send_card_reinforce(uniqueId, materialItemList, std::move(onComplete), std::move(onError));
 }
 
 void MngCardData::SendCardSkillReinforce(std::uint64_t uniqueId,
                                          const std::vector<ProtocolData::MaterialItem>& materialItemList,
-                                         System::Action<> onComplete) {
+                                         System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_card_skill_reinforce(uniqueId, materialItemList, std::move(onComplete));
+  Protocol::send_card_skill_reinforce(uniqueId, materialItemList, std::move(onComplete), std::move(onError));
 }
 
 void MngCardData::SendCardEvolve(std::uint64_t uniqueId, const std::vector<ProtocolData::MaterialItem>& materialItemList,
-                                 System::Action<> onComplete) {
+                                 System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
   Protocol::send_card_evolve(uniqueId, materialItemList,
                              System::Action<const RecvCardEvolveR&>([onComplete](const RecvCardEvolveR& answer) {
@@ -135,23 +135,23 @@ void MngCardData::SendCardEvolve(std::uint64_t uniqueId, const std::vector<Proto
                                if (answer.data && answer.data->clear_mission_ids)
                                  ms_EvolveClearMissionIdList = *answer.data->clear_mission_ids;
                                onComplete.Call();
-                             }));
+                             }), std::move(onError));
 }
 
-void MngCardData::SendCardEpisodeUnlock(std::uint64_t uniqueId, CARD_EPISODE_TYPE episodeType, System::Action<> onComplete) {
+void MngCardData::SendCardEpisodeUnlock(std::uint64_t uniqueId, CARD_EPISODE_TYPE episodeType, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_card_episode_unlock(uniqueId, static_cast<std::int32_t>(episodeType), std::move(onComplete));
+  Protocol::send_card_episode_unlock(uniqueId, static_cast<std::int32_t>(episodeType), std::move(onComplete), std::move(onError));
 }
 
-void MngCardData::SendCardEpisodeRead(std::uint64_t uniqueId, CARD_EPISODE_TYPE episodeType, System::Action<> onComplete) {
+void MngCardData::SendCardEpisodeRead(std::uint64_t uniqueId, CARD_EPISODE_TYPE episodeType, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_card_episode_read(uniqueId, static_cast<std::int32_t>(episodeType), std::move(onComplete));
+  Protocol::send_card_episode_read(uniqueId, static_cast<std::int32_t>(episodeType), std::move(onComplete), std::move(onError));
 }
 
 void MngCardData::SendCardSubExchange(const std::vector<ProtocolData::MaterialCard>& materialCardList,
-                                      System::Action<> onSuccess) {
+                                      System::Action<> onSuccess, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_card_sub_exchange(materialCardList, std::move(onSuccess));
+  Protocol::send_card_sub_exchange(materialCardList, std::move(onSuccess), std::move(onError));
 }
 
 void MngCardData::RunExchangeMissionNotice() {

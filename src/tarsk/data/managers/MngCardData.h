@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "tarsk/data/enums/RESULT_CODE.h"
 #include "fenlow/collections/ListDictionary.h"
 #include "system/Delegate.h"
 #include "tarsk/data/enums/CARD_EPISODE_TYPE.h"
@@ -43,15 +44,15 @@ class MngCardData {
   // The growth calls. The changed cards arrive through the answer's card lists; a failing
   // answer calls nothing back (the transport shows its dialog).
   static void SendCardReinforce(std::uint64_t uniqueId, const std::vector<ProtocolData::MaterialItem>& materialItemList,
-                                System::Action<> onComplete);
+                                System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   static void SendCardSkillReinforce(std::uint64_t uniqueId, const std::vector<ProtocolData::MaterialItem>& materialItemList,
-                                     System::Action<> onComplete);
+                                     System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   // Keeps the missions the evolution cleared (replacing those not shown yet), then calls back.
   static void SendCardEvolve(std::uint64_t uniqueId, const std::vector<ProtocolData::MaterialItem>& materialItemList,
-                             System::Action<> onComplete);
-  static void SendCardEpisodeUnlock(std::uint64_t uniqueId, CARD_EPISODE_TYPE episodeType, System::Action<> onComplete);
-  static void SendCardEpisodeRead(std::uint64_t uniqueId, CARD_EPISODE_TYPE episodeType, System::Action<> onComplete);
-  static void SendCardSubExchange(const std::vector<ProtocolData::MaterialCard>& materialCardList, System::Action<> onSuccess);
+                             System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendCardEpisodeUnlock(std::uint64_t uniqueId, CARD_EPISODE_TYPE episodeType, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendCardEpisodeRead(std::uint64_t uniqueId, CARD_EPISODE_TYPE episodeType, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendCardSubExchange(const std::vector<ProtocolData::MaterialCard>& materialCardList, System::Action<> onSuccess, System::Action<RESULT_CODE> onError = nullptr);
   // Shows the missions cleared by the last evolution, once.
   static void RunExchangeMissionNotice();
   static const std::vector<std::uint32_t>& EvolveClearMissionIdList();

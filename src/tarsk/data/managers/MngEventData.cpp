@@ -144,7 +144,7 @@ std::vector<MngEventData::EventStoryIdPair> MngEventData::CreateEventStoryIdList
   return pairs;
 }
 
-void MngEventData::SendGetEvent(std::uint32_t eventId, System::Action<> onComplete) {
+void MngEventData::SendGetEvent(std::uint32_t eventId, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   Ready();
   Protocol::send_event_get(
       eventId, ReadBack<RecvEventGetR>(eventId, std::move(onComplete), [](EventData& event, const RecvEventGetRData& data) {
@@ -154,10 +154,10 @@ void MngEventData::SendGetEvent(std::uint32_t eventId, System::Action<> onComple
         event.SetMultiParameter(data.help_count.value_or(0), data.penalty_remaining_time.value_or(0),
                                 data.is_disconnected.value_or(0) == 1);
         event.SetStarData(data.star_event ? &*data.star_event : nullptr, {}, {});
-      }));
+      }), std::move(onError));
 }
 
-void MngEventData::SendGetStarEvent(std::uint32_t eventId, System::Action<> onComplete) {
+void MngEventData::SendGetStarEvent(std::uint32_t eventId, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   Ready();
   Protocol::send_star_event(
       eventId, ReadBack<RecvStarEventR>(eventId, std::move(onComplete), [](EventData& event, const RecvStarEventRData& data) {
@@ -165,21 +165,21 @@ void MngEventData::SendGetStarEvent(std::uint32_t eventId, System::Action<> onCo
         static const std::vector<ProtocolData::Gift> kNoGifts;
         event.SetStarData(data.star_event ? &*data.star_event : nullptr, data.reward_list ? *data.reward_list : kNoRewards,
                           data.gift_list ? *data.gift_list : kNoGifts);
-      }));
+      }), std::move(onError));
 }
 
 void MngEventData::SendEventSetFavoriteMember(std::uint32_t eventId, std::uint32_t characterId,
-                                              System::Action<> onComplete) {
+                                              System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   Ready();
   Protocol::send_event_set_member(
       eventId, characterId,
       ReadBack<RecvEventSetMemberR>(eventId, std::move(onComplete), [](EventData& event, const RecvEventSetMemberRData& data) {
         if (const auto& m = data.event_member)
           event.SetEmotionalScore(m->master_character_id, m->point, event.EmotionalScoreRanking);
-      }));
+      }), std::move(onError));
 }
 
-void MngEventData::SendChangeStarMission(std::uint32_t eventId, std::uint32_t position, System::Action<> onComplete) {
+void MngEventData::SendChangeStarMission(std::uint32_t eventId, std::uint32_t position, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   Ready();
   Protocol::send_star_event_change_target_music(
       eventId, position,
@@ -188,12 +188,12 @@ void MngEventData::SendChangeStarMission(std::uint32_t eventId, std::uint32_t po
             static const std::vector<ProtocolData::StarEventMusicData> kNoMusic;
             event.SetStarMusicData(data.star_level.value_or(0), data.music_change_count.value_or(0),
                                    data.star_music_list ? *data.star_music_list : kNoMusic);
-          }));
+          }), std::move(onError));
 }
 
 void MngEventData::SendGetEventRankingList(std::uint32_t eventId, RANKING_TYPE rankingType, std::uint64_t userId,
                                            std::uint32_t startRank, std::uint32_t count, std::uint32_t groupId,
-                                           System::Action<const std::vector<ProtocolData::RankingDetail>&> onComplete) {
+                                           System::Action<const std::vector<ProtocolData::RankingDetail>&> onComplete, System::Action<RESULT_CODE> onError) {
   Ready();
   Protocol::send_event_ranking_get(
       eventId, static_cast<std::int32_t>(rankingType), static_cast<std::int32_t>(RANKING_GROUP_TYPE::ALL), userId,
@@ -201,7 +201,7 @@ void MngEventData::SendGetEventRankingList(std::uint32_t eventId, RANKING_TYPE r
       System::Action<const RecvEventRankingGetR&>([onComplete](const RecvEventRankingGetR& answer) {
         static const std::vector<ProtocolData::RankingDetail> kNone;
         onComplete.Call(answer.data && answer.data->ranking_detail_list ? *answer.data->ranking_detail_list : kNone);
-      }));
+      }), std::move(onError));
 }
 
 ManagerUpdateEvent& MngEventData::OnUpdateEventPointData() { return Ready().sm_UpdateEventPointDataEvent; }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tarsk/data/enums/RESULT_CODE.h"
 #include "fenlow/collections/ListDictionary.h"
 #include "system/Delegate.h"
 #include "tarsk/data/enums/RANKING_TYPE.h"
@@ -55,14 +56,14 @@ class MngEventData {
 
   // Read-back calls: the answer is applied to the event of `eventId` (when it is known), then
   // onComplete. A failing answer leaves onComplete uncalled.
-  static void SendGetEvent(std::uint32_t eventId, System::Action<> onComplete);
-  static void SendGetStarEvent(std::uint32_t eventId, System::Action<> onComplete);
-  static void SendEventSetFavoriteMember(std::uint32_t eventId, std::uint32_t characterId, System::Action<> onComplete);
-  static void SendChangeStarMission(std::uint32_t eventId, std::uint32_t position, System::Action<> onComplete);
+  static void SendGetEvent(std::uint32_t eventId, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendGetStarEvent(std::uint32_t eventId, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendEventSetFavoriteMember(std::uint32_t eventId, std::uint32_t characterId, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendChangeStarMission(std::uint32_t eventId, std::uint32_t position, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   // A page of a ranking over all groups; changes no table.
   static void SendGetEventRankingList(std::uint32_t eventId, RANKING_TYPE rankingType, std::uint64_t userId,
                                       std::uint32_t startRank, std::uint32_t count, std::uint32_t groupId,
-                                      System::Action<const std::vector<ProtocolData::RankingDetail>&> onComplete);
+                                      System::Action<const std::vector<ProtocolData::RankingDetail>&> onComplete, System::Action<RESULT_CODE> onError = nullptr);
 
   // Raised once after a list of event points was applied.
   static ManagerUpdateEvent& OnUpdateEventPointData();

@@ -38,13 +38,13 @@ Fenlow::Collections::ReadOnlyListView<MngExchangeItemData::ExchangeItemDataPtr> 
   return s.ms_ExchangeItemDataTable.ValueList();
 }
 
-void MngExchangeItemData::SendGetExchangeItemList(System::Action<> onComplete) {
+void MngExchangeItemData::SendGetExchangeItemList(System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_exchange_get(std::move(onComplete));
+  Protocol::send_exchange_get(std::move(onComplete), std::move(onError));
 }
 
 void MngExchangeItemData::SendExchangeItem(std::uint32_t exchangeId, std::int32_t exchangeCount,
-                                           System::Action<> onComplete) {
+                                           System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
   Protocol::send_exchange(exchangeId, exchangeCount,
                           System::Action<const RecvExchangeR&>([onComplete](const RecvExchangeR& answer) {
@@ -52,7 +52,7 @@ void MngExchangeItemData::SendExchangeItem(std::uint32_t exchangeId, std::int32_
                             if (answer.data && answer.data->clear_mission_ids)
                               s.ms_ExchangeClearMissionIdList = *answer.data->clear_mission_ids;
                             onComplete.Call();
-                          }));
+                          }), std::move(onError));
 }
 
 void MngExchangeItemData::RunExchangeMissionNotice() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "tarsk/data/enums/RESULT_CODE.h"
 #include "fenlow/collections/ListDictionary.h"
 #include "system/Delegate.h"
 #include "tarsk/data/managers/ManagerSupport.h"
@@ -22,10 +23,10 @@ class MngExchangeItemData {
   static Fenlow::Collections::ReadOnlyListView<ExchangeItemDataPtr> ExchangeItemDataList();
 
   // The counts of the answer are applied (persistent handler) before onComplete runs.
-  static void SendGetExchangeItemList(System::Action<> onComplete);
+  static void SendGetExchangeItemList(System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   // On success keeps the answer's cleared missions (replacing the earlier ones), then
   // onComplete; the offer's count was applied by the persistent handler before.
-  static void SendExchangeItem(std::uint32_t exchangeId, std::int32_t exchangeCount, System::Action<> onComplete);
+  static void SendExchangeItem(std::uint32_t exchangeId, std::int32_t exchangeCount, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   static void RunExchangeMissionNotice();
 
   static ManagerUpdateEvent& OnUpdateExchangeTable();

@@ -151,13 +151,13 @@ void MngFriendData::SendSearchFriend(std::uint64_t userId, System::Action<const 
       System::Action<RESULT_CODE>([onError](RESULT_CODE code) { onError.Call(code); }));
 }
 
-void MngFriendData::SendGetFriendIdList(System::Action<> onComplete) {
+void MngFriendData::SendGetFriendIdList(System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   Lists();
-  Protocol::send_friend_get_user_ids(System::Action<>([onComplete] { onComplete.Call(); }));
+  Protocol::send_friend_get_user_ids(System::Action<>([onComplete] { onComplete.Call(); }), std::move(onError));
 }
 
 void MngFriendData::SendGetFriendList(FRIEND_STATUS status, std::int32_t page,
-                                      System::Action<const std::vector<FriendData>&> onComplete) {
+                                      System::Action<const std::vector<FriendData>&> onComplete, System::Action<RESULT_CODE> onError) {
   Lists();
   Protocol::send_friend_get(
       static_cast<std::int32_t>(status), page,
@@ -166,12 +166,12 @@ void MngFriendData::SendGetFriendList(FRIEND_STATUS status, std::int32_t page,
         for (const auto& friendData : friends)
           if (!Holds(status, friendData.UserId())) ListOf(status).push_back(friendData.UserId());
         onComplete.Call(friends);
-      }));
+      }), std::move(onError));
 }
 
 void MngFriendData::SendGetFriendSearchRecommend(const std::vector<std::uint32_t>& masterCharaIds,
                                                  const std::vector<std::uint32_t>& masterGroupIds,
-                                                 System::Action<const std::vector<FriendData>&> onComplete) {
+                                                 System::Action<const std::vector<FriendData>&> onComplete, System::Action<RESULT_CODE> onError) {
   Lists();
   Protocol::send_friend_search_recommend(
       masterCharaIds, masterGroupIds,
@@ -182,7 +182,7 @@ void MngFriendData::SendGetFriendSearchRecommend(const std::vector<std::uint32_t
         for (const auto& friendData : friends) found.push_back(friendData.UserId());
         ListOf(FRIEND_STATUS::FRIEND_SEARCH) = std::move(found);
         onComplete.Call(friends);
-      }));
+      }), std::move(onError));
 }
 
 void MngFriendData::SendSubmitFriendRequest(std::uint64_t userId, System::Action<RESULT_CODE> onComplete) {

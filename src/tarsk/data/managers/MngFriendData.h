@@ -44,14 +44,14 @@ class MngFriendData {
   static void SendSearchFriend(std::uint64_t userId, System::Action<const RecvFriendSearchR&> onSuccess,
                                System::Action<RESULT_CODE> onError);
   // The lists are replaced from the answer before onComplete.
-  static void SendGetFriendIdList(System::Action<> onComplete);
+  static void SendGetFriendIdList(System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   // One page of a relation; its users missing from the relation's list are appended.
   static void SendGetFriendList(FRIEND_STATUS status, std::int32_t page,
-                                System::Action<const std::vector<FriendData>&> onComplete);
+                                System::Action<const std::vector<FriendData>&> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   // The recommended users become the search results, in answer order.
   static void SendGetFriendSearchRecommend(const std::vector<std::uint32_t>& masterCharaIds,
                                            const std::vector<std::uint32_t>& masterGroupIds,
-                                           System::Action<const std::vector<FriendData>&> onComplete);
+                                           System::Action<const std::vector<FriendData>&> onComplete, System::Action<RESULT_CODE> onError = nullptr);
 
   // Guarded actions: a failed check calls onComplete at once with its code and sends nothing;
   // a failed answer passes the server's code; success edits the lists and passes SUCCESS.

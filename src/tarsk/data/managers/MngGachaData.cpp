@@ -114,16 +114,16 @@ bool MngGachaData::DailyGachaIsPossible() {
   return false;
 }
 
-void MngGachaData::SendGetGachaList(System::Action<> onCompleted) {
+void MngGachaData::SendGetGachaList(System::Action<> onCompleted, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
   if (TutorialState::IsTutorialDoing())
-    Protocol::send_tutorial_lottery_get(MngSaveData::UserSaveData().FavoriteMember(), std::move(onCompleted));
+    Protocol::send_tutorial_lottery_get(MngSaveData::UserSaveData().FavoriteMember(), std::move(onCompleted), std::move(onError));
   else
-    Protocol::send_lottery_get(std::move(onCompleted));
+    Protocol::send_lottery_get(std::move(onCompleted), std::move(onError));
 }
 
 void MngGachaData::SendGachaDraw(std::uint32_t gachaId, std::uint32_t gachaPriceNumber, std::uint64_t itemId,
-                                 System::Action<RESULT_CODE> onCompleted) {
+                                 System::Action<RESULT_CODE> onCompleted, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
   s.m_ResultList.clear();
   s.m_DrawCountList.clear();
@@ -131,11 +131,11 @@ void MngGachaData::SendGachaDraw(std::uint32_t gachaId, std::uint32_t gachaPrice
                               System::Action<const RecvLotteryDrawR&>([=](const RecvLotteryDrawR& answer) {
                                 ApplyDraw(gachaId, gachaPriceNumber, 1, answer);
                                 onCompleted.Call(answer.ResultCode());
-                              }));
+                              }), std::move(onError));
 }
 
 void MngGachaData::SendBoxGachaDraw(std::uint32_t gachaId, std::uint32_t gachaPriceNumber, std::int32_t runCount,
-                                    std::uint64_t /*itemId: a box draw sends none*/, System::Action<> onComplete) {
+                                    std::uint64_t /*itemId: a box draw sends none*/, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
   s.m_ResultList.clear();
   s.m_DrawCountList.clear();
@@ -143,12 +143,12 @@ void MngGachaData::SendBoxGachaDraw(std::uint32_t gachaId, std::uint32_t gachaPr
                               System::Action<const RecvLotteryDrawR&>([=](const RecvLotteryDrawR& answer) {
                                 ApplyDraw(gachaId, gachaPriceNumber, runCount, answer);
                                 onComplete.Call();
-                              }));
+                              }), std::move(onError));
 }
 
-void MngGachaData::SendGachaReset(std::uint32_t gachaId, System::Action<> onComplete) {
+void MngGachaData::SendGachaReset(std::uint32_t gachaId, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_lottery_reset(gachaId, std::move(onComplete));
+  Protocol::send_lottery_reset(gachaId, std::move(onComplete), std::move(onError));
 }
 
 void MngGachaData::RunGachaMissionNotice() {

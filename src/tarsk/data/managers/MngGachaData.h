@@ -34,15 +34,15 @@ class MngGachaData {
   static bool DailyGachaIsPossible();
 
   // The lottery list of the answer reaches the tables before onCompleted runs.
-  static void SendGetGachaList(System::Action<> onCompleted);
+  static void SendGetGachaList(System::Action<> onCompleted, System::Action<RESULT_CODE> onError = nullptr);
   // On success: the results and draw counts of the answer, one run counted on the offer, its
   // cleared missions kept; then onCompleted with the answer's code.
   static void SendGachaDraw(std::uint32_t gachaId, std::uint32_t gachaPriceNumber, std::uint64_t itemId,
-                            System::Action<RESULT_CODE> onCompleted);
+                            System::Action<RESULT_CODE> onCompleted, System::Action<RESULT_CODE> onError = nullptr);
   // The same for `runCount` draws of a box offer (no item is sent).
   static void SendBoxGachaDraw(std::uint32_t gachaId, std::uint32_t gachaPriceNumber, std::int32_t runCount,
-                               std::uint64_t itemId, System::Action<> onComplete);
-  static void SendGachaReset(std::uint32_t gachaId, System::Action<> onComplete);
+                               std::uint64_t itemId, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendGachaReset(std::uint32_t gachaId, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   // Hands the missions of the draws since the last run to the automatic notice queue.
   static void RunGachaMissionNotice();
 

@@ -32,9 +32,9 @@ MngGroupData::GroupPtr MngGroupData::FindGroupData(std::uint32_t groupId) {
 
 void MngGroupData::SendGroupReinforce(std::uint32_t masterGroupId,
                                       const std::vector<ProtocolData::MaterialItem>& materialItemList,
-                                      System::Action<> onComplete) {
+                                      System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_group_reinforce(masterGroupId, materialItemList, std::move(onComplete));
+  Protocol::send_group_reinforce(masterGroupId, materialItemList, std::move(onComplete), std::move(onError));
 }
 
 void MngGroupData::UpdateGroupDatas(const std::vector<ProtocolData::Group>& groupList) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "tarsk/data/enums/RESULT_CODE.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/GroupData.h"
 #include "tarsk/data/records/ProtocolData.h"
@@ -22,7 +23,7 @@ class MngGroupData {
   // The changed group arrives through the answer's group list; a failing answer calls
   // nothing back.
   static void SendGroupReinforce(std::uint32_t masterGroupId, const std::vector<ProtocolData::MaterialItem>& materialItemList,
-                                 System::Action<> onComplete);
+                                 System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   // Update handler of the group list of any answer: known groups take their record, new ones
   // are appended and the list sorted again by id.
   static void UpdateGroupDatas(const std::vector<ProtocolData::Group>& groupList);

@@ -125,7 +125,7 @@ bool MngHomeData::NotViewedSerialCode() {
   return std::any_of(ids.begin(), ids.end(), [&](std::uint32_t id) { return !notified.contains(id); });
 }
 
-void MngHomeData::SendGetHomeData(bool isForce, System::Action<> onComplete) {
+void MngHomeData::SendGetHomeData(bool isForce, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   auto& s = Ready();
   if (isForce || s.ms_IsHomeDataDirty || (s.ms_IsClearMissionCountDirty && s.ms_IsLatestAnnouncementDirty)) {
     Protocol::send_home(System::Action<const RecvHomeR&>([onComplete](const RecvHomeR& answer) {
@@ -138,7 +138,7 @@ void MngHomeData::SendGetHomeData(bool isForce, System::Action<> onComplete) {
       state.ms_IsLatestAnnouncementDirty = false;
       LoadHomePresets(state.ms_HomeData.preset_setting);
       onComplete.Call();
-    }));
+    }), std::move(onError));
     return;
   }
   TrimPresentBox();
@@ -153,25 +153,25 @@ void MngHomeData::SendGetHomeData(bool isForce, System::Action<> onComplete) {
       }
       state.ms_IsClearMissionCountDirty = false;
       onComplete.Call();
-    }));
+    }), std::move(onError));
     return;
   }
   if (s.ms_IsLatestAnnouncementDirty) {
     SendGetAnnouncement(System::Action<>([onComplete] {
       S().ms_IsLatestAnnouncementDirty = false;
       onComplete.Call();
-    }));
+    }), std::move(onError));
     return;
   }
   onComplete.Call();
 }
 
-void MngHomeData::SendGetAnnouncement(System::Action<> onComplete) {
+void MngHomeData::SendGetAnnouncement(System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   Ready();
   Protocol::send_home_announcement(System::Action<const RecvHomeAnnouncementR&>([onComplete](const RecvHomeAnnouncementR& answer) {
     if (answer.data && answer.data->home) S().ms_HomeData.new_announcement_flag = answer.data->home->new_announcement_flag;
     onComplete.Call();
-  }));
+  }), std::move(onError));
 }
 
 void MngHomeData::RunHomeMissionNotice() { RunMissionNotice(Ready().ms_HomeClearMissionIdList); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tarsk/data/enums/RESULT_CODE.h"
 #include "system/Delegate.h"
 #include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/records/ProtocolData.h"
@@ -39,8 +40,8 @@ class MngHomeData {
   // Refreshes what is stale (the whole summary, the mission counters or the announcement flag),
   // then onComplete; with nothing stale and no force, onComplete at once. A failing answer
   // leaves onComplete uncalled and the parts stale.
-  static void SendGetHomeData(bool isForce, System::Action<> onComplete);
-  static void SendGetAnnouncement(System::Action<> onComplete);
+  static void SendGetHomeData(bool isForce, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendGetAnnouncement(System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   // Shows the missions the last full summary reported as cleared, once.
   static void RunHomeMissionNotice();
 

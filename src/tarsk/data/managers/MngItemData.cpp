@@ -100,10 +100,10 @@ std::string MngItemData::ToExpireDateString(const ItemData& itemData) {
          TextMstTable::GetText("Common_Until");
 }
 
-void MngItemData::SendUseItem(std::uint32_t masterItemId, std::int32_t amount, System::Action<> onSuccess) {
+void MngItemData::SendUseItem(std::uint32_t masterItemId, std::int32_t amount, System::Action<> onSuccess, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
   const ItemDataPtr summary = GetItemData(masterItemId);
-  Protocol::send_item_use(summary ? summary->UniqueId() : 0, amount, std::move(onSuccess));
+  Protocol::send_item_use(summary ? summary->UniqueId() : 0, amount, std::move(onSuccess), std::move(onError));
 }
 
 ManagerUpdateEvent& MngItemData::OnUpdateItemData() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tarsk/data/enums/RESULT_CODE.h"
 #include "fenlow/collections/ListDictionary.h"
 #include "system/Delegate.h"
 #include "tarsk/data/managers/ManagerSupport.h"
@@ -39,7 +40,7 @@ class MngItemData {
   // Uses `amount` of the item from the stack its summary names (unique id 0 for an item not
   // held: the server refuses it). onSuccess only on success; the changed stacks arrive
   // through the item list of the answer first.
-  static void SendUseItem(std::uint32_t masterItemId, std::int32_t amount, System::Action<> onSuccess);
+  static void SendUseItem(std::uint32_t masterItemId, std::int32_t amount, System::Action<> onSuccess, System::Action<RESULT_CODE> onError = nullptr);
 
   static ManagerUpdateEvent& OnUpdateItemData();
   static void UpdateItemDataTable(const std::vector<ProtocolData::Item>& itemList);

@@ -356,33 +356,33 @@ void MngLiveData::SendStarLiveStart(std::uint32_t liveId, LIVE_LEVEL liveLevel, 
 void MngLiveData::SendMultiLiveStart(std::uint32_t liveId, LIVE_LEVEL liveLevel, std::int32_t consumeStamina,
                                      std::uint32_t deckSlot, std::uint32_t eventId,
                                      const std::vector<std::uint64_t>& otherUserIdList, const std::string& token,
-                                     bool isHelper, System::Action<> onSuccess) {
+                                     bool isHelper, System::Action<> onSuccess, System::Action<RESULT_CODE> onError) {
   TakeBeforeLive(liveId, liveLevel);
   Protocol::send_multi_live_start(liveId, static_cast<std::uint8_t>(liveLevel), static_cast<std::uint8_t>(deckSlot),
                                   static_cast<std::uint8_t>(consumeStamina), eventId, token, otherUserIdList,
-                                  static_cast<std::uint8_t>(isHelper), std::move(onSuccess));
+                                  static_cast<std::uint8_t>(isHelper), std::move(onSuccess), std::move(onError));
 }
 
 void MngLiveData::SendLiveEnd(std::uint32_t liveId, LIVE_LEVEL liveLevel, const ProtocolData::LiveScore& liveScore,
                               std::uint32_t use_lp, std::uint32_t use_icon, std::int32_t boostValue,
-                              System::Action<> onComplete) {
+                              System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   TakeAtEnd(liveScore, use_lp, boostValue);
   Protocol::send_live_end(liveId, LevelValue(liveLevel), liveScore, use_lp, use_icon,
-                          EndHandler<RecvLiveEndR>(liveId, std::move(onComplete)));
+                          EndHandler<RecvLiveEndR>(liveId, std::move(onComplete)), std::move(onError));
 }
 
 void MngLiveData::SendStarLiveEnd(std::uint32_t liveId, LIVE_LEVEL liveLevel, const ProtocolData::LiveScore& liveScore,
                                   std::uint32_t use_lp, std::uint32_t use_icon, std::int32_t boostValue,
-                                  System::Action<> onComplete) {
+                                  System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   TakeAtEnd(liveScore, use_lp, boostValue);
   Protocol::send_star_live_end(liveId, LevelValue(liveLevel), liveScore, use_lp, use_icon,
-                               EndHandler<RecvStarLiveEndR>(liveId, std::move(onComplete)));
+                               EndHandler<RecvStarLiveEndR>(liveId, std::move(onComplete)), std::move(onError));
 }
 
 void MngLiveData::SendMultiLiveEnd(std::uint32_t liveId, LIVE_LEVEL liveLevel, const ProtocolData::LiveScore& liveScore,
                                    const std::vector<ProtocolData::UserLiveScore>& otherUserLiveScoreList,
                                    std::uint32_t totalScore, std::uint32_t liveRank, const std::string& token,
-                                   System::Action<MULTI_LIVE_END_STATUS> onComplete) {
+                                   System::Action<MULTI_LIVE_END_STATUS> onComplete, System::Action<RESULT_CODE> onError) {
   auto& result = Ensured().ResultData;
   result.StaminaBeforeLive = MngStaminaData::Stamina();
   result.UseStaminaLive = 0;
@@ -418,7 +418,7 @@ void MngLiveData::SendMultiLiveEnd(std::uint32_t liveId, LIVE_LEVEL liveLevel, c
         AfterLive(liveId, answer);
         Ensured().ResultClearMissionIdList.clear();
         onComplete.Call(status);
-      }));
+      }), std::move(onError));
 }
 
 void MngLiveData::SendLiveSkip(const LiveData& live, std::uint32_t deckNo, std::uint8_t live_boost,
@@ -440,41 +440,34 @@ void MngLiveData::SendStarLiveSkip(const LiveData& live, std::uint32_t deckNo, s
 }
 
 void MngLiveData::SendLiveRetire(std::uint32_t liveId, LIVE_LEVEL liveLevel, const ProtocolData::LiveScore& liveScore,
-                                 System::Action<> onComplete) {
+                                 System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_live_retire(liveId, LevelValue(liveLevel), liveScore, std::move(onComplete));
+  Protocol::send_live_retire(liveId, LevelValue(liveLevel), liveScore, std::move(onComplete), std::move(onError));
 }
 
-void MngLiveData::SendLiveContinue(std::uint32_t liveId, LIVE_LEVEL liveLevel, System::Action<> onComplete) {
+void MngLiveData::SendLiveContinue(std::uint32_t liveId, LIVE_LEVEL liveLevel, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_live_continue(liveId, LevelValue(liveLevel), std::move(onComplete));
+  Protocol::send_live_continue(liveId, LevelValue(liveLevel), std::move(onComplete), std::move(onError));
 }
 
-namespace {
-// The shared error handler of the calls whose failure is ignored.
-System::Action<RESULT_CODE> Ignored() {
-  return System::Action<RESULT_CODE>([](RESULT_CODE) {});
-}
-}  // namespace
-
-void MngLiveData::SendLiveMission(std::uint32_t liveId, System::Action<const RecvLiveMissionRData&> onComplete) {
+void MngLiveData::SendLiveMission(std::uint32_t liveId, System::Action<const RecvLiveMissionRData&> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
   Protocol::send_live_mission(liveId, System::Action<const RecvLiveMissionR&>([onComplete](const RecvLiveMissionR& r) {
                                 onComplete.Call(r.data.value_or(RecvLiveMissionRData{}));
                               }),
-                              Ignored());
+                              std::move(onError));
 }
 
-void MngLiveData::SendLiveClearReward(std::uint32_t liveId, System::Action<const RecvLiveRewardRData&> onComplete) {
+void MngLiveData::SendLiveClearReward(std::uint32_t liveId, System::Action<const RecvLiveRewardRData&> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
   Protocol::send_live_reward(liveId, System::Action<const RecvLiveRewardR&>([onComplete](const RecvLiveRewardR& r) {
                                onComplete.Call(r.data.value_or(RecvLiveRewardRData{}));
                              }),
-                             Ignored());
+                             std::move(onError));
 }
 
 void MngLiveData::SendLiveRanking(std::uint32_t liveId,
-                                  System::Action<const std::vector<ProtocolData::LiveRanking>&> onComplete) {
+                                  System::Action<const std::vector<ProtocolData::LiveRanking>&> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
   Protocol::send_live_ranking(liveId, System::Action<const RecvLiveRankingR&>([onComplete](const RecvLiveRankingR& r) {
                                 const auto list = r.data ? r.data->ranking_list.value_or(
@@ -482,7 +475,7 @@ void MngLiveData::SendLiveRanking(std::uint32_t liveId,
                                                          : std::vector<ProtocolData::LiveRanking>{};
                                 onComplete.Call(list);
                               }),
-                              Ignored());
+                              std::move(onError));
 }
 
 void MngLiveData::SendAllUserClearRate(System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
@@ -503,9 +496,9 @@ void MngLiveData::SendAllUserClearRate(System::Action<> onComplete, System::Acti
       std::move(onError));
 }
 
-void MngLiveData::SendLiveMv(std::uint32_t liveId, System::Action<> onComplete) {
+void MngLiveData::SendLiveMv(std::uint32_t liveId, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_live_mv(liveId, std::move(onComplete));
+  Protocol::send_live_mv(liveId, std::move(onComplete), std::move(onError));
 }
 
 void MngLiveData::InstallPorts() {

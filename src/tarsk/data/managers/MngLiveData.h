@@ -106,32 +106,32 @@ class MngLiveData {
   static void SendMultiLiveStart(std::uint32_t liveId, LIVE_LEVEL liveLevel, std::int32_t consumeStamina,
                                  std::uint32_t deckSlot, std::uint32_t eventId,
                                  const std::vector<std::uint64_t>& otherUserIdList, const std::string& token,
-                                 bool isHelper, System::Action<> onSuccess);
+                                 bool isHelper, System::Action<> onSuccess, System::Action<RESULT_CODE> onError = nullptr);
   static void SendLiveEnd(std::uint32_t liveId, LIVE_LEVEL liveLevel, const ProtocolData::LiveScore& liveScore,
                           std::uint32_t use_lp, std::uint32_t use_icon, std::int32_t boostValue,
-                          System::Action<> onComplete);
+                          System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   static void SendStarLiveEnd(std::uint32_t liveId, LIVE_LEVEL liveLevel, const ProtocolData::LiveScore& liveScore,
                               std::uint32_t use_lp, std::uint32_t use_icon, std::int32_t boostValue,
-                              System::Action<> onComplete);
+                              System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   static void SendMultiLiveEnd(std::uint32_t liveId, LIVE_LEVEL liveLevel, const ProtocolData::LiveScore& liveScore,
                                const std::vector<ProtocolData::UserLiveScore>& otherUserLiveScoreList,
                                std::uint32_t totalScore, std::uint32_t liveRank, const std::string& token,
-                               System::Action<MULTI_LIVE_END_STATUS> onComplete);
+                               System::Action<MULTI_LIVE_END_STATUS> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   static void SendLiveSkip(const LiveData& live, std::uint32_t deckNo, std::uint8_t live_boost, std::uint32_t event_id,
                            System::Action<> onSuccess, System::Action<RESULT_CODE> onError);
   static void SendStarLiveSkip(const LiveData& live, std::uint32_t deckNo, std::uint8_t live_boost,
                                std::uint32_t event_id, std::uint32_t position, System::Action<> onSuccess,
                                System::Action<RESULT_CODE> onError);
   static void SendLiveRetire(std::uint32_t liveId, LIVE_LEVEL liveLevel, const ProtocolData::LiveScore& liveScore,
-                             System::Action<> onComplete);
-  static void SendLiveContinue(std::uint32_t liveId, LIVE_LEVEL liveLevel, System::Action<> onComplete);
+                             System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendLiveContinue(std::uint32_t liveId, LIVE_LEVEL liveLevel, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   // The next three ignore a failed answer.
-  static void SendLiveMission(std::uint32_t liveId, System::Action<const RecvLiveMissionRData&> onComplete);
-  static void SendLiveClearReward(std::uint32_t liveId, System::Action<const RecvLiveRewardRData&> onComplete);
+  static void SendLiveMission(std::uint32_t liveId, System::Action<const RecvLiveMissionRData&> onComplete, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendLiveClearReward(std::uint32_t liveId, System::Action<const RecvLiveRewardRData&> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   static void SendLiveRanking(std::uint32_t liveId,
-                              System::Action<const std::vector<ProtocolData::LiveRanking>&> onComplete);
+                              System::Action<const std::vector<ProtocolData::LiveRanking>&> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   static void SendAllUserClearRate(System::Action<> onComplete, System::Action<RESULT_CODE> onError);
-  static void SendLiveMv(std::uint32_t liveId, System::Action<> onComplete);
+  static void SendLiveMv(std::uint32_t liveId, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
 
   // Installs LiveDataPort's lookup and the nodes' live lookup.
   static void InstallPorts();

@@ -157,7 +157,7 @@ void MngLoginData::SetAssetHash(std::string hash) {
   Network::ClientInfoPort::SetAssetHash(L().AssetHash);
 }
 
-void MngLoginData::SendLogin(System::Action<> onCompleted) {
+void MngLoginData::SendLogin(System::Action<> onCompleted, System::Action<RESULT_CODE> onError) {
   if (L().m_isLogin) {
     onCompleted.Call();
     return;
@@ -172,10 +172,10 @@ void MngLoginData::SendLogin(System::Action<> onCompleted) {
     }
     L().m_isLogin = true;
     onCompleted.Call();
-  }));
+  }), std::move(onError));
 }
 
-void MngLoginData::SendGetUserData(System::Action<> onCompleted) { Protocol::send_user_get(std::move(onCompleted)); }
+void MngLoginData::SendGetUserData(System::Action<> onCompleted, System::Action<RESULT_CODE> onError) { Protocol::send_user_get(std::move(onCompleted), std::move(onError)); }
 
 bool MngLoginData::IsTutorialReLogin() { return L().tutorialReLogin && L().tutorialReLogin(); }
 
@@ -189,13 +189,13 @@ void MngLoginData::SendCreateUser(std::uint32_t characterId, System::Action<> on
   Protocol::send_user_initialize(characterId, std::move(onComplete), std::move(onError));
 }
 
-void MngLoginData::SendGetDummyUserId(const std::string& uuid, System::Action<std::uint64_t> onCompleted) {
+void MngLoginData::SendGetDummyUserId(const std::string& uuid, System::Action<std::uint64_t> onCompleted, System::Action<RESULT_CODE> onError) {
   Protocol::send_dummy_login(uuid, System::Action<const RecvDummyLoginR&>([onCompleted](const RecvDummyLoginR& answer) {
     onCompleted.Call(answer.data && answer.data->user_id ? *answer.data->user_id : 0);
-  }));
+  }), std::move(onError));
 }
 
-void MngLoginData::SendGetUserDataLocal(System::Action<> onCompleted) { Protocol::send_user_get_local(std::move(onCompleted)); }
+void MngLoginData::SendGetUserDataLocal(System::Action<> onCompleted, System::Action<RESULT_CODE> onError) { Protocol::send_user_get_local(std::move(onCompleted), std::move(onError)); }
 
 void MngLoginData::SendAssetHashGet(System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   Protocol::send_asset_hash_get(TarskInfo::AssetVersion(), TarskInfo::Environment(),
@@ -279,7 +279,7 @@ void MngPaybackData::Init() { P() = PaybackState{}; }
 const MngPaybackData::Codes& MngPaybackData::PaybackCodeData() { return P().codes; }
 bool MngPaybackData::IsAcquiredPaybackCode() { return P().acquired; }
 
-void MngPaybackData::SendPaybackCodeGet(System::Action<> onComplete) {
+void MngPaybackData::SendPaybackCodeGet(System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   Protocol::send_refund_balance(
       System::Action<const RecvRefundBalanceR&>([onComplete](const RecvRefundBalanceR& answer) {
         Codes codes;
@@ -293,7 +293,13 @@ void MngPaybackData::SendPaybackCodeGet(System::Action<> onComplete) {
         P().acquired = true;
         onComplete.Call();
       }),
-      System::Action<RESULT_CODE>([onComplete](RESULT_CODE) { onComplete.Call(); }));
+      // A caller without a failure callback hears a failed look-up as done, without codes.
+      System::Action<RESULT_CODE>([onComplete, onError](RESULT_CODE code) {
+        if (onError)
+          onError.Call(code);
+        else
+          onComplete.Call();
+      }));
 }
 
 void MngGameTimeData::OnRecvGameTimeData(std::int64_t unixTime) {

@@ -51,13 +51,13 @@ class MngLoginData {
 
   // The login proper: the user data once per login; a tutorial left after its first live
   // re-creates the user first.
-  static void SendLogin(System::Action<> onCompleted);
-  static void SendGetUserData(System::Action<> onCompleted);
+  static void SendLogin(System::Action<> onCompleted, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendGetUserData(System::Action<> onCompleted, System::Action<RESULT_CODE> onError = nullptr);
   static bool IsTutorialReLogin();
   static void TutorialReLogin(System::Action<> onComplete);
   static void SendCreateUser(std::uint32_t characterId, System::Action<> onComplete, System::Action<RESULT_CODE> onError);
-  static void SendGetDummyUserId(const std::string& uuid, System::Action<std::uint64_t> onCompleted);
-  static void SendGetUserDataLocal(System::Action<> onCompleted);
+  static void SendGetDummyUserId(const std::string& uuid, System::Action<std::uint64_t> onCompleted, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendGetUserDataLocal(System::Action<> onCompleted, System::Action<RESULT_CODE> onError = nullptr);
   static void SendAssetHashGet(System::Action<> onComplete, System::Action<RESULT_CODE> onError);
   static void SendStartApi(System::Action<> onComplete, System::Action<RESULT_CODE> onFailure);
 
@@ -95,7 +95,7 @@ class MngPaybackData {
   static bool IsAcquiredPaybackCode();
   // The refund balance; every end (answer or failure) calls onComplete once, the data only
   // changes on an answer.
-  static void SendPaybackCodeGet(System::Action<> onComplete);
+  static void SendPaybackCodeGet(System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
 };
 
 class MngGameTimeData {

@@ -91,13 +91,13 @@ void MngMissionData::UnionLatestClearMissionIdList(const std::vector<std::uint32
   if (!s.sm_LatestClearMissionIdHash.empty()) s.sm_NotifyClearMission.Call();
 }
 
-void MngMissionData::SendGetMissionList(System::Action<> onComplete) {
+void MngMissionData::SendGetMissionList(System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   Ready();
   Protocol::send_mission_get(System::Action<const RecvMissionGetR&>([onComplete](const RecvMissionGetR& answer) {
     Ready().sm_MissionDataTable.Clear();
     if (answer.data && answer.data->mission_list) UpdateMissionDataList(*answer.data->mission_list);
     onComplete.Call();
-  }));
+  }), std::move(onError));
 }
 
 void MngMissionData::SendReceiveReward(const std::vector<std::uint32_t>& missionIdList,
@@ -122,17 +122,17 @@ void MngMissionData::SendReceiveReward(const std::vector<std::uint32_t>& mission
       std::move(onFailure));
 }
 
-void MngMissionData::SendMissionClear(const std::vector<std::uint32_t>& missionIdList, System::Action<> onComplete) {
+void MngMissionData::SendMissionClear(const std::vector<std::uint32_t>& missionIdList, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   Ready();
   if (missionIdList.empty()) {
     onComplete.Call();
     return;
   }
-  Protocol::send_mission_clear(missionIdList, System::Action<>([onComplete] { onComplete.Call(); }));
+  Protocol::send_mission_clear(missionIdList, System::Action<>([onComplete] { onComplete.Call(); }), std::move(onError));
 }
 
-void MngMissionData::SendMissionClear(std::uint32_t missionId, System::Action<> onComplete) {
-  SendMissionClear(std::vector<std::uint32_t>{missionId}, std::move(onComplete));
+void MngMissionData::SendMissionClear(std::uint32_t missionId, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
+  SendMissionClear(std::vector<std::uint32_t>{missionId}, std::move(onComplete), std::move(onError));
 }
 
 void MngMissionData::InstallPorts() {

@@ -33,15 +33,15 @@ class MngMissionData {
   static void Init();
 
   // GET the mission list; on success the table is rebuilt from it, then onComplete.
-  static void SendGetMissionList(System::Action<> onComplete);
+  static void SendGetMissionList(System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   // Receives the rewards of the missions; they read RECEIVED afterwards, listed in the answer
   // or not. onFailure gets the code of a failed answer.
   static void SendReceiveReward(const std::vector<std::uint32_t>& missionIdList,
                                 System::Action<const std::vector<ProtocolData::Reward>&> onSuccess,
                                 System::Action<RESULT_CODE> onFailure);
   // Missions the client completes itself. An empty list completes at once without a request.
-  static void SendMissionClear(const std::vector<std::uint32_t>& missionIdList, System::Action<> onComplete);
-  static void SendMissionClear(std::uint32_t missionId, System::Action<> onComplete);
+  static void SendMissionClear(const std::vector<std::uint32_t>& missionIdList, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendMissionClear(std::uint32_t missionId, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
 
   // The handlers of the mission-list and cleared-mission pushes.
   static void UpdateMissionDataList(const std::vector<ProtocolData::Mission>& missionList);

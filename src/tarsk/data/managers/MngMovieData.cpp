@@ -56,21 +56,21 @@ void MngMovieData::AddMovieIds(const std::vector<std::uint32_t>& movieIds) {
     if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
 }
 
-void MngMovieData::SendHomeUpdateMovie(std::uint32_t movieId, System::Action<> onComplete) {
+void MngMovieData::SendHomeUpdateMovie(std::uint32_t movieId, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_movie.Ensure();
   Protocol::send_home_update_movie(movieId, System::Action<>([movieId, onComplete] {
                                      Movie().HomeMovieId = movieId;
                                      onComplete.Call();
-                                   }));
+                                   }), std::move(onError));
 }
 
-void MngMovieData::SendAnalysisMovie(std::uint32_t movieId, System::Action<> onComplete) {
+void MngMovieData::SendAnalysisMovie(std::uint32_t movieId, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   const auto& isLogin = Movie().IsLogin;
   if (isLogin && !isLogin.Invoke()) {
     onComplete.Call();
     return;
   }
-  Protocol::send_analysis_movie(movieId, std::move(onComplete));
+  Protocol::send_analysis_movie(movieId, std::move(onComplete), std::move(onError));
 }
 
 }  // namespace Tarsk

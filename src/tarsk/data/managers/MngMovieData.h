@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tarsk/data/enums/RESULT_CODE.h"
 #include "system/Delegate.h"
 #include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/records/ProtocolData.h"
@@ -27,9 +28,9 @@ class MngMovieData {
   static void AddMovieIds(const std::vector<std::uint32_t>& movieIds);
 
   // Neither calls back on a failed answer.
-  static void SendHomeUpdateMovie(std::uint32_t movieId, System::Action<> onComplete);
+  static void SendHomeUpdateMovie(std::uint32_t movieId, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   // Completes at once without a request while the player is not logged in.
-  static void SendAnalysisMovie(std::uint32_t movieId, System::Action<> onComplete);
+  static void SendAnalysisMovie(std::uint32_t movieId, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
 };
 
 }  // namespace Tarsk

@@ -72,7 +72,7 @@ void MngMusicData::UpdateUnlockMusic(const std::vector<std::uint32_t>& musicIds)
     if (auto* music = table.Find(id)) (*music)->SetUnlock();
 }
 
-void MngMusicData::SendMusicBuy(std::uint32_t musicId, System::Action<> onComplete) {
+void MngMusicData::SendMusicBuy(std::uint32_t musicId, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   if (IsMusicUnlocked(musicId) || MusicShopPriceMstTable::NotHas(musicId)) {
     onComplete.Call();
     return;
@@ -80,7 +80,7 @@ void MngMusicData::SendMusicBuy(std::uint32_t musicId, System::Action<> onComple
   Protocol::send_music_buy(musicId, System::Action<>([musicId, onComplete] {
                              Protocol::CallOnUpdateMusicListNotify({musicId});
                              onComplete.Call();
-                           }));
+                           }), std::move(onError));
 }
 
 }  // namespace Tarsk

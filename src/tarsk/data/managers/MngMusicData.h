@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "tarsk/data/enums/RESULT_CODE.h"
 #include "fenlow/collections/ListDictionary.h"
 #include "system/Delegate.h"
 #include "tarsk/data/managers/ManagerSupport.h"
@@ -35,7 +36,7 @@ class MngMusicData {
   // An unlocked song, or one without a price row, completes at once without a request; a
   // bought song is unlocked here and in its lives before onComplete. A failed answer calls
   // nothing back.
-  static void SendMusicBuy(std::uint32_t musicId, System::Action<> onComplete);
+  static void SendMusicBuy(std::uint32_t musicId, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
 };
 
 }  // namespace Tarsk

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tarsk/data/enums/RESULT_CODE.h"
 #include "system/Delegate.h"
 #include "tarsk/data/records/ProtocolData.h"
 
@@ -21,11 +22,11 @@ class MngPresetData {
   static void Init();
   // On success the three lists become the answer's (an absent list reads empty), then
   // onComplete runs. A failing answer calls nothing back.
-  static void SendPresetGetApi(System::Action<> onComplete);
+  static void SendPresetGetApi(System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   // Saves one slot on the server; nothing here changes. A failing answer calls nothing back.
   static void SendSavePresetSettingApi(std::int32_t slot, std::uint32_t master_preset_background_id,
                                        std::uint32_t master_preset_foreground_id, std::uint32_t master_card_id,
-                                       std::uint32_t illust_master_card_id, bool isEvolve, System::Action<> onComplete);
+                                       std::uint32_t illust_master_card_id, bool isEvolve, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
 };
 
 }  // namespace Tarsk

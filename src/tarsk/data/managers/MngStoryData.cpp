@@ -116,7 +116,8 @@ void MngStoryData::UpdateReadStory(const std::vector<ProtocolData::Story>& stori
 }
 
 void MngStoryData::SendStoryRead(std::uint32_t storyId, std::uint32_t storyPartId,
-                                 System::Action<const std::vector<ProtocolData::Reward>&> onComplete) {
+                                 System::Action<const std::vector<ProtocolData::Reward>&> onComplete,
+                                 System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
   Protocol::send_story_read(
       storyPartId,
@@ -129,7 +130,13 @@ void MngStoryData::SendStoryRead(std::uint32_t storyId, std::uint32_t storyPartI
                                          : std::vector<ProtocolData::Reward>{};
         onComplete.Call(rewards);
       }),
-      System::Action<RESULT_CODE>([onComplete](RESULT_CODE) { onComplete.Call({}); }));
+      // A caller without a failure callback hears a failed read as a read without rewards.
+      System::Action<RESULT_CODE>([onComplete, onError](RESULT_CODE code) {
+        if (onError)
+          onError.Call(code);
+        else
+          onComplete.Call({});
+      }));
 }
 
 void MngStoryData::InstallPorts() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "tarsk/data/enums/RESULT_CODE.h"
 #include "fenlow/collections/ListDictionary.h"
 #include "system/Delegate.h"
 #include "tarsk/data/managers/ManagerSupport.h"
@@ -36,7 +37,7 @@ class MngStoryData {
 
   // A failed answer completes with an empty list and marks nothing read.
   static void SendStoryRead(std::uint32_t storyId, std::uint32_t storyPartId,
-                            System::Action<const std::vector<ProtocolData::Reward>&> onComplete);
+                            System::Action<const std::vector<ProtocolData::Reward>&> onComplete, System::Action<RESULT_CODE> onError = nullptr);
 
   // Installs StoryDataPort's release test and part lookup.
   static void InstallPorts();

@@ -66,7 +66,7 @@ void MngSubscriptionData::SetMembershipData(const ProtocolData::Membership& memb
     s.ms_membershipData = nullptr;
 }
 
-void MngSubscriptionData::SendSubscriptionWallpaper(const MembershipWallpaperMst& mst, System::Action<> onSuccess) {
+void MngSubscriptionData::SendSubscriptionWallpaper(const MembershipWallpaperMst& mst, System::Action<> onSuccess, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
   Protocol::send_subscription_wallpaper(
       static_cast<std::int32_t>(mst.Id()),
@@ -75,12 +75,12 @@ void MngSubscriptionData::SendSubscriptionWallpaper(const MembershipWallpaperMst
         if (s.ms_membershipData && answer.data && answer.data->membership)
           s.ms_membershipData->UpdateMembership(std::make_shared<ProtocolData::Membership>(*answer.data->membership));
         onSuccess.Call();
-      }));
+      }), std::move(onError));
 }
 
-void MngSubscriptionData::SendSubscriptionRestore(System::Action<> onSuccess) {
+void MngSubscriptionData::SendSubscriptionRestore(System::Action<> onSuccess, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_subscription_restore(std::move(onSuccess));
+  Protocol::send_subscription_restore(std::move(onSuccess), std::move(onError));
 }
 
 void MngSubscriptionData::Init() {

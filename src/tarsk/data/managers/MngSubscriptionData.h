@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tarsk/data/enums/RESULT_CODE.h"
 #include "fenlow/collections/ListDictionary.h"
 #include "system/Delegate.h"
 #include "tarsk/data/managers/ManagerSupport.h"
@@ -33,9 +34,9 @@ class MngSubscriptionData {
 
   // Chooses the membership wallpaper; on success the answer's record is applied to the held
   // membership, then onSuccess. Nothing is called back on a failing code.
-  static void SendSubscriptionWallpaper(const MembershipWallpaperMst& mst, System::Action<> onSuccess);
+  static void SendSubscriptionWallpaper(const MembershipWallpaperMst& mst, System::Action<> onSuccess, System::Action<RESULT_CODE> onError = nullptr);
   // The answer pushes the restored subscriptions before onSuccess.
-  static void SendSubscriptionRestore(System::Action<> onSuccess);
+  static void SendSubscriptionRestore(System::Action<> onSuccess, System::Action<RESULT_CODE> onError = nullptr);
 
   // Empties the table; no membership.
   static void Init();

@@ -141,24 +141,24 @@ void MngUserData::UpdateUserTitleProtocolData(const std::vector<std::uint32_t>& 
   if (has(s.UserData.TitleId()) && has(s.UserData.SubTitleId())) s.UserData.SetTitleProtocolData(titleIdList);
 }
 
-void MngUserData::SendSetTitles(const std::vector<std::uint32_t>& titleIds, System::Action<> onComplete) {
+void MngUserData::SendSetTitles(const std::vector<std::uint32_t>& titleIds, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_user_update_title_ids(titleIds, std::move(onComplete));
+  Protocol::send_user_update_title_ids(titleIds, std::move(onComplete), std::move(onError));
 }
 
 void MngUserData::SendSetFavoriteCard(std::uint32_t cardId, std::int32_t favoriteCardEvolve,
-                                      System::Action<> onComplete) {
+                                      System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
   Protocol::send_user_update_favorite_master_card_id(cardId, static_cast<std::uint8_t>(favoriteCardEvolve),
-                                                     std::move(onComplete));
+                                                     std::move(onComplete), std::move(onError));
 }
 
-void MngUserData::SendProfileSettings(const std::vector<std::int32_t>& profileSettings, System::Action<> onComplete) {
+void MngUserData::SendProfileSettings(const std::vector<std::int32_t>& profileSettings, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_user_update_profile_settings(profileSettings, std::move(onComplete));
+  Protocol::send_user_update_profile_settings(profileSettings, std::move(onComplete), std::move(onError));
 }
 
-void MngUserData::SendUserUpdate(UserUpdateOption& option, System::Action<> onComplete) {
+void MngUserData::SendUserUpdate(UserUpdateOption& option, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   const auto& user = UserData();
   if (option.name.empty()) option.name = user.UserName();
   if (option.comment.empty()) option.comment = user.Comment();
@@ -168,7 +168,7 @@ void MngUserData::SendUserUpdate(UserUpdateOption& option, System::Action<> onCo
   if (option.guest_cool_master_card_id == 0) option.guest_cool_master_card_id = user.CoolFavoriteMasterCardId();
   Protocol::send_user_update(option.name, option.comment, option.favorite_master_card_id,
                              option.guest_smile_master_card_id, option.guest_pure_master_card_id,
-                             option.guest_cool_master_card_id, std::move(onComplete));
+                             option.guest_cool_master_card_id, std::move(onComplete), std::move(onError));
 }
 
 void MngUserData::SendTutorialUserName(const std::string& name, System::Action<> onComplete, System::Action<> onError) {
@@ -178,24 +178,24 @@ void MngUserData::SendTutorialUserName(const std::string& name, System::Action<>
 }
 
 void MngUserData::SendGetUserDetail(const std::vector<std::uint64_t>& userIdList,
-                                    System::Action<const RecvUserDetailR&> onSuccess) {
+                                    System::Action<const RecvUserDetailR&> onSuccess, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_user_detail(userIdList, std::move(onSuccess));
+  Protocol::send_user_detail(userIdList, std::move(onSuccess), std::move(onError));
 }
 
-void MngUserData::SendUserBirthdayUpdate(const std::string& birthday, System::Action<> onComplete) {
+void MngUserData::SendUserBirthdayUpdate(const std::string& birthday, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_user_update_birthday(birthday, std::move(onComplete));
+  Protocol::send_user_update_birthday(birthday, std::move(onComplete), std::move(onError));
 }
 
-void MngUserData::SendSetFavoriteBand(std::uint32_t groupId, System::Action<> onComplete) {
+void MngUserData::SendSetFavoriteBand(std::uint32_t groupId, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_user_update_favorite_master_group_id(groupId, std::move(onComplete));
+  Protocol::send_user_update_favorite_master_group_id(groupId, std::move(onComplete), std::move(onError));
 }
 
-void MngUserData::SendSetFavoriteMember(std::uint32_t characterId, System::Action<> onComplete) {
+void MngUserData::SendSetFavoriteMember(std::uint32_t characterId, System::Action<> onComplete, System::Action<RESULT_CODE> onError) {
   s_construction.Ensure();
-  Protocol::send_user_update_favorite_master_character_id(characterId, std::move(onComplete));
+  Protocol::send_user_update_favorite_master_character_id(characterId, std::move(onComplete), std::move(onError));
 }
 
 void MngUserData::InstallPorts() {

@@ -113,17 +113,17 @@ class MngUserData {
   static void UpdateUserTitleProtocolData(const std::vector<std::uint32_t>& titleIdList);
 
   // Server calls. Without an error callback nothing of the caller runs on a failed answer.
-  static void SendSetTitles(const std::vector<std::uint32_t>& titleIds, System::Action<> onComplete);
-  static void SendSetFavoriteCard(std::uint32_t cardId, std::int32_t favoriteCardEvolve, System::Action<> onComplete);
-  static void SendProfileSettings(const std::vector<std::int32_t>& profileSettings, System::Action<> onComplete);
+  static void SendSetTitles(const std::vector<std::uint32_t>& titleIds, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendSetFavoriteCard(std::uint32_t cardId, std::int32_t favoriteCardEvolve, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendProfileSettings(const std::vector<std::int32_t>& profileSettings, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   // Fills the option's kept values with the current ones (the caller sees what was sent).
-  static void SendUserUpdate(UserUpdateOption& option, System::Action<> onComplete);
+  static void SendUserUpdate(UserUpdateOption& option, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
   static void SendTutorialUserName(const std::string& name, System::Action<> onComplete, System::Action<> onError);
   static void SendGetUserDetail(const std::vector<std::uint64_t>& userIdList,
-                                System::Action<const RecvUserDetailR&> onSuccess);
-  static void SendUserBirthdayUpdate(const std::string& birthday, System::Action<> onComplete);
-  static void SendSetFavoriteBand(std::uint32_t groupId, System::Action<> onComplete);
-  static void SendSetFavoriteMember(std::uint32_t characterId, System::Action<> onComplete);
+                                System::Action<const RecvUserDetailR&> onSuccess, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendUserBirthdayUpdate(const std::string& birthday, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendSetFavoriteBand(std::uint32_t groupId, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
+  static void SendSetFavoriteMember(std::uint32_t characterId, System::Action<> onComplete, System::Action<RESULT_CODE> onError = nullptr);
 
   // Installs UserRankPort's rank source.
   static void InstallPorts();
