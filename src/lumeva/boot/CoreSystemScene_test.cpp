@@ -67,9 +67,9 @@ TEST_F(CoreSystemSceneTest, EntriesFromOtherThreadsAreQueued) {
 TEST_F(CoreSystemSceneTest, TheNextTickDrainsTheQueueAndASecondCopyRemovesItself) {
   CoreSystemScene* root = MakeRoot();
   ASSERT_EQ(CoreSystemScene::Instance(), root);
-  CoreSystemScene* copy = MakeRoot();
+  const Engine::Ref<CoreSystemScene> copy(MakeRoot());
   Frames(1);
-  EXPECT_FALSE(Engine::IsAlive(copy));
+  EXPECT_EQ(copy.Get(), nullptr);
   EXPECT_EQ(CoreSystemScene::Instance(), root);
   Engine::Log::Error("first");
   Engine::Log::Error("second");

@@ -139,6 +139,7 @@ TEST(FlowSystemTest, ContextValues) {
   EXPECT_EQ(reader->Read("uuid"), std::optional<std::string>("abc"));
   EXPECT_EQ(reader->Read("xuid"), std::nullopt);
   EXPECT_THROW(reader->ReadInt("uuid"), System::InvalidCastException);
+  flow->Cancel();  // the reader never ends on its own
 }
 
 TEST(StepBuilderTest, ACodeEntersOnceAndBuildsFreshSteps) {
