@@ -1,5 +1,5 @@
 // Local save files: saving the user section (crash-safe write of the file and its backup, with
-// fsync) and the offline copy of the account with 100, 1000 and 5000 cards, each beside a plain
+// fsync; on every server answer through the save writer thread, and directly) and the offline copy of the account with 100, 1000 and 5000 cards, each beside a plain
 // write of the same bytes (without and with fsync), and loading the save registry.
 
 #include <benchmark/benchmark.h>
@@ -43,15 +43,47 @@ UserSaveData SampleUser() {
   return user;
 }
 
-void BM_SaveUserSection(benchmark::State& state) {
+// One save per iteration, each with new content (a new name, old variants deleted).
+template <class Save>
+void EachSave(benchmark::State& state, Save save) {
   Root root;
   auto user = SampleUser();
   std::int64_t t = 0;
-  for (auto _ : state) {
-    user.SaveLatestAccessDate(++t);  // new content each time: a new name, old variants deleted
-  }
+  for (auto _ : state) save(user, ++t);
+  SaveDataUtil::FlushWrites();
+}
+
+// What a server answer costs the frame: the access date handed to the save writer. The
+// writer is drained outside the timing every 64 answers, so the figure is the hand-over with
+// the writer busy, as during play.
+void BM_SaveUserSection(benchmark::State& state) {
+  EachSave(state, [&state](UserSaveData& user, std::int64_t t) {
+    user.SaveLatestAccessDate(t);
+    if (t % 64 != 0) return;
+    state.PauseTiming();
+    SaveDataUtil::FlushWrites();
+    state.ResumeTiming();
+  });
 }
 BENCHMARK(BM_SaveUserSection)->Unit(benchmark::kMicrosecond);
+
+// The whole write of one answer, waited for: what the answer cost the frame when it was
+// written on the spot, as the direct save still does.
+void BM_SaveUserSectionFlushed(benchmark::State& state) {
+  EachSave(state, [](UserSaveData& user, std::int64_t t) {
+    user.SaveLatestAccessDate(t);
+    SaveDataUtil::FlushWrites();
+  });
+}
+BENCHMARK(BM_SaveUserSectionFlushed)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveUserSectionDirect(benchmark::State& state) {
+  EachSave(state, [&state](UserSaveData& user, std::int64_t t) {
+    user.LastPayTime(t);
+    if (!user.Save()) state.SkipWithError("save failed");
+  });
+}
+BENCHMARK(BM_SaveUserSectionDirect)->Unit(benchmark::kMicrosecond);
 
 // Baseline: the same encrypted bytes written twice (file and copy) with a plain stream, no sync.
 void BM_RawWriteSameBytes(benchmark::State& state) {
