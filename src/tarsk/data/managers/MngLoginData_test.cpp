@@ -73,6 +73,19 @@ TEST_F(MngLoginDataTest, InitLogsOutAndClearsTheRefundData) {
   EXPECT_FALSE(Tarsk::MngPaybackData::IsAcquiredPaybackCode());
 }
 
+// Each server answer sets the game clock and hands the access date to the save writer; after a
+// flush the latest one is on disk and the stored section is otherwise unchanged.
+TEST_F(MngLoginDataTest, ServerAnswersLeaveTheLatestAccessDateOnDisk) {
+  Tarsk::MngSaveData::LoadSaveData();
+  Tarsk::MngSaveData::UserSaveData().UserName("Player");
+  ASSERT_TRUE(Tarsk::MngSaveData::UserSaveData().Save());
+  for (std::int64_t t = 1767225600; t < 1767225610; ++t) Tarsk::MngGameTimeData::OnRecvGameTimeData(t);
+  Tarsk::Data::SaveData::SaveDataUtil::FlushWrites();
+  const auto stored = Tarsk::Data::SaveData::UserSaveData::Load();
+  EXPECT_EQ(stored.LatestAccessDate(), 1767225609);
+  EXPECT_EQ(stored.UserName(), "Player");
+}
+
 TEST(PaybackCodesTest, RepayableNeedsPaidGemsAndACode) {
   struct Case {
     const char* charge;

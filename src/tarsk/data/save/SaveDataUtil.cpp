@@ -4,8 +4,13 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,6 +20,7 @@
 #include "crypto/KeySettings.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "system/Statics.h"
 
 namespace Tarsk::Data::SaveData {
 
@@ -181,7 +187,97 @@ std::optional<CheckedFile> ReadChecked(const fs::path& path) {
 
 }  // namespace
 
-void SaveDataUtil::SetStepObserver(std::function<void()> observer) { StepObserver() = std::move(observer); }
+// ---- background writes ----
+
+namespace {
+
+thread_local bool t_OnWriterThread = false;
+
+// One thread, started by the first hand-over; on exit it finishes what is waiting.
+class BackgroundWriter {
+ public:
+  ~BackgroundWriter() {
+    {
+      std::lock_guard lock(m_Mutex);
+      m_Stop = true;
+    }
+    m_Wake.notify_one();
+    if (m_Thread.joinable()) m_Thread.join();
+  }
+
+  void Post(std::string logicalName, std::string json, bool backup) {
+    std::lock_guard lock(m_Mutex);
+    if (!m_Thread.joinable()) m_Thread = std::thread([this] { Run(); });
+    auto it = std::find_if(m_Waiting.begin(), m_Waiting.end(), [&](const Job& job) { return job.Name == logicalName; });
+    if (it != m_Waiting.end()) {
+      it->Json = std::move(json);
+      it->Backup = it->Backup || backup;
+    } else {
+      m_Waiting.push_back({std::move(logicalName), std::move(json), backup});
+    }
+    m_Wake.notify_one();
+  }
+
+  void Flush() {
+    if (t_OnWriterThread) return;
+    std::unique_lock lock(m_Mutex);
+    m_Idle.wait(lock, [this] { return m_Waiting.empty() && !m_Busy; });
+  }
+
+ private:
+  struct Job {
+    std::string Name;
+    std::string Json;
+    bool Backup = false;
+  };
+
+  void Run() {
+    t_OnWriterThread = true;
+    std::unique_lock lock(m_Mutex);
+    for (;;) {
+      m_Wake.wait(lock, [this] { return m_Stop || !m_Waiting.empty(); });
+      if (m_Waiting.empty()) return;  // stopping, with nothing left
+      Job job = std::move(m_Waiting.front());
+      m_Waiting.pop_front();
+      m_Busy = true;
+      lock.unlock();
+      // Both report their own failures; the next hand-over of the section tries again.
+      if (SaveDataUtil::Write(job.Name, job.Json) && job.Backup) SaveDataUtil::Duplicate(job.Name);
+      lock.lock();
+      m_Busy = false;
+      m_Idle.notify_all();
+    }
+  }
+
+  std::mutex m_Mutex;
+  std::condition_variable m_Wake;
+  std::condition_variable m_Idle;
+  std::deque<Job> m_Waiting;
+  bool m_Busy = false;
+  bool m_Stop = false;
+  std::thread m_Thread;
+};
+
+BackgroundWriter& Writer() {
+  static BackgroundWriter writer;
+  return writer;
+}
+
+// A reset (between tests, on a restart) leaves nothing half-written behind it.
+const System::StaticReset s_flushOnReset([] { Writer().Flush(); });
+
+}  // namespace
+
+void SaveDataUtil::WriteInBackground(std::string_view logicalName, std::string json, bool backup) {
+  Writer().Post(std::string(logicalName), std::move(json), backup);
+}
+
+void SaveDataUtil::FlushWrites() { Writer().Flush(); }
+
+void SaveDataUtil::SetStepObserver(std::function<void()> observer) {
+  FlushWrites();
+  StepObserver() = std::move(observer);
+}
 
 bool SaveDataUtil::CreateDirectory(const fs::path& path) {
   std::error_code ec;
@@ -222,6 +318,7 @@ std::string SaveDataUtil::GetFileNameToHash(std::string_view fileName) {
 }
 
 SaveDataUtil::FileCheck SaveDataUtil::CheckFile(const fs::path& path) {
+  FlushWrites();
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return FileCheck::NoFile;
   try {
@@ -233,6 +330,7 @@ SaveDataUtil::FileCheck SaveDataUtil::CheckFile(const fs::path& path) {
 }
 
 std::optional<std::string> SaveDataUtil::Read(const fs::path& path) {
+  FlushWrites();
   try {
     return BytesToString(SaveDataEncrypt::DecryptSaveData(ReadAll(path)));
   } catch (const std::exception&) {
@@ -241,6 +339,7 @@ std::optional<std::string> SaveDataUtil::Read(const fs::path& path) {
 }
 
 bool SaveDataUtil::Write(std::string_view logicalName, const std::string& json) {
+  FlushWrites();
   try {
     const SectionName section = SplitLogical(logicalName);
     const fs::path dir = GetSaveDataPath();
@@ -256,6 +355,7 @@ bool SaveDataUtil::Write(std::string_view logicalName, const std::string& json) 
 }
 
 std::optional<std::string> SaveDataUtil::GetFileNameWithHash(std::string_view logicalName) {
+  FlushWrites();
   try {
     const auto names = List(GetSaveDataPath(), SplitLogical(logicalName));
     if (names.empty()) return std::nullopt;
@@ -267,6 +367,7 @@ std::optional<std::string> SaveDataUtil::GetFileNameWithHash(std::string_view lo
 }
 
 std::optional<SaveDataUtil::Found> SaveDataUtil::LoadText(std::string_view logicalName) {
+  FlushWrites();
   try {
     const fs::path dir = GetSaveDataPath();
     for (const auto& name : List(dir, SplitLogical(logicalName))) {
@@ -282,6 +383,7 @@ std::optional<SaveDataUtil::Found> SaveDataUtil::LoadText(std::string_view logic
 }
 
 bool SaveDataUtil::CreateDuplicateFile(const fs::path& mainPath) {
+  FlushWrites();
   try {
     const fs::path dir = mainPath.parent_path();
     const std::string target = mainPath.filename().string() + std::string(BackupExt);
@@ -300,6 +402,7 @@ bool SaveDataUtil::CreateDuplicateFile(const fs::path& mainPath) {
 }
 
 bool SaveDataUtil::Duplicate(std::string_view logicalName) {
+  FlushWrites();
   try {
     const fs::path dir = GetSaveDataPath();
     for (const auto& name : List(dir, SplitLogical(logicalName)))
@@ -311,6 +414,7 @@ bool SaveDataUtil::Duplicate(std::string_view logicalName) {
 }
 
 std::optional<fs::path> SaveDataUtil::RecoverFile(std::string_view logicalName) {
+  FlushWrites();
   try {
     const fs::path dir = GetSaveDataPath();
     const SectionName backup = SplitLogical(std::string(logicalName) + std::string(BackupExt));
@@ -336,6 +440,7 @@ std::optional<fs::path> SaveDataUtil::RecoverFile(std::string_view logicalName) 
 }
 
 void SaveDataUtil::DeleteData(std::string_view logicalName) {
+  FlushWrites();
   try {
     const fs::path dir = GetSaveDataPath();
     for (const auto& name : List(dir, SplitLogical(logicalName))) fs::remove(dir / name);
@@ -345,6 +450,7 @@ void SaveDataUtil::DeleteData(std::string_view logicalName) {
 }
 
 void SaveDataUtil::Delete(const std::string& fileName) {
+  FlushWrites();
   if (fileName.empty()) return;
   try {
     fs::remove(GetSaveDataPath() / fs::path(fileName).filename());

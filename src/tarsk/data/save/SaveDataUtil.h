@@ -8,6 +8,10 @@
 // synced, renamed into place, and only then are the older variants deleted. A load takes the
 // first variant that passes its check and decrypts, and drops the variants that fail.
 // File-system failures never escape: writes answer false, loads answer none.
+//
+// A section saved often (the user section on every server answer) can be handed to the save
+// writer thread instead, which writes it through the same crash-safe path; every direct
+// operation here first waits for the writer, so the two never race over a section.
 
 #include <cstdint>
 #include <filesystem>
@@ -123,6 +127,14 @@ class SaveDataUtil {
       return std::nullopt;
     }
   }
+
+  // Hands the section's text to the save writer thread, which writes it through Write (and
+  // with `backup` Duplicate) in the order handed over. A text of the same section still
+  // waiting there is replaced: the latest one wins. The caller never waits for the disk.
+  static void WriteInBackground(std::string_view logicalName, std::string json, bool backup);
+  // Waits until every text handed to the writer is written (or has failed, with a warning).
+  // On the writer thread itself it returns at once.
+  static void FlushWrites();
 
   // Called at every step of a write (before, inside and after each file write, rename and
   // delete); crash tests stop the process there. Empty by default.

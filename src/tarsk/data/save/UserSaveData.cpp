@@ -26,9 +26,12 @@ void UserSaveData::SaveChatNoticeMissionId(std::uint32_t missionId) {
 }
 void UserSaveData::SaveSkipLiveTutorial(bool skip) { SaveOnChange(*this, m_IsSkipLiveTutorial, skip); }
 
+// Every server answer lands here: the section goes to the save writer, off the frame.
 void UserSaveData::SaveLatestAccessDate(std::int64_t unixSeconds) {
   m_latestAccessDate = unixSeconds;
-  Save();
+  Json json = Json::object();
+  ToJson(json);
+  SaveDataUtil::WriteInBackground(FileName, json.dump(), true);
 }
 
 void UserSaveData::ToJson(Json& json) const {

@@ -50,7 +50,8 @@ class UserSaveData {
   void SaveFavoriteMember(std::uint32_t charaId);
   void SaveChatNoticeMissionId(std::uint32_t missionId);
   void SaveSkipLiveTutorial(bool skip);
-  // Stores and saves every time.
+  // Stores and saves every time, through the save writer thread (with the backup): the call
+  // does not wait for the disk, and a later direct save or load of the section waits for it.
   void SaveLatestAccessDate(std::int64_t unixSeconds);
 
   void ToJson(Json& json) const;

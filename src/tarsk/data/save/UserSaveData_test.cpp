@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+
 #include "EngineFixture.h"
 #include "parvelin/testing/CutWrite.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -127,8 +130,53 @@ TEST_F(UserSaveTest, ChangeOnlySettersWriteOnlyOnChange) {
   }
   fs::remove_all(Dir());
   user.SaveLatestAccessDate(user.LatestAccessDate());  // always writes
+  SaveDataUtil::FlushWrites();
   EXPECT_EQ(Files("UserSaveData").size(), 2u);
   EXPECT_EQ(UserSaveData::Load().UserID(), 8u);
+}
+
+// Every server answer saves the access date through the writer thread: on disk with its
+// backup after a flush, and the answers arriving while a write is under way written once, the
+// latest of them.
+TEST_F(UserSaveTest, AccessDatesAreWrittenOffTheCallerLatestOnce) {
+  auto user = Stored();
+  user.SaveLatestAccessDate(100);
+  SaveDataUtil::FlushWrites();
+  EXPECT_EQ(UserSaveData::Load().LatestAccessDate(), 100);
+  ASSERT_EQ(Files("UserSaveData").size(), 2u);
+  EXPECT_EQ(Backup(), Main() + "_bk");
+
+  // The steps of one write of the section with its backup, in this state.
+  std::atomic<int> steps{0};
+  SaveDataUtil::SetStepObserver([&] { ++steps; });
+  user.SaveLatestAccessDate(101);
+  SaveDataUtil::FlushWrites();
+  const int perWrite = steps.exchange(0);
+  ASSERT_GT(perWrite, 0);
+
+  // The first answer's write is held at its first step while a burst of answers arrives.
+  std::promise<void> started;
+  std::promise<void> release;
+  auto startedFuture = started.get_future();
+  const std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> first{true};
+  SaveDataUtil::SetStepObserver([&] {
+    ++steps;
+    if (first.exchange(false)) {
+      started.set_value();
+      released.wait();
+    }
+  });
+  user.SaveLatestAccessDate(102);
+  startedFuture.wait();
+  for (std::int64_t t = 103; t <= 110; ++t) user.SaveLatestAccessDate(t);
+  release.set_value();
+  SaveDataUtil::FlushWrites();
+  EXPECT_EQ(steps.load(), 2 * perWrite);  // the held write and a single one for the burst
+  SaveDataUtil::SetStepObserver(nullptr);
+  EXPECT_EQ(UserSaveData::Load().LatestAccessDate(), 110);
+  EXPECT_EQ(Files("UserSaveData").size(), 2u);
+  EXPECT_EQ(Backup(), Main() + "_bk");
 }
 
 TEST_F(UserSaveTest, BackupRefreshMatchesItsOwnSectionExactly) {
