@@ -136,16 +136,24 @@ void AfterLive(std::uint32_t liveId, const Payload& answer) {
   result.EventPointRank = ranking.event_point_rank;
   result.EventScoreRank = ranking.event_score_rank;
   if (answer.reward_list && !answer.reward_list->empty()) result.RewardList = *answer.reward_list;
+  // The list holds the balances before the live; the answer turns them into gains. A type the
+  // answer does not list did not change: its gain is 0, not the whole balance.
+  const std::size_t heldBefore = result.RewardPointList.size();
+  std::vector<bool> listed(heldBefore, false);
   if (answer.point_list) {
     for (const auto& point : *answer.point_list) {
-      auto it = std::find_if(result.RewardPointList.begin(), result.RewardPointList.end(),
+      auto it = std::find_if(result.RewardPointList.begin(), result.RewardPointList.begin() + static_cast<std::ptrdiff_t>(heldBefore),
                              [&](const ProtocolData::Point& entry) { return entry.type == point.type; });
-      if (it != result.RewardPointList.end())
+      if (it != result.RewardPointList.begin() + static_cast<std::ptrdiff_t>(heldBefore)) {
         it->amount = Clamp32(static_cast<std::int64_t>(point.amount) - it->amount);
-      else
+        listed[static_cast<std::size_t>(it - result.RewardPointList.begin())] = true;
+      } else {
         result.RewardPointList.push_back(point);
+      }
     }
   }
+  for (std::size_t i = 0; i < heldBefore; ++i)
+    if (!listed[i]) result.RewardPointList[i].amount = 0;
   if (!s.ResultClearMissionIdList.empty()) result.ClearMissionIdList = s.ResultClearMissionIdList;
   Append(result.ClearLiveMissionIdList, answer.clear_master_live_mission_ids);
   Append(result.EventPointRewardList, answer.event_point_reward_list);

@@ -157,7 +157,7 @@ TEST_F(LiveManagerTest, AStartTakesTheBeforeHalfAndTheEndFillsTheAfterHalfBefore
   ASSERT_EQ(result.RewardList.size(), 1u);
   ASSERT_EQ(result.RewardPointList.size(), 3u);
   EXPECT_EQ(result.RewardPointList[0].amount, 30) << "coins gained";
-  EXPECT_EQ(result.RewardPointList[1].amount, 5) << "seals not listed keep their balance";
+  EXPECT_EQ(result.RewardPointList[1].amount, 0) << "seals the answer does not list gained nothing";
   EXPECT_EQ(result.RewardPointList[2].amount, 4) << "a type only the answer lists comes in whole";
   EXPECT_EQ(result.ClearMissionIdList, (std::vector<std::uint32_t>{31, 32}));
   EXPECT_EQ(result.ClearLiveMissionIdList, std::vector<std::uint32_t>{2});
