@@ -456,6 +456,9 @@ TEST_F(BrowserLoginTest, LogoutRevokesTheTokenOfTheLastLogin) {
   ASSERT_TRUE(RunUntil([&] { return peer.RequestsTo("/oauth2/v2.1/revoke").size() == 1; }));
   EXPECT_EQ(Keys(peer.RequestsTo("/oauth2/v2.1/revoke")[0].body),
             (std::vector<std::string>{"client_id", "client_secret", "access_token"}));
+  // The revoke answers end before the test does (a request still running at the end is kept
+  // by its own completion).
+  EXPECT_TRUE(RunUntil([] { return Engine::WebRequest::RunningCount() == 0; }));
   SocialKit::Logout(Platform::Twitter);  // does nothing
   ExpectNoTokenLogged();
 }
