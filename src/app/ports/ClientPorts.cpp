@@ -96,15 +96,6 @@ Tarsk::TitleScreenUiPartsLayout::ServicePeriod ServicePeriod() {
   return P::Normal;
 }
 
-struct InstallState {
-  bool startTimeSubscribed = false;
-};
-InstallState& S() {
-  static InstallState s;
-  return s;
-}
-const System::StaticReset s_reset([] { S() = InstallState{}; });
-
 }  // namespace
 
 void ClientPorts::Install() {
@@ -134,12 +125,7 @@ void ClientPorts::Install() {
   // The service phase for the nodes and the title screen.
   Tarsk::NodeStatePort::SetIsGameClosedSource(System::Func<bool>(&Lumeva::LumevaGameUtil::IsGameClosed));
   Tarsk::TitleScreenUiPartsLayout::SetServicePeriodSource(System::Func<Tarsk::TitleScreenUiPartsLayout::ServicePeriod>(&ServicePeriod));
-  // The player's start time as the server pushes it, read by the period checks and the offers.
-  if (!S().startTimeSubscribed) {
-    S().startTimeSubscribed = true;
-    Tarsk::Protocol::OnUpdateStartTimeNotify() +=
-        System::Action<std::int64_t>([](std::int64_t unixTime) { Tarsk::TarskUtils::SetUserStartTime(unixTime); });
-  }
+  // The player's start time (kept by the user manager as the server pushes it) for the offers.
   Tarsk::OfferStatePort::SetStartTimeSource(Tarsk::OfferStatePort::StartTimeSource(&Tarsk::TarskUtils::UserStartTime));
   // Platform edges the desktop lacks.
   Engine::DeviceScreen::SetPort(std::make_shared<DesktopDeviceScreen>());

@@ -11,6 +11,7 @@
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/network/Protocol.h"
+#include "tarsk/system/TarskUtils.h"
 
 namespace Tarsk {
 
@@ -122,7 +123,11 @@ void MngUserData::UpdateCharacterProtocolData(const std::vector<ProtocolData::Ch
   offline.Save();
 }
 
-void MngUserData::UpdateStartTime(std::int64_t unixTime) { Ensured().StartTime = Fenlow::GameTime::CreateLocal(unixTime); }
+// The period checks of the system layer read the same start time.
+void MngUserData::UpdateStartTime(std::int64_t unixTime) {
+  Ensured().StartTime = Fenlow::GameTime::CreateLocal(unixTime);
+  TarskUtils::SetUserStartTime(unixTime);
+}
 
 void MngUserData::SetupCharacterKizunaDict_Offline() {
   auto& dict = Ensured().CharacterKizunaDict;

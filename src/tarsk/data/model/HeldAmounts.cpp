@@ -18,7 +18,6 @@ const System::StaticReset s_resetSource([] { Source() = nullptr; });
 namespace HeldAmounts {
 void Set(std::shared_ptr<const IHeldAmounts> source) { Source() = std::move(source); }
 const IHeldAmounts* Get() { return Source().get(); }
-std::shared_ptr<const IHeldAmounts> Shared() { return Source(); }
 }  // namespace HeldAmounts
 
 namespace ConsumeTypeExtensions {

@@ -53,9 +53,6 @@ namespace HeldAmounts {
 // Installs the source (none: every amount reads 0).
 void Set(std::shared_ptr<const IHeldAmounts> source);
 const IHeldAmounts* Get();
-// The installed source itself (none when nothing is installed), for a source that answers
-// a part and passes the rest to the one before it.
-std::shared_ptr<const IHeldAmounts> Shared();
 }  // namespace HeldAmounts
 
 }  // namespace Tarsk
