@@ -29,7 +29,7 @@
 #include "engine/Scenes.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/scene/SceneController.h"
-#include "tarsk/scene/install/ClientShell.h"
+#include "tarsk/ui/install/ClientShell.h"
 #include "lumeva/boot/CoreSystemScene.h"
 #include "lumeva/boot/LogoScene.h"
 #include "lumeva/boot/MainUIScene.h"

@@ -8,7 +8,7 @@
 #include "system/Statics.h"
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/loader/Loader.h"
-#include "tarsk/loader/cachable/CachableLoaders.h"
+#include "tarsk/ui/cachable/CachableLoaders.h"
 #include "tarsk/mstloader/GameMstTableLoader.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/scene/SceneController.h"

@@ -20,7 +20,7 @@
 #include "mirqgamelib/AccountRecords.h"
 #include "mirqgamelib/KeywordFilter.h"
 #include "system/Delegate.h"
-#include "tarsk/mgl/IMGLConfig.h"
+#include "tarsk/boot/IMGLConfig.h"
 #include "tarsk/mgl/PlatformPorts.h"
 #include "tarsk/mgl/Requests.h"
 

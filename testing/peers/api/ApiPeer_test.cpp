@@ -10,10 +10,10 @@
 
 #include "peers/api/ApiPeer.h"
 #include "peers/api/ApiRoutes.h"
-#include "tarsk/data/records/RecordFields.h"
-#include "tarsk/data/records/RecordJson.h"
-#include "tarsk/data/records/RecvPayloads.h"
-#include "tarsk/data/records/SendParams.h"
+#include "tarsk/records/RecordFields.h"
+#include "tarsk/records/RecordJson.h"
+#include "tarsk/records/RecvPayloads.h"
+#include "tarsk/records/SendParams.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "system/Delegate.h"
-#include "tarsk/data/enums/GET_CATEGORY.h"
+#include "tarsk/enums/GET_CATEGORY.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

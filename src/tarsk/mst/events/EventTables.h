@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "fenlow/time/GameTime.h"
-#include "tarsk/data/enums/BAND_CATEGORY.h"
-#include "tarsk/data/enums/EVENT_TYPE.h"
-#include "tarsk/data/enums/MEMBER_RANKING_TYPE.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/EVENT_TYPE.h"
+#include "tarsk/enums/MEMBER_RANKING_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

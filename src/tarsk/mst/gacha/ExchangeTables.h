@@ -8,10 +8,10 @@
 #include <tuple>
 
 #include "fenlow/time/GameTime.h"
-#include "tarsk/data/enums/CONSUME_TYPE.h"
-#include "tarsk/data/enums/EXCHANGE_TAB.h"
-#include "tarsk/data/enums/EXCHANGE_TYPE.h"
-#include "tarsk/data/enums/TIME_RESET_TYPE.h"
+#include "tarsk/enums/CONSUME_TYPE.h"
+#include "tarsk/enums/EXCHANGE_TAB.h"
+#include "tarsk/enums/EXCHANGE_TYPE.h"
+#include "tarsk/enums/TIME_RESET_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/mst/home/IRewardMst.h"
 

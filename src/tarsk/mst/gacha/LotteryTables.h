@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "tarsk/data/enums/LOTTERY_TYPE.h"
+#include "tarsk/enums/LOTTERY_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "tarsk/data/enums/STORY_TYPE.h"
+#include "tarsk/enums/STORY_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/masterdata/MstRowGroups.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
 #include "tarsk/ui/carousel/Scroller.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"

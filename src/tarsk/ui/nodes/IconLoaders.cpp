@@ -6,7 +6,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/text/Format.h"
 #include "system/Statics.h"
-#include "tarsk/data/enums/PointTypeExtensions.h"
+#include "tarsk/enums/PointTypeExtensions.h"
 #include "tarsk/data/model/RewardData.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"

@@ -11,9 +11,9 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/CONSUME_TYPE.h"
-#include "tarsk/data/enums/POINT_TYPE.h"
-#include "tarsk/data/enums/REWARD_TYPE.h"
+#include "tarsk/enums/CONSUME_TYPE.h"
+#include "tarsk/enums/POINT_TYPE.h"
+#include "tarsk/enums/REWARD_TYPE.h"
 #include "tarsk/ui/nodes/SpriteLoadHandle.h"
 
 namespace Engine {
