@@ -1,6 +1,7 @@
 #include "tarsk/mst/events/EventTables.h"
 
 #include "tarsk/masterdata/MstTableRegistry.h"
+#include "tarsk/mst/cards/CardGetMstTable.h"
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::EventMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::EventTypeMstTable);
@@ -9,6 +10,10 @@ LUMEVA_MST_TABLE_DEFINE(Tarsk::EventStoryMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::EventScoreMstTable);
 
 namespace Tarsk {
+
+void EventMstTable::LoadPostProcess() {
+  CardGetMstTable::SetSourceNameLookup(GET_CATEGORY::EVENT, CardGetMstTable::NamesOf<EventMstTable>());
+}
 
 void EventMst::AfterParsed() {
   m_ResultClosedDate = Fenlow::GameTime::TryParseUtcToLocal(_resultClosedDate);

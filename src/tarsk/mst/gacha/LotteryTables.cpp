@@ -1,9 +1,18 @@
 #include "tarsk/mst/gacha/LotteryTables.h"
 
 #include "tarsk/masterdata/MstTableRegistry.h"
+#include "tarsk/mst/cards/CardGetMstTable.h"
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryInfoMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryCautionMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryImageMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryStepupMstTable);
+
+namespace Tarsk {
+
+void LotteryMstTable::LoadPostProcess() {
+  CardGetMstTable::SetSourceNameLookup(GET_CATEGORY::GACHA, CardGetMstTable::NamesOf<LotteryMstTable>());
+}
+
+}  // namespace Tarsk

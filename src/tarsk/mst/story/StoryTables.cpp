@@ -1,6 +1,16 @@
 #include "tarsk/mst/story/StoryTables.h"
 
 #include "tarsk/masterdata/MstTableRegistry.h"
+#include "tarsk/mst/cards/CardGetMstTable.h"
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::StoryMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::StoryPartMstTable);
+
+namespace Tarsk {
+
+void StoryMstTable::LoadPostProcess() {
+  Grouped::LoadPostProcess();
+  CardGetMstTable::SetSourceNameLookup(GET_CATEGORY::STORY, CardGetMstTable::NamesOf<StoryMstTable>());
+}
+
+}  // namespace Tarsk
