@@ -8,7 +8,11 @@ LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryInfoMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryCautionMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryImageMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryStepupMstTable);
-<<<<<<< HEAD
+LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryInfoMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryCautionMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryImageMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryStepupMst);
 
 namespace Tarsk {
 
@@ -17,10 +21,3 @@ void LotteryMstTable::LoadPostProcess() {
 }
 
 }  // namespace Tarsk
-=======
-LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryMst);
-LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryInfoMst);
-LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryCautionMst);
-LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryImageMst);
-LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryStepupMst);
->>>>>>> main
