@@ -45,6 +45,8 @@ struct EventMst final : IGameMst {
 class EventMstTable final : public GameMstTableBase<EventMstTable, EventMst, std::uint32_t> {
   LUMEVA_MST_TABLE(EventMstTable, "Mst/event");
   static std::uint32_t KeyOf(const EventMst& row) { return row.Id(); }
+  // Gives the card acquisition texts of event cards the events' names.
+  static void LoadPostProcess();
 };
 
 struct EventTypeMst final : IGameMst {

@@ -35,6 +35,8 @@ struct ExchangeMst final : IGameMst {
 class ExchangeMstTable final : public GameMstTableBase<ExchangeMstTable, ExchangeMst, std::uint32_t> {
   LUMEVA_MST_TABLE(ExchangeMstTable, "Mst/exchange");
   static std::uint32_t KeyOf(const ExchangeMst& row) { return row.Id(); }
+  // Gives the card acquisition texts of exchanged cards the exchanges' names.
+  static void LoadPostProcess();
 };
 
 // One offer. ExchangeLimit 0 or less: no limit.
