@@ -60,4 +60,10 @@ std::vector<Engine::Sprite*> CachingSpriteAtlas::SpriteList() const {
   return out;
 }
 
+void AtlasReference::Add(Engine::SpriteAtlas* atlas) {
+  for (const auto& held : m_list)
+    if (held.Get() == atlas) return;
+  m_list.emplace_back(atlas);
+}
+
 }  // namespace Tarsk
