@@ -195,6 +195,18 @@ INSTANTIATE_TEST_SUITE_P(Shares, ScrollSnapTest,
                                            SnapCase{"OneAndSixtyPercentSnapsToTheSecond", 160, 200, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ScrollListTest, NewDataCountResizesTheContentWithoutRebindingUntilAsked) {
+  Build(10);
+  bound.clear();
+  list->SetDataCount(20);
+  EXPECT_EQ(list->DataCount(), 20);
+  EXPECT_FLOAT_EQ(Rt(content->transform())->sizeDelta().y, 2000.0f);
+  EXPECT_EQ(list->ItemCount(), 6) << "rows stay";
+  EXPECT_TRUE(bound.empty());
+  list->InitializeScrollItem();
+  EXPECT_EQ(bound, (std::vector<int>{0, 1, 2, 3, 4, 5})) << "every item once, indices unchanged";
+}
+
 TEST_F(ScrollListTest, FitItemIsTheFirstRowAfterTheViewStart) {
   Build(100);
   list->ScrollAsPixel(150);
