@@ -36,7 +36,7 @@ class CachingSpriteAtlas : public Engine::Behaviour {
   int m_AtlasRequests = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(CachingSpriteAtlas, "Tarsk.CachingSpriteAtlas", m_atlas);
+  LUMEVA_COMPONENT_DECLARE(CachingSpriteAtlas);
 };
 
 // Names of the atlases the client loads.
@@ -92,7 +92,7 @@ class AtlasReference : public Engine::Behaviour {
   std::vector<Engine::Ref<Engine::SpriteAtlas>> m_list;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(AtlasReference, "Tarsk.AtlasReference", m_list);
+  LUMEVA_COMPONENT_DECLARE(AtlasReference);
 };
 
 }  // namespace Tarsk

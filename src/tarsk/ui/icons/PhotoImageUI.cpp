@@ -19,4 +19,6 @@ void PhotoImageUI::SetUI(const CardMst* cardMst, bool evolve) {
   });
 }
 
+LUMEVA_COMPONENT_DEFINE(PhotoImageUI, "Tarsk.PhotoImageUI", m_photoUI);
+
 }  // namespace Tarsk

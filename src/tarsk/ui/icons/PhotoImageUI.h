@@ -27,7 +27,7 @@ class PhotoImageUI : public Engine::Behaviour {
   std::uint64_t m_LoadTicket = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(PhotoImageUI, "Tarsk.PhotoImageUI", m_photoUI);
+  LUMEVA_COMPONENT_DECLARE(PhotoImageUI);
 };
 
 }  // namespace Tarsk
