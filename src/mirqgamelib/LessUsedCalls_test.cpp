@@ -2,7 +2,6 @@
 // the bridge objects.
 #include <gtest/gtest.h>
 
-#include <functional>
 
 #include "engine/Lifecycle.h"
 #include "mirqgamelib/Payment.h"
@@ -14,29 +13,7 @@ using namespace MirqGameLib;
 using MirqGameLib::Testing::GameLibTest;
 using MirqGameLib::Testing::ScriptedAnswer;
 
-struct Ends {
-  int successes = 0;
-  int failures = 0;
-  std::int32_t code = -1;
-  std::string message;
-  OnDone Done() {
-    return [this] { ++successes; };
-  }
-  template <class T>
-  OnValue<T> Value(std::function<void(const T&)> check = nullptr) {
-    return [this, check](const T& v) {
-      ++successes;
-      if (check) check(v);
-    };
-  }
-  OnFailure Failed() {
-    return [this](std::int32_t c, const std::string& m) {
-      ++failures;
-      code = c;
-      message = m;
-    };
-  }
-};
+using Ends = MirqGameLib::Testing::CallEnds;
 
 struct LessUsedCall {
   const char* method;  // the native method (and the scripted name)
@@ -124,7 +101,7 @@ TEST_F(LessUsedCallsTest, EachAnswersOnceWithItsRecordOrTheUnimplementedFailure)
     Ends ok;
     call.start(ok);
     Pump();
-    EXPECT_EQ(ok.successes, 1) << call.method << " code " << ok.code << " " << ok.message;
+    EXPECT_EQ(ok.successes, 1) << call.method << " code " << ok.code << " " << ok.description;
     EXPECT_EQ(ok.failures, 0) << call.method;
     EXPECT_EQ(lib->CountOf(call.method), 1) << call.method;
 
@@ -134,7 +111,7 @@ TEST_F(LessUsedCallsTest, EachAnswersOnceWithItsRecordOrTheUnimplementedFailure)
     EXPECT_EQ(unserved.failures, 1) << call.method;
     EXPECT_EQ(unserved.successes, 0) << call.method;
     EXPECT_EQ(unserved.code, Payment::ERROR_CODE_UNIMPLEMENTED_METHOD) << call.method;
-    EXPECT_EQ(unserved.message, "Unimplemented method") << call.method;
+    EXPECT_EQ(unserved.description, "Unimplemented method") << call.method;
   }
 }
 
@@ -155,7 +132,7 @@ TEST_F(LessUsedCallsTest, BirthdayAndAdultGoThroughTheAgeRegistration) {
   Payment::registerBirthday("", empty.Done(), empty.Failed());
   EXPECT_EQ(empty.failures, 1);
   EXPECT_EQ(empty.code, Payment::ERROR_CODE_MISSING_PARAMETER);
-  EXPECT_EQ(empty.message, "Missing parameter");
+  EXPECT_EQ(empty.description, "Missing parameter");
   EXPECT_EQ(lib->CountOf("registerAge"), 0);
   Payment::registerBirthday("2001-02-03", birthday.Done(), birthday.Failed());
   Payment::registerAdult(adult.Done(), adult.Failed());

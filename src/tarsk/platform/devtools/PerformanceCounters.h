@@ -117,9 +117,9 @@ class ProcessTimeCounter {
   ProcessData& Get(const std::string& name);
   void Update();
   void Reset();
-  ProcessData& Update_() { return Get(kUpdateName); }
-  ProcessData& LateUpdate() { return Get(kLateUpdateName); }
-  ProcessData& Render() { return Get(kRenderName); }
+  ProcessData& BehaviourUpdate() { return Get(kUpdateName); }
+  ProcessData& LateBehaviourUpdate() { return Get(kLateUpdateName); }
+  ProcessData& CameraRender() { return Get(kRenderName); }
   const std::vector<std::string>& Marks() const { return m_markList; }
 
  private:

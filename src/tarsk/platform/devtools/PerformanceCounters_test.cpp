@@ -173,7 +173,7 @@ TEST_F(PerformanceCountersTest, LowMemoryNoticeReachesOnlyLiveCounters) {
 
 TEST_F(PerformanceCountersTest, PhaseRingAveragesOverTheTargetFrameRateAndPeekKeepsTheHighestAverage) {
   ProcessTimeCounter counter;
-  auto& update = counter.Update_();
+  auto& update = counter.BehaviourUpdate();
   EXPECT_EQ(update.BufferLength(), 60u);
   source->recorders[ProcessTimeCounter::kUpdateName] = 6'000'000;  // 6 ms
   counter.Update();

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/ui/Mask.h"
 #include "tarsk/platform/dlfileviewer/DLFileData.h"
 #include "tarsk/platform/dlfileviewer/DLFileViewerUI.h"
 #include "tarsk/ui/controls/testing/ControlsTest.h"
@@ -11,8 +10,6 @@
 namespace {
 
 using namespace Tarsk::Scenes::DLFileViewer;
-using Tarsk::ScrollContent;
-using Tarsk::ScrollRectUI;
 
 std::shared_ptr<DLFileData> Record(const std::string& name, bool cached, Parvelin::Downloads::AccessLocationPtr location) {
   auto data = std::make_shared<DLFileData>();
@@ -73,22 +70,10 @@ TEST_F(DLFileViewerTest, RecordWithoutCacheTestReadsNotCachedAfterDispose) {
 }
 
 TEST_F(DLFileViewerTest, RowsShowTheirRecordsAndHandTheirRecordToTheListHandlers) {
-  auto* listObject = Place("List", canvas->transform(), {0, 0, 400, 400});
-  listObject->SetActive(false);
+  const auto parts = MakeVerticalList(canvas->transform(), 400, 100);
+  auto* listObject = parts.listObject;
   auto* list = listObject->AddComponent<ScrollUI>();
-  auto* view = MakeImage("View", listObject->transform(), {0, 0, 400, 400});
-  view->sceneObject()->AddComponent<Engine::RectMask2D>();
-  auto* scroll = view->sceneObject()->AddComponent<ScrollRectUI>();
-  scroll->setHorizontal(false);
-  auto* c = Place("Content", view->transform(), {0, 0, 400, 400});
-  auto* content = c->AddComponent<ScrollContent>();
-  auto* crt = Rt(c->transform());
-  crt->setAnchorMin({0, 1});
-  crt->setAnchorMax({1, 1});
-  crt->setPivot({0.5f, 1});
-  crt->setSizeDelta({0, 400});
-  scroll->setContent(crt);
-  auto* itemObject = Place("Item", c->transform(), {0, 0, 400, 100});
+  auto* itemObject = parts.itemObject;
   auto* item = itemObject->AddComponent<ScrollItemUI>();
   auto* label = Place("Label", itemObject->transform(), {0, 0, 200, 40})->AddComponent<Engine::Text>();
   auto* cached = MakeImage("Cached", itemObject->transform(), {200, 0, 40, 40});
@@ -96,7 +81,7 @@ TEST_F(DLFileViewerTest, RowsShowTheirRecordsAndHandTheirRecordToTheListHandlers
     return MakeImage(name, itemObject->transform(), {x, 0, 40, 40})->sceneObject()->AddComponent<Engine::Button>();
   };
   item->Bind(label, cached, button("Download", 250), button("Delete", 300), button("Info", 350));
-  list->Configure(scroll, content, item, 100);
+  list->Configure(parts.scroll, parts.content, item, 100);
   listObject->SetActive(true);
 
   std::vector<std::string> downloads, deletes, details;
