@@ -198,9 +198,9 @@ bool WebViewWrapper::LoadURL(const std::string& url, const Headers* headers) {
   }
   const bool withHeaders = headers && MayReceiveHeaders(*address, m_GameHosts);
   StartLoad();
-  m_Url = url;
+  m_Url = Tarsk::WebAddress::AbsoluteForm(url);
   m_UrlHeaders = withHeaders ? std::optional<Headers>(*headers) : std::nullopt;
-  m_View->Load(url, withHeaders ? headers : nullptr);
+  m_View->Load(m_Url, withHeaders ? headers : nullptr);
   return true;
 }
 

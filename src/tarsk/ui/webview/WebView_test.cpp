@@ -421,4 +421,34 @@ TEST(WebViewWrapperTest, TwoFailuresAfterALoadRetryOnceWithTheSameHeadersThenSho
   WebView::WebViewWrapper::SetPort(nullptr);
 }
 
+TEST(WebAddressTest, AbsoluteForm) {
+  struct Case {
+    const char* url;
+    const char* absolute;
+  };
+  const Case cases[] = {
+      {"HTTPS://Game.Example", "https://game.example/"},
+      {"https://game.example:443?x=1", "https://game.example/?x=1"},
+      {"http://game.example:80/a#b", "http://game.example/a#b"},
+      {"https://game.example:8443/Path/", "https://game.example:8443/Path/"},
+      {"http://user@[::1]:9/x", "http://user@[::1]:9/x"},
+      {"javascript:alert(1)", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Tarsk::WebAddress::AbsoluteForm(c.url), c.absolute) << c.url;
+}
+
+TEST(WebViewWrapperTest, LoadsAndRetriesTheAbsoluteFormOfTheAddress) {
+  auto port = std::make_shared<Testing::ScriptedWebViewPort>();
+  WebView::WebViewWrapper::SetPort(port);
+  WebView::WebViewWrapper wrapper;
+  wrapper.Create(nullptr);
+  ASSERT_TRUE(wrapper.LoadURL("HTTPS://Game.Example", nullptr));
+  port->Fail("x");
+  const auto loads = port->AllLoads();
+  ASSERT_EQ(loads.size(), 2u);
+  EXPECT_EQ(loads[0].Url, "https://game.example/");
+  EXPECT_EQ(loads[1].Url, "https://game.example/");
+  WebView::WebViewWrapper::SetPort(nullptr);
+}
+
 }  // namespace
