@@ -101,7 +101,7 @@ class WebViewWrapper {
   // the page has loaded.
   bool LoadURL(const std::string& url, const Headers* headers);
   void LoadHTML(const std::string& html, const std::string& baseUrl);
-  // The built-in error page with NetworkErrorText (set by CreateWebView).
+  // The built-in error page with NetworkErrorText (set by Create).
   void LoadErrorHtml();
   // Loads the last address given to LoadURL again, headers unchanged.
   void RetryLoadUrl();
