@@ -52,25 +52,13 @@ class ClassmateTest : public Testing::ControlsTest {
     auto* scene = root->AddComponent<ClassmateScene>();
     total = Label("Total", root->transform());
     // The list: a vertical 400 x 400 view, rows 100 long, each with a recording icon.
-    auto* listObject = Place("List", root->transform(), {0, 0, 400, 400});
-    listObject->SetActive(false);
+    const auto parts = MakeVerticalList(root->transform(), 400, 100);
+    auto* listObject = parts.listObject;
     list = listObject->AddComponent<ClassmateCardList>();
-    auto* view = MakeImage("View", listObject->transform(), {0, 0, 400, 400});
-    view->sceneObject()->AddComponent<Engine::RectMask2D>();
-    auto* scroll = view->sceneObject()->AddComponent<ScrollRectUI>();
-    scroll->setHorizontal(false);
-    auto* c = Place("Content", view->transform(), {0, 0, 400, 400});
-    auto* content = c->AddComponent<ScrollContent>();
-    auto* crt = Rt(c->transform());
-    crt->setAnchorMin({0, 1});
-    crt->setAnchorMax({1, 1});
-    crt->setPivot({0.5f, 1});
-    crt->setSizeDelta({0, 400});
-    scroll->setContent(crt);
-    auto* itemObject = Place("Item", c->transform(), {0, 0, 400, 100});
+    auto* itemObject = parts.itemObject;
     auto* item = itemObject->AddComponent<ClassmateCardItem>();
     item->Bind(itemObject->AddComponent<RecordingIcon>(), Label("Status", itemObject->transform()));
-    list->Configure(scroll, content, item, 100);
+    list->Configure(parts.scroll, parts.content, item, 100);
     listObject->SetActive(true);
     // The catalog with its icon template.
     auto* catalogObject = Place("Catalog", root->transform(), {0, 0, 800, 600});
