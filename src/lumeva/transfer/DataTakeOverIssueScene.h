@@ -52,7 +52,7 @@ class DataTakeOverIssueScene : public Transfer::TransferWindow {
   void OnDestroy() override;
 
  private:
-  void Leave();
+  static void Leave();
 
   static inline Engine::Ref<DataTakeOverIssueScene> ms_Instance;
   static inline Action ms_OnClosedOnce;

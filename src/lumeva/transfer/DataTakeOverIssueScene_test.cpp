@@ -177,6 +177,7 @@ TEST_F(IssueTest, WithoutThePlatformLibraryThePlaceholderCodeAndEveryLinkAreOffe
   Ok("abcdefgh");
   ASSERT_TRUE(RunUntil([&] { return Scene()->CompleteDialog()->IsOpened(); }));
   EXPECT_EQ(lib->CountOf("registerMigrationPassword"), 0);
+  Settle();
   Scene()->CompleteDialog()->EscapeButton()->SimulateClick();
   ASSERT_TRUE(RunUntil([&] { return left == 1; }));
 

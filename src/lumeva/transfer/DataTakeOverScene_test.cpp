@@ -13,6 +13,7 @@
 #include "tarsk/network/NetworkSecrets.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/network/testing/TransportTest.h"
+#include "tarsk/platform/MngMGLData.h"
 #include "tarsk/system/TarskUtils.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST_P(TakeOverByCodeTest, ConfirmsBothAccountsAppliesReplacesTheSaveDataAndRese
   EXPECT_TRUE(saved.IsTutorialEnd());
   EXPECT_EQ(resets, 0);
   Settle();
-  systemDialog->EscapeButton()->SimulateClick();
+  PressShown(systemDialog);
   ASSERT_TRUE(RunUntil([&] { return resets == 1; }));
   EXPECT_EQ(left, 0);
   EXPECT_TRUE(Idle());
@@ -143,8 +144,8 @@ TEST_F(TakeOverTest, AWrongPasswordAsksAgainAndLeavingEndsOnceWithNothingHeld) {
   EXPECT_EQ(lib->CountOf("requestMigration"), 0);
   EXPECT_TRUE(peer->Attempts().empty());
   Settle();
-  systemDialog->EscapeButton()->SimulateClick();
-  Settle();
+  PressShown(systemDialog);
+  EXPECT_FALSE(systemDialog->IsOpened());
   Scene()->InputDialog()->OnClickEscapeButton();
   LeaveByCancel();
   EXPECT_EQ(resets, 0);

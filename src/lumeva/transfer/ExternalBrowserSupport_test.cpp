@@ -85,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"SchemeCase", "HTTPS://Support.Game.Example/x", "HTTPS://Support.Game.Example/x", true},
         AddressCase{"OtherHost", "https://forms.other.example/contact", "https://forms.other.example/contact", false},
         AddressCase{"LookalikeHost", "https://support.game.example.other.example/", "https://support.game.example.other.example/", false},
-        AddressCase{"UserPart", "https://support.game.example@other.example/", "https://support.game.example@other.example/", false},
+        // A user part makes no absolute address of the game's host: it stays a path there.
+        AddressCase{"UserPart", "https://support.game.example@other.example/",
+                    "https://support.game.example/https://support.game.example@other.example/", true},
         // The secure prefix inside the text does not make an address absolute: it stays a path.
         AddressCase{"PrefixInside", "http://other.example/?next=https://support.game.example",
                     "https://support.game.example/http://other.example/?next=https://support.game.example", true},

@@ -1,5 +1,6 @@
 #include "lumeva/transfer/TransferDialogs.h"
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "lumeva/transfer/TransferWindow.h"
 #include "tarsk/masterdata/TextMstTable.h"

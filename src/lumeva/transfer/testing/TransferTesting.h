@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/controls/InputField.h"
 #include "engine/net/WebRequest.h"
 #include "lumeva/title/testing/TitleTesting.h"
 #include "mirqgamelib/NativeBridge.h"
@@ -144,6 +145,15 @@ class TransferTest : public DialogTest {
   // The text dialog closed as by its slot `index` (0 the escape).
   void PressText(int index) {
     textDialog->CallAction(index);
+    Settle();
+  }
+  // The dialog closed by the first button it shows, as a player would.
+  void PressShown(Tarsk::TextDialogObject* dialog) {
+    for (int i = 0; i < 4; ++i) {
+      if (!dialog->IsSlotShown(i)) continue;
+      dialog->CallAction(i);
+      break;
+    }
     Settle();
   }
   bool Logged(const std::string& part) const {
