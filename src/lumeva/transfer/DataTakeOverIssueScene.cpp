@@ -224,4 +224,7 @@ void DataTakeOverIssueScene::SnsLoginOut(SocialPlatform platform, bool isSignIn)
   Tarsk::TextDialog::Open();
 }
 
+// Component registration: the fields templates may set.
+LUMEVA_DERIVED_COMPONENT_DEFINE(DataTakeOverIssueScene, TransferWindow, "Lumeva.DataTakeOverIssueScene", m_InfoDialog, m_IssueDialog, m_SnsSignInOutIssueDialog, m_CompleteDialog, m_SnsSignInOutCompleteDialog, m_ScrollPageMaker);
+
 }  // namespace Lumeva

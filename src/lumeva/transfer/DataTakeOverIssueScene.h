@@ -64,9 +64,7 @@ class DataTakeOverIssueScene : public Transfer::TransferWindow {
   Engine::Ref<Tarsk::ScrollPageMarker> m_ScrollPageMaker;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(DataTakeOverIssueScene, TransferWindow, "Lumeva.DataTakeOverIssueScene", m_InfoDialog,
-                                  m_IssueDialog, m_SnsSignInOutIssueDialog, m_CompleteDialog,
-                                  m_SnsSignInOutCompleteDialog, m_ScrollPageMaker);
+  LUMEVA_COMPONENT_DECLARE(DataTakeOverIssueScene);
 };
 
 }  // namespace Lumeva

@@ -395,4 +395,7 @@ void DataTakeOverScene::OpenCompleteDialog() {
   }));
 }
 
+// Component registration: the fields templates may set.
+LUMEVA_DERIVED_COMPONENT_DEFINE(DataTakeOverScene, TransferWindow, "Lumeva.DataTakeOverScene", m_CommonOkBtn, m_InfoDialog, m_InputDialog, m_ConfirmDialog, m_FinalConfirmDialog, m_DataTakeOverSnsDialog, m_ScrollPageMarker, m_Window);
+
 }  // namespace Lumeva

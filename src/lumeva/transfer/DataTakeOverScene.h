@@ -76,9 +76,7 @@ class DataTakeOverScene : public Transfer::TransferWindow {
   int m_ConfirmRun = 0;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(DataTakeOverScene, TransferWindow, "Lumeva.DataTakeOverScene", m_CommonOkBtn,
-                                  m_InfoDialog, m_InputDialog, m_ConfirmDialog, m_FinalConfirmDialog,
-                                  m_DataTakeOverSnsDialog, m_ScrollPageMarker, m_Window);
+  LUMEVA_COMPONENT_DECLARE(DataTakeOverScene);
 };
 
 }  // namespace Lumeva

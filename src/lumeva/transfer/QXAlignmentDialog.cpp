@@ -128,4 +128,7 @@ void QXAlignmentDialog::Apply(const Tarsk::RecvQxMigrateRData& answer) {
   }
 }
 
+// Component registration: the fields templates may set.
+LUMEVA_DERIVED_COMPONENT_DEFINE(QXAlignmentDialog, Tarsk::DialogBase, "Lumeva.QXAlignmentDialog", m_UserIdInput, m_PasswordInput, m_Apply, m_Cancel, m_TitleText, m_UserIdTitle, m_PasswordTitle, m_InfoText, m_AttentionText);
+
 }  // namespace Lumeva

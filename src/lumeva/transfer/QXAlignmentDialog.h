@@ -59,9 +59,7 @@ class QXAlignmentDialog : public Tarsk::DialogBase {
   Engine::Ref<Tarsk::ShortMessageDialog> m_MsgDialog;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(QXAlignmentDialog, DialogBase, "Lumeva.QXAlignmentDialog", m_UserIdInput,
-                                  m_PasswordInput, m_Apply, m_Cancel, m_TitleText, m_UserIdTitle, m_PasswordTitle,
-                                  m_InfoText, m_AttentionText);
+  LUMEVA_COMPONENT_DECLARE(QXAlignmentDialog);
 };
 
 }  // namespace Lumeva

@@ -333,4 +333,20 @@ void DataTakeOverSnsDialog::Open() {
   DialogBase::Open();
 }
 
+// Component registration: the fields templates may set.
+LUMEVA_DERIVED_COMPONENT_DEFINE(TransferInfoDialogBase, Tarsk::DialogBase, "", m_CancelBtn, m_TakeOverBtn, m_SnsSignInOutBtn, m_OpenWebView, m_CancelBtnText, m_TakeOverBtnText, m_IssueInfoNoteText, m_SnsSignInOutBtnText, m_SnsMessageText, m_SnsTargetSnsText, m_OpenWebViewText, m_TitleText, m_MessageText, m_NoteText, m_WebViewDialog);
+LUMEVA_DERIVED_COMPONENT_DEFINE(DataTakeOverIssueInfoDialog, TransferInfoDialogBase, "Lumeva.DataTakeOverIssueInfoDialog");
+LUMEVA_DERIVED_COMPONENT_DEFINE(DataTakeOverInfoDialog, TransferInfoDialogBase, "Lumeva.DataTakeOverInfoDialog");
+LUMEVA_DERIVED_COMPONENT_DEFINE(TransferPasswordDialogBase, Tarsk::DialogBase, "", m_CancelBtn, m_OkBtn, m_CancelBtnText, m_OkBtnText, m_TitleText, m_IdTitle, m_PasswordTitle, m_PasswordText, m_PasswordInput, m_PasswordCheckBox);
+LUMEVA_DERIVED_COMPONENT_DEFINE(DataTakeOverIssueDialog, TransferPasswordDialogBase, "Lumeva.DataTakeOverIssueDialog", m_PasswordNote, m_IdText);
+LUMEVA_DERIVED_COMPONENT_DEFINE(DataTakeOverIssueCompleteDialog, Tarsk::DialogBase, "Lumeva.DataTakeOverIssueCompleteDialog", m_CloseBtn, m_CopyBtn, m_CloseBtnText, m_CopyText, m_TitleText, m_MessageText, m_NoteText, m_IdTitleText, m_IdText);
+LUMEVA_DERIVED_COMPONENT_DEFINE(SnsSignInOutIssueDialog, Tarsk::DialogBase, "Lumeva.SnsSignInOutIssueDialog", m_TitleText, m_MessageText, m_AttentionText, m_CancelBtnText, m_CancelBtn, m_TwitterBtn, m_AppleBtn, m_GoogleBtn, m_TwitterTitle_Signin, m_TwitterTitle_Signout, m_AppleTitle_Signin, m_AppleTitle_Signout, m_GoogleTitle_Signin, m_GoogleTitle_Signout, m_AppleArea, m_GoogleArea);
+LUMEVA_DERIVED_COMPONENT_DEFINE(SnsSignInOutCompleteDialog, Tarsk::DialogBase, "Lumeva.SnsSignInOutCompleteDialog", m_CloseBtn, m_CloseBtnText, m_TitleText, m_SignInMessageText, m_SignOutMessageText);
+LUMEVA_DERIVED_COMPONENT_DEFINE(DataTakeOverInputDialog, TransferPasswordDialogBase, "Lumeva.DataTakeOverInputDialog", m_OpenWebView, m_MessageText, m_NoteText, m_IdInput);
+LUMEVA_COMPONENT_DEFINE(DataTakeOverData, "Lumeva.DataTakeOverData", m_Title, m_UserId, m_UserName, m_UserRank, m_MedalNum, m_FreeMedalNum, m_Grayout);
+LUMEVA_DERIVED_COMPONENT_DEFINE(TransferConfirmDialogBase, Tarsk::DialogBase, "", m_CancelBtn, m_OkBtn, m_CancelBtnText, m_OkBtnText, m_TitleText, m_NoteText);
+LUMEVA_DERIVED_COMPONENT_DEFINE(DataTakeOverConfirmDialog, TransferConfirmDialogBase, "Lumeva.DataTakeOverConfirmDialog", m_Datas, m_Arrows);
+LUMEVA_DERIVED_COMPONENT_DEFINE(DataTakeOverFinalConfirmDialog, TransferConfirmDialogBase, "Lumeva.DataTakeOverFinalConfirmDialog", m_FinalConfirmText);
+LUMEVA_DERIVED_COMPONENT_DEFINE(DataTakeOverSnsDialog, Tarsk::DialogBase, "Lumeva.DataTakeOverSnsDialog", m_TitleText, m_MessageText, m_AttentionText, m_CancelBtnText, m_CancelBtn, m_TwitterBtn, m_AppleBtn, m_GoogleBtn, m_TwitterTitle, m_AppleTitle, m_GoogleTitle, m_AppleArea, m_GoogleArea);
+
 }  // namespace Lumeva

@@ -49,10 +49,7 @@ class TransferInfoDialogBase : public Tarsk::DialogBase {
   Engine::Ref<Tarsk::WebViewDialog> m_WebViewDialog;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TransferInfoDialogBase, DialogBase, "", m_CancelBtn, m_TakeOverBtn,
-                                  m_SnsSignInOutBtn, m_OpenWebView, m_CancelBtnText, m_TakeOverBtnText,
-                                  m_IssueInfoNoteText, m_SnsSignInOutBtnText, m_SnsMessageText, m_SnsTargetSnsText,
-                                  m_OpenWebViewText, m_TitleText, m_MessageText, m_NoteText, m_WebViewDialog);
+  LUMEVA_COMPONENT_DECLARE(TransferInfoDialogBase);
 };
 
 class DataTakeOverIssueInfoDialog : public TransferInfoDialogBase {
@@ -61,8 +58,7 @@ class DataTakeOverIssueInfoDialog : public TransferInfoDialogBase {
   void Open();
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(DataTakeOverIssueInfoDialog, TransferInfoDialogBase,
-                                  "Lumeva.DataTakeOverIssueInfoDialog");
+  LUMEVA_COMPONENT_DECLARE(DataTakeOverIssueInfoDialog);
 };
 
 class DataTakeOverInfoDialog : public TransferInfoDialogBase {
@@ -71,7 +67,7 @@ class DataTakeOverInfoDialog : public TransferInfoDialogBase {
   void Open();
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(DataTakeOverInfoDialog, TransferInfoDialogBase, "Lumeva.DataTakeOverInfoDialog");
+  LUMEVA_COMPONENT_DECLARE(DataTakeOverInfoDialog);
 };
 
 // A password field with its show-password box.
@@ -97,9 +93,7 @@ class TransferPasswordDialogBase : public Tarsk::DialogBase {
   Engine::Ref<Tarsk::ToggleCheckBox> m_PasswordCheckBox;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TransferPasswordDialogBase, DialogBase, "", m_CancelBtn, m_OkBtn, m_CancelBtnText,
-                                  m_OkBtnText, m_TitleText, m_IdTitle, m_PasswordTitle, m_PasswordText,
-                                  m_PasswordInput, m_PasswordCheckBox);
+  LUMEVA_COMPONENT_DECLARE(TransferPasswordDialogBase);
 };
 
 class DataTakeOverIssueDialog : public TransferPasswordDialogBase {
@@ -117,8 +111,7 @@ class DataTakeOverIssueDialog : public TransferPasswordDialogBase {
   Engine::Ref<TextMeshUI> m_PasswordNote, m_IdText;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(DataTakeOverIssueDialog, TransferPasswordDialogBase, "Lumeva.DataTakeOverIssueDialog",
-                                  m_PasswordNote, m_IdText);
+  LUMEVA_COMPONENT_DECLARE(DataTakeOverIssueDialog);
 };
 
 class DataTakeOverIssueCompleteDialog : public Tarsk::DialogBase {
@@ -139,9 +132,7 @@ class DataTakeOverIssueCompleteDialog : public Tarsk::DialogBase {
   Engine::Ref<TextMeshUI> m_CloseBtnText, m_CopyText, m_TitleText, m_MessageText, m_NoteText, m_IdTitleText, m_IdText;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(DataTakeOverIssueCompleteDialog, DialogBase, "Lumeva.DataTakeOverIssueCompleteDialog",
-                                  m_CloseBtn, m_CopyBtn, m_CloseBtnText, m_CopyText, m_TitleText, m_MessageText,
-                                  m_NoteText, m_IdTitleText, m_IdText);
+  LUMEVA_COMPONENT_DECLARE(DataTakeOverIssueCompleteDialog);
 };
 
 class SnsSignInOutIssueDialog : public Tarsk::DialogBase {
@@ -170,11 +161,7 @@ class SnsSignInOutIssueDialog : public Tarsk::DialogBase {
   Engine::Ref<Engine::SceneObject> m_AppleArea, m_GoogleArea;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(SnsSignInOutIssueDialog, DialogBase, "Lumeva.SnsSignInOutIssueDialog", m_TitleText,
-                                  m_MessageText, m_AttentionText, m_CancelBtnText, m_CancelBtn, m_TwitterBtn,
-                                  m_AppleBtn, m_GoogleBtn, m_TwitterTitle_Signin, m_TwitterTitle_Signout,
-                                  m_AppleTitle_Signin, m_AppleTitle_Signout, m_GoogleTitle_Signin,
-                                  m_GoogleTitle_Signout, m_AppleArea, m_GoogleArea);
+  LUMEVA_COMPONENT_DECLARE(SnsSignInOutIssueDialog);
 };
 
 class SnsSignInOutCompleteDialog : public Tarsk::DialogBase {
@@ -187,8 +174,7 @@ class SnsSignInOutCompleteDialog : public Tarsk::DialogBase {
   Engine::Ref<TextMeshUI> m_CloseBtnText, m_TitleText, m_SignInMessageText, m_SignOutMessageText;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(SnsSignInOutCompleteDialog, DialogBase, "Lumeva.SnsSignInOutCompleteDialog",
-                                  m_CloseBtn, m_CloseBtnText, m_TitleText, m_SignInMessageText, m_SignOutMessageText);
+  LUMEVA_COMPONENT_DECLARE(SnsSignInOutCompleteDialog);
 };
 
 // ---- the new device ----
@@ -212,8 +198,7 @@ class DataTakeOverInputDialog : public TransferPasswordDialogBase {
   bool m_Started = false;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(DataTakeOverInputDialog, TransferPasswordDialogBase, "Lumeva.DataTakeOverInputDialog",
-                                  m_OpenWebView, m_MessageText, m_NoteText, m_IdInput);
+  LUMEVA_COMPONENT_DECLARE(DataTakeOverInputDialog);
 };
 
 // One account of the confirmation.
@@ -237,8 +222,7 @@ class DataTakeOverData : public Engine::Behaviour {
   Engine::Ref<Tarsk::GrayoutUI> m_Grayout;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(DataTakeOverData, "Lumeva.DataTakeOverData", m_Title, m_UserId, m_UserName, m_UserRank,
-                          m_MedalNum, m_FreeMedalNum, m_Grayout);
+  LUMEVA_COMPONENT_DECLARE(DataTakeOverData);
 };
 
 // Confirmation dialogs with OK and return.
@@ -257,8 +241,7 @@ class TransferConfirmDialogBase : public Tarsk::DialogBase {
   Engine::Ref<TextMeshUI> m_CancelBtnText, m_OkBtnText, m_TitleText, m_NoteText;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TransferConfirmDialogBase, DialogBase, "", m_CancelBtn, m_OkBtn, m_CancelBtnText,
-                                  m_OkBtnText, m_TitleText, m_NoteText);
+  LUMEVA_COMPONENT_DECLARE(TransferConfirmDialogBase);
 };
 
 class DataTakeOverConfirmDialog : public TransferConfirmDialogBase {
@@ -275,8 +258,7 @@ class DataTakeOverConfirmDialog : public TransferConfirmDialogBase {
   Engine::Ref<Engine::SceneObject> m_Arrows;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(DataTakeOverConfirmDialog, TransferConfirmDialogBase,
-                                  "Lumeva.DataTakeOverConfirmDialog", m_Datas, m_Arrows);
+  LUMEVA_COMPONENT_DECLARE(DataTakeOverConfirmDialog);
 };
 
 class DataTakeOverFinalConfirmDialog : public TransferConfirmDialogBase {
@@ -287,8 +269,7 @@ class DataTakeOverFinalConfirmDialog : public TransferConfirmDialogBase {
   Engine::Ref<TextMeshUI> m_FinalConfirmText;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(DataTakeOverFinalConfirmDialog, TransferConfirmDialogBase,
-                                  "Lumeva.DataTakeOverFinalConfirmDialog", m_FinalConfirmText);
+  LUMEVA_COMPONENT_DECLARE(DataTakeOverFinalConfirmDialog);
 };
 
 class DataTakeOverSnsDialog : public Tarsk::DialogBase {
@@ -310,10 +291,7 @@ class DataTakeOverSnsDialog : public Tarsk::DialogBase {
   Engine::Ref<Engine::SceneObject> m_AppleArea, m_GoogleArea;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(DataTakeOverSnsDialog, DialogBase, "Lumeva.DataTakeOverSnsDialog", m_TitleText,
-                                  m_MessageText, m_AttentionText, m_CancelBtnText, m_CancelBtn, m_TwitterBtn,
-                                  m_AppleBtn, m_GoogleBtn, m_TwitterTitle, m_AppleTitle, m_GoogleTitle, m_AppleArea,
-                                  m_GoogleArea);
+  LUMEVA_COMPONENT_DECLARE(DataTakeOverSnsDialog);
 };
 
 }  // namespace Lumeva

@@ -121,4 +121,7 @@ void TransferWindow::PlayClosing(Action onEnd) {
             }));
 }
 
+// Component registration: the fields templates may set.
+LUMEVA_COMPONENT_DEFINE(TransferWindow, "", m_Tween, m_AnimatorPlayer, m_blur, m_WindowRoot);
+
 }  // namespace Lumeva::Transfer

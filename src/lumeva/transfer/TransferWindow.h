@@ -63,7 +63,7 @@ class TransferWindow : public Fenlow::FenlowBehaviour {
   int m_CaptureCount = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TransferWindow, "", m_Tween, m_AnimatorPlayer, m_blur, m_WindowRoot);
+  LUMEVA_COMPONENT_DECLARE(TransferWindow);
 };
 
 }  // namespace Lumeva::Transfer
