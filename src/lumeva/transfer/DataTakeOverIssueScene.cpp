@@ -14,22 +14,12 @@ using Tarsk::MngMGLData;
 
 void DataTakeOverIssueScene::Open(Action onClosedOnce) {
   ms_OnClosedOnce = std::move(onClosedOnce);
-  if (ms_Instance) return ms_Instance->OpenDialog(true);
-  Transfer::LoadOverlay<DataTakeOverIssueScene>(Tarsk::SceneType::DataTakeOverIssueScene,
-                                                System::Action<DataTakeOverIssueScene*>([](DataTakeOverIssueScene* loaded) {
-                                                  if (!ms_Instance) ms_Instance = loaded;
-                                                  if (!ms_Instance) return ms_OnClosedOnce.Call();
-                                                  ms_Instance->OpenDialog(true);
-                                                }));
+  Transfer::OpenOverlay<DataTakeOverIssueScene>(Tarsk::SceneType::DataTakeOverIssueScene, ms_Instance,
+                                                System::Action<>([] { ms_OnClosedOnce.Call(); }));
 }
 
 void DataTakeOverIssueScene::Awake() {
-  if (ms_Instance && ms_Instance.Get() != this) {
-    Engine::Object::Destroy(sceneObject());
-    return;
-  }
-  ms_Instance = this;
-  TransferWindow::Awake();
+  if (Transfer::RegisterSingle<DataTakeOverIssueScene>(ms_Instance, this)) TransferWindow::Awake();
 }
 
 void DataTakeOverIssueScene::OnDestroy() {

@@ -47,22 +47,11 @@ void OpenSystemDialog(const char* dialogId) {
 
 void DataTakeOverScene::Open(Action onClosedOnce) {
   ms_OnClosedOnce = std::move(onClosedOnce);
-  if (ms_Instance) return ms_Instance->OpenDialog(true);
-  Transfer::LoadOverlay<DataTakeOverScene>(Tarsk::SceneType::DataTakeOverScene,
-                                           System::Action<DataTakeOverScene*>([](DataTakeOverScene* loaded) {
-                                             if (!ms_Instance) ms_Instance = loaded;
-                                             if (!ms_Instance) return Leave();
-                                             ms_Instance->OpenDialog(true);
-                                           }));
+  Transfer::OpenOverlay<DataTakeOverScene>(Tarsk::SceneType::DataTakeOverScene, ms_Instance, System::Action<>([] { Leave(); }));
 }
 
 void DataTakeOverScene::Awake() {
-  if (ms_Instance && ms_Instance.Get() != this) {
-    Engine::Object::Destroy(sceneObject());
-    return;
-  }
-  ms_Instance = this;
-  TransferWindow::Awake();
+  if (Transfer::RegisterSingle<DataTakeOverScene>(ms_Instance, this)) TransferWindow::Awake();
 }
 
 void DataTakeOverScene::OnDestroy() {

@@ -10,6 +10,7 @@
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/save/UserSaveData.h"
 #include "tarsk/system/TarskUtils.h"
+#include "tarsk/ui/help/HelpDialog.h"
 
 namespace Lumeva {
 
@@ -45,18 +46,7 @@ ExternalBrowserSupport& ExternalBrowserSupport::AddCommonParam() {
   return AddPlayerId().AddPlayerName().AddDevice().AddOS().AddOSVersion().AddAppVersion();
 }
 
-std::string ExternalBrowserSupport::Encode(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size() * 3);
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    out += '%';
-    out += kHex[byte >> 4];
-    out += kHex[byte & 0x0F];
-  }
-  return out;
-}
+std::string ExternalBrowserSupport::Encode(std::string_view text) { return Scenes::Help::HelpDialog::PercentEncode(text); }
 
 ExternalBrowserSupport::Address ExternalBrowserSupport::Parse(std::string_view url) {
   Address address;

@@ -39,6 +39,12 @@ class QXAlignmentTest : public Testing::PeerTransferTest {
                           .dump();
     peer->Script("qx_migrate", answer);
   }
+  // Both fields filled, then the apply button.
+  static void Apply(QXAlignmentDialog* dialog) {
+    Type(dialog->UserIdInput(), "qx-7");
+    Type(dialog->PasswordInput(), "secret");
+    dialog->ApplyButton()->SimulateClick();
+  }
   std::string Message(QXAlignmentDialog* dialog) { return dialog->MessageDialog() ? dialog->MessageDialog()->Text() : ""; }
   int closed = 0;
 };
@@ -78,9 +84,7 @@ TEST_P(QXStatusTest, EveryRefusalKeepsTheDialogOpenForAnotherAttempt) {
   QXAlignmentDialog* dialog = OpenAlignment();
   ASSERT_NE(dialog, nullptr);
   Answer(GetParam().status, kNow + 3600);
-  Type(dialog->UserIdInput(), "qx-7");
-  Type(dialog->PasswordInput(), "secret");
-  dialog->ApplyButton()->SimulateClick();
+  Apply(dialog);
   ASSERT_TRUE(RunUntil([&] { return peer->AttemptCount() == 1 && Idle(); }));
   Settle();
   if (GetParam().dialogId != nullptr) {
@@ -113,9 +117,7 @@ TEST_F(QXAlignmentTest, SuccessUpdatesTheUserRefreshesTheHomeDataThenClosesOnce)
   QXAlignmentDialog* dialog = OpenAlignment([&updated] { ++updated; });
   ASSERT_NE(dialog, nullptr);
   Answer(0);
-  Type(dialog->UserIdInput(), "qx-7");
-  Type(dialog->PasswordInput(), "secret");
-  dialog->ApplyButton()->SimulateClick();
+  Apply(dialog);
   ASSERT_TRUE(RunUntil([&] { return closed == 1; }));
   EXPECT_EQ(updated, 1);
   EXPECT_EQ(Routes(), (std::vector<std::string>{"qx_migrate", "home"}));
@@ -129,9 +131,7 @@ TEST_F(QXAlignmentTest, SuccessWithoutTheBadgeCallbackClosesWithoutAHomeRequest)
   QXAlignmentDialog* dialog = OpenAlignment();
   ASSERT_NE(dialog, nullptr);
   Answer(0);
-  Type(dialog->UserIdInput(), "qx-7");
-  Type(dialog->PasswordInput(), "secret");
-  dialog->ApplyButton()->SimulateClick();
+  Apply(dialog);
   ASSERT_TRUE(RunUntil([&] { return closed == 1; }));
   EXPECT_EQ(Routes(), std::vector<std::string>{"qx_migrate"});
   EXPECT_TRUE(Idle());

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "system/Delegate.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/InputManager.h"
@@ -21,6 +22,28 @@ void LoadOverlay(Tarsk::SceneType type, System::Action<T*> onLoaded) {
                                               if (loaded == nullptr) Engine::Log::Error("Transfer: the overlay scene has no root");
                                               onLoaded.Call(loaded);
                                             }));
+}
+
+// Shows the registered overlay, or loads its scene first; `onMissing` when the scene has no root.
+template <class T>
+void OpenOverlay(Tarsk::SceneType type, Engine::Ref<T>& instance, System::Action<> onMissing) {
+  if (instance) return instance->OpenDialog(true);
+  LoadOverlay<T>(type, System::Action<T*>([&instance, onMissing](T* loaded) {
+                   if (!instance) instance = loaded;
+                   if (!instance) return onMissing.Call();
+                   instance->OpenDialog(true);
+                 }));
+}
+
+// Registers `self` as the single instance; a second root destroys itself (false).
+template <class T>
+bool RegisterSingle(Engine::Ref<T>& instance, T* self) {
+  if (instance && instance.Get() != self) {
+    Engine::Object::Destroy(self->sceneObject());
+    return false;
+  }
+  instance = self;
+  return true;
 }
 
 using RenewLogin = std::function<void(System::Action<> onComplete, System::Action<> onCancel)>;
