@@ -74,13 +74,7 @@ void DataTakeOverIssueScene::OpenInfoDialog() {
   }
   Engine::Ref<DataTakeOverIssueScene> self(this);
   dialog->OnClickCancel = [self] {
-    if (!self) return;
-    self->PlayClosing(Action([self] {
-      if (!self) return;
-      self->m_InfoDialog->Close();
-      self->HideWindow(nullptr);
-      Leave();
-    }));
+    if (self) self->LeaveWindow(self->m_InfoDialog.Get(), Action([] { Leave(); }));
   };
   dialog->OnClickTakeOver = [self] {
     SendGetMigrationCode(System::Action<const std::string&>([self](const std::string& id) {

@@ -137,13 +137,7 @@ void DataTakeOverScene::OpenInfoDialog() {
   if (dialog->IsOpened()) dialog->Close();
   Engine::Ref<DataTakeOverScene> self(this);
   dialog->OnClickCancel = [self] {
-    if (!self) return;
-    self->PlayClosing(Action([self] {
-      if (!self) return;
-      self->m_InfoDialog->Close();
-      self->HideWindow(nullptr);
-      Leave();
-    }));
+    if (self) self->LeaveWindow(self->m_InfoDialog.Get(), Action([] { Leave(); }));
   };
   dialog->OnClickWebView = [self] {
     if (!self) return;

@@ -121,6 +121,17 @@ void TransferWindow::PlayClosing(Action onEnd) {
             }));
 }
 
+void TransferWindow::LeaveWindow(Tarsk::DialogBase* dialog, Action onLeft) {
+  Engine::Ref<TransferWindow> self(this);
+  Engine::Ref<Tarsk::DialogBase> shown(dialog);
+  PlayClosing(Action([self, shown, onLeft] {
+    if (!self) return;
+    if (shown) shown->Close();
+    self->HideWindow(nullptr);
+    onLeft.Call();
+  }));
+}
+
 // Component registration: the fields templates may set.
 LUMEVA_COMPONENT_DEFINE(TransferWindow, "", m_Tween, m_AnimatorPlayer, m_blur, m_WindowRoot);
 

@@ -15,6 +15,7 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/StaticBluredScreen.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/dialog/DialogBase.h"
 #include "tarsk/ui/input/InputFieldWrappers.h"
 
 namespace Lumeva::Transfer {
@@ -46,6 +47,9 @@ class TransferWindow : public Fenlow::FenlowBehaviour {
   void HideWindow(Action onHidden);
   // The closing animation under an input lock; `onEnd` once it has ended and the lock is gone.
   void PlayClosing(Action onEnd);
+  // Leaving by the start page: the closing animation, then `dialog` closes, the window hides
+  // and `onLeft` runs.
+  void LeaveWindow(Tarsk::DialogBase* dialog, Action onLeft);
   int CaptureCount() const { return m_CaptureCount; }
   Fenlow::TweenBase* Tween() const { return m_Tween.Get(); }
 
