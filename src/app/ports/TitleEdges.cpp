@@ -12,6 +12,8 @@
 #include "lumeva/terms/TermsOfService.h"
 #include "lumeva/title/TitleFlows.h"
 #include "lumeva/title/TitleMenuDialog.h"
+#include "lumeva/transfer/DataTakeOverScene.h"
+#include "lumeva/transfer/ExternalBrowserSupport.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngLoginData.h"
@@ -21,6 +23,7 @@
 #include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/loader/Loader.h"
+#include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/login/LoginFlow.h"
 #include "tarsk/login/LoginPorts.h"
 #include "tarsk/mstloader/GameMstTableLoader.h"
@@ -143,8 +146,14 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
 
 class ClientTitleMenu final : public Lumeva::ITitleMenuPorts {
  public:
-  void OpenDataTakeOver(Next onClosed) override { Unavailable("the account take-over screen", onClosed); }
-  void OpenHelp(Next onClosed) override { Unavailable("the help screen", onClosed); }
+  void OpenDataTakeOver(Next onClosed) override { Lumeva::DataTakeOverScene::Open(std::move(onClosed)); }
+  // The help overlay is the contact form in the browser, with the player's and the device's
+  // data; the menu comes back at once.
+  void OpenHelp(Next onClosed) override {
+    if (!Lumeva::ExternalBrowserSupport().AddCommonParam().Open(Tarsk::UrlMstTable::GetUrl("Help_ContactForm", false)))
+      Engine::Log::Warning("lumeva: title menu: the contact form cannot be opened");
+    onClosed.Call();
+  }
   bool IsSocialLogined() override { return Tarsk::SocialApi::IsLogined(); }
   void SocialSignIn(System::Action<bool> onComplete) override {
     Tarsk::SocialApi::SignIn(System::Action<Tarsk::ISocialApi::Status, const std::string&>(
@@ -154,12 +163,6 @@ class ClientTitleMenu final : public Lumeva::ITitleMenuPorts {
   }
   void DeleteUserData(System::Action<bool> onComplete) override { Tarsk::MngMGLData::DeleteUserData(std::move(onComplete)); }
   void ResetLocalState() override { Engine::Log::Message("lumeva: title menu: no home presets or live settings kept yet"); }
-
- private:
-  static void Unavailable(const char* what, const Next& onClosed) {
-    Engine::Log::Warning(std::string("lumeva: title menu: ") + what + " is not in this client yet");
-    onClosed.Call();
-  }
 };
 
 }  // namespace
