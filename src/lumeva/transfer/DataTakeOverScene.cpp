@@ -9,7 +9,7 @@
 #include "lumeva/terms/TermsOfService.h"
 #include "lumeva/transfer/TransferScenes.h"
 #include "tarsk/data/managers/MngLoginData.h"
-#include "tarsk/data/records/recv/RecvUserMigrationR.h"
+#include "tarsk/records/recv/RecvUserMigrationR.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/save/UserSaveData.h"
 #include "tarsk/network/Protocol.h"

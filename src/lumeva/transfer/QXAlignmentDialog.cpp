@@ -11,7 +11,7 @@
 #include "tarsk/network/Protocol.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
-#include "tarsk/ui/text/LumevaTimeUtil.h"
+#include "tarsk/text/LumevaTimeUtil.h"
 
 namespace Lumeva {
 

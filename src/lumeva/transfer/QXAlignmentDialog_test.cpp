@@ -6,7 +6,7 @@
 #include "lumeva/transfer/testing/TransferTesting.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/ui/dialog/UIController.h"
-#include "tarsk/ui/text/LumevaTimeUtil.h"
+#include "tarsk/text/LumevaTimeUtil.h"
 
 namespace {
 
