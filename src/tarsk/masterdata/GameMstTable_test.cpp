@@ -196,11 +196,16 @@ TEST_F(GameMstTableTest, TupleKeyAndListOnlyTables) {
 
 TEST_F(GameMstTableTest, SourceTableCellConventions) {
   // No "num" header: read from column 0; a short line leaves later members at their defaults.
-  auto rows = SampleMstTable::ParseCsvToObjects("id,name,kind,values\r\n3,x,PURPLE,[4//x/]\r\n4\r\n");
+  auto rows = SampleMstTable::ParseCsvToObjects("id,name,kind,values\r\n3,x,PURPLE,[4//-7/]\r\n4\r\n");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].Num(), 3);
   EXPECT_EQ(rows[0].Kind(), SAMPLE_KIND::NONE);
-  EXPECT_EQ(rows[0].Values(), (std::vector<std::int32_t>{4, 0}));
+  EXPECT_EQ(rows[0].Values(), (std::vector<std::int32_t>{4, -7}));
+  // A list piece that is not a number fails the whole read: a typo must not ship as 0.
+  for (const char* cell : {"[4/x]", "[1.5]", "[4 ]", "[99999999999]"})
+    EXPECT_THROW(SampleMstTable::ParseCsvToObjects(std::string("id,name,kind,values\n3,x,A,") + cell + "\n"),
+                 System::FormatException)
+        << cell;
   EXPECT_EQ(rows[1].Id(), 4u);
   EXPECT_EQ(rows[1].Name(), "");
   EXPECT_EQ(rows[1].Parsed(), 0);  // the source-table road runs no AfterParsed

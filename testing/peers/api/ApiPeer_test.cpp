@@ -373,6 +373,16 @@ TEST_F(ApiPeerGame, GiftsMoveIntoHoldingsOnceAndStaminaRecoverySpendsAnItem) {
   EXPECT_EQ(Code("item_use", {{"id", 123456789}, {"amount", 1}}), 19);
 }
 
+TEST_F(ApiPeerGame, PredecessorAlignmentAnswersItsOutcomeAsAStatus) {
+  // 0 aligned (with the user), 1 refused input, 3 already aligned; never a failing result code.
+  const Json empty = Data("qx_migrate", {{"qx_user_id", ""}, {"password", "secret"}});
+  EXPECT_EQ(empty["qx_migrate_status"], 1);
+  const Json aligned = Data("qx_migrate", {{"qx_user_id", "qx-7"}, {"password", "secret"}});
+  EXPECT_EQ(aligned["qx_migrate_status"], 0);
+  EXPECT_EQ(aligned["user"]["id"], Data("user_get")["user"]["id"]);
+  EXPECT_EQ(Data("qx_migrate", {{"qx_user_id", "qx-7"}, {"password", "secret"}})["qx_migrate_status"], 3);
+}
+
 TEST_F(ApiPeerGame, TwoUsersAreKeptApartAndMeetAsFriends) {
   Data("user_update_birthday", {{"birthday", "0412"}});
   Data("lottery_draw", {{"master_lottery_id", 1}, {"master_lottery_price_number", 1}, {"draw_count", 1}});
