@@ -21,6 +21,7 @@
 #include "tarsk/mst/home/NoticeGeneralNavigationMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/BackKeyManager.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Tarsk {
 
@@ -28,14 +29,14 @@ namespace {
 
 using Action = Navigation::Action;
 
-std::string Format(const char* format, const std::string& a, const std::string& b = {}) {
+// Names from master data become path parts only as plain file names; any other name gives
+// an empty path, which loads no picture.
+std::string Format(const char* format, const std::string& a) { return AssetNames::FormatPath(format, a); }
+std::string Format(const char* format, const std::string& a, const std::string& b) {
+  if (!AssetNames::IsPlainName(a) || !AssetNames::IsPlainName(b)) return {};
   std::string out = format;
-  const auto put = [&out](const std::string& key, const std::string& value) {
-    const auto at = out.find(key);
-    if (at != std::string::npos) out.replace(at, key.size(), value);
-  };
-  put("{0}", a);
-  put("{1}", b);
+  out.replace(out.find("{0}"), 3, a);
+  out.replace(out.find("{1}"), 3, b);
   return out;
 }
 

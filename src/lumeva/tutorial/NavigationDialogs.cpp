@@ -78,7 +78,16 @@ void NavigationDialog::Open(const std::string& title, std::vector<std::string> s
   if (m_TitleText) m_TitleText->SetText(title);
   m_SpritePathList = std::move(spritePathList);
   m_MessageList = std::move(messageList);
-  if (m_PageMarker) m_PageMarker->CreatePageMarker(0, static_cast<int>(m_SpritePathList.size()));
+  if (m_PageMarker) {
+    m_PageMarker->CreatePageMarker(0, static_cast<int>(m_SpritePathList.size()));
+    // One mark per page, side by side around the marker's centre.
+    const auto& marks = m_PageMarker->PageMarkerList();
+    const float middle = (static_cast<float>(marks.size()) - 1.0f) / 2.0f;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+      if (marks[i])
+        static_cast<Engine::RectTransform*>(marks[i]->transform())
+            ->setAnchoredPosition({(static_cast<float>(i) - middle) * m_PageMarkSpacing, 0});
+  }
   DialogBase::Open();
 }
 

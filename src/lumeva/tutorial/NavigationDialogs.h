@@ -102,6 +102,7 @@ class NavigationDialog : public DialogBase {
   // Entry 0: the picture of a page without text; entry 1: of a page with text.
   std::vector<Engine::Vector2> m_ImageSizeList{{1200, 640}, {1000, 480}};
   float m_PageTweenSeconds = 0.25f;
+  float m_PageMarkSpacing = 46.0f;
   int m_NowPageIndex = 0;
   int m_MaxPageIndex = 0;
   std::vector<std::string> m_SpritePathList;
@@ -112,7 +113,8 @@ class NavigationDialog : public DialogBase {
  public:
   LUMEVA_DERIVED_COMPONENT_FIELDS(NavigationDialog, DialogBase, "Tarsk.NavigationDialog", m_Scroll, m_TitleText,
                                   m_ButtonText, m_CenterButton, m_LeftArrow, m_RightArrow, m_ExitButton, m_PageMarker,
-                                  m_ArrowAnimator, m_FlickList, m_ImageSizeList, m_PageTweenSeconds);
+                                  m_ArrowAnimator, m_FlickList, m_ImageSizeList, m_PageTweenSeconds,
+                                  m_PageMarkSpacing);
 };
 
 class SubTutorialDialog : public DialogBase {

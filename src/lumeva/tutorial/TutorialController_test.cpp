@@ -54,7 +54,7 @@ class TutorialControllerTest : public ManagerTesting::ManagerTest {
   std::vector<int> SentSteps() const {
     std::vector<int> steps;
     for (const auto& attempt : peer->Attempts()) {
-      if (attempt.route != "/api/tutorial") continue;
+      if (attempt.route != "tutorial_step") continue;
       const auto at = attempt.json.find("\"step\":");
       steps.push_back(at == std::string::npos ? -1 : std::stoi(attempt.json.substr(at + 7)));
     }
