@@ -1,0 +1,185 @@
+#pragma once
+// The member profile carousel: one large profile card per member, with a full-width
+// background that cross-fades to the band of the member in the middle. Arrows, flicks and taps
+// on a card move one member (a move that runs takes no other); each card loads its profile
+// picture, icon and group logos and shows an answer only while it still shows that member.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "system/Delegate.h"
+#include "tarsk/data/enums/BAND_CATEGORY.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/ui/carousel/Scroller.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/input/InputGesture.h"
+
+namespace Lumeva {
+
+struct MemberProfileListItem {
+  int Index = 0;  // 1-based position in the member list
+  std::string ImagePath;
+  std::string IconPath;
+  Tarsk::MstPtr<Tarsk::CharacterMst> charaMst;
+};
+
+struct MemberProfileListContext {
+  int SelectedIndex = -1;
+  System::Action<int> OnCellClicked;
+};
+
+class MemberProfileListBg : public Fenlow::FenlowBehaviour {
+ public:
+  void UpdateBg(Tarsk::BAND_CATEGORY category);
+  void UpdateRandomBg();
+  void Fade(Tarsk::BAND_CATEGORY category, float time, System::Action<> onComplete);
+  // With m_fadeTime, only when the band differs from the one shown.
+  void Fade(Tarsk::BAND_CATEGORY category, System::Action<> onComplete);
+  Tarsk::BAND_CATEGORY CurrentCategory() const { return m_CurrentCategory; }
+  Engine::Image* Visible() const { return m_BgImageList.size() > static_cast<std::size_t>(m_CurrentIndex) ? m_BgImageList[m_CurrentIndex].Get() : nullptr; }
+  bool IsFading() const { return m_Fading; }
+
+ protected:
+  void Update() override;
+
+ private:
+  Engine::Sprite* PictureOf(Tarsk::BAND_CATEGORY category) const;
+  Engine::Image* Hidden() const { return m_BgImageList.size() > 1 ? m_BgImageList[1 - m_CurrentIndex].Get() : nullptr; }
+
+  std::vector<Engine::Ref<Engine::Image>> m_BgImageList;
+  // Band backgrounds by band number: entry i is band i + 1.
+  std::vector<Engine::Ref<Engine::Sprite>> m_BgSpriteList;
+  float m_fadeTime = 0.5f;
+  int m_CurrentIndex = 0;
+  Tarsk::BAND_CATEGORY m_CurrentCategory = Tarsk::BAND_CATEGORY::NONE;
+  bool m_Fading = false;
+  float m_FadeElapsed = 0, m_FadeTime = 0;
+  System::Action<> m_OnFaded;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(MemberProfileListBg, "Lumeva.MemberProfileListBg", m_BgImageList, m_BgSpriteList, m_fadeTime);
+};
+
+class MemberProfileListElement : public Fenlow::RectTransformBehaviour {
+ public:
+  static constexpr const char* kProfilePath = "BundleObjects/Character/Profile/pr_{0}_0001_00";
+  static constexpr const char* kIconPath = "BundleObjects/Character2/Icon/icon_{0}";
+  static constexpr const char* kLogoPath = "BundleObjects/UnitLogo/unit_{0}";
+
+  void Bind(int index, std::shared_ptr<MemberProfileListContext> context);
+  void UpdateContent(const MemberProfileListItem& item);
+  void UpdatePosition(float position);
+  float CurrentPosition() const { return m_CurrentPosition; }
+  const MemberProfileListItem* CurrentItem() const { return m_HasItem ? &m_CurrentItem : nullptr; }
+  bool IsLoading() const { return m_CharaLoadObj && m_CharaLoadObj->activeSelf(); }
+  Engine::Image* CharaImage() const { return m_CharaImage.Get(); }
+  Engine::SceneObject* GradeRow() const { return m_GradeParent.Get(); }
+
+ protected:
+  void OnEnable() override { UpdatePosition(m_CurrentPosition); }
+
+ private:
+  void LoadPictures();
+
+  Engine::Ref<Engine::Image> m_BgImage;
+  Engine::Ref<Engine::Image> m_CharaImage;
+  Engine::Ref<Engine::SceneObject> m_CharaLoadObj;
+  Engine::Ref<Engine::Image> m_CharaIcon;
+  Engine::Ref<Tarsk::TextMeshUI> m_CharaName;
+  Engine::Ref<Tarsk::TextMeshUI> m_HeightValue, m_BirthValue, m_BloodValue, m_ActorValue, m_GradeValue, m_DetailValue;
+  Engine::Ref<Engine::SceneObject> m_GradeParent;
+  std::vector<Engine::Ref<Engine::Image>> m_GroupIconList;
+  std::vector<Engine::Ref<Engine::Image>> m_MemberColorSettingList;
+  // Card backgrounds by band number: entry i is band i + 1.
+  std::vector<Engine::Ref<Engine::Sprite>> m_BgSpriteList;
+  Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  float m_PoseWidth = 1500.0f;
+  float m_PoseShrink = 0.35f;
+  float m_CurrentPosition = 0.5f;
+  int m_Index = -1;
+  bool m_HasItem = false;
+  MemberProfileListItem m_CurrentItem;
+  std::shared_ptr<MemberProfileListContext> m_Context;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(MemberProfileListElement, "Lumeva.MemberProfileListElement", m_BgImage, m_CharaImage,
+                          m_CharaLoadObj, m_CharaIcon, m_CharaName, m_HeightValue, m_BirthValue, m_BloodValue,
+                          m_ActorValue, m_GradeValue, m_DetailValue, m_GradeParent, m_GroupIconList,
+                          m_MemberColorSettingList, m_BgSpriteList, m_Button, m_PoseWidth, m_PoseShrink);
+};
+
+class MemberProfileListScroll : public Fenlow::RectTransformBehaviour {
+ public:
+  static constexpr const char* kSwipeSound = "Download_Se_Swipe";
+
+  void UpdateData(const std::vector<MemberProfileListItem>& items);
+  void SelectCell(int index);
+  void JumpTo(int index);
+  void OnFlick(float dx, float dy);
+  int CurrentIndex() const { return m_Context->SelectedIndex; }
+  bool IsScroll() const { return m_IsScroll; }
+  System::Action<int> OnUpdate;
+  const std::vector<Engine::Ref<MemberProfileListElement>>& Cells() const { return m_Cells; }
+  Tarsk::ButtonEvent* LeftArrow() const { return m_LeftArrow.Get(); }
+  Tarsk::ButtonEvent* RightArrow() const { return m_RightArrow.Get(); }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Initialize();
+  void UpdateSelection(int index);
+  void UpdatePositions(float position);
+  void Refresh();
+
+  Engine::Ref<Scroller> m_Scroller;
+  Engine::Ref<Engine::SceneObject> m_Prefab;
+  Engine::Ref<Tarsk::ButtonEvent> m_LeftArrow;
+  Engine::Ref<Tarsk::ButtonEvent> m_RightArrow;
+  float m_ScrollSpeed = 0.8f;
+  float m_CellSpacing = 0.32f;
+  std::vector<Engine::Ref<Tarsk::InputGestureRect>> m_FlickList;
+  bool m_IsScroll = false;
+  bool m_Initialized = false;
+  std::shared_ptr<MemberProfileListContext> m_Context = std::make_shared<MemberProfileListContext>();
+  std::vector<MemberProfileListItem> m_Items;
+  std::vector<Engine::Ref<MemberProfileListElement>> m_Cells;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(MemberProfileListScroll, "Lumeva.MemberProfileListScroll", m_Scroller, m_Prefab, m_LeftArrow,
+                          m_RightArrow, m_ScrollSpeed, m_CellSpacing, m_FlickList);
+};
+
+class MemberProfileListParent : public Fenlow::FenlowBehaviour {
+ public:
+  void Initialize(Tarsk::BAND_CATEGORY category, bool isRandom, System::Action<> onComplete);
+  Tarsk::MstPtr<Tarsk::CharacterMst> CurrentMember() const;
+  void UpdatePage(bool isNext);
+  void BgParticleSet(bool shown);
+  const std::vector<Tarsk::MstPtr<Tarsk::CharacterMst>>& MemberList();
+  MemberProfileListScroll* Scroll() const { return m_Scroll.Get(); }
+  MemberProfileListBg* Bg() const { return m_Bg.Get(); }
+  // The member ids listed in the exclusion constant's text ("[1001/1002]").
+  static std::vector<std::uint32_t> ParseExcludeList(const std::string& text);
+
+ private:
+  Engine::Ref<MemberProfileListScroll> m_Scroll;
+  Engine::Ref<MemberProfileListBg> m_Bg;
+  Engine::Ref<Engine::SceneObject> m_Particle;
+  Tarsk::BAND_CATEGORY m_CurrentCategory = Tarsk::BAND_CATEGORY::NONE;
+  bool m_CurrentIsRandom = false;
+  bool m_HasMemberList = false;
+  std::vector<Tarsk::MstPtr<Tarsk::CharacterMst>> m_MemberList;
+
+ public:
+  LUMEVA_COMPONENT_FIELDS(MemberProfileListParent, "Lumeva.MemberProfileListParent", m_Scroll, m_Bg, m_Particle);
+};
+
+}  // namespace Lumeva
