@@ -152,13 +152,15 @@ void TitleNameInputController::OnClickButton(Action onComplete) {
         }),
         Action([self, steps, unlock] {
           unlock();
-          Tarsk::SystemDialog::Open("DeckNameChangeNg", {Action([self, steps] {
-                                      steps->Clear();
-                                      Tarsk::SystemDialog::Close();
-                                      if (!self) return;
-                                      self->ResetDefaultName();
-                                      self->SetDeciceButtonEnable(false);
-                                    })});
+          // However the dialog is closed, the name goes back to the proposed one.
+          Tarsk::SystemDialog::Create("DeckNameChangeNg", {});
+          Tarsk::SystemDialog::SetOnClosedOnce([self, steps](Tarsk::DialogResultCode) {
+            steps->Clear();
+            if (!self) return;
+            self->ResetDefaultName();
+            self->SetDeciceButtonEnable(false);
+          });
+          Tarsk::SystemDialog::Open();
         }),
         Action([stop] { stop(true); }));
   }));
@@ -231,9 +233,14 @@ void TitleNameInputScene::PostEnterScene(bool, Action onComplete) {
 
 // ---- favourite band ----
 
-std::vector<FavoriteBandSettingController::Item> FavoriteBandSettingController::SettingList() const {
+std::vector<FavoriteBandSettingController::Item> FavoriteBandSettingController::SettingList() {
+  // A band without its group row in the master is not offered: the carousel's index is an
+  // index into the group rows.
   std::vector<Item> items;
+  const auto& groups = GroupList();
   for (std::size_t i = 0; i < m_SettingCategories.size(); ++i) {
+    const auto band = static_cast<Tarsk::BAND_CATEGORY>(m_SettingCategories[i]);
+    if (std::none_of(groups.begin(), groups.end(), [band](const auto& g) { return g->Category() == band; })) continue;
     Item item;
     item.Category = static_cast<Tarsk::BAND_CATEGORY>(m_SettingCategories[i]);
     if (i < m_SettingImages.size()) item.ImageSprite = m_SettingImages[i];
@@ -251,10 +258,9 @@ const std::vector<Tarsk::MstPtr<Tarsk::GroupMst>>& FavoriteBandSettingController
   for (std::int32_t band : m_SettingCategories) ids.push_back(Tarsk::GroupUtils::GetGroupId(static_cast<Tarsk::BAND_CATEGORY>(band)));
   for (const auto& row : Tarsk::GroupMstTable::Items())
     if (std::find(ids.begin(), ids.end(), row->Id()) != ids.end()) m_GroupList.push_back(row);
-  // Every entry needs its group row in the master, in the same order.
   if (m_GroupList.size() != m_SettingCategories.size())
-    Engine::Log::Error("favourite band: " + std::to_string(m_SettingCategories.size()) + " bands on the screen but " +
-                       std::to_string(m_GroupList.size()) + " group rows");
+    Engine::Log::Warning("favourite band: " + std::to_string(m_SettingCategories.size()) + " bands on the screen, " +
+                         std::to_string(m_GroupList.size()) + " with a group row: only those are offered");
   return m_GroupList;
 }
 
@@ -263,13 +269,18 @@ void FavoriteBandSettingController::Create(Action onComplete) {
   if (m_Scroll) {
     m_Scroll->setOnUpdate([self](int index) {
       if (!self) return;
-      const auto items = self->SettingList();
-      if (index < 0 || index >= static_cast<int>(items.size())) return;
-      const std::uint32_t bgm = Tarsk::TutorialSettings::GetGroupSettingSoundId(items[index].Category);
+      const auto& groups = self->GroupList();
+      if (index < 0 || index >= static_cast<int>(groups.size())) return;
+      const std::uint32_t bgm = Tarsk::TutorialSettings::GetGroupSettingSoundId(groups[index]->Category());
       if (bgm != 0) Tarsk::SoundManager::PlayBgm(Tarsk::Sound::SoundId::Create(bgm), Tarsk::SoundManager::DefaultBgmPlayOption);
     });
-    m_Scroll->UpdateData(SettingList());
-    m_Scroll->SelectCell(0);
+    // The carousel takes its cells once it has started: the next frame.
+    CallWaitForFrames(1, Action([self] {
+      if (!self || !self->m_Scroll) return;
+      self->m_Scroll->UpdateData(self->SettingList());
+      if (auto* scroller = self->m_Scroll->sceneObject()->GetComponent<Scroller>()) scroller->JumpTo(0);
+      self->m_Scroll->SelectCell(0);
+    }));
   }
   if (m_DecideButton)
     m_DecideButton->SetOnClick([self, onComplete] {

@@ -96,7 +96,7 @@ class FavoriteBandSettingController : public Fenlow::FenlowBehaviour {
   Scripts::Tutorial::FavoriteBandSettingScene::FavoriteBandSettingScroll* Scroll() const { return m_Scroll.Get(); }
   Tarsk::ButtonEvent* DecideButton() const { return m_DecideButton.Get(); }
   // The entries as the carousel shows them (set on the screen: one per band).
-  std::vector<Item> SettingList() const;
+  std::vector<Item> SettingList();
 
  private:
   struct Entry {

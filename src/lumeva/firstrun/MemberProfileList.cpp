@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "fenlow/linq/IEnumerableExtensions.h"
 #include "fenlow/tasks/TaskSequence.h"
+#include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -320,7 +321,7 @@ const std::vector<Tarsk::MstPtr<Tarsk::CharacterMst>>& MemberProfileListParent::
         m_MemberList.push_back(row);
   }
   if (!m_CurrentIsRandom) {
-    const auto excluded = ParseExcludeList(Tarsk::ConstMstTable::GetString("TUTORIAL_EXCLUDE_MEMBER"));
+    const auto excluded = ParseExcludeList(Tarsk::ConstMstTable::GetString(Tarsk::ConstId::TUTORIAL_EXCLUDE_MEMBER));
     std::erase_if(m_MemberList, [&](const auto& row) {
       return std::find(excluded.begin(), excluded.end(), row->Id()) != excluded.end();
     });
