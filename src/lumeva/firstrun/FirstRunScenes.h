@@ -58,8 +58,7 @@ class TitleNameInputController : public Fenlow::FenlowBehaviour {
   std::string m_DefaultName;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TitleNameInputController, "Lumeva.TitleNameInputController", m_TextLimit, m_InputSelect,
-                          m_InputField, m_DecideButton, m_DecideButtonGray, m_StampAnim, m_DefaultName);
+  LUMEVA_COMPONENT_DECLARE(TitleNameInputController);
 };
 
 class TitleNameInputScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
@@ -78,7 +77,7 @@ class TitleNameInputScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<TitleNameInputController> m_Controller;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TitleNameInputScene, "Lumeva.TitleNameInputScene", m_Controller);
+  LUMEVA_COMPONENT_DECLARE(TitleNameInputScene);
 };
 
 // ---- favourite band ----
@@ -117,9 +116,7 @@ class FavoriteBandSettingController : public Fenlow::FenlowBehaviour {
   std::vector<Tarsk::MstPtr<Tarsk::GroupMst>> m_GroupList;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(FavoriteBandSettingController, "Lumeva.FavoriteBandSettingController", m_Scroll,
-                          m_SettingCategories, m_SettingImages, m_SettingLogos, m_SettingTextIds, m_DecideButton,
-                          m_ArrowAnimator);
+  LUMEVA_COMPONENT_DECLARE(FavoriteBandSettingController);
 };
 
 class FavoriteBandSettingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
@@ -137,7 +134,7 @@ class FavoriteBandSettingScene : public Tarsk::SceneBase, public Tarsk::ISceneTy
   Engine::Ref<FavoriteBandSettingController> m_Controller;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(FavoriteBandSettingScene, "Lumeva.FavoriteBandSettingScene", m_Controller);
+  LUMEVA_COMPONENT_DECLARE(FavoriteBandSettingScene);
 };
 
 // ---- favourite member ----
@@ -157,8 +154,7 @@ class TitleFavoriteMemberSettingController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::AnimatorPlayer> m_Animator;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TitleFavoriteMemberSettingController, "Lumeva.TitleFavoriteMemberSettingController", m_Scroll,
-                          m_DecideButton, m_Animator);
+  LUMEVA_COMPONENT_DECLARE(TitleFavoriteMemberSettingController);
 };
 
 class TitleFavoriteMemberSettingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
@@ -177,8 +173,7 @@ class TitleFavoriteMemberSettingScene : public Tarsk::SceneBase, public Tarsk::I
   std::int32_t m_FirstCategory = static_cast<std::int32_t>(Tarsk::BAND_CATEGORY::TRUV);
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TitleFavoriteMemberSettingScene, "Lumeva.TitleFavoriteMemberSettingScene", m_Controller,
-                          m_FirstCategory);
+  LUMEVA_COMPONENT_DECLARE(TitleFavoriteMemberSettingScene);
 };
 
 // ---- tutorial end ----
@@ -195,8 +190,7 @@ class TutorialEndDialog : public Tarsk::TextDialogObject {
   Engine::Ref<Engine::Image> m_EndCutImage;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TutorialEndDialog, Tarsk::TextDialogObject, "Lumeva.TutorialEndDialog",
-                                  m_EndCutCategories, m_EndCutSprites, m_EndCutImage);
+  LUMEVA_COMPONENT_DECLARE(TutorialEndDialog);
 };
 
 }  // namespace Lumeva

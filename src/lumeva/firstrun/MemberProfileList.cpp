@@ -379,4 +379,10 @@ void MemberProfileListParent::BgParticleSet(bool shown) {
   if (m_Particle) m_Particle->SetActive(shown);
 }
 
+// Component registration: the fields templates may set.
+LUMEVA_COMPONENT_DEFINE(MemberProfileListBg, "Lumeva.MemberProfileListBg", m_BgImageList, m_BgSpriteList, m_fadeTime);
+LUMEVA_COMPONENT_DEFINE(MemberProfileListElement, "Lumeva.MemberProfileListElement", m_BgImage, m_CharaImage, m_CharaLoadObj, m_CharaIcon, m_CharaName, m_HeightValue, m_BirthValue, m_BloodValue, m_ActorValue, m_GradeValue, m_DetailValue, m_GradeParent, m_GroupIconList, m_MemberColorSettingList, m_BgSpriteList, m_Button, m_PoseWidth, m_PoseShrink);
+LUMEVA_COMPONENT_DEFINE(MemberProfileListScroll, "Lumeva.MemberProfileListScroll", m_Scroller, m_Prefab, m_LeftArrow, m_RightArrow, m_ScrollSpeed, m_CellSpacing, m_FlickList);
+LUMEVA_COMPONENT_DEFINE(MemberProfileListParent, "Lumeva.MemberProfileListParent", m_Scroll, m_Bg, m_Particle);
+
 }  // namespace Lumeva

@@ -64,7 +64,7 @@ class MemberProfileListBg : public Fenlow::FenlowBehaviour {
   System::Action<> m_OnFaded;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MemberProfileListBg, "Lumeva.MemberProfileListBg", m_BgImageList, m_BgSpriteList, m_fadeTime);
+  LUMEVA_COMPONENT_DECLARE(MemberProfileListBg);
 };
 
 class MemberProfileListElement : public Fenlow::RectTransformBehaviour {
@@ -109,10 +109,7 @@ class MemberProfileListElement : public Fenlow::RectTransformBehaviour {
   std::shared_ptr<MemberProfileListContext> m_Context;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MemberProfileListElement, "Lumeva.MemberProfileListElement", m_BgImage, m_CharaImage,
-                          m_CharaLoadObj, m_CharaIcon, m_CharaName, m_HeightValue, m_BirthValue, m_BloodValue,
-                          m_ActorValue, m_GradeValue, m_DetailValue, m_GradeParent, m_GroupIconList,
-                          m_MemberColorSettingList, m_BgSpriteList, m_Button, m_PoseWidth, m_PoseShrink);
+  LUMEVA_COMPONENT_DECLARE(MemberProfileListElement);
 };
 
 class MemberProfileListScroll : public Fenlow::RectTransformBehaviour {
@@ -153,8 +150,7 @@ class MemberProfileListScroll : public Fenlow::RectTransformBehaviour {
   std::vector<Engine::Ref<MemberProfileListElement>> m_Cells;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MemberProfileListScroll, "Lumeva.MemberProfileListScroll", m_Scroller, m_Prefab, m_LeftArrow,
-                          m_RightArrow, m_ScrollSpeed, m_CellSpacing, m_FlickList);
+  LUMEVA_COMPONENT_DECLARE(MemberProfileListScroll);
 };
 
 class MemberProfileListParent : public Fenlow::FenlowBehaviour {
@@ -179,7 +175,7 @@ class MemberProfileListParent : public Fenlow::FenlowBehaviour {
   std::vector<Tarsk::MstPtr<Tarsk::CharacterMst>> m_MemberList;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MemberProfileListParent, "Lumeva.MemberProfileListParent", m_Scroll, m_Bg, m_Particle);
+  LUMEVA_COMPONENT_DECLARE(MemberProfileListParent);
 };
 
 }  // namespace Lumeva

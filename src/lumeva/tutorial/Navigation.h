@@ -130,10 +130,7 @@ class Navigation : public Fenlow::FenlowBehaviour {
   bool m_BackKeyPushed = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(Navigation, "Tarsk.Navigation", m_RootObj, m_NavigationFocusFade, m_NavigationFocusMaskFull,
-                          m_NavigationFocusMaskSpot, m_NavigationFocusRoot, m_NavigationEffect, m_NavigationDialog,
-                          m_SubTutorialDialog, m_BalloonRoot, m_BalloonFocusRoot, m_Balloon, m_SortingOrder,
-                          m_BalloonTimer, sabunY, m_FadeSeconds);
+  LUMEVA_COMPONENT_DECLARE(Navigation);
 };
 
 }  // namespace Tarsk

@@ -32,7 +32,7 @@ class NavigationDialogScrollItem : public Fenlow::RectTransformBehaviour {
   Engine::Ref<TextMeshUI> m_Message;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(NavigationDialogScrollItem, "Tarsk.NavigationDialogScrollItem", m_Image, m_Message);
+  LUMEVA_COMPONENT_DECLARE(NavigationDialogScrollItem);
 };
 
 // The strip of pages: one item per text, laid side by side at the item size.
@@ -53,7 +53,7 @@ class NavigationDialogScroll : public Fenlow::RectTransformBehaviour {
   std::vector<Engine::Ref<NavigationDialogScrollItem>> m_Items;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(NavigationDialogScroll, "Tarsk.NavigationDialogScroll", m_Prefab, m_ItemSize);
+  LUMEVA_COMPONENT_DECLARE(NavigationDialogScroll);
 };
 
 class NavigationDialog : public DialogBase {
@@ -111,10 +111,7 @@ class NavigationDialog : public DialogBase {
   Engine::Ref<Engine::Behaviour> m_ScrollTween;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(NavigationDialog, DialogBase, "Tarsk.NavigationDialog", m_Scroll, m_TitleText,
-                                  m_ButtonText, m_CenterButton, m_LeftArrow, m_RightArrow, m_ExitButton, m_PageMarker,
-                                  m_ArrowAnimator, m_FlickList, m_ImageSizeList, m_PageTweenSeconds,
-                                  m_PageMarkSpacing);
+  LUMEVA_COMPONENT_DECLARE(NavigationDialog);
 };
 
 class SubTutorialDialog : public DialogBase {
@@ -134,8 +131,7 @@ class SubTutorialDialog : public DialogBase {
   Engine::Ref<ButtonEvent> m_SkipButton;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(SubTutorialDialog, DialogBase, "Tarsk.SubTutorialDialog", m_MessageText,
-                                  m_CharacterImaget, m_SkipButton);
+  LUMEVA_COMPONENT_DECLARE(SubTutorialDialog);
 };
 
 class NavigationBalloon : public Fenlow::RectTransformBehaviour {
@@ -157,7 +153,7 @@ class NavigationBalloon : public Fenlow::RectTransformBehaviour {
   std::vector<Engine::Ref<Engine::Sprite>> m_BgList;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(NavigationBalloon, "Tarsk.NavigationBalloon", m_Text, m_BgImage, m_Animator, m_BgList);
+  LUMEVA_COMPONENT_DECLARE(NavigationBalloon);
 };
 
 }  // namespace Tarsk
