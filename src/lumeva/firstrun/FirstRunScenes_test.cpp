@@ -18,6 +18,7 @@
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
+#include "lumeva/title/testing/TitleTesting.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 #include "UiPictures.h"
 
@@ -26,13 +27,6 @@ namespace {
 using namespace Lumeva;
 using Tarsk::BAND_CATEGORY;
 namespace fs = std::filesystem;
-
-std::string Shipped(const char* table) {
-  std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / table, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // The screens' templates and art, and the shipped rows they read.
 void UseFirstRunContent() {
@@ -45,12 +39,12 @@ void UseFirstRunContent() {
     return path.find('/') == std::string::npos ? scenes(path) : built(path);
   });
   Tarsk::InputManager::Construct();
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(Shipped("release_label.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(Shipped("text.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(Shipped("character.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterGroupMstTable>(Shipped("character_group.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(Shipped("group.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(Shipped("const.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(Testing::ReadShipped("release_label.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(Testing::ReadShipped("text.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(Testing::ReadShipped("character.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterGroupMstTable>(Testing::ReadShipped("character_group.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(Testing::ReadShipped("group.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(Testing::ReadShipped("const.csv")));
 }
 
 // Pictures from the built sample content, by asset path; `missing` paths answer none.
@@ -100,8 +94,8 @@ class FirstRunTest : public Testing::DialogTest {
     DialogTest::SetUp();
     UseFirstRunContent();
     Tarsk::MngSaveData::ReloadSaveData();
-    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogButtonMstTable>(Shipped("dialog_button.csv")));
-    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Shipped("dialog.csv")));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogButtonMstTable>(Testing::ReadShipped("dialog_button.csv")));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Testing::ReadShipped("dialog.csv")));
     system = MakeDialog<Tarsk::SystemDialogObject>("System");
     Tarsk::SystemDialog::SetObject(system);
     story = std::make_shared<HeldStory>();
@@ -367,7 +361,7 @@ TEST_F(FirstRunTest, ACardShowsOnlyItsOwnMembersPicturesAndNoGradeForUlvena) {
   for (const auto& [file, onLoaded] : sprites->pending) BuiltSprites::Answer(fs::path("missing.png"), onLoaded);
   EXPECT_FALSE(cell->IsLoading());
   EXPECT_FALSE(cell->CharaImage()->sceneObject()->activeSelf());
-  const std::string header = Shipped("character.csv").substr(0, Shipped("character.csv").find('\n') + 1);
+  const std::string header = Testing::ReadShipped("character.csv").substr(0, Testing::ReadShipped("character.csv").find('\n') + 1);
   auto rows = Tarsk::CharacterMstTable::ParseCsvToObjects(
       header + "401,Mio Aoba,あおば みお,A forest singer.,ULVENA,0,1,4,chara_401,1,150cm,B,1/1,Ai Mori,8FE3B0,30B070,Mio,1\n");
   ASSERT_EQ(rows.size(), 1u);
@@ -392,7 +386,7 @@ class FirstRunPictureTest : public Testing::UiPictureTest {
     UseFirstRunContent();
     sprites = std::make_shared<BuiltSprites>();
     Tarsk::SpriteLoader::SetSource(sprites);
-    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Shipped("dialog.csv")));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Testing::ReadShipped("dialog.csv")));
   }
   void TearDown() override {
     Tarsk::SpriteLoader::SetSource(nullptr);

@@ -299,6 +299,33 @@ void Navigation::FadeMask(bool in, Action onComplete) {
   tween->Begin(in, std::move(onComplete));
 }
 
+void Navigation::PushMaskIn(bool usesSpotLight) {
+  Engine::Ref<Navigation> self(this);
+  m_CurrentTask->Push(Fenlow::TaskSequence::Task([self, usesSpotLight](Action next) {
+    if (!self) return;
+    if (self->m_NavigationFocusMaskFull) self->m_NavigationFocusMaskFull->SetActive(!usesSpotLight);
+    if (self->m_NavigationFocusMaskSpot) self->m_NavigationFocusMaskSpot->SetActive(usesSpotLight);
+    if (self->m_NavigationFocusFade) self->m_NavigationFocusFade->sceneObject()->SetActive(true);
+    self->FadeMask(true, next);
+  }));
+}
+
+// The end of a spotlight once its tap came: locked, faded out, the target back, the overlay hidden.
+void Navigation::PushMaskOut() {
+  Engine::Ref<Navigation> self(this);
+  m_CurrentTask->Push(Fenlow::TaskSequence::Task([self](Action next) {
+    if (!self) return;
+    self->m_InputLock->Lock(self.Get());
+    self->FadeMask(false, next);
+  }));
+  m_CurrentTask->Push(Action([self] {
+    if (!self) return;
+    if (self->m_NavigationFocusFade) self->m_NavigationFocusFade->sceneObject()->SetActive(false);
+    self->ReleaseFocus();
+    if (self->m_RootObj) self->m_RootObj->SetActive(false);
+  }));
+}
+
 void Navigation::ReleaseFocus() {
   if (m_FocusButton) {
     m_FocusButton->SetEnableAppealAnimation(false);
@@ -398,13 +425,7 @@ void Navigation::PlayFocusButtonsInRect(Engine::RectTransform* rt, bool usesSpot
       }
     }
   }));
-  task.Push(Fenlow::TaskSequence::Task([self, usesSpotLight](Action next) {
-    if (!self) return;
-    if (self->m_NavigationFocusMaskFull) self->m_NavigationFocusMaskFull->SetActive(!usesSpotLight);
-    if (self->m_NavigationFocusMaskSpot) self->m_NavigationFocusMaskSpot->SetActive(usesSpotLight);
-    if (self->m_NavigationFocusFade) self->m_NavigationFocusFade->sceneObject()->SetActive(true);
-    self->FadeMask(true, next);
-  }));
+  PushMaskIn(usesSpotLight);
   task.Push(Fenlow::TaskSequence::Task([self, target, enableBackKey](Action next) {
     if (!self || !target) return;
     // Whichever button is clicked first continues the sequence, once.
@@ -426,20 +447,7 @@ void Navigation::PlayFocusButtonsInRect(Engine::RectTransform* rt, bool usesSpot
       });
     self->m_InputLock->Unlock();
   }));
-  task.Push(Fenlow::TaskSequence::Task([self](Action next) {
-    if (!self) return;
-    self->m_InputLock->Lock(self.Get());
-    self->FadeMask(false, next);
-  }));
-  task.Push(Action([self] {
-    if (self && self->m_NavigationFocusFade) self->m_NavigationFocusFade->sceneObject()->SetActive(false);
-  }));
-  task.Push(Action([self] {
-    if (self) self->ReleaseFocus();
-  }));
-  task.Push(Action([self] {
-    if (self && self->m_RootObj) self->m_RootObj->SetActive(false);
-  }));
+  PushMaskOut();
   m_CurrentTask->Process();
 }
 
@@ -459,13 +467,7 @@ void Navigation::PlayFocusButton(ButtonEvent* button) {
     self->m_FocusButton = target;
     if (self->m_NavigationFocusRoot) target->transform()->SetParent(self->m_NavigationFocusRoot.Get(), true);
   }));
-  task.Push(Fenlow::TaskSequence::Task([self](Action next) {
-    if (!self) return;
-    if (self->m_NavigationFocusMaskFull) self->m_NavigationFocusMaskFull->SetActive(true);
-    if (self->m_NavigationFocusMaskSpot) self->m_NavigationFocusMaskSpot->SetActive(false);
-    if (self->m_NavigationFocusFade) self->m_NavigationFocusFade->sceneObject()->SetActive(true);
-    self->FadeMask(true, next);
-  }));
+  PushMaskIn(false);
   task.Push(Fenlow::TaskSequence::Task([self, target](Action next) {
     if (!self || !target) return;
     target->SetEnableAppealAnimation(true);
@@ -479,17 +481,7 @@ void Navigation::PlayFocusButton(ButtonEvent* button) {
     });
     self->m_InputLock->Unlock();
   }));
-  task.Push(Fenlow::TaskSequence::Task([self](Action next) {
-    if (!self) return;
-    self->m_InputLock->Lock(self.Get());
-    self->FadeMask(false, next);
-  }));
-  task.Push(Action([self] {
-    if (!self) return;
-    if (self->m_NavigationFocusFade) self->m_NavigationFocusFade->sceneObject()->SetActive(false);
-    self->ReleaseFocus();
-    if (self->m_RootObj) self->m_RootObj->SetActive(false);
-  }));
+  PushMaskOut();
   m_CurrentTask->Process();
 }
 

@@ -97,6 +97,9 @@ class Navigation : public Fenlow::FenlowBehaviour {
   void PushBackKeyOnce();
   void PopBackKey();
   void FadeMask(bool in, Action onComplete);
+  // The mask shown and faded in (the spot mask or the full one).
+  void PushMaskIn(bool usesSpotLight);
+  void PushMaskOut();
 
   static inline Engine::Ref<Navigation> ms_Instance;
 

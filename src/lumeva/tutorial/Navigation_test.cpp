@@ -18,19 +18,13 @@
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
+#include "lumeva/title/testing/TitleTesting.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace {
 
 using namespace Tarsk;
 namespace fs = std::filesystem;
-
-std::string Shipped(const char* table) {
-  std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / table, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // Pictures from the built sample pages, by the asset path's file name.
 class PageSprites final : public ISpriteSource {
@@ -55,7 +49,7 @@ void UseNavigationContent() {
   InputManager::Construct();
   BackKeyManager::Construct();
   SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
-  ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(Shipped("text.csv")));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(Testing::ReadShipped("text.csv")));
   ASSERT_TRUE(MstTesting::WriteAndLoad<NavigationMstTable>(
       "id,master_scenario_id,dialog_title,master_release_label_id\n"
       "Guide_Three,0,ガチャについて,1\nGuide_One,0,ホームについて,1\nGuide_Item,0,アイテム,1\nGuide_NoPages,0,空,1\n"));
@@ -83,7 +77,7 @@ class NavigationTest : public Testing::DialogTest {
     sprites = std::make_shared<PageSprites>();
     SpriteLoader::SetSource(sprites);
     TextDialog::SetObject(MakeDialog<TextDialogObject>("TextDialog"));
-    ASSERT_TRUE(MstTesting::WriteAndLoad<DialogMstTable>(Shipped("dialog.csv")));
+    ASSERT_TRUE(MstTesting::WriteAndLoad<DialogMstTable>(Testing::ReadShipped("dialog.csv")));
   }
   void TearDown() override {
     SpriteLoader::SetSource(nullptr);
