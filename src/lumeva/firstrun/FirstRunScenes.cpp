@@ -426,12 +426,18 @@ void TutorialEndDialog::Create(Tarsk::BAND_CATEGORY category, const std::string&
 }
 
 // Component registration: the fields templates may set.
-LUMEVA_COMPONENT_DEFINE(TitleNameInputController, "Lumeva.TitleNameInputController", m_TextLimit, m_InputSelect, m_InputField, m_DecideButton, m_DecideButtonGray, m_StampAnim, m_DefaultName);
+LUMEVA_COMPONENT_DEFINE(TitleNameInputController, "Lumeva.TitleNameInputController", m_TextLimit, m_InputSelect,
+                        m_InputField, m_DecideButton, m_DecideButtonGray, m_StampAnim, m_DefaultName);
 LUMEVA_COMPONENT_DEFINE(TitleNameInputScene, "Lumeva.TitleNameInputScene", m_Controller);
-LUMEVA_COMPONENT_DEFINE(FavoriteBandSettingController, "Lumeva.FavoriteBandSettingController", m_Scroll, m_SettingCategories, m_SettingImages, m_SettingLogos, m_SettingTextIds, m_DecideButton, m_ArrowAnimator);
+LUMEVA_COMPONENT_DEFINE(FavoriteBandSettingController, "Lumeva.FavoriteBandSettingController", m_Scroll,
+                        m_SettingCategories, m_SettingImages, m_SettingLogos, m_SettingTextIds, m_DecideButton,
+                        m_ArrowAnimator);
 LUMEVA_COMPONENT_DEFINE(FavoriteBandSettingScene, "Lumeva.FavoriteBandSettingScene", m_Controller);
-LUMEVA_COMPONENT_DEFINE(TitleFavoriteMemberSettingController, "Lumeva.TitleFavoriteMemberSettingController", m_Scroll, m_DecideButton, m_Animator);
-LUMEVA_COMPONENT_DEFINE(TitleFavoriteMemberSettingScene, "Lumeva.TitleFavoriteMemberSettingScene", m_Controller, m_FirstCategory);
-LUMEVA_DERIVED_COMPONENT_DEFINE(TutorialEndDialog, Tarsk::TextDialogObject, "Lumeva.TutorialEndDialog", m_EndCutCategories, m_EndCutSprites, m_EndCutImage);
+LUMEVA_COMPONENT_DEFINE(TitleFavoriteMemberSettingController, "Lumeva.TitleFavoriteMemberSettingController", m_Scroll,
+                        m_DecideButton, m_Animator);
+LUMEVA_COMPONENT_DEFINE(TitleFavoriteMemberSettingScene, "Lumeva.TitleFavoriteMemberSettingScene", m_Controller,
+                        m_FirstCategory);
+LUMEVA_DERIVED_COMPONENT_DEFINE(TutorialEndDialog, Tarsk::TextDialogObject, "Lumeva.TutorialEndDialog",
+                                m_EndCutCategories, m_EndCutSprites, m_EndCutImage);
 
 }  // namespace Lumeva

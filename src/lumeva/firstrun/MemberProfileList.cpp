@@ -13,7 +13,6 @@
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
-#include "tarsk/ui/controls/UiSound.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Lumeva {
@@ -181,110 +180,6 @@ void MemberProfileListElement::UpdatePosition(float position) {
   setLocalScale({scale, scale, 1});
 }
 
-// ---- scroll ----
-
-void MemberProfileListScroll::Awake() {
-  Engine::Ref<MemberProfileListScroll> self(this);
-  for (auto& flick : m_FlickList)
-    if (flick)
-      flick->FlickAction = [self](Engine::Vector2 v) {
-        if (self) self->OnFlick(v.x, v.y);
-      };
-}
-
-void MemberProfileListScroll::Initialize() {
-  if (m_Initialized) return;
-  m_Initialized = true;
-  if (m_Prefab) m_Prefab->SetActive(false);
-  Engine::Ref<MemberProfileListScroll> self(this);
-  m_Context->OnCellClicked = [self](int index) {
-    if (self) self->SelectCell(index);
-  };
-  if (m_Scroller) {
-    m_Scroller->setOnValueChanged([self](float position) {
-      if (self) self->UpdatePositions(position);
-    });
-    m_Scroller->setOnSelectionChanged([self](int index) {
-      if (self) self->UpdateSelection(index);
-    });
-  }
-  if (m_LeftArrow)
-    m_LeftArrow->SetOnClick([self] {
-      if (self) self->SelectCell(self->m_Context->SelectedIndex - 1);
-    });
-  if (m_RightArrow)
-    m_RightArrow->SetOnClick([self] {
-      if (self) self->SelectCell(self->m_Context->SelectedIndex + 1);
-    });
-}
-
-void MemberProfileListScroll::UpdateData(const std::vector<MemberProfileListItem>& items) {
-  Initialize();
-  m_Items = items;
-  if (m_Prefab) {
-    Engine::Transform* parent = m_Prefab->transform()->parent();
-    while (m_Cells.size() < m_Items.size()) {
-      auto* copy = Engine::SceneObject::Instantiate(m_Prefab.Get(), parent);
-      copy->SetActive(true);
-      auto* cell = copy->GetComponent<MemberProfileListElement>();
-      if (!cell) break;
-      cell->Bind(static_cast<int>(m_Cells.size()), m_Context);
-      m_Cells.emplace_back(cell);
-    }
-    for (std::size_t i = 0; i < m_Cells.size(); ++i)
-      if (m_Cells[i]) m_Cells[i]->sceneObject()->SetActive(i < m_Items.size());
-  }
-  if (m_Scroller) m_Scroller->SetTotalCount(static_cast<int>(m_Items.size()));
-  Refresh();
-  UpdatePositions(m_Scroller ? m_Scroller->Position() : 0.0f);
-}
-
-void MemberProfileListScroll::JumpTo(int index) {
-  Initialize();
-  if (m_Scroller) m_Scroller->JumpTo(index);
-}
-
-void MemberProfileListScroll::SelectCell(int index) {
-  if (m_IsScroll || !m_Scroller) return;
-  Tarsk::UiSound::PlaySe(kSwipeSound);
-  m_IsScroll = true;
-  Engine::Ref<MemberProfileListScroll> self(this);
-  m_Scroller->ScrollTo(index, m_ScrollSpeed, [self] {
-    if (self) self->m_IsScroll = false;
-  });
-}
-
-void MemberProfileListScroll::UpdateSelection(int index) {
-  if (index == m_Context->SelectedIndex) return;
-  m_Context->SelectedIndex = index;
-  OnUpdate.Call(index);
-  Refresh();
-}
-
-void MemberProfileListScroll::OnFlick(float dx, float dy) {
-  if (m_Items.size() < 2 || std::fabs(dx) < std::fabs(dy)) return;
-  SelectCell(dx < 0 ? m_Context->SelectedIndex + 1 : m_Context->SelectedIndex - 1);
-}
-
-void MemberProfileListScroll::Refresh() {
-  for (std::size_t i = 0; i < m_Cells.size() && i < m_Items.size(); ++i)
-    if (m_Cells[i]) m_Cells[i]->UpdateContent(m_Items[i]);
-}
-
-void MemberProfileListScroll::UpdatePositions(float position) {
-  std::vector<MemberProfileListElement*> byDistance;
-  for (std::size_t i = 0; i < m_Cells.size() && i < m_Items.size(); ++i)
-    if (m_Cells[i]) {
-      m_Cells[i]->UpdatePosition(0.5f + (static_cast<float>(i) - position) * m_CellSpacing);
-      byDistance.push_back(m_Cells[i].Get());
-    }
-  // The card nearest the middle is drawn last, over its neighbours.
-  std::stable_sort(byDistance.begin(), byDistance.end(), [](auto* a, auto* b) {
-    return std::fabs(a->CurrentPosition() - 0.5f) > std::fabs(b->CurrentPosition() - 0.5f);
-  });
-  for (auto* cell : byDistance) cell->transform()->SetAsLastSibling();
-}
-
 // ---- parent ----
 
 std::vector<std::uint32_t> MemberProfileListParent::ParseExcludeList(const std::string& text) {
@@ -341,13 +236,13 @@ void MemberProfileListParent::Initialize(Tarsk::BAND_CATEGORY category, bool isR
   const auto& members = MemberList();
   if (!m_Scroll) return onComplete.Call();
   Engine::Ref<MemberProfileListParent> self(this);
-  m_Scroll->OnUpdate = [self](int index) {
+  m_Scroll->setOnUpdate([self](int index) {
     if (!self || !self->m_Bg) return;
     const auto& list = self->m_MemberList;
     if (index < 0 || index >= static_cast<int>(list.size())) return;
     const auto band = list[index]->Category();
     if (band != self->m_Bg->CurrentCategory()) self->m_Bg->Fade(band, nullptr);
-  };
+  });
   std::vector<MemberProfileListItem> items;
   for (std::size_t i = 0; i < members.size(); ++i) {
     MemberProfileListItem item;
@@ -381,8 +276,12 @@ void MemberProfileListParent::BgParticleSet(bool shown) {
 
 // Component registration: the fields templates may set.
 LUMEVA_COMPONENT_DEFINE(MemberProfileListBg, "Lumeva.MemberProfileListBg", m_BgImageList, m_BgSpriteList, m_fadeTime);
-LUMEVA_COMPONENT_DEFINE(MemberProfileListElement, "Lumeva.MemberProfileListElement", m_BgImage, m_CharaImage, m_CharaLoadObj, m_CharaIcon, m_CharaName, m_HeightValue, m_BirthValue, m_BloodValue, m_ActorValue, m_GradeValue, m_DetailValue, m_GradeParent, m_GroupIconList, m_MemberColorSettingList, m_BgSpriteList, m_Button, m_PoseWidth, m_PoseShrink);
-LUMEVA_COMPONENT_DEFINE(MemberProfileListScroll, "Lumeva.MemberProfileListScroll", m_Scroller, m_Prefab, m_LeftArrow, m_RightArrow, m_ScrollSpeed, m_CellSpacing, m_FlickList);
+LUMEVA_COMPONENT_DEFINE(MemberProfileListElement, "Lumeva.MemberProfileListElement", m_BgImage, m_CharaImage,
+                        m_CharaLoadObj, m_CharaIcon, m_CharaName, m_HeightValue, m_BirthValue, m_BloodValue,
+                        m_ActorValue, m_GradeValue, m_DetailValue, m_GradeParent, m_GroupIconList,
+                        m_MemberColorSettingList, m_BgSpriteList, m_Button, m_PoseWidth, m_PoseShrink);
+LUMEVA_DERIVED_COMPONENT_DEFINE(MemberProfileListScroll, MemberProfileListScroll::Base,
+                                "Lumeva.MemberProfileListScroll");
 LUMEVA_COMPONENT_DEFINE(MemberProfileListParent, "Lumeva.MemberProfileListParent", m_Scroll, m_Bg, m_Particle);
 
 }  // namespace Lumeva

@@ -16,7 +16,7 @@
 #include "system/Delegate.h"
 #include "tarsk/data/enums/BAND_CATEGORY.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
-#include "tarsk/ui/carousel/Scroller.h"
+#include "tarsk/ui/carousel/CarouselScroll.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/input/InputGesture.h"
@@ -112,44 +112,14 @@ class MemberProfileListElement : public Fenlow::RectTransformBehaviour {
   LUMEVA_COMPONENT_DECLARE(MemberProfileListElement);
 };
 
-class MemberProfileListScroll : public Fenlow::RectTransformBehaviour {
+class MemberProfileListScroll
+    : public CarouselScroll<MemberProfileListItem, MemberProfileListElement, MemberProfileListContext> {
  public:
-  static constexpr const char* kSwipeSound = "Download_Se_Swipe";
-
-  void UpdateData(const std::vector<MemberProfileListItem>& items);
-  void SelectCell(int index);
-  void JumpTo(int index);
-  void OnFlick(float dx, float dy);
-  int CurrentIndex() const { return m_Context->SelectedIndex; }
-  bool IsScroll() const { return m_IsScroll; }
-  System::Action<int> OnUpdate;
-  const std::vector<Engine::Ref<MemberProfileListElement>>& Cells() const { return m_Cells; }
-  Tarsk::ButtonEvent* LeftArrow() const { return m_LeftArrow.Get(); }
-  Tarsk::ButtonEvent* RightArrow() const { return m_RightArrow.Get(); }
-
- protected:
-  void Awake() override;
-
- private:
-  void Initialize();
-  void UpdateSelection(int index);
-  void UpdatePositions(float position);
-  void Refresh();
-
-  Engine::Ref<Scroller> m_Scroller;
-  Engine::Ref<Engine::SceneObject> m_Prefab;
-  Engine::Ref<Tarsk::ButtonEvent> m_LeftArrow;
-  Engine::Ref<Tarsk::ButtonEvent> m_RightArrow;
-  float m_ScrollSpeed = 0.8f;
-  float m_CellSpacing = 0.32f;
-  std::vector<Engine::Ref<Tarsk::InputGestureRect>> m_FlickList;
-  bool m_IsScroll = false;
-  bool m_Initialized = false;
-  std::shared_ptr<MemberProfileListContext> m_Context = std::make_shared<MemberProfileListContext>();
-  std::vector<MemberProfileListItem> m_Items;
-  std::vector<Engine::Ref<MemberProfileListElement>> m_Cells;
-
- public:
+  using Base = CarouselScroll<MemberProfileListItem, MemberProfileListElement, MemberProfileListContext>;
+  MemberProfileListScroll() {
+    m_ScrollSpeed = 0.8f;
+    m_CellSpacing = 0.32f;
+  }
   LUMEVA_COMPONENT_DECLARE(MemberProfileListScroll);
 };
 

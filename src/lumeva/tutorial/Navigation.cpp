@@ -587,6 +587,9 @@ void Navigation::OnBackKeyClick() {
 }
 
 // Component registration: the fields templates may set.
-LUMEVA_COMPONENT_DEFINE(Navigation, "Tarsk.Navigation", m_RootObj, m_NavigationFocusFade, m_NavigationFocusMaskFull, m_NavigationFocusMaskSpot, m_NavigationFocusRoot, m_NavigationEffect, m_NavigationDialog, m_SubTutorialDialog, m_BalloonRoot, m_BalloonFocusRoot, m_Balloon, m_SortingOrder, m_BalloonTimer, sabunY, m_FadeSeconds);
+LUMEVA_COMPONENT_DEFINE(Navigation, "Tarsk.Navigation", m_RootObj, m_NavigationFocusFade, m_NavigationFocusMaskFull,
+                        m_NavigationFocusMaskSpot, m_NavigationFocusRoot, m_NavigationEffect, m_NavigationDialog,
+                        m_SubTutorialDialog, m_BalloonRoot, m_BalloonFocusRoot, m_Balloon, m_SortingOrder,
+                        m_BalloonTimer, sabunY, m_FadeSeconds);
 
 }  // namespace Tarsk

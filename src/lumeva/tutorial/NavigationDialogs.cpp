@@ -222,8 +222,11 @@ void NavigationBalloon::Play(int state, System::Action<> onComplete) {
 // Component registration: the fields templates may set.
 LUMEVA_COMPONENT_DEFINE(NavigationDialogScrollItem, "Tarsk.NavigationDialogScrollItem", m_Image, m_Message);
 LUMEVA_COMPONENT_DEFINE(NavigationDialogScroll, "Tarsk.NavigationDialogScroll", m_Prefab, m_ItemSize);
-LUMEVA_DERIVED_COMPONENT_DEFINE(NavigationDialog, DialogBase, "Tarsk.NavigationDialog", m_Scroll, m_TitleText, m_ButtonText, m_CenterButton, m_LeftArrow, m_RightArrow, m_ExitButton, m_PageMarker, m_ArrowAnimator, m_FlickList, m_ImageSizeList, m_PageTweenSeconds, m_PageMarkSpacing);
-LUMEVA_DERIVED_COMPONENT_DEFINE(SubTutorialDialog, DialogBase, "Tarsk.SubTutorialDialog", m_MessageText, m_CharacterImaget, m_SkipButton);
+LUMEVA_DERIVED_COMPONENT_DEFINE(NavigationDialog, DialogBase, "Tarsk.NavigationDialog", m_Scroll, m_TitleText,
+                                m_ButtonText, m_CenterButton, m_LeftArrow, m_RightArrow, m_ExitButton, m_PageMarker,
+                                m_ArrowAnimator, m_FlickList, m_ImageSizeList, m_PageTweenSeconds, m_PageMarkSpacing);
+LUMEVA_DERIVED_COMPONENT_DEFINE(SubTutorialDialog, DialogBase, "Tarsk.SubTutorialDialog", m_MessageText,
+                                m_CharacterImaget, m_SkipButton);
 LUMEVA_COMPONENT_DEFINE(NavigationBalloon, "Tarsk.NavigationBalloon", m_Text, m_BgImage, m_Animator, m_BgList);
 
 }  // namespace Tarsk
