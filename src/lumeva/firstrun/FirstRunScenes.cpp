@@ -142,7 +142,9 @@ void TitleNameInputController::OnClickButton(Action onComplete) {
     unlock();
     if (self && enableButtons) self->SetDeciceButtonEnable(true);
   };
-  steps->Push(Action([lock] { *lock = InputManager::Lock(); }));
+  steps->Push(Action([lock, self] {
+    if (self) *lock = InputManager::Lock(self.Get());
+  }));
   steps->Push(Fenlow::TaskSequence::Task([self, text, steps, unlock, stop](Action next) {
     Tarsk::NgWord::NgWordCheck(
         text,
@@ -299,7 +301,8 @@ void FavoriteBandSettingController::OpenWindow(Action onComplete) {
     const Tarsk::BAND_CATEGORY band = groups[index]->Category();
     Engine::Log::Message("Selected Group => " + std::string(Fenlow::EnumTraits<Tarsk::BAND_CATEGORY>::Name(band)));
     if (!confirmed) return;
-    auto lock = InputManager::Lock();
+    // Tied to the screen: a screen that goes away meanwhile does not leave input locked.
+    auto lock = InputManager::Lock(self.Get());
     Tarsk::TutorialSettings::FavoriteBand(band);
     Tarsk::MngSaveData::UserSaveData().SaveFavoriteGroup(band);
     Tarsk::TutorialController::PlayAdv(self.Get(), Tarsk::TutorialSettings::Scenario_GroupDecision(), false,
@@ -366,7 +369,8 @@ void TitleFavoriteMemberSettingController::OpenWindow(Action onComplete) {
     if (!confirmed || !self || !self->m_Scroll) return;
     const auto member = self->m_Scroll->CurrentMember();
     if (!member) return;
-    auto lock = InputManager::Lock();
+    // Tied to the screen: a screen that goes away meanwhile does not leave input locked.
+    auto lock = InputManager::Lock(self.Get());
     Tarsk::TutorialSettings::FavoriteChara(member->Id());
     Tarsk::MngSaveData::UserSaveData().SaveFavoriteMember(member->Id());
     Tarsk::TutorialController::PlayAdv(self.Get(), Tarsk::TutorialSettings::Scenario_MemberDecision(), false,
