@@ -14,6 +14,7 @@
 #include "lumeva/title/TitleMenuDialog.h"
 #include "lumeva/transfer/DataTakeOverScene.h"
 #include "lumeva/transfer/ExternalBrowserSupport.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngLoginData.h"
@@ -107,10 +108,20 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
     Tarsk::ShopUtils::RestoreUnfinishedOrders(
         System::Action<const std::vector<std::string>&>([next](const std::vector<std::string>&) { next.Call(); }), next);
   }
-  // The home screen stands for both the tutorial's and the game's first screen until those are
-  // built; the resource download is decided by the screens after it.
+  // The first-run tutorial starts or resumes from the server's progress; once its main part is
+  // done the device keeps the tutorial-ended flag and the game goes to the home screen. The
+  // resource download is decided by the screens after it.
   void HandOver(bool isTutorialEnd, Next onDeclined) override {
-    Engine::Log::Message(std::string("lumeva: login done (tutorial ") + (isTutorialEnd ? "done" : "not done") +
+    if (Tarsk::TutorialController::Begin(Next())) {
+      Engine::Log::Message("lumeva: login done: the tutorial goes on");
+      return;
+    }
+    auto& save = Tarsk::MngSaveData::UserSaveData();
+    if (!save.IsTutorialEnd()) {
+      save.IsTutorialEnd(true);
+      if (!save.Save()) Engine::Log::Warning("lumeva: the user save section was not written");
+    }
+    Engine::Log::Message(std::string("lumeva: login done (tutorial ") + (isTutorialEnd ? "done" : "done on the server") +
                          "): to the home screen");
     Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::HomeScene);
   }
