@@ -17,6 +17,7 @@
 #include "lumeva/live/LiveStatusSystem.h"
 #include "system/Statics.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
@@ -187,7 +188,7 @@ void LiveScene::FailStart(const std::string& why) {
 
 void LiveScene::StartLive() {
   // A song that did not load, or one shorter than the shortest a live may have, cannot start.
-  const float minimum = static_cast<float>(Tarsk::ConstMstTable::GetInt("LIVE_ERORR_TIME", 0));
+  const float minimum = static_cast<float>(Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::LIVE_ERORR_TIME, 0));
   const float total = m_Session->MusicTotalTime();
   const bool known = m_Config->songLength < 0.0f ? Tarsk::SoundManager::GetTotalMilliseconds(Tarsk::SOUND_TYPE::BGM, m_Music) > 0
                                                  : true;
@@ -277,7 +278,8 @@ void LiveScene::OpenPauseDialog() {
       .SetButtonEnable({canRetire, true, true});
   const char* levels[] = {"", "NORMAL", "HARD", "EXPERT", "MASTER"};
   const auto level = static_cast<int>(m_Input.LiveLevel);
-  m_LiveDialog->SetMusicInfo(m_MusicTitle, level >= 1 && level <= 4 ? levels[level] : "", m_MusicInfo);
+  const std::string levelText = level >= 1 && level <= 4 ? std::string(levels[level]) + " " + std::to_string(m_Config->levelNumber) : "";
+  m_LiveDialog->SetMusicInfo(m_MusicTitle, levelText, m_MusicInfo);
   m_LiveDialog->Open();
 }
 
@@ -307,7 +309,7 @@ void LiveScene::OpenRestartConfirm(bool fromFailure) {
 
 void LiveScene::OpenFailureDialog() {
   if (!m_LiveDialog || m_Leaving) return;
-  const std::int32_t cost = Tarsk::ConstMstTable::GetInt("LIVE_CONTINUE_USE_GEM", 0);
+  const std::int32_t cost = Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::LIVE_CONTINUE_USE_GEM, 0);
   m_LiveDialog->SetTitleAndMessage(Text("LiveScene_Dialog_FailureTitle"), TextMstTable::GetText("LiveScene_Dialog_FailureMessage", cost))
       .SetButtonEvents(0, {Action([this] { OpenRetireConfirm(true); }), Action([this, cost] {
                              if (Tarsk::MngCurrencyData::TotalGemAmount() < cost) {
@@ -330,7 +332,7 @@ void LiveScene::OpenFailureDialog() {
 }
 
 void LiveScene::OpenContinueDialog() {
-  const std::int32_t cost = Tarsk::ConstMstTable::GetInt("LIVE_CONTINUE_USE_GEM", 0);
+  const std::int32_t cost = Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::LIVE_CONTINUE_USE_GEM, 0);
   m_LiveDialog->EnterContents(Text("LiveScene_Dialog_ContinueTitle"), TextMstTable::GetText("LiveScene_Dialog_ContinueMessage", cost), nullptr);
   m_LiveDialog->SetButtonEvents(0, {Action([this] { OpenFailureDialog(); }), Action::Bind(this, &LiveScene::Continue)})
       .SetButtonText({Text("Button_Cancel"), Text("Button_Decide")});

@@ -84,7 +84,7 @@ void LiveDialog::Open() {
   PushBackKey();
   m_IsOpened = true;
   Tarsk::InputManager::Unlock(lock);
-  OnOpened.Invoke();
+  OnOpened.Call();
 }
 
 void LiveDialog::EnterContents(const std::string& title, const std::string& message, Action onComplete) {
@@ -100,7 +100,7 @@ void LiveDialog::Close() {
   PopBackKey();
   if (m_Backdrop) m_Backdrop->SetActive(false);
   sceneObject()->SetActive(false);
-  OnClosed.Invoke();
+  OnClosed.Call();
 }
 
 void LiveDialog::BackKey() {

@@ -87,8 +87,9 @@ void MarkerUI::SetMovementParam(MarkerData* marker, Vector3 startPos, Vector3 st
   UpdatePosition(startTime + startTimeError, 0.0f, false);
 }
 
-void MarkerUI::UpdatePosition(float, float deltaTime, bool isTapping) {
-  m_UnityMoveTime += deltaTime;
+void MarkerUI::UpdatePosition(float elapsedTime, float, bool isTapping) {
+  // The time travelled is read off the live's clock, so views never drift from it.
+  m_UnityMoveTime = elapsedTime - m_startTime;
   float r = LiveUtils::CalcAnimeRate(m_UnityMoveTime / m_TotalMoveTime, m_Delay);
   if (r > 1.0f && isTapping) {
     ShowMarks(false, false, false, false);
@@ -136,7 +137,7 @@ void MarkerLineUI::SetMovementParam(std::int32_t groupId, int laneLeft, int lane
   m_Delay = LiveUtils::GetIconDelay();
   m_TotalMoveTime = moveTime > 0.0f ? moveTime : 1e-3f;
   m_UnityMoveTime = startTimeError;
-  (void)startTime;
+  m_StartTime = startTime;
   const LaneSettings& a = lanes[static_cast<std::size_t>(laneLeft)];
   const LaneSettings& b = lanes[static_cast<std::size_t>(laneRight)];
   m_StartPos = Mid(Xy(a.StartPosition()), Xy(b.StartPosition()));
@@ -164,8 +165,8 @@ void MarkerLineUI::SetMovementParam(std::int32_t groupId, int laneLeft, int lane
   SetVerticesDirty();
 }
 
-void MarkerLineUI::UpdatePosition(float, float deltaTime) {
-  m_UnityMoveTime += deltaTime;
+void MarkerLineUI::UpdatePosition(float elapsedTime, float) {
+  m_UnityMoveTime = elapsedTime - m_StartTime;
   m_Rate = LiveUtils::CalcAnimeRate(m_UnityMoveTime / m_TotalMoveTime, m_Delay);
   auto* rt = Rect(this);
   rt->setAnchoredPosition(m_StartPos + (m_EndPos - m_StartPos) * m_Rate);
@@ -223,8 +224,8 @@ void LongMarkerLineUI::SetMovementParam(const LaneSettings& head, const LaneSett
   UpdatePosition(startTime + startTimeError, 0.0f);
 }
 
-void LongMarkerLineUI::UpdatePosition(float, float deltaTime) {
-  m_UnityMoveTime += deltaTime;
+void LongMarkerLineUI::UpdatePosition(float elapsedTime, float) {
+  m_UnityMoveTime = elapsedTime - m_firstTime;
   float rt = LiveUtils::CalcAnimeRate(std::max(0.0f, (m_UnityMoveTime + m_firstTime - m_secondTime) / m_TotalMoveTime), m_Delay);
   const float rh = LiveUtils::CalcAnimeRate(m_UnityMoveTime / m_TotalMoveTime, m_Delay);
   m_SortValue = OrderOf(rh) - 1;

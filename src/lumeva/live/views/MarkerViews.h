@@ -54,7 +54,8 @@ class MarkerUI : public Fenlow::FenlowBehaviour {
   void SetMovementParam(MarkerData* marker, Engine::Vector3 startPos, Engine::Vector3 startScale, Engine::Vector3 endPos,
                         Engine::Vector3 endScale, Engine::Quaternion rotate, float startTime, float startTimeError,
                         float moveTime);
-  // `deltaTime` is the change of the live time since the last call.
+  // At the live time `elapsedTime` (`deltaTime`, its change since the last call, is not needed:
+  // the time travelled is the live time less the creation time).
   void UpdatePosition(float elapsedTime, float deltaTime, bool isTapping);
   void SetLooks(const MarkerData& marker);
   void ChangeLongTapSprite();
@@ -121,6 +122,7 @@ class MarkerLineUI : public Engine::Graphic {
   std::int32_t m_GroupId = 0;
   int m_LaneNumber = 0;
   int m_LaneWidth = 0;
+  float m_StartTime = 0.0f;
   float m_TotalMoveTime = 1.0f;
   float m_UnityMoveTime = 0.0f;
   float m_Delay = 0.515f;
