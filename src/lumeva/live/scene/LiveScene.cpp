@@ -445,4 +445,7 @@ void LiveScene::HandOver() {
   Leave(Tarsk::SceneType::LiveResultScene, m_Input);
 }
 
+// Component registration: the fields templates may set.
+LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreText, m_ComboText, m_LifeGauge, m_MusicTitleText, m_Stage);
+
 }  // namespace Lumeva

@@ -176,8 +176,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::int32_t m_InitLife = 1;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreText,
-                          m_ComboText, m_LifeGauge, m_MusicTitleText, m_Stage);
+  LUMEVA_COMPONENT_DECLARE(LiveScene);
 };
 
 }  // namespace Lumeva

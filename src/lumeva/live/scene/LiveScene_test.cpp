@@ -8,6 +8,7 @@
 
 #include "engine/Player.h"
 #include "engine/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/live/HeadlessLiveSound.h"
@@ -116,10 +117,12 @@ float SongLength(const LiveRunConfig& cfg) {
 // The live scene on the headless output with the script's fingers, frame by frame.
 class ScriptedScene {
  public:
-  explicit ScriptedScene(const LiveRunConfig& cfg, bool skipNetwork = true)
+  // With `engineInput` the fingers come from the engine's input instead of the script.
+  explicit ScriptedScene(const LiveRunConfig& cfg, bool skipNetwork = true, bool engineInput = false)
       : m_Sound(SongLength(cfg), cfg.volumes),
         m_Touches(cfg.script, [](int lane) { return LiveScene::Instance()->LaneScreenPoint(lane); }) {
-    LiveScene::SetTouchSource([this](float t) -> const std::vector<Engine::Touch>& { return m_Touches.Step(t); });
+    if (!engineInput)
+      LiveScene::SetTouchSource([this](float t) -> const std::vector<Engine::Touch>& { return m_Touches.Step(t); });
     const auto samples = static_cast<std::int64_t>(std::llround(48000.0 / cfg.fps));
     LiveScene::SetAfterFrameStart([samples] { HeadlessLiveSound::AdvanceAudio(samples); });
     LiveScene::PreparedInput input;
@@ -198,6 +201,27 @@ TEST_F(LiveSceneTest, ScriptedLiveEndsWithTheRunnersRecord) {
   EXPECT_EQ(LiveResults::ResultData()->slowCount, expected.slowCount);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(LiveScene::Instance(), nullptr);
+}
+
+TEST_F(LiveSceneTest, TouchesAndLaneKeysOfTheEngineInputHitMarkers) {
+  LiveRunConfig cfg = ShortLive(false);
+  ScriptedScene scene(cfg, true, true);
+  ASSERT_TRUE(scene.RunToTime(1.99f));
+  LiveScene* live = LiveScene::Instance();
+  auto& queue = Engine::Input::queue();
+  queue.PushTouchDown(7, live->LaneScreenPoint(4));
+  ASSERT_TRUE(scene.RunToTime(2.08f));
+  queue.PushTouchUp(7, live->LaneScreenPoint(4));
+  EXPECT_EQ(live->Session()->Status().Combo(), 1);
+  // Keys 3 and 7 press lanes 2 and 6: the pair.
+  ASSERT_TRUE(scene.RunToTime(2.49f));
+  queue.PushKey(Engine::KeyCode::Alpha3, true);
+  queue.PushKey(Engine::KeyCode::Alpha7, true);
+  ASSERT_TRUE(scene.RunToTime(2.58f));
+  queue.PushKey(Engine::KeyCode::Alpha3, false);
+  queue.PushKey(Engine::KeyCode::Alpha7, false);
+  scene.Frame();
+  EXPECT_EQ(live->Session()->Status().Combo(), 3);
 }
 
 TEST_F(LiveSceneTest, MarkersReachTheirJudgementPointAtTheirTime) {

@@ -138,4 +138,7 @@ void LiveDialog::OnDestroy() {
   OnClosed = nullptr;
 }
 
+// Component registration: the fields templates may set.
+LUMEVA_COMPONENT_DEFINE(LiveDialog, "Lumeva.Scenes.Live.LiveDialog", m_Title, m_Text, m_LayoutOneButton, m_LayoutTwoButtons, m_LayoutTwoButtonsText, m_LayoutRestartButtons, m_ContentsObject, m_PauseContent, m_MusicTitleText, m_LevelText, m_MusicInfoText, m_Backdrop);
+
 }  // namespace Lumeva::Scenes::Live

@@ -79,9 +79,7 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
   bool m_IsOpen = false, m_IsOpened = false, m_IsClosed = true;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(LiveDialog, "Lumeva.Scenes.Live.LiveDialog", m_Title, m_Text, m_LayoutOneButton,
-                          m_LayoutTwoButtons, m_LayoutTwoButtonsText, m_LayoutRestartButtons, m_ContentsObject,
-                          m_PauseContent, m_MusicTitleText, m_LevelText, m_MusicInfoText, m_Backdrop);
+  LUMEVA_COMPONENT_DECLARE(LiveDialog);
 };
 
 }  // namespace Lumeva::Scenes::Live

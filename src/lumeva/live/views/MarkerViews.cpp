@@ -504,4 +504,11 @@ void LiveMarkerControl::Resume() {
   for (MarkerLineUI* l : m_MarkerLineUIList) l->SetActiveRenderer(true);
 }
 
+// Component registration: the fields templates may set.
+LUMEVA_COMPONENT_DEFINE(MarkerUIBehaviourSettings, "Lumeva.Scenes.Live.MarkerUIBehaviourSettings", m_laneRoot, m_longPressEffectWidth);
+LUMEVA_COMPONENT_DEFINE(MarkerUI, "Lumeva.Scenes.Live.MarkerUI", m_body, m_flickMark, m_starMark, m_syncMark, m_sliderMark, m_tapSprite, m_longTapSprite);
+LUMEVA_DERIVED_COMPONENT_DEFINE(MarkerLineUI, Engine::Graphic, "Lumeva.Scenes.Live.MarkerLineUI", m_baseWidth);
+LUMEVA_DERIVED_COMPONENT_DEFINE(LongMarkerLineUI, Engine::Graphic, "Lumeva.Scenes.Live.LongMarkerLineUI", m_offColor, m_onColor);
+LUMEVA_COMPONENT_DEFINE(LiveMarkerControl, "Lumeva.Scenes.Live.LiveMarkerControl", m_behaviourSettings, m_markerPrototype, m_linePrototype, m_bandPrototype, m_markerRoot, m_lineRoot, m_bandRoot);
+
 }  // namespace Lumeva::Scenes::Live

@@ -41,8 +41,7 @@ class MarkerUIBehaviourSettings : public Fenlow::FenlowBehaviour {
   bool m_Initialized = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MarkerUIBehaviourSettings, "Lumeva.Scenes.Live.MarkerUIBehaviourSettings", m_laneRoot,
-                          m_longPressEffectWidth);
+  LUMEVA_COMPONENT_DECLARE(MarkerUIBehaviourSettings);
 };
 
 // One marker's view: the body and its marks (flick arrow, star, sync ring, slider mark).
@@ -88,8 +87,7 @@ class MarkerUI : public Fenlow::FenlowBehaviour {
   bool m_IsInit = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MarkerUI, "Lumeva.Scenes.Live.MarkerUI", m_body, m_flickMark, m_starMark, m_syncMark,
-                          m_sliderMark, m_tapSprite, m_longTapSprite);
+  LUMEVA_COMPONENT_DECLARE(MarkerUI);
 };
 
 // The curved line joining two simultaneous markers, along the arc of the lane ends between
@@ -132,7 +130,7 @@ class MarkerLineUI : public Engine::Graphic {
   bool m_Visible = true;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MarkerLineUI, Engine::Graphic, "Lumeva.Scenes.Live.MarkerLineUI", m_baseWidth);
+  LUMEVA_COMPONENT_DECLARE(MarkerLineUI);
 };
 
 // The band of a hold: six vertices from the head marker's lane edges to the tail marker's.
@@ -165,8 +163,7 @@ class LongMarkerLineUI : public Engine::Graphic {
   Engine::Vector2 m_TailStartLeft, m_TailStartRight, m_TailEndLeft, m_TailEndRight;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(LongMarkerLineUI, Engine::Graphic, "Lumeva.Scenes.Live.LongMarkerLineUI", m_offColor,
-                                  m_onColor);
+  LUMEVA_COMPONENT_DECLARE(LongMarkerLineUI);
 };
 
 // Instances of one pre-made view, made once and handed out again: a dequeued view is active
@@ -244,8 +241,7 @@ class LiveMarkerControl : public Fenlow::FenlowBehaviour {
   bool m_Inited = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(LiveMarkerControl, "Lumeva.Scenes.Live.LiveMarkerControl", m_behaviourSettings,
-                          m_markerPrototype, m_linePrototype, m_bandPrototype, m_markerRoot, m_lineRoot, m_bandRoot);
+  LUMEVA_COMPONENT_DECLARE(LiveMarkerControl);
 };
 
 }  // namespace Lumeva::Scenes::Live
