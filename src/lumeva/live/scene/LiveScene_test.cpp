@@ -239,6 +239,122 @@ TEST_F(LiveSceneTest, MarkersReachTheirJudgementPointAtTheirTime) {
   EXPECT_NEAR(view->Rate(), LiveUtils::CalcAnimeRate((t - m->CreateTime) / (m->BaseTime - m->CreateTime), LiveUtils::GetIconDelay()), 1e-3f);
 }
 
+// Markers made by hand for the marker control of a running stage.
+struct HandMarkers {
+  std::vector<MarkerData> m;
+  explicit HandMarkers(std::size_t n) : m(n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      m[i].UniqueId = static_cast<std::int32_t>(100 + i);
+      m[i].GroupId = static_cast<std::int32_t>(100 + i);
+      m[i].MarkerType = MarkerType::Tap;
+      m[i].CreateTime = 1.0f;
+      m[i].BaseTime = 2.0f;
+    }
+  }
+  void Chain(std::size_t parent, std::size_t child) {
+    m[parent].ChildUniqueId = m[child].UniqueId;
+    m[parent].ChildMarkerData = &m[child];
+    m[child].ParentUniqueId = m[parent].UniqueId;
+    m[child].ParentMarkerData = &m[parent];
+  }
+  void Pair(std::size_t a, std::size_t b) {
+    m[a].GroupSyncUniqueId = m[b].UniqueId;
+    m[b].GroupSyncUniqueId = m[a].UniqueId;
+    m[b].GroupId = m[a].GroupId;
+  }
+};
+
+TEST_F(LiveSceneTest, AHoldTakenUpClipsItsBandAndTurnsItsChainTapped) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+  for (const R result : {R::GOOD, R::MISS}) {
+    HandMarkers h(2);
+    h.m[0].LaneNumber = h.m[1].LaneNumber = 3;
+    h.m[1].CreateTime = 1.5f;
+    h.m[1].BaseTime = 2.5f;
+    h.Chain(0, 1);
+    control->CreateMarkerUI({&h.m[0]}, 1.0f);
+    control->CreateLongMarkerBandUI({&h.m[0]}, 1.0f);
+    control->CreateMarkerUI({&h.m[1]}, 1.5f);
+    control->CreateLongMarkerBandUI({&h.m[1]}, 1.5f);
+    LongMarkerLineUI* band = control->FindBandEndingAt(h.m[1].UniqueId);
+    ASSERT_NE(band, nullptr);
+    // The band's tail stays at the start before the tail marker is made.
+    control->UpdatePosition(1.2f, {});
+    const auto before = band->Vertices();
+    control->UpdatePosition(1.4f, {});
+    EXPECT_FLOAT_EQ(band->Vertices()[4].y, before[4].y);
+    EXPECT_NE(band->Vertices()[0].y, before[0].y);
+    MarkerUI* tail = control->FindView(h.m[1].UniqueId);
+    ASSERT_NE(tail, nullptr);
+    Engine::Sprite* tapSprite = tail->Body()->sprite();
+    control->DestroyMarkerUI(&h.m[0], result);
+    EXPECT_EQ(control->FindView(h.m[0].UniqueId), nullptr);
+    const bool taken = result != R::MISS;
+    EXPECT_EQ(band->IsClipping(), taken);
+    EXPECT_EQ(band->IsTapped(), taken);
+    EXPECT_EQ(tail->Body()->sprite() != tapSprite, taken);
+    control->DestroyMarkerUI(&h.m[1], result);
+    control->DestroyLongMarkerBandUI(&h.m[1]);
+    EXPECT_EQ(control->FindBandEndingAt(h.m[1].UniqueId), nullptr);
+    control->DestroyLongMarkerBandUI(&h.m[1]);  // not on screen: nothing happens
+  }
+}
+
+TEST_F(LiveSceneTest, SyncLinesFollowTheArcOfTheLanesBetweenThePair) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+  struct Case {
+    int left, right;
+    std::size_t lines;
+  };
+  for (const Case c : {Case{3, 4, 1}, Case{2, 4, 1}, Case{2, 6, 1}}) {
+    HandMarkers h(2);
+    h.m[0].LaneNumber = c.left;
+    h.m[1].LaneNumber = c.right;
+    h.Pair(0, 1);
+    control->CreateMarkerUI({&h.m[0], &h.m[1]}, 1.0f);
+    ASSERT_EQ(control->LineViews().size(), c.lines);
+    const MarkerLineUI* line = control->LineViews().front();
+    EXPECT_EQ(line->LaneWidth(), c.right - c.left);
+    EXPECT_EQ(line->Points().size(), static_cast<std::size_t>(MarkerLineUI::SamplingCount * (c.right - c.left)));
+    control->DestroyMarkerUI(&h.m[0], R::PERFECT);
+    control->DestroyMarkerUI(&h.m[1], R::PERFECT);
+    EXPECT_TRUE(control->LineViews().empty());
+  }
+  // Two markers that are not each other's partners get no line; three get no views at all.
+  HandMarkers h(3);
+  h.m[1].LaneNumber = 5;
+  control->CreateMarkerUI({&h.m[0], &h.m[1]}, 1.0f);
+  EXPECT_TRUE(control->LineViews().empty());
+  const std::size_t views = control->MarkerViews().size();
+  control->CreateMarkerUI({&h.m[0], &h.m[1], &h.m[2]}, 1.0f);
+  EXPECT_EQ(control->MarkerViews().size(), views);
+}
+
+TEST_F(LiveSceneTest, ASlideMarkTurnsTowardsTheNextLane) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  const auto& lanes = LiveScene::Instance()->MarkerControl()->GetComponent<MarkerUIBehaviourSettings>()->GetLaneSettingArray();
+  HandMarkers h(2);
+  h.m[0].LaneNumber = 8;
+  h.m[1].LaneNumber = 7;  // the last of a slide from lane 8 to 7: mirrored lane 6
+  h.Chain(0, 1);
+  EXPECT_FALSE(LiveMarkerControl::CalcSlideMarkerAngle(h.m[0], lanes) == Engine::Quaternion::identity());
+  HandMarkers edge(2);
+  edge.m[0].LaneNumber = 1;
+  edge.m[1].LaneNumber = 0;  // mirrored lane -1 lies outside: A - B points straight down
+  edge.Chain(0, 1);
+  const Engine::Quaternion q = LiveMarkerControl::CalcSlideMarkerAngle(edge.m[1], lanes);
+  const Engine::Vector3 v = q * Engine::Vector3{1, 0, 0};  // the slide mark's own direction
+  EXPECT_NEAR(v.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(v.y, 1.0f, 1e-4f);
+  HandMarkers straight(1);
+  EXPECT_TRUE(LiveMarkerControl::CalcSlideMarkerAngle(straight.m[0], lanes) == Engine::Quaternion::identity());
+}
+
 TEST_F(LiveSceneTest, PauseResumeAndRetireEndOnceWithTheLocksReleased) {
   ScriptedScene scene(ShortLive(true));
   ASSERT_TRUE(scene.RunToTime(2.2f));
