@@ -34,6 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Lumeva;
 using namespace Lumeva::Scenes::Live;
+using Lumeva::Testing::At;
 using Lumeva::Testing::Row;
 using P = ScriptTouch::Phase;
 using R = Tarsk::INPUT_RESULT_TYPE;
@@ -62,16 +63,6 @@ void UseLiveContent() {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(ReadFile(mst / "music.csv")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
       "id,value,master_release_label_id\nLIVE_CONTINUE_USE_GEM,50,1\nLIVE_ERORR_TIME,0,1\n"));
-}
-
-ScriptTouch At(float time, int finger, P phase, int lane, float dx = 0.0f, float dy = 0.0f) {
-  ScriptTouch t;
-  t.time = time;
-  t.finger = finger;
-  t.phase = phase;
-  t.lane = lane;
-  t.position = {dx, dy};
-  return t;
 }
 
 // A short live of every kind of marker: taps, a pair hit together, three at once, a hold,
