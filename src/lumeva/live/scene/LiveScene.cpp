@@ -41,6 +41,7 @@ struct SceneStatics {
   LiveScene::TouchSource touches;
   System::Action<> afterFrameStart;
   std::optional<LiveResults> results;
+  bool frameHooked = false;
 };
 SceneStatics& Statics() {
   static SceneStatics s;
@@ -168,7 +169,13 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
         });
   };
   Engine::Input::setMultiTouchEnabled(true);
-  Engine::Player::AddFrameStartHook(Action::Bind(this, &LiveScene::FrameStart));
+  // One hook for every live: it begins the frame of the live scene there is.
+  if (!Statics().frameHooked) {
+    Statics().frameHooked = true;
+    Engine::Player::AddFrameStartHook(Action([] {
+      if (LiveScene* live = ms_Instance.Get()) live->FrameStart();
+    }));
+  }
   StartLive();
 }
 
