@@ -282,6 +282,8 @@ void LiveScene::OpenPauseDialog() {
                                    Text(canRetire ? "LiveScene_Dialog_PauseMessage" : "LiveScene_Dialog_PauseMessage_CannotRetire"))
       .SetButtonEvents(1, {Action([this] { OpenRetireConfirm(false); }), Action::Bind(this, &LiveScene::Resume),
                            Action([this] { OpenRestartConfirm(false); })})
+      .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_ResumeButton"),
+                      Text("LiveScene_Dialog_RestartConfirmTitle")})
       .SetButtonEnable({canRetire, true, true});
   const char* levels[] = {"", "NORMAL", "HARD", "EXPERT", "MASTER"};
   const auto level = static_cast<int>(m_Input.LiveLevel);
@@ -330,6 +332,8 @@ void LiveScene::OpenFailureDialog() {
                              OpenContinueDialog();
                            }),
                            Action([this] { OpenRestartConfirm(true); })})
+      .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_ContinueTitle"),
+                      Text("LiveScene_Dialog_RestartConfirmTitle")})
       .SetButtonEnable({m_Session->Progress().CanRetire(), true, true});
   if (m_LiveDialog->IsOpen()) {
     m_LiveDialog->EnterContents(m_LiveDialog->TitleText(), m_LiveDialog->MessageText(), nullptr);
@@ -340,7 +344,12 @@ void LiveScene::OpenFailureDialog() {
 
 void LiveScene::OpenContinueDialog() {
   const std::int32_t cost = Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::LIVE_CONTINUE_USE_GEM, 0);
-  m_LiveDialog->EnterContents(Text("LiveScene_Dialog_ContinueTitle"), TextMstTable::GetText("LiveScene_Dialog_ContinueMessage", cost), nullptr);
+  m_LiveDialog->EnterContents(Text("LiveScene_Dialog_ContinueTitle"), std::string(), nullptr);
+  // Free gems are spent first.
+  const std::int64_t paid = Tarsk::MngCurrencyData::ChargeGemAmount(), free = Tarsk::MngCurrencyData::FreeGemAmount();
+  const std::int64_t rest = free - cost;
+  m_LiveDialog->SetGemContent(paid, paid + std::min<std::int64_t>(rest, 0), free, std::max<std::int64_t>(rest, 0),
+                              TextMstTable::GetText("LiveScene_Dialog_ContinueMessage", cost));
   m_LiveDialog->SetButtonEvents(0, {Action([this] { OpenFailureDialog(); }), Action::Bind(this, &LiveScene::Continue)})
       .SetButtonText({Text("Button_Cancel"), Text("Button_Decide")});
 }

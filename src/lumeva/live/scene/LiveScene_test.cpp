@@ -62,7 +62,7 @@ void UseLiveContent() {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(ReadFile(mst / "live.csv")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(ReadFile(mst / "music.csv")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
-      "id,value,master_release_label_id\nLIVE_CONTINUE_USE_GEM,50,1\nLIVE_ERORR_TIME,0,1\n"));
+      "id,value,master_release_label_id\nLIVE_CONTINUE_USE_GEM,50,1\nLIVE_ERORR_TIME,0,1\nMAX_GEM,999999,1\n"));
 }
 
 // A short live of every kind of marker: taps, a pair hit together, three at once, a hold,
@@ -435,6 +435,7 @@ TEST_F(LiveSceneServerTest, FailureContinuesThroughTheServerAndTheEndIsSentOnceA
   ASSERT_TRUE(Run(scene, [] { return LiveScene::Instance() && LiveScene::Instance()->Dialog()->IsOpen(); }));
   LiveScene* live = LiveScene::Instance();
   EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_FailureTitle"));
+  EXPECT_EQ(live->Dialog()->ButtonText(1), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ContinueTitle"));
   EXPECT_TRUE(live->Session()->Progress().IsPaused());
   EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_FailureMessage", 50));
   // With 49 gems the continue leads to the shortage; with 50 to the continue offer.
@@ -444,9 +445,12 @@ TEST_F(LiveSceneServerTest, FailureContinuesThroughTheServerAndTheEndIsSentOnceA
   live->Dialog()->Button(1)->SimulateClick();  // to the restart confirmation
   live->Dialog()->Button(0)->SimulateClick();  // cancelled: back to the failure
   EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_FailureTitle"));
-  Tarsk::MngCurrencyData::SetGemData({50, 0, 50});
+  // 30 free and 100 paid gems for a cost of 50: the free ones go first.
+  Tarsk::MngCurrencyData::SetGemData({130, 100, 30});
   live->Dialog()->Button(1)->SimulateClick();
   EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ContinueTitle"));
+  EXPECT_TRUE(live->Dialog()->IsGemContentShown());
+  EXPECT_EQ(live->Dialog()->GemTexts(), (std::vector<std::string>{"100", "80", "30", "0"}));
   Answer("live_continue", "{}");
   live->Dialog()->Button(1)->SimulateClick();
   ASSERT_TRUE(Run(scene, [&] { return !live->Session()->Progress().IsPaused(); }, 600));
@@ -493,6 +497,20 @@ TEST_P(LivePictureTest, StartMidSongAndPaused) {
   LiveScene::Instance()->UserPause();
   scene.Frame();
   EXPECT_TRUE(Matches(Name("live_paused"), Drawn()));
+}
+
+TEST_P(LivePictureTest, FailureAndTheContinueOffer) {
+  LiveRunConfig cfg = ShortLive(false);
+  cfg.script.clear();
+  cfg.initLife = 150;
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->Dialog()->IsOpen(); }));
+  scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_failure"), Drawn()));
+  Tarsk::MngCurrencyData::SetGemData({130, 100, 30});
+  LiveScene::Instance()->Dialog()->Button(1)->SimulateClick();
+  scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_continue"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LivePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

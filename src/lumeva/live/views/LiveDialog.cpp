@@ -1,6 +1,7 @@
 #include "lumeva/live/views/LiveDialog.h"
 
 #include "engine/SceneObject.h"
+#include "tarsk/data/model/OverflowUtils.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 
@@ -44,9 +45,17 @@ LiveDialog& LiveDialog::SetButtonEvents(int backKeyIndex, std::vector<Action> ac
 }
 
 LiveDialog& LiveDialog::SetButtonText(const std::vector<std::string>& texts) {
-  for (std::size_t i = 0; i < texts.size() && i < m_LayoutTwoButtonsText.size(); ++i)
-    if (m_LayoutTwoButtonsText[i]) m_LayoutTwoButtonsText[i]->SetText(texts[i]);
+  auto& labels = m_Layout == 3 ? m_LayoutRestartButtonsText : m_LayoutTwoButtonsText;
+  for (std::size_t i = 0; i < texts.size() && i < labels.size(); ++i)
+    if (labels[i]) labels[i]->SetText(texts[i]);
   return *this;
+}
+
+std::string LiveDialog::ButtonText(int index) const {
+  const auto& labels = m_Layout == 3 ? m_LayoutRestartButtonsText : m_LayoutTwoButtonsText;
+  return index >= 0 && index < static_cast<int>(labels.size()) && labels[static_cast<std::size_t>(index)]
+             ? labels[static_cast<std::size_t>(index)]->GetText()
+             : std::string();
 }
 
 LiveDialog& LiveDialog::SetButtonEnable(const std::vector<bool>& values) {
@@ -67,7 +76,30 @@ LiveDialog& LiveDialog::SetMusicInfo(const std::string& title, const std::string
   return *this;
 }
 
+LiveDialog& LiveDialog::SetGemContent(std::int64_t beforeChargeGem, std::int64_t afterChargeGem, std::int64_t beforeFreeGem,
+                                      std::int64_t afterFreeGem, const std::string& message) {
+  if (m_GemContent) m_GemContent->SetActive(true);
+  const std::pair<Tarsk::TextMeshUI*, std::int64_t> amounts[] = {{m_BeforeGemText.Get(), beforeChargeGem},
+                                                                 {m_AfterGemText.Get(), afterChargeGem},
+                                                                 {m_BeforeFreeGemText.Get(), beforeFreeGem},
+                                                                 {m_AfterFreeGemText.Get(), afterFreeGem}};
+  for (const auto& [text, amount] : amounts)
+    if (text) text->SetText(Tarsk::OverflowUtils::AdaptOverflowFormat_Gem(amount, true));
+  if (m_GemMessageText) m_GemMessageText->SetText(message);
+  return *this;
+}
+
+bool LiveDialog::IsGemContentShown() const { return m_GemContent && m_GemContent->activeSelf(); }
+
+std::vector<std::string> LiveDialog::GemTexts() const {
+  std::vector<std::string> out;
+  for (const auto* ref : {&m_BeforeGemText, &m_AfterGemText, &m_BeforeFreeGemText, &m_AfterFreeGemText})
+    out.push_back(*ref ? (*ref)->GetText() : std::string());
+  return out;
+}
+
 void LiveDialog::ShowPanels(bool pause) {
+  if (m_GemContent) m_GemContent->SetActive(false);
   if (m_PauseContent) m_PauseContent->SetActive(pause);
   if (m_Text) m_Text->sceneObject()->SetActive(!pause);
 }
@@ -139,6 +171,6 @@ void LiveDialog::OnDestroy() {
 }
 
 // Component registration: the fields templates may set.
-LUMEVA_COMPONENT_DEFINE(LiveDialog, "Lumeva.Scenes.Live.LiveDialog", m_Title, m_Text, m_LayoutOneButton, m_LayoutTwoButtons, m_LayoutTwoButtonsText, m_LayoutRestartButtons, m_ContentsObject, m_PauseContent, m_MusicTitleText, m_LevelText, m_MusicInfoText, m_Backdrop);
+LUMEVA_COMPONENT_DEFINE(LiveDialog, "Lumeva.Scenes.Live.LiveDialog", m_Title, m_Text, m_LayoutOneButton, m_LayoutTwoButtons, m_LayoutTwoButtonsText, m_LayoutRestartButtons, m_LayoutRestartButtonsText, m_ContentsObject, m_PauseContent, m_MusicTitleText, m_LevelText, m_MusicInfoText, m_Backdrop, m_GemContent, m_BeforeGemText, m_AfterGemText, m_BeforeFreeGemText, m_AfterFreeGemText, m_GemMessageText);
 
 }  // namespace Lumeva::Scenes::Live

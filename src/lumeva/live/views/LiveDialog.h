@@ -4,6 +4,7 @@
 // panel of the pause dialog and a dimmed backdrop. It only shows and reports: every button
 // runs the caller's action. While it is open its back-key action is on the back-key stack.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,12 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
   // The layout by the number of actions (3, 1, otherwise 2); action `backKeyIndex` is also
   // the back key's.
   LiveDialog& SetButtonEvents(int backKeyIndex, std::vector<Action> acts);
+  // Labels of the buttons of the layout in use (the one-button layout has none of its own).
   LiveDialog& SetButtonText(const std::vector<std::string>& texts);
   LiveDialog& SetButtonEnable(const std::vector<bool>& values);
+  // The gem panel: paid and free gems before and after a payment, and its message.
+  LiveDialog& SetGemContent(std::int64_t beforeChargeGem, std::int64_t afterChargeGem, std::int64_t beforeFreeGem,
+                            std::int64_t afterFreeGem, const std::string& message);
   // The pause panel: song title, difficulty and song text.
   LiveDialog& SetMusicInfo(const std::string& title, const std::string& level, const std::string& info);
 
@@ -46,6 +51,10 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* Button(int index) const;
   std::string TitleText() const;
   std::string MessageText() const;
+  bool IsGemContentShown() const;
+  // The four amounts of the gem panel as shown: paid before, paid after, free before, free after.
+  std::vector<std::string> GemTexts() const;
+  std::string ButtonText(int index) const;
 
   System::Event<> OnOpened;
   System::Event<> OnClosed;
@@ -65,12 +74,19 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_LayoutTwoButtons;
   std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_LayoutTwoButtonsText;
   std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_LayoutRestartButtons;
+  std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_LayoutRestartButtonsText;
   Engine::Ref<Engine::SceneObject> m_ContentsObject;
   Engine::Ref<Engine::SceneObject> m_PauseContent;
   Engine::Ref<Tarsk::TextMeshUI> m_MusicTitleText;
   Engine::Ref<Tarsk::TextMeshUI> m_LevelText;
   Engine::Ref<Tarsk::TextMeshUI> m_MusicInfoText;
   Engine::Ref<Engine::SceneObject> m_Backdrop;
+  Engine::Ref<Engine::SceneObject> m_GemContent;
+  Engine::Ref<Tarsk::TextMeshUI> m_BeforeGemText;
+  Engine::Ref<Tarsk::TextMeshUI> m_AfterGemText;
+  Engine::Ref<Tarsk::TextMeshUI> m_BeforeFreeGemText;
+  Engine::Ref<Tarsk::TextMeshUI> m_AfterFreeGemText;
+  Engine::Ref<Tarsk::TextMeshUI> m_GemMessageText;
 
   Action m_OnCancel;
   Action m_BackKeyAction;
