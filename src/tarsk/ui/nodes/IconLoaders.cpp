@@ -12,6 +12,7 @@
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/home/ResourceDownloadMstTable.h"
 #include "tarsk/mst/home/StampMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
@@ -201,6 +202,15 @@ SpriteLoadHandle LoadIcon(const Engine::Component* owner, const std::string& jac
   return Load(owner, FormatPath("Tarsk/Textures/Jacket/{0}", jacketImageName), std::move(onComplete));
 }
 }  // namespace MusicLoader
+
+namespace ResourceDownloadBgLoader {
+SpriteLoadHandle LoadResourceDownLoadBg(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Textures/ResourceDownload/{0}", spriteName), std::move(onComplete));
+}
+SpriteLoadHandle LoadResourceDownLoadBg(const Engine::Component* owner, const ResourceDownloadMst& row, SpriteCallback onComplete) {
+  return LoadResourceDownLoadBg(owner, row.ImageName(), std::move(onComplete));
+}
+}  // namespace ResourceDownloadBgLoader
 
 namespace TitleLoader {
 SpriteLoadHandle LoadImage(const Engine::Component* owner, std::uint32_t titleId, SpriteCallback onComplete) {

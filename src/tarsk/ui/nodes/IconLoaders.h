@@ -27,6 +27,7 @@ class GroupMst;
 class ItemMst;
 class MusicMst;
 class RewardData;
+struct ResourceDownloadMst;
 class TitleMst;
 
 using SpriteCallback = System::Action<Engine::Sprite*>;
@@ -118,6 +119,12 @@ SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, SpriteCallback o
 SpriteLoadHandle LoadStampWithReturnValue(const Engine::Component* owner, const std::string& fileName,
                                          SpriteCallback onLoaded);
 }  // namespace ChatLoader
+
+namespace ResourceDownloadBgLoader {
+// "Textures/ResourceDownload/{0}" with the image name; the sprite, or none, to the callback.
+SpriteLoadHandle LoadResourceDownLoadBg(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete);
+SpriteLoadHandle LoadResourceDownLoadBg(const Engine::Component* owner, const ResourceDownloadMst& row, SpriteCallback onComplete);
+}  // namespace ResourceDownloadBgLoader
 
 namespace RewardIconLoader {
 // The icon of a reward's kind and value; none at once for kinds without an icon.
