@@ -119,7 +119,9 @@ TEST_F(ResourceDownloadSceneTest, NothingMissingCompletesAtOnceAndMovesOnAfterOn
   auto* scene = Entered();
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(scene->DownloadTaskList().empty());
-  Frames(30);  // half a second
+  Frames(30);  // half a second: the first background change has come
+  ASSERT_NE(scene->Background(), nullptr);
+  EXPECT_NE(scene->Background()->ShownId(), 0u);
   EXPECT_EQ(Tarsk::SceneController::TopSceneType(), SceneType::ResourceDownloadScene);
   ASSERT_TRUE(Pump([] { return Tarsk::SceneController::TopSceneType() == SceneType::HomeScene; }, 240));
   EXPECT_EQ(LoadingProgressUI::DisableCount(), 0);
@@ -145,6 +147,79 @@ TEST_F(ResourceDownloadSceneTest, TheScreenFollowsWhetherEveryFoundProfilePictur
   EXPECT_TRUE(scene->IsNormalScreen());
   ASSERT_NE(scene->MemberPages(), nullptr);
   EXPECT_EQ(scene->MemberPages()->PageCount(), 4);
+}
+
+class DownloadContentsSceneTest : public ResourceDownloadSceneTest {};
+
+TEST_F(DownloadContentsSceneTest, AContentsMoviesDownloadUnderTheLockAndTheContinuationRunsBeforeTheOverlayGoes) {
+  auto contents = std::make_shared<DownloadContents::ContentsMovie>(std::vector<std::string>{"opening"});
+  EXPECT_TRUE(contents->IsDownloadRequired());
+  EXPECT_GT(contents->DownloadSize(), 0);
+  int downloaded = 0, failed = 0;
+  bool overlayAtContinuation = false, lockedWhileRunning = true;
+  DownloadContentsScene::Open(contents, [&] {
+    ++downloaded;
+    overlayAtContinuation = DownloadContentsScene::Instance() != nullptr;
+  }, [&] { ++failed; });
+  ASSERT_TRUE(Pump([&] {
+    if (downloaded == 0 && DownloadContentsScene::Instance()) lockedWhileRunning = lockedWhileRunning && Tarsk::InputManager::LockCount() > 0;
+    return downloaded + failed > 0;
+  }));
+  Frames(3);
+  EXPECT_EQ(downloaded, 1);
+  EXPECT_EQ(failed, 0);
+  EXPECT_TRUE(overlayAtContinuation);
+  EXPECT_TRUE(lockedWhileRunning);
+  EXPECT_EQ(DownloadContentsScene::Instance(), nullptr);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_FALSE(contents->IsDownloadRequired());
+}
+
+TEST_F(DownloadContentsSceneTest, AnEmptyContentCompletesAtOnceAndAFailureEndsOnceWithoutTheContinuation) {
+  struct Empty final : DownloadContents::ContentsBase {
+    std::int64_t DownloadSize() override { return 0; }
+    bool IsDownloadRequired() override { return false; }
+    std::vector<DownloadContents::ContentInfo> CreateDownloadList() override { return {}; }
+  };
+  int downloaded = 0, failed = 0;
+  DownloadContentsScene::Open(std::make_shared<Empty>(), [&] { ++downloaded; }, [&] { ++failed; });
+  ASSERT_TRUE(Pump([&] { return downloaded + failed > 0; }, 60));
+  Frames(3);
+  EXPECT_EQ(downloaded, 1);
+  EXPECT_EQ(DownloadContentsScene::Instance(), nullptr);
+  // A loaded overlay is reused.
+  DownloadContentsScene* first = nullptr;
+  DownloadContentsScene::LoadScene([&] { first = DownloadContentsScene::Instance(); });
+  ASSERT_TRUE(Pump([&] { return first != nullptr; }, 60));
+  DownloadContentsScene* second = nullptr;
+  DownloadContentsScene::LoadScene([&] { second = DownloadContentsScene::Instance(); });
+  EXPECT_EQ(second, first);
+  DownloadContentsScene::Close();
+  Frames(3);
+
+  // A content whose one download cannot be done.
+  struct Failing final : DownloadContents::ContentsBase {
+    struct Op final : Tarsk::Scenes::ResourceDownload::IDownloadOperation {
+      float Progress() const override { return 0; }
+      bool IsCompleted() const override { return false; }
+      bool IsFailed() const override { return true; }
+      void Dispose() override {}
+    };
+    std::int64_t DownloadSize() override { return 1; }
+    bool IsDownloadRequired() override { return true; }
+    std::vector<DownloadContents::ContentInfo> CreateDownloadList() override {
+      return {{std::make_shared<Tarsk::Scenes::ResourceDownload::RuntimeDownload>([] { return std::make_shared<Op>(); }), 1}};
+    }
+  };
+  auto contents = std::make_shared<Failing>();
+  downloaded = failed = 0;
+  DownloadContentsScene::Open(contents, [&] { ++downloaded; }, [&] { ++failed; });
+  ASSERT_TRUE(Pump([&] { return downloaded + failed > 0; }));
+  Frames(3);
+  EXPECT_EQ(downloaded, 0);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(DownloadContentsScene::Instance(), nullptr);
 }
 
 class ResourceDownloadTaskTest : public Testing::ControlsTest {};

@@ -18,6 +18,7 @@
 #include "tarsk/loader/StorageManager.h"
 #include "tarsk/loader/content/ContentPackage.h"
 #include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mst/home/ResourceDownloadMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -53,9 +54,13 @@ inline ContentPackage Sample() {
   package.AddBundle(BundleSource{"story1", {{"Story/ep1.txt", AssetType::TextAsset, Tarsk::LoaderTesting::Bytes(std::string(40000, 'a'))}}, {}, {"Story"}});
   package.AddBundle(BundleSource{"story2", {{"Story/ep2.txt", AssetType::TextAsset, Tarsk::LoaderTesting::Bytes(std::string(30000, 'b'))}}, {}, {"Story"}});
   package.AddBundle(BundleSource{"core", {{"Core/base.txt", AssetType::TextAsset, Tarsk::LoaderTesting::Bytes("core")}}, {}, {"Core"}});
+  package.AddBundle(BundleSource{"scene", {{"Scene/home.txt", AssetType::TextAsset, Tarsk::LoaderTesting::Bytes("home")}}, {}, {"Scene"}});
+  // One member's picture under every id, so the pages look the same in whatever order.
+  const auto art = fs::path(LUMEVA_UI_BUILT) / "UI/Download/profile_01001.png";
+  const auto picture = fs::exists(art) ? Tarsk::Content::ReadFileBytes(art) : Png();
   std::vector<Tarsk::Content::AssetSource> profiles;
   for (const auto& id : ProfileIds())
-    profiles.push_back({"BundleObjects/Character/Profile/profile_" + id + ".png", AssetType::Sprite, Png()});
+    profiles.push_back({"BundleObjects/Character/Profile/profile_" + id + ".png", AssetType::Sprite, picture});
   package.AddBundle(BundleSource{"profile", profiles, {}, {"Profile"}});
   package.AddSound(MediaSource{"StoryVoice", std::vector<std::uint8_t>(60000, 3), std::vector<std::uint8_t>(50000, 4), true, {"Story"}});
   package.AddMovie(MediaSource{"opening", Tarsk::LoaderTesting::Bytes("movie-bytes"), {}, false, {"Story"}});
@@ -75,6 +80,8 @@ inline void UseDownloadContent() {
       "id,title,message,button_id,master_release_label_id\n"
       "Error_Download,ダウンロードエラー,ダウンロードに失敗しました。,[OkButton],1\n"
       "DownloadComplete_Restart,ダウンロード完了,タイトル画面に戻ります。,[OkButton],1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+      "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ResourceDownloadMstTable>(
       "id,image_name,master_release_label_id\n1,download_bg_lumina,1\n2,download_bg_starlit,1\n"));
 }
@@ -85,6 +92,7 @@ class DownloadFixture : public DialogTest {
  protected:
   void SetUp() override {
     ControlsTest::SetUp();  // the facade is made here first, on the peer
+    BeforeLoader();
     StartLoader();
     shell = std::make_shared<Tarsk::LocalDialogShell>();
     Tarsk::DialogShell::Set(shell);
@@ -125,6 +133,7 @@ class DownloadFixture : public DialogTest {
     Tarsk::Loader::Login([&done] { done = true; });
     ASSERT_TRUE(Pump([&done] { return done; }));
   }
+  virtual void BeforeLoader() {}
   static bool Pump(const std::function<bool()>& done, int frames = 0) { return Tarsk::LoaderTesting::Pump(done, frames); }
   std::string BundleUrlPath(const std::string& id) {
     for (const auto* record : Tarsk::Loader::GetAllABList())
