@@ -9,6 +9,8 @@
 #include "lumeva/boot/CoreLoadFlow.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/MainUIScene.h"
+#include "lumeva/download/ResourceDownloadScene.h"
+#include "lumeva/loading/LoadingScene.h"
 #include "lumeva/terms/TermsOfService.h"
 #include "lumeva/title/TitleFlows.h"
 #include "lumeva/title/TitleMenuDialog.h"
@@ -20,6 +22,7 @@
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/download/DownloadConfirm.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/login/LoginFlow.h"
 #include "tarsk/login/LoginPorts.h"
@@ -104,12 +107,24 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
     Tarsk::ShopUtils::RestoreUnfinishedOrders(
         System::Action<const std::vector<std::string>&>([next](const std::vector<std::string>&) { next.Call(); }), next);
   }
-  // The home screen stands for both the tutorial's and the game's first screen until those are
-  // built; the resource download is decided by the screens after it.
+  // The download decision: nothing missing goes on to the loading screen (the first-run
+  // tutorial is not in this client yet, so the loading screen leads home); an accepted
+  // confirmation goes to the resource download screen, which then leads to the loading
+  // screen; a declined one back to the title.
   void HandOver(bool isTutorialEnd, Next onDeclined) override {
-    Engine::Log::Message(std::string("lumeva: login done (tutorial ") + (isTutorialEnd ? "done" : "not done") +
-                         "): to the home screen");
-    Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::HomeScene);
+    std::shared_ptr<Tarsk::DownloadConfirm> confirm;
+    if (isTutorialEnd) confirm = std::make_shared<Tarsk::AdditionalDLConfirm>();
+    else confirm = std::make_shared<Tarsk::TutorialDLConfirm>();
+    if (!confirm->IsNeed()) {
+      Engine::Log::Message(std::string("lumeva: login done (tutorial ") + (isTutorialEnd ? "done" : "not done") +
+                           "): nothing to download, to the loading screen");
+      Lumeva::LoadingScene::StartDataLoading();
+      return;
+    }
+    confirm->Play(nullptr, {}, System::Action<Tarsk::DownloadConfirm::Result>([onDeclined](Tarsk::DownloadConfirm::Result result) {
+      if (result.isAccept) Lumeva::ResourceDownloadScene::ProcessToLoadingScene(result.Categories);
+      else onDeclined.Call();
+    }));
   }
   void SetClipboard(const std::string& text) override { Fenlow::Native::Android::Clipboard(text); }
 
