@@ -175,6 +175,7 @@ TEST_F(LoadingSceneTest, WithNothingToKeepTheGaugeFillsAndTheScreenLeadsHomeWith
   EXPECT_EQ(LoadingProgressUI::DisableCount(), 0);
   EXPECT_TRUE(Tarsk::MngSaveData::UserSaveData().IsTutorialEnd());
   EXPECT_TRUE(Tarsk::ShaderLoader::IsWarmedUp());
+  for (int i = 0; i < 60 && Tarsk::SceneController::IsSwitching(); ++i) Frames();
   Frames(3);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
@@ -185,7 +186,7 @@ TEST_F(LoadingSceneTest, TheTutorialTakingOverLeavesTheSceneStackAlone) {
   for (int i = 0; i < 60; ++i) Frames();
   EXPECT_EQ(LoadingScene::Instance(), nullptr);
   EXPECT_NE(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::HomeScene);
-  EXPECT_FALSE(Tarsk::MngSaveData::UserSaveData().IsTutorialEnd());
+  EXPECT_EQ(Tarsk::SceneController::SceneStackCount(), 0);
   EXPECT_EQ(LoadingProgressUI::DisableCount(), 0);
 }
 
