@@ -14,6 +14,8 @@
 #include "lumeva/terms/TermsOfService.h"
 #include "lumeva/title/TitleFlows.h"
 #include "lumeva/title/TitleMenuDialog.h"
+#include "tarsk/boot/AssetVersion.h"
+#include "tarsk/boot/ServerConfig.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngLoginData.h"
@@ -180,6 +182,15 @@ class ClientTitleMenu final : public Lumeva::ITitleMenuPorts {
 }  // namespace
 
 void InstallTitleEdges() {
+  // The manifests earlier builds used, from the package's hash history of this environment.
+  Tarsk::MngLoginData::SetAssetHashHistorySource([](const std::string& platform) -> std::optional<std::vector<std::string>> {
+    try {
+      if (auto history = Lumeva::AssetHashHistory::Load(Tarsk::TarskInfo::Environment())) return history->GetAssetHashHistory(platform);
+    } catch (const std::exception& e) {
+      Engine::Log::Warning(std::string("lumeva: the asset-hash history is unreadable: ") + e.what());
+    }
+    return std::nullopt;
+  });
   Lumeva::TitleFlows::Set(std::make_shared<ClientTitleFlows>());
   Lumeva::TitleMenuPorts::Set(std::make_shared<ClientTitleMenu>());
   Tarsk::Login::TermsOfServiceAgree::SetOpener(Tarsk::Login::TermsOfServiceAgree::Opener(

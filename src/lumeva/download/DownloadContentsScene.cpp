@@ -108,4 +108,6 @@ void DownloadContentsScene::OnDestroy() {
   Fenlow::FenlowBehaviour::OnDestroy();
 }
 
+LUMEVA_COMPONENT_DEFINE(DownloadContentsScene, "Lumeva.DownloadContentsScene", m_Progress);
+
 }  // namespace Lumeva

@@ -73,7 +73,7 @@ class DownloadContentsScene : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::ResourceDLProgress> m_Progress;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(DownloadContentsScene, "Lumeva.DownloadContentsScene", m_Progress);
+  LUMEVA_COMPONENT_DECLARE(DownloadContentsScene);
 };
 
 }  // namespace Lumeva

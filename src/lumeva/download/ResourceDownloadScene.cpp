@@ -312,4 +312,8 @@ void ResourceDownloadScene::DoOnDestroy() {
   m_CurrentDLProgress = nullptr;
 }
 
+LUMEVA_COMPONENT_DEFINE(ResourceDownloadMemberPages, "Lumeva.ResourceDownloadMemberPages", m_Picture, m_Dots);
+LUMEVA_COMPONENT_DEFINE(ResourceDownloadBackground, "Lumeva.ResourceDownloadBackground", m_Image);
+LUMEVA_COMPONENT_DEFINE(ResourceDownloadScene, "Lumeva.ResourceDownloadScene", m_CanvasRoot, m_DownloadProgress, m_Scroll, m_Animator, m_NoResourceCanvasRoot, m_NoResourceDownloadProgress, m_NoResourceBackground, m_NoResourceAnimator, m_BgChangeSecond, m_Categories);
+
 }  // namespace Lumeva

@@ -51,7 +51,7 @@ class ResourceDownloadMemberPages : public Fenlow::RectTransformBehaviour {
   int m_Page = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ResourceDownloadMemberPages, "Lumeva.ResourceDownloadMemberPages", m_Picture, m_Dots);
+  LUMEVA_COMPONENT_DECLARE(ResourceDownloadMemberPages);
 };
 
 // The fallback screen's background: a random picture of the resource download rows.
@@ -69,7 +69,7 @@ class ResourceDownloadBackground : public Fenlow::RectTransformBehaviour {
   std::uint32_t m_ShownId = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ResourceDownloadBackground, "Lumeva.ResourceDownloadBackground", m_Image);
+  LUMEVA_COMPONENT_DECLARE(ResourceDownloadBackground);
 };
 
 class ResourceDownloadScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
@@ -144,9 +144,7 @@ class ResourceDownloadScene : public Tarsk::SceneBase, public Tarsk::ISceneType 
   int m_Runs = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ResourceDownloadScene, "Lumeva.ResourceDownloadScene", m_CanvasRoot, m_DownloadProgress, m_Scroll,
-                          m_Animator, m_NoResourceCanvasRoot, m_NoResourceDownloadProgress, m_NoResourceBackground,
-                          m_NoResourceAnimator, m_BgChangeSecond, m_Categories);
+  LUMEVA_COMPONENT_DECLARE(ResourceDownloadScene);
 };
 
 }  // namespace Lumeva

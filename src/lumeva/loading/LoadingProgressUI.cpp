@@ -295,4 +295,8 @@ void LoadingProgressUI::LateUpdate() {
   m_currentLoadingUI->SetProgress(m_currentProgress->Progress());
 }
 
+LUMEVA_COMPONENT_DEFINE(NowLoadingUI, "Lumeva.NowLoadingUI", m_progressBarUI, m_progressGaugeRoot, m_gaugeWidth, m_sdCharacter, m_charaAnimatorPlayer, m_firstAnimatorPlayer);
+LUMEVA_COMPONENT_DEFINE(NowLoadingAnimation, "Lumeva.NowLoadingAnimation", m_WordSpriteSet, m_WordImages, m_ThunderImage, m_ThunderSprites);
+LUMEVA_COMPONENT_DEFINE(LoadingProgressUI, "Lumeva.LoadingProgressUI", m_nowLoadingList);
+
 }  // namespace Lumeva

@@ -76,8 +76,7 @@ class NowLoadingUI : public Fenlow::FenlowBehaviour {
   int m_loadRun = 0;  // raised by every character load, so a late answer of an older one is dropped
 
  public:
-  LUMEVA_COMPONENT_FIELDS(NowLoadingUI, "Lumeva.NowLoadingUI", m_progressBarUI, m_progressGaugeRoot, m_gaugeWidth,
-                          m_sdCharacter, m_charaAnimatorPlayer, m_firstAnimatorPlayer);
+  LUMEVA_COMPONENT_DECLARE(NowLoadingUI);
 };
 
 // The animated letters of "NOW LOADING" and the thunder mark: every frame three letters take a
@@ -103,8 +102,7 @@ class NowLoadingAnimation : public Fenlow::FenlowBehaviour {
   std::mt19937 m_random{std::random_device{}()};
 
  public:
-  LUMEVA_COMPONENT_FIELDS(NowLoadingAnimation, "Lumeva.NowLoadingAnimation", m_WordSpriteSet, m_WordImages, m_ThunderImage,
-                          m_ThunderSprites);
+  LUMEVA_COMPONENT_DECLARE(NowLoadingAnimation);
 };
 
 class LoadingProgressUI : public Fenlow::FenlowBehaviour {
@@ -165,7 +163,7 @@ class LoadingProgressUI : public Fenlow::FenlowBehaviour {
   ProgressMode m_currentProgressMode = ProgressMode::Auto;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(LoadingProgressUI, "Lumeva.LoadingProgressUI", m_nowLoadingList);
+  LUMEVA_COMPONENT_DECLARE(LoadingProgressUI);
 };
 
 }  // namespace Lumeva

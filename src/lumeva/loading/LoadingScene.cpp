@@ -263,4 +263,6 @@ void LoadingScene::OnNextScene() {
   }));
 }
 
+LUMEVA_COMPONENT_DEFINE(LoadingScene, "Lumeva.LoadingScene", m_DebugNextButton, m_GaugeBody, m_ProgressHead, m_ProgressInterval, m_Canvas, m_LoadingEffect, m_loadAnimPlayer);
+
 }  // namespace Lumeva

@@ -99,8 +99,7 @@ class LoadingScene : public Fenlow::FenlowBehaviour {
   bool m_changing = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(LoadingScene, "Lumeva.LoadingScene", m_DebugNextButton, m_GaugeBody, m_ProgressHead,
-                          m_ProgressInterval, m_Canvas, m_LoadingEffect, m_loadAnimPlayer);
+  LUMEVA_COMPONENT_DECLARE(LoadingScene);
 };
 
 }  // namespace Lumeva
