@@ -164,9 +164,7 @@ void ResourceDownloadScene::Setup(Action onComplete) {
   Engine::Ref<ResourceDownloadScene> self(this);
   auto afterScreen = Action([self, onComplete] {
     if (!self) return onComplete.Call();
-    self->ClearTasks();
-    self->m_DownloadTaskList = Tarsk::Scenes::ResourceDownload::GetDownLoadList(self->m_Categories);
-    if (self->m_CurrentDLProgress) self->m_CurrentDLProgress->SetData(self->m_DownloadTaskList);
+    self->BuildTasks();
     Tarsk::Fade::FadeIn(onComplete);
   });
   auto paths = CachedProfilePaths();
@@ -238,19 +236,14 @@ void ResourceDownloadScene::OnDownloaded() {
   m_IsDownloading = false;
   const int failed = m_CurrentDLProgress ? m_CurrentDLProgress->FailedCount() : 0;
   if (failed > 0) {
-    if (m_Suppressing) {
-      m_Suppressing = false;
-      LoadingProgressUI::IsEnableLoading(true);
-    }
+    Unsuppress();
     Engine::Log::Warning("ResourceDownloadScene: " + std::to_string(failed) + " downloads failed");
     // A retry runs again what is still missing.
     Engine::Ref<ResourceDownloadScene> self(this);
     Tarsk::SystemDialog::Open(kDownloadErrorDialog, {Action([self] {
       Tarsk::SystemDialog::Close();
       if (!self) return;
-      self->ClearTasks();
-      self->m_DownloadTaskList = Tarsk::Scenes::ResourceDownload::GetDownLoadList(self->m_Categories);
-      if (self->m_CurrentDLProgress) self->m_CurrentDLProgress->SetData(self->m_DownloadTaskList);
+      self->BuildTasks();
       self->RunDownload();
     })});
     return;
@@ -262,10 +255,7 @@ void ResourceDownloadScene::OnDownloaded() {
 }
 
 void ResourceDownloadScene::Finish() {
-  if (m_Suppressing) {
-    m_Suppressing = false;
-    LoadingProgressUI::IsEnableLoading(true);
-  }
+  Unsuppress();
   if (m_IsReset) {
     Tarsk::SoundManager::ResetIsSetupMst();
     Tarsk::MovieManager::ResetIsSetupMst();
@@ -296,6 +286,18 @@ void ResourceDownloadScene::Finish() {
   }));
 }
 
+void ResourceDownloadScene::BuildTasks() {
+  ClearTasks();
+  m_DownloadTaskList = Tarsk::Scenes::ResourceDownload::GetDownLoadList(m_Categories);
+  if (m_CurrentDLProgress) m_CurrentDLProgress->SetData(m_DownloadTaskList);
+}
+
+void ResourceDownloadScene::Unsuppress() {
+  if (!m_Suppressing) return;
+  m_Suppressing = false;
+  LoadingProgressUI::IsEnableLoading(true);
+}
+
 void ResourceDownloadScene::ClearTasks() {
   for (auto& task : m_DownloadTaskList)
     if (auto* runtime = dynamic_cast<Tarsk::Scenes::ResourceDownload::RuntimeDownload*>(task.get())) runtime->Dispose();
@@ -305,10 +307,7 @@ void ResourceDownloadScene::ClearTasks() {
 void ResourceDownloadScene::DoOnDestroy() {
   ClearTasks();
   StopChangeBg();
-  if (m_Suppressing) {
-    m_Suppressing = false;
-    LoadingProgressUI::IsEnableLoading(true);
-  }
+  Unsuppress();
   m_CurrentDLProgress = nullptr;
 }
 

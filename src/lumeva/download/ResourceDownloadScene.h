@@ -123,6 +123,10 @@ class ResourceDownloadScene : public Tarsk::SceneBase, public Tarsk::ISceneType 
   void OnDownloaded();
   void Finish();
   void ClearTasks();
+  // The tasks of what is missing now, handed to the panel in use.
+  void BuildTasks();
+  // Lifts this screen's disable request of the now-loading indicator, once.
+  void Unsuppress();
 
   Engine::Ref<Engine::RectTransform> m_CanvasRoot;
   Engine::Ref<Tarsk::ResourceDLProgress> m_DownloadProgress;
