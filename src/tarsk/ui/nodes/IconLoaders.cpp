@@ -94,6 +94,30 @@ SpriteLoadHandle LoadVisual(const Engine::Component* owner, const CardMst* card,
   return Load(owner, GetVisualPath(*card, evolve), std::move(onComplete));
 }
 
+SpriteLoadHandle LoadSubDeckIcon(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete) {
+  if (card == nullptr) return None(owner, onComplete);
+  return Load(owner, GetIconPath(*card, evolve, true), std::move(onComplete));
+}
+std::string GetCutInPath(const CardMst& card, bool evolve) {
+  const bool evolved = evolve && static_cast<int>(card.Rarity()) > static_cast<int>(RARITY::R);
+  const std::string& illust = evolved ? card.EvolveIllustId() : card.IllustId();
+  const bool full = card.Rarity() == RARITY::SR || card.Rarity() == RARITY::UR;
+  return FormatPath(full ? "Tarsk/Textures/Card/{0}" : "Tarsk/Textures/CardCutIn/{0}_ch", illust);
+}
+SpriteLoadHandle LoadCutInSprite(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete) {
+  if (card == nullptr) return None(owner, onComplete);
+  return Load(owner, GetCutInPath(*card, evolve), std::move(onComplete));
+}
+SpriteLoadHandle LoadBg(const Engine::Component* owner, const CardMst* card, bool isEvolved, SpriteCallback onComplete,
+                        const std::string& typeStr) {
+  return Load(owner, GetIconBgPath(card, isEvolved, typeStr), std::move(onComplete));
+}
+SpriteLoadHandle LoadUniqueBg(const Engine::Component* owner, const CardMst* card, bool isEvolved, SpriteCallback onComplete) {
+  if (card == nullptr) return None(owner, onComplete);
+  return Load(owner, FormatPath("BundleObjects/Bg/{0}", isEvolved ? card->EvolveUniqueBackgroundFileName() : card->UniqueBackgroundFileName()),
+              std::move(onComplete));
+}
+
 }  // namespace CardLoader
 
 namespace MemoriaLoader {
