@@ -9,12 +9,16 @@
 #include "lumeva/boot/CoreLoadFlow.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/MainUIScene.h"
+#include "lumeva/download/ResourceDownloadScene.h"
+#include "lumeva/loading/LoadingScene.h"
 #include "lumeva/terms/TermsOfService.h"
 #include "lumeva/title/TitleFlows.h"
 #include "lumeva/title/TitleMenuDialog.h"
 #include "lumeva/transfer/DataTakeOverScene.h"
 #include "lumeva/transfer/ExternalBrowserSupport.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/boot/AssetVersion.h"
+#include "tarsk/boot/ServerConfig.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngLoginData.h"
@@ -23,6 +27,7 @@
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/download/DownloadConfirm.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/login/LoginFlow.h"
@@ -108,22 +113,24 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
     Tarsk::ShopUtils::RestoreUnfinishedOrders(
         System::Action<const std::vector<std::string>&>([next](const std::vector<std::string>&) { next.Call(); }), next);
   }
-  // The first-run tutorial starts or resumes from the server's progress; once its main part is
-  // done the device keeps the tutorial-ended flag and the game goes to the home screen. The
-  // resource download is decided by the screens after it.
+  // The download decision: nothing missing goes on to the loading screen (which hands over
+  // to the first-run tutorial or the home screen); an accepted
+  // confirmation goes to the resource download screen, which then leads to the loading
+  // screen; a declined one back to the title.
   void HandOver(bool isTutorialEnd, Next onDeclined) override {
-    if (Tarsk::TutorialController::Begin(Next())) {
-      Engine::Log::Message("lumeva: login done: the tutorial goes on");
+    std::shared_ptr<Tarsk::DownloadConfirm> confirm;
+    if (isTutorialEnd) confirm = std::make_shared<Tarsk::AdditionalDLConfirm>();
+    else confirm = std::make_shared<Tarsk::TutorialDLConfirm>();
+    if (!confirm->IsNeed()) {
+      Engine::Log::Message(std::string("lumeva: login done (tutorial ") + (isTutorialEnd ? "done" : "not done") +
+                           "): nothing to download, to the loading screen");
+      Lumeva::LoadingScene::StartDataLoading();
       return;
     }
-    auto& save = Tarsk::MngSaveData::UserSaveData();
-    if (!save.IsTutorialEnd()) {
-      save.IsTutorialEnd(true);
-      if (!save.Save()) Engine::Log::Warning("lumeva: the user save section was not written");
-    }
-    Engine::Log::Message(std::string("lumeva: login done (tutorial ") + (isTutorialEnd ? "done" : "done on the server") +
-                         "): to the home screen");
-    Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::HomeScene);
+    confirm->Play(nullptr, {}, System::Action<Tarsk::DownloadConfirm::Result>([onDeclined](Tarsk::DownloadConfirm::Result result) {
+      if (result.isAccept) Lumeva::ResourceDownloadScene::ProcessToLoadingScene(result.Categories);
+      else onDeclined.Call();
+    }));
   }
   void SetClipboard(const std::string& text) override { Fenlow::Native::Android::Clipboard(text); }
 
@@ -179,6 +186,18 @@ class ClientTitleMenu final : public Lumeva::ITitleMenuPorts {
 }  // namespace
 
 void InstallTitleEdges() {
+  // The manifests earlier builds used, from the package's hash history of this environment.
+  Tarsk::MngLoginData::SetAssetHashHistorySource([](const std::string& platform) -> std::optional<std::vector<std::string>> {
+    try {
+      if (auto history = Lumeva::AssetHashHistory::Load(Tarsk::TarskInfo::Environment())) return history->GetAssetHashHistory(platform);
+    } catch (const std::exception& e) {
+      Engine::Log::Warning(std::string("lumeva: the asset-hash history is unreadable: ") + e.what());
+    }
+    return std::nullopt;
+  });
+  // After the loading screen: the first-run tutorial starts or resumes from the server's
+  // progress; once its main part is done the loading screen goes home.
+  Lumeva::LoadingScene::SetTutorialBegin([] { return Tarsk::TutorialController::Begin(nullptr); });
   Lumeva::TitleFlows::Set(std::make_shared<ClientTitleFlows>());
   Lumeva::TitleMenuPorts::Set(std::make_shared<ClientTitleMenu>());
   Tarsk::Login::TermsOfServiceAgree::SetOpener(Tarsk::Login::TermsOfServiceAgree::Opener(

@@ -1,4 +1,5 @@
 #include "tarsk/ui/nodes/IconLoaders.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
 
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/home/ResourceDownloadMstTable.h"
 #include "tarsk/mst/home/StampMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
@@ -34,6 +36,16 @@ SpriteLoadHandle Load(const Engine::Component* owner, std::string path, SpriteCa
   if (path.empty()) return None(owner, onComplete);
   return SpriteLoader::TryLoadSprite(owner, std::move(path), std::move(onComplete));
 }
+
+// Calls back only with a sprite; a missing or refused one leaves the callback uncalled.
+SpriteLoadHandle Found(const Engine::Component* owner, std::string path, SpriteCallback onComplete) {
+  if (path.empty()) return {};
+  return SpriteLoader::TryLoadSprite(owner, std::move(path), SpriteCallback([onComplete](Engine::Sprite* sprite) {
+    if (sprite != nullptr) onComplete.Call(sprite);
+  }));
+}
+
+std::string Padded(const char* format, std::uint32_t value) { return Fenlow::StringExtensions::AsFormat(format, value); }
 
 // The first path; when it gives none, the fallback. Disposing the handle disposes both loads.
 SpriteLoadHandle LoadWithFallback(const Engine::Component* owner, std::string path, std::string fallback,
@@ -91,6 +103,30 @@ SpriteLoadHandle LoadIcon(const Engine::Component* owner, const CardMst* card, b
 SpriteLoadHandle LoadVisual(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete) {
   if (card == nullptr) return None(owner, onComplete);
   return Load(owner, GetVisualPath(*card, evolve), std::move(onComplete));
+}
+
+SpriteLoadHandle LoadSubDeckIcon(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete) {
+  if (card == nullptr) return None(owner, onComplete);
+  return Load(owner, GetIconPath(*card, evolve, true), std::move(onComplete));
+}
+std::string GetCutInPath(const CardMst& card, bool evolve) {
+  const bool evolved = evolve && static_cast<int>(card.Rarity()) > static_cast<int>(RARITY::R);
+  const std::string& illust = evolved ? card.EvolveIllustId() : card.IllustId();
+  const bool full = card.Rarity() == RARITY::SR || card.Rarity() == RARITY::UR;
+  return FormatPath(full ? "Tarsk/Textures/Card/{0}" : "Tarsk/Textures/CardCutIn/{0}_ch", illust);
+}
+SpriteLoadHandle LoadCutInSprite(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete) {
+  if (card == nullptr) return None(owner, onComplete);
+  return Load(owner, GetCutInPath(*card, evolve), std::move(onComplete));
+}
+SpriteLoadHandle LoadBg(const Engine::Component* owner, const CardMst* card, bool isEvolved, SpriteCallback onComplete,
+                        const std::string& typeStr) {
+  return Load(owner, GetIconBgPath(card, isEvolved, typeStr), std::move(onComplete));
+}
+SpriteLoadHandle LoadUniqueBg(const Engine::Component* owner, const CardMst* card, bool isEvolved, SpriteCallback onComplete) {
+  if (card == nullptr) return None(owner, onComplete);
+  return Load(owner, FormatPath("BundleObjects/Bg/{0}", isEvolved ? card->EvolveUniqueBackgroundFileName() : card->UniqueBackgroundFileName()),
+              std::move(onComplete));
 }
 
 }  // namespace CardLoader
@@ -202,6 +238,15 @@ SpriteLoadHandle LoadIcon(const Engine::Component* owner, const std::string& jac
 }
 }  // namespace MusicLoader
 
+namespace ResourceDownloadBgLoader {
+SpriteLoadHandle LoadResourceDownLoadBg(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Textures/ResourceDownload/{0}", spriteName), std::move(onComplete));
+}
+SpriteLoadHandle LoadResourceDownLoadBg(const Engine::Component* owner, const ResourceDownloadMst& row, SpriteCallback onComplete) {
+  return LoadResourceDownLoadBg(owner, row.ImageName(), std::move(onComplete));
+}
+}  // namespace ResourceDownloadBgLoader
+
 namespace TitleLoader {
 SpriteLoadHandle LoadImage(const Engine::Component* owner, std::uint32_t titleId, SpriteCallback onComplete) {
   const auto title = TitleMstTable::Get(titleId);
@@ -277,5 +322,60 @@ SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, const RewardData
   }
 }
 }  // namespace RewardIconLoader
+
+// The loaders of AssetPathLoaders.h.
+SpriteLoadHandle AdventureBgLoader::LoadSprite(const Engine::Component* owner, const std::string& id, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("BundleObjects/Bg/{0}", id), std::move(onComplete));
+}
+SpriteLoadHandle AdventureStillLoader::LoadSprite(const Engine::Component* owner, const std::string& id, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("BundleObjects/Adventure/Still/{0}", id), std::move(onComplete));
+}
+SpriteLoadHandle BalloonLoader::Load(const Engine::Component* owner, const std::string& name, SpriteCallback onComplete) {
+  return Found(owner, FormatPath("Tarsk/Textures/Balloon/{0}", name), std::move(onComplete));
+}
+SpriteLoadHandle BalloonLoader::LoadGachaDefault(const Engine::Component* owner, SpriteCallback onComplete) {
+  return SpriteLoader::TryLoadSprite(owner, "Tarsk/Textures/Balloon/gacha_default", std::move(onComplete));
+}
+SpriteLoadHandle BandLogoLoader::Load(const Engine::Component* owner, std::uint32_t groupId, SpriteCallback onComplete) {
+  return Found(owner, FormatPath("BundleObjects/BandLogo/logo_{0}", groupId), std::move(onComplete));
+}
+SpriteLoadHandle BillingPackLoader::LoadPack(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Tarsk/Textures/BillingPack/{0}.png", spriteName), std::move(onComplete));
+}
+std::string CardSignLoader::GetIconPath(std::uint32_t characterId) { return Padded("BundleObjects/Character2/Sign/sign_{0:D5}", characterId); }
+SpriteLoadHandle CardSignLoader::LoadSign(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete) {
+  return Load(owner, GetIconPath(characterId), std::move(onComplete));
+}
+SpriteLoadHandle HomeBgLoader::LoadHomeBg(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Tarsk/Textures/HomeBg/{0}", spriteName), std::move(onComplete));
+}
+SpriteLoadHandle LiveBGBandImageLoader::Load(const Engine::Component* owner, int bandCategory, SpriteCallback onComplete) {
+  if (bandCategory < 0) return {};
+  return Found(owner, FormatPath("Tarsk/Textures/LiveBGBandImage/live_bg_10{0}", static_cast<std::uint64_t>(bandCategory)),
+               std::move(onComplete));
+}
+SpriteLoadHandle MemberIconLoader::LoadLibrary(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete) {
+  return Found(owner, Padded("BundleObjects/Character2/Character/character_{0:D5}", characterId), std::move(onComplete));
+}
+SpriteLoadHandle MemberIconLoader::Load(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete) {
+  return Found(owner, FormatPath("BundleObjects/MemberIcon/icon_member_{0}", characterId), std::move(onComplete));
+}
+SpriteLoadHandle ShopBannerLoader::LoadBanner(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("BundleObjects/Shop/ShopBanner/{0}", spriteName), std::move(onComplete));
+}
+SpriteLoadHandle ShopItemLoader::LoadSprite(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("BundleObjects/Shop/ShopItem/{0}", spriteName), std::move(onComplete));
+}
+SpriteLoadHandle ShopItemLoader::LoadSmallSprite(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
+  return LoadWithFallback(owner, FormatPath("BundleObjects/Shop/ShopItem/{0}_s", spriteName),
+                          FormatPath("BundleObjects/Shop/ShopItem/{0}", spriteName), std::move(onComplete));
+}
+SpriteLoadHandle StaminaIconLoader::LoadIcon(const Engine::Component* owner, std::uint32_t value, SpriteCallback onComplete) {
+  return LoadWithFallback(owner, FormatPath("Tarsk/Textures/StaminaIcon/{0}", value), "Tarsk/Textures/StaminaIcon/default",
+                          std::move(onComplete));
+}
+SpriteLoadHandle StoryLoader::LoadStoryIconSprite(const Engine::Component* owner, std::uint32_t storyId, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Tarsk/Textures/StoryIcon/{0}", storyId), std::move(onComplete));
+}
 
 }  // namespace Tarsk
