@@ -221,9 +221,13 @@ TEST_F(GameMstTableTest, SourceTableReaderByParts) {
   EXPECT_EQ(positions[0], 1);  // id
   EXPECT_EQ(positions[1], 0);  // num: no such header
   EXPECT_EQ(positions[2], 0);  // name
-  const SampleMst row = SampleMstTable::CreateMst(positions, {"n", "12"});
+  // Columns without a header read the first cell: here the list column reads the name's cell,
+  // which must then hold numbers.
+  const SampleMst row = SampleMstTable::CreateMst(positions, {"[7]", "12"});
   EXPECT_EQ(row.Id(), 12u);
-  EXPECT_EQ(row.Name(), "n");
+  EXPECT_EQ(row.Name(), "[7]");
+  EXPECT_EQ(row.Values(), (std::vector<std::int32_t>{7}));
+  EXPECT_THROW(SampleMstTable::CreateMst(positions, {"n", "12"}), System::FormatException);
   auto isId = [](const std::string& c) { return c == "id"; };
   EXPECT_EQ(SampleMstTable::FindIndex(headers, isId), 1);
   EXPECT_EQ(SampleMstTable::FindIndex({"a", "b"}, isId), 0);
