@@ -22,6 +22,23 @@ struct LoginBonusMst;
 struct LotteryMst;
 struct MembershipWallpaperMst;
 
+using TemplateCallback = System::Action<Engine::SceneTemplate*>;
+
+// Object templates by asset path for the lifetime of a component, from the same source as the
+// animated illustrations (MemoriaLoader::SetPrefabSource). ".prefab" is appended unless present;
+// the engine's templates are named without it.
+namespace PrefabLoader {
+inline constexpr const char* PREFAB_EXT = ".prefab";
+// The template, or none when there is none, while `owner` lives.
+void TryLoadPrefab(const Engine::Component* owner, const std::string& path, TemplateCallback onLoaded);
+// onLoaded only with a template; otherwise onFailure, or without one the error entry
+// "LoadAsset Error:" with the path.
+void LoadPrefab(const Engine::Component* owner, const std::string& assetPath, TemplateCallback onLoaded,
+                System::Action<> onFailure);
+void LoadPrefab(const Engine::Component* owner, const std::string& assetPathFormat, const std::string& prefabFileName,
+                TemplateCallback onLoaded);
+}  // namespace PrefabLoader
+
 namespace AdventureBgLoader {
 SpriteLoadHandle LoadSprite(const Engine::Component* owner, const std::string& id, SpriteCallback onComplete);  // "BundleObjects/Bg/{0}"
 }
@@ -45,10 +62,14 @@ namespace BirthdayLoader {
 SpriteLoadHandle LoadTitle(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete);
 SpriteLoadHandle LoadBg(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete);
 SpriteLoadHandle LoadMainImage(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete);
+// "Tarsk/BirthdayScene/Prefabs/Parts/{0}/parts"; none when missing.
+void LoadPartsPrefab(const Engine::Component* owner, std::uint32_t characterId, TemplateCallback onComplete);
 }  // namespace BirthdayLoader
 namespace CardSignLoader {
 std::string GetIconPath(std::uint32_t characterId);  // "BundleObjects/Character2/Sign/sign_{0:D5}"
 SpriteLoadHandle LoadSign(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete);
+// "BundleObjects/GachaPlay/Prefab/SignAnimation/SignAnimation_{0:D5}"; none when missing.
+void LoadSignPrefab(const Engine::Component* owner, std::uint32_t characterId, TemplateCallback onLoaded);
 }  // namespace CardSignLoader
 namespace EventLoader {
 // "BundleObjects/Event/{0:D8}/logo", ".../top_image" and ".../back" with the event id.
@@ -63,6 +84,8 @@ SpriteLoadHandle LoadEventTopBanner(const Engine::Component* owner, const EventT
 SpriteLoadHandle LoadDeckConfirmBanner(const Engine::Component* owner, std::uint32_t eventId, SpriteCallback onComplete);
 SpriteLoadHandle LoadStoryThumbnail(const Engine::Component* owner, std::uint32_t eventId, SpriteCallback onComplete);
 SpriteLoadHandle LoadStoryTopThumbnail(const Engine::Component* owner, std::uint32_t season, SpriteCallback onComplete);
+// "BundleObjects/Event/{0:D8}/BgEffect.prefab"; none when missing.
+void LoadTopBgEffect(const Engine::Component* owner, std::uint32_t eventId, TemplateCallback onComplete);
 }  // namespace EventLoader
 namespace ExchangeLoader {
 // "BundleObjects/Exchange/Banner/{0}" with the banner sprite name; an event exchange shows the
@@ -84,7 +107,14 @@ SpriteLoadHandle LoadUIGroup(const Engine::Component* owner, BAND_CATEGORY bandC
 // "BundleObjects/GachaPlay/UnitLogo/gacha_play_unit_{0}" with the group id (of the category).
 SpriteLoadHandle LoadGroupLogo(const Engine::Component* owner, BAND_CATEGORY category, SpriteCallback onLoaded);
 SpriteLoadHandle LoadGroupLogoByGroupId(const Engine::Component* owner, std::uint32_t groupId, SpriteCallback onLoaded);
+// "BundleObjects/Gacha/Prefab/Bg/{0}" and "BundleObjects/GachaPlay/Prefab/Bg/GachaPlayBg_{0:D3}"; none when missing.
+void LoadBgPrefab(const Engine::Component* owner, const std::string& fileName, TemplateCallback onLoaded);
+void LoadEffBgPrefab(const Engine::Component* owner, BAND_CATEGORY category, TemplateCallback onLoaded);
 }  // namespace GachaLoader
+namespace GroupLoader {
+// "Tarsk/CommonScene/Prefabs/GroupRankUp/{0}/{0}.prefab"; none when missing.
+void LoadRankUpPrefab(const Engine::Component* owner, std::uint32_t groupId, TemplateCallback onComplete);
+}
 namespace GachaPlayLoader {
 SpriteLoadHandle LoadPlaySignSprite(const Engine::Component* owner, const std::string& signId, SpriteCallback onLoaded);
 }

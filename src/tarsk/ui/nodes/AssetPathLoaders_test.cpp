@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/events/testing/UiTestScene.h"
+#include "engine/templates/SceneTemplate.h"
+#include "fenlow/debug/DebugUtils.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
@@ -280,6 +282,59 @@ TEST(AssetFileLoaders, ExtensionsAreAppendedOnlyWhenMissing) {
   };
   for (const auto& c : cases) EXPECT_EQ(AssetNames::WithExtension(c.path, c.extension), c.expected) << c.path;
   EXPECT_EQ(TextLoader::ScenarioVoiceTablePath(1203), "Sound/VoiceMst/1203.csv");
+}
+
+TEST_F(AssetPathLoadersTest, TemplatesAreLookedUpWithoutTheirExtensionAndMissingOnesFollowTheCall) {
+  Engine::SceneTemplate* parts = Engine::SceneTemplate::Parse(R"({"name": "Parts", "rect": {}})", "parts");
+  std::vector<std::string> asked;
+  MemoriaLoader::SetPrefabSource([&](const std::string& path) -> Engine::SceneTemplate* {
+    asked.push_back(path);
+    return path == "Tarsk/BirthdayScene/Prefabs/Parts/1001/parts" ? parts : nullptr;
+  });
+  struct Case {
+    std::function<void(TemplateCallback)> load;
+    const char* path;
+    bool found;
+  };
+  const std::vector<Case> cases{
+      {[&](auto cb) { BirthdayLoader::LoadPartsPrefab(owner, 1001, cb); }, "Tarsk/BirthdayScene/Prefabs/Parts/1001/parts", true},
+      {[&](auto cb) { CardSignLoader::LoadSignPrefab(owner, 7, cb); },
+       "BundleObjects/GachaPlay/Prefab/SignAnimation/SignAnimation_00007", false},
+      {[&](auto cb) { EventLoader::LoadTopBgEffect(owner, 12, cb); }, "BundleObjects/Event/00000012/BgEffect", false},
+      {[&](auto cb) { GachaLoader::LoadBgPrefab(owner, "bg_a", cb); }, "BundleObjects/Gacha/Prefab/Bg/bg_a", false},
+      {[&](auto cb) { GachaLoader::LoadEffBgPrefab(owner, BAND_CATEGORY::PLOMRE, cb); },
+       "BundleObjects/GachaPlay/Prefab/Bg/GachaPlayBg_002", false},
+      {[&](auto cb) { GroupLoader::LoadRankUpPrefab(owner, 3, cb); }, "Tarsk/CommonScene/Prefabs/GroupRankUp/3/3", false},
+  };
+  for (const auto& c : cases) {
+    asked.clear();
+    std::vector<Engine::SceneTemplate*> got;
+    c.load([&got](Engine::SceneTemplate* t) { got.push_back(t); });
+    EXPECT_EQ(asked, std::vector<std::string>{c.path});
+    ASSERT_EQ(got.size(), 1u) << c.path;
+    EXPECT_EQ(got[0] != nullptr, c.found) << c.path;
+  }
+  // Without a failure callback a missing template is an error entry, never a call with none.
+  std::vector<std::string> errors;
+  const Fenlow::DebugUtils::LogHandler handler = [&errors](Engine::LogType type, const std::string& message, const std::string&) {
+    if (type == Engine::LogType::Error) errors.push_back(message);
+  };
+  Fenlow::DebugUtils::AddOnMainThreadLog(handler);
+  int calls = 0;
+  PrefabLoader::LoadPrefab(owner, "Tarsk/Missing/{0}", "thing", [&calls](Engine::SceneTemplate*) { ++calls; });
+  int failures = 0;
+  PrefabLoader::LoadPrefab(owner, "Tarsk/Missing/other.prefab", [&calls](Engine::SceneTemplate*) { ++calls; },
+                           [&failures] { ++failures; });
+  Fenlow::DebugUtils::RemoveOnMainThreadLog(handler);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(errors, std::vector<std::string>{"LoadAsset Error:Tarsk/Missing/thing.prefab"});
+  // A file name with a separator asks for nothing.
+  asked.clear();
+  GachaLoader::LoadBgPrefab(owner, "../x", [&calls](Engine::SceneTemplate* t) { calls += t == nullptr ? 1 : 0; });
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(calls, 1);
+  MemoriaLoader::SetPrefabSource(nullptr);
 }
 
 TEST_F(AssetPathLoadersTest, CardPicturesFollowTheRarity) {

@@ -1,5 +1,6 @@
 #include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
+#include "tarsk/ui/nodes/AssetFileLoaders.h"
 
 #include <cctype>
 #include <charconv>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "engine/templates/SceneTemplate.h"
+#include "fenlow/debug/DebugUtils.h"
+#include "system/PrintableText.h"
 #include "fenlow/text/Format.h"
 #include "system/Statics.h"
 #include "tarsk/enums/PointTypeExtensions.h"
@@ -106,6 +109,17 @@ MemoriaLoader::PrefabSource& PrefabSlot() {
 }
 const System::StaticReset s_Reset([] { PrefabSlot() = nullptr; });
 
+// The template at an asset path (".prefab" or not), or none.
+Engine::SceneTemplate* FindTemplate(std::string path) {
+  if (path.ends_with(PrefabLoader::PREFAB_EXT)) path.resize(path.size() - std::string_view(PrefabLoader::PREFAB_EXT).size());
+  if (path.empty() || !AssetNames::IsConfinedPath(path)) return nullptr;
+  try {
+    return PrefabSlot() ? PrefabSlot().Invoke(path) : Engine::SceneTemplate::Load(path);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 namespace CardLoader {
@@ -174,15 +188,7 @@ void SetPrefabSource(PrefabSource source) { PrefabSlot() = std::move(source); }
 void LoadPrefab(const Engine::Component* owner, const std::string& illustId, System::Action<Engine::SceneTemplate*> onLoaded,
                 System::Action<> onFailure) {
   if (!Engine::IsAlive(owner)) return;
-  const std::string path = GetPath(illustId);
-  Engine::SceneTemplate* found = nullptr;
-  if (!path.empty()) {
-    try {
-      found = PrefabSlot() ? PrefabSlot().Invoke(path) : Engine::SceneTemplate::Load(path);
-    } catch (const std::exception&) {
-      found = nullptr;
-    }
-  }
+  Engine::SceneTemplate* found = FindTemplate(GetPath(illustId));
   if (found != nullptr) onLoaded.Call(found);
   else onFailure.Call();
 }
@@ -561,6 +567,47 @@ SpriteLoadHandle SpPhotoLoader::LoadThumbnail(const Engine::Component* owner, co
 }
 SpriteLoadHandle SpPhotoLoader::Load(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
   return Found(owner, FormatPath("Tarsk/Textures/SpPhoto/{0}", spriteName), std::move(onComplete));
+}
+
+void PrefabLoader::TryLoadPrefab(const Engine::Component* owner, const std::string& path, TemplateCallback onLoaded) {
+  if (!Engine::IsAlive(owner)) return;
+  onLoaded.Call(FindTemplate(path));
+}
+void PrefabLoader::LoadPrefab(const Engine::Component* owner, const std::string& assetPath, TemplateCallback onLoaded,
+                              System::Action<> onFailure) {
+  if (!Engine::IsAlive(owner)) return;
+  const std::string path = AssetNames::WithExtension(assetPath, PREFAB_EXT);
+  if (Engine::SceneTemplate* found = FindTemplate(path)) onLoaded.Call(found);
+  else if (onFailure) onFailure.Call();
+  else Fenlow::DebugUtils::Error("LoadAsset Error:" + System::PrintableText(path, 256));
+}
+void PrefabLoader::LoadPrefab(const Engine::Component* owner, const std::string& assetPathFormat, const std::string& prefabFileName,
+                              TemplateCallback onLoaded) {
+  LoadPrefab(owner, FormatPath(assetPathFormat, prefabFileName), std::move(onLoaded), nullptr);
+}
+void BirthdayLoader::LoadPartsPrefab(const Engine::Component* owner, std::uint32_t characterId, TemplateCallback onComplete) {
+  PrefabLoader::TryLoadPrefab(owner, FormatPath("Tarsk/BirthdayScene/Prefabs/Parts/{0}/parts", characterId), std::move(onComplete));
+}
+void CardSignLoader::LoadSignPrefab(const Engine::Component* owner, std::uint32_t characterId, TemplateCallback onLoaded) {
+  PrefabLoader::TryLoadPrefab(owner, Padded("BundleObjects/GachaPlay/Prefab/SignAnimation/SignAnimation_{0:D5}", characterId),
+                              std::move(onLoaded));
+}
+void EventLoader::LoadTopBgEffect(const Engine::Component* owner, std::uint32_t eventId, TemplateCallback onComplete) {
+  TemplateCallback done = onComplete;
+  PrefabLoader::LoadPrefab(owner, Padded("BundleObjects/Event/{0:D8}/BgEffect.prefab", eventId), std::move(onComplete),
+                           [done] { done.Call(nullptr); });
+}
+void GachaLoader::LoadBgPrefab(const Engine::Component* owner, const std::string& fileName, TemplateCallback onLoaded) {
+  PrefabLoader::TryLoadPrefab(owner, FormatPath("BundleObjects/Gacha/Prefab/Bg/{0}", fileName), std::move(onLoaded));
+}
+void GachaLoader::LoadEffBgPrefab(const Engine::Component* owner, BAND_CATEGORY category, TemplateCallback onLoaded) {
+  PrefabLoader::TryLoadPrefab(owner,
+                              Padded("BundleObjects/GachaPlay/Prefab/Bg/GachaPlayBg_{0:D3}", static_cast<std::uint32_t>(category)),
+                              std::move(onLoaded));
+}
+void GroupLoader::LoadRankUpPrefab(const Engine::Component* owner, std::uint32_t groupId, TemplateCallback onComplete) {
+  PrefabLoader::TryLoadPrefab(owner, FormatPath("Tarsk/CommonScene/Prefabs/GroupRankUp/{0}/{0}.prefab", groupId),
+                              std::move(onComplete));
 }
 
 }  // namespace Tarsk
