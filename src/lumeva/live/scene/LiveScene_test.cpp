@@ -564,7 +564,7 @@ TEST_F(LiveSceneServerTest, FailureContinuesThroughTheServerAndTheEndIsSentOnceA
   EXPECT_EQ(LiveResults::ResultData()->level, Tarsk::LIVE_LEVEL::NORMAL);
 }
 
-// Pictures of the live at its start, in the middle of the song and paused.
+// Pictures of the live at its start, in the middle of the song, with a skill cut-in and paused.
 class LivePictureTest : public ::Testing::UiPictureTest {
  protected:
   void SetUp() override {
@@ -579,6 +579,10 @@ TEST_P(LivePictureTest, StartMidSongAndPaused) {
   EXPECT_TRUE(Matches(Name("live_start"), Drawn()));
   ASSERT_TRUE(scene.RunToTime(2.42f));
   EXPECT_TRUE(Matches(Name("live_mid_song"), Drawn()));
+  LiveScene* live = LiveScene::Instance();
+  live->SkillCutin()->Play(0, live->Session()->Clock().ElapsedTime());
+  scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_skill_cutin"), Drawn()));
   LiveScene::Instance()->UserPause();
   scene.Frame();
   EXPECT_TRUE(Matches(Name("live_paused"), Drawn()));

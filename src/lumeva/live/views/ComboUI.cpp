@@ -39,6 +39,17 @@ void ComboNumber::SetCombo(std::int32_t combo) {
     }
     v /= 10;
   }
+  if (m_DigitWidth <= 0.0f) return;
+  std::size_t shown = 0;
+  while (shown < m_DigitBuffer.size() && m_DigitBuffer[shown] >= 0) ++shown;
+  for (std::size_t i = 0; i < shown; ++i) {
+    Engine::Image* digit = m_DigitSpriteRendererList[i].Get();
+    if (!digit) continue;
+    auto* rect = static_cast<Engine::RectTransform*>(digit->transform());
+    Engine::Vector2 p = rect->anchoredPosition();
+    p.x = m_DigitWidth * (static_cast<float>(shown - 1) * 0.5f - static_cast<float>(i));
+    rect->setAnchoredPosition(p);
+  }
 }
 
 int ComboNumber::ShownDigit(std::size_t i) const { return i < m_DigitBuffer.size() ? m_DigitBuffer[i] : -1; }
@@ -98,7 +109,7 @@ void ComboUI::SetTransparent(float t) {
 }
 
 LUMEVA_COMPONENT_DEFINE(ComboNumber, "Lumeva.Scenes.Live.ComboNumber", m_SpriteAtlas, m_LiveSpriteAtlas, m_TitleSpriteRenderer,
-                        m_DigitSpriteRendererList);
+                        m_DigitSpriteRendererList, m_DigitWidth);
 LUMEVA_COMPONENT_DEFINE(ComboUI, "Lumeva.Scenes.Live.ComboUI", m_NormalNumber, m_PopSeconds, m_PopScale);
 
 }  // namespace Lumeva::Scenes::Live

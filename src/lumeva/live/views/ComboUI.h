@@ -33,6 +33,8 @@ class ComboNumber : public Fenlow::FenlowBehaviour {
   std::vector<Engine::Ref<Engine::Sprite>> m_LiveSpriteAtlas;
   Engine::Ref<Engine::Image> m_TitleSpriteRenderer;
   std::vector<Engine::Ref<Engine::Image>> m_DigitSpriteRendererList;  // ones digit first
+  // The spacing of the shown digits, centred on the number (0: the digits stay where placed).
+  float m_DigitWidth = 0.0f;
   std::vector<int> m_DigitBuffer;
   int m_Style = 1;
 
