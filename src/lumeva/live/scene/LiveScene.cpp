@@ -289,6 +289,10 @@ void LiveScene::InitDisplays() {
     m_InputResult->SetTransparent(static_cast<float>(options.InputResultTransparent()) / 100.0f);
     m_InputResult->SetTimingEffect(options.IsTaimingEffect());
   }
+  m_TapEffectSize = static_cast<float>(options.TapEffectSize());
+  if (m_TapEffects && m_MarkerControl)
+    if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized())
+      m_TapEffects->Create(settings->GetLaneSettingArray(), 1.0f);
   // The cut-in of each deck position in the colour of the live's band; a position without a
   // card picture shows the stage's own.
   if (m_SkillCutin) m_SkillCutin->Init({}, std::nullopt, options.IsShowSkillLiveEffect(), static_cast<std::uint32_t>(m_Input.LiveId) + 1u);
@@ -298,6 +302,7 @@ void LiveScene::ShowJudgement(MarkerData* m, INPUT_RESULT_TYPE r) {
   if (!m) return;
   // A miss is late: no touch came in time.
   if (m_InputResult) m_InputResult->Play(r, r != INPUT_RESULT_TYPE::MISS && m->InputTime < m->BaseTime);
+  if (m_TapEffects) m_TapEffects->Play(m->LaneNumber, r, m_Session->Clock().ElapsedTime(), m_TapEffectSize);
   LiveStatusSystem& status = m_Session->Status();
   if (!m_Combo) return;
   // Every hit that counts for the combo pops the number; a broken combo hides it.
@@ -321,6 +326,7 @@ void LiveScene::UpdateBoard() {
   if (m_Combo) m_Combo->Step(t);
   if (m_InputResult) m_InputResult->Step(t);
   if (m_SkillCutin) m_SkillCutin->Step(t);
+  if (m_TapEffects) m_TapEffects->Step(t);
 }
 
 // --- pause, failure and the confirmations --------------------------------------------------
@@ -520,6 +526,6 @@ void LiveScene::HandOver() {
 
 // Component registration: the fields templates may set.
 LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreBoard, m_LifeBoard, m_Combo, m_InputResult,
-                        m_SkillCutin, m_MusicTitleText, m_Stage);
+                        m_SkillCutin, m_TapEffects, m_MusicTitleText, m_Stage);
 
 }  // namespace Lumeva

@@ -20,6 +20,7 @@
 #include "lumeva/live/LiveRunner.h"
 #include "lumeva/live/LiveSession.h"
 #include "lumeva/live/views/ComboUI.h"
+#include "lumeva/live/views/InputEffectLayout.h"
 #include "lumeva/live/views/InputResultUI.h"
 #include "lumeva/live/views/LifeBoard.h"
 #include "lumeva/live/views/LiveDialog.h"
@@ -121,6 +122,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Live::ComboUI* Combo() const { return m_Combo.Get(); }
   Scenes::Live::InputResultUI* InputResult() const { return m_InputResult.Get(); }
   Scenes::Live::SkillCutinController* SkillCutin() const { return m_SkillCutin.Get(); }
+  Scenes::Live::InputEffectLayout* TapEffects() const { return m_TapEffects.Get(); }
   // Screen point of a lane's judgement point.
   Engine::Vector2 LaneScreenPoint(int lane) const;
   int RetireCount() const { return m_RetireCount; }
@@ -169,6 +171,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Scenes::Live::ComboUI> m_Combo;
   Engine::Ref<Scenes::Live::InputResultUI> m_InputResult;
   Engine::Ref<Scenes::Live::SkillCutinController> m_SkillCutin;
+  Engine::Ref<Scenes::Live::InputEffectLayout> m_TapEffects;
+  float m_TapEffectSize = 100.0f;
   Engine::Ref<Tarsk::TextMeshUI> m_MusicTitleText;
   Engine::Ref<Engine::RectTransform> m_Stage;
 

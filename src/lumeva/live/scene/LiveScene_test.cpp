@@ -294,6 +294,20 @@ TEST_F(LiveSceneTest, AMissedLiveHidesTheComboAndShowsDamageAndCrisis) {
   EXPECT_FALSE(live->InputResult()->FastShown());
 }
 
+TEST_F(LiveSceneTest, ATapBurstsAtItsLaneAndFadesOnTheSongClock) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(1.9f));
+  InputEffectLayout* effects = LiveScene::Instance()->TapEffects();
+  ASSERT_NE(effects, nullptr);
+  for (int lane = 0; lane < LiveConst::LaneCount; ++lane) ASSERT_NE(effects->Player(lane), nullptr) << lane;
+  EXPECT_EQ(effects->Player(4)->PlayingIndex(), -1);
+  ASSERT_TRUE(scene.RunToTime(2.05f));
+  EXPECT_EQ(effects->Player(4)->PlayingIndex(), 0);  // the PERFECT burst
+  EXPECT_EQ(effects->Player(3)->PlayingIndex(), -1);
+  ASSERT_TRUE(scene.RunToTime(2.4f));
+  EXPECT_EQ(effects->Player(4)->PlayingIndex(), -1);
+}
+
 TEST_F(LiveSceneTest, SkillCutInsTakeAFreeSideOnceAndEndOnTheSongClock) {
   ScriptedScene scene(ShortLive(true));
   ASSERT_TRUE(scene.RunToTime(0.5f));
