@@ -593,6 +593,8 @@ TEST_P(LivePictureTest, StartMidSongAndPaused) {
   EXPECT_TRUE(Matches(Name("live_start"), Drawn()));
   ASSERT_TRUE(scene.RunToTime(2.42f));
   EXPECT_TRUE(Matches(Name("live_mid_song"), Drawn()));
+  // Just after the pair: its bursts, with a skill cut-in.
+  ASSERT_TRUE(scene.RunToTime(2.54f));
   LiveScene* live = LiveScene::Instance();
   live->SkillCutin()->Play(0, live->Session()->Clock().ElapsedTime());
   scene.Frame();
