@@ -293,6 +293,9 @@ void LiveScene::InitDisplays() {
   if (m_TapEffects && m_MarkerControl)
     if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized())
       m_TapEffects->Create(settings->GetLaneSettingArray(), 1.0f);
+  if (m_HoldEffects && m_MarkerControl)
+    if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized())
+      m_HoldEffects->Create(settings->GetLaneSettingArray(), kHoldEffectsPerLane);
   // The cut-in of each deck position in the colour of the live's band; a position without a
   // card picture shows the stage's own.
   if (m_SkillCutin) m_SkillCutin->Init({}, std::nullopt, options.IsShowSkillLiveEffect(), static_cast<std::uint32_t>(m_Input.LiveId) + 1u);
@@ -303,6 +306,9 @@ void LiveScene::ShowJudgement(MarkerData* m, INPUT_RESULT_TYPE r) {
   // A miss is late: no touch came in time.
   if (m_InputResult) m_InputResult->Play(r, r != INPUT_RESULT_TYPE::MISS && m->InputTime < m->BaseTime);
   if (m_TapEffects) m_TapEffects->Play(m->LaneNumber, r, m_Session->Clock().ElapsedTime(), m_TapEffectSize);
+  if ((m->IsRootLongMarker() || m->IsSliderLongMarker()) && r != INPUT_RESULT_TYPE::MISS && m->LaneNumber >= 0 &&
+      m->LaneNumber < LiveConst::LaneCount)
+    m_HoldHeads[static_cast<std::size_t>(m->LaneNumber)] = m->UniqueId;
   LiveStatusSystem& status = m_Session->Status();
   if (!m_Combo) return;
   // Every hit that counts for the combo pops the number; a broken combo hides it.
@@ -327,6 +333,33 @@ void LiveScene::UpdateBoard() {
   if (m_InputResult) m_InputResult->Step(t);
   if (m_SkillCutin) m_SkillCutin->Step(t);
   if (m_TapEffects) m_TapEffects->Step(t);
+  UpdateHoldEffects(t);
+}
+
+// A lane holding a long marker shows a looping effect from the pool; letting go returns it.
+void LiveScene::UpdateHoldEffects(float t) {
+  if (!m_HoldEffects || !m_MarkerControl) return;
+  const std::vector<int>& tapping = m_Session->TappingMarkers();
+  std::array<bool, LiveConst::LaneCount> held{};
+  for (std::size_t lane = 0; lane < held.size(); ++lane)
+    held[lane] = m_HoldHeads[lane] != 0 && std::find(tapping.begin(), tapping.end(), m_HoldHeads[lane]) != tapping.end();
+  for (int lane = 0; lane < LiveConst::LaneCount; ++lane) {
+    auto& slot = m_HoldPlayers[static_cast<std::size_t>(lane)];
+    if (held[static_cast<std::size_t>(lane)] && !slot) {
+      if (InputEffectPlayer* p = m_HoldEffects->Alloc(lane)) {
+        p->Play(INPUT_RESULT_TYPE::PERFECT, t);
+        slot = p;
+      }
+    } else if (!held[static_cast<std::size_t>(lane)] && slot) {
+      m_HoldEffects->Free(slot.Get(), lane);
+      slot = nullptr;
+    }
+    if (slot) slot->Step(t);
+  }
+}
+
+InputEffectPlayer* LiveScene::HoldEffect(int lane) const {
+  return lane >= 0 && lane < LiveConst::LaneCount ? m_HoldPlayers[static_cast<std::size_t>(lane)].Get() : nullptr;
 }
 
 // --- pause, failure and the confirmations --------------------------------------------------
@@ -526,6 +559,6 @@ void LiveScene::HandOver() {
 
 // Component registration: the fields templates may set.
 LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreBoard, m_LifeBoard, m_Combo, m_InputResult,
-                        m_SkillCutin, m_TapEffects, m_MusicTitleText, m_Stage);
+                        m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage);
 
 }  // namespace Lumeva

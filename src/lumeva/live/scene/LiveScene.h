@@ -21,6 +21,7 @@
 #include "lumeva/live/LiveSession.h"
 #include "lumeva/live/views/ComboUI.h"
 #include "lumeva/live/views/InputEffectLayout.h"
+#include "lumeva/live/views/InputEffectPool.h"
 #include "lumeva/live/views/InputResultUI.h"
 #include "lumeva/live/views/LifeBoard.h"
 #include "lumeva/live/views/LiveDialog.h"
@@ -90,6 +91,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   using TouchSource = Scenes::Live::LiveSession::TouchSource;
 
   static constexpr const char* kTapSeKey = "LiveScene_Se_InputTapPerfect";
+  static constexpr int kHoldEffectsPerLane = 4;
 
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::LiveScene; }
   static LiveScene* Instance() { return ms_Instance.Get(); }
@@ -123,6 +125,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Live::InputResultUI* InputResult() const { return m_InputResult.Get(); }
   Scenes::Live::SkillCutinController* SkillCutin() const { return m_SkillCutin.Get(); }
   Scenes::Live::InputEffectLayout* TapEffects() const { return m_TapEffects.Get(); }
+  Scenes::Live::InputEffectPool* HoldEffects() const { return m_HoldEffects.Get(); }
+  // The hold effect playing at a lane (none while the lane holds nothing).
+  Scenes::Live::InputEffectPlayer* HoldEffect(int lane) const;
   // Screen point of a lane's judgement point.
   Engine::Vector2 LaneScreenPoint(int lane) const;
   int RetireCount() const { return m_RetireCount; }
@@ -142,6 +147,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void UpdateViews();
   void InitDisplays();
   void UpdateBoard();
+  void UpdateHoldEffects(float liveTime);
   void ShowJudgement(Scenes::Live::MarkerData* marker, Tarsk::INPUT_RESULT_TYPE result);
   Scenes::Live::LiveStageGeometry StageGeometry() const;
   const std::vector<Engine::Touch>& EngineTouches(float liveTime);
@@ -173,6 +179,10 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Scenes::Live::SkillCutinController> m_SkillCutin;
   Engine::Ref<Scenes::Live::InputEffectLayout> m_TapEffects;
   float m_TapEffectSize = 100.0f;
+  Engine::Ref<Scenes::Live::InputEffectPool> m_HoldEffects;
+  std::array<Engine::Ref<Scenes::Live::InputEffectPlayer>, Scenes::Live::LiveConst::LaneCount> m_HoldPlayers;
+  // The head of the hold last taken up at each lane (0: none).
+  std::array<std::int32_t, Scenes::Live::LiveConst::LaneCount> m_HoldHeads{};
   Engine::Ref<Tarsk::TextMeshUI> m_MusicTitleText;
   Engine::Ref<Engine::RectTransform> m_Stage;
 

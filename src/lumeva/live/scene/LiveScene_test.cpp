@@ -308,6 +308,27 @@ TEST_F(LiveSceneTest, ATapBurstsAtItsLaneAndFadesOnTheSongClock) {
   EXPECT_EQ(effects->Player(4)->PlayingIndex(), -1);
 }
 
+TEST_F(LiveSceneTest, AHeldMarkerLoopsAPooledEffectAtItsLaneUntilLetGo) {
+  ScriptedScene scene(ShortLive(false));
+  ASSERT_TRUE(scene.RunToTime(3.3f));
+  LiveScene* live = LiveScene::Instance();
+  ASSERT_NE(live->HoldEffects(), nullptr);
+  for (int lane = 0; lane < LiveConst::LaneCount; ++lane)
+    EXPECT_EQ(live->HoldEffects()->Available(lane), static_cast<std::size_t>(LiveScene::kHoldEffectsPerLane)) << lane;
+  EXPECT_EQ(live->HoldEffect(3), nullptr);
+  // Held from 3.5 to 4.5 on lane 3.
+  ASSERT_TRUE(scene.RunToTime(4.0f));
+  ASSERT_NE(live->HoldEffect(3), nullptr);
+  EXPECT_EQ(live->HoldEffect(3)->PlayingIndex(), 0);
+  EXPECT_EQ(live->HoldEffects()->Available(3), static_cast<std::size_t>(LiveScene::kHoldEffectsPerLane - 1));
+  ASSERT_TRUE(scene.RunToTime(4.3f));  // still looping past one burst
+  ASSERT_NE(live->HoldEffect(3), nullptr);
+  EXPECT_EQ(live->HoldEffect(3)->PlayingIndex(), 0);
+  ASSERT_TRUE(scene.RunToTime(4.7f));
+  EXPECT_EQ(live->HoldEffect(3), nullptr);
+  EXPECT_EQ(live->HoldEffects()->Available(3), static_cast<std::size_t>(LiveScene::kHoldEffectsPerLane));
+}
+
 TEST_F(LiveSceneTest, SkillCutInsTakeAFreeSideOnceAndEndOnTheSongClock) {
   ScriptedScene scene(ShortLive(true));
   ASSERT_TRUE(scene.RunToTime(0.5f));

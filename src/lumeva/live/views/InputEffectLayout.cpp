@@ -1,6 +1,7 @@
 #include "lumeva/live/views/InputEffectLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
@@ -40,8 +41,13 @@ void InputEffectPlayer::Stop() {
 
 void InputEffectPlayer::Step(float liveTime) {
   if (m_PlayingIndex < 0) return;
-  const float k = std::clamp((liveTime - m_StartedAt) / m_Seconds, 0.0f, 1.0f);
-  if (k >= 1.0f || liveTime < m_StartedAt) return Stop();
+  float k = std::clamp((liveTime - m_StartedAt) / m_Seconds, 0.0f, 1.0f);
+  if (m_Loop && k >= 1.0f && liveTime >= m_StartedAt) {
+    m_StartedAt += m_Seconds * std::floor((liveTime - m_StartedAt) / m_Seconds);
+    k = std::clamp((liveTime - m_StartedAt) / m_Seconds, 0.0f, 1.0f);
+  } else if (k >= 1.0f || liveTime < m_StartedAt) {
+    return Stop();
+  }
   Engine::Image* image = m_List[static_cast<std::size_t>(m_PlayingIndex)].Get();
   transform()->setLocalScale(m_SizeScale * (1.0f + (m_GrowScale - 1.0f) * k));
   Engine::Color c = image->color();
@@ -97,7 +103,7 @@ void InputEffectLayout::Step(float liveTime) {
     if (p) p->Step(liveTime);
 }
 
-LUMEVA_COMPONENT_DEFINE(InputEffectPlayer, "Lumeva.Scenes.Live.InputEffectPlayer", m_List, m_Seconds, m_GrowScale);
+LUMEVA_COMPONENT_DEFINE(InputEffectPlayer, "Lumeva.Scenes.Live.InputEffectPlayer", m_List, m_Seconds, m_GrowScale, m_Loop);
 LUMEVA_COMPONENT_DEFINE(InputEffectLayout, "Lumeva.Scenes.Live.InputEffectLayout", m_Prototype);
 
 }  // namespace Lumeva::Scenes::Live

@@ -32,6 +32,8 @@ class InputEffectPlayer : public Fenlow::FenlowBehaviour {
   std::vector<Engine::Ref<Engine::Image>> m_List;
   float m_Seconds = 0.3f;
   float m_GrowScale = 1.5f;
+  // A looping player (a held marker's effect) starts its burst again instead of ending.
+  bool m_Loop = false;
   int m_PlayingIndex = -1;
   float m_StartedAt = 0.0f;
   Engine::Vector3 baseScale{};
