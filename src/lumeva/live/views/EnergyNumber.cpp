@@ -16,17 +16,22 @@ void EnergyNumber::Init() {
   m_DigitBuffer.assign(m_DigitSpriteRendererList.size(), -1);
 }
 
-void EnergyNumber::SetNumber(std::int64_t number) {
-  const std::size_t length = m_DigitSpriteRendererList.size();
-  if (m_DigitBuffer.size() != length) m_DigitBuffer.assign(length, -1);
+std::size_t EnergyNumber::Layout(std::int64_t number, std::span<int> digits) {
   std::int64_t v = std::max<std::int64_t>(number, 0);
   std::size_t n = 0;
-  for (std::size_t k = 0; k < length; ++k) {
+  for (std::size_t k = 0; k < digits.size(); ++k) {
     const int d = static_cast<int>(v % 10);
-    m_DigitBuffer[length - 1 - k] = d;
+    digits[digits.size() - 1 - k] = d;
     if (d != 0) n = k + 1;
     v /= 10;
   }
+  return n;
+}
+
+void EnergyNumber::SetNumber(std::int64_t number) {
+  const std::size_t length = m_DigitSpriteRendererList.size();
+  if (m_DigitBuffer.size() != length) m_DigitBuffer.assign(length, -1);
+  const std::size_t n = Layout(number, m_DigitBuffer);
   for (std::size_t j = 0; j < length; ++j) {
     const bool on = j + n >= length;
     if (!on) m_DigitBuffer[j] = -1;

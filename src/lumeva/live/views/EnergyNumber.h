@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
@@ -16,6 +17,9 @@ class EnergyNumber : public Fenlow::FenlowBehaviour {
  public:
   // Files every sprite under the digit its name starts with; other sprites are skipped.
   void Init();
+  // Fills `digits` (ones digit last) with max(number, 0), dropping digits that do not fit, and
+  // returns how many of the rightmost are shown: up to the highest non-zero one (0 for 0).
+  static std::size_t Layout(std::int64_t number, std::span<int> digits);
   void SetNumber(std::int64_t number);
   void SetVisible(bool visible);
   // The digit renderer j shows (-1: hidden).

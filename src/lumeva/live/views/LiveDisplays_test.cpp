@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "lumeva/live/views/ComboUI.h"
+#include "lumeva/live/views/EnergyNumber.h"
 #include "lumeva/live/views/InputResultUI.h"
 #include "lumeva/live/views/LifeBoard.h"
 #include "lumeva/live/views/LiveGauge.h"
@@ -79,6 +80,18 @@ TEST(DigitLayoutTest, DigitsSeparatorsAndClamping) {
   // Exactly three digits need no separator; the fourth brings the first.
   EXPECT_FALSE(DigitLayout::Of(999, 9).SeparatorShown(0));
   EXPECT_TRUE(DigitLayout::Of(1000, 9).SeparatorShown(0));
+}
+
+TEST(EnergyNumberTest, ZeroShowsNothingAndTheTopDigitsThatDoNotFitAreDropped) {
+  std::array<int, 3> digits{};
+  EXPECT_EQ(EnergyNumber::Layout(0, digits), 0u);
+  EXPECT_EQ(EnergyNumber::Layout(-40, digits), 0u);
+  EXPECT_EQ(EnergyNumber::Layout(12345, digits), 3u);
+  EXPECT_EQ(digits, (std::array<int, 3>{3, 4, 5}));
+  EXPECT_EQ(EnergyNumber::Layout(7, digits), 1u);
+  EXPECT_EQ(digits[2], 7);
+  EXPECT_EQ(EnergyNumber::Layout(1000, digits), 0u);  // 000 on three digits: nothing to show
+  EXPECT_EQ(EnergyNumber::Layout(50, digits), 2u);
 }
 
 TEST(LiveGaugeTest, FractionsClampAndAnEmptyMaximumEmpties) {
