@@ -175,6 +175,7 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
     skillsChanged();
   };
   p.skills.OnDisableSkill = skillsChanged;
+  p.skills.PlayCutIn = [this](int position) { OnSkillCutIn.Call(position); };
 
   p.progress.Initialize({});
   p.performance = std::make_unique<LivePerformanceSystem>(&p.sound);

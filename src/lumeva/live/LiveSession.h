@@ -116,6 +116,8 @@ class LiveSession {
   // view leaves), and the held hold heads.
   System::Action<const MarkerList&, float> OnMarkersCreated;
   System::Action<MarkerData*, Tarsk::INPUT_RESULT_TYPE> OnJudged;
+  // A card's skill fired: its position among the deck's main cards (the cut-in to show).
+  System::Action<int> OnSkillCutIn;
   // The life reached 0 (only when continues wait for the caller).
   System::Action<> OnFailed;
   const std::vector<int>& TappingMarkers() const;

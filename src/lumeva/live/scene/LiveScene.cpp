@@ -17,6 +17,8 @@
 #include "lumeva/live/LiveStatusSystem.h"
 #include "system/Statics.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/enums/LiveTypeExtensions.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -93,6 +95,10 @@ void LiveScene::ReadInput() {
     if (const auto live = Tarsk::LiveMstTable::Get(m_Input.LiveId))
       if (const auto music = Tarsk::MusicMstTable::Get(live->MasterMusicId())) {
         m_MusicTitle = music->Name();
+  if (Tarsk::LiveTypeExtensions::IsCooperation(m_Input.LiveType))
+    m_RankScores = {live->MultiScoreC(), live->MultiScoreB(), live->MultiScoreA(), live->MultiScoreS()};
+  else
+    m_RankScores = {live->ScoreC(), live->ScoreB(), live->ScoreA(), live->ScoreS()};
         m_MusicInfo = music->DetailInfo();
       }
     return;
@@ -113,6 +119,10 @@ void LiveScene::ReadInput() {
   const auto tap = Tarsk::SoundKeyMstTable::Get(kTapSeKey);
   m_TapSe = tap ? tap->SoundId() : Tarsk::Sound::SoundId{0, 0};
   m_MusicTitle = music->Name();
+  if (Tarsk::LiveTypeExtensions::IsCooperation(m_Input.LiveType))
+    m_RankScores = {live->MultiScoreC(), live->MultiScoreB(), live->MultiScoreA(), live->MultiScoreS()};
+  else
+    m_RankScores = {live->ScoreC(), live->ScoreB(), live->ScoreA(), live->ScoreS()};
   m_MusicInfo = music->DetailInfo();
 }
 
@@ -149,10 +159,15 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
     m_MarkerControl->CreateLongMarkerBandUI(group, t);
   };
   m_Session->OnJudged = [this](MarkerData* m, INPUT_RESULT_TYPE r) {
+    ShowJudgement(m, r);
     if (!m_MarkerControl) return;
     m_MarkerControl->DestroyMarkerUI(m, r);
     m_MarkerControl->DestroyLongMarkerBandUI(m);
   };
+  m_Session->OnSkillCutIn = [this](int position) {
+    if (m_SkillCutin) m_SkillCutin->Play(position, m_Session->Clock().ElapsedTime());
+  };
+  InitDisplays();
   m_Session->OnFailed = [this] { OpenFailureDialog(); };
   m_Session->Progress().Initialize({false, false, m_Input.IsSkipProtocol, 0.0f, 0.0f});
   m_Session->Progress().SendLiveContinue = [this](System::Action<> resume) {
@@ -258,12 +273,93 @@ void LiveScene::UpdateViews() {
   UpdateBoard();
 }
 
+void LiveScene::InitDisplays() {
+  const auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const float t = m_Session->Clock().ElapsedTime();
+  if (m_ScoreBoard) m_ScoreBoard->Initialize(m_RankScores, t);
+  if (m_LifeBoard) m_LifeBoard->Initialize(m_Session->Status().Life(), m_InitLife, t);
+  if (m_Combo) {
+    m_Combo->Init();
+    m_Combo->SetSize(static_cast<float>(options.ComboSize()));
+    m_Combo->SetTransparent(static_cast<float>(options.ComboTransparent()) / 100.0f);
+  }
+  if (m_InputResult) {
+    m_InputResult->Init();
+    m_InputResult->SetSize(static_cast<float>(options.InputResultSize()));
+    m_InputResult->SetTransparent(static_cast<float>(options.InputResultTransparent()) / 100.0f);
+    m_InputResult->SetTimingEffect(options.IsTaimingEffect());
+  }
+  m_TapEffectSize = static_cast<float>(options.TapEffectSize());
+  if (m_TapEffects && m_MarkerControl)
+    if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized())
+      m_TapEffects->Create(settings->GetLaneSettingArray(), 1.0f);
+  if (m_HoldEffects && m_MarkerControl)
+    if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized())
+      m_HoldEffects->Create(settings->GetLaneSettingArray(), kHoldEffectsPerLane);
+  // The cut-in of each deck position in the colour of the live's band; a position without a
+  // card picture shows the stage's own.
+  if (m_SkillCutin) m_SkillCutin->Init({}, std::nullopt, options.IsShowSkillLiveEffect(), static_cast<std::uint32_t>(m_Input.LiveId) + 1u);
+}
+
+void LiveScene::ShowJudgement(MarkerData* m, INPUT_RESULT_TYPE r) {
+  if (!m) return;
+  // A miss is late: no touch came in time.
+  if (m_InputResult) m_InputResult->Play(r, r != INPUT_RESULT_TYPE::MISS && m->InputTime < m->BaseTime);
+  if (m_TapEffects) m_TapEffects->Play(m->LaneNumber, r, m_Session->Clock().ElapsedTime(), m_TapEffectSize);
+  if ((m->IsRootLongMarker() || m->IsSliderLongMarker()) && r != INPUT_RESULT_TYPE::MISS && m->LaneNumber >= 0 &&
+      m->LaneNumber < LiveConst::LaneCount)
+    m_HoldHeads[static_cast<std::size_t>(m->LaneNumber)] = m->UniqueId;
+  LiveStatusSystem& status = m_Session->Status();
+  if (!m_Combo) return;
+  // Every hit that counts for the combo pops the number; a broken combo hides it.
+  if (status.Combo() == 0)
+    m_Combo->Deactivate();
+  else if (status.ComboControl().EnablesCombo(r))
+    m_Combo->Play(status.Combo(), m_Session->Clock().ElapsedTime());
+}
+
 void LiveScene::UpdateBoard() {
   LiveStatusSystem& status = m_Session->Status();
-  if (m_ScoreText) m_ScoreText->SetText(std::to_string(status.Score()));
-  if (m_ComboText) m_ComboText->SetText(status.Combo() > 0 ? std::to_string(status.Combo()) + " COMBO" : std::string());
-  if (m_LifeGauge)
-    m_LifeGauge->setFillAmount(std::clamp(static_cast<float>(status.Life()) / static_cast<float>(m_InitLife), 0.0f, 1.0f));
+  const float t = m_Session->Clock().ElapsedTime();
+  if (m_ScoreBoard) {
+    m_ScoreBoard->Set(status.Score(), 0, t);
+    m_ScoreBoard->Step(t);
+  }
+  if (m_LifeBoard) {
+    m_LifeBoard->Set(status.Life(), t);
+    m_LifeBoard->Step(t);
+  }
+  if (m_Combo) m_Combo->Step(t);
+  if (m_InputResult) m_InputResult->Step(t);
+  if (m_SkillCutin) m_SkillCutin->Step(t);
+  if (m_TapEffects) m_TapEffects->Step(t);
+  UpdateHoldEffects(t);
+}
+
+// A lane holding a long marker shows a looping effect from the pool; letting go returns it.
+void LiveScene::UpdateHoldEffects(float t) {
+  if (!m_HoldEffects || !m_MarkerControl) return;
+  const std::vector<int>& tapping = m_Session->TappingMarkers();
+  std::array<bool, LiveConst::LaneCount> held{};
+  for (std::size_t lane = 0; lane < held.size(); ++lane)
+    held[lane] = m_HoldHeads[lane] != 0 && std::find(tapping.begin(), tapping.end(), m_HoldHeads[lane]) != tapping.end();
+  for (int lane = 0; lane < LiveConst::LaneCount; ++lane) {
+    auto& slot = m_HoldPlayers[static_cast<std::size_t>(lane)];
+    if (held[static_cast<std::size_t>(lane)] && !slot) {
+      if (InputEffectPlayer* p = m_HoldEffects->Alloc(lane)) {
+        p->Play(INPUT_RESULT_TYPE::PERFECT, t);
+        slot = p;
+      }
+    } else if (!held[static_cast<std::size_t>(lane)] && slot) {
+      m_HoldEffects->Free(slot.Get(), lane);
+      slot = nullptr;
+    }
+    if (slot) slot->Step(t);
+  }
+}
+
+InputEffectPlayer* LiveScene::HoldEffect(int lane) const {
+  return lane >= 0 && lane < LiveConst::LaneCount ? m_HoldPlayers[static_cast<std::size_t>(lane)].Get() : nullptr;
 }
 
 // --- pause, failure and the confirmations --------------------------------------------------
@@ -462,6 +558,7 @@ void LiveScene::HandOver() {
 }
 
 // Component registration: the fields templates may set.
-LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreText, m_ComboText, m_LifeGauge, m_MusicTitleText, m_Stage);
+LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreBoard, m_LifeBoard, m_Combo, m_InputResult,
+                        m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage);
 
 }  // namespace Lumeva

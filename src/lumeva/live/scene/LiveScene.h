@@ -7,6 +7,7 @@
 //
 // LiveResults: the record a finished live hands to the result screen.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,8 +19,15 @@
 #include "engine/ui/Image.h"
 #include "lumeva/live/LiveRunner.h"
 #include "lumeva/live/LiveSession.h"
+#include "lumeva/live/views/ComboUI.h"
+#include "lumeva/live/views/InputEffectLayout.h"
+#include "lumeva/live/views/InputEffectPool.h"
+#include "lumeva/live/views/InputResultUI.h"
+#include "lumeva/live/views/LifeBoard.h"
 #include "lumeva/live/views/LiveDialog.h"
 #include "lumeva/live/views/MarkerViews.h"
+#include "lumeva/live/views/ScoreBoard.h"
+#include "lumeva/live/views/SkillCutinController.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/enums/LIVE_TYPE.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -83,6 +91,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   using TouchSource = Scenes::Live::LiveSession::TouchSource;
 
   static constexpr const char* kTapSeKey = "LiveScene_Se_InputTapPerfect";
+  static constexpr int kHoldEffectsPerLane = 4;
 
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::LiveScene; }
   static LiveScene* Instance() { return ms_Instance.Get(); }
@@ -110,6 +119,15 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Live::LiveDialog* Dialog() const { return m_LiveDialog.Get(); }
   Scenes::Live::LiveMarkerControl* MarkerControl() const { return m_MarkerControl.Get(); }
   Tarsk::ButtonEvent* PauseButton() const { return m_PauseButton.Get(); }
+  Scenes::Live::ScoreBoard* ScoreBoard() const { return m_ScoreBoard.Get(); }
+  Scenes::Live::LifeBoard* LifeBoard() const { return m_LifeBoard.Get(); }
+  Scenes::Live::ComboUI* Combo() const { return m_Combo.Get(); }
+  Scenes::Live::InputResultUI* InputResult() const { return m_InputResult.Get(); }
+  Scenes::Live::SkillCutinController* SkillCutin() const { return m_SkillCutin.Get(); }
+  Scenes::Live::InputEffectLayout* TapEffects() const { return m_TapEffects.Get(); }
+  Scenes::Live::InputEffectPool* HoldEffects() const { return m_HoldEffects.Get(); }
+  // The hold effect playing at a lane (none while the lane holds nothing).
+  Scenes::Live::InputEffectPlayer* HoldEffect(int lane) const;
   // Screen point of a lane's judgement point.
   Engine::Vector2 LaneScreenPoint(int lane) const;
   int RetireCount() const { return m_RetireCount; }
@@ -127,7 +145,10 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void FrameStart();
   float FrameStep() const;
   void UpdateViews();
+  void InitDisplays();
   void UpdateBoard();
+  void UpdateHoldEffects(float liveTime);
+  void ShowJudgement(Scenes::Live::MarkerData* marker, Tarsk::INPUT_RESULT_TYPE result);
   Scenes::Live::LiveStageGeometry StageGeometry() const;
   const std::vector<Engine::Touch>& EngineTouches(float liveTime);
 
@@ -151,9 +172,17 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Scenes::Live::LiveMarkerControl> m_MarkerControl;
   Engine::Ref<Scenes::Live::LiveDialog> m_LiveDialog;
   Engine::Ref<Tarsk::ButtonEvent> m_PauseButton;
-  Engine::Ref<Tarsk::TextMeshUI> m_ScoreText;
-  Engine::Ref<Tarsk::TextMeshUI> m_ComboText;
-  Engine::Ref<Engine::Image> m_LifeGauge;
+  Engine::Ref<Scenes::Live::ScoreBoard> m_ScoreBoard;
+  Engine::Ref<Scenes::Live::LifeBoard> m_LifeBoard;
+  Engine::Ref<Scenes::Live::ComboUI> m_Combo;
+  Engine::Ref<Scenes::Live::InputResultUI> m_InputResult;
+  Engine::Ref<Scenes::Live::SkillCutinController> m_SkillCutin;
+  Engine::Ref<Scenes::Live::InputEffectLayout> m_TapEffects;
+  float m_TapEffectSize = 100.0f;
+  Engine::Ref<Scenes::Live::InputEffectPool> m_HoldEffects;
+  std::array<Engine::Ref<Scenes::Live::InputEffectPlayer>, Scenes::Live::LiveConst::LaneCount> m_HoldPlayers;
+  // The head of the hold last taken up at each lane (0: none).
+  std::array<std::int32_t, Scenes::Live::LiveConst::LaneCount> m_HoldHeads{};
   Engine::Ref<Tarsk::TextMeshUI> m_MusicTitleText;
   Engine::Ref<Engine::RectTransform> m_Stage;
 
@@ -174,6 +203,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   int m_RetireCount = 0;
   int m_RestartCount = 0;
   std::int32_t m_InitLife = 1;
+  std::array<std::int32_t, 4> m_RankScores{};
 
  public:
   LUMEVA_COMPONENT_DECLARE(LiveScene);

@@ -230,6 +230,126 @@ TEST_F(LiveSceneTest, MarkersReachTheirJudgementPointAtTheirTime) {
   EXPECT_NEAR(view->Rate(), LiveUtils::CalcAnimeRate((t - m->CreateTime) / (m->BaseTime - m->CreateTime), LiveUtils::GetIconDelay()), 1e-3f);
 }
 
+// The displays follow the status on the song's clock: a word per judgement, the combo with
+// its hide rule, the counting score and its gauge, the life board.
+TEST_F(LiveSceneTest, DisplaysFollowTheStatusOfAScriptedLive) {
+  const LiveRunConfig cfg = ShortLive(false);
+  const LiveRunResult expected = RunLive(cfg);
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunToTime(0.1f));
+  LiveScene* live = LiveScene::Instance();
+  ASSERT_NE(live->ScoreBoard(), nullptr);
+  ASSERT_NE(live->LifeBoard(), nullptr);
+  ASSERT_NE(live->Combo(), nullptr);
+  ASSERT_NE(live->InputResult(), nullptr);
+  EXPECT_FALSE(live->Combo()->IsShown());
+  EXPECT_FALSE(live->InputResult()->IsShowing());
+  EXPECT_EQ(live->ScoreBoard()->Counter()->Shown(), 0);
+  int comboShownFrames = 0, scoreChecks = 0;
+  float lastScoreChange = 0.0f;
+  std::int32_t lastScore = 0;
+  ASSERT_TRUE(scene.RunUntil([&] {
+    LiveScene* s = LiveScene::Instance();
+    if (!s || !s->Session() || s->IsLiveEnded()) return true;
+    const LiveStatusSystem& status = s->Session()->Status();
+    const float t = s->Session()->Clock().ElapsedTime();
+    EXPECT_EQ(s->Combo()->IsShown(), status.Combo() > 0) << t;
+    if (status.Combo() > 0) {
+      ++comboShownFrames;
+      EXPECT_EQ(s->Combo()->Number()->ShownDigit(0), status.Combo() % 10) << t;
+      EXPECT_EQ(s->Combo()->Number()->ShownStyle(), ComboNumber::Style(status.Combo()));
+    }
+    ScoreBoard* board = s->ScoreBoard();
+    EXPECT_EQ(board->CurrentTotalScore(), status.Score());
+    EXPECT_FLOAT_EQ(board->GaugeFill(), board->Segments().Fill(status.Score()));
+    EXPECT_EQ(board->Counter()->NumberTo(), status.Score());
+    if (status.Score() != lastScore) lastScore = status.Score(), lastScoreChange = t;
+    // The count reaches its target within its time on the song's clock.
+    if (t - lastScoreChange > 0.12f) {
+      ++scoreChecks;
+      EXPECT_EQ(board->Counter()->Shown(), status.Score()) << t;
+    }
+    EXPECT_FLOAT_EQ(s->LifeBoard()->Gauges().base, LifeGauges::Of(status.Life(), cfg.initLife).base);
+    return false;
+  }));
+  EXPECT_GT(comboShownFrames, 0);
+  EXPECT_GT(scoreChecks, 0);
+  ASSERT_FALSE(expected.judgements.empty());
+  if (LiveScene* s = LiveScene::Instance()) {
+    EXPECT_EQ(s->InputResult()->ShownCount(), static_cast<int>(expected.judgements.size()));
+  }
+}
+
+TEST_F(LiveSceneTest, AMissedLiveHidesTheComboAndShowsDamageAndCrisis) {
+  LiveRunConfig cfg = ShortLive(false);
+  cfg.script.clear();
+  cfg.initLife = 150;
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->Dialog()->IsOpen(); }));
+  LiveScene* live = LiveScene::Instance();
+  EXPECT_FALSE(live->Combo()->IsShown());
+  EXPECT_GT(live->LifeBoard()->DamageCount(), 0);
+  EXPECT_TRUE(live->LifeBoard()->Gauges().crisisShown);
+  EXPECT_EQ(live->InputResult()->ShownType(), R::MISS);
+  EXPECT_FALSE(live->InputResult()->FastShown());
+}
+
+TEST_F(LiveSceneTest, ATapBurstsAtItsLaneAndFadesOnTheSongClock) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(1.9f));
+  InputEffectLayout* effects = LiveScene::Instance()->TapEffects();
+  ASSERT_NE(effects, nullptr);
+  for (int lane = 0; lane < LiveConst::LaneCount; ++lane) ASSERT_NE(effects->Player(lane), nullptr) << lane;
+  EXPECT_EQ(effects->Player(4)->PlayingIndex(), -1);
+  ASSERT_TRUE(scene.RunToTime(2.05f));
+  EXPECT_EQ(effects->Player(4)->PlayingIndex(), 0);  // the PERFECT burst
+  EXPECT_EQ(effects->Player(3)->PlayingIndex(), -1);
+  ASSERT_TRUE(scene.RunToTime(2.4f));
+  EXPECT_EQ(effects->Player(4)->PlayingIndex(), -1);
+}
+
+TEST_F(LiveSceneTest, AHeldMarkerLoopsAPooledEffectAtItsLaneUntilLetGo) {
+  ScriptedScene scene(ShortLive(false));
+  ASSERT_TRUE(scene.RunToTime(3.3f));
+  LiveScene* live = LiveScene::Instance();
+  ASSERT_NE(live->HoldEffects(), nullptr);
+  for (int lane = 0; lane < LiveConst::LaneCount; ++lane)
+    EXPECT_EQ(live->HoldEffects()->Available(lane), static_cast<std::size_t>(LiveScene::kHoldEffectsPerLane)) << lane;
+  EXPECT_EQ(live->HoldEffect(3), nullptr);
+  // Held from 3.5 to 4.5 on lane 3.
+  ASSERT_TRUE(scene.RunToTime(4.0f));
+  ASSERT_NE(live->HoldEffect(3), nullptr);
+  EXPECT_EQ(live->HoldEffect(3)->PlayingIndex(), 0);
+  EXPECT_EQ(live->HoldEffects()->Available(3), static_cast<std::size_t>(LiveScene::kHoldEffectsPerLane - 1));
+  ASSERT_TRUE(scene.RunToTime(4.3f));  // still looping past one burst
+  ASSERT_NE(live->HoldEffect(3), nullptr);
+  EXPECT_EQ(live->HoldEffect(3)->PlayingIndex(), 0);
+  ASSERT_TRUE(scene.RunToTime(4.7f));
+  EXPECT_EQ(live->HoldEffect(3), nullptr);
+  EXPECT_EQ(live->HoldEffects()->Available(3), static_cast<std::size_t>(LiveScene::kHoldEffectsPerLane));
+}
+
+TEST_F(LiveSceneTest, SkillCutInsTakeAFreeSideOnceAndEndOnTheSongClock) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  SkillCutinController* cutin = LiveScene::Instance()->SkillCutin();
+  ASSERT_NE(cutin, nullptr);
+  const float t = LiveScene::Instance()->Session()->Clock().ElapsedTime();
+  const int first = cutin->Play(2, t);
+  ASSERT_GE(first, 0);
+  EXPECT_TRUE(cutin->IsBusy(first));
+  EXPECT_EQ(cutin->ShownPosition(first), 2);
+  const int second = cutin->Play(5, t);
+  EXPECT_EQ(second, 1 - first);
+  EXPECT_EQ(cutin->Play(7, t), -1);  // both busy: dropped, not queued behind
+  EXPECT_EQ(cutin->Play(9, t), -1);  // no such deck position
+  ASSERT_TRUE(scene.RunToTime(t + 1.5f));
+  EXPECT_FALSE(cutin->IsBusy(0));
+  EXPECT_FALSE(cutin->IsBusy(1));
+  EXPECT_EQ(cutin->ShownPosition(0), -1);
+  EXPECT_GE(cutin->Play(3, t + 1.5f), 0);
+}
+
 // Markers made by hand for the marker control of a running stage.
 struct HandMarkers {
   std::vector<MarkerData> m;
@@ -479,7 +599,7 @@ TEST_F(LiveSceneServerTest, FailureContinuesThroughTheServerAndTheEndIsSentOnceA
   EXPECT_EQ(LiveResults::ResultData()->level, Tarsk::LIVE_LEVEL::NORMAL);
 }
 
-// Pictures of the live at its start, in the middle of the song and paused.
+// Pictures of the live at its start, in the middle of the song, with a skill cut-in and paused.
 class LivePictureTest : public ::Testing::UiPictureTest {
  protected:
   void SetUp() override {
@@ -494,6 +614,12 @@ TEST_P(LivePictureTest, StartMidSongAndPaused) {
   EXPECT_TRUE(Matches(Name("live_start"), Drawn()));
   ASSERT_TRUE(scene.RunToTime(2.42f));
   EXPECT_TRUE(Matches(Name("live_mid_song"), Drawn()));
+  // Just after the pair: its bursts, with a skill cut-in.
+  ASSERT_TRUE(scene.RunToTime(2.54f));
+  LiveScene* live = LiveScene::Instance();
+  live->SkillCutin()->Play(0, live->Session()->Clock().ElapsedTime());
+  scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_skill_cutin"), Drawn()));
   LiveScene::Instance()->UserPause();
   scene.Frame();
   EXPECT_TRUE(Matches(Name("live_paused"), Drawn()));

@@ -1,0 +1,64 @@
+#pragma once
+// The tap effects at the lanes' judgement points: one effect player per lane shows the burst
+// of a judgement (InputEffectPlayer), and the layout holds the nine players (InputEffectLayout),
+// made once while the live loads and afterwards only played, stopped and moved.
+
+#include <array>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/live/LaneSettings.h"
+#include "lumeva/live/LiveTypes.h"
+#include "tarsk/enums/INPUT_RESULT_TYPE.h"
+
+namespace Lumeva::Scenes::Live {
+
+class InputEffectPlayer : public Fenlow::FenlowBehaviour {
+ public:
+  void Init(int laneNumber);
+  void Play(Tarsk::INPUT_RESULT_TYPE type, float liveTime);
+  void Stop();
+  // The burst grows and fades over its time on the song's clock.
+  void Step(float liveTime);
+  void SetSize(float val);
+  void SetBaseScale(float x, float y, float z) { baseScale = {x, y, z}; }
+  int PlayingIndex() const { return m_PlayingIndex; }
+
+ private:
+  // The burst of each judgement from PERFECT on (PERFECT, GREAT, GOOD, BAD, MISS); a type past
+  // the list plays nothing.
+  std::vector<Engine::Ref<Engine::Image>> m_List;
+  float m_Seconds = 0.3f;
+  float m_GrowScale = 1.5f;
+  // A looping player (a held marker's effect) starts its burst again instead of ending.
+  bool m_Loop = false;
+  int m_PlayingIndex = -1;
+  float m_StartedAt = 0.0f;
+  Engine::Vector3 baseScale{};
+  Engine::Vector3 m_SizeScale{1, 1, 1};
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(InputEffectPlayer);
+};
+
+class InputEffectLayout : public Fenlow::FenlowBehaviour {
+ public:
+  // Nine players made from the prototype, placed at the lanes' judgement points.
+  void Create(const std::array<LaneSettings, LiveConst::LaneCount>& lanes, float scale);
+  void UpdatePositon(const std::array<LaneSettings, LiveConst::LaneCount>& lanes);
+  // The lane's previous burst stops first.
+  InputEffectPlayer* Play(int laneNumber, Tarsk::INPUT_RESULT_TYPE type, float liveTime, float tapEffectSize = 100.0f);
+  void Step(float liveTime);
+  InputEffectPlayer* Player(int lane) const;
+
+ private:
+  Engine::Ref<InputEffectPlayer> m_Prototype;
+  std::array<Engine::Ref<InputEffectPlayer>, LiveConst::LaneCount> m_PlayerList;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(InputEffectLayout);
+};
+
+}  // namespace Lumeva::Scenes::Live
