@@ -28,6 +28,9 @@
 #include "tarsk/platform/games/SocialApi.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+#include "tarsk/ui/shell/MainFooter.h"
+#include "tarsk/ui/shell/MainHeader.h"
+#include "tarsk/ui/shell/SubMenuDialog.h"
 
 namespace App {
 namespace {
@@ -82,7 +85,14 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
     Tarsk::MngTitleData::SetupTitleDataTable_Offline();
     Tarsk::MngUserData::SetupCharacterKizunaDict_Offline();
   }
-  void CreateMainUI(Next next) override { Lumeva::MainUIScene::Create(std::move(next)); }
+  // The title shows no header content and no footer over its own screen.
+  void CreateMainUI(Next next) override {
+    Lumeva::MainUIScene::Create(Next([next] {
+      Tarsk::MainHeader::Setup(false, "", false, false, "", false, false, Tarsk::SceneType::SizeOf);
+      Tarsk::MainFooter::SetHide();
+      next.Call();
+    }));
+  }
   void CreateCommonBgMovieScene(Next next) override { Lumeva::CommonBgMovieScene::Create(std::move(next)); }
 
   bool IsAcquiredPaybackCode() override { return Tarsk::MngPaybackData::IsAcquiredPaybackCode(); }
