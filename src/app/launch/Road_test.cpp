@@ -169,8 +169,15 @@ TEST_F(ClientRoad, OnlineNewPlayerLogsInUpToTheTutorial) {
   EXPECT_FALSE(ClientDriver::Shown("ClosedCaution"));
   Picture("online_startup", 2);
   ASSERT_NO_FATAL_FAILURE(FirstOnlineLogin(true));
+  // The tutorial's first screen is not in this client: the hand-over goes to the home scene,
+  // still empty.
+  ASSERT_TRUE(Until([] { return ClientDriver::ActiveScene() == "HomeScene" && ClientDriver::Idle(); }, 30)) << Trail();
   Picture("online_tutorial_start");
+  // The user id is the desktop platform's, through the keyword authorisation.
+  EXPECT_NE(Tarsk::MngSaveData::UserSaveData().UserID(), 0u);
+  EXPECT_EQ(Tarsk::Protocol::Engine().UserId(), Tarsk::MngSaveData::UserSaveData().UserID());
   const auto routes = Routes();
+  EXPECT_EQ(routes, (std::vector<std::string>{"asset_hash_get", "start", "user_get"})) << Trail();
   for (const char* call : {"asset_hash_get", "start", "user_get"})
     EXPECT_NE(std::find(routes.begin(), routes.end(), call), routes.end()) << call << " not called\n" << Trail();
   EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
@@ -183,6 +190,8 @@ TEST_F(ClientRoad, OnlineNewPlayerLogsInUpToTheTutorial) {
 TEST_F(ClientRoad, OnlineReturningPlayerLogsInToTheGame) {
   Boot(StartPeers());
   ASSERT_NO_FATAL_FAILURE(FirstOnlineLogin(false));
+  // The player reaches the screen after the hand-over before the application is reset.
+  ASSERT_TRUE(Until([] { return ClientDriver::ActiveScene() == "HomeScene" && ClientDriver::Idle(); }, 30)) << Trail();
   auto& user = Tarsk::MngSaveData::UserSaveData();
   user.IsTutorialEnd(true);
   user.Save();
@@ -192,6 +201,7 @@ TEST_F(ClientRoad, OnlineReturningPlayerLogsInToTheGame) {
   Picture("online_returning_title");
   Tap("BgButton");
   ASSERT_TRUE(Until([this] { return Logged("lumeva: login done (tutorial done)"); }, 60)) << Trail();
+  ASSERT_TRUE(Until([] { return ClientDriver::ActiveScene() == "HomeScene" && ClientDriver::Idle(); }, 30)) << Trail();
   EXPECT_FALSE(ClientDriver::Shown("AgreeDialog"));
   Picture("online_game");
   EXPECT_GT(peers->api->AttemptCount(), before);

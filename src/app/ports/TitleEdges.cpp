@@ -18,12 +18,12 @@
 #include "tarsk/data/managers/MngMusicData.h"
 #include "tarsk/data/managers/MngTitleData.h"
 #include "tarsk/data/managers/MngUserData.h"
-#include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/login/LoginFlow.h"
 #include "tarsk/login/LoginPorts.h"
 #include "tarsk/mstloader/GameMstTableLoader.h"
+#include "tarsk/platform/GemShopBilling.h"
 #include "tarsk/platform/MngMGLData.h"
 #include "tarsk/platform/games/SocialApi.h"
 #include "tarsk/scene/SceneController.h"
@@ -110,9 +110,12 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
   }
 
   bool IsUserDataError() override { return Tarsk::MngMusicData::IsCheckDataError() || Tarsk::MngLiveData::IsCheckDataError(); }
+  // The gem shop's purchased pending orders through the platform facade (restored on the
+  // way); the title goes on after the answer either way, also when there is none. (The shop's
+  // own restore shows its purchases and ends without a call when nothing was pending.)
   void RestoreUnfinishedOrders(Next next) override {
-    Tarsk::ShopUtils::RestoreUnfinishedOrders(
-        System::Action<const std::vector<std::string>&>([next](const std::vector<std::string>&) { next.Call(); }), next);
+    Tarsk::GemShopBilling().GetPurchasedPendingOrders(
+        System::Action<const std::vector<MirqGameLib::Order>&>([next](const std::vector<MirqGameLib::Order>&) { next.Call(); }), next);
   }
   // The home screen stands for both the tutorial's and the game's first screen until those are
   // built; the resource download is decided by the screens after it.
