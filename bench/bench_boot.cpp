@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -92,18 +93,27 @@ void BM_OfflineBootToTheTitleButtons(benchmark::State& state) {
     }
   }
   long frames = 0;
-  int errors = 0;
+  int errors = 0, asked = 0;
   for (auto _ : state) {
     ClientRun run(root, {});
-    if (!run.driver.RunUntil(&OfflineButtons, 6000)) {
+    // A start that asks for the terms again is answered and counted.
+    if (!run.driver.RunUntil([] { return OfflineButtons() || TermsShown(); }, 6000)) {
       state.SkipWithError("the offline boot did not reach the title's buttons");
       break;
+    }
+    if (TermsShown()) {
+      ++asked;
+      if (!run.driver.Tap("Agree") || !run.driver.RunUntil(&OfflineButtons, 3000)) {
+        state.SkipWithError("the offline boot did not reach the title's buttons after the terms");
+        break;
+      }
     }
     frames += run.driver.Frames();
     errors += run.errors;
   }
   state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
   state.counters["errors"] = static_cast<double>(errors);
+  state.counters["terms_asked"] = static_cast<double>(asked);
   fs::remove_all(root);
 }
 BENCHMARK(BM_OfflineBootToTheTitleButtons)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
