@@ -219,4 +219,6 @@ bool Animator::Dispatch(const AnimatorController::State& state, const AnimationE
   return true;
 }
 
+LUMEVA_COMPONENT_DEFINE(Animator, "Animator", m_Speed);
+
 }  // namespace Engine

@@ -150,7 +150,7 @@ class Animator final : public Behaviour {
   std::vector<LayerState> m_Layers;
   std::vector<int> m_ParameterValues;
   float m_Speed = 1.0f;
-  LUMEVA_COMPONENT_FIELDS(Animator, "Animator", m_Speed);
+  LUMEVA_COMPONENT_DECLARE(Animator);
 };
 
 }  // namespace Engine

@@ -100,4 +100,7 @@ void ParticleSystem::setRandomSeed(std::uint32_t seed) {
   m_RandomSeed = seed;
 }
 
+LUMEVA_COMPONENT_DEFINE(ParticleSystem, "ParticleSystem", m_UseAutoRandomSeed, m_RandomSeed, m_Loop, m_Duration,
+                        m_StartLifetime);
+
 }  // namespace Engine

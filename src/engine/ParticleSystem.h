@@ -64,8 +64,7 @@ class ParticleSystem final : public Component {
   double m_StartTime = 0;
   double m_PauseTime = 0;
   double m_EmitEnd = 0;  // when emission ends or ended, in game time; infinite while looping
-  LUMEVA_COMPONENT_FIELDS(ParticleSystem, "ParticleSystem", m_UseAutoRandomSeed, m_RandomSeed, m_Loop, m_Duration,
-                          m_StartLifetime);
+  LUMEVA_COMPONENT_DECLARE(ParticleSystem);
 };
 
 }  // namespace Engine

@@ -31,7 +31,7 @@ class CanvasGroup final : public Component {
   bool m_Interactable = true;
   bool m_BlocksRaycasts = true;
   bool m_IgnoreParentGroups = false;
-  LUMEVA_COMPONENT_FIELDS(CanvasGroup, "CanvasGroup", m_Alpha, m_Interactable, m_BlocksRaycasts, m_IgnoreParentGroups);
+  LUMEVA_COMPONENT_DECLARE(CanvasGroup);
 };
 
 // Colour (white at start) and alpha of one UI element's drawing.
@@ -44,7 +44,7 @@ class CanvasRenderer final : public Component {
 
  private:
   Color m_Color = Color::white();
-  LUMEVA_COMPONENT_FIELDS(CanvasRenderer, "CanvasRenderer", m_Color);
+  LUMEVA_COMPONENT_DECLARE(CanvasRenderer);
 };
 
 // A sprite drawn in the world by the cameras that see its layer: the sprite's rectangle at
@@ -74,7 +74,7 @@ class SpriteRenderer final : public Component {
   Ref<Sprite> m_Sprite;
   Ref<Material> m_Material;
   int m_SortingOrder = 0;
-  LUMEVA_COMPONENT_FIELDS(SpriteRenderer, "SpriteRenderer", m_Color, m_Sprite, m_Material, m_SortingOrder);
+  LUMEVA_COMPONENT_DECLARE(SpriteRenderer);
 };
 
 // The drawing order of a particle system's particles among the world renderers.
@@ -85,7 +85,7 @@ class ParticleSystemRenderer final : public Component {
 
  private:
   int m_SortingOrder = 0;
-  LUMEVA_COMPONENT_FIELDS(ParticleSystemRenderer, "ParticleSystemRenderer", m_SortingOrder);
+  LUMEVA_COMPONENT_DECLARE(ParticleSystemRenderer);
 };
 
 // A sprite mask: it masks the world renderers whose sorting order lies between its back
@@ -100,7 +100,7 @@ class SpriteMask final : public Component {
  private:
   int m_FrontSortingOrder = 0;
   int m_BackSortingOrder = 0;
-  LUMEVA_COMPONENT_FIELDS(SpriteMask, "SpriteMask", m_FrontSortingOrder, m_BackSortingOrder);
+  LUMEVA_COMPONENT_DECLARE(SpriteMask);
 };
 
 // Sorts the world renderers below its object as one unit at its sorting order.
@@ -111,7 +111,7 @@ class SortingGroup final : public Component {
 
  private:
   int m_SortingOrder = 0;
-  LUMEVA_COMPONENT_FIELDS(SortingGroup, "SortingGroup", m_SortingOrder);
+  LUMEVA_COMPONENT_DECLARE(SortingGroup);
 };
 
 }  // namespace Engine

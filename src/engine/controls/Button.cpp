@@ -14,4 +14,6 @@ void Button::Press() {
   onClick.Call();
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(Button, Selectable, "Button");
+
 }  // namespace Engine

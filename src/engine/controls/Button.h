@@ -14,7 +14,7 @@ class Button : public Selectable, public IPointerClickHandler {
   void OnPointerClick(PointerEventData& eventData) override;
   // Clicks the button from code (only while active and interactable).
   void Press();
-  LUMEVA_DERIVED_COMPONENT_FIELDS(Button, Selectable, "Button");
+  LUMEVA_COMPONENT_DECLARE(Button);
 };
 
 }  // namespace Engine

@@ -199,4 +199,7 @@ void Dropdown::OnDisable() {
   Selectable::OnDisable();
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(Dropdown, Selectable, "Dropdown", m_Template, m_CaptionText, m_CaptionImage, m_ItemText,
+                                m_ItemImage, m_Options, m_Value);
+
 }  // namespace Engine

@@ -83,8 +83,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 
   Ref<SceneObject> m_List;
   Ref<SceneObject> m_Blocker;
-  LUMEVA_DERIVED_COMPONENT_FIELDS(Dropdown, Selectable, "Dropdown", m_Template, m_CaptionText, m_CaptionImage,
-                                  m_ItemText, m_ItemImage, m_Options, m_Value);
+  LUMEVA_COMPONENT_DECLARE(Dropdown);
 };
 
 }  // namespace Engine

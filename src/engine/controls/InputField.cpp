@@ -290,4 +290,8 @@ void InputField::OnDisable() {
   Selectable::OnDisable();
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(InputField, Selectable, "InputField", m_Text, m_CharacterLimit, m_ContentType,
+                                m_LineType, m_InputType, m_CharacterValidation, m_KeyboardType, m_ReadOnly, m_RichText,
+                                m_CaretColor, m_TextComponent, m_Placeholder);
+
 }  // namespace Engine

@@ -110,9 +110,7 @@ class InputField : public Selectable, public IPointerClickHandler, public IUpdat
 
   bool m_Focused = false;
   int m_Caret = 0;
-  LUMEVA_DERIVED_COMPONENT_FIELDS(InputField, Selectable, "InputField", m_Text, m_CharacterLimit, m_ContentType,
-                                  m_LineType, m_InputType, m_CharacterValidation, m_KeyboardType, m_ReadOnly,
-                                  m_RichText, m_CaretColor, m_TextComponent, m_Placeholder);
+  LUMEVA_COMPONENT_DECLARE(InputField);
 };
 
 }  // namespace Engine

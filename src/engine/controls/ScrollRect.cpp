@@ -309,4 +309,8 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
   }
 }
 
+LUMEVA_COMPONENT_DEFINE(ScrollRect, "ScrollRect", m_Content, m_Viewport, m_Horizontal, m_Vertical, m_MovementType,
+                        m_Elasticity, m_Inertia, m_DecelerationRate, m_ScrollSensitivity, m_HorizontalScrollbar,
+                        m_VerticalScrollbar);
+
 }  // namespace Engine

@@ -133,9 +133,7 @@ class ScrollRect : public Behaviour,
   Bounds m_PrevContentBounds;
   Vector2 m_PrevPosition;
   bool m_HasPrev = false;
-  LUMEVA_COMPONENT_FIELDS(ScrollRect, "ScrollRect", m_Content, m_Viewport, m_Horizontal, m_Vertical, m_MovementType,
-                          m_Elasticity, m_Inertia, m_DecelerationRate, m_ScrollSensitivity, m_HorizontalScrollbar,
-                          m_VerticalScrollbar);
+  LUMEVA_COMPONENT_DECLARE(ScrollRect);
 };
 
 }  // namespace Engine

@@ -105,4 +105,7 @@ void Scrollbar::OnEnable() {
   UpdateVisuals();
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(Scrollbar, Selectable, "Scrollbar", m_HandleRect, m_Direction, m_Value, m_Size,
+                                m_NumberOfSteps);
+
 }  // namespace Engine

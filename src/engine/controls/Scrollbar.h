@@ -54,8 +54,7 @@ class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandl
   RectTransform* container() const;
 
   Vector2 m_Offset;
-  LUMEVA_DERIVED_COMPONENT_FIELDS(Scrollbar, Selectable, "Scrollbar", m_HandleRect, m_Direction, m_Value, m_Size,
-                                  m_NumberOfSteps);
+  LUMEVA_COMPONENT_DECLARE(Scrollbar);
 };
 
 }  // namespace Engine

@@ -187,4 +187,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
   }
 }
 
+LUMEVA_COMPONENT_DEFINE(Selectable, "", m_Interactable, m_Transition, m_Colors, m_SpriteState, m_AnimationTriggers,
+                        m_TargetGraphic);
+
 }  // namespace Engine

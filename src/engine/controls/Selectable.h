@@ -118,8 +118,7 @@ class Selectable : public Behaviour,
   bool m_PointerDown = false;
   bool m_HasSelection = false;
   bool m_GroupsAllow = true;
-  LUMEVA_COMPONENT_FIELDS(Selectable, "", m_Interactable, m_Transition, m_Colors, m_SpriteState, m_AnimationTriggers,
-                          m_TargetGraphic);
+  LUMEVA_COMPONENT_DECLARE(Selectable);
 };
 
 }  // namespace Engine

@@ -136,4 +136,7 @@ void Slider::OnEnable() {
   UpdateVisuals();
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(Slider, Selectable, "Slider", m_FillRect, m_HandleRect, m_Direction, m_MinValue,
+                                m_MaxValue, m_WholeNumbers, m_Value);
+
 }  // namespace Engine

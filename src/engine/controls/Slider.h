@@ -64,8 +64,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   bool reversed() const { return IsReversed(m_Direction); }
 
   Vector2 m_Offset;
-  LUMEVA_DERIVED_COMPONENT_FIELDS(Slider, Selectable, "Slider", m_FillRect, m_HandleRect, m_Direction, m_MinValue,
-                                  m_MaxValue, m_WholeNumbers, m_Value);
+  LUMEVA_COMPONENT_DECLARE(Slider);
 };
 
 }  // namespace Engine

@@ -72,4 +72,7 @@ void Toggle::OnDisable() {
   Selectable::OnDisable();
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(Toggle, Selectable, "Toggle", m_IsOn, m_ToggleTransition, m_Graphic, m_Group);
+LUMEVA_COMPONENT_DEFINE(ToggleGroup, "ToggleGroup", m_AllowSwitchOff);
+
 }  // namespace Engine

@@ -47,7 +47,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void Set(bool value, bool sendCallback);
   void SetToggleGroup(ToggleGroup* group, bool setMemberValue);
   void PlayEffect(bool instant);
-  LUMEVA_DERIVED_COMPONENT_FIELDS(Toggle, Selectable, "Toggle", m_IsOn, m_ToggleTransition, m_Graphic, m_Group);
+  LUMEVA_COMPONENT_DECLARE(Toggle);
 };
 
 class ToggleGroup : public Behaviour {
@@ -77,7 +77,7 @@ class ToggleGroup : public Behaviour {
 
  private:
   std::vector<Ref<Toggle>> m_Toggles;
-  LUMEVA_COMPONENT_FIELDS(ToggleGroup, "ToggleGroup", m_AllowSwitchOff);
+  LUMEVA_COMPONENT_DECLARE(ToggleGroup);
 };
 
 }  // namespace Engine

@@ -318,4 +318,6 @@ void EventSystem::HandleExitAndEnter(PointerEventData& data, SceneObject* newEnt
   }
 }
 
+LUMEVA_COMPONENT_DEFINE(EventSystem, "EventSystem", m_DragThreshold);
+
 }  // namespace Engine

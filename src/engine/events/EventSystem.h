@@ -86,7 +86,7 @@ class EventSystem : public Behaviour {
   std::vector<RaycastResult> m_Hits;  // scratch
   std::vector<Ref<BaseRaycaster>> m_Raycasters;  // scratch
 
-  LUMEVA_COMPONENT_FIELDS(EventSystem, "EventSystem", m_DragThreshold);
+  LUMEVA_COMPONENT_DECLARE(EventSystem);
 };
 
 }  // namespace Engine

@@ -67,4 +67,6 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   }
 }
 
+LUMEVA_COMPONENT_DEFINE(GraphicRaycaster, "GraphicRaycaster");
+
 }  // namespace Engine

@@ -19,7 +19,7 @@ class GraphicRaycaster : public BaseRaycaster {
   int renderOrderPriority() const override;
   Canvas* canvas() const;
 
-  LUMEVA_COMPONENT_FIELDS(GraphicRaycaster, "GraphicRaycaster");
+  LUMEVA_COMPONENT_DECLARE(GraphicRaycaster);
 };
 
 }  // namespace Engine

@@ -51,4 +51,6 @@ std::uint64_t ContentSizeFitter::LayoutSignature() const {
   return h;
 }
 
+LUMEVA_COMPONENT_DEFINE(ContentSizeFitter, "ContentSizeFitter", m_HorizontalFit, m_VerticalFit);
+
 }  // namespace Engine

@@ -40,7 +40,7 @@ class ContentSizeFitter final : public Behaviour, public ILayoutSelfController {
   FitMode m_VerticalFit = FitMode::Unconstrained;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ContentSizeFitter, "ContentSizeFitter", m_HorizontalFit, m_VerticalFit);
+  LUMEVA_COMPONENT_DECLARE(ContentSizeFitter);
 };
 
 }  // namespace Engine

@@ -116,4 +116,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
   }
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(GridLayoutGroup, LayoutGroup, "GridLayoutGroup", m_StartCorner, m_StartAxis, m_CellSize,
+                                m_Spacing, m_Constraint, m_ConstraintCount);
+
 }  // namespace Engine

@@ -45,8 +45,7 @@ class GridLayoutGroup final : public LayoutGroup {
   int m_ConstraintCount = 2;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(GridLayoutGroup, LayoutGroup, "GridLayoutGroup", m_StartCorner, m_StartAxis, m_CellSize,
-                                  m_Spacing, m_Constraint, m_ConstraintCount);
+  LUMEVA_COMPONENT_DECLARE(GridLayoutGroup);
 };
 
 }  // namespace Engine

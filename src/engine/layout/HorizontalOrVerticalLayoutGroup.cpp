@@ -137,4 +137,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutVertical() {
   SetChildrenAlongAxis(1, m_IsVertical);
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(HorizontalOrVerticalLayoutGroup, LayoutGroup, "", m_Spacing, m_ChildForceExpandWidth,
+                                m_ChildForceExpandHeight, m_ChildControlWidth, m_ChildControlHeight, m_ChildScaleWidth,
+                                m_ChildScaleHeight, m_ReverseArrangement);
+LUMEVA_DERIVED_COMPONENT_DEFINE(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup, "HorizontalLayoutGroup");
+LUMEVA_DERIVED_COMPONENT_DEFINE(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup, "VerticalLayoutGroup");
+
 }  // namespace Engine

@@ -56,21 +56,19 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
                      float& flexible) const;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(HorizontalOrVerticalLayoutGroup, LayoutGroup, "", m_Spacing, m_ChildForceExpandWidth,
-                                  m_ChildForceExpandHeight, m_ChildControlWidth, m_ChildControlHeight, m_ChildScaleWidth,
-                                  m_ChildScaleHeight, m_ReverseArrangement);
+  LUMEVA_COMPONENT_DECLARE(HorizontalOrVerticalLayoutGroup);
 };
 
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
  public:
   HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-  LUMEVA_DERIVED_COMPONENT_FIELDS(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup, "HorizontalLayoutGroup");
+  LUMEVA_COMPONENT_DECLARE(HorizontalLayoutGroup);
 };
 
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
  public:
   VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
-  LUMEVA_DERIVED_COMPONENT_FIELDS(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup, "VerticalLayoutGroup");
+  LUMEVA_COMPONENT_DECLARE(VerticalLayoutGroup);
 };
 
 }  // namespace Engine

@@ -53,8 +53,7 @@ class LayoutElement final : public Behaviour, public ILayoutElement, public ILay
   int m_LayoutPriority = 1;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(LayoutElement, "LayoutElement", m_IgnoreLayout, m_MinWidth, m_MinHeight, m_PreferredWidth,
-                          m_PreferredHeight, m_FlexibleWidth, m_FlexibleHeight, m_LayoutPriority);
+  LUMEVA_COMPONENT_DECLARE(LayoutElement);
 };
 
 }  // namespace Engine

@@ -128,4 +128,6 @@ std::uint64_t LayoutGroup::LayoutSignature() const {
   return h;
 }
 
+LUMEVA_COMPONENT_DEFINE(LayoutGroup, "", m_Padding, m_ChildAlignment);
+
 }  // namespace Engine

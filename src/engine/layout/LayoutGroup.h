@@ -82,7 +82,7 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup
   Vector2 m_TotalFlexibleSize;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(LayoutGroup, "", m_Padding, m_ChildAlignment);
+  LUMEVA_COMPONENT_DECLARE(LayoutGroup);
 };
 
 }  // namespace Engine

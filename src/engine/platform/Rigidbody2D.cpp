@@ -79,4 +79,7 @@ void Rigidbody2D::Step(float seconds) {
 
 void Rigidbody2D::FixedUpdate() { Step(Time::fixedDeltaTime()); }
 
+LUMEVA_COMPONENT_DEFINE(Rigidbody2D, "Rigidbody2D", m_BodyType, m_Simulated, m_Mass, m_LinearDrag, m_AngularDrag,
+                        m_GravityScale);
+
 }  // namespace Engine

@@ -83,8 +83,7 @@ class Rigidbody2D final : public Behaviour {
   float m_Torque = 0.0f;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(Rigidbody2D, "Rigidbody2D", m_BodyType, m_Simulated, m_Mass, m_LinearDrag, m_AngularDrag,
-                          m_GravityScale);
+  LUMEVA_COMPONENT_DECLARE(Rigidbody2D);
 };
 
 }  // namespace Engine

@@ -233,4 +233,7 @@ void PlayableDirector::Update() {
   Evaluate();
 }
 
+LUMEVA_COMPONENT_DEFINE(PlayableDirector, "PlayableDirector", m_PlayOnAwake, m_ExtrapolationMode, m_TimeUpdateMode,
+                        m_InitialTime);
+
 }  // namespace Engine

@@ -183,8 +183,7 @@ class PlayableDirector final : public Behaviour {
   int m_Depth = 0;  // evaluations and stops on the stack
 
  public:
-  LUMEVA_COMPONENT_FIELDS(PlayableDirector, "PlayableDirector", m_PlayOnAwake, m_ExtrapolationMode, m_TimeUpdateMode,
-                          m_InitialTime);
+  LUMEVA_COMPONENT_DECLARE(PlayableDirector);
 };
 
 template <class T>

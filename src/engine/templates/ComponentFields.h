@@ -1,20 +1,33 @@
 #pragma once
-// Serialised fields of components, declared once beside the component.
+// Serialised fields of components, declared in the header and defined once in the component's .cpp.
 //
+//   // Image.h
 //   class Image final : public Graphic {
 //     ...
 //    private:
 //     Ref<Sprite> m_Sprite;
 //     Type m_Type = Type::Simple;
-//     LUMEVA_DERIVED_COMPONENT_FIELDS(Image, Graphic, "Image", m_Sprite, m_Type);
+//     LUMEVA_COMPONENT_DECLARE(Image);
 //   };
 //
-// LUMEVA_COMPONENT_FIELDS(Self, "TypeName", fields...) declares the fields of a component and
-// registers it under its type name (the name templates use); LUMEVA_DERIVED_COMPONENT_FIELDS
+//   // Image.cpp, in the class's namespace
+//   LUMEVA_DERIVED_COMPONENT_DEFINE(Image, Graphic, "Image", m_Sprite, m_Type);
+//
+// LUMEVA_COMPONENT_DECLARE(Self) declares the field table and the registration; it instantiates
+// nothing, so including a component's header stays cheap.
+// LUMEVA_COMPONENT_DEFINE(Self, "TypeName", fields...) defines the fields of a component and
+// registers it under its type name (the name templates use); LUMEVA_DERIVED_COMPONENT_DEFINE
 // puts the fields of a base class declared the same way first. An abstract class (or one
-// given the empty name) only declares its fields for its derived classes.
+// given the empty name) only defines its fields for its derived classes.
+// A class template declares its fields inline instead, with
+// LUMEVA_TEMPLATE_COMPONENT_FIELDS(Self, fields...) or
+// LUMEVA_DERIVED_TEMPLATE_COMPONENT_FIELDS(Self, Base, fields...); it registers nothing.
 // LUMEVA_STRUCT_FIELDS(Self, fields...) declares a plain value type that fields may hold.
-// The macros leave the class `public:`.
+// The macros used inside a class leave it `public:`.
+//
+// LUMEVA_COMPONENT_FIELDS and LUMEVA_DERIVED_COMPONENT_FIELDS (with the arguments of the
+// DEFINE forms) declare, define and register in the class body, in every file that includes
+// the class: for components declared inside one .cpp (tests, benchmarks) only.
 //
 // Field types: bool, integers up to 32 bits and int64, float, double, std::string, Vector2,
 // Vector3, Vector4, Vector2Int, Rect, Color, Quaternion, enumerations (by name when declared with
@@ -22,8 +35,10 @@
 // Ref<T> to scene objects, components or interfaces (a path inside the template) and Ref<T>
 // to other engine objects (assets, by asset path). The template format: docs/templates.md.
 //
-// Registration runs at start-up in every linked file that includes the component's header,
-// so the types that fields refer to must be complete there: include their headers.
+// Registration runs at start-up from the object file holding the DEFINE; the types that
+// fields refer to must be complete there. A static library drops object files nothing refers
+// to, so programs that load templates link the component libraries whole
+// (lumeva_link_components in cmake/Modules.cmake).
 // This header stays light: the JSON side lives in the templates module.
 
 #include <concepts>
@@ -311,14 +326,44 @@ class ComponentRegistry {
 
 #define LUMEVA_DETAIL_FIELD(Self, member) ::Engine::detail::MakeField<Self, &Self::member>(#member),
 
+#define LUMEVA_DETAIL_FIELD_TABLE(Self, BaseList, ...)                                                        \
+  static const ::Engine::FieldList list{#Self, {FENLOW_DETAIL_FOR_EACH(LUMEVA_DETAIL_FIELD, Self, __VA_ARGS__)}, \
+                                        BaseList, &::Engine::detail::FromComponent<Self>};                  \
+  return list;
+
 #define LUMEVA_DETAIL_FIELD_LIST(Self, BaseList, ...)                                                      \
  public:                                                                                                    \
-  static const ::Engine::FieldList& LumevaFields() {                                                        \
-    static const ::Engine::FieldList list{#Self, {FENLOW_DETAIL_FOR_EACH(LUMEVA_DETAIL_FIELD, Self, __VA_ARGS__)}, \
-                                          BaseList, &::Engine::detail::FromComponent<Self>};                \
-    return list;                                                                                            \
-  }
+  static const ::Engine::FieldList& LumevaFields() { LUMEVA_DETAIL_FIELD_TABLE(Self, BaseList, __VA_ARGS__) }
 
+// In the component's class body.
+#define LUMEVA_COMPONENT_DECLARE(Self)           \
+ public:                                         \
+  static const ::Engine::FieldList& LumevaFields(); \
+  static const bool lumevaRegistered
+
+// In one .cpp, in the namespace of the class.
+#define LUMEVA_COMPONENT_DEFINE(Self, TypeName, ...)                                                 \
+  const ::Engine::FieldList& Self::LumevaFields() {                                                  \
+    LUMEVA_DETAIL_FIELD_TABLE(Self, nullptr __VA_OPT__(, ) __VA_ARGS__)                              \
+  }                                                                                                  \
+  const bool Self::lumevaRegistered = ::Engine::ComponentRegistry::Add<Self>(TypeName)
+
+#define LUMEVA_DERIVED_COMPONENT_DEFINE(Self, Base, TypeName, ...)                                   \
+  const ::Engine::FieldList& Self::LumevaFields() {                                                  \
+    LUMEVA_DETAIL_FIELD_TABLE(Self, &Base::LumevaFields() __VA_OPT__(, ) __VA_ARGS__)                \
+  }                                                                                                  \
+  const bool Self::lumevaRegistered = ::Engine::ComponentRegistry::Add<Self>(TypeName)
+
+// In the body of a class template (never registered).
+#define LUMEVA_TEMPLATE_COMPONENT_FIELDS(Self, ...)                                       \
+  LUMEVA_DETAIL_FIELD_LIST(Self, nullptr __VA_OPT__(, ) __VA_ARGS__)                      \
+  static_assert(true, "")
+
+#define LUMEVA_DERIVED_TEMPLATE_COMPONENT_FIELDS(Self, Base, ...)                         \
+  LUMEVA_DETAIL_FIELD_LIST(Self, &Base::LumevaFields() __VA_OPT__(, ) __VA_ARGS__)        \
+  static_assert(true, "")
+
+// Declared, defined and registered in the class body: components declared inside one .cpp.
 #define LUMEVA_COMPONENT_FIELDS(Self, TypeName, ...)                                      \
   LUMEVA_DETAIL_FIELD_LIST(Self, nullptr __VA_OPT__(, ) __VA_ARGS__)                      \
   static inline const bool lumevaRegistered = ::Engine::ComponentRegistry::Add<Self>(TypeName)

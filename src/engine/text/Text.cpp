@@ -255,4 +255,9 @@ void Text::OnPopulateMesh(VertexHelper& mesh) {
   }
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(Text, Graphic, "Text", m_text, m_fontAsset, m_spriteAsset, m_fontSize,
+                                m_enableAutoSizing, m_fontSizeMin, m_fontSizeMax, m_textAlignment, m_enableWordWrapping,
+                                m_overflowMode, m_lineSpacing, m_characterSpacing, m_isRichText,
+                                m_maxVisibleCharacters);
+
 }  // namespace Engine

@@ -143,9 +143,7 @@ class Text : public Graphic, public ILayoutElement {
   std::unique_ptr<TextLayout> m_Measure;  // for GetPreferredValues of other texts
   std::string m_Scratch;                  // SetText(format, number) builds here
 
-  LUMEVA_DERIVED_COMPONENT_FIELDS(Text, Graphic, "Text", m_text, m_fontAsset, m_spriteAsset, m_fontSize, m_enableAutoSizing, m_fontSizeMin, m_fontSizeMax,
-                          m_textAlignment, m_enableWordWrapping, m_overflowMode, m_lineSpacing, m_characterSpacing,
-                          m_isRichText, m_maxVisibleCharacters);
+  LUMEVA_COMPONENT_DECLARE(Text);
 };
 
 }  // namespace Engine

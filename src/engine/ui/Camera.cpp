@@ -130,4 +130,8 @@ void Camera::RemoveCommandBuffer(CameraEvent, CommandBuffer* buffer) {
   std::erase_if(m_CommandBuffers, [buffer](const Ref<CommandBuffer>& r) { return !r || r.Get() == buffer; });
 }
 
+LUMEVA_COMPONENT_DEFINE(Camera, "Camera", m_Orthographic, m_OrthographicSize, m_FieldOfView, m_NearClipPlane,
+                        m_FarClipPlane, m_Depth, m_CullingMask, m_ClearFlags, m_BackgroundColor, m_UseOcclusionCulling,
+                        m_AllowHDR, m_AllowMSAA, m_AllowDynamicResolution, m_Rect, m_TargetTexture);
+
 }  // namespace Engine

@@ -117,9 +117,7 @@ class Camera final : public Behaviour {
   Rect m_Rect{0, 0, 1, 1};
   Ref<RenderTexture> m_TargetTexture;
   std::vector<Ref<CommandBuffer>> m_CommandBuffers;
-  LUMEVA_COMPONENT_FIELDS(Camera, "Camera", m_Orthographic, m_OrthographicSize, m_FieldOfView, m_NearClipPlane, m_FarClipPlane,
-                          m_Depth, m_CullingMask, m_ClearFlags, m_BackgroundColor, m_UseOcclusionCulling, m_AllowHDR,
-                          m_AllowMSAA, m_AllowDynamicResolution, m_Rect, m_TargetTexture);
+  LUMEVA_COMPONENT_DECLARE(Camera);
 };
 
 }  // namespace Engine

@@ -149,4 +149,7 @@ bool Canvas::ScreenToWorldPoint(Vector2 screen, Vector3& world) const {
   return true;
 }
 
+LUMEVA_COMPONENT_DEFINE(Canvas, "Canvas", m_RenderMode, m_WorldCamera, m_PlaneDistance, m_SortingOrder,
+                        m_OverrideSorting, m_SortingLayerID, m_AdditionalShaderChannels);
+
 }  // namespace Engine

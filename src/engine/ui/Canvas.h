@@ -83,8 +83,7 @@ class Canvas final : public Behaviour {
   float m_ScaleFactor = 1.0f;
   float m_ReferencePixelsPerUnit = 100.0f;
   int m_AdditionalShaderChannels = 0;
-  LUMEVA_COMPONENT_FIELDS(Canvas, "Canvas", m_RenderMode, m_WorldCamera, m_PlaneDistance, m_SortingOrder, m_OverrideSorting,
-                          m_SortingLayerID, m_AdditionalShaderChannels);
+  LUMEVA_COMPONENT_DECLARE(Canvas);
 };
 
 }  // namespace Engine

@@ -64,4 +64,8 @@ void CanvasScaler::Handle() {
   canvas->setReferencePixelsPerUnit(m_ReferencePixelsPerUnit);
 }
 
+LUMEVA_COMPONENT_DEFINE(CanvasScaler, "CanvasScaler", m_UiScaleMode, m_ScaleFactor, m_ReferenceResolution,
+                        m_ScreenMatchMode, m_MatchWidthOrHeight, m_ReferencePixelsPerUnit, m_PhysicalUnit,
+                        m_FallbackScreenDPI, m_DefaultSpriteDPI);
+
 }  // namespace Engine

@@ -53,9 +53,7 @@ class CanvasScaler final : public Behaviour {
   Unit m_PhysicalUnit = Unit::Points;
   float m_FallbackScreenDPI = 96.0f;
   float m_DefaultSpriteDPI = 96.0f;
-  LUMEVA_COMPONENT_FIELDS(CanvasScaler, "CanvasScaler", m_UiScaleMode, m_ScaleFactor, m_ReferenceResolution, m_ScreenMatchMode,
-                          m_MatchWidthOrHeight, m_ReferencePixelsPerUnit, m_PhysicalUnit, m_FallbackScreenDPI,
-                          m_DefaultSpriteDPI);
+  LUMEVA_COMPONENT_DECLARE(CanvasScaler);
 };
 
 }  // namespace Engine

@@ -155,4 +155,6 @@ void Graphic::UpdateCrossFade() {
   if (t >= 1) m_Fade.running = false;
 }
 
+LUMEVA_COMPONENT_DEFINE(Graphic, "", m_Color, m_Material, m_RaycastTarget);
+
 }  // namespace Engine

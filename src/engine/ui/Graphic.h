@@ -100,7 +100,7 @@ class Graphic : public Behaviour {
   Ref<Material> m_Material;
   bool m_RaycastTarget = true;
   Vector4 m_RaycastPadding;
-  LUMEVA_COMPONENT_FIELDS(Graphic, "", m_Color, m_Material, m_RaycastTarget);
+  LUMEVA_COMPONENT_DECLARE(Graphic);
 
  protected:
 

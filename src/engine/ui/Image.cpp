@@ -337,4 +337,8 @@ void RawImage::OnPopulateMesh(VertexHelper& mesh) {
   mesh.AddRect(r.min(), r.max(), m_UVRect.min(), {m_UVRect.x + m_UVRect.width, m_UVRect.y + m_UVRect.height}, vertexColor());
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(Image, Graphic, "Image", m_Sprite, m_Type, m_PreserveAspect, m_FillCenter, m_FillMethod,
+                                m_FillAmount, m_FillClockwise, m_FillOrigin, m_PixelsPerUnitMultiplier);
+LUMEVA_DERIVED_COMPONENT_DEFINE(RawImage, Graphic, "RawImage", m_Texture, m_UVRect);
+
 }  // namespace Engine

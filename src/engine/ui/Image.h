@@ -77,8 +77,7 @@ class Image : public Graphic {
   bool m_FillClockwise = true;
   int m_FillOrigin = 0;
   float m_PixelsPerUnitMultiplier = 1.0f;
-  LUMEVA_DERIVED_COMPONENT_FIELDS(Image, Graphic, "Image", m_Sprite, m_Type, m_PreserveAspect, m_FillCenter, m_FillMethod,
-                                  m_FillAmount, m_FillClockwise, m_FillOrigin, m_PixelsPerUnitMultiplier);
+  LUMEVA_COMPONENT_DECLARE(Image);
 };
 
 // A texture drawn over the rect with a UV rectangle.
@@ -96,7 +95,7 @@ class RawImage : public Graphic {
   void OnPopulateMesh(VertexHelper& mesh) override;
   Ref<Texture> m_Texture;
   Rect m_UVRect{0, 0, 1, 1};
-  LUMEVA_DERIVED_COMPONENT_FIELDS(RawImage, Graphic, "RawImage", m_Texture, m_UVRect);
+  LUMEVA_COMPONENT_DECLARE(RawImage);
 };
 
 }  // namespace Engine

@@ -43,4 +43,7 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera
   return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }
 
+LUMEVA_COMPONENT_DEFINE(Mask, "Mask", m_ShowMaskGraphic);
+LUMEVA_COMPONENT_DEFINE(RectMask2D, "RectMask2D");
+
 }  // namespace Engine

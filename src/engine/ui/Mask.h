@@ -36,7 +36,7 @@ class Mask final : public Behaviour, public ICanvasRaycastFilter {
 
  private:
   bool m_ShowMaskGraphic = true;
-  LUMEVA_COMPONENT_FIELDS(Mask, "Mask", m_ShowMaskGraphic);
+  LUMEVA_COMPONENT_DECLARE(Mask);
 };
 
 class RectMask2D final : public Behaviour, public ICanvasRaycastFilter {
@@ -55,7 +55,7 @@ class RectMask2D final : public Behaviour, public ICanvasRaycastFilter {
 
  private:
   Vector4 m_Padding;
-  LUMEVA_COMPONENT_FIELDS(RectMask2D, "RectMask2D");
+  LUMEVA_COMPONENT_DECLARE(RectMask2D);
 };
 
 }  // namespace Engine

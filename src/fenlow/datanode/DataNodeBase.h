@@ -140,8 +140,8 @@ class DataNodeBase : public FenlowBehaviour,
 
  public:
   // The switches and the configured list, for the templates of derived nodes.
-  LUMEVA_COMPONENT_FIELDS(DataNodeBase, "", m_Relay, m_RelayWhileDisable, m_StaticReceiverComponentList,
-                          m_ReceiverComponentList);
+  LUMEVA_TEMPLATE_COMPONENT_FIELDS(DataNodeBase, m_Relay, m_RelayWhileDisable, m_StaticReceiverComponentList,
+                                   m_ReceiverComponentList);
 };
 
 }  // namespace Fenlow

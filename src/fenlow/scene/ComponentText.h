@@ -3,7 +3,7 @@
 // other classes: fenlow/text/ObjectText.h).
 //
 // The fields are the serialised fields the component's own type registers with
-// LUMEVA_COMPONENT_FIELDS (engine/templates/ComponentFields.h), those of its base classes
+// LUMEVA_COMPONENT_DEFINE (engine/templates/ComponentFields.h), those of its base classes
 // first, by their declared names ("m_Sprite:..."). Values: numbers and texts as ToText writes
 // them, "True"/"False", enumeration members by name (the number when no member has it),
 // vectors and quaternions as "(x, y, z)", rectangles as "(x:0, y:0, width:1, height:1)",

@@ -110,4 +110,7 @@ void CacheClearScene::OpenResultDialog() {
   m_resultDialog->Open();
 }
 
+// Component registration: the fields templates may set.
+LUMEVA_COMPONENT_DEFINE(CacheClearScene, "Lumeva.CacheClearScene", m_confirmDialog, m_clearingDialog, m_resultDialog);
+
 }  // namespace Lumeva

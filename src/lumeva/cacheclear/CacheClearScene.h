@@ -46,7 +46,7 @@ class CacheClearScene : public Fenlow::FenlowBehaviour {
   Engine::Ref<Scenes::CacheClear::CacheClearResultDialog> m_resultDialog;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(CacheClearScene, "Lumeva.CacheClearScene", m_confirmDialog, m_clearingDialog, m_resultDialog);
+  LUMEVA_COMPONENT_DECLARE(CacheClearScene);
 };
 
 }  // namespace Lumeva

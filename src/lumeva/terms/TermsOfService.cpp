@@ -245,4 +245,12 @@ void TermsOfServiceScene::Show(Action onClosed) {
   m_ServiceEndDialog->Open(TermsOfServiceEndDialog::Tab::Terms);
 }
 
+// Component registration: the fields templates may set.
+LUMEVA_DERIVED_COMPONENT_DEFINE(TermsOfServiceAgreeDialogUI, Tarsk::DialogBase, "Lumeva.TermsOfServiceAgreeDialogUI", m_AgreeButton, m_NoAgreeButton, m_TermsButton);
+LUMEVA_COMPONENT_DEFINE(TermsOfServiceAgreeScene, "Lumeva.TermsOfServiceAgreeScene", m_Dialog);
+LUMEVA_DERIVED_COMPONENT_DEFINE(TermsTabButton, Tarsk::TabButtonBase, "Lumeva.TermsTabButton", m_texts);
+LUMEVA_DERIVED_COMPONENT_DEFINE(TermsTab, Tarsk::PageTabBase<TermsTabButton>, "Lumeva.TermsTab");
+LUMEVA_DERIVED_COMPONENT_DEFINE(TermsOfServiceDialog, Tarsk::WebViewDialog, "Lumeva.TermsOfServiceDialog", m_termsTab, m_TabNameIdList, m_UrlIdList, m_TitleTextIdList);
+LUMEVA_COMPONENT_DEFINE(TermsOfServiceScene, "Lumeva.TermsOfServiceScene", m_Dialog, m_ServiceEndDialog);
+
 }  // namespace Lumeva

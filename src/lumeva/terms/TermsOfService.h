@@ -47,8 +47,7 @@ class TermsOfServiceAgreeDialogUI : public Tarsk::DialogBase {
   AGREE_RESULT m_Result = AGREE_RESULT::NO_AGREE;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TermsOfServiceAgreeDialogUI, DialogBase, "Lumeva.TermsOfServiceAgreeDialogUI",
-                                  m_AgreeButton, m_NoAgreeButton, m_TermsButton);
+  LUMEVA_COMPONENT_DECLARE(TermsOfServiceAgreeDialogUI);
 };
 
 class TermsOfServiceAgreeScene : public Fenlow::FenlowBehaviour {
@@ -73,7 +72,7 @@ class TermsOfServiceAgreeScene : public Fenlow::FenlowBehaviour {
   Engine::Ref<TermsOfServiceAgreeDialogUI> m_Dialog;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TermsOfServiceAgreeScene, "Lumeva.TermsOfServiceAgreeScene", m_Dialog);
+  LUMEVA_COMPONENT_DECLARE(TermsOfServiceAgreeScene);
 };
 
 class TermsTabButton : public Tarsk::TabButtonBase {
@@ -84,7 +83,7 @@ class TermsTabButton : public Tarsk::TabButtonBase {
   std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_texts;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TermsTabButton, TabButtonBase, "Lumeva.TermsTabButton", m_texts);
+  LUMEVA_COMPONENT_DECLARE(TermsTabButton);
 };
 
 class TermsTab : public Tarsk::PageTabBase<TermsTabButton> {
@@ -92,7 +91,7 @@ class TermsTab : public Tarsk::PageTabBase<TermsTabButton> {
   void SetTabName(const std::string& tabName, int tabIndex, int tabObjIndex) {
     if (auto* tab = GetTab(tabObjIndex)) tab->SetText(tabName);
   }
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TermsTab, Tarsk::PageTabBase<TermsTabButton>, "Lumeva.TermsTab");
+  LUMEVA_COMPONENT_DECLARE(TermsTab);
 };
 
 class TermsOfServiceDialog : public Tarsk::WebViewDialog {
@@ -124,8 +123,7 @@ class TermsOfServiceDialog : public Tarsk::WebViewDialog {
   bool m_Started = false;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TermsOfServiceDialog, WebViewDialog, "Lumeva.TermsOfServiceDialog", m_termsTab,
-                                  m_TabNameIdList, m_UrlIdList, m_TitleTextIdList);
+  LUMEVA_COMPONENT_DECLARE(TermsOfServiceDialog);
 };
 
 class TermsOfServiceScene : public Fenlow::FenlowBehaviour {
@@ -153,7 +151,7 @@ class TermsOfServiceScene : public Fenlow::FenlowBehaviour {
   Engine::Ref<TermsOfServiceEndDialog> m_ServiceEndDialog;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TermsOfServiceScene, "Lumeva.TermsOfServiceScene", m_Dialog, m_ServiceEndDialog);
+  LUMEVA_COMPONENT_DECLARE(TermsOfServiceScene);
 };
 
 }  // namespace Lumeva

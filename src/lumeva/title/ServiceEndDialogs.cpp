@@ -145,4 +145,9 @@ void TermsOfServiceEndDialog::ScrollToTop() {
   m_ScrollRect->StopMovement();
 }
 
+// Component registration: the fields templates may set.
+LUMEVA_DERIVED_COMPONENT_DEFINE(ServiceEndDialog, Tarsk::DialogBase, "Lumeva.ServiceEndDialog", titleTextMeshUI, descTextTextMeshProUGUI, askButtonButtonEvent, infoButtonButtonEvent, oKButtonButtonEvent);
+LUMEVA_DERIVED_COMPONENT_DEFINE(ServiceEndStartDialog, Tarsk::DialogBase, "Lumeva.ServiceEndStartDialog", titleTextMeshProUGUI, descTextTextMeshProUGUI, userIdTextTextMeshProUGUI, paybackCodeTextTextMeshProUGUI, paidGemTextTextMeshProUGUI, copyButtonButtonEvent, refundButtonButtonEvent, askButtonButtonEvent, infoButtonButtonEvent, oKButtonButtonEvent);
+LUMEVA_DERIVED_COMPONENT_DEFINE(TermsOfServiceEndDialog, Tarsk::DialogBase, "Lumeva.TermsOfServiceEndDialog", m_Tab, m_Title, m_Desc, m_ScrollRect);
+
 }  // namespace Lumeva

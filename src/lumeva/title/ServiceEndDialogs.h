@@ -43,9 +43,7 @@ class ServiceEndDialog : public Tarsk::DialogBase {
   Engine::Ref<Tarsk::ButtonEvent> oKButtonButtonEvent;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ServiceEndDialog, DialogBase, "Lumeva.ServiceEndDialog", titleTextMeshUI,
-                                  descTextTextMeshProUGUI, askButtonButtonEvent, infoButtonButtonEvent,
-                                  oKButtonButtonEvent);
+  LUMEVA_COMPONENT_DECLARE(ServiceEndDialog);
 };
 
 class ServiceEndStartDialog : public Tarsk::DialogBase {
@@ -84,11 +82,7 @@ class ServiceEndStartDialog : public Tarsk::DialogBase {
   Engine::Ref<Tarsk::ButtonEvent> oKButtonButtonEvent;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ServiceEndStartDialog, DialogBase, "Lumeva.ServiceEndStartDialog",
-                                  titleTextMeshProUGUI, descTextTextMeshProUGUI, userIdTextTextMeshProUGUI,
-                                  paybackCodeTextTextMeshProUGUI, paidGemTextTextMeshProUGUI, copyButtonButtonEvent,
-                                  refundButtonButtonEvent, askButtonButtonEvent, infoButtonButtonEvent,
-                                  oKButtonButtonEvent);
+  LUMEVA_COMPONENT_DECLARE(ServiceEndStartDialog);
 };
 
 class TermsOfServiceEndDialog : public Tarsk::DialogBase {
@@ -120,8 +114,7 @@ class TermsOfServiceEndDialog : public Tarsk::DialogBase {
   Engine::Ref<Engine::ScrollRect> m_ScrollRect;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TermsOfServiceEndDialog, DialogBase, "Lumeva.TermsOfServiceEndDialog", m_Tab,
-                                  m_Title, m_Desc, m_ScrollRect);
+  LUMEVA_COMPONENT_DECLARE(TermsOfServiceEndDialog);
 };
 
 }  // namespace Lumeva

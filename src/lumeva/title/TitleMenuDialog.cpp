@@ -143,4 +143,7 @@ void TitleMenuDialog::DeleteGameData() {
   steps.Process();
 }
 
+// Component registration: the fields templates may set.
+LUMEVA_DERIVED_COMPONENT_DEFINE(TitleMenuDialog, Tarsk::DialogBase, "Lumeva.TitleMenuDialog", m_ExternalSiteButton, m_InheritDataButton, m_HelpButton, m_ClearCacheButton, m_GooglePlayLoginButton, m_DeleteGameDataButton, m_CloseButton);
+
 }  // namespace Lumeva

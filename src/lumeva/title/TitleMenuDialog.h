@@ -67,9 +67,7 @@ class TitleMenuDialog : public Tarsk::DialogBase {
   Engine::Ref<Tarsk::ButtonEvent> m_CloseButton;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TitleMenuDialog, DialogBase, "Lumeva.TitleMenuDialog", m_ExternalSiteButton,
-                                  m_InheritDataButton, m_HelpButton, m_ClearCacheButton, m_GooglePlayLoginButton,
-                                  m_DeleteGameDataButton, m_CloseButton);
+  LUMEVA_COMPONENT_DECLARE(TitleMenuDialog);
 };
 
 }  // namespace Lumeva

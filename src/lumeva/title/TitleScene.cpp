@@ -499,4 +499,8 @@ void TitleScreenDefaultController::Start() {
   m_Image->setSprite(m_Sprites[Generator()() % m_Sprites.size()].Get());
 }
 
+// Component registration: the fields templates may set.
+LUMEVA_COMPONENT_DEFINE(TitleScene, "Lumeva.TitleScene", m_bgButton, m_menuButton, m_menuObject, m_movieRoot, m_bgImage_2, m_frontFadeImage, m_frontFadeImage_2, m_skipMovieTime_1, m_skipMovieTime_2, m_menuDialog, m_Title, m_defaultObject, m_customParentObject, m_uiPartsLayout, m_ServiceEndDialogPrefab, m_ServiceEndStartDialogPrefab, m_TermsOfServiceEndDialogPrefab);
+LUMEVA_COMPONENT_DEFINE(TitleScreenDefaultController, "Lumeva.TitleScreenDefaultController", m_Image, m_Sprites);
+
 }  // namespace Lumeva

@@ -125,10 +125,7 @@ class TitleScene : public Fenlow::FenlowBehaviour, public Tarsk::ISceneType {
   static inline bool m_FirstInformationView = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TitleScene, "Lumeva.TitleScene", m_bgButton, m_menuButton, m_menuObject, m_movieRoot,
-                          m_bgImage_2, m_frontFadeImage, m_frontFadeImage_2, m_skipMovieTime_1, m_skipMovieTime_2,
-                          m_menuDialog, m_Title, m_defaultObject, m_customParentObject, m_uiPartsLayout,
-                          m_ServiceEndDialogPrefab, m_ServiceEndStartDialogPrefab, m_TermsOfServiceEndDialogPrefab);
+  LUMEVA_COMPONENT_DECLARE(TitleScene);
 };
 
 class TitleScreenDefaultController : public Fenlow::FenlowBehaviour {
@@ -145,7 +142,7 @@ class TitleScreenDefaultController : public Fenlow::FenlowBehaviour {
   std::vector<Engine::Ref<Engine::Sprite>> m_Sprites;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TitleScreenDefaultController, "Lumeva.TitleScreenDefaultController", m_Image, m_Sprites);
+  LUMEVA_COMPONENT_DECLARE(TitleScreenDefaultController);
 };
 
 }  // namespace Lumeva

@@ -34,6 +34,7 @@ struct SampleMst final : IGameMst {
  private:
   int m_Parsed = 0;
 };
+LUMEVA_MST_ROW_DEFINE(SampleMst);
 
 class SampleMstTable final : public GameMstTableBase<SampleMstTable, SampleMst, std::uint32_t> {
   LUMEVA_MST_TABLE(SampleMstTable, "Mst/sample");

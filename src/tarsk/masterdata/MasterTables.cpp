@@ -31,6 +31,22 @@ LUMEVA_MST_TABLE_DEFINE(Tarsk::ResultCodeMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::SceneTitleMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::TextMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::UrlMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::FunctionLockMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::ResultCodeMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::SceneTitleMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::ParvelenResultCodeMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::UrlMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::ReleaseLabelMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::TextMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::DateConditionMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::DateConditionOthersMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::NavigationMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::NavigationConditionMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::NavigationDialogPageMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::ConstMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::DialogMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::GamelibResultCodeMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::DialogButtonMst);
 
 namespace Tarsk::MstDetail {
 void RegisterModuleTables() {}

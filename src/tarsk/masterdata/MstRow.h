@@ -1,7 +1,8 @@
 #pragma once
 // Master rows. One declaration gives a row class its stored members (private, in stream
 // order), a read-only accessor per member, the empty and the all-members constructors, the
-// debug text and its description for the row stream and the source-table reader:
+// debug text (defined by LUMEVA_MST_ROW_DEFINE(Tarsk::ConstMst) in one .cpp) and its
+// description for the row stream and the source-table reader:
 //
 //   struct ConstMst final : Tarsk::IGameMst {
 //     LUMEVA_MST_ROW(ConstMst, "Tarsk.ConstMst",
@@ -171,6 +172,13 @@ std::string MstRowText(const Row& row) {
 #define LUMEVA_MST_BINDING_I_(S, m) LUMEVA_MST_BINDING_J_(S, m)
 #define LUMEVA_MST_BINDING_J_(S, m) ::System::Serialization::Nrbf::Member(#m, &S::m)
 
+// In one .cpp, once per row: the debug text ToString(), so that it is instantiated there only.
+// At global scope with the qualified name (beside LUMEVA_MST_TABLE_DEFINE), or in the row's
+// namespace with its plain name.
+#define LUMEVA_MST_ROW_DEFINE(Row)                                        \
+  std::string Row::ToString() const { return ::Tarsk::MstRowText(*this); } \
+  static_assert(true, "")
+
 // Inside the row class `Self` (deriving Tarsk::IGameMst): its full class name in the row
 // stream and its members as (type, accessor, stored member) entries, in stream order.
 #define LUMEVA_MST_ROW(Self, FullName, ...)                                                              \
@@ -180,7 +188,7 @@ std::string MstRowText(const Row& row) {
     LUMEVA_MST_EACH_(LUMEVA_MST_ASSIGN_, Self, __VA_ARGS__)                                              \
   }                                                                                                      \
   LUMEVA_MST_EACH_(LUMEVA_MST_GETTER_, Self, __VA_ARGS__)                                                \
-  std::string ToString() const { return ::Tarsk::MstRowText(*this); }                                    \
+  std::string ToString() const; /* LUMEVA_MST_ROW_DEFINE */                                              \
   /* visit(name, value) for every accessor, in declaration order */                                      \
   template <class V>                                                                                     \
   friend void VisitProperties(const Self& self, V&& visit) {                                             \

@@ -20,6 +20,7 @@ struct SampleGroupMst final : IGameMst {
                  (bool, Flag, _flag),
                  (std::uint32_t, MasterReleaseLabelId, _masterReleaseLabelId));
 };
+LUMEVA_MST_ROW_DEFINE(SampleGroupMst);
 
 // Grouped by group id, sorted by order, rows without the flag left out.
 class SampleGroupMstTable final : public GroupedMstTableBase<SampleGroupMstTable, SampleGroupMst, std::uint32_t> {

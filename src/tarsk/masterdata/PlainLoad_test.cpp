@@ -24,6 +24,7 @@ struct PlainSampleMst final : IGameMst {
                  (std::vector<std::string>, Tags, _tags),
                  (std::uint32_t, MasterReleaseLabelId, _masterReleaseLabelId));
 };
+LUMEVA_MST_ROW_DEFINE(PlainSampleMst);
 
 // Records the thread of each post-process, which runs once the rows are in.
 class PlainSampleMstTable final : public GameMstTableBase<PlainSampleMstTable, PlainSampleMst, std::uint32_t> {

@@ -44,4 +44,6 @@ void SceneRegistry::RegisterScenes(const std::filesystem::path& templateFolder) 
   }
 }
 
+LUMEVA_COMPONENT_DEFINE(PlaceholderScene, "Tarsk.PlaceholderScene", m_SceneType);
+
 }  // namespace Tarsk

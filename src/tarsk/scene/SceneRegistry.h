@@ -24,7 +24,7 @@ class PlaceholderScene final : public SceneBase, public ISceneType {
   std::int32_t m_SceneType = static_cast<std::int32_t>(Tarsk::SceneType::SizeOf);
 
  public:
-  LUMEVA_COMPONENT_FIELDS(PlaceholderScene, "Tarsk.PlaceholderScene", m_SceneType);
+  LUMEVA_COMPONENT_DECLARE(PlaceholderScene);
 };
 
 class SceneRegistry {

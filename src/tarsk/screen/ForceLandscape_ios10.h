@@ -14,7 +14,7 @@ class ForceLandscape_ios10 final : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_HiddenCanvasObject;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ForceLandscape_ios10, "Tarsk.ForceLandscape_ios10", m_HiddenCanvasObject);
+  LUMEVA_COMPONENT_DECLARE(ForceLandscape_ios10);
 };
 
 }  // namespace Tarsk

@@ -71,4 +71,6 @@ void MainCamera::OnDestroy() {
   }
 }
 
+LUMEVA_COMPONENT_DEFINE(MainCamera, "Tarsk.MainCamera", m_camera, m_autoDeactivate);
+
 }  // namespace Tarsk

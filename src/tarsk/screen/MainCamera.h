@@ -39,7 +39,7 @@ class MainCamera final : public Engine::Behaviour {
   bool m_autoDeactivate = true;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MainCamera, "Tarsk.MainCamera", m_camera, m_autoDeactivate);
+  LUMEVA_COMPONENT_DECLARE(MainCamera);
 };
 
 }  // namespace Tarsk

@@ -46,4 +46,6 @@ void MainCanvas::OnDestroy() {
   if (Engine::Canvas* canvas = m_canvas.Get()) canvas->setWorldCamera(nullptr);
 }
 
+LUMEVA_COMPONENT_DEFINE(MainCanvas, "Tarsk.MainCanvas", m_canvas, m_canvasScaler);
+
 }  // namespace Tarsk

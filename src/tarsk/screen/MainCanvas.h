@@ -30,7 +30,7 @@ class MainCanvas final : public Fenlow::RectTransformBehaviour {
   Engine::Ref<Engine::CanvasScaler> m_canvasScaler;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MainCanvas, "Tarsk.MainCanvas", m_canvas, m_canvasScaler);
+  LUMEVA_COMPONENT_DECLARE(MainCanvas);
 };
 
 }  // namespace Tarsk

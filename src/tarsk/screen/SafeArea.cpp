@@ -70,4 +70,6 @@ void SafeArea::ApplyScaling() {
   }
 }
 
+LUMEVA_COMPONENT_DEFINE(SafeArea, "Tarsk.SafeArea", m_IsScaling);
+
 }  // namespace Tarsk

@@ -48,7 +48,7 @@ class SafeArea final : public Engine::Behaviour {
   bool m_IsLastScaling = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(SafeArea, "Tarsk.SafeArea", m_IsScaling);
+  LUMEVA_COMPONENT_DECLARE(SafeArea);
 };
 
 }  // namespace Tarsk

@@ -107,3 +107,22 @@ void SpriteRendererScaler::SetScale() {
 }
 
 }  // namespace Lumeva
+
+namespace Tarsk {
+
+LUMEVA_COMPONENT_DEFINE(FitScaleObject, "Tarsk.FitScaleObject", m_isFitX, m_isFitY, m_fitType);
+LUMEVA_COMPONENT_DEFINE(AspectOffsetObject, "Tarsk.AspectOffsetObject", m_JudgResolution, m_X, m_OffsetX, m_Y,
+                        m_OffsetY);
+
+}  // namespace Tarsk
+
+namespace Lumeva {
+
+LUMEVA_COMPONENT_DEFINE(ParticleCanvas, "Lumeva.ParticleCanvas", m_targetRectTransform, m_targetCanvasScaler);
+LUMEVA_COMPONENT_DEFINE(ParticleRootScaler, "Lumeva.ParticleRootScaler", m_targetCanvasScaler,
+                        m_targetCanvasRectTransform, m_defaultScale, m_isAutoFitSize);
+LUMEVA_COMPONENT_DEFINE(PerspectiveCameraScaler, "Lumeva.PerspectiveCameraScaler", m_camera, m_targetCanvasScaler,
+                        m_targetCanvasRectTransform);
+LUMEVA_COMPONENT_DEFINE(SpriteRendererScaler, "Lumeva.SpriteRendererScaler", m_canvasTransform, m_pixelPerUnit);
+
+}  // namespace Lumeva

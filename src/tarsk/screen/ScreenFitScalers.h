@@ -31,7 +31,7 @@ class FitScaleObject final : public Engine::Behaviour {
   Engine::Ref<Engine::RectTransform> m_canvasTrans;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(FitScaleObject, "Tarsk.FitScaleObject", m_isFitX, m_isFitY, m_fitType);
+  LUMEVA_COMPONENT_DECLARE(FitScaleObject);
 };
 
 // Moves the object by a share of an offset on screens narrower than the design aspect.
@@ -54,7 +54,7 @@ class AspectOffsetObject final : public Engine::Behaviour {
   float m_OffsetY = 0.0f;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(AspectOffsetObject, "Tarsk.AspectOffsetObject", m_JudgResolution, m_X, m_OffsetX, m_Y, m_OffsetY);
+  LUMEVA_COMPONENT_DECLARE(AspectOffsetObject);
 };
 
 }  // namespace Tarsk
@@ -78,7 +78,7 @@ class ParticleCanvas final : public Fenlow::FenlowBehaviour {
   Engine::Vector2 m_halfRefrenceResolution;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ParticleCanvas, "Lumeva.ParticleCanvas", m_targetRectTransform, m_targetCanvasScaler);
+  LUMEVA_COMPONENT_DECLARE(ParticleCanvas);
 };
 
 // Scales a particle root with the canvas (and, with auto-fit, with its size against the
@@ -97,8 +97,7 @@ class ParticleRootScaler final : public Fenlow::FenlowBehaviour {
   bool m_isAutoFitSize = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ParticleRootScaler, "Lumeva.ParticleRootScaler", m_targetCanvasScaler, m_targetCanvasRectTransform,
-                          m_defaultScale, m_isAutoFitSize);
+  LUMEVA_COMPONENT_DECLARE(ParticleRootScaler);
 };
 
 // Widens a perspective camera's view on canvases taller than the reference.
@@ -117,8 +116,7 @@ class PerspectiveCameraScaler final : public Fenlow::FenlowBehaviour {
   float m_fov = 60.0f;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(PerspectiveCameraScaler, "Lumeva.PerspectiveCameraScaler", m_camera, m_targetCanvasScaler,
-                          m_targetCanvasRectTransform);
+  LUMEVA_COMPONENT_DECLARE(PerspectiveCameraScaler);
 };
 
 // Sizes 2D sprites to the canvas: scale = canvas scale × pixels per unit.
@@ -134,7 +132,7 @@ class SpriteRendererScaler final : public Engine::Behaviour {
   float m_pixelPerUnit = 100.0f;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(SpriteRendererScaler, "Lumeva.SpriteRendererScaler", m_canvasTransform, m_pixelPerUnit);
+  LUMEVA_COMPONENT_DECLARE(SpriteRendererScaler);
 };
 
 }  // namespace Lumeva

@@ -338,4 +338,6 @@ void MoviePlayer::OnDestroy() {
   Dispose();
 }
 
+LUMEVA_COMPONENT_DEFINE(MoviePlayer, "Tarsk.MoviePlayer", IsSendAnalysis);
+
 }  // namespace Tarsk

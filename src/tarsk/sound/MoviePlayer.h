@@ -120,7 +120,7 @@ class MoviePlayer final : public Engine::Behaviour {
   bool m_Visible = true;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MoviePlayer, "Tarsk.MoviePlayer", IsSendAnalysis);
+  LUMEVA_COMPONENT_DECLARE(MoviePlayer);
 };
 
 }  // namespace Tarsk

@@ -4,3 +4,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::AlbumCardMMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::AlbumSeriesThumbnailAssetMMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::AlbumCardMMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::AlbumSeriesThumbnailAssetMMst);

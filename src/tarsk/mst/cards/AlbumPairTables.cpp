@@ -5,6 +5,9 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::AlbumUnitPairMMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::AlbumMultiUnitMMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::AlbumMultiUnitMMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::AlbumUnitMMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::AlbumUnitPairMMst);
 
 namespace Tarsk {
 namespace {

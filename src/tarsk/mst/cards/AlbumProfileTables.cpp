@@ -6,3 +6,6 @@
 LUMEVA_MST_TABLE_DEFINE(Tarsk::AlbumUnitTypeMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::AlbumMemberTagMMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::AlbumUnitTypeMemberTagMMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::AlbumUnitTypeMemberTagMMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::AlbumUnitTypeMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::AlbumMemberTagMMst);

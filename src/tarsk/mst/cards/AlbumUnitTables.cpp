@@ -9,6 +9,8 @@
 LUMEVA_MST_TABLE_DEFINE(Tarsk::AlbumSeriesMMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::AlbumUnitMMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::AlbumUnitSeriesMMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::AlbumSeriesMMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::AlbumUnitSeriesMMst);
 
 namespace Tarsk {
 namespace {

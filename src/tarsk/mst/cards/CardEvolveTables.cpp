@@ -4,3 +4,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::CardEvolveMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::CardEvolveConditionMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::CardEvolveMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::CardEvolveConditionMst);

@@ -9,6 +9,8 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::CardGetMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::CardCollectionRewardMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::CardGetMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::CardCollectionRewardMst);
 
 namespace Tarsk {
 namespace {

@@ -4,3 +4,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::CardLevelMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::CardSkillLevelMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::CardLevelMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::CardSkillLevelMst);

@@ -4,3 +4,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::CardMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::CardRarityMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::CardRarityMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::CardMst);

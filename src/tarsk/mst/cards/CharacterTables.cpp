@@ -10,6 +10,9 @@
 LUMEVA_MST_TABLE_DEFINE(Tarsk::CharacterMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::GroupMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::CharacterGroupMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::GroupMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::CharacterMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::CharacterGroupMst);
 
 namespace Tarsk {
 

@@ -6,6 +6,8 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::EvolveItemAmountMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::EvolveItemConditionMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::EvolveItemAmountMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::EvolveItemConditionMst);
 
 namespace Tarsk {
 

@@ -5,6 +5,9 @@
 LUMEVA_MST_TABLE_DEFINE(Tarsk::EventCardBonusMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::MultieventCardBonusMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::StarEventCardBonusMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::EventCardBonusMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::MultieventCardBonusMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::StarEventCardBonusMst);
 
 namespace Tarsk {
 

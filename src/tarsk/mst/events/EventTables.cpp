@@ -7,6 +7,11 @@ LUMEVA_MST_TABLE_DEFINE(Tarsk::EventTypeMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::EventLiveMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::EventStoryMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::EventScoreMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::EventMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::EventTypeMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::EventLiveMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::EventStoryMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::EventScoreMst);
 
 namespace Tarsk {
 

@@ -5,3 +5,6 @@
 LUMEVA_MST_TABLE_DEFINE(Tarsk::StarEventLevelRewardSettingMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::StarEventLevelRewardMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::StarEventSettingMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::StarEventLevelRewardSettingMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::StarEventLevelRewardMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::StarEventSettingMst);

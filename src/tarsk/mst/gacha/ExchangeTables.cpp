@@ -5,6 +5,9 @@
 LUMEVA_MST_TABLE_DEFINE(Tarsk::ExchangeMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::ExchangeItemMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::ExchangeItemRewardMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::ExchangeMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::ExchangeItemMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::ExchangeItemRewardMst);
 
 namespace Tarsk {
 

@@ -3,6 +3,7 @@
 #include "tarsk/masterdata/MstTableRegistry.h"
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::ItemMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::ItemMst);
 
 namespace Tarsk {
 

@@ -4,3 +4,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryEffMovieMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryEffMovieRatioMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryEffMovieMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryEffMovieRatioMst);

@@ -7,3 +7,8 @@ LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryInfoMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryCautionMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryImageMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryStepupMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryInfoMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryCautionMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryImageMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryStepupMst);

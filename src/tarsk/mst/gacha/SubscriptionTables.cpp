@@ -12,6 +12,10 @@ LUMEVA_MST_TABLE_DEFINE(Tarsk::BillingSubscriptionMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::BillingSubscriptionRewardMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::SubscriptionImageMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::MembershipWallpaperMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::BillingSubscriptionMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::BillingSubscriptionRewardMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::SubscriptionImageMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::MembershipWallpaperMst);
 
 namespace Tarsk {
 namespace {

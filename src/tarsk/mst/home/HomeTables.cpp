@@ -7,6 +7,8 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::HomeBannerMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::HomeBgMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::HomeBannerMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::HomeBgMst);
 
 namespace Tarsk {
 

@@ -4,3 +4,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LocationMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LocationRewardMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LocationMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LocationRewardMst);

@@ -6,3 +6,6 @@
 LUMEVA_MST_TABLE_DEFINE(Tarsk::NoticeGeneralMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::NoticeGeneralSequenceMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::NoticeGeneralNavigationMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::NoticeGeneralNavigationMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::NoticeGeneralSequenceMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::NoticeGeneralMst);

@@ -4,3 +4,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::PresetBackgroundMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::PresetForegroundMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::PresetForegroundMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::PresetBackgroundMst);

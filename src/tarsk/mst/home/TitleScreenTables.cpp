@@ -4,3 +4,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::TitleScreenMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::ResourceDownloadMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::ResourceDownloadMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::TitleScreenMst);

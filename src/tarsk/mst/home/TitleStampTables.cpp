@@ -4,3 +4,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::TitleMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::StampMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::TitleMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::StampMst);

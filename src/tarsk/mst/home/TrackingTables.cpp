@@ -4,3 +4,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::AchievementMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::AdjustTrackingListMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::AchievementMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::AdjustTrackingListMst);

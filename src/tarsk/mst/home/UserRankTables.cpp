@@ -4,3 +4,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::UserRankMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::UserRankRewardMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::UserRankRewardMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::UserRankMst);

@@ -7,6 +7,7 @@
 #include "tarsk/masterdata/MstTableRegistry.h"
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveBoostMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveBoostMst);
 
 namespace Tarsk {
 namespace {

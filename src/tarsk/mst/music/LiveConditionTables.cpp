@@ -15,6 +15,8 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveConditionMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveRuleMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveConditionMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveRuleMst);
 
 namespace Tarsk {
 

@@ -5,3 +5,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveInputResultMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveComboMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveInputResultMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveComboMst);

@@ -9,3 +9,7 @@ LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveLaneSkinMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveTapEffectMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveTapSeMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveEffectValueMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveEffectValueMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveTapSeMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveTapEffectMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveLaneSkinMst);

@@ -8,3 +8,7 @@ LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveMissionMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveMissionComboMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveMissionRewardMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveRankingRewardMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveMissionComboMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveMissionMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveMissionRewardMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveRankingRewardMst);

@@ -5,3 +5,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveRecommendMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveRecommendListMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveRecommendMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveRecommendListMst);

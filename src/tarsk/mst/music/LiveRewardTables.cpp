@@ -7,3 +7,6 @@
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveRewardMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveRewardSettingMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveClearRewardMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveRewardMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveRewardSettingMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveClearRewardMst);

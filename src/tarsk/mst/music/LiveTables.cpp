@@ -5,3 +5,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LimitedLiveMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LimitedLiveMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::LiveMst);

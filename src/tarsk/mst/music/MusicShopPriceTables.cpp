@@ -5,3 +5,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::MusicShopPriceMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::RhythmIconMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::MusicShopPriceMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::RhythmIconMst);

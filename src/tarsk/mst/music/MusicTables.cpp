@@ -5,6 +5,8 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::MusicMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::MusicLevelMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::MusicLevelMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::MusicMst);
 
 namespace Tarsk {
 

@@ -12,6 +12,10 @@ LUMEVA_MST_TABLE_DEFINE(Tarsk::ChatMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::ChatRoomMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::ChatChapterMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::ChatCharacterMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::ChatMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::ChatRoomMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::ChatChapterMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::ChatCharacterMst);
 
 namespace Tarsk {
 namespace {

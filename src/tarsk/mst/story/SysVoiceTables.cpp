@@ -4,3 +4,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::CardSysVoiceMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::CharacterSysVoiceMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::CardSysVoiceMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::CharacterSysVoiceMst);

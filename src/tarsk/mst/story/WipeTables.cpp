@@ -4,3 +4,5 @@
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::WipeMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::WipePlayListMstTable);
+LUMEVA_MST_ROW_DEFINE(Tarsk::WipeMst);
+LUMEVA_MST_ROW_DEFINE(Tarsk::WipePlayListMst);

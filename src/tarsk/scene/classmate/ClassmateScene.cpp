@@ -127,4 +127,10 @@ void ClassmateScene::PostEnterScene(bool isForward, Action onComplete) {
   MainHeader::PlayEnter(isForward, std::move(onComplete));
 }
 
+LUMEVA_COMPONENT_DEFINE(ClassmateCatalogWindow, "Tarsk.ClassmateCatalogWindow", m_IconPrefab);
+LUMEVA_DERIVED_COMPONENT_DEFINE(ClassmateCardItem, ScrollItemBase, "Tarsk.ClassmateCardItem", m_Icon, m_StatusText);
+LUMEVA_DERIVED_COMPONENT_DEFINE(ClassmateCardList, ScrollBase<ClassmateCardItem>, "Tarsk.ClassmateCardList");
+LUMEVA_COMPONENT_DEFINE(ClassmateScene, "Tarsk.ClassmateScene", m_CardList, m_CatalogWindow, m_CatalogOpenButton,
+                        m_CatalogCloseButton, m_MenuTween, m_TotalText);
+
 }  // namespace Tarsk

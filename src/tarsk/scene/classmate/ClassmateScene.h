@@ -47,7 +47,7 @@ class ClassmateCatalogWindow : public Fenlow::RectTransformBehaviour {
   int m_Shown = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ClassmateCatalogWindow, "Tarsk.ClassmateCatalogWindow", m_IconPrefab);
+  LUMEVA_COMPONENT_DECLARE(ClassmateCatalogWindow);
 };
 
 // A card row of the member list.
@@ -65,12 +65,12 @@ class ClassmateCardItem : public ScrollItemBase {
   Engine::Ref<TextMeshUI> m_StatusText;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ClassmateCardItem, ScrollItemBase, "Tarsk.ClassmateCardItem", m_Icon, m_StatusText);
+  LUMEVA_COMPONENT_DECLARE(ClassmateCardItem);
 };
 
 class ClassmateCardList : public ScrollBase<ClassmateCardItem> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ClassmateCardList, ScrollBase<ClassmateCardItem>, "Tarsk.ClassmateCardList");
+  LUMEVA_COMPONENT_DECLARE(ClassmateCardList);
 };
 
 class ClassmateScene : public SceneBase {
@@ -125,8 +125,7 @@ class ClassmateScene : public SceneBase {
   int m_Total = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ClassmateScene, "Tarsk.ClassmateScene", m_CardList, m_CatalogWindow, m_CatalogOpenButton,
-                          m_CatalogCloseButton, m_MenuTween, m_TotalText);
+  LUMEVA_COMPONENT_DECLARE(ClassmateScene);
 };
 
 }  // namespace Tarsk

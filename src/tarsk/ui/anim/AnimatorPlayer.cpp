@@ -195,4 +195,7 @@ bool AnimatorPlayerLite::ReceiveAnimationEvent(std::string_view name, const Engi
   return true;
 }
 
+LUMEVA_COMPONENT_DEFINE(AnimatorPlayer, "Tarsk.AnimatorPlayer", m_Animator, m_StateInfoList);
+LUMEVA_COMPONENT_DEFINE(AnimatorPlayerLite, "Tarsk.AnimatorPlayerLite", m_Animator, m_AnimatorSpeed, m_StateInfoList);
+
 }  // namespace Tarsk

@@ -64,7 +64,7 @@ class AnimatorPlayer final : public Fenlow::FenlowBehaviour, public Engine::IAni
   System::Event<> m_OnComplete;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(AnimatorPlayer, "Tarsk.AnimatorPlayer", m_Animator, m_StateInfoList);
+  LUMEVA_COMPONENT_DECLARE(AnimatorPlayer);
 };
 
 class AnimatorPlayerLite final : public Fenlow::FenlowBehaviour, public Engine::IAnimationEventReceiver {
@@ -111,7 +111,7 @@ class AnimatorPlayerLite final : public Fenlow::FenlowBehaviour, public Engine::
   StateInfo m_CurrentStateInfo;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(AnimatorPlayerLite, "Tarsk.AnimatorPlayerLite", m_Animator, m_AnimatorSpeed, m_StateInfoList);
+  LUMEVA_COMPONENT_DECLARE(AnimatorPlayerLite);
 };
 
 }  // namespace Tarsk

@@ -130,4 +130,6 @@ bool Fade::IsShown() {
   return fade && fade->m_FadeCanvas && fade->m_FadeCanvas->sceneObject()->activeInHierarchy();
 }
 
+LUMEVA_COMPONENT_DEFINE(Fade, "Tarsk.Fade", m_FadeCanvas, m_FadeRenderer, m_Duration, m_Delay);
+
 }  // namespace Tarsk

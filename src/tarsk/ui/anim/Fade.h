@@ -56,7 +56,7 @@ class Fade final : public Fenlow::FenlowBehaviour {
   float m_Delay = 0.0f;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(Fade, "Tarsk.Fade", m_FadeCanvas, m_FadeRenderer, m_Duration, m_Delay);
+  LUMEVA_COMPONENT_DECLARE(Fade);
 };
 
 }  // namespace Tarsk

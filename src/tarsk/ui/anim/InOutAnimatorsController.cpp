@@ -34,4 +34,6 @@ Engine::Coroutine InOutAnimatorsController::PlayAnimation(std::string animeState
 
 void InOutAnimatorsController::OnDestroy() { std::exchange(onComplete, nullptr).Call(); }
 
+LUMEVA_COMPONENT_DEFINE(InOutAnimatorsController, "Lumeva.InOutAnimatorsController", animators);
+
 }  // namespace Lumeva

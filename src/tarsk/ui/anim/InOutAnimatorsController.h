@@ -35,7 +35,7 @@ class InOutAnimatorsController final : public Fenlow::FenlowBehaviour {
   Action onComplete;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(InOutAnimatorsController, "Lumeva.InOutAnimatorsController", animators);
+  LUMEVA_COMPONENT_DECLARE(InOutAnimatorsController);
 };
 
 }  // namespace Lumeva

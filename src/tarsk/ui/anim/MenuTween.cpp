@@ -110,4 +110,6 @@ void MenuTween::Play(bool isEnter, bool isForward, Action onComplete) {
   }
 }
 
+LUMEVA_COMPONENT_DEFINE(MenuTween, "Tarsk.MenuTween", m_TweenTimeScale, m_TweenSlideRange);
+
 }  // namespace Tarsk

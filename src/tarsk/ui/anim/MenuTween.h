@@ -55,7 +55,7 @@ class MenuTween final : public Fenlow::FenlowBehaviour {
   Mode m_TweenMode = Mode::Both;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MenuTween, "Tarsk.MenuTween", m_TweenTimeScale, m_TweenSlideRange);
+  LUMEVA_COMPONENT_DECLARE(MenuTween);
 };
 
 }  // namespace Tarsk

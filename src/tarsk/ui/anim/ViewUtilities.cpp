@@ -70,4 +70,10 @@ std::string StringAppender::ToString() const {
   return end == std::string::npos ? std::string() : mBuilder.substr(0, end + 1);
 }
 
+LUMEVA_COMPONENT_DEFINE(RankNumber, "RankNumber", m_SpriteAtlas, m_DigitSpriteRendererList);
+LUMEVA_COMPONENT_DEFINE(OnOffSelector, "OnOffSelector", m_On, m_OFF);
+LUMEVA_COMPONENT_DEFINE(JacketImage, "JacketImage", renderer);
+LUMEVA_COMPONENT_DEFINE(LumevaAtlasCache, "LumevaAtlasCache", spriteSets);
+LUMEVA_COMPONENT_DEFINE(FanLineRenderer, "FanLineRenderer", m_MeshMaterial);
+
 }  // namespace Tarsk

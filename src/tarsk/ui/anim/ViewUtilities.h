@@ -34,7 +34,7 @@ class RankNumber final : public Engine::Behaviour {
   std::vector<Engine::Ref<Engine::Image>> m_DigitSpriteRendererList;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(RankNumber, "RankNumber", m_SpriteAtlas, m_DigitSpriteRendererList);
+  LUMEVA_COMPONENT_DECLARE(RankNumber);
 };
 
 class OnOffSelector final : public Fenlow::FenlowBehaviour {
@@ -48,7 +48,7 @@ class OnOffSelector final : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_OFF;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(OnOffSelector, "OnOffSelector", m_On, m_OFF);
+  LUMEVA_COMPONENT_DECLARE(OnOffSelector);
 };
 
 // A music jacket: the sprite "BundleObjects/Music/Jacket/<music id>" shown on an image once it
@@ -70,7 +70,7 @@ class JacketImage final : public Engine::Behaviour {
   std::uint64_t m_Request = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(JacketImage, "JacketImage", renderer);
+  LUMEVA_COMPONENT_DECLARE(JacketImage);
 };
 
 // Keeps atlases referenced together with the images and renderers that draw from them.
@@ -88,7 +88,7 @@ class LumevaAtlasCache final : public Engine::Behaviour {
   std::vector<SpriteSet> spriteSets;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(LumevaAtlasCache, "LumevaAtlasCache", spriteSets);
+  LUMEVA_COMPONENT_DECLARE(LumevaAtlasCache);
 };
 
 // A flat band on the ground plane from depth 13 to 19 that widens and shifts to the right
@@ -113,7 +113,7 @@ class FanLineRenderer final : public Fenlow::FenlowBehaviour {
   bool m_HasMesh = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(FanLineRenderer, "FanLineRenderer", m_MeshMaterial);
+  LUMEVA_COMPONENT_DECLARE(FanLineRenderer);
 };
 
 // A template object and copies of it.

@@ -39,4 +39,9 @@ void ScreenCapturer::Capture(System::Action<Engine::Texture2D*> onComplete) {
   });
 }
 
+LUMEVA_COMPONENT_DEFINE(WipeImageBase, "", m_image);
+LUMEVA_DERIVED_COMPONENT_DEFINE(WipeBeforeImage, WipeImageBase, "Lumeva.WipeBeforeImage");
+LUMEVA_DERIVED_COMPONENT_DEFINE(WipeFrontImage, WipeImageBase, "Lumeva.WipeFrontImage");
+LUMEVA_COMPONENT_DEFINE(ScreenCapturer, "Lumeva.ScreenCapturer");
+
 }  // namespace Lumeva

@@ -32,26 +32,26 @@ class WipeImageBase : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Material> m_material;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(WipeImageBase, "", m_image);
+  LUMEVA_COMPONENT_DECLARE(WipeImageBase);
 };
 
 class WipeBeforeImage final : public WipeImageBase {
  public:
   void SetScreenshot(Engine::Texture* texture) override { SetTexture(kScreenshotProperty, texture); }
-  LUMEVA_DERIVED_COMPONENT_FIELDS(WipeBeforeImage, WipeImageBase, "Lumeva.WipeBeforeImage");
+  LUMEVA_COMPONENT_DECLARE(WipeBeforeImage);
 };
 
 class WipeFrontImage final : public WipeImageBase {
  public:
   void SetScreenshot(Engine::Texture* texture) override { SetTexture(kScreenshotProperty, texture); }
-  LUMEVA_DERIVED_COMPONENT_FIELDS(WipeFrontImage, WipeImageBase, "Lumeva.WipeFrontImage");
+  LUMEVA_COMPONENT_DECLARE(WipeFrontImage);
 };
 
 // Takes the screen's picture at the end of the frame.
 class ScreenCapturer final : public Fenlow::FenlowBehaviour {
  public:
   void Capture(System::Action<Engine::Texture2D*> onComplete);
-  LUMEVA_COMPONENT_FIELDS(ScreenCapturer, "Lumeva.ScreenCapturer");
+  LUMEVA_COMPONENT_DECLARE(ScreenCapturer);
 };
 
 }  // namespace Lumeva

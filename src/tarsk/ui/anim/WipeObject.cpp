@@ -99,4 +99,8 @@ void WipeSlide::LateUpdate() {
   rect->setAnchoredPosition({x, rect->anchoredPosition().y});
 }
 
+LUMEVA_COMPONENT_DEFINE(WipeObject, "Lumeva.WipeObject", m_animator, m_SeKeyForReady, m_SeKeyForWipe, m_ReadyLength,
+                        m_WipeLength);
+LUMEVA_COMPONENT_DEFINE(WipeSlide, "Lumeva.WipeSlide", m_Animator, m_Delay, m_Travel);
+
 }  // namespace Lumeva

@@ -55,8 +55,7 @@ class WipeObject final : public Fenlow::FenlowBehaviour, public Engine::IAnimati
   State m_state = State::Idle;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(WipeObject, "Lumeva.WipeObject", m_animator, m_SeKeyForReady, m_SeKeyForWipe, m_ReadyLength,
-                          m_WipeLength);
+  LUMEVA_COMPONENT_DECLARE(WipeObject);
 };
 
 // Moves a panel of the cover: off the right edge while idle, in to its place over "Ready",
@@ -71,7 +70,7 @@ class WipeSlide final : public Fenlow::FenlowBehaviour {
   float m_Travel = 1.25f;  // distance in widths of the cover
 
  public:
-  LUMEVA_COMPONENT_FIELDS(WipeSlide, "Lumeva.WipeSlide", m_Animator, m_Delay, m_Travel);
+  LUMEVA_COMPONENT_DECLARE(WipeSlide);
 };
 
 }  // namespace Lumeva

@@ -223,4 +223,7 @@ std::uint32_t WipeSystem::GetWipeIdFromPlayList(std::uint32_t playListId) {
   return ids[std::uniform_int_distribution<std::size_t>(0, ids.size() - 1)(random)];
 }
 
+LUMEVA_COMPONENT_DEFINE(WipeController, "Lumeva.WipeController", m_wipeCanvas, m_screenCapturer);
+LUMEVA_COMPONENT_DEFINE(WipeSystem, "Lumeva.WipeSystem", m_controller);
+
 }  // namespace Lumeva

@@ -63,7 +63,7 @@ class WipeController final : public Fenlow::FenlowBehaviour {
   System::Action<> m_LoadDispose;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(WipeController, "Lumeva.WipeController", m_wipeCanvas, m_screenCapturer);
+  LUMEVA_COMPONENT_DECLARE(WipeController);
 };
 
 class WipeSystem final : public Fenlow::FenlowBehaviour {
@@ -96,7 +96,7 @@ class WipeSystem final : public Fenlow::FenlowBehaviour {
   Engine::Ref<WipeController> m_controller;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(WipeSystem, "Lumeva.WipeSystem", m_controller);
+  LUMEVA_COMPONENT_DECLARE(WipeSystem);
 };
 
 }  // namespace Lumeva

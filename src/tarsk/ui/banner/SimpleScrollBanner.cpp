@@ -133,4 +133,8 @@ void SimpleScrollBanner::OnDestroy() {
   m_Glides.clear();
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(SimpleScrollItem, ScrollItemBase, "Tarsk.SimpleScrollItem", m_Button);
+LUMEVA_DERIVED_COMPONENT_DEFINE(SimpleScrollBanner, ScrollBase<ScrollItemBase>, "Tarsk.SimpleScrollBanner",
+                                m_LeftArrowButton, m_RightArrowButton, m_ClickArrowScrollTime, m_PageMarker);
+
 }  // namespace Tarsk

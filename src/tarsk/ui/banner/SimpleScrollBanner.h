@@ -25,7 +25,7 @@ class SimpleScrollItem : public ScrollItemBase {
   Engine::Ref<ButtonEvent> m_Button;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(SimpleScrollItem, ScrollItemBase, "Tarsk.SimpleScrollItem", m_Button);
+  LUMEVA_COMPONENT_DECLARE(SimpleScrollItem);
 };
 
 class SimpleScrollBanner : public ScrollBase<ScrollItemBase>, public Fenlow::IUpdateRoutine {
@@ -73,8 +73,7 @@ class SimpleScrollBanner : public ScrollBase<ScrollItemBase>, public Fenlow::IUp
   std::vector<Glide> m_Glides;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(SimpleScrollBanner, ScrollBase<ScrollItemBase>, "Tarsk.SimpleScrollBanner", m_LeftArrowButton,
-                                  m_RightArrowButton, m_ClickArrowScrollTime, m_PageMarker);
+  LUMEVA_COMPONENT_DECLARE(SimpleScrollBanner);
 };
 
 }  // namespace Tarsk

@@ -32,4 +32,6 @@ void BatteryQuantityCheckWindow::DoOnClosed() {
   Store().Call(keep ? Fenlow::GameTime::NowUnixTime() : 0);
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(BatteryQuantityCheckWindow, MstDialog, "Tarsk.BatteryQuantityCheckWindow", m_CheckBox);
+
 }  // namespace Tarsk

@@ -30,7 +30,7 @@ class BatteryQuantityCheckWindow : public MstDialog {
   Engine::Ref<ToggleButton> m_CheckBox;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(BatteryQuantityCheckWindow, MstDialog, "Tarsk.BatteryQuantityCheckWindow", m_CheckBox);
+  LUMEVA_COMPONENT_DECLARE(BatteryQuantityCheckWindow);
 };
 
 }  // namespace Tarsk

@@ -84,4 +84,7 @@ void BackgroundUI::SetUpMoviePosition(std::uint32_t movieId) {
   }
 }
 
+LUMEVA_COMPONENT_DEFINE(BackgroundUI, "Tarsk.BackgroundUI", m_CanvasScaler, m_BgRootTransform, m_BgMoviePlayer,
+                        m_BgMoviePlayerTransform, m_MovieImage, m_BgImage, m_BlurTransform);
+
 }  // namespace Tarsk

@@ -50,8 +50,7 @@ class BackgroundUI final : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::RectTransform> m_BlurTransform;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(BackgroundUI, "Tarsk.BackgroundUI", m_CanvasScaler, m_BgRootTransform, m_BgMoviePlayer,
-                          m_BgMoviePlayerTransform, m_MovieImage, m_BgImage, m_BlurTransform);
+  LUMEVA_COMPONENT_DECLARE(BackgroundUI);
 };
 
 }  // namespace Tarsk

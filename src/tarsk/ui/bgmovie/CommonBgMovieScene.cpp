@@ -362,4 +362,8 @@ void CommonBgMovieScene::SetUpMoviePosition(std::uint32_t movieId) {
   SetX(m_BgMoviePlayerTransform.Get(), (WideWidth - w) / 2);
 }
 
+LUMEVA_COMPONENT_DEFINE(CommonBgMovieScene, "Lumeva.CommonBgMovieScene", m_Canvas, m_CanvasDefaultLayerNum,
+                        m_BgMoviePlayer, m_CanvasScaler, m_BgRootTransform, m_BgMoviePlayerTransform, m_MovieImage,
+                        m_BgImage, m_BlurTransform);
+
 }  // namespace Lumeva

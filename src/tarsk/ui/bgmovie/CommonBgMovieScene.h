@@ -104,9 +104,7 @@ class CommonBgMovieScene final : public Fenlow::FenlowBehaviour, public Tarsk::I
   std::uint32_t m_StackMovieId = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(CommonBgMovieScene, "Lumeva.CommonBgMovieScene", m_Canvas, m_CanvasDefaultLayerNum,
-                          m_BgMoviePlayer, m_CanvasScaler, m_BgRootTransform, m_BgMoviePlayerTransform, m_MovieImage,
-                          m_BgImage, m_BlurTransform);
+  LUMEVA_COMPONENT_DECLARE(CommonBgMovieScene);
 };
 
 }  // namespace Lumeva

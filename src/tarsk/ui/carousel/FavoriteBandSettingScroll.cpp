@@ -164,4 +164,9 @@ void FavoriteBandSettingScroll::UpdatePositions(float scrollPosition) {
   for (auto* cell : byDistance) cell->transform()->SetAsLastSibling();
 }
 
+LUMEVA_COMPONENT_DEFINE(FavoriteBandSettingElement, "Lumeva.FavoriteBandSettingElement", m_BandImage, m_BandLogo,
+                        m_BandInfo, m_Animator, m_ContentAnimator, m_Button, m_PoseWidth, m_PoseShrink);
+LUMEVA_COMPONENT_DEFINE(FavoriteBandSettingScroll, "Lumeva.FavoriteBandSettingScroll", m_Scroller, m_Prefab,
+                        m_LeftArrow, m_RightArrow, m_ScrollSpeed, m_CellSpacing, m_FlickList);
+
 }  // namespace Lumeva::Scripts::Tutorial::FavoriteBandSettingScene

@@ -66,8 +66,7 @@ class FavoriteBandSettingElement final : public Fenlow::RectTransformBehaviour {
   std::shared_ptr<FavoriteBandSettingContext> m_Context;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(FavoriteBandSettingElement, "Lumeva.FavoriteBandSettingElement", m_BandImage, m_BandLogo,
-                          m_BandInfo, m_Animator, m_ContentAnimator, m_Button, m_PoseWidth, m_PoseShrink);
+  LUMEVA_COMPONENT_DECLARE(FavoriteBandSettingElement);
 };
 
 class FavoriteBandSettingScroll final : public Fenlow::RectTransformBehaviour {
@@ -108,8 +107,7 @@ class FavoriteBandSettingScroll final : public Fenlow::RectTransformBehaviour {
   std::vector<Engine::Ref<FavoriteBandSettingElement>> m_Cells;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(FavoriteBandSettingScroll, "Lumeva.FavoriteBandSettingScroll", m_Scroller, m_Prefab,
-                          m_LeftArrow, m_RightArrow, m_ScrollSpeed, m_CellSpacing, m_FlickList);
+  LUMEVA_COMPONENT_DECLARE(FavoriteBandSettingScroll);
 };
 
 }  // namespace Lumeva::Scripts::Tutorial::FavoriteBandSettingScene

@@ -103,4 +103,7 @@ void ScrollerDragArea::OnEndDrag(Engine::PointerEventData& eventData) {
   if (m_Scroller) m_Scroller->OnEndDrag(eventData);
 }
 
+LUMEVA_COMPONENT_DEFINE(Scroller, "Lumeva.Scroller", m_CellInterval, m_SnapDuration);
+LUMEVA_COMPONENT_DEFINE(ScrollerDragArea, "Lumeva.ScrollerDragArea", m_Scroller, m_IsFindNotSelf);
+
 }  // namespace Lumeva

@@ -54,7 +54,7 @@ class Scroller final : public Engine::Behaviour,
   System::Action<int> m_OnSelectionChanged;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(Scroller, "Lumeva.Scroller", m_CellInterval, m_SnapDuration);
+  LUMEVA_COMPONENT_DECLARE(Scroller);
 };
 
 // Passes the begin-drag, drag and end-drag events it receives to a scroller above it.
@@ -80,7 +80,7 @@ class ScrollerDragArea final : public Engine::Behaviour,
   bool m_IsFindNotSelf = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ScrollerDragArea, "Lumeva.ScrollerDragArea", m_Scroller, m_IsFindNotSelf);
+  LUMEVA_COMPONENT_DECLARE(ScrollerDragArea);
 };
 
 }  // namespace Lumeva

@@ -91,3 +91,6 @@ void DropDawnItem::Start() {
   if (!dropdown || dropdown->options().empty() || !m_TextMesh || !m_Separator) return;
   if (dropdown->options().back().text == m_TextMesh->text()) m_Separator->SetActive(false);
 }
+
+LUMEVA_COMPONENT_DEFINE(CharaInfoGroup, "CharaInfoGroup", m_CharaName, m_CardName, m_RankImage, m_SkillIconImage);
+LUMEVA_COMPONENT_DEFINE(DropDawnItem, "DropDawnItem", m_TextMesh, m_Separator);

@@ -105,7 +105,7 @@ class CharaInfoGroup final : public Engine::Behaviour {
   std::vector<NameColors> m_NameColors;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(CharaInfoGroup, "CharaInfoGroup", m_CharaName, m_CardName, m_RankImage, m_SkillIconImage);
+  LUMEVA_COMPONENT_DECLARE(CharaInfoGroup);
 };
 
 // An entry of an open dropdown list: hides its separator when its label is the last option's text.
@@ -118,7 +118,7 @@ class DropDawnItem final : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_Separator;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(DropDawnItem, "DropDawnItem", m_TextMesh, m_Separator);
+  LUMEVA_COMPONENT_DECLARE(DropDawnItem);
 };
 
 class PresetController : public Fenlow::FenlowBehaviour {

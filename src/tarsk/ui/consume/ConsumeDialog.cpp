@@ -311,4 +311,13 @@ void ConsumeDialog::Close() {
   o->Close();
 }
 
+LUMEVA_COMPONENT_DEFINE(ConsumeDialogPackItem, "Tarsk.ConsumeDialogPackItem", m_RewardIcon, m_TextMeshUI);
+LUMEVA_DERIVED_COMPONENT_DEFINE(ConsumeDialogObject, DialogBase, "Tarsk.ConsumeDialogObject", m_title, m_mainText,
+                                m_lossRoot, m_executeRoot, m_FreeHaveBeforeNumText, m_FreeHaveAfterNumText,
+                                m_HaveValueObj, m_UseValueText, m_UseValueLabelText, m_ChargeHaveBeforeNumText,
+                                m_ChargHaveAfterNumText, m_ChargeValueObj, m_icon, m_name, m_beforeValueText,
+                                m_afterValueText, m_buttons, m_buttonImages, m_buttonTexts, m_memoDialogAtlas,
+                                m_buttonEventArea, m_medalText, m_cautionButtons, m_WebViewDialog, m_PackItemUI,
+                                m_PackItemText, m_ItemListParent, m_PackItem, m_PackRunMedalParent);
+
 }  // namespace Tarsk

@@ -39,7 +39,7 @@ class ConsumeDialogPackItem : public Engine::Behaviour {
   Engine::Ref<TextMeshUI> m_TextMeshUI;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ConsumeDialogPackItem, "Tarsk.ConsumeDialogPackItem", m_RewardIcon, m_TextMeshUI);
+  LUMEVA_COMPONENT_DECLARE(ConsumeDialogPackItem);
 };
 
 class ConsumeDialogObject : public DialogBase, public IMainUI {
@@ -121,13 +121,7 @@ class ConsumeDialogObject : public DialogBase, public IMainUI {
   std::uint32_t m_Setup = 0;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ConsumeDialogObject, DialogBase, "Tarsk.ConsumeDialogObject", m_title, m_mainText,
-                                  m_lossRoot, m_executeRoot, m_FreeHaveBeforeNumText, m_FreeHaveAfterNumText,
-                                  m_HaveValueObj, m_UseValueText, m_UseValueLabelText, m_ChargeHaveBeforeNumText,
-                                  m_ChargHaveAfterNumText, m_ChargeValueObj, m_icon, m_name, m_beforeValueText,
-                                  m_afterValueText, m_buttons, m_buttonImages, m_buttonTexts, m_memoDialogAtlas,
-                                  m_buttonEventArea, m_medalText, m_cautionButtons, m_WebViewDialog, m_PackItemUI,
-                                  m_PackItemText, m_ItemListParent, m_PackItem, m_PackRunMedalParent);
+  LUMEVA_COMPONENT_DECLARE(ConsumeDialogObject);
 };
 
 class ConsumeDialog {

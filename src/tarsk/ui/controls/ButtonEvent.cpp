@@ -180,4 +180,9 @@ void TextButton::SetConditions(std::vector<ButtonEvent::Condition> conditions) {
   if (m_button) m_button->SetConditions(std::move(conditions));
 }
 
+LUMEVA_COMPONENT_DEFINE(ButtonEvent, "Tarsk.ButtonEvent", m_PressDownSound, m_ClickSound, m_LongPressSound,
+                        m_IsForcePlaySe, m_IsForcePlayAnime);
+LUMEVA_COMPONENT_DEFINE(ButtonEventArea, "Tarsk.ButtonEventArea", m_ButtonEvent);
+LUMEVA_COMPONENT_DEFINE(TextButton, "Tarsk.TextButton", m_text, m_button);
+
 }  // namespace Tarsk

@@ -123,8 +123,7 @@ class ButtonEvent : public Fenlow::RectTransformBehaviour,
   Condition m_Condition;
   Engine::Ref<Engine::Animator> m_ButtonAnimator;
   bool m_HasFetchedButtonAnimator = false;
-  LUMEVA_COMPONENT_FIELDS(ButtonEvent, "Tarsk.ButtonEvent", m_PressDownSound, m_ClickSound, m_LongPressSound,
-                          m_IsForcePlaySe, m_IsForcePlayAnime);
+  LUMEVA_COMPONENT_DECLARE(ButtonEvent);
 };
 
 class ButtonEventArea : public Fenlow::RectTransformBehaviour,
@@ -160,7 +159,7 @@ class ButtonEventArea : public Fenlow::RectTransformBehaviour,
 
  private:
   Engine::Ref<ButtonEvent> m_ButtonEvent;
-  LUMEVA_COMPONENT_FIELDS(ButtonEventArea, "Tarsk.ButtonEventArea", m_ButtonEvent);
+  LUMEVA_COMPONENT_DECLARE(ButtonEventArea);
 };
 
 class TextButton : public Fenlow::RectTransformBehaviour {
@@ -178,7 +177,7 @@ class TextButton : public Fenlow::RectTransformBehaviour {
   void Released() { OnReleased.Call(); }
   Engine::Ref<TextMeshUI> m_text;
   Engine::Ref<ButtonEvent> m_button;
-  LUMEVA_COMPONENT_FIELDS(TextButton, "Tarsk.TextButton", m_text, m_button);
+  LUMEVA_COMPONENT_DECLARE(TextButton);
 };
 
 }  // namespace Tarsk

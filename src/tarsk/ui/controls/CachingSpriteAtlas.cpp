@@ -60,4 +60,6 @@ std::vector<Engine::Sprite*> CachingSpriteAtlas::SpriteList() const {
   return out;
 }
 
+LUMEVA_COMPONENT_DEFINE(CachingSpriteAtlas, "Tarsk.CachingSpriteAtlas", m_atlas);
+
 }  // namespace Tarsk

@@ -34,7 +34,7 @@ class CachingSpriteAtlas : public Engine::Behaviour {
   int m_AtlasRequests = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(CachingSpriteAtlas, "Tarsk.CachingSpriteAtlas", m_atlas);
+  LUMEVA_COMPONENT_DECLARE(CachingSpriteAtlas);
 };
 
 }  // namespace Tarsk

@@ -172,4 +172,7 @@ void CircularGauge::OnDestroy() {
   OnPlaying = nullptr;
 }
 
+LUMEVA_COMPONENT_DEFINE(TweenGauge, "Tarsk.TweenGauge", m_Image, m_From, m_To);
+LUMEVA_COMPONENT_DEFINE(CircularGauge, "Tarsk.CircularGauge", m_TweenGauge);
+
 }  // namespace Tarsk

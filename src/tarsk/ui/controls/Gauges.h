@@ -33,7 +33,7 @@ class TweenGauge : public Fenlow::TweenBase {
   float m_To = 1;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TweenGauge, "Tarsk.TweenGauge", m_Image, m_From, m_To);
+  LUMEVA_COMPONENT_DECLARE(TweenGauge);
 };
 
 class CircularGauge : public Fenlow::RectTransformBehaviour {
@@ -76,7 +76,7 @@ class CircularGauge : public Fenlow::RectTransformBehaviour {
   Action m_OnPlayComplete;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(CircularGauge, "Tarsk.CircularGauge", m_TweenGauge);
+  LUMEVA_COMPONENT_DECLARE(CircularGauge);
 };
 
 }  // namespace Tarsk

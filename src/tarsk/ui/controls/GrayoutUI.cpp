@@ -63,4 +63,7 @@ void DraggableUI::OnDrag(Engine::PointerEventData& eventData) {
   if (Project(eventData.position, grip)) setWorldPosition(grip + m_DragOffset);
 }
 
+LUMEVA_COMPONENT_DEFINE(GrayoutUI, "Tarsk.GrayoutUI", m_canvasRenderers, m_SpriteRendererList);
+LUMEVA_COMPONENT_DEFINE(DraggableUI, "Tarsk.DraggableUI");
+
 }  // namespace Tarsk

@@ -30,7 +30,7 @@ class GrayoutUI : public Engine::Behaviour {
   std::vector<Engine::Ref<Engine::CanvasRenderer>> m_canvasRenderers;
   std::vector<Engine::Ref<Engine::SpriteRenderer>> m_SpriteRendererList;
   bool m_IsGrayout = false;
-  LUMEVA_COMPONENT_FIELDS(GrayoutUI, "Tarsk.GrayoutUI", m_canvasRenderers, m_SpriteRendererList);
+  LUMEVA_COMPONENT_DECLARE(GrayoutUI);
 };
 
 class DraggableUI : public Fenlow::RectTransformBehaviour, public Engine::IBeginDragHandler, public Engine::IDragHandler {
@@ -48,7 +48,7 @@ class DraggableUI : public Fenlow::RectTransformBehaviour, public Engine::IBegin
 
   Engine::Vector3 m_DragOffset;
   Engine::Ref<Engine::Camera> m_Camera;
-  LUMEVA_COMPONENT_FIELDS(DraggableUI, "Tarsk.DraggableUI");
+  LUMEVA_COMPONENT_DECLARE(DraggableUI);
 };
 
 }  // namespace Tarsk

@@ -98,4 +98,9 @@ void ParticleSystemGroup::Resume() {
   }
 }
 
+LUMEVA_COMPONENT_DEFINE(ImageUI, "Tarsk.ImageUI", m_image);
+LUMEVA_DERIVED_COMPONENT_DEFINE(TransparentGraphic, Engine::Graphic, "Tarsk.TransparentGraphic");
+LUMEVA_COMPONENT_DEFINE(ClipRawImageUI, "Tarsk.ClipRawImageUI", m_image, m_baseSize);
+LUMEVA_COMPONENT_DEFINE(ParticleSystemGroup, "Tarsk.ParticleSystemGroup", m_ParticleSystemList);
+
 }  // namespace Tarsk

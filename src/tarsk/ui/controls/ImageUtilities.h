@@ -33,7 +33,7 @@ class ImageUI : public Fenlow::RectTransformBehaviour {
   Engine::Ref<Engine::Image> m_image;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ImageUI, "Tarsk.ImageUI", m_image);
+  LUMEVA_COMPONENT_DECLARE(ImageUI);
 };
 
 // Draws nothing; still a raycast target in its rectangle.
@@ -42,7 +42,7 @@ class TransparentGraphic : public Engine::Graphic {
   void OnPopulateMesh(Engine::VertexHelper& mesh) override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TransparentGraphic, Engine::Graphic, "Tarsk.TransparentGraphic");
+  LUMEVA_COMPONENT_DECLARE(TransparentGraphic);
 };
 
 class ClipRawImageUI : public Engine::Behaviour {
@@ -63,7 +63,7 @@ class ClipRawImageUI : public Engine::Behaviour {
   Engine::Vector2 m_baseSize{1600, 900};
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ClipRawImageUI, "Tarsk.ClipRawImageUI", m_image, m_baseSize);
+  LUMEVA_COMPONENT_DECLARE(ClipRawImageUI);
 };
 
 class ParticleSystemGroup : public Fenlow::FenlowBehaviour {
@@ -82,7 +82,7 @@ class ParticleSystemGroup : public Fenlow::FenlowBehaviour {
   std::vector<Engine::Ref<Engine::ParticleSystem>> m_ParticleSystemList;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ParticleSystemGroup, "Tarsk.ParticleSystemGroup", m_ParticleSystemList);
+  LUMEVA_COMPONENT_DECLARE(ParticleSystemGroup);
 };
 
 }  // namespace Tarsk

@@ -61,10 +61,7 @@ class ScrollBaseSettings : public Fenlow::RectTransformBehaviour {
   float m_ScrollCurveValueY = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ScrollBaseSettings, "", m_scrollRect, m_scrollContent, m_prefab, m_itemSize, m_isAutoFit,
-                          m_maxScrollSpeed, m_thresholdVelocity, m_fitLength, m_isLoop, m_grid, m_fitChangePersent,
-                          m_emptyDataText, m_minVelocity, m_isItemSwitchEnable, m_contentOffsetPos, m_IsScrollCurveX,
-                          m_ScrollCurveX, m_ScrollCurveValueX, m_IsScrollCurveY, m_ScrollCurveY, m_ScrollCurveValueY);
+  LUMEVA_COMPONENT_DECLARE(ScrollBaseSettings);
 };
 
 template <class T>
@@ -617,13 +614,13 @@ class ScrollBase : public ScrollBaseSettings {
   Engine::AnimationCurve m_CurveY;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ScrollBase, ScrollBaseSettings, "");
+  LUMEVA_DERIVED_TEMPLATE_COMPONENT_FIELDS(ScrollBase, ScrollBaseSettings);
 };
 
 // The list over plain items.
 class SimpleScroll : public ScrollBase<ScrollItemBase> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(SimpleScroll, ScrollBase<ScrollItemBase>, "Tarsk.SimpleScroll");
+  LUMEVA_COMPONENT_DECLARE(SimpleScroll);
 };
 
 }  // namespace Tarsk

@@ -108,4 +108,8 @@ void ScrollContent::AddAnchoredPosition(float pos) {
 
 void ScrollContent::SetSize(float size) { setSizeDelta(m_IsHorizontal ? Vector2{size, 0} : Vector2{0, size}); }
 
+LUMEVA_COMPONENT_DEFINE(ScrollItemBase, "Tarsk.ScrollItemBase");
+LUMEVA_COMPONENT_DEFINE(ScrollItemParent, "Tarsk.ScrollItemParent", m_isHorizontal);
+LUMEVA_COMPONENT_DEFINE(ScrollContent, "Tarsk.ScrollContent");
+
 }  // namespace Tarsk

@@ -23,7 +23,7 @@ class ScrollItemBase : public Fenlow::RectTransformBehaviour {
   int m_Index = -1;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ScrollItemBase, "Tarsk.ScrollItemBase");
+  LUMEVA_COMPONENT_DECLARE(ScrollItemBase);
 };
 
 class ScrollItemParent : public Fenlow::RectTransformBehaviour {
@@ -44,7 +44,7 @@ class ScrollItemParent : public Fenlow::RectTransformBehaviour {
   int m_Index = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ScrollItemParent, "Tarsk.ScrollItemParent", m_isHorizontal);
+  LUMEVA_COMPONENT_DECLARE(ScrollItemParent);
 };
 
 class ScrollContent : public Fenlow::RectTransformBehaviour {
@@ -79,7 +79,7 @@ class ScrollContent : public Fenlow::RectTransformBehaviour {
   bool m_IsHorizontal = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ScrollContent, "Tarsk.ScrollContent");
+  LUMEVA_COMPONENT_DECLARE(ScrollContent);
 };
 
 }  // namespace Tarsk

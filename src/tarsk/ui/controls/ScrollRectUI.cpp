@@ -106,4 +106,11 @@ void PageMarkerItemBase::SetImageActive(bool isActive) {
   if (m_OnObject && m_OnObject->activeSelf() != isActive) m_OnObject->SetActive(isActive);
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(ScrollRectUI, Engine::ScrollRect, "Tarsk.ScrollRectUI");
+LUMEVA_DERIVED_COMPONENT_DEFINE(ScrollRectDragControll, Engine::ScrollRect, "Tarsk.ScrollRectDragControll");
+LUMEVA_COMPONENT_DEFINE(ScrollDragArea, "Tarsk.ScrollDragArea", m_scrollRect);
+LUMEVA_COMPONENT_DEFINE(PageMarkerItemBase, "", m_OnObject);
+LUMEVA_DERIVED_COMPONENT_DEFINE(ScrollPageMarkerItem, PageMarkerItemBase, "Tarsk.ScrollPageMarkerItem");
+LUMEVA_DERIVED_COMPONENT_DEFINE(ScrollPageMarker, PageMarkerBase<ScrollPageMarkerItem>, "Tarsk.ScrollPageMarker");
+
 }  // namespace Tarsk

@@ -51,7 +51,7 @@ class ScrollRectUI : public Engine::ScrollRect {
   int m_ElasticFramesLeft = 0;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ScrollRectUI, Engine::ScrollRect, "Tarsk.ScrollRectUI");
+  LUMEVA_COMPONENT_DECLARE(ScrollRectUI);
 };
 
 class ScrollRectDragControll : public Engine::ScrollRect {
@@ -67,7 +67,7 @@ class ScrollRectDragControll : public Engine::ScrollRect {
   bool m_isDrag = false;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ScrollRectDragControll, Engine::ScrollRect, "Tarsk.ScrollRectDragControll");
+  LUMEVA_COMPONENT_DECLARE(ScrollRectDragControll);
 };
 
 class ScrollDragArea : public Fenlow::FenlowBehaviour,
@@ -88,7 +88,7 @@ class ScrollDragArea : public Fenlow::FenlowBehaviour,
   Engine::Ref<Engine::ScrollRect> m_scrollRect;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ScrollDragArea, "Tarsk.ScrollDragArea", m_scrollRect);
+  LUMEVA_COMPONENT_DECLARE(ScrollDragArea);
 };
 
 class PageMarkerItemBase : public Fenlow::FenlowBehaviour {
@@ -99,12 +99,12 @@ class PageMarkerItemBase : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_OnObject;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(PageMarkerItemBase, "", m_OnObject);
+  LUMEVA_COMPONENT_DECLARE(PageMarkerItemBase);
 };
 
 class ScrollPageMarkerItem : public PageMarkerItemBase {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ScrollPageMarkerItem, PageMarkerItemBase, "Tarsk.ScrollPageMarkerItem");
+  LUMEVA_COMPONENT_DECLARE(ScrollPageMarkerItem);
 };
 
 template <class T>
@@ -150,12 +150,12 @@ class PageMarkerBase : public Fenlow::FenlowBehaviour {
   std::vector<Engine::Ref<T>> m_PageMarkerList;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(PageMarkerBase, "", m_PageMarkerItemPrefab, m_PageMarkerItemRoot);
+  LUMEVA_TEMPLATE_COMPONENT_FIELDS(PageMarkerBase, m_PageMarkerItemPrefab, m_PageMarkerItemRoot);
 };
 
 class ScrollPageMarker : public PageMarkerBase<ScrollPageMarkerItem> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ScrollPageMarker, PageMarkerBase<ScrollPageMarkerItem>, "Tarsk.ScrollPageMarker");
+  LUMEVA_COMPONENT_DECLARE(ScrollPageMarker);
 };
 
 }  // namespace Tarsk

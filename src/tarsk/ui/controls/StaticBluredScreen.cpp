@@ -141,3 +141,7 @@ void StaticBluredScreen::OnPopulateMesh(Engine::VertexHelper& mesh) {
   }
   Engine::RawImage::OnPopulateMesh(mesh);
 }
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(StaticBluredScreen, Engine::RawImage, "StaticBluredScreen", m_Blur, m_BlurMode,
+                                m_DesamplingRate, m_ReductionRate, m_FilterMode, m_EffectMaterial, m_Iterations,
+                                m_KeepCanvasSize);

@@ -72,7 +72,5 @@ class StaticBluredScreen : public Engine::RawImage {
   int _capturedIterations = 1;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(StaticBluredScreen, Engine::RawImage, "StaticBluredScreen", m_Blur, m_BlurMode,
-                                  m_DesamplingRate, m_ReductionRate, m_FilterMode, m_EffectMaterial, m_Iterations,
-                                  m_KeepCanvasSize);
+  LUMEVA_COMPONENT_DECLARE(StaticBluredScreen);
 };

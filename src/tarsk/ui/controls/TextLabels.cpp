@@ -44,4 +44,7 @@ void CountBadge::SetNotice(bool active) {
   sceneObject()->SetActive(active);
 }
 
+LUMEVA_COMPONENT_DEFINE(TextIdAdapter, "Tarsk.TextIdAdapter", m_TextId, m_TextMesh);
+LUMEVA_COMPONENT_DEFINE(CountBadge, "Tarsk.CountBadge", m_countNumberText);
+
 }  // namespace Tarsk

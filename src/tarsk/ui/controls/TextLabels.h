@@ -29,7 +29,7 @@ class TextIdAdapter : public Fenlow::FenlowBehaviour {
   System::Action<> m_OnUpdate;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TextIdAdapter, "Tarsk.TextIdAdapter", m_TextId, m_TextMesh);
+  LUMEVA_COMPONENT_DECLARE(TextIdAdapter);
 };
 
 class CountBadge : public Engine::Behaviour {
@@ -42,7 +42,7 @@ class CountBadge : public Engine::Behaviour {
   Engine::Ref<TextMeshUI> m_countNumberText;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(CountBadge, "Tarsk.CountBadge", m_countNumberText);
+  LUMEVA_COMPONENT_DECLARE(CountBadge);
 };
 
 }  // namespace Tarsk

@@ -111,4 +111,7 @@ void TextMeshUIOpenHyperlinks::OnPointerClick(Engine::PointerEventData& eventDat
   OpenLink(text->textInfo().GetLinkID(link));
 }
 
+LUMEVA_COMPONENT_DEFINE(TextMeshUI, "Tarsk.TextMeshUI", m_textMesh, m_settingsName, m_fontSizeType);
+LUMEVA_COMPONENT_DEFINE(TextMeshUIOpenHyperlinks, "Tarsk.TextMeshUIOpenHyperlinks");
+
 }  // namespace Tarsk

@@ -69,7 +69,7 @@ class TextMeshUI : public Fenlow::RectTransformBehaviour {
   Engine::Ref<Engine::Text> m_textMesh;
   std::string m_settingsName;
   FontSizeType m_fontSizeType = FontSizeType::Medium;
-  LUMEVA_COMPONENT_FIELDS(TextMeshUI, "Tarsk.TextMeshUI", m_textMesh, m_settingsName, m_fontSizeType);
+  LUMEVA_COMPONENT_DECLARE(TextMeshUI);
 };
 
 // Null-safe setters of a label that may be missing.
@@ -83,7 +83,7 @@ class TextMeshUIOpenHyperlinks : public Engine::Behaviour, public Engine::IPoint
   void OnPointerClick(Engine::PointerEventData& eventData) override;
   // Opens a link id: blank or not an http/https address opens nothing.
   static bool OpenLink(std::string_view linkId);
-  LUMEVA_COMPONENT_FIELDS(TextMeshUIOpenHyperlinks, "Tarsk.TextMeshUIOpenHyperlinks");
+  LUMEVA_COMPONENT_DECLARE(TextMeshUIOpenHyperlinks);
 };
 
 }  // namespace Tarsk

@@ -85,4 +85,7 @@ void FitSizeHight(Engine::Text* text) { Fit(text, false, true); }
 
 }  // namespace TextExtensions
 
+LUMEVA_COMPONENT_DEFINE(TextMeshUIPerspective, "Tarsk.TextMeshUIPerspective", m_sourceText, m_canvasRenderer,
+                        m_minRange, m_playOnStart);
+
 }  // namespace Tarsk

@@ -47,8 +47,7 @@ class TextMeshUIPerspective : public Engine::Behaviour {
   std::vector<Engine::Vector3> m_Bent;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TextMeshUIPerspective, "Tarsk.TextMeshUIPerspective", m_sourceText, m_canvasRenderer, m_minRange,
-                          m_playOnStart);
+  LUMEVA_COMPONENT_DECLARE(TextMeshUIPerspective);
 };
 
 namespace TextExtensions {

@@ -82,7 +82,7 @@ class ToggleBase : public Engine::Behaviour {
   }
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ToggleBase, "", m_list);
+  LUMEVA_TEMPLATE_COMPONENT_FIELDS(ToggleBase, m_list);
 };
 
 // Each toggle switches on its own; every call reports, also when nothing changed.
@@ -110,12 +110,12 @@ class ToggleCheckBoxBase : public ToggleBase<T> {
 
 class ToggleCheckBox : public ToggleCheckBoxBase<ToggleButton> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ToggleCheckBox, ToggleBase<ToggleButton>, "Tarsk.ToggleCheckBox");
+  LUMEVA_COMPONENT_DECLARE(ToggleCheckBox);
 };
 
 class ToggleTextCheckBox : public ToggleCheckBoxBase<ToggleTextButton> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ToggleTextCheckBox, ToggleBase<ToggleTextButton>, "Tarsk.ToggleTextCheckBox");
+  LUMEVA_COMPONENT_DECLARE(ToggleTextCheckBox);
 };
 
 // Sets state and selection image directly, so a text toggle keeps its label colour.
@@ -126,7 +126,7 @@ class ToggleRadio : public ToggleBase<ToggleButton> {
   }
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ToggleRadio, ToggleBase<ToggleButton>, "Tarsk.ToggleRadio");
+  LUMEVA_COMPONENT_DECLARE(ToggleRadio);
 };
 
 class ToggleTextRadio : public ToggleBase<ToggleTextButton> {
@@ -136,7 +136,7 @@ class ToggleTextRadio : public ToggleBase<ToggleTextButton> {
   }
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ToggleTextRadio, ToggleBase<ToggleTextButton>, "Tarsk.ToggleTextRadio");
+  LUMEVA_COMPONENT_DECLARE(ToggleTextRadio);
 };
 
 }  // namespace Tarsk

@@ -41,4 +41,8 @@ void ToggleTextButton::SetSelect(bool value) {
   if (m_text) m_text->setColor(value ? m_selectTextColor : m_defaultTextColor);
 }
 
+LUMEVA_COMPONENT_DEFINE(ToggleButton, "Tarsk.ToggleButton", m_button, m_selectedImage);
+LUMEVA_DERIVED_COMPONENT_DEFINE(ToggleTextButton, ToggleButton, "Tarsk.ToggleTextButton", m_text, m_defaultTextColor,
+                                m_selectTextColor);
+
 }  // namespace Tarsk

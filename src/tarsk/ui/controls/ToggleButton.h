@@ -42,7 +42,7 @@ class ToggleButton : public Fenlow::FenlowBehaviour {
   bool m_IsSelected = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ToggleButton, "Tarsk.ToggleButton", m_button, m_selectedImage);
+  LUMEVA_COMPONENT_DECLARE(ToggleButton);
 };
 
 class ToggleTextButton : public ToggleButton {
@@ -62,8 +62,7 @@ class ToggleTextButton : public ToggleButton {
   Engine::Color m_selectTextColor = Engine::Color::white();
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ToggleTextButton, ToggleButton, "Tarsk.ToggleTextButton", m_text, m_defaultTextColor,
-                                  m_selectTextColor);
+  LUMEVA_COMPONENT_DECLARE(ToggleTextButton);
 };
 
 }  // namespace Tarsk

@@ -18,4 +18,9 @@ Engine::Color ColorController::BlendedColor() const {
   return Engine::Color::Lerp(startColor, endColor, std::clamp(m_value, 0.0f, 1.0f));
 }
 
+LUMEVA_COMPONENT_DEFINE(ColorEffectBase, "", color);
+LUMEVA_DERIVED_COMPONENT_DEFINE(SpriteRendererColorController, ColorEffectBase, "SpriteRendererColorController",
+                                renderers);
+LUMEVA_COMPONENT_DEFINE(ColorController, "ColorController", effects, m_value, startColor, endColor);
+
 }  // namespace Tarsk

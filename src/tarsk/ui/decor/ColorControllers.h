@@ -19,7 +19,7 @@ class ColorEffectBase : public Engine::Behaviour {
 
  protected:
   Engine::Color color = Engine::Color::white();
-  LUMEVA_COMPONENT_FIELDS(ColorEffectBase, "", color);
+  LUMEVA_COMPONENT_DECLARE(ColorEffectBase);
 };
 
 class SpriteRendererColorController final : public ColorEffectBase {
@@ -29,8 +29,7 @@ class SpriteRendererColorController final : public ColorEffectBase {
 
  private:
   std::vector<Engine::Ref<Engine::SpriteRenderer>> renderers;
-  LUMEVA_DERIVED_COMPONENT_FIELDS(SpriteRendererColorController, ColorEffectBase, "SpriteRendererColorController",
-                                  renderers);
+  LUMEVA_COMPONENT_DECLARE(SpriteRendererColorController);
 };
 
 class ColorController final : public Engine::Behaviour {
@@ -55,7 +54,7 @@ class ColorController final : public Engine::Behaviour {
   float m_value = 0.0f;
   Engine::Color startColor = Engine::Color::white();
   Engine::Color endColor = Engine::Color::white();
-  LUMEVA_COMPONENT_FIELDS(ColorController, "ColorController", effects, m_value, startColor, endColor);
+  LUMEVA_COMPONENT_DECLARE(ColorController);
 };
 
 }  // namespace Tarsk

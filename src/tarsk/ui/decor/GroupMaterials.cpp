@@ -85,3 +85,9 @@ Engine::Color LumevaColorUtil::ToMstTextColor(Tarsk::BAND_CATEGORY category) {
 }
 
 }  // namespace Lumeva
+
+namespace Lumeva::UI {
+
+LUMEVA_COMPONENT_DEFINE(GroupMaterialImage, "Lumeva.UI.GroupMaterialImage", m_image);
+
+}  // namespace Lumeva::UI

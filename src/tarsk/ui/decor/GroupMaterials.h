@@ -44,7 +44,7 @@ class GroupMaterialImage final : public Engine::Behaviour {
  private:
   Engine::Ref<Engine::Image> m_image;
   Engine::Ref<GroupMaterialTable> m_groupMaterialTable;
-  LUMEVA_COMPONENT_FIELDS(GroupMaterialImage, "Lumeva.UI.GroupMaterialImage", m_image);
+  LUMEVA_COMPONENT_DECLARE(GroupMaterialImage);
 };
 
 }  // namespace UI

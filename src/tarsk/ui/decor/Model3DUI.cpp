@@ -28,4 +28,7 @@ void Model3DUI::LateUpdate() {
   }
 }
 
+LUMEVA_COMPONENT_DEFINE(ModelMeshRenderer, "Tarsk.ModelMeshRenderer", m_Material);
+LUMEVA_COMPONENT_DEFINE(Model3DUI, "Model3DUI", canvasGroup);
+
 }  // namespace Tarsk

@@ -23,7 +23,7 @@ class ModelMeshRenderer final : public Engine::Behaviour {
   Engine::Ref<Engine::Material> m_Material;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ModelMeshRenderer, "Tarsk.ModelMeshRenderer", m_Material);
+  LUMEVA_COMPONENT_DECLARE(ModelMeshRenderer);
 };
 
 class Model3DUI final : public Engine::Behaviour {
@@ -43,7 +43,7 @@ class Model3DUI final : public Engine::Behaviour {
   int m_TintWrites = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(Model3DUI, "Model3DUI", canvasGroup);
+  LUMEVA_COMPONENT_DECLARE(Model3DUI);
 };
 
 }  // namespace Tarsk

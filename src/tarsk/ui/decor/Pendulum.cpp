@@ -133,4 +133,9 @@ void PendulamKeyHolder::ResetBody() {
 
 void PendulamKeyHolder::OnDisable() { ResetBody(); }
 
+LUMEVA_COMPONENT_DEFINE(Pendulam, "Tarsk.Pendulam", m_InitSpeed, m_Deceleration, m_Gravity, m_InitSpeedRandomLimit);
+LUMEVA_DERIVED_COMPONENT_DEFINE(PendulamDecoration, Pendulam, "Tarsk.PendulamDecoration", m_PlayButton);
+LUMEVA_COMPONENT_DEFINE(PendulamKeyHolder, "Tarsk.PendulamKeyHolder", m_SwingForce, m_RotateObj, m_BodyObj, m_Body2D,
+                        m_InputGestureRect, m_Button);
+
 }  // namespace Tarsk

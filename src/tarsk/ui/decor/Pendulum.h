@@ -50,7 +50,7 @@ class Pendulam : public Fenlow::RectTransformBehaviour {
   float m_DirectionCoeff = 1.0f;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(Pendulam, "Tarsk.Pendulam", m_InitSpeed, m_Deceleration, m_Gravity, m_InitSpeedRandomLimit);
+  LUMEVA_COMPONENT_DECLARE(Pendulam);
 };
 
 class PendulamDecoration final : public Pendulam {
@@ -69,7 +69,7 @@ class PendulamDecoration final : public Pendulam {
   System::Action<> OnClick;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(PendulamDecoration, Pendulam, "Tarsk.PendulamDecoration", m_PlayButton);
+  LUMEVA_COMPONENT_DECLARE(PendulamDecoration);
 };
 
 // Takes the pointer events on its own object.
@@ -110,8 +110,7 @@ class PendulamKeyHolder final : public Engine::Behaviour,
   System::Action<> OnClickPendulamKeyHolder;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(PendulamKeyHolder, "Tarsk.PendulamKeyHolder", m_SwingForce, m_RotateObj, m_BodyObj, m_Body2D,
-                          m_InputGestureRect, m_Button);
+  LUMEVA_COMPONENT_DECLARE(PendulamKeyHolder);
 };
 
 }  // namespace Tarsk

@@ -102,3 +102,20 @@ void GlitchShaderController::Apply() {
 }
 
 }  // namespace Tarsk
+
+namespace Lumeva {
+
+LUMEVA_COMPONENT_DEFINE(InjectSpriteAtlasUV, "Lumeva.InjectSpriteAtlasUV");
+LUMEVA_COMPONENT_DEFINE(InjectSpriteRendererSpriteAtlasUV, "Lumeva.InjectSpriteRendererSpriteAtlasUV");
+
+}  // namespace Lumeva
+
+namespace Tarsk {
+
+LUMEVA_COMPONENT_DEFINE(MemoriaSpriteRectUtil, "MemoriaSpriteRectUtil");
+LUMEVA_COMPONENT_DEFINE(GlobalRectMask, "GlobalRectMask", isDebug);
+LUMEVA_COMPONENT_DEFINE(GlitchShaderController, "GlitchShaderController", strengthValue, scaleValue, viggnetValue,
+                        glitchValue, offsetValue, _material, _strengthFactor, _offsetFactor, _scaleFactor,
+                        _viggnetFactor, _glitchFactor);
+
+}  // namespace Tarsk

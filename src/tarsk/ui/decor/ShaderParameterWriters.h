@@ -31,7 +31,7 @@ class InjectSpriteAtlasUV final : public Engine::Behaviour {
  private:
   Engine::Ref<Engine::Image> image;
   Engine::Ref<Engine::RectTransform> rectTransform;
-  LUMEVA_COMPONENT_FIELDS(InjectSpriteAtlasUV, "Lumeva.InjectSpriteAtlasUV");
+  LUMEVA_COMPONENT_DECLARE(InjectSpriteAtlasUV);
 };
 
 // The sprite renderer's form: gives the own renderer a copy of its material and writes
@@ -45,7 +45,7 @@ class InjectSpriteRendererSpriteAtlasUV final : public Engine::Behaviour {
 
  private:
   Engine::Ref<Engine::SpriteRenderer> rendere;
-  LUMEVA_COMPONENT_FIELDS(InjectSpriteRendererSpriteAtlasUV, "Lumeva.InjectSpriteRendererSpriteAtlasUV");
+  LUMEVA_COMPONENT_DECLARE(InjectSpriteRendererSpriteAtlasUV);
 };
 
 }  // namespace Lumeva
@@ -61,7 +61,7 @@ Engine::Vector4 SpriteRectVector(const Engine::Sprite& sprite);
 class MemoriaSpriteRectUtil final : public Engine::Behaviour {
  protected:
   void Start() override;
-  LUMEVA_COMPONENT_FIELDS(MemoriaSpriteRectUtil, "MemoriaSpriteRectUtil");
+  LUMEVA_COMPONENT_DECLARE(MemoriaSpriteRectUtil);
 };
 
 class GlobalRectMask final : public Engine::Behaviour {
@@ -79,7 +79,7 @@ class GlobalRectMask final : public Engine::Behaviour {
 
  private:
   bool isDebug = false;
-  LUMEVA_COMPONENT_FIELDS(GlobalRectMask, "GlobalRectMask", isDebug);
+  LUMEVA_COMPONENT_DECLARE(GlobalRectMask);
 };
 
 class GlitchShaderController final : public Engine::Behaviour {
@@ -105,9 +105,7 @@ class GlitchShaderController final : public Engine::Behaviour {
   std::string _scaleFactor = "_Scale";
   std::string _viggnetFactor = "_Viggnet";
   std::string _glitchFactor = "_Glitch";
-  LUMEVA_COMPONENT_FIELDS(GlitchShaderController, "GlitchShaderController", strengthValue, scaleValue, viggnetValue,
-                          glitchValue, offsetValue, _material, _strengthFactor, _offsetFactor, _scaleFactor,
-                          _viggnetFactor, _glitchFactor);
+  LUMEVA_COMPONENT_DECLARE(GlitchShaderController);
 };
 
 }  // namespace Tarsk

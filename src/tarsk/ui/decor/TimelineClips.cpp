@@ -54,4 +54,6 @@ std::unique_ptr<Engine::PlayableBehaviour> SceneEndCheckAsset::CreatePlayable(En
   return std::make_unique<SceneEndCheckBehaviour>(m_timeLineData.Resolve(director), m_nextSceneName);
 }
 
+LUMEVA_COMPONENT_DEFINE(TimeLineData, "Tarsk.TimeLineData", m_director, m_skipButton);
+
 }  // namespace Tarsk

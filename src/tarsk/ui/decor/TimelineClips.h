@@ -38,7 +38,7 @@ class TimeLineData final : public Engine::Behaviour {
   System::Action<std::string> m_onSceneEnd;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TimeLineData, "Tarsk.TimeLineData", m_director, m_skipButton);
+  LUMEVA_COMPONENT_DECLARE(TimeLineData);
 };
 
 class SkipBehaviour final : public Engine::PlayableBehaviour {

@@ -212,4 +212,7 @@ void DialogBase::OnDestroy() {
   if (IsEnableBackkey()) m_InputLock->Unlock();
 }
 
+LUMEVA_COMPONENT_DEFINE(DialogBase, "", m_escapeButton, m_appendButtonList, m_tweenList, m_animatorsController, m_blur);
+LUMEVA_DERIVED_COMPONENT_DEFINE(SimpleDialog, DialogBase, "Tarsk.SimpleDialog");
+
 }  // namespace Tarsk

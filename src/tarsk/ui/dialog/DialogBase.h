@@ -110,15 +110,14 @@ class DialogBase : public Fenlow::RectTransformBehaviour {
   Action m_BackKeyAction;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(DialogBase, "", m_escapeButton, m_appendButtonList, m_tweenList, m_animatorsController,
-                          m_blur);
+  LUMEVA_COMPONENT_DECLARE(DialogBase);
 };
 
 // The base with nothing added.
 class SimpleDialog : public DialogBase {
  public:
   static constexpr const char* kTemplateName = "SimpleDialog";
-  LUMEVA_DERIVED_COMPONENT_FIELDS(SimpleDialog, DialogBase, "Tarsk.SimpleDialog");
+  LUMEVA_COMPONENT_DECLARE(SimpleDialog);
 };
 
 }  // namespace Tarsk

@@ -14,4 +14,7 @@ void DialogMessageScrollItem::SetAlignment(Engine::TextAlignmentOptions alignmen
   if (m_MessageText) m_MessageText->SetAlignment(alignment);
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(DialogMessageScrollItem, ScrollItemBase, "Tarsk.DialogMessageScrollItem",
+                                m_MessageText);
+
 }  // namespace Tarsk

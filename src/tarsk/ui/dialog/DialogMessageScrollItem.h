@@ -21,7 +21,7 @@ class DialogMessageScrollItem : public ScrollItemBase {
   Engine::Ref<TextMeshUI> m_MessageText;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(DialogMessageScrollItem, ScrollItemBase, "Tarsk.DialogMessageScrollItem", m_MessageText);
+  LUMEVA_COMPONENT_DECLARE(DialogMessageScrollItem);
 };
 
 }  // namespace Tarsk

@@ -67,4 +67,7 @@ void MstDialog::SetMessageAlignment(Engine::TextAlignmentOptions alignment) {
   if (m_Message) m_Message->SetAlignment(alignment);
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(MstDialog, DialogBase, "Tarsk.MstDialog", m_Title, m_Message, m_ButtonImageList,
+                                m_ButtonTextList, m_ButtonSpriteAtlas, m_ButtonEventArea);
+
 }  // namespace Tarsk

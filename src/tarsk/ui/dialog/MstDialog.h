@@ -41,8 +41,7 @@ class MstDialog : public DialogBase {
   int m_ShownCount = 0;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MstDialog, DialogBase, "Tarsk.MstDialog", m_Title, m_Message, m_ButtonImageList,
-                                  m_ButtonTextList, m_ButtonSpriteAtlas, m_ButtonEventArea);
+  LUMEVA_COMPONENT_DECLARE(MstDialog);
 };
 
 }  // namespace Tarsk

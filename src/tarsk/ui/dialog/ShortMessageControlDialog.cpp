@@ -14,4 +14,7 @@ void ShortMessageControlDialog::Play(const char* state) {
   Extension::AnimatorExtension::PlayState(m_Animator.Get(), this, state, System::Threading::CancellationToken(), nullptr);
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(ShortMessageControlDialog, Tarsk::DialogBase, "Lumeva.ShortMessageControlDialog",
+                                m_Text, m_Animator);
+
 }  // namespace Lumeva

@@ -35,8 +35,7 @@ class ShortMessageControlDialog : public Tarsk::DialogBase {
   Engine::Ref<Engine::Animator> m_Animator;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ShortMessageControlDialog, Tarsk::DialogBase, "Lumeva.ShortMessageControlDialog",
-                                  m_Text, m_Animator);
+  LUMEVA_COMPONENT_DECLARE(ShortMessageControlDialog);
 };
 
 }  // namespace Lumeva

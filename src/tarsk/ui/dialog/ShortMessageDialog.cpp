@@ -42,4 +42,7 @@ void LanguageSettingDialog::Initialize() {
   }
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(ShortMessageDialog, DialogBase, "Tarsk.ShortMessageDialog", m_Text, m_CloseTime);
+LUMEVA_DERIVED_COMPONENT_DEFINE(LanguageSettingDialog, DialogBase, "LanguageSettingDialog", buttons);
+
 }  // namespace Tarsk

@@ -39,7 +39,7 @@ class ShortMessageDialog : public DialogBase {
   Fenlow::CoroutineShell m_Timer;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ShortMessageDialog, DialogBase, "Tarsk.ShortMessageDialog", m_Text, m_CloseTime);
+  LUMEVA_COMPONENT_DECLARE(ShortMessageDialog);
 };
 
 class LanguageSettingDialog : public DialogBase {
@@ -56,7 +56,7 @@ class LanguageSettingDialog : public DialogBase {
   std::vector<SelectButton> buttons;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(LanguageSettingDialog, DialogBase, "LanguageSettingDialog", buttons);
+  LUMEVA_COMPONENT_DECLARE(LanguageSettingDialog);
 };
 
 }  // namespace Tarsk

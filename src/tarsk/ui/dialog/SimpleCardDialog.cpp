@@ -43,4 +43,9 @@ void BluetoothNotificationDialog::DoOnOpen() {
 
 void BluetoothNotificationDialog::DoOnClosed() { OptionSaver().Call(); }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(SimpleCardDialog, DialogBase, "Tarsk.SimpleCardDialog", m_TitleText, m_MessageText,
+                                m_NoteText, m_ButtonText, m_CardIcon);
+LUMEVA_DERIVED_COMPONENT_DEFINE(BluetoothNotificationDialog, MstDialog, "Tarsk.BluetoothNotificationDialog",
+                                m_CheckBox);
+
 }  // namespace Tarsk

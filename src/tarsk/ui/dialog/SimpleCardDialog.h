@@ -44,8 +44,7 @@ class SimpleCardDialog : public DialogBase {
   Engine::Ref<ICardIconView> m_CardIcon;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(SimpleCardDialog, DialogBase, "Tarsk.SimpleCardDialog", m_TitleText, m_MessageText,
-                                  m_NoteText, m_ButtonText, m_CardIcon);
+  LUMEVA_COMPONENT_DECLARE(SimpleCardDialog);
 };
 
 class BluetoothNotificationDialog : public MstDialog {
@@ -68,7 +67,7 @@ class BluetoothNotificationDialog : public MstDialog {
   Engine::Ref<ToggleButton> m_CheckBox;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(BluetoothNotificationDialog, MstDialog, "Tarsk.BluetoothNotificationDialog", m_CheckBox);
+  LUMEVA_COMPONENT_DECLARE(BluetoothNotificationDialog);
 };
 
 }  // namespace Tarsk

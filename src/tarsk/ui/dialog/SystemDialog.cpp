@@ -130,4 +130,6 @@ void SystemDialog::Create_IrregularErrorDialog() {
 
 void SystemDialog::InstallTransportPort() { Network::SystemDialog::Set(std::make_shared<TransportSystemDialog>()); }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(SystemDialogObject, TextDialogObject, "Lumeva.SystemDialogObject");
+
 }  // namespace Tarsk

@@ -33,7 +33,7 @@ class SystemDialogObject : public TextDialogObject {
   bool m_Lifted = false;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(SystemDialogObject, TextDialogObject, "Lumeva.SystemDialogObject");
+  LUMEVA_COMPONENT_DECLARE(SystemDialogObject);
 };
 
 class SystemDialog {

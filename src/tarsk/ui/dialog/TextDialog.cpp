@@ -328,4 +328,8 @@ void TextDialog::SetButtonAreaActive(bool isActive) {
   if (auto* o = Object()) o->SetButtonAreaActive(isActive);
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(TextDialogObject, DialogBase, "Tarsk.TextDialogObject", m_Title, m_Message,
+                                m_ScrollRect, m_ButtonImageList, m_ButtonTextList, m_ButtonSpriteAtlas,
+                                m_ButtonEventArea);
+
 }  // namespace Tarsk

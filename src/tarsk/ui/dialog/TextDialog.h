@@ -104,9 +104,7 @@ class TextDialogObject : public DialogBase, public IMainUI {
   bool m_EscapePushed = false;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TextDialogObject, DialogBase, "Tarsk.TextDialogObject", m_Title, m_Message,
-                                  m_ScrollRect, m_ButtonImageList, m_ButtonTextList, m_ButtonSpriteAtlas,
-                                  m_ButtonEventArea);
+  LUMEVA_COMPONENT_DECLARE(TextDialogObject);
 };
 
 class TextDialog {

@@ -178,4 +178,6 @@ void UIController::OnDestroy() {
   if (Current().Get() == this) Current() = nullptr;
 }
 
+LUMEVA_COMPONENT_DEFINE(UIController, "UIController", mainCanvas);
+
 }  // namespace Tarsk

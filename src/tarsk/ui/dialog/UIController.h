@@ -86,7 +86,7 @@ class UIController : public Fenlow::FenlowBehaviour {
   std::vector<Engine::Ref<DialogBase>> stack;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(UIController, "UIController", mainCanvas);
+  LUMEVA_COMPONENT_DECLARE(UIController);
 };
 
 }  // namespace Tarsk

@@ -18,4 +18,12 @@ void CacheClearingDialog::DoStart() { SetTexts("CacheClear_ClearingTitle", "Cach
 
 void CacheClearResultDialog::DoStart() { SetTexts("CacheClear_ResultTitle", "CacheClear_ResultMassage"); }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(CacheClearDialogBase, DialogBase, "", m_titleText, m_messageText);
+LUMEVA_DERIVED_COMPONENT_DEFINE(CacheClearConfirmDialog, CacheClearDialogBase,
+                                "Lumeva.Scenes.CacheClear.CacheClearConfirmDialog");
+LUMEVA_DERIVED_COMPONENT_DEFINE(CacheClearingDialog, CacheClearDialogBase,
+                                "Lumeva.Scenes.CacheClear.CacheClearingDialog");
+LUMEVA_DERIVED_COMPONENT_DEFINE(CacheClearResultDialog, CacheClearDialogBase,
+                                "Lumeva.Scenes.CacheClear.CacheClearResultDialog");
+
 }  // namespace Lumeva::Scenes::CacheClear

@@ -23,7 +23,7 @@ class CacheClearDialogBase : public Tarsk::DialogBase {
   Engine::Ref<Tarsk::TextMeshUI> m_messageText;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CacheClearDialogBase, DialogBase, "", m_titleText, m_messageText);
+  LUMEVA_COMPONENT_DECLARE(CacheClearDialogBase);
 };
 
 class CacheClearConfirmDialog : public CacheClearDialogBase {
@@ -31,8 +31,7 @@ class CacheClearConfirmDialog : public CacheClearDialogBase {
   void DoStart() override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CacheClearConfirmDialog, CacheClearDialogBase,
-                                  "Lumeva.Scenes.CacheClear.CacheClearConfirmDialog");
+  LUMEVA_COMPONENT_DECLARE(CacheClearConfirmDialog);
 };
 
 class CacheClearingDialog : public CacheClearDialogBase {
@@ -40,8 +39,7 @@ class CacheClearingDialog : public CacheClearDialogBase {
   void DoStart() override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CacheClearingDialog, CacheClearDialogBase,
-                                  "Lumeva.Scenes.CacheClear.CacheClearingDialog");
+  LUMEVA_COMPONENT_DECLARE(CacheClearingDialog);
 };
 
 class CacheClearResultDialog : public CacheClearDialogBase {
@@ -49,8 +47,7 @@ class CacheClearResultDialog : public CacheClearDialogBase {
   void DoStart() override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CacheClearResultDialog, CacheClearDialogBase,
-                                  "Lumeva.Scenes.CacheClear.CacheClearResultDialog");
+  LUMEVA_COMPONENT_DECLARE(CacheClearResultDialog);
 };
 
 }  // namespace Lumeva::Scenes::CacheClear

@@ -88,4 +88,6 @@ std::string HelpDialog::CreateSendUserData(FormType formType) {
   return query;
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(HelpDialog, DialogBase, "Lumeva.Scenes.Help.HelpDialog", m_helpButton, m_titleText);
+
 }  // namespace Lumeva::Scenes::Help

@@ -56,7 +56,7 @@ class HelpDialog : public Tarsk::DialogBase {
   std::map<FormType, std::string> m_urlList;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(HelpDialog, DialogBase, "Lumeva.Scenes.Help.HelpDialog", m_helpButton, m_titleText);
+  LUMEVA_COMPONENT_DECLARE(HelpDialog);
 };
 
 }  // namespace Lumeva::Scenes::Help

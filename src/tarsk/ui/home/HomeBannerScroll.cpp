@@ -141,4 +141,9 @@ void HomeBannerScroll::OnMove(bool next) {
   if (m_Scroll) m_Scroll->Move(next ? 1 : -1);
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(HomeBannerScrollItem, ScrollItemBase, "Tarsk.HomeBannerScrollItem", m_BannerImage,
+                                m_TypeImage, m_EventBanner, m_EventBannerButton, m_BannerButton, m_CenterObject,
+                                m_InputGestureRect);
+LUMEVA_COMPONENT_DEFINE(HomeBannerScroll, "Tarsk.HomeBannerScroll", m_Scroll, m_InputGestureRect);
+
 }  // namespace Tarsk

@@ -62,9 +62,7 @@ class HomeBannerScrollItem final : public ScrollItemBase {
 
  public:
   void setAtlas(Engine::SpriteAtlas* atlas) { m_HomeAtlas = atlas; }
-  LUMEVA_DERIVED_COMPONENT_FIELDS(HomeBannerScrollItem, ScrollItemBase, "Tarsk.HomeBannerScrollItem", m_BannerImage,
-                                  m_TypeImage, m_EventBanner, m_EventBannerButton, m_BannerButton, m_CenterObject,
-                                  m_InputGestureRect);
+  LUMEVA_COMPONENT_DECLARE(HomeBannerScrollItem);
 };
 
 class HomeBannerScroll final : public Fenlow::FenlowBehaviour {
@@ -95,7 +93,7 @@ class HomeBannerScroll final : public Fenlow::FenlowBehaviour {
   System::Action<int> OnClickBanner;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(HomeBannerScroll, "Tarsk.HomeBannerScroll", m_Scroll, m_InputGestureRect);
+  LUMEVA_COMPONENT_DECLARE(HomeBannerScroll);
 };
 
 }  // namespace Tarsk

@@ -70,4 +70,7 @@ void HomeSystemInfoMessage::SetActiveTextController(bool isActive) {
   if (m_TextController) m_TextController->SetRootActive(isActive);
 }
 
+LUMEVA_COMPONENT_DEFINE(HomeSystemInfoMessage, "Tarsk.HomeSystemInfoMessage", m_TextController, m_PlayButton,
+                        m_AppendPlayButtonList, m_TapWaitTime, m_TapNextIcon);
+
 }  // namespace Tarsk

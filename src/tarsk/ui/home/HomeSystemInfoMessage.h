@@ -56,8 +56,7 @@ class HomeSystemInfoMessage final : public Fenlow::FenlowBehaviour {
   std::mt19937 m_Random{std::random_device{}()};
 
  public:
-  LUMEVA_COMPONENT_FIELDS(HomeSystemInfoMessage, "Tarsk.HomeSystemInfoMessage", m_TextController, m_PlayButton,
-                          m_AppendPlayButtonList, m_TapWaitTime, m_TapNextIcon);
+  LUMEVA_COMPONENT_DECLARE(HomeSystemInfoMessage);
 };
 
 }  // namespace Tarsk

@@ -165,3 +165,18 @@ void UpperNameplateLayout::Setup(const CharacterMst* characterMst) {
 }
 
 }  // namespace Tarsk
+
+namespace Tarsk::Scenes::MemberIllustrateCharaTop {
+
+LUMEVA_COMPONENT_DEFINE(SerifTextController, "Tarsk.Scenes.MemberIllustrateCharaTop.SerifTextController", m_Root,
+                        m_NameText, m_MessageText);
+
+}  // namespace Tarsk::Scenes::MemberIllustrateCharaTop
+
+namespace Tarsk {
+
+LUMEVA_COMPONENT_DEFINE(SerifUIController, "Tarsk.SerifUIController", m_textController, m_playButton,
+                        m_AppendPlayButtonList, m_TapWaitTime);
+LUMEVA_COMPONENT_DEFINE(UpperNameplateLayout, "Tarsk.UpperNameplateLayout", m_rubyText, m_nameText);
+
+}  // namespace Tarsk

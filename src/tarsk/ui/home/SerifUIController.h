@@ -36,8 +36,7 @@ class SerifTextController final : public Engine::Behaviour {
   Engine::Ref<TextMeshUI> m_MessageText;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(SerifTextController, "Tarsk.Scenes.MemberIllustrateCharaTop.SerifTextController", m_Root,
-                          m_NameText, m_MessageText);
+  LUMEVA_COMPONENT_DECLARE(SerifTextController);
 };
 
 }  // namespace Tarsk::Scenes::MemberIllustrateCharaTop
@@ -117,8 +116,7 @@ class SerifUIController final : public Fenlow::FenlowBehaviour {
   std::mt19937 m_Random{std::random_device{}()};
 
  public:
-  LUMEVA_COMPONENT_FIELDS(SerifUIController, "Tarsk.SerifUIController", m_textController, m_playButton,
-                          m_AppendPlayButtonList, m_TapWaitTime);
+  LUMEVA_COMPONENT_DECLARE(SerifUIController);
 };
 
 class UpperNameplateLayout final : public Engine::Behaviour {
@@ -131,7 +129,7 @@ class UpperNameplateLayout final : public Engine::Behaviour {
   Engine::Ref<TextMeshUI> m_nameText;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(UpperNameplateLayout, "Tarsk.UpperNameplateLayout", m_rubyText, m_nameText);
+  LUMEVA_COMPONENT_DECLARE(UpperNameplateLayout);
 };
 
 }  // namespace Tarsk

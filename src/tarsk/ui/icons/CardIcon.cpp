@@ -207,4 +207,12 @@ void CardIconCore::OnDestroy() {
   if (Engine::Material* copy = m_MaterialInstance.Get()) Engine::Object::Destroy(copy);
 }
 
+LUMEVA_COMPONENT_DEFINE(CardIcon, "Tarsk.CardIcon", m_Core, m_ParamObject, m_paramWordText, m_paramText, m_Button,
+                        m_GrayoutUI, m_DisableView);
+LUMEVA_COMPONENT_DEFINE(CardIconCore, "Tarsk.CardIconCore", m_DeckConfirmAtlas, m_CardDataNode, m_GroupMstNode,
+                        m_TypeBack, m_RarityBack, m_BodyImage, m_GroupIcon, m_DeckRoleIcon, m_RarityStar,
+                        m_RarityStarImageList, m_NormalRaritySprite, m_EvolvedRaritySprite, m_CardTypeIcon,
+                        m_CompleteMissionMaterial, m_SignImage, m_TypeIconImage, m_PowerUpDataRoot, m_PowerUpTitles,
+                        m_PowerUpDataText, m_LevelText);
+
 }  // namespace Tarsk

@@ -110,8 +110,7 @@ class CardIcon : public Fenlow::RectTransformBehaviour {
   PendingCompletions m_Pending;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(CardIcon, "Tarsk.CardIcon", m_Core, m_ParamObject, m_paramWordText, m_paramText, m_Button,
-                          m_GrayoutUI, m_DisableView);
+  LUMEVA_COMPONENT_DECLARE(CardIcon);
 };
 
 class CardIconCore : public Fenlow::RectTransformBehaviour {
@@ -162,11 +161,7 @@ class CardIconCore : public Fenlow::RectTransformBehaviour {
   CardIcon::Visibility m_Visibility;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(CardIconCore, "Tarsk.CardIconCore", m_DeckConfirmAtlas, m_CardDataNode, m_GroupMstNode, m_TypeBack,
-                          m_RarityBack, m_BodyImage, m_GroupIcon, m_DeckRoleIcon, m_RarityStar, m_RarityStarImageList,
-                          m_NormalRaritySprite, m_EvolvedRaritySprite, m_CardTypeIcon, m_CompleteMissionMaterial,
-                          m_SignImage, m_TypeIconImage, m_PowerUpDataRoot, m_PowerUpTitles, m_PowerUpDataText,
-                          m_LevelText);
+  LUMEVA_COMPONENT_DECLARE(CardIconCore);
 };
 
 }  // namespace Tarsk

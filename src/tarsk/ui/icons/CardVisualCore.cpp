@@ -35,4 +35,7 @@ void CardVisualCore::Load(const MstPtr<CardMst>& cardMst, System::Action<> onCom
                          });
 }
 
+LUMEVA_COMPONENT_DEFINE(CardVisualCore, "Tarsk.CardVisualCore", m_CardImage, m_CharacterNameText, m_CardTitleText,
+                        m_RarityStarList, m_CardTypeIcon);
+
 }  // namespace Tarsk

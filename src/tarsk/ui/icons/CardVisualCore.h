@@ -34,8 +34,7 @@ class CardVisualCore : public Fenlow::RectTransformBehaviour {
   PendingCompletions m_Pending;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(CardVisualCore, "Tarsk.CardVisualCore", m_CardImage, m_CharacterNameText, m_CardTitleText,
-                          m_RarityStarList, m_CardTypeIcon);
+  LUMEVA_COMPONENT_DECLARE(CardVisualCore);
 };
 
 }  // namespace Tarsk

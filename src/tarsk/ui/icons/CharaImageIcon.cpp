@@ -101,4 +101,8 @@ void CharaImageIcon::SetGrayout(bool value) {
   if (Tarsk::GrayoutUI* grayout = m_GrayoutUI.Get()) grayout->SetGrayout(value);
 }
 
+LUMEVA_COMPONENT_DEFINE(CharaImageIcon, "Lumeva.UI.CharaImageIcon", m_CharacterIconAtlas, m_Background, m_Icon,
+                        m_Rarity, m_Frame, m_LevelBg, m_Level, m_NonStretchItemRoot, m_GrayoutUI, m_Loading,
+                        m_RaritySprites, m_AtlasFolder);
+
 }  // namespace Lumeva::UI

@@ -67,9 +67,7 @@ class CharaImageIcon : public Fenlow::RectTransformBehaviour {
   bool m_IsLoading = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(CharaImageIcon, "Lumeva.UI.CharaImageIcon", m_CharacterIconAtlas, m_Background, m_Icon, m_Rarity,
-                          m_Frame, m_LevelBg, m_Level, m_NonStretchItemRoot, m_GrayoutUI, m_Loading, m_RaritySprites,
-                          m_AtlasFolder);
+  LUMEVA_COMPONENT_DECLARE(CharaImageIcon);
 };
 
 }  // namespace Lumeva::UI

@@ -71,4 +71,7 @@ void RewardIconsPrefab::ReleaseResource() {
   if (RewardIcon* icon = m_RewardIcon.Get()) icon->ReleaseResource();
 }
 
+LUMEVA_COMPONENT_DEFINE(ConsumeIcon, "Tarsk.ConsumeIcon", m_icon);
+LUMEVA_COMPONENT_DEFINE(RewardIconsPrefab, "Tarsk.RewardIconsPrefab", m_RewardIcon, m_RewardAmountText);
+
 }  // namespace Tarsk

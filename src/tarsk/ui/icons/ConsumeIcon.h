@@ -39,7 +39,7 @@ class ConsumeIcon : public Engine::Behaviour {
   std::uint32_t m_Request = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ConsumeIcon, "Tarsk.ConsumeIcon", m_icon);
+  LUMEVA_COMPONENT_DECLARE(ConsumeIcon);
 };
 
 class RewardIconsPrefab : public Engine::Behaviour {
@@ -53,7 +53,7 @@ class RewardIconsPrefab : public Engine::Behaviour {
   Engine::Ref<TextMeshUI> m_RewardAmountText;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(RewardIconsPrefab, "Tarsk.RewardIconsPrefab", m_RewardIcon, m_RewardAmountText);
+  LUMEVA_COMPONENT_DECLARE(RewardIconsPrefab);
 };
 
 }  // namespace Tarsk

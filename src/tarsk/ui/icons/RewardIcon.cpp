@@ -183,4 +183,9 @@ void RewardIcon::ReleaseResource() {
   if (RewardIconCore* core = m_Core.Get()) core->ReleaseResource();
 }
 
+LUMEVA_COMPONENT_DEFINE(RewardIconCore, "Tarsk.RewardIconCore", m_BodyImage, m_CompleteMissionMaterial);
+LUMEVA_COMPONENT_DEFINE(RewardIcon, "Tarsk.RewardIcon", m_Core, m_CharaImageIcon, m_AmountRoot, m_AmountText,
+                        m_LoadingMark, m_Button, m_GrayoutUI, m_charaImageIconParts, m_cardExchangeItemRoot,
+                        m_cardExchangeItemText, m_enableShowDetail);
+
 }  // namespace Tarsk

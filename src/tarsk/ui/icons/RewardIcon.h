@@ -59,7 +59,7 @@ class RewardIconCore : public Fenlow::RectTransformBehaviour {
   SpriteLoadHandle m_RunningIconLoad;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(RewardIconCore, "Tarsk.RewardIconCore", m_BodyImage, m_CompleteMissionMaterial);
+  LUMEVA_COMPONENT_DECLARE(RewardIconCore);
 };
 
 class RewardIcon : public Fenlow::RectTransformBehaviour {
@@ -127,9 +127,7 @@ class RewardIcon : public Fenlow::RectTransformBehaviour {
   PendingCompletions m_Pending;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(RewardIcon, "Tarsk.RewardIcon", m_Core, m_CharaImageIcon, m_AmountRoot, m_AmountText,
-                          m_LoadingMark, m_Button, m_GrayoutUI, m_charaImageIconParts, m_cardExchangeItemRoot,
-                          m_cardExchangeItemText, m_enableShowDetail);
+  LUMEVA_COMPONENT_DECLARE(RewardIcon);
 };
 
 }  // namespace Tarsk

@@ -189,4 +189,8 @@ void InputUI::OnEndEdit() {
   m_onSubmitted.Call();
 }
 
+LUMEVA_COMPONENT_DEFINE(InputWrapperBase, "", m_inputField, m_placeHolder, m_maxByteCount);
+LUMEVA_DERIVED_COMPONENT_DEFINE(InputFieldUI, InputWrapperBase, "Tarsk.InputFieldUI", m_canNewLine);
+LUMEVA_DERIVED_COMPONENT_DEFINE(InputUI, InputWrapperBase, "Tarsk.InputUI");
+
 }  // namespace Tarsk

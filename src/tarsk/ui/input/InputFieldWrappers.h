@@ -79,7 +79,7 @@ class InputWrapperBase : public Fenlow::RectTransformBehaviour {
   bool m_Wired = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(InputWrapperBase, "", m_inputField, m_placeHolder, m_maxByteCount);
+  LUMEVA_COMPONENT_DECLARE(InputWrapperBase);
 };
 
 class InputFieldUI : public InputWrapperBase {
@@ -103,7 +103,7 @@ class InputFieldUI : public InputWrapperBase {
   bool m_canNewLine = false;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(InputFieldUI, InputWrapperBase, "Tarsk.InputFieldUI", m_canNewLine);
+  LUMEVA_COMPONENT_DECLARE(InputFieldUI);
 };
 
 class InputUI : public InputWrapperBase {
@@ -112,7 +112,7 @@ class InputUI : public InputWrapperBase {
   void OnEndEdit() override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(InputUI, InputWrapperBase, "Tarsk.InputUI");
+  LUMEVA_COMPONENT_DECLARE(InputUI);
 };
 
 }  // namespace Tarsk

@@ -198,4 +198,7 @@ void InputGestureRectArea::OnPointerUp(Engine::PointerEventData& eventData) {
   if (auto* rect = Target()) rect->OnPointerUp(eventData);
 }
 
+LUMEVA_COMPONENT_DEFINE(InputGestureRect, "Tarsk.InputGestureRect");
+LUMEVA_COMPONENT_DEFINE(InputGestureRectArea, "Tarsk.InputGestureRectArea", m_Rect);
+
 }  // namespace Tarsk

@@ -130,7 +130,7 @@ class InputGestureRect : public Fenlow::RectTransformBehaviour,
   std::vector<Engine::Vector2> m_PinchVertexList;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(InputGestureRect, "Tarsk.InputGestureRect");
+  LUMEVA_COMPONENT_DECLARE(InputGestureRect);
 };
 
 class InputGestureRectArea : public Fenlow::RectTransformBehaviour,
@@ -155,7 +155,7 @@ class InputGestureRectArea : public Fenlow::RectTransformBehaviour,
   bool m_ExistsClickComponent = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(InputGestureRectArea, "Tarsk.InputGestureRectArea", m_Rect);
+  LUMEVA_COMPONENT_DECLARE(InputGestureRectArea);
 };
 
 }  // namespace Tarsk

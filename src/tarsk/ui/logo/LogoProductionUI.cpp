@@ -149,4 +149,7 @@ void LogoProductionUI::FadeOutImage(System::Action<> next) {
   }));
 }
 
+LUMEVA_COMPONENT_DEFINE(LogoProductionUI, "Lumeva.Scenes.Logo.LogoProductionUI", m_SkipButton, m_LogoLayer,
+                        m_FadeDuration, m_WatchTime, m_LogoSettingList);
+
 }  // namespace Lumeva::Scenes::Logo

@@ -66,8 +66,7 @@ class LogoProductionUI final : public Fenlow::FenlowBehaviour {
   Fenlow::CoroutineShell m_Watch;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(LogoProductionUI, "Lumeva.Scenes.Logo.LogoProductionUI", m_SkipButton, m_LogoLayer,
-                          m_FadeDuration, m_WatchTime, m_LogoSettingList);
+  LUMEVA_COMPONENT_DECLARE(LogoProductionUI);
 };
 
 }  // namespace Lumeva::Scenes::Logo

@@ -88,4 +88,8 @@ void Dropdown::ColourItems() {
     m_dropDownTextItems[i]->SetTextColor(Pick(m_dropDownItemTextColor, static_cast<int>(i) == selected ? 1 : 0));
 }
 
+LUMEVA_COMPONENT_DEFINE(DropDownText, "Lumeva.UI.DropDownText", m_text);
+LUMEVA_COMPONENT_DEFINE(Dropdown, "Lumeva.UI.Dropdown", m_DropdownText, m_buttonImage, m_arrowImage,
+                        m_dropDownButtonColor, m_dropDownItemTextColor, m_dropDownCaptionTextColor);
+
 }  // namespace Lumeva::UI

@@ -24,7 +24,7 @@ class DropDownText : public Engine::Behaviour {
 
  private:
   Engine::Ref<Engine::Text> m_text;
-  LUMEVA_COMPONENT_FIELDS(DropDownText, "Lumeva.UI.DropDownText", m_text);
+  LUMEVA_COMPONENT_DECLARE(DropDownText);
 };
 
 class Dropdown : public Engine::Behaviour, public Engine::IPointerClickHandler {
@@ -64,8 +64,7 @@ class Dropdown : public Engine::Behaviour, public Engine::IPointerClickHandler {
   bool m_isExpand = false;
   std::vector<Engine::Ref<DropDownText>> m_dropDownTextItems;
   ValueChanged m_onValueChanged;
-  LUMEVA_COMPONENT_FIELDS(Dropdown, "Lumeva.UI.Dropdown", m_DropdownText, m_buttonImage, m_arrowImage,
-                          m_dropDownButtonColor, m_dropDownItemTextColor, m_dropDownCaptionTextColor);
+  LUMEVA_COMPONENT_DECLARE(Dropdown);
 };
 
 }  // namespace Lumeva::UI

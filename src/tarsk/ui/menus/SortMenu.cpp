@@ -75,4 +75,8 @@ void SearchMenu::SetText(const std::string& text) {
   if (m_InputFieldUI) m_InputFieldUI->SetValue(text);
 }
 
+LUMEVA_COMPONENT_DEFINE(SortMenu, "Lumeva.SortMenu", m_filterButton, m_directionButton, m_sortDropDown,
+                        m_orderByButtonText, m_sortAdaptationImage, m_directionText, m_directIconTransform);
+LUMEVA_COMPONENT_DEFINE(SearchMenu, "Lumeva.SearchMenu", m_InputFieldUI, m_SearchButton);
+
 }  // namespace Lumeva

@@ -55,8 +55,7 @@ class SortMenu : public Engine::Behaviour {
   System::Action<> m_OnDirectionButton;
   System::Action<int> m_OnSortDropDown;
   std::vector<std::string> m_SortTexts;
-  LUMEVA_COMPONENT_FIELDS(SortMenu, "Lumeva.SortMenu", m_filterButton, m_directionButton, m_sortDropDown,
-                          m_orderByButtonText, m_sortAdaptationImage, m_directionText, m_directIconTransform);
+  LUMEVA_COMPONENT_DECLARE(SortMenu);
 };
 
 class SearchMenu : public Engine::Behaviour {
@@ -73,7 +72,7 @@ class SearchMenu : public Engine::Behaviour {
   Engine::Ref<Tarsk::InputFieldUI> m_InputFieldUI;
   Engine::Ref<Tarsk::ButtonEvent> m_SearchButton;
   System::Action<const std::string&> m_OnSubmit;
-  LUMEVA_COMPONENT_FIELDS(SearchMenu, "Lumeva.SearchMenu", m_InputFieldUI, m_SearchButton);
+  LUMEVA_COMPONENT_DECLARE(SearchMenu);
 };
 
 }  // namespace Lumeva

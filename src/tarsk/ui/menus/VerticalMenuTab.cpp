@@ -64,4 +64,8 @@ void VerticalMenuTab::SetSelect(int index) {
     });
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(VerticalMenuItem, Tarsk::ScrollItemBase, "Lumeva.VerticalMenuItem", m_image, m_text,
+                                m_selectObject, m_button);
+LUMEVA_COMPONENT_DEFINE(VerticalMenuTab, "Lumeva.VerticalMenuTab", m_scroll);
+
 }  // namespace Lumeva

@@ -44,8 +44,7 @@ class VerticalMenuItem : public Tarsk::ScrollItemBase {
   Tarsk::SpriteLoadHandle m_iconLoad;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(VerticalMenuItem, Tarsk::ScrollItemBase, "Lumeva.VerticalMenuItem", m_image, m_text,
-                                  m_selectObject, m_button);
+  LUMEVA_COMPONENT_DECLARE(VerticalMenuItem);
 };
 
 class VerticalMenuTab : public Engine::Behaviour {
@@ -60,7 +59,7 @@ class VerticalMenuTab : public Engine::Behaviour {
   Engine::Ref<Tarsk::SimpleScroll> m_scroll;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(VerticalMenuTab, "Lumeva.VerticalMenuTab", m_scroll);
+  LUMEVA_COMPONENT_DECLARE(VerticalMenuTab);
 };
 
 }  // namespace Lumeva

@@ -66,4 +66,6 @@ void LocationNavi::Play(const char* state, System::Action<> onComplete) {
                                           });
 }
 
+LUMEVA_COMPONENT_DEFINE(LocationNavi, "Lumeva.LocationNavi", m_Animator, m_Location, m_Navigation, m_SceneTitleId);
+
 }  // namespace Lumeva

@@ -43,7 +43,7 @@ class LocationNavi : public Fenlow::FenlowBehaviour {
   bool m_IsBusy = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(LocationNavi, "Lumeva.LocationNavi", m_Animator, m_Location, m_Navigation, m_SceneTitleId);
+  LUMEVA_COMPONENT_DECLARE(LocationNavi);
 };
 
 }  // namespace Lumeva

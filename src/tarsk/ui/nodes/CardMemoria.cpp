@@ -102,3 +102,16 @@ void CardMemoria::OnReceiveImpl(const CardMst* cardMst, bool isAnimation, Done o
 }
 
 }  // namespace Tarsk::DataNode
+
+namespace Lumeva {
+
+LUMEVA_COMPONENT_DEFINE(MemoriaUI, "Lumeva.MemoriaUI", m_spriteRenderers, m_spriteMasks, m_particleSystemRenderers,
+                        m_sortingGroups, m_hideObjects, m_sortingOrder, m_hideStrings);
+
+}  // namespace Lumeva
+
+namespace Tarsk::DataNode {
+
+LUMEVA_COMPONENT_DEFINE(CardMemoria, "Tarsk.DataNode.CardMemoria", m_memoriaRoot, m_sortingOrder);
+
+}  // namespace Tarsk::DataNode

@@ -37,8 +37,7 @@ class MemoriaUI : public Fenlow::FenlowBehaviour {
   std::vector<std::string> m_hideStrings{"Bg_Blur", "Eff_Exclude"};
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MemoriaUI, "Lumeva.MemoriaUI", m_spriteRenderers, m_spriteMasks, m_particleSystemRenderers,
-                          m_sortingGroups, m_hideObjects, m_sortingOrder, m_hideStrings);
+  LUMEVA_COMPONENT_DECLARE(MemoriaUI);
 };
 
 }  // namespace Lumeva
@@ -74,7 +73,7 @@ class CardMemoria final : public UINodeBase,
   System::Action<bool> m_OnLoaded;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(CardMemoria, "Tarsk.DataNode.CardMemoria", m_memoriaRoot, m_sortingOrder);
+  LUMEVA_COMPONENT_DECLARE(CardMemoria);
 };
 
 }  // namespace Tarsk::DataNode

@@ -283,4 +283,28 @@ void CardName::Show(const CardMst* card, bool, Done onComplete) {
   onComplete.Call();
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardIcon, IconNodeBase, "Tarsk.DataNode.CardIcon", m_EmptyIcon, type);
+LUMEVA_DERIVED_COMPONENT_DEFINE(SubDeckCardIcon, IconNodeBase, "Tarsk.DataNode.SubDeckCardIcon", m_EmptyIcon);
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardVisual, IconNodeBase, "Tarsk.DataNode.CardVisual");
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardIconRarityBack, ImageNodeBase, "Tarsk.DataNode.CardIconRarityBack",
+                                m_RarityToCardIconBackSpriteTable);
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardIconRarityFrame, ImageNodeBase, "Tarsk.DataNode.CardIconRarityFrame",
+                                RarityToCardIconFrameTable);
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardIconRarityFullFrame, ImageNodeBase, "Tarsk.DataNode.CardIconRarityFullFrame",
+                                RarityToCardIconFullFrameTable, m_fullScreenImage);
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardIconTypeBack, ImageNodeBase, "Tarsk.DataNode.CardIconTypeBack", type);
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardNameBg, ImageNodeBase, "Tarsk.DataNode.CardNameBg", CardTypeToNameBgSpriteTable);
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardNameImage, ImageNodeBase, "Tarsk.DataNode.CardNameImage");
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardSign, ImageNodeBase, "Tarsk.DataNode.CardSign", m_SignObject);
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardType, ImageNodeBase, "Tarsk.DataNode.CardType", m_table);
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardTypeIcon, ImageNodeBase, "Tarsk.DataNode.CardTypeIcon", m_table, m_table_None,
+                                m_TableRare, m_TableSrare, m_TableUrare);
+LUMEVA_DERIVED_COMPONENT_DEFINE(RarityStarIcon, ImageNodeBase, "Tarsk.DataNode.RarityStarIcon", m_backTable,
+                                m_starList);
+LUMEVA_DERIVED_COMPONENT_DEFINE(LiveBonusCardTypeIcon, ImageNodeBase, "Tarsk.DataNode.LiveBonusCardTypeIcon", m_table);
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardTypeName, TextNodeBase, "Tarsk.DataNode.CardTypeName");
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardName, TextNodeBase, "Tarsk.DataNode.CardName");
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardLiveName, TextNodeBase, "Tarsk.DataNode.CardLiveName");
+LUMEVA_COMPONENT_DEFINE(CardCostumeInfo, "Tarsk.DataNode.CardCostumeInfo");
+
 }  // namespace Tarsk::DataNode

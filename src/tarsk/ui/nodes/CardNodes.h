@@ -60,7 +60,7 @@ class CardIcon final : public CardReceiver<IconNodeBase> {
   LoadTicket m_LoadTicket;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardIcon, IconNodeBase, "Tarsk.DataNode.CardIcon", m_EmptyIcon, type);
+  LUMEVA_COMPONENT_DECLARE(CardIcon);
 };
 
 class SubDeckCardIcon final : public CardReceiver<IconNodeBase> {
@@ -74,7 +74,7 @@ class SubDeckCardIcon final : public CardReceiver<IconNodeBase> {
   std::uint32_t m_loadCardId = 0;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(SubDeckCardIcon, IconNodeBase, "Tarsk.DataNode.SubDeckCardIcon", m_EmptyIcon);
+  LUMEVA_COMPONENT_DECLARE(SubDeckCardIcon);
 };
 
 // The large card picture; only the latest delivery's picture is shown.
@@ -93,7 +93,7 @@ class CardVisual final : public CardReceiver<IconNodeBase> {
   LoadTicket m_LoadTicket;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardVisual, IconNodeBase, "Tarsk.DataNode.CardVisual");
+  LUMEVA_COMPONENT_DECLARE(CardVisual);
 };
 
 class CardIconRarityBack final : public CardReceiver<ImageNodeBase> {
@@ -104,8 +104,7 @@ class CardIconRarityBack final : public CardReceiver<ImageNodeBase> {
   Engine::Ref<RarityToCardIconBackSpriteTable> m_RarityToCardIconBackSpriteTable;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardIconRarityBack, ImageNodeBase, "Tarsk.DataNode.CardIconRarityBack",
-                                  m_RarityToCardIconBackSpriteTable);
+  LUMEVA_COMPONENT_DECLARE(CardIconRarityBack);
 };
 
 class CardIconRarityFrame final : public CardReceiver<ImageNodeBase> {
@@ -119,8 +118,7 @@ class CardIconRarityFrame final : public CardReceiver<ImageNodeBase> {
   Engine::Ref<Tarsk::RarityToCardIconFrameTable> RarityToCardIconFrameTable;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardIconRarityFrame, ImageNodeBase, "Tarsk.DataNode.CardIconRarityFrame",
-                                  RarityToCardIconFrameTable);
+  LUMEVA_COMPONENT_DECLARE(CardIconRarityFrame);
 };
 
 class CardIconRarityFullFrame final : public CardReceiver<ImageNodeBase> {
@@ -133,8 +131,7 @@ class CardIconRarityFullFrame final : public CardReceiver<ImageNodeBase> {
   std::vector<Engine::Ref<Engine::Image>> m_fullScreenImage;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardIconRarityFullFrame, ImageNodeBase, "Tarsk.DataNode.CardIconRarityFullFrame",
-                                  RarityToCardIconFullFrameTable, m_fullScreenImage);
+  LUMEVA_COMPONENT_DECLARE(CardIconRarityFullFrame);
 };
 
 // The background of a card picture; only the latest delivery's background is shown.
@@ -158,7 +155,7 @@ class CardIconTypeBack final : public CardReceiver<ImageNodeBase> {
   LoadTicket m_LoadTicket;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardIconTypeBack, ImageNodeBase, "Tarsk.DataNode.CardIconTypeBack", type);
+  LUMEVA_COMPONENT_DECLARE(CardIconTypeBack);
 };
 
 class CardNameBg final : public CardReceiver<ImageNodeBase> {
@@ -169,7 +166,7 @@ class CardNameBg final : public CardReceiver<ImageNodeBase> {
   Engine::Ref<Tarsk::CardTypeToNameBgSpriteTable> CardTypeToNameBgSpriteTable;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardNameBg, ImageNodeBase, "Tarsk.DataNode.CardNameBg", CardTypeToNameBgSpriteTable);
+  LUMEVA_COMPONENT_DECLARE(CardNameBg);
 };
 
 // The character's name as a picture; only the latest delivery's picture is shown.
@@ -190,7 +187,7 @@ class CardNameImage final : public CardReceiver<ImageNodeBase> {
   LoadTicket m_LoadTicket;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardNameImage, ImageNodeBase, "Tarsk.DataNode.CardNameImage");
+  LUMEVA_COMPONENT_DECLARE(CardNameImage);
 };
 
 class CardSign final : public CardReceiver<ImageNodeBase> {
@@ -201,7 +198,7 @@ class CardSign final : public CardReceiver<ImageNodeBase> {
   Engine::Ref<Engine::SceneObject> m_SignObject;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardSign, ImageNodeBase, "Tarsk.DataNode.CardSign", m_SignObject);
+  LUMEVA_COMPONENT_DECLARE(CardSign);
 };
 
 // A bare card type as well.
@@ -224,7 +221,7 @@ class CardType final : public CardTypeReceiver<ImageNodeBase> {
   Engine::Ref<CardTypeToSpriteTable> m_table;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardType, ImageNodeBase, "Tarsk.DataNode.CardType", m_table);
+  LUMEVA_COMPONENT_DECLARE(CardType);
 };
 
 class CardTypeIcon final : public CardTypeReceiver<ImageNodeBase> {
@@ -247,8 +244,7 @@ class CardTypeIcon final : public CardTypeReceiver<ImageNodeBase> {
   Engine::Ref<CardTypeToSpriteTable> m_TableUrare;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardTypeIcon, ImageNodeBase, "Tarsk.DataNode.CardTypeIcon", m_table, m_table_None,
-                                  m_TableRare, m_TableSrare, m_TableUrare);
+  LUMEVA_COMPONENT_DECLARE(CardTypeIcon);
 };
 
 class RarityStarIcon final : public CardReceiver<ImageNodeBase>, public Fenlow::IDataReceiverNode<RARITY> {
@@ -267,7 +263,7 @@ class RarityStarIcon final : public CardReceiver<ImageNodeBase>, public Fenlow::
   std::vector<Engine::Ref<Engine::SceneObject>> m_starList;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(RarityStarIcon, ImageNodeBase, "Tarsk.DataNode.RarityStarIcon", m_backTable, m_starList);
+  LUMEVA_COMPONENT_DECLARE(RarityStarIcon);
 };
 
 class LiveBonusCardTypeIcon final : public ImageNodeBase, public Fenlow::IDataReceiverNode<DataRef<LiveData>> {
@@ -278,7 +274,7 @@ class LiveBonusCardTypeIcon final : public ImageNodeBase, public Fenlow::IDataRe
   Engine::Ref<CardTypeToSpriteTable> m_table;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(LiveBonusCardTypeIcon, ImageNodeBase, "Tarsk.DataNode.LiveBonusCardTypeIcon", m_table);
+  LUMEVA_COMPONENT_DECLARE(LiveBonusCardTypeIcon);
 };
 
 class CardTypeName final : public CardTypeReceiver<TextNodeBase> {
@@ -287,7 +283,7 @@ class CardTypeName final : public CardTypeReceiver<TextNodeBase> {
   void Show(const CardMst* card, bool, Done onComplete) override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardTypeName, TextNodeBase, "Tarsk.DataNode.CardTypeName");
+  LUMEVA_COMPONENT_DECLARE(CardTypeName);
 };
 
 class CardName final : public CardReceiver<TextNodeBase> {
@@ -295,7 +291,7 @@ class CardName final : public CardReceiver<TextNodeBase> {
   void Show(const CardMst* card, bool, Done onComplete) override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardName, TextNodeBase, "Tarsk.DataNode.CardName");
+  LUMEVA_COMPONENT_DECLARE(CardName);
 };
 
 // Shows nothing.
@@ -304,7 +300,7 @@ class CardLiveName final : public CardReceiver<TextNodeBase> {
   void Show(const CardMst*, bool, Done onComplete) override { onComplete.Call(); }
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardLiveName, TextNodeBase, "Tarsk.DataNode.CardLiveName");
+  LUMEVA_COMPONENT_DECLARE(CardLiveName);
 };
 
 class CardCostumeInfo final : public CardReceiver<UINodeBase> {
@@ -318,7 +314,7 @@ class CardCostumeInfo final : public CardReceiver<UINodeBase> {
   }
 
  public:
-  LUMEVA_COMPONENT_FIELDS(CardCostumeInfo, "Tarsk.DataNode.CardCostumeInfo");
+  LUMEVA_COMPONENT_DECLARE(CardCostumeInfo);
 };
 
 }  // namespace Tarsk::DataNode

@@ -40,4 +40,7 @@ void PointTypeConverter::Send(POINT_TYPE pointType, System::Action<> onComplete)
   SendToOwnObject(sceneObject(), pointType, std::move(onComplete));
 }
 
+LUMEVA_COMPONENT_DEFINE(RewardConverter, "Tarsk.DataNode.RewardConverter");
+LUMEVA_COMPONENT_DEFINE(PointTypeConverter, "Tarsk.DataNode.PointTypeConverter");
+
 }  // namespace Tarsk::DataNode

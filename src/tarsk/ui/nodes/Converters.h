@@ -20,7 +20,7 @@ class RewardConverter final : public Fenlow::FenlowBehaviour,
   // Starts every reward receiver on the own object at once; calls back when all have.
   void Send(DataRef<RewardData> rewardData, System::Action<> onComplete);
 
-  LUMEVA_COMPONENT_FIELDS(RewardConverter, "Tarsk.DataNode.RewardConverter");
+  LUMEVA_COMPONENT_DECLARE(RewardConverter);
 };
 
 class PointTypeConverter final : public Fenlow::FenlowBehaviour, public Fenlow::IDataReceiverNode<DataRef<ExchangeItemData>> {
@@ -29,7 +29,7 @@ class PointTypeConverter final : public Fenlow::FenlowBehaviour, public Fenlow::
   void OnReceive(const DataRef<ExchangeItemData>& exchangeItemData, System::Action<> onComplete) override;
   void Send(POINT_TYPE pointType, System::Action<> onComplete);
 
-  LUMEVA_COMPONENT_FIELDS(PointTypeConverter, "Tarsk.DataNode.PointTypeConverter");
+  LUMEVA_COMPONENT_DECLARE(PointTypeConverter);
 };
 
 }  // namespace Tarsk::DataNode

@@ -160,4 +160,12 @@ void ImageSetter::SetFillAmount(Engine::SceneObject* object, float amount) {
 }
 
 }  // namespace Utils
+
+LUMEVA_COMPONENT_DEFINE(UINodeBase, "");
+LUMEVA_COMPONENT_DEFINE(TextNodeBase, "", m_TextMesh, m_UIText);
+LUMEVA_COMPONENT_DEFINE(ImageNodeBase, "", m_Image);
+LUMEVA_DERIVED_COMPONENT_DEFINE(IconNodeBase, ImageNodeBase, "");
+LUMEVA_COMPONENT_DEFINE(RawImageNodeBase, "", m_RawImage);
+LUMEVA_COMPONENT_DEFINE(SpriteRendererNode, "", m_Sprite);
+
 }  // namespace Tarsk::DataNode

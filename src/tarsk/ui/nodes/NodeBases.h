@@ -29,7 +29,7 @@ class UINodeBase : public Fenlow::RectTransformBehaviour {
   void SetSelfActive(bool active);
 
  public:
-  LUMEVA_COMPONENT_FIELDS(UINodeBase, "");
+  LUMEVA_COMPONENT_DECLARE(UINodeBase);
 };
 
 // The ticket of a node's latest request. Every delivery takes a new one; a picture whose load
@@ -71,7 +71,7 @@ class TextNodeBase : public UINodeBase {
   Engine::Ref<Engine::Text> m_UIText;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TextNodeBase, "", m_TextMesh, m_UIText);
+  LUMEVA_COMPONENT_DECLARE(TextNodeBase);
 };
 
 class ImageNodeBase : public UINodeBase {
@@ -95,7 +95,7 @@ class ImageNodeBase : public UINodeBase {
   Engine::Ref<Engine::Image> m_Image;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ImageNodeBase, "", m_Image);
+  LUMEVA_COMPONENT_DECLARE(ImageNodeBase);
 };
 
 class IconNodeBase : public ImageNodeBase {
@@ -103,7 +103,7 @@ class IconNodeBase : public ImageNodeBase {
   // SetSprite, then shows the node exactly when there is a sprite.
   void SetIconSprite(Engine::Sprite* sprite);
 
-  LUMEVA_DERIVED_COMPONENT_FIELDS(IconNodeBase, ImageNodeBase, "");
+  LUMEVA_COMPONENT_DECLARE(IconNodeBase);
 };
 
 class RawImageNodeBase : public UINodeBase {
@@ -127,7 +127,7 @@ class RawImageNodeBase : public UINodeBase {
   Engine::Ref<Engine::RawImage> m_RawImage;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(RawImageNodeBase, "", m_RawImage);
+  LUMEVA_COMPONENT_DECLARE(RawImageNodeBase);
 };
 
 // A node of a sprite drawn in the world. The engine's renderer keeps no sprite of its own
@@ -153,7 +153,7 @@ class SpriteRendererNode : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Sprite> m_Shown;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(SpriteRendererNode, "", m_Sprite);
+  LUMEVA_COMPONENT_DECLARE(SpriteRendererNode);
 };
 
 namespace Utils {

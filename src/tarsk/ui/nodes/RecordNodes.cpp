@@ -559,4 +559,87 @@ const bool s_ColorSettingsLoader = [] {
 }();
 }  // namespace
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(CharacterName, TextNodeBase, "Tarsk.DataNode.CharacterName");
+LUMEVA_DERIVED_COMPONENT_DEFINE(CharacterDetail, TextNodeBase, "Tarsk.DataNode.CharacterDetail");
+LUMEVA_DERIVED_COMPONENT_DEFINE(GroupName, TextNodeBase, "Tarsk.DataNode.GroupName");
+LUMEVA_DERIVED_COMPONENT_DEFINE(GroupLevel, TextNodeBase, "Tarsk.DataNode.GroupLevel");
+LUMEVA_DERIVED_COMPONENT_DEFINE(GroupIcon, IconNodeBase, "Tarsk.DataNode.GroupIcon");
+LUMEVA_DERIVED_COMPONENT_DEFINE(GroupNameIcon, IconNodeBase, "Tarsk.DataNode.GroupNameIcon");
+LUMEVA_DERIVED_COMPONENT_DEFINE(UserName, TextNodeBase, "Tarsk.DataNode.UserName");
+LUMEVA_DERIVED_COMPONENT_DEFINE(GroupExpGaugeColor, ImageNodeBase, "Tarsk.DataNode.GroupExpGaugeColor", m_Settings);
+LUMEVA_COMPONENT_DEFINE(UserExpToLineWidthGauge, "Tarsk.DataNode.UserExpToLineWidthGauge", m_from, m_to);
+LUMEVA_COMPONENT_DEFINE(UserExpToMaskGauge, "Tarsk.DataNode.UserExpToMaskGauge", m_from, m_to);
+LUMEVA_DERIVED_COMPONENT_DEFINE(ItemAmount, TextNodeBase, "Tarsk.DataNode.ItemAmount");
+LUMEVA_DERIVED_COMPONENT_DEFINE(ItemAmountX, TextNodeBase, "Tarsk.DataNode.ItemAmountX");
+LUMEVA_DERIVED_COMPONENT_DEFINE(ItemEffectDetail, TextNodeBase, "Tarsk.DataNode.ItemEffectDetail");
+LUMEVA_DERIVED_COMPONENT_DEFINE(ItemName, TextNodeBase, "Tarsk.DataNode.ItemName");
+LUMEVA_DERIVED_COMPONENT_DEFINE(ItemIcon, IconNodeBase, "Tarsk.DataNode.ItemIcon");
+LUMEVA_DERIVED_COMPONENT_DEFINE(PointTypeIcon, IconNodeBase, "Tarsk.DataNode.PointTypeIcon");
+LUMEVA_DERIVED_COMPONENT_DEFINE(PointTypeMark, ImageNodeBase, "Tarsk.DataNode.PointTypeMark", m_Table, m_EvTable,
+                                m_ItemTable);
+LUMEVA_DERIVED_COMPONENT_DEFINE(PointTypeName, TextNodeBase, "Tarsk.DataNode.PointTypeName");
+LUMEVA_DERIVED_COMPONENT_DEFINE(PointTypeOwnAmount, TextNodeBase, "Tarsk.DataNode.PointTypeOwnAmount");
+LUMEVA_DERIVED_COMPONENT_DEFINE(RewardIcon, IconNodeBase, "Tarsk.DataNode.RewardIcon");
+LUMEVA_DERIVED_COMPONENT_DEFINE(MusicIcon, IconNodeBase, "Tarsk.DataNode.MusicIcon");
+LUMEVA_DERIVED_COMPONENT_DEFINE(MusicArtist, TextNodeBase, "Tarsk.DataNode.MusicArtist", m_WithLabel);
+LUMEVA_DERIVED_COMPONENT_DEFINE(MusicBandCategoryLogo, ImageNodeBase, "Tarsk.DataNode.MusicBandCategoryLogo",
+                                m_SpriteTable);
+LUMEVA_DERIVED_COMPONENT_DEFINE(MusicLevelNumber, TextNodeBase, "Tarsk.DataNode.MusicLevelNumber", m_Level);
+LUMEVA_DERIVED_COMPONENT_DEFINE(TitleImage, IconNodeBase, "Tarsk.DataNode.TitleImage");
+LUMEVA_DERIVED_COMPONENT_DEFINE(TitleDetail, TextNodeBase, "Tarsk.DataNode.TitleDetail");
+LUMEVA_COMPONENT_DEFINE(TitleCountBadge, "Tarsk.DataNode.TitleCountBadge");
+LUMEVA_DERIVED_COMPONENT_DEFINE(TitleCountNumber, TextNodeBase, "Tarsk.DataNode.TitleCountNumber");
+LUMEVA_DERIVED_COMPONENT_DEFINE(StoryChapterNumber, TextNodeBase, "Tarsk.DataNode.StoryChapterNumber");
+LUMEVA_DERIVED_COMPONENT_DEFINE(StoryTitleWithChapterNumber, TextNodeBase,
+                                "Tarsk.DataNode.StoryTitleWithChapterNumber");
+LUMEVA_COMPONENT_DEFINE(StoryNewMark, "Tarsk.DataNode.StoryNewMark");
+LUMEVA_DERIVED_COMPONENT_DEFINE(StoryPartChapterNumber, TextNodeBase, "Tarsk.DataNode.StoryPartChapterNumber");
+LUMEVA_DERIVED_COMPONENT_DEFINE(StoryPartNumber, TextNodeBase, "Tarsk.DataNode.StoryPartNumber");
+LUMEVA_DERIVED_COMPONENT_DEFINE(StoryPartTitleWithChapterNumber, TextNodeBase,
+                                "Tarsk.DataNode.StoryPartTitleWithChapterNumber");
+LUMEVA_DERIVED_COMPONENT_DEFINE(StoryPartTitleWithNumber, TextNodeBase, "Tarsk.DataNode.StoryPartTitleWithNumber");
+LUMEVA_COMPONENT_DEFINE(StoryPartLockMark, "Tarsk.DataNode.StoryPartLockMark");
+LUMEVA_COMPONENT_DEFINE(StoryPartNewMark, "Tarsk.DataNode.StoryPartNewMark");
+LUMEVA_COMPONENT_DEFINE(StoryPartSpecialRewardBg, "Tarsk.DataNode.StoryPartSpecialRewardBg");
+LUMEVA_DERIVED_COMPONENT_DEFINE(StoryPartSpecialRewardMark, ImageNodeBase, "Tarsk.DataNode.StoryPartSpecialRewardMark");
+LUMEVA_DERIVED_COMPONENT_DEFINE(StoryPartReleaseDetail, TextNodeBase, "Tarsk.DataNode.StoryPartReleaseDetail",
+                                m_StoryType);
+LUMEVA_DERIVED_COMPONENT_DEFINE(StoryPartReleaseDetailMessage, TextNodeBase,
+                                "Tarsk.DataNode.StoryPartReleaseDetailMessage", m_StoryType);
+LUMEVA_DERIVED_COMPONENT_DEFINE(StoryPartReleaseLiveDetail, TextNodeBase, "Tarsk.DataNode.StoryPartReleaseLiveDetail");
+
+// The node classes made by LUMEVA_GROWTH_NODE, LUMEVA_REWARD_NODE and LUMEVA_MUSIC_TEXT.
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardExpGauge, ImageNodeBase, "Tarsk.DataNode.CardExpGauge");
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardExpToNextLevelLabel, UINodeBase, "Tarsk.DataNode.CardExpToNextLevelLabel");
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardExpToNextLevelValue, TextNodeBase, "Tarsk.DataNode.CardExpToNextLevelValue");
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardLevel, TextNodeBase, "Tarsk.DataNode.CardLevel");
+LUMEVA_DERIVED_COMPONENT_DEFINE(CardTotalExp, TextNodeBase, "Tarsk.DataNode.CardTotalExp");
+LUMEVA_DERIVED_COMPONENT_DEFINE(GroupExpGauge, ImageNodeBase, "Tarsk.DataNode.GroupExpGauge");
+LUMEVA_DERIVED_COMPONENT_DEFINE(GroupExpToNextLevelLabel, UINodeBase, "Tarsk.DataNode.GroupExpToNextLevelLabel");
+LUMEVA_DERIVED_COMPONENT_DEFINE(GroupExpToNextLevelValue, TextNodeBase, "Tarsk.DataNode.GroupExpToNextLevelValue");
+LUMEVA_DERIVED_COMPONENT_DEFINE(GroupTotalExp, TextNodeBase, "Tarsk.DataNode.GroupTotalExp");
+LUMEVA_DERIVED_COMPONENT_DEFINE(UserExpGauge, ImageNodeBase, "Tarsk.DataNode.UserExpGauge");
+LUMEVA_DERIVED_COMPONENT_DEFINE(UserExpToNextRankLabel, UINodeBase, "Tarsk.DataNode.UserExpToNextRankLabel");
+LUMEVA_DERIVED_COMPONENT_DEFINE(UserExpToNextRankValue, TextNodeBase, "Tarsk.DataNode.UserExpToNextRankValue");
+LUMEVA_DERIVED_COMPONENT_DEFINE(UserRank, TextNodeBase, "Tarsk.DataNode.UserRank");
+LUMEVA_DERIVED_COMPONENT_DEFINE(UserTotalExp, TextNodeBase, "Tarsk.DataNode.UserTotalExp");
+LUMEVA_DERIVED_COMPONENT_DEFINE(RewardAmount, TextNodeBase, "Tarsk.DataNode.RewardAmount");
+LUMEVA_DERIVED_COMPONENT_DEFINE(RewardAmountBand, UINodeBase, "Tarsk.DataNode.RewardAmountBand");
+LUMEVA_DERIVED_COMPONENT_DEFINE(RewardAmountX, TextNodeBase, "Tarsk.DataNode.RewardAmountX");
+LUMEVA_DERIVED_COMPONENT_DEFINE(RewardDetail, TextNodeBase, "Tarsk.DataNode.RewardDetail");
+LUMEVA_DERIVED_COMPONENT_DEFINE(RewardExpireDate, TextNodeBase, "Tarsk.DataNode.RewardExpireDate");
+LUMEVA_DERIVED_COMPONENT_DEFINE(RewardGetAmount, TextNodeBase, "Tarsk.DataNode.RewardGetAmount");
+LUMEVA_DERIVED_COMPONENT_DEFINE(RewardHasAmount, TextNodeBase, "Tarsk.DataNode.RewardHasAmount");
+LUMEVA_DERIVED_COMPONENT_DEFINE(RewardName, TextNodeBase, "Tarsk.DataNode.RewardName");
+LUMEVA_DERIVED_COMPONENT_DEFINE(RewardWayToGet, TextNodeBase, "Tarsk.DataNode.RewardWayToGet");
+LUMEVA_DERIVED_COMPONENT_DEFINE(RewardWayToUse, TextNodeBase, "Tarsk.DataNode.RewardWayToUse");
+LUMEVA_DERIVED_COMPONENT_DEFINE(MusicName, TextNodeBase, "Tarsk.DataNode.MusicName");
+LUMEVA_DERIVED_COMPONENT_DEFINE(MusicLiveName, TextNodeBase, "Tarsk.DataNode.MusicLiveName");
+LUMEVA_DERIVED_COMPONENT_DEFINE(MusicShortName, TextNodeBase, "Tarsk.DataNode.MusicShortName");
+LUMEVA_DERIVED_COMPONENT_DEFINE(MusicSubName, TextNodeBase, "Tarsk.DataNode.MusicSubName");
+LUMEVA_DERIVED_COMPONENT_DEFINE(MusicArranger, TextNodeBase, "Tarsk.DataNode.MusicArranger");
+LUMEVA_DERIVED_COMPONENT_DEFINE(MusicComposer, TextNodeBase, "Tarsk.DataNode.MusicComposer");
+LUMEVA_DERIVED_COMPONENT_DEFINE(MusicLyricist, TextNodeBase, "Tarsk.DataNode.MusicLyricist");
+LUMEVA_DERIVED_COMPONENT_DEFINE(MusicPrice, TextNodeBase, "Tarsk.DataNode.MusicPrice");
+
 }  // namespace Tarsk::DataNode

@@ -44,7 +44,7 @@ class CharacterName final : public CharacterReceiver<TextNodeBase> {
   void Show(const CharacterMst* character, Done onComplete) override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CharacterName, TextNodeBase, "Tarsk.DataNode.CharacterName");
+  LUMEVA_COMPONENT_DECLARE(CharacterName);
 };
 
 class CharacterDetail final : public CharacterReceiver<TextNodeBase> {
@@ -52,7 +52,7 @@ class CharacterDetail final : public CharacterReceiver<TextNodeBase> {
   void Show(const CharacterMst* character, Done onComplete) override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CharacterDetail, TextNodeBase, "Tarsk.DataNode.CharacterDetail");
+  LUMEVA_COMPONENT_DECLARE(CharacterDetail);
 };
 
 template <class Base>
@@ -72,14 +72,14 @@ class GroupName final : public GroupReceiver<TextNodeBase> {
   void Show(const GroupMst* group, Done onComplete) override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(GroupName, TextNodeBase, "Tarsk.DataNode.GroupName");
+  LUMEVA_COMPONENT_DECLARE(GroupName);
 };
 
 // Shows nothing.
 class GroupLevel final : public TextNodeBase, public Receives<DataRef<GroupData>> {
  public:
   void OnReceive(const DataRef<GroupData>&, Done onComplete) override { onComplete.Call(); }
-  LUMEVA_DERIVED_COMPONENT_FIELDS(GroupLevel, TextNodeBase, "Tarsk.DataNode.GroupLevel");
+  LUMEVA_COMPONENT_DECLARE(GroupLevel);
 };
 
 class GroupIcon final : public GroupReceiver<IconNodeBase> {
@@ -94,7 +94,7 @@ class GroupIcon final : public GroupReceiver<IconNodeBase> {
   CachableLoaderHandle m_Loader{"GroupIconName"};
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(GroupIcon, IconNodeBase, "Tarsk.DataNode.GroupIcon");
+  LUMEVA_COMPONENT_DECLARE(GroupIcon);
 };
 
 class GroupNameIcon final : public GroupReceiver<IconNodeBase> {
@@ -102,7 +102,7 @@ class GroupNameIcon final : public GroupReceiver<IconNodeBase> {
   void Show(const GroupMst* group, Done onComplete) override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(GroupNameIcon, IconNodeBase, "Tarsk.DataNode.GroupNameIcon");
+  LUMEVA_COMPONENT_DECLARE(GroupNameIcon);
 };
 
 // ---- Experience, levels and ranks ----
@@ -145,7 +145,7 @@ class GrowthNode : public Base, public Receives<DataRef<Record>> {
 #define LUMEVA_GROWTH_NODE(Name, Record, Shows, Base)                                                   \
   class Name final : public GrowthNode<Record, GrowthShows::Shows, Base> {                              \
    public:                                                                                              \
-    LUMEVA_DERIVED_COMPONENT_FIELDS(Name, Base, "Tarsk.DataNode." #Name);                               \
+    LUMEVA_COMPONENT_DECLARE(Name);                                                                     \
   }
 
 LUMEVA_GROWTH_NODE(CardExpGauge, CardData, Gauge, ImageNodeBase);
@@ -166,7 +166,7 @@ LUMEVA_GROWTH_NODE(UserTotalExp, UserData, TotalExp, TextNodeBase);
 class UserName final : public TextNodeBase, public Receives<DataRef<UserData>> {
  public:
   void OnReceive(const DataRef<UserData>& user, Done onComplete) override;
-  LUMEVA_DERIVED_COMPONENT_FIELDS(UserName, TextNodeBase, "Tarsk.DataNode.UserName");
+  LUMEVA_COMPONENT_DECLARE(UserName);
 };
 
 // Colours of group gauges by group id; transparent black for a missing id.
@@ -191,7 +191,7 @@ class GroupExpGaugeColor final : public GroupReceiver<ImageNodeBase> {
   Engine::Ref<GroupExpGaugeColorSettings> m_Settings;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(GroupExpGaugeColor, ImageNodeBase, "Tarsk.DataNode.GroupExpGaugeColor", m_Settings);
+  LUMEVA_COMPONENT_DECLARE(GroupExpGaugeColor);
 };
 
 // A line whose width peaks at the middle of the progress: m_from at 0 and 1, m_to at 0.5.
@@ -210,7 +210,7 @@ class UserExpToLineWidthGauge final : public Fenlow::FenlowBehaviour, public Rec
   Engine::Ref<Engine::RectTransform> m_rectTransForm;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(UserExpToLineWidthGauge, "Tarsk.DataNode.UserExpToLineWidthGauge", m_from, m_to);
+  LUMEVA_COMPONENT_DECLARE(UserExpToLineWidthGauge);
 };
 
 // A mask moved from m_from (0) to m_to (1), not clamped.
@@ -228,7 +228,7 @@ class UserExpToMaskGauge final : public Fenlow::FenlowBehaviour, public Receives
   Engine::Vector3 m_to;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(UserExpToMaskGauge, "Tarsk.DataNode.UserExpToMaskGauge", m_from, m_to);
+  LUMEVA_COMPONENT_DECLARE(UserExpToMaskGauge);
 };
 
 // ---- Items, points and rewards ----
@@ -248,40 +248,40 @@ class ItemReceiver : public Base, public Receives<MstPtr<ItemMst>>, public Recei
 class ItemAmount final : public TextNodeBase, public Receives<DataRef<ItemData>> {
  public:
   void OnReceive(const DataRef<ItemData>& item, Done onComplete) override;
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ItemAmount, TextNodeBase, "Tarsk.DataNode.ItemAmount");
+  LUMEVA_COMPONENT_DECLARE(ItemAmount);
 };
 class ItemAmountX final : public TextNodeBase, public Receives<DataRef<ItemData>> {
  public:
   void OnReceive(const DataRef<ItemData>& item, Done onComplete) override;
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ItemAmountX, TextNodeBase, "Tarsk.DataNode.ItemAmountX");
+  LUMEVA_COMPONENT_DECLARE(ItemAmountX);
 };
 class ItemEffectDetail final : public ItemReceiver<TextNodeBase> {
  protected:
   void Show(const ItemMst* item, Done onComplete) override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ItemEffectDetail, TextNodeBase, "Tarsk.DataNode.ItemEffectDetail");
+  LUMEVA_COMPONENT_DECLARE(ItemEffectDetail);
 };
 class ItemName final : public ItemReceiver<TextNodeBase> {
  protected:
   void Show(const ItemMst* item, Done onComplete) override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ItemName, TextNodeBase, "Tarsk.DataNode.ItemName");
+  LUMEVA_COMPONENT_DECLARE(ItemName);
 };
 class ItemIcon final : public ItemReceiver<IconNodeBase> {
  protected:
   void Show(const ItemMst* item, Done onComplete) override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ItemIcon, IconNodeBase, "Tarsk.DataNode.ItemIcon");
+  LUMEVA_COMPONENT_DECLARE(ItemIcon);
 };
 
 class PointTypeIcon final : public IconNodeBase, public Receives<POINT_TYPE>, public Receives<DataRef<EventPointData>> {
  public:
   void OnReceive(const POINT_TYPE& type, Done onComplete) override;
   void OnReceive(const DataRef<EventPointData>& point, Done onComplete) override;
-  LUMEVA_DERIVED_COMPONENT_FIELDS(PointTypeIcon, IconNodeBase, "Tarsk.DataNode.PointTypeIcon");
+  LUMEVA_COMPONENT_DECLARE(PointTypeIcon);
 };
 
 // Point types, event points and exchange items (none of the last two shows as empty).
@@ -303,22 +303,21 @@ class PointTypeMark final : public PointReceiver<ImageNodeBase> {
   Engine::Ref<ItemToMarkSpriteTable> m_ItemTable;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(PointTypeMark, ImageNodeBase, "Tarsk.DataNode.PointTypeMark", m_Table, m_EvTable,
-                                  m_ItemTable);
+  LUMEVA_COMPONENT_DECLARE(PointTypeMark);
 };
 class PointTypeName final : public PointReceiver<TextNodeBase> {
  public:
   void OnReceive(const POINT_TYPE& type, Done onComplete) override;
   void OnReceive(const DataRef<EventPointData>& point, Done onComplete) override;
   void OnReceive(const DataRef<ExchangeItemData>& item, Done onComplete) override;
-  LUMEVA_DERIVED_COMPONENT_FIELDS(PointTypeName, TextNodeBase, "Tarsk.DataNode.PointTypeName");
+  LUMEVA_COMPONENT_DECLARE(PointTypeName);
 };
 class PointTypeOwnAmount final : public PointReceiver<TextNodeBase> {
  public:
   void OnReceive(const POINT_TYPE& type, Done onComplete) override;
   void OnReceive(const DataRef<EventPointData>& point, Done onComplete) override;
   void OnReceive(const DataRef<ExchangeItemData>& item, Done onComplete) override;
-  LUMEVA_DERIVED_COMPONENT_FIELDS(PointTypeOwnAmount, TextNodeBase, "Tarsk.DataNode.PointTypeOwnAmount");
+  LUMEVA_COMPONENT_DECLARE(PointTypeOwnAmount);
 };
 
 FENLOW_ENUM(RewardShows, int, Amount = 0, AmountBand = 1, AmountX = 2, Detail = 3, ExpireDate = 4, GetAmount = 5,
@@ -333,7 +332,7 @@ class RewardNode : public Base, public Receives<DataRef<RewardData>> {
 #define LUMEVA_REWARD_NODE(Name, Shows, Base)                                   \
   class Name final : public RewardNode<RewardShows::Shows, Base> {              \
    public:                                                                      \
-    LUMEVA_DERIVED_COMPONENT_FIELDS(Name, Base, "Tarsk.DataNode." #Name);       \
+    LUMEVA_COMPONENT_DECLARE(Name);                                             \
   }
 
 LUMEVA_REWARD_NODE(RewardAmount, Amount, TextNodeBase);
@@ -350,7 +349,7 @@ LUMEVA_REWARD_NODE(RewardWayToUse, WayToUse, TextNodeBase);
 class RewardIcon final : public IconNodeBase, public Receives<DataRef<RewardData>> {
  public:
   void OnReceive(const DataRef<RewardData>& reward, Done onComplete) override;
-  LUMEVA_DERIVED_COMPONENT_FIELDS(RewardIcon, IconNodeBase, "Tarsk.DataNode.RewardIcon");
+  LUMEVA_COMPONENT_DECLARE(RewardIcon);
 };
 
 // ---- Songs ----
@@ -372,7 +371,7 @@ class MusicIcon final : public MusicReceiver<IconNodeBase> {
   void Show(const MusicMst* music, Done onComplete) override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MusicIcon, IconNodeBase, "Tarsk.DataNode.MusicIcon");
+  LUMEVA_COMPONENT_DECLARE(MusicIcon);
 };
 
 FENLOW_ENUM(MusicShows, int, Nothing = 0, Name = 1, ShortName = 2, Price = 3);
@@ -386,7 +385,7 @@ class MusicText : public MusicReceiver<TextNodeBase> {
 #define LUMEVA_MUSIC_TEXT(Name, Shows)                                                \
   class Name final : public MusicText<MusicShows::Shows> {                            \
    public:                                                                            \
-    LUMEVA_DERIVED_COMPONENT_FIELDS(Name, TextNodeBase, "Tarsk.DataNode." #Name);     \
+    LUMEVA_COMPONENT_DECLARE(Name);                                                   \
   }
 
 LUMEVA_MUSIC_TEXT(MusicName, Name);
@@ -406,7 +405,7 @@ class MusicArtist final : public MusicReceiver<TextNodeBase> {
   bool m_WithLabel = false;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MusicArtist, TextNodeBase, "Tarsk.DataNode.MusicArtist", m_WithLabel);
+  LUMEVA_COMPONENT_DECLARE(MusicArtist);
 };
 
 class MusicBandCategoryLogo final : public MusicReceiver<ImageNodeBase>, public Receives<BAND_CATEGORY> {
@@ -421,7 +420,7 @@ class MusicBandCategoryLogo final : public MusicReceiver<ImageNodeBase>, public 
   Engine::Ref<BandCategoryToLogoSpriteTable> m_SpriteTable;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MusicBandCategoryLogo, ImageNodeBase, "Tarsk.DataNode.MusicBandCategoryLogo", m_SpriteTable);
+  LUMEVA_COMPONENT_DECLARE(MusicBandCategoryLogo);
 };
 
 class MusicLevelNumber final : public MusicReceiver<TextNodeBase> {
@@ -435,7 +434,7 @@ class MusicLevelNumber final : public MusicReceiver<TextNodeBase> {
   LIVE_LEVEL m_Level = LIVE_LEVEL::NONE;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MusicLevelNumber, TextNodeBase, "Tarsk.DataNode.MusicLevelNumber", m_Level);
+  LUMEVA_COMPONENT_DECLARE(MusicLevelNumber);
 };
 
 // ---- Titles ----
@@ -462,7 +461,7 @@ class TitleImage final : public TitleReceiver<IconNodeBase> {
   std::uint32_t mstId = 0;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TitleImage, IconNodeBase, "Tarsk.DataNode.TitleImage");
+  LUMEVA_COMPONENT_DECLARE(TitleImage);
 };
 
 class TitleDetail final : public TitleReceiver<TextNodeBase> {
@@ -470,7 +469,7 @@ class TitleDetail final : public TitleReceiver<TextNodeBase> {
   void Show(const TitleMst* title, Done onComplete) override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TitleDetail, TextNodeBase, "Tarsk.DataNode.TitleDetail");
+  LUMEVA_COMPONENT_DECLARE(TitleDetail);
 };
 
 // Hidden on every delivery.
@@ -484,11 +483,11 @@ class TitleCountHidden : public Base, public Receives<DataRef<TitleData>> {
 };
 class TitleCountBadge final : public TitleCountHidden<UINodeBase> {
  public:
-  LUMEVA_COMPONENT_FIELDS(TitleCountBadge, "Tarsk.DataNode.TitleCountBadge");
+  LUMEVA_COMPONENT_DECLARE(TitleCountBadge);
 };
 class TitleCountNumber final : public TitleCountHidden<TextNodeBase> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TitleCountNumber, TextNodeBase, "Tarsk.DataNode.TitleCountNumber");
+  LUMEVA_COMPONENT_DECLARE(TitleCountNumber);
 };
 
 // ---- Story chapters and parts ----
@@ -508,17 +507,17 @@ class StoryChapterReceiver : public Base, public Receives<MstPtr<StoryMst>>, pub
 };
 class StoryChapterNumber final : public StoryChapterReceiver<TextNodeBase> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryChapterNumber, TextNodeBase, "Tarsk.DataNode.StoryChapterNumber");
+  LUMEVA_COMPONENT_DECLARE(StoryChapterNumber);
 };
 class StoryTitleWithChapterNumber final : public StoryChapterReceiver<TextNodeBase> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryTitleWithChapterNumber, TextNodeBase, "Tarsk.DataNode.StoryTitleWithChapterNumber");
+  LUMEVA_COMPONENT_DECLARE(StoryTitleWithChapterNumber);
 };
 
 class StoryNewMark final : public UINodeBase, public Receives<DataRef<StoryData>> {
  public:
   void OnReceive(const DataRef<StoryData>& story, Done onComplete) override;
-  LUMEVA_COMPONENT_FIELDS(StoryNewMark, "Tarsk.DataNode.StoryNewMark");
+  LUMEVA_COMPONENT_DECLARE(StoryNewMark);
 };
 
 FENLOW_ENUM(PartTextShows, int, Empty = 0, Number = 1, TitleWithChapterNumber = 2);
@@ -533,16 +532,15 @@ class StoryPartText : public TextNodeBase, public Receives<MstPtr<StoryPartMst>>
 };
 class StoryPartChapterNumber final : public StoryPartText<PartTextShows::Empty> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartChapterNumber, TextNodeBase, "Tarsk.DataNode.StoryPartChapterNumber");
+  LUMEVA_COMPONENT_DECLARE(StoryPartChapterNumber);
 };
 class StoryPartNumber final : public StoryPartText<PartTextShows::Number> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartNumber, TextNodeBase, "Tarsk.DataNode.StoryPartNumber");
+  LUMEVA_COMPONENT_DECLARE(StoryPartNumber);
 };
 class StoryPartTitleWithChapterNumber final : public StoryPartText<PartTextShows::TitleWithChapterNumber> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartTitleWithChapterNumber, TextNodeBase,
-                                  "Tarsk.DataNode.StoryPartTitleWithChapterNumber");
+  LUMEVA_COMPONENT_DECLARE(StoryPartTitleWithChapterNumber);
 };
 
 class StoryPartTitleWithNumber final : public TextNodeBase,
@@ -557,7 +555,7 @@ class StoryPartTitleWithNumber final : public TextNodeBase,
   bool isReadable = false;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartTitleWithNumber, TextNodeBase, "Tarsk.DataNode.StoryPartTitleWithNumber");
+  LUMEVA_COMPONENT_DECLARE(StoryPartTitleWithNumber);
 };
 
 FENLOW_ENUM(PartMarkShows, int, Lock = 0, New = 1, SpecialRewardBg = 2);
@@ -569,15 +567,15 @@ class StoryPartMark : public UINodeBase, public Receives<DataRef<IStoryPartData>
 };
 class StoryPartLockMark final : public StoryPartMark<PartMarkShows::Lock> {
  public:
-  LUMEVA_COMPONENT_FIELDS(StoryPartLockMark, "Tarsk.DataNode.StoryPartLockMark");
+  LUMEVA_COMPONENT_DECLARE(StoryPartLockMark);
 };
 class StoryPartNewMark final : public StoryPartMark<PartMarkShows::New> {
  public:
-  LUMEVA_COMPONENT_FIELDS(StoryPartNewMark, "Tarsk.DataNode.StoryPartNewMark");
+  LUMEVA_COMPONENT_DECLARE(StoryPartNewMark);
 };
 class StoryPartSpecialRewardBg final : public StoryPartMark<PartMarkShows::SpecialRewardBg> {
  public:
-  LUMEVA_COMPONENT_FIELDS(StoryPartSpecialRewardBg, "Tarsk.DataNode.StoryPartSpecialRewardBg");
+  LUMEVA_COMPONENT_DECLARE(StoryPartSpecialRewardBg);
 };
 
 // The song's jacket when the player has the part's live, else the view reward's icon, else
@@ -592,7 +590,7 @@ class StoryPartSpecialRewardMark final : public ImageNodeBase, public Receives<D
   LoadTicket m_LoadTicket;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartSpecialRewardMark, ImageNodeBase, "Tarsk.DataNode.StoryPartSpecialRewardMark");
+  LUMEVA_COMPONENT_DECLARE(StoryPartSpecialRewardMark);
 };
 
 // The condition texts of a release row, by kind: the story utilities' texts unless a builder
@@ -621,16 +619,15 @@ class StoryPartRelease : public TextNodeBase,
 };
 class StoryPartReleaseDetail final : public StoryPartRelease<ReleaseShows::Detail> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartReleaseDetail, TextNodeBase, "Tarsk.DataNode.StoryPartReleaseDetail", m_StoryType);
+  LUMEVA_COMPONENT_DECLARE(StoryPartReleaseDetail);
 };
 class StoryPartReleaseDetailMessage final : public StoryPartRelease<ReleaseShows::DetailMessage> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartReleaseDetailMessage, TextNodeBase, "Tarsk.DataNode.StoryPartReleaseDetailMessage",
-                                  m_StoryType);
+  LUMEVA_COMPONENT_DECLARE(StoryPartReleaseDetailMessage);
 };
 class StoryPartReleaseLiveDetail final : public StoryPartRelease<ReleaseShows::LiveDetail> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartReleaseLiveDetail, TextNodeBase, "Tarsk.DataNode.StoryPartReleaseLiveDetail");
+  LUMEVA_COMPONENT_DECLARE(StoryPartReleaseLiveDetail);
 };
 
 }  // namespace Tarsk::DataNode

@@ -193,4 +193,6 @@ void NoticeManager::StopAutoNotice() {
   if (auto* m = Instance()) m->m_AutoNoticeStartFlag = false;
 }
 
+LUMEVA_COMPONENT_DEFINE(NoticeManager, "Tarsk.NoticeManager", m_Channels);
+
 }  // namespace Tarsk

@@ -115,7 +115,7 @@ class NoticeManager : public Fenlow::FenlowBehaviour {
   bool m_Registered = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(NoticeManager, "Tarsk.NoticeManager", m_Channels);
+  LUMEVA_COMPONENT_DECLARE(NoticeManager);
 };
 
 }  // namespace Tarsk

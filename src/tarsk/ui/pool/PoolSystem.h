@@ -121,7 +121,7 @@ class PoolSystem : public Fenlow::FenlowBehaviour {
   std::vector<Engine::Ref<T>> m_list;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(PoolSystem, "", m_defaultPoolCount, m_original, m_list);
+  LUMEVA_TEMPLATE_COMPONENT_FIELDS(PoolSystem, m_defaultPoolCount, m_original, m_list);
 };
 
 }  // namespace Tarsk

@@ -103,4 +103,6 @@ void ResourceDLProgress::OnDestroy() {
   m_OnCompleted = nullptr;
 }
 
+LUMEVA_COMPONENT_DEFINE(ResourceDLProgress, "Tarsk.ResourceDLProgress", m_GaugeIcon, m_Gauge, m_ProgressNum);
+
 }  // namespace Tarsk

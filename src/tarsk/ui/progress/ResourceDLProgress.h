@@ -74,7 +74,7 @@ class ResourceDLProgress : public Fenlow::RectTransformBehaviour {
   std::shared_ptr<std::uint32_t> m_Run = std::make_shared<std::uint32_t>(0);
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ResourceDLProgress, "Tarsk.ResourceDLProgress", m_GaugeIcon, m_Gauge, m_ProgressNum);
+  LUMEVA_COMPONENT_DECLARE(ResourceDLProgress);
 };
 
 }  // namespace Tarsk

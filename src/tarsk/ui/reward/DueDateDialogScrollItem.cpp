@@ -20,4 +20,8 @@ void DueDateDialogScrollItem::Setup(const PresentBoxData& presentBoxData, System
   m_RewardDataNode->Broadcast(reward, std::move(onComplete));
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(DueDateDialogScrollItem, ScrollItemBase,
+                                "Tarsk.Scenes.MainUIScene.DueDateDialogScrollItem", m_ItemName, m_ItemNum, m_DueDate,
+                                m_RewardIcon, m_RewardDataNode);
+
 }  // namespace Tarsk::Scenes::MainUIScene

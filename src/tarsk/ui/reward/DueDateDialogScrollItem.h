@@ -27,9 +27,7 @@ class DueDateDialogScrollItem : public ScrollItemBase {
   Engine::Ref<RewardDataNode> m_RewardDataNode;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(DueDateDialogScrollItem, ScrollItemBase,
-                                  "Tarsk.Scenes.MainUIScene.DueDateDialogScrollItem", m_ItemName, m_ItemNum, m_DueDate,
-                                  m_RewardIcon, m_RewardDataNode);
+  LUMEVA_COMPONENT_DECLARE(DueDateDialogScrollItem);
 };
 
 }  // namespace Tarsk::Scenes::MainUIScene

@@ -223,4 +223,11 @@ void MultiRewardDialogHolder::Awake() {
   if (dialog != nullptr && MultiRewardDialog::Instance() != dialog) Engine::Object::Destroy(sceneObject());
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(MultiRewardDialogScrollItem, Tarsk::ScrollItemBase,
+                                "Lumeva.MultiRewardDialogScrollItem", m_RewardIcon, m_RewardDataNode, m_RewardBonus,
+                                m_CharacterName, m_RewardText);
+LUMEVA_DERIVED_COMPONENT_DEFINE(MultiRewardDialog, Tarsk::DialogBase, "Lumeva.MultiRewardDialog", m_TitleText,
+                                m_MessageText, m_Scroll, m_FxRoot, m_LifecycleCheckObject);
+LUMEVA_COMPONENT_DEFINE(MultiRewardDialogHolder, "Lumeva.MultiRewardDialogHolder", m_DialogTemplate);
+
 }  // namespace Lumeva

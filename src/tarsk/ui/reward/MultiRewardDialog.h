@@ -42,8 +42,7 @@ class MultiRewardDialogScrollItem : public Tarsk::ScrollItemBase {
   Engine::Ref<Tarsk::TextMeshUI> m_RewardText;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MultiRewardDialogScrollItem, Tarsk::ScrollItemBase, "Lumeva.MultiRewardDialogScrollItem",
-                                  m_RewardIcon, m_RewardDataNode, m_RewardBonus, m_CharacterName, m_RewardText);
+  LUMEVA_COMPONENT_DECLARE(MultiRewardDialogScrollItem);
 };
 
 class MultiRewardDialog : public Tarsk::DialogBase {
@@ -116,8 +115,7 @@ class MultiRewardDialog : public Tarsk::DialogBase {
   std::vector<bool> m_BonusDispList;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MultiRewardDialog, Tarsk::DialogBase, "Lumeva.MultiRewardDialog", m_TitleText,
-                                  m_MessageText, m_Scroll, m_FxRoot, m_LifecycleCheckObject);
+  LUMEVA_COMPONENT_DECLARE(MultiRewardDialog);
 };
 
 // The root of the dialog's micro scene: builds the dialog from its template under itself when
@@ -130,7 +128,7 @@ class MultiRewardDialogHolder : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneTemplate> m_DialogTemplate;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MultiRewardDialogHolder, "Lumeva.MultiRewardDialogHolder", m_DialogTemplate);
+  LUMEVA_COMPONENT_DECLARE(MultiRewardDialogHolder);
 };
 
 }  // namespace Lumeva

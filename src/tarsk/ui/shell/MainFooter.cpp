@@ -358,4 +358,12 @@ void MainFooter::SetSdCharaActive(bool isActive) {
   if (auto* f = Object()) f->SetSdCharaActive(isActive);
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(MainFooterButton, ToggleButton, "Tarsk.MainFooterButton", m_SceneType);
+LUMEVA_DERIVED_COMPONENT_DEFINE(MainFooterButtonEvent, MainFooterButton, "Tarsk.MainFooterButtonEvent",
+                                m_SceneTypeList);
+LUMEVA_DERIVED_COMPONENT_DEFINE(MainFooterButtonSelect, ToggleBase<MainFooterButton>, "Tarsk.MainFooterButtonSelect");
+LUMEVA_COMPONENT_DEFINE(MainFooterObject, "Tarsk.MainFooterObject", m_FooterButtonSelect, m_MenuTween, m_GachaBalloon,
+                        m_SubMenuDialog, m_MainFooterCanvas, m_StoryBadge, m_ChatBadge, m_GachaBadge, m_ShopBadge,
+                        m_EventBadge, m_SdCharacter);
+
 }  // namespace Tarsk

@@ -40,7 +40,7 @@ class MainFooterButton : public ToggleButton {
   SceneType m_SceneTypeCache = SceneType::StampScene;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MainFooterButton, ToggleButton, "Tarsk.MainFooterButton", m_SceneType);
+  LUMEVA_COMPONENT_DECLARE(MainFooterButton);
 };
 
 class MainFooterButtonEvent : public MainFooterButton {
@@ -58,7 +58,7 @@ class MainFooterButtonEvent : public MainFooterButton {
   std::vector<SceneType> m_SceneTypeCacheList;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MainFooterButtonEvent, MainFooterButton, "Tarsk.MainFooterButtonEvent", m_SceneTypeList);
+  LUMEVA_COMPONENT_DECLARE(MainFooterButtonEvent);
 };
 
 class MainFooterButtonSelect : public ToggleBase<MainFooterButton> {
@@ -72,7 +72,7 @@ class MainFooterButtonSelect : public ToggleBase<MainFooterButton> {
   void DoSelectToggle(int index) override;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MainFooterButtonSelect, ToggleBase<MainFooterButton>, "Tarsk.MainFooterButtonSelect");
+  LUMEVA_COMPONENT_DECLARE(MainFooterButtonSelect);
 };
 
 class MainFooterObject : public Fenlow::FenlowBehaviour, public IMainUI {
@@ -124,9 +124,7 @@ class MainFooterObject : public Fenlow::FenlowBehaviour, public IMainUI {
   int m_DefaultmMainFooterCanvasSortOrder = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MainFooterObject, "Tarsk.MainFooterObject", m_FooterButtonSelect, m_MenuTween, m_GachaBalloon,
-                          m_SubMenuDialog, m_MainFooterCanvas, m_StoryBadge, m_ChatBadge, m_GachaBadge, m_ShopBadge,
-                          m_EventBadge, m_SdCharacter);
+  LUMEVA_COMPONENT_DECLARE(MainFooterObject);
 };
 
 // The facade over the registered footer.

@@ -105,4 +105,7 @@ void MainFooterGachaInfoBalloon::Awake() {
 
 void MainFooterGachaInfoBalloon::OnDestroy() { m_UpdateTimeCoroutine.Dispose(); }
 
+LUMEVA_COMPONENT_DEFINE(MainFooterGachaInfoBalloon, "Tarsk.MainFooterGachaInfoBalloon", m_RemineTimeText, m_BgIconImage,
+                        m_tween);
+
 }  // namespace Tarsk

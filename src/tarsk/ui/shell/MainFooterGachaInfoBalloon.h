@@ -52,8 +52,7 @@ class MainFooterGachaInfoBalloon : public Fenlow::FenlowBehaviour {
   bool m_IsShow = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MainFooterGachaInfoBalloon, "Tarsk.MainFooterGachaInfoBalloon", m_RemineTimeText, m_BgIconImage,
-                          m_tween);
+  LUMEVA_COMPONENT_DECLARE(MainFooterGachaInfoBalloon);
 };
 
 }  // namespace Tarsk

@@ -556,4 +556,10 @@ MainHeader::Action MainHeader::OnClosedAnnouncementWindow() {
   return m != nullptr ? m->OnClosedAnnouncementWindow : Action();
 }
 
+LUMEVA_COMPONENT_DEFINE(MainHeaderObject, "Tarsk.MainHeaderObject", m_BackButton, m_TitleRoot, m_MainTitle,
+                        m_MainNavigationButton, m_SubNavigationButton, m_UserStatus, m_SubMenuButton,
+                        m_SubMenuButtonBadge, m_SubMenuDialog, m_MenuTween, m_MainMenuCanvas, m_UserStatusCanvas,
+                        m_UserStatusRankCanvas, m_AnimPlayerList, m_MainTitleTween, m_MainTItleMaskRectTrans,
+                        m_MusicNameObj, m_MusicName, m_MusicLevelImg, m_MusicLevelSprite, m_UserInfoPanel);
+
 }  // namespace Tarsk

@@ -158,11 +158,7 @@ class MainHeaderObject : public Fenlow::FenlowBehaviour, public IMainUI {
   std::uint64_t m_TitleRun = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MainHeaderObject, "Tarsk.MainHeaderObject", m_BackButton, m_TitleRoot, m_MainTitle,
-                          m_MainNavigationButton, m_SubNavigationButton, m_UserStatus, m_SubMenuButton, m_SubMenuButtonBadge,
-                          m_SubMenuDialog, m_MenuTween, m_MainMenuCanvas, m_UserStatusCanvas, m_UserStatusRankCanvas,
-                          m_AnimPlayerList, m_MainTitleTween, m_MainTItleMaskRectTrans, m_MusicNameObj, m_MusicName,
-                          m_MusicLevelImg, m_MusicLevelSprite, m_UserInfoPanel);
+  LUMEVA_COMPONENT_DECLARE(MainHeaderObject);
 };
 
 // The facade over the registered header.

@@ -208,4 +208,12 @@ void MainHeaderUserStatus::OnDestroy() {
   m_UpdateStaminaCoroutine.Dispose();
 }
 
+LUMEVA_COMPONENT_DEFINE(MainHeaderItemAmountObject, "Tarsk.MainHeaderItemAmountObject", m_Item, m_ItemAmount,
+                        m_ItemIcon);
+LUMEVA_COMPONENT_DEFINE(MainHeaderUserStatus, "Tarsk.MainHeaderUserStatus", m_StoneFree, m_StonePaid, m_Coin, m_Stone,
+                        m_Lp, m_Items, m_RankUi, m_RankText, m_UserEmblemImage, m_UserEmblemButton, m_ExpGauge,
+                        m_StaminaGauge, m_StaminaText, m_StaminaChargeButton, m_GemText, m_GemShopButton,
+                        m_PaidGemShopButton, m_CoinText, m_FreeGemAmount, m_ChargeGemAmount, m_UserName,
+                        m_UserNameButton);
+
 }  // namespace Tarsk

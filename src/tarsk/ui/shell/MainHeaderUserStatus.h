@@ -33,7 +33,7 @@ class MainHeaderItemAmountObject : public Engine::Behaviour {
   std::uint32_t m_lastUpdateItemId = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MainHeaderItemAmountObject, "Tarsk.MainHeaderItemAmountObject", m_Item, m_ItemAmount, m_ItemIcon);
+  LUMEVA_COMPONENT_DECLARE(MainHeaderItemAmountObject);
 };
 
 class MainHeaderUserStatus : public Fenlow::RectTransformBehaviour {
@@ -113,10 +113,7 @@ class MainHeaderUserStatus : public Fenlow::RectTransformBehaviour {
   bool m_Subscribed = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(MainHeaderUserStatus, "Tarsk.MainHeaderUserStatus", m_StoneFree, m_StonePaid, m_Coin, m_Stone, m_Lp,
-                          m_Items, m_RankUi, m_RankText, m_UserEmblemImage, m_UserEmblemButton, m_ExpGauge, m_StaminaGauge,
-                          m_StaminaText, m_StaminaChargeButton, m_GemText, m_GemShopButton, m_PaidGemShopButton, m_CoinText,
-                          m_FreeGemAmount, m_ChargeGemAmount, m_UserName, m_UserNameButton);
+  LUMEVA_COMPONENT_DECLARE(MainHeaderUserStatus);
 };
 
 }  // namespace Tarsk

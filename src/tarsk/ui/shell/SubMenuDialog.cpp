@@ -234,4 +234,13 @@ void SubMenuDialog::DoStart() {
   RefreshBgm();
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(SubMenuDialog, DialogBase, "Tarsk.SubMenuDialog", m_ConfirmStoneButton,
+                                m_ViewAgreementButton, m_AchievementButton, m_HelpButton, m_ProfileButton,
+                                m_FriendButton, m_ItemListButton, m_ExchangeButton, m_AlbumButton, m_ComicButton,
+                                m_GpsButton, m_MusicLibraryButton, m_MemoryAlbumButton, m_QXAlignmentButtonEvent,
+                                m_QXAlreadyCompletedObj, m_InheritDataButton, m_SerialCodeButton, m_SerialCodeBadgeObj,
+                                m_CloseButton, m_OptionButton, m_BGMButton, m_TitleSceneButton,
+                                m_friendPendingCountBadge, m_AnnouncementCountBadge, m_BlurSnapshot, BGM_ON, BGM_Text,
+                                m_ContentsAnimator);
+
 }  // namespace Tarsk

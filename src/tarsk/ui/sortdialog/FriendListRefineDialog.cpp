@@ -105,4 +105,7 @@ void FriendListRefineDialog::Apply() {
   Close();
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(FriendListRefineDialog, DialogBase, "Tarsk.FriendListRefineDialog", m_ScrollRoot,
+                                m_Scroll, m_AllSelectButton, m_AllReleaseButton, m_titleText, m_sordAdaptionObj);
+
 }  // namespace Tarsk

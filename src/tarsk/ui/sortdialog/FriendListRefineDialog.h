@@ -91,8 +91,7 @@ class FriendListRefineDialog : public DialogBase {
   System::Action<> m_OnUpdateLayout;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(FriendListRefineDialog, DialogBase, "Tarsk.FriendListRefineDialog", m_ScrollRoot, m_Scroll,
-                                  m_AllSelectButton, m_AllReleaseButton, m_titleText, m_sordAdaptionObj);
+  LUMEVA_COMPONENT_DECLARE(FriendListRefineDialog);
 };
 
 }  // namespace Tarsk

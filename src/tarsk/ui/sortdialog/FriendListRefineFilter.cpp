@@ -135,4 +135,11 @@ void FriendListRefineFilter::AllToggleCheck(bool isSelect) {
 std::vector<std::uint32_t> FriendListRefineFilter::GetRefineBandIds() const { return CheckedIds(m_BandCheckList); }
 std::vector<std::uint32_t> FriendListRefineFilter::GetRefineMemberIds() const { return CheckedIds(m_MemberCheckList); }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(FriendListRefineFilterButton, ToggleButton,
+                                "Tarsk.Scenes.FriendList.FriendListRefineFilterButton", m_Text);
+LUMEVA_COMPONENT_DEFINE(FriendListRefineFilter, "Tarsk.Scenes.FriendList.FriendListRefineFilter",
+                        m_NarrowDownBandCheckBox, m_NarrowDownMemberCheckBox, m_BandCheckBoxRoot, m_BandTogglePrefab,
+                        m_MemberTogglePrefab, m_MemberCheckBoxRoot_Quovik, m_MemberCheckBoxRoot_Dorvant,
+                        m_MemberCheckBoxRoot_Drux);
+
 }  // namespace Tarsk::Scenes::FriendList

@@ -25,8 +25,7 @@ class FriendListRefineFilterButton : public ToggleButton {
   Engine::Ref<TextMeshUI> m_Text;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(FriendListRefineFilterButton, ToggleButton, "Tarsk.Scenes.FriendList.FriendListRefineFilterButton",
-                                  m_Text);
+  LUMEVA_COMPONENT_DECLARE(FriendListRefineFilterButton);
 };
 
 class FriendListRefineFilter final : public Fenlow::FenlowBehaviour {
@@ -62,9 +61,7 @@ class FriendListRefineFilter final : public Fenlow::FenlowBehaviour {
   bool m_IsInitialized = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(FriendListRefineFilter, "Tarsk.Scenes.FriendList.FriendListRefineFilter", m_NarrowDownBandCheckBox,
-                          m_NarrowDownMemberCheckBox, m_BandCheckBoxRoot, m_BandTogglePrefab, m_MemberTogglePrefab,
-                          m_MemberCheckBoxRoot_Quovik, m_MemberCheckBoxRoot_Dorvant, m_MemberCheckBoxRoot_Drux);
+  LUMEVA_COMPONENT_DECLARE(FriendListRefineFilter);
 };
 
 }  // namespace Tarsk::Scenes::FriendList

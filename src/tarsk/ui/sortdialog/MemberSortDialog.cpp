@@ -263,4 +263,10 @@ void MemberSortDialog::SetActiveFilterItem(const std::vector<FilterType>& filter
     if (group.obj && std::find(filter.begin(), filter.end(), group.filter) != filter.end()) group.obj->SetActive(active);
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(MemberSortDialog, DialogBase, "Tarsk.MemberSortDialog", m_SortScrollObj,
+                                m_SortScrollRect, m_FilteringScrollRect, m_FilteringLayoutObj, m_SortLayoutObj,
+                                m_MemberSortGroupList, m_groupToggleCheckBox, m_suitToggleCheckBox,
+                                m_rarityToggleCheckBox, m_awakeningToggleCheckBox, m_liveSkillToggleCheckBox,
+                                m_togglePrefab, m_sortToggleRadio, m_AllSelectButton, m_AllReleaseButton, m_titleText);
+
 }  // namespace Tarsk

@@ -90,11 +90,7 @@ class MemberSortDialog : public DialogBase {
   bool m_eventsWired = false;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MemberSortDialog, DialogBase, "Tarsk.MemberSortDialog", m_SortScrollObj, m_SortScrollRect,
-                                  m_FilteringScrollRect, m_FilteringLayoutObj, m_SortLayoutObj, m_MemberSortGroupList,
-                                  m_groupToggleCheckBox, m_suitToggleCheckBox, m_rarityToggleCheckBox,
-                                  m_awakeningToggleCheckBox, m_liveSkillToggleCheckBox, m_togglePrefab, m_sortToggleRadio,
-                                  m_AllSelectButton, m_AllReleaseButton, m_titleText);
+  LUMEVA_COMPONENT_DECLARE(MemberSortDialog);
 };
 
 }  // namespace Tarsk

@@ -37,4 +37,9 @@ std::string MemberSortTypes::GetTypeName(AwakeningType type) {
                                                                        : Tarsk::TextId::SortDialog_Unawakened);
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(MemberSortGroupToggle, Tarsk::ToggleButton, "Lumeva.MemberSortGroupToggle", m_label,
+                                m_icon);
+LUMEVA_DERIVED_COMPONENT_DEFINE(MemberSortGroupToggleCheckBox, Tarsk::ToggleBase<MemberSortGroupToggle>,
+                                "Lumeva.MemberSortGroupToggleCheckBox");
+
 }  // namespace Lumeva

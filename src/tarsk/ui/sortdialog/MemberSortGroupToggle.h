@@ -24,14 +24,12 @@ class MemberSortGroupToggle : public Tarsk::ToggleButton {
  private:
   Engine::Ref<Engine::Text> m_label;
   Engine::Ref<Engine::Image> m_icon;
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MemberSortGroupToggle, Tarsk::ToggleButton, "Lumeva.MemberSortGroupToggle", m_label,
-                                  m_icon);
+  LUMEVA_COMPONENT_DECLARE(MemberSortGroupToggle);
 };
 
 class MemberSortGroupToggleCheckBox : public Tarsk::ToggleCheckBoxBase<MemberSortGroupToggle> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MemberSortGroupToggleCheckBox, Tarsk::ToggleBase<MemberSortGroupToggle>,
-                                  "Lumeva.MemberSortGroupToggleCheckBox");
+  LUMEVA_COMPONENT_DECLARE(MemberSortGroupToggleCheckBox);
 };
 
 // The filter values of the member sort.

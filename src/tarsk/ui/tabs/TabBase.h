@@ -97,7 +97,7 @@ class TabBase : public Fenlow::RectTransformBehaviour {
   }
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TabBase, "", m_list);
+  LUMEVA_TEMPLATE_COMPONENT_FIELDS(TabBase, m_list);
 };
 
 template <class T>
@@ -235,8 +235,8 @@ class PageTabBase : public TabBase<T> {
   int m_currentTabPage = 0;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(PageTabBase, TabBase<T>, "", m_prevTabPageButton, m_nextTabPageButton, m_prevTabButton,
-                                  m_nextTabButton);
+  LUMEVA_DERIVED_TEMPLATE_COMPONENT_FIELDS(PageTabBase, TabBase<T>, m_prevTabPageButton, m_nextTabPageButton,
+                                           m_prevTabButton, m_nextTabButton);
 };
 
 }  // namespace Tarsk

@@ -55,4 +55,13 @@ void MultiTextTabButton::SetRightFrameImage() {
   if (m_UnSelectFrameImage && m_UnSelectRightFrameSprite) m_UnSelectFrameImage->setSprite(m_UnSelectRightFrameSprite.Get());
 }
 
+LUMEVA_COMPONENT_DEFINE(TabButtonBase, "", m_button, m_unselectedImage, m_unselectedImageList, m_selectedImage,
+                        m_selectedImageList, m_enableGrayout, m_grayoutUI);
+LUMEVA_DERIVED_COMPONENT_DEFINE(SimpleTabButton, TabButtonBase, "Tarsk.SimpleTabButton");
+LUMEVA_DERIVED_COMPONENT_DEFINE(TextTabButton, TabButtonBase, "Tarsk.TextTabButton", m_text);
+LUMEVA_DERIVED_COMPONENT_DEFINE(ImageTabButton, TabButtonBase, "Tarsk.ImageTabButton", m_Image);
+LUMEVA_DERIVED_COMPONENT_DEFINE(MultiTextTabButton, TabButtonBase, "Tarsk.MultiTextTabButton", m_textList,
+                                m_activeImageList, m_SelectFrameImage, m_UnSelectFrameImage, m_SelectRightFrameSprite,
+                                m_UnSelectRightFrameSprite);
+
 }  // namespace Tarsk

@@ -40,13 +40,12 @@ class TabButtonBase : public Fenlow::RectTransformBehaviour {
   bool m_IsSelected = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TabButtonBase, "", m_button, m_unselectedImage, m_unselectedImageList, m_selectedImage,
-                          m_selectedImageList, m_enableGrayout, m_grayoutUI);
+  LUMEVA_COMPONENT_DECLARE(TabButtonBase);
 };
 
 class SimpleTabButton : public TabButtonBase {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(SimpleTabButton, TabButtonBase, "Tarsk.SimpleTabButton");
+  LUMEVA_COMPONENT_DECLARE(SimpleTabButton);
 };
 
 class TextTabButton : public TabButtonBase {
@@ -57,7 +56,7 @@ class TextTabButton : public TabButtonBase {
   Engine::Ref<TextMeshUI> m_text;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TextTabButton, TabButtonBase, "Tarsk.TextTabButton", m_text);
+  LUMEVA_COMPONENT_DECLARE(TextTabButton);
 };
 
 class ImageTabButton : public TabButtonBase {
@@ -69,7 +68,7 @@ class ImageTabButton : public TabButtonBase {
   Engine::Ref<Engine::Image> m_Image;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ImageTabButton, TabButtonBase, "Tarsk.ImageTabButton", m_Image);
+  LUMEVA_COMPONENT_DECLARE(ImageTabButton);
 };
 
 class MultiTextTabButton : public TabButtonBase {
@@ -87,8 +86,7 @@ class MultiTextTabButton : public TabButtonBase {
   Engine::Ref<Engine::Sprite> m_SelectRightFrameSprite, m_UnSelectRightFrameSprite;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MultiTextTabButton, TabButtonBase, "Tarsk.MultiTextTabButton", m_textList, m_activeImageList,
-                                  m_SelectFrameImage, m_UnSelectFrameImage, m_SelectRightFrameSprite, m_UnSelectRightFrameSprite);
+  LUMEVA_COMPONENT_DECLARE(MultiTextTabButton);
 };
 
 }  // namespace Tarsk

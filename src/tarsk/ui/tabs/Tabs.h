@@ -11,7 +11,7 @@ namespace Tarsk {
 
 class SimpleTab : public TabBase<SimpleTabButton> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(SimpleTab, TabBase<SimpleTabButton>, "Tarsk.SimpleTab");
+  LUMEVA_COMPONENT_DECLARE(SimpleTab);
 };
 
 class TextTab : public TabBase<TextTabButton> {
@@ -19,7 +19,7 @@ class TextTab : public TabBase<TextTabButton> {
   void SetText(int index, const std::string& text) {
     if (auto* tab = GetTab(index)) tab->SetText(text);
   }
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TextTab, TabBase<TextTabButton>, "Tarsk.TextTab");
+  LUMEVA_COMPONENT_DECLARE(TextTab);
 };
 
 class ImageTab : public TabBase<ImageTabButton> {
@@ -30,12 +30,12 @@ class ImageTab : public TabBase<ImageTabButton> {
   void SetSpriteAndNativeSize(int index, Engine::Sprite* sprite) {
     if (auto* tab = GetTab(index)) tab->SetSpriteAndNativeSize(sprite);
   }
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ImageTab, TabBase<ImageTabButton>, "Tarsk.ImageTab");
+  LUMEVA_COMPONENT_DECLARE(ImageTab);
 };
 
 class PageSimpleTab : public PageTabBase<SimpleTabButton> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(PageSimpleTab, PageTabBase<SimpleTabButton>, "Tarsk.PageSimpleTab");
+  LUMEVA_COMPONENT_DECLARE(PageSimpleTab);
 };
 
 class PageTextTab : public PageTabBase<TextTabButton> {
@@ -43,7 +43,7 @@ class PageTextTab : public PageTabBase<TextTabButton> {
   void SetText(int index, const std::string& text) {
     if (auto* tab = GetTab(index)) tab->SetText(text);
   }
-  LUMEVA_DERIVED_COMPONENT_FIELDS(PageTextTab, PageTabBase<TextTabButton>, "Tarsk.PageTextTab");
+  LUMEVA_COMPONENT_DECLARE(PageTextTab);
 };
 
 class MultiTextTab : public PageTabBase<MultiTextTabButton> {
@@ -59,7 +59,7 @@ class MultiTextTab : public PageTabBase<MultiTextTabButton> {
     for (int i = std::max(count - 1, 0); i < GetTabNum(); ++i)
       if (auto* tab = GetTab(i)) tab->SetRightFrameImage();
   }
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MultiTextTab, PageTabBase<MultiTextTabButton>, "Tarsk.MultiTextTab");
+  LUMEVA_COMPONENT_DECLARE(MultiTextTab);
 };
 
 }  // namespace Tarsk

@@ -38,4 +38,6 @@ Engine::Coroutine TapEffect::WaitForParticles() {
   sceneObject()->SetActive(false);
 }
 
+LUMEVA_COMPONENT_DEFINE(TapEffect, "Tarsk.TapEffect", m_ParticleSystems);
+
 }  // namespace Tarsk

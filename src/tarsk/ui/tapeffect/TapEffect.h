@@ -35,7 +35,7 @@ class TapEffect final : public Fenlow::FenlowBehaviour {
   std::vector<Engine::Ref<Engine::ParticleSystem>> m_ParticleSystems;
   Fenlow::CoroutineShell m_Corutine;
   std::vector<Engine::Ref<Engine::ParticleSystem>> m_LoopParticleSystemList;
-  LUMEVA_COMPONENT_FIELDS(TapEffect, "Tarsk.TapEffect", m_ParticleSystems);
+  LUMEVA_COMPONENT_DECLARE(TapEffect);
 };
 
 }  // namespace Tarsk

@@ -128,4 +128,8 @@ void TapEffectManager::ReleaseAllSubEffects() {
   for (int i = 0; i < static_cast<int>(m_CurSubEffects.size()); ++i) ReleaseSubEffect(i);
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(TapSubEffectCreator, PoolSystem<TapEffect>, "Tarsk.TapSubEffectCreator");
+LUMEVA_DERIVED_COMPONENT_DEFINE(TapEffectManager, PoolSystem<TapEffect>, "Tarsk.TapEffectManager", m_EnableEffect,
+                                m_MainCamra, m_SubEffectCreator, m_MaxEffectNum);
+
 }  // namespace Tarsk

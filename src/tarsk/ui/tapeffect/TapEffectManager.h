@@ -25,7 +25,7 @@ class TapSubEffectCreator final : public PoolSystem<TapEffect> {
 
  protected:
   void OnDestroy() override { Release(); }
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TapSubEffectCreator, PoolSystem<TapEffect>, "Tarsk.TapSubEffectCreator");
+  LUMEVA_COMPONENT_DECLARE(TapSubEffectCreator);
 };
 
 class TapEffectManager final : public PoolSystem<TapEffect>, public Fenlow::ILateUpdateRoutine {
@@ -61,8 +61,7 @@ class TapEffectManager final : public PoolSystem<TapEffect>, public Fenlow::ILat
   Engine::Ref<TapSubEffectCreator> m_SubEffectCreator;
   int m_MaxEffectNum = 5;
   std::vector<Engine::Ref<TapEffect>> m_CurSubEffects;
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TapEffectManager, PoolSystem<TapEffect>, "Tarsk.TapEffectManager", m_EnableEffect,
-                                  m_MainCamra, m_SubEffectCreator, m_MaxEffectNum);
+  LUMEVA_COMPONENT_DECLARE(TapEffectManager);
 };
 
 }  // namespace Tarsk

@@ -62,4 +62,8 @@ void TitleScreenUiPartsLayout::SetActiveTapToStartUI(bool flag) { SetActive(m_Ta
 
 void TitleScreenUiPartsLayout::SetActiveOfflineButtonUI(bool flag) { SetActive(m_OfflineButtonUI, flag); }
 
+LUMEVA_COMPONENT_DEFINE(TitleScreenUiPartsLayout, "Tarsk.TitleScreenUiPartsLayout", m_VersionText, m_JasracText,
+                        m_UserIdText, m_TapToStartUI, m_JasracObj, m_MiddlewareCreditObj, m_OfflineButtonUI,
+                        m_InformationButton, m_AlbumButton, m_TitleListButton);
+
 }  // namespace Tarsk

@@ -46,9 +46,7 @@ class TitleScreenUiPartsLayout : public Fenlow::FenlowBehaviour {
   Engine::Ref<ButtonEvent> m_TitleListButton;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TitleScreenUiPartsLayout, "Tarsk.TitleScreenUiPartsLayout", m_VersionText, m_JasracText,
-                          m_UserIdText, m_TapToStartUI, m_JasracObj, m_MiddlewareCreditObj, m_OfflineButtonUI,
-                          m_InformationButton, m_AlbumButton, m_TitleListButton);
+  LUMEVA_COMPONENT_DECLARE(TitleScreenUiPartsLayout);
 };
 
 }  // namespace Tarsk

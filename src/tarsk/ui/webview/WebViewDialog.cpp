@@ -156,4 +156,7 @@ void WebViewDialog::DoOnDestroy() {
   m_WebViewWrapper.reset();
 }
 
+LUMEVA_DERIVED_COMPONENT_DEFINE(WebViewDialog, DialogBase, "Tarsk.WebViewDialog", m_TitleText, m_CloseButton,
+                                m_WebViewRoot, m_IsRequestHeader);
+
 }  // namespace Tarsk

@@ -67,8 +67,7 @@ class WebViewDialog : public DialogBase {
   std::unique_ptr<WebView::Headers> m_Header;
 
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(WebViewDialog, DialogBase, "Tarsk.WebViewDialog", m_TitleText, m_CloseButton,
-                                  m_WebViewRoot, m_IsRequestHeader);
+  LUMEVA_COMPONENT_DECLARE(WebViewDialog);
 };
 
 }  // namespace Tarsk

@@ -67,9 +67,7 @@ class ButtonValueRegulator : public Fenlow::RectTransformBehaviour {
   Fenlow::CoroutineShell m_coroutine;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ButtonValueRegulator, "Tarsk.ButtonValueRegulator",
-                                  m_MinButton, m_MinusMinusButton, m_MinusButton, m_PlusButton, m_PlusPlusButton, m_MaxButton,
-                                  m_MinusLongPressButton, m_PlusLongPressButton, m_Settings);
+  LUMEVA_COMPONENT_DECLARE(ButtonValueRegulator);
 };
 
 }  // namespace Tarsk

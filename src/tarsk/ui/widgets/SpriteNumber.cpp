@@ -94,4 +94,7 @@ void SpriteNumber::PlaceDigits(int count) {
   }
 }
 
+LUMEVA_COMPONENT_DEFINE(SpriteNumber, "Tarsk.SpriteNumber", m_AlignmentType, m_NumberSpriteList, m_IsZeroFill,
+                        m_MaxDigitZeroFill, m_Spacing, m_Root, m_NumbersRoot, m_NumberList, m_DisplayDecimalPoint);
+
 }  // namespace Tarsk

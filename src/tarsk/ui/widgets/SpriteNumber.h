@@ -42,9 +42,7 @@ class SpriteNumber : public Fenlow::RectTransformBehaviour {
   std::int32_t m_DigitCount = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(SpriteNumber, "Tarsk.SpriteNumber", m_AlignmentType,
-                                  m_NumberSpriteList, m_IsZeroFill, m_MaxDigitZeroFill, m_Spacing, m_Root, m_NumbersRoot,
-                                  m_NumberList, m_DisplayDecimalPoint);
+  LUMEVA_COMPONENT_DECLARE(SpriteNumber);
 };
 
 }  // namespace Tarsk

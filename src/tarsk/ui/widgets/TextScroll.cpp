@@ -115,4 +115,6 @@ void TextScroll::SetTextAndUI(std::string text, NewLineReplaceOption option) {
   SetText(text);
 }
 
+LUMEVA_COMPONENT_DEFINE(TextScroll, "Lumeva.TextScroll", m_TextMesh, m_Mask, m_Tween, m_WaitTime, m_IsStartAndMove);
+
 }  // namespace Lumeva

@@ -67,7 +67,7 @@ class TextScroll : public Fenlow::FenlowBehaviour {
   Engine::Vector2 m_DefaultPivot{0.5f, 0.5f};
 
  public:
-  LUMEVA_COMPONENT_FIELDS(TextScroll, "Lumeva.TextScroll", m_TextMesh, m_Mask, m_Tween, m_WaitTime, m_IsStartAndMove);
+  LUMEVA_COMPONENT_DECLARE(TextScroll);
 };
 
 }  // namespace Lumeva

@@ -37,4 +37,6 @@ void ToggleSelector::UpdateToggleImage() {
     if (data.image && data.toggle) data.image->setSprite(data.toggle->isOn() ? data.active.Get() : data.normal.Get());
 }
 
+LUMEVA_COMPONENT_DEFINE(ToggleSelector, "Lumeva.ToggleSelector", Toggles, m_UpdateSprite);
+
 }  // namespace Lumeva

@@ -44,7 +44,7 @@ class ToggleSelector : public Engine::Behaviour {
   bool m_UpdateSprite = false;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(ToggleSelector, "Lumeva.ToggleSelector", Toggles, m_UpdateSprite);
+  LUMEVA_COMPONENT_DECLARE(ToggleSelector);
 };
 
 }  // namespace Lumeva

@@ -35,87 +35,87 @@ using DataRef = std::shared_ptr<const T>;
 
 class CardDataNode final : public Fenlow::DataNodeBase<DataRef<CardData>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardDataNode, Fenlow::DataNodeBase<DataRef<CardData>>, "Tarsk.CardDataNode");
+  LUMEVA_COMPONENT_DECLARE(CardDataNode);
 };
 class CharacterMstNode final : public Fenlow::DataNodeBase<MstPtr<CharacterMst>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CharacterMstNode, Fenlow::DataNodeBase<MstPtr<CharacterMst>>, "Tarsk.CharacterMstNode");
+  LUMEVA_COMPONENT_DECLARE(CharacterMstNode);
 };
 class EventDataNode final : public Fenlow::DataNodeBase<DataRef<EventData>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(EventDataNode, Fenlow::DataNodeBase<DataRef<EventData>>, "Tarsk.EventDataNode");
+  LUMEVA_COMPONENT_DECLARE(EventDataNode);
 };
 class EventMstNode final : public Fenlow::DataNodeBase<MstPtr<EventMst>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(EventMstNode, Fenlow::DataNodeBase<MstPtr<EventMst>>, "Tarsk.EventMstNode");
+  LUMEVA_COMPONENT_DECLARE(EventMstNode);
 };
 class EventPointDataNode final : public Fenlow::DataNodeBase<DataRef<EventPointData>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(EventPointDataNode, Fenlow::DataNodeBase<DataRef<EventPointData>>, "Tarsk.EventPointDataNode");
+  LUMEVA_COMPONENT_DECLARE(EventPointDataNode);
 };
 class EventPointMstNode final : public Fenlow::DataNodeBase<MstPtr<EventPointMst>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(EventPointMstNode, Fenlow::DataNodeBase<MstPtr<EventPointMst>>, "Tarsk.EventPointMstNode");
+  LUMEVA_COMPONENT_DECLARE(EventPointMstNode);
 };
 class ExchangeItemDataNode final : public Fenlow::DataNodeBase<DataRef<ExchangeItemData>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ExchangeItemDataNode, Fenlow::DataNodeBase<DataRef<ExchangeItemData>>, "Tarsk.ExchangeItemDataNode");
+  LUMEVA_COMPONENT_DECLARE(ExchangeItemDataNode);
 };
 class FriendDataNode final : public Fenlow::DataNodeBase<DataRef<FriendData>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(FriendDataNode, Fenlow::DataNodeBase<DataRef<FriendData>>, "Tarsk.FriendDataNode");
+  LUMEVA_COMPONENT_DECLARE(FriendDataNode);
 };
 class GroupDataNode final : public Fenlow::DataNodeBase<DataRef<GroupData>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(GroupDataNode, Fenlow::DataNodeBase<DataRef<GroupData>>, "Tarsk.GroupDataNode");
+  LUMEVA_COMPONENT_DECLARE(GroupDataNode);
 };
 class GroupMstNode final : public Fenlow::DataNodeBase<MstPtr<GroupMst>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(GroupMstNode, Fenlow::DataNodeBase<MstPtr<GroupMst>>, "Tarsk.GroupMstNode");
+  LUMEVA_COMPONENT_DECLARE(GroupMstNode);
 };
 class ItemDataNode final : public Fenlow::DataNodeBase<DataRef<ItemData>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(ItemDataNode, Fenlow::DataNodeBase<DataRef<ItemData>>, "Tarsk.ItemDataNode");
+  LUMEVA_COMPONENT_DECLARE(ItemDataNode);
 };
 class LiveDataNode final : public Fenlow::DataNodeBase<DataRef<LiveData>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(LiveDataNode, Fenlow::DataNodeBase<DataRef<LiveData>>, "Tarsk.LiveDataNode");
+  LUMEVA_COMPONENT_DECLARE(LiveDataNode);
 };
 class MusicDataNode final : public Fenlow::DataNodeBase<DataRef<MusicData>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(MusicDataNode, Fenlow::DataNodeBase<DataRef<MusicData>>, "Tarsk.MusicDataNode");
+  LUMEVA_COMPONENT_DECLARE(MusicDataNode);
 };
 class PointTypeNode final : public Fenlow::DataNodeBase<POINT_TYPE> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(PointTypeNode, Fenlow::DataNodeBase<POINT_TYPE>, "Tarsk.PointTypeNode");
+  LUMEVA_COMPONENT_DECLARE(PointTypeNode);
 };
 class RarityNode final : public Fenlow::DataNodeBase<RARITY> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(RarityNode, Fenlow::DataNodeBase<RARITY>, "Tarsk.RarityNode");
+  LUMEVA_COMPONENT_DECLARE(RarityNode);
 };
 class RewardDataNode final : public Fenlow::DataNodeBase<DataRef<RewardData>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(RewardDataNode, Fenlow::DataNodeBase<DataRef<RewardData>>, "Tarsk.RewardDataNode");
+  LUMEVA_COMPONENT_DECLARE(RewardDataNode);
 };
 class StoryDataNode final : public Fenlow::DataNodeBase<DataRef<StoryData>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryDataNode, Fenlow::DataNodeBase<DataRef<StoryData>>, "Tarsk.StoryDataNode");
+  LUMEVA_COMPONENT_DECLARE(StoryDataNode);
 };
 class StoryPartDataNode final : public Fenlow::DataNodeBase<DataRef<IStoryPartData>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(StoryPartDataNode, Fenlow::DataNodeBase<DataRef<IStoryPartData>>, "Tarsk.StoryPartDataNode");
+  LUMEVA_COMPONENT_DECLARE(StoryPartDataNode);
 };
 class TitleDataNode final : public Fenlow::DataNodeBase<DataRef<TitleData>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TitleDataNode, Fenlow::DataNodeBase<DataRef<TitleData>>, "Tarsk.TitleDataNode");
+  LUMEVA_COMPONENT_DECLARE(TitleDataNode);
 };
 class TitleMstNode final : public Fenlow::DataNodeBase<MstPtr<TitleMst>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(TitleMstNode, Fenlow::DataNodeBase<MstPtr<TitleMst>>, "Tarsk.TitleMstNode");
+  LUMEVA_COMPONENT_DECLARE(TitleMstNode);
 };
 class UserDataNode final : public Fenlow::DataNodeBase<DataRef<UserData>> {
  public:
-  LUMEVA_DERIVED_COMPONENT_FIELDS(UserDataNode, Fenlow::DataNodeBase<DataRef<UserData>>, "Tarsk.UserDataNode");
+  LUMEVA_COMPONENT_DECLARE(UserDataNode);
 };
 
 // Also takes a card and relays its card master row (none for no card).
@@ -126,7 +126,7 @@ class CardMstNode final : public Fenlow::DataNodeBase<MstPtr<CardMst>>, public F
     // The row as the card holds it, kept alive by the card.
     OnReceive(card ? MstPtr<CardMst>(card, &card->CardMst()) : MstPtr<CardMst>(), std::move(onComplete));
   }
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardMstNode, Fenlow::DataNodeBase<MstPtr<CardMst>>, "Tarsk.CardMstNode");
+  LUMEVA_COMPONENT_DECLARE(CardMstNode);
 };
 
 // Also takes a card master row or a card and relays its type (0 for none).
@@ -141,7 +141,7 @@ class CardTypeNode final : public Fenlow::DataNodeBase<CARD_TYPE>,
   void OnReceive(const DataRef<CardData>& card, System::Action<> onComplete) override {
     OnReceive(card ? card->CardType() : CARD_TYPE{}, std::move(onComplete));
   }
-  LUMEVA_DERIVED_COMPONENT_FIELDS(CardTypeNode, Fenlow::DataNodeBase<CARD_TYPE>, "Tarsk.CardTypeNode");
+  LUMEVA_COMPONENT_DECLARE(CardTypeNode);
 };
 
 }  // namespace Tarsk

@@ -106,4 +106,6 @@ void SDCharacter::ResetImage() {
   }
 }
 
+LUMEVA_COMPONENT_DEFINE(SDCharacter, "Lumeva.SDCharacter", m_faceImages, m_shadow, m_animatorPlayerLite);
+
 }  // namespace Lumeva

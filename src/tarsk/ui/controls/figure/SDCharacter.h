@@ -46,7 +46,7 @@ class SDCharacter : public Fenlow::FenlowBehaviour {
   std::uint32_t m_ShownCharaId = 0;
 
  public:
-  LUMEVA_COMPONENT_FIELDS(SDCharacter, "Lumeva.SDCharacter", m_faceImages, m_shadow, m_animatorPlayerLite);
+  LUMEVA_COMPONENT_DECLARE(SDCharacter);
 };
 
 }  // namespace Lumeva
