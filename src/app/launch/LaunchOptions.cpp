@@ -12,6 +12,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "fenlow/time/GameTime.h"
 #include "system/Exceptions.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/loader/TarskManifestConfig.h"
@@ -32,16 +33,6 @@ bool ParseSize(const char* text, int& width, int& height) {
   width = static_cast<int>(w);
   height = static_cast<int>(h);
   return true;
-}
-
-// Days from 1970-01-01 to a civil date (proleptic Gregorian).
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
 bool Digits(std::string_view text, std::size_t at, std::size_t count, int& out) {
@@ -101,7 +92,7 @@ std::optional<std::int64_t> Launch::ParseUtcDate(std::string_view text) {
   const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
   if (mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] + (mo == 2 && leap ? 1 : 0) || h > 23 || mi > 59 || s > 59)
     return std::nullopt;
-  return DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + s;
+  return Fenlow::GameTime::CreateUtc(y, mo, d, h, mi, s).UnixTime();
 }
 
 void Launch::ReadSettings(const std::string& text, LaunchOptions& options) {
