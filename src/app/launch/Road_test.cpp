@@ -23,7 +23,9 @@
 #include "engine/ui/ScreenCapture.h"
 #include "lumeva/boot/CoreSystemScene.h"
 #include "lumeva/boot/LumevaGameUtil.h"
+#include "lumeva/terms/TermsOfService.h"
 #include "lumeva/title/TitleScene.h"
+#include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/network/NetworkEngine.h"
 #include "tarsk/network/Protocol.h"
@@ -146,6 +148,9 @@ TEST_F(ClientRoad, OfflineAfterTheServiceEndReachesTheOfflineButtons) {
   Picture("offline_terms");
   Tap("Agree");
   ASSERT_TRUE(Until([] { return ShownIdle("Offline"); }, 30)) << Trail();
+  // The agreement is in the file and in the option section the managers save again.
+  EXPECT_EQ(Tarsk::Data::SaveData::OptionSaveData::Load().TermsOfServiceVersion(), Lumeva::TermsOfServiceAgreeScene::TermsOfServiceVersion);
+  EXPECT_EQ(Tarsk::MngSaveData::OptionSaveData().TermsOfServiceVersion(), Lumeva::TermsOfServiceAgreeScene::TermsOfServiceVersion);
   EXPECT_FALSE(ClientDriver::Shown("TapToStart"));
   // The root system object stays for the process: the protocol's tick and the error watch.
   EXPECT_NE(Lumeva::CoreSystemScene::Instance(), nullptr);

@@ -181,7 +181,17 @@ void InstallTitleEdges() {
   Lumeva::TitleFlows::Set(std::make_shared<ClientTitleFlows>());
   Lumeva::TitleMenuPorts::Set(std::make_shared<ClientTitleMenu>());
   Tarsk::Login::TermsOfServiceAgree::SetOpener(Tarsk::Login::TermsOfServiceAgree::Opener(
-      [](System::Action<> onAgree, System::Action<> onNoAgree) { Lumeva::TermsOfServiceAgreeScene::Open(onAgree, onNoAgree); }));
+      [](System::Action<> onAgree, System::Action<> onNoAgree) {
+        // The agreement screen writes the agreed version to the file; the option section the
+        // managers keep in memory (saved again by the core set-up and the option switches)
+        // takes it too, or its next save would drop the agreement.
+        Lumeva::TermsOfServiceAgreeScene::Open(System::Action<>([onAgree] {
+                                                  Tarsk::MngSaveData::OptionSaveData().TermsOfServiceVersion(
+                                                      Lumeva::TermsOfServiceAgreeScene::TermsOfServiceVersion);
+                                                  onAgree.Call();
+                                                }),
+                                                onNoAgree);
+      }));
 }
 
 }  // namespace App
