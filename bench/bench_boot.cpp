@@ -71,7 +71,11 @@ struct ClientRun {
   }
 };
 
-bool OfflineButtons() { return ClientDriver::Shown("Offline") && ClientDriver::Idle(); }
+// The offline buttons as the offline start leaves them (after the main UI it creates; the
+// title's template shows them until the title hides them at its start).
+bool OfflineButtons() {
+  return Engine::SceneManager::GetSceneByName("MainUIScene").IsValid() && ClientDriver::Shown("Offline") && ClientDriver::Idle();
+}
 bool TermsShown() { return ClientDriver::Shown("AgreeDialog") && ClientDriver::Idle(); }
 
 fs::path FreshFolder(const std::string& name) {
@@ -81,38 +85,40 @@ fs::path FreshFolder(const std::string& name) {
   return root;
 }
 
+// Frames to the title's offline buttons; terms asked for on the way are agreed to and counted.
+bool ToTheButtons(ClientRun& run, int& asked) {
+  if (!run.driver.RunUntil([] { return OfflineButtons() || TermsShown(); }, 6000)) return false;
+  if (!TermsShown()) return true;
+  ++asked;
+  return run.driver.Tap("Agree") && run.driver.RunUntil(&OfflineButtons, 3000);
+}
+
 void BM_OfflineBootToTheTitleButtons(benchmark::State& state) {
   const fs::path root = FreshFolder("offline");
+  int asked = 0;
   {
     // The first start agrees to the terms; the measured starts find the agreement saved.
     ClientRun first(root, {});
-    if (!first.driver.RunUntil(&TermsShown, 6000) || !first.driver.Tap("Agree") || !first.driver.RunUntil(&OfflineButtons, 3000)) {
+    if (!ToTheButtons(first, asked)) {
       state.SkipWithError("the first offline start did not reach the title's buttons");
       return;
     }
   }
+  const int firstAsked = asked;
   long frames = 0;
-  int errors = 0, asked = 0;
+  int errors = 0;
   for (auto _ : state) {
     ClientRun run(root, {});
-    // A start that asks for the terms again is answered and counted.
-    if (!run.driver.RunUntil([] { return OfflineButtons() || TermsShown(); }, 6000)) {
+    if (!ToTheButtons(run, asked)) {
       state.SkipWithError("the offline boot did not reach the title's buttons");
       break;
-    }
-    if (TermsShown()) {
-      ++asked;
-      if (!run.driver.Tap("Agree") || !run.driver.RunUntil(&OfflineButtons, 3000)) {
-        state.SkipWithError("the offline boot did not reach the title's buttons after the terms");
-        break;
-      }
     }
     frames += run.driver.Frames();
     errors += run.errors;
   }
   state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
   state.counters["errors"] = static_cast<double>(errors);
-  state.counters["terms_asked"] = static_cast<double>(asked);
+  state.counters["terms_asked_again"] = static_cast<double>(asked - firstAsked);
   fs::remove_all(root);
 }
 BENCHMARK(BM_OfflineBootToTheTitleButtons)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
