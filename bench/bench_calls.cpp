@@ -18,7 +18,7 @@
 #include "engine/net/WebRequest.h"
 #include "mirqgamelib/Payment.h"
 #include "peers/api/ApiPeer.h"
-#include "tarsk/data/records/RecvPayloads.h"
+#include "tarsk/records/RecvPayloads.h"
 #include "tarsk/network/NetworkSecrets.h"
 #include "tarsk/network/Protocol.h"
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "tarsk/data/records/RecordJson.h"
-#include "tarsk/data/records/RecvPayloads.h"
+#include "tarsk/records/RecordJson.h"
+#include "tarsk/records/RecvPayloads.h"
 
 namespace {
 

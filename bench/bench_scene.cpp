@@ -20,7 +20,7 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneName.h"
 #include "tarsk/system/InputManager.h"
-#include "tarsk/ui/text/LumevaFormatExtensions.h"
+#include "tarsk/text/LumevaFormatExtensions.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "parvelin/downloads/StorageDatabase.h"
 #include "parvelin/media/MediaLoadDatabase.h"
 #include "tarsk/assets/TarskManifestParser.h"
-#include "tarsk/data/records/FuncId.h"
+#include "tarsk/records/FuncId.h"
 #include "tarsk/masterdata/GameMstKey.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
 #include "tarsk/network/Packer.h"

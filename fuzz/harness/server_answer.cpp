@@ -1,9 +1,9 @@
 // Server answers: the envelope and records of the call the first two bytes pick.
 #include "FuzzSupport.h"
 #include "system/EnumTraits.h"
-#include "tarsk/data/records/FuncId.h"
-#include "tarsk/data/records/RecordJson.h"
-#include "tarsk/data/records/RecvData.h"
+#include "tarsk/records/FuncId.h"
+#include "tarsk/records/RecordJson.h"
+#include "tarsk/records/RecvData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;

@@ -51,6 +51,34 @@ class MigrationCodeVerifyResult : public MigrationVerifyResult {
   MigrationCodeVerifyResult(ObjectTag tag, const nlohmann::json& object) : MigrationVerifyResult(tag, object) {}
 };
 
+// The result of the account verification of the binding's login flows.
+class LoginVerifyResult : public MigrationVerifyResult {
+ public:
+  LoginVerifyResult() = default;
+  explicit LoginVerifyResult(std::string_view json) : MigrationVerifyResult(json) {}
+  LoginVerifyResult(ObjectTag tag, const nlohmann::json& object) : MigrationVerifyResult(tag, object) {}
+};
+
+// The device currently linked to the account.
+class LinkedDeviceInfo : public PluginObjectBase {
+ public:
+  MGL_RECORD_CONSTRUCTORS(LinkedDeviceInfo)
+  const std::string& getIdentifier() const { return mIdentifier; }
+  const std::string& getModel() const { return mModel; }
+  const std::string& getActiveTime() const { return mActiveTime; }
+  bool isActive() const { return mActive; }
+  std::string mIdentifier, mModel, mActiveTime;
+  bool mActive = false;
+
+ private:
+  void init() {
+    mIdentifier = readTextOrEmpty("identifier");
+    mModel = readTextOrEmpty("model");
+    mActiveTime = readTextOrEmpty("activeTime");
+    mActive = readRequiredFlag("active");
+  }
+};
+
 class Migration3rdPartyUserAccount : public PluginObjectBase {
  public:
   MGL_RECORD_CONSTRUCTORS(Migration3rdPartyUserAccount)

@@ -15,28 +15,7 @@ using namespace MirqGameLib;
 using MirqGameLib::Testing::GameLibTest;
 using MirqGameLib::Testing::ScriptedAnswer;
 
-// How one call ended.
-struct Outcome {
-  int successes = 0;
-  int failures = 0;
-  std::int32_t code = -1;
-  std::string description;
-  OnDone Done() {
-    return [this] { ++successes; };
-  }
-  template <class T>
-  OnValue<T> Value() {
-    return [this](const T&) { ++successes; };
-  }
-  OnFailure Failed() {
-    return [this](std::int32_t c, const std::string& d) {
-      ++failures;
-      code = c;
-      description = d;
-    };
-  }
-  int Total() const { return successes + failures; }
-};
+using Outcome = MirqGameLib::Testing::CallEnds;
 
 struct AsyncCall {
   const char* method;  // the native method the fake records

@@ -234,6 +234,30 @@ void DesktopGameLib::filterWithBase64EncodedString(const std::string&, NativeRep
   reply.Success({{"filter_status", 2}});
 }
 
+bool DesktopGameLib::sendLogOnce(const std::string& title, const std::string&, const std::string&, double) {
+  // The description may carry player data: only the title reaches the log.
+  MGLLog::Debug("[Desktop] a one-time log was asked for: " + title);
+  return false;
+}
+
+bool DesktopGameLib::isNewPlayer() { return getUuid().empty(); }
+
+void DesktopGameLib::queryRefundBalance(NativeReply reply) {
+  reply.Success({{"balance_charge_gem", "0"}, {"balance_free_gem", "0"}, {"balance_total_gem", "0"}, {"payback_code", ""}});
+}
+
+void DesktopGameLib::queryPurchaseAlertSetting(NativeReply reply) {
+  reply.Success({{"purchaseAlert", false}, {"thresholdAmount", 0}});
+}
+
+void DesktopGameLib::querySubscriptionHistory(std::int32_t offset, std::int32_t limit, NativeReply reply) {
+  reply.Success({{"offset", offset}, {"limit", limit}, {"has_next", false}, {"subscriptions", nlohmann::json::array()}});
+}
+
+void DesktopGameLib::setDevSupport(bool enable) {
+  if (enable) MGLLog::Warning("[Desktop] developer support is not available on this platform.");
+}
+
 void DesktopGameLib::Offline(NativeReply& reply) {
   reply.Failure(PaymentError::ErrorCodeType::COMMON_NETWORK_ERROR, "The platform library is offline.");
 }

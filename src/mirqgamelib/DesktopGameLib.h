@@ -90,6 +90,42 @@ class DesktopGameLib : public IGameLibPlatform {
   void updatePurchaseAlertSetting(bool, double, NativeReply reply) override { reply.Success(); }
   void queryTicketStatus(NativeReply reply) override;
 
+  // The rest as a platform without a store and offline: no country, currency or store app,
+  // no subscriptions, nothing to restore or refund, the migration server unreachable.
+  std::string getCountryCode() override { return std::string(); }
+  std::string getCurrencyCode() override { return std::string(); }
+  std::string getAppId() override { return std::string(); }
+  bool sendLogOnce(const std::string& title, const std::string&, const std::string&, double) override;
+  bool isNewPlayer() override;
+  void registerXuid(const std::string&, const std::string&, NativeReply reply) override { Offline(reply); }
+  void registerMigrationUserAccount(const std::string&, const std::string&, NativeReply reply) override { Offline(reply); }
+  void verifyMigrationUserAccount(const std::string&, const std::string&, NativeReply reply) override { Offline(reply); }
+  void queryUnfinishedOrder(NativeReply reply) override { NoneRemains(reply); }
+  void confirmPurchaseTransaction(NativeReply reply) override { reply.Success({{"status", "false"}}); }
+  void queryRestoreOrderResults(NativeReply reply) override { reply.Success({{"results", nlohmann::json::array()}}); }
+  void queryRefundBalance(NativeReply reply) override;
+  void queryPurchaseAlertSetting(NativeReply reply) override;
+  void querySubscriptionStatus(NativeReply reply) override {
+    reply.Success({{"subscriptions", nlohmann::json::array()}});
+  }
+  void querySubscriptionHistory(std::int32_t offset, std::int32_t limit, NativeReply reply) override;
+  void restoreSubscriptionTransaction(NativeReply reply) override { reply.SuccessWithoutData(); }
+  void requestActiveDeviceInfo(NativeReply reply) override { Offline(reply); }
+  void updateActiveDevice(NativeReply reply) override { Offline(reply); }
+  void initializeMigration(NativeReply reply) override { Offline(reply); }
+  void requestQrMigrationAccessToken(const std::string&, NativeReply reply) override { Offline(reply); }
+  void generateQrMigrationToken(const std::string&, NativeReply reply) override { Offline(reply); }
+  void queryQrMigrationToken(NativeReply reply) override { Offline(reply); }
+  void requestQrMigrationApproval(const std::string&, NativeReply reply) override { Offline(reply); }
+  void requestQrMigration(NativeReply reply) override { Offline(reply); }
+  void requestQrMigrationTimeout(NativeReply reply) override { Offline(reply); }
+  void requestQrMigrationCancel(const std::string&, NativeReply reply) override { Offline(reply); }
+  // Developer support is off on the desktop and cannot be switched on.
+  bool isDevSupport() override { return false; }
+  void setDevSupport(bool enable) override;
+  void setDevSupport(bool enable, bool) override { setDevSupport(enable); }
+  bool getDevSupportFlagFormStorage(bool) override { return false; }
+
   bool keywordInitialize(const std::string&, const std::string&, const StringMap&) override { return true; }
   void filterWithBase64EncodedString(const std::string&, NativeReply reply) override;
   void queryKeywordList(NativeReply reply) override { reply.SuccessWithoutData(); }

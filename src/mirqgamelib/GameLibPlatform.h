@@ -97,6 +97,45 @@ class IGameLibPlatform {
   virtual void updatePurchaseAlertSetting(bool alertPurchase, double thresholdAmount, NativeReply reply) = 0;
   virtual void queryTicketStatus(NativeReply reply) = 0;
 
+  // ---- payment, less used ----
+  // The library's defaults for the calls a platform does not serve: synchronous ones answer
+  // false or the empty text, asynchronous ones the failure 0 "Unimplemented method"; each
+  // logs the call.
+  virtual std::string getCountryCode();
+  virtual std::string getCurrencyCode();
+  virtual std::string getAppId();
+  virtual bool sendLogOnce(const std::string& title, const std::string& description, const std::string& slackId,
+                           double tryPercent);
+  virtual bool isNewPlayer();
+  virtual void registerXuid(const std::string& xUserId, const std::string& xAppId, NativeReply reply);
+  virtual void registerMigrationUserAccount(const std::string& account, const std::string& password, NativeReply reply);
+  virtual void verifyMigrationUserAccount(const std::string& account, const std::string& password, NativeReply reply);
+  virtual void queryUnfinishedOrder(NativeReply reply);
+  virtual void confirmPurchaseTransaction(NativeReply reply);
+  virtual void queryRestoreOrderResults(NativeReply reply);
+  virtual void queryRefundBalance(NativeReply reply);
+  virtual void queryPurchaseAlertSetting(NativeReply reply);
+  virtual void querySubscriptionStatus(NativeReply reply);
+  virtual void querySubscriptionHistory(std::int32_t offset, std::int32_t limit, NativeReply reply);
+  // The subscription restore: the native side answers it on its own, once.
+  virtual void restoreSubscriptionTransaction(NativeReply reply);
+  virtual void requestActiveDeviceInfo(NativeReply reply);
+  virtual void updateActiveDevice(NativeReply reply);
+  virtual void initializeMigration(NativeReply reply);
+  virtual void requestQrMigrationAccessToken(const std::string& wsConnectId, NativeReply reply);
+  virtual void generateQrMigrationToken(const std::string& accessToken, NativeReply reply);
+  virtual void queryQrMigrationToken(NativeReply reply);
+  virtual void requestQrMigrationApproval(const std::string& migrationToken, NativeReply reply);
+  virtual void requestQrMigration(NativeReply reply);
+  virtual void requestQrMigrationTimeout(NativeReply reply);
+  virtual void requestQrMigrationCancel(const std::string& accessToken, NativeReply reply);
+
+  // ---- core, developer support ----
+  virtual bool isDevSupport();
+  virtual void setDevSupport(bool enable);
+  virtual void setDevSupport(bool enable, bool persistent);
+  virtual bool getDevSupportFlagFormStorage(bool defaultValue);
+
   // ---- keyword filter ----
   virtual bool keywordInitialize(const std::string& appId, const std::string& appSecret, const StringMap& config) = 0;
   virtual void filterWithBase64EncodedString(const std::string& base64, NativeReply reply) = 0;

@@ -7,6 +7,9 @@
 #include "mirqgamelib/GameLibPlatform.h"
 #include "mirqgamelib/MGLLog.h"
 #include "mirqgamelib/Payment.h"
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
 #include "system/Statics.h"
 
 namespace MirqGameLib {
@@ -215,6 +218,61 @@ void MirqGLReceiver::Reset() { Instance().Clear(); }
 // ---- core API ----
 
 bool GamelibAPI::IsInitialized() { return B().ApiInitialized; }
+void GamelibAPI::IsInitialized(bool value) { B().ApiInitialized = value; }
+
+void GamelibAPI::EvaluateCommand(const std::string& command, CommandCompletedDelegate, CommandFailedDelegate onFailure) {
+  MGLLog::Debug("[GamelibAPI] EvaluateCommand " + command);
+  onFailure.Call(0, "Unimplemented method");
+}
+
+bool GamelibAPI::isDevSupport() { return Payment::Implementation().isDevSupport(); }
+void GamelibAPI::setDevSupport(bool enable) { Payment::Implementation().setDevSupport(enable); }
+void GamelibAPI::setDevSupport(bool enable, bool persistent) { Payment::Implementation().setDevSupport(enable, persistent); }
+bool GamelibAPI::getDevSupportFlagFormStorage(bool defaultValue) {
+  return Payment::Implementation().getDevSupportFlagFormStorage(defaultValue);
+}
+
+namespace {
+
+class MGLReceiverObject final : public Engine::Behaviour {
+ public:
+  void OnApplicationFocus(bool hasFocus) override {
+    if (!hasFocus) return;
+    MGLLog::Debug("[MGLReceiver] focus regained: cancelling an open submission");
+    Payment::_tryCancelingSubmit();
+  }
+};
+
+class MGLUIThreadInvokerObject final : public Engine::Behaviour {
+ public:
+  void OnApplicationQuit() override { GamelibAPI::Shutdown(); }
+};
+
+Engine::Ref<Engine::SceneObject>& BridgeObject(int index) {
+  static Engine::Ref<Engine::SceneObject> objects[2];
+  return objects[index];
+}
+
+System::StaticReset s_objectsReset([] {
+  BridgeObject(0) = nullptr;
+  BridgeObject(1) = nullptr;
+});
+
+template <class T>
+void EnsureObject(int index, const char* name) {
+  if (BridgeObject(index)) return;
+  auto* object = Engine::SceneObject::Create(name);
+  object->AddComponent<T>();
+  Engine::Object::DontDestroyOnLoad(object);
+  BridgeObject(index) = object;
+}
+
+}  // namespace
+
+void GamelibAPI::EnsureBridgeObjects() {
+  EnsureObject<MGLReceiverObject>(0, PaymentReceiverName);
+  EnsureObject<MGLUIThreadInvokerObject>(1, "MGLUIThreadInvoker");
+}
 
 void GamelibAPI::Initialize() {
   MGLUIThreadInvoker::Init();

@@ -119,14 +119,32 @@ class GamelibAPI {
   static constexpr const char* VERSION = "2.4.14";
   enum class MessageCode : std::int32_t { GemPurchasePending = 110001, GemPurchased = 110002, GemSubmitted = 110003 };
   using MessageHandler = System::Action<MessageCode, const std::optional<std::string>&>;
+  using CommandCompletedDelegate = System::Action<const std::string&>;
+  using CommandFailedDelegate = System::Action<std::int32_t, const std::string&>;
 
   static bool IsInitialized();
+  static void IsInitialized(bool value);
   static void Initialize();
   static void SetMessageHandler(MessageHandler handler);
   // Queues a call of the handler with (code, message); nothing when none is set by then.
   static void SendMessage(MessageCode code, std::string message);
   static void DoMessageLoopWork();
   static void Shutdown();
+  // The native library runs no commands: answers the failure 0 "Unimplemented method" once.
+  static void EvaluateCommand(const std::string& command, CommandCompletedDelegate onSuccess,
+                              CommandFailedDelegate onFailure);
+
+  // The native core's developer-support switches (the game uses none of them).
+  static bool isDevSupport();
+  static void setDevSupport(bool enable);
+  static void setDevSupport(bool enable, bool persistent);
+  static bool getDevSupportFlagFormStorage(bool defaultValue);
+
+  // The scene objects the native side talks to, kept across scene changes: "MGLReceiver",
+  // which asks the payment side to cancel a submission left open when the application
+  // regains focus, and "MGLUIThreadInvoker", which shuts the library down when the
+  // application quits. Created once; later calls find them.
+  static void EnsureBridgeObjects();
 };
 
 // Work on a worker thread.

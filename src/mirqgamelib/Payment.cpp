@@ -113,7 +113,10 @@ MGLReceiver::MGLReceiver()
                       "queryRestoreOrderResults", "querySubmittedOrder", "queryBalance", "queryTransactionHistory",
                       "queryRefundBalance", "queryPurchaseAlert", "queryPurchaseAlertSetting",
                       "updatePurchaseAlertSetting", "queryTicketStatus", "querySubscriptionStatus",
-                      "querySubscriptionHistory", "restoreSubscriptionTransaction"},
+                      "querySubscriptionHistory", "restoreSubscriptionTransaction", "requestActiveDeviceInfo",
+                      "updateActiveDevice", "initializeMigration", "requestQrMigrationAccessToken",
+                      "generateQrMigrationToken", "queryQrMigrationToken", "requestQrMigrationApproval",
+                      "requestQrMigration", "requestQrMigrationTimeout", "requestQrMigrationCancel"},
                      {"SUCCESS"}, {"FAILED"}) {}
 
 MGLReceiver& MGLReceiver::Receiver() {
@@ -168,6 +171,22 @@ PaymentError Payment::getError(std::int32_t errorCode) {
   } catch (const RecordBuildError&) {
     return PaymentError(nlohmann::json{{"error_code", errorCode}}.dump());
   }
+}
+
+std::string Payment::getCountryCode() { return Implementation().getCountryCode(); }
+std::string Payment::getCurrencyCode() { return Implementation().getCurrencyCode(); }
+std::string Payment::getAppId() { return Implementation().getAppId(); }
+bool Payment::_tryCancelingSubmit() { return Implementation().tryCancelingSubmit(); }
+bool Payment::_sendLogOnce(const std::string& title, const std::string& description, const std::string& slackId,
+                           double tryPercent) {
+  return Implementation().sendLogOnce(title, description, slackId, tryPercent);
+}
+bool Payment::isNewPlayer() { return Implementation().isNewPlayer(); }
+
+bool TGUtility::SendLogOnce(const std::string& title, const std::string& description, const std::string& slackId,
+                            double tryPercent) {
+  if (!Payment::isInitialized()) return false;
+  return Payment::_sendLogOnce(title, description, slackId, tryPercent);
 }
 
 // ---- asynchronous ----
@@ -344,6 +363,143 @@ void Payment::updatePurchaseAlertSetting(const PurchaseAlertSetting& setting, On
 void Payment::queryTicketStatus(OnValue<std::vector<Ticket>> onSuccess, OnFailure onFailure) {
   auto parse = [](const Data& data) { return Ticket::parseList(Need(data)); };
   Implementation().queryTicketStatus(Expect<std::vector<Ticket>>("queryTicketStatus", parse, onSuccess, onFailure));
+}
+
+// ---- asynchronous, less used ----
+
+void Payment::queryXuid(OnValue<Xuid> onSuccess, OnFailure onFailure) {
+  Implementation().queryXuid(0, Expect<Xuid>("queryXUserId", RecordOf<Xuid>(), onSuccess, onFailure));
+}
+
+void Payment::registerXuId(const std::string& xUserId, const std::string& xAppId, OnDone onSuccess, OnFailure onFailure) {
+  Implementation().registerXuid(xUserId, xAppId, ExpectDone("registerXUserID", onSuccess, onFailure));
+}
+
+void Payment::registerBirthday(const std::string& birthday, OnDone onSuccess, OnFailure onFailure) {
+  if (birthday.empty()) {
+    onFailure.Call(ERROR_CODE_MISSING_PARAMETER, "Missing parameter");
+    return;
+  }
+  registerAge(false, birthday, std::move(onSuccess), std::move(onFailure));
+}
+
+void Payment::registerAdult(OnDone onSuccess, OnFailure onFailure) {
+  registerAge(false, std::string(), std::move(onSuccess), std::move(onFailure));
+}
+
+void Payment::registerMigrationUserAccount(const std::string& account, const std::string& password, OnDone onSuccess,
+                                           OnFailure onFailure) {
+  Implementation().registerMigrationUserAccount(account, password,
+                                                ExpectDone("registerMigrationUserAccount", onSuccess, onFailure));
+}
+
+void Payment::verifyMigrationUserAccount(const std::string& account, const std::string& password,
+                                         OnValue<MigrationVerifyResult> onSuccess, OnFailure onFailure) {
+  Implementation().verifyMigrationUserAccount(
+      account, password,
+      Expect<MigrationVerifyResult>("verifyMigrationUserAccount", RecordOf<MigrationVerifyResult>(), onSuccess,
+                                    onFailure));
+}
+
+void Payment::queryUnfinishedOrder(OnValue<Order> onSuccess, OnFailure onFailure) {
+  Implementation().queryUnfinishedOrder(Expect<Order>("queryUnfinishedOrder", RecordOf<Order>(), onSuccess, onFailure));
+}
+
+void Payment::confirmPurchaseTransaction(OnValue<bool> onSuccess, OnFailure onFailure) {
+  auto parse = [](const Data& data) {
+    const nlohmann::json decoded = nlohmann::json::parse(Need(data), nullptr, false);
+    if (decoded.is_discarded() || !decoded.is_object()) throw RecordBuildError("The answer is not a JSON object.");
+    auto it = decoded.find("status");
+    return it != decoded.end() && it->is_string() && it->get<std::string>() == "true";
+  };
+  Implementation().confirmPurchaseTransaction(Expect<bool>("confirmPurchaseTransaction", parse, onSuccess, onFailure));
+}
+
+void Payment::queryRestoreOrderResults(OnValue<std::vector<RestoreResult>> onSuccess, OnFailure onFailure) {
+  auto parse = [](const Data& data) {
+    const nlohmann::json decoded = nlohmann::json::parse(Need(data), nullptr, false);
+    if (decoded.is_discarded() || !decoded.is_object()) throw RecordBuildError("The answer is not a JSON object.");
+    auto it = decoded.find("results");
+    if (it == decoded.end() || !it->is_array()) throw RecordBuildError("The answer holds no results.");
+    std::vector<RestoreResult> results;
+    for (const auto& element : *it) results.emplace_back(ObjectTag{}, element);
+    return results;
+  };
+  Implementation().queryRestoreOrderResults(
+      Expect<std::vector<RestoreResult>>("queryRestoreOrderResults", parse, onSuccess, onFailure));
+}
+
+void Payment::queryRefundBalance(OnValue<RefundBalance> onSuccess, OnFailure onFailure) {
+  Implementation().queryRefundBalance(
+      Expect<RefundBalance>("queryRefundBalance", RecordOf<RefundBalance>(), onSuccess, onFailure));
+}
+
+void Payment::queryPurchaseAlertSetting(OnValue<PurchaseAlertSetting> onSuccess, OnFailure onFailure) {
+  Implementation().queryPurchaseAlertSetting(
+      Expect<PurchaseAlertSetting>("queryPurchaseAlertSetting", RecordOf<PurchaseAlertSetting>(), onSuccess, onFailure));
+}
+
+void Payment::querySubscriptionStatus(OnValue<std::vector<Subscription>> onSuccess, OnFailure onFailure) {
+  auto parse = [](const Data& data) { return Subscription::parseList(Need(data)); };
+  Implementation().querySubscriptionStatus(
+      Expect<std::vector<Subscription>>("querySubscriptionStatus", parse, onSuccess, onFailure));
+}
+
+void Payment::querySubscriptionHistory(OnValue<SubscriptionHistory> onSuccess, OnFailure onFailure, std::int32_t offset,
+                                       std::int32_t limit) {
+  Implementation().querySubscriptionHistory(
+      offset, limit,
+      Expect<SubscriptionHistory>("querySubscriptionHistory", RecordOf<SubscriptionHistory>(), onSuccess, onFailure));
+}
+
+void Payment::restoreSubscriptionTransaction(OnDone onSuccess, OnFailure onFailure) {
+  Implementation().restoreSubscriptionTransaction(ExpectDone("restoreSubscriptionTransaction", onSuccess, onFailure));
+}
+
+void Payment::requestActiveDeviceInfo(OnValue<LinkedDeviceInfo> onSuccess, OnFailure onFailure) {
+  Implementation().requestActiveDeviceInfo(
+      Expect<LinkedDeviceInfo>("requestActiveDeviceInfo", RecordOf<LinkedDeviceInfo>(), onSuccess, onFailure));
+}
+
+void Payment::updateActiveDevice(OnValue<LinkedDeviceInfo> onSuccess, OnFailure onFailure) {
+  Implementation().updateActiveDevice(
+      Expect<LinkedDeviceInfo>("updateActiveDevice", RecordOf<LinkedDeviceInfo>(), onSuccess, onFailure));
+}
+
+void Payment::initializeMigration(OnDone onSuccess, OnFailure onFailure) {
+  Implementation().initializeMigration(ExpectDone("initializeMigration", onSuccess, onFailure));
+}
+
+void Payment::requestQrMigrationAccessToken(const std::string& wsConnectId, OnValue<std::string> onSuccess,
+                                            OnFailure onFailure) {
+  Implementation().requestQrMigrationAccessToken(
+      wsConnectId, Expect<std::string>("requestQrMigrationAccessToken", TextAt("access_token"), onSuccess, onFailure));
+}
+
+void Payment::generateQrMigrationToken(const std::string& accessToken, OnDone onSuccess, OnFailure onFailure) {
+  Implementation().generateQrMigrationToken(accessToken, ExpectDone("generateQrMigrationToken", onSuccess, onFailure));
+}
+
+void Payment::queryQrMigrationToken(OnValue<std::string> onSuccess, OnFailure onFailure) {
+  Implementation().queryQrMigrationToken(
+      Expect<std::string>("queryQrMigrationToken", TextAt("migration_token"), onSuccess, onFailure));
+}
+
+void Payment::requestQrMigrationApproval(const std::string& migrationToken, OnDone onSuccess, OnFailure onFailure) {
+  Implementation().requestQrMigrationApproval(migrationToken,
+                                              ExpectDone("requestQrMigrationApproval", onSuccess, onFailure));
+}
+
+void Payment::requestQrMigration(OnDone onSuccess, OnFailure onFailure) {
+  Implementation().requestQrMigration(ExpectDone("requestQrMigration", onSuccess, onFailure));
+}
+
+void Payment::requestQrMigrationTimeout(OnDone onSuccess, OnFailure onFailure) {
+  Implementation().requestQrMigrationTimeout(ExpectDone("requestQrMigrationTimeout", onSuccess, onFailure));
+}
+
+void Payment::requestQrMigrationCancel(const std::string& accessToken, OnDone onSuccess, OnFailure onFailure) {
+  Implementation().requestQrMigrationCancel(accessToken, ExpectDone("requestQrMigrationCancel", onSuccess, onFailure));
 }
 
 std::optional<Product> Payment::CachedProduct(const std::string& productId) {

@@ -54,6 +54,13 @@ class Payment {
   static std::string sign(const std::string& text);
   static void resetAuthorization();
   static PaymentError getError(std::int32_t errorCode);
+  static std::string getCountryCode();
+  static std::string getCurrencyCode();
+  static std::string getAppId();
+  static bool _tryCancelingSubmit();
+  static bool _sendLogOnce(const std::string& title, const std::string& description, const std::string& slackId,
+                           double tryPercent);
+  static bool isNewPlayer();
 
   // ---- asynchronous ----
   static void authorize(const std::string& payload, OnDone onSuccess, OnFailure onFailure);
@@ -100,6 +107,40 @@ class Payment {
   static void updatePurchaseAlertSetting(const PurchaseAlertSetting& setting, OnDone onSuccess, OnFailure onFailure);
   static void queryTicketStatus(OnValue<std::vector<Ticket>> onSuccess, OnFailure onFailure);
 
+  // ---- asynchronous, less used ----
+  static void queryXuid(OnValue<Xuid> onSuccess, OnFailure onFailure);
+  static void registerXuId(const std::string& xUserId, const std::string& xAppId, OnDone onSuccess, OnFailure onFailure);
+  // registerAge(false, birthday); an empty birthday fails with 10002 "Missing parameter" at once.
+  static void registerBirthday(const std::string& birthday, OnDone onSuccess, OnFailure onFailure);
+  // registerAge(false, "").
+  static void registerAdult(OnDone onSuccess, OnFailure onFailure);
+  static void registerMigrationUserAccount(const std::string& account, const std::string& password, OnDone onSuccess,
+                                           OnFailure onFailure);
+  static void verifyMigrationUserAccount(const std::string& account, const std::string& password,
+                                         OnValue<MigrationVerifyResult> onSuccess, OnFailure onFailure);
+  static void queryUnfinishedOrder(OnValue<Order> onSuccess, OnFailure onFailure);
+  // True when the answer's "status" is "true".
+  static void confirmPurchaseTransaction(OnValue<bool> onSuccess, OnFailure onFailure);
+  static void queryRestoreOrderResults(OnValue<std::vector<RestoreResult>> onSuccess, OnFailure onFailure);
+  static void queryRefundBalance(OnValue<RefundBalance> onSuccess, OnFailure onFailure);
+  static void queryPurchaseAlertSetting(OnValue<PurchaseAlertSetting> onSuccess, OnFailure onFailure);
+  static void querySubscriptionStatus(OnValue<std::vector<Subscription>> onSuccess, OnFailure onFailure);
+  static void querySubscriptionHistory(OnValue<SubscriptionHistory> onSuccess, OnFailure onFailure,
+                                       std::int32_t offset, std::int32_t limit);
+  // Answered by the native side under "restoreSubscriptionTransaction", once.
+  static void restoreSubscriptionTransaction(OnDone onSuccess, OnFailure onFailure);
+  static void requestActiveDeviceInfo(OnValue<LinkedDeviceInfo> onSuccess, OnFailure onFailure);
+  static void updateActiveDevice(OnValue<LinkedDeviceInfo> onSuccess, OnFailure onFailure);
+  static void initializeMigration(OnDone onSuccess, OnFailure onFailure);
+  static void requestQrMigrationAccessToken(const std::string& wsConnectId, OnValue<std::string> onSuccess,
+                                            OnFailure onFailure);
+  static void generateQrMigrationToken(const std::string& accessToken, OnDone onSuccess, OnFailure onFailure);
+  static void queryQrMigrationToken(OnValue<std::string> onSuccess, OnFailure onFailure);
+  static void requestQrMigrationApproval(const std::string& migrationToken, OnDone onSuccess, OnFailure onFailure);
+  static void requestQrMigration(OnDone onSuccess, OnFailure onFailure);
+  static void requestQrMigrationTimeout(OnDone onSuccess, OnFailure onFailure);
+  static void requestQrMigrationCancel(const std::string& accessToken, OnDone onSuccess, OnFailure onFailure);
+
   // The product cache (filled from product-list answers, never cleared but by a reset).
   static std::optional<Product> CachedProduct(const std::string& productId);
 
@@ -110,6 +151,13 @@ class Payment {
 
   // The failure (code, description) of an answer's data.
   static std::pair<std::int32_t, std::string> ParseFailure(const std::optional<std::string>& data);
+};
+
+// The library's one-time log: sent through the payment side once it is initialised, else false.
+class TGUtility {
+ public:
+  static bool SendLogOnce(const std::string& title, const std::string& description, const std::string& slackId,
+                          double tryPercent);
 };
 
 }  // namespace MirqGameLib

@@ -179,4 +179,45 @@ PurchaseAlertSetting::PurchaseAlertSetting(bool alertPurchase, double thresholdA
 
 std::vector<Ticket> Ticket::parseList(std::string_view json) { return ParseRecordList<Ticket>(json, "tickets"); }
 
+void RefundBalance::init() {
+  mCharge = readTextOrEmpty("balance_charge_gem");
+  mFree = readTextOrEmpty("balance_free_gem");
+  mTotal = readTextOrEmpty("balance_total_gem");
+  mPaybackCode = readTextOrEmpty("payback_code");
+}
+
+void Subscription::init() {
+  mSubscriptionLabel = readTextOrEmpty("subscription_label");
+  mStartDatetime = readTextOrEmpty("start_datetime");
+  mEndDatetime = readTextOrEmpty("end_datetime");
+  mAutoRenew = readAsInt("auto_renew");
+  mStatus = readAsInt("status");
+  mProvider = readTextOrEmpty("provider");
+  mTermType = readAsInt("term_type");
+  mGracePeriodType = readAsInt("grace_period_type");
+  mCountPurchase = readAsInt("count_purchase");
+}
+
+std::vector<Subscription> Subscription::parseList(std::string_view json) {
+  return ParseRecordList<Subscription>(json, "subscriptions");
+}
+
+void SubscriptionNotification::init() {
+  mSubscriptionLabel = readTextOrEmpty("subscription_label");
+  mProvider = readTextOrEmpty("provider");
+  mNotificationType = readTextOrEmpty("notification_type");
+  mNotificationDatetime = readTextOrEmpty("notification_datetime");
+}
+
+void SubscriptionHistory::init() {
+  mOffset = readAsInt("offset");
+  mLimit = readAsInt("limit");
+  mHasNext = readRequiredFlag("has_next");
+  mSubscriptions.reset();
+  const auto* list = Find("subscriptions");
+  if (!list || !list->is_array()) return;
+  mSubscriptions.emplace();
+  for (const auto& element : *list) mSubscriptions->emplace_back(ObjectTag{}, element);
+}
+
 }  // namespace MirqGameLib

@@ -300,6 +300,79 @@ class Ticket : public PluginObjectBase {
   void init() {}
 };
 
+// Gems due for refund; the amounts are kept as texts and parsed on access.
+class RefundBalance : public PluginObjectBase {
+ public:
+  MGL_RECORD_CONSTRUCTORS(RefundBalance)
+  std::int32_t getCharge() const { return convertToInt(mCharge); }
+  std::int32_t getFree() const { return convertToInt(mFree); }
+  std::int32_t getTotal() const { return convertToInt(mTotal); }
+  const std::string& getPaybackCode() const { return mPaybackCode; }
+  std::string mCharge, mFree, mTotal, mPaybackCode;
+
+ private:
+  void init();
+};
+
+class Subscription : public PluginObjectBase {
+ public:
+  MGL_RECORD_CONSTRUCTORS(Subscription)
+  enum AutoRenew { SUBSCRIPTION_AUTO_RENEW_ALLOWED = 0, SUBSCRIPTION_AUTO_RENEW_NOT_ALLOWED = 1 };
+  enum Status { SUBSCRIPTION_STATUS_VALID = 0, SUBSCRIPTION_STATUS_INVALID = 1 };
+  enum TermType { SUBSCRIPTION_TERM_TYPE_CHARGE = 0, SUBSCRIPTION_TERM_TYPE_FREE = 1 };
+  enum GracePeriodType { SUBSCRIPTION_GRACE_PERIOD_TYPE_NO = 0, SUBSCRIPTION_GRACE_PERIOD_TYPE_YES = 1 };
+
+  const std::string& getSubscriptionLabel() const { return mSubscriptionLabel; }
+  const std::string& getSubscriptionStartDatetime() const { return mStartDatetime; }
+  const std::string& getSubscriptionEndDatetime() const { return mEndDatetime; }
+  std::int32_t getAutoRenew() const { return mAutoRenew; }
+  std::int32_t getStatus() const { return mStatus; }
+  const std::string& getProvider() const { return mProvider; }
+  std::int32_t getTermType() const { return mTermType; }
+  std::int32_t getGracePeriodType() const { return mGracePeriodType; }
+  std::int32_t getCountPurchase() const { return mCountPurchase; }
+  // As Ticket::parseList, under "subscriptions".
+  static std::vector<Subscription> parseList(std::string_view json);
+
+  std::string mSubscriptionLabel, mStartDatetime, mEndDatetime;
+  std::int32_t mAutoRenew = 0, mStatus = 0;
+  std::string mProvider;
+  std::int32_t mTermType = 0, mGracePeriodType = 0, mCountPurchase = 0;
+
+ private:
+  void init();
+};
+
+class SubscriptionNotification : public PluginObjectBase {
+ public:
+  MGL_RECORD_CONSTRUCTORS(SubscriptionNotification)
+  const std::string& getSubscriptionLabel() const { return mSubscriptionLabel; }
+  const std::string& getProvider() const { return mProvider; }
+  const std::string& getNotificationType() const { return mNotificationType; }
+  const std::string& getNotificationDatetime() const { return mNotificationDatetime; }
+  std::string mSubscriptionLabel, mProvider, mNotificationType, mNotificationDatetime;
+
+ private:
+  void init();
+};
+
+class SubscriptionHistory : public PluginObjectBase {
+ public:
+  MGL_RECORD_CONSTRUCTORS(SubscriptionHistory)
+  std::int32_t getOffset() const { return mOffset; }
+  std::int32_t getLimit() const { return mLimit; }
+  bool hasNext() const { return mHasNext; }
+  // None when the answer held no list.
+  const std::optional<std::vector<SubscriptionNotification>>& getSubscriptions() const { return mSubscriptions; }
+
+  std::int32_t mOffset = 0, mLimit = 0;
+  bool mHasNext = false;
+  std::optional<std::vector<SubscriptionNotification>> mSubscriptions;
+
+ private:
+  void init();
+};
+
 // Builds one record per element of the array at `key` of the decoded text; stops at the first
 // element that is not an object. Empty when the text does not decode or holds no such array.
 template <class R>

@@ -75,6 +75,45 @@ TEST(PluginRecordsTest, ListsOrdersAndAlerts) {
   EXPECT_EQ(Ticket::parseList(R"({"tickets": [{"validDays": 3}, 1, {"validDays": 4}]})").size(), 1u);
 }
 
+TEST(PluginRecordsTest, RefundAndSubscriptionRecords) {
+  RefundBalance refund(R"({"balance_charge_gem": "120", "balance_free_gem": 5, "balance_total_gem": "x", "payback_code": "P1"})");
+  EXPECT_EQ(refund.getCharge(), 120);
+  EXPECT_EQ(refund.getFree(), 0);  // a number where a text is expected reads as none
+  EXPECT_EQ(refund.getTotal(), 0);
+  EXPECT_EQ(refund.getPaybackCode(), "P1");
+  EXPECT_EQ(RefundBalance().getPaybackCode(), "");
+
+  Subscription sub(R"({"subscription_label": "monthly", "start_datetime": "2026-01-01", "auto_renew": 1, "status": "1",
+                       "provider": "store", "term_type": 1, "grace_period_type": 1, "count_purchase": 4.7})");
+  EXPECT_EQ(sub.getSubscriptionLabel(), "monthly");
+  EXPECT_EQ(sub.getSubscriptionStartDatetime(), "2026-01-01");
+  EXPECT_EQ(sub.getSubscriptionEndDatetime(), "");
+  EXPECT_EQ(sub.getAutoRenew(), Subscription::SUBSCRIPTION_AUTO_RENEW_NOT_ALLOWED);
+  EXPECT_EQ(sub.getStatus(), Subscription::SUBSCRIPTION_STATUS_INVALID);
+  EXPECT_EQ(sub.getProvider(), "store");
+  EXPECT_EQ(sub.getTermType(), Subscription::SUBSCRIPTION_TERM_TYPE_FREE);
+  EXPECT_EQ(sub.getGracePeriodType(), Subscription::SUBSCRIPTION_GRACE_PERIOD_TYPE_YES);
+  EXPECT_EQ(sub.getCountPurchase(), 4);
+
+  EXPECT_TRUE(Subscription::parseList("[").empty());
+  EXPECT_TRUE(Subscription::parseList(R"({"tickets": [{}]})").empty());
+  const auto subs = Subscription::parseList(R"({"subscriptions": [{"status": 0}, {"status": 1}, "x", {"status": 0}]})");
+  ASSERT_EQ(subs.size(), 2u);
+  EXPECT_EQ(subs[1].getStatus(), 1);
+
+  EXPECT_THROW(SubscriptionHistory(R"({"offset": 0, "limit": 10})"), RecordBuildError);
+  EXPECT_THROW(SubscriptionHistory(R"({"has_next": true, "subscriptions": [1]})"), RecordBuildError);
+  SubscriptionHistory history(R"({"offset": 20, "limit": "10", "has_next": true,
+                                  "subscriptions": [{"notification_type": "RENEWED", "provider": "store"}]})");
+  EXPECT_EQ(history.getOffset(), 20);
+  EXPECT_EQ(history.getLimit(), 10);
+  EXPECT_TRUE(history.hasNext());
+  ASSERT_TRUE(history.getSubscriptions());
+  EXPECT_EQ(history.getSubscriptions()->at(0).getNotificationType(), "RENEWED");
+  EXPECT_EQ(history.getSubscriptions()->at(0).getNotificationDatetime(), "");
+  EXPECT_FALSE(SubscriptionHistory(R"({"has_next": false, "subscriptions": {}})").getSubscriptions());
+}
+
 TEST(AccountRecordsTest, MigrationAndAccounts) {
   MigrationVerifyResult result(R"({"migration_token": "t", "src_x_uid": "12345", "balance_charge_gem": 300})");
   EXPECT_EQ(result.balance().getCharge(), 300);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Object.h"
-#include "tarsk/mgl/IMGLConfig.h"
+#include "tarsk/boot/IMGLConfig.h"
 
 namespace TarskEditor {
 

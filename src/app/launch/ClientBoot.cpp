@@ -11,7 +11,7 @@
 #include "tarsk/loader/Loader.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/scene/SceneController.h"
-#include "tarsk/scene/install/ClientShell.h"
+#include "tarsk/ui/install/ClientShell.h"
 #include "tarsk/sound/ClientSound.h"
 
 namespace App {

@@ -17,6 +17,11 @@
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/ResetScene.h"
 #include "lumeva/title/TitleFlows.h"
+#include "lumeva/loading/LoadingScene.h"
+#include "lumeva/tutorial/Navigation.h"
+#include "lumeva/tutorial/TutorialController.h"
+#include "lumeva/tutorial/TutorialStory.h"
+#include "tarsk/data/managers/TutorialState.h"
 #include "lumeva/title/TitleMenuDialog.h"
 #include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/model/EventDataPort.h"
@@ -119,6 +124,14 @@ void ClientPorts::Install() {
   // Every reset goes through the reset scene to the title.
   Lumeva::ResetScene::Register();
   Lumeva::ResetScene::InstallResetRoutine();
+  // The guide overlay outlives scene changes but not a reset.
+  Tarsk::TarskUtils::SetResetApplicationRoutine(System::Action<>([] {
+    Tarsk::Navigation::Destroy();
+    Lumeva::ResetScene::ResetApplication();
+  }));
+  // The tutorial's reset at every login, its state for the gacha offers and the user
+  // re-creation check of the login.
+  Tarsk::TutorialController::Install();
   // The main shell's services and the scene stack's sounds.
   InstallMainShellServices();
   Tarsk::ScenePorts::SetSound(std::make_shared<ClientScenesSound>());
@@ -156,6 +169,9 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"platform library", client, &Tarsk::Platform::IsDesktopInstalled},
       {"title screen login flows", client, &Lumeva::TitleFlows::IsInstalled},
       {"title menu services", client, [] { return Lumeva::TitleMenuPorts::Get() != nullptr; }},
+      {"tutorial state", client, &Tarsk::TutorialState::IsInstalled},
+      {"loading screen tutorial start", client, &Lumeva::LoadingScene::IsTutorialBeginInstalled},
+      {"tutorial story scenes", "the adventure scene", &Tarsk::TutorialStory::IsInstalled},
       {"platform sign-in through the social kit", client, &Tarsk::MGL::SocialKitPort::IsInstalled},
       {"platform sales to attribution", client, &Tarsk::MGL::AttributionPort::IsInstalled},
       {"main shell game state", client, &IsMainShellStateInstalled},

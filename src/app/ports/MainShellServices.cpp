@@ -4,6 +4,8 @@
 #include "app/ports/ShellEdges.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "lumeva/tutorial/Navigation.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/shell/ShellPorts.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"
@@ -21,9 +23,14 @@ class ClientShellServices final : public Tarsk::IShellServices {
   static constexpr const char* kViewedAlbumNoticeKey = "Dialog.IsViewedAlbumDownloadNotice";
   static constexpr const char* kSocialLoginKey = "Option.IsSocialLoginEnable";
 
-  void OpenNavigationDialog(std::string_view navigationId) override {
-    NotBuilt("navigation guide " + std::string(navigationId));
+  bool IsEnableNavigation(std::string_view navigationId) const override {
+    return Tarsk::Navigation::IsEnableNavigation(std::string(navigationId));
   }
+  void OpenNavigationDialog(std::string_view navigationId) override {
+    Tarsk::Navigation::OpenNavigationDialog(std::string(navigationId), System::Action<>([] {}));
+  }
+  void ClearNavigation() override { Tarsk::Navigation::Clear(); }
+  void TutorialStepForward(System::Action<> onComplete) override { Tarsk::TutorialController::StepForward(std::move(onComplete), 1); }
   void OpenChargeStamina(System::Action<> onComplete) override {
     NotBuilt("stamina recovery");
     onComplete.Call();

@@ -1,5 +1,7 @@
 #include "app/ports/ManagerEdges.h"
 
+#include "lumeva/tutorial/TutorialController.h"
+
 #include <memory>
 #include <set>
 #include <string>
@@ -41,6 +43,7 @@ namespace {
 // The shell's values as the managers hold them; gems, coins and items through the held amounts.
 class ManagerShellState final : public Tarsk::IShellState {
  public:
+  bool IsTutorialDoing() const override { return Tarsk::TutorialController::IsTutorialDoing(); }
   const Tarsk::UserData* User() const override { return &Tarsk::MngUserData::UserData(); }
   int Stamina() const override { return Tarsk::MngStaminaData::Stamina(); }
   int MaxStamina() const override { return Tarsk::MngStaminaData::MaxStamina(); }

@@ -9,9 +9,16 @@
 #include "lumeva/boot/CoreLoadFlow.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/MainUIScene.h"
+#include "lumeva/download/ResourceDownloadScene.h"
+#include "lumeva/loading/LoadingScene.h"
 #include "lumeva/terms/TermsOfService.h"
 #include "lumeva/title/TitleFlows.h"
 #include "lumeva/title/TitleMenuDialog.h"
+#include "lumeva/transfer/DataTakeOverScene.h"
+#include "lumeva/transfer/ExternalBrowserSupport.h"
+#include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/boot/AssetVersion.h"
+#include "tarsk/boot/ServerConfig.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngLoginData.h"
@@ -19,7 +26,9 @@
 #include "tarsk/data/managers/MngTitleData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/download/DownloadConfirm.h"
 #include "tarsk/loader/Loader.h"
+#include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/login/LoginFlow.h"
 #include "tarsk/login/LoginPorts.h"
 #include "tarsk/mstloader/GameMstTableLoader.h"
@@ -117,12 +126,24 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
     Tarsk::GemShopBilling().GetPurchasedPendingOrders(
         System::Action<const std::vector<MirqGameLib::Order>&>([next](const std::vector<MirqGameLib::Order>&) { next.Call(); }), next);
   }
-  // The home screen stands for both the tutorial's and the game's first screen until those are
-  // built; the resource download is decided by the screens after it.
+  // The download decision: nothing missing goes on to the loading screen (which hands over
+  // to the first-run tutorial or the home screen); an accepted
+  // confirmation goes to the resource download screen, which then leads to the loading
+  // screen; a declined one back to the title.
   void HandOver(bool isTutorialEnd, Next onDeclined) override {
-    Engine::Log::Message(std::string("lumeva: login done (tutorial ") + (isTutorialEnd ? "done" : "not done") +
-                         "): to the home screen");
-    Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::HomeScene);
+    std::shared_ptr<Tarsk::DownloadConfirm> confirm;
+    if (isTutorialEnd) confirm = std::make_shared<Tarsk::AdditionalDLConfirm>();
+    else confirm = std::make_shared<Tarsk::TutorialDLConfirm>();
+    if (!confirm->IsNeed()) {
+      Engine::Log::Message(std::string("lumeva: login done (tutorial ") + (isTutorialEnd ? "done" : "not done") +
+                           "): nothing to download, to the loading screen");
+      Lumeva::LoadingScene::StartDataLoading();
+      return;
+    }
+    confirm->Play(nullptr, {}, System::Action<Tarsk::DownloadConfirm::Result>([onDeclined](Tarsk::DownloadConfirm::Result result) {
+      if (result.isAccept) Lumeva::ResourceDownloadScene::ProcessToLoadingScene(result.Categories);
+      else onDeclined.Call();
+    }));
   }
   void SetClipboard(const std::string& text) override { Fenlow::Native::Android::Clipboard(text); }
 
@@ -156,8 +177,14 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
 
 class ClientTitleMenu final : public Lumeva::ITitleMenuPorts {
  public:
-  void OpenDataTakeOver(Next onClosed) override { Unavailable("the account take-over screen", onClosed); }
-  void OpenHelp(Next onClosed) override { Unavailable("the help screen", onClosed); }
+  void OpenDataTakeOver(Next onClosed) override { Lumeva::DataTakeOverScene::Open(std::move(onClosed)); }
+  // The help overlay is the contact form in the browser, with the player's and the device's
+  // data; the menu comes back at once.
+  void OpenHelp(Next onClosed) override {
+    if (!Lumeva::ExternalBrowserSupport().AddCommonParam().Open(Tarsk::UrlMstTable::GetUrl("Help_ContactForm", false)))
+      Engine::Log::Warning("lumeva: title menu: the contact form cannot be opened");
+    onClosed.Call();
+  }
   bool IsSocialLogined() override { return Tarsk::SocialApi::IsLogined(); }
   void SocialSignIn(System::Action<bool> onComplete) override {
     Tarsk::SocialApi::SignIn(System::Action<Tarsk::ISocialApi::Status, const std::string&>(
@@ -167,17 +194,23 @@ class ClientTitleMenu final : public Lumeva::ITitleMenuPorts {
   }
   void DeleteUserData(System::Action<bool> onComplete) override { Tarsk::MngMGLData::DeleteUserData(std::move(onComplete)); }
   void ResetLocalState() override { Engine::Log::Message("lumeva: title menu: no home presets or live settings kept yet"); }
-
- private:
-  static void Unavailable(const char* what, const Next& onClosed) {
-    Engine::Log::Warning(std::string("lumeva: title menu: ") + what + " is not in this client yet");
-    onClosed.Call();
-  }
 };
 
 }  // namespace
 
 void InstallTitleEdges() {
+  // The manifests earlier builds used, from the package's hash history of this environment.
+  Tarsk::MngLoginData::SetAssetHashHistorySource([](const std::string& platform) -> std::optional<std::vector<std::string>> {
+    try {
+      if (auto history = Lumeva::AssetHashHistory::Load(Tarsk::TarskInfo::Environment())) return history->GetAssetHashHistory(platform);
+    } catch (const std::exception& e) {
+      Engine::Log::Warning(std::string("lumeva: the asset-hash history is unreadable: ") + e.what());
+    }
+    return std::nullopt;
+  });
+  // After the loading screen: the first-run tutorial starts or resumes from the server's
+  // progress; once its main part is done the loading screen goes home.
+  Lumeva::LoadingScene::SetTutorialBegin([] { return Tarsk::TutorialController::Begin(nullptr); });
   Lumeva::TitleFlows::Set(std::make_shared<ClientTitleFlows>());
   Lumeva::TitleMenuPorts::Set(std::make_shared<ClientTitleMenu>());
   Tarsk::Login::TermsOfServiceAgree::SetOpener(Tarsk::Login::TermsOfServiceAgree::Opener(

@@ -9,8 +9,8 @@
 
 #include "fenlow/text/ObjectText.h"
 #include "system/EnumTraits.h"
-#include "tarsk/data/records/ProtocolData.h"
-#include "tarsk/data/records/RecordFields.h"
+#include "tarsk/records/ProtocolData.h"
+#include "tarsk/records/RecordFields.h"
 
 namespace ObjectTextTest {
 

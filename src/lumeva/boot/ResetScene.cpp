@@ -4,11 +4,14 @@
 
 #include "engine/SceneObject.h"
 #include "lumeva/boot/MainUIScene.h"
+#include "lumeva/loading/LoadingProgressUI.h"
+#include "lumeva/loading/LoadingScene.h"
 #include "engine/Scenes.h"
 #include "system/Statics.h"
+#include "tarsk/network/LoadingManager.h"
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/loader/Loader.h"
-#include "tarsk/loader/cachable/CachableLoaders.h"
+#include "tarsk/ui/cachable/CachableLoaders.h"
 #include "tarsk/mstloader/GameMstTableLoader.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/scene/SceneController.h"
@@ -77,9 +80,13 @@ Engine::Coroutine ResetScene::Run() {
   CommonBgMovieScene::Destroy();
   Tarsk::SoundManager::ReleaseAll();
   Tarsk::SoundManager::ApplySaveDataVolume();
-  // The loading screens and their counters, the local notifications, the
-  // guide overlay, the platform facade's parts and the shader cache are reset here, in that
-  // order, as each comes into this client.
+  // The loading screens and their counters; the local notifications, the guide overlay and
+  // the platform facade's parts are reset here, in that order, as each comes into this client.
+  LoadingScene::Release();
+  Tarsk::LoadingManager::Init();
+  LoadingProgressUI::Init();
+  LoadingProgressUI::Create();
+  Tarsk::ShaderLoader::Release();
   Tarsk::CachableCardIconLoader::ReleaseCache();
   Tarsk::CachableGroupIconLoader::ReleaseCache();
   auto loggedOut = std::make_shared<bool>(false);

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "tarsk/data/enums/LIVE_POSITION.h"
-#include "tarsk/data/enums/LIVE_TYPE.h"
+#include "tarsk/enums/LIVE_POSITION.h"
+#include "tarsk/enums/LIVE_TYPE.h"
 
 namespace Tarsk {
 class CardData;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "tarsk/data/enums/Constants.h"
+#include "tarsk/enums/Constants.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/DeckData.h"
 #include "tarsk/data/model/HeldAmounts.h"

@@ -18,9 +18,9 @@
 #include "lumeva/live/LiveUtils.h"
 #include "tarsk/sound/SoundManager.h"
 #include "lumeva/live/NoteData.h"
-#include "tarsk/data/enums/CARD_TYPE.h"
-#include "tarsk/data/enums/LIVE_LEVEL.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/enums/CARD_TYPE.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 class CardData;

@@ -11,6 +11,7 @@ namespace Lumeva::Scenes::Live {
 namespace {
 
 using R = Tarsk::INPUT_RESULT_TYPE;
+using Testing::At;
 using Testing::Row;
 using P = ScriptTouch::Phase;
 
@@ -18,16 +19,6 @@ struct Expect {
   int id;
   R result;
 };
-
-ScriptTouch At(float time, int finger, P phase, int lane, float dx = 0.0f, float dy = 0.0f) {
-  ScriptTouch t;
-  t.time = time;
-  t.finger = finger;
-  t.phase = phase;
-  t.lane = lane;
-  t.position = {dx, dy};
-  return t;
-}
 
 struct InputCase {
   const char* name;

@@ -13,10 +13,10 @@
 #include "lumeva/live/MarkerData.h"
 #include "lumeva/live/SkillEntity.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/CARD_TYPE.h"
-#include "tarsk/data/enums/SYSTEM_VOICE_TYPE.h"
+#include "tarsk/enums/CARD_TYPE.h"
+#include "tarsk/enums/SYSTEM_VOICE_TYPE.h"
 #include "tarsk/data/model/CardData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Lumeva::Scenes::Live {
 

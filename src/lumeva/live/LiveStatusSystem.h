@@ -8,7 +8,7 @@
 
 #include "lumeva/live/LiveSystemBase.h"
 #include "lumeva/live/StatusControls.h"
-#include "tarsk/data/enums/CARD_TYPE.h"
+#include "tarsk/enums/CARD_TYPE.h"
 
 namespace Tarsk {
 class CardData;

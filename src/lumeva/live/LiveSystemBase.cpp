@@ -1,7 +1,7 @@
 #include "lumeva/live/LiveSystemBase.h"
 
 #include "lumeva/live/LiveTimeController.h"
-#include "tarsk/data/enums/LiveTypeExtensions.h"
+#include "tarsk/enums/LiveTypeExtensions.h"
 #include "tarsk/data/model/LiveData.h"
 
 namespace Lumeva::Scenes::Live {

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "system/Delegate.h"
-#include "tarsk/data/enums/LIVE_LEVEL.h"
-#include "tarsk/data/enums/LIVE_TYPE.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/LIVE_TYPE.h"
 
 namespace Tarsk {
 class EventData;

@@ -14,8 +14,8 @@
 
 #include "lumeva/live/NoteData.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/LIVE_LEVEL.h"
-#include "tarsk/data/enums/LIVE_TYPE.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/LIVE_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

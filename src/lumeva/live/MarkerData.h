@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "lumeva/live/LiveTypes.h"
-#include "tarsk/data/enums/INPUT_RESULT_TYPE.h"
+#include "tarsk/enums/INPUT_RESULT_TYPE.h"
 
 namespace Lumeva::Scenes::Live {
 

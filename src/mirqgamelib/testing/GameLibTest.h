@@ -4,13 +4,42 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "mirqgamelib/NativeBridge.h"
 #include "mirqgamelib/Payment.h"
 #include "mirqgamelib/testing/ScriptedGameLib.h"
 
 namespace MirqGameLib::Testing {
+
+// How one call ended: the callbacks to hand it and what reached them.
+struct CallEnds {
+  int successes = 0;
+  int failures = 0;
+  std::int32_t code = -1;
+  std::string description;
+  OnDone Done() {
+    return [this] { ++successes; };
+  }
+  // `check` looks at the answered value.
+  template <class T>
+  OnValue<T> Value(std::function<void(const T&)> check = nullptr) {
+    return [this, check](const T& value) {
+      ++successes;
+      if (check) check(value);
+    };
+  }
+  OnFailure Failed() {
+    return [this](std::int32_t c, const std::string& d) {
+      ++failures;
+      code = c;
+      description = d;
+    };
+  }
+  int Total() const { return successes + failures; }
+};
 
 class GameLibTest : public ::testing::Test {
  protected:

@@ -363,6 +363,56 @@ void ScriptedGameLib::queryTicketStatus(NativeReply reply) {
   reply.Success({{"tickets", nlohmann::json::array()}});
 }
 
+#define MGL_SCRIPTED_OR_DEFAULT(Method, Args, ...)                  \
+  if (Scripted(#Method, Args, reply)) return;                        \
+  IGameLibPlatform::Method(__VA_ARGS__ __VA_OPT__(, ) std::move(reply))
+
+void ScriptedGameLib::registerXuid(const std::string& xUserId, const std::string& xAppId, NativeReply reply) {
+  MGL_SCRIPTED_OR_DEFAULT(registerXuid, (nlohmann::json{{"xUserId", xUserId}, {"xAppId", xAppId}}), xUserId, xAppId);
+}
+void ScriptedGameLib::registerMigrationUserAccount(const std::string& account, const std::string& password,
+                                                   NativeReply reply) {
+  MGL_SCRIPTED_OR_DEFAULT(registerMigrationUserAccount, (nlohmann::json{{"account", account}}), account, password);
+}
+void ScriptedGameLib::verifyMigrationUserAccount(const std::string& account, const std::string& password,
+                                                 NativeReply reply) {
+  MGL_SCRIPTED_OR_DEFAULT(verifyMigrationUserAccount, (nlohmann::json{{"account", account}}), account, password);
+}
+void ScriptedGameLib::queryUnfinishedOrder(NativeReply reply) { MGL_SCRIPTED_OR_DEFAULT(queryUnfinishedOrder, {}); }
+void ScriptedGameLib::confirmPurchaseTransaction(NativeReply reply) {
+  MGL_SCRIPTED_OR_DEFAULT(confirmPurchaseTransaction, {});
+}
+void ScriptedGameLib::queryRestoreOrderResults(NativeReply reply) { MGL_SCRIPTED_OR_DEFAULT(queryRestoreOrderResults, {}); }
+void ScriptedGameLib::queryRefundBalance(NativeReply reply) { MGL_SCRIPTED_OR_DEFAULT(queryRefundBalance, {}); }
+void ScriptedGameLib::queryPurchaseAlertSetting(NativeReply reply) { MGL_SCRIPTED_OR_DEFAULT(queryPurchaseAlertSetting, {}); }
+void ScriptedGameLib::querySubscriptionStatus(NativeReply reply) { MGL_SCRIPTED_OR_DEFAULT(querySubscriptionStatus, {}); }
+void ScriptedGameLib::querySubscriptionHistory(std::int32_t offset, std::int32_t limit, NativeReply reply) {
+  MGL_SCRIPTED_OR_DEFAULT(querySubscriptionHistory, (nlohmann::json{{"offset", offset}, {"limit", limit}}), offset, limit);
+}
+void ScriptedGameLib::restoreSubscriptionTransaction(NativeReply reply) {
+  MGL_SCRIPTED_OR_DEFAULT(restoreSubscriptionTransaction, {});
+}
+void ScriptedGameLib::requestActiveDeviceInfo(NativeReply reply) { MGL_SCRIPTED_OR_DEFAULT(requestActiveDeviceInfo, {}); }
+void ScriptedGameLib::updateActiveDevice(NativeReply reply) { MGL_SCRIPTED_OR_DEFAULT(updateActiveDevice, {}); }
+void ScriptedGameLib::initializeMigration(NativeReply reply) { MGL_SCRIPTED_OR_DEFAULT(initializeMigration, {}); }
+void ScriptedGameLib::requestQrMigrationAccessToken(const std::string& wsConnectId, NativeReply reply) {
+  MGL_SCRIPTED_OR_DEFAULT(requestQrMigrationAccessToken, (nlohmann::json{{"wsConnectId", wsConnectId}}), wsConnectId);
+}
+void ScriptedGameLib::generateQrMigrationToken(const std::string& accessToken, NativeReply reply) {
+  MGL_SCRIPTED_OR_DEFAULT(generateQrMigrationToken, {}, accessToken);
+}
+void ScriptedGameLib::queryQrMigrationToken(NativeReply reply) { MGL_SCRIPTED_OR_DEFAULT(queryQrMigrationToken, {}); }
+void ScriptedGameLib::requestQrMigrationApproval(const std::string& migrationToken, NativeReply reply) {
+  MGL_SCRIPTED_OR_DEFAULT(requestQrMigrationApproval, {}, migrationToken);
+}
+void ScriptedGameLib::requestQrMigration(NativeReply reply) { MGL_SCRIPTED_OR_DEFAULT(requestQrMigration, {}); }
+void ScriptedGameLib::requestQrMigrationTimeout(NativeReply reply) { MGL_SCRIPTED_OR_DEFAULT(requestQrMigrationTimeout, {}); }
+void ScriptedGameLib::requestQrMigrationCancel(const std::string& accessToken, NativeReply reply) {
+  MGL_SCRIPTED_OR_DEFAULT(requestQrMigrationCancel, {}, accessToken);
+}
+
+#undef MGL_SCRIPTED_OR_DEFAULT
+
 void ScriptedGameLib::filterWithBase64EncodedString(const std::string& base64, NativeReply reply) {
   if (Scripted("filterWithBase64EncodedString", {{"base64", base64}}, reply)) return;
   reply.Success({{"filter_status", 2}});

@@ -95,7 +95,11 @@ class ScriptedGameLib final : public IGameLibPlatform {
   std::string sign(const std::string& text) override;
   void resetAuthorization() override;
   std::string getError(std::int32_t code) override;
-  bool tryCancelingSubmit() override { return false; }
+  bool tryCancelingSubmit() override {
+    ++m_CancelCount;
+    return false;
+  }
+  int TryCancelingSubmitCount() const { return m_CancelCount; }
 
   void authorize(const std::string& payload, NativeReply reply) override;
   void resetAuthorizationWith(NativeReply reply) override;
@@ -128,6 +132,36 @@ class ScriptedGameLib final : public IGameLibPlatform {
   void updatePurchaseAlertSetting(bool alertPurchase, double thresholdAmount, NativeReply reply) override;
   void queryTicketStatus(NativeReply reply) override;
 
+  // Less used calls: a scripted answer, else the library's default ("Unimplemented method").
+  void registerXuid(const std::string& xUserId, const std::string& xAppId, NativeReply reply) override;
+  void registerMigrationUserAccount(const std::string& account, const std::string& password, NativeReply reply) override;
+  void verifyMigrationUserAccount(const std::string& account, const std::string& password, NativeReply reply) override;
+  void queryUnfinishedOrder(NativeReply reply) override;
+  void confirmPurchaseTransaction(NativeReply reply) override;
+  void queryRestoreOrderResults(NativeReply reply) override;
+  void queryRefundBalance(NativeReply reply) override;
+  void queryPurchaseAlertSetting(NativeReply reply) override;
+  void querySubscriptionStatus(NativeReply reply) override;
+  void querySubscriptionHistory(std::int32_t offset, std::int32_t limit, NativeReply reply) override;
+  void restoreSubscriptionTransaction(NativeReply reply) override;
+  void requestActiveDeviceInfo(NativeReply reply) override;
+  void updateActiveDevice(NativeReply reply) override;
+  void initializeMigration(NativeReply reply) override;
+  void requestQrMigrationAccessToken(const std::string& wsConnectId, NativeReply reply) override;
+  void generateQrMigrationToken(const std::string& accessToken, NativeReply reply) override;
+  void queryQrMigrationToken(NativeReply reply) override;
+  void requestQrMigrationApproval(const std::string& migrationToken, NativeReply reply) override;
+  void requestQrMigration(NativeReply reply) override;
+  void requestQrMigrationTimeout(NativeReply reply) override;
+  void requestQrMigrationCancel(const std::string& accessToken, NativeReply reply) override;
+  bool isDevSupport() override { return m_DevSupport; }
+  void setDevSupport(bool enable) override { m_DevSupport = enable; }
+  void setDevSupport(bool enable, bool persistent) override {
+    m_DevSupport = enable;
+    if (persistent) m_StoredDevSupport = enable;
+  }
+  bool getDevSupportFlagFormStorage(bool defaultValue) override { return m_StoredDevSupport.value_or(defaultValue); }
+
   bool keywordInitialize(const std::string& appId, const std::string& appSecret, const StringMap& config) override;
   void filterWithBase64EncodedString(const std::string& base64, NativeReply reply) override;
   void queryKeywordList(NativeReply reply) override;
@@ -154,6 +188,9 @@ class ScriptedGameLib final : public IGameLibPlatform {
   bool m_DeviceChanged = false;
   bool m_Authorized = false;
   int m_ResetCount = 0;
+  bool m_DevSupport = false;
+  int m_CancelCount = 0;
+  std::optional<bool> m_StoredDevSupport;
 
   std::shared_ptr<FileStorage> m_Storage;
   std::unique_ptr<KVStorage> m_LedgerFile;

@@ -7,7 +7,7 @@
 #include "engine/Time.h"
 #include "system/Exceptions.h"
 #include "system/Statics.h"
-#include "tarsk/data/ids/GameSettings.h"
+#include "tarsk/ids/GameSettings.h"
 
 namespace Tarsk {
 

@@ -14,7 +14,7 @@
 #include "bramblet/ConfigObject.h"
 #include "bramblet/JsonRecord.h"
 #include "tarsk/boot/IServerConfig.h"
-#include "tarsk/mgl/IMGLConfig.h"
+#include "tarsk/boot/IMGLConfig.h"
 
 namespace Tarsk {
 

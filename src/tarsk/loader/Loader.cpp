@@ -454,6 +454,10 @@ AssetLoadOperationPtr Loader::KeepMemoryEternal(const std::string& path) {
   return Need().m_loader->Keep(path, std::make_shared<EternalLifeCycle>());
 }
 
+PreloadOperationPtr Loader::KeepMemoryEternal(RuntimeBundleData& bundle) {
+  return Need().m_loader->Keep(bundle, std::make_shared<EternalLifeCycle>());
+}
+
 LoadProcessPtr Loader::Download(const std::string& identifier) { return Need().m_loader->SingleBundleDL(identifier); }
 
 void Loader::DownloadAB(const std::string& name, Action onComplete) {

@@ -148,6 +148,8 @@ class Loader {
   static Parvelin::Downloads::AssetData* GetReference(const std::string& path);
   // The asset's bundles stay loaded for the rest of the process.
   static Parvelin::Downloads::AssetLoadOperationPtr KeepMemoryEternal(const std::string& path);
+  // The bundle (and what it depends on) downloaded, opened and kept for the rest of the process.
+  static Parvelin::Downloads::PreloadOperationPtr KeepMemoryEternal(Parvelin::Downloads::RuntimeBundleData& bundle);
 
   static Parvelin::Downloads::LoadProcessPtr Download(const std::string& identifier);
   // onComplete runs once the bundle's download ended, whatever its outcome.

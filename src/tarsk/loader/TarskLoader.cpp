@@ -193,6 +193,9 @@ AssetData* TarskLoader::GetBundleAsset(const std::string& assetPath) { return m_
 AssetLoadOperationPtr TarskLoader::Keep(const std::string& assetPath, std::shared_ptr<ILifeCycle> cycle) {
   return m_asset->AddLifeCycle(assetPath, std::move(cycle));
 }
+PreloadOperationPtr TarskLoader::Keep(RuntimeBundleData& bundle, std::shared_ptr<ILifeCycle> cycle) {
+  return m_asset->AddLifeCycle(bundle, std::move(cycle));
+}
 std::vector<RuntimeBundleData*> TarskLoader::GetBundleList() const { return m_asset->GetList(); }
 bool TarskLoader::HasBundle(const std::string& identifier) { return m_asset->HasCachedBundle(identifier); }
 bool TarskLoader::HasAsset(const std::string& assetPath) const { return m_asset->HasAsset(assetPath); }

@@ -70,6 +70,8 @@ class TarskLoader {
   Parvelin::Downloads::AssetData* GetBundleAsset(const std::string& assetPath);
   Parvelin::Downloads::AssetLoadOperationPtr Keep(const std::string& assetPath,
                                                   std::shared_ptr<Parvelin::Downloads::ILifeCycle> cycle);
+  Parvelin::Downloads::PreloadOperationPtr Keep(Parvelin::Downloads::RuntimeBundleData& bundle,
+                                                std::shared_ptr<Parvelin::Downloads::ILifeCycle> cycle);
   std::vector<Parvelin::Downloads::RuntimeBundleData*> GetBundleList() const;
   bool HasBundle(const std::string& identifier);
   bool HasAsset(const std::string& assetPath) const;

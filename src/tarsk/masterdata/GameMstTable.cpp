@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "crypto/Gzip.h"
 #include "engine/Resources.h"
@@ -70,6 +71,25 @@ void AppendNumber(std::string& out, T value) {
   }
 }
 
+// One piece of a number list cell, read strictly: a piece that is not a number of the
+// list's type fails the whole read (a typo in a source table must not ship as 0).
+template <class T>
+T ParseListNumber(std::string_view piece) {
+  if constexpr (std::is_same_v<T, bool>) {
+    // It parsed when two different defaults give the same answer.
+    if (Text::ToBooleanOrDefault(piece, false) == Text::ToBooleanOrDefault(piece, true))
+      return Text::ToBooleanOrDefault(piece, false);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (Text::ToDoubleOrDefault(piece, 1.0) == Text::ToDoubleOrDefault(piece, 2.0)) return ParseNumber<T>(piece);
+  } else {
+    T value{};
+    const char* end = piece.data() + piece.size();
+    const auto [ptr, ec] = std::from_chars(piece.data(), end, value);
+    if (ec == std::errc() && ptr == end && !piece.empty()) return value;
+  }
+  throw System::FormatException("The list item '" + System::PrintableText(piece) + "' is not a number.");
+}
+
 // The items of a list cell: "[a/b]" -> a, b (every bracket removed, empty pieces dropped).
 std::vector<std::string> ListItems(std::string_view cell) {
   std::string text;
@@ -119,7 +139,7 @@ void ParseCell(const Nrbf::FieldInfo& field, const MstColumnInfo& column, void* 
         using T = std::remove_pointer_t<decltype(type)>;
         auto& list = *static_cast<std::vector<T>*>(p);
         list.clear();
-        for (const std::string& item : ListItems(text)) list.push_back(ParseNumber<T>(item));
+        for (const std::string& item : ListItems(text)) list.push_back(ParseListNumber<T>(item));
       });
       return;
   }

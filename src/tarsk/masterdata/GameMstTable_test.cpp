@@ -196,11 +196,16 @@ TEST_F(GameMstTableTest, TupleKeyAndListOnlyTables) {
 
 TEST_F(GameMstTableTest, SourceTableCellConventions) {
   // No "num" header: read from column 0; a short line leaves later members at their defaults.
-  auto rows = SampleMstTable::ParseCsvToObjects("id,name,kind,values\r\n3,x,PURPLE,[4//x/]\r\n4\r\n");
+  auto rows = SampleMstTable::ParseCsvToObjects("id,name,kind,values\r\n3,x,PURPLE,[4//-7/]\r\n4\r\n");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].Num(), 3);
   EXPECT_EQ(rows[0].Kind(), SAMPLE_KIND::NONE);
-  EXPECT_EQ(rows[0].Values(), (std::vector<std::int32_t>{4, 0}));
+  EXPECT_EQ(rows[0].Values(), (std::vector<std::int32_t>{4, -7}));
+  // A list piece that is not a number fails the whole read: a typo must not ship as 0.
+  for (const char* cell : {"[4/x]", "[1.5]", "[4 ]", "[99999999999]"})
+    EXPECT_THROW(SampleMstTable::ParseCsvToObjects(std::string("id,name,kind,values\n3,x,A,") + cell + "\n"),
+                 System::FormatException)
+        << cell;
   EXPECT_EQ(rows[1].Id(), 4u);
   EXPECT_EQ(rows[1].Name(), "");
   EXPECT_EQ(rows[1].Parsed(), 0);  // the source-table road runs no AfterParsed
@@ -216,9 +221,13 @@ TEST_F(GameMstTableTest, SourceTableReaderByParts) {
   EXPECT_EQ(positions[0], 1);  // id
   EXPECT_EQ(positions[1], 0);  // num: no such header
   EXPECT_EQ(positions[2], 0);  // name
-  const SampleMst row = SampleMstTable::CreateMst(positions, {"n", "12"});
+  // Columns without a header read the first cell: here the list column reads the name's cell,
+  // which must then hold numbers.
+  const SampleMst row = SampleMstTable::CreateMst(positions, {"[7]", "12"});
   EXPECT_EQ(row.Id(), 12u);
-  EXPECT_EQ(row.Name(), "n");
+  EXPECT_EQ(row.Name(), "[7]");
+  EXPECT_EQ(row.Values(), (std::vector<std::int32_t>{7}));
+  EXPECT_THROW(SampleMstTable::CreateMst(positions, {"n", "12"}), System::FormatException);
   auto isId = [](const std::string& c) { return c == "id"; };
   EXPECT_EQ(SampleMstTable::FindIndex(headers, isId), 1);
   EXPECT_EQ(SampleMstTable::FindIndex({"a", "b"}, isId), 0);

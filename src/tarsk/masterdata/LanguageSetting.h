@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tarsk/data/enums/LANGUAGE.h"
+#include "tarsk/enums/LANGUAGE.h"
 
 class LanguageSetting {
  public:

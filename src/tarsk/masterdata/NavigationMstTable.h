@@ -6,7 +6,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "tarsk/data/enums/NAVIGATION_CONDITION_TYPE.h"
+#include "tarsk/enums/NAVIGATION_CONDITION_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

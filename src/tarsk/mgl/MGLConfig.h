@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tarsk/mgl/IMGLConfig.h"
+#include "tarsk/boot/IMGLConfig.h"
 
 namespace Tarsk::MGL {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "peers/api/ApiPeer.h"
-#include "tarsk/data/records/RecvPayloads.h"
+#include "tarsk/records/RecvPayloads.h"
 #include "tarsk/network/ProtocolCallSamples.h"
 #include "tarsk/network/testing/PeerTransportTest.h"
 

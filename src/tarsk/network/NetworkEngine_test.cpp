@@ -4,7 +4,7 @@
 
 #include "mirqgamelib/Payment.h"
 #include "mirqgamelib/SystemInfo.h"
-#include "tarsk/data/records/RecvData.h"
+#include "tarsk/records/RecvData.h"
 #include "tarsk/network/Base64.h"
 #include "tarsk/network/NetworkSecrets.h"
 #include "tarsk/network/UWPRequest.h"

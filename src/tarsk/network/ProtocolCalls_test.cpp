@@ -6,9 +6,9 @@
 #include <memory>
 #include <thread>
 
-#include "tarsk/data/records/RecordJson.h"
-#include "tarsk/data/records/RecvPayloads.h"
-#include "tarsk/data/records/SendParams.h"
+#include "tarsk/records/RecordJson.h"
+#include "tarsk/records/RecvPayloads.h"
+#include "tarsk/records/SendParams.h"
 #include "tarsk/network/AnswerEvent.h"
 #include "tarsk/network/ProtocolCallSamples.h"
 #include "tarsk/network/testing/FakeHttpClient.h"

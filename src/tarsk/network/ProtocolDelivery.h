@@ -7,8 +7,8 @@
 
 #include "fenlow/general/ActionExtensions.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/RESULT_CODE.h"
-#include "tarsk/data/records/RecvData.h"
+#include "tarsk/enums/RESULT_CODE.h"
+#include "tarsk/records/RecvData.h"
 #include "tarsk/network/AnswerEvent.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/network/RequestData.h"

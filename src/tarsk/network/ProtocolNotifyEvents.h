@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 #define LUMEVA_PROTOCOL_PUSHED_EVENTS(X)                                                       \
   X(OnReceiveUpdatedValueListNotify, const ::Tarsk::ProtocolData::UpdatedValueList&)            \

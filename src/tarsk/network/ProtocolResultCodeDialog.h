@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "tarsk/masterdata/ResultCodeMstTable.h"
 
 namespace Tarsk {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "fenlow/time/GameTime.h"
-#include "tarsk/data/records/RecvData.h"
-#include "tarsk/data/records/RecvPayloads.h"
+#include "tarsk/records/RecvData.h"
+#include "tarsk/records/RecvPayloads.h"
 #include "tarsk/network/testing/TransportTest.h"
 
 namespace {

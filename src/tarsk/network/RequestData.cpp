@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "tarsk/data/records/RecvData.h"
+#include "tarsk/records/RecvData.h"
 #include "tarsk/network/Packer.h"
 
 namespace Tarsk::Network {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "system/Delegate.h"
-#include "tarsk/data/enums/RESULT_CODE.h"
-#include "tarsk/data/records/FuncId.h"
+#include "tarsk/enums/RESULT_CODE.h"
+#include "tarsk/records/FuncId.h"
 
 namespace Tarsk {
 class RecvData;

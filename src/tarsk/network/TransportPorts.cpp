@@ -2,6 +2,7 @@
 
 #include "fenlow/time/GameTime.h"
 #include "system/Statics.h"
+#include "tarsk/network/LoadingManager.h"
 #include "tarsk/masterdata/ResultCodeMstTable.h"
 
 namespace Tarsk::Network {
@@ -10,7 +11,6 @@ namespace {
 struct State {
   std::shared_ptr<ISystemDialog> Dialog;
   int LockCount = 0;
-  int LoadingCount = 0;
   System::Action<> Reset;
   System::Action<const std::string&> OpenUrl;
   System::Action<std::int64_t> GameTime;
@@ -72,11 +72,10 @@ void InputLockHandle::Unlock() {
   if (S().LockCount > 0) --S().LockCount;
 }
 
-void LoadingIndicator::On() { ++S().LoadingCount; }
-void LoadingIndicator::Off() {
-  if (S().LoadingCount > 0) --S().LoadingCount;
-}
-int LoadingIndicator::Count() { return S().LoadingCount; }
+// The loading manager holds the count the indicator reads.
+void LoadingIndicator::On() { LoadingManager::On(); }
+void LoadingIndicator::Off() { LoadingManager::Off(); }
+int LoadingIndicator::Count() { return LoadingManager::Instance().LoadingCount(); }
 
 void ApplicationPorts::ResetApplication() { S().Reset.Call(); }
 void ApplicationPorts::SetResetApplication(System::Action<> reset) { S().Reset = std::move(reset); }

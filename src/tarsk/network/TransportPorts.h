@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "system/Delegate.h"
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/RESULT_CODE.h"
 
 namespace Tarsk::Network {
 

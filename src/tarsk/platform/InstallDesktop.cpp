@@ -32,6 +32,7 @@ void InstallDesktop() {
   MirqGameLib::Payment::SetImplementation(
       std::make_shared<MirqGameLib::DesktopGameLib>(Engine::Application::persistentDataPath() / "MirqGameLib"));
   MirqGameLib::GamelibAPI::Initialize();
+  MirqGameLib::GamelibAPI::EnsureBridgeObjects();
   ShopUtils::SetGemShopPort(std::make_shared<GemShopBilling>());
   if (!s_installed) {
     s_installed = true;

@@ -253,6 +253,15 @@ void MngMGLData::SendGetSubscriptionItems(System::Action<const MP::ProductList&>
              [onComplete](auto&, const auto& result) { onComplete.Call(*result.Result()); });
 }
 
+void MngMGLData::SendRestoreSubscriptionTransaction(System::Action<> onSuccess,
+                                                    System::Action<std::int32_t, const std::string&> onFailure) {
+  if (!IsEnablePayment()) {
+    onSuccess.Call();
+    return;
+  }
+  MP::Payment::restoreSubscriptionTransaction(std::move(onSuccess), std::move(onFailure));
+}
+
 void MngMGLData::SendBuyOrder(const MP::Product& product, System::Action<> onSuccess,
                               System::Action<System::Action<>> onSuccessWithAlert, System::Action<int> onError) {
   RestoreUnfinishedOrders(

@@ -20,7 +20,7 @@
 #include "mirqgamelib/AccountRecords.h"
 #include "mirqgamelib/KeywordFilter.h"
 #include "system/Delegate.h"
-#include "tarsk/mgl/IMGLConfig.h"
+#include "tarsk/boot/IMGLConfig.h"
 #include "tarsk/mgl/PlatformPorts.h"
 #include "tarsk/mgl/Requests.h"
 
@@ -66,6 +66,10 @@ class MngMGLData {
   static void SendGetPaymentItems(System::Action<const MirqGameLib::ProductList&> onComplete, System::Action<> onError);
   static void SendGetSubscriptionItems(System::Action<const MirqGameLib::ProductList&> onComplete,
                                        System::Action<> onError);
+  // The library's subscription restore, without request or error dialog: its failure goes
+  // straight to onFailure. With payment switched off there is nothing to restore: onSuccess.
+  static void SendRestoreSubscriptionTransaction(System::Action<> onSuccess,
+                                                 System::Action<std::int32_t, const std::string&> onFailure);
   // Facade codes of onError.
   static constexpr int BuyErrorGeneral = 0;
   static constexpr int BuyErrorPending = 1;

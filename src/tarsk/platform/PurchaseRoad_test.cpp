@@ -186,4 +186,24 @@ TEST_F(PurchaseRoadTest, StoppingBetweenAnyTwoStepsLosesNoOrderAndChargesNoneTwi
   }
 }
 
+TEST_F(PurchaseRoadTest, TheSubscriptionRestoreGoesStraightToTheLibraryAndItsFailureToTheCaller) {
+  int restored = 0;
+  std::vector<std::int32_t> failures;
+  auto onFailure = [&failures](std::int32_t code, const std::string&) { failures.push_back(code); };
+  lib->Script("restoreSubscriptionTransaction", ScriptedAnswer::OkWithoutData());
+  MngMGLData::SendRestoreSubscriptionTransaction([&restored] { ++restored; }, onFailure);
+  Pump();
+  EXPECT_EQ(restored, 1);
+  lib->Script("restoreSubscriptionTransaction", ScriptedAnswer::Fail(1000));
+  MngMGLData::SendRestoreSubscriptionTransaction([&restored] { ++restored; }, onFailure);
+  Pump();
+  EXPECT_EQ(failures, std::vector<std::int32_t>{1000});
+  EXPECT_TRUE(Idle());  // no request, no lock, no error dialog
+
+  MngMGLData::IsEnablePayment(false);
+  MngMGLData::SendRestoreSubscriptionTransaction([&restored] { ++restored; }, onFailure);
+  EXPECT_EQ(restored, 2);
+  EXPECT_EQ(lib->CountOf("restoreSubscriptionTransaction"), 2);
+}
+
 }  // namespace

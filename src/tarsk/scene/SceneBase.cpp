@@ -61,7 +61,7 @@ void SceneBase::Awake() {
 
 void SceneBase::OnEnable() {
   auto handlers = ms_OnSceneRootEnabled;
-  handlers.Invoke(this);
+  handlers.Call(this);  // no listener is no fault
 }
 
 void SceneBase::Start() { DoStart(); }

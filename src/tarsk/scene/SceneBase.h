@@ -9,7 +9,7 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
 #include "system/Event.h"
-#include "tarsk/scene/SceneType.h"
+#include "tarsk/enums/SceneType.h"
 
 namespace Tarsk {
 

@@ -25,7 +25,7 @@
 #include "system/Delegate.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/scene/ScenePorts.h"
-#include "tarsk/scene/SceneType.h"
+#include "tarsk/enums/SceneType.h"
 
 namespace Tarsk {
 

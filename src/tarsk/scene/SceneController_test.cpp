@@ -440,4 +440,25 @@ TEST_F(SceneControllerTest, BoundRequestsOfADestroyedSceneDoNothing) {
   EXPECT_EQ(SceneBase_Latest(Home), nullptr);
 }
 
+// Filling the cache ahead of use: the first three listed screens, the last of them first,
+// loaded beside the others, hidden and bound, and nothing loaded again once they are cached.
+TEST_F(SceneControllerTest, PreCacheLoadsTheFirstThreeListedScreensOnce) {
+  Testing::RegisterRecordingScene(ST::HomePresetScene);
+  int done = 0;
+  SceneController::PreCache([&done] { ++done; });
+  Settle();
+  Frames(10);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(SceneController::CachedSceneTypes(), (std::vector<ST>{A, ST::HomePresetScene, Home}));
+  EXPECT_TRUE(SceneController::IsSceneStackEmpty());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  auto* home = SceneBase_Latest(Home);
+  ASSERT_NE(home, nullptr);
+  EXPECT_FALSE(home->sceneObject()->activeSelf());
+  EXPECT_TRUE(home->RequestPushSceneAdditive) << "bound to the controller";
+  SceneController::PreCache([&done] { ++done; });
+  EXPECT_EQ(done, 2) << "nothing to load: at once";
+  EXPECT_EQ(SceneController::CachedSceneTypes(), (std::vector<ST>{A, ST::HomePresetScene, Home}));
+}
+
 }  // namespace

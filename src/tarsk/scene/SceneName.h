@@ -9,7 +9,7 @@
 
 #include "engine/AsyncOperation.h"
 #include "engine/Scenes.h"
-#include "tarsk/scene/SceneType.h"
+#include "tarsk/enums/SceneType.h"
 
 namespace Tarsk {
 

@@ -8,7 +8,7 @@
 
 #include "engine/Scenes.h"
 #include "system/Delegate.h"
-#include "tarsk/scene/SceneType.h"
+#include "tarsk/enums/SceneType.h"
 
 namespace Tarsk {
 

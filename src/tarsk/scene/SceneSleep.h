@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "tarsk/scene/SceneType.h"
+#include "tarsk/enums/SceneType.h"
 #include "tarsk/system/SleepLock.h"
 
 namespace Tarsk {

@@ -3,7 +3,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "tarsk/data/ids/GameSettings.h"
+#include "tarsk/ids/GameSettings.h"
 #include "tarsk/screen/MainCamera.h"
 #include "tarsk/screen/MainLayer.h"
 

@@ -1,7 +1,7 @@
 #include "tarsk/screen/ScreenInfo.h"
 
 #include "fenlow/layout/ScreenUtils.h"
-#include "tarsk/data/ids/GameSettings.h"
+#include "tarsk/ids/GameSettings.h"
 
 namespace Tarsk {
 

@@ -10,7 +10,7 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/SOUND_TYPE.h"
+#include "tarsk/enums/SOUND_TYPE.h"
 #include "tarsk/sound/SoundOptions.h"
 
 namespace Tarsk::Sound {

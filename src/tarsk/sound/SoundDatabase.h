@@ -11,7 +11,7 @@
 
 #include "parvelin/base/ParvelinUtils.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/SOUND_TYPE.h"
+#include "tarsk/enums/SOUND_TYPE.h"
 
 namespace Engine::Audio {
 class CueSheet;

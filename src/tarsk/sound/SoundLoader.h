@@ -11,7 +11,7 @@
 #include "engine/Behaviour.h"
 #include "parvelin/base/ParvelinUtils.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/SOUND_TYPE.h"
+#include "tarsk/enums/SOUND_TYPE.h"
 #include "tarsk/mst/story/SoundId.h"
 #include "tarsk/sound/SoundDatabase.h"
 

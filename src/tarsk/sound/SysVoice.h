@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "system/Delegate.h"
-#include "tarsk/data/enums/SYSTEM_VOICE_TYPE.h"
+#include "tarsk/enums/SYSTEM_VOICE_TYPE.h"
 
 namespace Tarsk {
 

@@ -8,7 +8,7 @@
 #include "fenlow/text/Format.h"
 #include "fenlow/text/UrlText.h"
 #include "system/Statics.h"
-#include "tarsk/data/enums/Constants.h"
+#include "tarsk/enums/Constants.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/screen/MainLayer.h"

@@ -9,7 +9,7 @@
 
 #include "fenlow/time/GameTime.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/DATE_LINE_TYPE.h"
+#include "tarsk/enums/DATE_LINE_TYPE.h"
 
 namespace Tarsk {
 

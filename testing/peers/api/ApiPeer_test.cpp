@@ -10,10 +10,10 @@
 
 #include "peers/api/ApiPeer.h"
 #include "peers/api/ApiRoutes.h"
-#include "tarsk/data/records/RecordFields.h"
-#include "tarsk/data/records/RecordJson.h"
-#include "tarsk/data/records/RecvPayloads.h"
-#include "tarsk/data/records/SendParams.h"
+#include "tarsk/records/RecordFields.h"
+#include "tarsk/records/RecordJson.h"
+#include "tarsk/records/RecvPayloads.h"
+#include "tarsk/records/SendParams.h"
 
 namespace {
 
@@ -371,6 +371,16 @@ TEST_F(ApiPeerGame, GiftsMoveIntoHoldingsOnceAndStaminaRecoverySpendsAnItem) {
   EXPECT_EQ(Code("item_use", {{"id", stack}, {"amount", 9}}), 20);  // 8 left
   EXPECT_EQ(Code("item_use", {{"id", StackOf(*this, 2)}, {"amount", 1}}), 21);  // a ticket restores nothing
   EXPECT_EQ(Code("item_use", {{"id", 123456789}, {"amount", 1}}), 19);
+}
+
+TEST_F(ApiPeerGame, PredecessorAlignmentAnswersItsOutcomeAsAStatus) {
+  // 0 aligned (with the user), 1 refused input, 3 already aligned; never a failing result code.
+  const Json empty = Data("qx_migrate", {{"qx_user_id", ""}, {"password", "secret"}});
+  EXPECT_EQ(empty["qx_migrate_status"], 1);
+  const Json aligned = Data("qx_migrate", {{"qx_user_id", "qx-7"}, {"password", "secret"}});
+  EXPECT_EQ(aligned["qx_migrate_status"], 0);
+  EXPECT_EQ(aligned["user"]["id"], Data("user_get")["user"]["id"]);
+  EXPECT_EQ(Data("qx_migrate", {{"qx_user_id", "qx-7"}, {"password", "secret"}})["qx_migrate_status"], 3);
 }
 
 TEST_F(ApiPeerGame, TwoUsersAreKeptApartAndMeetAsFriends) {

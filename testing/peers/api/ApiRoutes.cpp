@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tarsk/data/records/RecordFields.h"
-#include "tarsk/data/records/RecvPayloads.h"
-#include "tarsk/data/records/SendParams.h"
+#include "tarsk/records/RecordFields.h"
+#include "tarsk/records/RecvPayloads.h"
+#include "tarsk/records/SendParams.h"
 
 namespace Testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tarsk/data/records/FuncId.h"
+#include "tarsk/records/FuncId.h"
 
 namespace Testing {
 

@@ -166,10 +166,21 @@ void AddAccountCalls(Handlers& h) {
         out.cards->push_back({card.master_card_id, static_cast<std::uint8_t>(card.evolve.empty() ? 0 : 1), 0});
     return out;
   });
+  // The second predecessor title answers its refusals as statuses (0 aligned, 1 failed,
+  // 3 already aligned), not as result codes.
   ON(QxMigrate) {
-    auto out = MigrationAnswer<Tarsk::RecvQxMigrateRData>(c, c.me.qxMigrated, in.qx_user_id, in.password);
-    out.qx_migrate_status = 1;
+    Tarsk::RecvQxMigrateRData out;
     out.lock_remain_time = 0;
+    if (in.qx_user_id.empty() || in.password.empty()) {
+      out.qx_migrate_status = 1;
+    } else if (c.me.qxMigrated) {
+      out.qx_migrate_status = 3;
+    } else {
+      c.me.qxMigrated = true;
+      out.qx_migrate_status = 0;
+      out.user = c.me.user;
+      out.gift_list = OpenGifts(c.me);
+    }
     return out;
   });
   ON(RefundBalance) {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "peers/api/GameHandlers.h"
-#include "tarsk/data/enums/EVOLVE_TYPE.h"
+#include "tarsk/enums/EVOLVE_TYPE.h"
 
 namespace Testing::Game {
 namespace {

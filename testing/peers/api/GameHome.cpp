@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "peers/api/GameHandlers.h"
-#include "tarsk/data/enums/GIVE_TYPE.h"
-#include "tarsk/data/enums/MISSION_STATUS.h"
-#include "tarsk/data/enums/REWARD_TYPE.h"
+#include "tarsk/enums/GIVE_TYPE.h"
+#include "tarsk/enums/MISSION_STATUS.h"
+#include "tarsk/enums/REWARD_TYPE.h"
 
 namespace Testing::Game {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "peers/api/GameHandlers.h"
-#include "tarsk/data/enums/EVENT_POINT_TYPE.h"
+#include "tarsk/enums/EVENT_POINT_TYPE.h"
 
 namespace Testing::Game {
 namespace {

@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "fenlow/general/EnumUtils.h"
-#include "tarsk/data/enums/GIVE_TYPE.h"
-#include "tarsk/data/enums/REWARD_TYPE.h"
+#include "tarsk/enums/GIVE_TYPE.h"
+#include "tarsk/enums/REWARD_TYPE.h"
 #include "tarsk/masterdata/base/Csv.h"
 
 namespace Testing::Game {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "peers/api/GameMaster.h"
-#include "tarsk/data/records/FuncId.h"
+#include "tarsk/records/FuncId.h"
 
 namespace Testing::Game {
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "peers/api/GameHandlers.h"
-#include "tarsk/data/enums/POINT_TYPE.h"
-#include "tarsk/data/enums/REWARD_TYPE.h"
+#include "tarsk/enums/POINT_TYPE.h"
+#include "tarsk/enums/REWARD_TYPE.h"
 
 namespace Testing::Game {
 namespace {

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "peers/api/GameHandlers.h"
-#include "tarsk/data/enums/STATUS.h"
+#include "tarsk/enums/STATUS.h"
 
 namespace Testing::Game {
 namespace {

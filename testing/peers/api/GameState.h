@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "peers/api/GameMaster.h"
-#include "tarsk/data/enums/FRIEND_STATUS.h"
-#include "tarsk/data/enums/RESULT_CODE.h"
-#include "tarsk/data/records/RecordFields.h"
-#include "tarsk/data/records/RecordJson.h"
-#include "tarsk/data/records/RecvPayloads.h"
-#include "tarsk/data/records/SendParams.h"
+#include "tarsk/enums/FRIEND_STATUS.h"
+#include "tarsk/enums/RESULT_CODE.h"
+#include "tarsk/records/RecordFields.h"
+#include "tarsk/records/RecordJson.h"
+#include "tarsk/records/RecvPayloads.h"
+#include "tarsk/records/SendParams.h"
 
 namespace Testing::Game {
 

@@ -32,4 +32,16 @@ inline Scenes::Live::LiveRunConfig RunConfig(const std::vector<Row>& rows, bool 
   return cfg;
 }
 
+// A scripted touch of `finger` at a live time on a lane, `dx`, `dy` pixels off its point.
+inline Scenes::Live::ScriptTouch At(float time, int finger, Scenes::Live::ScriptTouch::Phase phase, int lane,
+                                    float dx = 0.0f, float dy = 0.0f) {
+  Scenes::Live::ScriptTouch t;
+  t.time = time;
+  t.finger = finger;
+  t.phase = phase;
+  t.lane = lane;
+  t.position = {dx, dy};
+  return t;
+}
+
 }  // namespace Lumeva::Testing

@@ -26,8 +26,8 @@
 #include "tarsk/data/managers/MngTitleData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
-#include "tarsk/data/records/recv/RecvItemUseR.h"
-#include "tarsk/data/records/recv/RecvUserGetR.h"
+#include "tarsk/records/recv/RecvItemUseR.h"
+#include "tarsk/records/recv/RecvUserGetR.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
 #include "tarsk/network/Protocol.h"
 

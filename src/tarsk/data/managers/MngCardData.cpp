@@ -8,7 +8,7 @@
 #include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/mst/cards/CardMstTable.h"
-#include "tarsk/data/records/recv/RecvCardEvolveR.h"
+#include "tarsk/records/recv/RecvCardEvolveR.h"
 #include "tarsk/network/Protocol.h"
 
 namespace Tarsk {

@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "fenlow/collections/ListDictionary.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/CARD_EPISODE_TYPE.h"
+#include "tarsk/enums/CARD_EPISODE_TYPE.h"
 #include "tarsk/data/model/CardData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

@@ -6,7 +6,7 @@
 
 #include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/managers/testing/MemberManagerTest.h"
-#include "tarsk/data/records/recv/RecvCardEvolveR.h"
+#include "tarsk/records/recv/RecvCardEvolveR.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/network/Protocol.h"
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "fenlow/collections/ListDictionary.h"
-#include "tarsk/data/enums/POINT_TYPE.h"
+#include "tarsk/enums/POINT_TYPE.h"
 #include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/model/GroupData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

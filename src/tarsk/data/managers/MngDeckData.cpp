@@ -12,8 +12,8 @@
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/TextId.h"
 #include "tarsk/masterdata/TextMstTable.h"
-#include "tarsk/data/records/recv/RecvDeckUpdateR.h"
-#include "tarsk/data/records/recv/RecvUserGetR.h"
+#include "tarsk/records/recv/RecvDeckUpdateR.h"
+#include "tarsk/records/recv/RecvUserGetR.h"
 #include "tarsk/network/Protocol.h"
 
 namespace Tarsk {

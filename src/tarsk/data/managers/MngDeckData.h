@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "system/Delegate.h"
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/DeckData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

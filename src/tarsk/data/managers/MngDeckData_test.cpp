@@ -9,7 +9,7 @@
 #include "tarsk/data/managers/testing/MemberManagerTest.h"
 #include "tarsk/data/model/DeckNamePort.h"
 #include "tarsk/data/model/HeldAmounts.h"
-#include "tarsk/data/records/recv/RecvUserGetR.h"
+#include "tarsk/records/recv/RecvUserGetR.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/network/Protocol.h"
 

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "fenlow/collections/ListDictionary.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/RANKING_TYPE.h"
+#include "tarsk/enums/RANKING_TYPE.h"
 #include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/model/EventData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "system/Statics.h"
-#include "tarsk/data/records/recv/RecvExchangeGetR.h"
-#include "tarsk/data/records/recv/RecvExchangeR.h"
+#include "tarsk/records/recv/RecvExchangeGetR.h"
+#include "tarsk/records/recv/RecvExchangeR.h"
 #include "tarsk/mst/gacha/ExchangeTables.h"
 #include "tarsk/network/Protocol.h"
 

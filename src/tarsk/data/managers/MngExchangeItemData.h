@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "fenlow/collections/ListDictionary.h"
 #include "system/Delegate.h"
 #include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/model/ExchangeItemData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

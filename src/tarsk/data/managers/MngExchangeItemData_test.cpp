@@ -4,8 +4,8 @@
 
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/masterdata/MstTestSupport.h"
-#include "tarsk/data/records/recv/RecvExchangeGetR.h"
-#include "tarsk/data/records/recv/RecvExchangeR.h"
+#include "tarsk/records/recv/RecvExchangeGetR.h"
+#include "tarsk/records/recv/RecvExchangeR.h"
 #include "tarsk/mst/gacha/ExchangeTables.h"
 #include "tarsk/network/Protocol.h"
 

@@ -10,12 +10,12 @@
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
-#include "tarsk/data/records/recv/RecvFriendDeleteR.h"
-#include "tarsk/data/records/recv/RecvFriendGetR.h"
-#include "tarsk/data/records/recv/RecvFriendRequestApproveR.h"
-#include "tarsk/data/records/recv/RecvFriendRequestCancelR.h"
-#include "tarsk/data/records/recv/RecvFriendRequestR.h"
-#include "tarsk/data/records/recv/RecvFriendSearchRecommendR.h"
+#include "tarsk/records/recv/RecvFriendDeleteR.h"
+#include "tarsk/records/recv/RecvFriendGetR.h"
+#include "tarsk/records/recv/RecvFriendRequestApproveR.h"
+#include "tarsk/records/recv/RecvFriendRequestCancelR.h"
+#include "tarsk/records/recv/RecvFriendRequestR.h"
+#include "tarsk/records/recv/RecvFriendSearchRecommendR.h"
 #include "tarsk/network/Protocol.h"
 
 namespace Tarsk {

@@ -9,12 +9,12 @@
 
 #include "fenlow/collections/ListDictionary.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/FRIEND_STATUS.h"
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/FRIEND_STATUS.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/model/FriendData.h"
-#include "tarsk/data/records/recv/RecvFriendGetUserIdsR.h"
-#include "tarsk/data/records/recv/RecvFriendSearchR.h"
+#include "tarsk/records/recv/RecvFriendGetUserIdsR.h"
+#include "tarsk/records/recv/RecvFriendSearchR.h"
 
 namespace Tarsk {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "fenlow/collections/ListDictionary.h"
-#include "tarsk/data/enums/FUNCTION_ID.h"
+#include "tarsk/enums/FUNCTION_ID.h"
 #include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/model/FriendData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

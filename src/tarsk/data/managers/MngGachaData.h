@@ -10,11 +10,11 @@
 
 #include "fenlow/collections/ListDictionary.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/model/GachaData.h"
 #include "tarsk/data/model/GachaItemData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/GroupData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

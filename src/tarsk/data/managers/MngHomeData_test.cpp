@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tarsk/data/managers/testing/ManagerTest.h"
-#include "tarsk/data/records/RecvPayloads.h"
+#include "tarsk/records/RecvPayloads.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/network/Protocol.h"
 

@@ -5,7 +5,7 @@
 #include "system/Statics.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
-#include "tarsk/data/records/recv/RecvItemUseR.h"
+#include "tarsk/records/recv/RecvItemUseR.h"
 #include "tarsk/network/Protocol.h"
 
 namespace Tarsk {

@@ -10,14 +10,14 @@
 
 #include "fenlow/collections/ListDictionary.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/LIVE_LEVEL.h"
-#include "tarsk/data/enums/MULTI_LIVE_END_STATUS.h"
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/MULTI_LIVE_END_STATUS.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/model/FriendData.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/UnionValue.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 #include "tarsk/mst/music/LiveRecommendMstTable.h"
 
 namespace Tarsk {

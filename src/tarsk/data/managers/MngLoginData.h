@@ -23,7 +23,7 @@
 #include "system/Delegate.h"
 #include "system/Event.h"
 #include "tarsk/boot/IServerConfig.h"
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/RESULT_CODE.h"
 
 namespace Tarsk {
 

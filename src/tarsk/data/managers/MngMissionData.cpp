@@ -5,9 +5,9 @@
 
 #include "system/Statics.h"
 #include "tarsk/data/model/MissionDataPort.h"
-#include "tarsk/data/records/recv/RecvMissionClearR.h"
-#include "tarsk/data/records/recv/RecvMissionGetR.h"
-#include "tarsk/data/records/recv/RecvMissionReceiveR.h"
+#include "tarsk/records/recv/RecvMissionClearR.h"
+#include "tarsk/records/recv/RecvMissionGetR.h"
+#include "tarsk/records/recv/RecvMissionReceiveR.h"
 #include "tarsk/network/Protocol.h"
 
 namespace Tarsk {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "system/Delegate.h"
 #include "tarsk/data/managers/ManagerSupport.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "fenlow/collections/ListDictionary.h"
 #include "system/Delegate.h"
 #include "tarsk/data/managers/ManagerSupport.h"

@@ -5,9 +5,9 @@
 
 #include "system/Statics.h"
 #include "tarsk/data/managers/ManagerSupport.h"
-#include "tarsk/data/records/recv/RecvGiftGetR.h"
-#include "tarsk/data/records/recv/RecvGiftReceiveR.h"
-#include "tarsk/data/records/recv/RecvHomeR.h"
+#include "tarsk/records/recv/RecvGiftGetR.h"
+#include "tarsk/records/recv/RecvGiftReceiveR.h"
+#include "tarsk/records/recv/RecvHomeR.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/network/Protocol.h"

@@ -9,9 +9,9 @@
 
 #include "fenlow/collections/ListDictionary.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "tarsk/data/model/PresentBoxData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

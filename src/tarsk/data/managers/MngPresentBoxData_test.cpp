@@ -4,9 +4,9 @@
 
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
-#include "tarsk/data/records/recv/RecvGiftGetR.h"
-#include "tarsk/data/records/recv/RecvGiftReceiveR.h"
-#include "tarsk/data/records/recv/RecvHomeR.h"
+#include "tarsk/records/recv/RecvGiftGetR.h"
+#include "tarsk/records/recv/RecvGiftReceiveR.h"
+#include "tarsk/records/recv/RecvHomeR.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/network/Protocol.h"

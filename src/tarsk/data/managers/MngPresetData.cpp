@@ -1,7 +1,7 @@
 #include "tarsk/data/managers/MngPresetData.h"
 
 #include "system/Statics.h"
-#include "tarsk/data/records/recv/RecvPresetGetR.h"
+#include "tarsk/records/recv/RecvPresetGetR.h"
 #include "tarsk/network/Protocol.h"
 
 namespace Tarsk {

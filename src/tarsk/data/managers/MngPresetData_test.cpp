@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tarsk/data/managers/testing/MemberManagerTest.h"
-#include "tarsk/data/records/recv/RecvPresetGetR.h"
+#include "tarsk/records/recv/RecvPresetGetR.h"
 #include "tarsk/network/Protocol.h"
 
 namespace Tarsk {

@@ -2,8 +2,8 @@
 
 #include "system/Statics.h"
 #include "tarsk/data/model/ShopBuyPort.h"
-#include "tarsk/data/records/recv/RecvShopBuyR.h"
-#include "tarsk/data/records/recv/RecvShopR.h"
+#include "tarsk/records/recv/RecvShopBuyR.h"
+#include "tarsk/records/recv/RecvShopR.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/network/Protocol.h"
 

@@ -10,7 +10,7 @@
 #include "system/Delegate.h"
 #include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/model/ShopItemData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "tarsk/data/managers/ManagerSupport.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

@@ -9,7 +9,7 @@
 #include "tarsk/data/model/MissionData.h"
 #include "tarsk/data/model/MissionDataPort.h"
 #include "tarsk/data/model/StoryDataPort.h"
-#include "tarsk/data/records/recv/RecvStoryReadR.h"
+#include "tarsk/records/recv/RecvStoryReadR.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/mst/story/StoryReleaseTables.h"

@@ -1,8 +1,8 @@
 #include "tarsk/data/managers/MngSubscriptionData.h"
 
 #include "system/Statics.h"
-#include "tarsk/data/records/recv/RecvSubscriptionRestoreR.h"
-#include "tarsk/data/records/recv/RecvSubscriptionWallpaperR.h"
+#include "tarsk/records/recv/RecvSubscriptionRestoreR.h"
+#include "tarsk/records/recv/RecvSubscriptionWallpaperR.h"
 #include "tarsk/network/Protocol.h"
 
 namespace Tarsk {

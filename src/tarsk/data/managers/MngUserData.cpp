@@ -6,7 +6,7 @@
 #include "system/Statics.h"
 #include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/data/model/UserRankPort.h"
-#include "tarsk/data/records/recv/RecvUserDetailR.h"
+#include "tarsk/records/recv/RecvUserDetailR.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"

@@ -11,11 +11,11 @@
 
 #include "fenlow/time/GameTime.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/BAND_CATEGORY.h"
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "tarsk/data/managers/ManagerSupport.h"
 #include "tarsk/data/model/UserData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

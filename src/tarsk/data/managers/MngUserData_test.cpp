@@ -6,7 +6,7 @@
 
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/model/UserRankPort.h"
-#include "tarsk/data/records/recv/RecvUserDetailR.h"
+#include "tarsk/records/recv/RecvUserDetailR.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
 

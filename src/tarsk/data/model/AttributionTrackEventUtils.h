@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "tarsk/data/enums/TRACKING_TYPE.h"
+#include "tarsk/enums/TRACKING_TYPE.h"
 #include "tarsk/mst/home/AdjustTrackingListMstTable.h"
 
 namespace Tarsk {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "tarsk/data/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/mst/home/IBingoRewardSettingMst.h"
 #include "tarsk/mst/home/IRewardMst.h"

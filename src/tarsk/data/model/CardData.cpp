@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "tarsk/data/enums/EventTypeExtensions.h"
+#include "tarsk/enums/EventTypeExtensions.h"
 #include "tarsk/data/model/CardUtils.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/ModelMath.h"

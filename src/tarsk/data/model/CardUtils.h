@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "system/Int.h"
-#include "tarsk/data/enums/RARITY.h"
+#include "tarsk/enums/RARITY.h"
 #include "tarsk/mst/cards/EvolveItemConditionMstTable.h"
 
 namespace Tarsk {

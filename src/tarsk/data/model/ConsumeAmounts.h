@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tarsk/data/enums/CONSUME_TYPE.h"
+#include "tarsk/enums/CONSUME_TYPE.h"
 
 namespace Tarsk::ConsumeTypeExtensions {
 

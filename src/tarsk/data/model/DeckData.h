@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tarsk/data/model/DeckNamePort.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

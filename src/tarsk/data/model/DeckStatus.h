@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "system/Int.h"
-#include "tarsk/data/enums/CARD_TYPE.h"
-#include "tarsk/data/enums/SKILL_CARD_TYPE.h"
+#include "tarsk/enums/CARD_TYPE.h"
+#include "tarsk/enums/SKILL_CARD_TYPE.h"
 
 namespace Tarsk {
 

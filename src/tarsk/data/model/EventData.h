@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "fenlow/time/GameTime.h"
-#include "tarsk/data/enums/EVENT_POINT_TYPE.h"
+#include "tarsk/enums/EVENT_POINT_TYPE.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/RewardData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mst/events/EventCardBonusTables.h"
 #include "tarsk/mst/events/EventPointTables.h"

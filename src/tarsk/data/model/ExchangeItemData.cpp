@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tarsk/data/enums/RewardTypeExtensions.h"
+#include "tarsk/enums/RewardTypeExtensions.h"
 #include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/EventDataPort.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "tarsk/data/enums/POINT_TYPE.h"
-#include "tarsk/data/enums/REWARD_TYPE.h"
+#include "tarsk/enums/POINT_TYPE.h"
+#include "tarsk/enums/REWARD_TYPE.h"
 #include "tarsk/mst/gacha/ExchangeTables.h"
 
 namespace Tarsk {

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "tarsk/data/enums/CARD_TYPE.h"
+#include "tarsk/enums/CARD_TYPE.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/UserData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

@@ -6,7 +6,7 @@
 #include "tarsk/data/model/OfferStatePort.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
-#include "tarsk/ui/text/LumevaTimeUtil.h"
+#include "tarsk/text/LumevaTimeUtil.h"
 
 namespace Tarsk {
 

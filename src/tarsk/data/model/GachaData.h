@@ -11,7 +11,7 @@
 
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/model/GachaSetData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

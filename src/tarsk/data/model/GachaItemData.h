@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tarsk/data/enums/RARITY.h"
-#include "tarsk/data/enums/REWARD_TYPE.h"
+#include "tarsk/enums/RARITY.h"
+#include "tarsk/enums/REWARD_TYPE.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/ItemData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 #include "tarsk/mst/gacha/LotteryDrawTables.h"
 
 namespace Tarsk {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tarsk/data/enums/LOTTERY_TYPE.h"
+#include "tarsk/enums/LOTTERY_TYPE.h"
 #include "tarsk/data/model/GachaPriceData.h"
 #include "tarsk/mst/gacha/LotteryTables.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tarsk/data/model/UnionValue.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 
 namespace Tarsk {

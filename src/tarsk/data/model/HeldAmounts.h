@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tarsk/data/enums/POINT_TYPE.h"
+#include "tarsk/enums/POINT_TYPE.h"
 
 namespace Tarsk {
 

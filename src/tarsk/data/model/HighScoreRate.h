@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tarsk/data/model/LiveData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk::HighScoreRateUtils {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tarsk/data/enums/CONSUME_TYPE.h"
-#include "tarsk/data/enums/POINT_TYPE.h"
+#include "tarsk/enums/CONSUME_TYPE.h"
+#include "tarsk/enums/POINT_TYPE.h"
 
 namespace Tarsk {
 

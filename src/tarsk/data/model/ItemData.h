@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fenlow/time/GameTime.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 
 namespace Tarsk {

@@ -9,7 +9,7 @@
 #include "fenlow/text/StringExtensions.h"
 #include "system/Exceptions.h"
 #include "system/Int.h"
-#include "tarsk/data/enums/ScoreRankExtensions.h"
+#include "tarsk/enums/ScoreRankExtensions.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "fenlow/time/GameTime.h"
-#include "tarsk/data/enums/EVENT_TYPE.h"
-#include "tarsk/data/enums/LIVE_LEVEL.h"
-#include "tarsk/data/enums/SCORE_RANK.h"
+#include "tarsk/enums/EVENT_TYPE.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/SCORE_RANK.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/music/LiveConditionMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"

@@ -12,7 +12,7 @@
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/model/MissionData.h"
 #include "tarsk/data/model/RewardData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
 
 namespace Tarsk {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "system/Delegate.h"
-#include "tarsk/data/enums/LIVE_LEVEL.h"
-#include "tarsk/scene/SceneType.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/SceneType.h"
 
 namespace Tarsk {
 

@@ -8,7 +8,7 @@
 
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/model/RewardData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 #include "tarsk/mst/home/MissionMstTable.h"
 #include "tarsk/mst/home/MissionRewardMstTable.h"
 

@@ -1,6 +1,6 @@
 #include "tarsk/data/model/MissionUtils.h"
 
-#include "tarsk/data/enums/MissionTypeExtensions.h"
+#include "tarsk/enums/MissionTypeExtensions.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/EventDataPort.h"

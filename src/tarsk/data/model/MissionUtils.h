@@ -8,7 +8,7 @@
 #include <string>
 
 #include "system/Delegate.h"
-#include "tarsk/scene/SceneType.h"
+#include "tarsk/enums/SceneType.h"
 
 namespace Tarsk {
 

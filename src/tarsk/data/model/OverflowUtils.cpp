@@ -5,7 +5,7 @@
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/TextId.h"
 #include "tarsk/masterdata/TextMstTable.h"
-#include "tarsk/ui/text/LumevaFormatExtensions.h"
+#include "tarsk/text/LumevaFormatExtensions.h"
 
 namespace Tarsk {
 namespace {

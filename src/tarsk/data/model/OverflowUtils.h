@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tarsk/data/enums/RARITY.h"
+#include "tarsk/enums/RARITY.h"
 
 namespace Tarsk {
 

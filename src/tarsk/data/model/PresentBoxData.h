@@ -6,7 +6,7 @@
 
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/model/RewardData.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 
 namespace Tarsk {
 

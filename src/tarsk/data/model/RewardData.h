@@ -8,9 +8,9 @@
 
 #include "fenlow/time/GameTime.h"
 
-#include "tarsk/data/enums/GIVE_TYPE.h"
-#include "tarsk/data/enums/REWARD_TYPE.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/enums/GIVE_TYPE.h"
+#include "tarsk/enums/REWARD_TYPE.h"
+#include "tarsk/records/ProtocolData.h"
 #include "tarsk/mst/home/IRewardMst.h"
 
 namespace Tarsk {

@@ -1,6 +1,6 @@
 #include "tarsk/data/model/RewardUtils.h"
 
-#include "tarsk/data/enums/RewardTypeExtensions.h"
+#include "tarsk/enums/RewardTypeExtensions.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/data/model/OverflowUtils.h"

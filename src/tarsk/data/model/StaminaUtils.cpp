@@ -4,7 +4,7 @@
 
 #include "system/Int.h"
 #include "system/Statics.h"
-#include "tarsk/data/enums/LiveTypeExtensions.h"
+#include "tarsk/enums/LiveTypeExtensions.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/data/model/ItemData.h"

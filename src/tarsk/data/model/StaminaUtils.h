@@ -5,7 +5,7 @@
 #include <string>
 
 #include "system/Delegate.h"
-#include "tarsk/data/enums/LIVE_TYPE.h"
+#include "tarsk/enums/LIVE_TYPE.h"
 
 namespace Tarsk {
 

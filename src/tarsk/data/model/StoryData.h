@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tarsk/data/enums/STORY_TYPE.h"
+#include "tarsk/enums/STORY_TYPE.h"
 #include "tarsk/mst/home/IRewardMst.h"
 #include "tarsk/mst/story/StoryReleaseTables.h"
 #include "tarsk/mst/story/StoryTables.h"

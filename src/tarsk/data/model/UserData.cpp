@@ -4,7 +4,7 @@
 
 #include "system/Int.h"
 #include "tarsk/data/model/AttributionTrackEventUtils.h"
-#include "tarsk/data/enums/PROFILE_TYPE.h"
+#include "tarsk/enums/PROFILE_TYPE.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 
 namespace Tarsk {

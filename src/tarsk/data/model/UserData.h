@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "fenlow/time/GameTime.h"
-#include "tarsk/data/enums/CARD_TYPE.h"
-#include "tarsk/data/enums/TITLE_CATEGORY.h"
+#include "tarsk/enums/CARD_TYPE.h"
+#include "tarsk/enums/TITLE_CATEGORY.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/DeckData.h"
 #include "tarsk/data/model/GroupData.h"
 #include "tarsk/data/model/UnionValue.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
 

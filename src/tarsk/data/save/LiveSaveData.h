@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "system/Delegate.h"
-#include "tarsk/data/enums/BAND_CATEGORY.h"
-#include "tarsk/data/enums/CARD_TYPE.h"
-#include "tarsk/data/enums/LIVE_LEVEL.h"
-#include "tarsk/data/enums/LIVE_TYPE.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/CARD_TYPE.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/LIVE_TYPE.h"
 #include "tarsk/data/save/SaveSection.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 

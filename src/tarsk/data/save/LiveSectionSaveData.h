@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tarsk/data/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/data/save/SaveSection.h"
 
 namespace Tarsk::Data::SaveData {

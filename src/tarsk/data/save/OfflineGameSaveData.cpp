@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tarsk/data/records/RecordJson.h"
+#include "tarsk/records/RecordJson.h"
 
 namespace Tarsk::Data::SaveData {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 #include "tarsk/data/save/SaveSection.h"
 
 namespace Tarsk::Data::SaveData {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tarsk/data/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

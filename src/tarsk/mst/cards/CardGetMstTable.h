@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "system/Delegate.h"
-#include "tarsk/data/enums/GET_CATEGORY.h"
+#include "tarsk/enums/GET_CATEGORY.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {
@@ -36,10 +36,21 @@ class CardGetMstTable final
   // The display name of a source row by its id, none when the row is missing.
   using SourceNameLookup = System::Func<std::optional<std::string>, std::uint32_t>;
   // Sets the lookup of the sources of one category: the lottery (GACHA), event (EVENT),
-  // exchange (EXCHANGE) or story chapter (STORY) names, set by the owners of those tables.
-  // Without a lookup no source is found. Other categories are ignored.
+  // exchange (EXCHANGE) or story chapter (STORY) names. The owners of those tables set it
+  // whenever their table loads (NamesOf, below). Without a lookup no source is found. Other
+  // categories are ignored.
   static void SetSourceNameLookup(GET_CATEGORY category, SourceNameLookup lookup);
   static std::optional<std::string> FindSourceName(GET_CATEGORY category, std::uint32_t id);
+
+  // The lookup of the `Name` of a row of `Table` by its id, read from the table at each call.
+  template <class Table>
+  static SourceNameLookup NamesOf() {
+    return SourceNameLookup([](std::uint32_t id) -> std::optional<std::string> {
+      auto row = Table::Get(id);
+      if (row == nullptr) return std::nullopt;
+      return std::string(row->Name());
+    });
+  }
 };
 
 }  // namespace Tarsk

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "tarsk/data/enums/CARD_TYPE.h"
-#include "tarsk/data/enums/GET_CATEGORY.h"
-#include "tarsk/data/enums/RARITY.h"
+#include "tarsk/enums/CARD_TYPE.h"
+#include "tarsk/enums/GET_CATEGORY.h"
+#include "tarsk/enums/RARITY.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "tarsk/data/enums/RARITY.h"
+#include "tarsk/enums/RARITY.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

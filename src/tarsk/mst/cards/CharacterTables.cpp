@@ -1,5 +1,5 @@
 #include "fenlow/layout/ColorUtils.h"
-#include "tarsk/data/enums/BandCategoryExtensions.h"
+#include "tarsk/enums/BandCategoryExtensions.h"
 #include "tarsk/masterdata/DateConditionMstTable.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/MstTableRegistry.h"

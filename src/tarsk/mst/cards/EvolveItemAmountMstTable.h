@@ -6,8 +6,8 @@
 #include <string>
 #include <tuple>
 
-#include "tarsk/data/enums/ITEM_EFFECT_TYPE.h"
-#include "tarsk/data/enums/RARITY.h"
+#include "tarsk/enums/ITEM_EFFECT_TYPE.h"
+#include "tarsk/enums/RARITY.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

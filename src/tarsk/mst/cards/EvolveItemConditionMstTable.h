@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "tarsk/data/enums/EVOLVE_ITEM_CONDITION_TYPE.h"
+#include "tarsk/enums/EVOLVE_ITEM_CONDITION_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "tarsk/data/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tarsk/data/enums/SKILL_MAIN_EFFECT_TYPE.h"
-#include "tarsk/data/enums/SKILL_MAIN_TRIGGER_TYPE.h"
-#include "tarsk/data/enums/SKILL_SUB_TARGET_TYPE.h"
+#include "tarsk/enums/SKILL_MAIN_EFFECT_TYPE.h"
+#include "tarsk/enums/SKILL_MAIN_TRIGGER_TYPE.h"
+#include "tarsk/enums/SKILL_SUB_TARGET_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "tarsk/data/enums/SKILL_CARD_TYPE.h"
-#include "tarsk/data/enums/STATUS_UP_TYPE.h"
+#include "tarsk/enums/SKILL_CARD_TYPE.h"
+#include "tarsk/enums/STATUS_UP_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

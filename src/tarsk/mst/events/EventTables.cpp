@@ -1,6 +1,7 @@
 #include "tarsk/mst/events/EventTables.h"
 
 #include "tarsk/masterdata/MstTableRegistry.h"
+#include "tarsk/mst/cards/CardGetMstTable.h"
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::EventMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::EventTypeMstTable);
@@ -14,6 +15,10 @@ LUMEVA_MST_ROW_DEFINE(Tarsk::EventStoryMst);
 LUMEVA_MST_ROW_DEFINE(Tarsk::EventScoreMst);
 
 namespace Tarsk {
+
+void EventMstTable::LoadPostProcess() {
+  CardGetMstTable::SetSourceNameLookup(GET_CATEGORY::EVENT, CardGetMstTable::NamesOf<EventMstTable>());
+}
 
 void EventMst::AfterParsed() {
   m_ResultClosedDate = Fenlow::GameTime::TryParseUtcToLocal(_resultClosedDate);

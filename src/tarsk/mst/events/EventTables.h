@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "fenlow/time/GameTime.h"
-#include "tarsk/data/enums/BAND_CATEGORY.h"
-#include "tarsk/data/enums/EVENT_TYPE.h"
-#include "tarsk/data/enums/MEMBER_RANKING_TYPE.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/EVENT_TYPE.h"
+#include "tarsk/enums/MEMBER_RANKING_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {
@@ -45,6 +45,8 @@ struct EventMst final : IGameMst {
 class EventMstTable final : public GameMstTableBase<EventMstTable, EventMst, std::uint32_t> {
   LUMEVA_MST_TABLE(EventMstTable, "Mst/event");
   static std::uint32_t KeyOf(const EventMst& row) { return row.Id(); }
+  // Gives the card acquisition texts of event cards the events' names.
+  static void LoadPostProcess();
 };
 
 struct EventTypeMst final : IGameMst {

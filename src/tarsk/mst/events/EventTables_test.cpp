@@ -1,13 +1,15 @@
 // What the event tables add to the table template: the event dates, the card bonus lists by
-// kind and the event-type key.
+// kind, the event-type key and the event names of the cards' acquisition texts.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/cards/CardGetMstTable.h"
 #include "tarsk/mst/events/EventCardBonusTables.h"
 #include "tarsk/mst/events/EventTables.h"
 
@@ -69,6 +71,12 @@ TEST_F(EventTablesTest, BonusListsByKind) {
   ExpectBonusLists<StarEventCardBonusMstTable>("event_bonus_amount_list");
   EXPECT_EQ(&StarEventCardBonusMstTable::Get(1, 1012)->GetBonusList(BonusType::Item),
             &StarEventCardBonusMstTable::Get(1, 1012)->EventBonusAmountList());
+}
+
+TEST_F(EventTablesTest, EventsNameTheCardsSources) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<EventMstTable>("id,name,master_release_label_id\n7,Star Event,1\n"));
+  EXPECT_EQ(CardGetMstTable::FindSourceName(GET_CATEGORY::EVENT, 7), "Star Event");
+  EXPECT_EQ(CardGetMstTable::FindSourceName(GET_CATEGORY::EVENT, 8), std::nullopt);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "tarsk/data/enums/CARD_TYPE.h"
-#include "tarsk/data/enums/EVENT_TYPE.h"
-#include "tarsk/data/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/CARD_TYPE.h"
+#include "tarsk/enums/EVENT_TYPE.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -17,6 +17,7 @@
 namespace Tarsk {
 namespace {
 
+using SampleTesting::ExpectCardSourcesNamed;
 using SampleTesting::ExpectRewardsExist;
 using SampleTesting::HasSet;
 using SampleTesting::IsCard;
@@ -134,6 +135,8 @@ TEST_F(EventSampleDataTest, BonusesMultiplayerAndStarRowsReferToTheirEvents) {
   }
   ExpectRewardsExist<StarEventLevelRewardMstTable>();
 }
+
+TEST_F(EventSampleDataTest, EventCardsNameTheirEvents) { ExpectCardSourcesNamed(GET_CATEGORY::EVENT); }
 
 }  // namespace
 }  // namespace Tarsk

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tarsk/data/enums/BILLING_PRODUCT_TYPE.h"
+#include "tarsk/enums/BILLING_PRODUCT_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/mst/home/IRewardMst.h"
 #include "tarsk/mst/gacha/RewardSetMstTable.h"

@@ -8,10 +8,10 @@
 #include <tuple>
 
 #include "fenlow/time/GameTime.h"
-#include "tarsk/data/enums/CONSUME_TYPE.h"
-#include "tarsk/data/enums/EXCHANGE_TAB.h"
-#include "tarsk/data/enums/EXCHANGE_TYPE.h"
-#include "tarsk/data/enums/TIME_RESET_TYPE.h"
+#include "tarsk/enums/CONSUME_TYPE.h"
+#include "tarsk/enums/EXCHANGE_TAB.h"
+#include "tarsk/enums/EXCHANGE_TYPE.h"
+#include "tarsk/enums/TIME_RESET_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/mst/home/IRewardMst.h"
 
@@ -35,6 +35,8 @@ struct ExchangeMst final : IGameMst {
 class ExchangeMstTable final : public GameMstTableBase<ExchangeMstTable, ExchangeMst, std::uint32_t> {
   LUMEVA_MST_TABLE(ExchangeMstTable, "Mst/exchange");
   static std::uint32_t KeyOf(const ExchangeMst& row) { return row.Id(); }
+  // Gives the card acquisition texts of exchanged cards the exchanges' names.
+  static void LoadPostProcess();
 };
 
 // One offer. ExchangeLimit 0 or less: no limit.

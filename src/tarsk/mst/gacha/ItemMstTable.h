@@ -6,10 +6,10 @@
 #include <string>
 
 #include "fenlow/time/GameTime.h"
-#include "tarsk/data/enums/ITEM_CATEGORY.h"
-#include "tarsk/data/enums/ITEM_EFFECT_TYPE.h"
-#include "tarsk/data/enums/ITEM_EXPIRE_TYPE.h"
-#include "tarsk/data/enums/ITEM_TAB.h"
+#include "tarsk/enums/ITEM_CATEGORY.h"
+#include "tarsk/enums/ITEM_EFFECT_TYPE.h"
+#include "tarsk/enums/ITEM_EXPIRE_TYPE.h"
+#include "tarsk/enums/ITEM_TAB.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <tuple>
 
-#include "tarsk/data/enums/CONSUME_TYPE.h"
-#include "tarsk/data/enums/RARITY.h"
-#include "tarsk/data/enums/REWARD_TYPE.h"
+#include "tarsk/enums/CONSUME_TYPE.h"
+#include "tarsk/enums/RARITY.h"
+#include "tarsk/enums/REWARD_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/mst/home/IRewardMst.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <tuple>
 
-#include "tarsk/data/enums/BAND_CATEGORY.h"
-#include "tarsk/data/enums/RARITY.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/RARITY.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

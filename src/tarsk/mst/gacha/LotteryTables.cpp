@@ -1,6 +1,7 @@
 #include "tarsk/mst/gacha/LotteryTables.h"
 
 #include "tarsk/masterdata/MstTableRegistry.h"
+#include "tarsk/mst/cards/CardGetMstTable.h"
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryMstTable);
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LotteryInfoMstTable);
@@ -12,3 +13,11 @@ LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryInfoMst);
 LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryCautionMst);
 LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryImageMst);
 LUMEVA_MST_ROW_DEFINE(Tarsk::LotteryStepupMst);
+
+namespace Tarsk {
+
+void LotteryMstTable::LoadPostProcess() {
+  CardGetMstTable::SetSourceNameLookup(GET_CATEGORY::GACHA, CardGetMstTable::NamesOf<LotteryMstTable>());
+}
+
+}  // namespace Tarsk

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "tarsk/data/enums/LOTTERY_TYPE.h"
+#include "tarsk/enums/LOTTERY_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {
@@ -39,6 +39,8 @@ struct LotteryMst final : IGameMst {
 class LotteryMstTable final : public GameMstTableBase<LotteryMstTable, LotteryMst, std::uint32_t> {
   LUMEVA_MST_TABLE(LotteryMstTable, "Mst/lottery");
   static std::uint32_t KeyOf(const LotteryMst& row) { return row.Id(); }
+  // Gives the card acquisition texts of gacha cards the offers' names.
+  static void LoadPostProcess();
 };
 
 struct LotteryInfoMst final : IGameMst {

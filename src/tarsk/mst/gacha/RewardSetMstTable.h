@@ -1,6 +1,7 @@
 #pragma once
 // A reward table keyed by (id, number) whose rows are also grouped by set id, each set in
-// file order (MstRowGroups.h).
+// file order (MstRowGroups.h). Emptying the index (a load that brings no file) empties the
+// sets with it, so a set lookup never answers rows that Items no longer holds.
 
 #include <cstdint>
 #include <tuple>

@@ -20,6 +20,7 @@
 namespace Tarsk {
 namespace {
 
+using SampleTesting::ExpectCardSourcesNamed;
 using SampleTesting::ExpectRewardsExist;
 using SampleTesting::HasSet;
 using SampleTesting::IsCard;
@@ -131,6 +132,8 @@ TEST_F(GachaSampleDataTest, ShopsAndExchangesReferToTheirRows) {
   ExpectRewardsExist<ShopRewardMstTable>();
   ExpectRewardsExist<ExchangeItemRewardMstTable>();
 }
+
+TEST_F(GachaSampleDataTest, GachaCardsNameTheirOffers) { ExpectCardSourcesNamed(GET_CATEGORY::GACHA); }
 
 TEST_F(GachaSampleDataTest, MembershipBenefitsNameLoginBonusesAndMissions) {
   Load<LoginBonusRewardSettingMstTable>();

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tarsk/data/enums/CONSUME_TYPE.h"
-#include "tarsk/data/enums/TIME_RESET_TYPE.h"
+#include "tarsk/enums/CONSUME_TYPE.h"
+#include "tarsk/enums/TIME_RESET_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/mst/home/IRewardMst.h"
 #include "tarsk/mst/gacha/RewardSetMstTable.h"

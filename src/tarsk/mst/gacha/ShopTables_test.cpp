@@ -1,17 +1,21 @@
-// The reward-set lookups of the paid-shop and coin-shop reward tables, and the dates the item
-// and exchange offer rows derive.
+// The reward-set lookups of the paid-shop and coin-shop reward tables, the dates the item
+// and exchange offer rows derive, and the offer and exchange names of the cards' acquisition
+// texts.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "fenlow/time/GameTime.h"
 #include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/cards/CardGetMstTable.h"
 #include "tarsk/mst/gacha/BillingTables.h"
 #include "tarsk/mst/gacha/ExchangeTables.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/gacha/LotteryTables.h"
 #include "tarsk/mst/gacha/ShopTables.h"
 
 namespace Tarsk {
@@ -105,6 +109,29 @@ INSTANTIATE_TEST_SUITE_P(Texts, DerivedDateTest,
                          ::testing::Values(DateCase{"", 0, 9}, DateCase{"not a date", 0, 9},
                                            DateCase{"2027-01-31 00:00:00", 1801353600, 9},
                                            DateCase{"2027-01-31 15:00:00", 1801407600, 0}));
+
+class CardSourceNameTest : public ::Testing::EngineTest {};
+
+// Loading the offers and the exchanges gives the card acquisition texts their names, read
+// from the tables at each call.
+TEST_F(CardSourceNameTest, OffersAndExchangesNameTheCardsSources) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<LotteryMstTable>("id,name,master_release_label_id\n1,Winter Gacha,1\n"));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<ExchangeMstTable>("id,name,master_release_label_id\n3,Medal Shop,1\n"));
+  struct Case {
+    GET_CATEGORY category;
+    std::uint32_t id;
+    std::optional<std::string> name;
+  };
+  const Case cases[] = {
+      {GET_CATEGORY::GACHA, 1, "Winter Gacha"}, {GET_CATEGORY::GACHA, 3, std::nullopt},
+      {GET_CATEGORY::EXCHANGE, 3, "Medal Shop"}, {GET_CATEGORY::EXCHANGE, 1, std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CardGetMstTable::FindSourceName(c.category, c.id), c.name) << static_cast<int>(c.category) << "/" << c.id;
+
+  ASSERT_TRUE(MstTesting::WriteAndLoad<LotteryMstTable>("id,name,master_release_label_id\n1,Spring Gacha,1\n"));
+  EXPECT_EQ(CardGetMstTable::FindSourceName(GET_CATEGORY::GACHA, 1), "Spring Gacha");
+}
 
 }  // namespace
 }  // namespace Tarsk

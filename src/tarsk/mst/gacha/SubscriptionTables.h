@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "system/Delegate.h"
-#include "tarsk/data/enums/MEMBERSHIP_WALLPAPER_CONDITION_TYPE.h"
-#include "tarsk/data/enums/SUBSCRIPTION_REWARD_TYPE.h"
-#include "tarsk/data/enums/SUBSCRIPTION_TYPE.h"
+#include "tarsk/enums/MEMBERSHIP_WALLPAPER_CONDITION_TYPE.h"
+#include "tarsk/enums/SUBSCRIPTION_REWARD_TYPE.h"
+#include "tarsk/enums/SUBSCRIPTION_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/mst/home/IRewardMst.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "system/Delegate.h"
-#include "tarsk/data/enums/HOME_BANNER_TYPE.h"
+#include "tarsk/enums/HOME_BANNER_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "tarsk/data/enums/GIVE_TYPE.h"
-#include "tarsk/data/enums/REWARD_TYPE.h"
+#include "tarsk/enums/GIVE_TYPE.h"
+#include "tarsk/enums/REWARD_TYPE.h"
 #include "tarsk/masterdata/MstRow.h"
 
 namespace Tarsk {

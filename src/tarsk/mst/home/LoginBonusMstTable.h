@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tarsk/data/enums/LOGIN_BONUS_TYPE.h"
+#include "tarsk/enums/LOGIN_BONUS_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tarsk/data/enums/MISSION_CONDITION_TYPE.h"
-#include "tarsk/data/enums/MISSION_TYPE.h"
+#include "tarsk/enums/MISSION_CONDITION_TYPE.h"
+#include "tarsk/enums/MISSION_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tarsk/data/enums/LOGIN_NOTICE_TRANSITION.h"
-#include "tarsk/data/enums/LOGIN_NOTICE_TYPE.h"
+#include "tarsk/enums/LOGIN_NOTICE_TRANSITION.h"
+#include "tarsk/enums/LOGIN_NOTICE_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/mst/home/NoticeGeneralGroupedMstTable.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tarsk/data/enums/PRESET_BACKGROUND_TYPE.h"
+#include "tarsk/enums/PRESET_BACKGROUND_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tarsk/data/enums/PRESET_FOREGROUND_TYPE.h"
+#include "tarsk/enums/PRESET_FOREGROUND_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

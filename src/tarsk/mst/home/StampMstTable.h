@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tarsk/data/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

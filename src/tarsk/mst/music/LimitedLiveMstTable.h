@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tarsk/data/enums/TIME_RESET_TYPE.h"
+#include "tarsk/enums/TIME_RESET_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

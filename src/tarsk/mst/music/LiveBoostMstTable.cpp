@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "tarsk/data/enums/Constants.h"
+#include "tarsk/enums/Constants.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
 
 LUMEVA_MST_TABLE_DEFINE(Tarsk::LiveBoostMstTable);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "tarsk/data/enums/REWARD_TYPE.h"
+#include "tarsk/enums/REWARD_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "tarsk/data/enums/LIVE_CONDITION_TYPE.h"
+#include "tarsk/enums/LIVE_CONDITION_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/masterdata/MstRowGroups.h"
 #include "tarsk/mst/music/LiveTermMst.h"

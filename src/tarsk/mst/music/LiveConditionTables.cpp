@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "system/Statics.h"
-#include "tarsk/data/enums/CARD_TYPE.h"
-#include "tarsk/data/enums/Constants.h"
-#include "tarsk/data/enums/INPUT_RESULT_TYPE.h"
-#include "tarsk/data/enums/texts/EnumNames.h"
+#include "tarsk/enums/CARD_TYPE.h"
+#include "tarsk/enums/Constants.h"
+#include "tarsk/enums/INPUT_RESULT_TYPE.h"
+#include "tarsk/masterdata/enumtexts/EnumNames.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
 #include "tarsk/masterdata/TextId.h"
 #include "tarsk/masterdata/TextMstTable.h"

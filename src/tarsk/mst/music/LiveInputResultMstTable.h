@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "tarsk/data/enums/INPUT_RESULT_TYPE.h"
+#include "tarsk/enums/INPUT_RESULT_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

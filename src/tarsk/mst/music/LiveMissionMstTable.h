@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "tarsk/data/enums/LIVE_LEVEL.h"
-#include "tarsk/data/enums/LIVE_MISSION_TYPE.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/LIVE_MISSION_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tarsk/data/enums/CARD_TYPE.h"
+#include "tarsk/enums/CARD_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "tarsk/data/enums/REWARD_TYPE.h"
+#include "tarsk/enums/REWARD_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "tarsk/data/enums/LIVE_MODE.h"
-#include "tarsk/data/enums/SCORE_RANK.h"
+#include "tarsk/enums/LIVE_MODE.h"
+#include "tarsk/enums/SCORE_RANK.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "tarsk/data/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/masterdata/MstRowGroups.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fenlow/time/GameTime.h"
-#include "tarsk/data/enums/BAND_CATEGORY.h"
-#include "tarsk/data/enums/OBTAIN_TYPE.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/OBTAIN_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "tarsk/data/enums/CONSUME_TYPE.h"
+#include "tarsk/enums/CONSUME_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

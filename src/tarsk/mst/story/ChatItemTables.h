@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "tarsk/data/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/mst/home/IRewardMst.h"
 #include "tarsk/mst/story/SoundKeyTables.h"

@@ -4,7 +4,7 @@
 
 #include "fenlow/layout/ColorUtils.h"
 #include "fenlow/text/StringExtensions.h"
-#include "tarsk/data/enums/BandCategoryExtensions.h"
+#include "tarsk/enums/BandCategoryExtensions.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
 #include "tarsk/mst/story/ChatProgressSource.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "tarsk/data/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/mst/story/IChatData.h"
 

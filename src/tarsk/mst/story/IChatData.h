@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tarsk/data/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
 
 namespace Tarsk {
 

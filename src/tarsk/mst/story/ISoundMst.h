@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tarsk/data/enums/SOUND_TYPE.h"
+#include "tarsk/enums/SOUND_TYPE.h"
 #include "tarsk/mst/story/SoundId.h"
 
 namespace Tarsk::Sound {

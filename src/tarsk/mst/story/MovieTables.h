@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "tarsk/data/enums/BAND_CATEGORY.h"
-#include "tarsk/data/enums/GET_CATEGORY.h"
-#include "tarsk/data/enums/MOVIE_LENGTH_TYPE.h"
-#include "tarsk/data/enums/MOVIE_SCREEN_TYPE.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/GET_CATEGORY.h"
+#include "tarsk/enums/MOVIE_LENGTH_TYPE.h"
+#include "tarsk/enums/MOVIE_SCREEN_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "tarsk/data/enums/SOUND_TYPE.h"
+#include "tarsk/enums/SOUND_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/mst/story/SoundId.h"
 

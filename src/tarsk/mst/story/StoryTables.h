@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "tarsk/data/enums/STORY_TYPE.h"
+#include "tarsk/enums/STORY_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/masterdata/MstRowGroups.h"
 
@@ -28,8 +28,13 @@ struct StoryMst final : IGameMst {
 
 class StoryMstTable final : public GroupedMstTableBase<StoryMstTable, StoryMst, std::uint32_t,
                                                        std::tuple<STORY_TYPE, std::uint32_t>> {
+  using Grouped = GroupedMstTableBase<StoryMstTable, StoryMst, std::uint32_t, std::tuple<STORY_TYPE, std::uint32_t>>;
+
   LUMEVA_MST_TABLE(StoryMstTable, "Mst/story");
   static std::uint32_t KeyOf(const StoryMst& row) { return row.Id(); }
+  // Groups the chapters and gives the card acquisition texts of story cards the chapters'
+  // names.
+  static void LoadPostProcess();
   // The indexed chapters are grouped by (kind, group), each group sorted by season, then chapter.
   static auto GroupIdOf(const StoryMst& row) { return std::make_tuple(row.Type(), row.MasterGroupId()); }
   static bool GroupLess(const StoryMst& a, const StoryMst& b) {

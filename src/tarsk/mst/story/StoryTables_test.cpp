@@ -1,13 +1,16 @@
-// Story chapter and part groupings, release dates and reward sets.
+// Story chapter and part groupings, release dates, reward sets and the chapter names of the
+// cards' acquisition texts.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/cards/CardGetMstTable.h"
 #include "tarsk/mst/story/StoryReleaseTables.h"
 #include "tarsk/mst/story/StoryTables.h"
 
@@ -113,6 +116,13 @@ TEST_F(StoryTablesTest, RewardSetsKeepFileOrderAndTheFirstRowOfAKey) {
   auto empty = StoryRewardMstTable::GetMstListForId(9);
   EXPECT_TRUE(empty->empty());
   EXPECT_EQ(empty, StoryRewardMstTable::GetMstListForId(10));  // one shared empty list
+}
+
+TEST_F(StoryTablesTest, ChaptersNameTheCardsSourcesAndStillGroup) {
+  ASSERT_TRUE(WriteAndLoad<StoryMstTable>(std::string(kStoryHeader) + "2,MAIN,1,1,2,Chapter 2,,,1\n"));
+  EXPECT_EQ(CardGetMstTable::FindSourceName(GET_CATEGORY::STORY, 2), "Chapter 2");
+  EXPECT_EQ(CardGetMstTable::FindSourceName(GET_CATEGORY::STORY, 3), std::nullopt);
+  EXPECT_EQ(StoryMstTable::GetStoryMstList(STORY_TYPE::MAIN, 1)->size(), 1u);
 }
 
 }  // namespace

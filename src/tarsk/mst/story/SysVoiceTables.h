@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "tarsk/data/enums/SYSTEM_VOICE_TYPE.h"
+#include "tarsk/enums/SYSTEM_VOICE_TYPE.h"
 #include "tarsk/masterdata/GameMstTable.h"
 
 namespace Tarsk {

@@ -24,26 +24,30 @@ const System::StaticReset kReset([] { S() = State{}; });
 void NgWord::SetUseMGL(std::function<bool()> isUseMGL) { S().isUseMGL = std::move(isUseMGL); }
 void NgWord::SetFacade(std::shared_ptr<INgWordFacade> facade) { S().facade = std::move(facade); }
 
-void NgWord::NgWordCheck(const std::string& text, System::Action<> onYes, System::Action<> onNo) {
+void NgWord::NgWordCheck(const std::string& text, System::Action<> onYes, System::Action<> onNo, System::Action<> onError) {
   const auto& s = S();
   std::unique_ptr<IWordFilter> filter;
   if (s.facade && s.isUseMGL && s.isUseMGL()) filter = std::make_unique<MGLWordFilter>(s.facade);
   else filter = std::make_unique<DebugWordFilter>();
-  filter->Execute(text, std::move(onYes), std::move(onNo));
+  filter->Execute(text, std::move(onYes), std::move(onNo), std::move(onError));
 }
 
 bool MGLWordFilter::IsNoProblemWord(const std::string&, KeywordFilterResult sdkResult) {
   return sdkResult == KeywordFilterResult::GRAY || sdkResult == KeywordFilterResult::OK;
 }
 
-void MGLWordFilter::Execute(const std::string& text, System::Action<> onYes, System::Action<> onNo) {
+void MGLWordFilter::Execute(const std::string& text, System::Action<> onYes, System::Action<> onNo, System::Action<> onError) {
   auto facade = m_Facade;
-  // A failed step clears the sequence: the rest never runs and neither continuation is called.
+  // A failed step clears the sequence: the rest never runs, neither verdict is called, and
+  // onError is.
   auto sequence = std::make_shared<Fenlow::StepTask>();
-  sequence->Push(Fenlow::TaskSequence::Task([facade, sequence](System::Action<> next) {
-    facade->SendGeteNGWordList(next, [sequence] { sequence->Clear(); });
+  sequence->Push(Fenlow::TaskSequence::Task([facade, sequence, onError](System::Action<> next) {
+    facade->SendGeteNGWordList(next, [sequence, onError] {
+      sequence->Clear();
+      onError.Call();
+    });
   }));
-  sequence->Push(Fenlow::TaskSequence::Task([facade, sequence, text, onYes, onNo](System::Action<> next) {
+  sequence->Push(Fenlow::TaskSequence::Task([facade, sequence, text, onYes, onNo, onError](System::Action<> next) {
     facade->SendNgWord(
         text,
         [text, onYes, onNo, next](KeywordFilterResult result) {
@@ -51,13 +55,16 @@ void MGLWordFilter::Execute(const std::string& text, System::Action<> onYes, Sys
           else onNo.Call();
           next.Call();
         },
-        [sequence] { sequence->Clear(); });
+        [sequence, onError] {
+          sequence->Clear();
+          onError.Call();
+        });
   }));
   // The sequence lives while its callbacks hold it; it lets go of itself when it ends.
   sequence->Process([sequence]() mutable { sequence->Clear(); });
 }
 
-void DebugWordFilter::Execute(const std::string& text, System::Action<> onYes, System::Action<> onNo) {
+void DebugWordFilter::Execute(const std::string& text, System::Action<> onYes, System::Action<> onNo, System::Action<>) {
   if (IsNoProbremWordDebug(text)) onYes.Call();
   else onNo.Call();
 }

@@ -4,7 +4,7 @@
 // goes to its keyword filter (first the word list is brought up to date); otherwise a local
 // development filter refuses texts containing "NgWord". When the check ends normally exactly
 // one of the two continuations runs; when a request fails its own error handling has shown the
-// error, and the check is dropped without calling either.
+// error and only `onError` (when given) runs, so a caller can give its screen back.
 
 #include <cstdint>
 #include <functional>
@@ -35,10 +35,12 @@ class NgWord {
   class IWordFilter {
    public:
     virtual ~IWordFilter() = default;
-    virtual void Execute(const std::string& text, System::Action<> onYes, System::Action<> onNo) = 0;
+    virtual void Execute(const std::string& text, System::Action<> onYes, System::Action<> onNo,
+                         System::Action<> onError) = 0;
   };
 
-  static void NgWordCheck(const std::string& text, System::Action<> onYes, System::Action<> onNo);
+  static void NgWordCheck(const std::string& text, System::Action<> onYes, System::Action<> onNo,
+                          System::Action<> onError = nullptr);
 
   // Whether the platform library is in use (the login flow's answer) and its facade; until
   // both are installed the development filter is used.
@@ -49,7 +51,7 @@ class NgWord {
 class MGLWordFilter final : public NgWord::IWordFilter {
  public:
   explicit MGLWordFilter(std::shared_ptr<INgWordFacade> facade) : m_Facade(std::move(facade)) {}
-  void Execute(const std::string& text, System::Action<> onYes, System::Action<> onNo) override;
+  void Execute(const std::string& text, System::Action<> onYes, System::Action<> onNo, System::Action<> onError) override;
   static bool IsNoProblemWord(const std::string& text, KeywordFilterResult sdkResult);
 
  private:
@@ -58,7 +60,7 @@ class MGLWordFilter final : public NgWord::IWordFilter {
 
 class DebugWordFilter final : public NgWord::IWordFilter {
  public:
-  void Execute(const std::string& text, System::Action<> onYes, System::Action<> onNo) override;
+  void Execute(const std::string& text, System::Action<> onYes, System::Action<> onNo, System::Action<> onError) override;
   static bool IsNoProbremWordDebug(const std::string& text);
 };
 

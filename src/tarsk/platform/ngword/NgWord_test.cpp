@@ -27,13 +27,13 @@ struct ScriptedFacade final : INgWordFacade {
 };
 
 struct Outcome {
-  int yes = 0, no = 0;
+  int yes = 0, no = 0, failed = 0;
 };
 
 class NgWordTest : public ::testing::Test {
  protected:
   void Check(const std::string& text) {
-    NgWord::NgWordCheck(text, [this] { ++outcome.yes; }, [this] { ++outcome.no; });
+    NgWord::NgWordCheck(text, [this] { ++outcome.yes; }, [this] { ++outcome.no; }, [this] { ++outcome.failed; });
   }
   Outcome outcome;
 };
@@ -68,17 +68,19 @@ TEST_F(NgWordTest, PlatformVerdictsAcceptGrayAndOkOnly) {
   EXPECT_EQ(facade->calls.back(), "word NgWord text");
 }
 
-TEST_F(NgWordTest, AFailedRequestCallsNeitherContinuation) {
+TEST_F(NgWordTest, AFailedRequestCallsNeitherVerdictButItsFailure) {
   auto facade = std::make_shared<ScriptedFacade>();
   NgWord::SetFacade(facade);
   NgWord::SetUseMGL([] { return true; });
   Check("name");
   facade->listError();
   EXPECT_FALSE(facade->wordComplete);
+  EXPECT_EQ(outcome.failed, 1);
   Check("name");
   facade->listSuccess();
   facade->wordError();
   EXPECT_EQ(outcome.yes + outcome.no, 0);
+  EXPECT_EQ(outcome.failed, 2);
 }
 
 TEST_F(NgWordTest, KeywordFilterSwitchedOffAcceptsEveryText) {

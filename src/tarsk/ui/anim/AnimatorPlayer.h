@@ -19,6 +19,7 @@ namespace Tarsk {
 
 class AnimatorPlayer final : public Fenlow::FenlowBehaviour, public Engine::IAnimationEventReceiver {
  public:
+  // A state to play. Our animator plays states by name, so no hash of the name is kept.
   struct StateInfo {
     std::string StateName;
     int Layer = -1;

@@ -13,7 +13,8 @@
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
+#include "tarsk/ui/carousel/CarouselScroll.h"
 #include "tarsk/ui/carousel/Scroller.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -69,44 +70,10 @@ class FavoriteBandSettingElement final : public Fenlow::RectTransformBehaviour {
   LUMEVA_COMPONENT_DECLARE(FavoriteBandSettingElement);
 };
 
-class FavoriteBandSettingScroll final : public Fenlow::RectTransformBehaviour {
+class FavoriteBandSettingScroll final
+    : public CarouselScroll<FavoriteBandSettingItem, FavoriteBandSettingElement, FavoriteBandSettingContext> {
  public:
-  static constexpr const char* kSwipeSound = "Download_Se_Swipe";
-
-  void UpdateData(const std::vector<FavoriteBandSettingItem>& items);
-  // Nothing while a scroll runs; else the sound and a scroll of m_ScrollSpeed seconds.
-  void SelectCell(int index);
-  void UpdateSelection(int index);
-  void OnFlick(float dx, float dy);
-  int CurrentIndex() const { return m_Context->SelectedIndex; }
-  bool IsScroll() const { return m_IsScroll; }
-  void setOnUpdate(System::Action<int> handler) { OnUpdate = std::move(handler); }
-  const std::vector<Engine::Ref<FavoriteBandSettingElement>>& Cells() const { return m_Cells; }
-
- protected:
-  void Awake() override;
-  void Start() override { Initialize(); }
-
- private:
-  void Initialize();
-  void UpdatePositions(float scrollPosition);
-  void Refresh();
-
-  Engine::Ref<Scroller> m_Scroller;
-  Engine::Ref<Engine::SceneObject> m_Prefab;
-  Engine::Ref<Tarsk::ButtonEvent> m_LeftArrow;
-  Engine::Ref<Tarsk::ButtonEvent> m_RightArrow;
-  float m_ScrollSpeed = 1.0f;
-  // The step between neighbouring cards in view positions (0..1 across the view).
-  float m_CellSpacing = 0.3f;
-  std::vector<Engine::Ref<Tarsk::InputGestureRect>> m_FlickList;
-  System::Action<int> OnUpdate;
-  bool m_IsScroll = false;
-  std::shared_ptr<FavoriteBandSettingContext> m_Context = std::make_shared<FavoriteBandSettingContext>();
-  std::vector<FavoriteBandSettingItem> m_Items;
-  std::vector<Engine::Ref<FavoriteBandSettingElement>> m_Cells;
-
- public:
+  using Base = CarouselScroll<FavoriteBandSettingItem, FavoriteBandSettingElement, FavoriteBandSettingContext>;
   LUMEVA_COMPONENT_DECLARE(FavoriteBandSettingScroll);
 };
 

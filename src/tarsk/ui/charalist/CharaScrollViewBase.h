@@ -16,8 +16,8 @@
 #include "system/EnumTraits.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/BAND_CATEGORY.h"
-#include "tarsk/data/enums/RARITY.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/RARITY.h"
 
 struct CharaData {
   std::uint32_t m_Id = 0;

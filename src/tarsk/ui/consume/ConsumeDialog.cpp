@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "fenlow/text/Format.h"
-#include "tarsk/data/enums/ConsumeTypeExtensions.h"
+#include "tarsk/enums/ConsumeTypeExtensions.h"
 #include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/data/model/HeldAmounts.h"
 #include "tarsk/data/model/ShopItemData.h"
@@ -11,7 +11,7 @@
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/ui/dialog/MstDialog.h"
-#include "tarsk/ui/text/LumevaFormatExtensions.h"
+#include "tarsk/text/LumevaFormatExtensions.h"
 
 namespace Tarsk {
 

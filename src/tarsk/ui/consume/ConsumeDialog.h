@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
-#include "tarsk/data/enums/CONSUME_TYPE.h"
-#include "tarsk/data/enums/POINT_TYPE.h"
+#include "tarsk/enums/CONSUME_TYPE.h"
+#include "tarsk/enums/POINT_TYPE.h"
 #include "tarsk/data/model/IConsumeData.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/mst/home/IRewardMst.h"

@@ -29,6 +29,26 @@ class ButtonEventTest : public Testing::ControlsTest {
     b = MakeButton("B", {200, 0, 100, 100});
     Frames();
   }
+  // A vertical list: a 200 x 200 view over an 800 long content with one cell near its top.
+  struct List {
+    ScrollRectUI* scroll;
+    Engine::RectTransform* content;
+    Engine::Image* cell;
+  };
+  List MakeList() {
+    auto* view = MakeImage("View", canvas->transform(), {0, 200, 200, 200});
+    auto* scroll = view->sceneObject()->AddComponent<ScrollRectUI>();
+    auto* content = Place("Content", view->transform(), {0, 200, 200, 800});
+    auto* crt = Rt(content->transform());
+    crt->setAnchorMin({0, 1});
+    crt->setAnchorMax({1, 1});
+    crt->setPivot({0.5f, 1});
+    crt->setSizeDelta({0, 800});
+    crt->setAnchoredPosition({0, 0});
+    scroll->setContent(crt);
+    scroll->setHorizontal(false);
+    return {scroll, crt, MakeImage("Cell", content->transform(), {0, 300, 200, 100})};
+  }
   ButtonEvent* MakeButton(const char* name, Engine::Rect r) {
     auto* image = MakeImage(name, canvas->transform(), r);
     return image->sceneObject()->AddComponent<ButtonEvent>();
@@ -199,19 +219,8 @@ TEST_F(ButtonEventTest, GrayoutTintsHiddenChildrenAndRestoresWhiteKeepingAlpha) 
 
 // A button inside a list: its drag area hands the drag to the list, the press ends, no click.
 TEST_F(ButtonEventTest, DragFromAButtonScrollsTheListWithoutAClick) {
-  auto* view = MakeImage("View", canvas->transform(), {0, 200, 200, 200});
-  auto* scroll = view->sceneObject()->AddComponent<ScrollRectUI>();
-  auto* content = Place("Content", view->transform(), {0, 200, 200, 800});
-  auto* crt = Rt(content->transform());
-  crt->setAnchorMin({0, 1});
-  crt->setAnchorMax({1, 1});
-  crt->setPivot({0.5f, 1});
-  crt->setSizeDelta({0, 800});
-  crt->setAnchoredPosition({0, 0});
-  scroll->setContent(crt);
-  scroll->setHorizontal(false);
+  auto [scroll, crt, cell] = MakeList();
   scroll->setInertia(false);
-  auto* cell = MakeImage("Cell", content->transform(), {0, 300, 200, 100});
   auto* button = cell->sceneObject()->AddComponent<ButtonEvent>();
   cell->sceneObject()->AddComponent<ScrollDragArea>();
   int clicks = 0;
@@ -224,6 +233,31 @@ TEST_F(ButtonEventTest, DragFromAButtonScrollsTheListWithoutAClick) {
   EXPECT_TRUE(scroll->IsElasticMove()) << "the engine's default movement is elastic";
   Frames(30);
   EXPECT_FALSE(scroll->IsElasticMove());
+}
+
+// A disabled list drops what its drag areas hand it; the button under the finger still ends
+// its press without a click.
+TEST_F(ButtonEventTest, DragAreaOfADisabledListDropsTheDrag) {
+  auto [scroll, crt, cell] = MakeList();
+  cell->sceneObject()->AddComponent<ScrollDragArea>();
+  scroll->ForceDragEnd();
+  EXPECT_FALSE(scroll->IsDrag()) << "before any drag nothing happens";
+  scroll->SetEnabled(false);
+  Frames();
+  Swipe({100, 320}, {100, 380}, 4);
+  EXPECT_FLOAT_EQ(crt->anchoredPosition().y, 0.0f);
+  EXPECT_FALSE(scroll->IsElasticMove());
+}
+
+TEST_F(ButtonEventTest, DragControlRemembersItsTouchAndSizesItsOwnRect) {
+  auto* pane = MakeImage("Pane", canvas->transform(), {0, 0, 200, 200});
+  auto* control = pane->sceneObject()->AddComponent<ScrollRectDragControll>();
+  control->SetSizeDelta(300, 120);
+  control->SetAnchoredPosition({5, 7});
+  EXPECT_EQ(control->SizeDelta(), Engine::Vector2(300, 120));
+  EXPECT_EQ(control->AnchoredPosition(), Engine::Vector2(5, 7));
+  EXPECT_EQ(control->RectTranfsform(), pane->transform());
+  EXPECT_FALSE(control->IsHit());
 }
 
 }  // namespace

@@ -61,5 +61,12 @@ std::vector<Engine::Sprite*> CachingSpriteAtlas::SpriteList() const {
 }
 
 LUMEVA_COMPONENT_DEFINE(CachingSpriteAtlas, "Tarsk.CachingSpriteAtlas", m_atlas);
+LUMEVA_COMPONENT_DEFINE(AtlasReference, "Tarsk.AtlasReference", m_list);
+
+void AtlasReference::Add(Engine::SpriteAtlas* atlas) {
+  for (const auto& held : m_list)
+    if (held.Get() == atlas) return;
+  m_list.emplace_back(atlas);
+}
 
 }  // namespace Tarsk

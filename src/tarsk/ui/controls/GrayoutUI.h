@@ -1,6 +1,7 @@
 #pragma once
 // GrayoutUI: darkens the UI graphics and sprites below an object to a fixed grey factor and
-// restores them. DraggableUI: moves a UI element with the finger, keeping the grip offset.
+// restores them. Our engine draws text only on canvases (through canvas renderers), so there
+// is no separate list of scene-space labels: every label is tinted with the UI graphics. DraggableUI: moves a UI element with the finger, keeping the grip offset.
 
 #include <vector>
 

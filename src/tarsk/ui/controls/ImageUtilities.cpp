@@ -27,6 +27,13 @@ void TrySetFillAmount(const Engine::Ref<Engine::Image>& image, long long current
 }
 }  // namespace ImageExtensions
 
+namespace SpriteRendererExtensions {
+void SetSprite(Engine::SpriteRenderer* renderer, Engine::Sprite* sprite) { renderer->setSprite(sprite); }
+void TrySetSprite(const Engine::Ref<Engine::SpriteRenderer>& renderer, Engine::Sprite* sprite) {
+  if (renderer) SetSprite(renderer.Get(), sprite);
+}
+}  // namespace SpriteRendererExtensions
+
 void ImageUI::SetSprite(Engine::Sprite* sprite) {
   if (m_image) m_image->setSprite(sprite);
 }

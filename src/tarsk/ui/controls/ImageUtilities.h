@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ParticleSystem.h"
+#include "engine/Renderers.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
@@ -21,6 +22,12 @@ void TrySetFillAmount(const Engine::Ref<Engine::Image>& image, float rate);
 void SetFillAmount(Engine::Image* image, long long current, long long max);
 void TrySetFillAmount(const Engine::Ref<Engine::Image>& image, long long current, long long max);
 }  // namespace ImageExtensions
+
+// The Try form does nothing once the renderer is destroyed.
+namespace SpriteRendererExtensions {
+void SetSprite(Engine::SpriteRenderer* renderer, Engine::Sprite* sprite);
+void TrySetSprite(const Engine::Ref<Engine::SpriteRenderer>& renderer, Engine::Sprite* sprite);
+}  // namespace SpriteRendererExtensions
 
 class ImageUI : public Fenlow::RectTransformBehaviour {
  public:
@@ -52,6 +59,7 @@ class ClipRawImageUI : public Engine::Behaviour {
   void SetTexture(Engine::Texture* texture, bool isSetUV);
   void Apply();
   Engine::RawImage* Image() const { return m_image.Get(); }
+  void SetImageForTesting(Engine::RawImage* image) { m_image = image; }
 
  protected:
   void Awake() override {

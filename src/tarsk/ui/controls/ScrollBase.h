@@ -154,6 +154,7 @@ class ScrollBase : public ScrollBaseSettings {
   void SetEmptyDataText(const std::string& text) {
     if (m_emptyDataText) m_emptyDataText->SetText(text);
   }
+  TextMeshUI* EmptyDataText() const { return m_emptyDataText.Get(); }
 
   int DataCount() const { return m_dataCount; }
   int GridCount() const { return m_BuiltOnce ? m_gridCount : std::max(1, m_grid); }
@@ -169,6 +170,31 @@ class ScrollBase : public ScrollBaseSettings {
   bool IsFitDone = true;
   const std::vector<Engine::Ref<ScrollItemParent>>& ScrollItemParents() const { return m_Rows; }
   const std::vector<Engine::Ref<T>>& ItemsOf(const ScrollItemParent* row) { return m_ItemTable[row->InstanceId()]; }
+  // The items of every row, keyed by the row's instance id.
+  const std::unordered_map<std::int64_t, std::vector<Engine::Ref<T>>>& ScrollItemTable() const { return m_ItemTable; }
+
+  // With auto-fit, the item whose row lies nearest after the view start (a row exactly at
+  // the start does not count); none without auto-fit or when no row lies after it.
+  T* GetFitItem() {
+    if (!m_isAutoFit || !m_scrollContent) return nullptr;
+    const float b = m_scrollContent->AnchoredDirPosition() - m_contentOffsetPos;
+    const bool horizontal = IsHorizontal();
+    T* found = nullptr;
+    float best = 0;
+    for (auto& row : m_Rows) {
+      if (!row) continue;
+      const Vector2 a = row->anchoredPosition();
+      const float x = b + (horizontal ? a.x : -a.y);
+      if (!(x > 0) || (found != nullptr && !(x < best))) continue;
+      for (auto& item : m_ItemTable[row->InstanceId()]) {
+        if (!item) continue;
+        found = item.Get();
+        best = x;
+        break;
+      }
+    }
+    return found;
+  }
 
   T* FetchItem(int itemIndex) {
     T* found = nullptr;
@@ -254,6 +280,21 @@ class ScrollBase : public ScrollBaseSettings {
     if (!m_scrollRect->horizontal()) m_scrollRect->setVerticalNormalizedPosition(n);
     if (!m_scrollRect->vertical()) m_scrollRect->setHorizontalNormalizedPosition(n);
     if (m_scrollRect->horizontal() && m_scrollRect->vertical()) m_scrollRect->setNormalizedPosition({n, n});
+  }
+  void SetNormalizedPosition(Vector2 n) {
+    if (m_scrollRect) m_scrollRect->setNormalizedPosition(n);
+  }
+  void SetVerticalNormalizedPosition(float n) {
+    if (m_scrollRect) m_scrollRect->setVerticalNormalizedPosition(n);
+  }
+  void SetHorizontalNormalizedPosition(float n) {
+    if (m_scrollRect) m_scrollRect->setHorizontalNormalizedPosition(n);
+  }
+  // The scroll rectangle's positions (0 without one).
+  float NormalizedPosition() const { return m_scrollRect ? m_scrollRect->NormalizedPosition() : 0.0f; }
+  float VerticalNormalizedPosition() const { return m_scrollRect ? m_scrollRect->verticalNormalizedPosition() : 0.0f; }
+  float HorizontalNormalizedPosition() const {
+    return m_scrollRect ? m_scrollRect->horizontalNormalizedPosition() : 0.0f;
   }
   void SetVelocity(float velocity, UI::ScrollDirection direction) {
     if (!m_scrollRect) return;

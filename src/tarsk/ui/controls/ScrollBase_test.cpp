@@ -163,6 +163,92 @@ TEST_F(ScrollListTest, DestroyedBeforeTheBuildStillCallsBack) {
   EXPECT_EQ(completions, 1);
 }
 
+// Auto-fit on a list at rest: the content is put a share of an item past a boundary and set
+// gliding; the snap goes on to the next boundary only past the 50 percent threshold.
+struct SnapCase {
+  const char* name;
+  float passed;      // how far the content has advanced past row 0
+  float landsAt;     // the content's anchored y after the snap
+  int page;          // what OnFitItem receives
+};
+
+class ScrollSnapTest : public ScrollListTest, public ::testing::WithParamInterface<SnapCase> {};
+
+TEST_P(ScrollSnapTest, SnapsBackOrOnByTheShareOfTheItemPassed) {
+  const SnapCase& c = GetParam();
+  list->SetAutoFit(true, 300, 50);
+  std::vector<int> pages;
+  list->OnFitItem = [&pages](int page) { pages.push_back(page); };
+  Build(100);
+  content->AddAnchoredPosition(-c.passed);
+  list->SetVelocity(1, UI::ScrollDirection::NONE);
+  EXPECT_FALSE(list->IsFitDone);
+  Frames();
+  EXPECT_TRUE(list->IsFitDone);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, c.landsAt);
+  EXPECT_EQ(pages, (std::vector<int>{c.page}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, ScrollSnapTest,
+                         ::testing::Values(SnapCase{"FortyPercentSnapsBack", 40, 0, 0},
+                                           SnapCase{"SixtyPercentSnapsOn", 60, 100, 1},
+                                           SnapCase{"OneAndSixtyPercentSnapsToTheSecond", 160, 200, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScrollListTest, NewDataCountResizesTheContentWithoutRebindingUntilAsked) {
+  Build(10);
+  bound.clear();
+  list->SetDataCount(20);
+  EXPECT_EQ(list->DataCount(), 20);
+  EXPECT_FLOAT_EQ(Rt(content->transform())->sizeDelta().y, 2000.0f);
+  EXPECT_EQ(list->ItemCount(), 6) << "rows stay";
+  EXPECT_TRUE(bound.empty());
+  list->InitializeScrollItem();
+  EXPECT_EQ(bound, (std::vector<int>{0, 1, 2, 3, 4, 5})) << "every item once, indices unchanged";
+}
+
+TEST_F(ScrollListTest, FitItemIsTheFirstRowAfterTheViewStart) {
+  Build(100);
+  list->ScrollAsPixel(150);
+  Frames();
+  EXPECT_EQ(list->GetFitItem(), nullptr) << "only with auto-fit";
+  list->SetAutoFit(true, 300, 50);
+  RowItem* fit = list->GetFitItem();
+  ASSERT_NE(fit, nullptr);
+  EXPECT_EQ(fit->Index(), 1);
+  list->ScrollAsPixel(50);
+  Frames();
+  ASSERT_NE(list->GetFitItem(), nullptr);
+  EXPECT_EQ(list->GetFitItem()->Index(), 2) << "a row exactly at the view start does not count";
+}
+
+TEST_F(ScrollListTest, GateThatNeverContinuesKeepsTheRecycledRowsContent) {
+  Build(100);
+  std::vector<std::pair<int, bool>> asked;
+  list->OnUpdateItemParent = [&asked](int scrollIndex, bool isUnder, System::Action<>) {
+    asked.emplace_back(scrollIndex, isUnder);
+  };
+  bound.clear();
+  list->ScrollAsPixel(150);
+  Frames();
+  EXPECT_EQ(asked, (std::vector<std::pair<int, bool>>{{6, false}}));
+  EXPECT_TRUE(bound.empty()) << "nothing is re-bound until the gate continues";
+  EXPECT_EQ(list->FetchItem(6), nullptr);
+  EXPECT_NE(list->FetchItem(0), nullptr) << "the recycled row still shows its old entry";
+}
+
+TEST_F(ScrollListTest, ScrollToViewMovesOnlyForEntriesOutsideTheShownRows) {
+  Build(100);
+  list->ScrollItemToView(3);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0) << "3 lies between the first and last shown entries";
+  list->ScrollItemToView(50);
+  Frames();
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 100.0f * (51 - 4)) << "entry 50 ends the view";
+  list->ScrollItemToView(10);
+  Frames();
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 100.0f * 10) << "entry 10 heads the view";
+}
+
 // Scroll curves on the vertical list: t runs from the view's bottom (0) to its top (1); the
 // first row stands at t = 0.75 and the second at 0.5.
 struct CurveCase {

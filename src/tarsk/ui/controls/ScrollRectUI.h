@@ -62,6 +62,13 @@ class ScrollRectDragControll : public Engine::ScrollRect {
   void OnEndDrag(Engine::PointerEventData& eventData) override;
   void ForceDragEnd() { m_isDrag = false; }
 
+  // Its own rectangle.
+  Engine::RectTransform* RectTranfsform() { return static_cast<Engine::RectTransform*>(transform()); }
+  Engine::Vector2 AnchoredPosition() { return RectTranfsform()->anchoredPosition(); }
+  void SetAnchoredPosition(Engine::Vector2 position) { RectTranfsform()->setAnchoredPosition(position); }
+  Engine::Vector2 SizeDelta() { return RectTranfsform()->sizeDelta(); }
+  void SetSizeDelta(float x, float y) { RectTranfsform()->setSizeDelta({x, y}); }
+
  private:
   bool m_isHit = false;
   bool m_isDrag = false;

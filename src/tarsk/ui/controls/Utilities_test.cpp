@@ -43,6 +43,33 @@ TEST_F(UtilitiesTest, SpriteCacheHandsOutOneCopyPerNameAndDestroysThemOnClear) {
   EXPECT_EQ(cache->AtlasRequests(), 4);
 }
 
+TEST_F(UtilitiesTest, NamedAtlasForwardsToItsCacheAndReferencesKeepEachAtlasOnce) {
+  auto* texture = Engine::Texture2D::Create(8, 8);
+  auto* atlas = Engine::SpriteAtlas::Create("MarkerAtlas");
+  auto* perfect = Engine::Sprite::Create(texture, {0, 0, 4, 4});
+  perfect->setName(MarkerAtlas::_Perfect);
+  atlas->Add(perfect);
+  MarkerAtlas markers;
+  EXPECT_EQ(markers.AtlasName(), "MarkerAtlas");
+  EXPECT_EQ(markers.GetSprite(MarkerAtlas::_Perfect), nullptr) << "no cache yet";
+  markers.CacheAllSprite();
+  auto* cache = Engine::SceneObject::Create("Cache")->AddComponent<CachingSpriteAtlas>();
+  cache->Initialize(atlas);
+  markers.SetAtlas(cache);
+  markers.CacheAllSprite();
+  Engine::Sprite* sprite = markers.GetSprite("live_icon_judge_perfect");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(cache->GetSprite(MarkerAtlas::_Perfect), sprite);
+  Engine::Ref<Engine::Sprite> handed(sprite);
+  markers.ClearCache();
+  EXPECT_FALSE(handed);
+
+  auto* refs = Engine::SceneObject::Create("Refs")->AddComponent<AtlasReference>();
+  refs->Add(atlas);
+  refs->Add(atlas);
+  EXPECT_EQ(refs->List().size(), 1u);
+}
+
 TEST_F(UtilitiesTest, FillAmountOfCurrentOverMax) {
   auto* image = MakeImage("I", canvas->transform(), {0, 0, 10, 10});
   ImageExtensions::SetFillAmount(image, 3, 0);
@@ -53,6 +80,17 @@ TEST_F(UtilitiesTest, FillAmountOfCurrentOverMax) {
   Engine::Object::DestroyImmediate(image);
   ImageExtensions::TrySetSprite(ref, nullptr);
   ImageExtensions::TrySetFillAmount(ref, 1, 2);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(UtilitiesTest, SpriteRendererSetterSkipsADestroyedRenderer) {
+  auto* renderer = Engine::SceneObject::Create("R")->AddComponent<Engine::SpriteRenderer>();
+  auto* sprite = Engine::Sprite::Create(Engine::Texture2D::Create(4, 4), {0, 0, 4, 4});
+  const Engine::Ref<Engine::SpriteRenderer> ref(renderer);
+  SpriteRendererExtensions::TrySetSprite(ref, sprite);
+  EXPECT_EQ(renderer->sprite(), sprite);
+  Engine::Object::DestroyImmediate(renderer);
+  SpriteRendererExtensions::TrySetSprite(ref, nullptr);
   EXPECT_FALSE(ref);
 }
 

@@ -12,9 +12,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
-#include "tarsk/data/enums/BAND_CATEGORY.h"
-#include "tarsk/data/enums/CARD_TYPE.h"
-#include "tarsk/data/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/CARD_TYPE.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
 
 namespace Lumeva {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fenlow/runtime/CoroutineShell.h"
-#include "tarsk/data/enums/LANGUAGE.h"
+#include "tarsk/enums/LANGUAGE.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 
 namespace Engine {

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/HOME_BANNER_TYPE.h"
+#include "tarsk/enums/HOME_BANNER_TYPE.h"
 #include "tarsk/mst/home/HomeBannerMstTable.h"
 #include "tarsk/ui/banner/SimpleScrollBanner.h"
 #include "tarsk/ui/controls/ButtonEvent.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "system/EnumTraits.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
-#include "tarsk/data/enums/EVENT_TYPE.h"
+#include "tarsk/enums/EVENT_TYPE.h"
 #include "tarsk/data/model/nodes/DataNodes.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/GrayoutUI.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "tarsk/data/enums/RewardTypeExtensions.h"
+#include "tarsk/enums/RewardTypeExtensions.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/ui/nodes/IconLoaders.h"
 

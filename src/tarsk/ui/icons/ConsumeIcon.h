@@ -8,8 +8,8 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
-#include "tarsk/data/enums/CONSUME_TYPE.h"
-#include "tarsk/data/enums/POINT_TYPE.h"
+#include "tarsk/enums/CONSUME_TYPE.h"
+#include "tarsk/enums/POINT_TYPE.h"
 #include "tarsk/ui/icons/RewardIcon.h"
 
 namespace Tarsk {

@@ -3,6 +3,8 @@
 #include "engine/events/testing/UiTestScene.h"
 #include "tarsk/ui/icons/CardIcon.h"
 #include "tarsk/ui/icons/CardVisualCore.h"
+#include "tarsk/ui/icons/PhotoImageUI.h"
+#include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/ui/icons/CharaImageIcon.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/ui/icons/RewardIcon.h"
@@ -176,6 +178,33 @@ TEST_F(IconsTest, CardVisualCoreCallsBackOnce) {
   Engine::Object::DestroyImmediate(view->sceneObject());
   source->AnswerAll();
   EXPECT_EQ(calls, 2) << "destroyed before the illustration arrived";
+}
+
+TEST_F(IconsTest, PhotoShowsTheLatestCardsVisualThroughItsFrame) {
+  SceneObject* object = SceneObject::CreateUI("Photo");
+  auto* raw = object->AddComponent<Engine::RawImage>();
+  auto* frame = object->AddComponent<ClipRawImageUI>();
+  frame->SetImageForTesting(raw);
+  auto* photo = object->AddComponent<PhotoImageUI>();
+  photo->SetUI(nullptr, false);
+  EXPECT_TRUE(source->requests.empty()) << "no row, nothing loaded";
+  photo->SetUI(CardMstTable::Get(1001).get(), false);
+  photo->SetPhotoForTesting(frame);
+  photo->SetUI(CardMstTable::Get(1001).get(), false);
+  const auto second = Card(1006);
+  ASSERT_TRUE(second);
+  photo->SetUI(*second);
+  ASSERT_EQ(source->requests.size(), 2u) << "without a frame nothing is loaded";
+  EXPECT_EQ(source->requests[0].path, "Tarsk/Textures/Card/card_1001.png");
+  source->Answer(0);
+  EXPECT_EQ(raw->texture(), nullptr) << "an earlier request's picture is dropped";
+  source->Answer(1);
+  ASSERT_NE(raw->texture(), nullptr);
+  // The 4 x 4 test texture is smaller than the frame's base size: the whole square is cut by
+  // the frame's rule.
+  const Engine::Rect expected = ClipRawImageUI::CalcUV({1600, 900}, 4, 4);
+  EXPECT_FLOAT_EQ(raw->uvRect().x, expected.x);
+  EXPECT_FLOAT_EQ(raw->uvRect().width, expected.width);
 }
 
 }  // namespace

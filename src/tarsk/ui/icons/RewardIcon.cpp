@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "system/Statics.h"
-#include "tarsk/data/enums/RewardTypeExtensions.h"
+#include "tarsk/enums/RewardTypeExtensions.h"
 #include "tarsk/data/model/RewardUtils.h"
 #include "tarsk/ui/nodes/IconLoaders.h"
 

@@ -14,7 +14,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
-#include "tarsk/data/enums/REWARD_TYPE.h"
+#include "tarsk/enums/REWARD_TYPE.h"
 #include "tarsk/data/model/RewardData.h"
 #include "tarsk/ui/nodes/SpriteLoadHandle.h"
 #include "tarsk/ui/controls/ButtonEvent.h"

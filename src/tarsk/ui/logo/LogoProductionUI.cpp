@@ -6,7 +6,7 @@
 #include "engine/SceneObject.h"
 #include "fenlow/linq/IReadOnlyListExtensions.h"
 #include "fenlow/tasks/TaskSequence.h"
-#include "tarsk/data/enums/SYSTEM_VOICE_TYPE.h"
+#include "tarsk/enums/SYSTEM_VOICE_TYPE.h"
 #include "tarsk/mst/story/SysVoiceTables.h"
 #include "tarsk/sound/SysVoice.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tarsk/data/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/data/model/LiveData.h"
 
 namespace Lumeva {

@@ -1,7 +1,7 @@
 #include "tarsk/ui/nodes/CardNodes.h"
 
 #include "fenlow/text/Format.h"
-#include "tarsk/data/enums/texts/EnumNames.h"
+#include "tarsk/masterdata/enumtexts/EnumNames.h"
 #include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/ui/nodes/NodePorts.h"
 

@@ -1,17 +1,37 @@
 #include "tarsk/ui/nodes/IconLoaders.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
+#include "tarsk/ui/nodes/AssetFileLoaders.h"
 
+#include <cctype>
+#include <charconv>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/templates/SceneTemplate.h"
+#include "fenlow/debug/DebugUtils.h"
+#include "system/PrintableText.h"
 #include "fenlow/text/Format.h"
 #include "system/Statics.h"
-#include "tarsk/data/enums/PointTypeExtensions.h"
+#include "tarsk/enums/PointTypeExtensions.h"
+#include "fenlow/general/EnumUtils.h"
+#include "tarsk/data/model/GachaSetData.h"
+#include "tarsk/data/model/GroupData.h"
+#include "tarsk/data/model/ItemData.h"
 #include "tarsk/data/model/RewardData.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/mst/events/EventTables.h"
+#include "tarsk/mst/events/EventTipsTables.h"
+#include "tarsk/mst/gacha/BillingTables.h"
+#include "tarsk/mst/gacha/ExchangeTables.h"
+#include "tarsk/mst/gacha/LotteryTables.h"
+#include "tarsk/mst/gacha/SubscriptionTables.h"
+#include "tarsk/mst/home/HomeBannerMstTable.h"
+#include "tarsk/mst/home/LocationMstTable.h"
+#include "tarsk/mst/home/LoginBonusMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/home/ResourceDownloadMstTable.h"
 #include "tarsk/mst/home/StampMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
@@ -33,6 +53,31 @@ SpriteLoadHandle None(const Engine::Component* owner, SpriteCallback& onComplete
 SpriteLoadHandle Load(const Engine::Component* owner, std::string path, SpriteCallback onComplete) {
   if (path.empty()) return None(owner, onComplete);
   return SpriteLoader::TryLoadSprite(owner, std::move(path), std::move(onComplete));
+}
+
+// Calls back only with a sprite; a missing or refused one leaves the callback uncalled.
+SpriteLoadHandle Found(const Engine::Component* owner, std::string path, SpriteCallback onComplete) {
+  if (path.empty()) return {};
+  return SpriteLoader::TryLoadSprite(owner, std::move(path), SpriteCallback([onComplete](Engine::Sprite* sprite) {
+    if (sprite != nullptr) onComplete.Call(sprite);
+  }));
+}
+
+std::string Padded(const char* format, std::uint32_t value) { return Fenlow::StringExtensions::AsFormat(format, value); }
+
+// An id written in a text column: only a whole decimal number counts.
+std::optional<std::uint32_t> ReadId(const std::string& text) {
+  std::uint32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+template <typename Table>
+auto RowOf(const std::string& idText) {
+  const auto id = ReadId(idText);
+  return id ? Table::Get(*id) : decltype(Table::Get(0)){};
 }
 
 // The first path; when it gives none, the fallback. Disposing the handle disposes both loads.
@@ -64,6 +109,17 @@ MemoriaLoader::PrefabSource& PrefabSlot() {
 }
 const System::StaticReset s_Reset([] { PrefabSlot() = nullptr; });
 
+// The template at an asset path (".prefab" or not), or none.
+Engine::SceneTemplate* FindTemplate(std::string path) {
+  if (path.ends_with(PrefabLoader::PREFAB_EXT)) path.resize(path.size() - std::string_view(PrefabLoader::PREFAB_EXT).size());
+  if (path.empty() || !AssetNames::IsConfinedPath(path)) return nullptr;
+  try {
+    return PrefabSlot() ? PrefabSlot().Invoke(path) : Engine::SceneTemplate::Load(path);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 namespace CardLoader {
@@ -93,6 +149,30 @@ SpriteLoadHandle LoadVisual(const Engine::Component* owner, const CardMst* card,
   return Load(owner, GetVisualPath(*card, evolve), std::move(onComplete));
 }
 
+SpriteLoadHandle LoadSubDeckIcon(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete) {
+  if (card == nullptr) return None(owner, onComplete);
+  return Load(owner, GetIconPath(*card, evolve, true), std::move(onComplete));
+}
+std::string GetCutInPath(const CardMst& card, bool evolve) {
+  const bool evolved = evolve && static_cast<int>(card.Rarity()) > static_cast<int>(RARITY::R);
+  const std::string& illust = evolved ? card.EvolveIllustId() : card.IllustId();
+  const bool full = card.Rarity() == RARITY::SR || card.Rarity() == RARITY::UR;
+  return FormatPath(full ? "Tarsk/Textures/Card/{0}" : "Tarsk/Textures/CardCutIn/{0}_ch", illust);
+}
+SpriteLoadHandle LoadCutInSprite(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete) {
+  if (card == nullptr) return None(owner, onComplete);
+  return Load(owner, GetCutInPath(*card, evolve), std::move(onComplete));
+}
+SpriteLoadHandle LoadBg(const Engine::Component* owner, const CardMst* card, bool isEvolved, SpriteCallback onComplete,
+                        const std::string& typeStr) {
+  return Load(owner, GetIconBgPath(card, isEvolved, typeStr), std::move(onComplete));
+}
+SpriteLoadHandle LoadUniqueBg(const Engine::Component* owner, const CardMst* card, bool isEvolved, SpriteCallback onComplete) {
+  if (card == nullptr) return None(owner, onComplete);
+  return Load(owner, FormatPath("BundleObjects/Bg/{0}", isEvolved ? card->EvolveUniqueBackgroundFileName() : card->UniqueBackgroundFileName()),
+              std::move(onComplete));
+}
+
 }  // namespace CardLoader
 
 namespace MemoriaLoader {
@@ -108,15 +188,7 @@ void SetPrefabSource(PrefabSource source) { PrefabSlot() = std::move(source); }
 void LoadPrefab(const Engine::Component* owner, const std::string& illustId, System::Action<Engine::SceneTemplate*> onLoaded,
                 System::Action<> onFailure) {
   if (!Engine::IsAlive(owner)) return;
-  const std::string path = GetPath(illustId);
-  Engine::SceneTemplate* found = nullptr;
-  if (!path.empty()) {
-    try {
-      found = PrefabSlot() ? PrefabSlot().Invoke(path) : Engine::SceneTemplate::Load(path);
-    } catch (const std::exception&) {
-      found = nullptr;
-    }
-  }
+  Engine::SceneTemplate* found = FindTemplate(GetPath(illustId));
   if (found != nullptr) onLoaded.Call(found);
   else onFailure.Call();
 }
@@ -202,6 +274,15 @@ SpriteLoadHandle LoadIcon(const Engine::Component* owner, const std::string& jac
 }
 }  // namespace MusicLoader
 
+namespace ResourceDownloadBgLoader {
+SpriteLoadHandle LoadResourceDownLoadBg(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Textures/ResourceDownload/{0}", spriteName), std::move(onComplete));
+}
+SpriteLoadHandle LoadResourceDownLoadBg(const Engine::Component* owner, const ResourceDownloadMst& row, SpriteCallback onComplete) {
+  return LoadResourceDownLoadBg(owner, row.ImageName(), std::move(onComplete));
+}
+}  // namespace ResourceDownloadBgLoader
+
 namespace TitleLoader {
 SpriteLoadHandle LoadImage(const Engine::Component* owner, std::uint32_t titleId, SpriteCallback onComplete) {
   const auto title = TitleMstTable::Get(titleId);
@@ -277,5 +358,256 @@ SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, const RewardData
   }
 }
 }  // namespace RewardIconLoader
+
+// The loaders of AssetPathLoaders.h.
+SpriteLoadHandle AdventureBgLoader::LoadSprite(const Engine::Component* owner, const std::string& id, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("BundleObjects/Bg/{0}", id), std::move(onComplete));
+}
+SpriteLoadHandle AdventureStillLoader::LoadSprite(const Engine::Component* owner, const std::string& id, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("BundleObjects/Adventure/Still/{0}", id), std::move(onComplete));
+}
+SpriteLoadHandle BalloonLoader::Load(const Engine::Component* owner, const std::string& name, SpriteCallback onComplete) {
+  return Found(owner, FormatPath("Tarsk/Textures/Balloon/{0}", name), std::move(onComplete));
+}
+SpriteLoadHandle BalloonLoader::LoadGachaDefault(const Engine::Component* owner, SpriteCallback onComplete) {
+  return SpriteLoader::TryLoadSprite(owner, "Tarsk/Textures/Balloon/gacha_default", std::move(onComplete));
+}
+SpriteLoadHandle BandLogoLoader::Load(const Engine::Component* owner, std::uint32_t groupId, SpriteCallback onComplete) {
+  return Found(owner, FormatPath("BundleObjects/BandLogo/logo_{0}", groupId), std::move(onComplete));
+}
+SpriteLoadHandle BillingPackLoader::LoadPack(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Tarsk/Textures/BillingPack/{0}.png", spriteName), std::move(onComplete));
+}
+std::string CardSignLoader::GetIconPath(std::uint32_t characterId) { return Padded("BundleObjects/Character2/Sign/sign_{0:D5}", characterId); }
+SpriteLoadHandle CardSignLoader::LoadSign(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete) {
+  return Load(owner, GetIconPath(characterId), std::move(onComplete));
+}
+SpriteLoadHandle HomeBgLoader::LoadHomeBg(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Tarsk/Textures/HomeBg/{0}", spriteName), std::move(onComplete));
+}
+SpriteLoadHandle LiveBGBandImageLoader::Load(const Engine::Component* owner, int bandCategory, SpriteCallback onComplete) {
+  if (bandCategory < 0) return {};
+  return Found(owner, FormatPath("Tarsk/Textures/LiveBGBandImage/live_bg_10{0}", static_cast<std::uint64_t>(bandCategory)),
+               std::move(onComplete));
+}
+SpriteLoadHandle MemberIconLoader::LoadLibrary(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete) {
+  return Found(owner, Padded("BundleObjects/Character2/Character/character_{0:D5}", characterId), std::move(onComplete));
+}
+SpriteLoadHandle MemberIconLoader::Load(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete) {
+  return Found(owner, FormatPath("BundleObjects/MemberIcon/icon_member_{0}", characterId), std::move(onComplete));
+}
+SpriteLoadHandle ShopBannerLoader::LoadBanner(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("BundleObjects/Shop/ShopBanner/{0}", spriteName), std::move(onComplete));
+}
+SpriteLoadHandle ShopItemLoader::LoadSprite(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("BundleObjects/Shop/ShopItem/{0}", spriteName), std::move(onComplete));
+}
+SpriteLoadHandle ShopItemLoader::LoadSmallSprite(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
+  return LoadWithFallback(owner, FormatPath("BundleObjects/Shop/ShopItem/{0}_s", spriteName),
+                          FormatPath("BundleObjects/Shop/ShopItem/{0}", spriteName), std::move(onComplete));
+}
+SpriteLoadHandle StaminaIconLoader::LoadIcon(const Engine::Component* owner, std::uint32_t value, SpriteCallback onComplete) {
+  return LoadWithFallback(owner, FormatPath("Tarsk/Textures/StaminaIcon/{0}", value), "Tarsk/Textures/StaminaIcon/default",
+                          std::move(onComplete));
+}
+SpriteLoadHandle StoryLoader::LoadStoryIconSprite(const Engine::Component* owner, std::uint32_t storyId, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Tarsk/Textures/StoryIcon/{0}", storyId), std::move(onComplete));
+}
+
+SpriteLoadHandle BirthdayLoader::LoadTitle(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Tarsk/Textures/Birthday/{0}/{0}_title", characterId), std::move(onComplete));
+}
+SpriteLoadHandle BirthdayLoader::LoadBg(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Tarsk/Textures/Birthday/{0}/{0}_bg", characterId), std::move(onComplete));
+}
+SpriteLoadHandle BirthdayLoader::LoadMainImage(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Tarsk/Textures/Birthday/{0}/{0}_main", characterId), std::move(onComplete));
+}
+
+SpriteLoadHandle EventLoader::LoadLogo(const Engine::Component* owner, std::uint32_t eventId, SpriteCallback onComplete) {
+  return Load(owner, Padded("BundleObjects/Event/{0:D8}/logo", eventId), std::move(onComplete));
+}
+SpriteLoadHandle EventLoader::LoadTopImage(const Engine::Component* owner, std::uint32_t eventId, SpriteCallback onComplete) {
+  return Load(owner, Padded("BundleObjects/Event/{0:D8}/top_image", eventId), std::move(onComplete));
+}
+SpriteLoadHandle EventLoader::LoadTopBackground(const Engine::Component* owner, std::uint32_t eventId, SpriteCallback onComplete) {
+  return Load(owner, Padded("BundleObjects/Event/{0:D8}/back", eventId), std::move(onComplete));
+}
+SpriteLoadHandle EventLoader::LoadHomeBanner(const Engine::Component* owner, std::uint32_t eventId, SpriteCallback onComplete) {
+  for (const auto& row : HomeBannerMstTable::Table())
+    if (row->Type() == HOME_BANNER_TYPE::EVENT && ReadId(row->Value()) == eventId)
+      return HomeBannerRowLoader::LoadHomeBanner(owner, row.get(), std::move(onComplete));
+  return None(owner, onComplete);
+}
+SpriteLoadHandle EventLoader::LoadEventTopBanner(const Engine::Component* owner, const EventTopBannerMst* data,
+                                                SpriteCallback onComplete) {
+  const auto lottery = data != nullptr ? LotteryMstTable::Get(data->MasterGachaId()) : nullptr;
+  if (!lottery) return None(owner, onComplete);
+  const auto image = LotteryMstExtensions::ToImageMst(*lottery);
+  return GachaLoader::LoadLogo(owner, image ? image->LogoFileName() : std::string(), std::move(onComplete));
+}
+SpriteLoadHandle EventLoader::LoadDeckConfirmBanner(const Engine::Component* owner, std::uint32_t, SpriteCallback onComplete) {
+  return None(owner, onComplete);
+}
+SpriteLoadHandle EventLoader::LoadStoryThumbnail(const Engine::Component* owner, std::uint32_t, SpriteCallback onComplete) {
+  return None(owner, onComplete);
+}
+SpriteLoadHandle EventLoader::LoadStoryTopThumbnail(const Engine::Component* owner, std::uint32_t, SpriteCallback onComplete) {
+  return None(owner, onComplete);
+}
+
+SpriteLoadHandle ExchangeLoader::LoadBanner(const Engine::Component* owner, const ExchangeMst* exchange, SpriteCallback onComplete) {
+  if (exchange == nullptr) return None(owner, onComplete);
+  if (exchange->ExchangeType() == EXCHANGE_TYPE::EVENT)
+    return EventLoader::LoadHomeBanner(owner, exchange->Value(), std::move(onComplete));
+  return Load(owner, FormatPath("BundleObjects/Exchange/Banner/{0}", exchange->BannerSpriteName()), std::move(onComplete));
+}
+
+SpriteLoadHandle GachaBannerLoader::LoadIcon(const Engine::Component* owner, const LotteryMst* lottery, SpriteCallback onComplete) {
+  if (lottery == nullptr) return None(owner, onComplete);
+  return Load(owner, FormatPath("BundleObjects/Gacha/GachaLogo/{0}", lottery->Id()), std::move(onComplete));
+}
+SpriteLoadHandle GachaBannerLoader::LoadIcon(const Engine::Component* owner, std::uint32_t lotteryId, SpriteCallback onComplete) {
+  return LoadIcon(owner, LotteryMstTable::Get(lotteryId).get(), std::move(onComplete));
+}
+
+SpriteLoadHandle GachaLoader::LoadLogo(const Engine::Component* owner, const std::string& fileName, SpriteCallback onLoaded) {
+  return Load(owner, FormatPath("BundleObjects/Gacha/GachaLogo/{0}", fileName), std::move(onLoaded));
+}
+SpriteLoadHandle GachaLoader::LoadInfoSprite(const Engine::Component* owner, const std::string& fileName, SpriteCallback onLoaded) {
+  return Load(owner, FormatPath("BundleObjects/Gacha/GachaTitle/{0}", fileName), std::move(onLoaded));
+}
+SpriteLoadHandle GachaLoader::LoadBgSprite(const Engine::Component* owner, const std::string& fileName, SpriteCallback onLoaded) {
+  return Load(owner, FormatPath("BundleObjects/Gacha/GachaBg/{0}", fileName), std::move(onLoaded));
+}
+SpriteLoadHandle GachaLoader::LoadStepupInfoSprite(const Engine::Component* owner, const std::string& fileName,
+                                                  SpriteCallback onLoaded) {
+  return Load(owner, FormatPath("BundleObjects/Gacha/GachaStepup/{0}", fileName), std::move(onLoaded));
+}
+SpriteLoadHandle GachaLoader::LoadUIGroup(const Engine::Component* owner, BAND_CATEGORY bandCategory, SpriteCallback onLoaded) {
+  std::string name = Fenlow::EnumUtils::ToString(bandCategory);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return Load(owner, FormatPath("BundleObjects/GachaPlay/UI/Group/gacha_play_base_{0}", name), std::move(onLoaded));
+}
+SpriteLoadHandle GachaLoader::LoadGroupLogo(const Engine::Component* owner, BAND_CATEGORY category, SpriteCallback onLoaded) {
+  return LoadGroupLogoByGroupId(owner, GroupUtils::GetGroupId(category), std::move(onLoaded));
+}
+SpriteLoadHandle GachaLoader::LoadGroupLogoByGroupId(const Engine::Component* owner, std::uint32_t groupId, SpriteCallback onLoaded) {
+  return Load(owner, FormatPath("BundleObjects/GachaPlay/UnitLogo/gacha_play_unit_{0}", groupId), std::move(onLoaded));
+}
+SpriteLoadHandle GachaPlayLoader::LoadPlaySignSprite(const Engine::Component* owner, const std::string& signId, SpriteCallback onLoaded) {
+  return Load(owner, FormatPath("Tarsk/Textures/GachaPlay/CharcterSign/{0}", signId), std::move(onLoaded));
+}
+
+SpriteLoadHandle HomeBannerRowLoader::LoadHomeBanner(const Engine::Component* owner, const std::string& bannerSpriteName,
+                                                 SpriteCallback onComplete) {
+  return Load(owner, FormatPath("BundleObjects/HomeBanner/{0}", bannerSpriteName), std::move(onComplete));
+}
+SpriteLoadHandle HomeBannerRowLoader::LoadHomeBanner(const Engine::Component* owner, const HomeBannerMst* banner,
+                                                 SpriteCallback onComplete) {
+  if (banner == nullptr) return None(owner, onComplete);
+  switch (banner->Type()) {
+    case HOME_BANNER_TYPE::LOTTERY: {
+      const auto lottery = RowOf<LotteryMstTable>(banner->Value());
+      const auto image = lottery ? LotteryMstExtensions::ToImageMst(*lottery) : nullptr;
+      if (!image) return None(owner, onComplete);
+      return GachaLoader::LoadLogo(owner, image->LogoFileName(), std::move(onComplete));
+    }
+    case HOME_BANNER_TYPE::SHOP: {
+      const auto shop = RowOf<BillingShopMstTable>(banner->Value());
+      if (!shop) return None(owner, onComplete);
+      return ShopBannerLoader::LoadBanner(owner, shop->SpriteName(), std::move(onComplete));
+    }
+    case HOME_BANNER_TYPE::GPS:
+      return LocationInformationLoader::LoadBanner(owner, RowOf<LocationMstTable>(banner->Value()).get(), std::move(onComplete));
+    default:
+      return LoadHomeBanner(owner, banner->SpriteName(), std::move(onComplete));
+  }
+}
+SpriteLoadHandle LocationInformationLoader::LoadBanner(const Engine::Component* owner, const LocationMst* location,
+                                                      SpriteCallback onComplete) {
+  if (location == nullptr) return None(owner, onComplete);
+  return Load(owner, FormatPath("BundleObjects/Location/LocationBanner/{0}", location->BannerName()), std::move(onComplete));
+}
+
+SpriteLoadHandle ItemLoader::LoadIcon(const Engine::Component* owner, const ItemData& item, SpriteCallback onComplete) {
+  return LoadIcon(owner, item.ItemMst().get(), std::move(onComplete));
+}
+SpriteLoadHandle ItemLoader::LoadIcon(const Engine::Component* owner, std::uint32_t itemId, SpriteCallback onComplete) {
+  return LoadIcon(owner, ItemMstTable::Get(itemId).get(), std::move(onComplete));
+}
+SpriteLoadHandle LoginBonusLoader::LoadBoard(const Engine::Component* owner, const LoginBonusMst* loginBonus, SpriteCallback onComplete) {
+  if (loginBonus == nullptr) return None(owner, onComplete);
+  return Load(owner, FormatPath("BundleObjects/LoginBonus/Textures/LoginBonusBoard/{0}", loginBonus->BoardSpriteName()),
+              std::move(onComplete));
+}
+SpriteLoadHandle NoticeGachaLoader::LoadSprite(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onLoaded) {
+  return Load(owner, FormatPath("Tarsk/Textures/Notice/Gacha/{0}", spriteName), std::move(onLoaded));
+}
+SpriteLoadHandle NoticeGachaLoader::LoadFeatureSprite(const Engine::Component* owner, const std::string& spriteName,
+                                                     SpriteCallback onLoaded) {
+  return Load(owner, FormatPath("Tarsk/Textures/Notice/Gacha/{0}", spriteName), std::move(onLoaded));
+}
+SpriteLoadHandle NoticeKeyVisualLoader::LoadSprite(const Engine::Component* owner, const std::string& spriteName,
+                                                  SpriteCallback onLoaded) {
+  return Load(owner, FormatPath("Tarsk/Textures/Notice/KeyVisual/{0}", spriteName), std::move(onLoaded));
+}
+SpriteLoadHandle ShopMembershipLoader::LoadWallpaperSprite(const Engine::Component* owner, const MembershipWallpaperMst* wallpaper,
+                                                          SpriteCallback onComplete) {
+  if (wallpaper == nullptr) return None(owner, onComplete);
+  return Load(owner, Padded("BundleObjects/Shop/Membership/Wallpaper/w_{0:D8}", wallpaper->Id()), std::move(onComplete));
+}
+SpriteLoadHandle ShopMembershipLoader::LoadInfoBannerSprite(const Engine::Component* owner,
+                                                           const BillingSubscriptionMst* subscription, SpriteCallback onComplete) {
+  if (subscription == nullptr) return None(owner, onComplete);
+  return Load(owner, FormatPath("BundleObjects/Shop/Membership/InfoBanner/{0}", subscription->Label()), std::move(onComplete));
+}
+SpriteLoadHandle SpPhotoLoader::LoadThumbnail(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
+  return Found(owner, FormatPath("Tarsk/Textures/SpPhotoThumbnail/{0}", spriteName), std::move(onComplete));
+}
+SpriteLoadHandle SpPhotoLoader::Load(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
+  return Found(owner, FormatPath("Tarsk/Textures/SpPhoto/{0}", spriteName), std::move(onComplete));
+}
+
+void PrefabLoader::TryLoadPrefab(const Engine::Component* owner, const std::string& path, TemplateCallback onLoaded) {
+  if (!Engine::IsAlive(owner)) return;
+  onLoaded.Call(FindTemplate(path));
+}
+void PrefabLoader::LoadPrefab(const Engine::Component* owner, const std::string& assetPath, TemplateCallback onLoaded,
+                              System::Action<> onFailure) {
+  if (!Engine::IsAlive(owner)) return;
+  const std::string path = AssetNames::WithExtension(assetPath, PREFAB_EXT);
+  if (Engine::SceneTemplate* found = FindTemplate(path)) onLoaded.Call(found);
+  else if (onFailure) onFailure.Call();
+  else Fenlow::DebugUtils::Error("LoadAsset Error:" + System::PrintableText(path, 256));
+}
+void PrefabLoader::LoadPrefab(const Engine::Component* owner, const std::string& assetPathFormat, const std::string& prefabFileName,
+                              TemplateCallback onLoaded) {
+  LoadPrefab(owner, FormatPath(assetPathFormat, prefabFileName), std::move(onLoaded), nullptr);
+}
+void BirthdayLoader::LoadPartsPrefab(const Engine::Component* owner, std::uint32_t characterId, TemplateCallback onComplete) {
+  PrefabLoader::TryLoadPrefab(owner, FormatPath("Tarsk/BirthdayScene/Prefabs/Parts/{0}/parts", characterId), std::move(onComplete));
+}
+void CardSignLoader::LoadSignPrefab(const Engine::Component* owner, std::uint32_t characterId, TemplateCallback onLoaded) {
+  PrefabLoader::TryLoadPrefab(owner, Padded("BundleObjects/GachaPlay/Prefab/SignAnimation/SignAnimation_{0:D5}", characterId),
+                              std::move(onLoaded));
+}
+void EventLoader::LoadTopBgEffect(const Engine::Component* owner, std::uint32_t eventId, TemplateCallback onComplete) {
+  TemplateCallback done = onComplete;
+  PrefabLoader::LoadPrefab(owner, Padded("BundleObjects/Event/{0:D8}/BgEffect.prefab", eventId), std::move(onComplete),
+                           [done] { done.Call(nullptr); });
+}
+void GachaLoader::LoadBgPrefab(const Engine::Component* owner, const std::string& fileName, TemplateCallback onLoaded) {
+  PrefabLoader::TryLoadPrefab(owner, FormatPath("BundleObjects/Gacha/Prefab/Bg/{0}", fileName), std::move(onLoaded));
+}
+void GachaLoader::LoadEffBgPrefab(const Engine::Component* owner, BAND_CATEGORY category, TemplateCallback onLoaded) {
+  PrefabLoader::TryLoadPrefab(owner,
+                              Padded("BundleObjects/GachaPlay/Prefab/Bg/GachaPlayBg_{0:D3}", static_cast<std::uint32_t>(category)),
+                              std::move(onLoaded));
+}
+void GroupLoader::LoadRankUpPrefab(const Engine::Component* owner, std::uint32_t groupId, TemplateCallback onComplete) {
+  PrefabLoader::TryLoadPrefab(owner, FormatPath("Tarsk/CommonScene/Prefabs/GroupRankUp/{0}/{0}.prefab", groupId),
+                              std::move(onComplete));
+}
 
 }  // namespace Tarsk

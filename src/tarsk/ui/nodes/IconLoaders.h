@@ -11,9 +11,9 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "system/Delegate.h"
-#include "tarsk/data/enums/CONSUME_TYPE.h"
-#include "tarsk/data/enums/POINT_TYPE.h"
-#include "tarsk/data/enums/REWARD_TYPE.h"
+#include "tarsk/enums/CONSUME_TYPE.h"
+#include "tarsk/enums/POINT_TYPE.h"
+#include "tarsk/enums/REWARD_TYPE.h"
 #include "tarsk/ui/nodes/SpriteLoadHandle.h"
 
 namespace Engine {
@@ -27,6 +27,7 @@ class GroupMst;
 class ItemMst;
 class MusicMst;
 class RewardData;
+struct ResourceDownloadMst;
 class TitleMst;
 
 using SpriteCallback = System::Action<Engine::Sprite*>;
@@ -43,6 +44,16 @@ std::string GetVisualPath(const CardMst& card, bool evolve);
 std::string GetIconBgPath(const CardMst* card, bool isEvolved, const std::string& typeStr);
 SpriteLoadHandle LoadIcon(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete);
 SpriteLoadHandle LoadVisual(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete);
+// The sub-deck icon: GetIconPath with `subDeck`.
+SpriteLoadHandle LoadSubDeckIcon(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete);
+// The cut-in: the full picture "Tarsk/Textures/Card/{0}" for SR and UR, else
+// "Tarsk/Textures/CardCutIn/{0}_ch"; the illustration as for the visual.
+std::string GetCutInPath(const CardMst& card, bool evolve);
+SpriteLoadHandle LoadCutInSprite(const Engine::Component* owner, const CardMst* card, bool evolve, SpriteCallback onComplete);
+// The frame background of GetIconBgPath, and the unique background "BundleObjects/Bg/{0}".
+SpriteLoadHandle LoadBg(const Engine::Component* owner, const CardMst* card, bool isEvolved, SpriteCallback onComplete,
+                        const std::string& typeStr);
+SpriteLoadHandle LoadUniqueBg(const Engine::Component* owner, const CardMst* card, bool isEvolved, SpriteCallback onComplete);
 }  // namespace CardLoader
 
 namespace MemoriaLoader {
@@ -118,6 +129,12 @@ SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, SpriteCallback o
 SpriteLoadHandle LoadStampWithReturnValue(const Engine::Component* owner, const std::string& fileName,
                                          SpriteCallback onLoaded);
 }  // namespace ChatLoader
+
+namespace ResourceDownloadBgLoader {
+// "Textures/ResourceDownload/{0}" with the image name; the sprite, or none, to the callback.
+SpriteLoadHandle LoadResourceDownLoadBg(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete);
+SpriteLoadHandle LoadResourceDownLoadBg(const Engine::Component* owner, const ResourceDownloadMst& row, SpriteCallback onComplete);
+}  // namespace ResourceDownloadBgLoader
 
 namespace RewardIconLoader {
 // The icon of a reward's kind and value; none at once for kinds without an icon.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/events/testing/UiTestScene.h"
-#include "tarsk/data/enums/texts/EnumNames.h"
+#include "tarsk/masterdata/enumtexts/EnumNames.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/mst/story/ChatItemTables.h"

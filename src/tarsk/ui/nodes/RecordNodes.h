@@ -9,8 +9,8 @@
 
 #include "engine/Math.h"
 #include "fenlow/datanode/IDataNode.h"
-#include "tarsk/data/enums/LIVE_LEVEL.h"
-#include "tarsk/data/enums/STORY_TYPE.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/STORY_TYPE.h"
 #include "tarsk/data/model/nodes/DataNodes.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/ui/nodes/CardNodes.h"

@@ -15,10 +15,10 @@
 
 #include "engine/Object.h"
 #include "engine/render/Sprite.h"
-#include "tarsk/data/enums/BAND_CATEGORY.h"
-#include "tarsk/data/enums/CARD_TYPE.h"
-#include "tarsk/data/enums/POINT_TYPE.h"
-#include "tarsk/data/enums/RARITY.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/CARD_TYPE.h"
+#include "tarsk/enums/POINT_TYPE.h"
+#include "tarsk/enums/RARITY.h"
 
 namespace Tarsk {
 

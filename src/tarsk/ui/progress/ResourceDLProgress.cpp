@@ -27,6 +27,7 @@ void ResourceDLProgress::StartDownload(System::Action<> onCompleted) {
   for (int i = 0; i < m_DataLength; ++i) m_Queue.push_back(i);
   m_Running = 0;
   m_Started = 0;
+  m_Failed = 0;
   m_IsRunning = true;
   Pump();
 }
@@ -54,7 +55,9 @@ void ResourceDLProgress::Pump() {
         [this, live, done, index] {
           if (*done || !live()) return;
           *done = true;
-          m_ProgressList[static_cast<std::size_t>(index)] = BASIS_POINT;
+          const Job& ended = m_DownloadList[static_cast<std::size_t>(index)];
+          if (ended && ended->IsFailed()) ++m_Failed;
+          else m_ProgressList[static_cast<std::size_t>(index)] = BASIS_POINT;
           --m_Running;
         },
         [this, live, done, index](float p) {

@@ -16,11 +16,13 @@
 
 namespace Tarsk::Scenes::ResourceDownload {
 
-// One download: reports progress (0..1) and then completion once.
+// One download: reports progress (0..1) and then completion once. A download that could not
+// be done also ends with onCompleted, and then answers IsFailed.
 class IResourceDownload {
  public:
   virtual ~IResourceDownload() = default;
   virtual void Download(System::Action<> onCompleted, System::Action<float> onProgressUpdate) = 0;
+  virtual bool IsFailed() const { return false; }
 };
 
 }  // namespace Tarsk::Scenes::ResourceDownload
@@ -41,6 +43,8 @@ class ResourceDLProgress : public Fenlow::RectTransformBehaviour {
   double MeanProgress() const;
   int RunningCount() const { return m_Running; }
   int StartedCount() const { return m_Started; }
+  // Jobs of the last run that ended failed (their progress stays where it was).
+  int FailedCount() const { return m_Failed; }
   const std::vector<int>& ProgressList() const { return m_ProgressList; }
   void Refresh();
   void Bind(Engine::RectTransform* gaugeIcon, Engine::RectTransform* gauge, TextMeshUI* progressNum) {
@@ -69,6 +73,7 @@ class ResourceDLProgress : public Fenlow::RectTransformBehaviour {
   std::deque<int> m_Queue;
   int m_Running = 0;
   int m_Started = 0;
+  int m_Failed = 0;
   bool m_IsRunning = false;
   System::Action<> m_OnCompleted;
   std::shared_ptr<std::uint32_t> m_Run = std::make_shared<std::uint32_t>(0);

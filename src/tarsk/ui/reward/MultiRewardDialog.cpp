@@ -7,7 +7,7 @@
 #include "engine/Scenes.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "system/Statics.h"
-#include "tarsk/data/ids/DialogId.h"
+#include "tarsk/ids/DialogId.h"
 #include "tarsk/data/model/RewardUtils.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/scene/SceneController.h"

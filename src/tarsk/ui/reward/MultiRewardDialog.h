@@ -18,7 +18,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
-#include "tarsk/data/enums/REWARD_SCENE.h"
+#include "tarsk/enums/REWARD_SCENE.h"
 #include "tarsk/data/model/RewardData.h"
 #include "tarsk/data/model/nodes/DataNodes.h"
 #include "tarsk/mst/home/IRewardMst.h"

@@ -12,7 +12,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Canvas.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
-#include "tarsk/scene/SceneType.h"
+#include "tarsk/enums/SceneType.h"
 #include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/controls/ToggleBase.h"
 #include "tarsk/ui/controls/figure/SDCharacter.h"

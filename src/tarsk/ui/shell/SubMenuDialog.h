@@ -6,7 +6,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/text/Text.h"
-#include "tarsk/scene/SceneType.h"
+#include "tarsk/enums/SceneType.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/TextLabels.h"
 #include "tarsk/ui/dialog/DialogBase.h"

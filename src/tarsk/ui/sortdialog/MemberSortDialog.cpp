@@ -6,7 +6,7 @@
 
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/text/StringExtensions.h"
-#include "tarsk/data/enums/RARITY.h"
+#include "tarsk/enums/RARITY.h"
 #include "tarsk/data/model/GroupData.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextId.h"

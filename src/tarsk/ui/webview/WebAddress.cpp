@@ -70,6 +70,24 @@ std::optional<WebAddress> WebAddress::Parse(std::string_view url) {
   return address;
 }
 
+std::string WebAddress::AbsoluteForm(std::string_view url) {
+  const auto address = Parse(url);
+  if (!address) return std::string();
+  std::string_view rest = url.substr(url.find(':') + 3);
+  const auto end = rest.find_first_of("/?#");
+  const std::string_view authority = rest.substr(0, end);
+  const std::string_view tail = end == std::string_view::npos ? std::string_view() : rest.substr(end);
+  std::string out = address->Scheme + "://";
+  if (const auto at = authority.rfind('@'); at != std::string_view::npos) out.append(authority.substr(0, at + 1));
+  out += address->Host.find(':') != std::string::npos ? "[" + address->Host + "]" : address->Host;
+  const bool defaultPort = address->Port.empty() || (address->Scheme == "http" && address->Port == "80") ||
+                           (address->Scheme == "https" && address->Port == "443");
+  if (!defaultPort) out += ":" + address->Port;
+  if (tail.empty() || tail.front() != '/') out += '/';
+  out.append(tail);
+  return out;
+}
+
 bool WebAddress::IsLoopback() const {
   if (Host == "localhost" || Host == "::1") return true;
   if (Host.rfind("127.", 0) != 0) return false;

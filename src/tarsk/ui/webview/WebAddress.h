@@ -16,6 +16,9 @@ struct WebAddress {
 
   // An absolute http or https address; none for anything else.
   static std::optional<WebAddress> Parse(std::string_view url);
+  // The absolute form of a web address: scheme and host in lower case, the scheme's default
+  // port dropped, "/" for an empty path; empty when `url` is not a web address.
+  static std::string AbsoluteForm(std::string_view url);
   // Whether the text starts with a scheme ("name:"), so it is not a path to join to a base.
   static bool HasScheme(std::string_view url);
   bool IsHttps() const { return Scheme == "https"; }

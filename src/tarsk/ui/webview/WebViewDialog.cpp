@@ -66,7 +66,7 @@ void WebViewDialog::LoadUrl(const std::string& url) {
 
 void WebViewDialog::SetActiveWebView(bool isActive) {
   if (m_WebViewRoot) m_WebViewRoot->sceneObject()->SetActive(isActive);
-  if (m_WebViewWrapper) m_WebViewWrapper->SetVisible(isActive);
+  if (m_WebViewWrapper) m_WebViewWrapper->SetVisibility(isActive);
 }
 
 void WebViewDialog::CreateHeader() {
@@ -90,8 +90,8 @@ void WebViewDialog::OpenWebView() {
   if (!m_WebViewWrapper) {
     m_WebViewWrapper = std::make_unique<WebView::WebViewWrapper>();
     m_WebViewWrapper->SetGameHosts(GameHostsOf(ClientIdentity::Current()));
-    m_WebViewWrapper->SetCallFromJSHandler([this](const std::string& msg) { CallFromJSEvent(msg); });
-    m_WebViewWrapper->CreateWebView(m_WebViewRoot.Get());
+    m_WebViewWrapper->OnCallFromJS([this](const std::string& msg) { CallFromJSEvent(msg); });
+    m_WebViewWrapper->Create(m_WebViewRoot.Get());
   }
   m_WebViewWrapper->LoadURL(m_Url, m_Header.get());
 }
@@ -99,7 +99,8 @@ void WebViewDialog::OpenWebView() {
 void WebViewDialog::CloseWebView() {
   if (!m_WebViewWrapper) return;
   m_Header.reset();
-  m_WebViewWrapper->CloseWebView();
+  m_WebViewWrapper->Close();
+  m_WebViewWrapper->Release();
   m_WebViewWrapper.reset();
 }
 

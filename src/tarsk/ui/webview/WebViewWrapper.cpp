@@ -6,6 +6,10 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/Screen.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/platform/ExternalBrowser.h"
 
 namespace WebView {
@@ -29,6 +33,7 @@ class DesktopWebView final : public IWebView {
     Engine::Log::Message("Web view: the desktop shows no in-app page (" + std::to_string(html.size()) + " bytes of HTML)");
   }
   void SetVisible(bool) override {}
+  void SetMargins(const Margins&) override {}  // pages open in the external browser: nothing to place
   void Close() override {}
   void Reload() override {}
   void GoBack() override {}
@@ -70,14 +75,43 @@ WebViewWrapper::~WebViewWrapper() { *m_Alive = false; }
 
 void WebViewWrapper::SetPort(std::shared_ptr<IWebViewPort> port) { Port() = std::move(port); }
 
-void WebViewWrapper::CreateWebView(Engine::RectTransform* root) {
+Margins WebViewWrapper::MarginsOf(const Engine::Vector2 corners[4], int width, int height) {
+  Margins m;
+  m.left = static_cast<int>(corners[0].x + 5);
+  m.top = static_cast<int>(static_cast<float>(height) - corners[1].y);
+  m.right = static_cast<int>(static_cast<float>(width) - corners[2].x + 5);
+  m.bottom = static_cast<int>(corners[3].y);
+  return m;
+}
+
+namespace {
+
+// The camera that shows `root`: none for an overlay canvas (screen pixels are world units
+// there), else the main camera, the first camera, or none.
+const Engine::Camera* CameraOf(const Engine::RectTransform* root) {
+  const auto* canvas = root->sceneObject()->GetComponentInParent<Engine::Canvas>();
+  if (canvas && canvas->rootCanvas() && canvas->rootCanvas()->renderMode() == Engine::RenderMode::ScreenSpaceOverlay)
+    return nullptr;
+  if (auto* main = Engine::Camera::main()) return main;
+  const auto& all = Engine::Camera::allCameras();
+  return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace
+
+void WebViewWrapper::Create(Engine::RectTransform* root) {
   if (m_View) return;
-  Engine::Rect area = Engine::Screen::rect();
+  const int width = Engine::Screen::width();
+  const int height = Engine::Screen::height();
+  Engine::Vector2 points[4] = {{0, 0}, {0, static_cast<float>(height)},
+                               {static_cast<float>(width), static_cast<float>(height)}, {static_cast<float>(width), 0}};
   if (root) {
     Engine::Vector3 corners[4];
     root->GetWorldCorners(corners);
-    area = Engine::Rect(corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y);
+    const Engine::Camera* camera = CameraOf(root);
+    for (int i = 0; i < 4; ++i) points[i] = Engine::RectTransformUtility::WorldToScreenPoint(camera, corners[i]);
   }
+  const Engine::Rect area(points[0].x, points[0].y, points[2].x - points[0].x, points[2].y - points[0].y);
   if (!Port()) Port() = std::make_shared<DesktopWebViewPort>();
   std::weak_ptr<bool> alive = m_Alive;
   auto live = [alive] {
@@ -95,7 +129,10 @@ void WebViewWrapper::CreateWebView(Engine::RectTransform* root) {
   callbacks.onLoaded = [this, live] {
     if (live() && m_View) m_View->SetVisible(true);
   };
+  callbacks.onStarted = [](const std::string&) {};
+  callbacks.onHooked = [](const std::string&) {};
   m_View = Port()->Create(area, std::move(callbacks));
+  m_View->SetMargins(MarginsOf(points, width, height));
   m_View->SetVisible(false);
   NetworkErrorText = kDefaultNetworkErrorText;
 }
@@ -161,23 +198,24 @@ bool WebViewWrapper::LoadURL(const std::string& url, const Headers* headers) {
   }
   const bool withHeaders = headers && MayReceiveHeaders(*address, m_GameHosts);
   StartLoad();
-  m_Url = url;
+  m_Url = Tarsk::WebAddress::AbsoluteForm(url);
   m_UrlHeaders = withHeaders ? std::optional<Headers>(*headers) : std::nullopt;
-  m_View->Load(url, withHeaders ? headers : nullptr);
+  m_View->Load(m_Url, withHeaders ? headers : nullptr);
   return true;
 }
 
-void WebViewWrapper::SetVisible(bool visible) {
+void WebViewWrapper::SetVisibility(bool visible) {
   if (m_View) m_View->SetVisible(visible);
 }
 
-void WebViewWrapper::CloseWebView() {
+void WebViewWrapper::Release() {
+  m_OnMessage = nullptr;
   if (!m_View) return;
   auto view = std::move(m_View);
   view->Close();
 }
 
-void WebViewWrapper::Release() { m_View.reset(); }
+void WebViewWrapper::CallFromJSMessage(const std::string& message) { m_OnMessage.Call(message); }
 
 void WebViewWrapper::Deliver(const std::string& message) {
   if (m_View && m_OnMessage) m_OnMessage(message);

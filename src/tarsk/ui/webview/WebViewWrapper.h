@@ -34,6 +34,14 @@ struct PageCallbacks {
   MessageHandler onError;      // a load error, with its text
   MessageHandler onHttpError;  // an HTTP error status, with its text
   System::Action<> onLoaded;   // a page finished loading
+  MessageHandler onStarted;    // a page started loading
+  MessageHandler onHooked;     // a hooked address was asked for
+};
+
+// The view's absolute margins to the screen edges, in screen pixels.
+struct Margins {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const Margins&, const Margins&) = default;
 };
 
 class IWebView {
@@ -43,6 +51,7 @@ class IWebView {
   virtual void Load(const std::string& url, const Headers* headers) = 0;
   virtual void LoadHTML(const std::string& html, const std::string& baseUrl) = 0;
   virtual void SetVisible(bool visible) = 0;
+  virtual void SetMargins(const Margins& margins) = 0;
   virtual void Close() = 0;
   virtual void Reload() = 0;
   virtual void GoBack() = 0;
@@ -76,21 +85,27 @@ class WebViewWrapper {
   // Null puts back the desktop port.
   static void SetPort(std::shared_ptr<IWebViewPort> port);
 
-  void SetCallFromJSHandler(MessageHandler handler) { m_OnMessage = std::move(handler); }
+  // The handler of the pages' script messages; set it before Create.
+  void OnCallFromJS(MessageHandler handler) { m_OnMessage = std::move(handler); }
+  const MessageHandler& OnCallFromJS() const { return m_OnMessage; }
   // Hosts that may receive headers (lower case compared).
   void SetGameHosts(std::vector<std::string> hosts) { m_GameHosts = std::move(hosts); }
-  // Creates the page view over the screen area of `root` (the whole screen without one).
-  void CreateWebView(Engine::RectTransform* root);
+  // Creates the page view over the screen area of `root` (the whole screen without one),
+  // hidden; nothing when a view exists.
+  void Create(Engine::RectTransform* root);
   bool HasWebView() const { return m_View != nullptr; }
+  // The margins of a view over the screen points of a rectangle's corners (bottom-left,
+  // top-left, top-right, bottom-right) on a screen of `width` x `height` pixels.
+  static Margins MarginsOf(const Engine::Vector2 corners[4], int width, int height);
   // False when the address is refused or there is no page view. The view stays hidden until
   // the page has loaded.
   bool LoadURL(const std::string& url, const Headers* headers);
   void LoadHTML(const std::string& html, const std::string& baseUrl);
-  // The built-in error page with NetworkErrorText (set by CreateWebView).
+  // The built-in error page with NetworkErrorText (set by Create).
   void LoadErrorHtml();
   // Loads the last address given to LoadURL again, headers unchanged.
   void RetryLoadUrl();
-  void SetVisible(bool visible);
+  void SetVisibility(bool visible);
   void Reload();
   void GoBack();
   void GoForward();
@@ -100,10 +115,17 @@ class WebViewWrapper {
   // The error page's text; the page shows it as plain text.
   std::string NetworkErrorText;
   static std::string ErrorHtml(const std::string& text);
-  // Closes the page view; it posts nothing afterwards.
-  void CloseWebView();
-  // Forgets the page view without closing it.
+  // Hides the view; a later load shows it again.
+  void Close() { SetVisibility(false); }
+  // Drops the script handler and destroys the view; it posts nothing afterwards.
   void Release();
+
+  // Entries the platform side may call by name.
+  void CallFromJSMessage(const std::string& message);
+  void CallOnStartedMessage(const std::string&) {}
+  void CallOnLoadedMessage(const std::string&) {}
+  void CallOnErrorMessage(const std::string&) {}
+  void CallOnHttpErrorMessage(const std::string&) {}
 
   static bool MayReceiveHeaders(const Tarsk::WebAddress& address, const std::vector<std::string>& gameHosts);
 

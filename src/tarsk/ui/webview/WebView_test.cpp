@@ -314,9 +314,9 @@ TEST(WebViewWrapperTest, HtmlFailureRetriesTheLastAddressAndErrorTextIsShownAsTe
   WebView::WebViewWrapper wrapper;
   wrapper.NetworkErrorText = "before";
   EXPECT_FALSE(wrapper.CanGoBack());
-  wrapper.SetVisible(false);
+  wrapper.SetVisibility(false);
   wrapper.Release();
-  wrapper.CreateWebView(nullptr);
+  wrapper.Create(nullptr);
   EXPECT_EQ(wrapper.NetworkErrorText, "ページがありません");
   wrapper.LoadHTML("<p>hi</p>", "");
   port->Fail("e");  // no address yet: nothing to retry
@@ -338,14 +338,117 @@ TEST(DesktopWebViewTest, OpensEachPageInTheExternalBrowserWithoutHeaders) {
   WebView::WebViewWrapper wrapper;
   wrapper.SetGameHosts({"game.example"});
   EXPECT_FALSE(wrapper.LoadURL("https://game.example/", nullptr));
-  wrapper.CreateWebView(nullptr);
+  wrapper.Create(nullptr);
   const WebView::Headers headers{{"LUMEVA-USER-ID", "1"}};
   EXPECT_TRUE(wrapper.LoadURL("https://game.example/top", &headers));
   EXPECT_FALSE(wrapper.LoadURL("javascript:alert(1)", &headers));
   EXPECT_EQ(browser->opened, std::vector<std::string>{"https://game.example/top"});
-  wrapper.CloseWebView();
+  wrapper.Close();
+  EXPECT_TRUE(wrapper.HasWebView());
+  wrapper.Release();
   EXPECT_FALSE(wrapper.HasWebView());
   Engine::ExternalBrowser::SetPort(nullptr);
+}
+
+TEST(WebViewWrapperTest, MarginsFollowTheRootsScreenCorners) {
+  // A 700 x 400 rectangle at (100, 50) on a 1000 x 600 screen.
+  const Engine::Vector2 corners[4] = {{100, 50}, {100, 450}, {800, 450}, {800, 50}};
+  EXPECT_EQ(WebView::WebViewWrapper::MarginsOf(corners, 1000, 600), (WebView::Margins{105, 150, 205, 50}));
+  const Engine::Vector2 fractional[4] = {{10.9f, 0.5f}, {10.9f, 99.5f}, {90.2f, 99.5f}, {90.2f, 0.5f}};
+  EXPECT_EQ(WebView::WebViewWrapper::MarginsOf(fractional, 100, 100), (WebView::Margins{15, 0, 14, 0}));
+}
+
+TEST(WebViewWrapperTest, CloseHidesReleaseDestroysAndDropsTheScriptHandler) {
+  auto port = std::make_shared<Testing::ScriptedWebViewPort>();
+  WebView::WebViewWrapper::SetPort(port);
+  WebView::WebViewWrapper wrapper;
+  std::vector<std::string> messages;
+  wrapper.OnCallFromJS([&messages](const std::string& m) { messages.push_back(m); });
+  wrapper.Create(nullptr);
+  wrapper.Create(nullptr);  // a second Create keeps the one view
+  ASSERT_EQ(port->Views.size(), 1u);
+  ASSERT_TRUE(port->Views[0]->Margins);
+  EXPECT_FALSE(port->Views[0]->Visible);
+  ASSERT_TRUE(wrapper.LoadURL("https://a.example/", nullptr));
+  port->Loaded();
+  EXPECT_TRUE(port->Views[0]->Visible);
+  wrapper.Close();
+  EXPECT_FALSE(port->Views[0]->Visible);
+  EXPECT_FALSE(port->Views[0]->Closed);
+  ASSERT_TRUE(wrapper.LoadURL("https://a.example/next", nullptr));  // a load after Close works again
+  EXPECT_EQ(port->AllLoads().size(), 2u);
+  wrapper.CallFromJSMessage("entry");
+  port->Post("page");
+  EXPECT_EQ(messages, (std::vector<std::string>{"entry", "page"}));
+  wrapper.CallOnStartedMessage("x");
+  wrapper.CallOnLoadedMessage("x");
+  wrapper.CallOnErrorMessage("x");
+  wrapper.CallOnHttpErrorMessage("x");
+  EXPECT_EQ(port->AllLoads().size(), 2u);  // the named entries change nothing
+  wrapper.Release();
+  EXPECT_TRUE(port->Views[0]->Closed);
+  EXPECT_FALSE(wrapper.HasWebView());
+  wrapper.CallFromJSMessage("after");
+  EXPECT_EQ(messages.size(), 2u);
+  wrapper.Release();  // twice, without a view
+  wrapper.Close();
+  EXPECT_FALSE(wrapper.CanGoBack());
+  WebView::WebViewWrapper::SetPort(nullptr);
+}
+
+TEST(WebViewWrapperTest, TwoFailuresAfterALoadRetryOnceWithTheSameHeadersThenShowTheErrorPage) {
+  auto port = std::make_shared<Testing::ScriptedWebViewPort>();
+  WebView::WebViewWrapper::SetPort(port);
+  WebView::WebViewWrapper wrapper;
+  wrapper.SetGameHosts({"game.example"});
+  wrapper.Create(nullptr);
+  const WebView::Headers headers{{"LUMEVA-USER-ID", "1"}};
+  ASSERT_TRUE(wrapper.LoadURL("https://game.example/top", &headers));
+  port->Fail("");  // an empty error text is a failure too
+  auto loads = port->AllLoads();
+  ASSERT_EQ(loads.size(), 2u);
+  EXPECT_EQ(loads[1].Url, "https://game.example/top");
+  ASSERT_TRUE(loads[1].Headers);
+  EXPECT_EQ(*loads[1].Headers, headers);
+  port->Fail("timeout");
+  loads = port->AllLoads();
+  ASSERT_EQ(loads.size(), 3u);
+  EXPECT_NE(loads[2].Html.find("ページがありません"), std::string::npos);
+  port->Fail("x");  // the error page started the count again: one more retry
+  EXPECT_EQ(port->AllLoads().back().Url, "https://game.example/top");
+  ASSERT_TRUE(wrapper.LoadURL("https://game.example/next", nullptr));
+  EXPECT_FALSE(port->AllLoads().back().Headers);  // a load without headers clears the earlier ones
+  WebView::WebViewWrapper::SetPort(nullptr);
+}
+
+TEST(WebAddressTest, AbsoluteForm) {
+  struct Case {
+    const char* url;
+    const char* absolute;
+  };
+  const Case cases[] = {
+      {"HTTPS://Game.Example", "https://game.example/"},
+      {"https://game.example:443?x=1", "https://game.example/?x=1"},
+      {"http://game.example:80/a#b", "http://game.example/a#b"},
+      {"https://game.example:8443/Path/", "https://game.example:8443/Path/"},
+      {"http://user@[::1]:9/x", "http://user@[::1]:9/x"},
+      {"javascript:alert(1)", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Tarsk::WebAddress::AbsoluteForm(c.url), c.absolute) << c.url;
+}
+
+TEST(WebViewWrapperTest, LoadsAndRetriesTheAbsoluteFormOfTheAddress) {
+  auto port = std::make_shared<Testing::ScriptedWebViewPort>();
+  WebView::WebViewWrapper::SetPort(port);
+  WebView::WebViewWrapper wrapper;
+  wrapper.Create(nullptr);
+  ASSERT_TRUE(wrapper.LoadURL("HTTPS://Game.Example", nullptr));
+  port->Fail("x");
+  const auto loads = port->AllLoads();
+  ASSERT_EQ(loads.size(), 2u);
+  EXPECT_EQ(loads[0].Url, "https://game.example/");
+  EXPECT_EQ(loads[1].Url, "https://game.example/");
+  WebView::WebViewWrapper::SetPort(nullptr);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "fenlow/time/GameTime.h"
 #include "peers/api/ApiPeer.h"
-#include "tarsk/data/enums/RESULT_CODE.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"

@@ -10,7 +10,7 @@
 
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/model/testing/ModelTables.h"
-#include "tarsk/data/records/ProtocolData.h"
+#include "tarsk/records/ProtocolData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"

@@ -8,9 +8,9 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/datanode/DataNodeBase.h"
-#include "tarsk/data/enums/CARD_TYPE.h"
-#include "tarsk/data/enums/POINT_TYPE.h"
-#include "tarsk/data/enums/RARITY.h"
+#include "tarsk/enums/CARD_TYPE.h"
+#include "tarsk/enums/POINT_TYPE.h"
+#include "tarsk/enums/RARITY.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/ExchangeItemData.h"

@@ -21,6 +21,7 @@ class ScriptedWebViewPort final : public WebView::IWebViewPort {
   };
   struct View {
     Engine::Rect Area;
+    std::optional<WebView::Margins> Margins;
     WebView::MessageHandler OnMessage;
     WebView::PageCallbacks Callbacks;
     std::vector<Load> Loads;
@@ -81,6 +82,7 @@ class ScriptedWebViewPort final : public WebView::IWebViewPort {
     }
     void LoadHTML(const std::string& html, const std::string&) override { m_View->Loads.push_back({"", std::nullopt, html}); }
     void SetVisible(bool visible) override { m_View->Visible = visible; }
+    void SetMargins(const WebView::Margins& margins) override { m_View->Margins = margins; }
     void Close() override { m_View->Closed = true; }
     void Reload() override {}
     void GoBack() override {}

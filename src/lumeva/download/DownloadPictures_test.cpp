@@ -1,0 +1,100 @@
+// Pictures of the download road: the download screen (fallback backgrounds and member pages)
+// part way through four downloads, the loading screen half way, and the content download
+// overlay, at 1920 x 1080, 1440 x 1080 (4:3) and 2340 x 1080.
+#include <gtest/gtest.h>
+
+#include "engine/Screen.h"
+#include "lumeva/download/DownloadContentsScene.h"
+#include "lumeva/download/ResourceDownloadScene.h"
+#include "lumeva/download/testing/DownloadTesting.h"
+#include "lumeva/loading/LoadingScene.h"
+
+namespace {
+
+using namespace Lumeva;
+using Tarsk::SceneType;
+
+struct HeldJob final : Tarsk::Scenes::ResourceDownload::IResourceDownload {
+  void Download(System::Action<>, System::Action<float> onProgressUpdate) override { progress = std::move(onProgressUpdate); }
+  System::Action<float> progress;
+};
+
+class DownloadPictureTest : public Testing::Download::DownloadFixture, public ::testing::WithParamInterface<Testing::ScreenSize> {
+ protected:
+  void SetUp() override {
+    DownloadFixture::SetUp();
+    // One background row, so the changing background is the same in every run.
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ResourceDownloadMstTable>(
+        "id,image_name,master_release_label_id\n2,download_bg_starlit,1\n"));
+    Engine::Screen::SetResolution(GetParam().width, GetParam().height);
+  }
+  std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
+  static ::testing::AssertionResult Matches(const std::string& name, Engine::Texture2D* actual) {
+    return ::Testing::ExpectPictureMatches(*actual, {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL}, name);
+  }
+  // Four held downloads on the panel: done, half, a quarter, not started.
+  void HoldFourDownloads(Tarsk::ResourceDLProgress* panel) {
+    std::vector<Tarsk::ResourceDLProgress::Job> list;
+    for (int i = 0; i < 4; ++i) {
+      jobs.push_back(std::make_shared<HeldJob>());
+      list.push_back(jobs.back());
+    }
+    panel->SetData(list);
+    panel->StartDownload(nullptr);
+    const float progress[] = {1.0f, 0.5f, 0.25f, 0.0f};
+    for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i]->progress.Call(progress[i]);
+  }
+  // The download screen entered, its background or first page change done, four downloads held.
+  void ShowDownloadScreen() {
+    ResourceDownloadScene::ProcessToLoadingScene({"NoSuchLabel"});
+    ASSERT_TRUE(Pump([] {
+      return Tarsk::SceneController::TopSceneType() == SceneType::ResourceDownloadScene && !Tarsk::SceneController::IsSwitching();
+    }));
+    auto* scene = dynamic_cast<ResourceDownloadScene*>(Tarsk::SceneController::LatestActiveScene(SceneType::ResourceDownloadScene));
+    ASSERT_NE(scene, nullptr);
+    Frames(16);
+    HoldFourDownloads(scene->CurrentProgress());
+    Frames(3);
+  }
+  std::vector<std::shared_ptr<HeldJob>> jobs;
+};
+
+TEST_P(DownloadPictureTest, DownloadScreenWithChangingBackgrounds) {
+  ShowDownloadScreen();
+  EXPECT_TRUE(Matches(Name("download_fallback"), Testing::DrawnFrame()));
+}
+
+TEST_P(DownloadPictureTest, DownloadScreenWithMemberPages) {
+  CacheProfiles();
+  ShowDownloadScreen();
+  EXPECT_TRUE(Matches(Name("download_members"), Testing::DrawnFrame()));
+}
+
+TEST_P(DownloadPictureTest, LoadingScreenHalfWay) {
+  peer.SetFault("server", BundleUrlPath("scene"), Parvelin::Testing::Fault::Stall);
+  LoadingScene::StartDataLoading();
+  ASSERT_TRUE(Pump([] { return LoadingScene::Instance() && LoadingScene::Instance()->CompleteCount() == 1; }));
+  EXPECT_EQ(LoadingScene::Instance()->LoadCount(), 2);
+  Frames(3);
+  EXPECT_TRUE(Matches(Name("loading_screen"), Testing::DrawnFrame()));
+}
+
+TEST_P(DownloadPictureTest, ContentDownloadOverlay) {
+  ShowDownloadScreen();
+  struct Held final : DownloadContents::ContentsBase {
+    std::shared_ptr<HeldJob> job = std::make_shared<HeldJob>();
+    std::int64_t DownloadSize() override { return 1; }
+    bool IsDownloadRequired() override { return true; }
+    std::vector<DownloadContents::ContentInfo> CreateDownloadList() override { return {{job, 1}}; }
+  };
+  auto contents = std::make_shared<Held>();
+  DownloadContentsScene::Open(contents, nullptr);
+  ASSERT_TRUE(Pump([&] { return static_cast<bool>(contents->job->progress); }, 60));
+  contents->job->progress.Call(0.6f);
+  Frames(3);
+  EXPECT_TRUE(Matches(Name("download_contents"), Testing::DrawnFrame()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DownloadPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+}  // namespace

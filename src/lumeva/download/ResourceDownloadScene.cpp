@@ -1,0 +1,318 @@
+#include "lumeva/download/ResourceDownloadScene.h"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/Log.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "lumeva/download/RuntimeDownload.h"
+#include "lumeva/loading/LoadingProgressUI.h"
+#include "lumeva/loading/LoadingScene.h"
+#include "tarsk/loader/Loader.h"
+#include "tarsk/loader/StorageManager.h"
+#include "tarsk/masterdata/IGameMstExtensions.h"
+#include "tarsk/mst/home/ResourceDownloadMstTable.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/sound/MovieManager.h"
+#include "tarsk/sound/SoundKey.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/system/TarskUtils.h"
+#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/tapeffect/TapEffectManager.h"
+
+namespace Lumeva {
+
+namespace {
+
+std::mt19937& Random() {
+  static std::mt19937 random{std::random_device{}()};
+  return random;
+}
+
+void PlayIntro(Tarsk::AnimatorPlayerLite* animator) {
+  if (animator == nullptr) return;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> ref(animator);
+  animator->NotifyEndOnce = System::Action<>([ref] {
+    if (ref) ref->Play(0);
+  });
+  animator->Play(1);
+}
+
+void SetActive(Engine::RectTransform* root, bool active) {
+  if (root != nullptr) root->sceneObject()->SetActive(active);
+}
+
+}  // namespace
+
+// ---- member pages ----
+
+void ResourceDownloadMemberPages::Initialize(std::vector<std::string> profilePaths, System::Action<> onComplete) {
+  for (auto& load : m_Loads) load.Dispose();
+  m_Loads.clear();
+  m_Sprites.clear();
+  m_Page = 0;
+  std::shuffle(profilePaths.begin(), profilePaths.end(), Random());
+  auto pending = std::make_shared<int>(static_cast<int>(profilePaths.size()));
+  auto sprites = std::make_shared<std::vector<Engine::Ref<Engine::Sprite>>>(profilePaths.size());
+  Engine::Ref<ResourceDownloadMemberPages> self(this);
+  auto finish = [self, sprites, onComplete] {
+    if (!self) return;
+    for (auto& sprite : *sprites)
+      if (sprite) self->m_Sprites.push_back(sprite);
+    self->Show();
+    onComplete.Call();
+  };
+  if (profilePaths.empty()) return finish();
+  for (std::size_t i = 0; i < profilePaths.size(); ++i) {
+    m_Loads.push_back(Tarsk::SpriteLoader::TryLoadSprite(this, profilePaths[i], System::Action<Engine::Sprite*>(
+        [pending, sprites, i, finish](Engine::Sprite* sprite) {
+          (*sprites)[i] = sprite;
+          if (--*pending == 0) finish();
+        })));
+  }
+}
+
+void ResourceDownloadMemberPages::UpdatePage(bool next) {
+  if (m_Sprites.empty()) return;
+  const int count = PageCount();
+  m_Page = ((next ? m_Page + 1 : m_Page - 1) % count + count) % count;
+  Show();
+}
+
+void ResourceDownloadMemberPages::Show() {
+  if (m_Picture) {
+    m_Picture->setSprite(m_Sprites.empty() ? nullptr : m_Sprites[static_cast<std::size_t>(m_Page)].Get());
+    m_Picture->setEnabled(!m_Sprites.empty());
+  }
+  for (std::size_t i = 0; i < m_Dots.size(); ++i) {
+    if (!m_Dots[i]) continue;
+    m_Dots[i]->sceneObject()->SetActive(static_cast<int>(i) < PageCount());
+    m_Dots[i]->setColor(static_cast<int>(i) == m_Page ? Engine::Color(1.0f, 0.44f, 0.66f, 1.0f) : Engine::Color(1, 1, 1, 0.7f));
+  }
+}
+
+void ResourceDownloadMemberPages::OnDestroy() {
+  for (auto& load : m_Loads) load.Dispose();
+  m_Loads.clear();
+}
+
+// ---- fallback background ----
+
+void ResourceDownloadBackground::UpdateRandomBg() {
+  std::vector<const Tarsk::ResourceDownloadMst*> rows;
+  for (const auto& row : Tarsk::ResourceDownloadMstTable::Table())
+    if (Tarsk::IGameMstExtensions::IsAvailable(*row)) rows.push_back(row.get());
+  if (rows.empty()) return;
+  // A different picture each time when there is more than one.
+  std::vector<const Tarsk::ResourceDownloadMst*> others;
+  for (const auto* row : rows)
+    if (row->Id() != m_ShownId) others.push_back(row);
+  const auto& pool = others.empty() ? rows : others;
+  const auto* row = pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(Random())];
+  m_Load.Dispose();
+  const std::uint32_t id = row->Id();
+  Engine::Ref<ResourceDownloadBackground> self(this);
+  m_Load = Tarsk::ResourceDownloadBgLoader::LoadResourceDownLoadBg(this, *row, Tarsk::SpriteCallback([self, id](Engine::Sprite* sprite) {
+    if (!self || sprite == nullptr || !self->m_Image) return;
+    self->m_Image->setSprite(sprite);
+    self->m_ShownId = id;
+  }));
+}
+
+// ---- scene ----
+
+void ResourceDownloadScene::ProcessToLoadingScene(std::vector<std::string> categories) {
+  Process(MyInput{std::move(categories), false, false}, false);
+}
+void ResourceDownloadScene::ProcessToReset(std::vector<std::string> categories) {
+  Process(MyInput{std::move(categories), true, false}, false);
+}
+void ResourceDownloadScene::ProcessToLoadingSceneStoryMovieDownload() { Process(MyInput{{"Story"}, false, true}, true); }
+
+void ResourceDownloadScene::Process(MyInput input, bool additive) {
+  Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::Black, Action([input = std::move(input), additive] {
+    if (additive) Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::ResourceDownloadScene, input);
+    else Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::ResourceDownloadScene, input);
+  }));
+}
+
+std::vector<std::string> ResourceDownloadScene::CachedProfilePaths() {
+  const auto found = Tarsk::Loader::GetAssetFileList(kProfileSearchKey);
+  std::vector<std::string> taken;
+  for (const auto& id : kProfileMemberIds) {
+    auto it = std::find_if(found.begin(), found.end(), [&id](const std::string& path) { return path.find(id) != std::string::npos; });
+    if (it != found.end()) taken.push_back(*it);
+  }
+  if (taken.empty()) return {};
+  for (const auto& path : taken)
+    if (!Tarsk::StorageManager::HasCachedAsset(path)) return {};
+  return taken;
+}
+
+void ResourceDownloadScene::Setup(Action onComplete) {
+  Tarsk::TapEffectManager::SetEnableEffect(true);
+  if (const auto* input = std::any_cast<MyInput>(&InputData())) {
+    m_Categories = input->Categories;
+    m_IsReset = input->IsReset;
+    m_isBackBeforeScene = input->IsBackBeforeScene;
+  }
+  StopChangeBg();
+  Engine::Ref<ResourceDownloadScene> self(this);
+  auto afterScreen = Action([self, onComplete] {
+    if (!self) return onComplete.Call();
+    self->BuildTasks();
+    Tarsk::Fade::FadeIn(onComplete);
+  });
+  auto paths = CachedProfilePaths();
+  if (!paths.empty() && m_Scroll) return SetupNormal(std::move(paths), afterScreen);
+  SetupNoResource();
+  afterScreen.Call();
+}
+
+void ResourceDownloadScene::SetupNormal(std::vector<std::string> paths, Action onComplete) {
+  Engine::Ref<ResourceDownloadScene> self(this);
+  m_Scroll->Initialize(std::move(paths), Action([self, onComplete] {
+    if (!self) return onComplete.Call();
+    PlayIntro(self->m_Animator.Get());
+    SetActive(self->m_CanvasRoot.Get(), true);
+    SetActive(self->m_NoResourceCanvasRoot.Get(), false);
+    Engine::Ref<ResourceDownloadMemberPages> pages(self->m_Scroll.Get());
+    self->m_CoroutineChangeBG = Fenlow::CoroutineManager::CallPerSeconds(self.Get(), 0.2f, self->m_BgChangeSecond, Action([pages] {
+      if (pages) pages->UpdatePage(true);
+    }));
+    self->m_CurrentDLProgress = self->m_DownloadProgress.Get();
+    onComplete.Call();
+  }));
+}
+
+void ResourceDownloadScene::SetupNoResource() {
+  PlayIntro(m_NoResourceAnimator.Get());
+  SetActive(m_CanvasRoot.Get(), false);
+  SetActive(m_NoResourceCanvasRoot.Get(), true);
+  Engine::Ref<ResourceDownloadBackground> background(m_NoResourceBackground.Get());
+  Fenlow::CoroutineManager::Construct();
+  m_CoroutineChangeBG = Fenlow::CoroutineManager::CallPerSeconds(0.2f, m_BgChangeSecond, Action([background] {
+    if (background) background->UpdateRandomBg();
+  }));
+  m_CurrentDLProgress = m_NoResourceDownloadProgress.Get();
+}
+
+void ResourceDownloadScene::StopChangeBg() { m_CoroutineChangeBG.Dispose(); }
+
+void ResourceDownloadScene::EnterScene(bool, Action onComplete) {
+  Tarsk::SoundManager::PlayBgm(std::string(Tarsk::SoundKey::LoadingScene::Bgm::Main));
+  onComplete.Call();
+}
+
+void ResourceDownloadScene::PostEnterScene(bool, Action onComplete) {
+  onComplete.Call();  // the screen switch ends while the download goes on
+  RunDownload();
+}
+
+void ResourceDownloadScene::RunDownload() {
+  if (m_IsDownloading) return;
+  if (!m_Suppressing) {
+    m_Suppressing = true;
+    LoadingProgressUI::IsEnableLoading(false);
+  }
+  m_IsDownloading = true;
+  ++m_Runs;
+  if (!m_CurrentDLProgress) {
+    Engine::Log::Error("ResourceDownloadScene: the screen has no progress panel");
+    return OnDownloaded();
+  }
+  m_CurrentDLProgress->sceneObject()->SetActive(true);
+  Engine::Ref<ResourceDownloadScene> self(this);
+  m_CurrentDLProgress->StartDownload(Action([self] {
+    if (self) self->OnDownloaded();
+  }));
+}
+
+void ResourceDownloadScene::OnDownloaded() {
+  m_IsDownloading = false;
+  const int failed = m_CurrentDLProgress ? m_CurrentDLProgress->FailedCount() : 0;
+  if (failed > 0) {
+    Unsuppress();
+    Engine::Log::Warning("ResourceDownloadScene: " + std::to_string(failed) + " downloads failed");
+    // A retry runs again what is still missing.
+    Engine::Ref<ResourceDownloadScene> self(this);
+    Tarsk::SystemDialog::Open(kDownloadErrorDialog, {Action([self] {
+      Tarsk::SystemDialog::Close();
+      if (!self) return;
+      self->BuildTasks();
+      self->RunDownload();
+    })});
+    return;
+  }
+  Engine::Ref<ResourceDownloadScene> self(this);
+  CallWaitForSeconds(1.0f, Action([self] {
+    if (self) self->Finish();
+  }));
+}
+
+void ResourceDownloadScene::Finish() {
+  Unsuppress();
+  if (m_IsReset) {
+    Tarsk::SoundManager::ResetIsSetupMst();
+    Tarsk::MovieManager::ResetIsSetupMst();
+    Tarsk::TextDialog::Create(this, kRestartDialog, {});
+    Tarsk::TextDialog::SetOnClosedOnce(Tarsk::DialogBase::ResultAction([](Tarsk::DialogResultCode) {
+      Tarsk::TarskUtils::ResetApplication();
+    }));
+    Tarsk::TextDialog::Open();
+    return;
+  }
+  StopChangeBg();
+  auto hidePanel = [](Tarsk::ResourceDLProgress* panel) {
+    if (panel != nullptr) panel->sceneObject()->SetActive(false);
+  };
+  if (m_isBackBeforeScene) {
+    hidePanel(m_CurrentDLProgress.Get());
+    Tarsk::SoundManager::ResetAddRemoteMstData();
+    Tarsk::MovieManager::ResetAddRemoteMstData();
+    Tarsk::SceneController::PopScene();
+    return;
+  }
+  Engine::Ref<Tarsk::ResourceDLProgress> panel(m_CurrentDLProgress.Get());
+  Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::Black, Action([panel, hidePanel] {
+    hidePanel(panel.Get());
+    Tarsk::SoundManager::ResetAddRemoteMstData();
+    Tarsk::MovieManager::ResetAddRemoteMstData();
+    LoadingScene::StartDataLoading();
+  }));
+}
+
+void ResourceDownloadScene::BuildTasks() {
+  ClearTasks();
+  m_DownloadTaskList = Tarsk::Scenes::ResourceDownload::GetDownLoadList(m_Categories);
+  if (m_CurrentDLProgress) m_CurrentDLProgress->SetData(m_DownloadTaskList);
+}
+
+void ResourceDownloadScene::Unsuppress() {
+  if (!m_Suppressing) return;
+  m_Suppressing = false;
+  LoadingProgressUI::IsEnableLoading(true);
+}
+
+void ResourceDownloadScene::ClearTasks() {
+  for (auto& task : m_DownloadTaskList)
+    if (auto* runtime = dynamic_cast<Tarsk::Scenes::ResourceDownload::RuntimeDownload*>(task.get())) runtime->Dispose();
+  m_DownloadTaskList.clear();
+}
+
+void ResourceDownloadScene::DoOnDestroy() {
+  ClearTasks();
+  StopChangeBg();
+  Unsuppress();
+  m_CurrentDLProgress = nullptr;
+}
+
+LUMEVA_COMPONENT_DEFINE(ResourceDownloadMemberPages, "Lumeva.ResourceDownloadMemberPages", m_Picture, m_Dots);
+LUMEVA_COMPONENT_DEFINE(ResourceDownloadBackground, "Lumeva.ResourceDownloadBackground", m_Image);
+LUMEVA_COMPONENT_DEFINE(ResourceDownloadScene, "Lumeva.ResourceDownloadScene", m_CanvasRoot, m_DownloadProgress, m_Scroll, m_Animator, m_NoResourceCanvasRoot, m_NoResourceDownloadProgress, m_NoResourceBackground, m_NoResourceAnimator, m_BgChangeSecond, m_Categories);
+
+}  // namespace Lumeva

@@ -1,0 +1,376 @@
+#include "lumeva/live/LiveSession.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <stdexcept>
+
+#include "lumeva/live/LiveInputControl.h"
+#include "lumeva/live/LiveInputGestureEvent.h"
+#include "lumeva/live/LiveMarkerSystem.h"
+#include "lumeva/live/LivePerformanceSystem.h"
+#include "lumeva/live/LiveProgressSystem.h"
+#include "lumeva/live/LiveSettings.h"
+#include "lumeva/live/LiveSkillController.h"
+#include "lumeva/live/LiveSoundController.h"
+#include "lumeva/live/LiveTimers.h"
+
+namespace Lumeva::Scenes::Live {
+
+using Tarsk::INPUT_RESULT_TYPE;
+
+LiveStageGeometry LiveStageGeometry::Standard(float scale, Engine::Vector2 offset, Engine::Rect screen) {
+  constexpr Engine::Vector2 kOrigin{960.0f, 900.0f};
+  constexpr float kRadius = 720.0f;
+  LiveStageGeometry g;
+  g.screen = screen;
+  g.origin = offset + kOrigin * scale;
+  for (int lane = 0; lane < LiveConst::LaneCount; ++lane) {
+    const float theta = 3.14159265f + static_cast<float>(lane) * 3.14159265f / 8.0f;
+    g.lanePoints[static_cast<std::size_t>(lane)] =
+        offset + Engine::Vector2{kOrigin.x + kRadius * std::cos(theta), kOrigin.y + kRadius * std::sin(theta)} * scale;
+  }
+  g.collision = {-140.0f * scale, -160.0f * scale, 280.0f * scale, 320.0f * scale};
+  return g;
+}
+
+ScriptedTouches::ScriptedTouches(const std::vector<ScriptTouch>& script, std::function<Engine::Vector2(int)> lanePoint)
+    : m_Script(script), m_LanePoint(std::move(lanePoint)) {
+  std::stable_sort(m_Script.begin(), m_Script.end(), [](const ScriptTouch& a, const ScriptTouch& b) { return a.time < b.time; });
+  m_Done.assign(m_Script.size(), false);
+  m_Touches.reserve(16);
+}
+
+const std::vector<Engine::Touch>& ScriptedTouches::Step(float now) {
+  // Lifted fingers leave; the others stand still unless an event moves them.
+  m_Touches.erase(std::remove_if(m_Touches.begin(), m_Touches.end(),
+                                 [](const Engine::Touch& t) { return t.phase == Engine::TouchPhase::Ended; }),
+                  m_Touches.end());
+  for (Engine::Touch& t : m_Touches) {
+    t.phase = Engine::TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
+  m_Stepped.clear();
+  for (std::size_t i = m_Next; i < m_Script.size() && m_Script[i].time <= now; ++i) {
+    if (m_Done[i]) continue;
+    const ScriptTouch& e = m_Script[i];
+    if (std::find(m_Stepped.begin(), m_Stepped.end(), e.finger) != m_Stepped.end()) continue;
+    m_Stepped.push_back(e.finger);
+    m_Done[i] = true;
+    Apply(e);
+  }
+  while (m_Next < m_Script.size() && m_Done[m_Next]) ++m_Next;
+  return m_Touches;
+}
+
+void ScriptedTouches::Apply(const ScriptTouch& e) {
+  const Engine::Vector2 p = e.lane ? m_LanePoint(*e.lane) + e.position : e.position;
+  auto it = std::find_if(m_Touches.begin(), m_Touches.end(), [&](const Engine::Touch& t) { return t.fingerId == e.finger; });
+  if (e.phase == ScriptTouch::Phase::Down) {
+    if (it != m_Touches.end()) return;
+    m_Touches.push_back({e.finger, p, {}, Engine::TouchPhase::Began});
+    return;
+  }
+  if (it == m_Touches.end()) return;
+  it->deltaPosition = p - it->position;
+  it->position = p;
+  it->phase = e.phase == ScriptTouch::Phase::Up ? Engine::TouchPhase::Ended : Engine::TouchPhase::Moved;
+}
+
+struct LiveSession::Parts {
+  explicit Parts(const LiveRunConfig& cfg)
+      : raisedParam(cfg.totalParam, cfg.mainCards, cfg.liveAttribute),
+        rng(cfg.seed),
+        skills([this](std::int32_t lo, std::int32_t hi) {
+          if (hi <= lo) return lo;
+          return lo + static_cast<std::int32_t>(rng() % static_cast<std::uint32_t>(hi - lo));
+        }) {}
+
+  LiveSoundController sound;
+  MarkerSystem::LiveInputResultControl results;
+  LiveTimeController clock;
+  std::vector<MarkerData*> markers;
+  std::vector<float> createdAt;
+  std::unique_ptr<LiveMarkerSystem> markerSystem;
+  LiveInputGestureEvent surface;
+  std::unique_ptr<MarkerSystem::LiveInputControl> input;
+  SkillRaisedParam raisedParam;
+  LiveStatusSystem status;
+  std::mt19937 rng;
+  LiveSkillController skills;
+  std::vector<const Tarsk::SkillData*> playing;
+  std::int32_t playingParam = 0;
+  LiveProgressSystem progress;
+  std::unique_ptr<LivePerformanceSystem> performance;
+  FreeTimer musicStart;
+  std::array<LiveSystemBase*, 3> systems{};
+  std::vector<Engine::Touch> noTouches;
+};
+
+LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stage, Tarsk::Sound::SoundId music,
+                         Tarsk::Sound::SoundId tapSe)
+    : m_Config(cfg), m_Parts(std::make_unique<Parts>(cfg)), m_TapSe(tapSe) {
+  if (cfg.fps <= 0 || cfg.fps > 1000) throw std::invalid_argument("RunLive: frame rate out of range");
+  Parts& p = *m_Parts;
+  m_Clock = &p.clock;
+  m_Progress = &p.progress;
+  m_Status = &p.status;
+  m_Sound = &p.sound;
+  m_Surface = &p.surface;
+
+  p.sound.Initialize(false);
+  p.sound.Load(music, [this] { m_Loaded = true; });
+  p.sound.LoadSe(tapSe, nullptr);
+
+  // Judgement, clock and markers.
+  p.results.Init(cfg.windows, cfg.rules, cfg.useStarAssist);
+  const float moveTime = LiveUtils::GetMarkerMoveTime(cfg.level, cfg.options);
+  p.markers = p.clock.Load(cfg.startWait, cfg.endWait, cfg.bpm, cfg.chart,
+                           {moveTime, p.results.MissOffsetTimeNormal(), p.results.MissOffsetTimeSlider()});
+  p.results.SetupMarkerData(p.markers);
+  for (int lane = 0; lane < LiveConst::LaneCount; ++lane)
+    p.results.SetLaneTapOffset(lane, LiveUtils::GetLaneTapOffset(lane, cfg.options));
+  // When each marker was created, by unique id (1 to n).
+  p.createdAt.assign(p.markers.size() + 1, 0.0f);
+  p.markerSystem = std::make_unique<LiveMarkerSystem>(p.clock, p.results, cfg.autoPlay);
+  m_MarkerSystem = p.markerSystem.get();
+  float perfectWindow = 0.0f;
+  for (const auto& w : cfg.windows)
+    if (w.type == INPUT_RESULT_TYPE::PERFECT) perfectWindow = w.offsetTimeSec;
+  p.surface.Start(stage.screen, stage.dpi);
+  p.surface.SetFlickStackTime(LiveSettings::FlickStackTime());
+  {
+    std::array<std::optional<RectPosition>, LiveConst::LaneCount> areas;
+    for (std::size_t i = 0; i < areas.size(); ++i)
+      areas[i] = CalcCollision(stage.origin, stage.lanePoints[i], stage.collision, {});
+    p.surface.Initialize(areas, stage.lanePoints);
+  }
+  p.input = std::make_unique<MarkerSystem::LiveInputControl>(*p.markerSystem, p.surface, perfectWindow);
+  p.input->NotifyEmptyInput = [this](int) { ++m_Out.emptyTaps; };
+
+  // Status.
+  const std::int32_t totalParam = p.raisedParam.Base();
+  const auto rows = StatusSystem::IndexJudgementRows(cfg.judgementRows);
+  p.status.ScoreControl().Init(rows, cfg.scoreCoeff);
+  p.status.ScoreControl().SetBaseScore(totalParam, cfg.levelNumber, p.clock.TotalMarkerCount());
+  p.status.ComboControl().Init(rows, cfg.comboTiers.empty() ? std::vector<StatusSystem::LiveComboControl::Tier>{{0, 0.0f}}
+                                                            : cfg.comboTiers);
+  p.status.LifeControl().Init(rows, cfg.initLife, cfg.cannotLost, false, false, cfg.useStarAssist);
+  p.status.SetLaneCards(cfg.laneCards);
+
+  // Skills on a seeded source: the same seed draws the same activations.
+  p.skills.Initialize(cfg.mainCards, cfg.useStarAssist, cfg.optionDisplaySkillInfo,
+                      m_Config.deckMainCardIds.empty() ? nullptr : &m_Config.deckMainCardIds, false);
+  p.skills.PrepareSkillLog(p.markers);
+  // The deck parameter changes only when a skill starts or ends playing: read it then.
+  p.playing.reserve(LiveConst::SkillCount);
+  p.playingParam = p.raisedParam.Get(p.playing);
+  auto skillsChanged = [&p] {
+    p.results.SetSkillResultUp(p.skills.SkillResultUpList());
+    p.skills.FillPlayingSkillList(p.playing);
+    p.playingParam = p.raisedParam.Get(p.playing);
+  };
+  p.skills.OnEnableSkill = [&p, skillsChanged](const Tarsk::SkillData& skill) {
+    p.status.PushSkill(&skill);
+    skillsChanged();
+  };
+  p.skills.OnDisableSkill = skillsChanged;
+
+  p.progress.Initialize({});
+  p.performance = std::make_unique<LivePerformanceSystem>(&p.sound);
+  p.performance->Load(nullptr);
+  // The live-wide values every system reads.
+  LiveSystemBase::Factors factors;
+  factors.LiveTime = &p.clock;
+  factors.LiveLevel = cfg.level;
+  factors.IsAutoMode = cfg.autoPlay;
+  factors.SkipsResult = factors.SkipsNetwork = true;
+  factors.UseStarAssist = cfg.useStarAssist;
+  p.systems = {&p.sound, p.performance.get(), &p.progress};
+  for (LiveSystemBase* system : p.systems) system->SetFactors(factors);
+
+  m_Out.judgements.reserve(p.markers.size());
+
+  p.clock.OnMarkerCreate = [this, &p](const LiveTimeController::MarkerList& group) {
+    for (const MarkerData* m : group)
+      if (m->UniqueId > 0 && static_cast<std::size_t>(m->UniqueId) < p.createdAt.size())
+        p.createdAt[static_cast<std::size_t>(m->UniqueId)] = p.clock.ElapsedTime();
+    OnMarkersCreated.Call(group, p.clock.ElapsedTime());
+  };
+  p.clock.OnMarkerInputStart = [&p](MarkerData* m) { p.markerSystem->AddMarkerInputData(m); };
+  p.clock.OnMarkerDestroy = [&p](const LiveTimeController::MarkerList& l, bool fast) { p.input->ForceMarkerPass(l, fast); };
+  // The touches of a frame reach the surface at the frame's live time, before the pointer
+  // upkeep, so taps, presses and releases all see the same time and the same fingers.
+  p.clock.OnUpdate = [this, &p](float t) {
+    p.input->AdvanceBindings();
+    StepTouches();
+    p.skills.UpdateTime(t, p.clock.HeadMarkerInputTime(), p.clock.DoneMarkerCount() >= p.clock.TotalMarkerCount(),
+                        m_Config.autoPlay);
+    p.input->UpdateTime(t);
+    p.performance->UpdateTime(t);
+  };
+  p.markerSystem->NotifyInputResult = [this, &p](MarkerData* m, INPUT_RESULT_TYPE t, const LiveMarkerSystem::MarkerList* missed) {
+    p.status.PushInputResult(*m, t, p.skills.GetScoreUpValue(t), p.playingParam);
+    if (missed && !missed->empty()) p.clock.DisableLongMarkerDatas(*missed);
+    if (t != INPUT_RESULT_TYPE::MISS) {
+      p.skills.CheckRthyhmIconCount();
+      if (t == INPUT_RESULT_TYPE::PERFECT) p.skills.CheckPerfectTapCount();
+    }
+    if (!((m->IsRootLongMarker() && !m->IsSliderMarker()) || m->IsSliderLongMarker())) p.skills.CheckComboCount(p.status.Combo());
+    if (t != INPUT_RESULT_TYPE::NONE && t != INPUT_RESULT_TYPE::MISS) p.sound.PlayTapSe(m_TapSe);
+    const auto id = static_cast<std::size_t>(m->UniqueId);
+    m_Out.judgements.push_back({m->UniqueId, m->LaneNumber, t, p.status.Combo(), p.status.Score(), p.status.Life(),
+                                p.clock.ElapsedTime(), id < p.createdAt.size() ? p.createdAt[id] : 0.0f});
+    OnJudged.Call(m, t);
+    if (missed)
+      for (MarkerData* other : *missed) OnJudged.Call(other, INPUT_RESULT_TYPE::MISS);
+  };
+  p.status.LifeControl().OnLost = [&p] { p.progress.ProcessLiveFailure(); };
+  p.progress.RequestPause = [&p] {
+    p.sound.Pause();
+    p.input->Pause();
+    p.musicStart.Pause();
+    p.skills.Pause();
+    p.performance->Pause();
+  };
+  p.progress.RequestResume = [&p] {
+    p.performance->Resume();
+    p.skills.Resume();
+    p.musicStart.Resume();
+    p.input->Resume();
+    p.sound.Resume();
+  };
+  p.progress.RequestContinue = [this, &p] {
+    ++m_Out.continues;
+    p.status.LifeControl().ResetLife();
+  };
+  p.clock.OnLiveEnd = [this, &p] {
+    m_LiveEnded = true;
+    p.input->SetInputMode(false, false);
+    m_Out.isFullCombo = p.status.MaxCombo() == m_Config.fullCombo;
+    m_EndSteps = 2;
+    // Fresh results for every system before their end hooks.
+    const LiveSystemBase::Results results{true, m_Out.isFullCombo, 0};
+    for (LiveSystemBase* system : p.systems) system->SetResults(results);
+    p.performance->ProcessLiveEnd([this] { --m_EndSteps; });
+    p.progress.ProcessLiveEnd([this] { --m_EndSteps; });
+  };
+
+  const auto& notes = cfg.chart.NoteList();
+  float chartEnd = 0.0f;
+  for (std::size_t i = 1; i < notes.size(); ++i) chartEnd = std::max(chartEnd, notes[i].Time());
+  const float songLength = cfg.songLength == 0.0f ? chartEnd + 2.0f : cfg.songLength;
+  m_MaxFrames = static_cast<std::int64_t>((std::max(songLength, 0.0f) + cfg.startWait + cfg.endWait + chartEnd + 60.0f) *
+                                          static_cast<float>(cfg.fps));
+  m_Pauses = cfg.pauses;
+  std::stable_sort(m_Pauses.begin(), m_Pauses.end(), [](const ScriptPause& a, const ScriptPause& b) { return a.time < b.time; });
+}
+
+LiveSession::~LiveSession() {
+  if (!m_Finished) {
+    m_Parts->sound.Release();
+    m_Parts->clock.DoOnDestroy();
+  }
+  m_Parts->markerSystem->NotifyInputResult = {};
+}
+
+float LiveSession::MusicTotalTime() const { return m_Parts->sound.MusicTotalTime(); }
+
+const std::vector<int>& LiveSession::TappingMarkers() const { return m_Parts->markerSystem->TappingMarker(); }
+
+void LiveSession::Start() {
+  Parts& p = *m_Parts;
+  p.sound.WarmUp([this, &p] {
+    p.progress.ProcessLiveStart([this, &p] {
+      m_Started = true;
+      p.clock.ProcessLiveStart(p.sound.MusicTotalTime(), m_Config.outputLatency);
+      p.input->SetInputMode(true, true);
+      p.musicStart.Begin(m_Config.startWait, [&p] { p.sound.PlayMusic(); });
+    });
+  });
+}
+
+void LiveSession::StepTouches() {
+  m_TouchesStepped = true;
+  const std::vector<Engine::Touch>& touches = m_Touches ? m_Touches(m_Clock->ElapsedTime()) : m_Parts->noTouches;
+  m_Parts->surface.Update(touches, m_FrameTime);
+  m_Parts->surface.UpdateFree(m_FrameTime);
+}
+
+void LiveSession::BeginFrame(float dt) {
+  Parts& p = *m_Parts;
+  m_FrameTime = static_cast<float>(m_Out.frames) * (1.0f / static_cast<float>(m_Config.fps));
+  m_TouchesStepped = false;
+  p.progress.Update(dt);
+  p.performance->Update(dt);
+  p.musicStart.Update(dt);
+  if (m_PausedFrames >= 0 && m_PausedFrames-- == 0) p.progress.UserResume();
+}
+
+void LiveSession::EndFrame(float dt) {
+  Parts& p = *m_Parts;
+  p.sound.Update();
+  if (m_Started && !p.progress.IsPaused()) p.clock.UpdateFree(dt, p.sound.PositionSeconds(), p.sound.IsEnded());
+  if (m_NextPause < m_Pauses.size() && p.clock.IsInLive() && p.clock.ElapsedTime() >= m_Pauses[m_NextPause].time &&
+      !p.progress.IsPaused()) {
+    const float seconds = m_Pauses[m_NextPause++].seconds;
+    if (p.progress.UserPause()) {
+      ++m_Out.pauses;
+      m_PausedFrames = std::max<std::int64_t>(0, std::llround(static_cast<double>(seconds) * m_Config.fps));
+    }
+  }
+  if (p.progress.IsFailed()) {
+    if (m_ContinuesAtOnce) {
+      // A life lost with no continue offer in the headless live: continue at once.
+      p.progress.OnContinue();
+    } else if (!m_FailureSignalled) {
+      m_FailureSignalled = true;
+      OnFailed.Call();
+    }
+  } else {
+    m_FailureSignalled = false;
+  }
+  if (!m_TouchesStepped) StepTouches();  // no live update this frame: the fingers are still followed
+  ++m_Out.frames;
+}
+
+bool LiveSession::UserPause() {
+  if (!m_Parts->progress.UserPause()) return false;
+  ++m_Out.pauses;
+  return true;
+}
+
+void LiveSession::UserResume() { m_Parts->progress.UserResume(); }
+
+LiveRunResult LiveSession::Finish() {
+  Parts& p = *m_Parts;
+  LiveRunResult out = m_Out;
+  out.ended = IsDone();
+  auto& s = out.liveScore;
+  s.hp = p.status.Life();
+  out.statusScore = p.status.Score();
+  s.score = m_Config.autoPlay && !m_Config.useStarAssist ? m_Config.storedHighScore : p.status.Score();
+  s.perfect = p.results.GetInputResultCount(INPUT_RESULT_TYPE::PERFECT);
+  s.great = p.results.GetInputResultCount(INPUT_RESULT_TYPE::GREAT);
+  s.good = p.results.GetInputResultCount(INPUT_RESULT_TYPE::GOOD);
+  s.bad = p.results.GetInputResultCount(INPUT_RESULT_TYPE::BAD);
+  // The level's full combo less the other counts; never below 0.
+  const std::int64_t judged = static_cast<std::int64_t>(s.perfect) + s.great + s.good + s.bad;
+  s.miss = static_cast<std::int32_t>(std::max<std::int64_t>(0, m_Config.fullCombo - judged));
+  s.max_combo = p.status.MaxCombo();
+  s.total_param = p.raisedParam.Base();
+  s.multi_total_score = 0;
+  s.play_time = p.clock.ElapsedTime();
+  s.skill_log_list = p.skills.SkillLogProtocolDataList();
+  out.fastCount = p.results.GetFastSlowCount(true);
+  out.slowCount = p.results.GetFastSlowCount(false);
+  out.tapSeCount = p.sound.TapSeCount();
+  if (!m_Finished) {
+    m_Finished = true;
+    p.sound.Release();
+    p.clock.DoOnDestroy();
+  }
+  return out;
+}
+
+}  // namespace Lumeva::Scenes::Live

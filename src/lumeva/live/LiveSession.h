@@ -1,0 +1,153 @@
+#pragma once
+// One live's systems wired together and stepped frame by frame: chart, clock on the song,
+// touch surface and input control (or auto play), judgement, status, skills, sound, progress
+// and performance. The headless runner and the live scene both drive it; the scene adds the
+// drawing and the dialogs, the runner a headless song and a loop. The caller runs the
+// engine's frame between BeginFrame and EndFrame, so the song's clock is read after the
+// sound manager has stepped.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/input/Touch.h"
+#include "lumeva/live/LiveRunner.h"
+#include "lumeva/live/LiveTimeController.h"
+#include "lumeva/live/LiveTypes.h"
+#include "tarsk/sound/SoundManager.h"
+
+namespace Lumeva::Scenes::Live {
+
+class LiveInputControl;
+class LiveInputGestureEvent;
+class LiveMarkerSystem;
+class LivePerformanceSystem;
+class LiveProgressSystem;
+class LiveSkillController;
+class LiveSoundController;
+class LiveStatusSystem;
+
+// Where the lanes lie on the screen (pixels, origin lower-left): markers fan out from
+// `origin` to each lane's judgement point; `collision` is one lane's touch area about its
+// point.
+struct LiveStageGeometry {
+  Engine::Rect screen{0.0f, 0.0f, 1920.0f, 1080.0f};
+  float dpi = 300.0f;
+  Engine::Vector2 origin{960.0f, 900.0f};
+  std::array<Engine::Vector2, LiveConst::LaneCount> lanePoints{};
+  Engine::Rect collision{-140.0f, -160.0f, 280.0f, 320.0f};
+
+  // The stage of a 1920 x 1080 screen: judgement points on a half circle of radius 720
+  // below the origin. `scale` and `offset` map it onto another screen.
+  static LiveStageGeometry Standard(float scale = 1.0f, Engine::Vector2 offset = {}, Engine::Rect screen = {0, 0, 1920, 1080});
+};
+
+// The scripted fingers as the engine's touches: one phase step per finger and frame, each
+// event at its live time. Lane touches land on `lanePoint(lane)` plus the offset.
+class ScriptedTouches {
+ public:
+  ScriptedTouches(const std::vector<ScriptTouch>& script, std::function<Engine::Vector2(int)> lanePoint);
+  const std::vector<Engine::Touch>& Step(float liveTime);
+
+ private:
+  void Apply(const ScriptTouch& e);
+
+  std::vector<ScriptTouch> m_Script;
+  std::vector<bool> m_Done;
+  std::size_t m_Next = 0;
+  std::vector<int> m_Stepped;
+  std::vector<Engine::Touch> m_Touches;
+  std::function<Engine::Vector2(int)> m_LanePoint;
+};
+
+class LiveSession {
+ public:
+  using MarkerList = LiveTimeController::MarkerList;
+  // The fingers of this frame, read at the live time.
+  using TouchSource = std::function<const std::vector<Engine::Touch>&(float liveTime)>;
+
+  // Throws std::invalid_argument for a configuration that cannot run. The song and the tap
+  // sound are sound ids of the sound manager; a song it does not know plays a live without one.
+  LiveSession(const LiveRunConfig& config, const LiveStageGeometry& stage, Tarsk::Sound::SoundId music,
+              Tarsk::Sound::SoundId tapSe);
+  ~LiveSession();
+  LiveSession(const LiveSession&) = delete;
+  LiveSession& operator=(const LiveSession&) = delete;
+
+  void SetTouchSource(TouchSource source) { m_Touches = std::move(source); }
+  // A life lost continues at once (the headless live), or waits for the caller's choice.
+  void SetContinuesAtOnce(bool atOnce) { m_ContinuesAtOnce = atOnce; }
+
+  // Whether the song has loaded (false: the live cannot start).
+  bool IsLoaded() const { return m_Loaded; }
+  // The song's length in seconds (0 without a song).
+  float MusicTotalTime() const;
+  // Warms up and starts: the start production, then the clock, and the song after the start wait.
+  void Start();
+  // The productions, timers and the pause script, before the engine's frame.
+  void BeginFrame(float deltaTime);
+  // The song clock, the pause script, the fingers, after the engine's frame.
+  void EndFrame(float deltaTime);
+  // Played to its end and every end step has finished.
+  bool IsDone() const { return m_LiveEnded && m_EndSteps <= 0; }
+  bool IsEnded() const { return m_LiveEnded; }
+  std::int64_t Frames() const { return m_Out.frames; }
+  // The most frames the live may take (the runner's guard).
+  std::int64_t MaxFrames() const { return m_MaxFrames; }
+  // The live-end record and everything else the live gathered; the sounds are let go.
+  LiveRunResult Finish();
+
+  // The player's pause and resume; false when the pause is refused.
+  bool UserPause();
+  void UserResume();
+
+  LiveTimeController& Clock() { return *m_Clock; }
+  LiveMarkerSystem& MarkerSystem() { return *m_MarkerSystem; }
+  LiveProgressSystem& Progress() { return *m_Progress; }
+  LiveStatusSystem& Status() { return *m_Status; }
+  LiveSoundController& Sound() { return *m_Sound; }
+  LiveInputGestureEvent& Surface() { return *m_Surface; }
+  const LiveRunConfig& Config() const { return m_Config; }
+
+  // For the views: a group of markers released at the live time, a marker judged (its
+  // view leaves), and the held hold heads.
+  System::Action<const MarkerList&, float> OnMarkersCreated;
+  System::Action<MarkerData*, Tarsk::INPUT_RESULT_TYPE> OnJudged;
+  // The life reached 0 (only when continues wait for the caller).
+  System::Action<> OnFailed;
+  const std::vector<int>& TappingMarkers() const;
+
+ private:
+  struct Parts;
+  void StepTouches();
+
+  LiveRunConfig m_Config;
+  std::unique_ptr<Parts> m_Parts;
+  LiveTimeController* m_Clock = nullptr;
+  LiveMarkerSystem* m_MarkerSystem = nullptr;
+  LiveProgressSystem* m_Progress = nullptr;
+  LiveStatusSystem* m_Status = nullptr;
+  LiveSoundController* m_Sound = nullptr;
+  LiveInputGestureEvent* m_Surface = nullptr;
+  TouchSource m_Touches;
+  LiveRunResult m_Out;
+  Tarsk::Sound::SoundId m_TapSe;
+  float m_FrameTime = 0.0f;
+  bool m_TouchesStepped = false;
+  bool m_Loaded = false;
+  bool m_Started = false;
+  bool m_LiveEnded = false;
+  bool m_ContinuesAtOnce = true;
+  bool m_FailureSignalled = false;
+  bool m_Finished = false;
+  int m_EndSteps = 0;
+  std::int64_t m_MaxFrames = 0;
+  std::size_t m_NextPause = 0;
+  std::int64_t m_PausedFrames = -1;
+  std::vector<ScriptPause> m_Pauses;
+};
+
+}  // namespace Lumeva::Scenes::Live

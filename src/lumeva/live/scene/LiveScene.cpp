@@ -1,0 +1,467 @@
+#include "lumeva/live/scene/LiveScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Player.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/input/Input.h"
+#include "lumeva/live/LiveMarkerSystem.h"
+#include "lumeva/live/LiveProgressSystem.h"
+#include "lumeva/live/LiveSoundController.h"
+#include "lumeva/live/LiveStatusSystem.h"
+#include "system/Statics.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/masterdata/ConstId.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/music/LiveBoostMstTable.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/MusicMstTable.h"
+#include "tarsk/mst/story/SoundKeyTables.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/system/TarskUtils.h"
+
+namespace Lumeva {
+
+using namespace Scenes::Live;
+using Tarsk::INPUT_RESULT_TYPE;
+using Tarsk::TextMstTable;
+
+namespace {
+
+struct SceneStatics {
+  std::filesystem::path contentRoot;
+  LiveScene::TouchSource touches;
+  System::Action<> afterFrameStart;
+  std::optional<LiveResults> results;
+  bool frameHooked = false;
+};
+SceneStatics& Statics() {
+  static SceneStatics s;
+  return s;
+}
+System::StaticReset s_reset([] { Statics() = {}; });
+
+std::string Text(const char* id) { return TextMstTable::GetText(id); }
+
+constexpr int kMouseFinger = 100;
+constexpr int kKeyFingerBase = 200;
+
+}  // namespace
+
+std::optional<LiveResults>& LiveResults::ResultData() { return Statics().results; }
+
+void LiveScene::SetContentRoot(std::filesystem::path root) { Statics().contentRoot = std::move(root); }
+void LiveScene::SetTouchSource(TouchSource source) { Statics().touches = std::move(source); }
+void LiveScene::SetAfterFrameStart(System::Action<> action) { Statics().afterFrameStart = std::move(action); }
+
+void LiveScene::DoAwake() {
+  // Only the newest live scene is the instance; an older one's destruction leaves it alone.
+  ms_Instance = this;
+}
+
+void LiveScene::DoOnDestroy() {
+  if (ms_Instance.Get() == this) ms_Instance = nullptr;
+  if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
+  m_Lock.reset();
+  m_Session.reset();
+  Engine::Input::setMultiTouchEnabled(false);
+}
+
+void LiveScene::LoadScene(bool, Action onComplete) { onComplete.Call(); }
+
+void LiveScene::PreExitScene(bool, Action onComplete) {
+  Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
+  onComplete.Call();
+}
+
+void LiveScene::ReadInput() {
+  const std::any& data = InputData();
+  if (const auto* prepared = std::any_cast<PreparedInput>(&data)) {
+    m_Input = prepared->main;
+    m_Config = prepared->config;
+    m_Music = prepared->music;
+    m_TapSe = prepared->tapSe;
+    m_FixedStep = prepared->fixedFrameStep;
+    if (const auto live = Tarsk::LiveMstTable::Get(m_Input.LiveId))
+      if (const auto music = Tarsk::MusicMstTable::Get(live->MasterMusicId())) {
+        m_MusicTitle = music->Name();
+        m_MusicInfo = music->DetailInfo();
+      }
+    return;
+  }
+  if (const auto* input = std::any_cast<MyInput>(&data)) m_Input = *input;
+  const auto live = Tarsk::LiveMstTable::Get(m_Input.LiveId);
+  if (!live) throw std::invalid_argument("no live " + std::to_string(m_Input.LiveId));
+  const auto music = Tarsk::MusicMstTable::Get(live->MasterMusicId());
+  if (!music) throw std::invalid_argument("no music for live " + std::to_string(m_Input.LiveId));
+  std::filesystem::path root = Statics().contentRoot.empty() ? std::filesystem::path(Engine::Application::resourcesPath())
+                                                             : Statics().contentRoot;
+  auto config = std::make_shared<LiveRunConfig>(LoadLiveConfig(root, m_Input.LiveId, m_Input.LiveLevel));
+  config->autoPlay = m_Input.AutoPlay;
+  config->useStarAssist = m_Input.UseStarAssist;
+  config->songLength = -1.0f;
+  m_Config = config;
+  m_Music = {music->MasterBgmId(), 0};
+  const auto tap = Tarsk::SoundKeyMstTable::Get(kTapSeKey);
+  m_TapSe = tap ? tap->SoundId() : Tarsk::Sound::SoundId{0, 0};
+  m_MusicTitle = music->Name();
+  m_MusicInfo = music->DetailInfo();
+}
+
+Engine::Vector2 LiveScene::LaneScreenPoint(int lane) const { return StageGeometry().lanePoints[static_cast<std::size_t>(std::clamp(lane, 0, 8))]; }
+
+LiveStageGeometry LiveScene::StageGeometry() const {
+  // The stage is drawn 1920 x 1080 in its own units, centred and scaled with the canvas.
+  const float sw = static_cast<float>(Engine::Screen::width()), sh = static_cast<float>(Engine::Screen::height());
+  float scale = std::min(sw / 1920.0f, sh / 1080.0f);
+  if (m_Stage) scale = m_Stage->lossyScale().x;
+  const Engine::Vector2 offset{sw * 0.5f - 960.0f * scale, sh * 0.5f - 540.0f * scale};
+  return LiveStageGeometry::Standard(scale, offset, {0.0f, 0.0f, sw, sh});
+}
+
+void LiveScene::PostEnterScene(bool, Action onComplete) {
+  onComplete.Call();
+  m_Lock = Tarsk::InputManager::Lock(this);
+  try {
+    ReadInput();
+    m_InitLife = std::max(1, m_Config->initLife);
+    m_Session = std::make_unique<LiveSession>(*m_Config, StageGeometry(), m_Music, m_TapSe);
+  } catch (const std::exception& e) {
+    FailStart(std::string("LoadAsset Error: ") + e.what());
+    return;
+  }
+  if (m_MusicTitleText) m_MusicTitleText->SetText(m_MusicTitle);
+  m_Session->SetContinuesAtOnce(false);
+  m_Session->SetTouchSource(Statics().touches ? Statics().touches
+                                              : TouchSource([this](float t) -> const std::vector<Engine::Touch>& { return EngineTouches(t); }));
+  if (m_MarkerControl) m_MarkerControl->Init(1.0f);
+  m_Session->OnMarkersCreated = [this](const LiveSession::MarkerList& group, float t) {
+    if (!m_MarkerControl) return;
+    m_MarkerControl->CreateMarkerUI(group, t);
+    m_MarkerControl->CreateLongMarkerBandUI(group, t);
+  };
+  m_Session->OnJudged = [this](MarkerData* m, INPUT_RESULT_TYPE r) {
+    if (!m_MarkerControl) return;
+    m_MarkerControl->DestroyMarkerUI(m, r);
+    m_MarkerControl->DestroyLongMarkerBandUI(m);
+  };
+  m_Session->OnFailed = [this] { OpenFailureDialog(); };
+  m_Session->Progress().Initialize({false, false, m_Input.IsSkipProtocol, 0.0f, 0.0f});
+  m_Session->Progress().SendLiveContinue = [this](System::Action<> resume) {
+    auto lock = Tarsk::InputManager::Lock(this);
+    Tarsk::MngLiveData::SendLiveContinue(
+        m_Input.LiveId, m_Input.LiveLevel,
+        [lock, resume] {
+          Tarsk::InputManager::Unlock(lock);
+          resume.Call();
+        },
+        [this, lock](Tarsk::RESULT_CODE) {
+          Tarsk::InputManager::Unlock(lock);
+          OpenFailureDialog();
+        });
+  };
+  Engine::Input::setMultiTouchEnabled(true);
+  // One hook for every live: it begins the frame of the live scene there is.
+  if (!Statics().frameHooked) {
+    Statics().frameHooked = true;
+    Engine::Player::AddFrameStartHook(Action([] {
+      if (LiveScene* live = ms_Instance.Get()) live->FrameStart();
+    }));
+  }
+  StartLive();
+}
+
+void LiveScene::FailStart(const std::string& why) {
+  Engine::Log::Error("LiveScene: " + why);
+  m_LoadError = true;
+  if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
+  m_Lock.reset();
+  if (!m_LiveDialog) return Tarsk::TarskUtils::ResetApplication();
+  m_LiveDialog->SetTitleAndMessage(Text("LiveLoadError_Title"), Text("LiveLoadError"))
+      .SetButtonEvents(0, {Action([this] {
+        m_LiveDialog->Close();
+        Tarsk::TarskUtils::ResetApplication();
+      })});
+  m_LiveDialog->Open();
+}
+
+void LiveScene::StartLive() {
+  // A song that did not load, or one shorter than the shortest a live may have, cannot start.
+  const float minimum = static_cast<float>(Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::LIVE_ERORR_TIME, 0));
+  const float total = m_Session->MusicTotalTime();
+  const bool known = m_Config->songLength < 0.0f ? Tarsk::SoundManager::GetTotalMilliseconds(Tarsk::SOUND_TYPE::BGM, m_Music) > 0
+                                                 : true;
+  if (!m_Session->IsLoaded() || !known || !(total > 0.0f) || total < minimum)
+    return FailStart("the song of live " + std::to_string(m_Input.LiveId) + " could not be loaded");
+  if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
+  m_Lock.reset();
+  m_Started = true;
+  m_Session->Start();
+  Tarsk::BackKeyManager::PushAction(Action::Bind(this, &LiveScene::UserPause), false);
+  if (m_PauseButton) m_PauseButton->SetOnClick(Action::Bind(this, &LiveScene::UserPause));
+}
+
+float LiveScene::FrameStep() const {
+  return m_FixedStep ? 1.0f / static_cast<float>(m_Config->fps) : Engine::Time::unscaledDeltaTime();
+}
+
+void LiveScene::FrameStart() {
+  if (!m_Started || !m_Session || m_EndStarted || !isActiveAndEnabled()) return;
+  m_Session->BeginFrame(FrameStep());
+  m_FrameBegun = true;
+  Statics().afterFrameStart.Call();
+}
+
+void LiveScene::LateUpdate() {
+  // A live begins with a whole frame: none ends that did not begin.
+  if (!m_FrameBegun || !m_Session || m_EndStarted) return;
+  m_FrameBegun = false;
+  m_Session->EndFrame(FrameStep());
+  UpdateViews();
+  if (m_Session->IsDone() || m_Session->Frames() >= m_Session->MaxFrames()) OnLiveEnd();
+}
+
+bool LiveScene::IsPlaying() const {
+  return m_Session && m_Session->Clock().IsInLive() && !m_Session->Progress().IsPaused();
+}
+
+const std::vector<Engine::Touch>& LiveScene::EngineTouches(float) {
+  m_Touches = Engine::Input::touches();
+  // The mouse is one more finger; the keys 1 to 9 press lanes 0 to 8.
+  if (Engine::Input::mousePresent()) {
+    const bool down = Engine::Input::GetMouseButtonDown(0), held = Engine::Input::GetMouseButton(0),
+               up = Engine::Input::GetMouseButtonUp(0);
+    if (down || held || up)
+      m_Touches.push_back({kMouseFinger, Engine::Input::mousePosition(), {},
+                           down ? Engine::TouchPhase::Began : up ? Engine::TouchPhase::Ended : Engine::TouchPhase::Moved});
+  }
+  for (int lane = 0; lane < LiveConst::LaneCount; ++lane) {
+    const auto key = static_cast<Engine::KeyCode>(static_cast<int>(Engine::KeyCode::Alpha1) + lane);
+    const bool down = Engine::Input::GetKeyDown(key), held = Engine::Input::GetKey(key), up = Engine::Input::GetKeyUp(key);
+    if (down || held || up)
+      m_Touches.push_back({kKeyFingerBase + lane, LaneScreenPoint(lane), {},
+                           down ? Engine::TouchPhase::Began : up ? Engine::TouchPhase::Ended : Engine::TouchPhase::Stationary});
+  }
+  return m_Touches;
+}
+
+void LiveScene::UpdateViews() {
+  if (m_MarkerControl) m_MarkerControl->UpdatePosition(m_Session->Clock().ElapsedTime(), m_Session->TappingMarkers());
+  UpdateBoard();
+}
+
+void LiveScene::UpdateBoard() {
+  LiveStatusSystem& status = m_Session->Status();
+  if (m_ScoreText) m_ScoreText->SetText(std::to_string(status.Score()));
+  if (m_ComboText) m_ComboText->SetText(status.Combo() > 0 ? std::to_string(status.Combo()) + " COMBO" : std::string());
+  if (m_LifeGauge)
+    m_LifeGauge->setFillAmount(std::clamp(static_cast<float>(status.Life()) / static_cast<float>(m_InitLife), 0.0f, 1.0f));
+}
+
+// --- pause, failure and the confirmations --------------------------------------------------
+
+void LiveScene::UserPause() {
+  if (!m_Session || m_EndStarted || m_Leaving) return;
+  if (!m_Session->UserPause()) return;
+  if (m_MarkerControl) m_MarkerControl->Pause();
+  OpenPauseDialog();
+}
+
+void LiveScene::OpenPauseDialog() {
+  if (!m_LiveDialog) return;
+  const bool canRetire = m_Session->Progress().CanRetire();
+  m_LiveDialog->SetTitleAndMessage(Text("LiveScene_Dialog_PauseTitle"),
+                                   Text(canRetire ? "LiveScene_Dialog_PauseMessage" : "LiveScene_Dialog_PauseMessage_CannotRetire"))
+      .SetButtonEvents(1, {Action([this] { OpenRetireConfirm(false); }), Action::Bind(this, &LiveScene::Resume),
+                           Action([this] { OpenRestartConfirm(false); })})
+      .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_ResumeButton"),
+                      Text("LiveScene_Dialog_RestartConfirmTitle")})
+      .SetButtonEnable({canRetire, true, true});
+  const char* levels[] = {"", "NORMAL", "HARD", "EXPERT", "MASTER"};
+  const auto level = static_cast<int>(m_Input.LiveLevel);
+  const std::string levelText = level >= 1 && level <= 4 ? std::string(levels[level]) + " " + std::to_string(m_Config->levelNumber) : "";
+  m_LiveDialog->SetMusicInfo(m_MusicTitle, levelText, m_MusicInfo);
+  m_LiveDialog->Open();
+}
+
+void LiveScene::OpenRetireConfirm(bool fromFailure) {
+  m_LiveDialog->EnterContents(Text("LiveScene_Dialog_RetireConfirmTitle"), Text("LiveScene_Dialog_RetireConfirmMessage"), nullptr);
+  m_LiveDialog
+      ->SetButtonEvents(fromFailure ? 0 : 1,
+                        {Action::Bind(this, &LiveScene::Retire), Action([this, fromFailure] {
+                           if (fromFailure) return OpenFailureDialog();
+                           OpenPauseDialog();
+                         })})
+      .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_CancelButton")})
+      .SetButtonEnable({m_Session->Progress().CanRetire(), true});
+}
+
+void LiveScene::OpenRestartConfirm(bool fromFailure) {
+  m_LiveDialog->EnterContents(Text("LiveScene_Dialog_RestartConfirmTitle"), Text("LiveScene_Dialog_RestartConfirmMessage"), nullptr);
+  m_LiveDialog
+      ->SetButtonEvents(0, {Action([this, fromFailure] {
+                              if (fromFailure) return OpenFailureDialog();
+                              OpenPauseDialog();
+                            }),
+                            Action::Bind(this, &LiveScene::Restart)})
+      .SetButtonText({Text("Button_Cancel"), Text("DeckConfirm_StartButton")})
+      .SetButtonEnable({true, true});
+}
+
+void LiveScene::OpenFailureDialog() {
+  if (!m_LiveDialog || m_Leaving) return;
+  const std::int32_t cost = Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::LIVE_CONTINUE_USE_GEM, 0);
+  m_LiveDialog->SetTitleAndMessage(Text("LiveScene_Dialog_FailureTitle"), TextMstTable::GetText("LiveScene_Dialog_FailureMessage", cost))
+      .SetButtonEvents(0, {Action([this] { OpenRetireConfirm(true); }), Action([this, cost] {
+                             if (Tarsk::MngCurrencyData::TotalGemAmount() < cost) {
+                               m_LiveDialog->EnterContents(Text("LiveScene_Dialog_ContinueGemShortageTitle"),
+                                                           Text("LiveScene_Dialog_ContinueGemShortageMessage"), nullptr);
+                               m_LiveDialog
+                                   ->SetButtonEvents(0, {Action::Bind(this, &LiveScene::Retire), Action([this] { OpenRestartConfirm(true); })})
+                                   .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_RestartConfirmTitle")});
+                               return;
+                             }
+                             OpenContinueDialog();
+                           }),
+                           Action([this] { OpenRestartConfirm(true); })})
+      .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_ContinueTitle"),
+                      Text("LiveScene_Dialog_RestartConfirmTitle")})
+      .SetButtonEnable({m_Session->Progress().CanRetire(), true, true});
+  if (m_LiveDialog->IsOpen()) {
+    m_LiveDialog->EnterContents(m_LiveDialog->TitleText(), m_LiveDialog->MessageText(), nullptr);
+    return;
+  }
+  m_LiveDialog->Open();
+}
+
+void LiveScene::OpenContinueDialog() {
+  const std::int32_t cost = Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::LIVE_CONTINUE_USE_GEM, 0);
+  m_LiveDialog->EnterContents(Text("LiveScene_Dialog_ContinueTitle"), std::string(), nullptr);
+  // Free gems are spent first.
+  const std::int64_t paid = Tarsk::MngCurrencyData::ChargeGemAmount(), free = Tarsk::MngCurrencyData::FreeGemAmount();
+  const std::int64_t rest = free - cost;
+  m_LiveDialog->SetGemContent(paid, paid + std::min<std::int64_t>(rest, 0), free, std::max<std::int64_t>(rest, 0),
+                              TextMstTable::GetText("LiveScene_Dialog_ContinueMessage", cost));
+  m_LiveDialog->SetButtonEvents(0, {Action([this] { OpenFailureDialog(); }), Action::Bind(this, &LiveScene::Continue)})
+      .SetButtonText({Text("Button_Cancel"), Text("Button_Decide")});
+}
+
+void LiveScene::Resume() {
+  m_LiveDialog->Close();
+  if (m_MarkerControl) m_MarkerControl->Resume();
+  m_Session->UserResume();
+}
+
+void LiveScene::Continue() {
+  m_LiveDialog->Close();
+  if (m_MarkerControl) m_MarkerControl->Resume();
+  m_Session->Progress().OnContinue();
+}
+
+Tarsk::ProtocolData::LiveScore LiveScene::LiveScoreRecord() {
+  if (!m_EndRecord) m_EndRecord = m_Session->Finish();
+  return m_EndRecord->liveScore;
+}
+
+void LiveScene::Leave(Tarsk::SceneType to, std::any input) {
+  m_Leaving = true;
+  Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
+  CleanPushSceneSingle(to, std::move(input));
+}
+
+void LiveScene::Retire() {
+  if (m_Leaving) return;
+  ++m_RetireCount;
+  m_LiveDialog->Close();
+  m_Leaving = true;
+  auto lock = Tarsk::InputManager::Lock(this);
+  auto next = [this, lock] {
+    Tarsk::InputManager::Unlock(lock);
+    m_Session.reset();
+    Leave(Tarsk::SceneType::MusicSelectScene, {});
+  };
+  if (m_Input.IsSkipProtocol || m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL) return next();
+  // The retire goes on whatever the answer: the player has left the live either way.
+  Tarsk::MngLiveData::SendLiveRetire(m_Input.LiveId, m_Input.LiveLevel, LiveScoreRecord(), Action(next),
+                                     [next](Tarsk::RESULT_CODE) { next(); });
+}
+
+void LiveScene::Restart() {
+  if (m_Leaving) return;
+  ++m_RestartCount;
+  m_LiveDialog->Close();
+  m_Session.reset();
+  Leave(Tarsk::SceneType::LiveRestartScene, m_Input);
+}
+
+// --- the end -------------------------------------------------------------------------------
+
+void LiveScene::OnLiveEnd() {
+  if (m_EndStarted) return;
+  m_EndStarted = true;
+  Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
+  if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(false);
+  LiveScoreRecord();
+  Engine::Input::setMultiTouchEnabled(false);
+  if (m_Input.IsSkipProtocol || m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL) return HandOver();
+  SendLiveEnd();
+}
+
+void LiveScene::SendLiveEnd() {
+  auto lock = Tarsk::InputManager::Lock(this);
+  std::uint32_t useLp = 0, useIcon = 0;
+  if (const auto boost = Tarsk::LiveBoostMstTable::Get(m_Input.Stamina); boost) {
+    const bool eventLive = m_Input.LiveType == Tarsk::LIVE_TYPE::EVENT;
+    useLp = eventLive ? 0 : static_cast<std::uint32_t>(boost->Lp());
+    useIcon = eventLive ? static_cast<std::uint32_t>(boost->Icon()) : 0;
+  }
+  Tarsk::MngLiveData::SendLiveEnd(
+      m_Input.LiveId, m_Input.LiveLevel, m_EndRecord->liveScore, useLp, useIcon, m_Input.Stamina,
+      [this, lock] {
+        Tarsk::InputManager::Unlock(lock);
+        HandOver();
+      },
+      [this, lock](Tarsk::RESULT_CODE) {
+        // The record is kept; the same request can be sent again.
+        Tarsk::InputManager::Unlock(lock);
+        m_LiveDialog->SetTitleAndMessage(Text("LiveScene_Dialog_SendErrorTitle"), Text("LiveScene_Dialog_SendErrorMessage"))
+            .SetButtonEvents(0, {Action([this] {
+              m_LiveDialog->Close();
+              SendLiveEnd();
+            })});
+        m_LiveDialog->Open();
+      });
+}
+
+void LiveScene::HandOver() {
+  LiveResults r;
+  r.result = Tarsk::MngLiveData::ResultData();
+  r.live = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId);
+  r.liveTypeValue = m_Input.LiveTypeValue;
+  r.liveType = m_Input.LiveType;
+  r.level = m_Input.LiveLevel;
+  r.deck_slot = m_Input.DeckSlot;
+  r.slowCount = m_EndRecord->slowCount;
+  r.fastCount = m_EndRecord->fastCount;
+  r.bluetoothAudio = m_Input.BluetoothAudio;
+  if (r.live) r.beforeClearLiveMissionIds.assign(r.live->ClearLiveMissionIdList().begin(), r.live->ClearLiveMissionIdList().end());
+  r.recommendId = m_Input.RecommendId;
+  r.useStarAssist = m_Input.UseStarAssist;
+  if (m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL || m_Input.LiveType == Tarsk::LIVE_TYPE::COOP)
+    r.result.Score = m_EndRecord->liveScore;
+  LiveResults::ResultData() = std::move(r);
+  Leave(Tarsk::SceneType::LiveResultScene, m_Input);
+}
+
+// Component registration: the fields templates may set.
+LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreText, m_ComboText, m_LifeGauge, m_MusicTitleText, m_Stage);
+
+}  // namespace Lumeva

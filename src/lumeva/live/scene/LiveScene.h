@@ -1,0 +1,182 @@
+#pragma once
+// LiveScene: the screen on which a live is played. It reads its input, builds the live
+// (chart, song, systems; LiveSession), runs it every frame on the song's clock, draws the
+// lanes, markers, sync lines and hold bands (LiveMarkerControl), and handles the pause, the
+// failure with its continue offer, retire, restart and the end: the live-end record goes to
+// the server through the live manager and the result record to the result screen.
+//
+// LiveResults: the record a finished live hands to the result screen.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
+#include "lumeva/live/LiveRunner.h"
+#include "lumeva/live/LiveSession.h"
+#include "lumeva/live/views/LiveDialog.h"
+#include "lumeva/live/views/MarkerViews.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/LIVE_TYPE.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/scene/SceneBase.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+
+namespace Tarsk {
+class LiveData;
+}
+
+namespace Lumeva {
+
+struct LiveResults {
+  Tarsk::MngLiveData::LiveResultData result;
+  std::shared_ptr<Tarsk::LiveData> live;
+  std::uint32_t liveTypeValue = 0;
+  Tarsk::LIVE_TYPE liveType = Tarsk::LIVE_TYPE::FREE;
+  Tarsk::LIVE_LEVEL level = Tarsk::LIVE_LEVEL::NORMAL;
+  std::uint32_t deck_slot = 0;
+  std::int32_t slowCount = 0;
+  std::int32_t fastCount = 0;
+  bool bluetoothAudio = false;
+  std::vector<std::uint32_t> beforeClearLiveMissionIds;
+  bool isSkip = false;
+  std::uint32_t recommendId = 0;
+  bool useStarAssist = false;
+
+  // The result screen's input: the last live's record (none before the first).
+  static std::optional<LiveResults>& ResultData();
+};
+
+class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
+ public:
+  // The ordinary input of a live.
+  struct MyInput {
+    Tarsk::LIVE_TYPE LiveType = Tarsk::LIVE_TYPE::FREE;
+    std::uint32_t LiveTypeValue = 0;
+    std::uint32_t LiveId = 0;
+    Tarsk::LIVE_LEVEL LiveLevel = Tarsk::LIVE_LEVEL::NORMAL;
+    std::int32_t Stamina = 0;
+    std::uint32_t DeckSlot = 0;
+    bool AutoPlay = false;
+    bool BluetoothAudio = false;
+    std::uint32_t RecommendId = 0;
+    bool UseStarAssist = false;
+    // Play without any live request to the server.
+    bool IsSkipProtocol = false;
+  };
+  // A live whose chart, rows and sounds are already gathered (the live tool, tests).
+  struct PreparedInput {
+    MyInput main;
+    std::shared_ptr<const Scenes::Live::LiveRunConfig> config;
+    Tarsk::Sound::SoundId music;
+    Tarsk::Sound::SoundId tapSe;
+    // Steps every frame by the configuration's frame rate instead of the frame's real time
+    // (a scripted live that must repeat exactly).
+    bool fixedFrameStep = false;
+  };
+  // Fingers by live time, in place of the engine's input (a scripted live).
+  using TouchSource = Scenes::Live::LiveSession::TouchSource;
+
+  static constexpr const char* kTapSeKey = "LiveScene_Se_InputTapPerfect";
+
+  Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::LiveScene; }
+  static LiveScene* Instance() { return ms_Instance.Get(); }
+  // Where charts are found ("charts/<name>.json" below it); the resources folder by default.
+  static void SetContentRoot(std::filesystem::path root);
+  static void SetTouchSource(TouchSource source);
+  // Runs right after each frame of the live has begun, before the engine's updates (a
+  // headless output renders its samples there).
+  static void SetAfterFrameStart(System::Action<> action);
+
+  void LoadScene(bool isForward, Action onComplete) override;
+  void ReloadScene(bool isForward, Action onComplete) override { onComplete.Call(); }
+  void PostEnterScene(bool isForward, Action onComplete) override;
+  void PreExitScene(bool isForward, Action onComplete) override;
+  bool IsCachable() const override { return false; }
+
+  // The player's pause (button or back key): opens the pause dialog.
+  void UserPause();
+  bool IsPlaying() const;
+  bool IsLiveEnded() const { return m_EndStarted; }
+  bool IsLoadError() const { return m_LoadError; }
+  Scenes::Live::LiveSession* Session() const { return m_Session.get(); }
+  // The live-end record once the live has ended.
+  const std::optional<Scenes::Live::LiveRunResult>& EndRecord() const { return m_EndRecord; }
+  Scenes::Live::LiveDialog* Dialog() const { return m_LiveDialog.Get(); }
+  Scenes::Live::LiveMarkerControl* MarkerControl() const { return m_MarkerControl.Get(); }
+  Tarsk::ButtonEvent* PauseButton() const { return m_PauseButton.Get(); }
+  // Screen point of a lane's judgement point.
+  Engine::Vector2 LaneScreenPoint(int lane) const;
+  int RetireCount() const { return m_RetireCount; }
+  int RestartCount() const { return m_RestartCount; }
+
+ protected:
+  void DoAwake() override;
+  void DoOnDestroy() override;
+  void LateUpdate() override;
+
+ private:
+  void ReadInput();
+  void StartLive();
+  void FailStart(const std::string& why);
+  void FrameStart();
+  float FrameStep() const;
+  void UpdateViews();
+  void UpdateBoard();
+  Scenes::Live::LiveStageGeometry StageGeometry() const;
+  const std::vector<Engine::Touch>& EngineTouches(float liveTime);
+
+  void OpenPauseDialog();
+  void OpenRetireConfirm(bool fromFailure);
+  void OpenRestartConfirm(bool fromFailure);
+  void OpenFailureDialog();
+  void OpenContinueDialog();
+  void Resume();
+  void Continue();
+  void Retire();
+  void Restart();
+  void OnLiveEnd();
+  void SendLiveEnd();
+  void HandOver();
+  void Leave(Tarsk::SceneType to, std::any input);
+  Tarsk::ProtocolData::LiveScore LiveScoreRecord();
+
+  static inline Engine::Ref<LiveScene> ms_Instance;
+
+  Engine::Ref<Scenes::Live::LiveMarkerControl> m_MarkerControl;
+  Engine::Ref<Scenes::Live::LiveDialog> m_LiveDialog;
+  Engine::Ref<Tarsk::ButtonEvent> m_PauseButton;
+  Engine::Ref<Tarsk::TextMeshUI> m_ScoreText;
+  Engine::Ref<Tarsk::TextMeshUI> m_ComboText;
+  Engine::Ref<Engine::Image> m_LifeGauge;
+  Engine::Ref<Tarsk::TextMeshUI> m_MusicTitleText;
+  Engine::Ref<Engine::RectTransform> m_Stage;
+
+  MyInput m_Input;
+  std::shared_ptr<const Scenes::Live::LiveRunConfig> m_Config;
+  Tarsk::Sound::SoundId m_Music{0, 0}, m_TapSe{0, 0};
+  std::string m_MusicTitle, m_MusicInfo;
+  std::unique_ptr<Scenes::Live::LiveSession> m_Session;
+  std::optional<Scenes::Live::LiveRunResult> m_EndRecord;
+  std::shared_ptr<void> m_Lock;
+  std::vector<Engine::Touch> m_Touches;
+  bool m_Started = false;
+  bool m_FrameBegun = false;
+  bool m_FixedStep = false;
+  bool m_EndStarted = false;
+  bool m_LoadError = false;
+  bool m_Leaving = false;
+  int m_RetireCount = 0;
+  int m_RestartCount = 0;
+  std::int32_t m_InitLife = 1;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(LiveScene);
+};
+
+}  // namespace Lumeva

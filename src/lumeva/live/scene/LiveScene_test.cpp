@@ -1,0 +1,518 @@
+#include "lumeva/live/scene/LiveScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Player.h"
+#include "engine/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/net/WebRequest.h"
+#include "lumeva/live/LiveUtils.h"
+#include "lumeva/live/HeadlessLiveSound.h"
+#include "lumeva/live/LiveProgressSystem.h"
+#include "lumeva/live/LiveStatusSystem.h"
+#include "lumeva/live/testing/LiveRunFixture.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/masterdata/ConstId.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/MusicMstTable.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/system/TarskUtils.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Lumeva;
+using namespace Lumeva::Scenes::Live;
+using Lumeva::Testing::At;
+using Lumeva::Testing::Row;
+using P = ScriptTouch::Phase;
+using R = Tarsk::INPUT_RESULT_TYPE;
+using Tarsk::SceneController;
+using Tarsk::SceneType;
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The scene's content: its art, template and the texts, live, music and constant rows.
+void UseLiveContent() {
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Live", "UI/Live", ".png");
+  ::Testing::CopyArt(LUMEVA_UI_ART, "UI/Art", ".png");
+  Fenlow::RoutineManager::Construct();
+  Fenlow::CoroutineManager::Construct();
+  Tarsk::InputManager::Construct();
+  Tarsk::BackKeyManager::Construct();
+  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  const fs::path mst = fs::path(LUMEVA_CONTENT_DIR) / "mst";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(ReadFile(mst / "text.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(ReadFile(mst / "live.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(ReadFile(mst / "music.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
+      "id,value,master_release_label_id\nLIVE_CONTINUE_USE_GEM,50,1\nLIVE_ERORR_TIME,0,1\nMAX_GEM,999999,1\n"));
+}
+
+// A short live of every kind of marker: taps, a pair hit together, three at once, a hold,
+// a slide and a flick, with the script of a player who hits most of them.
+LiveRunConfig ShortLive(bool autoPlay) {
+  LiveRunConfig cfg = Lumeva::Testing::RunConfig(
+      {{1, 8, 4, 2.0f},
+       {2, 12, 2, 2.5f},
+       {3, 12, 6, 2.5f},
+       {4, 16, 1, 3.0f, 1, 0, 0, 8},
+       {5, 16, 4, 3.0f, 1, 0, 0, 8},
+       {6, 16, 7, 3.0f, 1, 0, 0, 8},
+       {7, 20, 3, 3.5f, 1, 0, 8},
+       {8, 28, 3, 4.5f, 1, 7, 0},
+       {9, 32, 5, 5.0f, 1, 0, 10},
+       {10, 36, 6, 5.5f, 1, 9, 0},
+       {11, 40, 4, 6.0f, 2}},
+      autoPlay);
+  cfg.script = {At(1.995f, 1, P::Down, 4),       At(2.1f, 1, P::Up, 4),
+                At(2.495f, 1, P::Down, 2),       At(2.495f, 2, P::Down, 6),
+                At(2.6f, 1, P::Up, 2),           At(2.6f, 2, P::Up, 6),
+                At(2.995f, 1, P::Down, 1),       At(2.995f, 2, P::Down, 4),
+                At(3.1f, 1, P::Up, 1),           At(3.1f, 2, P::Up, 4),
+                At(3.495f, 1, P::Down, 3),       At(4.5f, 1, P::Up, 3),
+                At(4.995f, 2, P::Down, 5),       At(5.45f, 2, P::Move, 6),
+                At(5.7f, 2, P::Up, 6),           At(5.9f, 3, P::Down, 4),
+                At(5.995f, 3, P::Move, 4, 0, 90), At(6.2f, 3, P::Up, 4, 0, 90)};
+  return cfg;
+}
+
+// The stack shows `top` and no switch or lock is left over.
+bool Settled(SceneType top) {
+  return SceneController::TopSceneType() == top && !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0;
+}
+
+float SongLength(const LiveRunConfig& cfg) {
+  float end = 0.0f;
+  const auto& notes = cfg.chart.NoteList();
+  for (std::size_t i = 1; i < notes.size(); ++i) end = std::max(end, notes[i].Time());
+  return cfg.songLength == 0.0f ? end + 2.0f : cfg.songLength;
+}
+
+// The live scene on the headless output with the script's fingers, frame by frame.
+class ScriptedScene {
+ public:
+  // With `engineInput` the fingers come from the engine's input instead of the script.
+  explicit ScriptedScene(const LiveRunConfig& cfg, bool skipNetwork = true, bool engineInput = false)
+      : m_Sound(SongLength(cfg), cfg.volumes),
+        m_Touches(cfg.script, [](int lane) { return LiveScene::Instance()->LaneScreenPoint(lane); }) {
+    if (!engineInput)
+      LiveScene::SetTouchSource([this](float t) -> const std::vector<Engine::Touch>& { return m_Touches.Step(t); });
+    const auto samples = static_cast<std::int64_t>(std::llround(48000.0 / cfg.fps));
+    LiveScene::SetAfterFrameStart([samples] { HeadlessLiveSound::AdvanceAudio(samples); });
+    LiveScene::PreparedInput input;
+    input.main.LiveId = 11;
+    input.main.IsSkipProtocol = skipNetwork;
+    input.config = std::make_shared<LiveRunConfig>(cfg);
+    input.music = HeadlessLiveSound::kSong;
+    input.tapSe = HeadlessLiveSound::kTapSe;
+    input.fixedFrameStep = true;
+    SceneController::PushSceneSingle(SceneType::LiveScene, input);
+  }
+  ~ScriptedScene() {
+    LiveScene::SetTouchSource(nullptr);
+    LiveScene::SetAfterFrameStart(nullptr);
+  }
+  // One frame; the record is kept once the live has ended.
+  void Frame() {
+    Engine::Player::Frame();
+    if (LiveScene* s = LiveScene::Instance(); s && s->EndRecord()) record = *s->EndRecord();
+    if (LiveScene* s = LiveScene::Instance()) {
+      if (auto* c = s->MarkerControl()) {
+        maxViews = std::max<std::size_t>(maxViews, c->MarkerViews().size());
+        maxLines = std::max<std::size_t>(maxLines, c->LineViews().size());
+        maxBands = std::max<std::size_t>(maxBands, c->BandViews().size());
+      }
+    }
+  }
+  // Runs until `done` holds (false after the bound).
+  template <class F>
+  bool RunUntil(F done, int frames = 3000) {
+    for (int i = 0; i < frames && !done(); ++i) Frame();
+    return done();
+  }
+  bool RunToTime(float liveTime) {
+    return RunUntil([&] {
+      LiveScene* s = LiveScene::Instance();
+      return s && s->Session() && s->Session()->Clock().ElapsedTime() >= liveTime;
+    });
+  }
+
+  std::optional<LiveRunResult> record;
+  std::size_t maxViews = 0, maxLines = 0, maxBands = 0;
+
+ private:
+  HeadlessLiveSound m_Sound;
+  ScriptedTouches m_Touches;
+};
+
+class LiveSceneTest : public ::Testing::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    Engine::Screen::SetResolution(1920, 1080);
+    UseLiveContent();
+    Tarsk::TarskUtils::SetResetApplicationRoutine([this] { ++resets; });
+  }
+  int resets = 0;
+};
+
+TEST_F(LiveSceneTest, ScriptedLiveEndsWithTheRunnersRecord) {
+  const LiveRunConfig cfg = ShortLive(false);
+  const LiveRunResult expected = RunLive(cfg);
+  ASSERT_TRUE(expected.ended);
+  ScriptedScene scene(cfg);
+  // Three markers at once are not drawn; the pair hit together is joined by one line.
+  ASSERT_TRUE(scene.RunToTime(2.95f));
+  LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+  for (const MarkerUI* v : control->MarkerViews()) EXPECT_FALSE(v->UniqueId() >= 4 && v->UniqueId() <= 6) << v->UniqueId();
+  EXPECT_EQ(scene.maxLines, 1u);
+  ASSERT_TRUE(scene.RunUntil([&] { return scene.record.has_value(); }));
+  EXPECT_EQ(LiveRunResultJson(*scene.record), LiveRunResultJson(expected));
+  EXPECT_GE(scene.maxBands, 1u);
+  ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveResultScene); }));
+  ASSERT_TRUE(LiveResults::ResultData());
+  EXPECT_EQ(LiveResults::ResultData()->fastCount, expected.fastCount);
+  EXPECT_EQ(LiveResults::ResultData()->slowCount, expected.slowCount);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(LiveScene::Instance(), nullptr);
+}
+
+TEST_F(LiveSceneTest, TouchesAndLaneKeysOfTheEngineInputHitMarkers) {
+  LiveRunConfig cfg = ShortLive(false);
+  ScriptedScene scene(cfg, true, true);
+  ASSERT_TRUE(scene.RunToTime(1.99f));
+  LiveScene* live = LiveScene::Instance();
+  auto& queue = Engine::Input::queue();
+  queue.PushTouchDown(7, live->LaneScreenPoint(4));
+  ASSERT_TRUE(scene.RunToTime(2.08f));
+  queue.PushTouchUp(7, live->LaneScreenPoint(4));
+  EXPECT_EQ(live->Session()->Status().Combo(), 1);
+  // Keys 3 and 7 press lanes 2 and 6: the pair.
+  ASSERT_TRUE(scene.RunToTime(2.49f));
+  queue.PushKey(Engine::KeyCode::Alpha3, true);
+  queue.PushKey(Engine::KeyCode::Alpha7, true);
+  ASSERT_TRUE(scene.RunToTime(2.58f));
+  queue.PushKey(Engine::KeyCode::Alpha3, false);
+  queue.PushKey(Engine::KeyCode::Alpha7, false);
+  scene.Frame();
+  EXPECT_EQ(live->Session()->Status().Combo(), 3);
+}
+
+TEST_F(LiveSceneTest, MarkersReachTheirJudgementPointAtTheirTime) {
+  LiveRunConfig cfg = ShortLive(true);
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunToTime(1.9f));
+  LiveScene* live = LiveScene::Instance();
+  const MarkerUI* view = live->MarkerControl()->FindView(1);
+  ASSERT_NE(view, nullptr);
+  EXPECT_GT(view->Rate(), 0.7f);
+  EXPECT_LT(view->Rate(), 1.0f);
+  // The view stands where the clock puts it: the rate of the live time, not of the frames.
+  const MarkerData* m = view->Marker();
+  const float t = live->Session()->Clock().ElapsedTime();
+  EXPECT_NEAR(view->Rate(), LiveUtils::CalcAnimeRate((t - m->CreateTime) / (m->BaseTime - m->CreateTime), LiveUtils::GetIconDelay()), 1e-3f);
+}
+
+// Markers made by hand for the marker control of a running stage.
+struct HandMarkers {
+  std::vector<MarkerData> m;
+  explicit HandMarkers(std::size_t n) : m(n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      m[i].UniqueId = static_cast<std::int32_t>(100 + i);
+      m[i].GroupId = static_cast<std::int32_t>(100 + i);
+      m[i].MarkerType = MarkerType::Tap;
+      m[i].CreateTime = 1.0f;
+      m[i].BaseTime = 2.0f;
+    }
+  }
+  void Chain(std::size_t parent, std::size_t child) {
+    m[parent].ChildUniqueId = m[child].UniqueId;
+    m[parent].ChildMarkerData = &m[child];
+    m[child].ParentUniqueId = m[parent].UniqueId;
+    m[child].ParentMarkerData = &m[parent];
+  }
+  void Pair(std::size_t a, std::size_t b) {
+    m[a].GroupSyncUniqueId = m[b].UniqueId;
+    m[b].GroupSyncUniqueId = m[a].UniqueId;
+    m[b].GroupId = m[a].GroupId;
+  }
+};
+
+TEST_F(LiveSceneTest, AHoldTakenUpClipsItsBandAndTurnsItsChainTapped) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+  for (const R result : {R::GOOD, R::MISS}) {
+    HandMarkers h(2);
+    h.m[0].LaneNumber = h.m[1].LaneNumber = 3;
+    h.m[1].CreateTime = 1.5f;
+    h.m[1].BaseTime = 2.5f;
+    h.Chain(0, 1);
+    control->CreateMarkerUI({&h.m[0]}, 1.0f);
+    control->CreateLongMarkerBandUI({&h.m[0]}, 1.0f);
+    control->CreateMarkerUI({&h.m[1]}, 1.5f);
+    control->CreateLongMarkerBandUI({&h.m[1]}, 1.5f);
+    LongMarkerLineUI* band = control->FindBandEndingAt(h.m[1].UniqueId);
+    ASSERT_NE(band, nullptr);
+    // The band's tail stays at the start before the tail marker is made.
+    control->UpdatePosition(1.2f, {});
+    const auto before = band->Vertices();
+    control->UpdatePosition(1.4f, {});
+    EXPECT_FLOAT_EQ(band->Vertices()[4].y, before[4].y);
+    EXPECT_NE(band->Vertices()[0].y, before[0].y);
+    MarkerUI* tail = control->FindView(h.m[1].UniqueId);
+    ASSERT_NE(tail, nullptr);
+    Engine::Sprite* tapSprite = tail->Body()->sprite();
+    control->DestroyMarkerUI(&h.m[0], result);
+    EXPECT_EQ(control->FindView(h.m[0].UniqueId), nullptr);
+    const bool taken = result != R::MISS;
+    EXPECT_EQ(band->IsClipping(), taken);
+    EXPECT_EQ(band->IsTapped(), taken);
+    EXPECT_EQ(tail->Body()->sprite() != tapSprite, taken);
+    control->DestroyMarkerUI(&h.m[1], result);
+    control->DestroyLongMarkerBandUI(&h.m[1]);
+    EXPECT_EQ(control->FindBandEndingAt(h.m[1].UniqueId), nullptr);
+    control->DestroyLongMarkerBandUI(&h.m[1]);  // not on screen: nothing happens
+  }
+}
+
+TEST_F(LiveSceneTest, SyncLinesFollowTheArcOfTheLanesBetweenThePair) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+  struct Case {
+    int left, right;
+    std::size_t lines;
+  };
+  for (const Case c : {Case{3, 4, 1}, Case{2, 4, 1}, Case{2, 6, 1}}) {
+    HandMarkers h(2);
+    h.m[0].LaneNumber = c.left;
+    h.m[1].LaneNumber = c.right;
+    h.Pair(0, 1);
+    control->CreateMarkerUI({&h.m[0], &h.m[1]}, 1.0f);
+    ASSERT_EQ(control->LineViews().size(), c.lines);
+    const MarkerLineUI* line = control->LineViews().front();
+    EXPECT_EQ(line->LaneWidth(), c.right - c.left);
+    EXPECT_EQ(line->Points().size(), static_cast<std::size_t>(MarkerLineUI::SamplingCount * (c.right - c.left)));
+    control->DestroyMarkerUI(&h.m[0], R::PERFECT);
+    control->DestroyMarkerUI(&h.m[1], R::PERFECT);
+    EXPECT_TRUE(control->LineViews().empty());
+  }
+  // Two markers that are not each other's partners get no line; three get no views at all.
+  HandMarkers h(3);
+  h.m[1].LaneNumber = 5;
+  control->CreateMarkerUI({&h.m[0], &h.m[1]}, 1.0f);
+  EXPECT_TRUE(control->LineViews().empty());
+  const std::size_t views = control->MarkerViews().size();
+  control->CreateMarkerUI({&h.m[0], &h.m[1], &h.m[2]}, 1.0f);
+  EXPECT_EQ(control->MarkerViews().size(), views);
+}
+
+TEST_F(LiveSceneTest, ASlideMarkTurnsTowardsTheNextLane) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  const auto& lanes = LiveScene::Instance()->MarkerControl()->GetComponent<MarkerUIBehaviourSettings>()->GetLaneSettingArray();
+  HandMarkers h(2);
+  h.m[0].LaneNumber = 8;
+  h.m[1].LaneNumber = 7;  // the last of a slide from lane 8 to 7: mirrored lane 6
+  h.Chain(0, 1);
+  EXPECT_FALSE(LiveMarkerControl::CalcSlideMarkerAngle(h.m[0], lanes) == Engine::Quaternion::identity());
+  HandMarkers edge(2);
+  edge.m[0].LaneNumber = 1;
+  edge.m[1].LaneNumber = 0;  // mirrored lane -1 lies outside: A - B points straight down
+  edge.Chain(0, 1);
+  const Engine::Quaternion q = LiveMarkerControl::CalcSlideMarkerAngle(edge.m[1], lanes);
+  const Engine::Vector3 v = q * Engine::Vector3{1, 0, 0};  // the slide mark's own direction
+  EXPECT_NEAR(v.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(v.y, 1.0f, 1e-4f);
+  HandMarkers straight(1);
+  EXPECT_TRUE(LiveMarkerControl::CalcSlideMarkerAngle(straight.m[0], lanes) == Engine::Quaternion::identity());
+}
+
+TEST_F(LiveSceneTest, PauseResumeAndRetireEndOnceWithTheLocksReleased) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(2.2f));
+  LiveScene* live = LiveScene::Instance();
+  ASSERT_NE(live->PauseButton(), nullptr);
+  live->PauseButton()->SimulateClick();
+  ASSERT_TRUE(live->Dialog()->IsOpen());
+  EXPECT_EQ(live->Dialog()->LayoutCount(), 3);
+  EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_PauseTitle"));
+  const float pausedAt = live->Session()->Clock().ElapsedTime();
+  for (int i = 0; i < 30; ++i) scene.Frame();
+  EXPECT_FLOAT_EQ(live->Session()->Clock().ElapsedTime(), pausedAt);
+  // Resume, then pause again and retire through the confirmation.
+  live->Dialog()->Button(1)->SimulateClick();
+  EXPECT_FALSE(live->Dialog()->IsOpen());
+  ASSERT_TRUE(scene.RunToTime(pausedAt + 0.3f));
+  live->UserPause();
+  live->UserPause();  // a second pause while paused opens nothing new
+  ASSERT_TRUE(live->Dialog()->IsOpen());
+  live->Dialog()->Button(0)->SimulateClick();
+  EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_RetireConfirmTitle"));
+  live->Dialog()->Button(0)->SimulateClick();
+  live->Dialog()->Button(0)->SimulateClick();  // a second press does nothing more
+  ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::MusicSelectScene); }, 300));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_FALSE(LiveResults::ResultData().has_value());
+}
+
+TEST_F(LiveSceneTest, RestartFromThePauseGoesToTheRestartScreenWithTheSameInput) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(2.2f));
+  LiveScene* live = LiveScene::Instance();
+  live->UserPause();
+  ASSERT_TRUE(live->Dialog()->IsOpen());
+  ASSERT_NE(live->Dialog()->Button(2), nullptr);
+  live->Dialog()->Button(2)->SimulateClick();
+  EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_RestartConfirmTitle"));
+  live->Dialog()->Button(0)->SimulateClick();  // cancel: back to the pause dialog
+  EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_PauseTitle"));
+  live->Dialog()->Button(2)->SimulateClick();
+  live->Dialog()->Button(1)->SimulateClick();
+  ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveRestartScene); }, 300));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(LiveSceneTest, ASongThatDidNotLoadFailsTheStartAndResets) {
+  LiveRunConfig cfg = ShortLive(true);
+  cfg.songLength = -1.0f;  // no song is written, so the live's song cannot be found
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->IsLoadError() && Settled(SceneType::LiveScene); }, 200));
+  LiveScene* live = LiveScene::Instance();
+  EXPECT_TRUE(live->Dialog()->IsOpen());
+  for (int i = 0; i < 120; ++i) scene.Frame();
+  EXPECT_FALSE(live->Session()->Clock().IsInLive());
+  EXPECT_EQ(live->Session()->Frames(), 0);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  live->Dialog()->Button(0)->SimulateClick();
+  live->Dialog()->Button(0)->SimulateClick();
+  EXPECT_EQ(resets, 1);
+}
+
+// The server calls of the live go through the live manager to the API peer.
+class LiveSceneServerTest : public Tarsk::ManagerTesting::ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    ASSERT_TRUE(LoadReleaseLabels());
+    Engine::Screen::SetResolution(1920, 1080);
+    UseLiveContent();
+  }
+  bool Run(ScriptedScene& scene, const std::function<bool()>& done, int frames = 3000) {
+    for (int i = 0; i < frames && !done(); ++i) {
+      scene.Frame();
+      if (!Tarsk::Protocol::Engine().IsEmpty()) Engine::WebRequest::WaitForActivity(5);
+      Tarsk::Protocol::Update();
+    }
+    return done();
+  }
+};
+
+TEST_F(LiveSceneServerTest, FailureContinuesThroughTheServerAndTheEndIsSentOnceAfterARetry) {
+  LiveRunConfig cfg = ShortLive(false);
+  // The first three markers are missed, which empties a life of 150.
+  cfg.script.erase(cfg.script.begin(), cfg.script.begin() + 6);
+  cfg.initLife = 150;
+  ScriptedScene scene(cfg, false);
+  ASSERT_TRUE(Run(scene, [] { return LiveScene::Instance() && LiveScene::Instance()->Dialog()->IsOpen(); }));
+  LiveScene* live = LiveScene::Instance();
+  EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_FailureTitle"));
+  EXPECT_EQ(live->Dialog()->ButtonText(1), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ContinueTitle"));
+  EXPECT_TRUE(live->Session()->Progress().IsPaused());
+  EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_FailureMessage", 50));
+  // With 49 gems the continue leads to the shortage; with 50 to the continue offer.
+  Tarsk::MngCurrencyData::SetGemData({49, 0, 49});
+  live->Dialog()->Button(1)->SimulateClick();
+  EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ContinueGemShortageTitle"));
+  live->Dialog()->Button(1)->SimulateClick();  // to the restart confirmation
+  live->Dialog()->Button(0)->SimulateClick();  // cancelled: back to the failure
+  EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_FailureTitle"));
+  // 30 free and 100 paid gems for a cost of 50: the free ones go first.
+  Tarsk::MngCurrencyData::SetGemData({130, 100, 30});
+  live->Dialog()->Button(1)->SimulateClick();
+  EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ContinueTitle"));
+  EXPECT_TRUE(live->Dialog()->IsGemContentShown());
+  EXPECT_EQ(live->Dialog()->GemTexts(), (std::vector<std::string>{"100", "80", "30", "0"}));
+  Answer("live_continue", "{}");
+  live->Dialog()->Button(1)->SimulateClick();
+  ASSERT_TRUE(Run(scene, [&] { return !live->Session()->Progress().IsPaused(); }, 600));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(live->Session()->Status().Life(), 150);
+  // The end's first answer fails: the record is offered again and sent once more.
+  Fail("live_end");
+  bool retried = false;
+  ASSERT_TRUE(Run(scene, [&] {
+    if (LiveScene::Instance() && LiveScene::Instance()->IsLiveEnded() && LiveScene::Instance()->Dialog()->IsOpen() &&
+        Tarsk::InputManager::LockCount() == 0 && !retried) {
+      Answer("live_end", "{}");
+      LiveScene::Instance()->Dialog()->Button(0)->SimulateClick();
+      retried = true;
+    }
+    return Settled(SceneType::LiveResultScene);
+  }));
+  ASSERT_TRUE(retried);
+  std::vector<std::string> ends;
+  for (const auto& r : Routes())
+    if (r.find("live") != std::string::npos) ends.push_back(r);
+  ASSERT_EQ(ends.size(), 3u);
+  EXPECT_NE(ends[0].find("continue"), std::string::npos);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  ASSERT_TRUE(LiveResults::ResultData());
+  EXPECT_EQ(LiveResults::ResultData()->level, Tarsk::LIVE_LEVEL::NORMAL);
+}
+
+// Pictures of the live at its start, in the middle of the song and paused.
+class LivePictureTest : public ::Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    UseLiveContent();
+  }
+};
+
+TEST_P(LivePictureTest, StartMidSongAndPaused) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(0.2f));
+  EXPECT_TRUE(Matches(Name("live_start"), Drawn()));
+  ASSERT_TRUE(scene.RunToTime(2.42f));
+  EXPECT_TRUE(Matches(Name("live_mid_song"), Drawn()));
+  LiveScene::Instance()->UserPause();
+  scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_paused"), Drawn()));
+}
+
+TEST_P(LivePictureTest, FailureAndTheContinueOffer) {
+  LiveRunConfig cfg = ShortLive(false);
+  cfg.script.clear();
+  cfg.initLife = 150;
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->Dialog()->IsOpen(); }));
+  scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_failure"), Drawn()));
+  Tarsk::MngCurrencyData::SetGemData({130, 100, 30});
+  LiveScene::Instance()->Dialog()->Button(1)->SimulateClick();
+  scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_continue"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LivePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+}  // namespace

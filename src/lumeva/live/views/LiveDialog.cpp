@@ -1,0 +1,176 @@
+#include "lumeva/live/views/LiveDialog.h"
+
+#include "engine/SceneObject.h"
+#include "tarsk/data/model/OverflowUtils.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+
+namespace Lumeva::Scenes::Live {
+
+LiveDialog& LiveDialog::SetTitle(const std::string& text) {
+  if (m_Title) m_Title->SetText(text);
+  return *this;
+}
+
+LiveDialog& LiveDialog::SetMessage(const std::string& text) {
+  if (m_Text) m_Text->SetText(text);
+  return *this;
+}
+
+LiveDialog& LiveDialog::SetTitleAndMessage(const std::string& title, const std::string& message) {
+  return SetTitle(title).SetMessage(message);
+}
+
+std::vector<Engine::Ref<Tarsk::ButtonEvent>>& LiveDialog::LayoutButtons(int count) {
+  return count == LayoutRetireButtons ? m_LayoutRestartButtons : count == LayoutOneButton ? m_LayoutOneButton : m_LayoutTwoButtons;
+}
+
+LiveDialog& LiveDialog::SetButtonEvents(int backKeyIndex, std::vector<Action> acts) {
+  const int count = static_cast<int>(acts.size());
+  m_Layout = count == LayoutRetireButtons ? 3 : count == LayoutOneButton ? 1 : 2;
+  for (auto* layout : {&m_LayoutOneButton, &m_LayoutTwoButtons, &m_LayoutRestartButtons})
+    for (auto& b : *layout)
+      if (b) b->sceneObject()->SetActive(false);
+  auto& buttons = LayoutButtons(count);
+  for (int i = 0; i < count && i < static_cast<int>(buttons.size()); ++i) {
+    Tarsk::ButtonEvent* b = buttons[static_cast<std::size_t>(i)].Get();
+    if (!b) continue;
+    b->sceneObject()->SetActive(true);
+    b->SetEnable(true);
+    b->SetGrayout(false);
+    b->SetOnClick(acts[static_cast<std::size_t>(i)]);
+  }
+  m_OnCancel = backKeyIndex >= 0 && backKeyIndex < count ? acts[static_cast<std::size_t>(backKeyIndex)] : Action();
+  return *this;
+}
+
+LiveDialog& LiveDialog::SetButtonText(const std::vector<std::string>& texts) {
+  auto& labels = m_Layout == 3 ? m_LayoutRestartButtonsText : m_LayoutTwoButtonsText;
+  for (std::size_t i = 0; i < texts.size() && i < labels.size(); ++i)
+    if (labels[i]) labels[i]->SetText(texts[i]);
+  return *this;
+}
+
+std::string LiveDialog::ButtonText(int index) const {
+  const auto& labels = m_Layout == 3 ? m_LayoutRestartButtonsText : m_LayoutTwoButtonsText;
+  return index >= 0 && index < static_cast<int>(labels.size()) && labels[static_cast<std::size_t>(index)]
+             ? labels[static_cast<std::size_t>(index)]->GetText()
+             : std::string();
+}
+
+LiveDialog& LiveDialog::SetButtonEnable(const std::vector<bool>& values) {
+  auto& buttons = values.size() == 3 ? m_LayoutRestartButtons : m_LayoutTwoButtons;
+  for (std::size_t i = 0; i < values.size() && i < buttons.size(); ++i) {
+    if (!buttons[i]) continue;
+    buttons[i]->SetEnable(values[i]);
+    buttons[i]->SetGrayout(!values[i]);
+  }
+  return *this;
+}
+
+LiveDialog& LiveDialog::SetMusicInfo(const std::string& title, const std::string& level, const std::string& info) {
+  ShowPanels(true);
+  if (m_MusicTitleText) m_MusicTitleText->SetText(title);
+  if (m_LevelText) m_LevelText->SetText(level);
+  if (m_MusicInfoText) m_MusicInfoText->SetText(info);
+  return *this;
+}
+
+LiveDialog& LiveDialog::SetGemContent(std::int64_t beforeChargeGem, std::int64_t afterChargeGem, std::int64_t beforeFreeGem,
+                                      std::int64_t afterFreeGem, const std::string& message) {
+  if (m_GemContent) m_GemContent->SetActive(true);
+  const std::pair<Tarsk::TextMeshUI*, std::int64_t> amounts[] = {{m_BeforeGemText.Get(), beforeChargeGem},
+                                                                 {m_AfterGemText.Get(), afterChargeGem},
+                                                                 {m_BeforeFreeGemText.Get(), beforeFreeGem},
+                                                                 {m_AfterFreeGemText.Get(), afterFreeGem}};
+  for (const auto& [text, amount] : amounts)
+    if (text) text->SetText(Tarsk::OverflowUtils::AdaptOverflowFormat_Gem(amount, true));
+  if (m_GemMessageText) m_GemMessageText->SetText(message);
+  return *this;
+}
+
+bool LiveDialog::IsGemContentShown() const { return m_GemContent && m_GemContent->activeSelf(); }
+
+std::vector<std::string> LiveDialog::GemTexts() const {
+  std::vector<std::string> out;
+  for (const auto* ref : {&m_BeforeGemText, &m_AfterGemText, &m_BeforeFreeGemText, &m_AfterFreeGemText})
+    out.push_back(*ref ? (*ref)->GetText() : std::string());
+  return out;
+}
+
+void LiveDialog::ShowPanels(bool pause) {
+  if (m_GemContent) m_GemContent->SetActive(false);
+  if (m_PauseContent) m_PauseContent->SetActive(pause);
+  if (m_Text) m_Text->sceneObject()->SetActive(!pause);
+}
+
+void LiveDialog::Open() {
+  if (m_IsOpen) return;
+  m_IsOpen = true;
+  m_IsClosed = false;
+  // The lock spans the opening, so no tap reaches a button that is being laid out.
+  auto lock = Tarsk::InputManager::Lock(this);
+  sceneObject()->SetActive(true);
+  if (m_Backdrop) m_Backdrop->SetActive(true);
+  if (m_ContentsObject) m_ContentsObject->SetActive(true);
+  PushBackKey();
+  m_IsOpened = true;
+  Tarsk::InputManager::Unlock(lock);
+  OnOpened.Call();
+}
+
+void LiveDialog::EnterContents(const std::string& title, const std::string& message, Action onComplete) {
+  ShowPanels(false);
+  SetTitleAndMessage(title, message);
+  onComplete.Call();
+}
+
+void LiveDialog::Close() {
+  if (!m_IsOpen) return;
+  m_IsOpen = m_IsOpened = false;
+  m_IsClosed = true;
+  PopBackKey();
+  if (m_Backdrop) m_Backdrop->SetActive(false);
+  sceneObject()->SetActive(false);
+  OnClosed.Call();
+}
+
+void LiveDialog::BackKey() {
+  if (!m_IsOpened || !m_OnCancel) return;
+  const Action act = std::move(m_OnCancel);
+  m_OnCancel = nullptr;
+  act.Call();
+}
+
+void LiveDialog::PushBackKey() {
+  if (m_BackKeyPushed) return;
+  m_BackKeyAction = Action([this] { BackKey(); });
+  Tarsk::BackKeyManager::PushAction(m_BackKeyAction, false);
+  m_BackKeyPushed = true;
+}
+
+void LiveDialog::PopBackKey() {
+  if (!m_BackKeyPushed) return;
+  Tarsk::BackKeyManager::PopAction(m_BackKeyAction);
+  m_BackKeyPushed = false;
+}
+
+Tarsk::ButtonEvent* LiveDialog::Button(int index) const {
+  const auto& buttons = m_Layout == 3 ? m_LayoutRestartButtons : m_Layout == 1 ? m_LayoutOneButton : m_LayoutTwoButtons;
+  return index >= 0 && index < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(index)].Get() : nullptr;
+}
+
+std::string LiveDialog::TitleText() const { return m_Title ? m_Title->GetText() : std::string(); }
+std::string LiveDialog::MessageText() const { return m_Text ? m_Text->GetText() : std::string(); }
+
+void LiveDialog::OnDestroy() {
+  PopBackKey();
+  m_OnCancel = nullptr;
+  OnOpened = nullptr;
+  OnClosed = nullptr;
+}
+
+// Component registration: the fields templates may set.
+LUMEVA_COMPONENT_DEFINE(LiveDialog, "Lumeva.Scenes.Live.LiveDialog", m_Title, m_Text, m_LayoutOneButton, m_LayoutTwoButtons, m_LayoutTwoButtonsText, m_LayoutRestartButtons, m_LayoutRestartButtonsText, m_ContentsObject, m_PauseContent, m_MusicTitleText, m_LevelText, m_MusicInfoText, m_Backdrop, m_GemContent, m_BeforeGemText, m_AfterGemText, m_BeforeFreeGemText, m_AfterFreeGemText, m_GemMessageText);
+
+}  // namespace Lumeva::Scenes::Live

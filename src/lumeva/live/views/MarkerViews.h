@@ -1,0 +1,247 @@
+#pragma once
+// The drawn pieces of the live stage: the lane layout (MarkerUIBehaviourSettings), the view of
+// one marker (MarkerUI), the sync line between two markers hit together (MarkerLineUI), the
+// band of a hold between two markers of a chain (LongMarkerLineUI), their pools, and the
+// marker control that makes, moves and removes them (LiveMarkerControl).
+//
+// Every view moves on the live's clock: it is given the live time (the song's clock), never
+// the frame's delta, so a marker is at its judgement point exactly at its base time.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/live/LaneSettings.h"
+#include "lumeva/live/LiveTypes.h"
+#include "lumeva/live/MarkerData.h"
+
+namespace Lumeva::Scenes::Live {
+
+// The lane layout: one LaneSettings per lane, from the objects "Lane<i>/Start" and
+// "Lane<i>/End" under `m_laneRoot` (stage coordinates), and the width of a hold band.
+class MarkerUIBehaviourSettings : public Fenlow::FenlowBehaviour {
+ public:
+  void Initialize(float iconSize);
+  const LaneSettings& GetLaneSettings(int laneId) const;
+  const std::array<LaneSettings, LiveConst::LaneCount>& GetLaneSettingArray() const { return m_lanes; }
+  bool IsInitialized() const { return m_Initialized; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  Engine::Ref<Engine::Transform> m_laneRoot;
+  float m_longPressEffectWidth = 60.0f;
+  std::array<LaneSettings, LiveConst::LaneCount> m_lanes;
+  bool m_Initialized = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MarkerUIBehaviourSettings);
+};
+
+// One marker's view: the body and its marks (flick arrow, star, sync ring, slider mark).
+class MarkerUI : public Fenlow::FenlowBehaviour {
+ public:
+  static constexpr float kRateStart = 0.01392f;
+
+  void Init();
+  void SetMovementParam(MarkerData* marker, Engine::Vector3 startPos, Engine::Vector3 startScale, Engine::Vector3 endPos,
+                        Engine::Vector3 endScale, Engine::Quaternion rotate, float startTime, float startTimeError,
+                        float moveTime);
+  // At the live time `elapsedTime` (`deltaTime`, its change since the last call, is not needed:
+  // the time travelled is the live time less the creation time).
+  void UpdatePosition(float elapsedTime, float deltaTime, bool isTapping);
+  void SetLooks(const MarkerData& marker);
+  void ChangeLongTapSprite();
+
+  MarkerData* Marker() const { return m_MarkerData; }
+  std::int32_t UniqueId() const { return m_MarkerData ? m_MarkerData->UniqueId : 0; }
+  float Rate() const { return m_Rate; }
+  // Drawing order: nearer the judgement point is drawn later.
+  int SortValue() const;
+  bool MarkVisible(int which) const;  // 0 flick, 1 star, 2 sync, 3 slider
+  Engine::Image* Body() const { return m_body.Get(); }
+
+ private:
+  void ShowMarks(bool flick, bool star, bool sync, bool slider);
+
+  Engine::Ref<Engine::Image> m_body;
+  Engine::Ref<Engine::Image> m_flickMark;
+  Engine::Ref<Engine::Image> m_starMark;
+  Engine::Ref<Engine::Image> m_syncMark;
+  Engine::Ref<Engine::Image> m_sliderMark;
+  Engine::Ref<Engine::Sprite> m_tapSprite;
+  Engine::Ref<Engine::Sprite> m_longTapSprite;
+  MarkerData* m_MarkerData = nullptr;
+  Engine::Vector3 m_startPosition, m_endPosition, m_startScale, m_endScale;
+  float m_startTime = 0.0f;
+  float m_TotalMoveTime = 1.0f;
+  float m_UnityMoveTime = 0.0f;
+  float m_Delay = 0.515f;
+  float m_Rate = 0.0f;
+  bool m_IsInit = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MarkerUI);
+};
+
+// The curved line joining two simultaneous markers, along the arc of the lane ends between
+// them; it grows from the start point with the markers.
+class MarkerLineUI : public Engine::Graphic {
+ public:
+  static constexpr std::array<float, 9> LENGTH_AJUST = {1.0f, 1.0f, 1.6f, 1.4f, 1.15f, 1.063f, 1.062f, 1.061f, 1.05f};
+  static constexpr float LENGTH_AJUST2 = 1.04f;
+  static constexpr float POSITON_AJUST_LEFT = 0.2f;
+  static constexpr float POSITON_AJUST_RIGHT = 0.3f;
+  static constexpr int SamplingCount = 5;
+
+  void SetMovementParam(std::int32_t groupId, int laneLeft, int laneRight, float startTime, float startTimeError,
+                        float moveTime, const std::array<LaneSettings, LiveConst::LaneCount>& lanes);
+  void UpdatePosition(float elapsedTime, float deltaTime);
+  void SetActiveRenderer(bool active);
+
+  std::int32_t GroupId() const { return m_GroupId; }
+  int LaneNumber() const { return m_LaneNumber; }
+  int LaneWidth() const { return m_LaneWidth; }
+  // The curve's points about the end midpoint (stage units).
+  const std::vector<Engine::Vector2>& Points() const { return m_Points; }
+  float Rate() const { return m_Rate; }
+
+ protected:
+  void OnPopulateMesh(Engine::VertexHelper& mesh) override;
+
+ private:
+  float m_baseWidth = 14.0f;
+  std::int32_t m_GroupId = 0;
+  int m_LaneNumber = 0;
+  int m_LaneWidth = 0;
+  float m_StartTime = 0.0f;
+  float m_TotalMoveTime = 1.0f;
+  float m_UnityMoveTime = 0.0f;
+  float m_Delay = 0.515f;
+  float m_Rate = 0.0f;
+  Engine::Vector2 m_StartPos, m_EndPos;
+  std::vector<Engine::Vector2> m_Points;
+  bool m_Visible = true;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MarkerLineUI);
+};
+
+// The band of a hold: six vertices from the head marker's lane edges to the tail marker's.
+class LongMarkerLineUI : public Engine::Graphic {
+ public:
+  void SetMovementParam(const LaneSettings& head, const LaneSettings& tail, float optionScale, float startTime,
+                        float startTimeError, float nextTime, float moveTime);
+  void UpdatePosition(float elapsedTime, float deltaTime);
+  void SetNextTransform(float createTime) { m_secondTime = createTime; }
+  void SetEnableClipping() { m_EnableClipping = true; }
+  void SetEnableTappedMaterial();
+  bool IsClipping() const { return m_EnableClipping; }
+  bool IsTapped() const { return m_Tapped; }
+  const std::array<Engine::Vector3, 6>& Vertices() const { return m_VerticesBuffer; }
+  int SortValue() const { return m_SortValue; }
+
+ protected:
+  void OnPopulateMesh(Engine::VertexHelper& mesh) override;
+
+ private:
+  Engine::Color m_offColor{1.0f, 0.6f, 0.8f, 0.45f};
+  Engine::Color m_onColor{1.0f, 0.85f, 0.3f, 0.7f};
+  float m_firstTime = 0.0f, m_secondTime = 0.0f, m_TotalMoveTime = 1.0f, m_UnityMoveTime = 0.0f;
+  float m_Delay = 0.515f;
+  bool m_EnableClipping = false;
+  bool m_Tapped = false;
+  int m_SortValue = 0;
+  std::array<Engine::Vector3, 6> m_VerticesBuffer{};
+  Engine::Vector2 m_HeadStartLeft, m_HeadStartRight, m_HeadEndLeft, m_HeadEndRight;
+  Engine::Vector2 m_TailStartLeft, m_TailStartRight, m_TailEndLeft, m_TailEndRight;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(LongMarkerLineUI);
+};
+
+// Instances of one pre-made view, made once and handed out again: a dequeued view is active
+// and the last of its siblings, an enqueued one inactive.
+template <class T>
+class ViewPool {
+ public:
+  void Prepare(T* prototype, Engine::Transform* parent, int count);
+  T* Dequeue();
+  void Enqueue(T* view);
+  int Created() const { return m_Created; }
+
+ private:
+  Engine::Ref<T> m_Prototype;
+  Engine::Ref<Engine::Transform> m_Parent;
+  std::vector<Engine::Ref<T>> m_Free;
+  int m_Created = 0;
+};
+
+// Makes, moves and removes the marker views, sync lines and hold bands of a live.
+class LiveMarkerControl : public Fenlow::FenlowBehaviour {
+ public:
+  using MarkerList = std::vector<MarkerData*>;
+  static constexpr int kMarkerPool = 64, kLinePool = 32, kBandPool = 64;
+
+  void Init(float optionScale = 1.0f);
+  void SetOptionScale(float scale) { m_OptionScale = scale; }
+  void CreateMarkerUI(const MarkerList& markers, float elapsedTime);
+  void CreateLongMarkerBandUI(const MarkerList& markers, float elapsedTime);
+  // Every view moves to its place at `elapsedTime` (the song clock); held hold heads in
+  // `tappingList` stay at the judgement point.
+  void UpdatePosition(float elapsedTime, const std::vector<int>& tappingList);
+  void DestroyMarkerUI(MarkerData* marker, Tarsk::INPUT_RESULT_TYPE result);
+  void DestroyMarkerLineUI(std::int32_t groupId);
+  void DestroyLongMarkerBandUI(const MarkerData* marker);
+  void Pause();
+  void Resume();
+
+  const std::vector<MarkerUI*>& MarkerViews() const { return m_MarkerUIList; }
+  const std::vector<MarkerLineUI*>& LineViews() const { return m_MarkerLineUIList; }
+  std::vector<LongMarkerLineUI*> BandViews() const;
+  MarkerUI* FindView(std::int32_t uniqueId) const;
+  LongMarkerLineUI* FindBandEndingAt(std::int32_t uniqueId) const;
+
+  // The slide mark's turn of a marker whose chain changes lane (Algorithm of the control).
+  static Engine::Quaternion CalcSlideMarkerAngle(const MarkerData& marker,
+                                                 const std::array<LaneSettings, LiveConst::LaneCount>& lanes);
+
+ private:
+  struct BandHandle {
+    const MarkerData* marker = nullptr;  // where the band ends
+    LongMarkerLineUI* ui = nullptr;
+  };
+  void CreateMarkerLineUI(std::int32_t groupId, const MarkerData& a, const MarkerData& b, float elapsedTime);
+  void CreateOneMarkerUI(MarkerData* marker, float elapsedTime);
+  const std::array<LaneSettings, LiveConst::LaneCount>& Lanes() const;
+
+  Engine::Ref<MarkerUIBehaviourSettings> m_behaviourSettings;
+  Engine::Ref<MarkerUI> m_markerPrototype;
+  Engine::Ref<MarkerLineUI> m_linePrototype;
+  Engine::Ref<LongMarkerLineUI> m_bandPrototype;
+  Engine::Ref<Engine::Transform> m_markerRoot;
+  Engine::Ref<Engine::Transform> m_lineRoot;
+  Engine::Ref<Engine::Transform> m_bandRoot;
+
+  ViewPool<MarkerUI> m_MarkerPool;
+  ViewPool<MarkerLineUI> m_LinePool;
+  ViewPool<LongMarkerLineUI> m_BandPool;
+  std::vector<MarkerUI*> m_MarkerUIList;
+  std::vector<MarkerLineUI*> m_MarkerLineUIList;
+  std::vector<BandHandle> m_Bands;
+  std::vector<MarkerUI*> m_SortBuffer;
+  float m_OptionScale = 1.0f;
+  float m_LastElapsed = 0.0f;
+  bool m_Inited = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(LiveMarkerControl);
+};
+
+}  // namespace Lumeva::Scenes::Live

@@ -1,0 +1,227 @@
+#include "lumeva/loading/LoadingProgressUI.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Screen.h"
+#include "lumeva/loading/LoadingScene.h"
+#include "system/Statics.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/network/LoadingManager.h"
+#include "tarsk/network/TransportPorts.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+using namespace Lumeva;
+namespace fs = std::filesystem;
+
+TEST(LoadingCounts, NeverBelowZeroAndClearedByInit) {
+  using Tarsk::LoadingManager;
+  LoadingManager::Init();
+  LoadingManager::Off();  // without a matching On
+  EXPECT_FALSE(LoadingManager::IsLoadingOn());
+  LoadingManager::On();
+  EXPECT_TRUE(LoadingManager::IsLoadingOn());
+  LoadingManager::On();
+  LoadingManager::Off();
+  EXPECT_TRUE(LoadingManager::IsLoadingOn());  // two On, one Off
+  // The network's indicator requests are the same count.
+  Tarsk::Network::LoadingIndicator::Off();
+  EXPECT_FALSE(LoadingManager::IsLoadingOn());
+  Tarsk::Network::LoadingIndicator::On();
+  EXPECT_EQ(Tarsk::Network::LoadingIndicator::Count(), 1);
+  LoadingManager::ProgressOff();
+  EXPECT_FALSE(LoadingManager::IsProgressOn());
+  LoadingManager::ProgressOn();
+  EXPECT_TRUE(LoadingManager::IsProgressOn());
+  LoadingManager::Init();
+  EXPECT_FALSE(LoadingManager::IsLoadingOn());
+  EXPECT_FALSE(LoadingManager::IsProgressOn());
+
+  // Disable requests of the indicator.
+  LoadingProgressUI::Init();
+  LoadingProgressUI::IsEnableLoading(true);
+  LoadingProgressUI::IsEnableLoading(true);
+  EXPECT_EQ(LoadingProgressUI::DisableCount(), 0);
+  LoadingProgressUI::IsEnableLoading(false);
+  LoadingProgressUI::IsEnableLoading(false);
+  LoadingProgressUI::IsEnableLoading(true);
+  EXPECT_FALSE(LoadingProgressUI::IsEnableLoading());
+  LoadingProgressUI::Init();
+  EXPECT_TRUE(LoadingProgressUI::IsEnableLoading());
+}
+
+void UseLoadingContent() {
+  Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Download", "UI/Download", ".png");
+  Testing::CopyArt(LUMEVA_UI_ART, "UI/Art");
+  Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+}
+
+// The indicator's canvas from its template, with the counts it reads.
+class NowLoadingTest : public Testing::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    UseLoadingContent();
+    Tarsk::LoadingManager::Init();
+    LoadingProgressUI::Init();
+    LoadingProgressUI::Create();
+    Frames(2);
+    ASSERT_NE(LoadingProgressUI::Instance(), nullptr);
+    ui = LoadingProgressUI::Instance()->CurrentLoadingUI();
+    ASSERT_NE(ui, nullptr);
+  }
+  void TearDown() override {
+    System::Statics::ResetAll();
+    DialogTest::TearDown();
+  }
+  bool Shown() const { return ui->sceneObject()->activeSelf(); }
+  NowLoadingUI* ui = nullptr;
+};
+
+TEST_F(NowLoadingTest, ShowsOnlyAfterHalfASecondOfLoadingAndStaysOverShortPauses) {
+  EXPECT_FALSE(Shown());
+  // A burst shorter than half a second never shows it.
+  Tarsk::LoadingManager::On();
+  Frames(20);
+  Tarsk::LoadingManager::Off();
+  Frames(90);
+  EXPECT_FALSE(Shown());
+  // Longer loading shows it, in then loop.
+  Tarsk::LoadingManager::On();
+  Frames(40);
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(ui->State(), NowLoadingUI::AnimState::In);
+  Frames(20);
+  EXPECT_EQ(ui->State(), NowLoadingUI::AnimState::Loop);
+  // A pause of less than 0.8 seconds keeps it on screen.
+  Tarsk::LoadingManager::Off();
+  Frames(30);
+  Tarsk::LoadingManager::On();
+  Frames(30);
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(ui->State(), NowLoadingUI::AnimState::Loop);
+  // Off for longer: out, then gone.
+  Tarsk::LoadingManager::Off();
+  Frames(60);
+  EXPECT_TRUE(ui->State() == NowLoadingUI::AnimState::Out || !Shown());
+  Frames(30);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(ui->State(), NowLoadingUI::AnimState::None);
+}
+
+TEST_F(NowLoadingTest, AHideDuringTheInPhaseWaitsForTheLoopAndADisableRequestKeepsItHidden) {
+  ui->SetDisp(true);
+  EXPECT_EQ(ui->State(), NowLoadingUI::AnimState::In);
+  ui->SetDisp(false);
+  EXPECT_EQ(ui->State(), NowLoadingUI::AnimState::In);  // waits
+  EXPECT_TRUE(Shown());
+  Frames(20);
+  EXPECT_TRUE(ui->State() == NowLoadingUI::AnimState::Out || ui->State() == NowLoadingUI::AnimState::None);
+  Frames(20);
+  EXPECT_FALSE(Shown());
+
+  LoadingProgressUI::IsEnableLoading(false);
+  Tarsk::LoadingManager::On();
+  Frames(90);
+  EXPECT_FALSE(Shown());
+  LoadingProgressUI::IsEnableLoading(true);
+  Frames(3);
+  EXPECT_TRUE(Shown());
+  // The bar follows the loading manager's progress flag, held below 90% while it lasts.
+  Tarsk::LoadingManager::ProgressOn();
+  Frames(600);
+  auto* bar = LoadingProgressUI::Instance()->CurrentProgress();
+  EXPECT_TRUE(bar->IsProgressEnable());
+  EXPECT_LE(bar->Progress(), 0.9f);
+  EXPECT_GT(bar->Progress(), 0.3f);
+  // The portrait variant takes over when asked.
+  LoadingProgressUI::IsEnablePortrait(true);
+  EXPECT_NE(LoadingProgressUI::Instance()->CurrentLoadingUI(), ui);
+  LoadingProgressUI::IsEnablePortrait(false);
+}
+
+// The loading screen without bundles to keep: the gauge runs full at once and home follows.
+class LoadingSceneTest : public Testing::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    UseLoadingContent();
+    Tarsk::InputManager::Construct();
+    Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  }
+  void TearDown() override {
+    System::Statics::ResetAll();
+    DialogTest::TearDown();
+  }
+};
+
+TEST_F(LoadingSceneTest, WithNothingToKeepTheGaugeFillsAndTheScreenLeadsHomeWithTheTutorialDone) {
+  int tutorialAsked = 0;
+  LoadingScene::SetTutorialBegin([&] {
+    ++tutorialAsked;
+    return false;
+  });
+  int called = 0;
+  LoadingScene::StartDataLoading([&] { ++called; });
+  for (int i = 0; i < 120 && Tarsk::SceneController::TopSceneType() != Tarsk::SceneType::HomeScene; ++i) Frames();
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(tutorialAsked, 1);
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::HomeScene);
+  EXPECT_EQ(LoadingScene::Instance(), nullptr);
+  EXPECT_EQ(LoadingProgressUI::DisableCount(), 0);
+  EXPECT_TRUE(Tarsk::MngSaveData::UserSaveData().IsTutorialEnd());
+  EXPECT_TRUE(Tarsk::ShaderLoader::IsWarmedUp());
+  for (int i = 0; i < 60 && Tarsk::SceneController::IsSwitching(); ++i) Frames();
+  Frames(3);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(LoadingSceneTest, TheTutorialTakingOverLeavesTheSceneStackAlone) {
+  LoadingScene::SetTutorialBegin([] { return true; });
+  LoadingScene::StartDataLoading();
+  for (int i = 0; i < 60; ++i) Frames();
+  EXPECT_EQ(LoadingScene::Instance(), nullptr);
+  EXPECT_NE(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::HomeScene);
+  EXPECT_EQ(Tarsk::SceneController::SceneStackCount(), 0);
+  EXPECT_EQ(LoadingProgressUI::DisableCount(), 0);
+}
+
+class NowLoadingPictureTest : public Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    UseLoadingContent();
+    Tarsk::LoadingManager::Init();
+    LoadingProgressUI::Init();
+    LoadingProgressUI::Create();
+    Frames(2);
+  }
+  void TearDown() override {
+    System::Statics::ResetAll();
+    UiPictureTest::TearDown();
+  }
+};
+
+TEST_P(NowLoadingPictureTest, IndicatorWithItsDownloadBar) {
+  // Letters and thunder as laid out (they change every frame).
+  for (auto* animation : LoadingProgressUI::Instance()->sceneObject()->GetComponentsInChildren<NowLoadingAnimation>(true))
+    animation->setEnabled(false);
+  Tarsk::LoadingManager::On();
+  Tarsk::LoadingManager::ProgressOn();
+  Frames(90);
+  auto* ui = LoadingProgressUI::Instance()->CurrentLoadingUI();
+  ASSERT_EQ(ui->State(), NowLoadingUI::AnimState::Loop);
+  // A fixed bar for the picture (the fake progress is random).
+  LoadingProgressUI::Instance()->setEnabled(false);
+  ui->SetProgress(0.62f);
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("now_loading"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NowLoadingPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+}  // namespace

@@ -1,0 +1,309 @@
+#include "lumeva/tutorial/Navigation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/Log.h"
+
+#include "engine/text/Text.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "lumeva/title/testing/TitleTesting.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+using namespace Tarsk;
+namespace fs = std::filesystem;
+
+// Pictures from the built sample pages, by the asset path's file name.
+class PageSprites final : public ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    asked.push_back(assetPath);
+    const auto file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()),
+                                                              static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+  std::vector<std::string> asked;
+};
+
+void UseNavigationContent() {
+  // Link the registrations of the engine components the overlay's template names.
+  [[maybe_unused]] volatile auto keep1 = &Engine::HorizontalLayoutGroup::setSpacing;
+  [[maybe_unused]] volatile auto keep2 = &Engine::RectMask2D::canvasRect;
+  Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Tutorial", "UI/Tutorial", ".png");
+  Testing::CopyArt(LUMEVA_UI_ART, "UI/Art", ".png");
+  InputManager::Construct();
+  BackKeyManager::Construct();
+  SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(Testing::ReadShipped("text.csv")));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<NavigationMstTable>(
+      "id,master_scenario_id,dialog_title,master_release_label_id\n"
+      "Guide_Three,0,ガチャについて,1\nGuide_One,0,ホームについて,1\nGuide_Item,0,アイテム,1\nGuide_NoPages,0,空,1\n"));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<NavigationDialogPageMstTable>(
+      "master_navigation_id,sprite_name,message,master_release_label_id\n"
+      "Guide_Three,guide_gacha_01,ガチャでメンバーをスカウトできます。,1\n"
+      "Guide_Three,guide_live_01,,1\n"
+      "Guide_Three,guide_cycle_01,ライブでメンバーと一緒に成長しよう。,1\n"
+      "Guide_One,guide_chat_01,メンバーとチャットで話せます。,1\n"
+      "Guide_Item,guide_gacha_01,アイテム,1\n"));
+  ASSERT_TRUE(MstTesting::WriteAndLoad<NavigationConditionMstTable>(
+      "master_navigation_id,condition_type,condition_value,condition_number,master_release_label_id\n"
+      "Guide_Item,HAS_ITEM,900,1,1\n"));
+}
+
+class NavigationTest : public Testing::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    Engine::Log::AddMainThreadHandler(Engine::Log::Handler([](const std::string& m, const std::string&, Engine::LogType type) {
+      if (type != Engine::LogType::Log) std::cerr << "LOG " << m << "\n";
+    }));
+    UseNavigationContent();
+    MngSaveData::ReloadSaveData();
+    sprites = std::make_shared<PageSprites>();
+    SpriteLoader::SetSource(sprites);
+    TextDialog::SetObject(MakeDialog<TextDialogObject>("TextDialog"));
+    ASSERT_TRUE(MstTesting::WriteAndLoad<DialogMstTable>(Testing::ReadShipped("dialog.csv")));
+  }
+  void TearDown() override {
+    SpriteLoader::SetSource(nullptr);
+    DialogTest::TearDown();
+  }
+  template <class F>
+  bool RunUntil(F done) {
+    for (int i = 0; i < 240 && !done(); ++i) Frames();
+    return done();
+  }
+  // A screen panel with two buttons carrying labels, and one more button outside it.
+  Engine::RectTransform* MakePanel() {
+    auto* panel = Place("Panel", canvas->transform(), {200, 200, 600, 300});
+    for (int i = 0; i < 2; ++i) {
+      auto* b = MakeImage("Button", panel->transform(), {220.0f + 290.0f * static_cast<float>(i), 220, 260, 100});
+      buttons.push_back(b->sceneObject()->AddComponent<ButtonEvent>());
+      auto* label = Place("Label", b->transform(), {220.0f + 290.0f * static_cast<float>(i), 220, 260, 100});
+      label->AddComponent<Engine::Text>()->setColor(Engine::Color(0.2f, 0.4f, 0.8f, 1));
+    }
+    return static_cast<Engine::RectTransform*>(panel->transform());
+  }
+  std::shared_ptr<PageSprites> sprites;
+  std::vector<ButtonEvent*> buttons;
+};
+
+TEST_F(NavigationTest, ASpotlightWaitsForTheFirstButtonAndPutsItsTargetBack) {
+  auto* panel = MakePanel();
+  auto* home = panel->parent();
+  const int sibling = panel->GetSiblingIndex();
+  int clicks = 0;
+  buttons[0]->SetOnClick([&] { ++clicks; });
+  Navigation::FocusButtonsInRect(panel, true);
+  ASSERT_TRUE(RunUntil([] { return Navigation::Instance() != nullptr; }));
+  Frames(30);
+  auto* overlay = Navigation::Instance();
+  EXPECT_EQ(panel->parent(), overlay->FocusRoot());
+  EXPECT_TRUE(overlay->IsRootShown());
+  EXPECT_FALSE(overlay->IsInputLocked());  // the mask keeps other taps away, the targets take theirs
+  auto* label = panel->Find("Button/Label")->sceneObject()->GetComponent<Engine::Text>();
+  EXPECT_EQ(label->color(), Engine::Color(1, 1, 1, 1));
+  // A balloon does not interrupt it.
+  Navigation::FocusBalloon(panel, Navigation::BalloonAnchor::LEFT, "ここをタップ");
+  Frames();
+  EXPECT_FALSE(overlay->Balloon()->sceneObject()->activeSelf());
+
+  buttons[1]->SimulateClick();
+  EXPECT_TRUE(overlay->IsInputLocked());  // fading out
+  ASSERT_TRUE(RunUntil([&] { return !overlay->IsSequenceRunning(); }));
+  EXPECT_EQ(panel->parent(), home);
+  EXPECT_EQ(panel->GetSiblingIndex(), sibling);
+  EXPECT_FALSE(overlay->IsRootShown());
+  EXPECT_FALSE(overlay->IsInputLocked());
+  EXPECT_EQ(InputManager::LockCount(), 0);
+  // The labels come back in the fixed dark grey, not their earlier colour.
+  EXPECT_EQ(label->color(), Engine::Color(0x49 / 255.0f, 0x49 / 255.0f, 0x49 / 255.0f, 1));
+  // The other button's click is its own again and continues nothing.
+  buttons[0]->SimulateClick();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(overlay->IsSequenceRunning());
+}
+
+TEST_F(NavigationTest, ASpotlightWithoutButtonsWaitsUntilClearAndTheBackKeyFindsNothing) {
+  auto* empty = static_cast<Engine::RectTransform*>(Place("Empty", canvas->transform(), {100, 100, 200, 200})->transform());
+  Navigation::FocusButtonsInRect(empty, false);
+  ASSERT_TRUE(RunUntil([] { return Navigation::Instance() != nullptr; }));
+  Frames(60);
+  auto* overlay = Navigation::Instance();
+  EXPECT_TRUE(overlay->IsSequenceRunning());
+  BackKeyManager::Object()->OnBackKey();
+  Frames(30);
+  EXPECT_TRUE(overlay->IsSequenceRunning());
+  Navigation::Clear();
+  EXPECT_FALSE(overlay->IsSequenceRunning());
+  EXPECT_EQ(empty->parent(), canvas->transform());
+  EXPECT_FALSE(overlay->IsRootShown());
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+TEST_F(NavigationTest, TheBackKeyClicksTheSpotlightedButton) {
+  auto* panel = MakePanel();
+  int clicks = 0;
+  buttons[0]->SetOnClick([&] { ++clicks; });
+  Navigation::FocusButtonsInRect(panel, false);
+  ASSERT_TRUE(RunUntil([] { return Navigation::Instance() && !Navigation::Instance()->IsInputLocked(); }));
+  Frames(30);
+  BackKeyManager::Object()->OnBackKey();
+  EXPECT_EQ(clicks, 1);
+  ASSERT_TRUE(RunUntil([] { return !Navigation::Instance()->IsSequenceRunning(); }));
+  EXPECT_EQ(panel->parent(), canvas->transform());
+}
+
+TEST_F(NavigationTest, TheGuideDialogTurnsPagesByButtonsAndFlicksWithinItsEnds) {
+  int closed = 0;
+  Navigation::OpenNavigationDialog("Guide_Three", [&] { ++closed; });
+  ASSERT_TRUE(RunUntil([] { return Navigation::Instance() && Navigation::Instance()->Dialog()->IsOpened(); }));
+  Frames(3);
+  auto* dialog = Navigation::Instance()->Dialog();
+  EXPECT_EQ(dialog->MaxPageIndex(), 2);
+  EXPECT_FALSE(dialog->IsLeftArrowShown());
+  EXPECT_TRUE(dialog->IsRightArrowShown());
+  EXPECT_EQ(dialog->ButtonText()->GetText(), "次へ");
+  EXPECT_EQ(sprites->asked.front(), "BundleObjects/Navigation/guide_gacha_01.png");
+  // The page without text takes the large picture size, the others the normal one.
+  const auto& items = dialog->Scroll()->Items();
+  ASSERT_EQ(items.size(), 3u);
+  auto size = [&](int i) { return static_cast<Engine::RectTransform*>(items[i]->Image()->transform())->sizeDelta(); };
+  EXPECT_EQ(size(1), (Engine::Vector2{1000, 500}));
+  EXPECT_EQ(size(0), (Engine::Vector2{1000, 440}));
+
+  dialog->OnFlick(-300, 40);  // to the left: forward
+  Frames(30);
+  EXPECT_EQ(dialog->NowPageIndex(), 1);
+  EXPECT_TRUE(dialog->IsLeftArrowShown());
+  dialog->OnFlick(20, 300);  // more vertical than horizontal: nothing
+  dialog->CenterButton()->SimulateClick();
+  Frames(30);
+  EXPECT_EQ(dialog->NowPageIndex(), 2);
+  EXPECT_EQ(dialog->ButtonText()->GetText(), "閉じる");
+  EXPECT_FALSE(dialog->IsRightArrowShown());
+  dialog->OnFlick(-300, 0);  // beyond the last page: nothing
+  Frames(30);
+  EXPECT_EQ(dialog->NowPageIndex(), 2);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+  dialog->CenterButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return closed == 1; }));
+  EXPECT_FALSE(Navigation::Instance()->IsRootShown());
+}
+
+TEST_F(NavigationTest, AOnePageGuideHasNoArrowsAndClosesFromItsButton) {
+  int closed = 0;
+  Navigation::OpenNavigationDialog("Guide_One", [&] { ++closed; });
+  ASSERT_TRUE(RunUntil([] { return Navigation::Instance() && Navigation::Instance()->Dialog()->IsOpened(); }));
+  auto* dialog = Navigation::Instance()->Dialog();
+  EXPECT_FALSE(dialog->IsLeftArrowShown());
+  EXPECT_FALSE(dialog->IsRightArrowShown());
+  EXPECT_EQ(dialog->ButtonText()->GetText(), "閉じる");
+  Frames(2);
+  dialog->CenterButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return closed == 1; }));
+  // A guide without pages calls back at once and counts as having no guide button.
+  Navigation::OpenNavigationDialog("Guide_NoPages", [&] { ++closed; });
+  EXPECT_EQ(closed, 2);
+  EXPECT_FALSE(Navigation::IsEnableNavigation("Guide_NoPages"));
+  EXPECT_TRUE(Navigation::IsEnableNavigation("Guide_One"));
+}
+
+TEST_F(NavigationTest, AOnceOnlyGuideIsRememberedOnlyAfterItsDialogClosed) {
+  int done = 0;
+  // Its condition (one of item 900) is not met: skipped and not remembered.
+  EXPECT_FALSE(Navigation::PlayNavigation("Guide_Item", [&] { ++done; }));
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(MngSaveData::NavigationSaveData().NavigationIdHash().count("Guide_Item"), 0u);
+  EXPECT_FALSE(Navigation::PlayNavigation("Guide_Unknown", [&] { ++done; }));
+  EXPECT_EQ(done, 2);
+
+  EXPECT_TRUE(Navigation::PlayNavigation("Guide_One", [&] { ++done; }));
+  ASSERT_TRUE(RunUntil([] { return Navigation::Instance() && Navigation::Instance()->Dialog()->IsOpened(); }));
+  EXPECT_EQ(MngSaveData::NavigationSaveData().NavigationIdHash().count("Guide_One"), 0u);
+  Frames(2);
+  Navigation::Instance()->Dialog()->CenterButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return done == 3; }));
+  EXPECT_EQ(Data::SaveData::NavigationSaveData::Load().NavigationIdHash().count("Guide_One"), 1u);
+  EXPECT_FALSE(Navigation::PlayNavigation("Guide_One", [&] { ++done; }));
+  EXPECT_EQ(done, 4);
+}
+
+TEST_F(NavigationTest, DecliningTheSkipKeepsTheSubTutorialOpen) {
+  bool skipped = true;
+  int closed = 0;
+  Navigation::OpenSubtutorialDialog("チャットを始めよう", [&](bool s) { skipped = s, ++closed; }, true);
+  ASSERT_TRUE(RunUntil([] { return Navigation::Instance() && Navigation::Instance()->SubDialog()->IsOpen(); }));
+  Frames(2);
+  auto* sub = Navigation::Instance()->SubDialog();
+  sub->SkipButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return TextDialog::Object()->IsOpened(); }));
+  Frames(2);
+  TextDialog::Object()->EscapeButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return TextDialog::Object()->IsClosed(); }));
+  Frames(5);
+  EXPECT_TRUE(sub->IsOpen());
+  EXPECT_FALSE(sub->IsSkiped);
+  // The back key closes it without a skip.
+  BackKeyManager::Object()->OnBackKey();
+  ASSERT_TRUE(RunUntil([&] { return closed == 1; }));
+  EXPECT_FALSE(skipped);
+}
+
+class NavigationPictureTest : public Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    UseNavigationContent();
+    sprites = std::make_shared<PageSprites>();
+    SpriteLoader::SetSource(sprites);
+  }
+  void TearDown() override {
+    SpriteLoader::SetSource(nullptr);
+    UiPictureTest::TearDown();
+  }
+  std::shared_ptr<PageSprites> sprites;
+};
+
+TEST_P(NavigationPictureTest, GuideDialog) {
+  Navigation::OpenNavigationDialog("Guide_Three", nullptr);
+  for (int i = 0; i < 60 && !(Navigation::Instance() && Navigation::Instance()->Dialog()->IsOpened()); ++i) Frames();
+  Frames(12);
+  ASSERT_NE(Navigation::Instance(), nullptr);
+  EXPECT_TRUE(Matches(Name("navigation_guide"), Drawn()));
+}
+
+TEST_P(NavigationPictureTest, SpotlightAndSubTutorial) {
+  auto* panel = Testing::StretchedUI("Target", screen->transform());
+  auto* prt = static_cast<Engine::RectTransform*>(panel->transform());
+  prt->setAnchorMin({0.5f, 0.5f});
+  prt->setAnchorMax({0.5f, 0.5f});
+  prt->setSizeDelta({400, 130});
+  prt->setAnchoredPosition({0, -120});
+  panel->AddComponent<Engine::Image>()->setSprite(nullptr);
+  panel->GetComponent<Engine::Image>()->setColor(Engine::Color(1.0f, 0.45f, 0.66f, 1));
+  panel->AddComponent<ButtonEvent>();
+  Navigation::FocusButtonsInRect(prt, false);
+  for (int i = 0; i < 60 && !Navigation::Instance(); ++i) Frames();
+  Frames(30);
+  EXPECT_TRUE(Matches(Name("navigation_spotlight"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NavigationPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "lumeva/tutorial/TutorialSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace Tarsk;
+
+constexpr const char* kSettings = R"({
+  "m_Scenario_Intro": "intro",
+  "m_GroupSettingSoundId": [{"m_Key": 1, "m_Value": "11"}, {"m_Key": 2, "m_Value": "22"}],
+  "m_SceneSoundKey": [{"m_Key": 2, "m_Value": "Bgm_Plomre"}],
+  "m_ScenarioList_LiveEnd_ADV": [{"m_Key": 1, "m_Value": "live_end_truv"}, {"m_Key": 2, "m_Value": "live_end_plomre"}],
+  "m_LiveSettings": {"m_BandCategorypLiveIdList": [{"m_BandCategory": 1, "m_LiveId": 7}, {"m_BandCategory": 2, "m_LiveId": 7},
+                                                   {"m_BandCategory": 3, "m_LiveId": 9}]}
+})";
+
+TEST(TutorialSettings, PerBandValuesFollowTheFavouriteBandAndTheBandAskedFor) {
+  EXPECT_EQ(TutorialSettings::Scenario_LiveEnd(), "");  // nothing loaded: the empty values
+  EXPECT_EQ(TutorialSettings::GetGroupSettingSoundId(BAND_CATEGORY::TRUV), 0u);
+  auto settings = TutorialSettings::Parse(kSettings);
+  settings->m_FavoriteBand = BAND_CATEGORY::NONE;  // no favourite chosen yet
+  TutorialSettings::SetInstance(std::move(settings));
+  EXPECT_EQ(TutorialSettings::Scenario_LiveEnd(), "");
+  EXPECT_EQ(TutorialSettings::Scenario_Intro(), "intro");
+  TutorialSettings::FavoriteBand(BAND_CATEGORY::PLOMRE);
+  EXPECT_EQ(TutorialSettings::Scenario_LiveEnd(), "live_end_plomre");
+  EXPECT_EQ(TutorialSettings::TargetGroupSoundKey(), "Bgm_Plomre");
+  EXPECT_EQ(TutorialSettings::FavoriteGroupLiveId(), 7u);
+  // The band-choice BGM is that of the band shown, whatever the favourite.
+  EXPECT_EQ(TutorialSettings::GetGroupSettingSoundId(BAND_CATEGORY::TRUV), 11u);
+  EXPECT_EQ(TutorialSettings::GetGroupSettingSoundId(BAND_CATEGORY::ULVENA), 0u);
+  // A live shared by two bands is listed once.
+  EXPECT_EQ(TutorialSettings::LiveInput().TutorialLiveIdList(), (std::vector<std::uint32_t>{7, 9}));
+}
+
+TEST(TutorialSettings, ABadValueNamesItsKey) {
+  try {
+    TutorialSettings::Parse(R"({"m_LiveSettings": {"m_LiveId": "seven"}})");
+    FAIL() << "parsed";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("m_LiveId"), std::string::npos) << e.what();
+  }
+  TutorialSettings::SetInstance(TutorialSettings::Parse(R"({"m_GroupSettingSoundId": [{"m_Key": 1, "m_Value": "x1"}]})"));
+  EXPECT_THROW(TutorialSettings::GetGroupSettingSoundId(BAND_CATEGORY::TRUV), std::runtime_error);
+}
+
+TEST(TutorialProgressSettings, EachEntryCoversTheProgressUpToItsOwn) {
+  const auto table = TutorialProgressSettings::Parse(R"({"m_curve": [[0, 0], [100, 100]],
+    "m_progressTable": [{"Progress": 5, "Value": 20}, {"Progress": 10, "Value": 60, "Enable": false}]})");
+  ASSERT_NE(table.Get(LOCAL_TUTORIAL_PROGRESS::ADV2_END), nullptr);
+  EXPECT_EQ(table.Get(LOCAL_TUTORIAL_PROGRESS::ADV2_END)->Progress, LOCAL_TUTORIAL_PROGRESS::TUTORIAL_GACHA);
+  EXPECT_EQ(table.Get(LOCAL_TUTORIAL_PROGRESS::LIVE_HOME), nullptr);
+  EXPECT_FALSE(table.GetEnable(LOCAL_TUTORIAL_PROGRESS::ADV2_END));
+  EXPECT_TRUE(table.GetEnable(LOCAL_TUTORIAL_PROGRESS::ADV1));
+  EXPECT_FLOAT_EQ(table.GetProgress(LOCAL_TUTORIAL_PROGRESS::LIVE_HOME), 0.0f);
+  EXPECT_GT(table.GetProgress(LOCAL_TUTORIAL_PROGRESS::ADV2_END), table.GetProgress(LOCAL_TUTORIAL_PROGRESS::ADV1));
+}
+
+}  // namespace

@@ -1,4 +1,0 @@
-#pragma once
-// Result codes of the server API.
-
-#include "tarsk/data/enums/RESULT_CODE.h"

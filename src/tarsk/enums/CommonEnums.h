@@ -1,0 +1,22 @@
+#pragma once
+// Player, profile, tutorial, calendar and title enumerations.
+
+#include "tarsk/enums/STATUS.h"
+#include "tarsk/enums/FRIEND_STATUS.h"
+#include "tarsk/enums/LOCK_STATUS.h"
+#include "tarsk/enums/PROFILE_TYPE.h"
+#include "tarsk/enums/DAY_OF_WEEK.h"
+#include "tarsk/enums/TUTORIAL_STEP.h"
+#include "tarsk/enums/TUTORIAL_PROGRESS.h"
+#include "tarsk/enums/DATE_LINE_TYPE.h"
+#include "tarsk/enums/DATE_CONDITION_TYPE.h"
+#include "tarsk/enums/TIME_RESET_TYPE.h"
+#include "tarsk/enums/FUNCTION_ID.h"
+#include "tarsk/enums/LANGUAGE.h"
+#include "tarsk/enums/PLATE_COLOR.h"
+#include "tarsk/enums/TRACKING_TYPE.h"
+#include "tarsk/enums/TITLE_CONDITION_TYPE.h"
+#include "tarsk/enums/TITLE_CATEGORY.h"
+#include "tarsk/enums/TITLE_TYPE.h"
+#include "tarsk/enums/UNLOCK_ROUTE.h"
+#include "tarsk/enums/NAVIGATION_CONDITION_TYPE.h"

@@ -1,0 +1,4 @@
+#pragma once
+// Result codes of the server API.
+
+#include "tarsk/enums/RESULT_CODE.h"

@@ -1,0 +1,17 @@
+#include "tarsk/network/LoadingManager.h"
+
+#include "system/Statics.h"
+
+namespace Tarsk {
+
+namespace {
+LoadingManager& Shared() {
+  static LoadingManager instance;
+  return instance;
+}
+const System::StaticReset s_reset([] { Shared().Clear(); });
+}  // namespace
+
+LoadingManager& LoadingManager::Instance() { return Shared(); }
+
+}  // namespace Tarsk

@@ -1,0 +1,30 @@
+// Reading rules checked field by field, and write-read round trips, over every entity record.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tarsk/records/RecordChecks.h"
+
+namespace Tarsk {
+namespace {
+
+using RecordJson::Json;
+using namespace RecordSamples;
+
+TEST(RecordFields, EveryEntityRecordFollowsTheReadingRules) {
+  ProtocolData::ForEachRecordType([](auto type) { CheckFieldRules<typename decltype(type)::type>(); });
+}
+
+TEST(RecordFields, EveryEntityRecordRoundTrips) {
+  ProtocolData::ForEachRecordType([](auto type) {
+    using T = typename decltype(type)::type;
+    SCOPED_TRACE(TypeName<T>());
+    const T value = Filled<T>(7);
+    EXPECT_EQ(ReadJson<T>(WriteJson(value)), value);
+    EXPECT_EQ(ReadJson<T>(WriteJson(T{})), T{});
+  });
+}
+
+}  // namespace
+}  // namespace Tarsk
