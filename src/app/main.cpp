@@ -9,7 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "app/ports/ClientPorts.h"
+#include "app/launch/ClientBoot.h"
+#include "app/launch/LaunchOptions.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -22,19 +23,9 @@
 #include "engine/Time.h"
 #include "engine/audio/AudioEngine.h"
 #include "fenlow/runtime/CoroutineManager.h"
-#include "fenlow/runtime/RoutineManager.h"
+#include "fenlow/time/GameTime.h"
 #include "system/Statics.h"
-#include "tarsk/loader/Loader.h"
-#include "tarsk/masterdata/MstTableRegistry.h"
 #include "engine/Scenes.h"
-#include "tarsk/scene/SceneBase.h"
-#include "tarsk/scene/SceneController.h"
-#include "tarsk/ui/install/ClientShell.h"
-#include "lumeva/boot/CoreSystemScene.h"
-#include "lumeva/boot/LogoScene.h"
-#include "lumeva/boot/MainUIScene.h"
-#include "lumeva/boot/StartupScene.h"
-#include "tarsk/sound/ClientSound.h"
 
 #ifndef LUMEVA_UI_CONTENT
 #define LUMEVA_UI_CONTENT "content/ui"
@@ -51,25 +42,6 @@
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: lumeva [--frames N] [--content DIR] [--headless] [--size WxH] [--screenshot PATH]\n"
-               "  N > 0 (default: 180 headless; in a window until it is closed); the screenshot is\n"
-               "  taken after the last frame\n");
-  return 2;
-}
-
-bool ParseSize(const char* text, int& width, int& height) {
-  char* end = nullptr;
-  const long w = std::strtol(text, &end, 10);
-  if (end == nullptr || *end != 'x') return false;
-  const long h = std::strtol(end + 1, &end, 10);
-  if (end == nullptr || *end != '\0' || w <= 0 || h <= 0 || w > 8192 || h > 8192) return false;
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
-  return true;
-}
-
 bool WritePng(Engine::Texture2D* picture, const std::string& path) {
   if (picture == nullptr) return false;
   const auto bytes = picture->EncodeToPNG();
@@ -81,46 +53,23 @@ bool WritePng(Engine::Texture2D* picture, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  long frames = 0;  // not given
-  std::string content = LUMEVA_DEFAULT_CONTENT;
-  std::string screenshot;
-  bool headless = false;
-  int width = 1280, height = 720;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-      char* end = nullptr;
-      frames = std::strtol(argv[++i], &end, 10);
-      if (end == nullptr || *end != '\0' || frames <= 0) return Usage();
-    } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
-      content = argv[++i];
-    } else if (std::strcmp(argv[i], "--headless") == 0) {
-      headless = true;
-    } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
-      if (!ParseSize(argv[++i], width, height)) return Usage();
-    } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
-      screenshot = argv[++i];
-    } else {
-      return Usage();
-    }
+  App::LaunchOptions defaults;
+  defaults.content = LUMEVA_DEFAULT_CONTENT;
+  const App::LaunchParse parsed = App::Launch::Parse(argc, argv, defaults);
+  if (!parsed.options) {
+    std::fprintf(stderr, "lumeva: %s\n%s", parsed.error.c_str(), App::Launch::Usage());
+    return 2;
   }
+  const App::LaunchOptions& options = *parsed.options;
+  long frames = options.frames;
+  const std::string& content = options.content;
+  const std::string& screenshot = options.screenshot;
+  const bool headless = options.headless;
+  const int width = options.width, height = options.height;
 
   Engine::Log::SetMainThread();
   Engine::Log::SetEcho(true);
   Engine::Time::setTargetFrameRate(60);
-  // Every port of the client gets its real implementation before anything runs.
-  App::ClientPorts::Install();
-  Fenlow::RoutineManager::Construct();
-  Fenlow::CoroutineManager::Construct();
-  Tarsk::Loader::SetContentRoot(content);
-  // The shell's art is read from the built content folder.
-  Engine::Application::SetResourcesPath(LUMEVA_UI_BUILT);
-  // Sound banks and movies load through the facade's media managers; the BGM fades come
-  // with the package.
-  Tarsk::Sound::StartClientSound(headless);
-  // Without a device the audio port runs silent; said once, here.
-  if (!headless && std::strcmp(Engine::Audio::AudioEngine::Instance()->OutputName(), "headless") == 0)
-    std::printf("lumeva: no audio device: sound is off\n");
-
   std::unique_ptr<Engine::SdlWindow> window;
   if (!headless && (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr)) {
     std::string error;
@@ -153,21 +102,25 @@ int main(int argc, char** argv) {
   Engine::SceneManager::AddSceneLoaded(System::Action<Engine::Scene, Engine::LoadSceneMode>([](Engine::Scene scene, Engine::LoadSceneMode) {
     std::printf("lumeva: scene %s at frame %lld\n", scene.name().c_str(), static_cast<long long>(Engine::Time::frameCount()));
   }));
-  // The boot's own scenes, then the shell (every other scene, the root canvas, the UI
-  // database); then the start scene opens as the only scene.
-  Lumeva::StartupScene::Register();
-  Lumeva::CoreSystemScene::Register();
-  Lumeva::LogoScene::Register();
-  Lumeva::MainUIScene::Register();
-  Tarsk::ClientShellSettings settings;
-  settings.templateFolder = LUMEVA_UI_BUILT;
-  settings.sceneFolder = LUMEVA_SCENE_TEMPLATES;
-  settings.firstScene = Tarsk::SceneType::SizeOf;
-  // The system dialog lives on the core system scene.
-  settings.systemDialogTemplate.clear();
-  Tarsk::ClientShell::Install(settings, System::Action<Tarsk::SceneBase*>([](Tarsk::SceneBase*) {
-    Tarsk::SceneController::LoadSingle(Tarsk::SceneType::StartupScene, nullptr);
-  }));
+  // The client's composition, the launch settings, the sound, the boot scenes and the shell;
+  // the start scene opens in the first frame.
+  try {
+    App::ClientBoot::Start(options, App::ClientFolders{LUMEVA_UI_BUILT, LUMEVA_SCENE_TEMPLATES});
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lumeva: %s\n", e.what());
+    return 2;
+  }
+  // Without a device the audio port runs silent; said once, here.
+  if (!headless && std::strcmp(Engine::Audio::AudioEngine::Instance()->OutputName(), "headless") == 0)
+    std::printf("lumeva: no audio device: sound is off\n");
+  if (!options.servers.Empty() || options.serviceEnd != Lumeva::LumevaGameUtil::ServiceEnd::Table)
+    std::printf("lumeva: server %s, content server %s, service end %s\n",
+                options.servers.api_server.empty() ? "(built in)" : options.servers.api_server.c_str(),
+                options.servers.cdn_server.empty() ? "(built in)" : options.servers.cdn_server.c_str(),
+                options.serviceEnd == Lumeva::LumevaGameUtil::ServiceEnd::Never ? "never"
+                : options.serviceEnd == Lumeva::LumevaGameUtil::ServiceEnd::At
+                    ? Fenlow::GameTime::CreateUtc(options.serviceEndAt).ToString().c_str()
+                    : "(from the master data)");
 
   long ticks = 0;
   Fenlow::CoroutineManager::CallPerSeconds(1.0f, 1.0f, System::Action<>([&ticks] { ++ticks; }));

@@ -25,7 +25,6 @@
 #include "tarsk/data/managers/MngMusicData.h"
 #include "tarsk/data/managers/MngTitleData.h"
 #include "tarsk/data/managers/MngUserData.h"
-#include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/download/DownloadConfirm.h"
 #include "tarsk/loader/Loader.h"
@@ -33,10 +32,14 @@
 #include "tarsk/login/LoginFlow.h"
 #include "tarsk/login/LoginPorts.h"
 #include "tarsk/mstloader/GameMstTableLoader.h"
+#include "tarsk/platform/GemShopBilling.h"
 #include "tarsk/platform/MngMGLData.h"
 #include "tarsk/platform/games/SocialApi.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+#include "tarsk/ui/shell/MainFooter.h"
+#include "tarsk/ui/shell/MainHeader.h"
+#include "tarsk/ui/shell/SubMenuDialog.h"
 
 namespace App {
 namespace {
@@ -91,7 +94,14 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
     Tarsk::MngTitleData::SetupTitleDataTable_Offline();
     Tarsk::MngUserData::SetupCharacterKizunaDict_Offline();
   }
-  void CreateMainUI(Next next) override { Lumeva::MainUIScene::Create(std::move(next)); }
+  // The title shows no header content and no footer over its own screen.
+  void CreateMainUI(Next next) override {
+    Lumeva::MainUIScene::Create(Next([next] {
+      Tarsk::MainHeader::Setup(false, "", false, false, "", false, false, Tarsk::SceneType::SizeOf);
+      Tarsk::MainFooter::SetHide();
+      next.Call();
+    }));
+  }
   void CreateCommonBgMovieScene(Next next) override { Lumeva::CommonBgMovieScene::Create(std::move(next)); }
 
   bool IsAcquiredPaybackCode() override { return Tarsk::MngPaybackData::IsAcquiredPaybackCode(); }
@@ -109,9 +119,12 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
   }
 
   bool IsUserDataError() override { return Tarsk::MngMusicData::IsCheckDataError() || Tarsk::MngLiveData::IsCheckDataError(); }
+  // The gem shop's purchased pending orders through the platform facade (restored on the
+  // way); the title goes on after the answer either way, also when there is none. (The shop's
+  // own restore shows its purchases and ends without a call when nothing was pending.)
   void RestoreUnfinishedOrders(Next next) override {
-    Tarsk::ShopUtils::RestoreUnfinishedOrders(
-        System::Action<const std::vector<std::string>&>([next](const std::vector<std::string>&) { next.Call(); }), next);
+    Tarsk::GemShopBilling().GetPurchasedPendingOrders(
+        System::Action<const std::vector<MirqGameLib::Order>&>([next](const std::vector<MirqGameLib::Order>&) { next.Call(); }), next);
   }
   // The download decision: nothing missing goes on to the loading screen (which hands over
   // to the first-run tutorial or the home screen); an accepted
@@ -201,7 +214,17 @@ void InstallTitleEdges() {
   Lumeva::TitleFlows::Set(std::make_shared<ClientTitleFlows>());
   Lumeva::TitleMenuPorts::Set(std::make_shared<ClientTitleMenu>());
   Tarsk::Login::TermsOfServiceAgree::SetOpener(Tarsk::Login::TermsOfServiceAgree::Opener(
-      [](System::Action<> onAgree, System::Action<> onNoAgree) { Lumeva::TermsOfServiceAgreeScene::Open(onAgree, onNoAgree); }));
+      [](System::Action<> onAgree, System::Action<> onNoAgree) {
+        // The agreement screen writes the agreed version to the file; the option section the
+        // managers keep in memory (saved again by the core set-up and the option switches)
+        // takes it too, or its next save would drop the agreement.
+        Lumeva::TermsOfServiceAgreeScene::Open(System::Action<>([onAgree] {
+                                                  Tarsk::MngSaveData::OptionSaveData().TermsOfServiceVersion(
+                                                      Lumeva::TermsOfServiceAgreeScene::TermsOfServiceVersion);
+                                                  onAgree.Call();
+                                                }),
+                                                onNoAgree);
+      }));
 }
 
 }  // namespace App

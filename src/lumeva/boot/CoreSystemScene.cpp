@@ -103,6 +103,24 @@ void CoreSystemScene::Register() {
   });
 }
 
+namespace {
+// The scene stack loads one scene at a time and answers a load asked meanwhile at once,
+// without it: the start scene is still loading when it asks for the core system scene. Asked
+// again once the stack is free, until the root object is there (a load that fails is logged
+// by the stack and the set-up goes on without it).
+void LoadCoreScene(System::Action<> next) {
+  Tarsk::SceneController::LoadAdditive(Tarsk::SceneType::CoreSystemScene, System::Action<Tarsk::SceneBase*>([next](Tarsk::SceneBase*) {
+                                         if (CoreSystemScene::Instance() != nullptr || !Tarsk::SceneController::IsLoading()) {
+                                           next.Call();
+                                           return;
+                                         }
+                                         Fenlow::CoroutineManager::CallWaitForCondition(
+                                             Fenlow::CoroutineManager::Condition([] { return !Tarsk::SceneController::IsLoading(); }),
+                                             System::Action<>([next] { LoadCoreScene(next); }));
+                                       }));
+}
+}  // namespace
+
 void CoreSystemScene::Startup(System::Action<> onLoaded) {
   auto& s = S();
   s.ms_loaded.push_back(std::move(onLoaded));
@@ -122,10 +140,7 @@ void CoreSystemScene::Startup(System::Action<> onLoaded) {
   Tarsk::TarskUtils::SetFixScreen(Tarsk::MngSaveData::OptionSaveData().OptionData().IsFixScreen());
   Tarsk::ButtonSeSettings::Load();
   Fenlow::StepTask steps;
-  steps.Push(Fenlow::TaskSequence::Task([](System::Action<> next) {
-    Tarsk::SceneController::LoadAdditive(Tarsk::SceneType::CoreSystemScene,
-                                         System::Action<Tarsk::SceneBase*>([next](Tarsk::SceneBase*) { next.Call(); }));
-  }));
+  steps.Push(Fenlow::TaskSequence::Task([](System::Action<> next) { LoadCoreScene(next); }));
   steps.Push(Fenlow::TaskSequence::Task([](System::Action<> next) {
     if (ServicesReady()) {
       next.Call();

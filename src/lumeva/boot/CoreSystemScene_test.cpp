@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "EngineFixture.h"
+#include "engine/Application.h"
 #include "UiPictures.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
@@ -13,6 +14,7 @@
 #include "lumeva/boot/CoreLoadFlow.h"
 #include "lumeva/boot/StartupScene.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/scene/SceneController.h"
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "engine/Scenes.h"
@@ -110,6 +112,23 @@ TEST_F(CoreSystemSceneTest, AnErrorOpensTheErrorDialogWhoseCloseResetsOnce) {
   EXPECT_EQ(resets, 1);
   Frames(30);
   EXPECT_EQ(resets, 1);
+}
+
+// The start scene asks for the core set-up from its first frame, while the scene stack is
+// still at the start scene's own load: the core system scene loads once that load has ended.
+TEST_F(CoreSystemSceneTest, StartedWhileAnotherSceneLoadsTheCoreSystemSceneStillLoads) {
+  Testing::CopyArt(std::filesystem::path(LUMEVA_BOOT_BUILT) / "UI" / "Art", "UI/Art", ".png");
+  Testing::UseTemplateFolder(LUMEVA_BOOT_BUILT);
+  Engine::Application::SetResourcesPath(LUMEVA_BOOT_BUILT);  // the game settings
+  CoreSystemScene::Register();
+  Engine::SceneManager::RegisterScene("StartupScene", [](Engine::Scene) { Engine::SceneObject::Create("Start"); });
+  Tarsk::SceneController::LoadSingle(Tarsk::SceneType::StartupScene, nullptr);
+  ASSERT_TRUE(Tarsk::SceneController::IsLoading());
+  CoreSystemScene::Startup(nullptr);
+  for (int i = 0; i < 120 && CoreSystemScene::Instance() == nullptr; ++i) Frames(1);
+  EXPECT_NE(CoreSystemScene::Instance(), nullptr);
+  EXPECT_TRUE(Engine::SceneManager::GetSceneByName("CoreSystemScene").IsValid());
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "StartupScene");
 }
 
 TEST(StartupSceneTest, TheClosingDateSwitchesTheCaution) {

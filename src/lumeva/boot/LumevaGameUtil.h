@@ -28,6 +28,17 @@ class LumevaGameUtil {
 
   // A usable date of the const master table by virtual constant id.
   static std::optional<Fenlow::GameTime> UsableDate(std::string_view virtualConstId);
+
+  // The service end given at launch in place of the table's, for every phase test (the
+  // closed caution included): At moves the service end to `end` and both refund dates by the
+  // same amount, so the phases keep their order and lengths; Never leaves no service end and
+  // no refund period. Table (the default) reads the const master table.
+  enum class ServiceEnd { Table, At, Never };
+  static void SetServiceEnd(ServiceEnd mode, std::int64_t endUnixTime = 0);
+  static ServiceEnd ServiceEndMode();
+  // The closing time the launch setting gives, when it gives one (At: the time; Never: none
+  // is reached). Table: nullopt, and `closing` is what the caller has.
+  static std::optional<std::optional<std::int64_t>> LaunchClosing();
 };
 
 }  // namespace Lumeva

@@ -10,6 +10,7 @@
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "lumeva/boot/StartupScene.h"
 
 namespace {
 
@@ -75,5 +76,45 @@ INSTANTIATE_TEST_SUITE_P(
         PhaseCase{"ProbeFlagWithoutDates", "", "", "", kEnd, true, true, false, false, true},
         PhaseCase{"RefundEndNotReleased", kEndText, kStartText, kRefundEndText, kRefundEnd, false, true, false, false, false, "9"}),
     [](const ::testing::TestParamInfo<PhaseCase>& info) { return std::string(info.param.name); });
+
+// A service end given at launch moves the whole calendar: the refund dates keep their
+// distances from it; "never" leaves no end and no refund period; the caution follows it.
+TEST_F(GameUtilPhaseTest, ALaunchServiceEndMovesThePhasesTogether) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+      "id,description,release_status,scope,opened_at,closed_at\n1,always open,1,all,,\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
+      std::string("id,value,master_release_label_id\nLOCAL_P3_SERVICE_END,") + kEndText + ",1\nLOCAL_P4_REFUND_START," + kStartText +
+      ",1\nLOCAL_P5_REFUND_END," + kRefundEndText + ",1\n"));
+  constexpr std::int64_t kShift = 10 * 86400;
+  LumevaGameUtil::SetServiceEnd(LumevaGameUtil::ServiceEnd::At, kEnd + kShift);
+  struct Case {
+    std::int64_t now;
+    bool closed, payback, endPayback;
+  };
+  for (const Case& c : {Case{kEnd, false, false, false}, Case{kEnd + kShift, true, false, false},
+                        Case{kRefundStart + kShift, true, true, false}, Case{kRefundEnd + kShift - 1, true, true, false},
+                        Case{kRefundEnd + kShift, true, false, true}}) {
+    Fenlow::GameTime::SetBaseTime(c.now);
+    EXPECT_EQ(LumevaGameUtil::IsGameClosed(), c.closed) << c.now;
+    EXPECT_EQ(LumevaGameUtil::IsGamePlayable(), !c.closed) << c.now;
+    EXPECT_EQ(LumevaGameUtil::IsPaybackPeriod(), c.payback) << c.now;
+    EXPECT_EQ(LumevaGameUtil::IsEndPayback(), c.endPayback) << c.now;
+    EXPECT_EQ(Lumeva::StartupScene::IsClosed(Fenlow::GameTime::CreateUtc(c.now)), c.closed) << c.now;
+  }
+  LumevaGameUtil::SetServiceEnd(LumevaGameUtil::ServiceEnd::Never);
+  Fenlow::GameTime::SetBaseTime(kRefundEnd + kShift);
+  EXPECT_FALSE(LumevaGameUtil::IsGameClosed());
+  EXPECT_TRUE(LumevaGameUtil::IsGamePlayable());
+  EXPECT_FALSE(LumevaGameUtil::IsPaybackPeriod());
+  EXPECT_FALSE(LumevaGameUtil::IsEndPayback());
+  EXPECT_FALSE(Lumeva::StartupScene::IsClosed(Fenlow::GameTime::CreateUtc(kRefundEnd + kShift)));
+  // The probe's flag still closes the service.
+  LumevaGameUtil::SetIsServerNotFound(true);
+  EXPECT_TRUE(LumevaGameUtil::IsGameClosed());
+  LumevaGameUtil::SetIsServerNotFound(false);
+  LumevaGameUtil::SetServiceEnd(LumevaGameUtil::ServiceEnd::Table);
+  Fenlow::GameTime::SetBaseTime(kEnd);
+  EXPECT_TRUE(LumevaGameUtil::IsGameClosed());
+}
 
 }  // namespace

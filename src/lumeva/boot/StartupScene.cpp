@@ -5,6 +5,7 @@
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/boot/BootCanvas.h"
 #include "lumeva/boot/CoreLoadFlow.h"
+#include "lumeva/boot/LumevaGameUtil.h"
 #include "tarsk/boot/ServerConfig.h"
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -24,6 +25,11 @@ Engine::Image* FindImage(Engine::SceneObject* content, const char* path) {
   return t != nullptr ? t->sceneObject()->GetComponent<Engine::Image>() : nullptr;
 }
 }  // namespace
+
+bool StartupScene::IsClosed(const Fenlow::GameTime& now) {
+  if (const auto launch = LumevaGameUtil::LaunchClosing()) return launch->has_value() && now.UnixTime() >= **launch;
+  return now.UnixTime() >= ClosingDate().UnixTime();
+}
 
 void StartupScene::Register() {
   const std::string& name = Tarsk::SceneName::GetSceneName(Tarsk::SceneType::StartupScene);

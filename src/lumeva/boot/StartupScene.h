@@ -19,7 +19,8 @@ class StartupScene final : public Fenlow::FenlowBehaviour, public Tarsk::ISceneT
 
   // 2024-03-31 15:00:00 in the display time zone (06:00 UTC).
   static Fenlow::GameTime ClosingDate() { return Fenlow::GameTime::CreateLocal(2024, 3, 31, 15, 0, 0); }
-  static bool IsClosed(const Fenlow::GameTime& now) { return now.UnixTime() >= ClosingDate().UnixTime(); }
+  // From the closing date on; a service end given at launch takes its place.
+  static bool IsClosed(const Fenlow::GameTime& now);
 
   static constexpr const char* kTemplate = "UI/Boot/StartupScene";
   // Registers the start scene: a canvas with the two caution images (template kTemplate)

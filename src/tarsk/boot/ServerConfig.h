@@ -6,6 +6,7 @@
 // the AES converter, whose key and IV are the configuration-object setting of the crypto module).
 
 #include <cstdint>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -67,12 +68,37 @@ class MGLConfigObject final : public Bramblet::ConfigObject<GameLibConfigJson> {
 // Whether a configuration is a hand server: its identifier contains "hand" (case-sensitive).
 bool IsHandServer(const IServerConfig& config);
 
+// An address the client talks to: https to any host, or http only to a loopback host
+// (127.0.0.1, localhost, [::1]: a server on this machine).
+bool IsSafeServerAddress(const std::string& url);
+// An http or https address of a loopback host.
+bool IsLoopbackServerAddress(const std::string& url);
+
+// Addresses given at launch in place of the build's own; an empty one keeps the build's.
+struct ServerAddresses {
+  std::string api_server;
+  std::string cdn_server;
+  std::string maintenance_file;
+  std::string inquiry_server;
+  std::string album_cdn_server;
+  bool Empty() const;
+};
+
 class ServerConfig {
  public:
   static constexpr const char* kResource = "Config/AccessConfigObject";
-  // The server configuration, read once and cached by its configuration object. Throws
+  // The server configuration, read once and cached by its configuration object, with the
+  // launch addresses in place of the build's (the same record until they change). Throws
   // System::FileNotFoundException when the build has no such resource.
   static std::shared_ptr<const AccessConfigJson> Get();
+  // Puts the launch addresses in place of the build's. With a content server and no
+  // maintenance file, a built-in maintenance file below the built-in content server moves to
+  // the same path below the new one. Throws System::ArgumentException naming the first
+  // address that is not safe (IsSafeServerAddress); nothing changes then.
+  static void SetAddresses(ServerAddresses addresses);
+  static const ServerAddresses& Addresses();
+  // `record` with the launch addresses applied.
+  static AccessConfigJson Apply(AccessConfigJson record, const ServerAddresses& addresses);
 };
 
 class MGLConfig {

@@ -51,6 +51,55 @@ TEST_F(ServerConfigTest, SecretIsMaskedInTheTextForm) {
   EXPECT_EQ(config->ToString().find("s3cr3t"), std::string::npos);
 }
 
+TEST_F(ServerConfigTest, LaunchAddressesStandInForTheBuildsOwn) {
+  Write("AccessConfigObject.asset",
+        "RawJsonConverter\n{\"identifier\":\"prod\",\"api_server\":\"https://api.example\",\"cdn_server\":\"https://cdn.example\","
+        "\"maintenance_file\":\"https://cdn.example/maintenance/m.json\",\"inquiry_server\":\"https://help.example\"}");
+  Tarsk::ServerAddresses launch;
+  launch.api_server = "http://127.0.0.1:8080";
+  launch.cdn_server = "http://localhost:8081/";
+  Tarsk::ServerConfig::SetAddresses(launch);
+  auto config = Tarsk::ServerConfig::Get();
+  EXPECT_EQ(config.get(), Tarsk::ServerConfig::Get().get());
+  EXPECT_EQ(config->Api(), "http://127.0.0.1:8080");
+  EXPECT_EQ(config->Cdn(), "http://localhost:8081/");
+  // The maintenance file below the built-in content server moves with it.
+  EXPECT_EQ(config->Maintenance(), "http://localhost:8081/maintenance/m.json");
+  EXPECT_EQ(config->Inquiry(), "https://help.example");
+  EXPECT_EQ(config->Identifier(), "prod");
+  // One given explicitly is taken as it stands.
+  launch.maintenance_file = "https://status.example/m.json";
+  Tarsk::ServerConfig::SetAddresses(launch);
+  EXPECT_EQ(Tarsk::ServerConfig::Get()->Maintenance(), "https://status.example/m.json");
+}
+
+TEST_F(ServerConfigTest, AnUnsafeLaunchAddressChangesNothing) {
+  Tarsk::ServerAddresses good;
+  good.api_server = "https://api.example";
+  Tarsk::ServerConfig::SetAddresses(good);
+  for (const char* bad : {"http://api.example", "http://192.168.1.2:80", "file:///etc/passwd", "api.example"}) {
+    Tarsk::ServerAddresses launch;
+    launch.cdn_server = bad;
+    EXPECT_THROW(Tarsk::ServerConfig::SetAddresses(launch), System::ArgumentException) << bad;
+    EXPECT_EQ(Tarsk::ServerConfig::Addresses().api_server, "https://api.example") << bad;
+  }
+}
+
+TEST(ServerAddressTest, HttpsAnywhereHttpOnlyOnThisMachine) {
+  struct Case {
+    const char* url;
+    bool safe, loopback;
+  };
+  for (const Case& c : {Case{"https://api.example/x", true, false}, Case{"http://127.0.0.1:9/", true, true},
+                        Case{"http://localhost/", true, true}, Case{"http://[::1]:80", true, true},
+                        Case{"https://localhost:8443", true, true}, Case{"http://127.0.0.2/", false, false},
+                        Case{"http://localhost.example/", false, false}, Case{"ftp://127.0.0.1/", false, false},
+                        Case{"", false, false}}) {
+    EXPECT_EQ(Tarsk::IsSafeServerAddress(c.url), c.safe) << c.url;
+    EXPECT_EQ(Tarsk::IsLoopbackServerAddress(c.url), c.loopback) << c.url;
+  }
+}
+
 TEST(HandServerTest, ContainmentIsCaseSensitive) {
   struct Case {
     const char* identifier;

@@ -1,6 +1,5 @@
 #include "tarsk/login/LoginSteps.h"
 
-#include <curl/curl.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
@@ -131,25 +130,7 @@ const std::string& MaintenanceCheckStep::URL() {
   return Url().url;
 }
 
-bool MaintenanceCheckStep::IsAllowedAddress(const std::string& url) {
-  CURLU* parsed = curl_url();
-  if (parsed == nullptr) return false;
-  bool allowed = false;
-  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
-    char* scheme = nullptr;
-    char* host = nullptr;
-    if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-      const std::string s(scheme);
-      const std::string h(host);
-      const bool loopback = h == "127.0.0.1" || h == "localhost" || h == "[::1]";
-      allowed = !h.empty() && (s == "https" || (s == "http" && loopback));
-    }
-    curl_free(scheme);
-    curl_free(host);
-  }
-  curl_url_cleanup(parsed);
-  return allowed;
-}
+bool MaintenanceCheckStep::IsAllowedAddress(const std::string& url) { return IsSafeServerAddress(url); }
 
 struct MaintenanceCheckStep::State {
   std::shared_ptr<Engine::WebRequest> request;

@@ -1,0 +1,48 @@
+#include "app/launch/ClientBoot.h"
+
+#include "app/ports/ClientPorts.h"
+#include "engine/Application.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/boot/CoreSystemScene.h"
+#include "lumeva/boot/LogoScene.h"
+#include "lumeva/boot/MainUIScene.h"
+#include "lumeva/boot/StartupScene.h"
+#include "tarsk/loader/Loader.h"
+#include "tarsk/scene/SceneBase.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/ui/install/ClientShell.h"
+#include "tarsk/sound/ClientSound.h"
+
+namespace App {
+
+void ClientBoot::Start(const LaunchOptions& options, const ClientFolders& folders) {
+  // Every port of the client gets its real implementation before anything runs.
+  ClientPorts::Install();
+  Fenlow::RoutineManager::Construct();
+  Fenlow::CoroutineManager::Construct();
+  Tarsk::Loader::SetContentRoot(options.content);
+  Launch::Apply(options);
+  // The shell's art is read from the built content folder.
+  Engine::Application::SetResourcesPath(folders.uiBuilt);
+  // Sound banks and movies load through the facade's media managers; the BGM fades come
+  // with the package.
+  Tarsk::Sound::StartClientSound(options.headless);
+  // The boot's own scenes, then the shell (every other scene, the root canvas, the UI
+  // database); then the start scene opens as the only scene.
+  Lumeva::StartupScene::Register();
+  Lumeva::CoreSystemScene::Register();
+  Lumeva::LogoScene::Register();
+  Lumeva::MainUIScene::Register();
+  Tarsk::ClientShellSettings settings;
+  settings.templateFolder = folders.uiBuilt;
+  settings.sceneFolder = folders.sceneTemplates;
+  settings.firstScene = Tarsk::SceneType::SizeOf;
+  // The system dialog lives on the core system scene.
+  settings.systemDialogTemplate.clear();
+  Tarsk::ClientShell::Install(settings, System::Action<Tarsk::SceneBase*>([](Tarsk::SceneBase*) {
+    Tarsk::SceneController::LoadSingle(Tarsk::SceneType::StartupScene, nullptr);
+  }));
+}
+
+}  // namespace App

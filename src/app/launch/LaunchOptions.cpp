@@ -1,0 +1,200 @@
+#include "app/launch/LaunchOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "fenlow/time/GameTime.h"
+#include "system/Exceptions.h"
+#include "tarsk/loader/Loader.h"
+#include "tarsk/loader/TarskManifestConfig.h"
+#include "tarsk/login/LoginPorts.h"
+
+namespace App {
+
+namespace {
+
+using ServiceEnd = Lumeva::LumevaGameUtil::ServiceEnd;
+
+bool ParseSize(const char* text, int& width, int& height) {
+  char* end = nullptr;
+  const long w = std::strtol(text, &end, 10);
+  if (end == nullptr || *end != 'x') return false;
+  const long h = std::strtol(end + 1, &end, 10);
+  if (end == nullptr || *end != '\0' || w <= 0 || h <= 0 || w > 8192 || h > 8192) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+bool Digits(std::string_view text, std::size_t at, std::size_t count, int& out) {
+  if (at + count > text.size()) return false;
+  int value = 0;
+  for (std::size_t i = at; i < at + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  out = value;
+  return true;
+}
+
+void SetAddress(std::string& field, const std::string& name, const std::string& url) {
+  if (!Tarsk::IsSafeServerAddress(url))
+    throw std::invalid_argument(name + " " + url + ": only https, or http to this machine (127.0.0.1, localhost, [::1])");
+  field = url;
+}
+
+void SetServiceEnd(LaunchOptions& options, const std::string& name, const std::string& value) {
+  if (value == "never") {
+    options.serviceEnd = ServiceEnd::Never;
+  } else if (value == "table") {
+    options.serviceEnd = ServiceEnd::Table;
+  } else if (const auto at = Launch::ParseUtcDate(value)) {
+    options.serviceEnd = ServiceEnd::At;
+    options.serviceEndAt = *at;
+  } else {
+    throw std::invalid_argument(name + " " + value + ": a UTC date \"YYYY-MM-DD[ HH:MM:SS]\", \"never\" or \"table\"");
+  }
+}
+
+}  // namespace
+
+const char* Launch::Usage() {
+  return "usage: lumeva [--frames N] [--content DIR] [--headless] [--size WxH] [--screenshot PATH]\n"
+         "              [--settings FILE] [--server URL] [--content-server URL] [--service-end DATE|never|table]\n"
+         "  N > 0 (default: 180 headless; in a window until it is closed); the screenshot is\n"
+         "  taken after the last frame. --server is the game server, --content-server the content\n"
+         "  server (https, or http to 127.0.0.1, localhost or [::1] only); --service-end moves the\n"
+         "  service end to a UTC date (\"YYYY-MM-DD[ HH:MM:SS]\"), or never ends it. A settings file\n"
+         "  (JSON) gives the same: {\"server\", \"content_server\", \"maintenance_file\",\n"
+         "  \"inquiry_server\", \"album_cdn_server\", \"service_end\"}; the command line wins.\n";
+}
+
+std::optional<std::int64_t> Launch::ParseUtcDate(std::string_view text) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  if (!Digits(text, 0, 4, y) || text.size() < 10 || text[4] != '-' || !Digits(text, 5, 2, mo) || text[7] != '-' ||
+      !Digits(text, 8, 2, d))
+    return std::nullopt;
+  if (text.size() != 10) {
+    if (text.size() != 19 || (text[10] != ' ' && text[10] != 'T') || !Digits(text, 11, 2, h) || text[13] != ':' ||
+        !Digits(text, 14, 2, mi) || text[16] != ':' || !Digits(text, 17, 2, s))
+      return std::nullopt;
+  }
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] + (mo == 2 && leap ? 1 : 0) || h > 23 || mi > 59 || s > 59)
+    return std::nullopt;
+  return Fenlow::GameTime::CreateUtc(y, mo, d, h, mi, s).UnixTime();
+}
+
+void Launch::ReadSettings(const std::string& text, LaunchOptions& options) {
+  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) throw std::invalid_argument("the settings are no JSON object");
+  LaunchOptions read = options;
+  for (const auto& [key, value] : json.items()) {
+    if (!value.is_string()) throw std::invalid_argument("the setting \"" + key + "\" is no text");
+    const std::string v = value.get<std::string>();
+    const std::string name = "the setting \"" + key + "\"";
+    if (key == "server") SetAddress(read.servers.api_server, name, v);
+    else if (key == "content_server") SetAddress(read.servers.cdn_server, name, v);
+    else if (key == "maintenance_file") SetAddress(read.servers.maintenance_file, name, v);
+    else if (key == "inquiry_server") SetAddress(read.servers.inquiry_server, name, v);
+    else if (key == "album_cdn_server") SetAddress(read.servers.album_cdn_server, name, v);
+    else if (key == "service_end") SetServiceEnd(read, name, v);
+    else throw std::invalid_argument("the setting \"" + key + "\" is not known");
+  }
+  options = std::move(read);
+}
+
+LaunchParse Launch::Parse(int argc, const char* const* argv, LaunchOptions options) {
+  const auto fail = [](std::string why) { return LaunchParse{std::nullopt, std::move(why)}; };
+  // The settings file first: what the command line gives is put over it.
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--settings") != 0) continue;
+    options.settingsFile = argv[i + 1];
+    std::ifstream in(options.settingsFile, std::ios::binary);
+    if (!in) return fail("--settings " + options.settingsFile + ": the file cannot be read");
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    try {
+      ReadSettings(text, options);
+    } catch (const std::invalid_argument& e) {
+      return fail("--settings " + options.settingsFile + ": " + e.what());
+    }
+  }
+  try {
+    for (int i = 1; i < argc; ++i) {
+      const std::string arg = argv[i];
+      const bool hasValue = i + 1 < argc;
+      if (arg == "--headless") {
+        options.headless = true;
+        continue;
+      }
+      if (!hasValue) return fail(arg == "--frames" || arg == "--content" || arg == "--size" || arg == "--screenshot" ||
+                                         arg == "--settings" || arg == "--server" || arg == "--content-server" ||
+                                         arg == "--service-end"
+                                     ? arg + " needs a value"
+                                     : "unknown argument " + arg);
+      const std::string value = argv[++i];
+      if (arg == "--frames") {
+        long frames = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
+        if (ec != std::errc() || end != value.data() + value.size() || frames <= 0)
+          return fail("--frames " + value + ": a count above 0");
+        options.frames = frames;
+      } else if (arg == "--content") {
+        options.content = value;
+      } else if (arg == "--size") {
+        if (!ParseSize(value.c_str(), options.width, options.height)) return fail("--size " + value + ": WxH, each 1 to 8192");
+      } else if (arg == "--screenshot") {
+        options.screenshot = value;
+      } else if (arg == "--settings") {
+        // read above
+      } else if (arg == "--server") {
+        SetAddress(options.servers.api_server, arg, value);
+      } else if (arg == "--content-server") {
+        SetAddress(options.servers.cdn_server, arg, value);
+      } else if (arg == "--service-end") {
+        SetServiceEnd(options, arg, value);
+      } else {
+        return fail("unknown argument " + arg);
+      }
+    }
+  } catch (const std::invalid_argument& e) {
+    return fail(e.what());
+  }
+  return LaunchParse{std::move(options), {}};
+}
+
+void Launch::Apply(const LaunchOptions& options) {
+  Tarsk::ServerConfig::SetAddresses(options.servers);
+  Lumeva::LumevaGameUtil::SetServiceEnd(options.serviceEnd, options.serviceEndAt);
+  // A game server on this machine is reached through the loopback interface, which the
+  // device's network check leaves out: with one, the device counts as on a network.
+  if (Tarsk::IsLoopbackServerAddress(options.servers.api_server)) {
+    Engine::Log::Message("lumeva: the game server is on this machine: the loopback counts as a network");
+    Tarsk::Login::InternetReachability::SetSource([] { return Tarsk::Login::NetworkReachability::ReachableViaLocalAreaNetwork; });
+  }
+  if (options.servers.cdn_server.empty()) return;
+  const auto root = Tarsk::Loader::ContentRoot();
+  const auto path = root / "Config" / "TarskManifestConfig.json";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw System::InvalidDataException("The package has no loader configuration " + path.string());
+  nlohmann::json config = nlohmann::json::parse(std::string{std::istreambuf_iterator<char>(in), {}}, nullptr, false);
+  if (config.is_discarded() || !config.is_object() || !config.contains("download") || !config["download"].is_object())
+    throw System::InvalidDataException("The package's loader configuration " + path.string() + " has no download group");
+  // Versions, manifests and bundles of the download group come from the content server.
+  config["download"]["root"] = options.servers.cdn_server;
+  config["download"].erase("remote");
+  Tarsk::Loader::SetConfig(
+      Tarsk::Downloads::TarskManifestConfig::FromJson(config.dump(), root, Engine::Application::persistentDataPath() / "Loader"));
+}
+
+}  // namespace App
