@@ -81,6 +81,11 @@ ContentPackage Collect(const BuildOptions& options) {
   BundleSource charts{"charts", {}, {}, {"live"}};
   AddFolder(charts, options.Source / "charts", ".json", "Charts/", AssetType::TextAsset);
   if (!charts.Assets.empty()) package.AddBundle(std::move(charts));
+  // Settings assets the game loads by their own path ("TutorialSettings.asset", ...): the
+  // files below settings/ at their paths there.
+  BundleSource settings{"settings", {}, {}, {"settings"}};
+  AddFolder(settings, options.Source / "settings", ".asset", "", AssetType::TextAsset);
+  if (!settings.Assets.empty()) package.AddBundle(std::move(settings));
   BundleSource resources{"resources", {}, {}, {"settings"}};
   AddFolder(resources, options.Source / "resources", ".json", "Resources/", AssetType::TextAsset);
   if (!resources.Assets.empty()) package.AddBundle(std::move(resources));

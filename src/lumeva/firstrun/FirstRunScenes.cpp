@@ -346,7 +346,8 @@ void FavoriteBandSettingScene::PreExitScene(bool, Action onComplete) {
 
 void TitleFavoriteMemberSettingController::Create(Tarsk::BAND_CATEGORY category, Action onComplete) {
   Engine::Ref<TitleFavoriteMemberSettingController> self(this);
-  auto steps = std::make_shared<Fenlow::StepTask>();
+  m_Steps = std::make_shared<Fenlow::StepTask>();
+  const auto& steps = m_Steps;
   steps->Push(Fenlow::TaskSequence::Task([self, category](Action next) {
     if (self && self->m_Scroll) self->m_Scroll->Initialize(category, false, next);
     else next.Call();
@@ -357,10 +358,7 @@ void TitleFavoriteMemberSettingController::Create(Tarsk::BAND_CATEGORY category,
         if (self) self->OpenWindow(next);
       });
   }));
-  steps->Process(Action([steps, onComplete]() mutable {
-    onComplete.Call();
-    steps.reset();
-  }));
+  steps->Process(onComplete);
 }
 
 void TitleFavoriteMemberSettingController::OpenWindow(Action onComplete) {

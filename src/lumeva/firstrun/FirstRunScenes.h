@@ -1,4 +1,6 @@
 #pragma once
+
+#include <memory>
 // The first-run choice screens the tutorial pushes: the player-name input, the favourite band
 // and the favourite member. Each stores its choice, calls back once and leaves the scene stack
 // to its caller. The tutorial's closing dialog (a text dialog with the favourite band's picture)
@@ -10,6 +12,7 @@
 #include "engine/controls/InputField.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
+#include "fenlow/tasks/TaskSequence.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/firstrun/MemberProfileList.h"
 #include "lumeva/tutorial/TutorialSceneInputs.h"
@@ -152,6 +155,9 @@ class TitleFavoriteMemberSettingController : public Fenlow::FenlowBehaviour {
   Engine::Ref<MemberProfileListParent> m_Scroll;
   Engine::Ref<Tarsk::ButtonEvent> m_DecideButton;
   Engine::Ref<Tarsk::AnimatorPlayer> m_Animator;
+  // The set-up steps, held by the controller (not by their own completion) so a screen left
+  // before the choice frees them.
+  std::shared_ptr<Fenlow::StepTask> m_Steps;
 
  public:
   LUMEVA_COMPONENT_DECLARE(TitleFavoriteMemberSettingController);

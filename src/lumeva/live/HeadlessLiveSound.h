@@ -37,7 +37,8 @@ class HeadlessLiveSound {
   void TakeDown();
 
   std::filesystem::path m_Dir;
-  Engine::SceneObject* m_Object = nullptr;
+  // The sound manager's object; a scene load may destroy it first, so it is held by reference.
+  Engine::Ref<Engine::SceneObject> m_Object;
   bool m_OwnsAudio = false;
 };
 

@@ -152,7 +152,7 @@ void HeadlessLiveSound::Start(float songLength, const Tarsk::Sound::ISoundSaveDa
 }
 
 void HeadlessLiveSound::TakeDown() {
-  if (m_Object) Engine::Object::DestroyImmediate(m_Object);
+  if (m_Object) Engine::Object::DestroyImmediate(m_Object.Get());
   m_Object = nullptr;
   Tarsk::SoundManager::SetSoundLocater(nullptr);
   Tarsk::SoundManager::SetSaveData(nullptr);

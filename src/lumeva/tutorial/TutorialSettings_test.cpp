@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
+
 
 namespace {
 
@@ -57,6 +64,57 @@ TEST(TutorialProgressSettings, EachEntryCoversTheProgressUpToItsOwn) {
   EXPECT_TRUE(table.GetEnable(LOCAL_TUTORIAL_PROGRESS::ADV1));
   EXPECT_FLOAT_EQ(table.GetProgress(LOCAL_TUTORIAL_PROGRESS::LIVE_HOME), 0.0f);
   EXPECT_GT(table.GetProgress(LOCAL_TUTORIAL_PROGRESS::ADV2_END), table.GetProgress(LOCAL_TUTORIAL_PROGRESS::ADV1));
+}
+
+}  // namespace
+
+namespace {
+
+// The column `column` of a sample master table (plain cells, no quoted commas in the columns read).
+std::set<std::string> Column(const std::string& table, const std::string& column) {
+  std::ifstream in(std::string(LUMEVA_CONTENT_DIR) + "/mst/" + table + ".csv");
+  std::string line;
+  std::getline(in, line);
+  std::vector<std::string> header;
+  for (std::stringstream ss(line); std::getline(ss, line, ',');) header.push_back(line);
+  const auto at = std::find(header.begin(), header.end(), column) - header.begin();
+  std::set<std::string> values;
+  while (std::getline(in, line)) {
+    std::vector<std::string> cells;
+    for (std::stringstream ss(line); std::getline(ss, line, ',');) cells.push_back(line);
+    if (static_cast<std::size_t>(at) < cells.size()) values.insert(cells[static_cast<std::size_t>(at)]);
+  }
+  return values;
+}
+
+TEST(TutorialSettings, TheShippedSettingsNameRowsTheSampleContentHasForEveryBand) {
+  std::ifstream in(std::string(LUMEVA_CONTENT_DIR) + "/settings/" + TutorialSettings::kAssetPath);
+  ASSERT_TRUE(in) << "the package ships " << TutorialSettings::kAssetPath;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  TutorialSettings::SetInstance(TutorialSettings::Parse(text));
+  const auto scenarios = Column("story_part", "scenario_id");
+  const auto cues = Column("bgm", "cue_name");
+  const auto bgms = Column("bgm", "id");
+  const auto lives = Column("live", "id");
+  const auto cards = Column("card", "id");
+  EXPECT_TRUE(scenarios.count(TutorialSettings::Scenario_Intro()));
+  EXPECT_TRUE(scenarios.count(TutorialSettings::Scenario_MemberDecision()));
+  const auto live = TutorialSettings::LiveInput();
+  for (std::uint32_t card : {live.m_Card1, live.m_Card2, live.m_Card3, live.m_Card4, live.m_Card5, live.m_Card6, live.m_Card7,
+                             live.m_Card8, live.m_Card9})
+    EXPECT_TRUE(cards.count(std::to_string(card))) << "card " << card;
+  for (BAND_CATEGORY band : {BAND_CATEGORY::TRUV, BAND_CATEGORY::PLOMRE, BAND_CATEGORY::KORVENDA, BAND_CATEGORY::ULVENA}) {
+    TutorialSettings::FavoriteBand(band);
+    SCOPED_TRACE(static_cast<int>(band));
+    for (const std::string& scenario :
+         {TutorialSettings::Scenario_GroupDecision(), TutorialSettings::Scenario_GroupSelectEnd(), TutorialSettings::Scenario_Gacha(),
+          TutorialSettings::Scenario_GachaResult(), TutorialSettings::Scenario_MusicSelect(), TutorialSettings::Scenario_DeckConfilm(),
+          TutorialSettings::Scenario_LiveResult(), TutorialSettings::Scenario_LiveEnd(), TutorialSettings::Scenario_NameInputAfter()})
+      EXPECT_TRUE(scenarios.count(scenario)) << "scenario " << scenario;
+    EXPECT_TRUE(cues.count(TutorialSettings::TargetGroupSoundKey())) << TutorialSettings::TargetGroupSoundKey();
+    EXPECT_TRUE(bgms.count(std::to_string(TutorialSettings::GetGroupSettingSoundId(band))));
+    EXPECT_TRUE(lives.count(std::to_string(TutorialSettings::FavoriteGroupLiveId())));
+  }
 }
 
 }  // namespace
