@@ -125,6 +125,13 @@ void BgMoviePlayer::ReleaseMovie() {
   m_MoviePlayer->Dispose();
 }
 
+void BgMoviePlayer::Release() {
+  Stop();
+  ++m_LoadGeneration;
+  ReleaseMovie();
+  m_IsMoviePlayed = false;
+}
+
 void BgMoviePlayer::OnDestroy() {
   ++m_LoadGeneration;
   ReleaseMovie();

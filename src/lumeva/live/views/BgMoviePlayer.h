@@ -32,6 +32,8 @@ class BgMoviePlayer : public Fenlow::FenlowBehaviour {
   void Pause();
   void Resume();
   float GetTime() const;
+  // Stops a playing movie and lets go of it (its texture and its reference).
+  void Release();
 
   bool IsVisible() const { return m_IsVisible; }
   bool IsPlaying() const { return m_IsPlaying; }
