@@ -18,7 +18,10 @@
 #include "engine/ui/Image.h"
 #include "lumeva/live/LiveRunner.h"
 #include "lumeva/live/LiveSession.h"
+#include "lumeva/live/views/LiveBeatController.h"
 #include "lumeva/live/views/LiveDialog.h"
+#include "lumeva/live/views/LiveScreenControl.h"
+#include "lumeva/live/views/LiveStageEffectControl.h"
 #include "lumeva/live/views/MarkerViews.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/enums/LIVE_TYPE.h"
@@ -109,6 +112,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   const std::optional<Scenes::Live::LiveRunResult>& EndRecord() const { return m_EndRecord; }
   Scenes::Live::LiveDialog* Dialog() const { return m_LiveDialog.Get(); }
   Scenes::Live::LiveMarkerControl* MarkerControl() const { return m_MarkerControl.Get(); }
+  LiveBeatController* BeatController() const { return m_BeatController.Get(); }
+  Scenes::Live::LiveScreenControl* ScreenControl() const { return m_ScreenControl.Get(); }
   Tarsk::ButtonEvent* PauseButton() const { return m_PauseButton.Get(); }
   // Screen point of a lane's judgement point.
   Engine::Vector2 LaneScreenPoint(int lane) const;
@@ -128,6 +133,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   float FrameStep() const;
   void UpdateViews();
   void UpdateBoard();
+  // The stage around the notes: the screen behind it and the beat, set up with the live.
+  void SetupStage();
+  void UpdateStage(float liveTime);
   Scenes::Live::LiveStageGeometry StageGeometry() const;
   const std::vector<Engine::Touch>& EngineTouches(float liveTime);
 
@@ -156,6 +164,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Engine::Image> m_LifeGauge;
   Engine::Ref<Tarsk::TextMeshUI> m_MusicTitleText;
   Engine::Ref<Engine::RectTransform> m_Stage;
+  Engine::Ref<LiveBeatController> m_BeatController;
+  Engine::Ref<Scenes::Live::LiveScreenControl> m_ScreenControl;
+  Engine::Ref<Scenes::Live::LiveStageEffectControl> m_StageEffect;
 
   MyInput m_Input;
   std::shared_ptr<const Scenes::Live::LiveRunConfig> m_Config;
@@ -166,6 +177,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::shared_ptr<void> m_Lock;
   std::vector<Engine::Touch> m_Touches;
   bool m_Started = false;
+  bool m_StageStarted = false;
+  bool m_StagePaused = false;
   bool m_FrameBegun = false;
   bool m_FixedStep = false;
   bool m_EndStarted = false;
