@@ -9,6 +9,17 @@
 
 namespace Lumeva::Scenes::Live {
 
+void BgMoviePlayer::Awake() {
+  if (m_MovieImage) m_MovieImage->setEnabled(false);
+}
+
+void BgMoviePlayer::Update() {
+  if (!m_MovieImage) return;
+  Engine::Texture2D* texture = m_MoviePlayer && m_Ready ? m_MoviePlayer->Texture() : nullptr;
+  if (m_MovieImage->texture() != texture) m_MovieImage->setTexture(texture);
+  m_MovieImage->setEnabled(texture != nullptr && m_MoviePlayer->IsVisible());
+}
+
 void BgMoviePlayer::Init(bool isVisible, float blightness) {
   m_IsVisible = isVisible;
   transform()->setLocalScale(isVisible ? Engine::Vector3::one() : Engine::Vector3::zero());
@@ -117,6 +128,10 @@ float BgMoviePlayer::GetTime() const { return m_MoviePlayer && m_Ready ? m_Movie
 
 void BgMoviePlayer::ReleaseMovie() {
   m_Ready = false;
+  if (m_MovieImage) {
+    m_MovieImage->setTexture(nullptr);
+    m_MovieImage->setEnabled(false);
+  }
   if (!m_MoviePlayer) return;
   m_MoviePlayer->RemoveEvent();
   m_MoviePlayer->OnPlayStart = nullptr;
@@ -139,6 +154,7 @@ void BgMoviePlayer::OnDestroy() {
   OnMovieEnd = nullptr;
 }
 
-LUMEVA_COMPONENT_DEFINE(BgMoviePlayer, "Lumeva.Scenes.Live.BgMoviePlayer", m_AnimatorPlayer, m_MoviePlayer, m_MovieFilter);
+LUMEVA_COMPONENT_DEFINE(BgMoviePlayer, "Lumeva.Scenes.Live.BgMoviePlayer", m_AnimatorPlayer, m_MoviePlayer, m_MovieFilter,
+                        m_MovieImage);
 
 }  // namespace Lumeva::Scenes::Live

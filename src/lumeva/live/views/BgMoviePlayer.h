@@ -55,6 +55,9 @@ class BgMoviePlayer : public Fenlow::FenlowBehaviour {
   System::Action<> OnMovieEnd;
 
  protected:
+  void Awake() override;
+  // Shows the movie's picture in m_MovieImage while there is one and the movie is shown.
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -63,6 +66,7 @@ class BgMoviePlayer : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::AnimatorPlayerLite> m_AnimatorPlayer;
   Engine::Ref<Tarsk::MoviePlayer> m_MoviePlayer;
   Engine::Ref<Engine::Image> m_MovieFilter;
+  Engine::Ref<Engine::RawImage> m_MovieImage;
   float m_StartTime = 0.0f;
   float m_Duration = 0.0f;
   bool m_IsVisible = true;

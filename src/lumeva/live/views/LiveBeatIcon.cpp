@@ -2,11 +2,38 @@
 
 #include <algorithm>
 
+#include "fenlow/tween/TweenColors.h"
+#include "fenlow/tween/TweenTransforms.h"
+
 namespace Lumeva {
 
 void LiveBeatIcon::SetTweensForTesting(std::vector<Fenlow::TweenBase*> loop, std::vector<LiveWaveTween> waves) {
   loopTween.assign(loop.begin(), loop.end());
   timingTween = std::move(waves);
+}
+
+void LiveBeatIcon::Awake() {
+  if (loopTween.empty() && m_PulseScale > 0.0f) {
+    auto* pulse = sceneObject()->AddComponent<Fenlow::TweenScale>();
+    pulse->setFrom(Engine::Vector3(m_PulseScale, m_PulseScale, 1.0f));
+    pulse->setTo(Engine::Vector3::one());
+    pulse->setMethod(Fenlow::Tween::Method::EaseOut);
+    loopTween.emplace_back(pulse);
+  }
+  if (!timingTween.empty()) return;
+  for (auto& image : m_WaveImages) {
+    if (!image) continue;
+    auto* scale = image->sceneObject()->AddComponent<Fenlow::TweenScale>();
+    scale->setFrom(Engine::Vector3::one());
+    scale->setTo(Engine::Vector3(m_WaveScale, m_WaveScale, 1.0f));
+    scale->setMethod(Fenlow::Tween::Method::EaseOut);
+    auto* alpha = image->sceneObject()->AddComponent<Fenlow::TweenCanvasRendererAlpha>();
+    alpha->setFrom(0.9f);
+    alpha->setTo(0.0f);
+    // Unplayed waves stay out of sight.
+    image->canvasRenderer()->SetAlpha(0.0f);
+    timingTween.push_back({scale, alpha});
+  }
 }
 
 void LiveBeatIcon::Init() {
@@ -64,6 +91,7 @@ void LiveBeatIcon::UpdateTime(float liveTime) {
   }
 }
 
-LUMEVA_DERIVED_COMPONENT_DEFINE(LiveBeatIcon, LiveBeatContent, "Lumeva.LiveBeatIcon", loopTween, timingTween);
+LUMEVA_DERIVED_COMPONENT_DEFINE(LiveBeatIcon, LiveBeatContent, "Lumeva.LiveBeatIcon", loopTween, timingTween, m_PulseScale,
+                                m_WaveImages, m_WaveScale);
 
 }  // namespace Lumeva

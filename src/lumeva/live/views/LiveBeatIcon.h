@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
 #include "fenlow/tween/TweenBase.h"
 #include "lumeva/live/views/LiveBeatContent.h"
 
@@ -30,6 +31,12 @@ class LiveBeatIcon : public LiveBeatContent {
   int LastWave() const { return m_LastWave; }
   void SetTweensForTesting(std::vector<Fenlow::TweenBase*> loop, std::vector<LiveWaveTween> waves);
 
+ protected:
+  // Without tweens set, builds them from the settings below: a pulse of the icon from
+  // m_PulseScale back to 1 over each beat, and per wave image a ring that grows from 1 to
+  // m_WaveScale while fading out.
+  void Awake() override;
+
  private:
   struct Running {
     float start = 0.0f;
@@ -42,6 +49,9 @@ class LiveBeatIcon : public LiveBeatContent {
   std::vector<Engine::Ref<Fenlow::TweenBase>> loopTween;
   std::vector<LiveWaveTween> timingTween;
   int currentWave = 0;
+  float m_PulseScale = 0.0f;
+  std::vector<Engine::Ref<Engine::Image>> m_WaveImages;
+  float m_WaveScale = 2.0f;
   int m_LastWave = -1;
   Running m_Loop;
   std::vector<Running> m_Waves;
