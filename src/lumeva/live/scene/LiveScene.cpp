@@ -266,6 +266,11 @@ void LiveScene::SetupStage() {
   const auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
   const bool lightMode = options.IsLiveModeLight() == 2;
   if (m_StageEffect) m_StageEffect->Init(lightMode);
+  if (m_BeatController && m_Stage) {
+    // The beat is drawn on the stage, under the lanes and markers (and so under the dialog).
+    m_BeatController->transform()->SetParent(m_Stage.Get(), false);
+    m_BeatController->transform()->SetSiblingIndex(1);
+  }
   if (m_BeatController)
     m_BeatController->Setup(options.IsLiveSmallIcon(), m_Config->startWait, static_cast<float>(m_Config->bpm), nullptr);
   if (!m_ScreenControl) return;
