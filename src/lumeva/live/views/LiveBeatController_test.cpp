@@ -70,6 +70,30 @@ TEST_F(LiveBeatTest, BeatsFallOnTheSongGridFromTheClockAndNotBeforeStart) {
   for (std::size_t i = 0; i < beats.size(); ++i) EXPECT_FLOAT_EQ(beats[i], expected[i]) << i;
 }
 
+TEST_F(LiveBeatTest, LoopParticlesRunFromTheStartAndBeatParticlesRestartOnEachBeat) {
+  auto* loop = Engine::SceneObject::Create("loop")->AddComponent<Engine::ParticleSystem>();
+  auto* beat = Engine::SceneObject::Create("beat")->AddComponent<Engine::ParticleSystem>();
+  auto* controller = Engine::SceneObject::Create("controller")->AddComponent<LiveBeatController>();
+  controller->SetForTesting(nullptr, MakeIcon("icon", 1), nullptr, {loop}, {beat});
+  EXPECT_FALSE(loop->sceneObject()->activeSelf());
+  EXPECT_FALSE(beat->sceneObject()->activeSelf());
+  controller->Setup(false, 0.0f, 120.0f, nullptr);
+  controller->UpdateTime(0.2f);
+  EXPECT_FALSE(loop->sceneObject()->activeSelf());  // not before the start
+  controller->StartBeat();
+  EXPECT_TRUE(loop->sceneObject()->activeSelf());
+  EXPECT_TRUE(loop->isPlaying());
+  EXPECT_FALSE(beat->sceneObject()->activeSelf());
+  controller->UpdateTime(0.5f);
+  EXPECT_TRUE(beat->sceneObject()->activeSelf());
+  EXPECT_TRUE(beat->isPlaying());
+  beat->Stop();
+  controller->UpdateTime(0.7f);  // between beats
+  EXPECT_FALSE(beat->isPlaying());
+  controller->UpdateTime(1.0f);
+  EXPECT_TRUE(beat->isPlaying());
+}
+
 TEST_F(LiveBeatTest, NoTempoGivesNoBeats) {
   auto* controller = MakeController(MakeIcon("icon", 1), nullptr);
   controller->Setup(false, 0.0f, 0.0f, nullptr);
