@@ -64,6 +64,20 @@ TEST_F(BgMoviePlayerTest, StartsPausesResumesAndStopsWithTheLive) {
   EXPECT_EQ(ended, 1);
 }
 
+TEST_F(BgMoviePlayerTest, TheMoviesOwnEndStopsAndHidesIt) {
+  bg->Init(true, 1.0f);
+  Load(1);
+  bg->Play();
+  bg->PlayMovie();
+  Advance(1);
+  bg->Movie()->CallbackForce();  // its play-start, then its play-end notification
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(bg->IsPlaying());
+  EXPECT_FALSE(bg->Movie()->IsVisible());
+  bg->UpdateTime(100.0f);
+  EXPECT_EQ(ended, 1);
+}
+
 TEST_F(BgMoviePlayerTest, AGivenDurationEndsTheMovieEarly) {
   bg->Init(true, 1.0f);
   Load(1, 0.5f, 1000);
