@@ -61,8 +61,9 @@ void BgMoviePlayer::Load(std::uint32_t movieId, float startTime, float duration,
     Tarsk::MoviePlayer* movie = me->m_MoviePlayer.Get();
     const bool failed = movie->IsError() || !(movie->TotalSeconds > 0.0f);
     if (!me->m_IsVisible || failed) {
+      // Hidden by the option or not playable: let go of it and show nothing.
       me->ReleaseMovie();
-      me->sceneObject()->SetActive(!failed && me->m_IsVisible);
+      me->sceneObject()->SetActive(false);
       return ended->Call();
     }
     me->m_Duration = duration > 0.0f ? duration : movie->TotalSeconds;
