@@ -16,6 +16,7 @@
 #include "lumeva/live/LiveSoundController.h"
 #include "lumeva/live/LiveStatusSystem.h"
 #include "system/Statics.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/enums/LiveTypeExtensions.h"
@@ -169,6 +170,7 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
   };
   InitDisplays();
   m_Session->OnFailed = [this] { OpenFailureDialog(); };
+  SetupStage();
   m_Session->Progress().Initialize({false, false, m_Input.IsSkipProtocol, 0.0f, 0.0f});
   m_Session->Progress().SendLiveContinue = [this](System::Action<> resume) {
     auto lock = Tarsk::InputManager::Lock(this);
@@ -269,7 +271,9 @@ const std::vector<Engine::Touch>& LiveScene::EngineTouches(float) {
 }
 
 void LiveScene::UpdateViews() {
-  if (m_MarkerControl) m_MarkerControl->UpdatePosition(m_Session->Clock().ElapsedTime(), m_Session->TappingMarkers());
+  const float liveTime = m_Session->Clock().ElapsedTime();
+  if (m_MarkerControl) m_MarkerControl->UpdatePosition(liveTime, m_Session->TappingMarkers());
+  UpdateStage(liveTime);
   UpdateBoard();
 }
 
@@ -316,6 +320,57 @@ void LiveScene::ShowJudgement(MarkerData* m, INPUT_RESULT_TYPE r) {
     m_Combo->Deactivate();
   else if (status.ComboControl().EnablesCombo(r))
     m_Combo->Play(status.Combo(), m_Session->Clock().ElapsedTime());
+}
+
+void LiveScene::SetupStage() {
+  const auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const bool lightMode = options.IsLiveModeLight() == 2;
+  if (m_StageEffect) m_StageEffect->Init(lightMode);
+  if (m_BeatController && m_Stage) {
+    // The beat is drawn on the stage, under the lanes and markers (and so under the dialog).
+    m_BeatController->transform()->SetParent(m_Stage.Get(), false);
+    m_BeatController->transform()->SetSiblingIndex(1);
+  }
+  if (m_BeatController)
+    m_BeatController->Setup(options.IsLiveSmallIcon(), m_Config->startWait, static_cast<float>(m_Config->bpm), nullptr);
+  if (!m_ScreenControl) return;
+  // The screen is drawn behind the stage, right over the backdrop.
+  m_ScreenControl->transform()->SetParent(transform(), false);
+  m_ScreenControl->transform()->SetSiblingIndex(1);
+  Scenes::Live::LiveScreenControl::Params params;
+  params.liveType = m_Input.LiveType;
+  if (const auto live = Tarsk::LiveMstTable::Get(m_Input.LiveId)) {
+    params.bgMovieId = live->LiveBgMovieMasterId();
+    params.rehearsalImagePath = live->RehearsalImagePath();
+  }
+  params.useStarAssist = m_Input.UseStarAssist;
+  params.movieBrightness = options.LiveMovieBrightness();
+  params.lightMode = lightMode;
+  params.playLiveMovie = options.IsPlayLiveMovie();
+  params.songStartTime = m_Config->startWait;
+  m_ScreenControl->Init(&m_Session->Clock(), std::move(params));
+  // A movie that fails to load leaves the live as it is: the load only reports its end.
+  m_ScreenControl->Load(nullptr);
+  m_ScreenControl->Setup();
+}
+
+void LiveScene::UpdateStage(float liveTime) {
+  const bool inLive = m_Session->Clock().IsInLive() || m_Session->Clock().CurrentState() == LiveTimeController::State::EndWait;
+  if (!m_StageStarted && (inLive || liveTime > 0.0f)) {
+    m_StageStarted = true;
+    if (m_BeatController) m_BeatController->StartBeat();
+    if (m_ScreenControl) m_ScreenControl->LiveStart();
+  }
+  // Every pause of the live (the player's, a failure's) holds the stage with it.
+  const bool paused = m_Session->Progress().IsPaused();
+  if (paused != m_StagePaused) {
+    m_StagePaused = paused;
+    if (m_ScreenControl) paused ? m_ScreenControl->Pause() : m_ScreenControl->Resume();
+    if (m_StageEffect) paused ? m_StageEffect->Pause() : m_StageEffect->Resume();
+  }
+  if (paused) return;
+  if (m_BeatController) m_BeatController->UpdateTime(liveTime);
+  if (m_ScreenControl) m_ScreenControl->UpdateTime(liveTime);
 }
 
 void LiveScene::UpdateBoard() {
@@ -503,6 +558,7 @@ void LiveScene::Restart() {
 void LiveScene::OnLiveEnd() {
   if (m_EndStarted) return;
   m_EndStarted = true;
+  if (m_ScreenControl) m_ScreenControl->Release();
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
   if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(false);
   LiveScoreRecord();
@@ -559,6 +615,7 @@ void LiveScene::HandOver() {
 
 // Component registration: the fields templates may set.
 LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreBoard, m_LifeBoard, m_Combo, m_InputResult,
-                        m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage);
+                        m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage, m_BeatController, m_ScreenControl,
+                        m_StageEffect);
 
 }  // namespace Lumeva

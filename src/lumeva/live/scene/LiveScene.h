@@ -24,7 +24,10 @@
 #include "lumeva/live/views/InputEffectPool.h"
 #include "lumeva/live/views/InputResultUI.h"
 #include "lumeva/live/views/LifeBoard.h"
+#include "lumeva/live/views/LiveBeatController.h"
 #include "lumeva/live/views/LiveDialog.h"
+#include "lumeva/live/views/LiveScreenControl.h"
+#include "lumeva/live/views/LiveStageEffectControl.h"
 #include "lumeva/live/views/MarkerViews.h"
 #include "lumeva/live/views/ScoreBoard.h"
 #include "lumeva/live/views/SkillCutinController.h"
@@ -118,6 +121,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   const std::optional<Scenes::Live::LiveRunResult>& EndRecord() const { return m_EndRecord; }
   Scenes::Live::LiveDialog* Dialog() const { return m_LiveDialog.Get(); }
   Scenes::Live::LiveMarkerControl* MarkerControl() const { return m_MarkerControl.Get(); }
+  LiveBeatController* BeatController() const { return m_BeatController.Get(); }
+  Scenes::Live::LiveScreenControl* ScreenControl() const { return m_ScreenControl.Get(); }
   Tarsk::ButtonEvent* PauseButton() const { return m_PauseButton.Get(); }
   Scenes::Live::ScoreBoard* ScoreBoard() const { return m_ScoreBoard.Get(); }
   Scenes::Live::LifeBoard* LifeBoard() const { return m_LifeBoard.Get(); }
@@ -149,6 +154,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void UpdateBoard();
   void UpdateHoldEffects(float liveTime);
   void ShowJudgement(Scenes::Live::MarkerData* marker, Tarsk::INPUT_RESULT_TYPE result);
+  // The stage around the notes: the screen behind it and the beat, set up with the live.
+  void SetupStage();
+  void UpdateStage(float liveTime);
   Scenes::Live::LiveStageGeometry StageGeometry() const;
   const std::vector<Engine::Touch>& EngineTouches(float liveTime);
 
@@ -185,6 +193,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::array<std::int32_t, Scenes::Live::LiveConst::LaneCount> m_HoldHeads{};
   Engine::Ref<Tarsk::TextMeshUI> m_MusicTitleText;
   Engine::Ref<Engine::RectTransform> m_Stage;
+  Engine::Ref<LiveBeatController> m_BeatController;
+  Engine::Ref<Scenes::Live::LiveScreenControl> m_ScreenControl;
+  Engine::Ref<Scenes::Live::LiveStageEffectControl> m_StageEffect;
 
   MyInput m_Input;
   std::shared_ptr<const Scenes::Live::LiveRunConfig> m_Config;
@@ -195,6 +206,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::shared_ptr<void> m_Lock;
   std::vector<Engine::Touch> m_Touches;
   bool m_Started = false;
+  bool m_StageStarted = false;
+  bool m_StagePaused = false;
   bool m_FrameBegun = false;
   bool m_FixedStep = false;
   bool m_EndStarted = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -492,6 +494,41 @@ TEST_F(LiveSceneTest, PauseResumeAndRetireEndOnceWithTheLocksReleased) {
   ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::MusicSelectScene); }, 300));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_FALSE(LiveResults::ResultData().has_value());
+}
+
+// The stage follows the live's clock: beats fall every 60 / bpm seconds from the song's start,
+// none while the live is paused, and they go on from the clock after the resume. The live's
+// background movie has no file here: its load ends and the live plays on without it.
+TEST_F(LiveSceneTest, TheStageBeatsOnTheSongsClockAndHoldsWithThePause) {
+  LiveRunConfig cfg = ShortLive(true);
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunToTime(0.1f));
+  LiveScene* live = LiveScene::Instance();
+  ASSERT_NE(live->BeatController(), nullptr);
+  ASSERT_NE(live->ScreenControl(), nullptr);
+  std::vector<float> beats;
+  live->BeatController()->OnBeatForTesting = [&](float t) { beats.push_back(t); };
+  ASSERT_TRUE(scene.RunToTime(cfg.startWait + 1.2f));
+  ASSERT_TRUE(live->IsPlaying());
+  live->PauseButton()->SimulateClick();
+  const std::size_t beforePause = beats.size();
+  for (int i = 0; i < 60; ++i) scene.Frame();
+  EXPECT_EQ(beats.size(), beforePause);
+  live->Dialog()->Button(1)->SimulateClick();
+  ASSERT_TRUE(scene.RunToTime(cfg.startWait + 2.6f));
+  EXPECT_TRUE(live->IsPlaying());
+  EXPECT_FALSE(live->ScreenControl()->Background()->IsMovieReady());
+  const float beat = 60.0f / static_cast<float>(cfg.bpm);
+  ASSERT_GE(beats.size(), 5u);
+  for (std::size_t i = 0; i < beats.size(); ++i) {
+    const float k = (beats[i] - cfg.startWait) / beat;
+    EXPECT_NEAR(k, std::round(k), 1e-3f) << i;
+    // None skipped, none twice.
+    if (i > 0) {
+      EXPECT_NEAR(beats[i] - beats[i - 1], beat, 1e-3f) << i;
+    }
+  }
+  EXPECT_GT(live->BeatController()->ChosenIcon()->LastWave(), -1);
 }
 
 TEST_F(LiveSceneTest, RestartFromThePauseGoesToTheRestartScreenWithTheSameInput) {
