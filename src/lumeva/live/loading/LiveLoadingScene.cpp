@@ -196,7 +196,13 @@ void LiveLoadingScene::SetUiAndMovie(Tarsk::LIVE_TYPE liveType, std::shared_ptr<
   auto picture = [self, generation](Engine::Ref<Engine::Image> target, bool logo) {
     return Tarsk::SpriteCallback([self, generation, target, logo](Engine::Sprite* sprite) {
       if (!self || self->m_FillGeneration != generation) return;
-      if (target && sprite) target->setSprite(sprite);
+      if (target && sprite) {
+        // A picture slot may stand empty (clear) in the template until its picture arrives.
+        target->setSprite(sprite);
+        Engine::Color c = target->color();
+        c.a = 1.0f;
+        target->setColor(c);
+      }
       if (logo && self->m_RootParticle) self->m_RootParticle->Play(true);
       if (--self->m_PendingPictures == 0) self->FinishSetup();
     });
