@@ -1,4 +1,5 @@
 #include "lumeva/live/views/LiveSkinLoaders.h"
+#include "lumeva/live/views/LiveMarkerAtlas.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "engine/render/Texture.h"
 #include "engine/events/testing/UiTestScene.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
@@ -155,6 +157,58 @@ TEST_F(LiveSkinLoadersTest, GenericLoadHandsOverTheLoadedAssetOrNothingForAnEmpt
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(got, nullptr);
   Engine::Object::DestroyImmediate(atlas);
+}
+
+TEST_F(LiveSkinLoadersTest, MarkerAtlasPicksTheSkinsSpritesOfTheCardTypeAndItsLineMaterial) {
+  auto* markers = Engine::SceneObject::CreateUI("Markers")->AddComponent<LiveMarkerAtlas>();
+  auto* texture = Engine::Texture2D::Create(4, 4);
+  auto sprite = [&](const char* name) {
+    auto* s = Engine::Sprite::Create(texture, {0, 0, 4, 4});
+    s->setName(name);
+    return s;
+  };
+  Engine::SpriteAtlas* skin = Engine::SpriteAtlas::Create("rhythm_icon_starlight");
+  for (const char* name : {"marker_base_1", "marker_base_2", "marker_sync_2", "marker_star_2", "marker_slider_2"}) skin->Add(sprite(name));
+  Engine::SpriteAtlas* labels = Engine::SpriteAtlas::Create("live");
+  for (const char* name : {"live_icon_judge_perfect", "live_icon_judge_great", "live_icon_judge_good", "live_icon_judge_bad", "live_icon_judge_miss"})
+    labels->Add(sprite(name));
+  auto* live = markers->sceneObject()->AddComponent<Tarsk::CachingSpriteAtlas>();
+  live->Initialize(labels);
+  markers->SetLiveSpriteAtlas(live);
+
+  int loaded = 0;
+  markers->Load(2, System::Action<>([&] { ++loaded; }));
+  ASSERT_EQ(source->requests.size(), 1u);
+  EXPECT_EQ(loaded, 0);
+  source->requests[0].onLoaded.Call(skin);
+  EXPECT_EQ(loaded, 1);
+  markers->Setup(CARD_TYPE::PURE);
+  auto name = [](Engine::Sprite* s) { return s ? s->name() : std::string("none"); };
+  EXPECT_EQ(name(markers->DefaultMarker()), "marker_base_2");
+  EXPECT_EQ(name(markers->LongTapMarker()), "marker_base_2");
+  EXPECT_EQ(name(markers->GetLongMarkerTapSprite(nullptr)), "marker_base_2");
+  EXPECT_EQ(name(markers->SyncTapMarker()), "marker_sync_2");
+  EXPECT_EQ(name(markers->StarMarker()), "marker_star_2");
+  EXPECT_EQ(name(markers->SliderMarker()), "marker_slider_2");
+  EXPECT_EQ(markers->FlickMarker(), nullptr);
+  EXPECT_EQ(name(markers->GetInputResult(Tarsk::INPUT_RESULT_TYPE::GREAT)), "live_icon_judge_great");
+  EXPECT_EQ(markers->GetInputResult(Tarsk::INPUT_RESULT_TYPE::NONE), nullptr);
+
+  Engine::Material* line = Engine::Material::Create("NoteConnectLine_3_1");
+  markers->LoadMat(3, CARD_TYPE::SMILE, System::Action<>([&] { ++loaded; }));
+  ASSERT_EQ(source->requests.size(), 2u);
+  EXPECT_EQ(source->requests[1].path, "BundleObjects/Live/LiveSkin/NoteConnectLine_3_1.mat");
+  source->requests[1].onLoaded.Call(line);
+  EXPECT_EQ(loaded, 2);
+  EXPECT_EQ(markers->ConnectMaterial(), line);
+
+  // A skin without a row: the load ends at once and the skin's sprites stay empty.
+  markers->Load(99, System::Action<>([&] { ++loaded; }));
+  EXPECT_EQ(loaded, 3);
+  markers->Setup(CARD_TYPE::PURE);
+  EXPECT_EQ(markers->DefaultMarker(), nullptr);
+  EXPECT_EQ(name(markers->GetInputResult(Tarsk::INPUT_RESULT_TYPE::MISS)), "live_icon_judge_miss");
+  Engine::Object::DestroyImmediate(markers->sceneObject());
 }
 
 TEST(LiveTapEffectLoaderNumbers, LaneEffectNumbersRunDownFromNine) {
