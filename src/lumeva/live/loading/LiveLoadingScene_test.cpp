@@ -1,4 +1,5 @@
 #include "lumeva/live/loading/LiveLoadingScene.h"
+#include "lumeva/live/loading/LiveLoadingSceneMusicDetail.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Scenes.h"
+#include "engine/text/Text.h"
 #include "engine/render/Texture.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
@@ -247,6 +249,21 @@ TEST_F(LiveLoadingSceneTest, TheGroupCategoryColoursTheBackgroundLayersAndAnUnkn
       "master_release_label_id\n1,Other Song,Other,a,b,c,d,e,OTHER,9999,jacket_0001,101,201,0,NONE,0,2026-01-01 03:00:00,1\n"));
   card->Setup(LIVE_TYPE::FREE, Live(11), LIVE_LEVEL::NORMAL, nullptr);
   EXPECT_EQ(card->BgLayer(0)->color(), before);
+}
+
+TEST_F(LiveLoadingSceneTest, MusicDetailNodeShowsTheRowsDetailTextAndCompletesAtOnce) {
+  using Lumeva::Scenes::LiveLoading::DataNode::LiveLoadingSceneMusicDetail;
+  auto* o = Engine::SceneObject::CreateUI("Detail");
+  auto* text = o->AddComponent<Engine::Text>();
+  auto* node = o->AddComponent<LiveLoadingSceneMusicDetail>();
+  int calls = 0;
+  auto* receiver = static_cast<Fenlow::IDataReceiverNode<Tarsk::MstPtr<Tarsk::MusicMst>>*>(node);
+  receiver->OnReceive(Tarsk::MusicMstTable::Get(2), [&calls] { ++calls; });
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(text->text(), Tarsk::MusicMstTable::Get(2)->DetailInfo());
+  receiver->OnReceive(nullptr, [&calls] { ++calls; });
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(text->text(), "");
 }
 
 // Pictures of the card for a live and for a rehearsal.
