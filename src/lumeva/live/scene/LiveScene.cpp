@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "lumeva/live/LiveMarkerSystem.h"
+#include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/LiveProgressSystem.h"
 #include "lumeva/live/LiveSoundController.h"
 #include "lumeva/live/LiveStatusSystem.h"
@@ -76,6 +77,8 @@ void LiveScene::DoOnDestroy() {
   m_Lock.reset();
   m_Session.reset();
   Engine::Input::setMultiTouchEnabled(false);
+  // A restart keeps the loading card for the restart screen.
+  if (m_RestartCount == 0) LiveLoadingScene::Release();
 }
 
 void LiveScene::LoadScene(bool, Action onComplete) { onComplete.Call(); }
@@ -218,6 +221,16 @@ void LiveScene::StartLive() {
                                                  : true;
   if (!m_Session->IsLoaded() || !known || !(total > 0.0f) || total < minimum)
     return FailStart("the song of live " + std::to_string(m_Input.LiveId) + " could not be loaded");
+  // The loading card, when there is one, is waited for and put away before the song starts.
+  Engine::Ref<LiveScene> self = this;
+  LiveLoadingScene::Wait(Action([self] {
+    LiveLoadingScene::Close();
+    LiveLoadingScene::Release();
+    if (self) self->BeginLive();
+  }));
+}
+
+void LiveScene::BeginLive() {
   if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
   m_Lock.reset();
   m_Started = true;

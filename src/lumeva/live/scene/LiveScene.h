@@ -146,6 +146,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
  private:
   void ReadInput();
   void StartLive();
+  void BeginLive();
   void FailStart(const std::string& why);
   void FrameStart();
   float FrameStep() const;

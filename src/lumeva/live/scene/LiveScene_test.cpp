@@ -16,6 +16,7 @@
 #include "lumeva/live/HeadlessLiveSound.h"
 #include "lumeva/live/LiveProgressSystem.h"
 #include "lumeva/live/LiveStatusSystem.h"
+#include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/testing/LiveRunFixture.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
@@ -194,6 +195,20 @@ TEST_F(LiveSceneTest, ScriptedLiveEndsWithTheRunnersRecord) {
   EXPECT_EQ(LiveResults::ResultData()->slowCount, expected.slowCount);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(LiveScene::Instance(), nullptr);
+}
+
+TEST_F(LiveSceneTest, TheSongWaitsForTheLoadingCardWhichIsThenPutAway) {
+  auto* card = Engine::SceneObject::CreateUI("LiveLoadingCard")->AddComponent<LiveLoadingScene>();
+  ASSERT_EQ(LiveLoadingScene::Instance(), card);
+  ScriptedScene scene(ShortLive(true));
+  for (int i = 0; i < 30; ++i) scene.Frame();
+  ASSERT_NE(LiveScene::Instance(), nullptr);
+  EXPECT_FALSE(LiveScene::Instance()->IsPlaying());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 1);  // held until the live begins
+  card->Skip();
+  ASSERT_TRUE(scene.RunToTime(0.1f));
+  EXPECT_EQ(LiveLoadingScene::Instance(), nullptr);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 TEST_F(LiveSceneTest, TouchesAndLaneKeysOfTheEngineInputHitMarkers) {
