@@ -7,6 +7,9 @@
 // compared with the one stored beside this file.
 #include <gtest/gtest.h>
 
+#include "tarsk/enums/TUTORIAL_PROGRESS.h"
+#include "tarsk/network/Protocol.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -185,8 +188,9 @@ TEST_F(ClientRoad, OnlineNewPlayerLogsInUpToTheTutorial) {
   EXPECT_NE(Tarsk::MngSaveData::UserSaveData().UserID(), 0u);
   EXPECT_EQ(Tarsk::Protocol::Engine().UserId(), Tarsk::MngSaveData::UserSaveData().UserID());
   const auto routes = Routes();
-  EXPECT_EQ(routes, (std::vector<std::string>{"asset_hash_get", "start", "user_get"})) << Trail();
-  for (const char* call : {"asset_hash_get", "start", "user_get"})
+  // The tutorial's first step is sent as it begins.
+  EXPECT_EQ(routes, (std::vector<std::string>{"asset_hash_get", "start", "user_get", "tutorial_step"})) << Trail();
+  for (const char* call : {"asset_hash_get", "start", "user_get", "tutorial_step"})
     EXPECT_NE(std::find(routes.begin(), routes.end(), call), routes.end()) << call << " not called\n" << Trail();
   EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
   EXPECT_GT(peers->cdn->TotalRequests(), 0);
@@ -206,6 +210,11 @@ TEST_F(ClientRoad, OnlineReturningPlayerLogsInToTheGame) {
                     "missing), so the installation never leaves the loading screen\n"
                  << Trail();
   driver.Run(kSecond);
+  // The player finished the tutorial: the server has its last step, the device its flag.
+  bool stepped = false;
+  Tarsk::Protocol::send_tutorial_step(static_cast<std::int32_t>(Tarsk::TUTORIAL_PROGRESS::END),
+                                      System::Action<>([&stepped] { stepped = true; }));
+  ASSERT_TRUE(Until([&stepped] { return stepped && ClientDriver::Idle(); }, 30)) << Trail();
   auto& user = Tarsk::MngSaveData::UserSaveData();
   user.IsTutorialEnd(true);
   user.Save();

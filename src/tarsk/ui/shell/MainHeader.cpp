@@ -360,6 +360,7 @@ void MainHeaderObject::PlayEnter(bool isForward, Action onEnterComplete) {
   }
   SetObjectAndTweenActive(true);
   m_IsStay = false;
+  m_IsEntering = true;
   Engine::Ref<MainHeaderObject> self(this);
   std::vector<AnimatorPlayerLite*> players;
   for (auto& p : m_AnimPlayerList)
@@ -373,7 +374,7 @@ void MainHeaderObject::PlayEnter(bool isForward, Action onEnterComplete) {
     p->Play(0);
   }
   const Action entered([self, done] {
-    if (self) self->m_IsStay = true;
+    if (self) self->m_IsStay = true, self->m_IsEntering = false;
     done.Call();
   });
   if (m_MenuTween) m_MenuTween->Enter(isForward, entered);
@@ -392,6 +393,10 @@ void MainHeaderObject::PlayExit(bool isForward, Action onExitComplete) {
     else exited.Call();
     for (auto& p : m_AnimPlayerList)
       if (p) p->Play(1);
+  } else if (!m_IsEntering) {
+    // A header that never entered (a freshly made shell shows it as its template does) is
+    // out once asked to go.
+    SetObjectAndTweenActive(false);
   }
   onExitComplete.Call();
 }

@@ -150,6 +150,7 @@ class MainHeaderObject : public Fenlow::FenlowBehaviour, public IMainUI {
   std::vector<Engine::Ref<Engine::Sprite>> m_MusicLevelSprite;
   Engine::Ref<Engine::SceneObject> m_UserInfoPanel;
   bool m_IsStay = false;
+  bool m_IsEntering = false;  // an enter tween is running
   BackButtonCallback m_OnBack;
   int m_DefaultMainMenuCanvasSortOrder = 0;
   Action m_OnClickNavigation;

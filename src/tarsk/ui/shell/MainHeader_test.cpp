@@ -320,6 +320,21 @@ TEST_F(HeaderMotionTest, EnterAndExitCallBackAsTheirStatesSay) {
   EXPECT_FALSE(header->sceneObject()->activeSelf());
 }
 
+TEST_F(HeaderMotionTest, AnExitBeforeAnyEntryHidesTheHeaderButNotOneWhileEntering) {
+  ASSERT_TRUE(header->sceneObject()->activeSelf());  // as the template makes it
+  int exited = 0;
+  MainHeader::PlayExit(false, [&] { ++exited; });
+  EXPECT_EQ(exited, 1);
+  EXPECT_FALSE(header->sceneObject()->activeSelf());
+  // An exit during the enter tween leaves the enter to finish.
+  MainHeader::PlayEnter(true, nullptr);
+  MainHeader::PlayExit(false, [&] { ++exited; });
+  EXPECT_TRUE(header->sceneObject()->activeSelf());
+  Run(0.7f);
+  EXPECT_TRUE(header->IsStay());
+  EXPECT_TRUE(header->sceneObject()->activeSelf());
+}
+
 TEST_F(HeaderMotionTest, TheBackKeyIsSwallowedWhileEnteringAndRefusedWhileLocked) {
   int backs = 0;
   auto* owner = Engine::SceneObject::Create("Owner");
