@@ -6,10 +6,10 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
+#include "tarsk/masterdata/base/Csv.h"
 
 namespace {
 
@@ -70,20 +70,15 @@ TEST(TutorialProgressSettings, EachEntryCoversTheProgressUpToItsOwn) {
 
 namespace {
 
-// The column `column` of a sample master table (plain cells, no quoted commas in the columns read).
+// The column `column` of a sample master table.
 std::set<std::string> Column(const std::string& table, const std::string& column) {
   std::ifstream in(std::string(LUMEVA_CONTENT_DIR) + "/mst/" + table + ".csv");
-  std::string line;
-  std::getline(in, line);
-  std::vector<std::string> header;
-  for (std::stringstream ss(line); std::getline(ss, line, ',');) header.push_back(line);
-  const auto at = std::find(header.begin(), header.end(), column) - header.begin();
+  const auto rows = Csv::Parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
   std::set<std::string> values;
-  while (std::getline(in, line)) {
-    std::vector<std::string> cells;
-    for (std::stringstream ss(line); std::getline(ss, line, ',');) cells.push_back(line);
-    if (static_cast<std::size_t>(at) < cells.size()) values.insert(cells[static_cast<std::size_t>(at)]);
-  }
+  if (rows.empty()) return values;
+  const auto at = static_cast<std::size_t>(std::find(rows[0].begin(), rows[0].end(), column) - rows[0].begin());
+  for (std::size_t r = 1; r < rows.size(); ++r)
+    if (at < rows[r].size()) values.insert(rows[r][at]);
   return values;
 }
 
