@@ -280,7 +280,7 @@ void FavoriteBandSettingController::Create(Action onComplete) {
     CallWaitForFrames(1, Action([self] {
       if (!self || !self->m_Scroll) return;
       self->m_Scroll->UpdateData(self->SettingList());
-      if (auto* scroller = self->m_Scroll->sceneObject()->GetComponent<Scroller>()) scroller->JumpTo(0);
+      self->m_Scroll->JumpTo(0);
       self->m_Scroll->SelectCell(0);
     }));
   }

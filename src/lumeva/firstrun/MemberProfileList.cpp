@@ -2,30 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "fenlow/linq/IEnumerableExtensions.h"
-#include "fenlow/tasks/TaskSequence.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Lumeva {
 
 namespace {
-
-std::string PathWithId(const char* format, std::uint32_t id, int width) {
-  char digits[24];
-  std::snprintf(digits, sizeof digits, "%0*u", width, id);
-  std::string out = format;
-  out.replace(out.find("{0}"), 3, digits);
-  return out;
-}
 
 Engine::Sprite* ByBand(const std::vector<Engine::Ref<Engine::Sprite>>& list, Tarsk::BAND_CATEGORY band) {
   const int index = static_cast<int>(band) - 1;
@@ -163,7 +154,7 @@ void MemberProfileListElement::LoadPictures() {
   for (std::size_t i = 0; i < n; ++i) {
     if (!m_GroupIconList[i]) continue;
     Engine::Ref<Engine::Image> logo = m_GroupIconList[i];
-    Tarsk::SpriteLoader::TryLoadSprite(this, PathWithId(kLogoPath, groups[i], 0), System::Action<Engine::Sprite*>([logo, stillShows](Engine::Sprite* sprite) {
+    Tarsk::SpriteLoader::TryLoadSprite(this, Tarsk::GroupLoader::GetIconNamePath(groups[i]), System::Action<Engine::Sprite*>([logo, stillShows](Engine::Sprite* sprite) {
       if (!stillShows() || !logo) return;
       logo->setSprite(sprite);
       logo->sceneObject()->SetActive(sprite != nullptr);
@@ -247,18 +238,14 @@ void MemberProfileListParent::Initialize(Tarsk::BAND_CATEGORY category, bool isR
   for (std::size_t i = 0; i < members.size(); ++i) {
     MemberProfileListItem item;
     item.Index = static_cast<int>(i) + 1;
-    item.ImagePath = PathWithId(MemberProfileListElement::kProfilePath, members[i]->Id(), 5);
-    item.IconPath = PathWithId(MemberProfileListElement::kIconPath, members[i]->Id(), 5);
+    item.ImagePath = Tarsk::AssetNames::FormatPath(MemberProfileListElement::kProfilePath, members[i]->Id());
+    item.IconPath = Tarsk::AssetNames::FormatPath(MemberProfileListElement::kIconPath, members[i]->Id());
     item.charaMst = members[i];
     items.push_back(std::move(item));
   }
-  Fenlow::StepTask steps;
-  steps.Push(System::Action<>([self, items] {
-    if (!self || !self->m_Scroll) return;
-    self->m_Scroll->UpdateData(items);
-    self->m_Scroll->JumpTo(0);
-  }));
-  steps.Process(std::move(onComplete));
+  m_Scroll->UpdateData(items);
+  m_Scroll->JumpTo(0);
+  onComplete.Call();
 }
 
 Tarsk::MstPtr<Tarsk::CharacterMst> MemberProfileListParent::CurrentMember() const {

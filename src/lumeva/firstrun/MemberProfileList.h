@@ -69,9 +69,8 @@ class MemberProfileListBg : public Fenlow::FenlowBehaviour {
 
 class MemberProfileListElement : public Fenlow::RectTransformBehaviour {
  public:
-  static constexpr const char* kProfilePath = "BundleObjects/Character/Profile/pr_{0}_0001_00";
-  static constexpr const char* kIconPath = "BundleObjects/Character2/Icon/icon_{0}";
-  static constexpr const char* kLogoPath = "BundleObjects/UnitLogo/unit_{0}";
+  static constexpr const char* kProfilePath = "BundleObjects/Character/Profile/pr_{0:D5}_0001_00";
+  static constexpr const char* kIconPath = "BundleObjects/Character2/Icon/icon_{0:D5}";
 
   void Bind(int index, std::shared_ptr<MemberProfileListContext> context);
   void UpdateContent(const MemberProfileListItem& item);

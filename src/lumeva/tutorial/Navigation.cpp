@@ -1,13 +1,13 @@
 #include "lumeva/tutorial/Navigation.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SceneObject.h"
 #include "engine/text/Text.h"
 #include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/text/Format.h"
 #include "fenlow/tween/TweenColors.h"
 #include "lumeva/tutorial/TutorialStory.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
@@ -30,14 +30,10 @@ namespace {
 using Action = Navigation::Action;
 
 // Names from master data become path parts only as plain file names; any other name gives
-// an empty path, which loads no picture.
-std::string Format(const char* format, const std::string& a) { return AssetNames::FormatPath(format, a); }
-std::string Format(const char* format, const std::string& a, const std::string& b) {
+// an empty path, which loads no picture (as AssetNames::FormatPath does for one name).
+std::string FormatPath(const char* format, const std::string& a, const std::string& b) {
   if (!AssetNames::IsPlainName(a) || !AssetNames::IsPlainName(b)) return {};
-  std::string out = format;
-  out.replace(out.find("{0}"), 3, a);
-  out.replace(out.find("{1}"), 3, b);
-  return out;
+  return Fenlow::StringExtensions::AsFormat(format, a, b);
 }
 
 struct Pages {
@@ -48,7 +44,7 @@ Pages GuidePages(const std::string& navigationId) {
   Pages pages;
   for (const auto& page : NavigationDialogPageMstTable::Items()) {
     if (page->MasterNavigationId() != navigationId) continue;
-    pages.sprites.push_back(Format(Navigation::kSpritePathFormat, page->SpriteName()));
+    pages.sprites.push_back(AssetNames::FormatPath(Navigation::kSpritePathFormat, page->SpriteName()));
     pages.messages.push_back(page->Message());
   }
   return pages;
@@ -146,7 +142,7 @@ void Navigation::OpenNoticeGeneralNavigationDialog(std::uint32_t noticeGeneralId
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
   Pages pages;
   for (const auto& row : rows) {
-    pages.sprites.push_back(Format(kSpritePathFormat, row->SpriteName()));
+    pages.sprites.push_back(AssetNames::FormatPath(kSpritePathFormat, row->SpriteName()));
     pages.messages.push_back(row->Message());
   }
   OpenNavigationSceneDialog(notice->NavigationTitle(), std::move(pages.sprites), std::move(pages.messages), std::move(onClosed));
@@ -156,15 +152,11 @@ void Navigation::OpenEventTipsDialog(std::uint32_t eventId, Action onClosed) {
   const auto tips = EventTipsMstTable::Get(eventId);
   if (!tips) return onClosed.Call();
   std::string folder = tips->RootPath();
-  if (folder.empty()) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%08u", eventId);
-    folder = digits;
-  }
+  if (folder.empty()) folder = Fenlow::StringExtensions::AsFormat("{0:D8}", eventId);
   Pages pages;
   for (const auto& page : EventTipsPageMstTable::Items()) {
     if (page->MasterEventId() != eventId) continue;
-    pages.sprites.push_back(Format(kEventTipsSpritePathFormat, folder, page->SpriteName()));
+    pages.sprites.push_back(FormatPath(kEventTipsSpritePathFormat, folder, page->SpriteName()));
     pages.messages.push_back(page->Message());
   }
   OpenNavigationSceneDialog(tips->Title(), std::move(pages.sprites), std::move(pages.messages), std::move(onClosed));

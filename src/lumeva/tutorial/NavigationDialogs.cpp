@@ -194,9 +194,12 @@ void SubTutorialDialog::OnSkipButton() {
   TextDialog::Create(this, "SubTutorial_SkipConfirm", {});
   TextDialog::SetOnClosedOnce([self](DialogResultCode result) {
     if (result == DialogResultCode::Escape || !self) return;
-    self->IsSkiped = true;
+    // Skipped only once the server has taken the skip: a failed request leaves the dialog as
+    // it was, and closing it later is no skip.
     TutorialController::SendSkipSubTutoria([self] {
-      if (self) self->Close();
+      if (!self) return;
+      self->IsSkiped = true;
+      self->Close();
     });
   });
   TextDialog::Open();

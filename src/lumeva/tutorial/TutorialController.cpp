@@ -165,8 +165,9 @@ class FinishTransition final : public TutorialController::ITransition {
   void End(Action onComplete) override { onComplete.Call(); }
 };
 
-void RunTransitions(TutorialController::ITransition* end, TutorialController::ITransition* begin, Action onComplete) {
-  std::shared_ptr<TutorialController::ITransition> keepEnd(end), keepBegin(begin);
+// Each transition is kept alive by the callbacks it is waiting on.
+void RunTransitions(std::shared_ptr<TutorialController::ITransition> keepEnd,
+                    std::shared_ptr<TutorialController::ITransition> keepBegin, Action onComplete) {
   auto startBegin = [keepBegin, onComplete] {
     if (keepBegin) keepBegin->Begin(Action([keepBegin, onComplete] { onComplete.Call(); }));
     else onComplete.Call();
@@ -320,7 +321,7 @@ void TutorialController::StepForward(Action onComplete, int step) {
   if (IsTutorialDone()) return onComplete.Call();
   const L before = LocalTutorialProgress();
   const L after = Agent().StepForwardTutorialLocalProgress(step);
-  RunTransitions(CreateTransition(before).release(), CreateTransition(after).release(), std::move(onComplete));
+  RunTransitions(CreateTransition(before), CreateTransition(after), std::move(onComplete));
 }
 
 void TutorialController::StepForwardNotTransition(Action onComplete, int step) {
@@ -329,7 +330,7 @@ void TutorialController::StepForwardNotTransition(Action onComplete, int step) {
 }
 
 void TutorialController::StepTransition(Action onComplete) {
-  RunTransitions(nullptr, CreateTransition(LocalTutorialProgress()).release(), std::move(onComplete));
+  RunTransitions(nullptr, CreateTransition(LocalTutorialProgress()), std::move(onComplete));
 }
 
 void TutorialController::SendTutorialProgress(TUTORIAL_PROGRESS progress, Action onComplete) {

@@ -132,8 +132,10 @@ class CarouselScroll : public Fenlow::RectTransformBehaviour {
     for (std::size_t i = 0; i < m_Cells.size() && i < m_Items.size(); ++i)
       if (m_Cells[i] && m_Cells[i]->isActiveAndEnabled()) m_Cells[i]->UpdateContent(m_Items[i]);
   }
+  // Runs on every scroller move: the order list is kept between calls.
   void UpdatePositions(float scrollPosition) {
-    std::vector<Cell*> byDistance;
+    auto& byDistance = m_ByDistance;
+    byDistance.clear();
     for (std::size_t i = 0; i < m_Cells.size() && i < m_Items.size(); ++i)
       if (m_Cells[i]) {
         m_Cells[i]->UpdatePosition(0.5f + (static_cast<float>(i) - scrollPosition) * m_CellSpacing);
@@ -152,6 +154,7 @@ class CarouselScroll : public Fenlow::RectTransformBehaviour {
   std::shared_ptr<Context> m_Context = std::make_shared<Context>();
   std::vector<Item> m_Items;
   std::vector<Engine::Ref<Cell>> m_Cells;
+  std::vector<Cell*> m_ByDistance;
 
  public:
   LUMEVA_TEMPLATE_COMPONENT_FIELDS(CarouselScroll, m_Scroller, m_Prefab, m_LeftArrow, m_RightArrow, m_ScrollSpeed,
