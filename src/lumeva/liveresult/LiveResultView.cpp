@@ -19,12 +19,14 @@ namespace Lumeva {
 
 namespace {
 
-// A count shown part way through its count-up: the whole part of value × progress. The
-// product is taken in double precision with a small allowance, so that a product that is a
-// whole number on paper (57 × 1.0, 0.7 × 10) is not shown one lower.
+// The whole part of value × progress. Single-precision inputs (a float fraction, a float
+// progress) land just below a whole product that is whole on paper ((1 - 0.3f) × 100 is
+// 69.9999988); within a millionth of it the product counts as that whole number.
 std::int64_t PartOf(double value, double progress) {
   const double p = value * progress;
-  return static_cast<std::int64_t>(p >= 0.0 ? std::floor(p + 1e-6) : std::ceil(p - 1e-6));
+  const double nearest = std::round(p);
+  if (std::abs(p - nearest) <= std::max(1e-6, std::abs(p) * 1e-6)) return static_cast<std::int64_t>(nearest);
+  return static_cast<std::int64_t>(p >= 0.0 ? std::floor(p) : std::ceil(p));
 }
 
 void SetNumber(const Engine::Ref<Tarsk::TextMeshUI>& text, std::int64_t value) {
