@@ -29,7 +29,9 @@ void DeckConfirmUseBoostDialog::Open(std::int32_t boostValue, bool isAuto, bool 
     const auto row = value ? Tarsk::LiveBoostMstTable::Get(*value) : nullptr;
     if (m_ItemButtons[static_cast<std::size_t>(i)]) {
       m_ItemButtons[static_cast<std::size_t>(i)]->sceneObject()->SetActive(row != nullptr);
-      m_ItemButtons[static_cast<std::size_t>(i)]->SetEnable(!BoostGrid::IsAutoItem(i) || m_AutoOk);
+      const bool usable = !BoostGrid::IsAutoItem(i) || m_AutoOk;
+      m_ItemButtons[static_cast<std::size_t>(i)]->SetEnable(usable);
+      m_ItemButtons[static_cast<std::size_t>(i)]->SetGrayout(!usable);
     }
     if (row && static_cast<std::size_t>(i) < m_ItemTexts.size() && m_ItemTexts[static_cast<std::size_t>(i)])
       m_ItemTexts[static_cast<std::size_t>(i)]->SetText(std::string_view("x{0}  LP {1}"), row->Value(),
