@@ -6,9 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Player.h"
 #include "engine/Screen.h"
-#include "engine/net/WebRequest.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/time/GameTime.h"
@@ -129,17 +127,9 @@ class DeckConfirmTest : public Tarsk::ManagerTesting::MemberManagerTest {
     Lumeva::LiveLoadingScene::Release();
     MemberManagerTest::TearDown();
   }
-  bool Run(const std::function<bool()>& done, int frames = 600) {
-    for (int i = 0; i < frames && !done(); ++i) {
-      Engine::Player::Frame();
-      if (!Tarsk::Protocol::Engine().IsEmpty()) Engine::WebRequest::WaitForActivity(5);
-      Tarsk::Protocol::Update();
-    }
-    return done();
-  }
   DeckConfirmController* Open(DeckConfirmScene::MyInput input = Input()) {
     SceneController::CleanPushSceneSingle(SceneType::DeckConfirmScene, input);
-    if (!Run([] { return Settled(SceneType::DeckConfirmScene) && DeckConfirmScene::Instance(); })) return nullptr;
+    if (!RunUntil([] { return Settled(SceneType::DeckConfirmScene) && DeckConfirmScene::Instance(); })) return nullptr;
     return DeckConfirmScene::Instance()->Controller();
   }
   int Count(const std::string& route) const {
@@ -177,7 +167,7 @@ TEST_F(DeckConfirmTest, PagingWrapsAroundAndAnIncompleteDeckCannotStart) {
   EXPECT_FALSE(c->PageMarker()->Item(0)->MainDeckOnShown());
   EXPECT_TRUE(c->PageMarker()->Item(0)->IsMainDeck());
   c->OnClickLive();
-  Run([] { return false; }, 10);
+  Tick(10);
   EXPECT_EQ(Count("live"), 0);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   c->Page(1);  // from the last page to the first
@@ -206,10 +196,10 @@ TEST_F(DeckConfirmTest, AFailedDeckUpdateOrLiveStartEndsOnceWithTheLockReleased)
     }
     c->OnClickLive();
     EXPECT_GE(Tarsk::InputManager::LockCount(), 1);
-    ASSERT_TRUE(Run([&] {
+    ASSERT_TRUE(RunUntil([&] {
       return (deckFails ? Count("deck") > decksBefore : Count("live_start") > startsBefore) && Settled(SceneType::DeckConfirmScene);
     }));
-    Run([] { return false; }, 5);
+    Tick(5);
     EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
     EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
     EXPECT_EQ(Count("deck") - decksBefore, 1);
@@ -245,8 +235,8 @@ TEST_F(DeckConfirmTest, TheLiveStartCallsItsCompletionOnceOnEveryPath) {
       Answer("deck_update", "{}");
     int completions = 0;
     c->LiveStart(System::Action<>([&] { ++completions; }));
-    ASSERT_TRUE(Run([&] { return completions > 0; }));
-    Run([] { return false; }, 5);
+    ASSERT_TRUE(RunUntil([&] { return completions > 0; }));
+    Tick(5);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(sceneCalls, k.sceneCalls);
     EXPECT_EQ(c->IsLiveStart(), k.sceneCalls == 1);
@@ -259,7 +249,7 @@ TEST_F(DeckConfirmTest, AStartedLiveOpensTheLiveSceneWithItsInput) {
   ASSERT_NE(c, nullptr);
   Answer("live_start", "{}");
   c->OnClickLive();
-  ASSERT_TRUE(Run([] { return SceneController::Stack().back().SceneType == SceneType::LiveScene; }));
+  ASSERT_TRUE(RunUntil([] { return SceneController::Stack().back().SceneType == SceneType::LiveScene; }));
   EXPECT_EQ(Count("live_start"), 1);
   EXPECT_EQ(Count("deck"), 0);  // nothing changed
   EXPECT_NE(LastBody("live_start").find(R"("deck_slot":1,"live_boost":1,"auto_play":0)"), std::string::npos) << LastBody("live_start");
