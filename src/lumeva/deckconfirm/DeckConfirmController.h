@@ -94,7 +94,6 @@ class DeckConfirmController : public Fenlow::FenlowBehaviour {
   void OnBoostDecided(std::int32_t value, bool isAuto);
   void ShowNavigationAndOptionBeforeLive(System::Action<> onComplete, System::Action<> onShowComplete);
   std::int32_t SelectedBoost() const;
-  bool IsSpirit() const { return false; }
 
   Engine::Ref<Lumeva::DeckConfirm::DeckConfirmPageMarker> m_PageMarker;
   Engine::Ref<Lumeva::DeckConfirm::LpBoostButton> m_UseBoostButton;

@@ -54,9 +54,6 @@ void DeckConfirmDeckStatus::Setup(const std::vector<const Tarsk::CardData*>& car
   }
 }
 
-std::string DeckConfirmDeckStatus::LifeText() const { return m_Life ? m_Life->GetText() : std::string(); }
-std::string DeckConfirmDeckStatus::SmileText() const { return m_Smile ? m_Smile->GetText() : std::string(); }
-
 LUMEVA_COMPONENT_DEFINE(DeckConfirmDeckStatus, "Tarsk.Scenes.DeckConfirm.DeckConfirmDeckStatus", m_Life, m_Smile, m_Pure, m_Cool,
                         m_CenterSkillName, m_MemberNames);
 

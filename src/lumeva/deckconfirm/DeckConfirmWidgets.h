@@ -24,7 +24,6 @@ namespace Lumeva::DeckConfirm {
 class DeckConfirmMusicStatus : public Fenlow::FenlowBehaviour {
  public:
   void Setup(const Tarsk::MusicMst* music, Tarsk::LIVE_LEVEL liveLevel);
-  Tarsk::TextMeshUI* LevelText() const { return m_LevelText.Get(); }
 
  private:
   Engine::Ref<Tarsk::TextMeshUI> m_MusicName;
@@ -39,8 +38,6 @@ class DeckConfirmDeckStatus : public Fenlow::FenlowBehaviour {
  public:
   // The deck's entries in position order; none where no card is held.
   void Setup(const std::vector<const Tarsk::CardData*>& cards, std::uint32_t liveId);
-  std::string LifeText() const;
-  std::string SmileText() const;
 
  private:
   Engine::Ref<Tarsk::TextMeshUI> m_Life;

@@ -179,6 +179,21 @@ TEST_F(LiveResultSceneTest, TapsFinishEachCountThenStepThroughToTheMusicSelectio
   EXPECT_FALSE(LiveResults::ResultData().has_value());
 }
 
+TEST_F(LiveResultSceneTest, TheEndReturnsToTheMusicSelectionBelowTheScreen) {
+  SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::MusicSelectScene); }));
+  LiveResults::ResultData() = Played();
+  SceneController::PushSceneSingle(SceneType::LiveResultScene);
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::LiveResultScene) && LiveResultScene::Instance(); }));
+  LiveResultUIController* c = LiveResultScene::Instance()->Controller();
+  for (int taps = 0; taps < 10 && c->State() != UIState::NexScene; ++taps) {
+    c->View()->FinishAll();
+    Tap(c);
+  }
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::MusicSelectScene); }));
+  EXPECT_EQ(SceneController::SceneStackCount(), 1);
+}
+
 TEST_F(LiveResultSceneTest, ARehearsalLeavesRightAfterThePlayResult) {
   LiveResultUIController* c = Open(Played(Tarsk::LIVE_TYPE::REHEARSAL));
   ASSERT_NE(c, nullptr);
