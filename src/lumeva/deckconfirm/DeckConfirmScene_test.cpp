@@ -153,6 +153,9 @@ TEST_F(DeckConfirmTest, ShowsTheMainDeckWithItsStatusStaminaAndBoostCost) {
   EXPECT_FALSE(c->LeftArrow()->sceneObject()->activeSelf());
   EXPECT_TRUE(c->RightArrow()->sceneObject()->activeSelf());
   EXPECT_EQ(c->AutoPlayButton()->AutoText()->GetText(), Tarsk::TextMstTable::GetText("DeckConfirm_AutoOff"));
+  // A new stamina record shows at once.
+  Tarsk::MngStaminaData::UpdateStaminaProtocolData({70, kNow});
+  EXPECT_EQ(c->StaminaText()->GetText(), "70/102");
 }
 
 TEST_F(DeckConfirmTest, PagingWrapsAroundAndAnIncompleteDeckCannotStart) {
