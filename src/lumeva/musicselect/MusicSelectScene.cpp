@@ -434,7 +434,7 @@ void MusicSelectScene::OnFocus(const LivePtr& live) {
       // A late jacket of a song no longer focused is dropped.
       if (!self || !sprite || self->m_FocusLiveId != id || !self->m_BgJacket) return;
       self->m_BgJacket->setSprite(sprite);
-      self->m_BgJacket->setEnabled(true);
+      self->m_BgJacket->sceneObject()->SetActive(true);
     });
   }
   SetFocusLiveId(id);
