@@ -155,9 +155,9 @@ TEST_F(MusicSelectSceneTest, TheWheelListsEveryChartOfTheLevelAndTurnsWithASound
   auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
   ASSERT_NE(scene, nullptr);
   auto* wheel = scene->Scroll();
-  ASSERT_EQ(wheel->Items().size(), 20u);
-  EXPECT_EQ(wheel->CountIndexText(), "20");
-  EXPECT_EQ(wheel->CountTotalText(), "20");
+  ASSERT_EQ(wheel->Items().size(), 45u);
+  EXPECT_EQ(wheel->CountIndexText(), "45");
+  EXPECT_EQ(wheel->CountTotalText(), "45");
   // Newest release first, then reversed by the ascending flag: the locked shop song first.
   EXPECT_FALSE(wheel->Items().front().Data->IsUnlocked());
   const int selected = wheel->SelectedIndex();
@@ -213,7 +213,7 @@ TEST_F(MusicSelectSceneTest, AnEmptyCategoryTabResetsTheFiltersOnceAndNeverRebui
   EXPECT_LE(scene->RebuildCount(), 3);
   // The tab went back to all songs and the list shows them again.
   EXPECT_EQ(save.SelectCategoryTab, Tarsk::BAND_CATEGORY::NONE);
-  EXPECT_EQ(scene->Scroll()->Items().size(), 20u);
+  EXPECT_EQ(scene->Scroll()->Items().size(), 45u);
   EXPECT_TRUE(save.MusicTypeFilter()[Tarsk::CARD_TYPE::SMILE]);
 }
 
