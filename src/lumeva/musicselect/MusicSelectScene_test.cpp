@@ -245,8 +245,27 @@ TEST(MusicSelectWheel, EnterDelaysStepByTheDistanceOnARingOfTen) {
   // Selected index 12: centre 2.
   const int expected[] = {2, 1, 0, 1, 2, 3, 4, 5, 4, 3};
   for (int n = 0; n < 10; ++n) EXPECT_EQ(EnterDelayStep(12 % 10, n), expected[n]) << n;
-  // Whole steps of 50 ms give the exact delays.
-  EXPECT_EQ(std::lround(0.05f * static_cast<float>(EnterDelayStep(2, 7)) * 1000.0f), 250);
+}
+
+TEST_F(MusicSelectSceneTest, EachCellStartsItsEnterAnimationOnTheFrameItsDelayIsReached) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* wheel = scene->Scroll();
+  wheel->ScrollAnimation();
+  const int center = wheel->SelectedIndex() % 10;
+  std::vector<int> expected, startedAtFrame(wheel->Cells().size(), -1);
+  for (std::size_t i = 0; i < wheel->Cells().size(); ++i) {
+    expected.push_back(50 * EnterDelayStep(center, static_cast<int>(i)));
+    EXPECT_EQ(wheel->Cells()[i]->EnterDelayMs(), expected.back()) << i;
+  }
+  // At 60 frames a second a delay of 150 ms is reached on frame 9, not one frame late.
+  for (int frame = 1; frame <= 20; ++frame) {
+    Frames(1, 1.0 / 60.0);
+    for (std::size_t i = 0; i < wheel->Cells().size(); ++i)
+      if (startedAtFrame[i] < 0 && !wheel->Cells()[i]->IsEnterWaiting()) startedAtFrame[i] = frame;
+  }
+  for (std::size_t i = 0; i < wheel->Cells().size(); ++i)
+    EXPECT_EQ(startedAtFrame[i], std::max(1, static_cast<int>(std::lround(expected[i] * 60 / 1000.0)))) << i;
 }
 
 // ---- pictures ----

@@ -117,8 +117,8 @@ void MusicSelectScrollCell::ReadyScrollAnime() {
 void MusicSelectScrollCell::EnterScrollAnime(int center, int n) {
   ReadyScrollAnime();
   m_EnterWaiting = true;
-  // Whole steps of the wait time: the delay is exact for each step count.
-  m_EnterDelay = waitTime * static_cast<float>(EnterDelayStep(center, n));
+  m_EnterWaitedMs = 0.0;
+  m_EnterDelayMs = static_cast<int>(std::lround(waitTime * 1000.0f)) * EnterDelayStep(center, n);
 }
 
 void MusicSelectScrollCell::SkipAnime() {
@@ -131,8 +131,9 @@ void MusicSelectScrollCell::SkipAnime() {
 void MusicSelectScrollCell::Update() {
   const float dt = Engine::Time::deltaTime();
   if (m_EnterWaiting) {
-    m_EnterDelay -= dt;
-    if (m_EnterDelay > 0) return;
+    m_EnterWaitedMs += static_cast<double>(dt) * 1000.0;
+    // Within half a millisecond counts as reached: frame times summed in floats fall short.
+    if (m_EnterWaitedMs + 0.5 < static_cast<double>(m_EnterDelayMs)) return;
     m_EnterWaiting = false;
     m_EnterRunning = true;
   }

@@ -54,8 +54,9 @@ class MusicSelectScrollCell : public Fenlow::RectTransformBehaviour {
   // The cell's enter animation starts after EnterDelayStep(center, n) × waitTime seconds.
   void EnterScrollAnime(int center, int n);
   void SkipAnime();
-  // Seconds until the enter animation starts (0 once it runs or when it was skipped).
-  float EnterDelay() const { return m_EnterWaiting ? m_EnterDelay : 0.0f; }
+  // Milliseconds from the enter call to the start of its animation: whole steps of the wait
+  // time, rounded to the millisecond once, so 3 steps of 0.05 s start after 150 ms exactly.
+  int EnterDelayMs() const { return m_EnterDelayMs; }
   bool IsEnterWaiting() const { return m_EnterWaiting; }
 
   // What the cell shows (for the screen's tests).
@@ -106,7 +107,8 @@ class MusicSelectScrollCell : public Fenlow::RectTransformBehaviour {
   std::shared_ptr<MusicSelectScrollContext> m_Context;
   Tarsk::SpriteLoadHandle m_LogoLoad;
   bool m_EnterWaiting = false;
-  float m_EnterDelay = 0.0f;
+  int m_EnterDelayMs = 0;
+  double m_EnterWaitedMs = 0.0;
   // 0 at the start pose, 1 at rest.
   float m_EnterProgress = 1.0f;
   bool m_EnterRunning = false;
