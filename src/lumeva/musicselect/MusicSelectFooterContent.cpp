@@ -119,8 +119,10 @@ void MusicSelectFooterContent::SetEvent(const std::shared_ptr<Tarsk::EventData>&
   }
   bool shown = Tarsk::TutorialController::IsTutorialDone() && event->EventType() == Tarsk::EVENT_TYPE::ICON_COLLECTION &&
                event->IsInSession() && !event->EventLiveMstList().empty();
+  const auto& first = shown ? event->EventLiveMstList().front() : nullptr;
+  shown = shown && first != nullptr;
   if (shown) {
-    const auto live = Tarsk::MngLiveData::GetLiveData(event->EventLiveMstList().front()->MasterLiveId());
+    const auto live = Tarsk::MngLiveData::GetLiveData(first->MasterLiveId());
     const auto chart = live ? Tarsk::MusicLevelMstTable::Get(live->MusicId(), level) : nullptr;
     shown = chart && Tarsk::IGameMstExtensions::IsAvailable(*chart);
   }

@@ -241,7 +241,8 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     m_SortContent->OnSortDropDown = [self](int i) { if (self) self->OnSort(i); };
     m_SortContent->OnOrder = [self](bool f) { if (self) self->OnOrder(f); };
   }
-  if (eventId != 0 && isForward)
+  // The event is refreshed on a forward entry and on the return from the live.
+  if (eventId != 0 && (isForward || RecentSceneType() == Tarsk::SceneType::LiveScene))
     Tarsk::MngEventData::SendGetEvent(eventId, clearRates, [clearRates](Tarsk::RESULT_CODE) { clearRates(); });
   else
     clearRates();
@@ -269,8 +270,10 @@ void MusicSelectScene::EnterScene(bool, Action onComplete) { onComplete.Call(); 
 void MusicSelectScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
   Engine::Ref<MusicSelectScene> self(this);
-  Tarsk::MainHeader::PlayEnter(isForward, [self, isForward, onComplete] {
-    if (self && isForward) self->EnterAnimation();
+  // The cells come in on a forward entry and on the return from the deck confirmation.
+  const bool animate = isForward || ReturnSceneType() == NEXT_SCENE;
+  Tarsk::MainHeader::PlayEnter(isForward, [self, animate, onComplete] {
+    if (self && animate) self->EnterAnimation();
     Lumeva::WipeSystem::Play(onComplete);
   });
 }
@@ -390,7 +393,10 @@ void MusicSelectScene::LoadScrollCore(bool isEnterProc, int depth) {
       if (self && live) self->OnFocus(live);
     };
 
-  if (isEnterProc) {
+  // Back from the live-restart choice with refinements set, the list is taken as it is.
+  const bool fromRestart = RecentSceneType() == Tarsk::SceneType::LiveRestartSelectScene &&
+                           save.RefineMusicOffline != MusicRefine::None;
+  if (isEnterProc && !fromRestart) {
     const bool listed = std::any_of(items.begin(), items.end(), [&](const LivePtr& l) { return l->LiveId() == m_FirstFocusLiveId; });
     if (!listed) {
       if (depth == 0 && MngLiveData::IsExistLiveDataOfLevel(m_FirstFocusLiveId, level)) {

@@ -258,6 +258,27 @@ TEST_F(MusicListTest, ARecommendedListKeepsItsSongsInItsOrderAndLockedOnesSortAs
   EXPECT_EQ(Build({}, request), (std::vector<std::uint32_t>{3, 5, 1, 2, 4}));
 }
 
+TEST_F(MusicListTest, ALiveWithoutItsMusicRowOrGroupRowIsHandledWithoutACrash) {
+  Load({{1, "あ", "TRUV", 77}, {2, "い"}});
+  // A live row naming a song that has no row.
+  const auto orphanRows = Tarsk::LiveMstTable::ParseCsvToObjects(
+      "id,master_music_id,type,score_c,score_b,score_a,score_s,multi_score_c,multi_score_b,multi_score_a,multi_score_s,"
+      "live_effect_value_id,bpm,start_wait,end_wait,master_live_reward_setting_id,live_bg_movie_master_id,"
+      "rehearsal_image_path,priority,campaign_flag,master_release_label_id\n999,404,SMILE,1,2,3,4,1,2,3,4,1,120,2,2,1,1,bg,0,0,1\n");
+  ASSERT_EQ(orphanRows.size(), 1u);
+  lives.push_back(std::make_shared<Tarsk::LiveData>(std::make_shared<Tarsk::LiveMst>(orphanRows[0])));
+  lives.back()->SetUnlock();
+  lives.push_back(nullptr);
+  MusicListRequest request;
+  request.Sort = MusicSort::MusicKanaName;
+  request.IsAscending = false;
+  MusicListFilter filter;
+  filter.Group = {{BAND_CATEGORY::TRUV, {{1, true}}}};  // group 77 has no row and no entry
+  EXPECT_EQ(Build(filter, request), (std::vector<std::uint32_t>{1, 2}));
+  EXPECT_EQ(CountLivesOfLevel(lives, LIVE_LEVEL::NORMAL), 2);
+  EXPECT_TRUE(PickRandomLive(lives, SortAutoType::RecentRelease, {}, nullptr));
+}
+
 TEST(MusicSelectLevel, TheHighestCandidateNotAboveTheStoredLevelElseTheHighest) {
   using L = LIVE_LEVEL;
   struct Case {
