@@ -17,6 +17,7 @@
 #include "engine/Time.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/musicselect/MusicSelectUtil.h"
+#include "lumeva/musicselect/testing/SongRows.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
@@ -49,14 +50,9 @@ struct Setup {
     Fenlow::GameTime::SetBaseTime(1767225600);
     std::mt19937 rng(7);
     std::ostringstream music, live, level;
-    music << "id,name,short_name,kana,artist,detail_info,dictionary_reference,dictionary_comment,band_category,master_group_id,"
-             "jacket_image_name,master_bgm_id,preview_master_bgm_id,locked,obtain_type,is_ac_level_music,release_date_time,"
-             "master_release_label_id\n";
-    live << "id,master_music_id,type,score_c,score_b,score_a,score_s,multi_score_c,multi_score_b,multi_score_a,multi_score_s,"
-            "live_effect_value_id,bpm,start_wait,end_wait,master_live_reward_setting_id,live_bg_movie_master_id,"
-            "rehearsal_image_path,priority,campaign_flag,master_release_label_id\n";
-    level << "master_music_id,level,level_number,note_data_file_name,full_combo,before_climax_notes_count,score_coeff,"
-             "climax_score_coeff,voltage_increase_coeff,voltage_decrease_coeff,master_release_label_id\n";
+    music << Lumeva::Testing::kMusicHeader;
+    live << Lumeva::Testing::kLiveHeader;
+    level << Lumeva::Testing::kMusicLevelHeader;
     const char* categories[] = {"TRUV", "PLOMRE", "KORVENDA", "ULVENA"};
     const char* types[] = {"SMILE", "PURE", "COOL"};
     const char* levels[] = {"NORMAL", "HARD", "EXPERT", "MASTER"};

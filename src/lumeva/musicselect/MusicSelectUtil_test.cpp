@@ -1,4 +1,5 @@
 #include "lumeva/musicselect/MusicSelectUtil.h"
+#include "lumeva/musicselect/testing/SongRows.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +51,9 @@ class MusicListTest : public ::Testing::EngineTest {
   }
   void Load(const std::vector<Song>& songs, const std::string& recommendRows = "") {
     std::ostringstream music, live, level;
-    music << "id,name,short_name,kana,artist,detail_info,dictionary_reference,dictionary_comment,band_category,master_group_id,"
-             "jacket_image_name,master_bgm_id,preview_master_bgm_id,locked,obtain_type,is_ac_level_music,release_date_time,"
-             "master_release_label_id\n";
-    live << "id,master_music_id,type,score_c,score_b,score_a,score_s,multi_score_c,multi_score_b,multi_score_a,multi_score_s,"
-            "live_effect_value_id,bpm,start_wait,end_wait,master_live_reward_setting_id,live_bg_movie_master_id,"
-            "rehearsal_image_path,priority,campaign_flag,master_release_label_id\n";
-    level << "master_music_id,level,level_number,note_data_file_name,full_combo,before_climax_notes_count,score_coeff,"
-             "climax_score_coeff,voltage_increase_coeff,voltage_decrease_coeff,master_release_label_id\n";
+    music << Lumeva::Testing::kMusicHeader;
+    live << Lumeva::Testing::kLiveHeader;
+    level << Lumeva::Testing::kMusicLevelHeader;
     const char* names[] = {"NORMAL", "HARD", "EXPERT", "MASTER"};
     for (const Song& s : songs) {
       music << s.id << ",Song " << s.id << ",S" << s.id << "," << s.kana << ",Artist,,,," << s.category << "," << s.group
@@ -261,10 +257,8 @@ TEST_F(MusicListTest, ARecommendedListKeepsItsSongsInItsOrderAndLockedOnesSortAs
 TEST_F(MusicListTest, ALiveWithoutItsMusicRowOrGroupRowIsHandledWithoutACrash) {
   Load({{1, "あ", "TRUV", 77}, {2, "い"}});
   // A live row naming a song that has no row.
-  const auto orphanRows = Tarsk::LiveMstTable::ParseCsvToObjects(
-      "id,master_music_id,type,score_c,score_b,score_a,score_s,multi_score_c,multi_score_b,multi_score_a,multi_score_s,"
-      "live_effect_value_id,bpm,start_wait,end_wait,master_live_reward_setting_id,live_bg_movie_master_id,"
-      "rehearsal_image_path,priority,campaign_flag,master_release_label_id\n999,404,SMILE,1,2,3,4,1,2,3,4,1,120,2,2,1,1,bg,0,0,1\n");
+  const auto orphanRows = Tarsk::LiveMstTable::ParseCsvToObjects(std::string(Lumeva::Testing::kLiveHeader) +
+                                                                 "999,404,SMILE,1,2,3,4,1,2,3,4,1,120,2,2,1,1,bg,0,0,1\n");
   ASSERT_EQ(orphanRows.size(), 1u);
   lives.push_back(std::make_shared<Tarsk::LiveData>(std::make_shared<Tarsk::LiveMst>(orphanRows[0])));
   lives.back()->SetUnlock();
