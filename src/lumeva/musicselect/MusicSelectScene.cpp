@@ -233,6 +233,8 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     f->SelectLevel(m_SelectLiveLevel);
     f->ChangeLayout(m_SelectLiveLevel);
   }
+  for (const auto& tab : m_CategoryTabs)
+    if (tab.button) tab.button->SetOnClick([self, category = tab.category] { if (self) self->OnCategoryTab(category); });
   if (m_SortContent) {
     m_CurrentSort = LiveSave().MusicSortOffline;
     m_SortContent->SetSortDoropdown(static_cast<int>(m_CurrentSort));
@@ -251,12 +253,37 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
 void MusicSelectScene::SetCurrentCategoryBanner(bool isForward) {
   m_currentCategoryBanner = LiveSave().SelectCategoryTab;
   if ((isForward && m_MySave.IsResetRefine) || m_IsRecommend || IsEventPlay()) ResetCurrentCategoryBanner();
-  if (m_CategoryText) {
+  ShowCategoryTab();
+}
+
+void MusicSelectScene::ShowCategoryTab() {
+  if (m_CategoryText)
     m_CategoryText->SetText(m_currentCategoryBanner == BAND_CATEGORY::NONE
                                 ? Tarsk::TextMstTable::GetText("Common_All")
                                 : Tarsk::TextMstTable::GetText("Common_SeriesName_" +
                                                                std::to_string(static_cast<int>(m_currentCategoryBanner))));
-  }
+  for (const auto& tab : m_CategoryTabs)
+    if (tab.onObject) tab.onObject->SetActive(tab.category == m_currentCategoryBanner);
+}
+
+Tarsk::ButtonEvent* MusicSelectScene::CategoryTabButton(BAND_CATEGORY category) const {
+  for (const auto& tab : m_CategoryTabs)
+    if (tab.category == category) return tab.button.Get();
+  return nullptr;
+}
+
+void MusicSelectScene::OnCategoryTab(BAND_CATEGORY category) {
+  if (category == m_currentCategoryBanner) return;
+  auto& save = LiveSave();
+  m_currentCategoryBanner = category;
+  save.SelectCategoryTab = category;
+  for (auto& [key, on] : save.MusicCategoryFilter()) on = category == BAND_CATEGORY::NONE || key == category;
+  for (BAND_CATEGORY c : Tarsk::Data::SaveData::kFilterBandCategories) save.ResetUnitFilter(c);
+  if (m_IsRecommend && category != BAND_CATEGORY::NONE) MngLiveData::ResetRecommendId();
+  m_IsRecommend = false;
+  ShowCategoryTab();
+  LoadScroll(false);
+  EnterAnimation();
 }
 
 void MusicSelectScene::ResetCurrentCategoryBanner() {
@@ -631,6 +658,6 @@ void MusicSelectScene::OpenShotMessageDialog(const std::string& text) {
 LUMEVA_COMPONENT_DEFINE(MusicSelectSortContent, "Lumeva.MusicSelectSortContent", m_SortButton, m_SortText, m_DisableSortObj,
                         m_OrderToggle, m_OrderImage, m_OrderText, m_SelectButton);
 LUMEVA_COMPONENT_DEFINE(MusicSelectScene, "Lumeva.MusicSelectScene", m_BgJacket, m_Scroll, m_FooterContent, m_SortContent,
-                        m_FilterBadge, m_GrayOutButtons, m_GrayOutButtonColor, m_CategoryText);
+                        m_FilterBadge, m_GrayOutButtons, m_GrayOutButtonColor, m_CategoryText, m_CategoryTabs);
 
 }  // namespace Lumeva

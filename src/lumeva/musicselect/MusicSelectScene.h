@@ -80,6 +80,13 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
     bool IsResetRefine = false;
     std::uint32_t EventId() const { return LiveTypeValue; }
   };
+  // A category tab: NONE is the tab of all songs.
+  struct CategoryTab {
+    Tarsk::BAND_CATEGORY category = Tarsk::BAND_CATEGORY::NONE;
+    Engine::Ref<Tarsk::ButtonEvent> button;
+    Engine::Ref<Engine::SceneObject> onObject;
+    LUMEVA_STRUCT_FIELDS(CategoryTab, category, button, onObject);
+  };
   struct MySave {
     Tarsk::LIVE_TYPE LiveType = Tarsk::LIVE_TYPE::FREE;
     std::uint32_t LiveTypeValue = 0;
@@ -129,6 +136,9 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void OnSort(int index);
   void OnOrder(bool ascending);
   void OnBack();
+  // A tap on a category tab (NONE: all songs).
+  void OnCategoryTab(Tarsk::BAND_CATEGORY category);
+  Tarsk::ButtonEvent* CategoryTabButton(Tarsk::BAND_CATEGORY category) const;
   void SetFocusLiveId(std::uint32_t liveId);
   void SaveLiveLevel(Tarsk::LIVE_LEVEL level);
   void ResetCurrentCategoryBanner();
@@ -160,6 +170,7 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void SetLevellButtonsLayout(const Tarsk::LiveData* live);
   void ShowSwitchDifficultyMessage(Tarsk::LIVE_LEVEL savedLevel);
   void SetCurrentCategoryBanner(bool isForward);
+  void ShowCategoryTab();
   void PushNext(Tarsk::SceneType type, std::any input);
   bool IsEventPlay() const { return MusicSelectUtil::IsEventPlay(m_MySave.LiveType); }
   std::uint32_t GetDefaultLiveId(std::uint32_t focusLiveId) const;
@@ -175,6 +186,7 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::vector<Engine::Ref<Engine::Image>> m_GrayOutButtons;
   Engine::Color m_GrayOutButtonColor{0.55f, 0.55f, 0.6f, 1.0f};
   Engine::Ref<Tarsk::TextMeshUI> m_CategoryText;
+  std::vector<CategoryTab> m_CategoryTabs;
 
   // State.
   MySave m_MySave;

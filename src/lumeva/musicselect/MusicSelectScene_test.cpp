@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 
@@ -84,6 +85,7 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
           {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(ReadShipped("live.csv")), "live"},
           {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveBoostMstTable>(ReadShipped("live_boost.csv")), "live_boost"}})
       ASSERT_TRUE(ok) << table;
+    Lumeva::MusicSelectUtil::Install();  // as the client does at boot
     Tarsk::MngLiveData::Init();
     Tarsk::MngLiveData::CreateWithMst();
     // The player owns every song but the shop one.
@@ -201,6 +203,24 @@ TEST_F(MusicSelectSceneTest, ChangingTheLevelRebuildsTheListAndTheSortAndOrderAr
   // Kana order, not reversed: オーロラレター (song 3) first.
   EXPECT_EQ(scene->Scroll()->Items().front().Data->MusicId(), 3u);
   EXPECT_FALSE(Tarsk::MngSaveData::LiveSaveData().IsAscendingOrder);
+}
+
+TEST_F(MusicSelectSceneTest, ACategoryTabListsOnlyItsSongsAndTheAllTabBringsEveryCategoryBack) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto& save = Tarsk::MngSaveData::LiveSaveData();
+  save.MusicGroupFilter()->at(Tarsk::BAND_CATEGORY::PLOMRE)[2] = false;  // the tab turns its groups on again
+  scene->CategoryTabButton(Tarsk::BAND_CATEGORY::PLOMRE)->SimulateClick();
+  std::set<std::uint32_t> songs;
+  for (const auto& item : scene->Scroll()->Items()) songs.insert(item.Data->MusicId());
+  EXPECT_EQ(songs, (std::set<std::uint32_t>{4, 5, 7, 9}));
+  EXPECT_EQ(scene->Scroll()->CountTotalText(), "45");  // the total ignores tabs and filters
+  EXPECT_EQ(save.SelectCategoryTab, Tarsk::BAND_CATEGORY::PLOMRE);
+  EXPECT_FALSE(save.MusicCategoryFilter()[Tarsk::BAND_CATEGORY::TRUV]);
+  scene->CategoryTabButton(Tarsk::BAND_CATEGORY::NONE)->SimulateClick();
+  EXPECT_EQ(scene->Scroll()->Items().size(), 45u);
+  EXPECT_EQ(save.SelectCategoryTab, Tarsk::BAND_CATEGORY::NONE);
+  EXPECT_TRUE(save.MusicCategoryFilter()[Tarsk::BAND_CATEGORY::TRUV]);
 }
 
 TEST_F(MusicSelectSceneTest, AnEmptyCategoryTabResetsTheFiltersOnceAndNeverRebuildsWithoutEnd) {

@@ -78,6 +78,17 @@ std::string KanaCollator::SortKey(std::string_view text) const {
 
 // ---- vocabulary ----
 
+namespace {
+bool s_Installed = false;
+}  // namespace
+
+void MusicSelectUtil::Install() {
+  Tarsk::Data::SaveData::LiveSaveData::SetShowGroupSource(&MusicSelectUtil::ShowGroupMsts);
+  s_Installed = true;
+}
+
+bool MusicSelectUtil::IsInstalled() { return s_Installed; }
+
 std::vector<Tarsk::MstPtr<Tarsk::GroupMst>> MusicSelectUtil::ShowGroupMsts() {
   std::vector<Tarsk::MstPtr<Tarsk::GroupMst>> groups;
   for (const auto& row : Tarsk::GroupMstTable::Items())

@@ -58,6 +58,10 @@ class MusicSelectUtil {
   static constexpr std::uint32_t kNoRecommendNumber = 99;
   static constexpr std::size_t AUTOSORT_RECENTRELEASE_MAX = 30;
 
+  // Gives the live save data the groups music selection shows (its group filter is built from
+  // them); the client calls it at boot.
+  static void Install();
+  static bool IsInstalled();
   // Group rows shown in music selection: shown flag 1, available, by sort priority (stable).
   static std::vector<Tarsk::MstPtr<Tarsk::GroupMst>> ShowGroupMsts();
   // Stable orders: by recommended number when `recommendId` is not 0, else by the key.
