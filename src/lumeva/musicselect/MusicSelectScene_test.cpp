@@ -9,6 +9,7 @@
 
 #include "UiPictures.h"
 #include "PictureTesting.h"
+#include "engine/events/EventData.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
@@ -178,13 +179,39 @@ TEST_F(MusicSelectSceneTest, TheWheelListsEveryChartOfTheLevelAndTurnsWithASound
   EXPECT_EQ(scene->FocusLiveId(), focused->LiveId());
   Frames(20);
   EXPECT_EQ(sounds.size(), 1u);
+  // Dragging the wheel by one cell selects the next item once, with one sound.
+  sounds.clear();
+  const int before = wheel->SelectedIndex();
+  Engine::PointerEventData drag(nullptr);
+  wheel->OnBeginDrag(drag);
+  drag.delta = {0, 150};
+  wheel->OnDrag(drag);
+  wheel->OnEndDrag(drag);
+  Frames(30);
+  EXPECT_EQ(wheel->SelectedIndex(), before + 1);
+  EXPECT_EQ(sounds.size(), 1u);
+  // Focusing a live far away with a scroll raises the focus for that live only.
+  std::vector<std::uint32_t> seen;
+  auto previous = wheel->OnFocus;
+  wheel->OnFocus = [&seen, previous](const LivePtr& live) {
+    seen.push_back(live->LiveId());
+    previous.Call(live);
+  };
+  const auto target = wheel->Items()[static_cast<std::size_t>(before + 8)].Data->LiveId();
+  EXPECT_TRUE(wheel->FocusLiveId(target, 0.1f));
+  Frames(30);
+  EXPECT_EQ(seen, std::vector<std::uint32_t>{target});
+  EXPECT_EQ(wheel->SelectedIndex(), before + 8);
+  wheel->OnFocus = previous;
   // A locked song keeps the preview of the last owned one; start acts on that one.
+  const std::uint32_t playing = scene->PlayingLiveId();
   for (std::size_t i = 0; i < wheel->Items().size(); ++i)
     if (!wheel->Items()[i].Data->IsUnlocked()) {
       wheel->SelectCell(static_cast<int>(i), false);
       break;
     }
-  EXPECT_EQ(scene->PlayingLiveId(), focused->IsUnlocked() ? focused->LiveId() : 11u);
+  EXPECT_FALSE(Tarsk::MngLiveData::GetLiveData(scene->FocusLiveId())->IsUnlocked());
+  EXPECT_EQ(scene->PlayingLiveId(), playing);
 }
 
 TEST_F(MusicSelectSceneTest, ChangingTheLevelRebuildsTheListAndTheSortAndOrderAreStored) {

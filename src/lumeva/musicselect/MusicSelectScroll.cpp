@@ -171,8 +171,10 @@ void MusicSelectScroll::Initialize() {
     m_Scroller->setOnValueChanged([self](float position) {
       if (self) self->Layout(position);
     });
+    // The scroller is already where it reports: the selection follows without a jump, and
+    // the items passed by a scroll to a focused live are not selected on the way.
     m_Scroller->setOnSelectionChanged([self](int index) {
-      if (self) self->SelectCell(index, false);
+      if (self && !self->m_Focusing) self->UpdateSelection(index, false);
     });
   }
 }
@@ -215,7 +217,13 @@ bool MusicSelectScroll::FocusLiveId(std::uint32_t liveId, float duration) {
     }
   // The selection is taken before the scroll so the scroller's report of it changes nothing.
   m_Context->SelectedIndex = position;
-  if (m_Scroller) m_Scroller->ScrollTo(position, duration);
+  if (m_Scroller) {
+    m_Focusing = true;
+    Engine::Ref<MusicSelectScroll> self(this);
+    m_Scroller->ScrollTo(position, duration, [self] {
+      if (self) self->m_Focusing = false;
+    });
+  }
   OnFocus.Call(m_Items[static_cast<std::size_t>(position)].Data);
   RefreshCells();
   return found;

@@ -164,6 +164,7 @@ class MusicSelectScroll : public Fenlow::RectTransformBehaviour,
   int m_PoolSize = 10;
 
   bool m_Initialized = false;
+  bool m_Focusing = false;
   std::shared_ptr<MusicSelectScrollContext> m_Context = std::make_shared<MusicSelectScrollContext>();
   std::vector<MusicSelectScrollItemData> m_Items;
   std::vector<Engine::Ref<MusicSelectScrollCell>> m_Cells;
