@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -15,6 +16,7 @@
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/shell/MainHeader.h"
@@ -135,7 +137,16 @@ MusicSelectScene::MusicSelectScene()
     : m_PlayOption(Tarsk::SoundManager::DefaultBgmPlayOption),
       m_PlaybackHandle(std::make_unique<Tarsk::SoundManager::PlaybackHandle>()) {}
 
-void MusicSelectScene::DoOnDestroy() { m_PlaybackHandle.reset(); }
+void MusicSelectScene::DoOnDestroy() {
+  RestoreLoadingDisplay();
+  m_PlaybackHandle.reset();
+}
+
+void MusicSelectScene::RestoreLoadingDisplay() {
+  if (!m_LoadingDisplayOff) return;
+  m_LoadingDisplayOff = false;
+  LoadingProgressUI::IsEnableLoading(true);
+}
 
 void MusicSelectScene::SetMainHeader() {
   Tarsk::MainHeader::Setup(true, "", Tarsk::SceneType::MusicSelectScene, true, "MainTutorial_MusicSerect", false, false);
@@ -292,7 +303,16 @@ void MusicSelectScene::ResetCurrentCategoryBanner() {
   LiveSave().ResetFilter();
 }
 
-void MusicSelectScene::EnterScene(bool, Action onComplete) { onComplete.Call(); }
+// The shared background movie stops and the loading display stays off while the screen
+// shows; leaving turns the display back on (once for each time it was turned off).
+void MusicSelectScene::EnterScene(bool, Action onComplete) {
+  Lumeva::CommonBgMovieScene::Stop(nullptr);
+  if (!m_LoadingDisplayOff) {
+    m_LoadingDisplayOff = true;
+    LoadingProgressUI::IsEnableLoading(false);
+  }
+  onComplete.Call();
+}
 
 void MusicSelectScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
@@ -318,6 +338,7 @@ void MusicSelectScene::RollbackScene(Action onComplete) {
 
 void MusicSelectScene::PreExitScene(bool isForward, Action onComplete) {
   Tarsk::MainHeader::ClearBackButtonAction();
+  RestoreLoadingDisplay();
   Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
 }
 

@@ -172,6 +172,7 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void SetCurrentCategoryBanner(bool isForward);
   void ShowCategoryTab();
   void PushNext(Tarsk::SceneType type, std::any input);
+  void RestoreLoadingDisplay();
   bool IsEventPlay() const { return MusicSelectUtil::IsEventPlay(m_MySave.LiveType); }
   std::uint32_t GetDefaultLiveId(std::uint32_t focusLiveId) const;
   std::shared_ptr<Tarsk::LiveData> PlayingLive() const;
@@ -204,6 +205,7 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   bool m_IsRecommend = false;
   std::uint32_t m_InputRecommendId = 0;
   bool m_IsLoading = false;
+  bool m_LoadingDisplayOff = false;
   int m_RebuildCount = 0;
   std::vector<std::string> m_ShownMessages;
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/loading/LoadingProgressUI.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
@@ -87,6 +88,8 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
           {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveBoostMstTable>(ReadShipped("live_boost.csv")), "live_boost"}})
       ASSERT_TRUE(ok) << table;
     Lumeva::MusicSelectUtil::Install();  // as the client does at boot
+    // Screens of earlier tests were never left: their requests to hide the display are dropped.
+    for (int i = 0; i < 100 && !LoadingProgressUI::IsEnableLoading(); ++i) LoadingProgressUI::IsEnableLoading(true);
     Tarsk::MngLiveData::Init();
     Tarsk::MngLiveData::CreateWithMst();
     // The player owns every song but the shop one.
@@ -282,6 +285,11 @@ TEST_F(MusicSelectSceneTest, ALiveWithoutTheStoredLevelChoosesTheNearestLowerOne
 TEST_F(MusicSelectSceneTest, TheBackButtonPopsTheScreenAndReleasesItsLock) {
   auto* scene = Open(FreeInput());
   ASSERT_NE(scene, nullptr);
+  // The loading display is off while the screen shows and on again once it is left.
+  EXPECT_FALSE(LoadingProgressUI::IsEnableLoading());
+  scene->EnterScene(false, nullptr);
+  scene->PreExitScene(false, nullptr);
+  EXPECT_TRUE(LoadingProgressUI::IsEnableLoading());
   scene->OnBack();
   ASSERT_TRUE(RunUntil([&] { return pops == 1; }));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
