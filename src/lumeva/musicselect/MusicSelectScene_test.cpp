@@ -258,6 +258,9 @@ TEST_F(MusicSelectSceneTest, AnEmptyCategoryTabResetsTheFiltersOnceAndNeverRebui
   // A tab whose category no song has: the list stays empty after any reset.
   save.SelectCategoryTab = Tarsk::BAND_CATEGORY::VALDIMOURA;
   save.MusicTypeFilter()[Tarsk::CARD_TYPE::SMILE] = false;
+  // A switch the filter reset does not cover: the filters still count as set after the
+  // reset, so the tab stays and the list stays empty; the rebuild must still settle.
+  save.MusicTypeFilter()[Tarsk::CARD_TYPE::SKILL] = false;
   auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
   ASSERT_NE(scene, nullptr);
   EXPECT_LE(scene->RebuildCount(), 3);
