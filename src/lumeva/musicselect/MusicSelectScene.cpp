@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngEventData.h"
@@ -610,13 +611,13 @@ void MusicSelectScene::NextScene() {
         if (row && row->MasterLiveId() == m_PlayingLiveId) type = LIVE_TYPE::EVENT;
     }
   }
-  PushNext(NEXT_SCENE, std::any(DeckConfirmInput::CreateInput(type, m_PlayingLiveId, m_SelectLiveLevel, eventId, nullptr,
+  PushNext(NEXT_SCENE, std::any(DeckConfirmScene::CreateInput(type, m_PlayingLiveId, m_SelectLiveLevel, eventId, nullptr,
                                                               MngLiveData::RecommendId(), m_AutoFocusLiveId != 0, false)));
 }
 
 void MusicSelectScene::OpenRehearsal() {
   if (!PlayingLive()) return;
-  PushNext(NEXT_SCENE, std::any(DeckConfirmInput::CreateInput(LIVE_TYPE::REHEARSAL, m_PlayingLiveId, m_SelectLiveLevel,
+  PushNext(NEXT_SCENE, std::any(DeckConfirmScene::CreateInput(LIVE_TYPE::REHEARSAL, m_PlayingLiveId, m_SelectLiveLevel,
                                                               m_MySave.LiveTypeValue, nullptr, MngLiveData::RecommendId(),
                                                               false, false)));
 }

@@ -12,7 +12,6 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
-#include "lumeva/musicselect/DeckConfirmInput.h"
 #include "lumeva/musicselect/MusicSelectFooterContent.h"
 #include "lumeva/musicselect/MusicSelectPlayBgmEventQueue.h"
 #include "lumeva/musicselect/MusicSelectScroll.h"

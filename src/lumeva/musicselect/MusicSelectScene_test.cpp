@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -140,7 +141,7 @@ TEST_F(MusicSelectSceneTest, StartingTheFocusedSongPushesTheDeckConfirmationWith
   ASSERT_TRUE(RunUntil([&] { return !pushes.empty(); }));
   ASSERT_EQ(pushes.size(), 1u);
   EXPECT_EQ(pushes[0].first, SceneType::DeckConfirmScene);
-  const auto* input = std::any_cast<DeckConfirmInput>(&pushes[0].second);
+  const auto* input = std::any_cast<DeckConfirmScene::MyInput>(&pushes[0].second);
   ASSERT_NE(input, nullptr);
   EXPECT_EQ(input->LiveType, LIVE_TYPE::FREE);
   EXPECT_EQ(input->LiveId, 23u);
@@ -154,7 +155,7 @@ TEST_F(MusicSelectSceneTest, StartingTheFocusedSongPushesTheDeckConfirmationWith
   // Rehearsal pushes the same screen with the rehearsal kind of play.
   scene->Footer()->Rehearsal()->SimulateClick();
   ASSERT_TRUE(RunUntil([&] { return pushes.size() == 2; }));
-  EXPECT_EQ(std::any_cast<DeckConfirmInput>(pushes[1].second).LiveType, LIVE_TYPE::REHEARSAL);
+  EXPECT_EQ(std::any_cast<DeckConfirmScene::MyInput>(pushes[1].second).LiveType, LIVE_TYPE::REHEARSAL);
 }
 
 TEST_F(MusicSelectSceneTest, TheWheelListsEveryChartOfTheLevelAndTurnsWithASoundOncePerChange) {
