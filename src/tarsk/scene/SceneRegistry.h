@@ -30,6 +30,9 @@ class PlaceholderScene final : public SceneBase, public ISceneType {
 class SceneRegistry {
  public:
   static void RegisterScenes(const std::filesystem::path& templateFolder);
+  // Whether the scene type has a screen of its own: a template found by RegisterScenes or a
+  // builder registered before it. False for an empty screen and before registration.
+  static bool HasScreen(Tarsk::SceneType type);
 };
 
 }  // namespace Tarsk
