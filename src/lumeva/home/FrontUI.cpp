@@ -75,7 +75,11 @@ void FrontUI::BuildParts() {
     return from->Instantiate(parent);
   };
   if (!m_HomeBannerEventScroll)
-    if (auto* banner = build(m_BannerTemplate, m_BannerRoot.Get())) m_HomeBannerEventScroll = banner->GetComponent<HomeBannerScroll>();
+    if (auto* banner = build(m_BannerTemplate, m_BannerRoot.Get())) {
+      m_HomeBannerEventScroll = banner->GetComponent<HomeBannerScroll>();
+      // Over the home picture the carousel has no backdrop of its own.
+      if (auto* backdrop = banner->transform()->Find("Background")) backdrop->sceneObject()->SetActive(false);
+    }
   if (!m_SerifUIController)
     if (auto* serif = build(m_SerifTemplate, m_SerifRoot.Get())) m_SerifUIController = serif->GetComponent<SerifUIController>();
   if (!m_HomeSystemInfoMessage)

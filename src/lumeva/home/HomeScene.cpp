@@ -11,7 +11,15 @@
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/boot/ServerConfig.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/managers/MngGachaData.h"
+#include "tarsk/data/managers/MngShopItemData.h"
+#include "tarsk/data/model/ShopItemData.h"
+#include "tarsk/masterdata/DateConditionMstTable.h"
+#include "tarsk/mst/story/SysVoiceTables.h"
+#include "tarsk/sound/SysVoice.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/MngPresentBoxData.h"
@@ -425,12 +433,113 @@ void HomeScene::SetLiveIcon() {
   Tarsk::MainFooter::SetSDChara(characterId, nullptr);
 }
 
-void HomeScene::PlayVoice(bool) {
-  if (!isAnime || !m_FrontUI) return;
+void HomeScene::PlayVoice(bool tap) {
+  if (Tarsk::TutorialController::IsTutorialDoing()) return;
   const auto preset = HomePresetManager::Instance()->GetPrest();
   const auto card = preset ? Tarsk::CardMstTable::Get(preset->GetCardMasterID()) : nullptr;
   if (!card) return;
-  m_FrontUI->SetupCharacterSerif(card->MasterCharacterId(), false);
+  const VoiceData voice = CreateVoiceData(*preset, *card, tap);
+  const std::uint32_t characterId = card->MasterCharacterId();
+  Engine::Ref<HomeScene> self(this);
+  Tarsk::SysVoice::PlayCharaSysVoice(
+      characterId, true,
+      Tarsk::SysVoice::TextCallback([self, characterId](std::string text) {
+        // A line chosen after the screen was left stays off the next screen.
+        if (!self || !self->isAnime || !self->m_FrontUI || text.empty()) return;
+        auto* ui = self->m_FrontUI.Get();
+        if (auto* serif = ui->Serif()) {
+          ui->SetupCharacterSerif(characterId, false);
+          serif->PlayTalkText(text);
+        }
+        if (ui->CharacterTextUi()) ui->CharacterTextUi()->SetActive(true);
+        if (auto* animation = ui->CharaTalkAnimation())
+          animation->Play(static_cast<int>(Tarsk::Home::FrontUI::AnimationIndex::FrameIn));
+      }),
+      Action([self] {
+        if (!self || !self->isAnime || !self->m_FrontUI) return;
+        if (auto* animation = self->m_FrontUI->CharaTalkAnimation())
+          animation->Play(static_cast<int>(Tarsk::Home::FrontUI::AnimationIndex::FrameOut));
+      }),
+      std::vector<std::uint32_t>(voice.dateConditionIdSet.begin(), voice.dateConditionIdSet.end()), voice.sytemVoiceTypeList);
+}
+
+void HomeScene::VoiceData::DayCheckAndAddSystemVoiceType(std::uint32_t id, const Fenlow::GameTime& time) {
+  if (!Tarsk::DateConditionMstTable::CheckDate(id, time)) return;
+  dateConditionIdSet.insert(id);
+  sytemVoiceTypeList.push_back(Tarsk::SYSTEM_VOICE_TYPE::DAY);
+}
+
+void HomeScene::VoiceData::AddCharacterSysVoice(std::uint32_t masterCharacterId, const Fenlow::GameTime& time) {
+  for (const auto& row : Tarsk::CharacterSysVoiceMstTable::Items())
+    if (row->MasterCharacterId() == masterCharacterId && row->SystemVoiceType() == Tarsk::SYSTEM_VOICE_TYPE::DAY)
+      DayCheckAndAddSystemVoiceType(row->Value(), time);
+}
+
+HomeScene::VoiceData HomeScene::CreateVoiceData(const HomePresetData& preset, const Tarsk::CardMst& cardMst, bool isTap) const {
+  return CreateVoiceData(preset, cardMst, isTap, Fenlow::GameTime::Now());
+}
+
+HomeScene::VoiceData HomeScene::CreateVoiceData(const HomePresetData& preset, const Tarsk::CardMst& cardMst, bool isTap,
+                                                const Fenlow::GameTime& now) const {
+  using T = Tarsk::SYSTEM_VOICE_TYPE;
+  VoiceData data;
+  auto& types = data.sytemVoiceTypeList;
+  data.AddCharacterSysVoice(cardMst.MasterCharacterId(), now);
+  if (!isTap && std::find(types.begin(), types.end(), T::DAY) != types.end()) return data;
+  types.push_back(T::RANDOM);
+  if (preset.IsEvolveCard) types.push_back(T::RANDOM_EVOLUTION);
+  const int evolved = preset.IsEvolveCard ? 3 : 0;
+  switch (cardMst.Type()) {
+    case Tarsk::CARD_TYPE::SMILE: types.push_back(static_cast<T>(static_cast<int>(T::RANDOM_UNEVOLUTION_SMILE) + evolved)); break;
+    case Tarsk::CARD_TYPE::PURE: types.push_back(static_cast<T>(static_cast<int>(T::RANDOM_UNEVOLUTION_PURE) + evolved)); break;
+    case Tarsk::CARD_TYPE::COOL: types.push_back(static_cast<T>(static_cast<int>(T::RANDOM_UNEVOLUTION_COOL) + evolved)); break;
+    default: break;
+  }
+  if (isTap) types.push_back(T::TOUCH);
+  types.push_back(T::TIME);
+  // Both bounds inside; a window whose first value is not below its last wraps around.
+  const auto within = [](int value, int from, int to) { return from < to ? value >= from && value <= to : value >= from || value <= to; };
+  const int hour = now.Hour();
+  const std::pair<T, std::pair<int, int>> hours[] = {{T::TIME_FIRSTHALF, {5, 17}}, {T::TIME_LATTERHALF, {17, 5}},
+                                                      {T::TIME_MORNING, {5, 11}},   {T::TIME_NOON, {11, 17}},
+                                                      {T::TIME_EVENING, {17, 23}},  {T::TIME_NIGHT, {23, 5}}};
+  for (const auto& [type, window] : hours)
+    if (within(hour, window.first, window.second)) types.push_back(type);
+  const int month = now.Month();
+  const std::pair<T, std::pair<int, int>> seasons[] = {{T::SEASON_SPRING, {3, 5}}, {T::SEASON_SUMMER, {6, 8}},
+                                                        {T::SEASON_AUTUMN, {9, 11}}, {T::SEASON_WINTER, {12, 2}}};
+  for (const auto& [type, window] : seasons)
+    if (within(month, window.first, window.second)) types.push_back(type);
+  if (Tarsk::MngHomeData::NotReceivedPresent()) types.push_back(T::ADVICE_PRESENT);
+  if (Tarsk::MngHomeData::IsNewAnnouncement()) types.push_back(T::ADVICE_INFOMATION);
+  if (Tarsk::MngHomeData::IsUnreceivedDailyMissionGift()) types.push_back(T::ADVICE_MISSION);
+  if (Tarsk::MngHomeData::IsUnreadStory()) {
+    types.push_back(T::ADVICE_STORY);
+    types.push_back(T::TRIGGER_STORY);
+  }
+  if (!Tarsk::MngCardData::AllUnitsLevelIsMaxed()) types.push_back(T::ADVICE_LESSON);
+  if (Tarsk::MngGachaData::DailyGachaIsPossible()) types.push_back(T::ADVICE_GACHA);
+  const std::int32_t stamina = Tarsk::MngStaminaData::Stamina();
+  const std::int32_t maxStamina = Tarsk::MngStaminaData::MaxStamina();
+  if (stamina >= LIVE_LP) types.push_back(T::ADVICE_LIVE);
+  // A maximum of 0 gives no share of stamina: no stamina advice.
+  if (maxStamina > 0 && static_cast<double>(stamina) * 100.0 / static_cast<double>(maxStamina) < 50.0) {
+    std::optional<std::int64_t> cheapest;
+    for (const auto& item : Tarsk::MngShopItemData::AvailableShopItemDataList())
+      if (item && item->IsStaminaRecovery())
+        cheapest = std::min<std::int64_t>(cheapest.value_or(item->Price()), item->Price());
+    if (cheapest && Tarsk::MngCurrencyData::TotalGemAmount() >= *cheapest) {
+      types.push_back(T::ADVICE_LP);
+      types.push_back(T::TRIGGER_SHOP);
+    }
+  }
+  for (const auto& event : Tarsk::MngEventData::FindAvaliableEventDataCollection())
+    if (event && event->OpenedAt().UnixTime() <= now.UnixTime() && event->ClosedAt().UnixTime() > now.UnixTime()) {
+      types.push_back(T::ADVICE_EVENT);
+      break;
+    }
+  if (Tarsk::MngHomeData::IsActiveFriend()) types.push_back(T::TRIGGER_FRIEND);
+  return data;
 }
 
 void HomeScene::StopVoiceAnime() {

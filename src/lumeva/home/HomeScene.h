@@ -10,6 +10,8 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -19,7 +21,10 @@
 #include "lumeva/home/FrontUI.h"
 #include "lumeva/home/HomePresetView.h"
 #include "system/Delegate.h"
+#include "tarsk/enums/SYSTEM_VOICE_TYPE.h"
+#include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/scene/SceneBase.h"
+#include "fenlow/time/GameTime.h"
 #include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/webview/WebViewDialog.h"
@@ -45,6 +50,19 @@ namespace Lumeva {
 
 class HomeScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
  public:
+  // The candidate voice lines of one home voice: the member's special days that hold now and
+  // the system voice types, in the order they were added.
+  struct VoiceData {
+    std::set<std::uint32_t> dateConditionIdSet;
+    std::vector<Tarsk::SYSTEM_VOICE_TYPE> sytemVoiceTypeList;
+    void AddCharacterSysVoice(std::uint32_t masterCharacterId, const Fenlow::GameTime& time);
+    void DayCheckAndAddSystemVoiceType(std::uint32_t id, const Fenlow::GameTime& time);
+  };
+  // The candidates for the shown preset's member at the game clock's time.
+  VoiceData CreateVoiceData(const HomePresetData& preset, const Tarsk::CardMst& cardMst, bool isTap) const;
+  VoiceData CreateVoiceData(const HomePresetData& preset, const Tarsk::CardMst& cardMst, bool isTap,
+                            const Fenlow::GameTime& now) const;
+
   // How an entry chain ended.
   enum class EntryChainEnd { Completed, LoginNotice, Left };
 
@@ -85,6 +103,8 @@ class HomeScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void SendGetChatData(Action onComplete);
   void SendGetNoticeReward(Action onComplete);
   void SetLocalNotification();
+  // Binds the front UI's requests (once per screen object, at its first load).
+  void BindFrontUIRequests();
 
   // The address a notice banner opens: its value only as digits, anything else
   // percent-encoded, put into the stored notice detail address.
@@ -93,6 +113,7 @@ class HomeScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::Home::FrontUI* FrontUI() const { return m_FrontUI.Get(); }
   Tarsk::Home::AnnouncementWindow* Announcement() const { return m_AnnouncementWindow.Get(); }
   Scripts::HomeScene::HomeScenePresetViewManager* PresetView() const { return m_PresetViewManager.Get(); }
+  Tarsk::ShortMessageDialog* ShortMessageDialogObject() const { return m_ShortMessageDialog.Get(); }
   bool IsEntryChainRunning() const { return m_Chain != nullptr; }
   // Raised once when an entry chain ends, however it ends.
   System::Action<EntryChainEnd> OnEntryChainEnded;
@@ -119,7 +140,6 @@ class HomeScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void EndChain(EntryChainEnd how);
   // A step of the chain that runs only while the chain lives.
   Fenlow::TaskSequence::Task ChainStep(const std::shared_ptr<Chain>& chain, System::Action<Action> body);
-  void BindFrontUIRequests();
   void AutoHidingBackOn();
 
   Engine::Ref<Tarsk::Home::FrontUI> m_FrontUI;
