@@ -123,7 +123,7 @@ class HomeScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   bool isAnime = true;
 
   // The text shown for a window or screen that is not built yet.
-  static constexpr const char* kNotReadyTextId = "Home_ScreenNotReady";
+  static constexpr const char* kNotReadyTextId = "Common_ScreenNotReady";
   void ShowNotReady(const std::string& what);
 
  protected:

@@ -10,6 +10,8 @@
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
 #include "lumeva/home/HomePreset.h"
+#include "lumeva/home/MainFooterDeckMenu.h"
+#include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/data/managers/TutorialState.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/DialogMstTable.h"
@@ -114,6 +116,8 @@ class HomeSceneTest : public Testing::ShellTest {
     Engine::Log::AddMainThreadHandler(logs);
     Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")}});
     Tarsk::UIController::Initialize();
+    // A registry without templates: every screen the home leads to is an empty one.
+    Tarsk::SceneRegistry::RegisterScenes(fs::path(Engine::Application::resourcesPath()) / "no-templates");
   }
   void TearDown() override {
     Engine::Log::RemoveMainThreadHandler(logs);
@@ -465,5 +469,63 @@ INSTANTIATE_TEST_SUITE_P(Screens, HomePictureTest,
                                            Shape{"4x3_1440x1080", 1440, 1080, {0, 0, 1440, 1080}},
                                            Shape{"tall_2340x1080", 2340, 1080, {132, 63, 2076, 1017}}),
                          [](const auto& info) { return Testing::ScreenShapeName(info.param.name); });
+
+// ---- footer deck menu ----
+
+class DeckMenuTest : public Testing::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    UseSceneStack({Tarsk::SceneType::HomeScene, Tarsk::SceneType::DeckEditScene, Tarsk::SceneType::MemberListScene});
+    // The recording screens count as built; the rest are empty screens.
+    Tarsk::SceneRegistry::RegisterScenes(fs::path(Engine::Application::resourcesPath()) / "no-templates");
+    GoTo(Tarsk::SceneType::HomeScene);
+    // The menu as the footer's scene holds it: a button group of four scene-type texts.
+    static const char* kMenu = R"({"name": "DeckMenu", "rect": {}, "components": [
+      {"type": "Tarsk.MainFooterButtonSelect", "m_list": ["Deck", "Members", "Practice", "Nothing"]},
+      {"type": "Lumeva.MainFooterDeckMenu", "m_FooterButtonSelect": "."}],
+      "children": [
+        {"name": "Deck", "rect": {}, "components": [{"type": "Tarsk.MainFooterButton", "m_SceneType": "DeckEditScene"}]},
+        {"name": "Members", "rect": {}, "components": [{"type": "Tarsk.MainFooterButton", "m_SceneType": "MemberListScene"}]},
+        {"name": "Practice", "rect": {}, "components": [{"type": "Tarsk.MainFooterButton", "m_SceneType": "PracticeScene"}]},
+        {"name": "Nothing", "rect": {}, "components": [{"type": "Tarsk.MainFooterButton", "m_SceneType": "NoSuchScene"}]}]})";
+    auto* root = Engine::SceneTemplate::Parse(kMenu, "deck menu")->Instantiate(canvas->transform());
+    menu = root->GetComponent<MainFooterDeckMenu>();
+    ASSERT_NE(menu, nullptr);
+    menu->Initilize();
+    menu->SetVoiceAction([this](bool, Tarsk::SceneType type) { voices.push_back(type); });
+    Frames(2);
+  }
+  void Tap(int index) {
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->Buttons(), nullptr);
+    ASSERT_NE(menu->Buttons()->GetToggle(index), nullptr);
+    menu->Buttons()->GetToggle(index)->OnClick.Call();
+    Settle();
+  }
+  MainFooterDeckMenu* menu = nullptr;
+  std::vector<Tarsk::SceneType> voices;
+};
+
+TEST_F(DeckMenuTest, EachButtonPushesItsScreenAfterTheWipe) {
+  Tap(0);
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::DeckEditScene);
+  Tap(1);
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::MemberListScene);
+  EXPECT_EQ(voices, (std::vector<Tarsk::SceneType>{Tarsk::SceneType::DeckEditScene, Tarsk::SceneType::MemberListScene}));
+  GoTo(Tarsk::SceneType::HomeScene);
+  // The training screens open the member list; no voice.
+  Tap(2);
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::MemberListScene);
+  EXPECT_EQ(voices.size(), 2u);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(DeckMenuTest, AButtonNamingNoSceneDoesNothingAndGivesInputBack) {
+  Tap(3);
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::HomeScene);
+  EXPECT_TRUE(voices.empty());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
 
 }  // namespace

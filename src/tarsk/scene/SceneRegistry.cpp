@@ -16,11 +16,16 @@ namespace Tarsk {
 
 namespace {
 
-std::set<SceneType>& Screens() {
-  static std::set<SceneType> screens;
-  return screens;
+struct Registered {
+  bool any = false;
+  std::set<SceneType> screens;
+};
+Registered& R() {
+  static Registered r;
+  return r;
 }
-System::StaticReset s_reset([] { Screens().clear(); });
+std::set<SceneType>& Screens() { return R().screens; }
+System::StaticReset s_reset([] { R() = Registered{}; });
 
 void BuildScene(SceneType type, const std::filesystem::path& file) {
   const std::string& name = SceneName::GetSceneName(type);
@@ -43,6 +48,7 @@ void BuildScene(SceneType type, const std::filesystem::path& file) {
 }  // namespace
 
 void SceneRegistry::RegisterScenes(const std::filesystem::path& templateFolder) {
+  R().any = true;
   for (int i = 0; i < kSceneTypeCount; ++i) {
     const auto type = static_cast<SceneType>(i);
     const std::string& name = SceneName::GetSceneName(type);
@@ -56,7 +62,7 @@ void SceneRegistry::RegisterScenes(const std::filesystem::path& templateFolder) 
   }
 }
 
-bool SceneRegistry::HasScreen(SceneType type) { return Screens().contains(type); }
+bool SceneRegistry::HasScreen(SceneType type) { return !R().any || Screens().contains(type); }
 
 LUMEVA_COMPONENT_DEFINE(PlaceholderScene, "Tarsk.PlaceholderScene", m_SceneType);
 
