@@ -81,7 +81,11 @@ void FrontUI::BuildParts() {
       if (auto* backdrop = banner->transform()->Find("Background")) backdrop->sceneObject()->SetActive(false);
     }
   if (!m_SerifUIController)
-    if (auto* serif = build(m_SerifTemplate, m_SerifRoot.Get())) m_SerifUIController = serif->GetComponent<SerifUIController>();
+    if (auto* serif = build(m_SerifTemplate, m_SerifRoot.Get())) {
+      m_SerifUIController = serif->GetComponent<SerifUIController>();
+      // The balloon shows once the member has a line.
+      serif->SetActive(false);
+    }
   if (!m_HomeSystemInfoMessage)
     if (auto* info = build(m_SystemInfoTemplate, m_SerifRoot.Get())) {
       m_HomeSystemInfoMessage = info->GetComponent<HomeSystemInfoMessage>();
