@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <limits>
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "system/Statics.h"
 #include "lumeva/boot/MainUIScene.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/tutorial/Navigation.h"
@@ -81,6 +83,9 @@ namespace {
 using Tarsk::InputManager;
 using Tarsk::SceneType;
 using Action = System::Action<>;
+
+bool s_LocalNotificationSet = false;
+System::StaticReset s_reset([] { s_LocalNotificationSet = false; });
 
 std::string ApiBase() {
   try {
@@ -583,20 +588,30 @@ void HomeScene::SendGetChatData(Action onComplete) {
   onComplete.Call();
 }
 
+std::optional<std::int64_t> HomeScene::SecondsUntilFullStamina(std::int32_t stamina, std::int32_t maxStamina,
+                                                                std::int64_t secondsToNextPoint, std::int64_t recoverTime) {
+  if (maxStamina <= 0 || stamina >= maxStamina) return std::nullopt;
+  constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() - 86400;
+  const std::int64_t next = std::clamp<std::int64_t>(secondsToNextPoint, 0, kLimit);
+  const std::int64_t each = std::clamp<std::int64_t>(recoverTime, 0, kLimit);
+  const std::int64_t missing = static_cast<std::int64_t>(maxStamina) - std::max<std::int64_t>(stamina, 0) - 1;
+  if (missing > 0 && each > (kLimit - next) / missing) return kLimit;
+  return next + each * std::max<std::int64_t>(missing, 0);
+}
+
 void HomeScene::SetLocalNotification() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  Tarsk::LocalNotificationManager::SetLocalNotification(Tarsk::LocalNotificationManager::StaminaReminder(
-      [] {
-        Tarsk::LocalNotificationManager::StaminaSnapshot now;
-        now.current = Tarsk::MngStaminaData::Stamina();
-        now.max = Tarsk::MngStaminaData::MaxStamina();
-        now.secondsToNextPoint = std::max<std::int64_t>(0, Tarsk::MngStaminaData::TimeToRecoverStamina());
-        return now;
-      },
-      [] { return Tarsk::MngSaveData::OptionSaveData().OptionData().IsInfoFullRecovery(); },
-      [] { return std::max<std::int64_t>(0, Tarsk::ConstMstTable::GetLong("STAMINA_RECOVER_TIME", 0)); }));
+  // One pause handler for the rest of the process.
+  if (s_LocalNotificationSet) return;
+  s_LocalNotificationSet = true;
+  Tarsk::LocalNotificationManager::SetLocalNotification(System::Action<bool>([](bool pause) {
+    const auto seconds = SecondsUntilFullStamina(Tarsk::MngStaminaData::Stamina(), Tarsk::MngStaminaData::MaxStamina(),
+                                                 Tarsk::MngStaminaData::TimeToRecoverStamina(),
+                                                 Tarsk::ConstMstTable::GetLong("STAMINA_RECOVER_TIME", 0));
+    if (pause && seconds && Tarsk::MngSaveData::OptionSaveData().OptionData().IsInfoFullRecovery())
+      Tarsk::LocalNotificationManager::Send(*seconds);
+    else
+      Tarsk::LocalNotificationManager::Cancel();
+  }));
 }
 
 // ---- requests ----

@@ -10,6 +10,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 #include <string>
@@ -105,6 +106,12 @@ class HomeScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void SetLocalNotification();
   // Binds the front UI's requests (once per screen object, at its first load).
   void BindFrontUIRequests();
+
+  // Seconds from now until the stamina is full: the time to the next point plus one recovery
+  // time for every further point missing, at most a day short of the 64-bit range; none when
+  // it is full already or the maximum is not above 0.
+  static std::optional<std::int64_t> SecondsUntilFullStamina(std::int32_t stamina, std::int32_t maxStamina,
+                                                             std::int64_t secondsToNextPoint, std::int64_t recoverTime);
 
   // The address a notice banner opens: its value only as digits, anything else
   // percent-encoded, put into the stored notice detail address.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
@@ -337,6 +339,30 @@ TEST_F(HomeSceneTest, NoticeBannersOpenTheDetailPageWithTheirValueEncoded) {
     Frames(30);
   }
   EXPECT_EQ(resets, 0);
+}
+
+// ---- stamina notification ----
+
+TEST(HomeStaminaNotification, SchedulesForTheMomentStaminaIsFullAndNeverForAFullOrEmptyMaximum) {
+  struct Case {
+    std::int32_t stamina, max;
+    std::int64_t next, each;
+    std::optional<std::int64_t> seconds;
+  };
+  constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() - 86400;
+  const Case cases[] = {
+      {7, 10, 120, 300, 720},                // 120 + 300 x 2
+      {9, 10, 45, 300, 45},                  // one point missing
+      {10, 10, 0, 300, std::nullopt},        // full
+      {0, 0, 0, 300, std::nullopt},          // no maximum (no rank row)
+      {5, -3, 0, 300, std::nullopt},         // a broken maximum
+      {-4, 10, 60, 300, 60 + 300 * 9},       // a negative stored stamina counts as 0
+      {5, 10, -30, 300, 0 + 300 * 4},        // a time from the past counts as now
+      {5, 10, std::numeric_limits<std::int64_t>::max(), 300, kLimit},  // no clock: far away, no overflow
+      {1, 1000000, 10, std::numeric_limits<std::int64_t>::max() / 2, kLimit},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HomeScene::SecondsUntilFullStamina(c.stamina, c.max, c.next, c.each), c.seconds) << c.stamina << "/" << c.max;
 }
 
 // ---- front UI ----
