@@ -16,6 +16,7 @@
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/data/managers/TutorialState.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/DateConditionMstTable.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/UrlMstTable.h"
@@ -339,6 +340,54 @@ TEST_F(HomeSceneTest, NoticeBannersOpenTheDetailPageWithTheirValueEncoded) {
     Frames(30);
   }
   EXPECT_EQ(resets, 0);
+}
+
+// ---- home voice ----
+
+TEST_F(HomeSceneTest, TheVoiceCandidatesFollowTheHourTheSeasonAndTheMembersBirthday) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DateConditionMstTable>(
+      Testing::ReadText(fs::path(LUMEVA_CONTENT_MST) / "date_condition.csv")));
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  using T = Tarsk::SYSTEM_VOICE_TYPE;
+  const auto card = Tarsk::CardMstTable::Get(1001);  // Aoi (born 4/12), a SMILE card
+  ASSERT_NE(card, nullptr);
+  HomePresetData preset(1, 0, 1001, 0, false);
+  const auto offset = Fenlow::GameTime::DefaultLocalTimeOffset();
+  const auto at = [&](int month, int day, int hour) { return Fenlow::GameTime::Create(2026, month, day, hour, 0, 0, offset); };
+  const auto has = [](const HomeScene::VoiceData& v, T type) {
+    return std::find(v.sytemVoiceTypeList.begin(), v.sytemVoiceTypeList.end(), type) != v.sytemVoiceTypeList.end();
+  };
+  struct HourCase {
+    int hour;
+    std::vector<T> in, out;
+  };
+  const HourCase hours[] = {
+      {5, {T::TIME_FIRSTHALF, T::TIME_LATTERHALF, T::TIME_MORNING, T::TIME_NIGHT}, {T::TIME_NOON, T::TIME_EVENING}},
+      {12, {T::TIME_FIRSTHALF, T::TIME_NOON}, {T::TIME_LATTERHALF, T::TIME_MORNING, T::TIME_EVENING, T::TIME_NIGHT}},
+      {17, {T::TIME_FIRSTHALF, T::TIME_LATTERHALF, T::TIME_NOON, T::TIME_EVENING}, {T::TIME_MORNING, T::TIME_NIGHT}},
+      {2, {T::TIME_LATTERHALF, T::TIME_NIGHT}, {T::TIME_FIRSTHALF, T::TIME_MORNING}},
+  };
+  for (const HourCase& c : hours) {
+    const auto voice = home->CreateVoiceData(preset, *card, false, at(6, 1, c.hour));
+    for (T type : c.in) EXPECT_TRUE(has(voice, type)) << c.hour << " " << static_cast<int>(type);
+    for (T type : c.out) EXPECT_FALSE(has(voice, type)) << c.hour << " " << static_cast<int>(type);
+    EXPECT_TRUE(has(voice, T::RANDOM) && has(voice, T::RANDOM_UNEVOLUTION_SMILE) && has(voice, T::TIME));
+    EXPECT_FALSE(has(voice, T::TOUCH));
+  }
+  EXPECT_TRUE(has(home->CreateVoiceData(preset, *card, false, at(2, 1, 12)), T::SEASON_WINTER));
+  EXPECT_TRUE(has(home->CreateVoiceData(preset, *card, false, at(3, 1, 12)), T::SEASON_SPRING));
+  // On the birthday the untapped voice is the birthday line alone; a tap may draw any line.
+  const auto birthday = home->CreateVoiceData(preset, *card, false, at(4, 12, 12));
+  EXPECT_EQ(birthday.sytemVoiceTypeList, std::vector<T>{T::DAY});
+  EXPECT_EQ(birthday.dateConditionIdSet, std::set<std::uint32_t>{1});
+  const auto tapped = home->CreateVoiceData(preset, *card, true, at(4, 12, 12));
+  EXPECT_TRUE(has(tapped, T::DAY) && has(tapped, T::TOUCH) && has(tapped, T::RANDOM));
+  // The evolved look takes the evolved random lines.
+  preset.IsEvolveCard = true;
+  const auto evolved = home->CreateVoiceData(preset, *card, false, at(6, 1, 12));
+  EXPECT_TRUE(has(evolved, T::RANDOM_EVOLUTION) && has(evolved, T::RANDOM_EVOLUTION_SMILE));
+  EXPECT_FALSE(has(evolved, T::RANDOM_UNEVOLUTION_SMILE));
 }
 
 // ---- stamina notification ----
