@@ -29,6 +29,7 @@
 #include "lumeva/terms/TermsOfService.h"
 #include "lumeva/title/TitleScene.h"
 #include "tarsk/data/save/OptionSaveData.h"
+#include "tarsk/data/managers/MngPresetData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/network/NetworkEngine.h"
 #include "tarsk/network/Protocol.h"
@@ -223,6 +224,10 @@ TEST_F(ClientRoad, OnlineReturningPlayerLogsInToTheGame) {
   auto& user = Tarsk::MngSaveData::UserSaveData();
   user.IsTutorialEnd(true);
   user.Save();
+  // The player's first home preset: the studio with Aoi.
+  bool saved = false;
+  Tarsk::MngPresetData::SendSavePresetSettingApi(1, 1, 0, 1001, 0, false, System::Action<>([&saved] { saved = true; }));
+  ASSERT_TRUE(Until([&saved] { return saved && ClientDriver::Idle(); }, 30)) << Trail();
   const std::size_t before = peers->api->AttemptCount();
   Tarsk::TarskUtils::ResetApplication();
   ASSERT_TRUE(Until(&OnTitleWithThePrompt, 90)) << Trail();
@@ -231,7 +236,10 @@ TEST_F(ClientRoad, OnlineReturningPlayerLogsInToTheGame) {
   ASSERT_TRUE(Until([this] { return Logged("lumeva: login done (tutorial done)"); }, 60)) << Trail();
   ASSERT_TRUE(Until([this] { return HandedOver(); }, 30)) << Trail();
   EXPECT_FALSE(ClientDriver::Shown("AgreeDialog"));
-  Picture("online_game");
+  // The hand-over lands on the home screen with its front UI and the player's preset.
+  ASSERT_TRUE(Until([] { return ClientDriver::ActiveScene() == "HomeScene" && ClientDriver::Idle(); }, 30)) << Trail();
+  EXPECT_TRUE(ClientDriver::Shown("MenuUI"));
+  ASSERT_TRUE(Until([this] { return Logged("home presets: the home record holds 1 presets"); }, 10)) << Trail();
   EXPECT_GT(peers->api->AttemptCount(), before);
   EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
 }

@@ -57,6 +57,8 @@
 #include "tarsk/ui/icons/RewardIcon.h"
 #include "tarsk/ui/webview/ClientIdentity.h"
 #include "tarsk/ui/home/HomeCardSource.h"
+#include "lumeva/home/HomePreset.h"
+#include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/ui/nodes/NodePorts.h"
 #include "tarsk/ui/title/TitleScreenUiPartsLayout.h"
 
@@ -151,6 +153,8 @@ void ClientPorts::Install() {
   InstallPlatformEdges();
   // The title screen's login flows and menu.
   InstallTitleEdges();
+  // Every full home record fills the home presets.
+  Lumeva::HomePresetManager::InstallHomeRecordLoad();
 }
 
 std::vector<PortEntry> ClientPorts::Table() {
@@ -181,6 +185,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"main shell game state", client, &IsMainShellStateInstalled},
       {"nodes' live lookup", client, &Tarsk::NodeStatePort::IsLiveLookupInstalled},
       {"nodes' event lookup", client, &Tarsk::NodeStatePort::IsEventLookupInstalled},
+      {"home presets from the home record", client, &Tarsk::MngHomeData::IsHomePresetLoadInstalled},
       {"home card source", client, [] { return Tarsk::HomeCardSource::Get() != nullptr; }},
       {"held amounts", client, [] { return Tarsk::HeldAmounts::Get() != nullptr; }},
       {"UserRankPort", client, &Tarsk::UserRankPort::IsInstalled},

@@ -6,6 +6,7 @@
 #include "engine/PlayerPrefs.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/shell/ShellPorts.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"
@@ -67,7 +68,10 @@ class ClientShellServices final : public Tarsk::IShellServices {
   void ShowAchievements() override { Engine::Log::Message("lumeva: no platform games service on the desktop: no achievements"); }
 
  private:
-  static void NotBuilt(const std::string& what) { Engine::Log::Message("lumeva: the " + what + " screen is not built yet"); }
+  static void NotBuilt(const std::string& what) {
+    Engine::Log::Message("lumeva: the " + what + " screen is not built yet");
+    if (auto* header = Tarsk::MainHeader::Object()) header->ShowShortMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+  }
 };
 
 }  // namespace

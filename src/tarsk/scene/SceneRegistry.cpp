@@ -1,6 +1,7 @@
 #include "tarsk/scene/SceneRegistry.h"
 
 #include <fstream>
+#include <set>
 #include <iterator>
 #include <string>
 
@@ -8,11 +9,23 @@
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/templates/SceneTemplate.h"
+#include "system/Statics.h"
 #include "tarsk/scene/SceneName.h"
 
 namespace Tarsk {
 
 namespace {
+
+struct Registered {
+  bool any = false;
+  std::set<SceneType> screens;
+};
+Registered& R() {
+  static Registered r;
+  return r;
+}
+std::set<SceneType>& Screens() { return R().screens; }
+System::StaticReset s_reset([] { R() = Registered{}; });
 
 void BuildScene(SceneType type, const std::filesystem::path& file) {
   const std::string& name = SceneName::GetSceneName(type);
@@ -35,14 +48,21 @@ void BuildScene(SceneType type, const std::filesystem::path& file) {
 }  // namespace
 
 void SceneRegistry::RegisterScenes(const std::filesystem::path& templateFolder) {
+  R().any = true;
   for (int i = 0; i < kSceneTypeCount; ++i) {
     const auto type = static_cast<SceneType>(i);
     const std::string& name = SceneName::GetSceneName(type);
-    if (Engine::SceneManager::IsRegistered(name)) continue;
+    if (Engine::SceneManager::IsRegistered(name)) {
+      Screens().insert(type);
+      continue;
+    }
     const auto file = templateFolder / (name + ".json");
+    if (std::filesystem::exists(file)) Screens().insert(type);
     Engine::SceneManager::RegisterScene(name, [type, file](Engine::Scene) { BuildScene(type, file); });
   }
 }
+
+bool SceneRegistry::HasScreen(SceneType type) { return !R().any || Screens().contains(type); }
 
 LUMEVA_COMPONENT_DEFINE(PlaceholderScene, "Tarsk.PlaceholderScene", m_SceneType);
 

@@ -30,6 +30,10 @@ class PlaceholderScene final : public SceneBase, public ISceneType {
 class SceneRegistry {
  public:
   static void RegisterScenes(const std::filesystem::path& templateFolder);
+  // Whether the scene type has a screen of its own: a template found by RegisterScenes or a
+  // builder registered before it; false for an empty screen. Before any registration (no
+  // registry in use) every type counts as having one.
+  static bool HasScreen(Tarsk::SceneType type);
 };
 
 }  // namespace Tarsk

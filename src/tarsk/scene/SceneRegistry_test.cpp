@@ -32,7 +32,14 @@ class SceneRegistryTest : public Testing::EngineTest {
 };
 
 TEST_F(SceneRegistryTest, EveryTypeCanBePushedAsATemplateOrAnEmptyScreen) {
-  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_SCENE_TEMPLATES);
+  // The shipped empty scene's template; the features' screens name components this program
+  // does not link (the client's component test loads every shipped template).
+  const auto folder = root / "scenes";
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(std::filesystem::path(LUMEVA_SCENE_TEMPLATES) / "EmptyScene.json", folder / "EmptyScene.json");
+  Tarsk::SceneRegistry::RegisterScenes(folder);
+  EXPECT_TRUE(Tarsk::SceneRegistry::HasScreen(SceneType::EmptyScene));
+  EXPECT_FALSE(Tarsk::SceneRegistry::HasScreen(SceneType::ShopScene));
   for (int i = 0; i < Tarsk::kSceneTypeCount; ++i)
     EXPECT_TRUE(Engine::SceneManager::IsRegistered(Tarsk::SceneName::GetSceneName(static_cast<SceneType>(i)))) << i;
   int done = 0;

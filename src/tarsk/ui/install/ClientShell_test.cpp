@@ -82,10 +82,11 @@ TEST_F(ClientShellTest, InstallsTheShellAndPushesTheFirstSceneWithItsDialogStack
   const Engine::Ref<ShortMessageDialog> toastRef(toast);
   const Engine::Ref<UIController> controllerRef(controller);
 
-  // The next screen gets a fresh dialog stack; the root canvas stays.
-  SceneController::PushSceneSingle(SceneType::HomeScene);
+  // The next screen gets a fresh dialog stack; the root canvas stays. (An empty screen: the
+  // features' screens name components this program does not link.)
+  SceneController::PushSceneSingle(SceneType::ChatScene);
   Settle();
-  EXPECT_EQ(SceneController::TopSceneType(), SceneType::HomeScene);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::ChatScene);
   EXPECT_NE(UIController::Instance(), nullptr);
   EXPECT_FALSE(controllerRef);
   EXPECT_FALSE(toastRef);

@@ -1,0 +1,181 @@
+#include "lumeva/home/HomePreset.h"
+
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "lumeva/home/HomePresetView.h"
+#include "tarsk/data/managers/TutorialState.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/home/PresetBackgroundMstTable.h"
+#include "tarsk/mst/home/PresetForegroundMstTable.h"
+
+namespace {
+
+using namespace Lumeva;
+using Tarsk::ProtocolData::PresetData;
+
+PresetData Record(std::uint32_t bg, std::uint32_t fg, std::uint32_t chara, std::uint32_t illust, bool evolve = false) {
+  PresetData p;
+  p.master_preset_background_id = bg;
+  p.master_preset_foreground_id = fg;
+  p.master_card_id = chara;
+  p.illust_master_card_id = illust;
+  p.evolve = evolve ? 1 : 0;
+  return p;
+}
+const PresetData kEmpty = Record(0, 0, 0, 0);
+
+class HomePresetTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Tarsk::MngSaveData::ReloadSaveData();
+    using Tarsk::MstTesting::WriteAndLoad;
+    ASSERT_TRUE(WriteAndLoad<Tarsk::ReleaseLabelMstTable>("id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::PresetBackgroundMstTable>(
+        "id,name,type,filename,master_release_label_id\n1,Studio,INDOOR,preset_bg_studio,1\n2,Park,OUTDOOR,preset_bg_park,1\n"));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::PresetForegroundMstTable>(
+        "id,name,type,filename,master_release_label_id\n1,Petals,NATURE,preset_fg_petals,1\n"));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::CardMstTable>(
+        "id,master_character_id,name,rarity,illust_id,evolve_illust_id,master_release_label_id\n"
+        "1001,101,First Step,R,card_1001,card_1001_evolved,1\n1002,102,Morning,SR,card_1002,card_1002_evolved,1\n"));
+    Tarsk::TutorialState::SetIsTutorialDoing([] { return tutorial; });
+  }
+  static HomePresetManager& Manager() { return *HomePresetManager::Instance(); }
+  static std::int32_t SavedMain() { return Tarsk::Data::SaveData::OptionSaveData::Load().OptionData().IsHomeSceneMain(); }
+  static inline bool tutorial = false;
+};
+
+TEST_F(HomePresetTest, RecordsBecomeSlotsAndUnknownIdsStayEmpty) {
+  Manager().Load({Record(1, 1, 1001, 0), Record(0, 0, 0, 1002, true), Record(9, 9, 9, 9), kEmpty});
+  const auto& slots = Manager().GetPresets();
+  ASSERT_TRUE(slots[0] && slots[1] && slots[2] && slots[3]);
+  EXPECT_EQ(slots[0]->Bg().FileName, "preset_bg_studio");
+  EXPECT_EQ(slots[0]->Fe().FileName, "preset_fg_petals");
+  EXPECT_EQ(slots[0]->Chara().FileName, "card_1001");
+  EXPECT_EQ(slots[0]->GetCardMasterID(), 1001u);
+  EXPECT_TRUE(slots[0]->IsEnableBgUI() && slots[0]->IsEnableRestChara() && !slots[0]->IsEnableIllustUI());
+  EXPECT_TRUE(slots[1]->IsEnableIllustUI() && slots[1]->IsEvolveCard);
+  EXPECT_EQ(slots[1]->GetCardMasterID(), 1002u);
+  // Rows that no longer exist leave the preset empty.
+  EXPECT_TRUE(slots[2]->IsEmpty());
+  EXPECT_EQ(Manager().ValidPresetNum(), 2);
+}
+
+TEST_F(HomePresetTest, ALoadTakesFourRecordsAtMostAndFillsEverySlot) {
+  // More records than slots: the first four only, nothing written past them.
+  Manager().Load({Record(1, 0, 0, 0), Record(2, 0, 0, 0), Record(1, 1, 0, 0), Record(2, 1, 0, 0), Record(0, 0, 1001, 0),
+                  Record(0, 0, 1002, 0)});
+  EXPECT_EQ(Manager().ValidPresetNum(), 4);
+  EXPECT_EQ(Manager().GetPresets()[3]->Bg().Id, 2u);
+  // Fewer records: the slots past them hold empty presets, never nothing.
+  Manager().Load({Record(0, 0, 1001, 0)});
+  for (const auto& slot : Manager().GetPresets()) ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(Manager().ValidPresetNum(), 1);
+  EXPECT_TRUE(Manager().IsPresetsDataLastOne());
+  // The three slots after the only preset are empty: stepping ends three steps on.
+  Manager().NextIndex(true);
+  EXPECT_EQ(Manager().Index(), 3);
+  Manager().Load({});
+  EXPECT_EQ(Manager().ValidPresetNum(), 0);
+  EXPECT_FALSE(Manager().IsPresetsDataLastOne());
+}
+
+TEST_F(HomePresetTest, AllEmptyPresetsLeaveTheIndexThreeStepsOnAndTheTutorialKeepsIt) {
+  Manager().Load({kEmpty, kEmpty, kEmpty, kEmpty});
+  EXPECT_EQ(Manager().Index(), 3);
+  tutorial = true;
+  Manager().Load({Record(1, 0, 0, 0), kEmpty, kEmpty, kEmpty});
+  EXPECT_EQ(Manager().Index(), 3);  // on an empty slot during the tutorial
+  tutorial = false;
+  Manager().Load({Record(1, 0, 0, 0), kEmpty, kEmpty, kEmpty});
+  EXPECT_EQ(Manager().Index(), 0);
+}
+
+TEST_F(HomePresetTest, SteppingSkipsEmptySlotsBothWays) {
+  Manager().Load({Record(1, 0, 0, 0), kEmpty, Record(2, 0, 0, 0), kEmpty});
+  struct Case {
+    int from;
+    bool right;
+    int to;
+  };
+  for (const Case c : {Case{0, true, 2}, Case{2, true, 0}, Case{0, false, 2}, Case{2, false, 0}}) {
+    Manager().SetPrest(c.from, *Manager().GetPresets()[static_cast<std::size_t>(c.from)]);
+    Manager().NextIndex(c.right);
+    EXPECT_EQ(Manager().Index(), c.to) << c.from << (c.right ? " right" : " left");
+  }
+}
+
+TEST_F(HomePresetTest, TheMainSlotIsSavedAndOutOfRangeValuesAreIgnored) {
+  Manager().Load({Record(1, 0, 0, 0), Record(2, 0, 0, 0), kEmpty, kEmpty});
+  Manager().SetPrest(1, *Manager().GetPresets()[1]);
+  Manager().SetMain();
+  EXPECT_EQ(SavedMain(), 1);
+  EXPECT_TRUE(Manager().IsMain());
+  for (int outside : {4, -1, 99}) {
+    Manager().PresetReset(outside);
+    Manager().SetPrest(outside, HomePresetData(1, 0, 0, 0, false));
+  }
+  EXPECT_EQ(Manager().ValidPresetNum(), 2);
+  EXPECT_EQ(Manager().Index(), 1);
+  EXPECT_EQ(SavedMain(), 1);
+  // Clearing the main slot forgets the main slot at once and moves on.
+  Manager().PresetReset(1);
+  EXPECT_FALSE(Manager().IsSetMain());
+  EXPECT_EQ(SavedMain(), -1);
+  EXPECT_EQ(Manager().Index(), 0);
+}
+
+TEST_F(HomePresetTest, ASavedMainSlotOutsideTheSlotsCountsAsNone) {
+  for (const std::int32_t saved : {7, -5, 3}) {
+    if (HomePresetManager::Exists()) Engine::Object::DestroyImmediate(HomePresetManager::Instance()->sceneObject());
+    ASSERT_FALSE(HomePresetManager::Exists());
+    auto& option = Tarsk::MngSaveData::OptionSaveData();
+    option.OptionData().IsHomeSceneMain(saved);
+    ASSERT_TRUE(option.Save());
+    Manager().Load({Record(1, 0, 0, 0), Record(2, 0, 0, 0), Record(1, 1, 0, 0), Record(2, 1, 0, 0)});
+    const bool valid = saved >= 0 && saved < HomePresetManager::MAX_PRESETS;
+    EXPECT_EQ(Manager().IsSetMain(), valid) << saved;
+    Manager().UseMain();
+    EXPECT_EQ(Manager().Index(), valid ? saved : 0) << saved;
+  }
+}
+
+TEST_F(HomePresetTest, FindingSlotsThatUseAnId) {
+  Manager().Load({Record(1, 0, 1001, 0), Record(0, 0, 1001, 0, true), Record(0, 0, 0, 1002, true), Record(0, 0, 0, 1002)});
+  using T = HomePresetType;
+  EXPECT_EQ(Manager().FindSameIdFromAllPreset(T::Chara, 1001, false), (std::vector<int>{0, 1}));
+  EXPECT_EQ(Manager().FindSameIdFromAllPreset(T::Chara, 1001, true), (std::vector<int>{1}));
+  EXPECT_EQ(Manager().FindSameIdFromAllPreset(T::CharaCardIllust, 1002, false), (std::vector<int>{3}));
+  EXPECT_EQ(Manager().FindSameIdFromAllPreset(T::Bg, 1, false), (std::vector<int>{0}));
+  EXPECT_TRUE(Manager().FindSameIdFromAllPreset(T::None, 0, false).empty());
+}
+
+TEST_F(HomePresetTest, PresetPicturePathsTakeOnlyPlainNames) {
+  using HomePreset::PresetLoader;
+  using HomePreset::SpriteType;
+  EXPECT_EQ(PresetLoader::PathOf(SpriteType::CharaCardIllstCard, "c_card_1001"), "BundleObjects/Character/Card/c_card_1001");
+  EXPECT_EQ(PresetLoader::PathOf(SpriteType::Bg, "preset_bg_studio"), "BundleObjects/Bg/preset_bg_studio");
+  for (const char* name : {"../../Config/AccessConfigObject", "a/b", "c:\\x", "", "h_.."})
+    EXPECT_EQ(PresetLoader::PathOf(SpriteType::Bg, name), "") << name;
+  EXPECT_EQ(PresetLoader::PathOf(SpriteType::None, "x"), "");
+}
+
+TEST_F(HomePresetTest, TheHomeBgmFollowsTheShownPresetsGroup) {
+  using Tarsk::MstTesting::WriteAndLoad;
+  ASSERT_TRUE(WriteAndLoad<Tarsk::CharacterMstTable>(
+      "id,name,category,master_group_id,master_release_label_id\n101,Aoi,TRUV,1,1\n102,Mei,PLOMRE,2,1\n"));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::GroupMstTable>(
+      "id,name,category,home_bgm_sound_key,master_release_label_id\n1,Lumina,TRUV,HomeScene_Bgm_Truv,1\n"
+      "2,Plomre,PLOMRE,HomeScene_Bgm_Plomra,1\n"));
+  EXPECT_EQ(LumevaBgmUtil::GetHomeBgmSoundKey(), "HomeScene_Bgm_Truv");  // nothing loaded yet
+  Manager().Load({Record(0, 0, 0, 1002), kEmpty, kEmpty, kEmpty});
+  EXPECT_EQ(LumevaBgmUtil::GetHomeBgmSoundKey(), "HomeScene_Bgm_Plomra");  // the illustration's card
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#pragma once
+// The home screen, the hub of the game: it refreshes the home record and its badges on every
+// entry, shows the current home preset with its BGM, runs the fixed chain of notices and
+// checks after every arrival, and turns the front UI's buttons and banners into windows and
+// screen changes. Screens that are not built yet say so in a short message.
+//
+// The entry chain belongs to the screen's visit: leaving the screen stops it, so nothing of
+// it (dialogs, balloons, voices) lands on the next screen. It ends exactly once per entry.
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+#include <string>
+#include <utility>
+
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Canvas.h"
+#include "fenlow/tasks/TaskSequence.h"
+#include "lumeva/home/FrontUI.h"
+#include "lumeva/home/HomePresetView.h"
+#include "system/Delegate.h"
+#include "tarsk/enums/SYSTEM_VOICE_TYPE.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/scene/SceneBase.h"
+#include "fenlow/time/GameTime.h"
+#include "tarsk/ui/anim/MenuTween.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/webview/WebViewDialog.h"
+
+namespace Tarsk::Home {
+
+// The web window of the announcements and the theater page.
+class AnnouncementWindow final : public WebViewDialog {
+ public:
+  AnnouncementWindow() = default;
+  AnnouncementWindow(const AnnouncementWindow& other) : WebViewDialog(other) {}
+  // Brings the home record up to date under an input lock, then onComplete. The lock is
+  // released and onComplete called on failure as well.
+  void CloseSendAnnouncement(System::Action<> onComplete);
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(AnnouncementWindow);
+};
+
+}  // namespace Tarsk::Home
+
+namespace Lumeva {
+
+class HomeScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
+ public:
+  // The candidate voice lines of one home voice: the member's special days that hold now and
+  // the system voice types, in the order they were added.
+  struct VoiceData {
+    std::set<std::uint32_t> dateConditionIdSet;
+    std::vector<Tarsk::SYSTEM_VOICE_TYPE> sytemVoiceTypeList;
+    void AddCharacterSysVoice(std::uint32_t masterCharacterId, const Fenlow::GameTime& time);
+    void DayCheckAndAddSystemVoiceType(std::uint32_t id, const Fenlow::GameTime& time);
+  };
+  // The candidates for the shown preset's member at the game clock's time.
+  VoiceData CreateVoiceData(const HomePresetData& preset, const Tarsk::CardMst& cardMst, bool isTap) const;
+  VoiceData CreateVoiceData(const HomePresetData& preset, const Tarsk::CardMst& cardMst, bool isTap,
+                            const Fenlow::GameTime& now) const;
+
+  // How an entry chain ended.
+  enum class EntryChainEnd { Completed, LoginNotice, Left };
+
+  Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::HomeScene; }
+  void SetMainHeader() override;
+  void LoadScene(bool isForward, Action onComplete) override;
+  void ReloadScene(bool isForward, Action onComplete) override;
+  void EnterScene(bool isForward, Action onComplete) override;
+  void PostEnterScene(bool isForward, Action onComplete) override;
+  void RollbackScene(Action onComplete) override;
+  void PreExitScene(bool isForward, Action onComplete) override;
+  void ExitScene(bool isForward, Action onComplete) override;
+
+  void NextApplyPresets(bool isRight, Action onComplete);
+  void ApplyPresets(bool isMain, Action onComplete, bool voiceSkip);
+  void SetLiveIcon();
+  void PlayVoice(bool tap);
+  void UpdatePresetUI(bool isMain);
+  void UpdateBGM();
+  void StopVoiceAnime();
+  std::uint32_t LiveIconCardMasterId() const;
+  void UpdateFrontUI(bool isFirstUpdate, Action onComplete);
+
+  void OpenAnnouncementWindow(const std::string& url, Action onClosedOnce);
+  void OpenTheaterWindow(const std::string& url);
+  void OpenBeginnerMissionWindow(Action onClosedOnce);
+  void OpenMissionWindow();
+  void CloseMissionWindow();
+  void OnFrontUIBannerRequestScene(Tarsk::SceneType sceneType, const Tarsk::MstPtr<Tarsk::HomeBannerMst>& mst);
+  void OnFrontUIBannerRequest(const Tarsk::MstPtr<Tarsk::HomeBannerMst>& mst);
+  void PreparePlay(Action onReady);
+  void ChangeScene(Tarsk::SceneType sceneType, std::any inputData, bool isSinglePushScene);
+
+  void CheckLoginNotice(System::Action<bool> onComplete);
+  void CheckPresentBoxDueDate(Action onComplete);
+  void CheckAnnouncement(Action onComplete) { onComplete.Call(); }
+  void CheckEventResultAnnouncement(Action onComplete);
+  void SendGetChatData(Action onComplete);
+  void SendGetNoticeReward(Action onComplete);
+  void SetLocalNotification();
+  // Binds the front UI's requests (once per screen object, at its first load).
+  void BindFrontUIRequests();
+
+  // Seconds from now until the stamina is full: the time to the next point plus one recovery
+  // time for every further point missing, at most a day short of the 64-bit range; none when
+  // it is full already or the maximum is not above 0.
+  static std::optional<std::int64_t> SecondsUntilFullStamina(std::int32_t stamina, std::int32_t maxStamina,
+                                                             std::int64_t secondsToNextPoint, std::int64_t recoverTime);
+
+  // The address a notice banner opens: its value only as digits, anything else
+  // percent-encoded, put into the stored notice detail address.
+  static std::string NoticeDetailUrl(const std::string& value);
+
+  Tarsk::Home::FrontUI* FrontUI() const { return m_FrontUI.Get(); }
+  Tarsk::Home::AnnouncementWindow* Announcement() const { return m_AnnouncementWindow.Get(); }
+  Scripts::HomeScene::HomeScenePresetViewManager* PresetView() const { return m_PresetViewManager.Get(); }
+  Tarsk::ShortMessageDialog* ShortMessageDialogObject() const { return m_ShortMessageDialog.Get(); }
+  bool IsEntryChainRunning() const { return m_Chain != nullptr; }
+  // Raised once when an entry chain ends, however it ends.
+  System::Action<EntryChainEnd> OnEntryChainEnded;
+  // Raised when a home voice is asked for (the member's line is shown in the balloon).
+  std::int32_t LIVE_LP = 10;
+  std::int32_t VoiceFadeTime = 3000;
+  bool isAnime = true;
+
+  // The text shown for a window or screen that is not built yet.
+  static constexpr const char* kNotReadyTextId = "Common_ScreenNotReady";
+  void ShowNotReady(const std::string& what);
+
+ protected:
+  void DoOnDestroy() override;
+
+ private:
+  struct Chain {
+    bool alive = true;
+    Fenlow::TaskFlow flow;
+    // The scene switch's completion: called once, by its step or when the chain ends first.
+    Action sceneSwitchDone;
+    void EndSceneSwitch() { std::exchange(sceneSwitchDone, nullptr).Call(); }
+  };
+  void EndChain(EntryChainEnd how);
+  // A step of the chain that runs only while the chain lives.
+  Fenlow::TaskSequence::Task ChainStep(const std::shared_ptr<Chain>& chain, System::Action<Action> body);
+  void AutoHidingBackOn();
+
+  Engine::Ref<Tarsk::Home::FrontUI> m_FrontUI;
+  Engine::Ref<Tarsk::MenuTween> m_MenuTween;
+  Engine::Ref<Engine::Canvas> m_AnnouncementCanvas;
+  Engine::Ref<Tarsk::Home::AnnouncementWindow> m_AnnouncementWindow;
+  Engine::Ref<Scripts::HomeScene::HomeScenePresetViewManager> m_PresetViewManager;
+  Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
+  std::shared_ptr<Chain> m_Chain;
+  System::Action<> m_BackKeyAction;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(HomeScene);
+};
+
+}  // namespace Lumeva

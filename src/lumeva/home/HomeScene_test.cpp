@@ -1,0 +1,606 @@
+// The home screen from its shipped template, art and sample rows, under the shell's header and
+// footer: the entry chain, the front UI's banner routing and automatic hiding, and pictures
+// at 1920 x 1080, 4:3 and 19.5:9.
+#include "lumeva/home/HomeScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <optional>
+
+#include "engine/Log.h"
+#include "engine/render/Texture.h"
+#include "lumeva/home/HomePreset.h"
+#include "lumeva/home/MainFooterDeckMenu.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/data/managers/TutorialState.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/DateConditionMstTable.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/UrlMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/home/HomeBannerMstTable.h"
+#include "tarsk/mst/home/PresetBackgroundMstTable.h"
+#include "tarsk/mst/story/SoundCueTables.h"
+#include "tarsk/mst/story/SysVoiceTables.h"
+#include "tarsk/scene/ScenePorts.h"
+#include "tarsk/sound/SysVoice.h"
+#include "tarsk/system/TarskUtils.h"
+#include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/shell/testing/ShellTest.h"
+
+namespace {
+
+using namespace Lumeva;
+namespace fs = std::filesystem;
+using Tarsk::HOME_BANNER_TYPE;
+using End = HomeScene::EntryChainEnd;
+
+// Pictures by asset path from the built sample content; home banners from the carousel's art.
+class BuiltSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    if (assetPath.starts_with("BundleObjects/HomeBanner/"))
+      file = fs::path(LUMEVA_UI_BUILT) / "UI/Decor" / fs::path(assetPath).filename();
+    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()),
+                                                              static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+};
+
+Tarsk::MstPtr<Tarsk::HomeBannerMst> Banner(HOME_BANNER_TYPE type, const std::string& value) {
+  return std::make_shared<const Tarsk::HomeBannerMst>(9u, type, value, 0, "", 1, 1, 1u);
+}
+
+// The login-notice check, answered at once or held until the test answers.
+struct LoginNotice final : Tarsk::ILoginNoticeCheck {
+  void CheckUpdate(Tarsk::SceneType, Tarsk::SceneType, System::Action<bool> onComplete) override {
+    ++checks;
+    if (hold) held = onComplete;
+    else onComplete.Call(production);
+  }
+  bool hold = false, production = false;
+  int checks = 0;
+  System::Action<bool> held;
+};
+
+class HomeSceneTest : public Testing::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    Tarsk::InputManager::Construct();
+    Tarsk::MngSaveData::ReloadSaveData();
+    // Templates: the screens from the sources, the shared parts from the build.
+    Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                      built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+      return path.starts_with("scenes/") || path.starts_with("shell/") ? content(path) : built(path);
+    });
+    for (const char* folder : {"UI/Home", "UI/Decor", "UI/Periphery", "UI/Art"})
+      Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
+    using Tarsk::MstTesting::WriteAndLoad;
+    const fs::path mst(LUMEVA_CONTENT_MST);
+    for (const char* table : {"text.csv", "release_label.csv", "card.csv", "group.csv", "preset_background.csv", "url.csv",
+                              "dialog_button.csv", "dialog.csv", "voice.csv", "character_sys_voice.csv"}) {
+      const std::string csv = Testing::ReadText(mst / table);
+      const std::string name(table);
+      bool ok = false;
+      if (name == "text.csv") ok = WriteAndLoad<Tarsk::TextMstTable>(csv);
+      else if (name == "release_label.csv") ok = WriteAndLoad<Tarsk::ReleaseLabelMstTable>(csv);
+      else if (name == "card.csv") ok = WriteAndLoad<Tarsk::CardMstTable>(csv);
+      else if (name == "group.csv") ok = WriteAndLoad<Tarsk::GroupMstTable>(csv);
+      else if (name == "voice.csv") ok = WriteAndLoad<Tarsk::VoiceMstTable>(csv);
+      else if (name == "character_sys_voice.csv") ok = WriteAndLoad<Tarsk::CharacterSysVoiceMstTable>(csv);
+      else if (name == "preset_background.csv") ok = WriteAndLoad<Tarsk::PresetBackgroundMstTable>(csv);
+      else if (name == "url.csv") ok = WriteAndLoad<Tarsk::UrlMstTable>(csv);
+      else if (name == "dialog_button.csv") ok = WriteAndLoad<Tarsk::DialogButtonMstTable>(csv);
+      else ok = WriteAndLoad<Tarsk::DialogMstTable>(csv);
+      ASSERT_TRUE(ok) << table;
+    }
+    ASSERT_TRUE(WriteAndLoad<Tarsk::HomeBannerMstTable>(
+        "id,type,value,device_type,sprite_name,position,priority,master_release_label_id\n"
+        "1,LOTTERY,1,0,home_banner_gacha,1,300,1\n2,CAMPAIGN,5,0,home_banner_campaign,2,200,1\n"
+        "3,EVENT,1,0,home_banner_event,3,100,1\n"));
+    sprites = std::make_shared<BuiltSprites>();
+    Tarsk::SpriteLoader::SetSource(sprites);
+    login = std::make_shared<LoginNotice>();
+    Tarsk::ScenePorts::SetLoginNotice(login);
+    Tarsk::TutorialState::SetIsTutorialDoing([] { return false; });
+    Tarsk::SysVoice::Seed(7);
+    // The home voice's candidates follow the clock: a fixed evening in January.
+    Fenlow::GameTime::SetBaseTime(1767258000);
+    Tarsk::TarskUtils::SetResetApplicationRoutine([this] { ++resets; });
+    logs = Engine::Log::Handler([this](const std::string& message, const std::string&, Engine::LogType) { lines.push_back(message); });
+    Engine::Log::AddMainThreadHandler(logs);
+    Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")}});
+    Tarsk::UIController::Initialize();
+    // A registry without templates: every screen the home leads to is an empty one.
+    Tarsk::SceneRegistry::RegisterScenes(fs::path(Engine::Application::resourcesPath()) / "no-templates");
+  }
+  void TearDown() override {
+    Engine::Log::RemoveMainThreadHandler(logs);
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    ShellTest::TearDown();
+  }
+
+  // The sample presets: the studio with Aoi in slot 0, an empty slot, Aoi alone in slot 2.
+  static void LoadPresets() {
+    Tarsk::ProtocolData::PresetData first, empty, third;
+    first.master_preset_background_id = 1;
+    first.master_card_id = 1001;
+    third.master_card_id = 1001;
+    HomePresetManager::Instance()->Load({first, empty, third, empty});
+  }
+
+  // The home screen over `parent`, set up as on an entry but without the home record: the
+  // front UI bound, banners and badges filled, entered.
+  HomeScene* Open(Engine::Transform* parent = nullptr) {
+    auto* root = Engine::SceneTemplate::Load("scenes/HomeScene")->Instantiate(parent);
+    auto* home = root->GetComponent<HomeScene>();
+    if (!home) return nullptr;
+    HomePresetManager::Init();
+    LoadPresets();
+    home->FrontUI()->SetHomeScene(home);
+    home->FrontUI()->Initialize(false);
+    bindHome(home);
+    int bannersDone = 0;
+    home->FrontUI()->SetupHomeBanner([&] { ++bannersDone; });
+    home->FrontUI()->UpdateNotifications();
+    Frames(2);
+    EXPECT_EQ(bannersDone, 1);
+    int entered = 0;
+    home->EnterScene(true, [&] { ++entered; });
+    Frames(30);
+    EXPECT_EQ(entered, 1);
+    return home;
+  }
+  // The front UI's requests, bound as the screen's first load binds them.
+  static void bindHome(HomeScene* home) { home->BindFrontUIRequests(); }
+  // Runs the entry chain and counts how it ends.
+  void Arrive(HomeScene* home) {
+    home->OnEntryChainEnded = [this](End how) { ends.push_back(how); };
+    home->PostEnterScene(true, [this] { ++switched; });
+  }
+  bool Logged(const std::string& part) const {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  }
+  bool BalloonShown(HomeScene* home) const {
+    auto* serif = home->FrontUI()->Serif();
+    return serif && serif->sceneObject()->activeInHierarchy() && serif->CharacterId() != 0;
+  }
+
+  std::shared_ptr<BuiltSprites> sprites;
+  std::shared_ptr<LoginNotice> login;
+  Engine::Log::Handler logs;
+  std::vector<std::string> lines;
+  std::vector<End> ends;
+  int switched = 0;
+  int resets = 0;
+};
+
+// ---- entry chain ----
+
+TEST_F(HomeSceneTest, TheEntryChainEndsOnceAndTheMemberSpeaksLast) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  Arrive(home);
+  Frames(60);
+  EXPECT_EQ(switched, 1);
+  EXPECT_EQ(ends, std::vector<End>{End::Completed});
+  EXPECT_EQ(login->checks, 1);
+  EXPECT_TRUE(BalloonShown(home));
+  EXPECT_EQ(home->FrontUI()->Serif()->CharacterId(), 101u);
+  EXPECT_FALSE(home->IsEntryChainRunning());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(HomeSceneTest, ALoginNoticeProductionEndsTheChainRightAfterItsCheck) {
+  login->production = true;
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  Arrive(home);
+  Frames(60);
+  EXPECT_EQ(switched, 1);
+  EXPECT_EQ(ends, std::vector<End>{End::LoginNotice});
+  EXPECT_FALSE(BalloonShown(home));  // no home voice on that entry
+}
+
+TEST_F(HomeSceneTest, LeavingTheScreenStopsTheChainSoNothingOfItLandsOnTheNextScreen) {
+  login->hold = true;
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  Arrive(home);
+  Frames(30);
+  ASSERT_TRUE(static_cast<bool>(login->held));
+  EXPECT_EQ(switched, 1);
+  int left = 0;
+  home->PreExitScene(true, [&] { ++left; });
+  Frames(30);
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(ends, std::vector<End>{End::Left});
+  // The check answers after the screen went: the chain does not go on.
+  login->held.Call(false);
+  Frames(60);
+  EXPECT_EQ(ends, std::vector<End>{End::Left});
+  EXPECT_FALSE(BalloonShown(home));
+  EXPECT_EQ(switched, 1);
+}
+
+TEST_F(HomeSceneTest, ANewArrivalEndsTheChainOfTheEarlierOneFirst) {
+  login->hold = true;
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  Arrive(home);
+  Frames(10);
+  auto first = login->held;
+  login->hold = false;
+  Arrive(home);
+  Frames(60);
+  first.Call(false);
+  Frames(30);
+  EXPECT_EQ(ends, (std::vector<End>{End::Left, End::Completed}));
+  EXPECT_EQ(switched, 2);
+}
+
+// ---- banners ----
+
+TEST_F(HomeSceneTest, BannerValuesThatAreNoIdsAreWarnedAndIgnored) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  struct Case {
+    HOME_BANNER_TYPE type;
+    const char* value;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {HOME_BANNER_TYPE::LOTTERY, "7", "GachaScene screen is not built yet"},
+      {HOME_BANNER_TYPE::LOTTERY, "7a", "which is no id"},
+      {HOME_BANNER_TYPE::LOTTERY, "-3", "which is no id"},
+      {HOME_BANNER_TYPE::LOTTERY, "99999999999", "which is no id"},
+      {HOME_BANNER_TYPE::SHOP, "", "which is no id"},
+      {HOME_BANNER_TYPE::SHOP, "2", "ShopScene screen is not built yet"},
+      {HOME_BANNER_TYPE::EVENT, "x1", "which is no id"},
+      {HOME_BANNER_TYPE::GPS, "", "LocationInformationScene screen is not built yet"},
+  };
+  for (const Case& c : cases) {
+    lines.clear();
+    const auto mst = Banner(c.type, c.value);
+    home->OnFrontUIBannerRequestScene(Tarsk::Home::GetHomeBannerJumpSceneType(mst.get()) == Tarsk::SceneType::SizeOf
+                                          ? Tarsk::SceneType::GachaScene
+                                          : Tarsk::Home::GetHomeBannerJumpSceneType(mst.get()),
+                                      mst);
+    Frames(2);
+    EXPECT_TRUE(Logged(c.logged)) << c.value;
+  }
+  EXPECT_EQ(resets, 0);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  // A screen not built yet is named in the short message.
+  ASSERT_NE(home->ShortMessageDialogObject(), nullptr);
+  EXPECT_EQ(home->ShortMessageDialogObject()->Text(), Tarsk::TextMstTable::GetText(HomeScene::kNotReadyTextId));
+}
+
+TEST_F(HomeSceneTest, BannerTargetsByType) {
+  struct Case {
+    HOME_BANNER_TYPE type;
+    const char* value;
+    Tarsk::SceneType target;
+  };
+  const Case cases[] = {
+      {HOME_BANNER_TYPE::LOTTERY, "1", Tarsk::SceneType::GachaScene},
+      {HOME_BANNER_TYPE::EVENT, "1", Tarsk::SceneType::SizeOf},  // no such event
+      {HOME_BANNER_TYPE::EVENT, "abc", Tarsk::SceneType::SizeOf},
+      {HOME_BANNER_TYPE::SHOP, "1", Tarsk::SceneType::ShopScene},
+      {HOME_BANNER_TYPE::GPS, "", Tarsk::SceneType::LocationInformationScene},
+      {HOME_BANNER_TYPE::NOTICE, "3", Tarsk::SceneType::SizeOf},
+      {HOME_BANNER_TYPE::CAMPAIGN, "3", Tarsk::SceneType::SizeOf},
+      {HOME_BANNER_TYPE::THEATER, "", Tarsk::SceneType::SizeOf},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Tarsk::Home::GetHomeBannerJumpSceneType(Banner(c.type, c.value).get()), c.target) << static_cast<int>(c.type) << " " << c.value;
+  }
+  EXPECT_EQ(Tarsk::Home::GetHomeBannerJumpSceneType(nullptr), Tarsk::SceneType::SizeOf);
+  EXPECT_EQ(Tarsk::Home::ParseBannerValue("4294967295"), 4294967295u);
+  EXPECT_EQ(Tarsk::Home::ParseBannerValue("4294967296"), std::nullopt);
+  EXPECT_EQ(Tarsk::Home::ParseBannerValue(" 1"), std::nullopt);
+}
+
+TEST_F(HomeSceneTest, NoticeBannersOpenTheDetailPageWithTheirValueEncoded) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  struct Case {
+    HOME_BANNER_TYPE type;
+    const char* value;
+    const char* url;
+    bool autoHideOff;
+  };
+  const Case cases[] = {
+      {HOME_BANNER_TYPE::NOTICE, "12", "notice/detail/12", true},
+      {HOME_BANNER_TYPE::CAMPAIGN, "../../api/user?x=1#", "notice/detail/..%2F..%2Fapi%2Fuser%3Fx%3D1%23", false},
+      {HOME_BANNER_TYPE::NOTICE, "{0}{1}", "notice/detail/%7B0%7D%7B1%7D", true},
+  };
+  for (const Case& c : cases) {
+    // One banner row, reached through the carousel's tap as the player reaches it.
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::HomeBannerMstTable>(
+        "id,type,value,device_type,sprite_name,position,priority,master_release_label_id\n9," +
+        std::string(Fenlow::EnumTraits<HOME_BANNER_TYPE>::Name(c.type)) + ",\"" + c.value + "\",0,home_banner_campaign,1,1,1\n"));
+    home->FrontUI()->SetupHomeBanner(nullptr);
+    home->FrontUI()->IsEnableAutoImmersible = true;
+    home->FrontUI()->OnClickBanner(0);
+    EXPECT_EQ(home->FrontUI()->IsEnableAutoImmersible, !c.autoHideOff) << c.value;
+    Frames(5);
+    ASSERT_NE(home->Announcement(), nullptr);
+    EXPECT_TRUE(home->Announcement()->Url().ends_with(c.url)) << home->Announcement()->Url();
+    home->Announcement()->OnClosedOnce = nullptr;
+    home->Announcement()->Close();
+    Frames(30);
+  }
+  EXPECT_EQ(resets, 0);
+}
+
+// ---- home voice ----
+
+TEST_F(HomeSceneTest, TheVoiceCandidatesFollowTheHourTheSeasonAndTheMembersBirthday) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DateConditionMstTable>(
+      Testing::ReadText(fs::path(LUMEVA_CONTENT_MST) / "date_condition.csv")));
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  using T = Tarsk::SYSTEM_VOICE_TYPE;
+  const auto card = Tarsk::CardMstTable::Get(1001);  // Aoi (born 4/12), a SMILE card
+  ASSERT_NE(card, nullptr);
+  HomePresetData preset(1, 0, 1001, 0, false);
+  const auto offset = Fenlow::GameTime::DefaultLocalTimeOffset();
+  const auto at = [&](int month, int day, int hour) { return Fenlow::GameTime::Create(2026, month, day, hour, 0, 0, offset); };
+  const auto has = [](const HomeScene::VoiceData& v, T type) {
+    return std::find(v.sytemVoiceTypeList.begin(), v.sytemVoiceTypeList.end(), type) != v.sytemVoiceTypeList.end();
+  };
+  struct HourCase {
+    int hour;
+    std::vector<T> in, out;
+  };
+  const HourCase hours[] = {
+      {5, {T::TIME_FIRSTHALF, T::TIME_LATTERHALF, T::TIME_MORNING, T::TIME_NIGHT}, {T::TIME_NOON, T::TIME_EVENING}},
+      {12, {T::TIME_FIRSTHALF, T::TIME_NOON}, {T::TIME_LATTERHALF, T::TIME_MORNING, T::TIME_EVENING, T::TIME_NIGHT}},
+      {17, {T::TIME_FIRSTHALF, T::TIME_LATTERHALF, T::TIME_NOON, T::TIME_EVENING}, {T::TIME_MORNING, T::TIME_NIGHT}},
+      {2, {T::TIME_LATTERHALF, T::TIME_NIGHT}, {T::TIME_FIRSTHALF, T::TIME_MORNING}},
+  };
+  for (const HourCase& c : hours) {
+    const auto voice = home->CreateVoiceData(preset, *card, false, at(6, 1, c.hour));
+    for (T type : c.in) EXPECT_TRUE(has(voice, type)) << c.hour << " " << static_cast<int>(type);
+    for (T type : c.out) EXPECT_FALSE(has(voice, type)) << c.hour << " " << static_cast<int>(type);
+    EXPECT_TRUE(has(voice, T::RANDOM) && has(voice, T::RANDOM_UNEVOLUTION_SMILE) && has(voice, T::TIME));
+    EXPECT_FALSE(has(voice, T::TOUCH));
+  }
+  EXPECT_TRUE(has(home->CreateVoiceData(preset, *card, false, at(2, 1, 12)), T::SEASON_WINTER));
+  EXPECT_TRUE(has(home->CreateVoiceData(preset, *card, false, at(3, 1, 12)), T::SEASON_SPRING));
+  // On the birthday the untapped voice is the birthday line alone; a tap may draw any line.
+  const auto birthday = home->CreateVoiceData(preset, *card, false, at(4, 12, 12));
+  EXPECT_EQ(birthday.sytemVoiceTypeList, std::vector<T>{T::DAY});
+  EXPECT_EQ(birthday.dateConditionIdSet, std::set<std::uint32_t>{1});
+  const auto tapped = home->CreateVoiceData(preset, *card, true, at(4, 12, 12));
+  EXPECT_TRUE(has(tapped, T::DAY) && has(tapped, T::TOUCH) && has(tapped, T::RANDOM));
+  // The evolved look takes the evolved random lines.
+  preset.IsEvolveCard = true;
+  const auto evolved = home->CreateVoiceData(preset, *card, false, at(6, 1, 12));
+  EXPECT_TRUE(has(evolved, T::RANDOM_EVOLUTION) && has(evolved, T::RANDOM_EVOLUTION_SMILE));
+  EXPECT_FALSE(has(evolved, T::RANDOM_UNEVOLUTION_SMILE));
+}
+
+// ---- stamina notification ----
+
+TEST(HomeStaminaNotification, SchedulesForTheMomentStaminaIsFullAndNeverForAFullOrEmptyMaximum) {
+  struct Case {
+    std::int32_t stamina, max;
+    std::int64_t next, each;
+    std::optional<std::int64_t> seconds;
+  };
+  constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() - 86400;
+  const Case cases[] = {
+      {7, 10, 120, 300, 720},                // 120 + 300 x 2
+      {9, 10, 45, 300, 45},                  // one point missing
+      {10, 10, 0, 300, std::nullopt},        // full
+      {0, 0, 0, 300, std::nullopt},          // no maximum (no rank row)
+      {5, -3, 0, 300, std::nullopt},         // a broken maximum
+      {-4, 10, 60, 300, 60 + 300 * 9},       // a negative stored stamina counts as 0
+      {5, 10, -30, 300, 0 + 300 * 4},        // a time from the past counts as now
+      {5, 10, std::numeric_limits<std::int64_t>::max(), 300, kLimit},  // no clock: far away, no overflow
+      {1, 1000000, 10, std::numeric_limits<std::int64_t>::max() / 2, kLimit},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HomeScene::SecondsUntilFullStamina(c.stamina, c.max, c.next, c.each), c.seconds) << c.stamina << "/" << c.max;
+}
+
+// ---- front UI ----
+
+TEST_F(HomeSceneTest, TheFrontUIHidesItselfAfterAWhileWithoutATouchOnce) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  auto* ui = home->FrontUI();
+  ASSERT_TRUE(ui->IsMenuShown());
+  // Touches keep it up.
+  for (int i = 0; i < 4; ++i) {
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchDown, 1, {10, 10}});
+    Frames(60 * 6);
+    Engine::Input::queue().Push({Engine::InputEvent::Type::TouchUp, 1, {10, 10}});
+    Frames(1);
+  }
+  EXPECT_TRUE(ui->IsMenuShown());
+  Frames(60 * 21);
+  EXPECT_FALSE(ui->IsMenuShown());
+  EXPECT_TRUE(ui->ShowUiButton()->sceneObject()->activeSelf());
+  // The show button brings it back; the stopped timer stays stopped.
+  ui->ShowUiButton()->SimulateClick();
+  EXPECT_TRUE(ui->IsMenuShown());
+  Frames(60 * 25);
+  EXPECT_TRUE(ui->IsMenuShown());
+}
+
+TEST_F(HomeSceneTest, TheFrontUIStaysWhileAWindowIsOpenOrTheTutorialRuns) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  auto* ui = home->FrontUI();
+  // The gift button opens a window (not built yet: said so) and the hiding resumes after it.
+  lines.clear();
+  ui->GiftButton()->SimulateClick();
+  EXPECT_TRUE(Logged("present box screen is not built yet"));
+  EXPECT_TRUE(ui->IsEnableAutoImmersible);
+  ui->IsEnableAutoImmersible = false;
+  Frames(60 * 25);
+  EXPECT_TRUE(ui->IsMenuShown());
+  ui->IsEnableAutoImmersible = true;
+  ui->Initialize(true);
+  Frames(60 * 25);
+  EXPECT_TRUE(ui->IsMenuShown());
+  EXPECT_FALSE(ui->GiftCountBadge()->activeSelf());
+}
+
+TEST_F(HomeSceneTest, HideAndShowButtonsTakeTheMemberTouchAreaAlong) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  auto* ui = home->FrontUI();
+  ui->HideUiButton()->SimulateClick();
+  EXPECT_FALSE(ui->IsMenuShown());
+  EXPECT_FALSE(ui->TouchToPlayVoice()->sceneObject()->activeSelf());
+  ui->ShowUiButton()->SimulateClick();
+  EXPECT_TRUE(ui->IsMenuShown());
+  EXPECT_TRUE(ui->TouchToPlayVoice()->sceneObject()->activeSelf());
+}
+
+TEST_F(HomeSceneTest, TheArrowsStepBetweenFilledPresetsAndTheCheckBoxMarksTheMain) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  auto* ui = home->FrontUI();
+  auto* manager = HomePresetManager::Instance();
+  ASSERT_TRUE(ui->ArrowRightButton()->sceneObject()->activeInHierarchy());
+  ui->ArrowRightButton()->SimulateClick();
+  EXPECT_EQ(manager->Index(), 2);
+  ui->ArrowLeftButton()->SimulateClick();
+  EXPECT_EQ(manager->Index(), 0);
+  ui->MainToggle()->SelectToggle(0);
+  EXPECT_EQ(manager->MainIndex(), 0);
+  EXPECT_EQ(Tarsk::Data::SaveData::OptionSaveData::Load().OptionData().IsHomeSceneMain(), 0);
+  ui->MainToggle()->SelectToggle(0);
+  EXPECT_FALSE(manager->IsSetMain());
+  Frames(5);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// ---- pictures ----
+
+struct Shape {
+  const char* name;
+  int width, height;
+  Engine::Rect safeArea;
+};
+
+class HomePictureTest : public HomeSceneTest, public ::testing::WithParamInterface<Shape> {
+ protected:
+  void SetUp() override {
+    HomeSceneTest::SetUp();
+    const Shape shape = GetParam();
+    screen = MakeScreen(shape.width, shape.height);
+    Engine::Screen::SetSafeArea(shape.safeArea);
+    FillSampleState();
+    state->gachas = {1};
+    state->runnable = {1};
+    const std::int64_t start = Fenlow::GameTime::NowUnixTime() - 3 * 3600 - 25 * 60;
+    Tarsk::OfferStatePort::SetStartTimeSource([start] { return start; });
+    auto* shell = MakeCanvas("Shell", 100);
+    Testing::FitScreen(shell, {"", shape.width, shape.height});
+    auto* safe = Testing::StretchedUI("SafeArea", shell->transform());
+    safe->AddComponent<Tarsk::SafeArea>();
+    MakeMainUI(safe->transform());
+  }
+  std::string Name(const char* what) const { return std::string(what) + "_" + GetParam().name; }
+  Engine::Canvas* screen = nullptr;
+};
+
+TEST_P(HomePictureTest, HomeWithTheMemberAndBanners) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  Arrive(home);
+  Frames(60);
+  ASSERT_EQ(ends, std::vector<End>{End::Completed});
+  Frames(30);
+  EXPECT_TRUE(MatchesPicture(Name("home")));
+}
+
+TEST_P(HomePictureTest, HomeWithTheFrontUIHidden) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  Arrive(home);
+  Frames(60);
+  home->FrontUI()->HideUiButton()->SimulateClick();
+  Frames(40);
+  EXPECT_TRUE(MatchesPicture(Name("home_hidden")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HomePictureTest,
+                         ::testing::Values(Shape{"1920x1080", 1920, 1080, {0, 0, 1920, 1080}},
+                                           Shape{"4x3_1440x1080", 1440, 1080, {0, 0, 1440, 1080}},
+                                           Shape{"tall_2340x1080", 2340, 1080, {132, 63, 2076, 1017}}),
+                         [](const auto& info) { return Testing::ScreenShapeName(info.param.name); });
+
+// ---- footer deck menu ----
+
+class DeckMenuTest : public Testing::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    UseSceneStack({Tarsk::SceneType::HomeScene, Tarsk::SceneType::DeckEditScene, Tarsk::SceneType::MemberListScene});
+    // The recording screens count as built; the rest are empty screens.
+    Tarsk::SceneRegistry::RegisterScenes(fs::path(Engine::Application::resourcesPath()) / "no-templates");
+    GoTo(Tarsk::SceneType::HomeScene);
+    // The menu as the footer's scene holds it: a button group of four scene-type texts.
+    static const char* kMenu = R"({"name": "DeckMenu", "rect": {}, "components": [
+      {"type": "Tarsk.MainFooterButtonSelect", "m_list": ["Deck", "Members", "Practice", "Nothing"]},
+      {"type": "Lumeva.MainFooterDeckMenu", "m_FooterButtonSelect": "."}],
+      "children": [
+        {"name": "Deck", "rect": {}, "components": [{"type": "Tarsk.MainFooterButton", "m_SceneType": "DeckEditScene"}]},
+        {"name": "Members", "rect": {}, "components": [{"type": "Tarsk.MainFooterButton", "m_SceneType": "MemberListScene"}]},
+        {"name": "Practice", "rect": {}, "components": [{"type": "Tarsk.MainFooterButton", "m_SceneType": "PracticeScene"}]},
+        {"name": "Nothing", "rect": {}, "components": [{"type": "Tarsk.MainFooterButton", "m_SceneType": "NoSuchScene"}]}]})";
+    auto* root = Engine::SceneTemplate::Parse(kMenu, "deck menu")->Instantiate(canvas->transform());
+    menu = root->GetComponent<MainFooterDeckMenu>();
+    ASSERT_NE(menu, nullptr);
+    menu->Initilize();
+    menu->SetVoiceAction([this](bool, Tarsk::SceneType type) { voices.push_back(type); });
+    Frames(2);
+  }
+  void Tap(int index) {
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->Buttons(), nullptr);
+    ASSERT_NE(menu->Buttons()->GetToggle(index), nullptr);
+    menu->Buttons()->GetToggle(index)->OnClick.Call();
+    Settle();
+  }
+  MainFooterDeckMenu* menu = nullptr;
+  std::vector<Tarsk::SceneType> voices;
+};
+
+TEST_F(DeckMenuTest, EachButtonPushesItsScreenAfterTheWipe) {
+  Tap(0);
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::DeckEditScene);
+  Tap(1);
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::MemberListScene);
+  EXPECT_EQ(voices, (std::vector<Tarsk::SceneType>{Tarsk::SceneType::DeckEditScene, Tarsk::SceneType::MemberListScene}));
+  GoTo(Tarsk::SceneType::HomeScene);
+  // The training screens open the member list; no voice.
+  Tap(2);
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::MemberListScene);
+  EXPECT_EQ(voices.size(), 2u);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(DeckMenuTest, AButtonNamingNoSceneDoesNothingAndGivesInputBack) {
+  Tap(3);
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::HomeScene);
+  EXPECT_TRUE(voices.empty());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+}  // namespace
