@@ -94,6 +94,8 @@ class LiveSession {
   // Played to its end and every end step has finished.
   bool IsDone() const { return m_LiveEnded && m_EndSteps <= 0; }
   bool IsEnded() const { return m_LiveEnded; }
+  // Every marker was hit without a break (known once the live has ended).
+  bool IsFullCombo() const { return m_Out.isFullCombo; }
   std::int64_t Frames() const { return m_Out.frames; }
   // The most frames the live may take (the runner's guard).
   std::int64_t MaxFrames() const { return m_MaxFrames; }
