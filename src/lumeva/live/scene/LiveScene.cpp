@@ -31,6 +31,7 @@
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/system/TarskUtils.h"
+#include "tarsk/sound/SoundKey.h"
 
 namespace Lumeva {
 
@@ -175,6 +176,7 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
   m_Session->OnFailed = [this] { OpenFailureDialog(); };
   SetupStage();
   m_Session->Progress().Initialize({false, false, m_Input.IsSkipProtocol, 0.0f, 0.0f});
+  InitProductions();
   m_Session->Progress().SendLiveContinue = [this](System::Action<> resume) {
     auto lock = Tarsk::InputManager::Lock(this);
     Tarsk::MngLiveData::SendLiveContinue(
@@ -221,12 +223,18 @@ void LiveScene::StartLive() {
                                                  : true;
   if (!m_Session->IsLoaded() || !known || !(total > 0.0f) || total < minimum)
     return FailStart("the song of live " + std::to_string(m_Input.LiveId) + " could not be loaded");
-  // The loading card, when there is one, is waited for and put away before the song starts.
+  // The loading card, when there is one, is waited for and put away before the song starts;
+  // the productions' sounds load meanwhile.
   Engine::Ref<LiveScene> self = this;
-  LiveLoadingScene::Wait(Action([self] {
+  auto pending = std::make_shared<int>(2);
+  Action ready([self, pending] {
+    if (--*pending == 0 && self) self->BeginLive();
+  });
+  LoadProductions(ready);
+  LiveLoadingScene::Wait(Action([ready] {
     LiveLoadingScene::Close();
     LiveLoadingScene::Release();
-    if (self) self->BeginLive();
+    ready.Call();
   }));
 }
 
@@ -234,10 +242,86 @@ void LiveScene::BeginLive() {
   if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
   m_Lock.reset();
   m_Started = true;
-  m_Session->Start();
-  Tarsk::BackKeyManager::PushAction(Action::Bind(this, &LiveScene::UserPause), false);
   if (m_PauseButton) m_PauseButton->SetOnClick(Action::Bind(this, &LiveScene::UserPause));
+  m_Session->Start();
 }
+
+// --- the productions ---------------------------------------------------------------------------
+
+void LiveScene::InitProductions() {
+  LiveSoundController* sound = &m_Session->Sound();
+  // The pause button shows once the opening has ended.
+  if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(false);
+  if (m_StartControl) {
+    m_StartControl->Init(sound);
+    m_StartControl->SetMusicTitle(m_MusicTitle);
+  }
+  if (m_EndControl) m_EndControl->Init(sound);
+  if (m_CountDown) m_CountDown->Init(sound);
+  LiveProgressSystem& progress = m_Session->Progress();
+  progress.PlayStartProduction = [this](System::Action<> start) {
+    Action started([this, start] {
+      OnPlayStarted();
+      start.Call();
+    });
+    if (!m_StartControl) return started.Call();
+    m_StartControl->Play(started);
+  };
+  progress.PlayCountDown = [this](System::Action<> resume) {
+    Action resumed([this, resume] {
+      if (m_MarkerControl) m_MarkerControl->Resume();
+      resume.Call();
+    });
+    if (!m_CountDown) return resumed.Call();
+    m_CountDown->Play(resumed);
+  };
+  progress.CancelCountDown = [this] {
+    if (m_CountDown) m_CountDown->Cancel();
+  };
+}
+
+void LiveScene::LoadProductions(Action onComplete) {
+  auto pending = std::make_shared<int>(3);
+  Action one([pending, onComplete] {
+    if (--*pending == 0) onComplete.Call();
+  });
+  m_StartControl ? m_StartControl->Load(one) : one.Call();
+  m_EndControl ? m_EndControl->Load(false, one) : one.Call();
+  m_CountDown ? m_CountDown->Load(one) : one.Call();
+}
+
+void LiveScene::StepProductions(float deltaTime) {
+  if (m_StartControl) m_StartControl->Step(deltaTime);
+  if (m_EndControl) m_EndControl->Step(deltaTime);
+  if (m_CountDown) m_CountDown->Step(deltaTime);
+}
+
+// The opening has ended: from here to the closing the player can pause.
+void LiveScene::OnPlayStarted() {
+  if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(true);
+  Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
+  Tarsk::BackKeyManager::PushAction(Action::Bind(this, &LiveScene::UserPause), false);
+  m_PausesOnFocusLoss = true;
+}
+
+// The last marker has passed: no more pausing, and the closing plays (it is not waited for).
+void LiveScene::PlayEndProduction() {
+  if (m_EndProductionStarted) return;
+  m_EndProductionStarted = true;
+  m_PausesOnFocusLoss = false;
+  Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
+  if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(false);
+  if (!m_EndControl) return;
+  m_EndControl->SetFullCombo(m_Session->IsFullCombo());
+  m_EndControl->Play(nullptr);
+}
+
+void LiveScene::PauseAction(bool paused) {
+  if (paused && m_PausesOnFocusLoss) UserPause();
+}
+
+void LiveScene::OnApplicationFocus(bool hasFocus) { PauseAction(!hasFocus); }
+void LiveScene::OnApplicationPause(bool pauseStatus) { PauseAction(pauseStatus); }
 
 float LiveScene::FrameStep() const {
   return m_FixedStep ? 1.0f / static_cast<float>(m_Config->fps) : Engine::Time::unscaledDeltaTime();
@@ -251,11 +335,14 @@ void LiveScene::FrameStart() {
 }
 
 void LiveScene::LateUpdate() {
+  // The productions run on frame time, through pauses and after the end.
+  if (m_Started && m_Session && !m_Leaving) StepProductions(FrameStep());
   // A live begins with a whole frame: none ends that did not begin.
   if (!m_FrameBegun || !m_Session || m_EndStarted) return;
   m_FrameBegun = false;
   m_Session->EndFrame(FrameStep());
   UpdateViews();
+  if (m_Session->IsEnded()) PlayEndProduction();
   if (m_Session->IsDone() || m_Session->Frames() >= m_Session->MaxFrames()) OnLiveEnd();
 }
 
@@ -433,14 +520,19 @@ InputEffectPlayer* LiveScene::HoldEffect(int lane) const {
 // --- pause, failure and the confirmations --------------------------------------------------
 
 void LiveScene::UserPause() {
-  if (!m_Session || m_EndStarted || m_Leaving) return;
+  if (!m_Session || m_EndStarted || m_EndProductionStarted || m_Leaving) return;
+  // The pause button stands for the player's pauses: none while it is hidden, but a pause
+  // during the count-down (when the dialog has just closed) is always taken.
+  const bool countingDown = m_Session->Progress().IsCountingDown();
+  if (!countingDown && m_PauseButton && !m_PauseButton->sceneObject()->activeInHierarchy()) return;
   if (!m_Session->UserPause()) return;
   if (m_MarkerControl) m_MarkerControl->Pause();
   OpenPauseDialog();
 }
 
-void LiveScene::OpenPauseDialog() {
+void LiveScene::OpenPauseDialog(bool withSound) {
   if (!m_LiveDialog) return;
+  if (withSound) m_Session->Sound().PlaySe(std::string(Tarsk::SoundKey::LiveScene::Se::PauseButton), nullptr);
   const bool canRetire = m_Session->Progress().CanRetire();
   m_LiveDialog->SetTitleAndMessage(Text("LiveScene_Dialog_PauseTitle"),
                                    Text(canRetire ? "LiveScene_Dialog_PauseMessage" : "LiveScene_Dialog_PauseMessage_CannotRetire"))
@@ -462,7 +554,7 @@ void LiveScene::OpenRetireConfirm(bool fromFailure) {
       ->SetButtonEvents(fromFailure ? 0 : 1,
                         {Action::Bind(this, &LiveScene::Retire), Action([this, fromFailure] {
                            if (fromFailure) return OpenFailureDialog();
-                           OpenPauseDialog();
+                           OpenPauseDialog(false);
                          })})
       .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_CancelButton")})
       .SetButtonEnable({m_Session->Progress().CanRetire(), true});
@@ -518,15 +610,14 @@ void LiveScene::OpenContinueDialog() {
       .SetButtonText({Text("Button_Cancel"), Text("Button_Decide")});
 }
 
+// Play goes on after the count-down.
 void LiveScene::Resume() {
   m_LiveDialog->Close();
-  if (m_MarkerControl) m_MarkerControl->Resume();
-  m_Session->UserResume();
+  m_Session->Progress().Resume();
 }
 
 void LiveScene::Continue() {
   m_LiveDialog->Close();
-  if (m_MarkerControl) m_MarkerControl->Resume();
   m_Session->Progress().OnContinue();
 }
 
@@ -629,6 +720,6 @@ void LiveScene::HandOver() {
 // Component registration: the fields templates may set.
 LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreBoard, m_LifeBoard, m_Combo, m_InputResult,
                         m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage, m_BeatController, m_ScreenControl,
-                        m_StageEffect);
+                        m_StageEffect, m_StartControl, m_EndControl, m_CountDown);
 
 }  // namespace Lumeva

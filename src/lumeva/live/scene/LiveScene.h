@@ -26,6 +26,7 @@
 #include "lumeva/live/views/LifeBoard.h"
 #include "lumeva/live/views/LiveBeatController.h"
 #include "lumeva/live/views/LiveDialog.h"
+#include "lumeva/live/views/LiveProductions.h"
 #include "lumeva/live/views/LiveScreenControl.h"
 #include "lumeva/live/views/LiveStageEffectControl.h"
 #include "lumeva/live/views/MarkerViews.h"
@@ -131,6 +132,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Live::SkillCutinController* SkillCutin() const { return m_SkillCutin.Get(); }
   Scenes::Live::InputEffectLayout* TapEffects() const { return m_TapEffects.Get(); }
   Scenes::Live::InputEffectPool* HoldEffects() const { return m_HoldEffects.Get(); }
+  Scenes::Live::LiveStartControl* StartControl() const { return m_StartControl.Get(); }
+  Scenes::Live::LiveEndControl* EndControl() const { return m_EndControl.Get(); }
+  Scenes::Live::LivePauseCountDown* CountDown() const { return m_CountDown.Get(); }
   // The hold effect playing at a lane (none while the lane holds nothing).
   Scenes::Live::InputEffectPlayer* HoldEffect(int lane) const;
   // Screen point of a lane's judgement point.
@@ -142,6 +146,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void DoAwake() override;
   void DoOnDestroy() override;
   void LateUpdate() override;
+  // Losing the focus or the application being paused pauses a running live.
+  void OnApplicationFocus(bool hasFocus) override;
+  void OnApplicationPause(bool pauseStatus) override;
 
  private:
   void ReadInput();
@@ -161,7 +168,16 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Live::LiveStageGeometry StageGeometry() const;
   const std::vector<Engine::Touch>& EngineTouches(float liveTime);
 
-  void OpenPauseDialog();
+  // The productions: loaded with the live, the opening before the song, the closing after the
+  // last marker, the count-down before play resumes.
+  void InitProductions();
+  void LoadProductions(Action onComplete);
+  void StepProductions(float deltaTime);
+  void OnPlayStarted();
+  void PlayEndProduction();
+  void PauseAction(bool paused);
+
+  void OpenPauseDialog(bool withSound = true);
   void OpenRetireConfirm(bool fromFailure);
   void OpenRestartConfirm(bool fromFailure);
   void OpenFailureDialog();
@@ -197,6 +213,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<LiveBeatController> m_BeatController;
   Engine::Ref<Scenes::Live::LiveScreenControl> m_ScreenControl;
   Engine::Ref<Scenes::Live::LiveStageEffectControl> m_StageEffect;
+  Engine::Ref<Scenes::Live::LiveStartControl> m_StartControl;
+  Engine::Ref<Scenes::Live::LiveEndControl> m_EndControl;
+  Engine::Ref<Scenes::Live::LivePauseCountDown> m_CountDown;
 
   MyInput m_Input;
   std::shared_ptr<const Scenes::Live::LiveRunConfig> m_Config;
@@ -212,6 +231,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   bool m_FrameBegun = false;
   bool m_FixedStep = false;
   bool m_EndStarted = false;
+  bool m_EndProductionStarted = false;
+  // Between the end of the opening and the closing a loss of focus pauses.
+  bool m_PausesOnFocusLoss = false;
   bool m_LoadError = false;
   bool m_Leaving = false;
   int m_RetireCount = 0;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Lifecycle.h"
 #include "engine/Player.h"
 #include "engine/Screen.h"
 #include "engine/input/Input.h"
@@ -93,6 +94,13 @@ LiveRunConfig ShortLive(bool autoPlay) {
                 At(4.995f, 2, P::Down, 5),       At(5.45f, 2, P::Move, 6),
                 At(5.7f, 2, P::Up, 6),           At(5.9f, 3, P::Down, 4),
                 At(5.995f, 3, P::Move, 4, 0, 90), At(6.2f, 3, P::Up, 4, 0, 90)};
+  return cfg;
+}
+
+// The short live whose level's full combo is every marker the auto player hits.
+LiveRunConfig ShortLiveWithFullCombo(bool autoPlay) {
+  LiveRunConfig cfg = ShortLive(autoPlay);
+  for (const JudgementRecord& j : RunLive(ShortLive(true)).judgements) cfg.fullCombo = std::max(cfg.fullCombo, j.combo);
   return cfg;
 }
 
@@ -511,6 +519,96 @@ TEST_F(LiveSceneTest, PauseResumeAndRetireEndOnceWithTheLocksReleased) {
   EXPECT_FALSE(LiveResults::ResultData().has_value());
 }
 
+// Frames of the scripted scene's frame time (60 per second).
+constexpr int kFramesPerSecond = 60;
+
+// The opening: 3.5 seconds from its start, the clock stopped, no pause by button, back key or
+// focus; then the pause button shows and the back key pauses.
+TEST_F(LiveSceneTest, TheOpeningHoldsTheSongAndThePauseUntilItEnds) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->StartControl() &&
+                                         LiveScene::Instance()->StartControl()->IsPlaying(); }, 300));
+  LiveScene* live = LiveScene::Instance();
+  int frames = 0;
+  while (live->StartControl()->IsPlaying() && frames < 400) {
+    EXPECT_FALSE(live->Session()->Clock().IsInLive()) << frames;
+    EXPECT_FALSE(live->PauseButton()->sceneObject()->activeSelf()) << frames;
+    if (frames == 60) {
+      Tarsk::BackKeyManager::Object()->OnBackKey();
+      Engine::Lifecycle::SendFocus(false);
+      live->UserPause();
+      EXPECT_FALSE(live->Dialog()->IsOpen());
+      EXPECT_FALSE(live->Session()->Progress().IsPaused());
+    }
+    scene.Frame();
+    ++frames;
+  }
+  // The opening takes its 3.5 seconds of frame time (the frame that starts it is counted).
+  EXPECT_NEAR(frames, static_cast<int>(LiveStartControl::LIVE_START_TIME * kFramesPerSecond), 2);
+  EXPECT_TRUE(live->PauseButton()->sceneObject()->activeSelf());
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  EXPECT_TRUE(live->Dialog()->IsOpen());
+  EXPECT_TRUE(live->Session()->Progress().IsPaused());
+}
+
+// Resume counts down before play goes on; a loss of focus during the count-down hides it and
+// opens the pause dialog again, a second loss opens nothing new, and the next resume counts
+// from the start.
+TEST_F(LiveSceneTest, AResumeCountsDownAndAPauseDuringItReopensTheDialog) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(1.0f));
+  LiveScene* live = LiveScene::Instance();
+  ASSERT_NE(live->CountDown(), nullptr);
+  EXPECT_FALSE(live->CountDown()->IsCounting());
+  live->UserPause();
+  const float pausedAt = live->Session()->Clock().ElapsedTime();
+  live->Dialog()->Button(1)->SimulateClick();
+  EXPECT_FALSE(live->Dialog()->IsOpen());
+  EXPECT_TRUE(live->CountDown()->IsCounting());
+  for (int i = 0; i < 90; ++i) scene.Frame();
+  EXPECT_FLOAT_EQ(live->Session()->Clock().ElapsedTime(), pausedAt);
+  Engine::Lifecycle::SendFocus(false);
+  EXPECT_FALSE(live->CountDown()->IsCounting());
+  EXPECT_FALSE(live->CountDown()->sceneObject()->activeSelf());
+  ASSERT_TRUE(live->Dialog()->IsOpen());
+  EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_PauseTitle"));
+  Engine::Lifecycle::SendFocus(true);
+  Engine::Lifecycle::SendFocus(false);
+  EXPECT_TRUE(live->Dialog()->IsOpen());
+  EXPECT_FALSE(live->CountDown()->IsCounting());
+  for (int i = 0; i < 240; ++i) scene.Frame();  // the hidden count-down resumes nothing
+  EXPECT_TRUE(live->Session()->Progress().IsPaused());
+  live->Dialog()->Button(1)->SimulateClick();
+  int frames = 0;
+  while (live->Session()->Progress().IsPaused() && frames < 400) {
+    scene.Frame();
+    ++frames;
+  }
+  EXPECT_NEAR(frames, 3 * kFramesPerSecond, 2);
+  EXPECT_FALSE(live->CountDown()->IsCounting());
+  ASSERT_TRUE(scene.RunToTime(pausedAt + 0.2f));
+  EXPECT_TRUE(live->IsPlaying());
+}
+
+// The closing: after the last marker the pause is gone and the closing word is the full
+// combo's only after a full combo; the result follows.
+TEST_F(LiveSceneTest, TheClosingShowsItsWordAndNoPauseIsTakenAfterTheLastMarker) {
+  for (const bool autoPlay : {true, false}) {
+    ScriptedScene scene(ShortLiveWithFullCombo(autoPlay));
+    ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->EndControl() &&
+                                           LiveScene::Instance()->EndControl()->IsPlaying(); }));
+    LiveScene* live = LiveScene::Instance();
+    EXPECT_EQ(live->EndControl()->IsFullCombo(), autoPlay);
+    EXPECT_EQ(live->EndControl()->IsFullCombo(), live->Session()->Status().MaxCombo() == live->Session()->Config().fullCombo);
+    EXPECT_FALSE(live->PauseButton()->sceneObject()->activeSelf());
+    Engine::Lifecycle::SendFocus(false);
+    live->UserPause();
+    EXPECT_FALSE(live->Dialog()->IsOpen());
+    ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveResultScene); }));
+  }
+}
+
 // The stage follows the live's clock: beats fall every 60 / bpm seconds from the song's start,
 // none while the live is paused, and they go on from the clock after the resume. The live's
 // background movie has no file here: its load ends and the live plays on without it.
@@ -662,6 +760,10 @@ class LivePictureTest : public ::Testing::UiPictureTest {
 
 TEST_P(LivePictureTest, StartMidSongAndPaused) {
   ScriptedScene scene(ShortLive(true));
+  // The opening, with the song's title and the start word on the monitor.
+  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->StartControl()->IsPlaying(); }, 300));
+  for (int i = 0; i < 100; ++i) scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_opening"), Drawn()));
   ASSERT_TRUE(scene.RunToTime(0.2f));
   EXPECT_TRUE(Matches(Name("live_start"), Drawn()));
   ASSERT_TRUE(scene.RunToTime(2.42f));
@@ -675,6 +777,20 @@ TEST_P(LivePictureTest, StartMidSongAndPaused) {
   LiveScene::Instance()->UserPause();
   scene.Frame();
   EXPECT_TRUE(Matches(Name("live_paused"), Drawn()));
+  // Resumed: the count-down at its second number.
+  LiveScene::Instance()->Dialog()->Button(1)->SimulateClick();
+  for (int i = 0; i < 70; ++i) scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_countdown"), Drawn()));
+}
+
+TEST_P(LivePictureTest, TheClosingOfAFullCombo) {
+  ScriptedScene scene(ShortLiveWithFullCombo(true));
+  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->EndControl()->IsPlaying(); }));
+  for (int i = 0; i < 40; ++i) scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_full_combo"), Drawn()));
+  // Fading out to white before the result.
+  for (int i = 0; i < 110; ++i) scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_fade_out"), Drawn()));
 }
 
 TEST_P(LivePictureTest, FailureAndTheContinueOffer) {
