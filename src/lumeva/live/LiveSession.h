@@ -120,6 +120,8 @@ class LiveSession {
   System::Action<MarkerData*, Tarsk::INPUT_RESULT_TYPE> OnJudged;
   // A card's skill fired: its position among the deck's main cards (the cut-in to show).
   System::Action<int> OnSkillCutIn;
+  // A touch at a lane without a marker to take it.
+  System::Action<int> OnEmptyTap;
   // The life reached 0 (only when continues wait for the caller).
   System::Action<> OnFailed;
   const std::vector<int>& TappingMarkers() const;
