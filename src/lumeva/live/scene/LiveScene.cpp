@@ -169,6 +169,7 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
     m_MarkerControl->DestroyMarkerUI(m, r);
     m_MarkerControl->DestroyLongMarkerBandUI(m);
   };
+  m_Session->OnEmptyTap = [this](int lane) { PlayLaneEffect(m_EmptyTapEffects.Get(), lane, INPUT_RESULT_TYPE::NONE); };
   m_Session->OnSkillCutIn = [this](int position) {
     if (m_SkillCutin) m_SkillCutin->Play(position, m_Session->Clock().ElapsedTime());
   };
@@ -382,21 +383,30 @@ void LiveScene::InitDisplays() {
   const float t = m_Session->Clock().ElapsedTime();
   if (m_ScoreBoard) m_ScoreBoard->Initialize(m_RankScores, t);
   if (m_LifeBoard) m_LifeBoard->Initialize(m_Session->Status().Life(), m_InitLife, t);
+  // Both forms start hidden; the options choose the one that plays, and size and
+  // transparency apply to the centred one only.
+  for (ComboUI* combo : {m_Combo.Get(), m_SmallCombo.Get()})
+    if (combo) combo->Init();
   if (m_Combo) {
-    m_Combo->Init();
     m_Combo->SetSize(static_cast<float>(options.ComboSize()));
     m_Combo->SetTransparent(static_cast<float>(options.ComboTransparent()) / 100.0f);
   }
+  m_ShownCombo = options.IsComboViewCenter() || !m_SmallCombo ? m_Combo : m_SmallCombo;
+  for (InputResultUI* label : {m_InputResult.Get(), m_SmallInputResult.Get()}) {
+    if (!label) continue;
+    label->Init();
+    label->SetTimingEffect(options.IsTaimingEffect());
+  }
   if (m_InputResult) {
-    m_InputResult->Init();
     m_InputResult->SetSize(static_cast<float>(options.InputResultSize()));
     m_InputResult->SetTransparent(static_cast<float>(options.InputResultTransparent()) / 100.0f);
-    m_InputResult->SetTimingEffect(options.IsTaimingEffect());
   }
+  m_ShownInputResult = options.IsInputResultCenter() || !m_SmallInputResult ? m_InputResult : m_SmallInputResult;
   m_TapEffectSize = static_cast<float>(options.TapEffectSize());
-  if (m_TapEffects && m_MarkerControl)
+  if (m_MarkerControl)
     if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized())
-      m_TapEffects->Create(settings->GetLaneSettingArray(), 1.0f);
+      for (InputEffectLayout* layout : EffectLayouts())
+        if (layout) layout->Create(settings->GetLaneSettingArray(), 1.0f);
   if (m_HoldEffects && m_MarkerControl)
     if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized())
       m_HoldEffects->Create(settings->GetLaneSettingArray(), kHoldEffectsPerLane);
@@ -408,18 +418,38 @@ void LiveScene::InitDisplays() {
 void LiveScene::ShowJudgement(MarkerData* m, INPUT_RESULT_TYPE r) {
   if (!m) return;
   // A miss is late: no touch came in time.
-  if (m_InputResult) m_InputResult->Play(r, r != INPUT_RESULT_TYPE::MISS && m->InputTime < m->BaseTime);
-  if (m_TapEffects) m_TapEffects->Play(m->LaneNumber, r, m_Session->Clock().ElapsedTime(), m_TapEffectSize);
+  if (m_ShownInputResult) m_ShownInputResult->Play(r, r != INPUT_RESULT_TYPE::MISS && m->InputTime < m->BaseTime);
+  PlayLaneEffect(EffectsFor(*m), m->LaneNumber, r);
   if ((m->IsRootLongMarker() || m->IsSliderLongMarker()) && r != INPUT_RESULT_TYPE::MISS && m->LaneNumber >= 0 &&
       m->LaneNumber < LiveConst::LaneCount)
     m_HoldHeads[static_cast<std::size_t>(m->LaneNumber)] = m->UniqueId;
   LiveStatusSystem& status = m_Session->Status();
-  if (!m_Combo) return;
+  if (!m_ShownCombo) return;
   // Every hit that counts for the combo pops the number; a broken combo hides it.
   if (status.Combo() == 0)
-    m_Combo->Deactivate();
+    m_ShownCombo->Deactivate();
   else if (status.ComboControl().EnablesCombo(r))
-    m_Combo->Play(status.Combo(), m_Session->Clock().ElapsedTime());
+    m_ShownCombo->Play(status.Combo(), m_Session->Clock().ElapsedTime());
+}
+
+std::array<InputEffectLayout*, 5> LiveScene::EffectLayouts() const {
+  return {m_TapEffects.Get(), m_FlickEffects.Get(), m_LongEffects.Get(), m_SkillEffects.Get(), m_EmptyTapEffects.Get()};
+}
+
+InputEffectLayout* LiveScene::EffectsFor(const MarkerData& m) const {
+  InputEffectLayout* layout = m.MarkerType == MarkerType::Flick  ? m_FlickEffects.Get()
+                              : m.MarkerType == MarkerType::Skill ? m_SkillEffects.Get()
+                              : m.IsLongMarker()                  ? m_LongEffects.Get()
+                                                                  : nullptr;
+  return layout ? layout : m_TapEffects.Get();
+}
+
+// A lane shows one effect at a time: the one it played before stops first.
+void LiveScene::PlayLaneEffect(InputEffectLayout* layout, int lane, INPUT_RESULT_TYPE r) {
+  if (!layout || lane < 0 || lane >= LiveConst::LaneCount) return;
+  auto& last = m_LaneEffects[static_cast<std::size_t>(lane)];
+  if (last) last->Stop();
+  last = layout->Play(lane, r, m_Session->Clock().ElapsedTime(), m_TapEffectSize);
 }
 
 void LiveScene::SetupStage() {
@@ -484,10 +514,11 @@ void LiveScene::UpdateBoard() {
     m_LifeBoard->Set(status.Life(), t);
     m_LifeBoard->Step(t);
   }
-  if (m_Combo) m_Combo->Step(t);
-  if (m_InputResult) m_InputResult->Step(t);
+  if (m_ShownCombo) m_ShownCombo->Step(t);
+  if (m_ShownInputResult) m_ShownInputResult->Step(t);
   if (m_SkillCutin) m_SkillCutin->Step(t);
-  if (m_TapEffects) m_TapEffects->Step(t);
+  for (InputEffectLayout* layout : EffectLayouts())
+    if (layout) layout->Step(t);
   UpdateHoldEffects(t);
 }
 
@@ -720,6 +751,7 @@ void LiveScene::HandOver() {
 // Component registration: the fields templates may set.
 LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreBoard, m_LifeBoard, m_Combo, m_InputResult,
                         m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage, m_BeatController, m_ScreenControl,
-                        m_StageEffect, m_StartControl, m_EndControl, m_CountDown);
+                        m_StageEffect, m_StartControl, m_EndControl, m_CountDown, m_SmallCombo, m_SmallInputResult, m_FlickEffects, m_LongEffects, m_SkillEffects,
+                        m_EmptyTapEffects);
 
 }  // namespace Lumeva

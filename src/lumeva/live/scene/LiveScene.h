@@ -127,10 +127,18 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::ButtonEvent* PauseButton() const { return m_PauseButton.Get(); }
   Scenes::Live::ScoreBoard* ScoreBoard() const { return m_ScoreBoard.Get(); }
   Scenes::Live::LifeBoard* LifeBoard() const { return m_LifeBoard.Get(); }
-  Scenes::Live::ComboUI* Combo() const { return m_Combo.Get(); }
-  Scenes::Live::InputResultUI* InputResult() const { return m_InputResult.Get(); }
+  // The combo and judgement displays the options chose: the centred or the small one.
+  Scenes::Live::ComboUI* Combo() const { return m_ShownCombo.Get(); }
+  Scenes::Live::InputResultUI* InputResult() const { return m_ShownInputResult.Get(); }
+  Scenes::Live::ComboUI* CenterCombo() const { return m_Combo.Get(); }
+  Scenes::Live::ComboUI* SmallCombo() const { return m_SmallCombo.Get(); }
+  Scenes::Live::InputResultUI* CenterInputResult() const { return m_InputResult.Get(); }
+  Scenes::Live::InputResultUI* SmallInputResult() const { return m_SmallInputResult.Get(); }
   Scenes::Live::SkillCutinController* SkillCutin() const { return m_SkillCutin.Get(); }
   Scenes::Live::InputEffectLayout* TapEffects() const { return m_TapEffects.Get(); }
+  // The tap effects of a marker's kind (flick, skill, long, else tap), and of an empty tap.
+  Scenes::Live::InputEffectLayout* EffectsFor(const Scenes::Live::MarkerData& marker) const;
+  Scenes::Live::InputEffectLayout* EmptyTapEffects() const { return m_EmptyTapEffects.Get(); }
   Scenes::Live::InputEffectPool* HoldEffects() const { return m_HoldEffects.Get(); }
   Scenes::Live::LiveStartControl* StartControl() const { return m_StartControl.Get(); }
   Scenes::Live::LiveEndControl* EndControl() const { return m_EndControl.Get(); }
@@ -162,6 +170,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void UpdateBoard();
   void UpdateHoldEffects(float liveTime);
   void ShowJudgement(Scenes::Live::MarkerData* marker, Tarsk::INPUT_RESULT_TYPE result);
+  void PlayLaneEffect(Scenes::Live::InputEffectLayout* layout, int lane, Tarsk::INPUT_RESULT_TYPE result);
+  std::array<Scenes::Live::InputEffectLayout*, 5> EffectLayouts() const;
   // The stage around the notes: the screen behind it and the beat, set up with the live.
   void SetupStage();
   void UpdateStage(float liveTime);
@@ -201,8 +211,18 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Scenes::Live::LifeBoard> m_LifeBoard;
   Engine::Ref<Scenes::Live::ComboUI> m_Combo;
   Engine::Ref<Scenes::Live::InputResultUI> m_InputResult;
+  Engine::Ref<Scenes::Live::ComboUI> m_SmallCombo;
+  Engine::Ref<Scenes::Live::InputResultUI> m_SmallInputResult;
+  Engine::Ref<Scenes::Live::ComboUI> m_ShownCombo;
+  Engine::Ref<Scenes::Live::InputResultUI> m_ShownInputResult;
   Engine::Ref<Scenes::Live::SkillCutinController> m_SkillCutin;
   Engine::Ref<Scenes::Live::InputEffectLayout> m_TapEffects;
+  Engine::Ref<Scenes::Live::InputEffectLayout> m_FlickEffects;
+  Engine::Ref<Scenes::Live::InputEffectLayout> m_LongEffects;
+  Engine::Ref<Scenes::Live::InputEffectLayout> m_SkillEffects;
+  Engine::Ref<Scenes::Live::InputEffectLayout> m_EmptyTapEffects;
+  // The effect last played at each lane, whichever layout it belongs to.
+  std::array<Engine::Ref<Scenes::Live::InputEffectPlayer>, Scenes::Live::LiveConst::LaneCount> m_LaneEffects;
   float m_TapEffectSize = 100.0f;
   Engine::Ref<Scenes::Live::InputEffectPool> m_HoldEffects;
   std::array<Engine::Ref<Scenes::Live::InputEffectPlayer>, Scenes::Live::LiveConst::LaneCount> m_HoldPlayers;

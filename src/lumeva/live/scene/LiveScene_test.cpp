@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 
@@ -21,6 +22,7 @@
 #include "lumeva/live/testing/LiveRunFixture.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -373,6 +375,65 @@ TEST_F(LiveSceneTest, SkillCutInsTakeAFreeSideOnceAndEndOnTheSongClock) {
   EXPECT_FALSE(cutin->IsBusy(1));
   EXPECT_EQ(cutin->ShownPosition(0), -1);
   EXPECT_GE(cutin->Play(3, t + 1.5f), 0);
+}
+
+// The options' small forms: the small combo and label play, the centred ones stay hidden, and
+// the size option leaves the small ones at their own size.
+TEST_F(LiveSceneTest, TheSmallFormsPlayWhenTheOptionsAskForThem) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  options.IsComboViewCenter(false);
+  options.IsInputResultCenter(false);
+  options.ComboSize(50);
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(2.05f));
+  LiveScene* live = LiveScene::Instance();
+  ASSERT_NE(live->SmallCombo(), nullptr);
+  ASSERT_NE(live->SmallInputResult(), nullptr);
+  EXPECT_EQ(live->Combo(), live->SmallCombo());
+  EXPECT_EQ(live->InputResult(), live->SmallInputResult());
+  EXPECT_TRUE(live->SmallCombo()->IsShown());
+  EXPECT_FALSE(live->CenterCombo()->IsShown());
+  EXPECT_EQ(live->SmallInputResult()->ShownType(), R::PERFECT);
+  EXPECT_FALSE(live->CenterInputResult()->IsShowing());
+  ASSERT_TRUE(scene.RunToTime(2.4f));  // after the pop
+  EXPECT_NEAR(live->SmallCombo()->transform()->localScale().x, 0.5f, 1e-4f);
+  EXPECT_NEAR(live->CenterCombo()->transform()->localScale().x, 0.5f, 1e-4f);  // 50 % of 1
+  options = saved;
+}
+
+// Each kind of marker bursts with its own effects.
+TEST_F(LiveSceneTest, EffectsFollowTheKindOfTheMarker) {
+  ScriptedScene scene(ShortLive(false));
+  ASSERT_TRUE(scene.RunToTime(1.0f));
+  LiveScene* live = LiveScene::Instance();
+  MarkerData tap, flick, skill, hold;
+  flick.MarkerType = MarkerType::Flick;
+  skill.MarkerType = MarkerType::Skill;
+  hold.ChildUniqueId = 2;
+  const std::set<InputEffectLayout*> layouts{live->EffectsFor(tap), live->EffectsFor(flick), live->EffectsFor(skill),
+                                             live->EffectsFor(hold)};
+  EXPECT_EQ(layouts.size(), 4u);
+  EXPECT_EQ(live->EffectsFor(tap), live->TapEffects());
+  // The hold taken up at lane 3 at 3.5 bursts with the long markers' effects.
+  ASSERT_TRUE(scene.RunToTime(3.55f));
+  EXPECT_EQ(live->EffectsFor(hold)->Player(3)->PlayingIndex(), 0);
+  EXPECT_EQ(live->TapEffects()->Player(3)->PlayingIndex(), -1);
+}
+
+// A touch that finds no marker shows the empty tap's effect at its lane.
+TEST_F(LiveSceneTest, ATouchThatFindsNoMarkerShowsTheEmptyTapsEffect) {
+  ScriptedScene scene(ShortLive(false), true, true);
+  ASSERT_TRUE(scene.RunToTime(1.0f));
+  LiveScene* live = LiveScene::Instance();
+  ASSERT_NE(live->EmptyTapEffects(), nullptr);
+  auto& queue = Engine::Input::queue();
+  queue.PushTouchDown(9, live->LaneScreenPoint(0));
+  scene.Frame();
+  scene.Frame();
+  queue.PushTouchUp(9, live->LaneScreenPoint(0));
+  EXPECT_EQ(live->EmptyTapEffects()->Player(0)->PlayingIndex(), InputEffectPlayer::kNoneIndex);
+  EXPECT_EQ(live->TapEffects()->Player(0)->PlayingIndex(), -1);
 }
 
 // Markers made by hand for the marker control of a running stage.
@@ -805,6 +866,18 @@ TEST_P(LivePictureTest, FailureAndTheContinueOffer) {
   LiveScene::Instance()->Dialog()->Button(1)->SimulateClick();
   scene.Frame();
   EXPECT_TRUE(Matches(Name("live_continue"), Drawn()));
+}
+
+// The small combo and label of the options, with the burst of a hold taken up.
+TEST_P(LivePictureTest, TheSmallFormsWithAHoldsBurst) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  options.IsComboViewCenter(false);
+  options.IsInputResultCenter(false);
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(3.56f));
+  EXPECT_TRUE(Matches(Name("live_small_forms"), Drawn()));
+  options = saved;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LivePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
