@@ -155,8 +155,13 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
   }
   if (m_MusicTitleText) m_MusicTitleText->SetText(m_MusicTitle);
   m_Session->SetContinuesAtOnce(false);
-  m_Session->SetTouchSource(Statics().touches ? Statics().touches
-                                              : TouchSource([this](float t) -> const std::vector<Engine::Touch>& { return EngineTouches(t); }));
+  TouchSource touches = Statics().touches ? Statics().touches
+                                            : TouchSource([this](float t) -> const std::vector<Engine::Touch>& { return EngineTouches(t); });
+  m_Session->SetTouchSource([this, touches](float t) -> const std::vector<Engine::Touch>& {
+    const std::vector<Engine::Touch>& frame = touches(t);
+    m_FrameTouches = &frame;
+    return frame;
+  });
   if (m_MarkerControl) m_MarkerControl->Init(1.0f);
   m_Session->OnMarkersCreated = [this](const LiveSession::MarkerList& group, float t) {
     if (!m_MarkerControl) return;
@@ -372,6 +377,7 @@ const std::vector<Engine::Touch>& LiveScene::EngineTouches(float) {
 }
 
 void LiveScene::UpdateViews() {
+  UpdateLanePress(FrameStep());
   const float liveTime = m_Session->Clock().ElapsedTime();
   if (m_MarkerControl) m_MarkerControl->UpdatePosition(liveTime, m_Session->TappingMarkers());
   UpdateStage(liveTime);
@@ -404,9 +410,19 @@ void LiveScene::InitDisplays() {
   m_ShownInputResult = options.IsInputResultCenter() || !m_SmallInputResult ? m_InputResult : m_SmallInputResult;
   m_TapEffectSize = static_cast<float>(options.TapEffectSize());
   if (m_MarkerControl)
-    if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized())
+    if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized()) {
       for (InputEffectLayout* layout : EffectLayouts())
         if (layout) layout->Create(settings->GetLaneSettingArray(), 1.0f);
+      // Each lane's highlight at the lane's judgement point.
+      const auto& lanes = settings->GetLaneSettingArray();
+      for (std::size_t lane = 0; lane < m_LanePressEffects.size() && lane < lanes.size(); ++lane) {
+        LanePressEffect* effect = m_LanePressEffects[lane].Get();
+        if (!effect) continue;
+        const Engine::Vector3 p = lanes[lane].EndPosition();
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(effect->transform())) rect->setAnchoredPosition({p.x, p.y});
+        effect->Initialize();
+      }
+    }
   if (m_HoldEffects && m_MarkerControl)
     if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized())
       m_HoldEffects->Create(settings->GetLaneSettingArray(), kHoldEffectsPerLane);
@@ -542,6 +558,31 @@ void LiveScene::UpdateHoldEffects(float t) {
     }
     if (slot) slot->Step(t);
   }
+}
+
+// A lane is pressed while a finger that has not been lifted lies in its touch area.
+void LiveScene::UpdateLanePress(float dt) {
+  if (m_LanePressEffects.empty()) return;
+  const LiveStageGeometry stage = StageGeometry();
+  for (std::size_t lane = 0; lane < m_LanePressEffects.size() && lane < stage.lanePoints.size(); ++lane) {
+    LanePressEffect* effect = m_LanePressEffects[lane].Get();
+    if (!effect) continue;
+    bool pressed = false;
+    if (m_FrameTouches && m_Session->Clock().IsInLive() && !m_Session->Progress().IsPaused())
+      for (const Engine::Touch& touch : *m_FrameTouches) {
+        if (touch.phase == Engine::TouchPhase::Ended || touch.phase == Engine::TouchPhase::Canceled) continue;
+        const Engine::Vector2 d{touch.position.x - stage.lanePoints[lane].x, touch.position.y - stage.lanePoints[lane].y};
+        const Engine::Rect& area = stage.collision;
+        if (d.x > area.xMin() && d.x < area.xMax() && d.y > area.yMin() && d.y < area.yMax()) pressed = true;
+      }
+    effect->Trigger(pressed);
+    effect->Step(dt);
+  }
+}
+
+LanePressEffect* LiveScene::LanePress(int lane) const {
+  return lane >= 0 && static_cast<std::size_t>(lane) < m_LanePressEffects.size() ? m_LanePressEffects[static_cast<std::size_t>(lane)].Get()
+                                                                                  : nullptr;
 }
 
 InputEffectPlayer* LiveScene::HoldEffect(int lane) const {
@@ -752,6 +793,6 @@ void LiveScene::HandOver() {
 LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreBoard, m_LifeBoard, m_Combo, m_InputResult,
                         m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage, m_BeatController, m_ScreenControl,
                         m_StageEffect, m_StartControl, m_EndControl, m_CountDown, m_SmallCombo, m_SmallInputResult, m_FlickEffects, m_LongEffects, m_SkillEffects,
-                        m_EmptyTapEffects);
+                        m_EmptyTapEffects, m_LanePressEffects);
 
 }  // namespace Lumeva

@@ -23,6 +23,7 @@
 #include "lumeva/live/views/InputEffectLayout.h"
 #include "lumeva/live/views/InputEffectPool.h"
 #include "lumeva/live/views/InputResultUI.h"
+#include "lumeva/live/views/LanePressEffect.h"
 #include "lumeva/live/views/LifeBoard.h"
 #include "lumeva/live/views/LiveBeatController.h"
 #include "lumeva/live/views/LiveDialog.h"
@@ -139,6 +140,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The tap effects of a marker's kind (flick, skill, long, else tap), and of an empty tap.
   Scenes::Live::InputEffectLayout* EffectsFor(const Scenes::Live::MarkerData& marker) const;
   Scenes::Live::InputEffectLayout* EmptyTapEffects() const { return m_EmptyTapEffects.Get(); }
+  // The highlight of a lane, lit while a finger is on the lane.
+  Scenes::Live::LanePressEffect* LanePress(int lane) const;
   Scenes::Live::InputEffectPool* HoldEffects() const { return m_HoldEffects.Get(); }
   Scenes::Live::LiveStartControl* StartControl() const { return m_StartControl.Get(); }
   Scenes::Live::LiveEndControl* EndControl() const { return m_EndControl.Get(); }
@@ -169,6 +172,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void InitDisplays();
   void UpdateBoard();
   void UpdateHoldEffects(float liveTime);
+  void UpdateLanePress(float deltaTime);
   void ShowJudgement(Scenes::Live::MarkerData* marker, Tarsk::INPUT_RESULT_TYPE result);
   void PlayLaneEffect(Scenes::Live::InputEffectLayout* layout, int lane, Tarsk::INPUT_RESULT_TYPE result);
   std::array<Scenes::Live::InputEffectLayout*, 5> EffectLayouts() const;
@@ -221,6 +225,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Scenes::Live::InputEffectLayout> m_LongEffects;
   Engine::Ref<Scenes::Live::InputEffectLayout> m_SkillEffects;
   Engine::Ref<Scenes::Live::InputEffectLayout> m_EmptyTapEffects;
+  std::vector<Engine::Ref<Scenes::Live::LanePressEffect>> m_LanePressEffects;
+  // The fingers the live read this frame.
+  const std::vector<Engine::Touch>* m_FrameTouches = nullptr;
   // The effect last played at each lane, whichever layout it belongs to.
   std::array<Engine::Ref<Scenes::Live::InputEffectPlayer>, Scenes::Live::LiveConst::LaneCount> m_LaneEffects;
   float m_TapEffectSize = 100.0f;

@@ -421,6 +421,20 @@ TEST_F(LiveSceneTest, EffectsFollowTheKindOfTheMarker) {
   EXPECT_EQ(live->TapEffects()->Player(3)->PlayingIndex(), -1);
 }
 
+// A lane lights while a finger is held on it and fades when it is let go; the others stay dark.
+TEST_F(LiveSceneTest, ALaneLightsWhileAFingerIsOnIt) {
+  ScriptedScene scene(ShortLive(false));  // holds lane 3 from 3.5 to 4.5
+  ASSERT_TRUE(scene.RunToTime(3.3f));
+  LiveScene* live = LiveScene::Instance();
+  for (int lane = 0; lane < LiveConst::LaneCount; ++lane) ASSERT_NE(live->LanePress(lane), nullptr) << lane;
+  EXPECT_FLOAT_EQ(live->LanePress(3)->Factor(), 0.0f);
+  ASSERT_TRUE(scene.RunToTime(4.0f));
+  EXPECT_FLOAT_EQ(live->LanePress(3)->Factor(), 1.0f);
+  for (int lane : {0, 2, 4, 8}) EXPECT_FLOAT_EQ(live->LanePress(lane)->Factor(), 0.0f) << lane;
+  ASSERT_TRUE(scene.RunToTime(4.75f));
+  EXPECT_FLOAT_EQ(live->LanePress(3)->Factor(), 0.0f);
+}
+
 // A touch that finds no marker shows the empty tap's effect at its lane.
 TEST_F(LiveSceneTest, ATouchThatFindsNoMarkerShowsTheEmptyTapsEffect) {
   ScriptedScene scene(ShortLive(false), true, true);
@@ -878,6 +892,13 @@ TEST_P(LivePictureTest, TheSmallFormsWithAHoldsBurst) {
   ASSERT_TRUE(scene.RunToTime(3.56f));
   EXPECT_TRUE(Matches(Name("live_small_forms"), Drawn()));
   options = saved;
+}
+
+// A finger held on lane 3: the lane's highlight under its hold.
+TEST_P(LivePictureTest, AHeldLaneLights) {
+  ScriptedScene scene(ShortLive(false));
+  ASSERT_TRUE(scene.RunToTime(4.0f));
+  EXPECT_TRUE(Matches(Name("live_lane_press"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LivePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
