@@ -19,6 +19,7 @@
 #include "system/Statics.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/enums/LiveTypeExtensions.h"
 #include "tarsk/masterdata/ConstId.h"
@@ -680,6 +681,9 @@ void LiveScene::OpenContinueDialog() {
                               TextMstTable::GetText("LiveScene_Dialog_ContinueMessage", cost));
   m_LiveDialog->SetButtonEvents(0, {Action([this] { OpenFailureDialog(); }), Action::Bind(this, &LiveScene::Continue)})
       .SetButtonText({Text("Button_Cancel"), Text("Button_Decide")});
+  // Paying gems: the legal notices of the payment open in the web view.
+  const auto& cautions = m_LiveDialog->CautionButtons();
+  Tarsk::ShopUtils::AddCautionWebPageButtonClick(m_WebViewDialog, std::span<const Engine::Ref<Tarsk::ButtonEvent>>(cautions));
 }
 
 // Play goes on after the count-down.
@@ -793,6 +797,6 @@ void LiveScene::HandOver() {
 LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreBoard, m_LifeBoard, m_Combo, m_InputResult,
                         m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage, m_BeatController, m_ScreenControl,
                         m_StageEffect, m_StartControl, m_EndControl, m_CountDown, m_SmallCombo, m_SmallInputResult, m_FlickEffects, m_LongEffects, m_SkillEffects,
-                        m_EmptyTapEffects, m_LanePressEffects);
+                        m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog);
 
 }  // namespace Lumeva

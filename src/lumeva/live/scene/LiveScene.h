@@ -39,6 +39,7 @@
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/webview/WebViewDialog.h"
 
 namespace Tarsk {
 class LiveData;
@@ -122,6 +123,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The live-end record once the live has ended.
   const std::optional<Scenes::Live::LiveRunResult>& EndRecord() const { return m_EndRecord; }
   Scenes::Live::LiveDialog* Dialog() const { return m_LiveDialog.Get(); }
+  Tarsk::WebViewDialog* WebView() const { return m_WebViewDialog.Get(); }
   Scenes::Live::LiveMarkerControl* MarkerControl() const { return m_MarkerControl.Get(); }
   LiveBeatController* BeatController() const { return m_BeatController.Get(); }
   Scenes::Live::LiveScreenControl* ScreenControl() const { return m_ScreenControl.Get(); }
@@ -210,6 +212,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   Engine::Ref<Scenes::Live::LiveMarkerControl> m_MarkerControl;
   Engine::Ref<Scenes::Live::LiveDialog> m_LiveDialog;
+  // Opened by the continue dialog's caution buttons.
+  Engine::Ref<Tarsk::WebViewDialog> m_WebViewDialog;
   Engine::Ref<Tarsk::ButtonEvent> m_PauseButton;
   Engine::Ref<Scenes::Live::ScoreBoard> m_ScoreBoard;
   Engine::Ref<Scenes::Live::LifeBoard> m_LifeBoard;

@@ -26,6 +26,7 @@
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/scene/SceneController.h"
@@ -67,6 +68,7 @@ void UseLiveContent() {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(ReadFile(mst / "text.csv")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(ReadFile(mst / "live.csv")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(ReadFile(mst / "music.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UrlMstTable>(ReadFile(mst / "url.csv")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
       "id,value,master_release_label_id\nLIVE_CONTINUE_USE_GEM,50,1\nLIVE_ERORR_TIME,0,1\nMAX_GEM,999999,1\n"));
 }
@@ -433,6 +435,31 @@ TEST_F(LiveSceneTest, ALaneLightsWhileAFingerIsOnIt) {
   for (int lane : {0, 2, 4, 8}) EXPECT_FLOAT_EQ(live->LanePress(lane)->Factor(), 0.0f) << lane;
   ASSERT_TRUE(scene.RunToTime(4.75f));
   EXPECT_FLOAT_EQ(live->LanePress(3)->Factor(), 0.0f);
+}
+
+// The continue offer's caution buttons open the two legal notices of a payment in the web view.
+TEST_F(LiveSceneTest, TheContinueOffersCautionButtonsOpenTheLegalNotices) {
+  LiveRunConfig cfg = ShortLive(false);
+  cfg.script.clear();
+  cfg.initLife = 150;
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->Dialog()->IsOpen(); }));
+  LiveScene* live = LiveScene::Instance();
+  ASSERT_NE(live->WebView(), nullptr);
+  Tarsk::MngCurrencyData::SetGemData({130, 100, 30});
+  live->Dialog()->Button(1)->SimulateClick();
+  ASSERT_TRUE(live->Dialog()->IsGemContentShown());
+  const auto& cautions = live->Dialog()->CautionButtons();
+  ASSERT_EQ(cautions.size(), 2u);
+  const char* pages[] = {"GemShop_SpecifiedCommercialTransactions", "GemShop_FundSettlement"};
+  for (std::size_t i = 0; i < cautions.size(); ++i) {
+    ASSERT_TRUE(cautions[i]);
+    EXPECT_TRUE(cautions[i]->sceneObject()->activeInHierarchy()) << i;
+    cautions[i]->SimulateClick();
+    EXPECT_EQ(live->WebView()->Url(), Tarsk::UrlMstTable::GetUrl(pages[i])) << i;
+    EXPECT_FALSE(live->WebView()->Url().empty());
+  }
+  EXPECT_TRUE(live->Session()->Progress().IsPaused());
 }
 
 // A touch that finds no marker shows the empty tap's effect at its lane.
