@@ -34,7 +34,18 @@ float LiveTimeline::Sample(const std::vector<Key>& keys, float time) {
   return keys.back().m_Value;
 }
 
-void LiveTimeline::Awake() {
+void LiveTimeline::Awake() { Build(); }
+
+void LiveTimeline::SetStates(std::vector<State> states) {
+  m_States = std::move(states);
+  Build();
+}
+
+std::string LiveTimeline::StateName(int index) const {
+  return index >= 0 && static_cast<std::size_t>(index) < m_States.size() ? m_States[static_cast<std::size_t>(index)].m_Name : std::string();
+}
+
+void LiveTimeline::Build() {
   if (!m_Animator) m_Animator = sceneObject()->GetComponent<Engine::Animator>();
   if (!m_Animator) m_Animator = sceneObject()->AddComponent<Engine::Animator>();
   auto controller = std::make_shared<Engine::AnimatorController>();
@@ -114,8 +125,12 @@ void LiveProductionPlayer::Step(Tarsk::AnimatorPlayerLite* player, float deltaTi
 
 void LiveProductionPlayer::Play(Tarsk::AnimatorPlayerLite* player, int index) {
   if (!player) return;
-  player->Play(index);
-  if (LiveTimeline* timeline = Timeline(player)) timeline->Apply();
+  LiveTimeline* timeline = Timeline(player);
+  if (index < player->StateCount() || !timeline)
+    player->Play(index);
+  else if (const std::string name = timeline->StateName(index); !name.empty())
+    player->Play(name, 0);
+  if (timeline) timeline->Apply();
 }
 
 // --- the opening -------------------------------------------------------------------------------

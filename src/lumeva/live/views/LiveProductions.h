@@ -67,6 +67,11 @@ class LiveTimeline : public Fenlow::FenlowBehaviour {
   // Value of `keys` at `time` (0 for none).
   static float Sample(const std::vector<Key>& keys, float time);
 
+  // States made in code in place of the template's.
+  void SetStates(std::vector<State> states);
+  // The name of state `index`; empty outside the list.
+  std::string StateName(int index) const;
+
   void Advance(float seconds);
   // Puts the graphics where the current state has them.
   void Apply();
@@ -78,6 +83,8 @@ class LiveTimeline : public Fenlow::FenlowBehaviour {
   void Awake() override;
 
  private:
+  void Build();
+
   struct Place {
     Engine::Vector2 position{};
     Engine::Vector3 scale{1, 1, 1};
@@ -97,7 +104,8 @@ class LiveProductionPlayer {
  public:
   static LiveTimeline* Timeline(Tarsk::AnimatorPlayerLite* player);
   static void Step(Tarsk::AnimatorPlayerLite* player, float deltaTime);
-  // Plays state `index` and shows its first frame.
+  // Plays state `index` (of the timeline when the player lists no states) and shows its first
+  // frame.
   static void Play(Tarsk::AnimatorPlayerLite* player, int index);
 };
 
