@@ -429,7 +429,10 @@ void LiveScene::InitDisplays() {
       m_HoldEffects->Create(settings->GetLaneSettingArray(), kHoldEffectsPerLane);
   // The cut-in of each deck position in the colour of the live's band; a position without a
   // card picture shows the stage's own.
-  if (m_SkillCutin) m_SkillCutin->Init({}, std::nullopt, options.IsShowSkillLiveEffect(), static_cast<std::uint32_t>(m_Input.LiveId) + 1u);
+  if (m_SkillCutin) {
+    m_SkillCutin->Init({}, std::nullopt, options.IsShowSkillLiveEffect(), static_cast<std::uint32_t>(m_Input.LiveId) + 1u);
+    m_SkillCutin->LoadCards(m_Config->mainCards);
+  }
 }
 
 void LiveScene::ShowJudgement(MarkerData* m, INPUT_RESULT_TYPE r) {

@@ -20,6 +20,11 @@
 #include "lumeva/live/LiveStatusSystem.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/testing/LiveRunFixture.h"
+#include "lumeva/live/testing/LiveTestCards.h"
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -72,6 +77,37 @@ void UseLiveContent() {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
       "id,value,master_release_label_id\nLIVE_CONTINUE_USE_GEM,50,1\nLIVE_ERORR_TIME,0,1\nMAX_GEM,999999,1\n"));
 }
+
+// Pictures by asset path from the built sample pictures, answered at once (none when there is
+// no such file).
+struct BuiltPictures final : Tarsk::ISpriteSource {
+  std::vector<std::string> paths;
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    paths.push_back(assetPath);
+    const fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    Engine::Sprite* sprite = nullptr;
+    if (fs::exists(file))
+      if (Engine::Texture2D* t = Engine::Texture2D::Load(file))
+        sprite = Engine::Sprite::Create(t, {0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())});
+    onLoaded.Call(sprite);
+  }
+};
+
+// The deck of a live with card pictures: two cards of the sample (the second evolved).
+struct PictureDeck {
+  std::shared_ptr<BuiltPictures> pictures = std::make_shared<BuiltPictures>();
+  Lumeva::Testing::OwnedCards owned;
+  std::unique_ptr<Tarsk::CardData> evolved;
+  PictureDeck() {
+    const fs::path mst = fs::path(LUMEVA_CONTENT_DIR) / "mst";
+    EXPECT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardMstTable>(ReadFile(mst / "card.csv")));
+    EXPECT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(ReadFile(mst / "character.csv")));
+    evolved = Tarsk::CardData::CreateSampleCard(1003, 1, true, 0);
+    Tarsk::SpriteLoader::SetSource(pictures);
+  }
+  ~PictureDeck() { Tarsk::SpriteLoader::SetSource(nullptr); }
+  std::vector<const Tarsk::CardData*> Cards() { return {owned.Add(1001), evolved.get()}; }
+};
 
 // A short live of every kind of marker: taps, a pair hit together, three at once, a hold,
 // a slide and a flick, with the script of a player who hits most of them.
@@ -460,6 +496,25 @@ TEST_F(LiveSceneTest, TheContinueOffersCautionButtonsOpenTheLegalNotices) {
     EXPECT_FALSE(live->WebView()->Url().empty());
   }
   EXPECT_TRUE(live->Session()->Progress().IsPaused());
+}
+
+// The cut-in of a deck position shows its card's picture (the evolved one for an evolved
+// card) in its character's light colour; a position without a card keeps the stage's own.
+TEST_F(LiveSceneTest, TheCutInShowsTheCardsPictureInItsCharactersColour) {
+  PictureDeck deck;
+  LiveRunConfig cfg = ShortLive(true);
+  cfg.mainCards = deck.Cards();
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunToTime(0.1f));
+  EXPECT_EQ(deck.pictures->paths, (std::vector<std::string>{"BundleObjects/Character/SkillCutin/sc_card_1001.png",
+                                                             "BundleObjects/Character/SkillCutin/sc_card_1003_evolved.png"}));
+  SkillCutinController* cutIn = LiveScene::Instance()->SkillCutin();
+  ASSERT_NE(cutIn->CardAt(0).sprite, nullptr);
+  ASSERT_NE(cutIn->CardAt(1).sprite, nullptr);
+  EXPECT_EQ(cutIn->CardAt(2).sprite, nullptr);
+  const auto chara = Tarsk::CharacterMstTable::Get(cfg.mainCards[0]->CharacterId());
+  ASSERT_TRUE(chara);
+  EXPECT_EQ(cutIn->CardAt(0).color, chara->LightColor());
 }
 
 // A touch that finds no marker shows the empty tap's effect at its lane.
@@ -926,6 +981,19 @@ TEST_P(LivePictureTest, AHeldLaneLights) {
   ScriptedScene scene(ShortLive(false));
   ASSERT_TRUE(scene.RunToTime(4.0f));
   EXPECT_TRUE(Matches(Name("live_lane_press"), Drawn()));
+}
+
+// A skill's cut-in with the card's picture in its character's colour.
+TEST_P(LivePictureTest, ASkillCutInWithTheCardsPicture) {
+  PictureDeck deck;
+  LiveRunConfig cfg = ShortLive(true);
+  cfg.mainCards = deck.Cards();
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunToTime(1.2f));
+  LiveScene* live = LiveScene::Instance();
+  while (live->SkillCutin()->Play(1, live->Session()->Clock().ElapsedTime()) != 0) live->SkillCutin()->Step(1e9f);
+  scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_card_cutin"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LivePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
