@@ -144,6 +144,16 @@ LiveRunConfig ShortLiveWithFullCombo(bool autoPlay) {
   return cfg;
 }
 
+// The short live with no finger on it and a life of 150: it fails on its first markers.
+LiveRunConfig MissedLive() {
+  LiveRunConfig cfg = ShortLive(false);
+  cfg.script.clear();
+  cfg.initLife = 150;
+  return cfg;
+}
+
+bool DialogIsOpen() { return LiveScene::Instance() && LiveScene::Instance()->Dialog()->IsOpen(); }
+
 // The stack shows `top` and no switch or lock is left over.
 bool Settled(SceneType top) {
   return SceneController::TopSceneType() == top && !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0;
@@ -346,11 +356,8 @@ TEST_F(LiveSceneTest, DisplaysFollowTheStatusOfAScriptedLive) {
 }
 
 TEST_F(LiveSceneTest, AMissedLiveHidesTheComboAndShowsDamageAndCrisis) {
-  LiveRunConfig cfg = ShortLive(false);
-  cfg.script.clear();
-  cfg.initLife = 150;
-  ScriptedScene scene(cfg);
-  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->Dialog()->IsOpen(); }));
+  ScriptedScene scene(MissedLive());
+  ASSERT_TRUE(scene.RunUntil(DialogIsOpen));
   LiveScene* live = LiveScene::Instance();
   EXPECT_FALSE(live->Combo()->IsShown());
   EXPECT_GT(live->LifeBoard()->DamageCount(), 0);
@@ -475,11 +482,8 @@ TEST_F(LiveSceneTest, ALaneLightsWhileAFingerIsOnIt) {
 
 // The continue offer's caution buttons open the two legal notices of a payment in the web view.
 TEST_F(LiveSceneTest, TheContinueOffersCautionButtonsOpenTheLegalNotices) {
-  LiveRunConfig cfg = ShortLive(false);
-  cfg.script.clear();
-  cfg.initLife = 150;
-  ScriptedScene scene(cfg);
-  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->Dialog()->IsOpen(); }));
+  ScriptedScene scene(MissedLive());
+  ASSERT_TRUE(scene.RunUntil(DialogIsOpen));
   LiveScene* live = LiveScene::Instance();
   ASSERT_NE(live->WebView(), nullptr);
   Tarsk::MngCurrencyData::SetGemData({130, 100, 30});
@@ -951,11 +955,8 @@ TEST_P(LivePictureTest, TheClosingOfAFullCombo) {
 }
 
 TEST_P(LivePictureTest, FailureAndTheContinueOffer) {
-  LiveRunConfig cfg = ShortLive(false);
-  cfg.script.clear();
-  cfg.initLife = 150;
-  ScriptedScene scene(cfg);
-  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->Dialog()->IsOpen(); }));
+  ScriptedScene scene(MissedLive());
+  ASSERT_TRUE(scene.RunUntil(DialogIsOpen));
   scene.Frame();
   EXPECT_TRUE(Matches(Name("live_failure"), Drawn()));
   Tarsk::MngCurrencyData::SetGemData({130, 100, 30});
