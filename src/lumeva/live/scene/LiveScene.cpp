@@ -430,7 +430,10 @@ void LiveScene::InitDisplays() {
   // The cut-in of each deck position in the colour of the live's band; a position without a
   // card picture shows the stage's own.
   if (m_SkillCutin) {
-    m_SkillCutin->Init({}, std::nullopt, options.IsShowSkillLiveEffect(), static_cast<std::uint32_t>(m_Input.LiveId) + 1u);
+    std::optional<Engine::Color> bandColor;
+    if (const auto live = Tarsk::LiveMstTable::Get(m_Input.LiveId))
+      if (const auto music = Tarsk::MusicMstTable::Get(live->MasterMusicId())) bandColor = m_SkillCutin->ColorSetFor(music->BandCategory());
+    m_SkillCutin->Init({}, bandColor, options.IsShowSkillLiveEffect(), static_cast<std::uint32_t>(m_Input.LiveId) + 1u);
     m_SkillCutin->LoadCards(m_Config->mainCards);
   }
 }

@@ -519,6 +519,9 @@ TEST_F(LiveSceneTest, TheCutInShowsTheCardsPictureInItsCharactersColour) {
   const auto chara = Tarsk::CharacterMstTable::Get(cfg.mainCards[0]->CharacterId());
   ASSERT_TRUE(chara);
   EXPECT_EQ(cutIn->CardAt(0).color, chara->LightColor());
+  // The live's song is of the band TRUV: its cut-ins take the band's colour set.
+  EXPECT_TRUE(cutIn->ColorSetFor(Tarsk::BAND_CATEGORY::TRUV).has_value());
+  EXPECT_FALSE(cutIn->ColorSetFor(Tarsk::BAND_CATEGORY::NONE).has_value());
 }
 
 // A touch that finds no marker shows the empty tap's effect at its lane.

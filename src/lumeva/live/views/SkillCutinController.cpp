@@ -34,6 +34,12 @@ void SkillCutinController::Init(const std::array<Card, kPositions>& cards, std::
   SetShown(m_skillCutinRight, false);
 }
 
+std::optional<Engine::Color> SkillCutinController::ColorSetFor(Tarsk::BAND_CATEGORY category) const {
+  for (const CategoryColor& c : categoryColor)
+    if (c.category == static_cast<std::int32_t>(category)) return c.color;
+  return std::nullopt;
+}
+
 std::string SkillCutinController::CutInPicturePath(const Tarsk::CardData& card) {
   const Tarsk::CardMst& mst = card.CardMst();
   return Tarsk::AssetNames::FormatPath("BundleObjects/Character/SkillCutin/sc_{0}", card.IsEvolved() ? mst.EvolveIllustId() : mst.IllustId());
@@ -89,6 +95,6 @@ void SkillCutinController::Step(float liveTime) {
 }
 
 LUMEVA_COMPONENT_DEFINE(SkillCutinController, "Lumeva.Scenes.Live.SkillCutinController", m_skillCutinLeft, m_skillCutinRight,
-                        m_DefaultSprite, m_PlaySeconds);
+                        m_DefaultSprite, m_PlaySeconds, categoryColor);
 
 }  // namespace Lumeva::Scenes::Live
