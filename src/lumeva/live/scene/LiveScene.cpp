@@ -628,7 +628,10 @@ void LiveScene::OpenPauseDialog(bool withSound) {
 }
 
 void LiveScene::OpenRetireConfirm(bool fromFailure) {
-  m_LiveDialog->EnterContents(Text("LiveScene_Dialog_RetireConfirmTitle"), Text("LiveScene_Dialog_RetireConfirmMessage"), nullptr);
+  const bool rehearsal = m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL;
+  m_LiveDialog->EnterContents(Text("LiveScene_Dialog_RetireConfirmTitle"),
+                              Text(rehearsal ? "LiveScene_Dialog_ReheasalRetireConfirmMessage" : "LiveScene_Dialog_RetireConfirmMessage"),
+                              nullptr);
   m_LiveDialog
       ->SetButtonEvents(fromFailure ? 0 : 1,
                         {Action::Bind(this, &LiveScene::Retire), Action([this, fromFailure] {
@@ -640,7 +643,10 @@ void LiveScene::OpenRetireConfirm(bool fromFailure) {
 }
 
 void LiveScene::OpenRestartConfirm(bool fromFailure) {
-  m_LiveDialog->EnterContents(Text("LiveScene_Dialog_RestartConfirmTitle"), Text("LiveScene_Dialog_RestartConfirmMessage"), nullptr);
+  const bool rehearsal = m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL;
+  m_LiveDialog->EnterContents(Text("LiveScene_Dialog_RestartConfirmTitle"),
+                              Text(rehearsal ? "LiveScene_Dialog_ReheasalRetryConfirmMessage" : "LiveScene_Dialog_RestartConfirmMessage"),
+                              nullptr);
   m_LiveDialog
       ->SetButtonEvents(0, {Action([this, fromFailure] {
                               if (fromFailure) return OpenFailureDialog();

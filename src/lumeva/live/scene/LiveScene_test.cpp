@@ -170,7 +170,8 @@ float SongLength(const LiveRunConfig& cfg) {
 class ScriptedScene {
  public:
   // With `engineInput` the fingers come from the engine's input instead of the script.
-  explicit ScriptedScene(const LiveRunConfig& cfg, bool skipNetwork = true, bool engineInput = false)
+  explicit ScriptedScene(const LiveRunConfig& cfg, bool skipNetwork = true, bool engineInput = false,
+                         Tarsk::LIVE_TYPE liveType = Tarsk::LIVE_TYPE::FREE)
       : m_Sound(SongLength(cfg), cfg.volumes),
         m_Touches(cfg.script, [](int lane) { return LiveScene::Instance()->LaneScreenPoint(lane); }) {
     if (!engineInput)
@@ -179,6 +180,7 @@ class ScriptedScene {
     LiveScene::SetAfterFrameStart([samples] { HeadlessLiveSound::AdvanceAudio(samples); });
     LiveScene::PreparedInput input;
     input.main.LiveId = 11;
+    input.main.LiveType = liveType;
     input.main.IsSkipProtocol = skipNetwork;
     input.config = std::make_shared<LiveRunConfig>(cfg);
     input.music = HeadlessLiveSound::kSong;
@@ -522,6 +524,19 @@ TEST_F(LiveSceneTest, TheCutInShowsTheCardsPictureInItsCharactersColour) {
   // The live's song is of the band TRUV: its cut-ins take the band's colour set.
   EXPECT_TRUE(cutIn->ColorSetFor(Tarsk::BAND_CATEGORY::TRUV).has_value());
   EXPECT_FALSE(cutIn->ColorSetFor(Tarsk::BAND_CATEGORY::NONE).has_value());
+}
+
+// A rehearsal asks whether to end or start the rehearsal again.
+TEST_F(LiveSceneTest, TheConfirmationsOfARehearsalSpeakOfTheRehearsal) {
+  ScriptedScene scene(ShortLive(true), true, false, Tarsk::LIVE_TYPE::REHEARSAL);
+  ASSERT_TRUE(scene.RunToTime(1.0f));
+  LiveScene* live = LiveScene::Instance();
+  live->UserPause();
+  live->Dialog()->Button(0)->SimulateClick();
+  EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ReheasalRetireConfirmMessage"));
+  live->Dialog()->Button(1)->SimulateClick();  // cancel
+  live->Dialog()->Button(2)->SimulateClick();
+  EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ReheasalRetryConfirmMessage"));
 }
 
 // A touch that finds no marker shows the empty tap's effect at its lane.
