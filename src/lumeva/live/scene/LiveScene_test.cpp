@@ -729,6 +729,11 @@ TEST_F(LiveSceneTest, TheOpeningHoldsTheSongAndThePauseUntilItEnds) {
   Tarsk::BackKeyManager::Object()->OnBackKey();
   EXPECT_TRUE(live->Dialog()->IsOpen());
   EXPECT_TRUE(live->Session()->Progress().IsPaused());
+  // In the pause dialog the back key resumes, through the count-down.
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  EXPECT_FALSE(live->Dialog()->IsOpen());
+  EXPECT_TRUE(live->CountDown()->IsCounting());
+  EXPECT_TRUE(live->Session()->Progress().IsPaused());
 }
 
 // Resume counts down before play goes on; a loss of focus during the count-down hides it and
