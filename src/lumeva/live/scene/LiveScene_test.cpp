@@ -93,6 +93,8 @@ struct BuiltPictures final : Tarsk::ISpriteSource {
   }
 };
 
+LiveRunConfig ShortLive(bool autoPlay);
+
 // The deck of a live with card pictures: two cards of the sample (the second evolved).
 struct PictureDeck {
   std::shared_ptr<BuiltPictures> pictures = std::make_shared<BuiltPictures>();
@@ -106,7 +108,12 @@ struct PictureDeck {
     Tarsk::SpriteLoader::SetSource(pictures);
   }
   ~PictureDeck() { Tarsk::SpriteLoader::SetSource(nullptr); }
-  std::vector<const Tarsk::CardData*> Cards() { return {owned.Add(1001), evolved.get()}; }
+  // The short auto-played live with the deck.
+  LiveRunConfig AutoLive() {
+    LiveRunConfig cfg = ShortLive(true);
+    cfg.mainCards = {owned.Add(1001), evolved.get()};
+    return cfg;
+  }
 };
 
 // A short live of every kind of marker: taps, a pair hit together, three at once, a hold,
@@ -508,8 +515,7 @@ TEST_F(LiveSceneTest, TheContinueOffersCautionButtonsOpenTheLegalNotices) {
 // card) in its character's light colour; a position without a card keeps the stage's own.
 TEST_F(LiveSceneTest, TheCutInShowsTheCardsPictureInItsCharactersColour) {
   PictureDeck deck;
-  LiveRunConfig cfg = ShortLive(true);
-  cfg.mainCards = deck.Cards();
+  const LiveRunConfig cfg = deck.AutoLive();
   ScriptedScene scene(cfg);
   ASSERT_TRUE(scene.RunToTime(0.1f));
   EXPECT_EQ(deck.pictures->paths, (std::vector<std::string>{"BundleObjects/Character/SkillCutin/sc_card_1001.png",
@@ -1010,8 +1016,7 @@ TEST_P(LivePictureTest, AHeldLaneLights) {
 // A skill's cut-in with the card's picture in its character's colour.
 TEST_P(LivePictureTest, ASkillCutInWithTheCardsPicture) {
   PictureDeck deck;
-  LiveRunConfig cfg = ShortLive(true);
-  cfg.mainCards = deck.Cards();
+  const LiveRunConfig cfg = deck.AutoLive();
   ScriptedScene scene(cfg);
   ASSERT_TRUE(scene.RunToTime(1.2f));
   LiveScene* live = LiveScene::Instance();
