@@ -1,5 +1,6 @@
 #include "lumeva/live/LiveProgressSystem.h"
 
+#include <memory>
 #include <utility>
 
 #include "tarsk/enums/Constants.h"
@@ -11,10 +12,17 @@
 namespace Lumeva::Scenes::Live {
 
 void LiveProgressSystem::ProcessLiveStart(System::Action<> onComplete) {
-  m_Production.Begin(m_Options.startProductionSeconds, [this, done = std::move(onComplete)] {
+  auto started = std::make_shared<bool>(false);
+  System::Action<> start([this, started, done = std::move(onComplete)] {
+    if (std::exchange(*started, true)) return;  // a production ends once
     m_Started = true;
     done.Call();
   });
+  if (PlayStartProduction) {
+    PlayStartProduction.Call(std::move(start));
+    return;
+  }
+  m_Production.Begin(m_Options.startProductionSeconds, std::move(start));
 }
 
 void LiveProgressSystem::ProcessLiveEnd(System::Action<> onComplete) {
@@ -41,6 +49,14 @@ void LiveProgressSystem::ProcessLiveFailure() {
 }
 
 bool LiveProgressSystem::UserPause() {
+  if (m_CountingDown) {
+    // Play has not run again: it stays stopped, and the end of the hidden count-down resumes
+    // nothing. The flag is cleared, so a second pause while the dialog is open does nothing.
+    m_CountingDown = false;
+    ++m_CountDown;
+    CancelCountDown.Call();
+    return true;
+  }
   if (m_Options.isMultiLive || m_Paused || !m_Started || m_Ended) return false;
   m_Paused = true;
   RequestPause.Call();
@@ -55,14 +71,33 @@ void LiveProgressSystem::ForcePause() {
 
 void LiveProgressSystem::UserResume() {
   if (!m_Paused) return;
+  if (m_CountingDown) {
+    m_CountingDown = false;
+    ++m_CountDown;
+    CancelCountDown.Call();
+  }
   m_Paused = false;
   m_Failed = false;
   RequestResume.Call();
 }
 
-void LiveProgressSystem::OnContinue() {
-  auto resume = [this] {
+void LiveProgressSystem::Resume() {
+  if (!m_Paused || m_CountingDown) return;
+  if (!PlayCountDown) return UserResume();
+  m_CountingDown = true;
+  const unsigned countDown = ++m_CountDown;
+  PlayCountDown.Call(System::Action<>([this, countDown] {
+    if (!m_CountingDown || countDown != m_CountDown) return;
+    m_CountingDown = false;
     UserResume();
+  }));
+}
+
+void LiveProgressSystem::OnContinue() {
+  // The life is given back as the count-down starts; play resumes at its end.
+  auto resume = [this] {
+    m_Failed = false;
+    Resume();
     RequestContinue.Call();
   };
   if (m_Options.skipsNetwork || !SendLiveContinue) {
@@ -79,6 +114,9 @@ void LiveProgressSystem::DoOnDestroy() {
   RequestContinue = {};
   SendLiveContinue = {};
   PlayFailureVoice = {};
+  PlayStartProduction = {};
+  PlayCountDown = {};
+  CancelCountDown = {};
 }
 
 }  // namespace Lumeva::Scenes::Live

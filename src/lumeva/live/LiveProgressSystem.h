@@ -32,10 +32,15 @@ class LiveProgressSystem final : public LiveSystemBase {
   void ProcessLiveFailure();
   // The card at the leader position of the player's deck of `deckSlot`; none without one.
   static const Tarsk::CardData* FailureVoiceCard(std::uint32_t deckSlot);
-  // The player's pause: refused in a multi-play live. The system's pause always holds.
+  // The player's pause: refused in a multi-play live, before the start and after the end. A
+  // pause during the count-down hides it and counts as the player's pause again (play never
+  // ran). The system's pause always holds.
   bool UserPause();
   void ForcePause();
+  // Play goes on at once.
   void UserResume();
+  // Play goes on after the count-down (at once without one); nothing when not paused.
+  void Resume();
   void OnContinue();
   // Frame time for the productions.
   void Update(float deltaTime) { m_Production.Update(deltaTime); }
@@ -44,6 +49,7 @@ class LiveProgressSystem final : public LiveSystemBase {
   bool IsStarted() const { return m_Started; }
   bool IsEnded() const { return m_Ended; }
   bool IsFailed() const { return m_Failed; }
+  bool IsCountingDown() const { return m_CountingDown; }
   bool CanRetire() const { return !m_Options.isTutorial; }
   int ContinueCallCount() const { return m_ContinueCalls; }
 
@@ -54,6 +60,13 @@ class LiveProgressSystem final : public LiveSystemBase {
   System::Action<System::Action<>> SendLiveContinue;
   // The failure voice was asked for.
   System::Action<> PlayFailureVoice;
+  // The opening production: called with the action that starts the live once it has ended.
+  // Without one the start waits the options' start production time on frame time.
+  System::Action<System::Action<>> PlayStartProduction;
+  // The count-down before play resumes: called with the action that resumes at its end.
+  // Without one play resumes at once. CancelCountDown hides a running count-down.
+  System::Action<System::Action<>> PlayCountDown;
+  System::Action<> CancelCountDown;
 
   void DoOnDestroy() override;
 
@@ -64,6 +77,9 @@ class LiveProgressSystem final : public LiveSystemBase {
   bool m_Started = false;
   bool m_Ended = false;
   bool m_Failed = false;
+  bool m_CountingDown = false;
+  // Tells a count-down's end from that of an earlier, cancelled one.
+  unsigned m_CountDown = 0;
   int m_ContinueCalls = 0;
 };
 

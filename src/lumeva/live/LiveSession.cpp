@@ -146,7 +146,10 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
     p.surface.Initialize(areas, stage.lanePoints);
   }
   p.input = std::make_unique<MarkerSystem::LiveInputControl>(*p.markerSystem, p.surface, perfectWindow);
-  p.input->NotifyEmptyInput = [this](int) { ++m_Out.emptyTaps; };
+  p.input->NotifyEmptyInput = [this](int lane) {
+    ++m_Out.emptyTaps;
+    OnEmptyTap.Call(lane);
+  };
 
   // Status.
   const std::int32_t totalParam = p.raisedParam.Base();

@@ -94,6 +94,8 @@ class LiveSession {
   // Played to its end and every end step has finished.
   bool IsDone() const { return m_LiveEnded && m_EndSteps <= 0; }
   bool IsEnded() const { return m_LiveEnded; }
+  // Every marker was hit without a break (known once the live has ended).
+  bool IsFullCombo() const { return m_Out.isFullCombo; }
   std::int64_t Frames() const { return m_Out.frames; }
   // The most frames the live may take (the runner's guard).
   std::int64_t MaxFrames() const { return m_MaxFrames; }
@@ -118,6 +120,8 @@ class LiveSession {
   System::Action<MarkerData*, Tarsk::INPUT_RESULT_TYPE> OnJudged;
   // A card's skill fired: its position among the deck's main cards (the cut-in to show).
   System::Action<int> OnSkillCutIn;
+  // A touch at a lane without a marker to take it.
+  System::Action<int> OnEmptyTap;
   // The life reached 0 (only when continues wait for the caller).
   System::Action<> OnFailed;
   const std::vector<int>& TappingMarkers() const;

@@ -94,6 +94,63 @@ TEST(LiveProgress, PauseContinueAndTheMultiPlayRule) {
   EXPECT_EQ(calls, 1);
 }
 
+// The opening production ends the start; the count-down stands between the resume and play;
+// a pause during the count-down stops it, and only a fresh one resumes.
+TEST(LiveProgress, TheOpeningAndTheCountDownHoldPlayUntilTheyEnd) {
+  LiveProgressSystem p;
+  int pauses = 0, resumes = 0, cancels = 0, continues = 0;
+  p.RequestPause = [&] { ++pauses; };
+  p.RequestResume = [&] { ++resumes; };
+  p.RequestContinue = [&] { ++continues; };
+  System::Action<> opening;
+  p.PlayStartProduction = [&](System::Action<> start) { opening = start; };
+  std::vector<System::Action<>> countDowns;
+  p.PlayCountDown = [&](System::Action<> resume) { countDowns.push_back(resume); };
+  p.CancelCountDown = [&] { ++cancels; };
+  p.Initialize({false, false, true, 5.0f, 0.0f});
+  int started = 0;
+  p.ProcessLiveStart([&] { ++started; });
+  p.Update(10.0f);  // the production, not the timer, ends the start
+  EXPECT_EQ(started, 0);
+  EXPECT_FALSE(p.UserPause());
+  opening.Call();
+  opening.Call();  // a production ends once
+  EXPECT_EQ(started, 1);
+  p.Resume();  // not paused: nothing
+  EXPECT_TRUE(countDowns.empty());
+  ASSERT_TRUE(p.UserPause());
+  p.Resume();
+  p.Resume();  // one count-down at a time
+  ASSERT_EQ(countDowns.size(), 1u);
+  EXPECT_TRUE(p.IsPaused());
+  EXPECT_TRUE(p.IsCountingDown());
+  // Paused again during the count-down: it is hidden, and its end resumes nothing.
+  EXPECT_TRUE(p.UserPause());
+  EXPECT_EQ(cancels, 1);
+  EXPECT_FALSE(p.IsCountingDown());
+  EXPECT_FALSE(p.UserPause());  // a second loss of focus opens nothing new
+  countDowns[0].Call();
+  EXPECT_TRUE(p.IsPaused());
+  EXPECT_EQ(resumes, 0);
+  p.Resume();
+  ASSERT_EQ(countDowns.size(), 2u);
+  countDowns[1].Call();
+  countDowns[1].Call();
+  EXPECT_FALSE(p.IsPaused());
+  EXPECT_EQ(resumes, 1);
+  EXPECT_EQ(pauses, 1);
+  // A continue gives the life back at once and plays after its count-down.
+  p.ProcessLiveFailure();
+  p.OnContinue();
+  EXPECT_EQ(continues, 1);
+  EXPECT_FALSE(p.IsFailed());
+  EXPECT_TRUE(p.IsPaused());
+  ASSERT_EQ(countDowns.size(), 3u);
+  countDowns[2].Call();
+  EXPECT_FALSE(p.IsPaused());
+  EXPECT_EQ(resumes, 2);
+}
+
 TEST(LivePerformance, EndProductionTakesThreeSecondsEitherWay) {
   for (bool fullCombo : {false, true}) {
     LivePerformanceSystem p;

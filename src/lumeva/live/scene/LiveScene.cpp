@@ -19,6 +19,7 @@
 #include "system/Statics.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/enums/LiveTypeExtensions.h"
 #include "tarsk/masterdata/ConstId.h"
@@ -31,6 +32,7 @@
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/system/TarskUtils.h"
+#include "tarsk/sound/SoundKey.h"
 
 namespace Lumeva {
 
@@ -154,8 +156,13 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
   }
   if (m_MusicTitleText) m_MusicTitleText->SetText(m_MusicTitle);
   m_Session->SetContinuesAtOnce(false);
-  m_Session->SetTouchSource(Statics().touches ? Statics().touches
-                                              : TouchSource([this](float t) -> const std::vector<Engine::Touch>& { return EngineTouches(t); }));
+  TouchSource touches = Statics().touches ? Statics().touches
+                                            : TouchSource([this](float t) -> const std::vector<Engine::Touch>& { return EngineTouches(t); });
+  m_Session->SetTouchSource([this, touches](float t) -> const std::vector<Engine::Touch>& {
+    const std::vector<Engine::Touch>& frame = touches(t);
+    m_FrameTouches = &frame;
+    return frame;
+  });
   if (m_MarkerControl) m_MarkerControl->Init(1.0f);
   m_Session->OnMarkersCreated = [this](const LiveSession::MarkerList& group, float t) {
     if (!m_MarkerControl) return;
@@ -168,6 +175,7 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
     m_MarkerControl->DestroyMarkerUI(m, r);
     m_MarkerControl->DestroyLongMarkerBandUI(m);
   };
+  m_Session->OnEmptyTap = [this](int lane) { PlayLaneEffect(m_EmptyTapEffects.Get(), lane, INPUT_RESULT_TYPE::NONE); };
   m_Session->OnSkillCutIn = [this](int position) {
     if (m_SkillCutin) m_SkillCutin->Play(position, m_Session->Clock().ElapsedTime());
   };
@@ -175,6 +183,7 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
   m_Session->OnFailed = [this] { OpenFailureDialog(); };
   SetupStage();
   m_Session->Progress().Initialize({false, false, m_Input.IsSkipProtocol, 0.0f, 0.0f});
+  InitProductions();
   m_Session->Progress().SendLiveContinue = [this](System::Action<> resume) {
     auto lock = Tarsk::InputManager::Lock(this);
     Tarsk::MngLiveData::SendLiveContinue(
@@ -221,12 +230,18 @@ void LiveScene::StartLive() {
                                                  : true;
   if (!m_Session->IsLoaded() || !known || !(total > 0.0f) || total < minimum)
     return FailStart("the song of live " + std::to_string(m_Input.LiveId) + " could not be loaded");
-  // The loading card, when there is one, is waited for and put away before the song starts.
+  // The loading card, when there is one, is waited for and put away before the song starts;
+  // the productions' sounds load meanwhile.
   Engine::Ref<LiveScene> self = this;
-  LiveLoadingScene::Wait(Action([self] {
+  auto pending = std::make_shared<int>(2);
+  Action ready([self, pending] {
+    if (--*pending == 0 && self) self->BeginLive();
+  });
+  LoadProductions(ready);
+  LiveLoadingScene::Wait(Action([ready] {
     LiveLoadingScene::Close();
     LiveLoadingScene::Release();
-    if (self) self->BeginLive();
+    ready.Call();
   }));
 }
 
@@ -234,10 +249,86 @@ void LiveScene::BeginLive() {
   if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
   m_Lock.reset();
   m_Started = true;
-  m_Session->Start();
-  Tarsk::BackKeyManager::PushAction(Action::Bind(this, &LiveScene::UserPause), false);
   if (m_PauseButton) m_PauseButton->SetOnClick(Action::Bind(this, &LiveScene::UserPause));
+  m_Session->Start();
 }
+
+// --- the productions ---------------------------------------------------------------------------
+
+void LiveScene::InitProductions() {
+  LiveSoundController* sound = &m_Session->Sound();
+  // The pause button shows once the opening has ended.
+  if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(false);
+  if (m_StartControl) {
+    m_StartControl->Init(sound);
+    m_StartControl->SetMusicTitle(m_MusicTitle);
+  }
+  if (m_EndControl) m_EndControl->Init(sound);
+  if (m_CountDown) m_CountDown->Init(sound);
+  LiveProgressSystem& progress = m_Session->Progress();
+  progress.PlayStartProduction = [this](System::Action<> start) {
+    Action started([this, start] {
+      OnPlayStarted();
+      start.Call();
+    });
+    if (!m_StartControl) return started.Call();
+    m_StartControl->Play(started);
+  };
+  progress.PlayCountDown = [this](System::Action<> resume) {
+    Action resumed([this, resume] {
+      if (m_MarkerControl) m_MarkerControl->Resume();
+      resume.Call();
+    });
+    if (!m_CountDown) return resumed.Call();
+    m_CountDown->Play(resumed);
+  };
+  progress.CancelCountDown = [this] {
+    if (m_CountDown) m_CountDown->Cancel();
+  };
+}
+
+void LiveScene::LoadProductions(Action onComplete) {
+  auto pending = std::make_shared<int>(3);
+  Action one([pending, onComplete] {
+    if (--*pending == 0) onComplete.Call();
+  });
+  m_StartControl ? m_StartControl->Load(one) : one.Call();
+  m_EndControl ? m_EndControl->Load(false, one) : one.Call();
+  m_CountDown ? m_CountDown->Load(one) : one.Call();
+}
+
+void LiveScene::StepProductions(float deltaTime) {
+  if (m_StartControl) m_StartControl->Step(deltaTime);
+  if (m_EndControl) m_EndControl->Step(deltaTime);
+  if (m_CountDown) m_CountDown->Step(deltaTime);
+}
+
+// The opening has ended: from here to the closing the player can pause.
+void LiveScene::OnPlayStarted() {
+  if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(true);
+  Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
+  Tarsk::BackKeyManager::PushAction(Action::Bind(this, &LiveScene::UserPause), false);
+  m_PausesOnFocusLoss = true;
+}
+
+// The last marker has passed: no more pausing, and the closing plays (it is not waited for).
+void LiveScene::PlayEndProduction() {
+  if (m_EndProductionStarted) return;
+  m_EndProductionStarted = true;
+  m_PausesOnFocusLoss = false;
+  Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
+  if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(false);
+  if (!m_EndControl) return;
+  m_EndControl->SetFullCombo(m_Session->IsFullCombo());
+  m_EndControl->Play(nullptr);
+}
+
+void LiveScene::PauseAction(bool paused) {
+  if (paused && m_PausesOnFocusLoss) UserPause();
+}
+
+void LiveScene::OnApplicationFocus(bool hasFocus) { PauseAction(!hasFocus); }
+void LiveScene::OnApplicationPause(bool pauseStatus) { PauseAction(pauseStatus); }
 
 float LiveScene::FrameStep() const {
   return m_FixedStep ? 1.0f / static_cast<float>(m_Config->fps) : Engine::Time::unscaledDeltaTime();
@@ -251,11 +342,14 @@ void LiveScene::FrameStart() {
 }
 
 void LiveScene::LateUpdate() {
+  // The productions run on frame time, through pauses and after the end.
+  if (m_Started && m_Session && !m_Leaving) StepProductions(FrameStep());
   // A live begins with a whole frame: none ends that did not begin.
   if (!m_FrameBegun || !m_Session || m_EndStarted) return;
   m_FrameBegun = false;
   m_Session->EndFrame(FrameStep());
   UpdateViews();
+  if (m_Session->IsEnded()) PlayEndProduction();
   if (m_Session->IsDone() || m_Session->Frames() >= m_Session->MaxFrames()) OnLiveEnd();
 }
 
@@ -284,6 +378,7 @@ const std::vector<Engine::Touch>& LiveScene::EngineTouches(float) {
 }
 
 void LiveScene::UpdateViews() {
+  UpdateLanePress(FrameStep());
   const float liveTime = m_Session->Clock().ElapsedTime();
   if (m_MarkerControl) m_MarkerControl->UpdatePosition(liveTime, m_Session->TappingMarkers());
   UpdateStage(liveTime);
@@ -295,44 +390,89 @@ void LiveScene::InitDisplays() {
   const float t = m_Session->Clock().ElapsedTime();
   if (m_ScoreBoard) m_ScoreBoard->Initialize(m_RankScores, t);
   if (m_LifeBoard) m_LifeBoard->Initialize(m_Session->Status().Life(), m_InitLife, t);
+  // Both forms start hidden; the options choose the one that plays, and size and
+  // transparency apply to the centred one only.
+  for (ComboUI* combo : {m_Combo.Get(), m_SmallCombo.Get()})
+    if (combo) combo->Init();
   if (m_Combo) {
-    m_Combo->Init();
     m_Combo->SetSize(static_cast<float>(options.ComboSize()));
     m_Combo->SetTransparent(static_cast<float>(options.ComboTransparent()) / 100.0f);
   }
+  m_ShownCombo = options.IsComboViewCenter() || !m_SmallCombo ? m_Combo : m_SmallCombo;
+  for (InputResultUI* label : {m_InputResult.Get(), m_SmallInputResult.Get()}) {
+    if (!label) continue;
+    label->Init();
+    label->SetTimingEffect(options.IsTaimingEffect());
+  }
   if (m_InputResult) {
-    m_InputResult->Init();
     m_InputResult->SetSize(static_cast<float>(options.InputResultSize()));
     m_InputResult->SetTransparent(static_cast<float>(options.InputResultTransparent()) / 100.0f);
-    m_InputResult->SetTimingEffect(options.IsTaimingEffect());
   }
+  m_ShownInputResult = options.IsInputResultCenter() || !m_SmallInputResult ? m_InputResult : m_SmallInputResult;
   m_TapEffectSize = static_cast<float>(options.TapEffectSize());
-  if (m_TapEffects && m_MarkerControl)
-    if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized())
-      m_TapEffects->Create(settings->GetLaneSettingArray(), 1.0f);
+  if (m_MarkerControl)
+    if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized()) {
+      for (InputEffectLayout* layout : EffectLayouts())
+        if (layout) layout->Create(settings->GetLaneSettingArray(), 1.0f);
+      // Each lane's highlight at the lane's judgement point.
+      const auto& lanes = settings->GetLaneSettingArray();
+      for (std::size_t lane = 0; lane < m_LanePressEffects.size() && lane < lanes.size(); ++lane) {
+        LanePressEffect* effect = m_LanePressEffects[lane].Get();
+        if (!effect) continue;
+        const Engine::Vector3 p = lanes[lane].EndPosition();
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(effect->transform())) rect->setAnchoredPosition({p.x, p.y});
+        effect->Initialize();
+      }
+    }
   if (m_HoldEffects && m_MarkerControl)
     if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized())
       m_HoldEffects->Create(settings->GetLaneSettingArray(), kHoldEffectsPerLane);
   // The cut-in of each deck position in the colour of the live's band; a position without a
   // card picture shows the stage's own.
-  if (m_SkillCutin) m_SkillCutin->Init({}, std::nullopt, options.IsShowSkillLiveEffect(), static_cast<std::uint32_t>(m_Input.LiveId) + 1u);
+  if (m_SkillCutin) {
+    std::optional<Engine::Color> bandColor;
+    if (const auto live = Tarsk::LiveMstTable::Get(m_Input.LiveId))
+      if (const auto music = Tarsk::MusicMstTable::Get(live->MasterMusicId())) bandColor = m_SkillCutin->ColorSetFor(music->BandCategory());
+    m_SkillCutin->Init({}, bandColor, options.IsShowSkillLiveEffect(), static_cast<std::uint32_t>(m_Input.LiveId) + 1u);
+    m_SkillCutin->LoadCards(m_Config->mainCards);
+  }
 }
 
 void LiveScene::ShowJudgement(MarkerData* m, INPUT_RESULT_TYPE r) {
   if (!m) return;
   // A miss is late: no touch came in time.
-  if (m_InputResult) m_InputResult->Play(r, r != INPUT_RESULT_TYPE::MISS && m->InputTime < m->BaseTime);
-  if (m_TapEffects) m_TapEffects->Play(m->LaneNumber, r, m_Session->Clock().ElapsedTime(), m_TapEffectSize);
+  if (m_ShownInputResult) m_ShownInputResult->Play(r, r != INPUT_RESULT_TYPE::MISS && m->InputTime < m->BaseTime);
+  PlayLaneEffect(EffectsFor(*m), m->LaneNumber, r);
   if ((m->IsRootLongMarker() || m->IsSliderLongMarker()) && r != INPUT_RESULT_TYPE::MISS && m->LaneNumber >= 0 &&
       m->LaneNumber < LiveConst::LaneCount)
     m_HoldHeads[static_cast<std::size_t>(m->LaneNumber)] = m->UniqueId;
   LiveStatusSystem& status = m_Session->Status();
-  if (!m_Combo) return;
+  if (!m_ShownCombo) return;
   // Every hit that counts for the combo pops the number; a broken combo hides it.
   if (status.Combo() == 0)
-    m_Combo->Deactivate();
+    m_ShownCombo->Deactivate();
   else if (status.ComboControl().EnablesCombo(r))
-    m_Combo->Play(status.Combo(), m_Session->Clock().ElapsedTime());
+    m_ShownCombo->Play(status.Combo(), m_Session->Clock().ElapsedTime());
+}
+
+std::array<InputEffectLayout*, 5> LiveScene::EffectLayouts() const {
+  return {m_TapEffects.Get(), m_FlickEffects.Get(), m_LongEffects.Get(), m_SkillEffects.Get(), m_EmptyTapEffects.Get()};
+}
+
+InputEffectLayout* LiveScene::EffectsFor(const MarkerData& m) const {
+  InputEffectLayout* layout = m.MarkerType == MarkerType::Flick  ? m_FlickEffects.Get()
+                              : m.MarkerType == MarkerType::Skill ? m_SkillEffects.Get()
+                              : m.IsLongMarker()                  ? m_LongEffects.Get()
+                                                                  : nullptr;
+  return layout ? layout : m_TapEffects.Get();
+}
+
+// A lane shows one effect at a time: the one it played before stops first.
+void LiveScene::PlayLaneEffect(InputEffectLayout* layout, int lane, INPUT_RESULT_TYPE r) {
+  if (!layout || lane < 0 || lane >= LiveConst::LaneCount) return;
+  auto& last = m_LaneEffects[static_cast<std::size_t>(lane)];
+  if (last) last->Stop();
+  last = layout->Play(lane, r, m_Session->Clock().ElapsedTime(), m_TapEffectSize);
 }
 
 void LiveScene::SetupStage() {
@@ -397,10 +537,11 @@ void LiveScene::UpdateBoard() {
     m_LifeBoard->Set(status.Life(), t);
     m_LifeBoard->Step(t);
   }
-  if (m_Combo) m_Combo->Step(t);
-  if (m_InputResult) m_InputResult->Step(t);
+  if (m_ShownCombo) m_ShownCombo->Step(t);
+  if (m_ShownInputResult) m_ShownInputResult->Step(t);
   if (m_SkillCutin) m_SkillCutin->Step(t);
-  if (m_TapEffects) m_TapEffects->Step(t);
+  for (InputEffectLayout* layout : EffectLayouts())
+    if (layout) layout->Step(t);
   UpdateHoldEffects(t);
 }
 
@@ -426,6 +567,31 @@ void LiveScene::UpdateHoldEffects(float t) {
   }
 }
 
+// A lane is pressed while a finger that has not been lifted lies in its touch area.
+void LiveScene::UpdateLanePress(float dt) {
+  if (m_LanePressEffects.empty()) return;
+  const LiveStageGeometry stage = StageGeometry();
+  for (std::size_t lane = 0; lane < m_LanePressEffects.size() && lane < stage.lanePoints.size(); ++lane) {
+    LanePressEffect* effect = m_LanePressEffects[lane].Get();
+    if (!effect) continue;
+    bool pressed = false;
+    if (m_FrameTouches && m_Session->Clock().IsInLive() && !m_Session->Progress().IsPaused())
+      for (const Engine::Touch& touch : *m_FrameTouches) {
+        if (touch.phase == Engine::TouchPhase::Ended || touch.phase == Engine::TouchPhase::Canceled) continue;
+        const Engine::Vector2 d{touch.position.x - stage.lanePoints[lane].x, touch.position.y - stage.lanePoints[lane].y};
+        const Engine::Rect& area = stage.collision;
+        if (d.x > area.xMin() && d.x < area.xMax() && d.y > area.yMin() && d.y < area.yMax()) pressed = true;
+      }
+    effect->Trigger(pressed);
+    effect->Step(dt);
+  }
+}
+
+LanePressEffect* LiveScene::LanePress(int lane) const {
+  return lane >= 0 && static_cast<std::size_t>(lane) < m_LanePressEffects.size() ? m_LanePressEffects[static_cast<std::size_t>(lane)].Get()
+                                                                                  : nullptr;
+}
+
 InputEffectPlayer* LiveScene::HoldEffect(int lane) const {
   return lane >= 0 && lane < LiveConst::LaneCount ? m_HoldPlayers[static_cast<std::size_t>(lane)].Get() : nullptr;
 }
@@ -433,14 +599,19 @@ InputEffectPlayer* LiveScene::HoldEffect(int lane) const {
 // --- pause, failure and the confirmations --------------------------------------------------
 
 void LiveScene::UserPause() {
-  if (!m_Session || m_EndStarted || m_Leaving) return;
+  if (!m_Session || m_EndStarted || m_EndProductionStarted || m_Leaving) return;
+  // The pause button stands for the player's pauses: none while it is hidden, but a pause
+  // during the count-down (when the dialog has just closed) is always taken.
+  const bool countingDown = m_Session->Progress().IsCountingDown();
+  if (!countingDown && m_PauseButton && !m_PauseButton->sceneObject()->activeInHierarchy()) return;
   if (!m_Session->UserPause()) return;
   if (m_MarkerControl) m_MarkerControl->Pause();
   OpenPauseDialog();
 }
 
-void LiveScene::OpenPauseDialog() {
+void LiveScene::OpenPauseDialog(bool withSound) {
   if (!m_LiveDialog) return;
+  if (withSound) m_Session->Sound().PlaySe(std::string(Tarsk::SoundKey::LiveScene::Se::PauseButton), nullptr);
   const bool canRetire = m_Session->Progress().CanRetire();
   m_LiveDialog->SetTitleAndMessage(Text("LiveScene_Dialog_PauseTitle"),
                                    Text(canRetire ? "LiveScene_Dialog_PauseMessage" : "LiveScene_Dialog_PauseMessage_CannotRetire"))
@@ -457,19 +628,25 @@ void LiveScene::OpenPauseDialog() {
 }
 
 void LiveScene::OpenRetireConfirm(bool fromFailure) {
-  m_LiveDialog->EnterContents(Text("LiveScene_Dialog_RetireConfirmTitle"), Text("LiveScene_Dialog_RetireConfirmMessage"), nullptr);
+  const bool rehearsal = m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL;
+  m_LiveDialog->EnterContents(Text("LiveScene_Dialog_RetireConfirmTitle"),
+                              Text(rehearsal ? "LiveScene_Dialog_ReheasalRetireConfirmMessage" : "LiveScene_Dialog_RetireConfirmMessage"),
+                              nullptr);
   m_LiveDialog
       ->SetButtonEvents(fromFailure ? 0 : 1,
                         {Action::Bind(this, &LiveScene::Retire), Action([this, fromFailure] {
                            if (fromFailure) return OpenFailureDialog();
-                           OpenPauseDialog();
+                           OpenPauseDialog(false);
                          })})
       .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_CancelButton")})
       .SetButtonEnable({m_Session->Progress().CanRetire(), true});
 }
 
 void LiveScene::OpenRestartConfirm(bool fromFailure) {
-  m_LiveDialog->EnterContents(Text("LiveScene_Dialog_RestartConfirmTitle"), Text("LiveScene_Dialog_RestartConfirmMessage"), nullptr);
+  const bool rehearsal = m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL;
+  m_LiveDialog->EnterContents(Text("LiveScene_Dialog_RestartConfirmTitle"),
+                              Text(rehearsal ? "LiveScene_Dialog_ReheasalRetryConfirmMessage" : "LiveScene_Dialog_RestartConfirmMessage"),
+                              nullptr);
   m_LiveDialog
       ->SetButtonEvents(0, {Action([this, fromFailure] {
                               if (fromFailure) return OpenFailureDialog();
@@ -516,17 +693,19 @@ void LiveScene::OpenContinueDialog() {
                               TextMstTable::GetText("LiveScene_Dialog_ContinueMessage", cost));
   m_LiveDialog->SetButtonEvents(0, {Action([this] { OpenFailureDialog(); }), Action::Bind(this, &LiveScene::Continue)})
       .SetButtonText({Text("Button_Cancel"), Text("Button_Decide")});
+  // Paying gems: the legal notices of the payment open in the web view.
+  const auto& cautions = m_LiveDialog->CautionButtons();
+  Tarsk::ShopUtils::AddCautionWebPageButtonClick(m_WebViewDialog, std::span<const Engine::Ref<Tarsk::ButtonEvent>>(cautions));
 }
 
+// Play goes on after the count-down.
 void LiveScene::Resume() {
   m_LiveDialog->Close();
-  if (m_MarkerControl) m_MarkerControl->Resume();
-  m_Session->UserResume();
+  m_Session->Progress().Resume();
 }
 
 void LiveScene::Continue() {
   m_LiveDialog->Close();
-  if (m_MarkerControl) m_MarkerControl->Resume();
   m_Session->Progress().OnContinue();
 }
 
@@ -629,6 +808,7 @@ void LiveScene::HandOver() {
 // Component registration: the fields templates may set.
 LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreBoard, m_LifeBoard, m_Combo, m_InputResult,
                         m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage, m_BeatController, m_ScreenControl,
-                        m_StageEffect);
+                        m_StageEffect, m_StartControl, m_EndControl, m_CountDown, m_SmallCombo, m_SmallInputResult, m_FlickEffects, m_LongEffects, m_SkillEffects,
+                        m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog);
 
 }  // namespace Lumeva

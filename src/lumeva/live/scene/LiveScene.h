@@ -23,9 +23,11 @@
 #include "lumeva/live/views/InputEffectLayout.h"
 #include "lumeva/live/views/InputEffectPool.h"
 #include "lumeva/live/views/InputResultUI.h"
+#include "lumeva/live/views/LanePressEffect.h"
 #include "lumeva/live/views/LifeBoard.h"
 #include "lumeva/live/views/LiveBeatController.h"
 #include "lumeva/live/views/LiveDialog.h"
+#include "lumeva/live/views/LiveProductions.h"
 #include "lumeva/live/views/LiveScreenControl.h"
 #include "lumeva/live/views/LiveStageEffectControl.h"
 #include "lumeva/live/views/MarkerViews.h"
@@ -37,6 +39,7 @@
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/webview/WebViewDialog.h"
 
 namespace Tarsk {
 class LiveData;
@@ -120,17 +123,31 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The live-end record once the live has ended.
   const std::optional<Scenes::Live::LiveRunResult>& EndRecord() const { return m_EndRecord; }
   Scenes::Live::LiveDialog* Dialog() const { return m_LiveDialog.Get(); }
+  Tarsk::WebViewDialog* WebView() const { return m_WebViewDialog.Get(); }
   Scenes::Live::LiveMarkerControl* MarkerControl() const { return m_MarkerControl.Get(); }
   LiveBeatController* BeatController() const { return m_BeatController.Get(); }
   Scenes::Live::LiveScreenControl* ScreenControl() const { return m_ScreenControl.Get(); }
   Tarsk::ButtonEvent* PauseButton() const { return m_PauseButton.Get(); }
   Scenes::Live::ScoreBoard* ScoreBoard() const { return m_ScoreBoard.Get(); }
   Scenes::Live::LifeBoard* LifeBoard() const { return m_LifeBoard.Get(); }
-  Scenes::Live::ComboUI* Combo() const { return m_Combo.Get(); }
-  Scenes::Live::InputResultUI* InputResult() const { return m_InputResult.Get(); }
+  // The combo and judgement displays the options chose: the centred or the small one.
+  Scenes::Live::ComboUI* Combo() const { return m_ShownCombo.Get(); }
+  Scenes::Live::InputResultUI* InputResult() const { return m_ShownInputResult.Get(); }
+  Scenes::Live::ComboUI* CenterCombo() const { return m_Combo.Get(); }
+  Scenes::Live::ComboUI* SmallCombo() const { return m_SmallCombo.Get(); }
+  Scenes::Live::InputResultUI* CenterInputResult() const { return m_InputResult.Get(); }
+  Scenes::Live::InputResultUI* SmallInputResult() const { return m_SmallInputResult.Get(); }
   Scenes::Live::SkillCutinController* SkillCutin() const { return m_SkillCutin.Get(); }
   Scenes::Live::InputEffectLayout* TapEffects() const { return m_TapEffects.Get(); }
+  // The tap effects of a marker's kind (flick, skill, long, else tap), and of an empty tap.
+  Scenes::Live::InputEffectLayout* EffectsFor(const Scenes::Live::MarkerData& marker) const;
+  Scenes::Live::InputEffectLayout* EmptyTapEffects() const { return m_EmptyTapEffects.Get(); }
+  // The highlight of a lane, lit while a finger is on the lane.
+  Scenes::Live::LanePressEffect* LanePress(int lane) const;
   Scenes::Live::InputEffectPool* HoldEffects() const { return m_HoldEffects.Get(); }
+  Scenes::Live::LiveStartControl* StartControl() const { return m_StartControl.Get(); }
+  Scenes::Live::LiveEndControl* EndControl() const { return m_EndControl.Get(); }
+  Scenes::Live::LivePauseCountDown* CountDown() const { return m_CountDown.Get(); }
   // The hold effect playing at a lane (none while the lane holds nothing).
   Scenes::Live::InputEffectPlayer* HoldEffect(int lane) const;
   // Screen point of a lane's judgement point.
@@ -142,6 +159,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void DoAwake() override;
   void DoOnDestroy() override;
   void LateUpdate() override;
+  // Losing the focus or the application being paused pauses a running live.
+  void OnApplicationFocus(bool hasFocus) override;
+  void OnApplicationPause(bool pauseStatus) override;
 
  private:
   void ReadInput();
@@ -154,14 +174,26 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void InitDisplays();
   void UpdateBoard();
   void UpdateHoldEffects(float liveTime);
+  void UpdateLanePress(float deltaTime);
   void ShowJudgement(Scenes::Live::MarkerData* marker, Tarsk::INPUT_RESULT_TYPE result);
+  void PlayLaneEffect(Scenes::Live::InputEffectLayout* layout, int lane, Tarsk::INPUT_RESULT_TYPE result);
+  std::array<Scenes::Live::InputEffectLayout*, 5> EffectLayouts() const;
   // The stage around the notes: the screen behind it and the beat, set up with the live.
   void SetupStage();
   void UpdateStage(float liveTime);
   Scenes::Live::LiveStageGeometry StageGeometry() const;
   const std::vector<Engine::Touch>& EngineTouches(float liveTime);
 
-  void OpenPauseDialog();
+  // The productions: loaded with the live, the opening before the song, the closing after the
+  // last marker, the count-down before play resumes.
+  void InitProductions();
+  void LoadProductions(Action onComplete);
+  void StepProductions(float deltaTime);
+  void OnPlayStarted();
+  void PlayEndProduction();
+  void PauseAction(bool paused);
+
+  void OpenPauseDialog(bool withSound = true);
   void OpenRetireConfirm(bool fromFailure);
   void OpenRestartConfirm(bool fromFailure);
   void OpenFailureDialog();
@@ -180,13 +212,28 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   Engine::Ref<Scenes::Live::LiveMarkerControl> m_MarkerControl;
   Engine::Ref<Scenes::Live::LiveDialog> m_LiveDialog;
+  // Opened by the continue dialog's caution buttons.
+  Engine::Ref<Tarsk::WebViewDialog> m_WebViewDialog;
   Engine::Ref<Tarsk::ButtonEvent> m_PauseButton;
   Engine::Ref<Scenes::Live::ScoreBoard> m_ScoreBoard;
   Engine::Ref<Scenes::Live::LifeBoard> m_LifeBoard;
   Engine::Ref<Scenes::Live::ComboUI> m_Combo;
   Engine::Ref<Scenes::Live::InputResultUI> m_InputResult;
+  Engine::Ref<Scenes::Live::ComboUI> m_SmallCombo;
+  Engine::Ref<Scenes::Live::InputResultUI> m_SmallInputResult;
+  Engine::Ref<Scenes::Live::ComboUI> m_ShownCombo;
+  Engine::Ref<Scenes::Live::InputResultUI> m_ShownInputResult;
   Engine::Ref<Scenes::Live::SkillCutinController> m_SkillCutin;
   Engine::Ref<Scenes::Live::InputEffectLayout> m_TapEffects;
+  Engine::Ref<Scenes::Live::InputEffectLayout> m_FlickEffects;
+  Engine::Ref<Scenes::Live::InputEffectLayout> m_LongEffects;
+  Engine::Ref<Scenes::Live::InputEffectLayout> m_SkillEffects;
+  Engine::Ref<Scenes::Live::InputEffectLayout> m_EmptyTapEffects;
+  std::vector<Engine::Ref<Scenes::Live::LanePressEffect>> m_LanePressEffects;
+  // The fingers the live read this frame.
+  const std::vector<Engine::Touch>* m_FrameTouches = nullptr;
+  // The effect last played at each lane, whichever layout it belongs to.
+  std::array<Engine::Ref<Scenes::Live::InputEffectPlayer>, Scenes::Live::LiveConst::LaneCount> m_LaneEffects;
   float m_TapEffectSize = 100.0f;
   Engine::Ref<Scenes::Live::InputEffectPool> m_HoldEffects;
   std::array<Engine::Ref<Scenes::Live::InputEffectPlayer>, Scenes::Live::LiveConst::LaneCount> m_HoldPlayers;
@@ -197,6 +244,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<LiveBeatController> m_BeatController;
   Engine::Ref<Scenes::Live::LiveScreenControl> m_ScreenControl;
   Engine::Ref<Scenes::Live::LiveStageEffectControl> m_StageEffect;
+  Engine::Ref<Scenes::Live::LiveStartControl> m_StartControl;
+  Engine::Ref<Scenes::Live::LiveEndControl> m_EndControl;
+  Engine::Ref<Scenes::Live::LivePauseCountDown> m_CountDown;
 
   MyInput m_Input;
   std::shared_ptr<const Scenes::Live::LiveRunConfig> m_Config;
@@ -212,6 +262,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   bool m_FrameBegun = false;
   bool m_FixedStep = false;
   bool m_EndStarted = false;
+  bool m_EndProductionStarted = false;
+  // Between the end of the opening and the closing a loss of focus pauses.
+  bool m_PausesOnFocusLoss = false;
   bool m_LoadError = false;
   bool m_Leaving = false;
   int m_RetireCount = 0;

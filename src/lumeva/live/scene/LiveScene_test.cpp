@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 
+#include "engine/Lifecycle.h"
 #include "engine/Player.h"
 #include "engine/Screen.h"
 #include "engine/input/Input.h"
@@ -18,11 +20,18 @@
 #include "lumeva/live/LiveStatusSystem.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/testing/LiveRunFixture.h"
+#include "lumeva/live/testing/LiveTestCards.h"
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/scene/SceneController.h"
@@ -64,9 +73,48 @@ void UseLiveContent() {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(ReadFile(mst / "text.csv")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(ReadFile(mst / "live.csv")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(ReadFile(mst / "music.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UrlMstTable>(ReadFile(mst / "url.csv")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
       "id,value,master_release_label_id\nLIVE_CONTINUE_USE_GEM,50,1\nLIVE_ERORR_TIME,0,1\nMAX_GEM,999999,1\n"));
 }
+
+// Pictures by asset path from the built sample pictures, answered at once (none when there is
+// no such file).
+struct BuiltPictures final : Tarsk::ISpriteSource {
+  std::vector<std::string> paths;
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    paths.push_back(assetPath);
+    const fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    Engine::Sprite* sprite = nullptr;
+    if (fs::exists(file))
+      if (Engine::Texture2D* t = Engine::Texture2D::Load(file))
+        sprite = Engine::Sprite::Create(t, {0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())});
+    onLoaded.Call(sprite);
+  }
+};
+
+LiveRunConfig ShortLive(bool autoPlay);
+
+// The deck of a live with card pictures: two cards of the sample (the second evolved).
+struct PictureDeck {
+  std::shared_ptr<BuiltPictures> pictures = std::make_shared<BuiltPictures>();
+  Lumeva::Testing::OwnedCards owned;
+  std::unique_ptr<Tarsk::CardData> evolved;
+  PictureDeck() {
+    const fs::path mst = fs::path(LUMEVA_CONTENT_DIR) / "mst";
+    EXPECT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardMstTable>(ReadFile(mst / "card.csv")));
+    EXPECT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(ReadFile(mst / "character.csv")));
+    evolved = Tarsk::CardData::CreateSampleCard(1003, 1, true, 0);
+    Tarsk::SpriteLoader::SetSource(pictures);
+  }
+  ~PictureDeck() { Tarsk::SpriteLoader::SetSource(nullptr); }
+  // The short auto-played live with the deck.
+  LiveRunConfig AutoLive() {
+    LiveRunConfig cfg = ShortLive(true);
+    cfg.mainCards = {owned.Add(1001), evolved.get()};
+    return cfg;
+  }
+};
 
 // A short live of every kind of marker: taps, a pair hit together, three at once, a hold,
 // a slide and a flick, with the script of a player who hits most of them.
@@ -96,6 +144,23 @@ LiveRunConfig ShortLive(bool autoPlay) {
   return cfg;
 }
 
+// The short live whose level's full combo is every marker the auto player hits.
+LiveRunConfig ShortLiveWithFullCombo(bool autoPlay) {
+  LiveRunConfig cfg = ShortLive(autoPlay);
+  for (const JudgementRecord& j : RunLive(ShortLive(true)).judgements) cfg.fullCombo = std::max(cfg.fullCombo, j.combo);
+  return cfg;
+}
+
+// The short live with no finger on it and a life of 150: it fails on its first markers.
+LiveRunConfig MissedLive() {
+  LiveRunConfig cfg = ShortLive(false);
+  cfg.script.clear();
+  cfg.initLife = 150;
+  return cfg;
+}
+
+bool DialogIsOpen() { return LiveScene::Instance() && LiveScene::Instance()->Dialog()->IsOpen(); }
+
 // The stack shows `top` and no switch or lock is left over.
 bool Settled(SceneType top) {
   return SceneController::TopSceneType() == top && !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0;
@@ -112,7 +177,8 @@ float SongLength(const LiveRunConfig& cfg) {
 class ScriptedScene {
  public:
   // With `engineInput` the fingers come from the engine's input instead of the script.
-  explicit ScriptedScene(const LiveRunConfig& cfg, bool skipNetwork = true, bool engineInput = false)
+  explicit ScriptedScene(const LiveRunConfig& cfg, bool skipNetwork = true, bool engineInput = false,
+                         Tarsk::LIVE_TYPE liveType = Tarsk::LIVE_TYPE::FREE)
       : m_Sound(SongLength(cfg), cfg.volumes),
         m_Touches(cfg.script, [](int lane) { return LiveScene::Instance()->LaneScreenPoint(lane); }) {
     if (!engineInput)
@@ -121,6 +187,7 @@ class ScriptedScene {
     LiveScene::SetAfterFrameStart([samples] { HeadlessLiveSound::AdvanceAudio(samples); });
     LiveScene::PreparedInput input;
     input.main.LiveId = 11;
+    input.main.LiveType = liveType;
     input.main.IsSkipProtocol = skipNetwork;
     input.config = std::make_shared<LiveRunConfig>(cfg);
     input.music = HeadlessLiveSound::kSong;
@@ -298,11 +365,8 @@ TEST_F(LiveSceneTest, DisplaysFollowTheStatusOfAScriptedLive) {
 }
 
 TEST_F(LiveSceneTest, AMissedLiveHidesTheComboAndShowsDamageAndCrisis) {
-  LiveRunConfig cfg = ShortLive(false);
-  cfg.script.clear();
-  cfg.initLife = 150;
-  ScriptedScene scene(cfg);
-  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->Dialog()->IsOpen(); }));
+  ScriptedScene scene(MissedLive());
+  ASSERT_TRUE(scene.RunUntil(DialogIsOpen));
   LiveScene* live = LiveScene::Instance();
   EXPECT_FALSE(live->Combo()->IsShown());
   EXPECT_GT(live->LifeBoard()->DamageCount(), 0);
@@ -365,6 +429,135 @@ TEST_F(LiveSceneTest, SkillCutInsTakeAFreeSideOnceAndEndOnTheSongClock) {
   EXPECT_FALSE(cutin->IsBusy(1));
   EXPECT_EQ(cutin->ShownPosition(0), -1);
   EXPECT_GE(cutin->Play(3, t + 1.5f), 0);
+}
+
+// The options' small forms: the small combo and label play, the centred ones stay hidden, and
+// the size option leaves the small ones at their own size.
+TEST_F(LiveSceneTest, TheSmallFormsPlayWhenTheOptionsAskForThem) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  options.IsComboViewCenter(false);
+  options.IsInputResultCenter(false);
+  options.ComboSize(50);
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(2.05f));
+  LiveScene* live = LiveScene::Instance();
+  ASSERT_NE(live->SmallCombo(), nullptr);
+  ASSERT_NE(live->SmallInputResult(), nullptr);
+  EXPECT_EQ(live->Combo(), live->SmallCombo());
+  EXPECT_EQ(live->InputResult(), live->SmallInputResult());
+  EXPECT_TRUE(live->SmallCombo()->IsShown());
+  EXPECT_FALSE(live->CenterCombo()->IsShown());
+  EXPECT_EQ(live->SmallInputResult()->ShownType(), R::PERFECT);
+  EXPECT_FALSE(live->CenterInputResult()->IsShowing());
+  ASSERT_TRUE(scene.RunToTime(2.4f));  // after the pop
+  EXPECT_NEAR(live->SmallCombo()->transform()->localScale().x, 0.5f, 1e-4f);
+  EXPECT_NEAR(live->CenterCombo()->transform()->localScale().x, 0.5f, 1e-4f);  // 50 % of 1
+  options = saved;
+}
+
+// Each kind of marker bursts with its own effects.
+TEST_F(LiveSceneTest, EffectsFollowTheKindOfTheMarker) {
+  ScriptedScene scene(ShortLive(false));
+  ASSERT_TRUE(scene.RunToTime(1.0f));
+  LiveScene* live = LiveScene::Instance();
+  MarkerData tap, flick, skill, hold;
+  flick.MarkerType = MarkerType::Flick;
+  skill.MarkerType = MarkerType::Skill;
+  hold.ChildUniqueId = 2;
+  const std::set<InputEffectLayout*> layouts{live->EffectsFor(tap), live->EffectsFor(flick), live->EffectsFor(skill),
+                                             live->EffectsFor(hold)};
+  EXPECT_EQ(layouts.size(), 4u);
+  EXPECT_EQ(live->EffectsFor(tap), live->TapEffects());
+  // The hold taken up at lane 3 at 3.5 bursts with the long markers' effects.
+  ASSERT_TRUE(scene.RunToTime(3.55f));
+  EXPECT_EQ(live->EffectsFor(hold)->Player(3)->PlayingIndex(), 0);
+  EXPECT_EQ(live->TapEffects()->Player(3)->PlayingIndex(), -1);
+}
+
+// A lane lights while a finger is held on it and fades when it is let go; the others stay dark.
+TEST_F(LiveSceneTest, ALaneLightsWhileAFingerIsOnIt) {
+  ScriptedScene scene(ShortLive(false));  // holds lane 3 from 3.5 to 4.5
+  ASSERT_TRUE(scene.RunToTime(3.3f));
+  LiveScene* live = LiveScene::Instance();
+  for (int lane = 0; lane < LiveConst::LaneCount; ++lane) ASSERT_NE(live->LanePress(lane), nullptr) << lane;
+  EXPECT_FLOAT_EQ(live->LanePress(3)->Factor(), 0.0f);
+  ASSERT_TRUE(scene.RunToTime(4.0f));
+  EXPECT_FLOAT_EQ(live->LanePress(3)->Factor(), 1.0f);
+  for (int lane : {0, 2, 4, 8}) EXPECT_FLOAT_EQ(live->LanePress(lane)->Factor(), 0.0f) << lane;
+  ASSERT_TRUE(scene.RunToTime(4.75f));
+  EXPECT_FLOAT_EQ(live->LanePress(3)->Factor(), 0.0f);
+}
+
+// The continue offer's caution buttons open the two legal notices of a payment in the web view.
+TEST_F(LiveSceneTest, TheContinueOffersCautionButtonsOpenTheLegalNotices) {
+  ScriptedScene scene(MissedLive());
+  ASSERT_TRUE(scene.RunUntil(DialogIsOpen));
+  LiveScene* live = LiveScene::Instance();
+  ASSERT_NE(live->WebView(), nullptr);
+  Tarsk::MngCurrencyData::SetGemData({130, 100, 30});
+  live->Dialog()->Button(1)->SimulateClick();
+  ASSERT_TRUE(live->Dialog()->IsGemContentShown());
+  const auto& cautions = live->Dialog()->CautionButtons();
+  ASSERT_EQ(cautions.size(), 2u);
+  const char* pages[] = {"GemShop_SpecifiedCommercialTransactions", "GemShop_FundSettlement"};
+  for (std::size_t i = 0; i < cautions.size(); ++i) {
+    ASSERT_TRUE(cautions[i]);
+    EXPECT_TRUE(cautions[i]->sceneObject()->activeInHierarchy()) << i;
+    cautions[i]->SimulateClick();
+    EXPECT_EQ(live->WebView()->Url(), Tarsk::UrlMstTable::GetUrl(pages[i])) << i;
+    EXPECT_FALSE(live->WebView()->Url().empty());
+  }
+  EXPECT_TRUE(live->Session()->Progress().IsPaused());
+}
+
+// The cut-in of a deck position shows its card's picture (the evolved one for an evolved
+// card) in its character's light colour; a position without a card keeps the stage's own.
+TEST_F(LiveSceneTest, TheCutInShowsTheCardsPictureInItsCharactersColour) {
+  PictureDeck deck;
+  const LiveRunConfig cfg = deck.AutoLive();
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunToTime(0.1f));
+  EXPECT_EQ(deck.pictures->paths, (std::vector<std::string>{"BundleObjects/Character/SkillCutin/sc_card_1001.png",
+                                                             "BundleObjects/Character/SkillCutin/sc_card_1003_evolved.png"}));
+  SkillCutinController* cutIn = LiveScene::Instance()->SkillCutin();
+  ASSERT_NE(cutIn->CardAt(0).sprite, nullptr);
+  ASSERT_NE(cutIn->CardAt(1).sprite, nullptr);
+  EXPECT_EQ(cutIn->CardAt(2).sprite, nullptr);
+  const auto chara = Tarsk::CharacterMstTable::Get(cfg.mainCards[0]->CharacterId());
+  ASSERT_TRUE(chara);
+  EXPECT_EQ(cutIn->CardAt(0).color, chara->LightColor());
+  // The live's song is of the band TRUV: its cut-ins take the band's colour set.
+  EXPECT_TRUE(cutIn->ColorSetFor(Tarsk::BAND_CATEGORY::TRUV).has_value());
+  EXPECT_FALSE(cutIn->ColorSetFor(Tarsk::BAND_CATEGORY::NONE).has_value());
+}
+
+// A rehearsal asks whether to end or start the rehearsal again.
+TEST_F(LiveSceneTest, TheConfirmationsOfARehearsalSpeakOfTheRehearsal) {
+  ScriptedScene scene(ShortLive(true), true, false, Tarsk::LIVE_TYPE::REHEARSAL);
+  ASSERT_TRUE(scene.RunToTime(1.0f));
+  LiveScene* live = LiveScene::Instance();
+  live->UserPause();
+  live->Dialog()->Button(0)->SimulateClick();
+  EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ReheasalRetireConfirmMessage"));
+  live->Dialog()->Button(1)->SimulateClick();  // cancel
+  live->Dialog()->Button(2)->SimulateClick();
+  EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ReheasalRetryConfirmMessage"));
+}
+
+// A touch that finds no marker shows the empty tap's effect at its lane.
+TEST_F(LiveSceneTest, ATouchThatFindsNoMarkerShowsTheEmptyTapsEffect) {
+  ScriptedScene scene(ShortLive(false), true, true);
+  ASSERT_TRUE(scene.RunToTime(1.0f));
+  LiveScene* live = LiveScene::Instance();
+  ASSERT_NE(live->EmptyTapEffects(), nullptr);
+  auto& queue = Engine::Input::queue();
+  queue.PushTouchDown(9, live->LaneScreenPoint(0));
+  scene.Frame();
+  scene.Frame();
+  queue.PushTouchUp(9, live->LaneScreenPoint(0));
+  EXPECT_EQ(live->EmptyTapEffects()->Player(0)->PlayingIndex(), InputEffectPlayer::kNoneIndex);
+  EXPECT_EQ(live->TapEffects()->Player(0)->PlayingIndex(), -1);
 }
 
 // Markers made by hand for the marker control of a running stage.
@@ -509,6 +702,101 @@ TEST_F(LiveSceneTest, PauseResumeAndRetireEndOnceWithTheLocksReleased) {
   ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::MusicSelectScene); }, 300));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_FALSE(LiveResults::ResultData().has_value());
+}
+
+// Frames of the scripted scene's frame time (60 per second).
+constexpr int kFramesPerSecond = 60;
+
+// The opening: 3.5 seconds from its start, the clock stopped, no pause by button, back key or
+// focus; then the pause button shows and the back key pauses.
+TEST_F(LiveSceneTest, TheOpeningHoldsTheSongAndThePauseUntilItEnds) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->StartControl() &&
+                                         LiveScene::Instance()->StartControl()->IsPlaying(); }, 300));
+  LiveScene* live = LiveScene::Instance();
+  int frames = 0;
+  while (live->StartControl()->IsPlaying() && frames < 400) {
+    EXPECT_FALSE(live->Session()->Clock().IsInLive()) << frames;
+    EXPECT_FALSE(live->PauseButton()->sceneObject()->activeSelf()) << frames;
+    if (frames == 60) {
+      Tarsk::BackKeyManager::Object()->OnBackKey();
+      Engine::Lifecycle::SendFocus(false);
+      live->UserPause();
+      EXPECT_FALSE(live->Dialog()->IsOpen());
+      EXPECT_FALSE(live->Session()->Progress().IsPaused());
+    }
+    scene.Frame();
+    ++frames;
+  }
+  // The opening takes its 3.5 seconds of frame time (the frame that starts it is counted).
+  EXPECT_NEAR(frames, static_cast<int>(LiveStartControl::LIVE_START_TIME * kFramesPerSecond), 2);
+  EXPECT_TRUE(live->PauseButton()->sceneObject()->activeSelf());
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  EXPECT_TRUE(live->Dialog()->IsOpen());
+  EXPECT_TRUE(live->Session()->Progress().IsPaused());
+  // In the pause dialog the back key resumes, through the count-down.
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  EXPECT_FALSE(live->Dialog()->IsOpen());
+  EXPECT_TRUE(live->CountDown()->IsCounting());
+  EXPECT_TRUE(live->Session()->Progress().IsPaused());
+}
+
+// Resume counts down before play goes on; a loss of focus during the count-down hides it and
+// opens the pause dialog again, a second loss opens nothing new, and the next resume counts
+// from the start.
+TEST_F(LiveSceneTest, AResumeCountsDownAndAPauseDuringItReopensTheDialog) {
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(1.0f));
+  LiveScene* live = LiveScene::Instance();
+  ASSERT_NE(live->CountDown(), nullptr);
+  EXPECT_FALSE(live->CountDown()->IsCounting());
+  live->UserPause();
+  const float pausedAt = live->Session()->Clock().ElapsedTime();
+  live->Dialog()->Button(1)->SimulateClick();
+  EXPECT_FALSE(live->Dialog()->IsOpen());
+  EXPECT_TRUE(live->CountDown()->IsCounting());
+  for (int i = 0; i < 90; ++i) scene.Frame();
+  EXPECT_FLOAT_EQ(live->Session()->Clock().ElapsedTime(), pausedAt);
+  Engine::Lifecycle::SendFocus(false);
+  EXPECT_FALSE(live->CountDown()->IsCounting());
+  EXPECT_FALSE(live->CountDown()->sceneObject()->activeSelf());
+  ASSERT_TRUE(live->Dialog()->IsOpen());
+  EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_PauseTitle"));
+  Engine::Lifecycle::SendFocus(true);
+  Engine::Lifecycle::SendFocus(false);
+  EXPECT_TRUE(live->Dialog()->IsOpen());
+  EXPECT_FALSE(live->CountDown()->IsCounting());
+  for (int i = 0; i < 240; ++i) scene.Frame();  // the hidden count-down resumes nothing
+  EXPECT_TRUE(live->Session()->Progress().IsPaused());
+  live->Dialog()->Button(1)->SimulateClick();
+  int frames = 0;
+  while (live->Session()->Progress().IsPaused() && frames < 400) {
+    scene.Frame();
+    ++frames;
+  }
+  EXPECT_NEAR(frames, 3 * kFramesPerSecond, 2);
+  EXPECT_FALSE(live->CountDown()->IsCounting());
+  ASSERT_TRUE(scene.RunToTime(pausedAt + 0.2f));
+  EXPECT_TRUE(live->IsPlaying());
+}
+
+// The closing: after the last marker the pause is gone and the closing word is the full
+// combo's only after a full combo; the result follows.
+TEST_F(LiveSceneTest, TheClosingShowsItsWordAndNoPauseIsTakenAfterTheLastMarker) {
+  for (const bool autoPlay : {true, false}) {
+    ScriptedScene scene(ShortLiveWithFullCombo(autoPlay));
+    ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->EndControl() &&
+                                           LiveScene::Instance()->EndControl()->IsPlaying(); }));
+    LiveScene* live = LiveScene::Instance();
+    EXPECT_EQ(live->EndControl()->IsFullCombo(), autoPlay);
+    EXPECT_EQ(live->EndControl()->IsFullCombo(), live->Session()->Status().MaxCombo() == live->Session()->Config().fullCombo);
+    EXPECT_FALSE(live->PauseButton()->sceneObject()->activeSelf());
+    Engine::Lifecycle::SendFocus(false);
+    live->UserPause();
+    EXPECT_FALSE(live->Dialog()->IsOpen());
+    ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveResultScene); }));
+  }
 }
 
 // The stage follows the live's clock: beats fall every 60 / bpm seconds from the song's start,
@@ -662,6 +950,10 @@ class LivePictureTest : public ::Testing::UiPictureTest {
 
 TEST_P(LivePictureTest, StartMidSongAndPaused) {
   ScriptedScene scene(ShortLive(true));
+  // The opening, with the song's title and the start word on the monitor.
+  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->StartControl()->IsPlaying(); }, 300));
+  for (int i = 0; i < 100; ++i) scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_opening"), Drawn()));
   ASSERT_TRUE(scene.RunToTime(0.2f));
   EXPECT_TRUE(Matches(Name("live_start"), Drawn()));
   ASSERT_TRUE(scene.RunToTime(2.42f));
@@ -675,20 +967,62 @@ TEST_P(LivePictureTest, StartMidSongAndPaused) {
   LiveScene::Instance()->UserPause();
   scene.Frame();
   EXPECT_TRUE(Matches(Name("live_paused"), Drawn()));
+  // Resumed: the count-down at its second number.
+  LiveScene::Instance()->Dialog()->Button(1)->SimulateClick();
+  for (int i = 0; i < 70; ++i) scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_countdown"), Drawn()));
+}
+
+TEST_P(LivePictureTest, TheClosingOfAFullCombo) {
+  ScriptedScene scene(ShortLiveWithFullCombo(true));
+  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->EndControl()->IsPlaying(); }));
+  for (int i = 0; i < 40; ++i) scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_full_combo"), Drawn()));
+  // Fading out to white before the result.
+  for (int i = 0; i < 110; ++i) scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_fade_out"), Drawn()));
 }
 
 TEST_P(LivePictureTest, FailureAndTheContinueOffer) {
-  LiveRunConfig cfg = ShortLive(false);
-  cfg.script.clear();
-  cfg.initLife = 150;
-  ScriptedScene scene(cfg);
-  ASSERT_TRUE(scene.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->Dialog()->IsOpen(); }));
+  ScriptedScene scene(MissedLive());
+  ASSERT_TRUE(scene.RunUntil(DialogIsOpen));
   scene.Frame();
   EXPECT_TRUE(Matches(Name("live_failure"), Drawn()));
   Tarsk::MngCurrencyData::SetGemData({130, 100, 30});
   LiveScene::Instance()->Dialog()->Button(1)->SimulateClick();
   scene.Frame();
   EXPECT_TRUE(Matches(Name("live_continue"), Drawn()));
+}
+
+// The small combo and label of the options, with the burst of a hold taken up.
+TEST_P(LivePictureTest, TheSmallFormsWithAHoldsBurst) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  options.IsComboViewCenter(false);
+  options.IsInputResultCenter(false);
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(3.56f));
+  EXPECT_TRUE(Matches(Name("live_small_forms"), Drawn()));
+  options = saved;
+}
+
+// A finger held on lane 3: the lane's highlight under its hold.
+TEST_P(LivePictureTest, AHeldLaneLights) {
+  ScriptedScene scene(ShortLive(false));
+  ASSERT_TRUE(scene.RunToTime(4.0f));
+  EXPECT_TRUE(Matches(Name("live_lane_press"), Drawn()));
+}
+
+// A skill's cut-in with the card's picture in its character's colour.
+TEST_P(LivePictureTest, ASkillCutInWithTheCardsPicture) {
+  PictureDeck deck;
+  const LiveRunConfig cfg = deck.AutoLive();
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunToTime(1.2f));
+  LiveScene* live = LiveScene::Instance();
+  while (live->SkillCutin()->Play(1, live->Session()->Clock().ElapsedTime()) != 0) live->SkillCutin()->Step(1e9f);
+  scene.Frame();
+  EXPECT_TRUE(Matches(Name("live_card_cutin"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LivePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

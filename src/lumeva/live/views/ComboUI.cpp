@@ -63,6 +63,8 @@ void ComboNumber::SetVisible(bool visible) {
 void ComboUI::Init() {
   if (m_NormalNumber) m_NormalNumber->Init();
   if (baseScale == Engine::Vector3{}) baseScale = transform()->localScale();
+  // Without a size option the pop eases back to the display's own size.
+  m_SizeScale = baseScale;
   Deactivate();
 }
 

@@ -19,23 +19,28 @@ void InputEffectPlayer::Init(int) {
   if (baseScale == Engine::Vector3{}) baseScale = transform()->localScale();
   m_SizeScale = baseScale;
   for (auto& image : m_List) Active(image.Get(), false);
+  Active(m_None.Get(), false);
   m_PlayingIndex = -1;
+}
+
+Engine::Image* InputEffectPlayer::Burst(int index) const {
+  if (index == kNoneIndex) return m_None.Get();
+  return index >= 0 && static_cast<std::size_t>(index) < m_List.size() ? m_List[static_cast<std::size_t>(index)].Get() : nullptr;
 }
 
 void InputEffectPlayer::Play(Tarsk::INPUT_RESULT_TYPE type, float liveTime) {
   Stop();
-  if (type == Tarsk::INPUT_RESULT_TYPE::NONE) return;
-  const auto index = static_cast<std::size_t>(type) - 1;
-  if (index >= m_List.size() || !m_List[index]) return;
-  m_PlayingIndex = static_cast<int>(index);
+  const int index = type == Tarsk::INPUT_RESULT_TYPE::NONE ? kNoneIndex : static_cast<int>(type) - 1;
+  if (!Burst(index)) return;
+  m_PlayingIndex = index;
   m_StartedAt = liveTime;
-  Active(m_List[index].Get(), true);
+  Active(Burst(index), true);
   Step(liveTime);
 }
 
 void InputEffectPlayer::Stop() {
   if (m_PlayingIndex < 0) return;
-  Active(m_List[static_cast<std::size_t>(m_PlayingIndex)].Get(), false);
+  Active(Burst(m_PlayingIndex), false);
   m_PlayingIndex = -1;
 }
 
@@ -48,7 +53,7 @@ void InputEffectPlayer::Step(float liveTime) {
   } else if (k >= 1.0f || liveTime < m_StartedAt) {
     return Stop();
   }
-  Engine::Image* image = m_List[static_cast<std::size_t>(m_PlayingIndex)].Get();
+  Engine::Image* image = Burst(m_PlayingIndex);
   transform()->setLocalScale(m_SizeScale * (1.0f + (m_GrowScale - 1.0f) * k));
   Engine::Color c = image->color();
   c.a = 1.0f - k * k;
@@ -103,7 +108,7 @@ void InputEffectLayout::Step(float liveTime) {
     if (p) p->Step(liveTime);
 }
 
-LUMEVA_COMPONENT_DEFINE(InputEffectPlayer, "Lumeva.Scenes.Live.InputEffectPlayer", m_List, m_Seconds, m_GrowScale, m_Loop);
+LUMEVA_COMPONENT_DEFINE(InputEffectPlayer, "Lumeva.Scenes.Live.InputEffectPlayer", m_List, m_None, m_Seconds, m_GrowScale, m_Loop);
 LUMEVA_COMPONENT_DEFINE(InputEffectLayout, "Lumeva.Scenes.Live.InputEffectLayout", m_Prototype);
 
 }  // namespace Lumeva::Scenes::Live

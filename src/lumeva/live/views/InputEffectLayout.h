@@ -17,6 +17,9 @@ namespace Lumeva::Scenes::Live {
 
 class InputEffectPlayer : public Fenlow::FenlowBehaviour {
  public:
+  // The playing index of the NONE burst (an empty tap's), after those of PERFECT to MISS.
+  static constexpr int kNoneIndex = 5;
+
   void Init(int laneNumber);
   void Play(Tarsk::INPUT_RESULT_TYPE type, float liveTime);
   void Stop();
@@ -27,9 +30,12 @@ class InputEffectPlayer : public Fenlow::FenlowBehaviour {
   int PlayingIndex() const { return m_PlayingIndex; }
 
  private:
+  Engine::Image* Burst(int index) const;
+
   // The burst of each judgement from PERFECT on (PERFECT, GREAT, GOOD, BAD, MISS); a type past
-  // the list plays nothing.
+  // the list plays nothing. NONE plays m_None when there is one.
   std::vector<Engine::Ref<Engine::Image>> m_List;
+  Engine::Ref<Engine::Image> m_None;
   float m_Seconds = 0.3f;
   float m_GrowScale = 1.5f;
   // A looping player (a held marker's effect) starts its burst again instead of ending.

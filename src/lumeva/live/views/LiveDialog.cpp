@@ -171,6 +171,6 @@ void LiveDialog::OnDestroy() {
 }
 
 // Component registration: the fields templates may set.
-LUMEVA_COMPONENT_DEFINE(LiveDialog, "Lumeva.Scenes.Live.LiveDialog", m_Title, m_Text, m_LayoutOneButton, m_LayoutTwoButtons, m_LayoutTwoButtonsText, m_LayoutRestartButtons, m_LayoutRestartButtonsText, m_ContentsObject, m_PauseContent, m_MusicTitleText, m_LevelText, m_MusicInfoText, m_Backdrop, m_GemContent, m_BeforeGemText, m_AfterGemText, m_BeforeFreeGemText, m_AfterFreeGemText, m_GemMessageText);
+LUMEVA_COMPONENT_DEFINE(LiveDialog, "Lumeva.Scenes.Live.LiveDialog", m_Title, m_Text, m_LayoutOneButton, m_LayoutTwoButtons, m_LayoutTwoButtonsText, m_LayoutRestartButtons, m_LayoutRestartButtonsText, m_ContentsObject, m_PauseContent, m_MusicTitleText, m_LevelText, m_MusicInfoText, m_Backdrop, m_GemContent, m_BeforeGemText, m_AfterGemText, m_BeforeFreeGemText, m_AfterFreeGemText, m_GemMessageText, m_CautionButtons);
 
 }  // namespace Lumeva::Scenes::Live

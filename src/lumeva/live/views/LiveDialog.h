@@ -55,6 +55,8 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
   // The four amounts of the gem panel as shown: paid before, paid after, free before, free after.
   std::vector<std::string> GemTexts() const;
   std::string ButtonText(int index) const;
+  // The paid-currency caution buttons of the gem panel (the legal notices of a payment).
+  const std::vector<Engine::Ref<Tarsk::ButtonEvent>>& CautionButtons() const { return m_CautionButtons; }
 
   System::Event<> OnOpened;
   System::Event<> OnClosed;
@@ -78,6 +80,7 @@ class LiveDialog : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_ContentsObject;
   Engine::Ref<Engine::SceneObject> m_PauseContent;
   Engine::Ref<Tarsk::TextMeshUI> m_MusicTitleText;
+  std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_CautionButtons;
   Engine::Ref<Tarsk::TextMeshUI> m_LevelText;
   Engine::Ref<Tarsk::TextMeshUI> m_MusicInfoText;
   Engine::Ref<Engine::SceneObject> m_Backdrop;

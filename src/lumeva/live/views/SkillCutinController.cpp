@@ -1,6 +1,9 @@
 #include "lumeva/live/views/SkillCutinController.h"
 
 #include "engine/SceneObject.h"
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Lumeva::Scenes::Live {
 
@@ -29,6 +32,29 @@ void SkillCutinController::Init(const std::array<Card, kPositions>& cards, std::
   m_Playing = {};
   SetShown(m_skillCutinLeft, false);
   SetShown(m_skillCutinRight, false);
+}
+
+std::optional<Engine::Color> SkillCutinController::ColorSetFor(Tarsk::BAND_CATEGORY category) const {
+  for (const CategoryColor& c : categoryColor)
+    if (c.category == static_cast<std::int32_t>(category)) return c.color;
+  return std::nullopt;
+}
+
+std::string SkillCutinController::CutInPicturePath(const Tarsk::CardData& card) {
+  const Tarsk::CardMst& mst = card.CardMst();
+  return Tarsk::AssetNames::FormatPath("BundleObjects/Character/SkillCutin/sc_{0}", card.IsEvolved() ? mst.EvolveIllustId() : mst.IllustId());
+}
+
+void SkillCutinController::LoadCards(const std::vector<const Tarsk::CardData*>& mainCards) {
+  for (std::size_t i = 0; i < mainCards.size() && i < m_Cards.size(); ++i) {
+    const Tarsk::CardData* card = mainCards[i];
+    if (!card) continue;
+    if (const auto chara = Tarsk::CharacterMstTable::Get(card->CharacterId())) m_Cards[i].color = chara->LightColor();
+    // A picture that does not come leaves the stage's own in the cut-in.
+    Tarsk::SpriteLoader::TryLoadSprite(this, CutInPicturePath(*card), [this, i](Engine::Sprite* sprite) {
+      if (sprite) m_Cards[i].sprite = sprite;
+    });
+  }
 }
 
 bool SkillCutinController::IsBusy(int side) const {
@@ -69,6 +95,6 @@ void SkillCutinController::Step(float liveTime) {
 }
 
 LUMEVA_COMPONENT_DEFINE(SkillCutinController, "Lumeva.Scenes.Live.SkillCutinController", m_skillCutinLeft, m_skillCutinRight,
-                        m_DefaultSprite, m_PlaySeconds);
+                        m_DefaultSprite, m_PlaySeconds, categoryColor);
 
 }  // namespace Lumeva::Scenes::Live

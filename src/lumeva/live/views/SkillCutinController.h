@@ -6,11 +6,18 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/live/LiveTypes.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
+
+namespace Tarsk {
+class CardData;
+}
 
 namespace Lumeva::Scenes::Live {
 
@@ -25,6 +32,12 @@ class SkillCutinController : public Fenlow::FenlowBehaviour {
     Engine::Ref<Engine::Image> edgeEfRootObj;
     LUMEVA_STRUCT_FIELDS(CutIn, rootObj, charaParticle, penlightLeft, penlightRight, edgeEfRootObj);
   };
+  // The colour of a band's cut-ins (its BAND_CATEGORY value).
+  struct CategoryColor {
+    std::int32_t category = 0;
+    Engine::Color color = Engine::Color::white();
+    LUMEVA_STRUCT_FIELDS(CategoryColor, category, color);
+  };
   struct Card {
     Engine::Sprite* sprite = nullptr;
     Engine::Color color = Engine::Color::white();
@@ -34,6 +47,16 @@ class SkillCutinController : public Fenlow::FenlowBehaviour {
   // With `show` off no cut-in plays.
   void Init(const std::array<Card, kPositions>& cards, std::optional<Engine::Color> colorSet, bool show,
             std::uint32_t seed = 0);
+  // The colour set of the band: the first of the list for `category`, or none.
+  std::optional<Engine::Color> ColorSetFor(Tarsk::BAND_CATEGORY category) const;
+  // The pictures and colours of the deck's main cards by position (0 to 8; none: an empty
+  // position): each card's picture is asked for and taken when it arrives, its colour is the
+  // light colour of its character. Call after Init.
+  void LoadCards(const std::vector<const Tarsk::CardData*>& mainCards);
+  // "BundleObjects/Character/SkillCutin/sc_<illust>" of the card's illustration, the evolved
+  // one once the card is evolved; empty for a name that is not a plain file name.
+  static std::string CutInPicturePath(const Tarsk::CardData& card);
+  const Card& CardAt(int position) const { return m_Cards[static_cast<std::size_t>(position) % kPositions]; }
   // Returns the side that plays (0 left, 1 right) or -1 when none does.
   int Play(int laneNumber, float liveTime);
   // Ends the cut-ins whose time has passed on the song's clock.
@@ -51,6 +74,7 @@ class SkillCutinController : public Fenlow::FenlowBehaviour {
 
   CutIn m_skillCutinLeft, m_skillCutinRight;
   Engine::Ref<Engine::Sprite> m_DefaultSprite;
+  std::vector<CategoryColor> categoryColor;
   float m_PlaySeconds = 1.4f;
   std::array<Card, kPositions> m_Cards{};
   std::optional<Engine::Color> colorSet;
