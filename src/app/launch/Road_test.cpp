@@ -28,6 +28,7 @@
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/terms/TermsOfService.h"
 #include "lumeva/title/TitleScene.h"
+#include "tarsk/boot/AssetVersion.h"
 #include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/network/NetworkEngine.h"
@@ -199,6 +200,17 @@ TEST_F(ClientRoad, OnlineNewPlayerLogsInUpToTheTutorial) {
     EXPECT_NE(std::find(routes.begin(), routes.end(), call), routes.end()) << call << " not called\n" << Trail();
   EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
   EXPECT_GT(peers->cdn->TotalRequests(), 0);
+  // Every call names the asset version and environment of the package's asset-version resource.
+  const auto version = Tarsk::CLAssetVersion::Load();
+  ASSERT_NE(version, nullptr);
+  for (const auto& attempt : peers->api->Attempts()) {
+    const auto header = [&attempt](const char* name) {
+      const auto it = attempt.headers.find(name);
+      return it == attempt.headers.end() ? std::string("<none>") : it->second;
+    };
+    EXPECT_EQ(header("LUMEVA-ASSET-VERSION"), version->Version()) << attempt.route;
+    EXPECT_EQ(header("LUMEVA-ENVIRONMENT"), version->Environment()) << attempt.route;
+  }
 }
 
 // The same installation after the tutorial: back on the title through the application's
