@@ -46,11 +46,6 @@ constexpr int kSecond = 60;  // frames
 class ClientRoad : public Testing::EngineTest {
  protected:
   void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-    // Known fault, open: under the sanitizer an asset load operation of the boot road completes
-    // after it was destroyed (AssetLoadOperation::DoComplete from OperationRoutine::Update).
-    GTEST_SKIP() << "the boot roads are not run under the sanitizer until that fault is mended";
-#endif
     EngineTest::SetUp();
     // The device's clock: after the shipped service end (2026-01-01 00:00:00 UTC).
     clock->SetWallUtc(1767225600);
