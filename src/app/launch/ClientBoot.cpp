@@ -17,14 +17,15 @@
 namespace App {
 
 void ClientBoot::Start(const LaunchOptions& options, const ClientFolders& folders) {
+  // The package and the resources folder (the built content folder, where the shell's art and
+  // the build's configuration objects are read) first: the ports take the build's facts from it.
+  Tarsk::Loader::SetContentRoot(options.content);
+  Engine::Application::SetResourcesPath(folders.uiBuilt);
   // Every port of the client gets its real implementation before anything runs.
   ClientPorts::Install();
   Fenlow::RoutineManager::Construct();
   Fenlow::CoroutineManager::Construct();
-  Tarsk::Loader::SetContentRoot(options.content);
   Launch::Apply(options);
-  // The shell's art is read from the built content folder.
-  Engine::Application::SetResourcesPath(folders.uiBuilt);
   // Sound banks and movies load through the facade's media managers; the BGM fades come
   // with the package.
   Tarsk::Sound::StartClientSound(options.headless);

@@ -28,6 +28,7 @@
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/terms/TermsOfService.h"
 #include "lumeva/title/TitleScene.h"
+#include "tarsk/boot/AssetVersion.h"
 #include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/data/managers/MngPresetData.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -46,11 +47,6 @@ constexpr int kSecond = 60;  // frames
 class ClientRoad : public Testing::EngineTest {
  protected:
   void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-    // Known fault, open: under the sanitizer an asset load operation of the boot road completes
-    // after it was destroyed (AssetLoadOperation::DoComplete from OperationRoutine::Update).
-    GTEST_SKIP() << "the boot roads are not run under the sanitizer until that fault is mended";
-#endif
     EngineTest::SetUp();
     // The device's clock: after the shipped service end (2026-01-01 00:00:00 UTC).
     clock->SetWallUtc(1767225600);
@@ -200,6 +196,17 @@ TEST_F(ClientRoad, OnlineNewPlayerLogsInUpToTheTutorial) {
     EXPECT_NE(std::find(routes.begin(), routes.end(), call), routes.end()) << call << " not called\n" << Trail();
   EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
   EXPECT_GT(peers->cdn->TotalRequests(), 0);
+  // Every call names the asset version and environment of the package's asset-version resource.
+  const auto version = Tarsk::CLAssetVersion::Load();
+  ASSERT_NE(version, nullptr);
+  for (const auto& attempt : peers->api->Attempts()) {
+    const auto header = [&attempt](const char* name) {
+      const auto it = attempt.headers.find(name);
+      return it == attempt.headers.end() ? std::string("<none>") : it->second;
+    };
+    EXPECT_EQ(header("LUMEVA-ASSET-VERSION"), version->Version()) << attempt.route;
+    EXPECT_EQ(header("LUMEVA-ENVIRONMENT"), version->Environment()) << attempt.route;
+  }
 }
 
 // The same installation after the tutorial: back on the title through the application's

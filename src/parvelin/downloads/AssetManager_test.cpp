@@ -372,6 +372,49 @@ TEST_F(AssetManagerTest, PathsOutsideTheDatabaseLoadFromResources) {
   EXPECT_EQ(manager->RunningOperations(), 0u);
 }
 
+// A handler of a delivered load that resets every load (a login into new manifests, or the
+// stop after an error) while other loads of the same frame wait for their delivery: the
+// handler's own load ends whole, the others end once as cancelled, and none is left alive.
+TEST_F(AssetManagerTest, AResetFromALoadHandlerCancelsTheLoadsNotYetDelivered) {
+  const std::string emptyMap = R"({"m_bundleList":[],"m_assetDBList":[]})";
+  struct Case {
+    const char* name;
+    std::function<void(AssetManager&)> reset;
+  };
+  const Case cases[] = {
+      {"login", [&](AssetManager& m) { EXPECT_TRUE(m.Login(&emptyMap).IsSuccess()); }},
+      {"stop", [](AssetManager& m) { m.Stop(); }},
+  };
+  fs::create_directories(root / "resources" / "Config");
+  for (const char* name : {"first", "second", "third"}) std::ofstream(root / "resources" / "Config" / (std::string(name) + ".json")) << name;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::vector<std::string> delivered;
+    std::vector<std::string> failed;
+    std::vector<std::weak_ptr<AssetLoadOperation>> loads;
+    // Held by nothing but the manager, as a load whose owner waits for its handler.
+    for (const char* name : {"first", "second", "third"}) {
+      auto op = manager->LoadAsset(std::string("Config/") + name + ".json", AssetType::TextAsset);
+      op->OnCompleted = [&, name](Engine::EngineObject* asset) {
+        delivered.push_back(name);
+        ASSERT_NE(asset, nullptr);
+        if (delivered.size() == 1) test.reset(*manager);
+      };
+      op->OnError = [&, name](ResultCode code) { failed.push_back(std::string(name) + ": " + code.Message()); };
+      loads.push_back(op);
+    }
+    manager->DoUpdate();
+    EXPECT_EQ(delivered, std::vector<std::string>{"first"});
+    EXPECT_EQ(failed, (std::vector<std::string>{"second: LoadAsset Canceled: Config/second.json",
+                                                 "third: LoadAsset Canceled: Config/third.json"}));
+    for (const auto& weak : loads) EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(manager->RunningOperations(), 0u);
+    manager->DoUpdate();
+    EXPECT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(failed.size(), 2u);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -66,7 +66,8 @@ void LoadOperation::Cancel() {
 
 void LoadOperation::Dispose() {
   if (m_IsDisposed) return;
-  if (!m_IsCompleted) Cancel();
+  // Not delivered yet (also when its status has just turned completed): cancelled.
+  if (!m_IsFinish) Cancel();
   m_IsDisposed = true;
   ParvelinTracker::Remove(this);
   DoDispose();

@@ -6,7 +6,8 @@
 // Life of an operation: Run (running; start callback) -> Update each frame (DoPreUpdate,
 // DoStatusUpdate, DoPostUpdate; a failure there ends the operation failed and disposes it)
 // -> completed (by its status) -> Complete (finished; stop callback; DoComplete delivers the
-// result) -> Dispose (cancelled first when not completed; stop callback; callbacks dropped).
+// result) -> Dispose (cancelled first when its result was not delivered; stop callback;
+// callbacks dropped).
 // Flags only turn from false to true; a failed operation never completes, and its waiters end.
 
 #include <exception>

@@ -29,6 +29,7 @@ class TestOperation final : public LoadOperation {
  public:
   bool done = false, fail = false;
   int completions = 0;
+  std::function<void()> onComplete;  // run by the completion, as a load's handler
   std::string ToString() const override { return "test"; }
 
  protected:
@@ -38,7 +39,10 @@ class TestOperation final : public LoadOperation {
   }
   float GetProgress() const override { return done ? 1.0f : 0.0f; }
   bool GetComplete() const override { return done; }
-  void DoComplete() override { ++completions; }
+  void DoComplete() override {
+    ++completions;
+    if (onComplete) onComplete();
+  }
 };
 
 struct Counters {
@@ -119,6 +123,53 @@ TEST(OperationRoutineTest, DisposingUnfinishedWorkCancelsItOnce) {
   routine.Clear();
   EXPECT_TRUE(other->IsDisposed());
   EXPECT_EQ(routine.Count(), 0u);
+}
+
+// A handler that clears the routine (a login or a cancel resetting every load) while other
+// operations of the same frame wait for their completion: the one whose handler runs stays
+// alive through it, the rest are cancelled and never complete, and nothing is left behind.
+TEST(OperationRoutineTest, AClearFromACompletionHandlerCancelsTheOperationsNotYetCompleted) {
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "operations held by their owner" : "operations held by the routine alone");
+    OperationRoutine routine;
+    Counters c;
+    std::vector<std::shared_ptr<TestOperation>> ops;
+    std::vector<std::weak_ptr<TestOperation>> gone;
+    for (int i = 0; i < 3; ++i) {
+      auto op = routine.Register(c.Hook(std::make_shared<TestOperation>()));
+      op->done = true;
+      gone.push_back(op);
+      if (held) ops.push_back(op);
+    }
+    int completions = 0;
+    gone[0].lock()->onComplete = [&] {
+      ++completions;
+      routine.Clear();
+      // Still whole after the clear: its own completion goes on.
+      auto self = gone[0].lock();
+      ASSERT_TRUE(self);
+      EXPECT_TRUE(self->IsFinish());
+    };
+    for (std::size_t i = 1; i < gone.size(); ++i) gone[i].lock()->onComplete = [&] { ++completions; };
+    routine.Update();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(routine.Count(), 0u);
+    EXPECT_EQ(c.stops, 3);  // each operation ends once
+    routine.Update();
+    EXPECT_EQ(completions, 1);
+    if (held) {
+      EXPECT_FALSE(ops[0]->IsCanceled());
+      for (std::size_t i = 1; i < ops.size(); ++i) {
+        EXPECT_TRUE(ops[i]->IsCanceled()) << i;
+        EXPECT_TRUE(ops[i]->IsDisposed()) << i;
+        EXPECT_FALSE(ops[i]->IsFinish()) << i;
+        ops[i]->Complete();
+        EXPECT_EQ(ops[i]->completions, 0) << i;
+      }
+      ops.clear();
+    }
+    for (const auto& weak : gone) EXPECT_TRUE(weak.expired());
+  }
 }
 
 TEST(OperationRoutineTest, OperationsRegisteredWhileRunningRunInTheRightFrame) {

@@ -11,8 +11,12 @@ OperationRoutine::OperationRoutine() {
 }
 
 void OperationRoutine::Update() {
+  // Every callback of an operation may register operations or clear the routine (a login or a
+  // cancel resets the loads from a completion handler): each list is walked by index with its
+  // length read anew, and the operation at hand is held while it runs its callbacks, so a
+  // clear ends the walk and never destroys an operation in the middle of its completion.
   bool emptySlot = false;
-  // The length is read anew at each step: operations registered meanwhile run this frame.
+  // Operations registered meanwhile run this frame.
   for (std::size_t i = 0; i < m_runList.size(); ++i) {
     LoadOperaterPtr op = m_runList[i];
     if (!op) {
@@ -28,7 +32,8 @@ void OperationRoutine::Update() {
   // Handlers may register operations (appended to the run list, seen next frame).
   // A handler that throws ends this update; the rest are completed in the next one.
   try {
-    for (auto& op : m_completeList) {
+    for (std::size_t i = 0; i < m_completeList.size(); ++i) {
+      LoadOperaterPtr op = m_completeList[i];
       if (op->IsDisposed()) m_disposedList.push_back(std::move(op));
       else op->Complete();
     }
@@ -39,7 +44,10 @@ void OperationRoutine::Update() {
   }
   m_completeList.clear();
   if (!m_disposedList.empty()) {
-    for (auto& op : m_disposedList) op->Dispose();
+    for (std::size_t i = 0; i < m_disposedList.size(); ++i) {
+      LoadOperaterPtr op = m_disposedList[i];
+      op->Dispose();
+    }
     // Every operation of the disposed list is disposed by now.
     std::erase_if(m_runList, [](const LoadOperaterPtr& op) { return op && op->IsDisposed(); });
     m_disposedList.clear();

@@ -2,7 +2,8 @@
 // Runs queued load operations once per frame: each new operation is started and updated in
 // the frame it is first seen (also one registered during the walk); completed ones are
 // completed, disposed ones leave the routine. A completed operation stays queued until its
-// owner (or itself) disposes it; completing it again does nothing.
+// owner (or itself) disposes it; completing it again does nothing. A callback may clear the
+// routine: the operations not yet completed are cancelled and never complete.
 
 #include <memory>
 #include <vector>

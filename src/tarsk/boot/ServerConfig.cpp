@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "system/Exceptions.h"
 #include "system/Statics.h"
+#include "tarsk/boot/AssetVersion.h"
 #include "tarsk/ids/GameSettings.h"
 
 namespace Tarsk {
@@ -28,9 +29,23 @@ LaunchAddresses& Launch() {
   return launch;
 }
 
+// The package's asset-version resource, kept once it has been read.
+std::shared_ptr<const CLAssetVersion>& PackageVersion() {
+  static std::shared_ptr<const CLAssetVersion> version;
+  return version;
+}
+// None while the resources folder holds no such resource (then the build information stands
+// in); read again at the next ask, so a folder set later is still found.
+const CLAssetVersion* AssetVersionResource() {
+  auto& version = PackageVersion();
+  if (!version) version = CLAssetVersion::Load();
+  return version.get();
+}
+
 const System::StaticReset s_reset([] {
   Info() = TarskBuildInfo{};
   Launch() = LaunchAddresses{};
+  PackageVersion() = nullptr;
 });
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
@@ -163,8 +178,14 @@ void AppSettings::SetFPS(int fps) { Engine::Time::setTargetFrameRate(fps); }
 const std::string& TarskInfo::ClinetVersion() { return Info().ClinetVersion; }
 std::int32_t TarskInfo::VersionCode() { return Info().VersionCode; }
 const std::string& TarskInfo::Platform() { return Info().Platform; }
-const std::string& TarskInfo::AssetVersion() { return Info().AssetVersion; }
-const std::string& TarskInfo::Environment() { return Info().Environment; }
+const std::string& TarskInfo::AssetVersion() {
+  const auto* version = AssetVersionResource();
+  return version != nullptr ? version->Version() : Info().AssetVersion;
+}
+const std::string& TarskInfo::Environment() {
+  const auto* version = AssetVersionResource();
+  return version != nullptr ? version->Environment() : Info().Environment;
+}
 const TarskBuildInfo& TarskInfo::Get() { return Info(); }
 void TarskInfo::Set(TarskBuildInfo info) { Info() = std::move(info); }
 

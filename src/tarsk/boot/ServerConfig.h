@@ -130,6 +130,8 @@ class TarskInfo {
   static const std::string& ClinetVersion();
   static std::int32_t VersionCode();
   static const std::string& Platform();
+  // The version and environment texts of the package's asset-version resource
+  // (CLAssetVersion), read once; the build information's while the package holds none.
   static const std::string& AssetVersion();
   static const std::string& Environment();
   // The build information; set at start-up from the client's own facts.

@@ -8,6 +8,7 @@
 #include "EngineFixture.h"
 #include "engine/Application.h"
 #include "system/Exceptions.h"
+#include "system/Statics.h"
 
 namespace {
 
@@ -83,6 +84,31 @@ TEST_F(ServerConfigTest, AnUnsafeLaunchAddressChangesNothing) {
     EXPECT_THROW(Tarsk::ServerConfig::SetAddresses(launch), System::ArgumentException) << bad;
     EXPECT_EQ(Tarsk::ServerConfig::Addresses().api_server, "https://api.example") << bad;
   }
+}
+
+TEST_F(ServerConfigTest, TheAssetVersionAndEnvironmentComeFromThePackageOnceItHoldsThem) {
+  auto put = [&](const std::string& path, const std::string& text) {
+    std::filesystem::create_directories((m_Dir / path).parent_path());
+    std::ofstream(m_Dir / path, std::ios::binary) << text;
+  };
+  // No asset-version resource yet: the build information stands in.
+  EXPECT_EQ(Tarsk::TarskInfo::AssetVersion(), Tarsk::TarskBuildInfo{}.AssetVersion);
+  EXPECT_EQ(Tarsk::TarskInfo::Environment(), Tarsk::TarskBuildInfo{}.Environment);
+  put("AssetVersion/version.txt", "a1b2");
+  put("AssetVersion/environment.txt", "staging");
+  put("AssetVersion/CLAssetVersion.json",
+      R"({"m_assetVersionFile": "AssetVersion/version", "m_environmentFile": "AssetVersion/environment"})");
+  EXPECT_EQ(Tarsk::TarskInfo::AssetVersion(), "a1b2");
+  EXPECT_EQ(Tarsk::TarskInfo::Environment(), "staging");
+  // Read once: a later change of the files is not seen.
+  put("AssetVersion/version.txt", "c3d4");
+  EXPECT_EQ(Tarsk::TarskInfo::AssetVersion(), "a1b2");
+  // A package whose resource names no files: the zero hash and no environment.
+  System::Statics::ResetAll();
+  Engine::Application::SetResourcesPath(m_Dir);
+  put("AssetVersion/CLAssetVersion.json", R"({"m_assetVersionFile": null, "m_environmentFile": null})");
+  EXPECT_EQ(Tarsk::TarskInfo::AssetVersion(), std::string(32, '0'));
+  EXPECT_EQ(Tarsk::TarskInfo::Environment(), "");
 }
 
 TEST(ServerAddressTest, HttpsAnywhereHttpOnlyOnThisMachine) {

@@ -17,6 +17,7 @@ struct BillingSubscriptionMst;
 struct EventTopBannerMst;
 struct ExchangeMst;
 struct HomeBannerMst;
+struct LimitedLiveMst;
 struct LocationMst;
 struct LoginBonusMst;
 struct LotteryMst;
@@ -176,6 +177,34 @@ SpriteLoadHandle LoadSprite(const Engine::Component* owner, const std::string& s
 // "BundleObjects/Shop/ShopItem/{0}_s", falling back to the normal picture.
 SpriteLoadHandle LoadSmallSprite(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete);
 }  // namespace ShopItemLoader
+namespace ConsumeItemLoader {
+// Gems and points by LoadCurrency; an item by its row's icon (ItemLoader); an event point by
+// the point icon of the event `detailId` (none at once without the event or its point
+// settings). Cards and the other kinds load nothing and never call back.
+SpriteLoadHandle Load(const Engine::Component* owner, CONSUME_TYPE consumeType, POINT_TYPE pointType, std::uint32_t detailId,
+                      SpriteCallback onComplete);
+// Gems: "Tarsk/Textures/CurrencyIcon/icon_medal"; the others as CurrencyLoader.
+SpriteLoadHandle LoadCurrency(const Engine::Component* owner, CONSUME_TYPE consumeType, POINT_TYPE pointType,
+                              SpriteCallback onComplete);
+// A lottery ticket: "Tarsk/Textures/CurrencyIcon/{0}" with its sprite name; the others as ItemLoader.
+SpriteLoadHandle LoadItem(const Engine::Component* owner, const ItemMst* item, SpriteCallback onComplete);
+}  // namespace ConsumeItemLoader
+namespace LimitedLiveLoader {
+// "Tarsk/Textures/LimitedLiveBanner/limited_live_banner_{0}" with the row's id; none at once without a row.
+SpriteLoadHandle LoadBanner(const Engine::Component* owner, const LimitedLiveMst* limitedLive, SpriteCallback onComplete);
+}
+namespace MovieThumbnailLoader {
+// Found only: "Tarsk/Textures/MovieThumbnailIcon/{0}" with the sprite name.
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete);
+}
+namespace StampLoader {
+// "Tarsk/Textures/Stamp/{0}" with the sprite name, or with the sprite name of the stamp row
+// (none at once without the row or its name).
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete);
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, std::uint32_t stampId, SpriteCallback onComplete);
+// "Tarsk/Textures/StampWithFrame/{0}" with the sprite name of the stamp row.
+SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, std::uint32_t stampId, SpriteCallback onComplete);
+}  // namespace StampLoader
 namespace StaminaIconLoader {
 // "Tarsk/Textures/StaminaIcon/{0}", falling back to "Tarsk/Textures/StaminaIcon/default".
 SpriteLoadHandle LoadIcon(const Engine::Component* owner, std::uint32_t value, SpriteCallback onComplete);

@@ -22,6 +22,10 @@
 #include "tarsk/mst/home/HomeBannerMstTable.h"
 #include "tarsk/mst/home/LocationMstTable.h"
 #include "tarsk/mst/home/LoginBonusMstTable.h"
+#include "tarsk/mst/home/StampMstTable.h"
+#include "tarsk/mst/music/LimitedLiveMstTable.h"
+#include "tarsk/mst/events/EventTables.h"
+#include "tarsk/enums/PointTypeExtensions.h"
 #include "tarsk/ui/nodes/testing/NodeTesting.h"
 
 namespace Tarsk {
@@ -94,6 +98,10 @@ TEST_F(AssetPathLoadersTest, EachLoaderAsksForItsPathFormat) {
       {[](auto* o, auto cb) { NoticeKeyVisualLoader::LoadSprite(o, "kv", cb); }, "Tarsk/Textures/Notice/KeyVisual/kv.png"},
       {[](auto* o, auto cb) { SpPhotoLoader::LoadThumbnail(o, "sp_1", cb); }, "Tarsk/Textures/SpPhotoThumbnail/sp_1.png"},
       {[](auto* o, auto cb) { SpPhotoLoader::Load(o, "sp_1", cb); }, "Tarsk/Textures/SpPhoto/sp_1.png"},
+      {[](auto* o, auto cb) { StampLoader::LoadIcon(o, "stamp_hello", cb); }, "Tarsk/Textures/Stamp/stamp_hello.png"},
+      {[](auto* o, auto cb) { MovieThumbnailLoader::LoadIcon(o, "13", cb); }, "Tarsk/Textures/MovieThumbnailIcon/13.png"},
+      {[](auto* o, auto cb) { ConsumeItemLoader::LoadCurrency(o, CONSUME_TYPE::CHARGE_GEM, POINT_TYPE::NONE, cb); },
+       "Tarsk/Textures/CurrencyIcon/icon_medal.png"},
   };
   for (const auto& c : cases) {
     source->requests.clear();
@@ -126,8 +134,15 @@ TEST_F(AssetPathLoadersTest, FallbacksFoundOnlyLoadersAndRefusedNames) {
   got.clear();
   BalloonLoader::Load(owner, "event", record);
   BandLogoLoader::Load(owner, 3, record);
+  MovieThumbnailLoader::LoadIcon(owner, "13", record);
   source->Answer(4, false);
   source->Answer(5, false);
+  source->Answer(6, false);
+  EXPECT_TRUE(got.empty());
+  // Consumed cards and kinds without a picture load nothing and never call back.
+  for (const CONSUME_TYPE type : {CONSUME_TYPE::CARD, CONSUME_TYPE::NONE})
+    ConsumeItemLoader::Load(owner, type, POINT_TYPE::NONE, 1, record);
+  EXPECT_EQ(source->requests.size(), 7u);
   EXPECT_TRUE(got.empty());
   // A name that is not a plain file name loads nothing: none at once, or no call when found-only.
   const auto before = source->requests.size();
@@ -174,6 +189,23 @@ class RowLoadersTest : public AssetPathLoadersTest {
         "1,Daily,NORMAL,0,1,1,LoginBonusNormal,board_normal,0,1\n"));
     ASSERT_TRUE(WriteAndLoad<MembershipWallpaperMstTable>(
         "id,priorily,membership_wallpaper_condition_type,value,master_release_label_id\n2,20,NONE,0,1\n"));
+    ASSERT_TRUE(WriteAndLoad<StampMstTable>(
+        "id,name,band_category,is_rare,sprite_name,priority,master_release_label_id\n1,Hello!,OTHER,0,stamp_hello,1,1\n"
+        "2,Nameless,OTHER,0,,2,1\n"));
+    ASSERT_TRUE(WriteAndLoad<ItemMstTable>(
+        "id,name,category,effect_type,effect_condition_value,effect_value,extra_effect_value,effect_detail,way_to_use,way_to_get,"
+        "price,sprite_name,item_tab,priority,expire_date,item_expire_type,master_release_label_id\n"
+        "1,Drink,STAMINA_RECOVER,STAMINA_RECOVER,0,50,0,,,,0,item_drink,BOOST,100,,NONE,1\n"
+        "7,Ticket,LOTTERY_TICKET,LOTTERY_TICKET,0,1,0,,,,0,item_ticket,TICKET,60,,NONE,1\n"));
+    ASSERT_TRUE(WriteAndLoad<LimitedLiveMstTable>(
+        "id,name_master_text_id,rule_format_master_text_id,master_live_id_list,bonus_master_live_id,bonus_live_lottery_ratio,"
+        "bonus_effect_master_text_id,count,master_item_id,priority,time_reset_type,master_release_label_id\n"
+        "3,,,[12],12,1000,,3,2,1,DAILY,1\n"));
+    ASSERT_TRUE(WriteAndLoad<EventMstTable>(
+        "id,name,type,member_ranking_type,result_closed_date,aggregation_date,reward_member_master_card_id_list,"
+        "master_event_point_settings_id,opening_obj_name,opening_group_bg,favorite_member_setting_character_ids,"
+        "master_release_label_id\n9,Star,STAR,NONE,2027-02-07 15:00:00,2027-02-01 06:00:00,[],4,,PLOMRE,[],1\n"
+        "10,Plain,STAR,NONE,2027-02-07 15:00:00,2027-02-01 06:00:00,[],0,,PLOMRE,[],1\n"));
   }
   // The one path a load asked for ("" when none), and what it handed over when found.
   std::string PathOf(const std::function<void(SpriteCallback)>& load, int* calls, bool* gotSprite) {
@@ -194,7 +226,7 @@ TEST_F(RowLoadersTest, RowsChooseThePathOrGiveNoneAtOnce) {
   struct Case {
     const char* name;
     std::function<void(const Engine::Component*, SpriteCallback)> load;
-    const char* path;  // "" when nothing is loaded and none is handed over at once
+    std::string path;  // "" when nothing is loaded and none is handed over at once
   };
   auto banner = [](std::uint32_t id) { return HomeBannerMstTable::Get(id).get(); };
   const std::vector<Case> cases{
@@ -236,6 +268,32 @@ TEST_F(RowLoadersTest, RowsChooseThePathOrGiveNoneAtOnce) {
       {"no wallpaper row", [](auto* o, auto cb) { ShopMembershipLoader::LoadWallpaperSprite(o, nullptr, cb); }, ""},
       {"no subscription row", [](auto* o, auto cb) { ShopMembershipLoader::LoadInfoBannerSprite(o, nullptr, cb); }, ""},
       {"no item row", [](auto* o, auto cb) { ItemLoader::LoadIcon(o, 123456u, cb); }, ""},
+      {"stamp by id", [](auto* o, auto cb) { StampLoader::LoadIcon(o, 1u, cb); }, "Tarsk/Textures/Stamp/stamp_hello.png"},
+      {"stamp row without a name", [](auto* o, auto cb) { StampLoader::LoadIcon(o, 2u, cb); }, ""},
+      {"no stamp row", [](auto* o, auto cb) { StampLoader::LoadIcon(o, 99u, cb); }, ""},
+      {"stamp reward icon", [](auto* o, auto cb) { StampLoader::LoadRewardIcon(o, 1, cb); },
+       "Tarsk/Textures/StampWithFrame/stamp_hello.png"},
+      {"no stamp row for the reward icon", [](auto* o, auto cb) { StampLoader::LoadRewardIcon(o, 99, cb); }, ""},
+      {"limited live banner", [](auto* o, auto cb) { LimitedLiveLoader::LoadBanner(o, LimitedLiveMstTable::Get(3).get(), cb); },
+       "Tarsk/Textures/LimitedLiveBanner/limited_live_banner_3.png"},
+      {"no limited live row", [](auto* o, auto cb) { LimitedLiveLoader::LoadBanner(o, nullptr, cb); }, ""},
+      {"consumed gems", [](auto* o, auto cb) { ConsumeItemLoader::Load(o, CONSUME_TYPE::GEM, POINT_TYPE::NONE, 0, cb); },
+       "Tarsk/Textures/CurrencyIcon/icon_medal.png"},
+      {"consumed points", [](auto* o, auto cb) { ConsumeItemLoader::Load(o, CONSUME_TYPE::POINT, POINT_TYPE::COIN, 0, cb); },
+       "BundleObjects/Shop/Currency/" + PointTypeExtensions::GetIconSpriteName(POINT_TYPE::COIN) + ".png"},
+      {"consumed item", [](auto* o, auto cb) { ConsumeItemLoader::Load(o, CONSUME_TYPE::ITEM, POINT_TYPE::NONE, 7, cb); },
+       "BundleObjects/Item/Textures/item_ticket.png"},
+      {"consumed item without a row", [](auto* o, auto cb) { ConsumeItemLoader::Load(o, CONSUME_TYPE::ITEM, POINT_TYPE::NONE, 8, cb); },
+       ""},
+      {"consumed event points", [](auto* o, auto cb) { ConsumeItemLoader::Load(o, CONSUME_TYPE::EVENT_POINT, POINT_TYPE::NONE, 9, cb); },
+       "BundleObjects/Event/Textures/ic_00000001.png"},
+      {"event without point settings", [](auto* o, auto cb) { ConsumeItemLoader::Load(o, CONSUME_TYPE::EVENT_POINT, POINT_TYPE::NONE, 10, cb); },
+       ""},
+      {"a lottery ticket shows as a currency", [](auto* o, auto cb) { ConsumeItemLoader::LoadItem(o, ItemMstTable::Get(7).get(), cb); },
+       "Tarsk/Textures/CurrencyIcon/item_ticket.png"},
+      {"other items show their icon", [](auto* o, auto cb) { ConsumeItemLoader::LoadItem(o, ItemMstTable::Get(1).get(), cb); },
+       "BundleObjects/Item/Textures/item_drink.png"},
+      {"no item row to consume", [](auto* o, auto cb) { ConsumeItemLoader::LoadItem(o, nullptr, cb); }, ""},
   };
   for (const auto& c : cases) {
     int calls = 0;
@@ -243,7 +301,7 @@ TEST_F(RowLoadersTest, RowsChooseThePathOrGiveNoneAtOnce) {
     const std::string path = PathOf([&](SpriteCallback cb) { c.load(owner, cb); }, &calls, &gotSprite);
     EXPECT_EQ(path, c.path) << c.name;
     EXPECT_EQ(calls, 1) << c.name;
-    EXPECT_EQ(gotSprite, *c.path != '\0') << c.name;
+    EXPECT_EQ(gotSprite, !c.path.empty()) << c.name;
   }
 }
 

@@ -34,6 +34,7 @@
 #include "tarsk/mst/home/ResourceDownloadMstTable.h"
 #include "tarsk/mst/home/StampMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
+#include "tarsk/mst/music/LimitedLiveMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/mst/story/ChatItemTables.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
@@ -330,18 +331,15 @@ SpriteLoadHandle LoadRewardIcon(const Engine::Component* owner, const RewardData
       return TitleLoader::LoadIcon(owner, TitleMstTable::Get(value).get(), std::move(onComplete));
     case REWARD_TYPE::MUSIC:
       return MusicLoader::LoadIcon(owner, MusicMstTable::Get(value).get(), std::move(onComplete));
-    case REWARD_TYPE::STAMP: {
-      const auto stamp = StampMstTable::Get(value);
-      return Load(owner, FormatPath("Tarsk/Textures/StampWithFrame/{0}", stamp ? stamp->SpriteName() : std::string()),
-                  std::move(onComplete));
-    }
+    case REWARD_TYPE::STAMP:
+      return StampLoader::LoadRewardIcon(owner, value, std::move(onComplete));
     case REWARD_TYPE::STAMINA:
       return LoadWithFallback(owner, FormatPath("Tarsk/Textures/StaminaIcon/{0}", value),
                               "Tarsk/Textures/StaminaIcon/default", std::move(onComplete));
     case REWARD_TYPE::EVENT_POINT_ICON:
       return EventLoader::LoadPointIcon(owner, reward.RewardType, value, std::move(onComplete));
     case REWARD_TYPE::MOVIE:
-      return Load(owner, FormatPath("Tarsk/Textures/MovieThumbnailIcon/{0}", value), std::move(onComplete));
+      return MovieThumbnailLoader::LoadIcon(owner, std::to_string(value), std::move(onComplete));
     case REWARD_TYPE::PRESET_FOREGROUND:
       return PresetLoader::LoadFrontEffectIcon(owner, std::move(onComplete));
     case REWARD_TYPE::PRESET_BACKGROUND:
@@ -409,6 +407,57 @@ SpriteLoadHandle ShopItemLoader::LoadSmallSprite(const Engine::Component* owner,
 SpriteLoadHandle StaminaIconLoader::LoadIcon(const Engine::Component* owner, std::uint32_t value, SpriteCallback onComplete) {
   return LoadWithFallback(owner, FormatPath("Tarsk/Textures/StaminaIcon/{0}", value), "Tarsk/Textures/StaminaIcon/default",
                           std::move(onComplete));
+}
+SpriteLoadHandle ConsumeItemLoader::Load(const Engine::Component* owner, CONSUME_TYPE consumeType, POINT_TYPE pointType,
+                                         std::uint32_t detailId, SpriteCallback onComplete) {
+  switch (consumeType) {
+    case CONSUME_TYPE::GEM:
+    case CONSUME_TYPE::CHARGE_GEM:
+    case CONSUME_TYPE::POINT:
+      return LoadCurrency(owner, consumeType, pointType, std::move(onComplete));
+    case CONSUME_TYPE::ITEM:
+      return ItemLoader::LoadIcon(owner, detailId, std::move(onComplete));
+    case CONSUME_TYPE::EVENT_POINT:
+      return EventLoader::LoadPointIcon(owner, REWARD_TYPE::EVENT_POINT_ICON, detailId, std::move(onComplete));
+    default:
+      return {};
+  }
+}
+SpriteLoadHandle ConsumeItemLoader::LoadCurrency(const Engine::Component* owner, CONSUME_TYPE consumeType, POINT_TYPE pointType,
+                                                 SpriteCallback onComplete) {
+  if (consumeType == CONSUME_TYPE::GEM || consumeType == CONSUME_TYPE::CHARGE_GEM)
+    return Tarsk::Load(owner, "Tarsk/Textures/CurrencyIcon/icon_medal", std::move(onComplete));
+  return CurrencyLoader::LoadIcon(owner, consumeType, pointType, std::move(onComplete));
+}
+SpriteLoadHandle ConsumeItemLoader::LoadItem(const Engine::Component* owner, const ItemMst* item, SpriteCallback onComplete) {
+  if (item != nullptr && item->EffectType() == ITEM_EFFECT_TYPE::LOTTERY_TICKET)
+    return Tarsk::Load(owner, FormatPath("Tarsk/Textures/CurrencyIcon/{0}", item->SpriteName()), std::move(onComplete));
+  return ItemLoader::LoadIcon(owner, item, std::move(onComplete));
+}
+SpriteLoadHandle LimitedLiveLoader::LoadBanner(const Engine::Component* owner, const LimitedLiveMst* limitedLive,
+                                               SpriteCallback onComplete) {
+  if (limitedLive == nullptr) return None(owner, onComplete);
+  return Load(owner, FormatPath("Tarsk/Textures/LimitedLiveBanner/limited_live_banner_{0}", limitedLive->Id()), std::move(onComplete));
+}
+SpriteLoadHandle MovieThumbnailLoader::LoadIcon(const Engine::Component* owner, const std::string& spriteName,
+                                                SpriteCallback onComplete) {
+  return Found(owner, FormatPath("Tarsk/Textures/MovieThumbnailIcon/{0}", spriteName), std::move(onComplete));
+}
+namespace {
+// The sprite name of the stamp row; empty without the row.
+std::string StampSpriteName(std::uint32_t stampId) {
+  const auto stamp = StampMstTable::Get(stampId);
+  return stamp ? stamp->SpriteName() : std::string();
+}
+}  // namespace
+SpriteLoadHandle StampLoader::LoadIcon(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Tarsk/Textures/Stamp/{0}", spriteName), std::move(onComplete));
+}
+SpriteLoadHandle StampLoader::LoadIcon(const Engine::Component* owner, std::uint32_t stampId, SpriteCallback onComplete) {
+  return LoadIcon(owner, StampSpriteName(stampId), std::move(onComplete));
+}
+SpriteLoadHandle StampLoader::LoadRewardIcon(const Engine::Component* owner, std::uint32_t stampId, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Tarsk/Textures/StampWithFrame/{0}", StampSpriteName(stampId)), std::move(onComplete));
 }
 SpriteLoadHandle StoryLoader::LoadStoryIconSprite(const Engine::Component* owner, std::uint32_t storyId, SpriteCallback onComplete) {
   return Load(owner, FormatPath("Tarsk/Textures/StoryIcon/{0}", storyId), std::move(onComplete));
