@@ -14,6 +14,7 @@
 #include "engine/platform/DeviceScreen.h"
 #include "engine/platform/ExternalBrowser.h"
 #include "system/Statics.h"
+#include "lumeva/musicselect/MusicSelectUtil.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/ResetScene.h"
 #include "lumeva/title/TitleFlows.h"
@@ -132,6 +133,8 @@ void ClientPorts::Install() {
   // The tutorial's reset at every login, its state for the gacha offers and the user
   // re-creation check of the login.
   Tarsk::TutorialController::Install();
+  // The groups music selection shows, for the live save data's group filter.
+  Lumeva::MusicSelectUtil::Install();
   // The main shell's services and the scene stack's sounds.
   InstallMainShellServices();
   Tarsk::ScenePorts::SetSound(std::make_shared<ClientScenesSound>());
@@ -170,6 +173,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"title screen login flows", client, &Lumeva::TitleFlows::IsInstalled},
       {"title menu services", client, [] { return Lumeva::TitleMenuPorts::Get() != nullptr; }},
       {"tutorial state", client, &Tarsk::TutorialState::IsInstalled},
+      {"music selection's shown groups", client, &Lumeva::MusicSelectUtil::IsInstalled},
       {"loading screen tutorial start", client, &Lumeva::LoadingScene::IsTutorialBeginInstalled},
       {"tutorial story scenes", "the adventure scene", &Tarsk::TutorialStory::IsInstalled},
       {"platform sign-in through the social kit", client, &Tarsk::MGL::SocialKitPort::IsInstalled},

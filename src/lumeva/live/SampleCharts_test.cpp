@@ -39,7 +39,7 @@ int ComboOf(const std::vector<MarkerData*>& markers) {
 
 TEST(SampleCharts, EveryLevelAutoPlaysAllPerfectToItsFullCombo) {
   const auto levels = Levels();
-  ASSERT_EQ(levels.size(), 20u);
+  ASSERT_EQ(levels.size(), 45u);
   for (const Level& level : levels) {
     SCOPED_TRACE(level.chart);
     NoteData chart = NoteData::Load(NoteData::ResolvePath(LUMEVA_CONTENT_DIR, "charts/{0}.json", level.chart));

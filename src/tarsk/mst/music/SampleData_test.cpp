@@ -63,7 +63,7 @@ class MusicSampleDataTest : public ::Testing::EngineTest {
 
 TEST_F(MusicSampleDataTest, FiveSongsWithFourLevelsAndTheirCharts) {
   const LIVE_LEVEL levels[] = {LIVE_LEVEL::NORMAL, LIVE_LEVEL::HARD, LIVE_LEVEL::EXPERT, LIVE_LEVEL::MASTER};
-  ASSERT_EQ(MusicMstTable::Count(), 5);
+  ASSERT_EQ(MusicMstTable::Count(), 12);
   for (std::uint32_t song = 1; song <= 5; ++song) {
     SCOPED_TRACE(song);
     auto music = MusicMstTable::Get(song);
@@ -93,7 +93,7 @@ TEST_F(MusicSampleDataTest, FiveSongsWithFourLevelsAndTheirCharts) {
 }
 
 TEST_F(MusicSampleDataTest, LivesReferToExistingRows) {
-  EXPECT_EQ(LiveMstTable::Count(), 20);
+  EXPECT_EQ(LiveMstTable::Count(), 45);
   std::set<std::uint32_t> rewardSets;
   for (const auto& reward : LiveRewardMstTable::Items()) rewardSets.insert(reward->Id());
   for (const auto& live : LiveMstTable::Items()) {

@@ -6,9 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/events/EventSystem.h"
 #include "engine/events/GraphicRaycaster.h"
-#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/templates/SceneTemplate.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "system/Statics.h"
@@ -16,8 +14,6 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneName.h"
 #include "tarsk/scene/SceneRegistry.h"
-#include "tarsk/ui/dialog/ShortMessageDialog.h"
-#include "tarsk/ui/dialog/SimpleCardDialog.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/notice/NoticeManager.h"
@@ -84,13 +80,6 @@ void ClientShell::Install(const ClientShellSettings& settings, System::Action<Sc
     return;
   }
   s.installed = true;
-  // Links the component registrations of the dialogs the shipped UI database names.
-  [[maybe_unused]] volatile auto keepToast =
-      static_cast<void (ShortMessageDialog::*)(const std::string&, float)>(&ShortMessageDialog::Initialize);
-  [[maybe_unused]] volatile auto keepCardDialogs = &BluetoothNotificationDialog::SetOptionSaver;
-  // And of the layout groups and rect masks their templates use.
-  [[maybe_unused]] volatile auto keepLayout = &Engine::HorizontalLayoutGroup::setSpacing;
-  [[maybe_unused]] volatile auto keepMask = &Engine::RectMask2D::canvasRect;
   if (!settings.templateFolder.empty()) Engine::SceneTemplate::SetSource(Engine::SceneTemplate::FolderSource(settings.templateFolder));
   s.root = MakeRoot(settings);
   SceneRegistry::RegisterScenes(settings.sceneFolder);

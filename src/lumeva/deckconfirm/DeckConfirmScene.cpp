@@ -1,0 +1,95 @@
+#include "lumeva/deckconfirm/DeckConfirmScene.h"
+
+#include "lumeva/live/loading/LiveLoadingScene.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/model/LiveData.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/network/LoadingManager.h"
+#include "tarsk/system/InputManager.h"
+
+namespace Lumeva {
+
+void DeckConfirmScene::DoOnDestroy() {
+  if (ms_Instance.Get() == this) ms_Instance = nullptr;
+}
+
+void DeckConfirmScene::LoadScene(bool isForward, Action onComplete) {
+  if (const auto* input = std::any_cast<MyInput>(&InputData())) m_Input = *input;
+  m_Live = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId);
+  if (!m_Live)
+    if (auto row = Tarsk::LiveMstTable::Get(m_Input.LiveId)) m_Live = std::make_shared<Tarsk::LiveData>(row);
+  const int mainPage = static_cast<int>(Tarsk::MngUserData::MainDeckSlot()) - 1;
+  int focus = mainPage < 0 ? 0 : mainPage;
+  // Returned to: the page shown before.
+  if (!isForward)
+    if (const int* stored = std::any_cast<int>(&SaveData())) focus = *stored;
+  if (m_Controller) {
+    m_Controller->OnChangeSceneEnd = Action::Bind(this, &DeckConfirmScene::StartLive);
+    m_Controller->OnBack = Action::Bind(this, &DeckConfirmScene::PopScene);
+    m_Controller->Initialized(focus, mainPage, m_Live, m_Input.LiveType, m_Input.LiveTypeValue, m_Input.LiveLevel, nullptr,
+                              m_Input.RecommendId);
+  }
+  onComplete.Call();
+}
+
+void DeckConfirmScene::PreExitScene(bool, Action onComplete) {
+  if (!m_Controller) return onComplete.Call();
+  m_Controller->Exit();
+  // Edits are kept on the server whichever way the screen is left; the exit goes on either way.
+  m_Controller->SendUpdateDeck(onComplete, System::Action<Tarsk::RESULT_CODE>([onComplete](Tarsk::RESULT_CODE) {
+                                 onComplete.Call();
+                               }));
+}
+
+LiveScene::MyInput DeckConfirmScene::CreateLiveInput() const {
+  LiveScene::MyInput input;
+  input.LiveType = m_Input.LiveType;
+  input.LiveTypeValue = m_Input.LiveTypeValue;
+  input.LiveId = m_Input.LiveId;
+  input.LiveLevel = m_Input.LiveLevel;
+  input.Stamina = m_Controller ? m_Controller->UseStamina() : 1;
+  input.DeckSlot = m_Controller ? m_Controller->DeckSlotNo() : 0;
+  input.AutoPlay = m_Controller && m_Controller->IsAutoPlay();
+  input.BluetoothAudio = false;
+  input.RecommendId = m_Input.RecommendId;
+  input.UseStarAssist = m_Input.UseStarAssist;
+  return input;
+}
+
+void DeckConfirmScene::StartLive() {
+  LiveScene::MyInput input = CreateLiveInput();
+  if (m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL) return OpenLive(input);
+  auto lock = Tarsk::InputManager::Lock(this);
+  Tarsk::LoadingManager::On();
+  auto release = [lock] {
+    Tarsk::InputManager::Unlock(lock);
+    Tarsk::LoadingManager::Off();
+  };
+  Engine::Ref<DeckConfirmScene> self(this);
+  Tarsk::MngLiveData::SendLiveStart(
+      input.LiveId, input.LiveLevel, input.Stamina, input.DeckSlot, input.AutoPlay, input.LiveTypeValue,
+      m_Input.Guest ? m_Input.Guest->UserId() : 0, m_Input.IsAutoSort,
+      System::Action<>([self, release, input] {
+        release();
+        if (self) self->OpenLive(input);
+      }),
+      System::Action<Tarsk::RESULT_CODE>([self, release](Tarsk::RESULT_CODE) {
+        // The transport has shown its message; the player stays on the screen.
+        release();
+        if (self && self->m_Controller) self->m_Controller->CancelLiveStart();
+      }));
+}
+
+void DeckConfirmScene::OpenLive(LiveScene::MyInput input) {
+  Engine::Ref<DeckConfirmScene> self(this);
+  LiveLoadingScene::Load(input.LiveType, m_Live, input.LiveLevel, Action([self, input] {
+                           LiveLoadingScene::Open();
+                           LiveLoadingScene::PlayPrepare(nullptr);
+                           if (self) self->PushSceneSingle(Tarsk::SceneType::LiveScene, input);
+                         }));
+}
+
+LUMEVA_COMPONENT_DEFINE(DeckConfirmScene, "Lumeva.DeckConfirmScene", m_Controller);
+
+}  // namespace Lumeva

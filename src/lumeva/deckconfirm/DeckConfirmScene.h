@@ -1,0 +1,73 @@
+#pragma once
+// DeckConfirmScene: the deck confirmation screen before a live (its controller is
+// DeckConfirmController). Pushed with DeckConfirmScene::CreateInput. When the controller has
+// passed its checks the scene sends the live start through the live manager (none for a
+// rehearsal), fills the live loading card and pushes the live scene with its input. Its input
+// lock and the loading indicator are released once, whichever way the request ends; a refused
+// start leaves the screen as it was.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/templates/ComponentFields.h"
+#include "lumeva/deckconfirm/DeckConfirmController.h"
+#include "lumeva/live/scene/LiveScene.h"
+#include "tarsk/data/model/FriendData.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/LIVE_TYPE.h"
+#include "tarsk/scene/SceneBase.h"
+
+namespace Lumeva {
+
+class DeckConfirmScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
+ public:
+  // The input of the deck confirmation, fields in this order.
+  struct MyInput {
+    Tarsk::LIVE_TYPE LiveType = Tarsk::LIVE_TYPE::FREE;
+    std::uint32_t LiveId = 0;
+    Tarsk::LIVE_LEVEL LiveLevel = Tarsk::LIVE_LEVEL::NORMAL;
+    std::uint32_t LiveTypeValue = 0;
+    // The chosen guest; none without one.
+    std::shared_ptr<const Tarsk::FriendData> Guest;
+    std::uint32_t RecommendId = 0;
+    bool IsAutoSort = false;
+    bool UseStarAssist = false;
+  };
+  static MyInput CreateInput(Tarsk::LIVE_TYPE liveType, std::uint32_t liveId, Tarsk::LIVE_LEVEL liveLevel,
+                             std::uint32_t liveTypeValue, std::shared_ptr<const Tarsk::FriendData> guest,
+                             std::uint32_t recommendId, bool isAutoSort, bool useStarAssist) {
+    return {liveType, liveId, liveLevel, liveTypeValue, std::move(guest), recommendId, isAutoSort, useStarAssist};
+  }
+
+  Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::DeckConfirmScene; }
+  static DeckConfirmScene* Instance() { return ms_Instance.Get(); }
+
+  void LoadScene(bool isForward, Action onComplete) override;
+  void ReloadScene(bool isForward, Action onComplete) override { LoadScene(isForward, std::move(onComplete)); }
+  void PreExitScene(bool isForward, Action onComplete) override;
+  std::any CreateSceneSaveData() override { return m_Controller ? m_Controller->FocusTab() : 0; }
+  bool IsCachable() const override { return false; }
+
+  const MyInput& Input() const { return m_Input; }
+  Tarsk::Scenes::DeckConfirm::DeckConfirmController* Controller() const { return m_Controller.Get(); }
+  // The live scene's input that a live start hands over.
+  LiveScene::MyInput CreateLiveInput() const;
+
+ protected:
+  void DoAwake() override { ms_Instance = this; }
+  void DoOnDestroy() override;
+
+ private:
+  void StartLive();
+  void OpenLive(LiveScene::MyInput input);
+
+  static inline Engine::Ref<DeckConfirmScene> ms_Instance;
+  Engine::Ref<Tarsk::Scenes::DeckConfirm::DeckConfirmController> m_Controller;
+  MyInput m_Input;
+  std::shared_ptr<Tarsk::LiveData> m_Live;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(DeckConfirmScene);
+};
+
+}  // namespace Lumeva

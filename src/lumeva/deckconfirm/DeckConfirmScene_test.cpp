@@ -1,0 +1,340 @@
+#include "lumeva/deckconfirm/DeckConfirmScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Screen.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "fenlow/time/GameTime.h"
+#include "lumeva/deckconfirm/BoostGrid.h"
+#include "lumeva/live/loading/LiveLoadingScene.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/managers/testing/MemberManagerTest.h"
+#include "tarsk/data/model/StaminaUtils.h"
+#include "tarsk/data/model/testing/ModelTables.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/home/TitleMstTable.h"
+#include "tarsk/mst/home/UserRankMstTable.h"
+#include "tarsk/mst/music/LiveBoostMstTable.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/MusicLevelMstTable.h"
+#include "tarsk/mst/music/MusicMstTable.h"
+#include "tarsk/network/LoadingManager.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lumeva::DeckConfirmScene;
+using Lumeva::DeckConfirm::BoostGrid;
+using Tarsk::SceneController;
+using Tarsk::SceneType;
+using Tarsk::Scenes::DeckConfirm::DeckConfirmController;
+
+constexpr std::int64_t kNow = Tarsk::ManagerTesting::kNow;
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+Tarsk::ProtocolData::Deck Deck(std::uint8_t slot, std::vector<std::uint64_t> ids) {
+  Tarsk::ProtocolData::Deck deck;
+  deck.slot = slot;
+  deck.main_card_ids = std::move(ids);
+  return deck;
+}
+
+// The screen's content and a player with nine cards, three decks (the third one short of a
+// member), 40 of 102 stamina, main deck 1, at rank 2.
+void UseDeckContent() {
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/DeckConfirm", "UI/DeckConfirm", ".png");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveLoading", "UI/LiveLoading", ".png");
+  Fenlow::RoutineManager::Construct();
+  Fenlow::CoroutineManager::Construct();
+  Tarsk::InputManager::Construct();
+  Tarsk::BackKeyManager::Construct();
+  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  Fenlow::GameTime::SetBaseTime(kNow);
+  const fs::path mst = fs::path(LUMEVA_CONTENT_DIR) / "mst";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(Tarsk::ManagerTesting::kReleaseLabels));
+  ASSERT_TRUE(Tarsk::ModelTesting::LoadCardTables());
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(ReadFile(mst / "text.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(ReadFile(mst / "dialog.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogButtonMstTable>(ReadFile(mst / "dialog_button.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(ReadFile(mst / "live.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(ReadFile(mst / "music.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicLevelMstTable>(ReadFile(mst / "music_level.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveBoostMstTable>(ReadFile(mst / "live_boost.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UserRankMstTable>(ReadFile(mst / "user_rank.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TitleMstTable>(ReadFile(mst / "title.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(ReadFile(mst / "group.csv")));
+  Tarsk::MngLiveData::Init();
+  Tarsk::MngLiveData::CreateWithMst();
+  Tarsk::MngCardData::Init();
+  std::vector<Tarsk::ProtocolData::Card> cards;
+  for (std::uint64_t i = 0; i < 9; ++i) cards.push_back(Tarsk::ManagerTesting::CardRecord(101 + i, 1 + i % 6));
+  Tarsk::MngCardData::SetCardDataList(cards);
+  Tarsk::MngDeckData::Init();
+  Tarsk::MngDeckData::SetDeckDatas({Deck(1, {101, 102, 103, 104, 105, 106, 107, 108, 109}),
+                                    Deck(2, {109, 108, 107, 106, 105, 104, 103, 102, 101}),
+                                    Deck(3, {101, 102, 0, 104, 105, 106, 107, 108, 109})});
+  Tarsk::ProtocolData::User user;
+  user.exp = 150;
+  user.main_deck_slot = 1;
+  Tarsk::UserData data;
+  data.SetUserProtocolData(user);
+  Tarsk::MngUserData::UserData(data);
+  Tarsk::MngStaminaData::Init();
+  Tarsk::MngStaminaData::InstallPorts();
+  Tarsk::MngStaminaData::UpdateStaminaProtocolData({40, kNow});
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
+}
+
+DeckConfirmScene::MyInput Input(Tarsk::LIVE_TYPE type = Tarsk::LIVE_TYPE::FREE) {
+  return DeckConfirmScene::CreateInput(type, 11, Tarsk::LIVE_LEVEL::NORMAL, 0, nullptr, 7, false, false);
+}
+
+bool Settled(SceneType top) {
+  return SceneController::TopSceneType() == top && !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0;
+}
+
+class DeckConfirmTest : public Tarsk::ManagerTesting::MemberManagerTest {
+ protected:
+  void SetUp() override {
+    MemberManagerTest::SetUp();
+    Engine::Screen::SetResolution(1920, 1080);
+    UseDeckContent();
+  }
+  void TearDown() override {
+    Lumeva::LiveLoadingScene::Release();
+    MemberManagerTest::TearDown();
+  }
+  DeckConfirmController* Open(DeckConfirmScene::MyInput input = Input()) {
+    SceneController::CleanPushSceneSingle(SceneType::DeckConfirmScene, input);
+    if (!RunUntil([] { return Settled(SceneType::DeckConfirmScene) && DeckConfirmScene::Instance(); })) return nullptr;
+    return DeckConfirmScene::Instance()->Controller();
+  }
+  int Count(const std::string& route) const {
+    int n = 0;
+    for (const auto& r : Routes()) n += r.find(route) != std::string::npos ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(DeckConfirmTest, ShowsTheMainDeckWithItsStatusStaminaAndBoostCost) {
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->FocusTab(), 0);
+  EXPECT_EQ(c->DeckSlotNo(), 1u);
+  EXPECT_FALSE(c->IsEmptyDeck());
+  EXPECT_EQ(c->StaminaText()->GetText(), "40/102");
+  EXPECT_EQ(c->BoostButton()->ValueText()->GetText(), "10");
+  EXPECT_EQ(c->PageMarker()->Item(0)->Text(), "01");
+  EXPECT_TRUE(c->PageMarker()->Item(0)->MainDeckOnShown());
+  EXPECT_FALSE(c->PageMarker()->Item(3)->sceneObject()->activeSelf());  // three decks
+  EXPECT_FALSE(c->LeftArrow()->sceneObject()->activeSelf());
+  EXPECT_TRUE(c->RightArrow()->sceneObject()->activeSelf());
+  EXPECT_EQ(c->AutoPlayButton()->AutoText()->GetText(), Tarsk::TextMstTable::GetText("DeckConfirm_AutoOff"));
+  // A new stamina record shows at once.
+  Tarsk::MngStaminaData::UpdateStaminaProtocolData({70, kNow});
+  EXPECT_EQ(c->StaminaText()->GetText(), "70/102");
+}
+
+TEST_F(DeckConfirmTest, PagingWrapsAroundAndAnIncompleteDeckCannotStart) {
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  c->Page(-1);  // from the first page to the last
+  EXPECT_EQ(c->FocusTab(), 2);
+  EXPECT_EQ(c->DeckSlotNo(), 3u);
+  EXPECT_TRUE(c->IsEmptyDeck());
+  EXPECT_TRUE(c->LiveStartWarning()->activeSelf());
+  EXPECT_FALSE(c->RightArrow()->sceneObject()->activeSelf());
+  EXPECT_FALSE(c->PageMarker()->Item(0)->MainDeckOnShown());
+  EXPECT_TRUE(c->PageMarker()->Item(0)->IsMainDeck());
+  c->OnClickLive();
+  Tick(10);
+  EXPECT_EQ(Count("live"), 0);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  c->Page(1);  // from the last page to the first
+  EXPECT_EQ(c->FocusTab(), 0);
+  EXPECT_FALSE(c->IsEmptyDeck());
+  c->SelectPage(4);  // wraps as well
+  EXPECT_EQ(c->FocusTab(), 1);
+}
+
+// The live start ends once whichever call fails: the changed deck's update, or the live start
+// itself. Its input lock and the loading indicator are released and the screen stays usable.
+TEST_F(DeckConfirmTest, AFailedDeckUpdateOrLiveStartEndsOnceWithTheLockReleased) {
+  for (const bool deckFails : {true, false}) {
+    SCOPED_TRACE(deckFails ? "deck update fails" : "live start fails");
+    // (Leaving the screen of the round before sends its unsent edit.)
+    DeckConfirmController* c = Open();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(Settle());
+    const int decksBefore = Count("deck"), startsBefore = Count("live_start");
+    c->SwapPositions(0, 1);
+    if (deckFails) {
+      Fail("deck_update");
+    } else {
+      Answer("deck_update", R"({"deck":{"slot":1,"main_card_ids":[102,101,103,104,105,106,107,108,109]}})");
+      Fail("live_start");
+    }
+    c->OnClickLive();
+    EXPECT_GE(Tarsk::InputManager::LockCount(), 1);
+    ASSERT_TRUE(RunUntil([&] {
+      return (deckFails ? Count("deck") > decksBefore : Count("live_start") > startsBefore) && Settled(SceneType::DeckConfirmScene);
+    }));
+    Tick(5);
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+    EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
+    EXPECT_EQ(Count("deck") - decksBefore, 1);
+    EXPECT_EQ(Count("live_start") - startsBefore, deckFails ? 0 : 1);
+    EXPECT_FALSE(c->IsLiveStart());
+    EXPECT_EQ(SceneController::TopSceneType(), SceneType::DeckConfirmScene);
+    if (!deckFails) {
+      EXPECT_EQ(Tarsk::MngDeckData::GetDeckDataByID(1)->MainCardIds()[0], 102u);
+    }
+  }
+}
+
+TEST_F(DeckConfirmTest, TheLiveStartCallsItsCompletionOnceOnEveryPath) {
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  int sceneCalls = 0;
+  c->OnChangeSceneEnd = System::Action<>([&] { ++sceneCalls; });
+  struct Case {
+    const char* what;
+    std::int32_t stamina;
+    bool deckFails;
+    int sceneCalls;
+  } cases[] = {{"refused deck update", 40, true, 0}, {"too little stamina", 5, false, 0}, {"started", 40, false, 1}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    sceneCalls = 0;
+    Tarsk::MngStaminaData::UpdateStaminaProtocolData({k.stamina, kNow});
+    c->CancelLiveStart();
+    c->SwapPositions(2, 3);
+    if (k.deckFails)
+      Fail("deck_update");
+    else
+      Answer("deck_update", "{}");
+    int completions = 0;
+    c->LiveStart(System::Action<>([&] { ++completions; }));
+    ASSERT_TRUE(RunUntil([&] { return completions > 0; }));
+    Tick(5);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(sceneCalls, k.sceneCalls);
+    EXPECT_EQ(c->IsLiveStart(), k.sceneCalls == 1);
+  }
+  EXPECT_EQ(c->UseStamina(), 1);
+}
+
+TEST_F(DeckConfirmTest, AStartedLiveOpensTheLiveSceneWithItsInput) {
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  Answer("live_start", "{}");
+  c->OnClickLive();
+  ASSERT_TRUE(RunUntil([] { return SceneController::Stack().back().SceneType == SceneType::LiveScene; }));
+  EXPECT_EQ(Count("live_start"), 1);
+  EXPECT_EQ(Count("deck"), 0);  // nothing changed
+  EXPECT_NE(LastBody("live_start").find(R"("deck_slot":1,"live_boost":1,"auto_play":0)"), std::string::npos) << LastBody("live_start");
+  const auto* input = std::any_cast<Lumeva::LiveScene::MyInput>(&SceneController::Stack().back().InputData);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->LiveId, 11u);
+  EXPECT_EQ(input->LiveLevel, Tarsk::LIVE_LEVEL::NORMAL);
+  EXPECT_EQ(input->Stamina, 1);
+  EXPECT_EQ(input->DeckSlot, 1u);
+  EXPECT_EQ(input->RecommendId, 7u);
+  EXPECT_FALSE(input->AutoPlay);
+  EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
+}
+
+// Boost rows whose values are not their positions (1, 3, 5): an item is stored as its row's
+// value, and a stored value selects its row's item.
+TEST_F(DeckConfirmTest, TheBoostGridKeepsItemIndicesAndBoostValuesApart) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveBoostMstTable>("value,lp,icon\n1,10,1\n3,25,2\n5,40,3\n"));
+  EXPECT_EQ(BoostGrid::ValueOf(1), 3);
+  EXPECT_EQ(BoostGrid::ValueOf(5), 5);
+  EXPECT_EQ(BoostGrid::ValueOf(6), std::nullopt);
+  EXPECT_EQ(BoostGrid::ItemOf(5, false), 2);
+  EXPECT_EQ(BoostGrid::ItemOf(3, true), 4);
+  EXPECT_EQ(BoostGrid::ItemOf(2, false), std::nullopt);
+
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 5;
+  c->SetStaminaBoostUseNumText();
+  EXPECT_EQ(c->BoostButton()->ValueText()->GetText(), "40");
+  c->BoostButton()->Button()->SimulateClick();
+  auto* dialog = c->BoostDialog();
+  ASSERT_TRUE(dialog->IsOpen());
+  EXPECT_EQ(dialog->SelectedItem(), 2);
+  EXPECT_EQ(dialog->StaminaAfterText()->GetText(), "0");  // 40 held, 40 spent
+  // Auto boosts need a cleared live and a ticket: not selectable here.
+  dialog->Select(4);
+  EXPECT_EQ(dialog->SelectedItem(), 2);
+  dialog->ItemButton(1)->SimulateClick();
+  EXPECT_EQ(dialog->StaminaAfterText()->GetText(), "15");
+  dialog->Decide();
+  EXPECT_FALSE(dialog->IsOpen());
+  EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectStaminaBoost, 3);
+  EXPECT_EQ(c->BoostButton()->ValueText()->GetText(), "25");
+  EXPECT_FALSE(c->IsAutoPlay());
+}
+
+TEST(BoostSummaryTest, AnAutoBoostSpendsNoStaminaWhenAutoPlayIsUsable) {
+  using Lumeva::DeckConfirm::BoostSummary;
+  struct Case {
+    std::int32_t held, lp;
+    bool isAuto, autoOk;
+    std::int32_t use, after;
+  } cases[] = {{40, 10, false, false, 10, 30}, {40, 60, false, false, 40, 0}, {40, 10, true, true, 0, 40},
+               {40, 10, true, false, 10, 30},  {0, 10, true, false, 0, 0},    {-3, 10, false, false, 0, 0}};
+  for (const Case& k : cases) {
+    const BoostSummary s = BoostSummary::Of(k.held, k.lp, k.isAuto, k.autoOk);
+    EXPECT_EQ(s.use, k.use) << k.held << " " << k.lp;
+    EXPECT_EQ(s.after, k.after) << k.held << " " << k.lp;
+  }
+}
+
+// Pictures of the screen, and of its boost choice.
+class DeckConfirmPictureTest : public ::Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    UseDeckContent();
+  }
+};
+
+TEST_P(DeckConfirmPictureTest, DeckAndBoostChoice) {
+  SceneController::CleanPushSceneSingle(SceneType::DeckConfirmScene, Input());
+  for (int i = 0; i < 60 && !(Settled(SceneType::DeckConfirmScene) && DeckConfirmScene::Instance()); ++i) Frames(1);
+  ASSERT_TRUE(DeckConfirmScene::Instance());
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("deck_confirm"), Drawn()));
+  DeckConfirmScene::Instance()->Controller()->BoostButton()->Button()->SimulateClick();
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("deck_confirm_boost"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DeckConfirmPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+}  // namespace

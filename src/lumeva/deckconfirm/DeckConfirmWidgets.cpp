@@ -1,0 +1,162 @@
+#include "lumeva/deckconfirm/DeckConfirmWidgets.h"
+
+#include <cstdio>
+
+#include "engine/SceneObject.h"
+#include "system/EnumTraits.h"
+#include "system/Int.h"
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/SkillCenterMstTable.h"
+#include "tarsk/mst/music/MusicMstTable.h"
+
+namespace Lumeva::DeckConfirm {
+
+namespace {
+void Show(const Engine::Ref<Engine::SceneObject>& o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+}  // namespace
+
+// --- song status -----------------------------------------------------------------------------
+
+void DeckConfirmMusicStatus::Setup(const Tarsk::MusicMst* music, Tarsk::LIVE_LEVEL liveLevel) {
+  if (m_MusicName) m_MusicName->SetText(music ? music->Name() : std::string());
+  if (m_ArtistName) m_ArtistName->SetText(music ? music->Artist() : std::string());
+  if (m_LevelText) m_LevelText->SetText(std::string(Fenlow::EnumTraits<Tarsk::LIVE_LEVEL>::Name(liveLevel)));
+}
+
+LUMEVA_COMPONENT_DEFINE(DeckConfirmMusicStatus, "Tarsk.Scenes.DeckConfirm.DeckConfirmMusicStatus", m_MusicName, m_ArtistName,
+                        m_LevelText);
+
+// --- deck status -----------------------------------------------------------------------------
+
+void DeckConfirmDeckStatus::Setup(const std::vector<const Tarsk::CardData*>& cards, std::uint32_t) {
+  std::int32_t life = 0, smile = 0, pure = 0, cool = 0;
+  for (const Tarsk::CardData* card : cards) {
+    if (!card) continue;
+    life = System::WrapAdd(life, card->Hp());
+    smile = System::WrapAdd(smile, card->Smile());
+    pure = System::WrapAdd(pure, card->Pure());
+    cool = System::WrapAdd(cool, card->Cool());
+  }
+  if (m_Life) m_Life->SetText(life);
+  if (m_Smile) m_Smile->SetText(smile);
+  if (m_Pure) m_Pure->SetText(pure);
+  if (m_Cool) m_Cool->SetText(cool);
+  const Tarsk::CardData* leader = cards.size() > 4 ? cards[4] : nullptr;
+  if (m_CenterSkillName)
+    m_CenterSkillName->SetText(leader && leader->CenterSkill() ? leader->CenterSkill()->Name() : std::string());
+  for (std::size_t i = 0; i < m_MemberNames.size(); ++i) {
+    if (!m_MemberNames[i]) continue;
+    const Tarsk::CardData* card = i < cards.size() ? cards[i] : nullptr;
+    m_MemberNames[i]->SetText(card ? card->CardName() : std::string("-"));
+  }
+}
+
+LUMEVA_COMPONENT_DEFINE(DeckConfirmDeckStatus, "Tarsk.Scenes.DeckConfirm.DeckConfirmDeckStatus", m_Life, m_Smile, m_Pure, m_Cool,
+                        m_CenterSkillName, m_MemberNames);
+
+// --- page markers ----------------------------------------------------------------------------
+
+void DeckConfirmPageMarkerItem::Setup(int index) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", index);
+  if (m_Text) m_Text->SetText(std::string(text));
+}
+
+void DeckConfirmPageMarkerItem::SetMainDeckImageActive(bool isActive) {
+  m_IsMainDeck = isActive;
+  Refresh();
+}
+
+void DeckConfirmPageMarkerItem::SetImageActive(bool isActive) {
+  m_IsSelectDeck = isActive;
+  Refresh();
+}
+
+void DeckConfirmPageMarkerItem::Refresh() {
+  Show(m_MainDeck, m_IsMainDeck);
+  Show(m_Select, m_IsSelectDeck);
+  Show(m_MainDeckOn, m_IsMainDeck && m_IsSelectDeck);
+}
+
+std::string DeckConfirmPageMarkerItem::Text() const { return m_Text ? m_Text->GetText() : std::string(); }
+bool DeckConfirmPageMarkerItem::MainDeckOnShown() const { return m_MainDeckOn && m_MainDeckOn->activeSelf(); }
+
+LUMEVA_COMPONENT_DEFINE(DeckConfirmPageMarkerItem, "Tarsk.Scenes.DeckConfirm.DeckConfirmPageMarkerItem", m_Button, m_MainDeck,
+                        m_MainDeckOn, m_Select, m_Text);
+
+void DeckConfirmPageMarker::CreatePageMarker(int index, int dataCount) {
+  m_Count = std::min<int>(dataCount, static_cast<int>(m_Items.size()));
+  for (int i = 0; i < static_cast<int>(m_Items.size()); ++i) {
+    DeckConfirmPageMarkerItem* item = m_Items[static_cast<std::size_t>(i)].Get();
+    if (!item) continue;
+    item->sceneObject()->SetActive(i < m_Count);
+    if (i >= m_Count) continue;
+    item->Setup(i + 1);
+    if (item->Button()) item->Button()->SetOnClick(System::Action<>([this, i] { OnClickPageMarkerItem.Call(i); }));
+  }
+  SetMarker(index);
+}
+
+void DeckConfirmPageMarker::SetMarker(int index) {
+  for (int i = 0; i < m_Count; ++i)
+    if (auto* item = Item(i)) item->SetImageActive(i == index);
+}
+
+void DeckConfirmPageMarker::SetMainDeck(int index) {
+  for (int i = 0; i < m_Count; ++i)
+    if (auto* item = Item(i)) item->SetMainDeckImageActive(i == index);
+}
+
+DeckConfirmPageMarkerItem* DeckConfirmPageMarker::Item(int i) const {
+  return i >= 0 && i < static_cast<int>(m_Items.size()) ? m_Items[static_cast<std::size_t>(i)].Get() : nullptr;
+}
+
+LUMEVA_COMPONENT_DEFINE(DeckConfirmPageMarker, "Tarsk.Scenes.DeckConfirm.DeckConfirmPageMarker", m_Items);
+
+// --- boost button ----------------------------------------------------------------------------
+
+void LpBoostButton::SetOnClick(System::Action<> a) {
+  if (m_BoostButton) m_BoostButton->SetOnClick(std::move(a));
+}
+
+void LpBoostButton::SetBoostValue(int value) {
+  if (m_BoostValue) m_BoostValue->SetText(value);
+}
+
+LUMEVA_COMPONENT_DEFINE(LpBoostButton, "LpBoostButton", m_BoostButton, m_BoostValue);
+
+// --- auto play -------------------------------------------------------------------------------
+
+void DeckConfirmAutoPlayButton::Start() {
+  if (m_Button) m_Button->SetOnClick(System::Action<>([this] { Toggle(); }));
+}
+
+void DeckConfirmAutoPlayButton::Toggle() {
+  // Auto play needs a cleared live and a ticket.
+  ChangeValue(!m_IsOn && m_IsClear && m_Tickets > 0);
+}
+
+void DeckConfirmAutoPlayButton::ChangeValue(bool isOn) {
+  m_IsOn = isOn;
+  if (m_AutoText) m_AutoText->SetText(Tarsk::TextMstTable::GetText(isOn ? "DeckConfirm_AutoOn" : "DeckConfirm_AutoOff"));
+}
+
+void DeckConfirmAutoPlayButton::SetIsClear(bool isClear) {
+  m_IsClear = isClear;
+  if (m_IsOn && !isClear) ChangeValue(false);
+  if (m_Button) m_Button->SetGrayout(!isClear);
+}
+
+void DeckConfirmAutoPlayButton::SetTicketValue(int value) {
+  m_Tickets = value;
+  if (m_TicketValueText) m_TicketValueText->SetText(value);
+  if (m_IsOn && value < 1) ChangeValue(false);
+}
+
+LUMEVA_COMPONENT_DEFINE(DeckConfirmAutoPlayButton, "Tarsk.Scenes.DeckConfirm.DeckConfirmAutoPlayButton", m_Button, m_AutoText,
+                        m_TicketValueText);
+
+}  // namespace Lumeva::DeckConfirm

@@ -1,0 +1,137 @@
+#pragma once
+// The deck confirmation's display parts: the song status, the deck status panel, the deck
+// page markers, the boost button and the auto-play button. Each shows what it is handed and
+// forwards its clicks.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "system/Delegate.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+
+namespace Tarsk {
+class CardData;
+struct MusicMst;
+}  // namespace Tarsk
+
+namespace Lumeva::DeckConfirm {
+
+class DeckConfirmMusicStatus : public Fenlow::FenlowBehaviour {
+ public:
+  void Setup(const Tarsk::MusicMst* music, Tarsk::LIVE_LEVEL liveLevel);
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_MusicName;
+  Engine::Ref<Tarsk::TextMeshUI> m_ArtistName;
+  Engine::Ref<Tarsk::TextMeshUI> m_LevelText;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(DeckConfirmMusicStatus);
+};
+
+class DeckConfirmDeckStatus : public Fenlow::FenlowBehaviour {
+ public:
+  // The deck's entries in position order; none where no card is held.
+  void Setup(const std::vector<const Tarsk::CardData*>& cards, std::uint32_t liveId);
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_Life;
+  Engine::Ref<Tarsk::TextMeshUI> m_Smile;
+  Engine::Ref<Tarsk::TextMeshUI> m_Pure;
+  Engine::Ref<Tarsk::TextMeshUI> m_Cool;
+  Engine::Ref<Tarsk::TextMeshUI> m_CenterSkillName;
+  std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_MemberNames;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(DeckConfirmDeckStatus);
+};
+
+class DeckConfirmPageMarkerItem : public Fenlow::FenlowBehaviour {
+ public:
+  void Setup(int index);
+  void SetMainDeckImageActive(bool isActive);
+  void SetImageActive(bool isActive);
+  Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
+  std::string Text() const;
+  bool IsMainDeck() const { return m_IsMainDeck; }
+  bool IsSelectDeck() const { return m_IsSelectDeck; }
+  bool MainDeckOnShown() const;
+
+ private:
+  void Refresh();
+  Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  Engine::Ref<Engine::SceneObject> m_MainDeck;
+  Engine::Ref<Engine::SceneObject> m_MainDeckOn;
+  Engine::Ref<Engine::SceneObject> m_Select;
+  Engine::Ref<Tarsk::TextMeshUI> m_Text;
+  bool m_IsMainDeck = false;
+  bool m_IsSelectDeck = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(DeckConfirmPageMarkerItem);
+};
+
+// A row of page markers: the template holds the items; the first `dataCount` are used.
+class DeckConfirmPageMarker : public Fenlow::FenlowBehaviour {
+ public:
+  System::Action<int> OnClickPageMarkerItem;
+  void CreatePageMarker(int index, int dataCount);
+  void SetMarker(int index);
+  void SetMainDeck(int index);
+  DeckConfirmPageMarkerItem* Item(int i) const;
+
+ private:
+  std::vector<Engine::Ref<DeckConfirmPageMarkerItem>> m_Items;
+  int m_Count = 0;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(DeckConfirmPageMarker);
+};
+
+class LpBoostButton : public Fenlow::FenlowBehaviour {
+ public:
+  void SetOnClick(System::Action<> a);
+  void SetBoostValue(int value);
+  Tarsk::ButtonEvent* Button() const { return m_BoostButton.Get(); }
+  Tarsk::TextMeshUI* ValueText() const { return m_BoostValue.Get(); }
+
+ private:
+  Engine::Ref<Tarsk::ButtonEvent> m_BoostButton;
+  Engine::Ref<Tarsk::TextMeshUI> m_BoostValue;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(LpBoostButton);
+};
+
+class DeckConfirmAutoPlayButton : public Fenlow::FenlowBehaviour {
+ public:
+  void ChangeValue(bool isOn);
+  // Without a clear of the live auto play is not offered: the button turns off.
+  void SetIsClear(bool isClear);
+  void SetTicketValue(int value);
+  bool IsOn() const { return m_IsOn; }
+  Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
+  Tarsk::TextMeshUI* AutoText() const { return m_AutoText.Get(); }
+
+ protected:
+  void Start() override;
+
+ private:
+  void Toggle();
+  Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  Engine::Ref<Tarsk::TextMeshUI> m_AutoText;
+  Engine::Ref<Tarsk::TextMeshUI> m_TicketValueText;
+  bool m_IsOn = false;
+  bool m_IsClear = false;
+  int m_Tickets = 0;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(DeckConfirmAutoPlayButton);
+};
+
+}  // namespace Lumeva::DeckConfirm

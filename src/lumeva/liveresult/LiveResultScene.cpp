@@ -1,0 +1,73 @@
+#include "lumeva/liveresult/LiveResultScene.h"
+
+#include <algorithm>
+
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/model/LiveData.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/system/BackKeyManager.h"
+
+namespace Lumeva {
+
+void LiveResultScene::DoAwake() { ms_Instance = this; }
+
+void LiveResultScene::DoOnDestroy() {
+  if (ms_Instance.Get() == this) ms_Instance = nullptr;
+  if (m_Controller) Tarsk::BackKeyManager::PopAction(Action::Bind(m_Controller.Get(), &LiveResultUIController::OnClickBackKey));
+  ResultData().reset();
+}
+
+void LiveResultScene::ReloadScene(bool isForward, Action onComplete) {
+  if (!isForward) {
+    // Returned to from a screen above: on toward the music selection.
+    OnSceneEnd();
+    return onComplete.Call();
+  }
+  m_Ended = false;
+  auto lock = Tarsk::InputManager::Lock(this);
+  Tarsk::SoundManager::PlayBgm(std::string(kBgm));
+  if (!ResultData()) {
+    // Entered without a result: the first live with an empty result.
+    LiveResults placeholder;
+    const auto& rows = Tarsk::LiveMstTable::Items();
+    if (rows.Count() > 0) placeholder.live = std::make_shared<Tarsk::LiveData>(rows[0]);
+    placeholder.deck_slot = 1;
+    placeholder.result.RankRateBeforeLive = Tarsk::MngUserData::RankRate();
+    ResultData() = std::move(placeholder);
+  }
+  if (m_Controller) {
+    m_Controller->SetOnSceneEnd(Action::Bind(this, &LiveResultScene::OnSceneEnd));
+    m_Controller->Initialize(*ResultData());
+  }
+  Tarsk::InputManager::Unlock(lock);
+  onComplete.Call();
+}
+
+void LiveResultScene::PostEnterScene(bool, Action onComplete) {
+  if (m_Controller) Tarsk::BackKeyManager::PushAction(Action::Bind(m_Controller.Get(), &LiveResultUIController::OnClickBackKey), false);
+  onComplete.Call();
+}
+
+void LiveResultScene::PreExitScene(bool, Action onComplete) {
+  if (m_Controller) Tarsk::BackKeyManager::PopAction(Action::Bind(m_Controller.Get(), &LiveResultUIController::OnClickBackKey));
+  onComplete.Call();
+}
+
+void LiveResultScene::OnSceneEnd() {
+  if (m_Ended) return;
+  m_Ended = true;
+  const auto& stack = Tarsk::SceneController::Stack();
+  const bool musicSelectBelow = std::any_of(stack.begin(), stack.end(), [](const Tarsk::SceneController::SceneData& d) {
+    return d.SceneType == Tarsk::SceneType::MusicSelectScene;
+  });
+  if (musicSelectBelow) return PopToLastSceneSingle(Tarsk::SceneType::MusicSelectScene);
+  if (Tarsk::SceneController::SceneStackCount() > 1) return PopScene();
+  CleanPushSceneSingle(Tarsk::SceneType::MusicSelectScene);
+}
+
+LUMEVA_COMPONENT_DEFINE(LiveResultScene, "Lumeva.LiveResultScene", m_Controller);
+
+}  // namespace Lumeva

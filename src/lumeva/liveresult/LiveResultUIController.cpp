@@ -1,0 +1,139 @@
+#include "lumeva/liveresult/LiveResultUIController.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "system/EnumTraits.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/model/LiveData.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/LIVE_MISSION_TYPE.h"
+#include "tarsk/mst/music/LiveMissionMstTable.h"
+#include "tarsk/network/LoadingManager.h"
+#include "tarsk/records/recv/RecvLiveMissionR.h"
+#include "tarsk/system/InputManager.h"
+
+namespace Lumeva {
+
+void LiveResultUIController::Initialize(const LiveResults& result) {
+  m_Result = result;
+  m_State = UIState::PlayResult;
+  const bool rehearsal = result.liveType == Tarsk::LIVE_TYPE::REHEARSAL;
+  for (const auto& o : m_RehearsalObjects)
+    if (o) o->SetActive(rehearsal);
+  for (const auto& o : m_LiveObjects)
+    if (o) o->SetActive(!rehearsal);
+  for (const auto& o : m_SkipObjects)
+    if (o) o->SetActive(!rehearsal && result.isSkip);
+  for (const auto& o : m_NotSkipObjects)
+    if (o) o->SetActive(!rehearsal && !result.isSkip);
+  if (m_View) m_View->Initialize(result);
+  if (m_SkipButton) m_SkipButton->SetOnClick(Action::Bind(this, &LiveResultUIController::ChangeState));
+  ChangeView(m_State);
+}
+
+void LiveResultUIController::ChangeState() {
+  if (m_View && m_View->IsAnimating()) return m_View->CancelAnimation();
+  // The song-goals request is still out: its answer comes first.
+  if (m_RequestLock) return;
+  if (m_State == UIState::NexScene) return;
+  UIState next = static_cast<UIState>(static_cast<std::int32_t>(m_State) + 1);
+  if (m_State == UIState::PlayResult && m_Result.liveType == Tarsk::LIVE_TYPE::REHEARSAL) next = UIState::NexScene;
+  ChangeView(next);
+}
+
+void LiveResultUIController::ChangeView(UIState state) {
+  m_State = state;
+  switch (state) {
+    case UIState::MultiResult:
+      // No room panel outside multiplayer: straight on.
+      return ChangeState();
+    case UIState::PlayResult:
+      if (m_View) m_View->ShowPlayResult();
+      return;
+    case UIState::MissionDialog:
+      if (NewlyClearedLiveMissions().empty()) return ChangeState();
+      return OpenGoals();
+    case UIState::ExpResult:
+      if (m_View) m_View->ShowExpResult(m_Result.result.RankRateBeforeLive, Tarsk::MngUserData::RankRate());
+      return;
+    case UIState::MissionNotification:
+    case UIState::ChatNotification:
+    case UIState::EventResult:
+      // Nothing of these to show: the mission and chat toasts belong to the notice channels,
+      // the event panel to event lives.
+      return ChangeState();
+    case UIState::RankUp:
+      // The rank change is shown on the experience panel.
+      return ChangeState();
+    case UIState::NexScene:
+      if (m_OnSceneEnd) m_OnSceneEnd.Call();
+      return;
+  }
+  throw std::out_of_range("state");
+}
+
+std::vector<std::uint32_t> LiveResultUIController::NewlyClearedLiveMissions() const {
+  std::vector<std::uint32_t> ids;
+  if (!m_Result.live) return ids;
+  const auto current = Tarsk::MngLiveData::GetLiveData(m_Result.live->LiveId());
+  if (!current) return ids;
+  for (std::uint32_t id : current->ClearLiveMissionIdList())
+    if (std::find(m_Result.beforeClearLiveMissionIds.begin(), m_Result.beforeClearLiveMissionIds.end(), id) ==
+        m_Result.beforeClearLiveMissionIds.end())
+      ids.push_back(id);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+void LiveResultUIController::OpenGoals() {
+  std::vector<std::string> names;
+  for (std::uint32_t id : NewlyClearedLiveMissions()) {
+    const auto row = Tarsk::LiveMissionMstTable::Get(id);
+    if (!row) continue;
+    names.push_back(std::string(Fenlow::EnumTraits<Tarsk::LIVE_LEVEL>::Name(row->Level())) + " " +
+                    std::string(Fenlow::EnumTraits<Tarsk::LIVE_MISSION_TYPE>::Name(row->Type())) + " " + row->Value());
+  }
+  if (m_View) m_View->ShowGoalResult(names);
+  SetAchievementRateValue(m_Result.live->LiveId());
+}
+
+void LiveResultUIController::SetAchievementRateValue(std::uint32_t liveId) {
+  if (m_RequestLock) return;
+  m_RequestLock = Tarsk::InputManager::Lock(this);
+  m_RequestLoading = true;
+  Tarsk::LoadingManager::On();
+  std::weak_ptr<bool> alive = m_Alive;
+  Engine::Ref<LiveResultUIController> self = this;
+  Tarsk::MngLiveData::SendLiveMission(
+      liveId,
+      [alive, self](const Tarsk::RecvLiveMissionRData& answer) {
+        if (alive.expired()) return;
+        if (self && self->m_View) self->m_View->SetRanking(answer.score_ranking.value_or("-"), answer.combo_ranking.value_or("-"), answer.clear_count_ranking.value_or("-"));
+        if (self) self->ReleaseRequest();
+      },
+      [alive, self](Tarsk::RESULT_CODE) {
+        // The rankings stay as dashes; the step goes on.
+        if (!alive.expired() && self) self->ReleaseRequest();
+      });
+}
+
+void LiveResultUIController::ReleaseRequest() {
+  if (m_RequestLock) Tarsk::InputManager::Unlock(m_RequestLock);
+  m_RequestLock.reset();
+  if (m_RequestLoading) Tarsk::LoadingManager::Off();
+  m_RequestLoading = false;
+}
+
+void LiveResultUIController::OnDestroy() {
+  ReleaseRequest();
+  m_Alive.reset();
+}
+
+LUMEVA_COMPONENT_DEFINE(LiveResultUIController, "Lumeva.LiveResultUIController", m_View, m_SkipButton, m_RehearsalObjects,
+                        m_LiveObjects, m_SkipObjects, m_NotSkipObjects);
+
+}  // namespace Lumeva

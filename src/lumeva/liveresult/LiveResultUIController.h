@@ -1,0 +1,78 @@
+#pragma once
+// LiveResultUIController: the steps of the live result screen. The screen starts at the play
+// result and moves one step per tap (or per closed dialog) up to the last, which runs
+// OnSceneEnd; a tap while a panel animates finishes the animation instead. Steps with nothing
+// to show (no newly cleared live mission, no rank change, no event) pass at once. A rehearsal
+// goes from the play result straight to the end.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/live/scene/LiveScene.h"
+#include "lumeva/liveresult/LiveResultView.h"
+#include "system/Delegate.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+
+namespace Lumeva {
+
+class LiveResultUIController : public Fenlow::FenlowBehaviour {
+ public:
+  enum class UIState : std::int32_t {
+    MultiResult = 1,
+    PlayResult = 2,
+    MissionDialog = 3,
+    ExpResult = 4,
+    MissionNotification = 5,
+    ChatNotification = 6,
+    RankUp = 7,
+    EventResult = 8,
+    NexScene = 9,
+  };
+
+  void Initialize(const LiveResults& result);
+  // The tap and back-key handler: finishes a running animation or moves one step on.
+  void ChangeState();
+  void ChangeView(UIState state);
+  void OnClickBackKey() { ChangeState(); }
+  // The live missions of the live cleared by this live (cleared now, not before).
+  std::vector<std::uint32_t> NewlyClearedLiveMissions() const;
+  // The song goals' rankings from the server, with the input lock and the loading indicator
+  // held until the answer, whichever way it ends.
+  void SetAchievementRateValue(std::uint32_t liveId);
+
+  UIState State() const { return m_State; }
+  LiveResultView* View() const { return m_View.Get(); }
+  Tarsk::ButtonEvent* SkipButton() const { return m_SkipButton.Get(); }
+  void SetOnSceneEnd(System::Action<> a) { m_OnSceneEnd = std::move(a); }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void OpenGoals();
+  void ReleaseRequest();
+
+  Engine::Ref<LiveResultView> m_View;
+  Engine::Ref<Tarsk::ButtonEvent> m_SkipButton;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_RehearsalObjects;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_LiveObjects;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_SkipObjects;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_NotSkipObjects;
+
+  UIState m_State = UIState::PlayResult;
+  LiveResults m_Result;
+  System::Action<> m_OnSceneEnd;
+  // The live-mission request's hold on input and the indicator (released once).
+  Tarsk::InputManager::LockPtr m_RequestLock;
+  bool m_RequestLoading = false;
+  std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(LiveResultUIController);
+};
+
+}  // namespace Lumeva

@@ -1,0 +1,99 @@
+#include "lumeva/musicselect/LiveSelectSceneUtility.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "lumeva/musicselect/MusicSelectScene.h"
+#include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/data/model/StaminaUtils.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/mst/music/LiveBoostMstTable.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/dialog/TextDialog.h"
+
+namespace Tarsk {
+
+namespace {
+
+std::uint32_t WipeIdOf(std::string_view text) {
+  std::uint32_t id = 0;
+  std::from_chars(text.data(), text.data() + text.size(), id);
+  return id;
+}
+
+void PushMusicSelect(bool clean, Lumeva::MusicSelectScene::MyInput input) {
+  if (clean) SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene, std::any(input));
+  else SceneController::PushSceneSingle(SceneType::MusicSelectScene, std::any(input));
+}
+
+// The lock is taken now and released in the wipe-ready continuation, right before `then`.
+void AfterWipe(const char* wipe, System::Action<> then) {
+  auto lock = InputManager::Lock();
+  Lumeva::WipeSystem::PreparePlay(WipeIdOf(wipe), [lock, then] {
+    InputManager::Unlock(lock);
+    then.Call();
+  });
+}
+
+}  // namespace
+
+bool LiveSelectSceneUtility::IsStaminaCheck() {
+  const auto rows = LiveBoostMstTable::Items();
+  if (rows.Count() == 0) return true;
+  const int position = StaminaUtils::Settings::SelectStaminaBoost;
+  const auto& row = position >= 0 && position < rows.Count() ? rows[position] : rows[0];
+  if (!MngSaveData::OptionSaveData().OptionData().IsHealthyBoost()) return true;
+  // Against what the boost costs (its LP), not its boost number.
+  return MngStaminaData::Stamina() >= row->Lp();
+}
+
+void LiveSelectSceneUtility::StaminaCheckStep(IStaminaLackWindow* window, Action onComplete) {
+  if (window == nullptr || IsStaminaCheck()) {
+    onComplete.Call();
+    return;
+  }
+  window->SetOnNextScene(std::move(onComplete));
+  window->SetOnCancel([] {});
+  window->OpenDialog(SceneType::MusicSelectScene);
+}
+
+void LiveSelectSceneUtility::OpenFree(Push push, std::uint32_t liveId, LIVE_LEVEL level, bool isResetRefine) {
+  const auto input = Lumeva::MusicSelectScene::CreateInputData(LIVE_TYPE::FREE, liveId, level, isResetRefine, LIVE_MODE::FREE, 0);
+  AfterWipe(WipeId::WIPE_3, [push, input] { PushMusicSelect(push == Push::CleanSingle, input); });
+}
+
+void LiveSelectSceneUtility::SelectFreeLive(IStaminaLackWindow* window, std::uint32_t liveId, LIVE_LEVEL level, bool isResetRefine) {
+  LiveCheckStep(window, [liveId, level, isResetRefine] { OpenFree(Push::Single, liveId, level, isResetRefine); });
+}
+
+void LiveSelectSceneUtility::SelectFreeLiveNoCheck(std::uint32_t liveId, LIVE_LEVEL level, bool isResetRefine) {
+  OpenFree(Push::CleanSingle, liveId, level, isResetRefine);
+}
+
+void LiveSelectSceneUtility::OpenEvent(Push push, const std::shared_ptr<EventData>& eventData, LIVE_LEVEL level,
+                                       bool isResetRefine) {
+  if (!eventData || !eventData->IsInSession()) {
+    TextDialog::Create(nullptr, kEventNotInSessionDialogId, {});
+    TextDialog::Open();
+    return;
+  }
+  const std::uint32_t eventId = eventData->EventId();
+  const auto& rows = eventData->EventLiveMstList();
+  const std::uint32_t eventLiveId = rows.empty() || !rows.front() ? 0 : rows.front()->MasterLiveId();
+  const auto input = Lumeva::MusicSelectScene::CreateEventLiveInputData(LIVE_TYPE::EVENT, eventId, eventLiveId, level,
+                                                                        isResetRefine, LIVE_MODE::FREE, 0);
+  AfterWipe(WipeId::WIPE_2, [push, input] { PushMusicSelect(push == Push::CleanSingle, input); });
+}
+
+void LiveSelectSceneUtility::SelectEventLive(const std::shared_ptr<EventData>& eventData, LIVE_LEVEL level, bool isResetRefine) {
+  OpenEvent(Push::Single, eventData, level, isResetRefine);
+}
+
+void LiveSelectSceneUtility::SelectEventLiveNoCheck(const std::shared_ptr<EventData>& eventData, LIVE_LEVEL level,
+                                                    bool isResetRefine) {
+  OpenEvent(Push::CleanSingle, eventData, level, isResetRefine);
+}
+
+}  // namespace Tarsk

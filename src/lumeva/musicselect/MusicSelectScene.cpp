@@ -1,0 +1,684 @@
+#include "lumeva/musicselect/MusicSelectScene.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "lumeva/loading/LoadingProgressUI.h"
+#include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/IGameMstExtensions.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/music/LiveRecommendListMstTable.h"
+#include "tarsk/mst/music/MusicLevelMstTable.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+#include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/shell/MainHeader.h"
+#include "tarsk/ui/shell/ShellPorts.h"
+
+namespace Lumeva {
+
+using Tarsk::BAND_CATEGORY;
+using Tarsk::LIVE_LEVEL;
+using Tarsk::LIVE_TYPE;
+using Tarsk::MngLiveData;
+using Tarsk::InputManager;
+using MusicSelect::MusicRefine;
+using MusicSelect::MusicSort;
+
+namespace {
+
+constexpr std::array<const char*, 3> kSortTextIds = {"MusicSelect_SortReleaseTime", "MusicSelect_SortMusicName",
+                                                     "MusicSelect_SortMusicLevel"};
+
+Tarsk::Data::SaveData::LiveSaveData& LiveSave() { return Tarsk::MngSaveData::LiveSaveData(); }
+
+void WriteSave() {
+  if (!LiveSave().Save()) Engine::Log::Warning("music select: the live save section was not written");
+}
+
+// `format` with {0}, {1}, ... replaced by the arguments.
+std::string FormatText(const std::string& format, std::initializer_list<std::string> args) {
+  const std::vector<std::string> values(args);
+  std::string out;
+  out.reserve(format.size());
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    const std::size_t close = format[i] == '{' ? format.find('}', i) : std::string::npos;
+    if (close != std::string::npos && close > i + 1 && close - i <= 3 &&
+        std::all_of(format.begin() + static_cast<std::ptrdiff_t>(i) + 1, format.begin() + static_cast<std::ptrdiff_t>(close),
+                    [](char c) { return c >= '0' && c <= '9'; })) {
+      const auto n = static_cast<std::size_t>(std::stoi(format.substr(i + 1, close - i - 1)));
+      if (n < values.size()) {
+        out += values[n];
+        i = close;
+        continue;
+      }
+    }
+    out += format[i];
+  }
+  return out;
+}
+
+const char* DifficultyTextId(LIVE_LEVEL level) {
+  switch (level) {
+    case LIVE_LEVEL::NORMAL: return "Common_DifficultyNormal";
+    case LIVE_LEVEL::HARD: return "Common_DifficultyHard";
+    case LIVE_LEVEL::EXPERT: return "Common_DifficultyExpert";
+    case LIVE_LEVEL::MASTER: return "Common_DifficultyMaster";
+    default: return nullptr;
+  }
+}
+
+// A jacket name from the master becomes a path only as a plain file name.
+bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+}
+
+std::vector<LivePtr> AllLives() {
+  std::vector<LivePtr> lives;
+  for (const auto& live : MngLiveData::LiveDataList()) lives.push_back(live);
+  return lives;
+}
+
+bool HasAvailableChart(const Tarsk::LiveData& live, LIVE_LEVEL level) {
+  const auto row = Tarsk::MusicLevelMstTable::Get(live.MusicId(), level);
+  return row && Tarsk::IGameMstExtensions::IsAvailable(*row);
+}
+
+}  // namespace
+
+// ---- sort bar ----
+
+void MusicSelectSortContent::Awake() {
+  Engine::Ref<MusicSelectSortContent> self(this);
+  if (m_SortButton)
+    m_SortButton->SetOnClick([self] {
+      if (self) self->OnSortDropDown.Call((self->m_Index + 1) % static_cast<int>(kSortTextIds.size()));
+    });
+  if (m_OrderToggle)
+    m_OrderToggle->SetOnClick([self] {
+      if (!self) return;
+      self->SetOrder(!self->m_Ascending);
+      self->OnOrder.Call(self->m_Ascending);
+    });
+  if (m_SelectButton)
+    m_SelectButton->SetOnClick([self] {
+      if (self) self->OnSelect.Call();
+    });
+}
+
+void MusicSelectSortContent::SetSortDoropdown(int index) {
+  m_Index = std::clamp(index, 0, static_cast<int>(kSortTextIds.size()) - 1);
+  if (m_SortText) m_SortText->SetText(Tarsk::TextMstTable::GetText(kSortTextIds[static_cast<std::size_t>(m_Index)]));
+}
+
+void MusicSelectSortContent::SetOrder(bool ascending) {
+  m_Ascending = ascending;
+  if (m_OrderText) m_OrderText->SetText(Tarsk::TextMstTable::GetText(ascending ? "Common_OrderBy" : "Common_OrderByDescending"));
+  if (m_OrderImage) m_OrderImage->setLocalScale({1.0f, ascending ? 1.0f : -1.0f, 1.0f});
+}
+
+void MusicSelectSortContent::SetSortActive(bool active) {
+  if (m_DisableSortObj) m_DisableSortObj->SetActive(!active);
+}
+
+std::string MusicSelectSortContent::SortText() { return m_SortText ? m_SortText->GetText() : std::string(); }
+std::string MusicSelectSortContent::OrderText() { return m_OrderText ? m_OrderText->GetText() : std::string(); }
+
+// ---- scene ----
+
+MusicSelectScene::MusicSelectScene()
+    : m_PlayOption(Tarsk::SoundManager::DefaultBgmPlayOption),
+      m_PlaybackHandle(std::make_unique<Tarsk::SoundManager::PlaybackHandle>()) {}
+
+void MusicSelectScene::DoOnDestroy() {
+  RestoreLoadingDisplay();
+  m_PlaybackHandle.reset();
+}
+
+void MusicSelectScene::RestoreLoadingDisplay() {
+  if (!m_LoadingDisplayOff) return;
+  m_LoadingDisplayOff = false;
+  LoadingProgressUI::IsEnableLoading(true);
+}
+
+void MusicSelectScene::SetMainHeader() {
+  Tarsk::MainHeader::Setup(true, "", Tarsk::SceneType::MusicSelectScene, true, "MainTutorial_MusicSerect", false, false);
+  Tarsk::MainHeader::SetMainNavigationActive(false);
+  Tarsk::MainHeader::HideRightContents();
+  Tarsk::MainHeader::SetMenuButtonActive(true);
+  Tarsk::MainHeader::SetSubNavigationActive(true);
+  Engine::Ref<MusicSelectScene> self(this);
+  Tarsk::MainHeader::SetBackButtonAction(this, [self] {
+    if (self) self->OnBack();
+  });
+}
+
+void MusicSelectScene::OnBack() {
+  auto lock = InputManager::Lock(this);
+  Engine::Ref<MusicSelectScene> self(this);
+  Lumeva::WipeSystem::PreparePlay(Lumeva::WipeSystem::PrevWipeId(), [self, lock] {
+    InputManager::Unlock(lock);
+    if (self) self->PopScene();
+  });
+}
+
+void MusicSelectScene::LoadScene(bool isForward, Action onComplete) { Reload(isForward, std::move(onComplete)); }
+void MusicSelectScene::ReloadScene(bool isForward, Action onComplete) { Reload(isForward, std::move(onComplete)); }
+
+std::uint32_t MusicSelectScene::GetDefaultLiveId(std::uint32_t focusLiveId) const {
+  if (focusLiveId != 0) return focusLiveId;
+  auto& save = LiveSave();
+  if (IsEventPlay()) return save.SelectEventLiveId;
+  if (save.SelectLiveIdOffline != 0) return save.SelectLiveIdOffline;
+  std::uint32_t smallest = 0;
+  for (const auto& live : MngLiveData::LiveDataList())
+    if (live && live->IsUnlocked() && live->IsAvailable() && (smallest == 0 || live->LiveId() < smallest)) smallest = live->LiveId();
+  if (smallest != 0) return smallest;
+  const auto rows = Tarsk::LiveMstTable::Items();
+  return rows.Count() > 0 && rows[0] ? rows[0]->Id() : 0;
+}
+
+void MusicSelectScene::Reload(bool isForward, Action onComplete) {
+  m_IsLoading = true;
+  std::uint32_t focusLive = 0;
+  LIVE_LEVEL focusLevel = LIVE_LEVEL::NONE;
+  MySave save;
+  m_InputRecommendId = 0;
+  if (const auto* input = std::any_cast<MyInput>(&InputData()); isForward && input) {
+    focusLive = input->LiveId;
+    focusLevel = input->LiveLevel;
+    save.LiveType = input->LiveType;
+    save.LiveTypeValue = input->LiveTypeValue;
+    save.IsResetRefine = input->IsResetRefine;
+    save.LiveMode = input->LiveMode;
+    m_InputRecommendId = input->RecommendId;
+  } else if (const auto* stored = std::any_cast<MySave>(&SaveData()); !isForward && stored) {
+    save = *stored;
+  }
+  MngLiveData::UpdateRecommendList();
+  m_IsRecommend = false;
+  if (m_InputRecommendId != 0) {
+    MngLiveData::SetRecommendId(m_InputRecommendId);
+    m_IsRecommend = true;
+    LiveSave().ResetFilter();
+  } else {
+    MngLiveData::ResetRecommendId();
+  }
+  m_MySave = save;
+  m_EventData = MusicSelectUtil::IsEventPlay(save.LiveType) ? Tarsk::MngEventData::GetEventData(save.LiveTypeValue)
+                                                            : Tarsk::MngEventData::FindInSessionEventData();
+  m_MySave.LiveTypeValue = m_EventData ? m_EventData->EventId() : 0;
+  m_MySave.HighScoreType = 0;
+  m_FocusLiveId = GetDefaultLiveId(focusLive);
+  m_SelectLiveLevel = MusicSelectUtil::GetDefaultLevel(focusLevel, m_FocusLiveId, m_MySave.LiveType);
+
+  Engine::Ref<MusicSelectScene> self(this);
+  const std::uint32_t eventId = m_MySave.LiveTypeValue;
+  // The loading steps one after another: each request goes on whether it succeeds or fails.
+  auto finish = [self, isForward, onComplete] {
+    if (!self) return;
+    self->SetCurrentCategoryBanner(isForward);
+    self->m_IsLoading = false;
+    self->LoadScroll(true);
+    onComplete.Call();
+  };
+  auto clearRates = [finish] {
+    MngLiveData::SendAllUserClearRate(finish, [finish](Tarsk::RESULT_CODE) { finish(); });
+  };
+  // Footer and sort bar are bound before the requests so a late answer finds them ready.
+  if (m_FooterContent) {
+    auto* f = m_FooterContent.Get();
+    f->SetOnLiveStart([self] { if (self) self->NextScene(); });
+    f->SetOnEventLiveStart([self] { if (self) self->OnEventStart(); });
+    f->SetOnRehearsal([self] { if (self) self->OpenRehearsal(); });
+    f->SetOnOmakase([self] { if (self) self->OnRandomPick(); });
+    f->OnChangeSelect = [self](LIVE_LEVEL level) { if (self) self->OnLevelChange(level); };
+    f->SetEvent(m_EventData, m_SelectLiveLevel);
+    f->SelectLevel(m_SelectLiveLevel);
+    f->ChangeLayout(m_SelectLiveLevel);
+  }
+  for (const auto& tab : m_CategoryTabs)
+    if (tab.button) tab.button->SetOnClick([self, category = tab.category] { if (self) self->OnCategoryTab(category); });
+  if (m_SortContent) {
+    m_CurrentSort = LiveSave().MusicSortOffline;
+    m_SortContent->SetSortDoropdown(static_cast<int>(m_CurrentSort));
+    m_IsScrollAscending = LiveSave().IsAscendingOrder;
+    m_SortContent->SetOrder(m_IsScrollAscending);
+    m_SortContent->OnSortDropDown = [self](int i) { if (self) self->OnSort(i); };
+    m_SortContent->OnOrder = [self](bool f) { if (self) self->OnOrder(f); };
+  }
+  // The event is refreshed on a forward entry and on the return from the live.
+  if (eventId != 0 && (isForward || RecentSceneType() == Tarsk::SceneType::LiveScene))
+    Tarsk::MngEventData::SendGetEvent(eventId, clearRates, [clearRates](Tarsk::RESULT_CODE) { clearRates(); });
+  else
+    clearRates();
+}
+
+void MusicSelectScene::SetCurrentCategoryBanner(bool isForward) {
+  m_currentCategoryBanner = LiveSave().SelectCategoryTab;
+  if ((isForward && m_MySave.IsResetRefine) || m_IsRecommend || IsEventPlay()) ResetCurrentCategoryBanner();
+  ShowCategoryTab();
+}
+
+void MusicSelectScene::ShowCategoryTab() {
+  if (m_CategoryText)
+    m_CategoryText->SetText(m_currentCategoryBanner == BAND_CATEGORY::NONE
+                                ? Tarsk::TextMstTable::GetText("Common_All")
+                                : Tarsk::TextMstTable::GetText("Common_SeriesName_" +
+                                                               std::to_string(static_cast<int>(m_currentCategoryBanner))));
+  for (const auto& tab : m_CategoryTabs)
+    if (tab.onObject) tab.onObject->SetActive(tab.category == m_currentCategoryBanner);
+}
+
+Tarsk::ButtonEvent* MusicSelectScene::CategoryTabButton(BAND_CATEGORY category) const {
+  for (const auto& tab : m_CategoryTabs)
+    if (tab.category == category) return tab.button.Get();
+  return nullptr;
+}
+
+void MusicSelectScene::OnCategoryTab(BAND_CATEGORY category) {
+  if (category == m_currentCategoryBanner) return;
+  auto& save = LiveSave();
+  m_currentCategoryBanner = category;
+  save.SelectCategoryTab = category;
+  for (auto& [key, on] : save.MusicCategoryFilter()) on = category == BAND_CATEGORY::NONE || key == category;
+  for (BAND_CATEGORY c : Tarsk::Data::SaveData::kFilterBandCategories) save.ResetUnitFilter(c);
+  if (m_IsRecommend && category != BAND_CATEGORY::NONE) MngLiveData::ResetRecommendId();
+  m_IsRecommend = false;
+  ShowCategoryTab();
+  LoadScroll(false);
+  EnterAnimation();
+}
+
+void MusicSelectScene::ResetCurrentCategoryBanner() {
+  m_currentCategoryBanner = BAND_CATEGORY::NONE;
+  LiveSave().SelectCategoryTab = BAND_CATEGORY::NONE;
+  LiveSave().ResetFilter();
+}
+
+// The shared background movie stops and the loading display stays off while the screen
+// shows; leaving turns the display back on (once for each time it was turned off).
+void MusicSelectScene::EnterScene(bool, Action onComplete) {
+  Lumeva::CommonBgMovieScene::Stop(nullptr);
+  if (!m_LoadingDisplayOff) {
+    m_LoadingDisplayOff = true;
+    LoadingProgressUI::IsEnableLoading(false);
+  }
+  onComplete.Call();
+}
+
+void MusicSelectScene::PostEnterScene(bool isForward, Action onComplete) {
+  SetMainHeader();
+  Engine::Ref<MusicSelectScene> self(this);
+  // The cells come in on a forward entry and on the return from the deck confirmation.
+  const bool animate = isForward || ReturnSceneType() == NEXT_SCENE;
+  Tarsk::MainHeader::PlayEnter(isForward, [self, animate, onComplete] {
+    if (self && animate) self->EnterAnimation();
+    Lumeva::WipeSystem::Play(onComplete);
+  });
+}
+
+void MusicSelectScene::RollbackScene(Action onComplete) {
+  Engine::Ref<MusicSelectScene> self(this);
+  ReloadScene(true, [self, onComplete] {
+    if (!self) return onComplete.Call();
+    self->EnterScene(true, [self, onComplete] {
+      if (!self) return onComplete.Call();
+      self->PostEnterScene(true, onComplete);
+    });
+  });
+}
+
+void MusicSelectScene::PreExitScene(bool isForward, Action onComplete) {
+  Tarsk::MainHeader::ClearBackButtonAction();
+  RestoreLoadingDisplay();
+  Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
+}
+
+void MusicSelectScene::ExitScene(bool isForward, Action onComplete) {
+  if (!isForward) StopBgm();
+  onComplete.Call();
+}
+
+void MusicSelectScene::EnterAnimation() {
+  if (m_Scroll) m_Scroll->ScrollAnimation();
+}
+
+// ---- the list ----
+
+std::vector<LivePtr> MusicSelectScene::CreateLiveData(const MusicListFilter& filter) const {
+  MusicListRequest request;
+  request.Level = m_SelectLiveLevel;
+  request.Tab = m_currentCategoryBanner;
+  request.Sort = m_CurrentSort;
+  request.IsAscending = m_IsScrollAscending;
+  request.RecommendId = MngLiveData::RecommendId();
+  request.FavoriteMusicIds = LiveSave().FavoMusicIdList();
+  const auto lives = AllLives();
+  return BuildMusicList(lives, filter, request);
+}
+
+void MusicSelectScene::LoadScroll(bool isEnterProc) { LoadScrollCore(isEnterProc, 0); }
+
+// A rebuild may reset the filters and rebuild once (an empty tab, or a focus hidden by the
+// filters); the rebuild it starts never starts another, so the list always settles.
+void MusicSelectScene::LoadScrollCore(bool isEnterProc, int depth) {
+  ++m_RebuildCount;
+  auto& save = LiveSave();
+  MngLiveData::UpdateEventMst();
+  const LIVE_LEVEL level = m_SelectLiveLevel;
+  const auto lives = AllLives();
+  const int total = CountLivesOfLevel(lives, level);
+  auto items = CreateLiveData(MusicListFilter::FromSave(save));
+
+  std::uint32_t focus = m_FocusLiveId;
+  {
+    const auto& byTab = save.SelectLiveIdOfMusicCategory();
+    const auto stored = byTab.find(m_currentCategoryBanner);
+    const auto playing = PlayingLive();
+    if (stored != byTab.end() && playing && playing->BandCategory() != m_currentCategoryBanner && stored->second != 0)
+      focus = stored->second;
+  }
+  m_FirstFocusLiveId = focus;
+
+  if (m_currentCategoryBanner != BAND_CATEGORY::NONE && items.empty()) {
+    save.ResetFilter();
+    if (depth == 0) {
+      if (HasFilterBadge(MusicListFilter::FromSave(save), m_currentCategoryBanner)) {
+        for (auto& [category, on] : save.MusicCategoryFilter()) on = category == m_currentCategoryBanner;
+      } else {
+        ResetCurrentCategoryBanner();
+      }
+      LoadScrollCore(false, depth + 1);
+      if (!isEnterProc) OpenShotMessageDialog(Tarsk::TextMstTable::GetText("MusicSelect_NoDataAndResetFilter"));
+      return;
+    }
+    // Still nothing under the tab after the reset: the tab goes back to all songs here
+    // instead of starting yet another rebuild.
+    ResetCurrentCategoryBanner();
+    items = CreateLiveData(MusicListFilter::FromSave(save));
+  }
+
+  const std::uint32_t recommendId = MngLiveData::RecommendId();
+  if (recommendId == 0 || !m_IsRecommend) {
+    m_IsRecommend = false;
+  } else if (!items.empty()) {
+    std::vector<Tarsk::MstPtr<Tarsk::LiveRecommendListMst>> rows;
+    for (const auto& row : Tarsk::LiveRecommendListMstTable::Items())
+      if (row && row->MasterLiveRecommendId() == recommendId && Tarsk::IGameMstExtensions::IsAvailable(*row)) rows.push_back(row);
+    if (!rows.empty()) {
+      const bool named = std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r->MasterLiveId() == m_FocusLiveId; });
+      const auto first = std::min_element(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->Number() < b->Number(); });
+      focus = named ? m_FocusLiveId : (*first)->MasterLiveId();
+    }
+    if (focus == 0) {
+      OpenShotMessageDialog(Tarsk::TextMstTable::GetText("MusicSelect_NoData"));
+      m_IsRecommend = false;
+      MngLiveData::ResetRecommendId();
+    }
+  }
+  if (m_SortContent) m_SortContent->SetSortActive(!m_IsRecommend);
+  if (m_FooterContent) m_FooterContent->SetOmakaseButton(!m_IsRecommend);
+
+  if (IsAutoSort) {
+    const auto picked = PickRandomLive(items, save.MusicAutoTypeFilter, save.HistoryLiveIdList(), nullptr);
+    if (picked) focus = *picked;
+    else OpenShotMessageDialog(Tarsk::TextMstTable::GetText("MusicSelect_NoData"));
+    m_AutoFocusLiveId = focus;
+    m_FirstFocusLiveId = focus;
+  }
+
+  Engine::Ref<MusicSelectScene> self(this);
+  if (m_Scroll)
+    m_Scroll->OnFocus = [self](const LivePtr& live) {
+      if (self && live) self->OnFocus(live);
+    };
+
+  // Back from the live-restart choice with refinements set, the list is taken as it is.
+  const bool fromRestart = RecentSceneType() == Tarsk::SceneType::LiveRestartSelectScene &&
+                           save.RefineMusicOffline != MusicRefine::None;
+  if (isEnterProc && !fromRestart) {
+    const bool listed = std::any_of(items.begin(), items.end(), [&](const LivePtr& l) { return l->LiveId() == m_FirstFocusLiveId; });
+    if (!listed) {
+      if (depth == 0 && MngLiveData::IsExistLiveDataOfLevel(m_FirstFocusLiveId, level)) {
+        save.ResetFilter();
+        ResetCurrentCategoryBanner();
+        LoadScrollCore(false, depth + 1);
+        OpenShotMessageDialog(Tarsk::TextMstTable::GetText("MusicSelect_ResetFilterToSelectData"));
+        return;
+      }
+      OpenShotMessageDialog(FormatText(Tarsk::TextMstTable::GetText("MusicSelect_NoAnyDifficulty"),
+                                       {Tarsk::TextMstTable::GetText(DifficultyTextId(level) ? DifficultyTextId(level) : "")}));
+    } else {
+      const LIVE_LEVEL stored = IsEventPlay() ? save.SelectEventLiveLevel : save.SelectLiveLevelOffline;
+      if (stored != level) ShowSwitchDifficultyMessage(stored);
+    }
+  }
+
+  SetLevellButtonsLayout(nullptr);
+  if (m_FilterBadge) m_FilterBadge->setEnabled(HasFilterBadge(MusicListFilter::FromSave(save), m_currentCategoryBanner));
+  if (m_FooterContent) m_FooterContent->SetGrayOutLiveButton(items.empty());
+  std::vector<MusicSelectScrollItemData> wheelItems;
+  wheelItems.reserve(items.size());
+  for (auto& live : items) wheelItems.emplace_back(level, std::move(live));
+  if (m_Scroll) m_Scroll->UpdateData(std::move(wheelItems), focus, total);
+  SetFocusLiveId(focus);
+  SaveLiveLevel(level);
+}
+
+void MusicSelectScene::OnFocus(const LivePtr& live) {
+  const std::uint32_t id = live->LiveId();
+  if (IsAutoSort && id == m_FirstFocusLiveId) IsAutoSort = false;
+  if (m_AutoFocusLiveId != id) m_AutoFocusLiveId = 0;
+  if (m_FooterContent) m_FooterContent->SetData(*live);
+  SetLevellButtonsLayout(live.get());
+  PlayBgm(*live);
+  LiveSave().SelectLiveIdOffline = id;
+  const std::string& jacket = live->JacketImageName();
+  if (m_BgJacket && IsPlainFileName(jacket)) {
+    Engine::Ref<MusicSelectScene> self(this);
+    Tarsk::SpriteLoader::TryLoadSprite(this, "BundleObjects/Music/Jacket/" + jacket + "_blur", [self, id](Engine::Sprite* sprite) {
+      // A late jacket of a song no longer focused is dropped.
+      if (!self || !sprite || self->m_FocusLiveId != id || !self->m_BgJacket) return;
+      self->m_BgJacket->setSprite(sprite);
+      self->m_BgJacket->sceneObject()->SetActive(true);
+    });
+  }
+  SetFocusLiveId(id);
+  m_FirstFocusLiveId = id;
+}
+
+void MusicSelectScene::SetFocusLiveId(std::uint32_t liveId) {
+  LiveSave().SelectLiveIdOfMusicCategory()[m_currentCategoryBanner] = liveId;
+  WriteSave();
+  m_FocusLiveId = liveId;
+}
+
+void MusicSelectScene::SaveLiveLevel(LIVE_LEVEL level) {
+  if (IsEventPlay()) LiveSave().SelectEventLiveLevel = level;
+  else LiveSave().SelectLiveLevelOffline = level;
+}
+
+std::shared_ptr<Tarsk::LiveData> MusicSelectScene::PlayingLive() const {
+  return m_PlayingLiveId != 0 ? MngLiveData::GetLiveData(m_PlayingLiveId) : nullptr;
+}
+
+void MusicSelectScene::SetLevellButtonsLayout(const Tarsk::LiveData* live) {
+  std::shared_ptr<Tarsk::LiveData> held;
+  if (!live) {
+    held = m_PlayingLiveId != 0 ? PlayingLive() : m_FocusLiveId != 0 ? MngLiveData::GetLiveData(m_FocusLiveId) : nullptr;
+    live = held.get();
+  }
+  if (!live) return;
+  for (std::size_t i = 0; i < m_GrayOutButtons.size() && i < 4; ++i)
+    if (m_GrayOutButtons[i])
+      m_GrayOutButtons[i]->setColor(HasAvailableChart(*live, static_cast<LIVE_LEVEL>(i + 1)) ? Engine::Color(1, 1, 1, 1)
+                                                                                             : m_GrayOutButtonColor);
+}
+
+void MusicSelectScene::ShowSwitchDifficultyMessage(LIVE_LEVEL savedLevel) {
+  const char* saved = DifficultyTextId(savedLevel);
+  const char* selected = DifficultyTextId(m_SelectLiveLevel);
+  if (!saved || !selected) {
+    Engine::Log::Error(FormatText("辞書にキーが含まれない{0} or {1}", {std::to_string(static_cast<int>(savedLevel)),
+                                                                   std::to_string(static_cast<int>(m_SelectLiveLevel))}));
+    return;
+  }
+  OpenShotMessageDialog(FormatText(Tarsk::TextMstTable::GetText("MusicSelect_ChangeDifficulty"),
+                                   {Tarsk::TextMstTable::GetText(saved), Tarsk::TextMstTable::GetText(selected)}));
+}
+
+void MusicSelectScene::OnLevelCheckAlert(LIVE_LEVEL level) {
+  const auto live = m_PlayingLiveId != 0 ? PlayingLive() : m_FocusLiveId != 0 ? MngLiveData::GetLiveData(m_FocusLiveId) : nullptr;
+  if (!live || HasAvailableChart(*live, level)) return;
+  const auto list = CreateLiveData(MusicListFilter::FromSave(LiveSave()));
+  const bool any = std::any_of(list.begin(), list.end(), [level](const LivePtr& l) { return HasAvailableChart(*l, level); });
+  if (any)
+    OpenShotMessageDialog(FormatText(Tarsk::TextMstTable::GetText("MusicSelect_NoAnyDifficulty"),
+                                     {Tarsk::TextMstTable::GetText(DifficultyTextId(level) ? DifficultyTextId(level) : "")}));
+  else
+    OpenShotMessageDialog(Tarsk::TextMstTable::GetText("MusicSelect_NoData"));
+}
+
+void MusicSelectScene::OnLevelChange(LIVE_LEVEL level) {
+  if (level == m_SelectLiveLevel) return;
+  OnLevelCheckAlert(level);
+  m_SelectLiveLevel = level;
+  SaveLiveLevel(level);
+  if (m_FooterContent) {
+    m_FooterContent->ChangeLayout(level);
+    m_FooterContent->SetEvent(m_EventData, level);
+  }
+  LoadScroll(false);
+  if (m_Scroll) m_Scroll->ScrollAnimationSkip();
+}
+
+void MusicSelectScene::OnRandomPick() {
+  IsAutoSort = true;
+  LoadScroll(false);
+  EnterAnimation();
+}
+
+void MusicSelectScene::OnSort(int index) {
+  m_CurrentSort = static_cast<MusicSort>(std::clamp(index, 0, 2));
+  LiveSave().MusicSortOffline = m_CurrentSort;
+  if (m_SortContent) m_SortContent->SetSortDoropdown(index);
+  LoadScroll(false);
+  EnterAnimation();
+}
+
+void MusicSelectScene::OnOrder(bool ascending) {
+  m_IsScrollAscending = ascending;
+  LiveSave().IsAscendingOrder = ascending;
+  LoadScroll(false);
+  EnterAnimation();
+}
+
+// ---- leaving ----
+
+void MusicSelectScene::PushNext(Tarsk::SceneType type, std::any input) {
+  auto& save = LiveSave();
+  save.SelectCategoryTab = m_currentCategoryBanner;
+  save.SelectLiveIdOfMusicCategory()[m_currentCategoryBanner] = m_FocusLiveId;
+  WriteSave();
+  auto lock = InputManager::Lock(this);
+  Engine::Ref<MusicSelectScene> self(this);
+  Lumeva::WipeSystem::PreparePlay([self, lock, type, input = std::move(input)] {
+    InputManager::Unlock(lock);
+    if (self) self->PushSceneAdditive(type, input);
+  });
+}
+
+void MusicSelectScene::NextScene() {
+  // Nothing to start before a song has been previewed.
+  const auto live = PlayingLive();
+  if (!live) return;
+  LIVE_TYPE type = LIVE_TYPE::FREE;
+  std::uint32_t eventId = 0;
+  if (Tarsk::TutorialController::IsTutorialDone()) {
+    eventId = m_MySave.LiveTypeValue;
+    for (const auto& event : Tarsk::MngEventData::FindInSessionEventDataCollection()) {
+      if (!event) continue;
+      for (const auto& row : event->EventLiveMstList())
+        if (row && row->MasterLiveId() == m_PlayingLiveId) type = LIVE_TYPE::EVENT;
+    }
+  }
+  PushNext(NEXT_SCENE, std::any(DeckConfirmInput::CreateInput(type, m_PlayingLiveId, m_SelectLiveLevel, eventId, nullptr,
+                                                              MngLiveData::RecommendId(), m_AutoFocusLiveId != 0, false)));
+}
+
+void MusicSelectScene::OpenRehearsal() {
+  if (!PlayingLive()) return;
+  PushNext(NEXT_SCENE, std::any(DeckConfirmInput::CreateInput(LIVE_TYPE::REHEARSAL, m_PlayingLiveId, m_SelectLiveLevel,
+                                                              m_MySave.LiveTypeValue, nullptr, MngLiveData::RecommendId(),
+                                                              false, false)));
+}
+
+void MusicSelectScene::OnEventStart() {
+  if (m_EventData && m_EventData->IsInSession()) {
+    if (m_EventData->IsUseEventStamina() &&
+        m_EventData->EventStaminaAmount() < MusicSelectFooterContent::NeededEventStamina()) {
+      OpenShotMessageDialog(Tarsk::TextMstTable::GetText("Common_ContinueSpiritShortageShortMessage"));
+      return;
+    }
+    NextScene();
+    return;
+  }
+  Engine::Ref<MusicSelectScene> self(this);
+  Tarsk::TextDialog::Create(nullptr, kEventEndConfirmDialogId, {});
+  Tarsk::TextDialog::SetOnClosedOnce([self](Tarsk::DialogResultCode) {
+    if (!self) return;
+    if (self->m_FooterContent) self->m_FooterContent->SetLiveButton(false);
+    self->m_EventData = nullptr;
+  });
+  Tarsk::TextDialog::Open();
+}
+
+// ---- preview ----
+
+void MusicSelectScene::PlayBgm(const Tarsk::LiveData& live) {
+  if (live.LiveId() == m_PlayingLiveId) return;
+  Tarsk::SoundManager::RemoveUnused(Tarsk::SOUND_TYPE::BGM);
+  if (!live.IsUnlocked()) {
+    if (m_PlaybackHandle) m_PlaybackHandle->Stop(Tarsk::SoundManager::DefaultBgmStopOption, nullptr);
+    return;
+  }
+  m_PlayingLiveId = live.LiveId();
+  Engine::Ref<MusicSelectScene> self(this);
+  const std::uint32_t bgm = live.PreviewBgmId();
+  m_PlayBgmEventQueue.Add([self, bgm](MusicSelectPlayBgmEventQueue::Done done) {
+    // A screen gone before its turn ends the task at once.
+    if (!self || !self->m_PlaybackHandle) return done.Call();
+    auto& handle = *self->m_PlaybackHandle;
+    if (handle.IsPlayingByCueName()) handle.Pause();
+    handle.Stop(Tarsk::SoundManager::DefaultBgmStopOption, nullptr);
+    handle.Setup(Tarsk::SOUND_TYPE::BGM, Tarsk::Sound::SoundId::Create(bgm));
+    self->m_PlayOption.loopOption = Tarsk::SoundManager::LoopOption::ForceLoop;
+    handle.Play(self->m_PlayOption.Clone(), nullptr, [done](bool) { done.Call(); }, nullptr);
+  });
+}
+
+void MusicSelectScene::StopBgm() {
+  Tarsk::SoundManager::RemoveUnused(Tarsk::SOUND_TYPE::BGM);
+  Tarsk::SoundManager::StopBgm();
+}
+
+void MusicSelectScene::OpenShotMessageDialog(const std::string& text) {
+  m_ShownMessages.push_back(text);
+  Tarsk::ShellPorts::ShowShortMessage(m_ShortMessageDialog, text);
+  if (m_ShortMessageDialog) m_ShortMessageDialog->transform()->SetAsLastSibling();
+}
+
+LUMEVA_COMPONENT_DEFINE(MusicSelectSortContent, "Lumeva.MusicSelectSortContent", m_SortButton, m_SortText, m_DisableSortObj,
+                        m_OrderToggle, m_OrderImage, m_OrderText, m_SelectButton);
+LUMEVA_COMPONENT_DEFINE(MusicSelectScene, "Lumeva.MusicSelectScene", m_BgJacket, m_Scroll, m_FooterContent, m_SortContent,
+                        m_FilterBadge, m_GrayOutButtons, m_GrayOutButtonColor, m_CategoryText, m_CategoryTabs);
+
+}  // namespace Lumeva

@@ -1,0 +1,222 @@
+#pragma once
+// The music select screen: the player picks the song and the level of a single-player live.
+// It holds the song wheel, the sort bar, the footer with the level toggles and start buttons,
+// and the preview of the focused song. The list is rebuilt from the stored choices of the
+// live save data on every change; deciding a song opens the deck confirmation.
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
+#include "lumeva/musicselect/DeckConfirmInput.h"
+#include "lumeva/musicselect/MusicSelectFooterContent.h"
+#include "lumeva/musicselect/MusicSelectPlayBgmEventQueue.h"
+#include "lumeva/musicselect/MusicSelectScroll.h"
+#include "lumeva/musicselect/MusicSelectUtil.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/enums/LIVE_MODE.h"
+#include "tarsk/enums/LIVE_TYPE.h"
+#include "tarsk/scene/SceneBase.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
+
+namespace Lumeva {
+
+// The sort bar: the key (each tap takes the next one), the order and the filter button.
+class MusicSelectSortContent : public Fenlow::FenlowBehaviour {
+ public:
+  System::Action<> OnSelect;
+  System::Action<bool> OnOrder;
+  System::Action<int> OnSortDropDown;
+
+  void SetSortDoropdown(int index);
+  void SetOrder(bool ascending);
+  void SetSortActive(bool active);
+  Tarsk::ButtonEvent* SortButton() const { return m_SortButton.Get(); }
+  Tarsk::ButtonEvent* OrderToggle() const { return m_OrderToggle.Get(); }
+  std::string SortText();
+  std::string OrderText();
+
+ protected:
+  void Awake() override;
+
+ private:
+  Engine::Ref<Tarsk::ButtonEvent> m_SortButton;
+  Engine::Ref<Tarsk::TextMeshUI> m_SortText;
+  Engine::Ref<Engine::SceneObject> m_DisableSortObj;
+  Engine::Ref<Tarsk::ButtonEvent> m_OrderToggle;
+  Engine::Ref<Engine::RectTransform> m_OrderImage;
+  Engine::Ref<Tarsk::TextMeshUI> m_OrderText;
+  Engine::Ref<Tarsk::ButtonEvent> m_SelectButton;
+  int m_Index = 0;
+  bool m_Ascending = true;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MusicSelectSortContent);
+};
+
+class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
+ public:
+  struct MyInput {
+    MyInput() = default;
+    MyInput(Tarsk::LIVE_TYPE liveType, std::uint32_t liveTypeValue, std::uint32_t liveId, Tarsk::LIVE_LEVEL liveLevel,
+            bool isResetRefine, Tarsk::LIVE_MODE liveMode, std::uint32_t recommendId)
+        : LiveType(liveType), LiveTypeValue(liveTypeValue), LiveId(liveId), LiveLevel(liveLevel), LiveMode(liveMode),
+          RecommendId(recommendId), IsResetRefine(isResetRefine) {}
+    Tarsk::LIVE_TYPE LiveType = Tarsk::LIVE_TYPE::FREE;
+    std::uint32_t LiveTypeValue = 0;
+    std::uint32_t LiveId = 0;
+    Tarsk::LIVE_LEVEL LiveLevel = Tarsk::LIVE_LEVEL::NONE;
+    Tarsk::LIVE_MODE LiveMode = Tarsk::LIVE_MODE::FREE;
+    std::uint32_t RecommendId = 0;
+    bool IsResetRefine = false;
+    std::uint32_t EventId() const { return LiveTypeValue; }
+  };
+  // A category tab: NONE is the tab of all songs.
+  struct CategoryTab {
+    Tarsk::BAND_CATEGORY category = Tarsk::BAND_CATEGORY::NONE;
+    Engine::Ref<Tarsk::ButtonEvent> button;
+    Engine::Ref<Engine::SceneObject> onObject;
+    LUMEVA_STRUCT_FIELDS(CategoryTab, category, button, onObject);
+  };
+  struct MySave {
+    Tarsk::LIVE_TYPE LiveType = Tarsk::LIVE_TYPE::FREE;
+    std::uint32_t LiveTypeValue = 0;
+    std::int32_t HighScoreType = 0;
+    Tarsk::LIVE_MODE LiveMode = Tarsk::LIVE_MODE::FREE;
+    bool IsResetRefine = false;
+    std::uint32_t EventId() const { return LiveTypeValue; }
+  };
+
+  // Deciding a song opens the deck confirmation.
+  static constexpr Tarsk::SceneType NEXT_SCENE = Tarsk::SceneType::DeckConfirmScene;
+  static constexpr float kShortMessageTime = 1.8f;
+  static constexpr const char* kEventEndConfirmDialogId = "EventEndConfirmDialog";
+  static constexpr const char* kEventNotInSessionDialogId = "Event_ErrorNotSession";
+
+  static MyInput CreateInputData(Tarsk::LIVE_TYPE liveType, std::uint32_t liveId, Tarsk::LIVE_LEVEL liveLevel,
+                                 bool isResetRefine, Tarsk::LIVE_MODE liveMode, std::uint32_t recommendId) {
+    return MyInput(liveType, 0, liveId, liveLevel, isResetRefine, liveMode, recommendId);
+  }
+  static MyInput CreateEventLiveInputData(Tarsk::LIVE_TYPE liveType, std::uint32_t eventId, std::uint32_t liveId,
+                                          Tarsk::LIVE_LEVEL liveLevel, bool isResetRefine, Tarsk::LIVE_MODE liveMode,
+                                          std::uint32_t recommendId) {
+    return MyInput(liveType, eventId, liveId, liveLevel, isResetRefine, liveMode, recommendId);
+  }
+
+  MusicSelectScene();
+  Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::MusicSelectScene; }
+  void SetMainHeader() override;
+  std::any CreateSceneSaveData() override { return std::any(m_MySave); }
+  void LoadScene(bool isForward, Action onComplete) override;
+  void ReloadScene(bool isForward, Action onComplete) override;
+  void EnterScene(bool isForward, Action onComplete) override;
+  void PostEnterScene(bool isForward, Action onComplete) override;
+  void RollbackScene(Action onComplete) override;
+  void PreExitScene(bool isForward, Action onComplete) override;
+  void ExitScene(bool isForward, Action onComplete) override;
+
+  // The list rebuild; `isEnterProc` only for the one at the end of loading.
+  void LoadScroll(bool isEnterProc);
+  void EnterAnimation();
+  // The footer's start button: the deck confirmation of the previewed song.
+  void NextScene();
+  void OpenRehearsal();
+  void OnEventStart();
+  void OnLevelChange(Tarsk::LIVE_LEVEL level);
+  void OnRandomPick();
+  void OnSort(int index);
+  void OnOrder(bool ascending);
+  void OnBack();
+  // A tap on a category tab (NONE: all songs).
+  void OnCategoryTab(Tarsk::BAND_CATEGORY category);
+  Tarsk::ButtonEvent* CategoryTabButton(Tarsk::BAND_CATEGORY category) const;
+  void SetFocusLiveId(std::uint32_t liveId);
+  void SaveLiveLevel(Tarsk::LIVE_LEVEL level);
+  void ResetCurrentCategoryBanner();
+  void PlayBgm(const Tarsk::LiveData& live);
+  void StopBgm();
+  void OpenShotMessageDialog(const std::string& text);
+
+  // State for the screen's tests.
+  std::uint32_t FocusLiveId() const { return m_FocusLiveId; }
+  std::uint32_t PlayingLiveId() const { return m_PlayingLiveId; }
+  Tarsk::LIVE_LEVEL SelectLiveLevel() const { return m_SelectLiveLevel; }
+  const MySave& Save() const { return m_MySave; }
+  MusicSelectScroll* Scroll() const { return m_Scroll.Get(); }
+  MusicSelectFooterContent* Footer() const { return m_FooterContent.Get(); }
+  MusicSelectSortContent* SortContent() const { return m_SortContent.Get(); }
+  const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
+  // Rebuilds of the list since the screen was created.
+  int RebuildCount() const { return m_RebuildCount; }
+
+ protected:
+  void DoOnDestroy() override;
+
+ private:
+  void Reload(bool isForward, Action onComplete);
+  void LoadScrollCore(bool isEnterProc, int depth);
+  std::vector<LivePtr> CreateLiveData(const MusicListFilter& filter) const;
+  void OnFocus(const LivePtr& live);
+  void OnLevelCheckAlert(Tarsk::LIVE_LEVEL level);
+  void SetLevellButtonsLayout(const Tarsk::LiveData* live);
+  void ShowSwitchDifficultyMessage(Tarsk::LIVE_LEVEL savedLevel);
+  void SetCurrentCategoryBanner(bool isForward);
+  void ShowCategoryTab();
+  void PushNext(Tarsk::SceneType type, std::any input);
+  void RestoreLoadingDisplay();
+  bool IsEventPlay() const { return MusicSelectUtil::IsEventPlay(m_MySave.LiveType); }
+  std::uint32_t GetDefaultLiveId(std::uint32_t focusLiveId) const;
+  std::shared_ptr<Tarsk::LiveData> PlayingLive() const;
+
+  // Layout.
+  Engine::Ref<Engine::Image> m_BgJacket;
+  Engine::Ref<MusicSelectScroll> m_Scroll;
+  Engine::Ref<MusicSelectFooterContent> m_FooterContent;
+  Engine::Ref<MusicSelectSortContent> m_SortContent;
+  Engine::Ref<Engine::Image> m_FilterBadge;
+  // NORMAL to MASTER.
+  std::vector<Engine::Ref<Engine::Image>> m_GrayOutButtons;
+  Engine::Color m_GrayOutButtonColor{0.55f, 0.55f, 0.6f, 1.0f};
+  Engine::Ref<Tarsk::TextMeshUI> m_CategoryText;
+  std::vector<CategoryTab> m_CategoryTabs;
+
+  // State.
+  MySave m_MySave;
+  std::shared_ptr<Tarsk::EventData> m_EventData;
+  Tarsk::LIVE_LEVEL m_SelectLiveLevel = Tarsk::LIVE_LEVEL::NORMAL;
+  MusicSelect::MusicSort m_CurrentSort = MusicSelect::MusicSort::ReleaseTime;
+  bool m_IsScrollAscending = true;
+  std::uint32_t m_FocusLiveId = 0;
+  std::uint32_t m_PlayingLiveId = 0;
+  bool IsAutoSort = false;
+  std::uint32_t m_AutoFocusLiveId = 0;
+  // The live the last rebuild chose to focus (kept current by the focus handler).
+  std::uint32_t m_FirstFocusLiveId = 0;
+  Tarsk::BAND_CATEGORY m_currentCategoryBanner = Tarsk::BAND_CATEGORY::NONE;
+  bool m_IsRecommend = false;
+  std::uint32_t m_InputRecommendId = 0;
+  bool m_IsLoading = false;
+  bool m_LoadingDisplayOff = false;
+  int m_RebuildCount = 0;
+  std::vector<std::string> m_ShownMessages;
+  Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
+
+  // Preview.
+  Tarsk::SoundManager::PlayOption m_PlayOption;
+  std::unique_ptr<Tarsk::SoundManager::PlaybackHandle> m_PlaybackHandle;
+  MusicSelectPlayBgmEventQueue m_PlayBgmEventQueue;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MusicSelectScene);
+};
+
+}  // namespace Lumeva

@@ -1,0 +1,350 @@
+#include "lumeva/musicselect/MusicSelectScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <fstream>
+#include <sstream>
+
+#include "UiPictures.h"
+#include "PictureTesting.h"
+#include "engine/events/EventData.h"
+#include "engine/templates/SceneTemplate.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/loading/LoadingProgressUI.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/music/LiveBoostMstTable.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/MusicLevelMstTable.h"
+#include "tarsk/mst/music/MusicMstTable.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/controls/UiSound.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Lumeva;
+using Tarsk::LIVE_LEVEL;
+using Tarsk::LIVE_TYPE;
+using Tarsk::SceneType;
+
+std::string ReadShipped(const char* table) {
+  std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / table, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// Pictures from the built sample content, by asset path.
+class BuiltSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    asked.push_back(assetPath);
+    const auto file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()),
+                                                              static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+  std::vector<std::string> asked;
+};
+
+// The screen against the API test peer, over the shipped song rows and the built art.
+class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
+ protected:
+  MusicSelectSceneTest() : ManagerTest(GameClock::Held) {}
+  void SetUp() override {
+    ManagerTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::InputManager::Construct();
+    [[maybe_unused]] volatile auto keep = &Engine::RectMask2D::canvasRect;
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/MusicSelect", "UI/MusicSelect", ".png");
+    ::Testing::CopyArt(LUMEVA_UI_ART, "UI/Art", ".png");
+    Engine::SceneTemplate::SetSource([scenes = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT "/scenes"),
+                                      built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+      return path.find('/') == std::string::npos ? scenes(path) : built(path);
+    });
+    for (const auto& [ok, table] :
+         {std::pair{Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(ReadShipped("release_label.csv")), "release_label"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(ReadShipped("text.csv")), "text"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(ReadShipped("dialog.csv")), "dialog"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(ReadShipped("group.csv")), "group"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(ReadShipped("music.csv")), "music"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicLevelMstTable>(ReadShipped("music_level.csv")), "music_level"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(ReadShipped("live.csv")), "live"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveBoostMstTable>(ReadShipped("live_boost.csv")), "live_boost"}})
+      ASSERT_TRUE(ok) << table;
+    Lumeva::MusicSelectUtil::Install();  // as the client does at boot
+    // Screens of earlier tests were never left: their requests to hide the display are dropped.
+    for (int i = 0; i < 100 && !LoadingProgressUI::IsEnableLoading(); ++i) LoadingProgressUI::IsEnableLoading(true);
+    Tarsk::MngLiveData::Init();
+    Tarsk::MngLiveData::CreateWithMst();
+    // The player owns every song but the shop one.
+    std::vector<std::uint32_t> owned;
+    for (const auto& music : Tarsk::MusicMstTable::Items())
+      if (music->Locked() != 1) owned.push_back(music->Id());
+    Tarsk::MngLiveData::UpdateUnlockMusic(owned);
+    sprites = std::make_shared<BuiltSprites>();
+    Tarsk::SpriteLoader::SetSource(sprites);
+    Tarsk::UiSound::SetPlayer([this](const std::string& key) { sounds.push_back(key); });
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    Tarsk::UiSound::SetPlayer(nullptr);
+    ManagerTest::TearDown();
+  }
+  // The screen as the stack loads and enters it, its pushes recorded.
+  MusicSelectScene* Open(std::any input) {
+    auto* scene = Engine::SceneTemplate::Load("MusicSelectScene")->Instantiate()->GetComponent<MusicSelectScene>();
+    if (!scene) return nullptr;
+    scene->SetInputData(std::move(input));
+    scene->RequestPushSceneAdditive = [this](SceneType type, std::any data) { pushes.emplace_back(type, std::move(data)); };
+    scene->RequestPopScene = [this] { ++pops; };
+    bool loaded = false;
+    scene->Setup(true, [&] { loaded = true; });
+    if (!RunUntil([&] { return loaded; })) return nullptr;
+    scene->EnterScene(true, nullptr);
+    Frames(2);
+    return scene;
+  }
+  static std::any FreeInput(std::uint32_t liveId = 0, LIVE_LEVEL level = LIVE_LEVEL::NONE) {
+    return std::any(MusicSelectScene::CreateInputData(LIVE_TYPE::FREE, liveId, level, false, Tarsk::LIVE_MODE::FREE, 0));
+  }
+  std::shared_ptr<BuiltSprites> sprites;
+  std::vector<std::string> sounds;
+  std::vector<std::pair<SceneType, std::any>> pushes;
+  int pops = 0;
+};
+
+TEST_F(MusicSelectSceneTest, StartingTheFocusedSongPushesTheDeckConfirmationWithItsLiveAndLevel) {
+  auto* scene = Open(FreeInput(23, LIVE_LEVEL::EXPERT));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->FocusLiveId(), 23u);
+  EXPECT_EQ(scene->PlayingLiveId(), 23u);
+  EXPECT_EQ(scene->SelectLiveLevel(), LIVE_LEVEL::EXPERT);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  scene->Footer()->LiveStart()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return !pushes.empty(); }));
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].first, SceneType::DeckConfirmScene);
+  const auto* input = std::any_cast<DeckConfirmInput>(&pushes[0].second);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->LiveType, LIVE_TYPE::FREE);
+  EXPECT_EQ(input->LiveId, 23u);
+  EXPECT_EQ(input->LiveLevel, LIVE_LEVEL::EXPERT);
+  EXPECT_EQ(input->LiveTypeValue, 0u);
+  EXPECT_EQ(input->Guest, nullptr);
+  EXPECT_FALSE(input->IsAutoSort);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  // The choice is stored for the return.
+  EXPECT_EQ(Tarsk::Data::SaveData::LiveSaveData::Load().SelectLiveIdOffline, 23u);
+  // Rehearsal pushes the same screen with the rehearsal kind of play.
+  scene->Footer()->Rehearsal()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return pushes.size() == 2; }));
+  EXPECT_EQ(std::any_cast<DeckConfirmInput>(pushes[1].second).LiveType, LIVE_TYPE::REHEARSAL);
+}
+
+TEST_F(MusicSelectSceneTest, TheWheelListsEveryChartOfTheLevelAndTurnsWithASoundOncePerChange) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* wheel = scene->Scroll();
+  ASSERT_EQ(wheel->Items().size(), 45u);
+  EXPECT_EQ(wheel->CountIndexText(), "45");
+  EXPECT_EQ(wheel->CountTotalText(), "45");
+  // Newest release first, then reversed by the ascending flag: the locked shop song first.
+  EXPECT_FALSE(wheel->Items().front().Data->IsUnlocked());
+  const int selected = wheel->SelectedIndex();
+  ASSERT_EQ(wheel->Items()[static_cast<std::size_t>(selected)].Data->LiveId(), 11u);
+  sounds.clear();
+  // Tapping the selected cell does nothing; another one plays the sound once and focuses it.
+  wheel->SelectCell(selected, false);
+  EXPECT_TRUE(sounds.empty());
+  const int other = selected == 0 ? 1 : selected - 1;
+  auto* cell = wheel->CellOf(other);
+  ASSERT_NE(cell, nullptr);
+  cell->Button()->SimulateClick();
+  EXPECT_EQ(sounds, std::vector<std::string>{"MusicSelectScene_Se_MusicSwitch"});
+  EXPECT_EQ(wheel->SelectedIndex(), other);
+  const auto focused = wheel->Items()[static_cast<std::size_t>(other)].Data;
+  EXPECT_EQ(scene->FocusLiveId(), focused->LiveId());
+  Frames(20);
+  EXPECT_EQ(sounds.size(), 1u);
+  // Dragging the wheel by one cell selects the next item once, with one sound.
+  sounds.clear();
+  const int before = wheel->SelectedIndex();
+  Engine::PointerEventData drag(nullptr);
+  wheel->OnBeginDrag(drag);
+  drag.delta = {0, 150};
+  wheel->OnDrag(drag);
+  wheel->OnEndDrag(drag);
+  Frames(30);
+  EXPECT_EQ(wheel->SelectedIndex(), before + 1);
+  EXPECT_EQ(sounds.size(), 1u);
+  // Focusing a live far away with a scroll raises the focus for that live only.
+  std::vector<std::uint32_t> seen;
+  auto previous = wheel->OnFocus;
+  wheel->OnFocus = [&seen, previous](const LivePtr& live) {
+    seen.push_back(live->LiveId());
+    previous.Call(live);
+  };
+  const auto target = wheel->Items()[static_cast<std::size_t>(before + 8)].Data->LiveId();
+  EXPECT_TRUE(wheel->FocusLiveId(target, 0.1f));
+  Frames(30);
+  EXPECT_EQ(seen, std::vector<std::uint32_t>{target});
+  EXPECT_EQ(wheel->SelectedIndex(), before + 8);
+  wheel->OnFocus = previous;
+  // A locked song keeps the preview of the last owned one; start acts on that one.
+  const std::uint32_t playing = scene->PlayingLiveId();
+  for (std::size_t i = 0; i < wheel->Items().size(); ++i)
+    if (!wheel->Items()[i].Data->IsUnlocked()) {
+      wheel->SelectCell(static_cast<int>(i), false);
+      break;
+    }
+  EXPECT_FALSE(Tarsk::MngLiveData::GetLiveData(scene->FocusLiveId())->IsUnlocked());
+  EXPECT_EQ(scene->PlayingLiveId(), playing);
+}
+
+TEST_F(MusicSelectSceneTest, ChangingTheLevelRebuildsTheListAndTheSortAndOrderAreStored) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  scene->Footer()->LevelToggle(LIVE_LEVEL::MASTER)->SimulateClick();
+  EXPECT_EQ(scene->SelectLiveLevel(), LIVE_LEVEL::MASTER);
+  EXPECT_EQ(scene->Footer()->LevelNumberText(LIVE_LEVEL::MASTER), "24");
+  EXPECT_EQ(Tarsk::MngSaveData::LiveSaveData().SelectLiveLevelOffline, LIVE_LEVEL::MASTER);
+  EXPECT_EQ(scene->SortContent()->SortText(), "配信順");
+  scene->SortContent()->SortButton()->SimulateClick();
+  EXPECT_EQ(scene->SortContent()->SortText(), "曲名順");
+  EXPECT_EQ(Tarsk::MngSaveData::LiveSaveData().MusicSortOffline, MusicSelect::MusicSort::MusicKanaName);
+  scene->SortContent()->OrderToggle()->SimulateClick();
+  EXPECT_EQ(scene->SortContent()->OrderText(), "降順");
+  // Kana order, not reversed: オーロラレター (song 3) first.
+  EXPECT_EQ(scene->Scroll()->Items().front().Data->MusicId(), 3u);
+  EXPECT_FALSE(Tarsk::MngSaveData::LiveSaveData().IsAscendingOrder);
+}
+
+TEST_F(MusicSelectSceneTest, ACategoryTabListsOnlyItsSongsAndTheAllTabBringsEveryCategoryBack) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto& save = Tarsk::MngSaveData::LiveSaveData();
+  save.MusicGroupFilter()->at(Tarsk::BAND_CATEGORY::PLOMRE)[2] = false;  // the tab turns its groups on again
+  scene->CategoryTabButton(Tarsk::BAND_CATEGORY::PLOMRE)->SimulateClick();
+  std::set<std::uint32_t> songs;
+  for (const auto& item : scene->Scroll()->Items()) songs.insert(item.Data->MusicId());
+  EXPECT_EQ(songs, (std::set<std::uint32_t>{4, 5, 7, 9}));
+  EXPECT_EQ(scene->Scroll()->CountTotalText(), "45");  // the total ignores tabs and filters
+  EXPECT_EQ(save.SelectCategoryTab, Tarsk::BAND_CATEGORY::PLOMRE);
+  EXPECT_FALSE(save.MusicCategoryFilter()[Tarsk::BAND_CATEGORY::TRUV]);
+  scene->CategoryTabButton(Tarsk::BAND_CATEGORY::NONE)->SimulateClick();
+  EXPECT_EQ(scene->Scroll()->Items().size(), 45u);
+  EXPECT_EQ(save.SelectCategoryTab, Tarsk::BAND_CATEGORY::NONE);
+  EXPECT_TRUE(save.MusicCategoryFilter()[Tarsk::BAND_CATEGORY::TRUV]);
+}
+
+TEST_F(MusicSelectSceneTest, AnEmptyCategoryTabResetsTheFiltersOnceAndNeverRebuildsWithoutEnd) {
+  auto& save = Tarsk::MngSaveData::LiveSaveData();
+  // A tab whose category no song has: the list stays empty after any reset.
+  save.SelectCategoryTab = Tarsk::BAND_CATEGORY::VALDIMOURA;
+  save.MusicTypeFilter()[Tarsk::CARD_TYPE::SMILE] = false;
+  // A switch the filter reset does not cover: the filters still count as set after the
+  // reset, so the tab stays and the list stays empty; the rebuild must still settle.
+  save.MusicTypeFilter()[Tarsk::CARD_TYPE::SKILL] = false;
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_LE(scene->RebuildCount(), 3);
+  // The tab went back to all songs and the list shows them again.
+  EXPECT_EQ(save.SelectCategoryTab, Tarsk::BAND_CATEGORY::NONE);
+  EXPECT_EQ(scene->Scroll()->Items().size(), 45u);
+  EXPECT_TRUE(save.MusicTypeFilter()[Tarsk::CARD_TYPE::SMILE]);
+}
+
+TEST_F(MusicSelectSceneTest, ALiveWithoutTheStoredLevelChoosesTheNearestLowerOneAndSaysSo) {
+  Tarsk::MngSaveData::LiveSaveData().SelectLiveLevelOffline = LIVE_LEVEL::MASTER;
+  // Song 1's MASTER chart is taken away.
+  std::string levels = ReadShipped("music_level.csv");
+  levels.erase(levels.find("1,MASTER"), levels.find('\n', levels.find("1,MASTER")) - levels.find("1,MASTER") + 1);
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicLevelMstTable>(levels));
+  Tarsk::MngLiveData::CreateWithMst();
+  Tarsk::MngLiveData::UpdateUnlockMusic({1, 2, 3, 4});
+  auto* scene = Open(FreeInput(12));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->SelectLiveLevel(), LIVE_LEVEL::EXPERT);
+  ASSERT_FALSE(scene->ShownMessages().empty());
+  EXPECT_EQ(scene->ShownMessages().front(), "MASTERがないためEXPERTを選びました");
+}
+
+TEST_F(MusicSelectSceneTest, TheBackButtonPopsTheScreenAndReleasesItsLock) {
+  auto* scene = Open(FreeInput());
+  ASSERT_NE(scene, nullptr);
+  // The loading display is off while the screen shows and on again once it is left.
+  EXPECT_FALSE(LoadingProgressUI::IsEnableLoading());
+  scene->EnterScene(false, nullptr);
+  scene->PreExitScene(false, nullptr);
+  EXPECT_TRUE(LoadingProgressUI::IsEnableLoading());
+  scene->OnBack();
+  ASSERT_TRUE(RunUntil([&] { return pops == 1; }));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_TRUE(pushes.empty());
+}
+
+TEST(MusicSelectWheel, EnterDelaysStepByTheDistanceOnARingOfTen) {
+  // Selected index 12: centre 2.
+  const int expected[] = {2, 1, 0, 1, 2, 3, 4, 5, 4, 3};
+  for (int n = 0; n < 10; ++n) EXPECT_EQ(EnterDelayStep(12 % 10, n), expected[n]) << n;
+}
+
+TEST_F(MusicSelectSceneTest, EachCellStartsItsEnterAnimationOnTheFrameItsDelayIsReached) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* wheel = scene->Scroll();
+  wheel->ScrollAnimation();
+  const int center = wheel->SelectedIndex() % 10;
+  std::vector<int> expected, startedAtFrame(wheel->Cells().size(), -1);
+  for (std::size_t i = 0; i < wheel->Cells().size(); ++i) {
+    expected.push_back(50 * EnterDelayStep(center, static_cast<int>(i)));
+    EXPECT_EQ(wheel->Cells()[i]->EnterDelayMs(), expected.back()) << i;
+  }
+  // At 60 frames a second a delay of 150 ms is reached on frame 9, not one frame late.
+  for (int frame = 1; frame <= 20; ++frame) {
+    Frames(1, 1.0 / 60.0);
+    for (std::size_t i = 0; i < wheel->Cells().size(); ++i)
+      if (startedAtFrame[i] < 0 && !wheel->Cells()[i]->IsEnterWaiting()) startedAtFrame[i] = frame;
+  }
+  for (std::size_t i = 0; i < wheel->Cells().size(); ++i)
+    EXPECT_EQ(startedAtFrame[i], std::max(1, static_cast<int>(std::lround(expected[i] * 60 / 1000.0)))) << i;
+}
+
+// ---- pictures ----
+
+class MusicSelectPictureTest : public MusicSelectSceneTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
+ protected:
+  void SetUp() override {
+    MusicSelectSceneTest::SetUp();
+    Engine::Screen::SetResolution(GetParam().width, GetParam().height);
+  }
+};
+
+TEST_P(MusicSelectPictureTest, Screen) {
+  auto* scene = Open(FreeInput(21, LIVE_LEVEL::HARD));
+  ASSERT_NE(scene, nullptr);
+  scene->EnterAnimation();
+  Frames(60);
+  EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
+                                              std::string("music_select_") + GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MusicSelectPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+}  // namespace
