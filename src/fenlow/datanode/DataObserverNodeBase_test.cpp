@@ -12,7 +12,7 @@ namespace {
 
 using Engine::SceneObject;
 
-class IntNode : public Fenlow::DataNodeBase<int> {};
+class ObservedIntNode : public Fenlow::DataNodeBase<int> {};
 class IntObserver : public Fenlow::DataObserverNodeBase<int> {
  public:
   int starts = 0;
@@ -20,7 +20,7 @@ class IntObserver : public Fenlow::DataObserverNodeBase<int> {
  protected:
   void DoStart() override { ++starts; }
 };
-class IntLabel : public Engine::Behaviour, public Fenlow::IDataReceiverNode<int> {
+class ObservedIntLabel : public Engine::Behaviour, public Fenlow::IDataReceiverNode<int> {
  public:
   void OnReceive(const int& data, System::Action<> onComplete) override {
     received.push_back(data);
@@ -29,25 +29,25 @@ class IntLabel : public Engine::Behaviour, public Fenlow::IDataReceiverNode<int>
   std::vector<int> received;
 };
 
-class DataObserverTest : public Testing::EngineTest {
+class DataObserverTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     Fenlow::RoutineManager::Construct();
-    source = SceneObject::Create("source")->AddComponent<IntNode>();
+    source = SceneObject::Create("source")->AddComponent<ObservedIntNode>();
     target = SceneObject::Create("target");
-    first = target->AddComponent<IntLabel>();
-    second = target->AddComponent<IntLabel>();
+    first = target->AddComponent<ObservedIntLabel>();
+    second = target->AddComponent<ObservedIntLabel>();
     SceneObject* child = SceneObject::Create("child");
     child->transform()->SetParent(target->transform());
-    below = child->AddComponent<IntLabel>();
+    below = child->AddComponent<ObservedIntLabel>();
     observer = SceneObject::Create("observer")->AddComponent<IntObserver>();
   }
-  IntNode* source = nullptr;
+  ObservedIntNode* source = nullptr;
   SceneObject* target = nullptr;
-  IntLabel* first = nullptr;
-  IntLabel* second = nullptr;
-  IntLabel* below = nullptr;
+  ObservedIntLabel* first = nullptr;
+  ObservedIntLabel* second = nullptr;
+  ObservedIntLabel* below = nullptr;
   IntObserver* observer = nullptr;
 };
 
@@ -96,8 +96,8 @@ TEST_F(DataObserverTest, NotifyReadsTheSourceAndObserveWithoutSourceDoesNothing)
   EXPECT_EQ(first->received, std::vector<int>{0});
   SceneObject* empty = SceneObject::Create("empty");
   observer->SetNodeToObserve(empty);
-  source->sceneObject()->AddComponent<IntLabel>();
-  empty->AddComponent<IntNode>()->SetData(4);  // appears after the first look
+  source->sceneObject()->AddComponent<ObservedIntLabel>();
+  empty->AddComponent<ObservedIntNode>()->SetData(4);  // appears after the first look
   observer->Notify();
   EXPECT_EQ(first->received, (std::vector<int>{0, 4}));
   observer->SetNodeToObserve(nullptr);

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its definition must come before every include; cmake/Modules.cmake)
 // The debug-only members, as a build with ENABLE_DEBUG_UTILS sees them.
 #define ENABLE_DEBUG_UTILS 1
 #include <gtest/gtest.h>

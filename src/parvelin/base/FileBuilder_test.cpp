@@ -15,7 +15,7 @@ struct Table {
   std::string text;
 };
 
-class FileBuilderTest : public Testing::EngineTest {
+class FileBuilderTest : public ::Testing::EngineTest {
  protected:
   FileBuilder<Table> Builder(std::shared_ptr<const IFileConverter> converter, int option = 0) {
     return FileBuilder<Table>([](const Table& t) { return Bytes(t.text.begin(), t.text.end()); },

@@ -18,7 +18,7 @@ struct Counting final : IDisposable {
   void Dispose() override { ++*count; }
 };
 
-class ParvelinUtilsTest : public Testing::EngineTest {};
+class ParvelinUtilsTest : public ::Testing::EngineTest {};
 
 TEST_F(ParvelinUtilsTest, DisposablesGoWithTheirSceneObject) {
   int disposed = 0;

@@ -13,7 +13,7 @@ namespace {
 using namespace Parvelin;
 namespace fs = std::filesystem;
 
-class RecorderTest : public Testing::EngineTest {
+class RecorderTest : public ::Testing::EngineTest {
  protected:
   static std::string Read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

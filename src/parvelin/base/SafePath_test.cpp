@@ -69,7 +69,7 @@ TEST(SafePathTest, OnePassChecksAgreeWithSegmentBySegmentChecks) {
   }
 }
 
-class BackgroundTest : public Testing::EngineTest {};
+class BackgroundTest : public ::Testing::EngineTest {};
 
 TEST_F(BackgroundTest, WorkRunsOffTheMainThreadAndHandsBackOnceInAFrame) {
   const auto main = std::this_thread::get_id();

@@ -26,7 +26,7 @@ void WriteAll(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
   std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-class AssetBundleTest : public Testing::EngineTest {
+class AssetBundleTest : public ::Testing::EngineTest {
  protected:
   static std::vector<std::uint8_t> Png(int w, int h) {
     auto* texture = Engine::Texture2D::Create(w, h);

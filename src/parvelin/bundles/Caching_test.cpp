@@ -11,7 +11,7 @@ namespace {
 using namespace Parvelin::Bundles;
 namespace fs = std::filesystem;
 
-class CachingTest : public Testing::EngineTest {
+class CachingTest : public ::Testing::EngineTest {
  protected:
   Hash128 Put(const std::string& name, const std::string& hashText, const std::string& bytes) {
     const auto hash = Hash128::Parse(hashText);

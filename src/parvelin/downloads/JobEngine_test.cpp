@@ -34,7 +34,7 @@ class ScriptedJob final : public LoadJob<int> {
   bool GetIsError() override { return error; }
 };
 
-class JobEngineTest : public Testing::EngineTest {
+class JobEngineTest : public ::Testing::EngineTest {
  protected:
   std::shared_ptr<ScriptedJob> Job(const std::string& id) { return std::make_shared<ScriptedJob>(id); }
   void Step(IJobEngine& engine, int frames = 1) {

@@ -9,10 +9,10 @@ namespace {
 
 using namespace Parvelin::Downloads;
 
-class LoadFactoriesTest : public Testing::EngineTest {
+class LoadFactoriesTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
-    Testing::EngineTest::SetUp();
+    ::Testing::EngineTest::SetUp();
     database.AddBundle({"b", "b", "h", 0, 1}, nullptr, {"Assets/Held.txt", "Assets/Scenes/Both.scene"});
     Engine::SceneManager::RegisterScene("Both", [](Engine::Scene) {});
     Engine::SceneManager::RegisterScene("Title", [](Engine::Scene) {});

@@ -19,10 +19,10 @@ using Parvelin::Testing::CdnPeer;
 using Parvelin::Testing::Fault;
 namespace fs = std::filesystem;
 
-class WRDLTest : public Testing::EngineTest {
+class WRDLTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
-    Testing::EngineTest::SetUp();
+    ::Testing::EngineTest::SetUp();
     body.assign(3000, 0);
     for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<std::uint8_t>(i * 7);
     peer.Put("server", "a.bundle", body);
@@ -31,7 +31,7 @@ class WRDLTest : public Testing::EngineTest {
   // Closes the client's connections before the peer stops.
   void TearDown() override {
     System::Statics::ResetAll();
-    Testing::EngineTest::TearDown();
+    ::Testing::EngineTest::TearDown();
   }
 
   struct Outcome {

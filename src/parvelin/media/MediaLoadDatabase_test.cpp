@@ -11,9 +11,9 @@ using namespace Parvelin;
 using namespace Parvelin::Downloads;
 using namespace Parvelin::Downloads::Media;
 
-class BytesManifest final : public IVersionManifest {
+class LoadBytesManifest final : public IVersionManifest {
  public:
-  explicit BytesManifest(Bytes bytes) : m_Bytes(std::move(bytes)) {}
+  explicit LoadBytesManifest(Bytes bytes) : m_Bytes(std::move(bytes)) {}
   const Bytes& RawData() const override { return m_Bytes; }
   bool IsValid() const override { return true; }
 
@@ -88,7 +88,7 @@ TEST(MediaLoadDatabase, DuplicateCueSheetFailsKeepingTheFirstAndDisposeEmpties) 
   const SoundConfig config(Group(), SoundExtensions{".awb", ".acb", ".p", ".s"}, nullptr, nullptr);
   SoundLoadDatabase database(&BuildMapJson::ParseSound, config);
   const SoundBuildMapTable table{{Bank("x/c", "c"), Bank("y/c", "c")}};
-  const auto task = database.Build("Android", std::make_shared<BytesManifest>(BuildMapJson::WriteSound(table)));
+  const auto task = database.Build("Android", std::make_shared<LoadBytesManifest>(BuildMapJson::WriteSound(table)));
   ASSERT_TRUE(task->IsCompleted());
   EXPECT_TRUE(task->Error());
   ASSERT_NE(database.Find("c"), nullptr);

@@ -146,7 +146,7 @@ TEST(MediaVersionTable, ARepeatedKeyReadsAsOneEntryInItsFirstPlace) {
   EXPECT_EQ(json.GetList()[0], list[0]);
 }
 
-class MediaFileTest : public Testing::EngineTest {};
+class MediaFileTest : public ::Testing::EngineTest {};
 
 TEST_F(MediaFileTest, TheBinaryTableFileIsReplacedWholeThroughItsConverter) {
   const auto builder = BinaryMediaSaveDataBuilder::Build(std::make_shared<Parvelin::CompressConverter>());

@@ -31,7 +31,7 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-Bytes ReadFile(const fs::path& path) {
+Bytes ReadSplitFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -47,16 +47,16 @@ Bytes Expected(const Bytes& primary, const Bytes& secondary) {
   return out;
 }
 
-class SplitFileTest : public Testing::EngineTest {
+class SplitFileTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
-    Testing::EngineTest::SetUp();
+    ::Testing::EngineTest::SetUp();
     dir = root / "media";
     fs::create_directories(dir);
   }
   void TearDown() override {
     System::Statics::ResetAll();
-    Testing::EngineTest::TearDown();
+    ::Testing::EngineTest::TearDown();
   }
   void Parts(const Bytes& primary, const Bytes& secondary) {
     WriteFile(dir / "p", primary);
@@ -82,7 +82,7 @@ TEST_F(SplitFileTest, MergesBlocksOf1023WithOneSecondaryByteEach) {
     const auto primary = Pattern(c.primary, 1), secondary = Pattern(c.secondary, 200);
     Parts(primary, secondary);
     ASSERT_TRUE(SplitFile::Merge(dir / "p", dir / "s", dir / "out", {})) << c.primary;
-    const auto merged = ReadFile(dir / "out");
+    const auto merged = ReadSplitFile(dir / "out");
     EXPECT_EQ(merged.size(), c.merged) << c.primary;
     EXPECT_EQ(static_cast<std::int64_t>(merged.size()), SplitFile::MergedLength(static_cast<std::int64_t>(c.primary)));
     EXPECT_EQ(merged, Expected(primary, secondary)) << c.primary;
@@ -92,7 +92,7 @@ TEST_F(SplitFileTest, MergesBlocksOf1023WithOneSecondaryByteEach) {
 TEST_F(SplitFileTest, ExactLayoutOfTwoBlocks) {
   Parts(Pattern(2046, 0), {0xAA, 0xBB});
   ASSERT_TRUE(SplitFile::Merge(dir / "p", dir / "s", dir / "out", {}));
-  const auto merged = ReadFile(dir / "out");
+  const auto merged = ReadSplitFile(dir / "out");
   ASSERT_EQ(merged.size(), 2048u);
   EXPECT_EQ(merged[1022], Pattern(2046, 0)[1022]);
   EXPECT_EQ(merged[1023], 0xAA);
@@ -107,7 +107,7 @@ TEST_F(SplitFileTest, SplitIsTheInverseOfMerge) {
     SplitFile::Split(whole, primary, secondary);
     Parts(primary, secondary);
     ASSERT_TRUE(SplitFile::Merge(dir / "p", dir / "s", dir / "out", {}));
-    EXPECT_EQ(ReadFile(dir / "out"), whole) << n;
+    EXPECT_EQ(ReadSplitFile(dir / "out"), whole) << n;
   }
   Bytes p, s;
   EXPECT_THROW(SplitFile::Split(Pattern(1025, 0), p, s), System::ArgumentException);
@@ -131,7 +131,7 @@ TEST_F(SplitFileTest, LongerExistingOutputIsReplacedWhole) {
   WriteFile(dir / "out", Pattern(50000, 7));
   Parts(Pattern(10, 1), {5});
   ASSERT_TRUE(SplitFile::Merge(dir / "p", dir / "s", dir / "out", {}));
-  EXPECT_EQ(ReadFile(dir / "out").size(), 11u);
+  EXPECT_EQ(ReadSplitFile(dir / "out").size(), 11u);
 }
 
 // ---- the request and the job ----
@@ -157,7 +157,7 @@ TEST_F(SplitFileTest, RequestMergesLocalPartsOnAWorker) {
   ASSERT_TRUE(WaitUntil([&] { return request.IsDone() || request.IsError(); }));
   EXPECT_TRUE(request.IsDone());
   EXPECT_GT(request.Progress(), 1.0f);
-  EXPECT_EQ(ReadFile(dir / "out"), Expected(primary, secondary));
+  EXPECT_EQ(ReadSplitFile(dir / "out"), Expected(primary, secondary));
 }
 
 TEST_F(SplitFileTest, RequestReportsAMissingPartAsError) {
@@ -192,7 +192,7 @@ TEST_F(RemoteMergeTest, RequestCopiesARemotePrimaryToATemporaryFileFirst) {
                           request.Update();
                         }));
   EXPECT_TRUE(request.IsDone());
-  EXPECT_EQ(ReadFile(dir / "out"), Expected(primary, secondary));
+  EXPECT_EQ(ReadSplitFile(dir / "out"), Expected(primary, secondary));
   EXPECT_FALSE(fs::exists(temp));
   request.Dispose();
 }

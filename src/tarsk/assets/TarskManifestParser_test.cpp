@@ -325,11 +325,11 @@ struct HostileCase {
   std::vector<std::uint8_t> bytes;
 };
 
-std::vector<std::uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> BytesOf(std::string_view s) { return {s.begin(), s.end()}; }
 
 // One otherwise valid bundle record with `member` added last (a repeated key wins).
 std::vector<std::uint8_t> JsonRecord(std::string_view member) {
-  return Bytes(R"({"m_manifestCollection":[{"m_identifier":"a","m_name":"a","m_hash":"0123456789abcdef0123456789abcdef",)" +
+  return BytesOf(R"({"m_manifestCollection":[{"m_identifier":"a","m_name":"a","m_hash":"0123456789abcdef0123456789abcdef",)" +
                std::string(member) + "}]}");
 }
 
@@ -344,12 +344,12 @@ TEST(TarskManifest, DamagedFilesFailWithAClearError) {
       {"partial block", ManifestForm::Binary, {1, 2, 3}},
       {"truncated", ManifestForm::Binary, truncated},
       {"flipped byte", ManifestForm::Binary, flipped},
-      {"cipher of non-gzip", ManifestForm::Binary, ManifestCrypter::Serialize(Bytes("not gzip at all"))},
-      {"gzip of non-stream", ManifestForm::Binary, ManifestCrypter::Serialize(Cryptograph::Gzip::Compress(Bytes("xyz")))},
-      {"json not json", ManifestForm::Json, Bytes("{")},
-      {"json array root", ManifestForm::Json, Bytes("[]")},
-      {"json collection not array", ManifestForm::Json, Bytes(R"({"m_manifestCollection":{}})")},
-      {"json record not object", ManifestForm::Json, Bytes(R"({"m_manifestCollection":[1]})")},
+      {"cipher of non-gzip", ManifestForm::Binary, ManifestCrypter::Serialize(BytesOf("not gzip at all"))},
+      {"gzip of non-stream", ManifestForm::Binary, ManifestCrypter::Serialize(Cryptograph::Gzip::Compress(BytesOf("xyz")))},
+      {"json not json", ManifestForm::Json, BytesOf("{")},
+      {"json array root", ManifestForm::Json, BytesOf("[]")},
+      {"json collection not array", ManifestForm::Json, BytesOf(R"({"m_manifestCollection":{}})")},
+      {"json record not object", ManifestForm::Json, BytesOf(R"({"m_manifestCollection":[1]})")},
       {"json crc negative", ManifestForm::Json, JsonRecord(R"("m_crc":-1)")},
       {"json crc too large", ManifestForm::Json, JsonRecord(R"("m_crc":4294967296)")},
       {"json labels not texts", ManifestForm::Json, JsonRecord(R"("m_labels":[1])")},

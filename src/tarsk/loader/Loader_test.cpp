@@ -42,7 +42,7 @@ ContentPackage Sample(const std::string& constText) {
   return package;
 }
 
-class Owner final : public Engine::Behaviour {};
+class LoaderOwner final : public Engine::Behaviour {};
 
 class LoaderTest : public ::Testing::EngineTest {
  protected:
@@ -281,7 +281,7 @@ TEST_F(LoaderTest, ALoadWhoseOwnerIsDestroyedCallsNothing) {
   Start();
   LoggedIn();
   auto* owner = Engine::SceneObject::Create("owner");
-  auto* component = owner->AddComponent<Owner>();
+  auto* component = owner->AddComponent<LoaderOwner>();
   int calls = 0;
   Loader::LoadAsset<Engine::TextAsset>(component, "Mst/const.bytes", [&calls](Engine::TextAsset*) { ++calls; },
                                        [&calls] { ++calls; });
@@ -334,7 +334,7 @@ TEST_F(LoaderTest, SoundBanksAndMoviesDownloadThroughTheirManagers) {
   EXPECT_EQ(StorageManager::GetUncachedSoundList({"bgm"}).size(), 1u);
   EXPECT_TRUE(StorageManager::GetUncachedSoundList({"movie"}).empty());
   EXPECT_EQ(StorageManager::GetUncachedMovieList({"movie"}).size(), 1u);
-  auto* owner = Engine::SceneObject::Create("owner")->AddComponent<Owner>();
+  auto* owner = Engine::SceneObject::Create("owner")->AddComponent<LoaderOwner>();
   int completed = 0;
   auto soundHandle = Loader::PrepareSoundForPlaying(owner, cueSheet, [&completed] { ++completed; });
   auto movie = Loader::PrepareMovieForCaching("intro");

@@ -15,7 +15,7 @@ namespace {
 
 using namespace NrbfTest;
 
-std::string Id(std::string_view name) { return StringConstVirtualizerSingle().Virtualize(name); }
+std::string StreamId(std::string_view name) { return StringConstVirtualizerSingle().Virtualize(name); }
 
 class MstStreamsTest : public ::Testing::EngineTest {
  protected:
@@ -41,10 +41,10 @@ TEST_F(MstStreamsTest, DotNetShapedStreamLoads) {
   for (const auto& entry : logs) ADD_FAILURE() << entry.message;
   ASSERT_TRUE(loaded);
   ASSERT_EQ(ConstMstTable::Count(), 3);
-  EXPECT_EQ(ConstMstTable::GetString(Id("A")), "1");
-  EXPECT_EQ(ConstMstTable::GetString(Id("B")), "1");
-  EXPECT_EQ(ConstMstTable::Get(Id("B"))->MasterReleaseLabelId(), 2u);
-  EXPECT_EQ(ConstMstTable::GetString(Id("C"), "default"), "default");
+  EXPECT_EQ(ConstMstTable::GetString(StreamId("A")), "1");
+  EXPECT_EQ(ConstMstTable::GetString(StreamId("B")), "1");
+  EXPECT_EQ(ConstMstTable::Get(StreamId("B"))->MasterReleaseLabelId(), 2u);
+  EXPECT_EQ(ConstMstTable::GetString(StreamId("C"), "default"), "default");
 }
 
 TEST_F(MstStreamsTest, HostileStreamsEndInOneExceptionEntry) {

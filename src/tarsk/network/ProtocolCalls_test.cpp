@@ -1,3 +1,4 @@
+// lumeva: compile alone (a heavy file: it gains little from a batch; cmake/Modules.cmake)
 // The members of the server calls over the request engine with a fake HTTP client: what every
 // call queues, how every send ends for its caller, and the order and lifetime of listeners.
 #include <gtest/gtest.h>

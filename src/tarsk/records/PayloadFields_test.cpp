@@ -1,3 +1,4 @@
+// lumeva: compile alone (a heavy file: it gains little from a batch; cmake/Modules.cmake)
 // Reading rules checked field by field, and write-read round trips, over the answer payloads
 // of part 0 (PayloadChecks.h).
 

@@ -27,7 +27,7 @@ using Engine::Audio::AudioEngine;
 using Sound::SoundId;
 using MstTesting::WriteAndLoad;
 using SoundTesting::WriteBank;
-constexpr int kRate = 48000;
+constexpr int kManagerRate = 48000;
 
 std::string ReadText(const std::filesystem::path& p) {
   std::ifstream in(p);
@@ -62,7 +62,7 @@ class SoundManagerTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    AudioEngine::Initialize({kRate, true, 0});
+    AudioEngine::Initialize({kManagerRate, true, 0});
     bank = root / "banks";
     WriteBank(bank, "BGM_A", {{"bgm_a", 2000}, {"bgm_b", 2000}});
     WriteBank(bank, "SE_A", {{"se_a", 200}, {"se_b", 1000}});
@@ -93,7 +93,7 @@ class SoundManagerTest : public ::Testing::EngineTest {
     EngineTest::TearDown();
   }
   // Renders `ms` of output in one step and runs one frame.
-  float Step(int ms) { return SoundTesting::RenderStep(ms, kRate); }
+  float Step(int ms) { return SoundTesting::RenderStep(ms, kManagerRate); }
   std::filesystem::path bank;
   std::shared_ptr<Sound::ISoundLocater> locater;  // set before SetUp: replaces the bank folder
   std::shared_ptr<MemorySave> save;

@@ -1,3 +1,4 @@
+// lumeva: compile alone (a heavy file: it gains little from a batch; cmake/Modules.cmake)
 #include "lumeva/live/scene/LiveScene.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@ namespace Tarsk {
 namespace {
 
 using ManagerTesting::ManagerTest;
-using Ids = std::vector<std::uint32_t>;
+using MovieIds = std::vector<std::uint32_t>;
 
 class MovieManagerTest : public ManagerTest {
  protected:
@@ -22,10 +22,10 @@ class MovieManagerTest : public ManagerTest {
 TEST_F(MovieManagerTest, ARecordReplacesTheListAndAnIdListAppendsMissingIds) {
   Protocol::OnUpdateMovieListNotify().Invoke({4});
   Protocol::OnUpdateMovieNotify().Invoke({{1, 2, 2}, 2});
-  EXPECT_EQ(MngMovieData::MovieDataList(), (Ids{1, 2, 2}));
+  EXPECT_EQ(MngMovieData::MovieDataList(), (MovieIds{1, 2, 2}));
   EXPECT_EQ(MngMovieData::HomeMovieId(), 2u);
   Protocol::CallOnUpdateMovieListNotify({2, 3, 3});
-  EXPECT_EQ(MngMovieData::MovieDataList(), (Ids{1, 2, 2, 3}));
+  EXPECT_EQ(MngMovieData::MovieDataList(), (MovieIds{1, 2, 2, 3}));
   MngMovieData::Init();
   EXPECT_TRUE(MngMovieData::MovieDataList().empty());
   EXPECT_EQ(MngMovieData::HomeMovieId(), 0u);

@@ -1,3 +1,4 @@
+// lumeva: compile alone (a heavy file: it gains little from a batch; cmake/Modules.cmake)
 // Every manager's call wrappers end a call exactly once for the screen: the success callback
 // for code 0, the failure callback for a refused code or a request that no answer ended.
 

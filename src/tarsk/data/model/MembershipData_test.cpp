@@ -16,7 +16,7 @@
 namespace Tarsk {
 namespace {
 
-constexpr std::int64_t kNow = 1'700'000'000;
+constexpr std::int64_t kMembershipNow = 1'700'000'000;
 
 // Label 1 open, 2 closed, 3 closing at 2030-01-01 00:00:00 UTC (1893456000). Missions 1-3 with
 // reward set 7 (two rows); mission 4 on label 3. The membership row (device type 2) carries
@@ -25,7 +25,7 @@ class MembershipTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Fenlow::GameTime::SetBaseTime(kNow);
+    Fenlow::GameTime::SetBaseTime(kMembershipNow);
     ASSERT_TRUE(MstTesting::WriteAndLoad<ReleaseLabelMstTable>(
         "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"
         "2,closed,1,all,1999-01-01 00:00:00,2000-01-01 00:00:00\n"
@@ -58,9 +58,9 @@ TEST_F(MembershipTest, MissionLimitsAndAvailability) {
     std::int64_t challengeLimit;
   } cases[] = {
       {1, MISSION_STATUS::CLEAR, 0, true, 0},              // cleared without expiry: no limits
-      {1, MISSION_STATUS::CLEAR, kNow - 1, false, kNow - 1},
-      {1, MISSION_STATUS::CLEAR, kNow, false, kNow},       // the expiry second itself has passed
-      {1, MISSION_STATUS::PROGRESS, kNow + 1, true, kNow + 1},
+      {1, MISSION_STATUS::CLEAR, kMembershipNow - 1, false, kMembershipNow - 1},
+      {1, MISSION_STATUS::CLEAR, kMembershipNow, false, kMembershipNow},       // the expiry second itself has passed
+      {1, MISSION_STATUS::PROGRESS, kMembershipNow + 1, true, kMembershipNow + 1},
       {4, MISSION_STATUS::PROGRESS, 0, true, 1'893'456'000},  // the label's close is the limit
       {1, MISSION_STATUS::RECEIVED, 0, false, 0},
       {99, MISSION_STATUS::PROGRESS, 0, true, 0},           // no mission row
@@ -83,10 +83,10 @@ TEST_F(MembershipTest, MissionValuesAndRewards) {
   ASSERT_EQ(rewards.size(), 2u);
   EXPECT_EQ(rewards[0].RewardType, REWARD_TYPE::ITEM);
   EXPECT_EQ(rewards[1].RewardAmount, 10);
-  auto record = Record(1, MISSION_STATUS::CLEAR, kNow + 50);
+  auto record = Record(1, MISSION_STATUS::CLEAR, kMembershipNow + 50);
   mission.SetMission(record);
   EXPECT_TRUE(mission.IsCleared());
-  EXPECT_EQ(mission.ReceiveExpireTime.UnixTime(), kNow + 50);
+  EXPECT_EQ(mission.ReceiveExpireTime.UnixTime(), kMembershipNow + 50);
   EXPECT_EQ(mission.ToMission(), record);
 
   const MissionData live(Record(2, MISSION_STATUS::PROGRESS, 0));
@@ -128,12 +128,12 @@ TEST_F(MembershipTest, DatesAndRemainingDays) {
     const char* text;
   } cases[] = {{30 * 3600, "left 1d"}, {1800, "left 1d"}, {49 * 3600, "left 2d"}};
   for (const auto& c : cases) {
-    record->expire_date_time = kNow + c.ahead;
+    record->expire_date_time = kMembershipNow + c.ahead;
     const MembershipData membership(record);
     EXPECT_EQ(membership.GetExpireString(), c.text) << c.ahead;
     EXPECT_TRUE(membership.IsAvailable());
   }
-  record->expire_date_time = kNow;
+  record->expire_date_time = kMembershipNow;
   const MembershipData expired(record);
   EXPECT_FALSE(expired.IsAvailable());  // the very second of expiry
   EXPECT_EQ(expired.StartDateString(), "2024/01/01");

@@ -15,7 +15,7 @@ namespace {
 
 using MstTesting::WriteAndLoad;
 
-constexpr std::int64_t kNow = 1798329600;  // 2026-12-27 00:00:00 UTC
+constexpr std::int64_t kNoticeNow = 1798329600;  // 2026-12-27 00:00:00 UTC
 
 // The two grouped tables: a header line of their columns before the key columns' values,
 // and their lookup of one notice's rows.
@@ -56,7 +56,7 @@ class NoticeGroupingTest : public ::Testing::EngineTest {
         "2,closing soon,0,all,,2026-12-27 00:00:10\n"
         "3,closed,0,all,2019-01-01 00:00:00,2020-01-01 00:00:00\n"
         "4,not yet open,0,all,2099-01-01 00:00:00,\n"));
-    Fenlow::GameTime::SetBaseTime(kNow);
+    Fenlow::GameTime::SetBaseTime(kNoticeNow);
   }
 
   // The texts of a notice's rows, in list order.
@@ -90,7 +90,7 @@ TYPED_TEST(NoticeGroupingTest, GroupsRowsNotClosedByNoticeInOrder) {
   EXPECT_EQ(K::Table::Count(), 6);
 
   // The closed test is made at load: a row closing afterwards stays until the next load.
-  Fenlow::GameTime::SetBaseTime(kNow + 60);
+  Fenlow::GameTime::SetBaseTime(kNoticeNow + 60);
   EXPECT_EQ(this->Texts(1).size(), 3u);
   ASSERT_TRUE(this->Load(K::Row(1, 10, 2, "ten") + K::Row(1, 20, 1, "twenty")));
   EXPECT_EQ(this->Texts(1), (std::vector<std::string>{"twenty"}));

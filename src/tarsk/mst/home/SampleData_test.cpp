@@ -41,7 +41,7 @@
 namespace Tarsk {
 namespace {
 
-constexpr std::int64_t kNow = 1798329600;  // 2026-12-27 00:00:00 UTC
+constexpr std::int64_t kSampleNow = 1798329600;  // 2026-12-27 00:00:00 UTC
 
 class SampleDataTest : public ::Testing::EngineTest {
  protected:
@@ -54,7 +54,7 @@ class SampleDataTest : public ::Testing::EngineTest {
         "3,closed,0,all,2019-01-01 00:00:00,2020-01-01 00:00:00\n"
         "4,not yet open,0,all,2099-01-01 00:00:00,\n"
         "10,winter event,0,all,2026-12-01 00:00:00,2027-01-31 00:00:00\n"));
-    Fenlow::GameTime::SetBaseTime(kNow);
+    Fenlow::GameTime::SetBaseTime(kSampleNow);
     SampleTesting::Load<AchievementMstTable, AdjustTrackingListMstTable, BeginnerMissionMstTable, BeginnerMissionRewardMstTable,
             BeginnerMissionRewardSettingMstTable, HomeBannerMstTable, HomeBgMstTable, LocationMstTable,
             LocationRewardMstTable, LoginBonusMstTable, LoginBonusRewardMstTable, LoginBonusRewardSettingMstTable,

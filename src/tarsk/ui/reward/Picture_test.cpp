@@ -13,7 +13,7 @@ namespace {
 using namespace Tarsk;
 using Lumeva::MultiRewardDialog;
 
-RewardData Reward(REWARD_TYPE type, std::uint32_t value, std::int32_t amount) {
+RewardData PictureReward(REWARD_TYPE type, std::uint32_t value, std::int32_t amount) {
   return RewardData(type, value, amount, 0, GIVE_TYPE::DIRECT);
 }
 
@@ -30,16 +30,16 @@ class MultiRewardPictureTest : public Testing::UiPictureTest {
 
 TEST_P(MultiRewardPictureTest, ThreeRewards) {
   MultiRewardDialog::Open(nullptr,
-                          {Reward(REWARD_TYPE::GEM, 0, 300), Reward(REWARD_TYPE::ITEM, 1, 5), Reward(REWARD_TYPE::ITEM, 2, 3)},
+                          {PictureReward(REWARD_TYPE::GEM, 0, 300), PictureReward(REWARD_TYPE::ITEM, 1, 5), PictureReward(REWARD_TYPE::ITEM, 2, 3)},
                           MultiRewardDialog::Settings(), nullptr);
   Frames(4);
   EXPECT_TRUE(Matches(Name("multi_reward_3"), Drawn()));
 }
 
 TEST_P(MultiRewardPictureTest, TwelveRewardsWithBonusesAndACard) {
-  std::vector<RewardData> rewards{Reward(REWARD_TYPE::CARD, 1002, 1), Reward(REWARD_TYPE::GEM, 0, 1500),
-                                  Reward(REWARD_TYPE::ITEM, 3, 2),    Reward(REWARD_TYPE::POINT, 1, 12000)};
-  for (int i = 0; i < 8; ++i) rewards.push_back(Reward(REWARD_TYPE::ITEM, 1 + i % 3, 10 * (i + 1)));
+  std::vector<RewardData> rewards{PictureReward(REWARD_TYPE::CARD, 1002, 1), PictureReward(REWARD_TYPE::GEM, 0, 1500),
+                                  PictureReward(REWARD_TYPE::ITEM, 3, 2),    PictureReward(REWARD_TYPE::POINT, 1, 12000)};
+  for (int i = 0; i < 8; ++i) rewards.push_back(PictureReward(REWARD_TYPE::ITEM, 1 + i % 3, 10 * (i + 1)));
   MultiRewardDialog::Settings settings(MultiRewardDialog::Type::Custom);
   settings.DialogId = "MultiReward_EventPresentBox";
   settings.BonusDispList = {false, true, true};

@@ -19,7 +19,7 @@ std::string TextOf(Engine::SceneObject* o) {
 }
 
 // Sprites answered only when the test says so; counts the loads by name.
-struct HeldSprites : IShellSprites {
+struct HeaderHeldSprites : IShellSprites {
   std::vector<std::pair<std::string, System::Action<Engine::Sprite*>>> pending;
   std::map<std::string, int> loads;
   void Load(ShellSpriteKind kind, const std::string& name, System::Action<Engine::Sprite*> onLoaded) override {
@@ -141,7 +141,7 @@ TEST_F(MainHeaderTest, ItemCountersTakeEachIdOnceAndHideTheRest) {
 }
 
 TEST_F(MainHeaderTest, AnItemWithoutMiniIconFallsBackToItsIconAndHidesTheIconWhenNoneLoads) {
-  auto sprites = std::make_shared<HeldSprites>();
+  auto sprites = std::make_shared<HeaderHeldSprites>();
   ShellPorts::SetSprites(sprites);
   status->SetItemAmount({4});
   ASSERT_EQ(sprites->pending.size(), 1u);
@@ -156,7 +156,7 @@ TEST_F(MainHeaderTest, AnItemWithoutMiniIconFallsBackToItsIconAndHidesTheIconWhe
 }
 
 TEST_F(MainHeaderTest, ATitleChangeLoadsTheNewEmblemOnceAndTitleZeroHidesIt) {
-  auto sprites = std::make_shared<HeldSprites>();
+  auto sprites = std::make_shared<HeaderHeldSprites>();
   ShellPorts::SetSprites(sprites);
   auto user = SampleUser();
   const std::uint32_t titles[] = {2, 0};
@@ -175,7 +175,7 @@ TEST_F(MainHeaderTest, ATitleChangeLoadsTheNewEmblemOnceAndTitleZeroHidesIt) {
 }
 
 TEST_F(MainHeaderTest, ALoadAnsweredAfterTheHeaderIsGoneIsDropped) {
-  auto sprites = std::make_shared<HeldSprites>();
+  auto sprites = std::make_shared<HeaderHeldSprites>();
   ShellPorts::SetSprites(sprites);
   status->SetItemAmount({1});
   ASSERT_EQ(sprites->pending.size(), 1u);
