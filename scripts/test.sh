@@ -21,9 +21,11 @@ cmake --build build/release -j "$build_jobs"
 # The sanitizers check the tests' memory and behaviour; the optimised build above checks
 # the optimiser's view. Unoptimised with line tables only, the sanitizer build compiles in
 # about half the time (its tests run a few seconds either way), and its reports still name
-# functions, files and lines.
+# functions, files and lines. Its programs are linked at a fixed address (-no-pie): the
+# sanitizers' data needs no load-time relocations then, which makes each test program about a
+# third smaller (some are over 1 GB) and the links faster.
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
-  -DLUMEVA_WERROR=ON -DLUMEVA_SANITIZE=ON -DLUMEVA_BENCH=OFF >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS=-no-pie -DLUMEVA_WERROR=ON -DLUMEVA_SANITIZE=ON -DLUMEVA_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$build_jobs"
 
 echo "== optimised build =="
