@@ -58,9 +58,8 @@ bool Splittable(std::size_t size) {
   return static_cast<std::int64_t>(size) >= kSplitFrom && size % (Parvelin::Downloads::SplitFile::BlockSize + 1) != 1;
 }
 
-// One bundle per top-level folder of the built content (its files at their paths there,
-// as text and binary assets: pictures are read as bytes by their loaders), and the charts and
-// settings of the sources.
+// One bundle per top-level folder of the built content (its files at their paths there, as
+// text and binary assets, pictures as sprites), and the charts and settings of the sources.
 ContentPackage Collect(const BuildOptions& options) {
   ContentPackage package;
   std::error_code ec;
@@ -73,8 +72,10 @@ ContentPackage Collect(const BuildOptions& options) {
     std::string id = folder.string();
     std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     BundleSource bundle{id, {}, {}, {id}};
-    for (const char* extension : {".bytes", ".json", ".asset", ".png", ".txt"})
+    for (const char* extension : {".bytes", ".json", ".asset", ".txt"})
       AddFolder(bundle, options.Built / folder, extension, folder.generic_string() + "/", AssetType::TextAsset);
+    // Pictures are asked for as sprites, and a bundle hands an asset out only as its stored type.
+    AddFolder(bundle, options.Built / folder, ".png", folder.generic_string() + "/", AssetType::Sprite);
     std::sort(bundle.Assets.begin(), bundle.Assets.end(), [](const AssetSource& a, const AssetSource& b) { return a.Path < b.Path; });
     if (!bundle.Assets.empty()) package.AddBundle(std::move(bundle));
   }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "parvelin/base/NrbfTable.h"
+#include "parvelin/bundles/BundleArchive.h"
 #include "parvelin/bundles/Hash128.h"
 #include "parvelin/media/MediaVersionTable.h"
 #include "tarsk/assets/TarskManifestParser.h"
@@ -241,3 +242,31 @@ TEST_F(LumevaContentTest, BuildWithoutMasterFilesFails) {
 }
 
 }  // namespace
+
+// The package's bundles hand an asset out only as the type it was stored with, and pictures
+// are asked for as sprites: a picture stored as text would never load.
+TEST_F(LumevaContentTest, PackageBundlesStorePicturesAsSpritesAndFilesAsText) {
+  Sources();
+  ASSERT_EQ(Build().status, 0);
+  const auto list = nlohmann::json::parse(Read(dir / "package" / "Android" / "filelist.json"));
+  std::shared_ptr<Parvelin::Bundles::BundleArchive> ui;
+  for (const auto& entry : list) {
+    std::string error;
+    auto archive = Parvelin::Bundles::BundleArchive::Open(dir / "package" / "Android" / entry.get<std::string>(), 0, error);
+    ASSERT_NE(archive, nullptr) << entry << ": " << error;
+    if (archive->Find("UI/Anim/wipe.png") != nullptr) ui = archive;
+  }
+  ASSERT_NE(ui, nullptr);
+  const struct {
+    const char* path;
+    Parvelin::Bundles::AssetType type;
+  } cases[] = {
+      {"UI/Anim/wipe.png", Parvelin::Bundles::AssetType::Sprite},
+      {"UI/Dialogs/TextDialog.json", Parvelin::Bundles::AssetType::TextAsset},
+  };
+  for (const auto& c : cases) {
+    const auto* asset = ui->Find(c.path);
+    ASSERT_NE(asset, nullptr) << c.path;
+    EXPECT_EQ(asset->type, c.type) << c.path;
+  }
+}

@@ -249,6 +249,11 @@ TEST_F(ClientRoad, OnlineReturningPlayerLogsInToTheGame) {
   ASSERT_TRUE(Until([this] { return Logged("home presets: the home record holds 1 presets"); }, 10)) << Trail();
   EXPECT_GT(peers->api->AttemptCount(), before);
   EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
+  // The home stays: its pictures (background, character, banners) come from the package.
+  driver.Run(5 * kSecond);
+  EXPECT_EQ(ClientDriver::ActiveScene(), "HomeScene") << Trail();
+  EXPECT_FALSE(Logged("LoadAsset Error")) << Trail();
+  Picture("online_home");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ void GlyphAtlas::Clear() {
   std::fill(m_Pixels.begin(), m_Pixels.end(), kEmpty);
   m_ShelfX = m_ShelfY = m_ShelfHeight = 0;
   ++m_Generation;
+  ++m_Placement;
   ++m_Version;
 }
 
@@ -56,6 +57,7 @@ void GlyphAtlas::Grow(int minHeight) {
   auto move = [scale](AtlasGlyph& g) { g.uv = Rect(g.uv.x, 1.0f - (1.0f - g.uv.y) * scale, g.uv.width, g.uv.height * scale); };
   for (auto& entry : m_Glyphs) move(entry.second);
   for (auto& entry : m_Sprites) move(entry.second);
+  if (m_Height > 0) ++m_Placement;
   m_Height = height;
   ++m_Version;
 }

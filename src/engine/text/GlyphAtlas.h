@@ -4,8 +4,8 @@
 //
 // Glyphs are white with their coverage as alpha; sprites keep their colours. Rows are
 // bottom row first (texture coordinates (0, 0) are the lower-left corner). The atlas starts at 512 x 512 and doubles in height up to 4096; when
-// even that is full it is cleared and its generation rises, so texts made from it lay
-// themselves out again.
+// even that is full it is cleared and its generation rises. Growing or clearing raises its
+// placement, so texts made from it lay themselves out again.
 
 #include <cstdint>
 #include <unordered_map>
@@ -49,6 +49,9 @@ class GlyphAtlas {
   std::uint64_t version() const { return m_Version; }
   // Rises when the atlas is cleared: texture coordinates handed out before are stale.
   std::uint64_t generation() const { return m_Generation; }
+  // Rises when texture coordinates handed out before no longer name their pictures: the
+  // atlas grew (its rows moved) or was cleared.
+  std::uint64_t placement() const { return m_Placement; }
   std::size_t glyphCount() const { return m_Glyphs.size() + m_Sprites.size(); }
 
   // The cached glyph, drawn and packed on first use. pixelSize is limited to 1..256.
@@ -94,6 +97,7 @@ class GlyphAtlas {
   int m_ShelfX = 0, m_ShelfY = 0, m_ShelfHeight = 0;
   std::uint64_t m_Version = 1;
   std::uint64_t m_Generation = 1;
+  std::uint64_t m_Placement = 1;
   std::unordered_map<Key, AtlasGlyph, KeyHash> m_Glyphs;
   std::unordered_map<SpriteKey, AtlasGlyph, SpriteKeyHash> m_Sprites;
 };

@@ -179,7 +179,13 @@ void Text::Changed() {
 bool Text::LayoutCurrent(Font* font, Rect rect, float pixelScale) const {
   if (!m_LayoutValid || rect != m_LaidRect || pixelScale != m_LaidPixelScale || !(m_LaidSettings == Settings()) || m_Layout.source() != m_text) return false;
   if (font == nullptr) return !m_LaidFont;
-  return font->WeakId() == m_LaidFont && font->atlas().generation() == m_LaidAtlasGeneration;
+  return font->WeakId() == m_LaidFont && font->atlas().placement() == m_LaidAtlasPlacement;
+}
+
+bool Text::MeshIsStale() const {
+  Font* f = font();
+  if (f == nullptr) f = defaultFont();
+  return m_LayoutValid && f != nullptr && f->WeakId() == m_LaidFont && f->atlas().placement() != m_LaidAtlasPlacement;
 }
 
 void Text::ForceMeshUpdate() {
@@ -194,7 +200,7 @@ void Text::ForceMeshUpdate() {
   m_LaidRect = rect;
   m_LaidPixelScale = pixelScale;
   m_LaidFont = f != nullptr ? f->WeakId() : ObjectId{};
-  m_LaidAtlasGeneration = f != nullptr ? f->atlas().generation() : 0;
+  m_LaidAtlasPlacement = f != nullptr ? f->atlas().placement() : 0;
   m_LayoutValid = true;
 }
 

@@ -96,6 +96,8 @@ class Text : public Graphic, public ILayoutElement {
   int GetLinkAt(Vector2 localPoint) { return textInfo().FindIntersectingLink(localPoint); }
 
   Texture* mainTexture() const override;
+  // The glyph atlas grew or was cleared since the quads were made: their coordinates are stale.
+  bool MeshIsStale() const override;
 
  protected:
   void OnPopulateMesh(VertexHelper& mesh) override;
@@ -139,7 +141,7 @@ class Text : public Graphic, public ILayoutElement {
   ObjectId m_LaidFont;
   float m_LaidPixelScale = 1.0f;
   float m_PixelScale = 1.0f;  // of the canvas, as of the last mesh build
-  std::uint64_t m_LaidAtlasGeneration = 0;
+  std::uint64_t m_LaidAtlasPlacement = 0;
   std::unique_ptr<TextLayout> m_Measure;  // for GetPreferredValues of other texts
   std::string m_Scratch;                  // SetText(format, number) builds here
 

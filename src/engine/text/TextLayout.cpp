@@ -312,11 +312,12 @@ void TextLayout::Layout(const TextSettings& s, Rect rect, TextInfo& out, float p
       size = std::max(size, lo0);
     }
   }
-  // A cleared atlas (full) makes earlier quads of this text stale: emit once more.
+  // An atlas that grew or was cleared meanwhile makes earlier quads of this text stale: emit
+  // once more.
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const std::uint64_t generation = m_Font != nullptr ? m_Font->atlas().generation() : 0;
+    const std::uint64_t placement = m_Font != nullptr ? m_Font->atlas().placement() : 0;
     Emit(s, size, area, out);
-    if (m_Font == nullptr || m_Font->atlas().generation() == generation) break;
+    if (m_Font == nullptr || m_Font->atlas().placement() == placement) break;
   }
   if (m_Font != nullptr) out.atlasVersion = m_Font->atlas().version();
 }

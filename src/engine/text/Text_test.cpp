@@ -12,6 +12,7 @@
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/text/Font.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFrame.h"
 
@@ -104,6 +105,44 @@ TEST_F(TextTest, GlyphsAreDrawnAtTheCanvasScale) {
   Frames(1);
   EXPECT_FLOAT_EQ(uvHeight(), 2.0f * atOne);
   EXPECT_EQ(text->mesh().vertices()[2].position, corner);
+}
+
+// A text left alone while other texts fill its font's atlas: when the atlas grows (its rows
+// move) or is cleared, the text's quads are made again and still name its glyph's picture.
+TEST_F(TextTest, QuadsFollowTheAtlasWhenItGrowsOrIsCleared) {
+  const struct {
+    const char* name;
+    bool clear;
+  } cases[] = {{"grown", false}, {"cleared", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Font* font = Font::CreateFixedAdvance();
+    Text* text = MakeText({100, 40}, font);
+    text->setFontSize(20.0f);
+    text->setText("A");
+    Frames(1);
+    GlyphAtlas& atlas = font->atlas();
+    // The quad's middle lies in the place the atlas holds the glyph at now.
+    const auto onItsGlyph = [&] {
+      const auto& v = text->mesh().vertices();
+      return atlas.Get(font->face(), 'A', 20, false).uv.Contains((v[0].uv0 + v[2].uv0) * 0.5f);
+    };
+    ASSERT_EQ(text->mesh().currentVertCount(), 4);
+    EXPECT_TRUE(onItsGlyph());
+    const int height = atlas.height();
+    const std::uint64_t generation = atlas.generation();
+    char32_t glyph = 0x4E00;
+    if (c.clear) {
+      while (atlas.generation() == generation) atlas.Get(font->face(), glyph++, 256, false);
+    } else {
+      while (atlas.height() == height) atlas.Get(font->face(), glyph++, 120, false);
+    }
+    Frames(1);
+    ASSERT_EQ(text->mesh().currentVertCount(), 4);
+    EXPECT_TRUE(onItsGlyph());
+    Object::Destroy(text->sceneObject());
+    Frames(1);
+  }
 }
 
 TEST_F(TextTest, LayoutFollowsTheRectangle) {

@@ -70,7 +70,7 @@ Rect Graphic::GetPixelAdjustedRect() const {
 
 void Graphic::Rebuild() {
   const Rect r = GetPixelAdjustedRect();
-  if (!m_VerticesDirty && r == m_BuiltRect) return;
+  if (!m_VerticesDirty && r == m_BuiltRect && !MeshIsStale()) return;
   m_Mesh.Clear();
   OnPopulateMesh(m_Mesh);
   for (Component* c : sceneObject()->components()) {

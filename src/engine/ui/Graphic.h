@@ -55,6 +55,9 @@ class Graphic : public Behaviour {
 
   // Builds the mesh now (OnPopulateMesh, then the mesh modifiers) when dirty or resized.
   void Rebuild();
+  // Whether the built mesh refers to something that changed since without marking it dirty;
+  // Rebuild builds it again then.
+  virtual bool MeshIsStale() const { return false; }
   // The mesh as last built (editable until the next build).
   VertexHelper& mesh() { return m_Mesh; }
   const VertexHelper& mesh() const { return m_Mesh; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "tarsk/masterdata/ConstId.h"
@@ -50,7 +51,12 @@ void HomeBannerScrollItem::Setup(int index, const HomeBannerMst& data, bool useC
     Engine::Ref<HomeBannerScrollItem> self(this);
     const std::uint32_t id = data.Id();
     m_Load = HomeBannerLoader::LoadHomeBanner(this, data, [self, index, id, addSpriteCace](Engine::Sprite* sprite) {
-      if (!self || self->m_Index != index || sprite == nullptr) return;
+      if (!self || self->m_Index != index) return;
+      if (sprite == nullptr) {
+        // The carousel goes on without it: the page keeps its art hidden.
+        Engine::Log::Warning("home banner " + std::to_string(id) + ": its picture did not load; the banner shows none");
+        return;
+      }
       if (self->m_BannerImage) {
         self->m_BannerImage->setSprite(sprite);
         self->m_BannerImage->sceneObject()->SetActive(true);

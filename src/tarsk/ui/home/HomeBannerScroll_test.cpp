@@ -3,6 +3,8 @@
 // an empty row list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Mask.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -115,6 +117,23 @@ TEST_F(HomeBannerTest, LateArtForARefilledPageIsDroppedAndNotCached) {
   source->Answer(first);  // the art of row 3 arrives after the page moved on
   EXPECT_EQ(page->transform()->Find("Art")->sceneObject()->GetComponent<Engine::Image>()->sprite()->name(), "cached");
   EXPECT_FALSE(scroll->IsCached(3));
+}
+
+// A picture that does not arrive leaves its page without art, uncached, with a warning; the
+// carousel goes on.
+TEST_F(HomeBannerTest, AMissingPictureKeepsThePageHiddenWithAWarning) {
+  auto* scroll = Make({2});
+  source->AnswerAll(false);
+  EXPECT_FALSE(scroll->IsCached(2));
+  for (auto* page : Pages()) EXPECT_FALSE(page->transform()->Find("Art")->sceneObject()->activeSelf());
+  // One warning for each page that asked.
+  const auto named = std::count_if(logs.begin(), logs.end(), [](const ::Testing::LogEntry& e) {
+    return e.type == Engine::LogType::Warning && e.message.find("home banner 2:") != std::string::npos;
+  });
+  EXPECT_EQ(static_cast<std::size_t>(named), source->requests.size());
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+  Seconds(scroll, 3.5);
+  EXPECT_EQ(completed, 1);
 }
 
 TEST_F(HomeBannerTest, ARefusedSpriteNameShowsNoArt) {
