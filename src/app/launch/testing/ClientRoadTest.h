@@ -29,6 +29,7 @@
 #include "tarsk/enums/TUTORIAL_PROGRESS.h"
 #include "tarsk/network/NetworkEngine.h"
 #include "tarsk/network/Protocol.h"
+#include "tarsk/scene/SceneController.h"
 #include "tarsk/system/TarskUtils.h"
 
 namespace App::Testing {
@@ -68,6 +69,10 @@ class ClientRoadTest : public ::Testing::EngineTest {
   static bool ShownIdle(const std::string& name) { return ClientDriver::Shown(name) && ClientDriver::Idle(); }
   static bool OnTitleWithThePrompt() { return ClientDriver::ActiveScene() == "TitleScene" && ShownIdle("TapToStart"); }
   static bool SettledOn(const std::string& scene) { return ClientDriver::ActiveScene() == scene && ClientDriver::Idle(); }
+  // The screen on top of the scene stack, with no switch under way and no lock left over.
+  static bool SettledOn(Tarsk::SceneType top) {
+    return Tarsk::SceneController::TopSceneType() == top && !Tarsk::SceneController::IsSwitching() && ClientDriver::Idle();
+  }
   void Tap(const std::string& name) {
     std::string why;
     EXPECT_TRUE(driver.Tap(name, &why)) << why;
@@ -162,7 +167,10 @@ class ClientRoadTest : public ::Testing::EngineTest {
     ASSERT_TRUE(Until([] { return SettledOn("HomeScene"); }, 30)) << Trail();
   }
 
-  ClientDriver driver{[this] { Frames(1); }};
+  // One frame of the engine loop.
+  virtual void Frame() { Frames(1); }
+
+  ClientDriver driver{[this] { Frame(); }};
   std::unique_ptr<ClientPeers> peers;
   std::vector<std::string> scenes;
 };
