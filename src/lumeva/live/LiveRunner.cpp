@@ -18,6 +18,7 @@
 #include "engine/Player.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioEngine.h"
+#include "parvelin/base/SafePath.h"
 #include "lumeva/live/LiveInputControl.h"
 #include "lumeva/live/LiveInputGestureEvent.h"
 #include "lumeva/live/LiveMarkerSystem.h"
@@ -321,6 +322,40 @@ std::string ReadText(const std::filesystem::path& path) {
 
 InputScript LoadInputScript(const std::filesystem::path& path) { return ParseInputScript(ReadText(path)); }
 
+namespace {
+
+// What a live's configuration takes from its rows: the live, its level and the judgement and
+// combo tables.
+LiveRunConfig ConfigOf(const Tarsk::LiveMst& live, const Tarsk::MusicLevelMst& row, Tarsk::LIVE_LEVEL level, NoteData chart) {
+  LiveRunConfig cfg;
+  cfg.chart = std::move(chart);
+  cfg.bpm = live.Bpm();
+  cfg.startWait = live.StartWait();
+  cfg.endWait = live.EndWait();
+  cfg.levelNumber = row.LevelNumber();
+  cfg.fullCombo = row.FullCombo();
+  cfg.scoreCoeff = row.ScoreCoeff();
+  cfg.level = level;
+  cfg.liveAttribute = live.Type();
+  return cfg;
+}
+void AddJudgement(LiveRunConfig& cfg, const Tarsk::LiveInputResultMst& r) {
+  cfg.windows.push_back({r.Type(), r.OffsetTimeSec(), r.OffsetTimeSecSlider()});
+  cfg.judgementRows.push_back({r.Type(), r.ScoreCoeff(), r.LifeDamage(), r.MidpointLifeDamage(), r.BombLifeDamage(), r.EnableCombo()});
+}
+void AddComboTier(LiveRunConfig& cfg, const Tarsk::LiveComboMst& r) { cfg.comboTiers.push_back({r.ComboNum(), r.ScoreUpRate()}); }
+
+// The loaded level row of a live.
+std::pair<Tarsk::MstPtr<Tarsk::LiveMst>, Tarsk::MstPtr<Tarsk::MusicLevelMst>> LoadedRows(std::uint32_t liveId, Tarsk::LIVE_LEVEL level) {
+  auto live = Tarsk::LiveMstTable::Get(liveId);
+  if (!live) throw std::invalid_argument("no live " + std::to_string(liveId));
+  auto row = Tarsk::MusicLevelMstTable::Get(live->MasterMusicId(), level);
+  if (!row) throw std::invalid_argument("no level row for live " + std::to_string(liveId));
+  return {std::move(live), std::move(row)};
+}
+
+}  // namespace
+
 LiveRunConfig LoadLiveConfig(const std::filesystem::path& contentDir, std::uint32_t liveId, Tarsk::LIVE_LEVEL level) {
   const auto mst = contentDir / "mst";
   const auto lives = Tarsk::LiveMstTable::ParseCsvToObjects(ReadText(mst / "live.csv"));
@@ -331,23 +366,24 @@ LiveRunConfig LoadLiveConfig(const std::filesystem::path& contentDir, std::uint3
     return r.MasterMusicId() == live->MasterMusicId() && r.Level() == level;
   });
   if (row == levels.end()) throw std::invalid_argument("no level row for live " + std::to_string(liveId));
-  LiveRunConfig cfg;
-  cfg.chart = NoteData::Load(NoteData::ResolvePath(contentDir, "charts/{0}.json", row->NoteDataFileName()));
-  cfg.bpm = live->Bpm();
-  cfg.startWait = live->StartWait();
-  cfg.endWait = live->EndWait();
-  cfg.levelNumber = row->LevelNumber();
-  cfg.fullCombo = row->FullCombo();
-  cfg.scoreCoeff = row->ScoreCoeff();
-  cfg.level = level;
-  cfg.liveAttribute = live->Type();
-  for (const auto& r : Tarsk::LiveInputResultMstTable::ParseCsvToObjects(ReadText(mst / "live_input_result.csv"))) {
-    cfg.windows.push_back({r.Type(), r.OffsetTimeSec(), r.OffsetTimeSecSlider()});
-    cfg.judgementRows.push_back(
-        {r.Type(), r.ScoreCoeff(), r.LifeDamage(), r.MidpointLifeDamage(), r.BombLifeDamage(), r.EnableCombo()});
-  }
-  for (const auto& r : Tarsk::LiveComboMstTable::ParseCsvToObjects(ReadText(mst / "live_combo.csv")))
-    cfg.comboTiers.push_back({r.ComboNum(), r.ScoreUpRate()});
+  LiveRunConfig cfg =
+      ConfigOf(*live, *row, level, NoteData::Load(NoteData::ResolvePath(contentDir, "charts/{0}.json", row->NoteDataFileName())));
+  for (const auto& r : Tarsk::LiveInputResultMstTable::ParseCsvToObjects(ReadText(mst / "live_input_result.csv"))) AddJudgement(cfg, r);
+  for (const auto& r : Tarsk::LiveComboMstTable::ParseCsvToObjects(ReadText(mst / "live_combo.csv"))) AddComboTier(cfg, r);
+  return cfg;
+}
+
+std::string LiveChartAsset(std::uint32_t liveId, Tarsk::LIVE_LEVEL level) {
+  const auto name = LoadedRows(liveId, level).second->NoteDataFileName();
+  if (!Parvelin::SafePath::IsSafeName(name)) throw NoteDataError("chart name \"" + name + "\" is not a plain file name");
+  return "Charts/" + name + ".json";
+}
+
+LiveRunConfig LiveConfigFromTables(std::uint32_t liveId, Tarsk::LIVE_LEVEL level, NoteData chart) {
+  const auto [live, row] = LoadedRows(liveId, level);
+  LiveRunConfig cfg = ConfigOf(*live, *row, level, std::move(chart));
+  for (const auto& r : Tarsk::LiveInputResultMstTable::Items()) AddJudgement(cfg, *r);
+  for (const auto& r : Tarsk::LiveComboMstTable::Items()) AddComboTier(cfg, *r);
   return cfg;
 }
 

@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "EngineFixture.h"
 #include "lumeva/live/testing/LiveRunFixture.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/music/LiveComboMstTable.h"
+#include "tarsk/mst/music/LiveInputResultMstTable.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/MusicLevelMstTable.h"
 
 namespace Lumeva::Scenes::Live {
 namespace {
@@ -384,6 +393,55 @@ TEST(LiveRunner, LoadLiveConfigNamesWhatIsMissing) {
   EXPECT_THROW(LoadLiveConfig(LUMEVA_CONTENT_DIR, 999, Tarsk::LIVE_LEVEL::NORMAL), std::invalid_argument);
   EXPECT_THROW(LoadLiveConfig("/nonexistent", 11, Tarsk::LIVE_LEVEL::NORMAL), std::invalid_argument);
   EXPECT_THROW(LoadLiveConfig(LUMEVA_CONTENT_DIR, 11, Tarsk::LIVE_LEVEL::NONE), std::invalid_argument);
+}
+
+// The client's form: the loaded master tables give the live the source tables give, around
+// the chart the loader brings from the asset the level names.
+class LiveRunnerTables : public ::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    using Tarsk::MstTesting::WriteAndLoad;
+    const std::string mst = std::string(LUMEVA_CONTENT_DIR) + "/mst/";
+    const auto text = [&mst](const char* name) {
+      std::ifstream in(mst + name, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_TRUE(WriteAndLoad<Tarsk::LiveMstTable>(text("live.csv")));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::MusicLevelMstTable>(text("music_level.csv")));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::LiveInputResultMstTable>(text("live_input_result.csv")));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::LiveComboMstTable>(text("live_combo.csv")));
+  }
+};
+
+TEST_F(LiveRunnerTables, GiveTheLiveOfTheSourceTables) {
+  for (const auto& [liveId, level, asset] : {std::tuple{11u, Tarsk::LIVE_LEVEL::NORMAL, "Charts/chart_1_1.json"},
+                                             std::tuple{24u, Tarsk::LIVE_LEVEL::MASTER, "Charts/chart_2_4.json"}}) {
+    SCOPED_TRACE(liveId);
+    const LiveRunConfig files = LoadLiveConfig(LUMEVA_CONTENT_DIR, liveId, level);
+    EXPECT_EQ(LiveChartAsset(liveId, level), asset);
+    const LiveRunConfig tables = LiveConfigFromTables(liveId, level, files.chart);
+    EXPECT_EQ(tables.chart.NoteList().size(), files.chart.NoteList().size());
+    EXPECT_EQ(tables.bpm, files.bpm);
+    EXPECT_EQ(tables.startWait, files.startWait);
+    EXPECT_EQ(tables.endWait, files.endWait);
+    EXPECT_EQ(tables.levelNumber, files.levelNumber);
+    EXPECT_EQ(tables.fullCombo, files.fullCombo);
+    EXPECT_EQ(tables.scoreCoeff, files.scoreCoeff);
+    EXPECT_EQ(tables.level, level);
+    EXPECT_EQ(tables.liveAttribute, files.liveAttribute);
+    ASSERT_EQ(tables.windows.size(), files.windows.size());
+    ASSERT_FALSE(tables.windows.empty());
+    ASSERT_EQ(tables.judgementRows.size(), files.judgementRows.size());
+    ASSERT_EQ(tables.comboTiers.size(), files.comboTiers.size());
+    ASSERT_FALSE(tables.comboTiers.empty());
+    // Played alike.
+    LiveRunConfig a = files, b = tables;
+    a.totalParam = b.totalParam = 40000;
+    EXPECT_EQ(LiveRunResultJson(RunLive(a)), LiveRunResultJson(RunLive(b)));
+  }
+  EXPECT_THROW(LiveChartAsset(999, Tarsk::LIVE_LEVEL::NORMAL), std::invalid_argument);
+  EXPECT_THROW(LiveConfigFromTables(11, Tarsk::LIVE_LEVEL::NONE, NoteData{}), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "lumeva/live/LiveSession.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -119,7 +121,11 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
   m_Surface = &p.surface;
 
   p.sound.Initialize(false);
-  p.sound.Load(music, [this] { m_Loaded = true; });
+  p.sound.Load(music, [this] {
+    m_Loaded = true;
+    m_LoadEnded = true;
+    if (auto then = std::exchange(m_OnLoadEnded, nullptr)) then();
+  });
   p.sound.LoadSe(tapSe, nullptr);
 
   // Judgement, clock and markers.
@@ -276,6 +282,11 @@ LiveSession::~LiveSession() {
     m_Parts->clock.DoOnDestroy();
   }
   m_Parts->markerSystem->NotifyInputResult = {};
+}
+
+void LiveSession::WhenLoadEnded(std::function<void()> then) {
+  if (m_LoadEnded) return then();
+  m_OnLoadEnded = std::move(then);
 }
 
 float LiveSession::MusicTotalTime() const { return m_Parts->sound.MusicTotalTime(); }

@@ -83,6 +83,9 @@ class LiveSession {
 
   // Whether the song has loaded (false: the live cannot start).
   bool IsLoaded() const { return m_Loaded; }
+  // Runs `then` once the song's preparation has ended, loaded or not (at once when it has):
+  // a bank from the content server comes some frames later.
+  void WhenLoadEnded(std::function<void()> then);
   // The song's length in seconds (0 without a song).
   float MusicTotalTime() const;
   // Warms up and starts: the start production, then the clock, and the song after the start wait.
@@ -144,6 +147,8 @@ class LiveSession {
   float m_FrameTime = 0.0f;
   bool m_TouchesStepped = false;
   bool m_Loaded = false;
+  bool m_LoadEnded = false;
+  std::function<void()> m_OnLoadEnded;
   bool m_Started = false;
   bool m_LiveEnded = false;
   bool m_ContinuesAtOnce = true;

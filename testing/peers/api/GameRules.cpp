@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::int64_t StartingFreeGems = 3000;
 constexpr std::int32_t StartingStamina = 100;
-constexpr std::int32_t StarterCards = 5;
+constexpr std::int32_t StarterCards = 9;  // a full main deck: the client starts a live only with one
 constexpr std::int32_t StarterItems = 10;  // of every item
 
 }  // namespace

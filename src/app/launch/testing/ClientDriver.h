@@ -122,8 +122,18 @@ class ClientDriver {
   static bool Idle() { return Tarsk::InputManager::LockCount() == 0; }
 
   // The first object of that name active in the hierarchy, in any loaded scene or among the
-  // objects kept across loads.
-  static Engine::SceneObject* Find(const std::string& name) {
+  // objects kept across loads; "Parent/Name" takes one of that name below an object named
+  // Parent (where a name is on the screen twice).
+  static Engine::SceneObject* Find(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string parent = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    const auto below = [&parent](Engine::SceneObject* o) {
+      if (parent.empty()) return true;
+      for (Engine::Transform* t = o->transform()->parent(); t != nullptr; t = t->parent())
+        if (t->name() == parent) return true;
+      return false;
+    };
     std::vector<Engine::Scene> all{Engine::SceneManager::KeptScene()};
     for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) all.push_back(Engine::SceneManager::GetSceneAt(i));
     Engine::SceneObject* found = nullptr;
@@ -132,7 +142,7 @@ class ClientDriver {
       for (Engine::SceneObject* root : scene.GetRootGameObjects()) {
         root->ForEachInTree(
             [&](Engine::SceneObject* o) {
-              if (found == nullptr && o->activeInHierarchy() && o->name() == name) found = o;
+              if (found == nullptr && o->activeInHierarchy() && o->name() == name && below(o)) found = o;
             },
             false);
         if (found != nullptr) return found;

@@ -17,8 +17,11 @@
 #include "lumeva/live/LiveSoundController.h"
 #include "lumeva/live/LiveStatusSystem.h"
 #include "system/Statics.h"
+#include "tarsk/loader/Loader.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/enums/LiveTypeExtensions.h"
@@ -83,7 +86,39 @@ void LiveScene::DoOnDestroy() {
   if (m_RestartCount == 0) LiveLoadingScene::Release();
 }
 
-void LiveScene::LoadScene(bool, Action onComplete) { onComplete.Call(); }
+void LiveScene::LoadScene(bool, Action onComplete) {
+  // An ordinary live's chart comes through the asset loader (the package's charts) as the
+  // scene loads; what fails is told as the live opens.
+  m_LoadedChart.reset();
+  m_ChartError.clear();
+  const auto* input = std::any_cast<MyInput>(&InputData());
+  if (input == nullptr || !Statics().contentRoot.empty()) return onComplete.Call();
+  std::string path;
+  try {
+    path = LiveChartAsset(input->LiveId, input->LiveLevel);
+  } catch (const std::exception& e) {
+    m_ChartError = e.what();
+    return onComplete.Call();
+  }
+  if (!Tarsk::Loader::Exists()) Tarsk::Loader::Construct();
+  Engine::Ref<LiveScene> self(this);
+  Tarsk::Loader::LoadAsset(
+      path,
+      System::Action<Engine::TextAsset*>([self, path, onComplete](Engine::TextAsset* asset) {
+        if (self) {
+          try {
+            self->m_LoadedChart = NoteData::Parse(asset->text(), path);
+          } catch (const std::exception& e) {
+            self->m_ChartError = e.what();
+          }
+        }
+        onComplete.Call();
+      }),
+      Action([self, path, onComplete] {
+        if (self) self->m_ChartError = "cannot load " + path;
+        onComplete.Call();
+      }));
+}
 
 void LiveScene::PreExitScene(bool, Action onComplete) {
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
@@ -114,9 +149,19 @@ void LiveScene::ReadInput() {
   if (!live) throw std::invalid_argument("no live " + std::to_string(m_Input.LiveId));
   const auto music = Tarsk::MusicMstTable::Get(live->MasterMusicId());
   if (!music) throw std::invalid_argument("no music for live " + std::to_string(m_Input.LiveId));
-  std::filesystem::path root = Statics().contentRoot.empty() ? std::filesystem::path(Engine::Application::resourcesPath())
-                                                             : Statics().contentRoot;
-  auto config = std::make_shared<LiveRunConfig>(LoadLiveConfig(root, m_Input.LiveId, m_Input.LiveLevel));
+  std::shared_ptr<LiveRunConfig> config;
+  if (!Statics().contentRoot.empty()) {
+    config = std::make_shared<LiveRunConfig>(LoadLiveConfig(Statics().contentRoot, m_Input.LiveId, m_Input.LiveLevel));
+  } else {
+    if (!m_LoadedChart) throw std::invalid_argument(m_ChartError.empty() ? "the live's chart was not loaded" : m_ChartError);
+    config = std::make_shared<LiveRunConfig>(LiveConfigFromTables(m_Input.LiveId, m_Input.LiveLevel, std::move(*m_LoadedChart)));
+    m_LoadedChart.reset();
+  }
+  // The player's deck plays the live: its cards give the score's parameter and the skills.
+  m_DeckCards = Tarsk::MngDeckData::GetMainCardDataListByDeckSlot(m_Input.DeckSlot);
+  if (const auto deck = Tarsk::MngDeckData::GetDeckDataByID(m_Input.DeckSlot)) config->deckMainCardIds = deck->MainCardIds();
+  for (const auto& card : m_DeckCards) config->mainCards.push_back(card.get());
+  if (const auto data = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId)) config->storedHighScore = data->GetHighScore(m_Input.LiveLevel);
   config->autoPlay = m_Input.AutoPlay;
   config->useStarAssist = m_Input.UseStarAssist;
   config->songLength = -1.0f;
@@ -205,7 +250,10 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
       if (LiveScene* live = ms_Instance.Get()) live->FrameStart();
     }));
   }
-  StartLive();
+  Engine::Ref<LiveScene> self(this);
+  m_Session->WhenLoadEnded([self] {
+    if (self) self->StartLive();
+  });
 }
 
 void LiveScene::FailStart(const std::string& why) {

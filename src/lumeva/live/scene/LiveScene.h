@@ -101,7 +101,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::LiveScene; }
   static LiveScene* Instance() { return ms_Instance.Get(); }
-  // Where charts are found ("charts/<name>.json" below it); the resources folder by default.
+  // A content folder whose source tables (mst/*.csv) and charts ("charts/<name>.json") an
+  // ordinary live is read from (the live tool); by default the loaded master tables and the
+  // package's charts.
   static void SetContentRoot(std::filesystem::path root);
   static void SetTouchSource(TouchSource source);
   // Runs right after each frame of the live has begun, before the engine's updates (a
@@ -250,6 +252,11 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   MyInput m_Input;
   std::shared_ptr<const Scenes::Live::LiveRunConfig> m_Config;
+  // An ordinary live's chart as the loader gave it, or why there is none.
+  std::optional<NoteData> m_LoadedChart;
+  std::string m_ChartError;
+  // The deck's cards the live's configuration points at.
+  std::vector<std::shared_ptr<Tarsk::CardData>> m_DeckCards;
   Tarsk::Sound::SoundId m_Music{0, 0}, m_TapSe{0, 0};
   std::string m_MusicTitle, m_MusicInfo;
   std::unique_ptr<Scenes::Live::LiveSession> m_Session;

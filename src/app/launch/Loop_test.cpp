@@ -1,0 +1,180 @@
+// The game's loop through the whole client, headless, against the game server peer: a
+// returning player goes from the home screen to the music select, decides the first song,
+// confirms the deck, plays the live with scripted fingers on the chart's markers, reads the
+// result and comes back to the music select. A picture of each screen is compared with the
+// one stored beside this file; the managers keep what the server answered.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/launch/testing/ClientRoadTest.h"
+#include "engine/audio/AudioEngine.h"
+#include "lumeva/live/LiveRunner.h"
+#include "lumeva/live/LiveSession.h"
+#include "lumeva/live/scene/LiveScene.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/data/managers/MngUserData.h"
+
+namespace {
+
+using App::Testing::ClientDriver;
+namespace Live = Lumeva::Scenes::Live;
+using Live::ScriptTouch;
+
+// The stamina the game server peer takes for a live.
+constexpr std::int32_t kLiveStamina = 10;
+
+// A player's fingers on every marker of the chart: taps on the beat, flicks swept up through
+// the beat, holds kept down along their chain of markers. A finger is free again once lifted.
+std::vector<ScriptTouch> FingersFor(const Lumeva::NoteData& chart) {
+  const auto& notes = chart.NoteList();
+  const auto byId = [&notes](std::int32_t id) -> const Lumeva::NoteData::Note* {
+    for (const auto& n : notes)
+      if (n.Id() == id) return &n;
+    return nullptr;
+  };
+  std::array<float, 10> busyUntil{};
+  std::vector<ScriptTouch> script;
+  const auto add = [&script](float time, int finger, ScriptTouch::Phase phase, int lane, float up = 0.0f) {
+    ScriptTouch t;
+    t.time = time;
+    t.finger = finger;
+    t.phase = phase;
+    t.lane = lane;
+    t.position = {0.0f, up};
+    script.push_back(t);
+  };
+  for (const auto& note : notes) {
+    const int marker = note.GetMarkerType();
+    if ((marker != 1 && marker != 2) || note.ParentId() != 0) continue;
+    // The end of the hold, or of the tap or flick.
+    std::vector<const Lumeva::NoteData::Note*> chain;
+    for (const auto* n = note.ChildId() != 0 ? byId(note.ChildId()) : nullptr; n != nullptr;
+         n = n->ChildId() != 0 ? byId(n->ChildId()) : nullptr)
+      chain.push_back(n);
+    const float down = note.Time() - (marker == 2 && chain.empty() ? 0.1f : 0.005f);
+    const float end = chain.empty() ? note.Time() + (marker == 2 ? 0.2f : 0.05f) : chain.back()->Time() + 0.01f;
+    int finger = 0;
+    while (finger < static_cast<int>(busyUntil.size()) && busyUntil[finger] > down - 0.02f) ++finger;
+    if (finger == static_cast<int>(busyUntil.size())) continue;
+    busyUntil[finger] = end;
+    const int id = finger + 1;
+    add(down, id, ScriptTouch::Phase::Down, note.Line());
+    if (chain.empty() && marker == 2) {
+      add(note.Time() - 0.005f, id, ScriptTouch::Phase::Move, note.Line(), 90.0f);
+      add(end, id, ScriptTouch::Phase::Up, note.Line(), 90.0f);
+      continue;
+    }
+    for (const auto* n : chain) {
+      const bool flickEnd = n->GetMarkerType() == 2;
+      add(n->Time() - (flickEnd ? 0.005f : 0.0f), id, ScriptTouch::Phase::Move, n->Line(), flickEnd ? 90.0f : 0.0f);
+    }
+    add(end, id, ScriptTouch::Phase::Up, chain.empty() ? note.Line() : chain.back()->Line(),
+        !chain.empty() && chain.back()->GetMarkerType() == 2 ? 90.0f : 0.0f);
+  }
+  std::stable_sort(script.begin(), script.end(), [](const ScriptTouch& a, const ScriptTouch& b) { return a.time < b.time; });
+  return script;
+}
+
+class ClientLoop : public App::Testing::ClientRoadTest {
+ protected:
+  void SetUp() override {
+    ClientRoadTest::SetUp();
+    // The fingers: the chart of the live that opened, read when its first frame asks.
+    Lumeva::LiveScene::SetTouchSource([this](float liveTime) -> const std::vector<Engine::Touch>& {
+      if (!fingers) {
+        auto* live = Lumeva::LiveScene::Instance();
+        fingers.emplace(FingersFor(live->Session()->Config().chart),
+                        [](int lane) { return Lumeva::LiveScene::Instance()->LaneScreenPoint(lane); });
+      }
+      return fingers->Step(liveTime);
+    });
+  }
+  void TearDown() override {
+    Lumeva::LiveScene::SetTouchSource(nullptr);
+    ClientRoadTest::TearDown();
+  }
+
+  // The headless audio output plays as the frames go, a frame's samples each: the sounds
+  // waited for end (the live loading's prepare sound) and the song runs.
+  void Frame() override {
+    if (auto* audio = Engine::Audio::AudioEngine::Instance()) audio->Advance(audio->SampleRate() / kSecond);
+    ClientRoadTest::Frame();
+  }
+
+  std::size_t Calls(const std::string& route) const {
+    const auto routes = Routes();
+    return static_cast<std::size_t>(std::count(routes.begin(), routes.end(), route));
+  }
+
+  std::optional<Live::ScriptedTouches> fingers;
+};
+
+TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
+  Boot(StartPeers());
+  bool leftLoading = false;
+  ASSERT_NO_FATAL_FAILURE(ReturningPlayerToHome(leftLoading));
+  if (!leftLoading) GTEST_SKIP() << "the installation never leaves the loading screen\n" << Trail();
+  // A package whose home banners do not load opens the error dialog that takes the player
+  // back to the title: the loop cannot start there.
+  driver.Run(kSecond);
+  if (Logged("LoadAsset Error: BundleObjects/HomeBanner/"))
+    GTEST_SKIP() << "the home's banners do not load from this package: its error dialog returns to the title\n" << Trail();
+  Picture("loop_home", kSecond / 2);
+  // The footer's live button.
+  Tap("MainFooter/Live");
+  ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::MusicSelectScene); }, 30)) << Trail();
+  Picture("loop_music_select");
+  Tap("Footer/Start");
+  ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::DeckConfirmScene); }, 30)) << Trail();
+  Picture("loop_deck_confirm");
+
+  const std::int32_t staminaBefore = Tarsk::MngStaminaData::Stamina();
+  const std::int32_t expBefore = Tarsk::MngUserData::TotalExp();
+  const std::size_t startsBefore = Calls("live_start"), endsBefore = Calls("live_end");
+  Tap("DeckConfirmScene/Live");
+  ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::LiveScene) && Lumeva::LiveScene::Instance()->IsPlaying(); }, 60))
+      << Trail();
+  EXPECT_EQ(Calls("live_start"), startsBefore + 1) << Trail();
+  // Some way into the song, with markers falling.
+  ASSERT_TRUE(Until([] { return Lumeva::LiveScene::Instance()->Session()->Clock().ElapsedTime() >= 8.0f; }, 30)) << Trail();
+  Picture("loop_live", 0);
+
+  ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::LiveResultScene); }, 240)) << Trail();
+  EXPECT_EQ(Calls("live_end"), endsBefore + 1) << Trail();
+  const auto& results = Lumeva::LiveResults::ResultData();
+  ASSERT_TRUE(results.has_value());
+  ASSERT_NE(results->live, nullptr);
+  const auto& score = results->result.Score;
+  EXPECT_GT(score.hp, 0) << "the scripted fingers did not clear the live";
+  EXPECT_GT(score.score, 0);
+  EXPECT_EQ(results->result.StaminaBeforeLive, staminaBefore);
+  // The live's record holds the server's answer: the high score and the clear.
+  const auto level = results->level;
+  EXPECT_EQ(results->live->GetHighScore(level), score.score);
+  EXPECT_TRUE(results->live->IsClear(level));
+  EXPECT_EQ(Tarsk::MngLiveData::GetLiveData(results->live->LiveId()), results->live);
+  EXPECT_GT(Tarsk::MngUserData::TotalExp(), expBefore);
+  EXPECT_EQ(Tarsk::MngStaminaData::Stamina(), staminaBefore - kLiveStamina);
+  Picture("loop_result", kSecond * 4);
+
+  // Taps on the result until it lets the player go: back to the music select.
+  ASSERT_TRUE(Until(
+      [this] {
+        if (SettledOn(Tarsk::SceneType::MusicSelectScene)) return true;
+        if (ShownIdle("TapArea") && driver.Frames() % 30 == 0) driver.Tap("TapArea");
+        return false;
+      },
+      60))
+      << Trail();
+  Picture("loop_music_select_again");
+  EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
+}
+
+}  // namespace
