@@ -121,6 +121,19 @@ def write_bank(sheet, waves, cues):
         f.write(blob)
 
 
+def chart_seconds(sheet):
+    """The time of the last note of the longest chart of the songs whose music the sheet holds."""
+    sheets = {r["id"]: r["cue_sheet_name"] for r in rows("bgm")}
+    songs = {r["id"] for r in rows("music") if sheets.get(r["master_bgm_id"]) == sheet}
+    longest = 0.0
+    for r in rows("music_level"):
+        if r["master_music_id"] in songs:
+            with open(os.path.join(HERE, "..", "charts", r["note_data_file_name"] + ".json"), encoding="utf-8") as f:
+                notes = json.load(f)["m_NoteList"]
+            longest = max([longest] + [float(n["m_Time"]) for n in notes])
+    return longest if longest > 0.0 else 20.0
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     sheets = {}
@@ -141,7 +154,8 @@ def main():
                              "loop_end_ms": 0, "volume": 1.0, "category": cat})
         elif sheet.startswith("BGM_MUSIC_") or sheet.startswith("BGM_PREVIEW_"):
             n = int(sheet[-4:])
-            secs = 20.0 if "MUSIC" in sheet else 6.0
+            # A song plays as long as its longest chart and two seconds more; previews are short.
+            secs = chart_seconds(sheet) + 2.0 if "MUSIC" in sheet else 6.0
             path = os.path.join(tmp, sheet + ".wav")
             write_wav(path, song(n, secs, 96 + 12 * n, 57 + 2 * n))
             waves = [encode(path, "-1")]
