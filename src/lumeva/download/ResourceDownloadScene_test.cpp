@@ -77,6 +77,12 @@ TEST_F(ResourceDownloadSceneTest, DownloadsEveryMissingFileWithProgressThenTheLo
 }
 
 TEST_F(ResourceDownloadSceneTest, AFailedDownloadReleasesTheIndicatorOnceAndARetryFetchesOnlyWhatIsMissing) {
+  // One of the four files is there before the screen opens (how many more the failed run
+  // fetched before its error cancelled the others depends on timing).
+  bool cached = false;
+  Tarsk::Loader::DownloadAB("story1", [&cached] { cached = true; });
+  ASSERT_TRUE(Pump([&cached] { return cached; }));
+  ASSERT_EQ(Tarsk::StorageManager::GetUncachedAssetBundleList({"Story"}).size(), 1u);
   peer.SetFault("server", BundleUrlPath("story2"), Fault::NotFound);
   ResourceDownloadScene::ProcessToLoadingScene({"Story"});
   auto* scene = Entered();
