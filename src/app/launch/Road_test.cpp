@@ -7,145 +7,19 @@
 // compared with the one stored beside this file.
 #include <gtest/gtest.h>
 
-#include "tarsk/enums/TUTORIAL_PROGRESS.h"
-#include "tarsk/network/Protocol.h"
-
 #include <algorithm>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "EngineFixture.h"
-#include "PictureTesting.h"
-#include "app/launch/ClientBoot.h"
-#include "app/launch/LaunchOptions.h"
-#include "app/launch/testing/ClientDriver.h"
-#include "engine/Object.h"
-#include "engine/Screen.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/ScreenCapture.h"
-#include "lumeva/boot/CoreSystemScene.h"
-#include "lumeva/boot/LumevaGameUtil.h"
+#include "app/launch/testing/ClientRoadTest.h"
 #include "lumeva/terms/TermsOfService.h"
-#include "lumeva/title/TitleScene.h"
 #include "tarsk/boot/AssetVersion.h"
 #include "tarsk/data/save/OptionSaveData.h"
-#include "tarsk/data/managers/MngPresetData.h"
-#include "tarsk/data/save/MngSaveData.h"
-#include "tarsk/network/NetworkEngine.h"
-#include "tarsk/network/Protocol.h"
-#include "tarsk/system/TarskUtils.h"
 
 namespace {
 
 using App::Testing::ClientDriver;
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
-constexpr int kSecond = 60;  // frames
-
-class ClientRoad : public Testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    // The device's clock: after the shipped service end (2026-01-01 00:00:00 UTC).
-    clock->SetWallUtc(1767225600);
-    Engine::Screen::SetResolution(kWidth, kHeight);
-    Lumeva::TitleScreenDefaultController::Seed(7);
-    Engine::SceneManager::AddSceneLoaded(System::Action<Engine::Scene, Engine::LoadSceneMode>(
-        [this](Engine::Scene s, Engine::LoadSceneMode) { scenes.push_back(s.name()); }));
-  }
-  void TearDown() override {
-    Tarsk::Protocol::Cancel();
-    peers.reset();
-    EngineTest::TearDown();
-  }
-
-  void Boot(App::LaunchOptions options) {
-    options.content = LUMEVA_PACKAGE;
-    options.headless = true;
-    App::ClientBoot::Start(options, App::ClientFolders{LUMEVA_UI_BUILT, LUMEVA_SCENE_TEMPLATES});
-  }
-  App::LaunchOptions StartPeers() {
-    peers = std::make_unique<App::Testing::ClientPeers>(LUMEVA_CONTENT_SOURCE, LUMEVA_CONTENT_SERVER);
-    return peers->Online();
-  }
-
-  bool Until(const std::function<bool()>& done, int seconds) { return driver.RunUntil(done, seconds * kSecond); }
-  static bool ShownIdle(const std::string& name) { return ClientDriver::Shown(name) && ClientDriver::Idle(); }
-  static bool OnTitleWithThePrompt() { return ClientDriver::ActiveScene() == "TitleScene" && ShownIdle("TapToStart"); }
-  void Tap(const std::string& name) {
-    std::string why;
-    EXPECT_TRUE(driver.Tap(name, &why)) << why;
-  }
-
-  // The screen, once it has come to rest (after `settle` frames), against the stored picture
-  // of that name.
-  void Picture(const std::string& name, int settle = kSecond * 3 / 2) {
-    driver.Run(settle);
-    Engine::Texture2D* shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
-    ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->width(), kWidth);
-    EXPECT_TRUE(Testing::ExpectPictureMatches(*shot, {LUMEVA_ROAD_PICTURES, LUMEVA_ROAD_OUT "/actual"}, name,
-                                              Testing::PictureTolerance{8, 10}));
-    Engine::Object::DestroyImmediate(shot);
-  }
-
-  // The title has handed over: the loading screen (or the home scene) has come.
-  bool HandedOver() const {
-    return std::find(scenes.begin(), scenes.end(), "LoadingScene") != scenes.end() || ClientDriver::ActiveScene() == "HomeScene";
-  }
-  bool Logged(const std::string& part) const {
-    return std::any_of(logs.begin(), logs.end(), [&part](const Testing::LogEntry& e) { return e.message.find(part) != std::string::npos; });
-  }
-  // What went by: the scenes loaded, every warning and error and the last log lines.
-  std::string Trail() const {
-    std::string text = "scenes:";
-    for (const auto& s : scenes) text += " " + s;
-    text += "\n";
-    for (std::size_t i = 0; i < logs.size(); ++i) {
-      const auto& entry = logs[i];
-      if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception || entry.type == Engine::LogType::Warning ||
-          i + 25 >= logs.size())
-        text += "  " + entry.message + "\n";
-    }
-    if (peers) {
-      text += "protocol: " + Tarsk::Protocol::Engine().ServerUrl() + " queue " + std::to_string(Tarsk::Protocol::Engine().QueueCount()) +
-              " state " + std::to_string(static_cast<int>(Tarsk::Protocol::Engine().StateType())) + "\n";
-      {
-        auto* core = Lumeva::CoreSystemScene::Instance();
-        text += std::string("core system: ") + (core ? (core->isActiveAndEnabled() ? "running" : "inactive") : "gone") + "\n";
-      }
-      text += "content requests: " + std::to_string(peers->cdn->TotalRequests()) + " (maintenance file " +
-              std::to_string(peers->cdn->RequestCount("server", "maintenance/maintenance.json")) + ")\ncalls:";
-      for (const auto& attempt : peers->api->Attempts()) text += " " + attempt.route + "=" + std::to_string(attempt.code);
-      text += "\n";
-    }
-    return text;
-  }
-  std::vector<std::string> Routes() const {
-    std::vector<std::string> routes;
-    for (const auto& attempt : peers->api->Attempts()) routes.push_back(attempt.route);
-    return routes;
-  }
-
-  // The online road of a player who has not played yet: the title initialisation against both
-  // servers, the tap, the boot flow and the first terms, to the hand-over to the tutorial.
-  void FirstOnlineLogin(bool pictures) {
-    ASSERT_TRUE(Until(&OnTitleWithThePrompt, 90)) << Trail();
-    EXPECT_FALSE(Lumeva::LumevaGameUtil::IsGameClosed());
-    if (pictures) Picture("online_title");
-    Tap("BgButton");
-    ASSERT_TRUE(Until([] { return ShownIdle("AgreeDialog"); }, 60)) << Trail();
-    if (pictures) Picture("online_terms");
-    Tap("Agree");
-    ASSERT_TRUE(Until([this] { return Logged("lumeva: login done (tutorial not done)"); }, 60)) << Trail();
-  }
-
-  ClientDriver driver{[this] { Frames(1); }};
-  std::unique_ptr<App::Testing::ClientPeers> peers;
-  std::vector<std::string> scenes;
-};
+class ClientRoad : public App::Testing::ClientRoadTest {};
 
 TEST_F(ClientRoad, OfflineAfterTheServiceEndReachesTheOfflineButtons) {
   Boot({});
