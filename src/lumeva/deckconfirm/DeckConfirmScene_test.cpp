@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tarsk/masterdata/SampleTablesTesting.h"
 #include "engine/Screen.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
@@ -48,13 +49,6 @@ using Tarsk::Scenes::DeckConfirm::DeckConfirmController;
 
 constexpr std::int64_t kNow = Tarsk::ManagerTesting::kNow;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 Tarsk::ProtocolData::Deck Deck(std::uint8_t slot, std::vector<std::uint64_t> ids) {
   Tarsk::ProtocolData::Deck deck;
   deck.slot = slot;
@@ -73,19 +67,18 @@ void UseDeckContent() {
   Tarsk::BackKeyManager::Construct();
   Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
   Fenlow::GameTime::SetBaseTime(kNow);
-  const fs::path mst = fs::path(LUMEVA_CONTENT_DIR) / "mst";
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(Tarsk::ManagerTesting::kReleaseLabels));
   ASSERT_TRUE(Tarsk::ModelTesting::LoadCardTables());
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(ReadFile(mst / "text.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(ReadFile(mst / "dialog.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogButtonMstTable>(ReadFile(mst / "dialog_button.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(ReadFile(mst / "live.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(ReadFile(mst / "music.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicLevelMstTable>(ReadFile(mst / "music_level.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveBoostMstTable>(ReadFile(mst / "live_boost.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UserRankMstTable>(ReadFile(mst / "user_rank.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TitleMstTable>(ReadFile(mst / "title.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(ReadFile(mst / "group.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(Tarsk::SampleTesting::ReadSource("Mst/text")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogButtonMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog_button")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(Tarsk::SampleTesting::ReadSource("Mst/music")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicLevelMstTable>(Tarsk::SampleTesting::ReadSource("Mst/music_level")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveBoostMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live_boost")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UserRankMstTable>(Tarsk::SampleTesting::ReadSource("Mst/user_rank")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TitleMstTable>(Tarsk::SampleTesting::ReadSource("Mst/title")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(Tarsk::SampleTesting::ReadSource("Mst/group")));
   Tarsk::MngLiveData::Init();
   Tarsk::MngLiveData::CreateWithMst();
   Tarsk::MngCardData::Init();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tarsk/masterdata/SampleTablesTesting.h"
 #include "engine/Screen.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
@@ -39,13 +40,6 @@ using Tarsk::SceneController;
 using Tarsk::SceneType;
 using UIState = LiveResultUIController::UIState;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // The screen's content: its art and template, the sample texts, lives, songs, levels, user
 // ranks and live missions; the live manager seeded from them.
 void UseResultContent() {
@@ -55,15 +49,14 @@ void UseResultContent() {
   Tarsk::InputManager::Construct();
   Tarsk::BackKeyManager::Construct();
   Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
-  const fs::path mst = fs::path(LUMEVA_CONTENT_DIR) / "mst";
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(ReadFile(mst / "release_label.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(ReadFile(mst / "text.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(ReadFile(mst / "live.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(ReadFile(mst / "music.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicLevelMstTable>(ReadFile(mst / "music_level.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UserRankMstTable>(ReadFile(mst / "user_rank.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMissionMstTable>(ReadFile(mst / "live_mission.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TitleMstTable>(ReadFile(mst / "title.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(Tarsk::SampleTesting::ReadSource("Mst/release_label")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(Tarsk::SampleTesting::ReadSource("Mst/text")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(Tarsk::SampleTesting::ReadSource("Mst/music")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicLevelMstTable>(Tarsk::SampleTesting::ReadSource("Mst/music_level")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UserRankMstTable>(Tarsk::SampleTesting::ReadSource("Mst/user_rank")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMissionMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live_mission")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TitleMstTable>(Tarsk::SampleTesting::ReadSource("Mst/title")));
   Tarsk::MngLiveData::Init();
   Tarsk::MngLiveData::CreateWithMst();
   // After the live the user stands a third of the way into rank 2.

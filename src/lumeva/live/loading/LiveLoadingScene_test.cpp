@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tarsk/masterdata/SampleTablesTesting.h"
 #include "engine/Scenes.h"
 #include "engine/text/Text.h"
 #include "engine/render/Texture.h"
@@ -30,13 +31,6 @@ namespace fs = std::filesystem;
 using Lumeva::LiveLoadingScene;
 using Tarsk::LIVE_LEVEL;
 using Tarsk::LIVE_TYPE;
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // Pictures by asset path, answered when the test says so: from the built sample pictures, or
 // none when there is no such file.
@@ -74,11 +68,10 @@ void UseLoadingContent(std::shared_ptr<PictureSource>& source) {
   Fenlow::RoutineManager::Construct();
   Fenlow::CoroutineManager::Construct();
   Tarsk::InputManager::Construct();
-  const fs::path mst = fs::path(LUMEVA_CONTENT_DIR) / "mst";
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(ReadFile(mst / "release_label.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(ReadFile(mst / "live.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(ReadFile(mst / "music.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(ReadFile(mst / "group.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(Tarsk::SampleTesting::ReadSource("Mst/release_label")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(Tarsk::SampleTesting::ReadSource("Mst/music")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(Tarsk::SampleTesting::ReadSource("Mst/group")));
   source = std::make_shared<PictureSource>();
   Tarsk::SpriteLoader::SetSource(source);
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tarsk/masterdata/SampleTablesTesting.h"
 #include "engine/Lifecycle.h"
 #include "engine/Player.h"
 #include "engine/Screen.h"
@@ -54,13 +55,6 @@ using R = Tarsk::INPUT_RESULT_TYPE;
 using Tarsk::SceneController;
 using Tarsk::SceneType;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 // The scene's content: its art, template and the texts, live, music and constant rows.
 void UseLiveContent() {
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Live", "UI/Live", ".png");
@@ -70,11 +64,10 @@ void UseLiveContent() {
   Tarsk::InputManager::Construct();
   Tarsk::BackKeyManager::Construct();
   Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
-  const fs::path mst = fs::path(LUMEVA_CONTENT_DIR) / "mst";
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(ReadFile(mst / "text.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(ReadFile(mst / "live.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(ReadFile(mst / "music.csv")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UrlMstTable>(ReadFile(mst / "url.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(Tarsk::SampleTesting::ReadSource("Mst/text")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(Tarsk::SampleTesting::ReadSource("Mst/music")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UrlMstTable>(Tarsk::SampleTesting::ReadSource("Mst/url")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
       "id,value,master_release_label_id\nLIVE_CONTINUE_USE_GEM,50,1\nLIVE_ERORR_TIME,0,1\nMAX_GEM,999999,1\n"));
 }
@@ -102,9 +95,8 @@ struct PictureDeck {
   Lumeva::Testing::OwnedCards owned;
   std::unique_ptr<Tarsk::CardData> evolved;
   PictureDeck() {
-    const fs::path mst = fs::path(LUMEVA_CONTENT_DIR) / "mst";
-    EXPECT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardMstTable>(ReadFile(mst / "card.csv")));
-    EXPECT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(ReadFile(mst / "character.csv")));
+    EXPECT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardMstTable>(Tarsk::SampleTesting::ReadSource("Mst/card")));
+    EXPECT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterMstTable>(Tarsk::SampleTesting::ReadSource("Mst/character")));
     evolved = Tarsk::CardData::CreateSampleCard(1003, 1, true, 0);
     Tarsk::SpriteLoader::SetSource(pictures);
   }
