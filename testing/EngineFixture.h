@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Player.h"
 #include "engine/Time.h"
+#include "ScratchFolder.h"
 
 namespace Testing {
 
@@ -26,9 +27,7 @@ class EngineTest : public ::testing::Test {
   void SetUp() override {
     clock = std::make_shared<Engine::ManualClock>();
     Engine::Time::SetClock(clock);
-    root = std::filesystem::temp_directory_path() /
-           ("lumeva-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = ScratchFolder("lumeva-test");
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     Engine::Application::SetRoot(root);

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "ScratchFolder.h"
+
 namespace Testing {
 
 struct ToolResult {
@@ -26,8 +28,7 @@ class ToolTest : public ::testing::Test {
   ToolTest(std::string exe, std::string prefix) : m_Exe(std::move(exe)), m_Prefix(std::move(prefix)) {}
 
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          (m_Prefix + "-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = ScratchFolder(m_Prefix);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }

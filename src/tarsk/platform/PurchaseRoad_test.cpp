@@ -6,6 +6,7 @@
 
 #include "tarsk/platform/MngMGLData.h"
 #include "tarsk/mgl/testing/MGLTest.h"
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ class PurchaseRoadTest : public MGL::Testing::MGLTest {
  protected:
   void SetUp() override {
     MGL::Testing::MGLTest::SetUp();
-    store = std::filesystem::temp_directory_path() /
-            ("lumeva-store-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    store = Testing::ScratchFolder("lumeva-store");
     std::filesystem::remove_all(store);
     StartClient();
   }
