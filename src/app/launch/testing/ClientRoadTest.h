@@ -86,7 +86,7 @@ class ClientRoadTest : public ::Testing::EngineTest {
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->width(), kWidth);
     EXPECT_TRUE(::Testing::ExpectPictureMatches(*shot, {LUMEVA_ROAD_PICTURES, LUMEVA_ROAD_OUT "/actual"}, name,
-                                                ::Testing::PictureTolerance{8, 10}));
+                                                ::Testing::PictureTolerance{}));
     Engine::Object::DestroyImmediate(shot);
   }
 
