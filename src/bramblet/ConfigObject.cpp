@@ -11,7 +11,7 @@ namespace Bramblet {
 namespace {
 
 std::unordered_map<std::string, Engine::Ref<ConfigObject<>>> s_Loaded;
-System::StaticReset s_reset([] { s_Loaded.clear(); });
+System::StaticReset s_configObjectReset([] { s_Loaded.clear(); });
 
 Engine::Ref<ConfigConverter> CreateConverter(std::string_view name, const std::string& path) {
   if (name == "RawJsonConverter") return RawJsonConverter::Create();

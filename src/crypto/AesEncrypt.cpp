@@ -24,7 +24,7 @@ Cache& TheCache() {
   return cache;
 }
 
-System::StaticReset s_reset([] {
+System::StaticReset s_aesEncryptReset([] {
   auto& cache = TheCache();
   std::lock_guard lock(cache.Mutex);
   cache.Entries.clear();

@@ -56,7 +56,7 @@ std::size_t IndexOf(FileKind kind) {
   return index;
 }
 
-System::StaticReset s_reset([] { KeySettings::Restore(); });
+System::StaticReset s_keySettingsReset([] { KeySettings::Restore(); });
 
 }  // namespace
 

@@ -18,7 +18,7 @@ State& S() {
   static State state;
   return state;
 }
-System::StaticReset s_reset([] {
+System::StaticReset s_applicationReset([] {
   auto root = S().root;
   S() = State{};
   S().root = root;

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "engine/EngineCoroutines.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ State& S() {
   return state;
 }
 
-System::StaticReset s_reset([] { S() = State{}; });
+System::StaticReset s_engineCoroutinesReset([] { S() = State{}; });
 
 // Advances the routine until it waits or ends; false when it has ended.
 bool Step(Routine& r) {

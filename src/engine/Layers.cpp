@@ -26,7 +26,7 @@ Table& Names() {
   return names;
 }
 
-System::StaticReset s_reset([] { LayerMask::ResetNames(); });
+System::StaticReset s_layersReset([] { LayerMask::ResetNames(); });
 
 }  // namespace
 

@@ -25,7 +25,7 @@ LogState& State() {
   return state;
 }
 
-System::StaticReset s_reset([] {
+System::StaticReset s_logReset([] {
   auto& s = State();
   std::lock_guard lock(s.mutex);
   s.mainThread = nullptr;

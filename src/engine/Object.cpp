@@ -44,7 +44,7 @@ ObjectId TakeSlot() {
 
 std::uint32_t NextGeneration(std::uint32_t g) { return g == UINT32_MAX ? 1 : g + 1; }
 
-System::StaticReset s_reset([] { ObjectDB::Clear(); });
+System::StaticReset s_objectReset([] { ObjectDB::Clear(); });
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "engine/Player.h"
 
 #include <chrono>
@@ -25,7 +26,7 @@ State& S() {
   static State state;
   return state;
 }
-System::StaticReset s_reset([] { S() = State{}; });
+System::StaticReset s_playerReset([] { S() = State{}; });
 void (*s_canvasStep)() = nullptr;
 }  // namespace
 

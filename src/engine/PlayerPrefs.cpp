@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "engine/PlayerPrefs.h"
 
 #include <fstream>
@@ -24,7 +25,7 @@ State& S() {
   static State state;
   return state;
 }
-System::StaticReset s_reset([] { S() = State{}; });
+System::StaticReset s_playerPrefsReset([] { S() = State{}; });
 
 std::filesystem::path FilePath() { return Application::persistentDataPath() / "prefs.json"; }
 

@@ -58,7 +58,7 @@ State& S() {
   return state;
 }
 
-System::StaticReset s_reset([] { S() = State{}; });
+System::StaticReset s_scenesReset([] { S() = State{}; });
 
 SceneData* Find(int handle) {
   auto& s = S();

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "engine/Screen.h"
 
 #include "engine/Transform.h"
@@ -18,7 +19,7 @@ ScreenState& S() {
   static ScreenState state;
   return state;
 }
-System::StaticReset s_reset([] {
+System::StaticReset s_screenReset([] {
   S() = ScreenState{};
   Transform::Invalidate();
 });

@@ -48,7 +48,7 @@ struct TimeState {
 };
 
 namespace {
-System::StaticReset s_reset([] {
+System::StaticReset s_timeReset([] {
   auto& s = TimeState::Get();
   auto clock = s.clock;
   s = TimeState{};

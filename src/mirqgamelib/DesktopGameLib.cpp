@@ -32,7 +32,7 @@ void Wipe(std::string& secret) {
   secret.clear();
 }
 
-System::StaticReset s_reset([] { SigningSettings::Restore(); });
+System::StaticReset s_desktopGameLibReset([] { SigningSettings::Restore(); });
 
 std::string RandomHex(std::size_t bytes) {
   std::string raw(bytes, '\0');

@@ -11,7 +11,7 @@
 namespace MirqGameLib::KeywordFilter {
 namespace {
 
-System::StaticReset s_reset([] { Receiver::Reset(); });
+System::StaticReset s_keywordFilterReset([] { Receiver::Reset(); });
 
 std::string Base64(const std::string& text) {
   std::string out(4 * ((text.size() + 2) / 3) + 1, '\0');

@@ -17,7 +17,7 @@ HelperState& S() {
   return state;
 }
 
-System::StaticReset s_reset([] { S() = HelperState(); });
+System::StaticReset s_loginHelperReset([] { S() = HelperState(); });
 
 const std::vector<std::int32_t>& AuthErrorCodes() {
   static const std::vector<std::int32_t> codes = {4, 14, 15, 17, 18, 20, 3000, 8012, 40000};

@@ -14,7 +14,7 @@ namespace MirqGameLib {
 namespace {
 
 std::atomic<bool> s_debug{false};
-System::StaticReset s_reset([] { s_debug = false; });
+System::StaticReset s_mGLLogReset([] { s_debug = false; });
 
 constexpr std::array<std::string_view, 12> SecretKeys = {
     "receipt",        "signature", "purchase_token", "access_token", "accessToken", "migration_token",

@@ -28,7 +28,7 @@ BridgeState& B() {
   return state;
 }
 
-System::StaticReset s_reset([] {
+System::StaticReset s_nativeBridgeReset([] {
   MGLUIThreadInvoker::Reset();
   MirqGLReceiver::Reset();
   B().ApiInitialized = false;

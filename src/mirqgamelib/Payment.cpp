@@ -21,7 +21,7 @@ State& TheState() {
   return state;
 }
 
-System::StaticReset s_reset([] {
+System::StaticReset s_paymentReset([] {
   Payment::SetImplementation(nullptr);
   MGLReceiver::Reset();
   std::lock_guard lock(TheState().Mutex);

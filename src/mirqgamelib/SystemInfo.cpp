@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "mirqgamelib/SystemInfo.h"
 
 #include <sys/utsname.h>
@@ -27,7 +28,7 @@ DeviceInfo Current() {
   return *s.Info;
 }
 
-System::StaticReset s_reset([] { SystemInfo::Restore(); });
+System::StaticReset s_systemInfoReset([] { SystemInfo::Restore(); });
 
 }  // namespace
 

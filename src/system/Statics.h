@@ -14,7 +14,9 @@ class Statics {
 };
 
 // Registers `reset` once, at static-initialisation time of the translation unit:
-//   static System::StaticReset s_reset([] { ms_Instance = nullptr; });
+//   static System::StaticReset s_playerReset([] { ms_Instance = nullptr; });
+// The hook is named after its file: files are compiled in batches (cmake/Modules.cmake), where
+// two files' hooks of the same name would clash.
 struct StaticReset {
   explicit StaticReset(std::function<void()> reset) { Statics::Register(std::move(reset)); }
 };

@@ -12,7 +12,7 @@ std::shared_ptr<AudioEngine>& Current() {
   static std::shared_ptr<AudioEngine> engine;
   return engine;
 }
-System::StaticReset s_reset([] { Current().reset(); });
+System::StaticReset s_audioEngineReset([] { Current().reset(); });
 
 class HeadlessOutput final : public IAudioOutput {
  public:

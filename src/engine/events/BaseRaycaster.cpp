@@ -13,7 +13,7 @@ std::vector<Ref<BaseRaycaster>>& Registered() {
   static std::vector<Ref<BaseRaycaster>> list;
   return list;
 }
-System::StaticReset s_reset([] { Registered().clear(); });
+System::StaticReset s_baseRaycasterReset([] { Registered().clear(); });
 }  // namespace
 
 const std::vector<Ref<BaseRaycaster>>& BaseRaycaster::All() {

@@ -18,7 +18,7 @@ std::vector<Ref<EventSystem>>& Systems() {
   static std::vector<Ref<EventSystem>> list;
   return list;
 }
-System::StaticReset s_reset([] { Systems().clear(); });
+System::StaticReset s_eventSystemReset([] { Systems().clear(); });
 
 constexpr float kReferenceDpi = 96.0f;
 

@@ -41,7 +41,7 @@ InputState& S() {
   static InputState state;
   return state;
 }
-System::StaticReset s_reset([] { S() = InputState{}; });
+System::StaticReset s_inputReset([] { S() = InputState{}; });
 
 Touch* FindTouch(InputState& s, int fingerId) {
   for (auto& t : s.touches)

@@ -29,7 +29,7 @@ RebuildState& S() {
   static RebuildState state;
   return state;
 }
-System::StaticReset s_reset([] { S() = RebuildState{}; });
+System::StaticReset s_layoutRebuilderReset([] { S() = RebuildState{}; });
 
 // The UI step lays out before it builds meshes; graphics report preferred-size changes.
 const bool s_hooked = [] {

@@ -57,7 +57,7 @@ NetState& N() {
   static NetState state;
   return state;
 }
-System::StaticReset s_reset([] { N().Clear(); });
+System::StaticReset s_webRequestReset([] { N().Clear(); });
 
 void EnsureHooked() {
   auto& n = N();

@@ -18,7 +18,7 @@ DeviceState& D() {
   static DeviceState state;
   return state;
 }
-System::StaticReset s_reset([] { D() = DeviceState{}; });
+System::StaticReset s_deviceScreenReset([] { D() = DeviceState{}; });
 }  // namespace
 
 int DeviceScreen::sleepTimeout() { return D().sleepTimeout; }

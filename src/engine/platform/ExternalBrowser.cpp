@@ -19,7 +19,7 @@ std::shared_ptr<IExternalBrowserPort>& Port() {
   static std::shared_ptr<IExternalBrowserPort> port;
   return port;
 }
-System::StaticReset s_reset([] { Port().reset(); });
+System::StaticReset s_externalBrowserReset([] { Port().reset(); });
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;

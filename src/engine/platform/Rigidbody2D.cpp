@@ -13,7 +13,7 @@ Vector2& Gravity() {
   static Vector2 g{0.0f, -9.81f};
   return g;
 }
-System::StaticReset s_reset([] { Gravity() = {0.0f, -9.81f}; });
+System::StaticReset s_rigidbody2DReset([] { Gravity() = {0.0f, -9.81f}; });
 
 // The inertia of a unit disc of the body's mass: torques turn heavier bodies less.
 float Inertia(float mass) { return mass * 0.5f; }

@@ -15,7 +15,7 @@ Globals& G() {
   static Globals g;
   return g;
 }
-System::StaticReset s_reset([] { G() = Globals{}; });
+System::StaticReset s_shaderReset([] { G() = Globals{}; });
 
 // Ids are kept across resets: code caches them in statics once.
 struct Ids {

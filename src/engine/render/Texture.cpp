@@ -26,7 +26,7 @@ TargetState& Targets() {
   static TargetState state;
   return state;
 }
-System::StaticReset s_reset([] { Targets() = TargetState{}; });
+System::StaticReset s_textureReset([] { Targets() = TargetState{}; });
 
 // Rows of a bottom-first image in top-first order (and back: the operation is its own inverse).
 std::vector<Color32> FlipRows(const std::vector<Color32>& pixels, int width, int height) {

@@ -32,7 +32,7 @@ LoadState& Loads() {
   static LoadState state;
   return state;
 }
-System::StaticReset s_reset([] { Loads() = LoadState{}; });
+System::StaticReset s_sceneTemplateReset([] { Loads() = LoadState{}; });
 
 const bool s_registered = [] {
   TemplateAssets::Register<SceneTemplate>([](const std::string& path) { return SceneTemplate::Load(path); });

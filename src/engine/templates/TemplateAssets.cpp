@@ -31,7 +31,7 @@ Loaded& State() {
   return state;
 }
 
-System::StaticReset s_reset([] { State() = Loaded{}; });
+System::StaticReset s_templateAssetsReset([] { State() = Loaded{}; });
 
 }  // namespace
 

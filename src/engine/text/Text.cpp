@@ -17,7 +17,7 @@ namespace {
 
 Ref<Font> g_DefaultFont;
 bool g_DefaultFontMissing = false;
-System::StaticReset s_reset([] {
+System::StaticReset s_textReset([] {
   g_DefaultFont = nullptr;
   g_DefaultFontMissing = false;
 });

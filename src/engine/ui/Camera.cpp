@@ -22,7 +22,7 @@ Cameras& C() {
   static Cameras c;
   return c;
 }
-System::StaticReset s_reset([] { C() = Cameras{}; });
+System::StaticReset s_cameraReset([] { C() = Cameras{}; });
 
 float SafeDepth(float z) { return std::fabs(z) < 1e-6f ? (z < 0 ? -1e-6f : 1e-6f) : z; }
 }  // namespace

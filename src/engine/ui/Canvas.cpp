@@ -17,7 +17,7 @@ System::Event<>& WillRender() {
   static System::Event<> e;
   return e;
 }
-System::StaticReset s_reset([] { WillRender() = System::Event<>(); });
+System::StaticReset s_canvasReset([] { WillRender() = System::Event<>(); });
 
 Canvas* EnabledCanvasOn(const SceneObject* o) {
   for (Component* c : o->components())

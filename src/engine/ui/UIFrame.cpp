@@ -74,7 +74,7 @@ State& S() {
   static State s;
   return s;
 }
-System::StaticReset s_reset([] { S() = State{}; });
+System::StaticReset s_uIFrameReset([] { S() = State{}; });
 
 // Stable insertion sort: the lists are short and std::stable_sort would allocate each frame.
 template <class T, class Less>

@@ -25,7 +25,7 @@ State& S() {
   return state;
 }
 
-System::StaticReset s_reset([] {
+System::StaticReset s_debugUtilsReset([] {
   auto& s = S();
   std::lock_guard lock(s.mutex);
   s.headers = {};

@@ -10,7 +10,7 @@ namespace Fenlow {
 
 namespace {
 std::shared_ptr<ScreenUtils::IScreen> ms_Screen = std::make_shared<ScreenUtils::ApplicationScreen>();
-System::StaticReset s_reset([] { ms_Screen = std::make_shared<ScreenUtils::ApplicationScreen>(); });
+System::StaticReset s_screenUtilsReset([] { ms_Screen = std::make_shared<ScreenUtils::ApplicationScreen>(); });
 }  // namespace
 
 Engine::Vector2Int ScreenUtils::ApplicationScreen::Resolution() const {

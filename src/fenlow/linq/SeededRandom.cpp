@@ -56,7 +56,7 @@ ClassRandom s_EnumerableRandom;
 ClassRandom s_ReadOnlyListRandom;
 ClassRandom s_ListRandom;
 
-System::StaticReset s_reset([] {
+System::StaticReset s_seededRandomReset([] {
   s_EnumerableRandom.Reset();
   s_ReadOnlyListRandom.Reset();
   s_ListRandom.Reset();

@@ -26,7 +26,7 @@ Cache& C() {
   return cache;
 }
 
-const System::StaticReset kReset([] { C() = Cache{}; });
+const System::StaticReset s_nativeReset([] { C() = Cache{}; });
 
 IAndroidBridge& Bridge() {
   if (!C().bridge) C().bridge = std::make_shared<DesktopBridge>();

@@ -42,7 +42,7 @@ class EnumeratorStack {
   std::vector<Engine::IEnumerator*> m_Overflow;
   std::size_t m_Size = 0;
 };
-System::StaticReset s_reset([] { ms_Instance = nullptr; });
+System::StaticReset s_coroutineManagerReset([] { ms_Instance = nullptr; });
 }  // namespace
 
 // One reusable coroutine record.

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "fenlow/runtime/RoutineManager.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace Fenlow {
 
 namespace {
 Engine::Ref<RoutineManager> ms_Instance;
-System::StaticReset s_reset([] { ms_Instance = nullptr; });
+System::StaticReset s_routineManagerReset([] { ms_Instance = nullptr; });
 }  // namespace
 
 template <class R>

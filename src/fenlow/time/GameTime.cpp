@@ -27,7 +27,7 @@ struct ClockState {
 
 ClockState s_Clock;
 
-System::StaticReset s_reset([] { s_Clock = ClockState{}; });
+System::StaticReset s_gameTimeReset([] { s_Clock = ClockState{}; });
 
 void SetBase(std::int64_t baseTime) {
   s_Clock.ms_GameBaseTime = baseTime;

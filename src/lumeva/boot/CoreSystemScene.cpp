@@ -67,7 +67,7 @@ const Fenlow::DebugUtils::LogHandler& Watch() {
   return handler;
 }
 
-const System::StaticReset s_reset([] {
+const System::StaticReset s_coreSystemSceneReset([] {
   S() = CoreState{};
   std::lock_guard<std::mutex> guard(Q().lock);
   Q().entries.clear();

@@ -12,7 +12,7 @@ namespace {
 bool ms_IsServerNotFound = false;
 LumevaGameUtil::ServiceEnd ms_ServiceEnd = LumevaGameUtil::ServiceEnd::Table;
 std::int64_t ms_ServiceEndAt = 0;
-const System::StaticReset s_reset([] {
+const System::StaticReset s_lumevaGameUtilReset([] {
   ms_IsServerNotFound = false;
   ms_ServiceEnd = LumevaGameUtil::ServiceEnd::Table;
   ms_ServiceEndAt = 0;

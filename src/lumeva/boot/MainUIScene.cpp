@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "lumeva/boot/MainUIScene.h"
 
 #include "engine/Log.h"
@@ -26,7 +27,7 @@ MainUIState& S() {
   static MainUIState s;
   return s;
 }
-const System::StaticReset s_reset([] { S() = MainUIState{}; });
+const System::StaticReset s_mainUISceneReset([] { S() = MainUIState{}; });
 
 void AnswerWaiting() {
   auto waiting = std::move(S().ms_OnCreateComplete);

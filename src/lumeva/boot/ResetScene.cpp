@@ -31,7 +31,7 @@ System::Action<> ResetScene::OnResetComplete;
 namespace {
 // Counts the resets asked for; a scene belongs to the one current when it came alive.
 std::uint64_t ms_Resets = 0;
-const System::StaticReset s_reset([] {
+const System::StaticReset s_resetSceneReset([] {
   ResetScene::OnResetComplete = nullptr;
   ms_Resets = 0;
 });

@@ -20,7 +20,7 @@ std::function<void(System::Action<>)>& ClearDownloads() {
   return clear;
 }
 
-System::StaticReset s_reset([] { ClearDownloads() = nullptr; });
+System::StaticReset s_cacheClearSceneReset([] { ClearDownloads() = nullptr; });
 
 }  // namespace
 

@@ -24,7 +24,7 @@ Statics& S() {
   static Statics s;
   return s;
 }
-System::StaticReset s_reset([] { S() = Statics{}; });
+System::StaticReset s_homePresetReset([] { S() = Statics{}; });
 
 // The saved main slot, or -1 when the file holds none or a value that names no slot.
 int SavedMainIndex() {

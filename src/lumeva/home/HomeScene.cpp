@@ -85,7 +85,7 @@ using Tarsk::SceneType;
 using Action = System::Action<>;
 
 bool s_LocalNotificationSet = false;
-System::StaticReset s_reset([] { s_LocalNotificationSet = false; });
+System::StaticReset s_homeSceneReset([] { s_LocalNotificationSet = false; });
 
 std::string ApiBase() {
   try {

@@ -17,7 +17,7 @@ std::unique_ptr<LiveSettings> LiveSettings::ms_Instance;
 
 namespace {
 
-System::StaticReset s_reset([] { LiveSettings::Unload(); });
+System::StaticReset s_liveSettingsReset([] { LiveSettings::Unload(); });
 
 using Json = nlohmann::json;
 

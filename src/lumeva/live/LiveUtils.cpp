@@ -41,7 +41,7 @@ System::Func<std::uint32_t>& TitleSource() {
   return source;
 }
 
-const System::StaticReset kReset([] {
+const System::StaticReset s_liveUtilsReset([] {
   LiveUtils::SelectEventStaminaBoost = LiveUtils::SELECT_EVENT_STAMINA_BOOST;
   OptionSource() = nullptr;
   TitleSource() = nullptr;

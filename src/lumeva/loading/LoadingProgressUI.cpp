@@ -23,7 +23,7 @@ Sources& Src() {
   static Sources s;
   return s;
 }
-const System::StaticReset s_reset([] { Src() = Sources{}; });
+const System::StaticReset s_loadingProgressUIReset([] { Src() = Sources{}; });
 
 std::uint32_t PickRandomChara() {
   const auto members = Tarsk::CharacterMstTable::GetMainGroupMembers();

@@ -46,7 +46,7 @@ LoadingState& L() {
   static LoadingState s;
   return s;
 }
-const System::StaticReset s_reset([] {
+const System::StaticReset s_loadingSceneReset([] {
   L() = LoadingState{};
   Tarsk::ShaderLoader::Release();
 });

@@ -11,7 +11,7 @@ std::shared_ptr<ITitleFlows>& Installed() {
   return flows;
 }
 
-System::StaticReset s_reset([] { Installed().reset(); });
+System::StaticReset s_titleFlowsReset([] { Installed().reset(); });
 
 }  // namespace
 

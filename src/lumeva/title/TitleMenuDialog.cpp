@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "lumeva/title/TitleMenuDialog.h"
 
 #include "engine/Log.h"
@@ -22,7 +23,7 @@ std::shared_ptr<ITitleMenuPorts>& Installed() {
   return ports;
 }
 
-System::StaticReset s_reset([] { Installed().reset(); });
+System::StaticReset s_titleMenuDialogReset([] { Installed().reset(); });
 
 ITitleMenuPorts* Ports(const char* what) {
   ITitleMenuPorts* ports = Installed().get();

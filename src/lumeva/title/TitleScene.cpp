@@ -55,7 +55,7 @@ ITitleFlows* Flows(const char* what) {
 }
 
 // The information is shown once per process; tests start each process afresh.
-System::StaticReset s_reset([] { TitleScene::ResetFirstInformationView(); });
+System::StaticReset s_titleSceneReset([] { TitleScene::ResetFirstInformationView(); });
 
 }  // namespace
 

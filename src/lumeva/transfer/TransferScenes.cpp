@@ -14,7 +14,7 @@ RenewLogin& Installed() {
   return login;
 }
 
-System::StaticReset s_reset([] { Installed() = nullptr; });
+System::StaticReset s_transferScenesReset([] { Installed() = nullptr; });
 
 // The flow lives until it ends either way.
 void RunLoginFlow(System::Action<> onComplete, System::Action<> onCancel) {

@@ -42,7 +42,7 @@ State& S() {
   static State state;
   return state;
 }
-System::StaticReset s_reset([] { S() = State{}; });
+System::StaticReset s_tutorialControllerReset([] { S() = State{}; });
 
 int Value(L progress) { return static_cast<int>(progress); }
 

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "lumeva/tutorial/TutorialSettings.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ Shared& S() {
   static Shared shared;
   return shared;
 }
-System::StaticReset s_reset([] { S() = Shared{}; });
+System::StaticReset s_tutorialSettingsReset([] { S() = Shared{}; });
 
 TutorialSettings* I() { return S().instance.get(); }
 

@@ -34,7 +34,7 @@ std::shared_ptr<ITutorialStory>& Installed() {
   return story;
 }
 
-System::StaticReset s_reset([] { Installed().reset(); });
+System::StaticReset s_tutorialStoryReset([] { Installed().reset(); });
 
 }  // namespace
 

@@ -13,7 +13,7 @@ std::mt19937& Generator() {
   static std::mt19937 generator{std::random_device{}()};
   return generator;
 }
-System::StaticReset s_reset([] { Generator().seed(std::random_device{}()); });
+System::StaticReset s_particleSeedSetterReset([] { Generator().seed(std::random_device{}()); });
 
 // Uniform in 0..count-1.
 int RandomIndex(std::size_t count) {

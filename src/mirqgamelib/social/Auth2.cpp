@@ -31,7 +31,7 @@ std::shared_ptr<IWebBrowserLogin>& Browser() {
   return browser;
 }
 
-const System::StaticReset kReset([] {
+const System::StaticReset s_auth2Reset([] {
   if (Browser()) Browser()->Cancel();
   Browser().reset();
 });

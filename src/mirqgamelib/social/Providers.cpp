@@ -17,7 +17,7 @@ ProviderHosts& Hosts() {
   return hosts;
 }
 
-const System::StaticReset kReset([] {
+const System::StaticReset s_providersReset([] {
   Hosts() = ProviderHosts{};
   ProviderBase::DebugLog = false;
 });

@@ -13,7 +13,7 @@ std::shared_ptr<ISocialKit>& Current() {
   return impl;
 }
 
-const System::StaticReset kReset([] { Current() = std::make_shared<SocialKitDefaultImpl>(); });
+const System::StaticReset s_socialKitReset([] { Current() = std::make_shared<SocialKitDefaultImpl>(); });
 
 }  // namespace
 

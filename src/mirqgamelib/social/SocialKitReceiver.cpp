@@ -14,7 +14,7 @@ namespace {
 
 Engine::Ref<SocialKitReceiver> ms_Instance;
 System::Action<> ms_OnLoginEnded;
-const System::StaticReset kReset([] {
+const System::StaticReset s_socialKitReceiverReset([] {
   ms_Instance = nullptr;
   ms_OnLoginEnded = nullptr;
 });

@@ -33,7 +33,7 @@ std::atomic<std::shared_ptr<const CallbackList>>& Selected() {
   return list;
 }
 
-const System::StaticReset kReset([] {
+const System::StaticReset s_socialKitSettingsReset([] {
   S() = State{};
   Selected().store(std::make_shared<const CallbackList>());
 });

@@ -23,7 +23,7 @@ Queue& Q() {
   return queue;
 }
 
-const System::StaticReset kReset([] {
+const System::StaticReset s_uiThreadInvokerReset([] {
   auto& q = Q();
   std::lock_guard guard(q.lock);
   q.actions.clear();

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "parvelin/base/Background.h"
 
 #include "engine/Lifecycle.h"
@@ -18,7 +19,7 @@ State& S() {
   static State state;
   return state;
 }
-System::StaticReset s_reset([] {
+System::StaticReset s_backgroundReset([] {
   S().pool.Stop();
   S().hooked = false;
 });

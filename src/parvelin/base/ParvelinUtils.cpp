@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "parvelin/base/ParvelinUtils.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ State& S() {
   static State state;
   return state;
 }
-System::StaticReset s_reset([] { S() = State{}; });
+System::StaticReset s_parvelinUtilsReset([] { S() = State{}; });
 }  // namespace
 
 const DisposablePtr& Empty::Default() {

@@ -16,7 +16,7 @@ std::shared_ptr<IRecorder>& Installed() {
   static std::shared_ptr<IRecorder> recorder;
   return recorder;
 }
-System::StaticReset s_reset([] { Installed().reset(); });
+System::StaticReset s_recorderReset([] { Installed().reset(); });
 }  // namespace
 
 void Recorder::Setup(std::shared_ptr<IRecorder> recorder) { Installed() = std::move(recorder); }

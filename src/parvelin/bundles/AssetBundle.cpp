@@ -24,7 +24,7 @@ std::unordered_map<std::string, Engine::ObjectId>& Loaded() {
   static std::unordered_map<std::string, Engine::ObjectId> loaded;
   return loaded;
 }
-System::StaticReset s_reset([] { Loaded().clear(); });
+System::StaticReset s_assetBundleReset([] { Loaded().clear(); });
 
 }  // namespace
 

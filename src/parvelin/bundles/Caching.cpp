@@ -15,7 +15,7 @@ std::optional<fs::path>& Folder() {
   static std::optional<fs::path> folder;
   return folder;
 }
-System::StaticReset s_reset([] { Folder().reset(); });
+System::StaticReset s_cachingReset([] { Folder().reset(); });
 
 std::optional<fs::path> BundleFolder(const std::string& name) { return SafePath::Under(Caching::CacheFolder(), name); }
 }  // namespace

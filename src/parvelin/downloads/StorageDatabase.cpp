@@ -27,7 +27,7 @@ std::function<void(const fs::path&)>& WriteHook() {
   static std::function<void(const fs::path&)> hook;
   return hook;
 }
-System::StaticReset s_reset([] { WriteHook() = nullptr; });
+System::StaticReset s_storageDatabaseReset([] { WriteHook() = nullptr; });
 
 std::string TextOf(const nlohmann::json& j, const char* key) {
   if (!j.contains(key) || !j[key].is_string()) throw System::InvalidDataException(std::string("missing text ") + key);

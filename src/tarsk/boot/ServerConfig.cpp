@@ -42,7 +42,7 @@ const CLAssetVersion* AssetVersionResource() {
   return version.get();
 }
 
-const System::StaticReset s_reset([] {
+const System::StaticReset s_serverConfigReset([] {
   Info() = TarskBuildInfo{};
   Launch() = LaunchAddresses{};
   PackageVersion() = nullptr;

@@ -24,7 +24,7 @@ std::function<std::int64_t()>& FreeSpaceSource() {
   return source;
 }
 
-System::StaticReset s_reset([] { FreeSpaceSource() = nullptr; });
+System::StaticReset s_downloadConfirmReset([] { FreeSpaceSource() = nullptr; });
 
 }  // namespace
 

@@ -17,7 +17,7 @@ Parvelin::WorkerPool& P() {
   return pool;
 }
 
-System::StaticReset s_reset([] { P().SetWorkers(0); });
+System::StaticReset s_decodeWorkersReset([] { P().SetWorkers(0); });
 
 bool Lockstep() { return dynamic_cast<const Engine::ManualClock*>(&Engine::Time::Clock()) != nullptr; }
 

@@ -132,7 +132,7 @@ class LoaderComponent final : public Engine::Behaviour {
   }
 };
 
-System::StaticReset s_reset([] {
+System::StaticReset s_loaderReset([] {
   if (auto* instance = S().Instance.Get()) instance->OnDestroy();
   S() = FacadeState{};
 });

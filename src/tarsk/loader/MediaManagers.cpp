@@ -20,7 +20,7 @@ SplitCacheCleaners& Cleaners() {
   static SplitCacheCleaners cleaners;
   return cleaners;
 }
-System::StaticReset s_reset([] { Cleaners() = {}; });
+System::StaticReset s_mediaManagersReset([] { Cleaners() = {}; });
 
 GroupConfig Group(const std::string& identifier, const char* folder, const char* manifest, ServerPathPtr server,
                   ServerPathPtr remote, ServerPathPtr storage) {

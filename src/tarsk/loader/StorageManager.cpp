@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/loader/StorageManager.h"
 
 #include "fenlow/runtime/CoroutineManager.h"
@@ -27,7 +28,7 @@ SoundRelease& Release() {
   return release;
 }
 
-System::StaticReset s_reset([] {
+System::StaticReset s_storageManagerReset([] {
   Current() = nullptr;
   Release() = {};
 });

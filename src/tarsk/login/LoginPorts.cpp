@@ -19,7 +19,7 @@ PortState& S() {
   static PortState s;
   return s;
 }
-const System::StaticReset s_reset([] { S() = PortState{}; });
+const System::StaticReset s_loginPortsReset([] { S() = PortState{}; });
 
 NetworkReachability InterfacesUp() {
   ifaddrs* list = nullptr;

@@ -75,7 +75,7 @@ MaintenanceUrl& Url() {
   static MaintenanceUrl u;
   return u;
 }
-const System::StaticReset s_reset([] { Url() = MaintenanceUrl{}; });
+const System::StaticReset s_loginStepsReset([] { Url() = MaintenanceUrl{}; });
 
 }  // namespace
 

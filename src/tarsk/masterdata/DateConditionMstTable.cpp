@@ -13,7 +13,7 @@ System::Func<std::optional<std::string>, std::uint32_t>& BirthdaySource() {
   static System::Func<std::optional<std::string>, std::uint32_t> source;
   return source;
 }
-System::StaticReset s_reset([] { BirthdaySource() = nullptr; });
+System::StaticReset s_dateConditionMstTableReset([] { BirthdaySource() = nullptr; });
 
 struct MonthDay {
   int Month = 0;

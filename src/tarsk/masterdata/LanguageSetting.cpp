@@ -10,7 +10,7 @@ std::unique_ptr<LanguageSetting>& Slot() {
   static std::unique_ptr<LanguageSetting> instance;
   return instance;
 }
-System::StaticReset s_reset([] { Slot().reset(); });
+System::StaticReset s_languageSettingReset([] { Slot().reset(); });
 }  // namespace
 
 LanguageSetting& LanguageSetting::Instance() {

@@ -9,7 +9,7 @@ System::Event<>& Notify() {
   static System::Event<> event;
   return event;
 }
-System::StaticReset s_reset([] { Notify() = nullptr; });
+System::StaticReset s_textMstTableReset([] { Notify() = nullptr; });
 }  // namespace
 
 System::Event<>& TextMstTable::NotifyUpdate() { return Notify(); }

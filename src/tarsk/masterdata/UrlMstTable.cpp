@@ -18,7 +18,7 @@ Sources& TheSources() {
   static Sources sources;
   return sources;
 }
-System::StaticReset s_reset([] { TheSources() = Sources{}; });
+System::StaticReset s_urlMstTableReset([] { TheSources() = Sources{}; });
 
 bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
   auto it = std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {

@@ -20,7 +20,7 @@ std::string& ScrambleKey() {
   return key;
 }
 
-System::StaticReset s_reset([] { KeywordScrambleKey::Restore(); });
+System::StaticReset s_mGLInitReset([] { KeywordScrambleKey::Restore(); });
 
 }  // namespace
 

@@ -17,7 +17,7 @@ std::vector<std::int32_t>& ForceList() {
   return list;
 }
 
-System::StaticReset s_reset([] { ForceList().clear(); });
+System::StaticReset s_mGLRequestReset([] { ForceList().clear(); });
 
 void ResetToTitle() {
   MGLErrorInfo::ClearForceErrorCodeTypes();

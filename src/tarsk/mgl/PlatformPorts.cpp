@@ -26,7 +26,7 @@ State& S() {
   return state;
 }
 
-System::StaticReset s_reset([] { S() = State{}; });
+System::StaticReset s_platformPortsReset([] { S() = State{}; });
 
 }  // namespace
 

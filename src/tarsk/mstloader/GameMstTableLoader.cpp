@@ -101,7 +101,7 @@ LoaderState& S() {
   return state;
 }
 
-System::StaticReset s_reset([] { GameMstTableLoader::Init(); });
+System::StaticReset s_gameMstTableLoaderReset([] { GameMstTableLoader::Init(); });
 
 // One table's Load as a task. A table the program does not contain is an error entry and
 // never completes, like a table whose file is missing.

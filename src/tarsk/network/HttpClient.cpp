@@ -29,7 +29,7 @@ std::shared_ptr<IHttpClient>& Installed() {
   return client;
 }
 
-System::StaticReset s_reset([] { Installed().reset(); });
+System::StaticReset s_httpClientReset([] { Installed().reset(); });
 
 }  // namespace
 

@@ -9,7 +9,7 @@ LoadingManager& Shared() {
   static LoadingManager instance;
   return instance;
 }
-const System::StaticReset s_reset([] { Shared().Clear(); });
+const System::StaticReset s_loadingManagerReset([] { Shared().Clear(); });
 }  // namespace
 
 LoadingManager& LoadingManager::Instance() { return Shared(); }

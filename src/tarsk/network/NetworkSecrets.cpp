@@ -53,7 +53,7 @@ void Check(std::string_view value, std::size_t size, const char* what) {
     throw System::ArgumentException(std::string("The ") + what + " must be " + std::to_string(size) + " bytes.");
 }
 
-System::StaticReset s_reset([] { NetworkSecrets::Restore(); });
+System::StaticReset s_networkSecretsReset([] { NetworkSecrets::Restore(); });
 
 }  // namespace
 

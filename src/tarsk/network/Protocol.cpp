@@ -51,7 +51,7 @@ ProtocolState& S() {
   return *state;
 }
 
-System::StaticReset s_reset([] {
+System::StaticReset s_protocolReset([] {
   delete StatePointer();
   StatePointer() = nullptr;
 });

@@ -22,7 +22,7 @@ State& S() {
   return state;
 }
 
-System::StaticReset s_reset([] { S() = State{}; });
+System::StaticReset s_transportPortsReset([] { S() = State{}; });
 
 }  // namespace
 

@@ -15,7 +15,7 @@ namespace Tarsk::Platform {
 namespace {
 
 bool s_installed = false;
-System::StaticReset s_reset([] { s_installed = false; });
+System::StaticReset s_installDesktopReset([] { s_installed = false; });
 
 class InvokerRoutine final : public Fenlow::IUpdateRoutine {
  public:

@@ -28,7 +28,7 @@ State& S() {
   return state;
 }
 
-System::StaticReset s_reset([] { S() = State{}; });
+System::StaticReset s_mngMGLDataReset([] { S() = State{}; });
 
 // Runs a request: its cancel action is `onCancel`; a failure that `treat` does not take goes
 // to the request's error handling; a success goes to `onSuccess`.

@@ -25,7 +25,7 @@ Registered& R() {
   return r;
 }
 std::set<SceneType>& Screens() { return R().screens; }
-System::StaticReset s_reset([] { R() = Registered{}; });
+System::StaticReset s_sceneRegistryReset([] { R() = Registered{}; });
 
 void BuildScene(SceneType type, const std::filesystem::path& file) {
   const std::string& name = SceneName::GetSceneName(type);

@@ -15,7 +15,7 @@ Registration& R() {
   static Registration r;
   return r;
 }
-System::StaticReset s_reset([] { R() = Registration{}; });
+System::StaticReset s_mainCameraReset([] { R() = Registration{}; });
 }  // namespace
 
 Engine::Camera* MainCamera::Camera() {

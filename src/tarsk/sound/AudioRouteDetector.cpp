@@ -30,7 +30,7 @@ AudioRoutePluginFactory& Factory() {
   static AudioRoutePluginFactory factory;
   return factory;
 }
-System::StaticReset s_reset([] {
+System::StaticReset s_audioRouteDetectorReset([] {
   Factory() = nullptr;
   PluginMessages::Clear();
 });

@@ -21,7 +21,7 @@ MovieSettings& Settings() {
   static MovieSettings s;
   return s;
 }
-System::StaticReset s_reset([] { Settings() = {}; });
+System::StaticReset s_movieManagerReset([] { Settings() = {}; });
 
 // Movie files in one folder by their joined path (confined to it), with ".webm" or ".ogv"
 // when the name has no extension; nothing to download.

@@ -19,7 +19,7 @@ std::function<void(std::uint32_t)>& AnalysisReporter() {
   static std::function<void(std::uint32_t)> reporter;
   return reporter;
 }
-System::StaticReset s_reset([] { AnalysisReporter() = nullptr; });
+System::StaticReset s_moviePlayerReset([] { AnalysisReporter() = nullptr; });
 
 // Movies read into memory are bounded like the audio port's wave files.
 constexpr std::uintmax_t kMaxOnMemoryBytes = 256u << 20;

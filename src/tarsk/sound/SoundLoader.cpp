@@ -17,7 +17,7 @@ SoundLoader::ScenarioVoiceTextLoader& TextLoader() {
   static SoundLoader::ScenarioVoiceTextLoader loader;
   return loader;
 }
-System::StaticReset s_reset([] { TextLoader() = nullptr; });
+System::StaticReset s_soundLoaderReset([] { TextLoader() = nullptr; });
 
 const Parvelin::DisposablePtr& Empty() { return Parvelin::Empty::Default(); }
 

@@ -91,7 +91,7 @@ SoundManager::StopOption SoundManager::DefaultVoiceStopOption{};
 SoundManager::StopOption SoundManager::DefaultBgmStopOption{};
 
 namespace {
-System::StaticReset s_reset([] {
+System::StaticReset s_soundManagerReset([] {
   SoundManager::DefaultSePlayOption = kEffectOption;
   SoundManager::DefaultVoicePlayOption = kEffectOption;
   SoundManager::DefaultBgmPlayOption = kBgmOption;

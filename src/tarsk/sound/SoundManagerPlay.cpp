@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 // The playing side of the sound manager: preparation, play, stop, queries, positions and
 // the playback handle.
 #include "tarsk/mst/story/SoundKeyTables.h"

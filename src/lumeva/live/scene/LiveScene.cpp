@@ -56,7 +56,7 @@ SceneStatics& Statics() {
   static SceneStatics s;
   return s;
 }
-System::StaticReset s_reset([] { Statics() = {}; });
+System::StaticReset s_liveSceneReset([] { Statics() = {}; });
 
 std::string Text(const char* id) { return TextMstTable::GetText(id); }
 

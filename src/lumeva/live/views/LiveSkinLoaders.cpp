@@ -29,7 +29,7 @@ std::shared_ptr<ILiveSkinSource>& Installed() {
   static std::shared_ptr<ILiveSkinSource> source;
   return source;
 }
-System::StaticReset s_reset([] { Installed().reset(); });
+System::StaticReset s_liveSkinLoadersReset([] { Installed().reset(); });
 
 }  // namespace
 

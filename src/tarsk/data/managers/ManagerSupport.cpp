@@ -29,7 +29,7 @@ namespace {
 
 MissionNoticeRoute::Routine ms_MissionClearNotice;
 MissionNoticeRoute::Routine ms_AutoNoticeQueue;
-System::StaticReset s_reset([] {
+System::StaticReset s_managerSupportReset([] {
   ms_MissionClearNotice = nullptr;
   ms_AutoNoticeQueue = nullptr;
 });

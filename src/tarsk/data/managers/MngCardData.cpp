@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngCardData.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ void Construct() {
 }
 ManagerConstruction s_construction(&Construct);
 
-const System::StaticReset s_reset([] {
+const System::StaticReset s_mngCardDataReset([] {
   sm_UniqueCardDataTable.Clear();
   sm_CardDataTable.Clear();
   ms_EvolveClearMissionIdList.clear();

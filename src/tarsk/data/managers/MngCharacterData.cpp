@@ -8,7 +8,7 @@ namespace Tarsk {
 
 namespace {
 Fenlow::ListDictionary<std::uint32_t, MngCharacterData::CharacterPtr> m_CharacterDataTable;
-const System::StaticReset s_reset([] { m_CharacterDataTable.Clear(); });
+const System::StaticReset s_mngCharacterDataReset([] { m_CharacterDataTable.Clear(); });
 }  // namespace
 
 Fenlow::Collections::ReadOnlyListView<MngCharacterData::CharacterPtr> MngCharacterData::CharacterDataList() {

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngCurrencyData.h"
 
 #include "system/Statics.h"
@@ -21,7 +22,7 @@ struct State {
   ManagerUpdateEvent ms_UpdatePointDataEvent;
 };
 State s;
-System::StaticReset s_reset([] { s = State{}; });
+System::StaticReset s_mngCurrencyDataReset([] { s = State{}; });
 
 void Construct() {
   Protocol::OnUpdateGemNotify() += System::Action<const ProtocolData::Gem&>(&MngCurrencyData::SetGemData);

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngDeckData.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void Construct() {
 }
 ManagerConstruction s_construction(&Construct);
 
-const System::StaticReset s_reset([] {
+const System::StaticReset s_mngDeckDataReset([] {
   m_deckDataList.clear();
   m_eventDeckData = nullptr;
 });

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngEventData.h"
 
 #include <utility>
@@ -40,7 +41,7 @@ void Construct() {
 }
 
 ManagerConstruction s_construction(&Construct);
-const System::StaticReset s_reset([] { S() = State{}; });
+const System::StaticReset s_mngEventDataReset([] { S() = State{}; });
 
 State& Ready() {
   s_construction.Ensure();

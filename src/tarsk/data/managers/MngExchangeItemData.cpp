@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngExchangeItemData.h"
 
 #include <unordered_map>
@@ -17,7 +18,7 @@ struct State {
   std::vector<std::uint32_t> ms_ExchangeClearMissionIdList;
 };
 State s;
-System::StaticReset s_reset([] { s = State{}; });
+System::StaticReset s_mngExchangeItemDataReset([] { s = State{}; });
 
 void Construct() {
   Protocol::recv_exchange_get_r() += [](const RecvExchangeGetR& answer) {

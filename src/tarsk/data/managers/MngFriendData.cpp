@@ -55,7 +55,7 @@ void Construct() {
 }
 
 ManagerConstruction s_construction(&Construct);
-const System::StaticReset s_reset([] { S() = State{}; });
+const System::StaticReset s_mngFriendDataReset([] { S() = State{}; });
 
 Table& Lists() {
   s_construction.Ensure();

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngFunctionLockData.h"
 
 #include "system/Statics.h"
@@ -11,7 +12,7 @@ struct State {
   ManagerUpdateEvent ms_NotifyFunctionLockDataUpdateEvent;
 };
 State s;
-System::StaticReset s_reset([] { s = State{}; });
+System::StaticReset s_mngFunctionLockDataReset([] { s = State{}; });
 
 void Construct() {
   Protocol::OnUpdateFunctionLockListNotify() += System::Action<const std::vector<ProtocolData::FunctionLock>&>(

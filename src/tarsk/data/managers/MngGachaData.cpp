@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngGachaData.h"
 
 #include "system/Statics.h"
@@ -24,7 +25,7 @@ struct State {
   std::vector<std::uint32_t> ms_GachaClearMissionIdList;
 };
 State s;
-System::StaticReset s_reset([] { s = State{}; });
+System::StaticReset s_mngGachaDataReset([] { s = State{}; });
 
 void Construct() {
   Protocol::OnUpdateLotteryListNotify() +=

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngGroupData.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ std::vector<MngGroupData::GroupPtr> ms_GroupDataList;
 
 void Construct() { Protocol::OnUpdateGroupListNotify() += &MngGroupData::UpdateGroupDatas; }
 ManagerConstruction s_construction(&Construct);
-const System::StaticReset s_reset([] { ms_GroupDataList.clear(); });
+const System::StaticReset s_mngGroupDataReset([] { ms_GroupDataList.clear(); });
 
 }  // namespace
 

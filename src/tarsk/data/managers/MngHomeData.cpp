@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngHomeData.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ void Construct() {
 }
 
 ManagerConstruction s_construction(&Construct);
-const System::StaticReset s_reset([] {
+const System::StaticReset s_mngHomeDataReset([] {
   S() = State{};
   L() = Links{};
 });

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngItemData.h"
 
 #include "fenlow/time/DateTimePattern.h"
@@ -17,7 +18,7 @@ struct State {
   ManagerUpdateEvent ms_UpdateItemDataEvent;
 };
 State s;
-System::StaticReset s_reset([] { s = State{}; });
+System::StaticReset s_mngItemDataReset([] { s = State{}; });
 
 void Construct() {
   Protocol::OnUpdateItemListNotify() +=

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngLiveData.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ void Construct() {
 }
 
 ManagerConstruction s_construction(&Construct);
-const System::StaticReset s_reset([] { S() = State(); });
+const System::StaticReset s_mngLiveDataReset([] { S() = State(); });
 
 State& Ensured() {
   s_construction.Ensure();

@@ -72,7 +72,7 @@ PaybackState& P() {
   return s;
 }
 
-System::StaticReset s_reset([] {
+System::StaticReset s_mngLoginDataReset([] {
   L() = LoginState{};
   P() = PaybackState{};
 });

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngMissionData.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ void Construct() {
 }
 
 ManagerConstruction s_construction(&Construct);
-const System::StaticReset s_reset([] { S() = State{}; });
+const System::StaticReset s_mngMissionDataReset([] { S() = State{}; });
 
 State& Ready() {
   s_construction.Ensure();

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngPresentBoxData.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ struct State {
   std::int32_t UnreceivedPresentCount = 0;
 };
 State s;
-System::StaticReset s_reset([] { s = State{}; });
+System::StaticReset s_mngPresentBoxDataReset([] { s = State{}; });
 
 void Construct() {
   Protocol::recv_home_r() += [](const RecvHomeR& answer) {

@@ -14,7 +14,7 @@ std::vector<ProtocolData::PossessionCardData> ms_card_list;
 std::vector<std::uint32_t> ms_master_preset_background_ids;
 std::vector<std::uint32_t> ms_master_preset_foreground_ids;
 
-const System::StaticReset s_reset([] {
+const System::StaticReset s_mngPresetDataReset([] {
   ms_card_list.clear();
   ms_master_preset_background_ids.clear();
   ms_master_preset_foreground_ids.clear();

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngShopItemData.h"
 
 #include "system/Statics.h"
@@ -15,7 +16,7 @@ struct State {
   ManagerUpdateEvent ms_UpdateShopItemDataEvent;
 };
 State s;
-System::StaticReset s_reset([] { s = State{}; });
+System::StaticReset s_mngShopItemDataReset([] { s = State{}; });
 
 void Construct() {
   Protocol::OnUpdateShopListNotify() +=

@@ -27,7 +27,7 @@ void Construct() {
 }
 
 ManagerConstruction s_construction(&Construct);
-const System::StaticReset s_reset([] {
+const System::StaticReset s_mngStaminaDataReset([] {
   ms_StaminaProtocolData = {};
   ms_NotifyStaminaDataUpdate = nullptr;
 });

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngStampData.h"
 
 #include "system/Statics.h"
@@ -14,7 +15,7 @@ std::unordered_set<std::uint32_t> ms_StampIdHash;
 
 void Construct() { Protocol::OnUpdateStampListNotify() += &MngStampData::SetStampIdList; }
 ManagerConstruction s_construction(&Construct);
-const System::StaticReset s_reset([] { ms_StampIdHash.clear(); });
+const System::StaticReset s_mngStampDataReset([] { ms_StampIdHash.clear(); });
 
 }  // namespace
 

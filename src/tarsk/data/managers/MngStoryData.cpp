@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngStoryData.h"
 
 #include <type_traits>
@@ -28,7 +29,7 @@ void Construct() {
 }
 
 ManagerConstruction s_construction(&Construct);
-const System::StaticReset s_reset([] { ms_StoryDataTable.Clear(); });
+const System::StaticReset s_mngStoryDataReset([] { ms_StoryDataTable.Clear(); });
 
 MngStoryData::StoryTable& Table() {
   s_construction.Ensure();

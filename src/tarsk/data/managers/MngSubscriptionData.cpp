@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngSubscriptionData.h"
 
 #include "system/Statics.h"
@@ -13,7 +14,7 @@ struct State {
   std::shared_ptr<Tarsk::MembershipData> ms_membershipData;
 };
 State s;
-System::StaticReset s_reset([] { s = State{}; });
+System::StaticReset s_mngSubscriptionDataReset([] { s = State{}; });
 
 void Construct() {
   Protocol::OnUpdateSubscriptionListNotify() += System::Action<const std::vector<ProtocolData::Subscription>&>(

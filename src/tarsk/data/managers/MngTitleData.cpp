@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/data/managers/MngTitleData.h"
 
 #include "engine/Log.h"
@@ -15,7 +16,7 @@ Fenlow::ListDictionary<std::uint32_t, MngTitleData::TitlePtr> ms_TitleDataTable;
 
 void Construct() { Protocol::OnUpdateTitleListNotify() += &MngTitleData::SetTitleDataList; }
 ManagerConstruction s_construction(&Construct);
-const System::StaticReset s_reset([] { ms_TitleDataTable.Clear(); });
+const System::StaticReset s_mngTitleDataReset([] { ms_TitleDataTable.Clear(); });
 
 // Adds the title of an id with a master row that is not held yet.
 void AddKnownTitles(const std::vector<std::uint32_t>& titleIds) {

@@ -7,7 +7,7 @@
 namespace Tarsk {
 namespace {
 System::Func<bool> ms_IsTutorialDoing;
-System::StaticReset s_reset([] { ms_IsTutorialDoing = nullptr; });
+System::StaticReset s_tutorialStateReset([] { ms_IsTutorialDoing = nullptr; });
 }  // namespace
 
 void TutorialState::SetIsTutorialDoing(System::Func<bool> isTutorialDoing) { ms_IsTutorialDoing = std::move(isTutorialDoing); }

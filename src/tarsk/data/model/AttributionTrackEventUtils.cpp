@@ -11,7 +11,7 @@ std::shared_ptr<IAttributionTrackPort>& Port() {
   return port;
 }
 
-const System::StaticReset kReset([] { Port().reset(); });
+const System::StaticReset s_attributionTrackEventUtilsReset([] { Port().reset(); });
 
 MstPtr<AdjustTrackingListMst> FindRow(TRACKING_TYPE type, const std::string& parameter) {
   for (const auto& row : AdjustTrackingListMstTable::Items())

@@ -11,7 +11,7 @@ DeckNamePort::SavedNameSource& Source() {
   static DeckNamePort::SavedNameSource source;
   return source;
 }
-const System::StaticReset kReset([] { Source() = nullptr; });
+const System::StaticReset s_deckNamePortReset([] { Source() = nullptr; });
 }  // namespace
 
 void DeckNamePort::SetSavedNameSource(SavedNameSource source) { Source() = std::move(source); }

@@ -17,7 +17,7 @@ Sources& State() {
   return sources;
 }
 
-const System::StaticReset kReset([] { State() = Sources{}; });
+const System::StaticReset s_eventDataPortReset([] { State() = Sources{}; });
 
 }  // namespace
 

@@ -9,7 +9,7 @@ System::Func<const LiveData*, std::uint32_t>& Lookup() {
   static System::Func<const LiveData*, std::uint32_t> lookup;
   return lookup;
 }
-const System::StaticReset kReset([] { Lookup() = nullptr; });
+const System::StaticReset s_liveDataPortReset([] { Lookup() = nullptr; });
 }  // namespace
 
 void LiveDataPort::SetLookup(System::Func<const LiveData*, std::uint32_t> lookup) { Lookup() = std::move(lookup); }

@@ -22,7 +22,7 @@ std::shared_ptr<IMissionChallengeScreens>& Installed() {
   static std::shared_ptr<IMissionChallengeScreens> screens;
   return screens;
 }
-const System::StaticReset kReset([] { Installed().reset(); });
+const System::StaticReset s_missionChallengePortReset([] { Installed().reset(); });
 
 }  // namespace
 

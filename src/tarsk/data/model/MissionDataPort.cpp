@@ -10,7 +10,7 @@ std::shared_ptr<IMissionDataSource>& Source() {
   static std::shared_ptr<IMissionDataSource> source;
   return source;
 }
-const System::StaticReset kReset([] { Source().reset(); });
+const System::StaticReset s_missionDataPortReset([] { Source().reset(); });
 const std::vector<std::shared_ptr<MissionData>> kNone;
 }  // namespace
 

@@ -18,7 +18,7 @@ Sources& State() {
   return sources;
 }
 
-const System::StaticReset kReset([] { State() = Sources{}; });
+const System::StaticReset s_offerStatePortReset([] { State() = Sources{}; });
 
 }  // namespace
 

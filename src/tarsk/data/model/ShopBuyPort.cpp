@@ -9,7 +9,7 @@ ShopBuyPort::Request& Installed() {
   static ShopBuyPort::Request request;
   return request;
 }
-const System::StaticReset kReset([] { Installed() = nullptr; });
+const System::StaticReset s_shopBuyPortReset([] { Installed() = nullptr; });
 }  // namespace
 
 void ShopBuyPort::SetRequestShopBuy(Request request) { Installed() = std::move(request); }

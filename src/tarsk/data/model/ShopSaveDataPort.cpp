@@ -9,7 +9,7 @@ std::shared_ptr<const IShopSaveData>& Section() {
   static std::shared_ptr<const IShopSaveData> section;
   return section;
 }
-const System::StaticReset kReset([] { Section().reset(); });
+const System::StaticReset s_shopSaveDataPortReset([] { Section().reset(); });
 const std::unordered_set<std::uint32_t> kNone;
 }  // namespace
 

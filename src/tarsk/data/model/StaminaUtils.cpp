@@ -24,7 +24,7 @@ System::Func<std::int32_t>& StaminaSource() {
   return source;
 }
 
-const System::StaticReset kReset([] {
+const System::StaticReset s_staminaUtilsReset([] {
   Settings::SelectStaminaBoost = 1;
   Settings::SelectMultiStaminaBoost = 1;
   Settings::LpCampaignValue = 0.5f;

@@ -24,7 +24,7 @@ Ports& State() {
   return ports;
 }
 
-const System::StaticReset kReset([] { State() = Ports{}; });
+const System::StaticReset s_storePurchaseReset([] { State() = Ports{}; });
 
 void ShowShortMessage(const std::string& message) {
   if (State().dialogs) State().dialogs->ShowShortMessage(message);

@@ -16,7 +16,7 @@ Sources& State() {
   return sources;
 }
 
-const System::StaticReset kReset([] { State() = Sources{}; });
+const System::StaticReset s_storyDataPortReset([] { State() = Sources{}; });
 
 }  // namespace
 

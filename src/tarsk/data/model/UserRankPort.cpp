@@ -9,7 +9,7 @@ System::Func<std::int32_t>& Source() {
   static System::Func<std::int32_t> source;
   return source;
 }
-const System::StaticReset kReset([] { Source() = nullptr; });
+const System::StaticReset s_userRankPortReset([] { Source() = nullptr; });
 }  // namespace
 
 void UserRankPort::SetRankSource(System::Func<std::int32_t> source) { Source() = std::move(source); }

@@ -13,7 +13,7 @@ LiveSaveData::ShowGroupSource& ShowGroups() {
   static LiveSaveData::ShowGroupSource source;
   return source;
 }
-const System::StaticReset s_reset([] { ShowGroups() = nullptr; });
+const System::StaticReset s_liveSaveDataReset([] { ShowGroups() = nullptr; });
 
 template <class E>
 void ReadEnum(const Json& json, const char* key, E& value) {

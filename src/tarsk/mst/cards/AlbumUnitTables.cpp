@@ -34,7 +34,7 @@ struct AlbumSelection {
 };
 
 AlbumSelection s_Selection;
-System::StaticReset s_reset([] { s_Selection = AlbumSelection{}; });
+System::StaticReset s_albumUnitTablesReset([] { s_Selection = AlbumSelection{}; });
 
 // The series of one album group and tab in file order, stably sorted by order number.
 void AppendSeries(std::vector<SeriesPtr>& into, std::int64_t groupId, std::uint32_t tabId) {

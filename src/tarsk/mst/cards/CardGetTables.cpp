@@ -17,7 +17,7 @@ namespace {
 
 // Lookups by category value (GACHA 1 to STORY 5; LOGIN_BONUS stays unset).
 std::array<CardGetMstTable::SourceNameLookup, 6> s_SourceNames;
-System::StaticReset s_reset([] { s_SourceNames.fill(nullptr); });
+System::StaticReset s_cardGetTablesReset([] { s_SourceNames.fill(nullptr); });
 
 bool NamesSource(GET_CATEGORY category) {
   return category == GET_CATEGORY::GACHA || category == GET_CATEGORY::EVENT || category == GET_CATEGORY::EXCHANGE ||

@@ -28,7 +28,7 @@ LiveConditionNames::NameOf LiveConditionNames::ItemName;
 
 namespace {
 
-System::StaticReset s_reset([] {
+System::StaticReset s_liveConditionTablesReset([] {
   LiveConditionNames::CharacterName = nullptr;
   LiveConditionNames::GroupName = nullptr;
   LiveConditionNames::CardName = nullptr;

@@ -8,7 +8,7 @@ namespace Tarsk {
 namespace {
 
 ChatProgressSource::Provider s_provider;
-System::StaticReset s_reset([] { s_provider = nullptr; });
+System::StaticReset s_chatProgressSourceReset([] { s_provider = nullptr; });
 
 }  // namespace
 

@@ -39,7 +39,7 @@ std::atomic<std::shared_ptr<const std::string>>& InstallIdSlot() {
   return slot;
 }
 
-const System::StaticReset kReset([] {
+const System::StaticReset s_attributionManagerReset([] {
   A() = AttributionState{};
   Analytics().reset();
   InstallIdSlot().store(std::make_shared<const std::string>());

@@ -19,7 +19,7 @@ System::Event<>& LowMemoryEvent() {
   return event;
 }
 
-System::StaticReset s_reset([] {
+System::StaticReset s_performanceSourceReset([] {
   Slot().reset();
   LowMemoryEvent() = System::Event<>();
 });

@@ -23,7 +23,7 @@ BuilderState& State() {
   return state;
 }
 
-System::StaticReset s_reset([] {
+System::StaticReset s_tarskCrashLogBuilderReset([] {
   std::lock_guard lock(State().lock);
   State().facts.reset();
 });

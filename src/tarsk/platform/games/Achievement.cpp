@@ -22,7 +22,7 @@ State& S() {
   return state;
 }
 
-const System::StaticReset kReset([] { S() = State{}; });
+const System::StaticReset s_achievementReset([] { S() = State{}; });
 
 const IAchievementConfig& Config() {
   auto& s = S();

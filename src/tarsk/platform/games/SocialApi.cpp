@@ -19,7 +19,7 @@ std::shared_ptr<ISocialApi>& Current() {
 
 Engine::Ref<SocialApiBehaviour> ms_Behaviour;
 
-const System::StaticReset kReset([] {
+const System::StaticReset s_socialApiReset([] {
   Current() = std::make_shared<EmptySocialApi>();
   ms_Behaviour = nullptr;
 });

@@ -17,7 +17,7 @@ State& S() {
   return state;
 }
 
-const System::StaticReset kReset([] { S() = State{}; });
+const System::StaticReset s_ngWordReset([] { S() = State{}; });
 
 }  // namespace
 

@@ -30,7 +30,7 @@ State& S() {
   return state;
 }
 
-const System::StaticReset kReset([] { S() = State{}; });
+const System::StaticReset s_localNotificationManagerReset([] { S() = State{}; });
 
 void Say(const std::string& what) { Engine::Log::Message("lumeva: notifications: " + what); }
 

@@ -19,7 +19,7 @@ std::shared_ptr<IUtilityPlugin>& Plugin() {
   return plugin;
 }
 
-const System::StaticReset kReset([] { Plugin().reset(); });
+const System::StaticReset s_orrinLibReset([] { Plugin().reset(); });
 
 IUtilityPlugin& P() {
   if (!Plugin()) Plugin() = std::make_shared<DesktopUtilityPlugin>();

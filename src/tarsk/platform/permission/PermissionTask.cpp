@@ -27,7 +27,7 @@ State& S() {
 // Set by the native answer, which may come on another thread; read by the main thread's wait.
 std::atomic<bool> m_NativeReturn{false};
 
-const System::StaticReset kReset([] {
+const System::StaticReset s_permissionTaskReset([] {
   S() = State{};
   m_NativeReturn = false;
 });

@@ -21,7 +21,7 @@ State& S() {
   return state;
 }
 
-const System::StaticReset kReset([] { S() = State{}; });
+const System::StaticReset s_requestPermissionReset([] { S() = State{}; });
 
 void Say(const std::string& what) { Engine::Log::Message("lumeva: permissions: " + what); }
 

@@ -10,7 +10,7 @@ JacketImage::SpriteLoader& Loader() {
   static JacketImage::SpriteLoader loader;
   return loader;
 }
-System::StaticReset s_reset([] { Loader() = nullptr; });
+System::StaticReset s_viewUtilitiesReset([] { Loader() = nullptr; });
 
 void LoadFromTemplateAssets(const std::string& path, const Engine::Component*, System::Action<Engine::Sprite*> onLoaded) {
   onLoaded.Call(static_cast<Engine::Sprite*>(Engine::TemplateAssets::Load(typeid(Engine::Sprite), path)));

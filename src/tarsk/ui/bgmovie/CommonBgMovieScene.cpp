@@ -28,7 +28,7 @@ Statics& S() {
   static Statics s;
   return s;
 }
-System::StaticReset s_reset([] { S() = Statics{}; });
+System::StaticReset s_commonBgMovieSceneReset([] { S() = Statics{}; });
 
 using BgLayout::Aspect;
 using BgLayout::SetActive;

@@ -11,7 +11,7 @@ namespace Tarsk {
 
 namespace {
 std::optional<int> sm_MasterPointerId;
-System::StaticReset s_reset([] { sm_MasterPointerId.reset(); });
+System::StaticReset s_buttonEventReset([] { sm_MasterPointerId.reset(); });
 
 const ButtonEvent::Condition& AlwaysTrue() {
   static const ButtonEvent::Condition always([] { return true; });

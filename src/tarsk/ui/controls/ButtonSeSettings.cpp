@@ -15,7 +15,7 @@ std::optional<std::map<ButtonSeKey, std::string>>& Instance() {
   static std::optional<std::map<ButtonSeKey, std::string>> table;
   return table;
 }
-System::StaticReset s_reset([] { Instance().reset(); });
+System::StaticReset s_buttonSeSettingsReset([] { Instance().reset(); });
 
 std::map<ButtonSeKey, std::string> BuiltIn() {
   return {{ButtonSeKey::Decide00, "Button_Se_Decide00"},

@@ -8,7 +8,7 @@ UiSound::Player& CurrentPlayer() {
   static UiSound::Player player;
   return player;
 }
-System::StaticReset s_reset([] { CurrentPlayer() = nullptr; });
+System::StaticReset s_uiSoundReset([] { CurrentPlayer() = nullptr; });
 }  // namespace
 
 void UiSound::SetPlayer(Player player) { CurrentPlayer() = std::move(player); }

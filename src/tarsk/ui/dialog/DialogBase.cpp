@@ -15,7 +15,7 @@ std::unordered_set<std::int64_t>& ActiveIds() {
   static std::unordered_set<std::int64_t> ids;
   return ids;
 }
-System::StaticReset s_reset([] { ActiveIds().clear(); });
+System::StaticReset s_dialogBaseReset([] { ActiveIds().clear(); });
 }  // namespace
 
 DialogBase::DialogBase() : m_InputLock(DialogShell::Get().CreateLock()) {}

@@ -11,7 +11,7 @@ std::shared_ptr<IDialogShell>& Current() {
   static std::shared_ptr<IDialogShell> shell;
   return shell;
 }
-System::StaticReset s_reset([] { Current().reset(); });
+System::StaticReset s_dialogShellReset([] { Current().reset(); });
 
 class CountingLock final : public IDialogLock {
  public:

@@ -10,7 +10,7 @@ System::Action<>& OptionSaver() {
   static System::Action<> save;
   return save;
 }
-System::StaticReset s_reset([] { OptionSaver() = nullptr; });
+System::StaticReset s_simpleCardDialogReset([] { OptionSaver() = nullptr; });
 }  // namespace
 
 void SimpleCardDialog::Open(const std::string& title, const std::string& message, const std::string& noteText,

@@ -13,7 +13,7 @@ Engine::Ref<SystemDialogObject>& Registered() {
   static Engine::Ref<SystemDialogObject> object;
   return object;
 }
-System::StaticReset s_reset([] { Registered() = nullptr; });
+System::StaticReset s_systemDialogReset([] { Registered() = nullptr; });
 
 void ClearForCaller(SystemDialogObject* o) {
   o->ClearEvents();

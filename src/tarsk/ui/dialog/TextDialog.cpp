@@ -16,7 +16,7 @@ Engine::Ref<TextDialogObject>& SharedObject() {
   static Engine::Ref<TextDialogObject> object;
   return object;
 }
-System::StaticReset s_reset([] { SharedObject() = nullptr; });
+System::StaticReset s_textDialogReset([] { SharedObject() = nullptr; });
 
 bool IsCancelId(const std::string& id) { return id == "CloseButton" || id == "CancelButton"; }
 

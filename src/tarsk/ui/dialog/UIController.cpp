@@ -21,7 +21,7 @@ Engine::Ref<UIController>& Current() {
   static Engine::Ref<UIController> c;
   return c;
 }
-System::StaticReset s_reset([] {
+System::StaticReset s_uIControllerReset([] {
   Database().reset();
   Current() = nullptr;
 });

@@ -9,7 +9,7 @@ std::shared_ptr<IHomeCardSource>& Source() {
   static std::shared_ptr<IHomeCardSource> source;
   return source;
 }
-const System::StaticReset kReset([] { Source().reset(); });
+const System::StaticReset s_homeCardSourceReset([] { Source().reset(); });
 }  // namespace
 
 void Set(std::shared_ptr<IHomeCardSource> source) { Source() = std::move(source); }

@@ -30,7 +30,7 @@ State& S() {
   static State s;
   return s;
 }
-System::StaticReset s_reset([] { S() = State{}; });
+System::StaticReset s_clientShellReset([] { S() = State{}; });
 
 Engine::RectTransform* Stretch(Engine::SceneObject* o) {
   auto* rt = static_cast<Engine::RectTransform*>(o->transform());

@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/ui/nodes/NodePorts.h"
 
 #include <string>

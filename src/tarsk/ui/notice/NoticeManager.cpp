@@ -9,7 +9,7 @@ namespace {
 Engine::Ref<NoticeManager> ms_Instance;
 int ms_ConstructCounter = 0;
 std::shared_ptr<Notice::IAutoNoticeSource> ms_AutoSource;
-System::StaticReset s_reset([] {
+System::StaticReset s_noticeManagerReset([] {
   ms_Instance = nullptr;
   ms_ConstructCounter = 0;
   ms_AutoSource.reset();

@@ -23,7 +23,7 @@ Engine::Ref<MultiRewardDialog>& Registered() {
   static Engine::Ref<MultiRewardDialog> instance;
   return instance;
 }
-System::StaticReset s_reset([] { Registered() = nullptr; });
+System::StaticReset s_multiRewardDialogReset([] { Registered() = nullptr; });
 
 Engine::SceneObject* FindActiveTagged(Engine::Transform* t, const std::string& tag) {
   if (!t->sceneObject()->activeInHierarchy()) return nullptr;

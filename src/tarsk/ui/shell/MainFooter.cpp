@@ -26,7 +26,7 @@ namespace Tarsk {
 namespace {
 
 Engine::Ref<MainFooterObject> ms_Object;
-const System::StaticReset s_reset([] { ms_Object = nullptr; });
+const System::StaticReset s_mainFooterReset([] { ms_Object = nullptr; });
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

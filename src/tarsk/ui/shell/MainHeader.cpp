@@ -1,3 +1,4 @@
+// lumeva: compile alone (its file-local names would clash with another file's in a batch)
 #include "tarsk/ui/shell/MainHeader.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ namespace Tarsk {
 namespace {
 
 Engine::Ref<MainHeaderObject> ms_Object;
-const System::StaticReset s_reset([] { ms_Object = nullptr; });
+const System::StaticReset s_mainHeaderReset([] { ms_Object = nullptr; });
 
 void SetActive(Engine::Component* c, bool value) {
   if (c != nullptr) c->sceneObject()->SetActive(value);

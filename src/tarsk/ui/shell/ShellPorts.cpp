@@ -26,7 +26,7 @@ Events& TheEvents() {
   return events;
 }
 
-const System::StaticReset s_reset([] {
+const System::StaticReset s_shellPortsReset([] {
   ms_State = nullptr;
   ms_Services = nullptr;
   ms_Sprites = nullptr;

@@ -19,7 +19,7 @@ namespace Tarsk {
 bool SubMenuDialog::BgmFlag = true;
 
 namespace {
-const System::StaticReset s_reset([] { SubMenuDialog::BgmFlag = true; });
+const System::StaticReset s_subMenuDialogReset([] { SubMenuDialog::BgmFlag = true; });
 }  // namespace
 
 ButtonEvent* SubMenuDialog::Entry(std::string_view fieldName) const {

@@ -27,7 +27,7 @@ float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
 // The registered manager and whether a finger touched the screen, as last seen.
 Engine::Ref<TapEffectManager> m_instance;
 bool ms_IsToch = false;
-System::StaticReset s_reset([] {
+System::StaticReset s_tapEffectManagerReset([] {
   m_instance = nullptr;
   ms_IsToch = false;
 });

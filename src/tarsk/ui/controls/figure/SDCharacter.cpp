@@ -14,7 +14,7 @@ SDCharacter::AtlasLoader& Loader() {
   static SDCharacter::AtlasLoader loader;
   return loader;
 }
-System::StaticReset s_reset([] { Loader() = nullptr; });
+System::StaticReset s_sDCharacterReset([] { Loader() = nullptr; });
 
 // Without a loader nothing loads: the answer comes in a later frame, as a load would.
 void Load(const std::string& path, Engine::Behaviour* owner, System::Action<Engine::SpriteAtlas*> onLoaded) {
