@@ -33,6 +33,7 @@
 #include "tarsk/ui/sortdialog/FriendListRefineDialog.h"
 #include "tarsk/ui/sortdialog/FriendListRefineFilter.h"
 #include "tarsk/ui/widgets/TextScroll.h"
+#include "tarsk/ui/widgets/SelfMessageUI.h"
 #include "tarsk/ui/widgets/ToggleSelector.h"
 
 namespace {
@@ -198,6 +199,19 @@ TEST_P(WidgetPictureTest, FriendRefineDialogWithSavedChoices) {
   EXPECT_NEAR(rt("Filter/View/Content")->rect().height, rt("Filter/View")->rect().height, 2.0f);
   EXPECT_TRUE(Matches(Name("friend_refine"), Drawn()));
   Tarsk::FriendListRefineDialog::SetSaveData(nullptr);
+}
+
+TEST_P(WidgetPictureTest, MessageWindowTypingALine) {
+  auto* window = MakeAt("UI/Decor/SelfMessageUI", {0.5f, 0.0f}, {0, 180})->GetComponent<Tarsk::UI::SelfMessageUI>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->sceneObject()->activeSelf()) << "hidden until a line plays";
+  window->SetInterval(1.0f / 16.0f);  // and frames as long: the elapsed time adds up exactly
+  Frames(1, 1.0 / 16.0);
+  window->Play("Good morning, producer! The new stage costumes arrived, shall we try them on before rehearsal?", true);
+  Frames(29, 1.0 / 16.0);  // 30 of the line's characters by now
+  EXPECT_TRUE(window->IsPlaying());
+  EXPECT_EQ(window->LastCharacterCount(), 30);
+  EXPECT_TRUE(Matches(Name("message_window"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WidgetPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
