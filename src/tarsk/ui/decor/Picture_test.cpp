@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/Animator.h"
 #include "engine/controls/Toggle.h"
@@ -34,6 +35,12 @@
 #include "tarsk/ui/sortdialog/FriendListRefineFilter.h"
 #include "tarsk/ui/widgets/TextScroll.h"
 #include "tarsk/ui/widgets/SelfMessageUI.h"
+#include "fenlow/time/GameTime.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/mst/events/EventTables.h"
+#include "tarsk/mst/home/HomeBannerMstTable.h"
+#include "tarsk/ui/banner/EventBanner.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/widgets/ToggleSelector.h"
 
 namespace {
@@ -212,6 +219,36 @@ TEST_P(WidgetPictureTest, MessageWindowTypingALine) {
   EXPECT_TRUE(window->IsPlaying());
   EXPECT_EQ(window->LastCharacterCount(), 30);
   EXPECT_TRUE(Matches(Name("message_window"), Drawn()));
+}
+
+// Serves the decorations' event banner art for any banner picture asked for.
+class BannerArtSource final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    asked.push_back(assetPath);
+    onLoaded.Call(Art("home_banner_event"));
+  }
+  std::vector<std::string> asked;
+};
+
+TEST_P(WidgetPictureTest, EventBannerOfARunningEvent) {
+  using Tarsk::MstTesting::WriteAndLoad;
+  ASSERT_TRUE(WriteAndLoad<Tarsk::EventMstTable>(ContentTable("event")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::HomeBannerMstTable>(ContentTable("home_banner")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::TextMstTable>(ContentTable("text")));
+  auto source = std::make_shared<BannerArtSource>();
+  Tarsk::SpriteLoader::SetSource(source);
+  Fenlow::GameTime::SetBaseTime(Fenlow::GameTime::TryParseLocal("2027-01-10 12:00:00").UnixTime());
+  Tarsk::EventData event(Tarsk::EventMstTable::Get(1));
+  auto* banner = MakeAt("UI/Decor/EventBanner", {0.5f, 0.5f}, {0, 0})->GetComponent<Tarsk::Scripts::UI::Banner::EventBanner>();
+  ASSERT_NE(banner, nullptr);
+  bool complete = false;
+  banner->SetUp(&event, [&complete] { complete = true; });
+  Frames(2);
+  EXPECT_TRUE(complete);
+  ASSERT_EQ(source->asked.size(), 1u);
+  EXPECT_TRUE(Matches(Name("event_banner"), Drawn()));
+  Tarsk::SpriteLoader::SetSource(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WidgetPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
