@@ -17,6 +17,7 @@
 #include "lumeva/musicselect/MusicSelectUtil.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/ResetScene.h"
+#include "lumeva/storereview/StoreReview.h"
 #include "lumeva/title/TitleFlows.h"
 #include "lumeva/loading/LoadingScene.h"
 #include "lumeva/tutorial/Navigation.h"
@@ -174,6 +175,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"device screen", client, &Engine::DeviceScreen::IsPortInstalled},
       {"movie analysis", client, &Tarsk::MoviePlayer::IsAnalysisReporterInstalled},
       {"platform library", client, &Tarsk::Platform::IsDesktopInstalled},
+      {"store review prompt", client, &Lumeva::StoreReview::IsInstalled},
       {"title screen login flows", client, &Lumeva::TitleFlows::IsInstalled},
       {"title menu services", client, [] { return Lumeva::TitleMenuPorts::Get() != nullptr; }},
       {"tutorial state", client, &Tarsk::TutorialState::IsInstalled},

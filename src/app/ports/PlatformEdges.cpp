@@ -8,6 +8,7 @@
 #include "tarsk/login/LoginPorts.h"
 #include "tarsk/mgl/PlatformPorts.h"
 #include "tarsk/mgl/Requests.h"
+#include "lumeva/storereview/StoreReview.h"
 #include "tarsk/platform/InstallDesktop.h"
 #include "tarsk/platform/MngMGLData.h"
 #include "tarsk/platform/ngword/NgWord.h"
@@ -103,6 +104,8 @@ void InstallPlatformEdges() {
   Tarsk::Login::LoginServices::InstallAnalyticsUserId(
       System::Action<std::uint64_t>([](std::uint64_t userId) { Tarsk::AnalyticsManager::SetUserId(userId); }));
   Tarsk::Login::LoginServices::InstallAttribution(System::Action<bool>([](bool) { Tarsk::AttributionManager::Init(); }));
+  // The desktop has no store to rate the game in: its form logs the request.
+  Lumeva::StoreReview::InstallDesktop();
 }
 
 }  // namespace App
