@@ -23,6 +23,7 @@
 #include "tarsk/mst/story/SysVoiceTables.h"
 #include "tarsk/sound/SysVoice.h"
 #include "tarsk/data/managers/MngHomeData.h"
+#include "lumeva/mission/MissionDialog.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/MngPresentBoxData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
@@ -693,9 +694,11 @@ void HomeScene::OnFrontUIBannerRequest(const Tarsk::MstPtr<Tarsk::HomeBannerMst>
     case Tarsk::HOME_BANNER_TYPE::NOTICE:
     case Tarsk::HOME_BANNER_TYPE::CAMPAIGN: return OpenAnnouncementWindow(NoticeDetailUrl(mst->Value()), closed);
     case Tarsk::HOME_BANNER_TYPE::MISSION: {
-      if (!Tarsk::Home::ParseBannerValue(mst->Value()))
+      const auto missionId = Tarsk::Home::ParseBannerValue(mst->Value());
+      if (!missionId)
         Engine::Log::Warning("home: mission banner " + std::to_string(mst->Id()) + " names no mission; the daily tab is used");
-      return OpenMissionWindow();
+      const auto missionRow = missionId ? Tarsk::MissionMstTable::Get(*missionId) : nullptr;
+      return OpenMissionWindow(missionRow ? MissionSceneUtil::ConvertMissionTabType(missionRow->Type()) : MissionTabType::Daily);
     }
     case Tarsk::HOME_BANNER_TYPE::THEATER: return OpenTheaterWindow(Tarsk::UrlMstTable::GetUrl("Theater_Dialog"));
     case Tarsk::HOME_BANNER_TYPE::EVENT:
@@ -731,9 +734,11 @@ void HomeScene::OpenBeginnerMissionWindow(Action onClosedOnce) {
   onClosedOnce.Call();
 }
 
-void HomeScene::OpenMissionWindow() {
-  ShowNotReady("mission");
-  CloseMissionWindow();
+void HomeScene::OpenMissionWindow(MissionTabType missionTabType) {
+  Engine::Ref<HomeScene> self(this);
+  MissionScene::Open(missionTabType, Action([self] {
+    if (self) self->CloseMissionWindow();
+  }));
 }
 
 void HomeScene::CloseMissionWindow() { AutoHidingBackOn(); }

@@ -120,6 +120,7 @@ void MissionListTabButton::Setup(MissionTabType missionTabType, MissionDataPtr m
   const bool hasClose = m_MissionData && m_MissionData->ExistsCloseAt();
   SetText(m_ExpireTimeLimitText, hasClose ? LumevaTimeUtil::RemainTimeText(m_MissionData->ClosedAt()) : std::string());
   Show(m_ExpireTimeRoot, hasClose);
+  SetText(m_TabNameText, Tarsk::TextMstTable::GetText("Mission_Tab_" + std::string(MissionSceneUtil::TabName(missionTabType))));
   const std::string path = MissionSceneUtil::GetTabImagePath(missionTabType);
   if (path.empty()) return onComplete.Call();
   m_BannerLoad.Dispose();
@@ -338,7 +339,7 @@ void MissionListScrollCell::UpdateContent(const ScrollItemData& item) {
   SetText(m_ProgressText, Tarsk::TextMstTable::GetText("Mission_Progress", mission->Progress(), goal));
   if (m_ProgressGauge) {
     const float ratio = goal == 0 ? 0.0f : std::clamp(static_cast<float>(mission->Progress()) / static_cast<float>(goal), 0.0f, 1.0f);
-    m_ProgressGauge->SetValueWithoutNotify(ratio);
+    m_ProgressGauge->setFillAmount(ratio);
   }
 
   const bool cleared = mission->IsCleared();
@@ -418,7 +419,7 @@ MissionListScrollCell* MissionListScroll::CellOf(int index) const {
 LUMEVA_DERIVED_COMPONENT_DEFINE(MissionListTabButtonBase, Tarsk::TabButtonBase, "Lumeva.Scenes.Mission.MissionListTabButtonBase",
                                 m_CountBadge);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MissionListTabButton, MissionListTabButtonBase, "Lumeva.Scenes.Mission.MissionListTabButton",
-                                m_BannerImage, m_ExpireTimeRoot, m_ExpireTimeLimitText);
+                                m_BannerImage, m_TabNameText, m_ExpireTimeRoot, m_ExpireTimeLimitText);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MissionListTabSubscriptionButton, MissionListTabButton,
                                 "Lumeva.Scenes.Mission.MissionListTabSubscriptionButton", m_LockRoot);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MissionListTab, Tarsk::TabBase<MissionListTabButtonBase>, "Lumeva.Scenes.Mission.MissionListTab",

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/controls/Slider.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
@@ -100,6 +99,8 @@ class MissionListTabButton : public MissionListTabButtonBase {
 
  private:
   Engine::Ref<Engine::Image> m_BannerImage;
+  // The tab's name, covered by the banner where the tab has one.
+  Engine::Ref<Tarsk::TextMeshUI> m_TabNameText;
   Engine::Ref<Engine::SceneObject> m_ExpireTimeRoot;
   Engine::Ref<Tarsk::TextMeshUI> m_ExpireTimeLimitText;
   Tarsk::SpriteLoadHandle m_BannerLoad;
@@ -198,6 +199,7 @@ class MissionListScrollCell : public Tarsk::ScrollItemBase {
   Tarsk::ButtonEvent* ChallengeButton() const { return m_ChallengeButton.Get(); }
   Tarsk::TextMeshUI* TitleText() const { return m_TitleText.Get(); }
   Tarsk::TextMeshUI* ProgressText() const { return m_ProgressText.Get(); }
+  Engine::Image* ProgressGauge() const { return m_ProgressGauge.Get(); }
 
  protected:
   void OnDestroy() override { m_RewardData.reset(); }
@@ -209,7 +211,7 @@ class MissionListScrollCell : public Tarsk::ScrollItemBase {
   Engine::Ref<Tarsk::TextMeshUI> m_RewardNameText;
   Engine::Ref<Tarsk::TextMeshUI> m_CharacterNameText;
   Engine::Ref<Tarsk::RewardIcon> m_RewardIcon;
-  Engine::Ref<Engine::Slider> m_ProgressGauge;
+  Engine::Ref<Engine::Image> m_ProgressGauge;  // a filled image
   Engine::Ref<Tarsk::TextMeshUI> m_ProgressText;
   Engine::Ref<Engine::SceneObject> m_NewMark;
   Engine::Ref<Engine::SceneObject> m_ClearMark;

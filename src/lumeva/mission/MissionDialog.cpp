@@ -262,34 +262,35 @@ void MissionDialog::DoAwake() {
   }
 }
 
-void MissionDialog::Open(MissionTabType missionTabType, MissionTabPeriodType missionTabPeriodType) {
+void MissionDialog::Prepare(MissionTabType missionTabType) {
   sceneObject()->SetActive(false);
   m_MissionTabType = missionTabType;
   SetSortButton();
   if (m_MissinUpperMenuTab) m_MissinUpperMenuTab->SetSelectTab(0);
+}
+
+void MissionDialog::Open(MissionTabType missionTabType, MissionTabPeriodType missionTabPeriodType) {
+  Prepare(missionTabType);
   auto lock = Tarsk::InputManager::Lock(this);
   Engine::Ref<MissionDialog> self(this);
-  Fenlow::StepTask steps;
-  steps.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
-    if (self) self->ReloadList(true, next);
-    else next.Call();
+  ReloadList(true, System::Action<>([self, missionTabPeriodType, lock] {
+    if (!self) return Tarsk::InputManager::Unlock(lock);
+    self->ShowLoaded(missionTabPeriodType, System::Action<>([lock] { Tarsk::InputManager::Unlock(lock); }));
   }));
-  steps.Push(System::Action<>([self, missionTabPeriodType] {
-    if (!self) return;
-    if (self->m_MissionListTab) self->m_MissionListTab->Open(self->m_MissionTabType);
-    self->SetupUpperInfo(missionTabPeriodType);
+}
+
+void MissionDialog::ShowLoaded(MissionTabPeriodType missionTabPeriodType, System::Action<> onComplete) {
+  if (m_MissionListTab) m_MissionListTab->Open(m_MissionTabType);
+  SetupUpperInfo(missionTabPeriodType);
+  Engine::Ref<MissionDialog> self(this);
+  UpdateListScroll(System::Action<>([self, onComplete] {
+    if (self) {
+      self->SetupAttention();
+      self->sceneObject()->SetActive(true);
+      self->DialogBase::Open();
+    }
+    onComplete.Call();
   }));
-  steps.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
-    if (self) self->UpdateListScroll(next);
-    else next.Call();
-  }));
-  steps.Push(System::Action<>([self] {
-    if (!self) return;
-    self->SetupAttention();
-    self->sceneObject()->SetActive(true);
-    self->DialogBase::Open();
-  }));
-  steps.Process(System::Action<>([lock] { Tarsk::InputManager::Unlock(lock); }));
 }
 
 void MissionDialog::DoOnOpened() { Tarsk::Navigation::PlayNavigation("SubTutorial_Mission", nullptr); }

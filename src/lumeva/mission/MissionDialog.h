@@ -28,6 +28,10 @@ class MissionDialog : public Tarsk::DialogBase {
   using NarrowDown = MissionNarrowDownDialog::RewardNarrowDownType;
 
   void Open(MissionTabType missionTabType, MissionTabPeriodType missionTabPeriodType);
+  // The part of Open before the missions are loaded: hidden, on the tab, period button 0.
+  void Prepare(MissionTabType missionTabType);
+  // The part of Open after the missions are loaded: selects the tab and period, lists and shows.
+  void ShowLoaded(MissionTabPeriodType missionTabPeriodType, System::Action<> onComplete);
   void AcceptReward(const std::vector<MissionDataPtr>& missionDataList);
   std::optional<Tarsk::MissionUtils::ChallengeInfo> Challenge(const MissionDataPtr& missionData);
   void OnChallenge(const std::optional<Tarsk::MissionUtils::ChallengeInfo>& info);

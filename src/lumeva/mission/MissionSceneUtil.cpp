@@ -4,8 +4,7 @@
 #include <array>
 #include <utility>
 
-#include <fmt/format.h>
-
+#include "fenlow/text/StringExtensions.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/enums/MissionConditionTypeExtensions.h"
 #include "tarsk/enums/MissionTypeExtensions.h"
@@ -101,11 +100,11 @@ std::string MissionSceneUtil::GetTabImagePath(MissionTabType missionTabType) {
   if (missionTabType == MissionTabType::Subscription) return "BundleObjects/Mission/Tab/Subscription/mt_subscription";
   if (IsCampaignTab(missionTabType)) {
     const int number = static_cast<int>(missionTabType) - static_cast<int>(MissionTabType::Campaign_1) + 1;
-    return fmt::format("BundleObjects/Mission/Tab/Campaign/mt_campaign_{:08d}", number);
+    return Fenlow::StringExtensions::AsFormat("BundleObjects/Mission/Tab/Campaign/mt_campaign_{0:D8}", number);
   }
   if (ConvertEventType(missionTabType) != Tarsk::EVENT_TYPE::NONE) {
     const std::uint32_t eventId = GetAvailableEventId(missionTabType);
-    if (eventId != 0) return fmt::format("BundleObjects/Mission/Tab/Event/mt_event_{:08d}", eventId);
+    if (eventId != 0) return Fenlow::StringExtensions::AsFormat("BundleObjects/Mission/Tab/Event/mt_event_{0:D8}", eventId);
   }
   return {};
 }
