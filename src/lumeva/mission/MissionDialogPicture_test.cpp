@@ -27,12 +27,8 @@ class MissionPictureTest : public Testing::UiPictureTest {
     Tarsk::InputManager::Construct();
     Fenlow::GameTime::SetBaseTime(1797768000);  // 2026-12-20 12:00 UTC, the winter campaign runs
     ASSERT_TRUE(Testing::Mission::LoadMissionTables());
-    Testing::CopyArt(LUMEVA_UI_BUILT "/UI/Mission", "UI/Mission");
-    Testing::CopyArt(LUMEVA_UI_BUILT "/UI/Menus", "UI/Menus");
-    Testing::CopyArt(LUMEVA_UI_BUILT "/UI/Nodes", "UI/Nodes");
-    Testing::CopyArt(LUMEVA_UI_BUILT "/UI/Periphery", "UI/Periphery");
+    Testing::Mission::UseMissionArt();
     Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
-    Tarsk::SpriteLoader::SetSource(std::make_shared<Testing::Mission::ArtSource>());
     Tarsk::MngMissionData::Init();
     Tarsk::MngMissionData::UpdateMissionDataList(Testing::Mission::SamplePlayer());
     auto* root = Engine::SceneTemplate::Load("mission/MissionDialog")->Instantiate(screen->transform());

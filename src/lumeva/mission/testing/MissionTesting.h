@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "UiPictures.h"
 #include "engine/render/Texture.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -43,6 +44,13 @@ class ArtSource final : public Tarsk::ISpriteSource {
     onLoaded.Call(Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}));
   }
 };
+
+// The built art the screen's templates name, and its sprites.
+inline void UseMissionArt() {
+  for (const char* folder : {"UI/Mission", "UI/Menus", "UI/Nodes", "UI/Periphery", "UI/Art"})
+    ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder);
+  Tarsk::SpriteLoader::SetSource(std::make_shared<ArtSource>());
+}
 
 // The shipped tables of missions, rewards, items, titles, events, texts and dialogs.
 inline bool LoadMissionTables() {
