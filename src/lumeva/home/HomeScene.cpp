@@ -24,6 +24,7 @@
 #include "tarsk/sound/SysVoice.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "lumeva/mission/MissionDialog.h"
+#include "lumeva/presentbox/PresentBoxDialog.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/MngPresentBoxData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
@@ -225,8 +226,13 @@ void HomeScene::BindFrontUIRequests() {
   });
   m_FrontUI->RequestPresentBox = Action([self] {
     if (!self) return;
-    self->ShowNotReady("present box");
-    self->AutoHidingBackOn();
+    if (!Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::PresentBoxScene)) {
+      self->ShowNotReady("present box");
+      return self->AutoHidingBackOn();
+    }
+    PresentBoxScene::Open(Action([self] {
+      if (self) self->AutoHidingBackOn();
+    }));
   });
 }
 
@@ -735,6 +741,10 @@ void HomeScene::OpenBeginnerMissionWindow(Action onClosedOnce) {
 }
 
 void HomeScene::OpenMissionWindow(MissionTabType missionTabType) {
+  if (!Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::MissionScene)) {
+    ShowNotReady("mission");
+    return CloseMissionWindow();
+  }
   Engine::Ref<HomeScene> self(this);
   MissionScene::Open(missionTabType, Action([self] {
     if (self) self->CloseMissionWindow();

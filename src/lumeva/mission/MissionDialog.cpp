@@ -7,13 +7,12 @@
 #include "fenlow/tasks/TaskSequence.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/tutorial/Navigation.h"
-#include "system/Statics.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/MngSubscriptionData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/enums/GIVE_TYPE.h"
-#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/MicroSceneOverlay.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/reward/MultiRewardDialog.h"
@@ -436,24 +435,12 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(MissionDialog, Tarsk::DialogBase, "Lumeva.Scenes
 
 namespace Lumeva {
 
-namespace {
+using Overlay = Tarsk::MicroSceneOverlay<MissionScene>;
 
-Engine::Ref<MissionScene>& Live() {
-  static Engine::Ref<MissionScene> instance;
-  return instance;
-}
-System::StaticReset s_reset([] { Live() = nullptr; });
-
-}  // namespace
-
-MissionScene* MissionScene::Instance() { return Live().Get(); }
+MissionScene* MissionScene::Instance() { return Overlay::Instance(); }
 
 void MissionScene::Awake() {
-  if (Live() && Live().Get() != this) {
-    Engine::Object::Destroy(sceneObject());
-    return;
-  }
-  Live() = this;
+  if (!Overlay::Claim(this)) return;
   if (!m_Dialog && m_DialogTemplate) {
     auto* root = m_DialogTemplate->Instantiate(transform());
     m_Dialog = root ? root->GetComponent<Scenes::Mission::MissionDialog>() : nullptr;
@@ -461,28 +448,18 @@ void MissionScene::Awake() {
   if (m_Dialog) m_Dialog->sceneObject()->SetActive(false);
 }
 
-void MissionScene::OnDestroy() {
-  if (Live().Get() == this) Live() = nullptr;
-}
+void MissionScene::OnDestroy() { Overlay::Release(this); }
 
 void MissionScene::Open(MissionTabType missionTabType, System::Action<> onClosed) {
   Open(missionTabType, MissionTabPeriodType::Invalid, std::move(onClosed));
 }
 
 void MissionScene::Open(MissionTabType missionTabType, MissionTabPeriodType missionTabPeriodType, System::Action<> onClosed) {
-  const auto openDialog = [missionTabType, missionTabPeriodType, onClosed] {
-    if (auto* scene = Instance()) return scene->OpenDialog(missionTabType, missionTabPeriodType, onClosed);
-    Engine::Log::Error("mission: the mission screen could not be loaded");
-    onClosed.Call();
-  };
-  if (Instance()) return openDialog();
-  auto lock = Tarsk::InputManager::Lock();
-  Tarsk::SceneController::LoadMicroScene<MissionScene>(Tarsk::SceneType::MissionScene,
-                                                       System::Action<MissionScene*>([lock, openDialog](MissionScene* loaded) {
-                                                         Tarsk::InputManager::Unlock(lock);
-                                                         if (!Live() && Engine::IsAlive(loaded)) Live() = loaded;
-                                                         openDialog();
-                                                       }));
+  Overlay::Load(Tarsk::SceneType::MissionScene, System::Action<MissionScene*>([missionTabType, missionTabPeriodType, onClosed](MissionScene* scene) {
+                  if (scene) return scene->OpenDialog(missionTabType, missionTabPeriodType, onClosed);
+                  Engine::Log::Error("mission: the mission screen could not be loaded");
+                  onClosed.Call();
+                }));
 }
 
 void MissionScene::OpenDialog(MissionTabType missionTabType, MissionTabPeriodType missionTabPeriodType, System::Action<> onClosed) {

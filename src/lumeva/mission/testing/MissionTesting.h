@@ -84,7 +84,7 @@ inline std::vector<Tarsk::ProtocolData::Mission> SamplePlayer() {
           Record(105, S::PROGRESS, 2), Record(1, S::CLEAR, 5),       Record(2, S::PROGRESS, 7),   Record(3, S::PROGRESS, 7),
           Record(4, S::RECEIVED, 1),   Record(5, S::PROGRESS, 1),    Record(6, S::CLEAR, 15),     Record(7, S::PROGRESS, 12),
           Record(501, S::PROGRESS, 3), Record(502, S::CLEAR, 2),     Record(503, S::PROGRESS, 0), Record(511, S::CLEAR, 1),
-          Record(512, S::PROGRESS, 1), Record(401, S::CLEAR, 1)};
+          Record(512, S::PROGRESS, 0), Record(401, S::CLEAR, 1)};
 }
 
 }  // namespace Testing::Mission
