@@ -23,6 +23,8 @@
 #include "tarsk/mst/story/SysVoiceTables.h"
 #include "tarsk/sound/SysVoice.h"
 #include "tarsk/data/managers/MngHomeData.h"
+#include "lumeva/mission/MissionDialog.h"
+#include "lumeva/presentbox/PresentBoxDialog.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/MngPresentBoxData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
@@ -224,8 +226,13 @@ void HomeScene::BindFrontUIRequests() {
   });
   m_FrontUI->RequestPresentBox = Action([self] {
     if (!self) return;
-    self->ShowNotReady("present box");
-    self->AutoHidingBackOn();
+    if (!Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::PresentBoxScene)) {
+      self->ShowNotReady("present box");
+      return self->AutoHidingBackOn();
+    }
+    PresentBoxScene::Open(Action([self] {
+      if (self) self->AutoHidingBackOn();
+    }));
   });
 }
 
@@ -693,9 +700,11 @@ void HomeScene::OnFrontUIBannerRequest(const Tarsk::MstPtr<Tarsk::HomeBannerMst>
     case Tarsk::HOME_BANNER_TYPE::NOTICE:
     case Tarsk::HOME_BANNER_TYPE::CAMPAIGN: return OpenAnnouncementWindow(NoticeDetailUrl(mst->Value()), closed);
     case Tarsk::HOME_BANNER_TYPE::MISSION: {
-      if (!Tarsk::Home::ParseBannerValue(mst->Value()))
+      const auto missionId = Tarsk::Home::ParseBannerValue(mst->Value());
+      if (!missionId)
         Engine::Log::Warning("home: mission banner " + std::to_string(mst->Id()) + " names no mission; the daily tab is used");
-      return OpenMissionWindow();
+      const auto missionRow = missionId ? Tarsk::MissionMstTable::Get(*missionId) : nullptr;
+      return OpenMissionWindow(missionRow ? MissionSceneUtil::ConvertMissionTabType(missionRow->Type()) : MissionTabType::Daily);
     }
     case Tarsk::HOME_BANNER_TYPE::THEATER: return OpenTheaterWindow(Tarsk::UrlMstTable::GetUrl("Theater_Dialog"));
     case Tarsk::HOME_BANNER_TYPE::EVENT:
@@ -731,9 +740,15 @@ void HomeScene::OpenBeginnerMissionWindow(Action onClosedOnce) {
   onClosedOnce.Call();
 }
 
-void HomeScene::OpenMissionWindow() {
-  ShowNotReady("mission");
-  CloseMissionWindow();
+void HomeScene::OpenMissionWindow(MissionTabType missionTabType) {
+  if (!Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::MissionScene)) {
+    ShowNotReady("mission");
+    return CloseMissionWindow();
+  }
+  Engine::Ref<HomeScene> self(this);
+  MissionScene::Open(missionTabType, Action([self] {
+    if (self) self->CloseMissionWindow();
+  }));
 }
 
 void HomeScene::CloseMissionWindow() { AutoHidingBackOn(); }

@@ -21,6 +21,7 @@
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/home/FrontUI.h"
 #include "lumeva/home/HomePresetView.h"
+#include "lumeva/mission/MissionSceneUtil.h"
 #include "system/Delegate.h"
 #include "tarsk/enums/SYSTEM_VOICE_TYPE.h"
 #include "tarsk/mst/cards/CardMstTable.h"
@@ -90,7 +91,7 @@ class HomeScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void OpenAnnouncementWindow(const std::string& url, Action onClosedOnce);
   void OpenTheaterWindow(const std::string& url);
   void OpenBeginnerMissionWindow(Action onClosedOnce);
-  void OpenMissionWindow();
+  void OpenMissionWindow(MissionTabType missionTabType = MissionTabType::Daily);
   void CloseMissionWindow();
   void OnFrontUIBannerRequestScene(Tarsk::SceneType sceneType, const Tarsk::MstPtr<Tarsk::HomeBannerMst>& mst);
   void OnFrontUIBannerRequest(const Tarsk::MstPtr<Tarsk::HomeBannerMst>& mst);

@@ -355,13 +355,16 @@ TEST_F(ApiPeerGame, GiftsMoveIntoHoldingsOnceAndStaminaRecoverySpendsAnItem) {
   Data("story_read", {{"master_story_part_id", 101}});
   EXPECT_EQ(Data("user_get")["gem"]["free"], before["gem"]["free"].get<int>() + 50);
   EXPECT_TRUE(Data("story_read", {{"master_story_part_id", 101}})["reward_list"].empty());
+  // A new player starts with welcome presents; the login bonus adds one more.
+  const std::size_t welcome = Data("gift_get")["gift_list"].size();
   Data("login_bonus");
-  const Json box = Data("gift_get")["gift_list"];
-  ASSERT_EQ(box.size(), 1u);
+  Json box = Data("gift_get")["gift_list"];
+  ASSERT_EQ(box.size(), welcome + 1);
+  box = Json::array({box.back()});
   const Json received = Data("gift_receive", {{"gift_ids", {box[0]["id"], 999999}}});
   EXPECT_EQ(received["failed_gift_ids"], Json::array({999999}));
   EXPECT_EQ(Data("user_get")["gem"]["free"], before["gem"]["free"].get<int>() + 50 + box[0]["amount"].get<int>());
-  EXPECT_TRUE(Data("gift_get")["gift_list"].empty());
+  EXPECT_EQ(Data("gift_get")["gift_list"].size(), welcome);
   EXPECT_EQ(Data("gift_receive", {{"gift_ids", {box[0]["id"]}}})["failed_gift_ids"], Json::array({box[0]["id"]}));
 
   // Stamina: a drink restores 50 and is used up.

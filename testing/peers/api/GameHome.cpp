@@ -19,7 +19,8 @@ constexpr std::int64_t Day = 86400;
 
 PD::HomeData Home(const UserState& me) {
   PD::HomeData home;
-  home.gift_list = OpenGifts(me);
+  // The home record carries the received presents too: the present box's history.
+  home.gift_list = me.gifts;
   home.pending_friend_count = static_cast<std::int32_t>(me.receivedRequests.size());
   home.clear_mission_count = static_cast<std::int32_t>(std::count_if(me.missions.begin(), me.missions.end(), [](const PD::Mission& m) {
     return m.status == static_cast<std::int32_t>(Tarsk::MISSION_STATUS::CLEAR);

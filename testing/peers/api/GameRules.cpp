@@ -39,6 +39,21 @@ UserState NewUser(World& world, std::uint64_t id, std::int64_t now) {
   }
   me.decks.push_back(deck);
   for (const auto& [itemId, row] : world.master->items) AddItem(c, itemId, StarterItems);
+  // A new player's present box: a welcome gift and two presents that expire.
+  const auto gift = [&](Tarsk::REWARD_TYPE type, std::uint32_t value, std::int32_t amount, const char* reason, std::int64_t expire) {
+    PD::Gift g;
+    g.id = world.nextUnique++;
+    g.reason_text = reason;
+    g.reward_type = static_cast<std::int32_t>(type);
+    g.value = value;
+    g.amount = amount;
+    g.created_date_time = now;
+    g.expire_date_time = expire;
+    me.gifts.push_back(g);
+  };
+  gift(Tarsk::REWARD_TYPE::GEM, 0, 300, "Welcome to Lumeva!", 0);
+  if (world.master->items.contains(1)) gift(Tarsk::REWARD_TYPE::ITEM, 1, 3, "Stamina for your first lives", now + 7 * 86400);
+  if (world.master->items.contains(2)) gift(Tarsk::REWARD_TYPE::ITEM, 2, 2, "A start-up gift", now + 30 * 86400);
   return me;
 }
 

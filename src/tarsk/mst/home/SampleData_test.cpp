@@ -74,7 +74,8 @@ TEST_F(SampleDataTest, MissionsFollowThePlanAndTheirRewardsExist) {
   };
   const Range ranges[] = {{1, 10, MISSION_TYPE::MAIN, 1},   {101, 105, MISSION_TYPE::DAILY, 1},
                           {201, 203, MISSION_TYPE::WEEKLY, 1}, {301, 305, MISSION_TYPE::EVENT, 10},
-                          {401, 409, MISSION_TYPE::BINGO, 1}};
+                          {401, 409, MISSION_TYPE::BINGO, 1}, {501, 503, MISSION_TYPE::CAMPAIGN_1, 10},
+                          {511, 512, MISSION_TYPE::CAMPAIGN_DAILY_1, 10}};
   int count = 0;
   for (const Range& range : ranges) {
     for (std::uint32_t id = range.first; id <= range.last; ++id, ++count) {

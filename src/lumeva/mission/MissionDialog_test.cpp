@@ -1,0 +1,168 @@
+// The mission screen against the game of the API test peer: the overlay loads once, the
+// receive buttons send the ids of the cleared missions in list order through the real
+// transport, the rewards are announced and the list shows what the server holds; a failed
+// receive reloads the list without an announcement. Locks are released on every path.
+#include "lumeva/mission/MissionDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "UiPictures.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/mission/testing/MissionTesting.h"
+#include "tarsk/data/managers/MngMissionData.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/reward/MultiRewardDialog.h"
+
+namespace {
+
+using Lumeva::MissionScene;
+using Lumeva::MissionTabType;
+using Lumeva::Scenes::Mission::MissionDialog;
+using Tarsk::MISSION_STATUS;
+
+class MissionScreenTest : public Tarsk::ManagerTesting::ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    // The game server in place of the scripted peer.
+    peer->Release();
+    peer.reset();
+    ::Testing::ApiPeerOptions options;
+    options.content = std::filesystem::path(LUMEVA_CONTENT_MST).parent_path();
+    peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
+    peer->ExpectClientVersion("3.1.0");
+    Connect();
+    Engine::Log::SetEcho(getenv("MISSION_LOG") != nullptr);
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::InputManager::Construct();
+    Tarsk::BackKeyManager::Construct();
+    ASSERT_TRUE(Testing::Mission::LoadMissionTables());
+    Testing::Mission::UseMissionArt();
+    ::Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
+    Tarsk::SceneController::Init();
+    Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+    Tarsk::MngMissionData::Init();
+    // The peer's player has every mission running; the client completes three of them.
+    bool cleared = false;
+    Tarsk::MngMissionData::SendMissionClear({101, 1, 6}, System::Action<>([&] { cleared = true; }));
+    ASSERT_TRUE(RunUntil([&] { return cleared; }));
+    ASSERT_TRUE(Settle());
+  }
+
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    ManagerTest::TearDown();
+  }
+
+  MissionDialog* Open(MissionTabType tab) {
+    closed = false;
+    MissionScene::Open(tab, System::Action<>([this] { closed = true; }));
+    const bool opened = RunUntil([] {
+      return MissionScene::Instance() && MissionScene::Instance()->Dialog()->IsOpened() && Tarsk::InputManager::LockCount() == 0;
+    });
+    Tick(3);
+    if (!opened)
+      ADD_FAILURE() << "instance " << (MissionScene::Instance() != nullptr) << " dialog "
+                    << (MissionScene::Instance() && MissionScene::Instance()->Dialog()) << " opened "
+                    << (MissionScene::Instance() && MissionScene::Instance()->Dialog() && MissionScene::Instance()->Dialog()->IsOpened())
+                    << " locks " << Tarsk::InputManager::LockCount() << " closed " << closed;
+    return opened ? MissionScene::Instance()->Dialog() : nullptr;
+  }
+  // Requests of exactly that call ("mission_get").
+  int Count(const std::string& route) const {
+    const auto routes = Routes();
+    return static_cast<int>(std::count(routes.begin(), routes.end(), route));
+  }
+  static std::vector<std::uint32_t> Ids(const std::vector<Lumeva::MissionDataPtr>& list) {
+    std::vector<std::uint32_t> ids;
+    for (const auto& m : list) ids.push_back(m->MissionId());
+    return ids;
+  }
+  // Waits for the reward announcement and closes it; false when none came.
+  bool CloseAnnouncement() {
+    if (!RunUntil([] { return Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened(); })) return false;
+    Lumeva::MultiRewardDialog::Instance()->Close();
+    return true;
+  }
+
+  bool closed = false;
+};
+
+TEST_F(MissionScreenTest, TheOverlayLoadsOnceAndEveryOpeningFetchesTheMissions) {
+  MissionDialog* dialog = Open(MissionTabType::Daily);
+  ASSERT_NE(dialog, nullptr);
+  MissionScene* first = MissionScene::Instance();
+  EXPECT_EQ(dialog->CurrentTabType(), MissionTabType::Daily);
+  EXPECT_EQ(Ids(dialog->CurrentMissionList()).front(), 101u) << "the cleared mission leads";
+  EXPECT_EQ(Count("mission_get"), 1);
+  dialog->Close();
+  ASSERT_TRUE(RunUntil([&] { return closed; }));
+
+  // A tab none of the player's missions belongs to falls back to the daily tab.
+  dialog = Open(MissionTabType::Campaign_7);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(MissionScene::Instance(), first);
+  EXPECT_EQ(dialog->CurrentTabType(), MissionTabType::Daily);
+  EXPECT_EQ(Count("mission_get"), 2);
+  dialog->Close();
+  ASSERT_TRUE(RunUntil([&] { return closed; }));
+  // The missions listed are saved as read.
+  const auto& read = Tarsk::MngSaveData::MissionSaveData().ReadMissionIdList();
+  EXPECT_NE(std::find(read.begin(), read.end(), 101u), read.end());
+}
+
+TEST_F(MissionScreenTest, ReceiveAllSendsTheClearedMissionsOfTheListInOrderAndAnnouncesTheRewards) {
+  MissionDialog* dialog = Open(MissionTabType::Main);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->AcceptAllButton()->sceneObject()->activeSelf());
+  const auto listed = Ids(dialog->CurrentMissionList());
+  ASSERT_GE(listed.size(), 2u);
+  EXPECT_EQ((std::vector<std::uint32_t>(listed.begin(), listed.begin() + 2)), (std::vector<std::uint32_t>{1, 6}));
+
+  dialog->AcceptAllButton()->SimulateClick();
+  ASSERT_TRUE(CloseAnnouncement());
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  Tick(3);
+  const auto body = nlohmann::json::parse(LastBody("mission_receive"));
+  EXPECT_EQ(body["master_mission_ids"], nlohmann::json({1, 6}));
+  // The list now shows both as received, at its end, and nothing is left to receive.
+  const auto& list = dialog->CurrentMissionList();
+  ASSERT_FALSE(list.empty());
+  EXPECT_TRUE(list.back()->IsReceived());
+  EXPECT_TRUE(std::none_of(list.begin(), list.end(), [](const auto& m) { return m->IsCleared(); }));
+  // The server holds them as received: a fresh list says the same.
+  bool fetched = false;
+  Tarsk::MngMissionData::SendGetMissionList(System::Action<>([&] { fetched = true; }));
+  ASSERT_TRUE(RunUntil([&] { return fetched; }));
+  EXPECT_EQ(Tarsk::MngMissionData::GetMissionData(1)->Status(), MISSION_STATUS::RECEIVED);
+  EXPECT_EQ(Tarsk::MngMissionData::GetMissionData(6)->Status(), MISSION_STATUS::RECEIVED);
+  EXPECT_EQ(Tarsk::MngMissionData::GetMissionData(101)->Status(), MISSION_STATUS::CLEAR) << "another tab's mission stays";
+}
+
+TEST_F(MissionScreenTest, AFailedReceiveReloadsTheListWithoutAnnouncingAndReleasesTheLock) {
+  MissionDialog* dialog = Open(MissionTabType::Daily);
+  ASSERT_NE(dialog, nullptr);
+  const int lists = Count("mission_get");
+  Fail("mission_receive");
+  dialog->AcceptReward({Tarsk::MngMissionData::GetMissionData(101)});
+  ASSERT_TRUE(RunUntil([&] { return Count("mission_get") == lists + 1 && Tarsk::InputManager::LockCount() == 0; }));
+  Tick(10);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_FALSE(Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened());
+  EXPECT_EQ(Tarsk::MngMissionData::GetMissionData(101)->Status(), MISSION_STATUS::CLEAR);
+  EXPECT_TRUE(dialog->IsOpened());
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#pragma once
+// Test support of the mission screen: the shipped tables it reads, the player's missions as
+// the server would report them, and pictures of reward icons and tab banners from the built art.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UiPictures.h"
+#include "engine/render/Texture.h"
+#include "tarsk/data/managers/MngMissionData.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/events/EventTables.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/home/MissionBannerMstTable.h"
+#include "tarsk/mst/home/MissionMstTable.h"
+#include "tarsk/mst/home/MissionRewardMstTable.h"
+#include "tarsk/mst/home/TitleMstTable.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+
+namespace Testing::Mission {
+
+// Sprites from the built content: BundleObjects/... as drawn there, every other picture by its
+// file name from the node art (item and currency icons).
+class ArtSource final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    namespace fs = std::filesystem;
+    const fs::path path = assetPath.starts_with("BundleObjects/Mission/")
+                              ? fs::path(LUMEVA_UI_BUILT) / assetPath
+                              : fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / (fs::path(assetPath).stem().string() + ".png");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return onLoaded.Call(nullptr);
+    const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)), {});
+    Engine::Texture2D* texture = Engine::Texture2D::FromPng(png, path.stem().string());
+    onLoaded.Call(Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}));
+  }
+};
+
+// The built art the screen's templates name, and its sprites.
+inline void UseMissionArt() {
+  for (const char* folder : {"UI/Mission", "UI/Menus", "UI/Nodes", "UI/Periphery", "UI/Art"})
+    ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder);
+  Tarsk::SpriteLoader::SetSource(std::make_shared<ArtSource>());
+}
+
+// The shipped tables of missions, rewards, items, titles, events, texts and dialogs.
+inline bool LoadMissionTables() {
+  using Tarsk::MstTesting::WriteAndLoad;
+  using Tarsk::SampleTesting::ReadSource;
+  return WriteAndLoad<Tarsk::ReleaseLabelMstTable>(ReadSource("Mst/release_label")) &&
+         WriteAndLoad<Tarsk::MissionMstTable>(ReadSource("Mst/mission")) &&
+         WriteAndLoad<Tarsk::MissionRewardMstTable>(ReadSource("Mst/mission_reward")) &&
+         WriteAndLoad<Tarsk::MissionBannerMstTable>(ReadSource("Mst/mission_banner")) &&
+         WriteAndLoad<Tarsk::ItemMstTable>(ReadSource("Mst/item")) && WriteAndLoad<Tarsk::TitleMstTable>(ReadSource("Mst/title")) &&
+         WriteAndLoad<Tarsk::EventMstTable>(ReadSource("Mst/event")) && WriteAndLoad<Tarsk::TextMstTable>(ReadSource("Mst/text")) &&
+         WriteAndLoad<Tarsk::DialogMstTable>(ReadSource("Mst/dialog")) && WriteAndLoad<Tarsk::ConstMstTable>(ReadSource("Mst/const"));
+}
+
+inline Tarsk::ProtocolData::Mission Record(std::uint32_t id, Tarsk::MISSION_STATUS status, std::int32_t progress,
+                                           std::int64_t expire = 0) {
+  Tarsk::ProtocolData::Mission m;
+  m.master_mission_id = id;
+  m.status = static_cast<std::int32_t>(status);
+  m.progress = progress;
+  m.expire_date_time = expire;
+  m.not_visible = 0;
+  return m;
+}
+
+// The sample player: daily missions with one cleared and one received, the total missions in
+// progress with two cleared, and the campaign's missions.
+inline std::vector<Tarsk::ProtocolData::Mission> SamplePlayer() {
+  using S = Tarsk::MISSION_STATUS;
+  return {Record(101, S::CLEAR, 1),    Record(102, S::PROGRESS, 2),  Record(103, S::RECEIVED, 1), Record(104, S::PROGRESS, 0),
+          Record(105, S::PROGRESS, 2), Record(1, S::CLEAR, 5),       Record(2, S::PROGRESS, 7),   Record(3, S::PROGRESS, 7),
+          Record(4, S::RECEIVED, 1),   Record(5, S::PROGRESS, 1),    Record(6, S::CLEAR, 15),     Record(7, S::PROGRESS, 12),
+          Record(501, S::PROGRESS, 3), Record(502, S::CLEAR, 2),     Record(503, S::PROGRESS, 0), Record(511, S::CLEAR, 1),
+          Record(512, S::PROGRESS, 0), Record(401, S::CLEAR, 1)};
+}
+
+}  // namespace Testing::Mission

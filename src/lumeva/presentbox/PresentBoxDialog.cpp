@@ -1,0 +1,474 @@
+#include "lumeva/presentbox/PresentBoxDialog.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "engine/Log.h"
+#include "fenlow/tasks/TaskSequence.h"
+#include "fenlow/time/DateTimePattern.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngHomeData.h"
+#include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/data/managers/MngPresentBoxData.h"
+#include "tarsk/data/model/RewardUtils.h"
+#include "tarsk/enums/GIVE_TYPE.h"
+#include "tarsk/enums/ITEM_CATEGORY.h"
+#include "tarsk/masterdata/ConstId.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CardRarityMstTable.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/records/recv/RecvGiftReceiveR.h"
+#include "tarsk/scene/MicroSceneOverlay.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/reward/MultiRewardDialog.h"
+
+namespace Lumeva::Scenes::PresentBox {
+
+namespace {
+
+using Kind = PresentBoxNarrowDownDialog::NarrowDownType;
+using Expire = PresentBoxNarrowDownDialog::ExpireTimeType;
+
+template <class E>
+E WithBit(E value, int index, bool on) {
+  const auto bit = static_cast<std::int32_t>(1) << index;
+  const auto v = static_cast<std::int32_t>(value);
+  return static_cast<E>(on ? (v | bit) : (v & ~bit));
+}
+
+template <class E>
+void ShowBits(Tarsk::ToggleCheckBox* boxes, E value) {
+  if (boxes == nullptr) return;
+  for (int i = 0; i < boxes->ToggleCount(); ++i)
+    if (auto* toggle = boxes->GetToggle(i)) toggle->SetSelect((static_cast<std::int32_t>(value) & (1 << i)) != 0);
+}
+
+void Show(Engine::SceneObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+std::string Time(const Fenlow::GameTime& time) { return time.ToPattern(Fenlow::DateTimePattern::YMD_HM); }
+
+}  // namespace
+
+// ---- filter ----
+
+PresentBoxNarrowDownDialog::NarrowDownType PresentBoxNarrowDownDialog::ToNarrowDownType(const Tarsk::RewardData& rewardData) {
+  switch (rewardData.RewardType) {
+    case Tarsk::REWARD_TYPE::GEM: return Kind::Gem;
+    case Tarsk::REWARD_TYPE::CARD: return Kind::Card;
+    case Tarsk::REWARD_TYPE::POINT: return rewardData.RewardValue == 1 ? Kind::Gold : Kind::Other;
+    case Tarsk::REWARD_TYPE::ITEM: {
+      const auto item = Tarsk::ItemMstTable::Get(rewardData.RewardValue);
+      if (item && item->Category() == Tarsk::ITEM_CATEGORY::STAMINA_RECOVER) return Kind::StaminaRecover;
+      if (item && item->Category() == Tarsk::ITEM_CATEGORY::LOTTERY_TICKET) return Kind::LotteryTicket;
+      return Kind::Other;
+    }
+    default: return Kind::Other;
+  }
+}
+
+void PresentBoxNarrowDownDialog::ResetType() {
+  m_NarrowDownTypes = m_PrevNarrowDownTypes = Kind::None;
+  m_ExpireTimeTypes = m_PrevExpireTimeTypes = Expire::None;
+}
+
+void PresentBoxNarrowDownDialog::DoAwake() {
+  Engine::Ref<PresentBoxNarrowDownDialog> self(this);
+  if (m_NarrowDownCheckBox) {
+    m_NarrowDownCheckBox->OnSelected = System::Action<int>([self](int i) {
+      if (self) self->m_NarrowDownTypes = WithBit(self->m_NarrowDownTypes, i, true);
+    });
+    m_NarrowDownCheckBox->OnUnselected = System::Action<int>([self](int i) {
+      if (self) self->m_NarrowDownTypes = WithBit(self->m_NarrowDownTypes, i, false);
+    });
+  }
+  if (m_ExpireTimeCheckBox) {
+    m_ExpireTimeCheckBox->OnSelected = System::Action<int>([self](int i) {
+      if (self) self->m_ExpireTimeTypes = WithBit(self->m_ExpireTimeTypes, i, true);
+    });
+    m_ExpireTimeCheckBox->OnUnselected = System::Action<int>([self](int i) {
+      if (self) self->m_ExpireTimeTypes = WithBit(self->m_ExpireTimeTypes, i, false);
+    });
+  }
+  SetAppendButtonAction(0, Action([self] {
+    if (!self) return;
+    self->m_PrevNarrowDownTypes = self->m_NarrowDownTypes;
+    self->m_PrevExpireTimeTypes = self->m_ExpireTimeTypes;
+    self->Close();
+  }));
+}
+
+void PresentBoxNarrowDownDialog::DoStart() {
+  Engine::Ref<PresentBoxNarrowDownDialog> self(this);
+  const auto all = [self](bool on) {
+    if (!self) return;
+    self->m_NarrowDownTypes = on ? Kind::All : Kind::None;
+    self->m_ExpireTimeTypes = on ? Expire::All : Expire::None;
+    if (self->m_NarrowDownCheckBox) self->m_NarrowDownCheckBox->CheckToggleAll(on);
+    if (self->m_ExpireTimeCheckBox) self->m_ExpireTimeCheckBox->CheckToggleAll(on);
+  };
+  if (m_AllSelectButton) m_AllSelectButton->SetOnClick(Action([all] { all(true); }));
+  if (m_AllReleaseButton) m_AllReleaseButton->SetOnClick(Action([all] { all(false); }));
+}
+
+void PresentBoxNarrowDownDialog::DoOnOpen() {
+  if (m_ScrollRect) {
+    m_ScrollRect->StopMovement();
+    m_ScrollRect->setVerticalNormalizedPosition(1);
+  }
+  m_PrevNarrowDownTypes = m_NarrowDownTypes;
+  m_PrevExpireTimeTypes = m_ExpireTimeTypes;
+  ShowBits(m_NarrowDownCheckBox.Get(), m_NarrowDownTypes);
+  ShowBits(m_ExpireTimeCheckBox.Get(), m_ExpireTimeTypes);
+}
+
+void PresentBoxNarrowDownDialog::DoOnClickEscapeButton() {
+  m_NarrowDownTypes = m_PrevNarrowDownTypes;
+  m_ExpireTimeTypes = m_PrevExpireTimeTypes;
+  DialogBase::DoOnClickEscapeButton();
+}
+
+// ---- list ----
+
+void PresentBoxListScrollCell::UpdateContent(const PresentPtr& present, System::Action<PresentPtr> onReceive) {
+  if (!present) return;
+  const Tarsk::RewardData reward = present->ToRewardData();
+  const auto [charaName, eponym] = Tarsk::RewardUtils::GetCharaNameAndEponym(&reward);
+  if (m_TitleText) m_TitleText->SetText(eponym.empty() ? present->Title() : eponym);
+  if (m_CharacterNameText) m_CharacterNameText->SetText(charaName);
+  if (m_DetailText) m_DetailText->SetText(present->Detail());
+  const bool received = present->IsReceived();
+  Show(m_ReceiveButton ? m_ReceiveButton->sceneObject() : nullptr, !received);
+  Show(m_DateTime.Get(), !received);
+  Show(m_ExpireTime.Get(), !received && present->ExpireDateTime().UnixTime() != 0);
+  Show(m_ReceivedTime.Get(), received);
+  if (received && m_ReceivedTimeText) m_ReceivedTimeText->SetText(Time(present->ReceivedDateTime()));
+  if (!received && m_DateTimeValueText) m_DateTimeValueText->SetText(Time(present->AcquiredDateTime()));
+  if (!received && m_ExpireTimeText && present->ExpireDateTime().UnixTime() != 0) m_ExpireTimeText->SetText(Time(present->ExpireDateTime()));
+  if (m_ReceiveButton) m_ReceiveButton->SetOnClick(Action([onReceive, present] { onReceive.Call(present); }));
+  if (m_RewardIcon) {
+    m_RewardIcon->Load(present->RewardType(), present->RewardValue(), present->Amount(), Tarsk::RewardIcon::Visibility::All, nullptr);
+    if (!received) m_RewardIcon->SetCardExchangeItem(present->RewardType(), present->RewardValue(), present->Amount());
+  }
+}
+
+void PresentBoxListScroll::Awake() {
+  ScrollBase::Awake();
+  Engine::Ref<PresentBoxListScroll> self(this);
+  OnInitializeItem = System::Action<PresentBoxListScrollCell*>([self](PresentBoxListScrollCell* cell) {
+    if (!self || cell == nullptr) return;
+    if (std::find(self->m_Cells.begin(), self->m_Cells.end(), Engine::Ref<PresentBoxListScrollCell>(cell)) == self->m_Cells.end())
+      self->m_Cells.emplace_back(cell);
+    const int index = cell->Index();
+    if (index < 0 || index >= static_cast<int>(self->m_Items.size())) return;
+    cell->UpdateContent(self->m_Items[static_cast<std::size_t>(index)], System::Action<PresentPtr>([self](PresentPtr present) {
+                          if (self) self->Receive.Call(present);
+                        }));
+  });
+}
+
+void PresentBoxListScroll::UpdateData(std::vector<PresentPtr> items, System::Action<> onComplete) {
+  m_Items = std::move(items);
+  Create(static_cast<int>(m_Items.size()), 0, std::move(onComplete), false);
+}
+
+PresentBoxListScrollCell* PresentBoxListScroll::CellOf(int index) const {
+  for (const auto& cell : m_Cells)
+    if (cell && cell->Index() == index && cell->sceneObject()->activeInHierarchy()) return cell.Get();
+  return nullptr;
+}
+
+// ---- dialog ----
+
+bool PresentBoxDialog::IsReceivableTab() const { return !m_PresentBoxListTab || m_PresentBoxListTab->SelectedIndex() <= 0; }
+
+void PresentBoxDialog::SetSortButton() {
+  if (m_SortMenu) m_SortMenu->SetSortButton(!m_NarrowDownDialog || !m_NarrowDownDialog->IsNarrowDown(), 0, m_SortMenu->IsAscend());
+}
+
+void PresentBoxDialog::DoAwake() {
+  Engine::Ref<PresentBoxDialog> self(this);
+  if (m_ReceiveAllButton)
+    m_ReceiveAllButton->SetOnClick(Action([self] {
+      if (self) self->ReceiveAll();
+    }));
+  if (m_SortMenu)
+    m_SortMenu->SetOnFilterButton(Action([self] {
+      if (self) self->OpenNarrowDownDialog();
+    }));
+  if (m_PresentBoxListScroll)
+    m_PresentBoxListScroll->Receive = System::Action<PresentPtr>([self](PresentPtr present) {
+      if (self) self->Receive({present});
+    });
+  if (m_PresentBoxListTab)
+    m_PresentBoxListTab->OnSelected = System::Action<int>([self](int) {
+      if (self) self->UpdateListScroll(nullptr);
+    });
+  if (m_ReceivableCountBadge) m_ReceivableCountBadge->SetNotice(true);
+}
+
+void PresentBoxDialog::DoOnClosed() {
+  if (m_NarrowDownDialog) m_NarrowDownDialog->ResetType();
+}
+
+void PresentBoxDialog::Open() {
+  SetSortButton();
+  Tarsk::MngPresentBoxData::TrimData();
+  if (m_PresentBoxListTab) m_PresentBoxListTab->SetSelectTab(static_cast<int>(TabIndex::Receivable));
+  sceneObject()->SetActive(true);
+  auto lock = Tarsk::InputManager::Lock(this);
+  Engine::Ref<PresentBoxDialog> self(this);
+  UpdateListScroll(Action([self, lock] {
+    if (self) self->DialogBase::Open();
+    Tarsk::InputManager::Unlock(lock);
+  }));
+}
+
+std::vector<PresentPtr> PresentBoxDialog::CreateNarrowDownList(std::vector<PresentPtr> list) const {
+  if (!m_NarrowDownDialog) return list;
+  const bool byKind = m_NarrowDownDialog->IsNarrowDownRewardType();
+  const bool byExpire = m_NarrowDownDialog->IsNarrowDownExpireTime();
+  const auto kinds = static_cast<std::int32_t>(m_NarrowDownDialog->NarrowDownTypes());
+  const auto expires = static_cast<std::int32_t>(m_NarrowDownDialog->ExpireTimeTypes());
+  std::erase_if(list, [&](const PresentPtr& p) {
+    if (byKind && (static_cast<std::int32_t>(PresentBoxNarrowDownDialog::ToNarrowDownType(p->ToRewardData())) & kinds) == 0) return true;
+    return byExpire && (static_cast<std::int32_t>(PresentBoxNarrowDownDialog::ToExpireTimeType(p->ExpireDateTime())) & expires) == 0;
+  });
+  return list;
+}
+
+std::vector<PresentPtr> PresentBoxDialog::CreatePresentBoxDataList(bool isReceivableList) const {
+  std::vector<PresentPtr> list;
+  for (const auto& p : Tarsk::MngPresentBoxData::PresentBoxDataList())
+    if (p && p->IsReceived() != isReceivableList) list.push_back(p);
+  std::stable_sort(list.begin(), list.end(), [isReceivableList](const PresentPtr& a, const PresentPtr& b) {
+    return isReceivableList ? a->AcquiredDateTime().UnixTime() > b->AcquiredDateTime().UnixTime()
+                            : a->ReceivedDateTime().UnixTime() > b->ReceivedDateTime().UnixTime();
+  });
+  return CreateNarrowDownList(std::move(list));
+}
+
+void PresentBoxDialog::UpdateListScroll(System::Action<> onComplete) {
+  const bool receivable = IsReceivableTab();
+  m_CurrentDataList = CreatePresentBoxDataList(receivable);
+  int unreceived = 0;
+  for (const auto& p : Tarsk::MngPresentBoxData::PresentBoxDataList()) unreceived += p && !p->IsReceived() ? 1 : 0;
+  using Tarsk::TextMstTable;
+  if (m_EmptyDataText) m_EmptyDataText->SetText(TextMstTable::GetText(receivable ? "PresentBox_EmptyReceivable" : "PresentBox_EmptyReceived"));
+  if (m_AttentionText) m_AttentionText->SetText(TextMstTable::GetText(receivable ? "PresentBox_Attention" : "PresentBox_History_Attention"));
+  if (receivable && m_ReceivableItemCountText)
+    m_ReceivableItemCountText->SetText(
+        TextMstTable::GetText("PresentBox_ReceivableItemCount", unreceived, Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::MAX_GIFT, 0)));
+  const bool any = !m_CurrentDataList.empty();
+  if (m_ReceiveAllButton) {
+    m_ReceiveAllButton->SetEnable(any);
+    m_ReceiveAllButton->SetGrayout(!any);
+    m_ReceiveAllButton->sceneObject()->SetActive(receivable);
+  }
+  Show(m_ReceivableItemCountText ? m_ReceivableItemCountText->sceneObject() : nullptr, receivable);
+  if (m_ReceivableCountBadge) m_ReceivableCountBadge->SetNotice(unreceived > 0);
+  Show(EmptyText(), !any);
+  if (!m_PresentBoxListScroll) return onComplete.Call();
+  m_PresentBoxListScroll->sceneObject()->SetActive(any);
+  m_PresentBoxListScroll->UpdateData(m_CurrentDataList, std::move(onComplete));
+}
+
+void PresentBoxDialog::OpenNarrowDownDialog() {
+  if (!m_NarrowDownDialog) return;
+  const auto kinds = m_NarrowDownDialog->NarrowDownTypes();
+  const auto expires = m_NarrowDownDialog->ExpireTimeTypes();
+  Engine::Ref<PresentBoxDialog> self(this);
+  m_NarrowDownDialog->OnClosedOnce = ResultAction([self, kinds, expires](Tarsk::DialogResultCode) {
+    if (!self || !self->m_NarrowDownDialog) return;
+    if (self->m_NarrowDownDialog->NarrowDownTypes() == kinds && self->m_NarrowDownDialog->ExpireTimeTypes() == expires) return;
+    self->SetSortButton();
+    self->UpdateListScroll(nullptr);
+  });
+  m_NarrowDownDialog->sceneObject()->SetActive(true);
+  m_NarrowDownDialog->DialogBase::Open();
+}
+
+void PresentBoxDialog::ReceiveAll() {
+  // The shown list as the manager holds it now.
+  std::vector<PresentPtr> sent;
+  for (const auto& p : CreatePresentBoxDataList(IsReceivableTab())) {
+    if (static_cast<int>(sent.size()) >= m_AllReciveCount) break;
+    if (!p->IsReceived()) sent.push_back(p);
+  }
+  Receive(sent);
+}
+
+Tarsk::RewardData PresentBoxDialog::RewardDataForFailure(const Tarsk::PresentBoxData& present) {
+  if (present.RewardType() == Tarsk::REWARD_TYPE::CARD && Tarsk::MngCardData::GetCardDataById(present.RewardValue())) {
+    const auto card = Tarsk::CardMstTable::Get(present.RewardValue());
+    const auto rarity = card ? Tarsk::CardRarityMstTable::Get(card->Rarity()) : nullptr;
+    if (rarity) {
+      const std::int64_t amount = static_cast<std::int64_t>(rarity->ExchangeItemAmount()) * present.Amount();
+      const std::int64_t owned = Tarsk::MngItemData::GetItemAmount(rarity->ExchangeMasterItemId());
+      if (Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::MAX_ITEM_AMOUNT, 0) < owned + amount)
+        return Tarsk::RewardData(Tarsk::REWARD_TYPE::ITEM, rarity->ExchangeMasterItemId(), static_cast<std::int32_t>(amount), 0,
+                                 Tarsk::GIVE_TYPE::DIRECT);
+    }
+  }
+  return present.ToRewardData();
+}
+
+std::vector<Tarsk::RewardData> PresentBoxDialog::MergeGems(const std::vector<Tarsk::RewardData>& rewards) {
+  std::int64_t gems = 0;
+  std::vector<Tarsk::RewardData> rest;
+  for (const auto& r : rewards) {
+    if (r.RewardType == Tarsk::REWARD_TYPE::GEM && r.GiveType != Tarsk::GIVE_TYPE::INTO_GIFT) gems += r.RewardAmount;
+    else rest.push_back(r);
+  }
+  std::vector<Tarsk::RewardData> list;
+  if (gems > 0) list.emplace_back(Tarsk::REWARD_TYPE::GEM, 0, static_cast<std::int32_t>(gems), 0, Tarsk::GIVE_TYPE::DIRECT);
+  list.insert(list.end(), rest.begin(), rest.end());
+  return list;
+}
+
+namespace {
+
+// One step that shows the rewards in the multi-reward dialog under the dialog row of one or of
+// several; nothing for none.
+void PushRewardDialog(Fenlow::StepTask& steps, Engine::Component* owner, std::shared_ptr<std::vector<Tarsk::RewardData>> rewards,
+                      const char* oneId, const char* severalId, bool effect) {
+  Engine::Ref<Engine::Component> ref(owner);
+  steps.Push(Fenlow::TaskSequence::Task([ref, rewards, oneId, severalId, effect](System::Action<> next) {
+    if (rewards->empty()) return next.Call();
+    Lumeva::MultiRewardDialog::Settings settings(Lumeva::MultiRewardDialog::Type::Custom);
+    settings.DialogId = rewards->size() == 1 ? oneId : severalId;
+    settings.UseRewardEffectEnable = effect;
+    Lumeva::MultiRewardDialog::Open(ref.Get(), *rewards, settings, next);
+  }));
+}
+
+}  // namespace
+
+void PresentBoxDialog::Receive(const std::vector<PresentPtr>& presents) {
+  std::vector<Tarsk::PresentBoxData> copies;
+  for (const auto& p : presents)
+    if (p) copies.emplace_back(*p);
+  if (copies.empty()) return;
+  std::vector<Tarsk::PresentBoxData> expiredReward;
+  for (const auto& p : copies)
+    if (Tarsk::RewardUtils::IsRewardExpiredDate(p.RewardType(), p.RewardValue())) expiredReward.push_back(p);
+  std::vector<std::uint64_t> ids;
+  for (const auto& p : copies) ids.push_back(p.UniqueId());
+
+  auto direct = std::make_shared<std::vector<Tarsk::RewardData>>();
+  auto intoGift = std::make_shared<std::vector<Tarsk::RewardData>>();
+  auto failed = std::make_shared<std::vector<Tarsk::RewardData>>();
+  auto outOfTerm = std::make_shared<std::vector<Tarsk::RewardData>>();
+  auto expired = std::make_shared<std::vector<Tarsk::RewardData>>();
+  Engine::Ref<PresentBoxDialog> self(this);
+  const Action refresh([self] {
+    Tarsk::MngPresentBoxData::TrimData();
+    if (self) self->UpdateListScroll(nullptr);
+  });
+  Fenlow::StepTask steps;
+  steps.Push(Fenlow::TaskSequence::Task([=](System::Action<> next) {
+    Tarsk::MngPresentBoxData::SendReceivePresent(
+        ids,
+        System::Action<const Tarsk::RecvGiftReceiveR&>([=](const Tarsk::RecvGiftReceiveR& answer) mutable {
+          const auto& data = answer.data;
+          std::vector<Tarsk::RewardData> rewards;
+          if (data && data->reward_list)
+            for (const auto& r : *data->reward_list) {
+              const bool expiredOne = std::any_of(expiredReward.begin(), expiredReward.end(), [&](const auto& p) {
+                return p.RewardType() == r.Type() && p.RewardValue() == r.value;
+              });
+              if (!expiredOne) rewards.emplace_back(r, r.GiveType());
+            }
+          for (const auto& r : MergeGems(rewards)) (r.GiveType == Tarsk::GIVE_TYPE::INTO_GIFT ? *intoGift : *direct).push_back(r);
+          std::set<std::uint64_t> failedIds;
+          if (data && data->failed_gift_ids) failedIds.insert(data->failed_gift_ids->begin(), data->failed_gift_ids->end());
+          std::vector<Tarsk::PresentBoxData> failedPresents;
+          for (const auto& p : copies) {
+            if (!failedIds.contains(p.UniqueId())) continue;
+            if (p.IsExpired()) outOfTerm->push_back(p.ToRewardData());
+            else {
+              failed->push_back(RewardDataForFailure(p));
+              failedPresents.push_back(p);
+            }
+          }
+          for (const auto& p : expiredReward) {
+            const bool alsoFailed = std::any_of(failedPresents.begin(), failedPresents.end(), [&](const auto& f) {
+              return f.RewardType() == p.RewardType() && f.RewardValue() == p.RewardValue();
+            });
+            if (!alsoFailed) expired->push_back(p.ToRewardData());
+          }
+          next.Call();
+        }),
+        // The run ends here: the list shows what the manager holds, nothing is announced.
+        System::Action<Tarsk::RESULT_CODE>([refresh](Tarsk::RESULT_CODE) { refresh.Call(); }));
+  }));
+  // The home refresh brings the server's list; when it fails the run ends after the list is redrawn.
+  steps.Push(Fenlow::TaskSequence::Task([refresh](System::Action<> next) {
+    Tarsk::MngHomeData::SendGetHomeData(true, next, System::Action<Tarsk::RESULT_CODE>([refresh](Tarsk::RESULT_CODE) { refresh.Call(); }));
+  }));
+  steps.Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
+    Tarsk::MngPresentBoxData::TrimData();
+    if (self) self->UpdateListScroll(next);
+    else next.Call();
+  }));
+  PushRewardDialog(steps, this, direct, "PresentBox_ReceiveSingleSuccess", "PresentBox_ReceiveMultiSuccess", true);
+  PushRewardDialog(steps, this, intoGift, "SingleReward_IntoPresentBox", "MultiReward_IntoPresentBox", false);
+  PushRewardDialog(steps, this, failed, "PresentBox_ReceiveSingleFailure", "PresentBox_ReceiveMultiFailure", false);
+  PushRewardDialog(steps, this, outOfTerm, "PresentBox_ReceiveSingleOutOfTerm", "PresentBox_ReceiveMultiOutOfTerm", false);
+  PushRewardDialog(steps, this, expired, "PresentBox_ReceiveSingleExpireReward", "PresentBox_ReceiveMultiExpireReward", false);
+  steps.Process();
+}
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(PresentBoxNarrowDownDialog, Tarsk::DialogBase, "Lumeva.Scenes.PresentBox.PresentBoxNarrowDownDialog",
+                                m_ScrollRect, m_NarrowDownCheckBox, m_ExpireTimeCheckBox, m_AllSelectButton, m_AllReleaseButton);
+LUMEVA_DERIVED_COMPONENT_DEFINE(PresentBoxListScrollCell, Tarsk::ScrollItemBase, "Lumeva.Scenes.PresentBox.PresentBoxListScrollCell",
+                                m_TitleText, m_CharacterNameText, m_DetailText, m_RewardIcon, m_DateTimeValueText, m_ExpireTimeText,
+                                m_ReceivedTimeText, m_DateTime, m_ExpireTime, m_ReceivedTime, m_ReceiveButton);
+LUMEVA_DERIVED_COMPONENT_DEFINE(PresentBoxListScroll, Tarsk::ScrollBase<PresentBoxListScrollCell>, "Lumeva.Scenes.PresentBox.PresentBoxListScroll");
+LUMEVA_DERIVED_COMPONENT_DEFINE(PresentBoxDialog, Tarsk::DialogBase, "Lumeva.Scenes.PresentBox.PresentBoxDialog", m_PresentBoxListTab,
+                                m_PresentBoxListScroll, m_ReceiveAllButton, m_SortMenu, m_AllReciveCount, m_ReceivableItemCountText,
+                                m_ReceivableCountBadge, m_EmptyDataText, m_AttentionText, m_NarrowDownDialog);
+
+}  // namespace Lumeva::Scenes::PresentBox
+
+namespace Lumeva {
+
+using Overlay = Tarsk::MicroSceneOverlay<PresentBoxScene>;
+
+PresentBoxScene* PresentBoxScene::Instance() { return Overlay::Instance(); }
+
+void PresentBoxScene::Awake() {
+  if (!Overlay::Claim(this)) return;
+  if (!m_Dialog && m_DialogTemplate) {
+    auto* root = m_DialogTemplate->Instantiate(transform());
+    m_Dialog = root ? root->GetComponent<Scenes::PresentBox::PresentBoxDialog>() : nullptr;
+  }
+  if (m_Dialog) m_Dialog->sceneObject()->SetActive(false);
+}
+
+void PresentBoxScene::OnDestroy() { Overlay::Release(this); }
+
+void PresentBoxScene::Open(System::Action<> onClosed) {
+  Overlay::Load(Tarsk::SceneType::PresentBoxScene, System::Action<PresentBoxScene*>([onClosed](PresentBoxScene* scene) {
+                  if (scene) return scene->OpenDialog(onClosed);
+                  Engine::Log::Error("present box: the present box could not be loaded");
+                  onClosed.Call();
+                }));
+}
+
+void PresentBoxScene::OpenDialog(System::Action<> onClosed) {
+  if (!m_Dialog) {
+    Engine::Log::Error("present box: the present box has no dialog");
+    return onClosed.Call();
+  }
+  m_Dialog->OnClosedOnce = Tarsk::DialogBase::ResultAction([onClosed](Tarsk::DialogResultCode) { onClosed.Call(); });
+  m_Dialog->Open();
+}
+
+LUMEVA_COMPONENT_DEFINE(PresentBoxScene, "Lumeva.PresentBoxScene", m_DialogTemplate, m_Dialog);
+
+}  // namespace Lumeva

@@ -1,0 +1,274 @@
+// The present box: pictures of its tabs and filter at 1920 x 1080, 2340 x 1080 and 1440 x 1080,
+// the list and filter rules, and receiving against the game of the API test peer (one call for
+// every shown present, the rewards announced, a present the server refuses reported as failed).
+#include "lumeva/presentbox/PresentBoxDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "fenlow/time/GameTime.h"
+#include "lumeva/mission/testing/MissionTesting.h"
+#include "tarsk/data/managers/MngHomeData.h"
+#include "tarsk/data/managers/MngPresentBoxData.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
+#include "tarsk/records/recv/RecvGiftReceiveR.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/reward/MultiRewardDialog.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+using Lumeva::PresentBoxScene;
+using Lumeva::Scenes::PresentBox::PresentBoxDialog;
+using Lumeva::Scenes::PresentBox::PresentBoxNarrowDownDialog;
+using Kind = PresentBoxNarrowDownDialog::NarrowDownType;
+using Expire = PresentBoxNarrowDownDialog::ExpireTimeType;
+
+constexpr std::int64_t kNow = 1797768000;  // 2026-12-20 12:00 UTC
+
+Tarsk::ProtocolData::Gift Gift(std::uint64_t id, Tarsk::REWARD_TYPE type, std::uint32_t value, std::int32_t amount, std::int64_t created,
+                               std::int64_t expire, const char* reason, std::int64_t received = 0) {
+  Tarsk::ProtocolData::Gift g;
+  g.id = id;
+  g.reward_type = static_cast<std::int32_t>(type);
+  g.value = value;
+  g.amount = amount;
+  g.created_date_time = created;
+  g.expire_date_time = expire;
+  g.reason_text = reason;
+  g.is_receive = received != 0 ? 1 : 0;
+  g.received_date_time = received;
+  return g;
+}
+
+std::vector<Tarsk::ProtocolData::Gift> SampleBox() {
+  using T = Tarsk::REWARD_TYPE;
+  return {Gift(1, T::GEM, 0, 300, kNow - 3 * 86400, 0, "ログインボーナス"),
+          Gift(2, T::ITEM, 1, 3, kNow - 3600, kNow + 2 * 86400, "メンテナンスのお詫び"),
+          Gift(3, T::ITEM, 7, 1, kNow - 3600, kNow + 10 * 86400, "ウィンターキャンペーン報酬"),
+          Gift(4, T::POINT, 1, 5000, kNow - 86400, 0, "イベントランキング報酬"),
+          Gift(5, T::ITEM, 2, 2, kNow - 7 * 86400, 0, "ミッション報酬", kNow - 2 * 86400),
+          Gift(6, T::GEM, 0, 50, kNow - 9 * 86400, 0, "ログインボーナス", kNow - 86400)};
+}
+
+std::vector<std::uint64_t> Ids(const std::vector<Lumeva::Scenes::PresentBox::PresentPtr>& list) {
+  std::vector<std::uint64_t> ids;
+  for (const auto& p : list) ids.push_back(p->UniqueId());
+  return ids;
+}
+
+// ---- pictures and rules, from the client state ----
+
+class PresentBoxPictureTest : public Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::InputManager::Construct();
+    Fenlow::GameTime::SetBaseTime(kNow);
+    ASSERT_TRUE(Testing::Mission::LoadMissionTables());
+    Testing::Mission::UseMissionArt();
+    Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
+    Tarsk::MngPresentBoxData::Init();
+    Tarsk::MngPresentBoxData::SetPresentDataList(SampleBox());
+    auto* root = Engine::SceneTemplate::Load("presentbox/PresentBoxDialog")->Instantiate(screen->transform());
+    dialog = root->GetComponent<PresentBoxDialog>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Open();
+    for (int i = 0; i < 60 && !dialog->IsOpened(); ++i) Frames(1);
+    ASSERT_TRUE(dialog->IsOpened());
+    Frames(4);
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    UiPictureTest::TearDown();
+  }
+  PresentBoxDialog* dialog = nullptr;
+};
+
+TEST_P(PresentBoxPictureTest, ReceivableTab) { EXPECT_TRUE(Matches(Name("present_receivable"), Drawn())); }
+
+TEST_P(PresentBoxPictureTest, HistoryTab) {
+  dialog->ListTab()->SelectTab(1);
+  Frames(4);
+  EXPECT_TRUE(Matches(Name("present_history"), Drawn()));
+}
+
+TEST_P(PresentBoxPictureTest, Filter) {
+  dialog->OpenNarrowDownDialog();
+  Frames(2);
+  dialog->NarrowDownDialog()->KindBoxes()->SelectToggle(1);
+  dialog->NarrowDownDialog()->ExpireBoxes()->SelectToggle(0);
+  Frames(4);
+  EXPECT_TRUE(Matches(Name("present_filter"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PresentBoxPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+class PresentBoxRulesTest : public PresentBoxPictureTest {};
+
+TEST_P(PresentBoxRulesTest, TabsOrderByTimeAndTheFiltersNarrowTheList) {
+  // Receivable: newest first; 2 and 3 arrived together and keep the manager's order.
+  EXPECT_EQ(Ids(dialog->CurrentDataList()), (std::vector<std::uint64_t>{2, 3, 4, 1}));
+  EXPECT_TRUE(dialog->ReceiveAllButton()->sceneObject()->activeSelf());
+  dialog->ListTab()->SelectTab(1);
+  EXPECT_EQ(Ids(dialog->CurrentDataList()), (std::vector<std::uint64_t>{6, 5}));
+  EXPECT_FALSE(dialog->ReceiveAllButton()->sceneObject()->activeSelf());
+  EXPECT_FALSE(dialog->CountText()->sceneObject()->activeSelf());
+  dialog->ListTab()->SelectTab(0);
+
+  auto* filter = dialog->NarrowDownDialog();
+  struct Case {
+    Kind kind;
+    Expire expire;
+    std::vector<std::uint64_t> shown;
+  };
+  const Case cases[] = {
+      {Kind::None, Expire::None, {2, 3, 4, 1}},     {Kind::All, Expire::All, {2, 3, 4, 1}},
+      {Kind::Gem, Expire::None, {1}},               {Kind::StaminaRecover, Expire::None, {2}},
+      {Kind::LotteryTicket, Expire::None, {3}},     {Kind::Gold, Expire::None, {4}},
+      {Kind::None, Expire::Limit, {2, 3}},          {Kind::Gem, Expire::Limit, {}},
+      {Kind::None, Expire::NoLimit, {4, 1}},
+  };
+  for (const Case& c : cases) {
+    filter->NarrowDownTypes(c.kind);
+    filter->ExpireTimeTypes(c.expire);
+    EXPECT_EQ(Ids(dialog->CreatePresentBoxDataList(true)), c.shown) << static_cast<int>(c.kind) << "/" << static_cast<int>(c.expire);
+  }
+  // The escape button restores the filter the dialog opened with.
+  filter->ResetType();
+  dialog->OpenNarrowDownDialog();
+  Frames(2);
+  filter->KindBoxes()->SelectToggle(1);
+  EXPECT_EQ(filter->NarrowDownTypes(), Kind::Gem);
+  filter->OnClickEscapeButton();
+  Frames(4);
+  EXPECT_EQ(filter->NarrowDownTypes(), Kind::None);
+  EXPECT_EQ(Ids(dialog->CurrentDataList()), (std::vector<std::uint64_t>{2, 3, 4, 1}));
+  // Closing the box forgets a filter.
+  filter->NarrowDownTypes(Kind::Gem);
+  dialog->Close();
+  Frames(10);
+  EXPECT_EQ(filter->NarrowDownTypes(), Kind::None);
+}
+
+TEST_P(PresentBoxRulesTest, AnEmptyBoxSaysSoAndGreysReceiveAllAndDirectGemsAreSummedFirst) {
+  Tarsk::MngPresentBoxData::SetPresentDataList({});
+  dialog->UpdateListScroll(nullptr);
+  Frames(2);
+  EXPECT_TRUE(dialog->EmptyText()->activeSelf());
+  EXPECT_FALSE(dialog->ListScroll()->sceneObject()->activeSelf());
+  const auto merged = PresentBoxDialog::MergeGems({Tarsk::RewardData(Tarsk::REWARD_TYPE::ITEM, 1, 2, 0, Tarsk::GIVE_TYPE::DIRECT),
+                                                   Tarsk::RewardData(Tarsk::REWARD_TYPE::GEM, 0, 50, 0, Tarsk::GIVE_TYPE::DIRECT),
+                                                   Tarsk::RewardData(Tarsk::REWARD_TYPE::GEM, 0, 100, 0, Tarsk::GIVE_TYPE::GIFT),
+                                                   Tarsk::RewardData(Tarsk::REWARD_TYPE::GEM, 0, 7, 0, Tarsk::GIVE_TYPE::INTO_GIFT)});
+  ASSERT_EQ(merged.size(), 3u);
+  EXPECT_EQ(merged[0].RewardType, Tarsk::REWARD_TYPE::GEM);
+  EXPECT_EQ(merged[0].RewardAmount, 150);
+  EXPECT_EQ(merged[1].RewardType, Tarsk::REWARD_TYPE::ITEM);
+  EXPECT_EQ(merged[2].GiveType, Tarsk::GIVE_TYPE::INTO_GIFT);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, PresentBoxRulesTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         Testing::UiPictureScreenName);
+
+// ---- against the peer's game ----
+
+class PresentBoxPeerTest : public Tarsk::ManagerTesting::ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    peer->Release();
+    peer.reset();
+    ::Testing::ApiPeerOptions options;
+    options.content = std::filesystem::path(LUMEVA_CONTENT_MST).parent_path();
+    peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
+    peer->ExpectClientVersion("3.1.0");
+    Connect();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::InputManager::Construct();
+    Tarsk::BackKeyManager::Construct();
+    ASSERT_TRUE(Testing::Mission::LoadMissionTables());
+    Testing::Mission::UseMissionArt();
+    ::Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
+    Tarsk::SceneController::Init();
+    Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+    Tarsk::MngPresentBoxData::Init();
+    bool home = false;
+    Tarsk::MngHomeData::SendGetHomeData(true, System::Action<>([&] { home = true; }));
+    ASSERT_TRUE(RunUntil([&] { return home; }));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Tarsk::MngPresentBoxData::PresentBoxDataList().size(), 3u) << "the new player's presents";
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    ManagerTest::TearDown();
+  }
+  PresentBoxDialog* Open() {
+    PresentBoxScene::Open(System::Action<>([this] { closed = true; }));
+    const bool opened = RunUntil([] {
+      return PresentBoxScene::Instance() && PresentBoxScene::Instance()->Dialog()->IsOpened() && Tarsk::InputManager::LockCount() == 0;
+    });
+    Tick(3);
+    return opened ? PresentBoxScene::Instance()->Dialog() : nullptr;
+  }
+  // The announcement with that dialog row, closed; false when none came.
+  bool CloseAnnouncement(const std::string& title) {
+    if (!RunUntil([] { return Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened(); })) return false;
+    auto* dialog = Lumeva::MultiRewardDialog::Instance();
+    const auto* text = dialog->TitleText() ? dialog->TitleText()->GetComponent<Engine::Text>() : nullptr;
+    EXPECT_EQ(text ? text->text() : std::string(), title);
+    dialog->Close();
+    return RunUntil([dialog] { return dialog->IsClosed() && !dialog->IsBusy(); });
+  }
+  bool closed = false;
+};
+
+TEST_F(PresentBoxPeerTest, ReceiveAllSendsEveryShownPresentOnceAndTheHistoryListsThem) {
+  PresentBoxDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  const auto shown = Ids(dialog->CurrentDataList());
+  ASSERT_EQ(shown.size(), 3u);
+  dialog->ReceiveAllButton()->SimulateClick();
+  ASSERT_TRUE(CloseAnnouncement("受け取り完了"));
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_EQ(nlohmann::json::parse(LastBody("gift_receive"))["gift_ids"], nlohmann::json(shown));
+  EXPECT_TRUE(dialog->CurrentDataList().empty());
+  EXPECT_TRUE(dialog->EmptyText()->activeSelf());
+  dialog->ListTab()->SelectTab(1);
+  EXPECT_EQ(dialog->CurrentDataList().size(), 3u);
+  EXPECT_FALSE(Lumeva::MultiRewardDialog::Instance()->IsOpened()) << "nothing failed";
+}
+
+TEST_F(PresentBoxPeerTest, APresentTheServerRefusesIsReportedAsFailedAndStaysOut) {
+  PresentBoxDialog* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  // Another device took the welcome gems already; the client still shows them.
+  const auto& list = dialog->CurrentDataList();
+  const auto it = std::find_if(list.begin(), list.end(), [](const auto& p) { return p->RewardType() == Tarsk::REWARD_TYPE::GEM; });
+  ASSERT_NE(it, list.end());
+  const auto gems = *it;
+  bool taken = false;
+  Tarsk::Protocol::send_gift_receive({gems->UniqueId()}, System::Action<const Tarsk::RecvGiftReceiveR&>([&](const auto&) { taken = true; }));
+  ASSERT_TRUE(RunUntil([&] { return taken; }));
+  Tarsk::MngPresentBoxData::SetPresentDataList({gems->Gift()});
+  dialog->UpdateListScroll(nullptr);
+  Tick(3);
+  dialog->Receive({dialog->CurrentDataList().front()});
+  ASSERT_TRUE(CloseAnnouncement("受け取り失敗"));
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  Tick(5);
+  EXPECT_FALSE(Lumeva::MultiRewardDialog::Instance()->IsOpened());
+}
+
+}  // namespace
