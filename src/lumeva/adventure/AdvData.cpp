@@ -54,7 +54,7 @@ AdvData::AdvData(const CommandList& list) {
           hasFilter = true;
           for (auto type : {SCREEN_FILTER_TYPE::ALL, SCREEN_FILTER_TYPE::FRONT, SCREEN_FILTER_TYPE::BACK}) ScreenFilterList[type];
         }
-        if (named) {
+        if (named && !name().empty()) {
           const auto type = d.GetEnumParam(1, SCREEN_FILTER_TYPE::NONE);
           auto it = ScreenFilterList.find(type);
           if (type != SCREEN_FILTER_TYPE::NONE && it != ScreenFilterList.end()) AddOnce(it->second, name());

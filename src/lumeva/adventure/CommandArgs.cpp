@@ -83,7 +83,8 @@ ShakeScreenArgs ShakeScreenArgs::Read(const NormalCommandData& d) {
 
 ShowFilterArgs ShowFilterArgs::Read(const NormalCommandData& d) {
   ShowFilterArgs a;
-  if (const std::string* name = d.GetStrParam(0)) a.PrefabName = *name;
+  // An empty name column names no filter: like a missing one, it clears the layer.
+  if (const std::string* name = d.GetStrParam(0); name != nullptr && !name->empty()) a.PrefabName = *name;
   a.Type = d.GetEnumParam(1, SCREEN_FILTER_TYPE::NONE);
   a.IsReset = d.IsParam(2, RESET);
   a.IsResetAll = a.PrefabName == RESET;
