@@ -148,5 +148,6 @@ void AdventureSettings::Load(System::Action<std::shared_ptr<const AdventureSetti
 }
 
 void AdventureSettings::Release() { S().settings.reset(); }
+void AdventureSettings::Use(std::shared_ptr<const AdventureSettings> settings) { S().settings = std::move(settings); }
 
 }  // namespace Tarsk

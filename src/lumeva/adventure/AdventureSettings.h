@@ -67,6 +67,8 @@ class AdventureSettings {
   // defaults stand in. Calls back once.
   static void Load(System::Action<std::shared_ptr<const AdventureSettings>> onLoaded);
   static void Release();
+  // Puts these settings in place of the shipped ones (a configuration read elsewhere).
+  static void Use(std::shared_ptr<const AdventureSettings> settings);
 };
 
 }  // namespace Tarsk
