@@ -32,6 +32,7 @@ using Tarsk::ADV_SCENARIO_TYPE;
 using Tarsk::SceneController;
 using Tarsk::SceneType;
 using Mode = AdventureScene::AdventureMode;
+using CommandList = AdventureScene::CommandList;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -153,6 +154,36 @@ TEST_P(AdventureSceneFlowTest, AScenarioWithoutAScriptEndsOnceAndTheTutorialPlay
   Frames(3);
   EXPECT_EQ(AdventureScene::AdditiveInstance(), nullptr);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_P(AdventureSceneFlowTest, AStoryPartOfMoviesPlaysItsDirectCommandsToTheEnd) {
+  // A part without a scenario: one ShowMovie record per movie; a movie that cannot be played
+  // ends its command, so the part still ends.
+  using Tarsk::Scenes::Adventure::CommandType;
+  using Tarsk::Scenes::Adventure::NormalCommandData;
+  CommandList movies{std::make_shared<const NormalCommandData>(1, CommandType::ShowMovie,
+                                                               std::vector<Tarsk::Scenes::Adventure::CommandParam>{std::int64_t{31}}),
+                     std::make_shared<const NormalCommandData>(2, CommandType::ShowMovie,
+                                                               std::vector<Tarsk::Scenes::Adventure::CommandParam>{std::int64_t{32}})};
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene,
+                                        AdventureScene::CreateInput(0u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN, nullptr, movies));
+  Engine::Ref<Tarsk::Scenes::Adventure::CommandManager> commands;
+  for (int i = 0; i < 100 && !commands; ++i) {
+    Frames(1, 0.05);
+    if (AdventureScene::Current()) commands = AdventureScene::Current()->Commands();
+  }
+  ASSERT_TRUE(commands);
+  bool played = false;
+  for (int i = 0; i < 200 && commands && (!played || commands->IsPlay()); ++i) {
+    Frames(1, 0.05);
+    played = played || (commands && commands->IsPlay());
+  }
+  EXPECT_TRUE(played);
+  EXPECT_TRUE(!commands || !commands->IsPlay());
+  std::vector<std::string> movieLogs;
+  for (const auto& e : logs)
+    if (e.message.find("adventure: movie") != std::string::npos) movieLogs.push_back(e.message);
+  EXPECT_EQ(movieLogs, (std::vector<std::string>{"adventure: movie 31 cannot be played", "adventure: movie 32 cannot be played"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Flow, AdventureSceneFlowTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),

@@ -4,6 +4,7 @@
 #include "engine/text/Text.h"
 #include "lumeva/adventure/AdventureUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/sound/MovieManager.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
@@ -85,8 +86,14 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   void ResetStill() override {
     if (V() && V()->m_Still) V()->m_Still->sceneObject()->SetActive(false);
   }
-  void PlayMovie(std::uint32_t id, Done d) override { NotDrawn("movie " + std::to_string(id), d); }
-  void OpenMovieSkipDialog() override {}
+  void PlayMovie(std::uint32_t id, Done d) override { V() ? V()->PlayMovie(id, d) : d.Call(); }
+  void OpenMovieSkipDialog() override {
+    if (!V() || !V()->IsPlayingMovie()) return;
+    Engine::Ref<AdventureStageView> view(V());
+    Tarsk::SystemDialog::Open(MOVIE_SKIP_DIALOG_ID, {System::Action<>(), System::Action<>([view] {
+                                if (view) view->EndMovie();
+                              })});
+  }
   void Fade(PRODUCTION_FADE_TYPE, PRODUCTION_TYPE production, Engine::Color color, float seconds, std::optional<float> alpha,
             Done d) override {
     if (!V()) return d.Call();
@@ -194,7 +201,53 @@ void AdventureStageView::Awake() {
   }
 }
 
+void AdventureStageView::Update() {
+  if (!m_MovieImage) return;
+  Engine::Texture2D* texture = m_MoviePlayer ? m_MoviePlayer->Texture() : nullptr;
+  if (m_MovieImage->texture() != texture) m_MovieImage->setTexture(texture);
+  m_MovieImage->setEnabled(texture != nullptr && IsPlayingMovie());
+}
+
+void AdventureStageView::PlayMovie(std::uint32_t movieId, Done onComplete) {
+  if (m_MovieDone) EndMovie();
+  if (!m_MovieImage) return NotDrawn("movie " + std::to_string(movieId), onComplete);
+  if (!Tarsk::MovieManager::GetMstData(movieId)) {
+    Engine::Log::Warning("adventure: movie " + std::to_string(movieId) + " cannot be played");
+    return onComplete.Call();
+  }
+  if (!m_MoviePlayer) m_MoviePlayer = m_MovieImage->sceneObject()->AddComponent<Tarsk::MoviePlayer>();
+  m_MovieDone = std::move(onComplete);
+  m_MovieImage->sceneObject()->SetActive(true);
+  m_MoviePlayer->Initialize();
+  Engine::Ref<AdventureStageView> self(this);
+  m_MoviePlayer->OnPlayEnd = Done([self] {
+    if (self) self->EndMovie();
+  });
+  m_MoviePlayer->Prepare(movieId, false, Done([self, movieId] {
+    if (!self || !self->m_MovieDone) return;
+    if (!self->m_MoviePlayer || self->m_MoviePlayer->IsError()) {
+      Engine::Log::Warning("adventure: movie " + std::to_string(movieId) + " cannot be played");
+      return self->EndMovie();
+    }
+    self->m_MoviePlayer->Play(0, false);
+  }));
+}
+
+// The movie's end, its skip or its failure: the layer goes and the command ends, once.
+void AdventureStageView::EndMovie() {
+  Done done = std::move(m_MovieDone);
+  m_MovieDone = nullptr;
+  if (m_MoviePlayer) {
+    m_MoviePlayer->OnPlayEnd = nullptr;
+    if (m_MoviePlayer->IsPlaying()) m_MoviePlayer->Stop(nullptr);
+  }
+  if (m_MovieImage) m_MovieImage->sceneObject()->SetActive(false);
+  done.Call();
+}
+
 void AdventureStageView::OnDestroy() {
+  m_MovieDone = nullptr;
+  if (m_MoviePlayer) m_MoviePlayer->Dispose();
   m_Loads.clear();
   m_TalkEnd = nullptr;
   m_TalkDone = nullptr;
@@ -295,6 +348,6 @@ void AdventureStageView::ShowCaption(const std::string& text, Done onComplete) {
 
 LUMEVA_COMPONENT_DEFINE(AdventureStageView, "Lumeva.AdventureStageView", m_Background, m_Still, m_Veil, m_Letterbox, m_TextWindow,
                         m_NamePlate, m_NameText, m_MessageText, m_NextMark, m_Caption, m_CaptionText, m_Menu, m_TapArea,
-                        m_SkipButton, m_AutoButton, m_AutoOn);
+                        m_SkipButton, m_AutoButton, m_AutoOn, m_MovieImage);
 
 }  // namespace Lumeva

@@ -6,7 +6,9 @@
 // location captions, and the menu (auto, skip with its confirmation). A tap on the stage
 // advances the talk; in auto play it advances by itself after the settings' text time.
 //
-// Characters, movies, telops, flashes, filters and shakes are not drawn by this stage: each
+// Story movies play full screen through the movie player, the menu hidden; the back key asks
+// whether to skip the movie. Characters, telops, flashes, filters and shakes are not drawn by
+// this stage: each
 // such operation writes a log line naming what was skipped and completes at once, so the
 // story goes on.
 
@@ -20,6 +22,7 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/adventure/AdventureSettings.h"
 #include "lumeva/adventure/AdventureStage.h"
+#include "tarsk/sound/MoviePlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/nodes/SpriteLoadHandle.h"
@@ -30,6 +33,7 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
  public:
   using Done = System::Action<>;
   static constexpr const char* SKIP_DIALOG_ID = "Adventure_Skip";
+  static constexpr const char* MOVIE_SKIP_DIALOG_ID = "Adventure_Movie_Skip";
 
   // The stage as the UI manager drives it; it lives as long as this view.
   std::shared_ptr<Tarsk::Scenes::Adventure::IAdventureStage> Stage();
@@ -47,9 +51,11 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* AutoButton() const { return m_AutoButton.Get(); }
   Engine::Image* Background() const { return m_Background.Get(); }
   bool IsTalking() const { return static_cast<bool>(m_TalkDone); }
+  bool IsPlayingMovie() const { return static_cast<bool>(m_MovieDone); }
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -62,6 +68,8 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   void FinishTalk();
   void SetVeil(Engine::Color color);
   void ShowCaption(const std::string& text, Done onComplete);
+  void PlayMovie(std::uint32_t movieId, Done onComplete);
+  void EndMovie();
   float Scaled(float seconds) const;
 
   Engine::Ref<Engine::Image> m_Background;
@@ -80,6 +88,9 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::ButtonEvent> m_SkipButton;
   Engine::Ref<Tarsk::ButtonEvent> m_AutoButton;
   Engine::Ref<Engine::SceneObject> m_AutoOn;
+  Engine::Ref<Engine::RawImage> m_MovieImage;
+  Engine::Ref<Tarsk::MoviePlayer> m_MoviePlayer;
+  Done m_MovieDone;
 
   std::shared_ptr<StageFace> m_Stage;
   std::shared_ptr<const Tarsk::AdventureSettings> m_Settings;
