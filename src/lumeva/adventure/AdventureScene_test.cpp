@@ -156,6 +156,21 @@ TEST_P(AdventureSceneFlowTest, AScenarioWithoutAScriptEndsOnceAndTheTutorialPlay
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+TEST_P(AdventureSceneFlowTest, AutoPlayAdvancesTheTalkAfterTheSettingsTextTime) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  auto* view = AdventureScene::Current()->StageView();
+  view->AutoButton()->SimulateClick();
+  EXPECT_TRUE(view->IsAuto());
+  Frames(30, 0.05);  // 1.5 s of the 2 s
+  EXPECT_NE(Message(AdventureScene::Current()).find("ねえリン"), std::string::npos);
+  ASSERT_TRUE(TalkHolding("新しい曲", 40));
+  // Auto off again: the talk waits for a tap.
+  view->AutoButton()->SimulateClick();
+  Frames(100, 0.05);
+  EXPECT_NE(Message(AdventureScene::Current()).find("新しい曲"), std::string::npos);
+}
+
 TEST_P(AdventureSceneFlowTest, AStoryPartOfMoviesPlaysItsDirectCommandsToTheEnd) {
   // A part without a scenario: one ShowMovie record per movie; a movie that cannot be played
   // ends its command, so the part still ends.
