@@ -13,6 +13,8 @@
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/tutorial/TutorialStory.h"
 #include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/DialogButtonMstTable.h"
+#include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/SampleTablesTesting.h"
@@ -22,6 +24,7 @@
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace {
@@ -169,6 +172,31 @@ TEST_P(AdventureSceneFlowTest, AutoPlayAdvancesTheTalkAfterTheSettingsTextTime) 
   view->AutoButton()->SimulateClick();
   Frames(100, 0.05);
   EXPECT_NE(Message(AdventureScene::Current()).find("新しい曲"), std::string::npos);
+}
+
+TEST_P(AdventureSceneFlowTest, TheSkipButtonAsksAndOnlyAnOkEndsTheStory) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogButtonMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog_button")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog")));
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  // The system dialog in the story's scene (the switch to it unloaded the one before).
+  auto* system = MakeDialog<Tarsk::SystemDialogObject>("SystemDialog");
+  system->InitializeSystemDialog();
+  Engine::Ref<Tarsk::Scenes::Adventure::CommandManager> commands(AdventureScene::Current()->Commands());
+  auto answer = [&](int slot) {
+    AdventureScene::Current()->StageView()->SkipButton()->SimulateClick();
+    Frames(4);
+    ASSERT_TRUE(system->IsOpened());
+    system->CallAction(slot);
+    Frames(4);
+  };
+  answer(0);  // cancel: the story goes on
+  ASSERT_TRUE(commands);
+  EXPECT_TRUE(commands->IsPlay());
+  EXPECT_TRUE(AdventureScene::Current()->StageView()->IsTalking());
+  answer(1);
+  for (int i = 0; i < 100 && commands && commands->IsPlay(); ++i) Frames(1, 0.05);
+  EXPECT_TRUE(!commands || !commands->IsPlay());
 }
 
 TEST_P(AdventureSceneFlowTest, AStoryPartOfMoviesPlaysItsDirectCommandsToTheEnd) {
