@@ -179,7 +179,8 @@ TEST_P(AdventureSceneFlowTest, TheSkipButtonAsksAndOnlyAnOkEndsTheStory) {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog")));
   SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
   ASSERT_TRUE(TalkHolding("ねえリン"));
-  // The system dialog in the story's scene (the switch to it unloaded the one before).
+  // The system dialog on a canvas of the story's scene (the switch to it unloaded the one before).
+  canvas = MakeCanvas("Dialogs", 40);
   auto* system = MakeDialog<Tarsk::SystemDialogObject>("SystemDialog");
   system->InitializeSystemDialog();
   Engine::Ref<Tarsk::Scenes::Adventure::CommandManager> commands(AdventureScene::Current()->Commands());
