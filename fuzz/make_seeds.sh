@@ -49,3 +49,7 @@ put web_address tricky 'javascript:open("https://game.example.test")'
 put web_address userinfo 'http://game.example.test@127.0.0.1:8080/x'
 put web_address ipv6 'https://[::1]:443/'
 put live_settings settings '{"m_AlertLife":300,"m_NoteDataPath":"charts/{0}.json","m_LoadingScenePlayDuration":1.5}'
+# Adventure scripts: a sample story and rows that bend the format.
+mkdir -p "$corpus/adventure_script"
+cp content/adventure/Scenario/MainStory/00010001.csv "$corpus/adventure_script/00010001.csv"
+put adventure_script odd $'|Wait|\n5||x|\nno bars\n"a|"b"|\r\r+8|11|"|\n'

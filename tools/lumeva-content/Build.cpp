@@ -72,7 +72,7 @@ ContentPackage Collect(const BuildOptions& options) {
     std::string id = folder.string();
     std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     BundleSource bundle{id, {}, {}, {id}};
-    for (const char* extension : {".bytes", ".json", ".asset", ".txt"})
+    for (const char* extension : {".bytes", ".json", ".asset", ".txt", ".csv"})
       AddFolder(bundle, options.Built / folder, extension, folder.generic_string() + "/", AssetType::TextAsset);
     // Pictures are asked for as sprites, and a bundle hands an asset out only as its stored type.
     AddFolder(bundle, options.Built / folder, ".png", folder.generic_string() + "/", AssetType::Sprite);

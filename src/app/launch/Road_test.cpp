@@ -57,8 +57,16 @@ TEST_F(ClientRoad, OnlineNewPlayerLogsInUpToTheTutorial) {
   EXPECT_FALSE(ClientDriver::Shown("ClosedCaution"));
   Picture("online_startup", 2);
   ASSERT_NO_FATAL_FAILURE(FirstOnlineLogin(true));
-  // The hand-over: the loading screen, then the tutorial.
+  // The hand-over: the loading screen, then the tutorial, which opens with its first story
+  // in the story scene; taps on the stage go through its lines.
   ASSERT_TRUE(Until([this] { return HandedOver(); }, 30)) << Trail();
+  ASSERT_TRUE(Until([] { return ShownIdle("AdventureScene/TextWindow"); }, 30)) << Trail();
+  Picture("online_tutorial_story");
+  for (int i = 0; i < 10 && ClientDriver::Shown("AdventureScene/TextWindow"); ++i) {
+    Tap("AdventureScene/TapArea");
+    driver.Run(kSecond / 2);
+  }
+  ASSERT_TRUE(Until([] { return !ClientDriver::Shown("AdventureScene") && ClientDriver::Idle(); }, 30)) << Trail();
   Picture("online_tutorial_start");
   // The user id is the desktop platform's, through the keyword authorisation.
   EXPECT_NE(Tarsk::MngSaveData::UserSaveData().UserID(), 0u);

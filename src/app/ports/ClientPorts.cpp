@@ -22,6 +22,7 @@
 #include "lumeva/loading/LoadingScene.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "lumeva/adventure/AdventureScene.h"
 #include "lumeva/tutorial/TutorialStory.h"
 #include "tarsk/data/managers/TutorialState.h"
 #include "lumeva/title/TitleMenuDialog.h"
@@ -131,11 +132,15 @@ void ClientPorts::Install() {
   // The guide overlay outlives scene changes but not a reset.
   Tarsk::TarskUtils::SetResetApplicationRoutine(System::Action<>([] {
     Tarsk::Navigation::Destroy();
+    // The next story after the title reads the script list of the assets then in place.
+    Lumeva::AdventureScene::Release();
     Lumeva::ResetScene::ResetApplication();
   }));
   // The tutorial's reset at every login, its state for the gacha offers and the user
   // re-creation check of the login.
   Tarsk::TutorialController::Install();
+  // The tutorial's story scenes play in the adventure scene.
+  Lumeva::AdventureScene::InstallTutorialStory();
   // The groups music selection shows, for the live save data's group filter.
   Lumeva::MusicSelectUtil::Install();
   // The main shell's services and the scene stack's sounds.
@@ -181,7 +186,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"tutorial state", client, &Tarsk::TutorialState::IsInstalled},
       {"music selection's shown groups", client, &Lumeva::MusicSelectUtil::IsInstalled},
       {"loading screen tutorial start", client, &Lumeva::LoadingScene::IsTutorialBeginInstalled},
-      {"tutorial story scenes", "the adventure scene", &Tarsk::TutorialStory::IsInstalled},
+      {"tutorial story scenes", client, &Tarsk::TutorialStory::IsInstalled},
       {"platform sign-in through the social kit", client, &Tarsk::MGL::SocialKitPort::IsInstalled},
       {"platform sales to attribution", client, &Tarsk::MGL::AttributionPort::IsInstalled},
       {"main shell game state", client, &IsMainShellStateInstalled},

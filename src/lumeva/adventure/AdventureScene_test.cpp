@@ -1,0 +1,236 @@
+#include "lumeva/adventure/AdventureScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Screen.h"
+#include "engine/text/Text.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/loading/LoadingProgressUI.h"
+#include "lumeva/tutorial/TutorialStory.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/DialogButtonMstTable.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/loader/Loader.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lumeva::AdventureScene;
+using Tarsk::ADV_SCENARIO_TYPE;
+using Tarsk::SceneController;
+using Tarsk::SceneType;
+using Mode = AdventureScene::AdventureMode;
+using CommandList = AdventureScene::CommandList;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The story screen's content: its art, the sample backgrounds, stills and scripts, the
+// settings and the sample texts and constants.
+void UseAdventureContent() {
+  for (const char* folder : {"UI/Adventure", "BundleObjects/Bg", "BundleObjects/Adventure/Still"})
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/Adventure/Scenario", "BundleObjects/Adventure/Scenario");
+  Fenlow::RoutineManager::Construct();
+  Fenlow::CoroutineManager::Construct();
+  // Every path loads from the content folder the art was copied to.
+  Tarsk::Loader::SetContentRoot(Engine::Application::resourcesPath());
+  Tarsk::Loader::Construct();
+  Tarsk::InputManager::Construct();
+  Tarsk::BackKeyManager::Construct();
+  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(Tarsk::SampleTesting::ReadSource("Mst/release_label")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(Tarsk::SampleTesting::ReadSource("Mst/text")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(Tarsk::SampleTesting::ReadSource("Mst/const")));
+  Tarsk::AdventureSettings::Use(Tarsk::AdventureSettings::Parse(ReadFile(fs::path(LUMEVA_CONTENT_DIR) / "settings/AdventureSettings.asset")));
+  AdventureScene::SetScriptSearch([] {
+    std::vector<std::string> paths;
+    const fs::path root = fs::path(LUMEVA_CONTENT_DIR) / "adventure/Scenario";
+    for (const auto& f : fs::recursive_directory_iterator(root))
+      if (f.is_regular_file()) paths.push_back("BundleObjects/Adventure/Scenario/" + fs::relative(f.path(), root).generic_string());
+    return paths;
+  });
+}
+
+std::string Message(AdventureScene* scene) {
+  auto* text = scene->StageView()->MessageText();
+  return text && text->TextMesh() ? text->TextMesh()->text() : std::string();
+}
+
+class AdventureSceneTest : public ::Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    UseAdventureContent();
+  }
+  // Runs frames until the stage shows a talk holding `words`.
+  ::testing::AssertionResult TalkHolding(const std::string& words, int frames = 600) {
+    for (int i = 0; i < frames; ++i) {
+      auto* scene = AdventureScene::Current();
+      if (scene && scene->StageView()->IsTalking() && Message(scene).find(words) != std::string::npos)
+        return ::testing::AssertionSuccess();
+      Frames(1, 0.05);
+    }
+    auto* scene = AdventureScene::Current();
+    std::string seen;
+    for (const auto& e : logs) seen += "\n  " + e.message;
+    return ::testing::AssertionFailure() << "logs:" << seen << "\nno talk holding \"" << words << "\"; shown: \"" << (scene ? Message(scene) : "") << "\"";
+  }
+  void Tap() { AdventureScene::Current()->StageView()->TapArea()->SimulateClick(); }
+};
+
+TEST_P(AdventureSceneTest, TheSampleStoryPlaysItsTalkBackgroundsAndStillToItsEnd) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  EXPECT_FALSE(Lumeva::LoadingProgressUI::IsEnableLoading());  // no loading indicator over the story
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("adventure_talk"), Drawn()));
+  Tap();
+  ASSERT_TRUE(TalkHolding("新しい曲"));
+  Tap();
+  ASSERT_TRUE(TalkHolding("混ぜて"));
+  Tap();
+  ASSERT_TRUE(TalkHolding("青い空"));
+  Tap();
+  ASSERT_TRUE(TalkHolding("夕焼け"));
+  Tap();
+  // The continued line keeps the one before it on screen.
+  ASSERT_TRUE(TalkHolding("明日も"));
+  EXPECT_NE(Message(AdventureScene::Current()).find("夕焼け"), std::string::npos);
+  Tap();
+  ASSERT_TRUE(TalkHolding("光の真ん中"));
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("adventure_still"), Drawn()));
+  auto* commands = AdventureScene::Current()->Commands();
+  Tap();
+  for (int i = 0; i < 200 && commands->IsPlay(); ++i) Frames(1, 0.05);
+  EXPECT_FALSE(commands->IsPlay());
+  EXPECT_TRUE(Lumeva::LoadingProgressUI::IsEnableLoading());
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AdventureSceneTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+class AdventureSceneFlowTest : public AdventureSceneTest {};
+
+TEST_P(AdventureSceneFlowTest, AScenarioWithoutAScriptEndsOnceAndTheTutorialPlaysThroughTheScene) {
+  // No script and no commands: the tutorial's callback runs once, and nothing plays.
+  int completed = 0;
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene,
+                                        AdventureScene::CreateInput("99999", Mode::Tutorial, ADV_SCENARIO_TYPE::TUTORIAL,
+                                                                    [&] { ++completed; }));
+  Frames(60, 0.05);
+  EXPECT_EQ(completed, 1);
+
+  // The tutorial's story plays the sample tutorial script over the screen.
+  AdventureScene::InstallTutorialStory();
+  ASSERT_TRUE(Tarsk::TutorialStory::IsInstalled());
+  int ended = 0;
+  Tarsk::TutorialStory::Get().PlayAdditive("10101", [&] { ++ended; });
+  ASSERT_TRUE(TalkHolding("はじめまして"));
+  ASSERT_NE(AdventureScene::AdditiveInstance(), nullptr);
+  Tap();
+  ASSERT_TRUE(TalkHolding("名前"));
+  Tap();
+  for (int i = 0; i < 100 && ended == 0; ++i) Frames(1, 0.05);
+  EXPECT_EQ(ended, 1);
+  Tarsk::TutorialStory::Get().ReleaseAdditive();
+  Frames(3);
+  EXPECT_EQ(AdventureScene::AdditiveInstance(), nullptr);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_P(AdventureSceneFlowTest, AutoPlayAdvancesTheTalkAfterTheSettingsTextTime) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  auto* view = AdventureScene::Current()->StageView();
+  view->AutoButton()->SimulateClick();
+  EXPECT_TRUE(view->IsAuto());
+  Frames(30, 0.05);  // 1.5 s of the 2 s
+  EXPECT_NE(Message(AdventureScene::Current()).find("ねえリン"), std::string::npos);
+  ASSERT_TRUE(TalkHolding("新しい曲", 40));
+  // Auto off again: the talk waits for a tap.
+  view->AutoButton()->SimulateClick();
+  Frames(100, 0.05);
+  EXPECT_NE(Message(AdventureScene::Current()).find("新しい曲"), std::string::npos);
+}
+
+TEST_P(AdventureSceneFlowTest, TheSkipButtonAsksAndOnlyAnOkEndsTheStory) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogButtonMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog_button")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog")));
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  // The system dialog on a canvas of the story's scene (the switch to it unloaded the one before).
+  canvas = MakeCanvas("Dialogs", 40);
+  auto* system = MakeDialog<Tarsk::SystemDialogObject>("SystemDialog");
+  system->InitializeSystemDialog();
+  Engine::Ref<Tarsk::Scenes::Adventure::CommandManager> commands(AdventureScene::Current()->Commands());
+  auto answer = [&](int slot) {
+    AdventureScene::Current()->StageView()->SkipButton()->SimulateClick();
+    Frames(4);
+    ASSERT_TRUE(system->IsOpened());
+    system->CallAction(slot);
+    Frames(4);
+  };
+  answer(0);  // cancel: the story goes on
+  ASSERT_TRUE(commands);
+  EXPECT_TRUE(commands->IsPlay());
+  EXPECT_TRUE(AdventureScene::Current()->StageView()->IsTalking());
+  answer(1);
+  for (int i = 0; i < 100 && commands && commands->IsPlay(); ++i) Frames(1, 0.05);
+  EXPECT_TRUE(!commands || !commands->IsPlay());
+}
+
+TEST_P(AdventureSceneFlowTest, AStoryPartOfMoviesPlaysItsDirectCommandsToTheEnd) {
+  // A part without a scenario: one ShowMovie record per movie; a movie that cannot be played
+  // ends its command, so the part still ends.
+  using Tarsk::Scenes::Adventure::CommandType;
+  using Tarsk::Scenes::Adventure::NormalCommandData;
+  CommandList movies{std::make_shared<const NormalCommandData>(1, CommandType::ShowMovie,
+                                                               std::vector<Tarsk::Scenes::Adventure::CommandParam>{std::int64_t{31}}),
+                     std::make_shared<const NormalCommandData>(2, CommandType::ShowMovie,
+                                                               std::vector<Tarsk::Scenes::Adventure::CommandParam>{std::int64_t{32}})};
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene,
+                                        AdventureScene::CreateInput(0u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN, nullptr, movies));
+  Engine::Ref<Tarsk::Scenes::Adventure::CommandManager> commands;
+  for (int i = 0; i < 100 && !commands; ++i) {
+    Frames(1, 0.05);
+    if (AdventureScene::Current()) commands = AdventureScene::Current()->Commands();
+  }
+  ASSERT_TRUE(commands);
+  bool played = false;
+  for (int i = 0; i < 200 && commands && (!played || commands->IsPlay()); ++i) {
+    Frames(1, 0.05);
+    played = played || (commands && commands->IsPlay());
+  }
+  EXPECT_TRUE(played);
+  EXPECT_TRUE(!commands || !commands->IsPlay());
+  std::vector<std::string> movieLogs;
+  for (const auto& e : logs)
+    if (e.message.find("adventure: movie") != std::string::npos) movieLogs.push_back(e.message);
+  EXPECT_EQ(movieLogs, (std::vector<std::string>{"adventure: movie 31 cannot be played", "adventure: movie 32 cannot be played"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flow, AdventureSceneFlowTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
+
+}  // namespace
