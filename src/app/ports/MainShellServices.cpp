@@ -6,6 +6,7 @@
 #include "engine/PlayerPrefs.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/shell/ShellPorts.h"
@@ -47,8 +48,9 @@ class ClientShellServices final : public Tarsk::IShellServices {
   }
   bool ForceBgmOff() const override { return Tarsk::SoundManager::GetSavedVolumes().forceBgmOff; }
   void SaveForceBgmOff(bool value) override {
-    Engine::PlayerPrefs::SetInt(Tarsk::Sound::kForceBgmOffPref, value ? 1 : 0);
-    Engine::PlayerPrefs::Save();
+    auto& option = Tarsk::MngSaveData::OptionSaveData();
+    option.OptionData().ForceBgmOffFlag(value);
+    if (!option.Save()) Engine::Log::Warning("lumeva: the option save data was not written (BGM switch)");
     const auto saved = Tarsk::SoundManager::GetSavedVolumes();
     Tarsk::SoundManager::SetVolumeBgm(saved.forceBgmOff ? 0.0f : saved.bgm);
   }
