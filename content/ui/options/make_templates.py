@@ -106,17 +106,17 @@ def slider_row(path, name, label):
     p = f"{path}/{name}"
     return row_frame(name, label, [{"type": "Lumeva.OptionSliderUI", "m_Slider": f"{p}/Slider", "m_CurrentValueText": f"{p}/Value/Text",
                                    "m_PlusButton": f"{p}/Plus", "m_MinusButton": f"{p}/Minus"}], [
-        button("Minus", "step_minus", (64, 64), (-10, 0)),
-        node("Slider", rect((260, 56), (165, 0)), image(color="#00000001") + [
+        button("Minus", "step_minus", (64, 64), (-40, 0)),
+        node("Slider", rect((260, 56), (135, 0)), image(color="#00000001") + [
             {"type": "Slider", "m_FillRect": f"{p}/Slider/FillArea/Fill", "m_HandleRect": f"{p}/Slider/HandleArea/Handle",
              "m_MinValue": 0, "m_MaxValue": 100, "m_WholeNumbers": True, "m_Value": 70}], [
             node("Track", rect((260, 24)), image("slider_track", raycast=False)),
             node("FillArea", rect((-8, 16), amin=(0, 0.5), amax=(1, 0.5)), [], [
                 node("Fill", rect((0, 0), amin=(0, 0), amax=(0.7, 1)), image(color="#F0508EFF", raycast=False))]),
             node("HandleArea", rect((-44, 0), amin=(0, 0), amax=(1, 1)), [], [
-                node("Handle", rect((56, 56), amin=(0.7, 0.5), amax=(0.7, 0.5)), image("slider_handle"))])]),
-        button("Plus", "step_plus", (64, 64), (340, 0)),
-        node("Value", rect((96, 60), (390, 0)), [], [text("Text", "70", 34, PURPLE, r=rect((90, 60), (0, 2)), mesh=True)])])
+                node("Handle", rect((56, 0), amin=(0.7, 0), amax=(0.7, 1)), image("slider_handle"))])]),
+        button("Plus", "step_plus", (64, 64), (310, 0)),
+        node("Value", rect((84, 60), (372, 0)), [], [text("Text", "70", 34, PURPLE, r=rect((84, 60), (0, 2)), mesh=True)])])
 
 
 def section(name, label):
@@ -213,7 +213,7 @@ def speed_dropdown(path):
     old = dd["name"]
     dd = rewrite_paths(dd, old, f"{path}/SpeedDropdown")
     dd["name"] = "SpeedDropdown"
-    dd["rect"] = rect((360, 72), (220, 0))
+    dd["rect"] = rect((440, 76), (180, 0))
     return dd
 
 
@@ -291,7 +291,7 @@ def live_tab():
 
 def volume_panel(name, title, x, sliders):
     path = f"{name}/Rows"
-    return node(name, rect((840, 560), (x, 0)), image("volume_panel", raycast=False), [
+    return node(name, rect((860, 560), (x, 0)), image("volume_panel", raycast=False), [
         text("Title", title, 36, "#FFFFFFFF", r=rect((700, 70), (0, 234))),
         node("Rows", rect((840, 420), (0, -60)), [
             {"type": "VerticalLayoutGroup", "m_Spacing": 30, "m_ChildControlWidth": True, "m_ChildControlHeight": True,
@@ -315,8 +315,7 @@ def system_tab():
     onoff = ["OFF", "ON"]
     left = [("ScreenFix", "画面の向きを固定"), ("HomeMovie", "ホーム背景のムービー"), ("GachaSkip", "URガチャ演出のスキップ"),
             ("LiveBoost", "ブースト確認を表示しない"), ("AutoBoost", "オート確認を表示しない")]
-    right = [("FullRecovery", "LP全回復のお知らせ"), ("Midnight", "深夜のお知らせ"), ("PaymentAlert", "購入金額のお知らせ"),
-             ("Bluetooth", "Bluetooth接続のお知らせ"), ("Battery", "電池残量の表示")]
+    right = [("FullRecovery", "LP全回復のお知らせ"), ("PaymentAlert", "購入金額のお知らせ"), ("Battery", "電池残量の表示")]
 
     def column(name, x, heading, entries):
         path = f"{name}/Rows"
@@ -329,8 +328,7 @@ def system_tab():
     return node("SystemTab", rect((1720, 640)), [
         {"type": "Lumeva.OptionTabSystem", "m_ScreenFixToggles": "Game/Rows/ScreenFix",
          "m_CheckRemainingBatteryToggles": "Notice/Rows/Battery", "m_InfoFullRecoveryToggles": "Notice/Rows/FullRecovery",
-         "m_InfoMidnightToggles": "Notice/Rows/Midnight", "m_InfoPaymentAlertToggles": "Notice/Rows/PaymentAlert",
-         "m_BluetoothNotificationToggles": "Notice/Rows/Bluetooth", "m_HomeSceneBGMoviePlayToggle": "Game/Rows/HomeMovie",
+         "m_InfoPaymentAlertToggles": "Notice/Rows/PaymentAlert", "m_HomeSceneBGMoviePlayToggle": "Game/Rows/HomeMovie",
          "m_LiveBurstToggles": "Game/Rows/LiveBoost", "m_AutoBurstToggles": "Game/Rows/AutoBoost",
          "m_ignoreSkipUrGachaEffToggle": "Game/Rows/GachaSkip"}], [
         column("Game", -430, "ゲーム", left),
@@ -375,9 +373,9 @@ def scene():
         tab_nodes.append(node(f"Tab{i}", rect((400, 84), (-630 + 420 * i, 0)), image(color="#00000001") + [
             {"type": "Tarsk.ButtonEvent"},
             {"type": "Tarsk.SimpleTabButton", "m_button": p, "m_unselectedImage": f"{p}/Off", "m_selectedImage": f"{p}/On"}], [
-            node("Off", rect((400, 84)), image("tab_off", raycast=False)),
-            node("On", rect((400, 84)), image("tab_on", raycast=False), active=False),
-            text("Label", label, 32, PURPLE, r=rect((380, 70), (0, 2)))]))
+            node("Off", rect((400, 84)), image("tab_off", raycast=False), [text("Label", label, 32, PURPLE, r=rect((380, 70), (0, 2)))]),
+            node("On", rect((400, 84)), image("tab_on", raycast=False), [text("Label", label, 32, "#FFFFFFFF", r=rect((380, 70), (0, 2)))],
+                 active=False)]))
     panel = node("Panel", rect((1800, 1000)), image("panel"), [
         text("Title", "オプション", 48, "#FFFFFFFF", r=rect((900, 90), (0, 442)), mesh=True),
         node("Tabs", rect((1700, 84), (0, 335)), [

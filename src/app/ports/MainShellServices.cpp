@@ -4,6 +4,7 @@
 #include "app/ports/ShellEdges.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "lumeva/options/OptionScene.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -43,6 +44,9 @@ class ClientShellServices final : public Tarsk::IShellServices {
   }
   void ChangeEventScene(std::uint32_t eventId) override { NotBuilt("event " + std::to_string(eventId)); }
   void OpenOverlay(Tarsk::SubMenuOverlay overlay, System::Action<> onClosed) override {
+    // The options close back to the menu whichever way they end.
+    if (overlay == Tarsk::SubMenuOverlay::Option)
+      return Lumeva::OptionScene::Open(onClosed, onClosed, Tarsk::LIVE_LEVEL::NORMAL, false);
     NotBuilt("overlay " + std::to_string(static_cast<int>(overlay)));
     onClosed.Call();
   }
