@@ -397,6 +397,64 @@ def scene():
         settings()], "children": [dialog]}
 
 
+def tap_timing_scene():
+    def dialog(name, component, title, body, buttons, escape, fields=None):
+        p = f"{name}/Panel"
+        comp = {"type": component, "m_appendButtonList": [f"{p}/{b}" for b in buttons]}
+        if escape:
+            comp["m_escapeButton"] = f"{p}/{escape}"
+        comp.update(fields or {})
+        return node(name, rect((0, 0), amin=(0, 0), amax=(1, 1)), [comp], [
+            node("Backdrop", rect((0, 0), amin=(0, 0), amax=(1, 1)), image(color="#140A1AB3")),
+            node("Panel", rect((1240, 740)), image("small_panel"), [
+                text("Title", title, 46, "#FFFFFFFF", r=rect((900, 90), (0, 315)))] + body)], active=False)
+
+    def buttons(specs):
+        width = 270 if len(specs) > 3 else 340
+        gap = width + 20
+        first = -gap * (len(specs) - 1) / 2
+        out = []
+        for i, (name, label, sprite, color) in enumerate(specs):
+            out.append(button(name, sprite, (width, 96), (first + gap * i, -280), label, 34, color))
+        return out
+
+    confirm = dialog("Confirm", "Tarsk.ConfirmStartAdjustmentDialog", "タップタイミング調整", [
+        text("Message", "メトロノームの音に合わせて画面をタップしてください。", 36, r=rect((1100, 60), (0, 190))),
+        text("Message2", "測った値をタップタイミングに設定できます。", 32, "#7A6A78FF", r=rect((1100, 56), (0, 130))),
+        node("Metronome", rect((560, 120), (0, 0)), image("metronome", raycast=False)),
+        text("Hint", "イヤホンをお使いの場合はつないだまま測ってください", 28, PURPLE, r=rect((1100, 50), (0, -120)))]
+        + buttons([("Cancel", "やめる", "button_cancel", PURPLE), ("Start", "はじめる", "button_ok", "#FFFFFFFF")]),
+        ["Start"], "Cancel")
+    slots = [node(f"Slot{i}", rect((110, 72), (-455 + 130 * i, -200)), image("beat_slot", raycast=False),
+                  [text("Text", "", 30, PURPLE, r=rect((110, 64), (0, 2)), mesh=True)]) for i in range(8)]
+    adjusting = dialog("Adjusting", "Tarsk.AdjustingTapTimingDialog", "測定中", [
+        text("Message", "音に合わせてタップ！", 36, r=rect((900, 60), (0, 215))),
+        text("Count", "1/8", 34, PURPLE, r=rect((200, 56), (420, 215)), mesh=True),
+        button("TapArea", "tap_area", (300, 300), (0, 20), "TAP", 64)] + slots,
+        [], None, {"m_Settings": ".", "m_TapArea": "Adjusting/Panel/TapArea",
+                       "m_SlotTexts": [f"Adjusting/Panel/Slot{i}/Text" for i in range(8)],
+                       "m_CountText": "Adjusting/Panel/Count"})
+    result_path = "Result/Panel/Rows"
+    result = dialog("Result", "Tarsk.AdjustmentResultDialog", "測定結果", [
+        text("Message", "測定したタップタイミング", 36, r=rect((900, 60), (0, 200))),
+        text("Hint", "マイナスは早め、プラスは遅めにタップしていた目安です", 28, "#7A6A78FF", r=rect((1100, 50), (0, 140))),
+        node("Rows", rect((840, 96), (0, 30)), [], [value_row(result_path, "Timing", "タイミング")]),
+        button("Default", "button_sub", (240, 64), (0, -90), "初期値", 28)]
+        + buttons([("Cancel", "キャンセル", "button_cancel", PURPLE), ("Again", "もう一度", "button_sub", "#FFFFFFFF"),
+                   ("TestLive", "テストライブ", "button_sub", "#FFFFFFFF"), ("Adopt", "決定", "button_ok", "#FFFFFFFF")]),
+        ["Again", "Adopt", "TestLive"], "Cancel",
+        {"m_Row": f"{result_path}/Timing", "m_DefaultButton": "Result/Panel/Default"})
+    return {"name": "TapToAdjustTapTimingScene", "rect": {}, "components": [
+        {"type": "Canvas", "m_SortingOrder": 310},
+        {"type": "CanvasScaler", "m_UiScaleMode": 1, "m_ReferenceResolution": [1920, 1080], "m_ScreenMatchMode": 1},
+        {"type": "GraphicRaycaster"},
+        {"type": "Tarsk.TapTimingSoundSettings", "m_Bpm": 120, "m_CheckCount": 8, "m_CheckStartBeat": 4, "m_CheckIntervalBeat": 2},
+        settings(),
+        {"type": "Lumeva.TapToAdjustTapTimingScene", "m_ConfirmStartAdjustmentDialog": "Confirm",
+         "m_AdjustingTapTimingDialog": "Adjusting", "m_AdjustmentResultDialog": "Result",
+         "m_TapTimingSoundSettings": ".", "m_OptionUiSettings": "."}], "children": [confirm, adjusting, result]}
+
+
 def write(path, data):
     with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=1)
@@ -405,6 +463,7 @@ def write(path, data):
 
 if __name__ == "__main__":
     write(os.path.join(UI, "scenes", "OptionScene.json"), scene())
+    write(os.path.join(UI, "scenes", "TapToAdjustTapTimingScene.json"), tap_timing_scene())
     write(os.path.join(HERE, "LiveTab.json"), live_tab())
     write(os.path.join(HERE, "VolumeTab.json"), volume_tab())
     write(os.path.join(HERE, "SystemTab.json"), system_tab())

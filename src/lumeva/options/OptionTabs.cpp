@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "lumeva/home/HomePreset.h"
+#include "lumeva/options/TapTiming.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/sound/SysVoice.h"
@@ -384,10 +385,12 @@ void OptionTabLive::ApplyMeasuredTapTiming(int value) {
   if (m_TapTaimingCenter) m_TapTaimingCenter->SetValue(Truncate(r.TapTimingCenter()));
 }
 
-// The measurement scene and the test live are later screens of the live preparation.
+// The test live is a later screen of the live preparation.
 void OptionTabLive::StartAdjustLive() {
-  Engine::Log::Message("lumeva: the tap-timing adjustment screen is not built yet");
-  ShowNotReady();
+  const Engine::Ref<OptionTabLive> self(this);
+  TapToAdjustTapTimingScene::Open(System::Action<int>([self](int value) {
+    if (self) self->ApplyMeasuredTapTiming(value);
+  }));
 }
 void OptionTabLive::StartAdjustTestLive(int) {
   Engine::Log::Message("lumeva: the tap-timing test live is not built yet");
