@@ -83,13 +83,17 @@ void OptionDialogObject::Initialize() {
 void OptionDialogObject::SelectTab(int index) {
   if (!IsOpened() || index < 0 || index >= kTabCount) return;
   if (m_TabList[static_cast<std::size_t>(index)]) return ChangeTab(index);
-  CreateTabObject(index, false);
+  if (CreateTabObject(index, false)) return;
+  // A tab that a later issue builds: the bar goes back to the tab that shows.
+  ShowScreenNotReady(std::string("option tab ") + TabPrefabTable()[static_cast<std::size_t>(index)]);
+  for (int i = 0; i < kTabCount; ++i)
+    if (m_TabList[static_cast<std::size_t>(i)] && m_TabList[static_cast<std::size_t>(i)] == m_CurrentTab && m_Tab) m_Tab->SelectTab(i);
 }
 
 // A tab template that cannot be loaded leaves the tab absent (and a first opening unopened).
-void OptionDialogObject::CreateTabObject(int type, bool openAfter) {
+bool OptionDialogObject::CreateTabObject(int type, bool openAfter) {
   const std::size_t slot = static_cast<std::size_t>(type);
-  if (type < 0 || type >= kTabCount) return;
+  if (type < 0 || type >= kTabCount) return false;
   if (!m_TabList[slot]) {
     Engine::SceneTemplate* tabTemplate = nullptr;
     try {
@@ -97,7 +101,7 @@ void OptionDialogObject::CreateTabObject(int type, bool openAfter) {
     } catch (const std::exception& e) {
       Engine::Log::Warning(std::string("OptionDialog: no tab template: ") + e.what());
     }
-    if (!tabTemplate) return;
+    if (!tabTemplate) return false;
     Engine::SceneObject* made = tabTemplate->Instantiate(m_TabParent ? m_TabParent.Get() : transform());
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(made->transform())) {
       rect->setLocalScale({1, 1, 1});
@@ -107,13 +111,14 @@ void OptionDialogObject::CreateTabObject(int type, bool openAfter) {
     if (!tab) {
       Engine::Log::Warning("OptionDialog: the tab template has no tab");
       Engine::Object::Destroy(made);
-      return;
+      return false;
     }
     if (!tab->OptionSettings()) tab->SetOptionSettings(m_OptionUiSettings.Get());
     m_TabList[slot] = tab;
   }
   ChangeTab(type);
   if (openAfter) Open();
+  return true;
 }
 
 void OptionDialogObject::ChangeTab(int type) {

@@ -60,7 +60,8 @@ class OptionDialogObject : public Tarsk::DialogBase {
 
  private:
   void Initialize();
-  void CreateTabObject(int type, bool openAfter);
+  // False when the tab's template cannot be made.
+  bool CreateTabObject(int type, bool openAfter);
   void ChangeTab(int type);
   void SettingChange() { m_IsSettingChanged = true; }
   void MGLSettingChange() { m_IsMGLSettingChanged = true; }

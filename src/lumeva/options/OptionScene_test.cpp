@@ -154,10 +154,12 @@ TEST_F(OptionSceneTest, OptionTypesOpenTheirTabIndexAndTabsSwitch) {
   EXPECT_TRUE(system->Toggles(1)->GetToggle(0)->IsSelected());
   // The volumes edited on the other tab are still in the shared copy.
   EXPECT_FLOAT_EQ(dialog->EditedRecord().SeVolume(), 0.25f);
-  // A tab without a template is absent and leaves the current one.
+  // A tab without a template is absent: the current one stays, and so does the bar.
   dialog->TabBar()->SelectTab(static_cast<int>(Tab::LIVE_SKIN));
   Frames(2);
   EXPECT_EQ(dialog->CurrentTab(), system);
+  EXPECT_EQ(dialog->TabBar()->SelectedIndex(), static_cast<int>(Tab::SYSTEM));
+  EXPECT_TRUE(system->sceneObject()->activeSelf());
   dialog->OkButton()->SimulateClick();
   ASSERT_TRUE(Closed());
   EXPECT_TRUE(Stored().IsFixScreen());

@@ -21,15 +21,16 @@ namespace {
 using SoundManager = Tarsk::SoundManager;
 using SeChannel = Tarsk::SoundManager::SeChannel;
 
-void ShowNotReady() {
-  if (auto* header = Tarsk::MainHeader::Object()) header->ShowShortMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
-}
-
 int Truncate(float value) { return static_cast<int>(std::trunc(value)); }
 float ToVolume(float shown) { return std::clamp(shown / 100.0f, 0.0f, 1.0f); }
 float ToShown(float stored) { return stored * 100.0f; }
 
 }  // namespace
+
+void ShowScreenNotReady(const std::string& what) {
+  Engine::Log::Message("lumeva: the " + what + " is not built yet");
+  if (auto* header = Tarsk::MainHeader::Object()) header->ShowShortMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+}
 
 void ApplyGeneralVolumes(const OptionRecord& record) {
   SoundManager::SetVolumeBgm(record.BgmVolume());
@@ -392,10 +393,7 @@ void OptionTabLive::StartAdjustLive() {
     if (self) self->ApplyMeasuredTapTiming(value);
   }));
 }
-void OptionTabLive::StartAdjustTestLive(int) {
-  Engine::Log::Message("lumeva: the tap-timing test live is not built yet");
-  ShowNotReady();
-}
+void OptionTabLive::StartAdjustTestLive(int) { ShowScreenNotReady("tap-timing test live"); }
 
 // --- volume tab ---
 

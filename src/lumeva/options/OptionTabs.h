@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
@@ -163,6 +164,9 @@ class OptionTabSystem : public OptionTabBase {
  public:
   LUMEVA_COMPONENT_DECLARE(OptionTabSystem);
 };
+
+// Names a screen a later issue builds in the header's short message.
+void ShowScreenNotReady(const std::string& what);
 
 // Applies the general (not live) volumes of a record to the sound manager.
 void ApplyGeneralVolumes(const OptionRecord& record);

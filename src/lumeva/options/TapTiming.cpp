@@ -6,11 +6,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "tarsk/data/save/MngSaveData.h"
-#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/sound/SoundKey.h"
 #include "tarsk/system/InputManager.h"
-#include "tarsk/ui/shell/MainHeader.h"
 
 namespace Tarsk {
 
@@ -265,9 +263,7 @@ void TapToAdjustTapTimingScene::Initialize() {
     result->OnAdjustLive = System::Action<int>([self](int value) {
       if (!self) return;
       self->m_ResultTapTiming = value;
-      Engine::Log::Message("lumeva: the tap-timing test live is not built yet");
-      if (auto* header = Tarsk::MainHeader::Object())
-        header->ShowShortMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+      ShowScreenNotReady("tap-timing test live");
       if (auto* r = self->ResultDialog()) r->OpenDialog(value);
     });
   }
