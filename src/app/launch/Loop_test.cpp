@@ -20,6 +20,7 @@
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/save/MngSaveData.h"
 
 namespace {
 
@@ -135,6 +136,11 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::DeckConfirmScene); }, 30)) << Trail();
   Picture("loop_deck_confirm");
 
+  // The options the player stored reach the live: a slower note speed and a later tap timing.
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  options.RhythmIconSpeedNormal(3.0f);
+  options.RhythmIconSpeedHard(3.0f);
+  options.TapTimingCenter(2.0f);
   const std::int32_t staminaBefore = Tarsk::MngStaminaData::Stamina();
   const std::int32_t expBefore = Tarsk::MngUserData::TotalExp();
   const std::size_t startsBefore = Calls("live_start"), endsBefore = Calls("live_end");
@@ -142,6 +148,12 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::LiveScene) && Lumeva::LiveScene::Instance()->IsPlaying(); }, 60))
       << Trail();
   EXPECT_EQ(Calls("live_start"), startsBefore + 1) << Trail();
+  {
+    const auto& played = Lumeva::LiveScene::Instance()->Session()->Config();
+    EXPECT_FLOAT_EQ(played.options.rhythmIconSpeedNormal, 3.0f);
+    EXPECT_FLOAT_EQ(played.options.rhythmIconSpeedHard, 3.0f);
+    EXPECT_FLOAT_EQ(played.options.tapTimingCenter, 2.0f);
+  }
   // Some way into the song, with markers falling.
   ASSERT_TRUE(Until([] { return Lumeva::LiveScene::Instance()->Session()->Clock().ElapsedTime() >= 8.0f; }, 30)) << Trail();
   Picture("loop_live", 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -19,7 +20,10 @@
 #include "engine/platform/ExternalBrowser.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/ResetScene.h"
+#include "lumeva/live/LiveUtils.h"
+#include "lumeva/options/OptionScene.h"
 #include "tarsk/data/model/OfferStatePort.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/network/TransportPorts.h"
@@ -30,6 +34,7 @@
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
+#include "UiPictures.h"
 #include "tarsk/ui/nodes/NodePorts.h"
 #include "tarsk/ui/shell/ShellPorts.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"
@@ -228,24 +233,64 @@ TEST_F(ClientPortsTest, SubMenuBgmSwitchPersistsAndSetsTheBgmVolume) {
   Engine::SceneObject::Create("SoundManager")->AddComponent<Tarsk::SoundManager>();
   for (int i = 0; i < 50 && !Tarsk::SoundManager::IsInitialize(); ++i) Frames(1);
   ASSERT_TRUE(Tarsk::SoundManager::IsInitialize());
-  Engine::PlayerPrefs::SetFloat("Sound.BgmVolume", 0.6f);
+  // The switch and the volumes are the option record's.
+  Tarsk::MngSaveData::OptionSaveData().OptionData().BgmVolume(0.6f);
   auto& services = Tarsk::ShellPorts::Services();
   EXPECT_FALSE(services.ForceBgmOff());
   services.SaveForceBgmOff(true);
   EXPECT_FLOAT_EQ(Tarsk::SoundManager::GetVolumeBgm(), 0.0f);
-  Engine::PlayerPrefs::Reload();  // read back from the saved file
-  EXPECT_EQ(Engine::PlayerPrefs::GetInt(Tarsk::Sound::kForceBgmOffPref, 0), 1);
+  EXPECT_TRUE(Tarsk::Data::SaveData::OptionSaveData::Load().OptionData().ForceBgmOffFlag());  // read back from the file
   EXPECT_TRUE(services.ForceBgmOff());
   EXPECT_TRUE(Tarsk::SoundManager::GetSavedVolumes().forceBgmOff);
-  Engine::PlayerPrefs::SetFloat("Sound.BgmVolume", 0.6f);
   services.SaveForceBgmOff(false);
   EXPECT_FLOAT_EQ(Tarsk::SoundManager::GetVolumeBgm(), 0.6f);
   EXPECT_FALSE(services.ForceBgmOff());
-  // The album notice is remembered the same way.
+  // The album notice is remembered in the preferences.
   EXPECT_FALSE(services.IsViewedAlbumDownloadNotice());
   services.SaveViewedAlbumDownloadNotice();
   Engine::PlayerPrefs::Reload();
   EXPECT_TRUE(services.IsViewedAlbumDownloadNotice());
+}
+
+TEST_F(ClientPortsTest, TheSubMenuOptionEntryOpensTheOptionsAndReturnsToTheMenuOnce) {
+  Boot();
+  Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+  Tarsk::InputManager::Construct();
+  for (const char* art : {"UI/Options", "UI/Live", "UI/Menus"})
+    Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / art, art, ".png");
+  int closed = 0;
+  Tarsk::ShellPorts::Services().OpenOverlay(Tarsk::SubMenuOverlay::Option, System::Action<>([&] { ++closed; }));
+  const auto open = [] { return Lumeva::OptionScene::Instance() && Lumeva::OptionScene::Instance()->Dialog()->IsOpened(); };
+  for (int i = 0; i < 60 && !open(); ++i) Frames(1);
+  ASSERT_TRUE(open());
+  Frames(3);
+  EXPECT_EQ(closed, 0);
+  Lumeva::OptionScene::Instance()->Dialog()->CancelButton()->SimulateClick();
+  for (int i = 0; i < 60 && Lumeva::OptionScene::Instance(); ++i) Frames(1);
+  EXPECT_EQ(Lumeva::OptionScene::Instance(), nullptr);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ClientPortsTest, TheLiveAndTheSoundManagerReadTheStoredOptions) {
+  Boot();
+  auto& record = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  record.RhythmIconSpeedMaster(10.0f);
+  record.TapTimingLeft(6.0f);
+  record.TapTimingCenter(-3.0f);
+  record.IconAttenuationType(1);
+  record.LiveSEVolume(0.25f);
+  record.LiveTapSEVolume(0.5f);
+  record.LiveVoiceVolume(0.125f);
+  const Lumeva::LiveOptions live = Lumeva::LiveUtils::Options();
+  EXPECT_FLOAT_EQ(live.rhythmIconSpeedMaster, 10.0f);
+  EXPECT_FLOAT_EQ(live.tapTimingLeft, 6.0f);
+  EXPECT_FLOAT_EQ(live.tapTimingCenter, -3.0f);
+  EXPECT_EQ(live.iconAttenuationType, 1);
+  EXPECT_FLOAT_EQ(Lumeva::LiveUtils::GetMarkerMoveTime(Tarsk::LIVE_LEVEL::MASTER), Lumeva::LiveUtils::GetMarkerMoveTime(10.0f));
+  const auto volumes = Tarsk::SoundManager::GetSavedVolumes();
+  EXPECT_FLOAT_EQ(volumes.liveSe, 0.25f);
+  EXPECT_FLOAT_EQ(volumes.liveTapSe, 0.5f);
+  EXPECT_FLOAT_EQ(volumes.liveVoice, 0.125f);
 }
 
 TEST_F(ClientPortsTest, StoreLinksGoToTheExternalBrowserAndOnlyWebAddresses) {

@@ -4,8 +4,10 @@
 #include "app/ports/ShellEdges.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "lumeva/options/OptionScene.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/shell/ShellPorts.h"
@@ -42,13 +44,17 @@ class ClientShellServices final : public Tarsk::IShellServices {
   }
   void ChangeEventScene(std::uint32_t eventId) override { NotBuilt("event " + std::to_string(eventId)); }
   void OpenOverlay(Tarsk::SubMenuOverlay overlay, System::Action<> onClosed) override {
+    // The options close back to the menu whichever way they end.
+    if (overlay == Tarsk::SubMenuOverlay::Option)
+      return Lumeva::OptionScene::Open(onClosed, onClosed, Tarsk::LIVE_LEVEL::NORMAL, false);
     NotBuilt("overlay " + std::to_string(static_cast<int>(overlay)));
     onClosed.Call();
   }
   bool ForceBgmOff() const override { return Tarsk::SoundManager::GetSavedVolumes().forceBgmOff; }
   void SaveForceBgmOff(bool value) override {
-    Engine::PlayerPrefs::SetInt(Tarsk::Sound::kForceBgmOffPref, value ? 1 : 0);
-    Engine::PlayerPrefs::Save();
+    auto& option = Tarsk::MngSaveData::OptionSaveData();
+    option.OptionData().ForceBgmOffFlag(value);
+    if (!option.Save()) Engine::Log::Warning("lumeva: the option save data was not written (BGM switch)");
     const auto saved = Tarsk::SoundManager::GetSavedVolumes();
     Tarsk::SoundManager::SetVolumeBgm(saved.forceBgmOff ? 0.0f : saved.bgm);
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "lumeva/live/LiveUtils.h"
 #include "mirqgamelib/social/Providers.h"
 #include "tarsk/data/managers/ManagerPorts.h"
 #include "tarsk/data/managers/ManagerSupport.h"
@@ -30,6 +31,7 @@
 #include "tarsk/platform/games/Achievement.h"
 #include "tarsk/platform/games/SocialApi.h"
 #include "tarsk/sound/MoviePlayer.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/battery/BatteryQuantityCheckWindow.h"
 #include "tarsk/ui/dialog/SimpleCardDialog.h"
 #include "tarsk/ui/home/HomeCardSource.h"
@@ -94,6 +96,44 @@ void SaveOptions(const char* what) {
     Engine::Log::Warning(std::string("lumeva: the option save data was not written (") + what + ")");
 }
 
+// The sound manager's volumes and latency estimate are the option record's, so what the
+// options dialog stores is what every screen and the live play at.
+class OptionSoundSaveData final : public Tarsk::Sound::ISoundSaveData {
+ public:
+  Volumes GetVolumes() override {
+    const auto& o = Tarsk::MngSaveData::OptionSaveData().OptionData();
+    Volumes v;
+    v.bgm = o.BgmVolume();
+    v.voice = o.VoiceVolume();
+    v.se = o.SeVolume();
+    v.liveSe = o.LiveSEVolume();
+    v.liveTapSe = o.LiveTapSEVolume();
+    v.forceBgmOff = o.ForceBgmOffFlag();
+    v.liveBgm = o.LiveMusicVolume();
+    v.liveVoice = o.LiveVoiceVolume();
+    return v;
+  }
+  std::uint32_t GetEstimatedLatency() override { return Tarsk::MngSaveData::OptionSaveData().EstimatedLatency(); }
+  void SaveEstimatedLatency(std::uint32_t ms) override {
+    Tarsk::MngSaveData::OptionSaveData().EstimatedLatency(ms);
+    SaveOptions("latency estimate");
+  }
+};
+
+Lumeva::LiveOptions StoredLiveOptions() {
+  const auto& o = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  Lumeva::LiveOptions options;
+  options.rhythmIconSpeedNormal = o.RhythmIconSpeedNormal();
+  options.rhythmIconSpeedHard = o.RhythmIconSpeedHard();
+  options.rhythmIconSpeedExpart = o.RhythmIconSpeedExpart();
+  options.rhythmIconSpeedMaster = o.RhythmIconSpeedMaster();
+  options.tapTimingLeft = o.TapTimingLeft();
+  options.tapTimingCenter = o.TapTimingCenter();
+  options.tapTimingRight = o.TapTimingRight();
+  options.iconAttenuationType = o.IconAttenuationType();
+  return options;
+}
+
 bool s_StateInstalled = false;
 
 // Free functions, so that a second bridge finds and replaces the first (same identity).
@@ -136,6 +176,9 @@ void InstallManagerEdges() {
     SaveOptions("battery check");
   }));
   Tarsk::BluetoothNotificationDialog::SetOptionSaver(System::Action<>([] { SaveOptions("Bluetooth notice"); }));
+  // Volumes and the live's note speeds and tap timings come from the option record.
+  Tarsk::SoundManager::SetSaveData(std::make_shared<OptionSoundSaveData>());
+  Lumeva::LiveUtils::SetOptionSource(System::Func<Lumeva::LiveOptions>(&StoredLiveOptions));
 
   // Platform services behind the managers and screens, in their desktop forms.
   MirqGameLib::SocialKit::InstallDesktop();

@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "lumeva/live/LiveMarkerSystem.h"
+#include "lumeva/live/LiveUtils.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/LiveProgressSystem.h"
 #include "lumeva/live/LiveSoundController.h"
@@ -165,6 +166,8 @@ void LiveScene::ReadInput() {
   config->autoPlay = m_Input.AutoPlay;
   config->useStarAssist = m_Input.UseStarAssist;
   config->songLength = -1.0f;
+  // The player's note speeds and tap timings as the options store them.
+  config->options = LiveUtils::Options();
   m_Config = config;
   m_Music = {music->MasterBgmId(), 0};
   const auto tap = Tarsk::SoundKeyMstTable::Get(kTapSeKey);

@@ -1,0 +1,312 @@
+#include "lumeva/options/OptionLiveSample.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "lumeva/live/LiveUtils.h"
+
+namespace Lumeva {
+
+using Scenes::Live::LiveConst;
+using Scenes::Live::MarkerData;
+
+// --- marker controller ---
+
+void OptionMarkerController::OnDestroy() {
+  OnMoveEnd = nullptr;
+  OnMoveEndLongMarker = nullptr;
+  OnReset = nullptr;
+}
+
+void OptionMarkerController::SetSampleChart(const std::string& json) {
+  m_PlayNoteData = json;
+  m_Chart.reset();
+}
+
+void OptionMarkerController::Initialize(std::uint32_t, float size, float length, float lanePosition,
+                                        float laneStartPosition, bool isLiveIconSmall) {
+  if (!m_Chart && !m_PlayNoteData.empty()) {
+    try {
+      m_Chart = std::make_unique<NoteData>(NoteData::Parse(m_PlayNoteData, "option sample chart"));
+    } catch (const std::exception& e) {
+      Engine::Log::Error(std::string("OptionMarkerController: ") + e.what());
+    }
+  }
+  m_Initialized = true;
+  m_ShowSameTimePushLineVisibility = false;
+  SetMarkerSize(size, length, lanePosition, laneStartPosition, isLiveIconSmall);
+}
+
+void OptionMarkerController::ApplyLayout() {
+  if (m_BehaviourSettings && !m_BehaviourSettings->IsInitialized()) m_BehaviourSettings->Initialize(m_MarkerSize);
+  if (m_LiveMarkerControl) m_LiveMarkerControl->SetOptionScale(m_MarkerSize);
+  if (m_LiveIcon) m_LiveIcon->sceneObject()->SetActive(!m_IsLiveIconSmall);
+  if (m_LiveIconSmall) m_LiveIconSmall->sceneObject()->SetActive(m_IsLiveIconSmall);
+}
+
+void OptionMarkerController::SetMarkerSize(float size, float laneLength, float lanePosition, float laneStartPosition,
+                                           bool small) {
+  m_MarkerSize = size / 100.0f;
+  m_LaneLength = laneLength;
+  m_LanePosition = lanePosition;
+  m_LaneStartPosition = laneStartPosition;
+  m_IsLiveIconSmall = small;
+  ApplyLayout();
+  StartMarkerMove();
+}
+
+void OptionMarkerController::SetMarkerSpeed(float acceleration) {
+  m_Acceleration = acceleration;
+  StartMarkerMove();
+}
+
+void OptionMarkerController::SetShowSameTimePushLine(bool show) {
+  m_ShowSameTimePushLineVisibility = show;
+  if (!m_LiveMarkerControl) return;
+  for (auto* line : m_LiveMarkerControl->LineViews())
+    if (line) line->sceneObject()->SetActive(show);
+}
+
+void OptionMarkerController::UpdateSetting() {
+  m_MoveTime = LiveUtils::GetMarkerMoveTime(m_Acceleration);
+  m_StartTime = m_ElapsedTime = BASE_TIME - m_MoveTime;
+}
+
+void OptionMarkerController::StartMarkerMove() {
+  UpdateSetting();
+  ResetMoveMarker();
+  m_ElapsedTime = m_StartTime;
+}
+
+void OptionMarkerController::ResetMoveMarker() {
+  m_ElapsedTime = 0.0f;
+  if (m_LiveMarkerControl)
+    for (MarkerData* m : m_CreatedMarkerDatas) {
+      if (IsFinished(m)) continue;
+      m_LiveMarkerControl->DestroyMarkerUI(m, Tarsk::INPUT_RESULT_TYPE::NONE);
+      m_LiveMarkerControl->DestroyMarkerLineUI(m->GroupId);
+      m_LiveMarkerControl->DestroyLongMarkerBandUI(m);
+    }
+  m_CreatedMarkerDatas.clear();
+  m_DestoryedMarkerDatas.clear();
+  // The notes are made for the current move time.
+  m_Markers = m_Chart ? Scenes::Live::BuildMarkers(*m_Chart, {m_MoveTime, 0.01f, 0.01f}) : Scenes::Live::MarkerSet{};
+  OnReset.Call();
+}
+
+bool OptionMarkerController::IsCreated(const MarkerData* m) const {
+  return std::find(m_CreatedMarkerDatas.begin(), m_CreatedMarkerDatas.end(), m) != m_CreatedMarkerDatas.end();
+}
+bool OptionMarkerController::IsFinished(const MarkerData* m) const {
+  return std::find(m_DestoryedMarkerDatas.begin(), m_DestoryedMarkerDatas.end(), m) != m_DestoryedMarkerDatas.end();
+}
+
+void OptionMarkerController::Finish(MarkerData* m) {
+  if (IsFinished(m)) return;
+  m_DestoryedMarkerDatas.push_back(m);
+  m->SetInputResult(Tarsk::INPUT_RESULT_TYPE::PERFECT);
+  if (m_LiveMarkerControl) {
+    m_LiveMarkerControl->DestroyMarkerUI(m, Tarsk::INPUT_RESULT_TYPE::PERFECT);
+    m_LiveMarkerControl->DestroyMarkerLineUI(m->GroupId);
+  }
+}
+
+void OptionMarkerController::Tick(float dt) {
+  if (!m_Initialized) return;
+  m_ElapsedTime += dt;
+  const float clock = m_ElapsedTime;
+  // Appearing: whole groups, in the order they come.
+  std::vector<std::vector<MarkerData*>> groups;
+  for (const auto& owned : m_Markers.storage) {
+    MarkerData* m = owned.get();
+    if (!(m->CreateTime < clock) || IsCreated(m)) continue;
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.front()->GroupId == m->GroupId; });
+    if (it == groups.end()) groups.push_back({m});
+    else it->push_back(m);
+  }
+  for (auto& group : groups) {
+    if (m_LiveMarkerControl) {
+      m_LiveMarkerControl->CreateMarkerUI(group, clock);
+      m_LiveMarkerControl->CreateLongMarkerBandUI(group, clock);
+    }
+    m_CreatedMarkerDatas.insert(m_CreatedMarkerDatas.end(), group.begin(), group.end());
+  }
+  if (!groups.empty()) SetShowSameTimePushLine(m_ShowSameTimePushLineVisibility);
+  // Arriving.
+  const std::vector<MarkerData*> created = m_CreatedMarkerDatas;
+  for (MarkerData* m : created) {
+    if (IsFinished(m) || !(m->InputTime < clock)) continue;
+    OnMoveEnd.Call(m);
+    if (m->IsRootLongMarker() && !m->IsSliderMarker()) {
+      OnMoveEndLongMarker.Call(m->LaneNumber, true);
+      continue;
+    }
+    const bool straightEnd = m->IsLastLongMarker() && !m->IsSliderMarker();
+    if (straightEnd && m->ParentMarkerData) Finish(m->ParentMarkerData);
+    Finish(m);
+    if (straightEnd || m->IsSliderLongMarker()) {
+      if (m_LiveMarkerControl) m_LiveMarkerControl->DestroyLongMarkerBandUI(m);
+      OnMoveEndLongMarker.Call(m->LaneNumber, false);
+    }
+  }
+  std::vector<int> held;
+  for (MarkerData* m : m_CreatedMarkerDatas)
+    if (!IsFinished(m) && m->IsRootLongMarker() && !m->IsSliderMarker() && m->BaseTime < clock) held.push_back(m->UniqueId);
+  if (m_LiveMarkerControl) m_LiveMarkerControl->UpdatePosition(clock, held);
+  // Loop once every note has arrived.
+  const bool allArrived = std::all_of(m_Markers.storage.begin(), m_Markers.storage.end(),
+                                      [&](const auto& m) { return m->InputTime < clock; });
+  if (allArrived) StartMarkerMove();
+}
+
+// --- facade ---
+
+void OptionLiveSampleController::Initialize(std::uint32_t rhythmIconId, float size, float length, float lanePosition,
+                                            float laneStartPosition, bool isLiveIconSmall) {
+  if (!m_OptionMarkerController) return;
+  const Engine::Ref<OptionLiveSampleController> self(this);
+  m_OptionMarkerController->OnMoveEnd = System::Action<MarkerData*>([self](MarkerData* m) {
+    if (self) self->OnMarkerMoveEnd(m);
+  });
+  m_OptionMarkerController->OnMoveEndLongMarker = System::Action<int, bool>([self](int lane, bool start) {
+    if (self) self->OnLongMarker(lane, start);
+  });
+  m_OptionMarkerController->OnReset = System::Action<>([self] {
+    if (!self) return;
+    self->localCombo = 0;
+    self->PlayCombo(0);
+  });
+  m_OptionMarkerController->Initialize(rhythmIconId, size, length, lanePosition, laneStartPosition, isLiveIconSmall);
+  if (!m_Created)
+    if (auto* lanes = m_OptionMarkerController->LaneSettings(); lanes && lanes->IsInitialized()) {
+      m_Created = true;
+      if (m_TapEffects) m_TapEffects->Create(lanes->GetLaneSettingArray(), 1.0f);
+      if (m_HoldEffects) m_HoldEffects->Create(lanes->GetLaneSettingArray(), 1);
+    }
+  for (auto* combo : {m_Combo.Get(), m_SmallCombo.Get()})
+    if (combo) combo->Init();
+  for (auto* label : {m_InputResult.Get(), m_SmallInputResult.Get()})
+    if (label) label->Init();
+  localCombo = 0;
+  PlayCombo(0);
+}
+
+void OptionLiveSampleController::StartMarkerMove() {
+  localCombo = 0;
+  PlayCombo(0);
+  if (m_OptionMarkerController) m_OptionMarkerController->StartMarkerMove();
+}
+
+void OptionLiveSampleController::ResetMoveMarker() {
+  if (m_OptionMarkerController) m_OptionMarkerController->StartMarkerMove();
+  HideEffect();
+}
+
+void OptionLiveSampleController::SetMarkerUI(std::uint32_t) { ResetMoveMarker(); }
+
+void OptionLiveSampleController::SetMarkerSpeed(float acceleration) {
+  if (m_OptionMarkerController) m_OptionMarkerController->SetMarkerSpeed(acceleration);
+  HideEffect();
+}
+
+void OptionLiveSampleController::SetMarkerInfo(float size, float length, float lanePosition, float laneStartPosition,
+                                               bool isLiveIconSmall) {
+  if (m_OptionMarkerController)
+    m_OptionMarkerController->SetMarkerSize(size, length, lanePosition, laneStartPosition, isLiveIconSmall);
+  HideEffect();
+}
+
+void OptionLiveSampleController::SetLongLane(float deep) {
+  if (m_OptionMarkerController) m_OptionMarkerController->SetLongLane(deep);
+}
+
+void OptionLiveSampleController::SetBrightness(float brightness) {
+  if (!m_BrightnessImage) return;
+  Engine::Color c = m_BrightnessImage->color();
+  c.a = std::clamp(1.0f - brightness / 100.0f, 0.0f, 1.0f);
+  m_BrightnessImage->setColor(c);
+}
+
+void OptionLiveSampleController::SetShowSameTimePushLine(bool show) {
+  if (m_OptionMarkerController) m_OptionMarkerController->SetShowSameTimePushLine(show);
+}
+
+void OptionLiveSampleController::SetComboUISize(int size) {
+  if (m_Combo) m_Combo->SetSize(static_cast<float>(size));
+}
+void OptionLiveSampleController::SetComboUITransparent(int value) {
+  if (m_Combo) m_Combo->SetTransparent(static_cast<float>(value) / 100.0f);
+}
+void OptionLiveSampleController::SetInputResultUISize(int size) {
+  if (m_InputResult) m_InputResult->SetSize(static_cast<float>(size));
+}
+void OptionLiveSampleController::SetInputResultUITransparent(int value) {
+  if (m_InputResult) m_InputResult->SetTransparent(static_cast<float>(value) / 100.0f);
+}
+
+void OptionLiveSampleController::OnMarkerMoveEnd(MarkerData* m) {
+  const float t = m_OptionMarkerController ? m_OptionMarkerController->ElapsedTime() : 0.0f;
+  if (m_TapEffects) m_TapEffects->Play(m->LaneNumber, Tarsk::INPUT_RESULT_TYPE::PERFECT, t, m_EffectSize);
+  if (m->IsRootLongMarker() && !m->IsSliderMarker()) return;
+  if (auto* label = InputResult(IsInputResultUISmall)) label->Play(Tarsk::INPUT_RESULT_TYPE::PERFECT, false);
+  ++localCombo;
+  PlayCombo(localCombo);
+}
+
+void OptionLiveSampleController::OnLongMarker(int lane, bool start) {
+  if (lane < 0 || lane >= LiveConst::LaneCount || !m_HoldEffects) return;
+  auto& slot = m_HoldPlaying[static_cast<std::size_t>(lane)];
+  const float t = m_OptionMarkerController ? m_OptionMarkerController->ElapsedTime() : 0.0f;
+  if (start) {
+    if (slot) return;
+    if (auto* p = m_HoldEffects->Alloc(lane)) {
+      p->SetSize(m_EffectSize);
+      p->Play(Tarsk::INPUT_RESULT_TYPE::PERFECT, t);
+      slot = p;
+    }
+  } else if (slot) {
+    slot->Stop();
+    m_HoldEffects->Free(slot.Get(), lane);
+    slot = nullptr;
+  }
+}
+
+// A count of 0 shows neither display.
+void OptionLiveSampleController::PlayCombo(int n) {
+  const float t = m_OptionMarkerController ? m_OptionMarkerController->ElapsedTime() : 0.0f;
+  for (bool small : {false, true}) {
+    auto* combo = Combo(small);
+    if (!combo) continue;
+    if (small == IsComboUISmall && n != 0) combo->Play(n, t);
+    else combo->Deactivate();
+  }
+}
+
+void OptionLiveSampleController::HideEffect() {
+  for (int lane = 0; lane < LiveConst::LaneCount; ++lane) {
+    if (m_TapEffects)
+      if (auto* p = m_TapEffects->Player(lane)) p->Stop();
+    OnLongMarker(lane, false);
+  }
+}
+
+void OptionLiveSampleController::LateUpdate() {
+  const float t = m_OptionMarkerController ? m_OptionMarkerController->ElapsedTime() : 0.0f;
+  for (bool small : {false, true}) {
+    if (auto* combo = Combo(small)) combo->Step(t);
+    if (auto* label = InputResult(small)) label->Step(t);
+  }
+  if (m_TapEffects) m_TapEffects->Step(t);
+  for (auto& slot : m_HoldPlaying)
+    if (slot) slot->Step(t);
+}
+
+LUMEVA_COMPONENT_DEFINE(OptionMarkerController, "Lumeva.OptionMarkerController", m_LiveMarkerControl,
+                        m_BehaviourSettings, m_LiveIcon, m_LiveIconSmall, m_PlayNoteData);
+LUMEVA_COMPONENT_DEFINE(OptionLiveSampleController, "Lumeva.OptionLiveSampleController", m_OptionMarkerController,
+                        m_TapEffects, m_HoldEffects, m_Combo, m_SmallCombo, m_InputResult, m_SmallInputResult,
+                        m_BrightnessImage);
+
+}  // namespace Lumeva

@@ -1,0 +1,148 @@
+#pragma once
+// The options' sample live: the notes of a small sample chart fall along the live's own lanes
+// and marker views at the edited note speed and layout, each arrival plays the tap effect, a
+// PERFECT and a growing combo, holds keep their hold effect, and the sample loops while the
+// tab shows. `OptionMarkerController` owns the preview clock and the notes;
+// `OptionLiveSampleController` is what the tabs call.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Time.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/live/MarkerBuilder.h"
+#include "lumeva/live/NoteData.h"
+#include "lumeva/live/views/ComboUI.h"
+#include "lumeva/live/views/InputEffectLayout.h"
+#include "lumeva/live/views/InputEffectPool.h"
+#include "lumeva/live/views/InputResultUI.h"
+#include "lumeva/live/views/MarkerViews.h"
+#include "system/Delegate.h"
+
+namespace Lumeva {
+
+class OptionMarkerController : public Fenlow::FenlowBehaviour {
+ public:
+  using MarkerData = Scenes::Live::MarkerData;
+  static constexpr float BASE_TIME = 1.0f;
+
+  void Initialize(std::uint32_t markerId, float size, float length, float lanePosition, float laneStartPosition,
+                  bool isLiveIconSmall);
+  // Restart: the notes rebuilt, the clock at the start time.
+  void StartMarkerMove();
+  void ResetMoveMarker();
+  void SetMarkerSize(float size, float laneLength, float lanePosition, float laneStartPosition, bool small);
+  void SetMarkerSpeed(float acceleration);
+  void SetLongLane(float deep) { m_LongLaneDepth = deep / 100.0f; }
+  void SetShowSameTimePushLine(bool show);
+  // One frame of the preview clock.
+  void Tick(float dt);
+
+  float ElapsedTime() const { return m_ElapsedTime; }
+  float MoveTime() const { return m_MoveTime; }
+  float StartTime() const { return m_StartTime; }
+  float Acceleration() const { return m_Acceleration; }
+  float MarkerSize() const { return m_MarkerSize; }
+  bool ShowsSameTimePushLine() const { return m_ShowSameTimePushLineVisibility; }
+  const std::vector<MarkerData*>& CreatedMarkers() const { return m_CreatedMarkerDatas; }
+  std::size_t MarkerCount() const { return m_Markers.storage.size(); }
+  Scenes::Live::LiveMarkerControl* MarkerControl() const { return m_LiveMarkerControl.Get(); }
+  Scenes::Live::MarkerUIBehaviourSettings* LaneSettings() const { return m_BehaviourSettings.Get(); }
+  // The sample chart (JSON); an unreadable one leaves the preview without notes.
+  void SetSampleChart(const std::string& json);
+
+  System::Action<MarkerData*> OnMoveEnd;
+  System::Action<int, bool> OnMoveEndLongMarker;
+  System::Action<> OnReset;
+
+ protected:
+  void Update() override { Tick(Engine::Time::deltaTime()); }
+  void OnDestroy() override;
+
+ private:
+  void UpdateSetting();
+  void ApplyLayout();
+  bool IsCreated(const MarkerData* m) const;
+  bool IsFinished(const MarkerData* m) const;
+  void Finish(MarkerData* m);
+
+  Engine::Ref<Scenes::Live::LiveMarkerControl> m_LiveMarkerControl;
+  Engine::Ref<Scenes::Live::MarkerUIBehaviourSettings> m_BehaviourSettings;
+  Engine::Ref<Engine::Image> m_LiveIcon;
+  Engine::Ref<Engine::Image> m_LiveIconSmall;
+  std::string m_PlayNoteData;
+  std::unique_ptr<NoteData> m_Chart;
+  float m_ElapsedTime = 0.0f;
+  float m_StartTime = 0.5f;
+  float m_MoveTime = 0.5f;
+  float m_Acceleration = 1.0f;
+  float m_MarkerSize = 1.0f;
+  float m_LaneLength = 0.0f, m_LanePosition = 0.0f, m_LaneStartPosition = 0.0f;
+  bool m_IsLiveIconSmall = false;
+  float m_LongLaneDepth = 0.8f;
+  bool m_ShowSameTimePushLineVisibility = false;
+  bool m_Initialized = false;
+  Scenes::Live::MarkerSet m_Markers;
+  std::vector<MarkerData*> m_CreatedMarkerDatas;
+  std::vector<MarkerData*> m_DestoryedMarkerDatas;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(OptionMarkerController);
+};
+
+class OptionLiveSampleController : public Fenlow::FenlowBehaviour {
+ public:
+  void Initialize(std::uint32_t rhythmIconId, float size, float length, float lanePosition, float laneStartPosition,
+                  bool isLiveIconSmall);
+  void StartMarkerMove();
+  void ResetMoveMarker();
+  void SetMarkerUI(std::uint32_t id);
+  void SetMarkerSpeed(float acceleration);
+  void SetMarkerInfo(float size, float length, float lanePosition, float laneStartPosition, bool isLiveIconSmall);
+  void SetEffectSize(float size) { m_EffectSize = size; }
+  void SetLongLane(float deep);
+  void SetBrightness(float brightness);
+  void SetShowSameTimePushLine(bool show);
+  void SetComboUISize(int size);
+  void SetComboUITransparent(int value);
+  void SetInputResultUISize(int size);
+  void SetInputResultUITransparent(int value);
+  bool IsComboUISmall = false;
+  bool IsInputResultUISmall = false;
+
+  OptionMarkerController* Markers() const { return m_OptionMarkerController.Get(); }
+  int LocalCombo() const { return localCombo; }
+  float EffectSize() const { return m_EffectSize; }
+  Engine::Image* BrightnessImage() const { return m_BrightnessImage.Get(); }
+  Scenes::Live::ComboUI* Combo(bool small) const { return small ? m_SmallCombo.Get() : m_Combo.Get(); }
+  Scenes::Live::InputResultUI* InputResult(bool small) const { return small ? m_SmallInputResult.Get() : m_InputResult.Get(); }
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  void OnMarkerMoveEnd(Scenes::Live::MarkerData* m);
+  void OnLongMarker(int lane, bool start);
+  void PlayCombo(int n);
+  void HideEffect();
+
+  Engine::Ref<OptionMarkerController> m_OptionMarkerController;
+  Engine::Ref<Scenes::Live::InputEffectLayout> m_TapEffects;
+  Engine::Ref<Scenes::Live::InputEffectPool> m_HoldEffects;
+  Engine::Ref<Scenes::Live::ComboUI> m_Combo, m_SmallCombo;
+  Engine::Ref<Scenes::Live::InputResultUI> m_InputResult, m_SmallInputResult;
+  Engine::Ref<Engine::Image> m_BrightnessImage;
+  std::array<Engine::Ref<Scenes::Live::InputEffectPlayer>, Scenes::Live::LiveConst::LaneCount> m_HoldPlaying;
+  int localCombo = 0;
+  float m_EffectSize = 100.0f;
+  bool m_Created = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(OptionLiveSampleController);
+};
+
+}  // namespace Lumeva

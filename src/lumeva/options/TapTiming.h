@@ -1,0 +1,164 @@
+#pragma once
+// Measuring the tap timing: a micro scene over the options that explains the measurement,
+// plays a metronome and records how early or late the player taps each checked beat (in
+// thirtieths of a beat, later taps positive), shows the mean for editing and hands the adopted
+// value back. Trying the value in a short live is a later screen.
+
+#include <optional>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/options/OptionControls.h"
+#include "lumeva/options/OptionTabs.h"
+#include "system/Delegate.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/dialog/DialogBase.h"
+
+namespace Tarsk {
+
+// The metronome: its tempo and which beats are checked.
+class TapTimingSoundSettings : public Engine::Behaviour {
+ public:
+  std::int32_t m_Bpm = 120;
+  std::int32_t m_CheckCount = 8;
+  std::int32_t m_CheckStartBeat = 4;
+  std::int32_t m_CheckIntervalBeat = 2;
+  float BeatSeconds() const { return m_Bpm > 0 ? 60.0f / static_cast<float>(m_Bpm) : 0.5f; }
+  LUMEVA_COMPONENT_DECLARE(TapTimingSoundSettings);
+};
+
+// Explains the measurement; the first appended button starts it, any other close cancels.
+class ConfirmStartAdjustmentDialog : public DialogBase {
+ public:
+  void Initialize(float musicLatency, TapTimingSoundSettings* settings, Action onComplete);
+  Action OnStartAdjust;
+  Action OnCancel;
+
+ protected:
+  void DoOnClosed() override;
+  LUMEVA_COMPONENT_DECLARE(ConfirmStartAdjustmentDialog);
+};
+
+// The measurement: the metronome's beats on the dialog's own clock, a tap area, one slot per check.
+class AdjustingTapTimingDialog : public DialogBase {
+ public:
+  void SetSoundSettings(TapTimingSoundSettings* settings) { m_Settings = settings; }
+  // Stops the metronome and the measurement; the following close reports nothing.
+  void Stop();
+  // A tap on the tap area at the metronome position `position` (seconds).
+  void Tap(float position);
+  float Position() const { return m_Position; }
+  const std::vector<std::optional<int>>& Values() const { return m_Values; }
+  // The truncated mean of the recorded values, 0 without any.
+  static int Mean(const std::vector<std::optional<int>>& values);
+
+  System::Action<int> OnComplete;
+
+ protected:
+  void DoOnOpened() override;
+  void DoOnClose() override;
+  void DoOnClosed() override;
+  // The measurement ends with the metronome or a lost focus, not with the back key.
+  void DoOnClickEscapeButton() override {}
+  void Update() override;
+
+ private:
+  void ShowSlot(int check, const std::string& text);
+
+  Engine::Ref<TapTimingSoundSettings> m_Settings;
+  Engine::Ref<ButtonEvent> m_TapArea;
+  std::vector<Engine::Ref<TextMeshUI>> m_SlotTexts;
+  Engine::Ref<TextMeshUI> m_CountText;
+  std::vector<std::optional<int>> m_Values;
+  float m_Position = 0.0f;
+  int m_Beat = 0;
+  int m_Check = 0;
+  bool m_Running = false;
+  bool m_Stopped = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(AdjustingTapTimingDialog);
+};
+
+// The measured value, editable; appended buttons: 0 measure again, 1 adopt, 2 try in a live.
+class AdjustmentResultDialog : public DialogBase {
+ public:
+  void Initialize(const Lumeva::OptionSettingValueUI::Settings& settings);
+  void OpenDialog(int value);
+  int Value() const { return m_Row ? m_Row->GetValue() : 0; }
+  Lumeva::OptionSettingValueUI* Row() const { return m_Row.Get(); }
+
+  Action OnReadjustment;
+  System::Action<int> OnReflection;
+  System::Action<int> OnAdjustLive;
+  Action OnCancel;
+  System::Action<int> OnChangeTimingValue;
+
+ protected:
+  void DoOnClosed() override;
+
+ private:
+  Engine::Ref<Lumeva::OptionSettingValueUI> m_Row;
+  Engine::Ref<ButtonEvent> m_DefaultButton;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(AdjustmentResultDialog);
+};
+
+}  // namespace Tarsk
+
+namespace Lumeva {
+
+class TapToAdjustTapTimingScene : public Fenlow::FenlowBehaviour {
+ public:
+  using Action = System::Action<>;
+  using Adopt = System::Action<int>;
+
+  static void Open(Adopt onSettingComplete) { Open(std::move(onSettingComplete), nullptr); }
+  static void Open(Adopt onSettingComplete, Action onCancel);
+  static void Open(const OptionRecord& saveData, Adopt onSettingComplete, Action onCancel);
+  static void Close();
+  static void CloseIfOpend() {
+    if (ms_Instance) Close();
+  }
+  static TapToAdjustTapTimingScene* Instance() { return ms_Instance.Get(); }
+
+  Tarsk::ConfirmStartAdjustmentDialog* ConfirmDialog() const { return m_ConfirmStartAdjustmentDialog.Get(); }
+  Tarsk::AdjustingTapTimingDialog* AdjustingDialog() const { return m_AdjustingTapTimingDialog.Get(); }
+  Tarsk::AdjustmentResultDialog* ResultDialog() const { return m_AdjustmentResultDialog.Get(); }
+  const OptionRecord& EditedRecord() const { return m_OptionData; }
+  bool IsAdjusting() const { return m_IsAdjustingTapTiming; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  void OnApplicationFocus(bool hasFocus) override;
+
+ private:
+  void Initialize();
+  void OpenDialog(const OptionRecord& saveData, Adopt onSettingComplete, Action onCancel);
+  void StartAdjust();
+  void ReplayBgm();
+  void Finish(bool adopted, int value);
+
+  static inline Engine::Ref<TapToAdjustTapTimingScene> ms_Instance;
+  Engine::Ref<Tarsk::ConfirmStartAdjustmentDialog> m_ConfirmStartAdjustmentDialog;
+  Engine::Ref<Tarsk::AdjustingTapTimingDialog> m_AdjustingTapTimingDialog;
+  Engine::Ref<Tarsk::AdjustmentResultDialog> m_AdjustmentResultDialog;
+  Engine::Ref<Tarsk::TapTimingSoundSettings> m_TapTimingSoundSettings;
+  Engine::Ref<OptionUiSettings> m_OptionUiSettings;
+  int m_ResultTapTiming = 0;
+  Adopt m_OnSettingComplete;
+  Action m_OnCancel;
+  OptionRecord m_OptionData;
+  std::vector<Tarsk::Sound::SoundPlayingData> m_PlayedBgmList;
+  bool m_IsLoadScene = true;
+  bool m_IsAdjustingTapTiming = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(TapToAdjustTapTimingScene);
+};
+
+}  // namespace Lumeva

@@ -1,0 +1,173 @@
+#include "lumeva/options/TapTiming.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/Player.h"
+#include "lumeva/options/OptionScene.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+using namespace Lumeva;
+namespace fs = std::filesystem;
+
+void UseTapTimingContent() {
+  for (const char* art : {"UI/Options", "UI/Live", "UI/Menus"}) Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / art, art, ".png");
+  Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+  Tarsk::InputManager::Construct();
+  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+}
+
+class TapTimingTest : public Testing::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    UseTapTimingContent();
+    Tarsk::MngSaveData::OptionSaveData().OptionData(OptionRecord{});
+  }
+  template <class F>
+  bool RunUntil(F done, int frames = 240) {
+    for (int i = 0; i < frames && !done(); ++i) Frames();
+    return done();
+  }
+  static bool Settled(Tarsk::DialogBase* d) { return d && d->IsOpened() && !d->IsBusy(); }
+  // Open, and its buttons started.
+  template <class F>
+  bool Shown(F dialog, int frames = 240) {
+    const bool shown = RunUntil([&] { return Settled(dialog()); }, frames);
+    Frames(2);
+    return shown;
+  }
+  TapToAdjustTapTimingScene* Open() {
+    TapToAdjustTapTimingScene::Open(System::Action<int>([this](int v) { adopted.push_back(v); }),
+                                    System::Action<>([this] { ++cancels; }));
+    EXPECT_TRUE(Shown([]() -> Tarsk::DialogBase* {
+      return TapToAdjustTapTimingScene::Instance() ? TapToAdjustTapTimingScene::Instance()->ConfirmDialog() : nullptr;
+    }));
+    return TapToAdjustTapTimingScene::Instance();
+  }
+  // Starts the measurement and taps 1/8 beat late on the first checked beat (2.0 s at 120 BPM)
+  // and 1/4 beat early on the second (3.0 s).
+  void Measure(TapToAdjustTapTimingScene* scene) {
+    scene->ConfirmDialog()->AppendButton(0)->SimulateClick();
+    auto* adjusting = scene->AdjustingDialog();
+    ASSERT_TRUE(Shown([&] { return adjusting; }));
+    ASSERT_TRUE(RunUntil([&] { return adjusting->Position() > 2.0f; }));
+    adjusting->Tap(2.0625f);
+    ASSERT_TRUE(RunUntil([&] { return adjusting->Position() > 2.6f; }));
+    adjusting->Tap(2.875f);
+  }
+  std::vector<int> adopted;
+  int cancels = 0;
+};
+
+TEST_F(TapTimingTest, MeasuringAdoptsTheEditedMeanOnce) {
+  TapToAdjustTapTimingScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  Measure(scene);
+  auto* result = scene->ResultDialog();
+  ASSERT_TRUE(Shown([&] { return result; }, 600));
+  // (+3 and -7) / 2, truncated towards zero; beats without a tap are left out.
+  EXPECT_EQ(scene->AdjustingDialog()->Values()[0], 3);
+  EXPECT_EQ(scene->AdjustingDialog()->Values()[1], -7);
+  EXPECT_FALSE(scene->AdjustingDialog()->Values()[2].has_value());
+  EXPECT_EQ(result->Value(), -2);
+  // The edited value is the one adopted; the scene's copy follows the edits.
+  result->Row()->SetValue(4);
+  EXPECT_FLOAT_EQ(scene->EditedRecord().TapTimingLeft(), 4.0f);
+  EXPECT_FLOAT_EQ(scene->EditedRecord().TapTimingCenter(), 4.0f);
+  result->AppendButton(1)->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return TapToAdjustTapTimingScene::Instance() == nullptr; }));
+  EXPECT_EQ(adopted, std::vector<int>{4});
+  EXPECT_EQ(cancels, 0);
+  // The stored options are the caller's to change.
+  EXPECT_FLOAT_EQ(Tarsk::MngSaveData::OptionSaveData().OptionData().TapTimingCenter(), 0.0f);
+}
+
+TEST_F(TapTimingTest, NoTapMeansZeroAndCancellingCallsTheCancelOnly) {
+  EXPECT_EQ(Tarsk::AdjustingTapTimingDialog::Mean({std::nullopt, std::nullopt}), 0);
+  EXPECT_EQ(Tarsk::AdjustingTapTimingDialog::Mean({-3, std::nullopt, -4}), -3);
+  TapToAdjustTapTimingScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  scene->ConfirmDialog()->EscapeButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return TapToAdjustTapTimingScene::Instance() == nullptr; }));
+  EXPECT_EQ(cancels, 1);
+  EXPECT_TRUE(adopted.empty());
+}
+
+TEST_F(TapTimingTest, LosingFocusWhileMeasuringStartsOver) {
+  TapToAdjustTapTimingScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  scene->ConfirmDialog()->AppendButton(0)->SimulateClick();
+  ASSERT_TRUE(Shown([&] { return scene->AdjustingDialog(); }));
+  Frames(10);
+  EXPECT_TRUE(scene->IsAdjusting());
+  Engine::Player::SetFocus(false);
+  ASSERT_TRUE(RunUntil([&] { return Settled(scene->ConfirmDialog()); }));
+  EXPECT_FALSE(scene->IsAdjusting());
+  EXPECT_TRUE(scene->AdjustingDialog()->IsClosed());
+  EXPECT_FALSE(scene->ResultDialog()->IsOpened());
+  Frames(300);
+  EXPECT_FALSE(scene->ResultDialog()->IsOpened());
+  EXPECT_TRUE(adopted.empty());
+  EXPECT_EQ(cancels, 0);
+}
+
+TEST_F(TapTimingTest, TheLiveTabsButtonPutsTheMeasurementIntoAllThreeRows) {
+  OptionScene::Open(false);
+  ASSERT_TRUE(Shown([]() -> Tarsk::DialogBase* { return OptionScene::Instance() ? OptionScene::Instance()->Dialog() : nullptr; }));
+  auto* tab = dynamic_cast<OptionTabLive*>(OptionScene::Instance()->Dialog()->CurrentTab());
+  ASSERT_NE(tab, nullptr);
+  Frames(2);
+  tab->TapTimingButton()->SimulateClick();
+  ASSERT_TRUE(Shown([]() -> Tarsk::DialogBase* {
+    return TapToAdjustTapTimingScene::Instance() ? TapToAdjustTapTimingScene::Instance()->ConfirmDialog() : nullptr;
+  }));
+  TapToAdjustTapTimingScene* scene = TapToAdjustTapTimingScene::Instance();
+  Measure(scene);
+  ASSERT_TRUE(Shown([&] { return scene->ResultDialog(); }, 600));
+  scene->ResultDialog()->AppendButton(1)->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return TapToAdjustTapTimingScene::Instance() == nullptr; }));
+  const OptionRecord& edited = OptionScene::Instance()->Dialog()->EditedRecord();
+  EXPECT_FLOAT_EQ(edited.TapTimingLeft(), -2.0f);
+  EXPECT_FLOAT_EQ(edited.TapTimingRight(), -2.0f);
+  EXPECT_FLOAT_EQ(edited.TapTimingCenter(), -2.0f);
+  for (const char* row : {"m_TapTaimingLeft", "m_TapTaimingRight", "m_TapTaimingCenter"}) EXPECT_EQ(tab->Row(row)->GetValue(), -2);
+  EXPECT_TRUE(OptionScene::Instance()->Dialog()->IsSettingChanged());
+}
+
+class TapTimingPictureTest : public Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    UseTapTimingContent();
+  }
+};
+
+TEST_P(TapTimingPictureTest, ConfirmAndResult) {
+  TapToAdjustTapTimingScene::Open(nullptr, nullptr);
+  for (int i = 0; i < 60 && !(TapToAdjustTapTimingScene::Instance() && TapToAdjustTapTimingScene::Instance()->ConfirmDialog()->IsOpened()); ++i)
+    Frames();
+  Frames(20);
+  ASSERT_NE(TapToAdjustTapTimingScene::Instance(), nullptr);
+  EXPECT_TRUE(Matches(Name("tap_timing_confirm"), Drawn()));
+  auto* scene = TapToAdjustTapTimingScene::Instance();
+  scene->ConfirmDialog()->AppendButton(0)->SimulateClick();
+  for (int i = 0; i < 60 && !scene->AdjustingDialog()->IsOpened(); ++i) Frames();
+  while (scene->AdjustingDialog()->Position() < 2.6f) Frames();
+  scene->AdjustingDialog()->Tap(2.5625f);
+  while (scene->AdjustingDialog()->Position() < 3.3f) Frames();
+  EXPECT_TRUE(Matches(Name("tap_timing_measuring"), Drawn()));
+  for (int i = 0; i < 600 && !scene->ResultDialog()->IsOpened(); ++i) Frames();
+  Frames(20);
+  EXPECT_TRUE(Matches(Name("tap_timing_result"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TapTimingPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+}  // namespace
