@@ -29,7 +29,7 @@ std::function<std::vector<std::string>()>& ScriptSearch() {
   return search;
 }
 
-System::StaticReset s_reset([] {
+System::StaticReset s_adventureSceneReset([] {
   ScriptSearch() = nullptr;
   AdventureScene::Release();
 });

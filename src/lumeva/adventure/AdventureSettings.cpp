@@ -45,7 +45,7 @@ Shared& S() {
   static Shared s;
   return s;
 }
-System::StaticReset s_reset([] { S() = Shared(); });
+System::StaticReset s_adventureSettingsReset([] { S() = Shared(); });
 
 }  // namespace
 

@@ -24,7 +24,7 @@ namespace {
 
 using Tarsk::SoundManager;
 
-System::StaticReset s_reset([] { OptionScene::OnChangeHomeSceneBGSettings = nullptr; });
+System::StaticReset s_optionSceneReset([] { OptionScene::OnChangeHomeSceneBGSettings = nullptr; });
 
 OptionRecord& StoredRecord() { return Tarsk::MngSaveData::OptionSaveData().OptionData(); }
 
