@@ -177,6 +177,21 @@ TEST_F(MemberListTest, ATapMarksOnlyThatCardAndAScreenNotBuiltYetSaysSo) {
   EXPECT_EQ(scene->LastFocusIndex(), -1);
 }
 
+TEST_F(MemberListTest, LeavingWithoutATapMarksEveryShownCardAsViewed) {
+  MemberListScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_FALSE(Tarsk::MngCardData::CheckViewCardId(1005));
+  SceneController::PushSceneAdditive(SceneType::ShopScene);
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching(); }));
+  for (const auto& card : Tarsk::MngCardData::CardDataList()) EXPECT_TRUE(Tarsk::MngCardData::CheckViewCardId(card->CardId()));
+  // Entered again with a card to bring into view, in another mode.
+  scene = Open(MemberListScene::CreateMyInputWithCardData(SceneType::PracticeScene, Tarsk::MngCardData::GetCardDataByUniqueId(103)));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->Mode(), SceneType::PracticeScene);
+  ASSERT_GE(scene->LastFocusIndex(), 0);
+  EXPECT_EQ(scene->ShownCards()[static_cast<std::size_t>(scene->LastFocusIndex())]->UniqueId(), 103u);
+}
+
 TEST_F(MemberListTest, TheDirectionAndTheIconSizeAreKept) {
   MemberListScene* scene = Open();
   ASSERT_NE(scene, nullptr);
