@@ -11,6 +11,7 @@ namespace {
 constexpr std::int64_t StartingFreeGems = 3000;
 constexpr std::int32_t StartingStamina = 100;
 constexpr std::int32_t StarterCards = 9;  // a full main deck: the client starts a live only with one
+constexpr std::int64_t StarterCardDays = 86400;  // between the starter cards' obtain times
 constexpr std::int32_t StarterItems = 10;  // of every item
 
 }  // namespace
@@ -33,9 +34,13 @@ UserState NewUser(World& world, std::uint64_t id, std::int64_t now) {
   Context c{world, me, now};
   PD::Deck deck;
   deck.slot = 1;
+  // One of every card, obtained a day apart up to now; the first ones make the main deck.
+  const auto cardCount = static_cast<std::int64_t>(world.master->cards.size());
+  std::int64_t index = 0;
   for (const auto& [cardId, row] : world.master->cards) {
-    if (static_cast<std::int32_t>(deck.main_card_ids.size()) == StarterCards) break;
-    deck.main_card_ids.push_back(AddCard(c, cardId).id);
+    PD::Card& card = AddCard(c, cardId);
+    card.created_date_time = now - StarterCardDays * (cardCount - 1 - index++);
+    if (static_cast<std::int32_t>(deck.main_card_ids.size()) < StarterCards) deck.main_card_ids.push_back(card.id);
   }
   me.decks.push_back(deck);
   for (const auto& [itemId, row] : world.master->items) AddItem(c, itemId, StarterItems);

@@ -17,6 +17,7 @@
 #include "tarsk/ui/icons/CardIcon.h"
 #include "tarsk/ui/icons/RewardIcon.h"
 #include "tarsk/ui/nodes/RecordNodes.h"
+#include "tarsk/ui/nodes/testing/CardArtSource.h"
 #include "tarsk/ui/nodes/testing/NodeTesting.h"
 
 namespace {
@@ -25,30 +26,6 @@ using namespace Tarsk;
 namespace fs = std::filesystem;
 
 using ::Testing::ScreenSize;
-
-// Serves the game's asset paths from the built art: card pictures by the card's character,
-// type backs, and every other picture by its file name.
-class ArtSpriteSource final : public ISpriteSource {
- public:
-  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
-    std::string stem = fs::path(assetPath).stem().string();
-    if (assetPath.starts_with("BundleObjects/Character/ThumbnailSmall/p_")) {
-      const std::string illust = stem.substr(2);
-      for (const auto& card : CardMstTable::Items())
-        if (card->IllustId() == illust || card->EvolveIllustId() == illust) stem = "chara_" + std::to_string(card->MasterCharacterId());
-    } else if (assetPath.starts_with("BundleObjects/CardBg/")) {
-      stem = "card_bg_" + stem.substr(5, 1) + "_" + stem.substr(8, 1);  // p_bg_{type}_0{evolved}
-    }
-    std::ifstream in(fs::path(LUMEVA_NODES_ART) / (stem + ".png"), std::ios::binary);
-    if (!in) {
-      onLoaded.Call(nullptr);
-      return;
-    }
-    const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)), {});
-    Engine::Texture2D* texture = Engine::Texture2D::FromPng(png, stem);
-    onLoaded.Call(Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}));
-  }
-};
 
 class IconPictureTest : public ::Testing::UiTest, public ::testing::WithParamInterface<ScreenSize> {
  protected:
@@ -61,7 +38,7 @@ class IconPictureTest : public ::Testing::UiTest, public ::testing::WithParamInt
     ASSERT_TRUE(MstTesting::WriteAndLoad<TitleMstTable>(::Testing::ReadContentTable("title")));
     ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(
         "id,text_ja,text_en,master_release_label_id\nCardIcon_LvWord,Lv.,Lv.,1\nCommon_IconAmount,\"×{0:#,0}\",\"x{0:#,0}\",1\n"));
-    SpriteLoader::SetSource(std::make_shared<ArtSpriteSource>());
+    SpriteLoader::SetSource(std::make_shared<::Testing::CardArtSource>());
     ::Testing::CopyArt(LUMEVA_NODES_ART, "UI/Nodes");
     ::Testing::CopyArt(fs::path(LUMEVA_NODES_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
     ::Testing::UseTemplateFolder(LUMEVA_NODES_CONTENT);

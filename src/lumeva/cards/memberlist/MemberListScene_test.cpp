@@ -1,0 +1,295 @@
+#include "lumeva/cards/memberlist/MemberListScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "fenlow/time/GameTime.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/managers/testing/MemberManagerTest.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CharacterGroupMstTable.h"
+#include "tarsk/mst/cards/NewSkillMstTable.h"
+#include "tarsk/masterdata/SceneTitleMstTable.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/nodes/testing/NodeTesting.h"
+#include "tarsk/ui/nodes/testing/CardArtSource.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lumeva::MemberListScene;
+using Lumeva::MemberSortController;
+using Tarsk::SceneController;
+using Tarsk::SceneType;
+
+// The screen's content and a player with all twenty sample cards: every third one at its
+// rarity's highest level, cards 101 to 109 in the first deck.
+void UseMemberContent() {
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards", ".png");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Menus", "UI/Menus", ".png");
+  ::Testing::CopyArt(LUMEVA_NODES_ART, "UI/Nodes", ".png");
+  ::Testing::CopyArt(LUMEVA_UI_ART, "UI/Art", ".png");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
+  ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+  Tarsk::SpriteLoader::SetSource(std::make_shared<::Testing::CardArtSource>(
+      std::vector<fs::path>{LUMEVA_NODES_ART, fs::path(LUMEVA_UI_BUILT) / "UI/Menus"}));
+  Fenlow::RoutineManager::Construct();
+  Fenlow::CoroutineManager::Construct();
+  Tarsk::InputManager::Construct();
+  Tarsk::BackKeyManager::Construct();
+  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  Fenlow::GameTime::SetBaseTime(Tarsk::ManagerTesting::kNow);
+  using Tarsk::MstTesting::WriteAndLoad;
+  using Tarsk::SampleTesting::ReadSource;
+  ASSERT_TRUE(WriteAndLoad<Tarsk::ReleaseLabelMstTable>(Tarsk::ManagerTesting::kReleaseLabels));
+  ASSERT_TRUE(::Testing::LoadSampleCards());
+  ASSERT_TRUE(WriteAndLoad<Tarsk::NewSkillMstTable>(ReadSource("Mst/new_skill")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::CharacterGroupMstTable>(ReadSource("Mst/character_group")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::TextMstTable>(ReadSource("Mst/text")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::DialogMstTable>(ReadSource("Mst/dialog")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::DialogButtonMstTable>(ReadSource("Mst/dialog_button")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::SceneTitleMstTable>(ReadSource("Mst/scene_title")));
+  Tarsk::MngCardData::Init();
+  std::vector<Tarsk::ProtocolData::Card> cards;
+  for (std::uint32_t i = 0; i < 20; ++i) {
+    cards.push_back(Tarsk::ManagerTesting::CardRecord(101 + i, 1001 + i, i % 3 == 0 ? 60000 : 250 * static_cast<std::int32_t>(i)));
+    cards.back().created_date_time = Tarsk::ManagerTesting::kNow - 86400 * static_cast<std::int64_t>(60 - 3 * i);
+  }
+  Tarsk::MngCardData::SetCardDataList(cards);
+  Tarsk::MngDeckData::Init();
+  Tarsk::ProtocolData::Deck deck;
+  deck.slot = 1;
+  deck.main_card_ids = {101, 102, 103, 104, 105, 106, 107, 108, 109};
+  Tarsk::MngDeckData::SetDeckDatas({deck});
+}
+
+bool Settled() {
+  return SceneController::TopSceneType() == SceneType::MemberListScene && !SceneController::IsSwitching() &&
+         Tarsk::InputManager::LockCount() == 0 && MemberListScene::Instance() != nullptr;
+}
+
+std::vector<std::uint64_t> UniqueIds(const Lumeva::CardList& list) {
+  std::vector<std::uint64_t> ids;
+  for (const auto& c : list) ids.push_back(c->UniqueId());
+  return ids;
+}
+
+class MemberListTest : public Tarsk::ManagerTesting::MemberManagerTest {
+ protected:
+  void SetUp() override {
+    MemberManagerTest::SetUp();
+    [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
+    Engine::Screen::SetResolution(1920, 1080);
+    UseMemberContent();
+    // The shipped dialog list, for the short message.
+    std::ifstream uidb(fs::path(LUMEVA_UI_CONTENT) / "templates" / "UIDB.asset", std::ios::binary);
+    Tarsk::UIDB::Parse(std::string((std::istreambuf_iterator<char>(uidb)), {}), "UIDB");
+    Tarsk::UIController::Initialize();
+    // The dialogs outlive the screen's single load.
+    Engine::Object::DontDestroyOnLoad(Tarsk::UIController::Instance()->sceneObject()->transform()->root()->sceneObject());
+    Engine::Log::AddMainThreadHandler(handler);
+  }
+  void TearDown() override {
+    Engine::Log::RemoveMainThreadHandler(handler);
+    MemberManagerTest::TearDown();
+  }
+  Engine::Log::Handler handler = [](const std::string& message, const std::string&, Engine::LogType type) {
+    if (type == Engine::LogType::Error || type == Engine::LogType::Exception) ADD_FAILURE() << message;
+  };
+  MemberListScene* Open(std::any input = std::any(SceneType::CardDetailScene)) {
+    SceneController::CleanPushSceneSingle(SceneType::MemberListScene, std::move(input));
+    if (!RunUntil(Settled)) {
+      ADD_FAILURE() << "top " << static_cast<int>(SceneController::TopSceneType()) << " switching " << SceneController::IsSwitching()
+                    << " locks " << Tarsk::InputManager::LockCount() << " instance " << (MemberListScene::Instance() != nullptr);
+      return nullptr;
+    }
+    Tick(3);
+    return MemberListScene::Instance();
+  }
+};
+
+TEST_F(MemberListTest, FromTheFooterItListsEveryCardAndTheTrainingModeOnlyTrainableOnes) {
+  MemberListScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->Mode(), SceneType::CardDetailScene);
+  EXPECT_EQ(scene->Navigation()->CurrentSceneType(), SceneType::CardDetailScene);
+  for (const auto& entry : scene->Navigation()->Toggles())
+    EXPECT_EQ(entry.selectObj->activeSelf(), entry.buttonType == Lumeva::MemberListNavigation::ButtonType::CardDetail);
+  EXPECT_EQ(scene->ShownCards().size(), 20u);
+  // A new record: unlock order (rarity is not offered by name first), descending.
+  EXPECT_FALSE(scene->IsAscendingOrder());
+  ASSERT_GT(scene->Scroll()->DataCount(), 0);
+
+  scene->Navigation()->Handle(Lumeva::MemberListNavigation::ButtonType::Evolve);
+  ASSERT_TRUE(RunUntil(Settled));
+  EXPECT_EQ(scene->Mode(), SceneType::TrainingScene);
+  bool readyPart = true;
+  std::size_t expected = 0;
+  for (const auto& card : Tarsk::MngCardData::CardDataList()) expected += !card->IsMaxEvolved() && card->IsTrainable() ? 1 : 0;
+  EXPECT_EQ(scene->ShownCards().size(), expected);
+  for (const auto& card : scene->ShownCards()) {
+    EXPECT_FALSE(card->IsMaxEvolved());
+    if (!card->IsReadyTraining()) readyPart = false;
+    EXPECT_TRUE(readyPart || !card->IsReadyTraining()) << "ready cards come first";
+  }
+  // Switching back to the mode shown does nothing.
+  const auto before = UniqueIds(scene->ShownCards());
+  scene->Navigation()->Handle(Lumeva::MemberListNavigation::ButtonType::Evolve);
+  EXPECT_EQ(UniqueIds(scene->ShownCards()), before);
+}
+
+TEST_F(MemberListTest, ATapMarksOnlyThatCardAndAScreenNotBuiltYetSaysSo) {
+  MemberListScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  const auto card = scene->ShownCards()[3];
+  scene->OnClickCard(card);
+  EXPECT_TRUE(Tarsk::MngCardData::CheckViewCardId(card->CardId()));
+  EXPECT_FALSE(Tarsk::MngCardData::CheckViewCardId(scene->ShownCards()[4]->CardId()));
+  EXPECT_FALSE(scene->IsAllViewSave());
+  if (!Tarsk::SceneRegistry::HasScreen(SceneType::CardDetailScene)) {
+    ASSERT_EQ(scene->ShownMessages().size(), 1u);
+    EXPECT_EQ(scene->ShownMessages()[0], Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+    EXPECT_EQ(SceneController::TopSceneType(), SceneType::MemberListScene);
+  }
+  // The tapped card is the focus of the next build.
+  scene->SetCharaList(false);
+  EXPECT_EQ(scene->LastFocusIndex(), 3);
+  scene->SetCharaList(false);
+  EXPECT_EQ(scene->LastFocusIndex(), -1);
+}
+
+TEST_F(MemberListTest, LeavingWithoutATapMarksEveryShownCardAsViewed) {
+  MemberListScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_FALSE(Tarsk::MngCardData::CheckViewCardId(1005));
+  SceneController::PushSceneAdditive(SceneType::ShopScene);
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching(); }));
+  for (const auto& card : Tarsk::MngCardData::CardDataList()) EXPECT_TRUE(Tarsk::MngCardData::CheckViewCardId(card->CardId()));
+  // Entered again with a card to bring into view, in another mode.
+  scene = Open(MemberListScene::CreateMyInputWithCardData(SceneType::PracticeScene, Tarsk::MngCardData::GetCardDataByUniqueId(103)));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->Mode(), SceneType::PracticeScene);
+  ASSERT_GE(scene->LastFocusIndex(), 0);
+  EXPECT_EQ(scene->ShownCards()[static_cast<std::size_t>(scene->LastFocusIndex())]->UniqueId(), 103u);
+}
+
+TEST_F(MemberListTest, TheDirectionAndTheIconSizeAreKept) {
+  MemberListScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  const auto descending = UniqueIds(scene->ShownCards());
+  scene->SortMenu()->DirectionButton()->SimulateClick();
+  EXPECT_TRUE(scene->IsAscendingOrder());
+  EXPECT_TRUE(Tarsk::MngSaveData::OptionSaveData().MemberSort().IsAscendingOrder());
+  auto ascending = UniqueIds(scene->ShownCards());
+  std::reverse(ascending.begin(), ascending.end());
+  EXPECT_EQ(ascending, descending);  // unlock order: the unique ids, turned round
+  EXPECT_EQ(scene->SortMenu()->DirectionText()->GetText(), Tarsk::TextMstTable::GetText("Common_OrderBy"));
+
+  EXPECT_EQ(scene->Scroll(), scene->SmallScroll());
+  EXPECT_EQ(scene->SizeChange()->SizeText()->GetText(), Tarsk::TextMstTable::GetText("MemberList_Small"));
+  scene->SizeChange()->ChangeButton()->SimulateClick();
+  auto* dialog = scene->SizeChangeDialog();
+  ASSERT_NE(dialog, nullptr);
+  Tick(3);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(dialog->SelectIndex(), 0);
+  dialog->Radio()->SelectToggle(1);
+  dialog->AppendButton(0)->SimulateClick();
+  Tick(3);
+  EXPECT_EQ(Tarsk::MngSaveData::DialogSaveData().MemberListThumbnailSizeIndex(), 1u);
+  EXPECT_EQ(scene->Scroll(), scene->LargeScroll());
+  EXPECT_FALSE(scene->SmallScroll()->sceneObject()->activeSelf());
+  EXPECT_EQ(scene->SizeChange()->SizeText()->GetText(), Tarsk::TextMstTable::GetText("MemberList_Big"));
+}
+
+TEST_F(MemberListTest, CancellingTheFilterLeavesListAndRecordAsTheyWere) {
+  MemberListScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  MemberSortController* controller = scene->SortController();
+  ASSERT_NE(controller->Dialog(), nullptr);
+  const auto shown = UniqueIds(scene->ShownCards());
+  const std::string stored = Tarsk::MngSaveData::OptionSaveData().MemberSort().SelectRarityTypes();
+  scene->SortMenu()->FilterButton()->SimulateClick();
+  Tick(3);
+  ASSERT_TRUE(controller->Dialog()->IsOpened());
+  controller->Dialog()->Row(Tarsk::MemberSortDialog::FilterType::RARITY)->SelectToggle(0);  // UR only
+  EXPECT_TRUE(controller->RaritySelection()[0]);
+  controller->Dialog()->Close();  // not by its button
+  Tick(3);
+  EXPECT_FALSE(controller->RaritySelection()[0]);
+  EXPECT_EQ(UniqueIds(scene->ShownCards()), shown);
+  EXPECT_EQ(Tarsk::MngSaveData::OptionSaveData().MemberSort().SelectRarityTypes(), stored);
+  // Confirmed: saved and applied.
+  scene->SortMenu()->FilterButton()->SimulateClick();
+  Tick(3);
+  controller->Dialog()->Row(Tarsk::MemberSortDialog::FilterType::RARITY)->SelectToggle(0);
+  controller->Dialog()->AppendButton(0)->SimulateClick();
+  Tick(3);
+  for (const auto& card : scene->ShownCards()) EXPECT_EQ(card->Rarity(), Tarsk::RARITY::UR);
+  EXPECT_EQ(scene->ShownCards().size(), 5u);
+  EXPECT_EQ(Tarsk::MngSaveData::OptionSaveData().MemberSort().SelectRarityTypes(), "UR:True,SR:False,R:False");
+  EXPECT_TRUE(scene->SortMenu()->FilterMark()->activeSelf());
+}
+
+// Pictures of the list, its filter dialog and its size dialog.
+class MemberListPictureTest : public ::Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    UseMemberContent();
+    Tarsk::MngSaveData::ReloadSaveData();
+  }
+  MemberListScene* Open() {
+    SceneController::CleanPushSceneSingle(SceneType::MemberListScene, std::any(SceneType::CardDetailScene));
+    for (int i = 0; i < 120 && !Settled(); ++i) Frames(1);
+    Frames(3);
+    return MemberListScene::Instance();
+  }
+};
+
+TEST_P(MemberListPictureTest, ListFilterAndSize) {
+  Tarsk::MngCardData::SaveViewCardId(1002);
+  MemberListScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(Matches(Name("member_list"), Drawn()));
+  scene->SortMenu()->FilterButton()->SimulateClick();
+  Frames(4);
+  EXPECT_TRUE(Matches(Name("member_list_filter"), Drawn()));
+  scene->SortController()->Dialog()->Close();
+  Frames(4);
+  scene->SortMenu()->CategoryButton()->SimulateClick();
+  Frames(4);
+  EXPECT_TRUE(Matches(Name("member_list_sort"), Drawn()));
+  scene->SortController()->Dialog()->Close();
+  Frames(4);
+  scene->SizeChange()->ChangeButton()->SimulateClick();
+  Frames(4);
+  EXPECT_TRUE(Matches(Name("member_list_size"), Drawn()));
+  scene->SizeChangeDialog()->Radio()->SelectToggle(1);
+  scene->SizeChangeDialog()->AppendButton(0)->SimulateClick();
+  Frames(6);
+  EXPECT_TRUE(Matches(Name("member_list_large"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MemberListPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+}  // namespace
