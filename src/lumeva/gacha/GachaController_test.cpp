@@ -11,6 +11,7 @@
 
 #include "lumeva/gacha/GachaScene.h"
 #include "lumeva/gacha/GachaSceneData.h"
+#include "lumeva/gacha/testing/GachaTesting.h"
 #include "tarsk/data/managers/ManagerPorts.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
@@ -41,19 +42,7 @@ class GachaDrawTest : public Tarsk::ManagerTesting::ManagerTest {
     options.content = LUMEVA_CONTENT_DIR;
     peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
     Connect();
-    const std::filesystem::path mst = std::filesystem::path(LUMEVA_CONTENT_DIR) / "mst";
-    for (const Tarsk::MstTableInfo* table : Tarsk::MstTableRegistry::All()) {
-      const std::string asset(table->AssetPath);
-      std::ifstream in(mst / (asset.substr(asset.find('/') + 1) + ".csv"), std::ios::binary);
-      if (!in) continue;
-      std::stringstream csv;
-      csv << in.rdbuf();
-      Tarsk::MstTesting::WriteFile(table->AssetPath, Tarsk::MstTesting::FileOf(*table, csv.str()));
-      ASSERT_TRUE(Tarsk::MstTesting::LoadTable(*table)) << asset;
-    }
-    Tarsk::ManagerPorts::Install();
-    Tarsk::MngLoginData::Init();
-    Tarsk::MngLoginData::CreateWithMst();
+    ::Testing::Gacha::LoadShippedTables();
     bool loaded = false;
     Tarsk::MngLoginData::SendGetUserData([&] { loaded = true; });
     ASSERT_TRUE(RunUntil([&] { return loaded; }));

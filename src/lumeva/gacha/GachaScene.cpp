@@ -122,12 +122,14 @@ void GachaScene::FetchList(Action onComplete) {
   auto fill = [self, commonItem, onComplete] {
     if (!self) return onComplete.Call();
     self->m_AfterLotteryExchangeItemAmount = HeldItemAmount(commonItem);
-    self->m_gachaDataList = ShownOffers(Tarsk::TutorialController::IsTutorialDoing());
+    self->FillOffers();
     onComplete.Call();
   };
   // A failed list request leaves the offers as last known.
   Tarsk::MngGachaData::SendGetGachaList(Action(fill), System::Action<Tarsk::RESULT_CODE>([fill](Tarsk::RESULT_CODE) { fill(); }));
 }
+
+void GachaScene::FillOffers() { m_gachaDataList = ShownOffers(Tarsk::TutorialController::IsTutorialDoing()); }
 
 void GachaScene::InitUI(bool isForward, Action onComplete) {
   m_initIsForward = isForward;

@@ -49,6 +49,10 @@ class GachaScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void PreExitScene(bool isForward, Action onComplete) override;
   void ExitScene(bool isForward, Action onComplete) override;
 
+  // The shown offers from the gacha manager, as the list request's answer fills them.
+  void FillOffers();
+  // Binds the page and fills the banner strip for the shown offers (no request).
+  void InitUI(bool isForward, Action onComplete);
   // Fits the page to the offer at `index` of the shown list.
   void OnFit(int index);
   void SelectBanner(int index);
@@ -80,7 +84,6 @@ class GachaScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
  private:
   void RunReloadSteps(bool isForward, Action onComplete);
   void FetchList(Action onComplete);
-  void InitUI(bool isForward, Action onComplete);
   void OnTabSelected(int index);
   void UpdateSelectedPage();
   void OnGachaSelected(const GachaPtr& gacha);
