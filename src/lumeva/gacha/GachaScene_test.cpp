@@ -17,7 +17,12 @@
 #include "tarsk/data/managers/MngGachaData.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/data/model/OverflowUtils.h"
+#include "tarsk/data/model/ShopItemData.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -167,6 +172,59 @@ TEST_P(GachaPictureTest, TheResultOfATenDraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GachaPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+// The road of a draw the player cannot pay: the confirmation in its lack form, whose button
+// leads to the shop; the shop is not built yet, which a short message says. Nothing is sent
+// and no input lock is left.
+class GachaTopRoadTest : public GachaPictureTest {};
+
+TEST_P(GachaTopRoadTest, ALackOfGemsOpensTheLackFormWhoseButtonSaysTheShopIsNotReady) {
+  // Purchases allowed: the shipped constants without the reject switch.
+  {
+    std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / "const.csv");
+    std::string csv, line;
+    while (std::getline(in, line))
+      if (!line.starts_with("REJECT_PURCHASE_FLAG,")) csv += line + "\n";
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(csv));
+  }
+  Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")}});
+  Tarsk::UIController::Initialize();
+  // The shipped screens: the shop is not among them.
+  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  ASSERT_FALSE(Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::ShopScene));
+  Tarsk::ProtocolData::Gem gem;
+  gem.free = 1200;
+  gem.total = 1200;
+  Tarsk::MngCurrencyData::SetGemData(gem);
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->SelectBanner(2);
+  Frames(40);
+  std::shared_ptr<Tarsk::IGachaPriceData> tenDraw;
+  for (const auto& price : top->SelectedGacha()->CurrentSet()->PriceList())
+    if (price->Number() == 2) tenDraw = price;
+  ASSERT_TRUE(tenDraw);
+  top->PressPrice(tenDraw, 0);
+  Frames(30);
+  auto* confirm = top->ConfirmDialog();
+  ASSERT_TRUE(confirm->IsOpened());
+  EXPECT_EQ(confirm->MeetButtonText()->GetText(), Tarsk::TextMstTable::GetText("GachaConfirm_BuyButton"));
+  const auto [freeAfter, paidAfter] = Tarsk::ShopUtils::CalculateGemAmount(
+      tenDraw->Price(), Tarsk::MngCurrencyData::FreeGemAmount(), Tarsk::MngCurrencyData::ChargeGemAmount());
+  ASSERT_LT(freeAfter, 0);
+  EXPECT_EQ(paidAfter, 0);
+  EXPECT_EQ(confirm->FreeAfter()->GetText(),
+            Tarsk::TextMstTable::GetText("Common_RedText", Tarsk::OverflowUtils::AdaptOverflowFormat_Gem(freeAfter, true)));
+  EXPECT_NE(confirm->InfoText()->GetText().find(Tarsk::TextMstTable::GetText("GachaConfirm_Buy")), std::string::npos);
+  confirm->MeetButton()->SimulateClick();
+  Frames(40);
+  ASSERT_NE(top->ShortMessage(), nullptr);
+  EXPECT_EQ(top->ShortMessage()->Text(), Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GachaTopRoadTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
 
 // The footer's gacha button opens a screen only when its template is registered.
 TEST(GachaRegistration, TheShippedScenesHoldTheGachaScreens) {
