@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "lumeva/gacha/GachaRateTable.h"
 #include "lumeva/gacha/GachaScene.h"
 #include "lumeva/gacha/GachaSceneData.h"
 #include "lumeva/gacha/testing/GachaTesting.h"
@@ -205,4 +206,80 @@ TEST_F(GachaDrawTest, TheTopListsTheOpenOffersByPriorityWithoutTutorialOffers) {
   for (const auto& offer : shown) EXPECT_LT(offer->MasterLotteryId(), GachaScene::TutorialGachaId());
 }
 
+}  // namespace
+
+namespace {
+
+using Lumeva::Scenes::Gacha::CreateRateTable;
+using Lumeva::Scenes::Gacha::GachaDetailListItemData;
+using Lumeva::Scenes::Gacha::RatioTable;
+using ListItemType = GachaDetailListItemData::ListItemType;
+
+struct Weight {
+  Tarsk::RARITY key;
+  std::int32_t ratio;
+  Tarsk::RARITY Key() const { return key; }
+  std::int32_t Ratio() const { return ratio; }
+  const Weight* operator->() const { return this; }
+};
+
+TEST(GachaRatioTable, SumsPerKeyAndGivesPercentsOfTheWhole) {
+  using Tarsk::RARITY;
+  const RatioTable<RARITY, Weight> table(
+      std::vector<Weight>{{RARITY::R, 8500}, {RARITY::SR, 1200}, {RARITY::R, 0}, {RARITY::UR, 300}});
+  EXPECT_FLOAT_EQ(table.GetRatio(RARITY::R), 85.0f);
+  EXPECT_FLOAT_EQ(table.GetRatio(RARITY::UR), 3.0f);
+  EXPECT_FLOAT_EQ(table.GetRatio(RARITY::NONE), 0.0f);  // an absent key
+  EXPECT_FLOAT_EQ(table.GetRatio(std::int32_t{-5}), 0.0f);
+  EXPECT_FLOAT_EQ(table.GetRatio(std::int32_t{20000}), 100.0f);
+  const RatioTable<RARITY, Weight> empty(std::vector<Weight>{});
+  EXPECT_FLOAT_EQ(empty.GetRatio(std::int32_t{5}), 0.0f);
+}
+
+// The sample premium offer's ten-draw: its normal rows hold only R (the SR and UR rows are the
+// ensured slot's); the ensured slot splits SR 80 % and UR 20 %, and the UR row gives half of
+// its share to its one pickup card and the other half to its four other cards.
+TEST_F(GachaDrawTest, TheRateTablesOfTheSamplePremiumTenDraw) {
+  const auto offer = Offer(1);
+  ASSERT_TRUE(offer);
+  const auto& set = *offer->CurrentSet();
+  const auto normal = CreateRateTable(set, 2, false);
+  ASSERT_GE(normal.size(), 4u);
+  EXPECT_EQ(normal[0].Type, ListItemType::TITLE);
+  EXPECT_EQ(normal[1].Type, ListItemType::RARITY_RATE);
+  EXPECT_EQ(normal[1].Rarity, Tarsk::RARITY::R);
+  EXPECT_FLOAT_EQ(normal[1].Rate, 100.0f);
+  float cards = 0;
+  for (const auto& row : normal)
+    if (row.Type == ListItemType::CARD) cards += row.Rate;
+  EXPECT_NEAR(cards, 100.0f, 0.01f);
+  EXPECT_FALSE(normal.back().IsUnderBar);
+
+  const auto ensured = CreateRateTable(set, 2, true);
+  std::vector<std::pair<Tarsk::RARITY, float>> rarities;
+  for (const auto& row : ensured)
+    if (row.Type == ListItemType::RARITY_RATE) rarities.emplace_back(row.Rarity, row.Rate);
+  ASSERT_EQ(rarities.size(), 2u);
+  EXPECT_EQ(rarities[0].first, Tarsk::RARITY::UR);
+  EXPECT_FLOAT_EQ(rarities[0].second, 20.0f);
+  EXPECT_EQ(rarities[1].first, Tarsk::RARITY::SR);
+  EXPECT_FLOAT_EQ(rarities[1].second, 80.0f);
+  float urCards = 0;
+  Tarsk::RARITY section = Tarsk::RARITY::NONE;
+  for (const auto& row : ensured) {
+    if (row.Type == ListItemType::RARITY) section = row.Rarity;
+    if (row.Type != ListItemType::CARD || section != Tarsk::RARITY::UR) continue;
+    urCards += row.Rate;
+    EXPECT_FLOAT_EQ(row.Rate, row.Data->DetailId() == 1012 ? 10.0f : 2.5f) << row.Data->DetailId();
+  }
+  EXPECT_NEAR(urCards, 20.0f, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+TEST_F(GachaDrawTest, ARateIsShownInTheTextsNumericPattern) {
+  auto row = Lumeva::Scenes::Gacha::GachaDetailListItemData::CreateRarityRate(Tarsk::RARITY::UR, 2.5f);
+  EXPECT_EQ(row.RateString(), "2.500");
+}
 }  // namespace
