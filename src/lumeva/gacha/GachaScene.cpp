@@ -138,8 +138,14 @@ void GachaScene::InitUI(bool isForward, Action onComplete) {
   auto notReady = [self] {
     if (self) Tarsk::ShellPorts::ShowShortMessage(self->m_ShortMessageDialog, TextMstTable::GetText(kNotReadyTextId));
   };
-  for (auto* button : {m_GachaInfoButton.Get(), m_PickupInfoButton.Get(), m_BonusInfoButton.Get()})
+  // The pickup member and bonus dialogs are windows of their own, not built yet.
+  for (auto* button : {m_PickupInfoButton.Get(), m_BonusInfoButton.Get()})
     if (button) button->SetOnClick(notReady);
+  if (m_GachaInfoButton)
+    m_GachaInfoButton->SetOnClick([self] {
+      if (self && self->m_GachaDetailDialog && self->m_gachaData)
+        self->m_GachaDetailDialog->Open(self->m_gachaData, Scenes::Gacha::GachaDetailDialog::SelectTabType::Description);
+    });
   auto press = System::Action<PricePtr, std::uint64_t>([self](PricePtr price, std::uint64_t itemId) {
     if (self) self->PressPrice(price, itemId);
   });
@@ -555,6 +561,6 @@ void GachaScene::ExitScene(bool isForward, Action onComplete) {
 LUMEVA_COMPONENT_DEFINE(GachaScene, "Lumeva.GachaScene", m_menuTween, m_gachaTopBannerScroll, m_TermObjRoot, m_TermText,
                         m_LotteryBonusRoot, m_LotteryBonusText, m_StepupObjRoot, m_StepupNumText, m_PickupInfoButton,
                         m_GachaInfoButton, m_BonusInfoButton, m_GachaConfirmDialog, m_LotteryExchangeItemConfirmDialog, m_InfoUI,
-                        m_StepupInfo, m_BgUI, m_priceUI, m_priceListDialogButton, m_buyBottonDialog);
+                        m_StepupInfo, m_BgUI, m_priceUI, m_priceListDialogButton, m_buyBottonDialog, m_GachaDetailDialog);
 
 }  // namespace Lumeva

@@ -14,6 +14,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/gacha/GachaController.h"
+#include "lumeva/gacha/GachaDetailDialog.h"
 #include "lumeva/gacha/GachaDialogs.h"
 #include "lumeva/gacha/GachaSceneData.h"
 #include "lumeva/gacha/GachaTopBannerScroll.h"
@@ -65,6 +66,8 @@ class GachaScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Gacha::GachaPriceUI* PriceUI() const { return m_priceUI.Get(); }
   Scenes::Gacha::GachaConfirmDialog* ConfirmDialog() const { return m_GachaConfirmDialog.Get(); }
   Scenes::Gacha::GachaBuyButtonListDialog* PriceListDialog() const { return m_buyBottonDialog.Get(); }
+  Scenes::Gacha::GachaDetailDialog* DetailDialog() const { return m_GachaDetailDialog.Get(); }
+  Tarsk::ButtonEvent* GachaInfoButton() const { return m_GachaInfoButton.Get(); }
   Tarsk::ButtonEvent* PriceListButton() const { return m_priceListDialogButton.Get(); }
   GachaTopBannerScroll* BannerScroll() const { return m_gachaTopBannerScroll.Get(); }
   Scenes::Gacha::GachaBgUI* BgUI() const { return m_BgUI.Get(); }
@@ -120,6 +123,7 @@ class GachaScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Scenes::Gacha::GachaPriceUI> m_priceUI;
   Engine::Ref<Tarsk::ButtonEvent> m_priceListDialogButton;
   Engine::Ref<Scenes::Gacha::GachaBuyButtonListDialog> m_buyBottonDialog;
+  Engine::Ref<Scenes::Gacha::GachaDetailDialog> m_GachaDetailDialog;
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
 
   MySave m_MySave;

@@ -171,6 +171,27 @@ TEST_P(GachaPictureTest, TheResultOfATenDraw) {
   EXPECT_TRUE(Matches(Name("gacha_result"), Drawn()));
 }
 
+// The detail button: the description of the premium offer, then its rates and the rates of its
+// ensured slot.
+TEST_P(GachaPictureTest, TheDetailDialogWithTheRatesOfTheEnsuredSlot) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->SelectBanner(2);
+  Frames(40);
+  ASSERT_EQ(top->SelectGachaId(), 1u);
+  top->GachaInfoButton()->SimulateClick();
+  Frames(20);
+  auto* detail = top->DetailDialog();
+  ASSERT_TRUE(detail->IsOpened());
+  EXPECT_EQ(detail->PageCount(), 3);  // the offer has an ensured slot
+  EXPECT_EQ(detail->SelectedIndex(), 0);
+  detail->OnSelectedTap(2);
+  Frames(10);
+  EXPECT_EQ(detail->TitleText()->GetText(), Tarsk::TextMstTable::GetText("GachaFixedRateDetail_TabTitle"));
+  EXPECT_FALSE(detail->Rows().empty());
+  EXPECT_TRUE(Matches(Name("gacha_detail_rates"), Drawn()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, GachaPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
 
 // The road of a draw the player cannot pay: the confirmation in its lack form, whose button
