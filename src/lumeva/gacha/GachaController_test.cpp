@@ -283,3 +283,77 @@ TEST_F(GachaDrawTest, ARateIsShownInTheTextsNumericPattern) {
   EXPECT_EQ(row.RateString(), "2.500");
 }
 }  // namespace
+
+// ---- the whole road through the scene stack against the game peer ----
+
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/gacha/GachaPlayScene.h"
+#include "lumeva/gacha/GachaResultScene.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "UiPictures.h"
+
+namespace {
+
+using Tarsk::SceneController;
+using Tarsk::SceneType;
+
+class GachaRoadTest : public GachaDrawTest {
+ protected:
+  void SetUp() override {
+    GachaDrawTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::BackKeyManager::Construct();
+    for (const char* folder : {"UI/Gacha", "UI/Periphery", "UI/Nodes", "UI/Art"})
+      ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
+    ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
+    Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                      built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+      return path.starts_with("scenes/") || path.starts_with("nodes/") ? content(path) : built(path);
+    });
+    Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  }
+  static bool Settled(SceneType top) {
+    return SceneController::TopSceneType() == top && !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0;
+  }
+};
+
+// The top loads its offers and the user data through the transport, a confirmed ten-draw is
+// sent and staged, the result screen lists the cards, and going back centres the same offer.
+TEST_F(GachaRoadTest, FromTheTopThroughAConfirmedTenDrawToTheResultAndBack) {
+  SceneController::CleanPushSceneSingle(SceneType::GachaScene, GachaScene::CreateMyInput(1));
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::GachaScene) && GachaScene::Instance(); }));
+  GachaScene* top = GachaScene::Instance();
+  EXPECT_EQ(top->GachaDataList().size(), GachaScene::ShownOffers(false).size());
+  ASSERT_TRUE(RunUntil([&] { return top->SelectGachaId() == 1u; }));
+  const auto routes = Routes();
+  EXPECT_NE(std::find(routes.begin(), routes.end(), "lottery_get"), routes.end());
+
+  std::shared_ptr<Tarsk::IGachaPriceData> tenDraw;
+  for (const auto& price : top->SelectedGacha()->CurrentSet()->PriceList())
+    if (price->Number() == 2) tenDraw = price;
+  ASSERT_TRUE(tenDraw);
+  top->PressPrice(tenDraw, 0);
+  ASSERT_TRUE(RunUntil([&] { return top->ConfirmDialog()->IsOpened() && Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_EQ(LastBody("lottery_draw"), "");  // nothing is sent before the confirmation
+  top->ConfirmDialog()->MeetButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::GachaPlayScene) && Lumeva::GachaPlayScene::Instance(); }));
+  auto* play = Lumeva::GachaPlayScene::Instance();
+  EXPECT_EQ(play->Data().List.size(), 10u);
+  EXPECT_EQ(Tarsk::MngCurrencyData::FreeGemAmount(), 500);
+  play->Next();
+  EXPECT_EQ(play->ShownIndex(), 1);
+  play->Skip();
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::GachaResultScene) && Lumeva::GachaResultScene::Instance(); }));
+  auto* result = Lumeva::GachaResultScene::Instance();
+  EXPECT_EQ(result->ShownCardCount(), 10);
+  result->OnClickBack();
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::GachaScene) && GachaScene::Instance(); }));
+  ASSERT_TRUE(RunUntil([] { return GachaScene::Instance()->SelectGachaId() == 1u; }));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+}  // namespace
