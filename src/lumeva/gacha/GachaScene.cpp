@@ -8,6 +8,7 @@
 #include "fenlow/time/GameTime.h"
 #include "lumeva/home/HomePresetView.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/data/managers/MngExchangeItemData.h"
 #include "tarsk/data/managers/MngFunctionLockData.h"
 #include "tarsk/data/managers/MngGachaData.h"
 #include "tarsk/data/managers/MngItemData.h"
@@ -138,9 +139,16 @@ void GachaScene::InitUI(bool isForward, Action onComplete) {
   auto notReady = [self] {
     if (self) Tarsk::ShellPorts::ShowShortMessage(self->m_ShortMessageDialog, TextMstTable::GetText(kNotReadyTextId));
   };
-  // The pickup member and bonus dialogs are windows of their own, not built yet.
-  for (auto* button : {m_PickupInfoButton.Get(), m_BonusInfoButton.Get()})
-    if (button) button->SetOnClick(notReady);
+  // The pickup member dialog is a window of its own, not built yet.
+  if (m_PickupInfoButton) m_PickupInfoButton->SetOnClick(notReady);
+  if (m_BonusInfoButton)
+    m_BonusInfoButton->SetOnClick([self] {
+      if (self) self->OpenGachaBonusDialog(true);
+    });
+  if (m_bonusDialog && m_bonusDialog->sceneObject()->activeInHierarchy() && m_bonusDialog->isActiveAndEnabled()) {
+    UpdateUI();
+    OpenGachaBonusDialog(false);
+  }
   if (m_GachaInfoButton)
     m_GachaInfoButton->SetOnClick([self] {
       if (self && self->m_GachaDetailDialog && self->m_gachaData)
@@ -454,6 +462,26 @@ void GachaScene::SetBackAction() {
                                          }));
 }
 
+// ---- bonus dialog ----
+
+void GachaScene::OpenGachaBonusDialog(bool isClick) {
+  if (!m_gachaData || !m_bonusDialog) return;
+  const auto row = Tarsk::LotteryMstTable::Get(m_gachaData->MasterLotteryId());
+  if (!row) {
+    Engine::Log::Error("ガチャマスタが不正でした。 lottery_id:" + std::to_string(m_gachaData->MasterLotteryId()));
+    return;
+  }
+  Engine::Ref<GachaScene> self(this);
+  // A failed request has shown the transport's message; the dialog stays as it was.
+  Tarsk::MngExchangeItemData::SendGetExchangeItemList(Action([self, row, isClick] {
+    if (!self || !self->m_bonusDialog) return;
+    auto exchange = Scenes::Gacha::GachaUtils::GetExchangeMst(*row);
+    auto items = Scenes::Gacha::GachaUtils::GetExchangeItemDataArray(*row);
+    if (isClick) self->m_bonusDialog->Open(std::move(exchange), std::move(items), self->m_lotteryExchangeItemAmount);
+    else self->m_bonusDialog->UpdateUI(std::move(exchange), std::move(items), self->m_lotteryExchangeItemAmount);
+  }));
+}
+
 // ---- exchange item notice ----
 
 void GachaScene::OpenLotteryExchangeItemDialog(Action onComplete) {
@@ -561,6 +589,6 @@ void GachaScene::ExitScene(bool isForward, Action onComplete) {
 LUMEVA_COMPONENT_DEFINE(GachaScene, "Lumeva.GachaScene", m_menuTween, m_gachaTopBannerScroll, m_TermObjRoot, m_TermText,
                         m_LotteryBonusRoot, m_LotteryBonusText, m_StepupObjRoot, m_StepupNumText, m_PickupInfoButton,
                         m_GachaInfoButton, m_BonusInfoButton, m_GachaConfirmDialog, m_LotteryExchangeItemConfirmDialog, m_InfoUI,
-                        m_StepupInfo, m_BgUI, m_priceUI, m_priceListDialogButton, m_buyBottonDialog, m_GachaDetailDialog);
+                        m_StepupInfo, m_BgUI, m_priceUI, m_priceListDialogButton, m_buyBottonDialog, m_GachaDetailDialog, m_bonusDialog);
 
 }  // namespace Lumeva

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
+#include "lumeva/gacha/GachaBonusDialog.h"
 #include "lumeva/gacha/GachaController.h"
 #include "lumeva/gacha/GachaDetailDialog.h"
 #include "lumeva/gacha/GachaDialogs.h"
@@ -68,6 +69,10 @@ class GachaScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Gacha::GachaBuyButtonListDialog* PriceListDialog() const { return m_buyBottonDialog.Get(); }
   Scenes::Gacha::GachaDetailDialog* DetailDialog() const { return m_GachaDetailDialog.Get(); }
   Tarsk::ButtonEvent* GachaInfoButton() const { return m_GachaInfoButton.Get(); }
+  Tarsk::ButtonEvent* BonusInfoButton() const { return m_BonusInfoButton.Get(); }
+  Scenes::Gacha::GachaBonusDialog* BonusDialog() const { return m_bonusDialog.Get(); }
+  // Fetches the exchange items, then opens the bonus dialog (`isClick`) or refreshes it.
+  void OpenGachaBonusDialog(bool isClick);
   Tarsk::ButtonEvent* PriceListButton() const { return m_priceListDialogButton.Get(); }
   GachaTopBannerScroll* BannerScroll() const { return m_gachaTopBannerScroll.Get(); }
   Scenes::Gacha::GachaBgUI* BgUI() const { return m_BgUI.Get(); }
@@ -124,6 +129,7 @@ class GachaScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Tarsk::ButtonEvent> m_priceListDialogButton;
   Engine::Ref<Scenes::Gacha::GachaBuyButtonListDialog> m_buyBottonDialog;
   Engine::Ref<Scenes::Gacha::GachaDetailDialog> m_GachaDetailDialog;
+  Engine::Ref<Scenes::Gacha::GachaBonusDialog> m_bonusDialog;
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
 
   MySave m_MySave;

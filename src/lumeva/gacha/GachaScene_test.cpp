@@ -16,6 +16,7 @@
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngGachaData.h"
 #include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/gacha/LotteryTables.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/data/model/OverflowUtils.h"
 #include "tarsk/data/model/ShopItemData.h"
@@ -190,6 +191,23 @@ TEST_P(GachaPictureTest, TheDetailDialogWithTheRatesOfTheEnsuredSlot) {
   EXPECT_EQ(detail->TitleText()->GetText(), Tarsk::TextMstTable::GetText("GachaFixedRateDetail_TabTitle"));
   EXPECT_FALSE(detail->Rows().empty());
   EXPECT_TRUE(Matches(Name("gacha_detail_rates"), Drawn()));
+}
+
+// The bonus dialog of the premium offer: its Star Shards and what they are exchanged for.
+TEST_P(GachaPictureTest, TheBonusDialogWithItsExchangeItems) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  const auto row = Tarsk::LotteryMstTable::Get(1);
+  ASSERT_TRUE(row);
+  auto items = Lumeva::Scenes::Gacha::GachaUtils::GetExchangeItemDataArray(*row);
+  ASSERT_FALSE(items.empty());
+  top->BonusDialog()->Open(Lumeva::Scenes::Gacha::GachaUtils::GetExchangeMst(*row), items, 120);
+  Frames(30);
+  ASSERT_TRUE(top->BonusDialog()->IsOpened());
+  EXPECT_EQ(top->BonusDialog()->ShownRowCount(), static_cast<int>(items.size()));
+  EXPECT_EQ(top->BonusDialog()->BonusText()->GetText(), Tarsk::TextMstTable::GetText("GachaTop_BonusCount_Dialog", 120));
+  EXPECT_TRUE(top->BonusDialog()->ExchangeButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(Matches(Name("gacha_bonus"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GachaPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
