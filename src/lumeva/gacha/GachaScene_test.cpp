@@ -193,6 +193,29 @@ TEST_P(GachaPictureTest, TheDetailDialogWithTheRatesOfTheEnsuredSlot) {
   EXPECT_TRUE(Matches(Name("gacha_detail_rates"), Drawn()));
 }
 
+// The reveal of a draw: the second card of three, a new one.
+TEST_P(GachaPictureTest, TheRevealOfADrawnCard) {
+  auto* root = Engine::SceneTemplate::Load("scenes/GachaPlayScene")->Instantiate(nullptr);
+  auto* play = root->GetComponent<Lumeva::GachaPlayScene>();
+  ASSERT_NE(play, nullptr);
+  Lumeva::GachaSceneData::ResultList cards;
+  for (std::uint32_t id : {1001u, 1012u, 1005u}) {
+    auto card = Tarsk::GachaResultData::CreateCardData(id);
+    card->isNew = id == 1012;
+    cards.push_back(card);
+  }
+  play->SetInputData(Lumeva::GachaSceneData::CreateDataWithBackScene(nullptr, nullptr, cards, Tarsk::SceneType::GachaScene, true,
+                                                                      nullptr, false));
+  int loaded = 0;
+  play->ReloadScene(true, [&] { ++loaded; });
+  EXPECT_EQ(loaded, 1);
+  play->Next();
+  Frames(10);
+  EXPECT_EQ(play->ShownIndex(), 1);
+  EXPECT_TRUE(play->NewMark()->activeSelf());
+  EXPECT_TRUE(Matches(Name("gacha_play"), Drawn()));
+}
+
 // The bonus dialog of the premium offer: its Star Shards and what they are exchanged for.
 TEST_P(GachaPictureTest, TheBonusDialogWithItsExchangeItems) {
   GachaScene* top = OpenTop();
