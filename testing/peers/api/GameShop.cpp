@@ -22,8 +22,13 @@ void PayForDraw(Context& c, const LotteryPriceRow& price, std::int32_t times, st
   if (price.consumeType == "GEM" || price.consumeType == "CHARGE_GEM") {
     SpendGems(c.me, cost, price.consumeType == "CHARGE_GEM");
   } else if (price.consumeType == "ITEM") {
-    if (itemStackId != 0 && HeldStack(c.me, itemStackId).master_item_id != price.itemId)
-      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "the item does not pay for this draw");
+    if (itemStackId != 0) {
+      const PD::Item& stack = HeldStack(c.me, itemStackId);
+      if (stack.master_item_id != price.itemId) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "the item does not pay for this draw");
+      // A stack whose own expiry is this second or earlier pays for nothing.
+      if (stack.expire_date_time != 0 && stack.expire_date_time <= c.now)
+        throw GameError(RESULT_CODE::ERROR_ITEM_EXPIRED, "the item has expired");
+    }
     TakeItemsByMaster(c.me, price.itemId, static_cast<std::int32_t>(cost));
   } else if (price.consumeType != "NONE") {
     throw GameError(RESULT_CODE::ERROR_NOT_IMPLEMENTED, "draws paid by " + price.consumeType);

@@ -76,6 +76,7 @@ class CarouselScroll : public Fenlow::RectTransformBehaviour {
     SelectCell(dx < 0 ? m_Context->SelectedIndex + 1 : m_Context->SelectedIndex - 1);
   }
   int CurrentIndex() const { return m_Context->SelectedIndex; }
+  const std::vector<Item>& Items() const { return m_Items; }
   bool IsScroll() const { return m_IsScroll; }
   void setOnUpdate(System::Action<int> handler) { OnUpdate = std::move(handler); }
   const std::vector<Engine::Ref<Cell>>& Cells() const { return m_Cells; }

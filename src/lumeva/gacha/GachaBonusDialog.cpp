@@ -1,0 +1,120 @@
+#include "lumeva/gacha/GachaBonusDialog.h"
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/RewardUtils.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/ui/shell/ShellPorts.h"
+
+namespace Lumeva::Scenes::Gacha {
+
+using Tarsk::TextMstTable;
+
+void GachaBonusScrollItem::UpdateUI() {
+  if (!m_data) return;
+  const auto& reward = m_data->ExchangeItemRewardMst();
+  if (!reward) return;
+  const bool card = reward->Type() == Tarsk::REWARD_TYPE::CARD;
+  if (m_bigCardIcon) m_bigCardIcon->sceneObject()->SetActive(card);
+  if (m_itemImage) m_itemImage->sceneObject()->SetActive(!card);
+  std::string name = Tarsk::RewardUtils::GetRewardName(reward->Type(), reward->Value());
+  if (card) {
+    const auto cardMst = Tarsk::CardMstTable::Get(reward->Value());
+    if (!cardMst) {
+      Engine::Log::Error("カードマスタが見つかりません。id : " + std::to_string(reward->Value()));
+      return;
+    }
+    if (m_bigCardIcon) {
+      std::shared_ptr<const Tarsk::CardData> data =
+          Tarsk::CardData::CreateSampleCardWithLevel(reward->Value(), reward->Level() > 0 ? reward->Level() : 1, 0, false, 1);
+      m_bigCardIcon->Load(data, Tarsk::CardIcon::Visibility::NoParam, nullptr);
+    }
+    if (const auto chara = Tarsk::CharacterMstTable::Get(cardMst->MasterCharacterId()))
+      name = TextMstTable::GetText("Common_CardFullName2Line", name, chara->Name());
+  } else if (m_itemImage) {
+    m_itemImage->Load(reward->Type(), reward->Value(), reward->Amount(), nullptr);
+    if (reward->Amount() >= 2) {
+      const std::string amount = TextMstTable::GetText("Common_Amount", reward->Amount());
+      name.append(1, ' ').append(amount);
+    }
+  }
+  if (m_itemName) m_itemName->SetText(name);
+  if (m_price) m_price->SetText(std::to_string(m_data->PointAmount()));
+  Engine::Ref<GachaBonusScrollItem> self(this);
+  if (m_button)
+    m_button->SetOnClick([self] {
+      if (self) self->OnRequestDetail.Call();
+    });
+  const bool limited = m_data->ExchangeLimit() > 0;
+  if (m_remainingRoot) m_remainingRoot->SetActive(limited);
+  if (limited && m_remainingText)
+    m_remainingText->SetText(TextMstTable::GetText("GemShopItem_LimitBuyAmount", m_data->ExchangeLimit() - m_data->ExchangeCount));
+}
+
+void GachaBonusDialog::Open(Tarsk::MstPtr<Tarsk::ExchangeMst> exchangeMst, Items exhangeItemData, std::int32_t bonusAmount) {
+  m_exchangeMst = std::move(exchangeMst);
+  m_exhangeItemData = std::move(exhangeItemData);
+  m_bonusAmount = bonusAmount;
+  DialogBase::Open();
+}
+
+void GachaBonusDialog::UpdateUI(Tarsk::MstPtr<Tarsk::ExchangeMst> exchangeMst, Items exhangeItemData, std::int32_t bonusAmount) {
+  m_exchangeMst = std::move(exchangeMst);
+  m_exhangeItemData = std::move(exhangeItemData);
+  m_bonusAmount = bonusAmount;
+  InitUI();
+}
+
+void GachaBonusDialog::NotReady() {
+  Tarsk::ShellPorts::ShowShortMessage(m_ShortMessageDialog, TextMstTable::GetText("Common_ScreenNotReady"));
+}
+
+void GachaBonusDialog::InitUI() {
+  if (m_LotteryBonusText) m_LotteryBonusText->SetText(TextMstTable::GetText("GachaTop_BonusCount_Dialog", m_bonusAmount));
+  Engine::Ref<GachaBonusDialog> self(this);
+  if (m_RowTemplate) {
+    m_RowTemplate->sceneObject()->SetActive(false);
+    Engine::Transform* parent = m_RowTemplate->transform()->parent();
+    while (m_rows.size() < m_exhangeItemData.size()) {
+      auto* copy = Engine::SceneObject::Instantiate(m_RowTemplate->sceneObject(), parent);
+      m_rows.emplace_back(copy->GetComponent<GachaBonusScrollItem>());
+    }
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+      if (!m_rows[i]) continue;
+      const bool shown = i < m_exhangeItemData.size();
+      m_rows[i]->sceneObject()->SetActive(shown);
+      if (!shown) continue;
+      m_rows[i]->OnRequestDetail = [self] {
+        if (self) self->NotReady();
+      };
+      m_rows[i]->Init(m_exhangeItemData[i]);
+    }
+  }
+  if (m_ExchangeButton) {
+    m_ExchangeButton->sceneObject()->SetActive(m_exchangeMst != nullptr);
+    // The exchange item list is a screen of its own, not built yet.
+    m_ExchangeButton->SetOnClick([self] {
+      if (!self) return;
+      if (!Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::ExchangeItemListScene)) return self->NotReady();
+      Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::ExchangeItemListScene);
+    });
+  }
+}
+
+int GachaBonusDialog::ShownRowCount() const {
+  int n = 0;
+  for (const auto& row : m_rows) n += row && row->sceneObject()->activeSelf() ? 1 : 0;
+  return n;
+}
+
+LUMEVA_COMPONENT_DEFINE(GachaBonusScrollItem, "Lumeva.Scenes.Gacha.GachaBonusScrollItem", m_bigCardIcon, m_itemImage, m_itemName,
+                        m_price, m_remainingRoot, m_remainingText, m_button);
+LUMEVA_DERIVED_COMPONENT_DEFINE(GachaBonusDialog, Tarsk::DialogBase, "Lumeva.Scenes.Gacha.GachaBonusDialog", m_ExchangeButton,
+                                m_LotteryBonusText, m_RowTemplate);
+
+}  // namespace Lumeva::Scenes::Gacha

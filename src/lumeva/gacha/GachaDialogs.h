@@ -1,0 +1,139 @@
+#pragma once
+// The dialogs between a pressed price and the draw: the confirmation of a paid draw with the
+// amounts before and after (its lack form leads to the shop through the owner), the list of
+// the further prices (numbers 5 and up) each with its own run button, and the notice that the
+// held amount of the common lottery exchange item changed.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
+#include "system/Delegate.h"
+#include "tarsk/data/model/GachaData.h"
+#include "tarsk/data/model/ItemData.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/dialog/DialogBase.h"
+#include "tarsk/ui/icons/RewardIcon.h"
+#include "tarsk/ui/webview/WebViewDialog.h"
+
+namespace Lumeva::Scenes::Gacha {
+
+class GachaConfirmDialog final : public Tarsk::DialogBase {
+ public:
+  using GachaPtr = std::shared_ptr<Tarsk::IGachaData>;
+  using PricePtr = std::shared_ptr<Tarsk::IGachaPriceData>;
+
+  // Fills the dialog for (gacha, price), binds the draw button to OnGachaRun and then close,
+  // and opens it.
+  void Open(const GachaPtr& gacha, const PricePtr& price, std::uint64_t itemId);
+  void SetUp(const Tarsk::IGachaData& gacha, const Tarsk::IGachaPriceData& price);
+  static std::string GetRedText(bool isRed, const std::string& text);
+
+  System::Action<GachaPtr, PricePtr, std::uint64_t> OnGachaRun;
+
+  Tarsk::ButtonEvent* MeetButton() const { return m_MeetButton.Get(); }
+  Tarsk::ButtonEvent* CancelButton() const { return m_CanncelButton.Get(); }
+  Tarsk::TextMeshUI* MeetButtonText() const { return m_MeetButtonText.Get(); }
+  Tarsk::TextMeshUI* InfoText() const { return m_InfoText.Get(); }
+  Tarsk::TextMeshUI* PeriodText() const { return m_PeriodText.Get(); }
+  Tarsk::TextMeshUI* FreeBefore() const { return m_FreeHaveBeforeNumText.Get(); }
+  Tarsk::TextMeshUI* FreeAfter() const { return m_FreeHaveAfterNumText.Get(); }
+  Tarsk::TextMeshUI* ChargeBefore() const { return m_ChargeHaveBeforeNumText.Get(); }
+  Tarsk::TextMeshUI* ChargeAfter() const { return m_ChargHaveAfterNumText.Get(); }
+  Tarsk::TextMeshUI* TicketBefore() const { return m_TicketHaveBeforeNumText.Get(); }
+  Tarsk::TextMeshUI* TicketAfter() const { return m_TicketHaveAfterNumText.Get(); }
+  Engine::SceneObject* FreeHave() const { return m_FreeHaveObject.Get(); }
+  Engine::SceneObject* ChargeHave() const { return m_ChargeHaveObject.Get(); }
+  Engine::SceneObject* TicketHave() const { return m_TicketHaveObject.Get(); }
+
+ private:
+  Engine::Ref<Tarsk::ButtonEvent> m_CanncelButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_MeetButton;
+  Engine::Ref<Tarsk::TextMeshUI> m_MeetButtonText;
+  Engine::Ref<Engine::SceneObject> m_FreeHaveObject;
+  Engine::Ref<Engine::SceneObject> m_ChargeHaveObject;
+  Engine::Ref<Engine::SceneObject> m_TicketHaveObject;
+  Engine::Ref<Tarsk::TextMeshUI> m_FreeHaveBeforeNumText;
+  Engine::Ref<Tarsk::TextMeshUI> m_FreeHaveAfterNumText;
+  Engine::Ref<Tarsk::TextMeshUI> m_ChargeHaveBeforeNumText;
+  Engine::Ref<Tarsk::TextMeshUI> m_ChargHaveAfterNumText;
+  Engine::Ref<Tarsk::TextMeshUI> m_TicketHaveBeforeNumText;
+  Engine::Ref<Tarsk::TextMeshUI> m_TicketHaveAfterNumText;
+  Engine::Ref<Engine::Image> m_Ticketicon;
+  Engine::Ref<Tarsk::TextMeshUI> m_InfoText;
+  Engine::Ref<Tarsk::TextMeshUI> m_PeriodText;
+  Engine::Ref<Tarsk::TextMeshUI> m_NoticeText;
+  Engine::Ref<Engine::Image> m_GachaBanner;
+  Engine::Ref<Tarsk::ButtonEvent> m_SpecialCommercialButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_FundButton;
+  Engine::Ref<Tarsk::WebViewDialog> m_WebViewDialog;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(GachaConfirmDialog);
+};
+
+// One row of the price list.
+class GachaBuyButtonListScrollItem final : public Fenlow::RectTransformBehaviour {
+ public:
+  enum class ButtonIndex { GEM_FREE = 0, GEM_CHARGE = 1, ZERO_PRICE = 2 };
+  void Initialize(const std::shared_ptr<Tarsk::IGachaPriceData>& price,
+                  System::Action<std::shared_ptr<Tarsk::IGachaPriceData>, std::uint64_t> onRun);
+  Tarsk::ButtonEvent* RunButton() const { return m_runButton.Get(); }
+  ButtonIndex SpriteIndex() const { return m_spriteIndex; }
+
+ private:
+  Engine::Ref<Tarsk::RewardIcon> m_icon;
+  Engine::Ref<Tarsk::TextMeshUI> m_nameText;
+  Engine::Ref<Tarsk::TextMeshUI> m_priceText;
+  Engine::Ref<Tarsk::TextMeshUI> m_amountText;
+  Engine::Ref<Engine::SceneObject> m_expireRoot;
+  Engine::Ref<Tarsk::TextMeshUI> m_expireDateTime;
+  Engine::Ref<Tarsk::ButtonEvent> m_runButton;
+  Engine::Ref<Tarsk::TextMeshUI> m_runButtonText;
+  Engine::Ref<Engine::Image> m_runButtonImage;
+  std::vector<Engine::Ref<Engine::Sprite>> m_buttonSprites;
+  std::shared_ptr<Tarsk::IGachaPriceData> m_priceData;
+  ButtonIndex m_spriteIndex = ButtonIndex::GEM_FREE;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(GachaBuyButtonListScrollItem);
+};
+
+class GachaBuyButtonListDialog final : public Tarsk::DialogBase {
+ public:
+  void Open(Tarsk::GachaPriceList priceList);
+  // Initialises the rows again from the stored list.
+  void Reload();
+  System::Action<std::shared_ptr<Tarsk::IGachaPriceData>, std::uint64_t> OnReleased;
+  const std::vector<Engine::Ref<GachaBuyButtonListScrollItem>>& Rows() const { return m_rows; }
+
+ private:
+  Engine::Ref<GachaBuyButtonListScrollItem> m_rowTemplate;
+  Tarsk::GachaPriceList m_priceList;
+  std::vector<Engine::Ref<GachaBuyButtonListScrollItem>> m_rows;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(GachaBuyButtonListDialog);
+};
+
+// The held amount of the common lottery exchange item changed: the item with its amount now
+// and before.
+class LotteryExchangeItemConfirmDialog final : public Tarsk::DialogBase {
+ public:
+  void Open(const Tarsk::ItemData& itemData, std::int32_t beforeItemAmount);
+
+ private:
+  Engine::Ref<Engine::Image> m_ItemIcon;
+  Engine::Ref<Tarsk::TextMeshUI> m_ItemName;
+  Engine::Ref<Tarsk::TextMeshUI> m_ItemAmountText;
+  Engine::Ref<Tarsk::TextMeshUI> m_BeforeAmountText;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(LotteryExchangeItemConfirmDialog);
+};
+
+}  // namespace Lumeva::Scenes::Gacha

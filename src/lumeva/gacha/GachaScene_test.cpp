@@ -1,0 +1,299 @@
+// The gacha screens from their shipped templates, art and sample tables: the top with its
+// three sample offers, the confirmation of a ten-draw, and the result of a draw, each at
+// 1920 x 1080, 19.5:9 and 4:3. The footer's gacha button finds the top registered.
+#include "lumeva/gacha/GachaScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/Texture.h"
+#include "fenlow/time/GameTime.h"
+#include "lumeva/gacha/GachaPlayScene.h"
+#include "lumeva/gacha/GachaResultScene.h"
+#include "lumeva/gacha/testing/GachaTesting.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/managers/MngGachaData.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/gacha/LotteryTables.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/data/model/OverflowUtils.h"
+#include "tarsk/data/model/ShopItemData.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lumeva::GachaScene;
+
+// Pictures by asset path from the built content; card pictures by the card's character.
+class BuiltSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    std::string stem = file.stem().string();
+    if (assetPath.starts_with("BundleObjects/Character/ThumbnailSmall/p_")) {
+      const std::string illust = stem.substr(2);
+      for (const auto& card : Tarsk::CardMstTable::Items())
+        if (card->IllustId() == illust || card->EvolveIllustId() == illust)
+          file = fs::path(LUMEVA_NODES_ART) / ("chara_" + std::to_string(card->MasterCharacterId()) + ".png");
+    } else if (assetPath.starts_with("BundleObjects/CardBg/")) {
+      file = fs::path(LUMEVA_NODES_ART) / ("card_bg_" + stem.substr(5, 1) + "_" + stem.substr(8, 1) + ".png");
+    } else if (file.extension() != ".png") {
+      file += ".png";
+    }
+    // Pictures the sample bundles do not hold: the shared icon art by file name.
+    if (!fs::exists(file)) file = fs::path(LUMEVA_NODES_ART) / (stem + ".png");
+    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()),
+                                                              static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+};
+
+class GachaPictureTest : public ::Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Tarsk::InputManager::Construct();
+    // During the winter event of the sample tables: all three offers are open.
+    Fenlow::GameTime::SetBaseTime(1798459200);
+    ::Testing::Gacha::LoadShippedTables();
+    for (const char* folder : {"UI/Gacha", "UI/Periphery", "UI/Nodes"})
+      ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/Gacha/Prefab/Bg", "BundleObjects/Gacha/Prefab/Bg", ".png");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
+    // Screens and shared nodes from the sources, the rest (backgrounds) from the build.
+    Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                      built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+      return path.starts_with("scenes/") || path.starts_with("nodes/") || path.starts_with("periphery/") ? content(path)
+                                                                                                        : built(path);
+    });
+    Tarsk::SpriteLoader::SetSource(std::make_shared<BuiltSprites>());
+    Tarsk::ProtocolData::Gem gem;
+    gem.free = 2800;
+    gem.charge = 500;
+    gem.total = 3300;
+    Tarsk::MngCurrencyData::SetGemData(gem);
+    // The screens cover the whole screen themselves.
+    screen->sceneObject()->SetActive(false);
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    UiPictureTest::TearDown();
+  }
+  // The top over the screen with the offers as the list request leaves them, fitted to the
+  // first one.
+  GachaScene* OpenTop() {
+    auto* root = Engine::SceneTemplate::Load("scenes/GachaScene")->Instantiate(nullptr);
+    auto* top = root->GetComponent<GachaScene>();
+    if (!top) return nullptr;
+    top->FillOffers();
+    top->InitUI(true, nullptr);
+    Frames(2);
+    top->SelectBanner(0);
+    top->OnFit(0);
+    Frames(20);
+    return top;
+  }
+};
+
+TEST_P(GachaPictureTest, TheTopWithItsOffers) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  ASSERT_EQ(top->GachaDataList().size(), 3u);
+  EXPECT_EQ(top->SelectGachaId(), 2u);  // the step-up offer comes first
+  EXPECT_TRUE(top->StepupRoot()->activeSelf());
+  EXPECT_EQ(top->StepupText()->GetText(), "STEP 1/3");
+  EXPECT_TRUE(Matches(Name("gacha_top"), Drawn()));
+  // The premium offer: four prices, the free one first from the right.
+  top->SelectBanner(2);
+  Frames(40);
+  EXPECT_EQ(top->SelectGachaId(), 1u);
+  int shown = 0;
+  for (const auto& button : top->PriceUI()->Buttons()) shown += button && button->sceneObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 4);
+  EXPECT_FALSE(top->StepupRoot()->activeSelf());
+  EXPECT_TRUE(Matches(Name("gacha_top_premium"), Drawn()));
+}
+
+TEST_P(GachaPictureTest, TheConfirmationOfATenDraw) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->SelectBanner(2);
+  Frames(40);
+  const auto& offer = top->SelectedGacha();
+  ASSERT_TRUE(offer);
+  std::shared_ptr<Tarsk::IGachaPriceData> tenDraw;
+  for (const auto& price : offer->CurrentSet()->PriceList())
+    if (price->Number() == 2) tenDraw = price;
+  ASSERT_TRUE(tenDraw);
+  top->PressPrice(tenDraw, 0);
+  Frames(30);
+  auto* confirm = top->ConfirmDialog();
+  ASSERT_TRUE(confirm->IsOpened());
+  EXPECT_EQ(confirm->FreeBefore()->GetText(), "2,800");
+  EXPECT_EQ(confirm->FreeAfter()->GetText(), "300");
+  EXPECT_EQ(confirm->ChargeAfter()->GetText(), "500");
+  EXPECT_TRUE(Matches(Name("gacha_confirm"), Drawn()));
+}
+
+TEST_P(GachaPictureTest, TheResultOfATenDraw) {
+  auto* root = Engine::SceneTemplate::Load("scenes/GachaResultScene")->Instantiate(nullptr);
+  auto* result = root->GetComponent<Lumeva::GachaResultScene>();
+  ASSERT_NE(result, nullptr);
+  Lumeva::GachaSceneData::ResultList cards;
+  const std::uint32_t ids[] = {1001, 1003, 1012, 1005, 1002, 1007, 1014, 1009, 1004, 1016};
+  for (std::size_t i = 0; i < std::size(ids); ++i) {
+    auto card = Tarsk::GachaResultData::CreateCardData(ids[i]);
+    card->isNew = i % 3 == 0;
+    cards.push_back(card);
+  }
+  std::shared_ptr<Tarsk::IGachaData> offer;
+  for (const auto& o : Tarsk::MngGachaData::List())
+    if (o->MasterLotteryId() == 1) offer = o;
+  ASSERT_TRUE(offer);
+  std::shared_ptr<Tarsk::IGachaPriceData> tenDraw;
+  for (const auto& price : offer->CurrentSet()->PriceList())
+    if (price->Number() == 2) tenDraw = price;
+  result->SetInputData(Lumeva::GachaSceneData::CreateResultData(offer, tenDraw, cards, Tarsk::SceneType::GachaScene, nullptr, false));
+  int loaded = 0;
+  result->ReloadScene(true, [&] { ++loaded; });
+  EXPECT_EQ(loaded, 1);
+  Frames(10);
+  EXPECT_EQ(result->ShownCardCount(), 10);
+  EXPECT_TRUE(result->DrawAgainButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(Matches(Name("gacha_result"), Drawn()));
+}
+
+// The detail button: the description of the premium offer, then its rates and the rates of its
+// ensured slot.
+TEST_P(GachaPictureTest, TheDetailDialogWithTheRatesOfTheEnsuredSlot) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->SelectBanner(2);
+  Frames(40);
+  ASSERT_EQ(top->SelectGachaId(), 1u);
+  top->GachaInfoButton()->SimulateClick();
+  Frames(20);
+  auto* detail = top->DetailDialog();
+  ASSERT_TRUE(detail->IsOpened());
+  EXPECT_EQ(detail->PageCount(), 3);  // the offer has an ensured slot
+  EXPECT_EQ(detail->SelectedIndex(), 0);
+  detail->OnSelectedTap(2);
+  Frames(10);
+  EXPECT_EQ(detail->TitleText()->GetText(), Tarsk::TextMstTable::GetText("GachaFixedRateDetail_TabTitle"));
+  EXPECT_FALSE(detail->Rows().empty());
+  EXPECT_TRUE(Matches(Name("gacha_detail_rates"), Drawn()));
+}
+
+// The reveal of a draw: the second card of three, a new one.
+TEST_P(GachaPictureTest, TheRevealOfADrawnCard) {
+  auto* root = Engine::SceneTemplate::Load("scenes/GachaPlayScene")->Instantiate(nullptr);
+  auto* play = root->GetComponent<Lumeva::GachaPlayScene>();
+  ASSERT_NE(play, nullptr);
+  Lumeva::GachaSceneData::ResultList cards;
+  for (std::uint32_t id : {1001u, 1012u, 1005u}) {
+    auto card = Tarsk::GachaResultData::CreateCardData(id);
+    card->isNew = id == 1012;
+    cards.push_back(card);
+  }
+  play->SetInputData(Lumeva::GachaSceneData::CreateDataWithBackScene(nullptr, nullptr, cards, Tarsk::SceneType::GachaScene, true,
+                                                                      nullptr, false));
+  int loaded = 0;
+  play->ReloadScene(true, [&] { ++loaded; });
+  EXPECT_EQ(loaded, 1);
+  play->Next();
+  Frames(10);
+  EXPECT_EQ(play->ShownIndex(), 1);
+  EXPECT_TRUE(play->NewMark()->activeSelf());
+  EXPECT_TRUE(Matches(Name("gacha_play"), Drawn()));
+}
+
+// The bonus dialog of the premium offer: its Star Shards and what they are exchanged for.
+TEST_P(GachaPictureTest, TheBonusDialogWithItsExchangeItems) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  const auto row = Tarsk::LotteryMstTable::Get(1);
+  ASSERT_TRUE(row);
+  auto items = Lumeva::Scenes::Gacha::GachaUtils::GetExchangeItemDataArray(*row);
+  ASSERT_FALSE(items.empty());
+  top->BonusDialog()->Open(Lumeva::Scenes::Gacha::GachaUtils::GetExchangeMst(*row), items, 120);
+  Frames(30);
+  ASSERT_TRUE(top->BonusDialog()->IsOpened());
+  EXPECT_EQ(top->BonusDialog()->ShownRowCount(), static_cast<int>(items.size()));
+  EXPECT_EQ(top->BonusDialog()->BonusText()->GetText(), Tarsk::TextMstTable::GetText("GachaTop_BonusCount_Dialog", 120));
+  EXPECT_TRUE(top->BonusDialog()->ExchangeButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(Matches(Name("gacha_bonus"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GachaPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+// The road of a draw the player cannot pay: the confirmation in its lack form, whose button
+// leads to the shop; the shop is not built yet, which a short message says. Nothing is sent
+// and no input lock is left.
+class GachaTopRoadTest : public GachaPictureTest {};
+
+TEST_P(GachaTopRoadTest, ALackOfGemsOpensTheLackFormWhoseButtonSaysTheShopIsNotReady) {
+  // Purchases allowed: the shipped constants without the reject switch.
+  {
+    std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / "const.csv");
+    std::string csv, line;
+    while (std::getline(in, line))
+      if (!line.starts_with("REJECT_PURCHASE_FLAG,")) csv += line + "\n";
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(csv));
+  }
+  Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")}});
+  Tarsk::UIController::Initialize();
+  // The shipped screens: the shop is not among them.
+  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  ASSERT_FALSE(Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::ShopScene));
+  Tarsk::ProtocolData::Gem gem;
+  gem.free = 1200;
+  gem.total = 1200;
+  Tarsk::MngCurrencyData::SetGemData(gem);
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->SelectBanner(2);
+  Frames(40);
+  std::shared_ptr<Tarsk::IGachaPriceData> tenDraw;
+  for (const auto& price : top->SelectedGacha()->CurrentSet()->PriceList())
+    if (price->Number() == 2) tenDraw = price;
+  ASSERT_TRUE(tenDraw);
+  top->PressPrice(tenDraw, 0);
+  Frames(30);
+  auto* confirm = top->ConfirmDialog();
+  ASSERT_TRUE(confirm->IsOpened());
+  EXPECT_EQ(confirm->MeetButtonText()->GetText(), Tarsk::TextMstTable::GetText("GachaConfirm_BuyButton"));
+  const auto [freeAfter, paidAfter] = Tarsk::ShopUtils::CalculateGemAmount(
+      tenDraw->Price(), Tarsk::MngCurrencyData::FreeGemAmount(), Tarsk::MngCurrencyData::ChargeGemAmount());
+  ASSERT_LT(freeAfter, 0);
+  EXPECT_EQ(paidAfter, 0);
+  EXPECT_EQ(confirm->FreeAfter()->GetText(),
+            Tarsk::TextMstTable::GetText("Common_RedText", Tarsk::OverflowUtils::AdaptOverflowFormat_Gem(freeAfter, true)));
+  EXPECT_NE(confirm->InfoText()->GetText().find(Tarsk::TextMstTable::GetText("GachaConfirm_Buy")), std::string::npos);
+  confirm->MeetButton()->SimulateClick();
+  Frames(40);
+  ASSERT_NE(top->ShortMessage(), nullptr);
+  EXPECT_EQ(top->ShortMessage()->Text(), Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GachaTopRoadTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
+
+// The footer's gacha button opens a screen only when its template is registered.
+TEST(GachaRegistration, TheShippedScenesHoldTheGachaScreens) {
+  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  EXPECT_TRUE(Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::GachaScene));
+  EXPECT_TRUE(Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::GachaPlayScene));
+  EXPECT_TRUE(Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::GachaResultScene));
+}
+
+}  // namespace
