@@ -16,14 +16,21 @@
 #include "lumeva/live/LiveProgressSystem.h"
 #include "lumeva/live/LiveSoundController.h"
 #include "lumeva/live/LiveStatusSystem.h"
+#include "lumeva/live/LiveUtils.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "system/Statics.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/StorePurchase.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/enums/EventTypeExtensions.h"
 #include "tarsk/enums/LiveTypeExtensions.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -35,6 +42,8 @@
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/system/TarskUtils.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/sound/SoundKey.h"
 
 namespace Lumeva {
@@ -50,6 +59,7 @@ struct SceneStatics {
   LiveScene::TouchSource touches;
   System::Action<> afterFrameStart;
   std::optional<LiveResults> results;
+  LiveScene::RetireRoute retireRoute;
   bool frameHooked = false;
 };
 SceneStatics& Statics() {
@@ -66,6 +76,45 @@ constexpr int kKeyFingerBase = 200;
 }  // namespace
 
 std::optional<LiveResults>& LiveResults::ResultData() { return Statics().results; }
+
+void LiveScene::InstallPorts(RetireRoute route) {
+  Statics().retireRoute = std::move(route);
+  LiveUtils::SetOptionSource([] {
+    const auto& o = Tarsk::MngSaveData::OptionSaveData().OptionData();
+    LiveOptions options;
+    options.rhythmIconSpeedNormal = o.RhythmIconSpeedNormal();
+    options.rhythmIconSpeedHard = o.RhythmIconSpeedHard();
+    options.rhythmIconSpeedExpart = o.RhythmIconSpeedExpart();
+    options.rhythmIconSpeedMaster = o.RhythmIconSpeedMaster();
+    options.tapTimingLeft = o.TapTimingLeft();
+    options.tapTimingCenter = o.TapTimingCenter();
+    options.tapTimingRight = o.TapTimingRight();
+    options.iconAttenuationType = o.IconAttenuationType();
+    return options;
+  });
+}
+
+bool LiveScene::IsRetireRouteInstalled() { return static_cast<bool>(Statics().retireRoute); }
+
+LiveScene::RetireTarget LiveScene::RetireTargetFor(bool isTutorial, Tarsk::LIVE_TYPE ownType, Tarsk::LIVE_TYPE retireType,
+                                                   const Tarsk::EventData* event) {
+  using Tarsk::LIVE_TYPE;
+  if (isTutorial) return RetireTarget::Home;
+  if (retireType == LIVE_TYPE::FREE && ownType != LIVE_TYPE::FREE) return RetireTarget::FreeLiveSelect;
+  if (event && event->EventType() == Tarsk::EVENT_TYPE::STAR && retireType == LIVE_TYPE::STAR) return RetireTarget::StarEventTop;
+  return RetireTarget::MusicSelect;
+}
+
+std::shared_ptr<Tarsk::EventData> LiveScene::FindLiveEvent(Tarsk::LIVE_TYPE liveType, std::uint32_t liveTypeValue) {
+  if (Tarsk::LiveTypeExtensions::IsEventPlay(liveType)) return Tarsk::MngEventData::GetEventData(liveTypeValue);
+  for (const auto& event : Tarsk::MngEventData::FindInSessionEventDataCollection()) {
+    if (!event) continue;
+    if (liveType != Tarsk::LIVE_TYPE::COOP || Tarsk::EventTypeExtensions::IsMulti(event->EventType())) return event;
+  }
+  return nullptr;
+}
+
+bool LiveScene::IsEventLiveWithEvent() const { return m_EventData && m_LiveData && m_LiveData->IsEventLive(); }
 
 void LiveScene::SetContentRoot(std::filesystem::path root) { Statics().contentRoot = std::move(root); }
 void LiveScene::SetTouchSource(TouchSource source) { Statics().touches = std::move(source); }
@@ -126,6 +175,15 @@ void LiveScene::PreExitScene(bool, Action onComplete) {
 }
 
 void LiveScene::ReadInput() {
+  ReadInputRecord();
+  // The tutorial's live, the event the live counts for and the live's record.
+  m_IsTutorial = Tarsk::TutorialController::LocalTutorialProgress() == Tarsk::LOCAL_TUTORIAL_PROGRESS::LIVE_PLAY;
+  m_EventData = FindLiveEvent(m_Input.LiveType, m_Input.LiveTypeValue);
+  if (m_Input.LiveType != Tarsk::LIVE_TYPE::LIMITED) m_Input.LiveTypeValue = m_EventData ? m_EventData->EventId() : 0;
+  m_LiveData = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId);
+}
+
+void LiveScene::ReadInputRecord() {
   const std::any& data = InputData();
   if (const auto* prepared = std::any_cast<PreparedInput>(&data)) {
     m_Input = prepared->main;
@@ -162,6 +220,7 @@ void LiveScene::ReadInput() {
   if (const auto deck = Tarsk::MngDeckData::GetDeckDataByID(m_Input.DeckSlot)) config->deckMainCardIds = deck->MainCardIds();
   for (const auto& card : m_DeckCards) config->mainCards.push_back(card.get());
   if (const auto data = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId)) config->storedHighScore = data->GetHighScore(m_Input.LiveLevel);
+  config->options = LiveUtils::Options();
   config->autoPlay = m_Input.AutoPlay;
   config->useStarAssist = m_Input.UseStarAssist;
   config->songLength = -1.0f;
@@ -227,7 +286,8 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
   InitDisplays();
   m_Session->OnFailed = [this] { OpenFailureDialog(); };
   SetupStage();
-  m_Session->Progress().Initialize({false, false, m_Input.IsSkipProtocol, 0.0f, 0.0f});
+  m_Session->Progress().Initialize(
+      {m_IsTutorial, Tarsk::LiveTypeExtensions::IsMultiPlay(m_Input.LiveType), m_Input.IsSkipProtocol, 0.0f, 0.0f});
   InitProductions();
   m_Session->Progress().SendLiveContinue = [this](System::Action<> resume) {
     auto lock = Tarsk::InputManager::Lock(this);
@@ -367,7 +427,7 @@ void LiveScene::PlayEndProduction() {
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
   if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(false);
   if (!m_EndControl) return;
-  m_EndControl->SetFullCombo(m_Session->IsFullCombo());
+  m_EndControl->SetFullCombo(m_Session->IsFullCombo(), m_Session->IsAllPerfect());
   m_EndControl->Play(nullptr);
 }
 
@@ -660,9 +720,13 @@ void LiveScene::UserPause() {
 void LiveScene::OpenPauseDialog(bool withSound) {
   if (!m_LiveDialog) return;
   if (withSound) m_Session->Sound().PlaySe(std::string(Tarsk::SoundKey::LiveScene::Se::PauseButton), nullptr);
+  // Before the main tutorial is done the pause only offers to skip the live.
+  if (!Tarsk::TutorialController::IsMainTutorialDone() && Tarsk::TextDialog::Object()) return OpenTutorialSkipDialog();
   const bool canRetire = m_Session->Progress().CanRetire();
   m_LiveDialog->SetTitleAndMessage(Text("LiveScene_Dialog_PauseTitle"),
-                                   Text(canRetire ? "LiveScene_Dialog_PauseMessage" : "LiveScene_Dialog_PauseMessage_CannotRetire"))
+                                   Text(!canRetire                ? "LiveScene_Dialog_PauseMessage_CannotRetire"
+                                        : IsEventLiveWithEvent() ? "LiveScene_Dialog_PauseMessage_EventChallenge"
+                                                                 : "LiveScene_Dialog_PauseMessage"))
       .SetButtonEvents(1, {Action([this] { OpenRetireConfirm(false); }), Action::Bind(this, &LiveScene::Resume),
                            Action([this] { OpenRestartConfirm(false); })})
       .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_ResumeButton"),
@@ -678,7 +742,9 @@ void LiveScene::OpenPauseDialog(bool withSound) {
 void LiveScene::OpenRetireConfirm(bool fromFailure) {
   const bool rehearsal = m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL;
   m_LiveDialog->EnterContents(Text("LiveScene_Dialog_RetireConfirmTitle"),
-                              Text(rehearsal ? "LiveScene_Dialog_ReheasalRetireConfirmMessage" : "LiveScene_Dialog_RetireConfirmMessage"),
+                              Text(rehearsal && !fromFailure ? "LiveScene_Dialog_ReheasalRetireConfirmMessage"
+                                   : IsEventLiveWithEvent()   ? "LiveScene_Dialog_RetireConfirmMessage_EventChallenge"
+                                                              : "LiveScene_Dialog_RetireConfirmMessage"),
                               nullptr);
   m_LiveDialog
       ->SetButtonEvents(fromFailure ? 0 : 1,
@@ -693,7 +759,9 @@ void LiveScene::OpenRetireConfirm(bool fromFailure) {
 void LiveScene::OpenRestartConfirm(bool fromFailure) {
   const bool rehearsal = m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL;
   m_LiveDialog->EnterContents(Text("LiveScene_Dialog_RestartConfirmTitle"),
-                              Text(rehearsal ? "LiveScene_Dialog_ReheasalRetryConfirmMessage" : "LiveScene_Dialog_RestartConfirmMessage"),
+                              Text(rehearsal && !fromFailure ? "LiveScene_Dialog_ReheasalRetryConfirmMessage"
+                                   : IsEventLiveWithEvent()   ? "LiveScene_Dialog_RestartConfirmMessage_EventSpirit"
+                                                              : "LiveScene_Dialog_RestartConfirmMessage"),
                               nullptr);
   m_LiveDialog
       ->SetButtonEvents(0, {Action([this, fromFailure] {
@@ -708,7 +776,10 @@ void LiveScene::OpenRestartConfirm(bool fromFailure) {
 void LiveScene::OpenFailureDialog() {
   if (!m_LiveDialog || m_Leaving) return;
   const std::int32_t cost = Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::LIVE_CONTINUE_USE_GEM, 0);
-  m_LiveDialog->SetTitleAndMessage(Text("LiveScene_Dialog_FailureTitle"), TextMstTable::GetText("LiveScene_Dialog_FailureMessage", cost))
+  m_LiveDialog->SetTitleAndMessage(Text("LiveScene_Dialog_FailureTitle"),
+                                   TextMstTable::GetText(IsEventLiveWithEvent() ? "LiveScene_Dialog_FailureMessage_EventSpirit"
+                                                                                : "LiveScene_Dialog_FailureMessage",
+                                                         cost))
       .SetButtonEvents(0, {Action([this] { OpenRetireConfirm(true); }), Action([this, cost] {
                              if (Tarsk::MngCurrencyData::TotalGemAmount() < cost) {
                                m_LiveDialog->EnterContents(Text("LiveScene_Dialog_ContinueGemShortageTitle"),
@@ -746,6 +817,25 @@ void LiveScene::OpenContinueDialog() {
   Tarsk::ShopUtils::AddCautionWebPageButtonClick(m_WebViewDialog, std::span<const Engine::Ref<Tarsk::ButtonEvent>>(cautions));
 }
 
+// The text dialog of the tutorial live: any of its buttons skips the live, its escape resumes.
+void LiveScene::OpenTutorialSkipDialog() {
+  Engine::Ref<LiveScene> self(this);
+  Tarsk::TextDialog::Create(this, "Tutorial_Live_Skip", {});
+  Tarsk::TextDialog::SetOnClosedOnce(Tarsk::DialogBase::ResultAction([self](Tarsk::DialogResultCode code) {
+    if (!self || !self->m_Session || self->m_Leaving) return;
+    if (code == Tarsk::DialogResultCode::Escape) return self->m_Session->Progress().Resume();
+    self->TutorialSkip();
+  }));
+  Tarsk::TextDialog::Open();
+}
+
+// The song and the clock skip to their end; the live then ends as a played one.
+void LiveScene::TutorialSkip() {
+  if (!m_Session || m_EndStarted) return;
+  if (m_MarkerControl) m_MarkerControl->Resume();
+  m_Session->TutorialSkip();
+}
+
 // Play goes on after the count-down.
 void LiveScene::Resume() {
   m_LiveDialog->Close();
@@ -777,12 +867,41 @@ void LiveScene::Retire() {
   auto next = [this, lock] {
     Tarsk::InputManager::Unlock(lock);
     m_Session.reset();
-    Leave(Tarsk::SceneType::MusicSelectScene, {});
+    GoAfterRetire();
   };
   if (m_Input.IsSkipProtocol || m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL) return next();
   // The retire goes on whatever the answer: the player has left the live either way.
   Tarsk::MngLiveData::SendLiveRetire(m_Input.LiveId, m_Input.LiveLevel, LiveScoreRecord(), Action(next),
                                      [next](Tarsk::RESULT_CODE) { next(); });
+}
+
+// A retire names the live's own type: home during the tutorial, the star event's top for a
+// star live of a star event, else the music selection of the live's kind.
+void LiveScene::GoAfterRetire() {
+  const Tarsk::LIVE_TYPE type = m_Input.LiveType;
+  const RetireTarget target = RetireTargetFor(m_IsTutorial, m_Input.LiveType, type, m_EventData.get());
+  m_Leaving = true;
+  Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
+  switch (target) {
+    case RetireTarget::Home:
+      return PopToFirstSceneSingle(Tarsk::SceneType::HomeScene);
+    case RetireTarget::StarEventTop:
+      if (Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::StarEventTopScene))
+        return CleanPushSceneSingle(Tarsk::SceneType::StarEventTopScene, m_EventData->EventId());
+      Engine::Log::Warning("LiveScene: no star event top yet; the retire goes to the music selection");
+      break;
+    case RetireTarget::FreeLiveSelect:
+    case RetireTarget::MusicSelect:
+      break;
+  }
+  RetireDestination to;
+  to.kind = target == RetireTarget::FreeLiveSelect ? RetireDestination::Kind::FreeLiveSelect : RetireDestination::Kind::MusicSelect;
+  to.liveType = type;
+  to.eventId = m_EventData ? m_EventData->EventId() : 0;
+  to.liveId = m_Input.LiveId;
+  if (Statics().retireRoute) return Statics().retireRoute.Invoke(to);
+  Engine::Log::Warning("LiveScene: no retire route installed; the retire goes to the music selection without its choice");
+  CleanPushSceneSingle(Tarsk::SceneType::MusicSelectScene);
 }
 
 void LiveScene::Restart() {
@@ -803,19 +922,35 @@ void LiveScene::OnLiveEnd() {
   if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(false);
   LiveScoreRecord();
   Engine::Input::setMultiTouchEnabled(false);
-  if (m_Input.IsSkipProtocol || m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL) return HandOver();
-  SendLiveEnd();
+  // The player and the event as they were before the live-end answer changes them.
+  m_BeforeUserData = Tarsk::MngUserData::UserData();
+  m_BeforeEventData = m_EventData ? std::make_shared<Tarsk::EventData>(*m_EventData) : nullptr;
+  m_BeforeClearMissionIds.clear();
+  if (const auto live = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId))
+    m_BeforeClearMissionIds.assign(live->ClearLiveMissionIdList().begin(), live->ClearLiveMissionIdList().end());
+  Engine::Ref<LiveScene> self(this);
+  Action send([self] {
+    if (!self) return;
+    if (self->m_Input.IsSkipProtocol || self->m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL) return self->HandOver();
+    self->SendLiveEnd();
+  });
+  // The tutorial's live steps the tutorial on before its end is sent.
+  if (m_IsTutorial) return Tarsk::TutorialController::StepForward(send, 1);
+  send.Call();
 }
 
 void LiveScene::SendLiveEnd() {
   auto lock = Tarsk::InputManager::Lock(this);
   std::uint32_t useLp = 0, useIcon = 0;
   if (const auto boost = Tarsk::LiveBoostMstTable::Get(m_Input.Stamina); boost) {
-    const bool eventLive = m_Input.LiveType == Tarsk::LIVE_TYPE::EVENT;
+    const bool eventLive = Tarsk::LiveTypeExtensions::IsEventPlay(m_Input.LiveType);
     useLp = eventLive ? 0 : static_cast<std::uint32_t>(boost->Lp());
     useIcon = eventLive ? static_cast<std::uint32_t>(boost->Icon()) : 0;
   }
-  Tarsk::MngLiveData::SendLiveEnd(
+  // A star event's star live ends through its own request.
+  const bool starLive = m_Input.LiveType == Tarsk::LIVE_TYPE::STAR && m_EventData && m_EventData->EventType() == Tarsk::EVENT_TYPE::STAR;
+  auto send = starLive ? &Tarsk::MngLiveData::SendStarLiveEnd : &Tarsk::MngLiveData::SendLiveEnd;
+  send(
       m_Input.LiveId, m_Input.LiveLevel, m_EndRecord->liveScore, useLp, useIcon, m_Input.Stamina,
       [this, lock] {
         Tarsk::InputManager::Unlock(lock);
@@ -844,9 +979,13 @@ void LiveScene::HandOver() {
   r.slowCount = m_EndRecord->slowCount;
   r.fastCount = m_EndRecord->fastCount;
   r.bluetoothAudio = m_Input.BluetoothAudio;
-  if (r.live) r.beforeClearLiveMissionIds.assign(r.live->ClearLiveMissionIdList().begin(), r.live->ClearLiveMissionIdList().end());
+  r.beforeClearLiveMissionIds = m_BeforeClearMissionIds;
   r.recommendId = m_Input.RecommendId;
   r.useStarAssist = m_Input.UseStarAssist;
+  r.beforeUserData = m_BeforeUserData;
+  r.afterUserData = Tarsk::MngUserData::UserData();
+  r.beforeEventData = m_BeforeEventData;
+  r.eventData = m_EventData;
   if (m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL || m_Input.LiveType == Tarsk::LIVE_TYPE::COOP)
     r.result.Score = m_EndRecord->liveScore;
   LiveResults::ResultData() = std::move(r);

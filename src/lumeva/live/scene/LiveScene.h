@@ -36,12 +36,14 @@
 #include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/enums/LIVE_TYPE.h"
 #include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/model/UserData.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/webview/WebViewDialog.h"
 
 namespace Tarsk {
+class EventData;
 class LiveData;
 }
 
@@ -61,6 +63,12 @@ struct LiveResults {
   bool isSkip = false;
   std::uint32_t recommendId = 0;
   bool useStarAssist = false;
+  // The player as the live began to be sent, and as the live-end answer left them.
+  std::optional<Tarsk::UserData> beforeUserData;
+  std::optional<Tarsk::UserData> afterUserData;
+  // The live's event as it was before the live-end request (a copy), and as it is now.
+  std::shared_ptr<Tarsk::EventData> beforeEventData;
+  std::shared_ptr<Tarsk::EventData> eventData;
 
   // The result screen's input: the last live's record (none before the first).
   static std::optional<LiveResults>& ResultData();
@@ -95,6 +103,18 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   };
   // Fingers by live time, in place of the engine's input (a scripted live).
   using TouchSource = Scenes::Live::LiveSession::TouchSource;
+  // Where a retire leaves the live for when it does not go home or to the star event top.
+  struct RetireDestination {
+    enum class Kind { FreeLiveSelect, MusicSelect };
+    Kind kind = Kind::MusicSelect;
+    // For the music selection: the live type it lists, the event (0: none) and the live.
+    Tarsk::LIVE_TYPE liveType = Tarsk::LIVE_TYPE::FREE;
+    std::uint32_t eventId = 0;
+    std::uint32_t liveId = 0;
+  };
+  // Opens the selection screens a retire goes to (installed by the client: those screens are
+  // built above the live).
+  using RetireRoute = System::Action<const RetireDestination&>;
 
   static constexpr const char* kTapSeKey = "LiveScene_Se_InputTapPerfect";
   static constexpr int kHoldEffectsPerLane = 4;
@@ -109,6 +129,17 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // Runs right after each frame of the live has begun, before the engine's updates (a
   // headless output renders its samples there).
   static void SetAfterFrameStart(System::Action<> action);
+  // The client's edges of the live: the player's live options from the save data (note speed,
+  // tap timing, icon attenuation) and the retire route.
+  static void InstallPorts(RetireRoute route);
+  static bool IsRetireRouteInstalled();
+  // Where a retire from a live of `ownType` naming `retireType` goes (Home: the first scene).
+  enum class RetireTarget { Home, FreeLiveSelect, StarEventTop, MusicSelect };
+  static RetireTarget RetireTargetFor(bool isTutorial, Tarsk::LIVE_TYPE ownType, Tarsk::LIVE_TYPE retireType,
+                                      const Tarsk::EventData* event);
+  // The running event a live counts for: the event of an event live's type value; else the
+  // first running one (a multiplayer one for a cooperative live); none when there is none.
+  static std::shared_ptr<Tarsk::EventData> FindLiveEvent(Tarsk::LIVE_TYPE liveType, std::uint32_t liveTypeValue);
 
   void LoadScene(bool isForward, Action onComplete) override;
   void ReloadScene(bool isForward, Action onComplete) override { onComplete.Call(); }
@@ -154,6 +185,11 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Live::InputEffectPlayer* HoldEffect(int lane) const;
   // Screen point of a lane's judgement point.
   Engine::Vector2 LaneScreenPoint(int lane) const;
+  // The tutorial live (the local tutorial progress is at its live).
+  bool IsTutorial() const { return m_IsTutorial; }
+  const std::shared_ptr<Tarsk::EventData>& Event() const { return m_EventData; }
+  // The live belongs to an event whose data the live has (the event forms of the messages).
+  bool IsEventLiveWithEvent() const;
   int RetireCount() const { return m_RetireCount; }
   int RestartCount() const { return m_RestartCount; }
 
@@ -167,6 +203,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
  private:
   void ReadInput();
+  void ReadInputRecord();
   void StartLive();
   void BeginLive();
   void FailStart(const std::string& why);
@@ -200,6 +237,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void OpenRestartConfirm(bool fromFailure);
   void OpenFailureDialog();
   void OpenContinueDialog();
+  void OpenTutorialSkipDialog();
+  void TutorialSkip();
+  void GoAfterRetire();
   void Resume();
   void Continue();
   void Retire();
@@ -277,6 +317,12 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   int m_RetireCount = 0;
   int m_RestartCount = 0;
   std::int32_t m_InitLife = 1;
+  bool m_IsTutorial = false;
+  std::shared_ptr<Tarsk::EventData> m_EventData;
+  std::shared_ptr<Tarsk::LiveData> m_LiveData;
+  std::optional<Tarsk::UserData> m_BeforeUserData;
+  std::shared_ptr<Tarsk::EventData> m_BeforeEventData;
+  std::vector<std::uint32_t> m_BeforeClearMissionIds;
   std::array<std::int32_t, 4> m_RankScores{};
 
  public:
