@@ -150,6 +150,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The player's pause (button or back key): opens the pause dialog.
   void UserPause();
   bool IsPlaying() const;
+  // The loading has ended and the live has begun (its opening plays).
+  bool IsBegun() const { return m_Started; }
   bool IsLiveEnded() const { return m_EndStarted; }
   bool IsLoadError() const { return m_LoadError; }
   Scenes::Live::LiveSession* Session() const { return m_Session.get(); }
