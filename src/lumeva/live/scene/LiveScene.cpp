@@ -267,7 +267,11 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
     m_FrameTouches = &frame;
     return frame;
   });
-  if (m_MarkerControl) m_MarkerControl->Init(1.0f);
+  if (m_MarkerControl) {
+    m_MarkerControl->Init(1.0f);
+    const auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+    m_MarkerControl->SetSyncLineOptions(options.IsShowSameTimePushLine(), options.IsSliderShowSameTimePushLine());
+  }
   m_Session->OnMarkersCreated = [this](const LiveSession::MarkerList& group, float t) {
     if (!m_MarkerControl) return;
     m_MarkerControl->CreateMarkerUI(group, t);
@@ -341,11 +345,12 @@ void LiveScene::StartLive() {
   // The loading card, when there is one, is waited for and put away before the song starts;
   // the productions' sounds load meanwhile.
   Engine::Ref<LiveScene> self = this;
-  auto pending = std::make_shared<int>(2);
+  auto pending = std::make_shared<int>(3);
   Action ready([self, pending] {
     if (--*pending == 0 && self) self->BeginLive();
   });
   LoadProductions(ready);
+  LoadTapEffects(ready);
   LiveLoadingScene::Wait(Action([ready] {
     LiveLoadingScene::Close();
     LiveLoadingScene::Release();
@@ -520,8 +525,6 @@ void LiveScene::InitDisplays() {
   m_TapEffectSize = static_cast<float>(options.TapEffectSize());
   if (m_MarkerControl)
     if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized()) {
-      for (InputEffectLayout* layout : EffectLayouts())
-        if (layout) layout->Create(settings->GetLaneSettingArray(), 1.0f);
       // Each lane's highlight at the lane's judgement point.
       const auto& lanes = settings->GetLaneSettingArray();
       for (std::size_t lane = 0; lane < m_LanePressEffects.size() && lane < lanes.size(); ++lane) {
@@ -532,9 +535,6 @@ void LiveScene::InitDisplays() {
         effect->Initialize();
       }
     }
-  if (m_HoldEffects && m_MarkerControl)
-    if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized())
-      m_HoldEffects->Create(settings->GetLaneSettingArray(), kHoldEffectsPerLane);
   // The cut-in of each deck position in the colour of the live's band; a position without a
   // card picture shows the stage's own.
   if (m_SkillCutin) {
@@ -544,6 +544,35 @@ void LiveScene::InitDisplays() {
     m_SkillCutin->Init({}, bandColor, options.IsShowSkillLiveEffect(), static_cast<std::uint32_t>(m_Input.LiveId) + 1u);
     m_SkillCutin->LoadCards(m_Config->mainCards);
   }
+}
+
+// The tap effects of effect set 1, per kind of marker and lane, and the held markers' loops;
+// then their players at the lanes (the template's own effect where the set has none).
+void LiveScene::LoadTapEffects(Action onComplete) {
+  auto* settings = m_MarkerControl ? m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>() : nullptr;
+  if (!settings || !settings->IsInitialized()) return onComplete.Call();
+  Engine::Ref<LiveScene> self(this);
+  Engine::Ref<MarkerUIBehaviourSettings> lanes(settings);
+  auto pending = std::make_shared<int>(1);
+  Action one([self, lanes, pending, onComplete] {
+    if (--*pending > 0) return;
+    if (self && lanes) {
+      for (InputEffectLayout* layout : self->EffectLayouts())
+        if (layout) layout->Create(lanes->GetLaneSettingArray(), 1.0f);
+      if (self->m_HoldEffects) self->m_HoldEffects->Create(lanes->GetLaneSettingArray(), kHoldEffectsPerLane);
+    }
+    onComplete.Call();
+  });
+  for (InputEffectLayout* layout : EffectLayouts())
+    if (layout) {
+      ++*pending;
+      layout->Load(kTapEffectSet, one);
+    }
+  if (m_HoldEffects) {
+    ++*pending;
+    m_HoldEffects->Load(kTapEffectSet, one);
+  }
+  one.Call();
 }
 
 void LiveScene::ShowJudgement(MarkerData* m, INPUT_RESULT_TYPE r) {

@@ -118,6 +118,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   static constexpr const char* kTapSeKey = "LiveScene_Se_InputTapPerfect";
   static constexpr int kHoldEffectsPerLane = 4;
+  // The tap-effect set the live's effects come from (the option does not change it).
+  static constexpr std::uint32_t kTapEffectSet = 1;
 
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::LiveScene; }
   static LiveScene* Instance() { return ms_Instance.Get(); }
@@ -177,6 +179,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The tap effects of a marker's kind (flick, skill, long, else tap), and of an empty tap.
   Scenes::Live::InputEffectLayout* EffectsFor(const Scenes::Live::MarkerData& marker) const;
   Scenes::Live::InputEffectLayout* EmptyTapEffects() const { return m_EmptyTapEffects.Get(); }
+  Scenes::Live::InputEffectLayout* LongEffects() const { return m_LongEffects.Get(); }
   // The highlight of a lane, lit while a finger is on the lane.
   Scenes::Live::LanePressEffect* LanePress(int lane) const;
   Scenes::Live::InputEffectPool* HoldEffects() const { return m_HoldEffects.Get(); }
@@ -229,6 +232,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // last marker, the count-down before play resumes.
   void InitProductions();
   void LoadProductions(Action onComplete);
+  void LoadTapEffects(Action onComplete);
   void StepProductions(float deltaTime);
   void OnPlayStarted();
   void PlayEndProduction();

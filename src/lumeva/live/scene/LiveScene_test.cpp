@@ -35,6 +35,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/LiveTapEffectMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -76,6 +77,9 @@ void UseLiveContent() {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(Tarsk::SampleTesting::ReadSource("Mst/music")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UrlMstTable>(Tarsk::SampleTesting::ReadSource("Mst/url")));
+  // The tap effects of the sample effect sets, as objects of the built content.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveTapEffectMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live_tap_effect")));
+  ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
       "id,value,master_release_label_id\nLIVE_CONTINUE_USE_GEM,50,1\nLIVE_ERORR_TIME,0,1\nMAX_GEM,999999,1\n"));
 }
@@ -547,6 +551,49 @@ TEST_F(LiveSceneTest, TheConfirmationsOfARehearsalSpeakOfTheRehearsal) {
   EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ReheasalRetryConfirmMessage"));
 }
 
+// The effects come from tap-effect set 1, one object per lane: the set's empty-tap object
+// for taps, flicks, skills and empty taps, its long object for holds and its loop for held
+// lanes; a set without a row leaves the template's own effects.
+TEST_F(LiveSceneTest, TapEffectsComeFromTheEffectSetsObjects) {
+  for (const bool withRows : {true, false}) {
+    if (!withRows) {
+      SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
+      ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveTapEffectMstTable>(
+          "id,tap_path,flick_path,long_path,long_loop_path,skill_path,empty_path,master_release_label_id\n"
+          "5,a,b,c,d,e,f,1\n"));
+      ASSERT_FALSE(Tarsk::LiveTapEffectMstTable::Get(1));
+    }
+    const LiveScene* previous = LiveScene::Instance();
+    ScriptedScene scene(ShortLive(true));
+    ASSERT_TRUE(scene.RunUntil([&] {
+      const LiveScene* s = LiveScene::Instance();
+      return s && s != previous && s->Session() && s->Session()->Clock().ElapsedTime() > 0.5f;
+    }));
+    LiveScene* live = LiveScene::Instance();
+    struct Case {
+      InputEffectLayout* layout;
+      const char* object;
+    };
+    for (const Case c : {Case{live->TapEffects(), "TapEffect_Empty"}, Case{live->EmptyTapEffects(), "TapEffect_Empty"},
+                         Case{live->LongEffects(), "TapEffect_Long"}})
+      for (int lane = 0; lane < LiveConst::LaneCount; ++lane) {
+        ASSERT_NE(c.layout->Player(lane), nullptr);
+        EXPECT_EQ(c.layout->Player(lane)->sceneObject()->name() == c.object, withRows) << c.object << " " << lane;
+      }
+    InputEffectPlayer* loop = live->HoldEffects()->Alloc(4);
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->sceneObject()->name() == "TapEffect_LongLoop", withRows);
+    live->HoldEffects()->Free(loop, 4);
+    // The set's empty-tap object bursts for a judgement and for an empty tap alike.
+    InputEffectPlayer* tap = live->TapEffects()->Play(3, R::PERFECT, 0.5f);
+    EXPECT_EQ(tap->PlayingIndex(), 0);
+    if (withRows) {
+      tap->Play(R::NONE, 0.5f);
+      EXPECT_EQ(tap->PlayingIndex(), InputEffectPlayer::kNoneIndex);
+    }
+  }
+}
+
 // A touch that finds no marker shows the empty tap's effect at its lane.
 TEST_F(LiveSceneTest, ATouchThatFindsNoMarkerShowsTheEmptyTapsEffect) {
   ScriptedScene scene(ShortLive(false), true, true);
@@ -663,9 +710,19 @@ TEST_F(LiveSceneTest, SyncLinesFollowTheArcOfTheLanesBetweenThePair) {
 TEST_F(LiveSceneTest, SyncLinesFollowTheLineOptions) {
   auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
   const auto saved = options;
+  options.IsShowSameTimePushLine(false);  // read as the live opens
   ScriptedScene scene(ShortLive(true));
   ASSERT_TRUE(scene.RunToTime(0.5f));
   LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+  {
+    HandMarkers h(2);
+    h.m[1].LaneNumber = 3;
+    h.Pair(0, 1);
+    control->CreateMarkerUI({&h.m[0], &h.m[1]}, 1.0f);
+    EXPECT_TRUE(control->LineViews().empty());
+    control->DestroyMarkerUI(&h.m[0], R::PERFECT);
+    control->DestroyMarkerUI(&h.m[1], R::PERFECT);
+  }
   struct Case {
     bool lines, sliderLines, slider;
     std::size_t expected;
@@ -674,6 +731,8 @@ TEST_F(LiveSceneTest, SyncLinesFollowTheLineOptions) {
                        Case{false, true, false, 0}, Case{false, true, true, 0}}) {
     options.IsShowSameTimePushLine(c.lines);
     options.IsSliderShowSameTimePushLine(c.sliderLines);
+    // The options as a live reads them when it opens.
+    control->SetSyncLineOptions(options.IsShowSameTimePushLine(), options.IsSliderShowSameTimePushLine());
     HandMarkers h(3);
     h.m[0].LaneNumber = 2;
     h.m[1].LaneNumber = 5;
@@ -687,6 +746,7 @@ TEST_F(LiveSceneTest, SyncLinesFollowTheLineOptions) {
     ASSERT_TRUE(control->LineViews().empty());
   }
   options = saved;
+  control->SetSyncLineOptions(true, false);
   HandMarkers h(4);
   h.m[1].LaneNumber = 3;
   h.Pair(0, 1);
@@ -762,7 +822,9 @@ TEST_F(LiveSceneTest, TheTutorialLivesPauseOffersToSkipIt) {
   {
     ScriptedScene scene(ShortLive(true));
     ASSERT_TRUE(scene.RunToTime(2.2f));
-    // The shell's text dialog, made once the live's scene has loaded.
+    // The shell's text dialog on a canvas of its own, made once the live's scene has loaded
+    // (the scene's load took the test's canvas with it).
+    canvas = MakeCanvas("Shell", 30);
     MakeDialog<Tarsk::TextDialogObject>("TextDialog")->Initialize();
     LiveScene* live = LiveScene::Instance();
     EXPECT_TRUE(live->IsTutorial());

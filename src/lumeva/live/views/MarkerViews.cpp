@@ -9,7 +9,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "lumeva/live/LiveUtils.h"
-#include "tarsk/data/save/MngSaveData.h"
 
 namespace Lumeva::Scenes::Live {
 
@@ -517,9 +516,9 @@ void LiveMarkerControl::SetOptionVisibility(bool visible) {
   for (MarkerLineUI* l : m_MarkerLineUIList) l->SetOptionVisibility(visible);
 }
 
-bool LiveMarkerControl::ShowsSyncLine(bool isSlider) {
-  const auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
-  return options.IsShowSameTimePushLine() && (!isSlider || options.IsSliderShowSameTimePushLine());
+void LiveMarkerControl::SetSyncLineOptions(bool lines, bool sliderLines) {
+  m_ShowsLines = lines;
+  m_ShowsSliderLines = sliderLines;
 }
 
 // Component registration: the fields templates may set.

@@ -208,9 +208,10 @@ class LiveMarkerControl : public Fenlow::FenlowBehaviour {
   void Resume();
   // Shows or hides the sync lines, those on screen and those to come (the options preview).
   void SetOptionVisibility(bool visible);
-  // A pair gets its sync line only when the options show them (a pair with a slide marker
-  // needs the slide option as well).
-  static bool ShowsSyncLine(bool isSlider);
+  // The player's line options: a pair gets its sync line only when `lines` is on, and a pair
+  // with a slide marker only when `sliderLines` is on as well.
+  void SetSyncLineOptions(bool lines, bool sliderLines);
+  bool ShowsSyncLine(bool isSlider) const { return m_ShowsLines && (!isSlider || m_ShowsSliderLines); }
 
   const std::vector<MarkerUI*>& MarkerViews() const { return m_MarkerUIList; }
   const std::vector<MarkerLineUI*>& LineViews() const { return m_MarkerLineUIList; }
@@ -250,6 +251,8 @@ class LiveMarkerControl : public Fenlow::FenlowBehaviour {
   float m_LastElapsed = 0.0f;
   bool m_Inited = false;
   bool m_LineOptionVisible = true;
+  bool m_ShowsLines = true;
+  bool m_ShowsSliderLines = false;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LiveMarkerControl);
