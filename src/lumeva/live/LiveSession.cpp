@@ -357,6 +357,8 @@ bool LiveSession::UserPause() {
 
 void LiveSession::UserResume() { m_Parts->progress.UserResume(); }
 
+const LiveSkillController& LiveSession::Skills() const { return m_Parts->skills; }
+
 bool LiveSession::IsAllPerfect() const {
   const auto& r = m_Parts->results;
   return m_Out.isFullCombo && r.GetInputResultCount(INPUT_RESULT_TYPE::PERFECT) > 0 &&

@@ -119,6 +119,7 @@ class LiveSession {
   LiveProgressSystem& Progress() { return *m_Progress; }
   LiveStatusSystem& Status() { return *m_Status; }
   LiveSoundController& Sound() { return *m_Sound; }
+  const LiveSkillController& Skills() const;
   LiveInputGestureEvent& Surface() { return *m_Surface; }
   const LiveRunConfig& Config() const { return m_Config; }
 

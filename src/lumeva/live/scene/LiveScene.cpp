@@ -14,6 +14,7 @@
 #include "lumeva/live/LiveMarkerSystem.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/LiveProgressSystem.h"
+#include "lumeva/live/LiveSkillController.h"
 #include "lumeva/live/LiveSoundController.h"
 #include "lumeva/live/LiveStatusSystem.h"
 #include "lumeva/live/LiveUtils.h"
@@ -544,6 +545,9 @@ void LiveScene::InitDisplays() {
     m_SkillCutin->Init({}, bandColor, options.IsShowSkillLiveEffect(), static_cast<std::uint32_t>(m_Input.LiveId) + 1u);
     m_SkillCutin->LoadCards(m_Config->mainCards);
   }
+  // The deck's members at the lane ends, sized as the markers are.
+  if (m_LaneControl) m_LaneControl->Load(m_Config->mainCards, static_cast<float>(options.RhythmIconSize()) / 100.0f, nullptr);
+  m_PlayingSkillPositions.reserve(LiveConst::SkillCount);
 }
 
 // The tap effects of effect set 1, per kind of marker and lane, and the held markers' loops;
@@ -677,6 +681,12 @@ void LiveScene::UpdateBoard() {
   if (m_ShownCombo) m_ShownCombo->Step(t);
   if (m_ShownInputResult) m_ShownInputResult->Step(t);
   if (m_SkillCutin) m_SkillCutin->Step(t);
+  if (m_LaneControl) {
+    m_PlayingSkillPositions.clear();
+    for (int position = 0; position < LiveConst::SkillCount; ++position)
+      if (m_Session->Skills().IsPlaying(position)) m_PlayingSkillPositions.push_back(position);
+    m_LaneControl->UpdateSkillIcon(m_PlayingSkillPositions);
+  }
   for (InputEffectLayout* layout : EffectLayouts())
     if (layout) layout->Step(t);
   UpdateHoldEffects(t);
@@ -1025,6 +1035,6 @@ void LiveScene::HandOver() {
 LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreBoard, m_LifeBoard, m_Combo, m_InputResult,
                         m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage, m_BeatController, m_ScreenControl,
                         m_StageEffect, m_StartControl, m_EndControl, m_CountDown, m_SmallCombo, m_SmallInputResult, m_FlickEffects, m_LongEffects, m_SkillEffects,
-                        m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog);
+                        m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog, m_LaneControl);
 
 }  // namespace Lumeva

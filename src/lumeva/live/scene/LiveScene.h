@@ -27,6 +27,7 @@
 #include "lumeva/live/views/LifeBoard.h"
 #include "lumeva/live/views/LiveBeatController.h"
 #include "lumeva/live/views/LiveDialog.h"
+#include "lumeva/live/views/LiveLaneControl.h"
 #include "lumeva/live/views/LiveProductions.h"
 #include "lumeva/live/views/LiveScreenControl.h"
 #include "lumeva/live/views/LiveStageEffectControl.h"
@@ -183,6 +184,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The highlight of a lane, lit while a finger is on the lane.
   Scenes::Live::LanePressEffect* LanePress(int lane) const;
   Scenes::Live::InputEffectPool* HoldEffects() const { return m_HoldEffects.Get(); }
+  // The deck's members at the lane ends.
+  Scenes::Live::LiveLaneControl* LaneControl() const { return m_LaneControl.Get(); }
   Scenes::Live::LiveStartControl* StartControl() const { return m_StartControl.Get(); }
   Scenes::Live::LiveEndControl* EndControl() const { return m_EndControl.Get(); }
   Scenes::Live::LivePauseCountDown* CountDown() const { return m_CountDown.Get(); }
@@ -284,6 +287,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::array<Engine::Ref<Scenes::Live::InputEffectPlayer>, Scenes::Live::LiveConst::LaneCount> m_LaneEffects;
   float m_TapEffectSize = 100.0f;
   Engine::Ref<Scenes::Live::InputEffectPool> m_HoldEffects;
+  Engine::Ref<Scenes::Live::LiveLaneControl> m_LaneControl;
+  // The deck positions whose skills play this frame (sized once).
+  std::vector<int> m_PlayingSkillPositions;
   std::array<Engine::Ref<Scenes::Live::InputEffectPlayer>, Scenes::Live::LiveConst::LaneCount> m_HoldPlayers;
   // The head of the hold last taken up at each lane (0: none).
   std::array<std::int32_t, Scenes::Live::LiveConst::LaneCount> m_HoldHeads{};

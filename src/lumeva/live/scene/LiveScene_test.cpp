@@ -19,6 +19,7 @@
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/live/HeadlessLiveSound.h"
 #include "lumeva/live/LiveProgressSystem.h"
+#include "lumeva/live/LiveSkillController.h"
 #include "lumeva/live/LiveStatusSystem.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/testing/LiveRunFixture.h"
@@ -437,6 +438,44 @@ TEST_F(LiveSceneTest, SkillCutInsTakeAFreeSideOnceAndEndOnTheSongClock) {
   EXPECT_GE(cutin->Play(3, t + 1.5f), 0);
 }
 
+// The deck's members sit at the lane ends, the first at the last lane, each in its member's
+// colour and sized as the markers; an end without a member shows none; a member's mark shows
+// while its skill plays.
+TEST_F(LiveSceneTest, TheDecksMembersSitAtTheLaneEndsAndMarkTheirPlayingSkills) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  options.RhythmIconSize(150);
+  PictureDeck deck;
+  const LiveRunConfig cfg = deck.AutoLive();
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  options = saved;
+  LiveScene* live = LiveScene::Instance();
+  LiveLaneControl* lanes = live->LaneControl();
+  ASSERT_NE(lanes, nullptr);
+  ASSERT_EQ(lanes->IconCount(), 9);
+  const auto* settings = live->MarkerControl()->GetComponent<MarkerUIBehaviourSettings>();
+  for (int i = 0; i < 2; ++i) {
+    CharacterIcon* icon = lanes->Icon(i);
+    ASSERT_TRUE(icon->sceneObject()->activeSelf()) << i;
+    EXPECT_EQ(icon->Card(), cfg.mainCards[static_cast<std::size_t>(i)]);
+    const Engine::Vector3 end = settings->GetLaneSettings(8 - i).EndPosition();
+    const Engine::Vector2 at = static_cast<Engine::RectTransform*>(icon->transform())->anchoredPosition();
+    EXPECT_NEAR(at.x, end.x, 0.01f);
+    EXPECT_NEAR(at.y, end.y, 0.01f);
+    EXPECT_NEAR(icon->transform()->localScale().x, 1.5f, 1e-4f);
+    EXPECT_EQ(CharacterIcon::IconPath(*icon->Card()).rfind("BundleObjects/Character/ThumbnailSmall/p_", 0), 0u);
+  }
+  for (int i = 2; i < 9; ++i) EXPECT_FALSE(lanes->Icon(i)->sceneObject()->activeSelf()) << i;
+  // Each frame the marks follow the skills that play.
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(lanes->Icon(i)->IsSkillIconShown(), live->Session()->Skills().IsPlaying(i));
+  lanes->UpdateSkillIcon({1});
+  EXPECT_FALSE(lanes->Icon(0)->IsSkillIconShown());
+  EXPECT_TRUE(lanes->Icon(1)->IsSkillIconShown());
+  lanes->UpdateSkillIcon({});
+  EXPECT_FALSE(lanes->Icon(1)->IsSkillIconShown());
+}
+
 // The options' small forms: the small combo and label play, the centred ones stay hidden, and
 // the size option leaves the small ones at their own size.
 TEST_F(LiveSceneTest, TheSmallFormsPlayWhenTheOptionsAskForThem) {
@@ -524,8 +563,11 @@ TEST_F(LiveSceneTest, TheCutInShowsTheCardsPictureInItsCharactersColour) {
   const LiveRunConfig cfg = deck.AutoLive();
   ScriptedScene scene(cfg);
   ASSERT_TRUE(scene.RunToTime(0.1f));
-  EXPECT_EQ(deck.pictures->paths, (std::vector<std::string>{"BundleObjects/Character/SkillCutin/sc_card_1001.png",
-                                                             "BundleObjects/Character/SkillCutin/sc_card_1003_evolved.png"}));
+  std::vector<std::string> cutIns;
+  for (const std::string& path : deck.pictures->paths)
+    if (path.find("/SkillCutin/") != std::string::npos) cutIns.push_back(path);
+  EXPECT_EQ(cutIns, (std::vector<std::string>{"BundleObjects/Character/SkillCutin/sc_card_1001.png",
+                                              "BundleObjects/Character/SkillCutin/sc_card_1003_evolved.png"}));
   SkillCutinController* cutIn = LiveScene::Instance()->SkillCutin();
   ASSERT_NE(cutIn->CardAt(0).sprite, nullptr);
   ASSERT_NE(cutIn->CardAt(1).sprite, nullptr);
