@@ -27,6 +27,7 @@
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/model/DeckEventBonus.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/StorePurchase.h"
@@ -886,8 +887,21 @@ void LiveScene::Continue() {
   m_Session->Progress().OnContinue();
 }
 
+std::int32_t LiveScene::MultiTotalScore(std::int32_t score, std::int32_t bonusRate) {
+  if (bonusRate < 1) return score;
+  return static_cast<std::int32_t>(score + static_cast<std::int64_t>(score) * bonusRate / 10000);
+}
+
 Tarsk::ProtocolData::LiveScore LiveScene::LiveScoreRecord() {
-  if (!m_EndRecord) m_EndRecord = m_Session->Finish();
+  if (!m_EndRecord) {
+    m_EndRecord = m_Session->Finish();
+    // A multiplayer event counts the score with the deck's event point bonus.
+    if (m_EventData && Tarsk::EventTypeExtensions::IsMulti(m_EventData->EventType())) {
+      auto& score = m_EndRecord->liveScore;
+      score.multi_total_score = MultiTotalScore(
+          score.score, Tarsk::DeckUtils::CalcEventPointBonusRate(m_EventData.get(), Tarsk::DeckUtils::CardList(m_Config->mainCards)));
+    }
+  }
   return m_EndRecord->liveScore;
 }
 

@@ -143,6 +143,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The running event a live counts for: the event of an event live's type value; else the
   // first running one (a multiplayer one for a cooperative live); none when there is none.
   static std::shared_ptr<Tarsk::EventData> FindLiveEvent(Tarsk::LIVE_TYPE liveType, std::uint32_t liveTypeValue);
+  // The score a multiplayer event counts: the score raised by the deck's event point bonus
+  // rate (ten-thousandths; none below 1).
+  static std::int32_t MultiTotalScore(std::int32_t score, std::int32_t bonusRate);
 
   void LoadScene(bool isForward, Action onComplete) override;
   void ReloadScene(bool isForward, Action onComplete) override { onComplete.Call(); }

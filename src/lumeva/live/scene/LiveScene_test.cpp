@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 #include <filesystem>
@@ -1182,15 +1184,15 @@ TEST_F(LiveSceneServerTest, FailureContinuesThroughTheServerAndTheEndIsSentOnceA
   EXPECT_EQ(LiveResults::ResultData()->level, Tarsk::LIVE_LEVEL::NORMAL);
 }
 
-// A running star event whose live is live 11.
-void UseStarEvent() {
+// A running event (7) of `type` whose live is live 11.
+void UseEvent(const char* type = "STAR") {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
       "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"
       "3,running,1,all,2000-01-01 00:00:00,2099-12-31 23:59:59\n"));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
       "id,name,type,member_ranking_type,result_closed_date,aggregation_date,reward_member_master_card_id_list,"
       "master_event_point_settings_id,opening_obj_name,opening_group_bg,favorite_member_setting_character_ids,"
-      "master_release_label_id\n7,Star,STAR,NONE,2099-12-31 23:59:59,2099-12-31 23:59:59,[],1,X,PLOMRE,[],3\n"));
+      "master_release_label_id\n7,Event," + std::string(type) + ",NONE,2099-12-31 23:59:59,2099-12-31 23:59:59,[],1,X,PLOMRE,[],3\n"));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventLiveMstTable>("master_event_id,master_live_id,master_release_label_id\n7,11,3\n"));
   Tarsk::MngEventData::CreateWithMst();
   Tarsk::MngLiveData::CreateWithMst();
@@ -1200,7 +1202,7 @@ void UseStarEvent() {
 // through the star live's end, and the result gets the event before and after the end and the
 // player before and after it.
 TEST_F(LiveSceneServerTest, AStarLiveOfTheStarEventEndsThroughTheStarEndWithTheEventsRecords) {
-  UseStarEvent();
+  UseEvent();
   const auto event = Tarsk::MngEventData::GetEventData(7);
   ASSERT_TRUE(event && event->IsInSession());
   ScriptedScene scene(ShortLive(true), false, false, Tarsk::LIVE_TYPE::STAR);
@@ -1237,6 +1239,25 @@ TEST_F(LiveSceneServerTest, AStarLiveOfTheStarEventEndsThroughTheStarEndWithTheE
   EXPECT_TRUE(r.beforeUserData.has_value());
   EXPECT_TRUE(r.afterUserData.has_value());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// A free live while a multiplayer event runs counts for it: its end reports the score raised
+// by the deck's event point bonus as the multiplayer total (1001 with a rate of 2500: 1251).
+TEST_F(LiveSceneServerTest, ALiveDuringAMultiplayerEventReportsItsTotalScore) {
+  struct Case {
+    std::int32_t score, rate, total;
+  };
+  for (const Case c : {Case{1001, 2500, 1251}, Case{1001, 0, 1001}, Case{3, 5000, 4}, Case{2000000, 30000, 8000000}})
+    EXPECT_EQ(LiveScene::MultiTotalScore(c.score, c.rate), c.total) << c.score << " " << c.rate;
+  UseEvent("MULTI_RANKING");
+  ScriptedScene scene(ShortLive(false), false);
+  Answer("live_end", "{}");
+  ASSERT_TRUE(Run(scene, [] { return Settled(SceneType::LiveResultScene); }));
+  ASSERT_TRUE(scene.record.has_value());
+  const auto body = nlohmann::json::parse(LastBody("live_end"));
+  ASSERT_GT(scene.record->liveScore.score, 0);
+  EXPECT_EQ(body["live_score"]["multi_total_score"].get<std::int32_t>(), scene.record->liveScore.score) << body.dump();
+  EXPECT_EQ(LiveResults::ResultData()->eventData, Tarsk::MngEventData::GetEventData(7));
 }
 
 // Pictures of the live at its start, in the middle of the song, with a skill cut-in and paused.
