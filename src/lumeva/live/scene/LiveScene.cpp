@@ -959,6 +959,22 @@ void LiveScene::GoAfterRetire() {
 
 void LiveScene::Restart() {
   if (m_Leaving) return;
+  // An event live whose event is over cannot start again: the player is told so, and the live
+  // then fails as at a life of 0.
+  if (Tarsk::LiveTypeExtensions::IsEventPlay(m_Input.LiveType) && !(m_EventData && m_EventData->IsInSession())) {
+    m_LiveDialog->Close();
+    Engine::Ref<LiveScene> self(this);
+    Action fail([self] {
+      if (!self || !self->m_Session || self->m_Leaving) return;
+      self->m_Session->Progress().ProcessLiveFailure();
+      self->OpenFailureDialog();
+    });
+    if (!Tarsk::TextDialog::Object()) return fail.Call();
+    Tarsk::TextDialog::Create(this, "Event_ErrorNotSession", {});
+    Tarsk::TextDialog::SetOnClosedOnce(Tarsk::DialogBase::ResultAction([fail](Tarsk::DialogResultCode) { fail.Call(); }));
+    Tarsk::TextDialog::Open();
+    return;
+  }
   ++m_RestartCount;
   m_LiveDialog->Close();
   m_Session.reset();

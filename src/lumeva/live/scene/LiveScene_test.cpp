@@ -903,6 +903,35 @@ TEST_F(LiveSceneTest, TheTutorialLivesPauseOffersToSkipIt) {
   Tarsk::TextDialog::SetObject(nullptr);
 }
 
+// A restart of an event live whose event is over tells the player so and then fails the live
+// as at a life of 0; the live stays.
+TEST_F(LiveSceneTest, ARestartOfAnEventLiveWhoseEventIsOverFailsTheLiveInstead) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog")));
+  auto& agent = Tarsk::TutorialController::Agent();
+  agent.DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE);  // the pause opens the live's dialog
+  ScriptedScene scene(ShortLive(true), true, false, Tarsk::LIVE_TYPE::EVENT, 99);
+  ASSERT_TRUE(scene.RunToTime(2.2f));
+  canvas = MakeCanvas("Shell", 30);
+  MakeDialog<Tarsk::TextDialogObject>("TextDialog")->Initialize();
+  LiveScene* live = LiveScene::Instance();
+  EXPECT_EQ(live->Event(), nullptr);
+  live->UserPause();
+  ASSERT_TRUE(live->Dialog()->IsOpen());
+  live->Dialog()->Button(2)->SimulateClick();  // to the restart confirmation
+  live->Dialog()->Button(1)->SimulateClick();  // restart
+  ASSERT_TRUE(scene.RunUntil([] { return Tarsk::TextDialog::Object()->IsOpened(); }, 120));
+  EXPECT_EQ(Tarsk::TextDialog::Object()->TitleText(), "お知らせ");
+  EXPECT_EQ(live->RestartCount(), 0);
+  for (int i = 0; i < 3; ++i) scene.Frame();
+  Tarsk::TextDialog::Object()->AppendButton(0)->SimulateClick();
+  ASSERT_TRUE(scene.RunUntil([&] { return live->Dialog()->IsOpen(); }, 120));
+  EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_FailureTitle"));
+  EXPECT_TRUE(live->Session()->Progress().IsFailed());
+  EXPECT_EQ(LiveScene::Instance(), live);
+  Tarsk::TextDialog::SetObject(nullptr);
+  agent.DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE);
+}
+
 // Where a retire goes: home in the tutorial, the free live selection when it names a free
 // live from another kind, the star event's top from a star live of a star event, else the
 // music selection; an installed route is told the music selection's choice.
