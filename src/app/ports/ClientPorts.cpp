@@ -14,7 +14,11 @@
 #include "engine/platform/DeviceScreen.h"
 #include "engine/platform/ExternalBrowser.h"
 #include "system/Statics.h"
+#include "lumeva/musicselect/LiveSelectSceneUtility.h"
+#include "lumeva/musicselect/MusicSelectScene.h"
 #include "lumeva/musicselect/MusicSelectUtil.h"
+#include "lumeva/live/scene/LiveScene.h"
+#include "tarsk/scene/SceneController.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/ResetScene.h"
 #include "lumeva/storereview/StoreReview.h"
@@ -143,6 +147,17 @@ void ClientPorts::Install() {
   Lumeva::AdventureScene::InstallTutorialStory();
   // The groups music selection shows, for the live save data's group filter.
   Lumeva::MusicSelectUtil::Install();
+  // The selection screens a retire from the live goes to.
+  Lumeva::LiveScene::InstallPorts(Lumeva::LiveScene::RetireRoute([](const Lumeva::LiveScene::RetireDestination& to) {
+    using Kind = Lumeva::LiveScene::RetireDestination::Kind;
+    if (to.kind == Kind::FreeLiveSelect) return Tarsk::LiveSelectSceneUtility::SelectFreeLiveNoCheck(0, Tarsk::LIVE_LEVEL::NONE, false);
+    const auto input = to.eventId != 0 ? Lumeva::MusicSelectScene::CreateEventLiveInputData(to.liveType, to.eventId, to.liveId,
+                                                                                           Tarsk::LIVE_LEVEL::NONE, false,
+                                                                                           Tarsk::LIVE_MODE::FREE, 0)
+                                       : Lumeva::MusicSelectScene::CreateInputData(to.liveType, to.liveId, Tarsk::LIVE_LEVEL::NONE,
+                                                                                   false, Tarsk::LIVE_MODE::FREE, 0);
+    Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::MusicSelectScene, input);
+  }));
   // The main shell's services and the scene stack's sounds.
   InstallMainShellServices();
   Tarsk::ScenePorts::SetSound(std::make_shared<ClientScenesSound>());
@@ -185,6 +200,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"title menu services", client, [] { return Lumeva::TitleMenuPorts::Get() != nullptr; }},
       {"tutorial state", client, &Tarsk::TutorialState::IsInstalled},
       {"music selection's shown groups", client, &Lumeva::MusicSelectUtil::IsInstalled},
+      {"live's retire route", client, &Lumeva::LiveScene::IsRetireRouteInstalled},
       {"loading screen tutorial start", client, &Lumeva::LoadingScene::IsTutorialBeginInstalled},
       {"tutorial story scenes", client, &Tarsk::TutorialStory::IsInstalled},
       {"platform sign-in through the social kit", client, &Tarsk::MGL::SocialKitPort::IsInstalled},

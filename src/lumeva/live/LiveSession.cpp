@@ -357,6 +357,23 @@ bool LiveSession::UserPause() {
 
 void LiveSession::UserResume() { m_Parts->progress.UserResume(); }
 
+const LiveSkillController& LiveSession::Skills() const { return m_Parts->skills; }
+
+bool LiveSession::IsAllPerfect() const {
+  const auto& r = m_Parts->results;
+  return m_Out.isFullCombo && r.GetInputResultCount(INPUT_RESULT_TYPE::PERFECT) > 0 &&
+         r.GetInputResultCount(INPUT_RESULT_TYPE::GREAT) + r.GetInputResultCount(INPUT_RESULT_TYPE::GOOD) +
+                 r.GetInputResultCount(INPUT_RESULT_TYPE::BAD) + r.GetInputResultCount(INPUT_RESULT_TYPE::MISS) ==
+             0;
+}
+
+void LiveSession::TutorialSkip() {
+  Parts& p = *m_Parts;
+  p.clock.TutorialLiveSkip();
+  p.sound.TutoirialLiveSkip();
+  if (p.progress.IsPaused()) p.progress.UserResume();
+}
+
 LiveRunResult LiveSession::Finish() {
   Parts& p = *m_Parts;
   LiveRunResult out = m_Out;

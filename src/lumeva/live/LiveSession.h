@@ -88,6 +88,9 @@ class LiveSession {
   void WhenLoadEnded(std::function<void()> then);
   // The song's length in seconds (0 without a song).
   float MusicTotalTime() const;
+  // The tutorial's skip: the song stops and the clock jumps to its end, so the live ends at
+  // its next frames as a played one (play goes on first when it was paused).
+  void TutorialSkip();
   // Warms up and starts: the start production, then the clock, and the song after the start wait.
   void Start();
   // The productions, timers and the pause script, before the engine's frame.
@@ -99,6 +102,8 @@ class LiveSession {
   bool IsEnded() const { return m_LiveEnded; }
   // Every marker was hit without a break (known once the live has ended).
   bool IsFullCombo() const { return m_Out.isFullCombo; }
+  // A full combo of PERFECT judgements only.
+  bool IsAllPerfect() const;
   std::int64_t Frames() const { return m_Out.frames; }
   // The most frames the live may take (the runner's guard).
   std::int64_t MaxFrames() const { return m_MaxFrames; }
@@ -114,6 +119,7 @@ class LiveSession {
   LiveProgressSystem& Progress() { return *m_Progress; }
   LiveStatusSystem& Status() { return *m_Status; }
   LiveSoundController& Sound() { return *m_Sound; }
+  const LiveSkillController& Skills() const;
   LiveInputGestureEvent& Surface() { return *m_Surface; }
   const LiveRunConfig& Config() const { return m_Config; }
 

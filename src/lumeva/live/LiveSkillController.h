@@ -67,6 +67,10 @@ class LiveSkillController {
   const std::vector<Tarsk::ProtocolData::SkillLog>& SkillLogProtocolDataList() const { return m_SkillLogProtocolDataList; }
   const std::vector<Tarsk::INPUT_RESULT_TYPE>& SkillResultUpList() const { return m_SkillResultUpList; }
   const SkillInfo& Skill(int position) const { return m_SkillList.at(static_cast<std::size_t>(position)); }
+  // Whether the skill of the card at `position` plays now.
+  bool IsPlaying(int position) const {
+    return position >= 0 && position < LiveConst::SkillCount && m_PlayingSkillList[static_cast<std::size_t>(position)] != nullptr;
+  }
   const std::vector<ShownPicture>& ShownPictures() const { return m_ShownPictures; }
   bool IsPaused() const { return m_Paused; }
 

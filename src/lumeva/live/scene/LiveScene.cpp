@@ -15,16 +15,24 @@
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/LiveProgressSystem.h"
+#include "lumeva/live/LiveSkillController.h"
 #include "lumeva/live/LiveSoundController.h"
 #include "lumeva/live/LiveStatusSystem.h"
+#include "lumeva/live/LiveUtils.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "system/Statics.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/model/DeckEventBonus.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/StorePurchase.h"
-#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/enums/EventTypeExtensions.h"
 #include "tarsk/enums/LiveTypeExtensions.h"
 #include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -36,6 +44,8 @@
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/system/TarskUtils.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/sound/SoundKey.h"
 
 namespace Lumeva {
@@ -51,6 +61,7 @@ struct SceneStatics {
   LiveScene::TouchSource touches;
   System::Action<> afterFrameStart;
   std::optional<LiveResults> results;
+  LiveScene::RetireRoute retireRoute;
   bool frameHooked = false;
 };
 SceneStatics& Statics() {
@@ -67,6 +78,32 @@ constexpr int kKeyFingerBase = 200;
 }  // namespace
 
 std::optional<LiveResults>& LiveResults::ResultData() { return Statics().results; }
+
+void LiveScene::InstallPorts(RetireRoute route) {
+  Statics().retireRoute = std::move(route);
+}
+
+bool LiveScene::IsRetireRouteInstalled() { return static_cast<bool>(Statics().retireRoute); }
+
+LiveScene::RetireTarget LiveScene::RetireTargetFor(bool isTutorial, Tarsk::LIVE_TYPE ownType, Tarsk::LIVE_TYPE retireType,
+                                                   const Tarsk::EventData* event) {
+  using Tarsk::LIVE_TYPE;
+  if (isTutorial) return RetireTarget::Home;
+  if (retireType == LIVE_TYPE::FREE && ownType != LIVE_TYPE::FREE) return RetireTarget::FreeLiveSelect;
+  if (event && event->EventType() == Tarsk::EVENT_TYPE::STAR && retireType == LIVE_TYPE::STAR) return RetireTarget::StarEventTop;
+  return RetireTarget::MusicSelect;
+}
+
+std::shared_ptr<Tarsk::EventData> LiveScene::FindLiveEvent(Tarsk::LIVE_TYPE liveType, std::uint32_t liveTypeValue) {
+  if (Tarsk::LiveTypeExtensions::IsEventPlay(liveType)) return Tarsk::MngEventData::GetEventData(liveTypeValue);
+  for (const auto& event : Tarsk::MngEventData::FindInSessionEventDataCollection()) {
+    if (!event) continue;
+    if (liveType != Tarsk::LIVE_TYPE::COOP || Tarsk::EventTypeExtensions::IsMulti(event->EventType())) return event;
+  }
+  return nullptr;
+}
+
+bool LiveScene::IsEventLiveWithEvent() const { return m_EventData && m_LiveData && m_LiveData->IsEventLive(); }
 
 void LiveScene::SetContentRoot(std::filesystem::path root) { Statics().contentRoot = std::move(root); }
 void LiveScene::SetTouchSource(TouchSource source) { Statics().touches = std::move(source); }
@@ -127,6 +164,15 @@ void LiveScene::PreExitScene(bool, Action onComplete) {
 }
 
 void LiveScene::ReadInput() {
+  ReadInputRecord();
+  // The tutorial's live, the event the live counts for and the live's record.
+  m_IsTutorial = Tarsk::TutorialController::LocalTutorialProgress() == Tarsk::LOCAL_TUTORIAL_PROGRESS::LIVE_PLAY;
+  m_EventData = FindLiveEvent(m_Input.LiveType, m_Input.LiveTypeValue);
+  if (m_Input.LiveType != Tarsk::LIVE_TYPE::LIMITED) m_Input.LiveTypeValue = m_EventData ? m_EventData->EventId() : 0;
+  m_LiveData = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId);
+}
+
+void LiveScene::ReadInputRecord() {
   const std::any& data = InputData();
   if (const auto* prepared = std::any_cast<PreparedInput>(&data)) {
     m_Input = prepared->main;
@@ -211,7 +257,11 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
     m_FrameTouches = &frame;
     return frame;
   });
-  if (m_MarkerControl) m_MarkerControl->Init(1.0f);
+  if (m_MarkerControl) {
+    m_MarkerControl->Init(1.0f);
+    const auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+    m_MarkerControl->SetSyncLineOptions(options.IsShowSameTimePushLine(), options.IsSliderShowSameTimePushLine());
+  }
   m_Session->OnMarkersCreated = [this](const LiveSession::MarkerList& group, float t) {
     if (!m_MarkerControl) return;
     m_MarkerControl->CreateMarkerUI(group, t);
@@ -230,7 +280,8 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
   InitDisplays();
   m_Session->OnFailed = [this] { OpenFailureDialog(); };
   SetupStage();
-  m_Session->Progress().Initialize({false, false, m_Input.IsSkipProtocol, 0.0f, 0.0f});
+  m_Session->Progress().Initialize(
+      {m_IsTutorial, Tarsk::LiveTypeExtensions::IsMultiPlay(m_Input.LiveType), m_Input.IsSkipProtocol, 0.0f, 0.0f});
   InitProductions();
   m_Session->Progress().SendLiveContinue = [this](System::Action<> resume) {
     auto lock = Tarsk::InputManager::Lock(this);
@@ -284,11 +335,12 @@ void LiveScene::StartLive() {
   // The loading card, when there is one, is waited for and put away before the song starts;
   // the productions' sounds load meanwhile.
   Engine::Ref<LiveScene> self = this;
-  auto pending = std::make_shared<int>(2);
+  auto pending = std::make_shared<int>(3);
   Action ready([self, pending] {
     if (--*pending == 0 && self) self->BeginLive();
   });
   LoadProductions(ready);
+  LoadTapEffects(ready);
   LiveLoadingScene::Wait(Action([ready] {
     LiveLoadingScene::Close();
     LiveLoadingScene::Release();
@@ -370,7 +422,7 @@ void LiveScene::PlayEndProduction() {
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
   if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(false);
   if (!m_EndControl) return;
-  m_EndControl->SetFullCombo(m_Session->IsFullCombo());
+  m_EndControl->SetFullCombo(m_Session->IsFullCombo(), m_Session->IsAllPerfect());
   m_EndControl->Play(nullptr);
 }
 
@@ -463,8 +515,6 @@ void LiveScene::InitDisplays() {
   m_TapEffectSize = static_cast<float>(options.TapEffectSize());
   if (m_MarkerControl)
     if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized()) {
-      for (InputEffectLayout* layout : EffectLayouts())
-        if (layout) layout->Create(settings->GetLaneSettingArray(), 1.0f);
       // Each lane's highlight at the lane's judgement point.
       const auto& lanes = settings->GetLaneSettingArray();
       for (std::size_t lane = 0; lane < m_LanePressEffects.size() && lane < lanes.size(); ++lane) {
@@ -475,9 +525,6 @@ void LiveScene::InitDisplays() {
         effect->Initialize();
       }
     }
-  if (m_HoldEffects && m_MarkerControl)
-    if (auto* settings = m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>(); settings && settings->IsInitialized())
-      m_HoldEffects->Create(settings->GetLaneSettingArray(), kHoldEffectsPerLane);
   // The cut-in of each deck position in the colour of the live's band; a position without a
   // card picture shows the stage's own.
   if (m_SkillCutin) {
@@ -487,6 +534,38 @@ void LiveScene::InitDisplays() {
     m_SkillCutin->Init({}, bandColor, options.IsShowSkillLiveEffect(), static_cast<std::uint32_t>(m_Input.LiveId) + 1u);
     m_SkillCutin->LoadCards(m_Config->mainCards);
   }
+  // The deck's members at the lane ends, sized as the markers are.
+  if (m_LaneControl) m_LaneControl->Load(m_Config->mainCards, static_cast<float>(options.RhythmIconSize()) / 100.0f, nullptr);
+  m_PlayingSkillPositions.reserve(LiveConst::SkillCount);
+}
+
+// The tap effects of effect set 1, per kind of marker and lane, and the held markers' loops;
+// then their players at the lanes (the template's own effect where the set has none).
+void LiveScene::LoadTapEffects(Action onComplete) {
+  auto* settings = m_MarkerControl ? m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>() : nullptr;
+  if (!settings || !settings->IsInitialized()) return onComplete.Call();
+  Engine::Ref<LiveScene> self(this);
+  Engine::Ref<MarkerUIBehaviourSettings> lanes(settings);
+  auto pending = std::make_shared<int>(1);
+  Action one([self, lanes, pending, onComplete] {
+    if (--*pending > 0) return;
+    if (self && lanes) {
+      for (InputEffectLayout* layout : self->EffectLayouts())
+        if (layout) layout->Create(lanes->GetLaneSettingArray(), 1.0f);
+      if (self->m_HoldEffects) self->m_HoldEffects->Create(lanes->GetLaneSettingArray(), kHoldEffectsPerLane);
+    }
+    onComplete.Call();
+  });
+  for (InputEffectLayout* layout : EffectLayouts())
+    if (layout) {
+      ++*pending;
+      layout->Load(kTapEffectSet, one);
+    }
+  if (m_HoldEffects) {
+    ++*pending;
+    m_HoldEffects->Load(kTapEffectSet, one);
+  }
+  one.Call();
 }
 
 void LiveScene::ShowJudgement(MarkerData* m, INPUT_RESULT_TYPE r) {
@@ -591,6 +670,12 @@ void LiveScene::UpdateBoard() {
   if (m_ShownCombo) m_ShownCombo->Step(t);
   if (m_ShownInputResult) m_ShownInputResult->Step(t);
   if (m_SkillCutin) m_SkillCutin->Step(t);
+  if (m_LaneControl) {
+    m_PlayingSkillPositions.clear();
+    for (int position = 0; position < LiveConst::SkillCount; ++position)
+      if (m_Session->Skills().IsPlaying(position)) m_PlayingSkillPositions.push_back(position);
+    m_LaneControl->UpdateSkillIcon(m_PlayingSkillPositions);
+  }
   for (InputEffectLayout* layout : EffectLayouts())
     if (layout) layout->Step(t);
   UpdateHoldEffects(t);
@@ -663,9 +748,13 @@ void LiveScene::UserPause() {
 void LiveScene::OpenPauseDialog(bool withSound) {
   if (!m_LiveDialog) return;
   if (withSound) m_Session->Sound().PlaySe(std::string(Tarsk::SoundKey::LiveScene::Se::PauseButton), nullptr);
+  // Before the main tutorial is done the pause only offers to skip the live.
+  if (!Tarsk::TutorialController::IsMainTutorialDone() && Tarsk::TextDialog::Object()) return OpenTutorialSkipDialog();
   const bool canRetire = m_Session->Progress().CanRetire();
   m_LiveDialog->SetTitleAndMessage(Text("LiveScene_Dialog_PauseTitle"),
-                                   Text(canRetire ? "LiveScene_Dialog_PauseMessage" : "LiveScene_Dialog_PauseMessage_CannotRetire"))
+                                   Text(!canRetire                ? "LiveScene_Dialog_PauseMessage_CannotRetire"
+                                        : IsEventLiveWithEvent() ? "LiveScene_Dialog_PauseMessage_EventChallenge"
+                                                                 : "LiveScene_Dialog_PauseMessage"))
       .SetButtonEvents(1, {Action([this] { OpenRetireConfirm(false); }), Action::Bind(this, &LiveScene::Resume),
                            Action([this] { OpenRestartConfirm(false); })})
       .SetButtonText({Text("LiveScene_Dialog_SuspendButton"), Text("LiveScene_Dialog_ResumeButton"),
@@ -681,7 +770,9 @@ void LiveScene::OpenPauseDialog(bool withSound) {
 void LiveScene::OpenRetireConfirm(bool fromFailure) {
   const bool rehearsal = m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL;
   m_LiveDialog->EnterContents(Text("LiveScene_Dialog_RetireConfirmTitle"),
-                              Text(rehearsal ? "LiveScene_Dialog_ReheasalRetireConfirmMessage" : "LiveScene_Dialog_RetireConfirmMessage"),
+                              Text(rehearsal && !fromFailure ? "LiveScene_Dialog_ReheasalRetireConfirmMessage"
+                                   : IsEventLiveWithEvent()   ? "LiveScene_Dialog_RetireConfirmMessage_EventChallenge"
+                                                              : "LiveScene_Dialog_RetireConfirmMessage"),
                               nullptr);
   m_LiveDialog
       ->SetButtonEvents(fromFailure ? 0 : 1,
@@ -696,7 +787,9 @@ void LiveScene::OpenRetireConfirm(bool fromFailure) {
 void LiveScene::OpenRestartConfirm(bool fromFailure) {
   const bool rehearsal = m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL;
   m_LiveDialog->EnterContents(Text("LiveScene_Dialog_RestartConfirmTitle"),
-                              Text(rehearsal ? "LiveScene_Dialog_ReheasalRetryConfirmMessage" : "LiveScene_Dialog_RestartConfirmMessage"),
+                              Text(rehearsal && !fromFailure ? "LiveScene_Dialog_ReheasalRetryConfirmMessage"
+                                   : IsEventLiveWithEvent()   ? "LiveScene_Dialog_RestartConfirmMessage_EventSpirit"
+                                                              : "LiveScene_Dialog_RestartConfirmMessage"),
                               nullptr);
   m_LiveDialog
       ->SetButtonEvents(0, {Action([this, fromFailure] {
@@ -711,7 +804,10 @@ void LiveScene::OpenRestartConfirm(bool fromFailure) {
 void LiveScene::OpenFailureDialog() {
   if (!m_LiveDialog || m_Leaving) return;
   const std::int32_t cost = Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::LIVE_CONTINUE_USE_GEM, 0);
-  m_LiveDialog->SetTitleAndMessage(Text("LiveScene_Dialog_FailureTitle"), TextMstTable::GetText("LiveScene_Dialog_FailureMessage", cost))
+  m_LiveDialog->SetTitleAndMessage(Text("LiveScene_Dialog_FailureTitle"),
+                                   TextMstTable::GetText(IsEventLiveWithEvent() ? "LiveScene_Dialog_FailureMessage_EventSpirit"
+                                                                                : "LiveScene_Dialog_FailureMessage",
+                                                         cost))
       .SetButtonEvents(0, {Action([this] { OpenRetireConfirm(true); }), Action([this, cost] {
                              if (Tarsk::MngCurrencyData::TotalGemAmount() < cost) {
                                m_LiveDialog->EnterContents(Text("LiveScene_Dialog_ContinueGemShortageTitle"),
@@ -749,6 +845,25 @@ void LiveScene::OpenContinueDialog() {
   Tarsk::ShopUtils::AddCautionWebPageButtonClick(m_WebViewDialog, std::span<const Engine::Ref<Tarsk::ButtonEvent>>(cautions));
 }
 
+// The text dialog of the tutorial live: any of its buttons skips the live, its escape resumes.
+void LiveScene::OpenTutorialSkipDialog() {
+  Engine::Ref<LiveScene> self(this);
+  Tarsk::TextDialog::Create(this, "Tutorial_Live_Skip", {});
+  Tarsk::TextDialog::SetOnClosedOnce(Tarsk::DialogBase::ResultAction([self](Tarsk::DialogResultCode code) {
+    if (!self || !self->m_Session || self->m_Leaving) return;
+    if (code == Tarsk::DialogResultCode::Escape) return self->m_Session->Progress().Resume();
+    self->TutorialSkip();
+  }));
+  Tarsk::TextDialog::Open();
+}
+
+// The song and the clock skip to their end; the live then ends as a played one.
+void LiveScene::TutorialSkip() {
+  if (!m_Session || m_EndStarted) return;
+  if (m_MarkerControl) m_MarkerControl->Resume();
+  m_Session->TutorialSkip();
+}
+
 // Play goes on after the count-down.
 void LiveScene::Resume() {
   m_LiveDialog->Close();
@@ -760,8 +875,21 @@ void LiveScene::Continue() {
   m_Session->Progress().OnContinue();
 }
 
+std::int32_t LiveScene::MultiTotalScore(std::int32_t score, std::int32_t bonusRate) {
+  if (bonusRate < 1) return score;
+  return static_cast<std::int32_t>(score + static_cast<std::int64_t>(score) * bonusRate / 10000);
+}
+
 Tarsk::ProtocolData::LiveScore LiveScene::LiveScoreRecord() {
-  if (!m_EndRecord) m_EndRecord = m_Session->Finish();
+  if (!m_EndRecord) {
+    m_EndRecord = m_Session->Finish();
+    // A multiplayer event counts the score with the deck's event point bonus.
+    if (m_EventData && Tarsk::EventTypeExtensions::IsMulti(m_EventData->EventType())) {
+      auto& score = m_EndRecord->liveScore;
+      score.multi_total_score = MultiTotalScore(
+          score.score, Tarsk::DeckUtils::CalcEventPointBonusRate(m_EventData.get(), Tarsk::DeckUtils::CardList(m_Config->mainCards)));
+    }
+  }
   return m_EndRecord->liveScore;
 }
 
@@ -780,7 +908,7 @@ void LiveScene::Retire() {
   auto next = [this, lock] {
     Tarsk::InputManager::Unlock(lock);
     m_Session.reset();
-    Leave(Tarsk::SceneType::MusicSelectScene, {});
+    GoAfterRetire();
   };
   if (m_Input.IsSkipProtocol || m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL) return next();
   // The retire goes on whatever the answer: the player has left the live either way.
@@ -788,8 +916,53 @@ void LiveScene::Retire() {
                                      [next](Tarsk::RESULT_CODE) { next(); });
 }
 
+// A retire names the live's own type: home during the tutorial, the star event's top for a
+// star live of a star event, else the music selection of the live's kind.
+void LiveScene::GoAfterRetire() {
+  const Tarsk::LIVE_TYPE type = m_Input.LiveType;
+  const RetireTarget target = RetireTargetFor(m_IsTutorial, m_Input.LiveType, type, m_EventData.get());
+  m_Leaving = true;
+  Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
+  switch (target) {
+    case RetireTarget::Home:
+      return PopToFirstSceneSingle(Tarsk::SceneType::HomeScene);
+    case RetireTarget::StarEventTop:
+      if (Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::StarEventTopScene))
+        return CleanPushSceneSingle(Tarsk::SceneType::StarEventTopScene, m_EventData->EventId());
+      Engine::Log::Warning("LiveScene: no star event top yet; the retire goes to the music selection");
+      break;
+    case RetireTarget::FreeLiveSelect:
+    case RetireTarget::MusicSelect:
+      break;
+  }
+  RetireDestination to;
+  to.kind = target == RetireTarget::FreeLiveSelect ? RetireDestination::Kind::FreeLiveSelect : RetireDestination::Kind::MusicSelect;
+  to.liveType = type;
+  to.eventId = m_EventData ? m_EventData->EventId() : 0;
+  to.liveId = m_Input.LiveId;
+  if (Statics().retireRoute) return Statics().retireRoute.Invoke(to);
+  Engine::Log::Warning("LiveScene: no retire route installed; the retire goes to the music selection without its choice");
+  CleanPushSceneSingle(Tarsk::SceneType::MusicSelectScene);
+}
+
 void LiveScene::Restart() {
   if (m_Leaving) return;
+  // An event live whose event is over cannot start again: the player is told so, and the live
+  // then fails as at a life of 0.
+  if (Tarsk::LiveTypeExtensions::IsEventPlay(m_Input.LiveType) && !(m_EventData && m_EventData->IsInSession())) {
+    m_LiveDialog->Close();
+    Engine::Ref<LiveScene> self(this);
+    Action fail([self] {
+      if (!self || !self->m_Session || self->m_Leaving) return;
+      self->m_Session->Progress().ProcessLiveFailure();
+      self->OpenFailureDialog();
+    });
+    if (!Tarsk::TextDialog::Object()) return fail.Call();
+    Tarsk::TextDialog::Create(this, "Event_ErrorNotSession", {});
+    Tarsk::TextDialog::SetOnClosedOnce(Tarsk::DialogBase::ResultAction([fail](Tarsk::DialogResultCode) { fail.Call(); }));
+    Tarsk::TextDialog::Open();
+    return;
+  }
   ++m_RestartCount;
   m_LiveDialog->Close();
   m_Session.reset();
@@ -806,19 +979,35 @@ void LiveScene::OnLiveEnd() {
   if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(false);
   LiveScoreRecord();
   Engine::Input::setMultiTouchEnabled(false);
-  if (m_Input.IsSkipProtocol || m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL) return HandOver();
-  SendLiveEnd();
+  // The player and the event as they were before the live-end answer changes them.
+  m_BeforeUserData = Tarsk::MngUserData::UserData();
+  m_BeforeEventData = m_EventData ? std::make_shared<Tarsk::EventData>(*m_EventData) : nullptr;
+  m_BeforeClearMissionIds.clear();
+  if (const auto live = Tarsk::MngLiveData::GetLiveData(m_Input.LiveId))
+    m_BeforeClearMissionIds.assign(live->ClearLiveMissionIdList().begin(), live->ClearLiveMissionIdList().end());
+  Engine::Ref<LiveScene> self(this);
+  Action send([self] {
+    if (!self) return;
+    if (self->m_Input.IsSkipProtocol || self->m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL) return self->HandOver();
+    self->SendLiveEnd();
+  });
+  // The tutorial's live steps the tutorial on before its end is sent.
+  if (m_IsTutorial) return Tarsk::TutorialController::StepForward(send, 1);
+  send.Call();
 }
 
 void LiveScene::SendLiveEnd() {
   auto lock = Tarsk::InputManager::Lock(this);
   std::uint32_t useLp = 0, useIcon = 0;
   if (const auto boost = Tarsk::LiveBoostMstTable::Get(m_Input.Stamina); boost) {
-    const bool eventLive = m_Input.LiveType == Tarsk::LIVE_TYPE::EVENT;
+    const bool eventLive = Tarsk::LiveTypeExtensions::IsEventPlay(m_Input.LiveType);
     useLp = eventLive ? 0 : static_cast<std::uint32_t>(boost->Lp());
     useIcon = eventLive ? static_cast<std::uint32_t>(boost->Icon()) : 0;
   }
-  Tarsk::MngLiveData::SendLiveEnd(
+  // A star event's star live ends through its own request.
+  const bool starLive = m_Input.LiveType == Tarsk::LIVE_TYPE::STAR && m_EventData && m_EventData->EventType() == Tarsk::EVENT_TYPE::STAR;
+  auto send = starLive ? &Tarsk::MngLiveData::SendStarLiveEnd : &Tarsk::MngLiveData::SendLiveEnd;
+  send(
       m_Input.LiveId, m_Input.LiveLevel, m_EndRecord->liveScore, useLp, useIcon, m_Input.Stamina,
       [this, lock] {
         Tarsk::InputManager::Unlock(lock);
@@ -847,9 +1036,13 @@ void LiveScene::HandOver() {
   r.slowCount = m_EndRecord->slowCount;
   r.fastCount = m_EndRecord->fastCount;
   r.bluetoothAudio = m_Input.BluetoothAudio;
-  if (r.live) r.beforeClearLiveMissionIds.assign(r.live->ClearLiveMissionIdList().begin(), r.live->ClearLiveMissionIdList().end());
+  r.beforeClearLiveMissionIds = m_BeforeClearMissionIds;
   r.recommendId = m_Input.RecommendId;
   r.useStarAssist = m_Input.UseStarAssist;
+  r.beforeUserData = m_BeforeUserData;
+  r.afterUserData = Tarsk::MngUserData::UserData();
+  r.beforeEventData = m_BeforeEventData;
+  r.eventData = m_EventData;
   if (m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL || m_Input.LiveType == Tarsk::LIVE_TYPE::COOP)
     r.result.Score = m_EndRecord->liveScore;
   LiveResults::ResultData() = std::move(r);
@@ -860,6 +1053,6 @@ void LiveScene::HandOver() {
 LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreBoard, m_LifeBoard, m_Combo, m_InputResult,
                         m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage, m_BeatController, m_ScreenControl,
                         m_StageEffect, m_StartControl, m_EndControl, m_CountDown, m_SmallCombo, m_SmallInputResult, m_FlickEffects, m_LongEffects, m_SkillEffects,
-                        m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog);
+                        m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog, m_LaneControl);
 
 }  // namespace Lumeva

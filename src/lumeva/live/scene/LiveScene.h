@@ -27,6 +27,7 @@
 #include "lumeva/live/views/LifeBoard.h"
 #include "lumeva/live/views/LiveBeatController.h"
 #include "lumeva/live/views/LiveDialog.h"
+#include "lumeva/live/views/LiveLaneControl.h"
 #include "lumeva/live/views/LiveProductions.h"
 #include "lumeva/live/views/LiveScreenControl.h"
 #include "lumeva/live/views/LiveStageEffectControl.h"
@@ -36,12 +37,14 @@
 #include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/enums/LIVE_TYPE.h"
 #include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/model/UserData.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/webview/WebViewDialog.h"
 
 namespace Tarsk {
+class EventData;
 class LiveData;
 }
 
@@ -61,6 +64,12 @@ struct LiveResults {
   bool isSkip = false;
   std::uint32_t recommendId = 0;
   bool useStarAssist = false;
+  // The player as the live began to be sent, and as the live-end answer left them.
+  std::optional<Tarsk::UserData> beforeUserData;
+  std::optional<Tarsk::UserData> afterUserData;
+  // The live's event as it was before the live-end request (a copy), and as it is now.
+  std::shared_ptr<Tarsk::EventData> beforeEventData;
+  std::shared_ptr<Tarsk::EventData> eventData;
 
   // The result screen's input: the last live's record (none before the first).
   static std::optional<LiveResults>& ResultData();
@@ -95,9 +104,23 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   };
   // Fingers by live time, in place of the engine's input (a scripted live).
   using TouchSource = Scenes::Live::LiveSession::TouchSource;
+  // Where a retire leaves the live for when it does not go home or to the star event top.
+  struct RetireDestination {
+    enum class Kind { FreeLiveSelect, MusicSelect };
+    Kind kind = Kind::MusicSelect;
+    // For the music selection: the live type it lists, the event (0: none) and the live.
+    Tarsk::LIVE_TYPE liveType = Tarsk::LIVE_TYPE::FREE;
+    std::uint32_t eventId = 0;
+    std::uint32_t liveId = 0;
+  };
+  // Opens the selection screens a retire goes to (installed by the client: those screens are
+  // built above the live).
+  using RetireRoute = System::Action<const RetireDestination&>;
 
   static constexpr const char* kTapSeKey = "LiveScene_Se_InputTapPerfect";
   static constexpr int kHoldEffectsPerLane = 4;
+  // The tap-effect set the live's effects come from (the option does not change it).
+  static constexpr std::uint32_t kTapEffectSet = 1;
 
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::LiveScene; }
   static LiveScene* Instance() { return ms_Instance.Get(); }
@@ -109,6 +132,20 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // Runs right after each frame of the live has begun, before the engine's updates (a
   // headless output renders its samples there).
   static void SetAfterFrameStart(System::Action<> action);
+  // The client's edge of the live: the selection screens its retire goes to (the live's options
+  // come through the live utilities' option source, which the client installs with the managers).
+  static void InstallPorts(RetireRoute route);
+  static bool IsRetireRouteInstalled();
+  // Where a retire from a live of `ownType` naming `retireType` goes (Home: the first scene).
+  enum class RetireTarget { Home, FreeLiveSelect, StarEventTop, MusicSelect };
+  static RetireTarget RetireTargetFor(bool isTutorial, Tarsk::LIVE_TYPE ownType, Tarsk::LIVE_TYPE retireType,
+                                      const Tarsk::EventData* event);
+  // The running event a live counts for: the event of an event live's type value; else the
+  // first running one (a multiplayer one for a cooperative live); none when there is none.
+  static std::shared_ptr<Tarsk::EventData> FindLiveEvent(Tarsk::LIVE_TYPE liveType, std::uint32_t liveTypeValue);
+  // The score a multiplayer event counts: the score raised by the deck's event point bonus
+  // rate (ten-thousandths; none below 1).
+  static std::int32_t MultiTotalScore(std::int32_t score, std::int32_t bonusRate);
 
   void LoadScene(bool isForward, Action onComplete) override;
   void ReloadScene(bool isForward, Action onComplete) override { onComplete.Call(); }
@@ -119,6 +156,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The player's pause (button or back key): opens the pause dialog.
   void UserPause();
   bool IsPlaying() const;
+  // The loading has ended and the live has begun (its opening plays).
+  bool IsBegun() const { return m_Started; }
   bool IsLiveEnded() const { return m_EndStarted; }
   bool IsLoadError() const { return m_LoadError; }
   Scenes::Live::LiveSession* Session() const { return m_Session.get(); }
@@ -144,9 +183,12 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The tap effects of a marker's kind (flick, skill, long, else tap), and of an empty tap.
   Scenes::Live::InputEffectLayout* EffectsFor(const Scenes::Live::MarkerData& marker) const;
   Scenes::Live::InputEffectLayout* EmptyTapEffects() const { return m_EmptyTapEffects.Get(); }
+  Scenes::Live::InputEffectLayout* LongEffects() const { return m_LongEffects.Get(); }
   // The highlight of a lane, lit while a finger is on the lane.
   Scenes::Live::LanePressEffect* LanePress(int lane) const;
   Scenes::Live::InputEffectPool* HoldEffects() const { return m_HoldEffects.Get(); }
+  // The deck's members at the lane ends.
+  Scenes::Live::LiveLaneControl* LaneControl() const { return m_LaneControl.Get(); }
   Scenes::Live::LiveStartControl* StartControl() const { return m_StartControl.Get(); }
   Scenes::Live::LiveEndControl* EndControl() const { return m_EndControl.Get(); }
   Scenes::Live::LivePauseCountDown* CountDown() const { return m_CountDown.Get(); }
@@ -154,6 +196,11 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Live::InputEffectPlayer* HoldEffect(int lane) const;
   // Screen point of a lane's judgement point.
   Engine::Vector2 LaneScreenPoint(int lane) const;
+  // The tutorial live (the local tutorial progress is at its live).
+  bool IsTutorial() const { return m_IsTutorial; }
+  const std::shared_ptr<Tarsk::EventData>& Event() const { return m_EventData; }
+  // The live belongs to an event whose data the live has (the event forms of the messages).
+  bool IsEventLiveWithEvent() const;
   int RetireCount() const { return m_RetireCount; }
   int RestartCount() const { return m_RestartCount; }
 
@@ -167,6 +214,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
  private:
   void ReadInput();
+  void ReadInputRecord();
   void StartLive();
   void BeginLive();
   void FailStart(const std::string& why);
@@ -190,6 +238,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // last marker, the count-down before play resumes.
   void InitProductions();
   void LoadProductions(Action onComplete);
+  void LoadTapEffects(Action onComplete);
   void StepProductions(float deltaTime);
   void OnPlayStarted();
   void PlayEndProduction();
@@ -200,6 +249,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void OpenRestartConfirm(bool fromFailure);
   void OpenFailureDialog();
   void OpenContinueDialog();
+  void OpenTutorialSkipDialog();
+  void TutorialSkip();
+  void GoAfterRetire();
   void Resume();
   void Continue();
   void Retire();
@@ -238,6 +290,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::array<Engine::Ref<Scenes::Live::InputEffectPlayer>, Scenes::Live::LiveConst::LaneCount> m_LaneEffects;
   float m_TapEffectSize = 100.0f;
   Engine::Ref<Scenes::Live::InputEffectPool> m_HoldEffects;
+  Engine::Ref<Scenes::Live::LiveLaneControl> m_LaneControl;
+  // The deck positions whose skills play this frame (sized once).
+  std::vector<int> m_PlayingSkillPositions;
   std::array<Engine::Ref<Scenes::Live::InputEffectPlayer>, Scenes::Live::LiveConst::LaneCount> m_HoldPlayers;
   // The head of the hold last taken up at each lane (0: none).
   std::array<std::int32_t, Scenes::Live::LiveConst::LaneCount> m_HoldHeads{};
@@ -277,6 +332,12 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   int m_RetireCount = 0;
   int m_RestartCount = 0;
   std::int32_t m_InitLife = 1;
+  bool m_IsTutorial = false;
+  std::shared_ptr<Tarsk::EventData> m_EventData;
+  std::shared_ptr<Tarsk::LiveData> m_LiveData;
+  std::optional<Tarsk::UserData> m_BeforeUserData;
+  std::shared_ptr<Tarsk::EventData> m_BeforeEventData;
+  std::vector<std::uint32_t> m_BeforeClearMissionIds;
   std::array<std::int32_t, 4> m_RankScores{};
 
  public:

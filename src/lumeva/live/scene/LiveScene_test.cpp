@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/live/HeadlessLiveSound.h"
 #include "lumeva/live/LiveProgressSystem.h"
+#include "lumeva/live/LiveSkillController.h"
 #include "lumeva/live/LiveStatusSystem.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/testing/LiveRunFixture.h"
@@ -35,6 +38,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/LiveTapEffectMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -42,6 +46,14 @@
 #include "tarsk/system/InputManager.h"
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
+#include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/mst/events/EventTables.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 
 namespace {
 
@@ -68,6 +80,9 @@ void UseLiveContent() {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(Tarsk::SampleTesting::ReadSource("Mst/music")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UrlMstTable>(Tarsk::SampleTesting::ReadSource("Mst/url")));
+  // The tap effects of the sample effect sets, as objects of the built content.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveTapEffectMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live_tap_effect")));
+  ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
       "id,value,master_release_label_id\nLIVE_CONTINUE_USE_GEM,50,1\nLIVE_ERORR_TIME,0,1\nMAX_GEM,999999,1\n"));
 }
@@ -171,7 +186,7 @@ class ScriptedScene {
  public:
   // With `engineInput` the fingers come from the engine's input instead of the script.
   explicit ScriptedScene(const LiveRunConfig& cfg, bool skipNetwork = true, bool engineInput = false,
-                         Tarsk::LIVE_TYPE liveType = Tarsk::LIVE_TYPE::FREE)
+                         Tarsk::LIVE_TYPE liveType = Tarsk::LIVE_TYPE::FREE, std::uint32_t liveTypeValue = 0)
       : m_Sound(SongLength(cfg), cfg.volumes),
         m_Touches(cfg.script, [](int lane) { return LiveScene::Instance()->LaneScreenPoint(lane); }) {
     if (!engineInput)
@@ -181,6 +196,7 @@ class ScriptedScene {
     LiveScene::PreparedInput input;
     input.main.LiveId = 11;
     input.main.LiveType = liveType;
+    input.main.LiveTypeValue = liveTypeValue;
     input.main.IsSkipProtocol = skipNetwork;
     input.config = std::make_shared<LiveRunConfig>(cfg);
     input.music = HeadlessLiveSound::kSong;
@@ -424,6 +440,44 @@ TEST_F(LiveSceneTest, SkillCutInsTakeAFreeSideOnceAndEndOnTheSongClock) {
   EXPECT_GE(cutin->Play(3, t + 1.5f), 0);
 }
 
+// The deck's members sit at the lane ends, the first at the last lane, each in its member's
+// colour and sized as the markers; an end without a member shows none; a member's mark shows
+// while its skill plays.
+TEST_F(LiveSceneTest, TheDecksMembersSitAtTheLaneEndsAndMarkTheirPlayingSkills) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  options.RhythmIconSize(150);
+  PictureDeck deck;
+  const LiveRunConfig cfg = deck.AutoLive();
+  ScriptedScene scene(cfg);
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  options = saved;
+  LiveScene* live = LiveScene::Instance();
+  LiveLaneControl* lanes = live->LaneControl();
+  ASSERT_NE(lanes, nullptr);
+  ASSERT_EQ(lanes->IconCount(), 9);
+  const auto* settings = live->MarkerControl()->GetComponent<MarkerUIBehaviourSettings>();
+  for (int i = 0; i < 2; ++i) {
+    CharacterIcon* icon = lanes->Icon(i);
+    ASSERT_TRUE(icon->sceneObject()->activeSelf()) << i;
+    EXPECT_EQ(icon->Card(), cfg.mainCards[static_cast<std::size_t>(i)]);
+    const Engine::Vector3 end = settings->GetLaneSettings(8 - i).EndPosition();
+    const Engine::Vector2 at = static_cast<Engine::RectTransform*>(icon->transform())->anchoredPosition();
+    EXPECT_NEAR(at.x, end.x, 0.01f);
+    EXPECT_NEAR(at.y, end.y, 0.01f);
+    EXPECT_NEAR(icon->transform()->localScale().x, 1.5f, 1e-4f);
+    EXPECT_EQ(CharacterIcon::IconPath(*icon->Card()).rfind("BundleObjects/Character/ThumbnailSmall/p_", 0), 0u);
+  }
+  for (int i = 2; i < 9; ++i) EXPECT_FALSE(lanes->Icon(i)->sceneObject()->activeSelf()) << i;
+  // Each frame the marks follow the skills that play.
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(lanes->Icon(i)->IsSkillIconShown(), live->Session()->Skills().IsPlaying(i));
+  lanes->UpdateSkillIcon({1});
+  EXPECT_FALSE(lanes->Icon(0)->IsSkillIconShown());
+  EXPECT_TRUE(lanes->Icon(1)->IsSkillIconShown());
+  lanes->UpdateSkillIcon({});
+  EXPECT_FALSE(lanes->Icon(1)->IsSkillIconShown());
+}
+
 // The options' small forms: the small combo and label play, the centred ones stay hidden, and
 // the size option leaves the small ones at their own size.
 TEST_F(LiveSceneTest, TheSmallFormsPlayWhenTheOptionsAskForThem) {
@@ -511,8 +565,11 @@ TEST_F(LiveSceneTest, TheCutInShowsTheCardsPictureInItsCharactersColour) {
   const LiveRunConfig cfg = deck.AutoLive();
   ScriptedScene scene(cfg);
   ASSERT_TRUE(scene.RunToTime(0.1f));
-  EXPECT_EQ(deck.pictures->paths, (std::vector<std::string>{"BundleObjects/Character/SkillCutin/sc_card_1001.png",
-                                                             "BundleObjects/Character/SkillCutin/sc_card_1003_evolved.png"}));
+  std::vector<std::string> cutIns;
+  for (const std::string& path : deck.pictures->paths)
+    if (path.find("/SkillCutin/") != std::string::npos) cutIns.push_back(path);
+  EXPECT_EQ(cutIns, (std::vector<std::string>{"BundleObjects/Character/SkillCutin/sc_card_1001.png",
+                                              "BundleObjects/Character/SkillCutin/sc_card_1003_evolved.png"}));
   SkillCutinController* cutIn = LiveScene::Instance()->SkillCutin();
   ASSERT_NE(cutIn->CardAt(0).sprite, nullptr);
   ASSERT_NE(cutIn->CardAt(1).sprite, nullptr);
@@ -536,6 +593,49 @@ TEST_F(LiveSceneTest, TheConfirmationsOfARehearsalSpeakOfTheRehearsal) {
   live->Dialog()->Button(1)->SimulateClick();  // cancel
   live->Dialog()->Button(2)->SimulateClick();
   EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ReheasalRetryConfirmMessage"));
+}
+
+// The effects come from tap-effect set 1, one object per lane: the set's empty-tap object
+// for taps, flicks, skills and empty taps, its long object for holds and its loop for held
+// lanes; a set without a row leaves the template's own effects.
+TEST_F(LiveSceneTest, TapEffectsComeFromTheEffectSetsObjects) {
+  for (const bool withRows : {true, false}) {
+    if (!withRows) {
+      SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
+      ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveTapEffectMstTable>(
+          "id,tap_path,flick_path,long_path,long_loop_path,skill_path,empty_path,master_release_label_id\n"
+          "5,a,b,c,d,e,f,1\n"));
+      ASSERT_FALSE(Tarsk::LiveTapEffectMstTable::Get(1));
+    }
+    const LiveScene* previous = LiveScene::Instance();
+    ScriptedScene scene(ShortLive(true));
+    ASSERT_TRUE(scene.RunUntil([&] {
+      const LiveScene* s = LiveScene::Instance();
+      return s && s != previous && s->Session() && s->Session()->Clock().ElapsedTime() > 0.5f;
+    }));
+    LiveScene* live = LiveScene::Instance();
+    struct Case {
+      InputEffectLayout* layout;
+      const char* object;
+    };
+    for (const Case c : {Case{live->TapEffects(), "TapEffect_Empty"}, Case{live->EmptyTapEffects(), "TapEffect_Empty"},
+                         Case{live->LongEffects(), "TapEffect_Long"}})
+      for (int lane = 0; lane < LiveConst::LaneCount; ++lane) {
+        ASSERT_NE(c.layout->Player(lane), nullptr);
+        EXPECT_EQ(c.layout->Player(lane)->sceneObject()->name() == c.object, withRows) << c.object << " " << lane;
+      }
+    InputEffectPlayer* loop = live->HoldEffects()->Alloc(4);
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->sceneObject()->name() == "TapEffect_LongLoop", withRows);
+    live->HoldEffects()->Free(loop, 4);
+    // The set's empty-tap object bursts for a judgement and for an empty tap alike.
+    InputEffectPlayer* tap = live->TapEffects()->Play(3, R::PERFECT, 0.5f);
+    EXPECT_EQ(tap->PlayingIndex(), 0);
+    if (withRows) {
+      tap->Play(R::NONE, 0.5f);
+      EXPECT_EQ(tap->PlayingIndex(), InputEffectPlayer::kNoneIndex);
+    }
+  }
 }
 
 // A touch that finds no marker shows the empty tap's effect at its lane.
@@ -648,6 +748,66 @@ TEST_F(LiveSceneTest, SyncLinesFollowTheArcOfTheLanesBetweenThePair) {
   EXPECT_EQ(control->MarkerViews().size(), views);
 }
 
+// The options decide which pairs get their sync line: none with the line option off, and a
+// pair with a slide marker only with the slide option on as well; the options preview hides
+// the lines on screen and those to come.
+TEST_F(LiveSceneTest, SyncLinesFollowTheLineOptions) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  options.IsShowSameTimePushLine(false);  // read as the live opens
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(0.5f));
+  LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
+  {
+    HandMarkers h(2);
+    h.m[1].LaneNumber = 3;
+    h.Pair(0, 1);
+    control->CreateMarkerUI({&h.m[0], &h.m[1]}, 1.0f);
+    EXPECT_TRUE(control->LineViews().empty());
+    control->DestroyMarkerUI(&h.m[0], R::PERFECT);
+    control->DestroyMarkerUI(&h.m[1], R::PERFECT);
+  }
+  struct Case {
+    bool lines, sliderLines, slider;
+    std::size_t expected;
+  };
+  for (const Case c : {Case{true, false, false, 1}, Case{true, false, true, 0}, Case{true, true, true, 1},
+                       Case{false, true, false, 0}, Case{false, true, true, 0}}) {
+    options.IsShowSameTimePushLine(c.lines);
+    options.IsSliderShowSameTimePushLine(c.sliderLines);
+    // The options as a live reads them when it opens.
+    control->SetSyncLineOptions(options.IsShowSameTimePushLine(), options.IsSliderShowSameTimePushLine());
+    HandMarkers h(3);
+    h.m[0].LaneNumber = 2;
+    h.m[1].LaneNumber = 5;
+    h.m[2].LaneNumber = c.slider ? 6 : 5;
+    h.Pair(0, 1);
+    h.Chain(1, 2);
+    control->CreateMarkerUI({&h.m[0], &h.m[1]}, 1.0f);
+    EXPECT_EQ(control->LineViews().size(), c.expected) << c.lines << c.sliderLines << c.slider;
+    control->DestroyMarkerUI(&h.m[0], R::PERFECT);
+    control->DestroyMarkerUI(&h.m[1], R::MISS);
+    ASSERT_TRUE(control->LineViews().empty());
+  }
+  options = saved;
+  control->SetSyncLineOptions(true, false);
+  HandMarkers h(4);
+  h.m[1].LaneNumber = 3;
+  h.Pair(0, 1);
+  control->CreateMarkerUI({&h.m[0], &h.m[1]}, 1.0f);
+  ASSERT_EQ(control->LineViews().size(), 1u);
+  control->SetOptionVisibility(false);
+  EXPECT_FALSE(control->LineViews().front()->IsDrawn());
+  h.m[2].LaneNumber = 4;
+  h.m[3].LaneNumber = 6;
+  h.Pair(2, 3);
+  control->CreateMarkerUI({&h.m[2], &h.m[3]}, 1.0f);
+  ASSERT_EQ(control->LineViews().size(), 2u);
+  EXPECT_FALSE(control->LineViews().back()->IsDrawn());
+  control->SetOptionVisibility(true);
+  for (const MarkerLineUI* line : control->LineViews()) EXPECT_TRUE(line->IsDrawn());
+}
+
 TEST_F(LiveSceneTest, ASlideMarkTurnsTowardsTheNextLane) {
   ScriptedScene scene(ShortLive(true));
   ASSERT_TRUE(scene.RunToTime(0.5f));
@@ -695,6 +855,118 @@ TEST_F(LiveSceneTest, PauseResumeAndRetireEndOnceWithTheLocksReleased) {
   ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::MusicSelectScene); }, 300));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_FALSE(LiveResults::ResultData().has_value());
+}
+
+// The tutorial's live: no retire, and the pause offers only to skip the live. The skip
+// dialog's escape resumes; its button ends the live as played, which steps the tutorial on.
+TEST_F(LiveSceneTest, TheTutorialLivesPauseOffersToSkipIt) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog")));
+  auto& agent = Tarsk::TutorialController::Agent();
+  agent.DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::LIVE_PLAY);
+  {
+    ScriptedScene scene(ShortLive(true));
+    ASSERT_TRUE(scene.RunToTime(2.2f));
+    // The shell's text dialog on a canvas of its own, made once the live's scene has loaded
+    // (the scene's load took the test's canvas with it).
+    canvas = MakeCanvas("Shell", 30);
+    MakeDialog<Tarsk::TextDialogObject>("TextDialog")->Initialize();
+    LiveScene* live = LiveScene::Instance();
+    EXPECT_TRUE(live->IsTutorial());
+    EXPECT_FALSE(live->Session()->Progress().CanRetire());
+    live->UserPause();
+    ASSERT_NE(Tarsk::TextDialog::Object(), nullptr);
+    ASSERT_TRUE(scene.RunUntil([] { return Tarsk::TextDialog::Object()->IsOpened(); }, 120));
+    EXPECT_FALSE(live->Dialog()->IsOpen());
+    Tarsk::TextDialog::Close();  // the escape: closed without a button
+    ASSERT_TRUE(scene.RunUntil([&] { return !live->Session()->Progress().IsPaused(); }, 600));
+    const float resumedAt = live->Session()->Clock().ElapsedTime();
+    live->UserPause();
+    ASSERT_TRUE(scene.RunUntil([] { return Tarsk::TextDialog::Object()->IsOpened(); }, 120));
+    ASSERT_NE(Tarsk::TextDialog::Object(), nullptr);
+    ASSERT_NE(Tarsk::TextDialog::Object()->AppendButton(0), nullptr);
+    for (int i = 0; i < 3; ++i) scene.Frame();
+    EXPECT_TRUE(Tarsk::TextDialog::Object()->IsSlotShown(1));
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+    Tarsk::TextDialog::Object()->AppendButton(0)->SimulateClick();
+    ASSERT_TRUE(scene.RunUntil([] { return !LiveScene::Instance() || LiveScene::Instance()->IsLiveEnded(); }, 600))
+        << live->Session()->Clock().ElapsedTime() << " " << live->Session()->Progress().IsPaused() << " "
+        << Tarsk::TextDialog::Object()->IsClosed();
+    ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::LiveResultScene); }, 600));
+    ASSERT_TRUE(scene.record.has_value());
+    EXPECT_TRUE(scene.record->ended);
+    // The song stopped where the player skipped it.
+    EXPECT_LT(scene.record->liveScore.play_time, resumedAt + 1.0f);
+    EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), Tarsk::LOCAL_TUTORIAL_PROGRESS::LIVE_END);
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  }
+  agent.DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE);
+  Tarsk::TextDialog::SetObject(nullptr);
+}
+
+// A restart of an event live whose event is over tells the player so and then fails the live
+// as at a life of 0; the live stays.
+TEST_F(LiveSceneTest, ARestartOfAnEventLiveWhoseEventIsOverFailsTheLiveInstead) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog")));
+  auto& agent = Tarsk::TutorialController::Agent();
+  agent.DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE);  // the pause opens the live's dialog
+  ScriptedScene scene(ShortLive(true), true, false, Tarsk::LIVE_TYPE::EVENT, 99);
+  ASSERT_TRUE(scene.RunToTime(2.2f));
+  canvas = MakeCanvas("Shell", 30);
+  MakeDialog<Tarsk::TextDialogObject>("TextDialog")->Initialize();
+  LiveScene* live = LiveScene::Instance();
+  EXPECT_EQ(live->Event(), nullptr);
+  live->UserPause();
+  ASSERT_TRUE(live->Dialog()->IsOpen());
+  live->Dialog()->Button(2)->SimulateClick();  // to the restart confirmation
+  live->Dialog()->Button(1)->SimulateClick();  // restart
+  ASSERT_TRUE(scene.RunUntil([] { return Tarsk::TextDialog::Object()->IsOpened(); }, 120));
+  EXPECT_EQ(Tarsk::TextDialog::Object()->TitleText(), "お知らせ");
+  EXPECT_EQ(live->RestartCount(), 0);
+  for (int i = 0; i < 3; ++i) scene.Frame();
+  Tarsk::TextDialog::Object()->AppendButton(0)->SimulateClick();
+  ASSERT_TRUE(scene.RunUntil([&] { return live->Dialog()->IsOpen(); }, 120));
+  EXPECT_EQ(live->Dialog()->TitleText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_FailureTitle"));
+  EXPECT_TRUE(live->Session()->Progress().IsFailed());
+  EXPECT_EQ(LiveScene::Instance(), live);
+  Tarsk::TextDialog::SetObject(nullptr);
+  agent.DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE);
+}
+
+// Where a retire goes: home in the tutorial, the free live selection when it names a free
+// live from another kind, the star event's top from a star live of a star event, else the
+// music selection; an installed route is told the music selection's choice.
+TEST_F(LiveSceneTest, ARetireGoesWhereTheLivesKindLeadsAndTheRouteIsToldTheChoice) {
+  using T = Tarsk::LIVE_TYPE;
+  using G = LiveScene::RetireTarget;
+  struct Case {
+    bool tutorial;
+    T own, named;
+    G expected;
+  };
+  for (const Case c : {Case{true, T::FREE, T::FREE, G::Home}, Case{false, T::EVENT, T::FREE, G::FreeLiveSelect},
+                       Case{false, T::FREE, T::FREE, G::MusicSelect}, Case{false, T::STAR, T::STAR, G::MusicSelect}})
+    EXPECT_EQ(LiveScene::RetireTargetFor(c.tutorial, c.own, c.named, nullptr), c.expected) << static_cast<int>(c.own);
+  std::vector<LiveScene::RetireDestination> told;
+  LiveScene::InstallPorts(LiveScene::RetireRoute([&](const LiveScene::RetireDestination& to) {
+    told.push_back(to);
+    SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
+  }));
+  {
+    ScriptedScene scene(ShortLive(true));
+    ASSERT_TRUE(scene.RunToTime(2.2f));
+    LiveScene* live = LiveScene::Instance();
+    live->UserPause();
+    live->Dialog()->Button(0)->SimulateClick();
+    live->Dialog()->Button(0)->SimulateClick();
+    ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::MusicSelectScene); }, 300));
+  }
+  LiveScene::InstallPorts(nullptr);
+  Lumeva::LiveUtils::SetOptionSource(nullptr);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].kind, LiveScene::RetireDestination::Kind::MusicSelect);
+  EXPECT_EQ(told[0].liveType, T::FREE);
+  EXPECT_EQ(told[0].liveId, 11u);
+  EXPECT_EQ(told[0].eventId, 0u);
 }
 
 // Frames of the scripted scene's frame time (60 per second).
@@ -784,6 +1056,15 @@ TEST_F(LiveSceneTest, TheClosingShowsItsWordAndNoPauseIsTakenAfterTheLastMarker)
     LiveScene* live = LiveScene::Instance();
     EXPECT_EQ(live->EndControl()->IsFullCombo(), autoPlay);
     EXPECT_EQ(live->EndControl()->IsFullCombo(), live->Session()->Status().MaxCombo() == live->Session()->Config().fullCombo);
+    // The auto player's full combo is all PERFECT: its closing sounds the climax perfect.
+    EXPECT_EQ(live->Session()->IsAllPerfect(), autoPlay);
+    EXPECT_EQ(live->EndControl()->ClosingSoundKey(), autoPlay ? "LiveScene_Se_EndClimaxPerfect" : "");
+    if (autoPlay) {
+      live->EndControl()->SetFullCombo(true, false);
+      EXPECT_EQ(live->EndControl()->ClosingSoundKey(), "LiveScene_Se_EndFullCombo");
+      live->EndControl()->SetFullCombo(false, true);
+      EXPECT_EQ(live->EndControl()->ClosingSoundKey(), "");
+    }
     EXPECT_FALSE(live->PauseButton()->sceneObject()->activeSelf());
     Engine::Lifecycle::SendFocus(false);
     live->UserPause();
@@ -930,6 +1211,82 @@ TEST_F(LiveSceneServerTest, FailureContinuesThroughTheServerAndTheEndIsSentOnceA
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   ASSERT_TRUE(LiveResults::ResultData());
   EXPECT_EQ(LiveResults::ResultData()->level, Tarsk::LIVE_LEVEL::NORMAL);
+}
+
+// A running event (7) of `type` whose live is live 11.
+void UseEvent(const char* type = "STAR") {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+      "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"
+      "3,running,1,all,2000-01-01 00:00:00,2099-12-31 23:59:59\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(
+      "id,name,type,member_ranking_type,result_closed_date,aggregation_date,reward_member_master_card_id_list,"
+      "master_event_point_settings_id,opening_obj_name,opening_group_bg,favorite_member_setting_character_ids,"
+      "master_release_label_id\n7,Event," + std::string(type) + ",NONE,2099-12-31 23:59:59,2099-12-31 23:59:59,[],1,X,PLOMRE,[],3\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventLiveMstTable>("master_event_id,master_live_id,master_release_label_id\n7,11,3\n"));
+  Tarsk::MngEventData::CreateWithMst();
+  Tarsk::MngLiveData::CreateWithMst();
+}
+
+// A star live of the running star event: its dialogs speak of the event, its end goes out
+// through the star live's end, and the result gets the event before and after the end and the
+// player before and after it.
+TEST_F(LiveSceneServerTest, AStarLiveOfTheStarEventEndsThroughTheStarEndWithTheEventsRecords) {
+  UseEvent();
+  const auto event = Tarsk::MngEventData::GetEventData(7);
+  ASSERT_TRUE(event && event->IsInSession());
+  ScriptedScene scene(ShortLive(true), false, false, Tarsk::LIVE_TYPE::STAR);
+  ASSERT_TRUE(Run(scene, [] { return LiveScene::Instance() && LiveScene::Instance()->Session() &&
+                                     LiveScene::Instance()->Session()->Clock().ElapsedTime() > 2.2f; }));
+  LiveScene* live = LiveScene::Instance();
+  EXPECT_EQ(live->Event(), event);
+  EXPECT_TRUE(live->IsEventLiveWithEvent());
+  EXPECT_EQ(LiveScene::RetireTargetFor(false, Tarsk::LIVE_TYPE::STAR, Tarsk::LIVE_TYPE::STAR, event.get()),
+            LiveScene::RetireTarget::StarEventTop);
+  live->UserPause();
+  EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_PauseMessage_EventChallenge"));
+  live->Dialog()->Button(0)->SimulateClick();
+  EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_RetireConfirmMessage_EventChallenge"));
+  live->Dialog()->Button(1)->SimulateClick();  // back to the pause
+  live->Dialog()->Button(2)->SimulateClick();
+  EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_RestartConfirmMessage_EventSpirit"));
+  live->Dialog()->Button(0)->SimulateClick();  // cancelled: the pause again
+  live->Dialog()->Button(1)->SimulateClick();  // resume
+  Answer("star_live_end", "{}");
+  ASSERT_TRUE(Run(scene, [] { return Settled(SceneType::LiveResultScene); }));
+  std::vector<std::string> ends;
+  for (const auto& r : Routes())
+    if (r.find("end") != std::string::npos) ends.push_back(r);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_NE(ends[0].find("star"), std::string::npos) << ends[0];
+  ASSERT_TRUE(LiveResults::ResultData());
+  const LiveResults& r = *LiveResults::ResultData();
+  EXPECT_EQ(r.eventData, event);
+  ASSERT_NE(r.beforeEventData, nullptr);
+  EXPECT_NE(r.beforeEventData, event);
+  EXPECT_EQ(r.beforeEventData->EventId(), 7u);
+  EXPECT_EQ(r.liveTypeValue, 7u);
+  EXPECT_TRUE(r.beforeUserData.has_value());
+  EXPECT_TRUE(r.afterUserData.has_value());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// A free live while a multiplayer event runs counts for it: its end reports the score raised
+// by the deck's event point bonus as the multiplayer total (1001 with a rate of 2500: 1251).
+TEST_F(LiveSceneServerTest, ALiveDuringAMultiplayerEventReportsItsTotalScore) {
+  struct Case {
+    std::int32_t score, rate, total;
+  };
+  for (const Case c : {Case{1001, 2500, 1251}, Case{1001, 0, 1001}, Case{3, 5000, 4}, Case{2000000, 30000, 8000000}})
+    EXPECT_EQ(LiveScene::MultiTotalScore(c.score, c.rate), c.total) << c.score << " " << c.rate;
+  UseEvent("MULTI_RANKING");
+  ScriptedScene scene(ShortLive(false), false);
+  Answer("live_end", "{}");
+  ASSERT_TRUE(Run(scene, [] { return Settled(SceneType::LiveResultScene); }));
+  ASSERT_TRUE(scene.record.has_value());
+  const auto body = nlohmann::json::parse(LastBody("live_end"));
+  ASSERT_GT(scene.record->liveScore.score, 0);
+  EXPECT_EQ(body["live_score"]["multi_total_score"].get<std::int32_t>(), scene.record->liveScore.score) << body.dump();
+  EXPECT_EQ(LiveResults::ResultData()->eventData, Tarsk::MngEventData::GetEventData(7));
 }
 
 // Pictures of the live at its start, in the middle of the song, with a skill cut-in and paused.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "lumeva/live/views/LiveSkinLoaders.h"
 
 namespace Lumeva::Scenes::Live {
 
@@ -66,15 +68,48 @@ void InputEffectPlayer::SetSize(float val) {
   transform()->setLocalScale(m_SizeScale);
 }
 
+void LoadLaneEffects(LaneEffectTemplates& into,
+                     const std::function<void(int lane, System::Action<Engine::SceneTemplate*> done)>& loadLane,
+                     System::Action<> onComplete) {
+  for (auto& t : into) t = nullptr;
+  auto pending = std::make_shared<int>(LiveConst::LaneCount);
+  for (int lane = 0; lane < LiveConst::LaneCount; ++lane)
+    loadLane(lane, System::Action<Engine::SceneTemplate*>([&into, lane, pending, onComplete](Engine::SceneTemplate* t) {
+               into[static_cast<std::size_t>(lane)] = t;
+               if (--*pending == 0) onComplete.Call();
+             }));
+}
+
+InputEffectPlayer* MakeEffectPlayer(Engine::SceneTemplate* skin, InputEffectPlayer* prototype, Engine::Transform* parent) {
+  if (skin) {
+    Engine::SceneObject* o = skin->Instantiate(parent);
+    if (auto* player = o->GetComponent<InputEffectPlayer>()) return player;
+    Engine::Log::Warning("InputEffect: the effect " + skin->file() + " has no effect player");
+    Engine::Object::Destroy(o);
+  }
+  return prototype ? Engine::Instantiate(prototype, parent) : nullptr;
+}
+
+void InputEffectLayout::Load(std::uint32_t effectSet, System::Action<> onComplete) {
+  const auto type = static_cast<Tarsk::MARKER_TYPE>(m_MarkerType);
+  Engine::Ref<InputEffectLayout> self(this);
+  LoadLaneEffects(
+      m_LaneEffects,
+      [this, effectSet, type](int lane, System::Action<Engine::SceneTemplate*> done) {
+        LiveTapEffectLoader::LoadEffect(this, effectSet, type, lane, std::move(done));
+      },
+      std::move(onComplete));
+}
+
 void InputEffectLayout::Create(const std::array<LaneSettings, LiveConst::LaneCount>& lanes, float scale) {
   for (auto& p : m_PlayerList) {
     if (p) Engine::Object::Destroy(p->sceneObject());
     p = nullptr;
   }
-  if (!m_Prototype) return;
-  m_Prototype->sceneObject()->SetActive(false);
+  if (m_Prototype) m_Prototype->sceneObject()->SetActive(false);
   for (std::size_t lane = 0; lane < m_PlayerList.size(); ++lane) {
-    InputEffectPlayer* player = Engine::Instantiate(m_Prototype.Get(), transform());
+    InputEffectPlayer* player = MakeEffectPlayer(m_LaneEffects[lane].Get(), m_Prototype.Get(), transform());
+    if (!player) continue;
     player->sceneObject()->SetActive(true);
     player->SetBaseScale(scale, scale, 1.0f);
     player->Init(static_cast<int>(lane));
@@ -109,6 +144,6 @@ void InputEffectLayout::Step(float liveTime) {
 }
 
 LUMEVA_COMPONENT_DEFINE(InputEffectPlayer, "Lumeva.Scenes.Live.InputEffectPlayer", m_List, m_None, m_Seconds, m_GrowScale, m_Loop);
-LUMEVA_COMPONENT_DEFINE(InputEffectLayout, "Lumeva.Scenes.Live.InputEffectLayout", m_Prototype);
+LUMEVA_COMPONENT_DEFINE(InputEffectLayout, "Lumeva.Scenes.Live.InputEffectLayout", m_Prototype, m_MarkerType);
 
 }  // namespace Lumeva::Scenes::Live

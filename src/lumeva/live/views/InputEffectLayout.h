@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/SceneTemplate.h"
+#include "system/Delegate.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/live/LaneSettings.h"
@@ -49,9 +51,22 @@ class InputEffectPlayer : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(InputEffectPlayer);
 };
 
+// The skin's effect objects of the nine lanes, as the tap-effect rows name them.
+using LaneEffectTemplates = std::array<Engine::Ref<Engine::SceneTemplate>, LiveConst::LaneCount>;
+// Asks `loadLane` for each lane's object and calls `onComplete` once all have answered.
+void LoadLaneEffects(LaneEffectTemplates& into,
+                     const std::function<void(int lane, System::Action<Engine::SceneTemplate*> done)>& loadLane,
+                     System::Action<> onComplete);
+// A player made from the lane's skin object under `parent`, or from `prototype` where the
+// skin gave none or one without a player.
+InputEffectPlayer* MakeEffectPlayer(Engine::SceneTemplate* skin, InputEffectPlayer* prototype, Engine::Transform* parent);
+
 class InputEffectLayout : public Fenlow::FenlowBehaviour {
  public:
-  // Nine players made from the prototype, placed at the lanes' judgement points.
+  // The effect objects of tap-effect set `effectSet` for the layout's kind of marker, one per
+  // lane (the prototype stands in for a lane without one).
+  void Load(std::uint32_t effectSet, System::Action<> onComplete);
+  // Nine players made from the lanes' effect objects, placed at the lanes' judgement points.
   void Create(const std::array<LaneSettings, LiveConst::LaneCount>& lanes, float scale);
   void UpdatePositon(const std::array<LaneSettings, LiveConst::LaneCount>& lanes);
   // The lane's previous burst stops first.
@@ -61,6 +76,9 @@ class InputEffectLayout : public Fenlow::FenlowBehaviour {
 
  private:
   Engine::Ref<InputEffectPlayer> m_Prototype;
+  // The kind of marker the layout plays for (a MARKER_TYPE: NONE for the empty taps).
+  std::int32_t m_MarkerType = 1;
+  LaneEffectTemplates m_LaneEffects;
   std::array<Engine::Ref<InputEffectPlayer>, LiveConst::LaneCount> m_PlayerList;
 
  public:

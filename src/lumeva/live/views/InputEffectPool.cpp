@@ -3,8 +3,18 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "lumeva/live/views/LiveSkinLoaders.h"
 
 namespace Lumeva::Scenes::Live {
+
+void InputEffectPool::Load(std::uint32_t effectSet, System::Action<> onComplete) {
+  LoadLaneEffects(
+      m_LaneEffects,
+      [this, effectSet](int lane, System::Action<Engine::SceneTemplate*> done) {
+        LiveTapEffectLoader::LoadLongLoop(this, effectSet, lane, std::move(done));
+      },
+      std::move(onComplete));
+}
 
 void InputEffectPool::Create(const std::array<LaneSettings, LiveConst::LaneCount>& lanes, int poolSize) {
   if (m_Prototype) m_Prototype->sceneObject()->SetActive(false);
@@ -13,11 +23,12 @@ void InputEffectPool::Create(const std::array<LaneSettings, LiveConst::LaneCount
     for (auto& p : stack)
       if (p) Engine::Object::Destroy(p->sceneObject());
     stack.clear();
-    if (!m_Prototype || poolSize <= 0) continue;
+    if (poolSize <= 0) continue;
     stack.reserve(static_cast<std::size_t>(poolSize));
     const Engine::Vector3 at = lanes[lane].EndPosition();
     for (int i = 0; i < poolSize; ++i) {
-      InputEffectPlayer* player = Engine::Instantiate(m_Prototype.Get(), transform());
+      InputEffectPlayer* player = MakeEffectPlayer(m_LaneEffects[lane].Get(), m_Prototype.Get(), transform());
+      if (!player) break;
       static_cast<Engine::RectTransform*>(player->transform())->setAnchoredPosition({at.x, at.y});
       player->Init(static_cast<int>(lane));
       // Activated once now, so taking it during the live costs nothing new.

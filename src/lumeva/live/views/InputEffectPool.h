@@ -15,7 +15,10 @@ namespace Lumeva::Scenes::Live {
 
 class InputEffectPool : public Fenlow::FenlowBehaviour {
  public:
-  // `poolSize` players per lane from the prototype, placed at the lanes' judgement points.
+  // The looping effect objects of tap-effect set `effectSet`, one per lane (the prototype
+  // stands in for a lane without one).
+  void Load(std::uint32_t effectSet, System::Action<> onComplete);
+  // `poolSize` players per lane from the lane's effect object, placed at its judgement point.
   void Create(const std::array<LaneSettings, LiveConst::LaneCount>& lanes, int poolSize);
   // A player of the lane's stack, shown; none when the lane has none left.
   InputEffectPlayer* Alloc(int laneNumber);
@@ -24,6 +27,7 @@ class InputEffectPool : public Fenlow::FenlowBehaviour {
 
  private:
   Engine::Ref<InputEffectPlayer> m_Prototype;
+  LaneEffectTemplates m_LaneEffects;
   std::array<std::vector<Engine::Ref<InputEffectPlayer>>, LiveConst::LaneCount> m_PlayerStack;
 
  public:

@@ -188,8 +188,8 @@ void LiveEndControl::Init(LiveSoundController* sound) {
   if (m_MonitorAnimatorPlayer) m_MonitorAnimatorPlayer->Pause();
   if (m_MonitorAnimatorPlayer)
     m_MonitorAnimatorPlayer->RequestPlaySoundKey = [this](const std::string&) {
-      // The closing's sound is the full combo's, only after a full combo.
-      if (m_LiveSoundController && m_IsFullCombo) m_LiveSoundController->PlaySe(m_SeKeyFullCombo, nullptr);
+      // The closing's sound comes only after a full combo.
+      if (m_LiveSoundController && !ClosingSoundKey().empty()) m_LiveSoundController->PlaySe(ClosingSoundKey(), nullptr);
     };
 }
 
@@ -198,8 +198,15 @@ void LiveEndControl::Load(bool isTutorial, System::Action<> onComplete) {
   LoadLiveSes(*m_LiveSoundController, {m_SeKeyFullCombo, m_SeKeyClimaxPerfect}, std::move(onComplete));
 }
 
-void LiveEndControl::SetFullCombo(bool isFullCombo) {
+const std::string& LiveEndControl::ClosingSoundKey() const {
+  static const std::string none;
+  if (!m_IsFullCombo) return none;
+  return m_IsAllPerfect ? m_SeKeyClimaxPerfect : m_SeKeyFullCombo;
+}
+
+void LiveEndControl::SetFullCombo(bool isFullCombo, bool isAllPerfect) {
   m_IsFullCombo = isFullCombo;
+  m_IsAllPerfect = isFullCombo && isAllPerfect;
   if (m_Word)
     if (Engine::Sprite* s = isFullCombo ? m_FullComboSprite.Get() : m_ClearSprite.Get()) m_Word->setSprite(s);
 }

@@ -147,13 +147,17 @@ class LiveEndControl : public Fenlow::FenlowBehaviour {
   void Init(LiveSoundController* sound);
   // Unless `isTutorial`, the full-combo and climax-perfect sounds, in parallel.
   void Load(bool isTutorial, System::Action<> onComplete);
-  void SetFullCombo(bool isFullCombo);
+  // After a full combo the full-combo word shows; its sound is the climax-perfect one when
+  // every judgement was PERFECT.
+  void SetFullCombo(bool isFullCombo, bool isAllPerfect = false);
   // The monitor plays its state 0 and the fade its state 1; `onComplete` at once.
   void Play(System::Action<> onComplete);
   void PlayTutorial(System::Action<> onComplete) { Play(std::move(onComplete)); }
   void Step(float deltaTime);
   bool IsPlaying() const { return m_Playing; }
   bool IsFullCombo() const { return m_IsFullCombo; }
+  // The sound the closing plays when its animation asks for one (empty: none).
+  const std::string& ClosingSoundKey() const;
 
  private:
   LiveSoundController* m_LiveSoundController = nullptr;
@@ -165,6 +169,7 @@ class LiveEndControl : public Fenlow::FenlowBehaviour {
   std::string m_SeKeyFullCombo = "LiveScene_Se_EndFullCombo";
   std::string m_SeKeyClimaxPerfect = "LiveScene_Se_EndClimaxPerfect";
   bool m_IsFullCombo = false;
+  bool m_IsAllPerfect = false;
   bool m_Playing = false;
 
  public:

@@ -8,6 +8,7 @@
 #include "tarsk/mst/music/LiveLaneSkinMstTable.h"
 #include "tarsk/mst/music/LiveTapEffectMstTable.h"
 #include "tarsk/mst/music/RhythmIconMstTable.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Lumeva {
@@ -20,6 +21,14 @@ class FacadeSkinSource final : public ILiveSkinSource {
   void Load(Engine::Component* owner, const std::string& assetPath, Parvelin::Bundles::AssetType type,
             System::Action<Engine::EngineObject*> onLoaded) override {
     if (owner != nullptr && !Engine::IsAlive(owner)) return;  // nobody to deliver to
+    // Effect objects are object templates, found as the other screens find theirs (a load
+    // without an owner to bind it to finds none).
+    if (type == Parvelin::Bundles::AssetType::Template) {
+      if (owner == nullptr) return onLoaded.Call(nullptr);
+      return Tarsk::PrefabLoader::TryLoadPrefab(owner, assetPath, System::Action<Engine::SceneTemplate*>([onLoaded](Engine::SceneTemplate* t) {
+                                                  onLoaded.Call(t);
+                                                }));
+    }
     if (!Tarsk::Loader::Exists()) Tarsk::Loader::Construct();
     Tarsk::Loader::LoadAssetCore(owner, assetPath, type, std::move(onLoaded), nullptr, false);
   }

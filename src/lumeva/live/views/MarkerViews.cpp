@@ -178,9 +178,14 @@ void MarkerLineUI::SetActiveRenderer(bool active) {
   SetVerticesDirty();
 }
 
+void MarkerLineUI::SetOptionVisibility(bool visible) {
+  m_OptionVisible = visible;
+  SetVerticesDirty();
+}
+
 void MarkerLineUI::OnPopulateMesh(Engine::VertexHelper& mesh) {
   mesh.Clear();
-  if (!m_Visible || m_Points.size() < 2) return;
+  if (!IsDrawn() || m_Points.size() < 2) return;
   const Engine::Color32 col = vertexColor();
   const float half = m_baseWidth * 0.5f;
   // A strip of quads along the points, each as wide as the line.
@@ -389,8 +394,10 @@ void LiveMarkerControl::CreateMarkerUI(const MarkerList& markers, float elapsedT
 void LiveMarkerControl::CreateMarkerLineUI(std::int32_t groupId, const MarkerData& a, const MarkerData& b, float elapsedTime) {
   const int left = std::min(a.LaneNumber, b.LaneNumber), right = std::max(a.LaneNumber, b.LaneNumber);
   if (left == right) return;
+  if (!ShowsSyncLine(a.IsSliderMarker() || b.IsSliderMarker())) return;
   MarkerLineUI* line = m_LinePool.Dequeue();
   if (!line) return;
+  line->SetOptionVisibility(m_LineOptionVisible);
   line->SetMovementParam(groupId, left, right, a.CreateTime, elapsedTime - a.CreateTime, a.BaseTime - a.CreateTime, Lanes());
   m_MarkerLineUIList.push_back(line);
 }
@@ -502,6 +509,16 @@ void LiveMarkerControl::Pause() {
 
 void LiveMarkerControl::Resume() {
   for (MarkerLineUI* l : m_MarkerLineUIList) l->SetActiveRenderer(true);
+}
+
+void LiveMarkerControl::SetOptionVisibility(bool visible) {
+  m_LineOptionVisible = visible;
+  for (MarkerLineUI* l : m_MarkerLineUIList) l->SetOptionVisibility(visible);
+}
+
+void LiveMarkerControl::SetSyncLineOptions(bool lines, bool sliderLines) {
+  m_ShowsLines = lines;
+  m_ShowsSliderLines = sliderLines;
 }
 
 // Component registration: the fields templates may set.

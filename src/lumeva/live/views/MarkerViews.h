@@ -104,6 +104,10 @@ class MarkerLineUI : public Engine::Graphic {
                         float moveTime, const std::array<LaneSettings, LiveConst::LaneCount>& lanes);
   void UpdatePosition(float elapsedTime, float deltaTime);
   void SetActiveRenderer(bool active);
+  // Whether the player shows sync lines at all (the options preview switches it).
+  void SetOptionVisibility(bool visible);
+  // Drawn: shown by the options and not hidden by a pause.
+  bool IsDrawn() const { return m_Visible && m_OptionVisible; }
 
   std::int32_t GroupId() const { return m_GroupId; }
   int LaneNumber() const { return m_LaneNumber; }
@@ -128,6 +132,7 @@ class MarkerLineUI : public Engine::Graphic {
   Engine::Vector2 m_StartPos, m_EndPos;
   std::vector<Engine::Vector2> m_Points;
   bool m_Visible = true;
+  bool m_OptionVisible = true;
 
  public:
   LUMEVA_COMPONENT_DECLARE(MarkerLineUI);
@@ -201,6 +206,12 @@ class LiveMarkerControl : public Fenlow::FenlowBehaviour {
   void DestroyLongMarkerBandUI(const MarkerData* marker);
   void Pause();
   void Resume();
+  // Shows or hides the sync lines, those on screen and those to come (the options preview).
+  void SetOptionVisibility(bool visible);
+  // The player's line options: a pair gets its sync line only when `lines` is on, and a pair
+  // with a slide marker only when `sliderLines` is on as well.
+  void SetSyncLineOptions(bool lines, bool sliderLines);
+  bool ShowsSyncLine(bool isSlider) const { return m_ShowsLines && (!isSlider || m_ShowsSliderLines); }
 
   const std::vector<MarkerUI*>& MarkerViews() const { return m_MarkerUIList; }
   const std::vector<MarkerLineUI*>& LineViews() const { return m_MarkerLineUIList; }
@@ -239,6 +250,9 @@ class LiveMarkerControl : public Fenlow::FenlowBehaviour {
   float m_OptionScale = 1.0f;
   float m_LastElapsed = 0.0f;
   bool m_Inited = false;
+  bool m_LineOptionVisible = true;
+  bool m_ShowsLines = true;
+  bool m_ShowsSliderLines = false;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LiveMarkerControl);

@@ -1,0 +1,244 @@
+// The drawn live on the headless software rasterizer at 1920 x 1080: one frame of the live
+// scene in the middle of a sample song played by the auto player (the engine's frame with the
+// live's systems and views, then the rasterization of the screen), beside the rasterization
+// alone of the same drawn frame; and the live's loading (the scene pushed with the sample
+// chart until the live begins, then left), beside building the live's session alone from the
+// same configuration.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Player.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/render/Texture.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/templates/SceneTemplate.h"
+#include "engine/ui/UIFrame.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/live/HeadlessLiveSound.h"
+#include "lumeva/live/LiveRunner.h"
+#include "lumeva/live/LiveSession.h"
+#include "lumeva/live/scene/LiveScene.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/masterdata/UrlMstTable.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/MusicMstTable.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/DialogShell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Lumeva;
+using namespace Lumeva::Scenes::Live;
+using Tarsk::SceneController;
+using Tarsk::SceneType;
+
+constexpr std::uint32_t kLiveId = 11;
+constexpr std::int64_t kSamplesPerFrame = HeadlessLiveSound::kSampleRate / 60;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+template <class Table>
+void LoadSample(const char* name) {
+  if (!Tarsk::MstTesting::WriteAndLoad<Table>(ReadFile(fs::path(LUMEVA_CONTENT_DIR) / "mst" / (std::string(name) + ".csv"))))
+    throw std::runtime_error(std::string("cannot load the sample table ") + name);
+}
+
+void CopyPictures(const fs::path& from, const fs::path& to) {
+  const fs::path target = fs::path(Engine::Application::resourcesPath()) / to;
+  fs::create_directories(target);
+  for (const auto& f : fs::directory_iterator(from))
+    if (f.path().extension() == ".png") fs::copy_file(f.path(), target / f.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+// The engine, the scene stack with the shipped templates and art, the sample tables and the
+// live's configuration of the sample chart (live 11, normal).
+struct World {
+  std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
+  std::shared_ptr<const LiveRunConfig> config;
+  std::unique_ptr<HeadlessLiveSound> sound;
+
+  World() {
+    Engine::Time::SetClock(clock);
+    const fs::path root = fs::temp_directory_path() / ("lumeva-bench-live-scene-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    Engine::Application::SetRoot(root);
+    Engine::Screen::SetResolution(1920, 1080);
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::InputManager::Construct();
+    Tarsk::BackKeyManager::Construct();
+    Tarsk::DialogShell::Set(std::make_shared<Tarsk::LocalDialogShell>());
+    Engine::SceneTemplate::SetSource(Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT));
+    CopyPictures(fs::path(LUMEVA_UI_BUILT) / "UI/Live", "UI/Live");
+    CopyPictures(fs::path(LUMEVA_UI_BUILT) / "UI/Art", "UI/Art");
+    LoadSample<Tarsk::ReleaseLabelMstTable>("release_label");
+    LoadSample<Tarsk::TextMstTable>("text");
+    LoadSample<Tarsk::LiveMstTable>("live");
+    LoadSample<Tarsk::MusicMstTable>("music");
+    LoadSample<Tarsk::UrlMstTable>("url");
+    LoadSample<Tarsk::DialogMstTable>("dialog");
+    Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>("id,value,master_release_label_id\nLIVE_CONTINUE_USE_GEM,50,1\nLIVE_ERORR_TIME,0,1\n");
+    Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+    auto cfg = std::make_shared<LiveRunConfig>(LoadLiveConfig(LUMEVA_CONTENT_DIR, kLiveId, Tarsk::LIVE_LEVEL::NORMAL));
+    cfg->autoPlay = true;
+    config = cfg;
+    LiveScene::SetAfterFrameStart([] { HeadlessLiveSound::AdvanceAudio(kSamplesPerFrame); });
+  }
+
+  void Frame() {
+    clock->Advance(1.0 / 60.0);
+    Engine::Player::Frame();
+  }
+  // The live scene pushed with the sample live; the sound of a song of the chart's length.
+  void PushLive() {
+    sound.reset();
+    sound = std::make_unique<HeadlessLiveSound>(config->songLength > 0.0f ? config->songLength : 120.0f, config->volumes);
+    LiveScene::PreparedInput input;
+    input.main.LiveId = kLiveId;
+    input.main.IsSkipProtocol = true;
+    input.main.AutoPlay = true;
+    input.config = config;
+    input.music = HeadlessLiveSound::kSong;
+    input.tapSe = HeadlessLiveSound::kTapSe;
+    input.fixedFrameStep = true;
+    SceneController::PushSceneSingle(SceneType::LiveScene, input);
+  }
+  bool Started() const {
+    const LiveScene* live = LiveScene::Instance();
+    return live && live->Session() && live->Session()->Clock().IsInLive();
+  }
+  // Frames until `done` holds; false after `limit` frames.
+  template <class F>
+  bool RunUntil(F done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) Frame();
+    return done();
+  }
+  // The scene stack goes back to no scene.
+  void Leave() {
+    SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
+    RunUntil([] { return LiveScene::Instance() == nullptr && !SceneController::IsSwitching(); }, 600);
+  }
+};
+
+// Made on first use and taken down before the program ends, while the engine still runs.
+std::unique_ptr<World>& WorldSlot() {
+  static std::unique_ptr<World> world;
+  return world;
+}
+World& TheWorld() {
+  if (!WorldSlot()) WorldSlot() = std::make_unique<World>();
+  return *WorldSlot();
+}
+
+// The live at ten seconds into the song, on screen.
+World& LiveMidSong() {
+  World& w = TheWorld();
+  if (!w.Started()) {
+    w.PushLive();
+    if (!w.RunUntil([&] { return w.Started() && LiveScene::Instance()->Session()->Clock().ElapsedTime() > 10.0f; }, 6000))
+      throw std::runtime_error("the live did not reach ten seconds");
+  }
+  return w;
+}
+
+void BM_LiveFrameDrawn(benchmark::State& state) {
+  World& w = LiveMidSong();
+  Engine::RenderTexture* target = Engine::RenderTexture::Create(Engine::Screen::width(), Engine::Screen::height());
+  for (auto _ : state) {
+    w.Frame();
+    Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *target);
+    if (!w.Started()) {
+      state.PauseTiming();
+      w.Leave();
+      LiveMidSong();
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_LiveFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same drawn frame rasterized again, without the engine's frame.
+void BM_Baseline_RasterizeLiveFrame(benchmark::State& state) {
+  World& w = LiveMidSong();
+  w.Frame();
+  Engine::RenderTexture* target = Engine::RenderTexture::Create(Engine::Screen::width(), Engine::Screen::height());
+  for (auto _ : state) Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *target);
+  // LUMEVA_BENCH_PICTURE=<file> keeps the frame measured, to see what was drawn.
+  if (const char* file = std::getenv("LUMEVA_BENCH_PICTURE")) {
+    const std::vector<std::uint8_t> png = target->ToTexture2D()->EncodeToPNG();
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
+}
+BENCHMARK(BM_Baseline_RasterizeLiveFrame)->Unit(benchmark::kMillisecond);
+
+// The live's loading: the scene pushed until the live begins (template, chart, markers, views,
+// the productions' sounds and the loading card's wait), then left.
+void BM_LiveLoading(benchmark::State& state) {
+  World& w = TheWorld();
+  if (LiveScene::Instance()) w.Leave();
+  for (auto _ : state) {
+    w.PushLive();
+    if (!w.RunUntil([] { return LiveScene::Instance() && LiveScene::Instance()->IsBegun(); }, 1200)) {
+      state.SkipWithError("the live did not start");
+      break;
+    }
+    state.PauseTiming();
+    w.Leave();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LiveLoading)->Unit(benchmark::kMillisecond);
+
+// Baseline: the live's session alone built from the same configuration (chart, markers and
+// systems, no scene, no views).
+void BM_Baseline_BuildLiveSession(benchmark::State& state) {
+  World& w = TheWorld();
+  if (LiveScene::Instance()) w.Leave();
+  if (!w.sound) w.sound = std::make_unique<HeadlessLiveSound>(120.0f, w.config->volumes);
+  for (auto _ : state) {
+    LiveSession session(*w.config, LiveStageGeometry::Standard(), HeadlessLiveSound::kSong, HeadlessLiveSound::kTapSe);
+    benchmark::DoNotOptimize(session.MaxFrames());
+  }
+}
+BENCHMARK(BM_Baseline_BuildLiveSession)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (World* w = WorldSlot().get()) {
+    if (LiveScene::Instance()) w->Leave();
+    w->sound.reset();
+  }
+  // The engine's statics go with the process: their order at exit is not what is measured.
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
