@@ -13,6 +13,10 @@
 #include "lumeva/gacha/GachaPlayScene.h"
 #include "lumeva/gacha/GachaResultScene.h"
 #include "lumeva/gacha/testing/GachaTesting.h"
+#include "lumeva/storereview/StoreReview.h"
+#include "lumeva/storereview/StoreReviewManager.h"
+#include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngGachaData.h"
 #include "tarsk/mst/cards/CardMstTable.h"
@@ -102,6 +106,28 @@ class GachaPictureTest : public ::Testing::UiPictureTest {
     Frames(20);
     return top;
   }
+  // The result screen with input of the premium offer's draw of `ids` at price number
+  // `priceNumber`, every `newEvery`-th card new (from the first); not loaded yet.
+  Lumeva::GachaResultScene* OpenResult(const std::vector<std::uint32_t>& ids, std::uint32_t priceNumber, std::size_t newEvery) {
+    auto* root = Engine::SceneTemplate::Load("scenes/GachaResultScene")->Instantiate(nullptr);
+    auto* result = root->GetComponent<Lumeva::GachaResultScene>();
+    if (!result) return nullptr;
+    Lumeva::GachaSceneData::ResultList cards;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      auto card = Tarsk::GachaResultData::CreateCardData(ids[i]);
+      card->isNew = newEvery != 0 && i % newEvery == 0;
+      cards.push_back(card);
+    }
+    std::shared_ptr<Tarsk::IGachaData> offer;
+    for (const auto& o : Tarsk::MngGachaData::List())
+      if (o->MasterLotteryId() == 1) offer = o;
+    if (!offer) return nullptr;
+    std::shared_ptr<Tarsk::IGachaPriceData> price;
+    for (const auto& p : offer->CurrentSet()->PriceList())
+      if (p->Number() == priceNumber) price = p;
+    result->SetInputData(Lumeva::GachaSceneData::CreateResultData(offer, price, cards, Tarsk::SceneType::GachaScene, nullptr, false));
+    return result;
+  }
 };
 
 TEST_P(GachaPictureTest, TheTopWithItsOffers) {
@@ -145,24 +171,8 @@ TEST_P(GachaPictureTest, TheConfirmationOfATenDraw) {
 }
 
 TEST_P(GachaPictureTest, TheResultOfATenDraw) {
-  auto* root = Engine::SceneTemplate::Load("scenes/GachaResultScene")->Instantiate(nullptr);
-  auto* result = root->GetComponent<Lumeva::GachaResultScene>();
+  auto* result = OpenResult({1001, 1003, 1012, 1005, 1002, 1007, 1014, 1009, 1004, 1016}, 2, 3);
   ASSERT_NE(result, nullptr);
-  Lumeva::GachaSceneData::ResultList cards;
-  const std::uint32_t ids[] = {1001, 1003, 1012, 1005, 1002, 1007, 1014, 1009, 1004, 1016};
-  for (std::size_t i = 0; i < std::size(ids); ++i) {
-    auto card = Tarsk::GachaResultData::CreateCardData(ids[i]);
-    card->isNew = i % 3 == 0;
-    cards.push_back(card);
-  }
-  std::shared_ptr<Tarsk::IGachaData> offer;
-  for (const auto& o : Tarsk::MngGachaData::List())
-    if (o->MasterLotteryId() == 1) offer = o;
-  ASSERT_TRUE(offer);
-  std::shared_ptr<Tarsk::IGachaPriceData> tenDraw;
-  for (const auto& price : offer->CurrentSet()->PriceList())
-    if (price->Number() == 2) tenDraw = price;
-  result->SetInputData(Lumeva::GachaSceneData::CreateResultData(offer, tenDraw, cards, Tarsk::SceneType::GachaScene, nullptr, false));
   int loaded = 0;
   result->ReloadScene(true, [&] { ++loaded; });
   EXPECT_EQ(loaded, 1);
@@ -283,6 +293,45 @@ TEST_P(GachaTopRoadTest, ALackOfGemsOpensTheLackFormWhoseButtonSaysTheShopIsNotR
   ASSERT_NE(top->ShortMessage(), nullptr);
   EXPECT_EQ(top->ShortMessage()->Text(), Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// After a draw the result screen asks the store review check on every load and opens the
+// platform's prompt when it answers yes; the check records its question, so a premium offer
+// asks once.
+class RecordingStoreReview final : public Lumeva::IStoreReview {
+ public:
+  void RequestStoreReview() override { ++requests; }
+  int requests = 0;
+};
+
+TEST_P(GachaTopRoadTest, TheResultAsksForAStoreReviewAfterANewUrCardOnce) {
+  Tarsk::MngSaveData::LoadSaveData();
+  auto review = std::make_shared<RecordingStoreReview>();
+  Lumeva::StoreReview::Set(review);
+  struct Case {
+    const char* what;
+    bool tutorialDone;
+    std::vector<std::uint32_t> ids;
+    std::size_t newEvery;
+    int requests;
+  };
+  // 1012 and 1014 are UR cards, 1001 and 1003 R cards of the premium offer.
+  for (const Case& c : {Case{"during the tutorial", false, {1012, 1001}, 1, 0}, Case{"old R cards", true, {1001, 1003}, 0, 0},
+                        Case{"a new UR card", true, {1001, 1012}, 1, 1},
+                        Case{"the offer asked already", true, {1014, 1012}, 1, 1}}) {
+    Tarsk::TutorialController::Agent().m_LocalTutorialProgress =
+        c.tutorialDone ? Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE : Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE;
+    auto* result = OpenResult(c.ids, 1, c.newEvery);
+    ASSERT_NE(result, nullptr) << c.what;
+    int loaded = 0;
+    result->ReloadScene(true, [&] { ++loaded; });
+    EXPECT_EQ(loaded, 1) << c.what;
+    EXPECT_EQ(review->requests, c.requests) << c.what;
+    Engine::Object::DestroyImmediate(result->sceneObject());
+    Frames(1);
+  }
+  EXPECT_TRUE(Lumeva::StoreReviewManager::CheckReviewedGachaId(1));
+  Lumeva::StoreReview::Set(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GachaTopRoadTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
