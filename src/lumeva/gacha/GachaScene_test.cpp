@@ -42,7 +42,7 @@ class BuiltSprites final : public Tarsk::ISpriteSource {
   void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
     fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
     std::string stem = file.stem().string();
-    if (assetPath.starts_with("BundleObjects/Character/ThumbnailSmall/p_")) {
+    if (assetPath.starts_with("BundleObjects/Character/ThumbnailSmall/p_") || assetPath.starts_with("BundleObjects/Character/Icon/r_")) {
       const std::string illust = stem.substr(2);
       for (const auto& card : Tarsk::CardMstTable::Items())
         if (card->IllustId() == illust || card->EvolveIllustId() == illust)
@@ -180,6 +180,34 @@ TEST_P(GachaPictureTest, TheResultOfATenDraw) {
   EXPECT_EQ(result->ShownCardCount(), 10);
   EXPECT_TRUE(result->DrawAgainButton()->sceneObject()->activeSelf());
   EXPECT_TRUE(Matches(Name("gacha_result"), Drawn()));
+}
+
+// The pickup button: the offer's featured members, each at its full status, from the first;
+// the pager arrows step through them.
+TEST_P(GachaPictureTest, ThePickupMembersOfTheTop) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->SelectBanner(2);
+  Frames(40);
+  ASSERT_TRUE(top->PickupButton()->sceneObject()->activeSelf());
+  top->PickupButton()->SimulateClick();
+  Frames(20);
+  auto* pickup = top->PickupDialog();
+  ASSERT_NE(pickup, nullptr);
+  ASSERT_TRUE(pickup->IsOpened());
+  ASSERT_GE(pickup->DataList().size(), 2u);
+  for (const auto& data : pickup->DataList()) {
+    EXPECT_EQ(data.CardData()->UniqueId(), 0u);
+    EXPECT_TRUE(data.CardData()->IsMaxLevel()) << data.CardData()->CardId();
+  }
+  EXPECT_EQ(pickup->ListData().CardIndex(), 0);
+  EXPECT_EQ(pickup->CardNameText()->GetText(), pickup->DataList().front().CardData()->CardName());
+  EXPECT_EQ(pickup->TechnicText()->GetText(), std::to_string(pickup->DataList().front().CardData()->Cool()));
+  EXPECT_EQ(pickup->PageText()->GetText(), "1 / " + std::to_string(pickup->DataList().size()));
+  EXPECT_TRUE(Matches(Name("gacha_pickup"), Drawn()));
+  pickup->NextButton()->SimulateClick();
+  Frames(2);
+  EXPECT_EQ(pickup->ListData().CardIndex(), 1);
 }
 
 // The detail button: the description of the premium offer, then its rates and the rates of its
@@ -332,6 +360,62 @@ TEST_P(GachaTopRoadTest, TheResultAsksForAStoreReviewAfterANewUrCardOnce) {
   }
   EXPECT_TRUE(Lumeva::StoreReviewManager::CheckReviewedGachaId(1));
   Lumeva::StoreReview::Set(nullptr);
+}
+
+// Paging wraps past either end on a horizontal flick; a mostly vertical flick and a single
+// card do nothing. The rate pages' and rewards' openings show full-status samples; the member
+// book keeps an owned card as it is and starts on the given card.
+TEST_P(GachaTopRoadTest, ThePickupDialogPagesByFlicksAndKeepsOwnedCardsOfTheBook) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* pickup = top->PickupDialog();
+  ASSERT_NE(pickup, nullptr);
+  using CardPtr = Lumeva::Scenes::Gacha::PickupMemberDialog::CardPtr;
+  const CardPtr low(Tarsk::CardData::CreateSampleCard(1012, 0, false, 0));
+  ASSERT_TRUE(low);
+  ASSERT_FALSE(low->IsMaxLevel());
+  const std::vector<CardPtr> three{CardPtr(Tarsk::CardData::CreateSampleCard(1001, 0, false, 0)), low,
+                                   CardPtr(Tarsk::CardData::CreateSampleCard(1014, 0, false, 0))};
+  auto flick = [&](float x, float y) {
+    pickup->GestureRect()->FlickAction.Call({x, y});
+    Frames(1);
+    return pickup->CurrentCard() ? pickup->CurrentCard()->CardId() : 0u;
+  };
+  pickup->Open(three);
+  Frames(10);
+  ASSERT_TRUE(pickup->IsOpened());
+  EXPECT_EQ(pickup->CurrentCard()->CardId(), 1001u);
+  EXPECT_EQ(flick(300, 0), 1014u) << "a flick to the right from the first shows the last";
+  EXPECT_EQ(flick(-300, 0), 1001u) << "and back to the left";
+  EXPECT_EQ(flick(-300, 0), 1012u);
+  EXPECT_EQ(flick(-100, 300), 1012u) << "mostly vertical";
+  EXPECT_EQ(flick(-300, -300), 1014u) << "as horizontal as vertical pages";
+  EXPECT_EQ(flick(-300, 0), 1001u) << "left from the last shows the first";
+  EXPECT_TRUE(pickup->CurrentCard()->IsMaxLevel()) << "a reward card at its full status";
+  pickup->Close();
+  Frames(10);
+
+  pickup->Open(low);
+  Frames(10);
+  ASSERT_EQ(pickup->DataList().size(), 1u);
+  EXPECT_TRUE(pickup->CurrentCard()->IsMaxLevel()) << "a rate row's card at its full status";
+  EXPECT_EQ(pickup->CurrentCard()->UniqueId(), 0u);
+  EXPECT_EQ(flick(-300, 0), 1012u);
+  EXPECT_EQ(pickup->ListData().CardIndex(), 0) << "one card does not page";
+  EXPECT_FALSE(pickup->NextButton()->sceneObject()->activeSelf());
+  pickup->Close();
+  Frames(10);
+
+  const CardPtr owned(Tarsk::CardData::CreateMultiPlaySampleCard(77, 1014, 1, 0, false, 1));
+  ASSERT_TRUE(owned);
+  pickup->Open(std::vector<CardPtr>{three[0], low, owned}, owned);
+  Frames(10);
+  EXPECT_EQ(pickup->ListData().CardIndex(), 2) << "starts on the given card";
+  EXPECT_EQ(pickup->CurrentCard(), owned) << "an owned card is shown as it is";
+  EXPECT_TRUE(pickup->DataList()[1].CardData()->IsMaxLevel()) << "a sample card of the book at its full status";
+  pickup->Close();
+  Frames(10);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GachaTopRoadTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
