@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 
 #include "engine/render/Texture.h"
@@ -229,6 +230,68 @@ TEST_P(GachaPictureTest, TheDetailDialogWithTheRatesOfTheEnsuredSlot) {
   EXPECT_EQ(detail->TitleText()->GetText(), Tarsk::TextMstTable::GetText("GachaFixedRateDetail_TabTitle"));
   EXPECT_FALSE(detail->Rows().empty());
   EXPECT_TRUE(Matches(Name("gacha_detail_rates"), Drawn()));
+}
+
+// The rate page of the normal draws: a title row, rarity rows with and without their rate and
+// member rows, each showing only the parts of its kind; a member row turns opaque once its
+// picture is in, and its info button shows the card at its full status in the pickup dialog.
+TEST_P(GachaPictureTest, TheRateRowsOfTheNormalDraws) {
+  using Kind = Lumeva::Scenes::Gacha::GachaDetailListItemData::ListItemType;
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->SelectBanner(2);
+  Frames(40);
+  top->GachaInfoButton()->SimulateClick();
+  Frames(20);
+  auto* detail = top->DetailDialog();
+  ASSERT_TRUE(detail->IsOpened());
+  detail->OnSelectedTap(1);
+  Frames(10);
+  const auto& rows = detail->Rows();
+  ASSERT_FALSE(rows.empty());
+  std::set<Kind> kinds;
+  Lumeva::Scenes::Gacha::GachaDetailListItem* firstMember = nullptr;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    auto* view = detail->RowViews()[i].Get();
+    ASSERT_NE(view, nullptr);
+    const Kind kind = rows[i].Type;
+    kinds.insert(kind);
+    EXPECT_EQ(view->MemberItem()->sceneObject()->activeSelf(), kind == Kind::CARD) << i;
+    EXPECT_EQ(view->RarityImage()->sceneObject()->activeSelf(), kind == Kind::RARITY || kind == Kind::RARITY_RATE) << i;
+    EXPECT_EQ(view->RarityRate()->sceneObject()->activeSelf(), kind == Kind::RARITY_RATE) << i;
+    EXPECT_EQ(view->Title()->sceneObject()->activeSelf(), kind == Kind::TITLE) << i;
+    EXPECT_EQ(view->Alpha(), 1.0f) << i;
+    if (kind == Kind::TITLE) {
+      EXPECT_TRUE(view->UnderLine()->activeSelf()) << i;
+    }
+    if (kind == Kind::RARITY || kind == Kind::RARITY_RATE) {
+      EXPECT_FALSE(view->UnderLine()->activeSelf()) << i;
+      EXPECT_NE(view->RarityImage()->sprite(), nullptr) << i;
+    }
+    if (kind == Kind::CARD) {
+      const auto card = rows[i].Data->CardData();
+      EXPECT_EQ(view->UnderLine()->activeSelf(), rows[i].IsUnderBar) << i;
+      EXPECT_EQ(view->MemberItem()->PhotoName()->GetText(), "[" + card->CardName() + "]") << i;
+      EXPECT_EQ(view->MemberItem()->CharaName()->GetText(), card->CharacterMst().Name()) << i;
+      EXPECT_EQ(view->MemberItem()->RateText()->GetText(), Tarsk::TextMstTable::GetText("Common_Percent", rows[i].RateString()))
+          << i;
+      EXPECT_TRUE(view->MemberItem()->InfoButton()->sceneObject()->activeSelf()) << i;
+      if (!firstMember) firstMember = view;
+    }
+  }
+  EXPECT_EQ(kinds.size(), 4u) << "titles, rarities, rarities with their rate and members";
+  EXPECT_TRUE(Matches(Name("gacha_detail_rows"), Drawn()));
+
+  ASSERT_NE(firstMember, nullptr);
+  const auto rowCard = firstMember->Data().Data->CardData();
+  firstMember->MemberItem()->InfoButton()->SimulateClick();
+  Frames(20);
+  auto* pickup = detail->PickupDialog();
+  ASSERT_NE(pickup, nullptr);
+  ASSERT_TRUE(pickup->IsOpened());
+  ASSERT_EQ(pickup->DataList().size(), 1u);
+  EXPECT_EQ(pickup->CurrentCard()->CardId(), rowCard->CardId());
+  EXPECT_TRUE(pickup->CurrentCard()->IsMaxLevel());
 }
 
 // The reveal of a draw: the second card of three, a new one.
