@@ -1,6 +1,7 @@
 #include "lumeva/gacha/GachaDetailDialog.h"
 
 #include "engine/SceneObject.h"
+#include "fenlow/tasks/TaskSequence.h"
 #include "fenlow/time/GameTime.h"
 #include "system/EnumTraits.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -20,27 +21,95 @@ void Show(const Engine::Ref<T>& ref, bool active) {
 }
 }  // namespace
 
-void GachaDetailListItem::SetUI(const GachaDetailListItemData& data) {
-  std::string label, rate;
-  switch (data.Type) {
-    case ListItemType::TITLE: label = data.Title; break;
-    case ListItemType::RARITY: label = std::string(Fenlow::EnumTraits<Tarsk::RARITY>::Name(data.Rarity)); break;
-    case ListItemType::RARITY_RATE:
-      label = std::string(Fenlow::EnumTraits<Tarsk::RARITY>::Name(data.Rarity));
-      rate = TextMstTable::GetText("Common_Percent", data.RateString());
-      break;
-    case ListItemType::CARD: {
-      const auto card = data.Data ? data.Data->CardData() : nullptr;
-      label = card ? card->CardName() : std::string();
-      rate = TextMstTable::GetText("Common_Percent", data.RateString());
-      break;
+void GachaDetailMemberItem::SetMember(const CardPtr& cardData, const std::string& rateText, System::Action<> onComplete,
+                                      System::Action<CardPtr> onClickInfo) {
+  Fenlow::ParallelTask tasks;
+  Engine::Ref<GachaDetailMemberItem> self(this);
+  tasks.Push(Fenlow::TaskSequence::Task([self, cardData, rateText, onClickInfo](System::Action<> done) {
+    if (!self) return done.Call();
+    if (self->m_cardTypeIcon && cardData) self->m_cardTypeIcon->OnReceive(cardData->CardType(), {});
+    if (self->m_photoName) self->m_photoName->SetText("[" + (cardData ? cardData->CardName() : std::string()) + "]");
+    if (self->m_charaName) self->m_charaName->SetText(cardData ? cardData->CharacterMst().Name() : std::string());
+    if (self->m_rate) self->m_rate->SetText(TextMstTable::GetText("Common_Percent", rateText));
+    if (self->m_infoButton) {
+      self->m_infoButton->SetOnClick({});
+      self->m_infoButton->SetOnClick([onClickInfo, cardData] { onClickInfo.Call(cardData); });
+      self->m_infoButton->sceneObject()->SetActive(static_cast<bool>(onClickInfo));
     }
+    done.Call();
+  }));
+  tasks.Push(Fenlow::TaskSequence::Task([self, cardData](System::Action<> done) {
+    if (!self || !self->m_charaImageIcon || !cardData) return done.Call();
+    self->m_charaImageIcon->SetVisibility(UI::CharaImageIcon::Visibility::IconOnly);
+    self->m_charaImageIcon->Initialize(*cardData, std::move(done));
+  }));
+  tasks.Process(std::move(onComplete));
+}
+
+void GachaDetailMemberItem::SetTextEnable(bool enable) {
+  for (const auto* text : {&m_photoName, &m_charaName, &m_rate})
+    if (*text) (*text)->SetTextEnable(enable);
+}
+
+void GachaDetailListItem::SetAlpha(float alpha) {
+  if (m_canvasGroup) m_canvasGroup->setAlpha(alpha);
+}
+
+void GachaDetailListItem::SetActive() {
+  const ListItemType type = m_data.Type;
+  const bool rarity = type == ListItemType::RARITY || type == ListItemType::RARITY_RATE;
+  Show(m_memberItem, type == ListItemType::CARD);
+  Show(m_rarity, rarity);
+  Show(m_rarityRate, type == ListItemType::RARITY_RATE);
+  Show(m_title, type == ListItemType::TITLE);
+  Show(m_TitleBack, type == ListItemType::TITLE);
+  Show(m_RarityBack, rarity);
+  const float height = type == ListItemType::CARD ? m_CardHeight : m_LineHeight;
+  if (height > 0) {
+    auto size = rectTransform()->sizeDelta();
+    size.y = height;
+    rectTransform()->setSizeDelta(size);
   }
-  if (m_Label) m_Label->SetText(label);
-  if (m_Rate) m_Rate->SetText(rate);
-  Show(m_TitleBack, data.Type == ListItemType::TITLE);
-  Show(m_RarityBack, data.Type == ListItemType::RARITY || data.Type == ListItemType::RARITY_RATE);
-  Show(m_UnderBar, data.IsUnderBar);
+}
+
+void GachaDetailListItem::Initialize(const GachaDetailListItemData& data,
+                                     System::Action<GachaDetailMemberItem::CardPtr> onClickInfo) {
+  m_data = data;
+  Engine::Ref<GachaDetailListItem> self(this);
+  Fenlow::StepTask steps;
+  steps.Push(Fenlow::TaskSequence::Task([self](System::Action<> done) {
+    if (self) {
+      self->SetAlpha(0);
+      self->SetActive();
+    }
+    done.Call();
+  }));
+  steps.Push(Fenlow::TaskSequence::Task([self, onClickInfo](System::Action<> done) {
+    if (!self) return done.Call();
+    const GachaDetailListItemData& row = self->m_data;
+    switch (row.Type) {
+      case ListItemType::TITLE:
+        Show(self->m_underLine, true);
+        if (self->m_title) self->m_title->SetText(row.Title);
+        return done.Call();
+      case ListItemType::RARITY:
+      case ListItemType::RARITY_RATE:
+        Show(self->m_underLine, false);
+        if (self->m_rarity)
+          self->m_rarity->setSprite(self->m_raritySprites ? self->m_raritySprites->GetSprite(row.Rarity) : nullptr);
+        if (self->m_rarityRate) self->m_rarityRate->SetText(TextMstTable::GetText("Common_Percent", row.RateString()));
+        return done.Call();
+      case ListItemType::CARD:
+        Show(self->m_underLine, row.IsUnderBar);
+        if (!self->m_memberItem) return done.Call();
+        self->m_memberItem->SetMember(row.Data ? row.Data->CardData() : nullptr, row.RateString(), std::move(done), onClickInfo);
+        return;
+    }
+    done.Call();
+  }));
+  steps.Process(Action([self] {
+    if (self) self->SetAlpha(1);
+  }));
 }
 
 void GachaDetailDialog::Open(const std::shared_ptr<Tarsk::IGachaData>& data, SelectTabType selectTabType) {
@@ -95,6 +164,7 @@ void GachaDetailDialog::FillRates(bool ensuredSlot) {
   const Tarsk::IGachaSetData* set = m_GachaData ? m_GachaData->CurrentSet() : nullptr;
   m_rows = set ? CreateRateTable(*set, 1, ensuredSlot) : std::vector<GachaDetailListItemData>{};
   if (!m_RowTemplate) return;
+  Engine::Ref<GachaDetailDialog> self(this);
   m_RowTemplate->sceneObject()->SetActive(false);
   Engine::Transform* parent = m_RateContent ? static_cast<Engine::Transform*>(m_RateContent.Get()) : m_RowTemplate->transform()->parent();
   while (m_rowViews.size() < m_rows.size()) {
@@ -105,7 +175,10 @@ void GachaDetailDialog::FillRates(bool ensuredSlot) {
     if (!m_rowViews[i]) continue;
     const bool shown = i < m_rows.size();
     m_rowViews[i]->sceneObject()->SetActive(shown);
-    if (shown) m_rowViews[i]->SetUI(m_rows[i]);
+    if (shown)
+      m_rowViews[i]->Initialize(m_rows[i], [self](GachaDetailMemberItem::CardPtr card) {
+        if (self && self->m_PickupMemberDialog && card) self->m_PickupMemberDialog->Open(card);
+      });
   }
   if (m_RateContent) {
     // Top of the list.
@@ -115,10 +188,12 @@ void GachaDetailDialog::FillRates(bool ensuredSlot) {
   }
 }
 
-LUMEVA_COMPONENT_DEFINE(GachaDetailListItem, "Lumeva.Scenes.Gacha.GachaDetailListItem", m_Label, m_Rate, m_TitleBack, m_RarityBack,
-                        m_UnderBar);
+LUMEVA_COMPONENT_DEFINE(GachaDetailMemberItem, "Lumeva.Scenes.Gacha.GachaDetailMemberItem", m_cardTypeIcon, m_charaImageIcon,
+                        m_photoName, m_charaName, m_rate, m_infoButton);
+LUMEVA_COMPONENT_DEFINE(GachaDetailListItem, "Lumeva.Scenes.Gacha.GachaDetailListItem", m_memberItem, m_rarity, m_raritySprites,
+                        m_rarityRate, m_title, m_underLine, m_canvasGroup, m_TitleBack, m_RarityBack, m_CardHeight, m_LineHeight);
 LUMEVA_DERIVED_COMPONENT_DEFINE(GachaDetailDialog, Tarsk::DialogBase, "Lumeva.Scenes.Gacha.GachaDetailDialog", m_TitleText,
                                 m_TabButtons, m_TabSelected, m_FixedRateTabText, m_DescriptionPage, m_DescriptionText, m_PeriodObj,
-                                m_PeriodText, m_NotesText, m_RatePage, m_RowTemplate, m_RateContent);
+                                m_PeriodText, m_NotesText, m_RatePage, m_RowTemplate, m_RateContent, m_PickupMemberDialog);
 
 }  // namespace Lumeva::Scenes::Gacha

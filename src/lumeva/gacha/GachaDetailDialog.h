@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
+#include "engine/Renderers.h"
 #include "lumeva/gacha/GachaRateTable.h"
+#include "lumeva/gacha/PickupMemberDialog.h"
+#include "tarsk/ui/nodes/SpriteTables.h"
 #include "tarsk/data/model/GachaData.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -17,19 +20,64 @@
 
 namespace Lumeva::Scenes::Gacha {
 
-// One row of a rate page.
-class GachaDetailListItem final : public Fenlow::RectTransformBehaviour {
+// A member of a rate list: its picture, type, card and character names, its rate and an
+// info button that shows the card in the pickup member dialog.
+class GachaDetailMemberItem final : public Fenlow::RectTransformBehaviour {
  public:
-  void SetUI(const GachaDetailListItemData& data);
-  Tarsk::TextMeshUI* Label() const { return m_Label.Get(); }
-  Tarsk::TextMeshUI* Rate() const { return m_Rate.Get(); }
+  using CardPtr = std::shared_ptr<const Tarsk::CardData>;
+  // `onComplete` once the picture has loaded; without `onClickInfo` the info button is hidden.
+  void SetMember(const CardPtr& cardData, const std::string& rateText, System::Action<> onComplete,
+                 System::Action<CardPtr> onClickInfo);
+  void SetTextEnable(bool enable);
+  void SetText(const std::string&) {}
+  Tarsk::TextMeshUI* PhotoName() const { return m_photoName.Get(); }
+  Tarsk::TextMeshUI* CharaName() const { return m_charaName.Get(); }
+  Tarsk::TextMeshUI* RateText() const { return m_rate.Get(); }
+  Tarsk::ButtonEvent* InfoButton() const { return m_infoButton.Get(); }
 
  private:
-  Engine::Ref<Tarsk::TextMeshUI> m_Label;
-  Engine::Ref<Tarsk::TextMeshUI> m_Rate;
+  Engine::Ref<Tarsk::DataNode::CardTypeIcon> m_cardTypeIcon;
+  Engine::Ref<UI::CharaImageIcon> m_charaImageIcon;
+  Engine::Ref<Tarsk::TextMeshUI> m_photoName;
+  Engine::Ref<Tarsk::TextMeshUI> m_charaName;
+  Engine::Ref<Tarsk::TextMeshUI> m_rate;
+  Engine::Ref<Tarsk::ButtonEvent> m_infoButton;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(GachaDetailMemberItem);
+};
+
+// One row of a rate page: a title, a rarity with or without its rate, or a member. A member
+// row stays transparent until its picture has loaded, so a rebound row fades in again.
+class GachaDetailListItem final : public Fenlow::RectTransformBehaviour {
+ public:
+  using ListItemType = GachaDetailListItemData::ListItemType;
+  void Initialize(const GachaDetailListItemData& data, System::Action<GachaDetailMemberItem::CardPtr> onClickInfo);
+  void SetActive();
+  const GachaDetailListItemData& Data() const { return m_data; }
+  GachaDetailMemberItem* MemberItem() const { return m_memberItem.Get(); }
+  Tarsk::TextMeshUI* Title() const { return m_title.Get(); }
+  Tarsk::TextMeshUI* RarityRate() const { return m_rarityRate.Get(); }
+  Engine::Image* RarityImage() const { return m_rarity.Get(); }
+  Engine::SceneObject* UnderLine() const { return m_underLine.Get(); }
+  float Alpha() const { return m_canvasGroup ? m_canvasGroup->alpha() : 1.0f; }
+
+ private:
+  void SetAlpha(float alpha);
+
+  Engine::Ref<GachaDetailMemberItem> m_memberItem;
+  Engine::Ref<Engine::Image> m_rarity;
+  Engine::Ref<Tarsk::RarityToSpriteTable> m_raritySprites;
+  Engine::Ref<Tarsk::TextMeshUI> m_rarityRate;
+  Engine::Ref<Tarsk::TextMeshUI> m_title;
+  Engine::Ref<Engine::SceneObject> m_underLine;
+  Engine::Ref<Engine::CanvasGroup> m_canvasGroup;
+  // The backs of the row kinds and the heights of a member row and of the other rows.
   Engine::Ref<Engine::SceneObject> m_TitleBack;
   Engine::Ref<Engine::SceneObject> m_RarityBack;
-  Engine::Ref<Engine::SceneObject> m_UnderBar;
+  float m_CardHeight = 0;
+  float m_LineHeight = 0;
+  GachaDetailListItemData m_data;
 
  public:
   LUMEVA_COMPONENT_DECLARE(GachaDetailListItem);
@@ -46,6 +94,9 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   Tarsk::TextMeshUI* TitleText() const { return m_TitleText.Get(); }
   // The rows the rate page shows now.
   const std::vector<GachaDetailListItemData>& Rows() const { return m_rows; }
+  // The row views bound now (the first Rows().size() of them are shown).
+  const std::vector<Engine::Ref<GachaDetailListItem>>& RowViews() const { return m_rowViews; }
+  PickupMemberDialog* PickupDialog() const { return m_PickupMemberDialog.Get(); }
 
  private:
   void FillDescription();
@@ -63,6 +114,7 @@ class GachaDetailDialog final : public Tarsk::DialogBase {
   Engine::Ref<Engine::SceneObject> m_RatePage;
   Engine::Ref<GachaDetailListItem> m_RowTemplate;
   Engine::Ref<Engine::RectTransform> m_RateContent;
+  Engine::Ref<PickupMemberDialog> m_PickupMemberDialog;
 
   std::shared_ptr<Tarsk::IGachaData> m_GachaData;
   std::vector<Engine::Ref<GachaDetailListItem>> m_rowViews;

@@ -1,9 +1,11 @@
 #include "lumeva/gacha/GachaResultScene.h"
 
+#include "lumeva/storereview/StoreReviewManager.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/gacha/LotteryTables.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/Fade.h"
@@ -42,7 +44,17 @@ void GachaResultScene::ReloadScene(bool isForward, Action onComplete) {
         Tarsk::ConsumeTypeExtensions::GetOwnAmount(Tarsk::CONSUME_TYPE::ITEM, gacha->ExchangeMasterItemId()));
   ShowCards();
   BindController();
+  RequestStoreReview();
   onComplete.Call();
+}
+
+void GachaResultScene::RequestStoreReview() {
+  // On every load, coming back from another screen too; the check records that it asked.
+  if (!m_Data.PlayGachaData) return;
+  const auto mst = Tarsk::LotteryMstTable::Get(m_Data.PlayGachaData->MasterLotteryId());
+  if (!mst) return;
+  const std::vector<std::shared_ptr<const Tarsk::IPhotoResultData>> cards(m_Data.CardList.begin(), m_Data.CardList.end());
+  if (StoreReviewManager::CheckGachaReview(*mst, *m_Data.PlayGachaData, cards)) StoreReviewManager::OpenReview();
 }
 
 int GachaResultScene::ShownCardCount() const {

@@ -50,6 +50,7 @@ class GachaResultScene final : public Tarsk::SceneBase, public Tarsk::ISceneType
  private:
   void ShowCards();
   void BindController();
+  void RequestStoreReview();
 
   static inline Engine::Ref<GachaResultScene> ms_Instance;
   std::vector<Engine::Ref<Tarsk::CardIcon>> m_CardIcons;

@@ -37,10 +37,6 @@ using Tarsk::CONSUME_TYPE;
 using Tarsk::TextMstTable;
 using Scenes::Gacha::GachaController;
 
-namespace {
-constexpr const char* kNotReadyTextId = "Common_ScreenNotReady";
-}
-
 std::uint32_t GachaScene::TutorialGachaId() { return Tarsk::ConstMstTable::GetUInt(Tarsk::ConstId::TUTORIAL_MIN_LOTTERY_ID, 0); }
 
 std::uint32_t GachaScene::CommonLotteryExchangeItemId() {
@@ -136,11 +132,10 @@ void GachaScene::InitUI(bool isForward, Action onComplete) {
   m_initIsForward = isForward;
   m_SelectGachaId = 0;
   Engine::Ref<GachaScene> self(this);
-  auto notReady = [self] {
-    if (self) Tarsk::ShellPorts::ShowShortMessage(self->m_ShortMessageDialog, TextMstTable::GetText(kNotReadyTextId));
-  };
-  // The pickup member dialog is a window of its own, not built yet.
-  if (m_PickupInfoButton) m_PickupInfoButton->SetOnClick(notReady);
+  if (m_PickupInfoButton)
+    m_PickupInfoButton->SetOnClick([self] {
+      if (self && self->m_PickupMemberDialog) self->m_PickupMemberDialog->Open(self->m_ShowDetailList);
+    });
   if (m_BonusInfoButton)
     m_BonusInfoButton->SetOnClick([self] {
       if (self) self->OpenGachaBonusDialog(true);
@@ -587,7 +582,7 @@ void GachaScene::ExitScene(bool isForward, Action onComplete) {
 }
 
 LUMEVA_COMPONENT_DEFINE(GachaScene, "Lumeva.GachaScene", m_menuTween, m_gachaTopBannerScroll, m_TermObjRoot, m_TermText,
-                        m_LotteryBonusRoot, m_LotteryBonusText, m_StepupObjRoot, m_StepupNumText, m_PickupInfoButton,
+                        m_LotteryBonusRoot, m_LotteryBonusText, m_StepupObjRoot, m_StepupNumText, m_PickupInfoButton, m_PickupMemberDialog,
                         m_GachaInfoButton, m_BonusInfoButton, m_GachaConfirmDialog, m_LotteryExchangeItemConfirmDialog, m_InfoUI,
                         m_StepupInfo, m_BgUI, m_priceUI, m_priceListDialogButton, m_buyBottonDialog, m_GachaDetailDialog, m_bonusDialog);
 

@@ -16,6 +16,7 @@
 #include "lumeva/gacha/GachaBonusDialog.h"
 #include "lumeva/gacha/GachaController.h"
 #include "lumeva/gacha/GachaDetailDialog.h"
+#include "lumeva/gacha/PickupMemberDialog.h"
 #include "lumeva/gacha/GachaDialogs.h"
 #include "lumeva/gacha/GachaSceneData.h"
 #include "lumeva/gacha/GachaTopBannerScroll.h"
@@ -68,6 +69,8 @@ class GachaScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Gacha::GachaConfirmDialog* ConfirmDialog() const { return m_GachaConfirmDialog.Get(); }
   Scenes::Gacha::GachaBuyButtonListDialog* PriceListDialog() const { return m_buyBottonDialog.Get(); }
   Scenes::Gacha::GachaDetailDialog* DetailDialog() const { return m_GachaDetailDialog.Get(); }
+  Scenes::Gacha::PickupMemberDialog* PickupDialog() const { return m_PickupMemberDialog.Get(); }
+  Tarsk::ButtonEvent* PickupButton() const { return m_PickupInfoButton.Get(); }
   Tarsk::ButtonEvent* GachaInfoButton() const { return m_GachaInfoButton.Get(); }
   Tarsk::ButtonEvent* BonusInfoButton() const { return m_BonusInfoButton.Get(); }
   Scenes::Gacha::GachaBonusDialog* BonusDialog() const { return m_bonusDialog.Get(); }
@@ -118,6 +121,7 @@ class GachaScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Engine::SceneObject> m_StepupObjRoot;
   Engine::Ref<Tarsk::TextMeshUI> m_StepupNumText;
   Engine::Ref<Tarsk::ButtonEvent> m_PickupInfoButton;
+  Engine::Ref<Scenes::Gacha::PickupMemberDialog> m_PickupMemberDialog;
   Engine::Ref<Tarsk::ButtonEvent> m_GachaInfoButton;
   Engine::Ref<Tarsk::ButtonEvent> m_BonusInfoButton;
   Engine::Ref<Scenes::Gacha::GachaConfirmDialog> m_GachaConfirmDialog;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 
 #include "engine/render/Texture.h"
@@ -13,6 +14,10 @@
 #include "lumeva/gacha/GachaPlayScene.h"
 #include "lumeva/gacha/GachaResultScene.h"
 #include "lumeva/gacha/testing/GachaTesting.h"
+#include "lumeva/storereview/StoreReview.h"
+#include "lumeva/storereview/StoreReviewManager.h"
+#include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngGachaData.h"
 #include "tarsk/mst/cards/CardMstTable.h"
@@ -38,7 +43,7 @@ class BuiltSprites final : public Tarsk::ISpriteSource {
   void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
     fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
     std::string stem = file.stem().string();
-    if (assetPath.starts_with("BundleObjects/Character/ThumbnailSmall/p_")) {
+    if (assetPath.starts_with("BundleObjects/Character/ThumbnailSmall/p_") || assetPath.starts_with("BundleObjects/Character/Icon/r_")) {
       const std::string illust = stem.substr(2);
       for (const auto& card : Tarsk::CardMstTable::Items())
         if (card->IllustId() == illust || card->EvolveIllustId() == illust)
@@ -102,6 +107,28 @@ class GachaPictureTest : public ::Testing::UiPictureTest {
     Frames(20);
     return top;
   }
+  // The result screen with input of the premium offer's draw of `ids` at price number
+  // `priceNumber`, every `newEvery`-th card new (from the first); not loaded yet.
+  Lumeva::GachaResultScene* OpenResult(const std::vector<std::uint32_t>& ids, std::uint32_t priceNumber, std::size_t newEvery) {
+    auto* root = Engine::SceneTemplate::Load("scenes/GachaResultScene")->Instantiate(nullptr);
+    auto* result = root->GetComponent<Lumeva::GachaResultScene>();
+    if (!result) return nullptr;
+    Lumeva::GachaSceneData::ResultList cards;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      auto card = Tarsk::GachaResultData::CreateCardData(ids[i]);
+      card->isNew = newEvery != 0 && i % newEvery == 0;
+      cards.push_back(card);
+    }
+    std::shared_ptr<Tarsk::IGachaData> offer;
+    for (const auto& o : Tarsk::MngGachaData::List())
+      if (o->MasterLotteryId() == 1) offer = o;
+    if (!offer) return nullptr;
+    std::shared_ptr<Tarsk::IGachaPriceData> price;
+    for (const auto& p : offer->CurrentSet()->PriceList())
+      if (p->Number() == priceNumber) price = p;
+    result->SetInputData(Lumeva::GachaSceneData::CreateResultData(offer, price, cards, Tarsk::SceneType::GachaScene, nullptr, false));
+    return result;
+  }
 };
 
 TEST_P(GachaPictureTest, TheTopWithItsOffers) {
@@ -145,24 +172,8 @@ TEST_P(GachaPictureTest, TheConfirmationOfATenDraw) {
 }
 
 TEST_P(GachaPictureTest, TheResultOfATenDraw) {
-  auto* root = Engine::SceneTemplate::Load("scenes/GachaResultScene")->Instantiate(nullptr);
-  auto* result = root->GetComponent<Lumeva::GachaResultScene>();
+  auto* result = OpenResult({1001, 1003, 1012, 1005, 1002, 1007, 1014, 1009, 1004, 1016}, 2, 3);
   ASSERT_NE(result, nullptr);
-  Lumeva::GachaSceneData::ResultList cards;
-  const std::uint32_t ids[] = {1001, 1003, 1012, 1005, 1002, 1007, 1014, 1009, 1004, 1016};
-  for (std::size_t i = 0; i < std::size(ids); ++i) {
-    auto card = Tarsk::GachaResultData::CreateCardData(ids[i]);
-    card->isNew = i % 3 == 0;
-    cards.push_back(card);
-  }
-  std::shared_ptr<Tarsk::IGachaData> offer;
-  for (const auto& o : Tarsk::MngGachaData::List())
-    if (o->MasterLotteryId() == 1) offer = o;
-  ASSERT_TRUE(offer);
-  std::shared_ptr<Tarsk::IGachaPriceData> tenDraw;
-  for (const auto& price : offer->CurrentSet()->PriceList())
-    if (price->Number() == 2) tenDraw = price;
-  result->SetInputData(Lumeva::GachaSceneData::CreateResultData(offer, tenDraw, cards, Tarsk::SceneType::GachaScene, nullptr, false));
   int loaded = 0;
   result->ReloadScene(true, [&] { ++loaded; });
   EXPECT_EQ(loaded, 1);
@@ -170,6 +181,34 @@ TEST_P(GachaPictureTest, TheResultOfATenDraw) {
   EXPECT_EQ(result->ShownCardCount(), 10);
   EXPECT_TRUE(result->DrawAgainButton()->sceneObject()->activeSelf());
   EXPECT_TRUE(Matches(Name("gacha_result"), Drawn()));
+}
+
+// The pickup button: the offer's featured members, each at its full status, from the first;
+// the pager arrows step through them.
+TEST_P(GachaPictureTest, ThePickupMembersOfTheTop) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->SelectBanner(2);
+  Frames(40);
+  ASSERT_TRUE(top->PickupButton()->sceneObject()->activeSelf());
+  top->PickupButton()->SimulateClick();
+  Frames(20);
+  auto* pickup = top->PickupDialog();
+  ASSERT_NE(pickup, nullptr);
+  ASSERT_TRUE(pickup->IsOpened());
+  ASSERT_GE(pickup->DataList().size(), 2u);
+  for (const auto& data : pickup->DataList()) {
+    EXPECT_EQ(data.CardData()->UniqueId(), 0u);
+    EXPECT_TRUE(data.CardData()->IsMaxLevel()) << data.CardData()->CardId();
+  }
+  EXPECT_EQ(pickup->ListData().CardIndex(), 0);
+  EXPECT_EQ(pickup->CardNameText()->GetText(), pickup->DataList().front().CardData()->CardName());
+  EXPECT_EQ(pickup->TechnicText()->GetText(), std::to_string(pickup->DataList().front().CardData()->Cool()));
+  EXPECT_EQ(pickup->PageText()->GetText(), "1 / " + std::to_string(pickup->DataList().size()));
+  EXPECT_TRUE(Matches(Name("gacha_pickup"), Drawn()));
+  pickup->NextButton()->SimulateClick();
+  Frames(2);
+  EXPECT_EQ(pickup->ListData().CardIndex(), 1);
 }
 
 // The detail button: the description of the premium offer, then its rates and the rates of its
@@ -191,6 +230,68 @@ TEST_P(GachaPictureTest, TheDetailDialogWithTheRatesOfTheEnsuredSlot) {
   EXPECT_EQ(detail->TitleText()->GetText(), Tarsk::TextMstTable::GetText("GachaFixedRateDetail_TabTitle"));
   EXPECT_FALSE(detail->Rows().empty());
   EXPECT_TRUE(Matches(Name("gacha_detail_rates"), Drawn()));
+}
+
+// The rate page of the normal draws: a title row, rarity rows with and without their rate and
+// member rows, each showing only the parts of its kind; a member row turns opaque once its
+// picture is in, and its info button shows the card at its full status in the pickup dialog.
+TEST_P(GachaPictureTest, TheRateRowsOfTheNormalDraws) {
+  using Kind = Lumeva::Scenes::Gacha::GachaDetailListItemData::ListItemType;
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->SelectBanner(2);
+  Frames(40);
+  top->GachaInfoButton()->SimulateClick();
+  Frames(20);
+  auto* detail = top->DetailDialog();
+  ASSERT_TRUE(detail->IsOpened());
+  detail->OnSelectedTap(1);
+  Frames(10);
+  const auto& rows = detail->Rows();
+  ASSERT_FALSE(rows.empty());
+  std::set<Kind> kinds;
+  Lumeva::Scenes::Gacha::GachaDetailListItem* firstMember = nullptr;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    auto* view = detail->RowViews()[i].Get();
+    ASSERT_NE(view, nullptr);
+    const Kind kind = rows[i].Type;
+    kinds.insert(kind);
+    EXPECT_EQ(view->MemberItem()->sceneObject()->activeSelf(), kind == Kind::CARD) << i;
+    EXPECT_EQ(view->RarityImage()->sceneObject()->activeSelf(), kind == Kind::RARITY || kind == Kind::RARITY_RATE) << i;
+    EXPECT_EQ(view->RarityRate()->sceneObject()->activeSelf(), kind == Kind::RARITY_RATE) << i;
+    EXPECT_EQ(view->Title()->sceneObject()->activeSelf(), kind == Kind::TITLE) << i;
+    EXPECT_EQ(view->Alpha(), 1.0f) << i;
+    if (kind == Kind::TITLE) {
+      EXPECT_TRUE(view->UnderLine()->activeSelf()) << i;
+    }
+    if (kind == Kind::RARITY || kind == Kind::RARITY_RATE) {
+      EXPECT_FALSE(view->UnderLine()->activeSelf()) << i;
+      EXPECT_NE(view->RarityImage()->sprite(), nullptr) << i;
+    }
+    if (kind == Kind::CARD) {
+      const auto card = rows[i].Data->CardData();
+      EXPECT_EQ(view->UnderLine()->activeSelf(), rows[i].IsUnderBar) << i;
+      EXPECT_EQ(view->MemberItem()->PhotoName()->GetText(), "[" + card->CardName() + "]") << i;
+      EXPECT_EQ(view->MemberItem()->CharaName()->GetText(), card->CharacterMst().Name()) << i;
+      EXPECT_EQ(view->MemberItem()->RateText()->GetText(), Tarsk::TextMstTable::GetText("Common_Percent", rows[i].RateString()))
+          << i;
+      EXPECT_TRUE(view->MemberItem()->InfoButton()->sceneObject()->activeSelf()) << i;
+      if (!firstMember) firstMember = view;
+    }
+  }
+  EXPECT_EQ(kinds.size(), 4u) << "titles, rarities, rarities with their rate and members";
+  EXPECT_TRUE(Matches(Name("gacha_detail_rows"), Drawn()));
+
+  ASSERT_NE(firstMember, nullptr);
+  const auto rowCard = firstMember->Data().Data->CardData();
+  firstMember->MemberItem()->InfoButton()->SimulateClick();
+  Frames(20);
+  auto* pickup = detail->PickupDialog();
+  ASSERT_NE(pickup, nullptr);
+  ASSERT_TRUE(pickup->IsOpened());
+  ASSERT_EQ(pickup->DataList().size(), 1u);
+  EXPECT_EQ(pickup->CurrentCard()->CardId(), rowCard->CardId());
+  EXPECT_TRUE(pickup->CurrentCard()->IsMaxLevel());
 }
 
 // The reveal of a draw: the second card of three, a new one.
@@ -282,6 +383,101 @@ TEST_P(GachaTopRoadTest, ALackOfGemsOpensTheLackFormWhoseButtonSaysTheShopIsNotR
   Frames(40);
   ASSERT_NE(top->ShortMessage(), nullptr);
   EXPECT_EQ(top->ShortMessage()->Text(), Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// After a draw the result screen asks the store review check on every load and opens the
+// platform's prompt when it answers yes; the check records its question, so a premium offer
+// asks once.
+class RecordingStoreReview final : public Lumeva::IStoreReview {
+ public:
+  void RequestStoreReview() override { ++requests; }
+  int requests = 0;
+};
+
+TEST_P(GachaTopRoadTest, TheResultAsksForAStoreReviewAfterANewUrCardOnce) {
+  Tarsk::MngSaveData::LoadSaveData();
+  auto review = std::make_shared<RecordingStoreReview>();
+  Lumeva::StoreReview::Set(review);
+  struct Case {
+    const char* what;
+    bool tutorialDone;
+    std::vector<std::uint32_t> ids;
+    std::size_t newEvery;
+    int requests;
+  };
+  // 1012 and 1014 are UR cards, 1001 and 1003 R cards of the premium offer.
+  for (const Case& c : {Case{"during the tutorial", false, {1012, 1001}, 1, 0}, Case{"old R cards", true, {1001, 1003}, 0, 0},
+                        Case{"a new UR card", true, {1001, 1012}, 1, 1},
+                        Case{"the offer asked already", true, {1014, 1012}, 1, 1}}) {
+    Tarsk::TutorialController::Agent().m_LocalTutorialProgress =
+        c.tutorialDone ? Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE : Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE;
+    auto* result = OpenResult(c.ids, 1, c.newEvery);
+    ASSERT_NE(result, nullptr) << c.what;
+    int loaded = 0;
+    result->ReloadScene(true, [&] { ++loaded; });
+    EXPECT_EQ(loaded, 1) << c.what;
+    EXPECT_EQ(review->requests, c.requests) << c.what;
+    Engine::Object::DestroyImmediate(result->sceneObject());
+    Frames(1);
+  }
+  EXPECT_TRUE(Lumeva::StoreReviewManager::CheckReviewedGachaId(1));
+  Lumeva::StoreReview::Set(nullptr);
+}
+
+// Paging wraps past either end on a horizontal flick; a mostly vertical flick and a single
+// card do nothing. The rate pages' and rewards' openings show full-status samples; the member
+// book keeps an owned card as it is and starts on the given card.
+TEST_P(GachaTopRoadTest, ThePickupDialogPagesByFlicksAndKeepsOwnedCardsOfTheBook) {
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* pickup = top->PickupDialog();
+  ASSERT_NE(pickup, nullptr);
+  using CardPtr = Lumeva::Scenes::Gacha::PickupMemberDialog::CardPtr;
+  const CardPtr low(Tarsk::CardData::CreateSampleCard(1012, 0, false, 0));
+  ASSERT_TRUE(low);
+  ASSERT_FALSE(low->IsMaxLevel());
+  const std::vector<CardPtr> three{CardPtr(Tarsk::CardData::CreateSampleCard(1001, 0, false, 0)), low,
+                                   CardPtr(Tarsk::CardData::CreateSampleCard(1014, 0, false, 0))};
+  auto flick = [&](float x, float y) {
+    pickup->GestureRect()->FlickAction.Call({x, y});
+    Frames(1);
+    return pickup->CurrentCard() ? pickup->CurrentCard()->CardId() : 0u;
+  };
+  pickup->Open(three);
+  Frames(10);
+  ASSERT_TRUE(pickup->IsOpened());
+  EXPECT_EQ(pickup->CurrentCard()->CardId(), 1001u);
+  EXPECT_EQ(flick(300, 0), 1014u) << "a flick to the right from the first shows the last";
+  EXPECT_EQ(flick(-300, 0), 1001u) << "and back to the left";
+  EXPECT_EQ(flick(-300, 0), 1012u);
+  EXPECT_EQ(flick(-100, 300), 1012u) << "mostly vertical";
+  EXPECT_EQ(flick(-300, -300), 1014u) << "as horizontal as vertical pages";
+  EXPECT_EQ(flick(-300, 0), 1001u) << "left from the last shows the first";
+  EXPECT_TRUE(pickup->CurrentCard()->IsMaxLevel()) << "a reward card at its full status";
+  pickup->Close();
+  Frames(10);
+
+  pickup->Open(low);
+  Frames(10);
+  ASSERT_EQ(pickup->DataList().size(), 1u);
+  EXPECT_TRUE(pickup->CurrentCard()->IsMaxLevel()) << "a rate row's card at its full status";
+  EXPECT_EQ(pickup->CurrentCard()->UniqueId(), 0u);
+  EXPECT_EQ(flick(-300, 0), 1012u);
+  EXPECT_EQ(pickup->ListData().CardIndex(), 0) << "one card does not page";
+  EXPECT_FALSE(pickup->NextButton()->sceneObject()->activeSelf());
+  pickup->Close();
+  Frames(10);
+
+  const CardPtr owned(Tarsk::CardData::CreateMultiPlaySampleCard(77, 1014, 1, 0, false, 1));
+  ASSERT_TRUE(owned);
+  pickup->Open(std::vector<CardPtr>{three[0], low, owned}, owned);
+  Frames(10);
+  EXPECT_EQ(pickup->ListData().CardIndex(), 2) << "starts on the given card";
+  EXPECT_EQ(pickup->CurrentCard(), owned) << "an owned card is shown as it is";
+  EXPECT_TRUE(pickup->DataList()[1].CardData()->IsMaxLevel()) << "a sample card of the book at its full status";
+  pickup->Close();
+  Frames(10);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
