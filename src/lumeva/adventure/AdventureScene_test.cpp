@@ -8,8 +8,10 @@
 
 #include "engine/Screen.h"
 #include "engine/text/Text.h"
+#include "fenlow/text/Utf16.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/adventure/AdventureUIManager.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/tutorial/TutorialStory.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -82,11 +84,12 @@ class AdventureSceneTest : public ::Testing::UiPictureTest {
     UiPictureTest::SetUp();
     UseAdventureContent();
   }
-  // Runs frames until the stage shows a talk holding `words`.
+  // Runs frames until the stage shows a talk holding `words`, typed out in full.
   ::testing::AssertionResult TalkHolding(const std::string& words, int frames = 600) {
     for (int i = 0; i < frames; ++i) {
       auto* scene = AdventureScene::Current();
-      if (scene && scene->StageView()->IsTalking() && Message(scene).find(words) != std::string::npos)
+      if (scene && scene->StageView()->IsTalking() && !scene->StageView()->IsTyping() &&
+          Message(scene).find(words) != std::string::npos)
         return ::testing::AssertionSuccess();
       Frames(1, 0.05);
     }
@@ -167,11 +170,49 @@ TEST_P(AdventureSceneFlowTest, AutoPlayAdvancesTheTalkAfterTheSettingsTextTime) 
   EXPECT_TRUE(view->IsAuto());
   Frames(30, 0.05);  // 1.5 s of the 2 s
   EXPECT_NE(Message(AdventureScene::Current()).find("ねえリン"), std::string::npos);
-  ASSERT_TRUE(TalkHolding("新しい曲", 40));
+  ASSERT_TRUE(TalkHolding("新しい曲", 80));  // the next line is typed out first
   // Auto off again: the talk waits for a tap.
   view->AutoButton()->SimulateClick();
   Frames(100, 0.05);
   EXPECT_NE(Message(AdventureScene::Current()).find("新しい曲"), std::string::npos);
+}
+
+TEST_P(AdventureSceneFlowTest, TheTalkIsTypedOutATapShowsItWholeAndOnlyTheNextTapAdvances) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  auto* view = AdventureScene::Current()->StageView();
+  Frames(10, 0.05);
+  EXPECT_TRUE(view->IsNextMarkShown());  // after the message delay
+  Tap();
+  auto* label = view->MessageText()->TextMesh();
+  for (int i = 0; i < 20 && !view->IsTyping(); ++i) Frames(1, 0.05);
+  ASSERT_TRUE(view->IsTyping());
+  Frames(3, 0.05);
+  EXPECT_GT(label->maxVisibleCharacters(), 0);
+  EXPECT_LT(label->maxVisibleCharacters(), static_cast<int>(Fenlow::Utf16::Length(label->text())));
+  EXPECT_FALSE(view->IsNextMarkShown());
+  // The tap during the typing shows the whole line and stays on it.
+  Tap();
+  Frames(1, 0.05);
+  EXPECT_FALSE(view->IsTyping());
+  EXPECT_GE(label->maxVisibleCharacters(), static_cast<int>(Fenlow::Utf16::Length(label->text())));
+  EXPECT_NE(Message(AdventureScene::Current()).find("新しい曲"), std::string::npos);
+  Frames(10, 0.05);
+  EXPECT_TRUE(view->IsNextMarkShown());
+  Tap();
+  ASSERT_TRUE(TalkHolding("混ぜて"));
+
+  // Quick play shows each line at once and turns it after the quick text time, with no mark.
+  AdventureScene::Current()->sceneObject()->GetComponent<Tarsk::Scenes::Adventure::AdventureUIManager>()->OnQuick(true);
+  Tap();
+  for (int i = 0; i < 20 && !view->IsTalking(); ++i) Frames(1, 0.05);
+  Frames(1, 0.05);
+  EXPECT_FALSE(view->IsTyping());
+  EXPECT_NE(Message(AdventureScene::Current()).find("青い空"), std::string::npos);
+  EXPECT_FALSE(view->IsNextMarkShown());
+  ASSERT_TRUE(TalkHolding("夕焼け", 120));
+  AdventureScene::Current()->sceneObject()->GetComponent<Tarsk::Scenes::Adventure::AdventureUIManager>()->OnQuick(false);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
 TEST_P(AdventureSceneFlowTest, TheSkipButtonAsksAndOnlyAnOkEndsTheStory) {
