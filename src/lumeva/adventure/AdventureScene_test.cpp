@@ -46,10 +46,10 @@ std::string ReadFile(const fs::path& path) {
   return s.str();
 }
 
-// The story screen's content: its art, the sample backgrounds, stills and scripts, the
+// The story screen's content: its art, the sample backgrounds, stills, characters and scripts, the
 // settings and the sample texts and constants.
 void UseAdventureContent() {
-  for (const char* folder : {"UI/Adventure", "BundleObjects/Bg", "BundleObjects/Adventure/Still"})
+  for (const char* folder : {"UI/Adventure", "BundleObjects/Bg", "BundleObjects/Adventure/Still", "BundleObjects/Adventure/Chara"})
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/Adventure/Scenario", "BundleObjects/Adventure/Scenario");
   Fenlow::RoutineManager::Construct();
@@ -212,6 +212,43 @@ TEST_P(AdventureSceneFlowTest, TheTalkIsTypedOutATapShowsItWholeAndOnlyTheNextTa
   EXPECT_FALSE(view->IsNextMarkShown());
   ASSERT_TRUE(TalkHolding("夕焼け", 120));
   AdventureScene::Current()->sceneObject()->GetComponent<Tarsk::Scenes::Adventure::AdventureUIManager>()->OnQuick(false);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
+TEST_P(AdventureSceneFlowTest, CharactersFadeInChangeFacesMoveAndLeaveTheStage) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  auto* view = AdventureScene::Current()->StageView();
+  const auto& aoi = view->Block(0);
+  const auto& rin = view->Block(1);
+  EXPECT_EQ(aoi.CharaId, 101u);
+  EXPECT_EQ(rin.CharaId, 102u);
+  EXPECT_EQ(aoi.Face, Tarsk::FaceType::SMILE);
+  EXPECT_EQ(rin.Face, Tarsk::FaceType::NORMAL);
+  ASSERT_TRUE(aoi.Image && aoi.Image->sprite());
+  EXPECT_NE(aoi.Image->sprite(), rin.Image->sprite());
+  EXPECT_FLOAT_EQ(aoi.Image->color().a, 1.0f);  // faded in
+  Tap();
+  ASSERT_TRUE(TalkHolding("新しい曲"));
+  EXPECT_EQ(rin.Face, Tarsk::FaceType::SMILE);
+  Tap();
+  ASSERT_TRUE(TalkHolding("混ぜて"));
+  Frames(20, 0.05);
+  EXPECT_EQ(view->Block(2).CharaId, 103u);
+  EXPECT_FLOAT_EQ(aoi.Image->rectTransform()->anchoredPosition().x, -640.0f);
+  EXPECT_FLOAT_EQ(rin.Image->rectTransform()->anchoredPosition().x, 640.0f);
+  EXPECT_FLOAT_EQ(view->Block(2).Image->rectTransform()->anchoredPosition().x, 0.0f);
+  Tap();
+  ASSERT_TRUE(TalkHolding("青い空"));
+  Tap();
+  ASSERT_TRUE(TalkHolding("夕焼け"));
+  // The evening: two have faded out and left their blocks; the one left stands in the centre.
+  EXPECT_EQ(rin.CharaId, 0u);
+  EXPECT_EQ(view->Block(2).CharaId, 0u);
+  EXPECT_FALSE(rin.Image->sceneObject()->activeSelf());
+  EXPECT_EQ(aoi.CharaId, 101u);
+  EXPECT_EQ(aoi.Face, Tarsk::FaceType::NORMAL);
+  EXPECT_FLOAT_EQ(aoi.Image->rectTransform()->anchoredPosition().x, 0.0f);
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
