@@ -33,6 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Lumeva::AdventureScene;
+using Lumeva::AdventureStageView;
 using Tarsk::ADV_SCENARIO_TYPE;
 using Tarsk::SceneController;
 using Tarsk::SceneType;
@@ -249,6 +250,31 @@ TEST_P(AdventureSceneFlowTest, CharactersFadeInChangeFacesMoveAndLeaveTheStage) 
   EXPECT_EQ(aoi.CharaId, 101u);
   EXPECT_EQ(aoi.Face, Tarsk::FaceType::NORMAL);
   EXPECT_FLOAT_EQ(aoi.Image->rectTransform()->anchoredPosition().x, 0.0f);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
+TEST_P(AdventureSceneFlowTest, EveryCharacterOperationCompletesOnceAlsoWhenAShowReplacesAShow) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  auto* view = AdventureScene::Current()->StageView();
+  auto stage = view->Stage();
+  using Tarsk::Scenes::Adventure::ShowCharacterArgs;
+  using Tarsk::Scenes::Adventure::AdventureDefine::CHARACTER_PRODUCTION_TYPE;
+  using Tarsk::Scenes::Adventure::AdventureDefine::POSITION_ID;
+  std::vector<int> done(6, 0);
+  auto count = [&](int i) { return System::Action<>([&done, i] { ++done[static_cast<std::size_t>(i)]; }); };
+  // Two shows for block 0 in one line: the second replaces the first while it fades.
+  stage->ShowCharacter({0, 103, "casual", POSITION_ID::CENTER, CHARACTER_PRODUCTION_TYPE::FADE_IN_2, 0}, count(0));
+  stage->ShowCharacter({0, 102, "casual", POSITION_ID::LEFT_1, CHARACTER_PRODUCTION_TYPE::FADE_IN_2, 0}, count(1));
+  // Outside the blocks, and an empty block: done at once.
+  stage->ShowCharacter({0, 101, "casual", POSITION_ID::CENTER, CHARACTER_PRODUCTION_TYPE::NONE, 5}, count(2));
+  stage->MoveCharacter({0, 4, POSITION_ID::CENTER, Tarsk::Scenes::Adventure::AdventureDefine::MOVE_SPEED_ID::FAST}, count(3));
+  Frames(40, 0.05);
+  stage->ResetCharacterAll(count(4));
+  Frames(20, 0.05);
+  stage->ResetCharacterAll(count(5));
+  EXPECT_EQ(done, std::vector<int>(6, 1));
+  for (int i = 0; i < AdventureStageView::CHARACTER_BLOCKS; ++i) EXPECT_EQ(view->Block(i).CharaId, 0u) << i;
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 

@@ -472,9 +472,12 @@ void AdventureStageView::SetBlockAlpha(int blockNo, float alpha) {
 // A fade of the block's alpha in scaled time; a running fade of the block ends first.
 void AdventureStageView::FadeBlock(int blockNo, float from, float to, float seconds, Done onComplete) {
   auto& block = m_Blocks[static_cast<std::size_t>(blockNo)];
-  Done before = std::move(block.FadeDone);
-  block.FadeDone = nullptr;
-  before.Call();
+  // The ended fade's completion may start another fade of the block; each ends in turn.
+  while (block.FadeDone) {
+    Done before = std::move(block.FadeDone);
+    block.FadeDone = nullptr;
+    before.Call();
+  }
   SetBlockAlpha(blockNo, from);
   block.FadeFrom = from;
   block.FadeTo = to;
@@ -592,9 +595,12 @@ void AdventureStageView::MoveChara(const MoveCharacterArgs& args, Done onComplet
   if (args.BlockNo < 0 || args.BlockNo >= CHARACTER_BLOCKS) return onComplete.Call();
   auto& block = m_Blocks[static_cast<std::size_t>(args.BlockNo)];
   if (block.CharaId == 0 || !block.Image) return onComplete.Call();
-  Done before = std::move(block.MoveDone);
-  block.MoveDone = nullptr;
-  before.Call();
+  while (block.MoveDone) {
+    Done before = std::move(block.MoveDone);
+    block.MoveDone = nullptr;
+    before.Call();
+  }
+  if (block.CharaId == 0) return onComplete.Call();
   block.MoveFrom = block.Image->rectTransform()->anchoredPosition();
   block.MoveTo = StandPosition(args.MovePositionId);
   block.MoveTime = m_Settings ? static_cast<float>(m_Settings->GetCharaMoveSpeed(static_cast<std::int32_t>(args.MoveSpeedId))) / 1000.0f : 0.0f;
