@@ -8,8 +8,10 @@
 
 #include "engine/Screen.h"
 #include "engine/text/Text.h"
+#include "fenlow/text/Utf16.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/adventure/AdventureUIManager.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/tutorial/TutorialStory.h"
 #include "tarsk/masterdata/ConstMstTable.h"
@@ -31,6 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Lumeva::AdventureScene;
+using Lumeva::AdventureStageView;
 using Tarsk::ADV_SCENARIO_TYPE;
 using Tarsk::SceneController;
 using Tarsk::SceneType;
@@ -44,10 +47,10 @@ std::string ReadFile(const fs::path& path) {
   return s.str();
 }
 
-// The story screen's content: its art, the sample backgrounds, stills and scripts, the
+// The story screen's content: its art, the sample backgrounds, stills, characters and scripts, the
 // settings and the sample texts and constants.
 void UseAdventureContent() {
-  for (const char* folder : {"UI/Adventure", "BundleObjects/Bg", "BundleObjects/Adventure/Still"})
+  for (const char* folder : {"UI/Adventure", "BundleObjects/Bg", "BundleObjects/Adventure/Still", "BundleObjects/Adventure/Chara"})
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/Adventure/Scenario", "BundleObjects/Adventure/Scenario");
   Fenlow::RoutineManager::Construct();
@@ -82,11 +85,12 @@ class AdventureSceneTest : public ::Testing::UiPictureTest {
     UiPictureTest::SetUp();
     UseAdventureContent();
   }
-  // Runs frames until the stage shows a talk holding `words`.
+  // Runs frames until the stage shows a talk holding `words`, typed out in full.
   ::testing::AssertionResult TalkHolding(const std::string& words, int frames = 600) {
     for (int i = 0; i < frames; ++i) {
       auto* scene = AdventureScene::Current();
-      if (scene && scene->StageView()->IsTalking() && Message(scene).find(words) != std::string::npos)
+      if (scene && scene->StageView()->IsTalking() && !scene->StageView()->IsTyping() &&
+          Message(scene).find(words) != std::string::npos)
         return ::testing::AssertionSuccess();
       Frames(1, 0.05);
     }
@@ -167,11 +171,111 @@ TEST_P(AdventureSceneFlowTest, AutoPlayAdvancesTheTalkAfterTheSettingsTextTime) 
   EXPECT_TRUE(view->IsAuto());
   Frames(30, 0.05);  // 1.5 s of the 2 s
   EXPECT_NE(Message(AdventureScene::Current()).find("ねえリン"), std::string::npos);
-  ASSERT_TRUE(TalkHolding("新しい曲", 40));
+  ASSERT_TRUE(TalkHolding("新しい曲", 80));  // the next line is typed out first
   // Auto off again: the talk waits for a tap.
   view->AutoButton()->SimulateClick();
   Frames(100, 0.05);
   EXPECT_NE(Message(AdventureScene::Current()).find("新しい曲"), std::string::npos);
+}
+
+TEST_P(AdventureSceneFlowTest, TheTalkIsTypedOutATapShowsItWholeAndOnlyTheNextTapAdvances) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  auto* view = AdventureScene::Current()->StageView();
+  Frames(10, 0.05);
+  EXPECT_TRUE(view->IsNextMarkShown());  // after the message delay
+  Tap();
+  auto* label = view->MessageText()->TextMesh();
+  for (int i = 0; i < 20 && !view->IsTyping(); ++i) Frames(1, 0.05);
+  ASSERT_TRUE(view->IsTyping());
+  Frames(3, 0.05);
+  EXPECT_GT(label->maxVisibleCharacters(), 0);
+  EXPECT_LT(label->maxVisibleCharacters(), static_cast<int>(Fenlow::Utf16::Length(label->text())));
+  EXPECT_FALSE(view->IsNextMarkShown());
+  // The tap during the typing shows the whole line and stays on it.
+  Tap();
+  Frames(1, 0.05);
+  EXPECT_FALSE(view->IsTyping());
+  EXPECT_GE(label->maxVisibleCharacters(), static_cast<int>(Fenlow::Utf16::Length(label->text())));
+  EXPECT_NE(Message(AdventureScene::Current()).find("新しい曲"), std::string::npos);
+  Frames(10, 0.05);
+  EXPECT_TRUE(view->IsNextMarkShown());
+  Tap();
+  ASSERT_TRUE(TalkHolding("混ぜて"));
+
+  // Quick play shows each line at once and turns it after the quick text time, with no mark.
+  AdventureScene::Current()->sceneObject()->GetComponent<Tarsk::Scenes::Adventure::AdventureUIManager>()->OnQuick(true);
+  Tap();
+  for (int i = 0; i < 20 && !view->IsTalking(); ++i) Frames(1, 0.05);
+  Frames(1, 0.05);
+  EXPECT_FALSE(view->IsTyping());
+  EXPECT_NE(Message(AdventureScene::Current()).find("青い空"), std::string::npos);
+  EXPECT_FALSE(view->IsNextMarkShown());
+  ASSERT_TRUE(TalkHolding("夕焼け", 120));
+  AdventureScene::Current()->sceneObject()->GetComponent<Tarsk::Scenes::Adventure::AdventureUIManager>()->OnQuick(false);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
+TEST_P(AdventureSceneFlowTest, CharactersFadeInChangeFacesMoveAndLeaveTheStage) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  auto* view = AdventureScene::Current()->StageView();
+  const auto& aoi = view->Block(0);
+  const auto& rin = view->Block(1);
+  EXPECT_EQ(aoi.CharaId, 101u);
+  EXPECT_EQ(rin.CharaId, 102u);
+  EXPECT_EQ(aoi.Face, Tarsk::FaceType::SMILE);
+  EXPECT_EQ(rin.Face, Tarsk::FaceType::NORMAL);
+  ASSERT_TRUE(aoi.Image && aoi.Image->sprite());
+  EXPECT_NE(aoi.Image->sprite(), rin.Image->sprite());
+  EXPECT_FLOAT_EQ(aoi.Image->color().a, 1.0f);  // faded in
+  Tap();
+  ASSERT_TRUE(TalkHolding("新しい曲"));
+  EXPECT_EQ(rin.Face, Tarsk::FaceType::SMILE);
+  Tap();
+  ASSERT_TRUE(TalkHolding("混ぜて"));
+  Frames(20, 0.05);
+  EXPECT_EQ(view->Block(2).CharaId, 103u);
+  EXPECT_FLOAT_EQ(aoi.Image->rectTransform()->anchoredPosition().x, -640.0f);
+  EXPECT_FLOAT_EQ(rin.Image->rectTransform()->anchoredPosition().x, 640.0f);
+  EXPECT_FLOAT_EQ(view->Block(2).Image->rectTransform()->anchoredPosition().x, 0.0f);
+  Tap();
+  ASSERT_TRUE(TalkHolding("青い空"));
+  Tap();
+  ASSERT_TRUE(TalkHolding("夕焼け"));
+  // The evening: two have faded out and left their blocks; the one left stands in the centre.
+  EXPECT_EQ(rin.CharaId, 0u);
+  EXPECT_EQ(view->Block(2).CharaId, 0u);
+  EXPECT_FALSE(rin.Image->sceneObject()->activeSelf());
+  EXPECT_EQ(aoi.CharaId, 101u);
+  EXPECT_EQ(aoi.Face, Tarsk::FaceType::NORMAL);
+  EXPECT_FLOAT_EQ(aoi.Image->rectTransform()->anchoredPosition().x, 0.0f);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
+TEST_P(AdventureSceneFlowTest, EveryCharacterOperationCompletesOnceAlsoWhenAShowReplacesAShow) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  auto* view = AdventureScene::Current()->StageView();
+  auto stage = view->Stage();
+  using Tarsk::Scenes::Adventure::ShowCharacterArgs;
+  using Tarsk::Scenes::Adventure::AdventureDefine::CHARACTER_PRODUCTION_TYPE;
+  using Tarsk::Scenes::Adventure::AdventureDefine::POSITION_ID;
+  std::vector<int> done(6, 0);
+  auto count = [&](int i) { return System::Action<>([&done, i] { ++done[static_cast<std::size_t>(i)]; }); };
+  // Two shows for block 0 in one line: the second replaces the first while it fades.
+  stage->ShowCharacter({0, 103, "casual", POSITION_ID::CENTER, CHARACTER_PRODUCTION_TYPE::FADE_IN_2, 0}, count(0));
+  stage->ShowCharacter({0, 102, "casual", POSITION_ID::LEFT_1, CHARACTER_PRODUCTION_TYPE::FADE_IN_2, 0}, count(1));
+  // Outside the blocks, and an empty block: done at once.
+  stage->ShowCharacter({0, 101, "casual", POSITION_ID::CENTER, CHARACTER_PRODUCTION_TYPE::NONE, 5}, count(2));
+  stage->MoveCharacter({0, 4, POSITION_ID::CENTER, Tarsk::Scenes::Adventure::AdventureDefine::MOVE_SPEED_ID::FAST}, count(3));
+  Frames(40, 0.05);
+  stage->ResetCharacterAll(count(4));
+  Frames(20, 0.05);
+  stage->ResetCharacterAll(count(5));
+  EXPECT_EQ(done, std::vector<int>(6, 1));
+  for (int i = 0; i < AdventureStageView::CHARACTER_BLOCKS; ++i) EXPECT_EQ(view->Block(i).CharaId, 0u) << i;
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
 TEST_P(AdventureSceneFlowTest, TheSkipButtonAsksAndOnlyAnOkEndsTheStory) {

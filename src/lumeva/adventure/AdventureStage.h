@@ -72,6 +72,8 @@ class IAdventureStage {
   virtual void SetTextView(bool visible, Done onComplete) = 0;
   virtual void ShakeTalkWindow(const ShakeTalkWindowArgs& args, Done onComplete) = 0;
   virtual void StopVoice() = 0;
+  // Quick play on or off: the text shows at once and lines advance after the quick text time.
+  virtual void SetQuick(bool isQuick) = 0;
 
   // Mode Talk: the panel behind the talk over the home screen.
   virtual void FadeTalkPanel(bool in, Done onComplete) = 0;

@@ -1,6 +1,7 @@
 #include "lumeva/adventure/AdventureStageView.h"
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/text/Text.h"
 #include "lumeva/adventure/AdventureUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -8,6 +9,7 @@
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
+#include "system/EnumTraits.h"
 
 namespace Lumeva {
 
@@ -51,13 +53,16 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   }
   void PreLoad(const AdvData& data, Done onComplete) override {
     if (!V()) return onComplete.Call();
-    auto remaining = std::make_shared<std::size_t>(data.BGIdList.size() + data.StillIdList.size() + 1);
+    std::size_t costumes = 0;
+    for (const auto& [id, names] : data.CharaImageIdList) costumes += names.size();
+    auto remaining = std::make_shared<std::size_t>(data.BGIdList.size() + data.StillIdList.size() + costumes + 1);
     Done one([remaining, onComplete] {
       if (--*remaining == 0) onComplete.Call();
     });
     for (const auto& id : data.BGIdList) V()->LoadPicture(false, id, one);
     for (const auto& id : data.StillIdList) V()->LoadPicture(true, id, one);
-    if (!data.CharaImageIdList.empty()) Engine::Log::Message("adventure: this stage does not draw characters");
+    for (const auto& [id, names] : data.CharaImageIdList)
+      for (const auto& name : names) V()->LoadCharaPicture(id, name, Tarsk::FaceType::NORMAL, one);
     one.Call();
   }
   void LoadBg(const std::string& id, Done d) override { V() ? V()->LoadPicture(false, id, d) : d.Call(); }
@@ -129,12 +134,14 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   void PlayTitle(const std::string& name, const std::string& number, Done d) override {
     V() ? V()->ShowCaption(number.empty() ? name : number + "  " + name, d) : d.Call();
   }
-  void ShowCharacter(const ShowCharacterArgs& a, Done d) override { NotDrawn("character " + std::to_string(a.CharaId), d); }
-  void ResetCharacter(const ShowCharacterArgs&, Done d) override { d.Call(); }
-  void ResetCharacterAll(Done d) override { d.Call(); }
-  void MoveCharacter(const MoveCharacterArgs&, Done d) override { NotDrawn("character moves", d); }
+  void ShowCharacter(const ShowCharacterArgs& a, Done d) override { V() ? V()->ShowChara(a, d) : d.Call(); }
+  void ResetCharacter(const ShowCharacterArgs& a, Done d) override { V() ? V()->ResetChara(a.BlockNo, d) : d.Call(); }
+  void ResetCharacterAll(Done d) override { V() ? V()->ResetAllChara(d) : d.Call(); }
+  void MoveCharacter(const MoveCharacterArgs& a, Done d) override { V() ? V()->MoveChara(a, d) : d.Call(); }
   void PlayCharacterMotion(const PlayCharacterMotionArgs&, Done d) override { NotDrawn("character motions", d); }
-  void PlayCharacterFacial(const PlayCharacterFacialArgs&, Done d) override { NotDrawn("character faces", d); }
+  void PlayCharacterFacial(const PlayCharacterFacialArgs& a, Done d) override {
+    V() ? V()->SetCharaFace(a.BlockNo, a.FacialId, d) : d.Call();
+  }
   void ShakeCharacter(const ShakeCharacterArgs&, Done d) override { NotDrawn("character shakes", d); }
   void MorphingCharacter(const MorphingCharacterArgs&, Done d) override { NotDrawn("character morphs", d); }
   void Talk(const TalkArgs& args, Done onTalkEnd, Done d) override {
@@ -152,6 +159,9 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   void ShakeTalkWindow(const ShakeTalkWindowArgs&, Done d) override { NotDrawn("talk window shakes", d); }
   void StopVoice() override {
     if (Tarsk::SoundManager::IsInitialize()) Tarsk::SoundManager::StopAllVoice();
+  }
+  void SetQuick(bool isQuick) override {
+    if (V()) V()->SetQuick(isQuick);
   }
   void FadeTalkPanel(bool, Done d) override { d.Call(); }
   void SetLetterbox(bool visible) override {
@@ -192,6 +202,12 @@ void AdventureStageView::Awake() {
     if (m_Stage) m_Stage->OpenSkipDialog();
   }));
   Show(m_AutoOn, false);
+  if (m_Characters)
+    for (int i = 0; i < CHARACTER_BLOCKS && i < m_Characters->transform()->childCount(); ++i) {
+      auto* block = m_Characters->transform()->GetChild(i)->sceneObject();
+      m_Blocks[static_cast<std::size_t>(i)].Image = block->GetComponent<Engine::Image>();
+      block->SetActive(false);
+    }
   // The button labels in the current language.
   for (auto [button, id] : {std::pair{m_AutoButton.Get(), "Adv_Button_Auto"}, std::pair{m_SkipButton.Get(), "Adv_Button_Skip"}}) {
     if (button == nullptr) continue;
@@ -202,6 +218,8 @@ void AdventureStageView::Awake() {
 }
 
 void AdventureStageView::Update() {
+  AdvanceTalk(Engine::Time::deltaTime());
+  AdvanceCharacters(Engine::Time::deltaTime() * m_TimeScale);
   if (!m_MovieImage) return;
   Engine::Texture2D* texture = m_MoviePlayer ? m_MoviePlayer->Texture() : nullptr;
   if (m_MovieImage->texture() != texture) m_MovieImage->setTexture(texture);
@@ -251,6 +269,10 @@ void AdventureStageView::OnDestroy() {
   m_Loads.clear();
   m_TalkEnd = nullptr;
   m_TalkDone = nullptr;
+  for (auto& block : m_Blocks) {
+    block.FadeDone = nullptr;
+    block.MoveDone = nullptr;
+  }
   FenlowBehaviour::OnDestroy();
 }
 
@@ -296,20 +318,44 @@ void AdventureStageView::ShowTalk(const TalkArgs& args, Done onTalkEnd, Done onC
   const bool goesOn = text.find(CONTINUE_MARK) != std::string::npos;
   for (std::size_t at = text.find(CONTINUE_MARK); at != std::string::npos; at = text.find(CONTINUE_MARK, at))
     text.erase(at, CONTINUE_MARK.size());
-  if (m_MessageText) {
-    m_MessageText->SetFontSize(static_cast<float>(AdventureUtils::GetTalkFontSize(args.TalkVolume)));
-    m_MessageText->SetText(goesOn && m_MessageText->TextMesh() ? m_MessageText->TextMesh()->text() + text : text);
+  // A continued line is typed after the text already on screen.
+  if (goesOn && m_MessageText && m_MessageText->TextMesh()) text = m_MessageText->TextMesh()->text() + text;
+  const int fontSize = AdventureUtils::GetTalkFontSize(args.TalkVolume);
+  if (m_MessageView) {
+    m_MessageView->SetFontSize(fontSize);
+    if (m_IsQuick) m_MessageView->SetInterval(0.0f);
+    else m_MessageView->ResetInterval();
+    if (text.empty()) m_MessageView->SetText(text);
+    m_MessageView->Play(text, true);
+  } else if (m_MessageText) {
+    m_MessageText->SetFontSize(static_cast<float>(fontSize));
+    m_MessageText->SetText(text);
   }
-  Show(m_NextMark, true);
+  Show(m_NextMark, false);
+  m_ShownTime = 0;
+  m_AutoTime = 0;
   m_TalkEnd = std::move(onTalkEnd);
   m_TalkDone = std::move(onComplete);
-  const std::uint64_t serial = ++m_TalkSerial;
-  if (m_IsAuto) {
-    const float wait = m_Settings ? m_Settings->autoTextViewTime : 2.0f;
-    CallWaitForSeconds(Scaled(wait), Done([this, serial] {
-      if (serial == m_TalkSerial && m_IsAuto) FinishTalk();
-    }));
+}
+
+// Per frame while a talk plays: once its text is whole, the talk's end is told, the next-page
+// mark follows after the settings' delay (not in auto or quick play), and auto or quick play
+// advances after its text time of scaled time.
+void AdventureStageView::AdvanceTalk(float deltaTime) {
+  if (!m_TalkDone || IsTyping()) return;
+  if (m_TalkEnd) {
+    Done end = std::move(m_TalkEnd);
+    m_TalkEnd = nullptr;
+    end.Call();
+    if (!m_TalkDone) return;
   }
+  m_ShownTime += deltaTime;
+  const float delay = m_Settings ? m_Settings->messageDelayTime : 0.25f;
+  if (!m_IsAuto && !m_IsQuick && m_ShownTime >= delay) Show(m_NextMark, true);
+  if (!m_IsAuto && !m_IsQuick) return;
+  m_AutoTime += deltaTime * m_TimeScale;
+  const float wait = m_IsQuick ? (m_Settings ? m_Settings->quickTextViewTime : 0.5f) : (m_Settings ? m_Settings->autoTextViewTime : 2.0f);
+  if (m_AutoTime >= wait) FinishTalk();
 }
 
 void AdventureStageView::FinishTalk() {
@@ -319,22 +365,39 @@ void AdventureStageView::FinishTalk() {
   m_TalkDone = nullptr;
   if (!done) return;
   Show(m_NextMark, false);
+  if (m_MessageView) m_MessageView->Skip();
   end.Call();
   done.Call();
 }
 
-void AdventureStageView::OnTap() { FinishTalk(); }
+// A tap while the text is typed shows all of it; a tap on the whole text advances.
+void AdventureStageView::OnTap() {
+  if (IsTyping()) {
+    m_MessageView->Skip();
+    return;
+  }
+  FinishTalk();
+}
 
 void AdventureStageView::SetAuto(bool isAuto) {
   m_IsAuto = isAuto;
+  m_AutoTime = 0;
   Show(m_AutoOn, isAuto);
-  if (isAuto && m_TalkDone) {
-    const std::uint64_t serial = m_TalkSerial;
-    const float wait = m_Settings ? m_Settings->autoTextViewTime : 2.0f;
-    CallWaitForSeconds(Scaled(wait), Done([this, serial] {
-      if (serial == m_TalkSerial && m_IsAuto) FinishTalk();
-    }));
+  if (isAuto) Show(m_NextMark, false);
+}
+
+void AdventureStageView::SetQuick(bool isQuick) {
+  m_IsQuick = isQuick;
+  m_AutoTime = 0;
+  if (m_MessageView) {
+    if (isQuick) {
+      m_MessageView->SetInterval(0.0f);
+      if (IsTyping()) m_MessageView->Skip();
+    } else {
+      m_MessageView->ResetInterval();
+    }
   }
+  if (isQuick) Show(m_NextMark, false);
 }
 
 void AdventureStageView::ShowCaption(const std::string& text, Done onComplete) {
@@ -346,8 +409,237 @@ void AdventureStageView::ShowCaption(const std::string& text, Done onComplete) {
   }));
 }
 
+// ---- characters ----
+
+std::string AdventureStageView::CharaPictureName(std::uint32_t charaId, const std::string& costume, Tarsk::FaceType face) {
+  std::string faceName(Fenlow::EnumTraits<Tarsk::FaceType>::Name(face));
+  if (faceName.empty()) faceName = "normal";
+  for (char& c : faceName) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return std::to_string(charaId) + "_" + costume + "_" + faceName;
+}
+
+// Loads a character's picture once; a face without a picture of its own falls back to the
+// normal face, and a costume name that is no plain file name loads nothing.
+void AdventureStageView::LoadCharaPicture(std::uint32_t charaId, const std::string& costume, Tarsk::FaceType face, Done onComplete) {
+  const std::string name = CharaPictureName(charaId, costume, face);
+  const std::string key = "chara/" + name;
+  if (m_Sprites.count(key) != 0) return onComplete.Call();
+  m_Loads.push_back(Tarsk::AdventureCharaLoader::LoadSprite(this, name, [this, key, name, charaId, costume, face, onComplete](Engine::Sprite* sprite) {
+    if (sprite != nullptr) {
+      m_Sprites[key] = sprite;
+      return onComplete.Call();
+    }
+    if (face == Tarsk::FaceType::NORMAL) {
+      Engine::Log::Warning("adventure: no character picture \"" + name + "\"");
+      return onComplete.Call();
+    }
+    LoadCharaPicture(charaId, costume, Tarsk::FaceType::NORMAL, Done([this, key, charaId, costume, onComplete] {
+      auto normal = m_Sprites.find("chara/" + CharaPictureName(charaId, costume, Tarsk::FaceType::NORMAL));
+      if (normal != m_Sprites.end()) m_Sprites[key] = normal->second;
+      onComplete.Call();
+    }));
+  }));
+}
+
+void AdventureStageView::ApplyCharaPicture(int blockNo) {
+  auto& block = m_Blocks[static_cast<std::size_t>(blockNo)];
+  if (!block.Image || block.CharaId == 0) return;
+  auto it = m_Sprites.find("chara/" + CharaPictureName(block.CharaId, block.Costume, block.Face));
+  block.Image->setSprite(it == m_Sprites.end() ? nullptr : it->second.Get());
+  block.Image->setEnabled(it != m_Sprites.end());
+}
+
+int AdventureStageView::BlockOf(std::uint32_t charaId) const {
+  for (int i = 0; i < CHARACTER_BLOCKS; ++i)
+    if (m_Blocks[static_cast<std::size_t>(i)].CharaId == charaId) return i;
+  return -1;
+}
+
+Engine::Vector2 AdventureStageView::StandPosition(POSITION_ID id) const {
+  if (id == POSITION_ID::NONE || !m_Settings) return {0, 0};
+  return m_Settings->GetImagePosition(static_cast<std::int32_t>(id));
+}
+
+void AdventureStageView::SetBlockAlpha(int blockNo, float alpha) {
+  auto& block = m_Blocks[static_cast<std::size_t>(blockNo)];
+  if (block.CharaId != 0) m_CharaAlpha[block.CharaId] = alpha;
+  if (!block.Image) return;
+  Engine::Color color = block.Image->color();
+  color.a = alpha;
+  block.Image->setColor(color);
+}
+
+// A fade of the block's alpha in scaled time; a running fade of the block ends first.
+void AdventureStageView::FadeBlock(int blockNo, float from, float to, float seconds, Done onComplete) {
+  auto& block = m_Blocks[static_cast<std::size_t>(blockNo)];
+  // The ended fade's completion may start another fade of the block; each ends in turn.
+  while (block.FadeDone) {
+    Done before = std::move(block.FadeDone);
+    block.FadeDone = nullptr;
+    before.Call();
+  }
+  SetBlockAlpha(blockNo, from);
+  block.FadeFrom = from;
+  block.FadeTo = to;
+  block.FadeTime = seconds;
+  block.FadeElapsed = 0;
+  block.FadeDone = std::move(onComplete);
+  if (seconds <= 0) AdvanceCharacters(0);
+}
+
+void AdventureStageView::ClearBlock(int blockNo) {
+  auto& block = m_Blocks[static_cast<std::size_t>(blockNo)];
+  block.CharaId = 0;
+  block.Costume.clear();
+  block.Face = Tarsk::FaceType::NORMAL;
+  if (block.Image) block.Image->sceneObject()->SetActive(false);
+}
+
+void AdventureStageView::FadeOutAndClear(int blockNo, float seconds, Done onComplete) {
+  const std::uint32_t shown = m_Blocks[static_cast<std::size_t>(blockNo)].CharaId;
+  FadeBlock(blockNo, 1.0f, 0.0f, seconds, Done([this, blockNo, shown, onComplete] {
+    if (m_Blocks[static_cast<std::size_t>(blockNo)].CharaId == shown) ClearBlock(blockNo);
+    onComplete.Call();
+  }));
+}
+
+void AdventureStageView::ShowChara(const ShowCharacterArgs& args, Done onComplete) {
+  if (args.BlockNo < 0 || args.BlockNo >= CHARACTER_BLOCKS || args.CharaId == 0) return onComplete.Call();
+  const float endFade = m_Settings ? m_Settings->charaEndFadeOutTime : 0.25f;
+  const int blockNo = args.BlockNo;
+  Engine::Ref<AdventureStageView> self(this);
+  // Binds the character to its block and plays the production.
+  Done bind([self, args, blockNo, onComplete] {
+    if (!self) return onComplete.Call();
+    auto& block = self->m_Blocks[static_cast<std::size_t>(blockNo)];
+    const bool sameCharacter = block.CharaId == args.CharaId && block.Costume == args.ImageName;
+    block.CharaId = args.CharaId;
+    block.IncomingId = 0;
+    if (!sameCharacter) block.Face = Tarsk::FaceType::NORMAL;
+    block.Costume = args.ImageName;
+    if (block.IncomingFace) block.Face = *std::exchange(block.IncomingFace, std::nullopt);
+    if (!block.Image) return onComplete.Call();
+    block.Image->sceneObject()->SetActive(true);
+    block.Image->rectTransform()->setAnchoredPosition(self->StandPosition(args.PositionId));
+    const auto alpha = self->m_CharaAlpha.find(args.CharaId);
+    Engine::Color tint = args.OverlayType == CHARACTER_OVERLAY_TYPE::BLACK ? Engine::Color::black() : Engine::Color::white();
+    tint.a = alpha == self->m_CharaAlpha.end() ? 1.0f : alpha->second;
+    block.Image->setColor(tint);
+    const auto face = block.Face;
+    self->LoadCharaPicture(args.CharaId, args.ImageName, face, Done([self, blockNo, args, face, onComplete] {
+      if (!self) return onComplete.Call();
+      auto& shown = self->m_Blocks[static_cast<std::size_t>(blockNo)];
+      if (shown.CharaId == args.CharaId && shown.Face == face) self->ApplyCharaPicture(blockNo);
+      const int production = static_cast<int>(args.ProductionType);
+      const float seconds = self->m_Settings ? self->m_Settings->GetCharaFadeTime(args.ProductionType) / 1000.0f : 0.0f;
+      if (production >= 1 && production <= 5) return self->FadeBlock(blockNo, 0.0f, 1.0f, seconds, onComplete);
+      if (production >= 6 && production <= 10) return self->FadeOutAndClear(blockNo, seconds, onComplete);
+      onComplete.Call();
+    }));
+  });
+  // Frees the block of the character it shows, when that is another one.
+  Done freeBlock([self, args, blockNo, endFade, bind] {
+    if (!self) return bind.Call();
+    auto& block = self->m_Blocks[static_cast<std::size_t>(blockNo)];
+    if (block.CharaId == 0 || block.CharaId == args.CharaId) return bind.Call();
+    block.IncomingId = args.CharaId;
+    self->FadeOutAndClear(blockNo, endFade, bind);
+  });
+  const int before = BlockOf(args.CharaId);
+  if (before >= 0 && before != blockNo) return FadeOutAndClear(before, endFade, freeBlock);
+  freeBlock.Call();
+}
+
+void AdventureStageView::ResetChara(int blockNo, Done onComplete) {
+  if (blockNo < 0 || blockNo >= CHARACTER_BLOCKS) {
+    Engine::Log::Error("Invalid BlockNo => " + std::to_string(blockNo));
+    return onComplete.Call();
+  }
+  if (m_Blocks[static_cast<std::size_t>(blockNo)].CharaId == 0) return onComplete.Call();
+  FadeOutAndClear(blockNo, m_Settings ? m_Settings->charaEndFadeOutTime : 0.25f, onComplete);
+}
+
+void AdventureStageView::ResetAllChara(Done onComplete) {
+  auto remaining = std::make_shared<int>(1);
+  Done one([remaining, onComplete] {
+    if (--*remaining == 0) onComplete.Call();
+  });
+  for (int i = 0; i < CHARACTER_BLOCKS; ++i)
+    if (m_Blocks[static_cast<std::size_t>(i)].CharaId != 0) {
+      ++*remaining;
+      ResetChara(i, one);
+    }
+  one.Call();
+}
+
+// A face change swaps the block's picture once the face's picture is loaded; a face asked of
+// a block that is being replaced is kept for the incoming character.
+void AdventureStageView::SetCharaFace(int blockNo, Tarsk::FaceType face, Done onComplete) {
+  if (blockNo < 0 || blockNo >= CHARACTER_BLOCKS) return onComplete.Call();
+  auto& block = m_Blocks[static_cast<std::size_t>(blockNo)];
+  if (block.IncomingId != 0) {
+    block.IncomingFace = face;
+    return onComplete.Call();
+  }
+  if (block.CharaId == 0) return onComplete.Call();
+  block.Face = face;
+  const std::uint32_t charaId = block.CharaId;
+  LoadCharaPicture(charaId, block.Costume, face, Done([this, blockNo, charaId, face] {
+    const auto& shown = m_Blocks[static_cast<std::size_t>(blockNo)];
+    if (shown.CharaId == charaId && shown.Face == face) ApplyCharaPicture(blockNo);
+  }));
+  onComplete.Call();
+}
+
+void AdventureStageView::MoveChara(const MoveCharacterArgs& args, Done onComplete) {
+  if (args.BlockNo < 0 || args.BlockNo >= CHARACTER_BLOCKS) return onComplete.Call();
+  auto& block = m_Blocks[static_cast<std::size_t>(args.BlockNo)];
+  if (block.CharaId == 0 || !block.Image) return onComplete.Call();
+  while (block.MoveDone) {
+    Done before = std::move(block.MoveDone);
+    block.MoveDone = nullptr;
+    before.Call();
+  }
+  if (block.CharaId == 0) return onComplete.Call();
+  block.MoveFrom = block.Image->rectTransform()->anchoredPosition();
+  block.MoveTo = StandPosition(args.MovePositionId);
+  block.MoveTime = m_Settings ? static_cast<float>(m_Settings->GetCharaMoveSpeed(static_cast<std::int32_t>(args.MoveSpeedId))) / 1000.0f : 0.0f;
+  block.MoveElapsed = 0;
+  block.MoveDone = std::move(onComplete);
+  if (block.MoveTime <= 0) AdvanceCharacters(0);
+}
+
+// Runs the blocks' fades and moves by scaled time; each calls back once when it ends.
+void AdventureStageView::AdvanceCharacters(float deltaTime) {
+  for (int i = 0; i < CHARACTER_BLOCKS; ++i) {
+    auto& block = m_Blocks[static_cast<std::size_t>(i)];
+    if (block.FadeDone) {
+      block.FadeElapsed += deltaTime;
+      const float t = block.FadeTime > 0 ? std::min(1.0f, block.FadeElapsed / block.FadeTime) : 1.0f;
+      SetBlockAlpha(i, block.FadeFrom + (block.FadeTo - block.FadeFrom) * t);
+      if (t >= 1.0f) {
+        Done done = std::move(block.FadeDone);
+        block.FadeDone = nullptr;
+        done.Call();
+      }
+    }
+    if (block.MoveDone && block.Image) {
+      block.MoveElapsed += deltaTime;
+      const float t = block.MoveTime > 0 ? std::min(1.0f, block.MoveElapsed / block.MoveTime) : 1.0f;
+      const float eased = 1.0f - (1.0f - t) * (1.0f - t);
+      block.Image->rectTransform()->setAnchoredPosition(
+          {block.MoveFrom.x + (block.MoveTo.x - block.MoveFrom.x) * eased, block.MoveFrom.y + (block.MoveTo.y - block.MoveFrom.y) * eased});
+      if (t >= 1.0f) {
+        Done done = std::move(block.MoveDone);
+        block.MoveDone = nullptr;
+        done.Call();
+      }
+    }
+  }
+}
+
 LUMEVA_COMPONENT_DEFINE(AdventureStageView, "Lumeva.AdventureStageView", m_Background, m_Still, m_Veil, m_Letterbox, m_TextWindow,
                         m_NamePlate, m_NameText, m_MessageText, m_NextMark, m_Caption, m_CaptionText, m_Menu, m_TapArea,
-                        m_SkipButton, m_AutoButton, m_AutoOn, m_MovieImage);
+                        m_SkipButton, m_AutoButton, m_AutoOn, m_MovieImage, m_MessageView, m_Characters);
 
 }  // namespace Lumeva

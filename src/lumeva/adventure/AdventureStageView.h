@@ -3,18 +3,26 @@
 // still pictures ("BundleObjects/Bg/<id>" and "BundleObjects/Adventure/Still/<id>"; ids from a
 // script are taken only as plain file names), colour fades and the dark transition on a
 // full-screen veil, the talk window with its name plate and next-page mark, the title and
-// location captions, and the menu (auto, skip with its confirmation). A tap on the stage
-// advances the talk; in auto play it advances by itself after the settings' text time.
+// location captions, and the menu (auto, skip with its confirmation). The talk window types
+// its text out; a tap while it types shows the whole text, a tap on the whole text advances
+// the talk. In auto play (and quick play) the talk advances by itself once the text is shown
+// and the settings' text time has passed; quick play shows the text at once.
+//
+// The characters of the five display blocks stand on the stage as their standing pictures
+// ("BundleObjects/Adventure/Chara/<id>_<costume>_<face>", the normal face when a face has no
+// picture of its own): a face change swaps the picture, shows and resets fade them in and out,
+// and moves slide them between the settings' stand positions.
 //
 // Story movies play full screen through the movie player, the menu hidden; the back key asks
-// whether to skip the movie. Characters, telops, flashes, filters and shakes are not drawn by
-// this stage: each
-// such operation writes a log line naming what was skipped and completes at once, so the
-// story goes on.
+// whether to skip the movie. Telops, flashes, filters and shakes are not drawn by this stage: each
+// such operation, like character motions, shakes and morphs, writes a log line naming what
+// was skipped and completes at once, so the story goes on.
 
 #include <cstdint>
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/templates/ComponentFields.h"
@@ -26,6 +34,7 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/nodes/SpriteLoadHandle.h"
+#include "tarsk/ui/widgets/SelfMessageUI.h"
 
 namespace Lumeva {
 
@@ -41,6 +50,9 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   // Auto play on or off (the menu's auto button).
   void SetAuto(bool isAuto);
   bool IsAuto() const { return m_IsAuto; }
+  // Quick play: the text is shown at once and the talk advances after the quick text time.
+  void SetQuick(bool isQuick);
+  bool IsQuick() const { return m_IsQuick; }
   // Advances the talk on screen: a tap on the stage.
   void OnTap();
 
@@ -51,6 +63,27 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* AutoButton() const { return m_AutoButton.Get(); }
   Engine::Image* Background() const { return m_Background.Get(); }
   bool IsTalking() const { return static_cast<bool>(m_TalkDone); }
+  // The talk window is still typing its text.
+  bool IsTyping() const { return IsTalking() && m_MessageView && m_MessageView->IsPlaying(); }
+  bool IsNextMarkShown() const { return m_NextMark && m_NextMark->activeSelf(); }
+
+  static constexpr int CHARACTER_BLOCKS = 5;
+  // What one display block shows: its character (0: none), costume and face, and its picture.
+  struct CharacterBlock {
+    Engine::Ref<Engine::Image> Image;
+    std::uint32_t CharaId = 0;
+    std::string Costume;
+    Tarsk::FaceType Face = Tarsk::FaceType::NORMAL;
+    // The character that is replacing this block's one, and the face asked of it meanwhile.
+    std::uint32_t IncomingId = 0;
+    std::optional<Tarsk::FaceType> IncomingFace;
+    float FadeFrom = 1, FadeTo = 1, FadeTime = 0, FadeElapsed = 0;
+    Done FadeDone;
+    Engine::Vector2 MoveFrom, MoveTo;
+    float MoveTime = 0, MoveElapsed = 0;
+    Done MoveDone;
+  };
+  const CharacterBlock& Block(int blockNo) const { return m_Blocks[static_cast<std::size_t>(blockNo)]; }
   bool IsPlayingMovie() const { return static_cast<bool>(m_MovieDone); }
 
  protected:
@@ -67,6 +100,23 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   void ShowTalk(const Tarsk::Scenes::Adventure::TalkArgs& args, Done onTalkEnd, Done onComplete);
   void FinishTalk();
   void SetVeil(Engine::Color color);
+  void AdvanceTalk(float deltaTime);
+  // Characters.
+  static std::string CharaPictureName(std::uint32_t charaId, const std::string& costume, Tarsk::FaceType face);
+  void LoadCharaPicture(std::uint32_t charaId, const std::string& costume, Tarsk::FaceType face, Done onComplete);
+  void ApplyCharaPicture(int blockNo);
+  int BlockOf(std::uint32_t charaId) const;
+  void FadeBlock(int blockNo, float from, float to, float seconds, Done onComplete);
+  void FadeOutAndClear(int blockNo, float seconds, Done onComplete);
+  void ClearBlock(int blockNo);
+  void SetBlockAlpha(int blockNo, float alpha);
+  void ShowChara(const Tarsk::Scenes::Adventure::ShowCharacterArgs& args, Done onComplete);
+  void ResetChara(int blockNo, Done onComplete);
+  void ResetAllChara(Done onComplete);
+  void SetCharaFace(int blockNo, Tarsk::FaceType face, Done onComplete);
+  void MoveChara(const Tarsk::Scenes::Adventure::MoveCharacterArgs& args, Done onComplete);
+  void AdvanceCharacters(float deltaTime);
+  Engine::Vector2 StandPosition(Tarsk::Scenes::Adventure::AdventureDefine::POSITION_ID id) const;
   void ShowCaption(const std::string& text, Done onComplete);
   void PlayMovie(std::uint32_t movieId, Done onComplete);
   void EndMovie();
@@ -90,6 +140,11 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_AutoOn;
   Engine::Ref<Engine::RawImage> m_MovieImage;
   Engine::Ref<Tarsk::MoviePlayer> m_MoviePlayer;
+  Engine::Ref<Tarsk::UI::SelfMessageUI> m_MessageView;
+  Engine::Ref<Engine::SceneObject> m_Characters;
+  std::array<CharacterBlock, CHARACTER_BLOCKS> m_Blocks;
+  // The alpha each character was last left at, kept while it is off the stage.
+  std::map<std::uint32_t, float> m_CharaAlpha;
   Done m_MovieDone;
 
   std::shared_ptr<StageFace> m_Stage;
@@ -101,9 +156,11 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   Done m_TalkDone;
   System::Action<> m_OnSkip;
   bool m_IsAuto = false;
+  bool m_IsQuick = false;
+  // Seconds since the typing of the current talk ended (game time, and scaled for auto).
+  float m_ShownTime = 0, m_AutoTime = 0;
   bool m_MenuActive = false;
   float m_TimeScale = 1.0f;
-  std::uint64_t m_TalkSerial = 0;
 
  public:
   LUMEVA_COMPONENT_DECLARE(AdventureStageView);

@@ -157,6 +157,7 @@ void AdventureUIManager::OnQuick(bool isQuick) {
     speed = m_Settings ? m_Settings->quickSpeed : QUIQ_SPEED;
     if (m_Stage) m_Stage->StopVoice();
   }
+  if (m_Stage) m_Stage->SetQuick(isQuick);
   SetTimeScale(speed);
 }
 

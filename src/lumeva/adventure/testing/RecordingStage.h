@@ -107,6 +107,7 @@ class RecordingStage : public IAdventureStage {
   void SetTextView(bool visible, Done d) override { Keep("SetTextView", std::string("SetTextView ") + (visible ? "on" : "off"), d); }
   void ShakeTalkWindow(const ShakeTalkWindowArgs& a, Done d) override { Keep("ShakeTalkWindow", "ShakeTalkWindow", d); }
   void StopVoice() override { calls.push_back("StopVoice"); }
+  void SetQuick(bool isQuick) override { calls.push_back(std::string("SetQuick ") + (isQuick ? "on" : "off")); }
   void FadeTalkPanel(bool in, Done d) override { Keep("FadeTalkPanel", std::string("FadeTalkPanel ") + (in ? "in" : "out"), d); }
   void SetLetterbox(bool visible) override { calls.push_back(std::string("SetLetterbox ") + (visible ? "on" : "off")); }
   void SetMenuActive(bool active) override {

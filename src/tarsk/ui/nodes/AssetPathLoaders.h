@@ -46,6 +46,9 @@ SpriteLoadHandle LoadSprite(const Engine::Component* owner, const std::string& i
 namespace AdventureStillLoader {
 SpriteLoadHandle LoadSprite(const Engine::Component* owner, const std::string& id, SpriteCallback onComplete);  // "BundleObjects/Adventure/Still/{0}"
 }
+namespace AdventureCharaLoader {
+SpriteLoadHandle LoadSprite(const Engine::Component* owner, const std::string& name, SpriteCallback onComplete);  // "BundleObjects/Adventure/Chara/{0}"
+}
 namespace BalloonLoader {
 // Found only: "Tarsk/Textures/Balloon/{0}".
 SpriteLoadHandle Load(const Engine::Component* owner, const std::string& name, SpriteCallback onComplete);

@@ -364,6 +364,9 @@ SpriteLoadHandle AdventureBgLoader::LoadSprite(const Engine::Component* owner, c
 SpriteLoadHandle AdventureStillLoader::LoadSprite(const Engine::Component* owner, const std::string& id, SpriteCallback onComplete) {
   return Load(owner, FormatPath("BundleObjects/Adventure/Still/{0}", id), std::move(onComplete));
 }
+SpriteLoadHandle AdventureCharaLoader::LoadSprite(const Engine::Component* owner, const std::string& name, SpriteCallback onComplete) {
+  return Load(owner, FormatPath("BundleObjects/Adventure/Chara/{0}", name), std::move(onComplete));
+}
 SpriteLoadHandle BalloonLoader::Load(const Engine::Component* owner, const std::string& name, SpriteCallback onComplete) {
   return Found(owner, FormatPath("Tarsk/Textures/Balloon/{0}", name), std::move(onComplete));
 }
