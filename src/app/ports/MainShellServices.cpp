@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "lumeva/options/OptionScene.h"
+#include "lumeva/serialcode/SerialCodeScene.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -47,6 +48,9 @@ class ClientShellServices final : public Tarsk::IShellServices {
     // The options close back to the menu whichever way they end.
     if (overlay == Tarsk::SubMenuOverlay::Option)
       return Lumeva::OptionScene::Open(onClosed, onClosed, Tarsk::LIVE_LEVEL::NORMAL, false);
+    // The serial codes call back when their selection closes (the menu then reopens and reads
+    // its serial-code badge again); the sub-menu has no present-box badge to refresh.
+    if (overlay == Tarsk::SubMenuOverlay::SerialCode) return Lumeva::SerialCodeScene::Open(nullptr, onClosed);
     NotBuilt("overlay " + std::to_string(static_cast<int>(overlay)));
     onClosed.Call();
   }

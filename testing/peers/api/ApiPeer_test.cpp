@@ -10,6 +10,7 @@
 
 #include "peers/api/ApiPeer.h"
 #include "peers/api/ApiRoutes.h"
+#include "tarsk/enums/REWARD_TYPE.h"
 #include "tarsk/records/RecordFields.h"
 #include "tarsk/records/RecordJson.h"
 #include "tarsk/records/RecvPayloads.h"
@@ -432,6 +433,44 @@ TEST_F(ApiPeerGame, MissionsFollowTheirCountersAndPayOnceWhenReceived) {
   EXPECT_TRUE(Data("mission_receive", {{"master_mission_ids", {101}}})["reward_list"].empty());
 }
 
+TEST_F(ApiPeerGame, SerialCodesAreCheckedThenReceivedOnceAndWrongEntriesLockTheEntry) {
+  const auto send = [&](const char* code, int receive) { return Data("serial_code", {{"input_code", code}, {"receive_flg", receive}}); };
+  // The check names the campaign and its rewards and gives nothing.
+  const std::size_t box = Data("gift_get")["gift_list"].size();
+  Json checked = send("STARLIGHT77", 0);
+  EXPECT_EQ(checked["result_code"], 0);
+  EXPECT_EQ(checked["serial_code_event"]["name"], "スターライトキャンペーン");
+  EXPECT_EQ(checked["reward_list"].size(), 4u);
+  EXPECT_EQ(Data("gift_get")["gift_list"].size(), box);
+  // Receiving sends the gifts and gives the title directly; a second campaign code with the
+  // same title reports it as excluded.
+  Json received = send("STARLIGHT77", 1);
+  EXPECT_EQ(received["result_code"], 0);
+  EXPECT_EQ(received["gift_list"].size(), 3u);
+  EXPECT_EQ(Data("gift_get")["gift_list"].size(), box + 3);
+  received = send("FANMEET-01", 1);
+  EXPECT_EQ(received["gift_list"].size(), 1u);
+  ASSERT_EQ(received["excluded_gift_list"].size(), 1u);
+  EXPECT_EQ(received["excluded_gift_list"][0]["type"], static_cast<int>(Tarsk::REWARD_TYPE::TITLE));
+  struct Case {
+    const char* code;
+    int receive;
+    int result;
+  };
+  const Case cases[] = {
+      {"STARLIGHT77", 0, 2}, {"STARLIGHT77", 1, 2},  // used
+      {"LUMEVA2026", 1, 0},  {"LUMEVA2026-B", 0, 3}, // the campaign's one reception is taken
+      {"SPRING2025", 0, 5},  {"VETERAN99", 0, 6},    {"starlight77", 0, 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(send(c.code, c.receive)["result_code"], c.result) << c.code << " " << c.receive;
+  // Five wrong entries in a row lock the entry until the time named; a right code waits too.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(send("NOPE", 0)["result_code"], 1);
+  const Json locked = send("NOPE", 0);
+  EXPECT_EQ(locked["result_code"], 4);
+  EXPECT_GT(locked["lock_remain_time"].get<std::int64_t>(), 0);
+  EXPECT_EQ(send("FANMEET-02", 0)["result_code"], 4);
+}
+
 TEST_F(ApiPeerGame, BadRequestsGetClearCodesAndChangeNothing) {
   struct Case {
     const char* call;
@@ -446,7 +485,8 @@ TEST_F(ApiPeerGame, BadRequestsGetClearCodesAndChangeNothing) {
       {"deck_update", {{"slot", 1}, {"main_card_ids", {123456}}}, 3},
       {"lottery_draw", {{"master_lottery_id", 1}, {"master_lottery_price_number", 99}}, 4},
       {"shop_buy", {{"master_shop_item_id", 999}}, 4},
-      {"serial_code", {{"input_code", "WRONG"}}, 4},
+      {"serial_code", {{"input_code", ""}, {"receive_flg", 0}}, 3},
+      {"serial_code", {{"input_code", "LUMEVA2026"}, {"receive_flg", 2}}, 3},
       {"migrate", {{"zol_user_id", ""}, {"password", "x"}}, 38},
       {"event_get", {{"master_event_id", 999}}, 35},
       {"debug_error", {{"code", 15}}, 15},

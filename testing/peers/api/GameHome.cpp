@@ -10,10 +10,58 @@
 namespace Testing::Game {
 namespace {
 
-// The one serial-code campaign of the server.
+// Serial-code campaigns and their codes. The first campaign also lists issued codes.
+enum class SerialResult : std::uint32_t { Success = 0, Failed = 1, CodeUsed = 2, GetCount = 3, Lock = 4, Expired = 5, RankOutOfRange = 6 };
 constexpr std::uint32_t SerialCampaignId = 1;
 constexpr const char* SerialCode = "LUMEVA2026";
-constexpr std::int32_t SerialGems = 100;
+constexpr std::int32_t SerialMissesBeforeLock = 5;
+constexpr std::int64_t SerialLockSeconds = 30 * 60;
+
+struct SerialCampaignRow {
+  std::uint32_t id;
+  const char* name;
+  std::int32_t limit;  // receptions per player
+  std::vector<RewardRow> rewards;
+};
+struct SerialCodeRow {
+  const char* code;
+  std::uint32_t campaignId;
+  std::int64_t expire;  // 0: none
+  std::int32_t minRank, maxRank;
+};
+
+const std::vector<SerialCampaignRow>& SerialCampaigns() {
+  constexpr auto gift = static_cast<std::int32_t>(Tarsk::GIVE_TYPE::GIFT);
+  constexpr auto direct = static_cast<std::int32_t>(Tarsk::GIVE_TYPE::DIRECT);
+  using T = Tarsk::REWARD_TYPE;
+  static const std::vector<SerialCampaignRow> rows = {
+      {1, "リリース記念キャンペーン", 1, {{static_cast<std::int32_t>(T::GEM), gift, 0, 0, 100}}},
+      {2, "スターライトキャンペーン", 1,
+       {{static_cast<std::int32_t>(T::GEM), gift, 0, 0, 50}, {static_cast<std::int32_t>(T::ITEM), gift, 1, 0, 3},
+        {static_cast<std::int32_t>(T::POINT), gift, 1, 0, 5000}, {static_cast<std::int32_t>(T::TITLE), direct, 1, 0, 1}}},
+      {3, "ファンミーティング来場特典", 2, {{static_cast<std::int32_t>(T::TITLE), direct, 1, 0, 1}, {static_cast<std::int32_t>(T::GEM), gift, 0, 0, 30}}},
+      {4, "春のキャンペーン", 1, {{static_cast<std::int32_t>(T::GEM), gift, 0, 0, 100}}},
+  };
+  return rows;
+}
+
+const SerialCodeRow* FindSerialCode(const std::string& code) {
+  // Codes are compared as typed: the case matters.
+  static const SerialCodeRow rows[] = {
+      {SerialCode, 1, 0, 1, 999},       {"LUMEVA2026-B", 1, 0, 1, 999}, {"STARLIGHT77", 2, 0, 1, 999},
+      {"FANMEET-01", 3, 0, 1, 999},     {"FANMEET-02", 3, 0, 1, 999},   {"SPRING2025", 4, 1746057600, 1, 999},
+      {"VETERAN99", 1, 0, 50, 999},
+  };
+  for (const auto& row : rows)
+    if (code == row.code) return &row;
+  return nullptr;
+}
+
+const SerialCampaignRow& SerialCampaignOf(std::uint32_t id) {
+  for (const auto& row : SerialCampaigns())
+    if (row.id == id) return row;
+  throw GameError(RESULT_CODE::ERROR_INTERNAL_SERVER, "no serial campaign " + std::to_string(id));
+}
 constexpr std::int32_t PresetSlots = 4;
 constexpr std::int64_t Day = 86400;
 
@@ -31,14 +79,14 @@ PD::HomeData Home(const UserState& me) {
   return home;
 }
 
-PD::SerialCode Campaign(const UserState& me) {
+PD::SerialCode Campaign(const UserState& me, const SerialCampaignRow& row) {
   PD::SerialCode campaign;
-  campaign.id = SerialCampaignId;
-  campaign.name = "Sample campaign";
-  campaign.unique_limit_count = 1;
+  campaign.id = row.id;
+  campaign.name = row.name;
+  campaign.unique_limit_count = row.limit;
   campaign.min_user_rank = 1;
   campaign.max_user_rank = 999;
-  campaign.serial_code = me.allocatedSerial;
+  if (row.id == SerialCampaignId) campaign.serial_code = me.allocatedSerial;
   return campaign;
 }
 
@@ -117,29 +165,62 @@ void AddHomeCalls(Handlers& h) {
   });
 
   ON(SerialCode) {
-    if (in.input_code != SerialCode) throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "an unknown serial code");
+    if (in.input_code.empty()) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "an empty serial code");
+    if (in.receive_flg > 1) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "receive_flg is 0 or 1");
     Tarsk::RecvSerialCodeRData out;
-    out.serial_code_event = Campaign(c.me);
     out.lock_remain_time = 0;
+    out.reward_list.emplace();
+    out.gift_list.emplace();
     out.excluded_gift_list.emplace();
-    const RewardRow gems{static_cast<std::int32_t>(Tarsk::REWARD_TYPE::GEM), static_cast<std::int32_t>(Tarsk::GIVE_TYPE::GIFT), 0, 0,
-                         SerialGems};
-    if (in.receive_flg == 0) {
-      // Confirmation: what the code gives, nothing received yet.
-      out.result_code = c.me.serialReceived ? 1 : 0;
-      out.reward_list = std::vector<PD::Reward>{PD::Reward{gems.type, gems.value, 0, gems.amount, {}, {}, gems.giveType}};
-      out.gift_list.emplace();
+    const auto answer = [&](SerialResult result) {
+      out.result_code = static_cast<std::uint32_t>(result);
       return out;
+    };
+    if (c.me.serialLockUntil > c.now) {
+      out.lock_remain_time = c.me.serialLockUntil;
+      return answer(SerialResult::Lock);
     }
-    if (c.me.serialReceived) throw GameError(RESULT_CODE::ERROR_GIFT_EXPIRED, "the code was used already");
-    c.me.serialReceived = true;
-    out.result_code = 0;
-    out.reward_list = std::vector<PD::Reward>{Grant(c, gems, "Serial code")};
-    return out;
+    const SerialCodeRow* row = FindSerialCode(in.input_code);
+    if (row == nullptr) {
+      // Wrong entries in a row lock the entry for a while.
+      if (++c.me.serialMisses >= SerialMissesBeforeLock) {
+        c.me.serialMisses = 0;
+        c.me.serialLockUntil = c.now + SerialLockSeconds;
+        out.lock_remain_time = c.me.serialLockUntil;
+        return answer(SerialResult::Lock);
+      }
+      return answer(SerialResult::Failed);
+    }
+    c.me.serialMisses = 0;
+    if (row->expire != 0 && row->expire < c.now) return answer(SerialResult::Expired);
+    if (c.me.user.level < row->minRank || c.me.user.level > row->maxRank) return answer(SerialResult::RankOutOfRange);
+    if (c.me.usedSerialCodes.contains(row->code)) return answer(SerialResult::CodeUsed);
+    const SerialCampaignRow& campaign = SerialCampaignOf(row->campaignId);
+    if (c.me.serialCampaignTaken[campaign.id] >= campaign.limit) return answer(SerialResult::GetCount);
+    out.serial_code_event = Campaign(c.me, campaign);
+    if (in.receive_flg == 0) {
+      // The check: what the code gives, nothing received yet.
+      for (const auto& r : campaign.rewards) out.reward_list->push_back(PD::Reward{r.type, r.value, r.level, r.amount, {}, {}, r.giveType});
+      return answer(SerialResult::Success);
+    }
+    c.me.usedSerialCodes.insert(row->code);
+    ++c.me.serialCampaignTaken[campaign.id];
+    for (const auto& r : campaign.rewards) {
+      // A title held already is not given again: it is reported as excluded.
+      const bool held = r.type == static_cast<std::int32_t>(Tarsk::REWARD_TYPE::TITLE) &&
+                        std::find(c.me.titleIds.begin(), c.me.titleIds.end(), r.value) != c.me.titleIds.end();
+      if (held) {
+        out.excluded_gift_list->push_back(PD::Reward{r.type, r.value, r.level, r.amount, {}, {}, r.giveType});
+        continue;
+      }
+      out.reward_list->push_back(Grant(c, r, campaign.name));
+      if (r.giveType != static_cast<std::int32_t>(Tarsk::GIVE_TYPE::DIRECT)) out.gift_list->push_back(c.me.gifts.back());
+    }
+    return answer(SerialResult::Success);
   });
   ON(SerialCodeEvents) {
     Tarsk::RecvSerialCodeEventsRData out;
-    out.serial_code_list = std::vector<PD::SerialCode>{Campaign(c.me)};
+    out.serial_code_list = std::vector<PD::SerialCode>{Campaign(c.me, SerialCampaignOf(SerialCampaignId))};
     return out;
   });
   ON(SerialCodeAllocate) {

@@ -80,7 +80,12 @@ struct UserState {
   std::int64_t lastLoginBonusDay = -1;
   bool migrated = false;
   bool qxMigrated = false;
-  bool serialReceived = false;
+  // Serial codes: the codes used, receptions per campaign, wrong entries in a row and the end
+  // of the entry lock they brought.
+  std::set<std::string> usedSerialCodes;
+  std::map<std::uint32_t, std::int32_t> serialCampaignTaken;
+  std::int32_t serialMisses = 0;
+  std::int64_t serialLockUntil = 0;
   std::string allocatedSerial;
   std::map<std::uint32_t, std::int32_t> clearRewardsTaken;  // live clear reward id -> times
   std::uint32_t starLevel = 1;
