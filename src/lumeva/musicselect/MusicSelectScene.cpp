@@ -243,6 +243,7 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     f->SetOnEventLiveStart([self] { if (self) self->OnEventStart(); });
     f->SetOnRehearsal([self] { if (self) self->OpenRehearsal(); });
     f->SetOnOmakase([self] { if (self) self->OnRandomPick(); });
+    f->SetOnOption([self] { if (self) self->OpenMusicFilterAutoSortDialog(); });
     f->OnChangeSelect = [self](LIVE_LEVEL level) { if (self) self->OnLevelChange(level); };
     f->SetEvent(m_EventData, m_SelectLiveLevel);
     f->SelectLevel(m_SelectLiveLevel);
@@ -712,9 +713,29 @@ void MusicSelectScene::OpenMusicDetailDialog(std::uint32_t liveId) {
       System::Action<Tarsk::RESULT_CODE>([release](Tarsk::RESULT_CODE) { release(); }));
 }
 
+void MusicSelectScene::OpenMusicFilterAutoSortDialog() {
+  if (!m_MusicFilterAutoSortDialog && m_MusicFilterAutoSortDialogTemplate) {
+    auto* root = m_MusicFilterAutoSortDialogTemplate->Instantiate(transform());
+    m_MusicFilterAutoSortDialog = root ? root->GetComponent<MusicFilterAutoSortDialog>() : nullptr;
+  }
+  if (!m_MusicFilterAutoSortDialog) {
+    Engine::Log::Error("music select: no random-pick settings dialog to open");
+    return;
+  }
+  Engine::Ref<MusicSelectScene> self(this);
+  m_MusicFilterAutoSortDialog->OnClosedOnce = [self](Tarsk::DialogResultCode code) {
+    if (!self || code != Tarsk::DialogResultCode::Append_1) return;
+    self->IsAutoSort = true;
+    self->LoadScroll(false);
+    self->EnterAnimation();
+  };
+  m_MusicFilterAutoSortDialog->OpenDialog();
+}
+
 LUMEVA_COMPONENT_DEFINE(MusicSelectSortContent, "Lumeva.MusicSelectSortContent", m_SortButton, m_SortText, m_DisableSortObj,
                         m_OrderToggle, m_OrderImage, m_OrderText, m_SelectButton);
 LUMEVA_COMPONENT_DEFINE(MusicSelectScene, "Lumeva.MusicSelectScene", m_BgJacket, m_Scroll, m_FooterContent, m_SortContent,
-                        m_FilterBadge, m_GrayOutButtons, m_GrayOutButtonColor, m_CategoryText, m_CategoryTabs, m_MusicDetailDialogTemplate);
+                        m_FilterBadge, m_GrayOutButtons, m_GrayOutButtonColor, m_CategoryText, m_CategoryTabs, m_MusicDetailDialogTemplate,
+                        m_MusicFilterAutoSortDialogTemplate);
 
 }  // namespace Lumeva

@@ -14,6 +14,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Image.h"
 #include "lumeva/musicselect/MusicDetailDialog.h"
+#include "lumeva/musicselect/MusicFilterAutoSortDialog.h"
 #include "lumeva/musicselect/MusicSelectFooterContent.h"
 #include "lumeva/musicselect/MusicSelectPlayBgmEventQueue.h"
 #include "lumeva/musicselect/MusicSelectScroll.h"
@@ -150,6 +151,9 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // dialog (made on first use and kept) with them.
   void OpenMusicDetailDialog(std::uint32_t liveId);
   MusicDetailDialog* DetailDialog() const { return m_MusicDetailDialog.Get(); }
+  // The random-pick settings; closed by its OK button, the list is rebuilt sorted automatically.
+  void OpenMusicFilterAutoSortDialog();
+  MusicFilterAutoSortDialog* AutoSortDialog() const { return m_MusicFilterAutoSortDialog.Get(); }
 
   // State for the screen's tests.
   std::uint32_t FocusLiveId() const { return m_FocusLiveId; }
@@ -194,6 +198,7 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Tarsk::TextMeshUI> m_CategoryText;
   std::vector<CategoryTab> m_CategoryTabs;
   Engine::Ref<Engine::SceneTemplate> m_MusicDetailDialogTemplate;
+  Engine::Ref<Engine::SceneTemplate> m_MusicFilterAutoSortDialogTemplate;
 
   // State.
   MySave m_MySave;
@@ -216,6 +221,7 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::vector<std::string> m_ShownMessages;
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
   Engine::Ref<MusicDetailDialog> m_MusicDetailDialog;
+  Engine::Ref<MusicFilterAutoSortDialog> m_MusicFilterAutoSortDialog;
 
   // Preview.
   Tarsk::SoundManager::PlayOption m_PlayOption;

@@ -446,6 +446,46 @@ TEST_F(MusicSelectSceneTest, RandomRewardLinesShowWhatIsLeftToObtain) {
   EXPECT_EQ(dialog->EnsuredCells().size(), 4u);
 }
 
+// ---- random-pick settings ----
+
+TEST_F(MusicSelectSceneTest, TheRandomPickSettingsStoreTheChoiceOnOkAndNothingOnCancel) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  using MusicSelect::SortAutoType;
+  ASSERT_EQ(Tarsk::MngSaveData::LiveSaveData().MusicAutoTypeFilter, SortAutoType::None);
+  scene->Footer()->Option()->SimulateClick();
+  auto* dialog = scene->AutoSortDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  const auto& contents = dialog->Contents();
+  ASSERT_EQ(contents.size(), 4u);
+  // Nothing stored: the first choice (random) is on, its label in the chosen colour.
+  EXPECT_TRUE(contents[0]->IsOn());
+  EXPECT_EQ(contents[0]->LabelColor(), MusicFilterAutoSortContent::kOnColor);
+  EXPECT_EQ(contents[2]->LabelColor(), MusicFilterAutoSortContent::kOffColor);
+  contents[2]->IsOn(true);
+  EXPECT_FALSE(contents[0]->IsOn());
+  EXPECT_EQ(contents[0]->LabelColor(), MusicFilterAutoSortContent::kOffColor);
+  const int rebuilds = scene->RebuildCount();
+  dialog->AppendButton(1)->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  EXPECT_EQ(dialog->ResultCode(), Tarsk::DialogResultCode::Append_1);
+  EXPECT_EQ(dialog->SelectType, SortAutoType::RecentPlay);
+  EXPECT_EQ(Tarsk::Data::SaveData::LiveSaveData::Load().MusicAutoTypeFilter, SortAutoType::RecentPlay);
+  EXPECT_EQ(scene->RebuildCount(), rebuilds + 1);  // the list is rebuilt, sorted automatically
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  // Reopened on the stored choice; another choice cancelled is not stored.
+  scene->Footer()->Option()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  EXPECT_TRUE(contents[2]->IsOn());
+  contents[3]->IsOn(true);
+  dialog->AppendButton(0)->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  EXPECT_EQ(Tarsk::Data::SaveData::LiveSaveData::Load().MusicAutoTypeFilter, SortAutoType::RecentPlay);
+  EXPECT_EQ(Tarsk::MngSaveData::LiveSaveData().MusicAutoTypeFilter, SortAutoType::RecentPlay);
+  EXPECT_EQ(scene->RebuildCount(), rebuilds + 1);
+}
+
 // ---- pictures ----
 
 class MusicSelectPictureTest : public MusicSelectSceneTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
@@ -477,6 +517,18 @@ TEST_P(MusicSelectPictureTest, SongDetailDialog) {
   Frames(10);
   EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
                                               std::string("music_detail_rewards_") + GetParam().name));
+}
+
+TEST_P(MusicSelectPictureTest, RandomPickSettingsDialog) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  scene->OpenMusicFilterAutoSortDialog();
+  ASSERT_NE(scene->AutoSortDialog(), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return scene->AutoSortDialog()->IsOpened(); }));
+  scene->AutoSortDialog()->Contents()[1]->IsOn(true);
+  Frames(30);
+  EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
+                                              std::string("music_auto_sort_") + GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MusicSelectPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
