@@ -45,6 +45,7 @@ class MusicSelectFooterContent : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* EventLiveStart() const { return m_EventLiveStartButton.Get(); }
   Tarsk::ButtonEvent* Rehearsal() const { return m_RehearsalButton.Get(); }
   Tarsk::ButtonEvent* Omakase() const { return m_OmakaseButton.Get(); }
+  Tarsk::ButtonEvent* Option() const { return m_OptionButton.Get(); }
   Tarsk::ButtonEvent* LevelToggle(Tarsk::LIVE_LEVEL level) const;
 
   // Level numbers, start or event-start button and event stamina of the song.

@@ -13,6 +13,9 @@
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/network/LoadingManager.h"
+#include "tarsk/records/recv/RecvLiveRewardR.h"
 #include "tarsk/mst/music/LiveRecommendListMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/system/InputManager.h"
@@ -240,6 +243,7 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     f->SetOnEventLiveStart([self] { if (self) self->OnEventStart(); });
     f->SetOnRehearsal([self] { if (self) self->OpenRehearsal(); });
     f->SetOnOmakase([self] { if (self) self->OnRandomPick(); });
+    f->SetOnOption([self] { if (self) self->OpenMusicFilterAutoSortDialog(); });
     f->OnChangeSelect = [self](LIVE_LEVEL level) { if (self) self->OnLevelChange(level); };
     f->SetEvent(m_EventData, m_SelectLiveLevel);
     f->SelectLevel(m_SelectLiveLevel);
@@ -677,9 +681,61 @@ void MusicSelectScene::OpenShotMessageDialog(const std::string& text) {
   if (m_ShortMessageDialog) m_ShortMessageDialog->transform()->SetAsLastSibling();
 }
 
+void MusicSelectScene::OpenMusicDetailDialog(std::uint32_t liveId) {
+  if (!Tarsk::LiveMstTable::Get(liveId)) return;
+  auto lock = InputManager::Lock(this);
+  Tarsk::LoadingManager::On();
+  // Both ends of the request give the lock and the indicator back.
+  auto release = [lock] {
+    InputManager::Unlock(lock);
+    Tarsk::LoadingManager::Off();
+  };
+  Engine::Ref<MusicSelectScene> self(this);
+  MngLiveData::SendLiveClearReward(
+      liveId,
+      System::Action<const Tarsk::RecvLiveRewardRData&>([self, liveId, release](const Tarsk::RecvLiveRewardRData& data) {
+        release();
+        if (!self) return;
+        std::vector<LiveClearRewardData> ensured, random;
+        for (const auto& line : data.ensured_list.value_or(std::vector<Tarsk::ProtocolData::LiveReward>{})) ensured.emplace_back(line);
+        for (const auto& line : data.random_list.value_or(std::vector<Tarsk::ProtocolData::LiveReward>{})) random.emplace_back(line);
+        if (!self->m_MusicDetailDialog && self->m_MusicDetailDialogTemplate) {
+          auto* root = self->m_MusicDetailDialogTemplate->Instantiate(self->transform());
+          self->m_MusicDetailDialog = root ? root->GetComponent<MusicDetailDialog>() : nullptr;
+        }
+        if (!self->m_MusicDetailDialog) {
+          Engine::Log::Error("music select: no song detail dialog to open");
+          return;
+        }
+        self->m_MusicDetailDialog->Open();
+        self->m_MusicDetailDialog->Initialize(liveId, ensured, random);
+      }),
+      System::Action<Tarsk::RESULT_CODE>([release](Tarsk::RESULT_CODE) { release(); }));
+}
+
+void MusicSelectScene::OpenMusicFilterAutoSortDialog() {
+  if (!m_MusicFilterAutoSortDialog && m_MusicFilterAutoSortDialogTemplate) {
+    auto* root = m_MusicFilterAutoSortDialogTemplate->Instantiate(transform());
+    m_MusicFilterAutoSortDialog = root ? root->GetComponent<MusicFilterAutoSortDialog>() : nullptr;
+  }
+  if (!m_MusicFilterAutoSortDialog) {
+    Engine::Log::Error("music select: no random-pick settings dialog to open");
+    return;
+  }
+  Engine::Ref<MusicSelectScene> self(this);
+  m_MusicFilterAutoSortDialog->OnClosedOnce = [self](Tarsk::DialogResultCode code) {
+    if (!self || code != Tarsk::DialogResultCode::Append_1) return;
+    self->IsAutoSort = true;
+    self->LoadScroll(false);
+    self->EnterAnimation();
+  };
+  m_MusicFilterAutoSortDialog->OpenDialog();
+}
+
 LUMEVA_COMPONENT_DEFINE(MusicSelectSortContent, "Lumeva.MusicSelectSortContent", m_SortButton, m_SortText, m_DisableSortObj,
                         m_OrderToggle, m_OrderImage, m_OrderText, m_SelectButton);
 LUMEVA_COMPONENT_DEFINE(MusicSelectScene, "Lumeva.MusicSelectScene", m_BgJacket, m_Scroll, m_FooterContent, m_SortContent,
-                        m_FilterBadge, m_GrayOutButtons, m_GrayOutButtonColor, m_CategoryText, m_CategoryTabs);
+                        m_FilterBadge, m_GrayOutButtons, m_GrayOutButtonColor, m_CategoryText, m_CategoryTabs, m_MusicDetailDialogTemplate,
+                        m_MusicFilterAutoSortDialogTemplate);
 
 }  // namespace Lumeva

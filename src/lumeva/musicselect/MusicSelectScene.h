@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Image.h"
+#include "lumeva/musicselect/MusicDetailDialog.h"
+#include "lumeva/musicselect/MusicFilterAutoSortDialog.h"
 #include "lumeva/musicselect/MusicSelectFooterContent.h"
 #include "lumeva/musicselect/MusicSelectPlayBgmEventQueue.h"
 #include "lumeva/musicselect/MusicSelectScroll.h"
@@ -144,6 +147,13 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void PlayBgm(const Tarsk::LiveData& live);
   void StopBgm();
   void OpenShotMessageDialog(const std::string& text);
+  // The song detail dialog of a live: asks the server for its clear rewards, then opens the
+  // dialog (made on first use and kept) with them.
+  void OpenMusicDetailDialog(std::uint32_t liveId);
+  MusicDetailDialog* DetailDialog() const { return m_MusicDetailDialog.Get(); }
+  // The random-pick settings; closed by its OK button, the list is rebuilt sorted automatically.
+  void OpenMusicFilterAutoSortDialog();
+  MusicFilterAutoSortDialog* AutoSortDialog() const { return m_MusicFilterAutoSortDialog.Get(); }
 
   // State for the screen's tests.
   std::uint32_t FocusLiveId() const { return m_FocusLiveId; }
@@ -187,6 +197,8 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Color m_GrayOutButtonColor{0.55f, 0.55f, 0.6f, 1.0f};
   Engine::Ref<Tarsk::TextMeshUI> m_CategoryText;
   std::vector<CategoryTab> m_CategoryTabs;
+  Engine::Ref<Engine::SceneTemplate> m_MusicDetailDialogTemplate;
+  Engine::Ref<Engine::SceneTemplate> m_MusicFilterAutoSortDialogTemplate;
 
   // State.
   MySave m_MySave;
@@ -208,6 +220,8 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   int m_RebuildCount = 0;
   std::vector<std::string> m_ShownMessages;
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
+  Engine::Ref<MusicDetailDialog> m_MusicDetailDialog;
+  Engine::Ref<MusicFilterAutoSortDialog> m_MusicFilterAutoSortDialog;
 
   // Preview.
   Tarsk::SoundManager::PlayOption m_PlayOption;

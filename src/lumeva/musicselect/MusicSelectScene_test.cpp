@@ -25,8 +25,12 @@
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/LiveRewardMstTable.h"
+#include "tarsk/mst/music/LiveRewardSettingMstTable.h"
+#include "tarsk/network/LoadingManager.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/system/InputManager.h"
@@ -53,7 +57,9 @@ class BuiltSprites final : public Tarsk::ISpriteSource {
  public:
   void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
     asked.push_back(assetPath);
-    const auto file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    auto file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    // Item and currency icons by their file name from the node art.
+    if (!fs::exists(file)) file = fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / (fs::path(assetPath).stem().string() + ".png");
     auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
     onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()),
                                                               static_cast<float>(texture->height())})
@@ -74,9 +80,13 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
     [[maybe_unused]] volatile auto keep = &Engine::RectMask2D::canvasRect;
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/MusicSelect", "UI/MusicSelect", ".png");
     ::Testing::CopyArt(LUMEVA_UI_ART, "UI/Art", ".png");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Nodes", "UI/Nodes", ".png");
     Engine::SceneTemplate::SetSource([scenes = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT "/scenes"),
+                                      content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
                                       built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
-      return path.find('/') == std::string::npos ? scenes(path) : built(path);
+      if (path.find('/') == std::string::npos) return scenes(path);
+      auto own = content(path);
+      return own ? own : built(path);
     });
     for (const auto& [ok, table] :
          {std::pair{Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(ReadShipped("release_label.csv")), "release_label"},
@@ -86,7 +96,11 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
           {Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(ReadShipped("music.csv")), "music"},
           {Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicLevelMstTable>(ReadShipped("music_level.csv")), "music_level"},
           {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(ReadShipped("live.csv")), "live"},
-          {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveBoostMstTable>(ReadShipped("live_boost.csv")), "live_boost"}})
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveBoostMstTable>(ReadShipped("live_boost.csv")), "live_boost"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRewardMstTable>(ReadShipped("live_reward.csv")), "live_reward"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::ItemMstTable>(ReadShipped("item.csv")), "item"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRewardSettingMstTable>(ReadShipped("live_reward_setting.csv")),
+           "live_reward_setting"}})
       ASSERT_TRUE(ok) << table;
     Lumeva::MusicSelectUtil::Install();  // as the client does at boot
     // Screens of earlier tests were never left: their requests to hide the display are dropped.
@@ -128,6 +142,18 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
   std::vector<std::string> sounds;
   std::vector<std::pair<SceneType, std::any>> pushes;
   int pops = 0;
+
+  // The song detail dialog of the live as the screen opens it, after the server's answer: one
+  // first-clear line of 5 gems and one random line of a live ticket obtainable 3 times.
+  MusicDetailDialog* OpenDetail(MusicSelectScene& scene, std::uint32_t liveId) {
+    Answer("live_reward", R"({"ensured_list":[{"master_live_clear_reward_id":11,"type":1,"value":0,"amount":5,)"
+                          R"("getable_count":1,"received_count":0}],"random_list":[{"master_live_clear_reward_id":12,)"
+                          R"("type":3,"value":2,"amount":1,"getable_count":3,"received_count":1}]})");
+    scene.OpenMusicDetailDialog(liveId);
+    if (!RunUntil([&] { return scene.DetailDialog() && scene.DetailDialog()->IsOpened(); })) return nullptr;
+    Frames(30);
+    return scene.DetailDialog();
+  }
 };
 
 TEST_F(MusicSelectSceneTest, StartingTheFocusedSongPushesTheDeckConfirmationWithItsLiveAndLevel) {
@@ -327,6 +353,139 @@ TEST_F(MusicSelectSceneTest, EachCellStartsItsEnterAnimationOnTheFrameItsDelayIs
     EXPECT_EQ(startedAtFrame[i], std::max(1, static_cast<int>(std::lround(expected[i] * 60 / 1000.0)))) << i;
 }
 
+// ---- song detail dialog ----
+
+using Label = MusicDetailRewardContent::LabelIndex;
+
+TEST_F(MusicSelectSceneTest, TheDetailDialogListsEachRewardSetOnceMasterRowsBeforeTheServerLines) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = OpenDetail(*scene, 11);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
+  EXPECT_EQ(dialog->Title(), "First Light");
+  EXPECT_TRUE(dialog->IsReferenceShown());
+  EXPECT_EQ(dialog->ReferenceText(), "出典：Lyrics: Aoi Mizuki / Music: Ren Hoshino");
+  // Ranks C to S name the guaranteed sets 1, 2, 3, 4 and the rare sets 5, 5, 5/6, 6/7: each
+  // set once, every row of a set (set 5 has two).
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> ensured, random;
+  for (const auto& row : dialog->EnsuredRewards()) ensured.emplace_back(row->Id(), row->Number());
+  for (const auto& row : dialog->RandomRewards()) random.emplace_back(row->Id(), row->Number());
+  EXPECT_EQ(ensured, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
+  EXPECT_EQ(random, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{5, 1}, {5, 2}, {6, 1}, {7, 1}}));
+  // The server's clear reward of live 11 follows the master rows with the first-reward label.
+  const auto cells = dialog->EnsuredCells();
+  ASSERT_EQ(cells.size(), 5u);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(cells[i]->IsLabelShown(Label::FirstReward)) << i;
+  EXPECT_TRUE(cells[4]->IsLabelShown(Label::FirstReward));
+  const auto randomCells = dialog->RandomCells();
+  ASSERT_EQ(randomCells.size(), 5u);
+  EXPECT_TRUE(randomCells[4]->IsLabelShown(Label::Remain));
+  EXPECT_EQ(randomCells[4]->RemainText(), "残り2回");
+  // The reward page chosen stays chosen when the dialog is opened again.
+  EXPECT_EQ(dialog->ShownPage(), 0);
+  dialog->ToggleSelecter()->Toggles[1].toggle->setIsOn(true);
+  EXPECT_EQ(dialog->ShownPage(), 1);
+  dialog->Close();
+  Frames(30);
+  EXPECT_EQ(OpenDetail(*scene, 12), dialog);
+  EXPECT_EQ(dialog->ShownPage(), 1);
+  EXPECT_EQ(dialog->EnsuredCells().size(), 5u);  // the cells of the first opening are gone
+  EXPECT_NE(LastBody().find("\"master_live_id\":12"), std::string::npos) << LastBody();
+}
+
+TEST_F(MusicSelectSceneTest, AFailedClearRewardRequestGivesTheLockAndTheLoadingIndicatorBack) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  Fail("live_reward");
+  scene->OpenMusicDetailDialog(11);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 1);
+  EXPECT_TRUE(Tarsk::LoadingManager::IsLoadingOn());
+  ASSERT_TRUE(RunUntil([&] { return Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
+  EXPECT_EQ(scene->DetailDialog(), nullptr);
+  // A live without a row asks nothing.
+  scene->OpenMusicDetailDialog(999999);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(MusicSelectSceneTest, RandomRewardLinesShowWhatIsLeftToObtain) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = OpenDetail(*scene, 11);
+  ASSERT_NE(dialog, nullptr);
+  auto line = [](std::int32_t getable, std::int32_t received) {
+    LiveClearRewardData data;
+    data.RewardType = Tarsk::REWARD_TYPE::CARD;
+    data.Value = 1;
+    data.Amount = 1;
+    data.GetableCount = getable;
+    data.ReceivedCount = received;
+    return data;
+  };
+  struct Case {
+    std::int32_t getable, received;
+    bool remain, receivedLabel;
+    std::string text;
+  };
+  const Case cases[] = {{3, 1, true, false, "残り2回"}, {3, 3, false, true, "残り0回"}, {0, 0, false, false, ""}};
+  std::vector<LiveClearRewardData> lines;
+  for (const auto& c : cases) lines.push_back(line(c.getable, c.received));
+  dialog->Initialize(11, {}, lines);
+  const auto cells = dialog->RandomCells();
+  ASSERT_EQ(cells.size(), 4u + std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto* cell = cells[4 + i];
+    EXPECT_EQ(cell->IsLabelShown(Label::Remain), cases[i].remain) << i;
+    EXPECT_EQ(cell->IsLabelShown(Label::Recieved), cases[i].receivedLabel) << i;
+    EXPECT_EQ(cell->RemainText(), cases[i].text) << i;
+    EXPECT_FALSE(cell->IsLabelShown(Label::FirstReward)) << i;
+  }
+  // Only the master rows in the guaranteed grid now.
+  EXPECT_EQ(dialog->EnsuredCells().size(), 4u);
+}
+
+// ---- random-pick settings ----
+
+TEST_F(MusicSelectSceneTest, TheRandomPickSettingsStoreTheChoiceOnOkAndNothingOnCancel) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  using MusicSelect::SortAutoType;
+  ASSERT_EQ(Tarsk::MngSaveData::LiveSaveData().MusicAutoTypeFilter, SortAutoType::None);
+  scene->Footer()->Option()->SimulateClick();
+  auto* dialog = scene->AutoSortDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  const auto& contents = dialog->Contents();
+  ASSERT_EQ(contents.size(), 4u);
+  // Nothing stored: the first choice (random) is on, its label in the chosen colour.
+  EXPECT_TRUE(contents[0]->IsOn());
+  EXPECT_EQ(contents[0]->LabelColor(), MusicFilterAutoSortContent::kOnColor);
+  EXPECT_EQ(contents[2]->LabelColor(), MusicFilterAutoSortContent::kOffColor);
+  contents[2]->IsOn(true);
+  EXPECT_FALSE(contents[0]->IsOn());
+  EXPECT_EQ(contents[0]->LabelColor(), MusicFilterAutoSortContent::kOffColor);
+  const int rebuilds = scene->RebuildCount();
+  dialog->AppendButton(1)->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  EXPECT_EQ(dialog->ResultCode(), Tarsk::DialogResultCode::Append_1);
+  EXPECT_EQ(dialog->SelectType, SortAutoType::RecentPlay);
+  EXPECT_EQ(Tarsk::Data::SaveData::LiveSaveData::Load().MusicAutoTypeFilter, SortAutoType::RecentPlay);
+  EXPECT_EQ(scene->RebuildCount(), rebuilds + 1);  // the list is rebuilt, sorted automatically
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  // Reopened on the stored choice; another choice cancelled is not stored.
+  scene->Footer()->Option()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  EXPECT_TRUE(contents[2]->IsOn());
+  contents[3]->IsOn(true);
+  dialog->AppendButton(0)->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  EXPECT_EQ(Tarsk::Data::SaveData::LiveSaveData::Load().MusicAutoTypeFilter, SortAutoType::RecentPlay);
+  EXPECT_EQ(Tarsk::MngSaveData::LiveSaveData().MusicAutoTypeFilter, SortAutoType::RecentPlay);
+  EXPECT_EQ(scene->RebuildCount(), rebuilds + 1);
+}
+
 // ---- pictures ----
 
 class MusicSelectPictureTest : public MusicSelectSceneTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
@@ -344,6 +503,32 @@ TEST_P(MusicSelectPictureTest, Screen) {
   Frames(60);
   EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
                                               std::string("music_select_") + GetParam().name));
+}
+
+TEST_P(MusicSelectPictureTest, SongDetailDialog) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = OpenDetail(*scene, 11);
+  ASSERT_NE(dialog, nullptr);
+  Frames(30);
+  EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
+                                              std::string("music_detail_") + GetParam().name));
+  dialog->ToggleSelecter()->Toggles[1].toggle->setIsOn(true);
+  Frames(10);
+  EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
+                                              std::string("music_detail_rewards_") + GetParam().name));
+}
+
+TEST_P(MusicSelectPictureTest, RandomPickSettingsDialog) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  scene->OpenMusicFilterAutoSortDialog();
+  ASSERT_NE(scene->AutoSortDialog(), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return scene->AutoSortDialog()->IsOpened(); }));
+  scene->AutoSortDialog()->Contents()[1]->IsOn(true);
+  Frames(30);
+  EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
+                                              std::string("music_auto_sort_") + GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MusicSelectPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
