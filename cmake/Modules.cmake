@@ -325,3 +325,22 @@ function(lumeva_content_art target)
   # The package is built after every such target (content/CMakeLists.txt).
   set_property(GLOBAL APPEND PROPERTY LUMEVA_CONTENT_ART_TARGETS ${target})
 endfunction()
+
+# lumeva_content_templates(TARGET SOURCE DIR DESTINATION SUB): every *.json of DIR is copied to
+# <build>/content/SUB/, where the client reads the templates a screen names as "SUB/<name>";
+# the package is built after TARGET.
+function(lumeva_content_templates target)
+  cmake_parse_arguments(A "" "SOURCE;DESTINATION" "" ${ARGN})
+  file(GLOB jsons CONFIGURE_DEPENDS ${A_SOURCE}/*.json)
+  set(outputs)
+  foreach(json IN LISTS jsons)
+    get_filename_component(name ${json} NAME)
+    set(out ${CMAKE_BINARY_DIR}/content/${A_DESTINATION}/${name})
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${json} ${out}
+      DEPENDS ${json} COMMENT "UI content ${A_DESTINATION}/${name}" VERBATIM)
+    list(APPEND outputs ${out})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+  set_property(GLOBAL APPEND PROPERTY LUMEVA_CONTENT_ART_TARGETS ${target})
+endfunction()
