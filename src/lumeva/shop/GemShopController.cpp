@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "tarsk/data/managers/MngShopItemData.h"
+#include "tarsk/data/managers/MngSubscriptionData.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/masterdata/FunctionLockId.h"
 #include "tarsk/masterdata/FunctionLockMstTable.h"
@@ -152,6 +154,42 @@ std::vector<ShopBillingData> GemShopController::CreateShopData() {
     pages.emplace_back(shop, std::move(rows), products);
   }
   return pages;
+}
+
+std::vector<Tarsk::MstPtr<Tarsk::BillingShopMst>> GemShopController::CreateShopBannerList() {
+  const auto pages = CreateShopData();
+  const auto pageOf = [&pages](std::uint32_t shopId) -> const ShopBillingData* {
+    for (const auto& page : pages)
+      if (page.ShopId() == shopId) return &page;
+    return nullptr;
+  };
+  std::vector<Tarsk::MstPtr<Tarsk::BillingShopMst>> shops;
+  for (const auto& row : Tarsk::BillingShopMstTable::Items()) shops.push_back(row);
+  std::stable_sort(shops.begin(), shops.end(),
+                   [](const auto& a, const auto& b) { return a->Priority() > b->Priority(); });
+  std::vector<Tarsk::MstPtr<Tarsk::BillingShopMst>> banners;
+  for (const auto& shop : shops) {
+    if (!Tarsk::ReleaseLabelMstTable::IsAvailable(shop->MasterReleaseLabelId())) continue;
+    const ShopBillingData* page = pageOf(shop->Id());
+    bool keep = false;
+    switch (shop->ShopType()) {
+      case 1:
+      case 3: keep = page && !page->GetProductMstList().empty(); break;
+      case 2:
+        for (const auto& item : Tarsk::MngShopItemData::ShopItemDataList())
+          if (item && item->ShopItemMst()->MasterBillingShopId() == shop->Id() &&
+              (item->Remain() >= 1 || static_cast<int>(item->ShopItemMst()->TimeResetType()) != 0))
+            keep = true;
+        break;
+      case 5:
+        keep = Tarsk::MngSubscriptionData::IsMembershipAvailable() ||
+               (page && page->GetMGLSubscriptionProduct(shop->Id()).has_value());
+        break;
+      default: break;
+    }
+    if (keep) banners.push_back(shop);
+  }
+  return banners;
 }
 
 }  // namespace Lumeva

@@ -34,6 +34,8 @@ class GemShopController {
                                       System::Action<> onError);
 
   static std::vector<ShopBillingData> CreateShopData();
+  // The shop pages to offer as banners, highest priority first.
+  static std::vector<Tarsk::MstPtr<Tarsk::BillingShopMst>> CreateShopBannerList();
   static std::vector<Tarsk::MstPtr<Tarsk::BillingProductMst>> GetValidityProductMstList(
       const ShopBilling::Products& products);
   static std::vector<Tarsk::MstPtr<Tarsk::BillingShopMst>> GetValidityShopMstList(

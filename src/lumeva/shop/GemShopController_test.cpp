@@ -246,9 +246,15 @@ TEST_F(GemShopControllerTest, PagesHoldOnlyRowsTheLibrarySellsAndEveryRowOfAPage
   ASSERT_EQ(orphan.GetShopGemDataList().size(), 1u);
   EXPECT_FALSE(orphan.GetShopGemDataList()[0].Product());
 
+  // Banners: highest priority first; a page without a sold row offers none.
+  std::vector<std::uint32_t> bannerIds;
+  for (const auto& shop : GemShopController::CreateShopBannerList()) bannerIds.push_back(shop->Id());
+  EXPECT_EQ(bannerIds, (std::vector<std::uint32_t>{1, 3}));
+
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::FunctionLockMstTable>(
       "id,locked,master_release_label_id\nBILLING_ANDROID,1,1\n"));
   EXPECT_TRUE(GemShopController::CreateShopData().empty());
+  EXPECT_TRUE(GemShopController::CreateShopBannerList().empty());
 }
 
 TEST(ShopBillingTime, TheLimitFallsBackToTheEndAndNeitherMeansNoLimit) {
