@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "lumeva/shop/GemShopController.h"
+#include "lumeva/shop/PurchaseConfirmData.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/login/LoginPorts.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/FunctionLockMstTable.h"
@@ -262,6 +264,44 @@ TEST(ShopBillingTime, TheLimitFallsBackToTheEndAndNeitherMeansNoLimit) {
   EXPECT_FALSE(GemShopController::IsLimitTimeOver(ProductOf(nlohmann::json::object())));
   EXPECT_FALSE(GemShopController::IsLimitTimeOver(
       ProductOf({{"limited_datetime", "2999-01-01 00:00:00"}, {"end_datetime", "2000-01-01 00:00:00"}})));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GemShopControllerTest, TheConfirmationListsPaidGemsThenFreeGemsThenTheMastersRewards) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+      "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(
+      "id,text_ja,text_en,master_release_label_id\nShopCommon_ChargeGem,Paid,Paid,1\nShopCommon_FreeGem,Free,Free,1\n"
+      "GemShopItem_Season,{0} - {1},{0} - {1},1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::BillingProductMstTable>(
+      "id,master_billing_shop_id,item_name,item_detail,type,detail,master_billing_product_reward_id,startdash_time,"
+      "startdash_expire_time,priority,sprite_name,master_release_label_id\n"
+      "pack.1,3,Starter Pack,d,MEDAL,A pack,7,0,0,10,p,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::BillingProductRewardMstTable>(
+      "id,number,type,give_type,value,level,amount,master_release_label_id\n7,1,ITEM,DIRECT,5,0,3,1\n7,2,ITEM,DIRECT,6,0,1,1\n"));
+  const auto data = PurchaseConfirm::FromProduct(ProductOf(
+      {{"product_id", "pack.1"}, {"charge_gem", "100"}, {"free_gem", "20"}, {"formatted_price", "¥980"}}));
+  EXPECT_EQ(data.Name, "Starter Pack");
+  EXPECT_EQ(data.Detail, "A pack");
+  EXPECT_EQ(data.PriceText, "¥980");
+  EXPECT_TRUE(data.PeriodText.empty());  // neither a limited nor an end date
+  ASSERT_EQ(data.items.size(), 4u);
+  EXPECT_EQ(data.items[0].Name, "Paid");
+  EXPECT_EQ(data.items[0].Reward.RewardAmount, 100);
+  EXPECT_EQ(data.items[1].Name, "Free");
+  EXPECT_EQ(data.items[1].Reward.RewardAmount, 20);
+  EXPECT_TRUE(data.items[2].Name.empty());
+  EXPECT_EQ(data.items[2].Reward.RewardValue, 5u);
+  EXPECT_EQ(data.items[3].Reward.RewardValue, 6u);
+
+  const auto dated = PurchaseConfirm::FromProduct(ProductOf({{"product_id", "pack.1"},
+                                                             {"start_datetime", "2026-01-01 10:00:00"},
+                                                             {"end_datetime", "2026-01-31 23:59:00"}}));
+  EXPECT_EQ(dated.PeriodText, "2026/01/01 10:00 - 2026/01/31 23:59");
+  EXPECT_EQ(dated.items.size(), 2u);  // no gems: only the master's rewards
 }
 
 }  // namespace
