@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "lumeva/shop/GemShopController.h"
+#include "lumeva/shop/MedalHistoryPager.h"
 #include "lumeva/shop/PurchaseConfirmData.h"
+#include "fenlow/time/GameTime.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/login/LoginPorts.h"
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -302,6 +304,51 @@ TEST_F(GemShopControllerTest, TheConfirmationListsPaidGemsThenFreeGemsThenTheMas
                                                              {"end_datetime", "2026-01-31 23:59:00"}}));
   EXPECT_EQ(dated.PeriodText, "2026/01/01 10:00 - 2026/01/31 23:59");
   EXPECT_EQ(dated.items.size(), 2u);  // no gems: only the master's rewards
+}
+
+}  // namespace
+
+namespace {
+
+nlohmann::json HistoryPage(std::vector<std::string> dates, bool hasNext) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& date : dates)
+    list.push_back({{"transaction_type", "2"}, {"date", date}, {"reason", "buy"}, {"balance_change_charge", "100"}});
+  return {{"offset", "0"}, {"limit", "2"}, {"has_next", hasNext}, {"transactions", list}};
+}
+
+TEST_F(GemShopControllerTest, TheLogPagesAreFetchedOnceAndEndAtTheFirstTransactionThreeMonthsOld) {
+  const std::string recent = Fenlow::GameTime::Now().AddDays(-1).ToPattern(Fenlow::DateTimePattern::YMD_HMS);
+  const std::string old = Fenlow::GameTime::Now().AddMonths(-4).ToPattern(Fenlow::DateTimePattern::YMD_HMS);
+  MedalHistoryPager pager(2);
+  int completes = 0;
+  lib->Script("queryHistory", ScriptedAnswer::Ok(HistoryPage({recent, recent}, true)));
+  pager.UpdateHistory(0, [&] { ++completes; }, nullptr);
+  Pump();
+  EXPECT_EQ(pager.Shown().size(), 2u);
+  EXPECT_TRUE(pager.ShowsNext());
+  EXPECT_FALSE(pager.ShowsPrevious());
+
+  lib->Script("queryHistory", ScriptedAnswer::Ok(HistoryPage({recent, old}, true)));
+  pager.UpdateHistory(1, [&] { ++completes; }, nullptr);
+  Pump();
+  EXPECT_EQ(pager.CurrentPage(), 1);
+  EXPECT_EQ(pager.Shown().size(), 1u);  // the old one is dropped and ends the log
+  EXPECT_FALSE(pager.ShowsNext());
+  EXPECT_EQ(pager.MaxPage(), 1);
+
+  pager.UpdateHistory(-1, [&] { ++completes; }, nullptr);
+  pager.UpdateHistory(-1, [&] { ++completes; }, nullptr);  // not below page 0
+  EXPECT_EQ(pager.CurrentPage(), 0);
+  EXPECT_EQ(lib->CountOf("queryHistory"), 2);  // paging back asks nothing again
+  EXPECT_EQ(completes, 4);
+
+  // A page of only old transactions is empty and offers no next page.
+  lib->Script("queryHistory", ScriptedAnswer::Ok(HistoryPage({old}, true)));
+  pager.UpdateHistory(0, [&] { ++completes; }, nullptr);
+  Pump();
+  EXPECT_TRUE(pager.ShowsEmpty());
+  EXPECT_FALSE(pager.ShowsNext());
 }
 
 }  // namespace
