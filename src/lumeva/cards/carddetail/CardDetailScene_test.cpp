@@ -283,6 +283,46 @@ TEST_F(CardDetailTest, TheFavouriteMarkIsKeptForTheMasterCard) {
   EXPECT_FALSE(Tarsk::MngCardData::CheckFavoriteCardId(Owned(104)->CardId()));
 }
 
+TEST_F(CardDetailTest, AFullyEvolvedCardOpensOnItsEvolvedSideAndItsTrainingTabOnlySaysSo) {
+  const std::int32_t evolvable = Sample(1002)->EvolvableCount();
+  ASSERT_GT(evolvable, 0);
+  auto record = Tarsk::ManagerTesting::CardRecord(201, 1002, 60000);
+  record.evolve = {Tarsk::ProtocolData::EvolveInfo{1, static_cast<std::uint8_t>(evolvable)}};
+  Tarsk::MngCardData::SetCardDataList({record});
+  const auto card = Owned(201);
+  ASSERT_TRUE(card && card->IsMaxEvolved());
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(
+      card, std::nullopt, true, true, true, true, true, true, SceneType::MemberListScene, false));
+  ASSERT_NE(detail, nullptr);
+  auto* icon = detail->Layout()->IconLayout();
+  EXPECT_TRUE(icon->IsEvolveCard());
+  EXPECT_TRUE(icon->IsCanChange());
+  EXPECT_EQ(icon->EvolveCardData()->EvolveCount(), evolvable);
+  EXPECT_EQ(detail->Layout()->CardTypeToggle()->SelectIndex(), 1);
+  detail->Navigation()->Handle(MemberNavigation::ButtonType::Evolve);
+  ASSERT_EQ(detail->ShownMessages().size(), 1u);
+  EXPECT_EQ(detail->ShownMessages()[0], Tarsk::TextMstTable::GetText("Training_AwakenedMaxShortMessage"));
+  EXPECT_EQ(detail->Navigation()->CurrentButtonType(), MemberNavigation::ButtonType::CardDetail);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::CardDetailScene);
+}
+
+TEST_F(CardDetailTest, ReturningRestoresTheListAndTheCardOnScreen) {
+  const Lumeva::CardList list{Owned(101), Owned(102), Owned(103)};
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(
+      list[0], list, true, true, true, true, true, true, SceneType::MemberListScene, false));
+  ASSERT_NE(detail, nullptr);
+  detail->Layout()->OnMove(true);
+  SceneController::PushSceneAdditive(SceneType::ShopScene);
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching(); }));
+  SceneController::PopScene();
+  ASSERT_TRUE(RunUntil(DetailSettled));
+  detail = CardDetailScene::Instance();
+  EXPECT_EQ(detail->CurrentCard()->UniqueId(), 102u);
+  EXPECT_EQ(detail->CurrentMemberList().Count(), 3);
+  EXPECT_EQ(detail->PrevTargetSceneType(), SceneType::MemberListScene);
+  EXPECT_EQ(detail->Layout()->CurrentCard()->UniqueId(), 102u);
+}
+
 class CardDetailPictureTest : public ::Testing::UiPictureTest {
  protected:
   void SetUp() override {
