@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -119,9 +120,32 @@ void CardDetailLayout::UpdateCard() {
     else
       toggle->SetLock({});
   }
+  if (CardDetailToggleSelector* tabs = m_detailToggle.Get()) {
+    tabs->OnToggleChanged = [self](int index) {
+      if (self) self->OnDetailToggleChanged(index);
+    };
+    OnDetailToggleChanged(tabs->SelectIndex());
+  }
   ShowFavorite(Tarsk::MngCardData::CheckFavoriteCardId(card->CardId()));
   if (m_favoriteEffect) m_favoriteEffect->SetActive(false);
-  if (m_noticeObject) m_noticeObject->SetActive(!owned && !m_isFriend);
+  ShowNotice();
+}
+
+void CardDetailLayout::ShowNotice() {
+  const bool statusTab = !m_detailToggle || m_detailToggle->SelectIndex() == 0;
+  const bool owned = m_currentCardData && !m_currentCardData->IsSampleCard();
+  if (m_noticeObject) m_noticeObject->SetActive(statusTab && !owned && !m_isFriend);
+}
+
+void CardDetailLayout::OnDetailToggleChanged(int index) {
+  if (index < 0 || index > 1) {
+    Engine::Log::Error("index が要素数よりも多すぎです");
+    return;
+  }
+  if (m_cardDetailStatus) m_cardDetailStatus->sceneObject()->SetActive(index == 0);
+  if (m_cardDetailProfile) m_cardDetailProfile->sceneObject()->SetActive(index == 1);
+  if (m_detailToggle) m_detailToggle->Initialize(index);
+  ShowNotice();
 }
 
 void CardDetailLayout::SetLayout(const CardPtr& cardData, bool isEvolved) {
@@ -130,6 +154,7 @@ void CardDetailLayout::SetLayout(const CardPtr& cardData, bool isEvolved) {
   if (m_favoriteButtonRoot) m_favoriteButtonRoot->SetActive(owned);
   if (m_favoriteToggleButton) m_favoriteToggleButton->SetEnable(owned);
   if (m_cardDetailStatus) m_cardDetailStatus->Setup(cardData);
+  if (m_cardDetailProfile) m_cardDetailProfile->Setup(cardData);
 }
 
 void CardDetailLayout::OnCardTypeChanged(int index) {
@@ -154,6 +179,6 @@ LUMEVA_COMPONENT_DEFINE(CardDetailToggleSelector, "Lumeva.Scenes.CardDetail.Card
                         m_normalTextColor, m_activeTextColor);
 LUMEVA_COMPONENT_DEFINE(CardDetailLayout, "Lumeva.Scenes.CardDetail.CardDetailLayout", m_cardTypeToggle, m_iconLayout,
                         m_favoriteButtonRoot, m_favoriteToggleButton, m_favoriteOnObject, m_favoriteEffect, m_noticeObject,
-                        m_cardDetailStatus, m_memberCardPager, m_forceShowEvolved);
+                        m_detailToggle, m_cardDetailStatus, m_cardDetailProfile, m_memberCardPager, m_forceShowEvolved);
 
 }  // namespace Lumeva::Scenes::CardDetail

@@ -74,6 +74,10 @@ class CardDetailLayout : public Fenlow::FenlowBehaviour {
   CardDetailIconLayout* IconLayout() const { return m_iconLayout.Get(); }
   CardDetailToggleSelector* CardTypeToggle() const { return m_cardTypeToggle.Get(); }
   CardDetailStatus* Status() const { return m_cardDetailStatus.Get(); }
+  CardDetailProfile* Profile() const { return m_cardDetailProfile.Get(); }
+  CardDetailToggleSelector* DetailToggle() const { return m_detailToggle.Get(); }
+  // The detail tab turned on: 0 status, 1 profile.
+  void OnDetailToggleChanged(int index);
   MemberCardPager* Pager() const { return m_memberCardPager.Get(); }
   Tarsk::ButtonEvent* FavoriteButton() const { return m_favoriteToggleButton.Get(); }
   bool IsFavoriteSelected() const { return m_FavoriteSelected; }
@@ -94,6 +98,7 @@ class CardDetailLayout : public Fenlow::FenlowBehaviour {
   void OnCardTypeChanged(int index);
   void OnFavorite();
   void ShowFavorite(bool selected);
+  void ShowNotice();
 
   Engine::Ref<CardDetailToggleSelector> m_cardTypeToggle;
   Engine::Ref<CardDetailIconLayout> m_iconLayout;
@@ -102,7 +107,9 @@ class CardDetailLayout : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_favoriteOnObject;
   Engine::Ref<Engine::SceneObject> m_favoriteEffect;
   Engine::Ref<Engine::SceneObject> m_noticeObject;
+  Engine::Ref<CardDetailToggleSelector> m_detailToggle;
   Engine::Ref<CardDetailStatus> m_cardDetailStatus;
+  Engine::Ref<CardDetailProfile> m_cardDetailProfile;
   Engine::Ref<MemberCardPager> m_memberCardPager;
   bool m_forceShowEvolved = false;
 

@@ -130,6 +130,23 @@ void CardDetailStatus::Setup(const CardPtr& card) {
                     m_SkillRemainText, m_SkillExpProgress);
 }
 
+void CardDetailProfile::Setup(const CardPtr& cardData) {
+  if (!cardData || !Tarsk::CharacterMstTable::Get(cardData->CharacterId())) return;
+  const Tarsk::CharacterMst& chara = cardData->CharacterMst();
+  const bool longLayout = cardData->BandCategory() != Tarsk::BAND_CATEGORY::ULVENA && chara.SchoolGrade() != 0;
+  if (m_defaultBg) m_defaultBg->SetActive(longLayout);
+  if (m_shortBg) m_shortBg->SetActive(!longLayout);
+  if (m_schoolGradeObject) m_schoolGradeObject->SetActive(longLayout);
+  if (longLayout) SetCardDetailText(m_schoolGradeText, Tarsk::TextMstTable::GetText("Common_Grade", chara.SchoolGrade()));
+  SetCardDetailText(m_birthdayText, chara.Birsday());
+  SetCardDetailText(m_bloodTypeText, chara.BloodType());
+  SetCardDetailText(m_heightText, chara.Height());
+  SetCardDetailText(m_voiceActorText, chara.VoiceActor());
+  SetCardDetailText(m_friendshipText, "友好度？？？未実装");
+}
+
+LUMEVA_COMPONENT_DEFINE(CardDetailProfile, "Lumeva.CardDetailProfile", m_defaultBg, m_shortBg, m_schoolGradeObject,
+                        m_schoolGradeText, m_birthdayText, m_bloodTypeText, m_heightText, m_voiceActorText, m_friendshipText);
 LUMEVA_COMPONENT_DEFINE(CardDetailExpProgress, "Lumeva.CardDetailExpProgress", m_progressBar);
 LUMEVA_COMPONENT_DEFINE(CardDetailStatus, "Lumeva.CardDetailStatus", m_LevelText, m_MaxLevelText, m_ExpText, m_RemainObject,
                         m_RemainText, m_ExpProgress, m_ParamTexts, m_CenterSkillName, m_CenterSkillDetail, m_SkillName,

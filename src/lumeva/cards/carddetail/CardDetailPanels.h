@@ -111,6 +111,31 @@ class CardDetailExpProgress : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(CardDetailExpProgress);
 };
 
+class CardDetailProfile : public Fenlow::FenlowBehaviour {
+ public:
+  void Setup(const CardPtr& cardData);
+  Engine::SceneObject* DefaultBg() const { return m_defaultBg.Get(); }
+  Engine::SceneObject* ShortBg() const { return m_shortBg.Get(); }
+  Engine::SceneObject* SchoolGradeObject() const { return m_schoolGradeObject.Get(); }
+  Tarsk::TextMeshUI* SchoolGradeText() const { return m_schoolGradeText.Get(); }
+  Tarsk::TextMeshUI* BirthdayText() const { return m_birthdayText.Get(); }
+  Tarsk::TextMeshUI* VoiceActorText() const { return m_voiceActorText.Get(); }
+
+ private:
+  Engine::Ref<Engine::SceneObject> m_defaultBg;
+  Engine::Ref<Engine::SceneObject> m_shortBg;
+  Engine::Ref<Engine::SceneObject> m_schoolGradeObject;
+  Engine::Ref<Tarsk::TextMeshUI> m_schoolGradeText;
+  Engine::Ref<Tarsk::TextMeshUI> m_birthdayText;
+  Engine::Ref<Tarsk::TextMeshUI> m_bloodTypeText;
+  Engine::Ref<Tarsk::TextMeshUI> m_heightText;
+  Engine::Ref<Tarsk::TextMeshUI> m_voiceActorText;
+  Engine::Ref<Tarsk::TextMeshUI> m_friendshipText;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(CardDetailProfile);
+};
+
 class CardDetailStatus : public Fenlow::FenlowBehaviour {
  public:
   void Setup(const CardPtr& cardData);

@@ -323,6 +323,27 @@ TEST_F(CardDetailTest, ReturningRestoresTheListAndTheCardOnScreen) {
   EXPECT_EQ(detail->Layout()->CurrentCard()->UniqueId(), 102u);
 }
 
+TEST_F(CardDetailTest, TheProfileTabShowsTheCharacterAndKeepsTheNoticeToTheStatusTab) {
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputFriend(Sample(1002), false));
+  ASSERT_NE(detail, nullptr);
+  auto* layout = detail->Layout();
+  EXPECT_TRUE(layout->NoticeObject()->activeSelf());
+  EXPECT_TRUE(layout->Status()->sceneObject()->activeSelf());
+  EXPECT_FALSE(layout->Profile()->sceneObject()->activeSelf());
+  layout->DetailToggle()->SelectByIndex(1);
+  EXPECT_FALSE(layout->Status()->sceneObject()->activeSelf());
+  EXPECT_TRUE(layout->Profile()->sceneObject()->activeSelf());
+  EXPECT_FALSE(layout->NoticeObject()->activeSelf()) << "the notice belongs to the status tab";
+  const Tarsk::CharacterMst& chara = Sample(1002)->CharacterMst();
+  EXPECT_EQ(layout->Profile()->BirthdayText()->GetText(), chara.Birsday());
+  EXPECT_EQ(layout->Profile()->VoiceActorText()->GetText(), chara.VoiceActor());
+  ASSERT_NE(chara.SchoolGrade(), 0u);
+  EXPECT_TRUE(layout->Profile()->SchoolGradeObject()->activeSelf());
+  EXPECT_EQ(layout->Profile()->SchoolGradeText()->GetText(), Tarsk::TextMstTable::GetText("Common_Grade", chara.SchoolGrade()));
+  layout->DetailToggle()->SelectByIndex(0);
+  EXPECT_TRUE(layout->NoticeObject()->activeSelf());
+}
+
 class CardDetailPictureTest : public ::Testing::UiPictureTest {
  protected:
   void SetUp() override {
@@ -347,6 +368,9 @@ TEST_P(CardDetailPictureTest, CardAndItsEvolvedSide) {
   detail->Layout()->FavoriteButton()->SimulateClick();
   Frames(4);
   EXPECT_TRUE(Matches(Name("card_detail_evolved"), Drawn()));
+  detail->Layout()->DetailToggle()->SelectByIndex(1);
+  Frames(4);
+  EXPECT_TRUE(Matches(Name("card_detail_profile"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CardDetailPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
