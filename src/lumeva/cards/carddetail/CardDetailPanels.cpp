@@ -1,0 +1,156 @@
+#include "lumeva/cards/carddetail/CardDetailPanels.h"
+
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "fenlow/text/Format.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/model/SkillUtils.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+
+namespace Lumeva {
+
+namespace Scenes::CardDetail {
+
+void BigCardIconLayout::Setup(const CardPtr& cardData) {
+  if (!cardData) return;
+  m_Shown = cardData;
+  if (Tarsk::CardDataNode* node = m_CardDataNode.Get()) node->Broadcast(cardData, nullptr);
+  const int evolveCount = cardData->EvolveCount();
+  for (std::size_t i = 0; i < m_rarityImage.size(); ++i)
+    if (Engine::Image* image = m_rarityImage[i].Get()) image->sceneObject()->SetActive(static_cast<int>(i) < evolveCount);
+}
+
+void BigCardIconLayout::SetGrayout(bool isGray) {
+  if (m_GrayoutImage) m_GrayoutImage->SetActive(isGray);
+}
+
+void CardDetailCardInfoLayout::Setup(const CardPtr& cardData) {
+  if (!cardData || !Tarsk::CharacterMstTable::Get(cardData->CharacterId())) return;
+  if (m_charaNameText) m_charaNameText->SetText(cardData->CharacterMst().Name());
+  if (m_cardNameText) m_cardNameText->SetText(cardData->CardName());
+  const bool owned = !cardData->IsSampleCard();
+  if (m_kizunaRoot) m_kizunaRoot->SetActive(owned);
+  // The count is shown as a single-precision number, as the game writes it.
+  if (owned && m_kizunaText)
+    m_kizunaText->SetText(Fenlow::StringExtensions::AsFormat(
+        "{0}", static_cast<float>(Tarsk::MngUserData::GetKizunaPoint(cardData->CharacterId()))));
+}
+
+void CardDetailIconLayout::Awake() {
+  Engine::Ref<CardDetailIconLayout> self(this);
+  if (m_Button)
+    m_Button->SetOnClick([self] {
+      if (self) self->OnClick.Call();
+    });
+}
+
+void CardDetailIconLayout::Setup(const CardPtr& cardData, bool isEvolved) {
+  if (!cardData) return;
+  m_cardData = cardData;
+  m_DefaultCardData = Tarsk::CardData::CreateSampleCard(cardData->CardId(), 0, false, 0);
+  const std::int32_t evolveCount = cardData->IsEvolved() ? cardData->EvolveCount() : cardData->EvolvableCount();
+  m_EvolveCardData = Tarsk::CardData::CreateSampleCard(cardData->CardId(), evolveCount, true, 0);
+  if (!Tarsk::CharacterMstTable::Get(cardData->CharacterId())) return;
+  if (m_bigCardIconLayout) m_bigCardIconLayout->Setup(isEvolved ? m_EvolveCardData : m_DefaultCardData);
+  if (m_cardInfoLayout) m_cardInfoLayout->Setup(cardData);
+  if (m_CardEffect) m_CardEffect->SetActive(cardData->MaxLevel() > 99);
+  m_IsCanChange = !cardData->IsSampleCard() && cardData->IsEvolved();
+  m_IsEvolveCard = isEvolved;
+}
+
+void CardDetailIconLayout::SetCardType(int type) {
+  if (!m_DefaultCardData || !m_EvolveCardData) return;
+  m_IsEvolveCard = type == 1;
+  const CardPtr& shown = m_IsEvolveCard ? m_EvolveCardData : m_DefaultCardData;
+  if (m_bigCardIconLayout) m_bigCardIconLayout->Setup(shown);
+  OnCardChange.Call(shown);
+}
+
+LUMEVA_COMPONENT_DEFINE(BigCardIconLayout, "Lumeva.Scenes.CardDetail.BigCardIconLayout", m_CardDataNode, m_rarityImage,
+                        m_GrayoutImage);
+LUMEVA_COMPONENT_DEFINE(CardDetailCardInfoLayout, "Lumeva.Scenes.CardDetail.CardDetailCardInfoLayout", m_cardNameText,
+                        m_charaNameText, m_kizunaRoot, m_kizunaText);
+LUMEVA_COMPONENT_DEFINE(CardDetailIconLayout, "Lumeva.Scenes.CardDetail.CardDetailIconLayout", m_bigCardIconLayout, m_Button,
+                        m_cardInfoLayout, m_CardEffect);
+
+}  // namespace Scenes::CardDetail
+
+void CardDetailExpProgress::Setup(float rate) {
+  if (!m_progressBar) return;
+  m_progressBar->setType(Engine::Image::Type::Filled);
+  m_progressBar->setFillMethod(Engine::Image::FillMethod::Horizontal);
+  m_progressBar->setFillAmount(rate < 0.0f ? 0.0f : (rate > 1.0f ? 1.0f : rate));
+}
+
+namespace {
+
+void SetCardDetailText(const Engine::Ref<Tarsk::TextMeshUI>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+// One experience line: the maximum text and a full bar at the maximum, else gained and needed
+// with the rest still to go.
+void ShowCardDetailExp(bool isMax, std::int32_t local, std::int32_t total, std::int32_t remain, float rate,
+                       const Engine::Ref<Tarsk::TextMeshUI>& text, const Engine::Ref<Engine::SceneObject>& remainObject,
+                       const Engine::Ref<Tarsk::TextMeshUI>& remainText, const Engine::Ref<CardDetailExpProgress>& bar) {
+  if (isMax) {
+    SetCardDetailText(text, Tarsk::TextMstTable::GetText("Common_ExpMax"));
+    if (remainObject) remainObject->SetActive(false);
+    if (bar) bar->Setup(1.0f);
+    return;
+  }
+  SetCardDetailText(text, Tarsk::TextMstTable::GetText("Common_OwnedAndCostAmount", local, total));
+  if (remainObject) remainObject->SetActive(true);
+  SetCardDetailText(remainText, std::to_string(remain));
+  if (bar) bar->Setup(rate);
+}
+
+}  // namespace
+
+void CardDetailStatus::Setup(const CardPtr& card) {
+  if (!card) return;
+  SetCardDetailText(m_LevelText, std::to_string(card->Level()));
+  SetCardDetailText(m_MaxLevelText, Fenlow::StringExtensions::AsFormat("/{0}", card->MaxLevel()));
+  ShowCardDetailExp(card->IsMaxLevel(), card->LocalExp(), card->LocalExp() + card->ExpToNextLevel(), card->ExpToNextLevel(),
+                    card->LocalExpRate(), m_ExpText, m_RemainObject, m_RemainText, m_ExpProgress);
+  const std::int32_t params[] = {card->Hp(), card->Smile(), card->Pure(), card->Cool()};
+  for (std::size_t i = 0; i < m_ParamTexts.size() && i < 4; ++i) SetCardDetailText(m_ParamTexts[i], std::to_string(params[i]));
+  const auto& center = card->CenterSkill();
+  // A card without a centre skill shows a dash in its place.
+  SetCardDetailText(m_CenterSkillName, center ? center->Name() : Tarsk::TextMstTable::GetText("Common_Dash"));
+  SetCardDetailText(m_CenterSkillDetail, center ? center->DetailText() : std::string());
+  SetCardDetailText(m_SkillName, card->SkillName());
+  SetCardDetailText(m_SkillDetail, card->HasSkill() ? Tarsk::SkillUtils::GetSkillDetailText(*card, card->SkillLevel(), card->SkillLevel()) : "");
+  SetCardDetailText(m_SkillLevelText, std::to_string(card->SkillLevel()));
+  SetCardDetailText(m_SkillMaxLevelText, Fenlow::StringExtensions::AsFormat("/{0}", card->SkillMaxLevel()));
+  ShowCardDetailExp(card->SkillIsMaxLevel(), card->SkillLocalExp(), card->SkillMaxLocalExp(),
+                    card->SkillMaxLocalExp() - card->SkillLocalExp(), card->SkillLocalExpRate(), m_SkillExpText, m_SkillRemainObject,
+                    m_SkillRemainText, m_SkillExpProgress);
+}
+
+void CardDetailProfile::Setup(const CardPtr& cardData) {
+  if (!cardData || !Tarsk::CharacterMstTable::Get(cardData->CharacterId())) return;
+  const Tarsk::CharacterMst& chara = cardData->CharacterMst();
+  const bool longLayout = cardData->BandCategory() != Tarsk::BAND_CATEGORY::ULVENA && chara.SchoolGrade() != 0;
+  if (m_defaultBg) m_defaultBg->SetActive(longLayout);
+  if (m_shortBg) m_shortBg->SetActive(!longLayout);
+  if (m_schoolGradeObject) m_schoolGradeObject->SetActive(longLayout);
+  if (longLayout) SetCardDetailText(m_schoolGradeText, Tarsk::TextMstTable::GetText("Common_Grade", chara.SchoolGrade()));
+  SetCardDetailText(m_birthdayText, chara.Birsday());
+  SetCardDetailText(m_bloodTypeText, chara.BloodType());
+  SetCardDetailText(m_heightText, chara.Height());
+  SetCardDetailText(m_voiceActorText, chara.VoiceActor());
+  SetCardDetailText(m_friendshipText, "友好度？？？未実装");
+}
+
+LUMEVA_COMPONENT_DEFINE(CardDetailProfile, "Lumeva.CardDetailProfile", m_defaultBg, m_shortBg, m_schoolGradeObject,
+                        m_schoolGradeText, m_birthdayText, m_bloodTypeText, m_heightText, m_voiceActorText, m_friendshipText);
+LUMEVA_COMPONENT_DEFINE(CardDetailExpProgress, "Lumeva.CardDetailExpProgress", m_progressBar);
+LUMEVA_COMPONENT_DEFINE(CardDetailStatus, "Lumeva.CardDetailStatus", m_LevelText, m_MaxLevelText, m_ExpText, m_RemainObject,
+                        m_RemainText, m_ExpProgress, m_ParamTexts, m_CenterSkillName, m_CenterSkillDetail, m_SkillName,
+                        m_SkillDetail, m_SkillLevelText, m_SkillMaxLevelText, m_SkillExpText, m_SkillRemainObject,
+                        m_SkillRemainText, m_SkillExpProgress);
+
+}  // namespace Lumeva

@@ -1,0 +1,177 @@
+#pragma once
+// The pieces that show a card on the card detail screen: the large card view, the
+// information panel (name, character, bond points), the card panel that combines them and
+// switches between the card's normal and evolved sides, and the status panel (level,
+// experience, parameters, centre skill and live skill).
+
+#include <memory>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/cards/CardScreenInputs.h"
+#include "system/Delegate.h"
+#include "tarsk/data/model/nodes/DataNodes.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+
+namespace Lumeva {
+
+namespace Scenes::CardDetail {
+
+class BigCardIconLayout : public Fenlow::FenlowBehaviour {
+ public:
+  // Hands the card to the pictures under the card node and shows one evolution mark per
+  // evolve step.
+  void Setup(const CardPtr& cardData);
+  void SetGrayout(bool isGray);
+  const CardPtr& ShownCard() const { return m_Shown; }
+
+ private:
+  Engine::Ref<Tarsk::CardDataNode> m_CardDataNode;
+  std::vector<Engine::Ref<Engine::Image>> m_rarityImage;
+  Engine::Ref<Engine::SceneObject> m_GrayoutImage;
+  CardPtr m_Shown;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(BigCardIconLayout);
+};
+
+class CardDetailCardInfoLayout : public Fenlow::FenlowBehaviour {
+ public:
+  void Setup(const CardPtr& cardData);
+  Tarsk::TextMeshUI* CardNameText() const { return m_cardNameText.Get(); }
+  Tarsk::TextMeshUI* CharaNameText() const { return m_charaNameText.Get(); }
+  Engine::SceneObject* KizunaRoot() const { return m_kizunaRoot.Get(); }
+  Tarsk::TextMeshUI* KizunaText() const { return m_kizunaText.Get(); }
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_cardNameText;
+  Engine::Ref<Tarsk::TextMeshUI> m_charaNameText;
+  Engine::Ref<Engine::SceneObject> m_kizunaRoot;
+  Engine::Ref<Tarsk::TextMeshUI> m_kizunaText;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(CardDetailCardInfoLayout);
+};
+
+class CardDetailIconLayout : public Fenlow::FenlowBehaviour {
+ public:
+  System::Action<> OnClick;
+  System::Action<CardPtr> OnCardChange;
+
+  void Setup(const CardPtr& cardData, bool isEvolved);
+  // 0 normal, 1 evolved.
+  void SetCardType(int type);
+  void SetGrayout(bool isGray) {
+    if (m_bigCardIconLayout) m_bigCardIconLayout->SetGrayout(isGray);
+  }
+  bool IsEvolveCard() const { return m_IsEvolveCard; }
+  bool IsCanChange() const { return m_IsCanChange; }
+  const CardPtr& DefaultCardData() const { return m_DefaultCardData; }
+  const CardPtr& EvolveCardData() const { return m_EvolveCardData; }
+  BigCardIconLayout* BigCard() const { return m_bigCardIconLayout.Get(); }
+  CardDetailCardInfoLayout* CardInfo() const { return m_cardInfoLayout.Get(); }
+  Engine::SceneObject* CardEffect() const { return m_CardEffect.Get(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override {
+    OnClick = nullptr;
+    OnCardChange = nullptr;
+  }
+
+ private:
+  Engine::Ref<BigCardIconLayout> m_bigCardIconLayout;
+  Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  Engine::Ref<CardDetailCardInfoLayout> m_cardInfoLayout;
+  Engine::Ref<Engine::SceneObject> m_CardEffect;
+  CardPtr m_cardData;
+  CardPtr m_DefaultCardData;
+  CardPtr m_EvolveCardData;
+  bool m_IsEvolveCard = false;
+  bool m_IsCanChange = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(CardDetailIconLayout);
+};
+
+}  // namespace Scenes::CardDetail
+
+class CardDetailExpProgress : public Fenlow::FenlowBehaviour {
+ public:
+  void Setup(float rate);
+  float Rate() const { return m_progressBar ? m_progressBar->fillAmount() : 0.0f; }
+
+ private:
+  Engine::Ref<Engine::Image> m_progressBar;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(CardDetailExpProgress);
+};
+
+class CardDetailProfile : public Fenlow::FenlowBehaviour {
+ public:
+  void Setup(const CardPtr& cardData);
+  Engine::SceneObject* DefaultBg() const { return m_defaultBg.Get(); }
+  Engine::SceneObject* ShortBg() const { return m_shortBg.Get(); }
+  Engine::SceneObject* SchoolGradeObject() const { return m_schoolGradeObject.Get(); }
+  Tarsk::TextMeshUI* SchoolGradeText() const { return m_schoolGradeText.Get(); }
+  Tarsk::TextMeshUI* BirthdayText() const { return m_birthdayText.Get(); }
+  Tarsk::TextMeshUI* VoiceActorText() const { return m_voiceActorText.Get(); }
+
+ private:
+  Engine::Ref<Engine::SceneObject> m_defaultBg;
+  Engine::Ref<Engine::SceneObject> m_shortBg;
+  Engine::Ref<Engine::SceneObject> m_schoolGradeObject;
+  Engine::Ref<Tarsk::TextMeshUI> m_schoolGradeText;
+  Engine::Ref<Tarsk::TextMeshUI> m_birthdayText;
+  Engine::Ref<Tarsk::TextMeshUI> m_bloodTypeText;
+  Engine::Ref<Tarsk::TextMeshUI> m_heightText;
+  Engine::Ref<Tarsk::TextMeshUI> m_voiceActorText;
+  Engine::Ref<Tarsk::TextMeshUI> m_friendshipText;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(CardDetailProfile);
+};
+
+class CardDetailStatus : public Fenlow::FenlowBehaviour {
+ public:
+  void Setup(const CardPtr& cardData);
+  Tarsk::TextMeshUI* LevelText() const { return m_LevelText.Get(); }
+  Tarsk::TextMeshUI* ExpText() const { return m_ExpText.Get(); }
+  Tarsk::TextMeshUI* RemainText() const { return m_RemainText.Get(); }
+  Engine::SceneObject* RemainObject() const { return m_RemainObject.Get(); }
+  CardDetailExpProgress* ExpProgress() const { return m_ExpProgress.Get(); }
+  Tarsk::TextMeshUI* ParamText(std::size_t i) const { return i < m_ParamTexts.size() ? m_ParamTexts[i].Get() : nullptr; }
+  Tarsk::TextMeshUI* CenterSkillName() const { return m_CenterSkillName.Get(); }
+  Tarsk::TextMeshUI* SkillName() const { return m_SkillName.Get(); }
+  Tarsk::TextMeshUI* SkillDetail() const { return m_SkillDetail.Get(); }
+  Tarsk::TextMeshUI* SkillLevelText() const { return m_SkillLevelText.Get(); }
+  Tarsk::TextMeshUI* SkillExpText() const { return m_SkillExpText.Get(); }
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_LevelText;
+  Engine::Ref<Tarsk::TextMeshUI> m_MaxLevelText;
+  Engine::Ref<Tarsk::TextMeshUI> m_ExpText;
+  Engine::Ref<Engine::SceneObject> m_RemainObject;
+  Engine::Ref<Tarsk::TextMeshUI> m_RemainText;
+  Engine::Ref<CardDetailExpProgress> m_ExpProgress;
+  std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_ParamTexts;
+  Engine::Ref<Tarsk::TextMeshUI> m_CenterSkillName;
+  Engine::Ref<Tarsk::TextMeshUI> m_CenterSkillDetail;
+  Engine::Ref<Tarsk::TextMeshUI> m_SkillName;
+  Engine::Ref<Tarsk::TextMeshUI> m_SkillDetail;
+  Engine::Ref<Tarsk::TextMeshUI> m_SkillLevelText;
+  Engine::Ref<Tarsk::TextMeshUI> m_SkillMaxLevelText;
+  Engine::Ref<Tarsk::TextMeshUI> m_SkillExpText;
+  Engine::Ref<Engine::SceneObject> m_SkillRemainObject;
+  Engine::Ref<Tarsk::TextMeshUI> m_SkillRemainText;
+  Engine::Ref<CardDetailExpProgress> m_SkillExpProgress;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(CardDetailStatus);
+};
+
+}  // namespace Lumeva

@@ -1,0 +1,378 @@
+#include "lumeva/cards/carddetail/CardDetailScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "fenlow/time/GameTime.h"
+#include "lumeva/cards/memberlist/MemberListScene.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/testing/MemberManagerTest.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
+#include "tarsk/masterdata/SceneTitleMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CharacterGroupMstTable.h"
+#include "tarsk/mst/cards/NewSkillMstTable.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/nodes/testing/CardArtSource.h"
+#include "tarsk/ui/nodes/testing/NodeTesting.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lumeva::CardDetailScene;
+using Lumeva::MemberListScene;
+using Lumeva::MemberNavigation;
+using Tarsk::SceneController;
+using Tarsk::SceneType;
+
+// The screens' content and a player with twenty sample cards, every third at its rarity's
+// highest level.
+void UseCardDetailContent() {
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards", ".png");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Menus", "UI/Menus", ".png");
+  ::Testing::CopyArt(LUMEVA_NODES_ART, "UI/Nodes", ".png");
+  ::Testing::CopyArt(LUMEVA_UI_ART, "UI/Art", ".png");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
+  ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+  Tarsk::SpriteLoader::SetSource(std::make_shared<::Testing::CardArtSource>(
+      std::vector<fs::path>{LUMEVA_NODES_ART, LUMEVA_CARD_VISUALS, fs::path(LUMEVA_UI_BUILT) / "UI/Menus"}));
+  Fenlow::RoutineManager::Construct();
+  Fenlow::CoroutineManager::Construct();
+  Tarsk::InputManager::Construct();
+  Tarsk::BackKeyManager::Construct();
+  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  Fenlow::GameTime::SetBaseTime(Tarsk::ManagerTesting::kNow);
+  using Tarsk::MstTesting::WriteAndLoad;
+  using Tarsk::SampleTesting::ReadSource;
+  ASSERT_TRUE(WriteAndLoad<Tarsk::ReleaseLabelMstTable>(Tarsk::ManagerTesting::kReleaseLabels));
+  ASSERT_TRUE(::Testing::LoadSampleCards());
+  ASSERT_TRUE(WriteAndLoad<Tarsk::NewSkillMstTable>(ReadSource("Mst/new_skill")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::CharacterGroupMstTable>(ReadSource("Mst/character_group")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::TextMstTable>(ReadSource("Mst/text")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::DialogMstTable>(ReadSource("Mst/dialog")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::DialogButtonMstTable>(ReadSource("Mst/dialog_button")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::SceneTitleMstTable>(ReadSource("Mst/scene_title")));
+  Tarsk::MngCardData::Init();
+  std::vector<Tarsk::ProtocolData::Card> cards;
+  for (std::uint32_t i = 0; i < 20; ++i) {
+    cards.push_back(Tarsk::ManagerTesting::CardRecord(101 + i, 1001 + i, i % 3 == 0 ? 60000 : 250 * static_cast<std::int32_t>(i)));
+    cards.back().created_date_time = Tarsk::ManagerTesting::kNow - 86400 * static_cast<std::int64_t>(60 - 3 * i);
+  }
+  Tarsk::MngCardData::SetCardDataList(cards);
+  Tarsk::MngDeckData::Init();
+}
+
+bool DetailSettled() {
+  return SceneController::TopSceneType() == SceneType::CardDetailScene && !SceneController::IsSwitching() &&
+         Tarsk::InputManager::LockCount() == 0 && CardDetailScene::Instance() != nullptr;
+}
+bool ListSettled() {
+  return SceneController::TopSceneType() == SceneType::MemberListScene && !SceneController::IsSwitching() &&
+         Tarsk::InputManager::LockCount() == 0 && MemberListScene::Instance() != nullptr;
+}
+
+Lumeva::CardPtr Owned(std::uint64_t uniqueId) { return Tarsk::MngCardData::GetCardDataByUniqueId(uniqueId); }
+Lumeva::CardPtr Sample(std::uint32_t cardId, int evolveCount = 0) {
+  return Lumeva::CardPtr(Tarsk::CardData::CreateSampleCard(cardId, evolveCount, false, 0));
+}
+
+class CardDetailTest : public Tarsk::ManagerTesting::MemberManagerTest {
+ protected:
+  void SetUp() override {
+    MemberManagerTest::SetUp();
+    [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
+    Engine::Screen::SetResolution(1920, 1080);
+    UseCardDetailContent();
+    std::ifstream uidb(fs::path(LUMEVA_UI_CONTENT) / "templates" / "UIDB.asset", std::ios::binary);
+    Tarsk::UIDB::Parse(std::string((std::istreambuf_iterator<char>(uidb)), {}), "UIDB");
+    Tarsk::UIController::Initialize();
+    Engine::Object::DontDestroyOnLoad(Tarsk::UIController::Instance()->sceneObject()->transform()->root()->sceneObject());
+    Engine::Log::AddMainThreadHandler(handler);
+  }
+  void TearDown() override {
+    Engine::Log::RemoveMainThreadHandler(handler);
+    MemberManagerTest::TearDown();
+  }
+  Engine::Log::Handler handler = [](const std::string& message, const std::string&, Engine::LogType type) {
+    if (type == Engine::LogType::Error || type == Engine::LogType::Exception) ADD_FAILURE() << message;
+  };
+  MemberListScene* OpenList() {
+    SceneController::CleanPushSceneSingle(SceneType::MemberListScene, std::any(SceneType::CardDetailScene));
+    if (!RunUntil(ListSettled)) return nullptr;
+    Tick(3);
+    return MemberListScene::Instance();
+  }
+  CardDetailScene* OpenDetail(std::any input) {
+    // From another screen each time, so every open is a fresh entry.
+    SceneController::CleanPushSceneSingle(SceneType::ShopScene);
+    if (!RunUntil([] { return SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching(); })) return nullptr;
+    SceneController::PushSceneAdditive(SceneType::CardDetailScene, std::move(input));
+    if (!RunUntil(DetailSettled)) return nullptr;
+    Tick(3);
+    return CardDetailScene::Instance();
+  }
+};
+
+TEST_F(CardDetailTest, ATapInTheMemberListOpensTheCardAndBackBringsTheLastPagedCardIntoView) {
+  MemberListScene* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  const Lumeva::CardList shown = list->ShownCards();
+  ASSERT_EQ(shown.size(), 20u);
+  list->OnClickCard(shown[18]);
+  ASSERT_TRUE(RunUntil(DetailSettled));
+  Tick(3);
+  CardDetailScene* detail = CardDetailScene::Instance();
+  EXPECT_EQ(detail->CurrentCard()->UniqueId(), shown[18]->UniqueId());
+  EXPECT_EQ(detail->CurrentMemberList().Count(), 20);
+  EXPECT_EQ(detail->PrevTargetSceneType(), SceneType::MemberListScene);
+  EXPECT_TRUE(detail->Navigation()->sceneObject()->activeSelf());
+  auto* layout = detail->Layout();
+  EXPECT_EQ(layout->IconLayout()->CardInfo()->CardNameText()->GetText(), shown[18]->CardName());
+  EXPECT_TRUE(layout->Pager()->NextButton()->sceneObject()->activeSelf());
+  // Two pages on, past the end of the list: the first card.
+  layout->Pager()->NextButton()->SimulateClick();
+  layout->Pager()->NextButton()->SimulateClick();
+  EXPECT_EQ(detail->CurrentCard()->UniqueId(), shown[0]->UniqueId());
+  EXPECT_EQ(layout->IconLayout()->CardInfo()->CardNameText()->GetText(), shown[0]->CardName());
+  layout->Pager()->PrevButton()->SimulateClick();
+  EXPECT_EQ(detail->CurrentCard()->UniqueId(), shown[19]->UniqueId());
+  // A flick to the left is the next card; a mostly vertical one nothing.
+  layout->OnFlick({-300, 40});
+  EXPECT_EQ(detail->CurrentCard()->UniqueId(), shown[0]->UniqueId());
+  layout->OnFlick({100, 300});
+  EXPECT_EQ(detail->CurrentCard()->UniqueId(), shown[0]->UniqueId());
+
+  detail->OnBack();
+  ASSERT_TRUE(RunUntil(ListSettled));
+  list = MemberListScene::Instance();
+  EXPECT_EQ(list->Mode(), SceneType::CardDetailScene);
+  ASSERT_GE(list->LastFocusIndex(), 0);
+  EXPECT_EQ(list->ShownCards()[static_cast<std::size_t>(list->LastFocusIndex())]->UniqueId(), shown[0]->UniqueId());
+}
+
+TEST_F(CardDetailTest, GrowthTabsNotBuiltYetSaySoAndTheScreenStays) {
+  CardDetailScene* detail =
+      OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(Owned(102), std::nullopt, true, true, true, true, true,
+                                                                           true, SceneType::MemberListScene, false));
+  ASSERT_NE(detail, nullptr);
+  for (const auto type : {MemberNavigation::ButtonType::Lesson, MemberNavigation::ButtonType::SkillLesson, MemberNavigation::ButtonType::Evolve}) {
+    const std::size_t before = detail->ShownMessages().size();
+    detail->Navigation()->Handle(type);
+    Tick(3);
+    if (Tarsk::SceneRegistry::HasScreen(MemberNavigation::JumpTarget(type, nullptr, std::nullopt, SceneType::MemberListScene).first)) continue;
+    ASSERT_EQ(detail->ShownMessages().size(), before + 1);
+    EXPECT_EQ(detail->ShownMessages().back(), Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+    EXPECT_EQ(SceneController::TopSceneType(), SceneType::CardDetailScene);
+    EXPECT_EQ(detail->Navigation()->CurrentButtonType(), MemberNavigation::ButtonType::CardDetail);
+  }
+  // One card without a list: no pager.
+  EXPECT_FALSE(detail->Layout()->Pager()->NextButton()->sceneObject()->activeSelf());
+}
+
+TEST_F(CardDetailTest, CardsNotOwnedArePagedOnlyInFriendModeAndCloseTheTabsAndTheEvolvedSide) {
+  const Lumeva::CardList mixed{Owned(101), Sample(1005, 1), Owned(103)};
+  // Not friend: only the owned ones.
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(
+      mixed[0], mixed, true, true, true, true, true, true, SceneType::MemberListScene, false));
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->CurrentMemberList().Count(), 2);
+  // Friend mode pages through all; the sample card turns the tab bar off for good.
+  detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(mixed[0], mixed, true, true, true, true, true, true,
+                                                                                SceneType::MemberListScene, true));
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->CurrentMemberList().Count(), 3);
+  EXPECT_TRUE(detail->Navigation()->sceneObject()->activeSelf());
+  detail->Layout()->OnMove(true);
+  EXPECT_TRUE(detail->CurrentCard()->IsSampleCard());
+  EXPECT_FALSE(detail->Navigation()->sceneObject()->activeSelf());
+  EXPECT_TRUE(detail->Layout()->IconLayout()->IsEvolveCard()) << "friend mode opens an evolved card on its evolved side";
+  EXPECT_FALSE(detail->Layout()->CardTypeToggle()->IsLocked(1));
+  detail->Layout()->OnMove(true);
+  EXPECT_FALSE(detail->CurrentCard()->IsSampleCard());
+  EXPECT_FALSE(detail->Navigation()->sceneObject()->activeSelf());
+  EXPECT_FALSE(detail->IsLevelEnabled());
+
+  // A lone card the player does not own: normal side, evolved side locked, no favourite, a notice.
+  detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputFriend(Sample(1005, 1), false));
+  ASSERT_NE(detail, nullptr);
+  auto* layout = detail->Layout();
+  ASSERT_TRUE(layout->CurrentCard()->IsSampleCard()) << "shown alone, though outside friend mode";
+  EXPECT_EQ(layout->CurrentMemberList().Count(), 1);
+  EXPECT_FALSE(layout->Pager()->NextButton()->sceneObject()->activeSelf());
+  EXPECT_FALSE(detail->Navigation()->sceneObject()->activeSelf());
+  EXPECT_FALSE(layout->IconLayout()->IsEvolveCard());
+  EXPECT_TRUE(layout->CardTypeToggle()->IsLocked(1));
+  layout->CardTypeToggle()->SelectByIndex(1);
+  EXPECT_FALSE(layout->IconLayout()->IsEvolveCard());
+  EXPECT_FALSE(layout->FavoriteRoot()->activeSelf());
+  EXPECT_TRUE(layout->NoticeObject()->activeSelf());
+  EXPECT_FALSE(layout->IconLayout()->CardInfo()->KizunaRoot()->activeSelf());
+  // Back with practice off pops this screen alone.
+  detail->OnBack();
+  EXPECT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching(); }));
+}
+
+TEST_F(CardDetailTest, TheStatusShowsLevelExperienceParametersAndSkillsAndTheSidesSwap) {
+  // Card 101 is at its highest level (every third card), 102 is not.
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputFriend(Owned(101), false));
+  ASSERT_NE(detail, nullptr);
+  auto* status = detail->Layout()->Status();
+  const auto max = Owned(101);
+  ASSERT_TRUE(max->IsMaxLevel());
+  EXPECT_EQ(status->LevelText()->GetText(), std::to_string(max->Level()));
+  EXPECT_EQ(status->ExpText()->GetText(), Tarsk::TextMstTable::GetText("Common_ExpMax"));
+  EXPECT_FLOAT_EQ(status->ExpProgress()->Rate(), 1.0f);
+  EXPECT_FALSE(status->RemainObject()->activeSelf());
+  EXPECT_EQ(status->ParamText(0)->GetText(), std::to_string(max->Hp()));
+  EXPECT_EQ(status->ParamText(1)->GetText(), std::to_string(max->Smile()));
+  EXPECT_EQ(status->ParamText(2)->GetText(), std::to_string(max->Pure()));
+  EXPECT_EQ(status->ParamText(3)->GetText(), std::to_string(max->Cool()));
+  EXPECT_EQ(status->SkillName()->GetText(), max->SkillName());
+
+  detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputFriend(Owned(102), false));
+  ASSERT_NE(detail, nullptr);
+  const auto growing = Owned(102);
+  ASSERT_FALSE(growing->IsMaxLevel());
+  status = detail->Layout()->Status();
+  EXPECT_EQ(status->ExpText()->GetText(),
+            Tarsk::TextMstTable::GetText("Common_OwnedAndCostAmount", growing->LocalExp(), growing->LocalExp() + growing->ExpToNextLevel()));
+  EXPECT_EQ(status->RemainText()->GetText(), std::to_string(growing->ExpToNextLevel()));
+  EXPECT_TRUE(status->RemainObject()->activeSelf());
+  EXPECT_EQ(status->CenterSkillName()->GetText(), growing->CenterSkillName());
+  // The owned card, not evolved: normal side first; the evolved side shows the master card's highest evolution.
+  auto* icon = detail->Layout()->IconLayout();
+  EXPECT_FALSE(icon->IsEvolveCard());
+  EXPECT_FALSE(icon->IsCanChange());
+  EXPECT_EQ(icon->EvolveCardData()->EvolveCount(), growing->EvolvableCount());
+  detail->Layout()->CardTypeToggle()->SelectByIndex(1);
+  EXPECT_TRUE(icon->IsEvolveCard());
+  EXPECT_EQ(icon->BigCard()->ShownCard(), icon->EvolveCardData());
+}
+
+TEST_F(CardDetailTest, TheFavouriteMarkIsKeptForTheMasterCard) {
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputFriend(Owned(104), false));
+  ASSERT_NE(detail, nullptr);
+  auto* layout = detail->Layout();
+  EXPECT_FALSE(layout->IsFavoriteSelected());
+  layout->FavoriteButton()->SimulateClick();
+  EXPECT_TRUE(layout->IsFavoriteSelected());
+  EXPECT_TRUE(layout->FavoriteEffect()->activeSelf());
+  EXPECT_TRUE(Tarsk::MngCardData::CheckFavoriteCardId(Owned(104)->CardId()));
+  Tarsk::MngSaveData::ReloadSaveData();
+  EXPECT_TRUE(Tarsk::MngCardData::CheckFavoriteCardId(Owned(104)->CardId())) << "saved";
+  layout->FavoriteButton()->SimulateClick();
+  EXPECT_FALSE(layout->IsFavoriteSelected());
+  EXPECT_FALSE(layout->FavoriteEffect()->activeSelf());
+  EXPECT_FALSE(Tarsk::MngCardData::CheckFavoriteCardId(Owned(104)->CardId()));
+}
+
+TEST_F(CardDetailTest, AFullyEvolvedCardOpensOnItsEvolvedSideAndItsTrainingTabOnlySaysSo) {
+  const std::int32_t evolvable = Sample(1002)->EvolvableCount();
+  ASSERT_GT(evolvable, 0);
+  auto record = Tarsk::ManagerTesting::CardRecord(201, 1002, 60000);
+  record.evolve = {Tarsk::ProtocolData::EvolveInfo{1, static_cast<std::uint8_t>(evolvable)}};
+  Tarsk::MngCardData::SetCardDataList({record});
+  const auto card = Owned(201);
+  ASSERT_TRUE(card && card->IsMaxEvolved());
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(
+      card, std::nullopt, true, true, true, true, true, true, SceneType::MemberListScene, false));
+  ASSERT_NE(detail, nullptr);
+  auto* icon = detail->Layout()->IconLayout();
+  EXPECT_TRUE(icon->IsEvolveCard());
+  EXPECT_TRUE(icon->IsCanChange());
+  EXPECT_EQ(icon->EvolveCardData()->EvolveCount(), evolvable);
+  EXPECT_EQ(detail->Layout()->CardTypeToggle()->SelectIndex(), 1);
+  detail->Navigation()->Handle(MemberNavigation::ButtonType::Evolve);
+  ASSERT_EQ(detail->ShownMessages().size(), 1u);
+  EXPECT_EQ(detail->ShownMessages()[0], Tarsk::TextMstTable::GetText("Training_AwakenedMaxShortMessage"));
+  EXPECT_EQ(detail->Navigation()->CurrentButtonType(), MemberNavigation::ButtonType::CardDetail);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::CardDetailScene);
+}
+
+TEST_F(CardDetailTest, ReturningRestoresTheListAndTheCardOnScreen) {
+  const Lumeva::CardList list{Owned(101), Owned(102), Owned(103)};
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(
+      list[0], list, true, true, true, true, true, true, SceneType::MemberListScene, false));
+  ASSERT_NE(detail, nullptr);
+  detail->Layout()->OnMove(true);
+  SceneController::PushSceneAdditive(SceneType::ShopScene);
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching(); }));
+  SceneController::PopScene();
+  ASSERT_TRUE(RunUntil(DetailSettled));
+  detail = CardDetailScene::Instance();
+  EXPECT_EQ(detail->CurrentCard()->UniqueId(), 102u);
+  EXPECT_EQ(detail->CurrentMemberList().Count(), 3);
+  EXPECT_EQ(detail->PrevTargetSceneType(), SceneType::MemberListScene);
+  EXPECT_EQ(detail->Layout()->CurrentCard()->UniqueId(), 102u);
+}
+
+TEST_F(CardDetailTest, TheProfileTabShowsTheCharacterAndKeepsTheNoticeToTheStatusTab) {
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputFriend(Sample(1002), false));
+  ASSERT_NE(detail, nullptr);
+  auto* layout = detail->Layout();
+  EXPECT_TRUE(layout->NoticeObject()->activeSelf());
+  EXPECT_TRUE(layout->Status()->sceneObject()->activeSelf());
+  EXPECT_FALSE(layout->Profile()->sceneObject()->activeSelf());
+  layout->DetailToggle()->SelectByIndex(1);
+  EXPECT_FALSE(layout->Status()->sceneObject()->activeSelf());
+  EXPECT_TRUE(layout->Profile()->sceneObject()->activeSelf());
+  EXPECT_FALSE(layout->NoticeObject()->activeSelf()) << "the notice belongs to the status tab";
+  const Tarsk::CharacterMst& chara = Sample(1002)->CharacterMst();
+  EXPECT_EQ(layout->Profile()->BirthdayText()->GetText(), chara.Birsday());
+  EXPECT_EQ(layout->Profile()->VoiceActorText()->GetText(), chara.VoiceActor());
+  ASSERT_NE(chara.SchoolGrade(), 0u);
+  EXPECT_TRUE(layout->Profile()->SchoolGradeObject()->activeSelf());
+  EXPECT_EQ(layout->Profile()->SchoolGradeText()->GetText(), Tarsk::TextMstTable::GetText("Common_Grade", chara.SchoolGrade()));
+  layout->DetailToggle()->SelectByIndex(0);
+  EXPECT_TRUE(layout->NoticeObject()->activeSelf());
+}
+
+class CardDetailPictureTest : public ::Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    UseCardDetailContent();
+    Tarsk::MngSaveData::ReloadSaveData();
+  }
+};
+
+TEST_P(CardDetailPictureTest, CardAndItsEvolvedSide) {
+  SceneController::CleanPushSceneSingle(SceneType::MemberListScene, std::any(SceneType::CardDetailScene));
+  for (int i = 0; i < 120 && !ListSettled(); ++i) Frames(1);
+  MemberListScene* list = MemberListScene::Instance();
+  ASSERT_NE(list, nullptr);
+  list->OnClickCard(list->ShownCards()[8]);
+  for (int i = 0; i < 120 && !DetailSettled(); ++i) Frames(1);
+  Frames(4);
+  CardDetailScene* detail = CardDetailScene::Instance();
+  ASSERT_NE(detail, nullptr);
+  EXPECT_TRUE(Matches(Name("card_detail"), Drawn()));
+  detail->Layout()->CardTypeToggle()->SelectByIndex(1);
+  detail->Layout()->FavoriteButton()->SimulateClick();
+  Frames(4);
+  EXPECT_TRUE(Matches(Name("card_detail_evolved"), Drawn()));
+  detail->Layout()->DetailToggle()->SelectByIndex(1);
+  Frames(4);
+  EXPECT_TRUE(Matches(Name("card_detail_profile"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CardDetailPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+}  // namespace
