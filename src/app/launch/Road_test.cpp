@@ -97,26 +97,14 @@ TEST_F(ClientRoad, OnlineNewPlayerLogsInUpToTheTutorial) {
 TEST_F(ClientRoad, OnlineReturningPlayerLogsInToTheGame) {
   Boot(StartPeers());
   ASSERT_NO_FATAL_FAILURE(FirstOnlineLogin(false));
-  // The player reaches the screen after the hand-over, and the loading screen has ended,
-  // before the application is reset.
-  ASSERT_TRUE(Until([this] { return HandedOver(); }, 30)) << Trail();
-  if (!Until([] { return !Engine::SceneManager::GetSceneByName("LoadingScene").IsValid() && ClientDriver::Idle(); }, 30))
+  // The player reaches the screen after the hand-over, the loading screen ends and the
+  // tutorial is finished before the application is reset.
+  bool leftLoading = true;
+  ASSERT_NO_FATAL_FAILURE(FinishTheTutorial(leftLoading));
+  if (!leftLoading)
     GTEST_SKIP() << "the tutorial after the loading screen does not start with this package (its settings asset is "
                     "missing), so the installation never leaves the loading screen\n"
                  << Trail();
-  driver.Run(kSecond);
-  // The player finished the tutorial: the server has its last step, the device its flag.
-  bool stepped = false;
-  Tarsk::Protocol::send_tutorial_step(static_cast<std::int32_t>(Tarsk::TUTORIAL_PROGRESS::END),
-                                      System::Action<>([&stepped] { stepped = true; }));
-  ASSERT_TRUE(Until([&stepped] { return stepped && ClientDriver::Idle(); }, 30)) << Trail();
-  auto& user = Tarsk::MngSaveData::UserSaveData();
-  user.IsTutorialEnd(true);
-  user.Save();
-  // The player's first home preset: the studio with Aoi.
-  bool saved = false;
-  Tarsk::MngPresetData::SendSavePresetSettingApi(1, 1, 0, 1001, 0, false, System::Action<>([&saved] { saved = true; }));
-  ASSERT_TRUE(Until([&saved] { return saved && ClientDriver::Idle(); }, 30)) << Trail();
   const std::size_t before = peers->api->AttemptCount();
   Tarsk::TarskUtils::ResetApplication();
   ASSERT_TRUE(Until(&OnTitleWithThePrompt, 90)) << Trail();

@@ -31,24 +31,10 @@ using Lumeva::MissionTabType;
 using Lumeva::Scenes::Mission::MissionDialog;
 using Tarsk::MISSION_STATUS;
 
-class MissionScreenTest : public Tarsk::ManagerTesting::ManagerTest {
+class MissionScreenTest : public Testing::Mission::GamePeerTest {
  protected:
   void SetUp() override {
-    ManagerTest::SetUp();
-    // The game server in place of the scripted peer.
-    peer->Release();
-    peer.reset();
-    ::Testing::ApiPeerOptions options;
-    options.content = std::filesystem::path(LUMEVA_CONTENT_MST).parent_path();
-    peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
-    peer->ExpectClientVersion("3.1.0");
-    Connect();
-    Engine::Log::SetEcho(getenv("MISSION_LOG") != nullptr);
-    Fenlow::RoutineManager::Construct();
-    Fenlow::CoroutineManager::Construct();
-    Tarsk::InputManager::Construct();
-    Tarsk::BackKeyManager::Construct();
-    ASSERT_TRUE(Testing::Mission::LoadMissionTables());
+    GamePeerTest::SetUp();
     Testing::Mission::UseMissionArt();
     ::Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
     Tarsk::SceneController::Init();

@@ -183,22 +183,10 @@ INSTANTIATE_TEST_SUITE_P(Screen, PresentBoxRulesTest, ::testing::Values(Testing:
 
 // ---- against the peer's game ----
 
-class PresentBoxPeerTest : public Tarsk::ManagerTesting::ManagerTest {
+class PresentBoxPeerTest : public Testing::Mission::GamePeerTest {
  protected:
   void SetUp() override {
-    ManagerTest::SetUp();
-    peer->Release();
-    peer.reset();
-    ::Testing::ApiPeerOptions options;
-    options.content = std::filesystem::path(LUMEVA_CONTENT_MST).parent_path();
-    peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
-    peer->ExpectClientVersion("3.1.0");
-    Connect();
-    Fenlow::RoutineManager::Construct();
-    Fenlow::CoroutineManager::Construct();
-    Tarsk::InputManager::Construct();
-    Tarsk::BackKeyManager::Construct();
-    ASSERT_TRUE(Testing::Mission::LoadMissionTables());
+    GamePeerTest::SetUp();
     Testing::Mission::UseMissionArt();
     ::Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
     Tarsk::SceneController::Init();

@@ -135,22 +135,10 @@ TEST(SerialCodeInputDialogCheck, FullWidthLettersAndDigitsAndWhiteSpaceAreRefuse
 
 // ---- against the peer's game ----
 
-class SerialCodePeerTest : public Tarsk::ManagerTesting::ManagerTest {
+class SerialCodePeerTest : public Testing::Mission::GamePeerTest {
  protected:
   void SetUp() override {
-    ManagerTest::SetUp();
-    peer->Release();
-    peer.reset();
-    ::Testing::ApiPeerOptions options;
-    options.content = std::filesystem::path(LUMEVA_CONTENT_MST).parent_path();
-    peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
-    peer->ExpectClientVersion("3.1.0");
-    Connect();
-    Fenlow::RoutineManager::Construct();
-    Fenlow::CoroutineManager::Construct();
-    Tarsk::InputManager::Construct();
-    Tarsk::BackKeyManager::Construct();
-    ASSERT_TRUE(Testing::Mission::LoadMissionTables());
+    GamePeerTest::SetUp();
     UseSerialCodeArt();
     // The shipped dialog list, for the short messages, over the built templates it names.
     ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);

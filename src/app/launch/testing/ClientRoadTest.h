@@ -141,11 +141,11 @@ class ClientRoadTest : public ::Testing::EngineTest {
     ASSERT_TRUE(Until([this] { return Logged("lumeva: login done (tutorial not done)"); }, 60)) << Trail();
   }
 
-  // The first login, the tutorial's last step and the first home preset sent, the
-  // application reset and the next tap: the returning player's road to the home screen.
-  // Sets `leftLoading` false when the installation never leaves the loading screen.
-  void ReturningPlayerToHome(bool& leftLoading) {
-    ASSERT_NO_FATAL_FAILURE(FirstOnlineLogin(false));
+  // After the first login's hand-over: the loading screen ends, the server gets the tutorial's
+  // last step, the device its flag, and the player's first home preset (the studio with Aoi) is
+  // sent. Sets `leftLoading` false (and does nothing more) when the installation never leaves
+  // the loading screen.
+  void FinishTheTutorial(bool& leftLoading) {
     ASSERT_TRUE(Until([this] { return HandedOver(); }, 30)) << Trail();
     leftLoading = Until([] { return !Engine::SceneManager::GetSceneByName("LoadingScene").IsValid() && ClientDriver::Idle(); }, 30);
     if (!leftLoading) return;
@@ -160,6 +160,15 @@ class ClientRoadTest : public ::Testing::EngineTest {
     bool saved = false;
     Tarsk::MngPresetData::SendSavePresetSettingApi(1, 1, 0, 1001, 0, false, System::Action<>([&saved] { saved = true; }));
     ASSERT_TRUE(Until([&saved] { return saved && ClientDriver::Idle(); }, 30)) << Trail();
+  }
+
+  // The first login, the tutorial finished, the application reset and the next tap: the
+  // returning player's road to the home screen. Sets `leftLoading` false when the installation
+  // never leaves the loading screen.
+  void ReturningPlayerToHome(bool& leftLoading) {
+    ASSERT_NO_FATAL_FAILURE(FirstOnlineLogin(false));
+    ASSERT_NO_FATAL_FAILURE(FinishTheTutorial(leftLoading));
+    if (!leftLoading) return;
     Tarsk::TarskUtils::ResetApplication();
     ASSERT_TRUE(Until(&OnTitleWithThePrompt, 90)) << Trail();
     Tap("BgButton");

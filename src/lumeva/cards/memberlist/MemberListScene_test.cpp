@@ -31,6 +31,7 @@
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/testing/NodeTesting.h"
 #include "tarsk/ui/nodes/testing/CardArtSource.h"
+#include "lumeva/cards/testing/CardScreenContent.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace {
@@ -44,38 +45,7 @@ using Tarsk::SceneType;
 // The screen's content and a player with all twenty sample cards: every third one at its
 // rarity's highest level, cards 101 to 109 in the first deck.
 void UseMemberContent() {
-  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards", ".png");
-  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Menus", "UI/Menus", ".png");
-  ::Testing::CopyArt(LUMEVA_NODES_ART, "UI/Nodes", ".png");
-  ::Testing::CopyArt(LUMEVA_UI_ART, "UI/Art", ".png");
-  ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
-  ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
-  Tarsk::SpriteLoader::SetSource(std::make_shared<::Testing::CardArtSource>(
-      std::vector<fs::path>{LUMEVA_NODES_ART, fs::path(LUMEVA_UI_BUILT) / "UI/Menus"}));
-  Fenlow::RoutineManager::Construct();
-  Fenlow::CoroutineManager::Construct();
-  Tarsk::InputManager::Construct();
-  Tarsk::BackKeyManager::Construct();
-  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
-  Fenlow::GameTime::SetBaseTime(Tarsk::ManagerTesting::kNow);
-  using Tarsk::MstTesting::WriteAndLoad;
-  using Tarsk::SampleTesting::ReadSource;
-  ASSERT_TRUE(WriteAndLoad<Tarsk::ReleaseLabelMstTable>(Tarsk::ManagerTesting::kReleaseLabels));
-  ASSERT_TRUE(::Testing::LoadSampleCards());
-  ASSERT_TRUE(WriteAndLoad<Tarsk::NewSkillMstTable>(ReadSource("Mst/new_skill")));
-  ASSERT_TRUE(WriteAndLoad<Tarsk::CharacterGroupMstTable>(ReadSource("Mst/character_group")));
-  ASSERT_TRUE(WriteAndLoad<Tarsk::TextMstTable>(ReadSource("Mst/text")));
-  ASSERT_TRUE(WriteAndLoad<Tarsk::DialogMstTable>(ReadSource("Mst/dialog")));
-  ASSERT_TRUE(WriteAndLoad<Tarsk::DialogButtonMstTable>(ReadSource("Mst/dialog_button")));
-  ASSERT_TRUE(WriteAndLoad<Tarsk::SceneTitleMstTable>(ReadSource("Mst/scene_title")));
-  Tarsk::MngCardData::Init();
-  std::vector<Tarsk::ProtocolData::Card> cards;
-  for (std::uint32_t i = 0; i < 20; ++i) {
-    cards.push_back(Tarsk::ManagerTesting::CardRecord(101 + i, 1001 + i, i % 3 == 0 ? 60000 : 250 * static_cast<std::int32_t>(i)));
-    cards.back().created_date_time = Tarsk::ManagerTesting::kNow - 86400 * static_cast<std::int64_t>(60 - 3 * i);
-  }
-  Tarsk::MngCardData::SetCardDataList(cards);
-  Tarsk::MngDeckData::Init();
+  Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART, fs::path(LUMEVA_UI_BUILT) / "UI/Menus"});
   Tarsk::ProtocolData::Deck deck;
   deck.slot = 1;
   deck.main_card_ids = {101, 102, 103, 104, 105, 106, 107, 108, 109};

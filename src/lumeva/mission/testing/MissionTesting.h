@@ -1,6 +1,7 @@
 #pragma once
 // Test support of the mission screen: the shipped tables it reads, the player's missions as
-// the server would report them, and pictures of reward icons and tab banners from the built art.
+// the server would report them, pictures of reward icons and tab banners from the built art, and
+// the fixture of the home's screens against the game server.
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,10 @@
 
 #include "UiPictures.h"
 #include "engine/render/Texture.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
 #include "tarsk/data/managers/MngMissionData.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -24,6 +28,8 @@
 #include "tarsk/mst/home/MissionMstTable.h"
 #include "tarsk/mst/home/MissionRewardMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Testing::Mission {
@@ -86,5 +92,27 @@ inline std::vector<Tarsk::ProtocolData::Mission> SamplePlayer() {
           Record(501, S::PROGRESS, 3), Record(502, S::CLEAR, 2),     Record(503, S::PROGRESS, 0), Record(511, S::CLEAR, 1),
           Record(512, S::PROGRESS, 0), Record(401, S::CLEAR, 1)};
 }
+
+// The game server over the shipped content in place of the scripted peer, the routine, input
+// and back-key managers, and the shipped mission tables: the base of the tests of the screens
+// reached from the home (missions, present box, serial codes) against the server.
+class GamePeerTest : public Tarsk::ManagerTesting::ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    peer->Release();
+    peer.reset();
+    ::Testing::ApiPeerOptions options;
+    options.content = std::filesystem::path(LUMEVA_CONTENT_MST).parent_path();
+    peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
+    peer->ExpectClientVersion("3.1.0");
+    Connect();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::InputManager::Construct();
+    Tarsk::BackKeyManager::Construct();
+    ASSERT_TRUE(LoadMissionTables());
+  }
+};
 
 }  // namespace Testing::Mission

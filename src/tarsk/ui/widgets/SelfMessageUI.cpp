@@ -23,6 +23,7 @@ void SelfMessageUI::Init() {
 void SelfMessageUI::ResetMessage() {
   m_IsPlaying = false;
   m_ViewMessage.clear();
+  m_ViewLength = 0;
   m_LastCharacterCount = 0;
   m_TimeElapsed = 0.0f;
 }
@@ -60,6 +61,7 @@ void SelfMessageUI::PlaySerifMessage(const std::string& text, bool isReset) {
   m_IsContinue = !isReset;
   m_TimeElapsed += GetCurrentTime();
   m_ViewMessage = std::move(shown);
+  m_ViewLength = static_cast<int>(Fenlow::Utf16::Length(m_ViewMessage));
   ShowOnWindow();
   TrySetText(m_Text.Get(), m_ViewMessage);
   SetVisible(0);
@@ -67,12 +69,12 @@ void SelfMessageUI::PlaySerifMessage(const std::string& text, bool isReset) {
 
 void SelfMessageUI::Skip() {
   if (m_ViewMessage.empty()) return;
-  m_LastCharacterCount = static_cast<int>(Fenlow::Utf16::Length(m_ViewMessage));
+  m_LastCharacterCount = m_ViewLength;
   SetVisible(m_LastCharacterCount);
 }
 
 void SelfMessageUI::UpdateSerifMessage() {
-  const int length = static_cast<int>(Fenlow::Utf16::Length(m_ViewMessage));
+  const int length = m_ViewLength;
   if (m_ViewMessage.empty() || m_LastCharacterCount >= length) {
     // Typing has ended; the label keeps the whole text.
     ResetMessage();

@@ -66,6 +66,7 @@ class SelfMessageUI : public Fenlow::RectTransformBehaviour {
   float m_Interval = kDefaultInterval;
   int m_fontSize = 36;
   std::string m_ViewMessage;
+  int m_ViewLength = 0;  // of m_ViewMessage in UTF-16 units, counted once per text
   int m_LastCharacterCount = 0;
   float m_TimeElapsed = 0.0f;
   bool m_IsContinue = false;
