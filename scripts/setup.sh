@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache python3
   libssl-dev zlib1g-dev libicu-dev libfmt-dev nlohmann-json3-dev
-  libcurl4-openssl-dev libzip-dev libcpp-httplib-dev libxml2-dev
+  libcurl4-openssl-dev libzip-dev libcpp-httplib-dev libxml2-dev libboost-dev libastcenc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libharfbuzz-dev libfontconfig-dev fonts-dejavu-core fonts-ipafont-gothic
   libpng-dev libsdl2-dev xvfb xauth librsvg2-bin zipcmp zipmerge ziptool
