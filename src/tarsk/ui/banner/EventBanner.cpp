@@ -13,8 +13,15 @@ void EventBanner::OnClick(System::Action<> action) {
   if (m_EventButton) m_EventButton->SetOnClick(std::move(action));
 }
 
-void EventBanner::SetUp(const EventData* eventData, System::Action<> onComplete) {
+void EventBanner::EndPendingSetUp() {
   m_Load.Dispose();
+  auto pending = std::move(m_PendingComplete);
+  m_PendingComplete = System::Action<>();
+  if (pending) pending.Call();
+}
+
+void EventBanner::SetUp(const EventData* eventData, System::Action<> onComplete) {
+  EndPendingSetUp();
   if (eventData == nullptr) {
     TrySetText(m_EventDetailText.Get(), std::string_view());
     TrySetText(m_EventTermText.Get(), TextMstTable::GetText("EventTop_EventClose"));
@@ -32,10 +39,13 @@ void EventBanner::SetUp(const EventData* eventData, System::Action<> onComplete)
     term = TextMstTable::GetText("EventTop_EventClose");
   TrySetText(m_EventTermText.Get(), term);
   const Engine::Ref<EventBanner> self(this);
-  m_Load = EventLoader::LoadHomeBanner(this, eventData->EventId(), [self, onComplete](Engine::Sprite* sprite) {
+  m_PendingComplete = std::move(onComplete);
+  m_Load = EventLoader::LoadHomeBanner(this, eventData->EventId(), [self](Engine::Sprite* sprite) {
     if (!self) return;
     if (self->m_EventBannerImage) self->m_EventBannerImage->setSprite(sprite);
-    onComplete.Call();
+    auto done = std::move(self->m_PendingComplete);
+    self->m_PendingComplete = System::Action<>();
+    if (done) done.Call();
   });
 }
 

@@ -24,14 +24,15 @@ class EventBanner : public Fenlow::FenlowBehaviour {
  public:
   void OnClick(System::Action<> action);
   // Fills the banner; onComplete once the picture is in place (at once without an event). A
-  // newer SetUp drops the picture an older one still waits for, and calls only its own callback.
+  // newer SetUp, or the banner's end, drops the picture an older one still waits for and ends
+  // that older one then, without its picture: every SetUp completes exactly once.
   void SetUp(const EventData* eventData, System::Action<> onComplete);
 
   // "Event_CategoryName_<type number>"; empty for a type without such a text.
   static std::string GetEventCategoryName(const EventData& eventData);
 
  protected:
-  void OnDestroy() override { m_Load.Dispose(); }
+  void OnDestroy() override { EndPendingSetUp(); }
 
  private:
   Engine::Ref<TextMeshUI> m_EventTermText;
@@ -39,6 +40,9 @@ class EventBanner : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Image> m_EventBannerImage;
   Engine::Ref<ButtonEvent> m_EventButton;
   SpriteLoadHandle m_Load;
+  System::Action<> m_PendingComplete;  // the callback of the SetUp whose picture is on its way
+
+  void EndPendingSetUp();
 
  public:
   LUMEVA_COMPONENT_DECLARE(EventBanner);

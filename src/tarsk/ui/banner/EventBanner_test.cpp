@@ -107,12 +107,24 @@ TEST_F(EventBannerTest, ANewerSetUpDropsTheOlderPicture) {
   int older = 0, newer = 0;
   banner->SetUp(icons.get(), [&older] { ++older; });
   banner->SetUp(plain.get(), [&newer] { ++newer; });  // no banner row: completes at once
+  EXPECT_EQ(older, 1) << "the superseded set-up ends when the newer one begins";
   EXPECT_EQ(newer, 1);
   EXPECT_EQ(Picture(), nullptr);
   sprites->AnswerAll();
-  EXPECT_EQ(older, 0);
+  EXPECT_EQ(older, 1) << "and only once";
   EXPECT_EQ(Picture(), nullptr) << "the older event's picture does not come back";
   EXPECT_EQ(Text("Detail"), "") << "a type without a category text";
+}
+
+TEST_F(EventBannerTest, ABannerDestroyedWhileItsPictureLoadsEndsItsSetUpOnce) {
+  At("2027-01-15 12:00:00");
+  int completed = 0;
+  banner->SetUp(icons.get(), [&completed] { ++completed; });
+  EXPECT_EQ(completed, 0);
+  Engine::Object::DestroyImmediate(banner->sceneObject());
+  EXPECT_EQ(completed, 1);
+  sprites->AnswerAll();
+  EXPECT_EQ(completed, 1);
 }
 
 TEST_F(EventBannerTest, WithoutAnEventTheBannerSaysClosedAndHasNoPicture) {
