@@ -24,12 +24,14 @@ Engine::Coroutine InOutAnimatorsController::PlayAnimation(std::string animeState
     callback.Call();
     co_return;
   }
-  onComplete = std::move(callback);
+  // A play still waiting ends now: every play calls back exactly once.
+  std::exchange(onComplete, std::move(callback)).Call();
+  const std::uint64_t generation = ++m_Generation;
   for (auto& animator : animators)
     if (animator && animator->controller()) animator->Play(animeStateName, 0, 0.0f);
   co_yield nullptr;
-  while (!AllAtEnd()) co_yield nullptr;
-  std::exchange(onComplete, nullptr).Call();
+  while (!AllAtEnd() && generation == m_Generation) co_yield nullptr;
+  if (generation == m_Generation) std::exchange(onComplete, nullptr).Call();
 }
 
 void InOutAnimatorsController::OnDestroy() { std::exchange(onComplete, nullptr).Call(); }

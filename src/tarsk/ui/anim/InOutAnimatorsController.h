@@ -1,8 +1,10 @@
 #pragma once
 // Plays one named state ("Open", "ReOpen", "Close", "ReSign") on a group of animators and
-// calls back once every animator's state on layer 0 has reached its end. A newer play
-// replaces the stored callback; destroying the controller calls a stored callback.
+// calls back once every animator's state on layer 0 has reached its end. A newer play ends
+// the one still waiting (its callback runs then); destroying the controller calls a stored
+// callback. Every play calls back exactly once.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Animator.h"
@@ -33,6 +35,7 @@ class InOutAnimatorsController final : public Fenlow::FenlowBehaviour {
 
   std::vector<Engine::Ref<Engine::Animator>> animators;
   Action onComplete;
+  std::uint64_t m_Generation = 0;
 
  public:
   LUMEVA_COMPONENT_DECLARE(InOutAnimatorsController);

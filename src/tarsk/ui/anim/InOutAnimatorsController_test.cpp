@@ -39,13 +39,16 @@ TEST_F(InOutTest, CallsBackWhenEveryAnimatorHasPlayedItsState) {
   EXPECT_EQ(opened, 1);
 }
 
-TEST_F(InOutTest, NewerPlayReplacesTheCallback) {
+TEST_F(InOutTest, ANewerPlayEndsTheWaitingOneThenCallsBackAtItsOwnEnd) {
   int opened = 0, closed = 0;
   controller->PlayOpen(Count(opened));
   Frames(3);
   controller->PlayClose(Count(closed));
-  Frames(40);
-  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(opened, 1) << "the open's caller is not left waiting";
+  Frames(10);
+  EXPECT_EQ(closed, 0) << "the close is longer than what was left of the open";
+  Frames(30);
+  EXPECT_EQ(opened, 1);
   EXPECT_EQ(closed, 1);
 }
 

@@ -66,13 +66,15 @@ void Scroller::Update() {
 }
 
 void Scroller::OnBeginDrag(Engine::PointerEventData&) {
+  if (!m_Draggable) return;
   Finish();
   m_Dragging = true;
 }
 
 void Scroller::OnDrag(Engine::PointerEventData& eventData) {
   if (!m_Dragging || !(m_CellInterval > 0)) return;
-  SetPosition(m_Position - eventData.delta.x / m_CellInterval);
+  // A list drawn top to bottom moves on when dragged up (y grows upwards).
+  SetPosition(m_Vertical ? m_Position + eventData.delta.y / m_CellInterval : m_Position - eventData.delta.x / m_CellInterval);
 }
 
 void Scroller::OnEndDrag(Engine::PointerEventData&) {
@@ -103,7 +105,7 @@ void ScrollerDragArea::OnEndDrag(Engine::PointerEventData& eventData) {
   if (m_Scroller) m_Scroller->OnEndDrag(eventData);
 }
 
-LUMEVA_COMPONENT_DEFINE(Scroller, "Lumeva.Scroller", m_CellInterval, m_SnapDuration);
+LUMEVA_COMPONENT_DEFINE(Scroller, "Lumeva.Scroller", m_CellInterval, m_SnapDuration, m_Vertical);
 LUMEVA_COMPONENT_DEFINE(ScrollerDragArea, "Lumeva.ScrollerDragArea", m_Scroller, m_IsFindNotSelf);
 
 }  // namespace Lumeva

@@ -29,6 +29,11 @@ class Scroller final : public Engine::Behaviour,
   void setOnValueChanged(System::Action<float> handler) { m_OnValueChanged = std::move(handler); }
   void setOnSelectionChanged(System::Action<int> handler) { m_OnSelectionChanged = std::move(handler); }
   void setCellInterval(float pixels) { m_CellInterval = pixels; }
+  float CellInterval() const { return m_CellInterval; }
+  // Items stacked top to bottom: vertical drags move the position.
+  void setVertical(bool vertical) { m_Vertical = vertical; }
+  // A scroller that does not drag still scrolls when asked.
+  void setDraggable(bool draggable) { m_Draggable = draggable; }
 
   void OnBeginDrag(Engine::PointerEventData& eventData) override;
   void OnDrag(Engine::PointerEventData& eventData) override;
@@ -48,6 +53,8 @@ class Scroller final : public Engine::Behaviour,
   float m_Position = 0.0f;
   int m_Selected = -1;
   bool m_Dragging = false;
+  bool m_Vertical = false;
+  bool m_Draggable = true;
   float m_From = 0, m_To = 0, m_Elapsed = 0, m_Duration = 0;
   System::Action<> m_OnScrollEnd;
   System::Action<float> m_OnValueChanged;

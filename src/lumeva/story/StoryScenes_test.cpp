@@ -1,0 +1,274 @@
+// The story screens from their shipped templates, art and sample tables: the story top with
+// the groups, a group's chapter list and a story's part list, each at 1920 x 1080, 19.5:9 and
+// 4:3; then the lists' rules (focus, view states, tabs, locked parts) and the road of a chosen
+// part into the adventure scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/net/WebRequest.h"
+#include "engine/render/Texture.h"
+#include "engine/templates/SceneTemplate.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/time/GameTime.h"
+#include "lumeva/adventure/AdventureScene.h"
+#include "lumeva/gacha/testing/GachaTesting.h"
+#include "lumeva/story/StoryChapterListScene.h"
+#include "lumeva/story/StoryTopScene.h"
+#include "tarsk/data/managers/MngStoryData.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/network/Protocol.h"
+#include "tarsk/network/testing/PeerTransportTest.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lumeva::StoryChapterListScene;
+using Lumeva::StoryTopScene;
+using Tarsk::ChapterType;
+using ViewState = StoryChapterListScene::ViewState;
+
+// Pictures by asset path from the built content.
+class StoryBuiltSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    if (file.extension() != ".png") file += ".png";
+    // Icons the story's pictures do not hold: the shared icon art by file name.
+    if (!fs::exists(file)) file = fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / (file.stem().string() + ".png");
+    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()),
+                                                              static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+};
+
+class StoryScreensTest : public ::Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Tarsk::InputManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    ::Testing::Gacha::LoadShippedTables();
+    // Part 101 is read: the next main part of Lumina is new.
+    Tarsk::ProtocolData::Story read;
+    read.master_story_id = 1;
+    read.master_story_part_ids = {101};
+    Tarsk::MngStoryData::UpdateReadStory({read});
+    for (const char* folder : {"UI/Story", "UI/Nodes", "UI/Periphery"})
+      ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
+    Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                      built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+      return path.starts_with("scenes/") || path.starts_with("nodes/") ? content(path) : built(path);
+    });
+    Tarsk::SpriteLoader::SetSource(std::make_shared<StoryBuiltSprites>());
+    screen->sceneObject()->SetActive(false);
+    // The game server over the shipped content answers the screens' calls.
+    ::Testing::ApiPeerOptions options;
+    options.content = fs::path(LUMEVA_CONTENT_MST).parent_path();
+    peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
+    Tarsk::Network::ClientInfo info;
+    info.ClientVersion = "3.1.0";
+    Tarsk::Network::ClientInfoPort::Set(info);
+    peer->ExpectClientVersion("3.1.0");
+    Tarsk::Protocol::Engine().SetServerUrl(peer->BaseUrl());
+    Tarsk::Protocol::SetUserId(42);
+  }
+  void TearDown() override {
+    peer->Release();
+    Tarsk::Protocol::Cancel();
+    peer.reset();
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    UiPictureTest::TearDown();
+  }
+  // Frames with the protocol stepped and time for the server to answer.
+  void Pump(int count) {
+    for (int i = 0; i < count; ++i) {
+      Engine::WebRequest::WaitForActivity(2);
+      Frames(1);
+      Tarsk::Protocol::Update();
+    }
+  }
+  std::unique_ptr<::Testing::ApiPeer> peer;
+  template <class Scene>
+  Scene* Open(const char* name, std::any input = {}) {
+    auto* root = Engine::SceneTemplate::Load(std::string("scenes/") + name)->Instantiate(nullptr);
+    auto* scene = root->GetComponent<Scene>();
+    if (!scene) return nullptr;
+    scene->SetSceneDataForward(1, scene->SceneType(), std::move(input));
+    bool loaded = false, entered = false;
+    scene->LoadScene(true, [&loaded] { loaded = true; });
+    for (int i = 0; i < 300 && !loaded; ++i) Pump(1);
+    scene->PostEnterScene(true, [&entered] { entered = true; });
+    Pump(60);
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(entered);
+    return scene;
+  }
+  StoryChapterListScene* OpenChapters(std::uint32_t group, ChapterType type, std::uint32_t story = 0, std::uint32_t part = 0) {
+    return Open<StoryChapterListScene>("StoryChapterListScene", StoryChapterListScene::CreateInput(group, type, story, part));
+  }
+  static std::string FocusedPartTitle(StoryChapterListScene* scene) {
+    const auto& part = scene->storyController()->CurrentStoryPartData();
+    return part ? part->Title() : std::string();
+  }
+};
+
+TEST_P(StoryScreensTest, TheStoryTopListsTheGroupsWithTheirNewMarks) {
+  auto* top = Open<StoryTopScene>("StoryTopScene");
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(StoryTopScene::ListedGroups(), (std::vector<std::uint32_t>{1, 2}));
+  ASSERT_EQ(top->scroll()->Count(), 2);
+  EXPECT_FALSE(top->scroll()->Cells()[0]->newIcon()->activeSelf()) << "Lumina's part 2 waits for rank 2";
+  EXPECT_TRUE(top->scroll()->Cells()[1]->newIcon()->activeSelf()) << "Starlit's first parts are unread";
+  // Two groups fit in view: no arrow leads anywhere.
+  EXPECT_FALSE(top->leftButton()->sceneObject()->activeSelf());
+  EXPECT_FALSE(top->rightButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(Matches(Name("story_top"), Drawn()));
+}
+
+TEST_P(StoryScreensTest, AGroupsChapterListFocusesTheLastStoryWithANewPart) {
+  auto* scene = OpenChapters(1, ChapterType::Everyday);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->Transition(), std::vector<ViewState>{ViewState::Chapter});
+  const auto& listed = scene->chapterController()->StoryDataList();
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(scene->chapterController()->BeginningStoryData()->StoryId(), 2u) << "the last story with a new part";
+  EXPECT_EQ(scene->chapterController()->SummaryText(), "Lumina prepares for its first parade stage.");
+  EXPECT_TRUE(Matches(Name("story_chapters"), Drawn()));
+}
+
+TEST_P(StoryScreensTest, AStoryOpenedDirectlyShowsItsPartsOnTheBook) {
+  auto* scene = OpenChapters(1, ChapterType::Everyday, 1);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->Transition(), std::vector<ViewState>{ViewState::Section}) << "opened from elsewhere: back leaves at once";
+  EXPECT_EQ(FocusedPartTitle(scene), "Part 1: A Morning Run") << "the last part that is open: part 2 waits for rank 2";
+  EXPECT_FALSE(scene->chapterTab()->sceneObject()->activeSelf());
+  EXPECT_TRUE(Matches(Name("story_parts"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StoryScreensTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+class StoryRoadTest : public StoryScreensTest {};
+
+TEST_P(StoryRoadTest, ChoosingAChapterStacksThePartListAndBackReturnsToTheTabs) {
+  auto* scene = OpenChapters(1, ChapterType::Everyday);
+  ASSERT_NE(scene, nullptr);
+  auto* chapters = scene->chapterController();
+  ASSERT_EQ(chapters->StoryDataList().size(), 2u);
+  // Both tabs: the group has main stories and an event story.
+  EXPECT_TRUE(scene->chapterTab()->GetTab(0)->sceneObject()->activeSelf());
+  EXPECT_TRUE(scene->chapterTab()->GetTab(1)->sceneObject()->activeSelf());
+  const int focused = chapters->scroll()->SelectedIndex();
+  // A tap on another story only moves the focus; a tap on the focused one chooses it.
+  const int other = focused == 0 ? 1 : 0;
+  chapters->scroll()->SelectCell(other, false);
+  Frames(60);
+  EXPECT_EQ(chapters->scroll()->SelectedIndex(), other);
+  EXPECT_EQ(scene->Transition(), std::vector<ViewState>{ViewState::Chapter});
+  EXPECT_FALSE(Tarsk::InputManager::Locks()) << "the book turned and let go of input";
+  chapters->scroll()->SelectCell(other, false);
+  Frames(60);
+  EXPECT_EQ(scene->Transition(), (std::vector<ViewState>{ViewState::Chapter, ViewState::Section}));
+  EXPECT_TRUE(scene->storyController()->root()->activeSelf());
+  EXPECT_FALSE(scene->chapterController()->root()->activeSelf());
+  EXPECT_FALSE(Tarsk::InputManager::Locks());
+  scene->Back();
+  Frames(60);
+  EXPECT_EQ(scene->Transition(), std::vector<ViewState>{ViewState::Chapter});
+  EXPECT_TRUE(scene->chapterTab()->sceneObject()->activeSelf());
+  EXPECT_TRUE(scene->chapterController()->root()->activeSelf());
+  EXPECT_FALSE(Tarsk::InputManager::Locks());
+  EXPECT_FALSE(scene->PopViewState()) << "one state left: the back button pops the scene";
+}
+
+TEST_P(StoryRoadTest, TheStoryTabListsOnlyStoriesWithAReleasedPart) {
+  auto* scene = OpenChapters(2, ChapterType::Story);
+  ASSERT_NE(scene, nullptr);
+  std::vector<std::uint32_t> ids;
+  for (const auto& story : scene->chapterController()->StoryDataList()) ids.push_back(story->StoryId());
+  EXPECT_EQ(ids, std::vector<std::uint32_t>{5});
+}
+
+TEST_P(StoryRoadTest, ALockedPartOnlySaysWhatItWaitsFor) {
+  // Nothing read yet: part 1 of Lumina is open and unread.
+  Tarsk::MngStoryData::Init();
+  Tarsk::MngStoryData::CreateWithMst();
+  struct Case {
+    std::uint32_t part;
+    const char* text;
+    const char* why;
+  };
+  const Case cases[] = {
+      {102, "StoryPart_NotRelease_ReadPrevious", "the part before is open and unread"},
+      {103, "StoryPart_NotRelease", "the part before is locked itself"},
+      {202, "StoryPart_NotRelease", "every part before is locked too"},
+  };
+  for (const auto& c : cases) {
+    const auto part = Tarsk::MngStoryData::GetStoryPartData(c.part);
+    ASSERT_NE(part, nullptr) << c.part;
+    ASSERT_FALSE(part->IsReleased() && part->IsReadable()) << c.part;
+    EXPECT_EQ(StoryChapterListScene::NotReleaseMessage(*part), Tarsk::TextMstTable::GetText(c.text)) << c.why;
+  }
+}
+
+TEST_P(StoryRoadTest, TheFocusedPartTappedAgainIsConfirmedPlayedAndReportedReadOnTheWayBack) {
+  Tarsk::TextDialog::SetObject(MakeDialog<Tarsk::TextDialogObject>("TextDialog"));
+  Tarsk::MngStoryData::Init();
+  Tarsk::MngStoryData::CreateWithMst();
+  auto* scene = OpenChapters(1, ChapterType::Everyday, 1);
+  ASSERT_NE(scene, nullptr);
+  auto* list = scene->storyController()->scroll();
+  const int focused = list->SelectedIndex();
+  list->SelectCell(focused, false);
+  Frames(20);
+  ASSERT_TRUE(Tarsk::TextDialog::Object()->IsOpened());
+  // The first appended button plays the part.
+  Tarsk::TextDialog::Object()->AppendButton(0)->SimulateClick();
+  Frames(60);
+  const auto save = scene->Save();
+  EXPECT_TRUE(save.HasRead);
+  EXPECT_FALSE(save.StoryIsRead);
+  EXPECT_EQ(save.StoryId, 1u);
+  EXPECT_EQ(save.StoryPartId, 101u);
+  EXPECT_EQ(save.ChapterType, ChapterType::Everyday);
+  EXPECT_FALSE(Tarsk::InputManager::Locks()) << "the lock of the push is let go";
+  // Back from the story: the reading goes to the server, the first reading's rewards wait for
+  // their announcement, the part is read and the next one takes the focus.
+  scene->SetSceneDataBackward(1, scene->SceneType(), {}, std::any(save), Tarsk::SceneType::AdventureScene, {});
+  bool reloaded = false;
+  scene->ReloadScene(false, [&reloaded] { reloaded = true; });
+  for (int i = 0; i < 300 && !reloaded; ++i) Pump(1);
+  ASSERT_TRUE(reloaded);
+  const auto attempts = peer->Attempts();
+  EXPECT_TRUE(std::any_of(attempts.begin(), attempts.end(), [](const auto& a) { return a.route == "story_read"; }));
+  EXPECT_TRUE(Tarsk::MngStoryData::GetStoryPartData(101)->IsRead());
+  EXPECT_TRUE(scene->ExistsReward());
+  EXPECT_EQ(scene->ReviewStoryPartId(), 101u);
+  EXPECT_EQ(scene->Transition(), std::vector<ViewState>{ViewState::Section});
+  EXPECT_FALSE(Tarsk::InputManager::Locks());
+}
+
+TEST_P(StoryRoadTest, AMovieOnlyPartPlaysItsMoviesAsCommandsAtTheirPlaces) {
+  const auto part = Tarsk::MngStoryData::GetStoryPartData(302);
+  ASSERT_NE(part, nullptr);
+  const auto input = StoryChapterListScene::CreateAdventureInput(*part);
+  const auto* adventure = std::any_cast<Lumeva::AdventureScene::MyInput>(&input);
+  ASSERT_NE(adventure, nullptr);
+  ASSERT_EQ(adventure->DirectCommandDatas.size(), 1u);
+  EXPECT_EQ(adventure->DirectCommandDatas[0]->LineNum(), 1);
+  EXPECT_EQ(adventure->DirectCommandDatas[0]->CommandType(), Tarsk::Scenes::Adventure::CommandType::ShowMovie);
+  EXPECT_EQ(adventure->DirectCommandDatas[0]->GetUintParam(0), 102u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StoryRoadTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
+
+}  // namespace
