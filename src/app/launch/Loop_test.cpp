@@ -17,6 +17,9 @@
 #include "lumeva/live/LiveRunner.h"
 #include "lumeva/live/LiveSession.h"
 #include "lumeva/live/scene/LiveScene.h"
+#include "lumeva/story/StoryChapterListScene.h"
+#include "lumeva/story/StoryTopScene.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -186,6 +189,57 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
       60))
       << Trail();
   Picture("loop_music_select_again");
+  EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
+}
+
+// The footer's story button, a group, a chapter and a part: the part plays in the adventure
+// scene to its end, the player comes back to the part list and the server has the reading.
+TEST_F(ClientLoop, AReturningPlayerReadsAStoryPartAndComesBackToItsChapter) {
+  Boot(StartPeers());
+  bool leftLoading = false;
+  ASSERT_NO_FATAL_FAILURE(ReturningPlayerToHome(leftLoading));
+  if (!leftLoading) GTEST_SKIP() << "the installation never leaves the loading screen\n" << Trail();
+  driver.Run(kSecond);
+  if (Logged("LoadAsset Error: BundleObjects/HomeBanner/"))
+    GTEST_SKIP() << "the home's banners do not load from this package: its error dialog returns to the title\n" << Trail();
+  Tap("MainFooter/Story");
+  ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::StoryTopScene); }, 30)) << Trail();
+  Picture("loop_story_top");
+  auto* top = ClientDriver::Find("StoryTopScene")->GetComponent<Lumeva::StoryTopScene>();
+  ASSERT_NE(top, nullptr);
+  ASSERT_GE(top->scroll()->Count(), 1);
+  Tap(top->scroll()->Cells()[0]->sceneObject(), "the first group");
+  ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::StoryChapterListScene); }, 30)) << Trail();
+  auto* scene = ClientDriver::Find("StoryChapterListScene")->GetComponent<Lumeva::StoryChapterListScene>();
+  ASSERT_NE(scene, nullptr);
+  // The main stories: a tap on the focused chapter chooses it, one on the focused part plays it.
+  Tap("Tabs/Everyday");
+  ASSERT_TRUE(Until([] { return ClientDriver::Idle(); }, 10)) << Trail();
+  auto* chapters = scene->chapterController()->scroll();
+  ASSERT_GE(chapters->SelectedIndex(), 0);
+  Tap(chapters->Cells()[static_cast<std::size_t>(chapters->SelectedIndex())]->sceneObject(), "the focused chapter");
+  ASSERT_TRUE(Until([scene] { return ClientDriver::Idle() && scene->Transition().size() == 2; }, 10)) << Trail();
+  Picture("loop_story_parts");
+  auto* parts = scene->storyController()->scroll();
+  const auto part = scene->storyController()->CurrentStoryPartData();
+  ASSERT_NE(part, nullptr);
+  const std::size_t readsBefore = Calls("story_read");
+  Tap(parts->Cells()[static_cast<std::size_t>(parts->SelectedIndex())]->sceneObject(), "the focused part");
+  ASSERT_TRUE(Until([] { return Tarsk::TextDialog::Object() && Tarsk::TextDialog::Object()->IsOpened() && ClientDriver::Idle(); }, 10))
+      << Trail();
+  Tap(Tarsk::TextDialog::Object()->AppendButton(0)->sceneObject(), "the dialog's play button");
+  ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::AdventureScene); }, 30)) << Trail();
+  ASSERT_TRUE(Until(
+      [this] {
+        if (SettledOn(Tarsk::SceneType::StoryChapterListScene)) return true;
+        if (ShownIdle("AdventureScene/TapArea") && driver.Frames() % 20 == 0) driver.Tap("AdventureScene/TapArea");
+        return false;
+      },
+      120))
+      << Trail();
+  EXPECT_EQ(Calls("story_read"), readsBefore + 1) << Trail();
+  EXPECT_TRUE(part->IsRead());
+  EXPECT_EQ(scene->Transition().back(), Lumeva::StoryChapterListScene::ViewState::Section);
   EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
 }
 

@@ -154,8 +154,8 @@ class ClientDriver {
 
   // A finger down and, a frame later, up on the middle of the object as drawn; false (with
   // the reason) when the object is not on the screen.
-  bool Tap(const std::string& name, std::string* why = nullptr) {
-    Engine::SceneObject* object = Find(name);
+  bool Tap(const std::string& name, std::string* why = nullptr) { return Tap(Find(name), name, why); }
+  bool Tap(Engine::SceneObject* object, const std::string& name, std::string* why = nullptr) {
     auto* rect = object != nullptr ? dynamic_cast<Engine::RectTransform*>(object->transform()) : nullptr;
     Engine::Canvas* canvas = rect != nullptr ? Engine::Canvas::Of(rect) : nullptr;
     if (canvas == nullptr) {

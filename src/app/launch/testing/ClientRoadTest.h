@@ -73,6 +73,10 @@ class ClientRoadTest : public ::Testing::EngineTest {
   static bool SettledOn(Tarsk::SceneType top) {
     return Tarsk::SceneController::TopSceneType() == top && !Tarsk::SceneController::IsSwitching() && ClientDriver::Idle();
   }
+  void Tap(Engine::SceneObject* object, const std::string& name) {
+    std::string why;
+    EXPECT_TRUE(driver.Tap(object, name, &why)) << why;
+  }
   void Tap(const std::string& name) {
     std::string why;
     EXPECT_TRUE(driver.Tap(name, &why)) << why;

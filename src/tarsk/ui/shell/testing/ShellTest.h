@@ -139,6 +139,8 @@ class ShellTest : public ControlsTest {
     Tarsk::ShellPorts::SetServices(services);
     ASSERT_TRUE(LoadTables());
     CopyArt(LUMEVA_SHELL_ART, "UI/Shell");
+    // The shell holds the text dialog, drawn with the dialogs' art.
+    CopyArt(LUMEVA_UI_ART, "UI/Art");
     UseTemplateFolder(LUMEVA_UI_CONTENT);
   }
 
