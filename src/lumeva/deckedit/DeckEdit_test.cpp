@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/Screen.h"
+#include "engine/templates/SceneTemplate.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "lumeva/deckedit/DeckCharaSelectScene.h"
@@ -230,6 +232,8 @@ class DeckEditPeerTest : public Tarsk::ManagerTesting::MemberManagerTest {
     options.content = LUMEVA_CONTENT_DIR;
     peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
     Connect();
+    (void)Tarsk::MngUserData::MainDeckSlot();  // the user manager listens from its first use
+    Tarsk::MngCardData::Init();  // the peer's player in place of the sample cards
     Login();
   }
   void TearDown() override {
@@ -278,7 +282,9 @@ TEST_F(DeckEditPeerTest, SwapAMemberRefuseAnNgNameSaveAndFindTheDeckOnThePeer) {
   EXPECT_FALSE(select->IsDecideEnabled());
   const auto& shown = select->ShownCards();
   ASSERT_EQ(shown.size(), Tarsk::MngCardData::CardDataList().size());
-  for (int i = 0; i < 9; ++i) EXPECT_NE(std::find(before.begin(), before.end(), shown[static_cast<std::size_t>(i)]->UniqueId()), before.end());
+  for (int i = 0; i < 9; ++i)
+    EXPECT_NE(std::find(before.begin(), before.end(), shown[static_cast<std::size_t>(i)]->UniqueId()), before.end())
+        << i << ": " << shown[static_cast<std::size_t>(i)]->UniqueId() << " deck " << ::testing::PrintToString(before);
   const std::uint64_t fresh = shown[9]->UniqueId();
   select->Scroll()->Tap(9);
   EXPECT_TRUE(select->IsDecideEnabled());
@@ -392,6 +398,19 @@ TEST_F(DeckEditPeerTest, TheDeckConfirmationEditsItsDeckThroughTheMemberSelectAn
   EXPECT_EQ(Tarsk::MngDeckData::GetDeckDataByID(1)->MainCardIds()[4], chosen[0]);
 }
 
+TEST_F(DeckEditDataTest, TheScreenTemplatesBuild) {
+  for (const char* name : {"DeckEditScene", "DeckCharaSelectScene", "DeckConfirmScene"}) {
+    std::ifstream in(fs::path(LUMEVA_UI_CONTENT) / "scenes" / (std::string(name) + ".json"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    try {
+      Engine::SceneTemplate* scene = Engine::SceneTemplate::Parse(text, name);
+      Engine::Object::Destroy(scene);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << name << ": " << e.what();
+    }
+  }
+}
+
 // ---- pictures ---------------------------------------------------------------------------------
 
 class DeckEditPictureTest : public ::Testing::UiPictureTest {
@@ -418,6 +437,11 @@ TEST_P(DeckEditPictureTest, DeckEditMemberSelectAndNameDialog) {
   Frames(4);
   EXPECT_TRUE(Matches(Name("deck_edit_total"), Drawn()));
   c->TotalParamDialog()->Close();
+  Frames(4);
+  c->OpenRecommend();
+  Frames(4);
+  EXPECT_TRUE(Matches(Name("deck_edit_recommend"), Drawn()));
+  c->Recommend()->Dialog()->Close();
   Frames(4);
   auto* dialog = DeckEditScene::Instance()->sceneObject()->GetComponentInChildren<Lumeva::Scenes::DeckEdit::UnitNameDialog>(true);
   ASSERT_NE(dialog, nullptr);
