@@ -31,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using Lumeva::DeckCharaSelectScene;
 using Lumeva::DeckEditScene;
+using Lumeva::Scenes::DeckEdit::DeckCardIcon;
 using Lumeva::Scenes::DeckEdit::DeckEditController;
 using Lumeva::Scenes::DeckEdit::DeckEditData;
 using Lumeva::Scenes::DeckEdit::DeckEditDataController;
@@ -360,6 +361,86 @@ TEST_F(DeckEditPeerTest, TheMainDeckNeedsAFullDeckAndAFailedSaveKeepsTheScreenAn
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_TRUE(c->CurrentDeckEditData()->IsChanged());
   EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList[0], left);
+}
+
+TEST_F(DeckEditPeerTest, DraggingAlongTheRowSlidesTheCardPassedOverAndTheDropExchangesTheTwoPositions) {
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* layout = c->CardLayout();
+  auto& ids = c->CurrentDeckEditData()->AfterMainCardIdList;
+  const std::vector<std::uint64_t> start = ids;
+  const auto x = [&](int i) { return layout->Icon(i)->HomeX(); };
+  // Normal mode: the row does not drag.
+  layout->Icon(1)->BeginDrag(x(1));
+  layout->Icon(1)->Drag(x(3));
+  layout->Icon(1)->EndDrag();
+  EXPECT_EQ(ids, start);
+
+  c->StartPositionEdit();
+  EXPECT_TRUE(c->IsPositionEditing());
+  // Taps and flicks do nothing while positions are edited.
+  layout->Icon(0)->Button()->SimulateClick();
+  layout->Flick({-300, 0});
+  Tick(5);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::DeckEditScene);
+  EXPECT_EQ(c->FocusTab(), 0);
+
+  // Over its own place again: the card passed over goes home, nothing changes.
+  DeckCardIcon* a = layout->Icon(1);
+  a->BeginDrag(x(1));
+  a->Drag(x(2));
+  EXPECT_TRUE(layout->Icon(2)->IsMoving());
+  Tick(30);
+  EXPECT_FALSE(layout->Icon(2)->IsMoving());
+  EXPECT_FLOAT_EQ(layout->Icon(2)->X(), x(1));  // in the dragged card's place
+  a->Drag(x(1));
+  a->EndDrag();
+  Tick(30);
+  EXPECT_EQ(ids, start);
+  EXPECT_EQ(layout->Column(1)->State(), 0);
+  EXPECT_FLOAT_EQ(layout->Icon(2)->X(), x(2));
+
+  // From one card on to another: the first goes home, the drop exchanges 1 and 3.
+  a->BeginDrag(x(1));
+  a->Drag(x(2));
+  a->Drag(x(3));  // card 2 is still sliding: not a target, card 3 is
+  EXPECT_TRUE(layout->Icon(3)->IsMoving());
+  a->EndDrag();
+  EXPECT_EQ(ids[1], start[3]);
+  EXPECT_EQ(ids[3], start[1]);
+  EXPECT_EQ(ids[2], start[2]);
+  EXPECT_EQ(layout->Column(3)->State(), 0);
+  // Cancel restores the order from before editing; nothing was sent.
+  c->OnPositionEditCancel();
+  EXPECT_EQ(ids, start);
+  EXPECT_FALSE(c->IsPositionEditing());
+  EXPECT_FALSE(c->CurrentDeckEditData()->IsChanged());
+}
+
+TEST_F(DeckEditPeerTest, FlicksWrapAroundArrowsStopAtTheEndsAndTheShownPageIsKept) {
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  struct Case {
+    Engine::Vector2 flick;
+    int focus;
+  } cases[] = {{{300, 0}, 9}, {{-300, 0}, 0}, {{-200, 200}, 1}, {{50, -300}, 1}, {{200, 0}, 0}};
+  for (const Case& k : cases) {
+    c->CardLayout()->Flick(k.flick);
+    EXPECT_EQ(c->FocusTab(), k.focus) << k.flick.x << "," << k.flick.y;
+  }
+  c->SelectFocusDeckIndex(0);  // the shown page: nothing happens
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  c->SelectFocusDeckIndex(4);
+  EXPECT_EQ(c->FocusTab(), 4);
+  EXPECT_EQ(c->DeckSlotNo(), 5u);
+  EXPECT_TRUE(c->LeftArrow()->sceneObject()->activeSelf());
+  EXPECT_TRUE(c->RightArrow()->sceneObject()->activeSelf());
+  // The main deck cannot be reset.
+  c->SelectFocusDeckIndex(0);
+  c->OnClickReset();
+  Tick(3);
+  EXPECT_FALSE(c->CurrentDeckEditData()->IsChanged());
+  Tarsk::TextDialog::Close();
 }
 
 TEST_F(DeckEditPeerTest, TheDeckConfirmationEditsItsDeckThroughTheMemberSelectAndShowsTheNewDeck) {
