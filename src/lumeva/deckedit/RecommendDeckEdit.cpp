@@ -60,15 +60,22 @@ bool MatchRecommendSkill(const Tarsk::CardData& card, SkillType type) {
   }
 }
 
-bool MatchRecommendGroup(const Tarsk::CardData& card, std::uint32_t v) {
+namespace {
+
+bool MatchGroupOf(const Tarsk::CardData& card, std::uint32_t v, const std::vector<Tarsk::MstPtr<Tarsk::GroupMst>>& representatives) {
   if (v == 0) return true;
-  const auto representatives = RecommendRepresentatives();
   const auto category = card.CharacterMst().Category();
   for (const auto& row : representatives)
     if (row->Id() == v) return category == row->Category();
   if (v == RecommendSelection::kOtherGroups)
     return std::none_of(representatives.begin(), representatives.end(), [&](const auto& row) { return row->Category() == category; });
   return card.CharacterMst().MasterGroupId() == v;
+}
+
+}  // namespace
+
+bool MatchRecommendGroup(const Tarsk::CardData& card, std::uint32_t v) {
+  return v == 0 || MatchGroupOf(card, v, RecommendRepresentatives());
 }
 
 CardList RankRecommendCards(const CardList& cards, const RecommendSelection& selection, const Tarsk::EventData* eventData,
@@ -82,6 +89,7 @@ CardList RankRecommendCards(const CardList& cards, const RecommendSelection& sel
   if (const auto row = Tarsk::GroupMstTable::Get(selection.GroupId))
     group = row->Category() == Tarsk::BAND_CATEGORY::OTHER ? RecommendSelection::kOtherGroups : row->Id();
 
+  const auto representatives = group != 0 ? RecommendRepresentatives() : std::vector<Tarsk::MstPtr<Tarsk::GroupMst>>{};
   // Keys computed once per card, never inside the comparison.
   struct Entry {
     std::shared_ptr<Tarsk::CardData> card;
@@ -92,7 +100,7 @@ CardList RankRecommendCards(const CardList& cards, const RecommendSelection& sel
   entries.reserve(cards.size());
   for (const auto& card : cards) {
     if (!card) continue;
-    const bool g = MatchRecommendGroup(*card, group);
+    const bool g = MatchGroupOf(*card, group, representatives);
     const bool t = photo == 0 || static_cast<int>(card->CardType()) == photo;
     const bool s = MatchRecommendSkill(*card, selection.Skill);
     const int tier = g && t && s ? 0 : g ? 1 : t ? 2 : s ? 3 : 4;
