@@ -15,8 +15,9 @@ void DeckEditData::SetDeckData(std::shared_ptr<Tarsk::DeckData> deck) {
 }
 
 bool DeckEditData::IsChanged() const {
-  if (!DeckData) return false;
-  const auto& stored = DeckData->MainCardIds();
+  // Without a stored deck (an event deck never made) every position counts as empty.
+  static const std::vector<std::uint64_t> kNone;
+  const auto& stored = DeckData ? DeckData->MainCardIds() : kNone;
   for (std::size_t pos = 0; pos < DeckEditDataController::kMainCards; ++pos)
     if (MainId(pos) != (pos < stored.size() ? stored[pos] : 0)) return true;
   return false;

@@ -14,6 +14,10 @@
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/shell/ShellPorts.h"
+#include "fenlow/time/GameTime.h"
 
 namespace Lumeva::Scenes::DeckEdit {
 
@@ -29,7 +33,10 @@ void DeckEditController::OnDestroy() {
   m_Alive.reset();
 }
 
-int DeckEditController::FocusTab() const { return m_DeckEditDataController.GetPosByDeckEditData(m_CurrentDeckEditData.get()); }
+int DeckEditController::FocusTab() const {
+  const int pos = m_DeckEditDataController.GetPosByDeckEditData(m_CurrentDeckEditData.get());
+  return pos < 0 ? 0 : pos;
+}
 
 std::uint32_t DeckEditController::DeckSlotNo() const {
   return m_CurrentDeckEditData && m_CurrentDeckEditData->DeckData ? m_CurrentDeckEditData->DeckData->Slot() : 0;
@@ -124,7 +131,7 @@ void DeckEditController::SetDeck(int deckIndex) {
   m_IsEmptyDeck = false;
   for (auto& obj : m_MemberSettingObj)
     if (obj) obj->SetActive(true);
-  m_CurrentDeckEditData = m_DeckEditDataController.GetDeckEditDataPtr(deckIndex);
+  m_CurrentDeckEditData = RecordAt(deckIndex);
   if (m_CurrentDeckEditData) m_CurrentDeckEditData->AfterLeaderPos = Tarsk::DeckData::LeaderPos;
   const auto owned = [](std::uint64_t id) { return id != 0 ? Tarsk::MngCardData::GetCardDataByUniqueId(id) : nullptr; };
   for (std::size_t pos = 0; pos < DeckEditDataController::kMainCards; ++pos) {
@@ -157,7 +164,7 @@ void DeckEditController::SetDeck(int deckIndex) {
     m_MainDeckSetButton->sceneObject()->SetActive(!isMain && !IsPositionEditing());
   }
   if (m_MaindeckObj) m_MaindeckObj->SetActive(isMain);
-  m_CurrentDeckName = m_CurrentDeckEditData && m_CurrentDeckEditData->DeckData ? m_CurrentDeckEditData->DeckData->Name() : std::string();
+  m_CurrentDeckName = m_CurrentDeckEditData ? NameOf(*m_CurrentDeckEditData) : std::string();
   if (m_DeckNameTextInput) m_DeckNameTextInput->SetValue(m_CurrentDeckName);
   SetDeckPageMarker();
 }
@@ -177,7 +184,7 @@ void DeckEditController::SetMainDeck() {
 
 void DeckEditController::AddFocusDeckIndex(int addIndex) {
   const int next = WrapDeckIndex(m_CurrentFocusDeckIndex + addIndex, static_cast<int>(m_DeckEditDataController.Count()));
-  if (next == m_CurrentFocusDeckIndex || IsPositionEditing()) return;
+  if (next == m_CurrentFocusDeckIndex || IsPositionEditing() || !CanPage()) return;
   // No switch animation in this layout: the deck is redrawn at once and nothing stays locked.
   m_CurrentFocusDeckIndex = next;
   UpdateDeck(next);
@@ -203,7 +210,7 @@ void DeckEditController::PushMemberSelect(const CardPtr& card, int position, boo
   input.CurrentDeckEditData = m_CurrentDeckEditData;
   input.DeckCardDataList = m_DeckCardDataList;
   input.CurrentCardPos = position;
-  input.CurrentDeckIndex = m_CurrentFocusDeckIndex + 1;
+  input.CurrentDeckIndex = MemberSelectDeckIndex();
   input.AdaptsEventBuff = true;
   input.EventData = m_EventData;
   input.EventLiveId = EventLiveId();
@@ -225,7 +232,7 @@ void DeckEditController::OnHoldCard(const CardPtr& card) {
   if (!card || IsPositionEditing()) return;
   OnSceneTransition.Call(Tarsk::SceneType::CardDetailScene,
                          std::any(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(
-                             card, std::nullopt, true, true, true, true, true, true, Tarsk::SceneType::DeckEditScene, false)));
+                             card, std::nullopt, true, true, true, true, true, true, DetailReturnScene(), false)));
 }
 
 void DeckEditController::OpenMemberList() {
@@ -382,6 +389,52 @@ void DeckEditController::OnDragAndDrop(std::uint64_t, std::uint64_t, int leftCar
   if (m_CardLayout) m_CardLayout->StartSetColumnAnim(rightCardIndex);
   m_MovingPosition = -1;
 }
+
+// --- the event deck ---------------------------------------------------------------------------
+
+std::string EventDeckEditController::NameOf(const DeckEditData& record) const {
+  if (Tarsk::MngDeckData::FindDeckNameIndex(Tarsk::MngDeckData::MultiEventDeckSlot) < 0)
+    return Tarsk::TextMstTable::GetText("MultiDeck_DefaultDeckName");
+  return DeckEditController::NameOf(record);
+}
+
+void EventDeckEditController::OnDestroy() {
+  OnClickLiveButton = nullptr;
+  DeckEditController::OnDestroy();
+}
+
+void EventDeckEditController::WireLive() {
+  if (m_LiveButton) m_LiveButton->SetOnClick(System::Action<>::Bind(this, &EventDeckEditController::OnClickLive));
+}
+
+void EventDeckEditController::OnClickLive() {
+  if (m_EventData) {
+    if (m_EventData->IsMultiPenalty()) {
+      const std::int64_t left = m_EventData->MultiPenaltyTime.UnixTime() - Fenlow::GameTime::NowUnixTime();
+      Tarsk::TextDialog::Open(this, "MultiPenalty", {});
+      Tarsk::TextDialog::SetMessageParameters({std::to_string(left > 0 ? left : 0)});
+      return;
+    }
+    if (m_EventData->IsInResultSession()) {
+      Engine::Ref<Tarsk::ButtonEvent> live(m_LiveButton.Get());
+      Tarsk::TextDialog::Open(this, "Event_ErrorNotSession", {});
+      Tarsk::TextDialog::SetOnClosedOnce([live](Tarsk::DialogResultCode) {
+        if (!live) return;
+        live->SetGrayout(true);
+        live->SetEnable(false);
+      });
+      return;
+    }
+  }
+  if (IsEmptyDeck()) {
+    Engine::Ref<Tarsk::ShortMessageDialog> none;
+    Tarsk::ShellPorts::ShowShortMessage(none, Tarsk::TextMstTable::GetText("DeckConfirm_LiveStartWarning"));
+    return;
+  }
+  OnClickLiveButton.Call();
+}
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(EventDeckEditController, DeckEditController, "Lumeva.Scenes.DeckEdit.EventDeckEditController", m_LiveButton);
 
 LUMEVA_COMPONENT_DEFINE(DeckEditController, "Lumeva.Scenes.DeckEdit.DeckEditController", m_CardLayout, m_PageMarker,
                         m_LeftArrowButton, m_RightArrowButton, m_MaindeckObj, m_DeckNameTextInput, m_MainDeckSetButton,

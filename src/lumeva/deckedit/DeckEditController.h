@@ -89,6 +89,14 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
 
  protected:
   void OnDestroy() override;
+  // What the event deck's screen changes: the record shown, its name, the deck number the
+  // member select compares with the main deck.
+  virtual DeckEditDataController::DataPtr RecordAt(int index) const { return m_DeckEditDataController.GetDeckEditDataPtr(index); }
+  virtual std::string NameOf(const DeckEditData& record) const { return record.DeckData ? record.DeckData->Name() : std::string(); }
+  virtual int MemberSelectDeckIndex() const { return m_CurrentFocusDeckIndex + 1; }
+  virtual Tarsk::SceneType DetailReturnScene() const { return Tarsk::SceneType::DeckEditScene; }
+  virtual bool CanPage() const { return true; }
+  std::shared_ptr<Tarsk::EventData> m_EventData;
 
  private:
   void WireButtons();
@@ -125,7 +133,6 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
   std::vector<Engine::Ref<Engine::SceneObject>> m_MemberSettingObj;
   std::int32_t m_DeckNameCharacterLimit = 16;
 
-  std::shared_ptr<Tarsk::EventData> m_EventData;
   std::vector<CardPtr> m_DeckCardDataList;
   int m_CurrentMainDeck = 0;
   int m_CurrentFocusDeckIndex = 0;
@@ -141,6 +148,35 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
 
  public:
   LUMEVA_COMPONENT_DECLARE(DeckEditController);
+};
+
+// The multi-player event deck's screen: one deck (slot 100), no paging and no main deck; an
+// unnamed deck is called by the event deck's default name; the live button checks the event's
+// penalty and result period and the deck's completeness before it leaves.
+class EventDeckEditController final : public DeckEditController {
+ public:
+  System::Action<> OnClickLiveButton;
+  void Initialized(std::shared_ptr<Tarsk::EventData> eventData, const DeckEditDataController* deckEditDataController) {
+    DeckEditController::Initialized(0, -1, std::move(eventData), deckEditDataController);
+    WireLive();
+  }
+  void OnClickLive();
+  Tarsk::ButtonEvent* LiveButton() const { return m_LiveButton.Get(); }
+
+ protected:
+  DeckEditDataController::DataPtr RecordAt(int) const override { return const_cast<EventDeckEditController*>(this)->EditData().EventDeckEditData(); }
+  std::string NameOf(const DeckEditData& record) const override;
+  int MemberSelectDeckIndex() const override { return 0; }
+  Tarsk::SceneType DetailReturnScene() const override { return Tarsk::SceneType::EventDeckEditScene; }
+  bool CanPage() const override { return false; }
+  void OnDestroy() override;
+
+ private:
+  void WireLive();
+  Engine::Ref<Tarsk::ButtonEvent> m_LiveButton;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(EventDeckEditController);
 };
 
 }  // namespace Lumeva::Scenes::DeckEdit

@@ -13,6 +13,7 @@
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "lumeva/deckedit/DeckCharaSelectScene.h"
 #include "lumeva/deckedit/DeckEditScene.h"
+#include "lumeva/deckedit/EventDeckEditScene.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -443,6 +444,44 @@ TEST_F(DeckEditPeerTest, FlicksWrapAroundArrowsStopAtTheEndsAndTheShownPageIsKep
   Tarsk::TextDialog::Close();
 }
 
+TEST_F(DeckEditPeerTest, TheEventDeckIsFilledThroughTheMemberSelectAndSentToItsSlot) {
+  // Over the deck edit screen, which it returns to.
+  ASSERT_NE(Open(), nullptr);
+  SceneController::PushSceneAdditive(SceneType::EventDeckEditScene, Lumeva::EventDeckEditScene::MyInput{});
+  ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::EventDeckEditScene) && Lumeva::EventDeckEditScene::Instance(); }));
+  auto* c = Lumeva::EventDeckEditScene::Instance()->Controller();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->CurrentDeckName(), Tarsk::TextMstTable::GetText("MultiDeck_DefaultDeckName"));
+  EXPECT_TRUE(c->IsEmptyDeck());
+  // An incomplete deck does not leave by the live button.
+  c->LiveButton()->SimulateClick();
+  Tick(5);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::EventDeckEditScene);
+  c->AddFocusDeckIndex(1);  // one deck: no paging
+  EXPECT_EQ(c->FocusTab(), 0);
+  c->OpenMemberList();
+  DeckCharaSelectScene* select = Select();
+  ASSERT_NE(select, nullptr);
+  std::vector<std::uint64_t> chosen;
+  for (int i = 0; i < 9; ++i) {
+    select->Scroll()->Tap(i);
+    chosen.push_back(select->ShownCards()[static_cast<std::size_t>(i)]->UniqueId());
+  }
+  select->DecideButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::EventDeckEditScene) && Lumeva::EventDeckEditScene::Instance(); }));
+  c = Lumeva::EventDeckEditScene::Instance()->Controller();
+  EXPECT_FALSE(c->IsEmptyDeck());
+  EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList[4], chosen[0]);
+  Lumeva::EventDeckEditScene::Instance()->OnBack();
+  ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::DeckEditScene); }));
+  ASSERT_TRUE(Settle());
+  EXPECT_NE(LastBody("deck_update").find(R"("slot":100)"), std::string::npos) << ::testing::PrintToString(Routes());
+  Tarsk::MngDeckData::Init();
+  Login();
+  ASSERT_EQ(Tarsk::MngDeckData::MultiEventDeckData()->MainCardIds().size(), 9u);
+  EXPECT_EQ(Tarsk::MngDeckData::MultiEventDeckData()->MainCardIds()[4], chosen[0]);
+}
+
 TEST_F(DeckEditPeerTest, TheDeckConfirmationEditsItsDeckThroughTheMemberSelectAndShowsTheNewDeck) {
   SceneController::CleanPushSceneSingle(SceneType::DeckConfirmScene,
                                         Lumeva::DeckConfirmScene::CreateInput(Tarsk::LIVE_TYPE::FREE, 11, Tarsk::LIVE_LEVEL::NORMAL, 0,
@@ -480,7 +519,7 @@ TEST_F(DeckEditPeerTest, TheDeckConfirmationEditsItsDeckThroughTheMemberSelectAn
 }
 
 TEST_F(DeckEditDataTest, TheScreenTemplatesBuild) {
-  for (const char* name : {"DeckEditScene", "DeckCharaSelectScene", "DeckConfirmScene"}) {
+  for (const char* name : {"DeckEditScene", "DeckCharaSelectScene", "EventDeckEditScene", "DeckConfirmScene"}) {
     std::ifstream in(fs::path(LUMEVA_UI_CONTENT) / "scenes" / (std::string(name) + ".json"), std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     try {
@@ -538,6 +577,10 @@ TEST_P(DeckEditPictureTest, DeckEditMemberSelectAndNameDialog) {
   for (int i : {3, 0, 5}) DeckCharaSelectScene::Instance()->Scroll()->Tap(i);
   Frames(3);
   EXPECT_TRUE(Matches(Name("deck_member_select"), Drawn()));
+  SceneController::CleanPushSceneSingle(SceneType::EventDeckEditScene, Lumeva::EventDeckEditScene::MyInput{});
+  Wait(SceneType::EventDeckEditScene);
+  ASSERT_TRUE(Lumeva::EventDeckEditScene::Instance());
+  EXPECT_TRUE(Matches(Name("event_deck_edit"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DeckEditPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

@@ -10,6 +10,7 @@ namespace Testing::Game {
 namespace {
 
 constexpr std::uint32_t DeckSlots = 10;
+constexpr std::uint32_t MultiEventDeckSlot = 100;  // the multi-player event deck
 constexpr std::size_t DeckSize = 9;
 constexpr std::int32_t GroupExpPerItem = 10;
 constexpr std::int32_t ShardsPerSubCard = 1;
@@ -98,7 +99,8 @@ void AddCardCalls(Handlers& h) {
     return Tarsk::RecvCardSubExchangeRData{};
   });
   ON(DeckUpdate) {
-    if (in.slot < 1 || in.slot > DeckSlots) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no deck slot " + std::to_string(in.slot));
+    if ((in.slot < 1 || in.slot > DeckSlots) && in.slot != MultiEventDeckSlot)
+      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no deck slot " + std::to_string(in.slot));
     // 0 is an empty position; the cards placed are different held cards.
     std::vector<std::uint64_t> placed;
     std::copy_if(in.main_card_ids.begin(), in.main_card_ids.end(), std::back_inserter(placed), [](std::uint64_t id) { return id != 0; });
