@@ -164,7 +164,9 @@ void DeckEditController::SetDeck(int deckIndex) {
     m_MainDeckSetButton->sceneObject()->SetActive(!isMain && !IsPositionEditing());
   }
   if (m_MaindeckObj) m_MaindeckObj->SetActive(isMain);
-  m_CurrentDeckName = m_CurrentDeckEditData ? NameOf(*m_CurrentDeckEditData) : std::string();
+  // A saved name is typed text: it is shown plain and no longer than the field takes.
+  m_CurrentDeckName = Tarsk::InputWrapperBase::Cut(m_CurrentDeckEditData ? NameOf(*m_CurrentDeckEditData) : std::string(),
+                                                   m_DeckNameCharacterLimit);
   if (m_DeckNameTextInput) m_DeckNameTextInput->SetValue(m_CurrentDeckName);
   SetDeckPageMarker();
 }

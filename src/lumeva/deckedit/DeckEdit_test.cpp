@@ -152,6 +152,28 @@ TEST_F(DeckEditDataTest, ACopySharesTheRecordsAndTheEventDeckIsSentLast) {
   EXPECT_EQ(data.EventDeckEditData()->DeckData, Tarsk::MngDeckData::MultiEventDeckData());
 }
 
+// No decks at all, a main deck slot the list does not hold, a saved name longer than the field.
+TEST_F(DeckEditDataTest, NoDecksAndASlotOutsideTheListShowAnEmptyScreenWithoutFailing) {
+  Engine::SceneObject* object = Engine::SceneObject::Create("Controller");
+  auto* c = object->AddComponent<DeckEditController>();
+  Tarsk::MngDeckData::Init();
+  c->Initialized(0, -1, nullptr, nullptr);
+  EXPECT_EQ(c->FocusTab(), 0);
+  EXPECT_EQ(c->DeckSlotNo(), 0u);
+  EXPECT_TRUE(c->IsEmptyDeck());
+  c->AddFocusDeckIndex(-1);
+  c->SelectFocusDeckIndex(3);
+  c->OnFlick({-100, 0});
+  EXPECT_EQ(c->FocusTab(), 0);
+  UseThreeDecks();
+  Tarsk::MngDeckData::SaveDeckName(2, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  c->Initialized(49, 49, nullptr, nullptr);  // slot 50 from the server
+  EXPECT_EQ(c->FocusTab(), 0);
+  c->SelectFocusDeckIndex(1);
+  EXPECT_EQ(c->CurrentDeckName(), "ABCDEFGHIJKLMNOP");
+  Engine::Object::Destroy(object);
+}
+
 // ---- the recommended deck, the total detail rows, the deck names --------------------------
 
 TEST_F(DeckEditDataTest, TheRecommendedDeckPlacesTheBestAtTheCentreAndKeepsTheCentreWhenAsked) {
