@@ -5,7 +5,6 @@
 #include "engine/SceneObject.h"
 #include "lumeva/cards/CardScreenInputs.h"
 #include "lumeva/cards/memberlist/MemberListItem.h"
-#include "lumeva/deckedit/DeckEditController.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/EventData.h"
@@ -443,7 +442,7 @@ void DeckCharaSelectScene::ExitScene(bool isForward, Action onComplete) {
       if (card) Tarsk::MngCardData::SaveViewCardId(card->CardId());
     Tarsk::MngSaveData::CardSaveData().Save();
   }
-  Scenes::DeckEdit::DeckEditController::OnSwichEvent = nullptr;
+  OnSwichEvent = nullptr;
   if (m_MenuTween)
     m_MenuTween->Exit(isForward, std::move(onComplete));
   else

@@ -118,6 +118,9 @@ class DeckCharaSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   using CardPtr = Scenes::DeckCharaSelect::CardPtr;
   // Position p takes the card chosen as number kRegistOrder[p] + 1.
   static constexpr int kRegistOrder[9] = {7, 5, 3, 1, 0, 2, 4, 6, 8};
+  // An opener's receiver of the bonus switch (whether event bonuses are shown); this screen
+  // keeps the switch hidden and clears the slot when it exits.
+  static inline System::Action<bool> OnSwichEvent;
 
   struct MySave {
     MyInput Input;

@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "lumeva/cards/CardScreenInputs.h"
+#include "lumeva/deckedit/DeckCharaSelectScene.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -219,7 +220,7 @@ void DeckEditController::PushMemberSelect(const CardPtr& card, int position, boo
   input.ShowEventBonus = m_ShowEventBonus;
   input.MultiMode = multi;
   std::weak_ptr<bool> alive = m_Alive;
-  OnSwichEvent = [this, alive](bool value) {
+  DeckCharaSelectScene::OnSwichEvent = [this, alive](bool value) {
     if (!alive.expired()) m_ShowEventBonus = value;
   };
   OnSceneTransition.Call(Tarsk::SceneType::DeckCharaSelectScene, std::any(std::move(input)));

@@ -36,8 +36,6 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
 
   // Set by the scene: pushes a scene over it.
   System::Action<Tarsk::SceneType, std::any> OnSceneTransition;
-  // The switch the member select may raise (whether event bonuses are shown).
-  static inline System::Action<bool> OnSwichEvent;
 
   void Initialized(int focusDeckIndex, int mainDeckIndex, std::shared_ptr<Tarsk::EventData> eventData,
                    const DeckEditDataController* deckEditDataController);
