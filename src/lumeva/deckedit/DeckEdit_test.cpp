@@ -583,6 +583,14 @@ TEST_P(DeckEditPictureTest, DeckEditMemberSelectAndNameDialog) {
   c->OpenRecommend();
   Frames(4);
   EXPECT_TRUE(Matches(Name("deck_edit_recommend"), Drawn()));
+  c->Recommend()->Dialog()->OnGroupClick.Call();
+  Frames(4);
+  EXPECT_TRUE(Matches(Name("deck_edit_groups"), Drawn()));
+  auto* groups = c->Recommend()->GroupDialog();
+  ASSERT_GE(groups->ItemCount(), 2);
+  groups->Item(1)->Button()->SimulateClick();  // the first group: shown on the group button
+  Frames(4);
+  EXPECT_EQ(c->Recommend()->Dialog()->Selection().GroupId, groups->Item(1)->GroupId());
   c->Recommend()->Dialog()->Close();
   Frames(4);
   auto* dialog = DeckEditScene::Instance()->sceneObject()->GetComponentInChildren<Lumeva::Scenes::DeckEdit::UnitNameDialog>(true);

@@ -16,6 +16,8 @@
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterGroupMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/mst/cards/NewSkillMstTable.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
@@ -133,11 +135,78 @@ std::vector<std::uint64_t> RecommendMainIds(const CardList& ranked) {
 
 // --- dialog -----------------------------------------------------------------------------------
 
-std::vector<std::uint32_t> RecommendDeckEditDialog::ListedGroups() {
+// --- group list -------------------------------------------------------------------------------
+
+void RecommendGroupSelectItem::Awake() {
+  Engine::Ref<RecommendGroupSelectItem> self(this);
+  if (m_button)
+    m_button->SetOnClick([self] {
+      if (self) self->OnClick.Call();
+    });
+}
+
+void RecommendGroupSelectItem::Setup(std::uint32_t groupId) {
+  m_groupId = groupId;
+  sceneObject()->SetActive(true);
+  if (!m_text) return;
+  const auto row = groupId != 0 ? Tarsk::GroupMstTable::Get(groupId) : nullptr;
+  m_text->SetText(groupId == 0 ? Tarsk::TextMstTable::GetText("DeckEdit_RecommendGroupAll")
+                               : row ? row->Name() : Tarsk::TextMstTable::GetText("DeckEdit_RecommendGroupOther"));
+}
+
+void RecommendGroupSelectItem::SetSelect(std::uint32_t groupId) {
+  if (m_selectRoot) m_selectRoot->SetActive(groupId == m_groupId);
+}
+
+std::vector<std::uint32_t> RecommendGroupSelectDialog::ListedGroups() {
   std::vector<std::uint32_t> ids{0};
-  for (const auto& row : Tarsk::GroupMstTable::Items())
-    if (row && row->RecommendedDeckView() == 1 && Tarsk::IGameMstExtensions::IsAvailable(*row)) ids.push_back(row->Id());
+  for (const auto& row : Tarsk::GroupMstTable::Items()) {
+    if (!row || row->RecommendedDeckView() != 1 || !Tarsk::IGameMstExtensions::IsAvailable(*row)) continue;
+    // Only a group with a character that has an available card.
+    bool hasCard = false;
+    for (const auto& member : Tarsk::CharacterGroupMstTable::Items()) {
+      if (!member || member->GroupId() != row->Id()) continue;
+      for (const auto& card : Tarsk::CardMstTable::Items())
+        if (card && card->MasterCharacterId() == member->CharacterId() && Tarsk::IGameMstExtensions::IsAvailable(*card)) {
+          hasCard = true;
+          break;
+        }
+      if (hasCard) break;
+    }
+    if (hasCard) ids.push_back(row->Id());
+  }
   return ids;
+}
+
+RecommendGroupSelectItem* RecommendGroupSelectDialog::Item(int i) const {
+  return i >= 0 && i < static_cast<int>(m_Items.size()) ? m_Items[static_cast<std::size_t>(i)].Get() : nullptr;
+}
+
+void RecommendGroupSelectDialog::Setup(std::uint32_t groupId) {
+  if (m_Items.empty()) {
+    m_selectGroupId = groupId;
+    if (m_itemTemplate) {
+      m_itemTemplate->sceneObject()->SetActive(false);
+      Engine::Transform* parent = m_content ? m_content.Get() : m_itemTemplate->transform()->parent();
+      Engine::Ref<RecommendGroupSelectDialog> self(this);
+      for (const std::uint32_t id : ListedGroups()) {
+        Engine::SceneObject* made = Engine::SceneObject::Instantiate(m_itemTemplate->sceneObject(), parent);
+        auto* item = made->GetComponent<RecommendGroupSelectItem>();
+        if (!item) continue;
+        item->Setup(id);
+        item->OnClick = [self, id] {
+          if (!self) return;
+          self->m_selectGroupId = id;
+          for (auto& shown : self->m_Items)
+            if (shown) shown->SetSelect(id);
+          self->OnSelect.Call(id);
+        };
+        m_Items.emplace_back(item);
+      }
+    }
+  }
+  for (auto& item : m_Items)
+    if (item) item->SetSelect(m_selectGroupId);
 }
 
 void RecommendDeckEditDialog::DoStart() {
@@ -171,6 +240,10 @@ void RecommendDeckEditDialog::DoStart() {
 
 void RecommendDeckEditDialog::OpenDialog(const RecommendSelection& selection, const Tarsk::EventData* eventData) {
   Open();
+  // During the first-run tutorial only OK closes the dialog.
+  const bool tutorial = Tarsk::ShellPorts::State().IsTutorialDoing();
+  SetEscapeButtonGrayout(tutorial);
+  SetEscapeButtonEnable(!tutorial);
   m_Selection = selection;
   if (m_titleText) m_titleText->SetText(Tarsk::TextMstTable::GetText("DeckEdit_RecommendDialogTitle"));
   bool hasBonus = false;
@@ -241,16 +314,17 @@ void RecommendDeckEditController::OpenDialog(std::shared_ptr<Tarsk::EventData> e
   }
   Engine::Ref<RecommendDeckEditController> self(this);
   Engine::Ref<RecommendDeckEditDialog> dialogRef(dialog);
-  dialog->OnGroupClick = [dialogRef] {
-    // The group button steps through the listed groups.
-    if (!dialogRef) return;
-    const auto groups = RecommendDeckEditDialog::ListedGroups();
-    auto at = std::find(groups.begin(), groups.end(), dialogRef->Selection().GroupId);
-    dialogRef->SetGroup(at == groups.end() || at + 1 == groups.end() ? groups.front() : *(at + 1));
+  dialog->OnGroupClick = [self] {
+    if (self) self->OpenGroupSelectDialog();
   };
   dialog->OnClosedOnce = [self, dialogRef, eventData, applyBonus, onClosed](Tarsk::DialogResultCode code) {
     if (!self || !dialogRef) return onClosed.Call();
-    if (code != Tarsk::DialogResultCode::Append_0) return onClosed.Call();
+    if (code != Tarsk::DialogResultCode::Append_0) {
+      onClosed.Call();
+      // A group picked during this opening is dropped.
+      if (self->m_groupSelectDialog) self->m_groupSelectDialog->SetGroupId(self->m_Selection.GroupId);
+      return;
+    }
     const RecommendSelection previous = self->m_Selection;
     self->m_Selection = dialogRef->Selection();
     self->m_Selection.Priority = previous.Priority;
@@ -269,6 +343,20 @@ void RecommendDeckEditController::OpenDialog(std::shared_ptr<Tarsk::EventData> e
   dialog->OpenDialog(m_Selection, eventData.get());
 }
 
+void RecommendDeckEditController::OpenGroupSelectDialog() {
+  RecommendGroupSelectDialog* groups = m_groupSelectDialog.Get();
+  if (!groups) return;
+  groups->sceneObject()->SetActive(true);
+  groups->Setup(m_Selection.GroupId);
+  Engine::Ref<RecommendDeckEditDialog> dialog(m_recommendDeckEditDialog.Get());
+  Engine::Ref<RecommendGroupSelectDialog> groupsRef(groups);
+  groups->OnSelect = [dialog, groupsRef](std::uint32_t id) {
+    if (dialog) dialog->SetGroup(id);
+    if (groupsRef) groupsRef->Close();
+  };
+  groups->Open();
+}
+
 void RecommendDeckEditController::SetRecommendDeckMember(const Tarsk::EventData* eventData, bool applyBonus) {
   CardList owned(Tarsk::MngCardData::CardDataList().begin(), Tarsk::MngCardData::CardDataList().end());
   const CardList ranked = RankRecommendCards(owned, m_Selection, eventData, applyBonus, m_currentCenterCardData.get());
@@ -279,6 +367,10 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(RecommendDeckEditDialog, Tarsk::DialogBase, "Lum
                                 m_typeButtons, m_typeOn, m_skillButtons, m_skillOn, m_groupButton, m_groupText, m_titleText,
                                 m_fixedCenterButton, m_fixedCenterOn, m_fixedCenterText, m_bonusApplyCheck, m_bonusApplyButton,
                                 m_bonusApplyOn, m_bonusApplyText);
-LUMEVA_COMPONENT_DEFINE(RecommendDeckEditController, "Lumeva.Scenes.DeckEdit.RecommendDeckEditController", m_recommendDeckEditDialog);
+LUMEVA_COMPONENT_DEFINE(RecommendGroupSelectItem, "Lumeva.Scenes.DeckEdit.RecommendGroupSelectItem", m_text, m_selectRoot, m_button);
+LUMEVA_DERIVED_COMPONENT_DEFINE(RecommendGroupSelectDialog, Tarsk::DialogBase, "Lumeva.Scenes.DeckEdit.RecommendGroupSelectDialog",
+                                m_itemTemplate, m_content);
+LUMEVA_COMPONENT_DEFINE(RecommendDeckEditController, "Lumeva.Scenes.DeckEdit.RecommendDeckEditController", m_recommendDeckEditDialog,
+                        m_groupSelectDialog);
 
 }  // namespace Lumeva::Scenes::DeckEdit

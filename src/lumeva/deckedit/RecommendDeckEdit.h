@@ -65,8 +65,6 @@ class RecommendDeckEditDialog : public Tarsk::DialogBase {
   const RecommendSelection& Selection() const { return m_Selection; }
   Engine::SceneObject* BonusCheck() const { return m_bonusApplyCheck.Get(); }
   Tarsk::TextMeshUI* GroupText() const { return m_groupText.Get(); }
-  // The groups the group button steps through (0 first for all groups).
-  static std::vector<std::uint32_t> ListedGroups();
 
  protected:
   void DoStart() override;
@@ -96,6 +94,55 @@ class RecommendDeckEditDialog : public Tarsk::DialogBase {
   LUMEVA_COMPONENT_DECLARE(RecommendDeckEditDialog);
 };
 
+// One entry of the group list: the all-groups entry (0) or a group, with its selection mark.
+class RecommendGroupSelectItem : public Fenlow::FenlowBehaviour {
+ public:
+  System::Action<> OnClick;
+  void Setup(std::uint32_t groupId);
+  void SetSelect(std::uint32_t groupId);
+  std::uint32_t GroupId() const { return m_groupId; }
+  Tarsk::ButtonEvent* Button() const { return m_button.Get(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override { OnClick = nullptr; }
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_text;
+  Engine::Ref<Engine::SceneObject> m_selectRoot;
+  Engine::Ref<Tarsk::ButtonEvent> m_button;
+  std::uint32_t m_groupId = 0;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(RecommendGroupSelectItem);
+};
+
+// The group list of the recommended deck: the all-groups entry first, then the listed groups
+// that have a character with an available card. Keeps its selection between openings.
+class RecommendGroupSelectDialog : public Tarsk::DialogBase {
+ public:
+  System::Action<std::uint32_t> OnSelect;
+  void Setup(std::uint32_t groupId);
+  void SetGroupId(std::uint32_t groupId) { m_selectGroupId = groupId; }
+  std::uint32_t SelectGroupId() const { return m_selectGroupId; }
+  RecommendGroupSelectItem* Item(int i) const;
+  int ItemCount() const { return static_cast<int>(m_Items.size()); }
+  // The groups the list offers, 0 first.
+  static std::vector<std::uint32_t> ListedGroups();
+
+ protected:
+  void DoOnDestroy() override { OnSelect = nullptr; }
+
+ private:
+  Engine::Ref<RecommendGroupSelectItem> m_itemTemplate;
+  Engine::Ref<Engine::Transform> m_content;
+  std::vector<Engine::Ref<RecommendGroupSelectItem>> m_Items;
+  std::uint32_t m_selectGroupId = 0;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(RecommendGroupSelectDialog);
+};
+
 class RecommendDeckEditController : public Fenlow::FenlowBehaviour {
  public:
   static constexpr int kMainRegistIndex[9] = {4, 3, 5, 2, 6, 1, 7, 0, 8};
@@ -109,6 +156,7 @@ class RecommendDeckEditController : public Fenlow::FenlowBehaviour {
   void HideDialog();
   const RecommendSelection& Selection() const { return m_Selection; }
   RecommendDeckEditDialog* Dialog() const { return m_recommendDeckEditDialog.Get(); }
+  RecommendGroupSelectDialog* GroupDialog() const { return m_groupSelectDialog.Get(); }
 
  protected:
   void OnDestroy() override { OnSetRecommend = nullptr; }
@@ -116,7 +164,10 @@ class RecommendDeckEditController : public Fenlow::FenlowBehaviour {
  private:
   void SetRecommendDeckMember(const Tarsk::EventData* eventData, bool applyBonus);
 
+  void OpenGroupSelectDialog();
+
   Engine::Ref<RecommendDeckEditDialog> m_recommendDeckEditDialog;
+  Engine::Ref<RecommendGroupSelectDialog> m_groupSelectDialog;
   RecommendSelection m_Selection;
   std::shared_ptr<Tarsk::CardData> m_currentCenterCardData;
 
