@@ -45,6 +45,7 @@ void DeckConfirmController::OnDestroy() {
   m_Subscribed = false;
   m_Refreshing = false;
   OnChangeSceneEnd = nullptr;
+  OnSceneTransition = nullptr;
   m_Alive.reset();
 }
 
@@ -90,6 +91,7 @@ void DeckConfirmController::Initialized(int focusDeckIndex, int mainDeckIndex, s
   if (m_LeftArrowButton) m_LeftArrowButton->SetOnClick(System::Action<>([this] { Page(-1); }));
   if (m_RightArrowButton) m_RightArrowButton->SetOnClick(System::Action<>([this] { Page(1); }));
   if (m_GuestButton) m_GuestButton->SetOnClick(System::Action<>([this] { OnBack.Call(); }));
+  if (m_EditButton) m_EditButton->SetOnClick(System::Action<>([this] { OpenMemberSelect(); }));
   if (m_LiveStartWarningObj) m_LiveStartWarningObj->SetActive(false);
   if (m_MusicStatus) m_MusicStatus->Setup(m_LiveData ? &m_LiveData->MusicMst() : nullptr, m_LiveLevel);
   if (m_PageMarker) {
@@ -187,6 +189,17 @@ void DeckConfirmController::SwapPositions(int left, int right) {
   SetDeck(m_CurrentFocusDeckIndex);
 }
 
+void DeckConfirmController::OpenMemberSelect() {
+  if (!m_CurrentDeckEditData || m_IsLiveStart) return;
+  Lumeva::Scenes::DeckEdit::DeckCharaSelectSceneInput input;
+  input.CurrentDeckEditData = m_DeckEditDataController.GetDeckEditDataPtr(m_CurrentFocusDeckIndex);
+  input.DeckCardDataList = m_DeckCardDataList;
+  input.DeckCardDataList.resize(DeckEditDataController::kMainCards + DeckEditDataController::kSupportCards);
+  input.CurrentDeckIndex = m_CurrentFocusDeckIndex + 1;
+  input.MultiMode = true;
+  OnSceneTransition.Call(Tarsk::SceneType::DeckCharaSelectScene, std::any(std::move(input)));
+}
+
 // --- stamina and boost -----------------------------------------------------------------------
 
 void DeckConfirmController::RefreshStamina() {
@@ -277,6 +290,7 @@ void DeckConfirmController::CancelLiveStart() {
 
 LUMEVA_COMPONENT_DEFINE(DeckConfirmController, "Tarsk.Scenes.DeckConfirm.DeckConfirmController", m_PageMarker, m_UseBoostButton,
                         m_UseBoostDialog, m_AutoPlayButton, m_LiveButton, m_LeftArrowButton, m_RightArrowButton, m_GuestButton,
+                        m_EditButton,
                         m_DeckStatus, m_MusicStatus, m_LiveStartWarningObj, m_MaindeckObj, m_DeckNameText, m_StaminaText);
 
 }  // namespace Tarsk::Scenes::DeckConfirm

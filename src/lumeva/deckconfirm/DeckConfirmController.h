@@ -6,6 +6,7 @@
 // (OnChangeSceneEnd), which starts the live. The input lock of the live button is released
 // exactly once however that ends.
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/enums/LIVE_TYPE.h"
+#include "tarsk/enums/SceneType.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -37,6 +39,8 @@ class DeckConfirmController : public Fenlow::FenlowBehaviour {
 
   System::Action<> OnChangeSceneEnd;
   System::Action<> OnBack;
+  // Pushes a scene over the screen (the member select).
+  System::Action<Tarsk::SceneType, std::any> OnSceneTransition;
 
   void Initialized(int focusDeckIndex, int mainDeckIndex, std::shared_ptr<const Tarsk::LiveData> liveData,
                    Tarsk::LIVE_TYPE liveType, std::uint32_t liveTypeValue, Tarsk::LIVE_LEVEL liveLevel,
@@ -50,6 +54,8 @@ class DeckConfirmController : public Fenlow::FenlowBehaviour {
   void SelectPage(int index);
   // Swaps two main positions of the shown deck (a card dropped on another).
   void SwapPositions(int left, int right);
+  // The edit button: the member select for all nine positions of the shown deck.
+  void OpenMemberSelect();
   // The boost cost on the boost button (nothing once the live is starting).
   void SetStaminaBoostUseNumText();
   // The live button: lock, then the live start, which releases it.
@@ -103,6 +109,7 @@ class DeckConfirmController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::ButtonEvent> m_LeftArrowButton;
   Engine::Ref<Tarsk::ButtonEvent> m_RightArrowButton;
   Engine::Ref<Tarsk::ButtonEvent> m_GuestButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_EditButton;
   Engine::Ref<Lumeva::DeckConfirm::DeckConfirmDeckStatus> m_DeckStatus;
   Engine::Ref<Lumeva::DeckConfirm::DeckConfirmMusicStatus> m_MusicStatus;
   Engine::Ref<Engine::SceneObject> m_LiveStartWarningObj;

@@ -21,13 +21,19 @@ void DeckConfirmScene::LoadScene(bool isForward, Action onComplete) {
     if (auto row = Tarsk::LiveMstTable::Get(m_Input.LiveId)) m_Live = std::make_shared<Tarsk::LiveData>(row);
   const int mainPage = static_cast<int>(Tarsk::MngUserData::MainDeckSlot()) - 1;
   int focus = mainPage < 0 ? 0 : mainPage;
-  // Returned to: the page shown before.
+  // Returned to: the page shown before, with the member select's edits when it was that.
+  const Scenes::DeckEdit::DeckEditDataController* edits = nullptr;
   if (!isForward)
-    if (const int* stored = std::any_cast<int>(&SaveData())) focus = *stored;
+    if (const auto* stored = std::any_cast<MySave>(&SaveData())) {
+      focus = stored->FocusTab;
+      if (ReturnSceneType() == Tarsk::SceneType::DeckCharaSelectScene) edits = &stored->DeckEditDataController;
+    }
   if (m_Controller) {
     m_Controller->OnChangeSceneEnd = Action::Bind(this, &DeckConfirmScene::StartLive);
     m_Controller->OnBack = Action::Bind(this, &DeckConfirmScene::PopScene);
-    m_Controller->Initialized(focus, mainPage, m_Live, m_Input.LiveType, m_Input.LiveTypeValue, m_Input.LiveLevel, nullptr,
+    m_Controller->OnSceneTransition = System::Action<Tarsk::SceneType, std::any>(
+        [this](Tarsk::SceneType type, std::any input) { PushSceneAdditive(type, std::move(input)); });
+    m_Controller->Initialized(focus, mainPage, m_Live, m_Input.LiveType, m_Input.LiveTypeValue, m_Input.LiveLevel, edits,
                               m_Input.RecommendId);
   }
   onComplete.Call();
@@ -40,6 +46,15 @@ void DeckConfirmScene::PreExitScene(bool, Action onComplete) {
   m_Controller->SendUpdateDeck(onComplete, System::Action<Tarsk::RESULT_CODE>([onComplete](Tarsk::RESULT_CODE) {
                                  onComplete.Call();
                                }));
+}
+
+std::any DeckConfirmScene::CreateSceneSaveData() {
+  MySave save;
+  if (m_Controller) {
+    save.FocusTab = m_Controller->FocusTab();
+    save.DeckEditDataController.Init(m_Controller->EditDataController());
+  }
+  return save;
 }
 
 LiveScene::MyInput DeckConfirmScene::CreateLiveInput() const {

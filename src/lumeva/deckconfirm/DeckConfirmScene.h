@@ -33,6 +33,11 @@ class DeckConfirmScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
     bool IsAutoSort = false;
     bool UseStarAssist = false;
   };
+  // Left for a pushed scene: the page shown and the edits, which the member select shares.
+  struct MySave {
+    int FocusTab = 0;
+    Scenes::DeckEdit::DeckEditDataController DeckEditDataController;
+  };
   static MyInput CreateInput(Tarsk::LIVE_TYPE liveType, std::uint32_t liveId, Tarsk::LIVE_LEVEL liveLevel,
                              std::uint32_t liveTypeValue, std::shared_ptr<const Tarsk::FriendData> guest,
                              std::uint32_t recommendId, bool isAutoSort, bool useStarAssist) {
@@ -45,7 +50,7 @@ class DeckConfirmScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void LoadScene(bool isForward, Action onComplete) override;
   void ReloadScene(bool isForward, Action onComplete) override { LoadScene(isForward, std::move(onComplete)); }
   void PreExitScene(bool isForward, Action onComplete) override;
-  std::any CreateSceneSaveData() override { return m_Controller ? m_Controller->FocusTab() : 0; }
+  std::any CreateSceneSaveData() override;
   bool IsCachable() const override { return false; }
 
   const MyInput& Input() const { return m_Input; }

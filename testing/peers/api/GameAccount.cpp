@@ -105,8 +105,12 @@ void AddAccountCalls(Handlers& h) {
     return Tarsk::RecvUserUpdateRData{};
   });
   ON(UserUpdateMainDeckSlot) {
-    if (std::none_of(c.me.decks.begin(), c.me.decks.end(), [&](const PD::Deck& d) { return d.slot == in.main_deck_slot; }))
-      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no deck in slot " + std::to_string(in.main_deck_slot));
+    // Only a full deck can be the main deck.
+    const auto full = [&](const PD::Deck& d) {
+      return d.slot == in.main_deck_slot && d.main_card_ids.size() == 9 && std::count(d.main_card_ids.begin(), d.main_card_ids.end(), 0u) == 0;
+    };
+    if (std::none_of(c.me.decks.begin(), c.me.decks.end(), full))
+      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no full deck in slot " + std::to_string(in.main_deck_slot));
     c.me.user.main_deck_slot = in.main_deck_slot;
     return Tarsk::RecvUserUpdateMainDeckSlotRData{};
   });

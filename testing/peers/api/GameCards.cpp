@@ -1,5 +1,6 @@
 // Card growth, decks, items and groups.
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "peers/api/GameHandlers.h"
@@ -9,6 +10,7 @@ namespace Testing::Game {
 namespace {
 
 constexpr std::uint32_t DeckSlots = 10;
+constexpr std::uint32_t MultiEventDeckSlot = 100;  // the multi-player event deck
 constexpr std::size_t DeckSize = 9;
 constexpr std::int32_t GroupExpPerItem = 10;
 constexpr std::int32_t ShardsPerSubCard = 1;
@@ -97,11 +99,14 @@ void AddCardCalls(Handlers& h) {
     return Tarsk::RecvCardSubExchangeRData{};
   });
   ON(DeckUpdate) {
-    if (in.slot < 1 || in.slot > DeckSlots) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no deck slot " + std::to_string(in.slot));
-    if (in.main_card_ids.empty() || in.main_card_ids.size() > DeckSize ||
-        std::set<std::uint64_t>(in.main_card_ids.begin(), in.main_card_ids.end()).size() != in.main_card_ids.size())
-      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "a deck holds 1 to 9 different cards");
-    for (const auto id : in.main_card_ids) HeldCard(c.me, id);
+    if ((in.slot < 1 || in.slot > DeckSlots) && in.slot != MultiEventDeckSlot)
+      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no deck slot " + std::to_string(in.slot));
+    // 0 is an empty position; the cards placed are different held cards.
+    std::vector<std::uint64_t> placed;
+    std::copy_if(in.main_card_ids.begin(), in.main_card_ids.end(), std::back_inserter(placed), [](std::uint64_t id) { return id != 0; });
+    if (in.main_card_ids.size() > DeckSize || std::set<std::uint64_t>(placed.begin(), placed.end()).size() != placed.size())
+      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "a deck holds up to 9 different cards");
+    for (const auto id : placed) HeldCard(c.me, id);
     const PD::Deck deck{static_cast<std::uint8_t>(in.slot), in.main_card_ids};
     std::erase_if(c.me.decks, [&](const PD::Deck& d) { return d.slot == deck.slot; });
     c.me.decks.push_back(deck);

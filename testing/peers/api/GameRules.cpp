@@ -43,6 +43,8 @@ UserState NewUser(World& world, std::uint64_t id, std::int64_t now) {
     if (static_cast<std::int32_t>(deck.main_card_ids.size()) < StarterCards) deck.main_card_ids.push_back(card.id);
   }
   me.decks.push_back(deck);
+  // The other nine slots start empty.
+  for (std::uint8_t slot = 2; slot <= 10; ++slot) me.decks.push_back(PD::Deck{slot, {}});
   for (const auto& [itemId, row] : world.master->items) AddItem(c, itemId, StarterItems);
   // A new player's present box: a welcome gift and two presents that expire.
   const auto gift = [&](Tarsk::REWARD_TYPE type, std::uint32_t value, std::int32_t amount, const char* reason, std::int64_t expire) {

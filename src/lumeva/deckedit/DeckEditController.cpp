@@ -1,0 +1,449 @@
+#include "lumeva/deckedit/DeckEditController.h"
+
+#include <cmath>
+
+#include "engine/SceneObject.h"
+#include "lumeva/cards/CardScreenInputs.h"
+#include "lumeva/deckedit/DeckCharaSelectScene.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/enums/EVENT_TYPE.h"
+#include "tarsk/network/Protocol.h"
+#include "tarsk/platform/ngword/NgWord.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/shell/ShellPorts.h"
+#include "fenlow/time/GameTime.h"
+
+namespace Lumeva::Scenes::DeckEdit {
+
+namespace {
+
+// A floor modulo: -1 of n is n - 1; 0 for an empty list.
+int WrapDeckIndex(int index, int n) { return n < 1 ? 0 : ((index % n) + n) % n; }
+
+}  // namespace
+
+void DeckEditController::OnDestroy() {
+  OnSceneTransition = nullptr;
+  m_Alive.reset();
+}
+
+int DeckEditController::FocusTab() const {
+  const int pos = m_DeckEditDataController.GetPosByDeckEditData(m_CurrentDeckEditData.get());
+  return pos < 0 ? 0 : pos;
+}
+
+std::uint32_t DeckEditController::DeckSlotNo() const {
+  return m_CurrentDeckEditData && m_CurrentDeckEditData->DeckData ? m_CurrentDeckEditData->DeckData->Slot() : 0;
+}
+
+std::uint32_t DeckEditController::EventLiveId() const {
+  if (!m_EventData || m_EventData->EventLiveMstList().empty() || !m_EventData->EventLiveMstList().front()) return 0;
+  return m_EventData->EventLiveMstList().front()->MasterLiveId();
+}
+
+void DeckEditController::WireButtons() {
+  if (m_Wired) return;
+  m_Wired = true;
+  const auto bind = [this](const Engine::Ref<Tarsk::ButtonEvent>& button, void (DeckEditController::*method)()) {
+    if (button) button->SetOnClick(System::Action<>::Bind(this, method));
+  };
+  bind(m_RecommendEditButton, &DeckEditController::OpenRecommend);
+  bind(m_MainDeckSetButton, &DeckEditController::OnClickMainDeck);
+  bind(m_ResetButton, &DeckEditController::OnClickReset);
+  bind(m_MemberListButton, &DeckEditController::OpenMemberList);
+  bind(m_TotalParamButton, &DeckEditController::OpenTotalParam);
+  bind(m_PositionEditButton, &DeckEditController::StartPositionEdit);
+  if (m_InputDeckNameButton)
+    m_InputDeckNameButton->SetOnClick([this] {
+      if (m_DeckNameTextInput) m_DeckNameTextInput->Activate();
+    });
+  if (m_LeftArrowButton) m_LeftArrowButton->SetOnClick([this] { AddFocusDeckIndex(-1); });
+  if (m_RightArrowButton) m_RightArrowButton->SetOnClick([this] { AddFocusDeckIndex(1); });
+  if (m_PositionEditParts) {
+    m_PositionEditParts->OnClickOk = System::Action<>::Bind(this, &DeckEditController::OnPositionEditOk);
+    m_PositionEditParts->OnClickCencel = System::Action<>::Bind(this, &DeckEditController::OnPositionEditCancel);
+  }
+}
+
+void DeckEditController::Initialized(int focusDeckIndex, int mainDeckIndex, std::shared_ptr<Tarsk::EventData> eventData,
+                                     const DeckEditDataController* deckEditDataController) {
+  m_EventData = std::move(eventData);
+  m_CurrentMainDeck = mainDeckIndex;
+  if (deckEditDataController)
+    m_DeckEditDataController.Init(*deckEditDataController);
+  else
+    m_DeckEditDataController.Init();
+  const int n = static_cast<int>(m_DeckEditDataController.Count());
+  // A focus outside the list (fewer decks than before) shows the first deck.
+  m_CurrentFocusDeckIndex = focusDeckIndex >= 0 && focusDeckIndex < n ? focusDeckIndex : 0;
+  WireButtons();
+  if (m_LiveStartWarningObj) m_LiveStartWarningObj->SetActive(false);
+  if (m_RecommendEditController) {
+    m_RecommendEditController->HideDialog();
+    m_RecommendEditController->OnSetRecommend = [this](std::vector<std::uint64_t> main, std::vector<std::uint64_t> support) {
+      if (!m_CurrentDeckEditData) return;
+      m_CurrentDeckEditData->AfterMainCardIdList = std::move(main);
+      m_CurrentDeckEditData->AfterSupportCardIdList = std::move(support);
+      SetDeck(m_CurrentFocusDeckIndex);
+    };
+  }
+  if (m_PageMarker) {
+    m_PageMarker->CreatePageMarker(m_CurrentFocusDeckIndex, n);
+    m_PageMarker->OnClickPageMarkerItem = [this](int i) { SelectFocusDeckIndex(i); };
+  }
+  if (m_DeckNameTextInput) {
+    Tarsk::InputFieldUI* field = m_DeckNameTextInput.Get();
+    field->SetRichText(false);
+    field->SetCharacterLimit(m_DeckNameCharacterLimit);
+    field->SetValue(m_CurrentDeckName);
+    field->SetStartingValue(std::string());
+    field->m_onSubmitted = [this] {
+      if (m_DeckNameTextInput) Rename(m_DeckNameTextInput->Value());
+    };
+  }
+  if (m_PositionEditParts) m_PositionEditParts->sceneObject()->SetActive(false);
+  UpdateDeck(m_CurrentFocusDeckIndex);
+  SetMainDeck();
+  if (m_EventBonusMessage) m_EventBonusMessage->SetActive(m_EventData && m_EventData->EventType() == Tarsk::EVENT_TYPE::ICON_COLLECTION);
+  if (m_CardLayout) m_CardLayout->OnFlick = [this](Engine::Vector2 delta) { OnFlick(delta); };
+}
+
+void DeckEditController::UpdateDeck(int index) {
+  SetDeck(index);
+  if (m_PageMarker) m_PageMarker->SetMarker(index);
+  SetArrows();
+}
+
+void DeckEditController::SetArrows() {
+  const int last = static_cast<int>(m_DeckEditDataController.Count()) - 1;
+  if (m_LeftArrowButton) m_LeftArrowButton->sceneObject()->SetActive(m_CurrentFocusDeckIndex != 0);
+  if (m_RightArrowButton) m_RightArrowButton->sceneObject()->SetActive(m_CurrentFocusDeckIndex < last);
+}
+
+void DeckEditController::SetDeck(int deckIndex) {
+  m_DeckCardDataList.clear();
+  m_IsEmptyDeck = false;
+  for (auto& obj : m_MemberSettingObj)
+    if (obj) obj->SetActive(true);
+  m_CurrentDeckEditData = RecordAt(deckIndex);
+  if (m_CurrentDeckEditData) m_CurrentDeckEditData->AfterLeaderPos = Tarsk::DeckData::LeaderPos;
+  const auto owned = [](std::uint64_t id) { return id != 0 ? Tarsk::MngCardData::GetCardDataByUniqueId(id) : nullptr; };
+  for (std::size_t pos = 0; pos < DeckEditDataController::kMainCards; ++pos) {
+    auto card = m_CurrentDeckEditData ? owned(m_CurrentDeckEditData->MainId(pos)) : nullptr;
+    if (!card) {
+      m_IsEmptyDeck = true;
+      for (auto& obj : m_MemberSettingObj)
+        if (obj) obj->SetActive(false);
+    }
+    m_DeckCardDataList.push_back(std::move(card));
+  }
+  for (std::size_t pos = 0; pos < DeckEditDataController::kSupportCards; ++pos) {
+    const auto& support = m_CurrentDeckEditData ? m_CurrentDeckEditData->AfterSupportCardIdList : std::vector<std::uint64_t>{};
+    m_DeckCardDataList.push_back(pos < support.size() ? owned(support[pos]) : nullptr);
+  }
+  if (m_CardLayout)
+    m_CardLayout->Setup(
+        m_DeckCardDataList, BonusEvent(), nullptr, [this](CardPtr card, int pos) { OnClickCard(card, pos); },
+        [this](CardPtr card) { OnHoldCard(card); },
+        [this](std::uint64_t l, std::uint64_t r, int li, int ri) { OnDragAndDrop(l, r, li, ri); }, [this](int pos) { OnDragMove(pos); });
+  if (m_DeckStatus) {
+    std::vector<const Tarsk::CardData*> cards;
+    for (const auto& card : m_DeckCardDataList) cards.push_back(card.get());
+    m_DeckStatus->Setup(cards, m_ShowEventBonus ? EventLiveId() : 0);
+  }
+  const bool isMain = deckIndex == m_CurrentMainDeck;
+  if (m_MainDeckSetButton) {
+    m_MainDeckSetButton->SetEnable(!m_IsEmptyDeck && !isMain);
+    m_MainDeckSetButton->SetGrayout(m_IsEmptyDeck || isMain);
+    m_MainDeckSetButton->sceneObject()->SetActive(!isMain && !IsPositionEditing());
+  }
+  if (m_MaindeckObj) m_MaindeckObj->SetActive(isMain);
+  // A saved name is typed text: it is shown plain and no longer than the field takes.
+  m_CurrentDeckName = Tarsk::InputWrapperBase::Cut(m_CurrentDeckEditData ? NameOf(*m_CurrentDeckEditData) : std::string(),
+                                                   m_DeckNameCharacterLimit);
+  if (m_DeckNameTextInput) m_DeckNameTextInput->SetValue(m_CurrentDeckName);
+  SetDeckPageMarker();
+}
+
+void DeckEditController::SetDeckPageMarker() {
+  // The page markers of this client show the deck number and the main deck; no leader type.
+}
+
+void DeckEditController::SetMainDeck() {
+  if (m_PageMarker) m_PageMarker->SetMainDeck(m_CurrentMainDeck);
+  const bool isMain = m_CurrentFocusDeckIndex == m_CurrentMainDeck;
+  if (m_MaindeckObj) m_MaindeckObj->SetActive(isMain);
+  if (m_MainDeckSetButton) m_MainDeckSetButton->sceneObject()->SetActive(!isMain && !IsPositionEditing());
+}
+
+// --- paging -----------------------------------------------------------------------------------
+
+void DeckEditController::AddFocusDeckIndex(int addIndex) {
+  const int next = WrapDeckIndex(m_CurrentFocusDeckIndex + addIndex, static_cast<int>(m_DeckEditDataController.Count()));
+  if (next == m_CurrentFocusDeckIndex || IsPositionEditing() || !CanPage()) return;
+  // No switch animation in this layout: the deck is redrawn at once and nothing stays locked.
+  m_CurrentFocusDeckIndex = next;
+  UpdateDeck(next);
+  SetMainDeck();
+}
+
+void DeckEditController::SelectFocusDeckIndex(int index) {
+  const int next = WrapDeckIndex(index, static_cast<int>(m_DeckEditDataController.Count()));
+  AddFocusDeckIndex(next - m_CurrentFocusDeckIndex);
+}
+
+void DeckEditController::OnFlick(Engine::Vector2 delta) {
+  if (IsPositionEditing() || std::fabs(delta.x) < std::fabs(delta.y)) return;
+  AddFocusDeckIndex(delta.x < 0 ? 1 : -1);
+}
+
+// --- members ----------------------------------------------------------------------------------
+
+void DeckEditController::PushMemberSelect(const CardPtr& card, int position, bool multi) {
+  if (!m_CurrentDeckEditData) return;
+  DeckCharaSelectSceneInput input;
+  input.BeforeCardData = card;
+  input.CurrentDeckEditData = m_CurrentDeckEditData;
+  input.DeckCardDataList = m_DeckCardDataList;
+  input.CurrentCardPos = position;
+  input.CurrentDeckIndex = MemberSelectDeckIndex();
+  input.AdaptsEventBuff = true;
+  input.EventData = m_EventData;
+  input.EventLiveId = EventLiveId();
+  input.ShowEventBonus = m_ShowEventBonus;
+  input.MultiMode = multi;
+  std::weak_ptr<bool> alive = m_Alive;
+  DeckCharaSelectScene::OnSwichEvent = [this, alive](bool value) {
+    if (!alive.expired()) m_ShowEventBonus = value;
+  };
+  OnSceneTransition.Call(Tarsk::SceneType::DeckCharaSelectScene, std::any(std::move(input)));
+}
+
+void DeckEditController::OnClickCard(const CardPtr& card, int position) {
+  if (IsPositionEditing()) return;
+  PushMemberSelect(card, position, false);
+}
+
+void DeckEditController::OnHoldCard(const CardPtr& card) {
+  if (!card || IsPositionEditing()) return;
+  OnSceneTransition.Call(Tarsk::SceneType::CardDetailScene,
+                         std::any(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(
+                             card, std::nullopt, true, true, true, true, true, true, DetailReturnScene(), false)));
+}
+
+void DeckEditController::OpenMemberList() {
+  if (IsPositionEditing()) return;
+  PushMemberSelect(nullptr, 0, true);
+}
+
+// --- reset, rename, main deck -----------------------------------------------------------------
+
+void DeckEditController::OnClickReset() {
+  if (m_CurrentFocusDeckIndex == m_CurrentMainDeck) {
+    Tarsk::TextDialog::Open(this, "CanNotMainDeckReset", {});
+    return;
+  }
+  Tarsk::TextDialog::Open(this, "DeckResetConfirm", {[this] {
+                            Tarsk::TextDialog::Close();
+                            if (!m_CurrentDeckEditData) return;
+                            m_DeckEditDataController.ResetDeck(*m_CurrentDeckEditData);
+                            SetDeck(m_CurrentFocusDeckIndex);
+                          }});
+}
+
+void DeckEditController::Rename(const std::string& typed) {
+  const std::string text = TrimDeckName(typed);
+  if (text.empty()) {
+    if (m_DeckNameTextInput) m_DeckNameTextInput->SetValue(m_CurrentDeckName);
+    Tarsk::TextDialog::Open(this, "DeckNameChangeEmpty", {[] { Tarsk::TextDialog::Close(); }});
+    Tarsk::TextDialog::SetButtonAreaActive(false);
+    return;
+  }
+  const std::uint32_t slot = DeckSlotNo();
+  std::weak_ptr<bool> alive = m_Alive;
+  const auto refuse = [this, alive] {
+    if (!alive.expired() && m_DeckNameTextInput) m_DeckNameTextInput->SetValue(m_CurrentDeckName);
+    Tarsk::SystemDialog::Open("DeckNameChangeNg", {[] { Tarsk::SystemDialog::Close(); }});
+  };
+  Tarsk::NgWord::NgWordCheck(
+      text,
+      [this, alive, slot, text] {
+        if (alive.expired()) return;
+        m_CurrentDeckName = text;
+        if (m_DeckNameTextInput) m_DeckNameTextInput->SetValue(text);
+        Tarsk::MngDeckData::SaveDeckName(slot, text);
+      },
+      refuse, refuse);
+}
+
+void DeckEditController::OnClickMainDeck() {
+  std::weak_ptr<bool> alive = m_Alive;
+  auto lock = Tarsk::InputManager::Lock(this);
+  const System::Action<> release([lock] { Tarsk::InputManager::Unlock(lock); });
+  SendUpdateDeck(
+      [this, alive, release] {
+        if (alive.expired() || m_IsEmptyDeck) return release.Call();
+        Tarsk::Protocol::send_user_update_main_deck_slot(
+            static_cast<std::uint8_t>(m_CurrentFocusDeckIndex + 1),
+            System::Action<>([this, alive, release] {
+              release.Call();
+              if (alive.expired()) return;
+              m_CurrentMainDeck = static_cast<int>(Tarsk::MngUserData::MainDeckSlot()) - 1;
+              SetMainDeck();
+              if (m_MainDeckSetButton) {
+                m_MainDeckSetButton->SetEnable(false);
+                m_MainDeckSetButton->SetGrayout(true);
+              }
+              Tarsk::TextDialog::Open(this, "MainDeckChangeSuccess", {});
+            }),
+            // The transport has told the player; the main deck stays.
+            System::Action<Tarsk::RESULT_CODE>([release](Tarsk::RESULT_CODE) { release.Call(); }));
+      },
+      [release](Tarsk::RESULT_CODE) { release.Call(); });
+}
+
+void DeckEditController::SendUpdateDeck(System::Action<> onComplete, System::Action<Tarsk::RESULT_CODE> onError) {
+  m_DeckEditDataController.UpdateChangedDeck(std::move(onComplete), std::move(onError));
+}
+
+// --- dialogs ----------------------------------------------------------------------------------
+
+void DeckEditController::OpenTotalParam() {
+  if (!m_TotalParamDetailDialog) return;
+  m_TotalParamDetailDialog->sceneObject()->SetActive(true);
+  m_TotalParamDetailDialog->OpenDialog(m_DeckCardDataList, BonusEvent(), m_ShowEventBonus ? EventLiveId() : 0, DeckSlotNo(), nullptr);
+}
+
+void DeckEditController::OpenRecommend() {
+  if (!m_RecommendEditController) return;
+  const CardPtr center = m_DeckCardDataList.size() > 4 ? m_DeckCardDataList[4] : nullptr;
+  m_RecommendEditController->OpenDialog(m_EventData, m_ShowEventBonus, center, nullptr, nullptr);
+}
+
+// --- position editing -------------------------------------------------------------------------
+
+void DeckEditController::SetPositionEdit(bool on) {
+  if (m_PositionEditParts) {
+    if (on) {
+      m_PositionEditParts->Show();
+    } else {
+      Engine::Ref<DeckEditPositionEditParts> parts(m_PositionEditParts.Get());
+      m_PositionEditParts->Hide([parts] {
+        if (parts) parts->sceneObject()->SetActive(false);
+      });
+    }
+  }
+  for (auto& obj : m_PositionEditHideObj)
+    if (obj) obj->SetActive(!on);
+  if (m_MainDeckSetButton) m_MainDeckSetButton->sceneObject()->SetActive(!on && m_CurrentFocusDeckIndex != m_CurrentMainDeck);
+  if (m_CardLayout) m_CardLayout->SetLockDrag(!on);
+}
+
+void DeckEditController::StartPositionEdit() {
+  if (!m_CurrentDeckEditData || IsPositionEditing()) return;
+  m_PrevMainCardIds = m_CurrentDeckEditData->AfterMainCardIdList;
+  m_MovingPosition = -1;
+  SetPositionEdit(true);
+}
+
+void DeckEditController::OnPositionEditOk() {
+  if (!IsPositionEditing()) return;
+  m_PrevMainCardIds.reset();
+  SetPositionEdit(false);
+}
+
+void DeckEditController::OnPositionEditCancel() {
+  if (!IsPositionEditing()) return;
+  if (m_CurrentDeckEditData) m_CurrentDeckEditData->AfterMainCardIdList = *m_PrevMainCardIds;
+  m_PrevMainCardIds.reset();
+  SetPositionEdit(false);
+  SetDeck(m_CurrentFocusDeckIndex);
+}
+
+void DeckEditController::OnDragMove(int position) {
+  if (!m_CardLayout) return;
+  if (m_MovingPosition >= 0 && m_MovingPosition != position) m_CardLayout->HideColumnAnim(m_MovingPosition);
+  m_CardLayout->StartMovingColumnAnim(position);
+  m_MovingPosition = position;
+}
+
+void DeckEditController::OnDragAndDrop(std::uint64_t, std::uint64_t, int leftCardIndex, int rightCardIndex) {
+  if (!m_CurrentDeckEditData || !IsPositionEditing()) return;
+  auto& ids = m_CurrentDeckEditData->AfterMainCardIdList;
+  const int count = static_cast<int>(std::min(ids.size(), DeckEditDataController::kMainCards));
+  if (rightCardIndex < 0 || leftCardIndex < 0 || leftCardIndex >= count || rightCardIndex >= count) {
+    // No target (or a position outside the main list): the deck stays as it was.
+    if (m_CardLayout) {
+      if (m_MovingPosition >= 0) m_CardLayout->HideColumnAnim(m_MovingPosition);
+      m_CardLayout->StartSetColumnAnim(leftCardIndex);
+    }
+    m_MovingPosition = -1;
+    return;
+  }
+  std::swap(ids[static_cast<std::size_t>(leftCardIndex)], ids[static_cast<std::size_t>(rightCardIndex)]);
+  SetDeck(m_CurrentFocusDeckIndex);
+  if (m_CardLayout) m_CardLayout->StartSetColumnAnim(rightCardIndex);
+  m_MovingPosition = -1;
+}
+
+// --- the event deck ---------------------------------------------------------------------------
+
+std::string EventDeckEditController::NameOf(const DeckEditData& record) const {
+  if (Tarsk::MngDeckData::FindDeckNameIndex(Tarsk::MngDeckData::MultiEventDeckSlot) < 0)
+    return Tarsk::TextMstTable::GetText("MultiDeck_DefaultDeckName");
+  return DeckEditController::NameOf(record);
+}
+
+void EventDeckEditController::OnDestroy() {
+  OnClickLiveButton = nullptr;
+  DeckEditController::OnDestroy();
+}
+
+void EventDeckEditController::WireLive() {
+  if (m_LiveButton) m_LiveButton->SetOnClick(System::Action<>::Bind(this, &EventDeckEditController::OnClickLive));
+}
+
+void EventDeckEditController::OnClickLive() {
+  if (m_EventData) {
+    if (m_EventData->IsMultiPenalty()) {
+      const std::int64_t left = m_EventData->MultiPenaltyTime.UnixTime() - Fenlow::GameTime::NowUnixTime();
+      Tarsk::TextDialog::Open(this, "MultiPenalty", {});
+      Tarsk::TextDialog::SetMessageParameters({std::to_string(left > 0 ? left : 0)});
+      return;
+    }
+    if (m_EventData->IsInResultSession()) {
+      Engine::Ref<Tarsk::ButtonEvent> live(m_LiveButton.Get());
+      Tarsk::TextDialog::Open(this, "Event_ErrorNotSession", {});
+      Tarsk::TextDialog::SetOnClosedOnce([live](Tarsk::DialogResultCode) {
+        if (!live) return;
+        live->SetGrayout(true);
+        live->SetEnable(false);
+      });
+      return;
+    }
+  }
+  if (IsEmptyDeck()) {
+    Engine::Ref<Tarsk::ShortMessageDialog> none;
+    Tarsk::ShellPorts::ShowShortMessage(none, Tarsk::TextMstTable::GetText("DeckConfirm_LiveStartWarning"));
+    return;
+  }
+  OnClickLiveButton.Call();
+}
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(EventDeckEditController, DeckEditController, "Lumeva.Scenes.DeckEdit.EventDeckEditController", m_LiveButton);
+
+LUMEVA_COMPONENT_DEFINE(DeckEditController, "Lumeva.Scenes.DeckEdit.DeckEditController", m_CardLayout, m_PageMarker,
+                        m_LeftArrowButton, m_RightArrowButton, m_MaindeckObj, m_DeckNameTextInput, m_MainDeckSetButton,
+                        m_RecommendEditButton, m_InputDeckNameButton, m_ResetButton, m_MemberListButton, m_PositionEditButton,
+                        m_TotalParamButton, m_DeckStatus, m_EventBonusMessage, m_RecommendEditController, m_UnitNameDialog,
+                        m_TotalParamDetailDialog, m_LiveStartWarningObj, m_PositionEditParts, m_PositionEditHideObj,
+                        m_MemberSettingObj, m_DeckNameCharacterLimit);
+
+}  // namespace Lumeva::Scenes::DeckEdit

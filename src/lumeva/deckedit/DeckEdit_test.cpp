@@ -1,0 +1,618 @@
+// The deck edit: the working copy of the decks and its sends, the recommended-deck ranking, the
+// total detail's rows, the screen and its member select against the game peer (a swap, an NG
+// name refused, the save, the peer's decks), the deck confirmation's edit, and the pictures.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Screen.h"
+#include "engine/templates/SceneTemplate.h"
+#include "lumeva/cards/testing/CardScreenContent.h"
+#include "lumeva/deckconfirm/DeckConfirmScene.h"
+#include "lumeva/deckedit/DeckCharaSelectScene.h"
+#include "lumeva/deckedit/DeckEditScene.h"
+#include "lumeva/deckedit/EventDeckEditScene.h"
+#include "lumeva/live/loading/LiveLoadingScene.h"
+#include "tarsk/data/managers/MngLoginData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/MusicMstTable.h"
+#include "tarsk/mst/music/MusicLevelMstTable.h"
+#include "tarsk/mst/music/LiveBoostMstTable.h"
+#include "tarsk/network/Protocol.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/ui/dialog/TextDialog.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lumeva::DeckCharaSelectScene;
+using Lumeva::DeckEditScene;
+using Lumeva::Scenes::DeckEdit::DeckCardIcon;
+using Lumeva::Scenes::DeckEdit::DeckEditController;
+using Lumeva::Scenes::DeckEdit::DeckEditData;
+using Lumeva::Scenes::DeckEdit::DeckEditDataController;
+using Lumeva::Scenes::DeckEdit::RecommendSelection;
+using Lumeva::Scenes::DeckEdit::TotalParamDetailDialog;
+using Tarsk::SceneController;
+using Tarsk::SceneType;
+
+Tarsk::ProtocolData::Deck Deck(std::uint8_t slot, std::vector<std::uint64_t> ids) {
+  Tarsk::ProtocolData::Deck deck;
+  deck.slot = slot;
+  deck.main_card_ids = std::move(ids);
+  return deck;
+}
+
+void UseDeckEditContent() {
+  Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART, fs::path(LUMEVA_UI_BUILT) / "UI/Menus"});
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/DeckEdit", "UI/DeckEdit", ".png");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/DeckConfirm", "UI/DeckConfirm", ".png");
+  using Tarsk::MstTesting::WriteAndLoad;
+  using Tarsk::SampleTesting::ReadSource;
+  ASSERT_TRUE(WriteAndLoad<Tarsk::LiveMstTable>(ReadSource("Mst/live")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::MusicMstTable>(ReadSource("Mst/music")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::MusicLevelMstTable>(ReadSource("Mst/music_level")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::LiveBoostMstTable>(ReadSource("Mst/live_boost")));
+}
+
+// Three decks of the twenty sample cards (101 to 120); the third one short of two members.
+void UseThreeDecks() {
+  Tarsk::MngDeckData::SetDeckDatas({Deck(1, {101, 102, 103, 104, 105, 106, 107, 108, 109}),
+                                    Deck(2, {110, 111, 112, 113, 114, 115, 116, 117, 118}),
+                                    Deck(3, {101, 0, 103, 104, 105, 106, 107})});
+  Tarsk::ProtocolData::User user;
+  user.main_deck_slot = 1;
+  Tarsk::UserData data;
+  data.SetUserProtocolData(user);
+  Tarsk::MngUserData::UserData(data);
+}
+
+class DeckEditDataTest : public Tarsk::ManagerTesting::MemberManagerTest {
+ protected:
+  void SetUp() override {
+    MemberManagerTest::SetUp();
+    UseDeckEditContent();
+    UseThreeDecks();
+    data.Init();
+  }
+  // Runs the update; counts how it ended.
+  void Update() {
+    data.UpdateChangedDeck([this] { ++successes; }, [this](Tarsk::RESULT_CODE) { ++errors; });
+    ASSERT_TRUE(Settle());
+  }
+  int Count(const std::string& route) const {
+    int n = 0;
+    for (const auto& r : Routes()) n += r == route ? 1 : 0;
+    return n;
+  }
+  DeckEditDataController data;
+  int successes = 0, errors = 0;
+};
+
+TEST_F(DeckEditDataTest, NothingChangedEndsAtOnceAndSupportIdsAreNotCompared) {
+  ASSERT_EQ(data.Count(), 3u);
+  // The short deck counts its missing positions as empty: unchanged.
+  EXPECT_EQ(data.GetDeckEditDataByPos(2)->AfterMainCardIdList.size(), 9u);
+  EXPECT_FALSE(data.GetDeckEditDataByPos(2)->IsChanged());
+  data.GetDeckEditDataByPos(0)->AfterSupportCardIdList.assign(5, 0);
+  data.GetDeckEditDataByPos(0)->AfterSupportCardIdList[0] = 119;
+  data.UpdateChangedDeck([this] { ++successes; }, nullptr);
+  EXPECT_EQ(successes, 1);  // within the call
+  EXPECT_EQ(data.GetDeckEditDataByPos(5), nullptr);
+  EXPECT_EQ(data.GetDeckEditDataByID(2), data.GetDeckEditDataByPos(1));
+}
+
+TEST_F(DeckEditDataTest, ChangedDecksAreSentInOrderAndAFailureStopsTheRestWithTheEditsKept) {
+  std::swap(data.GetDeckEditDataByPos(0)->AfterMainCardIdList[0], data.GetDeckEditDataByPos(0)->AfterMainCardIdList[1]);
+  data.ResetDeck(*data.GetDeckEditDataByPos(1));
+  data.GetDeckEditDataByPos(2)->AfterMainCardIdList[1] = 120;
+  Answer("deck_update", R"({"deck":{"slot":1,"main_card_ids":[102,101,103,104,105,106,107,108,109]}})");
+  Fail("deck_update");
+  Update();
+  EXPECT_EQ(successes, 0);
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(Count("deck_update"), 2);  // the third deck waits
+  EXPECT_FALSE(data.GetDeckEditDataByPos(0)->IsChanged());
+  EXPECT_EQ(Tarsk::MngDeckData::GetDeckDataByID(1)->MainCardIds()[0], 102u);
+  EXPECT_NE(LastBody("deck_update").find(R"("main_card_ids":[0,0,0,0,0,0,0,0,0])"), std::string::npos) << LastBody("deck_update");
+  EXPECT_TRUE(data.GetDeckEditDataByPos(1)->IsChanged());
+  // The next attempt sends the two left, all nine positions of each.
+  Answer("deck_update", R"({"deck":{"slot":2,"main_card_ids":[0,0,0,0,0,0,0,0,0]}})");
+  Answer("deck_update", R"({"deck":{"slot":3,"main_card_ids":[101,120,103,104,105,106,107,0,0]}})");
+  Update();
+  EXPECT_EQ(successes, 1);
+  EXPECT_EQ(Count("deck_update"), 4);
+  EXPECT_NE(LastBody("deck_update").find(R"("main_card_ids":[101,120,103,104,105,106,107,0,0])"), std::string::npos);
+  Update();  // everything equal now: nothing more is sent
+  EXPECT_EQ(Count("deck_update"), 4);
+  EXPECT_EQ(successes, 2);
+}
+
+TEST_F(DeckEditDataTest, ACopySharesTheRecordsAndTheEventDeckIsSentLast) {
+  DeckEditDataController copy;
+  copy.Init(data);
+  copy.GetDeckEditDataByPos(1)->AfterMainCardIdList[8] = 101;
+  EXPECT_TRUE(data.GetDeckEditDataByPos(1)->IsChanged());
+  ASSERT_TRUE(data.EventDeckEditData());
+  EXPECT_EQ(copy.EventDeckEditData(), data.EventDeckEditData());
+  data.EventDeckEditData()->AfterMainCardIdList[4] = 105;
+  Answer("deck_update", R"({"deck":{"slot":2,"main_card_ids":[110,111,112,113,114,115,116,117,101]}})");
+  Answer("deck_update", R"({"deck":{"slot":100,"main_card_ids":[0,0,0,0,105,0,0,0,0]}})");
+  Update();
+  EXPECT_EQ(successes, 1);
+  const auto attempts = Routes();
+  ASSERT_EQ(Count("deck_update"), 2);
+  EXPECT_NE(LastBody("deck_update").find(R"("slot":100)"), std::string::npos);
+  // Re-bound to the manager's new event deck.
+  EXPECT_EQ(data.EventDeckEditData()->DeckData, Tarsk::MngDeckData::MultiEventDeckData());
+}
+
+// No decks at all, a main deck slot the list does not hold, a saved name longer than the field.
+TEST_F(DeckEditDataTest, NoDecksAndASlotOutsideTheListShowAnEmptyScreenWithoutFailing) {
+  Engine::SceneObject* object = Engine::SceneObject::Create("Controller");
+  auto* c = object->AddComponent<DeckEditController>();
+  Tarsk::MngDeckData::Init();
+  c->Initialized(0, -1, nullptr, nullptr);
+  EXPECT_EQ(c->FocusTab(), 0);
+  EXPECT_EQ(c->DeckSlotNo(), 0u);
+  EXPECT_TRUE(c->IsEmptyDeck());
+  c->AddFocusDeckIndex(-1);
+  c->SelectFocusDeckIndex(3);
+  c->OnFlick({-100, 0});
+  EXPECT_EQ(c->FocusTab(), 0);
+  UseThreeDecks();
+  Tarsk::MngDeckData::SaveDeckName(2, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  c->Initialized(49, 49, nullptr, nullptr);  // slot 50 from the server
+  EXPECT_EQ(c->FocusTab(), 0);
+  c->SelectFocusDeckIndex(1);
+  EXPECT_EQ(c->CurrentDeckName(), "ABCDEFGHIJKLMNOP");
+  Engine::Object::Destroy(object);
+}
+
+// ---- the recommended deck, the total detail rows, the deck names --------------------------
+
+TEST_F(DeckEditDataTest, TheRecommendedDeckPlacesTheBestAtTheCentreAndKeepsTheCentreWhenAsked) {
+  Lumeva::Scenes::DeckEdit::CardList owned(Tarsk::MngCardData::CardDataList().begin(), Tarsk::MngCardData::CardDataList().end());
+  RecommendSelection all;
+  const auto ranked = Lumeva::Scenes::DeckEdit::RankRecommendCards(owned, all, nullptr, false, nullptr);
+  ASSERT_EQ(ranked.size(), owned.size());  // every card once
+  const auto total = [](const auto& card) {
+    return Tarsk::DeckUtils::CalcTotalStatusParam(Tarsk::DeckUtils::CalcDeckStatus(card.get(), {}, 0, nullptr, 0, nullptr), true);
+  };
+  for (std::size_t i = 1; i < ranked.size(); ++i) EXPECT_GE(total(ranked[i - 1]), total(ranked[i]));
+  const auto ids = Lumeva::Scenes::DeckEdit::RecommendMainIds(ranked);
+  const std::uint64_t expected[9] = {ranked[7]->UniqueId(), ranked[5]->UniqueId(), ranked[3]->UniqueId(), ranked[1]->UniqueId(),
+                                     ranked[0]->UniqueId(), ranked[2]->UniqueId(), ranked[4]->UniqueId(), ranked[6]->UniqueId(),
+                                     ranked[8]->UniqueId()};
+  EXPECT_EQ(ids, std::vector<std::uint64_t>(expected, expected + 9));
+  // Fewer than nine cards: the outer positions stay empty.
+  const auto seven = Lumeva::Scenes::DeckEdit::RecommendMainIds({ranked.begin(), ranked.begin() + 7});
+  EXPECT_EQ(seven[0], 0u);
+  EXPECT_EQ(seven[8], 0u);
+  EXPECT_NE(seven[7], 0u);
+  // The weakest card kept at the centre.
+  RecommendSelection fixed;
+  fixed.IsFixedCenter = true;
+  const auto kept = Lumeva::Scenes::DeckEdit::RankRecommendCards(owned, fixed, nullptr, false, ranked.back().get());
+  EXPECT_EQ(kept.front(), ranked.back());
+  // A card type first: every card of that type before any other.
+  RecommendSelection pure;
+  pure.Photo = RecommendSelection::PhotoType::Pure;
+  const auto byType = Lumeva::Scenes::DeckEdit::RankRecommendCards(owned, pure, nullptr, false, nullptr);
+  bool other = false;
+  for (const auto& card : byType) {
+    if (card->CardType() != Tarsk::CARD_TYPE::PURE) other = true;
+    else EXPECT_FALSE(other) << card->CardId();
+  }
+}
+
+TEST(DeckEditTextTest, RowsNumbersAndNames) {
+  // The leader first, then outward, left before right; empty positions leave no gap.
+  std::vector<std::shared_ptr<Tarsk::CardData>> deck(9);
+  std::vector<std::shared_ptr<Tarsk::CardData>> made;
+  for (int p : {0, 3, 5, 8}) deck[static_cast<std::size_t>(p)] = std::make_shared<Tarsk::CardData>();
+  int center = 7;
+  auto rows = TotalParamDetailDialog::RowCards(deck, center);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(center, -1);  // no leader
+  EXPECT_EQ(rows[0], deck[3]);
+  EXPECT_EQ(rows[1], deck[5]);
+  EXPECT_EQ(rows[2], deck[0]);
+  EXPECT_EQ(rows[3], deck[8]);
+  deck[4] = std::make_shared<Tarsk::CardData>();
+  rows = TotalParamDetailDialog::RowCards(deck, center);
+  EXPECT_EQ(center, 0);
+  EXPECT_EQ(rows[0], deck[4]);
+  EXPECT_EQ(TotalParamDetailDialog::DeckNumberText(7), "07");
+  EXPECT_EQ(TotalParamDetailDialog::DeckNumberText(10), "10");
+  EXPECT_EQ(TotalParamDetailDialog::DeckNumberText(100), "EVENT");
+  struct Case {
+    const char* typed;
+    const char* kept;
+  } cases[] = {{"  Band  ", "Band"}, {"   ", ""}, {"\xE3\x80\x80Live\xE3\x80\x80", "Live"}, {"a b", "a b"}, {"", ""}};
+  for (const Case& k : cases) EXPECT_EQ(Lumeva::Scenes::DeckEdit::TrimDeckName(k.typed), k.kept) << k.typed;
+}
+
+// ---- the screen against the game peer -------------------------------------------------------
+
+bool SettledOn(SceneType top) {
+  return SceneController::TopSceneType() == top && !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0;
+}
+
+class DeckEditPeerTest : public Tarsk::ManagerTesting::MemberManagerTest {
+ protected:
+  void SetUp() override {
+    MemberManagerTest::SetUp();
+    Engine::Screen::SetResolution(1920, 1080);
+    UseDeckEditContent();
+    peer->Release();
+    peer.reset();
+    ::Testing::ApiPeerOptions options;
+    options.content = LUMEVA_CONTENT_DIR;
+    peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
+    Connect();
+    (void)Tarsk::MngUserData::MainDeckSlot();  // the user manager listens from its first use
+    Tarsk::MngCardData::Init();  // the peer's player in place of the sample cards
+    Login();
+  }
+  void TearDown() override {
+    Lumeva::LiveLoadingScene::Release();
+    MemberManagerTest::TearDown();
+  }
+  // The player's state as the peer holds it, fetched anew.
+  void Login() {
+    bool loaded = false;
+    Tarsk::MngLoginData::SendGetUserData([&] { loaded = true; });
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    ASSERT_TRUE(Settle());
+  }
+  DeckEditController* Open() {
+    SceneController::CleanPushSceneSingle(SceneType::DeckEditScene, {});
+    if (!RunUntil([] { return SettledOn(SceneType::DeckEditScene) && DeckEditScene::Instance(); })) return nullptr;
+    return DeckEditScene::Instance()->Controller();
+  }
+  DeckCharaSelectScene* Select() {
+    if (!RunUntil([] { return SettledOn(SceneType::DeckCharaSelectScene) && DeckCharaSelectScene::Instance(); })) return nullptr;
+    Tick(3);
+    return DeckCharaSelectScene::Instance();
+  }
+  static int IndexOf(const Lumeva::CardList& list, std::uint64_t id) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i]->UniqueId() == id) return static_cast<int>(i);
+    return -1;
+  }
+};
+
+TEST_F(DeckEditPeerTest, SwapAMemberRefuseAnNgNameSaveAndFindTheDeckOnThePeer) {
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(Tarsk::MngDeckData::DeckDataList().size(), 10u);
+  EXPECT_EQ(c->FocusTab(), 0);
+  EXPECT_FALSE(c->IsEmptyDeck());
+  EXPECT_FALSE(c->LeftArrow()->sceneObject()->activeSelf());
+  EXPECT_TRUE(c->MainDeckMark()->activeSelf());
+  const std::vector<std::uint64_t> before = Tarsk::MngDeckData::GetDeckDataByID(1)->MainCardIds();
+  ASSERT_EQ(before.size(), 9u);
+
+  // A tap on position 2 opens the member select for it; a card outside the deck replaces it.
+  c->CardLayout()->Icon(2)->Button()->SimulateClick();
+  DeckCharaSelectScene* select = Select();
+  ASSERT_NE(select, nullptr);
+  EXPECT_FALSE(select->IsDecideEnabled());
+  const auto& shown = select->ShownCards();
+  ASSERT_EQ(shown.size(), Tarsk::MngCardData::CardDataList().size());
+  for (int i = 0; i < 9; ++i)
+    EXPECT_NE(std::find(before.begin(), before.end(), shown[static_cast<std::size_t>(i)]->UniqueId()), before.end())
+        << i << ": " << shown[static_cast<std::size_t>(i)]->UniqueId() << " deck " << ::testing::PrintToString(before);
+  const std::uint64_t fresh = shown[9]->UniqueId();
+  select->Scroll()->Tap(9);
+  EXPECT_TRUE(select->IsDecideEnabled());
+  select->DecideButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::DeckEditScene) && DeckEditScene::Instance(); }));
+  c = DeckEditScene::Instance()->Controller();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->FocusTab(), 0);
+  EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList[2], fresh);
+  // Leaving for the member select sent nothing yet; the record differs from the stored deck.
+  EXPECT_TRUE(c->CurrentDeckEditData()->IsChanged());
+
+  // An NG name is refused and the old name stays; a plain one is stored on the device.
+  const std::string oldName = c->CurrentDeckName();
+  c->Rename("  NgWord band ");
+  Tick(3);
+  EXPECT_EQ(c->CurrentDeckName(), oldName);
+  EXPECT_EQ(Tarsk::MngDeckData::FindDeckNameIndex(1), -1);
+  Tarsk::SystemDialog::Close();
+  c->Rename("   ");
+  EXPECT_EQ(c->CurrentDeckName(), oldName);
+  Tarsk::TextDialog::Close();
+  c->Rename(" Stars ");
+  EXPECT_EQ(c->CurrentDeckName(), "Stars");
+  EXPECT_EQ(Tarsk::MngDeckData::FindDeckName(1), "Stars");
+  Tick(3);
+
+  // Back: the changed deck is sent and the screen pops.
+  DeckEditScene::Instance()->OnBack();
+  ASSERT_TRUE(RunUntil([] { return !SceneController::IsSwitching() && DeckEditScene::Instance() == nullptr; }));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  // The peer holds the new deck: a fresh login brings it back.
+  Tarsk::MngDeckData::Init();
+  Login();
+  std::vector<std::uint64_t> expected = before;
+  expected[2] = fresh;
+  EXPECT_EQ(Tarsk::MngDeckData::GetDeckDataByID(1)->MainCardIds(), expected);
+}
+
+TEST_F(DeckEditPeerTest, TheMainDeckNeedsAFullDeckAndAFailedSaveKeepsTheScreenAndItsEdits) {
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  c->AddFocusDeckIndex(-1);  // from the first deck to the last
+  EXPECT_EQ(c->FocusTab(), 9);
+  EXPECT_TRUE(c->IsEmptyDeck());
+  EXPECT_FALSE(c->RightArrow()->sceneObject()->activeSelf());
+  c->OnClickMainDeck();  // empty: nothing is asked
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Tarsk::MngUserData::MainDeckSlot(), 1u);
+  // The recommended deck fills it; it becomes the main deck after it is sent.
+  c->Recommend()->OnSetRecommend.Call(Lumeva::Scenes::DeckEdit::RecommendMainIds(
+                                          {Tarsk::MngCardData::CardDataList().begin(), Tarsk::MngCardData::CardDataList().end()}),
+                                      std::vector<std::uint64_t>(5, 0));
+  EXPECT_FALSE(c->IsEmptyDeck());
+  c->OnClickMainDeck();
+  ASSERT_TRUE(RunUntil([] { return Tarsk::MngUserData::MainDeckSlot() == 10u; }));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(c->MainDeckIndex(), 9);
+  EXPECT_TRUE(c->MainDeckMark()->activeSelf());
+  Tarsk::TextDialog::Close();
+  // Positions exchanged, then a save the server refuses: the screen stays, the edit too.
+  c->StartPositionEdit();
+  c->OnDragAndDrop(0, 0, 0, 8);
+  c->OnPositionEditOk();
+  const std::uint64_t left = c->CurrentDeckEditData()->AfterMainCardIdList[0];
+  Fail("deck_update");
+  DeckEditScene::Instance()->OnBack();
+  ASSERT_TRUE(Settle());
+  Tick(10);
+  ASSERT_NE(DeckEditScene::Instance(), nullptr);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::DeckEditScene);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_TRUE(c->CurrentDeckEditData()->IsChanged());
+  EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList[0], left);
+}
+
+TEST_F(DeckEditPeerTest, DraggingAlongTheRowSlidesTheCardPassedOverAndTheDropExchangesTheTwoPositions) {
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* layout = c->CardLayout();
+  auto& ids = c->CurrentDeckEditData()->AfterMainCardIdList;
+  const std::vector<std::uint64_t> start = ids;
+  const auto x = [&](int i) { return layout->Icon(i)->HomeX(); };
+  // Normal mode: the row does not drag.
+  layout->Icon(1)->BeginDrag(x(1));
+  layout->Icon(1)->Drag(x(3));
+  layout->Icon(1)->EndDrag();
+  EXPECT_EQ(ids, start);
+
+  c->StartPositionEdit();
+  EXPECT_TRUE(c->IsPositionEditing());
+  // Taps and flicks do nothing while positions are edited.
+  layout->Icon(0)->Button()->SimulateClick();
+  layout->Flick({-300, 0});
+  Tick(5);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::DeckEditScene);
+  EXPECT_EQ(c->FocusTab(), 0);
+
+  // Over its own place again: the card passed over goes home, nothing changes.
+  DeckCardIcon* a = layout->Icon(1);
+  a->BeginDrag(x(1));
+  a->Drag(x(2));
+  EXPECT_TRUE(layout->Icon(2)->IsMoving());
+  Tick(30);
+  EXPECT_FALSE(layout->Icon(2)->IsMoving());
+  EXPECT_FLOAT_EQ(layout->Icon(2)->X(), x(1));  // in the dragged card's place
+  a->Drag(x(1));
+  a->EndDrag();
+  Tick(30);
+  EXPECT_EQ(ids, start);
+  EXPECT_EQ(layout->Column(1)->State(), 0);
+  EXPECT_FLOAT_EQ(layout->Icon(2)->X(), x(2));
+
+  // From one card on to another: the first goes home, the drop exchanges 1 and 3.
+  a->BeginDrag(x(1));
+  a->Drag(x(2));
+  a->Drag(x(3));  // card 2 is still sliding: not a target, card 3 is
+  EXPECT_TRUE(layout->Icon(3)->IsMoving());
+  a->EndDrag();
+  EXPECT_EQ(ids[1], start[3]);
+  EXPECT_EQ(ids[3], start[1]);
+  EXPECT_EQ(ids[2], start[2]);
+  EXPECT_EQ(layout->Column(3)->State(), 0);
+  // Cancel restores the order from before editing; nothing was sent.
+  c->OnPositionEditCancel();
+  EXPECT_EQ(ids, start);
+  EXPECT_FALSE(c->IsPositionEditing());
+  EXPECT_FALSE(c->CurrentDeckEditData()->IsChanged());
+}
+
+TEST_F(DeckEditPeerTest, FlicksWrapAroundArrowsStopAtTheEndsAndTheShownPageIsKept) {
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  struct Case {
+    Engine::Vector2 flick;
+    int focus;
+  } cases[] = {{{300, 0}, 9}, {{-300, 0}, 0}, {{-200, 200}, 1}, {{50, -300}, 1}, {{200, 0}, 0}};
+  for (const Case& k : cases) {
+    c->CardLayout()->Flick(k.flick);
+    EXPECT_EQ(c->FocusTab(), k.focus) << k.flick.x << "," << k.flick.y;
+  }
+  c->SelectFocusDeckIndex(0);  // the shown page: nothing happens
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  c->SelectFocusDeckIndex(4);
+  EXPECT_EQ(c->FocusTab(), 4);
+  EXPECT_EQ(c->DeckSlotNo(), 5u);
+  EXPECT_TRUE(c->LeftArrow()->sceneObject()->activeSelf());
+  EXPECT_TRUE(c->RightArrow()->sceneObject()->activeSelf());
+  // The main deck cannot be reset.
+  c->SelectFocusDeckIndex(0);
+  c->OnClickReset();
+  Tick(3);
+  EXPECT_FALSE(c->CurrentDeckEditData()->IsChanged());
+  Tarsk::TextDialog::Close();
+}
+
+TEST_F(DeckEditPeerTest, TheEventDeckIsFilledThroughTheMemberSelectAndSentToItsSlot) {
+  // Over the deck edit screen, which it returns to.
+  ASSERT_NE(Open(), nullptr);
+  SceneController::PushSceneAdditive(SceneType::EventDeckEditScene, Lumeva::EventDeckEditScene::MyInput{});
+  ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::EventDeckEditScene) && Lumeva::EventDeckEditScene::Instance(); }));
+  auto* c = Lumeva::EventDeckEditScene::Instance()->Controller();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->CurrentDeckName(), Tarsk::TextMstTable::GetText("MultiDeck_DefaultDeckName"));
+  EXPECT_TRUE(c->IsEmptyDeck());
+  // An incomplete deck does not leave by the live button.
+  c->LiveButton()->SimulateClick();
+  Tick(5);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::EventDeckEditScene);
+  c->AddFocusDeckIndex(1);  // one deck: no paging
+  EXPECT_EQ(c->FocusTab(), 0);
+  c->OpenMemberList();
+  DeckCharaSelectScene* select = Select();
+  ASSERT_NE(select, nullptr);
+  std::vector<std::uint64_t> chosen;
+  for (int i = 0; i < 9; ++i) {
+    select->Scroll()->Tap(i);
+    chosen.push_back(select->ShownCards()[static_cast<std::size_t>(i)]->UniqueId());
+  }
+  select->DecideButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::EventDeckEditScene) && Lumeva::EventDeckEditScene::Instance(); }));
+  c = Lumeva::EventDeckEditScene::Instance()->Controller();
+  EXPECT_FALSE(c->IsEmptyDeck());
+  EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList[4], chosen[0]);
+  Lumeva::EventDeckEditScene::Instance()->OnBack();
+  ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::DeckEditScene); }));
+  ASSERT_TRUE(Settle());
+  EXPECT_NE(LastBody("deck_update").find(R"("slot":100)"), std::string::npos) << ::testing::PrintToString(Routes());
+  Tarsk::MngDeckData::Init();
+  Login();
+  ASSERT_EQ(Tarsk::MngDeckData::MultiEventDeckData()->MainCardIds().size(), 9u);
+  EXPECT_EQ(Tarsk::MngDeckData::MultiEventDeckData()->MainCardIds()[4], chosen[0]);
+}
+
+TEST_F(DeckEditPeerTest, TheDeckConfirmationEditsItsDeckThroughTheMemberSelectAndShowsTheNewDeck) {
+  SceneController::CleanPushSceneSingle(SceneType::DeckConfirmScene,
+                                        Lumeva::DeckConfirmScene::CreateInput(Tarsk::LIVE_TYPE::FREE, 11, Tarsk::LIVE_LEVEL::NORMAL, 0,
+                                                                              nullptr, 0, false, false));
+  ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::DeckConfirmScene) && Lumeva::DeckConfirmScene::Instance(); }));
+  auto* confirm = Lumeva::DeckConfirmScene::Instance()->Controller();
+  ASSERT_NE(confirm, nullptr);
+  confirm->OpenMemberSelect();
+  DeckCharaSelectScene* select = Select();
+  ASSERT_NE(select, nullptr);
+  // Nine chosen in reverse of the list: the first chosen takes the centre.
+  const auto shown = select->ShownCards();
+  std::vector<std::uint64_t> chosen;
+  for (int i = 19; i >= 11; --i) {
+    select->Scroll()->Tap(i);
+    chosen.push_back(shown[static_cast<std::size_t>(i)]->UniqueId());
+  }
+  EXPECT_EQ(select->Scroll()->Chosen(), chosen);
+  EXPECT_TRUE(select->IsDecideEnabled());
+  select->DecideButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::DeckConfirmScene) && Lumeva::DeckConfirmScene::Instance(); }));
+  confirm = Lumeva::DeckConfirmScene::Instance()->Controller();
+  const auto* record = confirm->EditDataController().GetDeckEditDataByPos(confirm->FocusTab());
+  ASSERT_NE(record, nullptr);
+  const int order[9] = {7, 5, 3, 1, 0, 2, 4, 6, 8};
+  for (int p = 0; p < 9; ++p) EXPECT_EQ(record->AfterMainCardIdList[static_cast<std::size_t>(p)], chosen[static_cast<std::size_t>(order[p])]) << p;
+  EXPECT_TRUE(record->IsChanged());
+  // The live start sends it first.
+  bool sent = false;
+  confirm->SendUpdateDeck([&] { sent = true; }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return sent; }));
+  Tarsk::MngDeckData::Init();
+  Login();
+  EXPECT_EQ(Tarsk::MngDeckData::GetDeckDataByID(1)->MainCardIds()[4], chosen[0]);
+}
+
+TEST_F(DeckEditDataTest, TheScreenTemplatesBuild) {
+  for (const char* name : {"DeckEditScene", "DeckCharaSelectScene", "EventDeckEditScene", "DeckConfirmScene"}) {
+    std::ifstream in(fs::path(LUMEVA_UI_CONTENT) / "scenes" / (std::string(name) + ".json"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    try {
+      Engine::SceneTemplate* scene = Engine::SceneTemplate::Parse(text, name);
+      Engine::Object::Destroy(scene);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << name << ": " << e.what();
+    }
+  }
+}
+
+// ---- pictures ---------------------------------------------------------------------------------
+
+class DeckEditPictureTest : public ::Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    UseDeckEditContent();
+    UseThreeDecks();
+    Tarsk::MngSaveData::ReloadSaveData();
+  }
+  void Wait(SceneType type) {
+    for (int i = 0; i < 120 && !SettledOn(type); ++i) Frames(1);
+    Frames(3);
+  }
+};
+
+TEST_P(DeckEditPictureTest, DeckEditMemberSelectAndNameDialog) {
+  SceneController::CleanPushSceneSingle(SceneType::DeckEditScene, {});
+  Wait(SceneType::DeckEditScene);
+  ASSERT_TRUE(DeckEditScene::Instance());
+  EXPECT_TRUE(Matches(Name("deck_edit"), Drawn()));
+  DeckEditController* c = DeckEditScene::Instance()->Controller();
+  c->OpenTotalParam();
+  Frames(4);
+  EXPECT_TRUE(Matches(Name("deck_edit_total"), Drawn()));
+  c->TotalParamDialog()->Close();
+  Frames(4);
+  c->OpenRecommend();
+  Frames(4);
+  EXPECT_TRUE(Matches(Name("deck_edit_recommend"), Drawn()));
+  c->Recommend()->Dialog()->OnGroupClick.Call();
+  Frames(4);
+  EXPECT_TRUE(Matches(Name("deck_edit_groups"), Drawn()));
+  auto* groups = c->Recommend()->GroupDialog();
+  ASSERT_GE(groups->ItemCount(), 2);
+  groups->Item(1)->Button()->SimulateClick();  // the first group: shown on the group button
+  Frames(4);
+  EXPECT_EQ(c->Recommend()->Dialog()->Selection().GroupId, groups->Item(1)->GroupId());
+  c->Recommend()->Dialog()->Close();
+  Frames(4);
+  auto* dialog = DeckEditScene::Instance()->sceneObject()->GetComponentInChildren<Lumeva::Scenes::DeckEdit::UnitNameDialog>(true);
+  ASSERT_NE(dialog, nullptr);
+  dialog->sceneObject()->SetActive(true);
+  dialog->OpenDialog(c->CurrentDeckName());
+  Frames(4);
+  EXPECT_TRUE(Matches(Name("deck_name_dialog"), Drawn()));
+  dialog->Close();
+  Frames(4);
+  c->OpenMemberList();
+  Wait(SceneType::DeckCharaSelectScene);
+  ASSERT_TRUE(DeckCharaSelectScene::Instance());
+  for (int i : {3, 0, 5}) DeckCharaSelectScene::Instance()->Scroll()->Tap(i);
+  Frames(3);
+  EXPECT_TRUE(Matches(Name("deck_member_select"), Drawn()));
+  SceneController::CleanPushSceneSingle(SceneType::EventDeckEditScene, Lumeva::EventDeckEditScene::MyInput{});
+  Wait(SceneType::EventDeckEditScene);
+  ASSERT_TRUE(Lumeva::EventDeckEditScene::Instance());
+  EXPECT_TRUE(Matches(Name("event_deck_edit"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DeckEditPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+}  // namespace
