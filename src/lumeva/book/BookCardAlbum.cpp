@@ -1,6 +1,6 @@
 #include "lumeva/book/BookCardAlbum.h"
 
-#include <unordered_map>
+#include <algorithm>
 
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -14,16 +14,35 @@ std::vector<Tarsk::MstPtr<Tarsk::CardMst>> ReleasedCardsOf(std::uint32_t charact
   return rows;
 }
 
-BookCardLists CreateCardList(const std::vector<Tarsk::MstPtr<Tarsk::CardMst>>& released, const BookCardList& owned) {
-  std::unordered_map<std::uint32_t, BookCardPtr> byId;
-  byId.reserve(owned.size());
+OwnedCardIndex::OwnedCardIndex(const BookCardList& owned) {
+  std::uint32_t maxId = 0;
   for (const auto& card : owned)
-    if (card) byId[card->CardId()] = card;
+    if (card) maxId = std::max(maxId, card->CardId());
+  if (maxId < kDenseLimit) {
+    m_Dense.assign(owned.empty() ? 0 : static_cast<std::size_t>(maxId) + 1, nullptr);
+    for (const auto& card : owned)
+      if (card) m_Dense[card->CardId()] = &card;
+    return;
+  }
+  m_Sparse.reserve(owned.size());
+  for (const auto& card : owned)
+    if (card) m_Sparse[card->CardId()] = &card;
+}
+
+const BookCardPtr* OwnedCardIndex::Find(std::uint32_t cardId) const {
+  if (!m_Sparse.empty()) {
+    const auto it = m_Sparse.find(cardId);
+    return it == m_Sparse.end() ? nullptr : it->second;
+  }
+  return cardId < m_Dense.size() ? m_Dense[cardId] : nullptr;
+}
+
+BookCardLists CreateCardList(const std::vector<Tarsk::MstPtr<Tarsk::CardMst>>& released, const BookCardList& owned) {
+  const OwnedCardIndex index(owned);
   BookCardLists lists;
   for (const auto& row : released) {
-    const auto it = byId.find(row->Id());
-    if (it != byId.end()) {
-      lists.obtained.push_back(it->second);
+    if (const BookCardPtr* card = index.Find(row->Id())) {
+      lists.obtained.push_back(*card);
       continue;
     }
     if (auto sample = Tarsk::CardData::CreateSampleCard(row->Id(), 0, false, 0)) lists.notObtained.push_back(std::move(sample));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "tarsk/data/model/CardData.h"
@@ -21,9 +22,23 @@ struct BookCardLists {
   BookCardList notObtained;  // sample cards of the released cards not owned, in card-table order
 };
 
+// The owned cards by card id, for "had card" questions over many cards: a table indexed by
+// id while the ids are small, a hash index otherwise. A later card of an id wins. The index
+// points into the list it was built from, which must outlive it.
+class OwnedCardIndex {
+ public:
+  explicit OwnedCardIndex(const BookCardList& owned);
+  const BookCardPtr* Find(std::uint32_t cardId) const;
+  bool HadCard(std::uint32_t cardId) const { return Find(cardId) != nullptr; }
+
+ private:
+  static constexpr std::uint32_t kDenseLimit = 1u << 20;
+  std::vector<const BookCardPtr*> m_Dense;
+  std::unordered_map<std::uint32_t, const BookCardPtr*> m_Sparse;
+};
+
 // The available card rows of a member, in table order.
 std::vector<Tarsk::MstPtr<Tarsk::CardMst>> ReleasedCardsOf(std::uint32_t characterId);
-// Owned cards are indexed by card id (a later card of an id wins).
 BookCardLists CreateCardList(const std::vector<Tarsk::MstPtr<Tarsk::CardMst>>& released, const BookCardList& owned);
 
 // The whole percentage of released cards owned: 0 without released cards, never above 100.

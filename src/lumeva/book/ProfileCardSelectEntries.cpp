@@ -26,21 +26,26 @@ EntryPtr FindCurrent(const std::vector<EntryPtr>& entries, std::uint32_t cardId,
   return entries.empty() ? nullptr : entries.front();
 }
 
-std::int64_t ObtainedDay(std::int64_t createdUnixTime) {
+namespace {
+std::int64_t CardSelectDayOf(std::int64_t createdUnixTime, std::int64_t offsetSeconds) {
   static constexpr std::int64_t kDay = 86400;
-  const std::int64_t offset = Fenlow::GameTime::CreateLocal(createdUnixTime).LocalTimeOffset().Ticks() / 10'000'000;
-  const std::int64_t local = createdUnixTime + offset;
+  const std::int64_t local = createdUnixTime + offsetSeconds;
   return local >= 0 ? local / kDay : -((-local + kDay - 1) / kDay);
 }
+std::int64_t CardSelectLocalOffset() { return Fenlow::GameTime::DefaultLocalTimeOffset().Ticks() / System::TimeSpan::TicksPerSecond; }
+}  // namespace
+
+std::int64_t ObtainedDay(std::int64_t createdUnixTime) { return CardSelectDayOf(createdUnixTime, CardSelectLocalOffset()); }
 
 void SortEntries(std::vector<EntryPtr>& entries, CharaSortType sortType, bool (*isFavorite)(std::uint32_t cardId)) {
   // One key per entry: the first key in the high bits, the second (a small number) below.
   std::vector<std::int64_t> keys(entries.size());
+  const std::int64_t offset = CardSelectLocalOffset();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Tarsk::CardData& c = *entries[i];
     const std::int64_t rarity = static_cast<std::int64_t>(c.Rarity()) & 0xFFFF;
     switch (sortType) {
-      case CharaSortType::Obtain: keys[i] = ObtainedDay(c.Card().created_date_time) * 65536 + rarity; break;
+      case CharaSortType::Obtain: keys[i] = CardSelectDayOf(c.Card().created_date_time, offset) * 65536 + rarity; break;
       case CharaSortType::Rare: keys[i] = rarity * 65536 + (static_cast<std::int64_t>(c.Level()) & 0xFFFF); break;
       case CharaSortType::Favorite: keys[i] = ((isFavorite && isFavorite(c.CardId())) ? 65536 : 0) + rarity; break;
       case CharaSortType::Anime: keys[i] = (c.IsAnimationCard() ? 65536 : 0) + rarity; break;
