@@ -140,12 +140,12 @@ void MemberIllustrateListSceneCharacterScrollItem::Setup(const Tarsk::CharacterM
   const bool available = IsAvailable(member);
   if (m_BeltImage) m_BeltImage->setColor(member.LightColor());
   m_PictureLoad.Dispose();
+  if (m_CharacterImage) m_CharacterImage->sceneObject()->SetActive(false);
   m_PictureLoad = Tarsk::MemberIconLoader::LoadLibrary(this, available ? member.Id() : 0, [target = m_CharacterImage](Engine::Sprite* s) {
     if (!target || !s) return;
     target->setSprite(s);
     target->sceneObject()->SetActive(true);
   });
-  if (m_CharacterImage) m_CharacterImage->sceneObject()->SetActive(false);
   m_LogoLoad.Dispose();
   const std::uint32_t groupId = BookGroupOf(member.Id());
   if (groupId != 0) m_LogoLoad = BookLoadInto(this, m_GroupLogo.Get(), UnitLogoPath(groupId));
