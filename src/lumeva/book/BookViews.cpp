@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "fenlow/scene/ComponentExtensions.h"
 #include "fenlow/text/Format.h"
 #include "system/Statics.h"
 #include "tarsk/data/managers/MngCardData.h"
@@ -27,14 +28,6 @@ namespace {
 
 void BookSetActive(const Engine::Ref<Engine::SceneObject>& o, bool active) {
   if (o) o->SetActive(active);
-}
-template <class C>
-void BookSetActiveOf(const Engine::Ref<C>& c, bool active) {
-  if (c) c->sceneObject()->SetActive(active);
-}
-void BookClearChildren(Engine::Transform* root) {
-  if (!root) return;
-  for (int i = root->childCount() - 1; i >= 0; --i) Engine::Object::DestroyImmediate(root->GetChild(i)->sceneObject());
 }
 // Loads a sprite into an image, shown only once it has arrived.
 Tarsk::SpriteLoadHandle BookLoadInto(const Engine::Component* owner, Engine::Image* image, const std::string& path) {
@@ -149,7 +142,7 @@ void MemberIllustrateListSceneCharacterScrollItem::Setup(const Tarsk::CharacterM
   m_LogoLoad.Dispose();
   const std::uint32_t groupId = BookGroupOf(member.Id());
   if (groupId != 0) m_LogoLoad = BookLoadInto(this, m_GroupLogo.Get(), UnitLogoPath(groupId));
-  else BookSetActiveOf(m_GroupLogo, false);
+  else Fenlow::ComponentExtensions::TrySetActive(m_GroupLogo.Get(), false);
   if (m_CharacterName) m_CharacterName->SetText(available ? member.Name() : std::string());
 }
 
@@ -177,7 +170,7 @@ void MemberIllustrateListSceneController::Create(BAND_CATEGORY firstCategory, co
   m_Groups = GroupsOf(setting);
   m_SelectCategory = firstCategory;
   if (m_SelectCategory == BAND_CATEGORY::NONE && !m_Groups.empty()) m_SelectCategory = m_Groups.front()->Category();
-  BookClearChildren(m_GroupRoot.Get());
+  Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_GroupRoot.Get());
   m_GroupItems.clear();
   for (std::size_t i = 0; i < m_Groups.size(); ++i) {
     if (!m_GroupItemTemplate) break;
@@ -207,7 +200,7 @@ void MemberIllustrateListSceneController::Create(BAND_CATEGORY firstCategory, co
 void MemberIllustrateListSceneController::BuildMembers() {
   ++m_MemberBuilds;
   m_Members = MembersOf(m_SelectCategory);
-  BookClearChildren(m_CharacterRoot.Get());
+  Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_CharacterRoot.Get());
   if (!m_MemberItemTemplate) return;
   for (const auto& member : m_Members) {
     auto* item = m_MemberItemTemplate->Instantiate(m_CharacterRoot.Get())->GetComponent<MemberIllustrateListSceneCharacterScrollItem>();
@@ -249,7 +242,7 @@ void MemberIllustrateListSceneController::OnPrevArrow() {
 
 void MemberIllustrateCharaTopCardItem::Setup(const BookCardPtr& card, bool isSample) {
   m_IsSample = isSample;
-  BookClearChildren(m_IconRoot.Get());
+  Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_IconRoot.Get());
   if (m_CardIconTemplate && card)
     if (auto* icon = m_CardIconTemplate->Instantiate(m_IconRoot.Get())->GetComponent<Tarsk::CardIcon>())
       icon->Load(Tarsk::DataRef<Tarsk::CardData>(card), Tarsk::CardIcon::Visibility::Default, nullptr);
@@ -302,7 +295,7 @@ void MemberIllustrateCharaTopController::FillPermanent(const CharacterPtr& membe
   m_GroupLoad.Dispose();
   const std::uint32_t groupId = BookGroupOf(member->Id());
   if (groupId != 0) m_GroupLoad = BookLoadInto(this, m_GroupImage.Get(), UnitLogoPath(groupId));
-  else BookSetActiveOf(m_GroupImage, false);
+  else Fenlow::ComponentExtensions::TrySetActive(m_GroupImage.Get(), false);
 }
 
 void MemberIllustrateCharaTopController::FillAlbum(const CharacterPtr& member) {
@@ -312,9 +305,9 @@ void MemberIllustrateCharaTopController::FillAlbum(const CharacterPtr& member) {
     if (c && c->CharacterId() == member->Id()) owned.push_back(c);
   const BookCardLists lists = CreateCardList(released, owned);
   if (m_Progress) m_Progress->SetText(AcquiredText(lists.obtained.size(), released.size()));
-  BookClearChildren(m_CardRoot.Get());
+  Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_CardRoot.Get());
   m_MainCardList.clear();
-  BookSetActiveOf(m_NothingCardText, released.empty());
+  Fenlow::ComponentExtensions::TrySetActive(m_NothingCardText.Get(), released.empty());
   if (released.empty()) {
     if (m_NothingCardText) m_NothingCardText->SetText(Tarsk::TextMstTable::GetText("Album_ZOL2_NothingToCard"));
     return;

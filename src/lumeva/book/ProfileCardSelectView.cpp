@@ -3,6 +3,7 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "fenlow/scene/ComponentExtensions.h"
 #include "system/Statics.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/model/GroupData.h"
@@ -32,8 +33,7 @@ bool CardSelectIsFavorite(std::uint32_t cardId) { return Tarsk::MngCardData::Che
 void ProfileCardSelectController::ResetKeptSettings() { CardSelectSettings() = {}; }
 
 void CardSelectItem::Setup(const EntryPtr& card, bool selected) {
-  if (auto* root = m_IconRoot.Get())
-    for (int i = root->childCount() - 1; i >= 0; --i) Engine::Object::DestroyImmediate(root->GetChild(i)->sceneObject());
+  Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_IconRoot.Get());
   if (card && m_CardIconTemplate)
     if (auto* icon = m_CardIconTemplate->Instantiate(m_IconRoot.Get())->GetComponent<Tarsk::CardIcon>())
       icon->Load(Tarsk::DataRef<Tarsk::CardData>(card), Tarsk::CardIcon::Visibility::Default, nullptr);
@@ -85,8 +85,7 @@ void ProfileCardSelectController::BuildTabs() {
 void ProfileCardSelectController::UpdateScrollView() {
   const CardSelectKept& kept = CardSelectSettings();
   m_Shown = MakeSourceData(m_CardDataList, m_NowTab, kept.searchList, kept.sortType, kept.isAsc, &CardSelectIsFavorite);
-  if (auto* root = m_GridRoot.Get())
-    for (int i = root->childCount() - 1; i >= 0; --i) Engine::Object::DestroyImmediate(root->GetChild(i)->sceneObject());
+  Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_GridRoot.Get());
   m_Items.clear();
   if (m_ItemTemplate)
     for (const auto& e : m_Shown)

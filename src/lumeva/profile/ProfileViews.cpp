@@ -6,6 +6,7 @@
 #include "engine/Screen.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "fenlow/scene/ComponentExtensions.h"
 #include "engine/ui/Camera.h"
 #include "fenlow/text/Format.h"
 #include "fenlow/time/GameTime.h"
@@ -28,14 +29,6 @@ namespace {
 void ProfileSetActive(const Engine::Ref<Engine::SceneObject>& o, bool active) {
   if (o) o->SetActive(active);
 }
-template <class C>
-void ProfileShowOf(const Engine::Ref<C>& c, bool active) {
-  if (c) c->sceneObject()->SetActive(active);
-}
-void ProfileClearChildren(Engine::Transform* root) {
-  if (!root) return;
-  for (int i = root->childCount() - 1; i >= 0; --i) Engine::Object::DestroyImmediate(root->GetChild(i)->sceneObject());
-}
 // Texts of players: shown as they are, tags and all.
 void ProfilePlainText(const Engine::Ref<Tarsk::TextMeshUI>& label, const std::string& text) {
   if (!label) return;
@@ -53,7 +46,7 @@ void PlayerProfileUserInfoLayout::ShowComment(const std::string& text) {
 }
 
 void PlayerProfileUserInfoLayout::ShowCard(const ProfileCardPtr& card) {
-  ProfileClearChildren(m_cardRoot.Get());
+  Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_cardRoot.Get());
   if (!card || !m_cardIconTemplate) return;
   if (auto* icon = m_cardIconTemplate->Instantiate(m_cardRoot.Get())->GetComponent<Tarsk::CardIcon>())
     icon->Load(Tarsk::DataRef<Tarsk::CardData>(card), Tarsk::CardIcon::Visibility::Default, nullptr);
@@ -210,12 +203,12 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
     card = FavoriteCard();
     if (m_openSettingButton) m_openSettingButton->sceneObject()->SetActive(true);
     if (m_userInfoLayout) m_userInfoLayout->InitMine(card);
-    ProfileShowOf(m_loginTimeText, false);
+    Fenlow::ComponentExtensions::TrySetActive(m_loginTimeText.Get(), false);
   } else {
     card = friendCard;
     if (m_openSettingButton) m_openSettingButton->sceneObject()->SetActive(false);
     if (m_userInfoLayout) m_userInfoLayout->InitFriend(*friendUser, card, status);
-    ProfileShowOf(m_loginTimeText, true);
+    Fenlow::ComponentExtensions::TrySetActive(m_loginTimeText.Get(), true);
     const LastLoginText t = MakeLastLoginText(friendUser->IsOpenLastLoginDate(), Fenlow::GameTime::NowUnixTime() - friendLastLogin);
     if (m_loginTimeText) m_loginTimeText->SetText(Tarsk::TextMstTable::GetText("Friend_LastLogin") + t.ToText());
   }
@@ -303,8 +296,7 @@ void TitleListController::MarkTabs() {
 void TitleListController::CreateScroll(Tarsk::TITLE_CATEGORY category) {
   m_tabCategory = category;
   m_Shown = TitlesOf(m_FullTitleDataList, category, ms_isAcs);
-  if (auto* root = m_ListRoot.Get())
-    for (int i = root->childCount() - 1; i >= 0; --i) Engine::Object::DestroyImmediate(root->GetChild(i)->sceneObject());
+  Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_ListRoot.Get());
   if (m_ItemTemplate)
     for (const auto& title : m_Shown)
       if (auto* item = m_ItemTemplate->Instantiate(m_ListRoot.Get())->GetComponent<TitleListScrollItem>()) {
