@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "tarsk/platform/ngword/NgWord.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
 
 namespace Lumeva {
 
@@ -43,6 +44,11 @@ void NameInputRules::Submit(const std::string& typed, const OnNameInputDelegate&
         send(name, System::Action<>([report] { report(Outcome::Accepted); }), System::Action<>([report] { report(Outcome::Cancelled); }));
       }),
       System::Action<>([report] { report(Outcome::NgWord); }), System::Action<>([report] { report(Outcome::Failed); }));
+}
+
+void NameInputRules::ShowRefusal(const std::string& dialogId) {
+  Tarsk::SystemDialog::Create(dialogId, {});
+  Tarsk::SystemDialog::Open();
 }
 
 }  // namespace Lumeva

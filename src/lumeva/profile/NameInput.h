@@ -27,6 +27,8 @@ class NameInputRules {
   // The whole OK step on a typed name: empty after trimming, the NG check, then `send`;
   // `done` runs once with what came of it.
   static void Submit(const std::string& typed, const OnNameInputDelegate& send, std::function<void(Outcome)> done);
+  // Tells the player why a text was refused: the system dialog of that id, with one button.
+  static void ShowRefusal(const std::string& dialogId);
 };
 
 }  // namespace Lumeva

@@ -41,6 +41,7 @@ void NameInputDialog::EditEnd(const std::string& text) {
   if (trimmed.empty()) {
     SetFieldValue(DefaultText());
     m_LastRefusal = "DeckNameChangeEmpty";
+    NameInputRules::ShowRefusal(m_LastRefusal);
     return;
   }
   SetFieldValue(trimmed);
@@ -58,10 +59,12 @@ void NameInputDialog::CloseEvent() {
       case NameInputRules::Outcome::Empty:
         self->m_LastRefusal = "DeckNameChangeEmpty";
         self->SetFieldValue(self->DefaultText());
+        NameInputRules::ShowRefusal(self->m_LastRefusal);
         break;
       case NameInputRules::Outcome::NgWord:
         self->m_LastRefusal = "DeckNameChangeNg";
         self->SetFieldValue(self->DefaultText());
+        NameInputRules::ShowRefusal(self->m_LastRefusal);
         break;
       default: break;  // the caller keeps the dialog open
     }

@@ -175,6 +175,7 @@ void PlayerProfileUserInfoLayout::UpdateComment(std::function<void()> onComplete
       if (result == ProfileEdits::CommentResult::Saved) self->m_CurrentComment = text;
       // Refused or failed: the comment in force comes back.
       if (result == ProfileEdits::CommentResult::Refused || result == ProfileEdits::CommentResult::Failed) self->ShowComment(self->m_CurrentComment);
+      if (result == ProfileEdits::CommentResult::Refused) NameInputRules::ShowRefusal("DeckNameChangeNg");
     }
     if (onComplete) onComplete();
   });

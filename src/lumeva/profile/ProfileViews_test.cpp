@@ -107,7 +107,7 @@ TEST_P(ProfileScreenRulesTest, AnotherPlayersTextsAreShownAsTheyAreAndHisClosedI
   EXPECT_FALSE(info->NameText()->TextMesh()->richText());
   EXPECT_EQ(info->NameText()->GetText(), "<color=#FF0000>Rival</color>");
   EXPECT_FALSE(info->CommentText()->TextMesh()->richText());
-  EXPECT_EQ(profile->LoginTimeText(), "2時間前");
+  EXPECT_EQ(profile->LoginTimeText(), "最終ログイン：2時間前");
   EXPECT_FALSE(info->BirthdayButtonShown());
   // The favourite-friend mark twice: the list as it was.
   const auto before = Tarsk::MngSaveData::FriendSaveData().GoodFriendIdList();
