@@ -11,6 +11,8 @@
 #include "fenlow/text/Format.h"
 #include "system/Statics.h"
 #include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/GroupData.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
@@ -307,14 +309,49 @@ void MemberIllustrateCharaTopController::FillAlbum(const CharacterPtr& member) {
   if (m_Progress) m_Progress->SetText(AcquiredText(lists.obtained.size(), released.size()));
   Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_CardRoot.Get());
   m_MainCardList.clear();
+  m_Lists = lists;
   Fenlow::ComponentExtensions::TrySetActive(m_NothingCardText.Get(), released.empty());
   if (released.empty()) {
     if (m_NothingCardText) m_NothingCardText->SetText(Tarsk::TextMstTable::GetText("Album_ZOL2_NothingToCard"));
     return;
   }
-  // Owned first, then the samples, each by rarity and release order.
-  m_MainCardList = lists.obtained;
-  m_MainCardList.insert(m_MainCardList.end(), lists.notObtained.begin(), lists.notObtained.end());
+  InitSortEvent();
+  UpdateScroll();
+}
+
+void MemberIllustrateCharaTopController::InitSortEvent() {
+  if (!m_SortController) return;
+  // The album sort settings, shared with the card album screens; the list holds one member.
+  m_SortController->SaveData(&Tarsk::MngSaveData::OptionSaveData().AlbumSort());
+  const auto event = Tarsk::MngEventData::FindInSessionEventData();
+  m_SortController->Init(event.get());
+  m_SortController->LoadSortSaveData();
+  m_SortController->SetActiveFilterItem(false, {Tarsk::MemberSortDialog::FilterType::GROUP});
+  m_SortController->OnChangeSort = System::Action<>([this] { UpdateScroll(); });
+  m_SortController->OnSortStartFilter = [](const Tarsk::CardData&, const Tarsk::CardData&) { return 0; };
+  m_SortController->OnSortEndFilter = [](bool ascending, const Tarsk::CardData& a, const Tarsk::CardData& b) {
+    const auto ra = a.ReleaseTime().UnixTime(), rb = b.ReleaseTime().UnixTime();
+    const int byTime = ra < rb ? -1 : ra > rb ? 1 : 0;
+    const int byId = a.CardId() < b.CardId() ? -1 : a.CardId() > b.CardId() ? 1 : 0;
+    const int order = byTime != 0 ? byTime : byId;
+    return ascending ? order : -order;
+  };
+}
+
+void MemberIllustrateCharaTopController::UpdateScroll() {
+  BookCardList all = m_Lists.obtained;
+  all.insert(all.end(), m_Lists.notObtained.begin(), m_Lists.notObtained.end());
+  m_MainCardList = all;
+  if (m_SortController) {
+    const auto& save = Tarsk::MngSaveData::OptionSaveData().AlbumSort();
+    const auto type = m_SortController->getValidSortType(m_SortController->SelectSortType());
+    Lumeva::CardList input(all.begin(), all.end());
+    const Lumeva::CardList sorted =
+        m_SortController->GetSortCardDataList(input, type, save.IsAscendingOrder(), nullptr, 0, nullptr, 0, Tarsk::CARD_TYPE::NONE);
+    m_MainCardList.clear();
+    for (const auto& c : sorted) m_MainCardList.push_back(std::const_pointer_cast<Tarsk::CardData>(c));
+  }
+  Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_CardRoot.Get());
   if (!m_CardItemTemplate) return;
   for (const auto& card : m_MainCardList)
     if (auto* item = m_CardItemTemplate->Instantiate(m_CardRoot.Get())->GetComponent<MemberIllustrateCharaTopCardItem>())
@@ -402,7 +439,7 @@ LUMEVA_COMPONENT_DEFINE(MemberIllustrateCharaTopController,
                         "Lumeva.Scripts.MemberIllustrate.MemberIllustrateCharaTopScene.MemberIllustrateCharaTopController",
                         m_CharacterImage, m_CharacterName, m_Kizuna, m_GroupImage, m_Belt, m_Bg, m_CardListTab, m_CardListTabSelected,
                         m_ProfileTab, m_ProfileTabSelected, m_AlbumRoot, m_ProfileRoot, m_NothingCardText, m_Progress, m_CardRoot,
-                        m_CardItemTemplate, m_BloodType, m_BirthDay, m_CV, m_Height, m_SchoolYear, m_SchoolYearRow, m_Detail,
+                        m_CardItemTemplate, m_SortController, m_BloodType, m_BirthDay, m_CV, m_Height, m_SchoolYear, m_SchoolYearRow, m_Detail,
                         m_CharaIcon, m_CharaSign, m_DetailWide, m_DetailNormal, m_NextArrow, m_PrevArrow);
 
 }  // namespace Lumeva::Scripts::MemberIllustrate

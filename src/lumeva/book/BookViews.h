@@ -18,6 +18,7 @@
 #include "lumeva/book/BookCardAlbum.h"
 #include "lumeva/book/CharacterRing.h"
 #include "lumeva/book/MemberIllustrateTargetGroupSetting.h"
+#include "lumeva/cards/MemberSortController.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -184,6 +185,8 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
 
  private:
   void FillAlbum(const CharacterPtr& member);
+  void InitSortEvent();
+  void UpdateScroll();
   void FillProfile(const CharacterPtr& member);
   void FillPermanent(const CharacterPtr& member);
 
@@ -206,6 +209,8 @@ class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_Progress;
   Engine::Ref<Engine::Transform> m_CardRoot;
   Engine::Ref<Engine::SceneTemplate> m_CardItemTemplate;
+  Engine::Ref<Lumeva::MemberSortController> m_SortController;
+  BookCardLists m_Lists;
   // Profile.
   Engine::Ref<Tarsk::TextMeshUI> m_BloodType;
   Engine::Ref<Tarsk::TextMeshUI> m_BirthDay;
