@@ -120,6 +120,10 @@ void ProfileCardSelectController::nextTab(int index) {
   UpdateScrollView();
 }
 
+void ProfileCardSelectController::Choose(std::size_t index) {
+  if (index < m_Shown.size() && m_onCardClick) m_onCardClick(m_Shown[index]->CardId(), m_Shown[index]->IsEvolved());
+}
+
 void ProfileCardSelectController::OnSelectSortAsc() {
   CardSelectSettings().isAsc = !CardSelectSettings().isAsc;
   UpdateScrollView();

@@ -44,6 +44,8 @@ class ProfileCardSelectController : public Fenlow::FenlowBehaviour {
   void OnSelectSortAsc();
   void SetSortType(CharaSortType type);
   void SetSearch(std::vector<std::uint32_t> characterIds);
+  // A tap on the shown entry at `index`.
+  void Choose(std::size_t index);
 
   const std::vector<EntryPtr>& Shown() const { return m_Shown; }
   const EntryPtr& Current() const { return m_currentCardData; }

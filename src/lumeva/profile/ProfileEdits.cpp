@@ -121,6 +121,23 @@ void ProfileEdits::SendMainTitle(std::uint32_t titleId, Done done) {
   MngUserData::SendSetTitles(ids, std::move(ok), std::move(fail));
 }
 
+void ProfileEdits::SendFavoriteCard(std::uint32_t cardId, bool evolved, Done done) {
+  if (cardId == MngUserData::FavoriteMasterCardId() && evolved == MngUserData::FavoriteCardEvolve()) {
+    if (done) done(true);
+    return;
+  }
+  auto [ok, fail] = ProfileCallEnds::Make(
+      [cardId, evolved] {
+        if (MngUserData::FavoriteMasterCardId() != cardId || MngUserData::FavoriteCardEvolve() != evolved)
+          ApplyToUser([&](auto& u) {
+            u.favorite_master_card_id = cardId;
+            u.favorite_card_evolve = evolved ? 1 : 0;
+          });
+      },
+      std::move(done));
+  MngUserData::SendSetFavoriteCard(cardId, evolved ? 1 : 0, std::move(ok), std::move(fail));
+}
+
 void ProfileEdits::SendOpenSettings(const std::vector<std::int32_t>& settings, Done done) {
   auto [ok, fail] = ProfileCallEnds::Make(
       [settings] {

@@ -35,6 +35,8 @@ class ProfileEdits {
   // sent are the main and the sub title, leaving out 0.
   static std::vector<std::uint32_t> TitleIdsToSend(std::uint32_t mainTitleId, std::uint32_t subTitleId);
   static void SendMainTitle(std::uint32_t titleId, Done done);
+  // The favourite card in a look; nothing is sent when it is the current one (done(true)).
+  static void SendFavoriteCard(std::uint32_t cardId, bool evolved, Done done);
   // The open settings as profile types.
   static void SendOpenSettings(const std::vector<std::int32_t>& settings, Done done);
 };

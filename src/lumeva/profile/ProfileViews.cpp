@@ -74,6 +74,14 @@ void PlayerProfileUserInfoLayout::InitMine(const ProfileCardPtr& card) {
       if (OnIdCopy) OnIdCopy();
     }));
   if (m_commentButton) m_commentButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { BeginCommentEdit(); }));
+  if (m_userNameButton)
+    m_userNameButton->SetOnClick(Tarsk::ButtonEvent::Action([this] {
+      if (OnNameChange) OnNameChange();
+    }));
+  if (m_birthdayEditButton)
+    m_birthdayEditButton->SetOnClick(Tarsk::ButtonEvent::Action([this] {
+      if (OnBirthday) OnBirthday();
+    }));
   if (m_recommenderSelectButton)
     m_recommenderSelectButton->SetOnClick(Tarsk::ButtonEvent::Action([this] {
       if (OnRecommenderSelect) OnRecommenderSelect();
@@ -121,6 +129,8 @@ void PlayerProfileUserInfoLayout::InitFriend(const Tarsk::UserData& user, const 
   ProfileSetActive(m_friendMarkOn, m_GoodFriendOn);
   ProfileSetActive(m_friendMarkOff, !m_GoodFriendOn);
 }
+
+void PlayerProfileUserInfoLayout::ShowName(const std::string& name) { ProfilePlainText(m_userNameText, name); }
 
 void PlayerProfileUserInfoLayout::ChangeGoodFriendButton() {
   auto& list = Tarsk::MngSaveData::FriendSaveData().GoodFriendIdList();
@@ -219,6 +229,10 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
     if (m_noteBg) m_noteBg->setColor(Engine::Color(color.r, color.g, color.b, m_noteAlpha));
   }
   if (m_shareButton) m_shareButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { Share(); }));
+  if (m_openSettingButton)
+    m_openSettingButton->SetOnClick(Tarsk::ButtonEvent::Action([this] {
+      if (OnOpenSetting) OnOpenSetting();
+    }));
 }
 
 void PlayerProfileUIController::SetShareHeader(bool shown) {

@@ -31,7 +31,9 @@ using ProfileCardPtr = std::shared_ptr<Tarsk::CardData>;
 
 class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
  public:
-  std::function<void()> OnRecommenderSelect, OnTitleSelect, OnIdCopy;
+  std::function<void()> OnRecommenderSelect, OnTitleSelect, OnIdCopy, OnNameChange, OnBirthday;
+  // The name shown after a rename was accepted.
+  void ShowName(const std::string& name);
 
   void InitMine(const ProfileCardPtr& card);
   void InitFriend(const Tarsk::UserData& user, const ProfileCardPtr& card, Tarsk::FRIEND_STATUS status);
@@ -82,6 +84,7 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
   // Own profile: null detail. Another player's: his user data and favourite card.
   void Init(const Tarsk::UserData* friendUser, const ProfileCardPtr& friendCard, Tarsk::FRIEND_STATUS status,
             std::int64_t friendLastLogin = 0);
+  std::function<void()> OnOpenSetting;
   void SetShareHeader(bool shown);
   void Share();
   bool ShareButtonsShown() const;
