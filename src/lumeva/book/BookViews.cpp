@@ -42,7 +42,7 @@ Tarsk::SpriteLoadHandle BookLoadInto(const Engine::Component* owner, Engine::Ima
                                               target->sceneObject()->SetActive(true);
                                             }));
 }
-std::string UnitLogoPath(std::uint32_t groupId) { return Fenlow::StringExtensions::AsFormat("BundleObjects/UnitLogo/unit_{0}", groupId); }
+std::string BookUnitLogoPath(std::uint32_t groupId) { return Fenlow::StringExtensions::AsFormat("BundleObjects/UnitLogo/unit_{0}", groupId); }
 // The first available group row of a member.
 std::uint32_t BookGroupOf(std::uint32_t characterId) {
   for (const auto& row : Tarsk::CharacterGroupMstTable::Items())
@@ -120,7 +120,7 @@ void MemberIllustrateListSceneBandScrollItem::Setup(const Tarsk::GroupMst* group
   m_GroupId = group ? group->Id() : 0;
   if (!group) return;
   m_Load.Dispose();
-  m_Load = BookLoadInto(this, m_MemberImage.Get(), UnitLogoPath(group->Id()));
+  m_Load = BookLoadInto(this, m_MemberImage.Get(), BookUnitLogoPath(group->Id()));
   SetSelect(group->Category() == selected);
 }
 
@@ -143,7 +143,7 @@ void MemberIllustrateListSceneCharacterScrollItem::Setup(const Tarsk::CharacterM
   });
   m_LogoLoad.Dispose();
   const std::uint32_t groupId = BookGroupOf(member.Id());
-  if (groupId != 0) m_LogoLoad = BookLoadInto(this, m_GroupLogo.Get(), UnitLogoPath(groupId));
+  if (groupId != 0) m_LogoLoad = BookLoadInto(this, m_GroupLogo.Get(), BookUnitLogoPath(groupId));
   else Fenlow::ComponentExtensions::TrySetActive(m_GroupLogo.Get(), false);
   if (m_CharacterName) m_CharacterName->SetText(available ? member.Name() : std::string());
 }
@@ -296,7 +296,7 @@ void MemberIllustrateCharaTopController::FillPermanent(const CharacterPtr& membe
   if (m_Belt) m_Belt->setColor(member->LightColor());
   m_GroupLoad.Dispose();
   const std::uint32_t groupId = BookGroupOf(member->Id());
-  if (groupId != 0) m_GroupLoad = BookLoadInto(this, m_GroupImage.Get(), UnitLogoPath(groupId));
+  if (groupId != 0) m_GroupLoad = BookLoadInto(this, m_GroupImage.Get(), BookUnitLogoPath(groupId));
   else Fenlow::ComponentExtensions::TrySetActive(m_GroupImage.Get(), false);
 }
 

@@ -37,7 +37,7 @@ struct ProfileCallEnds {
 };
 
 // The manager's user with one change made, for answers that do not bring the user back.
-void ApplyToUser(const std::function<void(Tarsk::ProtocolData::User&)>& change) {
+void ProfileApplyToUser(const std::function<void(Tarsk::ProtocolData::User&)>& change) {
   Tarsk::ProtocolData::User user = MngUserData::UserData().ToUserProtocolData();
   change(user);
   Tarsk::UserData data(user);
@@ -53,7 +53,7 @@ void ProfileEdits::SendName(const std::string& name, const std::string& currentC
   option.comment = currentComment;
   auto [ok, fail] = ProfileCallEnds::Make(
       [name] {
-        if (MngUserData::UserName() != name) ApplyToUser([&](auto& u) { u.name = name; });
+        if (MngUserData::UserName() != name) ProfileApplyToUser([&](auto& u) { u.name = name; });
       },
       std::move(done));
   MngUserData::SendUserUpdate(option, std::move(ok), std::move(fail));
@@ -82,7 +82,7 @@ void ProfileEdits::SaveComment(const std::string& text, std::function<void(Comme
         option.comment = text;
         auto [ok, fail] = ProfileCallEnds::Make(
             [text] {
-              if (MngUserData::Comment() != text) ApplyToUser([&](auto& u) { u.comment = text; });
+              if (MngUserData::Comment() != text) ProfileApplyToUser([&](auto& u) { u.comment = text; });
             },
             [report](bool accepted) { report(accepted ? CommentResult::Saved : CommentResult::Failed); });
         MngUserData::SendUserUpdate(option, std::move(ok), std::move(fail));
@@ -98,7 +98,7 @@ void ProfileEdits::SendBirthday(int month, int day, Done done) {
   }
   auto [ok, fail] = ProfileCallEnds::Make(
       [birthday] {
-        if (MngUserData::Birthday() != birthday) ApplyToUser([&](auto& u) { u.birthday = birthday; });
+        if (MngUserData::Birthday() != birthday) ProfileApplyToUser([&](auto& u) { u.birthday = birthday; });
       },
       std::move(done));
   MngUserData::SendUserBirthdayUpdate(birthday, std::move(ok), std::move(fail));
@@ -115,7 +115,7 @@ void ProfileEdits::SendMainTitle(std::uint32_t titleId, Done done) {
   const std::vector<std::uint32_t> ids = TitleIdsToSend(titleId, MngUserData::SubTitleId());
   auto [ok, fail] = ProfileCallEnds::Make(
       [ids] {
-        if (MngUserData::UserData().ToUserProtocolData().master_title_ids != ids) ApplyToUser([&](auto& u) { u.master_title_ids = ids; });
+        if (MngUserData::UserData().ToUserProtocolData().master_title_ids != ids) ProfileApplyToUser([&](auto& u) { u.master_title_ids = ids; });
       },
       std::move(done));
   MngUserData::SendSetTitles(ids, std::move(ok), std::move(fail));
@@ -129,7 +129,7 @@ void ProfileEdits::SendFavoriteCard(std::uint32_t cardId, bool evolved, Done don
   auto [ok, fail] = ProfileCallEnds::Make(
       [cardId, evolved] {
         if (MngUserData::FavoriteMasterCardId() != cardId || MngUserData::FavoriteCardEvolve() != evolved)
-          ApplyToUser([&](auto& u) {
+          ProfileApplyToUser([&](auto& u) {
             u.favorite_master_card_id = cardId;
             u.favorite_card_evolve = evolved ? 1 : 0;
           });
@@ -141,7 +141,7 @@ void ProfileEdits::SendFavoriteCard(std::uint32_t cardId, bool evolved, Done don
 void ProfileEdits::SendOpenSettings(const std::vector<std::int32_t>& settings, Done done) {
   auto [ok, fail] = ProfileCallEnds::Make(
       [settings] {
-        if (MngUserData::ProfileOpenList() != settings) ApplyToUser([&](auto& u) { u.profile_settings = settings; });
+        if (MngUserData::ProfileOpenList() != settings) ProfileApplyToUser([&](auto& u) { u.profile_settings = settings; });
       },
       std::move(done));
   MngUserData::SendProfileSettings(settings, std::move(ok), std::move(fail));
