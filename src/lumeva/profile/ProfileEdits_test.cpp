@@ -4,9 +4,9 @@
 // state through a fresh user fetch, with no input lock left behind.
 #include <gtest/gtest.h>
 
-#include "lumeva/mission/testing/MissionTesting.h"
 #include "lumeva/profile/NameInput.h"
 #include "lumeva/profile/ProfileEdits.h"
+#include "lumeva/profile/testing/ProfilePeerTest.h"
 #include "tarsk/data/managers/MngTitleData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -21,25 +21,12 @@ using Lumeva::NameInputRules;
 using Lumeva::Scenes::PlayerProfile::ProfileEdits;
 using Tarsk::MngUserData;
 
-class ProfilePeerTest : public Testing::Mission::GamePeerTest {
+class ProfileEditsPeerTest : public Lumeva::ProfileTesting::ProfilePeerTest {
  protected:
   void SetUp() override {
-    GamePeerTest::SetUp();
-    MngUserData::Init();
-    Tarsk::MngTitleData::Init();
+    ProfilePeerTest::SetUp();
     ASSERT_TRUE(PeerUser().has_value());
     ASSERT_EQ(MngUserData::UserName(), "Producer");
-  }
-  // The user as the server holds it now; also what the manager gets pushed.
-  std::optional<Tarsk::ProtocolData::User> PeerUser() {
-    std::optional<Tarsk::ProtocolData::User> user;
-    bool done = false;
-    Tarsk::Protocol::send_user_get(System::Action<const Tarsk::RecvUserGetR&>([&](const Tarsk::RecvUserGetR& r) {
-      if (r.data) user = r.data->user;
-      done = true;
-    }));
-    RunUntil([&] { return done; });
-    return user;
   }
   std::size_t Calls(const std::string& call) const {
     std::size_t n = 0;
@@ -56,7 +43,7 @@ class ProfilePeerTest : public Testing::Mission::GamePeerTest {
   }
 };
 
-TEST_F(ProfilePeerTest, ANameWithAnNgWordIsRefusedUnsentAndACleanOneIsStoredAfterTheAnswer) {
+TEST_F(ProfileEditsPeerTest, ANameWithAnNgWordIsRefusedUnsentAndACleanOneIsStoredAfterTheAnswer) {
   const Lumeva::OnNameInputDelegate send = [](const std::string& name, System::Action<> onSuccess, System::Action<> onCancel) {
     ProfileEdits::SendName(name, MngUserData::Comment(), [onSuccess, onCancel](bool ok) { ok ? onSuccess.Call() : onCancel.Call(); });
   };
@@ -77,7 +64,7 @@ TEST_F(ProfilePeerTest, ANameWithAnNgWordIsRefusedUnsentAndACleanOneIsStoredAfte
   EXPECT_EQ(PeerUser()->name, "Mio Hoshino");
 }
 
-TEST_F(ProfilePeerTest, TheCommentPlaceholderIsNeverSavedAndAnNgCommentIsRefused) {
+TEST_F(ProfileEditsPeerTest, TheCommentPlaceholderIsNeverSavedAndAnNgCommentIsRefused) {
   ASSERT_TRUE(MngUserData::Comment().empty());
   const std::string placeholder = Tarsk::TextMstTable::GetText("Profile_DefaultComment");
   ASSERT_FALSE(placeholder.empty());
@@ -98,7 +85,7 @@ TEST_F(ProfilePeerTest, TheCommentPlaceholderIsNeverSavedAndAnNgCommentIsRefused
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
-TEST_F(ProfilePeerTest, TheBirthdayIsStoredAsMonthAndDay) {
+TEST_F(ProfileEditsPeerTest, TheBirthdayIsStoredAsMonthAndDay) {
   EXPECT_EQ(Run([](auto done) { ProfileEdits::SendBirthday(4, 31, done); }), false) << "no such day: nothing sent";
   EXPECT_EQ(Calls("user_update_birthday"), 0u);
   EXPECT_EQ(Run([](auto done) { ProfileEdits::SendBirthday(2, 29, done); }), true);
@@ -107,7 +94,7 @@ TEST_F(ProfilePeerTest, TheBirthdayIsStoredAsMonthAndDay) {
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
-TEST_F(ProfilePeerTest, AMainTitleChangesTheUserOnlyWhenTheServerAcceptsIt) {
+TEST_F(ProfileEditsPeerTest, AMainTitleChangesTheUserOnlyWhenTheServerAcceptsIt) {
   // Not held yet: the server refuses, the manager keeps no title, the lock is released.
   EXPECT_EQ(Run([](auto done) { ProfileEdits::SendMainTitle(1, done); }), false);
   EXPECT_EQ(MngUserData::TitleId(), 0u);

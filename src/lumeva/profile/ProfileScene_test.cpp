@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "lumeva/cards/testing/CardScreenContent.h"
-#include "lumeva/mission/testing/MissionTesting.h"
+#include "lumeva/profile/testing/ProfilePeerTest.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngTitleData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -20,34 +20,22 @@ using Tarsk::MngUserData;
 using Tarsk::SceneController;
 using Tarsk::SceneType;
 
-class ProfileSceneTest : public Testing::Mission::GamePeerTest {
+class ProfileSceneTest : public Lumeva::ProfileTesting::ProfilePeerTest {
  protected:
   void SetUp() override {
-    GamePeerTest::SetUp();
+    ProfilePeerTest::SetUp();
     [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
     Engine::Screen::SetResolution(1920, 1080);
     Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART});
     for (const char* folder : {"UI/Profile", "UI/Book", "UI/Periphery"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
-    MngUserData::Init();
     Tarsk::MngCardData::Init();
-    Tarsk::MngTitleData::Init();
     ASSERT_TRUE(PeerUser().has_value());
     ASSERT_FALSE(Tarsk::MngCardData::CardDataList().empty());
   }
   void TearDown() override {
     Tarsk::SpriteLoader::SetSource(nullptr);
     ManagerTest::TearDown();
-  }
-  std::optional<Tarsk::ProtocolData::User> PeerUser() {
-    std::optional<Tarsk::ProtocolData::User> user;
-    bool done = false;
-    Tarsk::Protocol::send_user_get(System::Action<const Tarsk::RecvUserGetR&>([&](const Tarsk::RecvUserGetR& r) {
-      if (r.data) user = r.data->user;
-      done = true;
-    }));
-    RunUntil([&] { return done; });
-    return user;
   }
   bool Idle() { return RunUntil([] { return !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0; }); }
 };
