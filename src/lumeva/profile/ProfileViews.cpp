@@ -13,6 +13,7 @@
 #include "lumeva/profile/NameInput.h"
 #include "lumeva/profile/ProfileRules.h"
 #include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -191,6 +192,45 @@ void PlayerProfileUserInfoLayout::UpdateComment(std::function<void()> onComplete
   });
 }
 
+// ---- scores ----
+
+ProfileScoreCounts PlayerProfileScoreLayout::CountOwn() {
+  ProfileScoreCounts counts;
+  for (const auto& live : Tarsk::MngLiveData::LiveDataList()) {
+    if (!live || live->IsLimitedLive()) continue;
+    for (int i = 0; i < 4; ++i) {
+      const auto level = static_cast<Tarsk::LIVE_LEVEL>(i + 1);
+      counts.clear[static_cast<std::size_t>(i)] += live->IsClear(level);
+      counts.fullCombo[static_cast<std::size_t>(i)] += live->IsFullCombo(level);
+      counts.allPerfect[static_cast<std::size_t>(i)] += live->IsPerfectFullCombo(level);
+    }
+  }
+  return counts;
+}
+
+void PlayerProfileScoreLayout::Fill(const std::vector<Engine::Ref<Tarsk::TextMeshUI>>& texts, const std::array<int, 4>& counts,
+                                    const Engine::Ref<Engine::SceneObject>& root, const Engine::Ref<Tarsk::TextMeshUI>& secret, bool open) {
+  ProfileSetActive(root, open);
+  Fenlow::ComponentExtensions::TrySetActive(secret.Get(), !open);
+  if (!open && secret) secret->SetText(Tarsk::TextMstTable::GetText("Profile_Secret"));
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (texts[i]) texts[i]->SetText(i < counts.size() ? counts[i] : 0);
+}
+
+void PlayerProfileScoreLayout::Init(const ProfileScoreCounts& counts) { Init(counts, true, true, true); }
+
+void PlayerProfileScoreLayout::Init(const ProfileScoreCounts& counts, bool openClear, bool openFullCombo, bool openAllPerfect) {
+  Fill(m_clearNumTextList, counts.clear, m_clearScoresObj, m_clearScoreSecretMessage, openClear);
+  Fill(m_fullComboNumTextList, counts.fullCombo, m_fullComboScoresObj, m_fullComboScoreSecretMessage, openFullCombo);
+  Fill(m_allPerfectNumTextList, counts.allPerfect, m_allPerfectScoresObj, m_allPerfectScoreSecretMessage, openAllPerfect);
+}
+
+std::string PlayerProfileScoreLayout::NumberText(int kind, int level) const {
+  const auto& list = kind == 0 ? m_clearNumTextList : kind == 1 ? m_fullComboNumTextList : m_allPerfectNumTextList;
+  return level >= 0 && level < static_cast<int>(list.size()) && list[static_cast<std::size_t>(level)] ? list[static_cast<std::size_t>(level)]->GetText()
+                                                                                                      : std::string();
+}
+
 // ---- screen ----
 
 ProfileCardPtr PlayerProfileUIController::FavoriteCard() {
@@ -214,11 +254,15 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
     card = FavoriteCard();
     if (m_openSettingButton) m_openSettingButton->sceneObject()->SetActive(true);
     if (m_userInfoLayout) m_userInfoLayout->InitMine(card);
+    if (m_scoreLayout) m_scoreLayout->Init(PlayerProfileScoreLayout::CountOwn());
     Fenlow::ComponentExtensions::TrySetActive(m_loginTimeText.Get(), false);
   } else {
     card = friendCard;
     if (m_openSettingButton) m_openSettingButton->sceneObject()->SetActive(false);
     if (m_userInfoLayout) m_userInfoLayout->InitFriend(*friendUser, card, status);
+    if (m_scoreLayout)
+      m_scoreLayout->Init(ProfileScoreCounts{}, friendUser->IsOpenClearLiveNumber(), friendUser->IsOpenFullComboLiveNumber(),
+                          friendUser->IsOpenAllPerfectLiveNumber());
     Fenlow::ComponentExtensions::TrySetActive(m_loginTimeText.Get(), true);
     const LastLoginText t = MakeLastLoginText(friendUser->IsOpenLastLoginDate(), Fenlow::GameTime::NowUnixTime() - friendLastLogin);
     if (m_loginTimeText) m_loginTimeText->SetText(Tarsk::TextMstTable::GetText("Friend_LastLogin") + t.ToText());
@@ -260,8 +304,11 @@ LUMEVA_COMPONENT_DEFINE(PlayerProfileUserInfoLayout, "Lumeva.Scenes.PlayerProfil
                         m_birthdayRoot, m_noTitleMarker, m_titleEditButtonObject, m_friendMarkOn, m_friendMarkOff, m_userNameButton,
                         m_userIdButton, m_commentButton, m_recommenderSelectButton, m_titleEditButton, m_birthdayEditButton,
                         m_friendRecommendButton, m_cardRoot, m_cardIconTemplate, m_CharacterLimit);
+LUMEVA_COMPONENT_DEFINE(PlayerProfileScoreLayout, "Lumeva.Scenes.PlayerProfile.PlayerProfileScoreLayout", m_clearScoresObj,
+                        m_fullComboScoresObj, m_allPerfectScoresObj, m_clearScoreSecretMessage, m_fullComboScoreSecretMessage,
+                        m_allPerfectScoreSecretMessage, m_clearNumTextList, m_fullComboNumTextList, m_allPerfectNumTextList);
 LUMEVA_COMPONENT_DEFINE(PlayerProfileUIController, "Lumeva.Scenes.PlayerProfile.PlayerProfileUIController", m_userInfoLayout,
-                        m_loginTimeText, m_openSettingButton, m_shareButton, m_background, m_noteBg, m_clearNumTextList, m_noteAlpha);
+                        m_scoreLayout, m_loginTimeText, m_openSettingButton, m_shareButton, m_background, m_noteBg, m_noteAlpha);
 
 }  // namespace Lumeva::Scenes::PlayerProfile
 

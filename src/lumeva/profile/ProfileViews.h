@@ -6,6 +6,7 @@
 // text standing in for no comment. Sharing hides the share and settings buttons for the
 // screenshot and always shows them again, whatever the share reports.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -79,6 +80,31 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(PlayerProfileUserInfoLayout);
 };
 
+// The clear, full-combo and all-perfect counts per difficulty (NORMAL to MASTER).
+struct ProfileScoreCounts {
+  std::array<int, 4> clear{}, fullCombo{}, allPerfect{};
+};
+
+class PlayerProfileScoreLayout : public Fenlow::FenlowBehaviour {
+ public:
+  // The own lives that are not limited ones.
+  static ProfileScoreCounts CountOwn();
+  void Init(const ProfileScoreCounts& counts);
+  // Another player's: a kind he keeps closed shows the secret text instead.
+  void Init(const ProfileScoreCounts& counts, bool openClear, bool openFullCombo, bool openAllPerfect);
+  std::string NumberText(int kind, int level) const;
+
+ private:
+  void Fill(const std::vector<Engine::Ref<Tarsk::TextMeshUI>>& texts, const std::array<int, 4>& counts, const Engine::Ref<Engine::SceneObject>& root,
+            const Engine::Ref<Tarsk::TextMeshUI>& secret, bool open);
+  Engine::Ref<Engine::SceneObject> m_clearScoresObj, m_fullComboScoresObj, m_allPerfectScoresObj;
+  Engine::Ref<Tarsk::TextMeshUI> m_clearScoreSecretMessage, m_fullComboScoreSecretMessage, m_allPerfectScoreSecretMessage;
+  std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_clearNumTextList, m_fullComboNumTextList, m_allPerfectNumTextList;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(PlayerProfileScoreLayout);
+};
+
 class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
  public:
   // Own profile: null detail. Another player's: his user data and favourite card.
@@ -89,6 +115,7 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
   void Share();
   bool ShareButtonsShown() const;
   PlayerProfileUserInfoLayout* UserInfo() const { return m_userInfoLayout.Get(); }
+  PlayerProfileScoreLayout* Scores() const { return m_scoreLayout.Get(); }
   std::string LoginTimeText() const { return m_loginTimeText ? m_loginTimeText->GetText() : std::string(); }
   // The own favourite card: the owned card of the favourite id, shown unevolved while the
   // evolve flag is off; the first owned card when none matches.
@@ -96,10 +123,10 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
 
  private:
   Engine::Ref<PlayerProfileUserInfoLayout> m_userInfoLayout;
+  Engine::Ref<PlayerProfileScoreLayout> m_scoreLayout;
   Engine::Ref<Tarsk::TextMeshUI> m_loginTimeText;
   Engine::Ref<Tarsk::ButtonEvent> m_openSettingButton, m_shareButton;
   Engine::Ref<Engine::Image> m_background, m_noteBg;
-  std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_clearNumTextList;
   float m_noteAlpha = 0.35f;
   bool m_Sharing = false;
 

@@ -109,6 +109,9 @@ TEST_P(ProfileScreenRulesTest, AnotherPlayersTextsAreShownAsTheyAreAndHisClosedI
   EXPECT_FALSE(info->CommentText()->TextMesh()->richText());
   EXPECT_EQ(profile->LoginTimeText(), "最終ログイン：2時間前");
   EXPECT_FALSE(info->BirthdayButtonShown());
+  // He keeps his clear counts closed: the secret text stands in their place.
+  EXPECT_TRUE(profile->Scores()->transform()->Find("Clear/Secret")->sceneObject()->activeSelf());
+  EXPECT_FALSE(profile->Scores()->transform()->Find("Clear/Nums")->sceneObject()->activeSelf());
   // The favourite-friend mark twice: the list as it was.
   const auto before = Tarsk::MngSaveData::FriendSaveData().GoodFriendIdList();
   info->ChangeGoodFriendButton();
