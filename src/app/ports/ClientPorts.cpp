@@ -21,6 +21,7 @@
 #include "tarsk/scene/SceneController.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "lumeva/boot/ResetScene.h"
+#include "lumeva/profile/ShareManager.h"
 #include "lumeva/storereview/StoreReview.h"
 #include "lumeva/title/TitleFlows.h"
 #include "lumeva/loading/LoadingScene.h"
@@ -196,6 +197,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"movie analysis", client, &Tarsk::MoviePlayer::IsAnalysisReporterInstalled},
       {"platform library", client, &Tarsk::Platform::IsDesktopInstalled},
       {"store review prompt", client, &Lumeva::StoreReview::IsInstalled},
+      {"share sheet", client, &Lumeva::ShareManager::IsInstalled},
       {"title screen login flows", client, &Lumeva::TitleFlows::IsInstalled},
       {"title menu services", client, [] { return Lumeva::TitleMenuPorts::Get() != nullptr; }},
       {"tutorial state", client, &Tarsk::TutorialState::IsInstalled},

@@ -1,0 +1,253 @@
+#pragma once
+// The member book's screens: the list (a strip of group logos with arrows, the members of the
+// selected group as cards, and a background that cross-fades between groups) and the
+// character page (the member's picture, name and bond, a card album tab and a profile tab,
+// arrows walking the character ring). Both are filled from master data and the player's
+// cards; the pictures come through the sprite loader.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "engine/templates/SceneTemplate.h"
+#include "engine/ui/Image.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/book/BookCardAlbum.h"
+#include "lumeva/book/CharacterRing.h"
+#include "lumeva/book/MemberIllustrateTargetGroupSetting.h"
+#include "lumeva/cards/MemberSortController.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+
+namespace Lumeva::Scripts::MemberIllustrate {
+
+struct AlbumBgPattern {
+  Tarsk::BAND_CATEGORY category = Tarsk::BAND_CATEGORY::NONE;
+  Engine::Ref<Engine::Sprite> sprite;
+  LUMEVA_STRUCT_FIELDS(AlbumBgPattern, category, sprite);
+};
+
+// Two stacked background images; a group change fades the other one in.
+class MemberIllustrateFadeBg : public Fenlow::FenlowBehaviour {
+ public:
+  void UpdateBg(Tarsk::BAND_CATEGORY category);
+  void Fade(Tarsk::BAND_CATEGORY category, System::Action<> onComplete);
+  void Fade(Tarsk::BAND_CATEGORY category, float time, System::Action<> onComplete);
+  Engine::Sprite* GetTargetBg(Tarsk::BAND_CATEGORY category) const;
+  int CurrentIndex() const { return m_CurrentIndex; }
+  int OtherIndex() const { return 1 - m_CurrentIndex; }
+  Tarsk::BAND_CATEGORY CurrentCategory() const { return m_CurrentCategory; }
+  bool IsFading() const { return m_FadeLeft > 0; }
+
+ protected:
+  void Update() override;
+
+ private:
+  Engine::Image* ImageAt(int index) const;
+  std::vector<Engine::Ref<Engine::Image>> m_BgImageList;
+  std::vector<AlbumBgPattern> m_BgPatternList;
+  float m_fadeTime = 0.5f;
+  float m_FadeLeft = 0;
+  float m_FadeTotal = 0;
+  System::Action<> m_OnFaded;
+  int m_CurrentIndex = 0;
+  Tarsk::BAND_CATEGORY m_CurrentCategory = Tarsk::BAND_CATEGORY::NONE;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MemberIllustrateFadeBg);
+};
+
+// One group logo of the strip.
+class MemberIllustrateListSceneBandScrollItem : public Fenlow::FenlowBehaviour {
+ public:
+  void Setup(const Tarsk::GroupMst* group, Tarsk::BAND_CATEGORY selected);
+  void SetSelect(bool selected);
+  std::uint32_t GroupId() const { return m_GroupId; }
+  bool IsSelected() const { return m_Selected; }
+  Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
+
+ private:
+  Engine::Ref<Engine::SceneObject> m_UnSelectedObj;
+  Engine::Ref<Engine::SceneObject> m_SelectedObj;
+  Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  Engine::Ref<Engine::Image> m_MemberImage;
+  std::uint32_t m_GroupId = 0;
+  bool m_Selected = false;
+  Tarsk::SpriteLoadHandle m_Load;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MemberIllustrateListSceneBandScrollItem);
+};
+
+// One member card of the list.
+class MemberIllustrateListSceneCharacterScrollItem : public Fenlow::FenlowBehaviour {
+ public:
+  void Setup(const Tarsk::CharacterMst& member);
+  Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
+
+ private:
+  Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  Engine::Ref<Engine::Image> m_CharacterImage;
+  Engine::Ref<Engine::Image> m_GroupLogo;
+  Engine::Ref<Tarsk::TextMeshUI> m_CharacterName;
+  Engine::Ref<Engine::Image> m_BeltImage;
+  Tarsk::SpriteLoadHandle m_PictureLoad, m_LogoLoad;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MemberIllustrateListSceneCharacterScrollItem);
+};
+
+// The list's contents: the group strip, the members and the background.
+class MemberIllustrateListSceneController : public Fenlow::FenlowBehaviour {
+ public:
+  using CharacterPtr = Tarsk::MstPtr<Tarsk::CharacterMst>;
+  std::function<void(const CharacterPtr&)> RequestNextScene;
+
+  void Create(Tarsk::BAND_CATEGORY firstCategory, const MemberIllustrateTargetGroupSetting& setting);
+  void Fit(int index);
+  void OnNextArrow();
+  void OnPrevArrow();
+
+  const std::vector<Tarsk::MstPtr<Tarsk::GroupMst>>& Groups() const { return m_Groups; }
+  const std::vector<CharacterPtr>& Members() const { return m_Members; }
+  Tarsk::BAND_CATEGORY SelectCategory() const { return m_SelectCategory; }
+  int CurrentIndex() const { return m_CurrentIndex; }
+  MemberIllustrateFadeBg* Bg() const { return m_Bg.Get(); }
+  int MemberBuilds() const { return m_MemberBuilds; }
+
+  // The members of a category: available rows by display order, ties in table order.
+  static std::vector<CharacterPtr> MembersOf(Tarsk::BAND_CATEGORY category);
+  // The offered groups in group-table order.
+  static std::vector<Tarsk::MstPtr<Tarsk::GroupMst>> GroupsOf(const MemberIllustrateTargetGroupSetting& setting);
+
+ private:
+  void BuildMembers();
+  void SelectItems();
+  Engine::Ref<Engine::Transform> m_GroupRoot;
+  Engine::Ref<Engine::Transform> m_CharacterRoot;
+  Engine::Ref<Engine::SceneTemplate> m_GroupItemTemplate;
+  Engine::Ref<Engine::SceneTemplate> m_MemberItemTemplate;
+  Engine::Ref<Tarsk::ButtonEvent> m_ArrowNext;
+  Engine::Ref<Tarsk::ButtonEvent> m_ArrowPrev;
+  Engine::Ref<MemberIllustrateFadeBg> m_Bg;
+  std::vector<Tarsk::MstPtr<Tarsk::GroupMst>> m_Groups;
+  std::vector<Engine::Ref<MemberIllustrateListSceneBandScrollItem>> m_GroupItems;
+  std::vector<CharacterPtr> m_Members;
+  Tarsk::BAND_CATEGORY m_SelectCategory = Tarsk::BAND_CATEGORY::NONE;
+  int m_CurrentIndex = 0;
+  int m_MemberBuilds = 0;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MemberIllustrateListSceneController);
+};
+
+// One card of the album tab.
+class MemberIllustrateCharaTopCardItem : public Fenlow::FenlowBehaviour {
+ public:
+  void Setup(const BookCardPtr& card, bool isSample);
+  bool IsSample() const { return m_IsSample; }
+
+ private:
+  Engine::Ref<Engine::Transform> m_IconRoot;
+  Engine::Ref<Engine::SceneTemplate> m_CardIconTemplate;
+  Engine::Ref<Engine::SceneObject> m_SampleCover;
+  bool m_IsSample = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MemberIllustrateCharaTopCardItem);
+};
+
+// The character page's contents: the member block, the two tabs and the arrows.
+class MemberIllustrateCharaTopController : public Fenlow::FenlowBehaviour {
+ public:
+  using CharacterPtr = Tarsk::MstPtr<Tarsk::CharacterMst>;
+  std::function<CharacterPtr()> OnClickNext;
+  std::function<CharacterPtr()> OnClickPrev;
+
+  void Initialize(const CharacterPtr& member);
+  void ViewUpdate(const CharacterPtr& member);
+  void MenuSwitch(bool isAlbum);
+  void OnNext();
+  void OnPrev();
+  void OnFlick(float deltaX, float deltaY);
+
+  bool IsAlbum() const { return m_IsAlbum; }
+  const CharacterPtr& Shown() const { return m_Shown; }
+  const BookCardList& MainCardList() const { return m_MainCardList; }
+  std::string ProgressText() const { return m_Progress ? m_Progress->GetText() : std::string(); }
+  bool SchoolYearShown() const;
+  float DetailWidth() const;
+
+ private:
+  void FillAlbum(const CharacterPtr& member);
+  void InitSortEvent();
+  void UpdateScroll();
+  void FillProfile(const CharacterPtr& member);
+  void FillPermanent(const CharacterPtr& member);
+
+  // Member block.
+  Engine::Ref<Engine::Image> m_CharacterImage;
+  Engine::Ref<Tarsk::TextMeshUI> m_CharacterName;
+  Engine::Ref<Tarsk::TextMeshUI> m_Kizuna;
+  Engine::Ref<Engine::Image> m_GroupImage;
+  Engine::Ref<Engine::Image> m_Belt;
+  Engine::Ref<MemberIllustrateFadeBg> m_Bg;
+  // Tabs.
+  Engine::Ref<Tarsk::ButtonEvent> m_CardListTab;
+  Engine::Ref<Engine::SceneObject> m_CardListTabSelected;
+  Engine::Ref<Tarsk::ButtonEvent> m_ProfileTab;
+  Engine::Ref<Engine::SceneObject> m_ProfileTabSelected;
+  Engine::Ref<Engine::SceneObject> m_AlbumRoot;
+  Engine::Ref<Engine::SceneObject> m_ProfileRoot;
+  // Album.
+  Engine::Ref<Tarsk::TextMeshUI> m_NothingCardText;
+  Engine::Ref<Tarsk::TextMeshUI> m_Progress;
+  Engine::Ref<Engine::Transform> m_CardRoot;
+  Engine::Ref<Engine::SceneTemplate> m_CardItemTemplate;
+  Engine::Ref<Lumeva::MemberSortController> m_SortController;
+  BookCardLists m_Lists;
+  // Profile.
+  Engine::Ref<Tarsk::TextMeshUI> m_BloodType;
+  Engine::Ref<Tarsk::TextMeshUI> m_BirthDay;
+  Engine::Ref<Tarsk::TextMeshUI> m_CV;
+  Engine::Ref<Tarsk::TextMeshUI> m_Height;
+  Engine::Ref<Tarsk::TextMeshUI> m_SchoolYear;
+  Engine::Ref<Engine::SceneObject> m_SchoolYearRow;
+  Engine::Ref<Tarsk::TextMeshUI> m_Detail;
+  Engine::Ref<Engine::Image> m_CharaIcon;
+  Engine::Ref<Engine::Image> m_CharaSign;
+  std::uint32_t m_DetailWide = 1115;
+  std::uint32_t m_DetailNormal = 815;
+  // Arrows.
+  Engine::Ref<Tarsk::ButtonEvent> m_NextArrow;
+  Engine::Ref<Tarsk::ButtonEvent> m_PrevArrow;
+
+  bool m_IsAlbum = true;
+  bool m_Bound = false;
+  CharacterPtr m_Shown;
+  BookCardList m_MainCardList;
+  int m_IconLoads = 0;
+  Tarsk::SpriteLoadHandle m_PictureLoad, m_GroupLoad, m_IconLoad, m_SignLoad;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MemberIllustrateCharaTopController);
+};
+
+// The page's ring position: static, so it outlives the page while scenes cover it; the list
+// clears it before it opens the page.
+class MemberIllustrateCharaTopRing {
+ public:
+  static void ClearCharacterNode();
+  static bool HasNode();
+  // The ring built from the table when there is no position, on the member.
+  static void Open(const Tarsk::MstPtr<Tarsk::CharacterMst>& member);
+  static Tarsk::MstPtr<Tarsk::CharacterMst> ChangeCharacter(bool isNext, const MemberIllustrateTargetGroupSetting& setting);
+  static Tarsk::MstPtr<Tarsk::CharacterMst> Current();
+};
+
+}  // namespace Lumeva::Scripts::MemberIllustrate

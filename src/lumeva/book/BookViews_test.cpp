@@ -1,0 +1,148 @@
+// The member book's screens: pictures of the list and a character page at 1920 x 1080,
+// 2340 x 1080 and 1440 x 1080 from the sample master data, and their rules: the group arrows
+// wrap, selecting the shown group rebuilds nothing, the page walks the ring and keeps its tab,
+// the album tab counts the released cards owned.
+#include "lumeva/book/BookViews.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "lumeva/cards/testing/CardScreenContent.h"
+#include "tarsk/mst/cards/CharacterGroupMstTable.h"
+
+namespace {
+
+using namespace Lumeva::Scripts::MemberIllustrate;
+using Tarsk::BAND_CATEGORY;
+
+// Member pictures and icons from the characters' node art, group logos from the built bundle,
+// everything else as the card screens find it.
+class BookArtSource final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    namespace fs = std::filesystem;
+    const std::string stem = fs::path(assetPath).stem().string();
+    if (assetPath.starts_with("BundleObjects/Character2/Character/character_") || assetPath.starts_with("BundleObjects/Character2/Icon/icon_")) {
+      const std::string id = std::to_string(std::stoul(stem.substr(stem.find('_') + 1)));
+      return m_Cards.Load("chara_" + id + ".png", std::move(onLoaded));
+    }
+    if (assetPath.starts_with("BundleObjects/UnitLogo/")) return m_Cards.Load(stem + ".png", std::move(onLoaded));
+    if (assetPath.starts_with("BundleObjects/Character2/Sign/")) return onLoaded.Call(nullptr);
+    m_Cards.Load(assetPath, std::move(onLoaded));
+  }
+
+ private:
+  Testing::CardArtSource m_Cards{{LUMEVA_NODES_ART, std::filesystem::path(LUMEVA_UI_BUILT) / "BundleObjects/UnitLogo"}};
+};
+
+class BookPictureTest : public Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART});
+    ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Book", "UI/Book", ".png");
+    Tarsk::SpriteLoader::SetSource(std::make_shared<BookArtSource>());
+    // Aoi holds one of her two cards, Sora both of hers.
+    Tarsk::MngCardData::Init();
+    Tarsk::MngCardData::SetCardDataList({Tarsk::ManagerTesting::CardRecord(1, 1001), Tarsk::ManagerTesting::CardRecord(2, 1006),
+                                         Tarsk::ManagerTesting::CardRecord(3, 1016), Tarsk::ManagerTesting::CardRecord(4, 1003)});
+    MemberIllustrateCharaTopRing::ClearCharacterNode();
+  }
+  void TearDown() override {
+    MemberIllustrateCharaTopRing::ClearCharacterNode();
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    UiPictureTest::TearDown();
+  }
+  MemberIllustrateListSceneController* OpenList(BAND_CATEGORY first) {
+    auto* root = Engine::SceneTemplate::Load("UI/Book/MemberIllustrateList")->Instantiate(screen->transform());
+    auto* list = root->GetComponent<MemberIllustrateListSceneController>();
+    list->Create(first, MemberIllustrateTargetGroupSetting::Default());
+    Frames(4);
+    return list;
+  }
+  MemberIllustrateCharaTopController* OpenPage(std::uint32_t characterId) {
+    auto* root = Engine::SceneTemplate::Load("UI/Book/MemberIllustrateCharaTop")->Instantiate(screen->transform());
+    auto* page = root->GetComponent<MemberIllustrateCharaTopController>();
+    MemberIllustrateCharaTopRing::Open(Tarsk::CharacterMstTable::Get(characterId));
+    page->OnClickNext = [] { return MemberIllustrateCharaTopRing::ChangeCharacter(true, MemberIllustrateTargetGroupSetting::Default()); };
+    page->OnClickPrev = [] { return MemberIllustrateCharaTopRing::ChangeCharacter(false, MemberIllustrateTargetGroupSetting::Default()); };
+    page->Initialize(MemberIllustrateCharaTopRing::Current());
+    Frames(4);
+    return page;
+  }
+};
+
+TEST_P(BookPictureTest, List) {
+  OpenList(BAND_CATEGORY::TRUV);
+  EXPECT_TRUE(Matches(Name("book_list"), Drawn()));
+}
+
+TEST_P(BookPictureTest, CharacterPage) {
+  OpenPage(101);
+  EXPECT_TRUE(Matches(Name("book_character"), Drawn()));
+}
+
+TEST_P(BookPictureTest, CharacterProfileTab) {
+  auto* page = OpenPage(201);
+  page->MenuSwitch(false);
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("book_profile"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BookPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+class BookScreenRulesTest : public BookPictureTest {};
+
+TEST_P(BookScreenRulesTest, TheGroupArrowsWrapAndTheShownGroupRebuildsNothing) {
+  auto* list = OpenList(BAND_CATEGORY::NONE);
+  ASSERT_EQ(list->Groups().size(), 2u) << "the two sample groups, in group-table order";
+  EXPECT_EQ(list->SelectCategory(), BAND_CATEGORY::TRUV);
+  ASSERT_EQ(list->Members().size(), 5u);
+  EXPECT_EQ(list->Members().front()->Id(), 101u);
+  const int builds = list->MemberBuilds();
+  list->Fit(0);
+  EXPECT_EQ(list->MemberBuilds(), builds) << "the group already shown";
+  list->OnPrevArrow();
+  EXPECT_EQ(list->CurrentIndex(), 1);
+  EXPECT_EQ(list->SelectCategory(), BAND_CATEGORY::PLOMRE);
+  EXPECT_EQ(list->Members().front()->Id(), 201u);
+  EXPECT_TRUE(list->Bg()->IsFading());
+  Frames(40);
+  EXPECT_FALSE(list->Bg()->IsFading());
+  EXPECT_EQ(list->Bg()->CurrentCategory(), BAND_CATEGORY::PLOMRE);
+  list->OnNextArrow();
+  EXPECT_EQ(list->CurrentIndex(), 0);
+  // A saved group no longer offered starts the strip on its first group.
+  auto* again = OpenList(BAND_CATEGORY::VALDIMOURA);
+  EXPECT_EQ(again->SelectCategory(), BAND_CATEGORY::TRUV);
+  EXPECT_EQ(again->Members().size(), 5u);
+}
+
+TEST_P(BookScreenRulesTest, ThePageWalksTheRingKeepsItsTabAndCountsReleasedCardsOwned) {
+  auto* page = OpenPage(205);
+  EXPECT_EQ(page->ProgressText(), "所持率 0%（0/2）");
+  page->MenuSwitch(false);
+  page->OnNext();
+  EXPECT_EQ(page->Shown()->Id(), 101u) << "from the last member of the table to the first";
+  EXPECT_FALSE(page->IsAlbum()) << "the profile tab stays";
+  EXPECT_EQ(page->ProgressText(), "所持率 50%（1/2）");
+  EXPECT_EQ(page->MainCardList().size(), 2u);
+  EXPECT_FALSE(page->MainCardList()[0]->IsSampleCard());
+  EXPECT_TRUE(page->MainCardList()[1]->IsSampleCard());
+  EXPECT_TRUE(page->SchoolYearShown());
+  page->OnPrev();
+  EXPECT_EQ(page->Shown()->Id(), 205u);
+  page->OnFlick(-200, 40);
+  EXPECT_EQ(page->Shown()->Id(), 101u);
+  page->OnFlick(30, -300);
+  EXPECT_EQ(page->Shown()->Id(), 101u) << "a vertical flick does nothing";
+  // The position outlives the page until the list clears it.
+  EXPECT_TRUE(MemberIllustrateCharaTopRing::HasNode());
+  EXPECT_EQ(MemberIllustrateCharaTopRing::Current()->Id(), 101u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, BookScreenRulesTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         Testing::UiPictureScreenName);
+
+}  // namespace

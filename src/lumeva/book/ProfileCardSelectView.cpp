@@ -1,0 +1,145 @@
+#include "lumeva/book/ProfileCardSelectView.h"
+
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "fenlow/scene/ComponentExtensions.h"
+#include "system/Statics.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/model/GroupData.h"
+#include "tarsk/masterdata/IGameMstExtensions.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterGroupMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/ui/icons/CardIcon.h"
+
+namespace Lumeva::ProfileCardSelect {
+
+namespace {
+struct CardSelectKept {
+  std::vector<std::uint32_t> searchList;
+  CharaSortType sortType = CharaSortType::Obtain;
+  bool isAsc = true;
+};
+CardSelectKept& CardSelectSettings() {
+  static CardSelectKept kept;
+  return kept;
+}
+System::StaticReset s_cardSelectViewReset([] { CardSelectSettings() = {}; });
+bool CardSelectIsFavorite(std::uint32_t cardId) { return Tarsk::MngCardData::CheckFavoriteCardId(cardId); }
+}  // namespace
+
+void ProfileCardSelectController::ResetKeptSettings() { CardSelectSettings() = {}; }
+
+void CardSelectItem::Setup(const EntryPtr& card, bool selected) {
+  Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_IconRoot.Get());
+  if (card && m_CardIconTemplate)
+    if (auto* icon = m_CardIconTemplate->Instantiate(m_IconRoot.Get())->GetComponent<Tarsk::CardIcon>())
+      icon->Load(Tarsk::DataRef<Tarsk::CardData>(card), Tarsk::CardIcon::Visibility::Default, nullptr);
+  if (m_selectObject) m_selectObject->SetActive(selected);
+  if (m_AnimeLabel) m_AnimeLabel->SetActive(card && card->IsAnimationCard());
+}
+
+void ProfileCardSelectController::Initialized(std::uint32_t cardId, bool cardEvolve, OnCardClick onCardClick) {
+  m_onCardClick = std::move(onCardClick);
+  std::vector<EntryPtr> owned(Tarsk::MngCardData::CardDataList().begin(), Tarsk::MngCardData::CardDataList().end());
+  m_CardDataList = MakeEntries(owned);
+  m_currentCardData = FindCurrent(m_CardDataList, cardId, cardEvolve);
+  m_NowTab = Tarsk::BAND_CATEGORY::NONE;
+  BuildTabs();
+  if (m_SortOrderButton) m_SortOrderButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { OnSelectSortAsc(); }));
+  UpdateScrollView();
+}
+
+void ProfileCardSelectController::BuildTabs() {
+  // Position 0 is every card; then each band category in the order of its first group row,
+  // when its main group has a member with a released card.
+  m_TabGroup = {Tarsk::BAND_CATEGORY::NONE};
+  for (const auto& g : Tarsk::GroupMstTable::Items()) {
+    const auto category = g->Category();
+    if (std::find(m_TabGroup.begin(), m_TabGroup.end(), category) != m_TabGroup.end()) continue;
+    const auto main = Tarsk::GroupUtils::GetGroupMst(category);
+    if (!main) continue;
+    bool released = false;
+    for (const auto& member : Tarsk::CharacterGroupMstTable::Items()) {
+      if (member->GroupId() != main->Id()) continue;
+      for (const auto& card : Tarsk::CardMstTable::Items())
+        if (card->MasterCharacterId() == member->CharacterId() && Tarsk::IGameMstExtensions::IsAvailable(*card)) released = true;
+    }
+    if (released) m_TabGroup.push_back(category);
+  }
+  for (std::size_t i = 0; i < m_TabButtons.size(); ++i) {
+    if (!m_TabButtons[i]) continue;
+    m_TabButtons[i]->sceneObject()->SetActive(i < m_TabGroup.size());
+    m_TabButtons[i]->SetOnClick(Tarsk::ButtonEvent::Action([this, i] { nextTab(static_cast<int>(i)); }));
+    if (i < m_TabTexts.size() && m_TabTexts[i] && i < m_TabGroup.size()) {
+      const auto main = Tarsk::GroupUtils::GetGroupMst(m_TabGroup[i]);
+      m_TabTexts[i]->SetText(i == 0 ? Tarsk::TextMstTable::GetText("Common_AllSelect")
+                             : m_TabGroup[i] == Tarsk::BAND_CATEGORY::OTHER ? Tarsk::TextMstTable::GetText("Common_GroupOther")
+                             : main ? main->Name() : std::string());
+    }
+  }
+}
+
+void ProfileCardSelectController::UpdateScrollView() {
+  const CardSelectKept& kept = CardSelectSettings();
+  m_Shown = MakeSourceData(m_CardDataList, m_NowTab, kept.searchList, kept.sortType, kept.isAsc, &CardSelectIsFavorite);
+  Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_GridRoot.Get());
+  m_Items.clear();
+  if (m_ItemTemplate)
+    for (const auto& e : m_Shown)
+      if (auto* item = m_ItemTemplate->Instantiate(m_GridRoot.Get())->GetComponent<CardSelectItem>()) {
+        const bool selected = m_currentCardData && e->CardId() == m_currentCardData->CardId() && e->IsEvolved() == m_currentCardData->IsEvolved();
+        item->Setup(e, selected);
+        if (auto* b = item->Button())
+          b->SetOnClick(Tarsk::ButtonEvent::Action([this, e] {
+            if (m_onCardClick) m_onCardClick(e->CardId(), e->IsEvolved());
+          }));
+        m_Items.emplace_back(item);
+      }
+  for (std::size_t i = 0; i < m_TabSelected.size(); ++i)
+    if (m_TabSelected[i]) m_TabSelected[i]->SetActive(i < m_TabGroup.size() && m_TabGroup[i] == m_NowTab);
+  if (m_FilterMarker) m_FilterMarker->SetActive(!kept.searchList.empty());
+  static const char* const kSortTexts[] = {"SortDialog_SortUnlock", "SortDialog_SortRarity", "SortDialog_SortFavorite", "CardDetail_Animation"};
+  if (m_SortText)
+    m_SortText->SetText(Tarsk::TextMstTable::GetText(kSortTexts[static_cast<int>(kept.sortType) & 3]) + (kept.isAsc ? " ▲" : " ▼"));
+}
+
+int ProfileCardSelectController::SelectedItemCount() const {
+  int n = 0;
+  for (const auto& item : m_Items) n += item && item->IsSelected();
+  return n;
+}
+
+void ProfileCardSelectController::nextTab(int index) {
+  const auto tab = index >= 0 && index < static_cast<int>(m_TabGroup.size()) ? m_TabGroup[static_cast<std::size_t>(index)]
+                                                                              : Tarsk::BAND_CATEGORY::NONE;
+  if (tab == m_NowTab) return;
+  m_NowTab = tab;
+  UpdateScrollView();
+}
+
+void ProfileCardSelectController::Choose(std::size_t index) {
+  if (index < m_Shown.size() && m_onCardClick) m_onCardClick(m_Shown[index]->CardId(), m_Shown[index]->IsEvolved());
+}
+
+void ProfileCardSelectController::OnSelectSortAsc() {
+  CardSelectSettings().isAsc = !CardSelectSettings().isAsc;
+  UpdateScrollView();
+}
+void ProfileCardSelectController::SetSortType(CharaSortType type) {
+  CardSelectSettings().sortType = type;
+  UpdateScrollView();
+}
+void ProfileCardSelectController::SetSearch(std::vector<std::uint32_t> characterIds) {
+  CardSelectSettings().searchList = std::move(characterIds);
+  UpdateScrollView();
+}
+
+LUMEVA_COMPONENT_DEFINE(CardSelectItem, "Lumeva.ProfileCardSelect.CardSelectItem", m_button, m_selectObject, m_AnimeLabel, m_IconRoot,
+                        m_CardIconTemplate);
+LUMEVA_COMPONENT_DEFINE(ProfileCardSelectController, "Lumeva.ProfileCardSelect.ProfileCardSelectController", m_GridRoot, m_ItemTemplate,
+                        m_TabButtons, m_TabSelected, m_TabTexts, m_SortOrderButton, m_SortText, m_FilterMarker);
+
+}  // namespace Lumeva::ProfileCardSelect

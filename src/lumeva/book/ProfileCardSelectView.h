@@ -1,0 +1,79 @@
+#pragma once
+// The profile's card selection overlay: every owned card (evolved ones also in their
+// unevolved look) as a grid of icons with group tabs, the sort type and direction and a
+// character search kept for the process; the chosen card in its look carries the selected
+// marker, and a tap reports the card id and whether the evolved look was chosen.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "engine/templates/SceneTemplate.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/book/ProfileCardSelectEntries.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+
+namespace Lumeva::ProfileCardSelect {
+
+class CardSelectItem : public Fenlow::FenlowBehaviour {
+ public:
+  void Setup(const EntryPtr& card, bool selected);
+  bool IsSelected() const { return m_selectObject && m_selectObject->activeSelf(); }
+  Tarsk::ButtonEvent* Button() const { return m_button.Get(); }
+
+ private:
+  Engine::Ref<Tarsk::ButtonEvent> m_button;
+  Engine::Ref<Engine::SceneObject> m_selectObject;
+  Engine::Ref<Engine::SceneObject> m_AnimeLabel;
+  Engine::Ref<Engine::Transform> m_IconRoot;
+  Engine::Ref<Engine::SceneTemplate> m_CardIconTemplate;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(CardSelectItem);
+};
+
+class ProfileCardSelectController : public Fenlow::FenlowBehaviour {
+ public:
+  using OnCardClick = std::function<void(std::uint32_t cardId, bool evolved)>;
+
+  void Initialized(std::uint32_t cardId, bool cardEvolve, OnCardClick onCardClick);
+  void UpdateScrollView();
+  void nextTab(int index);
+  void OnSelectSortAsc();
+  void SetSortType(CharaSortType type);
+  void SetSearch(std::vector<std::uint32_t> characterIds);
+  // A tap on the shown entry at `index`.
+  void Choose(std::size_t index);
+
+  const std::vector<EntryPtr>& Shown() const { return m_Shown; }
+  const EntryPtr& Current() const { return m_currentCardData; }
+  const std::vector<Tarsk::BAND_CATEGORY>& TabGroup() const { return m_TabGroup; }
+  int SelectedItemCount() const;
+  // The kept search, sort type and direction (for the process), put back to their defaults.
+  static void ResetKeptSettings();
+
+ private:
+  void BuildTabs();
+  Engine::Ref<Engine::Transform> m_GridRoot;
+  Engine::Ref<Engine::SceneTemplate> m_ItemTemplate;
+  std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_TabButtons;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_TabSelected;
+  std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_TabTexts;
+  Engine::Ref<Tarsk::ButtonEvent> m_SortOrderButton;
+  Engine::Ref<Tarsk::TextMeshUI> m_SortText;
+  Engine::Ref<Engine::SceneObject> m_FilterMarker;
+  std::vector<EntryPtr> m_CardDataList;
+  std::vector<EntryPtr> m_Shown;
+  EntryPtr m_currentCardData;
+  OnCardClick m_onCardClick;
+  Tarsk::BAND_CATEGORY m_NowTab = Tarsk::BAND_CATEGORY::NONE;
+  std::vector<Tarsk::BAND_CATEGORY> m_TabGroup;
+  std::vector<Engine::Ref<CardSelectItem>> m_Items;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(ProfileCardSelectController);
+};
+
+}  // namespace Lumeva::ProfileCardSelect

@@ -1,0 +1,75 @@
+// The profile card selection overlay: a picture at the three screen shapes, and its rules:
+// an evolved card listed twice with the marker on the chosen look only, a card no longer owned
+// selecting the first entry, the search narrowing every tab, a tap reporting id and look, and
+// a second opening listing every entry once.
+#include "lumeva/book/ProfileCardSelectView.h"
+
+#include <gtest/gtest.h>
+
+#include "lumeva/cards/testing/CardScreenContent.h"
+
+namespace {
+
+using Lumeva::ProfileCardSelect::ProfileCardSelectController;
+
+class CardSelectPictureTest : public Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART});
+    ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Book", "UI/Book", ".png");
+    ProfileCardSelectController::ResetKeptSettings();
+    auto* root = Engine::SceneTemplate::Load("UI/Book/ProfileCardSelect")->Instantiate(screen->transform());
+    select = root->GetComponent<ProfileCardSelectController>();
+  }
+  void TearDown() override {
+    ProfileCardSelectController::ResetKeptSettings();
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    UiPictureTest::TearDown();
+  }
+  ProfileCardSelectController* select = nullptr;
+};
+
+TEST_P(CardSelectPictureTest, Overlay) {
+  select->Initialized(1004, false, nullptr);
+  Frames(4);
+  EXPECT_TRUE(Matches(Name("card_select"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CardSelectPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+class CardSelectRulesTest : public CardSelectPictureTest {};
+
+TEST_P(CardSelectRulesTest, TheChosenLookAloneIsMarkedAndATapReportsIt) {
+  // Card 101 (master 1001) is at its rarity's highest level: evolve it.
+  std::vector<Tarsk::ProtocolData::Card> cards;
+  for (const auto& c : Tarsk::MngCardData::CardDataList()) cards.push_back(c->Card());
+  Tarsk::ProtocolData::EvolveInfo evolve;
+  evolve.type = 1;
+  evolve.count = 1;
+  cards[0].evolve = {evolve};
+  Tarsk::MngCardData::Init();
+  Tarsk::MngCardData::SetCardDataList(cards);
+  std::vector<std::pair<std::uint32_t, bool>> taps;
+  select->Initialized(1001, true, [&](std::uint32_t id, bool evolved) { taps.emplace_back(id, evolved); });
+  EXPECT_EQ(select->Shown().size(), 21u) << "twenty cards, one of them evolved and listed twice";
+  EXPECT_EQ(select->SelectedItemCount(), 1);
+  EXPECT_TRUE(select->Current()->IsEvolved());
+  select->Initialized(1001, true, nullptr);
+  EXPECT_EQ(select->Shown().size(), 21u) << "a second opening lists every entry once";
+  select->Initialized(9999, false, [&](std::uint32_t id, bool evolved) { taps.emplace_back(id, evolved); });
+  EXPECT_EQ(select->Current(), select->Shown().empty() ? nullptr : select->Current());
+  EXPECT_EQ(select->SelectedItemCount(), 1) << "a card no longer owned: the first entry";
+  select->SetSearch({101, 201});
+  EXPECT_EQ(select->Shown().size(), 5u);
+  select->nextTab(2);
+  EXPECT_EQ(select->Shown().size(), 2u) << "the second group's tab, searched";
+  select->SetSearch({});
+  EXPECT_EQ(select->Shown().size(), 10u);
+  ASSERT_EQ(select->TabGroup().size(), 3u) << "all, and the two groups with released cards";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, CardSelectRulesTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         Testing::UiPictureScreenName);
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "lumeva/profile/ProfileScene.h"
+
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+#include "tarsk/data/managers/MngTitleData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/WipeSystem.h"
+#include "lumeva/profile/ProfileRules.h"
+#include "tarsk/ui/shell/MainHeader.h"
+
+namespace Lumeva {
+
+using Scenes::PlayerProfile::ProfileEdits;
+using Tarsk::MngUserData;
+
+namespace {
+template <class C>
+C* ProfileSceneMake(Engine::Ref<C>& held, const Engine::Ref<Engine::SceneTemplate>& content, Engine::Transform* parent) {
+  if (!held && content) held = content->Instantiate(parent)->template GetComponent<C>();
+  return held.Get();
+}
+template <class C>
+void ProfileSceneDrop(Engine::Ref<C>& held) {
+  if (held) Engine::Object::Destroy(held->sceneObject());
+  held = nullptr;
+}
+}  // namespace
+
+void PlayerProfileScene::ReloadScene(bool isForward, Action onComplete) {
+  m_Input = {};
+  if (isForward) {
+    if (const auto* input = std::any_cast<MyInput>(&InputData())) m_Input = *input;
+  } else if (const auto* save = std::any_cast<MySave>(&SaveData())) {
+    m_Input = *save;
+    m_Input.OpenMoveToTitleList = false;
+  }
+  ProfileSceneMake(m_Controller, m_ContentTemplate, transform());
+  InitPanels();
+  onComplete.Call();
+}
+
+void PlayerProfileScene::InitPanels() {
+  auto* controller = m_Controller.Get();
+  if (!controller) return;
+  controller->Init(m_Input.FriendUserDetailData.get(), m_Input.FriendCard, m_Input.FriendStatus, m_Input.FriendLastLogin);
+  if (m_Input.FriendUserDetailData) return;
+  auto* info = controller->UserInfo();
+  if (!info) return;
+  info->OnTitleSelect = [this] { OpenTitleListScene(); };
+  info->OnRecommenderSelect = [this] { OpenCardSelect(); };
+  info->OnNameChange = [this] { OpenNameInput(); };
+  info->OnBirthday = [this] { OpenBirthday(); };
+  controller->OnOpenSetting = [this] { OpenSetting(); };
+}
+
+void PlayerProfileScene::PostEnterScene(bool isForward, Action onComplete) {
+  SetMainHeader();
+  Tarsk::MainHeader::PlayEnter(true, nullptr);
+  onComplete.Call();
+  if (isForward && m_Input.OpenMoveToTitleList) OpenTitleListScene();
+}
+
+void PlayerProfileScene::SetMainHeader() {
+  Tarsk::MainHeader::SetupByTitleId(true, "Profile", false, true, false, false, Tarsk::SceneType::SizeOf);
+  if (m_Input.FriendUserDetailData) return;  // another player's profile keeps the default back
+  Engine::Ref<PlayerProfileScene> self(this);
+  Tarsk::MainHeader::SetBackButtonAction(this, Action([self] {
+    auto lock = Tarsk::InputManager::Lock();
+    WipeSystem::PreparePlay(Action([self, lock] {
+      Tarsk::InputManager::Unlock(lock);
+      if (self) self->PopScene();
+    }));
+  }));
+}
+
+void PlayerProfileScene::PreExitScene(bool isForward, Action onComplete) {
+  Tarsk::MainHeader::ClearBackButtonAction();
+  ProfileSceneDrop(m_CardSelect);
+  ProfileSceneDrop(m_TitleList);
+  Tarsk::MainHeader::PlayExit(isForward, nullptr);
+  onComplete.Call();
+}
+
+void PlayerProfileScene::ExitScene(bool, Action onComplete) {
+  // An edited comment is saved on the way out; the placeholder never is.
+  auto* info = m_Controller ? m_Controller->UserInfo() : nullptr;
+  if (!info) return onComplete.Call();
+  info->UpdateComment([onComplete] { onComplete.Call(); });
+}
+
+void PlayerProfileScene::OpenTitleListScene() {
+  auto* list = ProfileSceneMake(m_TitleList, m_TitleListTemplate, transform());
+  if (!list) return;
+  list->sceneObject()->SetActive(true);
+  std::vector<Scenes::TitleList::TitlePtr> all;
+  std::shared_ptr<const Tarsk::UserData> other = m_Input.FriendUserDetailData;
+  if (other) {
+    for (const auto& t : other->Titles()) all.push_back(t);
+  } else {
+    for (const auto& t : Tarsk::MngTitleData::TitleDataList()) all.push_back(t);
+  }
+  list->OnClose = [this] { CloseTitleListScene(); };
+  list->Create(std::move(all), other ? (other->Titles()[0] ? other->Titles()[0]->TitleId() : 0) : MngUserData::TitleId());
+}
+
+void PlayerProfileScene::CloseTitleListScene() {
+  ProfileSceneDrop(m_TitleList);
+  if (m_Controller && m_Controller->UserInfo()) m_Controller->UserInfo()->UpdateTitle();
+  SetMainHeader();
+}
+
+void PlayerProfileScene::OpenCardSelect() {
+  auto* select = ProfileSceneMake(m_CardSelect, m_CardSelectTemplate, transform());
+  if (!select) return;
+  select->sceneObject()->SetActive(true);
+  select->Initialized(MngUserData::FavoriteMasterCardId(), MngUserData::FavoriteCardEvolve(), [this](std::uint32_t cardId, bool evolved) {
+    if (m_CardSelect) m_CardSelect->sceneObject()->SetActive(false);
+    Engine::Ref<PlayerProfileScene> self(this);
+    ProfileEdits::SendFavoriteCard(cardId, evolved, [self](bool accepted) {
+      if (!self || !accepted) return;
+      ProfileSceneDrop(self->m_CardSelect);
+      self->InitPanels();
+    });
+  });
+}
+
+void PlayerProfileScene::OpenNameInput() {
+  auto* dialog = ProfileSceneMake(m_NameInput, m_NameInputTemplate, transform());
+  if (!dialog) return;
+  Engine::Ref<PlayerProfileScene> self(this);
+  dialog->Open(
+      false,
+      [self](const std::string& name, System::Action<> onSuccess, System::Action<> onCancel) {
+        const std::string comment = self && self->m_Controller && self->m_Controller->UserInfo() ? self->m_Controller->UserInfo()->CurrentComment() : MngUserData::Comment();
+        ProfileEdits::SendName(name, comment, [self, name, onSuccess, onCancel](bool accepted) {
+          if (!accepted) return onCancel.Call();
+          if (self && self->m_Controller && self->m_Controller->UserInfo()) self->m_Controller->UserInfo()->ShowName(name);
+          onSuccess.Call();
+        });
+      },
+      nullptr, nullptr);
+}
+
+void PlayerProfileScene::OpenBirthday() {
+  auto* dialog = ProfileSceneMake(m_Birthday, m_BirthdayTemplate, transform());
+  if (!dialog) return;
+  Engine::Ref<PlayerProfileScene> self(this);
+  dialog->Open(true, [self](int month, int day) {
+    ProfileEdits::SendBirthday(month, day, [self, month, day](bool accepted) {
+      if (!accepted || !self || !self->m_Controller || !self->m_Controller->UserInfo()) return;
+      self->m_Controller->UserInfo()->ShowBirthday(Scenes::PlayerProfile::BirthdayDisplay(Scenes::PlayerProfile::BirthdayToSend(month, day)));
+    });
+  }, nullptr);
+}
+
+void PlayerProfileScene::OpenSetting() {
+  auto* dialog = ProfileSceneMake(m_OpenSetting, m_OpenSettingTemplate, transform());
+  if (!dialog) return;
+  dialog->Init();
+  dialog->Open();
+}
+
+LUMEVA_COMPONENT_DEFINE(PlayerProfileScene, "Lumeva.PlayerProfileScene", m_ContentTemplate, m_TitleListTemplate, m_CardSelectTemplate,
+                        m_NameInputTemplate, m_BirthdayTemplate, m_OpenSettingTemplate);
+LUMEVA_DERIVED_COMPONENT_DEFINE(FriendProfileScene, PlayerProfileScene, "Lumeva.FriendProfileScene");
+
+}  // namespace Lumeva

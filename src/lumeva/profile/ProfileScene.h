@@ -1,0 +1,81 @@
+#pragma once
+// The player profile on the scene stack (scene type 75; another player's profile registers
+// as 38). The own profile opens what its buttons lead to over itself: the name input, the
+// birthday setting, the open settings, the title list and the favourite-card selection, and
+// saves an edited comment when it is left.
+
+#include <any>
+#include <memory>
+
+#include "engine/templates/ComponentFields.h"
+#include "engine/templates/SceneTemplate.h"
+#include "lumeva/book/ProfileCardSelectView.h"
+#include "lumeva/profile/ProfileDialogs.h"
+#include "lumeva/profile/ProfileViews.h"
+#include "tarsk/scene/SceneBase.h"
+
+namespace Lumeva {
+
+class PlayerProfileScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
+ public:
+  struct MyInput {
+    std::shared_ptr<const Tarsk::UserData> FriendUserDetailData;
+    std::shared_ptr<Tarsk::CardData> FriendCard;
+    std::int64_t FriendLastLogin = 0;
+    Tarsk::FRIEND_STATUS FriendStatus = Tarsk::FRIEND_STATUS::NONE;
+    bool OpenMoveToTitleList = false;
+  };
+  using MySave = MyInput;
+  static std::any CreateInput(bool openTitleList) { return MyInput{nullptr, nullptr, 0, Tarsk::FRIEND_STATUS::NONE, openTitleList}; }
+
+  Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::PlayerProfileScene; }
+  static PlayerProfileScene* Instance() { return ms_Instance.Get(); }
+
+  void LoadScene(bool isForward, Action onComplete) override { ReloadScene(isForward, std::move(onComplete)); }
+  void ReloadScene(bool isForward, Action onComplete) override;
+  void PostEnterScene(bool isForward, Action onComplete) override;
+  void PreExitScene(bool isForward, Action onComplete) override;
+  void ExitScene(bool isForward, Action onComplete) override;
+  std::any CreateSceneSaveData() override { return m_Input; }
+  void SetMainHeader() override;
+
+  void OpenTitleListScene();
+  void CloseTitleListScene();
+  void OpenCardSelect();
+  void OpenNameInput();
+  void OpenBirthday();
+  void OpenSetting();
+
+  Scenes::PlayerProfile::PlayerProfileUIController* Controller() const { return m_Controller.Get(); }
+  Scenes::TitleList::TitleListController* TitleList() const { return m_TitleList.Get(); }
+  ProfileCardSelect::ProfileCardSelectController* CardSelect() const { return m_CardSelect.Get(); }
+  NameInputDialog* NameInput() const { return m_NameInput.Get(); }
+  Scenes::PlayerProfile::BirthdaySettingDialog* Birthday() const { return m_Birthday.Get(); }
+
+ protected:
+  void DoAwake() override { ms_Instance = this; }
+
+ private:
+  void InitPanels();
+  static inline Engine::Ref<PlayerProfileScene> ms_Instance;
+  Engine::Ref<Engine::SceneTemplate> m_ContentTemplate, m_TitleListTemplate, m_CardSelectTemplate, m_NameInputTemplate, m_BirthdayTemplate,
+      m_OpenSettingTemplate;
+  Engine::Ref<Scenes::PlayerProfile::PlayerProfileUIController> m_Controller;
+  Engine::Ref<Scenes::TitleList::TitleListController> m_TitleList;
+  Engine::Ref<ProfileCardSelect::ProfileCardSelectController> m_CardSelect;
+  Engine::Ref<NameInputDialog> m_NameInput;
+  Engine::Ref<Scenes::PlayerProfile::BirthdaySettingDialog> m_Birthday;
+  Engine::Ref<Scenes::PlayerProfile::PlayerProfileOpenSettingDialog> m_OpenSetting;
+  MyInput m_Input;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(PlayerProfileScene);
+};
+
+class FriendProfileScene final : public PlayerProfileScene {
+ public:
+  Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::FriendProfileScene; }
+  LUMEVA_COMPONENT_DECLARE(FriendProfileScene);
+};
+
+}  // namespace Lumeva

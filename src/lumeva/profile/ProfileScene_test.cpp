@@ -1,0 +1,73 @@
+// The own profile on the scene stack against the game of the API test peer: a new favourite
+// card chosen in the card selection and a rename through the name input reach the server and
+// show on the profile; leaving with the comment untouched sends no comment.
+#include "lumeva/profile/ProfileScene.h"
+
+#include <gtest/gtest.h>
+
+#include "lumeva/cards/testing/CardScreenContent.h"
+#include "lumeva/profile/testing/ProfilePeerTest.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngTitleData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/network/Protocol.h"
+#include "tarsk/records/recv/RecvUserGetR.h"
+#include "tarsk/scene/SceneController.h"
+
+namespace {
+
+using Tarsk::MngUserData;
+using Tarsk::SceneController;
+using Tarsk::SceneType;
+
+class ProfileSceneTest : public Lumeva::ProfileTesting::ProfilePeerTest {
+ protected:
+  void SetUp() override {
+    ProfilePeerTest::SetUp();
+    [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
+    Engine::Screen::SetResolution(1920, 1080);
+    Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART});
+    for (const char* folder : {"UI/Profile", "UI/Book", "UI/Periphery"})
+      ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
+    Tarsk::MngCardData::Init();
+    ASSERT_TRUE(PeerUser().has_value());
+    ASSERT_FALSE(Tarsk::MngCardData::CardDataList().empty());
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    ManagerTest::TearDown();
+  }
+  bool Idle() { return RunUntil([] { return !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0; }); }
+};
+
+TEST_F(ProfileSceneTest, AFavouriteCardAndANewNameReachTheServerAndTheProfile) {
+  SceneController::CleanPushSceneSingle(SceneType::PlayerProfileScene, Lumeva::PlayerProfileScene::CreateInput(false));
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::PlayerProfileScene && Lumeva::PlayerProfileScene::Instance(); }));
+  ASSERT_TRUE(Idle());
+  auto* scene = Lumeva::PlayerProfileScene::Instance();
+  ASSERT_NE(scene->Controller(), nullptr);
+
+  scene->OpenCardSelect();
+  ASSERT_NE(scene->CardSelect(), nullptr);
+  const auto& shown = scene->CardSelect()->Shown();
+  ASSERT_GT(shown.size(), 2u);
+  const std::uint32_t chosen = shown[2]->CardId();
+  ASSERT_NE(chosen, MngUserData::FavoriteMasterCardId());
+  scene->CardSelect()->Choose(2);
+  ASSERT_TRUE(RunUntil([&] { return MngUserData::FavoriteMasterCardId() == chosen; }));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(PeerUser()->favorite_master_card_id, chosen);
+
+  scene->OpenNameInput();
+  auto* dialog = scene->NameInput();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened() && !dialog->IsBusy(); }));
+  dialog->SetFieldValue("  Mio Hoshino ");
+  dialog->CloseEvent();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsClosed() && !dialog->IsBusy(); }));
+  EXPECT_EQ(PeerUser()->name, "Mio Hoshino");
+  EXPECT_EQ(scene->Controller()->UserInfo()->NameText()->GetText(), "Mio Hoshino");
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,401 @@
+#include "lumeva/profile/ProfileViews.h"
+
+#include <algorithm>
+
+#include "engine/Object.h"
+#include "engine/Screen.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "fenlow/scene/ComponentExtensions.h"
+#include "engine/ui/Camera.h"
+#include "fenlow/text/Format.h"
+#include "fenlow/time/GameTime.h"
+#include "lumeva/profile/NameInput.h"
+#include "lumeva/profile/ProfileRules.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/home/TitleMstTable.h"
+#include "tarsk/platform/orrin/OrrinLib.h"
+#include "tarsk/ui/icons/CardIcon.h"
+
+namespace Lumeva::Scenes::PlayerProfile {
+
+using Tarsk::MngUserData;
+
+namespace {
+
+void ProfileSetActive(const Engine::Ref<Engine::SceneObject>& o, bool active) {
+  if (o) o->SetActive(active);
+}
+// Texts of players: shown as they are, tags and all.
+void ProfilePlainText(const Engine::Ref<Tarsk::TextMeshUI>& label, const std::string& text) {
+  if (!label) return;
+  if (auto* mesh = label->TextMesh()) mesh->setRichText(false);
+  label->SetText(text);
+}
+
+}  // namespace
+
+// ---- user information ----
+
+void PlayerProfileUserInfoLayout::ShowComment(const std::string& text) {
+  m_CommentInput = text;
+  ProfilePlainText(m_commentText, text);
+}
+
+void PlayerProfileUserInfoLayout::ShowCard(const ProfileCardPtr& card) {
+  Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_cardRoot.Get());
+  if (!card || !m_cardIconTemplate) return;
+  if (auto* icon = m_cardIconTemplate->Instantiate(m_cardRoot.Get())->GetComponent<Tarsk::CardIcon>())
+    icon->Load(Tarsk::DataRef<Tarsk::CardData>(card), Tarsk::CardIcon::Visibility::Default, nullptr);
+}
+
+void PlayerProfileUserInfoLayout::InitMine(const ProfileCardPtr& card) {
+  m_isFriend = false;
+  ProfilePlainText(m_userNameText, MngUserData::UserName());
+  if (m_userIdText) m_userIdText->SetText(FormatUserId(MngUserData::UserId()));
+  if (m_rankNumText) m_rankNumText->SetText(MngUserData::Rank());
+  SetRankGauge(MngUserData::Rank(), MngUserData::MaxRank());
+  const std::string comment = MngUserData::Comment().empty() ? Tarsk::TextMstTable::GetText("Profile_DefaultComment") : MngUserData::Comment();
+  m_CurrentComment = comment;
+  ShowComment(comment);
+  m_CommentEditing = false;
+  ProfileSetActive(m_expRoot, true);
+  if (m_nextExpNum)
+    m_nextExpNum->SetText(Fenlow::StringExtensions::AsFormat("{0} / {1}", MngUserData::LocalExp(), MngUserData::MaxLocalExp()));
+  ShowCard(card);
+  for (auto* b : {m_userNameButton.Get(), m_userIdButton.Get(), m_commentButton.Get(), m_recommenderSelectButton.Get()})
+    if (b) b->sceneObject()->SetActive(true);
+  if (m_userIdButton)
+    m_userIdButton->SetOnClick(Tarsk::ButtonEvent::Action([this] {
+      OrrinLib::Clipboard::SetText(std::to_string(MngUserData::UserId()));
+      if (OnIdCopy) OnIdCopy();
+    }));
+  if (m_commentButton) m_commentButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { BeginCommentEdit(); }));
+  if (m_userNameButton)
+    m_userNameButton->SetOnClick(Tarsk::ButtonEvent::Action([this] {
+      if (OnNameChange) OnNameChange();
+    }));
+  if (m_birthdayEditButton)
+    m_birthdayEditButton->SetOnClick(Tarsk::ButtonEvent::Action([this] {
+      if (OnBirthday) OnBirthday();
+    }));
+  if (m_recommenderSelectButton)
+    m_recommenderSelectButton->SetOnClick(Tarsk::ButtonEvent::Action([this] {
+      if (OnRecommenderSelect) OnRecommenderSelect();
+    }));
+  if (m_titleEditButton) {
+    m_titleEditButton->SetEnable(true);
+    m_titleEditButton->SetOnClick(Tarsk::ButtonEvent::Action([this] {
+      if (OnTitleSelect) OnTitleSelect();
+    }));
+  }
+  ProfileSetActive(m_titleEditButtonObject, true);
+  UpdateTitle();
+  ShowBirthday(MngUserData::Birthday().empty() ? std::string() : BirthdayDisplay(MngUserData::Birthday()));
+  if (m_friendRecommendButton) m_friendRecommendButton->sceneObject()->SetActive(false);
+}
+
+void PlayerProfileUserInfoLayout::InitFriend(const Tarsk::UserData& user, const ProfileCardPtr& card, Tarsk::FRIEND_STATUS status) {
+  m_isFriend = true;
+  m_friendUserId = user.UserId();
+  ProfilePlainText(m_userNameText, user.UserName());
+  if (m_userIdText) m_userIdText->SetText(user.IsOpenUserId() ? FormatUserId(user.UserId()) : Tarsk::TextMstTable::GetText("Profile_Secret"));
+  if (m_rankNumText) m_rankNumText->SetText(user.Rank());
+  SetRankGauge(user.Rank(), user.MaxRank());
+  const std::string comment = user.Comment().empty() ? Tarsk::TextMstTable::GetText("Profile_DefaultComment") : user.Comment();
+  m_CurrentComment = comment;
+  ShowComment(comment);
+  m_CommentEditing = false;
+  ShowCard(card);
+  ProfileSetActive(m_expRoot, false);
+  for (auto* b : {m_userNameButton.Get(), m_userIdButton.Get(), m_commentButton.Get(), m_recommenderSelectButton.Get()})
+    if (b) b->sceneObject()->SetActive(false);
+  if (m_titleEditButton) m_titleEditButton->SetEnable(false);
+  ProfileSetActive(m_titleEditButtonObject, false);
+  ProfileSetActive(m_noTitleMarker, false);
+  ProfilePlainText(m_titleText, user.Titles()[0] ? user.Titles()[0]->TitleName() : std::string());
+  ProfileSetActive(m_birthdayRoot, false);
+  if (m_birthdayEditButton) m_birthdayEditButton->sceneObject()->SetActive(false);
+  const bool isFriend = status == Tarsk::FRIEND_STATUS::FRIEND;
+  if (m_friendRecommendButton) {
+    m_friendRecommendButton->sceneObject()->SetActive(isFriend);
+    m_friendRecommendButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { ChangeGoodFriendButton(); }));
+  }
+  auto& list = Tarsk::MngSaveData::FriendSaveData().GoodFriendIdList();
+  m_GoodFriendOn = std::find(list.begin(), list.end(), m_friendUserId) != list.end();
+  ProfileSetActive(m_friendMarkOn, m_GoodFriendOn);
+  ProfileSetActive(m_friendMarkOff, !m_GoodFriendOn);
+}
+
+void PlayerProfileUserInfoLayout::ShowName(const std::string& name) { ProfilePlainText(m_userNameText, name); }
+
+void PlayerProfileUserInfoLayout::ChangeGoodFriendButton() {
+  auto& list = Tarsk::MngSaveData::FriendSaveData().GoodFriendIdList();
+  const auto it = std::find(list.begin(), list.end(), m_friendUserId);
+  m_GoodFriendOn = it == list.end();
+  if (m_GoodFriendOn) list.push_back(m_friendUserId);
+  else list.erase(it);
+  Tarsk::MngSaveData::FriendSaveData().Save();
+  ProfileSetActive(m_friendMarkOn, m_GoodFriendOn);
+  ProfileSetActive(m_friendMarkOff, !m_GoodFriendOn);
+}
+
+void PlayerProfileUserInfoLayout::SetRankGauge(std::int32_t rank, std::int32_t maxRank) {
+  if (m_rankGauge) m_rankGauge->setFillAmount(RankGaugeFill(rank, maxRank));
+}
+
+void PlayerProfileUserInfoLayout::ShowBirthday(const std::string& birthday) {
+  ProfileSetActive(m_birthdayRoot, true);
+  if (m_birthdayText) m_birthdayText->SetText(birthday.empty() ? Tarsk::TextMstTable::GetText("Profile_NoBirthday") : birthday);
+  if (m_birthdayEditButton) m_birthdayEditButton->sceneObject()->SetActive(birthday.empty());
+}
+
+bool PlayerProfileUserInfoLayout::BirthdayButtonShown() const {
+  return m_birthdayEditButton && m_birthdayEditButton->sceneObject()->activeSelf();
+}
+
+void PlayerProfileUserInfoLayout::UpdateTitle() {
+  ProfileSetActive(m_noTitleMarker, MngUserData::TitleId() == 0);
+  if (m_titleText) m_titleText->SetText(MngUserData::TitleId() == 0 ? std::string() : MngUserData::TitleName());
+}
+
+void PlayerProfileUserInfoLayout::BeginCommentEdit() {
+  if (m_isFriend) return;
+  m_CommentEditing = true;
+}
+
+void PlayerProfileUserInfoLayout::SetCommentInput(const std::string& text) {
+  if (!m_CommentEditing) return;
+  ShowComment(NameInputRules::Limit(text, m_CharacterLimit));
+}
+
+void PlayerProfileUserInfoLayout::UpdateComment(std::function<void()> onComplete) {
+  m_CommentEditing = false;
+  if (m_isFriend) {
+    if (onComplete) onComplete();
+    return;
+  }
+  const std::string text = m_CommentInput;
+  Engine::Ref<PlayerProfileUserInfoLayout> self(this);
+  ProfileEdits::SaveComment(text, [self, text, onComplete](ProfileEdits::CommentResult result) {
+    if (self) {
+      if (result == ProfileEdits::CommentResult::Saved) self->m_CurrentComment = text;
+      // Refused or failed: the comment in force comes back.
+      if (result == ProfileEdits::CommentResult::Refused || result == ProfileEdits::CommentResult::Failed) self->ShowComment(self->m_CurrentComment);
+      if (result == ProfileEdits::CommentResult::Refused) NameInputRules::ShowRefusal("DeckNameChangeNg");
+    }
+    if (onComplete) onComplete();
+  });
+}
+
+// ---- scores ----
+
+ProfileScoreCounts PlayerProfileScoreLayout::CountOwn() {
+  ProfileScoreCounts counts;
+  for (const auto& live : Tarsk::MngLiveData::LiveDataList()) {
+    if (!live || live->IsLimitedLive()) continue;
+    for (int i = 0; i < 4; ++i) {
+      const auto level = static_cast<Tarsk::LIVE_LEVEL>(i + 1);
+      counts.clear[static_cast<std::size_t>(i)] += live->IsClear(level);
+      counts.fullCombo[static_cast<std::size_t>(i)] += live->IsFullCombo(level);
+      counts.allPerfect[static_cast<std::size_t>(i)] += live->IsPerfectFullCombo(level);
+    }
+  }
+  return counts;
+}
+
+void PlayerProfileScoreLayout::Fill(const std::vector<Engine::Ref<Tarsk::TextMeshUI>>& texts, const std::array<int, 4>& counts,
+                                    const Engine::Ref<Engine::SceneObject>& root, const Engine::Ref<Tarsk::TextMeshUI>& secret, bool open) {
+  ProfileSetActive(root, open);
+  Fenlow::ComponentExtensions::TrySetActive(secret.Get(), !open);
+  if (!open && secret) secret->SetText(Tarsk::TextMstTable::GetText("Profile_Secret"));
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (texts[i]) texts[i]->SetText(i < counts.size() ? counts[i] : 0);
+}
+
+void PlayerProfileScoreLayout::Init(const ProfileScoreCounts& counts) { Init(counts, true, true, true); }
+
+void PlayerProfileScoreLayout::Init(const ProfileScoreCounts& counts, bool openClear, bool openFullCombo, bool openAllPerfect) {
+  Fill(m_clearNumTextList, counts.clear, m_clearScoresObj, m_clearScoreSecretMessage, openClear);
+  Fill(m_fullComboNumTextList, counts.fullCombo, m_fullComboScoresObj, m_fullComboScoreSecretMessage, openFullCombo);
+  Fill(m_allPerfectNumTextList, counts.allPerfect, m_allPerfectScoresObj, m_allPerfectScoreSecretMessage, openAllPerfect);
+}
+
+std::string PlayerProfileScoreLayout::NumberText(int kind, int level) const {
+  const auto& list = kind == 0 ? m_clearNumTextList : kind == 1 ? m_fullComboNumTextList : m_allPerfectNumTextList;
+  return level >= 0 && level < static_cast<int>(list.size()) && list[static_cast<std::size_t>(level)] ? list[static_cast<std::size_t>(level)]->GetText()
+                                                                                                      : std::string();
+}
+
+// ---- screen ----
+
+ProfileCardPtr PlayerProfileUIController::FavoriteCard() {
+  const auto cards = Tarsk::MngCardData::CardDataList();
+  ProfileCardPtr found;
+  for (const auto& c : cards)
+    if (c && c->CardId() == MngUserData::FavoriteMasterCardId()) {
+      found = c;
+      break;
+    }
+  if (!found) return cards.empty() ? nullptr : *cards.begin();
+  if (found->IsEvolved() && !MngUserData::FavoriteCardEvolve())
+    if (auto plain = Tarsk::CardData::CreateSampleCard(found->CardId(), 0, false, found->Card().created_date_time)) return plain;
+  return found;
+}
+
+void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const ProfileCardPtr& friendCard, Tarsk::FRIEND_STATUS status,
+                                     std::int64_t friendLastLogin) {
+  ProfileCardPtr card;
+  if (!friendUser) {
+    card = FavoriteCard();
+    if (m_openSettingButton) m_openSettingButton->sceneObject()->SetActive(true);
+    if (m_userInfoLayout) m_userInfoLayout->InitMine(card);
+    if (m_scoreLayout) m_scoreLayout->Init(PlayerProfileScoreLayout::CountOwn());
+    Fenlow::ComponentExtensions::TrySetActive(m_loginTimeText.Get(), false);
+  } else {
+    card = friendCard;
+    if (m_openSettingButton) m_openSettingButton->sceneObject()->SetActive(false);
+    if (m_userInfoLayout) m_userInfoLayout->InitFriend(*friendUser, card, status);
+    if (m_scoreLayout)
+      m_scoreLayout->Init(ProfileScoreCounts{}, friendUser->IsOpenClearLiveNumber(), friendUser->IsOpenFullComboLiveNumber(),
+                          friendUser->IsOpenAllPerfectLiveNumber());
+    Fenlow::ComponentExtensions::TrySetActive(m_loginTimeText.Get(), true);
+    const LastLoginText t = MakeLastLoginText(friendUser->IsOpenLastLoginDate(), Fenlow::GameTime::NowUnixTime() - friendLastLogin);
+    if (m_loginTimeText) m_loginTimeText->SetText(Tarsk::TextMstTable::GetText("Friend_LastLogin") + t.ToText());
+  }
+  if (card) {
+    const Engine::Color color = card->CharacterMst().LightColor();
+    if (m_background) m_background->setColor(color);
+    if (m_noteBg) m_noteBg->setColor(Engine::Color(color.r, color.g, color.b, m_noteAlpha));
+  }
+  if (m_shareButton) m_shareButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { Share(); }));
+  if (m_openSettingButton)
+    m_openSettingButton->SetOnClick(Tarsk::ButtonEvent::Action([this] {
+      if (OnOpenSetting) OnOpenSetting();
+    }));
+}
+
+void PlayerProfileUIController::SetShareHeader(bool shown) {
+  if (m_shareButton) m_shareButton->sceneObject()->SetActive(shown);
+  if (m_openSettingButton) m_openSettingButton->sceneObject()->SetActive(shown && !(m_userInfoLayout && m_userInfoLayout->IsFriend()));
+}
+
+bool PlayerProfileUIController::ShareButtonsShown() const { return m_shareButton && m_shareButton->sceneObject()->activeSelf(); }
+
+void PlayerProfileUIController::Share() {
+  if (m_Sharing) return;
+  m_Sharing = true;
+  SetShareHeader(false);
+  Engine::Ref<PlayerProfileUIController> self(this);
+  ShareManager::SendWithScreenShot(Tarsk::TextMstTable::GetText("Profile_ShareMessage"), Engine::Camera::main(), Engine::Screen::width(),
+                                   Engine::Screen::height(), ShareManager::ResultCallback([self](ShareManager::RESULT) {
+                                     if (!self) return;
+                                     self->m_Sharing = false;
+                                     self->SetShareHeader(true);
+                                   }));
+}
+
+LUMEVA_COMPONENT_DEFINE(PlayerProfileUserInfoLayout, "Lumeva.Scenes.PlayerProfile.PlayerProfileUserInfoLayout", m_userNameText,
+                        m_userIdText, m_rankNumText, m_commentText, m_nextExpNum, m_birthdayText, m_titleText, m_rankGauge, m_expRoot,
+                        m_birthdayRoot, m_noTitleMarker, m_titleEditButtonObject, m_friendMarkOn, m_friendMarkOff, m_userNameButton,
+                        m_userIdButton, m_commentButton, m_recommenderSelectButton, m_titleEditButton, m_birthdayEditButton,
+                        m_friendRecommendButton, m_cardRoot, m_cardIconTemplate, m_CharacterLimit);
+LUMEVA_COMPONENT_DEFINE(PlayerProfileScoreLayout, "Lumeva.Scenes.PlayerProfile.PlayerProfileScoreLayout", m_clearScoresObj,
+                        m_fullComboScoresObj, m_allPerfectScoresObj, m_clearScoreSecretMessage, m_fullComboScoreSecretMessage,
+                        m_allPerfectScoreSecretMessage, m_clearNumTextList, m_fullComboNumTextList, m_allPerfectNumTextList);
+LUMEVA_COMPONENT_DEFINE(PlayerProfileUIController, "Lumeva.Scenes.PlayerProfile.PlayerProfileUIController", m_userInfoLayout,
+                        m_scoreLayout, m_loginTimeText, m_openSettingButton, m_shareButton, m_background, m_noteBg, m_noteAlpha);
+
+}  // namespace Lumeva::Scenes::PlayerProfile
+
+namespace Lumeva::Scenes::TitleList {
+
+void TitleListScrollItem::Setup(const TitlePtr& title, bool isMain) {
+  if (m_TitleName) m_TitleName->SetText(title ? title->TitleName() : std::string());
+  if (m_TitleDetail) {
+    const auto row = title ? Tarsk::TitleMstTable::Get(title->TitleId()) : nullptr;
+    m_TitleDetail->SetText(row && !row->DetailText().empty() ? row->DetailText() : Tarsk::TextMstTable::GetText("TitleList_TitleNoDetailText"));
+  }
+  if (m_MainSelectMark) m_MainSelectMark->SetActive(isMain);
+}
+
+void TitleListController::Create(std::vector<TitlePtr> all, std::uint32_t mainTitleId, bool isGameClosed) {
+  m_FullTitleDataList = std::move(all);
+  m_IsGameClosed = isGameClosed;
+  m_MainTitleId = isGameClosed ? 0 : mainTitleId;
+  for (std::size_t i = 0; i < m_TabButtons.size(); ++i)
+    if (m_TabButtons[i]) m_TabButtons[i]->SetOnClick(Tarsk::ButtonEvent::Action([this, i] { OnTab(static_cast<int>(i)); }));
+  if (m_SortButton) m_SortButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { OnSelectSortAsc(); }));
+  CreateScroll(Tarsk::TITLE_CATEGORY::NORMAL);
+}
+
+void TitleListController::OnTab(int index) {
+  const auto categories = TitleCategories();
+  if (index < 0 || index >= static_cast<int>(categories.size())) return;
+  const auto category = categories[static_cast<std::size_t>(index)];
+  if (category == Tarsk::TITLE_CATEGORY::MIGRATION && !HasCategory(m_FullTitleDataList, category)) {
+    m_LastMessage = Tarsk::TextMstTable::GetText("TitleList_NoMigrationMessage");
+    if (m_MessageText) {
+      m_MessageText->SetText(m_LastMessage);
+      m_MessageText->sceneObject()->SetActive(true);
+    }
+    return;
+  }
+  CreateScroll(category);
+}
+
+void TitleListController::MarkTabs() {
+  const auto categories = TitleCategories();
+  for (std::size_t i = 0; i < m_TabSelected.size() && i < categories.size(); ++i)
+    if (m_TabSelected[i]) m_TabSelected[i]->SetActive(categories[i] == m_tabCategory);
+  if (m_SortText) m_SortText->SetText(ms_isAcs ? "▲" : "▼");
+}
+
+void TitleListController::CreateScroll(Tarsk::TITLE_CATEGORY category) {
+  m_tabCategory = category;
+  m_Shown = TitlesOf(m_FullTitleDataList, category, ms_isAcs);
+  Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_ListRoot.Get());
+  if (m_ItemTemplate)
+    for (const auto& title : m_Shown)
+      if (auto* item = m_ItemTemplate->Instantiate(m_ListRoot.Get())->GetComponent<TitleListScrollItem>()) {
+        item->Setup(title, title->TitleId() == m_MainTitleId);
+        if (auto* b = item->Button()) b->SetOnClick(Tarsk::ButtonEvent::Action([this, title] { OnTitleSelect(title); }));
+      }
+  if (m_EmptyText) {
+    m_EmptyText->SetText(Tarsk::TextMstTable::GetText("TitleList_TitleListEmpty"));
+    m_EmptyText->sceneObject()->SetActive(m_Shown.empty());
+  }
+  if (m_MessageText) m_MessageText->sceneObject()->SetActive(false);
+  MarkTabs();
+}
+
+void TitleListController::OnSelectSortAsc() {
+  ms_isAcs = !ms_isAcs;
+  CreateScroll(m_tabCategory);
+}
+
+void TitleListController::OnTitleSelect(const TitlePtr& title) {
+  if (!title || m_IsGameClosed || m_Busy || !SendMainTitle) return;
+  m_Busy = true;
+  Engine::Ref<TitleListController> self(this);
+  const std::uint32_t id = title->TitleId();
+  SendMainTitle(id, [self, id](bool accepted) {
+    if (!self) return;
+    self->m_Busy = false;
+    if (!accepted) return;  // the list stays open, the main title as it was
+    self->m_MainTitleId = id;
+    self->CreateScroll(self->m_tabCategory);
+    if (self->OnClose) self->OnClose();
+  });
+}
+
+LUMEVA_COMPONENT_DEFINE(TitleListScrollItem, "Lumeva.Scenes.TitleList.TitleListScrollItem", m_TitleName, m_TitleDetail, m_MainSelectMark,
+                        m_Button);
+LUMEVA_COMPONENT_DEFINE(TitleListController, "Lumeva.Scenes.TitleList.TitleListController", m_ListRoot, m_ItemTemplate, m_TabButtons,
+                        m_TabSelected, m_SortButton, m_SortText, m_EmptyText, m_MessageText);
+
+}  // namespace Lumeva::Scenes::TitleList

@@ -1,0 +1,197 @@
+#pragma once
+// The player profile's screen contents and the title list. The profile shows one player's
+// card: name, id, rank with its gauge, comment, favourite card, title and birthday, and for
+// another player the last login and the favourite-friend mark; other players' texts are shown
+// with rich text off. The own comment is saved on submit and on leaving, never the default
+// text standing in for no comment. Sharing hides the share and settings buttons for the
+// screenshot and always shows them again, whatever the share reports.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "engine/templates/SceneTemplate.h"
+#include "engine/ui/Image.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/profile/ProfileEdits.h"
+#include "lumeva/profile/ShareManager.h"
+#include "lumeva/profile/TitleListRules.h"
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/UserData.h"
+#include "tarsk/enums/FRIEND_STATUS.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+
+namespace Lumeva::Scenes::PlayerProfile {
+
+using ProfileCardPtr = std::shared_ptr<Tarsk::CardData>;
+
+class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
+ public:
+  std::function<void()> OnRecommenderSelect, OnTitleSelect, OnIdCopy, OnNameChange, OnBirthday;
+  // The name shown after a rename was accepted.
+  void ShowName(const std::string& name);
+
+  void InitMine(const ProfileCardPtr& card);
+  void InitFriend(const Tarsk::UserData& user, const ProfileCardPtr& card, Tarsk::FRIEND_STATUS status);
+  void SetRankGauge(std::int32_t rank, std::int32_t maxRank);
+  void ShowBirthday(const std::string& birthday);
+  void UpdateTitle();
+  // The comment being typed (the input field's value) and its save.
+  void BeginCommentEdit();
+  void SetCommentInput(const std::string& text);
+  void UpdateComment(std::function<void()> onComplete);
+  void ChangeGoodFriendButton();
+
+  const std::string& CurrentComment() const { return m_CurrentComment; }
+  const std::string& CommentInput() const { return m_CommentInput; }
+  bool IsCommentEditing() const { return m_CommentEditing; }
+  bool IsFriend() const { return m_isFriend; }
+  Tarsk::TextMeshUI* NameText() const { return m_userNameText.Get(); }
+  Tarsk::TextMeshUI* CommentText() const { return m_commentText.Get(); }
+  float GaugeFill() const { return m_rankGauge ? m_rankGauge->fillAmount() : -1.0f; }
+  bool BirthdayButtonShown() const;
+  bool GoodFriendMarked() const { return m_GoodFriendOn; }
+
+ private:
+  void ShowComment(const std::string& text);
+  void ShowCard(const ProfileCardPtr& card);
+
+  Engine::Ref<Tarsk::TextMeshUI> m_userNameText, m_userIdText, m_rankNumText, m_commentText, m_nextExpNum, m_birthdayText, m_titleText;
+  Engine::Ref<Engine::Image> m_rankGauge;
+  Engine::Ref<Engine::SceneObject> m_expRoot, m_birthdayRoot, m_noTitleMarker, m_titleEditButtonObject, m_friendMarkOn, m_friendMarkOff;
+  Engine::Ref<Tarsk::ButtonEvent> m_userNameButton, m_userIdButton, m_commentButton, m_recommenderSelectButton, m_titleEditButton,
+      m_birthdayEditButton, m_friendRecommendButton;
+  Engine::Ref<Engine::Transform> m_cardRoot;
+  Engine::Ref<Engine::SceneTemplate> m_cardIconTemplate;
+  int m_CharacterLimit = 20;
+  std::uint64_t m_friendUserId = 0;
+  bool m_isFriend = false;
+  bool m_CommentEditing = false;
+  bool m_GoodFriendOn = false;
+  std::string m_CurrentComment;
+  std::string m_CommentInput;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(PlayerProfileUserInfoLayout);
+};
+
+// The clear, full-combo and all-perfect counts per difficulty (NORMAL to MASTER).
+struct ProfileScoreCounts {
+  std::array<int, 4> clear{}, fullCombo{}, allPerfect{};
+};
+
+class PlayerProfileScoreLayout : public Fenlow::FenlowBehaviour {
+ public:
+  // The own lives that are not limited ones.
+  static ProfileScoreCounts CountOwn();
+  void Init(const ProfileScoreCounts& counts);
+  // Another player's: a kind he keeps closed shows the secret text instead.
+  void Init(const ProfileScoreCounts& counts, bool openClear, bool openFullCombo, bool openAllPerfect);
+  std::string NumberText(int kind, int level) const;
+
+ private:
+  void Fill(const std::vector<Engine::Ref<Tarsk::TextMeshUI>>& texts, const std::array<int, 4>& counts, const Engine::Ref<Engine::SceneObject>& root,
+            const Engine::Ref<Tarsk::TextMeshUI>& secret, bool open);
+  Engine::Ref<Engine::SceneObject> m_clearScoresObj, m_fullComboScoresObj, m_allPerfectScoresObj;
+  Engine::Ref<Tarsk::TextMeshUI> m_clearScoreSecretMessage, m_fullComboScoreSecretMessage, m_allPerfectScoreSecretMessage;
+  std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_clearNumTextList, m_fullComboNumTextList, m_allPerfectNumTextList;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(PlayerProfileScoreLayout);
+};
+
+class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
+ public:
+  // Own profile: null detail. Another player's: his user data and favourite card.
+  void Init(const Tarsk::UserData* friendUser, const ProfileCardPtr& friendCard, Tarsk::FRIEND_STATUS status,
+            std::int64_t friendLastLogin = 0);
+  std::function<void()> OnOpenSetting;
+  void SetShareHeader(bool shown);
+  void Share();
+  bool ShareButtonsShown() const;
+  PlayerProfileUserInfoLayout* UserInfo() const { return m_userInfoLayout.Get(); }
+  PlayerProfileScoreLayout* Scores() const { return m_scoreLayout.Get(); }
+  std::string LoginTimeText() const { return m_loginTimeText ? m_loginTimeText->GetText() : std::string(); }
+  // The own favourite card: the owned card of the favourite id, shown unevolved while the
+  // evolve flag is off; the first owned card when none matches.
+  static ProfileCardPtr FavoriteCard();
+
+ private:
+  Engine::Ref<PlayerProfileUserInfoLayout> m_userInfoLayout;
+  Engine::Ref<PlayerProfileScoreLayout> m_scoreLayout;
+  Engine::Ref<Tarsk::TextMeshUI> m_loginTimeText;
+  Engine::Ref<Tarsk::ButtonEvent> m_openSettingButton, m_shareButton;
+  Engine::Ref<Engine::Image> m_background, m_noteBg;
+  float m_noteAlpha = 0.35f;
+  bool m_Sharing = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(PlayerProfileUIController);
+};
+
+}  // namespace Lumeva::Scenes::PlayerProfile
+
+namespace Lumeva::Scenes::TitleList {
+
+class TitleListScrollItem : public Fenlow::FenlowBehaviour {
+ public:
+  void Setup(const TitlePtr& title, bool isMain);
+  Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
+  bool IsMain() const { return m_MainSelectMark && m_MainSelectMark->activeSelf(); }
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_TitleName, m_TitleDetail;
+  Engine::Ref<Engine::SceneObject> m_MainSelectMark;
+  Engine::Ref<Tarsk::ButtonEvent> m_Button;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(TitleListScrollItem);
+};
+
+class TitleListController : public Fenlow::FenlowBehaviour {
+ public:
+  using Send = std::function<void(std::uint32_t titleId, PlayerProfile::ProfileEdits::Done done)>;
+  std::function<void()> OnClose;
+  // The main-title change; the server call by default.
+  Send SendMainTitle = &PlayerProfile::ProfileEdits::SendMainTitle;
+
+  // Player mode: the own titles; friend mode: the given ones.
+  void Create(std::vector<TitlePtr> all, std::uint32_t mainTitleId, bool isGameClosed = false);
+  void OnTab(int index);
+  void CreateScroll(Tarsk::TITLE_CATEGORY category);
+  void OnSelectSortAsc();
+  void OnTitleSelect(const TitlePtr& title);
+
+  Tarsk::TITLE_CATEGORY TabCategory() const { return m_tabCategory; }
+  const std::vector<TitlePtr>& Shown() const { return m_Shown; }
+  std::uint32_t MainTitleId() const { return m_MainTitleId; }
+  const std::string& LastMessage() const { return m_LastMessage; }
+  static bool IsAscending() { return ms_isAcs; }
+
+ private:
+  void MarkTabs();
+  Engine::Ref<Engine::Transform> m_ListRoot;
+  Engine::Ref<Engine::SceneTemplate> m_ItemTemplate;
+  std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_TabButtons;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_TabSelected;
+  Engine::Ref<Tarsk::ButtonEvent> m_SortButton;
+  Engine::Ref<Tarsk::TextMeshUI> m_SortText, m_EmptyText, m_MessageText;
+  std::vector<TitlePtr> m_FullTitleDataList;
+  std::vector<TitlePtr> m_Shown;
+  std::uint32_t m_MainTitleId = 0;
+  Tarsk::TITLE_CATEGORY m_tabCategory = Tarsk::TITLE_CATEGORY::NORMAL;
+  bool m_IsGameClosed = false;
+  bool m_Busy = false;
+  std::string m_LastMessage;
+  static inline bool ms_isAcs = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(TitleListController);
+};
+
+}  // namespace Lumeva::Scenes::TitleList

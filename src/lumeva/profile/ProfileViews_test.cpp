@@ -1,0 +1,205 @@
+// The profile screen and the title list: pictures of the own profile and of the title list at
+// 1920 x 1080, 2340 x 1080 and 1440 x 1080, and their rules: another player's texts shown with
+// rich text off, the placeholder comment not saved, the gauge without a maximum rank, the
+// share buttons back after any share result, and the title list's tabs, order and change.
+#include "lumeva/profile/ProfileViews.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "lumeva/cards/testing/CardScreenContent.h"
+#include "tarsk/data/managers/MngTitleData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/mst/home/TitleMstTable.h"
+#include "tarsk/mst/home/UserRankMstTable.h"
+
+namespace {
+
+using namespace Lumeva::Scenes::PlayerProfile;
+using Lumeva::Scenes::TitleList::TitleListController;
+using Tarsk::MngUserData;
+
+Tarsk::ProtocolData::User ProfileSampleUser() {
+  Tarsk::ProtocolData::User u;
+  u.id = 123456789012345u;
+  u.name = "Mio Hoshino";
+  u.comment = "Let's sing together on the big stage!";
+  u.exp = 4200;
+  u.level = 12;
+  u.favorite_master_card_id = 1001;
+  u.master_title_ids = {1};
+  u.birthday = "0412";
+  return u;
+}
+
+class ProfilePictureTest : public Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART});
+    using Tarsk::MstTesting::WriteAndLoad;
+    using Tarsk::SampleTesting::ReadSource;
+    ASSERT_TRUE(WriteAndLoad<Tarsk::TitleMstTable>(ReadSource("Mst/title")));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::UserRankMstTable>(ReadSource("Mst/user_rank")));
+    ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Profile", "UI/Profile", ".png");
+    MngUserData::Init();
+    Tarsk::MngTitleData::Init();
+    Tarsk::MngTitleData::SetTitleDataList({1, 2, 3, 5});
+    SetUser(ProfileSampleUser());
+  }
+  void TearDown() override {
+    Lumeva::ShareManager::SetSheet(nullptr);
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    UiPictureTest::TearDown();
+  }
+  static void SetUser(const Tarsk::ProtocolData::User& u) {
+    Tarsk::UserData data(u);
+    data.SetTitleProtocolData(u.master_title_ids);
+    MngUserData::UserData(std::move(data));
+  }
+  PlayerProfileUIController* OpenProfile() {
+    auto* root = Engine::SceneTemplate::Load("UI/Profile/PlayerProfile")->Instantiate(screen->transform());
+    auto* profile = root->GetComponent<PlayerProfileUIController>();
+    profile->Init(nullptr, nullptr, Tarsk::FRIEND_STATUS::NONE);
+    Frames(4);
+    return profile;
+  }
+  TitleListController* OpenTitles() {
+    auto* root = Engine::SceneTemplate::Load("UI/Profile/TitleList")->Instantiate(screen->transform());
+    auto* list = root->GetComponent<TitleListController>();
+    std::vector<Lumeva::Scenes::TitleList::TitlePtr> all(Tarsk::MngTitleData::TitleDataList().begin(), Tarsk::MngTitleData::TitleDataList().end());
+    list->Create(all, MngUserData::TitleId());
+    Frames(4);
+    return list;
+  }
+};
+
+TEST_P(ProfilePictureTest, OwnProfile) {
+  OpenProfile();
+  EXPECT_TRUE(Matches(Name("profile"), Drawn()));
+}
+
+TEST_P(ProfilePictureTest, TitleList) {
+  OpenProfile();
+  OpenTitles()->OnTab(1);
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("title_list"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ProfilePictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+class ProfileScreenRulesTest : public ProfilePictureTest {};
+
+TEST_P(ProfileScreenRulesTest, AnotherPlayersTextsAreShownAsTheyAreAndHisClosedIdIsSecret) {
+  auto* root = Engine::SceneTemplate::Load("UI/Profile/PlayerProfile")->Instantiate(screen->transform());
+  auto* profile = root->GetComponent<PlayerProfileUIController>();
+  Tarsk::ProtocolData::User rival = ProfileSampleUser();
+  rival.id = 200002;
+  rival.name = "<color=#FF0000>Rival</color>";
+  rival.comment = "<size=200>hi</size>";
+  rival.profile_settings = {2};  // the last login open, the id closed
+  const Tarsk::UserData user(rival);
+  profile->Init(&user, nullptr, Tarsk::FRIEND_STATUS::FRIEND, Fenlow::GameTime::NowUnixTime() - 90 * 60);
+  auto* info = profile->UserInfo();
+  ASSERT_TRUE(info->IsFriend());
+  EXPECT_FALSE(info->NameText()->TextMesh()->richText());
+  EXPECT_EQ(info->NameText()->GetText(), "<color=#FF0000>Rival</color>");
+  EXPECT_FALSE(info->CommentText()->TextMesh()->richText());
+  EXPECT_EQ(profile->LoginTimeText(), "最終ログイン：2時間前");
+  EXPECT_FALSE(info->BirthdayButtonShown());
+  // He keeps his clear counts closed: the secret text stands in their place.
+  EXPECT_TRUE(profile->Scores()->transform()->Find("Clear/Secret")->sceneObject()->activeSelf());
+  EXPECT_FALSE(profile->Scores()->transform()->Find("Clear/Nums")->sceneObject()->activeSelf());
+  // The favourite-friend mark twice: the list as it was.
+  const auto before = Tarsk::MngSaveData::FriendSaveData().GoodFriendIdList();
+  info->ChangeGoodFriendButton();
+  EXPECT_TRUE(info->GoodFriendMarked());
+  info->ChangeGoodFriendButton();
+  EXPECT_FALSE(info->GoodFriendMarked());
+  EXPECT_EQ(Tarsk::MngSaveData::FriendSaveData().GoodFriendIdList(), before);
+}
+
+TEST_P(ProfileScreenRulesTest, ThePlaceholderCommentIsNotSavedAndTheGaugeNeedsNoMaximum) {
+  Tarsk::ProtocolData::User quiet = ProfileSampleUser();
+  quiet.comment.clear();
+  quiet.birthday.clear();
+  SetUser(quiet);
+  auto* info = OpenProfile()->UserInfo();
+  EXPECT_EQ(info->CurrentComment(), Tarsk::TextMstTable::GetText("Profile_DefaultComment"));
+  EXPECT_TRUE(info->BirthdayButtonShown());
+  bool done = false;
+  info->UpdateComment([&] { done = true; });
+  EXPECT_TRUE(done) << "nothing to send: the placeholder is no comment";
+  info->SetRankGauge(7, 0);
+  EXPECT_FLOAT_EQ(info->GaugeFill(), 0.0f);
+  // Typing is taken only while editing, and bounded.
+  info->SetCommentInput("ignored");
+  EXPECT_NE(info->CommentInput(), "ignored");
+  info->BeginCommentEdit();
+  info->SetCommentInput("abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(info->CommentInput(), "abcdefghijklmnopqrst");
+}
+
+TEST_P(ProfileScreenRulesTest, TheShareButtonsComeBackAfterAFailedOrTimedOutShare) {
+  auto* profile = OpenProfile();
+  profile->Share();  // no share manager in this scene
+  EXPECT_TRUE(profile->ShareButtonsShown());
+  auto* manager = Engine::SceneObject::Create("ShareManager")->AddComponent<Lumeva::ShareManager>();
+  Lumeva::ShareManager::SetSheet(std::make_shared<Lumeva::DesktopShareSheet>(std::filesystem::temp_directory_path()));
+  profile->Share();
+  EXPECT_FALSE(profile->ShareButtonsShown());
+  Frames(3);
+  // Without a camera no screenshot is written: the time-out reports, the buttons come back.
+  for (int i = 0; i < 400 && !profile->ShareButtonsShown(); ++i) Frames(1);
+  EXPECT_TRUE(profile->ShareButtonsShown());
+  Engine::Object::DestroyImmediate(manager->sceneObject());
+}
+
+TEST_P(ProfileScreenRulesTest, TheTitleListFiltersByTabFlipsItsOrderAndChangesTheMainTitleOnAcceptance) {
+  auto* list = OpenTitles();
+  EXPECT_EQ(list->TabCategory(), Tarsk::TITLE_CATEGORY::NORMAL);
+  EXPECT_EQ(list->Shown().size(), 1u);
+  list->OnTab(1);
+  ASSERT_EQ(list->Shown().size(), 2u);
+  const auto first = list->Shown()[0]->TitleId();
+  list->OnSelectSortAsc();
+  EXPECT_NE(list->Shown()[0]->TitleId(), first);
+  list->OnSelectSortAsc();
+  EXPECT_EQ(list->Shown()[0]->TitleId(), first);
+  list->OnTab(3);
+  EXPECT_EQ(list->TabCategory(), Tarsk::TITLE_CATEGORY::MIGRATION) << "title 5 is carried over";
+  // A refused change keeps the main title and the list open.
+  int closed = 0;
+  list->OnClose = [&] { ++closed; };
+  bool accept = false;
+  list->SendMainTitle = [&](std::uint32_t, ProfileEdits::Done done) { done(accept); };
+  list->OnTab(1);
+  list->OnTitleSelect(list->Shown()[0]);
+  EXPECT_EQ(list->MainTitleId(), 1u);
+  EXPECT_EQ(closed, 0);
+  accept = true;
+  list->OnTitleSelect(list->Shown()[0]);
+  EXPECT_EQ(list->MainTitleId(), list->Shown()[0]->TitleId());
+  EXPECT_EQ(closed, 1);
+  // After the end of service nothing can be chosen and no main mark is kept.
+  list->Create({Tarsk::TitleData::CreateSample(1)}, 1, true);
+  list->OnTitleSelect(list->Shown()[0]);
+  EXPECT_EQ(list->MainTitleId(), 0u);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_P(ProfileScreenRulesTest, NoMigrationTitleLeavesTheListAndSaysSo) {
+  Tarsk::MngTitleData::Init();
+  Tarsk::MngTitleData::SetTitleDataList({1, 2});
+  auto* list = OpenTitles();
+  list->OnTab(3);
+  EXPECT_EQ(list->TabCategory(), Tarsk::TITLE_CATEGORY::NORMAL);
+  EXPECT_EQ(list->LastMessage(), Tarsk::TextMstTable::GetText("TitleList_NoMigrationMessage"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, ProfileScreenRulesTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         Testing::UiPictureScreenName);
+
+}  // namespace
