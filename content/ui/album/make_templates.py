@@ -249,11 +249,11 @@ def scene():
 
 def dialog():
     p = "Panel"
-    field = lambda name, y, label, hint: node(name, (0, y), (760, 120), children=[
+    field = lambda name, y, label, hint, kind=0: node(name, (0, y), (760, 120), children=[
         node("Label", (0, 40), (760, 40), text(label, 28, "#B0658AFF", "Left", True)),
         node("Box", (0, -20), (760, 72), image(ART + "tab_off") + [{"type": "InputField", "m_TextComponent": f"{p}/{name}/Box/Text",
                                                                    "m_Placeholder": f"{p}/{name}/Box/Placeholder", "m_CharacterLimit": 64,
-                                                                   "m_RichText": False}],
+                                                                   "m_ContentType": kind, "m_RichText": False}],
              [node("Text", (0, 0), (700, 60), text("", 30, INK, "Left")), node("Placeholder", (0, 0), (700, 60), text(hint, 28, "#B9A5C0FF", "Left"))])])
     root = node("TakeOverDialog", anchor="stretch", components=[{"type": "Lumeva.Scripts.Album.TakeOverDialog",
                                                                   "m_UserIdInput": f"{p}/UserId/Box", "m_PasswordInput": f"{p}/Password/Box",
@@ -262,7 +262,7 @@ def dialog():
                           node(p, (0, 0), (1000, 700), image(ART + "panel"), [
                               node("Title", (0, 290), (900, 60), text("Album Take-Over", 44, INK, bold=True)),
                               node("Description", (0, 210), (900, 80), text("Enter the user ID and password of your previous game", 28, "#8C4A6EFF")),
-                              field("UserId", 90, "User ID", "e.g. 123456789"), field("Password", -60, "Password", "Password"),
+                              field("UserId", 90, "User ID", "e.g. 123456789"), field("Password", -60, "Password", "Password", 7),
                               button("Cancel", (-200, -260), (300, 90), ART + "tab_off", [node("Label", (0, 0), (280, 80), text("Cancel", 34, "#8C4A6EFF", bold=True))]),
                               button("Apply", (200, -260), (300, 90), ART + "tab_on", [node("Label", (0, 0), (280, 80), text("Take Over", 34, "#FFFFFFFF", bold=True))])])])
     root["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}

@@ -1,14 +1,42 @@
 #include "lumeva/album/TakeOverDialog.h"
 
+#include "engine/Log.h"
+#include "engine/templates/SceneTemplate.h"
 #include "lumeva/album/MngAlbumData.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/records/recv/RecvMigrateR.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/shell/ShellPorts.h"
 
 namespace Lumeva::Scripts::Album {
+
+TakeOverDialog* TakeOverDialog::Open(System::Action<> onUpdatePresentBoxBatch, System::Action<> onClosed) {
+  TakeOverDialog* dialog = nullptr;
+  try {
+    auto* controller = Tarsk::UIController::Instance();
+    if (controller == nullptr) Tarsk::UIController::Initialize();
+    controller = Tarsk::UIController::Instance();
+    auto* root = Engine::SceneTemplate::Load(kTemplateName)->Instantiate(controller->MainCanvas()->transform());
+    dialog = root ? root->GetComponent<TakeOverDialog>() : nullptr;
+  } catch (const std::exception& e) {
+    Engine::Log::Error(std::string("TakeOverDialog: ") + e.what());
+  }
+  if (dialog == nullptr) {
+    onClosed.Call();
+    return nullptr;
+  }
+  dialog->OnUpdatePresentBoxBatch = std::move(onUpdatePresentBoxBatch);
+  Engine::Ref<TakeOverDialog> ref(dialog);
+  dialog->OnClosedOnce = [ref, onClosed](Tarsk::DialogResultCode) {
+    if (ref) Engine::Object::Destroy(ref->sceneObject());
+    onClosed.Call();
+  };
+  dialog->OpenDialog();
+  return dialog;
+}
 
 void TakeOverDialog::OpenDialog() {
   Engine::Ref<TakeOverDialog> self(this);
@@ -18,7 +46,7 @@ void TakeOverDialog::OpenDialog() {
   if (m_Cancel) m_Cancel->SetOnClick([self] {
     if (self) self->Close();
   });
-  Open();
+  Tarsk::DialogBase::Open();
 }
 
 void TakeOverDialog::OpenMessageDialog(const std::string& text) { Tarsk::ShellPorts::ShowShortMessage(m_MsgDialog, text); }

@@ -26,6 +26,9 @@ class TakeOverDialog : public Tarsk::DialogBase {
   static constexpr std::uint8_t kAlreadyCompleted = 39;
   static constexpr float kMessageSeconds = 1.8f;
 
+  // Builds the dialog from its template on the dialog canvas, binds it and opens it;
+  // `onClosed` once when it has closed (at once when it cannot be built). None without one.
+  static TakeOverDialog* Open(System::Action<> onUpdatePresentBoxBatch, System::Action<> onClosed);
   // Binds the buttons and opens.
   void OpenDialog();
   void OnApply();

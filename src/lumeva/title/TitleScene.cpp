@@ -10,6 +10,7 @@
 #include "fenlow/text/StringExtensions.h"
 #include "fenlow/time/GameTime.h"
 #include "system/Statics.h"
+#include "lumeva/album/AlbumScene.h"
 #include "lumeva/boot/LumevaGameUtil.h"
 #include "tarsk/data/save/UserSaveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -84,7 +85,7 @@ void TitleScene::Init() {
       if (self) self->OpenGameClosedInformation(nullptr);
     };
     m_uiPartsLayout->OnClickAlbum = [self] {
-      if (self) self->OpenMemberIllustrate();
+      if (self) Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::AlbumScene, AlbumScene::CreateInput(true));
     };
     m_uiPartsLayout->OnClickTitleList = [self] {
       if (self) self->OpenTitleList();
