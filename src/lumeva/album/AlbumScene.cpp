@@ -7,7 +7,9 @@
 
 #include "engine/Log.h"
 #include "lumeva/album/AlbumDownloader.h"
+#include "lumeva/home/HomePresetView.h"
 #include "system/Statics.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"
@@ -74,6 +76,11 @@ void AlbumScene::SetMainHeader() {
   Tarsk::MainHeader::SetBackButtonAction(this, [self] {
     if (self && self->m_Controller) self->m_Controller->Back();
   });
+}
+
+void AlbumScene::EnterScene(bool isForward, Action onComplete) {
+  Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
+  onComplete.Call();
 }
 
 void AlbumScene::PostEnterScene(bool isForward, Action onComplete) {

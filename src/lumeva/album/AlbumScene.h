@@ -26,6 +26,7 @@ class AlbumScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::AlbumScene; }
   void LoadScene(bool isForward, Action onComplete) override;
   void ReloadScene(bool isForward, Action onComplete) override;
+  void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
   void SetMainHeader() override;
