@@ -293,3 +293,40 @@ TEST_P(AlbumBrowseTest, PagesAreTheCeilingOfNineAndAnEmptyTabLeavesNoCardTappabl
 }
 
 }  // namespace
+
+namespace {
+
+class AlbumPagerTest : public AlbumBrowseTest {};
+INSTANTIATE_TEST_SUITE_P(Wide, AlbumPagerTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
+
+TEST_P(AlbumPagerTest, ElevenPagesShowTheirPageButtonsTenAtATime) {
+  std::string csv = "album_series_id,album_group_id,album_tab_id,order_num,name,name_en,layout_type,thumbnail_path,master_release_label_id\n";
+  for (int i = 1; i <= 91; ++i) csv += std::to_string(i) + ",1,1," + std::to_string(i) + ",S" + std::to_string(i) + ",S,1,,1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::AlbumSeriesMMstTable>(csv));
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  auto* group = Group(controller);
+  EXPECT_EQ(group->PageCount(), 11);
+  EXPECT_EQ(group->PagerButtons().size(), 10u);
+  EXPECT_TRUE(group->PagerNext()->sceneObject()->activeSelf());
+  EXPECT_FALSE(group->PagerPrev()->sceneObject()->activeSelf());
+  group->PagerButtons()[3]->Button()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(group->CurrentPage(), 3);
+  EXPECT_EQ(group->Cards()[0]->Title(), "S28");
+  group->PagerNext()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(group->PagerButtons().size(), 1u);
+  EXPECT_EQ(group->PagerButtons()[0]->Index(), 10);
+  EXPECT_TRUE(group->PagerPrev()->sceneObject()->activeSelf());
+  EXPECT_EQ(group->CurrentPage(), 3) << "moving the pager window does not turn the page";
+  group->PagerButtons()[0]->Button()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(group->CurrentPage(), 10);
+  int shown = 0;
+  for (const auto& card : group->Cards()) shown += card->sceneObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 1);
+}
+
+}  // namespace
