@@ -66,20 +66,20 @@ def background(root):
 def group_view():
     p = "Group"
     cards = []
-    xs = [-390, 0, 390]
+    xs = [-365, 0, 365]
     ys = [150, -80, -310]
     for i in range(9):
         x, y = xs[i % 3], ys[i // 3]
         cp = f"{p}/Cards/Card{i}"
         frames = [{"category": g, "left_sprite": ART + f"frame_left_{k}", "right_sprite": ART + f"frame_right_{k}"} for g, k, _ in GROUPS]
-        cards.append(node(f"Card{i}", (x, y), (380, 230),
+        cards.append(node(f"Card{i}", (x, y), (360, 218),
                           image(ART + "frame_left_truv") + [{"type": "Tarsk.ButtonEvent"},
                                                            {"type": "Lumeva.Scripts.Album.CardGroup.AlbumCardGroup", "m_FrameImage": cp,
                                                             "m_FramePatternList": frames, "m_BgImage": f"{cp}/Bg", "m_GroupImage": f"{cp}/Thumb",
                                                             "m_Title": f"{cp}/Title", "m_Event": cp, "m_DefaultSprite": ART + "default_card"}],
-                          [node("Bg", (0, 14), (340, 160), image(ART + "series_bg", raycast=False)),
-                           node("Thumb", (0, 14), (320, 160), image(ART + "default_card", raycast=False, preserve=True)),
-                           node("Title", (0, -86), (350, 40), text("", 26, bold=True))]))
+                          [node("Bg", (0, 13), (322, 150), image(ART + "series_bg", raycast=False)),
+                           node("Thumb", (0, 13), (300, 150), image(ART + "default_card", raycast=False, preserve=True)),
+                           node("Title", (0, -82), (340, 40), text("", 25, bold=True))]))
     pager_item = node("PagerItem", (0, 0), (64, 64), [{"type": "Tarsk.ButtonEvent"}, {"type": "Lumeva.Scripts.Album.CardGroup.AlbumCardPagerObject",
                                                                                       "m_Button": f"{p}/Pager/PagerItem", "m_SelectParent": f"{p}/Pager/PagerItem/On",
                                                                                       "m_SelectText": f"{p}/Pager/PagerItem/On/Label",

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lumeva/album/AlbumDownloader.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
 
 namespace Lumeva::Scripts::Album::CardGroup {
 
@@ -22,6 +23,12 @@ void AlbumCardGroup::Setup(Tarsk::BAND_CATEGORY group, bool isLeft, Action onTap
     m_Event->SetOnClick(onTap);
     m_Event->SetEnable(static_cast<bool>(onTap));
   }
+  // The title in the colour of the group's first group row.
+  for (const auto& row : Tarsk::GroupMstTable::Items())
+    if (row->Category() == group) {
+      if (m_Title) m_Title->setColor(row->Color());
+      break;
+    }
 }
 
 void AlbumCardGroup::SetTitle(const std::string& title) {

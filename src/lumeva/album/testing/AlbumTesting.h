@@ -21,6 +21,7 @@
 #include "tarsk/mst/cards/AlbumUnitSeriesMMstTable.h"
 #include "tarsk/mst/cards/AlbumUnitTypeMemberTagMMstTable.h"
 #include "tarsk/mst/cards/AlbumUnitTypeMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
 
 namespace Testing::Album {
 
@@ -35,7 +36,8 @@ inline bool LoadAlbumTables() {
          WriteAndLoad<Tarsk::AlbumUnitPairMMstTable>(ReadSource("Mst/album_unit_pair_m")) &&
          WriteAndLoad<Tarsk::AlbumUnitSeriesMMstTable>(ReadSource("Mst/album_unit_series_m")) &&
          WriteAndLoad<Tarsk::AlbumUnitTypeMstTable>(ReadSource("Mst/album_unit_type")) &&
-         WriteAndLoad<Tarsk::AlbumUnitTypeMemberTagMMstTable>(ReadSource("Mst/album_unit_type_member_tag_m"));
+         WriteAndLoad<Tarsk::AlbumUnitTypeMemberTagMMstTable>(ReadSource("Mst/album_unit_type_member_tag_m")) &&
+         WriteAndLoad<Tarsk::GroupMstTable>(ReadSource("Mst/group"));
 }
 
 // The built sample archives (as the content server serves them).
