@@ -21,7 +21,7 @@ namespace Lumeva::Scripts::Album {
 
 class TakeOverDialog : public Tarsk::DialogBase {
  public:
-  static constexpr const char* kTemplateName = "album/TakeOverDialog";
+  static constexpr const char* kTemplateName = "UI/Album/TakeOverDialog";
   static constexpr std::uint8_t kWrongParam = 38;
   static constexpr std::uint8_t kAlreadyCompleted = 39;
   static constexpr float kMessageSeconds = 1.8f;
