@@ -179,12 +179,13 @@ void AlbumController::SwitchView(AlbumConst::ViewType view, const ViewParam* par
   Engine::Ref<AlbumController> self(this);
   switch (view) {
     case AlbumConst::ViewType::GROUP:
-      m_OnBackEvent = [] {
+      m_OnBackEvent = [self] {
         AlbumClearCaches();
-        AlbumWithInputLock([](Action release) {
-          Lumeva::WipeSystem::PreparePlay(Action([release] {
+        const Action leave = self && self->m_Leave ? self->m_Leave : Action([] { Tarsk::SceneController::PopScene(); });
+        AlbumWithInputLock([leave](Action release) {
+          Lumeva::WipeSystem::PreparePlay(Action([release, leave] {
             release.Call();
-            Tarsk::SceneController::PopScene();
+            leave.Call();
           }));
         });
       };

@@ -135,6 +135,8 @@ class AlbumController : public Engine::Behaviour {
   void StartAnimation(Action onComplete);
   // What the header's back button does in the current view.
   void Back();
+  // How the group view's back leaves the screen (after the wipe); by default a pop.
+  void SetLeave(Action leave) { m_Leave = std::move(leave); }
 
   AlbumConst::ViewType CurrentView() const { return m_CurrentView; }
   const ViewParam& CurrentViewParam() const { return m_CurrentViewParam; }
@@ -152,6 +154,7 @@ class AlbumController : public Engine::Behaviour {
   Engine::Ref<Engine::Behaviour> m_List;
   Engine::Ref<Engine::Behaviour> m_Info;
   Action m_OnBackEvent;
+  Action m_Leave;
   Tarsk::BAND_CATEGORY m_CurrentGroup = Tarsk::BAND_CATEGORY::TRUV;
   AlbumConst::ViewType m_CurrentView = AlbumConst::ViewType::GROUP;
   ViewParam m_CurrentViewParam;

@@ -10,6 +10,7 @@
 #include "lumeva/home/HomePresetView.h"
 #include "system/Statics.h"
 #include "tarsk/sound/SoundManager.h"
+#include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"
@@ -60,6 +61,8 @@ void AlbumScene::ReloadScene(bool isForward, Action onComplete) {
     if (!self || !self->m_Controller) return onComplete.Call();
     self->m_Controller->Initialize(onComplete);
   });
+  // Without the server there is no screen below: leaving goes back to the title.
+  if (m_Controller) m_Controller->SetLeave(m_Offline ? Action([] { Tarsk::TarskUtils::ResetApplication(); }) : Action());
   if (m_Offline) {
     if (Scripts::Album::MngAlbumData::UnitIdList().empty())
       Scripts::Album::MngAlbumData::SetUnitIdList(ReadSampleAlbum(AlbumDownloader::ShippedFolder() / "SampleAlbum.json"));

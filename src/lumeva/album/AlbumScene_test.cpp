@@ -26,6 +26,7 @@
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -223,6 +224,13 @@ TEST_P(AlbumBrowseTest, CardsComeFromThePeerAndAMissingArchiveNeverFreezesTheAlb
   controller->Back();
   ASSERT_TRUE(Settle());
   EXPECT_EQ(controller->CurrentView(), AlbumConst::ViewType::GROUP);
+  // Opened without the server, the album has no screen below it: back goes to the title.
+  int resets = 0;
+  Tarsk::TarskUtils::SetResetApplicationRoutine([&] { ++resets; });
+  controller->Back();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(resets, 1);
+  Tarsk::TarskUtils::SetResetApplicationRoutine(nullptr);
 }
 
 TEST_P(AlbumBrowseTest, CardsNotOwnedAreCoveredAndTheRankMaxTabFollowsEvolution) {
