@@ -67,7 +67,7 @@ def group_view():
     p = "Group"
     cards = []
     xs = [-365, 0, 365]
-    ys = [150, -80, -310]
+    ys = [110, -115, -340]
     for i in range(9):
         x, y = xs[i % 3], ys[i // 3]
         cp = f"{p}/Cards/Card{i}"
@@ -88,8 +88,8 @@ def group_view():
                       [node("Off", (0, 0), (64, 64), image(ART + "pager_off"), [node("Label", (0, 0), (64, 64), text("1", 28, "#8C4A6EFF", bold=True))]),
                        node("On", (0, 0), (64, 64), image(ART + "pager_on"), [node("Label", (0, 0), (64, 64), text("1", 28, "#FFFFFFFF", bold=True))])],
                       active=False)
-    tabs = [tab(f"Tab{i}", (-405 + 270 * i, 420), name, f"{p}/Tabs/Tab{i}") for i, (_, _, name) in enumerate(GROUPS)]
-    series = [tab("Normal", (-125, 320), "Series", f"{p}/Series/Normal", (230, 60), 26), tab("Other", (125, 320), "Specials", f"{p}/Series/Other", (230, 60), 26)]
+    tabs = [tab(f"Tab{i}", (-405 + 270 * i, 345), name, f"{p}/Tabs/Tab{i}") for i, (_, _, name) in enumerate(GROUPS)]
+    series = [tab("Normal", (-125, 262), "Series", f"{p}/Series/Normal", (230, 60), 26), tab("Other", (125, 262), "Specials", f"{p}/Series/Other", (230, 60), 26)]
     manager = {"type": "Lumeva.Scripts.Album.CardGroup.AlbumCardGroupManager",
                "m_TabButtonList": [f"{p}/Tabs/Tab{i}" for i in range(4)], "m_SeriesButtonList": [f"{p}/Series/Normal", f"{p}/Series/Other"],
                "m_GroupList": [f"{p}/Cards/Card{i}" for i in range(9)], "m_ArrowNext": f"{p}/ArrowNext", "m_ArrowPrev": f"{p}/ArrowPrev",
@@ -98,13 +98,13 @@ def group_view():
     return node("Group", anchor="stretch", components=[manager], children=[
         node("Tabs", (0, 0), (10, 10), children=tabs), node("Series", (0, 0), (10, 10), children=series),
         node("Cards", (0, 0), (10, 10), children=cards),
-        node("Empty", (0, -80), (900, 120), text("No series in this album yet", 36, "#8C4A6EFF"), active=False),
-        button("ArrowPrev", (-640, -80), (100, 120), ART + "arrow_left"), button("ArrowNext", (640, -80), (100, 120), ART + "arrow_right"),
-        node("Pager", (0, -455), (760, 64), [{"type": "HorizontalLayoutGroup", "m_Spacing": 12, "m_ChildAlignment": "MiddleCenter",
+        node("Empty", (0, -115), (900, 120), text("No series in this album yet", 36, "#8C4A6EFF"), active=False),
+        button("ArrowPrev", (-640, -115), (100, 120), ART + "arrow_left"), button("ArrowNext", (640, -115), (100, 120), ART + "arrow_right"),
+        node("Pager", (0, -470), (760, 64), [{"type": "HorizontalLayoutGroup", "m_Spacing": 12, "m_ChildAlignment": "MiddleCenter",
                                               "m_ChildControlWidth": False, "m_ChildControlHeight": False,
                                               "m_ChildForceExpandWidth": False, "m_ChildForceExpandHeight": False}], [pager_item]),
-        button("PagerPrev", (-430, -455), (64, 64), ART + "pager_left", active=False),
-        button("PagerNext", (430, -455), (64, 64), ART + "pager_right", active=False)])
+        button("PagerPrev", (-430, -470), (64, 64), ART + "pager_left", active=False),
+        button("PagerNext", (430, -470), (64, 64), ART + "pager_right", active=False)])
 
 
 def thumbnail(path, name, pos, size=(180, 240)):
@@ -139,13 +139,13 @@ def list_view():
             in_row = cols if r < rows - 1 else count - cols * (rows - 1)
             x = (c - (in_row - 1) / 2) * (w + 60 if rows == 1 else w + 40)
             # Alternate heights make the page look laid out by hand.
-            y = (-40 if rows == 1 else (90 - r * 330)) + (16 if (c + n) % 2 else -16)
+            y = (-70 if rows == 1 else (55 - r * 315)) + (16 if (c + n) % 2 else -16)
             slots.append(thumbnail(f"{p}/Pattern/Layout{n}/Slot{i}", f"Slot{i}", (int(x), int(y)), (w, h)))
         patterns.append(node(f"Layout{n}", anchor="stretch", components=[{"type": "Lumeva.Scripts.Album.CardList.AlbumUnitCardPattern",
                                                                           "m_CardList": [f"{p}/Pattern/Layout{n}/Slot{i}" for i in range(count)]}],
                              children=slots, active=False))
-    party_slots = [thumbnail(f"{p}/Party/Slot{i}", f"Slot{i}", (-520 + (i % 2) * 200, 120 - (i // 2) * 300), (150, 200)) for i in range(4)]
-    party_card = thumbnail(f"{p}/Party/PartyCard", "PartyCard", (250, -40), (640, 400))
+    party_slots = [thumbnail(f"{p}/Party/Slot{i}", f"Slot{i}", (-520 + (i % 2) * 200, 80 - (i // 2) * 290), (150, 200)) for i in range(4)]
+    party_card = thumbnail(f"{p}/Party/PartyCard", "PartyCard", (250, -70), (640, 400))
     expanded = node("Expanded", anchor="stretch", components=image(ART + "backdrop", "#140A1ACC") + [{"type": "Tarsk.ButtonEvent"}, {
         "type": "Lumeva.Scripts.Album.CardList.AlbumUnitCardThumbnail", "m_UnitImage": f"{p}/Party/Expanded/Unit", "m_BgImage": f"{p}/Party/Expanded/Bg",
         "m_NameText": f"{p}/Party/Expanded/Name", "m_Event": f"{p}/Party/Expanded", "m_NoGetObject": f"{p}/Party/Expanded/Cover",
@@ -162,11 +162,11 @@ def list_view():
                "m_SwitchButtonList": [f"{p}/Forms/Normal", f"{p}/Forms/RankMax"], "m_Pattern": f"{p}/Pattern", "m_Party": f"{p}/Party",
                "m_ArrowNext": f"{p}/ArrowNext", "m_ArrowPrev": f"{p}/ArrowPrev"}
     return node("List", anchor="stretch", components=[manager], active=False, children=[
-        node("Title", (0, 420), (900, 90), image(ART + "title_plate_truv") + [{"type": "Lumeva.Scripts.Album.AlbumBgImage", "m_Image": f"{p}/Title",
+        node("Title", (0, 345), (900, 90), image(ART + "title_plate_truv") + [{"type": "Lumeva.Scripts.Album.AlbumBgImage", "m_Image": f"{p}/Title",
                                                                              "m_PatternList": [{"category": g, "sprite": ART + f"title_plate_{k}"} for g, k, _ in GROUPS]}],
              [node("Label", (0, 0), (860, 80), text("", 40, "#FFFFFFFF", bold=True))]),
-        node("Forms", (0, 0), (10, 10), children=[tab("Normal", (-125, 320), "Normal", f"{p}/Forms/Normal", (230, 60), 26),
-                                                  tab("RankMax", (125, 320), "Rank Max", f"{p}/Forms/RankMax", (230, 60), 26)]),
+        node("Forms", (0, 0), (10, 10), children=[tab("Normal", (-125, 262), "Normal", f"{p}/Forms/Normal", (230, 60), 26),
+                                                  tab("RankMax", (125, 262), "Rank Max", f"{p}/Forms/RankMax", (230, 60), 26)]),
         node("Pattern", anchor="stretch", components=[{"type": "Lumeva.Scripts.Album.CardList.AlbumUnitCardPatternManager",
                                                        "m_PatternList": [f"{p}/Pattern/Layout{n}" for n in range(1, 18)]}], children=patterns),
         party,
@@ -200,13 +200,13 @@ def info_view():
     for i in range(3):
         icons += [node(f"Icon{i}", (-205 + i * 80, -60), (56, 56), image(ART + "white", raycast=False), active=False),
                   node(f"Line{i}", (-205 + i * 80, -96), (56, 6), image(ART + "name_line", raycast=False), active=False)]
-    name = node("Name", (330, 250), (540, 260), image(ART + "panel", raycast=False) + [{"type": "Lumeva.Scripts.Album.CardInfo.AlbumCardInfoName",
+    name = node("Name", (330, 175), (540, 250), image(ART + "panel", raycast=False) + [{"type": "Lumeva.Scripts.Album.CardInfo.AlbumCardInfoName",
                                                                                        "Eponym": f"{p}/Name/Eponym", "Name": f"{p}/Name/Label",
                                                                                        "m_IconSetList": [{"Icon": f"{p}/Name/Icon{i}", "Line": f"{p}/Name/Line{i}"} for i in range(3)],
                                                                                        "PairIcon": f"{p}/Name/Pair"}],
                 [node("Eponym", (0, 85), (490, 40), text("", 28, "#8C4A6EFF", "Left")), node("Label", (0, 35), (490, 60), text("", 44, INK, "Left", True)),
                  node("Pair", (185, -60), (120, 44), image(ART + "pair_icon", raycast=False), active=False)] + icons)
-    profile = node("Profile", (330, -110), (540, 330), image(ART + "panel", raycast=False) + [{"type": "Lumeva.Scripts.Album.CardInfo.AlbumCardInfoProfile",
+    profile = node("Profile", (330, -170), (540, 330), image(ART + "panel", raycast=False) + [{"type": "Lumeva.Scripts.Album.CardInfo.AlbumCardInfoProfile",
                                                                                                "Parent": f"{p}/Profile", "Birth": f"{p}/Profile/Birth",
                                                                                                "Blood": f"{p}/Profile/Blood", "Height": f"{p}/Profile/Height",
                                                                                                "CV": f"{p}/Profile/CV"}], rows)
@@ -223,11 +223,11 @@ def info_view():
                "m_PairCard": f"{p}/PairPanel", "m_PartyCard": f"{p}/PartyPanel", "m_Card": f"{p}/Card",
                "m_SwitchButtonList": [f"{p}/Forms/Normal", f"{p}/Forms/RankMax"], "m_ArrowNext": f"{p}/ArrowNext", "m_ArrowPrev": f"{p}/ArrowPrev"}
     return node("Info", anchor="stretch", components=[manager], active=False, children=[
-        node("Forms", (0, 0), (10, 10), children=[tab("Normal", (205, 430), "Normal", f"{p}/Forms/Normal", (230, 60), 26),
-                                                  tab("RankMax", (455, 430), "Rank Max", f"{p}/Forms/RankMax", (230, 60), 26)]),
+        node("Forms", (0, 0), (10, 10), children=[tab("Normal", (205, 345), "Normal", f"{p}/Forms/Normal", (230, 60), 26),
+                                                  tab("RankMax", (455, 345), "Rank Max", f"{p}/Forms/RankMax", (230, 60), 26)]),
         name, profile,
         button("ArrowPrev", (-640, -40), (100, 120), ART + "arrow_left"), button("ArrowNext", (640, -40), (100, 120), ART + "arrow_right"),
-        card_info(f"{p}/Card", "Card", (-300, -40), (480, 640), 1.12),
+        card_info(f"{p}/Card", "Card", (-300, -70), (480, 640), 1.1),
         pair, party])
 
 
