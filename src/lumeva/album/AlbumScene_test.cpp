@@ -338,3 +338,40 @@ TEST_P(AlbumPagerTest, ElevenPagesShowTheirPageButtonsTenAtATime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_P(AlbumPagerTest, APartySeriesShowsItsMembersAndTheJointCard) {
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  ViewParam winter;
+  winter.series = AlbumConst::SERIES_OTHER;
+  winter.seriesMst = Tarsk::AlbumSeriesMMstTable::Get(4);
+  ASSERT_TRUE(Switch(controller, AlbumConst::ViewType::LIST, winter));
+  auto* party = List(controller)->Party();
+  ASSERT_TRUE(party->sceneObject()->activeSelf());
+  EXPECT_EQ(List(controller)->Pattern()->Shown(), nullptr);
+  EXPECT_EQ(party->PartyCard()->NameText(), "SORA KAZAMI & NAGI TSUKISHIRO & KAEDE MINASE & RIKO HAYAMA");
+  EXPECT_NE(party->PartyCard()->UnitImage()->sprite(), nullptr);
+  party->PartyCard()->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(party->AnimIndex(), 1);
+  party->PartyCard()->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(party->AnimIndex(), 0);
+  // Every member held in rank-max form: after the card is put back the party panel opens.
+  party->Cards()[0]->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  auto* info = Info(controller);
+  ASSERT_EQ(info->CurrentUnit()->UnitId(), 16u);
+  info->Card()->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  info->Card()->Event()->SimulateClick();  // the signed card flips first
+  ASSERT_TRUE(Settle());
+  info->Card()->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(info->PartyPanel()->sceneObject()->activeSelf());
+  EXPECT_FALSE(info->Card()->ViewedNotSignCard) << "put back with its signed picture";
+}
+
+}  // namespace
