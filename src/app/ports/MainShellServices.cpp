@@ -4,10 +4,12 @@
 #include "app/ports/ShellEdges.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "lumeva/album/TakeOverDialog.h"
 #include "lumeva/options/OptionScene.h"
 #include "lumeva/serialcode/SerialCodeScene.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/sound/SoundManager.h"
@@ -51,9 +53,11 @@ class ClientShellServices final : public Tarsk::IShellServices {
     // The serial codes call back when their selection closes (the menu then reopens and reads
     // its serial-code badge again); the sub-menu has no present-box badge to refresh.
     if (overlay == Tarsk::SubMenuOverlay::SerialCode) return Lumeva::SerialCodeScene::Open(nullptr, onClosed);
+    if (overlay == Tarsk::SubMenuOverlay::AlbumTakeOver) return static_cast<void>(Lumeva::Scripts::Album::TakeOverDialog::Open(nullptr, onClosed));
     NotBuilt("overlay " + std::to_string(static_cast<int>(overlay)));
     onClosed.Call();
   }
+  bool IsZOL1Migrate() const override { return Tarsk::MngUserData::IsZOL1Migrate(); }
   bool ForceBgmOff() const override { return Tarsk::SoundManager::GetSavedVolumes().forceBgmOff; }
   void SaveForceBgmOff(bool value) override {
     auto& option = Tarsk::MngSaveData::OptionSaveData();

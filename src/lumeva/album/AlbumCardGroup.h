@@ -1,0 +1,128 @@
+#pragma once
+// The album's group view: four group tabs, two series tabs, the series of that choice as
+// series cards nine to a page, page arrows, flicks, and the pager of numbered page buttons.
+// A tap on a series card opens the series in the list view.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "lumeva/album/AlbumController.h"
+
+namespace Lumeva::Scripts::Album::CardGroup {
+
+struct FramePattern {
+  Tarsk::BAND_CATEGORY category = Tarsk::BAND_CATEGORY::NONE;
+  Engine::Ref<Engine::Sprite> left_sprite;
+  Engine::Ref<Engine::Sprite> right_sprite;
+  LUMEVA_STRUCT_FIELDS(FramePattern, category, left_sprite, right_sprite);
+};
+
+// One series card.
+class AlbumCardGroup : public Engine::Behaviour {
+ public:
+  void Setup(Tarsk::BAND_CATEGORY group, bool isLeft, Action onTap);
+  void SetTitle(const std::string& title);
+  std::string Title() const { return m_Title ? m_Title->text() : std::string(); }
+  Engine::Image* GroupImage() const { return m_GroupImage.Get(); }
+  Tarsk::ButtonEvent* Event() const { return m_Event.Get(); }
+  Engine::Sprite* DefaultSprite() const { return m_DefaultSprite.Get(); }
+
+ private:
+  Engine::Ref<Engine::Image> m_FrameImage;
+  std::vector<FramePattern> m_FramePatternList;
+  Engine::Ref<Engine::Image> m_BgImage;
+  std::vector<AlbumBgPattern> m_BgPatternList;
+  Engine::Ref<Engine::Image> m_GroupImage;
+  Engine::Ref<Engine::Text> m_Title;
+  Engine::Ref<Tarsk::ButtonEvent> m_Event;
+  Engine::Ref<Engine::Sprite> m_DefaultSprite;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(AlbumCardGroup);
+};
+
+// One page button.
+class AlbumCardPagerObject : public Engine::Behaviour {
+ public:
+  void SetSelect(bool selected);
+  void SetText(const std::string& text);
+  void SetOnClick(Action onClick);
+  int Index() const { return m_Index; }
+  void SetIndex(int index) { m_Index = index; }
+  bool IsSelected() const { return m_SelectParent && m_SelectParent->activeSelf(); }
+  Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
+
+ private:
+  Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  Engine::Ref<Engine::SceneObject> m_SelectParent;
+  Engine::Ref<Engine::Text> m_SelectText;
+  Engine::Ref<Engine::SceneObject> m_UnSelectParent;
+  Engine::Ref<Engine::Text> m_UnSelectText;
+  int m_Index = -1;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(AlbumCardPagerObject);
+};
+
+class AlbumCardGroupManager : public Engine::Behaviour, public IAlbumContent {
+ public:
+  // The buttons of one pager window.
+  static constexpr int kPagerWindow = AlbumConst::GROUP_PAGER_NUM;
+
+  System::Action<Tarsk::BAND_CATEGORY, Action> OnChangeBg;
+
+  void Initialize() override;
+  void Setup(Tarsk::BAND_CATEGORY group, const ViewParam& param, Action onComplete) override;
+  void OnFlickEvent(Engine::Vector2 delta) override;
+  void CardFadeInAnim(Action onComplete) override;
+  Engine::SceneObject* ContentObject() override { return sceneObject(); }
+
+  void UpdatePage(Tarsk::BAND_CATEGORY group, int page);
+  void UpdatePagerArrow(int index);
+  Tarsk::MstPtr<Tarsk::AlbumSeriesMMst> GetCurrentUnitMst(int slot) const;
+  void UpdateAlbumPage(int page, bool isNext, Action onComplete);
+  void UpdateAlbumPageNext();
+  void UpdateAlbumPagePrev();
+
+  int CurrentPage() const { return m_CurrentPage; }
+  void SetCurrentPage(int page);
+  int PageCount() const { return static_cast<int>(m_MasterArray.size()); }
+  int DummyFocusPage() const { return m_DummyFocusPage; }
+  const std::vector<Engine::Ref<AlbumTabButton>>& TabButtons() const { return m_TabButtonList; }
+  const std::vector<Engine::Ref<AlbumTabButton>>& SeriesButtons() const { return m_SeriesButtonList; }
+  const std::vector<Engine::Ref<AlbumCardGroup>>& Cards() const { return m_GroupList; }
+  const std::vector<Engine::Ref<AlbumCardPagerObject>>& PagerButtons() const { return m_FixedPagerList; }
+  Tarsk::ButtonEvent* ArrowNext() const { return m_ArrowNext.Get(); }
+  Tarsk::ButtonEvent* ArrowPrev() const { return m_ArrowPrev.Get(); }
+  Tarsk::ButtonEvent* PagerNext() const { return m_PagerNext.Get(); }
+  Tarsk::ButtonEvent* PagerPrev() const { return m_PagerPrev.Get(); }
+
+ private:
+  void CreatePager();
+  void OnPageButton(int index);
+  void OpenSeries(const Tarsk::MstPtr<Tarsk::AlbumSeriesMMst>& series);
+
+  std::vector<Engine::Ref<AlbumTabButton>> m_TabButtonList;
+  std::vector<Engine::Ref<AlbumTabButton>> m_SeriesButtonList;
+  std::vector<Engine::Ref<AlbumCardGroup>> m_GroupList;
+  Engine::Ref<Tarsk::ButtonEvent> m_ArrowNext;
+  Engine::Ref<Tarsk::ButtonEvent> m_ArrowPrev;
+  Engine::Ref<Engine::Transform> m_FixedParent;
+  Engine::Ref<AlbumCardPagerObject> m_Prefab;
+  Engine::Ref<Tarsk::ButtonEvent> m_PagerNext;
+  Engine::Ref<Tarsk::ButtonEvent> m_PagerPrev;
+  Engine::Ref<Engine::SceneObject> m_EmptyObject;
+  std::vector<Engine::Ref<AlbumCardPagerObject>> m_FixedPagerList;
+  std::vector<std::vector<Tarsk::MstPtr<Tarsk::AlbumSeriesMMst>>> m_MasterArray;
+  int m_CurrentPage = 0;
+  std::uint32_t m_CurrentSeries = 0;
+  Tarsk::BAND_CATEGORY m_CurrentCategory = Tarsk::BAND_CATEGORY::TRUV;
+  int m_DummyFocusPage = 0;
+  std::uint64_t m_PageGeneration = 0;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(AlbumCardGroupManager);
+};
+
+}  // namespace Lumeva::Scripts::Album::CardGroup

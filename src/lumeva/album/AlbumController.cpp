@@ -1,0 +1,228 @@
+#include "lumeva/album/AlbumController.h"
+
+#include "extension/AnimatorExtension.h"
+#include "lumeva/album/AlbumCardGroup.h"
+#include "lumeva/album/AlbumDownloader.h"
+#include "system/Statics.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/input/InputGesture.h"
+
+namespace Lumeva::Scripts::Album {
+
+namespace {
+
+Engine::Ref<AlbumController> s_albumController;
+const System::StaticReset s_albumControllerReset([] { s_albumController = nullptr; });
+
+void AlbumClearCaches() {
+  if (auto* downloader = AlbumDownloader::Instance()) downloader->ClearMemoryCache();
+}
+
+}  // namespace
+
+void ViewParam::Update(const ViewParam* other) {
+  if (other == nullptr) return;
+  if (other->category != Tarsk::BAND_CATEGORY::NONE) category = other->category;
+  if (other->series != 0) series = other->series;
+  if (other->seriesMst) seriesMst = other->seriesMst;
+  if (other->unitMst) unitMst = other->unitMst;
+}
+
+void AlbumPlayState(Engine::Animator* animator, Engine::Behaviour* owner, const std::string& state, Action onComplete) {
+  if (animator == nullptr || owner == nullptr || !owner->isActiveAndEnabled() || !animator->HasState(0, state)) return onComplete.Call();
+  Extension::AnimatorExtension::PlayState(animator, owner, state, {}, std::move(onComplete));
+}
+
+void AlbumWithInputLock(System::Action<Action> work) {
+  auto lock = Tarsk::InputManager::Lock();
+  auto released = std::make_shared<bool>(false);
+  work.Call(Action([lock, released] {
+    if (*released) return;
+    *released = true;
+    Tarsk::InputManager::Unlock(lock);
+  }));
+}
+
+void AlbumBgImage::Setup(Tarsk::BAND_CATEGORY group) {
+  for (const auto& pattern : m_PatternList)
+    if (pattern.category == group) {
+      if (m_Image && pattern.sprite) m_Image->setSprite(pattern.sprite.Get());
+      return;
+    }
+}
+
+void AlbumBgManager::Setup(Tarsk::BAND_CATEGORY group, Action onComplete) {
+  for (auto& image : m_Images)
+    if (image) image->Setup(group);
+  onComplete.Call();
+}
+
+void AlbumBgManager::SetOnFlick(System::Action<Engine::Vector2> onFlick) {
+  for (auto& area : m_FlickList)
+    if (area) area->FlickAction = onFlick;
+}
+
+void AlbumTabButton::SetSelect(bool selected) {
+  m_Selected = selected;
+  if (m_OnBg) m_OnBg->SetActive(selected);
+  if (m_OffBg) m_OffBg->SetActive(!selected);
+  if (m_Text) m_Text->setColor(selected ? m_SelectTextColor : m_UnSelectTextColor);
+  if (m_Event) m_Event->SetEnable(!selected && m_Enabled);
+}
+
+void AlbumTabButton::SetEnable(bool enabled) {
+  m_Enabled = enabled;
+  if (m_Grayout) m_Grayout->SetActive(!enabled);
+  if (m_Event) m_Event->SetEnable(enabled && !m_Selected);
+}
+
+void AlbumTabButton::SetOnClick(Action onClick) {
+  if (m_Event) m_Event->SetOnClick(std::move(onClick));
+}
+
+void AlbumTabButton::SetLabel(const std::string& text) {
+  if (m_Text) m_Text->setText(text);
+}
+
+AlbumController* AlbumController::Controller() { return s_albumController.Get(); }
+
+AlbumConst::CardType AlbumController::CardType() {
+  return s_albumController ? s_albumController->m_CardType : AlbumConst::CardType::NORMAL;
+}
+
+void AlbumController::SetCardType(AlbumConst::CardType type) {
+  if (s_albumController) s_albumController->m_CardType = type;
+}
+
+void AlbumController::Awake() {
+  s_albumController = Engine::Ref<AlbumController>(this);
+  for (auto* content : ContentList())
+    if (content && content->ContentObject()) content->ContentObject()->SetActive(false);
+  m_CurrentView = AlbumConst::ViewType::GROUP;
+}
+
+void AlbumController::OnDestroy() {
+  if (s_albumController.Get() == this) s_albumController = nullptr;
+}
+
+std::vector<IAlbumContent*> AlbumController::ContentList() const {
+  return {dynamic_cast<IAlbumContent*>(m_Group.Get()), dynamic_cast<IAlbumContent*>(m_List.Get()),
+          dynamic_cast<IAlbumContent*>(m_Info.Get())};
+}
+
+IAlbumContent* AlbumController::Content(AlbumConst::ViewType view) const {
+  const auto list = ContentList();
+  switch (view) {
+    case AlbumConst::ViewType::GROUP: return list[0];
+    case AlbumConst::ViewType::LIST: return list[1];
+    case AlbumConst::ViewType::INFO: return list[2];
+    default: return nullptr;
+  }
+}
+
+void AlbumController::Initialize(Action onComplete) {
+  m_CurrentViewParam.category = m_CurrentGroup;
+  m_CurrentViewParam.series = AlbumConst::SERIES_NORMAL;
+  Engine::Ref<AlbumController> self(this);
+  for (auto* content : ContentList()) {
+    if (content == nullptr) continue;
+    content->OnPageTurning = [self](bool isNext, Action done) {
+      if (self) self->PlayPageTurning(isNext, std::move(done));
+      else done.Call();
+    };
+    content->OnChangeView = [self](AlbumConst::ViewType view, const ViewParam* param, Action done) {
+      if (self) self->SwitchView(view, param, std::move(done));
+      else done.Call();
+    };
+    content->Initialize();
+  }
+  if (auto* group = dynamic_cast<CardGroup::AlbumCardGroupManager*>(Content(AlbumConst::ViewType::GROUP)))
+    group->OnChangeBg = [self](Tarsk::BAND_CATEGORY category, Action done) {
+      if (self) self->ChangeGroupBg(category, std::move(done));
+      else done.Call();
+    };
+  ChangeGroupBg(m_CurrentGroup, Action([self, onComplete] {
+    if (!self) return onComplete.Call();
+    const ViewParam param = self->m_CurrentViewParam;
+    self->SwitchView(self->m_CurrentView, &param, onComplete);
+  }));
+}
+
+void AlbumController::ChangeGroupBg(Tarsk::BAND_CATEGORY group, Action onComplete) {
+  m_CurrentGroup = group;
+  if (m_Bg) m_Bg->Setup(group, std::move(onComplete));
+  else onComplete.Call();
+}
+
+void AlbumController::PlayPageTurning(bool isNext, Action onComplete) { onComplete.Call(); }
+
+void AlbumController::StartAnimation(Action onComplete) {
+  if (auto* group = Content(AlbumConst::ViewType::GROUP); group && m_CurrentView == AlbumConst::ViewType::GROUP) return group->CardFadeInAnim(onComplete);
+  onComplete.Call();
+}
+
+void AlbumController::Back() { m_OnBackEvent.Call(); }
+
+void AlbumController::SwitchView(AlbumConst::ViewType view, const ViewParam* param, Action onComplete) {
+  m_CurrentView = view;
+  m_CurrentViewParam.Update(param);
+  const auto contents = ContentList();
+  if (view == AlbumConst::ViewType::NONE) {
+    for (auto* content : contents)
+      if (content && content->ContentObject()) content->ContentObject()->SetActive(false);
+    return onComplete.Call();
+  }
+  IAlbumContent* target = Content(view);
+  if (target == nullptr) return onComplete.Call();
+  Engine::Ref<AlbumController> self(this);
+  switch (view) {
+    case AlbumConst::ViewType::GROUP:
+      m_OnBackEvent = [self] {
+        AlbumClearCaches();
+        const Action leave = self && self->m_Leave ? self->m_Leave : Action([] { Tarsk::SceneController::PopScene(); });
+        AlbumWithInputLock([leave](Action release) {
+          Lumeva::WipeSystem::PreparePlay(Action([release, leave] {
+            release.Call();
+            leave.Call();
+          }));
+        });
+      };
+      break;
+    case AlbumConst::ViewType::LIST:
+    case AlbumConst::ViewType::INFO: {
+      const auto back = view == AlbumConst::ViewType::LIST ? AlbumConst::ViewType::GROUP : AlbumConst::ViewType::LIST;
+      m_OnBackEvent = [self, back] {
+        if (!self) return;
+        AlbumClearCaches();
+        self->ChangeGroupBg(self->m_CurrentGroup, Action([self, back] {
+          AlbumWithInputLock([self, back](Action release) {
+            if (!self) return release.Call();
+            const ViewParam current = self->m_CurrentViewParam;
+            self->SwitchView(back, &current, release);
+          });
+        }));
+      };
+      break;
+    }
+    default: break;
+  }
+  if (m_Bg) m_Bg->SetOnFlick([target](Engine::Vector2 delta) { target->OnFlickEvent(delta); });
+  AlbumClearCaches();
+  target->Setup(m_CurrentGroup, m_CurrentViewParam, Action([self, target, view, onComplete] {
+    if (!self) return onComplete.Call();
+    for (auto* content : self->ContentList())
+      if (content && content->ContentObject()) content->ContentObject()->SetActive(content == target);
+    if (view == AlbumConst::ViewType::INFO) return onComplete.Call();
+    target->CardFadeInAnim(onComplete);
+  }));
+}
+
+LUMEVA_COMPONENT_DEFINE(AlbumBgImage, "Lumeva.Scripts.Album.AlbumBgImage", m_Image, m_PatternList);
+LUMEVA_COMPONENT_DEFINE(AlbumBgManager, "Lumeva.Scripts.Album.AlbumBgManager", m_Images, m_FlickList);
+LUMEVA_COMPONENT_DEFINE(AlbumTabButton, "Lumeva.Scripts.Album.AlbumTabButton", m_OnBg, m_OffBg, m_Text, m_Grayout, m_Event,
+                        m_SelectTextColor, m_UnSelectTextColor);
+LUMEVA_COMPONENT_DEFINE(AlbumController, "Lumeva.Scripts.Album.AlbumController", m_Bg, m_Group, m_List, m_Info);
+
+}  // namespace Lumeva::Scripts::Album

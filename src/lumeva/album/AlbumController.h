@@ -1,0 +1,167 @@
+#pragma once
+// The album screen's shared parts: the content interface of its three views, the view
+// parameters that travel between them, the controller that switches them, the background
+// (one picture per idol group, with the flick area over the page) and the tab buttons.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/album/AlbumConst.h"
+#include "system/Delegate.h"
+#include "tarsk/enums/BAND_CATEGORY.h"
+#include "tarsk/mst/cards/AlbumSeriesMMstTable.h"
+#include "tarsk/mst/cards/AlbumUnitMMstTable.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+
+namespace Tarsk {
+class InputGestureRect;
+}
+
+namespace Lumeva::Scripts::Album {
+
+class AlbumController;
+using Action = System::Action<>;
+
+// The selection: group, series tab, series opened in the list view, card opened in the
+// information view. Update merges: non-zero and non-null values replace.
+struct ViewParam {
+  Tarsk::BAND_CATEGORY category = Tarsk::BAND_CATEGORY::NONE;
+  std::uint32_t series = 0;
+  Tarsk::MstPtr<Tarsk::AlbumSeriesMMst> seriesMst;
+  Tarsk::MstPtr<Tarsk::AlbumUnitMMst> unitMst;
+  void Update(const ViewParam* other);
+};
+
+class IAlbumContent {
+ public:
+  virtual ~IAlbumContent() = default;
+  System::Action<bool, Action> OnPageTurning;
+  System::Action<AlbumConst::ViewType, const ViewParam*, Action> OnChangeView;
+  virtual void Initialize() = 0;
+  virtual void Setup(Tarsk::BAND_CATEGORY group, const ViewParam& param, Action onComplete) = 0;
+  virtual void OnFlickEvent(Engine::Vector2 delta) = 0;
+  // The card fade-in of the group and list views (at once for the others).
+  virtual void CardFadeInAnim(Action onComplete) { onComplete.Call(); }
+  virtual Engine::SceneObject* ContentObject() = 0;
+};
+
+// Plays a state of the animator through `owner` when it has that state and `owner` is active;
+// otherwise calls back at once.
+void AlbumPlayState(Engine::Animator* animator, Engine::Behaviour* owner, const std::string& state, Action onComplete);
+// Takes an input lock, runs `work` with the release as its completion.
+void AlbumWithInputLock(System::Action<Action> work);
+
+struct AlbumBgPattern {
+  Tarsk::BAND_CATEGORY category = Tarsk::BAND_CATEGORY::NONE;
+  Engine::Ref<Engine::Sprite> sprite;
+  LUMEVA_STRUCT_FIELDS(AlbumBgPattern, category, sprite);
+};
+
+// One background picture with its sprite per group.
+class AlbumBgImage : public Engine::Behaviour {
+ public:
+  void Setup(Tarsk::BAND_CATEGORY group);
+  Engine::Image* Image() const { return m_Image.Get(); }
+
+ private:
+  Engine::Ref<Engine::Image> m_Image;
+  std::vector<AlbumBgPattern> m_PatternList;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(AlbumBgImage);
+};
+
+class AlbumBgManager : public Engine::Behaviour {
+ public:
+  void Setup(Tarsk::BAND_CATEGORY group, Action onComplete);
+  void SetOnFlick(System::Action<Engine::Vector2> onFlick);
+
+ private:
+  std::vector<Engine::Ref<AlbumBgImage>> m_Images;
+  std::vector<Engine::Ref<Tarsk::InputGestureRect>> m_FlickList;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(AlbumBgManager);
+};
+
+// A tab: selected (OnBg shown, not clickable) or not; greyed out when disabled.
+class AlbumTabButton : public Engine::Behaviour {
+ public:
+  void SetSelect(bool selected);
+  void SetEnable(bool enabled);
+  void SetOnClick(Action onClick);
+  bool IsSelected() const { return m_Selected; }
+  bool IsEnabled() const { return m_Enabled; }
+  Tarsk::ButtonEvent* Event() const { return m_Event.Get(); }
+  void SetLabel(const std::string& text);
+
+ private:
+  Engine::Ref<Engine::SceneObject> m_OnBg;
+  Engine::Ref<Engine::SceneObject> m_OffBg;
+  Engine::Ref<Engine::Text> m_Text;
+  Engine::Ref<Engine::SceneObject> m_Grayout;
+  Engine::Ref<Tarsk::ButtonEvent> m_Event;
+  Engine::Color m_SelectTextColor = Engine::Color::white();
+  Engine::Color m_UnSelectTextColor = Engine::Color(0.45f, 0.35f, 0.5f, 1);
+  bool m_Selected = false;
+  bool m_Enabled = true;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(AlbumTabButton);
+};
+
+class AlbumController : public Engine::Behaviour {
+ public:
+  static AlbumController* Controller();
+  // The card form the list and information views show (NORMAL without a controller).
+  static AlbumConst::CardType CardType();
+  static void SetCardType(AlbumConst::CardType type);
+
+  void Initialize(Action onComplete);
+  void SwitchView(AlbumConst::ViewType view, const ViewParam* param, Action onComplete);
+  void ChangeGroupBg(Tarsk::BAND_CATEGORY group, Action onComplete);
+  void PlayPageTurning(bool isNext, Action onComplete);
+  void SetAnimation() {}
+  void StartAnimation(Action onComplete);
+  // What the header's back button does in the current view.
+  void Back();
+  // How the group view's back leaves the screen (after the wipe); by default a pop.
+  void SetLeave(Action leave) { m_Leave = std::move(leave); }
+
+  AlbumConst::ViewType CurrentView() const { return m_CurrentView; }
+  const ViewParam& CurrentViewParam() const { return m_CurrentViewParam; }
+  Tarsk::BAND_CATEGORY CurrentGroup() const { return m_CurrentGroup; }
+  IAlbumContent* Content(AlbumConst::ViewType view) const;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  std::vector<IAlbumContent*> ContentList() const;
+  Engine::Ref<AlbumBgManager> m_Bg;
+  Engine::Ref<Engine::Behaviour> m_Group;
+  Engine::Ref<Engine::Behaviour> m_List;
+  Engine::Ref<Engine::Behaviour> m_Info;
+  Action m_OnBackEvent;
+  Action m_Leave;
+  Tarsk::BAND_CATEGORY m_CurrentGroup = Tarsk::BAND_CATEGORY::TRUV;
+  AlbumConst::ViewType m_CurrentView = AlbumConst::ViewType::GROUP;
+  ViewParam m_CurrentViewParam;
+  AlbumConst::CardType m_CardType = AlbumConst::CardType::NORMAL;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(AlbumController);
+};
+
+}  // namespace Lumeva::Scripts::Album

@@ -1,0 +1,377 @@
+// The album screen: pictures of its three views and a card flip on the offline road (the
+// sample album shipped with the client) at 1920 x 1080, 2340 x 1080 and 1440 x 1080; browsing
+// against the album content test peer, with a missing card archive and an empty tab; the back
+// steps through the views.
+#include "lumeva/album/AlbumScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/album/AlbumCardGroup.h"
+#include "lumeva/album/AlbumCardInfo.h"
+#include "lumeva/album/AlbumCardList.h"
+#include "lumeva/album/AlbumDownloader.h"
+#include "lumeva/album/AlbumSettings.h"
+#include "lumeva/album/AstcHeader.h"
+#include "lumeva/album/testing/AlbumTesting.h"
+#include "engine/net/WebRequest.h"
+#include "peers/album/AlbumPeer.h"
+#include "tarsk/boot/IServerConfig.h"
+#include "tarsk/data/managers/MngLoginData.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/system/TarskUtils.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lumeva::AlbumDownloader;
+using Lumeva::AlbumScene;
+using namespace Lumeva::Scripts::Album;
+using Tarsk::SceneController;
+using Tarsk::SceneType;
+
+class AlbumBuiltSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    if (file.extension() != ".png") file += ".png";
+    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+};
+
+struct AlbumSceneConfig final : Tarsk::IServerConfig {
+  std::string root;
+  std::string Identifier() const override { return "album-scene"; }
+  bool IsDebug() const override { return true; }
+  std::string Api() const override { return ""; }
+  std::string Cdn() const override { return ""; }
+  std::string Maintenance() const override { return ""; }
+  std::string Inquiry() const override { return ""; }
+  std::string AlbumCdn() const override { return root; }
+  std::string AlbumCdnEncryptKey() const override { return ""; }
+};
+
+class AlbumSceneTest : public ::Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::InputManager::Construct();
+    Tarsk::BackKeyManager::Construct();
+    ASSERT_TRUE(::Testing::Album::LoadAlbumTables());
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(Tarsk::SampleTesting::ReadSource("Mst/text")));
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Album", "UI/Album", ".png");
+    ::Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
+    Tarsk::SpriteLoader::SetSource(std::make_shared<AlbumBuiltSprites>());
+    SceneController::Init();
+    Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+    config = std::make_shared<AlbumSceneConfig>();
+    Tarsk::MngLoginData::SetServerType(config);
+    AlbumDownloader::SetShippedFolder(::Testing::Album::AlbumContent());
+    MngAlbumData::Init();
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    Tarsk::MngLoginData::SetServerType(nullptr);
+    peer.reset();
+    UiPictureTest::TearDown();
+  }
+  template <class F>
+  bool RunUntil(F done, int frames = 600) {
+    for (int i = 0; i < frames && !done(); ++i) {
+      Engine::WebRequest::WaitForActivity(2);
+      Frames(1);
+    }
+    return done();
+  }
+  // No switch, no lock, no picture waiting.
+  bool Settle() {
+    return RunUntil([] {
+      return !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0 &&
+             (!AlbumDownloader::Instance() || AlbumDownloader::Instance()->DownloadsInFlight() == 0) &&
+             (!AstcHeader::Instance() || AstcHeader::Instance()->Pending() == 0);
+    }) && (Frames(3), true);
+  }
+  AlbumController* Open(bool offline = true) {
+    SceneController::CleanPushSceneSingle(SceneType::AlbumScene, AlbumScene::CreateInput(offline));
+    if (!RunUntil([] { return AlbumScene::Instance() && SceneController::TopSceneType() == SceneType::AlbumScene; }) || !Settle()) return nullptr;
+    return AlbumScene::Instance()->Controller();
+  }
+  CardGroup::AlbumCardGroupManager* Group(AlbumController* c) {
+    return dynamic_cast<CardGroup::AlbumCardGroupManager*>(c->Content(AlbumConst::ViewType::GROUP));
+  }
+  CardList::AlbumCardListManager* List(AlbumController* c) { return dynamic_cast<CardList::AlbumCardListManager*>(c->Content(AlbumConst::ViewType::LIST)); }
+  CardInfo::AlbumCardInfoManager* Info(AlbumController* c) { return dynamic_cast<CardInfo::AlbumCardInfoManager*>(c->Content(AlbumConst::ViewType::INFO)); }
+  void StartPeer() {
+    peer = std::make_unique<::Testing::AlbumPeer>(::Testing::Album::AlbumContent(), AlbumSettings::ContentTokenKey());
+    config->root = peer->Root();
+    AlbumDownloader::SetShippedFolder(root / "nothing-shipped");
+  }
+  std::shared_ptr<AlbumSceneConfig> config;
+  std::unique_ptr<::Testing::AlbumPeer> peer;
+};
+
+class AlbumScenePictureTest : public AlbumSceneTest {};
+
+TEST_P(AlbumScenePictureTest, TheThreeViewsAndACardFlipOffline) {
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_FALSE(MngAlbumData::UnitIdList().empty()) << "the sample album";
+  EXPECT_TRUE(Matches(Name("album_group"), Drawn()));
+  // The first series of Lumina opens in the list view.
+  auto* group = Group(controller);
+  ASSERT_TRUE(group->Cards()[0]->sceneObject()->activeSelf());
+  group->Cards()[0]->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(controller->CurrentView(), AlbumConst::ViewType::LIST);
+  EXPECT_EQ(List(controller)->Title(), "Lumina 1st Series");
+  EXPECT_TRUE(Matches(Name("album_list"), Drawn()));
+  // The signed card of the specials: large, brought forward, then flipped to its unsigned side.
+  ViewParam specials;
+  specials.series = AlbumConst::SERIES_OTHER;
+  specials.seriesMst = Tarsk::AlbumSeriesMMstTable::Get(3);
+  bool done = false;
+  controller->SwitchView(AlbumConst::ViewType::LIST, &specials, [&] { done = true; });
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  ASSERT_TRUE(Settle());
+  ViewParam card;
+  card.unitMst = Tarsk::AlbumUnitMMstTable::Get(12);
+  done = false;
+  controller->SwitchView(AlbumConst::ViewType::INFO, &card, [&] { done = true; });
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  ASSERT_TRUE(Settle());
+  auto* info = Info(controller);
+  EXPECT_EQ(info->NamePanel()->NameText(), "Rin Takamiya");
+  EXPECT_TRUE(Matches(Name("album_info"), Drawn()));
+  info->Card()->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(info->Card()->IsAnimComplete());
+  info->Card()->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(info->Card()->ViewedNotSignCard);
+  EXPECT_TRUE(Matches(Name("album_info_flip"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AlbumScenePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+// The browsing tests run on the wide screen only.
+class AlbumBrowseTest : public AlbumSceneTest {
+ protected:
+  bool Switch(AlbumController* controller, AlbumConst::ViewType view, const ViewParam& param) {
+    bool done = false;
+    controller->SwitchView(view, &param, [&] { done = true; });
+    return RunUntil([&] { return done; }) && Settle();
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Wide, AlbumBrowseTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
+
+TEST_P(AlbumBrowseTest, CardsComeFromThePeerAndAMissingArchiveNeverFreezesTheAlbum) {
+  StartPeer();
+  peer->SetFault("Card/111.zip", ::Testing::AlbumPeer::Fault::NotFound);
+  MngAlbumData::SetUnitIdList(::Testing::Album::SampleAlbum());
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(peer->Requests("GroupThumbnail/album_series_1.astc.zip"), 1);
+  Group(controller)->Cards()[0]->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(peer->Requests("CardThumbnail/1.zip"), 1);
+  auto* shown = List(controller)->Pattern()->Shown();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->Cards()[0]->IsOwnedShown());
+  shown->Cards()[0]->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(controller->CurrentView(), AlbumConst::ViewType::INFO);
+  EXPECT_EQ(peer->Requests("Card/101.zip"), 1);
+  auto* info = Info(controller);
+  EXPECT_NE(info->Card()->BgImage()->sprite(), info->Card()->DefaultSprite());
+  // Next from the last owned card of the series wraps to the first.
+  for (int i = 0; i < 5; ++i) {
+    info->ArrowNext()->SimulateClick();
+    ASSERT_TRUE(Settle());
+  }
+  EXPECT_EQ(info->CurrentUnit()->UnitId(), 1u);
+  // The card of unit 11 is missing on the server: the view opens with the default picture
+  // and nothing stays locked.
+  ViewParam specials;
+  specials.series = AlbumConst::SERIES_OTHER;
+  specials.seriesMst = Tarsk::AlbumSeriesMMstTable::Get(3);
+  ASSERT_TRUE(Switch(controller, AlbumConst::ViewType::LIST, specials));
+  List(controller)->Pattern()->Shown()->Cards()[0]->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(controller->CurrentView(), AlbumConst::ViewType::INFO);
+  EXPECT_EQ(info->CurrentUnit()->UnitId(), 11u);
+  EXPECT_EQ(peer->Requests("Card/111.zip"), 1);
+  EXPECT_EQ(info->Card()->BgImage()->sprite(), info->Card()->DefaultSprite());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  // Back: information, list, group.
+  controller->Back();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(controller->CurrentView(), AlbumConst::ViewType::LIST);
+  EXPECT_EQ(List(controller)->Title(), "Lumina Specials");
+  controller->Back();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(controller->CurrentView(), AlbumConst::ViewType::GROUP);
+  // Opened without the server, the album has no screen below it: back goes to the title.
+  int resets = 0;
+  Tarsk::TarskUtils::SetResetApplicationRoutine([&] { ++resets; });
+  controller->Back();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(resets, 1);
+  Tarsk::TarskUtils::SetResetApplicationRoutine(nullptr);
+}
+
+TEST_P(AlbumBrowseTest, CardsNotOwnedAreCoveredAndTheRankMaxTabFollowsEvolution) {
+  // Unit 1 held in both forms, unit 2 only normal, the rest not at all.
+  MngAlbumData::SetUnitIdList({{1, 1, 0}, {2, 0, 0}});
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  ViewParam first;
+  first.seriesMst = Tarsk::AlbumSeriesMMstTable::Get(1);
+  ASSERT_TRUE(Switch(controller, AlbumConst::ViewType::LIST, first));
+  auto* list = List(controller);
+  auto cards = list->Pattern()->Shown()->Cards();
+  EXPECT_TRUE(cards[0]->IsOwnedShown());
+  EXPECT_TRUE(cards[1]->IsOwnedShown());
+  EXPECT_FALSE(cards[2]->IsOwnedShown());
+  list->SwitchButtons()[1]->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(AlbumController::CardType(), AlbumConst::CardType::RANKMAX);
+  cards = list->Pattern()->Shown()->Cards();
+  EXPECT_TRUE(cards[0]->IsOwnedShown());
+  EXPECT_FALSE(cards[1]->IsOwnedShown()) << "held only in normal form";
+  // The information view of unit 2 in normal form greys out its rank-max tab.
+  list->SwitchButtons()[0]->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  list->Pattern()->Shown()->Cards()[1]->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  auto* info = Info(controller);
+  EXPECT_EQ(info->CurrentUnit()->UnitId(), 2u);
+  EXPECT_FALSE(info->SwitchButtons()[1]->IsEnabled());
+  // Two owned cards: arrows and flicks work; the pair of units 1 and 2 opens after the card
+  // is put back.
+  EXPECT_TRUE(info->IsFrickActive());
+  info->Card()->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(info->IsFrickActive());
+  info->Card()->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(info->PairPanel()->sceneObject()->activeSelf());
+}
+
+TEST_P(AlbumBrowseTest, PagesAreTheCeilingOfNineAndAnEmptyTabLeavesNoCardTappable) {
+  std::string csv = "album_series_id,album_group_id,album_tab_id,order_num,name,name_en,layout_type,thumbnail_path,master_release_label_id\n";
+  for (int i = 1; i <= 10; ++i) csv += std::to_string(i) + ",1,1," + std::to_string(i) + ",S" + std::to_string(i) + ",S,1,,1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::AlbumSeriesMMstTable>(csv));
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  auto* group = Group(controller);
+  EXPECT_EQ(group->PageCount(), 2);
+  EXPECT_TRUE(group->ArrowNext()->sceneObject()->activeSelf());
+  EXPECT_EQ(group->PagerButtons().size(), 2u);
+  group->OnFlickEvent({-300, 10});
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(group->CurrentPage(), 1);
+  int shown = 0;
+  for (const auto& card : group->Cards()) shown += card->sceneObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 1);
+  group->ArrowNext()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(group->CurrentPage(), 0) << "next on the last page goes to the first";
+  // A group without series: no card stays shown or tappable.
+  group->TabButtons()[2]->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(group->PageCount(), 0);
+  for (const auto& card : group->Cards()) EXPECT_FALSE(card->sceneObject()->activeSelf());
+  group->Cards()[0]->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(controller->CurrentView(), AlbumConst::ViewType::GROUP);
+}
+
+}  // namespace
+
+namespace {
+
+class AlbumPagerTest : public AlbumBrowseTest {};
+INSTANTIATE_TEST_SUITE_P(Wide, AlbumPagerTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
+
+TEST_P(AlbumPagerTest, ElevenPagesShowTheirPageButtonsTenAtATime) {
+  std::string csv = "album_series_id,album_group_id,album_tab_id,order_num,name,name_en,layout_type,thumbnail_path,master_release_label_id\n";
+  for (int i = 1; i <= 91; ++i) csv += std::to_string(i) + ",1,1," + std::to_string(i) + ",S" + std::to_string(i) + ",S,1,,1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::AlbumSeriesMMstTable>(csv));
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  auto* group = Group(controller);
+  EXPECT_EQ(group->PageCount(), 11);
+  EXPECT_EQ(group->PagerButtons().size(), 10u);
+  EXPECT_TRUE(group->PagerNext()->sceneObject()->activeSelf());
+  EXPECT_FALSE(group->PagerPrev()->sceneObject()->activeSelf());
+  group->PagerButtons()[3]->Button()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(group->CurrentPage(), 3);
+  EXPECT_EQ(group->Cards()[0]->Title(), "S28");
+  group->PagerNext()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(group->PagerButtons().size(), 1u);
+  EXPECT_EQ(group->PagerButtons()[0]->Index(), 10);
+  EXPECT_TRUE(group->PagerPrev()->sceneObject()->activeSelf());
+  EXPECT_EQ(group->CurrentPage(), 3) << "moving the pager window does not turn the page";
+  group->PagerButtons()[0]->Button()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(group->CurrentPage(), 10);
+  int shown = 0;
+  for (const auto& card : group->Cards()) shown += card->sceneObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_P(AlbumPagerTest, APartySeriesShowsItsMembersAndTheJointCard) {
+  AlbumController* controller = Open();
+  ASSERT_NE(controller, nullptr);
+  ViewParam winter;
+  winter.series = AlbumConst::SERIES_OTHER;
+  winter.seriesMst = Tarsk::AlbumSeriesMMstTable::Get(4);
+  ASSERT_TRUE(Switch(controller, AlbumConst::ViewType::LIST, winter));
+  auto* party = List(controller)->Party();
+  ASSERT_TRUE(party->sceneObject()->activeSelf());
+  EXPECT_EQ(List(controller)->Pattern()->Shown(), nullptr);
+  EXPECT_EQ(party->PartyCard()->NameText(), "SORA KAZAMI & NAGI TSUKISHIRO & KAEDE MINASE & RIKO HAYAMA");
+  EXPECT_NE(party->PartyCard()->UnitImage()->sprite(), nullptr);
+  party->PartyCard()->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(party->AnimIndex(), 1);
+  party->PartyCard()->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(party->AnimIndex(), 0);
+  // Every member held in rank-max form: after the card is put back the party panel opens.
+  party->Cards()[0]->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  auto* info = Info(controller);
+  ASSERT_EQ(info->CurrentUnit()->UnitId(), 16u);
+  info->Card()->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  info->Card()->Event()->SimulateClick();  // the signed card flips first
+  ASSERT_TRUE(Settle());
+  info->Card()->Event()->SimulateClick();
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(info->PartyPanel()->sceneObject()->activeSelf());
+  EXPECT_FALSE(info->Card()->ViewedNotSignCard) << "put back with its signed picture";
+}
+
+}  // namespace
