@@ -109,6 +109,14 @@ class MultiRoomAccess {
   virtual void SetRoomOpenVisible(bool open, bool visible) = 0;
   virtual void CommitNewRoomToken() = 0;
 
+  // The move into the live on this client: the live-start request with the room token (waiting,
+  // bounded, for a token other than the last live's), then the live scene. `onFailed` is called
+  // when the live cannot start.
+  virtual void StartLive(std::uint32_t eventId, std::uint32_t liveId, Tarsk::LIVE_LEVEL level, bool isHelper,
+                         System::Action<> onFailed) = 0;
+  // The dialog that ends multiplayer play after a lost connection (it leads to the home screen).
+  virtual void OpenDisconnectDialog() = 0;
+
   // Relayed to every member, the sender included.
   virtual void Call(const std::string& method, std::vector<std::string> args) = 0;
 
