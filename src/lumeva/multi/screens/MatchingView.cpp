@@ -391,7 +391,7 @@ void MultiMatchingView::OpenShortMessage(const std::string& text, System::Action
   m_LastMessage = text;
   if (!shortMessage) {
     if (Tarsk::UIController::Instance() == nullptr) Tarsk::UIController::Initialize();
-    shortMessage = Tarsk::UIController::OpenUI<Tarsk::ShortMessageDialog>("", true);
+    shortMessage = Tarsk::UIController::OpenUI<Tarsk::ShortMessageDialog>("", false);
   }
   if (!shortMessage) return onClosed.Call();
   shortMessage->Initialize(text, closeTime);

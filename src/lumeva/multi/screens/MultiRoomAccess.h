@@ -114,6 +114,9 @@ class MultiRoomAccess {
   // when the live cannot start.
   virtual void StartLive(std::uint32_t eventId, std::uint32_t liveId, Tarsk::LIVE_LEVEL level, bool isHelper,
                          System::Action<> onFailed) = 0;
+  // The local deck's power for an event's target type and its event card bonus rate.
+  virtual std::int32_t DeckPower(std::uint32_t eventId) const = 0;
+  virtual std::int32_t EventCardBonusRate(std::uint32_t eventId) const = 0;
   // The dialog that ends multiplayer play after a lost connection (it leads to the home screen).
   virtual void OpenDisconnectDialog() = 0;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/templates/SceneTemplate.h"
 #include "lumeva/multi/screens/MemberWidgets.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -16,10 +17,22 @@ using Tarsk::LIVE_LEVEL;
 using Tarsk::TextMstTable;
 
 namespace MultiDialogs {
+Engine::SceneObject* Instantiate(const std::string& templatePath) {
+  if (Tarsk::UIController::Instance() == nullptr) Tarsk::UIController::Initialize();
+  auto* controller = Tarsk::UIController::Instance();
+  if (controller == nullptr || controller->MainCanvas() == nullptr) return nullptr;
+  try {
+    return Engine::SceneTemplate::Load(templatePath)->Instantiate(controller->MainCanvas()->transform());
+  } catch (const std::exception& e) {
+    Engine::Log::Error("multi: the dialog " + templatePath + " cannot be built: " + e.what());
+    return nullptr;
+  }
+}
+
 void OpenShortMessage(Engine::Ref<Tarsk::ShortMessageDialog>& slot, const std::string& text) {
   if (!slot) {
     if (Tarsk::UIController::Instance() == nullptr) Tarsk::UIController::Initialize();
-    slot = Tarsk::UIController::OpenUI<Tarsk::ShortMessageDialog>("", true);
+    slot = Tarsk::UIController::OpenUI<Tarsk::ShortMessageDialog>("", false);
   }
   if (!slot) return;
   slot->Initialize(text, Multi::kShortMessageSeconds);

@@ -102,6 +102,13 @@ class MultiEventRoomSearchDialog : public Tarsk::DialogBase {
 };
 
 namespace MultiDialogs {
+// Instantiates a dialog template ("multi/<Name>") on the dialog canvas; none when it cannot.
+Engine::SceneObject* Instantiate(const std::string& templatePath);
+template <class T>
+T* Create(const std::string& templatePath) {
+  auto* object = Instantiate(templatePath);
+  return object ? object->GetComponent<T>() : nullptr;
+}
 // A short message of 1.8 seconds in `slot`, created through the dialog stack on first use.
 void OpenShortMessage(Engine::Ref<Tarsk::ShortMessageDialog>& slot, const std::string& text);
 }
