@@ -99,7 +99,7 @@ void MultiSelectionView::UpdateHelperFlag() {
 bool MultiSelectionView::LpShort() const {
   const auto use = Tarsk::StaminaUtils::CalcUseLp(Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost, false);
   if (!use.lack && use.cost <= Tarsk::StaminaUtils::Settings::Stamina()) return false;
-  Tarsk::TextDialog::Open(nullptr, "StaminaShortage", {[] { Tarsk::TextDialog::Close(); }});
+  Tarsk::TextDialog::Open(nullptr, "Error_StaminaShortage", {[] { Tarsk::TextDialog::Close(); }, [] { Tarsk::TextDialog::Close(); }});
   return true;
 }
 
