@@ -33,7 +33,7 @@ write("art/bg_top.svg", svg(1920, 1080,
 write("art/header_band.svg", svg(1920, 120, '<rect width="1920" height="120" fill="url(#g)"/><rect y="112" width="1920" height="8" fill="#ff9bd2"/>',
     grad("g", "#1a1240", "#3a2470", False)))
 write("art/panel.svg", svg(600, 400, '<rect x="3" y="3" width="594" height="394" rx="34" fill="#ffffff" fill-opacity="0.96" stroke="#9b7cf0" stroke-width="6"/>'))
-write("art/panel_dark.svg", svg(600, 400, '<rect x="3" y="3" width="594" height="394" rx="30" fill="#1d1545" fill-opacity="0.88" stroke="#ff9bd2" stroke-width="4"/>'))
+write("art/panel_dark.svg", svg(600, 400, '<rect x="3" y="3" width="594" height="394" rx="30" fill="#1d1545" fill-opacity="0.96" stroke="#ff9bd2" stroke-width="4"/>'))
 write("art/panel_title.svg", svg(600, 90, '<rect x="0" y="0" width="600" height="90" rx="24" fill="url(#g)"/>', grad("g", "#8a63e8", "#e25ba8", False)))
 # Buttons.
 for name, c1, c2 in (("button_pink", "#ff7ab8", "#e0438f"), ("button_blue", "#6fc4ff", "#3d7fe0"),
@@ -84,7 +84,7 @@ write("art/balloon_reject.svg", svg(220, 90, '<path d="M20 6 L200 6 Q214 6 214 2
 write("art/icon_frame.svg", svg(200, 200, '<rect x="4" y="4" width="192" height="192" rx="28" fill="#ffffff" stroke="#b89cff" stroke-width="6"/>'))
 write("art/event_banner.svg", svg(1000, 300, '<rect x="4" y="4" width="992" height="292" rx="40" fill="url(#g)" stroke="#ffffff" stroke-width="8"/>'
     '<circle cx="860" cy="70" r="120" fill="#ffffff" fill-opacity="0.15"/><circle cx="120" cy="260" r="90" fill="#ffffff" fill-opacity="0.12"/>'
-    '<path d="M700 220 l14 30 32 4 -24 22 6 32 -28 -16 -28 16 6 -32 -24 -22 32 -4 z" fill="#ffd36e"/>', grad("g", "#ff7ab8", "#7c4dff", False)))
+    '<path d="M880 150 l14 30 32 4 -24 22 6 32 -28 -16 -28 16 6 -32 -24 -22 32 -4 z" fill="#ffd36e"/>', grad("g", "#ff7ab8", "#7c4dff", False)))
 write("art/lp_icon.svg", svg(64, 64, '<path d="M32 58 L8 32 Q0 20 10 12 Q22 4 32 18 Q42 4 54 12 Q64 20 56 32 Z" fill="#ff6f91" stroke="#ffffff" stroke-width="4"/>'))
 write("art/dim.svg", svg(8, 8, '<rect width="8" height="8" fill="#0c0820" fill-opacity="0.7"/>'))
 write("art/helper_cover.svg", svg(420, 120, '<rect x="4" y="2" width="412" height="108" rx="54" fill="#2a2340" fill-opacity="0.72"/>'))

@@ -41,7 +41,7 @@ def dump(path, root):
     json.dump(root, open(path, "w"), ensure_ascii=False, indent=1)
 def scene_root(name, comps, children):
     return {"name": name, "rect": {}, "components": [
-        {"type": "Canvas", "m_SortingOrder": 800},
+        {"type": "Canvas", "m_SortingOrder": 10},
         {"type": "CanvasScaler", "m_UiScaleMode": 1, "m_ReferenceResolution": [1920, 1080], "m_ScreenMatchMode": 2},
         {"type": "GraphicRaycaster"}] + comps, "children": children}
 def dialog_root(name, comps, panel):
@@ -80,8 +80,8 @@ def creation_dialog():
         node("TitleBar", rect((1200, 100), (0, 310)), img(A + "panel_title"), [
             node("Title", rect((1100, 90)), text("", 46, "#FFFFFFFF"))]),
         node("Caption", rect((1080, 70), (0, 190)), text("", 34, "#6B3A8CFF")),
-        node("TogglesSingle", rect((1000, 100), (0, 70)), [], skids),
-        node("TogglesMultiple", rect((1000, 100), (0, 70)), [], mkids),
+        node("TogglesSingle", rect((1000, 100), (0, 70)), [{"type": "HorizontalLayoutGroup", "m_ChildAlignment": "MiddleCenter", "m_Spacing": 24, "m_ChildForceExpandWidth": False, "m_ChildForceExpandHeight": False, "m_ChildControlWidth": False, "m_ChildControlHeight": False}], skids),
+        node("TogglesMultiple", rect((1000, 100), (0, 70)), [{"type": "HorizontalLayoutGroup", "m_ChildAlignment": "MiddleCenter", "m_Spacing": 24, "m_ChildForceExpandWidth": False, "m_ChildForceExpandHeight": False, "m_ChildControlWidth": False, "m_ChildControlHeight": False}], mkids),
         node("Detail", rect((1040, 150), (0, -80)), text("", 28, "#6E6480FF", wrap=True)),
         button("Button0001", rect((360, 110), (-210, -260)), A + "button_gray", "閉じる", 40, "#4A3A48FF"),
         button("Button0002", rect((360, 110), (210, -260)), A + "button_pink", "決定", 40),
@@ -299,28 +299,30 @@ def result_panel():
                 node("MaxCombo", rect((200, 110), (440, 0)), [], [
                     node("Caption", rect((200, 40), (0, 30)), text("最大コンボ", 24, "#8A7FA0FF", tm=False)),
                     node("Num", rect((200, 64), (0, -18)), text("", 42, "#4A3A48FF"))]),
-                node("FullCombo", rect((200, 50), (220, 56)), img(A + "mark_fullcombo"), [node("L", rect((190, 44)), text("FULL COMBO", 24, "#FFFFFFFF", tm=False))]),
+                node("FullCombo", rect((200, 50), (40, -34)), img(A + "mark_fullcombo"), [node("L", rect((190, 44)), text("FULL COMBO", 24, "#FFFFFFFF", tm=False))]),
                 node("Bonus", rect((160, 44), (580, 40)), img(A + "mark_result"), [node("Text", rect((150, 40)), text("", 24, "#FFFFFFFF"))]),
                 node("Friend", rect((200, 70), (640, -26)), [], [
                     button("FriendRequestButton", rect((200, 70)), A + "button_blue", "フレンド申請", 24),
                     button("FriendCancelButton", rect((200, 70)), A + "button_gray", "申請取消", 24, "#4A3A48FF")]),
             ]),
-            node("Stamp", rect((130, 130), (-440, 10)), img()),
+            node("Stamp", rect((130, 130), (-440, 10)), img(), active=False),
             node("Communication", rect((1560, 150)), img(A + "mark_left"), [node("L", rect((800, 70)), text("退出しました", 40, "#FFFFFFFF", tm=False))], active=False),
         ]))
     places = [node(f"Effect{k}", rect((520, 110)), img(A + "placing_banner"), [node("L", rect((480, 90)), text(f"{k+1}位！", 56, "#FFFFFFFF", tm=False))], active=False) for k in range(4)]
+    result_bg = node("Backdrop", rect(stretch=True), img(A + "bg_multi"))
     return {"name": "MultiEventLiveResult", "rect": rect(stretch=True), "components": [
         {"type": "Lumeva.MultiEventLiveResult", "scoreValueTextMeshUI": "Header/Score/Value", "timeCountTextMeshUI": "Header/Time/Count",
          "stampButton": "Main/StampButton", "MainObject": "Main", "HeaderObject": "Header", "stampDialog": "StampDialog",
          "playerResults": [f"Main/Rows/Row{i}" for i in range(4)], "placingEffects": [f"Header/Placing/Effect{k}" for k in range(4)]}], "children": [
+        result_bg,
         node("Header", rect((1920, 200), (0, -110), anchor=(0.5, 1)), [], [
-            node("Band", rect((4000, 120), (0, 40)), img(A + "header_band")),
-            node("Title", rect((600, 90), (-640, 40)), text("MULTI RESULT", 48, "#FFFFFFFF", "Left", tm=False)),
-            node("Placing", rect((520, 110), (-60, 40)), [], places),
-            node("Score", rect((700, 130), (440, 20)), img(A + "total_plate"), [
-                node("Caption", rect((240, 60), (-210, 0)), text("合計スコア", 30, "#FFD36EFF", tm=False)),
-                node("Value", rect((420, 90), (110, 0)), text("", 60, "#FFFFFFFF"))]),
-            node("Time", rect((150, 150), (860, 0)), img(A + "timer"), [
+            node("Band", rect((4000, 120), (0, 50)), img(A + "header_band")),
+            node("Title", rect((600, 90), (-640, 50)), text("MULTI RESULT", 48, "#FFFFFFFF", "Left", tm=False)),
+            node("Placing", rect((520, 110), (-150, 30)), [], places),
+            node("Score", rect((640, 130), (460, 20)), img(A + "total_plate"), [
+                node("Caption", rect((220, 60), (-190, 0)), text("合計スコア", 30, "#FFD36EFF", tm=False)),
+                node("Value", rect((400, 90), (100, 0)), text("", 58, "#FFFFFFFF"))]),
+            node("Time", rect((150, 150), (870, 0)), img(A + "timer"), [
                 node("Count", rect((130, 70), (0, 8)), text("", 52, "#FFFFFFFF")),
                 node("Caption", rect((130, 36), (0, -36)), text("残り秒", 20, "#FF9BD2FF", tm=False))])]),
         node("Main", rect((1920, 800), (0, -80)), [], [
@@ -350,7 +352,12 @@ def restart_panel():
          "pointRewardValueObj": "Event/PointReward/Value", "pointRewardDisableObj": "Event/PointReward/Disable", "lpValue": "Buttons/Lp/Value",
          "MultiRemainCount": "Timer/Count", "eventTopButtonEvent": "Buttons/EventTop", "liveButtonButtonEvent": "Buttons/LiveButton",
          "userStatusList": [f"Members/Member{i}" for i in range(3)]}], "children": [
-        node("Event", rect((760, 560), (-520, 40)), img(A + "panel_dark"), [
+        node("Backdrop", rect(stretch=True), img(A + "bg_multi")),
+        node("Header", rect((1920, 120), (0, -60), anchor=(0.5, 1)), [], [
+            node("Band", rect((4000, 120)), img(A + "header_band")),
+            node("Title", rect((900, 90), (-440, 0)), text("もう一度プレイしますか？", 44, "#FFFFFFFF", "Left", tm=False))]),
+        node("MembersPanel", rect((1060, 520), (440, 60)), img(A + "panel_dark")),
+        node("Event", rect((760, 520), (-520, 60)), img(A + "panel_dark"), [
             node("Name", rect((700, 80), (0, 210)), text("", 44, "#FFFFFFFF", rich=False)),
             node("Rank", rect((700, 90), (0, 100)), [], [
                 node("Caption", rect((300, 60), (-190, 0)), text("イベント順位", 30, "#FF9BD2FF", "Left", tm=False)),
@@ -363,9 +370,9 @@ def restart_panel():
                 node("Value", rect((320, 70), (170, 0)), [], [node("EventPtNextRewardValue", rect((320, 70)), text("", 44, "#FFFFFFFF", "Right"))]),
                 node("Disable", rect((320, 70), (170, 0)), [], [node("L", rect((320, 70)), text("すべて獲得済み", 32, "#B0A8C0FF", "Right", tm=False))], active=False)]),
         ]),
-        node("MembersTitle", rect((900, 70), (440, 300)), text("メンバーの状況", 40, "#FFFFFFFF", tm=False)),
-        node("Members", rect((1000, 360), (440, 60)), [], statuses),
-        node("Timer", rect((170, 170), (820, 330)), img(A + "timer"), [
+        node("MembersTitle", rect((900, 70), (440, 260)), text("メンバーの状況", 40, "#FFFFFFFF", tm=False)),
+        node("Members", rect((1000, 360), (440, 20)), [], statuses),
+        node("Timer", rect((170, 170), (860, 300)), img(A + "timer"), [
             node("Count", rect((150, 80), (0, 10)), text("", 60, "#FFFFFFFF")),
             node("Caption", rect((150, 40), (0, -42)), text("残り秒", 22, "#FF9BD2FF", tm=False))]),
         node("Buttons", rect((1800, 200), (0, -380)), [], [

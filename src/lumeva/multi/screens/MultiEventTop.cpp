@@ -231,7 +231,9 @@ void MultiEventTopScene::OpenShortMessage(const std::string& message) {
 }
 
 bool MultiEventTopScene::DeckCheck() {
-  const auto deck = Tarsk::MngDeckData::GetMainDeckData();
+  // The main deck, or the multi event's own deck when no main slot is known.
+  auto deck = Tarsk::MngDeckData::GetMainDeckData();
+  if (!deck) deck = Tarsk::MngDeckData::MultiEventDeckData();
   if (deck && !deck->IsEmpty()) return true;
   Engine::Ref<MultiEventTopScene> self(this);
   Tarsk::TextDialog::Open(this, "MultiDeckErrorUnorganized", {[self] {
@@ -247,6 +249,12 @@ MultiEventTopScene::AttemptPtr MultiEventTopScene::OpenMatingDialog() {
   }
   auto attempt = std::make_shared<Attempt>();
   if (!matchinDialog) return attempt;
+  m_MatchingDialogWanted = true;
+  Engine::Ref<MultiEventTopScene> owner(this);
+  // An attempt that ends before the dialog has finished opening closes it once it has.
+  matchinDialog->OnOpenedOnce = [owner] {
+    if (owner && !owner->m_MatchingDialogWanted && owner->matchinDialog) owner->matchinDialog->Close();
+  };
   matchinDialog->OpenDialog();
   Engine::Ref<MultiEventTopScene> self(this);
   matchinDialog->OnCancel = [self, attempt] {
@@ -283,6 +291,7 @@ void MultiEventTopScene::OnCancelAttempt(const AttemptPtr& attempt) {
 }
 
 void MultiEventTopScene::CloseMatchingDialog() {
+  m_MatchingDialogWanted = false;
   if (matchinDialog && matchinDialog->IsOpened()) matchinDialog->Close();
 }
 

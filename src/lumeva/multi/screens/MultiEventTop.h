@@ -138,7 +138,7 @@ class MultiEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   MySave m_MySave;
   int retryCount = 0;
   int m_MatchingSceneLoads = 0;
-  bool m_OpenSelectionOnEnter = false;
+  bool m_MatchingDialogWanted = false;
   std::string m_LastMessage;
 
  public:
