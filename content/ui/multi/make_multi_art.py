@@ -32,7 +32,7 @@ write("art/bg_top.svg", svg(1920, 1080,
     grad("g", "#3b2a8c", "#c2508f")))
 write("art/header_band.svg", svg(1920, 120, '<rect width="1920" height="120" fill="url(#g)"/><rect y="112" width="1920" height="8" fill="#ff9bd2"/>',
     grad("g", "#1a1240", "#3a2470", False)))
-write("art/panel.svg", svg(600, 400, '<rect x="3" y="3" width="594" height="394" rx="34" fill="#ffffff" fill-opacity="0.96" stroke="#9b7cf0" stroke-width="6"/>'))
+write("art/panel.svg", svg(600, 400, '<rect x="3" y="3" width="594" height="394" rx="34" fill="#ffffff" stroke="#9b7cf0" stroke-width="6"/>'))
 write("art/panel_dark.svg", svg(600, 400, '<rect x="3" y="3" width="594" height="394" rx="30" fill="#1d1545" fill-opacity="0.96" stroke="#ff9bd2" stroke-width="4"/>'))
 write("art/panel_title.svg", svg(600, 90, '<rect x="0" y="0" width="600" height="90" rx="24" fill="url(#g)"/>', grad("g", "#8a63e8", "#e25ba8", False)))
 # Buttons.

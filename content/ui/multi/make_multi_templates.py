@@ -42,7 +42,7 @@ def dump(path, root):
 def scene_root(name, comps, children):
     return {"name": name, "rect": {}, "components": [
         {"type": "Canvas", "m_SortingOrder": 10},
-        {"type": "CanvasScaler", "m_UiScaleMode": 1, "m_ReferenceResolution": [1920, 1080], "m_ScreenMatchMode": 2},
+        {"type": "CanvasScaler", "m_UiScaleMode": 1, "m_ReferenceResolution": [1920, 1080], "m_ScreenMatchMode": 1},
         {"type": "GraphicRaycaster"}] + comps, "children": children}
 def dialog_root(name, comps, panel):
     return {"name": name, "active": False, "rect": rect(stretch=True), "components": comps,
@@ -286,12 +286,12 @@ def result_panel():
             node("Object", rect((1560, 150)), [], [
                 node("Icon", rect((120, 130), (-570, 0)), img(A + "icon_frame"), [
                     node("CardImageBg", rect((110, 120)), img(), active=False), node("CardImage", rect((104, 124)), img())]),
-                node("UserNeme", rect((420, 60), (-260, 30)), [], [node("Text", rect((420, 60)), text("", 38, "#4A3A48FF", "Left", rich=False))]),
+                node("UserNeme", rect((320, 60), (-310, 30)), [], [node("Text", rect((320, 60)), text("", 38, "#4A3A48FF", "Left", rich=False))]),
                 node("TitleImage", rect((240, 36), (-340, -30)), img(color="#FFFFFF00")),
-                node("Rank", rect((200, 44), (-160, -34)), [], [
+                node("Rank", rect((200, 44), (-350, -34)), [], [
                     node("Caption", rect((90, 40), (-50, 0)), text("Rank", 26, "#8A7FA0FF", tm=False)),
                     node("RankNumText", rect((100, 40), (50, 0)), text("", 30, "#4A3A48FF", "Left"))]),
-                node("Helper", rect((140, 52), (-10, 34)), img(A + "mark_helper"), [node("L", rect((130, 46)), text("HELPER", 24, "#FFFFFFFF", tm=False))]),
+                node("Helper", rect((140, 52), (-60, 34)), img(A + "mark_helper"), [node("L", rect((130, 46)), text("HELPER", 24, "#FFFFFFFF", tm=False))]),
                 node("Host", rect((140, 52), (-10, -34)), img(A + "mark_host"), [node("L", rect((130, 46)), text("HOST", 26, "#FFFFFFFF", tm=False))]),
                 node("Score", rect((320, 110), (220, 0)), [], [
                     node("Caption", rect((300, 40), (0, 30)), text("スコア", 26, "#8A7FA0FF", tm=False)),
@@ -299,13 +299,13 @@ def result_panel():
                 node("MaxCombo", rect((200, 110), (440, 0)), [], [
                     node("Caption", rect((200, 40), (0, 30)), text("最大コンボ", 24, "#8A7FA0FF", tm=False)),
                     node("Num", rect((200, 64), (0, -18)), text("", 42, "#4A3A48FF"))]),
-                node("FullCombo", rect((200, 50), (40, -34)), img(A + "mark_fullcombo"), [node("L", rect((190, 44)), text("FULL COMBO", 24, "#FFFFFFFF", tm=False))]),
+                node("FullCombo", rect((200, 50), (-80, -34)), img(A + "mark_fullcombo"), [node("L", rect((190, 44)), text("FULL COMBO", 24, "#FFFFFFFF", tm=False))]),
                 node("Bonus", rect((160, 44), (580, 40)), img(A + "mark_result"), [node("Text", rect((150, 40)), text("", 24, "#FFFFFFFF"))]),
                 node("Friend", rect((200, 70), (640, -26)), [], [
                     button("FriendRequestButton", rect((200, 70)), A + "button_blue", "フレンド申請", 24),
                     button("FriendCancelButton", rect((200, 70)), A + "button_gray", "申請取消", 24, "#4A3A48FF")]),
             ]),
-            node("Stamp", rect((130, 130), (-440, 10)), img(), active=False),
+            node("Stamp", rect((110, 110), (-545, 34)), img(), active=False),
             node("Communication", rect((1560, 150)), img(A + "mark_left"), [node("L", rect((800, 70)), text("退出しました", 40, "#FFFFFFFF", tm=False))], active=False),
         ]))
     places = [node(f"Effect{k}", rect((520, 110)), img(A + "placing_banner"), [node("L", rect((480, 90)), text(f"{k+1}位！", 56, "#FFFFFFFF", tm=False))], active=False) for k in range(4)]
@@ -319,10 +319,10 @@ def result_panel():
             node("Band", rect((4000, 120), (0, 50)), img(A + "header_band")),
             node("Title", rect((600, 90), (-640, 50)), text("MULTI RESULT", 48, "#FFFFFFFF", "Left", tm=False)),
             node("Placing", rect((520, 110), (-150, 30)), [], places),
-            node("Score", rect((640, 130), (460, 20)), img(A + "total_plate"), [
+            node("Score", rect((640, 130), (430, 20)), img(A + "total_plate"), [
                 node("Caption", rect((220, 60), (-190, 0)), text("合計スコア", 30, "#FFD36EFF", tm=False)),
                 node("Value", rect((400, 90), (100, 0)), text("", 58, "#FFFFFFFF"))]),
-            node("Time", rect((150, 150), (870, 0)), img(A + "timer"), [
+            node("Time", rect((150, 150), (850, 0)), img(A + "timer"), [
                 node("Count", rect((130, 70), (0, 8)), text("", 52, "#FFFFFFFF")),
                 node("Caption", rect((130, 36), (0, -36)), text("残り秒", 20, "#FF9BD2FF", tm=False))])]),
         node("Main", rect((1920, 800), (0, -80)), [], [
@@ -356,7 +356,7 @@ def restart_panel():
         node("Header", rect((1920, 120), (0, -60), anchor=(0.5, 1)), [], [
             node("Band", rect((4000, 120)), img(A + "header_band")),
             node("Title", rect((900, 90), (-440, 0)), text("もう一度プレイしますか？", 44, "#FFFFFFFF", "Left", tm=False))]),
-        node("MembersPanel", rect((1060, 520), (440, 60)), img(A + "panel_dark")),
+        node("MembersPanel", rect((960, 520), (420, 60)), img(A + "panel_dark")),
         node("Event", rect((760, 520), (-520, 60)), img(A + "panel_dark"), [
             node("Name", rect((700, 80), (0, 210)), text("", 44, "#FFFFFFFF", rich=False)),
             node("Rank", rect((700, 90), (0, 100)), [], [
@@ -370,9 +370,9 @@ def restart_panel():
                 node("Value", rect((320, 70), (170, 0)), [], [node("EventPtNextRewardValue", rect((320, 70)), text("", 44, "#FFFFFFFF", "Right"))]),
                 node("Disable", rect((320, 70), (170, 0)), [], [node("L", rect((320, 70)), text("すべて獲得済み", 32, "#B0A8C0FF", "Right", tm=False))], active=False)]),
         ]),
-        node("MembersTitle", rect((900, 70), (440, 260)), text("メンバーの状況", 40, "#FFFFFFFF", tm=False)),
-        node("Members", rect((1000, 360), (440, 20)), [], statuses),
-        node("Timer", rect((170, 170), (860, 300)), img(A + "timer"), [
+        node("MembersTitle", rect((900, 70), (420, 260)), text("メンバーの状況", 40, "#FFFFFFFF", tm=False)),
+        node("Members", rect((1000, 360), (420, 20)), [], statuses),
+        node("Timer", rect((170, 170), (820, 300)), img(A + "timer"), [
             node("Count", rect((150, 80), (0, 10)), text("", 60, "#FFFFFFFF")),
             node("Caption", rect((150, 40), (0, -42)), text("残り秒", 22, "#FF9BD2FF", tm=False))]),
         node("Buttons", rect((1800, 200), (0, -380)), [], [

@@ -9,6 +9,7 @@
 #include "system/Statics.h"
 #include "tarsk/data/managers/MngFriendData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/events/EventTables.h"
@@ -299,7 +300,7 @@ void MultiRestart::OnRemoteCall(const std::string& method, const std::vector<std
 }
 
 void MultiRestart::UpdateStamina() {
-  const std::int32_t lp = Tarsk::MngStaminaData::Stamina();
+  const std::int32_t lp = Tarsk::StaminaUtils::Settings::Stamina();
   if (lp == staminaBeforeUpdate) return;
   staminaBeforeUpdate = lp;
   ++m_StaminaRebuilds;

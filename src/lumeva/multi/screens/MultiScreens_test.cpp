@@ -16,6 +16,7 @@
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
 #include "tarsk/data/model/StaminaUtils.h"
+#include "tarsk/data/model/UserData.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
@@ -106,8 +107,13 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
     deck.main_card_ids = {1, 2, 3, 4, 5};
     Tarsk::MngDeckData::SetDeckData(deck);
     Tarsk::SpriteLoader::SetSource(std::make_shared<MultiBuiltSprites>());
-    Tarsk::StaminaUtils::Settings::SetStaminaSource([] { return 120; });
+    Tarsk::StaminaUtils::Settings::SetStaminaSource([] { return 86; });
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UserRankMstTable>(ReadMst("user_rank")));
+    Tarsk::ProtocolData::User user;
+    user.exp = 150;
+    Tarsk::UserData userData;
+    userData.SetUserProtocolData(user);
+    Tarsk::MngUserData::UserData(userData);
     Tarsk::ProtocolData::Stamina lp;
     lp.stamina = 86;
     Tarsk::MngStaminaData::UpdateStaminaProtocolData(lp);
