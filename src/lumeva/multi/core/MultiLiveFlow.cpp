@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 
 namespace Lumeva {
@@ -38,7 +39,7 @@ MultiLiveFlow::~MultiLiveFlow() = default;
 
 MultiLiveFlow::Settings MultiLiveFlow::DefaultSettings() {
   Settings s;
-  s.graceSeconds = Tarsk::ConstMstTable::GetDouble("MULTI_LIVE_TIME_OUT", 30.0);
+  s.graceSeconds = Tarsk::ConstMstTable::GetDouble(Tarsk::ConstId::MULTI_LIVE_TIME_OUT, 30.0);
   if (!(s.graceSeconds > 0.0)) s.graceSeconds = 30.0;
   return s;
 }

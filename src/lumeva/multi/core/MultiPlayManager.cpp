@@ -7,6 +7,7 @@
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/CardData.h"
+#include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/mst/events/MultieventTables.h"
 
@@ -145,8 +146,8 @@ std::optional<std::string> MultiPlayManager::CreatePrivateRoomId(std::int32_t le
 bool MultiPlayManager::CreatePrivateRoom(std::uint32_t eventId, Tarsk::LIVE_LEVEL liveLevel) {
   auto* i = ManagerInstance();
   if (!i) return false;
-  const auto name = CreatePrivateRoomId(Tarsk::ConstMstTable::GetInt("MULTI_PRIVATE_ROOM_PASS_COUNT", 0),
-                                        Tarsk::ConstMstTable::GetString("MULTI_PRIVATE_ROOM_PASS"));
+  const auto name = CreatePrivateRoomId(Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::MULTI_PRIVATE_ROOM_PASS_COUNT, 0),
+                                        Tarsk::ConstMstTable::GetString(Tarsk::ConstId::MULTI_PRIVATE_ROOM_PASS));
   if (!name) return false;
   return i->CreateRoom(*name, RoomMaxPlyer, false, true, ManagerRoomProperties(eventId, liveLevel),
                        MultiPlayProtocol::RoomConst::LobbyProperties());

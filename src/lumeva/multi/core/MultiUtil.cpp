@@ -9,6 +9,7 @@
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/DeckData.h"
 #include "tarsk/data/model/DeckStatus.h"
+#include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 
@@ -30,7 +31,7 @@ std::optional<std::pair<std::int32_t, std::int32_t>> MultiUtilRule(Tarsk::LIVE_L
       row = r;
       break;
     }
-  const auto constant = Tarsk::ConstMstTable::Get(std::string(constId));
+  const auto constant = Tarsk::ConstMstTable::Get(constId);
   if (!row || !constant) return std::nullopt;
   std::int32_t ratio = 0;
   if (const auto& text = constant->Value()) {
@@ -50,7 +51,7 @@ bool MultiUtil::IsPenalty(std::int32_t miss, std::int32_t fullCombo, std::int32_
 
 bool MultiUtil::IsPenalty(const Scenes::Live::MultiLiveResultProtocolData* resultData, Tarsk::LIVE_LEVEL level,
                           std::uint32_t musicId) {
-  const auto rule = MultiUtilRule(level, musicId, "MULTI_PENALTY_MISS_RATIO");
+  const auto rule = MultiUtilRule(level, musicId, Tarsk::ConstId::MULTI_PENALTY_MISS_RATIO);
   if (!rule) return false;
   return IsPenalty(resultData ? resultData->Miss : 0, rule->first, rule->second);
 }
@@ -63,7 +64,7 @@ bool MultiUtil::IsHalved(std::int32_t perfectPlusGood, std::int32_t fullCombo, s
 bool MultiUtil::IsHalved(const Scenes::Live::MultiLiveResultProtocolData* resultData, Tarsk::LIVE_LEVEL level,
                          std::uint32_t musicId) {
   if (level == Tarsk::LIVE_LEVEL::NORMAL) return false;
-  const auto rule = MultiUtilRule(level, musicId, "MULTI_EVENT_LIVE_GREAT_PERFECT_NOTES_MIN_RATIO");
+  const auto rule = MultiUtilRule(level, musicId, Tarsk::ConstId::MULTI_EVENT_LIVE_GREAT_PERFECT_NOTES_MIN_RATIO);
   if (!rule) return false;
   return IsHalved(resultData ? resultData->Perfect + resultData->Good : 0, rule->first, rule->second, level);
 }

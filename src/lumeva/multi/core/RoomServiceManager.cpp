@@ -22,6 +22,7 @@ System::StaticReset s_roomServiceManagerReset([] {
   s_roomServiceLobby = {};
   s_roomServiceAddress = {};
   s_roomServiceAppVersion.clear();
+  s_roomServiceHooked = false;  // the engine's reset drops its frame hooks too
 });
 
 }  // namespace
@@ -42,7 +43,6 @@ void RoomServiceManager::CreateScene(System::Action<> onCompleted) {
     s_roomServiceInstance = std::make_unique<RoomServiceManager>();
     s_roomServiceInstance->CallbackInitialize();
     if (!s_roomServiceHooked) {
-      // Kept across static resets (the hook only dispatches the live object).
       s_roomServiceHooked = true;
       Engine::Player::AddFrameStartHook([] { RoomServiceManager::Service(); });
     }
