@@ -72,7 +72,6 @@ TEST_F(RoomServiceTest, DelayedAnswersArriveOnceTheClockPassesTheDelay) {
   bool ready = false;
   MultiPlayManager::OnConnectedToMaster([&] { ready = true; });
   ASSERT_TRUE(MultiPlayManager::Connect(kUserId));
-  Settle(0.2);  // a fifth of a second of real time is far less than 2 s of frames here? no: frames advance the clock
   ASSERT_TRUE(Pump([&] { return ready; }));
   EXPECT_GE(serverNow->load(), 2.0);
 }
