@@ -67,6 +67,8 @@ class RoomChatManager final : public Multi::IRoomCallbacks {
   System::Action<> m_onConnected;
   System::Action<> m_onDisconnected;
   System::Action<const std::vector<std::string>&, const std::vector<bool>&> m_onSubscribed;
+  // Ends the running operation with its failure when the connection is refused or lost.
+  System::Action<> m_onFailed;
 };
 
 }  // namespace Lumeva

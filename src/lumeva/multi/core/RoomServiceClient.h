@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "lumeva/multi/core/RoomTypes.h"
 
 namespace Lumeva::Multi {
@@ -170,8 +172,17 @@ class RoomServiceClient {
  private:
   struct Transport;
   friend struct Transport;
+  // One message waiting for the send tick: a text, or (text empty) the coalesced property
+  // changes of one player. Slots are reused, so a tick's changes allocate nothing once warm.
+  struct OutItem {
+    std::int32_t actor = 0;
+    PropertyTable table;
+    std::string text;
+  };
   void HandleMessage(const std::string& text);
   void QueueSend(std::string text);
+  bool Send(const nlohmann::ordered_json& message);
+  OutItem& NextOutItem();
   void Flush(bool force);
   void EndConnection(DisconnectCause cause);
   double Now() const;
@@ -189,9 +200,10 @@ class RoomServiceClient {
   std::int32_t m_LocalActor = 0;
   std::map<std::string, RoomInfo> m_RoomList;
   std::map<std::string, std::vector<std::string>> m_ChatChannels;
-  // Player property changes waiting for the send tick, per actor.
-  std::vector<std::pair<std::int32_t, PropertyTable>> m_PendingPlayerChanges;
-  std::vector<std::string> m_Outbox;
+  std::vector<OutItem> m_Outbox;
+  std::size_t m_OutCount = 0;
+  std::unique_ptr<Transport> m_DeadTransport;
+  bool m_RejoinAfterConnect = false;
   std::optional<DisconnectCause> m_PendingDisconnect;
   std::function<double()> m_Clock;
   std::chrono::milliseconds m_Timeout{10000};

@@ -39,6 +39,7 @@ class RoomServiceManager final : public Multi::IRoomCallbacks {
   // installs the launch settings' address at boot (SetDefaultServer); tests point it at the
   // loopback server.
   static void SetDefaultServer(Multi::RoomServerAddress address, std::string appVersion);
+  static const Multi::RoomServerAddress& DefaultServer();
   void ReloadServerSettings(const std::string& name);
 
   // The handler slots, in the service's order; each holds at most one handler.
