@@ -65,7 +65,7 @@ void MultiMatchingView::Initialize(bool isPrivateRoom, TimerMode tMode, bool hid
   IsPrivateRoom = isPrivateRoom;
   auto* room = MultiRoomAccess::Current();
   const auto players = room ? room->Players() : std::vector<Multi::RoomMember>{};
-  const Multi::RoomInfo info = room ? room->Room() : Multi::RoomInfo{};
+  const Multi::RoomState info = room ? room->Room() : Multi::RoomState{};
   const bool master = room && room->IsMasterClient();
   m_Decided = false;
   SetButtonsEnable(!Multi::IsFullMemberAndNotPrivate(players, IsPrivateRoom));

@@ -26,20 +26,6 @@ using Multi::MultiRoomAccess;
 using Tarsk::LIVE_LEVEL;
 using Tarsk::TextMstTable;
 
-namespace {
-struct TopSceneSalt {
-  std::string salt = "Lv8mR2qx";  // the shipped default; the build's setting replaces it
-};
-TopSceneSalt& SaltSetting() {
-  static TopSceneSalt s;
-  return s;
-}
-System::StaticReset s_multiEventTopReset([] { SaltSetting() = TopSceneSalt{}; });
-}  // namespace
-
-void SetMultiAuthSalt(std::string salt) { SaltSetting().salt = std::move(salt); }
-const std::string& MultiAuthSalt() { return SaltSetting().salt; }
-
 // ---- selection view ----
 
 void MultiSelectionView::Initilaze(std::uint32_t eventId, std::shared_ptr<const Tarsk::MultieventSettingMst> multiMst) {
@@ -315,10 +301,9 @@ void MultiEventTopScene::StartUpMulti(const AttemptPtr& attempt, LIVE_LEVEL sele
   if (room == nullptr) return FailAttempt("EventLive__Multi_FailedToJoinRoom", false, true);
   room->ResetHandlers();
   const std::uint64_t userId = Tarsk::MngUserData::UserId();
-  const std::string token = Multi::AuthToken(MultiAuthSalt(), userId);
   const std::string region = Tarsk::ConstMstTable::GetString("MULTI_REGION", "");
   Engine::Ref<MultiEventTopScene> self(this);
-  room->Connect(std::to_string(userId), token, region, [self, attempt, selectingLevel, isHelper, onComplete](bool connected) {
+  room->Connect(userId, region, [self, attempt, selectingLevel, isHelper, onComplete](bool connected) {
     auto* r = MultiRoomAccess::Current();
     if (!self || r == nullptr) return;
     if (attempt->cancelled) return r->Disconnect(Multi::DisconnectType::Self);

@@ -145,8 +145,4 @@ class MultiEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   LUMEVA_COMPONENT_DECLARE(MultiEventTopScene);
 };
 
-// The authentication salt of the room service (a setting; never logged).
-void SetMultiAuthSalt(std::string salt);
-const std::string& MultiAuthSalt();
-
 }  // namespace Lumeva

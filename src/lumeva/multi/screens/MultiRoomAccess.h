@@ -53,7 +53,7 @@ struct RoomMember {
   bool isMaster = false;
 };
 
-struct RoomInfo {
+struct RoomState {
   std::string name;
   std::uint32_t eventId = 0;
   Tarsk::LIVE_LEVEL level = Tarsk::LIVE_LEVEL::NONE;
@@ -83,12 +83,12 @@ class MultiRoomAccess {
   virtual bool InRoom() const = 0;
   // The members in the room's order, the local player included.
   virtual std::vector<RoomMember> Players() const = 0;
-  virtual RoomInfo Room() const = 0;
+  virtual RoomState Room() const = 0;
 
-  // Connects (dropping an older connection first); `onConnected` is called exactly once, false
-  // when the connection or its authentication was refused.
-  virtual void Connect(const std::string& userId, const std::string& authToken, const std::string& region,
-                       System::Action<bool> onConnected) = 0;
+  // Connects with the user's authentication token (dropping an older connection first);
+  // `onConnected` is called exactly once, false when the connection or its authentication was
+  // refused.
+  virtual void Connect(std::uint64_t userId, const std::string& region, System::Action<bool> onConnected) = 0;
   // Joins the SQL-filtered lobby; `onJoined` is called exactly once.
   virtual void JoinLobby(const std::string& lobbyName, System::Action<bool> onJoined) = 0;
   // The local player's properties for this attempt: choice, helper flag and card bonus.

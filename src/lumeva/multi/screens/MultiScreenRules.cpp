@@ -1,7 +1,5 @@
 #include "lumeva/multi/screens/MultiScreenRules.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <charconv>
 #include <set>
@@ -150,20 +148,6 @@ std::optional<std::uint32_t> PickLive(const std::vector<std::uint32_t>& candidat
   if (candidates.empty()) return std::nullopt;
   std::uniform_int_distribution<std::size_t> pick(0, candidates.size() - 1);
   return candidates[pick(random)];
-}
-
-std::string AuthToken(const std::string& salt, std::uint64_t userId) {
-  const std::string text = salt + std::to_string(userId);
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha1(), nullptr) != 1) return {};
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned int i = 0; i < length; ++i) {
-    hex += kHex[digest[i] >> 4];
-    hex += kHex[digest[i] & 15];
-  }
-  return hex;
 }
 
 std::optional<std::int64_t> ParseInt(const std::string& text) {

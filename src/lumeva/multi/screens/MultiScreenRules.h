@@ -76,9 +76,6 @@ Tarsk::LIVE_LEVEL FilterLevel(const std::vector<RoomMember>& players, Tarsk::LIV
 // One candidate at random; none from an empty list.
 std::optional<std::uint32_t> PickLive(const std::vector<std::uint32_t>& candidates, std::mt19937& random);
 
-// The custom authentication token: SHA-1 of salt followed by the user id, lower-case hex.
-std::string AuthToken(const std::string& salt, std::uint64_t userId);
-
 // Lenient parsing of remote-call arguments: none for anything but a plain decimal number.
 std::optional<std::int64_t> ParseInt(const std::string& text);
 

@@ -120,12 +120,7 @@ TEST(MultiScreenRulesTest, MemberDecisionAndLiveChoice) {
   EXPECT_EQ(Lumeva::Multi::PickLive({12}, random), 12u);
 }
 
-TEST(MultiScreenRulesTest, TokensPeerTextsAndNames) {
-  const auto a = Lumeva::Multi::AuthToken("salt0001", 1001);
-  EXPECT_EQ(a.size(), 40u);
-  EXPECT_EQ(a.find_first_not_of("0123456789abcdef"), std::string::npos);
-  EXPECT_NE(a, Lumeva::Multi::AuthToken("salt0001", 1002));
-  EXPECT_EQ(Lumeva::Multi::AuthToken("", 0), "b6589fc6ab0dc82cf12099d1c2d40ab994e8410c");  // SHA-1 of "0"
+TEST(MultiScreenRulesTest, PeerTextsAndNames) {
   for (const char* bad : {"", "12x", " 3", "99999999999999999999999", "1.5"}) EXPECT_FALSE(Lumeva::Multi::ParseInt(bad)) << bad;
   EXPECT_EQ(Lumeva::Multi::ParseInt("-4"), -4);
   const std::string longName(30, 'a');

@@ -204,7 +204,7 @@ TEST_P(MultiScreensTest, TopThroughPrivateRoomCreationToMatchingWithBots) {
   ASSERT_NE(top->MatchingScene(), nullptr);
   EXPECT_EQ(room->lobby, "MultiEventLobby_2");
   EXPECT_EQ(room->local.selectLevel, LIVE_LEVEL::EXPERT);
-  EXPECT_EQ(room->connectToken, Lumeva::Multi::AuthToken(Lumeva::MultiAuthSalt(), Tarsk::MngUserData::UserId()));
+  EXPECT_EQ(room->connectUser, Tarsk::MngUserData::UserId());
   EXPECT_FALSE(top->sceneObject()->activeSelf());
   auto* view = top->MatchingScene()->View();
   ASSERT_NE(view, nullptr);

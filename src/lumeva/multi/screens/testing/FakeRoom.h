@@ -33,11 +33,10 @@ class FakeRoom final : public MultiRoomAccess {
     for (const auto& b : bots) all.push_back(b);
     return all;
   }
-  RoomInfo Room() const override { return room; }
+  RoomState Room() const override { return room; }
 
-  void Connect(const std::string& userId, const std::string& token, const std::string& region, System::Action<bool> done) override {
+  void Connect(std::uint64_t userId, const std::string&, System::Action<bool> done) override {
     connectUser = userId;
-    connectToken = token;
     Later([this, done] {
       connected = !refuseConnection;
       done.Call(connected);
@@ -80,7 +79,7 @@ class FakeRoom final : public MultiRoomAccess {
     return true;
   }
   bool CreatePublicRoom(std::uint32_t eventId, Tarsk::LIVE_LEVEL level, std::int32_t, std::int32_t wait) override {
-    room = RoomInfo{"", eventId, level, wait, true, true, ""};
+    room = RoomState{"", eventId, level, wait, true, true, ""};
     Later([this] {
       EnterRoom(true);
       handlers.createdRoom.Call();
@@ -89,7 +88,7 @@ class FakeRoom final : public MultiRoomAccess {
     return true;
   }
   bool CreatePrivateRoom(std::uint32_t eventId, Tarsk::LIVE_LEVEL level) override {
-    room = RoomInfo{"K7QX2M", eventId, level, 0, true, false, ""};
+    room = RoomState{"K7QX2M", eventId, level, 0, true, false, ""};
     Later([this] {
       EnterRoom(true);
       handlers.createdRoom.Call();
@@ -178,11 +177,12 @@ class FakeRoom final : public MultiRoomAccess {
 
   RoomMember local;
   std::vector<RoomMember> bots;
-  RoomInfo room;
+  RoomState room;
   bool connected = false, inRoom = false, refuseConnection = false, failStart = false;
   int openRooms = 0, creates = 0, leaves = 0, tokens = 0, disconnectDialogs = 0;
   std::int32_t deckPower = 20000;
-  std::string knownRoom = "K7QX2M", joinedName, lobby, connectUser, connectToken;
+  std::string knownRoom = "K7QX2M", joinedName, lobby;
+  std::uint64_t connectUser = 0;
   std::vector<std::string> filters;
   std::vector<DisconnectType> disconnects;
   std::vector<Started> started;
