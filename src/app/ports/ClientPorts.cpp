@@ -64,6 +64,7 @@
 #include "tarsk/ui/webview/ClientIdentity.h"
 #include "tarsk/ui/home/HomeCardSource.h"
 #include "lumeva/home/HomePreset.h"
+#include "lumeva/multi/screens/ManagerRoomAccess.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/ui/nodes/NodePorts.h"
 #include "tarsk/ui/title/TitleScreenUiPartsLayout.h"
@@ -176,6 +177,8 @@ void ClientPorts::Install() {
   InstallTitleEdges();
   // Every full home record fills the home presets.
   Lumeva::HomePresetManager::InstallHomeRecordLoad();
+  // The multiplayer screens reach the room service through the multiplayer manager.
+  Lumeva::Multi::ManagerRoomAccess::Install();
 }
 
 std::vector<PortEntry> ClientPorts::Table() {
@@ -232,6 +235,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"reward detail dialog", "owned by the reward detail dialog", &Tarsk::RewardDetailPort::IsOpenerInstalled},
       {"server API root for addresses", "owned by the server configuration of the login", &Tarsk::UrlMstTable::IsApiRootSourceInstalled},
       {"player identity for pages", "owned by the login", &Tarsk::ClientIdentity::IsSourceInstalled},
+      {"multiplayer screens' room access", client, [] { return Lumeva::Multi::MultiRoomAccess::Current() != nullptr; }},
   };
 }
 

@@ -75,11 +75,22 @@ std::shared_ptr<ManagerRoomAccess> ManagerRoomAccess::Install() {
 void ManagerRoomAccess::Route() {
   // Every manager event reaches the handler the current screen set (none: nothing happens).
   auto* self = this;
-  Manager::OnJoinedRoom([self] { self->handlers.joinedRoom.Call(); });
-  Manager::OnCreatedRoom([self] { self->handlers.createdRoom.Call(); });
+  // The service reports a created room before the room itself arrives with the join: the
+  // creator's handler runs once the room is there.
+  Manager::OnCreatedRoom([self] { self->m_CreatedPending = true; });
+  Manager::OnJoinedRoom([self] {
+    if (self->m_CreatedPending) {
+      self->m_CreatedPending = false;
+      return self->handlers.createdRoom.Call();
+    }
+    self->handlers.joinedRoom.Call();
+  });
   Manager::OnJoinRoomFailed([self](std::int16_t, const std::string&) { self->handlers.joinRoomFailed.Call(); });
   Manager::OnJoinRandomFailed([self](std::int16_t, const std::string&) { self->handlers.randomJoinFailed.Call(); });
-  Manager::OnCreateRoomFailed([self](std::int16_t, const std::string&) { self->handlers.createRoomFailed.Call(); });
+  Manager::OnCreateRoomFailed([self](std::int16_t, const std::string&) {
+    self->m_CreatedPending = false;
+    self->handlers.createRoomFailed.Call();
+  });
   Manager::OnPlayerEnteredRoom([self](const Manager::Player&) { self->handlers.playerEntered.Call(); });
   Manager::OnPlayerLeftRoom([self](const Manager::Player&) { self->handlers.playerLeft.Call(); });
   Manager::OnPlayerPropertiesUpdate([self](const Manager::Player&, const Manager::Properties&) { self->handlers.playerProperties.Call(); });
@@ -90,6 +101,9 @@ void ManagerRoomAccess::Route() {
       for (const auto& a : args) texts.push_back(ArgText(a));
       self->handlers.remoteCall.Call(name, texts);
     });
+  Manager::AskDisconnectionOnApplicationPause = [self] {
+    return !self->askDisconnectionOnApplicationPause || self->askDisconnectionOnApplicationPause.Call();
+  };
   Manager::OnDisconnectedOnce = [self](Manager::DisconnectType) {
     auto once = self->onDisconnectedOnce;
     self->onDisconnectedOnce = nullptr;
@@ -148,6 +162,7 @@ void ManagerRoomAccess::Connect(std::uint64_t userId, const std::string& region,
     });
     return;
   }
+  Route();
   if (Manager::IsConnected()) Manager::Disconnect(Manager::DisconnectType::None);
   connect();
 }

@@ -37,10 +37,12 @@ class ManagerRoomAccess final : public MultiRoomAccess {
   std::int32_t DeckPower(std::uint32_t eventId) const override;
   std::int32_t EventCardBonusRate(std::uint32_t eventId) const override;
   void Call(const std::string& method, std::vector<std::string> args) override;
+  void RouteEvents() override { Route(); }
 
  private:
   void Route();
   std::string m_LastToken;
+  bool m_CreatedPending = false;
 };
 
 }  // namespace Lumeva::Multi

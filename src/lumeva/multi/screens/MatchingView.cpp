@@ -451,10 +451,10 @@ void MultiEventMatchingScene::WireView(bool fromTop) {
   room->handlers.remoteCall = [v](std::string method, std::vector<std::string> args) {
     if (v) v->OnRemoteCall(method, args);
   };
-  if (!fromTop)
-    room->handlers.playerProperties = [v] {
-      if (v) v->UpdateMembers(false);
-    };
+  // A member's profile may arrive after its entry: the seats follow every property change.
+  room->handlers.playerProperties = [v] {
+    if (v) v->UpdateMembers(false);
+  };
   view->Initialize(IsPrivateRoom, fromTop ? MultiMatchingView::TimerMode::WaitFullMember : MultiMatchingView::TimerMode::WaitResultEnd,
                    true);
 }

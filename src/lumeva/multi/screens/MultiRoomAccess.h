@@ -124,13 +124,19 @@ class MultiRoomAccess {
   virtual void Call(const std::string& method, std::vector<std::string> args) = 0;
 
   // Clears every handler but the disconnect one (ResetCallBack(false)).
-  void ResetHandlers() { handlers = RoomHandlers{}; }
+  void ResetHandlers() {
+    handlers = RoomHandlers{};
+    RouteEvents();
+  }
 
   RoomHandlers handlers;
   // Called once when the connection ends, then cleared.
   System::Action<DisconnectType> onDisconnectedOnce;
   // Whether pausing the application disconnects (none: it does).
   System::Func<bool> askDisconnectionOnApplicationPause;
+
+  // Makes sure the service's events reach `handlers` (after another part reset its callbacks).
+  virtual void RouteEvents() {}
 
   const RoomMember* FindLocal(const std::vector<RoomMember>& players) const;
   bool IsMasterClient() const;

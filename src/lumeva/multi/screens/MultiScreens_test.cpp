@@ -3,10 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/multi/core/MultiPlayManager.h"
+#include "lumeva/multi/core/RoomServiceManager.h"
+#include "lumeva/multi/screens/ManagerRoomAccess.h"
 #include "lumeva/multi/screens/MultiEventTop.h"
 #include "lumeva/multi/screens/MultiResultPanels.h"
 #include "lumeva/multi/screens/testing/FakeRoom.h"
@@ -17,6 +21,7 @@
 #include "tarsk/mst/home/UserRankMstTable.h"
 #include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/data/model/UserData.h"
+#include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
@@ -34,6 +39,7 @@
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
+#include "peers/room/RoomPeer.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace {
@@ -451,6 +457,115 @@ TEST_P(MultiScreensRulesTest, CreationDialogDropsTheExcludedLevelAndRefusesAnEmp
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, MultiScreensRulesTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
+
+}  // namespace
+
+// ---- the same walk against the loopback room server, with three bots ----
+
+namespace {
+
+class MultiScreensRoomServerTest : public MultiScreensTest {
+ protected:
+  void SetUp() override {
+    MultiScreensTest::SetUp();
+    ::Testing::RoomPeerOptions options;
+    options.authSalt = Lumeva::MultiPlayProtocol::AuthSalt();
+    options.lifeTime = std::chrono::seconds(120);
+    peer = std::make_unique<::Testing::RoomPeer>(options);
+    Lumeva::RoomServiceManager::SetDefaultServer(*Lumeva::Multi::RoomServerAddress::Parse(peer->Url()), "test");
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
+        "id,value,master_release_label_id\nMULTI_PRIVATE_ROOM_PASS_COUNT,6,1\n"
+        "MULTI_PRIVATE_ROOM_PASS,ABCDEFGHJKLMNPQRSTUVWXYZ23456789,1\nMULTI_LIVE_TIME_OUT,30,1\nEXCESS_STAMINA,999,1\n"));
+    Tarsk::ProtocolData::User user;
+    user.id = 100001;
+    user.name = "Hikari";
+    user.exp = 150;
+    Tarsk::MngUserData::UserData(Tarsk::UserData(user));
+    access = Lumeva::Multi::ManagerRoomAccess::Install();
+  }
+  void TearDown() override {
+    Lumeva::MultiPlayManager::Release();
+    access.reset();
+    peer.reset();
+    MultiScreensTest::TearDown();
+  }
+  // Frames with a little real time between them until `done` holds (at most 10 s).
+  template <class P>
+  bool Until(P done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  int Bot(const std::string& userId, const std::string& name, std::uint32_t card) {
+    const int bot = peer->AddBot(userId);
+    EXPECT_TRUE(peer->BotJoin(bot, Lumeva::MultiPlayManager::RoomName()));
+    Lumeva::Multi::PropertyTable profile;
+    using Keys = Lumeva::MultiPlayProtocol::PlayerConst;
+    profile.Set(Keys::Name, name);
+    profile.Set(Keys::UserId, userId);
+    profile.SetInt(Keys::Rank, 30);
+    Tarsk::MatchPlayerInfomation::InfoData info;
+    info.CardId = card;
+    profile.Set(Keys::LeaderCardInfo, info.ToJson());
+    profile.SetInt(Keys::PlayerStatus, static_cast<std::int32_t>(PlayerStatus::MatchWaiting));
+    peer->BotSetProperties(bot, profile);
+    return bot;
+  }
+  std::unique_ptr<::Testing::RoomPeer> peer;
+  std::shared_ptr<Lumeva::Multi::ManagerRoomAccess> access;
+};
+
+TEST_P(MultiScreensRoomServerTest, PrivateRoomCreationToMatchingWithThreeBots) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->OnCreatePrivateRoom(LIVE_LEVEL::EXPERT);
+  ASSERT_TRUE(Until([&] {
+    return access->InRoom() && top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf() && !top->sceneObject()->activeSelf();
+  })) << top->LastMessage();
+  auto* view = top->MatchingScene()->View();
+  const std::string roomName = Lumeva::MultiPlayManager::RoomName();
+  ASSERT_FALSE(roomName.empty());
+  EXPECT_EQ(view->RoomId()->GetText(), roomName);
+  EXPECT_TRUE(view->IsPrivateRoom);
+  EXPECT_FALSE(view->Content(0)->IsEmpty);  // the host's own seat
+  auto entered = std::make_shared<int>(0);
+  auto original = access->handlers.playerEntered;
+  access->handlers.playerEntered = [entered, original] {
+    ++*entered;
+    original.Call();
+  };
+  Bot("200001", "Sora", 1002);
+  Bot("200002", "Mei", 1003);
+  Bot("200003", "<i>Rin</i>", 1004);
+  ASSERT_TRUE(Until([view] {
+    for (int seat = 0; seat < 4; ++seat)
+      if (view->Content(seat)->IsEmpty) return false;
+    return view->Content(3)->NameText()->GetText() == "<i>Rin</i>";
+  })) << access->Players().size() << " players";
+  EXPECT_EQ(*entered, 3);
+  EXPECT_TRUE(view->Content(0)->HostMark()->activeSelf());
+  // The host starts: the decision reaches this client back through the server.
+  view->StartButton()->SimulateClick();
+  ASSERT_TRUE(Until([view] { return view->IsDecided(); }));
+  ASSERT_TRUE(Until([&] {
+    const auto room = peer->Room(roomName);
+    return room && !room->open;
+  }));
+  // The master's move comes back through the server to every client and frees the input.
+  EXPECT_TRUE(Until([] { return Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_TRUE(Until([] { return MultiEventLiveResult::CachedParticipantUserIdList().size() == 4u; })) << [&] {
+    std::string l;
+    for (const auto& x : peer->Log()) l += x + "; ";
+    return l;
+  }();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, MultiScreensRoomServerTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          ::Testing::UiPictureScreenName);
 
 }  // namespace
