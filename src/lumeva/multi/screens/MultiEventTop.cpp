@@ -368,6 +368,22 @@ void MultiEventTopScene::OnReturnFromMatching() {
   });
 }
 
+System::Action<> MultiEventTopScene::HandOver(bool isHelper) {
+  Engine::Ref<MultiEventTopScene> self(this);
+  return [self, isHelper] {
+    if (!self) return;
+    if (auto* r = MultiRoomAccess::Current()) r->ResetHandlers();
+    self->OpenMatchingScene(isHelper);
+  };
+}
+
+System::Action<> MultiEventTopScene::FailOn(const char* textId, bool closeDialog) {
+  Engine::Ref<MultiEventTopScene> self(this);
+  return [self, textId, closeDialog] {
+    if (self) self->FailAttempt(textId, true, closeDialog);
+  };
+}
+
 // ---- public matching ----
 
 void MultiEventTopScene::OnJoinRandomRoom(Multi::LevelMap dic) {
@@ -403,25 +419,13 @@ void MultiEventTopScene::RandomAttempt(const AttemptPtr& attempt, const Multi::L
     for (const auto& [level, on] : dic)
       if (on) levels.push_back(level);
     MultiEventRoomCreationDialog::StoreSelection(MultiJoinType::NORMAL, levels);
-    room->handlers.createdRoom = [self] {
-      if (!self) return;
-      if (auto* r = MultiRoomAccess::Current()) r->ResetHandlers();
-      self->OpenMatchingScene(false);
-    };
-    room->handlers.createRoomFailed = [self] {
-      if (self) self->FailAttempt("EventLive__Multi_FailedToCreateRoom", true, false);
-    };
+    room->handlers.createdRoom = self->HandOver(false);
+    room->handlers.createRoomFailed = self->FailOn("EventLive__Multi_FailedToCreateRoom", false);
     return;
   }
   if (!room->JoinRandomRoom(filter)) return FailAttempt("EventLive__Multi_FailedToJoinRoom", true, first);
-  room->handlers.joinedRoom = [self] {
-    if (!self) return;
-    if (auto* r = MultiRoomAccess::Current()) r->ResetHandlers();
-    self->OpenMatchingScene(false);
-  };
-  room->handlers.joinRoomFailed = [self] {
-    if (self) self->FailAttempt("EventLive__Multi_FailedToJoinRoom", true, true);
-  };
+  room->handlers.joinedRoom = self->HandOver(false);
+  room->handlers.joinRoomFailed = self->FailOn("EventLive__Multi_FailedToJoinRoom", true);
   room->handlers.randomJoinFailed = [self, attempt, dic, power, maxLevel] {
     if (!self) return;
     ++self->retryCount;
@@ -447,14 +451,8 @@ void MultiEventTopScene::HelperMatch(const AttemptPtr& attempt, LIVE_LEVEL curre
   if (room == nullptr || attempt->cancelled) return;
   SetMatchingMessage(TextMstTable::GetText("EventLive__Multi_Matching", static_cast<int>(current), static_cast<int>(maxLevel)));
   Engine::Ref<MultiEventTopScene> self(this);
-  room->handlers.joinedRoom = [self] {
-    if (!self) return;
-    if (auto* r = MultiRoomAccess::Current()) r->ResetHandlers();
-    self->OpenMatchingScene(true);
-  };
-  room->handlers.joinRoomFailed = [self] {
-    if (self) self->FailAttempt("EventLive__Multi_FailedToJoinRoom", true, true);
-  };
+  room->handlers.joinedRoom = self->HandOver(true);
+  room->handlers.joinRoomFailed = self->FailOn("EventLive__Multi_FailedToJoinRoom", true);
   room->handlers.randomJoinFailed = [self, attempt, current, maxLevel] {
     if (!self) return;
     if (static_cast<int>(current) >= static_cast<int>(maxLevel))
@@ -477,14 +475,8 @@ void MultiEventTopScene::OnJoinPrivateRoom(std::string roomId) {
       MultiUtilScreens::IsPrivateRoom() = false;
       return self->OpenShortMessage(TextMstTable::GetText("EventLive__Multi_FailedToJoinRoom"));
     }
-    room->handlers.joinedRoom = [self] {
-      if (!self) return;
-      if (auto* r = MultiRoomAccess::Current()) r->ResetHandlers();
-      self->OpenMatchingScene(false);
-    };
-    room->handlers.joinRoomFailed = [self] {
-      if (self) self->FailAttempt("EventLive__Multi_NotFoundRoom", true, true);
-    };
+    room->handlers.joinedRoom = self->HandOver(false);
+    room->handlers.joinRoomFailed = self->FailOn("EventLive__Multi_NotFoundRoom", true);
   });
 }
 
@@ -502,14 +494,8 @@ void MultiEventTopScene::OnCreatePrivateRoom(LIVE_LEVEL level) {
       return self->OpenShortMessage(TextMstTable::GetText("EventLive__Multi_FailedToCreateRoom"));
     }
     MultiEventRoomCreationDialog::StoreSelection(MultiJoinType::PRIVATE, {level});
-    room->handlers.createdRoom = [self] {
-      if (!self) return;
-      if (auto* r = MultiRoomAccess::Current()) r->ResetHandlers();
-      self->OpenMatchingScene(false);
-    };
-    room->handlers.createRoomFailed = [self] {
-      if (self) self->FailAttempt("EventLive__Multi_FailedToCreateRoom", true, true);
-    };
+    room->handlers.createdRoom = self->HandOver(false);
+    room->handlers.createRoomFailed = self->FailOn("EventLive__Multi_FailedToCreateRoom", true);
   });
 }
 

@@ -118,6 +118,10 @@ class MultiEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void OnCancelAttempt(const AttemptPtr& attempt);
   void StartUpMulti(const AttemptPtr& attempt, Tarsk::LIVE_LEVEL selectingLevel, bool isHelper, System::Action<> onComplete);
   void FailAttempt(const std::string& textId, bool disconnect, bool closeDialog);
+  // The room handlers of the flows: the hand-over to the matching scene, and a failure that
+  // disconnects with its message.
+  System::Action<> HandOver(bool isHelper);
+  System::Action<> FailOn(const char* textId, bool closeDialog);
   void CloseMatchingDialog();
   void LoadMatchingScene(System::Action<> onComplete);
   void OpenMatchingScene(bool isHelper);
