@@ -205,6 +205,9 @@ TEST_P(MultiScreensTest, TopThroughPrivateRoomCreationToMatchingWithBots) {
   Frames(3);
   ASSERT_NE(top->MatchingDialog(), nullptr);
   EXPECT_TRUE(top->MatchingDialog()->IsMessageShown());
+  EXPECT_EQ(top->MatchingDialog()->Message(), Tarsk::TextMstTable::GetText("EventLive__Multi_ConnectingToMatchingServer"));
+  Frames(3);
+  EXPECT_TRUE(Matches(Name("matching_dialog"), Drawn()));
   for (int i = 0; i < 60 && !(top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf()); ++i) Run(1);
   Run(4);
   ASSERT_NE(top->MatchingScene(), nullptr);
