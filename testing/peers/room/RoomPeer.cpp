@@ -710,6 +710,13 @@ void RoomPeer::BotSetProperties(int bot, const PropertyTable& changes) {
   });
 }
 
+void RoomPeer::BotSetRoomProperties(int bot, const PropertyTable& changes) {
+  m_Impl->Sync([&] {
+    m_Impl->bots.at(bot)->SetRoomProperties(changes);
+    return 0;
+  });
+}
+
 void RoomPeer::BotRemoteCall(int bot, const std::string& method, const std::vector<PropertyValue>& args) {
   m_Impl->Sync([&] {
     m_Impl->bots.at(bot)->RemoteCall(method, args);

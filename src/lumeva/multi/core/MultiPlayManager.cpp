@@ -283,6 +283,7 @@ void MultiPlayManager::PauseHandler(bool pausing) {
 }
 
 void MultiPlayManager::SetDisconnectDialogOpener(System::Action<> opener) { s_managerDisconnectDialogOpener = std::move(opener); }
+bool MultiPlayManager::HasDisconnectDialogOpener() { return static_cast<bool>(s_managerDisconnectDialogOpener); }
 
 void MultiPlayManager::OpenDisconnectDialog() {
   if (!s_managerDisconnectDialogOpener) {

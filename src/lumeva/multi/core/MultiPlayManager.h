@@ -122,6 +122,10 @@ class MultiPlayManager {
   // an error, which ends in the system error dialog.
   static void OpenDisconnectDialog();
   static void SetDisconnectDialogOpener(System::Action<> opener);
+  static bool HasDisconnectDialogOpener();
+  // The client's edge: the real interruption dialog (installed by the client at boot).
+  static void InstallPorts();
+  static bool IsDisconnectDialogInstalled();
 
   // --- player batch -----------------------------------------------------------------------
   class PlayerCommit {
