@@ -369,6 +369,45 @@ TEST_F(RoomServiceTest, ChatChannelsKeepTheirHistory) {
   ASSERT_TRUE(Pump([&] { return Client().ChatMessages("100001")->size() == 2; }));
 }
 
+TEST(RoomServerAddressTest, OnlySecureOrLoopbackAddressesAreSafe) {
+  const struct {
+    const char* url;
+    bool parses;
+    bool safe;
+  } cases[] = {
+      {"wss://rooms.example:443/room", true, true},   {"ws://127.0.0.1:9000/", true, true}, {"ws://localhost:9000", true, true},
+      {"ws://[::1]:9000/", true, true},               {"ws://rooms.example:9000/", true, false},
+      {"http://127.0.0.1:9000/", false, false},        {"ws://127.0.0.1/", false, false},   {"ws://127.0.0.1:0/", false, false},
+      {"ws://127.0.0.1:99999/", false, false},         {"ws://a@127.0.0.1:9000/", false, false}, {"", false, false},
+  };
+  for (const auto& c : cases) {
+    const auto a = Multi::RoomServerAddress::Parse(c.url);
+    EXPECT_EQ(a.has_value(), c.parses) << c.url;
+    if (a) {
+      EXPECT_EQ(a->IsSafe(), c.safe) << c.url;
+    }
+  }
+  EXPECT_EQ(Multi::RoomServerAddress::Parse("wss://h:1")->path, "/");
+}
+
+TEST_F(RoomServiceTest, AnotherPlayersLongNameIsCutAtACharacterBoundary) {
+  ConnectToLobby();
+  CreateRoom();
+  const int bot = AddBotToRoom("200001");
+  Multi::PropertyTable name;
+  std::string longName;
+  for (int i = 0; i < 40; ++i) longName += "\xE3\x81\x82";  // 120 bytes of three-byte characters
+  name.Set(PK::Name, longName);
+  peer->BotSetProperties(bot, name);
+  ASSERT_TRUE(Pump([] {
+    const auto p = MultiPlayManager::FindPlayerByUserId(200001);
+    return p && MultiPlayManager::GetPlayerName(p) != "bot200001";
+  }));
+  const auto shown = MultiPlayManager::GetPlayerName(MultiPlayManager::FindPlayerByUserId(200001));
+  EXPECT_EQ(shown->size(), 63u);  // 21 whole characters
+  EXPECT_EQ(*shown, longName.substr(0, 63));
+}
+
 TEST_F(RoomServiceTest, WireMessagesAreBounded) {
   EXPECT_FALSE(Multi::Wire::Parse(std::string(Multi::RoomLimits::MaxMessageBytes + 1, ' ')));
   EXPECT_FALSE(Multi::Wire::Parse(std::string(20, '[') + std::string(20, ']')));
