@@ -14,6 +14,10 @@
 #include "system/Delegate.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
 
+namespace Tarsk {
+class EventData;
+}
+
 namespace Lumeva {
 
 class MultiUtil {
@@ -38,6 +42,22 @@ class MultiUtil {
   static void OpenMultiWarningDialog(System::Action<> onCloseAction);
   // The low-ratio caution of the result panel (dialog "Multi_Result_Playing_Caution").
   static void OpenMultiCautionDialog(System::Action<> onComplete);
+  // The running count-down of the penalty dialog; Cancel() stops its updates.
+  class PenaltyTimer {
+   public:
+    void Cancel();
+    bool IsCancelled() const { return m_Cancelled; }
+    ~PenaltyTimer();
+
+   private:
+    friend class MultiUtil;
+    bool m_Cancelled = false;
+    std::shared_ptr<void> m_Shell;
+  };
+  // The penalty time (dialog "MultiPenalty", its {0} the time left until the event's
+  // MultiPenaltyTime, updated every frame); closes by itself when the time is over, and
+  // closing it cancels the timer.
+  static std::shared_ptr<PenaltyTimer> OpenPenaltyDialog(const Tarsk::EventData& eventData);
   // "1.02:03:04" (days only from one day on), "00:00:00" for a time already past.
   static std::string PenaltyRemainText(std::int64_t remainSeconds);
 };
