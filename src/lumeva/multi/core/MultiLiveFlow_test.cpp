@@ -19,10 +19,8 @@ class MultiLiveFlowTest : public Testing::RoomFixture {
   void SetUp() override {
     RoomFixture::SetUp();
     ConnectToLobby();
-    CreateRoom();
+    bot = RoomWithBot();
     MultiPlayManager::InitializePlayer(0);
-    bot = AddBotToRoom("200001");
-    ASSERT_TRUE(Pump([] { return MultiPlayManager::AllPlayers().size() == 2 && MultiPlayManager::FindPlayerByUserId(200001); }));
     MultiPlayManager::CommitCurrentRoomToken();
     MultiPlayManager::PushCurrentRoomData();
     flow.SetClock([this] { return clock->Now(); });

@@ -11,6 +11,7 @@
 #include "lumeva/multi/core/MultiLiveFlow.h"
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "lumeva/multi/core/RoomWire.h"
+#include "lumeva/multi/core/testing/RoomFixture.h"
 #include "peers/room/RoomPeer.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -110,13 +111,7 @@ class MultiLiveTest : public Tarsk::ManagerTesting::ManagerTest {
   // Frames until `done` holds (real-time bound).
   template <class P>
   bool Run(P done, double realSeconds = 20.0) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Tick();
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    return true;
+    return Testing::RunFrames(done, [this] { Tick(); }, realSeconds);
   }
 
   std::unique_ptr<::Testing::RoomPeer> rooms;

@@ -176,9 +176,7 @@ TEST_F(RoomServiceTest, JoinFailuresCarryTheServiceCodes) {
 
 TEST_F(RoomServiceTest, PlayerBatchSendsExactlyItsKeysAndEveryMemberSeesTheEcho) {
   ConnectToLobby();
-  CreateRoom();
-  const int bot = AddBotToRoom("200001");
-  ASSERT_TRUE(Pump([] { return MultiPlayManager::PlayerCount() == 2; }));
+  const int bot = RoomWithBot();
   MultiPlayManager::InitializePlayer(1550);
   ASSERT_TRUE(Pump([&] { return peer->Room(MultiPlayManager::RoomName())->players[0].properties.GetInt(PK::CardBonus) == 1550; }));
   Settle(0.05);
@@ -212,9 +210,7 @@ TEST_F(RoomServiceTest, PlayerBatchSendsExactlyItsKeysAndEveryMemberSeesTheEcho)
 
 TEST_F(RoomServiceTest, RoomCommitsNeedTheMasterAndReachOthersWithThePush) {
   ConnectToLobby();
-  CreateRoom();
-  const int bot = AddBotToRoom("200001");
-  ASSERT_TRUE(Pump([] { return MultiPlayManager::PlayerCount() == 2; }));
+  const int bot = RoomWithBot();
   MultiPlayManager::CommitCurrentRoomTime(30);
   EXPECT_EQ(MultiPlayManager::GetCurrentRoomTime(), 30);  // at once, locally
   EXPECT_FALSE(peer->Room(MultiPlayManager::RoomName())->properties.Contains(RK::RoomTime));
@@ -273,9 +269,7 @@ TEST_F(RoomServiceTest, MasterIsTheLowestActiveActorAndMovesWhenItLeaves) {
 
 TEST_F(RoomServiceTest, RemoteCallsReachEveryMemberInOrderWithThePropertyEchoes) {
   ConnectToLobby();
-  CreateRoom();
-  const int bot = AddBotToRoom("200001");
-  ASSERT_TRUE(Pump([] { return MultiPlayManager::PlayerCount() == 2; }));
+  const int bot = RoomWithBot();
   std::vector<std::string> order;
   MultiPlayManager::SetRemoteCallReceiver("SendStamp", [&](std::int32_t sender, const std::vector<PropertyValue>& args) {
     order.push_back("stamp " + std::to_string(sender) + " " + std::to_string(std::get<std::int32_t>(args.at(1))));
@@ -304,9 +298,7 @@ TEST_F(RoomServiceTest, RemoteCallsReachEveryMemberInOrderWithThePropertyEchoes)
 
 TEST_F(RoomServiceTest, ComboPublishedEveryNoteIsCoalescedPerSendTick) {
   ConnectToLobby();
-  CreateRoom();
-  const int bot = AddBotToRoom("200001");
-  ASSERT_TRUE(Pump([] { return MultiPlayManager::PlayerCount() == 2; }));
+  const int bot = RoomWithBot();
   Settle(0.05);
   const auto sentBefore = Client().SentMessages();
   for (int combo = 1; combo <= 100; ++combo) MultiPlayManager::PublishLiveCombo(combo);
@@ -320,10 +312,8 @@ TEST_F(RoomServiceTest, ComboPublishedEveryNoteIsCoalescedPerSendTick) {
 
 TEST_F(RoomServiceTest, RejoinTakesTheSameActorBack) {
   ConnectToLobby();
-  CreateRoom();
+  const int bot = RoomWithBot();
   const std::string name = MultiPlayManager::RoomName();
-  const int bot = AddBotToRoom("200001");
-  ASSERT_TRUE(Pump([] { return MultiPlayManager::PlayerCount() == 2; }));
   const auto actor = MultiPlayManager::LocalPlayer()->ActorNumber;
   ASSERT_TRUE(MultiPlayManager::LeaveRoom(true));
   ASSERT_TRUE(Pump([] { return Client().State() == Multi::ClientState::ConnectedToMaster; }));
@@ -392,8 +382,7 @@ TEST(RoomServerAddressTest, OnlySecureOrLoopbackAddressesAreSafe) {
 
 TEST_F(RoomServiceTest, AnotherPlayersLongNameIsCutAtACharacterBoundary) {
   ConnectToLobby();
-  CreateRoom();
-  const int bot = AddBotToRoom("200001");
+  const int bot = RoomWithBot();
   Multi::PropertyTable name;
   std::string longName;
   for (int i = 0; i < 40; ++i) longName += "\xE3\x81\x82";  // 120 bytes of three-byte characters

@@ -20,6 +20,18 @@
 
 namespace Lumeva::Testing {
 
+// Runs `frame` until `done` holds; false when it does not within `realSeconds` of real time.
+template <class Done, class Frame>
+bool RunFrames(Done done, Frame frame, double realSeconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    frame();
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  return true;
+}
+
 class RoomFixture : public ::Testing::EngineTest {
  protected:
   static constexpr std::uint64_t kUserId = 100001;
@@ -65,13 +77,7 @@ class RoomFixture : public ::Testing::EngineTest {
   // it does not within `realSeconds` of real time.
   template <class P>
   bool Pump(P done, double realSeconds = 10.0) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    return true;
+    return RunFrames(done, [this] { Step(); }, realSeconds);
   }
   // Runs frames for a while (real time) whatever happens.
   void Settle(double realSeconds = 0.1) {
@@ -120,6 +126,14 @@ class RoomFixture : public ::Testing::EngineTest {
     profile.Set(MultiPlayProtocol::PlayerConst::UserId, userId);
     profile.SetInt(MultiPlayProtocol::PlayerConst::PlayerStatus, 0);
     peer->BotSetProperties(bot, profile);
+    return bot;
+  }
+
+  // In a room of its own with one bot (user 200001) that has published its profile.
+  int RoomWithBot() {
+    CreateRoom();
+    const int bot = AddBotToRoom("200001");
+    EXPECT_TRUE(Pump([] { return MultiPlayManager::PlayerCount() == 2 && MultiPlayManager::FindPlayerByUserId(200001); }));
     return bot;
   }
 
