@@ -89,19 +89,7 @@ class MultiLiveTest : public Tarsk::ManagerTesting::ManagerTest {
     peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
     peer->ExpectClientVersion("3.1.0");
     Connect();
-    Tarsk::ProtocolData::User user;
-    user.id = kClientUser;
-    user.name = "Aoi";
-    Tarsk::MngUserData::UserData(Tarsk::UserData(user));
-
-    ::Testing::RoomPeerOptions roomOptions;
-    roomOptions.authSalt = MultiPlayProtocol::AuthSalt();
-    roomOptions.lifeTime = std::chrono::seconds(120);
-    rooms = std::make_unique<::Testing::RoomPeer>(roomOptions);
-    RoomServiceManager::SetDefaultServer(*Multi::RoomServerAddress::Parse(rooms->Url()), "3.1.0");
-    MultiPlayManager::AuthToken = MultiPlayProtocol::CreateAuthToken(kClientUser);
-    MultiPlayManager::CreateMultiPlayManager(nullptr);
-    RoomServiceManager::Instance()->NetworkingClient().SetTimeout(std::chrono::seconds(600));
+    rooms = Testing::StartRoomService(kClientUser);
   }
   void TearDown() override {
     MultiPlayManager::Release();

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -32,6 +33,26 @@ bool RunFrames(Done done, Frame frame, double realSeconds) {
   return true;
 }
 
+// The player `userId` signed in (as the master data allows), a loopback room server with the
+// client's salt on `clock` (the steady clock when none), and the room-service object pointed at
+// it with requests that may wait long on a manual clock.
+inline std::unique_ptr<::Testing::RoomPeer> StartRoomService(std::uint64_t userId, std::function<double()> clock = {}) {
+  Tarsk::ProtocolData::User user;
+  user.id = userId;
+  user.name = "Aoi";
+  Tarsk::MngUserData::UserData(Tarsk::UserData(user));
+  ::Testing::RoomPeerOptions options;
+  options.authSalt = MultiPlayProtocol::AuthSalt();
+  options.clock = std::move(clock);
+  options.lifeTime = std::chrono::seconds(120);
+  auto peer = std::make_unique<::Testing::RoomPeer>(options);
+  RoomServiceManager::SetDefaultServer(*Multi::RoomServerAddress::Parse(peer->Url()), "test");
+  MultiPlayManager::AuthToken = MultiPlayProtocol::CreateAuthToken(userId);
+  MultiPlayManager::CreateMultiPlayManager(nullptr);
+  RoomServiceManager::Instance()->NetworkingClient().SetTimeout(std::chrono::seconds(600));
+  return peer;
+}
+
 class RoomFixture : public ::Testing::EngineTest {
  protected:
   static constexpr std::uint64_t kUserId = 100001;
@@ -41,23 +62,9 @@ class RoomFixture : public ::Testing::EngineTest {
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UserRankMstTable>("rank,exp,max_friend,max_lp\n1,0,10,50\n"));
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(ConstRows()));
     Tarsk::MngUserData::Init();
-    Tarsk::ProtocolData::User user;
-    user.id = kUserId;
-    user.name = "Aoi";
-    Tarsk::MngUserData::UserData(Tarsk::UserData(user));
-    ::Testing::RoomPeerOptions options;
-    options.authSalt = MultiPlayProtocol::AuthSalt();
-    options.clock = [now = serverNow] { return now->load(); };
-    options.lifeTime = std::chrono::seconds(120);
-    peer = std::make_unique<::Testing::RoomPeer>(options);
-    RoomServiceManager::SetDefaultServer(*Multi::RoomServerAddress::Parse(peer->Url()), "test");
-    MultiPlayManager::AuthToken = MultiPlayProtocol::CreateAuthToken(kUserId);
-    bool created = false;
-    MultiPlayManager::CreateMultiPlayManager([&] { created = true; });
-    ASSERT_TRUE(created);
-    // Requests wait long enough on the manual clock for a loaded machine; the timeout test sets
-    // its own.
-    Client().SetTimeout(std::chrono::seconds(120));
+    // The timeout test sets its own request time.
+    peer = StartRoomService(kUserId, [now = serverNow] { return now->load(); });
+    ASSERT_TRUE(MultiPlayManager::IsCreated());
   }
 
   void TearDown() override {
