@@ -176,5 +176,27 @@ TEST_F(MultiLiveFlowTest, ReadyWaitIsBoundedAndARoomOutOfGraceDisconnectsAPlayer
   EXPECT_EQ(received, std::vector<MultiPlayManager::DisconnectType>{MultiPlayManager::DisconnectType::ApplicationPause});
 }
 
+TEST_F(MultiLiveFlowTest, APlayAgainWaitsForATokenOtherThanTheLastAndTheWaitIsBounded) {
+  const std::string last = MultiPlayManager::GetCurrentRoomToken().value_or("");
+  ASSERT_FALSE(last.empty());
+  std::vector<std::optional<std::string>> got;
+  flow.WaitForToken(last, [&](const std::optional<std::string>& t) { got.push_back(t); });
+  Settle(0.05);
+  flow.Update();
+  EXPECT_TRUE(got.empty());  // the room still carries the last live's token
+  MultiPlayManager::CommitCurrentRoomToken();
+  MultiPlayManager::PushCurrentRoomData();
+  ASSERT_TRUE(Run([&] { return !got.empty(); }));
+  ASSERT_TRUE(got[0]);
+  EXPECT_NE(*got[0], last);
+
+  got.clear();
+  flow.WaitForToken(*MultiPlayManager::GetCurrentRoomToken(), [&](const std::optional<std::string>& t) { got.push_back(t); });
+  Advance(16.0);  // no fresh token comes
+  ASSERT_TRUE(Run([&] { return !got.empty(); }));
+  EXPECT_FALSE(got[0]);
+  EXPECT_EQ(got.size(), 1u);
+}
+
 }  // namespace
 }  // namespace Lumeva

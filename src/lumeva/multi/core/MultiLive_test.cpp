@@ -152,8 +152,16 @@ TEST_F(MultiLiveTest, FourPlayersShareOneResult) {
   ASSERT_TRUE(MultiPlayManager::SendRemoteCall(MultiPlayProtocol::RpcConst::MoveScene,
                                                {Multi::PropertyValue{std::string("1")}, Multi::PropertyValue{std::string("11")},
                                                 Multi::PropertyValue{1}}));
-  const std::string token = MultiPlayManager::GetCurrentRoomToken().value_or("");
-  ASSERT_FALSE(token.empty());
+  MultiLiveFlow flow;
+  std::optional<std::string> fresh;
+  bool tokenCame = false;
+  flow.WaitForToken("", [&](const std::optional<std::string>& t) {
+    tokenCame = true;
+    fresh = t;
+  });
+  ASSERT_TRUE(Run([&] { flow.Update(); return tokenCame; }));
+  ASSERT_TRUE(fresh);
+  const std::string token = *fresh;
   std::vector<std::uint64_t> others;
   for (const auto& b : bots) others.push_back(b.userId);
   bool started = false;
@@ -161,7 +169,6 @@ TEST_F(MultiLiveTest, FourPlayersShareOneResult) {
                                          [](Tarsk::RESULT_CODE) {});
   ASSERT_TRUE(Run([&] { return started; }));
 
-  MultiLiveFlow flow;
   MultiLiveFlow::Settings settings;
   settings.graceSeconds = 30;
   flow.SetSettings(settings);
