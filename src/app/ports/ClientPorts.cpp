@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/Player.h"
+#include "lumeva/multi/core/MultiPlayManager.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/platform/DeviceScreen.h"
 #include "engine/platform/ExternalBrowser.h"
@@ -159,6 +160,8 @@ void ClientPorts::Install() {
                                                                                    false, Tarsk::LIVE_MODE::FREE, 0);
     Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::MusicSelectScene, input);
   }));
+  // The multiplayer interruption dialog, which ends on the home scene.
+  Lumeva::MultiPlayManager::InstallPorts();
   // The main shell's services and the scene stack's sounds.
   InstallMainShellServices();
   Tarsk::ScenePorts::SetSound(std::make_shared<ClientScenesSound>());
@@ -204,6 +207,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"tutorial state", client, &Tarsk::TutorialState::IsInstalled},
       {"music selection's shown groups", client, &Lumeva::MusicSelectUtil::IsInstalled},
       {"live's retire route", client, &Lumeva::LiveScene::IsRetireRouteInstalled},
+      {"multiplayer interruption dialog", client, &Lumeva::MultiPlayManager::IsDisconnectDialogInstalled},
       {"loading screen tutorial start", client, &Lumeva::LoadingScene::IsTutorialBeginInstalled},
       {"tutorial story scenes", client, &Tarsk::TutorialStory::IsInstalled},
       {"platform sign-in through the social kit", client, &Tarsk::MGL::SocialKitPort::IsInstalled},

@@ -249,12 +249,19 @@ struct RoomPeer::Impl {
   }
 
   void ToRoom(const RoomPeerRoom& room, const Json& message) {
-    // Copy the user ids first: a bot's script may change the room while it is told.
+    // Copy the name and the user ids first: a bot's script may change the room, or end it,
+    // while it is told.
+    const std::string name = room.name;
     std::vector<std::string> users;
     for (const auto& p : room.players)
       if (!p.inactive) users.push_back(p.userId);
     for (const auto& u : users)
-      if (auto* c = ClientOf(u); c && c->room == room.name) Send(*c, message);
+      if (auto* c = ClientOf(u); c && c->room == name) Send(*c, message);
+  }
+  // The room again after its members were told (none when a bot's script ended it).
+  RoomPeerRoom* Still(const std::string& name) {
+    const auto it = rooms.find(name);
+    return it == rooms.end() ? nullptr : &it->second;
   }
 
   // --- rooms --------------------------------------------------------------------------------
@@ -345,9 +352,10 @@ struct RoomPeer::Impl {
     std::vector<std::string> others;
     for (const auto& p : room.players)
       if (!p.inactive && p.userId != c.userId) others.push_back(p.userId);
+    const std::string name = room.name;
     for (const auto& u : others)
-      if (auto* o = ClientOf(u); o && o->room == room.name) Send(*o, entered);
-    AnnounceRoom(room);
+      if (auto* o = ClientOf(u); o && o->room == name) Send(*o, entered);
+    if (auto* still = Still(name)) AnnounceRoom(*still);
   }
 
   void Leave(Client& c, bool inactive) {
@@ -368,9 +376,12 @@ struct RoomPeer::Impl {
       rooms.erase(it);
       return;
     }
+    const std::string name = room.name;
     ToRoom(room, Json{{"ev", "player_left"}, {"actor", actor}, {"inactive", inactive}});
-    RecomputeMaster(room, true);
-    AnnounceRoom(room);
+    if (auto* still = Still(name)) {
+      RecomputeMaster(*still, true);
+      AnnounceRoom(*still);
+    }
   }
 
   bool Joinable(const RoomPeerRoom& room, std::int16_t& code) const {
@@ -448,13 +459,17 @@ struct RoomPeer::Impl {
     if (op == "set_room_props") {
       const PropertyTable changes = m.contains("props") ? Wire::TableFromJson(m["props"]) : PropertyTable{};
       room.properties.Merge(changes);
+      const std::string name = room.name;
       ToRoom(room, Json{{"ev", "room_props"}, {"props", Wire::ToJson(changes)}});
-      return AnnounceRoom(room);
+      if (auto* still = Still(name)) AnnounceRoom(*still);
+      return;
     }
     if (op == "set_open") {
       room.open = Wire::Flag(m, "open", room.open);
+      const std::string name = room.name;
       ToRoom(room, Json{{"ev", "room_props"}, {"props", Json::object()}, {"open", room.open}});
-      return AnnounceRoom(room);
+      if (auto* still = Still(name)) AnnounceRoom(*still);
+      return;
     }
     if (op == "set_master") {
       const auto actor = static_cast<std::int32_t>(Wire::Int(m, "actor"));
@@ -706,6 +721,13 @@ bool RoomPeer::BotJoin(int bot, const std::string& roomName) {
 void RoomPeer::BotSetProperties(int bot, const PropertyTable& changes) {
   m_Impl->Sync([&] {
     m_Impl->bots.at(bot)->SetProperties(changes);
+    return 0;
+  });
+}
+
+void RoomPeer::BotSetRoomProperties(int bot, const PropertyTable& changes) {
+  m_Impl->Sync([&] {
+    m_Impl->bots.at(bot)->SetRoomProperties(changes);
     return 0;
   });
 }

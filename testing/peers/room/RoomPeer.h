@@ -109,6 +109,7 @@ class RoomPeer {
   // Joins the room of that name (false when it does not exist or is full or closed).
   bool BotJoin(int bot, const std::string& roomName);
   void BotSetProperties(int bot, const Lumeva::Multi::PropertyTable& changes);
+  void BotSetRoomProperties(int bot, const Lumeva::Multi::PropertyTable& changes);
   void BotRemoteCall(int bot, const std::string& method, const std::vector<Lumeva::Multi::PropertyValue>& args);
   void BotLeave(int bot, bool inactive);
   std::vector<RoomBotEvent> BotEvents(int bot) const;

@@ -113,29 +113,20 @@ class LobbyFilterParser {
     return static_cast<int>(m_Out.m_Nodes.size()) - 1;
   }
 
-  int ParseOr(std::size_t depth) {
-    int left = ParseAnd(depth);
-    while (left >= 0 && Peek().kind == LobbyFilterTok::Or) {
-      Next();
-      const int right = ParseAnd(depth);
-      if (right < 0) return -1;
-      LobbyFilter::Node n;
-      n.op = LobbyFilter::Op::Or;
-      n.left = left;
-      n.right = right;
-      left = Add(std::move(n));
-    }
-    return left;
-  }
+  // OR of ANDs: AND binds first.
+  int ParseOr(std::size_t depth) { return ParseChain(depth, LobbyFilterTok::Or); }
+  int ParseAnd(std::size_t depth) { return ParseChain(depth, LobbyFilterTok::And); }
 
-  int ParseAnd(std::size_t depth) {
-    int left = ParsePrimary(depth);
-    while (left >= 0 && Peek().kind == LobbyFilterTok::And) {
+  // Operands joined by one operator, left to right: ORs of ANDs, ANDs of primaries.
+  int ParseChain(std::size_t depth, LobbyFilterTok joiner) {
+    const auto operand = [&] { return joiner == LobbyFilterTok::Or ? ParseAnd(depth) : ParsePrimary(depth); };
+    int left = operand();
+    while (left >= 0 && Peek().kind == joiner) {
       Next();
-      const int right = ParsePrimary(depth);
+      const int right = operand();
       if (right < 0) return -1;
       LobbyFilter::Node n;
-      n.op = LobbyFilter::Op::And;
+      n.op = joiner == LobbyFilterTok::Or ? LobbyFilter::Op::Or : LobbyFilter::Op::And;
       n.left = left;
       n.right = right;
       left = Add(std::move(n));

@@ -23,11 +23,13 @@ bool FlowAllReached(FlowStatus status) {
 }  // namespace
 
 struct MultiLiveFlow::State {
-  enum class Phase { Idle, WaitReady, Playing, WaitLiveEnd, Sending, WaitResult };
+  enum class Phase { Idle, WaitToken, WaitReady, Playing, WaitLiveEnd, Sending, WaitResult };
   Phase phase = Phase::Idle;
   double since = 0.0;
   double graceStart = -1.0;
   System::Action<Outcome> onReady;
+  System::Action<const std::optional<std::string>&> onToken;
+  std::string lastToken;
   System::Action<const EndResult&> onEnd;
   EndResult result;
   // Bumped by every run and by Cancel: a live-end answer of an earlier run is dropped.
@@ -45,6 +47,16 @@ MultiLiveFlow::Settings MultiLiveFlow::DefaultSettings() {
 }
 
 bool MultiLiveFlow::IsRunning() const { return m_State->phase != State::Phase::Idle && m_State->phase != State::Phase::Playing; }
+
+void MultiLiveFlow::WaitForToken(std::string lastToken, System::Action<const std::optional<std::string>&> onToken) {
+  auto& s = *m_State;
+  ++s.run;
+  s.phase = State::Phase::WaitToken;
+  s.since = m_Clock ? m_Clock() : Engine::Time::realtimeSinceStartupAsDouble();
+  s.lastToken = std::move(lastToken);
+  s.onToken = std::move(onToken);
+  Update();
+}
 
 void MultiLiveFlow::Ready(System::Action<Outcome> onAllReady) {
   auto& s = *m_State;
@@ -93,6 +105,7 @@ void MultiLiveFlow::Cancel() {
   m_State->phase = State::Phase::Idle;
   m_State->onReady = nullptr;
   m_State->onEnd = nullptr;
+  m_State->onToken = nullptr;
 }
 
 void MultiLiveFlow::Update() {
@@ -115,6 +128,16 @@ void MultiLiveFlow::Update() {
           MultiPlayManager::GetCurrentRoomStatus() == MultiPlayProtocol::RoomStatus::ForceDisconnected)
         MultiPlayManager::Disconnect(MultiPlayManager::DisconnectType::ApplicationPause);
       return;
+    case State::Phase::WaitToken: {
+      const auto token = MultiPlayManager::GetCurrentRoomToken();
+      const bool fresh = token && !token->empty() && *token != s.lastToken;
+      if (!fresh && MultiPlayManager::IsConnected() && now - s.since < m_Settings.tokenTimeout) return;
+      s.phase = State::Phase::Idle;
+      auto onToken = std::move(s.onToken);
+      s.onToken = nullptr;
+      onToken.Call(fresh ? token : std::nullopt);
+      return;
+    }
     case State::Phase::WaitReady: {
       const bool connected = MultiPlayManager::IsConnected();
       if (!connected || FlowAllReached(FlowStatus::Ready) || now - s.since >= m_Settings.readyTimeout) {

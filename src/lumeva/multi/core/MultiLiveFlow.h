@@ -48,6 +48,7 @@ class MultiLiveFlow {
     double readyTimeout = 30.0;
     double liveEndMargin = 5.0;
     double resultTimeout = 30.0;
+    double tokenTimeout = 15.0;
   };
 
   MultiLiveFlow();
@@ -59,6 +60,10 @@ class MultiLiveFlow {
   void SetClock(std::function<double()> clock) { m_Clock = std::move(clock); }
   void SetLiveEndSender(LiveEndSender sender) { m_Sender = std::move(sender); }
 
+  // The move into the live: waits until the room carries a token that is not empty and not
+  // `lastToken` (the token of the live before, on a play-again), then calls back with it; with
+  // none when the connection is lost or no fresh token comes within tokenTimeout.
+  void WaitForToken(std::string lastToken, System::Action<const std::optional<std::string>&> onToken);
   // The live has loaded: publishes Ready and waits for every member's Ready.
   void Ready(System::Action<Outcome> onAllReady);
   // The live has begun: publishes Live with the combo 0.

@@ -11,6 +11,7 @@
 #include "lumeva/multi/core/MultiLiveFlow.h"
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "lumeva/multi/core/RoomWire.h"
+#include "lumeva/multi/core/testing/RoomFixture.h"
 #include "peers/room/RoomPeer.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -88,19 +89,7 @@ class MultiLiveTest : public Tarsk::ManagerTesting::ManagerTest {
     peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
     peer->ExpectClientVersion("3.1.0");
     Connect();
-    Tarsk::ProtocolData::User user;
-    user.id = kClientUser;
-    user.name = "Aoi";
-    Tarsk::MngUserData::UserData(Tarsk::UserData(user));
-
-    ::Testing::RoomPeerOptions roomOptions;
-    roomOptions.authSalt = MultiPlayProtocol::AuthSalt();
-    roomOptions.lifeTime = std::chrono::seconds(120);
-    rooms = std::make_unique<::Testing::RoomPeer>(roomOptions);
-    RoomServiceManager::SetDefaultServer(*Multi::RoomServerAddress::Parse(rooms->Url()), "3.1.0");
-    MultiPlayManager::AuthToken = MultiPlayProtocol::CreateAuthToken(kClientUser);
-    MultiPlayManager::CreateMultiPlayManager(nullptr);
-    RoomServiceManager::Instance()->NetworkingClient().SetTimeout(std::chrono::seconds(600));
+    rooms = Testing::StartRoomService(kClientUser);
   }
   void TearDown() override {
     MultiPlayManager::Release();
@@ -110,13 +99,7 @@ class MultiLiveTest : public Tarsk::ManagerTesting::ManagerTest {
   // Frames until `done` holds (real-time bound).
   template <class P>
   bool Run(P done, double realSeconds = 20.0) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Tick();
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    return true;
+    return Testing::RunFrames(done, [this] { Tick(); }, realSeconds);
   }
 
   std::unique_ptr<::Testing::RoomPeer> rooms;
@@ -169,8 +152,16 @@ TEST_F(MultiLiveTest, FourPlayersShareOneResult) {
   ASSERT_TRUE(MultiPlayManager::SendRemoteCall(MultiPlayProtocol::RpcConst::MoveScene,
                                                {Multi::PropertyValue{std::string("1")}, Multi::PropertyValue{std::string("11")},
                                                 Multi::PropertyValue{1}}));
-  const std::string token = MultiPlayManager::GetCurrentRoomToken().value_or("");
-  ASSERT_FALSE(token.empty());
+  MultiLiveFlow flow;
+  std::optional<std::string> fresh;
+  bool tokenCame = false;
+  flow.WaitForToken("", [&](const std::optional<std::string>& t) {
+    tokenCame = true;
+    fresh = t;
+  });
+  ASSERT_TRUE(Run([&] { flow.Update(); return tokenCame; }));
+  ASSERT_TRUE(fresh);
+  const std::string token = *fresh;
   std::vector<std::uint64_t> others;
   for (const auto& b : bots) others.push_back(b.userId);
   bool started = false;
@@ -178,7 +169,6 @@ TEST_F(MultiLiveTest, FourPlayersShareOneResult) {
                                          [](Tarsk::RESULT_CODE) {});
   ASSERT_TRUE(Run([&] { return started; }));
 
-  MultiLiveFlow flow;
   MultiLiveFlow::Settings settings;
   settings.graceSeconds = 30;
   flow.SetSettings(settings);

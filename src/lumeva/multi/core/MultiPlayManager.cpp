@@ -283,6 +283,7 @@ void MultiPlayManager::PauseHandler(bool pausing) {
 }
 
 void MultiPlayManager::SetDisconnectDialogOpener(System::Action<> opener) { s_managerDisconnectDialogOpener = std::move(opener); }
+bool MultiPlayManager::HasDisconnectDialogOpener() { return static_cast<bool>(s_managerDisconnectDialogOpener); }
 
 void MultiPlayManager::OpenDisconnectDialog() {
   if (!s_managerDisconnectDialogOpener) {
@@ -464,7 +465,16 @@ const Multi::PropertyValue* MultiPlayManager::GetPlayerData(const Player& player
   if (!ManagerConnected() || !player) return nullptr;
   return player->CustomProperties.Find(key);
 }
-std::optional<std::string> MultiPlayManager::GetPlayerName(const Player& player) { return ManagerText(GetPlayerData(player, PK::Name)); }
+std::optional<std::string> MultiPlayManager::GetPlayerName(const Player& player) {
+  auto name = ManagerText(GetPlayerData(player, PK::Name));
+  // Another player's name is bounded: cut at a character boundary within MaxNameBytes.
+  if (name && name->size() > Multi::RoomLimits::MaxNameBytes) {
+    std::size_t cut = Multi::RoomLimits::MaxNameBytes;
+    while (cut > 0 && (static_cast<unsigned char>((*name)[cut]) & 0xC0) == 0x80) --cut;
+    name->resize(cut);
+  }
+  return name;
+}
 std::uint32_t MultiPlayManager::GetPlayerMainTitle(const Player& player) { return ManagerParseUnsigned<std::uint32_t>(GetPlayerData(player, PK::Title)); }
 Tarsk::MatchPlayerInfomation::InfoData MultiPlayManager::GetPlayerLeaderCardInfo(const Player& player) {
   const auto text = ManagerText(GetPlayerData(player, PK::LeaderCardInfo));

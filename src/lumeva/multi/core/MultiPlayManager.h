@@ -122,6 +122,10 @@ class MultiPlayManager {
   // an error, which ends in the system error dialog.
   static void OpenDisconnectDialog();
   static void SetDisconnectDialogOpener(System::Action<> opener);
+  static bool HasDisconnectDialogOpener();
+  // The client's edge: the real interruption dialog (installed by the client at boot).
+  static void InstallPorts();
+  static bool IsDisconnectDialogInstalled();
 
   // --- player batch -----------------------------------------------------------------------
   class PlayerCommit {
@@ -177,6 +181,7 @@ class MultiPlayManager {
   static std::optional<std::string> GetCurrentRoomCreatorName();
   static std::string PeekCreatorNameFromRoomInfo(const Multi::RoomInfo& roomInfo);
   static const Multi::PropertyValue* GetPlayerData(const Player& player, std::string_view key);
+  // At most RoomLimits::MaxNameBytes (cut at a character boundary); shown with rich text off.
   static std::optional<std::string> GetPlayerName(const Player& player);
   static std::uint32_t GetPlayerMainTitle(const Player& player);
   static Tarsk::MatchPlayerInfomation::InfoData GetPlayerLeaderCardInfo(const Player& player);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Player.h"
+
 #include "lumeva/multi/core/testing/RoomFixture.h"
 
 namespace Lumeva {
@@ -65,9 +67,9 @@ TEST_F(MultiPlayManagerTest, PauseWithAScreenHandlerDisconnectsAsALostConnection
   WatchOnce();
   bool lobbyHandler = false;
   MultiPlayManager::OnLeftLobby([&] { lobbyHandler = true; });
-  RoomServiceManager::Instance()->OnApplicationPause(false);  // resuming does nothing
+  Engine::Player::SetPause(false);  // resuming does nothing
   EXPECT_TRUE(MultiPlayManager::IsConnected());
-  RoomServiceManager::Instance()->OnApplicationPause(true);
+  Engine::Player::SetPause(true);  // the engine's pause reaches the room-service object
   ASSERT_TRUE(Pump([&] { return !received.empty(); }));
   EXPECT_EQ(received, std::vector<DT>{DT::None});
   EXPECT_TRUE(RoomServiceManager::Instance()->LeftLobby);  // the other handlers stay

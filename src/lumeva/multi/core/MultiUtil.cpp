@@ -46,7 +46,8 @@ std::optional<std::pair<std::int32_t, std::int32_t>> MultiUtilRule(Tarsk::LIVE_L
 bool MultiUtil::IsPenalty(std::int32_t miss, std::int32_t fullCombo, std::int32_t ratioPercent) {
   // A chart without notes penalises nobody (0 misses would reach a threshold of 0).
   if (fullCombo <= 0) return false;
-  return static_cast<float>(miss) >= static_cast<float>(ratioPercent) / 100.0f * static_cast<float>(fullCombo);
+  // The product first: 30 % of 200 is exactly 60 in single precision.
+  return static_cast<float>(miss) >= static_cast<float>(ratioPercent) * static_cast<float>(fullCombo) / 100.0f;
 }
 
 bool MultiUtil::IsPenalty(const Scenes::Live::MultiLiveResultProtocolData* resultData, Tarsk::LIVE_LEVEL level,
@@ -58,7 +59,7 @@ bool MultiUtil::IsPenalty(const Scenes::Live::MultiLiveResultProtocolData* resul
 
 bool MultiUtil::IsHalved(std::int32_t perfectPlusGood, std::int32_t fullCombo, std::int32_t ratioPercent, Tarsk::LIVE_LEVEL level) {
   if (level == Tarsk::LIVE_LEVEL::NORMAL) return false;
-  return static_cast<float>(ratioPercent) / 100.0f * static_cast<float>(fullCombo) > static_cast<float>(perfectPlusGood);
+  return static_cast<float>(ratioPercent) * static_cast<float>(fullCombo) / 100.0f > static_cast<float>(perfectPlusGood);
 }
 
 bool MultiUtil::IsHalved(const Scenes::Live::MultiLiveResultProtocolData* resultData, Tarsk::LIVE_LEVEL level,

@@ -11,7 +11,12 @@
 
 #include "lumeva/multi/core/MultiPlayProtocol.h"
 #include "tarsk/enums/CARD_TYPE.h"
+#include "system/Delegate.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
+
+namespace Tarsk {
+class EventData;
+}
 
 namespace Lumeva {
 
@@ -32,6 +37,27 @@ class MultiUtil {
                        Tarsk::LIVE_LEVEL level);
   // The deck's smile, pure or cool value for the event's target type (0 for any other).
   static std::int32_t GetMultiDeckPower(Tarsk::CARD_TYPE targetType);
+  // The penalty warning after a live (dialog "MultiPenaltyWarning"); closing it fades to black
+  // and then calls `onCloseAction` when one is given.
+  static void OpenMultiWarningDialog(System::Action<> onCloseAction);
+  // The low-ratio caution of the result panel (dialog "Multi_Result_Playing_Caution").
+  static void OpenMultiCautionDialog(System::Action<> onComplete);
+  // The running count-down of the penalty dialog; Cancel() stops its updates.
+  class PenaltyTimer {
+   public:
+    void Cancel();
+    bool IsCancelled() const { return m_Cancelled; }
+    ~PenaltyTimer();
+
+   private:
+    friend class MultiUtil;
+    bool m_Cancelled = false;
+    std::shared_ptr<void> m_Shell;
+  };
+  // The penalty time (dialog "MultiPenalty", its {0} the time left until the event's
+  // MultiPenaltyTime, updated every frame); closes by itself when the time is over, and
+  // closing it cancels the timer.
+  static std::shared_ptr<PenaltyTimer> OpenPenaltyDialog(const Tarsk::EventData& eventData);
   // "1.02:03:04" (days only from one day on), "00:00:00" for a time already past.
   static std::string PenaltyRemainText(std::int64_t remainSeconds);
 };

@@ -32,6 +32,8 @@ struct RoomServerAddress {
   // Parses an address; none for any other scheme, a missing host or port, or a bad port.
   static std::optional<RoomServerAddress> Parse(const std::string& url);
   std::string ToString() const;
+  // Secure, or plain to this machine only (127.0.0.1, localhost, [::1]).
+  bool IsSafe() const { return secure || host == "127.0.0.1" || host == "localhost" || host == "[::1]"; }
 };
 
 // The authentication values sent with a connect.

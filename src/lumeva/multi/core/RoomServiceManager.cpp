@@ -1,13 +1,25 @@
 #include "lumeva/multi/core/RoomServiceManager.h"
 
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
 #include "engine/Player.h"
+#include "engine/SceneObject.h"
 #include "system/Statics.h"
 
 namespace Lumeva {
 
 namespace {
 
+// Hands the engine's application pause and resume to the live object.
+class RoomServicePauseRelay final : public Engine::Behaviour {
+ public:
+  void OnApplicationPause(bool pausing) override {
+    if (auto* instance = RoomServiceManager::Instance()) instance->OnApplicationPause(pausing);
+  }
+};
+
 std::unique_ptr<RoomServiceManager> s_roomServiceInstance;
+Engine::Ref<Engine::SceneObject> s_roomServiceRelay;
 // A disposed object waits here until no dispatch of its own runs any more.
 std::unique_ptr<RoomServiceManager> s_roomServiceGrave;
 int s_roomServiceDispatching = 0;
@@ -23,6 +35,7 @@ System::StaticReset s_roomServiceManagerReset([] {
   s_roomServiceAddress = {};
   s_roomServiceAppVersion.clear();
   s_roomServiceHooked = false;  // the engine's reset drops its frame hooks too
+  s_roomServiceRelay = nullptr;
 });
 
 }  // namespace
@@ -42,6 +55,12 @@ void RoomServiceManager::CreateScene(System::Action<> onCompleted) {
   if (!s_roomServiceInstance) {
     s_roomServiceInstance = std::make_unique<RoomServiceManager>();
     s_roomServiceInstance->CallbackInitialize();
+    if (!s_roomServiceRelay.Get()) {
+      auto* object = Engine::SceneObject::Create("RoomServiceManager");
+      Engine::Object::DontDestroyOnLoad(object);
+      object->AddComponent<RoomServicePauseRelay>();
+      s_roomServiceRelay = object;
+    }
     if (!s_roomServiceHooked) {
       s_roomServiceHooked = true;
       Engine::Player::AddFrameStartHook([] { RoomServiceManager::Service(); });
@@ -53,6 +72,8 @@ void RoomServiceManager::CreateScene(System::Action<> onCompleted) {
 void RoomServiceManager::Dispose() {
   if (!s_roomServiceInstance) return;
   auto instance = std::move(s_roomServiceInstance);
+  if (auto* relay = s_roomServiceRelay.Get()) Engine::Object::Destroy(relay);
+  s_roomServiceRelay = nullptr;
   instance->CallbackInitialize();
   instance->m_Client.SetListener(nullptr);
   instance->m_Client.DisconnectWithStateChange();

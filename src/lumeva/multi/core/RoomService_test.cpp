@@ -176,9 +176,7 @@ TEST_F(RoomServiceTest, JoinFailuresCarryTheServiceCodes) {
 
 TEST_F(RoomServiceTest, PlayerBatchSendsExactlyItsKeysAndEveryMemberSeesTheEcho) {
   ConnectToLobby();
-  CreateRoom();
-  const int bot = AddBotToRoom("200001");
-  ASSERT_TRUE(Pump([] { return MultiPlayManager::PlayerCount() == 2; }));
+  const int bot = RoomWithBot();
   MultiPlayManager::InitializePlayer(1550);
   ASSERT_TRUE(Pump([&] { return peer->Room(MultiPlayManager::RoomName())->players[0].properties.GetInt(PK::CardBonus) == 1550; }));
   Settle(0.05);
@@ -212,9 +210,7 @@ TEST_F(RoomServiceTest, PlayerBatchSendsExactlyItsKeysAndEveryMemberSeesTheEcho)
 
 TEST_F(RoomServiceTest, RoomCommitsNeedTheMasterAndReachOthersWithThePush) {
   ConnectToLobby();
-  CreateRoom();
-  const int bot = AddBotToRoom("200001");
-  ASSERT_TRUE(Pump([] { return MultiPlayManager::PlayerCount() == 2; }));
+  const int bot = RoomWithBot();
   MultiPlayManager::CommitCurrentRoomTime(30);
   EXPECT_EQ(MultiPlayManager::GetCurrentRoomTime(), 30);  // at once, locally
   EXPECT_FALSE(peer->Room(MultiPlayManager::RoomName())->properties.Contains(RK::RoomTime));
@@ -273,9 +269,7 @@ TEST_F(RoomServiceTest, MasterIsTheLowestActiveActorAndMovesWhenItLeaves) {
 
 TEST_F(RoomServiceTest, RemoteCallsReachEveryMemberInOrderWithThePropertyEchoes) {
   ConnectToLobby();
-  CreateRoom();
-  const int bot = AddBotToRoom("200001");
-  ASSERT_TRUE(Pump([] { return MultiPlayManager::PlayerCount() == 2; }));
+  const int bot = RoomWithBot();
   std::vector<std::string> order;
   MultiPlayManager::SetRemoteCallReceiver("SendStamp", [&](std::int32_t sender, const std::vector<PropertyValue>& args) {
     order.push_back("stamp " + std::to_string(sender) + " " + std::to_string(std::get<std::int32_t>(args.at(1))));
@@ -304,9 +298,7 @@ TEST_F(RoomServiceTest, RemoteCallsReachEveryMemberInOrderWithThePropertyEchoes)
 
 TEST_F(RoomServiceTest, ComboPublishedEveryNoteIsCoalescedPerSendTick) {
   ConnectToLobby();
-  CreateRoom();
-  const int bot = AddBotToRoom("200001");
-  ASSERT_TRUE(Pump([] { return MultiPlayManager::PlayerCount() == 2; }));
+  const int bot = RoomWithBot();
   Settle(0.05);
   const auto sentBefore = Client().SentMessages();
   for (int combo = 1; combo <= 100; ++combo) MultiPlayManager::PublishLiveCombo(combo);
@@ -320,10 +312,8 @@ TEST_F(RoomServiceTest, ComboPublishedEveryNoteIsCoalescedPerSendTick) {
 
 TEST_F(RoomServiceTest, RejoinTakesTheSameActorBack) {
   ConnectToLobby();
-  CreateRoom();
+  const int bot = RoomWithBot();
   const std::string name = MultiPlayManager::RoomName();
-  const int bot = AddBotToRoom("200001");
-  ASSERT_TRUE(Pump([] { return MultiPlayManager::PlayerCount() == 2; }));
   const auto actor = MultiPlayManager::LocalPlayer()->ActorNumber;
   ASSERT_TRUE(MultiPlayManager::LeaveRoom(true));
   ASSERT_TRUE(Pump([] { return Client().State() == Multi::ClientState::ConnectedToMaster; }));
@@ -367,6 +357,44 @@ TEST_F(RoomServiceTest, ChatChannelsKeepTheirHistory) {
   EXPECT_EQ(Client().ChatMessages("100001")->front(), "first");
   ASSERT_TRUE(Client().ChatPublish("100001", "second"));
   ASSERT_TRUE(Pump([&] { return Client().ChatMessages("100001")->size() == 2; }));
+}
+
+TEST(RoomServerAddressTest, OnlySecureOrLoopbackAddressesAreSafe) {
+  const struct {
+    const char* url;
+    bool parses;
+    bool safe;
+  } cases[] = {
+      {"wss://rooms.example:443/room", true, true},   {"ws://127.0.0.1:9000/", true, true}, {"ws://localhost:9000", true, true},
+      {"ws://[::1]:9000/", true, true},               {"ws://rooms.example:9000/", true, false},
+      {"http://127.0.0.1:9000/", false, false},        {"ws://127.0.0.1/", false, false},   {"ws://127.0.0.1:0/", false, false},
+      {"ws://127.0.0.1:99999/", false, false},         {"ws://a@127.0.0.1:9000/", false, false}, {"", false, false},
+  };
+  for (const auto& c : cases) {
+    const auto a = Multi::RoomServerAddress::Parse(c.url);
+    EXPECT_EQ(a.has_value(), c.parses) << c.url;
+    if (a) {
+      EXPECT_EQ(a->IsSafe(), c.safe) << c.url;
+    }
+  }
+  EXPECT_EQ(Multi::RoomServerAddress::Parse("wss://h:1")->path, "/");
+}
+
+TEST_F(RoomServiceTest, AnotherPlayersLongNameIsCutAtACharacterBoundary) {
+  ConnectToLobby();
+  const int bot = RoomWithBot();
+  Multi::PropertyTable name;
+  std::string longName;
+  for (int i = 0; i < 40; ++i) longName += "\xE3\x81\x82";  // 120 bytes of three-byte characters
+  name.Set(PK::Name, longName);
+  peer->BotSetProperties(bot, name);
+  ASSERT_TRUE(Pump([] {
+    const auto p = MultiPlayManager::FindPlayerByUserId(200001);
+    return p && MultiPlayManager::GetPlayerName(p) != "bot200001";
+  }));
+  const auto shown = MultiPlayManager::GetPlayerName(MultiPlayManager::FindPlayerByUserId(200001));
+  EXPECT_EQ(shown->size(), 63u);  // 21 whole characters
+  EXPECT_EQ(*shown, longName.substr(0, 63));
 }
 
 TEST_F(RoomServiceTest, WireMessagesAreBounded) {

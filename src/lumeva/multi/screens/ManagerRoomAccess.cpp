@@ -2,6 +2,7 @@
 
 #include "fenlow/runtime/CoroutineManager.h"
 #include "lumeva/live/scene/LiveScene.h"
+#include "lumeva/multi/core/MultiLiveFlow.h"
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "lumeva/multi/core/MultiUtil.h"
 #include "tarsk/data/managers/MngDeckData.h"
@@ -18,8 +19,6 @@ namespace {
 using Manager = Lumeva::MultiPlayManager;
 using Protocol = Lumeva::MultiPlayProtocol;
 
-// How long the move into the live waits for the master's new room token (frames).
-constexpr int kTokenWaitFrames = 600;
 // The remote calls of the multiplayer screens.
 constexpr const char* kScreenCalls[] = {"_MoveScene", "_ShowMemberDecited", "_CountStop", "SendStamp", "SendStampLiveResult",
                                         "SetStatusLeave"};
@@ -54,13 +53,12 @@ RoomMember MemberOf(const Manager::Player& p, std::int32_t masterId) {
   return m;
 }
 
-void WaitForToken(std::string last, int framesLeft, System::Action<std::string> onToken, System::Action<> onTimeout) {
-  const auto token = Manager::GetCurrentRoomToken();
-  if (token && !token->empty() && *token != last) return onToken.Call(*token);
-  if (framesLeft <= 0 || !Manager::IsConnected()) return onTimeout.Call();
-  Fenlow::CoroutineManager::CallWaitForOneFrame(System::Action<>([last, framesLeft, onToken, onTimeout] {
-    WaitForToken(last, framesLeft - 1, onToken, onTimeout);
-  }));
+// Drives the live flow's token wait once a frame until it has answered.
+void PumpTokenWait(std::shared_ptr<MultiLiveFlow> flow, std::shared_ptr<bool> answered) {
+  if (*answered) return;
+  flow->Update();
+  if (*answered) return;
+  Fenlow::CoroutineManager::CallWaitForOneFrame(System::Action<>([flow, answered] { PumpTokenWait(flow, answered); }));
 }
 
 }  // namespace
@@ -232,9 +230,13 @@ void ManagerRoomAccess::StartLive(std::uint32_t eventId, std::uint32_t liveId, T
   std::vector<std::uint64_t> users;
   for (const auto& p : Players()) users.push_back(p.userId);
   const std::int32_t boost = Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost;
-  // Members wait, bounded, for a token other than the last live's.
-  WaitForToken(m_LastToken, kTokenWaitFrames, System::Action<std::string>([eventId, liveId, level, isHelper, users, boost, onFailed](std::string token) {
-    Tarsk::MngLiveData::SendMultiLiveStart(liveId, level, boost, Tarsk::MngDeckData::MultiEventDeckSlot, eventId, users, token, isHelper,
+  // Members wait, bounded, for a token other than the last live's (the live flow's wait).
+  auto flow = std::make_shared<MultiLiveFlow>();
+  auto answered = std::make_shared<bool>(false);
+  flow->WaitForToken(m_LastToken, [eventId, liveId, level, isHelper, users, boost, onFailed, answered](const std::optional<std::string>& token) {
+    *answered = true;
+    if (!token) return onFailed.Call();
+    Tarsk::MngLiveData::SendMultiLiveStart(liveId, level, boost, Tarsk::MngDeckData::MultiEventDeckSlot, eventId, users, *token, isHelper,
                                            [eventId, liveId, level, boost] {
                                              LiveScene::MyInput input;
                                              input.LiveType = Tarsk::LIVE_TYPE::COOP;
@@ -246,7 +248,8 @@ void ManagerRoomAccess::StartLive(std::uint32_t eventId, std::uint32_t liveId, T
                                              Tarsk::SceneController::PushSceneSingle(Tarsk::SceneType::LiveScene, input);
                                            },
                                            [onFailed](Tarsk::RESULT_CODE) { onFailed.Call(); });
-  }), onFailed);
+  });
+  PumpTokenWait(flow, answered);
 }
 
 void ManagerRoomAccess::OpenDisconnectDialog() { Manager::OpenDisconnectDialog(); }

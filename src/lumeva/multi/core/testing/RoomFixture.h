@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -20,6 +21,38 @@
 
 namespace Lumeva::Testing {
 
+// Runs `frame` until `done` holds; false when it does not within `realSeconds` of real time.
+template <class Done, class Frame>
+bool RunFrames(Done done, Frame frame, double realSeconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    frame();
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  return true;
+}
+
+// The player `userId` signed in (as the master data allows), a loopback room server with the
+// client's salt on `clock` (the steady clock when none), and the room-service object pointed at
+// it with requests that may wait long on a manual clock.
+inline std::unique_ptr<::Testing::RoomPeer> StartRoomService(std::uint64_t userId, std::function<double()> clock = {}) {
+  Tarsk::ProtocolData::User user;
+  user.id = userId;
+  user.name = "Aoi";
+  Tarsk::MngUserData::UserData(Tarsk::UserData(user));
+  ::Testing::RoomPeerOptions options;
+  options.authSalt = MultiPlayProtocol::AuthSalt();
+  options.clock = std::move(clock);
+  options.lifeTime = std::chrono::seconds(120);
+  auto peer = std::make_unique<::Testing::RoomPeer>(options);
+  RoomServiceManager::SetDefaultServer(*Multi::RoomServerAddress::Parse(peer->Url()), "test");
+  MultiPlayManager::AuthToken = MultiPlayProtocol::CreateAuthToken(userId);
+  MultiPlayManager::CreateMultiPlayManager(nullptr);
+  RoomServiceManager::Instance()->NetworkingClient().SetTimeout(std::chrono::seconds(600));
+  return peer;
+}
+
 class RoomFixture : public ::Testing::EngineTest {
  protected:
   static constexpr std::uint64_t kUserId = 100001;
@@ -29,23 +62,9 @@ class RoomFixture : public ::Testing::EngineTest {
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UserRankMstTable>("rank,exp,max_friend,max_lp\n1,0,10,50\n"));
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(ConstRows()));
     Tarsk::MngUserData::Init();
-    Tarsk::ProtocolData::User user;
-    user.id = kUserId;
-    user.name = "Aoi";
-    Tarsk::MngUserData::UserData(Tarsk::UserData(user));
-    ::Testing::RoomPeerOptions options;
-    options.authSalt = MultiPlayProtocol::AuthSalt();
-    options.clock = [now = serverNow] { return now->load(); };
-    options.lifeTime = std::chrono::seconds(120);
-    peer = std::make_unique<::Testing::RoomPeer>(options);
-    RoomServiceManager::SetDefaultServer(*Multi::RoomServerAddress::Parse(peer->Url()), "test");
-    MultiPlayManager::AuthToken = MultiPlayProtocol::CreateAuthToken(kUserId);
-    bool created = false;
-    MultiPlayManager::CreateMultiPlayManager([&] { created = true; });
-    ASSERT_TRUE(created);
-    // Requests wait long enough on the manual clock for a loaded machine; the timeout test sets
-    // its own.
-    Client().SetTimeout(std::chrono::seconds(120));
+    // The timeout test sets its own request time.
+    peer = StartRoomService(kUserId, [now = serverNow] { return now->load(); });
+    ASSERT_TRUE(MultiPlayManager::IsCreated());
   }
 
   void TearDown() override {
@@ -65,13 +84,7 @@ class RoomFixture : public ::Testing::EngineTest {
   // it does not within `realSeconds` of real time.
   template <class P>
   bool Pump(P done, double realSeconds = 10.0) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    return true;
+    return RunFrames(done, [this] { Step(); }, realSeconds);
   }
   // Runs frames for a while (real time) whatever happens.
   void Settle(double realSeconds = 0.1) {
@@ -120,6 +133,14 @@ class RoomFixture : public ::Testing::EngineTest {
     profile.Set(MultiPlayProtocol::PlayerConst::UserId, userId);
     profile.SetInt(MultiPlayProtocol::PlayerConst::PlayerStatus, 0);
     peer->BotSetProperties(bot, profile);
+    return bot;
+  }
+
+  // In a room of its own with one bot (user 200001) that has published its profile.
+  int RoomWithBot() {
+    CreateRoom();
+    const int bot = AddBotToRoom("200001");
+    EXPECT_TRUE(Pump([] { return MultiPlayManager::PlayerCount() == 2 && MultiPlayManager::FindPlayerByUserId(200001); }));
     return bot;
   }
 
