@@ -1,6 +1,7 @@
 #include "lumeva/multi/screens/MultiScreensCommon.h"
 
 #include "engine/templates/ComponentFields.h"
+#include "lumeva/multi/core/MultiUtil.h"
 #include "lumeva/multi/screens/RoomDialogs.h"
 #include "system/Statics.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -10,7 +11,6 @@ namespace Lumeva::MultiUtilScreens {
 
 namespace {
 struct ScreensCommonState {
-  bool isPrivateRoom = false;
   Engine::Ref<Tarsk::ShortMessageDialog> toast;
 };
 ScreensCommonState& CommonState() {
@@ -20,7 +20,7 @@ ScreensCommonState& CommonState() {
 System::StaticReset s_multiScreensCommonReset([] { CommonState() = ScreensCommonState{}; });
 }  // namespace
 
-bool& IsPrivateRoom() { return CommonState().isPrivateRoom; }
+bool& IsPrivateRoom() { return MultiUtil::IsPrivateRoom; }
 
 void OpenShortMessage(const std::string& text) { MultiDialogs::OpenShortMessage(CommonState().toast, text); }
 

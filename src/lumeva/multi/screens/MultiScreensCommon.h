@@ -20,7 +20,8 @@ struct MultiEventTopSave {
 };
 
 namespace MultiUtilScreens {
-// True while a private join or creation is under way (the matching scene takes it over).
+// True while a private join or creation is under way (the matching scene takes it over);
+// the multiplayer rules' flag.
 bool& IsPrivateRoom();
 // A short message of 1.8 seconds in the shared toast.
 void OpenShortMessage(const std::string& text);
