@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "lumeva/multi/core/testing/RoomFixture.h"
+#include "peers/room/RoomBots.h"
 
 namespace Lumeva {
 namespace {
@@ -174,6 +175,27 @@ TEST_F(MultiLiveFlowTest, ReadyWaitIsBoundedAndARoomOutOfGraceDisconnectsAPlayer
   peer->BotSetRoomProperties(bot, state);
   ASSERT_TRUE(Run([&] { return !received.empty(); }));
   EXPECT_EQ(received, std::vector<MultiPlayManager::DisconnectType>{MultiPlayManager::DisconnectType::ApplicationPause});
+}
+
+TEST_F(MultiLiveFlowTest, ABotFollowingTheLiveFinishesAfterTheClientAndReachesResult) {
+  Scenes::Live::MultiLiveResultProtocolData result;
+  result.UserId = 200002;
+  result.CalcedScore = 950;
+  const int follower = peer->AddBot("200002", ::Testing::RoomBotFollowingTheLive(result, true));
+  ASSERT_TRUE(peer->BotJoin(follower, MultiPlayManager::RoomName()));
+  peer->BotSetProperties(follower, ::Testing::RoomBotProfile(200002));
+  ASSERT_TRUE(Pump([] { return MultiPlayManager::FindPlayerByUserId(200002) != nullptr; }));
+  flow.Begin();
+  ASSERT_TRUE(Pump([] { return MultiPlayManager::GetPlayerStatus(MultiPlayManager::FindPlayerByUserId(200002)) == Status::Live; }));
+  BotFinishes(100);
+  BotSet(PK::PlayerStatus, static_cast<std::int32_t>(Status::Result));
+  flow.End(Own(500), false, [&](const MultiLiveFlow::EndResult& r) { ends.push_back(r); });
+  ASSERT_TRUE(Run([&] { return !ends.empty(); }));
+  EXPECT_EQ(ends[0].outcome, Outcome::Done);
+  ASSERT_EQ(sent.OrderedScores.size(), 3u);
+  EXPECT_EQ(sent.OrderedScores[0].user_id, 200002u);
+  EXPECT_EQ(sent.LiveRank, 2u);
+  EXPECT_EQ(MultiPlayManager::GetPlayerStatus(MultiPlayManager::FindPlayerByUserId(200002)), Status::Result);
 }
 
 TEST_F(MultiLiveFlowTest, APlayAgainWaitsForATokenOtherThanTheLastAndTheWaitIsBounded) {

@@ -12,6 +12,7 @@
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "lumeva/multi/core/RoomWire.h"
 #include "lumeva/multi/core/testing/RoomFixture.h"
+#include "peers/room/RoomBots.h"
 #include "peers/room/RoomPeer.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -56,26 +57,6 @@ BotLive PlayBotLive(std::uint64_t userId, std::size_t notes, std::size_t missEve
   live.result.CalcedScore = live.result.Score + static_cast<std::int32_t>(missEvery);
   live.result.IsFullCombo = live.result.Miss == 0;
   return live;
-}
-
-// A bot that plays its part of the room's states by itself: Ready on the move into the live,
-// Result once the room is back to normal after everyone's LiveEnd.
-void MultiLiveBotScript(::Testing::RoomBotActions& bot, const ::Testing::RoomBotEvent& event) {
-  const auto message = Multi::Wire::Parse(event.json);
-  if (!message) return;
-  const auto* room = bot.Room();
-  if (!room) return;
-  std::int32_t own = 0;
-  for (const auto& p : room->players)
-    if (p.userId == bot.UserId()) own = p.properties.GetInt(PK::PlayerStatus).value_or(0);
-  Multi::PropertyTable change;
-  if (event.ev == "rpc" && Multi::Wire::Text(*message, "method") == "_MoveScene") {
-    change.SetInt(PK::PlayerStatus, static_cast<std::int32_t>(Status::Ready));
-  } else if (event.ev == "room_props" && own == static_cast<std::int32_t>(Status::LiveEnd)) {
-    const auto props = Multi::Wire::TableFromJson((*message)["props"]);
-    if (props.GetInt(RK::RoomState) == 0) change.SetInt(PK::PlayerStatus, static_cast<std::int32_t>(Status::Result));
-  }
-  if (!change.Empty()) bot.SetProperties(change);
 }
 
 class MultiLiveTest : public Tarsk::ManagerTesting::ManagerTest {
@@ -133,13 +114,9 @@ TEST_F(MultiLiveTest, FourPlayersShareOneResult) {
   std::vector<BotLive> bots = {PlayBotLive(200001, played.judgements.size(), 7), PlayBotLive(200002, played.judgements.size(), 11),
                                PlayBotLive(200003, played.judgements.size(), 5)};
   for (auto& b : bots) {
-    b.bot = rooms->AddBot(std::to_string(b.userId), MultiLiveBotScript);
+    b.bot = rooms->AddBot(std::to_string(b.userId), ::Testing::RoomBotFollowingTheLive(b.result, /*finishWithOthers=*/false));
     ASSERT_TRUE(rooms->BotJoin(b.bot, MultiPlayManager::RoomName()));
-    Multi::PropertyTable profile;
-    profile.Set(PK::Name, "bot" + std::to_string(b.userId));
-    profile.Set(PK::UserId, std::to_string(b.userId));
-    profile.SetInt(PK::PlayerStatus, static_cast<std::int32_t>(Status::MatchWaiting));
-    rooms->BotSetProperties(b.bot, profile);
+    rooms->BotSetProperties(b.bot, ::Testing::RoomBotProfile(b.userId));
   }
   ASSERT_TRUE(Run([] { return MultiPlayManager::AllPlayers().size() == 4 && MultiPlayManager::FindPlayerByUserId(200003) &&
                               MultiPlayManager::GetPlayerStatus(MultiPlayManager::FindPlayerByUserId(200003)) == Status::MatchWaiting; }));
@@ -176,13 +153,12 @@ TEST_F(MultiLiveTest, FourPlayersShareOneResult) {
   flow.Ready([&](MultiLiveFlow::Outcome o) { allReady = o; });
   ASSERT_TRUE(Run([&] { flow.Update(); return allReady.has_value(); }));
   ASSERT_EQ(*allReady, MultiLiveFlow::Outcome::Done);
-  flow.Begin();
-  for (auto& b : bots) {
-    Multi::PropertyTable live;
-    live.SetInt(PK::PlayerStatus, static_cast<std::int32_t>(Status::Live));
-    live.SetInt(PK::LiveCombo, 0);
-    rooms->BotSetProperties(b.bot, live);
-  }
+  flow.Begin();  // the bots go live with this client
+  ASSERT_TRUE(Run([&] {
+    for (const auto& b : bots)
+      if (MultiPlayManager::GetPlayerStatus(MultiPlayManager::FindPlayerByUserId(b.userId)) != Status::Live) return false;
+    return true;
+  }));
 
   // The live: every player publishes its combo after every judged note, one note a frame.
   for (std::size_t i = 0; i < played.judgements.size(); ++i) {

@@ -235,6 +235,7 @@ void RoomServiceClient::DisconnectWithStateChange() {
 
 void RoomServiceClient::EndConnection(DisconnectCause cause) {
   m_State = ClientState::Disconnected;
+  m_AnswerSince = -1.0;
   m_Room.reset();
   m_LocalActor = 0;
   m_OutCount = 0;
@@ -274,6 +275,7 @@ bool RoomServiceClient::Send(const Json& message) {
 bool RoomServiceClient::JoinLobby(const TypedLobby& lobby) {
   if (!IsConnectedAndReady() || lobby.Name.size() > RoomLimits::MaxNameBytes) return false;
   m_Lobby = lobby;
+  if (m_AnswerSince < 0.0) m_AnswerSince = Now();
   return Send(Json{{"op", "join_lobby"}, {"name", lobby.Name}, {"type", static_cast<int>(lobby.Type)}});
 }
 
@@ -405,6 +407,7 @@ bool RoomServiceClient::SendRemoteCall(const std::string& method, const std::vec
 bool RoomServiceClient::ChatSubscribe(const std::vector<std::string>& channels, int historyLength) {
   if (!IsConnectedAndReady() || channels.size() > RoomLimits::MaxChannels) return false;
   for (const auto& c : channels) m_ChatChannels.try_emplace(c);
+  if (m_AnswerSince < 0.0) m_AnswerSince = Now();
   return Send(Json{{"op", "chat_subscribe"}, {"channels", RoomClientNames(channels)}, {"history", historyLength}});
 }
 
@@ -474,7 +477,12 @@ void RoomServiceClient::Service() {
     const bool awaiting = m_State == ClientState::Connecting || m_State == ClientState::Authenticating ||
                           m_State == ClientState::Joining || m_State == ClientState::Leaving ||
                           m_State == ClientState::Disconnecting;
-    if (m_Transport && awaiting && Now() - m_AwaitSince > m_Timeout.count() / 1000.0) {
+    const double limit = m_Timeout.count() / 1000.0;
+    if (m_Transport && !awaiting && m_AnswerSince >= 0.0 && Now() - m_AnswerSince > limit) {
+      m_Transport->link->Abort();
+      EndConnection(DisconnectCause::ServerTimeout);
+    }
+    if (m_Transport && awaiting && Now() - m_AwaitSince > limit) {
       m_Transport->link->Abort();
       EndConnection(m_State == ClientState::Connecting      ? DisconnectCause::ExceptionOnConnect
                     : m_State == ClientState::Disconnecting ? DisconnectCause::DisconnectByClientLogic
@@ -521,6 +529,7 @@ void RoomServiceClient::HandleMessage(const std::string& text) {
     if (m_PingSent >= 0.0) m_RoundTrip = static_cast<int>((Now() - m_PingSent) * 1000.0 + 0.5);
     m_PingSent = -1.0;
   } else if (ev == "joined_lobby") {
+    m_AnswerSince = -1.0;
     if (l) l->OnJoinedLobby();
   } else if (ev == "left_lobby") {
     if (l) l->OnLeftLobby();
@@ -575,6 +584,7 @@ void RoomServiceClient::HandleMessage(const std::string& text) {
     m_State = ClientState::ConnectedToMaster;
     if (l) l->OnLeftRoom();
   } else if (ev == "chat_subscribed") {
+    m_AnswerSince = -1.0;
     const auto channels = Wire::Texts(m, "channels", RoomLimits::MaxChannels);
     std::vector<bool> results;
     if (m.contains("results") && m["results"].is_array())

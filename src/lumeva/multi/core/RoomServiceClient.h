@@ -206,6 +206,8 @@ class RoomServiceClient {
   std::size_t m_OutCount = 0;
   std::unique_ptr<Transport> m_DeadTransport;
   bool m_RejoinAfterConnect = false;
+  // A lobby join or a chat subscription waiting for its answer (since when; -1: none).
+  double m_AnswerSince = -1.0;
   std::optional<DisconnectCause> m_PendingDisconnect;
   std::function<double()> m_Clock;
   std::chrono::milliseconds m_Timeout{10000};

@@ -67,6 +67,23 @@ TEST_F(RoomServiceTest, AnUnansweredConnectTimesOutOnTheClock) {
   EXPECT_EQ(*cause, DisconnectCause::ServerTimeout);
 }
 
+TEST_F(RoomServiceTest, AnUnansweredLobbyJoinEndsTheConnectionToo) {
+  bool ready = false;
+  MultiPlayManager::OnConnectedToMaster([&] { ready = true; });
+  ASSERT_TRUE(MultiPlayManager::Connect(kUserId));
+  ASSERT_TRUE(Pump([&] { return ready; }));
+  peer->SetFault(::Testing::RoomFault::Delay, std::chrono::hours(1));
+  Client().SetTimeout(std::chrono::seconds(10));
+  std::optional<DisconnectCause> cause;
+  MultiPlayManager::OnDisconnected([&](DisconnectCause c) { cause = c; });
+  ASSERT_TRUE(MultiPlayManager::JoinLobby(MultiPlayProtocol::LobbyName(7)));
+  Settle(0.05);
+  EXPECT_FALSE(cause);
+  Advance(11.0);
+  ASSERT_TRUE(Pump([&] { return cause.has_value(); }));
+  EXPECT_EQ(*cause, DisconnectCause::ServerTimeout);
+}
+
 TEST_F(RoomServiceTest, DelayedAnswersArriveOnceTheClockPassesTheDelay) {
   peer->SetFault(::Testing::RoomFault::Delay, std::chrono::seconds(2));
   bool ready = false;
