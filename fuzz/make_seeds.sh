@@ -44,6 +44,10 @@ put live_script touches '{"touches": [{"time": 1.5, "finger": 0, "phase": "down"
 mkdir -p "$corpus/fade_settings"
 cp content/sound/BgmSoundFadeSceneSettings.json "$corpus/fade_settings/"
 put legacy_manifest manifest '{"m_manifestCollection": [{"m_identifier": "ui_title", "m_name": "ui/title", "m_hash": "0123456789abcdef0123456789abcdef", "m_crc": 7, "m_dependencies": ["base"]}, {"m_identifier": "base", "m_name": "base", "m_hash": "fedcba9876543210fedcba9876543210"}]}'
+# Room messages: the first byte chooses a lobby filter (even) or a wire message or record (odd).
+put room_message filter $'\x00( 10500 > C1 AND 9500 < C1 ) AND ( C0 = 1 OR C0 = 3 )'
+put room_message joined $'\x01{"ev":"joined_room","actor":2,"room":{"name":"ABC123","max":4,"master":1,"props":{"A":"Aoi","C0":2,"E":0},"lobby_keys":["C0","C1"],"players":[{"actor":1,"user_id":"100001","inactive":false,"props":{"F":1}}]}}'
+put room_message result $'\x01{"UserId":100001,"Score":450,"CalcedScore":900,"Perfect":10,"Great":4,"Good":3,"Bad":2,"Miss":1,"MaxCombo":12,"IsFullCombo":false,"SkillLogList":[{"master_card_id":1001,"level":3,"notes_num_range":[5,9]}]}'
 put web_address https 'https://game.example.test:8443/help?id=12&lang=ja#top'
 put web_address tricky 'javascript:open("https://game.example.test")'
 put web_address userinfo 'http://game.example.test@127.0.0.1:8080/x'

@@ -1,5 +1,6 @@
 #include "app/launch/LaunchOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "fenlow/time/GameTime.h"
+#include "lumeva/multi/core/MultiPlayProtocol.h"
+#include "lumeva/multi/core/RoomServiceManager.h"
 #include "system/Exceptions.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/loader/TarskManifestConfig.h"
@@ -52,6 +55,21 @@ void SetAddress(std::string& field, const std::string& name, const std::string& 
   field = url;
 }
 
+// The room service: wss, or ws to this machine only.
+void SetRoomServer(std::string& field, const std::string& name, const std::string& url) {
+  const auto address = Lumeva::Multi::RoomServerAddress::Parse(url);
+  if (!address || !address->IsSafe())
+    throw std::invalid_argument(name + " " + url + ": only wss, or ws to this machine (127.0.0.1, localhost, [::1])");
+  field = url;
+}
+
+// The salt is never put into a message.
+void SetRoomAuthSalt(std::string& field, const std::string& name, const std::string& salt) {
+  if (salt.size() != 8 || !std::all_of(salt.begin(), salt.end(), [](char c) { return c > 0x20 && c < 0x7F; }))
+    throw std::invalid_argument(name + ": 8 printable characters");
+  field = salt;
+}
+
 void SetServiceEnd(LaunchOptions& options, const std::string& name, const std::string& value) {
   if (value == "never") {
     options.serviceEnd = ServiceEnd::Never;
@@ -75,7 +93,7 @@ const char* Launch::Usage() {
          "  server (https, or http to 127.0.0.1, localhost or [::1] only); --service-end moves the\n"
          "  service end to a UTC date (\"YYYY-MM-DD[ HH:MM:SS]\"), or never ends it. A settings file\n"
          "  (JSON) gives the same: {\"server\", \"content_server\", \"maintenance_file\",\n"
-         "  \"inquiry_server\", \"album_cdn_server\", \"service_end\"}; the command line wins.\n";
+         "  \"inquiry_server\", \"album_cdn_server\", \"service_end\", \"room_server\", \"room_auth_salt\"}; the command line wins.\n";
 }
 
 std::optional<std::int64_t> Launch::ParseUtcDate(std::string_view text) {
@@ -109,6 +127,8 @@ void Launch::ReadSettings(const std::string& text, LaunchOptions& options) {
     else if (key == "inquiry_server") SetAddress(read.servers.inquiry_server, name, v);
     else if (key == "album_cdn_server") SetAddress(read.servers.album_cdn_server, name, v);
     else if (key == "service_end") SetServiceEnd(read, name, v);
+    else if (key == "room_server") SetRoomServer(read.roomServer, name, v);
+    else if (key == "room_auth_salt") SetRoomAuthSalt(read.roomAuthSalt, name, v);
     else throw std::invalid_argument("the setting \"" + key + "\" is not known");
   }
   options = std::move(read);
@@ -175,6 +195,8 @@ LaunchParse Launch::Parse(int argc, const char* const* argv, LaunchOptions optio
 
 void Launch::Apply(const LaunchOptions& options) {
   Tarsk::ServerConfig::SetAddresses(options.servers);
+  if (const auto room = Lumeva::Multi::RoomServerAddress::Parse(options.roomServer)) Lumeva::RoomServiceManager::SetDefaultServer(*room, "");
+  if (!options.roomAuthSalt.empty()) Lumeva::MultiPlayProtocol::SetAuthSalt(options.roomAuthSalt);
   Lumeva::LumevaGameUtil::SetServiceEnd(options.serviceEnd, options.serviceEndAt);
   // A game server on this machine is reached through the loopback interface, which the
   // device's network check leaves out: with one, the device counts as on a network.

@@ -7,7 +7,8 @@
 //
 //   {"server": "http://127.0.0.1:8080", "content_server": "http://127.0.0.1:8081/",
 //    "maintenance_file": "...", "inquiry_server": "...", "album_cdn_server": "...",
-//    "service_end": "2099-01-01 00:00:00" | "never" | "table"}
+//    "service_end": "2099-01-01 00:00:00" | "never" | "table",
+//    "room_server": "wss://..." (ws only to this machine), "room_auth_salt": "<8 characters>"}
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,8 @@ struct LaunchOptions {
   Tarsk::ServerAddresses servers;
   Lumeva::LumevaGameUtil::ServiceEnd serviceEnd = Lumeva::LumevaGameUtil::ServiceEnd::Table;
   std::int64_t serviceEndAt = 0;  // unix seconds, with ServiceEnd::At
+  std::string roomServer;         // the realtime room service (none: multiplayer cannot connect)
+  std::string roomAuthSalt;       // empty: the built-in salt
 };
 
 struct LaunchParse {

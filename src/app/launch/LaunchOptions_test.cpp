@@ -89,6 +89,10 @@ TEST_F(LaunchSettingsTest, TheFileGivesTheSettingsAndTheCommandLineWins) {
   parsed = ParseArgs({"--settings", file, "--service-end", "2030-05-06"});
   ASSERT_TRUE(parsed.options);
   EXPECT_EQ(parsed.options->serviceEnd, ServiceEnd::At);
+  parsed = ParseArgs({"--settings", Write(R"({"room_server": "ws://127.0.0.1:9000/", "room_auth_salt": "abcdefgh"})")});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->roomServer, "ws://127.0.0.1:9000/");
+  EXPECT_EQ(parsed.options->roomAuthSalt, "abcdefgh");
 }
 
 TEST_F(LaunchSettingsTest, ABadFileIsRefusedNamingTheFault) {
@@ -102,6 +106,9 @@ TEST_F(LaunchSettingsTest, ABadFileIsRefusedNamingTheFault) {
       {R"({"servr": "http://127.0.0.1:1"})", "\"servr\" is not known"},
       {R"({"album_cdn_server": "http://album.example"})", "only https"},
       {R"({"service_end": "31/03/2024"})", "a UTC date"},
+      {R"({"room_server": "ws://rooms.example:9000/"})", "only wss"},
+      {R"({"room_server": "http://127.0.0.1:9000/"})", "only wss"},
+      {R"({"room_auth_salt": "short"})", "8 printable"},
   };
   for (const auto& c : cases) {
     const auto parsed = ParseArgs({"--settings", Write(c.text)});

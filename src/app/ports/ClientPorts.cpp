@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/Player.h"
+#include "lumeva/multi/core/MultiPlayManager.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/platform/DeviceScreen.h"
 #include "engine/platform/ExternalBrowser.h"
@@ -65,6 +66,7 @@
 #include "tarsk/ui/webview/ClientIdentity.h"
 #include "tarsk/ui/home/HomeCardSource.h"
 #include "lumeva/home/HomePreset.h"
+#include "lumeva/multi/screens/ManagerRoomAccess.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/ui/nodes/NodePorts.h"
 #include "tarsk/ui/title/TitleScreenUiPartsLayout.h"
@@ -159,6 +161,8 @@ void ClientPorts::Install() {
                                                                                    false, Tarsk::LIVE_MODE::FREE, 0);
     Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::MusicSelectScene, input);
   }));
+  // The multiplayer interruption dialog, which ends on the home scene.
+  Lumeva::MultiPlayManager::InstallPorts();
   // The main shell's services and the scene stack's sounds.
   InstallMainShellServices();
   Tarsk::ScenePorts::SetSound(std::make_shared<ClientScenesSound>());
@@ -177,6 +181,8 @@ void ClientPorts::Install() {
   InstallTitleEdges();
   // Every full home record fills the home presets.
   Lumeva::HomePresetManager::InstallHomeRecordLoad();
+  // The multiplayer screens reach the room service through the multiplayer manager.
+  Lumeva::Multi::ManagerRoomAccess::Install();
 }
 
 std::vector<PortEntry> ClientPorts::Table() {
@@ -203,6 +209,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"tutorial state", client, &Tarsk::TutorialState::IsInstalled},
       {"music selection's shown groups", client, &Lumeva::MusicSelectUtil::IsInstalled},
       {"live's retire route", client, &Lumeva::LiveScene::IsRetireRouteInstalled},
+      {"multiplayer interruption dialog", client, &Lumeva::MultiPlayManager::IsDisconnectDialogInstalled},
       {"loading screen tutorial start", client, &Lumeva::LoadingScene::IsTutorialBeginInstalled},
       {"tutorial story scenes", client, &Tarsk::TutorialStory::IsInstalled},
       {"platform sign-in through the social kit", client, &Tarsk::MGL::SocialKitPort::IsInstalled},
@@ -234,6 +241,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"reward detail dialog", "owned by the reward detail dialog", &Tarsk::RewardDetailPort::IsOpenerInstalled},
       {"server API root for addresses", "owned by the server configuration of the login", &Tarsk::UrlMstTable::IsApiRootSourceInstalled},
       {"player identity for pages", "owned by the login", &Tarsk::ClientIdentity::IsSourceInstalled},
+      {"multiplayer screens' room access", client, [] { return Lumeva::Multi::MultiRoomAccess::Current() != nullptr; }},
   };
 }
 

@@ -100,6 +100,7 @@ struct World {
   std::uint64_t nextUserId = 100001;
   std::uint64_t nextUnique = 1;  // ids of owned things (cards, item stacks, gifts)
   std::mt19937 random{20261228};
+  std::shared_ptr<struct MultiWorld> multi;  // GameMulti.cpp
 };
 
 // One call being answered: the world, the caller and the server's clock.
@@ -189,6 +190,7 @@ void AddLiveCalls(Handlers& h);
 void AddCardCalls(Handlers& h);
 void AddShopCalls(Handlers& h);
 void AddSocialCalls(Handlers& h);
+void AddMultiCalls(Handlers& h);  // after AddLiveCalls: wraps its multi lives
 
 // --- pushed keys --------------------------------------------------------------------------
 

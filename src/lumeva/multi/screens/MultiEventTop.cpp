@@ -1,0 +1,507 @@
+#include "lumeva/multi/screens/MultiEventTop.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/model/DeckData.h"
+#include "tarsk/data/model/LiveData.h"
+#include "tarsk/data/model/StaminaUtils.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/events/EventTables.h"
+#include "tarsk/mst/events/MultieventTables.h"
+#include "tarsk/mst/music/LiveBoostMstTable.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/ui/dialog/TextDialog.h"
+#include "system/Statics.h"
+
+namespace Lumeva {
+
+using Multi::MultiRoomAccess;
+using Tarsk::LIVE_LEVEL;
+using Tarsk::TextMstTable;
+
+// ---- selection view ----
+
+void MultiSelectionView::Initilaze(std::uint32_t eventId, std::shared_ptr<const Tarsk::MultieventSettingMst> multiMst) {
+  m_EventId = eventId;
+  m_Setting = std::move(multiMst);
+  const auto boost = Tarsk::StaminaUtils::CalcUseLp(Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost, false);
+  Tarsk::TrySetText(lpCostText.Get(), TextMstTable::GetText("EventTop_Multi_UseLp", boost.cost));
+  UpdateHelperFlag();
+  Engine::Ref<MultiSelectionView> self(this);
+  if (joinBottomButtonEvent)
+    joinBottomButtonEvent->SetOnClick([self] {
+      if (self) self->OpenCreation(MultiJoinType::NORMAL);
+    });
+  if (helperBottomButtonEvent)
+    helperBottomButtonEvent->SetOnClick([self] {
+      if (!self) return;
+      if (!self->isEnableHelper) {
+        self->m_LastMessage = self->m_Setting ? self->m_Setting->NeedHelpableMessage() : std::string();
+        return MultiDialogs::OpenShortMessage(self->messageDialog, self->m_LastMessage);
+      }
+      self->OpenCreation(MultiJoinType::HELPER);
+    });
+  if (roomCreateBottomButtonEvent)
+    roomCreateBottomButtonEvent->SetOnClick([self] {
+      if (self) self->OpenCreation(MultiJoinType::PRIVATE);
+    });
+  if (joinRoomBottomButtonEvent)
+    joinRoomBottomButtonEvent->SetOnClick([self] {
+      if (self) self->OpenSearch();
+    });
+  if (bgBlurButtonEvent)
+    bgBlurButtonEvent->SetOnClick([self] {
+      if (self) self->Close();
+    });
+}
+
+void MultiSelectionView::Open() { sceneObject()->SetActive(true); }
+void MultiSelectionView::Close() { sceneObject()->SetActive(false); }
+
+bool MultiSelectionView::IsEnableHelper() const {
+  if (!m_Setting) return false;
+  auto* room = MultiRoomAccess::Current();
+  const std::int64_t power = room ? room->DeckPower(m_EventId) : 0;
+  const auto cleared = [](LIVE_LEVEL level) {
+    for (const auto& live : Tarsk::MngLiveData::LiveDataList())
+      if (live && live->IsClear(level)) return true;
+    return false;
+  };
+  return Multi::IsEnableHelper(*m_Setting, cleared, power, Tarsk::MngUserData::Rank());
+}
+
+void MultiSelectionView::UpdateHelperFlag() {
+  isEnableHelper = IsEnableHelper();
+  MultiWidgets::SetShown(m_HelperDisableObj.Get(), !isEnableHelper);
+}
+
+bool MultiSelectionView::LpShort() const {
+  const auto use = Tarsk::StaminaUtils::CalcUseLp(Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost, false);
+  if (!use.lack && use.cost <= Tarsk::StaminaUtils::Settings::Stamina()) return false;
+  Tarsk::TextDialog::Open(nullptr, "Error_StaminaShortage", {[] { Tarsk::TextDialog::Close(); }, [] { Tarsk::TextDialog::Close(); }});
+  return true;
+}
+
+void MultiSelectionView::OpenCreation(MultiJoinType type) {
+  if (LpShort()) return;
+  if (!creationDialog) {
+    creationDialog = MultiDialogs::Create<MultiEventRoomCreationDialog>("multi/MultiEventRoomCreationDialog");
+  }
+  if (!creationDialog) return;
+  Engine::Ref<MultiSelectionView> self(this);
+  creationDialog->OnCreateRoom = [self, type](Multi::LevelMap map) {
+    if (!self) return;
+    switch (type) {
+      case MultiJoinType::PRIVATE: return self->OnCreatePrivateRoom.Call(Multi::FirstSelected(map));
+      case MultiJoinType::HELPER: return self->OnJoinHelperRoom.Call(Multi::FirstSelected(map));
+      case MultiJoinType::NORMAL: return self->OnCreateRoom.Call(map);
+    }
+  };
+  creationDialog->Initialize(type, m_Setting.get());
+  creationDialog->Open();
+}
+
+void MultiSelectionView::OpenSearch() {
+  if (LpShort()) return;
+  if (!searchDialog) {
+    searchDialog = MultiDialogs::Create<MultiEventRoomSearchDialog>("multi/MultiEventRoomSearchDialog");
+    if (searchDialog) searchDialog->OnSearchStart = OnJoinPrivateRoom;
+  }
+  if (!searchDialog) return;
+  searchDialog->Initialize();
+  searchDialog->Open();
+}
+
+// ---- top scene ----
+
+void MultiEventTopScene::DoAwake() { ms_Instance = this; }
+
+void MultiEventTopScene::DoOnDestroy() {
+  if (ms_Instance.Get() == this) ms_Instance = nullptr;
+  Tarsk::BackKeyManager::PopAction(Action::Bind(this, &MultiEventTopScene::OnBackKey));
+}
+
+void MultiEventTopScene::LoadScene(bool isForward, Action onComplete) {
+  std::uint32_t id = 0;
+  if (isForward) {
+    if (const auto* in = std::any_cast<MyInput>(&InputData())) id = in->EventId;
+  } else if (const auto* save = std::any_cast<MySave>(&SaveData())) {
+    id = save->EventId;
+  }
+  if (id == 0)
+    if (const auto* save = std::any_cast<MySave>(&SaveData())) id = save->EventId;
+  m_MySave.EventId = id;
+  if (m_SelectionView) {
+    m_SelectionView->Close();
+    Engine::Ref<MultiEventTopScene> self(this);
+    m_SelectionView->OnCreateRoom = [self](Multi::LevelMap m) {
+      if (self) self->OnJoinRandomRoom(std::move(m));
+    };
+    m_SelectionView->OnCreatePrivateRoom = [self](LIVE_LEVEL l) {
+      if (self) self->OnCreatePrivateRoom(l);
+    };
+    m_SelectionView->OnJoinHelperRoom = [self](LIVE_LEVEL l) {
+      if (self) self->OnJoinHelperRoom(l);
+    };
+    m_SelectionView->OnJoinPrivateRoom = [self](std::string id) {
+      if (self) self->OnJoinPrivateRoom(std::move(id));
+    };
+  }
+  Engine::Ref<MultiEventTopScene> self(this);
+  if (m_SelectionButton)
+    m_SelectionButton->SetOnClick([self] {
+      if (self) self->OpenSelection();
+    });
+  if (m_DeckEditButton)
+    m_DeckEditButton->SetOnClick([] { Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::EventDeckEditScene); });
+  if (m_RankingButton)
+    m_RankingButton->SetOnClick([] { Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::EventRankingScene); });
+  ReloadScene(isForward, std::move(onComplete));
+}
+
+void MultiEventTopScene::ReloadScene(bool, Action onComplete) {
+  multieventSettingMst = Multi::SettingFor(m_MySave.EventId);
+  if (const auto event = Tarsk::EventMstTable::Get(m_MySave.EventId)) {
+    if (m_EventName) {
+      m_EventName->TextMesh()->setRichText(false);
+      m_EventName->SetText(event->Name());
+    }
+  }
+  Tarsk::TrySetText(m_EventPoint.Get(), static_cast<int>(Tarsk::MngEventData::GetEventPoint(m_MySave.EventId)));
+  if (m_SelectionView) m_SelectionView->Initilaze(m_MySave.EventId, multieventSettingMst);
+  onComplete.Call();
+}
+
+void MultiEventTopScene::EnterScene(bool, Action onComplete) {
+  MultiUtilScreens::IsPrivateRoom() = false;
+  onComplete.Call();
+}
+
+void MultiEventTopScene::PostEnterScene(bool, Action onComplete) {
+  Tarsk::BackKeyManager::PopAction(Action::Bind(this, &MultiEventTopScene::OnBackKey));
+  Tarsk::BackKeyManager::PushAction(Action::Bind(this, &MultiEventTopScene::OnBackKey), false);
+  // The input's selection view opens once; a later post-enter of this scene does not.
+  bool open = false;
+  if (const auto* in = std::any_cast<MyInput>(&InputData())) open = in->OpenSelectionView;
+  SetInputData({});
+  if (open) OpenSelection();
+  onComplete.Call();
+}
+
+void MultiEventTopScene::PreExitScene(bool, Action onComplete) {
+  Tarsk::BackKeyManager::PopAction(Action::Bind(this, &MultiEventTopScene::OnBackKey));
+  onComplete.Call();
+}
+
+void MultiEventTopScene::OnBackKey() {
+  if (m_SelectionView && m_SelectionView->IsOpen()) return m_SelectionView->Close();
+  PopScene();
+}
+
+void MultiEventTopScene::OpenSelection() {
+  if (!m_SelectionView) return;
+  m_SelectionView->UpdateHelperFlag();
+  m_SelectionView->Open();
+}
+
+void MultiEventTopScene::OpenShortMessage(const std::string& message) {
+  m_LastMessage = message;
+  MultiDialogs::OpenShortMessage(shortMessage, message);
+}
+
+bool MultiEventTopScene::DeckCheck() {
+  // The main deck, or the multi event's own deck when no main slot is known.
+  auto deck = Tarsk::MngDeckData::GetMainDeckData();
+  if (!deck) deck = Tarsk::MngDeckData::MultiEventDeckData();
+  if (deck && !deck->IsEmpty()) return true;
+  Engine::Ref<MultiEventTopScene> self(this);
+  Tarsk::TextDialog::Open(this, "MultiDeckErrorUnorganized", {[self] {
+    Tarsk::TextDialog::Close();
+    Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::EventDeckEditScene);
+  }});
+  return false;
+}
+
+MultiEventTopScene::AttemptPtr MultiEventTopScene::OpenMatingDialog() {
+  if (!matchinDialog) {
+    matchinDialog = MultiDialogs::Create<MultiEventMatchingDialog>("multi/MultiEventMatchingDialog");
+  }
+  auto attempt = std::make_shared<Attempt>();
+  if (!matchinDialog) return attempt;
+  m_MatchingDialogWanted = true;
+  Engine::Ref<MultiEventTopScene> owner(this);
+  // An attempt that ends before the dialog has finished opening closes it once it has.
+  matchinDialog->OnOpenedOnce = [owner] {
+    if (owner && !owner->m_MatchingDialogWanted && owner->matchinDialog) owner->matchinDialog->Close();
+  };
+  matchinDialog->OpenDialog();
+  Engine::Ref<MultiEventTopScene> self(this);
+  matchinDialog->OnCancel = [self, attempt] {
+    if (self) self->OnCancelAttempt(attempt);
+  };
+  return attempt;
+}
+
+void MultiEventTopScene::OnCancelAttempt(const AttemptPtr& attempt) {
+  attempt->cancelled = true;
+  if (auto* room = MultiRoomAccess::Current()) {
+    room->ResetHandlers();
+    if (room->InRoom()) {
+      room->LeaveRoom();
+      room->Disconnect(Multi::DisconnectType::Self);
+    } else {
+      // Whichever answer comes first ends the attempt.
+      auto leave = [] {
+        auto* r = MultiRoomAccess::Current();
+        if (r == nullptr) return;
+        if (r->InRoom()) r->LeaveRoom();
+        r->Disconnect(Multi::DisconnectType::Self);
+        r->ResetHandlers();
+      };
+      room->handlers.joinedRoom = leave;
+      room->handlers.createdRoom = leave;
+      room->handlers.joinRoomFailed = leave;
+      room->handlers.randomJoinFailed = leave;
+      room->handlers.createRoomFailed = leave;
+      if (room->IsConnected()) room->Disconnect(Multi::DisconnectType::Self);
+    }
+  }
+  CloseMatchingDialog();
+}
+
+void MultiEventTopScene::CloseMatchingDialog() {
+  m_MatchingDialogWanted = false;
+  if (matchinDialog && matchinDialog->IsOpened()) matchinDialog->Close();
+}
+
+void MultiEventTopScene::SetMatchingMessage(const std::string& text) {
+  if (matchinDialog) matchinDialog->SetMessage(text);
+}
+
+void MultiEventTopScene::FailAttempt(const std::string& textId, bool disconnect, bool closeDialog) {
+  OpenShortMessage(TextMstTable::GetText(textId));
+  if (auto* room = MultiRoomAccess::Current()) {
+    room->ResetHandlers();
+    if (disconnect) room->Disconnect(Multi::DisconnectType::Self);
+  }
+  if (closeDialog) CloseMatchingDialog();
+}
+
+void MultiEventTopScene::StartUpMulti(const AttemptPtr& attempt, LIVE_LEVEL selectingLevel, bool isHelper, System::Action<> onComplete) {
+  SetMatchingMessage(TextMstTable::GetText("EventLive__Multi_ConnectingToMatchingServer"));
+  MultiUtilScreens::IsPrivateRoom() = false;
+  auto* room = MultiRoomAccess::Current();
+  if (room == nullptr) return FailAttempt("EventLive__Multi_FailedToJoinRoom", false, true);
+  room->ResetHandlers();
+  const std::uint64_t userId = Tarsk::MngUserData::UserId();
+  const std::string region = Tarsk::ConstMstTable::GetString("MULTI_REGION", "");
+  Engine::Ref<MultiEventTopScene> self(this);
+  room->Connect(userId, region, [self, attempt, selectingLevel, isHelper, onComplete](bool connected) {
+    auto* r = MultiRoomAccess::Current();
+    if (!self || r == nullptr) return;
+    if (attempt->cancelled) return r->Disconnect(Multi::DisconnectType::Self);
+    // A refused connection or authentication never leaves "connecting" on screen.
+    if (!connected) return self->FailAttempt("EventLive__Multi_FailedToJoinRoom", true, true);
+    r->onDisconnectedOnce = [](Multi::DisconnectType) {
+      if (auto* rr = MultiRoomAccess::Current()) rr->OpenDisconnectDialog();
+    };
+    const std::string lobby = "MultiEventLobby_" + std::to_string(self->m_MySave.EventId);
+    r->JoinLobby(lobby, [self, attempt, selectingLevel, isHelper, onComplete](bool joined) {
+      auto* r2 = MultiRoomAccess::Current();
+      if (!self || r2 == nullptr) return;
+      if (attempt->cancelled) return r2->Disconnect(Multi::DisconnectType::Self);
+      if (!joined) return self->FailAttempt("EventLive__Multi_FailedToJoinRoom", true, true);
+      r2->PublishPlayer(selectingLevel, isHelper, r2->EventCardBonusRate(self->m_MySave.EventId));
+      r2->ResetHandlers();
+      r2->onDisconnectedOnce = nullptr;
+      self->LoadMatchingScene([self, attempt, onComplete] {
+        if (!self || attempt->cancelled) return;
+        onComplete.Call();
+      });
+    });
+  });
+}
+
+void MultiEventTopScene::LoadMatchingScene(System::Action<> onComplete) {
+  if (matchingScene) return onComplete.Call();
+  Engine::Ref<MultiEventTopScene> self(this);
+  ++m_MatchingSceneLoads;
+  Tarsk::SceneController::LoadMicroScene<MultiEventMatchingScene>(Tarsk::SceneType::MultiEventMatchingScene,
+                                                                  [self, onComplete](MultiEventMatchingScene* scene) {
+                                                                    if (!self) return;
+                                                                    self->matchingScene = scene;
+                                                                    if (scene) scene->sceneObject()->SetActive(false);
+                                                                    onComplete.Call();
+                                                                  });
+}
+
+void MultiEventTopScene::OpenMatchingScene(bool isHelper) {
+  if (!matchingScene) return FailAttempt("EventLive__Multi_FailedToJoinRoom", true, true);
+  Engine::Ref<MultiEventTopScene> self(this);
+  matchingScene->OnPop = [self] {
+    if (self) self->OnReturnFromMatching();
+  };
+  matchingScene->sceneObject()->SetActive(true);
+  CloseMatchingDialog();
+  if (m_SelectionView) m_SelectionView->Close();
+  sceneObject()->SetActive(false);
+  matchingScene->SetInput({isHelper, m_MySave.EventId});
+  Engine::Ref<MultiEventMatchingScene> scene(matchingScene.Get());
+  matchingScene->EnterScene(true, [scene] {
+    if (scene) scene->PostEnterScene(true, nullptr);
+  });
+}
+
+void MultiEventTopScene::OnReturnFromMatching() {
+  if (matchingScene) matchingScene->sceneObject()->SetActive(false);
+  sceneObject()->SetActive(true);
+  Engine::Ref<MultiEventTopScene> self(this);
+  EnterScene(false, [self] {
+    if (self) self->PostEnterScene(false, nullptr);
+  });
+}
+
+System::Action<> MultiEventTopScene::HandOver(bool isHelper) {
+  Engine::Ref<MultiEventTopScene> self(this);
+  return [self, isHelper] {
+    if (!self) return;
+    if (auto* r = MultiRoomAccess::Current()) r->ResetHandlers();
+    self->OpenMatchingScene(isHelper);
+  };
+}
+
+System::Action<> MultiEventTopScene::FailOn(const char* textId, bool closeDialog) {
+  Engine::Ref<MultiEventTopScene> self(this);
+  return [self, textId, closeDialog] {
+    if (self) self->FailAttempt(textId, true, closeDialog);
+  };
+}
+
+// ---- public matching ----
+
+void MultiEventTopScene::OnJoinRandomRoom(Multi::LevelMap dic) {
+  if (dic.empty()) return OpenShortMessage(TextMstTable::GetText("EventLive__Multi_NotSelectedLevel"));
+  if (!DeckCheck()) return;
+  auto* room = MultiRoomAccess::Current();
+  const std::int32_t power = room ? room->DeckPower(m_MySave.EventId) : 0;
+  auto attempt = OpenMatingDialog();
+  const LIVE_LEVEL maxLevel = Multi::HighestSelected(dic);
+  Engine::Ref<MultiEventTopScene> self(this);
+  StartUpMulti(attempt, maxLevel, false, [self, attempt, dic, power, maxLevel] {
+    if (!self) return;
+    self->retryCount = 0;
+    self->RandomAttempt(attempt, dic, power, maxLevel);
+  });
+}
+
+void MultiEventTopScene::RandomAttempt(const AttemptPtr& attempt, const Multi::LevelMap& dic, std::int32_t power, LIVE_LEVEL maxLevel) {
+  auto* room = MultiRoomAccess::Current();
+  if (room == nullptr || attempt->cancelled) return;
+  const int maxCount = static_cast<int>(Tarsk::MultieventMatchingrangeMstTable::Items().Count());
+  SetMatchingMessage(TextMstTable::GetText("EventLive__Multi_Matching", retryCount + 1, maxCount));
+  const std::string filter = Multi::RandomMatchingFilter(retryCount, dic, power);
+  const bool first = retryCount == 0;
+  Engine::Ref<MultiEventTopScene> self(this);
+  if (filter.empty() && !first) {
+    // Every range was tried: this player creates the room.
+    SetMatchingMessage(TextMstTable::GetText("EventLive__Multi_CreatingRoom"));
+    room->ResetHandlers();
+    if (!room->CreatePublicRoom(m_MySave.EventId, maxLevel, power, Multi::WaitSecondFor(m_MySave.EventId)))
+      return FailAttempt("EventLive__Multi_FailedToCreateRoom", true, true);
+    std::vector<LIVE_LEVEL> levels;
+    for (const auto& [level, on] : dic)
+      if (on) levels.push_back(level);
+    MultiEventRoomCreationDialog::StoreSelection(MultiJoinType::NORMAL, levels);
+    room->handlers.createdRoom = self->HandOver(false);
+    room->handlers.createRoomFailed = self->FailOn("EventLive__Multi_FailedToCreateRoom", false);
+    return;
+  }
+  if (!room->JoinRandomRoom(filter)) return FailAttempt("EventLive__Multi_FailedToJoinRoom", true, first);
+  room->handlers.joinedRoom = self->HandOver(false);
+  room->handlers.joinRoomFailed = self->FailOn("EventLive__Multi_FailedToJoinRoom", true);
+  room->handlers.randomJoinFailed = [self, attempt, dic, power, maxLevel] {
+    if (!self) return;
+    ++self->retryCount;
+    self->RandomAttempt(attempt, dic, power, maxLevel);
+  };
+}
+
+// ---- helper and private rooms ----
+
+void MultiEventTopScene::OnJoinHelperRoom(LIVE_LEVEL level) {
+  if (!DeckCheck()) return;
+  auto attempt = OpenMatingDialog();
+  Engine::Ref<MultiEventTopScene> self(this);
+  StartUpMulti(attempt, level, true, [self, attempt, level] {
+    if (!self) return;
+    MultiEventRoomCreationDialog::StoreSelection(MultiJoinType::HELPER, {level});
+    self->HelperMatch(attempt, LIVE_LEVEL::NORMAL, level);
+  });
+}
+
+void MultiEventTopScene::HelperMatch(const AttemptPtr& attempt, LIVE_LEVEL current, LIVE_LEVEL maxLevel) {
+  auto* room = MultiRoomAccess::Current();
+  if (room == nullptr || attempt->cancelled) return;
+  SetMatchingMessage(TextMstTable::GetText("EventLive__Multi_Matching", static_cast<int>(current), static_cast<int>(maxLevel)));
+  Engine::Ref<MultiEventTopScene> self(this);
+  room->handlers.joinedRoom = self->HandOver(true);
+  room->handlers.joinRoomFailed = self->FailOn("EventLive__Multi_FailedToJoinRoom", true);
+  room->handlers.randomJoinFailed = [self, attempt, current, maxLevel] {
+    if (!self) return;
+    if (static_cast<int>(current) >= static_cast<int>(maxLevel))
+      return self->FailAttempt("EventLive__Multi_NotFoundHelperRoom", true, true);
+    self->HelperMatch(attempt, static_cast<LIVE_LEVEL>(static_cast<int>(current) + 1), maxLevel);
+  };
+  if (!room->JoinRandomRoom(Multi::HelperMatchingFilter(current))) OpenShortMessage(TextMstTable::GetText("EventLive__Multi_FailedToJoinRoom"));
+}
+
+void MultiEventTopScene::OnJoinPrivateRoom(std::string roomId) {
+  if (!DeckCheck()) return;
+  auto attempt = OpenMatingDialog();
+  Engine::Ref<MultiEventTopScene> self(this);
+  StartUpMulti(attempt, LIVE_LEVEL::NONE, false, [self, attempt, roomId] {
+    auto* room = MultiRoomAccess::Current();
+    if (!self || room == nullptr) return;
+    MultiUtilScreens::IsPrivateRoom() = true;
+    self->SetMatchingMessage(TextMstTable::GetText("EventLive__Multi_JoiningRoom"));
+    if (!room->JoinPrivateRoom(roomId)) {
+      MultiUtilScreens::IsPrivateRoom() = false;
+      return self->OpenShortMessage(TextMstTable::GetText("EventLive__Multi_FailedToJoinRoom"));
+    }
+    room->handlers.joinedRoom = self->HandOver(false);
+    room->handlers.joinRoomFailed = self->FailOn("EventLive__Multi_NotFoundRoom", true);
+  });
+}
+
+void MultiEventTopScene::OnCreatePrivateRoom(LIVE_LEVEL level) {
+  if (!DeckCheck()) return;
+  auto attempt = OpenMatingDialog();
+  Engine::Ref<MultiEventTopScene> self(this);
+  StartUpMulti(attempt, level, false, [self, attempt, level] {
+    auto* room = MultiRoomAccess::Current();
+    if (!self || room == nullptr) return;
+    MultiUtilScreens::IsPrivateRoom() = true;
+    self->SetMatchingMessage(TextMstTable::GetText("EventLive__Multi_CreatingRoom"));
+    if (!room->CreatePrivateRoom(self->m_MySave.EventId, level)) {
+      MultiUtilScreens::IsPrivateRoom() = false;
+      return self->OpenShortMessage(TextMstTable::GetText("EventLive__Multi_FailedToCreateRoom"));
+    }
+    MultiEventRoomCreationDialog::StoreSelection(MultiJoinType::PRIVATE, {level});
+    room->handlers.createdRoom = self->HandOver(false);
+    room->handlers.createRoomFailed = self->FailOn("EventLive__Multi_FailedToCreateRoom", true);
+  });
+}
+
+LUMEVA_COMPONENT_DEFINE(MultiSelectionView, "Lumeva.MultiSelectionView", joinBottomButtonEvent, helperBottomButtonEvent,
+                        roomCreateBottomButtonEvent, joinRoomBottomButtonEvent, bgBlurButtonEvent, lpCostText, m_HelperDisableObj);
+LUMEVA_COMPONENT_DEFINE(MultiEventTopScene, "Lumeva.MultiEventTopScene", m_SelectionView, m_SelectionButton, m_DeckEditButton,
+                        m_RankingButton, m_RewardButton, m_EventName, m_EventPeriod, m_EventPoint);
+
+}  // namespace Lumeva

@@ -1,0 +1,152 @@
+#pragma once
+// The multi event top: MultiEventTopScene (the entry screen of a multiplayer event, type 65)
+// with its top view and MultiSelectionView (the panel of the four ways into a room: public
+// matching, helper matching, private room creation and private room search). The scene runs
+// the room-entry start-up (deck check, matching dialog, connection, lobby, player), the public,
+// helper and private flows, and hands over to the matching scene it keeps loaded beside it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/templates/ComponentFields.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/multi/screens/MatchingView.h"
+#include "lumeva/multi/screens/MultiScreenRules.h"
+#include "lumeva/multi/screens/MultiScreensCommon.h"
+#include "lumeva/multi/screens/RoomDialogs.h"
+#include "tarsk/scene/SceneBase.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
+
+namespace Tarsk {
+struct MultieventSettingMst;
+}
+
+namespace Lumeva {
+
+class MultiSelectionView : public Fenlow::FenlowBehaviour {
+ public:
+  void Initilaze(std::uint32_t eventId, std::shared_ptr<const Tarsk::MultieventSettingMst> multiMst);
+  void Open();
+  void Close();
+  bool IsOpen() const { return sceneObject()->activeSelf(); }
+  void UpdateHelperFlag();
+  bool IsEnableHelper() const;
+
+  System::Action<Multi::LevelMap> OnCreateRoom;
+  System::Action<Tarsk::LIVE_LEVEL> OnCreatePrivateRoom;
+  System::Action<Tarsk::LIVE_LEVEL> OnJoinHelperRoom;
+  System::Action<std::string> OnJoinPrivateRoom;
+
+  Tarsk::ButtonEvent* JoinButton() const { return joinBottomButtonEvent.Get(); }
+  Tarsk::ButtonEvent* HelperButton() const { return helperBottomButtonEvent.Get(); }
+  Tarsk::ButtonEvent* CreateButton() const { return roomCreateBottomButtonEvent.Get(); }
+  Tarsk::ButtonEvent* SearchButton() const { return joinRoomBottomButtonEvent.Get(); }
+  MultiEventRoomCreationDialog* CreationDialog() const { return creationDialog.Get(); }
+  MultiEventRoomSearchDialog* SearchDialog() const { return searchDialog.Get(); }
+  bool HelperAllowed() const { return isEnableHelper; }
+  std::string LastMessage() const { return m_LastMessage; }
+
+ private:
+  bool LpShort() const;
+  void OpenCreation(MultiJoinType type);
+  void OpenSearch();
+
+  Engine::Ref<Tarsk::ButtonEvent> joinBottomButtonEvent, helperBottomButtonEvent, roomCreateBottomButtonEvent,
+      joinRoomBottomButtonEvent, bgBlurButtonEvent;
+  Engine::Ref<Tarsk::TextMeshUI> lpCostText;
+  Engine::Ref<Engine::SceneObject> m_HelperDisableObj;
+  Engine::Ref<MultiEventRoomCreationDialog> creationDialog;
+  Engine::Ref<MultiEventRoomSearchDialog> searchDialog;
+  Engine::Ref<Tarsk::ShortMessageDialog> messageDialog;
+  std::shared_ptr<const Tarsk::MultieventSettingMst> m_Setting;
+  std::uint32_t m_EventId = 0;
+  bool isEnableHelper = false;
+  std::string m_LastMessage;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MultiSelectionView);
+};
+
+class MultiEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
+ public:
+  using MyInput = MultiEventTopInput;
+  using MySave = MultiEventTopSave;
+  Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::MultiEventTopScene; }
+  static MultiEventTopScene* Instance() { return ms_Instance.Get(); }
+
+  std::any CreateSceneSaveData() override { return m_MySave; }
+  void LoadScene(bool isForward, Action onComplete) override;
+  void ReloadScene(bool isForward, Action onComplete) override;
+  void EnterScene(bool isForward, Action onComplete) override;
+  void PostEnterScene(bool isForward, Action onComplete) override;
+  void PreExitScene(bool isForward, Action onComplete) override;
+
+  // The room-entry flows (the selection view's four callbacks).
+  void OnJoinRandomRoom(Multi::LevelMap dic);
+  void OnJoinHelperRoom(Tarsk::LIVE_LEVEL level);
+  void OnJoinPrivateRoom(std::string roomId);
+  void OnCreatePrivateRoom(Tarsk::LIVE_LEVEL level);
+
+  void OpenShortMessage(const std::string& message);
+  void OnBackKey();
+  std::uint32_t EventId() const { return m_MySave.EventId; }
+  MultiSelectionView* SelectionView() const { return m_SelectionView.Get(); }
+  MultiEventMatchingDialog* MatchingDialog() const { return matchinDialog.Get(); }
+  MultiEventMatchingScene* MatchingScene() const { return matchingScene.Get(); }
+  Tarsk::ButtonEvent* SelectionButton() const { return m_SelectionButton.Get(); }
+  std::string LastMessage() const { return m_LastMessage; }
+  int MatchingSceneLoads() const { return m_MatchingSceneLoads; }
+
+ protected:
+  void DoAwake() override;
+  void DoOnDestroy() override;
+
+ private:
+  // One entry attempt: cancelled by the matching dialog's cancel, then every later step is dropped.
+  struct Attempt {
+    bool cancelled = false;
+  };
+  using AttemptPtr = std::shared_ptr<Attempt>;
+
+  bool DeckCheck();
+  AttemptPtr OpenMatingDialog();
+  void OnCancelAttempt(const AttemptPtr& attempt);
+  void StartUpMulti(const AttemptPtr& attempt, Tarsk::LIVE_LEVEL selectingLevel, bool isHelper, System::Action<> onComplete);
+  void FailAttempt(const std::string& textId, bool disconnect, bool closeDialog);
+  // The room handlers of the flows: the hand-over to the matching scene, and a failure that
+  // disconnects with its message.
+  System::Action<> HandOver(bool isHelper);
+  System::Action<> FailOn(const char* textId, bool closeDialog);
+  void CloseMatchingDialog();
+  void LoadMatchingScene(System::Action<> onComplete);
+  void OpenMatchingScene(bool isHelper);
+  void OnReturnFromMatching();
+  void RandomAttempt(const AttemptPtr& attempt, const Multi::LevelMap& dic, std::int32_t power, Tarsk::LIVE_LEVEL maxLevel);
+  void HelperMatch(const AttemptPtr& attempt, Tarsk::LIVE_LEVEL current, Tarsk::LIVE_LEVEL maxLevel);
+  void SetMatchingMessage(const std::string& text);
+  void OpenSelection();
+
+  static inline Engine::Ref<MultiEventTopScene> ms_Instance;
+  Engine::Ref<MultiSelectionView> m_SelectionView;
+  Engine::Ref<Tarsk::ButtonEvent> m_SelectionButton, m_DeckEditButton, m_RankingButton, m_RewardButton;
+  Engine::Ref<Tarsk::TextMeshUI> m_EventName, m_EventPeriod, m_EventPoint;
+  Engine::Ref<MultiEventMatchingDialog> matchinDialog;
+  Engine::Ref<Tarsk::ShortMessageDialog> shortMessage;
+  Engine::Ref<MultiEventMatchingScene> matchingScene;
+  std::shared_ptr<const Tarsk::MultieventSettingMst> multieventSettingMst;
+  MySave m_MySave;
+  int retryCount = 0;
+  int m_MatchingSceneLoads = 0;
+  bool m_MatchingDialogWanted = false;
+  std::string m_LastMessage;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MultiEventTopScene);
+};
+
+}  // namespace Lumeva

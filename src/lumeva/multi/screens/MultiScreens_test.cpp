@@ -1,0 +1,574 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/templates/SceneTemplate.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/multi/core/MultiPlayManager.h"
+#include "lumeva/multi/core/RoomServiceManager.h"
+#include "lumeva/multi/screens/ManagerRoomAccess.h"
+#include "lumeva/multi/screens/MultiEventTop.h"
+#include "lumeva/multi/screens/MultiResultPanels.h"
+#include "lumeva/multi/screens/testing/FakeRoom.h"
+#include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/mst/home/UserRankMstTable.h"
+#include "tarsk/data/model/StaminaUtils.h"
+#include "tarsk/data/model/UserData.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/events/EventTables.h"
+#include "tarsk/mst/events/MultieventTables.h"
+#include "tarsk/mst/music/LiveBoostMstTable.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/MusicLevelMstTable.h"
+#include "tarsk/mst/music/MusicMstTable.h"
+#include "tarsk/mst/story/ChatItemTables.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "peers/room/RoomPeer.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lumeva::MultiEventLiveResult;
+using Lumeva::MultiEventMatchingScene;
+using Lumeva::MultiEventTopScene;
+using Lumeva::MultiMatchingView;
+using Lumeva::MultiRestart;
+using Lumeva::MultiResultUserStatus;
+using Lumeva::Multi::PlayerStatus;
+using Lumeva::Multi::Testing::FakeRoom;
+using Tarsk::LIVE_LEVEL;
+using Tarsk::SceneController;
+using Tarsk::SceneType;
+
+std::string ReadMst(const std::string& name) {
+  std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / (name + ".csv"), std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Sprites from the build's pictures (stamps, cards and the screens' art).
+class MultiBuiltSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    const auto file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+};
+
+class MultiScreensTest : public ::Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::InputManager::Construct();
+    Tarsk::BackKeyManager::Construct();
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Multi", "UI/Multi", ".png");
+    Engine::SceneTemplate::SetSource([scenes = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT "/scenes"),
+                                      content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                      built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+      if (path.find('/') == std::string::npos) return scenes(path);
+      auto own = content(path);
+      return own ? own : built(path);
+    });
+    Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+    using Tarsk::MstTesting::WriteAndLoad;
+    for (const auto& [ok, table] : {std::pair{WriteAndLoad<Tarsk::ReleaseLabelMstTable>(ReadMst("release_label")), "release_label"},
+                                   {WriteAndLoad<Tarsk::TextMstTable>(ReadMst("text")), "text"},
+                                   {WriteAndLoad<Tarsk::DialogMstTable>(ReadMst("dialog")), "dialog"},
+                                   {WriteAndLoad<Tarsk::ChatStampMstTable>(ReadMst("chat_stamp")), "chat_stamp"},
+                                   {WriteAndLoad<Tarsk::CardMstTable>(ReadMst("card")), "card"},
+                                   {WriteAndLoad<Tarsk::EventMstTable>(ReadMst("event")), "event"},
+                                   {WriteAndLoad<Tarsk::MultieventSettingMstTable>(ReadMst("multievent_setting")), "multievent_setting"},
+                                   {WriteAndLoad<Tarsk::MultieventMatchingrangeMstTable>(ReadMst("multievent_matchingrange")), "range"},
+                                   {WriteAndLoad<Tarsk::LiveMstTable>(ReadMst("live")), "live"},
+                                   {WriteAndLoad<Tarsk::LiveBoostMstTable>(ReadMst("live_boost")), "live_boost"},
+                                   {WriteAndLoad<Tarsk::MusicMstTable>(ReadMst("music")), "music"},
+                                   {WriteAndLoad<Tarsk::MusicLevelMstTable>(ReadMst("music_level")), "music_level"}})
+      ASSERT_TRUE(ok) << table;
+    Tarsk::MngLiveData::Init();
+    Tarsk::MngLiveData::CreateWithMst();
+    Tarsk::ProtocolData::Deck deck;
+    deck.slot = Tarsk::MngDeckData::MultiEventDeckSlot;
+    deck.main_card_ids = {1, 2, 3, 4, 5};
+    Tarsk::MngDeckData::SetDeckData(deck);
+    Tarsk::SpriteLoader::SetSource(std::make_shared<MultiBuiltSprites>());
+    Tarsk::StaminaUtils::Settings::SetStaminaSource([] { return 86; });
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UserRankMstTable>(ReadMst("user_rank")));
+    Tarsk::ProtocolData::User user;
+    user.exp = 150;
+    Tarsk::UserData userData;
+    userData.SetUserProtocolData(user);
+    Tarsk::MngUserData::UserData(userData);
+    Tarsk::ProtocolData::Stamina lp;
+    lp.stamina = 86;
+    Tarsk::MngStaminaData::UpdateStaminaProtocolData(lp);
+    room = std::make_shared<FakeRoom>();
+    Lumeva::Multi::MultiRoomAccess::Install(room);
+  }
+  void TearDown() override {
+    Lumeva::Multi::MultiRoomAccess::Install(nullptr);
+    Tarsk::StaminaUtils::Settings::SetStaminaSource(nullptr);
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    UiPictureTest::TearDown();
+  }
+  void Run(int frames = 4) {
+    for (int i = 0; i < frames; ++i) {
+      room->Pump();
+      Frames(1);
+    }
+  }
+  MultiEventTopScene* OpenTop() {
+    SceneController::CleanPushSceneSingle(SceneType::MultiEventTopScene, Lumeva::MultiEventTopInput{2, false});
+    for (int i = 0; i < 120 && !(SceneController::TopSceneType() == SceneType::MultiEventTopScene && !SceneController::IsSwitching() &&
+                                 MultiEventTopScene::Instance());
+         ++i)
+      Frames(1);
+    Frames(2);
+    return MultiEventTopScene::Instance();
+  }
+  // The top scene through private room creation to the matching scene.
+  MultiMatchingView* CreatePrivateRoom(MultiEventTopScene* top) {
+    top->SelectionButton()->SimulateClick();
+    Frames(2);
+    top->SelectionView()->CreateButton()->SimulateClick();
+    Frames(2);
+    auto* dialog = top->SelectionView()->CreationDialog();
+    if (dialog == nullptr) return nullptr;
+    dialog->ClickToggle(LIVE_LEVEL::EXPERT);
+    dialog->ClickOk();
+    for (int i = 0; i < 60 && !(top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf()); ++i) Run(1);
+    Run(3);
+    return top->MatchingScene() ? top->MatchingScene()->View() : nullptr;
+  }
+  void FillResults() {
+    room->inRoom = true;
+    room->room = {"", 2, LIVE_LEVEL::EXPERT, 12, false, false, "t"};
+    room->local.status = PlayerStatus::Result;
+    room->local.result = Lumeva::Multi::MemberLiveResult{812345, 412, true};
+    room->local.cardBonus = 1550;
+    const std::int64_t scores[] = {905120, 812345, 640010};
+    const char* names[] = {"Sora", "Mei", "<b>Rin</b>"};
+    const std::uint32_t cards[] = {1002, 1003, 1004};
+    for (int i = 0; i < 3; ++i) {
+      room->AddBot(names[i], cards[i], PlayerStatus::Result);
+      room->bots.back().result = Lumeva::Multi::MemberLiveResult{scores[i], 300 + 40 * i, i == 0};
+    }
+    room->bots[1].result->calcedScore = 812345;  // shares second place with the local player
+    room->bots[2].isHelper = true;
+  }
+  Engine::SceneObject* Panel(const char* templatePath) {
+    return Engine::SceneTemplate::Load(templatePath)->Instantiate(screen->transform());
+  }
+
+  std::shared_ptr<FakeRoom> room;
+};
+
+// ---- the walk: top, private room creation, matching with three bots, the move into the live
+
+TEST_P(MultiScreensTest, TopThroughPrivateRoomCreationToMatchingWithBots) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  EXPECT_TRUE(Matches(Name("multi_top"), Drawn()));
+  top->SelectionButton()->SimulateClick();
+  Frames(3);
+  EXPECT_TRUE(top->SelectionView()->IsOpen());
+  EXPECT_TRUE(Matches(Name("multi_selection"), Drawn()));
+  top->SelectionView()->CreateButton()->SimulateClick();
+  Frames(4);
+  auto* create = top->SelectionView()->CreationDialog();
+  ASSERT_NE(create, nullptr);
+  create->ClickToggle(LIVE_LEVEL::EXPERT);
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("room_create_private"), Drawn()));
+  create->ClickOk();
+  Frames(3);
+  ASSERT_NE(top->MatchingDialog(), nullptr);
+  EXPECT_TRUE(top->MatchingDialog()->IsMessageShown());
+  EXPECT_EQ(top->MatchingDialog()->Message(), Tarsk::TextMstTable::GetText("EventLive__Multi_ConnectingToMatchingServer"));
+  Frames(3);
+  EXPECT_TRUE(Matches(Name("matching_dialog"), Drawn()));
+  for (int i = 0; i < 60 && !(top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf()); ++i) Run(1);
+  Run(4);
+  ASSERT_NE(top->MatchingScene(), nullptr);
+  EXPECT_EQ(room->lobby, "MultiEventLobby_2");
+  EXPECT_EQ(room->local.selectLevel, LIVE_LEVEL::EXPERT);
+  EXPECT_EQ(room->connectUser, Tarsk::MngUserData::UserId());
+  EXPECT_FALSE(top->sceneObject()->activeSelf());
+  auto* view = top->MatchingScene()->View();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->IsPrivateRoom);
+  EXPECT_EQ(room->local.status, PlayerStatus::MatchWaiting);
+  EXPECT_EQ(view->RoomId()->GetText(), "K7QX2M");
+  EXPECT_TRUE(view->StartParent()->activeSelf());
+  EXPECT_FALSE(view->TimerParent()->activeSelf());
+  for (const auto& [name, card] : {std::pair{"Sora", 1002u}, {"Mei", 1003u}, {"<i>Rin</i>", 1004u}}) room->AddBot(name, card);
+  Run(4);
+  for (int seat = 0; seat < 4; ++seat) EXPECT_FALSE(view->Content(seat)->IsEmpty) << seat;
+  EXPECT_TRUE(view->Content(0)->HostMark()->activeSelf());
+  EXPECT_FALSE(view->Content(1)->HostMark()->activeSelf());
+  EXPECT_EQ(view->Content(3)->NameText()->GetText(), "<i>Rin</i>");
+  EXPECT_FALSE(view->Content(3)->NameText()->TextMesh()->richText());
+  // A private room never decides by itself, however full.
+  EXPECT_FALSE(view->IsDecided());
+  view->SendStamp(4);
+  Run(3);
+  EXPECT_EQ(view->Content(0)->ShownStampId(), 4u);
+  EXPECT_TRUE(Matches(Name("matching_four"), Drawn()));
+  view->StampButton()->SimulateClick();
+  Run(3);
+  ASSERT_TRUE(view->Stamps()->IsOpen);
+  EXPECT_TRUE(Matches(Name("matching_stamps"), Drawn()));
+  view->Stamps()->Close();
+
+  // The host starts: the members are decided, the master picks a live and every client moves.
+  view->StartButton()->SimulateClick();
+  Run(6);
+  EXPECT_TRUE(view->IsDecided());
+  ASSERT_EQ(room->started.size(), 1u);
+  EXPECT_EQ(room->started[0].eventId, 2u);
+  EXPECT_EQ(room->started[0].level, LIVE_LEVEL::EXPERT);
+  EXPECT_FALSE(room->room.isOpen);
+  EXPECT_FALSE(room->room.token.empty());
+  const auto live = Tarsk::MngLiveData::GetLiveData(room->started[0].liveId);
+  ASSERT_TRUE(live);
+  EXPECT_EQ(live->CardType(), Tarsk::CARD_TYPE::SMILE);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(MultiEventLiveResult::CachedParticipantUserIdList().size(), 4u);
+  EXPECT_EQ(MultiRestart::CachedLeavePlayerCardInfoDict().size(), 3u);
+}
+
+TEST_P(MultiScreensTest, RoomSearchDialog) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->SelectionButton()->SimulateClick();
+  Frames(2);
+  top->SelectionView()->SearchButton()->SimulateClick();
+  Frames(3);
+  auto* search = top->SelectionView()->SearchDialog();
+  ASSERT_NE(search, nullptr);
+  EXPECT_FALSE(search->Ok()->enabled());
+  search->Field()->setText("K7QX2M");
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("room_search"), Drawn()));
+}
+
+TEST_P(MultiScreensTest, SharedResultPanel) {
+  FillResults();
+  MultiEventLiveResult::CachedParticipantUserIdList() = {1001, 2000, 2001, 2002};
+  auto* panel = Panel("multi/MultiEventLiveResult")->GetComponent<MultiEventLiveResult>();
+  ASSERT_NE(panel, nullptr);
+  panel->Initialize();
+  panel->ShowCount(12);
+  room->Call("SendStampLiveResult", {"3", "7"});
+  Run(3);
+  EXPECT_TRUE(Matches(Name("multi_result"), Drawn()));
+}
+
+TEST_P(MultiScreensTest, PlayAgainPanel) {
+  FillResults();
+  MultiRestart::CachedLeavePlayerCardInfoDict() = {{2000, {1002, 0, false}}, {2001, {1003, 0, false}}, {2002, {1004, 0, false}}};
+  room->RemoveBot(2);  // left during the result
+  room->SetBotStatus(0, PlayerStatus::MatchWaiting);
+  auto* panel = Panel("multi/MultiRestart")->GetComponent<MultiRestart>();
+  ASSERT_NE(panel, nullptr);
+  panel->Initialize({2, 128, 1500, 2400});
+  Run(3);
+  EXPECT_TRUE(Matches(Name("multi_restart"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MultiScreensTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+// ---- behaviour on the wide screen ----
+
+class MultiScreensRulesTest : public MultiScreensTest {};
+
+TEST_P(MultiScreensRulesTest, ARefusedConnectionEndsTheAttemptAndClosesTheMatchingDialog) {
+  room->refuseConnection = true;
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(CreatePrivateRoom(top), nullptr);
+  Frames(30);
+  ASSERT_NE(top->MatchingDialog(), nullptr);
+  EXPECT_FALSE(top->MatchingDialog()->IsOpened());
+  EXPECT_EQ(top->LastMessage(), Tarsk::TextMstTable::GetText("EventLive__Multi_FailedToJoinRoom"));
+  EXPECT_FALSE(top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_P(MultiScreensRulesTest, CancelWhileConnectingDropsTheAttempt) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->SelectionButton()->SimulateClick();
+  Frames(2);
+  top->SelectionView()->CreateButton()->SimulateClick();
+  Frames(2);
+  top->SelectionView()->CreationDialog()->ClickToggle(LIVE_LEVEL::HARD);
+  top->SelectionView()->CreationDialog()->ClickOk();
+  Frames(2);
+  ASSERT_NE(top->MatchingDialog(), nullptr);
+  top->MatchingDialog()->CancelButton()->SimulateClick();
+  Run(6);
+  EXPECT_EQ(room->creates, 0);
+  EXPECT_FALSE(room->connected);
+  EXPECT_FALSE(top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf());
+}
+
+TEST_P(MultiScreensRulesTest, JoiningAnUnknownPrivateRoomShowsNotFoundAndDisconnects) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->OnJoinPrivateRoom("NOPE00");
+  Run(10);
+  Frames(30);
+  EXPECT_EQ(room->joinedName, "NOPE00");
+  EXPECT_EQ(top->LastMessage(), Tarsk::TextMstTable::GetText("EventLive__Multi_NotFoundRoom"));
+  ASSERT_FALSE(room->disconnects.empty());
+  EXPECT_EQ(room->disconnects.back(), Lumeva::Multi::DisconnectType::Self);
+  EXPECT_FALSE(top->MatchingDialog()->IsOpened());
+}
+
+TEST_P(MultiScreensRulesTest, PublicMatchingWidensThenCreatesAndTheFullRoomDecidesAtOnce) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->OnJoinRandomRoom({{LIVE_LEVEL::HARD, true}, {LIVE_LEVEL::NORMAL, false}});
+  for (int i = 0; i < 60 && !(top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf()); ++i) Run(1);
+  ASSERT_EQ(room->filters.size(), 3u);
+  EXPECT_EQ(room->filters[2], "( 24000 > C1 AND 16000 < C1 ) AND ( C0 = 2 )");
+  EXPECT_EQ(room->creates, 1);
+  auto* view = top->MatchingScene()->View();
+  EXPECT_FALSE(view->IsPrivateRoom);
+  EXPECT_TRUE(view->TimerParent()->activeSelf());
+  for (int i = 0; i < 3; ++i) room->AddBot("Bot" + std::to_string(i), 1005);
+  Run(8);
+  EXPECT_TRUE(view->IsDecided());
+  EXPECT_EQ(room->started.size(), 1u);
+}
+
+TEST_P(MultiScreensRulesTest, AConnectionLostBeforeTheMoveEchoReleasesTheMoveLock) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* view = CreatePrivateRoom(top);
+  ASSERT_NE(view, nullptr);
+  view->MoveScene("2", "11", 3);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 1);
+  room->LoseConnection();
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(room->disconnectDialogs, 1);
+}
+
+TEST_P(MultiScreensRulesTest, StampsAreRefusedUntilEveryoneWaitsAndBadCallsAreDropped) {
+  auto* top = OpenTop();
+  auto* view = CreatePrivateRoom(top);
+  ASSERT_NE(view, nullptr);
+  room->AddBot("Sora", 1002, PlayerStatus::Result);
+  Run(2);
+  view->SendStamp(1);
+  EXPECT_EQ(view->LastMessage(), Tarsk::TextMstTable::GetText("Multi_CannotSendStamp"));
+  EXPECT_TRUE(room->calls.empty());
+  for (const auto& args : std::vector<std::vector<std::string>>{{"1"}, {"x", "1"}, {"1", "-3"}, {"9", "1"}, {"1", "99999999999"}})
+    view->OnRemoteCall("SendStamp", args);
+  Run(2);
+  EXPECT_EQ(view->Content(0)->ShownStampId(), 0u);
+}
+
+TEST_P(MultiScreensRulesTest, ResultPanelPlacingsLeaversAndTheEndOfTheCount) {
+  FillResults();
+  room->RemoveBot(0);  // 905120 left after the live
+  MultiEventLiveResult::CachedParticipantUserIdList() = {1001, 2000, 2001, 2002};
+  auto* panel = Panel("multi/MultiEventLiveResult")->GetComponent<MultiEventLiveResult>();
+  panel->Initialize();
+  EXPECT_EQ(panel->TotalScoreText()->GetText(), std::to_string(812345 + 812345 + 640010));
+  EXPECT_EQ(MultiEventLiveResult::CachedTotalScore(), 812345 + 812345 + 640010);
+  EXPECT_EQ(panel->PlayerResult(0)->ShownPlacing(), 0);
+  EXPECT_EQ(panel->PlayerResult(1)->ShownPlacing(), 0);
+  EXPECT_EQ(panel->PlayerResult(2)->ShownPlacing(), 2);
+  EXPECT_EQ(panel->PlayedPlacingEffect(), 0);
+  EXPECT_TRUE(panel->PlayerResult(3)->sceneObject()->activeSelf());
+  EXPECT_TRUE(panel->PlayerResult(3)->Communication()->activeSelf());
+  EXPECT_EQ(panel->PlayerResult(0)->BonusText()->GetText(), "+15%");
+  EXPECT_FALSE(panel->PlayerResult(0)->FriendButtons()->activeSelf());  // own view
+  EXPECT_TRUE(panel->PlayerResult(1)->FriendButtons()->activeSelf());
+  room->SetBotStatus(0, PlayerStatus::Result);
+  EXPECT_TRUE(panel->IsStampButtonEnabled());
+  panel->Stamps()->Open();
+  panel->ShowCount(5);
+  EXPECT_TRUE(panel->Stamps()->IsOpen);
+  panel->ShowCount(0);
+  EXPECT_FALSE(panel->Stamps()->IsOpen);
+  EXPECT_FALSE(panel->IsStampButtonEnabled());
+}
+
+TEST_P(MultiScreensRulesTest, PlayAgainFindsMembersByUserIdAndLeavesWhenTimeIsUp) {
+  FillResults();
+  MultiRestart::CachedLeavePlayerCardInfoDict() = {{2000, {1002, 0, false}}, {2001, {1003, 0, false}}, {2002, {1004, 0, false}}};
+  room->RemoveBot(2);
+  room->bots[1].name = room->bots[0].name;  // the same name twice: the user id tells them apart
+  room->SetBotStatus(0, PlayerStatus::MatchWaiting);
+  auto* panel = Panel("multi/MultiRestart")->GetComponent<MultiRestart>();
+  room->room.roomTime = 3;
+  panel->Initialize({2, 0, 0, -1});
+  EXPECT_EQ(panel->Status(0)->ShownBalloon(), MultiResultUserStatus::Balloon::Restart);
+  EXPECT_EQ(panel->Status(1)->ShownBalloon(), MultiResultUserStatus::Balloon::Result);
+  EXPECT_EQ(panel->Status(2)->ShownBalloon(), MultiResultUserStatus::Balloon::Reject);
+  EXPECT_TRUE(MultiRestart::CachedLeavePlayerCardInfoDict().empty());
+  const int rebuilds = panel->StaminaRebuilds();
+  Frames(130);  // two seconds of LP refreshes, the LP unchanged
+  EXPECT_EQ(panel->StaminaRebuilds(), rebuilds);
+  Frames(120);
+  EXPECT_FALSE(panel->LiveButton()->enabled());
+  EXPECT_FALSE(room->inRoom);
+}
+
+TEST_P(MultiScreensRulesTest, CreationDialogDropsTheExcludedLevelAndRefusesAnEmptyChoice) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  Lumeva::MultiEventRoomCreationDialog::StoreSelection(Lumeva::MultiJoinType::NORMAL, {LIVE_LEVEL::NORMAL});
+  top->SelectionButton()->SimulateClick();
+  Frames(2);
+  top->SelectionView()->JoinButton()->SimulateClick();
+  Frames(2);
+  auto* dialog = top->SelectionView()->CreationDialog();
+  ASSERT_NE(dialog, nullptr);
+  // The event leaves NORMAL out: its toggle is hidden, and the stored NORMAL alone is no choice.
+  EXPECT_FALSE(dialog->ToggleOf(LIVE_LEVEL::NORMAL)->sceneObject()->activeSelf());
+  dialog->ClickOk();
+  EXPECT_EQ(dialog->LastMessage(), Tarsk::TextMstTable::GetText("EventTop_Multi_RoomCreateDialog_Error"));
+  EXPECT_TRUE(dialog->IsOpened());
+  dialog->ClickToggle(LIVE_LEVEL::HARD);
+  dialog->ClickToggle(LIVE_LEVEL::MASTER);
+  EXPECT_EQ(dialog->DifficultyList(), (Lumeva::Multi::LevelMap{{LIVE_LEVEL::HARD, true}, {LIVE_LEVEL::MASTER, true}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, MultiScreensRulesTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
+
+}  // namespace
+
+// ---- the same walk against the loopback room server, with three bots ----
+
+namespace {
+
+class MultiScreensRoomServerTest : public MultiScreensTest {
+ protected:
+  void SetUp() override {
+    MultiScreensTest::SetUp();
+    ::Testing::RoomPeerOptions options;
+    options.authSalt = Lumeva::MultiPlayProtocol::AuthSalt();
+    options.lifeTime = std::chrono::seconds(120);
+    peer = std::make_unique<::Testing::RoomPeer>(options);
+    Lumeva::RoomServiceManager::SetDefaultServer(*Lumeva::Multi::RoomServerAddress::Parse(peer->Url()), "test");
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
+        "id,value,master_release_label_id\nMULTI_PRIVATE_ROOM_PASS_COUNT,6,1\n"
+        "MULTI_PRIVATE_ROOM_PASS,ABCDEFGHJKLMNPQRSTUVWXYZ23456789,1\nMULTI_LIVE_TIME_OUT,30,1\nEXCESS_STAMINA,999,1\n"));
+    Tarsk::ProtocolData::User user;
+    user.id = 100001;
+    user.name = "Hikari";
+    user.exp = 150;
+    Tarsk::MngUserData::UserData(Tarsk::UserData(user));
+    access = Lumeva::Multi::ManagerRoomAccess::Install();
+  }
+  void TearDown() override {
+    Lumeva::MultiPlayManager::Release();
+    access.reset();
+    peer.reset();
+    MultiScreensTest::TearDown();
+  }
+  // Frames with a little real time between them until `done` holds (at most 10 s).
+  template <class P>
+  bool Until(P done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  int Bot(const std::string& userId, const std::string& name, std::uint32_t card) {
+    const int bot = peer->AddBot(userId);
+    EXPECT_TRUE(peer->BotJoin(bot, Lumeva::MultiPlayManager::RoomName()));
+    Lumeva::Multi::PropertyTable profile;
+    using Keys = Lumeva::MultiPlayProtocol::PlayerConst;
+    profile.Set(Keys::Name, name);
+    profile.Set(Keys::UserId, userId);
+    profile.SetInt(Keys::Rank, 30);
+    Tarsk::MatchPlayerInfomation::InfoData info;
+    info.CardId = card;
+    profile.Set(Keys::LeaderCardInfo, info.ToJson());
+    profile.SetInt(Keys::PlayerStatus, static_cast<std::int32_t>(PlayerStatus::MatchWaiting));
+    peer->BotSetProperties(bot, profile);
+    return bot;
+  }
+  std::unique_ptr<::Testing::RoomPeer> peer;
+  std::shared_ptr<Lumeva::Multi::ManagerRoomAccess> access;
+};
+
+TEST_P(MultiScreensRoomServerTest, PrivateRoomCreationToMatchingWithThreeBots) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->OnCreatePrivateRoom(LIVE_LEVEL::EXPERT);
+  ASSERT_TRUE(Until([&] {
+    return access->InRoom() && top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf() && !top->sceneObject()->activeSelf();
+  })) << top->LastMessage();
+  auto* view = top->MatchingScene()->View();
+  const std::string roomName = Lumeva::MultiPlayManager::RoomName();
+  ASSERT_FALSE(roomName.empty());
+  EXPECT_EQ(view->RoomId()->GetText(), roomName);
+  EXPECT_TRUE(view->IsPrivateRoom);
+  EXPECT_FALSE(view->Content(0)->IsEmpty);  // the host's own seat
+  auto entered = std::make_shared<int>(0);
+  auto original = access->handlers.playerEntered;
+  access->handlers.playerEntered = [entered, original] {
+    ++*entered;
+    original.Call();
+  };
+  Bot("200001", "Sora", 1002);
+  Bot("200002", "Mei", 1003);
+  Bot("200003", "<i>Rin</i>", 1004);
+  ASSERT_TRUE(Until([view] {
+    for (int seat = 0; seat < 4; ++seat)
+      if (view->Content(seat)->IsEmpty) return false;
+    return view->Content(3)->NameText()->GetText() == "<i>Rin</i>";
+  })) << access->Players().size() << " players";
+  EXPECT_EQ(*entered, 3);
+  EXPECT_TRUE(view->Content(0)->HostMark()->activeSelf());
+  // The host starts: the decision reaches this client back through the server.
+  view->StartButton()->SimulateClick();
+  ASSERT_TRUE(Until([view] { return view->IsDecided(); }));
+  ASSERT_TRUE(Until([&] {
+    const auto room = peer->Room(roomName);
+    return room && !room->open;
+  }));
+  // The master's move comes back through the server to every client and frees the input.
+  EXPECT_TRUE(Until([] { return Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_TRUE(Until([] { return MultiEventLiveResult::CachedParticipantUserIdList().size() == 4u; })) << [&] {
+    std::string l;
+    for (const auto& x : peer->Log()) l += x + "; ";
+    return l;
+  }();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, MultiScreensRoomServerTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
+
+}  // namespace

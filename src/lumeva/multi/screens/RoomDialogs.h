@@ -1,0 +1,116 @@
+#pragma once
+// The dialogs of the way into a multi room: the matching dialog (progress text and cancel
+// while connecting, searching, joining or creating), the room creation dialog (the live level
+// or levels of a public, helper or private room) and the room search dialog (a private room's
+// name).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/controls/InputField.h"
+#include "engine/templates/ComponentFields.h"
+#include "lumeva/multi/screens/MultiScreenRules.h"
+#include "tarsk/data/save/LiveSectionSaveData.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/controls/ToggleButton.h"
+#include "tarsk/ui/dialog/DialogBase.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
+
+namespace Tarsk {
+struct MultieventSettingMst;
+}
+
+namespace Lumeva {
+
+class MultiEventMatchingDialog : public Tarsk::DialogBase {
+ public:
+  void Initialize();
+  void OpenDialog();
+  void SetMessage(const std::string& message);
+  std::string Message() const { return messageTextMeshUI ? messageTextMeshUI->GetText() : std::string(); }
+  bool IsMessageShown() const { return messageTextMeshUI && messageTextMeshUI->sceneObject()->activeSelf(); }
+  Tarsk::ButtonEvent* CancelButton() const { return button0001ButtonEvent.Get(); }
+  System::Action<> OnCancel;
+
+ private:
+  Engine::Ref<Tarsk::ButtonEvent> button0001ButtonEvent;
+  Engine::Ref<Tarsk::TextMeshUI> titleTextMeshUI, messageTextMeshUI;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MultiEventMatchingDialog);
+};
+
+struct DifficultToggle {
+  Tarsk::LIVE_LEVEL m_Key = Tarsk::LIVE_LEVEL::NONE;
+  Engine::Ref<Tarsk::ToggleButton> m_Value;
+  LUMEVA_STRUCT_FIELDS(DifficultToggle, m_Key, m_Value);
+};
+
+class MultiEventRoomCreationDialog : public Tarsk::DialogBase {
+ public:
+  void Initialize(MultiJoinType type, const Tarsk::MultieventSettingMst* multiMst);
+  System::Action<Multi::LevelMap> OnCreateRoom;
+  const Multi::LevelMap& DifficultyList() const { return difficultyList; }
+  // The toggle of a level in the list in use; none when it has none.
+  Tarsk::ToggleButton* ToggleOf(Tarsk::LIVE_LEVEL level) const;
+  void ClickToggle(Tarsk::LIVE_LEVEL level);
+  void ClickOk() { OnOk(); }
+  std::string TitleText() const { return dialogTitle ? dialogTitle->GetText() : std::string(); }
+  std::string LastMessage() const { return m_LastMessage; }
+
+  // The previous selection of a join type (NORMAL for a new save).
+  static std::vector<Tarsk::LIVE_LEVEL> PreviousSelection(MultiJoinType type);
+  static void StoreSelection(MultiJoinType type, const std::vector<Tarsk::LIVE_LEVEL>& levels);
+
+ private:
+  const std::vector<DifficultToggle>& InUse() const { return m_Single ? difficultToggleListSingle : difficultToggleListMultiple; }
+  void OnOk();
+
+  Engine::Ref<Tarsk::TextMeshUI> dialogTitle, dialogDifficult, dialogDetail;
+  Engine::Ref<Engine::SceneObject> difficultToggleSingleParent, difficultToggleMultipleParent;
+  std::vector<DifficultToggle> difficultToggleListSingle, difficultToggleListMultiple;
+  Engine::Ref<Tarsk::ButtonEvent> button0001ButtonEvent, button0002ButtonEvent;
+  Engine::Ref<Tarsk::ShortMessageDialog> messageDialog;
+  Multi::LevelMap difficultyList;
+  Tarsk::LIVE_LEVEL m_Exclusion = Tarsk::LIVE_LEVEL::NONE;
+  bool m_Single = false;
+  std::string m_LastMessage;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MultiEventRoomCreationDialog);
+};
+
+class MultiEventRoomSearchDialog : public Tarsk::DialogBase {
+ public:
+  void Initialize();
+  System::Action<std::string> OnSearchStart;
+  Engine::InputField* Field() const { return InputField.Get(); }
+  Tarsk::ButtonEvent* Ok() const { return OkButton.Get(); }
+  void SearchStart();
+
+ private:
+  void UpdateOk();
+  Engine::Ref<Engine::InputField> InputField;
+  Engine::Ref<Tarsk::ButtonEvent> CancelButton, OkButton;
+  bool m_Bound = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MultiEventRoomSearchDialog);
+};
+
+namespace MultiDialogs {
+// Instantiates a dialog template ("multi/<Name>") on the dialog canvas; none when it cannot.
+Engine::SceneObject* Instantiate(const std::string& templatePath);
+template <class T>
+T* Create(const std::string& templatePath) {
+  auto* object = Instantiate(templatePath);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+// A short message of 1.8 seconds in `slot`, created through the dialog stack on first use.
+void OpenShortMessage(Engine::Ref<Tarsk::ShortMessageDialog>& slot, const std::string& text);
+}
+
+}  // namespace Lumeva
