@@ -18,6 +18,7 @@
 #include "lumeva/friend/FriendListState.h"
 #include "system/Delegate.h"
 #include "tarsk/data/save/ScreenMarkSaveData.h"
+#include "tarsk/enums/RESULT_CODE.h"
 #include "tarsk/records/ProtocolData.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/system/InputManager.h"
