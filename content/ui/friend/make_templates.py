@@ -63,7 +63,7 @@ def toggle(name, path, pos, width, label_id=None, label='', font=28, kind='Tarsk
            on_sprite='UI/Friend/check_mark', off_sprite='UI/Friend/check_box', box=56):
     # A check box with its label: a transparent touch area of `width` x 60, the box at its left.
     left = -width / 2 + box / 2 + 2
-    children = [image('Box', off_sprite, (left, 0), (box, box)), image('On', on_sprite, (left, 0), (box, box)),
+    children = [image('Box', off_sprite, (left, 0), (box, box)), hide(image('On', on_sprite, (left, 0), (box, box))),
                 text('Label', label, (left + box / 2 + 12 + (width - box - 16) / 2, 0), (width - box - 16, 50), font, INK, 'Left', label_id)]
     comp = {'type': kind, 'm_button': path, 'm_selectedImage': path + '/On'}
     if label_field:
@@ -75,7 +75,7 @@ def toggle(name, path, pos, width, label_id=None, label='', font=28, kind='Tarsk
 def canvas_root(name, comps, children, order=0):
     root = {'name': name, 'rect': {}, 'components': [
         {'type': 'Canvas', 'm_SortingOrder': order},
-        {'type': 'CanvasScaler', 'm_UiScaleMode': 1, 'm_ReferenceResolution': [1920, 1080], 'm_ScreenMatchMode': 2},
+        {'type': 'CanvasScaler', 'm_UiScaleMode': 1, 'm_ReferenceResolution': [1920, 1080], 'm_ScreenMatchMode': 1},
         {'type': 'GraphicRaycaster'}] + comps, 'children': children}
     return root
 
@@ -126,8 +126,8 @@ def friend_row():
         image('Title', 'UI/Friend/friend_mark', (90, 46), (230, 44), '#FFFFFFFF',
               children=[text('Text', '', (0, 0), (210, 36), 22, '#B0661CFF', 'Center', rich=False)]),
         text('Comment', '', (-160, -34), (580, 80), 26, SOFT, 'Left', rich=False, wrap=True),
-        node('Rank', (300, 44), (200, 50), [], [text('Label', 'Rank', (-40, 0), (110, 40), 24, PINK, 'Right', 'Common_Rank'),
-                                                 text('Value', '', (50, 0), (90, 46), 36, INK, 'Left')]),
+        node('Rank', (300, 44), (220, 50), [], [text('Label', 'Rank', (-50, 0), (110, 40), 24, PINK, 'Right', 'Common_Rank'),
+                                                 text('Value', '', (50, 0), (80, 46), 36, INK, 'Left')]),
         node('LastLogin', (300, -30), (240, 70), [], [text('Label', '', (0, 16), (240, 30), 20, SOFT, 'Center', 'Friend_LastLogin'),
                                                        text('Value', '', (0, -16), (240, 36), 26, INK, 'Center')]),
         node('MyFriendButtons', (545, 0), (250, 160), [], [button('Delete', 'UI/Friend/button_white', 'Friend_DeleteButton', (0, 0),
@@ -143,38 +143,6 @@ def friend_row():
     ]
     row = image('Cell', 'UI/Friend/row', (0, 0), (1380, 176), extra=[fields], children=children)
     return row
-
-
-def refine_dialog():
-    p = 'RefineDialog'
-    band = toggle('BandToggle', p + '/Panel/Bands/BandToggle', (0, 0), 300, font=30,
-                  kind='Tarsk.Scenes.FriendList.FriendListRefineFilterButton', label_field='m_Text')
-    member = toggle('MemberToggle', p + '/Panel/Members/MemberToggle', (0, 0), 260, font=26,
-                    kind='Tarsk.Scenes.FriendList.FriendListRefineFilterButton', label_field='m_Text')
-    grid = lambda cell: {'type': 'GridLayoutGroup', 'm_CellSize': list(cell), 'm_Spacing': [12, 12]}
-    members_root = lambda name, y: node(name, (40, y), (1120, 64), [grid((270, 60))])
-    panel = image('Panel', 'UI/Friend/panel', (0, 0), (1300, 820), children=[
-        text('Title', '絞り込み', (0, 350), (800, 70), 44, PINK, 'Center'),
-        text('BandLabel', 'グループ', (-540, 250), (200, 50), 30, SOFT, 'Left'),
-        node('Bands', (40, 190), (1120, 64), [grid((310, 60))], [band]),
-        text('MemberLabel', 'メンバー', (-540, 110), (200, 50), 30, SOFT, 'Left'),
-        node('Members', (40, 400), (1120, 64), [], [member]),
-        members_root('Quovik', 40), members_root('Dorvant', -40), members_root('Drux', -120),
-        button('AllSelect', 'UI/Friend/button_white', '', (-330, -240), (260, 76), 28, PINK, 'すべて選択'),
-        button('AllRelease', 'UI/Friend/button_white', '', (-40, -240), (260, 76), 28, PINK, 'すべて解除'),
-        button('Ok', 'UI/Friend/button_pink', 'Button_Ok', (0, -340), (300, 84), 32, WHITE, 'OK'),
-    ])
-    dialog = stretch('RefineDialog', [{'type': 'Tarsk.FriendListRefineDialog', 'm_Filter': p + '/Panel',
-                                       'm_AllSelectButton': p + '/Panel/AllSelect', 'm_AllReleaseButton': p + '/Panel/AllRelease',
-                                       'm_OkButton': p + '/Panel/Ok', 'm_escapeButton': p + '/Panel/Close'}],
-                     [image('Backdrop', None, (0, 0), (4000, 3000), '#140A1AB0', raycast=True), panel])
-    panel['children'].append(image('Close', 'UI/Periphery/close_cross', (600, 360), (80, 80),
-                                   extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True))
-    panel['components'].append({'type': 'Tarsk.Scenes.FriendList.FriendListRefineFilter', 'm_BandCheckBoxRoot': p + '/Panel/Bands',
-                                'm_BandTogglePrefab': p + '/Panel/Bands/BandToggle', 'm_MemberTogglePrefab': p + '/Panel/Members/MemberToggle',
-                                'm_MemberCheckBoxRoot_Quovik': p + '/Panel/Quovik', 'm_MemberCheckBoxRoot_Dorvant': p + '/Panel/Dorvant',
-                                'm_MemberCheckBoxRoot_Drux': p + '/Panel/Drux'})
-    return dialog
 
 
 def friend_list_scene():
@@ -218,7 +186,7 @@ def friend_list_scene():
         button('RandomSearch', 'UI/Friend/button_blue', '', (330, 0), (380, 76), 30, WHITE, 'おすすめユーザー'),
     ])
     cell = friend_row()
-    lst = scroll('List', (170, -120), (1400, 760), 186, 'Tarsk.Scenes.FriendList.FriendListScroll', cell)
+    lst = scroll('List', (170, -150), (1400, 700), 186, 'Tarsk.Scenes.FriendList.FriendListScroll', cell)
     empty = node('Empty', (170, -60), (1200, 200), [], [text('Text', '', (0, 0), (1100, 120), 36, SOFT, 'Center', wrap=True)])
     comps = [
         {'type': 'Tarsk.Scenes.FriendList.FriendListTextLayout', 'm_friendNumText': 'Toolbar/Count',
@@ -229,21 +197,144 @@ def friend_list_scene():
          'm_SearchButton': 'SearchGroup/Search', 'm_RandomSearchButton': 'SearchGroup/RandomSearch',
          'm_GuestSettingButton': 'Side/GuestSetting', 'm_RefineButton': 'Toolbar/Refine', 'm_PendingBadge': 'Side/Tabs/Pending/Badge',
          'm_AscendingButton': 'Toolbar/Ascending', 'm_DescendingButton': 'Toolbar/Descending',
-         'm_LastLoginSortButton': 'Toolbar/SortLastLogin', 'm_RankSortButton': 'Toolbar/SortRank', 'm_RefineDialog': 'RefineDialog'}]
+         'm_LastLoginSortButton': 'Toolbar/SortLastLogin', 'm_RankSortButton': 'Toolbar/SortRank'}]
     # The favourite and refuse toggles are plain buttons with a check mark here.
     for t in toolbar['children']:
         if t['name'] in ('FavoriteFilter', 'Refuse'):
             t['components'] = [c for c in t['components'] if c['type'] != 'Tarsk.ToggleButton']
     root = canvas_root('FriendListScene', comps, [
-        image('Background', 'UI/Friend/bg', (0, 0), (2600, 1500)), side, toolbar, search, lst, empty, refine_dialog()])
+        image('Background', 'UI/Friend/bg', (0, 0), (2600, 1500)), side, toolbar, search, lst, empty])
     return root
 
 
-def fix_self_paths(root):
-    # A field naming the root itself ('') names the root: the text layout sits on it.
-    for c in root['components']:
-        if c.get('m_TextLayout') == '':
-            c['m_TextLayout'] = '.'
+# ---------------------------------------------------------------- guests
+
+def guest_select_scene():
+    c = 'List/View/Content/Cell'
+    cell = image('Cell', 'UI/Friend/row', (0, 0), (1500, 176), raycast=True, extra=[
+        {'type': 'Tarsk.ButtonEvent'},
+        {'type': 'Lumeva.GuestSelectScrollCell', 'm_Button': c, 'm_CharaIcon': c + '/Icon', 'm_SkillNameText': c + '/Skill/Name',
+         'm_SkillInfoText': c + '/Skill/Info', 'm_RankText': c + '/Rank/Value', 'm_UserNameText': c + '/Name',
+         'm_TitleText': c + '/Title/Text', 'm_FriendObj': c + '/FriendMark', 'm_FriendRequestButton': c + '/Request'}], children=[
+        card_icon('Icon', c + '/Icon', (-640, 0), (140, 140)),
+        text('Name', '', (-330, 44), (420, 52), 38, INK, 'Left', rich=False),
+        image('Title', 'UI/Friend/friend_mark', (-330, -30), (420, 44), '#FFFFFFFF',
+              children=[text('Text', '', (0, 0), (400, 36), 22, '#B0661CFF', 'Center', rich=False)]),
+        node('Rank', (-40, 44), (220, 50), [], [text('Label', 'Rank', (-50, 0), (110, 40), 24, PINK, 'Right', 'Common_Rank'),
+                                                 text('Value', '', (50, 0), (80, 46), 36, INK, 'Left')]),
+        node('Skill', (260, 0), (480, 150), [], [text('Caption', 'センタースキル', (0, 52), (460, 34), 22, PINK, 'Left'),
+                                                  text('Name', '', (0, 16), (460, 40), 28, INK, 'Left'),
+                                                  text('Info', '', (0, -40), (460, 70), 22, SOFT, 'Left', wrap=True)]),
+        image('FriendMark', 'UI/Friend/friend_mark', (620, 0), (200, 60), children=[
+            text('Text', 'フレンド', (16, 0), (150, 40), 26, '#B0661CFF', 'Center')]),
+        button('Request', 'UI/Friend/button_pink', '', (620, 0), (220, 76), 28, WHITE, 'フレンド申請'),
+    ])
+    lst = scroll('List', (0, -90), (1540, 800), 186, 'Lumeva.GuestSelectScroll', cell)
+    comps = [{'type': 'Lumeva.LiveGuestSelectScene', 'm_Scroll': 'List', 'm_ReloadButton': 'Top/Reload',
+              'm_ReloadCountText': 'Top/Reload/Count', 'm_EmptyText': 'Empty'}]
+    top = node('Top', (0, 380), (1540, 90), [], [
+        text('Caption', 'ゲストを選んでください', (-440, 0), (640, 60), 38, INK, 'Left'),
+        button('Reload', 'UI/Friend/button_blue', '', (640, 0), (240, 76), 30, WHITE, '更新'),
+    ])
+    top['children'][1]['children'].append(text('Count', '', (96, 0), (40, 40), 26, WHITE, 'Center'))
+    empty = hide(node('Empty', (0, -60), (1200, 200), [], [text('Text', 'ゲストが見つかりませんでした', (0, 0), (1100, 120), 36, SOFT, 'Center')]))
+    return canvas_root('LiveGuestSelectScene', comps, [image('Background', 'UI/Friend/bg', (0, 0), (2600, 1500)), top, lst, empty])
+
+
+def guest_card_view(name, path, pos, width=400, icon=320):
+    return node(name, pos, (width, icon + 170), [{'type': 'Lumeva.GuestCardView', 'm_Icon': path + '/Icon',
+                                                  'm_SkillName': path + '/SkillName', 'm_SkillText': path + '/SkillText'}], [
+        image('Back', 'UI/Friend/card_slot', (0, 60), (icon + 40, icon + 40)),
+        card_icon('Icon', path + '/Icon', (0, 60), (icon, icon)),
+        text('SkillName', '', (0, -icon / 2 - 30 + 60), (width, 44), 30, INK, 'Center'),
+        text('SkillText', '', (0, -icon / 2 - 90 + 60), (width, 76), 22, SOFT, 'Center', wrap=True),
+    ])
+
+
+def guest_setting_scene():
+    panels, cards, changes, buttons = [], [], [], []
+    for i, (name, sprite, label) in enumerate([('Smile', 'type_smile', 'スマイル'), ('Pure', 'type_pure', 'ピュア'),
+                                                ('Cool', 'type_cool', 'クール')]):
+        x = -560 + 560 * i
+        path = 'Panels/' + name
+        view = guest_card_view('Card', path + '/Card', (0, 30), 440, 320)
+        view['components'] = [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': True},
+                              {'type': 'Tarsk.ButtonEvent'}] + view['components']
+        panel = image(name, 'UI/Friend/panel', (x, -20), (500, 760), children=[
+            image('Type', 'UI/Friend/' + sprite, (-150, 320), (64, 64)),
+            text('TypeName', label, (20, 320), (260, 56), 36, INK, 'Left'),
+            view,
+            button('Change', 'UI/Friend/button_pink', '', (0, -310), (280, 84), 32, WHITE, '変更'),
+        ])
+        panels.append(panel)
+        cards.append(path + '/Card')
+        buttons.append(path + '/Card')
+        changes.append(path + '/Change')
+    comps = [{'type': 'Lumeva.GuestSettingScene', 'm_Cards': cards, 'm_ChangeButtons': changes, 'm_CardButtons': buttons}]
+    return canvas_root('GuestSettingScene', comps, [image('Background', 'UI/Friend/bg', (0, 0), (2600, 1500)),
+                                                   text('Caption', 'ゲストメンバー設定', (0, 420), (900, 70), 44, PINK, 'Center'),
+                                                   node('Panels', (0, 0), (1700, 800), [], panels)])
+
+
+def guest_card_select_scene():
+    c = 'Grid/View/Content/Cell'
+    cell = image('Cell', None, (0, 0), (170, 170), '#FFFFFF00', raycast=True, extra=[
+        {'type': 'Tarsk.ButtonEvent'},
+        {'type': 'Lumeva.GuestCardSelectScrollCell', 'm_Button': c, 'm_CharaIcon': c + '/Icon'}],
+        children=[card_icon('Icon', c + '/Icon', (0, 0), (150, 150))])
+    grid = scroll('Grid', (250, -60), (1180, 820), 190, 'Lumeva.GuestCardSelectScroll', cell, grid=6)
+    side = image('Side', 'UI/Friend/panel', (-640, -40), (560, 900), children=[
+        image('Smile', 'UI/Friend/type_smile', (-210, 400), (56, 56)), image('Pure', 'UI/Friend/type_pure', (-210, 400), (56, 56)),
+        image('Cool', 'UI/Friend/type_cool', (-210, 400), (56, 56)),
+        text('Now', '現在のゲスト', (20, 400), (360, 50), 30, INK, 'Left'),
+        guest_card_view('Setting', 'Side/Setting', (-120, 200), 260, 160),
+        text('Picked', '選択中', (0, 40), (360, 50), 30, PINK, 'Center'),
+        guest_card_view('Selecting', 'Side/Selecting', (0, -170), 480, 240),
+        button('Decide', 'UI/Friend/button_pink', '', (0, -395), (300, 84), 32, WHITE, '決定'),
+    ])
+    comps = [{'type': 'Lumeva.GuestCardSelectScene', 'm_SettingCard': 'Side/Setting', 'm_SelectingCard': 'Side/Selecting',
+              'm_Button': 'Side/Decide', 'm_ScrollView': 'Grid', 'm_SmileMark': 'Side/Smile', 'm_PureMark': 'Side/Pure',
+              'm_CoolMark': 'Side/Cool'}]
+    return canvas_root('GuestCardSelectScene', comps, [image('Background', 'UI/Friend/bg', (0, 0), (2600, 1500)), side, grid])
+
+
+def search_dialog():
+    p = 'Panel'
+    panel = image('Panel', 'UI/Friend/panel', (0, 0), (1100, 620), children=[
+        text('Title', '', (0, 230), (800, 70), 44, PINK, 'Center'),
+        text('Message', '', (0, 130), (900, 60), 32, INK, 'Center'),
+        image('Input', 'UI/Friend/input', (0, 20), (700, 96), raycast=True, extra=[
+            {'type': 'InputField', 'm_TextComponent': p + '/Input/Text', 'm_Placeholder': p + '/Input/Placeholder',
+             'm_CharacterLimit': 15, 'm_ContentType': 2, 'm_KeyboardType': 4, 'm_RichText': False},
+            {'type': 'Tarsk.InputFieldUI'}],
+            children=[text('Text', '', (50, 0), (560, 60), 38, INK, 'Left', rich=False, auto=False),
+                      text('Placeholder', 'ユーザーID', (50, 0), (560, 60), 34, '#C9B3C2FF', 'Left', auto=False)]),
+        text('Limit', '', (0, -60), (700, 40), 24, SOFT, 'Center'),
+        image('Cancel', 'UI/Friend/button_white', (-190, -200), (300, 84), extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True,
+              children=[text('Label', '', (0, 2), (270, 60), 32, PINK, 'Center')]),
+        image('Ok', 'UI/Friend/button_pink', (190, -200), (300, 84), extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True,
+              children=[text('Label', '', (0, 2), (270, 60), 32, WHITE, 'Center')]),
+    ])
+    return stretch('FriendSearchDialog', [{'type': 'Tarsk.Scenes.FriendList.FriendSearchDialog', 'm_input': p + '/Input',
+                                           'm_titleText': p + '/Title', 'm_massageText': p + '/Message', 'm_limitNumText': p + '/Limit',
+                                           'm_cancelButtonText': p + '/Cancel/Label', 'm_okButtonText': p + '/Ok/Label',
+                                           'm_okButton': p + '/Ok', 'm_escapeButton': p + '/Cancel'}],
+                   [image('Backdrop', None, (0, 0), (4000, 3000), '#140A1AB0', raycast=True), panel])
+
+
+def hide(n):
+    n['active'] = False
+    return n
+
+
+def find(n, name):
+    if n['name'] == name:
+        return n
+    for c in n.get('children', []):
+        r = find(c, name)
+        if r:
+            return r
+    return None
 
 
 def write(path, data):
@@ -255,3 +346,7 @@ def write(path, data):
 if __name__ == '__main__':
     scene = friend_list_scene()
     write(os.path.join(SCENES, 'FriendListScene.json'), scene)
+    write(os.path.join(SCENES, 'LiveGuestSelectScene.json'), guest_select_scene())
+    write(os.path.join(SCENES, 'GuestSettingScene.json'), guest_setting_scene())
+    write(os.path.join(SCENES, 'GuestCardSelectScene.json'), guest_card_select_scene())
+    write(os.path.join(HERE, 'FriendSearchDialog.json'), search_dialog())

@@ -5,15 +5,10 @@
 #include <cmath>
 
 #include "engine/SceneObject.h"
-#include "engine/Transform.h"
 #include "engine/text/Text.h"
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/managers/MngFriendData.h"
-#include "tarsk/data/save/ScreenMarkSaveData.h"
-#include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
-#include "tarsk/mst/cards/CharacterMstTable.h"
-#include "tarsk/mst/cards/GroupMstTable.h"
 
 namespace Tarsk::Scenes::FriendList {
 
@@ -102,7 +97,10 @@ void FriendListScrollItem::Setup(const FriendData* friendData, FRIEND_STATUS sta
   SetPlainText(m_commentText.Get(), user.Comment());
   if (m_titleText) {
     const auto& title = user.Titles()[0];
-    SetPlainText(m_titleText.Get(), title ? title->TitleName() : std::string());
+    const std::string name = title ? title->TitleName() : std::string();
+    SetPlainText(m_titleText.Get(), name);
+    // The title plate (the label's parent) shows only with a title.
+    if (auto* plate = m_titleText->transform()->parent()) plate->sceneObject()->SetActive(!name.empty());
   }
   if (m_lastLoginText) {
     const std::int64_t elapsed = Fenlow::GameTime::Now().UnixTime() - friendData->LatestLoginTime();
@@ -153,145 +151,6 @@ void FriendTabButton::SetText(const std::string& text) {
     if (label) label->SetText(text);
 }
 
-// ---- refine filter ----
-
-FriendListRefineFilterButton* FriendListRefineFilter::Copy(Engine::SceneObject* prefab, Engine::SceneObject* parent,
-                                                            const std::string& name, const std::string& label) {
-  if (prefab == nullptr || parent == nullptr) return nullptr;
-  Engine::SceneObject* copy = Engine::SceneObject::Instantiate(prefab);
-  copy->transform()->SetParent(parent->transform(), false);
-  copy->setName(name);
-  copy->SetActive(true);
-  auto* button = copy->GetComponent<FriendListRefineFilterButton>();
-  if (button) button->SetLabel(label);
-  return button;
-}
-
-void FriendListRefineFilter::Initialize() {
-  if (m_IsInitialized) return;
-  m_IsInitialized = true;
-  if (m_BandTogglePrefab) m_BandTogglePrefab->SetActive(false);
-  if (m_MemberTogglePrefab) m_MemberTogglePrefab->SetActive(false);
-  for (const auto& group : GroupMstTable::Items()) {
-    if (!group || !IGameMstExtensions::IsAvailable(*group)) continue;
-    m_BandCheckList.emplace_back(group->Id(), false);
-    m_BandToggles.emplace_back(Copy(m_BandTogglePrefab.Get(), m_BandCheckBoxRoot.Get(), group->Name(), group->Name()));
-  }
-  std::vector<CharacterMstTable::RowPtr> members;
-  for (const auto& chara : CharacterMstTable::Items())
-    if (chara && IGameMstExtensions::IsAvailable(*chara) && chara->MasterGroupId() != 0) members.push_back(chara);
-  std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
-    return std::make_tuple(a->MasterGroupId(), a->DisplayOrder(), a->Id()) < std::make_tuple(b->MasterGroupId(), b->DisplayOrder(), b->Id());
-  });
-  for (const auto& chara : members) {
-    const auto group = GroupMstTable::Get(chara->MasterGroupId());
-    if (!group) continue;
-    Engine::SceneObject* parent = nullptr;
-    switch (group->Category()) {
-      case BAND_CATEGORY::TRUV: parent = m_MemberCheckBoxRoot_Quovik.Get(); break;
-      case BAND_CATEGORY::PLOMRE: parent = m_MemberCheckBoxRoot_Dorvant.Get(); break;
-      case BAND_CATEGORY::KORVENDA: parent = m_MemberCheckBoxRoot_Drux.Get(); break;
-      default: continue;  // no toggle and no pair for the other categories
-    }
-    m_MemberCheckList.emplace_back(chara->Id(), false);
-    m_MemberToggles.emplace_back(Copy(m_MemberTogglePrefab.Get(), parent, chara->Name(), chara->Name()));
-  }
-  const auto wire = [this](bool isBand) {
-    auto& toggles = isBand ? m_BandToggles : m_MemberToggles;
-    for (std::size_t i = 0; i < toggles.size(); ++i) {
-      if (!toggles[i]) continue;
-      Engine::Ref<FriendListRefineFilter> self(this);
-      Engine::Ref<FriendListRefineFilterButton> toggle = toggles[i];
-      toggles[i]->OnClick = System::Action<>([self, toggle, isBand, i] {
-        if (self && toggle) self->SetToggle(isBand, i, !toggle->IsSelected());
-      });
-    }
-  };
-  wire(true);
-  wire(false);
-  AllToggleCheck(false);
-}
-
-void FriendListRefineFilter::SetToggle(bool isBand, std::size_t index, bool value) {
-  auto& pairs = isBand ? m_BandCheckList : m_MemberCheckList;
-  auto& toggles = isBand ? m_BandToggles : m_MemberToggles;
-  if (index >= pairs.size()) return;
-  pairs[index].second = value;
-  if (index < toggles.size() && toggles[index]) toggles[index]->SetSelect(value);
-}
-
-void FriendListRefineFilter::AllToggleCheck(bool isSelect) {
-  for (std::size_t i = 0; i < m_BandCheckList.size(); ++i) SetToggle(true, i, isSelect);
-  for (std::size_t i = 0; i < m_MemberCheckList.size(); ++i) SetToggle(false, i, isSelect);
-}
-
-void FriendListRefineFilter::SetToggles(const std::vector<BandPair>& bandCheckBox, const std::vector<BandPair>& memberCheckBox) {
-  const auto apply = [this](bool isBand, const std::vector<BandPair>& from) {
-    auto& pairs = isBand ? m_BandCheckList : m_MemberCheckList;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-      const auto it = std::find_if(from.begin(), from.end(), [&](const BandPair& p) { return p.first == pairs[i].first; });
-      SetToggle(isBand, i, it != from.end() && it->second);
-    }
-  };
-  apply(true, bandCheckBox);
-  apply(false, memberCheckBox);
-}
-
-namespace {
-std::vector<std::uint32_t> CheckedIdsOf(const std::vector<FriendListRefineFilter::BandPair>& pairs) {
-  std::vector<std::uint32_t> ids;
-  for (const auto& [id, checked] : pairs)
-    if (checked) ids.push_back(id);
-  return ids;
-}
-}  // namespace
-
-std::vector<std::uint32_t> FriendListRefineFilter::GetRefineBandIds() const { return CheckedIdsOf(m_BandCheckList); }
-std::vector<std::uint32_t> FriendListRefineFilter::GetRefineMemberIds() const { return CheckedIdsOf(m_MemberCheckList); }
-
-// ---- refine dialog ----
-
-void FriendListRefineDialog::DoAwake() {
-  Engine::Ref<FriendListRefineDialog> self(this);
-  if (m_AllSelectButton)
-    m_AllSelectButton->SetOnClick(System::Action<>([self] {
-      if (self && self->m_Filter) self->m_Filter->AllToggleCheck(true);
-    }));
-  if (m_AllReleaseButton)
-    m_AllReleaseButton->SetOnClick(System::Action<>([self] {
-      if (self && self->m_Filter) self->m_Filter->AllToggleCheck(false);
-    }));
-  if (m_OkButton)
-    m_OkButton->SetOnClick(System::Action<>([self] {
-      if (self) self->Decide();
-    }));
-}
-
-void FriendListRefineDialog::DoOnOpen() {
-  if (!m_Filter) return;
-  m_Filter->Initialize();
-  auto saved = Tarsk::Data::SaveData::FriendSaveData::Load();
-  std::vector<FriendListRefineFilter::BandPair> bands, members;
-  for (const auto& s : saved.FriendRefineBandSettingList()) bands.emplace_back(s.GroupId, s.IsCheck);
-  for (const auto& s : saved.FriendRefineMemberSettingList()) members.emplace_back(s.CharacterId, s.IsCheck);
-  m_Filter->SetToggles(bands, members);
-}
-
-void FriendListRefineDialog::Decide() {
-  if (m_Filter) {
-    auto saved = Tarsk::Data::SaveData::FriendSaveData::Load();
-    std::vector<Tarsk::Data::SaveData::FriendSaveData::FriendRefineBandSetting> bands;
-    for (const auto& [id, checked] : m_Filter->BandCheckList()) bands.push_back({id, checked});
-    std::vector<Tarsk::Data::SaveData::FriendSaveData::FriendRefineMemberSetting> members;
-    for (const auto& [id, checked] : m_Filter->MemberCheckList()) members.push_back({id, checked});
-    saved.FriendRefineBandSettingList(std::move(bands));
-    saved.FriendRefineMemberSettingList(std::move(members));
-    saved.Save();
-  }
-  Close();
-  OnDecided.Call();
-}
-
 // ---- id entry dialog ----
 
 void FriendSearchDialog::DoAwake() {
@@ -329,11 +188,6 @@ LUMEVA_COMPONENT_DEFINE(FriendListTextLayout, "Tarsk.Scenes.FriendList.FriendLis
                         m_emptyTextObj, m_emptyText, m_tabNameIdList);
 LUMEVA_DERIVED_COMPONENT_DEFINE(FriendTabButton, TabButtonBase, "Tarsk.Scenes.FriendList.FriendTabButton", m_texts);
 LUMEVA_DERIVED_COMPONENT_DEFINE(FriendTab, TabBase<FriendTabButton>, "Tarsk.Scenes.FriendList.FriendTab");
-LUMEVA_DERIVED_COMPONENT_DEFINE(FriendListRefineFilterButton, ToggleButton, "Tarsk.Scenes.FriendList.FriendListRefineFilterButton", m_Text);
-LUMEVA_COMPONENT_DEFINE(FriendListRefineFilter, "Tarsk.Scenes.FriendList.FriendListRefineFilter", m_BandCheckBoxRoot, m_BandTogglePrefab,
-                        m_MemberTogglePrefab, m_MemberCheckBoxRoot_Quovik, m_MemberCheckBoxRoot_Dorvant, m_MemberCheckBoxRoot_Drux);
-LUMEVA_DERIVED_COMPONENT_DEFINE(FriendListRefineDialog, DialogBase, "Tarsk.FriendListRefineDialog", m_Filter, m_AllSelectButton,
-                                m_AllReleaseButton, m_OkButton);
 LUMEVA_DERIVED_COMPONENT_DEFINE(FriendSearchDialog, DialogBase, "Tarsk.Scenes.FriendList.FriendSearchDialog", m_input, m_titleText,
                                 m_massageText, m_limitNumText, m_cancelButtonText, m_okButtonText, m_okButton);
 

@@ -19,7 +19,6 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
-#include "tarsk/ui/controls/ToggleBase.h"
 #include "tarsk/ui/controls/ToggleButton.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 #include "tarsk/ui/icons/CharaImageIcon.h"
@@ -133,76 +132,6 @@ class FriendTab : public TabBase<FriendTabButton> {
     if (FriendTabButton* tab = GetTab(tabObjIndex)) tab->SetText(tabName);
   }
   LUMEVA_COMPONENT_DECLARE(FriendTab);
-};
-
-// A toggle of the filter labelled with its group's or character's name.
-class FriendListRefineFilterButton : public ToggleButton {
- public:
-  void SetLabel(const std::string& text) {
-    if (m_Text) m_Text->SetText(text);
-  }
-  TextMeshUI* Label() const { return m_Text.Get(); }
-
- private:
-  Engine::Ref<TextMeshUI> m_Text;
-
- public:
-  LUMEVA_COMPONENT_DECLARE(FriendListRefineFilterButton);
-};
-
-// The group and member check boxes of the refine dialog, built once from the available
-// group and character rows; members only of group categories 1 to 3, each under its
-// category's root.
-class FriendListRefineFilter : public Fenlow::FenlowBehaviour {
- public:
-  using BandPair = std::pair<std::uint32_t, bool>;
-  void Initialize();
-  void AllToggleCheck(bool isSelect);
-  void SetToggles(const std::vector<BandPair>& bandCheckBox, const std::vector<BandPair>& memberCheckBox);
-  std::vector<std::uint32_t> GetRefineBandIds() const;
-  std::vector<std::uint32_t> GetRefineMemberIds() const;
-  const std::vector<BandPair>& BandCheckList() const { return m_BandCheckList; }
-  const std::vector<BandPair>& MemberCheckList() const { return m_MemberCheckList; }
-  bool IsInitialized() const { return m_IsInitialized; }
-  // The toggles in pair order.
-  const std::vector<Engine::Ref<FriendListRefineFilterButton>>& BandToggles() const { return m_BandToggles; }
-  const std::vector<Engine::Ref<FriendListRefineFilterButton>>& MemberToggles() const { return m_MemberToggles; }
-  void SetToggle(bool isBand, std::size_t index, bool value);
-
- private:
-  FriendListRefineFilterButton* Copy(Engine::SceneObject* prefab, Engine::SceneObject* parent, const std::string& name,
-                                     const std::string& label);
-
-  Engine::Ref<Engine::SceneObject> m_BandCheckBoxRoot;
-  Engine::Ref<Engine::SceneObject> m_BandTogglePrefab, m_MemberTogglePrefab;
-  Engine::Ref<Engine::SceneObject> m_MemberCheckBoxRoot_Quovik, m_MemberCheckBoxRoot_Dorvant, m_MemberCheckBoxRoot_Drux;
-  std::vector<BandPair> m_BandCheckList;
-  std::vector<BandPair> m_MemberCheckList;
-  std::vector<Engine::Ref<FriendListRefineFilterButton>> m_BandToggles, m_MemberToggles;
-  bool m_IsInitialized = false;
-
- public:
-  LUMEVA_COMPONENT_DECLARE(FriendListRefineFilter);
-};
-
-// The refine dialog: the filter, select-all, release-all and OK, which stores both lists in
-// the friend save section.
-class FriendListRefineDialog : public DialogBase {
- public:
-  System::Action<> OnDecided;
-  FriendListRefineFilter* Filter() const { return m_Filter.Get(); }
-  void Decide();
-
- protected:
-  void DoAwake() override;
-  void DoOnOpen() override;
-
- private:
-  Engine::Ref<FriendListRefineFilter> m_Filter;
-  Engine::Ref<ButtonEvent> m_AllSelectButton, m_AllReleaseButton, m_OkButton;
-
- public:
-  LUMEVA_COMPONENT_DECLARE(FriendListRefineDialog);
 };
 
 // The id entry dialog: OK hands over the typed id, and does nothing for text that is not an id.

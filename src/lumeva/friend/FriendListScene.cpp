@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/SceneObject.h"
+#include "engine/templates/SceneTemplate.h"
+#include "tarsk/ui/sortdialog/FriendListRefineFilter.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "lumeva/friend/FriendUtils.h"
 #include "tarsk/data/managers/MngFriendData.h"
@@ -163,12 +165,28 @@ void FriendListScene::WireControls() {
     m_GuestSettingButton->SetOnClick(Action([self] {
       if (self) self->PushSceneAdditive(Tarsk::SceneType::GuestSettingScene);
     }));
-  if (m_RefineDialog)
-    m_RefineDialog->OnDecided = Action([self] {
+}
+
+Tarsk::FriendListRefineDialog* FriendListScene::EnsureRefineDialog() {
+  if (!m_RefineDialog && !m_RefineDialogTemplate.empty()) {
+    if (auto* tmpl = Engine::SceneTemplate::Load(m_RefineDialogTemplate)) {
+      Engine::SceneObject* root = tmpl->Instantiate(transform());
+      root->SetActive(false);
+      m_RefineDialog = root->GetComponent<Tarsk::FriendListRefineDialog>();
+      if (auto* filter = root->GetComponentInChildren<Tarsk::Scenes::FriendList::FriendListRefineFilter>(true); filter && m_RefineDialog)
+        m_RefineDialog->SetFilter(Tarsk::Scenes::FriendList::FriendListRefineFilter::Port(filter));
+    }
+  }
+  if (m_RefineDialog) {
+    // The dialog's OK stores the settings; the next layout filters by them.
+    Engine::Ref<FriendListScene> self(this);
+    m_RefineDialog->SetOnUpdateLayout(Action([self] {
       if (!self) return;
       self->m_Saved = Tarsk::Data::SaveData::FriendSaveData::Load();
       self->SetLayout(self->m_State.CurrentTab());
-    });
+    }));
+  }
+  return m_RefineDialog.Get();
 }
 
 void FriendListScene::ShowSortButtons() {
@@ -198,7 +216,7 @@ void FriendListScene::SwitchSortOrder() {
 }
 
 void FriendListScene::OpenRefineDialog() {
-  if (m_RefineDialog) m_RefineDialog->Open();
+  if (auto* dialog = EnsureRefineDialog()) dialog->Open();
 }
 
 // ---- tabs, pages and layout ----
@@ -233,9 +251,9 @@ void FriendListScene::SendList(FRIEND_STATUS status, bool isAddLoad, Action onCo
   const System::Action<RESULT_CODE> failed([onComplete](RESULT_CODE) { onComplete.Call(); });
   if (status == FRIEND_STATUS::FRIEND_SEARCH) {
     std::vector<std::uint32_t> members, groups;
-    if (m_RefineDialog && m_RefineDialog->Filter()) {
-      members = m_RefineDialog->Filter()->GetRefineMemberIds();
-      groups = m_RefineDialog->Filter()->GetRefineBandIds();
+    if (m_RefineDialog) {
+      members = m_RefineDialog->GetRefineMemberIds();
+      groups = m_RefineDialog->GetRefineBandIds();
     }
     MngFriendData::SendGetFriendSearchRecommend(
         members, groups, System::Action<const std::vector<FriendData>&>([self, onComplete](const std::vector<FriendData>& rows) {
@@ -549,6 +567,6 @@ LUMEVA_COMPONENT_DEFINE(FriendListScene, "Lumeva.FriendListScene", m_MenuTween, 
                                 m_FriendListScroll, m_TextLayout, m_RefineFavoriteButton, m_RefineFavoriteCheck, m_RefuseButton,
                                 m_RefuseCheck, m_FriendIdInputGroup, m_SearchButton, m_RandomSearchButton, m_GuestSettingButton,
                                 m_RefineButton, m_PendingBadge, m_AscendingButton, m_DescendingButton, m_LastLoginSortButton,
-                                m_RankSortButton, m_RefineDialog, m_RandomSerchGrayoutTime);
+                                m_RankSortButton, m_RefineDialogTemplate, m_RandomSerchGrayoutTime);
 
 }  // namespace Lumeva

@@ -11,6 +11,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
@@ -23,6 +24,7 @@
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/MenuTween.h"
+#include "tarsk/ui/sortdialog/FriendListRefineDialog.h"
 
 namespace Lumeva {
 
@@ -85,7 +87,7 @@ class FriendListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::Scenes::FriendList::FriendListScroll* ListScroll() const { return m_FriendListScroll.Get(); }
   Tarsk::Scenes::FriendList::FriendListTextLayout* TextLayout() const { return m_TextLayout.Get(); }
   Tarsk::Scenes::FriendList::FriendTab* Tabs() const { return m_FriendTab.Get(); }
-  Tarsk::Scenes::FriendList::FriendListRefineDialog* RefineDialog() const { return m_RefineDialog.Get(); }
+  Tarsk::FriendListRefineDialog* RefineDialog() const { return m_RefineDialog.Get(); }
   Tarsk::ButtonEvent* RandomSearchButton() const { return m_RandomSearchButton.Get(); }
   Tarsk::ButtonEvent* SearchButton() const { return m_SearchButton.Get(); }
   Tarsk::ButtonEvent* RefuseButton() const { return m_RefuseButton.Get(); }
@@ -117,6 +119,7 @@ class FriendListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   int CountMaxOf(int tab) const;
   void WireControls();
   void ShowSortButtons();
+  Tarsk::FriendListRefineDialog* EnsureRefineDialog();
 
   static inline Engine::Ref<FriendListScene> ms_Instance;
   FriendListState m_State;
@@ -145,7 +148,9 @@ class FriendListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Tarsk::ButtonEvent> m_RefineButton;
   Engine::Ref<Engine::SceneObject> m_PendingBadge;
   Engine::Ref<Tarsk::ButtonEvent> m_AscendingButton, m_DescendingButton, m_LastLoginSortButton, m_RankSortButton;
-  Engine::Ref<Tarsk::Scenes::FriendList::FriendListRefineDialog> m_RefineDialog;
+  // The shared refine dialog, made from its template the first time it is needed.
+  Engine::Ref<Tarsk::FriendListRefineDialog> m_RefineDialog;
+  std::string m_RefineDialogTemplate = "UI/Menus/FriendListRefineDialog";
 
  public:
   LUMEVA_COMPONENT_DECLARE(FriendListScene);

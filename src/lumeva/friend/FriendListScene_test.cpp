@@ -12,6 +12,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/controls/ToggleBase.h"
 
 namespace {
 
@@ -358,7 +359,7 @@ TEST_P(FriendPictureTest, EveryTab) {
   }
   scene->OpenRefineDialog();
   Settle();
-  scene->RefineDialog()->Filter()->SetToggle(true, 0, true);
+  scene->RefineDialog()->GetComponentInChildren<Tarsk::ToggleCheckBox>(true)->SelectToggle(0);
   Settle();
   EXPECT_TRUE(Matches(Name("friend_refine")));
 }

@@ -21,6 +21,7 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/time/GameTime.h"
+#include "lumeva/friend/FriendRefineSave.h"
 #include "lumeva/gacha/testing/GachaTesting.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngFriendData.h"
@@ -77,7 +78,7 @@ class FriendPeerTest : public Tarsk::ManagerTesting::ManagerTest {
     peer->SetDefault(held);
     Connect();
     Engine::Screen::SetResolution(1920, 1080);
-    for (const char* folder : {"UI/Friend", "UI/Art", "UI/Periphery", "UI/Nodes"})
+    for (const char* folder : {"UI/Friend", "UI/Art", "UI/Periphery", "UI/Nodes", "UI/Menus"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder);
     ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
     Fenlow::RoutineManager::Construct();
@@ -89,16 +90,17 @@ class FriendPeerTest : public Tarsk::ManagerTesting::ManagerTest {
     Tarsk::SceneController::Init();
     Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
     Tarsk::MngFriendData::Init();
+    Lumeva::FriendRefineSave::Install();
     Tarsk::MngCardData::Init();
     // The player: user 42 at rank 1 with every profile item open, and the starter cards.
     Tarsk::ProtocolData::User user;
     user.id = 42;
     user.name = "Producer";
     user.main_deck_slot = 1;
-    user.favorite_master_card_id = 1001;
-    user.guest_smile_master_card_id = 1001;
+    user.favorite_master_card_id = 1004;
+    user.guest_smile_master_card_id = 1004;
     user.guest_pure_master_card_id = 1002;
-    user.guest_cool_master_card_id = 1003;
+    user.guest_cool_master_card_id = 1006;
     for (std::int32_t t = 1; t <= 7; ++t) user.profile_settings.push_back(t);
     Tarsk::UserData data;
     data.SetUserProtocolData(user);
