@@ -288,8 +288,8 @@ def guest_card_select_scene():
         image('Cool', 'UI/Friend/type_cool', (-210, 400), (56, 56)),
         text('Now', '現在のゲスト', (20, 400), (360, 50), 30, INK, 'Left'),
         guest_card_view('Setting', 'Side/Setting', (-120, 200), 260, 160),
-        text('Picked', '選択中', (0, 40), (360, 50), 30, PINK, 'Center'),
-        guest_card_view('Selecting', 'Side/Selecting', (0, -170), 480, 240),
+        text('Picked', '選択中', (0, 62), (360, 50), 30, PINK, 'Center'),
+        guest_card_view('Selecting', 'Side/Selecting', (0, -185), 480, 230),
         button('Decide', 'UI/Friend/button_pink', '', (0, -395), (300, 84), 32, WHITE, '決定'),
     ])
     comps = [{'type': 'Lumeva.GuestCardSelectScene', 'm_SettingCard': 'Side/Setting', 'm_SelectingCard': 'Side/Selecting',

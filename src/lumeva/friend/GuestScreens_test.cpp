@@ -230,6 +230,7 @@ TEST_P(GuestPictureTest, GuestListSettingsAndSelect) {
 }
 
 TEST_P(GuestPictureTest, SearchDialog) {
+  ASSERT_NE(Open<LiveGuestSelectScene>(SceneType::LiveGuestSelectScene, PureLive()), nullptr);
   auto* root = Engine::SceneTemplate::Load("friend/FriendSearchDialog")->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform());
   auto* dialog = root->GetComponent<Tarsk::Scenes::FriendList::FriendSearchDialog>();
   ASSERT_NE(dialog, nullptr);

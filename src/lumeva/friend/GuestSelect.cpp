@@ -66,7 +66,9 @@ void GuestSelectScrollCell::UpdateContent(std::shared_ptr<const GuestSelectSelec
   }
   if (m_TitleText) {
     const auto& title = user.Titles()[0];
-    Tarsk::Scenes::FriendList::SetPlainText(m_TitleText.Get(), title ? title->TitleName() : std::string());
+    const std::string name = title ? title->TitleName() : std::string();
+    Tarsk::Scenes::FriendList::SetPlainText(m_TitleText.Get(), name);
+    if (auto* plate = m_TitleText->transform()->parent()) plate->sceneObject()->SetActive(!name.empty());
   }
   const auto& friends = MngFriendData::FriendIdList();
   const bool isFriend = std::find(friends.begin(), friends.end(), data.UserId()) != friends.end();

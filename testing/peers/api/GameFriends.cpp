@@ -25,18 +25,18 @@ struct SamplePlayer {
 
 // clang-format off
 constexpr std::array<SamplePlayer, 12> kSamplePlayers{{
-  {"Mika",       "Aiming for full combo on every Expert song!", 12000, 1001, 1001, 1002, 1003,     20 * 60, true,  true,  false, Tie::Friend},
-  {"Haruto",     "Daily login, daily live. Let's be friends.",   3400, 1006, 1004, 1005, 1006,  3 * 3600 + 60, true, true, false, Tie::Friend},
-  {"Sakura",     "<b>Lumina</b> forever",                        800, 1002, 1007, 1008, 1009,  2 * 86400, true,  true,  false, Tie::Friend},
-  {"Ren",        "",                                            25000, 1010, 1010, 1011, 1012, 40 * 86400, false, true,  false, Tie::Friend},
-  {"Yui",        "Starlit's Sora is my oshi.",                   1500, 1016, 1013, 1014, 1015,     5 * 60, true,  true,  false, Tie::Sent},
-  {"Kenta",      "Casual player, weekends only.",                 300, 1003, 1016, 1017, 1018,  6 * 86400, true,  true,  false, Tie::Sent},
-  {"Aoi",        "Please accept! I play every night.",           6200, 1004, 1019, 1020, 1001,    90 * 60, true,  true,  false, Tie::Received},
-  {"Daichi",     "Rank up together!",                            9100, 1007, 1002, 1003, 1004, 12 * 86400, true,  true,  false, Tie::Received},
-  {"Nanami",     "Looking for guests with strong Pure cards.",   4700, 1008, 1005, 1008, 1006,     2 * 3600, true,  true,  false, Tie::None},
-  {"Sho",        "No requests please.",                          2200, 1009, 1007, 1011, 1009,    30 * 60, true,  false, false, Tie::None},
-  {"Emi",        "My friend list is full, sorry!",              15000, 1012, 1013, 1014, 1012,  1 * 86400, true,  true,  true,  Tie::None},
-  {"Takumi",     "Cool type main.",                              5300, 1018, 1016, 1017, 1018,     8 * 3600, true,  true,  false, Tie::None},
+  {"Mika",       "Aiming for full combo on every Expert song!", 12000, 1001, 1004, 1002, 1006,     20 * 60, true,  true,  false, Tie::Friend},
+  {"Haruto",     "Daily login, daily live. Let's be friends.",   3400, 1006, 1013, 1011, 1012,  3 * 3600 + 60, true, true, false, Tie::Friend},
+  {"Sakura",     "<b>Lumina</b> forever",                        800, 1002, 1010, 1008, 1015,  2 * 86400, true,  true,  false, Tie::Friend},
+  {"Ren",        "",                                            25000, 1010, 1016, 1014, 1018, 40 * 86400, false, true,  false, Tie::Friend},
+  {"Yui",        "Starlit's Sora is my oshi.",                   1500, 1016, 1019, 1017, 1006,     5 * 60, true,  true,  false, Tie::Sent},
+  {"Kenta",      "Casual player, weekends only.",                 300, 1003, 1004, 1020, 1012,  6 * 86400, true,  true,  false, Tie::Sent},
+  {"Aoi",        "Please accept! I play every night.",           6200, 1004, 1013, 1002, 1015,    90 * 60, true,  true,  false, Tie::Received},
+  {"Daichi",     "Rank up together!",                            9100, 1007, 1010, 1011, 1018, 12 * 86400, true,  true,  false, Tie::Received},
+  {"Nanami",     "Looking for guests with strong Pure cards.",   4700, 1008, 1016, 1008, 1006,     2 * 3600, true,  true,  false, Tie::None},
+  {"Sho",        "No requests please.",                          2200, 1009, 1019, 1014, 1012,    30 * 60, true,  false, false, Tie::None},
+  {"Emi",        "My friend list is full, sorry!",              15000, 1012, 1004, 1017, 1015,  1 * 86400, true,  true,  true,  Tie::None},
+  {"Takumi",     "Cool type main.",                              5300, 1018, 1013, 1020, 1018,     8 * 3600, true,  true,  false, Tie::None},
 }};
 // clang-format on
 
@@ -66,7 +66,8 @@ void MakeSamplePlayer(World& world, std::uint64_t id, const SamplePlayer& p, std
   other.user.guest_cool_master_card_id = p.coolCard;
   other.user.last_login_time = now - p.loginAgo;
   other.user.profile_settings = ProfileSettingsOf(p);
-  if (!other.titleIds.empty()) other.user.master_title_ids = {other.titleIds.front()};
+  other.user.master_title_ids = {static_cast<std::uint32_t>(1 + id % 3)};  // the sample titles 1 to 3
+  other.titleIds = other.user.master_title_ids;
   if (world.master->cards.contains(p.favoriteCard)) other.favoriteCharacterId = world.master->cards.at(p.favoriteCard).characterId;
   if (p.fullFriendList)
     for (std::uint64_t i = 0; i < 200; ++i) other.friends.insert(kFillerFriendId + i);
