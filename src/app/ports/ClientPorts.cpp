@@ -14,6 +14,7 @@
 #include "engine/platform/DeviceScreen.h"
 #include "engine/platform/ExternalBrowser.h"
 #include "system/Statics.h"
+#include "lumeva/friend/FriendRefineSave.h"
 #include "lumeva/musicselect/LiveSelectSceneUtility.h"
 #include "lumeva/musicselect/MusicSelectScene.h"
 #include "lumeva/musicselect/MusicSelectUtil.h"
@@ -176,6 +177,8 @@ void ClientPorts::Install() {
   InstallTitleEdges();
   // Every full home record fills the home presets.
   Lumeva::HomePresetManager::InstallHomeRecordLoad();
+  // The friend list's refine settings in the friend save section.
+  Lumeva::FriendRefineSave::Install();
 }
 
 std::vector<PortEntry> ClientPorts::Table() {
@@ -198,6 +201,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"store review prompt", client, &Lumeva::StoreReview::IsInstalled},
       {"title screen login flows", client, &Lumeva::TitleFlows::IsInstalled},
       {"title menu services", client, [] { return Lumeva::TitleMenuPorts::Get() != nullptr; }},
+      {"friend refine save data", client, &Lumeva::FriendRefineSave::IsInstalled},
       {"tutorial state", client, &Tarsk::TutorialState::IsInstalled},
       {"music selection's shown groups", client, &Lumeva::MusicSelectUtil::IsInstalled},
       {"live's retire route", client, &Lumeva::LiveScene::IsRetireRouteInstalled},

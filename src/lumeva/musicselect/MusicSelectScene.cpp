@@ -615,7 +615,8 @@ void MusicSelectScene::NextScene() {
         if (row && row->MasterLiveId() == m_PlayingLiveId) type = LIVE_TYPE::EVENT;
     }
   }
-  PushNext(NEXT_SCENE, std::any(DeckConfirmScene::CreateInput(type, m_PlayingLiveId, m_SelectLiveLevel, eventId, nullptr,
+  // A live goes on to the choice of its guest, which hands this input to the deck confirmation.
+  PushNext(Tarsk::SceneType::LiveGuestSelectScene, std::any(DeckConfirmScene::CreateInput(type, m_PlayingLiveId, m_SelectLiveLevel, eventId, nullptr,
                                                               MngLiveData::RecommendId(), m_AutoFocusLiveId != 0, false)));
 }
 

@@ -87,11 +87,16 @@ void CheckFriendRequestLimits(const UserState& me, const UserState& other) {
     throw GameError(RESULT_CODE::ERROR_FRIEND_REQUEST_MAX_SELF, "too many requests sent");
 }
 
+void EnsureSamplePlayers(World& world, std::int64_t now) {
+  for (std::size_t i = 0; i < kSamplePlayers.size(); ++i)
+    if (!world.users.contains(kFirstSampleId + i)) MakeSamplePlayer(world, kFirstSampleId + i, kSamplePlayers[i], now);
+}
+
 void AddSamplePlayers(World& world, UserState& me, std::int64_t now) {
+  EnsureSamplePlayers(world, now);
   for (std::size_t i = 0; i < kSamplePlayers.size(); ++i) {
     const std::uint64_t id = kFirstSampleId + i;
     if (id == me.user.id) return;  // a sample player's own first call
-    if (!world.users.contains(id)) MakeSamplePlayer(world, id, kSamplePlayers[i], now);
     UserState& other = world.users.at(id);
     switch (kSamplePlayers[i].tie) {
       case Tie::Friend:

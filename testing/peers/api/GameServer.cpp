@@ -27,6 +27,7 @@ Outcome Server::Answer(Tarsk::FuncId call, std::uint64_t userId, std::string_vie
   // A failing call puts everything back as it was.
   World before = *m_World;
   try {
+    if (m_SamplePlayers) EnsureSamplePlayers(*m_World, now);
     UserState guest;  // the caller before login: nothing of it is kept
     UserState* me = &guest;
     if (userId != 0) {
