@@ -315,6 +315,41 @@ TEST_F(FriendScreenTest, RefusalsLimitsAndSearchesEndWithTheirDialogsAndSendNoth
   EXPECT_TRUE(scene->RandomSearchButton()->enabled());
 }
 
+TEST_F(FriendScreenTest, DetailsOpenTheProfileAndAFavouriteMarkFlipsAndIsSaved) {
+  FriendListScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  std::vector<std::pair<SceneType, std::any>> pushes;
+  scene->RequestPushSceneAdditive = [&](SceneType type, std::any input) { pushes.emplace_back(type, std::move(input)); };
+  auto* haruto = RowOf(scene, TF::kHaruto);
+  ASSERT_NE(haruto, nullptr);
+  haruto->DetailButton()->SimulateClick();
+  ASSERT_TRUE(Idle());
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].first, SceneType::FriendProfileScene);
+  const auto* input = std::any_cast<Lumeva::FriendProfileInput>(&pushes[0].second);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->FriendUserDetailData.user.id, TF::kHaruto);
+  EXPECT_EQ(input->FriendStatus, FRIEND_STATUS::FRIEND);
+  EXPECT_FALSE(input->OpenMoveToTitleList);
+
+  // Twice marked is as before, and saved each time.
+  const auto saved = [] { return Tarsk::Data::SaveData::FriendSaveData::Load().GoodFriendIdList(); };
+  haruto->FavoriteToggle()->Button()->SimulateClick();
+  EXPECT_TRUE(haruto->FavoriteToggle()->IsSelected());
+  EXPECT_EQ(saved(), (std::vector<std::uint64_t>{TF::kHaruto}));
+  // The favourite filter keeps only him.
+  scene->ToggleRefineFavorite();
+  Tick(3);
+  EXPECT_EQ(Rows(scene), (std::vector<std::uint64_t>{TF::kHaruto}));
+  scene->ToggleRefineFavorite();
+  Tick(3);
+  haruto = RowOf(scene, TF::kHaruto);
+  ASSERT_NE(haruto, nullptr);
+  haruto->FavoriteToggle()->Button()->SimulateClick();
+  EXPECT_FALSE(haruto->FavoriteToggle()->IsSelected());
+  EXPECT_TRUE(saved().empty());
+}
+
 TEST_F(FriendScreenTest, AFailedPageEndsTheLoadAndLeavesNoLock) {
   Fail("friend_get", kDialogCode);
   Tarsk::SceneController::CleanPushSceneSingle(SceneType::FriendListScene, {});
