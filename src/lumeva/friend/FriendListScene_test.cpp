@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "lumeva/friend/testing/FriendTesting.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
@@ -348,6 +350,51 @@ TEST_F(FriendScreenTest, DetailsOpenTheProfileAndAFavouriteMarkFlipsAndIsSaved) 
   haruto->FavoriteToggle()->Button()->SimulateClick();
   EXPECT_FALSE(haruto->FavoriteToggle()->IsSelected());
   EXPECT_TRUE(saved().empty());
+}
+
+// A page of `count` friends from user id `first`, as the server answers it.
+std::string FriendPageJson(std::uint64_t first, int count) {
+  nlohmann::json list = nlohmann::json::array();
+  for (int i = 0; i < count; ++i) {
+    const std::uint64_t id = first + static_cast<std::uint64_t>(i);
+    list.push_back({{"user", {{"id", id}, {"name", "Player " + std::to_string(id)}, {"last_login_time", 0}}},
+                    {"favorite_card", {{"id", 1}, {"master_card_id", 1002}}}, {"status", 3}});
+  }
+  return nlohmann::json{{"friend_list", list}}.dump();
+}
+
+TEST_F(FriendScreenTest, ScrollingNearAPageEndLoadsTheNextPageUnderALockThatEveryAnswerReleases) {
+  Answer("friend_get", FriendPageJson(800001, 20));
+  FriendListScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->State().Shown().size(), 20u);
+  EXPECT_FALSE(scene->State().IsAllLoadedFlg(FRIEND_STATUS::FRIEND));
+  EXPECT_EQ(scene->State().NextPage(FRIEND_STATUS::FRIEND), 2);
+  // A failed next page: the row is still filled, once, and nothing stays locked.
+  Fail("friend_get", kDialogCode);
+  int fills = 0;
+  scene->OnUpdateItem(18, true, System::Action<>([&] { ++fills; }));
+  EXPECT_TRUE(scene->IsScrollAddLoad());
+  int queued = 0;
+  scene->OnUpdateItem(5, true, System::Action<>([&] { ++queued; }));
+  EXPECT_EQ(queued, 0) << "a fill waits while the page loads";
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(fills, 1);
+  EXPECT_EQ(queued, 1);
+  EXPECT_FALSE(scene->IsScrollAddLoad());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(scene->State().NextPage(FRIEND_STATUS::FRIEND), 2) << "the failed page is asked again next time";
+  Tarsk::SystemDialog::Close();
+  Tick(5);
+  // The next page arrives and joins the end in server order.
+  Answer("friend_get", FriendPageJson(800021, 5));
+  scene->OnUpdateItem(18, true, System::Action<>([&] { ++fills; }));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(fills, 2);
+  EXPECT_EQ(scene->State().Shown().size(), 25u);
+  EXPECT_EQ(scene->State().Shown().back()->UserId(), 800025u);
+  EXPECT_TRUE(scene->State().IsAllLoadedFlg(FRIEND_STATUS::FRIEND));
+  EXPECT_EQ(nlohmann::json::parse(LastBody("friend_get"))["page"], 2);
 }
 
 TEST_F(FriendScreenTest, AFailedPageEndsTheLoadAndLeavesNoLock) {
