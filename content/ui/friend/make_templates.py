@@ -287,14 +287,14 @@ def guest_card_select_scene():
         image('Smile', 'UI/Friend/type_smile', (-210, 400), (56, 56)), image('Pure', 'UI/Friend/type_pure', (-210, 400), (56, 56)),
         image('Cool', 'UI/Friend/type_cool', (-210, 400), (56, 56)),
         text('Now', '現在のゲスト', (20, 400), (360, 50), 30, INK, 'Left'),
-        guest_card_view('Setting', 'Side/Setting', (-120, 200), 260, 160),
-        text('Picked', '選択中', (0, 62), (360, 50), 30, PINK, 'Center'),
-        guest_card_view('Selecting', 'Side/Selecting', (0, -185), 480, 230),
-        button('Decide', 'UI/Friend/button_pink', '', (0, -395), (300, 84), 32, WHITE, '決定'),
+        guest_card_view('Setting', 'Side/Setting', (-120, 215), 260, 160),
+        text('Picked', '選択中', (0, 40), (360, 50), 30, PINK, 'Center'),
+        guest_card_view('Selecting', 'Side/Selecting', (0, -190), 480, 220),
+        button('Decide', 'UI/Friend/button_pink', '', (0, -410), (300, 80), 32, WHITE, '決定'),
     ])
     comps = [{'type': 'Lumeva.GuestCardSelectScene', 'm_SettingCard': 'Side/Setting', 'm_SelectingCard': 'Side/Selecting',
               'm_Button': 'Side/Decide', 'm_ScrollView': 'Grid', 'm_SmileMark': 'Side/Smile', 'm_PureMark': 'Side/Pure',
-              'm_CoolMark': 'Side/Cool'}]
+              'm_CoolMark': 'Side/Cool', 'm_guestSortController': '.'}, {'type': 'Lumeva.GuestSortController'}]
     return canvas_root('GuestCardSelectScene', comps, [image('Background', 'UI/Friend/bg', (0, 0), (2600, 1500)), side, grid])
 
 

@@ -127,6 +127,11 @@ void GuestCardSelectScene::ReloadScene(bool isForward, Action onComplete) {
     m_SelectingCardId = current->CardId();
   }
   if (m_Button) m_Button->SetOnClick(Action::Bind(this, &GuestCardSelectScene::Save));
+  if (m_guestSortController) {
+    m_guestSortController->Init(nullptr);
+    m_guestSortController->LoadSortSaveData();
+    m_guestSortController->OnChangeSort = Action::Bind(this, &GuestCardSelectScene::SetScroll);
+  }
   SetScroll();
   CommonBgMovieScene::PlayKey(std::string(Tarsk::MovieKey::Common_Friend), nullptr, false);
   onComplete.Call();
@@ -136,6 +141,11 @@ void GuestCardSelectScene::SetScroll() {
   m_GridCards.clear();
   for (const auto& card : Tarsk::MngCardData::CardDataList())
     if (card) m_GridCards.push_back(card);
+  if (m_guestSortController) {
+    auto& sort = *m_guestSortController;
+    m_GridCards = sort.GetSortCardDataList(m_GridCards, sort.SelectSortType(), sort.SaveData().IsAscendingOrder(), nullptr, 0, nullptr, 0,
+                                           m_CardType);
+  }
   if (!m_ScrollView) return;
   Engine::Ref<GuestCardSelectScene> self(this);
   m_ScrollView->OnInitializeItem = System::Action<GuestCardSelectScrollCell*>([self](GuestCardSelectScrollCell* cell) {
@@ -207,6 +217,6 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(GuestCardSelectScrollCell, Tarsk::ScrollItemBase
                                 m_CharaIcon, m_SelectedMark);
 LUMEVA_DERIVED_COMPONENT_DEFINE(GuestCardSelectScroll, Tarsk::ScrollBase<GuestCardSelectScrollCell>, "Lumeva.GuestCardSelectScroll");
 LUMEVA_COMPONENT_DEFINE(GuestCardSelectScene, "Lumeva.GuestCardSelectScene", m_SettingCard, m_SelectingCard, m_Button, m_ScrollView,
-                        m_SmileMark, m_PureMark, m_CoolMark);
+                        m_SmileMark, m_PureMark, m_CoolMark, m_guestSortController);
 
 }  // namespace Lumeva

@@ -4,7 +4,7 @@
 // read-only (opened with a friend input); a long press opens the card detail.
 // GuestCardSelectScene picks the guest card of one type from the owned cards and sends it
 // with the user update under the loading indicator, which ends on either answer; the screen
-// leaves only after a saved choice.
+// leaves only after a saved choice. Its grid is ordered by the guest sort settings.
 
 #include <any>
 #include <array>
@@ -21,11 +21,12 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "lumeva/cards/MemberSortController.h"
 #include "tarsk/ui/icons/CharaImageIcon.h"
 
 namespace Lumeva {
 
-using GuestCardPtr = std::shared_ptr<Tarsk::CardData>;
+using GuestCardPtr = std::shared_ptr<const Tarsk::CardData>;
 
 // One card with its centre skill: a card view and two labels.
 class GuestCardView : public Fenlow::RectTransformBehaviour {
@@ -155,6 +156,8 @@ class GuestCardSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Tarsk::ButtonEvent> m_Button;
   Engine::Ref<GuestCardSelectScroll> m_ScrollView;
   Engine::Ref<Engine::SceneObject> m_SmileMark, m_PureMark, m_CoolMark;
+  // The guest variant of the card-list sort, whose settings are the option save's guest sort.
+  Engine::Ref<GuestSortController> m_guestSortController;
 
  public:
   LUMEVA_COMPONENT_DECLARE(GuestCardSelectScene);
