@@ -136,6 +136,9 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::MusicSelectScene); }, 30)) << Trail();
   Picture("loop_music_select");
   Tap("Footer/Start");
+  ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::LiveGuestSelectScene); }, 30)) << Trail();
+  ASSERT_TRUE(Until([] { return ShownIdle("ScrollItem0/Cell(Clone)"); }, 30)) << Trail();
+  Tap("ScrollItem0/Cell(Clone)");  // the first guest
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::DeckConfirmScene); }, 30)) << Trail();
   Picture("loop_deck_confirm");
 

@@ -15,6 +15,7 @@
 #include "engine/platform/DeviceScreen.h"
 #include "engine/platform/ExternalBrowser.h"
 #include "system/Statics.h"
+#include "lumeva/friend/FriendRefineSave.h"
 #include "lumeva/musicselect/LiveSelectSceneUtility.h"
 #include "lumeva/musicselect/MusicSelectScene.h"
 #include "lumeva/musicselect/MusicSelectUtil.h"
@@ -183,6 +184,8 @@ void ClientPorts::Install() {
   Lumeva::HomePresetManager::InstallHomeRecordLoad();
   // The multiplayer screens reach the room service through the multiplayer manager.
   Lumeva::Multi::ManagerRoomAccess::Install();
+  // The friend list's refine settings in the friend save section.
+  Lumeva::FriendRefineSave::Install();
 }
 
 std::vector<PortEntry> ClientPorts::Table() {
@@ -206,6 +209,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"share sheet", client, &Lumeva::ShareManager::IsInstalled},
       {"title screen login flows", client, &Lumeva::TitleFlows::IsInstalled},
       {"title menu services", client, [] { return Lumeva::TitleMenuPorts::Get() != nullptr; }},
+      {"friend refine save data", client, &Lumeva::FriendRefineSave::IsInstalled},
       {"tutorial state", client, &Tarsk::TutorialState::IsInstalled},
       {"music selection's shown groups", client, &Lumeva::MusicSelectUtil::IsInstalled},
       {"live's retire route", client, &Lumeva::LiveScene::IsRetireRouteInstalled},

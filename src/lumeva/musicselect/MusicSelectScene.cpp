@@ -322,8 +322,8 @@ void MusicSelectScene::EnterScene(bool, Action onComplete) {
 void MusicSelectScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
   Engine::Ref<MusicSelectScene> self(this);
-  // The cells come in on a forward entry and on the return from the deck confirmation.
-  const bool animate = isForward || ReturnSceneType() == NEXT_SCENE;
+  // The cells come in on a forward entry and on the return from the guest list or the deck confirmation.
+  const bool animate = isForward || ReturnSceneType() == NEXT_SCENE || ReturnSceneType() == Tarsk::SceneType::LiveGuestSelectScene;
   Tarsk::MainHeader::PlayEnter(isForward, [self, animate, onComplete] {
     if (self && animate) self->EnterAnimation();
     Lumeva::WipeSystem::Play(onComplete);
@@ -615,8 +615,10 @@ void MusicSelectScene::NextScene() {
         if (row && row->MasterLiveId() == m_PlayingLiveId) type = LIVE_TYPE::EVENT;
     }
   }
-  PushNext(NEXT_SCENE, std::any(DeckConfirmScene::CreateInput(type, m_PlayingLiveId, m_SelectLiveLevel, eventId, nullptr,
-                                                              MngLiveData::RecommendId(), m_AutoFocusLiveId != 0, false)));
+  // A live goes on to the choice of its guest, which hands this input to the deck confirmation.
+  PushNext(Tarsk::SceneType::LiveGuestSelectScene,
+           std::any(DeckConfirmScene::CreateInput(type, m_PlayingLiveId, m_SelectLiveLevel, eventId, nullptr,
+                                                  MngLiveData::RecommendId(), m_AutoFocusLiveId != 0, false)));
 }
 
 void MusicSelectScene::OpenRehearsal() {

@@ -166,7 +166,7 @@ TEST_F(MusicSelectSceneTest, StartingTheFocusedSongPushesTheDeckConfirmationWith
   scene->Footer()->LiveStart()->SimulateClick();
   ASSERT_TRUE(RunUntil([&] { return !pushes.empty(); }));
   ASSERT_EQ(pushes.size(), 1u);
-  EXPECT_EQ(pushes[0].first, SceneType::DeckConfirmScene);
+  EXPECT_EQ(pushes[0].first, SceneType::LiveGuestSelectScene);
   const auto* input = std::any_cast<DeckConfirmScene::MyInput>(&pushes[0].second);
   ASSERT_NE(input, nullptr);
   EXPECT_EQ(input->LiveType, LIVE_TYPE::FREE);

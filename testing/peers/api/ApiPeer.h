@@ -48,6 +48,7 @@ struct ApiPeerOptions {
   std::optional<std::chrono::seconds> lifeTime = std::chrono::seconds(60);  // none: until destroyed
   std::string assetHash;          // what start and asset_hash_get answer
   bool game = true;               // false: a call without a script answers code 0 with data {}
+  bool samplePlayers = false;     // every new account meets the game's sample players
 };
 
 struct ApiAnswer {

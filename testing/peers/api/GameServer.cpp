@@ -1,11 +1,12 @@
 #include "peers/api/GameServer.h"
 
+#include "peers/api/GameFriends.h"
 #include "peers/api/GameState.h"
 
 namespace Testing::Game {
 
-Server::Server(std::shared_ptr<const Master> master, std::string assetHash)
-    : m_Handlers(std::make_unique<Handlers>()), m_World(std::make_unique<World>()) {
+Server::Server(std::shared_ptr<const Master> master, std::string assetHash, bool samplePlayers)
+    : m_Handlers(std::make_unique<Handlers>()), m_World(std::make_unique<World>()), m_SamplePlayers(samplePlayers) {
   m_World->master = std::move(master);
   m_World->assetHash = std::move(assetHash);
   AddAccountCalls(*m_Handlers);
@@ -27,11 +28,15 @@ Outcome Server::Answer(Tarsk::FuncId call, std::uint64_t userId, std::string_vie
   // A failing call puts everything back as it was.
   World before = *m_World;
   try {
+    if (m_SamplePlayers) EnsureSamplePlayers(*m_World, now);
     UserState guest;  // the caller before login: nothing of it is kept
     UserState* me = &guest;
     if (userId != 0) {
       auto it = m_World->users.find(userId);
-      if (it == m_World->users.end()) it = m_World->users.emplace(userId, NewUser(*m_World, userId, now)).first;
+      if (it == m_World->users.end()) {
+        it = m_World->users.emplace(userId, NewUser(*m_World, userId, now)).first;
+        if (m_SamplePlayers) AddSamplePlayers(*m_World, it->second, now);
+      }
       me = &it->second;
     }
     Context c{*m_World, *me, now};

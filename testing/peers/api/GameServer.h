@@ -23,7 +23,7 @@ struct Outcome {
 
 class Server {
  public:
-  explicit Server(std::shared_ptr<const Master> master, std::string assetHash = "");
+  explicit Server(std::shared_ptr<const Master> master, std::string assetHash = "", bool samplePlayers = false);
   ~Server();
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
@@ -37,6 +37,7 @@ class Server {
  private:
   std::unique_ptr<Handlers> m_Handlers;
   std::unique_ptr<World> m_World;
+  bool m_SamplePlayers = false;  // every new account meets the sample players (GameFriends.h)
 };
 
 }  // namespace Testing::Game

@@ -1,6 +1,7 @@
 // Friends: requests, approvals, lists and search.
 #include <algorithm>
 
+#include "peers/api/GameFriends.h"
 #include "peers/api/GameHandlers.h"
 #include "tarsk/enums/STATUS.h"
 
@@ -29,6 +30,7 @@ void AddSocialCalls(Handlers& h) {
     if (c.me.friends.contains(in.user_id)) throw GameError(RESULT_CODE::ERROR_FRIEND_ALREADY_FRIEND, "friends already");
     if (c.me.sentRequests.contains(in.user_id)) throw GameError(RESULT_CODE::ERROR_FRIEND_ALREADY_REQUEST, "asked already");
     if (c.me.receivedRequests.contains(in.user_id)) throw GameError(RESULT_CODE::ERROR_FRIEND_ALREADY_PENDING, "they asked already");
+    CheckFriendRequestLimits(c.me, other);
     c.me.sentRequests.insert(in.user_id);
     other.receivedRequests.insert(c.me.user.id);
     return Tarsk::RecvFriendRequestRData{};

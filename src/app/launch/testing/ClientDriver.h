@@ -65,6 +65,7 @@ struct ClientPeers {
     ::Testing::ApiPeerOptions options;
     options.content = masterSource;
     options.lifeTime = std::chrono::seconds(900);
+    options.samplePlayers = true;  // other players to pick as guests
     options.assetHash = NewestAssetHash(served / "versions.csv");
     api = std::make_unique<::Testing::ApiPeer>(
         ::Testing::ApiPeerKeys{std::string(Tarsk::Network::NetworkSecrets::BodyKey().View()),

@@ -1,0 +1,245 @@
+// The live guest list and the guest card screens against the API peer's sample players, the id
+// entry dialog, and their pictures at 1920 x 1080, 2340 x 1080 and 1440 x 1080.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "lumeva/friend/FriendListParts.h"
+#include "lumeva/friend/GuestSelect.h"
+#include "lumeva/friend/GuestSetting.h"
+#include "lumeva/friend/testing/FriendTesting.h"
+#include "tarsk/network/LoadingManager.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
+
+namespace {
+
+using Lumeva::GuestCardSelectScene;
+using Lumeva::GuestSettingScene;
+using Lumeva::LiveGuestSelectScene;
+using Tarsk::SceneType;
+namespace TF = Testing::Friend;
+
+LiveGuestSelectScene::MyInput PureLive() {
+  return Lumeva::DeckConfirmScene::CreateInput(Tarsk::LIVE_TYPE::FREE, 21, Tarsk::LIVE_LEVEL::NORMAL, 0, nullptr, 0, false, false);
+}
+
+class GuestScreenTest : public TF::FriendPeerTest {
+ protected:
+  template <class Scene>
+  Scene* Open(SceneType type, std::any input) {
+    const Engine::Ref<Scene> before(Scene::Instance());
+    Tarsk::SceneController::CleanPushSceneSingle(type, std::move(input));
+    if (!RunUntil([type, before] { return Settled(type) && Scene::Instance() && Scene::Instance() != before.Get(); })) return nullptr;
+    Tick(3);
+    return Scene::Instance();
+  }
+  std::vector<Lumeva::GuestSelectScrollCell*> Cells(LiveGuestSelectScene* scene) {
+    std::vector<std::pair<int, Lumeva::GuestSelectScrollCell*>> cells;
+    scene->List()->ForEachScrollItem([&](Lumeva::GuestSelectScrollCell* cell) {
+      if (cell->sceneObject()->activeInHierarchy() && cell->Item()) cells.emplace_back(cell->Index(), cell);
+    });
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Lumeva::GuestSelectScrollCell*> out;
+    for (const auto& c : cells) out.push_back(c.second);
+    return out;
+  }
+  // The row of that candidate, scrolled into view.
+  Lumeva::GuestSelectScrollCell* CellOf(LiveGuestSelectScene* scene, std::uint64_t userId) {
+    const auto& items = scene->List()->Items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i]->Data().UserId() == userId) {
+        scene->List()->ScrollAsItemNum(static_cast<int>(i) > 3 ? static_cast<int>(i) - 3 : 0);
+        Tick(3);
+        Frames(3);
+      }
+    for (auto* cell : Cells(scene))
+      if (cell->Item()->Data().UserId() == userId) return cell;
+    return nullptr;
+  }
+  bool Idle() {
+    return RunUntil([&] {
+      return Tarsk::InputManager::LockCount() == 0 && State() == Tarsk::Network::NetworkStateType::Ready && Tarsk::Protocol::Engine().IsEmpty();
+    });
+  }
+};
+
+TEST_F(GuestScreenTest, TheGuestListShowsTheCandidatesInServerOrderWithTheirCardOfTheLivesType) {
+  auto* scene = Open<LiveGuestSelectScene>(SceneType::LiveGuestSelectScene, PureLive());
+  ASSERT_NE(scene, nullptr);
+  const auto& items = scene->List()->Items();
+  ASSERT_EQ(items.size(), 10u);
+  const std::uint64_t expected[] = {TF::kMika, TF::kHaruto, TF::kSakura, TF::kRen, TF::kYui, TF::kKenta, TF::kAoi};
+  for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(items[i]->Data().UserId(), expected[i]) << i;
+  const auto cells = Cells(scene);
+  ASSERT_GE(cells.size(), 5u);
+  EXPECT_EQ(cells[0]->ShownCardId(), 1002u) << "Mika's pure guest card";
+  EXPECT_TRUE(cells[0]->FriendMark()->activeSelf());
+  EXPECT_FALSE(cells[0]->FriendRequestButton()->sceneObject()->activeSelf());
+  // Yui has a request from the player already: her button is greyed.
+  EXPECT_FALSE(cells[4]->FriendMark()->activeSelf());
+  EXPECT_FALSE(cells[4]->FriendRequestButton()->enabled());
+  EXPECT_TRUE(scene->List()->GetFirstContentButtonRect().has_value());
+
+  // A tap goes on to the deck confirmation with that guest.
+  std::vector<std::pair<SceneType, std::any>> pushes;
+  scene->RequestPushSceneAdditive = [&](SceneType type, std::any input) { pushes.emplace_back(type, std::move(input)); };
+  cells[1]->Button()->SimulateClick();
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].first, SceneType::DeckConfirmScene);
+  const auto* input = std::any_cast<Lumeva::DeckConfirmScene::MyInput>(&pushes[0].second);
+  ASSERT_NE(input, nullptr);
+  ASSERT_NE(input->Guest, nullptr);
+  EXPECT_EQ(input->Guest->UserId(), TF::kHaruto);
+  EXPECT_EQ(input->LiveId, 21u);
+}
+
+TEST_F(GuestScreenTest, ARowsRequestEndsOnceOnEitherAnswerAndLeavesItsButtonGreyed) {
+  auto* scene = Open<LiveGuestSelectScene>(SceneType::LiveGuestSelectScene, PureLive());
+  ASSERT_NE(scene, nullptr);
+  auto* nanami = CellOf(scene, TF::kNanami);
+  ASSERT_NE(nanami, nullptr);
+  ASSERT_TRUE(nanami->FriendRequestButton()->enabled());
+  nanami->FriendRequestButton()->SimulateClick();
+  EXPECT_GT(Tarsk::InputManager::LockCount(), 0) << "the request holds the input until its answer";
+  ASSERT_TRUE(Idle());
+  EXPECT_FALSE(nanami->FriendRequestButton()->enabled());
+  EXPECT_TRUE(Tarsk::SystemDialog::Object()->IsOpened());
+  Tarsk::SystemDialog::Close();
+  auto ids = PeerIds();
+  EXPECT_NE(std::find(ids.request_user_id_list->begin(), ids.request_user_id_list->end(), TF::kNanami), ids.request_user_id_list->end());
+  // A refused request (the server answers with an error) releases the lock the same way.
+  Fail("friend_request", kDialogCode);
+  ASSERT_TRUE(Idle());
+  Tick(5);
+  scene->Reload();
+  ASSERT_TRUE(Idle());
+  Tick(3);
+  auto* sho = CellOf(scene, TF::kSho);
+  ASSERT_NE(sho, nullptr);
+  ASSERT_TRUE(sho->FriendRequestButton()->enabled());
+  sho->FriendRequestButton()->SimulateClick();
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_FALSE(sho->FriendRequestButton()->enabled());
+  EXPECT_FALSE(scene->ReloadButton()->enabled()) << "the reload waits 5 seconds";
+  for (int i = 0; i < 6 * 60; ++i) Frames(1);
+  EXPECT_TRUE(scene->ReloadButton()->enabled());
+}
+
+TEST_F(GuestScreenTest, GuestSettingsShowTheOwnCardsWithChangeButtons) {
+  auto* own = Open<GuestSettingScene>(SceneType::GuestSettingScene, {});
+  ASSERT_NE(own, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(own->Panel(i)->Card(), nullptr) << i;
+    EXPECT_EQ(own->Panel(i)->Card()->CardId(), (std::array<std::uint32_t, 3>{1004, 1002, 1006}[static_cast<std::size_t>(i)]));
+    EXPECT_TRUE(own->ChangeButton(i)->sceneObject()->activeSelf());
+  }
+  std::vector<std::pair<SceneType, std::any>> pushes;
+  own->RequestPushSceneAdditive = [&](SceneType type, std::any input) { pushes.emplace_back(type, std::move(input)); };
+  own->ChangeButton(1)->SimulateClick();
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].first, SceneType::GuestCardSelectScene);
+  EXPECT_EQ(std::any_cast<GuestCardSelectScene::MyInput>(pushes[0].second).CardType, Tarsk::CARD_TYPE::PURE);
+}
+
+TEST_F(GuestScreenTest, AnotherPlayersGuestCardsAreReadOnly) {
+  std::vector<std::pair<SceneType, std::any>> pushes;
+  auto* theirs = Open<GuestSettingScene>(
+      SceneType::GuestSettingScene,
+      GuestSettingScene::CreateMyInput(true, {Tarsk::MngCardData::GetCardDataById(1005), Tarsk::MngCardData::GetCardDataById(1008),
+                                              Tarsk::MngCardData::GetCardDataById(1006)}));
+  ASSERT_NE(theirs, nullptr);
+  EXPECT_EQ(theirs->Panel(2)->Card()->CardId(), 1006u);
+  theirs->RequestPushSceneAdditive = [&](SceneType type, std::any input) { pushes.emplace_back(type, std::move(input)); };
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(theirs->ChangeButton(i)->sceneObject()->activeSelf());
+  theirs->CardButton(0)->SimulateClick();
+  EXPECT_TRUE(pushes.empty()) << "a friend's card is not changed";
+}
+
+TEST_F(GuestScreenTest, TheGuestCardSelectSendsOnlyItsTypesCardAndEndsTheIndicatorOnEitherAnswer) {
+  auto* scene = Open<GuestCardSelectScene>(SceneType::GuestCardSelectScene, GuestCardSelectScene::CreateMyInput(Tarsk::CARD_TYPE::NONE));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->CardType(), Tarsk::CARD_TYPE::SMILE) << "NONE selects smile";
+  EXPECT_EQ(scene->SelectingCardId(), 1004u);
+  EXPECT_EQ(scene->GridCards().size(), 20u);
+  // A refused update keeps the screen and ends the indicator.
+  Fail("user", kDialogCode);
+  scene->Pick(Tarsk::MngCardData::GetCardDataById(1013));
+  int pops = 0;
+  scene->RequestPopScene = [&] { ++pops; };
+  scene->DecideButton()->SimulateClick();
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(pops, 0);
+  EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
+  Tarsk::SystemDialog::Close();
+  Tick(5);
+  scene->DecideButton()->SimulateClick();
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(pops, 1);
+  EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
+  const auto body = nlohmann::json::parse(LastBody("user_update"));
+  EXPECT_EQ(body["guest_smile_master_card_id"], 1013);
+  EXPECT_EQ(body["guest_pure_master_card_id"], 1002) << "the other guest cards are sent unchanged";
+  EXPECT_EQ(body["guest_cool_master_card_id"], 1006);
+}
+
+TEST_F(GuestScreenTest, TheSearchDialogHandsOverOnlyAnId) {
+  auto* root = Engine::SceneTemplate::Load("friend/FriendSearchDialog")->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform());
+  auto* dialog = root->GetComponent<Tarsk::Scenes::FriendList::FriendSearchDialog>();
+  ASSERT_NE(dialog, nullptr);
+  std::vector<std::uint64_t> ids;
+  dialog->OnOkClick = System::Action<std::uint64_t>([&](std::uint64_t id) { ids.push_back(id); });
+  dialog->Setup();
+  dialog->Input()->SetValue("12ab");
+  dialog->ClickOk();
+  dialog->Input()->SetValue("900003");
+  dialog->ClickOk();
+  EXPECT_EQ(ids, (std::vector<std::uint64_t>{900003}));
+}
+
+// ---- pictures ----
+
+class GuestPictureTest : public GuestScreenTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
+ protected:
+  void SetUp() override {
+    GuestScreenTest::SetUp();
+    Engine::Screen::SetResolution(GetParam().width, GetParam().height);
+  }
+  std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
+  ::testing::AssertionResult Matches(const char* what) {
+    for (int i = 0; i < 30; ++i) {
+      Frames(1);
+      Tick(1);
+    }
+    Engine::Texture2D* drawn = ::Testing::DrawnFrame();
+    return ::Testing::ExpectPictureMatches(*drawn, {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL}, Name(what));
+  }
+};
+
+TEST_P(GuestPictureTest, GuestListSettingsAndSelect) {
+  ASSERT_NE(Open<LiveGuestSelectScene>(SceneType::LiveGuestSelectScene, PureLive()), nullptr);
+  EXPECT_TRUE(Matches("guest_list"));
+  ASSERT_NE(Open<GuestSettingScene>(SceneType::GuestSettingScene, {}), nullptr);
+  EXPECT_TRUE(Matches("guest_settings"));
+  auto* select = Open<GuestCardSelectScene>(SceneType::GuestCardSelectScene, GuestCardSelectScene::CreateMyInput(Tarsk::CARD_TYPE::PURE));
+  ASSERT_NE(select, nullptr);
+  select->Pick(Tarsk::MngCardData::GetCardDataById(1008));
+  EXPECT_TRUE(Matches("guest_card_select"));
+}
+
+TEST_P(GuestPictureTest, SearchDialog) {
+  ASSERT_NE(Open<LiveGuestSelectScene>(SceneType::LiveGuestSelectScene, PureLive()), nullptr);
+  auto* root = Engine::SceneTemplate::Load("friend/FriendSearchDialog")->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform());
+  auto* dialog = root->GetComponent<Tarsk::Scenes::FriendList::FriendSearchDialog>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->Setup();
+  dialog->Open();
+  dialog->Input()->SetValue("900003");
+  EXPECT_TRUE(Matches("friend_search_dialog"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GuestPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include "lumeva/friend/GuestSelect.h"
+
+#include <algorithm>
+
+#include "engine/Transform.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "lumeva/friend/FriendListParts.h"
+#include "lumeva/friend/FriendUtils.h"
+#include "tarsk/data/managers/MngFriendData.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/network/Protocol.h"
+#include "tarsk/records/recv/RecvLiveGuestListR.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/controls/ButtonSeSettings.h"
+#include "tarsk/ui/controls/UiSound.h"
+#include "tarsk/ui/shell/MainHeader.h"
+#include "tarsk/ui/shell/SubMenuDialog.h"  // MainHeader.h needs it complete
+
+namespace Lumeva {
+
+using Tarsk::MngFriendData;
+using Tarsk::RESULT_CODE;
+using Action = System::Action<>;
+
+// ---- the row ----
+
+void GuestSelectScrollCell::Start() {
+  Engine::Ref<GuestSelectScrollCell> self(this);
+  if (m_Button)
+    m_Button->SetOnClick(Action([self] {
+      if (!self || !self->m_Context) return;
+      Tarsk::UiSound::PlaySe(Tarsk::ButtonSeSettings::GetSoundKey(Tarsk::ButtonSeKey::Select00));
+      self->m_Context->OnCellClicked.Call(self->Index());
+    }));
+  if (m_FriendRequestButton)
+    m_FriendRequestButton->SetOnClick(Action([self] {
+      if (self) self->SendRequest();
+    }));
+  if (m_Context && !m_Context->FirstCell) m_Context->FirstCell = this;
+}
+
+void GuestSelectScrollCell::SetRequestUsable(bool usable) {
+  if (!m_FriendRequestButton) return;
+  m_FriendRequestButton->SetEnable(usable);
+  m_FriendRequestButton->SetGrayout(!usable);
+}
+
+void GuestSelectScrollCell::UpdateContent(std::shared_ptr<const GuestSelectSelectScrollItemData> itemData) {
+  m_Item = std::move(itemData);
+  if (!m_Item) return;
+  const Tarsk::FriendData& data = m_Item->Data();
+  const Tarsk::UserData& user = data.UserData;
+  Tarsk::Scenes::FriendList::SetPlainText(m_UserNameText.Get(), user.UserName());
+  if (m_RankText) m_RankText->SetText(static_cast<long long>(user.Rank()));
+  m_ShownCardId = 0;
+  if (const auto card = data.GetFavoriteCard(m_Item->Type()); card && card->CardId() != 0) {
+    m_ShownCardId = card->CardId();
+    if (card->CenterSkill()) {
+      if (m_SkillNameText) m_SkillNameText->SetText(card->CenterSkill()->Name());
+      if (m_SkillInfoText) m_SkillInfoText->SetText(card->CenterSkill()->DetailText());
+    }
+    if (m_CharaIcon) {
+      m_CharaIcon->SetVisibility(Lumeva::UI::CharaImageIcon::Visibility::All);
+      m_CharaIcon->Initialize(*card, nullptr);
+    }
+  }
+  if (m_TitleText) {
+    const auto& title = user.Titles()[0];
+    const std::string name = title ? title->TitleName() : std::string();
+    Tarsk::Scenes::FriendList::SetPlainText(m_TitleText.Get(), name);
+    if (auto* plate = m_TitleText->transform()->parent()) plate->sceneObject()->SetActive(!name.empty());
+  }
+  const auto& friends = MngFriendData::FriendIdList();
+  const bool isFriend = std::find(friends.begin(), friends.end(), data.UserId()) != friends.end();
+  if (m_FriendObj) m_FriendObj->SetActive(isFriend);
+  if (m_FriendRequestButton) m_FriendRequestButton->sceneObject()->SetActive(!isFriend);
+  const auto& sent = MngFriendData::RequestIdList();
+  SetRequestUsable(std::find(sent.begin(), sent.end(), data.UserId()) == sent.end() && MngFriendData::HasRequestSpace());
+}
+
+void GuestSelectScrollCell::SendRequest() {
+  if (!m_Item) return;
+  auto lock = Tarsk::InputManager::Lock(this);
+  Engine::Ref<GuestSelectScrollCell> self(this);
+  MngFriendData::SendSubmitFriendRequest(m_Item->Data().UserId(), System::Action<RESULT_CODE>([self, lock](RESULT_CODE code) {
+                                           Tarsk::InputManager::Unlock(lock);
+                                           OpenSendResultDialog(code);
+                                           if (self) self->SetRequestUsable(false);
+                                         }));
+}
+
+void GuestSelectScrollCell::OpenSendResultDialog(RESULT_CODE resultCode) { FriendUtils::OpenGuestRequestResultDialog(resultCode); }
+
+// ---- the list ----
+
+void GuestSelectScroll::Initialize() {
+  Engine::Ref<GuestSelectScroll> self(this);
+  m_Context->OnCellClicked = System::Action<int>([self](int index) {
+    if (!self || index < 0 || index >= static_cast<int>(self->m_Items.size())) return;
+    const Item item = self->m_Items[static_cast<std::size_t>(index)];
+    self->OnSelect.Call(item->Friend());
+  });
+  OnInitializeItem = System::Action<GuestSelectScrollCell*>([self](GuestSelectScrollCell* cell) {
+    if (!self || cell == nullptr) return;
+    cell->SetContext(self->m_Context);
+    const int index = cell->Index();
+    const bool has = index >= 0 && index < static_cast<int>(self->m_Items.size());
+    cell->sceneObject()->SetActive(has);
+    if (has) cell->UpdateContent(self->m_Items[static_cast<std::size_t>(index)]);
+  });
+}
+
+void GuestSelectScroll::UpdateData(std::vector<Item> items, System::Action<> onComplete) {
+  m_Items = std::move(items);
+  Clear();
+  Create(static_cast<int>(m_Items.size()), std::move(onComplete));
+}
+
+std::optional<Engine::Rect> GuestSelectScroll::GetFirstContentButtonRect() const {
+  const auto& first = m_Context->FirstCell;
+  if (!first || !first->Button()) return std::nullopt;
+  const auto* rt = dynamic_cast<const Engine::RectTransform*>(first->Button()->transform());
+  if (rt == nullptr) return std::nullopt;
+  return rt->rect();
+}
+
+// ---- the screen ----
+
+void LiveGuestSelectScene::ReloadScene(bool isForward, Action onComplete) {
+  if (const auto* input = std::any_cast<MyInput>(&InputData()); input && isForward) m_Input = *input;
+  else if (const auto* save = std::any_cast<MyInput>(&SaveData())) m_Input = *save;
+  else if (input) m_Input = *input;
+  m_Input.Guest = nullptr;
+  if (m_Scroll) {
+    m_Scroll->Initialize();
+    Engine::Ref<LiveGuestSelectScene> self(this);
+    m_Scroll->OnSelect = System::Action<const Tarsk::ProtocolData::Friend&>([self](const Tarsk::ProtocolData::Friend& guest) {
+      if (self) self->Choose(guest);
+    });
+  }
+  if (m_ReloadButton) {
+    Engine::Ref<LiveGuestSelectScene> self(this);
+    m_ReloadButton->SetOnClick(Action([self] {
+      if (self) self->Reload();
+    }));
+  }
+  Refill(std::move(onComplete));
+}
+
+void LiveGuestSelectScene::Refill(Action onComplete) {
+  Engine::Ref<LiveGuestSelectScene> self(this);
+  const auto type = [](std::uint32_t liveId) {
+    const auto row = Tarsk::LiveMstTable::Get(liveId);
+    return row ? row->Type() : Tarsk::CARD_TYPE::NONE;
+  }(m_Input.LiveId);
+  // Every step goes on whatever its answer: a failed call has had the transport's message.
+  auto fill = [self, type, onComplete](const Tarsk::RecvLiveGuestListR* answer) {
+    std::vector<GuestSelectScroll::Item> items;
+    if (answer && answer->data && answer->data->guest_list)
+      for (const auto& record : *answer->data->guest_list) items.push_back(std::make_shared<const GuestSelectSelectScrollItemData>(record, type));
+    if (!self || !self->m_Scroll) return onComplete.Call();
+    if (self->m_EmptyText) self->m_EmptyText->SetActive(items.empty());
+    self->m_Scroll->UpdateData(std::move(items), onComplete);
+  };
+  const auto guests = [self, fill] {
+    if (!self) return fill(nullptr);
+    Tarsk::Protocol::send_live_guest_list(
+        self->m_Input.LiveId, static_cast<std::int32_t>(self->m_Input.LiveLevel),
+        System::Action<const Tarsk::RecvLiveGuestListR&>([fill](const Tarsk::RecvLiveGuestListR& answer) { fill(&answer); }),
+        System::Action<RESULT_CODE>([fill](RESULT_CODE) { fill(nullptr); }));
+  };
+  const auto onFriendPage = [](Action next) {
+    return std::make_pair(System::Action<const std::vector<Tarsk::FriendData>&>([next](const auto&) { next.Call(); }),
+                          System::Action<RESULT_CODE>([next](RESULT_CODE) { next.Call(); }));
+  };
+  const auto requests = onFriendPage(Action(guests));
+  const auto friends = onFriendPage(Action([requests] {
+    MngFriendData::SendGetFriendList(Tarsk::FRIEND_STATUS::REQUEST, 1, requests.first, requests.second);
+  }));
+  MngFriendData::SendGetFriendList(Tarsk::FRIEND_STATUS::FRIEND, 1, friends.first, friends.second);
+}
+
+void LiveGuestSelectScene::Reload() {
+  if (m_ReloadButton) {
+    m_ReloadButton->SetEnable(false);
+    m_ReloadButton->SetGrayout(true);
+  }
+  Engine::Ref<LiveGuestSelectScene> self(this);
+  Refill(Action([self] {
+    if (!self) return;
+    // Counts the seconds down on the button until it can be used again.
+    for (int left = static_cast<int>(kReloadLockSeconds); left >= 0; --left)
+      Fenlow::CoroutineManager::CallWaitForSeconds(self.Get(), kReloadLockSeconds - static_cast<float>(left), Action([self, left] {
+        if (!self) return;
+        if (self->m_ReloadCountText) self->m_ReloadCountText->SetText(left > 0 ? std::to_string(left) : std::string());
+        if (left == 0 && self->m_ReloadButton) {
+          self->m_ReloadButton->SetEnable(true);
+          self->m_ReloadButton->SetGrayout(false);
+        }
+      }));
+  }));
+}
+
+void LiveGuestSelectScene::Choose(const Tarsk::ProtocolData::Friend& guest) {
+  MyInput next = m_Input;
+  next.Guest = std::make_shared<const Tarsk::FriendData>(guest);
+  PushSceneAdditive(Tarsk::SceneType::DeckConfirmScene, next);
+}
+
+void LiveGuestSelectScene::SetMainHeader() {
+  Tarsk::MainHeader::SetupByTitleId(true, "GuestSelect", true, true, false, false, Tarsk::SceneType::SizeOf);
+}
+
+void LiveGuestSelectScene::PostEnterScene(bool isForward, Action onComplete) {
+  SetMainHeader();
+  Tarsk::MainHeader::PlayEnter(isForward, std::move(onComplete));
+}
+
+void LiveGuestSelectScene::PreExitScene(bool isForward, Action onComplete) { Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete)); }
+
+void LiveGuestSelectScene::DoOnDestroy() {
+  if (ms_Instance.Get() == this) ms_Instance = nullptr;
+}
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(GuestSelectScrollCell, Tarsk::ScrollItemBase, "Lumeva.GuestSelectScrollCell", m_Button, m_CharaIcon,
+                                m_SkillNameText, m_SkillInfoText, m_RankText, m_UserNameText, m_TitleText, m_FriendObj,
+                                m_FriendRequestButton);
+LUMEVA_DERIVED_COMPONENT_DEFINE(GuestSelectScroll, Tarsk::ScrollBase<GuestSelectScrollCell>, "Lumeva.GuestSelectScroll");
+LUMEVA_COMPONENT_DEFINE(LiveGuestSelectScene, "Lumeva.LiveGuestSelectScene", m_Scroll, m_ReloadButton, m_ReloadCountText, m_EmptyText);
+
+}  // namespace Lumeva
