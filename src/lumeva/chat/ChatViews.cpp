@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Time.h"
+#include "engine/layout/LayoutElement.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "fenlow/runtime/Waits.h"
@@ -308,6 +309,9 @@ void MainTalkFrame::SetView(ViewType type) {
   ChatViewsShow(m_Stamp, type == ViewType::STAMP);
   ChatViewsShow(m_Illust, type == ViewType::ILLUST);
   ChatViewsShow(m_Receive, type == ViewType::RECEIVE);
+  const auto at = static_cast<std::size_t>(type);
+  if (at < m_ViewHeights.size())
+    if (auto* layout = GetComponent<Engine::LayoutElement>()) layout->setPreferredHeight(m_ViewHeights[at]);
 }
 
 void MainTalkFrame::SwitchView(const TalkElementPtr& talk, System::Action<> onComplete) {
@@ -644,7 +648,8 @@ LUMEVA_COMPONENT_DEFINE(MainTalkFrameMessage, "Lumeva.Chat.Talk.Main.MainTalkFra
                         m_CharacterColor, m_PlayerColor, m_TalkFramePadding);
 LUMEVA_COMPONENT_DEFINE(MainTalkFrameReceive, "Lumeva.Chat.Talk.Main.MainTalkFrameReceive", m_RewardIcon, m_Text, m_ButtonImage,
                         m_ButtonText, m_Event, m_ReceiveSprite, m_ReceivedSprite);
-LUMEVA_COMPONENT_DEFINE(MainTalkFrame, "Lumeva.Chat.Talk.Main.MainTalkFrame", m_Message, m_Stamp, m_Illust, m_Receive, m_AttachmentSize);
+LUMEVA_COMPONENT_DEFINE(MainTalkFrame, "Lumeva.Chat.Talk.Main.MainTalkFrame", m_Message, m_Stamp, m_Illust, m_Receive, m_AttachmentSize,
+                        m_ViewHeights);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MainTalkCharacter, MainTalkFrame, "Lumeva.Chat.Talk.Main.MainTalkCharacter", m_FaceIcon);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MainTalkPlayer, MainTalkFrame, "Lumeva.Chat.Talk.Main.MainTalkPlayer");
 LUMEVA_COMPONENT_DEFINE(MainTalkLookBack, "Lumeva.Chat.Talk.Main.MainTalkLookBack", m_Button, m_Text);

@@ -214,6 +214,8 @@ class MainTalkFrame : public Fenlow::FenlowBehaviour, public IMainTalkObject {
   Engine::Ref<ChatIllustObject> m_Illust;
   Engine::Ref<MainTalkFrameReceive> m_Receive;
   Engine::Vector2 m_AttachmentSize{768, 432};
+  // The frame's height in the talk list per view (text, stamp, image, reward).
+  std::vector<float> m_ViewHeights;
 
  public:
   LUMEVA_COMPONENT_DECLARE(MainTalkFrame);

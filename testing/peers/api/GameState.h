@@ -63,6 +63,8 @@ struct UserState {
   std::vector<PD::Shop> shop;
   std::vector<PD::Exchange> exchanges;
   std::vector<PD::ChatProgress> chats;
+  std::map<std::string, std::vector<std::string>> chatChoices;  // "chat/room/chapter" -> chosen talk keys
+  std::set<std::uint32_t> chatRewardIds;                         // chat rewards received
   std::vector<PD::PresetData> presets;
   std::vector<PD::EventPoint> eventPoints;
   std::vector<PD::EventMember> eventMembers;
@@ -189,6 +191,7 @@ void AddLiveCalls(Handlers& h);
 void AddCardCalls(Handlers& h);
 void AddShopCalls(Handlers& h);
 void AddSocialCalls(Handlers& h);
+void AddChatCalls(Handlers& h);
 
 // --- pushed keys --------------------------------------------------------------------------
 

@@ -56,16 +56,22 @@ class ChatSaveData {
   void ClearData(const std::string& scriptKey);
 
   template <class Chapter>
+    requires requires(const Chapter& c) { c.ScriptKey(); }
   std::string LoadProgress(const Chapter& c) const { return LoadProgress(c.ScriptKey()); }
   template <class Chapter>
+    requires requires(const Chapter& c) { c.ScriptKey(); }
   void SaveProgress(const Chapter& c, const std::string& progressKey) { SaveProgress(c.ScriptKey(), progressKey); }
   template <class Chapter>
+    requires requires(const Chapter& c) { c.ScriptKey(); }
   std::optional<std::vector<std::string>> LoadTalkOptions(const Chapter& c) const { return LoadTalkOptions(c.ScriptKey()); }
   template <class Chapter>
+    requires requires(const Chapter& c) { c.ScriptKey(); }
   void SaveTalkOptions(const Chapter& c, const std::string& key) { SaveTalkOptions(c.ScriptKey(), key); }
   template <class Chapter>
+    requires requires(const Chapter& c) { c.ScriptKey(); }
   void ClearTalkOptions(const Chapter& c) { ClearTalkOptions(c.ScriptKey()); }
   template <class Chapter>
+    requires requires(const Chapter& c) { c.ScriptKey(); }
   void ClearData(const Chapter& c) { ClearData(c.ScriptKey()); }
   // Flips the speed-up switch and saves.
   void ChangeTalkSpeed();
