@@ -240,7 +240,8 @@ void ChatController::TalkWindowAnim(bool flag, Action onComplete) {
   if (flag && m_TalkWindow) m_TalkWindow->SetActive(true);
   Engine::Ref<ChatController> self(this);
   ChatPlayState(m_TalkWindowAnim.Get(), flag ? "TalkWindowFrameIn" : "TalkWindowFrameOut", Action([self, flag, onComplete] {
-                  if (self && !flag && self->m_TalkWindow) self->m_TalkWindow->SetActive(false);
+                  // A window opened again before the close had played stays.
+                  if (self && !flag && !self->m_IsWindowOpen && self->m_TalkWindow) self->m_TalkWindow->SetActive(false);
                   onComplete.Call();
                 }));
 }

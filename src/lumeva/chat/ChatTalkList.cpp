@@ -485,7 +485,9 @@ void MainTalkList::LookbackTalk(const Tarsk::RecvChatTalkStartRData& data, const
     if (*index >= groups->size()) {
       for (auto& object : *collected)
         if (object) self->AddTalkElementList(object.Get());
-      *step = nullptr;  // breaks the cycle of the step holding itself
+      // Breaks the cycle of the step holding itself; `running` keeps this call's captures.
+      const auto running = *step;
+      *step = nullptr;
       return onComplete.Call();
     }
     const TalkGroup& group = (*groups)[(*index)++];
@@ -522,6 +524,8 @@ void MainTalkList::AddPastTalk(const TalkGroup& group, const Tarsk::RecvChatTalk
   if (!frame) return onComplete.Call();
   Engine::Ref<MainTalkFrame> f(frame);
   const auto items = data.get_item_list;
+  // Collected first: the view switch can finish, and the whole rebuild with it, at once.
+  onCreated.Call(frame);
   frame->SwitchView(t, Action([f, t, items, onComplete] {
     if (!f) return onComplete.Call();
     f->Initialize(t, Action([f, items, onComplete] {
@@ -529,7 +533,6 @@ void MainTalkList::AddPastTalk(const TalkGroup& group, const Tarsk::RecvChatTalk
       onComplete.Call();
     }));
   }));
-  onCreated.Call(frame);
 }
 
 Engine::Coroutine MainTalkList::StartTalkEvent(ChapterPtr chapter, std::string progressKey) {
