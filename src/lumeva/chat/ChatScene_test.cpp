@@ -157,7 +157,7 @@ TEST_F(ChatScenePeerTest, AChapterPlaysThroughChoicesARewardAndAStillStopsAndGoe
   ASSERT_TRUE(ChoiceOpen(c));
   auto* window = List(c)->Choice()->TalkWindow();
   ASSERT_EQ(List(c)->Choice()->Current(), window);
-  EXPECT_EQ(window->Slot(0)->Label(), "I slept like a rock!");
+  EXPECT_EQ(window->Slot(0)->Label(), "ぐっすり眠れたよ！");
   EXPECT_FALSE(window->Slot(2)->sceneObject()->activeSelf());
   window->Slot(0)->Button()->SimulateClick();
   ASSERT_TRUE(RunUntil([&] { return List(c)->CurrentTalkKey() == "t06"; }));
@@ -177,9 +177,9 @@ TEST_F(ChatScenePeerTest, AChapterPlaysThroughChoicesARewardAndAStillStopsAndGoe
   ASSERT_TRUE(RunUntil([&] { return List(c)->IsPlaying(); }));
   const auto rebuilt = Shown(c);
   ASSERT_GE(rebuilt.size(), 5u);
-  EXPECT_EQ(rebuilt[0], "Lumina opened the morning talk room.");
-  EXPECT_EQ(rebuilt[3], "I slept like a rock!");
-  EXPECT_EQ(rebuilt[4], "That's the spirit! Let's run together before school.");
+  EXPECT_EQ(rebuilt[0], "ルミナのトークルームが開きました");
+  EXPECT_EQ(rebuilt[3], "ぐっすり眠れたよ！");
+  EXPECT_EQ(rebuilt[4], "その調子！学校の前に一緒に走ろう！");
 
   // The stamp choice: the second stamp is not the player's; the first is sent.
   ASSERT_TRUE(ChoiceOpen(c));
@@ -213,7 +213,7 @@ TEST_F(ChatScenePeerTest, AChapterPlaysThroughChoicesARewardAndAStillStopsAndGoe
   EXPECT_TRUE(MngChatData::IsOpenChapter(1, 1, 1));
   EXPECT_EQ(Tarsk::MngSaveData::ChatSaveData().LoadProgress("lumina_001"), "");
   const auto shown = Shown(c);
-  EXPECT_EQ(shown.back(), "See you all at practice after school!");
+  EXPECT_EQ(shown.back(), "放課後の練習で会おうね！");
   EXPECT_EQ(std::count(shown.begin(), shown.end(), "stamp_002"), 1);
   // The next chapter of the room is released by the server at the next chat home.
   bool home = false;
@@ -231,8 +231,8 @@ TEST_F(ChatScenePeerTest, SkipShowsTheRestAtOnceAndAReadChapterOpensWhole) {
   List(c)->Header()->SkipButton()->SimulateClick();
   ASSERT_TRUE(RunUntil([&] { return List(c)->IsTalkEnd(); }));
   const auto shown = Shown(c);
-  EXPECT_EQ(shown.back(), "See you all at practice after school!");
-  EXPECT_EQ(std::count(shown.begin(), shown.end(), "I slept like a rock!"), 1);
+  EXPECT_EQ(shown.back(), "放課後の練習で会おうね！");
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "ぐっすり眠れたよ！"), 1);
   EXPECT_NE(LastBody("chat_talk_end").find("t05a"), std::string::npos);
   // Closed and opened again: read, so shown whole without a talk end.
   c->OnClickTalkEnd();
