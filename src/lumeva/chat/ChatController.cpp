@@ -4,6 +4,7 @@
 #include "lumeva/chat/data/ChatLoader.h"
 #include "lumeva/chat/data/MngChatData.h"
 #include "lumeva/home/HomePresetView.h"
+#include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "system/Statics.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -359,7 +360,35 @@ void ChatScene::PostEnterScene(bool isForward, Action onComplete) {
   }
   Tarsk::NoticeManager::ClearChatNotice();
   if (m_Controller) m_Controller->ChatTabletAnim(99, Action([] {}));
+  if (Tarsk::TutorialController::IsTutorialDoing()) TutorialTransition();
   onComplete.Call();
+}
+
+void ChatScene::TutorialTransition() {
+  Engine::Ref<ChatScene> self(this);
+  Tarsk::Navigation::OpenNavigationDialog("SubTutorial_Chat", Action([self] {
+    if (!self || !self->m_Controller) return;
+    Engine::Ref<Chat::ChatController> c = self->m_Controller;
+    Tarsk::MainHeader::SetMenuButtonEnable(false);
+    c->EnableBackButton(false);
+    if (auto* row = c->GetTalkSelectElement()) Tarsk::Navigation::FocusButton(row->Button());
+    c->OnTalkStart(Action([c] {
+      Tarsk::Navigation::Clear();
+      if (c) c->TutorialInputLock();
+    }));
+    c->OnTalkEnd(Action([self, c] {
+      if (!self) return;
+      self->m_BackKey = Action([self] {
+        if (self && self->m_Controller) self->m_Controller->OnClickBackKey();
+      });
+      Tarsk::BackKeyManager::PushAction(self->m_BackKey, false);
+      Tarsk::TutorialController::StepForward(Action([c] {
+        if (!c) return;
+        c->EnableBackButton(true);
+        Tarsk::Navigation::FocusButton(c->GetBackButton());
+      }));
+    }));
+  }));
 }
 
 void ChatScene::PreExitScene(bool isForward, Action onComplete) {

@@ -113,6 +113,8 @@ class ChatScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Chat::ChatController* Controller() const { return m_Controller.Get(); }
 
  private:
+  // The first-run tutorial's step: the guide, then the top room focused; the talk's end steps on.
+  void TutorialTransition();
   Engine::Ref<Chat::ChatController> m_Controller;
   System::Action<> m_BackKey;
 

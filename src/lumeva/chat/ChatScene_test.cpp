@@ -28,6 +28,7 @@
 #include "tarsk/mst/story/ChatItemTables.h"
 #include "tarsk/mst/story/ChatTables.h"
 #include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
@@ -243,6 +244,73 @@ TEST_F(ChatScenePeerTest, SkipShowsTheRestAtOnceAndAReadChapterOpensWhole) {
   Settle();
   EXPECT_FALSE(List(c)->IsPlaying());
   EXPECT_EQ(Sent("chat_talk_end"), ends);
+}
+
+TEST_F(ChatScenePeerTest, RoomOrderChapterSummaryAndTheSortControls) {
+  using Select::SelectTalkList;
+  using P = MngChatData::ChatProgress;
+  const std::vector<P> list = {{1, 1, 1, 1, 300}, {1, 2, 1, 0, 100}, {1, 1, 2, 0, 500}, {1, 1, 3, 0, 200}};
+  MngChatData::UpdateProgressHash(list);
+  MngChatData::UpdateProgress(list);
+  const auto rooms = SelectTalkList::GetRooms(Select::SelectArea::GetMasterData(SELECT_VIEW::TEAM, 1));
+  ASSERT_EQ(rooms.size(), 2u);
+  const auto ids = [](const std::vector<Select::RoomPtr>& r) {
+    std::vector<std::uint32_t> out;
+    for (const auto& room : r) out.push_back(room->RoomId());
+    return out;
+  };
+  EXPECT_EQ(ids(rooms), (std::vector<std::uint32_t>{1, 2}));
+  Select::FilterSaveData filter;
+  filter.m_Newest = true;
+  EXPECT_EQ(ids(SelectTalkList::Filtering(rooms, filter)), (std::vector<std::uint32_t>{2, 1}));  // least recent first
+  filter.m_Order = true;
+  EXPECT_EQ(ids(SelectTalkList::Filtering(rooms, filter)), (std::vector<std::uint32_t>{1, 2}));
+  filter.m_Newest = false;
+  EXPECT_EQ(ids(SelectTalkList::Filtering(rooms, filter)), (std::vector<std::uint32_t>{2, 1}));  // progress order reversed
+
+  const auto chapters = [](std::vector<ChapterPtr> rows) {
+    std::vector<std::uint32_t> out;
+    for (auto* c : rows) out.push_back(c->ChapterId());
+    return out;
+  };
+  EXPECT_EQ(chapters(Talk::TalkAreaHeaderSummary::BuildList(1, 1, true, true)), (std::vector<std::uint32_t>{1, 2}));  // 3 has no row
+  EXPECT_EQ(chapters(Talk::TalkAreaHeaderSummary::BuildList(1, 1, true, false)), (std::vector<std::uint32_t>{2, 1}));
+
+  // The menu's sort button cycles its two labels and reports each click.
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* menu = c->Select->Header()->Menu();
+  int sorts = 0;
+  menu->Sort(System::Action<>([&] { ++sorts; }));
+  auto label = [&] { return menu->SortButton()->sceneObject()->GetComponentInChildren<Engine::Text>()->text(); };
+  EXPECT_EQ(label(), "到着順");
+  menu->SortButton()->Click();
+  EXPECT_EQ(label(), "新着順");
+  menu->SortButton()->Click();
+  EXPECT_EQ(label(), "到着順");
+  EXPECT_EQ(sorts, 2);
+
+  // The filter dialog shows the group's members and keeps the saved sort flags on apply.
+  auto& saved = Tarsk::MngSaveData::ChatSaveData().Filter();
+  saved.m_Newest = true;
+  saved.m_CharacterList = {102};
+  c->OpenFilterDialog();
+  auto* dialog = c->SortDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened() && !dialog->IsBusy() && Tarsk::InputManager::LockCount() == 0; }));
+  ASSERT_EQ(dialog->Icons().size(), 5u);
+  EXPECT_FALSE(dialog->Icons()[0]->IsSelect());
+  EXPECT_TRUE(dialog->Icons()[1]->IsSelect());
+  dialog->NewToggle()->Button()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->NewToggle()->IsOn(); }));
+  dialog->OnAllSelect();
+  dialog->ApplyButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  const auto& applied = Tarsk::MngSaveData::ChatSaveData().Filter();
+  EXPECT_TRUE(applied.m_New);
+  EXPECT_TRUE(applied.m_Newest);
+  EXPECT_EQ(applied.m_CharacterList, (std::vector<std::uint32_t>{101, 102, 103, 104, 105}));
+  EXPECT_TRUE(Lumeva::Scripts::Chat::ChatSaveData::Load().Filter().m_New);  // written
 }
 
 // ---- rules of the parts ----

@@ -239,7 +239,7 @@ std::vector<SelectScrollElement*> SelectTalkList::Rows() const {
 
 // ---- sort and filter dialog ----
 
-void TalkSortContent::Start() {
+void TalkSortContent::Awake() {
   IsOn(m_IsOn);
   Engine::Ref<TalkSortContent> self(this);
   if (m_Toggle) m_Toggle->SetOnClick(Action([self] {

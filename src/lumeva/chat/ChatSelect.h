@@ -146,7 +146,7 @@ class TalkSortContent : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* Button() const { return m_Toggle.Get(); }
 
  protected:
-  void Start() override;
+  void Awake() override;
 
  private:
   Engine::Ref<Tarsk::ButtonEvent> m_Toggle;

@@ -12,7 +12,7 @@ namespace Lumeva::Chat::Header {
 
 using Action = System::Action<>;
 
-void HeaderTabButton::Start() {
+void HeaderTabButton::Awake() {
   Engine::Ref<HeaderTabButton> self(this);
   if (m_ButtonEvent) m_ButtonEvent->SetOnClick(Action([self] {
       if (self) self->Select();
@@ -186,7 +186,7 @@ System::StaticReset s_chatTabsReset([] { s_GroupTabEncounterRead = nullptr; });
 
 System::Func<bool, std::int32_t>& GroupTab::EncounterRead() { return s_GroupTabEncounterRead; }
 
-void GroupTabButton::Start() {
+void GroupTabButton::Awake() {
   Engine::Ref<GroupTabButton> self(this);
   if (m_ButtonEvent) m_ButtonEvent->SetOnClick(Action([self] {
       if (self) self->Select();

@@ -34,7 +34,7 @@ class HeaderTabButton : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* Button() const { return m_ButtonEvent.Get(); }
 
  protected:
-  void Start() override;
+  void Awake() override;
 
  private:
   Engine::Ref<Tarsk::ButtonEvent> m_ButtonEvent;
@@ -149,7 +149,7 @@ class GroupTabButton : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* Button() const { return m_ButtonEvent.Get(); }
 
  protected:
-  void Start() override;
+  void Awake() override;
 
  private:
   Engine::Ref<Tarsk::ButtonEvent> m_ButtonEvent;

@@ -22,7 +22,7 @@
 
 namespace Lumeva::Chat::Select {
 
-void TalkFilteringMenuSort::Start() {
+void TalkFilteringMenuSort::Awake() {
   UpdateLabel();
   Engine::Ref<TalkFilteringMenuSort> self(this);
   if (m_SortEvent) m_SortEvent->SetOnClick(System::Action<>([self] {
@@ -42,7 +42,7 @@ void TalkFilteringMenuSort::UpdateLabel() {
     m_Text->SetText(Tarsk::TextMstTable::GetText(m_CurrentSortType == SortType::PRECEDENCE ? "Chat_OrderOfPrecedence" : "Chat_OrderOfArrival"));
 }
 
-void TalkFilteringMenuOrder::Start() {
+void TalkFilteringMenuOrder::Awake() {
   UpdateLook();
   Engine::Ref<TalkFilteringMenuOrder> self(this);
   if (m_OrderEvent) m_OrderEvent->SetOnClick(System::Action<>([self] {

@@ -38,7 +38,7 @@ class TalkFilteringMenuSort : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* Button() const { return m_SortEvent.Get(); }
 
  protected:
-  void Start() override;
+  void Awake() override;
 
  private:
   void UpdateLabel();
@@ -59,7 +59,7 @@ class TalkFilteringMenuOrder : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* Button() const { return m_OrderEvent.Get(); }
 
  protected:
-  void Start() override;
+  void Awake() override;
 
  private:
   void UpdateLook();

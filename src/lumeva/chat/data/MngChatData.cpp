@@ -5,6 +5,7 @@
 #include "lumeva/chat/data/ChatUtil.h"
 #include "system/Statics.h"
 #include "tarsk/data/managers/ManagerSupport.h"
+#include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/mst/story/ChatItemTables.h"
 #include "tarsk/mst/story/ChatProgressSource.h"
@@ -40,6 +41,8 @@ void MngChatConstruct() {
   Protocol::OnUpdateChatIllustListNotify() += &MngChatData::UpdateIllustHash;
   Protocol::OnUpdateChatSelectedKeyListNotify() += &MngChatData::UpdateSelectedTalkKeyHash;
   Protocol::OnUpdateChatGotItemListNotify() += &MngChatData::UpdateGotItemIdHash;
+  // The login's reset of the managers empties the chat state too.
+  Tarsk::MngLoginData::OnInitialized() += System::Action<>(&MngChatData::Init);
   // The chat tables read the player's progress from here.
   Tarsk::ChatProgressSource::SetProvider([] {
     std::vector<Tarsk::ChatProgressRecord> records;
