@@ -1,6 +1,6 @@
 // Character chat: the chat home, talk start and end, chat rewards and stamps. Every room's
-// first chapter is released with the first chat home; reading a chapter releases the next one
-// of its room.
+// first chapter and the starting stamps come with the player's first chat call; reading a
+// chapter releases the next one of its room.
 #include <algorithm>
 
 #include "peers/api/GameHandlers.h"
@@ -26,7 +26,16 @@ void ChatRelease(Context& c, std::uint32_t chat, std::uint32_t room, std::uint32
   if (std::find(c.me.chatRoomIds.begin(), c.me.chatRoomIds.end(), room) == c.me.chatRoomIds.end()) c.me.chatRoomIds.push_back(room);
 }
 
+// The first chat call of a player: every room's first chapter and the starting stamps.
+void ChatStart(Context& c) {
+  if (!c.me.chats.empty()) return;
+  if (c.me.chatStampIds.empty()) c.me.chatStampIds = c.master().initialChatStampIds;
+  for (const auto& [chat, room, chapter] : c.master().chatChapters)
+    if (chapter == 1) ChatRelease(c, chat, room, chapter);
+}
+
 PD::ChatProgress& ChatReleased(Context& c, std::uint32_t chat, std::uint32_t room, std::uint32_t chapter) {
+  ChatStart(c);
   auto* p = ChatFind(c.me, chat, room, chapter);
   if (!p) throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "chat chapter " + ChatKeyOf(chat, room, chapter) + " is not released");
   return *p;
@@ -36,9 +45,7 @@ PD::ChatProgress& ChatReleased(Context& c, std::uint32_t chat, std::uint32_t roo
 
 void AddChatCalls(Handlers& h) {
   ON(ChatHome) {
-    if (c.me.chatStampIds.empty()) c.me.chatStampIds = c.master().initialChatStampIds;
-    for (const auto& [chat, room, chapter] : c.master().chatChapters)
-      if (chapter == 1) ChatRelease(c, chat, room, chapter);
+    ChatStart(c);
     return Tarsk::RecvChatHomeRData{};
   });
   ON(ChatTalkStart) {
