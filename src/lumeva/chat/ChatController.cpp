@@ -205,7 +205,7 @@ void ChatController::OnClickBackScene() {
     Tarsk::MngSaveData::ChatSaveData().PrevSelectGroup(static_cast<Tarsk::BAND_CATEGORY>(GroupIndex()));
     ChatControllerSave();
   }
-  auto lock = Tarsk::InputManager::Lock();
+  auto lock = Tarsk::InputManager::Lock(this);
   Engine::Ref<ChatController> self(this);
   Lumeva::WipeSystem::PreparePlay(Action([self, lock] {
     Tarsk::InputManager::Unlock(lock);

@@ -451,7 +451,8 @@ void CollectionList::CreateTile(const std::string& name, bool isStamp) {
   tile->OnClick(Action([self, name, isStamp] {
     if (!self) return;
     if (isStamp) return self->OpenDialog(name);
-    auto lock = Tarsk::InputManager::Lock();
+    // Tied to the viewer: a viewer gone before its picture arrived takes the lock with it.
+    auto lock = Tarsk::InputManager::Lock(ChatImageView::Object());
     Tarsk::MainHeader::SetBackButtonActive(false);
     ChatImageView::SetAttachment(name, Action([lock] { Tarsk::InputManager::Unlock(lock); }));
   }));

@@ -122,7 +122,7 @@ void HeaderTab::SetInputLock(bool flag) {
 void HeaderCollection::OnSelect(std::int32_t type) {
   if (type == m_SelectedIndex) return;
   m_SelectedIndex = type;
-  auto lock = Tarsk::InputManager::Lock();
+  auto lock = Tarsk::InputManager::Lock(this);
   Engine::Ref<HeaderCollection> self(this);
   const Action done([self, lock] {
     if (self && self->isActiveAndEnabled()) self->StartCoroutine(self->ReleaseAfterFrames(lock));

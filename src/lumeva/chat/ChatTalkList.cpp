@@ -706,7 +706,8 @@ MainTalkFrame* MainTalkList::CreateSpeaker(int entry, ChapterPtr chapter, const 
   } else if (talk->message_type == MESSAGE::ATTACHMENT) {
     const std::string value = talk->message_value;
     frame->OnClick(Action([value] {
-      auto lock = Tarsk::InputManager::Lock();
+      // Tied to the viewer: a viewer gone before its picture arrived takes the lock with it.
+      auto lock = Tarsk::InputManager::Lock(ChatImageView::Object());
       Tarsk::MainHeader::SetBackButtonActive(false);
       ChatImageView::SetAttachment(value, Action([lock] { Tarsk::InputManager::Unlock(lock); }));
     }));
@@ -778,7 +779,7 @@ void MainTalkList::CreateLookBackButton(ChapterPtr chapter) {
   Engine::Ref<MainTalkList> self(this);
   button->OnClick(Action([self, chapter] {
     if (!self) return;
-    auto lock = Tarsk::InputManager::Lock();
+    auto lock = Tarsk::InputManager::Lock(self.Get());
     ChatPlayState(self->m_PutAwayAnim.Get(), "TalkPutAwayOut", Action([self, chapter, lock] {
                     if (self) self->DestroyAllElement();
                     if (!self) return Tarsk::InputManager::Unlock(lock);
