@@ -919,8 +919,6 @@ void MainTalkList::BackEventEnable(bool flag) {
   if (m_TalkBgMaskEvent) m_TalkBgMaskEvent->SetEnable(flag);
 }
 
-void MainTalkList::EndPlaying() { m_Playing = false; }
-
 // ---- area ----
 
 std::string TalkArea::BgPath(std::uint32_t chatId) {

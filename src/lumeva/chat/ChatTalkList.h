@@ -261,7 +261,6 @@ class MainTalkList : public Fenlow::FenlowBehaviour {
   void SendTalkEnd(ChapterPtr chapter);
   void TalkEnd();
   void ClearingStep();
-  void EndPlaying();
 
   Engine::Ref<TalkAreaHeader> m_Header;
   Engine::Ref<Engine::RectTransform> m_Content;
