@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "system/Statics.h"
 #include "lumeva/boot/MainUIScene.h"
+#include "lumeva/chat/data/MngChatData.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
@@ -591,8 +592,8 @@ void HomeScene::CheckEventResultAnnouncement(Action onComplete) {
 }
 
 void HomeScene::SendGetChatData(Action onComplete) {
-  Engine::Log::Message("home: the character chat is not built yet: no chat home record is asked for");
-  onComplete.Call();
+  // A failed chat home has shown its dialog; the home goes on.
+  Chat::MngChatData::SendHome(onComplete, Chat::MngChatData::OnError([onComplete](Tarsk::RESULT_CODE) { onComplete.Call(); }));
 }
 
 std::optional<std::int64_t> HomeScene::SecondsUntilFullStamina(std::int32_t stamina, std::int32_t maxStamina,

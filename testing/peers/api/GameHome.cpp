@@ -1,5 +1,5 @@
-// Home, presets, the present box, serial codes, missions, login bonuses, story, notices,
-// character chat and location check-in.
+// Home, presets, the present box, serial codes, missions, login bonuses, story, notices and
+// location check-in.
 #include <algorithm>
 
 #include "peers/api/GameHandlers.h"
@@ -93,13 +93,6 @@ PD::SerialCode Campaign(const UserState& me, const SerialCampaignRow& row) {
 template <class T>
 void AddOnce(std::vector<T>& list, const T& value) {
   if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
-}
-
-PD::ChatProgress& Chat(UserState& me, std::uint32_t chat, std::uint32_t room, std::uint32_t chapter, std::int64_t now) {
-  for (auto& p : me.chats)
-    if (p.chat_id == chat && p.room_id == room && p.chapter_id == chapter) return p;
-  me.chats.push_back({chat, room, chapter, 0, static_cast<std::uint64_t>(now)});
-  return me.chats.back();
 }
 
 }  // namespace
@@ -313,26 +306,6 @@ void AddHomeCalls(Handlers& h) {
     out.reward_list.emplace();
     return out;
   });
-
-  ON(ChatHome) { return Tarsk::RecvChatHomeRData{}; });
-  ON(ChatTalkStart) {
-    const auto& progress = Chat(c.me, in.chat_id, in.room_id, in.chapter_id, c.now);
-    AddOnce(c.me.chatRoomIds, in.room_id);
-    Tarsk::RecvChatTalkStartRData out;
-    out.is_read = progress.is_read;
-    return out;
-  });
-  ON(ChatTalkEnd) {
-    Chat(c.me, in.chat_id, in.room_id, in.chapter_id, c.now).is_read = 1;
-    Tarsk::RecvChatTalkEndRData out;
-    out.master_chat_attachment_ids = c.me.chatAttachmentIds;
-    return out;
-  });
-  ON(ChatGetItem) {
-    GrantAll(c, c.master().chatRewards, in.reward_id, "Chat");
-    return Tarsk::RecvChatGetItemRData{};
-  });
-  ON(GetStamp) { return Tarsk::RecvGetStampRData{}; });
 
   ON(LocationGet) {
     Tarsk::RecvLocationGetRData out;

@@ -206,6 +206,11 @@ Master LoadMaster(const std::filesystem::path& dir) {
   m.loginBonusRewards = LoadRewards(dir, "login_bonus_reward");
   m.locationRewards = LoadRewards(dir, "location_reward");
   m.chatRewards = LoadRewards(dir, "chat_reward");
+  if (const Table t(dir, "chat_chapter"); true)
+    for (std::size_t r = 0; r < t.Size(); ++r) m.chatChapters.push_back({t.Id(r, "master_chat_id"), t.Id(r, "room_id"), t.Id(r, "chapter_id")});
+  if (const Table t(dir, "chat_stamp"); true)
+    for (std::size_t r = 0; r < t.Size(); ++r)
+      if (t.Int(r, "initial_stamp") != 0) m.initialChatStampIds.push_back(t.Id(r));
   return m;
 }
 

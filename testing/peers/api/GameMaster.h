@@ -3,6 +3,7 @@
 // content folder (DIR/mst/<table>.csv) with the project's CSV reader. Only the tables and
 // columns the server's rules use are kept; release labels are not applied (every row counts).
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -126,6 +127,10 @@ struct Master {
   std::vector<std::uint32_t> foregroundIds;
   RewardTable storyRewards, missionRewards, shopRewards, exchangeRewards, loginBonusRewards, locationRewards,
       chatRewards;
+  // Chat chapters as (chat id, room id, chapter id), in table order, and the chat stamps every
+  // player starts with.
+  std::vector<std::array<std::uint32_t, 3>> chatChapters;
+  std::vector<std::uint32_t> initialChatStampIds;
 
   const LotteryPriceRow* FindPrice(std::uint32_t lotteryId, std::uint32_t number) const;
   std::vector<const LotteryItemRow*> LotteryItems(std::uint32_t lotteryId) const;

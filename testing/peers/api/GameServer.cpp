@@ -16,6 +16,7 @@ Server::Server(std::shared_ptr<const Master> master, std::string assetHash, bool
   AddShopCalls(*m_Handlers);
   AddSocialCalls(*m_Handlers);
   AddMultiCalls(*m_Handlers);
+  AddChatCalls(*m_Handlers);
 }
 
 Server::~Server() = default;

@@ -63,6 +63,8 @@ struct UserState {
   std::vector<PD::Shop> shop;
   std::vector<PD::Exchange> exchanges;
   std::vector<PD::ChatProgress> chats;
+  std::map<std::string, std::vector<std::string>> chatChoices;  // "chat/room/chapter" -> chosen talk keys
+  std::set<std::uint32_t> chatRewardIds;                         // chat rewards received
   std::vector<PD::PresetData> presets;
   std::vector<PD::EventPoint> eventPoints;
   std::vector<PD::EventMember> eventMembers;
@@ -191,6 +193,7 @@ void AddCardCalls(Handlers& h);
 void AddShopCalls(Handlers& h);
 void AddSocialCalls(Handlers& h);
 void AddMultiCalls(Handlers& h);  // after AddLiveCalls: wraps its multi lives
+void AddChatCalls(Handlers& h);
 
 // --- pushed keys --------------------------------------------------------------------------
 

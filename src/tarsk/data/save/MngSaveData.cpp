@@ -13,6 +13,7 @@ struct Sections {
   Data::SaveData::UserSaveData UserSaveData;
   Data::SaveData::EventSaveData EventSaveData;
   Data::SaveData::MovieSaveData MovieSaveData;
+  Lumeva::Scripts::Chat::ChatSaveData ChatSaveData;
   Data::SaveData::CardSaveData CardSaveData;
   Data::SaveData::FriendSaveData FriendSaveData;
   Data::SaveData::ShopSaveData ShopSaveData;
@@ -51,6 +52,7 @@ void MngSaveData::LoadSaveData() {
   Sections sections;
   sections.UserSaveData = Data::SaveData::UserSaveData::Load();
   sections.CardSaveData = Data::SaveData::CardSaveData::Load();
+  sections.ChatSaveData = Lumeva::Scripts::Chat::ChatSaveData::Load();
   sections.FriendSaveData = Data::SaveData::FriendSaveData::Load();
   sections.ItemSaveData = Data::SaveData::ItemSaveData::Load();
   sections.NavigationSaveData = Data::SaveData::NavigationSaveData::Load();
@@ -125,6 +127,8 @@ Data::SaveData::AdventureSaveData& MngSaveData::AdventureSaveData() { return Get
 void MngSaveData::AdventureSaveData(Data::SaveData::AdventureSaveData value) { Get().AdventureSaveData = std::move(value); }
 Data::SaveData::EventSaveData& MngSaveData::EventSaveData() { return Get().EventSaveData; }
 void MngSaveData::EventSaveData(Data::SaveData::EventSaveData value) { Get().EventSaveData = std::move(value); }
+Lumeva::Scripts::Chat::ChatSaveData& MngSaveData::ChatSaveData() { return Get().ChatSaveData; }
+void MngSaveData::ChatSaveData(Lumeva::Scripts::Chat::ChatSaveData value) { Get().ChatSaveData = std::move(value); }
 Data::SaveData::MovieSaveData& MngSaveData::MovieSaveData() { return Get().MovieSaveData; }
 void MngSaveData::MovieSaveData(Data::SaveData::MovieSaveData value) { Get().MovieSaveData = std::move(value); }
 

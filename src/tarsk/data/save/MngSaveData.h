@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "tarsk/data/save/ChatSaveData.h"
 #include "tarsk/data/save/LiveSaveData.h"
 #include "tarsk/data/save/LiveSectionSaveData.h"
 #include "tarsk/data/save/MusicLibrarySaveData.h"
@@ -79,6 +80,8 @@ class MngSaveData {
   static void AdventureSaveData(Data::SaveData::AdventureSaveData value);
   static Data::SaveData::EventSaveData& EventSaveData();
   static void EventSaveData(Data::SaveData::EventSaveData value);
+  static Lumeva::Scripts::Chat::ChatSaveData& ChatSaveData();
+  static void ChatSaveData(Lumeva::Scripts::Chat::ChatSaveData value);
   static Data::SaveData::MovieSaveData& MovieSaveData();
   static void MovieSaveData(Data::SaveData::MovieSaveData value);
   // Deletes the navigation section's files and loads it again as a default.

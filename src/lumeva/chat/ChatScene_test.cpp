@@ -1,0 +1,409 @@
+// The chat screen against the game of the API test peer: a chapter played through its choices
+// (one an unacquired stamp), a reward and a still, left in the middle and the chat save read
+// again, then finished; the views' rules; and pictures of the talk list, a talk with a choice
+// window, the image viewer and the stamp collection at 1920 x 1080, 2340 x 1080 and 1440 x 1080.
+#include "lumeva/chat/ChatController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "PictureTesting.h"
+#include "UiPictures.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
+#include "lumeva/chat/data/MngChatData.h"
+#include "lumeva/mission/testing/MissionTesting.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/loader/Loader.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/story/ChatItemTables.h"
+#include "tarsk/mst/story/ChatTables.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Lumeva::Chat;
+using Lumeva::Chat::Talk::MainTalkList;
+
+// Chat pictures from the built content, every other picture by its file name from the node art.
+class ChatSceneSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    fs::path path = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    if (path.extension() != ".png") path += ".png";
+    if (!assetPath.starts_with("BundleObjects/Chat/")) path = fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / (fs::path(assetPath).stem().string() + ".png");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return onLoaded.Call(nullptr);
+    const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)), {});
+    auto* texture = Engine::Texture2D::FromPng(png, path.stem().string());
+    onLoaded.Call(Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}));
+  }
+};
+
+class ChatScenePeerTest : public Testing::Mission::GamePeerTest {
+ protected:
+  void SetUp() override {
+    GamePeerTest::SetUp();
+    using Tarsk::MstTesting::WriteAndLoad;
+    using Tarsk::SampleTesting::ReadSource;
+    ASSERT_TRUE(WriteAndLoad<Tarsk::ChatMstTable>(ReadSource("Mst/chat")));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::ChatRoomMstTable>(ReadSource("Mst/chat_room")));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::ChatChapterMstTable>(ReadSource("Mst/chat_chapter")));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::ChatCharacterMstTable>(ReadSource("Mst/chat_character")));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::ChatStampMstTable>(ReadSource("Mst/chat_stamp")));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::ChatAttachmentMstTable>(ReadSource("Mst/chat_attachment")));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::ChatRewardMstTable>(ReadSource("Mst/chat_reward")));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::CharacterMstTable>(ReadSource("Mst/character")));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::GroupMstTable>(ReadSource("Mst/group")));
+    Testing::Mission::UseMissionArt();
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Chat", "UI/Chat");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "ScriptableData/Chat", "ScriptableData/Chat");
+    Tarsk::SpriteLoader::SetSource(std::make_shared<ChatSceneSprites>());
+    Tarsk::Loader::SetContentRoot(Engine::Application::resourcesPath());
+    Tarsk::Loader::Construct();
+    ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+    std::ifstream uidb(fs::path(LUMEVA_UI_CONTENT) / "templates" / "UIDB.asset", std::ios::binary);
+    Tarsk::UIDB::Parse(std::string((std::istreambuf_iterator<char>(uidb)), {}), "UIDB");
+    ::Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
+    Tarsk::UIController::Initialize();
+    Engine::Object::DontDestroyOnLoad(Tarsk::UIController::Instance()->sceneObject()->transform()->root()->sceneObject());
+    Group::GroupTab::EncounterRead() = [](std::int32_t) { return true; };
+    Engine::Log::AddMainThreadHandler(logged);
+    // The talks play at five times the speed.
+    Tarsk::MngSaveData::ChatSaveData().IsTalkSpeedUp(true);
+  }
+  void TearDown() override {
+    Engine::Log::RemoveMainThreadHandler(logged);
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    ManagerTest::TearDown();
+  }
+  Engine::Log::Handler logged = [](const std::string& message, const std::string&, Engine::LogType type) {
+    if (type == Engine::LogType::Error || type == Engine::LogType::Exception) ADD_FAILURE() << message;
+  };
+
+  // The chat screen entered on group 1 and ready.
+  ChatController* Open() {
+    auto* root = Engine::SceneTemplate::Load("scenes/ChatScene")->Instantiate(nullptr);
+    scene = root ? root->GetComponent<Lumeva::ChatScene>() : nullptr;
+    if (!scene) return nullptr;
+    bool loaded = false;
+    scene->LoadScene(true, System::Action<>([&] { loaded = true; }));
+    auto* controller = scene->Controller();
+    if (!RunUntil([&] { return loaded && controller->IsReady(); }) || !Settle()) return nullptr;
+    Tick(30);
+    return controller;
+  }
+  MainTalkList* List(ChatController* c) { return c->Talk->Talk(); }
+  // Taps the header's group chats tab and the first room.
+  bool OpenLuminaRoom(ChatController* c) {
+    c->Header->Tab()->Button(1)->Button()->SimulateClick();
+    Tick(2);
+    auto* row = c->Select->TalkList()->Row(0);
+    if (!row) return false;
+    row->Button()->SimulateClick();
+    return RunUntil([&] { return List(c)->IsPlaying(); });
+  }
+  bool ChoiceOpen(ChatController* c) {
+    auto* choice = List(c)->Choice();
+    return RunUntil([&] { return choice->IsActiveChoise() && choice->Current()->sceneObject()->activeSelf() && !choice->IsInputEnd(); });
+  }
+  std::vector<std::string> Shown(ChatController* c) {
+    std::vector<std::string> texts;
+    for (auto* o : List(c)->TalkObjects())
+      if (auto* frame = dynamic_cast<MainTalkFrame*>(o)) {
+        if (!frame->CurrentElement) continue;
+        texts.push_back(frame->CurrentElement->message_value);
+      }
+    return texts;
+  }
+  MainTalkFrame* RewardFrame(ChatController* c) {
+    for (auto* o : List(c)->TalkObjects())
+      if (auto* frame = dynamic_cast<MainTalkFrame*>(o); frame && frame->CurrentElement && frame->CurrentElement->message_type == MESSAGE::ITEM)
+        return frame;
+    return nullptr;
+  }
+  std::size_t Sent(const std::string& route) const {
+    const auto routes = Routes();
+    return static_cast<std::size_t>(std::count(routes.begin(), routes.end(), route));
+  }
+  Lumeva::ChatScene* scene = nullptr;
+};
+
+TEST_F(ChatScenePeerTest, AChapterPlaysThroughChoicesARewardAndAStillStopsAndGoesOnFromTheSave) {
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  // The personal chats of group 1 first, then the group's rooms.
+  ASSERT_EQ(c->Select->TalkList()->RoomList().size(), 1u);
+  EXPECT_EQ(c->Select->TalkList()->RoomList()[0]->HashTag(), "#Aoi");
+  ASSERT_TRUE(OpenLuminaRoom(c));
+  ASSERT_EQ(c->Select->TalkList()->RoomList().size(), 2u);
+  EXPECT_TRUE(c->IsWindowOpen());
+  EXPECT_EQ(List(c)->Chapter()->ScriptKey(), "lumina_001");
+
+  // The first choice: a text answer.
+  ASSERT_TRUE(ChoiceOpen(c));
+  auto* window = List(c)->Choice()->TalkWindow();
+  ASSERT_EQ(List(c)->Choice()->Current(), window);
+  EXPECT_EQ(window->Slot(0)->Label(), "ぐっすり眠れたよ！");
+  EXPECT_FALSE(window->Slot(2)->sceneObject()->activeSelf());
+  window->Slot(0)->Button()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return List(c)->CurrentTalkKey() == "t06"; }));
+  EXPECT_EQ(Tarsk::MngSaveData::ChatSaveData().LoadTalkOptions(*List(c)->Chapter()), (std::vector<std::string>{"t05a"}));
+
+  // Left in the middle: the window closes and the save is written.
+  ASSERT_TRUE(RunUntil([&] { return Tarsk::MngSaveData::ChatSaveData().LoadProgress("lumina_001") == "t06"; }));
+  c->OnClickTalkEnd();
+  ASSERT_TRUE(RunUntil([&] { return !c->IsWindowOpen(); }));
+  Tarsk::MngSaveData::ReloadSaveData();
+  Tarsk::MngSaveData::ChatSaveData().IsTalkSpeedUp(true);
+  EXPECT_EQ(Tarsk::MngSaveData::ChatSaveData().LoadProgress("lumina_001"), "t06");
+  EXPECT_EQ(Tarsk::MngSaveData::ChatSaveData().LoadTalkOptions("lumina_001"), (std::vector<std::string>{"t05a"}));
+
+  // Opened again: what was read is rebuilt at once with the choice made, and the talk goes on.
+  c->Select->TalkList()->Row(0)->Button()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return List(c)->IsPlaying(); }));
+  const auto rebuilt = Shown(c);
+  ASSERT_GE(rebuilt.size(), 5u);
+  EXPECT_EQ(rebuilt[0], "ルミナのトークルームが開きました");
+  EXPECT_EQ(rebuilt[3], "ぐっすり眠れたよ！");
+  EXPECT_EQ(rebuilt[4], "その調子！学校の前に一緒に走ろう！");
+
+  // The stamp choice: the second stamp is not the player's; the first is sent.
+  ASSERT_TRUE(ChoiceOpen(c));
+  auto* stamps = List(c)->Choice()->StampWindow();
+  ASSERT_EQ(List(c)->Choice()->Current(), stamps);
+  EXPECT_TRUE(stamps->Slot(0)->Acquired());
+  EXPECT_FALSE(stamps->Slot(1)->Acquired());
+  stamps->Slot(1)->Button()->SimulateClick();
+  Tick(2);
+  EXPECT_FALSE(List(c)->Choice()->IsInputEnd());
+  ASSERT_NE(stamps->Dialog(), nullptr);
+  EXPECT_EQ(stamps->Dialog()->Text(), "このスタンプはまだ持っていません");
+  stamps->Slot(0)->Button()->SimulateClick();
+
+  // The reward: received once through the server.
+  ASSERT_TRUE(RunUntil([&] { return RewardFrame(c) != nullptr && RewardFrame(c)->Receive()->sceneObject()->activeSelf(); }));
+  auto* reward = RewardFrame(c);
+  EXPECT_FALSE(reward->Receive()->IsReceived());
+  reward->Receive()->Button()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return reward->Receive()->IsReceived(); }));
+  EXPECT_EQ(Sent("chat_get_item"), 1u);
+  EXPECT_NE(LastBody("chat_get_item").find(R"("reward_id":1)"), std::string::npos) << LastBody("chat_get_item");
+  EXPECT_TRUE(MngChatData::GotItemIdList().contains(1));
+  EXPECT_FALSE(reward->Receive()->Button()->enabled());
+
+  // The still runs by itself, then the talk ends and is reported with the choices made.
+  ASSERT_TRUE(RunUntil([&] { return ChatImageView::Object()->IsStillRunning(); }));
+  ASSERT_TRUE(RunUntil([&] { return List(c)->IsTalkEnd(); }, 3000));
+  EXPECT_FALSE(ChatImageView::Object()->IsShowing());
+  EXPECT_NE(LastBody("chat_talk_end").find(R"("select_talk_id_list":["t05a","t08"])"), std::string::npos) << LastBody("chat_talk_end");
+  EXPECT_TRUE(MngChatData::IsOpenChapter(1, 1, 1));
+  EXPECT_EQ(Tarsk::MngSaveData::ChatSaveData().LoadProgress("lumina_001"), "");
+  const auto shown = Shown(c);
+  EXPECT_EQ(shown.back(), "放課後の練習で会おうね！");
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "stamp_002"), 1);
+  // The next chapter of the room is released by the server at the next chat home.
+  bool home = false;
+  MngChatData::SendHome(System::Action<>([&] { home = true; }));
+  ASSERT_TRUE(RunUntil([&] { return home; }));
+  EXPECT_TRUE(MngChatData::IsReleased(2));
+  EXPECT_EQ(MngChatData::GetCurrentChapter(1, 1), 2u);
+}
+
+TEST_F(ChatScenePeerTest, SkipShowsTheRestAtOnceAndAReadChapterOpensWhole) {
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(OpenLuminaRoom(c));
+  ASSERT_TRUE(ChoiceOpen(c));
+  List(c)->Header()->SkipButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return List(c)->IsTalkEnd(); }));
+  const auto shown = Shown(c);
+  EXPECT_EQ(shown.back(), "放課後の練習で会おうね！");
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "ぐっすり眠れたよ！"), 1);
+  EXPECT_NE(LastBody("chat_talk_end").find("t05a"), std::string::npos);
+  // Closed and opened again: read, so shown whole without a talk end.
+  c->OnClickTalkEnd();
+  ASSERT_TRUE(RunUntil([&] { return !c->IsWindowOpen(); }));
+  const auto ends = Sent("chat_talk_end");
+  c->TalkStartNotAnim(Tarsk::ChatChapterMstTable::Get(1, 1, 1).get(), System::Action<>([] {}), System::Action<>([] {}));
+  ASSERT_TRUE(RunUntil([&] { return Shown(c).size() >= shown.size() - 1; }));
+  Settle();
+  EXPECT_FALSE(List(c)->IsPlaying());
+  EXPECT_EQ(Sent("chat_talk_end"), ends);
+}
+
+TEST_F(ChatScenePeerTest, RoomOrderChapterSummaryAndTheSortControls) {
+  using Select::SelectTalkList;
+  using P = MngChatData::ChatProgress;
+  const std::vector<P> list = {{1, 1, 1, 1, 300}, {1, 2, 1, 0, 100}, {1, 1, 2, 0, 500}, {1, 1, 3, 0, 200}};
+  MngChatData::UpdateProgressHash(list);
+  MngChatData::UpdateProgress(list);
+  const auto rooms = SelectTalkList::GetRooms(Select::SelectArea::GetMasterData(SELECT_VIEW::TEAM, 1));
+  ASSERT_EQ(rooms.size(), 2u);
+  const auto ids = [](const std::vector<Select::RoomPtr>& r) {
+    std::vector<std::uint32_t> out;
+    for (const auto& room : r) out.push_back(room->RoomId());
+    return out;
+  };
+  EXPECT_EQ(ids(rooms), (std::vector<std::uint32_t>{1, 2}));
+  Select::FilterSaveData filter;
+  filter.m_Newest = true;
+  EXPECT_EQ(ids(SelectTalkList::Filtering(rooms, filter)), (std::vector<std::uint32_t>{2, 1}));  // least recent first
+  filter.m_Order = true;
+  EXPECT_EQ(ids(SelectTalkList::Filtering(rooms, filter)), (std::vector<std::uint32_t>{1, 2}));
+  filter.m_Newest = false;
+  EXPECT_EQ(ids(SelectTalkList::Filtering(rooms, filter)), (std::vector<std::uint32_t>{2, 1}));  // progress order reversed
+
+  const auto chapters = [](std::vector<ChapterPtr> rows) {
+    std::vector<std::uint32_t> out;
+    for (auto* c : rows) out.push_back(c->ChapterId());
+    return out;
+  };
+  EXPECT_EQ(chapters(Talk::TalkAreaHeaderSummary::BuildList(1, 1, true, true)), (std::vector<std::uint32_t>{1, 2}));  // 3 has no row
+  EXPECT_EQ(chapters(Talk::TalkAreaHeaderSummary::BuildList(1, 1, true, false)), (std::vector<std::uint32_t>{2, 1}));
+
+  // The menu's sort button cycles its two labels and reports each click.
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* menu = c->Select->Header()->Menu();
+  int sorts = 0;
+  menu->Sort(System::Action<>([&] { ++sorts; }));
+  auto label = [&] { return menu->SortButton()->sceneObject()->GetComponentInChildren<Engine::Text>()->text(); };
+  EXPECT_EQ(label(), "到着順");
+  menu->SortButton()->Click();
+  EXPECT_EQ(label(), "新着順");
+  menu->SortButton()->Click();
+  EXPECT_EQ(label(), "到着順");
+  EXPECT_EQ(sorts, 2);
+
+  // The filter dialog shows the group's members and keeps the saved sort flags on apply.
+  auto& saved = Tarsk::MngSaveData::ChatSaveData().Filter();
+  saved.m_Newest = true;
+  saved.m_CharacterList = {102};
+  c->OpenFilterDialog();
+  auto* dialog = c->SortDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened() && !dialog->IsBusy() && Tarsk::InputManager::LockCount() == 0; }));
+  ASSERT_EQ(dialog->Icons().size(), 5u);
+  EXPECT_FALSE(dialog->Icons()[0]->IsSelect());
+  EXPECT_TRUE(dialog->Icons()[1]->IsSelect());
+  dialog->NewToggle()->Button()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->NewToggle()->IsOn(); }));
+  dialog->OnAllSelect();
+  dialog->ApplyButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  const auto& applied = Tarsk::MngSaveData::ChatSaveData().Filter();
+  EXPECT_TRUE(applied.m_New);
+  EXPECT_TRUE(applied.m_Newest);
+  EXPECT_EQ(applied.m_CharacterList, (std::vector<std::uint32_t>{101, 102, 103, 104, 105}));
+  EXPECT_TRUE(Lumeva::Scripts::Chat::ChatSaveData::Load().Filter().m_New);  // written
+}
+
+// ---- rules of the parts ----
+
+TEST(ChatRulesTest, ImageSizesInTheViewerAndInFrames) {
+  const struct {
+    Engine::Vector2 box;
+    float w, h;
+    Engine::Vector2 out;
+  } viewer[] = {{{1080, 1920}, 540, 960, {1080, 1920}}, {{1080, 1920}, 1920, 1080, {3413.33f, 1920}}, {{1000, 1000}, 1000, 500, {1000, 500}}};
+  for (const auto& v : viewer) {
+    const auto s = ChatImageViewObject::FitSize(v.box, v.w, v.h);
+    EXPECT_NEAR(s.x * 0.9f, v.out.x * 0.9f, 0.5f) << v.w << "x" << v.h;
+    EXPECT_NEAR(s.y * 0.9f, v.out.y * 0.9f, 0.5f) << v.w << "x" << v.h;
+  }
+  const auto wide = MainTalkFrame::AttachmentSize({768, 432}, 1000, 500);
+  EXPECT_NEAR(wide.x * 0.9f, 691.2f, 0.01f);
+  EXPECT_NEAR(wide.y * 0.9f, 345.6f, 0.01f);
+  const auto high = MainTalkFrame::AttachmentSize({768, 432}, 400, 800);
+  EXPECT_NEAR(high.x * 0.9f, 194.4f, 0.01f);
+  EXPECT_NEAR(high.y * 0.9f, 388.8f, 0.01f);
+}
+
+TEST(ChatRulesTest, ScrollAnimationNamesByContentHeight) {
+  const std::pair<float, const char*> cases[] = {{-200, "TalkScroll_HarfOpen"}, {-50, "TalkScroll_Open"}, {-110, "TalkScroll_Stay"}, {-300, "TalkScroll_Stay"}};
+  for (const auto& [y, name] : cases) EXPECT_EQ(TalkChoiceBase::DialogAnimation(y, "Open"), name) << y;
+}
+
+TEST(ChatRulesTest, PastTalkTakesTheChosenAnswersAndStopsBeforeTheEndKey) {
+  const auto mst = ChatTalkMst::Parse(R"({"talks":[
+    {"talk_key":"a","speaker":2,"message_value":"A"},
+    {"talk_key":"b","speaker":1,"message_value":"B1","next_talk_key":"c1"},
+    {"talk_key":"b","speaker":1,"message_value":"B2","next_talk_key":"c2"},
+    {"talk_key":"c1","speaker":2,"message_value":"C1","next_talk_key":"d"},
+    {"talk_key":"c2","speaker":2,"message_value":"C2","next_talk_key":"d"},
+    {"talk_key":"d","speaker":0,"message_value":"D"}]})");
+  auto dict = ChatTalkMstTable::CreateScriptDict(mst.List);
+  const auto groups = Talk::MainTalkListUtil::CreatePastTalkList(*dict, "", "d", {"c2"});
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(groups[1].size(), 2u);
+  EXPECT_EQ(Talk::MainTalkListUtil::GetPrevElement(groups[1], {"c2"})->message_value, "B2");
+  EXPECT_EQ(groups[2].front()->message_value, "C2");
+  EXPECT_NE(dict->Find("d"), nullptr);     // the end group stays
+  EXPECT_EQ(dict->Find("c2"), nullptr);    // taken keys go
+  EXPECT_EQ(Talk::MainTalkListUtil::GetPrevElement(groups[1], {"zz"})->message_value, "B1");
+  EXPECT_EQ(Select::SelectScrollElement::ParticipantLine({"A", "B", "C"}, 5), "A, B, C  +2");
+  EXPECT_EQ(Select::SelectScrollElement::ParticipantLine({"A", "B"}, 2), "A, B");
+}
+
+// ---- pictures ----
+
+class ChatScenePictureTest : public ChatScenePeerTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
+ protected:
+  void SetUp() override {
+    ChatScenePeerTest::SetUp();
+    Engine::Screen::SetResolution(GetParam().width, GetParam().height);
+  }
+  std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
+  static ::testing::AssertionResult Matches(const std::string& name) {
+    return ::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL}, name);
+  }
+};
+
+TEST_P(ChatScenePictureTest, TalkListTalkWithAChoiceImageViewerAndStampCollection) {
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  c->Header->Tab()->Button(1)->Button()->SimulateClick();
+  Tick(40);
+  EXPECT_TRUE(Matches(Name("chat_talk_list")));
+
+  c->Select->TalkList()->Row(0)->Button()->SimulateClick();
+  ASSERT_TRUE(ChoiceOpen(c));
+  Tick(30);
+  EXPECT_TRUE(Matches(Name("chat_room_choice")));
+
+  c->OnClickTalkEnd();
+  ASSERT_TRUE(RunUntil([&] { return !c->IsWindowOpen(); }));
+  bool shown = false;
+  ChatImageView::SetAttachment("chat_t_0002", System::Action<>([&] { shown = true; }));
+  ASSERT_TRUE(RunUntil([&] { return shown; }));
+  Tick(10);
+  EXPECT_TRUE(Matches(Name("chat_image_viewer")));
+  c->ImageViewer()->Button()->SimulateClick();
+  Tick(2);
+  EXPECT_FALSE(c->ImageViewer()->IsShowing());
+
+  c->Group->GetTabButton(Group::GroupArea::COLLECTION)->Button()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return c->Select->CollectionView()->sceneObject()->activeSelf(); }));
+  Tick(40);
+  EXPECT_EQ(c->Select->CollectionView()->Tiles().size(), 3u);  // the stamps every player starts with
+  EXPECT_TRUE(Matches(Name("chat_stamp_collection")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChatScenePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+}  // namespace
