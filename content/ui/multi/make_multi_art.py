@@ -89,11 +89,14 @@ write("art/lp_icon.svg", svg(64, 64, '<path d="M32 58 L8 32 Q0 20 10 12 Q22 4 32
 write("art/dim.svg", svg(8, 8, '<rect width="8" height="8" fill="#0c0820" fill-opacity="0.7"/>'))
 write("art/helper_cover.svg", svg(420, 120, '<rect x="4" y="2" width="412" height="108" rx="54" fill="#2a2340" fill-opacity="0.72"/>'))
 
-# Sample stamps: a face on a coloured bubble with a word.
+# Sample stamps: a face on a coloured bubble with a word. The chat's art holds stamps 1 to 6
+# (content/ui/chat/bundle/Stamp); these are the multiplayer's own, 7 to 12.
 faces = [("#ffb3d1", "GOOD"), ("#b3e5ff", "THANKS"), ("#ffe08a", "YUM"), ("#c9b3ff", "STARS"), ("#a8e6c9", "NIGHT"),
          ("#ffc8a8", "HELLO"), ("#ffd1f0", "YAY"), ("#bde0ff", "GO!"), ("#fff0a8", "WOW"), ("#d6c8ff", "OK!"),
          ("#b8f0d8", "NICE"), ("#ffcfc0", "BYE")]
 for i, (color, word) in enumerate(faces):
+    if i < 6:
+        continue
     mouth = ('<path d="M92 150 Q128 186 164 150" stroke="#4a3a48" stroke-width="10" fill="none" stroke-linecap="round"/>' if i % 3 != 2
              else '<ellipse cx="128" cy="160" rx="20" ry="16" fill="#4a3a48"/>')
     write(f"bundle/Chat/Stamp/stamp_{i+1:03d}.svg", svg(256, 256,
