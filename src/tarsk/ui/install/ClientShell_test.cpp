@@ -84,9 +84,9 @@ TEST_F(ClientShellTest, InstallsTheShellAndPushesTheFirstSceneWithItsDialogStack
 
   // The next screen gets a fresh dialog stack; the root canvas stays. (An empty screen: the
   // features' screens name components this program does not link.)
-  SceneController::PushSceneSingle(SceneType::ChatScene);
+  SceneController::PushSceneSingle(SceneType::ComicListScene);
   Settle();
-  EXPECT_EQ(SceneController::TopSceneType(), SceneType::ChatScene);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::ComicListScene);
   EXPECT_NE(UIController::Instance(), nullptr);
   EXPECT_FALSE(controllerRef);
   EXPECT_FALSE(toastRef);
