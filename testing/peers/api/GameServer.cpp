@@ -14,6 +14,7 @@ Server::Server(std::shared_ptr<const Master> master, std::string assetHash)
   AddCardCalls(*m_Handlers);
   AddShopCalls(*m_Handlers);
   AddSocialCalls(*m_Handlers);
+  AddEventCalls(*m_Handlers);
 }
 
 Server::~Server() = default;

@@ -189,6 +189,7 @@ void AddLiveCalls(Handlers& h);
 void AddCardCalls(Handlers& h);
 void AddShopCalls(Handlers& h);
 void AddSocialCalls(Handlers& h);
+void AddEventCalls(Handlers& h);  // after the live calls: replaces their event answers
 
 // --- pushed keys --------------------------------------------------------------------------
 
