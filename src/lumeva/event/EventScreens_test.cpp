@@ -105,6 +105,7 @@ Tarsk::ProtocolData::RankingDetail RankingRow(std::uint32_t rank, std::int32_t s
   row.user_detail.user.id = userId == 0 ? 500000 + rank : userId;
   row.user_detail.user.name = "Producer " + std::to_string(rank);
   row.user_detail.user.level = static_cast<std::int32_t>(30 - rank % 20);
+  row.user_detail.user.exp = 50 * row.user_detail.user.level * (row.user_detail.user.level - 1);
   row.user_detail.favorite_card.master_card_id = 1001 + rank % 20;
   row.user_detail.favorite_card.id = rank;
   return row;
@@ -279,6 +280,11 @@ class EventPictureTest : public Testing::UiPictureTest {
 };
 
 TEST_P(EventPictureTest, TheTopOfAnIconCollectionEvent) {
+  Tarsk::ProtocolData::EventPoint icons;
+  icons.master_event_id = kLanternEvent;
+  icons.type = static_cast<std::int32_t>(Tarsk::EVENT_POINT_TYPE::ICON);
+  icons.amount = 12;
+  Tarsk::MngEventData::GetEventData(kLanternEvent)->SetEventPoint(icons);
   auto* top = OpenTop(kLanternEvent, 1450, 2);
   ASSERT_NE(top, nullptr);
   auto* view = top->ViewController()->Current();
@@ -293,6 +299,8 @@ TEST_P(EventPictureTest, TheTopOfAnIconCollectionEvent) {
   EXPECT_TRUE(view->GachaBanner()->sceneObject()->activeSelf());
   EXPECT_TRUE(view->Buttons()->BonusDetail()->sceneObject()->activeSelf());
   EXPECT_TRUE(view->Buttons()->ToEventLive()->enabled());
+  EXPECT_FALSE(view->Buttons()->FavoriteRanking()->sceneObject()->activeSelf()) << "no member ranking";
+  EXPECT_EQ(LabelOf(static_cast<Lumeva::EventTopViewIconCollection*>(view)->IconNumText()), "12");
   EXPECT_TRUE(Matches(Name("event_top_icon_collection"), Drawn()));
 }
 

@@ -75,6 +75,8 @@ void EventTopButtons::Setup(const std::shared_ptr<Tarsk::EventData>& eventData) 
   TopViewButton(m_FavoriteRankingButton.Get(), System::Action<>([eventId] {
                   Event::PushEventScreen(Tarsk::SceneType::EventRankingScene, EventRankingScene::MyInput(eventId, Tarsk::RANKING_TYPE::MEMBER));
                 }));
+  // The member ranking exists only for events that rank members.
+  if (m_FavoriteRankingButton) m_FavoriteRankingButton->sceneObject()->SetActive(eventData->IsInEmotionalRanking());
   TopViewUsable(m_PointRankingButton.Get(), !aggregating);
   TopViewUsable(m_FavoriteRankingButton.Get(), !aggregating);
   if (m_BonusDetailButton) {

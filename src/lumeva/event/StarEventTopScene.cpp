@@ -18,6 +18,8 @@
 #include "tarsk/mst/events/StarEventTables.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/shell/MainHeader.h"
@@ -89,6 +91,13 @@ void StarEventTopView::Initialize(const std::shared_ptr<Tarsk::EventData>& event
   m_EventData = eventData;
   if (!eventData) return;
   const auto& e = *eventData;
+  if (m_Background) m_Background->SetBg(e, nullptr);
+  if (m_Logo) {
+    Engine::Ref<Engine::Image> logo = m_Logo;
+    Tarsk::EventLoader::LoadLogo(this, e.EventId(), Tarsk::SpriteCallback([logo](Engine::Sprite* sprite) {
+                                   if (logo) logo->setSprite(sprite);
+                                 }));
+  }
   StarText(m_BeforeLv, std::to_string(e.BeforeEventStarLevel()));
   StarText(m_CurrentLv, std::to_string(e.CurrentStarLevel()));
   StarText(m_CurrentPt, Tarsk::TextMstTable::GetText("Common_EventPoint", e.EventPointAmount()));
@@ -316,7 +325,7 @@ void StarEventTopScene::ExitScene(bool isForward, Action onComplete) {
 
 LUMEVA_COMPONENT_DEFINE(StarEventMusicTarget, "Lumeva.StarEventMusicTarget", m_SelectButton, m_ChangeButton, m_NameText, m_ScoreText,
                         m_ClearMark, m_SelectedFrame);
-LUMEVA_COMPONENT_DEFINE(StarEventTopView, "Lumeva.StarEventTopView", m_BeforeLv, m_CurrentLv, m_CurrentPt, m_TermText, m_RankingText,
+LUMEVA_COMPONENT_DEFINE(StarEventTopView, "Lumeva.StarEventTopView", m_Background, m_Logo, m_BeforeLv, m_CurrentLv, m_CurrentPt, m_TermText, m_RankingText,
                         m_StarPtPoint, m_SelectedName, m_SelectedScore, m_AssistAmount, m_StarLvBefore, m_AggregateMedal,
                         m_StarLvRewardGotAll, m_StarPtRewardGotAll, m_MedalImage, m_StarLvRewardIcon, m_StarPtRewardIcon,
                         m_StarLvRewardButton, m_StarPtRewardButton, m_LiveButton, m_StarAssistButton, m_EventGachaBanner,

@@ -58,6 +58,8 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   System::Action<std::uint32_t> OnChangeMusic;
 
  private:
+  Engine::Ref<EventTopBackground> m_Background;
+  Engine::Ref<Engine::Image> m_Logo;
   Engine::Ref<Tarsk::TextMeshUI> m_BeforeLv, m_CurrentLv, m_CurrentPt, m_TermText, m_RankingText, m_StarPtPoint, m_SelectedName,
       m_SelectedScore, m_AssistAmount;
   Engine::Ref<Engine::SceneObject> m_StarLvBefore, m_AggregateMedal, m_StarLvRewardGotAll, m_StarPtRewardGotAll;

@@ -85,6 +85,7 @@ PD::UserDetail EventRivalDetail(std::uint32_t rival) {
   d.user.id = kEventRivalIdBase + rival;
   d.user.name = std::string(kNames[rival % kNames.size()]) + " P" + std::to_string(rival);
   d.user.level = static_cast<std::int32_t>(1 + (kEventRivalCount - rival) % 30);
+  d.user.exp = 50 * d.user.level * (d.user.level - 1);  // the sample rank curve
   d.user.favorite_master_card_id = 1001 + rival % 20;
   d.favorite_card.id = rival;
   d.favorite_card.master_card_id = d.user.favorite_master_card_id;
