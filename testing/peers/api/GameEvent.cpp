@@ -1,10 +1,12 @@
 // Events as the event screens see them: the event state with the player's standings, rankings
 // of every event over a field of 1200 rival producers plus the real players (any window of
 // ranks, around a player or from a start rank, for the point, score and member rankings), the
-// favourite member, and the star event's targets with their change and the star-level update.
+// favourite member, the star event's targets with their change and the star-level update, and
+// the check-in of the location campaigns at their places.
 // Registered after the live calls, whose event answers these replace.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "peers/api/GameHandlers.h"
@@ -136,9 +138,42 @@ PD::StarEventData StarState(const Context& c, std::uint32_t eventId) {
   return star;
 }
 
+// The places of the sample campaigns (location id -> latitude, longitude); a check-in counts
+// within about a kilometre of its place.
+struct CampaignPlace {
+  std::uint32_t id;
+  double lat, lng;
+};
+constexpr CampaignPlace kCampaignPlaces[] = {{1, 35.4437, 139.6380}, {2, 35.6852, 139.7528}};
+constexpr double kCampaignReach = 0.01;  // degrees
+
+bool AtCampaignPlace(std::uint32_t id, float lat, float lng) {
+  for (const auto& place : kCampaignPlaces)
+    if (place.id == id) return std::abs(place.lat - lat) <= kCampaignReach && std::abs(place.lng - lng) <= kCampaignReach;
+  return false;
+}
+
 }  // namespace
 
 void AddEventCalls(Handlers& h) {
+  // Location campaigns: 0 claimed now, 2 not at the place, 3 claimed before.
+  ON(LocationReceive) {
+    const std::uint32_t rewardId = RowOf(c.master().locationRewardIds, in.master_location_id, RESULT_CODE::ERROR_NOT_FOUND, "location");
+    Tarsk::RecvLocationReceiveRData out;
+    out.reward_list.emplace();
+    const bool claimed = std::find(c.me.locationIds.begin(), c.me.locationIds.end(), in.master_location_id) != c.me.locationIds.end();
+    if (claimed) {
+      out.result_code = 3;
+    } else if (!AtCampaignPlace(in.master_location_id, in.location_lat, in.location_lng)) {
+      out.result_code = 2;
+    } else {
+      out.result_code = 0;
+      c.me.locationIds.push_back(in.master_location_id);
+      out.reward_list = GrantAll(c, c.master().locationRewards, rewardId, "Location check-in");
+    }
+    out.master_location_ids = c.me.locationIds;
+    return out;
+  });
   ON(EventGet) {
     RequireEventId(c, in.master_event_id);
     const std::uint32_t id = in.master_event_id;
@@ -161,7 +196,8 @@ void AddEventCalls(Handlers& h) {
   });
   ON(EventRankingGet) {
     RequireEventId(c, in.master_event_id);
-    const auto type = static_cast<Tarsk::RANKING_TYPE>(in.ranking_type);
+    // A request without a type asks for the point ranking.
+    const auto type = in.ranking_type == 0 ? Tarsk::RANKING_TYPE::POINT : static_cast<Tarsk::RANKING_TYPE>(in.ranking_type);
     if (type != Tarsk::RANKING_TYPE::POINT && type != Tarsk::RANKING_TYPE::SCORE && type != Tarsk::RANKING_TYPE::MEMBER)
       throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no ranking of type " + std::to_string(in.ranking_type));
     const auto ranking = EventRanking(c.world, in.master_event_id, type, type == Tarsk::RANKING_TYPE::MEMBER ? in.group_id : 0);
