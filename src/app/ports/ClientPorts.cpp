@@ -14,6 +14,7 @@
 #include "engine/platform/DeviceScreen.h"
 #include "engine/platform/ExternalBrowser.h"
 #include "system/Statics.h"
+#include "lumeva/event/LocationInformation.h"
 #include "lumeva/musicselect/LiveSelectSceneUtility.h"
 #include "lumeva/musicselect/MusicSelectScene.h"
 #include "lumeva/musicselect/MusicSelectUtil.h"
@@ -196,6 +197,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"movie analysis", client, &Tarsk::MoviePlayer::IsAnalysisReporterInstalled},
       {"platform library", client, &Tarsk::Platform::IsDesktopInstalled},
       {"store review prompt", client, &Lumeva::StoreReview::IsInstalled},
+      {"device location service", client, &Lumeva::LocationInformation::LocationPort::IsInstalled},
       {"title screen login flows", client, &Lumeva::TitleFlows::IsInstalled},
       {"title menu services", client, [] { return Lumeva::TitleMenuPorts::Get() != nullptr; }},
       {"tutorial state", client, &Tarsk::TutorialState::IsInstalled},

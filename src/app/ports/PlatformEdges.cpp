@@ -8,6 +8,7 @@
 #include "tarsk/login/LoginPorts.h"
 #include "tarsk/mgl/PlatformPorts.h"
 #include "tarsk/mgl/Requests.h"
+#include "lumeva/event/LocationInformation.h"
 #include "lumeva/storereview/StoreReview.h"
 #include "tarsk/platform/InstallDesktop.h"
 #include "tarsk/platform/MngMGLData.h"
@@ -106,6 +107,8 @@ void InstallPlatformEdges() {
   Tarsk::Login::LoginServices::InstallAttribution(System::Action<bool>([](bool) { Tarsk::AttributionManager::Init(); }));
   // The desktop has no store to rate the game in: its form logs the request.
   Lumeva::StoreReview::InstallDesktop();
+  // Nor a location service: a check-in there ends as location use not allowed.
+  Lumeva::LocationInformation::LocationPort::Install(std::make_shared<Lumeva::LocationInformation::DesktopLocationService>());
 }
 
 }  // namespace App

@@ -6,13 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "fenlow/time/GameTime.h"
 #include "lumeva/mission/testing/MissionTesting.h"
+#include "tarsk/system/InputManager.h"
 
 namespace {
 
@@ -58,6 +63,10 @@ class LocationFixTest : public Testing::Mission::GamePeerTest {
       Tick(61, 1.0 / 60.0);
     }
     return second;
+  }
+  std::size_t Sent(const std::string& route) const {
+    const auto routes = Routes();
+    return static_cast<std::size_t>(std::count(routes.begin(), routes.end(), route));
   }
   std::shared_ptr<ScriptedLocationService> service;
   std::optional<std::pair<Result, Manager::Position>> outcome;
@@ -143,5 +152,163 @@ TEST_F(LocationFixTest, ACheckInSendsThePositionAndIsClaimedOnce) {
   EXPECT_EQ(codes, (std::vector<std::int32_t>{MngLocationData::LOCATION_RESULT_DIFFERENT, MngLocationData::LOCATION_RESULT_SUCCESS,
                                               MngLocationData::LOCATION_RESULT_RECEIVED}));
 }
+
+}  // namespace
+
+// ---- the campaigns screen ----
+
+#include "lumeva/event/LocationInformationScene.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void LoadLocationTables() {
+  for (const char* name : {"Mst/location", "Mst/location_reward", "Mst/release_label", "Mst/text", "Mst/dialog", "Mst/item", "Mst/scene_title"}) {
+    const Tarsk::MstTableInfo* table = Tarsk::MstTableRegistry::Find(name);
+    ASSERT_NE(table, nullptr) << name;
+    std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / (std::string(name).substr(4) + ".csv"), std::ios::binary);
+    std::stringstream csv;
+    csv << in.rdbuf();
+    Tarsk::MstTesting::WriteFile(table->AssetPath, Tarsk::MstTesting::FileOf(*table, csv.str()));
+    ASSERT_TRUE(Tarsk::MstTesting::LoadTable(*table)) << name;
+  }
+}
+
+class LocationSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    if (file.extension() != ".png") file += ".png";
+    if (!fs::exists(file)) file = fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / file.filename();
+    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+};
+
+Lumeva::LocationInformationScene* PlaceLocationScene() {
+  auto* root = Engine::SceneTemplate::Load("scenes/LocationInformationScene")->Instantiate(nullptr);
+  return root ? root->GetComponent<Lumeva::LocationInformationScene>() : nullptr;
+}
+
+class LocationSceneTest : public LocationFixTest {
+ protected:
+  void SetUp() override {
+    LocationFixTest::SetUp();
+    ::Testing::ApiAnswer answer;
+    answer.serverTime = 1798459200;
+    peer->SetDefault(answer);
+    Fenlow::GameTime::SetBaseTime(1798459200);
+    LoadLocationTables();
+    Testing::Mission::UseMissionArt();
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Event", "UI/Event");
+    Tarsk::SpriteLoader::SetSource(std::make_shared<LocationSprites>());
+    ::Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    LocationFixTest::TearDown();
+  }
+  Lumeva::LocationInformationScene* Load() {
+    auto* scene = PlaceLocationScene();
+    if (!scene) return nullptr;
+    bool loaded = false;
+    scene->LoadScene(true, System::Action<>([&] { loaded = true; }));
+    return RunUntil([&] { return loaded; }) ? scene : nullptr;
+  }
+};
+
+TEST_F(LocationSceneTest, ACheckInAtThePlaceClaimsTheCampaignAndStopsTheService) {
+  auto* scene = Load();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->List().size(), 2u);
+  EXPECT_EQ(scene->List()[0].LocationMst->Id(), 1u);
+  // The plaza's confirmation shows its reward; the check-in takes the position and sends it.
+  scene->OpenLocationCampaignDialog(scene->List()[0]);
+  ASSERT_TRUE(RunUntil([&] { return scene->ConfirmDialog()->IsOpened(); }));
+  EXPECT_EQ(scene->ConfirmDialog()->ShownRewards(), 1);
+  service->status = LocationServiceStatus::Running;
+  service->fix = {35.4438f, 139.6381f};
+  scene->ConfirmDialog()->StartButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return Sent("location_receive") == 1 && scene->WaitingDialog()->IsClosed(); }, 600));
+  ASSERT_TRUE(RunUntil([&] { return !scene->List().empty() && scene->List().back().IsReceived; }));
+  EXPECT_EQ(scene->List().back().LocationMst->Id(), 1u) << "a claimed campaign goes behind the others";
+  EXPECT_FALSE(scene->IsFixRunning());
+  EXPECT_GE(service->stops, 1);
+  // Cancelling a check-in while the position is awaited drops the fix and stops the service.
+  service->status = LocationServiceStatus::Initializing;
+  const int stops = service->stops;
+  scene->OpenLocationWaitingDialog(*scene->List().front().LocationMst);
+  ASSERT_TRUE(RunUntil([&] { return scene->WaitingDialog()->IsOpened(); }));
+  EXPECT_TRUE(scene->IsFixRunning());
+  scene->WaitingDialog()->OnClickEscapeButton();
+  ASSERT_TRUE(RunUntil([&] { return scene->WaitingDialog()->IsClosed(); }));
+  EXPECT_FALSE(scene->IsFixRunning());
+  EXPECT_GT(service->stops, stops);
+  // Leaving the screen stops it too.
+  scene->OpenLocationWaitingDialog(*scene->List().front().LocationMst);
+  EXPECT_TRUE(scene->IsFixRunning());
+  const int before = service->stops;
+  scene->ExitScene(false, nullptr);
+  EXPECT_FALSE(scene->IsFixRunning());
+  EXPECT_GT(service->stops, before);
+}
+
+TEST(LocationSceneRules, EachFailureHasItsDialog) {
+  using R = Lumeva::LocationInformationScene::LocationResult;
+  EXPECT_STREQ(Lumeva::LocationInformationScene::FixFailureDialogId(R::None), "LocationFailedDialogOutofArea");
+  EXPECT_STREQ(Lumeva::LocationInformationScene::FixFailureDialogId(R::Invalid), "LocationFailedDialogNotAllow");
+  EXPECT_STREQ(Lumeva::LocationInformationScene::FixFailureDialogId(R::Timeout), "LocationFailedDialogTimeout");
+  EXPECT_STREQ(Lumeva::LocationInformationScene::FixFailureDialogId(R::Failed), "LocationFailedDialogNotAllow");
+  EXPECT_STREQ(Lumeva::LocationInformationScene::CheckInFailureDialogId(2), "LocationFailedDialogOutofArea");
+  EXPECT_STREQ(Lumeva::LocationInformationScene::CheckInFailureDialogId(3), "LocationFailedDialogReceived");
+  EXPECT_STREQ(Lumeva::LocationInformationScene::CheckInFailureDialogId(4), "LocationFailedDialogOutOfTerm");
+  EXPECT_STREQ(Lumeva::LocationInformationScene::CheckInFailureDialogId(9), "Free");
+}
+
+class LocationPictureTest : public Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::InputManager::Construct();
+    Fenlow::GameTime::SetBaseTime(1798459200);
+    LoadLocationTables();
+    Testing::Mission::UseMissionArt();
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Event", "UI/Event");
+    Tarsk::SpriteLoader::SetSource(std::make_shared<LocationSprites>());
+    Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
+    screen->sceneObject()->SetActive(false);
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    UiPictureTest::TearDown();
+  }
+};
+
+TEST_P(LocationPictureTest, TheCampaignsAndTheConfirmation) {
+  auto* scene = PlaceLocationScene();
+  ASSERT_NE(scene, nullptr);
+  // As the server reports the plaza claimed.
+  scene->LoadScene(true, nullptr);
+  Frames(2);
+  scene->Success({1});
+  Frames(20);
+  ASSERT_EQ(scene->List().size(), 2u);
+  EXPECT_EQ(scene->List()[0].LocationMst->Id(), 2u);
+  EXPECT_TRUE(Matches(Name("location_campaigns"), Drawn()));
+  scene->OpenLocationCampaignDialog(scene->List()[0]);
+  for (int i = 0; i < 60 && !scene->ConfirmDialog()->IsOpened(); ++i) Frames(1);
+  Frames(10);
+  EXPECT_EQ(scene->ConfirmDialog()->ShownRewards(), 2);
+  EXPECT_TRUE(Matches(Name("location_confirm"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LocationPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
 
 }  // namespace
