@@ -46,7 +46,7 @@ void StarText(const Engine::Ref<Tarsk::TextMeshUI>& label, const std::string& te
 
 void StarEventMusicTarget::Setup(const Tarsk::EventData::StarMission& mission, bool isSelected, Action onSelect, Action onChange) {
   StarText(m_NameText, mission.musicMst ? mission.musicMst->Name() : std::string("---"));
-  StarText(m_ScoreText, Tarsk::TextMstTable::GetText("StarEvent_TargetScore", mission.targetScore));
+  StarText(m_ScoreText, std::to_string(mission.targetScore));
   StarShow(m_ClearMark.Get(), mission.isClear);
   StarShow(m_SelectedFrame.Get(), isSelected);
   if (m_SelectButton) m_SelectButton->SetOnClick(std::move(onSelect));
@@ -230,7 +230,7 @@ void StarEventTopView::Select(int index) {
   if (index >= 0 && static_cast<std::size_t>(index) < missions.size()) {
     const auto& m = missions[static_cast<std::size_t>(index)];
     StarText(m_SelectedName, m.musicMst ? m.musicMst->Name() : std::string("---"));
-    StarText(m_SelectedScore, Tarsk::TextMstTable::GetText("StarEvent_TargetScore", m.targetScore));
+    StarText(m_SelectedScore, std::to_string(m.targetScore));
   }
 }
 
