@@ -1,6 +1,7 @@
 #include "lumeva/event/EventScreens.h"
 
 #include "engine/Log.h"
+#include "lumeva/event/EventBonus.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -26,8 +27,9 @@ void OpenEventRewards(std::uint32_t eventId) {
   ShowEventMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
 }
 
-void OpenEventBonus(const Tarsk::EventData& eventData) {
-  Engine::Log::Message("event: the card bonuses of event " + std::to_string(eventData.EventId()) + " are not built yet");
+void OpenEventBonus(EventBonusDetailDialog* dialog, const std::shared_ptr<Tarsk::EventData>& eventData) {
+  if (dialog && eventData) return dialog->Open(eventData);
+  Engine::Log::Message("event: this screen has no card-bonus dialog");
   ShowEventMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
 }
 

@@ -5,10 +5,15 @@
 
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/enums/SceneType.h"
+
+namespace Lumeva {
+class EventBonusDetailDialog;
+}
 
 namespace Lumeva::Event {
 
@@ -16,6 +21,7 @@ void ShowEventMessage(const std::string& text);
 // Pushes the screen additively when it is built; otherwise the not-ready message.
 void PushEventScreen(Tarsk::SceneType type, std::any input);
 void OpenEventRewards(std::uint32_t eventId);
-void OpenEventBonus(const Tarsk::EventData& eventData);
+// Opens the screen's bonus dialog for the event; without one, the not-ready message.
+void OpenEventBonus(EventBonusDetailDialog* dialog, const std::shared_ptr<Tarsk::EventData>& eventData);
 
 }  // namespace Lumeva::Event

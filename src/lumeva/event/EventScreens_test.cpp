@@ -209,6 +209,35 @@ TEST_F(EventRulesTest, BandsFollowThePresetsWithTheMasterLowRanksAboveTheirFloor
   EXPECT_EQ(EventRankingListController::RankingTypeOptions(*member).size(), 3u);
 }
 
+// A card-bonus row of the test's own.
+struct TestBonusRow final : Tarsk::IBonusMst {
+  std::uint32_t target, event;
+  std::vector<std::int32_t> points, items;
+  TestBonusRow(std::uint32_t t, std::uint32_t e, std::vector<std::int32_t> p, std::vector<std::int32_t> i)
+      : target(t), event(e), points(std::move(p)), items(std::move(i)) {}
+  std::uint32_t TargetId() const override { return target; }
+  std::uint32_t MasterEventId() const override { return event; }
+  const std::vector<std::int32_t>& GetBonusList(Lumeva::Event::Bonus::BonusType b) const override {
+    return b == Lumeva::Event::Bonus::BonusType::Point ? points : items;
+  }
+};
+
+TEST_F(EventRulesTest, BonusCardsListTheLargestBonusFirstAndSkipRowsWithoutOne) {
+  using Lumeva::Event::Bonus::BonusType;
+  const TestBonusRow a(1005, 3, {100, 300}, {0}), b(1002, 3, {500}, {1}), c(1001, 3, {200, 300}, {0, 0}), d(1009, 3, {0, 0}, {2}),
+      other(1003, 4, {900}, {9});
+  const std::vector<const Tarsk::IBonusMst*> rows{&a, &b, &c, &d, &other};
+  std::vector<std::uint32_t> order;
+  for (const auto& r : Lumeva::EventBonusDetailDialog::BuildRows(3, BonusType::Point, rows)) order.push_back(r.targetId);
+  EXPECT_EQ(order, (std::vector<std::uint32_t>{1002, 1001, 1005})) << "500 first, then 300 by card id; no all-zero row";
+  order.clear();
+  for (const auto& r : Lumeva::EventBonusDetailDialog::BuildRows(3, BonusType::Item, rows)) order.push_back(r.targetId);
+  EXPECT_EQ(order, (std::vector<std::uint32_t>{1009, 1002}));
+  EXPECT_EQ(Lumeva::Event::Bonus::EventBonusStep::ValueText(BonusType::Point, 2550), "+25%");
+  EXPECT_EQ(Lumeva::Event::Bonus::EventBonusStep::ValueText(BonusType::Point, 99), "+0%");
+  EXPECT_EQ(Lumeva::Event::Bonus::EventBonusStep::ValueText(static_cast<BonusType>(7), 5), "");
+}
+
 TEST_F(EventRulesTest, PagingStartsHalfAPageBeforeTheBoundaryAndStopsAtTheEnds) {
   struct Case {
     const char* name;
@@ -377,6 +406,29 @@ TEST_P(EventPictureTest, TheStarEventTop) {
   scene->View()->Select(1);
   Frames(2);
   EXPECT_TRUE(Matches(Name("star_event_top"), Drawn()));
+}
+
+TEST_P(EventPictureTest, TheCardBonusesOfAnEvent) {
+  auto* top = OpenTop(kLanternEvent, 0, 0);
+  ASSERT_NE(top, nullptr);
+  auto* dialog = top->ViewController()->Current()->BonusDialog();
+  ASSERT_NE(dialog, nullptr);
+  top->ViewController()->Current()->Buttons()->BonusDetail()->SimulateClick();
+  for (int i = 0; i < 60 && !dialog->IsOpened(); ++i) Frames(1);
+  Frames(10);
+  ASSERT_TRUE(dialog->IsOpened());
+  const auto points = dialog->Views(0);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[0]->Step(0)->Value(), "+20%");
+  EXPECT_EQ(points[0]->Step(1)->Value(), "+40%");
+  EXPECT_EQ(points[1]->Step(0)->Value(), "+15%");
+  EXPECT_EQ(dialog->DescText(), Tarsk::TextMstTable::GetText("EventBonus_PointBonus_Desc"));
+  EXPECT_TRUE(Matches(Name("event_bonus_point"), Drawn()));
+  dialog->Tabs()->SelectTab(1);
+  Frames(4);
+  EXPECT_EQ(dialog->DescText(), Tarsk::TextMstTable::GetText("EventBonus_ItemBonus_Desc"));
+  EXPECT_FALSE(dialog->Views(0).front()->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(dialog->Views(1).size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);

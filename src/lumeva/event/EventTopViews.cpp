@@ -257,9 +257,8 @@ void EventTopViewBase::BindButtons() {
   m_EventTopButtons->Setup(m_EventData);
   std::weak_ptr<Tarsk::EventData> weak = m_EventData;
   Engine::Ref<EventTopButtons> buttons = m_EventTopButtons;
-  m_EventTopButtons->OnClickBonusDetailButton = Action([weak] {
-    if (auto e = weak.lock()) Event::OpenEventBonus(*e);
-  });
+  Engine::Ref<EventBonusDetailDialog> bonus = m_BonusDetailDialog;
+  m_EventTopButtons->OnClickBonusDetailButton = Action([weak, bonus] { Event::OpenEventBonus(bonus.Get(), weak.lock()); });
   m_EventTopButtons->OnClickToEventLiveButton = Action([weak] {
     if (auto e = weak.lock()) Tarsk::LiveSelectSceneUtility::SelectEventLive(e, Tarsk::LIVE_LEVEL::NONE, false);
   });
@@ -370,7 +369,7 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(EventGachaBannerScrollItem, Tarsk::ScrollItemBas
                                 m_BannerButton);
 LUMEVA_COMPONENT_DEFINE(EventGachaBannerScroll, "Lumeva.EventGachaBannerScroll", m_Scroll);
 LUMEVA_COMPONENT_DEFINE(EventTopViewBase, "", m_EventTermText, m_EventTopButtons, m_EventGachaBanner, m_TotalPointTopView,
-                        m_PointRankingTopView, m_FavoriteTopView, m_NextRewardTopView, m_NextStoryTopView);
+                        m_PointRankingTopView, m_FavoriteTopView, m_NextRewardTopView, m_NextStoryTopView, m_BonusDetailDialog);
 LUMEVA_DERIVED_COMPONENT_DEFINE(EventTopViewIconCollection, EventTopViewBase, "Lumeva.EventTopViewIconCollection", m_TopImage,
                                 m_LogoImage, m_Background, m_EventLiveButton, m_IconNumText, m_IconCollectionImage, m_SoloPointImage,
                                 m_LiveButtonTitle, m_LiveButtonDesc);

@@ -13,6 +13,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/event/EventBonus.h"
 #include "lumeva/event/EventWidgets.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/EventData.h"
@@ -129,6 +130,7 @@ class EventTopViewBase : public Fenlow::FenlowBehaviour {
   Event::EventNextRewardTopView* NextReward() const { return m_NextRewardTopView.Get(); }
   Event::EventNextStoryTopView* NextStory() const { return m_NextStoryTopView.Get(); }
   EventGachaBannerScroll* GachaBanner() const { return m_EventGachaBanner.Get(); }
+  EventBonusDetailDialog* BonusDialog() const { return m_BonusDetailDialog.Get(); }
 
  protected:
   virtual void DoDestroy() {}
@@ -146,6 +148,7 @@ class EventTopViewBase : public Fenlow::FenlowBehaviour {
   Engine::Ref<Event::FavoriteTopView> m_FavoriteTopView;
   Engine::Ref<Event::EventNextRewardTopView> m_NextRewardTopView;
   Engine::Ref<Event::EventNextStoryTopView> m_NextStoryTopView;
+  Engine::Ref<EventBonusDetailDialog> m_BonusDetailDialog;
   std::shared_ptr<Tarsk::EventData> m_EventData;
   bool m_IsFirstTransition = false;
 

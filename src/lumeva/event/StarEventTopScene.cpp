@@ -119,9 +119,8 @@ void StarEventTopView::Initialize(const std::shared_ptr<Tarsk::EventData>& event
     m_EventTopButtons->Setup(eventData);
     std::weak_ptr<Tarsk::EventData> weak = eventData;
     Engine::Ref<EventTopButtons> buttons = m_EventTopButtons;
-    m_EventTopButtons->OnClickBonusDetailButton = Action([weak] {
-      if (auto data = weak.lock()) Event::OpenEventBonus(*data);
-    });
+    Engine::Ref<EventBonusDetailDialog> bonus = m_BonusDetailDialog;
+    m_EventTopButtons->OnClickBonusDetailButton = Action([weak, bonus] { Event::OpenEventBonus(bonus.Get(), weak.lock()); });
     m_EventTopButtons->OnClickMissionButton = Action([weak, buttons] {
       auto data = weak.lock();
       if (!data) return;
@@ -329,7 +328,7 @@ LUMEVA_COMPONENT_DEFINE(StarEventTopView, "Lumeva.StarEventTopView", m_Backgroun
                         m_StarPtPoint, m_SelectedName, m_SelectedScore, m_AssistAmount, m_StarLvBefore, m_AggregateMedal,
                         m_StarLvRewardGotAll, m_StarPtRewardGotAll, m_MedalImage, m_StarLvRewardIcon, m_StarPtRewardIcon,
                         m_StarLvRewardButton, m_StarPtRewardButton, m_LiveButton, m_StarAssistButton, m_EventGachaBanner,
-                        m_EventTopButtons, m_Targets, m_StarLights, m_MedalSprites);
+                        m_EventTopButtons, m_BonusDetailDialog, m_Targets, m_StarLights, m_MedalSprites);
 LUMEVA_COMPONENT_DEFINE(StarEventTopScene, "Lumeva.StarEventTopScene", m_MenuTween, m_View, m_OpeningRootTransform);
 
 }  // namespace Lumeva

@@ -68,6 +68,7 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::ButtonEvent> m_StarLvRewardButton, m_StarPtRewardButton, m_LiveButton, m_StarAssistButton;
   Engine::Ref<EventGachaBannerScroll> m_EventGachaBanner;
   Engine::Ref<EventTopButtons> m_EventTopButtons;
+  Engine::Ref<EventBonusDetailDialog> m_BonusDetailDialog;
   std::vector<Engine::Ref<StarEventMusicTarget>> m_Targets;
   std::vector<Engine::Ref<Engine::SceneObject>> m_StarLights;
   std::vector<Engine::Ref<Engine::Sprite>> m_MedalSprites;
