@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "lumeva/event/EventBonus.h"
+#include "lumeva/event/EventRewardScene.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -22,9 +23,8 @@ void PushEventScreen(Tarsk::SceneType type, std::any input) {
   Tarsk::SceneController::PushSceneAdditive(type, std::move(input));
 }
 
-void OpenEventRewards(std::uint32_t eventId) {
-  Engine::Log::Message("event: the reward lists of event " + std::to_string(eventId) + " are not built yet");
-  ShowEventMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+void OpenEventRewards(std::uint32_t eventId, std::int32_t type) {
+  EventRewardScene::Open(eventId, static_cast<Reward::RewardListType>(type), false, nullptr);
 }
 
 void OpenEventBonus(EventBonusDetailDialog* dialog, const std::shared_ptr<Tarsk::EventData>& eventData) {

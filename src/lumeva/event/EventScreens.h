@@ -20,7 +20,8 @@ namespace Lumeva::Event {
 void ShowEventMessage(const std::string& text);
 // Pushes the screen additively when it is built; otherwise the not-ready message.
 void PushEventScreen(Tarsk::SceneType type, std::any input);
-void OpenEventRewards(std::uint32_t eventId);
+// The reward overlay on the list of `type` (0: the first list).
+void OpenEventRewards(std::uint32_t eventId, std::int32_t type = 0);
 // Opens the screen's bonus dialog for the event; without one, the not-ready message.
 void OpenEventBonus(EventBonusDetailDialog* dialog, const std::shared_ptr<Tarsk::EventData>& eventData);
 

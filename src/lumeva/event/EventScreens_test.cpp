@@ -14,6 +14,7 @@
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/event/EventRankingScene.h"
+#include "lumeva/event/EventRewardScene.h"
 #include "lumeva/event/EventSelectScene.h"
 #include "lumeva/event/EventTopScene.h"
 #include "lumeva/event/EventUtil.h"
@@ -429,6 +430,29 @@ TEST_P(EventPictureTest, TheCardBonusesOfAnEvent) {
   EXPECT_EQ(dialog->DescText(), Tarsk::TextMstTable::GetText("EventBonus_ItemBonus_Desc"));
   EXPECT_FALSE(dialog->Views(0).front()->sceneObject()->activeInHierarchy());
   EXPECT_EQ(dialog->Views(1).size(), 2u);
+}
+
+TEST_P(EventPictureTest, TheRewardListsOfAnEvent) {
+  auto e = Tarsk::MngEventData::GetEventData(kLanternEvent);
+  ASSERT_NE(e, nullptr);
+  e->SetPointScore(2400, 0);
+  auto* root = Engine::SceneTemplate::Load("scenes/EventRewardScene")->Instantiate(nullptr);
+  auto* scene = root ? root->GetComponent<Lumeva::EventRewardScene>() : nullptr;
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = scene->Dialog();
+  dialog->Build(*e, Lumeva::Event::Reward::RewardListType::None);
+  dialog->Open();
+  for (int i = 0; i < 60 && !dialog->IsOpened(); ++i) Frames(1);
+  Frames(10);
+  ASSERT_EQ(dialog->Lists().size(), 2u) << "point thresholds and point ranking bands";
+  const auto& points = dialog->Lists()[0].rows;
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_FALSE(points[0].isAcquired) << "the unreached threshold comes first";
+  EXPECT_EQ(points[0].title, "8000pt");
+  EXPECT_TRUE(points[1].isAcquired);
+  EXPECT_EQ(dialog->Lists()[1].rows[0].title, "1位");
+  EXPECT_EQ(dialog->Lists()[1].rows[3].title, Tarsk::TextMstTable::GetText("EventRanking_Tab_Rank", 501));
+  EXPECT_TRUE(Matches(Name("event_rewards_point"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);

@@ -175,8 +175,8 @@ void StarEventTopView::Initialize(const std::shared_ptr<Tarsk::EventData>& event
 
   // Next rewards.
   const std::uint32_t eventId = e.EventId();
-  if (m_StarLvRewardButton) m_StarLvRewardButton->SetOnClick(Action([eventId] { Event::OpenEventRewards(eventId); }));
-  if (m_StarPtRewardButton) m_StarPtRewardButton->SetOnClick(Action([eventId] { Event::OpenEventRewards(eventId); }));
+  if (m_StarLvRewardButton) m_StarLvRewardButton->SetOnClick(Action([eventId] { Event::OpenEventRewards(eventId, 6); }));
+  if (m_StarPtRewardButton) m_StarPtRewardButton->SetOnClick(Action([eventId] { Event::OpenEventRewards(eventId, 1); }));
   const auto next = e.GetNextPointReward(static_cast<std::int32_t>(e.PointScore));
   StarShow(m_StarPtRewardGotAll.Get(), next == nullptr);
   StarShow(m_StarPtRewardIcon.Get(), next != nullptr && inSession);
