@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "EngineFixture.h"
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
 #include "fenlow/runtime/CoroutineManager.h"
@@ -121,9 +122,10 @@ RankingRows RankingPage(std::uint32_t first, std::size_t count) {
 
 // ---- rules ----
 
-class EventRulesTest : public ::testing::Test {
+class EventRulesTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
+    EngineTest::SetUp();
     Fenlow::GameTime::SetBaseTime(kEventSampleNow);
     LoadEventTables();
   }
