@@ -82,6 +82,10 @@ class EventArtSource final : public Tarsk::ISpriteSource {
     } else if (file.extension() != ".png") {
       file += ".png";
     }
+    // Home banners lie in folders by kind.
+    if (!fs::exists(file) && assetPath.starts_with("BundleObjects/HomeBanner/"))
+      for (const auto& entry : fs::recursive_directory_iterator(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/HomeBanner"))
+        if (entry.path().stem() == stem) file = entry.path();
     if (!fs::exists(file)) file = fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / (stem + ".png");
     auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
     onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())})
@@ -92,6 +96,7 @@ class EventArtSource final : public Tarsk::ISpriteSource {
 void UseEventArt() {
   Testing::Mission::UseMissionArt();
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Event", "UI/Event");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Decor", "UI/Decor", ".png");
   Tarsk::SpriteLoader::SetSource(std::make_shared<EventArtSource>());
 }
 
@@ -455,6 +460,26 @@ TEST_P(EventPictureTest, TheRewardListsOfAnEvent) {
   EXPECT_EQ(dialog->Lists()[1].rows[0].title, "1位");
   EXPECT_EQ(dialog->Lists()[1].rows[3].title, Tarsk::TextMstTable::GetText("EventRanking_Tab_Rank", 501));
   EXPECT_TRUE(Matches(Name("event_rewards_point"), Drawn()));
+}
+
+TEST_P(EventPictureTest, TheSelectionListsABannerPerAvailableEventOnce) {
+  auto* root = Engine::SceneTemplate::Load("scenes/EventSelectScene")->Instantiate(nullptr);
+  auto* scene = root ? root->GetComponent<Lumeva::EventSelectScene>() : nullptr;
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = scene->Dialog();
+  std::vector<std::uint32_t> chosen;
+  dialog->OnClickEvent = System::Action<const Tarsk::EventData&>([&](const Tarsk::EventData& e) { chosen.push_back(e.EventId()); });
+  for (int round = 0; round < 2; ++round) {
+    dialog->Open();
+    for (int i = 0; i < 60 && !dialog->IsOpened(); ++i) Frames(1);
+    Frames(6);
+    ASSERT_EQ(dialog->Banners().size(), 6u) << "round " << round;
+    dialog->Close();
+    for (int i = 0; i < 60 && !dialog->IsClosed(); ++i) Frames(1);
+    Frames(2);
+    EXPECT_TRUE(dialog->Banners().empty()) << "the banners go with the close";
+  }
+  EXPECT_TRUE(chosen.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EventPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
