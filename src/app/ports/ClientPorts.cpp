@@ -16,6 +16,7 @@
 #include "engine/platform/ExternalBrowser.h"
 #include "system/Statics.h"
 #include "lumeva/friend/FriendRefineSave.h"
+#include "lumeva/event/LocationInformation.h"
 #include "lumeva/musicselect/LiveSelectSceneUtility.h"
 #include "lumeva/musicselect/MusicSelectScene.h"
 #include "lumeva/musicselect/MusicSelectUtil.h"
@@ -207,6 +208,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"platform library", client, &Tarsk::Platform::IsDesktopInstalled},
       {"store review prompt", client, &Lumeva::StoreReview::IsInstalled},
       {"share sheet", client, &Lumeva::ShareManager::IsInstalled},
+      {"device location service", client, &Lumeva::LocationInformation::LocationPort::IsInstalled},
       {"title screen login flows", client, &Lumeva::TitleFlows::IsInstalled},
       {"title menu services", client, [] { return Lumeva::TitleMenuPorts::Get() != nullptr; }},
       {"friend refine save data", client, &Lumeva::FriendRefineSave::IsInstalled},

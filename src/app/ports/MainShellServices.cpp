@@ -5,11 +5,13 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "lumeva/album/TakeOverDialog.h"
+#include "lumeva/event/EventSelectScene.h"
 #include "lumeva/options/OptionScene.h"
 #include "lumeva/serialcode/SerialCodeScene.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/sound/SoundManager.h"
@@ -41,11 +43,18 @@ class ClientShellServices final : public Tarsk::IShellServices {
     NotBuilt("stamina recovery");
     onComplete.Call();
   }
-  void OpenEventSelect(System::Action<bool> onClosed) override {
-    NotBuilt("event selection");
-    onClosed.Call(false);
+  std::vector<std::uint32_t> AvailableEventIds() const override {
+    std::vector<std::uint32_t> ids;
+    for (const auto& e : Tarsk::MngEventData::FindAvaliableEventDataCollection()) ids.push_back(e->EventId());
+    return ids;
   }
-  void ChangeEventScene(std::uint32_t eventId) override { NotBuilt("event " + std::to_string(eventId)); }
+  bool IsEventSelectOpened() const override { return Lumeva::EventSelectScene::IsOpened(); }
+  void CloseEventSelect() override { Lumeva::EventSelectScene::Close(); }
+  void OpenEventSelect(System::Action<bool> onClosed) override { Lumeva::EventSelectScene::Open(std::move(onClosed)); }
+  void ChangeEventScene(std::uint32_t eventId) override {
+    if (const auto eventData = Tarsk::MngEventData::GetEventData(eventId)) return Lumeva::EventSelectScene::ChangeScene(*eventData);
+    Engine::Log::Warning("lumeva: no event " + std::to_string(eventId) + " to open");
+  }
   void OpenOverlay(Tarsk::SubMenuOverlay overlay, System::Action<> onClosed) override {
     // The options close back to the menu whichever way they end.
     if (overlay == Tarsk::SubMenuOverlay::Option)

@@ -2,6 +2,7 @@
 
 #include "lumeva/tutorial/TutorialController.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -56,6 +57,13 @@ class ManagerShellState final : public Tarsk::IShellState {
   }
   bool IsGachaRunnable(std::uint32_t lotteryId) const override { return Tarsk::MngGachaData::IsRunnable(lotteryId); }
   bool DailyGachaIsPossible() const override { return Tarsk::MngGachaData::DailyGachaIsPossible(); }
+  // An available event whose top the player has not opened yet.
+  bool HasEventBadge() const override {
+    const auto& seen = Tarsk::MngSaveData::BadgeAndVoiceConditionSaveData().ConfirmedEventIDList();
+    for (const auto& e : Tarsk::MngEventData::FindAvaliableEventDataCollection())
+      if (std::find(seen.begin(), seen.end(), e->EventId()) == seen.end()) return true;
+    return false;
+  }
 };
 
 class ManagerHomeCards final : public Tarsk::IHomeCardSource {

@@ -9,6 +9,7 @@
 #include "tarsk/mgl/PlatformPorts.h"
 #include "tarsk/mgl/Requests.h"
 #include "lumeva/profile/ShareManager.h"
+#include "lumeva/event/LocationInformation.h"
 #include "lumeva/storereview/StoreReview.h"
 #include "tarsk/platform/InstallDesktop.h"
 #include "tarsk/platform/MngMGLData.h"
@@ -109,6 +110,8 @@ void InstallPlatformEdges() {
   Lumeva::StoreReview::InstallDesktop();
   // Nor a share sheet: its form keeps the picture in the user's picture folder and logs.
   Lumeva::ShareManager::InstallDesktop();
+  // Nor a location service: a check-in there ends as location use not allowed.
+  Lumeva::LocationInformation::LocationPort::Install(std::make_shared<Lumeva::LocationInformation::DesktopLocationService>());
 }
 
 }  // namespace App

@@ -17,6 +17,7 @@ Server::Server(std::shared_ptr<const Master> master, std::string assetHash, bool
   AddSocialCalls(*m_Handlers);
   AddMultiCalls(*m_Handlers);
   AddChatCalls(*m_Handlers);
+  AddEventCalls(*m_Handlers);
 }
 
 Server::~Server() = default;

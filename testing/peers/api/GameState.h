@@ -194,6 +194,7 @@ void AddShopCalls(Handlers& h);
 void AddSocialCalls(Handlers& h);
 void AddMultiCalls(Handlers& h);  // after AddLiveCalls: wraps its multi lives
 void AddChatCalls(Handlers& h);
+void AddEventCalls(Handlers& h);  // after the live calls: replaces their event answers
 
 // --- pushed keys --------------------------------------------------------------------------
 

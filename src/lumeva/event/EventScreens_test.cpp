@@ -1,0 +1,608 @@
+// The event screens: the widgets' labels and the ranking list's paging rules; pictures of the
+// top of an icon-collection, a solo-point and a tallying event, of a ranking page and of the
+// star event top at 1920 x 1080, 19.5:9 and 4:3; and every sample event's top opened against
+// the game of the API test peer, with a ranking paged past the end of its first page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "EngineFixture.h"
+#include "engine/Log.h"
+#include "engine/render/Texture.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "fenlow/time/GameTime.h"
+#include "lumeva/event/EventRankingScene.h"
+#include "lumeva/event/EventRewardScene.h"
+#include "lumeva/event/EventSelectScene.h"
+#include "lumeva/event/EventTopScene.h"
+#include "lumeva/event/EventUtil.h"
+#include "lumeva/event/StarEventTopScene.h"
+#include "lumeva/mission/testing/MissionTesting.h"
+#include "tarsk/data/managers/ManagerPorts.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/managers/MngStoryData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/mst/music/MusicMstTable.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lumeva::EventRankingScene;
+using Lumeva::EventTopScene;
+using Lumeva::StarEventTopScene;
+using Lumeva::Event::Ranking::EventRankingListController;
+using Lumeva::Event::Ranking::RankingRows;
+using Tarsk::RANKING_TYPE;
+
+constexpr std::int64_t kEventSampleNow = 1798459200;  // 2026-12-28 12:00 UTC
+constexpr std::uint32_t kStarEvent = 1, kLanternEvent = 3, kCountdownEvent = 4, kDuetEvent = 5, kMedleyEvent = 6, kFrostEvent = 7;
+
+// Every shipped table, and the event records built from them.
+void LoadEventTables() {
+  const fs::path mst(LUMEVA_CONTENT_MST);
+  for (const Tarsk::MstTableInfo* table : Tarsk::MstTableRegistry::All()) {
+    const std::string asset(table->AssetPath);
+    std::ifstream in(mst / (asset.substr(asset.find('/') + 1) + ".csv"), std::ios::binary);
+    if (!in) continue;
+    std::stringstream csv;
+    csv << in.rdbuf();
+    Tarsk::MstTesting::WriteFile(table->AssetPath, Tarsk::MstTesting::FileOf(*table, csv.str()));
+    ASSERT_TRUE(Tarsk::MstTesting::LoadTable(*table)) << asset;
+  }
+  Tarsk::ManagerPorts::Install();
+  Tarsk::MngEventData::Init();
+  Tarsk::MngEventData::CreateWithMst();
+  Tarsk::MngStoryData::CreateWithMst();
+}
+
+// Pictures from the built content; card pictures by the card's character from the node art;
+// anything else by its file name from the node art (reward icons).
+class EventArtSource final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    const std::string stem = file.stem().string();
+    if (assetPath.starts_with("BundleObjects/Character/")) {
+      const std::string illust = stem.substr(2);
+      for (const auto& card : Tarsk::CardMstTable::Items())
+        if (card->IllustId() == illust || card->EvolveIllustId() == illust)
+          file = fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / ("chara_" + std::to_string(card->MasterCharacterId()) + ".png");
+    } else if (file.extension() != ".png") {
+      file += ".png";
+    }
+    // Home banners lie in folders by kind.
+    if (!fs::exists(file) && assetPath.starts_with("BundleObjects/HomeBanner/"))
+      for (const auto& entry : fs::recursive_directory_iterator(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/HomeBanner"))
+        if (entry.path().stem() == stem) file = entry.path();
+    if (!fs::exists(file)) file = fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / (stem + ".png");
+    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+};
+
+void UseEventArt() {
+  Testing::Mission::UseMissionArt();
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Event", "UI/Event");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Decor", "UI/Decor", ".png");
+  Tarsk::SpriteLoader::SetSource(std::make_shared<EventArtSource>());
+}
+
+std::string LabelOf(Tarsk::TextMeshUI* label) {
+  const auto* text = label ? label->GetComponent<Engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+Tarsk::ProtocolData::RankingDetail RankingRow(std::uint32_t rank, std::int32_t score, std::uint64_t userId = 0) {
+  Tarsk::ProtocolData::RankingDetail row;
+  row.rank = rank;
+  row.score = score;
+  row.user_detail.user.id = userId == 0 ? 500000 + rank : userId;
+  row.user_detail.user.name = "Producer " + std::to_string(rank);
+  row.user_detail.user.level = static_cast<std::int32_t>(30 - rank % 20);
+  row.user_detail.user.exp = 50 * row.user_detail.user.level * (row.user_detail.user.level - 1);
+  row.user_detail.favorite_card.master_card_id = 1001 + rank % 20;
+  row.user_detail.favorite_card.id = rank;
+  return row;
+}
+
+RankingRows RankingPage(std::uint32_t first, std::size_t count) {
+  RankingRows rows;
+  for (std::size_t i = 0; i < count; ++i)
+    rows.push_back(RankingRow(first + static_cast<std::uint32_t>(i), 2400000 / static_cast<std::int32_t>(first + i)));
+  return rows;
+}
+
+// ---- rules ----
+
+class EventRulesTest : public ::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Fenlow::GameTime::SetBaseTime(kEventSampleNow);
+    LoadEventTables();
+  }
+  std::shared_ptr<Tarsk::EventData> Event(std::uint32_t id) { return Tarsk::MngEventData::GetEventData(id); }
+};
+
+TEST_F(EventRulesTest, TheSampleEventsStandInTheirPeriodsAndRouteByTheirType) {
+  struct Case {
+    std::uint32_t id;
+    bool inSession, tallying, results;
+    Tarsk::SceneType top;
+  };
+  const Case cases[] = {
+      {kStarEvent, true, false, false, Tarsk::SceneType::StarEventTopScene},
+      {kLanternEvent, true, false, false, Tarsk::SceneType::EventTopScene},
+      {kCountdownEvent, true, false, false, Tarsk::SceneType::EventTopScene},
+      {kDuetEvent, true, false, false, Tarsk::SceneType::MultiEventTopScene},
+      {kMedleyEvent, false, true, true, Tarsk::SceneType::EventTopScene},
+      {kFrostEvent, false, false, true, Tarsk::SceneType::EventTopScene},
+  };
+  for (const auto& c : cases) {
+    const auto e = Event(c.id);
+    ASSERT_NE(e, nullptr) << c.id;
+    EXPECT_EQ(e->IsInSession(), c.inSession) << c.id;
+    EXPECT_EQ(e->IsAgreegating(), c.tallying) << c.id;
+    EXPECT_EQ(e->IsInResultSession(), c.results) << c.id;
+    EXPECT_EQ(Lumeva::EventSelectScene::TopSceneType(e->EventType()), c.top) << c.id;
+  }
+  // The past multiplayer event is not listed; the others are, in master order.
+  std::vector<std::uint32_t> listed;
+  for (const auto& e : Tarsk::MngEventData::FindAvaliableEventDataCollection()) listed.push_back(e->EventId());
+  EXPECT_EQ(listed, (std::vector<std::uint32_t>{1, 3, 4, 5, 6, 7}));
+  // The top scenes take their own record or a plain id (as the home's banners hand it over).
+  EXPECT_EQ(Lumeva::EventIdOf<EventTopScene::MyInput>(Lumeva::EventSelectScene::TopSceneInput(*Event(kLanternEvent))), kLanternEvent);
+  EXPECT_EQ(Lumeva::EventIdOf<StarEventTopScene::MyInput>(Lumeva::EventSelectScene::TopSceneInput(*Event(kStarEvent))), kStarEvent);
+  EXPECT_EQ(Lumeva::EventIdOf<EventTopScene::MyInput>(std::any(std::uint32_t{4})), 4u);
+  EXPECT_EQ(Lumeva::EventIdOf<EventTopScene::MyInput>(std::any(std::string("4"))), 0u);
+}
+
+TEST_F(EventRulesTest, PointAndRankFiguresShowDashesForZeroAndNegatives) {
+  EXPECT_EQ(Lumeva::Event::FigureText(0, false), "---");
+  EXPECT_EQ(Lumeva::Event::FigureText(0, true), "0");
+  EXPECT_EQ(Lumeva::Event::FigureText(1234567, false), "1234567");
+  EXPECT_EQ(Tarsk::TextMstTable::GetText("EventTop_Point", Lumeva::Event::FigureText(250, false)), "250pt");
+  EXPECT_EQ(Lumeva::Scripts::Event::EventUtil::ConvertEventTypeToMissionTypeList(Tarsk::EVENT_TYPE::NONE).size(), 0u);
+}
+
+TEST_F(EventRulesTest, TheNextRewardIsTheFirstThresholdAboveThePoints) {
+  const auto e = Event(kLanternEvent);
+  struct Case {
+    std::int64_t points;
+    std::int32_t next;  // 0: every reward reached
+  };
+  for (const Case c : {Case{0, 500}, Case{499, 500}, Case{500, 2000}, Case{7999, 8000}, Case{8000, 0}}) {
+    e->PointScore = c.points;
+    const auto row = Lumeva::Event::EventNextRewardTopView::NextRow(*e);
+    EXPECT_EQ(row ? row->Amount() : 0, c.next) << c.points;
+  }
+  // The star event's story parts: the fewest points still needed.
+  const auto star = Event(kStarEvent);
+  star->PointScore = 0;
+  const std::int64_t needed = Lumeva::Event::EventNextStoryTopView::NeededPoints(*star);
+  star->PointScore = 1'000'000'000;
+  EXPECT_EQ(Lumeva::Event::EventNextStoryTopView::NeededPoints(*star), 0);
+  EXPECT_GE(needed, 0);
+}
+
+TEST_F(EventRulesTest, BandsFollowThePresetsWithTheMasterLowRanksAboveTheirFloor) {
+  using Band = Lumeva::Event::Settings::RankBandInfo;
+  const auto e = Event(kLanternEvent);  // point bands end at 1, 10, 500 and open
+  EXPECT_EQ(EventRankingListController::CreateEventRankBandInfos(*e, RANKING_TYPE::POINT, {Band(true, 0), Band(false, 1)}),
+            (std::vector<Band>{Band(true, 0), Band(false, 1), Band(false, 10), Band(false, 500)}));
+  EXPECT_EQ(EventRankingListController::CreateEventRankBandInfos(*e, RANKING_TYPE::POINT, {Band(true, 0), Band(false, 10)}),
+            (std::vector<Band>{Band(true, 0), Band(false, 10), Band(false, 500)}));
+  EXPECT_EQ(EventRankingListController::CreateEventRankBandInfos(*e, RANKING_TYPE::SCORE, {Band(true, 0)}), (std::vector<Band>{Band(true, 0)}));
+  // Member bands are those of the chosen member only.
+  const auto member = Event(kCountdownEvent);
+  member->EmotionalGroupID = 101;
+  EXPECT_EQ(EventRankingListController::CreateEventRankBandInfos(*member, RANKING_TYPE::MEMBER, {}), (std::vector<Band>{Band(false, 10)}));
+  member->EmotionalGroupID = 0;
+  EXPECT_TRUE(EventRankingListController::CreateEventRankBandInfos(*member, RANKING_TYPE::MEMBER, {}).empty());
+  // Tabs: icon-collection events without a member ranking get two.
+  EXPECT_EQ(EventRankingListController::RankingTypeOptions(*e), (std::vector<RANKING_TYPE>{RANKING_TYPE::POINT, RANKING_TYPE::SCORE}));
+  EXPECT_EQ(EventRankingListController::RankingTypeOptions(*member).size(), 3u);
+}
+
+// A card-bonus row of the test's own.
+struct TestBonusRow final : Tarsk::IBonusMst {
+  std::uint32_t target, event;
+  std::vector<std::int32_t> points, items;
+  TestBonusRow(std::uint32_t t, std::uint32_t e, std::vector<std::int32_t> p, std::vector<std::int32_t> i)
+      : target(t), event(e), points(std::move(p)), items(std::move(i)) {}
+  std::uint32_t TargetId() const override { return target; }
+  std::uint32_t MasterEventId() const override { return event; }
+  const std::vector<std::int32_t>& GetBonusList(Lumeva::Event::Bonus::BonusType b) const override {
+    return b == Lumeva::Event::Bonus::BonusType::Point ? points : items;
+  }
+};
+
+TEST_F(EventRulesTest, BonusCardsListTheLargestBonusFirstAndSkipRowsWithoutOne) {
+  using Lumeva::Event::Bonus::BonusType;
+  const TestBonusRow a(1005, 3, {100, 300}, {0}), b(1002, 3, {500}, {1}), c(1001, 3, {200, 300}, {0, 0}), d(1009, 3, {0, 0}, {2}),
+      other(1003, 4, {900}, {9});
+  const std::vector<const Tarsk::IBonusMst*> rows{&a, &b, &c, &d, &other};
+  std::vector<std::uint32_t> order;
+  for (const auto& r : Lumeva::EventBonusDetailDialog::BuildRows(3, BonusType::Point, rows)) order.push_back(r.targetId);
+  EXPECT_EQ(order, (std::vector<std::uint32_t>{1002, 1001, 1005})) << "500 first, then 300 by card id; no all-zero row";
+  order.clear();
+  for (const auto& r : Lumeva::EventBonusDetailDialog::BuildRows(3, BonusType::Item, rows)) order.push_back(r.targetId);
+  EXPECT_EQ(order, (std::vector<std::uint32_t>{1009, 1002}));
+  EXPECT_EQ(Lumeva::Event::Bonus::EventBonusStep::ValueText(BonusType::Point, 2550), "+25%");
+  EXPECT_EQ(Lumeva::Event::Bonus::EventBonusStep::ValueText(BonusType::Point, 99), "+0%");
+  EXPECT_EQ(Lumeva::Event::Bonus::EventBonusStep::ValueText(static_cast<BonusType>(7), 5), "");
+}
+
+TEST_F(EventRulesTest, PagingStartsHalfAPageBeforeTheBoundaryAndStopsAtTheEnds) {
+  struct Case {
+    const char* name;
+    RankingRows page;
+    int index;
+    bool isUnder;
+    std::optional<std::uint32_t> start;
+  };
+  const Case cases[] = {
+      {"head at rank 1", RankingPage(1, 100), 0, true, std::nullopt},
+      {"head at rank 30", RankingPage(30, 100), 0, true, 1u},
+      {"head at rank 201", RankingPage(201, 100), 0, true, 151u},
+      {"tail of a full page", RankingPage(201, 100), 99, false, 250u},
+      {"tail of a short page", RankingPage(1101, 40), 39, false, std::nullopt},
+      {"a single row above rank 1", RankingPage(77, 1), 0, false, 27u},
+      {"a row inside the page", RankingPage(1, 100), 50, false, std::nullopt},
+      {"an empty page", RankingRows{}, 0, true, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EventRankingListController::PagingStartRank(c.page, c.index, c.isUnder), c.start) << c.name;
+}
+
+TEST_F(EventRulesTest, TheConfirmedEventsArePrunedOfEndedEventsAndSavedOnlyWhenOneWent) {
+  auto& list = Tarsk::MngSaveData::BadgeAndVoiceConditionSaveData().ConfirmedEventIDList();
+  list = {kLanternEvent, 2, kStarEvent, 2};
+  EXPECT_TRUE(Lumeva::Event::Select::EventSelectDialog::RemoveOldConfirmedEventID());
+  EXPECT_EQ(list, (std::vector<std::uint32_t>{kLanternEvent, kStarEvent}));
+  EXPECT_FALSE(Lumeva::Event::Select::EventSelectDialog::RemoveOldConfirmedEventID());
+  EXPECT_TRUE(Lumeva::EventTopViewController::ConfirmEvent(kFrostEvent));
+  EXPECT_FALSE(Lumeva::EventTopViewController::ConfirmEvent(kFrostEvent));
+  EXPECT_EQ(list.back(), kFrostEvent);
+}
+
+// ---- pictures ----
+
+class EventPictureTest : public Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::InputManager::Construct();
+    Fenlow::GameTime::SetBaseTime(kEventSampleNow);
+    LoadEventTables();
+    UseEventArt();
+    Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
+    screen->sceneObject()->SetActive(false);
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    UiPictureTest::TearDown();
+  }
+  template <class T>
+  T* Place(const std::string& scene) {
+    auto* root = Engine::SceneTemplate::Load("scenes/" + scene)->Instantiate(nullptr);
+    return root ? root->GetComponent<T>() : nullptr;
+  }
+  // The event top of `id` opened from the client copy, with the player's standing.
+  EventTopScene* OpenTop(std::uint32_t id, std::int64_t points, std::uint32_t rank) {
+    auto e = Tarsk::MngEventData::GetEventData(id);
+    if (!e) return nullptr;
+    e->SetPointScore(points, rank);
+    auto* top = Place<EventTopScene>("EventTopScene");
+    if (!top) return nullptr;
+    bool opened = false;
+    top->ViewController()->Open(e, System::Action<>([&] { opened = true; }));
+    Frames(30);
+    return opened ? top : nullptr;
+  }
+};
+
+TEST_P(EventPictureTest, TheTopOfAnIconCollectionEvent) {
+  Tarsk::ProtocolData::EventPoint icons;
+  icons.master_event_id = kLanternEvent;
+  icons.type = static_cast<std::int32_t>(Tarsk::EVENT_POINT_TYPE::ICON);
+  icons.amount = 12;
+  Tarsk::MngEventData::GetEventData(kLanternEvent)->SetEventPoint(icons);
+  auto* top = OpenTop(kLanternEvent, 1450, 2);
+  ASSERT_NE(top, nullptr);
+  auto* view = top->ViewController()->Current();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(LabelOf(view->TermLabel()), "01/10 21:00まで");
+  EXPECT_EQ(view->TotalPoint()->Total()->Text(), "1450pt");
+  EXPECT_TRUE(view->PointRankingView()->sceneObject()->activeSelf());
+  EXPECT_EQ(view->PointRankingView()->Rank()->Text(), "2位");
+  EXPECT_TRUE(view->PointRankingView()->Effect()->activeSelf()) << "a top-three rank";
+  EXPECT_FALSE(view->Favorite()->sceneObject()->activeSelf());
+  EXPECT_EQ(view->NextReward()->NextPoint()->Text(), "550pt");
+  EXPECT_TRUE(view->GachaBanner()->sceneObject()->activeSelf());
+  EXPECT_TRUE(view->Buttons()->BonusDetail()->sceneObject()->activeSelf());
+  EXPECT_TRUE(view->Buttons()->ToEventLive()->enabled());
+  EXPECT_FALSE(view->Buttons()->FavoriteRanking()->sceneObject()->activeSelf()) << "no member ranking";
+  EXPECT_EQ(LabelOf(static_cast<Lumeva::EventTopViewIconCollection*>(view)->IconNumText()), "12");
+  EXPECT_TRUE(Matches(Name("event_top_icon_collection"), Drawn()));
+}
+
+TEST_P(EventPictureTest, TheTopOfASoloPointEventWithAMemberRanking) {
+  auto e = Tarsk::MngEventData::GetEventData(kCountdownEvent);
+  ASSERT_NE(e, nullptr);
+  e->SetEmotionalScore(201, 3200, 14);
+  auto* top = OpenTop(kCountdownEvent, 3200, 0);
+  ASSERT_NE(top, nullptr);
+  auto* view = top->ViewController()->Current();
+  EXPECT_FALSE(view->PointRankingView()->sceneObject()->activeSelf()) << "solo-point events show no point ranking";
+  EXPECT_TRUE(view->Favorite()->sceneObject()->activeSelf());
+  EXPECT_EQ(view->Favorite()->Rank()->Text(), "14位");
+  EXPECT_EQ(LabelOf(view->Favorite()->NameText()), Tarsk::CharacterMstTable::Get(201)->Name());
+  EXPECT_FALSE(static_cast<Lumeva::EventTopViewIconCollection*>(view)->EventLiveArea()->sceneObject()->activeSelf());
+  EXPECT_EQ(LabelOf(static_cast<Lumeva::EventTopViewIconCollection*>(view)->LiveButtonTitle()),
+            Tarsk::TextMstTable::GetText("EventTop_Button_ToGeneral_2"));
+  EXPECT_TRUE(Matches(Name("event_top_solo_point"), Drawn()));
+}
+
+TEST_P(EventPictureTest, TheTopOfAnEventBeingTallied) {
+  auto* top = OpenTop(kMedleyEvent, 5400, 37);
+  ASSERT_NE(top, nullptr);
+  auto* view = top->ViewController()->Current();
+  EXPECT_EQ(LabelOf(view->TermLabel()), Tarsk::TextMstTable::GetText("EventTop_EventClose"));
+  EXPECT_FALSE(view->Buttons()->PointRanking()->enabled()) << "the rankings wait for the tally";
+  EXPECT_FALSE(view->Buttons()->ToEventLive()->enabled());
+  EXPECT_FALSE(view->Buttons()->ToGeneralLive()->enabled());
+  EXPECT_TRUE(Matches(Name("event_top_tallying"), Drawn()));
+}
+
+TEST_P(EventPictureTest, APageOfThePointRanking) {
+  auto* scene = Place<EventRankingScene>("EventRankingScene");
+  ASSERT_NE(scene, nullptr);
+  RankingRows rows = RankingPage(1, 100);
+  rows[4] = RankingRow(5, rows[4].score, 424242);
+  bool created = false;
+  scene->List()->Create(kLanternEvent, RANKING_TYPE::POINT, false, 0, 1, rows, System::Action<>([&] { created = true; }));
+  Frames(20);
+  ASSERT_TRUE(created);
+  EXPECT_EQ(scene->List()->Scroll()->DataCount(), 100);
+  auto* third = scene->List()->ItemOf(2);
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->ScoreText(), std::to_string(2400000 / 3) + "pt");
+  auto* fifth = scene->List()->ItemOf(4);
+  ASSERT_NE(fifth, nullptr);
+  EXPECT_EQ(fifth->RankText(), "5");
+  EXPECT_EQ(scene->List()->Bands().size(), 4u);
+  EXPECT_TRUE(Matches(Name("event_ranking_point"), Drawn()));
+}
+
+TEST_P(EventPictureTest, TheStarEventTop) {
+  auto e = Tarsk::MngEventData::GetEventData(kStarEvent);
+  ASSERT_NE(e, nullptr);
+  Tarsk::ProtocolData::StarEventData star;
+  star.star_level = 4;
+  star.last_event_star_level = 2;
+  star.music_change_count = 1;
+  star.star_music_list = {{1, 1, 1, 40000}, {4, 2, 0, 50000}, {3, 3, 0, 60000}};
+  e->SetStarData(&star, {}, {});
+  Tarsk::ProtocolData::EventPoint point;
+  point.master_event_id = kStarEvent;
+  point.type = 1;
+  point.amount = 12800;
+  e->SetEventPoint(point);
+  e->SetPointScore(12800, 8);
+  auto* scene = Place<StarEventTopScene>("StarEventTopScene");
+  ASSERT_NE(scene, nullptr);
+  scene->View()->Initialize(e);
+  Frames(30);
+  EXPECT_EQ(LabelOf(scene->View()->CurrentLevelText()), "4");
+  EXPECT_EQ(scene->View()->LitStars(), 1);
+  EXPECT_EQ(scene->View()->Targets()[1]->NameText(), Tarsk::MusicMstTable::Get(4)->Name());
+  scene->View()->Select(1);
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("star_event_top"), Drawn()));
+}
+
+TEST_P(EventPictureTest, TheCardBonusesOfAnEvent) {
+  auto* top = OpenTop(kLanternEvent, 0, 0);
+  ASSERT_NE(top, nullptr);
+  auto* dialog = top->ViewController()->Current()->BonusDialog();
+  ASSERT_NE(dialog, nullptr);
+  top->ViewController()->Current()->Buttons()->BonusDetail()->SimulateClick();
+  for (int i = 0; i < 60 && !dialog->IsOpened(); ++i) Frames(1);
+  Frames(10);
+  ASSERT_TRUE(dialog->IsOpened());
+  const auto points = dialog->Views(0);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[0]->Step(0)->Value(), "+20%");
+  EXPECT_EQ(points[0]->Step(1)->Value(), "+40%");
+  EXPECT_EQ(points[1]->Step(0)->Value(), "+15%");
+  EXPECT_EQ(dialog->DescText(), Tarsk::TextMstTable::GetText("EventBonus_PointBonus_Desc"));
+  EXPECT_TRUE(Matches(Name("event_bonus_point"), Drawn()));
+  dialog->Tabs()->SelectTab(1);
+  Frames(4);
+  EXPECT_EQ(dialog->DescText(), Tarsk::TextMstTable::GetText("EventBonus_ItemBonus_Desc"));
+  EXPECT_FALSE(dialog->Views(0).front()->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(dialog->Views(1).size(), 2u);
+}
+
+TEST_P(EventPictureTest, TheRewardListsOfAnEvent) {
+  auto e = Tarsk::MngEventData::GetEventData(kLanternEvent);
+  ASSERT_NE(e, nullptr);
+  e->SetPointScore(2400, 0);
+  auto* root = Engine::SceneTemplate::Load("scenes/EventRewardScene")->Instantiate(nullptr);
+  auto* scene = root ? root->GetComponent<Lumeva::EventRewardScene>() : nullptr;
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = scene->Dialog();
+  dialog->Build(*e, Lumeva::Event::Reward::RewardListType::None);
+  dialog->Open();
+  for (int i = 0; i < 60 && !dialog->IsOpened(); ++i) Frames(1);
+  Frames(10);
+  ASSERT_EQ(dialog->Lists().size(), 2u) << "point thresholds and point ranking bands";
+  const auto& points = dialog->Lists()[0].rows;
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_FALSE(points[0].isAcquired) << "the unreached threshold comes first";
+  EXPECT_EQ(points[0].title, "8000pt");
+  EXPECT_TRUE(points[1].isAcquired);
+  EXPECT_EQ(dialog->Lists()[1].rows[0].title, "1位");
+  EXPECT_EQ(dialog->Lists()[1].rows[3].title, Tarsk::TextMstTable::GetText("EventRanking_Tab_Rank", 501));
+  EXPECT_TRUE(Matches(Name("event_rewards_point"), Drawn()));
+}
+
+TEST_P(EventPictureTest, TheSelectionListsABannerPerAvailableEventOnce) {
+  auto* root = Engine::SceneTemplate::Load("scenes/EventSelectScene")->Instantiate(nullptr);
+  auto* scene = root ? root->GetComponent<Lumeva::EventSelectScene>() : nullptr;
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = scene->Dialog();
+  std::vector<std::uint32_t> chosen;
+  dialog->OnClickEvent = System::Action<const Tarsk::EventData&>([&](const Tarsk::EventData& e) { chosen.push_back(e.EventId()); });
+  for (int round = 0; round < 2; ++round) {
+    dialog->Open();
+    for (int i = 0; i < 60 && !dialog->IsOpened(); ++i) Frames(1);
+    Frames(6);
+    ASSERT_EQ(dialog->Banners().size(), 6u) << "round " << round;
+    dialog->Close();
+    for (int i = 0; i < 60 && !dialog->IsClosed(); ++i) Frames(1);
+    Frames(2);
+    EXPECT_TRUE(dialog->Banners().empty()) << "the banners go with the close";
+  }
+  EXPECT_TRUE(chosen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EventPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+// ---- against the peer's game ----
+
+class EventPeerTest : public Testing::Mission::GamePeerTest {
+ protected:
+  void SetUp() override {
+    GamePeerTest::SetUp();
+    ::Testing::ApiAnswer answer;
+    answer.serverTime = kEventSampleNow;
+    peer->SetDefault(answer);
+    Fenlow::GameTime::SetBaseTime(kEventSampleNow);
+    LoadEventTables();
+    UseEventArt();
+    ::Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
+    Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+    Engine::Log::AddMainThreadHandler(logged);
+  }
+  void TearDown() override {
+    Engine::Log::RemoveMainThreadHandler(logged);
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    ManagerTest::TearDown();
+  }
+  Engine::Log::Handler logged = [](const std::string& message, const std::string&, Engine::LogType type) {
+    if (type == Engine::LogType::Error || type == Engine::LogType::Exception) ADD_FAILURE() << message;
+  };
+  template <class T>
+  T* Place(const std::string& scene) {
+    auto* root = Engine::SceneTemplate::Load("scenes/" + scene)->Instantiate(nullptr);
+    return root ? root->GetComponent<T>() : nullptr;
+  }
+  std::size_t Sent(const std::string& route) const {
+    const auto routes = Routes();
+    return static_cast<std::size_t>(std::count(routes.begin(), routes.end(), route));
+  }
+  // Loads the scene forward with the input and waits for its load.
+  template <class S>
+  bool LoadForward(S* scene, std::any input) {
+    scene->SetInputData(std::move(input));
+    bool loaded = false;
+    scene->LoadScene(true, System::Action<>([&] { loaded = true; }));
+    return RunUntil([&] { return loaded; }) && RunUntil([] { return Tarsk::InputManager::LockCount() == 0; });
+  }
+};
+
+TEST_F(EventPeerTest, EveryEventTopOpensWithTheServersStateOfTheEvent) {
+  for (const auto& e : Tarsk::MngEventData::FindAvaliableEventDataCollection()) {
+    SCOPED_TRACE(e->EventName());
+    const auto type = Lumeva::EventSelectScene::TopSceneType(e->EventType());
+    const std::size_t before = Sent("event_get");
+    if (type == Tarsk::SceneType::EventTopScene) {
+      auto* top = Place<EventTopScene>("EventTopScene");
+      ASSERT_NE(top, nullptr);
+      ASSERT_TRUE(LoadForward(top, Lumeva::EventSelectScene::TopSceneInput(*e)));
+      EXPECT_EQ(top->CurrentEventId(), e->EventId());
+      ASSERT_NE(top->ViewController()->Current(), nullptr);
+      EXPECT_EQ(LabelOf(top->ViewController()->Current()->TermLabel()), Lumeva::EventTopViewBase::TermText(*e));
+      EXPECT_TRUE(top->ViewController()->Current()->IsFirstTransition());
+      EXPECT_FALSE(Lumeva::EventTopViewController::ConfirmEvent(e->EventId())) << "the top confirmed the event";
+      Engine::Object::Destroy(top->sceneObject());
+    } else if (type == Tarsk::SceneType::StarEventTopScene) {
+      auto* top = Place<StarEventTopScene>("StarEventTopScene");
+      ASSERT_NE(top, nullptr);
+      ASSERT_TRUE(LoadForward(top, Lumeva::EventSelectScene::TopSceneInput(*e)));
+      // The server's targets: three songs with rising goals.
+      ASSERT_TRUE(e->StarMissions().has_value());
+      EXPECT_EQ(e->StarMissions()->size(), 3u);
+      EXPECT_EQ(Sent("star_event"), 1u) << "a new star level is fetched once";
+      const std::string first = top->View()->Targets()[0]->NameText();
+      // A target change (the first is free) brings the next song into the slot.
+      top->MusicChange(1);
+      ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+      EXPECT_EQ(Sent("star_event_change_target_music"), 1u);
+      EXPECT_NE(top->View()->Targets()[0]->NameText(), first);
+      Engine::Object::Destroy(top->sceneObject());
+    } else {
+      continue;  // the multiplayer top is a screen of the multiplayer lives
+    }
+    EXPECT_EQ(Sent("event_get"), before + 1);
+  }
+  EXPECT_GE(Sent("mission_get"), 5u) << "each top asks for the missions";
+}
+
+TEST_F(EventPeerTest, TheRankingPagesPastTheEndOfItsFirstPageAndComesBackFromAProfile) {
+  auto* scene = Place<EventRankingScene>("EventRankingScene");
+  ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(LoadForward(scene, EventRankingScene::MyInput(kLanternEvent, RANKING_TYPE::POINT)));
+  auto* list = scene->List();
+  ASSERT_TRUE(list->LoadedList().has_value());
+  ASSERT_EQ(list->LoadedList()->size(), 100u);
+  EXPECT_EQ(list->LoadedList()->front().rank, 1u);
+  EXPECT_EQ(list->LoadedList()->back().rank, 100u);
+  EXPECT_EQ(Sent("event_ranking_get"), 1u);
+  // Scrolling to the last row asks for the page around rank 100.
+  list->Scroll()->ScrollItemToTail(99);
+  ASSERT_TRUE(RunUntil([&] { return Sent("event_ranking_get") == 2 && !list->IsPaging(); }));
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_EQ(list->LoadedList()->front().rank, 50u);
+  EXPECT_EQ(list->LoadedList()->size(), 100u);
+  // A band far down the ranking: its own window.
+  const auto& bands = list->Bands();
+  const auto far = std::find_if(bands.begin(), bands.end(), [](const auto& b) { return b.m_RankBand == 500; });
+  ASSERT_NE(far, bands.end());
+  list->SelectBand(static_cast<int>(far - bands.begin()));
+  ASSERT_TRUE(RunUntil([&] { return Sent("event_ranking_get") == 3; }));
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_EQ(list->LoadedList()->front().rank, 500u);
+  // Leaving for a profile keeps the place; the return shows the same rows without a request.
+  Tarsk::ProtocolData::UserDetail someone;
+  someone.user.id = 900123;
+  scene->OpenProfile(someone, Tarsk::FRIEND_STATUS::NONE, 7);
+  const auto saved = scene->CreateSceneSaveData();
+  auto* back = Place<EventRankingScene>("EventRankingScene");
+  ASSERT_NE(back, nullptr);
+  back->SetSceneDataBackward(0, Tarsk::SceneType::FriendProfileScene, {}, saved, Tarsk::SceneType::EventRankingScene, {});
+  bool loaded = false;
+  back->LoadScene(false, System::Action<>([&] { loaded = true; }));
+  ASSERT_TRUE(RunUntil([&] { return loaded; }));
+  EXPECT_EQ(Sent("event_ranking_get"), 3u);
+  EXPECT_EQ(back->List()->LoadedList()->front().rank, 500u);
+  EXPECT_EQ(back->List()->SelectedRankViewIndex(), static_cast<int>(far - bands.begin()));
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+#include "lumeva/event/LocationInformationScene.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "fenlow/tasks/TaskSequence.h"
+#include "lumeva/event/EventScreens.h"
+#include "lumeva/event/EventTopScene.h"
+#include "lumeva/home/HomePresetView.h"
+#include "lumeva/storereview/StoreReviewManager.h"
+#include "tarsk/masterdata/IGameMstExtensions.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/home/LocationRewardMstTable.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
+#include "tarsk/ui/shell/MainHeader.h"
+
+namespace Lumeva::LocationInformation {
+
+using Action = System::Action<>;
+
+// ---- one campaign ----
+
+void LocationInformationScrollItem::Awake() {
+  ScrollItemBase::Awake();
+  Engine::Ref<LocationInformationScrollItem> self(this);
+  if (m_button) m_button->SetOnClick(Action([self] {
+    if (self) self->OnClick.Call();
+  }));
+}
+
+void LocationInformationScrollItem::Setup(const Tarsk::LocationMst& row, bool isReceived) {
+  if (m_titleName) m_titleName->SetText(row.Name());
+  if (m_locationName) m_locationName->SetText(row.Description());
+  if (m_expireTime) {
+    const auto label = Tarsk::ReleaseLabelMstTable::Get(row.MasterReleaseLabelId());
+    const bool limited = label && label->IsAvailable() && label->IsTimeLimited();
+    m_expireTime->sceneObject()->SetActive(limited);
+    if (limited) m_expireTime->SetText(label->ClosedAt().ToPattern(Fenlow::DateTimePattern::YMD__) + Tarsk::TextMstTable::GetText("Common_Until"));
+  }
+  if (m_bannerImage) {
+    m_bannerImage->sceneObject()->SetActive(false);
+    Engine::Ref<Engine::Image> banner = m_bannerImage;
+    Tarsk::LocationInformationLoader::LoadBanner(this, &row, Tarsk::SpriteCallback([banner](Engine::Sprite* sprite) {
+                                                   if (!banner) return;
+                                                   banner->setSprite(sprite);
+                                                   banner->sceneObject()->SetActive(sprite != nullptr);
+                                                 }));
+  }
+  if (m_receivedRoot) m_receivedRoot->SetActive(isReceived);
+}
+
+std::string LocationInformationScrollItem::TitleText() const {
+  const auto* text = m_titleName ? m_titleName->GetComponent<Engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+// ---- the confirmation ----
+
+void GpsConfirmDialog::Setup(const Tarsk::LocationMst& row, bool isReceived, Action onStart) {
+  if (m_locationInformationItem) m_locationInformationItem->Setup(row, isReceived);
+  std::size_t n = 0;
+  for (const auto& reward : Tarsk::LocationRewardMstTable::Items()) {
+    if (reward->Id() != row.MasterLocationRewardId()) continue;
+    if (n < m_rewardIconList.size() && m_rewardIconList[n]) {
+      m_rewardIconList[n]->sceneObject()->SetActive(true);
+      m_rewardIconList[n]->Load(*reward, Tarsk::RewardIcon::Visibility::All, nullptr);
+    }
+    ++n;
+  }
+  for (std::size_t i = n; i < m_rewardIconList.size(); ++i)
+    if (m_rewardIconList[i]) m_rewardIconList[i]->sceneObject()->SetActive(false);
+  if (m_startButton) {
+    m_startButton->SetOnClick(std::move(onStart));
+    m_startButton->SetGrayout(isReceived);
+    m_startButton->SetEnable(!isReceived);
+  }
+}
+
+int GpsConfirmDialog::ShownRewards() const {
+  return static_cast<int>(std::count_if(m_rewardIconList.begin(), m_rewardIconList.end(), [](const auto& i) { return i && i->sceneObject()->activeSelf(); }));
+}
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(LocationInformationScrollItem, Tarsk::ScrollItemBase, "Lumeva.LocationInformation.LocationInformationScrollItem",
+                                m_titleName, m_bannerImage, m_locationName, m_expireTime, m_receivedRoot, m_button);
+LUMEVA_DERIVED_COMPONENT_DEFINE(GpsConfirmDialog, Tarsk::DialogBase, "Lumeva.LocationInformation.GpsConfirmDialog", m_locationInformationItem,
+                                m_startButton, m_rewardIconList);
+LUMEVA_DERIVED_COMPONENT_DEFINE(LocationWaitingDialog, Tarsk::DialogBase, "Lumeva.LocationInformation.LocationWaitingDialog");
+
+}  // namespace Lumeva::LocationInformation
+
+namespace Lumeva {
+
+using Action = System::Action<>;
+using LocationInformation::LocationInformationManager;
+using LocationInformation::MngLocationData;
+
+std::vector<LocationInformationScene::LocationData> LocationInformationScene::ListOf(const std::optional<std::vector<std::uint32_t>>& receivedIds) {
+  std::vector<LocationData> list;
+  for (const auto& row : Tarsk::LocationMstTable::Items()) {
+    if (!Tarsk::IGameMstExtensions::IsAvailable(*row)) continue;
+    const bool received = receivedIds && std::find(receivedIds->begin(), receivedIds->end(), row->Id()) != receivedIds->end();
+    list.push_back({row, received});
+  }
+  std::stable_sort(list.begin(), list.end(), [](const LocationData& a, const LocationData& b) {
+    if (a.IsReceived != b.IsReceived) return !a.IsReceived;
+    if (a.LocationMst->Priority() != b.LocationMst->Priority()) return a.LocationMst->Priority() < b.LocationMst->Priority();
+    if (a.LocationMst->MasterReleaseLabelId() != b.LocationMst->MasterReleaseLabelId())
+      return a.LocationMst->MasterReleaseLabelId() > b.LocationMst->MasterReleaseLabelId();
+    return a.LocationMst->Id() < b.LocationMst->Id();
+  });
+  return list;
+}
+
+const char* LocationInformationScene::FixFailureDialogId(LocationResult result) {
+  switch (result) {
+    case LocationResult::None: return "LocationFailedDialogOutofArea";
+    case LocationResult::Invalid: return "LocationFailedDialogNotAllow";
+    case LocationResult::Timeout: return "LocationFailedDialogTimeout";
+    case LocationResult::Failed: return "LocationFailedDialogNotAllow";
+    default: return "Free";
+  }
+}
+
+const char* LocationInformationScene::CheckInFailureDialogId(std::int32_t resultCode) {
+  switch (resultCode) {
+    case MngLocationData::LOCATION_RESULT_FAILED: return "LocationFailedDialogNone";
+    case MngLocationData::LOCATION_RESULT_DIFFERENT: return "LocationFailedDialogOutofArea";
+    case MngLocationData::LOCATION_RESULT_RECEIVED: return "LocationFailedDialogReceived";
+    case MngLocationData::LOCATION_RESULT_OUT_OF_TERM: return "LocationFailedDialogOutOfTerm";
+    default: return "Free";
+  }
+}
+
+void LocationInformationScene::SetMainHeader() { EventTopFlow::SetHeader(this, "LocationInformation"); }
+
+void LocationInformationScene::LoadScene(bool isForward, Action onComplete) {
+  if (m_scroll) {
+    Engine::Ref<LocationInformationScene> self(this);
+    m_scroll->OnInitializeItem = System::Action<Tarsk::ScrollItemBase*>([self](Tarsk::ScrollItemBase* base) {
+      auto* item = dynamic_cast<LocationInformation::LocationInformationScrollItem*>(base);
+      if (!self || !item || item->Index() < 0 || static_cast<std::size_t>(item->Index()) >= self->m_locationDataList.size()) return;
+      const LocationData entry = self->m_locationDataList[static_cast<std::size_t>(item->Index())];
+      item->OnClick = Action([self, entry] {
+        if (self) self->OpenLocationCampaignDialog(entry);
+      });
+      item->Setup(*entry.LocationMst, entry.IsReceived);
+    });
+  }
+  ReloadScene(isForward, std::move(onComplete));
+}
+
+void LocationInformationScene::ReloadScene(bool isForward, Action onComplete) {
+  if (m_menuTween) m_menuTween->PrepareEnter(isForward);
+  Engine::Ref<LocationInformationScene> self(this);
+  MngLocationData::SendGetLocation(System::Action<const std::vector<std::uint32_t>&>([self, onComplete](const std::vector<std::uint32_t>& ids) {
+                                     if (!self) return onComplete.Call();
+                                     self->m_recievedIds = ids;
+                                     self->CreateScroll(onComplete);
+                                   }),
+                                   System::Action<Tarsk::RESULT_CODE>([self, onComplete](Tarsk::RESULT_CODE) {
+                                     if (self) self->CreateScroll(onComplete);
+                                     else onComplete.Call();
+                                   }));
+}
+
+void LocationInformationScene::CreateScroll(Action onComplete) {
+  m_locationDataList = ListOf(m_recievedIds);
+  if (!m_scroll) return onComplete.Call();
+  auto lock = Tarsk::InputManager::Lock(this);
+  Engine::Ref<Tarsk::SimpleScroll> scroll = m_scroll;
+  m_scroll->Create(static_cast<int>(m_locationDataList.size()), 0, Action([lock, scroll, onComplete] {
+                     Tarsk::InputManager::Unlock(lock);
+                     if (scroll) scroll->SetVerticalNormalizedPosition(1.0f);
+                     onComplete.Call();
+                   }),
+                   false);
+}
+
+void LocationInformationScene::OpenLocationCampaignDialog(const LocationData& entry) {
+  if (!Tarsk::IGameMstExtensions::IsAvailable(*entry.LocationMst)) {
+    FailedDialog("LocationFailedDialogOutOfTerm");
+    return CreateScroll(nullptr);
+  }
+  if (!m_confirmDialog) return Engine::Log::Error("location: the screen has no confirmation dialog");
+  Engine::Ref<LocationInformationScene> self(this);
+  const auto row = entry.LocationMst;
+  m_confirmDialog->Setup(*row, entry.IsReceived, Action([self, row] {
+                           if (self) self->OpenLocationWaitingDialog(*row);
+                         }));
+  m_confirmDialog->Open();
+}
+
+void LocationInformationScene::OpenLocationWaitingDialog(const Tarsk::LocationMst& row) {
+  if (!Tarsk::IGameMstExtensions::IsAvailable(row)) {
+    FailedDialog("LocationFailedDialogOutOfTerm");
+    if (m_confirmDialog) m_confirmDialog->Close();
+    return CreateScroll(nullptr);
+  }
+  Engine::Ref<LocationInformationScene> self(this);
+  if (m_waitingDialog) {
+    // However the wait ends (an answer, a failure or the cancel button), the fix and the
+    // location service stop.
+    m_waitingDialog->OnClosedOnce = Tarsk::DialogBase::ResultAction([self](Tarsk::DialogResultCode) {
+      if (self) self->Stop();
+      else LocationInformationManager::StopGetLocation();
+    });
+    m_waitingDialog->Open();
+  }
+  Stop();
+  const std::uint32_t locationId = row.Id();
+  const auto closeWaiting = [self] {
+    if (self && self->m_waitingDialog) self->m_waitingDialog->Close();
+  };
+  m_coroutine = LocationInformationManager::StartGetLocation(
+      System::Action<LocationInformationManager::Position>([self, locationId, closeWaiting](LocationInformationManager::Position position) {
+        if (!self) return;
+        if (self->m_confirmDialog) self->m_confirmDialog->Close();
+        MngLocationData::SendReceiveLocation(position.first, position.second, locationId,
+                                             System::Action<const Tarsk::RecvLocationReceiveRData&>([self, closeWaiting](const Tarsk::RecvLocationReceiveRData& data) {
+                                               closeWaiting();
+                                               if (!self) return;
+                                               const auto code = static_cast<std::int32_t>(data.result_code.value_or(MngLocationData::LOCATION_RESULT_FAILED));
+                                               if (code == MngLocationData::LOCATION_RESULT_SUCCESS)
+                                                 return self->Success(data.master_location_ids.value_or(std::vector<std::uint32_t>{}));
+                                               self->FailedDialog(CheckInFailureDialogId(code));
+                                             }),
+                                             System::Action<Tarsk::RESULT_CODE>([self, closeWaiting](Tarsk::RESULT_CODE) {
+                                               closeWaiting();
+                                               if (self) self->FailedDialog(CheckInFailureDialogId(MngLocationData::LOCATION_RESULT_FAILED));
+                                             }));
+      }),
+      System::Action<LocationResult>([self, closeWaiting](LocationResult result) {
+        closeWaiting();
+        if (self) self->FailedDialog(FixFailureDialogId(result));
+      }));
+}
+
+void LocationInformationScene::Success(const std::vector<std::uint32_t>& ids) {
+  m_recievedIds = ids;
+  CreateScroll(nullptr);
+  Event::ShowEventMessage(Tarsk::TextMstTable::GetText("LocationInformation_Success"));
+  if (StoreReviewManager::CheckLocationRewardReview(true)) StoreReviewManager::OpenReview();
+}
+
+void LocationInformationScene::Stop() {
+  if (m_coroutine) m_coroutine->Cancel();
+  m_coroutine = nullptr;
+  LocationInformationManager::StopGetLocation();
+}
+
+void LocationInformationScene::FailedDialog(const char* dialogId) { Tarsk::TextDialog::Open(nullptr, dialogId, {}); }
+
+void LocationInformationScene::EnterScene(bool, Action onComplete) {
+  Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
+  onComplete.Call();
+}
+
+void LocationInformationScene::PostEnterScene(bool isForward, Action onComplete) {
+  SetMainHeader();
+  Engine::Ref<LocationInformationScene> self(this);
+  Fenlow::StepTask steps;
+  steps.Push(Fenlow::TaskSequence::Task([](Action next) { WipeSystem::Play(next); }));
+  steps.Push(Fenlow::TaskSequence::Task([self, isForward](Action next) {
+    Fenlow::ParallelTask both;
+    both.Push(Fenlow::TaskSequence::Task([isForward](Action done) { Tarsk::MainHeader::PlayEnter(isForward, done); }));
+    both.Push(Fenlow::TaskSequence::Task([self, isForward](Action done) {
+      if (!self || !self->m_menuTween) return done.Call();
+      self->m_menuTween->Enter(isForward, done);
+    }));
+    both.Process(next);
+  }));
+  steps.Process(std::move(onComplete));
+}
+
+void LocationInformationScene::PreExitScene(bool isForward, Action onComplete) {
+  Stop();
+  Tarsk::MainHeader::ClearBackButtonAction();
+  Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
+}
+
+void LocationInformationScene::ExitScene(bool isForward, Action onComplete) {
+  Stop();
+  if (m_menuTween) m_menuTween->Exit(isForward, std::move(onComplete));
+  else onComplete.Call();
+}
+
+LUMEVA_COMPONENT_DEFINE(LocationInformationScene, "Lumeva.LocationInformationScene", m_menuTween, m_scroll, m_confirmDialog, m_waitingDialog);
+
+}  // namespace Lumeva

@@ -1,0 +1,131 @@
+#pragma once
+// The location campaigns screen: the campaigns open now (claimed ones behind the others), a
+// confirmation with a campaign's rewards, and the check-in: the device's position is taken,
+// sent to the server and the outcome told. The location service is stopped whenever a check-in
+// ends, is cancelled or the screen goes.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
+#include "lumeva/event/LocationInformation.h"
+#include "tarsk/enums/SceneType.h"
+#include "tarsk/mst/home/LocationMstTable.h"
+#include "tarsk/scene/SceneBase.h"
+#include "tarsk/ui/anim/MenuTween.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/ScrollBase.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/dialog/DialogBase.h"
+#include "tarsk/ui/icons/RewardIcon.h"
+
+namespace Lumeva::LocationInformation {
+
+class LocationInformationScrollItem : public Tarsk::ScrollItemBase {
+ public:
+  System::Action<> OnClick;
+  void Setup(const Tarsk::LocationMst& row, bool isReceived);
+  std::string TitleText() const;
+  bool IsReceivedShown() const { return m_receivedRoot && m_receivedRoot->activeSelf(); }
+  Tarsk::ButtonEvent* Button() const { return m_button.Get(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override { OnClick = nullptr; }
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_titleName;
+  Engine::Ref<Engine::Image> m_bannerImage;
+  Engine::Ref<Tarsk::TextMeshUI> m_locationName;
+  Engine::Ref<Tarsk::TextMeshUI> m_expireTime;
+  Engine::Ref<Engine::SceneObject> m_receivedRoot;
+  Engine::Ref<Tarsk::ButtonEvent> m_button;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(LocationInformationScrollItem);
+};
+
+class GpsConfirmDialog : public Tarsk::DialogBase {
+ public:
+  void Setup(const Tarsk::LocationMst& row, bool isReceived, System::Action<> onStart);
+  Tarsk::ButtonEvent* StartButton() const { return m_startButton.Get(); }
+  int ShownRewards() const;
+
+ private:
+  Engine::Ref<LocationInformationScrollItem> m_locationInformationItem;
+  Engine::Ref<Tarsk::ButtonEvent> m_startButton;
+  std::vector<Engine::Ref<Tarsk::RewardIcon>> m_rewardIconList;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(GpsConfirmDialog);
+};
+
+// The dialog shown while a check-in runs; its cancel button closes it.
+class LocationWaitingDialog : public Tarsk::DialogBase {
+ protected:
+  void DoOnClickEscapeButton() override { Close(); }
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(LocationWaitingDialog);
+};
+
+}  // namespace Lumeva::LocationInformation
+
+namespace Lumeva {
+
+class LocationInformationScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
+ public:
+  struct LocationData {
+    Tarsk::MstPtr<Tarsk::LocationMst> LocationMst;
+    bool IsReceived = false;
+  };
+  using LocationResult = LocationInformation::LocationInformationManager::LocationResult;
+
+  Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::LocationInformationScene; }
+  void SetMainHeader() override;
+  void LoadScene(bool isForward, Action onComplete) override;
+  void ReloadScene(bool isForward, Action onComplete) override;
+  void EnterScene(bool isForward, Action onComplete) override;
+  void PostEnterScene(bool isForward, Action onComplete) override;
+  void PreExitScene(bool isForward, Action onComplete) override;
+  void ExitScene(bool isForward, Action onComplete) override;
+
+  // The open campaigns in list order: unclaimed first, then by priority, newer label, id.
+  static std::vector<LocationData> ListOf(const std::optional<std::vector<std::uint32_t>>& receivedIds);
+  static const char* FixFailureDialogId(LocationResult result);
+  static const char* CheckInFailureDialogId(std::int32_t resultCode);
+
+  void CreateScroll(Action onComplete);
+  void OpenLocationCampaignDialog(const LocationData& entry);
+  void OpenLocationWaitingDialog(const Tarsk::LocationMst& row);
+  void Success(const std::vector<std::uint32_t>& ids);
+  // Drops the running fix and stops the location service.
+  void Stop();
+
+  const std::vector<LocationData>& List() const { return m_locationDataList; }
+  LocationInformation::GpsConfirmDialog* ConfirmDialog() const { return m_confirmDialog.Get(); }
+  LocationInformation::LocationWaitingDialog* WaitingDialog() const { return m_waitingDialog.Get(); }
+  Tarsk::SimpleScroll* Scroll() const { return m_scroll.Get(); }
+  bool IsFixRunning() const { return m_coroutine && m_coroutine->IsRunning(); }
+
+ protected:
+  void DoOnDestroy() override { Stop(); }
+
+ private:
+  void FailedDialog(const char* dialogId);
+
+  Engine::Ref<Tarsk::MenuTween> m_menuTween;
+  Engine::Ref<Tarsk::SimpleScroll> m_scroll;
+  Engine::Ref<LocationInformation::GpsConfirmDialog> m_confirmDialog;
+  Engine::Ref<LocationInformation::LocationWaitingDialog> m_waitingDialog;
+  std::vector<LocationData> m_locationDataList;
+  std::optional<std::vector<std::uint32_t>> m_recievedIds;
+  LocationInformation::LocationInformationManager::FixHandle m_coroutine;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(LocationInformationScene);
+};
+
+}  // namespace Lumeva

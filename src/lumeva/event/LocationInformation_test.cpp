@@ -1,0 +1,314 @@
+// The position fix over a scripted location service on the test's own clock: success, a time-out
+// that a last-second fix does not save, the whole wait for a user who never allows location
+// use, one restart when the user allows it during the wait, a switch-off that ends the wait at
+// once, a failing service, and the desktop form; and the check-in against the game peer.
+#include "lumeva/event/LocationInformation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "fenlow/time/GameTime.h"
+#include "lumeva/mission/testing/MissionTesting.h"
+#include "tarsk/system/InputManager.h"
+
+namespace {
+
+using Lumeva::LocationInformation::ILocationService;
+using Lumeva::LocationInformation::LocationPort;
+using Lumeva::LocationInformation::LocationServiceStatus;
+using Manager = Lumeva::LocationInformation::LocationInformationManager;
+using Result = Manager::LocationResult;
+
+// A location service whose state a script changes at given seconds of the fix.
+class ScriptedLocationService final : public ILocationService {
+ public:
+  bool enabled = true;
+  LocationServiceStatus status = LocationServiceStatus::Initializing;
+  std::pair<float, float> fix{35.6581f, 139.7017f};
+  int starts = 0, stops = 0;
+  bool IsEnabledByUser() const override { return enabled; }
+  void Start() override { ++starts; }
+  void Stop() override { ++stops; }
+  LocationServiceStatus Status() const override { return status; }
+  std::pair<float, float> LastFix() const override { return fix; }
+};
+
+class LocationFixTest : public Testing::Mission::GamePeerTest {
+ protected:
+  void SetUp() override {
+    GamePeerTest::SetUp();
+    service = std::make_shared<ScriptedLocationService>();
+    LocationPort::Install(service);
+  }
+  void TearDown() override {
+    LocationPort::Install(nullptr);
+    GamePeerTest::TearDown();
+  }
+  // Runs a fix, calling script(second) before each second of the clock; the seconds it took.
+  int RunFix(const std::function<void(int)>& script) {
+    outcome.reset();
+    Manager::StartGetLocation(System::Action<Manager::Position>([this](Manager::Position p) { outcome = {Result::Success, p}; }),
+                              System::Action<Result>([this](Result r) { outcome = {r, {0, 0}}; }));
+    int second = 0;
+    for (; !outcome && second <= Manager::TIME_OUT_SECONDS + 2; ++second) {
+      script(second);
+      Tick(61, 1.0 / 60.0);
+    }
+    return second;
+  }
+  std::size_t Sent(const std::string& route) const {
+    const auto routes = Routes();
+    return static_cast<std::size_t>(std::count(routes.begin(), routes.end(), route));
+  }
+  std::shared_ptr<ScriptedLocationService> service;
+  std::optional<std::pair<Result, Manager::Position>> outcome;
+};
+
+TEST_F(LocationFixTest, EachWayAFixEnds) {
+  struct Case {
+    const char* name;
+    std::function<void(ScriptedLocationService&, int)> script;
+    Result result;
+    int minSeconds, maxSeconds, starts;
+  };
+  using S = LocationServiceStatus;
+  const Case cases[] = {
+      {"a fix within the first second", [](ScriptedLocationService& s, int) { s.status = S::Running; }, Result::Success, 1, 2, 1},
+      {"no fix at all", [](ScriptedLocationService&, int) {}, Result::Timeout, 19, 21, 1},
+      {"a fix in the twentieth second", [](ScriptedLocationService& s, int t) { if (t >= 20) s.status = S::Running; }, Result::Timeout, 19, 21, 1},
+      {"never allowed", [](ScriptedLocationService& s, int t) { if (t == 0) { s.enabled = false; s.status = S::Stopped; } }, Result::Invalid, 19, 21, 1},
+      {"allowed after three seconds", [](ScriptedLocationService& s, int t) {
+         if (t == 3) s.enabled = true;
+         if (t == 6) s.status = S::Running;
+       }, Result::Success, 5, 8, 2},
+      {"switched off while starting", [](ScriptedLocationService& s, int t) { if (t == 2) s.enabled = false; }, Result::Invalid, 2, 4, 1},
+      {"a failing service", [](ScriptedLocationService& s, int t) { if (t == 1) s.status = S::Failed; }, Result::Failed, 1, 3, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    *service = ScriptedLocationService();
+    if (std::string(c.name) == "never allowed" || std::string(c.name) == "allowed after three seconds") {
+      service->enabled = false;
+      service->status = S::Stopped;
+    }
+    const int seconds = RunFix([&](int t) { c.script(*service, t); });
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->first, c.result);
+    EXPECT_GE(seconds, c.minSeconds);
+    EXPECT_LE(seconds, c.maxSeconds);
+    EXPECT_EQ(service->starts, c.starts);
+    EXPECT_EQ(service->stops, 1) << "the service is stopped after the fix";
+    if (c.result == Result::Success) EXPECT_EQ(outcome->second, service->fix);
+    else EXPECT_EQ(outcome->second, (Manager::Position{0, 0}));
+  }
+}
+
+TEST_F(LocationFixTest, TheDesktopHasNoLocationAndACancelledFixCallsNothing) {
+  LocationPort::Install(nullptr);
+  EXPECT_FALSE(LocationPort::Service().IsEnabledByUser());
+  RunFix([](int) {});
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->first, Result::Invalid);
+  LocationPort::Install(service);
+  bool called = false;
+  auto fix = Manager::StartGetLocation(System::Action<Manager::Position>([&](Manager::Position) { called = true; }),
+                                       System::Action<Result>([&](Result) { called = true; }));
+  fix->Cancel();
+  service->status = LocationServiceStatus::Running;
+  Tick(120, 1.0 / 30.0);
+  EXPECT_FALSE(called);
+  EXPECT_FALSE(fix->IsRunning());
+}
+
+TEST_F(LocationFixTest, ACheckInSendsThePositionAndIsClaimedOnce) {
+  using Lumeva::LocationInformation::MngLocationData;
+  std::optional<std::vector<std::uint32_t>> claimed;
+  MngLocationData::SendGetLocation(System::Action<const std::vector<std::uint32_t>&>([&](const auto& ids) { claimed = ids; }));
+  ASSERT_TRUE(RunUntil([&] { return claimed.has_value(); }));
+  EXPECT_TRUE(claimed->empty());
+  // Far away, at the plaza, at the plaza again.
+  const std::pair<float, float> places[] = {{35.5f, 139.25f}, {35.4440f, 139.6377f}, {35.4440f, 139.6377f}};
+  std::vector<std::int32_t> codes;
+  for (const auto& [lat, lng] : places) {
+    bool answered = false;
+    MngLocationData::SendReceiveLocation(lat, lng, 1, System::Action<const Tarsk::RecvLocationReceiveRData&>([&](const auto& data) {
+                                           codes.push_back(static_cast<std::int32_t>(data.result_code.value_or(99)));
+                                           answered = true;
+                                         }));
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    const auto body = nlohmann::json::parse(LastBody("location_receive"));
+    EXPECT_EQ(body["master_location_id"], 1);
+    EXPECT_FLOAT_EQ(body["location_lat"].get<float>(), lat);
+    EXPECT_FLOAT_EQ(body["location_lng"].get<float>(), lng);
+  }
+  EXPECT_EQ(codes, (std::vector<std::int32_t>{MngLocationData::LOCATION_RESULT_DIFFERENT, MngLocationData::LOCATION_RESULT_SUCCESS,
+                                              MngLocationData::LOCATION_RESULT_RECEIVED}));
+}
+
+}  // namespace
+
+// ---- the campaigns screen ----
+
+#include "lumeva/event/LocationInformationScene.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void LoadLocationTables() {
+  for (const char* name : {"Mst/location", "Mst/location_reward", "Mst/release_label", "Mst/text", "Mst/dialog", "Mst/item", "Mst/scene_title"}) {
+    const Tarsk::MstTableInfo* table = Tarsk::MstTableRegistry::Find(name);
+    ASSERT_NE(table, nullptr) << name;
+    std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / (std::string(name).substr(4) + ".csv"), std::ios::binary);
+    std::stringstream csv;
+    csv << in.rdbuf();
+    Tarsk::MstTesting::WriteFile(table->AssetPath, Tarsk::MstTesting::FileOf(*table, csv.str()));
+    ASSERT_TRUE(Tarsk::MstTesting::LoadTable(*table)) << name;
+  }
+}
+
+class LocationSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    if (file.extension() != ".png") file += ".png";
+    if (!fs::exists(file)) file = fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / file.filename();
+    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+};
+
+Lumeva::LocationInformationScene* PlaceLocationScene() {
+  auto* root = Engine::SceneTemplate::Load("scenes/LocationInformationScene")->Instantiate(nullptr);
+  return root ? root->GetComponent<Lumeva::LocationInformationScene>() : nullptr;
+}
+
+class LocationSceneTest : public LocationFixTest {
+ protected:
+  void SetUp() override {
+    LocationFixTest::SetUp();
+    ::Testing::ApiAnswer answer;
+    answer.serverTime = 1798459200;
+    peer->SetDefault(answer);
+    Fenlow::GameTime::SetBaseTime(1798459200);
+    LoadLocationTables();
+    Testing::Mission::UseMissionArt();
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Event", "UI/Event");
+    Tarsk::SpriteLoader::SetSource(std::make_shared<LocationSprites>());
+    ::Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    LocationFixTest::TearDown();
+  }
+  Lumeva::LocationInformationScene* Load() {
+    auto* scene = PlaceLocationScene();
+    if (!scene) return nullptr;
+    bool loaded = false;
+    scene->LoadScene(true, System::Action<>([&] { loaded = true; }));
+    return RunUntil([&] { return loaded; }) ? scene : nullptr;
+  }
+};
+
+TEST_F(LocationSceneTest, ACheckInAtThePlaceClaimsTheCampaignAndStopsTheService) {
+  auto* scene = Load();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->List().size(), 2u);
+  EXPECT_EQ(scene->List()[0].LocationMst->Id(), 1u);
+  // The plaza's confirmation shows its reward; the check-in takes the position and sends it.
+  scene->OpenLocationCampaignDialog(scene->List()[0]);
+  ASSERT_TRUE(RunUntil([&] { return scene->ConfirmDialog()->IsOpened(); }));
+  EXPECT_EQ(scene->ConfirmDialog()->ShownRewards(), 1);
+  service->status = LocationServiceStatus::Running;
+  service->fix = {35.4438f, 139.6381f};
+  scene->ConfirmDialog()->StartButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return Sent("location_receive") == 1 && scene->WaitingDialog()->IsClosed(); }, 600));
+  ASSERT_TRUE(RunUntil([&] { return !scene->List().empty() && scene->List().back().IsReceived; }));
+  EXPECT_EQ(scene->List().back().LocationMst->Id(), 1u) << "a claimed campaign goes behind the others";
+  EXPECT_FALSE(scene->IsFixRunning());
+  EXPECT_GE(service->stops, 1);
+  // Cancelling a check-in while the position is awaited drops the fix and stops the service.
+  service->status = LocationServiceStatus::Initializing;
+  const int stops = service->stops;
+  scene->OpenLocationWaitingDialog(*scene->List().front().LocationMst);
+  ASSERT_TRUE(RunUntil([&] { return scene->WaitingDialog()->IsOpened(); }));
+  EXPECT_TRUE(scene->IsFixRunning());
+  scene->WaitingDialog()->OnClickEscapeButton();
+  ASSERT_TRUE(RunUntil([&] { return scene->WaitingDialog()->IsClosed(); }));
+  EXPECT_FALSE(scene->IsFixRunning());
+  EXPECT_GT(service->stops, stops);
+  // Leaving the screen stops it too.
+  scene->OpenLocationWaitingDialog(*scene->List().front().LocationMst);
+  EXPECT_TRUE(scene->IsFixRunning());
+  const int before = service->stops;
+  scene->ExitScene(false, nullptr);
+  EXPECT_FALSE(scene->IsFixRunning());
+  EXPECT_GT(service->stops, before);
+}
+
+TEST(LocationSceneRules, EachFailureHasItsDialog) {
+  using R = Lumeva::LocationInformationScene::LocationResult;
+  EXPECT_STREQ(Lumeva::LocationInformationScene::FixFailureDialogId(R::None), "LocationFailedDialogOutofArea");
+  EXPECT_STREQ(Lumeva::LocationInformationScene::FixFailureDialogId(R::Invalid), "LocationFailedDialogNotAllow");
+  EXPECT_STREQ(Lumeva::LocationInformationScene::FixFailureDialogId(R::Timeout), "LocationFailedDialogTimeout");
+  EXPECT_STREQ(Lumeva::LocationInformationScene::FixFailureDialogId(R::Failed), "LocationFailedDialogNotAllow");
+  EXPECT_STREQ(Lumeva::LocationInformationScene::CheckInFailureDialogId(2), "LocationFailedDialogOutofArea");
+  EXPECT_STREQ(Lumeva::LocationInformationScene::CheckInFailureDialogId(3), "LocationFailedDialogReceived");
+  EXPECT_STREQ(Lumeva::LocationInformationScene::CheckInFailureDialogId(4), "LocationFailedDialogOutOfTerm");
+  EXPECT_STREQ(Lumeva::LocationInformationScene::CheckInFailureDialogId(9), "Free");
+}
+
+class LocationPictureTest : public Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::InputManager::Construct();
+    Fenlow::GameTime::SetBaseTime(1798459200);
+    LoadLocationTables();
+    Testing::Mission::UseMissionArt();
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Event", "UI/Event");
+    Tarsk::SpriteLoader::SetSource(std::make_shared<LocationSprites>());
+    Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
+    screen->sceneObject()->SetActive(false);
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    UiPictureTest::TearDown();
+  }
+};
+
+TEST_P(LocationPictureTest, TheCampaignsAndTheConfirmation) {
+  auto* scene = PlaceLocationScene();
+  ASSERT_NE(scene, nullptr);
+  // As the server reports the plaza claimed.
+  scene->LoadScene(true, nullptr);
+  Frames(2);
+  scene->Success({1});
+  Frames(20);
+  ASSERT_EQ(scene->List().size(), 2u);
+  EXPECT_EQ(scene->List()[0].LocationMst->Id(), 2u);
+  EXPECT_TRUE(Matches(Name("location_campaigns"), Drawn()));
+  scene->OpenLocationCampaignDialog(scene->List()[0]);
+  for (int i = 0; i < 60 && !scene->ConfirmDialog()->IsOpened(); ++i) Frames(1);
+  Frames(10);
+  EXPECT_EQ(scene->ConfirmDialog()->ShownRewards(), 2);
+  EXPECT_TRUE(Matches(Name("location_confirm"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LocationPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+}  // namespace

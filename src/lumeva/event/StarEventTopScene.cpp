@@ -1,0 +1,334 @@
+#include "lumeva/event/StarEventTopScene.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "fenlow/tasks/TaskSequence.h"
+#include "lumeva/event/EventScreens.h"
+#include "lumeva/event/EventTopScene.h"
+#include "lumeva/mission/MissionDialog.h"
+#include "lumeva/mission/MissionSceneUtil.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/IGameMstExtensions.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/events/EventPointTables.h"
+#include "tarsk/mst/events/StarEventTables.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
+#include "lumeva/tutorial/Navigation.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+#include "tarsk/ui/shell/MainHeader.h"
+
+namespace Lumeva {
+
+using Action = System::Action<>;
+
+namespace {
+
+void StarShow(Engine::Component* c, bool value) {
+  if (c) c->sceneObject()->SetActive(value);
+}
+void StarShow(Engine::SceneObject* o, bool value) {
+  if (o) o->SetActive(value);
+}
+void StarText(const Engine::Ref<Tarsk::TextMeshUI>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+}  // namespace
+
+// ---- a target ----
+
+void StarEventMusicTarget::Setup(const Tarsk::EventData::StarMission& mission, bool isSelected, Action onSelect, Action onChange) {
+  StarText(m_NameText, mission.musicMst ? mission.musicMst->Name() : std::string("---"));
+  StarText(m_ScoreText, std::to_string(mission.targetScore));
+  StarShow(m_ClearMark.Get(), mission.isClear);
+  StarShow(m_SelectedFrame.Get(), isSelected);
+  if (m_SelectButton) m_SelectButton->SetOnClick(std::move(onSelect));
+  if (m_ChangeButton) m_ChangeButton->SetOnClick(std::move(onChange));
+}
+
+std::string StarEventMusicTarget::NameText() const {
+  const auto* text = m_NameText ? m_NameText->GetComponent<Engine::Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
+
+// ---- the view ----
+
+std::string StarEventTopView::TermText(const Tarsk::EventData& eventData) {
+  if (eventData.IsInSession())
+    return Tarsk::TextMstTable::GetText("EventTop_Term_Title", eventData.ClosedAt().ToPattern(Fenlow::DateTimePattern::MD_HM));
+  return Tarsk::TextMstTable::GetText(eventData.IsAgreegating() ? "EventTop_Aggregate" : "EventTop_EventClose");
+}
+
+const Tarsk::StarEventLevelRewardSettingMst* StarEventTopView::NextStarLevelRow(const Tarsk::EventData& eventData) {
+  const Tarsk::StarEventLevelRewardSettingMst* highest = nullptr;
+  for (const auto& row : Tarsk::StarEventLevelRewardSettingMstTable::Items()) {
+    if (row->Level() > eventData.CurrentStarLevel()) return row.get();
+    if (!highest || row->Level() > highest->Level()) highest = row.get();
+  }
+  return highest;
+}
+
+std::int64_t StarEventTopView::AssistTickets() {
+  std::int64_t sum = 0;
+  for (const auto& item : Tarsk::ItemMstTable::Items())
+    if (item->EffectType() == Tarsk::ITEM_EFFECT_TYPE::LIVE_TICKET && Tarsk::IGameMstExtensions::IsAvailable(*item))
+      sum += Tarsk::MngItemData::GetItemAmount(item->Id());
+  return sum;
+}
+
+int StarEventTopView::LitStars() const {
+  return static_cast<int>(std::count_if(m_StarLights.begin(), m_StarLights.end(), [](const auto& o) { return o && o->activeSelf(); }));
+}
+
+void StarEventTopView::Initialize(const std::shared_ptr<Tarsk::EventData>& eventData) {
+  m_EventData = eventData;
+  if (!eventData) return;
+  const auto& e = *eventData;
+  if (m_Background) m_Background->SetBg(e, nullptr);
+  if (m_Logo) {
+    Engine::Ref<Engine::Image> logo = m_Logo;
+    Tarsk::EventLoader::LoadLogo(this, e.EventId(), Tarsk::SpriteCallback([logo](Engine::Sprite* sprite) {
+                                   if (logo) logo->setSprite(sprite);
+                                 }));
+  }
+  StarText(m_BeforeLv, std::to_string(e.BeforeEventStarLevel()));
+  StarText(m_CurrentLv, std::to_string(e.CurrentStarLevel()));
+  StarText(m_CurrentPt, Tarsk::TextMstTable::GetText("Common_EventPoint", e.EventPointAmount()));
+  StarShow(m_StarLvBefore.Get(), e.BeforeEventStarLevel() > 0);
+  if (m_EventGachaBanner) {
+    const auto& banners = e.EventTopBannerList();
+    m_EventGachaBanner->sceneObject()->SetActive(!banners.empty());
+    if (!banners.empty()) m_EventGachaBanner->Setup(banners, nullptr);
+  }
+  StarText(m_TermText, TermText(e));
+  const bool inSession = e.IsInSession();
+
+  // Targets and the selected one's detail.
+  const auto missions = e.StarMissions().value_or(std::vector<Tarsk::EventData::StarMission>{});
+  m_Selected = std::clamp(m_Selected, 0, std::max(0, static_cast<int>(missions.size()) - 1));
+  Select(m_Selected);
+
+  if (m_EventTopButtons) {
+    m_EventTopButtons->Setup(eventData);
+    std::weak_ptr<Tarsk::EventData> weak = eventData;
+    Engine::Ref<EventTopButtons> buttons = m_EventTopButtons;
+    Engine::Ref<EventBonusDetailDialog> bonus = m_BonusDetailDialog;
+    m_EventTopButtons->OnClickBonusDetailButton = Action([weak, bonus] { Event::OpenEventBonus(bonus.Get(), weak.lock()); });
+    m_EventTopButtons->OnClickMissionButton = Action([weak, buttons] {
+      auto data = weak.lock();
+      if (!data) return;
+      MissionScene::Open(MissionSceneUtil::ConvertMissionTabType(data->EventType()), Action([weak, buttons] {
+                           if (auto again = weak.lock(); again && buttons) buttons->OnClosedMission(*again);
+                         }));
+    });
+  }
+  Engine::Ref<StarEventTopView> self(this);
+  if (m_LiveButton) {
+    m_LiveButton->SetGrayout(!inSession);
+    m_LiveButton->SetOnClick(inSession ? Action([self] {
+      if (!self || !self->m_EventData) return;
+      const auto targets = self->m_EventData->StarMissions().value_or(std::vector<Tarsk::EventData::StarMission>{});
+      if (targets.empty()) return;
+      Event::PushEventScreen(Tarsk::SceneType::LiveGuestSelectScene, targets[static_cast<std::size_t>(self->m_Selected)].liveId);
+    })
+                                       : Action());
+  }
+  const std::int64_t tickets = AssistTickets();
+  StarText(m_AssistAmount, std::to_string(tickets));
+  if (m_StarAssistButton) {
+    m_StarAssistButton->SetGrayout(tickets < 1 || !inSession);
+    m_StarAssistButton->SetOnClick(inSession ? Action([] {
+      Event::ShowEventMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+    })
+                                             : Action());
+  }
+  const auto cleared = static_cast<std::size_t>(std::count_if(missions.begin(), missions.end(), [](const auto& m) { return m.isClear; }));
+  for (std::size_t i = 0; i < m_StarLights.size(); ++i)
+    if (m_StarLights[i]) m_StarLights[i]->SetActive(i < cleared);
+
+  // Ranking.
+  if (e.IsAgreegating()) {
+    StarShow(m_MedalImage.Get(), false);
+    StarShow(m_AggregateMedal.Get(), true);
+    StarText(m_RankingText, Tarsk::TextMstTable::GetText("EventTop_Aggregate"));
+  } else {
+    StarShow(m_AggregateMedal.Get(), false);
+    const std::uint32_t rank = e.PointScoreRanking;
+    if (rank != 0) {
+      StarText(m_RankingText, Tarsk::TextMstTable::GetText("EventTop_Rank", rank));
+      const std::size_t medal = rank <= 3 ? rank - 1 : 3;
+      if (m_MedalImage && medal < m_MedalSprites.size()) {
+        m_MedalImage->sceneObject()->SetActive(true);
+        m_MedalImage->setSprite(m_MedalSprites[medal].Get());
+      }
+    } else {
+      StarText(m_RankingText, Tarsk::TextMstTable::GetText("DeckEdit_EventBonusNoRate"));
+    }
+  }
+
+  // Next rewards.
+  const std::uint32_t eventId = e.EventId();
+  if (m_StarLvRewardButton) m_StarLvRewardButton->SetOnClick(Action([eventId] { Event::OpenEventRewards(eventId, 6); }));
+  if (m_StarPtRewardButton) m_StarPtRewardButton->SetOnClick(Action([eventId] { Event::OpenEventRewards(eventId, 1); }));
+  const auto next = e.GetNextPointReward(static_cast<std::int32_t>(e.PointScore));
+  StarShow(m_StarPtRewardGotAll.Get(), next == nullptr);
+  StarShow(m_StarPtRewardIcon.Get(), next != nullptr && inSession);
+  if (next) {
+    StarText(m_StarPtPoint, Tarsk::TextMstTable::GetText("EventTop_Point", std::max<std::int64_t>(next->Amount() - e.PointScore, 0)));
+    if (m_StarPtRewardIcon)
+      for (const auto& reward : Tarsk::EventPointRewardMstTable::Items())
+        if (reward->Id() == next->MasterEventPointRewardId()) {
+          m_StarPtRewardIcon->Load(Tarsk::RewardData(*reward), Tarsk::RewardIcon::Visibility::Core, nullptr);
+          break;
+        }
+  } else {
+    StarText(m_StarPtPoint, "");
+  }
+  const auto* level = NextStarLevelRow(e);
+  StarShow(m_StarLvRewardGotAll.Get(), level == nullptr);
+  StarShow(m_StarLvRewardIcon.Get(), level != nullptr && inSession);
+  if (level && m_StarLvRewardIcon)
+    for (const auto& reward : Tarsk::StarEventLevelRewardMstTable::Items())
+      if (reward->Id() == level->MasterStarEventLevelRewardId()) {
+        m_StarLvRewardIcon->Load(Tarsk::RewardData(*reward), Tarsk::RewardIcon::Visibility::Core, nullptr);
+        break;
+      }
+  if (!inSession) {
+    if (m_StarLvRewardButton) m_StarLvRewardButton->SetGrayout(!(m_StarLvRewardGotAll && m_StarLvRewardGotAll->activeSelf()));
+    if (m_StarPtRewardButton) m_StarPtRewardButton->SetGrayout(!(m_StarPtRewardGotAll && m_StarPtRewardGotAll->activeSelf()));
+  }
+}
+
+void StarEventTopView::Select(int index) {
+  const auto missions = m_EventData ? m_EventData->StarMissions().value_or(std::vector<Tarsk::EventData::StarMission>{})
+                                    : std::vector<Tarsk::EventData::StarMission>{};
+  m_Selected = index;
+  Engine::Ref<StarEventTopView> self(this);
+  const bool changeable = m_EventData && m_EventData->IsInSession();
+  for (std::size_t i = 0; i < m_Targets.size(); ++i) {
+    auto& target = m_Targets[i];
+    if (!target) continue;
+    target->sceneObject()->SetActive(i < missions.size());
+    if (i >= missions.size()) continue;
+    const std::uint32_t position = missions[i].position;
+    target->Setup(missions[i], static_cast<int>(i) == index, Action([self, i] {
+                    if (self) self->Select(static_cast<int>(i));
+                  }),
+                  Action([self, position] {
+                    if (self) self->OnChangeMusic.Call(position);
+                  }));
+    if (auto* change = target->ChangeButton()) change->sceneObject()->SetActive(changeable && !missions[i].isClear);
+  }
+  if (index >= 0 && static_cast<std::size_t>(index) < missions.size()) {
+    const auto& m = missions[static_cast<std::size_t>(index)];
+    StarText(m_SelectedName, m.musicMst ? m.musicMst->Name() : std::string("---"));
+    StarText(m_SelectedScore, std::to_string(m.targetScore));
+  }
+}
+
+// ---- the scene ----
+
+void StarEventTopScene::SetMainHeader() { EventTopFlow::SetHeader(this, "EventTop"); }
+
+void StarEventTopScene::Open(Action onComplete) {
+  if (m_View) {
+    Engine::Ref<StarEventTopScene> self(this);
+    m_View->OnChangeMusic = System::Action<std::uint32_t>([self](std::uint32_t position) {
+      if (self) self->MusicChange(position);
+    });
+    m_View->Initialize(Tarsk::MngEventData::GetEventData(m_CurrentEventId));
+  }
+  onComplete.Call();
+}
+
+void StarEventTopScene::ReloadScene(bool isForward, Action onComplete) {
+  const std::uint32_t eventId = isForward ? EventIdOf<MyInput>(InputData()) : EventIdOf<MySave>(SaveData());
+  m_CurrentEventId = eventId;
+  m_MySave.EventId = eventId;
+  if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
+  if (!Tarsk::MngEventData::GetEventData(eventId)) Engine::Log::Error("star event top: no event " + std::to_string(eventId));
+  if (!isForward) return Open(std::move(onComplete));
+  EventTopFlow::RemoveClosedFirstTransitions();
+  Engine::Ref<StarEventTopScene> self(this);
+  EventTopFlow::FetchEvent(eventId, true, Action([self, eventId, onComplete] {
+                             if (!self) return onComplete.Call();
+                             const auto eventData = Tarsk::MngEventData::GetEventData(eventId);
+                             if (!eventData || !eventData->isUpdateStarEvent()) return self->Open(onComplete);
+                             // The star state is flagged for an update: fetch it first (a failure
+                             // shows the transport's message and the screen goes on as it is).
+                             Tarsk::MngEventData::SendGetStarEvent(eventId, Action([self, onComplete] {
+                                                                     if (self) self->Open(onComplete);
+                                                                     else onComplete.Call();
+                                                                   }),
+                                                                   System::Action<Tarsk::RESULT_CODE>([self, onComplete](Tarsk::RESULT_CODE) {
+                                                                     if (self) self->Open(onComplete);
+                                                                     else onComplete.Call();
+                                                                   }));
+                           }));
+}
+
+void StarEventTopScene::MusicChange(std::uint32_t position) {
+  const auto eventData = Tarsk::MngEventData::GetEventData(m_CurrentEventId);
+  if (!eventData || m_Changing) return;
+  if (Tarsk::MngCurrencyData::CoinAmount() < eventData->StarMissionChangePrice())
+    return Event::ShowEventMessage(Tarsk::TextMstTable::GetText("Training_GoldLack"));
+  m_Changing = true;
+  auto lock = Tarsk::InputManager::Lock();
+  Engine::Ref<StarEventTopScene> self(this);
+  const auto done = [self, lock] {
+    Tarsk::InputManager::Unlock(lock);
+    if (!self) return;
+    self->m_Changing = false;
+    if (self->m_View) self->m_View->Initialize(Tarsk::MngEventData::GetEventData(self->m_CurrentEventId));
+  };
+  Tarsk::MngEventData::SendChangeStarMission(m_CurrentEventId, position, Action(done),
+                                             System::Action<Tarsk::RESULT_CODE>([done](Tarsk::RESULT_CODE) { done(); }));
+}
+
+void StarEventTopScene::EnterScene(bool isForward, Action onComplete) {
+  CommonBgMovieScene::Stop(nullptr);
+  if (m_MenuTween) m_MenuTween->Enter(isForward, std::move(onComplete));
+  else onComplete.Call();
+}
+
+void StarEventTopScene::PostEnterScene(bool, Action onComplete) {
+  SetMainHeader();
+  Engine::Ref<StarEventTopScene> self(this);
+  const std::uint32_t eventId = m_CurrentEventId;
+  EventTopFlow::Transition(this, eventId, m_OpeningRootTransform.Get(), Action([self, eventId, onComplete] {
+                             EventTopViewController::ConfirmEvent(eventId);
+                             onComplete.Call();
+                             auto& save = Tarsk::MngSaveData::EventSaveData();
+                             if (!save.IsFirstTransition(eventId)) return;
+                             save.SaveFirstTransition(eventId);
+                             Tarsk::Navigation::OpenEventTipsDialog(eventId, nullptr);
+                           }));
+}
+
+void StarEventTopScene::PreExitScene(bool isForward, Action onComplete) {
+  Tarsk::MainHeader::ClearBackButtonAction();
+  Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
+}
+
+void StarEventTopScene::ExitScene(bool isForward, Action onComplete) {
+  if (m_MenuTween) m_MenuTween->Exit(isForward, std::move(onComplete));
+  else onComplete.Call();
+}
+
+LUMEVA_COMPONENT_DEFINE(StarEventMusicTarget, "Lumeva.StarEventMusicTarget", m_SelectButton, m_ChangeButton, m_NameText, m_ScoreText,
+                        m_ClearMark, m_SelectedFrame);
+LUMEVA_COMPONENT_DEFINE(StarEventTopView, "Lumeva.StarEventTopView", m_Background, m_Logo, m_BeforeLv, m_CurrentLv, m_CurrentPt, m_TermText, m_RankingText,
+                        m_StarPtPoint, m_SelectedName, m_SelectedScore, m_AssistAmount, m_StarLvBefore, m_AggregateMedal,
+                        m_StarLvRewardGotAll, m_StarPtRewardGotAll, m_MedalImage, m_StarLvRewardIcon, m_StarPtRewardIcon,
+                        m_StarLvRewardButton, m_StarPtRewardButton, m_LiveButton, m_StarAssistButton, m_EventGachaBanner,
+                        m_EventTopButtons, m_BonusDetailDialog, m_Targets, m_StarLights, m_MedalSprites);
+LUMEVA_COMPONENT_DEFINE(StarEventTopScene, "Lumeva.StarEventTopScene", m_MenuTween, m_View, m_OpeningRootTransform);
+
+}  // namespace Lumeva

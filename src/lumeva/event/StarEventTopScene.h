@@ -1,0 +1,121 @@
+#pragma once
+// The top screen of a star event: the star level before and now, the event points, the term,
+// the point ranking, the next star-level and point rewards, the row of target songs with the
+// selected one's detail and a change of target, the star lights of cleared targets, the live
+// and star-assist buttons and the common event buttons.
+
+#include <any>
+#include <cstdint>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "lumeva/event/EventTopViews.h"
+#include "tarsk/enums/SceneType.h"
+#include "tarsk/mst/events/StarEventTables.h"
+#include "tarsk/scene/SceneBase.h"
+#include "tarsk/ui/anim/MenuTween.h"
+#include "tarsk/ui/icons/RewardIcon.h"
+
+namespace Lumeva {
+
+// One target song: its jacket frame, name, target score, cleared mark and the change button.
+class StarEventMusicTarget : public Fenlow::FenlowBehaviour {
+ public:
+  void Setup(const Tarsk::EventData::StarMission& mission, bool isSelected, System::Action<> onSelect, System::Action<> onChange);
+  Tarsk::ButtonEvent* SelectButton() const { return m_SelectButton.Get(); }
+  Tarsk::ButtonEvent* ChangeButton() const { return m_ChangeButton.Get(); }
+  std::string NameText() const;
+
+ private:
+  Engine::Ref<Tarsk::ButtonEvent> m_SelectButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_ChangeButton;
+  Engine::Ref<Tarsk::TextMeshUI> m_NameText;
+  Engine::Ref<Tarsk::TextMeshUI> m_ScoreText;
+  Engine::Ref<Engine::SceneObject> m_ClearMark;
+  Engine::Ref<Engine::SceneObject> m_SelectedFrame;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(StarEventMusicTarget);
+};
+
+class StarEventTopView : public Fenlow::FenlowBehaviour {
+ public:
+  void Initialize(const std::shared_ptr<Tarsk::EventData>& eventData);
+  void Select(int index);
+  // The term text: the closing time in session, the tally note while tallying, else closed.
+  static std::string TermText(const Tarsk::EventData& eventData);
+  // The star-level reward row the player reaches next (the highest when all are reached).
+  static const Tarsk::StarEventLevelRewardSettingMst* NextStarLevelRow(const Tarsk::EventData& eventData);
+  // The star-assist tickets held: every available item of the live-ticket effect.
+  static std::int64_t AssistTickets();
+
+  int SelectedIndex() const { return m_Selected; }
+  const std::vector<Engine::Ref<StarEventMusicTarget>>& Targets() const { return m_Targets; }
+  Tarsk::TextMeshUI* CurrentLevelText() const { return m_CurrentLv.Get(); }
+  Tarsk::TextMeshUI* Term() const { return m_TermText.Get(); }
+  Tarsk::ButtonEvent* LiveButton() const { return m_LiveButton.Get(); }
+  int LitStars() const;
+  System::Action<std::uint32_t> OnChangeMusic;
+
+ private:
+  Engine::Ref<EventTopBackground> m_Background;
+  Engine::Ref<Engine::Image> m_Logo;
+  Engine::Ref<Tarsk::TextMeshUI> m_BeforeLv, m_CurrentLv, m_CurrentPt, m_TermText, m_RankingText, m_StarPtPoint, m_SelectedName,
+      m_SelectedScore, m_AssistAmount;
+  Engine::Ref<Engine::SceneObject> m_StarLvBefore, m_AggregateMedal, m_StarLvRewardGotAll, m_StarPtRewardGotAll;
+  Engine::Ref<Engine::Image> m_MedalImage;
+  Engine::Ref<Tarsk::RewardIcon> m_StarLvRewardIcon, m_StarPtRewardIcon;
+  Engine::Ref<Tarsk::ButtonEvent> m_StarLvRewardButton, m_StarPtRewardButton, m_LiveButton, m_StarAssistButton;
+  Engine::Ref<EventGachaBannerScroll> m_EventGachaBanner;
+  Engine::Ref<EventTopButtons> m_EventTopButtons;
+  Engine::Ref<EventBonusDetailDialog> m_BonusDetailDialog;
+  std::vector<Engine::Ref<StarEventMusicTarget>> m_Targets;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_StarLights;
+  std::vector<Engine::Ref<Engine::Sprite>> m_MedalSprites;
+  std::shared_ptr<Tarsk::EventData> m_EventData;
+  int m_Selected = 0;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(StarEventTopView);
+};
+
+class StarEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
+ public:
+  struct MyInput {
+    std::uint32_t EventId = 0;
+    explicit MyInput(std::uint32_t eventId) : EventId(eventId) {}
+  };
+  struct MySave {
+    std::uint32_t EventId = 0;
+  };
+
+  Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::StarEventTopScene; }
+  void SetMainHeader() override;
+  std::any CreateSceneSaveData() override { return m_MySave; }
+  void LoadScene(bool isForward, Action onComplete) override { ReloadScene(isForward, std::move(onComplete)); }
+  void ReloadScene(bool isForward, Action onComplete) override;
+  void EnterScene(bool isForward, Action onComplete) override;
+  void PostEnterScene(bool isForward, Action onComplete) override;
+  void PreExitScene(bool isForward, Action onComplete) override;
+  void ExitScene(bool isForward, Action onComplete) override;
+
+  StarEventTopView* View() const { return m_View.Get(); }
+  // The target change: refused with a message when the coins do not cover the price; else sent
+  // and the view filled again with the new targets.
+  void MusicChange(std::uint32_t position);
+
+ private:
+  void Open(Action onComplete);
+
+  Engine::Ref<Tarsk::MenuTween> m_MenuTween;
+  Engine::Ref<StarEventTopView> m_View;
+  Engine::Ref<Engine::Transform> m_OpeningRootTransform;
+  std::uint32_t m_CurrentEventId = 0;
+  bool m_Changing = false;
+  MySave m_MySave;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(StarEventTopScene);
+};
+
+}  // namespace Lumeva
