@@ -135,7 +135,8 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
   Tap("MainFooter/Live");
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::MusicSelectScene); }, 30)) << Trail();
   Picture("loop_music_select");
-  Tap("Footer/Start");
+  // The sample events run today: an event's song starts from the event button.
+  Tap(ClientDriver::Shown("Footer/Start") ? "Footer/Start" : "Footer/EventStart");
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::LiveGuestSelectScene); }, 30)) << Trail();
   ASSERT_TRUE(Until([] { return ShownIdle("ScrollItem0/Cell(Clone)"); }, 30)) << Trail();
   Tap("ScrollItem0/Cell(Clone)");  // the first guest

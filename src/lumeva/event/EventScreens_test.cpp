@@ -97,6 +97,9 @@ void UseEventArt() {
   Testing::Mission::UseMissionArt();
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Event", "UI/Event");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Decor", "UI/Decor", ".png");
+  // A ranking row opens the player's profile, drawn with its own art and templates.
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Profile", "UI/Profile");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Book", "UI/Book");
   Tarsk::SpriteLoader::SetSource(std::make_shared<EventArtSource>());
 }
 
@@ -496,7 +499,11 @@ class EventPeerTest : public Testing::Mission::GamePeerTest {
     Fenlow::GameTime::SetBaseTime(kEventSampleNow);
     LoadEventTables();
     UseEventArt();
-    ::Testing::UseTemplateFolder(LUMEVA_UI_CONTENT);
+    // Screens from the sources; the templates other screens build (the profile's) from the build.
+    Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                      built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+      return path.starts_with("UI/") ? built(path) : content(path);
+    });
     Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
     Engine::Log::AddMainThreadHandler(logged);
   }
