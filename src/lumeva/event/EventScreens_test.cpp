@@ -27,6 +27,7 @@
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
@@ -51,16 +52,7 @@ constexpr std::uint32_t kStarEvent = 1, kLanternEvent = 3, kCountdownEvent = 4, 
 
 // Every shipped table, and the event records built from them.
 void LoadEventTables() {
-  const fs::path mst(LUMEVA_CONTENT_MST);
-  for (const Tarsk::MstTableInfo* table : Tarsk::MstTableRegistry::All()) {
-    const std::string asset(table->AssetPath);
-    std::ifstream in(mst / (asset.substr(asset.find('/') + 1) + ".csv"), std::ios::binary);
-    if (!in) continue;
-    std::stringstream csv;
-    csv << in.rdbuf();
-    Tarsk::MstTesting::WriteFile(table->AssetPath, Tarsk::MstTesting::FileOf(*table, csv.str()));
-    ASSERT_TRUE(Tarsk::MstTesting::LoadTable(*table)) << asset;
-  }
+  Tarsk::SampleTesting::LoadEveryShippedTable();
   Tarsk::ManagerPorts::Install();
   Tarsk::MngEventData::Init();
   Tarsk::MngEventData::CreateWithMst();

@@ -133,6 +133,21 @@ void Load(const std::set<std::uint32_t>& labels = kLabels) {
   (LoadRegistered(MstTesting::InfoOf<Tables>(), labels), ...);
 }
 
+// Every master table the test program links, loaded from the shipped sample table of the same
+// name where there is one (the screens' tests over the whole sample game).
+inline void LoadEveryShippedTable() {
+  for (const MstTableInfo* table : MstTableRegistry::All()) {
+    const std::string_view asset(table->AssetPath);
+    std::ifstream in(std::filesystem::path(LUMEVA_CONTENT_MST) / (std::string(asset.substr(asset.find('/') + 1)) + ".csv"),
+                     std::ios::binary);
+    if (!in) continue;
+    std::stringstream csv;
+    csv << in.rdbuf();
+    MstTesting::WriteFile(table->AssetPath, MstTesting::FileOf(*table, csv.str()));
+    ASSERT_TRUE(MstTesting::LoadTable(*table)) << table->AssetPath;
+  }
+}
+
 // Some row of `Table` has the set id.
 template <class Table>
 bool HasSet(std::uint32_t id) {
