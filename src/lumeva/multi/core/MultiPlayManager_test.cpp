@@ -121,6 +121,19 @@ TEST_F(MultiPlayManagerTest, DisposeClosesAtOnce) {
   Settle(0.05);
 }
 
+TEST_F(MultiPlayManagerTest, AScreenHandlerMayReleaseTheObjectInsideItsOwnDispatch) {
+  ConnectToLobby();
+  bool released = false;
+  MultiPlayManager::OnDisconnectedOnce = [&](DT) {
+    MultiPlayManager::Release();
+    released = true;
+  };
+  peer->DropUser(std::to_string(kUserId));
+  ASSERT_TRUE(Pump([&] { return released; }));
+  Settle(0.05);
+  EXPECT_FALSE(MultiPlayManager::IsCreated());
+}
+
 TEST_F(MultiPlayManagerTest, AllStatusSameLooksAtEveryMember) {
   ConnectToLobby();
   CreateRoom();
