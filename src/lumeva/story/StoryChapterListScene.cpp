@@ -74,28 +74,34 @@ void StoryChapterListScene::RunBetweenLocks(const char* name, std::vector<Task> 
   sequence.Process([lock] { Tarsk::InputManager::Unlock(lock); });
 }
 
+// The content's re-open (or re-sign) animation beside `step`, as one task that ends when both have.
+Task StoryChapterListScene::BesideContent(bool reopen, Task step) {
+  Engine::Ref<StoryChapterListScene> self(this);
+  return StoryChapterTask([self, reopen, step](System::Action<> done) {
+    if (!self) return done.Call();
+    Fenlow::ParallelTask parallel;
+    parallel.Push(StoryChapterTask([self, reopen](System::Action<> d) {
+      if (!self || !self->m_InOutAnimator) return d.Call();
+      if (reopen) self->m_InOutAnimator->PlayReOpen(d);
+      else self->m_InOutAnimator->PlayReSign(d);
+    }));
+    parallel.Push(step);
+    parallel.Process(done);
+  });
+}
+
 bool StoryChapterListScene::PopViewState() {
   if (m_Transition.size() < 2) return false;
   Story::IStoryListController* leaving = CurrentController();
   m_Transition.pop_back();
   const ViewState now = m_Transition.empty() ? ViewState::Chapter : m_Transition.back();
   Engine::Ref<StoryChapterListScene> self(this);
-  auto both = [self](bool reopen, Story::IStoryListController* controller) {
-    return StoryChapterTask([self, reopen, controller](System::Action<> done) {
-      if (!self) return done.Call();
-      Fenlow::ParallelTask parallel;
-      parallel.Push(StoryChapterTask([self, reopen](System::Action<> d) {
-        if (!self || !self->m_InOutAnimator) return d.Call();
-        if (reopen) self->m_InOutAnimator->PlayReOpen(d);
-        else self->m_InOutAnimator->PlayReSign(d);
-      }));
-      parallel.Push(StoryChapterTask([reopen, controller](System::Action<> d) {
-        if (!controller) return d.Call();
-        if (reopen) controller->ReOpen(d);
-        else controller->Close(d);
-      }));
-      parallel.Process(done);
-    });
+  auto both = [this](bool reopen, Story::IStoryListController* controller) {
+    return BesideContent(reopen, StoryChapterTask([reopen, controller](System::Action<> d) {
+                           if (!controller) return d.Call();
+                           if (reopen) controller->ReOpen(d);
+                           else controller->Close(d);
+                         }));
   };
   RunBetweenLocks("PopViewState", {both(false, leaving), StoryChapterTask([self, now](System::Action<> done) {
                                      if (self) self->SetActiveChapterTab(now != ViewState::Section);
@@ -321,26 +327,15 @@ void StoryChapterListScene::SetupScene(std::uint32_t group, ChapterType chapterT
 
 void StoryChapterListScene::OnTabSelected(int index) {
   Engine::Ref<StoryChapterListScene> self(this);
-  auto animate = [self](bool reopen, bool load) {
-    return StoryChapterTask([self, reopen, load](System::Action<> done) {
-      if (!self) return done.Call();
-      Fenlow::ParallelTask parallel;
-      parallel.Push(StoryChapterTask([self, reopen](System::Action<> d) {
-        if (!self || !self->m_InOutAnimator) return d.Call();
-        if (reopen) self->m_InOutAnimator->PlayReOpen(d);
-        else self->m_InOutAnimator->PlayReSign(d);
-      }));
-      parallel.Push(StoryChapterTask([self, reopen, load](System::Action<> d) {
-        auto* controller = self ? self->CurrentController() : nullptr;
-        if (!controller) return d.Call();
-        if (load) return controller->Load(d);
-        if (reopen) controller->Open(d);
-        else controller->Close(d);
-      }));
-      parallel.Process(done);
-    });
+  auto animate = [this, self](bool reopen) {
+    return BesideContent(reopen, StoryChapterTask([self, reopen](System::Action<> d) {
+                           auto* controller = self ? self->CurrentController() : nullptr;
+                           if (!controller) return d.Call();
+                           if (reopen) controller->Open(d);
+                           else controller->Close(d);
+                         }));
   };
-  RunBetweenLocks("SetupScene", {animate(false, false), StoryChapterTask([self, index](System::Action<> done) {
+  RunBetweenLocks("SetupScene", {animate(false), StoryChapterTask([self, index](System::Action<> done) {
                                    if (self && self->m_ChapterController)
                                      self->m_ChapterController->SetData(0, static_cast<ChapterType>(index));
                                    done.Call();
@@ -350,7 +345,7 @@ void StoryChapterListScene::OnTabSelected(int index) {
                                    if (!controller) return done.Call();
                                    controller->Load(done);
                                  }),
-                                 animate(true, false)});
+                                 animate(true)});
 }
 
 void StoryChapterListScene::OnChapterSelected(const Story::StoryRowPtr& story) {
@@ -360,22 +355,12 @@ void StoryChapterListScene::OnChapterSelected(const Story::StoryRowPtr& story) {
   Story::IStoryListController* chapter = CurrentController();
   PushViewState(ViewState::Section);
   Engine::Ref<StoryChapterListScene> self(this);
-  auto pair = [self](bool reopen) {
-    return StoryChapterTask([self, reopen](System::Action<> done) {
-      if (!self) return done.Call();
-      Fenlow::ParallelTask parallel;
-      parallel.Push(StoryChapterTask([self, reopen](System::Action<> d) {
-        if (!self || !self->m_InOutAnimator) return d.Call();
-        if (reopen) self->m_InOutAnimator->PlayReOpen(d);
-        else self->m_InOutAnimator->PlayReSign(d);
-      }));
-      parallel.Push(StoryChapterTask([self, reopen](System::Action<> d) {
-        if (!self || !self->m_StoryController) return d.Call();
-        if (reopen) self->m_StoryController->Open(d);
-        else self->m_StoryController->Load(d);
-      }));
-      parallel.Process(done);
-    });
+  auto pair = [this, self](bool reopen) {
+    return BesideContent(reopen, StoryChapterTask([self, reopen](System::Action<> d) {
+                           if (!self || !self->m_StoryController) return d.Call();
+                           if (reopen) self->m_StoryController->Open(d);
+                           else self->m_StoryController->Load(d);
+                         }));
   };
   RunBetweenLocks("SetupScene", {pair(false), StoryChapterTask([chapter, self](System::Action<> done) {
                                    if (!self || !chapter) return done.Call();

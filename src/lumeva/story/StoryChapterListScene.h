@@ -113,6 +113,7 @@ class StoryChapterListScene final : public Tarsk::SceneBase, public Tarsk::IScen
   void AfterReturn();
   void StoreReviewCheck();
   void RunBetweenLocks(const char* name, std::vector<Fenlow::TaskSequence::Task> steps);
+  Fenlow::TaskSequence::Task BesideContent(bool reopen, Fenlow::TaskSequence::Task step);
 
   Engine::Ref<Lumeva::InOutAnimatorsController> m_InOutAnimator;
   Engine::Ref<Lumeva::InOutAnimatorsController> m_BackgroundInOutAnimator;
