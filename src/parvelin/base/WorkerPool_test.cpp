@@ -6,6 +6,7 @@
 #include <future>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace Parvelin {
 namespace {
@@ -89,14 +90,12 @@ TEST(WorkerPoolTest, AThrowingDoneKeepsNoOtherFromRunning) {
 
 TEST(WorkerPoolTest, StopDropsQueuedAndFinishedWorkAndTheNextPostStartsAgain) {
   WorkerPool pool(1);
-  std::promise<void> release;
-  auto released = release.get_future().share();
   int done = 0, worked = 0;
-  pool.Post([released] { released.wait_for(std::chrono::seconds(10)); }, [&done](std::exception_ptr) { ++done; });
+  // The first job holds the worker a while; Stop drops the queue at once, then waits for it. (A
+  // release from another thread could let the worker take a queued job before Stop drops it.)
+  pool.Post([] { std::this_thread::sleep_for(std::chrono::seconds(1)); }, [&done](std::exception_ptr) { ++done; });
   for (int i = 0; i < 10; ++i) pool.Post([&worked] { ++worked; }, [&done](std::exception_ptr) { ++done; });
-  std::thread releaser([&release] { release.set_value(); });
   pool.Stop();
-  releaser.join();
   EXPECT_EQ(pool.Pending(), 0u);
   pool.Poll();
   EXPECT_EQ(done, 0);
