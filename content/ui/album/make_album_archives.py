@@ -10,6 +10,8 @@ album's archives, laid out as the album content server serves them:
 
 usage: make_album_archives.py --tool LUMEVA_ALBUM --rsvg RSVG_CONVERT --out DIR [--stamp FILE]"""
 import argparse
+import shutil
+import atexit
 import csv
 import json
 import os
@@ -37,6 +39,8 @@ def main():
     parser.add_argument("--stamp")
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="album-art-")
+    # The drawn pictures are only steps on the way to the archives: the folder goes at the end.
+    atexit.register(shutil.rmtree, work, True)
 
     def draw(svg, size, tag):
         png = os.path.join(work, tag + "_" + os.path.basename(svg)[:-4] + ".png")
