@@ -117,19 +117,29 @@ class ClientLoop : public App::Testing::ClientRoadTest {
     return static_cast<std::size_t>(std::count(routes.begin(), routes.end(), route));
   }
 
+  // A returning player on the home screen, settled; `skip` says why a loop cannot start
+  // (the installation never leaves the loading screen, or a package whose home banners do not
+  // load opens the error dialog that takes the player back to the title).
+  void ToHome(std::string& skip) {
+    Boot(StartPeers());
+    bool leftLoading = false;
+    ASSERT_NO_FATAL_FAILURE(ReturningPlayerToHome(leftLoading));
+    if (!leftLoading) {
+      skip = "the installation never leaves the loading screen\n" + Trail();
+      return;
+    }
+    driver.Run(kSecond);
+    if (Logged("LoadAsset Error: BundleObjects/HomeBanner/"))
+      skip = "the home's banners do not load from this package: its error dialog returns to the title\n" + Trail();
+  }
+
   std::optional<Live::ScriptedTouches> fingers;
 };
 
 TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
-  Boot(StartPeers());
-  bool leftLoading = false;
-  ASSERT_NO_FATAL_FAILURE(ReturningPlayerToHome(leftLoading));
-  if (!leftLoading) GTEST_SKIP() << "the installation never leaves the loading screen\n" << Trail();
-  // A package whose home banners do not load opens the error dialog that takes the player
-  // back to the title: the loop cannot start there.
-  driver.Run(kSecond);
-  if (Logged("LoadAsset Error: BundleObjects/HomeBanner/"))
-    GTEST_SKIP() << "the home's banners do not load from this package: its error dialog returns to the title\n" << Trail();
+  std::string skip;
+  ASSERT_NO_FATAL_FAILURE(ToHome(skip));
+  if (!skip.empty()) GTEST_SKIP() << skip;
   Picture("loop_home", kSecond / 2);
   // The footer's live button.
   Tap("MainFooter/Live");
@@ -199,13 +209,9 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
 // The footer's story button, a group, a chapter and a part: the part plays in the adventure
 // scene to its end, the player comes back to the part list and the server has the reading.
 TEST_F(ClientLoop, AReturningPlayerReadsAStoryPartAndComesBackToItsChapter) {
-  Boot(StartPeers());
-  bool leftLoading = false;
-  ASSERT_NO_FATAL_FAILURE(ReturningPlayerToHome(leftLoading));
-  if (!leftLoading) GTEST_SKIP() << "the installation never leaves the loading screen\n" << Trail();
-  driver.Run(kSecond);
-  if (Logged("LoadAsset Error: BundleObjects/HomeBanner/"))
-    GTEST_SKIP() << "the home's banners do not load from this package: its error dialog returns to the title\n" << Trail();
+  std::string skip;
+  ASSERT_NO_FATAL_FAILURE(ToHome(skip));
+  if (!skip.empty()) GTEST_SKIP() << skip;
   Tap("MainFooter/Story");
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::StoryTopScene); }, 30)) << Trail();
   Picture("loop_story_top");
