@@ -67,6 +67,7 @@ class AdventureScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   Tarsk::Scenes::Adventure::CommandManager* Commands() const { return m_CommandManager.Get(); }
   AdventureStageView* StageView() const { return m_StageView.Get(); }
+  Tarsk::Scenes::Adventure::AdventureUIManager* UiManager() const { return m_UiManager.Get(); }
 
  protected:
   void DoAwake() override;

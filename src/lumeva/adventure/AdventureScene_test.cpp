@@ -11,6 +11,7 @@
 #include "fenlow/text/Utf16.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/adventure/AdventureMenuController.h"
 #include "lumeva/adventure/AdventureUIManager.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/tutorial/TutorialStory.h"
@@ -26,6 +27,7 @@
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/controls/GrayoutUI.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -50,7 +52,8 @@ std::string ReadFile(const fs::path& path) {
 // The story screen's content: its art, the sample backgrounds, stills, characters and scripts, the
 // settings and the sample texts and constants.
 void UseAdventureContent() {
-  for (const char* folder : {"UI/Adventure", "BundleObjects/Bg", "BundleObjects/Adventure/Still", "BundleObjects/Adventure/Chara"})
+  for (const char* folder : {"UI/Adventure", "BundleObjects/Bg", "BundleObjects/Adventure/Still", "BundleObjects/Adventure/Chara",
+                             "BundleObjects/Favorite/Character"})
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/Adventure/Scenario", "BundleObjects/Adventure/Scenario");
   Fenlow::RoutineManager::Construct();
@@ -100,6 +103,19 @@ class AdventureSceneTest : public ::Testing::UiPictureTest {
     return ::testing::AssertionFailure() << "logs:" << seen << "\nno talk holding \"" << words << "\"; shown: \"" << (scene ? Message(scene) : "") << "\"";
   }
   void Tap() { AdventureScene::Current()->StageView()->TapArea()->SimulateClick(); }
+  static bool Greyed(Tarsk::ButtonEvent* button) {
+    auto* grey = button->sceneObject()->GetComponent<Tarsk::GrayoutUI>();
+    return grey && grey->IsGrayout();
+  }
+  static Tarsk::Scenes::Adventure::AdventureMenuController* Menu() {
+    return AdventureScene::Current()->UiManager()->MenuController();
+  }
+  // Opens the menu's list (when closed) and taps one of its buttons.
+  static void Press(Tarsk::ButtonEvent* (Tarsk::Scenes::Adventure::AdventureMenu::*button)() const) {
+    auto* menu = Menu()->Menu();
+    if (!menu->IsOpen()) menu->MenuButton()->SimulateClick();
+    (menu->*button)()->SimulateClick();
+  }
 };
 
 TEST_P(AdventureSceneTest, TheSampleStoryPlaysItsTalkBackgroundsAndStillToItsEnd) {
@@ -129,6 +145,55 @@ TEST_P(AdventureSceneTest, TheSampleStoryPlaysItsTalkBackgroundsAndStillToItsEnd
   for (int i = 0; i < 200 && commands->IsPlay(); ++i) Frames(1, 0.05);
   EXPECT_FALSE(commands->IsPlay());
   EXPECT_TRUE(Lumeva::LoadingProgressUI::IsEnableLoading());
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
+// The backlog after three lines: the speakers with their icons, the newest line at the bottom.
+TEST_P(AdventureSceneTest, TheLogListsTheLinesSoFarWithTheirSpeakersAndHaltsTheStoryWhileOpen) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  Tap();
+  ASSERT_TRUE(TalkHolding("新しい曲"));
+  Tap();
+  ASSERT_TRUE(TalkHolding("混ぜて"));
+  // The menu's list, open.
+  Menu()->Menu()->MenuButton()->SimulateClick();
+  Frames(10, 0.05);
+  EXPECT_TRUE(Matches(Name("adventure_menu"), Drawn()));
+  Menu()->Menu()->MenuButton()->SimulateClick();
+  auto* ui = AdventureScene::Current()->UiManager();
+  ASSERT_EQ(ui->LogList().size(), 3u);  // the line on screen is in the log too
+  Press(&Tarsk::Scenes::Adventure::AdventureMenu::AutoButton);
+  auto* window = Menu()->LogWindow();
+  Press(&Tarsk::Scenes::Adventure::AdventureMenu::LogButton);  // greyed while auto plays: nothing opens
+  EXPECT_FALSE(window->IsOpened());
+  Menu()->Menu()->DeactiveAutoButton()->SimulateClick();
+  Menu()->ToggleAuto();
+  Menu()->OpenLog();
+  EXPECT_FALSE(Menu()->IsAuto());  // parked while the log is open
+  EXPECT_TRUE(ui->IsOpenLogWindow());
+  for (int i = 0; i < 30 && (!window->IsOpened() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1, 0.05);
+  ASSERT_TRUE(window->IsOpened());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  auto* scroll = window->LogScroll();
+  auto* first = scroll->ItemOf(0);
+  ASSERT_TRUE(first && scroll->ItemOf(2));
+  EXPECT_EQ(first->SpeakerName()->TextMesh()->text(), "アオイ");
+  EXPECT_NE(first->Message()->TextMesh()->text().find("ねえリン"), std::string::npos);
+  EXPECT_TRUE(first->CharacterIcon()->sceneObject()->activeSelf());
+  EXPECT_TRUE(first->BalloonTail()->sceneObject()->activeSelf());
+  EXPECT_EQ(window->IconCache()->RequestCount(), 3u);  // one load per speaker
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("adventure_log"), Drawn()));
+  const int line = AdventureScene::Current()->Commands()->CurrentLineNum();
+  Frames(40, 0.05);
+  EXPECT_EQ(AdventureScene::Current()->Commands()->CurrentLineNum(), line);  // halted
+  window->OnClickEscapeButton();
+  for (int i = 0; i < 20 && window->IsOpened(); ++i) Frames(1, 0.05);
+  EXPECT_FALSE(window->IsOpened());
+  EXPECT_FALSE(ui->IsOpenLogWindow());
+  EXPECT_TRUE(Menu()->IsAuto());  // back as it was
+  ASSERT_TRUE(TalkHolding("青い空", 120));
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
@@ -167,13 +232,15 @@ TEST_P(AdventureSceneFlowTest, AutoPlayAdvancesTheTalkAfterTheSettingsTextTime) 
   SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
   ASSERT_TRUE(TalkHolding("ねえリン"));
   auto* view = AdventureScene::Current()->StageView();
-  view->AutoButton()->SimulateClick();
+  Press(&Tarsk::Scenes::Adventure::AdventureMenu::AutoButton);
   EXPECT_TRUE(view->IsAuto());
+  EXPECT_FALSE(Menu()->Menu()->IsOpen());  // switching auto on closes the list
   Frames(30, 0.05);  // 1.5 s of the 2 s
   EXPECT_NE(Message(AdventureScene::Current()).find("ねえリン"), std::string::npos);
   ASSERT_TRUE(TalkHolding("新しい曲", 80));  // the next line is typed out first
-  // Auto off again: the talk waits for a tap.
-  view->AutoButton()->SimulateClick();
+  // The stop overlay takes the next tap: auto off again, and the talk waits for a tap.
+  Menu()->Menu()->DeactiveAutoButton()->SimulateClick();
+  EXPECT_FALSE(view->IsAuto());
   Frames(100, 0.05);
   EXPECT_NE(Message(AdventureScene::Current()).find("新しい曲"), std::string::npos);
 }
@@ -289,13 +356,17 @@ TEST_P(AdventureSceneFlowTest, TheSkipButtonAsksAndOnlyAnOkEndsTheStory) {
   system->InitializeSystemDialog();
   Engine::Ref<Tarsk::Scenes::Adventure::CommandManager> commands(AdventureScene::Current()->Commands());
   auto answer = [&](int slot) {
-    AdventureScene::Current()->StageView()->SkipButton()->SimulateClick();
+    if (Menu()->IsAuto()) commands->OnClickEscapeButton();  // the back key: the skip button is greyed in auto
+    else Press(&Tarsk::Scenes::Adventure::AdventureMenu::SkipButton);
     Frames(4);
     ASSERT_TRUE(system->IsOpened());
     system->CallAction(slot);
     Frames(4);
   };
-  answer(0);  // cancel: the story goes on
+  Menu()->ToggleAuto();
+  answer(0);  // cancel: the story goes on, in auto as before
+  EXPECT_TRUE(Menu()->IsAuto());
+  Menu()->ToggleAuto();
   ASSERT_TRUE(commands);
   EXPECT_TRUE(commands->IsPlay());
   EXPECT_TRUE(AdventureScene::Current()->StageView()->IsTalking());
@@ -332,6 +403,93 @@ TEST_P(AdventureSceneFlowTest, AStoryPartOfMoviesPlaysItsDirectCommandsToTheEnd)
   for (const auto& e : logs)
     if (e.message.find("adventure: movie") != std::string::npos) movieLogs.push_back(e.message);
   EXPECT_EQ(movieLogs, (std::vector<std::string>{"adventure: movie 31 cannot be played", "adventure: movie 32 cannot be played"}));
+}
+
+TEST_P(AdventureSceneFlowTest, TheMenuShowsItsStateGreysWhatCannotBeUsedAndHidesTheUi) {
+  using Tarsk::Scenes::Adventure::AdventureMenu;
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  auto* menu = Menu()->Menu();
+  ASSERT_TRUE(Menu()->IsMenuActive());
+  const int plays = menu->ListPlays();
+  menu->OpenList();
+  menu->OpenList();
+  EXPECT_EQ(menu->ListPlays(), plays + 1);  // a second open plays nothing
+  menu->CloseList();
+  menu->CloseList();
+  EXPECT_EQ(menu->ListPlays(), plays + 2);
+  EXPECT_FALSE(menu->DeactiveAutoButton()->sceneObject()->activeSelf());
+
+  Press(&AdventureMenu::QuickButton);
+  EXPECT_TRUE(AdventureScene::Current()->UiManager()->IsQuick());
+  EXPECT_FLOAT_EQ(AdventureScene::Current()->UiManager()->TimeScale(), AdventureScene::Current()->UiManager()->Settings()->quickSpeed);
+  menu->OpenList();
+  for (auto* greyed : {menu->AutoButton(), menu->SkipButton(), menu->DeactiveButton(), menu->LogButton()})
+    EXPECT_TRUE(Greyed(greyed));
+  EXPECT_FALSE(Greyed(menu->QuickButton()));
+  EXPECT_TRUE(menu->DeactiveAutoButton()->sceneObject()->activeSelf());
+  menu->QuickButton()->SimulateClick();  // quick off again
+  EXPECT_FLOAT_EQ(AdventureScene::Current()->UiManager()->TimeScale(), 1.0f);
+  EXPECT_FALSE(menu->DeactiveAutoButton()->sceneObject()->activeSelf());
+
+  // Hide: every button goes, the text window with them; only the show-UI button stands.
+  Press(&AdventureMenu::DeactiveButton);
+  EXPECT_FALSE(menu->ButtonRoot()->activeSelf());
+  EXPECT_TRUE(menu->ActiveButton()->sceneObject()->activeSelf());
+  Frames(1);
+  EXPECT_FALSE(AdventureScene::Current()->StageView()->MessageText()->sceneObject()->activeInHierarchy());
+  menu->ActiveButton()->SimulateClick();
+  EXPECT_TRUE(menu->ButtonRoot()->activeSelf());
+  EXPECT_FALSE(menu->ActiveButton()->sceneObject()->activeSelf());
+  Frames(1);
+  EXPECT_TRUE(AdventureScene::Current()->StageView()->MessageText()->sceneObject()->activeInHierarchy());
+}
+
+TEST_P(AdventureSceneFlowTest, ALongLogOpensAtItsNewestLineAndOneVoiceReplaysAtATime) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  Tarsk::Scenes::Adventure::AdventureLogList lines;
+  for (int i = 0; i < 50; ++i) {
+    Tarsk::Scenes::Adventure::AdventureLogData line;
+    line.CharacterId = i % 2 == 0 ? 101u : 0u;  // narration has no icon
+    line.Speaker = i % 2 == 0 ? "アオイ" : "";
+    line.Text = "line " + std::to_string(i);
+    line.VoiceId = i % 3 == 0 ? 9000u + static_cast<std::uint32_t>(i) : 0u;
+    lines.push_back(line);
+  }
+  auto* window = Menu()->LogWindow();
+  window->Open(Tarsk::Scenes::Adventure::AdventureLogProvider([&]() -> const Tarsk::Scenes::Adventure::AdventureLogList* { return &lines; }));
+  for (int i = 0; i < 30 && (!window->IsOpened() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1, 0.05);
+  ASSERT_TRUE(window->IsOpened());
+  Frames(2);
+  auto* scroll = window->LogScroll();
+  auto* last = scroll->ItemOf(49);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->Message()->TextMesh()->text(), "line 49");
+  EXPECT_EQ(scroll->ItemOf(0), nullptr);  // the top of the log is out of view
+  EXPECT_FALSE(last->CharacterIcon()->sceneObject()->activeSelf());
+  EXPECT_FALSE(last->BalloonTail()->sceneObject()->activeSelf());
+  // 49 has no voice: the no-voice look, and a tap does nothing.
+  auto* silent = last->PlayVoice()->sceneObject()->GetComponent<Lumeva::AdvVoiceButton>();
+  EXPECT_FALSE(silent->IsValidVoiceId());
+  last->PlayVoice()->SimulateClick();
+  EXPECT_EQ(scroll->PrevVoiceId(), 0u);
+  // 48 and 45 have voices: the second replay stops the first.
+  auto* a = scroll->ItemOf(48);
+  auto* b = scroll->ItemOf(45);
+  ASSERT_TRUE(a && b);
+  auto* voiceA = a->PlayVoice()->sceneObject()->GetComponent<Lumeva::AdvVoiceButton>();
+  auto* voiceB = b->PlayVoice()->sceneObject()->GetComponent<Lumeva::AdvVoiceButton>();
+  a->PlayVoice()->SimulateClick();
+  EXPECT_EQ(scroll->PrevVoiceId(), 9048u);
+  b->PlayVoice()->SimulateClick();
+  EXPECT_EQ(scroll->PrevVoiceId(), 9045u);
+  EXPECT_FALSE(voiceA->IsPlayingLook());
+  window->Close();
+  for (int i = 0; i < 20 && window->IsOpened(); ++i) Frames(1, 0.05);
+  EXPECT_EQ(scroll->PrevVoiceId(), 0u);  // closing stops the replay
+  EXPECT_FALSE(voiceB->IsPlayingLook());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flow, AdventureSceneFlowTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),

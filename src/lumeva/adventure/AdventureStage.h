@@ -1,9 +1,9 @@
 #pragma once
 // What the adventure UI manager drives on the story stage: backgrounds, stills, movies, fades
 // and the dark transition, telops, flashes, screen shakes and filters, the location and title
-// captions, the characters of the five display blocks, the text windows with their talk, and
-// the menu. The adventure scene installs its stage; each operation that takes a completion
-// calls it exactly once, also when it shows nothing.
+// captions, the characters of the five display blocks and the text windows with their talk
+// (the menu is the menu controller's). The adventure scene installs its stage; each operation
+// that takes a completion calls it exactly once, also when it shows nothing.
 
 #include <cstdint>
 #include <string>
@@ -74,17 +74,12 @@ class IAdventureStage {
   virtual void StopVoice() = 0;
   // Quick play on or off: the text shows at once and lines advance after the quick text time.
   virtual void SetQuick(bool isQuick) = 0;
+  // Auto play on or off: lines advance by themselves after the auto text time.
+  virtual void SetAuto(bool isAuto) = 0;
 
   // Mode Talk: the panel behind the talk over the home screen.
   virtual void FadeTalkPanel(bool in, Done onComplete) = 0;
   virtual void SetLetterbox(bool visible) = 0;
-
-  virtual void SetMenuActive(bool active) = 0;
-  virtual bool IsMenuActive() const = 0;
-  // The menu's skip confirmation; its OK runs the skip action.
-  virtual void SetSkip(System::Action<> onSkip) = 0;
-  virtual void OpenSkipDialog() = 0;
-  virtual void ProcessAging() = 0;
 };
 
 }  // namespace Tarsk::Scenes::Adventure

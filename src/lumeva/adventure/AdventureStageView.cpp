@@ -167,22 +167,8 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   void SetLetterbox(bool visible) override {
     if (V()) Show(V()->m_Letterbox, visible);
   }
-  void SetMenuActive(bool active) override {
-    if (!V()) return;
-    V()->m_MenuActive = active;
-    Show(V()->m_Menu, active);
-  }
-  bool IsMenuActive() const override { return V() && V()->m_MenuActive; }
-  void SetSkip(System::Action<> onSkip) override {
-    if (V()) V()->m_OnSkip = std::move(onSkip);
-  }
-  void OpenSkipDialog() override {
-    if (!V()) return;
-    auto skip = V()->m_OnSkip;
-    Tarsk::SystemDialog::Open(SKIP_DIALOG_ID, {System::Action<>(), System::Action<>([skip] { skip.Call(); })});
-  }
-  void ProcessAging() override {
-    if (V()) V()->SetAuto(true);
+  void SetAuto(bool isAuto) override {
+    if (V()) V()->SetAuto(isAuto);
   }
 
  private:
@@ -197,24 +183,12 @@ std::shared_ptr<IAdventureStage> AdventureStageView::Stage() {
 void AdventureStageView::Awake() {
   FenlowBehaviour::Awake();
   if (m_TapArea) m_TapArea->SetOnClick(Action::Bind(this, &AdventureStageView::OnTap));
-  if (m_AutoButton) m_AutoButton->SetOnClick(Action([this] { SetAuto(!m_IsAuto); }));
-  if (m_SkipButton) m_SkipButton->SetOnClick(Action([this] {
-    if (m_Stage) m_Stage->OpenSkipDialog();
-  }));
-  Show(m_AutoOn, false);
   if (m_Characters)
     for (int i = 0; i < CHARACTER_BLOCKS && i < m_Characters->transform()->childCount(); ++i) {
       auto* block = m_Characters->transform()->GetChild(i)->sceneObject();
       m_Blocks[static_cast<std::size_t>(i)].Image = block->GetComponent<Engine::Image>();
       block->SetActive(false);
     }
-  // The button labels in the current language.
-  for (auto [button, id] : {std::pair{m_AutoButton.Get(), "Adv_Button_Auto"}, std::pair{m_SkipButton.Get(), "Adv_Button_Skip"}}) {
-    if (button == nullptr) continue;
-    const std::string label = Tarsk::TextMstTable::GetText(id);
-    if (auto* text = button->sceneObject()->GetComponentInChildren<Tarsk::TextMeshUI>(true); text != nullptr && !label.empty())
-      text->SetText(label);
-  }
 }
 
 void AdventureStageView::Update() {
@@ -382,7 +356,6 @@ void AdventureStageView::OnTap() {
 void AdventureStageView::SetAuto(bool isAuto) {
   m_IsAuto = isAuto;
   m_AutoTime = 0;
-  Show(m_AutoOn, isAuto);
   if (isAuto) Show(m_NextMark, false);
 }
 
@@ -639,7 +612,6 @@ void AdventureStageView::AdvanceCharacters(float deltaTime) {
 }
 
 LUMEVA_COMPONENT_DEFINE(AdventureStageView, "Lumeva.AdventureStageView", m_Background, m_Still, m_Veil, m_Letterbox, m_TextWindow,
-                        m_NamePlate, m_NameText, m_MessageText, m_NextMark, m_Caption, m_CaptionText, m_Menu, m_TapArea,
-                        m_SkipButton, m_AutoButton, m_AutoOn, m_MovieImage, m_MessageView, m_Characters);
+                        m_NamePlate, m_NameText, m_MessageText, m_NextMark, m_Caption, m_CaptionText, m_TapArea, m_MovieImage, m_MessageView, m_Characters);
 
 }  // namespace Lumeva

@@ -3,7 +3,7 @@
 // still pictures ("BundleObjects/Bg/<id>" and "BundleObjects/Adventure/Still/<id>"; ids from a
 // script are taken only as plain file names), colour fades and the dark transition on a
 // full-screen veil, the talk window with its name plate and next-page mark, the title and
-// location captions, and the menu (auto, skip with its confirmation). The talk window types
+// location captions. The talk window types
 // its text out; a tap while it types shows the whole text, a tap on the whole text advances
 // the talk. In auto play (and quick play) the talk advances by itself once the text is shown
 // and the settings' text time has passed; quick play shows the text at once.
@@ -13,7 +13,7 @@
 // picture of its own): a face change swaps the picture, shows and resets fade them in and out,
 // and moves slide them between the settings' stand positions.
 //
-// Story movies play full screen through the movie player, the menu hidden; the back key asks
+// Story movies play full screen through the movie player (the UI manager hides the menu); the back key asks
 // whether to skip the movie. Telops, flashes, filters and shakes are not drawn by this stage: each
 // such operation, like character motions, shakes and morphs, writes a log line naming what
 // was skipped and completes at once, so the story goes on.
@@ -47,7 +47,7 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   // The stage as the UI manager drives it; it lives as long as this view.
   std::shared_ptr<Tarsk::Scenes::Adventure::IAdventureStage> Stage();
   void SetSettings(std::shared_ptr<const Tarsk::AdventureSettings> settings) { m_Settings = std::move(settings); }
-  // Auto play on or off (the menu's auto button).
+  // Auto play on or off (the menu's auto).
   void SetAuto(bool isAuto);
   bool IsAuto() const { return m_IsAuto; }
   // Quick play: the text is shown at once and the talk advances after the quick text time.
@@ -59,8 +59,6 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   Tarsk::TextMeshUI* NameText() const { return m_NameText.Get(); }
   Tarsk::TextMeshUI* MessageText() const { return m_MessageText.Get(); }
   Tarsk::ButtonEvent* TapArea() const { return m_TapArea.Get(); }
-  Tarsk::ButtonEvent* SkipButton() const { return m_SkipButton.Get(); }
-  Tarsk::ButtonEvent* AutoButton() const { return m_AutoButton.Get(); }
   Engine::Image* Background() const { return m_Background.Get(); }
   bool IsTalking() const { return static_cast<bool>(m_TalkDone); }
   // The talk window is still typing its text.
@@ -133,11 +131,7 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::SceneObject> m_NextMark;
   Engine::Ref<Engine::SceneObject> m_Caption;
   Engine::Ref<Tarsk::TextMeshUI> m_CaptionText;
-  Engine::Ref<Engine::SceneObject> m_Menu;
   Engine::Ref<Tarsk::ButtonEvent> m_TapArea;
-  Engine::Ref<Tarsk::ButtonEvent> m_SkipButton;
-  Engine::Ref<Tarsk::ButtonEvent> m_AutoButton;
-  Engine::Ref<Engine::SceneObject> m_AutoOn;
   Engine::Ref<Engine::RawImage> m_MovieImage;
   Engine::Ref<Tarsk::MoviePlayer> m_MoviePlayer;
   Engine::Ref<Tarsk::UI::SelfMessageUI> m_MessageView;
@@ -154,12 +148,10 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   std::vector<Tarsk::SpriteLoadHandle> m_Loads;
   Done m_TalkEnd;
   Done m_TalkDone;
-  System::Action<> m_OnSkip;
   bool m_IsAuto = false;
   bool m_IsQuick = false;
   // Seconds since the typing of the current talk ended (game time, and scaled for auto).
   float m_ShownTime = 0, m_AutoTime = 0;
-  bool m_MenuActive = false;
   float m_TimeScale = 1.0f;
 
  public:

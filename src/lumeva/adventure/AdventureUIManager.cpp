@@ -45,7 +45,17 @@ void AdventureUIManager::Init() {
   if (!HasStage()) return;
   m_Stage->Init();
   m_Stage->SetLetterbox(false);
-  m_Stage->SetMenuActive(false);
+  if (auto* menu = m_MenuController.Get()) {
+    menu->Init();
+    Engine::Ref<AdventureUIManager> self(this);
+    menu->RequestLogList = AdventureLogProvider([self]() -> const AdventureLogList* { return self ? &self->m_LogList : nullptr; });
+    menu->OnActive = System::Action<bool>([self](bool v) { if (self) self->OnActive(v); });
+    menu->OnAuto = System::Action<bool>([self](bool v) { if (self) self->OnAuto(v); });
+    menu->OnQuick = System::Action<bool>([self](bool v) { if (self) self->OnQuick(v); });
+    menu->OnLog = System::Action<bool>([self](bool v) { if (self) self->OnLog(v); });
+    menu->ModifyStatus();
+    menu->ChangeMenuActive(false);
+  }
   for (auto& slot : m_SeIdArray) slot = SeData();
 }
 
@@ -68,9 +78,6 @@ void AdventureUIManager::PreLoad(const AdvData& data, Done onComplete) {
 
 void AdventureUIManager::StartManager() { ChangeMenuActive(true); }
 
-void AdventureUIManager::ProcessAging() {
-  if (m_Stage) m_Stage->ProcessAging();
-}
 
 void AdventureUIManager::ChangeAdventureMode(AdventureMode mode, Done onEnded) {
   m_Mode = mode;
@@ -121,23 +128,27 @@ void AdventureUIManager::FireBackgroundStep() {
 }
 
 void AdventureUIManager::SetSkip(System::Action<> onSkip) {
-  if (m_Stage) m_Stage->SetSkip(std::move(onSkip));
+  if (m_MenuController) m_MenuController->OnSkipEnd = std::move(onSkip);
 }
 
 void AdventureUIManager::OpenSkipDialog() {
-  if (!m_Stage) return;
-  if (m_Stage->IsMenuActive()) m_Stage->OpenSkipDialog();
-  else m_Stage->OpenMovieSkipDialog();
+  if (IsMenuActive()) m_MenuController->OpenSkip();
+  else if (m_Stage) m_Stage->OpenMovieSkipDialog();
+}
+
+void AdventureUIManager::ProcessAging() {
+  if (m_MenuController) m_MenuController->SetAuto(true);
 }
 
 void AdventureUIManager::ChangeMenuActive(bool active) {
-  if (m_Stage) m_Stage->SetMenuActive(active);
+  if (m_MenuController) m_MenuController->ChangeMenuActive(active);
 }
-bool AdventureUIManager::IsMenuActive() const { return m_Stage && m_Stage->IsMenuActive(); }
+bool AdventureUIManager::IsMenuActive() const { return m_MenuController && m_MenuController->IsMenuActive(); }
 
 void AdventureUIManager::End() {
   DropQueues();
   if (m_Stage) m_Stage->End();
+  if (m_MenuController) m_MenuController->End();
   for (auto& slot : m_SeIdArray) {
     slot.m_id = 0;
     slot.m_isLoop = false;
@@ -148,6 +159,10 @@ void AdventureUIManager::End() {
 
 void AdventureUIManager::OnActive(bool active) {
   if (m_Stage) m_Stage->SetTextView(active, nullptr);
+}
+
+void AdventureUIManager::OnAuto(bool isAuto) {
+  if (m_Stage) m_Stage->SetAuto(isAuto);
 }
 
 void AdventureUIManager::OnQuick(bool isQuick) {
@@ -429,6 +444,6 @@ void AdventureUIManager::ResetCharacterAll(Done onEnded) {
   m_Stage->ResetCharacterAll(std::move(onEnded));
 }
 
-LUMEVA_COMPONENT_DEFINE(AdventureUIManager, "Tarsk.Scenes.Adventure.AdventureUIManager");
+LUMEVA_COMPONENT_DEFINE(AdventureUIManager, "Tarsk.Scenes.Adventure.AdventureUIManager", m_MenuController);
 
 }  // namespace Tarsk::Scenes::Adventure

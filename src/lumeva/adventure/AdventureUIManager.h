@@ -15,6 +15,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/adventure/AdvData.h"
+#include "lumeva/adventure/AdventureMenuController.h"
 #include "lumeva/adventure/AdventureSettings.h"
 #include "lumeva/adventure/AdventureStage.h"
 #include "tarsk/sound/SoundManager.h"
@@ -37,6 +38,9 @@ class AdventureUIManager : public Fenlow::FenlowBehaviour {
   IAdventureStage* Stage() const { return m_Stage.get(); }
   void SetSettings(std::shared_ptr<const AdventureSettings> settings) { m_Settings = std::move(settings); }
   const AdventureSettings* Settings() const { return m_Settings.get(); }
+  // The menu (auto, quick, log, skip, hidden UI); without one the story has no menu, log or skip.
+  void SetMenuController(AdventureMenuController* menu) { m_MenuController = menu; }
+  AdventureMenuController* MenuController() const { return m_MenuController.Get(); }
 
   // Lifecycle, called by the command manager.
   void Init();
@@ -56,6 +60,7 @@ class AdventureUIManager : public Fenlow::FenlowBehaviour {
 
   // The menu's handlers.
   void OnActive(bool active);
+  void OnAuto(bool isAuto);
   void OnQuick(bool isQuick);
   void OnLog(bool isOpen);
 
@@ -122,6 +127,7 @@ class AdventureUIManager : public Fenlow::FenlowBehaviour {
 
   std::shared_ptr<IAdventureStage> m_Stage;
   std::shared_ptr<const AdventureSettings> m_Settings;
+  Engine::Ref<AdventureMenuController> m_MenuController;
   std::array<SeData, 4> m_SeIdArray;
   AdventureDefine::AdventureMode m_Mode = AdventureDefine::AdventureMode::Normal;
   std::vector<LoadTask> m_PreLoadTask;

@@ -22,6 +22,8 @@ class CommandManagerTest : public ::Testing::EngineTest {
     Fenlow::CoroutineManager::Construct();
     auto* object = Engine::SceneObject::Create("Adventure");
     ui = object->AddComponent<AdventureUIManager>();
+    menu = object->AddComponent<AdventureMenuController>();
+    ui->SetMenuController(menu);
     manager = object->AddComponent<CommandManager>();
     stage = std::make_shared<RecordingStage>();
     stage->instant = {"PreLoad"};
@@ -44,6 +46,7 @@ class CommandManagerTest : public ::Testing::EngineTest {
   }
 
   AdventureUIManager* ui = nullptr;
+  AdventureMenuController* menu = nullptr;
   CommandManager* manager = nullptr;
   std::shared_ptr<RecordingStage> stage;
   int ended = 0;
@@ -119,9 +122,9 @@ TEST_F(CommandManagerTest, EmptyScriptsSkipsAndLineZeroEndOnce) {
   Frames(1);
   EXPECT_TRUE(stage->Called("Talk Mio: Hello"));
   // The menu's skip ends the script through the same callback, once.
-  ASSERT_TRUE(stage->skip);
-  stage->skip.Call();
-  stage->skip.Call();
+  ASSERT_TRUE(menu->OnSkipEnd);
+  menu->OnSkipEnd.Call();
+  menu->OnSkipEnd.Call();
   EXPECT_EQ(ended, 1);
   manager->EndCommnad();
   EXPECT_EQ(ended, 1);

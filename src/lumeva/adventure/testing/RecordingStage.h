@@ -18,8 +18,6 @@ class RecordingStage : public IAdventureStage {
   std::set<std::string> instant;
   std::map<std::string, std::vector<Done>> pending;
   std::vector<Done> talkEnds;
-  bool menuActive = false;
-  System::Action<> skip;
 
   // Finishes the oldest waiting completion of the operation; false when none waits.
   bool Finish(const std::string& op) {
@@ -108,16 +106,9 @@ class RecordingStage : public IAdventureStage {
   void ShakeTalkWindow(const ShakeTalkWindowArgs& a, Done d) override { Keep("ShakeTalkWindow", "ShakeTalkWindow", d); }
   void StopVoice() override { calls.push_back("StopVoice"); }
   void SetQuick(bool isQuick) override { calls.push_back(std::string("SetQuick ") + (isQuick ? "on" : "off")); }
+  void SetAuto(bool isAuto) override { calls.push_back(std::string("SetAuto ") + (isAuto ? "on" : "off")); }
   void FadeTalkPanel(bool in, Done d) override { Keep("FadeTalkPanel", std::string("FadeTalkPanel ") + (in ? "in" : "out"), d); }
   void SetLetterbox(bool visible) override { calls.push_back(std::string("SetLetterbox ") + (visible ? "on" : "off")); }
-  void SetMenuActive(bool active) override {
-    menuActive = active;
-    calls.push_back(std::string("SetMenuActive ") + (active ? "on" : "off"));
-  }
-  bool IsMenuActive() const override { return menuActive; }
-  void SetSkip(System::Action<> onSkip) override { skip = std::move(onSkip); }
-  void OpenSkipDialog() override { calls.push_back("OpenSkipDialog"); }
-  void ProcessAging() override { calls.push_back("ProcessAging"); }
 
  private:
   void Keep(const std::string& op, std::string line, Done d) {
