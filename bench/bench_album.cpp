@@ -14,8 +14,8 @@
 #include <unistd.h>
 
 #include "engine/Object.h"
-#include "lumeva/album/AlbumArchive.h"
-#include "lumeva/album/AstcEncoder.h"
+#include "lumeva/album/files/AlbumArchive.h"
+#include "lumeva/album/files/AstcEncoder.h"
 #include "lumeva/album/AstcHeader.h"
 
 namespace {

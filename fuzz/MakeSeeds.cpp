@@ -8,10 +8,14 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <zip.h>
+
 #include "crypto/Gzip.h"
+#include "lumeva/album/files/AstcEncoder.h"
 #include "system/EnumTraits.h"
 #include "parvelin/bundles/AssetBundleWriter.h"
 #include "parvelin/downloads/BuildMapDataTable.h"
@@ -179,6 +183,37 @@ void ServerAnswers() {
 
 }  // namespace
 
+// An album picture (12 x 12 in 6 x 6 blocks) and an archive of two pictures, each entry
+// AES-256 with the password the album_archive harness tries.
+void AlbumFiles() {
+  std::vector<Engine::Color32> pixels(144);
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = {static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(255 - i), 128, 255};
+  const Bytes picture = Lumeva::Scripts::Album::AstcEncoder::Encode(pixels, 12, 12, 6, 6, 0.0f);
+  Write("album_picture", "quadrants.astc", picture);
+  const fs::path path = fs::temp_directory_path() / "lumeva-fuzz-seed-album.zip";
+  fs::remove(path);
+  int code = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_EXCL, &code);
+  if (archive == nullptr) throw std::runtime_error("cannot write the album seed archive");
+  for (const char* name : {"Card/card_1.astc", "card_2.astc"}) {
+    zip_source_t* source = zip_source_buffer(archive, picture.data(), picture.size(), 0);
+    const zip_int64_t index = source ? zip_file_add(archive, name, source, ZIP_FL_OVERWRITE) : -1;
+    if (index < 0 || zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, "fuzz-password") != 0) {
+      if (index < 0 && source) zip_source_free(source);
+      zip_discard(archive);
+      throw std::runtime_error("cannot add to the album seed archive");
+    }
+  }
+  if (zip_close(archive) != 0) {
+    zip_discard(archive);
+    throw std::runtime_error("cannot close the album seed archive");
+  }
+  std::ifstream in(path, std::ios::binary);
+  Write("album_archive", "pictures.zip", Bytes(std::istreambuf_iterator<char>(in), {}));
+  fs::remove(path);
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: lumeva-fuzz-seeds CONTENT_DIR CORPUS_DIR\n";
@@ -193,6 +228,7 @@ int main(int argc, char** argv) {
     BuildMaps();
     ServerBodies();
     ServerAnswers();
+    AlbumFiles();
   } catch (const std::exception& e) {
     std::cerr << "lumeva-fuzz-seeds: " << e.what() << "\n";
     return 1;

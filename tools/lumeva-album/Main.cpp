@@ -19,7 +19,7 @@
 
 #include "engine/render/Png.h"
 #include "lumeva/album/AlbumSettings.h"
-#include "lumeva/album/AstcEncoder.h"
+#include "lumeva/album/files/AstcEncoder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/net/WebRequest.h"
-#include "lumeva/album/AlbumArchive.h"
+#include "lumeva/album/files/AlbumArchive.h"
 #include "lumeva/album/AlbumSettings.h"
 #include "lumeva/album/AstcHeader.h"
 #include "parvelin/base/SafePath.h"

@@ -6,12 +6,13 @@
 
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
-#include "lumeva/album/AstcEncoder.h"
+#include "lumeva/album/files/AstcEncoder.h"
 #include "system/Exceptions.h"
 
 namespace {
 
 using Lumeva::Scripts::Album::AstcEncoder;
+using Lumeva::Scripts::Album::AstcFile;
 using Lumeva::Scripts::Album::AstcHeader;
 
 // A picture of four quadrants (top left red, top right green, bottom left blue, bottom right
@@ -38,16 +39,16 @@ TEST(AstcHeaderFields, SizesBlocksFormatsAndData) {
   EXPECT_EQ(file[7], 0x00);
   EXPECT_EQ(file[8], 0x08);
   EXPECT_EQ(file[9], 0x00);
-  EXPECT_EQ(AstcHeader::GetTexSize(file), (Engine::Vector2Int{2048, 8}));
-  EXPECT_EQ(AstcHeader::GetBlockSize(file), (Engine::Vector2Int{8, 8}));
-  EXPECT_EQ(AstcHeader::GetFormat(file), AstcHeader::Format::ASTC_8x8);
-  EXPECT_EQ(AstcHeader::GetImageData(file).size(), file.size() - 16);
-  EXPECT_EQ(AstcHeader::GetTexSize({}), (Engine::Vector2Int{0, 0}));
-  EXPECT_EQ(AstcHeader::GetBlockSize(std::vector<std::uint8_t>(5)), (Engine::Vector2Int{0, 0}));
-  EXPECT_TRUE(AstcHeader::GetImageData({}).empty());
-  EXPECT_EQ(AstcHeader::GetFormat(AstcHeaderOnly(4, 4, 8, 8)), AstcHeader::Format::None);
-  EXPECT_EQ(AstcHeader::GetFormat(AstcHeaderOnly(5, 5, 8, 8)), AstcHeader::Format::ASTC_5x5);
-  EXPECT_EQ(AstcHeader::GetFormat(AstcHeaderOnly(6, 6, 8, 8)), AstcHeader::Format::ASTC_6x6);
+  EXPECT_EQ(AstcFile::GetTexSize(file), (Engine::Vector2Int{2048, 8}));
+  EXPECT_EQ(AstcFile::GetBlockSize(file), (Engine::Vector2Int{8, 8}));
+  EXPECT_EQ(AstcFile::GetFormat(file), AstcFile::Format::ASTC_8x8);
+  EXPECT_EQ(AstcFile::GetImageData(file).size(), file.size() - 16);
+  EXPECT_EQ(AstcFile::GetTexSize({}), (Engine::Vector2Int{0, 0}));
+  EXPECT_EQ(AstcFile::GetBlockSize(std::vector<std::uint8_t>(5)), (Engine::Vector2Int{0, 0}));
+  EXPECT_TRUE(AstcFile::GetImageData({}).empty());
+  EXPECT_EQ(AstcFile::GetFormat(AstcHeaderOnly(4, 4, 8, 8)), AstcFile::Format::None);
+  EXPECT_EQ(AstcFile::GetFormat(AstcHeaderOnly(5, 5, 8, 8)), AstcFile::Format::ASTC_5x5);
+  EXPECT_EQ(AstcFile::GetFormat(AstcHeaderOnly(6, 6, 8, 8)), AstcFile::Format::ASTC_6x6);
 }
 
 TEST(AstcHeaderDecode, TheDecodedPictureKeepsItsQuadrantsBottomRowFirst) {
@@ -55,7 +56,7 @@ TEST(AstcHeaderDecode, TheDecodedPictureKeepsItsQuadrantsBottomRowFirst) {
     SCOPED_TRACE(block);
     const auto file = AstcEncoder::Encode(AstcQuadrants(64, 48), 64, 48, block, block, 60.0f);
     Engine::Vector2Int size;
-    const auto pixels = AstcHeader::Decode(file, size);
+    const auto pixels = AstcFile::Decode(file, size);
     ASSERT_TRUE(pixels.has_value());
     ASSERT_EQ(size, (Engine::Vector2Int{64, 48}));
     const auto at = [&](int x, int y) { return (*pixels)[static_cast<std::size_t>(y * 64 + x)]; };
@@ -74,7 +75,7 @@ TEST(AstcHeaderDecode, TheDecodedPictureKeepsItsQuadrantsBottomRowFirst) {
 TEST(AstcHeaderDecode, FilesThatDoNotHoldWhatTheirHeaderSaysGiveNoPicture) {
   const auto good = AstcEncoder::Encode(AstcQuadrants(30, 30), 30, 30, 6, 6);
   Engine::Vector2Int goodSize;
-  ASSERT_NE(AstcHeader::Decode(good, goodSize), std::nullopt);
+  ASSERT_NE(AstcFile::Decode(good, goodSize), std::nullopt);
   struct Case {
     const char* what;
     std::vector<std::uint8_t> file;
@@ -94,12 +95,12 @@ TEST(AstcHeaderDecode, FilesThatDoNotHoldWhatTheirHeaderSaysGiveNoPicture) {
       {"a block short", shorter},
       {"a block too many", longer},
       {"4x4 blocks", fourByFour},
-      {"a side above the cap", [] { auto f = AstcHeaderOnly(8, 8, AstcHeader::kMaxSide + 8, 8); f.resize(16 + 16 * (AstcHeader::kMaxSide / 8 + 1)); return f; }()},
+      {"a side above the cap", [] { auto f = AstcHeaderOnly(8, 8, AstcFile::kMaxSide + 8, 8); f.resize(16 + 16 * (AstcFile::kMaxSide / 8 + 1)); return f; }()},
       {"a huge side with no data", AstcHeaderOnly(8, 8, 0xFFFFFF, 0xFFFFFF)},
   };
   for (const auto& c : cases) {
     Engine::Vector2Int size{7, 7};
-    EXPECT_EQ(AstcHeader::Decode(c.file, size), std::nullopt) << c.what;
+    EXPECT_EQ(AstcFile::Decode(c.file, size), std::nullopt) << c.what;
     EXPECT_EQ(size, (Engine::Vector2Int{0, 0})) << c.what;
     EXPECT_EQ(AstcHeader::GetTexture(c.file), nullptr) << c.what;
   }

@@ -1,10 +1,10 @@
-#include "lumeva/album/AlbumArchive.h"
+#include "lumeva/album/files/AlbumArchive.h"
 
 #include <zip.h>
 
 #include <memory>
 
-#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "parvelin/base/SafePath.h"
 
 namespace Lumeva::Scripts::Album {
 
@@ -76,7 +76,7 @@ std::optional<AlbumArchive::Entries> AlbumArchive::Unpack(const std::filesystem:
     total += stat.size;
     const auto slash = name.find_last_of('/');
     std::string key = slash == std::string::npos ? name : name.substr(slash + 1);
-    if (!Tarsk::AssetNames::IsPlainName(key)) continue;
+    if (!Parvelin::SafePath::IsSafeName(key) || key.find("..") != std::string::npos) continue;
     entries.emplace_back(std::move(key), std::move(bytes));
   }
   return entries;

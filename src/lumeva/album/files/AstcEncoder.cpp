@@ -1,4 +1,4 @@
-#include "lumeva/album/AstcEncoder.h"
+#include "lumeva/album/files/AstcEncoder.h"
 
 #include <astcenc.h>
 
