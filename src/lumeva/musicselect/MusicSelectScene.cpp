@@ -15,6 +15,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/network/LoadingManager.h"
+#include "tarsk/records/recv/RecvLiveMissionR.h"
 #include "tarsk/records/recv/RecvLiveRewardR.h"
 #include "tarsk/mst/music/LiveRecommendListMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
@@ -248,6 +249,19 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     f->SetEvent(m_EventData, m_SelectLiveLevel);
     f->SelectLevel(m_SelectLiveLevel);
     f->ChangeLayout(m_SelectLiveLevel);
+  }
+  if (m_DetailContent) {
+    auto* d = m_DetailContent.Get();
+    d->OnRanking([self] {
+      if (self) Tarsk::ShellPorts::ShowShortMessage(self->m_ShortMessageDialog, Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+    });
+    d->OnTarget([self] { if (self) self->OpenMusicGoalDialog(self->PanelLiveId()); });
+    d->OnDetail([self] { if (self) self->OpenMusicDetailDialog(self->PanelLiveId()); });
+    d->OnEventTop([self] {
+      if (self && self->m_EventData && Tarsk::ShellPorts::IsServicesInstalled())
+        Tarsk::ShellPorts::Services().ChangeEventScene(self->m_EventData->EventId());
+    });
+    d->SetEvent(m_EventData.get());
   }
   for (const auto& tab : m_CategoryTabs)
     if (tab.button) tab.button->SetOnClick([self, category = tab.category] { if (self) self->OnCategoryTab(category); });
@@ -483,6 +497,11 @@ void MusicSelectScene::OnFocus(const LivePtr& live) {
   if (IsAutoSort && id == m_FirstFocusLiveId) IsAutoSort = false;
   if (m_AutoFocusLiveId != id) m_AutoFocusLiveId = 0;
   if (m_FooterContent) m_FooterContent->SetData(*live);
+  if (m_DetailContent) {
+    m_DetailContent->Initialize(*live);
+    m_DetailContent->SetLabel(*live, m_SelectLiveLevel);
+  }
+  UpdateAllUserClearRateData(id);
   SetLevellButtonsLayout(live.get());
   PlayBgm(*live);
   LiveSave().SelectLiveIdOffline = id;
@@ -560,6 +579,10 @@ void MusicSelectScene::OnLevelChange(LIVE_LEVEL level) {
   if (m_FooterContent) {
     m_FooterContent->ChangeLayout(level);
     m_FooterContent->SetEvent(m_EventData, level);
+  }
+  if (m_DetailContent) {
+    m_DetailContent->SetClearRate(level, m_AllClearRateData ? &*m_AllClearRateData : nullptr);
+    if (const auto live = m_FocusLiveId != 0 ? MngLiveData::GetLiveData(m_FocusLiveId) : nullptr) m_DetailContent->SetLabel(*live, level);
   }
   LoadScroll(false);
   if (m_Scroll) m_Scroll->ScrollAnimationSkip();
@@ -715,6 +738,53 @@ void MusicSelectScene::OpenMusicDetailDialog(std::uint32_t liveId) {
       System::Action<Tarsk::RESULT_CODE>([release](Tarsk::RESULT_CODE) { release(); }));
 }
 
+void MusicSelectScene::UpdateAllUserClearRateData(std::uint32_t liveId) {
+  if (liveId == 0 || liveId == m_AllClearRateDataLiveId) return;
+  m_AllClearRateDataLiveId = liveId;
+  m_AllClearRateData.reset();
+  for (const auto& rate : MngLiveData::AllUserClearRateDataListList())
+    if (rate.liveId() == liveId) {
+      m_AllClearRateData = rate;
+      break;
+    }
+  if (m_DetailContent) m_DetailContent->SetClearRate(m_SelectLiveLevel, m_AllClearRateData ? &*m_AllClearRateData : nullptr);
+}
+
+void MusicSelectScene::OpenMusicGoalDialog(std::uint32_t liveId) {
+  const auto live = liveId != 0 ? MngLiveData::GetLiveData(liveId) : nullptr;
+  if (!live) return;
+  auto lock = InputManager::Lock(this);
+  Tarsk::LoadingManager::On();
+  // Both ends of the request give the lock and the indicator back; a failed request opens
+  // nothing (the transport shows its error).
+  auto release = [lock] {
+    InputManager::Unlock(lock);
+    Tarsk::LoadingManager::Off();
+  };
+  Engine::Ref<MusicSelectScene> self(this);
+  MngLiveData::SendLiveMission(
+      liveId,
+      System::Action<const Tarsk::RecvLiveMissionRData&>([self, liveId, release](const Tarsk::RecvLiveMissionRData& data) {
+        release();
+        if (!self) return;
+        const auto shown = MngLiveData::GetLiveData(liveId);
+        if (!shown) return;
+        if (!self->m_MusicGoalDialog && self->m_MusicGoalDialogTemplate) {
+          auto* root = self->m_MusicGoalDialogTemplate->Instantiate(self->transform());
+          self->m_MusicGoalDialog = root ? root->GetComponent<MusicGoalDialog>() : nullptr;
+        }
+        if (!self->m_MusicGoalDialog) {
+          Engine::Log::Error("music select: no goal dialog to open");
+          return;
+        }
+        const auto& cleared = shown->ClearLiveMissionIdList();
+        self->m_MusicGoalDialog->OpenDialog(*shown, std::vector<std::uint32_t>(cleared.begin(), cleared.end()));
+        self->m_MusicGoalDialog->SetRanking(data.score_ranking.value_or(""), data.combo_ranking.value_or(""),
+                                            data.clear_count_ranking.value_or(""));
+      }),
+      System::Action<Tarsk::RESULT_CODE>([release](Tarsk::RESULT_CODE) { release(); }));
+}
+
 void MusicSelectScene::OpenMusicFilterAutoSortDialog() {
   if (!m_MusicFilterAutoSortDialog && m_MusicFilterAutoSortDialogTemplate) {
     auto* root = m_MusicFilterAutoSortDialogTemplate->Instantiate(transform());
@@ -738,6 +808,6 @@ LUMEVA_COMPONENT_DEFINE(MusicSelectSortContent, "Lumeva.MusicSelectSortContent",
                         m_OrderToggle, m_OrderImage, m_OrderText, m_SelectButton);
 LUMEVA_COMPONENT_DEFINE(MusicSelectScene, "Lumeva.MusicSelectScene", m_BgJacket, m_Scroll, m_FooterContent, m_SortContent,
                         m_FilterBadge, m_GrayOutButtons, m_GrayOutButtonColor, m_CategoryText, m_CategoryTabs, m_MusicDetailDialogTemplate,
-                        m_MusicFilterAutoSortDialogTemplate);
+                        m_MusicFilterAutoSortDialogTemplate, m_DetailContent, m_MusicGoalDialogTemplate);
 
 }  // namespace Lumeva

@@ -7,14 +7,17 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Image.h"
+#include "lumeva/musicselect/MusicDetailContent.h"
 #include "lumeva/musicselect/MusicDetailDialog.h"
 #include "lumeva/musicselect/MusicFilterAutoSortDialog.h"
+#include "lumeva/musicselect/MusicGoalDialog.h"
 #include "lumeva/musicselect/MusicSelectFooterContent.h"
 #include "lumeva/musicselect/MusicSelectPlayBgmEventQueue.h"
 #include "lumeva/musicselect/MusicSelectScroll.h"
@@ -151,6 +154,11 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // dialog (made on first use and kept) with them.
   void OpenMusicDetailDialog(std::uint32_t liveId);
   MusicDetailDialog* DetailDialog() const { return m_MusicDetailDialog.Get(); }
+  // The goals of a live: asks the server for the players' standings, then opens the dialog
+  // (made on first use and kept) with the live's cleared missions and the standings.
+  void OpenMusicGoalDialog(std::uint32_t liveId);
+  MusicGoalDialog* GoalDialog() const { return m_MusicGoalDialog.Get(); }
+  MusicDetailContent* DetailContent() const { return m_DetailContent.Get(); }
   // The random-pick settings; closed by its OK button, the list is rebuilt sorted automatically.
   void OpenMusicFilterAutoSortDialog();
   MusicFilterAutoSortDialog* AutoSortDialog() const { return m_MusicFilterAutoSortDialog.Get(); }
@@ -185,12 +193,17 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   bool IsEventPlay() const { return MusicSelectUtil::IsEventPlay(m_MySave.LiveType); }
   std::uint32_t GetDefaultLiveId(std::uint32_t focusLiveId) const;
   std::shared_ptr<Tarsk::LiveData> PlayingLive() const;
+  // The focused live's clear rate of all players, asked once per live.
+  void UpdateAllUserClearRateData(std::uint32_t liveId);
+  // The live the panel's buttons act on: the one previewed, else the focused one.
+  std::uint32_t PanelLiveId() const { return m_PlayingLiveId != 0 ? m_PlayingLiveId : m_FocusLiveId; }
 
   // Layout.
   Engine::Ref<Engine::Image> m_BgJacket;
   Engine::Ref<MusicSelectScroll> m_Scroll;
   Engine::Ref<MusicSelectFooterContent> m_FooterContent;
   Engine::Ref<MusicSelectSortContent> m_SortContent;
+  Engine::Ref<MusicDetailContent> m_DetailContent;
   Engine::Ref<Engine::Image> m_FilterBadge;
   // NORMAL to MASTER.
   std::vector<Engine::Ref<Engine::Image>> m_GrayOutButtons;
@@ -199,6 +212,7 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::vector<CategoryTab> m_CategoryTabs;
   Engine::Ref<Engine::SceneTemplate> m_MusicDetailDialogTemplate;
   Engine::Ref<Engine::SceneTemplate> m_MusicFilterAutoSortDialogTemplate;
+  Engine::Ref<Engine::SceneTemplate> m_MusicGoalDialogTemplate;
 
   // State.
   MySave m_MySave;
@@ -222,6 +236,9 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
   Engine::Ref<MusicDetailDialog> m_MusicDetailDialog;
   Engine::Ref<MusicFilterAutoSortDialog> m_MusicFilterAutoSortDialog;
+  Engine::Ref<MusicGoalDialog> m_MusicGoalDialog;
+  std::uint32_t m_AllClearRateDataLiveId = 0;
+  std::optional<AllUserClearItemData> m_AllClearRateData;
 
   // Preview.
   Tarsk::SoundManager::PlayOption m_PlayOption;

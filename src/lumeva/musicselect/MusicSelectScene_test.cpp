@@ -27,6 +27,9 @@
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
+#include "tarsk/mst/music/LiveMissionComboMstTable.h"
+#include "tarsk/mst/music/LiveMissionMstTable.h"
+#include "tarsk/mst/music/LiveMissionRewardMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/LiveRewardMstTable.h"
 #include "tarsk/mst/music/LiveRewardSettingMstTable.h"
@@ -100,7 +103,11 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
           {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRewardMstTable>(ReadShipped("live_reward.csv")), "live_reward"},
           {Tarsk::MstTesting::WriteAndLoad<Tarsk::ItemMstTable>(ReadShipped("item.csv")), "item"},
           {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRewardSettingMstTable>(ReadShipped("live_reward_setting.csv")),
-           "live_reward_setting"}})
+           "live_reward_setting"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMissionMstTable>(ReadShipped("live_mission.csv")), "live_mission"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMissionComboMstTable>(ReadShipped("live_mission_combo.csv")), "live_mission_combo"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMissionRewardMstTable>(ReadShipped("live_mission_reward.csv")),
+           "live_mission_reward"}})
       ASSERT_TRUE(ok) << table;
     Lumeva::MusicSelectUtil::Install();  // as the client does at boot
     // Screens of earlier tests were never left: their requests to hide the display are dropped.
@@ -153,6 +160,21 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
     if (!RunUntil([&] { return scene.DetailDialog() && scene.DetailDialog()->IsOpened(); })) return nullptr;
     Frames(30);
     return scene.DetailDialog();
+  }
+  // The goal dialog of the panel's live as the target button opens it, after the server's
+  // standings (none for the combo: not played).
+  MusicGoalDialog* OpenGoals(MusicSelectScene& scene) {
+    Answer("live_mission", R"({"score_ranking":"12.5%","combo_ranking":"","clear_count_ranking":"3%"})");
+    scene.DetailContent()->TargetButton()->SimulateClick();
+    if (!RunUntil([&] { return scene.GoalDialog() && scene.GoalDialog()->IsOpened(); })) return nullptr;
+    Frames(30);
+    return scene.GoalDialog();
+  }
+  static std::vector<std::string> Conditions(const MusicGoalDialog& dialog, Tarsk::LIVE_MISSION_TYPE type) {
+    std::vector<std::string> out;
+    for (const auto& icon : dialog.Icons(type))
+      if (icon && icon->sceneObject()->activeSelf()) out.push_back(icon->ConditionText());
+    return out;
   }
 };
 
@@ -486,6 +508,71 @@ TEST_F(MusicSelectSceneTest, TheRandomPickSettingsStoreTheChoiceOnOkAndNothingOn
   EXPECT_EQ(scene->RebuildCount(), rebuilds + 1);
 }
 
+// ---- the focused song's panel and its goals ----
+
+TEST_F(MusicSelectSceneTest, ThePanelShowsTheFocusedSongAndTheClearRateTitleOfTheLevel) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* panel = scene->DetailContent();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->LiveName(), "First Light");
+  EXPECT_EQ(panel->HighScore(), "0");
+  EXPECT_EQ(panel->ClearRateTitle(), "NORMAL");
+  EXPECT_EQ(panel->ClearRate(), "--");  // no clear rate known for the live
+  EXPECT_FALSE(panel->IsFullComboShown());
+  EXPECT_FALSE(panel->EventTopButton()->sceneObject()->activeSelf());  // no event runs
+  scene->Footer()->LevelToggle(LIVE_LEVEL::MASTER)->SimulateClick();
+  EXPECT_EQ(panel->ClearRateTitle(), Tarsk::TextMstTable::GetText("Common_DifficultyMaster"));
+  panel->SetClearRate(LIVE_LEVEL::NONE, nullptr);
+  EXPECT_EQ(panel->ClearRateTitle(), "");
+  EXPECT_EQ(panel->ClearRate(), "--");
+}
+
+TEST_F(MusicSelectSceneTest, TheGoalsShowTheLivesThresholdsTheSongsComboGoalsAndItsLevels) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = OpenGoals(*scene);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
+  EXPECT_NE(LastBody().find("\"master_live_id\":11"), std::string::npos) << LastBody();
+  using Tarsk::LIVE_MISSION_TYPE;
+  // The score goals are the live's thresholds C to S, whatever the missions' own values.
+  EXPECT_EQ(Conditions(*dialog, LIVE_MISSION_TYPE::SCORE), (std::vector<std::string>{"20000", "40000", "60000", "80000"}));
+  // The combo missions name entries 0 to 3 of the song's combo row 50/100/150/200.
+  EXPECT_EQ(Conditions(*dialog, LIVE_MISSION_TYPE::COMBO), (std::vector<std::string>{"50", "100", "150", "200"}));
+  EXPECT_EQ(Conditions(*dialog, LIVE_MISSION_TYPE::CLEAR_COUNT), (std::vector<std::string>{"1", "10", "50"}));
+  EXPECT_EQ(Conditions(*dialog, LIVE_MISSION_TYPE::FULL_COMBO).size(), 4u);
+  // The standings: a text each, the empty one shows the not-played mark.
+  EXPECT_EQ(dialog->RateText(0), "12.5%");
+  EXPECT_TRUE(dialog->IsRateShown(0));
+  EXPECT_FALSE(dialog->IsRateShown(1));
+  EXPECT_EQ(dialog->RateText(2), "3%");
+  for (const auto& icon : dialog->ShownIcons()) EXPECT_FALSE(icon->IsClearShown());
+  // A song with three levels has no master full-combo goal.
+  const auto three = Tarsk::MngLiveData::GetLiveData(81);
+  ASSERT_NE(three, nullptr);
+  dialog->OpenDialog(*three, {1, 13});
+  EXPECT_EQ(Conditions(*dialog, LIVE_MISSION_TYPE::FULL_COMBO).size(), 3u);
+  // After a live only the missions it cleared play their clear animation.
+  dialog->PlayClearAnimation({1});
+  for (const auto& icon : dialog->ShownIcons()) {
+    EXPECT_EQ(icon->ClearPlays(), icon->LiveMissionRewardId() == 1 ? 1 : 0) << icon->LiveMissionRewardId();
+    EXPECT_EQ(icon->IsClearShown(), icon->LiveMissionRewardId() == 1 || icon->LiveMissionRewardId() == 13) << icon->LiveMissionRewardId();
+  }
+}
+
+TEST_F(MusicSelectSceneTest, AFailedGoalRequestGivesTheLockAndTheLoadingIndicatorBack) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  Fail("live_mission");
+  scene->DetailContent()->TargetButton()->SimulateClick();
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 1);
+  ASSERT_TRUE(RunUntil([&] { return Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
+  EXPECT_EQ(scene->GoalDialog(), nullptr);
+}
+
 // ---- pictures ----
 
 class MusicSelectPictureTest : public MusicSelectSceneTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
@@ -517,6 +604,19 @@ TEST_P(MusicSelectPictureTest, SongDetailDialog) {
   Frames(10);
   EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
                                               std::string("music_detail_rewards_") + GetParam().name));
+}
+
+TEST_P(MusicSelectPictureTest, GoalDialog) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = OpenGoals(*scene);
+  ASSERT_NE(dialog, nullptr);
+  const auto live = Tarsk::MngLiveData::GetLiveData(11);
+  dialog->OpenDialog(*live, {1, 2, 5, 13});  // as after a live that cleared these
+  dialog->SetRanking("12.5%", "", "3%");
+  Frames(30);
+  EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
+                                              std::string("music_goal_") + GetParam().name));
 }
 
 TEST_P(MusicSelectPictureTest, RandomPickSettingsDialog) {

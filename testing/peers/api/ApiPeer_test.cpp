@@ -348,6 +348,20 @@ TEST_F(ApiPeerGame, ALiveEndRecordsTheScoreAndGrantsExpAndFirstClearRewards) {
   EXPECT_EQ(again["live"]["clear_count"], 2);
   EXPECT_TRUE(again["reward_list"].empty());
   EXPECT_EQ(Data("live_ranking", {{"master_live_id", 11}})["ranking_list"][0]["score"], 61000);
+
+  // The goal standings: the share of the live's players at or above each record, none for a
+  // record not made; a second player with a higher score halves the first one's place.
+  Json standings = Data("live_mission", {{"master_live_id", 11}});
+  EXPECT_EQ(standings["score_ranking"], "100.0%");
+  EXPECT_EQ(standings["clear_count_ranking"], "100.0%");
+  EXPECT_EQ(Data("live_mission", {{"master_live_id", 11}}, Other)["score_ranking"], "");
+  Data("live_start", Live11, Other);
+  Json higher = Cleared;
+  higher["live_score"]["score"] = 90000;
+  Data("live_end", higher, Other);
+  standings = Data("live_mission", {{"master_live_id", 11}});
+  EXPECT_EQ(standings["score_ranking"], "100.0%");
+  EXPECT_EQ(Data("live_mission", {{"master_live_id", 11}}, Other)["score_ranking"], "50.0%");
 }
 
 TEST_F(ApiPeerGame, GiftsMoveIntoHoldingsOnceAndStaminaRecoverySpendsAnItem) {

@@ -1,6 +1,5 @@
 // Lives (single, multi and star), music purchase and events.
 #include <algorithm>
-#include <cstdio>
 
 #include "peers/api/GameHandlers.h"
 #include "tarsk/enums/EVENT_POINT_TYPE.h"
@@ -192,17 +191,35 @@ void AddLiveCalls(Handlers& h) {
   });
   ON(LiveMission) {
     LiveOf(c, in.master_live_id);
-    std::int32_t score = 0, combo = 0, clears = 0;
-    for (const auto& live : c.me.lives)
-      if (live.master_live_id == in.master_live_id) {
-        score = std::max(score, live.high_score);
-        combo = std::max(combo, live.max_combo);
-        clears += live.clear_count;
-      }
+    // Each player's best score, best combo and clears of the live, for the standings.
+    struct Records {
+      std::int32_t score = 0, combo = 0, clears = 0;
+    };
+    auto recordsOf = [&](const UserState& user) {
+      Records r;
+      for (const auto& live : user.lives)
+        if (live.master_live_id == in.master_live_id) {
+          r.score = std::max(r.score, live.high_score);
+          r.combo = std::max(r.combo, live.max_combo);
+          r.clears += live.clear_count;
+        }
+      return r;
+    };
+    const Records mine = recordsOf(c.me);
+    std::vector<Records> players;
+    for (const auto& [id, user] : c.world.users)
+      if (const Records r = recordsOf(user); r.clears > 0 || r.score > 0) players.push_back(r);
+    // "Top n%": the share of the players who played the live at or above the player's record;
+    // empty for a record the player has not made.
+    auto standing = [&](std::int32_t Records::*field) -> std::string {
+      if (mine.*field <= 0 || players.empty()) return "";
+      const auto above = std::count_if(players.begin(), players.end(), [&](const Records& r) { return r.*field >= mine.*field; });
+      return Percent(static_cast<int>(above), static_cast<int>(players.size())) + "%";
+    };
     Tarsk::RecvLiveMissionRData out;
-    out.score_ranking = std::to_string(score);
-    out.combo_ranking = std::to_string(combo);
-    out.clear_count_ranking = std::to_string(clears);
+    out.score_ranking = standing(&Records::score);
+    out.combo_ranking = standing(&Records::combo);
+    out.clear_count_ranking = standing(&Records::clears);
     return out;
   });
   ON(LiveRanking) {
