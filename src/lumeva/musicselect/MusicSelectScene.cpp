@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "lumeva/loading/LoadingProgressUI.h"
+#include "lumeva/musicselect/MusicRankingScene.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -252,9 +253,7 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
   }
   if (m_DetailContent) {
     auto* d = m_DetailContent.Get();
-    d->OnRanking([self] {
-      if (self) Tarsk::ShellPorts::ShowShortMessage(self->m_ShortMessageDialog, Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
-    });
+    d->OnRanking([self] { if (self) self->OpenMusicRanking(self->PanelLiveId()); });
     d->OnTarget([self] { if (self) self->OpenMusicGoalDialog(self->PanelLiveId()); });
     d->OnDetail([self] { if (self) self->OpenMusicDetailDialog(self->PanelLiveId()); });
     d->OnEventTop([self] {
@@ -736,6 +735,13 @@ void MusicSelectScene::OpenMusicDetailDialog(std::uint32_t liveId) {
         self->m_MusicDetailDialog->Initialize(liveId, ensured, random);
       }),
       System::Action<Tarsk::RESULT_CODE>([release](Tarsk::RESULT_CODE) { release(); }));
+}
+
+void MusicSelectScene::OpenMusicRanking(std::uint32_t liveId) {
+  const auto live = liveId != 0 ? MngLiveData::GetLiveData(liveId) : nullptr;
+  if (!live) return;
+  PushNext(Tarsk::SceneType::MusicRankingScene,
+           std::any(MusicRankingScene::CreateInput(live->MusicName(), live->CardType(), LIVE_TYPE::FREE, liveId, m_SelectLiveLevel, 0)));
 }
 
 void MusicSelectScene::UpdateAllUserClearRateData(std::uint32_t liveId) {

@@ -157,6 +157,8 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The goals of a live: asks the server for the players' standings, then opens the dialog
   // (made on first use and kept) with the live's cleared missions and the standings.
   void OpenMusicGoalDialog(std::uint32_t liveId);
+  // The ranking of a live: pushes the music ranking screen.
+  void OpenMusicRanking(std::uint32_t liveId);
   MusicGoalDialog* GoalDialog() const { return m_MusicGoalDialog.Get(); }
   MusicDetailContent* DetailContent() const { return m_DetailContent.Get(); }
   // The random-pick settings; closed by its OK button, the list is rebuilt sorted automatically.

@@ -16,6 +16,7 @@
 #include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "lumeva/loading/LoadingProgressUI.h"
+#include "lumeva/musicselect/MusicRankingScene.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
@@ -24,7 +25,9 @@
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/home/UserRankMstTable.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/mst/music/LiveMissionComboMstTable.h"
@@ -61,8 +64,14 @@ class BuiltSprites final : public Tarsk::ISpriteSource {
   void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
     asked.push_back(assetPath);
     auto file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    std::string stem = fs::path(assetPath).stem().string();
+    // Card pictures by the card's character from the node art.
+    if (assetPath.starts_with("BundleObjects/Character/"))
+      for (const auto& card : Tarsk::CardMstTable::Items())
+        if (stem.ends_with(card->IllustId()) || stem.ends_with(card->EvolveIllustId()))
+          stem = "chara_" + std::to_string(card->MasterCharacterId());
     // Item and currency icons by their file name from the node art.
-    if (!fs::exists(file)) file = fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / (fs::path(assetPath).stem().string() + ".png");
+    if (!fs::exists(file)) file = fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / (stem + ".png");
     auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
     onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()),
                                                               static_cast<float>(texture->height())})
@@ -105,6 +114,8 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
           {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRewardSettingMstTable>(ReadShipped("live_reward_setting.csv")),
            "live_reward_setting"},
           {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMissionMstTable>(ReadShipped("live_mission.csv")), "live_mission"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::CardMstTable>(ReadShipped("card.csv")), "card"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::UserRankMstTable>(ReadShipped("user_rank.csv")), "user_rank"},
           {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMissionComboMstTable>(ReadShipped("live_mission_combo.csv")), "live_mission_combo"},
           {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMissionRewardMstTable>(ReadShipped("live_mission_reward.csv")),
            "live_mission_reward"}})
@@ -175,6 +186,23 @@ class MusicSelectSceneTest : public Tarsk::ManagerTesting::ManagerTest {
     for (const auto& icon : dialog.Icons(type))
       if (icon && icon->sceneObject()->activeSelf()) out.push_back(icon->ConditionText());
     return out;
+  }
+  // The ranking screen as the stack loads and enters it, over the rows the server answers.
+  MusicRankingScene* OpenRanking(const std::string& rows, Tarsk::CARD_TYPE type, bool fail = false) {
+    if (fail) Fail("live_ranking");
+    else Answer("live_ranking", R"({"ranking_list":)" + rows + "}");
+    auto* scene = Engine::SceneTemplate::Load("MusicRankingScene")->Instantiate()->GetComponent<MusicRankingScene>();
+    if (!scene) return nullptr;
+    scene->SetInputData(std::any(MusicRankingScene::CreateInput("First Light", type, LIVE_TYPE::FREE, 11, LIVE_LEVEL::NORMAL, 0)));
+    bool loaded = false;
+    scene->Setup(true, [&] { loaded = true; });
+    if (!RunUntil([&] { return loaded; })) return nullptr;
+    scene->EnterScene(true, nullptr);
+    bool entered = false;
+    scene->PostEnterScene(true, [&] { entered = true; });
+    if (!RunUntil([&] { return entered; })) return nullptr;
+    Frames(2);
+    return scene;
   }
 };
 
@@ -573,6 +601,69 @@ TEST_F(MusicSelectSceneTest, AFailedGoalRequestGivesTheLockAndTheLoadingIndicato
   EXPECT_EQ(scene->GoalDialog(), nullptr);
 }
 
+// ---- the ranking of a live ----
+
+std::string RankingRows(std::initializer_list<std::pair<int, const char*>> rows) {
+  std::string out = "[";
+  int score = 900000;
+  for (const auto& [rank, name] : rows) {
+    if (out.size() > 1) out += ",";
+    out += R"({"rank":)" + std::to_string(rank) + R"(,"score":)" + std::to_string(score -= 12345) + R"(,"user":{"id":)" +
+           std::to_string(100000 + rank) + R"(,"name":")" + name + R"(","exp":)" + std::to_string(rank * 400) + R"(,"level":12},"favorite_card":{"master_card_id":)" + std::to_string(1001 + rank % 5) + "}}";
+  }
+  return out + "]";
+}
+
+TEST_F(MusicSelectSceneTest, TheRankingShowsMedalsForTheFirstThreePlacesAndNumbersAfter) {
+  auto* scene = OpenRanking(RankingRows({{1, "Aoi"}, {2, "Rin"}, {3, "Mei"}, {4, "Sora"}, {120, "<b>Yui</b>"}}),
+                            Tarsk::CARD_TYPE::PURE);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
+  EXPECT_EQ(scene->Title(), "First Light");
+  EXPECT_EQ(scene->AttributeSprite(), scene->AttributeSpriteOf(1));  // PURE
+  EXPECT_NE(LastBody().find("\"master_live_id\":11"), std::string::npos) << LastBody();
+  auto* list = scene->ScrollView();
+  ASSERT_EQ(list->Rows().size(), 5u);
+  struct Want {
+    int index, medal;
+    const char* number;
+    bool top;
+  };
+  for (const Want w : {Want{0, 0, "", true}, Want{1, 1, "", true}, Want{2, 2, "", true}, Want{3, 3, "4", false}, Want{4, 3, "120", false}}) {
+    auto* cell = list->CellOf(w.index);
+    ASSERT_NE(cell, nullptr) << w.index;
+    EXPECT_EQ(cell->MedalIndex(), w.medal) << w.index;
+    EXPECT_EQ(cell->MedalText(), w.number) << w.index;
+    EXPECT_EQ(cell->IsTopRankerLook(), w.top) << w.index;
+  }
+  EXPECT_EQ(list->CellOf(4)->NameText(), "<b>Yui</b>");  // shown as typed, never as markup
+}
+
+TEST_F(MusicSelectSceneTest, AnEmptyOrFailedRankingStillFinishesLoadingWithAnEmptyList) {
+  for (const bool fail : {false, true}) {
+    SCOPED_TRACE(fail ? "failed" : "empty");
+    auto* scene = OpenRanking("[]", Tarsk::CARD_TYPE::SMILE, fail);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->ScrollView()->Rows().empty());
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+    EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
+    Engine::Object::DestroyImmediate(scene->sceneObject());
+  }
+}
+
+TEST_F(MusicSelectSceneTest, ThePanelsRankingButtonPushesTheRankingOfThePanelsLive) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  scene->DetailContent()->RankingButton()->SimulateClick();
+  ASSERT_FALSE(pushes.empty());
+  EXPECT_EQ(pushes.back().first, SceneType::MusicRankingScene);
+  const auto* input = std::any_cast<MusicRankingScene::MyInput>(&pushes.back().second);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->LiveId, scene->DetailContent() ? (scene->PlayingLiveId() ? scene->PlayingLiveId() : scene->FocusLiveId()) : 0u);
+  EXPECT_EQ(input->LiveName, "First Light");
+}
+
 // ---- pictures ----
 
 class MusicSelectPictureTest : public MusicSelectSceneTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
@@ -617,6 +708,15 @@ TEST_P(MusicSelectPictureTest, GoalDialog) {
   Frames(30);
   EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
                                               std::string("music_goal_") + GetParam().name));
+}
+
+TEST_P(MusicSelectPictureTest, Ranking) {
+  auto* scene = OpenRanking(RankingRows({{1, "Aoi"}, {2, "Rin"}, {3, "Mei"}, {4, "Sora"}, {5, "Yui"}, {6, "Hana"}}),
+                            Tarsk::CARD_TYPE::SMILE);
+  ASSERT_NE(scene, nullptr);
+  Frames(30);
+  EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
+                                              std::string("music_ranking_") + GetParam().name));
 }
 
 TEST_P(MusicSelectPictureTest, RandomPickSettingsDialog) {
