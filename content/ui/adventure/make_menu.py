@@ -7,6 +7,10 @@
 import json
 import os
 import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from uikit import image, node, stretch, text, write_svg  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.join(HERE, 'art')
@@ -20,8 +24,7 @@ WHITE = '#FFFFFFFF'
 # ---- art ----
 
 def svg(name, w, h, body, folder=ART):
-    with open(os.path.join(folder, name + '.svg'), 'w') as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}</svg>\n')
+    write_svg(folder, name, w, h, body)
 
 
 PINK_PURPLE = ('<linearGradient id="hi" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#F0609F"/>'
@@ -141,49 +144,6 @@ def make_icons():
 
 
 # ---- template ----
-
-def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, anchor=None, pivot=None, active=True):
-    rect = {'anchoredPosition': list(pos), 'sizeDelta': list(size)}
-    if anchor:
-        rect['anchorMin'], rect['anchorMax'] = list(anchor[0]), list(anchor[1])
-    if pivot:
-        rect['pivot'] = list(pivot)
-    n = {'name': name, 'rect': rect, 'components': comps or []}
-    if children:
-        n['children'] = children
-    if not active:
-        n['active'] = False
-    return n
-
-
-def stretch(name, comps=None, children=None, active=True):
-    n = {'name': name, 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]}, 'components': comps or [],
-         'children': children or []}
-    if not active:
-        n['active'] = False
-    return n
-
-
-def image(name, sprite=None, pos=(0, 0), size=(100, 100), color=None, children=None, extra=None, raycast=False, anchor=None,
-          active=True):
-    img = {'type': 'Image', 'm_RaycastTarget': raycast}
-    if sprite:
-        img['m_Sprite'] = sprite
-    if color:
-        img['m_Color'] = color
-    return node(name, pos, size, [{'type': 'CanvasRenderer'}, img] + (extra or []), children, anchor, active=active)
-
-
-def text(name, value='', pos=(0, 0), size=(300, 50), font=32, color=INK, align='Left', text_id=None, wrap=False, auto=True):
-    t = {'type': 'Text', 'm_text': value, 'm_Color': color, 'm_fontSize': font, 'm_textAlignment': align, 'm_RaycastTarget': False,
-         'm_enableWordWrapping': wrap, 'm_isRichText': False}
-    if auto:
-        t.update({'m_enableAutoSizing': True, 'm_fontSizeMin': max(12, font // 2), 'm_fontSizeMax': font})
-    comps = [{'type': 'CanvasRenderer'}, t, {'type': 'Tarsk.TextMeshUI'}]
-    if text_id:
-        comps.append({'type': 'Tarsk.TextIdAdapter', 'm_TextId': text_id})
-    return node(name, pos, size, comps)
-
 
 TOP_RIGHT = ((1, 1), (1, 1))
 BOTTOM_RIGHT = ((1, 0), (1, 0))

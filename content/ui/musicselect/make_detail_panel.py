@@ -4,6 +4,10 @@
 # naming it (the rest of the template is kept as it is). Run it after changing the layout here.
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from uikit import image, node, stretch, text, write_svg  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.join(HERE, 'art')
@@ -16,8 +20,7 @@ ROOT = 'DetailPanel'
 
 
 def svg(name, w, h, body):
-    with open(os.path.join(ART, name + '.svg'), 'w') as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}</svg>\n')
+    write_svg(ART, name, w, h, body)
 
 
 def make_art():
@@ -47,35 +50,6 @@ def make_art():
 ''')
     for level, colour in (('normal', '#4AA6F8'), ('hard', '#F5A623'), ('expert', '#F0506E'), ('master', '#A65CF0')):
         svg('info_rate_' + level, 24, 24, f'  <circle cx="12" cy="12" r="10" fill="{colour}" stroke="#FFFFFF" stroke-width="2"/>\n')
-
-
-def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, active=True):
-    n = {'name': name, 'rect': {'anchoredPosition': list(pos), 'sizeDelta': list(size)}, 'components': comps or []}
-    if children:
-        n['children'] = children
-    if not active:
-        n['active'] = False
-    return n
-
-
-def image(name, sprite, pos, size, children=None, extra=None, raycast=False, active=True, color=None):
-    img = {'type': 'Image', 'm_RaycastTarget': raycast}
-    if sprite:
-        img['m_Sprite'] = sprite
-    if color:
-        img['m_Color'] = color
-    return node(name, pos, size, [{'type': 'CanvasRenderer'}, img] + (extra or []), children, active)
-
-
-def text(name, value, pos, size, font, color=INK, align='Left', text_id=None):
-    comps = [{'type': 'CanvasRenderer'},
-             {'type': 'Text', 'm_text': value, 'm_Color': color, 'm_fontSize': font, 'm_textAlignment': align,
-              'm_RaycastTarget': False, 'm_isRichText': False, 'm_enableAutoSizing': True, 'm_fontSizeMin': max(12, font // 2),
-              'm_fontSizeMax': font},
-             {'type': 'Tarsk.TextMeshUI'}]
-    if text_id:
-        comps.append({'type': 'Tarsk.TextIdAdapter', 'm_TextId': text_id})
-    return node(name, pos, size, comps)
 
 
 def button(name, sprite, label_id, label, pos, active=True):

@@ -3,6 +3,10 @@
 # (art/ranking_*.svg): the song's title with its attribute, and the list of ranked players.
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from uikit import image, node, stretch, text, write_svg  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.join(HERE, 'art')
@@ -16,8 +20,7 @@ ROW = 'List/View/Content/Row'
 
 
 def svg(name, w, h, body):
-    with open(os.path.join(ART, name + '.svg'), 'w') as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}</svg>\n')
+    write_svg(ART, name, w, h, body)
 
 
 MEDALS = [('gold', '#FFE27A', '#E8A917'), ('silver', '#F2F4F8', '#A9B2C3'), ('bronze', '#F6C39A', '#C57A3E')]
@@ -53,35 +56,6 @@ def make_art():
 ''')
 
 
-def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, active=True, stretch=False):
-    r = {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]} if stretch else {'anchoredPosition': list(pos), 'sizeDelta': list(size)}
-    n = {'name': name, 'rect': r, 'components': comps or []}
-    if children:
-        n['children'] = children
-    if not active:
-        n['active'] = False
-    return n
-
-
-def image(name, sprite=None, pos=(0, 0), size=(100, 100), color=None, children=None, active=True, stretch=False, ray=False):
-    c = {'type': 'Image', 'm_RaycastTarget': ray}
-    if sprite:
-        c['m_Sprite'] = sprite
-    if color:
-        c['m_Color'] = color
-    return node(name, pos, size, [{'type': 'CanvasRenderer'}, c], children, active, stretch)
-
-
-def text(name, value, pos, size, font, color=INK, align='Left', text_id=None):
-    comps = [{'type': 'CanvasRenderer'},
-             {'type': 'Text', 'm_text': value, 'm_Color': color, 'm_fontSize': font, 'm_textAlignment': align, 'm_RaycastTarget': False,
-              'm_isRichText': False, 'm_enableAutoSizing': True, 'm_fontSizeMin': max(12, font // 2), 'm_fontSizeMax': font},
-             {'type': 'Tarsk.TextMeshUI'}]
-    if text_id:
-        comps.append({'type': 'Tarsk.TextIdAdapter', 'm_TextId': text_id})
-    return node(name, pos, size, comps)
-
-
 def row():
     r = ROW
     children = [
@@ -93,7 +67,7 @@ def row():
         node('Mask', (0, 0), (1520, 120), active=False),
         image('ContentEffect', A + 'ranking_sparkle', (700, 38), (36, 36)),
         node('Card', (-560, 0), (100, 100), [{'type': 'Lumeva.UI.CharaImageIcon', 'm_Icon': r + '/Card/Picture', 'm_AtlasFolder': ''}], [
-            image('Picture', None, (0, 0), (0, 0), '#FFFFFFFF', stretch=True)]),
+            image('Picture', None, color='#FFFFFFFF', fill=True)]),
         text('Name', '', (-200, 20), (560, 50), 36, INK),
         text('RankLabel', 'ランク', (-420, -28), (110, 36), 24, SOFT, 'Left', 'MusicRanking_Rank'),
         text('Rank', '', (-280, -28), (160, 36), 28, INK),
@@ -113,9 +87,9 @@ def row():
 def build():
     content = node('Content', (0, 0), (0, 640), [{'type': 'Tarsk.ScrollContent'}], [row()])
     content['rect'].update({'anchorMin': [0, 1], 'anchorMax': [1, 1], 'pivot': [0.5, 1]})
-    view = node('View', comps=[{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00'}, {'type': 'RectMask2D'},
+    view = stretch('View', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00'}, {'type': 'RectMask2D'},
                                {'type': 'Tarsk.ScrollRectUI', 'm_Content': 'List/View/Content', 'm_Horizontal': False, 'm_MovementType': 2,
-                                'm_DecelerationRate': 0.2}], children=[content], stretch=True)
+                                'm_DecelerationRate': 0.2}], [content])
     lst = node('List', (0, -100), (1560, 600), [{'type': 'Lumeva.MusicRankingScroll', 'm_scrollRect': 'List/View', 'm_scrollContent': 'List/View/Content',
                                                 'm_prefab': ROW, 'm_itemSize': 130}], [view])
     scene = {'name': 'MusicRankingScene', 'rect': {}, 'components': [
@@ -125,8 +99,8 @@ def build():
         {'type': 'Lumeva.MusicRankingScene', 'm_ScrollView': 'List', 'm_MusicTitle': 'TitleBar/Title', 'm_CardTypeIcon': 'TitleBar/Attribute',
          'm_AttributeSpriteList': [A + 'type_smile', A + 'type_pure', A + 'type_cool'], 'm_CanvasGroup': '.'}],
         'children': [
-            image('Background', A + 'background', stretch=True),
-            image('Shade', None, color='#140C3A66', stretch=True),
+            image('Background', A + 'background', fill=True),
+            image('Shade', None, color='#140C3A66', fill=True),
             image('Panel', A + 'ranking_panel', (0, -70), (1640, 760)),
             image('TitleBar', A + 'ranking_title', (0, 300), (1100, 96), children=[
                 image('Attribute', A + 'type_smile', (-490, 2), (64, 64)),

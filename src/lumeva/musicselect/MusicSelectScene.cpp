@@ -705,36 +705,46 @@ void MusicSelectScene::OpenShotMessageDialog(const std::string& text) {
   if (m_ShortMessageDialog) m_ShortMessageDialog->transform()->SetAsLastSibling();
 }
 
-void MusicSelectScene::OpenMusicDetailDialog(std::uint32_t liveId) {
-  if (!Tarsk::LiveMstTable::Get(liveId)) return;
+// Locks input and shows the loading indicator for a request; the action gives both back (both
+// ends of the request call it).
+System::Action<> MusicSelectScene::HoldForRequest() {
   auto lock = InputManager::Lock(this);
   Tarsk::LoadingManager::On();
-  // Both ends of the request give the lock and the indicator back.
-  auto release = [lock] {
+  return System::Action<>([lock] {
     InputManager::Unlock(lock);
     Tarsk::LoadingManager::Off();
-  };
+  });
+}
+
+// The screen's dialog of this type, made from its template on first use and kept.
+template <class Dialog>
+Dialog* MusicSelectScene::DialogOnce(Engine::Ref<Dialog>& slot, const Engine::Ref<Engine::SceneTemplate>& from, const char* what) {
+  if (!slot && from) {
+    auto* root = from->Instantiate(transform());
+    slot = root ? root->GetComponent<Dialog>() : nullptr;
+  }
+  if (!slot) Engine::Log::Error(std::string("music select: no ") + what + " to open");
+  return slot.Get();
+}
+
+void MusicSelectScene::OpenMusicDetailDialog(std::uint32_t liveId) {
+  if (!Tarsk::LiveMstTable::Get(liveId)) return;
+  auto release = HoldForRequest();
   Engine::Ref<MusicSelectScene> self(this);
   MngLiveData::SendLiveClearReward(
       liveId,
       System::Action<const Tarsk::RecvLiveRewardRData&>([self, liveId, release](const Tarsk::RecvLiveRewardRData& data) {
-        release();
+        release.Call();
         if (!self) return;
         std::vector<LiveClearRewardData> ensured, random;
         for (const auto& line : data.ensured_list.value_or(std::vector<Tarsk::ProtocolData::LiveReward>{})) ensured.emplace_back(line);
         for (const auto& line : data.random_list.value_or(std::vector<Tarsk::ProtocolData::LiveReward>{})) random.emplace_back(line);
-        if (!self->m_MusicDetailDialog && self->m_MusicDetailDialogTemplate) {
-          auto* root = self->m_MusicDetailDialogTemplate->Instantiate(self->transform());
-          self->m_MusicDetailDialog = root ? root->GetComponent<MusicDetailDialog>() : nullptr;
-        }
-        if (!self->m_MusicDetailDialog) {
-          Engine::Log::Error("music select: no song detail dialog to open");
-          return;
-        }
-        self->m_MusicDetailDialog->Open();
-        self->m_MusicDetailDialog->Initialize(liveId, ensured, random);
+        auto* dialog = self->DialogOnce(self->m_MusicDetailDialog, self->m_MusicDetailDialogTemplate, "song detail dialog");
+        if (!dialog) return;
+        dialog->Open();
+        dialog->Initialize(liveId, ensured, random);
       }),
-      System::Action<Tarsk::RESULT_CODE>([release](Tarsk::RESULT_CODE) { release(); }));
+      System::Action<Tarsk::RESULT_CODE>([release](Tarsk::RESULT_CODE) { release.Call(); }));
 }
 
 void MusicSelectScene::OpenMusicRanking(std::uint32_t liveId) {
@@ -759,47 +769,27 @@ void MusicSelectScene::UpdateAllUserClearRateData(std::uint32_t liveId) {
 void MusicSelectScene::OpenMusicGoalDialog(std::uint32_t liveId) {
   const auto live = liveId != 0 ? MngLiveData::GetLiveData(liveId) : nullptr;
   if (!live) return;
-  auto lock = InputManager::Lock(this);
-  Tarsk::LoadingManager::On();
-  // Both ends of the request give the lock and the indicator back; a failed request opens
-  // nothing (the transport shows its error).
-  auto release = [lock] {
-    InputManager::Unlock(lock);
-    Tarsk::LoadingManager::Off();
-  };
+  // A failed request opens nothing (the transport shows its error).
+  auto release = HoldForRequest();
   Engine::Ref<MusicSelectScene> self(this);
   MngLiveData::SendLiveMission(
       liveId,
       System::Action<const Tarsk::RecvLiveMissionRData&>([self, liveId, release](const Tarsk::RecvLiveMissionRData& data) {
-        release();
+        release.Call();
         if (!self) return;
         const auto shown = MngLiveData::GetLiveData(liveId);
         if (!shown) return;
-        if (!self->m_MusicGoalDialog && self->m_MusicGoalDialogTemplate) {
-          auto* root = self->m_MusicGoalDialogTemplate->Instantiate(self->transform());
-          self->m_MusicGoalDialog = root ? root->GetComponent<MusicGoalDialog>() : nullptr;
-        }
-        if (!self->m_MusicGoalDialog) {
-          Engine::Log::Error("music select: no goal dialog to open");
-          return;
-        }
+        auto* dialog = self->DialogOnce(self->m_MusicGoalDialog, self->m_MusicGoalDialogTemplate, "goal dialog");
+        if (!dialog) return;
         const auto& cleared = shown->ClearLiveMissionIdList();
-        self->m_MusicGoalDialog->OpenDialog(*shown, std::vector<std::uint32_t>(cleared.begin(), cleared.end()));
-        self->m_MusicGoalDialog->SetRanking(data.score_ranking.value_or(""), data.combo_ranking.value_or(""),
-                                            data.clear_count_ranking.value_or(""));
+        dialog->OpenDialog(*shown, std::vector<std::uint32_t>(cleared.begin(), cleared.end()));
+        dialog->SetRanking(data.score_ranking.value_or(""), data.combo_ranking.value_or(""), data.clear_count_ranking.value_or(""));
       }),
-      System::Action<Tarsk::RESULT_CODE>([release](Tarsk::RESULT_CODE) { release(); }));
+      System::Action<Tarsk::RESULT_CODE>([release](Tarsk::RESULT_CODE) { release.Call(); }));
 }
 
 void MusicSelectScene::OpenMusicFilterAutoSortDialog() {
-  if (!m_MusicFilterAutoSortDialog && m_MusicFilterAutoSortDialogTemplate) {
-    auto* root = m_MusicFilterAutoSortDialogTemplate->Instantiate(transform());
-    m_MusicFilterAutoSortDialog = root ? root->GetComponent<MusicFilterAutoSortDialog>() : nullptr;
-  }
-  if (!m_MusicFilterAutoSortDialog) {
-    Engine::Log::Error("music select: no random-pick settings dialog to open");
-    return;
-  }
+  if (!DialogOnce(m_MusicFilterAutoSortDialog, m_MusicFilterAutoSortDialogTemplate, "random-pick settings dialog")) return;
   Engine::Ref<MusicSelectScene> self(this);
   m_MusicFilterAutoSortDialog->OnClosedOnce = [self](Tarsk::DialogResultCode code) {
     if (!self || code != Tarsk::DialogResultCode::Append_1) return;

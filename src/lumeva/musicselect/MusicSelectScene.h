@@ -195,6 +195,9 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   bool IsEventPlay() const { return MusicSelectUtil::IsEventPlay(m_MySave.LiveType); }
   std::uint32_t GetDefaultLiveId(std::uint32_t focusLiveId) const;
   std::shared_ptr<Tarsk::LiveData> PlayingLive() const;
+  System::Action<> HoldForRequest();
+  template <class Dialog>
+  Dialog* DialogOnce(Engine::Ref<Dialog>& slot, const Engine::Ref<Engine::SceneTemplate>& from, const char* what);
   // The focused live's clear rate of all players, asked once per live.
   void UpdateAllUserClearRateData(std::uint32_t liveId);
   // The live the panel's buttons act on: the one previewed, else the focused one.
