@@ -167,15 +167,10 @@ TEST_F(GemShopControllerTest, ACautionReleasesTheLockBeforeTheContinueAndTheSubm
 }
 
 TEST_F(GemShopControllerTest, EveryFailureEndsOnceWithItsCodeAndReleasesTheLock) {
-  struct Case {
-    const char* method;
-    int code;
-  };
-  // A failed submission gives up through the error dialog (code 0); a failed refresh after the
-  // purchase went through is reported as 0 as well.
-  for (const Case c : {Case{"submit", 0}, Case{"queryBalance", 0}, Case{"querySubscriptionProductList", 0}}) {
-    SCOPED_TRACE(c.method);
-    lib->Script(c.method, ScriptedAnswer::Fail(5555));
+  // A failed order query or submission gives up through the error dialog (code 0).
+  for (const char* method : {"queryOrder", "submit"}) {
+    SCOPED_TRACE(method);
+    lib->Script(method, ScriptedAnswer::Fail(5555));
     Outcome outcome;
     Buy(Gems, outcome, true);
     for (int i = 0; i < 5; ++i) {
@@ -183,11 +178,165 @@ TEST_F(GemShopControllerTest, EveryFailureEndsOnceWithItsCodeAndReleasesTheLock)
       if (dialog->IsOpen()) dialog->Press(1);
     }
     EXPECT_EQ(outcome.errors, 1);
-    EXPECT_EQ(outcome.lastError, c.code);
+    EXPECT_EQ(outcome.lastError, 0);
     EXPECT_EQ(outcome.completes, 0);
     EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
-    lib->Script(c.method, ScriptedAnswer::Ok());
+    EXPECT_TRUE(Idle());
   }
+  // The submission's order stays charged but undelivered, for the next restore to deliver.
+  EXPECT_EQ(lib->GrantedCount(), 0);
+  EXPECT_EQ(lib->UnfinishedCount(), lib->ChargedCount());
+}
+
+TEST_F(GemShopControllerTest, AFailedRefreshAfterAChargeStillReportsThePurchaseAndTheNextLoadRefreshes) {
+  // The store charged and delivered; only the client's copy is stale. Reporting an error here
+  // would invite the player to buy again.
+  for (const char* method : {"queryBalance", "queryProductList", "querySubscriptionProductList"}) {
+    SCOPED_TRACE(method);
+    const int chargedBefore = lib->ChargedCount();
+    lib->Script(method, ScriptedAnswer::Fail(5555));
+    Outcome outcome;
+    Buy(Gems, outcome, true);
+    for (int i = 0; i < 5; ++i) {
+      Pump();
+      if (dialog->IsOpen()) dialog->Press(1);
+    }
+    EXPECT_EQ(outcome.completes, 1);
+    EXPECT_EQ(outcome.errors, 0);
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(lib->ChargedCount(), chargedBefore + 1);
+    EXPECT_TRUE(ShopBilling::NeedsRefresh());
+
+    gems.clear();
+    bool refreshed = false;
+    GemShopController::RefreshIfStale([&] { refreshed = true; }, nullptr);
+    Pump();
+    EXPECT_TRUE(refreshed);
+    EXPECT_FALSE(ShopBilling::NeedsRefresh());
+    ASSERT_FALSE(gems.empty());
+    EXPECT_EQ(gems.back().charge, lib->Balance());
+  }
+  // Nothing stale: no request at all.
+  const std::size_t calls = lib->Calls().size();
+  bool done = false;
+  GemShopController::RefreshIfStale([&] { done = true; }, nullptr);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(lib->Calls().size(), calls);
+}
+
+TEST_F(GemShopControllerTest, ACautionedSubmissionTakesTheLockAgainAndItsFailureReachesTheCaller) {
+  std::optional<System::Action<>> held;
+  Outcome outcome;
+  GemShopController::BuyOrder(
+      ProductOf({{"product_id", Cautious.productId}}), [&] { ++outcome.completes; },
+      [&](System::Action<> go) {
+        ++outcome.alerts;
+        held = go;
+      },
+      [&](int code) {
+        ++outcome.errors;
+        outcome.lastError = code;
+      });
+  Pump();
+  ASSERT_TRUE(held);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);  // the player decides with touches free
+  lib->Script("submit", ScriptedAnswer::Fail(5555));
+  held->Call();
+  EXPECT_GT(Tarsk::InputManager::LockCount(), 0);  // the submission runs under the lock
+  held->Call();                                    // a second run of the action does nothing
+  for (int i = 0; i < 5; ++i) {
+    Pump();
+    if (dialog->IsOpen()) dialog->Press(1);
+  }
+  EXPECT_EQ(outcome.alerts, 1);
+  EXPECT_EQ(outcome.errors, 1);
+  EXPECT_EQ(outcome.completes, 0);
+  EXPECT_EQ(lib->CountOf("submit"), 1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_TRUE(Idle());
+}
+
+TEST_F(GemShopControllerTest, TheOneTimeCacheIsCheckedAgainAfterEveryPurchaseAndRestore) {
+  // The store lists a consumable gem product and a one-time pack (every fetch answers alike).
+  const nlohmann::json list = {{"welcome", 0},
+                               {"products",
+                                {{{"product_id", Gems.productId}, {"charge_gem", "100"}, {"consumable", 1}},
+                                 {{"product_id", "pack.first"}, {"charge_gem", "300"}, {"consumable", 0}}}}};
+  for (int i = 0; i < 4; ++i) lib->Script("queryProductList", ScriptedAnswer::Ok(list));
+  const auto order = [](const char* id) {
+    return ScriptedAnswer::Ok({{"purchase_id", std::string("p-") + id}, {"product_id", id}, {"purchase_status", 0}});
+  };
+  ShopBilling::SendProductList(nullptr, nullptr);
+  Pump();
+  lib->Script("queryOrder", order("pack.first"));  // the first check: not bought yet
+  bool checked = false;
+  ShopBilling::RefreshConsumableCache([&] { checked = true; });
+  Pump();
+  ASSERT_TRUE(checked);
+  EXPECT_TRUE(ShopBilling::IsBuyable("pack.first"));
+  EXPECT_TRUE(ShopBilling::IsBuyable(Gems.productId));
+
+  // A purchase: its own order query and submission, then the check after the refresh, which
+  // the store answers with 17002 now; the buy buttons read that without another call.
+  lib->Script("queryOrder", order(Gems.productId.c_str()));
+  lib->Script("submit", ScriptedAnswer::OkWithoutData());
+  lib->Script("queryOrder", ScriptedAnswer::Fail(ShopBilling::SUBMIT_DUPLICATE_PURCHASE_ID));
+  Outcome outcome;
+  Buy(Gems, outcome, true);
+  Pump();
+  EXPECT_EQ(outcome.completes, 1);
+  EXPECT_FALSE(ShopBilling::IsBuyable("pack.first"));
+  EXPECT_TRUE(ShopBilling::IsBuyable(Gems.productId));
+
+  // A restore that delivers a purchased pending order checks again as well.
+  lib->AddForeignUnfinishedOrder("pack.first", MirqGameLib::Order::ORDER_PURCHASE_STATUS_PENDING_TRANSACTION_PURCHASED);
+  lib->Script("restorePurchaseTransaction", ScriptedAnswer::OkWithoutData());
+  lib->Script("queryOrder", order("pack.first"));
+  const int queriesBefore = lib->CountOf("queryOrder");
+  std::optional<std::size_t> restored;
+  GemShopController::RestoreUnfinishedOrders([&](const auto& orders) { restored = orders.size(); }, nullptr);
+  Pump();
+  ASSERT_EQ(restored, 1u);
+  EXPECT_EQ(lib->CountOf("queryOrder"), queriesBefore + 1);
+  EXPECT_TRUE(ShopBilling::IsBuyable("pack.first"));
+  EXPECT_TRUE(Idle());
+}
+
+TEST_F(GemShopControllerTest, ThePaymentProbePutsTheFlagBackOnEveryPath) {
+  for (const bool before : {false, true})
+    for (const bool fails : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "before " << before << " fails " << fails);
+      Tarsk::MngMGLData::IsEnablePayment(before);
+      if (fails) lib->Script("queryProductList", ScriptedAnswer::Fail(17214));
+      int done = 0;
+      ShopBilling::ProbePaymentPermission([&] { ++done; });
+      EXPECT_EQ(Tarsk::MngMGLData::IsEnablePayment(), before) << "put back right after the request is issued";
+      for (int i = 0; i < 5; ++i) {
+        Pump();
+        if (dialog->IsOpen()) dialog->Press(0);
+      }
+      EXPECT_EQ(done, 1);
+      EXPECT_EQ(Tarsk::MngMGLData::IsEnablePayment(), before);
+      EXPECT_TRUE(Idle());
+    }
+  Tarsk::MngMGLData::IsEnablePayment(true);
+}
+
+TEST_F(GemShopControllerTest, TheSubscriptionRestoreEndsOnceOnBothPaths) {
+  int ok = 0, failed = 0;
+  lib->Script("restoreSubscriptionTransaction", ScriptedAnswer::OkWithoutData());
+  ShopBilling::SendRestoreSubscriptionTransaction([&] { ++ok; }, [&](std::int32_t, const std::string&) { ++failed; });
+  Pump();
+  lib->Script("restoreSubscriptionTransaction", ScriptedAnswer::Fail(5555));
+  ShopBilling::SendRestoreSubscriptionTransaction([&] { ++ok; }, [&](std::int32_t, const std::string&) { ++failed; });
+  Pump();
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(failed, 1);
+  EXPECT_TRUE(Idle());
+  Offline();
+  ShopBilling::SendRestoreSubscriptionTransaction([&] { ++ok; }, nullptr);
+  EXPECT_EQ(ok, 2);
 }
 
 TEST_F(GemShopControllerTest, OnlyOneTimeProductsAreQueriedAndABoughtOneIsRefused) {
