@@ -61,8 +61,7 @@ void GemShopController::RefreshAfterPurchase(System::Action<> onComplete, System
               ShopBilling::SendSubscriptionItems(
                   [onComplete] {
                     ShopBilling::SetNeedsRefresh(false);
-                    // A one-time product bought now is no longer buyable: check again.
-                    ShopBilling::RefreshConsumableCache(onComplete);
+                    onComplete.Call();
                   },
                   failed);
             },
@@ -85,7 +84,9 @@ void GemShopController::BuyOrder(const MirqGameLib::Product& product, System::Ac
   // a continued submission ends once again.
   auto lock = std::make_shared<GemShopBuyLock>();
   auto ended = std::make_shared<bool>(false);
-  auto bought = [lock, ended, onComplete] {
+  auto bought = [lock, ended, onComplete, productId = product.getProductId()] {
+    // A one-time product bought now is no longer buyable, for the buy buttons at once.
+    ShopBilling::MarkBought(productId);
     // The submission went through: the purchase is reported as bought whatever the refresh
     // answers, so that the player is never led to buy the same thing again.
     RefreshAfterPurchase(
@@ -149,6 +150,7 @@ void GemShopController::RestoreUnfinishedOrders(System::Action<const std::vector
           onSuccess.Call(*purchased);
           return;
         }
+        for (const auto& order : *purchased) ShopBilling::MarkBought(order.getProductId());
         // The restored orders are delivered: report them even when the refresh fails (it is
         // marked for the next load), so that their completion message is never lost.
         RefreshAfterPurchase([onSuccess, purchased] { onSuccess.Call(*purchased); },

@@ -257,49 +257,50 @@ TEST_F(GemShopControllerTest, ACautionedSubmissionTakesTheLockAgainAndItsFailure
   EXPECT_TRUE(Idle());
 }
 
-TEST_F(GemShopControllerTest, TheOneTimeCacheIsCheckedAgainAfterEveryPurchaseAndRestore) {
-  // The store lists a consumable gem product and a one-time pack (every fetch answers alike).
+TEST_F(GemShopControllerTest, TheOneTimeCacheIsUpdatedAfterEveryPurchaseAndRestoreWithoutAnotherOrder) {
+  // The store lists a consumable gem product and two one-time packs (every fetch alike).
   const nlohmann::json list = {{"welcome", 0},
                                {"products",
                                 {{{"product_id", Gems.productId}, {"charge_gem", "100"}, {"consumable", 1}},
+                                 {{"product_id", Cautious.productId}, {"charge_gem", "500"}, {"consumable", 0}},
                                  {{"product_id", "pack.first"}, {"charge_gem", "300"}, {"consumable", 0}}}}};
   for (int i = 0; i < 4; ++i) lib->Script("queryProductList", ScriptedAnswer::Ok(list));
-  const auto order = [](const char* id) {
-    return ScriptedAnswer::Ok({{"purchase_id", std::string("p-") + id}, {"product_id", id}, {"purchase_status", 0}});
+  const auto order = [](const std::string& id) {
+    return ScriptedAnswer::Ok({{"purchase_id", "p-" + id}, {"product_id", id}, {"purchase_status", 0}});
   };
   ShopBilling::SendProductList(nullptr, nullptr);
   Pump();
-  lib->Script("queryOrder", order("pack.first"));  // the first check: not bought yet
+  lib->Script("queryOrder", order(Cautious.productId));  // the shop's check: neither pack bought yet
+  lib->Script("queryOrder", order("pack.first"));
   bool checked = false;
   ShopBilling::RefreshConsumableCache([&] { checked = true; });
   Pump();
   ASSERT_TRUE(checked);
-  EXPECT_TRUE(ShopBilling::IsBuyable("pack.first"));
+  EXPECT_TRUE(ShopBilling::IsBuyable(Cautious.productId) && ShopBilling::IsBuyable("pack.first"));
   EXPECT_TRUE(ShopBilling::IsBuyable(Gems.productId));
 
-  // A purchase: its own order query and submission, then the check after the refresh, which
-  // the store answers with 17002 now; the buy buttons read that without another call.
-  lib->Script("queryOrder", order(Gems.productId.c_str()));
-  lib->Script("submit", ScriptedAnswer::OkWithoutData());
-  lib->Script("queryOrder", ScriptedAnswer::Fail(ShopBilling::SUBMIT_DUPLICATE_PURCHASE_ID));
+  // Buying the consumable leaves every flag; buying a one-time pack turns its flag off at once,
+  // and no further order query is sent for it (the store would start another order).
   Outcome outcome;
   Buy(Gems, outcome, true);
   Pump();
-  EXPECT_EQ(outcome.completes, 1);
-  EXPECT_FALSE(ShopBilling::IsBuyable("pack.first"));
   EXPECT_TRUE(ShopBilling::IsBuyable(Gems.productId));
+  const int queries = lib->CountOf("queryOrder");
+  Buy(Cautious, outcome, true);
+  Pump();
+  EXPECT_EQ(outcome.completes, 2);
+  EXPECT_FALSE(ShopBilling::IsBuyable(Cautious.productId));
+  EXPECT_TRUE(ShopBilling::IsBuyable("pack.first"));
+  EXPECT_EQ(lib->CountOf("queryOrder"), queries + 1) << "the purchase's own order query only";
 
-  // A restore that delivers a purchased pending order checks again as well.
+  // A restore that delivers a purchased pending order of the other pack turns it off as well.
   lib->AddForeignUnfinishedOrder("pack.first", MirqGameLib::Order::ORDER_PURCHASE_STATUS_PENDING_TRANSACTION_PURCHASED);
   lib->Script("restorePurchaseTransaction", ScriptedAnswer::OkWithoutData());
-  lib->Script("queryOrder", order("pack.first"));
-  const int queriesBefore = lib->CountOf("queryOrder");
   std::optional<std::size_t> restored;
   GemShopController::RestoreUnfinishedOrders([&](const auto& orders) { restored = orders.size(); }, nullptr);
   Pump();
   ASSERT_EQ(restored, 1u);
-  EXPECT_EQ(lib->CountOf("queryOrder"), queriesBefore + 1);
-  EXPECT_TRUE(ShopBilling::IsBuyable("pack.first"));
+  EXPECT_FALSE(ShopBilling::IsBuyable("pack.first"));
   EXPECT_TRUE(Idle());
 }
 

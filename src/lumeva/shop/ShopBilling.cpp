@@ -237,6 +237,16 @@ void ShopBilling::RefreshConsumableCache(System::Action<> onDone) {
   });
 }
 
+void ShopBilling::MarkBought(const std::string& productId) {
+  const auto oneTime = [&productId](const Products& list) {
+    for (const auto& product : list)
+      if (product.getProductId() == productId) return product.getConsumable() == 0 && product.getLimitedCount() < 1;
+    return false;
+  };
+  if (oneTime(BillingState().products) || oneTime(BillingState().subscriptions))
+    BillingState().consumable[productId] = false;
+}
+
 bool ShopBilling::NeedsRefresh() { return BillingState().needsRefresh; }
 void ShopBilling::SetNeedsRefresh(bool stale) { BillingState().needsRefresh = stale; }
 

@@ -85,6 +85,10 @@ class ShopBilling {
   static bool IsBuyable(const std::string& productId);
   // Runs the check over both product lists and stores the answer; always ends in onDone.
   static void RefreshConsumableCache(System::Action<> onDone);
+  // A product was bought or delivered by a restore: a one-time product (not consumable, no
+  // limited count) is no longer buyable. Known without asking the store again, whose order
+  // query would start another order.
+  static void MarkBought(const std::string& productId);
 
   // Set when a refresh after a charged purchase or a restore failed: the balance and the lists
   // the client shows are older than the store's, and the next load refreshes them.
