@@ -7,6 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "lumeva/shop/GemShopController.h"
+#include "lumeva/shop/GemShopPort.h"
+#include "engine/Log.h"
+#include "mirqgamelib/MGLLog.h"
 #include "lumeva/shop/MedalHistoryPager.h"
 #include "lumeva/shop/PurchaseConfirmData.h"
 #include "fenlow/time/GameTime.h"
@@ -499,6 +502,71 @@ TEST_F(GemShopControllerTest, TheLogPagesAreFetchedOnceAndEndAtTheFirstTransacti
   Pump();
   EXPECT_TRUE(pager.ShowsEmpty());
   EXPECT_FALSE(pager.ShowsNext());
+}
+
+}  // namespace
+
+namespace {
+
+using Lumeva::GemShopPort;
+
+TEST_F(GemShopControllerTest, ThePortRegistersTheAgeClassFromTheBirthdayAndRefusesABadOneWithoutARequest) {
+  Fenlow::GameTime::SetBaseTime(1797768000);  // 2026-12-20 in the game's time
+  struct Case {
+    const char* birth;
+    bool sent, minor;
+  } cases[] = {
+      {"2006-12-20", true, false},  // twenty today
+      {"2006-12-21", true, true},   // twenty tomorrow
+      {"2015-04-01", true, true},
+      {"1990-01-31", true, false},
+      {"2026-12-21", false, false},  // after today
+      {"2001-02-29", false, false},  // no such day
+      {"2001/02/03", false, false},
+      {"", false, false},
+  };
+  GemShopPort port;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.birth);
+    const int before = lib->CountOf("registerAge");
+    int ok = 0, failed = 0;
+    port.SendRegisterAge(c.birth, [&] { ++ok; }, [&] { ++failed; });
+    Pump();
+    EXPECT_EQ(ok + failed, 1);
+    ASSERT_EQ(lib->CountOf("registerAge"), before + (c.sent ? 1 : 0));
+    if (!c.sent) continue;
+    const auto args = lib->CallsOf("registerAge").back().args;
+    EXPECT_EQ(args["isMinor"], c.minor);
+    EXPECT_EQ(args["birthDay"], c.birth);
+  }
+
+  lib->Script("verifyAge", ScriptedAnswer::Ok({{"age_group", 0}}));
+  std::optional<int> group;
+  port.VerifyAge([&](const MirqGameLib::AgeVerification& v) { group = static_cast<int>(v.getGroup()); }, nullptr);
+  Pump();
+  EXPECT_EQ(group, 0) << "an unregistered player is answered, not dropped";
+}
+
+TEST_F(GemShopControllerTest, NeitherBirthdaysNorOrdersReachTheLog) {
+  std::vector<std::string> lines;
+  const Engine::Log::Handler handler([&](const std::string& line, const std::string&, Engine::LogType) { lines.push_back(line); });
+  Engine::Log::AddMainThreadHandler(handler);
+  MirqGameLib::MGLLog::SetDebug(true);
+  GemShopPort port;
+  lib->Script("verifyAge", ScriptedAnswer::Ok({{"age_group", 2}, {"birthday", "2009-07-14"}, {"limit", 10000}}));
+  port.VerifyAge(nullptr, nullptr);
+  port.SendRegisterAge("2009-07-14", nullptr, nullptr);
+  Outcome outcome;
+  Buy(Gems, outcome, true);
+  Pump();
+  MirqGameLib::MGLLog::SetDebug(false);
+  Engine::Log::RemoveMainThreadHandler(handler);
+  EXPECT_EQ(outcome.completes, 1);
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("2009-07-14"), std::string::npos) << line;
+    EXPECT_EQ(line.find("\"purchase_id\":\"purchase-"), std::string::npos) << line;
+    EXPECT_EQ(line.find("receipt-"), std::string::npos) << line;
+  }
 }
 
 }  // namespace
