@@ -570,3 +570,29 @@ TEST_F(GemShopControllerTest, NeitherBirthdaysNorOrdersReachTheLog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GemShopControllerTest, AHangingSubmissionHoldsTheLockUntilItsAnswerAndEndsOnce) {
+  for (const bool succeeds : {true, false}) {
+    SCOPED_TRACE(succeeds ? "answered with success" : "answered with a failure");
+    lib->Script("submit", ScriptedAnswer::Held());
+    Outcome outcome;
+    Buy(Gems, outcome, true);
+    for (int i = 0; i < 5; ++i) Pump();
+    ASSERT_EQ(lib->HeldCount(), 1u);
+    EXPECT_EQ(outcome.completes + outcome.errors, 0);
+    EXPECT_GT(Tarsk::InputManager::LockCount(), 0) << "no second purchase while the first one hangs";
+    lib->ReleaseHeld(succeeds ? ScriptedAnswer::OkWithoutData() : ScriptedAnswer::Fail(5555));
+    for (int i = 0; i < 5; ++i) {
+      Pump();
+      if (dialog->IsOpen()) dialog->Press(1);
+    }
+    EXPECT_EQ(outcome.completes, succeeds ? 1 : 0);
+    EXPECT_EQ(outcome.errors, succeeds ? 0 : 1);
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+    EXPECT_TRUE(Idle());
+  }
+}
+
+}  // namespace
