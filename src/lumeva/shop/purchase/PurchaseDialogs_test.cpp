@@ -18,6 +18,9 @@
 #include "lumeva/shop/purchase/AgeConfirmDialog.h"
 #include "lumeva/shop/purchase/ConfirmMedalScene.h"
 #include "lumeva/shop/purchase/PurchaseConfirmDialog.h"
+#include "lumeva/shop/purchase/PurchaseDialogPort.h"
+#include "lumeva/shop/GemShopPort.h"
+#include "tarsk/data/model/StorePurchase.h"
 #include "mirqgamelib/NativeBridge.h"
 #include "mirqgamelib/Payment.h"
 #include "mirqgamelib/testing/ScriptedGameLib.h"
@@ -237,6 +240,38 @@ TEST_P(PurchaseDialogTest, AgeConfirmationPicture) {
   ASSERT_TRUE(Settled(dialog->Confirmation()));
   Run(150);
   EXPECT_TRUE(Matches(Name("age_selected_confirm"), Drawn()));
+}
+
+TEST_P(PurchaseDialogTest, ThePurchaseChainRegistersAnUnregisteredPlayersBirthdayThroughTheAgeDialog) {
+  auto dialogs = std::make_shared<PurchaseDialogPort>();
+  Tarsk::ShopUtils::SetGemShopPort(std::make_shared<GemShopPort>());
+  Tarsk::ShopUtils::SetPurchaseDialogPort(dialogs);
+  lib->Script("verifyAge", ScriptedAnswer::Ok({{"age_group", 0}}));
+  lib->Script("verifyAge", ScriptedAnswer::Ok({{"age_group", 1}, {"limit", 5000}}));
+  int passed = 0;
+  Tarsk::ShopUtils::OnRequestBuyOrder(ProductOf({{"product_id", "lumeva.gem.100"}}), [&] { ++passed; });
+  Run(5);
+  auto* age = dialogs->AgeDialog();
+  ASSERT_NE(age, nullptr);
+  ASSERT_TRUE(Settled(age));
+  age->OnFitYear(2012 - AgeBirth::START_YEAR);
+  age->OnFitMonth(2);
+  age->OnFitDay(2);
+  Run(20);
+  age->ClickOk();
+  ASSERT_NE(age->Confirmation(), nullptr);
+  ASSERT_TRUE(Settled(age->Confirmation()));
+  Run(150);
+  age->Confirmation()->AppendButton(0)->SimulateClick();
+  Run(40);
+  ASSERT_EQ(lib->CountOf("registerAge"), 1);
+  const auto args = lib->CallsOf("registerAge").back().args;
+  EXPECT_EQ(args["birthDay"], "2012-03-03");
+  EXPECT_EQ(args["isMinor"], true);
+  EXPECT_EQ(lib->CountOf("verifyAge"), 2);
+  EXPECT_FALSE(age->IsOpened());
+  EXPECT_EQ(passed, 0) << "the player taps the product again after registering";
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 // ---- purchase confirmation ----
