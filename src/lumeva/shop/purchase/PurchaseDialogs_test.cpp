@@ -190,6 +190,18 @@ TEST_P(PurchaseDialogTest, ThePickersClampTheDayAndTheConfirmationReportsTheDate
   EXPECT_EQ(dialog->Confirmation(), nullptr);
   EXPECT_TRUE(dates.empty());
 
+  // OK while a picker still glides does nothing.
+  dialog->OnFitDay(19);  // 2026-12-20
+  Run(20);
+  dialog->YearScroll()->SetVelocity(1500, Tarsk::UI::ScrollDirection::UP);
+  dialog->ClickOk();
+  EXPECT_EQ(dialog->Confirmation(), nullptr);
+  dialog->YearScroll()->StopMovement();
+  dialog->YearScroll()->IsFitDone = true;
+  dialog->OnFitYear(2026 - AgeBirth::START_YEAR);
+  dialog->OnFitMonth(11);
+  dialog->OnFitDay(19);
+
   // Today is accepted: the confirmation opens with its buttons inactive for two seconds, then
   // the age dialog closes beneath it without calling its cancel.
   dialog->OnFitDay(19);  // 2026-12-20
