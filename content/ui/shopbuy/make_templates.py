@@ -295,10 +295,16 @@ def log_row(i):
     path = 'Dialog/Panel/LogPage/Row%d' % i
     return image('Row%d' % i, P + 'log_row', (0, 108 - i * 74), (1180, 68), active=False,
                  extra=[{'type': 'Lumeva.Scenes.ConfirmMedal.MedalHistoryLog', 'm_DateText': path + '/Date',
-                         'm_ReasonText': path + '/Reason', 'm_FreeAmountText': path + '/Free', 'm_ChargeAmountText': path + '/Charge',
+                         'm_ReasonText': path + '/ReasonMask/Reason', 'm_reasonTextScroll': path + '/ReasonMask',
+                         'm_FreeAmountText': path + '/Free', 'm_ChargeAmountText': path + '/Charge',
                          'm_DefaultTextColor': '#4A3A48FF', 'm_ConsumeTextColor': '#3E7BE0FF', 'm_AcquireTextColor': '#E8428AFF'}],
                  children=[text('Date', '', (-430, 0), (300, 44), 26, INK, 'Left', rich=False),
-                           text('Reason', '', (-20, 0), (500, 44), 26, INK, 'Left', rich=False),
+                           node('ReasonMask', (-20, 0), (500, 44), [{'type': 'RectMask2D'},
+                                                                   {'type': 'Lumeva.TextScroll', 'm_TextMesh': path + '/ReasonMask/Reason',
+                                                                    'm_Mask': path + '/ReasonMask', 'm_WaitTime': 2.0}], [
+                               text('Reason', '', (0, 0), (500, 44), 26, INK, 'Left', rich=False, auto=False)
+                               | {'rect': {'sizeDelta': [500, 44], 'anchoredPosition': [0, 0], 'anchorMin': [0, 0.5],
+                                           'anchorMax': [0, 0.5], 'pivot': [0, 0.5]}}]),
                            text('Free', '', (340, 0), (180, 44), 28, INK, 'Right'),
                            text('Charge', '', (510, 0), (140, 44), 28, INK, 'Right')])
 

@@ -31,6 +31,7 @@ void MedalHistoryLog::Setup(const MirqGameLib::Transaction& transaction) {
                                    ? Tarsk::TextMstTable::GetText("ConfirmMedal_ChargeGemReason", transaction.getReason())
                                    : transaction.getReason();
     m_ReasonText->SetText(reason);
+    if (m_reasonTextScroll) m_reasonTextScroll->SetText(reason);
   }
   if (m_FreeAmountText) m_FreeAmountText->SetText(Coloured(transaction.getFree()));
   if (m_ChargeAmountText) m_ChargeAmountText->SetText(Coloured(transaction.getCharge()));
@@ -214,7 +215,7 @@ LUMEVA_COMPONENT_DEFINE(ConfirmMedalScene, "Lumeva.ConfirmMedalScene", m_Dialog,
 
 namespace Lumeva::Scenes::ConfirmMedal {
 LUMEVA_COMPONENT_DEFINE(MedalHistoryLog, "Lumeva.Scenes.ConfirmMedal.MedalHistoryLog", m_DateText, m_ReasonText, m_FreeAmountText,
-                        m_ChargeAmountText, m_DefaultTextColor, m_ConsumeTextColor, m_AcquireTextColor);
+                        m_ChargeAmountText, m_reasonTextScroll, m_DefaultTextColor, m_ConsumeTextColor, m_AcquireTextColor);
 LUMEVA_COMPONENT_DEFINE(ComfirmGemTab, "Lumeva.Scenes.ConfirmMedal.ComfirmGemTab", m_GemTabOn, m_GemTabOff, m_LogTabOn, m_LogTabOff,
                         m_GemTabText, m_LogTabText);
 LUMEVA_DERIVED_COMPONENT_DEFINE(ConfirmMedalDialog, Tarsk::DialogBase, "Lumeva.Scenes.ConfirmMedal.ConfirmMedalDialog",

@@ -18,6 +18,7 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
+#include "tarsk/ui/widgets/TextScroll.h"
 
 namespace Lumeva::Scenes::ConfirmMedal {
 
@@ -30,9 +31,12 @@ class MedalHistoryLog : public Fenlow::FenlowBehaviour {
   Tarsk::TextMeshUI* ReasonText() const { return m_ReasonText.Get(); }
   Tarsk::TextMeshUI* ChargeAmountText() const { return m_ChargeAmountText.Get(); }
   Tarsk::TextMeshUI* FreeAmountText() const { return m_FreeAmountText.Get(); }
+  Lumeva::TextScroll* ReasonScroll() const { return m_reasonTextScroll.Get(); }
 
  private:
   Engine::Ref<Tarsk::TextMeshUI> m_DateText, m_ReasonText, m_FreeAmountText, m_ChargeAmountText;
+  // A reason wider than its mask slides sideways; the earlier slide stops and rewinds first.
+  Engine::Ref<Lumeva::TextScroll> m_reasonTextScroll;
   Engine::Color m_DefaultTextColor = Engine::Color::white();
   Engine::Color m_ConsumeTextColor = Engine::Color::white();
   Engine::Color m_AcquireTextColor = Engine::Color::white();
@@ -70,6 +74,10 @@ class ConfirmMedalDialog : public Tarsk::DialogBase {
   Tarsk::TextMeshUI* ChargeText() const { return m_chargeMedalNumText.Get(); }
   Tarsk::TextMeshUI* FreeText() const { return m_freeMedalNumText.Get(); }
   Tarsk::TextMeshUI* TotalText() const { return m_totalMedalNumText.Get(); }
+
+ protected:
+  // The rows are measured once they are on screen (a long reason's slide needs its width).
+  void DoOnOpened() override { ShowPage(); }
 
  private:
   void ShowAmounts(std::int64_t paid, std::int64_t free, std::int64_t total);

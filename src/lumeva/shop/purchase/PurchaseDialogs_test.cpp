@@ -376,7 +376,7 @@ class HoldingsTest : public PurchaseDialogTest {
                                       PurchaseTransaction("2026-12-15 12:30:00", 1, "Gacha: Winter Stars", -250, -100),
                                       PurchaseTransaction("2026-12-10 08:00:00", 3, "Login bonus", 0, 50),
                                       PurchaseTransaction("2026-11-28 19:45:00", 2, "100 Gems", 100, 0),
-                                      PurchaseTransaction("2026-11-02 21:10:00", 1, "Stamina recovery", -50, 0)}}}));
+                                      PurchaseTransaction("2026-11-02 21:10:00", 1, "Stamina recovery with the winter campaign's double bonus ticket", -50, 0)}}}));
   }
 };
 
@@ -395,6 +395,10 @@ TEST_P(HoldingsTest, OpeningRefreshesTheBalanceAndPagesTheLogOnce) {
   EXPECT_FALSE(dialog->PrevButton()->sceneObject()->activeSelf());
   EXPECT_NE(PurchaseLabelText(dialog->Rows()[0]->ReasonText()).find("1000 Gems"), std::string::npos);
   EXPECT_NE(PurchaseLabelText(dialog->Rows()[1]->ChargeAmountText()).find("-250"), std::string::npos);
+  // A reason wider than its mask slides sideways; one that fits stays.
+  ASSERT_NE(dialog->Rows()[4]->ReasonScroll(), nullptr);
+  EXPECT_LT(dialog->Rows()[4]->ReasonScroll()->Tween()->To().x, 0.0f);
+  EXPECT_EQ(dialog->Rows()[2]->ReasonScroll()->Tween()->To().x, 0.0f);
 
   // Page 1 holds only transactions three months old: empty, and the log ends there.
   lib->Script("queryHistory", ScriptedAnswer::Ok({{"offset", "5"}, {"limit", "5"}, {"has_next", true},
