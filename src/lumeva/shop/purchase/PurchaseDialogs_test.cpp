@@ -286,6 +286,34 @@ TEST_P(PurchaseDialogTest, ThePurchaseChainRegistersAnUnregisteredPlayersBirthda
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+TEST_P(PurchaseDialogTest, ThePurchaseChainBuysOnceThroughTheConfirmationAndItsCancelBuysNothing) {
+  auto dialogs = std::make_shared<PurchaseDialogPort>();
+  Tarsk::ShopUtils::SetGemShopPort(std::make_shared<GemShopPort>());
+  Tarsk::ShopUtils::SetPurchaseDialogPort(dialogs);
+  lib->SetProducts({{"lumeva.gem.100", "100 Gems", 120, 100, false}});
+  ShopBilling::SendProductList(nullptr, nullptr);
+  Run(5);
+  const auto product = ProductOf({{"product_id", "lumeva.gem.100"}, {"charge_gem", "100"}, {"formatted_price", "¥120"}});
+  int completes = 0;
+  Tarsk::ShopUtils::BuyOrderWithConfirm(product, [&] { ++completes; });
+  ASSERT_NE(dialogs->ConfirmDialog(), nullptr);
+  ASSERT_TRUE(Settled(dialogs->ConfirmDialog()));
+  dialogs->ConfirmDialog()->OnClickEscapeButton();
+  Run(30);
+  EXPECT_EQ(lib->ChargedCount(), 0);
+  EXPECT_EQ(completes, 0);
+
+  Tarsk::ShopUtils::BuyOrderWithConfirm(product, [&] { ++completes; });
+  ASSERT_TRUE(Settled(dialogs->ConfirmDialog()));
+  dialogs->ConfirmDialog()->AppendButton(0)->SimulateClick();
+  Run(40);
+  EXPECT_EQ(completes, 1);
+  EXPECT_EQ(lib->ChargedCount(), 1);
+  EXPECT_EQ(lib->GrantedCount(), 1);
+  EXPECT_EQ(Tarsk::MngCurrencyData::ChargeGemAmount(), 100) << "the balance is refreshed after the purchase";
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
 // ---- purchase confirmation ----
 
 TEST_P(PurchaseDialogTest, TheConfirmationListsTheContentsAndOkBuysOnce) {
