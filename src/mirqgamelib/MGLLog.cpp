@@ -16,9 +16,11 @@ namespace {
 std::atomic<bool> s_debug{false};
 System::StaticReset s_mGLLogReset([] { s_debug = false; });
 
-constexpr std::array<std::string_view, 12> SecretKeys = {
+constexpr std::array<std::string_view, 16> SecretKeys = {
     "receipt",        "signature", "purchase_token", "access_token", "accessToken", "migration_token",
-    "migration_code", "password",  "token",          "payload",      "secret",      "cleared_uuid"};
+    "migration_code", "password",  "token",          "payload",      "secret",      "cleared_uuid",
+    // A player's birthday and the ids of the player's orders stay out of the log as well.
+    "birthday",       "birthDay",  "birth_day",      "purchase_id"};
 
 bool IsSecretKey(std::string_view key) {
   if (std::find(SecretKeys.begin(), SecretKeys.end(), key) != SecretKeys.end()) return true;

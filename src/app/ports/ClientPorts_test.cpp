@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "lumeva/shop/purchase/ConfirmMedalScene.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -269,6 +271,26 @@ TEST_F(ClientPortsTest, TheSubMenuOptionEntryOpensTheOptionsAndReturnsToTheMenuO
   for (int i = 0; i < 60 && Lumeva::OptionScene::Instance(); ++i) Frames(1);
   EXPECT_EQ(Lumeva::OptionScene::Instance(), nullptr);
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ClientPortsTest, TheSubMenuHoldingsEntryOpensTheHoldingsTabAndReturnsToTheMenuOnce) {
+  Boot();
+  Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+  Tarsk::InputManager::Construct();
+  Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/ShopBuy", "UI/ShopBuy", ".png");
+  int closed = 0;
+  Tarsk::ShellPorts::Services().OpenOverlay(Tarsk::SubMenuOverlay::ConfirmMedal, System::Action<>([&] { ++closed; }));
+  const auto open = [] {
+    return Lumeva::ConfirmMedalScene::Instance() && Lumeva::ConfirmMedalScene::Instance()->Dialog()->IsOpened();
+  };
+  for (int i = 0; i < 120 && !open() && closed == 0; ++i) Frames(1);
+  ASSERT_TRUE(open()) << "closed " << closed << " instance " << (Lumeva::ConfirmMedalScene::Instance() != nullptr);
+  EXPECT_TRUE(Lumeva::ConfirmMedalScene::Instance()->IsGemSelect());
+  EXPECT_EQ(closed, 0);
+  Lumeva::ConfirmMedalScene::Instance()->Dialog()->OnClickEscapeButton();
+  for (int i = 0; i < 60 && closed == 0; ++i) Frames(1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 TEST_F(ClientPortsTest, TheLiveAndTheSoundManagerReadTheStoredOptions) {

@@ -8,6 +8,8 @@
 #include "lumeva/event/EventSelectScene.h"
 #include "lumeva/options/OptionScene.h"
 #include "lumeva/serialcode/SerialCodeScene.h"
+#include "lumeva/shop/purchase/ConfirmMedalScene.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -62,6 +64,12 @@ class ClientShellServices final : public Tarsk::IShellServices {
     // The serial codes call back when their selection closes (the menu then reopens and reads
     // its serial-code badge again); the sub-menu has no present-box badge to refresh.
     if (overlay == Tarsk::SubMenuOverlay::SerialCode) return Lumeva::SerialCodeScene::Open(nullptr, onClosed);
+    // The gem holdings open on their holdings tab and call back once when they close (or
+    // could not open).
+    if (overlay == Tarsk::SubMenuOverlay::ConfirmMedal)
+      return Lumeva::ConfirmMedalScene::Open(Tarsk::MngCurrencyData::ChargeGemAmount(), Tarsk::MngCurrencyData::FreeGemAmount(),
+                                             Tarsk::MngCurrencyData::TotalGemAmount(), onClosed,
+                                             Lumeva::ConfirmMedalScene::FirstTab::Before);
     if (overlay == Tarsk::SubMenuOverlay::AlbumTakeOver) return static_cast<void>(Lumeva::Scripts::Album::TakeOverDialog::Open(nullptr, onClosed));
     NotBuilt("overlay " + std::to_string(static_cast<int>(overlay)));
     onClosed.Call();

@@ -12,6 +12,8 @@
 #include "lumeva/event/LocationInformation.h"
 #include "lumeva/storereview/StoreReview.h"
 #include "tarsk/platform/InstallDesktop.h"
+#include "lumeva/shop/GemShopPort.h"
+#include "lumeva/shop/purchase/PurchaseDialogPort.h"
 #include "tarsk/platform/MngMGLData.h"
 #include "tarsk/platform/ngword/NgWord.h"
 
@@ -96,6 +98,10 @@ class FacadeLoginPlatform final : public Tarsk::Login::ILoginPlatform {
 
 void InstallPlatformEdges() {
   Tarsk::Platform::InstallDesktop();
+  // The purchase chain buys through the paid-currency logic (lock, refresh, one-time flags).
+  Lumeva::GemShopPort::Install();
+  // Its dialogs: the age and purchase confirmations, text dialogs and short messages.
+  Lumeva::PurchaseDialogPort::Install();
   Tarsk::MGL::SocialKitPort::Set(std::make_shared<KitSignIn>());
   Tarsk::MGL::AttributionPort::SetPaymentTrackEvent(System::Action<double, const std::string&>(
       [](double price, const std::string& currency) { Tarsk::AttributionTrackEventUtils::PaymentTrackEvent(price, currency); }));

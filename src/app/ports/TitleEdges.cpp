@@ -32,7 +32,7 @@
 #include "tarsk/login/LoginFlow.h"
 #include "tarsk/login/LoginPorts.h"
 #include "tarsk/mstloader/GameMstTableLoader.h"
-#include "tarsk/platform/GemShopBilling.h"
+#include "lumeva/shop/GemShopController.h"
 #include "tarsk/platform/MngMGLData.h"
 #include "tarsk/platform/games/SocialApi.h"
 #include "tarsk/scene/SceneController.h"
@@ -123,7 +123,7 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
   // way); the title goes on after the answer either way, also when there is none. (The shop's
   // own restore shows its purchases and ends without a call when nothing was pending.)
   void RestoreUnfinishedOrders(Next next) override {
-    Tarsk::GemShopBilling().GetPurchasedPendingOrders(
+    Lumeva::GemShopController::RestoreUnfinishedOrders(
         System::Action<const std::vector<MirqGameLib::Order>&>([next](const std::vector<MirqGameLib::Order>&) { next.Call(); }), next);
   }
   // The download decision: nothing missing goes on to the loading screen (which hands over

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "tarsk/data/managers/MngShopItemData.h"
 #include "tarsk/data/managers/MngSubscriptionData.h"
@@ -25,6 +26,10 @@ class GemShopBuyLock {
     Tarsk::InputManager::Unlock(m_Lock);
     m_Lock = nullptr;
   }
+  void Retake() {
+    if (!m_Lock) m_Lock = Tarsk::InputManager::Lock();
+  }
+  ~GemShopBuyLock() { Release(); }
 
  private:
   Tarsk::InputManager::LockPtr m_Lock;
@@ -44,39 +49,79 @@ void GemShopController::SendRegisterAge(std::chrono::year_month_day birthday, Sy
 }
 
 void GemShopController::RefreshAfterPurchase(System::Action<> onComplete, System::Action<> onError) {
+  auto failed = [onError] {
+    // The store has charged and delivered; what is stale is only the client's copy.
+    ShopBilling::SetNeedsRefresh(true);
+    onError.Call();
+  };
   BuyOrderGetMyCredit(
-      [onComplete, onError] {
-        ShopBilling::SendProductList([onComplete, onError] { ShopBilling::SendSubscriptionItems(onComplete, onError); },
-                                     onError);
+      [onComplete, failed] {
+        ShopBilling::SendProductList(
+            [onComplete, failed] {
+              ShopBilling::SendSubscriptionItems(
+                  [onComplete] {
+                    ShopBilling::SetNeedsRefresh(false);
+                    onComplete.Call();
+                  },
+                  failed);
+            },
+            failed);
       },
-      onError);
+      failed);
+}
+
+void GemShopController::RefreshIfStale(System::Action<> onComplete, System::Action<> onError) {
+  if (!ShopBilling::NeedsRefresh()) {
+    onComplete.Call();
+    return;
+  }
+  RefreshAfterPurchase(std::move(onComplete), std::move(onError));
 }
 
 void GemShopController::BuyOrder(const MirqGameLib::Product& product, System::Action<> onComplete,
                                  System::Action<System::Action<>> onWithAlert, System::Action<int> onError) {
+  // One purchase ends once: completion, caution hand-over or error, whichever comes first;
+  // a continued submission ends once again.
   auto lock = std::make_shared<GemShopBuyLock>();
-  auto bought = [lock, onComplete, onError] {
+  auto ended = std::make_shared<bool>(false);
+  auto bought = [lock, ended, onComplete, productId = product.getProductId()] {
+    // A one-time product bought now is no longer buyable, for the buy buttons at once.
+    ShopBilling::MarkBought(productId);
+    // The submission went through: the purchase is reported as bought whatever the refresh
+    // answers, so that the player is never led to buy the same thing again.
     RefreshAfterPurchase(
-        [lock, onComplete] {
+        [lock, ended, onComplete] {
+          if (std::exchange(*ended, true)) return;
           onComplete.Call();
           lock->Release();
         },
-        [lock, onError] {
-          onError.Call(BuyErrorGeneral);
+        [lock, ended, onComplete] {
+          if (std::exchange(*ended, true)) return;
+          onComplete.Call();
           lock->Release();
         });
   };
+  auto failed = [lock, ended, onError](int code) {
+    if (std::exchange(*ended, true)) return;
+    onError.Call(code == BuyErrorPending ? BuyErrorPending : BuyErrorGeneral);
+    lock->Release();
+  };
   ShopBilling::SendBuyOrder(
       product, bought,
-      [lock, onWithAlert](System::Action<> proceed) {
-        // The order is submitted only when the caller runs the action; touches are free meanwhile.
+      [lock, ended, onWithAlert](System::Action<> proceed) {
+        if (std::exchange(*ended, true)) return;
+        // Touches are free while the player decides; the submission takes the lock again and
+        // its own outcome (bought or failed) reaches the caller and releases it.
         lock->Release();
-        onWithAlert.Call(proceed);
+        auto once = std::make_shared<bool>(false);
+        onWithAlert.Call(System::Action<>([lock, ended, once, proceed] {
+          if (std::exchange(*once, true)) return;
+          lock->Retake();
+          *ended = false;
+          proceed.Call();
+        }));
       },
-      [lock, onError](int code) {
-        onError.Call(code == BuyErrorPending ? BuyErrorPending : BuyErrorGeneral);
-        lock->Release();
-      });
+      failed);
 }
 
 void GemShopController::BuyOrderGetMyCredit(System::Action<> onSuccess, System::Action<> onError) {
@@ -105,7 +150,11 @@ void GemShopController::RestoreUnfinishedOrders(System::Action<const std::vector
           onSuccess.Call(*purchased);
           return;
         }
-        RefreshAfterPurchase([onSuccess, purchased] { onSuccess.Call(*purchased); }, onError);
+        for (const auto& order : *purchased) ShopBilling::MarkBought(order.getProductId());
+        // The restored orders are delivered: report them even when the refresh fails (it is
+        // marked for the next load), so that their completion message is never lost.
+        RefreshAfterPurchase([onSuccess, purchased] { onSuccess.Call(*purchased); },
+                             [onSuccess, purchased] { onSuccess.Call(*purchased); });
       },
       std::move(onError));
 }

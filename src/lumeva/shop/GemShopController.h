@@ -25,6 +25,8 @@ class GemShopController {
   // Touches stay blocked from the start until the first outcome.
   static void BuyOrder(const MirqGameLib::Product& product, System::Action<> onComplete,
                        System::Action<System::Action<>> onWithAlert, System::Action<int> onError);
+  // Refreshes the balance and both lists when an earlier refresh after a charge failed.
+  static void RefreshIfStale(System::Action<> onComplete, System::Action<> onError);
   static void BuyOrderGetMyCredit(System::Action<> onSuccess, System::Action<> onError);
   static bool IsLimitTimeOver(const MirqGameLib::Product& product);
   static void SendPurchaseAlert(const MirqGameLib::Product& product,

@@ -7,6 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "lumeva/shop/GemShopController.h"
+#include "lumeva/shop/GemShopPort.h"
+#include "engine/Log.h"
+#include "mirqgamelib/MGLLog.h"
 #include "lumeva/shop/MedalHistoryPager.h"
 #include "lumeva/shop/PurchaseConfirmData.h"
 #include "fenlow/time/GameTime.h"
@@ -167,15 +170,10 @@ TEST_F(GemShopControllerTest, ACautionReleasesTheLockBeforeTheContinueAndTheSubm
 }
 
 TEST_F(GemShopControllerTest, EveryFailureEndsOnceWithItsCodeAndReleasesTheLock) {
-  struct Case {
-    const char* method;
-    int code;
-  };
-  // A failed submission gives up through the error dialog (code 0); a failed refresh after the
-  // purchase went through is reported as 0 as well.
-  for (const Case c : {Case{"submit", 0}, Case{"queryBalance", 0}, Case{"querySubscriptionProductList", 0}}) {
-    SCOPED_TRACE(c.method);
-    lib->Script(c.method, ScriptedAnswer::Fail(5555));
+  // A failed order query or submission gives up through the error dialog (code 0).
+  for (const char* method : {"queryOrder", "submit"}) {
+    SCOPED_TRACE(method);
+    lib->Script(method, ScriptedAnswer::Fail(5555));
     Outcome outcome;
     Buy(Gems, outcome, true);
     for (int i = 0; i < 5; ++i) {
@@ -183,11 +181,166 @@ TEST_F(GemShopControllerTest, EveryFailureEndsOnceWithItsCodeAndReleasesTheLock)
       if (dialog->IsOpen()) dialog->Press(1);
     }
     EXPECT_EQ(outcome.errors, 1);
-    EXPECT_EQ(outcome.lastError, c.code);
+    EXPECT_EQ(outcome.lastError, 0);
     EXPECT_EQ(outcome.completes, 0);
     EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
-    lib->Script(c.method, ScriptedAnswer::Ok());
+    EXPECT_TRUE(Idle());
   }
+  // The submission's order stays charged but undelivered, for the next restore to deliver.
+  EXPECT_EQ(lib->GrantedCount(), 0);
+  EXPECT_EQ(lib->UnfinishedCount(), lib->ChargedCount());
+}
+
+TEST_F(GemShopControllerTest, AFailedRefreshAfterAChargeStillReportsThePurchaseAndTheNextLoadRefreshes) {
+  // The store charged and delivered; only the client's copy is stale. Reporting an error here
+  // would invite the player to buy again.
+  for (const char* method : {"queryBalance", "queryProductList", "querySubscriptionProductList"}) {
+    SCOPED_TRACE(method);
+    const int chargedBefore = lib->ChargedCount();
+    lib->Script(method, ScriptedAnswer::Fail(5555));
+    Outcome outcome;
+    Buy(Gems, outcome, true);
+    for (int i = 0; i < 5; ++i) {
+      Pump();
+      if (dialog->IsOpen()) dialog->Press(1);
+    }
+    EXPECT_EQ(outcome.completes, 1);
+    EXPECT_EQ(outcome.errors, 0);
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(lib->ChargedCount(), chargedBefore + 1);
+    EXPECT_TRUE(ShopBilling::NeedsRefresh());
+
+    gems.clear();
+    bool refreshed = false;
+    GemShopController::RefreshIfStale([&] { refreshed = true; }, nullptr);
+    Pump();
+    EXPECT_TRUE(refreshed);
+    EXPECT_FALSE(ShopBilling::NeedsRefresh());
+    ASSERT_FALSE(gems.empty());
+    EXPECT_EQ(gems.back().charge, lib->Balance());
+  }
+  // Nothing stale: no request at all.
+  const std::size_t calls = lib->Calls().size();
+  bool done = false;
+  GemShopController::RefreshIfStale([&] { done = true; }, nullptr);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(lib->Calls().size(), calls);
+}
+
+TEST_F(GemShopControllerTest, ACautionedSubmissionTakesTheLockAgainAndItsFailureReachesTheCaller) {
+  std::optional<System::Action<>> held;
+  Outcome outcome;
+  GemShopController::BuyOrder(
+      ProductOf({{"product_id", Cautious.productId}}), [&] { ++outcome.completes; },
+      [&](System::Action<> go) {
+        ++outcome.alerts;
+        held = go;
+      },
+      [&](int code) {
+        ++outcome.errors;
+        outcome.lastError = code;
+      });
+  Pump();
+  ASSERT_TRUE(held);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);  // the player decides with touches free
+  lib->Script("submit", ScriptedAnswer::Fail(5555));
+  held->Call();
+  EXPECT_GT(Tarsk::InputManager::LockCount(), 0);  // the submission runs under the lock
+  held->Call();                                    // a second run of the action does nothing
+  for (int i = 0; i < 5; ++i) {
+    Pump();
+    if (dialog->IsOpen()) dialog->Press(1);
+  }
+  EXPECT_EQ(outcome.alerts, 1);
+  EXPECT_EQ(outcome.errors, 1);
+  EXPECT_EQ(outcome.completes, 0);
+  EXPECT_EQ(lib->CountOf("submit"), 1);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_TRUE(Idle());
+}
+
+TEST_F(GemShopControllerTest, TheOneTimeCacheIsUpdatedAfterEveryPurchaseAndRestoreWithoutAnotherOrder) {
+  // The store lists a consumable gem product and two one-time packs (every fetch alike).
+  const nlohmann::json list = {{"welcome", 0},
+                               {"products",
+                                {{{"product_id", Gems.productId}, {"charge_gem", "100"}, {"consumable", 1}},
+                                 {{"product_id", Cautious.productId}, {"charge_gem", "500"}, {"consumable", 0}},
+                                 {{"product_id", "pack.first"}, {"charge_gem", "300"}, {"consumable", 0}}}}};
+  for (int i = 0; i < 4; ++i) lib->Script("queryProductList", ScriptedAnswer::Ok(list));
+  const auto order = [](const std::string& id) {
+    return ScriptedAnswer::Ok({{"purchase_id", "p-" + id}, {"product_id", id}, {"purchase_status", 0}});
+  };
+  ShopBilling::SendProductList(nullptr, nullptr);
+  Pump();
+  lib->Script("queryOrder", order(Cautious.productId));  // the shop's check: neither pack bought yet
+  lib->Script("queryOrder", order("pack.first"));
+  bool checked = false;
+  ShopBilling::RefreshConsumableCache([&] { checked = true; });
+  Pump();
+  ASSERT_TRUE(checked);
+  EXPECT_TRUE(ShopBilling::IsBuyable(Cautious.productId) && ShopBilling::IsBuyable("pack.first"));
+  EXPECT_TRUE(ShopBilling::IsBuyable(Gems.productId));
+
+  // Buying the consumable leaves every flag; buying a one-time pack turns its flag off at once,
+  // and no further order query is sent for it (the store would start another order).
+  Outcome outcome;
+  Buy(Gems, outcome, true);
+  Pump();
+  EXPECT_TRUE(ShopBilling::IsBuyable(Gems.productId));
+  const int queries = lib->CountOf("queryOrder");
+  Buy(Cautious, outcome, true);
+  Pump();
+  EXPECT_EQ(outcome.completes, 2);
+  EXPECT_FALSE(ShopBilling::IsBuyable(Cautious.productId));
+  EXPECT_TRUE(ShopBilling::IsBuyable("pack.first"));
+  EXPECT_EQ(lib->CountOf("queryOrder"), queries + 1) << "the purchase's own order query only";
+
+  // A restore that delivers a purchased pending order of the other pack turns it off as well.
+  lib->AddForeignUnfinishedOrder("pack.first", MirqGameLib::Order::ORDER_PURCHASE_STATUS_PENDING_TRANSACTION_PURCHASED);
+  lib->Script("restorePurchaseTransaction", ScriptedAnswer::OkWithoutData());
+  std::optional<std::size_t> restored;
+  GemShopController::RestoreUnfinishedOrders([&](const auto& orders) { restored = orders.size(); }, nullptr);
+  Pump();
+  ASSERT_EQ(restored, 1u);
+  EXPECT_FALSE(ShopBilling::IsBuyable("pack.first"));
+  EXPECT_TRUE(Idle());
+}
+
+TEST_F(GemShopControllerTest, ThePaymentProbePutsTheFlagBackOnEveryPath) {
+  for (const bool before : {false, true})
+    for (const bool fails : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "before " << before << " fails " << fails);
+      Tarsk::MngMGLData::IsEnablePayment(before);
+      if (fails) lib->Script("queryProductList", ScriptedAnswer::Fail(17214));
+      int done = 0;
+      ShopBilling::ProbePaymentPermission([&] { ++done; });
+      EXPECT_EQ(Tarsk::MngMGLData::IsEnablePayment(), before) << "put back right after the request is issued";
+      for (int i = 0; i < 5; ++i) {
+        Pump();
+        if (dialog->IsOpen()) dialog->Press(0);
+      }
+      EXPECT_EQ(done, 1);
+      EXPECT_EQ(Tarsk::MngMGLData::IsEnablePayment(), before);
+      EXPECT_TRUE(Idle());
+    }
+  Tarsk::MngMGLData::IsEnablePayment(true);
+}
+
+TEST_F(GemShopControllerTest, TheSubscriptionRestoreEndsOnceOnBothPaths) {
+  int ok = 0, failed = 0;
+  lib->Script("restoreSubscriptionTransaction", ScriptedAnswer::OkWithoutData());
+  ShopBilling::SendRestoreSubscriptionTransaction([&] { ++ok; }, [&](std::int32_t, const std::string&) { ++failed; });
+  Pump();
+  lib->Script("restoreSubscriptionTransaction", ScriptedAnswer::Fail(5555));
+  ShopBilling::SendRestoreSubscriptionTransaction([&] { ++ok; }, [&](std::int32_t, const std::string&) { ++failed; });
+  Pump();
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(failed, 1);
+  EXPECT_TRUE(Idle());
+  Offline();
+  ShopBilling::SendRestoreSubscriptionTransaction([&] { ++ok; }, nullptr);
+  EXPECT_EQ(ok, 2);
 }
 
 TEST_F(GemShopControllerTest, OnlyOneTimeProductsAreQueriedAndABoughtOneIsRefused) {
@@ -349,6 +502,97 @@ TEST_F(GemShopControllerTest, TheLogPagesAreFetchedOnceAndEndAtTheFirstTransacti
   Pump();
   EXPECT_TRUE(pager.ShowsEmpty());
   EXPECT_FALSE(pager.ShowsNext());
+}
+
+}  // namespace
+
+namespace {
+
+using Lumeva::GemShopPort;
+
+TEST_F(GemShopControllerTest, ThePortRegistersTheAgeClassFromTheBirthdayAndRefusesABadOneWithoutARequest) {
+  Fenlow::GameTime::SetBaseTime(1797768000);  // 2026-12-20 in the game's time
+  struct Case {
+    const char* birth;
+    bool sent, minor;
+  } cases[] = {
+      {"2006-12-20", true, false},  // twenty today
+      {"2006-12-21", true, true},   // twenty tomorrow
+      {"2015-04-01", true, true},
+      {"1990-01-31", true, false},
+      {"2026-12-21", false, false},  // after today
+      {"2001-02-29", false, false},  // no such day
+      {"2001/02/03", false, false},
+      {"", false, false},
+  };
+  GemShopPort port;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.birth);
+    const int before = lib->CountOf("registerAge");
+    int ok = 0, failed = 0;
+    port.SendRegisterAge(c.birth, [&] { ++ok; }, [&] { ++failed; });
+    Pump();
+    EXPECT_EQ(ok + failed, 1);
+    ASSERT_EQ(lib->CountOf("registerAge"), before + (c.sent ? 1 : 0));
+    if (!c.sent) continue;
+    const auto args = lib->CallsOf("registerAge").back().args;
+    EXPECT_EQ(args["isMinor"], c.minor);
+    EXPECT_EQ(args["birthDay"], c.birth);
+  }
+
+  lib->Script("verifyAge", ScriptedAnswer::Ok({{"age_group", 0}}));
+  std::optional<int> group;
+  port.VerifyAge([&](const MirqGameLib::AgeVerification& v) { group = static_cast<int>(v.getGroup()); }, nullptr);
+  Pump();
+  EXPECT_EQ(group, 0) << "an unregistered player is answered, not dropped";
+}
+
+TEST_F(GemShopControllerTest, NeitherBirthdaysNorOrdersReachTheLog) {
+  std::vector<std::string> lines;
+  const Engine::Log::Handler handler([&](const std::string& line, const std::string&, Engine::LogType) { lines.push_back(line); });
+  Engine::Log::AddMainThreadHandler(handler);
+  MirqGameLib::MGLLog::SetDebug(true);
+  GemShopPort port;
+  lib->Script("verifyAge", ScriptedAnswer::Ok({{"age_group", 2}, {"birthday", "2009-07-14"}, {"limit", 10000}}));
+  port.VerifyAge(nullptr, nullptr);
+  port.SendRegisterAge("2009-07-14", nullptr, nullptr);
+  Outcome outcome;
+  Buy(Gems, outcome, true);
+  Pump();
+  MirqGameLib::MGLLog::SetDebug(false);
+  Engine::Log::RemoveMainThreadHandler(handler);
+  EXPECT_EQ(outcome.completes, 1);
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("2009-07-14"), std::string::npos) << line;
+    EXPECT_EQ(line.find("\"purchase_id\":\"purchase-"), std::string::npos) << line;
+    EXPECT_EQ(line.find("receipt-"), std::string::npos) << line;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GemShopControllerTest, AHangingSubmissionHoldsTheLockUntilItsAnswerAndEndsOnce) {
+  for (const bool succeeds : {true, false}) {
+    SCOPED_TRACE(succeeds ? "answered with success" : "answered with a failure");
+    lib->Script("submit", ScriptedAnswer::Held());
+    Outcome outcome;
+    Buy(Gems, outcome, true);
+    for (int i = 0; i < 5; ++i) Pump();
+    ASSERT_EQ(lib->HeldCount(), 1u);
+    EXPECT_EQ(outcome.completes + outcome.errors, 0);
+    EXPECT_GT(Tarsk::InputManager::LockCount(), 0) << "no second purchase while the first one hangs";
+    lib->ReleaseHeld(succeeds ? ScriptedAnswer::OkWithoutData() : ScriptedAnswer::Fail(5555));
+    for (int i = 0; i < 5; ++i) {
+      Pump();
+      if (dialog->IsOpen()) dialog->Press(1);
+    }
+    EXPECT_EQ(outcome.completes, succeeds ? 1 : 0);
+    EXPECT_EQ(outcome.errors, succeeds ? 0 : 1);
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+    EXPECT_TRUE(Idle());
+  }
 }
 
 }  // namespace

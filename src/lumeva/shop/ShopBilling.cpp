@@ -20,6 +20,8 @@ struct ShopBillingState {
   ShopBilling::Products products;
   ShopBilling::Products subscriptions;
   std::vector<MirqGameLib::Ticket> tickets;
+  ShopBilling::ConsumableMap consumable;
+  bool needsRefresh = false;
 };
 
 ShopBillingState& BillingState() {
@@ -211,6 +213,68 @@ void ShopBilling::SendGetPaymentLog(std::int32_t length, std::int32_t page,
     return;
   }
   Tarsk::MngMGLData::SendGetPaymentLog(length, page, std::move(onSuccess), std::move(onError));
+}
+
+void ShopBilling::SendRestoreSubscriptionTransaction(System::Action<> onSuccess,
+                                                     System::Action<std::int32_t, const std::string&> onFailure) {
+  if (!IsUseMGL()) {
+    onSuccess.Call();
+    return;
+  }
+  Tarsk::MngMGLData::SendRestoreSubscriptionTransaction(std::move(onSuccess), std::move(onFailure));
+}
+
+const ShopBilling::ConsumableMap& ShopBilling::ConsumableCache() { return BillingState().consumable; }
+
+bool ShopBilling::IsBuyable(const std::string& productId) { return GetConsumable(BillingState().consumable, productId); }
+
+void ShopBilling::RefreshConsumableCache(System::Action<> onDone) {
+  Products products = BillingState().products;
+  products.insert(products.end(), BillingState().subscriptions.begin(), BillingState().subscriptions.end());
+  CheckConsumable(products, [onDone](const ConsumableMap& map) {
+    BillingState().consumable = map;
+    onDone.Call();
+  });
+}
+
+void ShopBilling::MarkBought(const std::string& productId) {
+  const auto oneTime = [&productId](const Products& list) {
+    for (const auto& product : list)
+      if (product.getProductId() == productId) return product.getConsumable() == 0 && product.getLimitedCount() < 1;
+    return false;
+  };
+  if (oneTime(BillingState().products) || oneTime(BillingState().subscriptions))
+    BillingState().consumable[productId] = false;
+}
+
+bool ShopBilling::NeedsRefresh() { return BillingState().needsRefresh; }
+void ShopBilling::SetNeedsRefresh(bool stale) { BillingState().needsRefresh = stale; }
+
+namespace {
+
+// Puts the payment flag back when it leaves scope, whatever way the scope is left.
+class ShopBillingPaymentFlagGuard {
+ public:
+  ShopBillingPaymentFlagGuard() : m_Was(Tarsk::MngMGLData::IsEnablePayment()) { Tarsk::MngMGLData::IsEnablePayment(true); }
+  ~ShopBillingPaymentFlagGuard() { Tarsk::MngMGLData::IsEnablePayment(m_Was); }
+  ShopBillingPaymentFlagGuard(const ShopBillingPaymentFlagGuard&) = delete;
+  ShopBillingPaymentFlagGuard& operator=(const ShopBillingPaymentFlagGuard&) = delete;
+
+ private:
+  bool m_Was;
+};
+
+}  // namespace
+
+void ShopBilling::ProbePaymentPermission(System::Action<> onDone) {
+  auto done = std::make_shared<bool>(false);
+  auto finish = [done, onDone] {
+    if (*done) return;
+    *done = true;
+    onDone.Call();
+  };
+  ShopBillingPaymentFlagGuard guard;
+  Tarsk::MngMGLData::SendGetPaymentItems([finish](const MirqGameLib::ProductList&) { finish(); }, finish);
 }
 
 MirqGameLib::AgeVerification ShopBilling::OfflineAgeVerification() {

@@ -75,6 +75,30 @@ class ShopBilling {
   static void SendGetPaymentLog(std::int32_t length, std::int32_t page,
                                 System::Action<const MirqGameLib::TransactionHistory&> onSuccess,
                                 System::Action<> onError);
+  // Restores the player's subscription transactions (nothing to restore without the library).
+  static void SendRestoreSubscriptionTransaction(System::Action<> onSuccess,
+                                                 System::Action<std::int32_t, const std::string&> onFailure);
+
+  // The buyable flags of every listed product (paid currency and subscriptions), checked again
+  // after every purchase and every restore; the buy buttons read them here.
+  static const ConsumableMap& ConsumableCache();
+  static bool IsBuyable(const std::string& productId);
+  // Runs the check over both product lists and stores the answer; always ends in onDone.
+  static void RefreshConsumableCache(System::Action<> onDone);
+  // A product was bought or delivered by a restore: a one-time product (not consumable, no
+  // limited count) is no longer buyable. Known without asking the store again, whose order
+  // query would start another order.
+  static void MarkBought(const std::string& productId);
+
+  // Set when a refresh after a charged purchase or a restore failed: the balance and the lists
+  // the client shows are older than the store's, and the next load refreshes them.
+  static bool NeedsRefresh();
+  static void SetNeedsRefresh(bool stale);
+
+  // Asks for the paid-currency products once with payment switched on, so that a store that
+  // does not permit payment shows its answer; the payment flag is put back to what it was on
+  // every path, and onDone runs once whatever the answer.
+  static void ProbePaymentPermission(System::Action<> onDone);
 
   // Full years from the birthday to `today` (never below 0).
   static int AgeOn(std::chrono::year_month_day birthday, std::chrono::year_month_day today);

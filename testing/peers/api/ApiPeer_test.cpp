@@ -485,6 +485,31 @@ TEST_F(ApiPeerGame, SerialCodesAreCheckedThenReceivedOnceAndWrongEntriesLockTheE
   EXPECT_EQ(send("FANMEET-02", 0)["result_code"], 4);
 }
 
+TEST_F(ApiPeerGame, AShopRowPricedInPaidGemsTakesPaidGemsOnlyAndTheShopListFollowsPurchases) {
+  const Json before = Data("user_get");
+  const int free = before["gem"]["free"], charge = before["gem"]["charge"];
+  ASSERT_GE(free, 10);
+  // Row 6 costs 10 paid gems: free gems never pay for it.
+  if (charge < 10) {
+    EXPECT_EQ(Code("shop_buy", {{"master_shop_item_id", 6}}), 23);
+    EXPECT_EQ(Data("user_get")["gem"], before["gem"]) << "a refused purchase changes nothing";
+  } else {
+    const Json bought = Data("shop_buy", {{"master_shop_item_id", 6}});
+    EXPECT_EQ(bought["gem"]["charge"], charge - 10);
+    EXPECT_EQ(bought["gem"]["free"], free);
+  }
+  // Row 1 costs 10 gems of either kind, free ones first.
+  const Json bought = Data("shop_buy", {{"master_shop_item_id", 1}});
+  EXPECT_EQ(bought["gem"]["free"], free - 10);
+  ASSERT_TRUE(bought["shop_list"].is_array());
+  const Json shop = Data("shop")["shop_list"];
+  ASSERT_EQ(shop, bought["shop_list"]);
+  bool counted = false;
+  for (const auto& s : shop) counted |= s["master_shop_item_id"] == 1 && s["count"] == 1;
+  EXPECT_TRUE(counted);
+  EXPECT_TRUE(Data("subscription_restore")["subscription_list"].is_array());
+}
+
 TEST_F(ApiPeerGame, BadRequestsGetClearCodesAndChangeNothing) {
   struct Case {
     const char* call;

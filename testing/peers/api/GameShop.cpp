@@ -128,15 +128,20 @@ void AddShopCalls(Handlers& h) {
     return out;
   });
 
-  ON(Shop) { return Tarsk::RecvShopRData{}; });
+  ON(Shop) {
+    Tarsk::RecvShopRData out;
+    out.shop_list = c.me.shop;
+    return out;
+  });
   ON(ShopBuy) {
     const ShopItemRow& row = RowOf(c.master().shopItems, in.master_shop_item_id, RESULT_CODE::ERROR_NOT_FOUND, "shop item");
     auto it = std::find_if(c.me.shop.begin(), c.me.shop.end(), [&](const PD::Shop& s) { return s.master_shop_item_id == row.id; });
     if (it == c.me.shop.end()) it = c.me.shop.insert(c.me.shop.end(), {row.id, 0});
     if (row.buyLimit != 0 && it->count >= row.buyLimit)
       throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "bought up");
-    if (row.consumeType == "GEM") {
-      SpendGems(c.me, row.price);
+    if (row.consumeType == "GEM" || row.consumeType == "CHARGE_GEM") {
+      // A row priced in paid gems takes paid gems only; free gems never pay for it.
+      SpendGems(c.me, row.price, row.consumeType == "CHARGE_GEM");
     } else if (row.consumeType == "POINT") {
       std::int32_t& coins = PointAmount(c.me, static_cast<std::int32_t>(Tarsk::POINT_TYPE::COIN));
       if (coins < row.price) throw GameError(RESULT_CODE::ERROR_POINT_SHORTAGE, "not enough coins");
@@ -146,9 +151,17 @@ void AddShopCalls(Handlers& h) {
     }
     ++it->count;
     GrantAll(c, c.master().shopRewards, row.rewardId, "Shop");
-    return Tarsk::RecvShopBuyRData{};
+    Tarsk::RecvShopBuyRData out;
+    out.gem = c.me.gem;
+    out.shop_list = c.me.shop;
+    return out;
   });
-  ON(SubscriptionRestore) { return Tarsk::RecvSubscriptionRestoreRData{}; });
+  // The subscriptions the store has reported for the player, as the server holds them.
+  ON(SubscriptionRestore) {
+    Tarsk::RecvSubscriptionRestoreRData out;
+    out.subscription_list = c.me.subscriptions;
+    return out;
+  });
   ON(SubscriptionWallpaper) {
     if (in.master_membership_wallpaper_id <= 0) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no such wallpaper");
     c.me.membership.master_membership_wallpaper_id = static_cast<std::uint32_t>(in.master_membership_wallpaper_id);

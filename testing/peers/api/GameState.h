@@ -92,6 +92,8 @@ struct UserState {
   std::map<std::uint32_t, std::int32_t> clearRewardsTaken;  // live clear reward id -> times
   std::uint32_t starLevel = 1;
   std::uint32_t starMusicChanges = 0;
+  // Subscriptions the store reported (GameShop.cpp answers them to the subscription restore).
+  std::vector<PD::Subscription> subscriptions;
 };
 
 struct World {
