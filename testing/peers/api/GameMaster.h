@@ -83,6 +83,8 @@ struct MissionRow {
   std::string conditionType;  // the counter it follows: LIVE_CLEAR_COUNT, GACHA_COUNT, ...
   std::int32_t conditionNumber = 0;
   std::uint32_t rewardId = 0;
+  std::string type;                 // MAIN, DAILY, BINGO, CAMPAIGN_1, ...
+  std::int64_t closesAt = 0;        // unix time its release label closes; 0: never
 };
 
 struct StoryPartRow {
