@@ -49,6 +49,20 @@ void AddMissionCalls(Handlers& h) {
     out.mission_list = c.me.missions;
     return out;
   });
+  // A mission the client completes itself reads its goal as its progress, as one the counters clear.
+  ON(MissionClear) {
+    Tarsk::RecvMissionClearRData out;
+    out.clear_mission_ids.emplace();
+    const auto progress = static_cast<std::int32_t>(Tarsk::MISSION_STATUS::PROGRESS);
+    for (const auto id : in.master_mission_ids)
+      for (auto& mission : c.me.missions)
+        if (mission.master_mission_id == id && mission.status == progress) {
+          mission.status = static_cast<std::int32_t>(Tarsk::MISSION_STATUS::CLEAR);
+          if (const auto* row = GameMissionsRow(c.master(), id)) mission.progress = std::max(mission.progress, row->conditionNumber);
+          out.clear_mission_ids->push_back(id);
+        }
+    return out;
+  });
   ON(MissionReceive) {
     GameMissionsStamp(c);
     const auto cleared = static_cast<std::int32_t>(Tarsk::MISSION_STATUS::CLEAR);

@@ -1,7 +1,8 @@
 #pragma once
 // The mission calls with deadlines: every mission answers its challenge and receive deadline
 // (its release label's close, the day's end for daily missions), and a receive that names a
-// cleared mission past its deadline is refused whole with nothing paid.
+// cleared mission past its deadline is refused whole with nothing paid. A mission the client
+// clears itself reads its goal as its progress.
 
 #include <cstdint>
 

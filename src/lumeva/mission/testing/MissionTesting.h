@@ -24,6 +24,10 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/cards/CardRarityMstTable.h"
+#include "tarsk/mst/home/BeginnerMissionMstTable.h"
+#include "tarsk/mst/home/BeginnerMissionRewardMstTable.h"
+#include "tarsk/mst/home/BeginnerMissionRewardSettingMstTable.h"
 #include "tarsk/mst/home/MissionBannerMstTable.h"
 #include "tarsk/mst/home/MissionMstTable.h"
 #include "tarsk/mst/home/MissionRewardMstTable.h"
@@ -69,6 +73,16 @@ inline bool LoadMissionTables() {
          WriteAndLoad<Tarsk::ItemMstTable>(ReadSource("Mst/item")) && WriteAndLoad<Tarsk::TitleMstTable>(ReadSource("Mst/title")) &&
          WriteAndLoad<Tarsk::EventMstTable>(ReadSource("Mst/event")) && WriteAndLoad<Tarsk::TextMstTable>(ReadSource("Mst/text")) &&
          WriteAndLoad<Tarsk::DialogMstTable>(ReadSource("Mst/dialog")) && WriteAndLoad<Tarsk::ConstMstTable>(ReadSource("Mst/const"));
+}
+
+// The beginner missions' bingo over the mission tables: its cells, rewards and reward settings.
+inline bool LoadBeginnerTables() {
+  using Tarsk::MstTesting::WriteAndLoad;
+  using Tarsk::SampleTesting::ReadSource;
+  return LoadMissionTables() && WriteAndLoad<Tarsk::BeginnerMissionMstTable>(ReadSource("Mst/beginner_mission")) &&
+         WriteAndLoad<Tarsk::BeginnerMissionRewardMstTable>(ReadSource("Mst/beginner_mission_reward")) &&
+         WriteAndLoad<Tarsk::BeginnerMissionRewardSettingMstTable>(ReadSource("Mst/beginner_mission_reward_setting")) &&
+         WriteAndLoad<Tarsk::CardRarityMstTable>(ReadSource("Mst/card_rarity"));
 }
 
 inline Tarsk::ProtocolData::Mission Record(std::uint32_t id, Tarsk::MISSION_STATUS status, std::int32_t progress,
