@@ -106,14 +106,14 @@ def cell(i):
          'm_CellButton': p, 'm_Frame': p, 'm_Cover': p + '/Cover', 'm_UnStartedObjects': p + '/UnStarted',
          'm_UnStartedCover': p + '/UnStarted/Cover', 'm_BingoLook': p + '/Glow',
          'm_ColorChangeObjects': [p + '/Title', p + '/Progress'], 'm_Settings': D}], [
-        text('Title', '', (0, 74), (204, 56), 24, INK, 'Center', rich=False, wrap=True),
+        text('Title', '', (0, 76), (208, 60), 22, INK, 'Center', rich=False, wrap=True),
         icon_button_fix(reward_icon(p + '/RewardIcon', (0, -4), 96), p + '/RewardIcon'),
         image('Gauge', 'UI/Mission/gauge_track', (0, -72), (180, 14), children=[
             image('Fill', 'UI/Mission/gauge_fill', (0, 0), (180, 14), fill=True)]),
         text('Progress', '', (0, -98), (200, 32), 24, INK),
         image('Cover', 'UI/Mission/bingo_cell_cover', (0, 0), (CELL, CELL), '#FF8CBC59', active=False),
         image('Glow', 'UI/Mission/bingo_glow', (0, 0), (CELL + 16, CELL + 16), active=False),
-        image('Clear', 'UI/Mission/bingo_clear_stamp', (0, 6), (170, 170), active=False),
+        image('Clear', 'UI/Mission/bingo_clear_stamp', (44, -28), (120, 120), active=False),
         node('UnStarted', (0, 0), (CELL, CELL), [], [
             image('Cover', 'UI/Mission/bingo_cell_cover', (0, 0), (CELL, CELL), '#FF8CBC59'),
             image('Lock', 'UI/Mission/bingo_lock', (0, 0), (60, 70), '#FFFFFFD0')], active=False),
@@ -161,8 +161,8 @@ def sheet_template():
         image('Clear', 'UI/Mission/bingo_sheet_clear', (34, 34), (44, 44), '#FF8CBCFF', active=False),
         image('Dot', 'UI/Mission/bingo_dot', (0, -66), (16, 16), active=False),
         image('Flash', 'UI/Mission/bingo_glow', (0, 0), (130, 130), active=False),
-        image('Balloon', 'UI/Mission/bingo_balloon', (0, -100), (260, 76), active=False, children=[
-            text('Text', '', (0, -6), (240, 56), 20, WHITE, wrap=True)]),
+        image('Balloon', 'UI/Mission/bingo_balloon_side', (214, 0), (300, 80), active=False, children=[
+            text('Text', '', (8, 0), (260, 60), 24, WHITE, wrap=True)]),
     ], active=False)
 
 
@@ -247,11 +247,6 @@ def bingo_dialog():
             ]),
             image('Prev', 'UI/Mission/bingo_arrow', (GRID_X - 450, GRID_Y), (64, 96), extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True),
             image('Next', 'UI/Mission/bingo_arrow_r', (GRID_X + 450, GRID_Y), (64, 96), extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True),
-            text('SheetsCaption', 'シート', (90, 332), (140, 44), 30, SOFT, 'Left'),
-            node('Sheets', (470, 332), (620, 120), [
-                {'type': 'Lumeva.Bingo.BingoItemList', 'm_Template': B + '/Sheets/Template', 'm_Content': B + '/Sheets/Content',
-                 'm_Step': [136, 0], 'm_VisibleCount': 5}], [
-                sheet_template(), node('Content', (-272, 0), (112, 112), [])]),
             node('Complete', (460, 178), (760, 150), [
                 {'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Mission/bingo_complete_row', 'm_RaycastTarget': False},
                 {'type': 'Lumeva.Bingo.BingoCompleteItem', 'm_BingoTitleImage': B + '/Complete/TitleImage',
@@ -262,11 +257,16 @@ def bingo_dialog():
                 text('Caption', '9マスすべてクリアでもらえる', (-160, -34), (400, 44), 26, SOFT),
                 reward_item(B + '/Complete/Reward', (270, 0)),
             ]),
-            text('LinesCaption', 'ビンゴ報酬', (90, 74), (300, 44), 30, SOFT, 'Left'),
+            text('LinesCaption', 'ビンゴ報酬', (240, 74), (300, 44), 30, SOFT, 'Left'),
             node('Lines', (460, -120), (760, 440), [
                 {'type': 'Lumeva.Bingo.BingoItemList', 'm_Template': B + '/Lines/Template', 'm_Content': B + '/Lines/Content',
-                 'm_Step': [0, -112], 'm_VisibleCount': 4}], [
-                line_template(), node('Content', (0, 168), (760, 104), [])]),
+                 'm_Step': [0, -120], 'm_VisibleCount': 4}], [
+                line_template(), node('Content', (0, 128), (760, 104), [])]),
+            text('SheetsCaption', 'シート', (150, 332), (140, 44), 30, SOFT, 'Left'),
+            node('Sheets', (540, 332), (620, 120), [
+                {'type': 'Lumeva.Bingo.BingoItemList', 'm_Template': B + '/Sheets/Template', 'm_Content': B + '/Sheets/Content',
+                 'm_Step': [136, 0], 'm_VisibleCount': 5}], [
+                sheet_template(), node('Content', (-272, 0), (112, 112), [])]),
         ]),
     ], active=False)
 

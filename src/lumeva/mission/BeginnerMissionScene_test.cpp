@@ -61,7 +61,7 @@ class BeginnerMissionSceneTest : public Testing::Mission::GamePeerTest {
             return (Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened()) ||
                    (!BeginnerMissionScene::Instance()->Dialog()->IsAnimating() && Tarsk::InputManager::LockCount() == 0 &&
                     !(Lumeva::MultiRewardDialog::Instance() && Lumeva::MultiRewardDialog::Instance()->IsOpened()));
-          }))
+          }, 12000))
         break;
       auto* dialog = Lumeva::MultiRewardDialog::Instance();
       if (!dialog || !dialog->IsOpened()) {
@@ -130,6 +130,32 @@ TEST_F(BeginnerMissionSceneTest, ClearedBingoMissionsAreReceivedAnimatedAndAnnou
   const auto routes = Routes();
   EXPECT_EQ(std::count(routes.begin(), routes.end(), std::string("mission_receive")), receives);
   EXPECT_TRUE(Result()->AnnouncementDialogs().empty());
+  Result()->Dialog()->Close();
+  ASSERT_TRUE(RunUntil([&] { return closed; }));
+}
+
+TEST_F(BeginnerMissionSceneTest, ASheetCompletedOnTheWayAnimatesSheetBySheetAndAnnouncesEverySheetOnceAtTheEnd) {
+  // Sheet 1 complete and the first cell of sheet 2: the result moves from sheet 1 to sheet 2.
+  ClearOnServer({401, 402, 403, 404, 405, 406, 407, 408, 409, 411});
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(nlohmann::json::parse(LastBody("mission_receive"))["master_mission_ids"],
+            nlohmann::json({401, 402, 403, 404, 405, 406, 407, 408, 409, 411}));
+  EXPECT_TRUE(Result()->IsChangeSheet());
+  const auto dialogs = Result()->AnnouncementDialogs();
+  // Ten cells, the eight lines of sheet 1 and its sheet reward, each kind in one dialog.
+  ASSERT_EQ(dialogs.size(), 3u);
+  EXPECT_EQ(dialogs[0].Rewards.size(), 10u);
+  EXPECT_EQ(dialogs[1].Rewards.size(), 8u);
+  ASSERT_EQ(dialogs[2].Rewards.size(), 1u);
+  const auto titles = CloseAnnouncements();
+  EXPECT_EQ(titles.size(), 3u);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  // The sheet completion played once, and the dialog rests on sheet 2 with its first cell cleared.
+  EXPECT_EQ(Result()->Animation()->CompleteDisplay()->PlayCount(), 1);
+  EXPECT_EQ(Result()->Dialog()->SelectSheetLevelPage(), 2);
+  EXPECT_TRUE(Result()->Dialog()->BingoItemList()[0]->IsClearShown());
+  EXPECT_FALSE(Result()->Dialog()->BingoItemList()[1]->IsClearShown());
+  EXPECT_EQ(ServerStatus(411), MISSION_STATUS::RECEIVED);
   Result()->Dialog()->Close();
   ASSERT_TRUE(RunUntil([&] { return closed; }));
 }

@@ -209,7 +209,6 @@ LUMEVA_COMPONENT_DEFINE(BingoClearRewardItem, "Lumeva.Bingo.BingoClearRewardItem
 
 void BingoScrollItem::Setup(std::uint32_t selectSheetLevel, std::uint32_t currentSheetLevel, std::uint32_t lineNumber,
                             const Tarsk::IBingoRewardSettingMst* bingoRewardData, const Tarsk::BingoSheetData& sheetData) {
-  sceneObject()->SetActive(true);
   if (m_BingoReward) m_BingoReward->Setup(bingoRewardData);
   BingoDialogText(m_MissionTitleText, Tarsk::TextMstTable::GetText("BeginnerMission_BingoLine", lineNumber));
   const std::uint32_t s = selectSheetLevel;
@@ -281,7 +280,6 @@ LUMEVA_COMPONENT_DEFINE(BingoCompleteItem, "Lumeva.Bingo.BingoCompleteItem", m_B
 
 void BingoSheetScrollItem::Setup(std::uint32_t sheetNumber, bool isLock, bool isCurrentSheet, bool isClear,
                                  System::Action<> onClickSheetSelect) {
-  sceneObject()->SetActive(true);
   if (sheetNumber == 0) return;
   const std::size_t i = sheetNumber - 1;
   const auto& sprites = isCurrentSheet ? m_FrameOnSprites : (isLock ? m_FrameOffSprites : m_FrameProgressSprites);
