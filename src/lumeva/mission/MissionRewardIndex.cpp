@@ -1,5 +1,7 @@
 #include "lumeva/mission/MissionRewardIndex.h"
 
+#include "system/Statics.h"
+
 namespace Lumeva {
 
 namespace {
@@ -12,8 +14,15 @@ struct MissionRewardIndexCache {
   int count = -1;
 };
 
-MissionRewardIndexCache& MissionRewardIndexCurrent() {
+MissionRewardIndexCache& MissionRewardIndexCached() {
   static MissionRewardIndexCache cache;
+  return cache;
+}
+
+const System::StaticReset s_missionRewardIndexReset([] { MissionRewardIndexCached() = MissionRewardIndexCache{}; });
+
+MissionRewardIndexCache& MissionRewardIndexCurrent() {
+  auto& cache = MissionRewardIndexCached();
   const auto items = Tarsk::MissionRewardMstTable::Items();
   const int count = items.Count();
   const auto* first = count > 0 ? items[0].get() : nullptr;
