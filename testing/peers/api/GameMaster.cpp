@@ -182,6 +182,11 @@ Master LoadMaster(const std::filesystem::path& dir) {
     }
   }
   {
+    const Table t(dir, "beginner_mission");
+    for (std::size_t r = 0; r < t.Size(); ++r)
+      if (t.Id(r) == t.Id(0)) m.beginnerCells.emplace_back(t.Id(r, "level"), t.Id(r, "master_mission_id"));
+  }
+  {
     const Table t(dir, "story_part");
     for (std::size_t r = 0; r < t.Size(); ++r)
       m.storyParts[t.Id(r)] = {t.Id(r), t.Id(r, "master_story_id"), t.Id(r, "master_story_reward_id")};

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Testing::Game {
@@ -118,6 +119,8 @@ struct Master {
   std::map<std::uint32_t, ShopItemRow> shopItems;
   std::map<std::uint32_t, ExchangeItemRow> exchangeItems;
   std::vector<MissionRow> missions;
+  // The cells of the first beginner bingo as (sheet level, mission id), in table order.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> beginnerCells;
   std::map<std::uint32_t, StoryPartRow> storyParts;
   std::vector<ClearRewardRow> clearRewards;
   std::vector<UserRankRow> userRanks;

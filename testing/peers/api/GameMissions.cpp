@@ -1,6 +1,7 @@
 #include "peers/api/GameMissions.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -40,6 +41,24 @@ std::int64_t MissionDeadline(const MissionRow& row, std::int64_t now) {
     deadline = deadline == 0 ? dayEnd : std::min(deadline, dayEnd);
   }
   return deadline;
+}
+
+void FillBeginnerMissions(const Context& c, PD::HomeData& home) {
+  const auto statusOf = [&](std::uint32_t id) {
+    for (const auto& m : c.me.missions)
+      if (m.master_mission_id == id) return m.status;
+    return static_cast<std::int32_t>(Tarsk::MISSION_STATUS::RECEIVED);
+  };
+  const auto received = static_cast<std::int32_t>(Tarsk::MISSION_STATUS::RECEIVED);
+  // The sheet in play: the lowest with a cell not received.
+  std::uint32_t sheet = std::numeric_limits<std::uint32_t>::max();
+  for (const auto& [level, id] : c.master().beginnerCells)
+    if (statusOf(id) != received) sheet = std::min(sheet, level);
+  std::int32_t waiting = 0;
+  for (const auto& [level, id] : c.master().beginnerCells)
+    if (level <= sheet && statusOf(id) == static_cast<std::int32_t>(Tarsk::MISSION_STATUS::CLEAR)) ++waiting;
+  home.clear_beginner_mission_count = waiting;
+  home.beginner_mission_complete = !c.master().beginnerCells.empty() && sheet == std::numeric_limits<std::uint32_t>::max() ? 1 : 0;
 }
 
 void AddMissionCalls(Handlers& h) {

@@ -13,6 +13,10 @@ namespace Testing::Game {
 // The deadline of a mission at `now`: 0 when it has none.
 std::int64_t MissionDeadline(const MissionRow& row, std::int64_t now);
 
+// The beginner bingo on the home record: the cleared missions waiting on the sheets up to the
+// first one not finished, and whether every cell has been received.
+void FillBeginnerMissions(const Context& c, PD::HomeData& home);
+
 void AddMissionCalls(Handlers& h);  // after the home calls: replaces their mission answers
 
 }  // namespace Testing::Game
