@@ -178,6 +178,41 @@ TEST_F(BingoRulesTest, PagingStaysWithinTheSheetsAndOnlyTheSheetInProgressOpensT
   EXPECT_EQ(balloon->BalloonText(), Tarsk::TextMstTable::GetText("BeginnerMission_BingoPlayableBalloonTips", 1));
 }
 
+TEST_F(BingoRulesTest, CellsOfCompletedLinesRestInTheBingoLookAndTheLinesAreDrawn) {
+  auto* view = MakeView();
+  ASSERT_NE(view, nullptr);
+  auto* dialog = view->Dialog();
+  dialog->sceneObject()->SetActive(true);
+  const auto looks = [&] {
+    std::vector<bool> bingo;
+    for (const auto& cell : dialog->BingoItemList()) bingo.push_back(cell->Anim() == Lumeva::Bingo::BingoAnimIndex::ClearBingo);
+    return bingo;
+  };
+  struct Case {
+    std::shared_ptr<Tarsk::BeginnerMissionBingoData> bingo;
+    std::vector<bool> bingoLook;
+    std::vector<bool> lines;  // in the order of the line table
+  };
+  const Case cases[] = {
+      {Bingo({1, 2, 3, 4, 5, 6, 7, 8, 9}), std::vector<bool>(9, true), std::vector<bool>(8, true)},
+      // Without 9: every line through it stays open, the other cells all lie on a line.
+      {Bingo({1, 2, 3, 4, 5, 6, 7, 8}), {true, true, true, true, true, true, true, true, false},
+       {true, true, false, true, true, false, false, true}},
+      {Bingo({1, 5, 9}), {true, false, false, false, true, false, false, false, true}, {false, false, false, false, false, false, true, false}},
+      {Bingo({1, 2}), std::vector<bool>(9, false), std::vector<bool>(8, false)},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(dialog->Initialized(Lumeva::Bingo::BINGO_TYPE::BEGINNER_MISSION, c.bingo));
+    dialog->ChangeSheet(1);  // a full sheet 1 hands the play to sheet 2: look back at it
+    ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+    Tick(4);
+    EXPECT_EQ(looks(), c.bingoLook);
+    std::vector<bool> drawn;
+    for (const auto& line : dialog->LineImages()) drawn.push_back(line->sceneObject()->activeSelf());
+    EXPECT_EQ(drawn, c.lines);
+  }
+}
+
 TEST_F(BingoRulesTest, TheRewardIndexFollowsTheTableAcrossReloads) {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MissionRewardMstTable>(
       "id,number,type,give_type,value,level,amount,master_release_label_id\n"
