@@ -24,6 +24,7 @@
 #include "tarsk/mst/story/SysVoiceTables.h"
 #include "tarsk/sound/SysVoice.h"
 #include "tarsk/data/managers/MngHomeData.h"
+#include "lumeva/mission/BeginnerMissionScene.h"
 #include "lumeva/mission/MissionDialog.h"
 #include "lumeva/presentbox/PresentBoxDialog.h"
 #include "tarsk/data/managers/MngMissionData.h"
@@ -737,8 +738,11 @@ void HomeScene::OpenTheaterWindow(const std::string& url) {
 }
 
 void HomeScene::OpenBeginnerMissionWindow(Action onClosedOnce) {
-  ShowNotReady("beginner mission");
-  onClosedOnce.Call();
+  if (!Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::BeginnerMissionScene)) {
+    ShowNotReady("beginner mission");
+    return onClosedOnce.Call();
+  }
+  BeginnerMissionScene::Open(std::move(onClosedOnce));
 }
 
 void HomeScene::OpenMissionWindow(MissionTabType missionTabType) {

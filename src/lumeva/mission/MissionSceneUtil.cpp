@@ -1,5 +1,7 @@
 #include "lumeva/mission/MissionSceneUtil.h"
 
+#include "lumeva/mission/MissionRewardIndex.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -126,8 +128,8 @@ bool MissionSceneUtil::IsVisibleMission(std::uint32_t missionId) {
 
 bool MissionSceneUtil::IsSpecialRewardMssion(const Tarsk::MissionMst* mst) {
   if (mst == nullptr || mst->ConditionType() != Tarsk::MISSION_CONDITION_TYPE::DECK_CARD_TYPE_POINT) return false;
-  for (const auto& row : Tarsk::MissionRewardMstTable::Items())
-    if (row && row->Id() == mst->MasterMissionRewardId() && Tarsk::RewardTypeExtensions::IsCard(row->Type())) return true;
+  for (const auto& row : MissionRewardIndex::Rows(mst->MasterMissionRewardId()))
+    if (Tarsk::RewardTypeExtensions::IsCard(row->Type())) return true;
   return false;
 }
 

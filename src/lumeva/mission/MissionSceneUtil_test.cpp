@@ -181,3 +181,27 @@ TEST_F(MissionRulesTest, ExpiredMissionsLeaveTheListReceivedOnesStayAndTheFilter
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MissionRulesTest, TheShippedMissionsSortIntoNormalChatSpecialAndHiddenAndTheirTabs) {
+  // The shipped tables as they stand (this fixture loads them), while the second campaign runs.
+  Fenlow::GameTime::SetBaseTime(1797768000);
+  const auto mst = [](std::uint32_t id) { return Tarsk::MissionMstTable::Get(id).get(); };
+  EXPECT_TRUE(MissionSceneUtil::IsVisibleMissionSpecial(mst(801))) << "a card for a deck's type points";
+  EXPECT_FALSE(MissionSceneUtil::IsVisibleMissionNormal(mst(801)));
+  EXPECT_TRUE(MissionSceneUtil::IsVisibleMissionChat(mst(701)));
+  EXPECT_FALSE(MissionSceneUtil::IsVisibleMission(mst(901))) << "a hidden condition";
+  EXPECT_TRUE(MissionSceneUtil::IsVisibleMissionNormal(mst(602)));
+  // One button per tab with missions, in tab order; chat and bingo missions get none.
+  Tarsk::MngMissionData::UpdateMissionDataList({Record(701, MISSION_STATUS::CLEAR, 1), Record(411, MISSION_STATUS::PROGRESS, 0),
+                                                Record(521, MISSION_STATUS::PROGRESS, 2), Record(101, MISSION_STATUS::CLEAR, 1),
+                                                Record(801, MISSION_STATUS::PROGRESS, 0), Record(901, MISSION_STATUS::CLEAR, 1)});
+  std::vector<MissionTabType> tabs;
+  for (const auto& m : Lumeva::Scenes::Mission::MissionListTab::TabMissions(MissionSceneUtil::GetMissionDataList()))
+    tabs.push_back(MissionSceneUtil::ConvertMissionTabType(m->Type()));
+  EXPECT_EQ(tabs, (std::vector<MissionTabType>{MissionTabType::Daily, MissionTabType::Main, MissionTabType::Subscription,
+                                                MissionTabType::Campaign_2}));
+}
+
+}  // namespace

@@ -447,6 +447,26 @@ TEST_F(ApiPeerGame, MissionsFollowTheirCountersAndPayOnceWhenReceived) {
   EXPECT_TRUE(Data("mission_receive", {{"master_mission_ids", {101}}})["reward_list"].empty());
 }
 
+TEST_F(ApiPeerGame, MissionsCarryDeadlinesAndTheHomeCountsTheBeginnerBingoWaiting) {
+  // Daily missions end at the next 4:00 in the game's zone; the others of open labels have none.
+  for (const auto& m : Data("mission_get")["mission_list"]) {
+    if (m["master_mission_id"] == 101) {
+      EXPECT_GT(m["expire_date_time"].get<std::int64_t>(), 0);
+      EXPECT_EQ((m["expire_date_time"].get<std::int64_t>() - 19 * 3600) % 86400, 0);
+    }
+    if (m["master_mission_id"] == 1) {
+      EXPECT_EQ(m["expire_date_time"], 0);
+    }
+  }
+  // Two cells of sheet 1 wait; one of sheet 2 does not count while sheet 1 is open.
+  Data("mission_clear", {{"master_mission_ids", {401, 402, 411}}});
+  EXPECT_EQ(Data("home")["home"]["clear_beginner_mission_count"], 2);
+  EXPECT_EQ(Data("mission_receive", {{"master_mission_ids", {401, 402}}})["reward_list"].size(), 2u);
+  const Json home = Data("home")["home"];
+  EXPECT_EQ(home["clear_beginner_mission_count"], 0);
+  EXPECT_EQ(home["beginner_mission_complete"], 0);
+}
+
 TEST_F(ApiPeerGame, SerialCodesAreCheckedThenReceivedOnceAndWrongEntriesLockTheEntry) {
   const auto send = [&](const char* code, int receive) { return Data("serial_code", {{"input_code", code}, {"receive_flg", receive}}); };
   // The check names the campaign and its rewards and gives nothing.

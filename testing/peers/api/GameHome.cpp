@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "peers/api/GameHandlers.h"
+#include "peers/api/GameMissions.h"
 #include "tarsk/enums/GIVE_TYPE.h"
 #include "tarsk/enums/MISSION_STATUS.h"
 #include "tarsk/enums/REWARD_TYPE.h"
@@ -101,17 +102,20 @@ void AddHomeCalls(Handlers& h) {
   ON(Home) {
     Tarsk::RecvHomeRData out;
     out.home = Home(c.me);
+    FillBeginnerMissions(c, *out.home);
     out.clear_mission_ids.emplace();
     return out;
   });
   ON(HomeMission) {
     Tarsk::RecvHomeMissionRData out;
     out.home = Home(c.me);
+    FillBeginnerMissions(c, *out.home);
     return out;
   });
   ON(HomeAnnouncement) {
     Tarsk::RecvHomeAnnouncementRData out;
     out.home = Home(c.me);
+    FillBeginnerMissions(c, *out.home);
     return out;
   });
   ON(HomeUpdateMovie) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ctime>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <stdexcept>
 
@@ -86,6 +88,15 @@ std::vector<std::uint32_t> Ids(const std::filesystem::path& dir, const std::stri
   return ids;
 }
 
+// "yyyy-mm-dd hh:mm:ss" read as UTC; 0 for an empty or unreadable text.
+std::int64_t UtcSeconds(const std::string& text) {
+  std::tm tm{};
+  std::istringstream in(text);
+  in >> std::get_time(&tm, "%Y-%m-%d %H:%M:%S");
+  if (text.empty() || in.fail()) return 0;
+  return static_cast<std::int64_t>(timegm(&tm));
+}
+
 }  // namespace
 
 const LotteryPriceRow* Master::FindPrice(std::uint32_t lotteryId, std::uint32_t number) const {
@@ -159,10 +170,21 @@ Master LoadMaster(const std::filesystem::path& dir) {
                                   t.Id(r, "master_exchange_item_reward_id"), t.Int(r, "exchange_limit")};
   }
   {
+    // Release labels as the closing time of the missions they carry (UTC text, empty: never).
+    std::map<std::uint32_t, std::int64_t> closes;
+    const Table labels(dir, "release_label");
+    for (std::size_t r = 0; r < labels.Size(); ++r) closes[labels.Id(r)] = UtcSeconds(labels.Text(r, "closed_at"));
     const Table t(dir, "mission");
-    for (std::size_t r = 0; r < t.Size(); ++r)
+    for (std::size_t r = 0; r < t.Size(); ++r) {
+      const auto label = closes.find(t.Id(r, "master_release_label_id"));
       m.missions.push_back({t.Id(r), t.Text(r, "condition_type"), t.Int(r, "condition_number"),
-                            t.Id(r, "master_mission_reward_id")});
+                            t.Id(r, "master_mission_reward_id"), t.Text(r, "type"), label == closes.end() ? 0 : label->second});
+    }
+  }
+  {
+    const Table t(dir, "beginner_mission");
+    for (std::size_t r = 0; r < t.Size(); ++r)
+      if (t.Id(r) == t.Id(0)) m.beginnerCells.emplace_back(t.Id(r, "level"), t.Id(r, "master_mission_id"));
   }
   {
     const Table t(dir, "story_part");

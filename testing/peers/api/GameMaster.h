@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Testing::Game {
@@ -83,6 +84,8 @@ struct MissionRow {
   std::string conditionType;  // the counter it follows: LIVE_CLEAR_COUNT, GACHA_COUNT, ...
   std::int32_t conditionNumber = 0;
   std::uint32_t rewardId = 0;
+  std::string type;                 // MAIN, DAILY, BINGO, CAMPAIGN_1, ...
+  std::int64_t closesAt = 0;        // unix time its release label closes; 0: never
 };
 
 struct StoryPartRow {
@@ -116,6 +119,8 @@ struct Master {
   std::map<std::uint32_t, ShopItemRow> shopItems;
   std::map<std::uint32_t, ExchangeItemRow> exchangeItems;
   std::vector<MissionRow> missions;
+  // The cells of the first beginner bingo as (sheet level, mission id), in table order.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> beginnerCells;
   std::map<std::uint32_t, StoryPartRow> storyParts;
   std::vector<ClearRewardRow> clearRewards;
   std::vector<UserRankRow> userRanks;

@@ -1,6 +1,7 @@
 #include "peers/api/GameServer.h"
 
 #include "peers/api/GameFriends.h"
+#include "peers/api/GameMissions.h"
 #include "peers/api/GameState.h"
 
 namespace Testing::Game {
@@ -18,6 +19,7 @@ Server::Server(std::shared_ptr<const Master> master, std::string assetHash, bool
   AddMultiCalls(*m_Handlers);
   AddChatCalls(*m_Handlers);
   AddEventCalls(*m_Handlers);
+  AddMissionCalls(*m_Handlers);
 }
 
 Server::~Server() = default;

@@ -24,6 +24,11 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CardRarityMstTable.h"
+#include "tarsk/mst/home/BeginnerMissionMstTable.h"
+#include "tarsk/mst/home/BeginnerMissionRewardMstTable.h"
+#include "tarsk/mst/home/BeginnerMissionRewardSettingMstTable.h"
 #include "tarsk/mst/home/MissionBannerMstTable.h"
 #include "tarsk/mst/home/MissionMstTable.h"
 #include "tarsk/mst/home/MissionRewardMstTable.h"
@@ -40,9 +45,13 @@ class ArtSource final : public Tarsk::ISpriteSource {
  public:
   void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
     namespace fs = std::filesystem;
-    const fs::path path = assetPath.starts_with("BundleObjects/Mission/")
-                              ? fs::path(LUMEVA_UI_BUILT) / assetPath
-                              : fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / (fs::path(assetPath).stem().string() + ".png");
+    std::string stem = fs::path(assetPath).stem().string();
+    // A card's small picture is its character's picture of the node art.
+    if (assetPath.starts_with("BundleObjects/Character/ThumbnailSmall/p_"))
+      for (const auto& card : Tarsk::CardMstTable::Items())
+        if ("p_" + card->IllustId() == stem || "p_" + card->EvolveIllustId() == stem) stem = "chara_" + std::to_string(card->MasterCharacterId());
+    const fs::path path = assetPath.starts_with("BundleObjects/Mission/") ? fs::path(LUMEVA_UI_BUILT) / assetPath
+                                                                           : fs::path(LUMEVA_UI_BUILT) / "UI/Nodes" / (stem + ".png");
     std::ifstream in(path, std::ios::binary);
     if (!in) return onLoaded.Call(nullptr);
     const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)), {});
@@ -69,6 +78,17 @@ inline bool LoadMissionTables() {
          WriteAndLoad<Tarsk::ItemMstTable>(ReadSource("Mst/item")) && WriteAndLoad<Tarsk::TitleMstTable>(ReadSource("Mst/title")) &&
          WriteAndLoad<Tarsk::EventMstTable>(ReadSource("Mst/event")) && WriteAndLoad<Tarsk::TextMstTable>(ReadSource("Mst/text")) &&
          WriteAndLoad<Tarsk::DialogMstTable>(ReadSource("Mst/dialog")) && WriteAndLoad<Tarsk::ConstMstTable>(ReadSource("Mst/const"));
+}
+
+// The beginner missions' bingo over the mission tables: its cells, rewards and reward settings.
+inline bool LoadBeginnerTables() {
+  using Tarsk::MstTesting::WriteAndLoad;
+  using Tarsk::SampleTesting::ReadSource;
+  return LoadMissionTables() && WriteAndLoad<Tarsk::BeginnerMissionMstTable>(ReadSource("Mst/beginner_mission")) &&
+         WriteAndLoad<Tarsk::BeginnerMissionRewardMstTable>(ReadSource("Mst/beginner_mission_reward")) &&
+         WriteAndLoad<Tarsk::BeginnerMissionRewardSettingMstTable>(ReadSource("Mst/beginner_mission_reward_setting")) &&
+         WriteAndLoad<Tarsk::CardRarityMstTable>(ReadSource("Mst/card_rarity")) &&
+         WriteAndLoad<Tarsk::CardMstTable>(ReadSource("Mst/card"));
 }
 
 inline Tarsk::ProtocolData::Mission Record(std::uint32_t id, Tarsk::MISSION_STATUS status, std::int32_t progress,

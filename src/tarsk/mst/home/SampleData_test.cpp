@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -75,7 +76,10 @@ TEST_F(SampleDataTest, MissionsFollowThePlanAndTheirRewardsExist) {
   const Range ranges[] = {{1, 10, MISSION_TYPE::MAIN, 1},   {101, 105, MISSION_TYPE::DAILY, 1},
                           {201, 203, MISSION_TYPE::WEEKLY, 1}, {301, 305, MISSION_TYPE::EVENT, 10},
                           {401, 409, MISSION_TYPE::BINGO, 1}, {501, 503, MISSION_TYPE::CAMPAIGN_1, 10},
-                          {511, 512, MISSION_TYPE::CAMPAIGN_DAILY_1, 10}};
+                          {511, 512, MISSION_TYPE::CAMPAIGN_DAILY_1, 10}, {411, 419, MISSION_TYPE::BINGO, 1},
+                          {521, 522, MISSION_TYPE::CAMPAIGN_2, 12}, {531, 531, MISSION_TYPE::CAMPAIGN_DAILY_2, 12},
+                          {601, 602, MISSION_TYPE::SUBSCRIPTION, 1}, {701, 701, MISSION_TYPE::CHAT, 1},
+                          {801, 801, MISSION_TYPE::MAIN, 1}, {901, 901, MISSION_TYPE::MAIN, 1}};
   int count = 0;
   for (const Range& range : ranges) {
     for (std::uint32_t id = range.first; id <= range.last; ++id, ++count) {
@@ -105,13 +109,16 @@ TEST_F(SampleDataTest, BeginnerBingoSheetStandsOnBingoMissions) {
     EXPECT_EQ(mission->Type(), MISSION_TYPE::BINGO);
     cells.insert(cell->BingoId());
   }
-  EXPECT_EQ(cells, (std::set<std::uint32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  std::uint32_t position = 0;
+  // Two sheets of nine cells.
+  std::set<std::uint32_t> expected;
+  for (std::uint32_t id = 1; id <= 18; ++id) expected.insert(id);
+  EXPECT_EQ(cells, expected);
+  std::map<std::uint32_t, std::uint32_t> positions;  // sheet level -> settings seen
   for (const auto& setting : BeginnerMissionRewardSettingMstTable::Items()) {
-    EXPECT_EQ(setting->Number(), position++);  // sheet reward first, then the lines in order
+    EXPECT_EQ(setting->Number(), positions[setting->Level()]++);  // sheet reward first, then the lines in order
     EXPECT_TRUE(SampleTesting::HasSet<BeginnerMissionRewardMstTable>(setting->TargetMasterBingoRewardId()));
   }
-  EXPECT_EQ(position, 9u);  // the sheet and its eight lines
+  EXPECT_EQ(positions, (std::map<std::uint32_t, std::uint32_t>{{1, 9u}, {2, 9u}}));  // each sheet and its eight lines
 }
 
 TEST_F(SampleDataTest, LoginBonusIsTheNormalSevenDayBonus) {
