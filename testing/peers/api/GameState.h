@@ -195,6 +195,7 @@ void AddSocialCalls(Handlers& h);
 void AddMultiCalls(Handlers& h);  // after AddLiveCalls: wraps its multi lives
 void AddChatCalls(Handlers& h);
 void AddEventCalls(Handlers& h);  // after the live calls: replaces their event answers
+void AddGrowthCalls(Handlers& h);  // after AddCardCalls: replaces its card growth answers
 
 // --- pushed keys --------------------------------------------------------------------------
 
