@@ -82,21 +82,23 @@ bool PracticeSession::Recommend(std::int64_t coins) {
 }
 
 bool PracticeSession::CanDecide(std::int64_t coins) const {
-  return m_Card && !m_IsAnimation && !m_Lock.IsHeld() && Exp() > 0 && Coins() <= coins;
+  return m_Card && !m_IsAnimation && !IsLocked() && Exp() > 0 && Coins() <= coins;
 }
 
 bool PracticeSession::Send(std::function<void(bool, Tarsk::RESULT_CODE)> onEnded) {
-  if (!m_Card || m_IsAnimation || m_Lock.IsHeld() || Exp() <= 0) return false;
+  if (!m_Card || m_IsAnimation || IsLocked() || Exp() <= 0) return false;
   const auto materials = MaterialsOf(m_Items, m_Counts);
   const std::int32_t beforeLevel = m_Kind == PracticeKind::Level ? m_Card->Level() : m_Card->SkillLevel();
   const std::int64_t beforeExp = OwnExp();
   const std::int64_t getExp = Exp();
   m_OnEnded = std::move(onEnded);
   m_IsAnimation = true;
+  m_Sending = true;
   m_Lock.Take();
   std::weak_ptr<bool> alive = m_Alive;
   auto success = [this, alive, beforeLevel, beforeExp, getExp] {
     if (alive.expired()) return;
+    m_Sending = false;
     m_Lock.Release();
     // The card object is the manager's; the answer has updated it in place.
     if (auto fresh = Tarsk::MngCardData::GetCardDataByUniqueId(m_Card->UniqueId())) m_Card = fresh;
@@ -117,13 +119,14 @@ bool PracticeSession::Send(std::function<void(bool, Tarsk::RESULT_CODE)> onEnded
 }
 
 std::int32_t PracticeSession::Tick(float dt) {
-  if (!m_IsAnimation || m_Lock.IsHeld()) return 0;
+  if (!m_IsAnimation || m_Sending) return 0;
   const std::int32_t ups = m_Gauge.Step(dt);
   if (m_Gauge.IsEnded()) Finish(true, Tarsk::RESULT_CODE::SUCCESS);
   return ups;
 }
 
 void PracticeSession::Finish(bool ok, Tarsk::RESULT_CODE code) {
+  m_Sending = false;
   m_Lock.Release();
   m_IsAnimation = false;
   if (m_Card)
@@ -155,14 +158,16 @@ Training::EvolveButtonState TrainingSession::Button(std::int64_t coins) const {
 }
 
 bool TrainingSession::Send(std::function<void(bool, std::shared_ptr<const Tarsk::CardData>)> onEnded) {
-  if (!m_Pair || !m_Card || m_Lock.IsHeld()) return false;
+  if (!m_Pair || !m_Card || IsLocked()) return false;
   const std::uint64_t uniqueId = m_Pair->CardUniqueId;
   m_Increase = m_Pair->CardDataTo->MaxLevel() - m_Pair->CardDataFrom->MaxLevel();
+  m_Sending = true;
   m_Lock.Take();
   std::weak_ptr<bool> alive = m_Alive;
   auto done = std::make_shared<std::function<void(bool, std::shared_ptr<const Tarsk::CardData>)>>(std::move(onEnded));
   auto end = [this, alive, done, uniqueId](bool ok) {
     if (alive.expired()) return;
+    m_Sending = false;
     m_Lock.Release();
     std::shared_ptr<const Tarsk::CardData> card = Tarsk::MngCardData::GetCardDataByUniqueId(uniqueId);
     if (!ok) SetCard(card ? card : m_Card);  // the choice again, from the items held now

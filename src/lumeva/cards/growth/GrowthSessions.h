@@ -76,7 +76,7 @@ class PracticeSession {
   std::int32_t Tick(float dt);
   void Skip() { m_Gauge.Skip(); }
   bool IsAnimation() const { return m_IsAnimation; }
-  bool IsLocked() const { return m_Lock.IsHeld(); }
+  bool IsLocked() const { return m_Sending || m_Lock.IsHeld(); }
   const GaugeCount& Gauge() const { return m_Gauge; }
 
  private:
@@ -88,6 +88,7 @@ class PracticeSession {
   std::vector<PracticeItem> m_Items;
   std::vector<std::int64_t> m_Counts;
   bool m_IsAnimation = false;
+  bool m_Sending = false;  // the request is on its way
   RequestLock m_Lock;
   GaugeCount m_Gauge;
   std::function<void(bool, Tarsk::RESULT_CODE)> m_OnEnded;
@@ -106,7 +107,7 @@ class TrainingSession {
   Training::EvolveButtonState Button(std::int64_t coins) const;
   // Sends the evolve request; `onEnded(ok)` runs once, with the evolved card on success.
   bool Send(std::function<void(bool ok, std::shared_ptr<const Tarsk::CardData> card)> onEnded);
-  bool IsLocked() const { return m_Lock.IsHeld(); }
+  bool IsLocked() const { return m_Sending || m_Lock.IsHeld(); }
   // The increase of the maximum level the step brings.
   std::int32_t MaxLevelIncrease() const { return m_Increase; }
 
@@ -117,6 +118,7 @@ class TrainingSession {
   std::vector<Tarsk::ProtocolData::MaterialItem> m_Selected;
   RequestLock m_Lock;
   std::int32_t m_Increase = 0;
+  bool m_Sending = false;
   std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
