@@ -148,23 +148,20 @@ bool GrowthItemFits(const GrowthMaster& g, std::uint32_t itemId, const PD::Card&
   return true;
 }
 
-// Checks the practice materials: held, of the effect, amounts of 1 or more, each item once.
+// Checks the practice materials: of the effect, amounts of 1 or more (taking them checks the
+// amounts held).
 // Returns the experience and the coins they bring and cost (64-bit sums).
 std::pair<std::int64_t, std::int64_t> PracticeMaterials(Context& c, const std::vector<PD::MaterialItem>& materials,
                                                         const std::string& effect, std::int64_t ownValue) {
   const GrowthMaster& g = Growth(c);
   if (materials.empty()) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no materials");
   std::int64_t exp = 0, coins = 0;
-  std::vector<std::uint32_t> seen;
   for (const auto& m : materials) {
     const auto item = g.items.find(m.master_item_id);
     if (item == g.items.end()) throw GameError(RESULT_CODE::ERROR_ITEM_NOT_FOUND, "item " + std::to_string(m.master_item_id));
     if (item->second.effectType != effect)
       throw GameError(RESULT_CODE::ERROR_ITEM_UNKNOWN_EFFECT, "item " + std::to_string(m.master_item_id) + " is no " + effect + " item");
     if (m.amount <= 0) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "a material amount below 1");
-    if (std::find(seen.begin(), seen.end(), m.master_item_id) != seen.end())
-      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "item " + std::to_string(m.master_item_id) + " named twice");
-    seen.push_back(m.master_item_id);
     const auto& row = item->second;
     const std::int64_t value = row.conditionValue != 0 && row.conditionValue != ownValue ? row.extraValue : row.effectValue;
     exp += value * m.amount;
