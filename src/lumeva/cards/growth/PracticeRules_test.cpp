@@ -191,4 +191,19 @@ TEST(MaterialSetting, CountsStayWithinTheHeldAmountsAndTheTotalNeeded) {
   EXPECT_EQ(s.Items()[0].SelectNum(), 3);
 }
 
+TEST(EvolveMethodSelect, StarsShowTheRarityAndTheStepsTaken) {
+  // SR (2) at evolve count 1 with three star images.
+  const auto stars = Lumeva::Training::RarityStars(2, 1, 3);
+  ASSERT_EQ(stars.size(), 3u);
+  EXPECT_TRUE(stars[0].shown);
+  EXPECT_EQ(stars[0].evolvedSprite, 0);
+  EXPECT_FLOAT_EQ(stars[0].alpha, 1.0f);
+  EXPECT_TRUE(stars[1].shown);
+  EXPECT_EQ(stars[1].evolvedSprite, -1);
+  EXPECT_FLOAT_EQ(stars[1].alpha, 0.5f);
+  EXPECT_FALSE(stars[2].shown);
+  EXPECT_FALSE(Lumeva::Training::EvolveMethods(nullptr).cardEnabled);
+  EXPECT_FALSE(Lumeva::Training::EvolveMethods(nullptr).itemEnabled);
+}
+
 }  // namespace

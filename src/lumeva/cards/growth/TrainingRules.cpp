@@ -89,6 +89,24 @@ EvolveButtonState EvolveButton(const Tarsk::CardData& from, const std::vector<Re
   return {true, {}};
 }
 
+std::vector<RarityStar> RarityStars(std::int32_t rarity, std::int32_t evolveCount, std::size_t imageCount) {
+  std::vector<RarityStar> stars(imageCount);
+  for (std::size_t i = 0; i < imageCount; ++i) {
+    const auto index = static_cast<std::int32_t>(i);
+    stars[i].shown = index < rarity;
+    if (index < evolveCount) {
+      stars[i].evolvedSprite = index;
+      stars[i].alpha = 1.0f;
+    }
+  }
+  return stars;
+}
+
+EvolveMethodState EvolveMethods(const Scenes::Training::TrainingCardData* pair) {
+  if (!pair || !pair->CardDataFrom) return {};
+  return {pair->CardDataFrom->CanTrainUseItem(), pair->HavingSubNum() > 0};
+}
+
 std::int64_t MaterialSetting::Total() const {
   std::int64_t total = 0;
   for (const auto& item : m_items) total += item.SelectNum();

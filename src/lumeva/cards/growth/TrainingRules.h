@@ -77,6 +77,21 @@ struct EvolveButtonState {
 };
 EvolveButtonState EvolveButton(const Tarsk::CardData& from, const std::vector<Requirement>& requirements, std::int64_t coins);
 
+// The evolve method select dialog (item way or duplicate-card way). No screen opens it: the
+// training screen evolves with items only. One star per rarity step; a step already taken
+// shows that step's evolved star at full opacity, the others the plain star at half.
+struct RarityStar {
+  bool shown = false;
+  std::int32_t evolvedSprite = -1;  // index into the evolved stars; -1: the plain star
+  float alpha = 0.5f;
+};
+std::vector<RarityStar> RarityStars(std::int32_t rarity, std::int32_t evolveCount, std::size_t imageCount);
+struct EvolveMethodState {
+  bool itemEnabled = false;  // some item of the step fits the card (amounts held are not asked)
+  bool cardEnabled = false;  // the card has a duplicate copy
+};
+EvolveMethodState EvolveMethods(const Scenes::Training::TrainingCardData* pair);
+
 // The material setting dialog's working copies and its rules.
 class MaterialSetting {
  public:

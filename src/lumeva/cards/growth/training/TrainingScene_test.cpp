@@ -68,6 +68,10 @@ TEST_F(TrainingSceneTest, TheMaterialsAreChosenInTheSettingDialogAndTheEvolution
   ASSERT_EQ(session.Requirements().size(), 1u);
   EXPECT_FALSE(session.Requirements()[0].IsFixed());
   EXPECT_FALSE(scene->EvolveButton()->enabled());
+  // The way with a duplicate card is closed without duplicates; the item way is open.
+  const auto methods = Lumeva::Training::EvolveMethods(session.Pair().get());
+  EXPECT_FALSE(methods.cardEnabled);
+  EXPECT_TRUE(methods.itemEnabled);
   EXPECT_EQ(scene->BalloonText()->GetText(), Tarsk::TextMstTable::GetText("Practice_ItemShortageAlert"));
   ASSERT_TRUE(scene->SelectBox(0)->activeSelf());
   EXPECT_FALSE(scene->SelectBox(1)->activeSelf());
