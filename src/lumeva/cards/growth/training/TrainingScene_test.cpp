@@ -12,6 +12,8 @@
 #include "lumeva/cards/growth/practice/PracticeScene.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/story/SysVoiceTables.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/ui/dialog/UIController.h"
 
@@ -164,6 +166,42 @@ TEST_F(TrainingSceneTest, AFullyEvolvedCardStaysInItsPagingListAndCannotBeSent) 
   EXPECT_EQ(scene->CurrentMemberList().GetCurrent()->UniqueId(), 101u);
   EXPECT_FALSE(scene->EvolveButton()->enabled());
   EXPECT_TRUE(scene->Session().Requirements().empty());
+}
+
+TEST_F(TrainingSceneTest, ACardWithAnEvolvedVoiceFlashesWhiteAndTheWhiteGoesWithoutAMovie) {
+  // Card 1001 with the card voice set 1, which has an evolved line.
+  std::string cards = ::Testing::ReadContentTable("card");
+  const std::string row = "1001,101,First Step,SMILE,0,1,R,3,2100,1200,1200,card_1001,card_1001_evolved,1,card_bg_1001,card_bg_1001_evolved,GACHA,0,";
+  const auto at = cards.find(row);
+  ASSERT_NE(at, std::string::npos);
+  cards.replace(at, row.size(), "1001,101,First Step,SMILE,0,1,R,3,2100,1200,1200,card_1001,card_1001_evolved,1,card_bg_1001,card_bg_1001_evolved,GACHA,1,");
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardMstTable>(cards));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardSysVoiceMstTable>(::Testing::ReadContentTable("card_sys_voice")));
+  auto record = Tarsk::ManagerTesting::CardRecord(101, 1001, 60000);
+  record.evolve.push_back({2, 1});
+  Tarsk::MngCardData::Init();  // new card objects, on the new card rows
+  Tarsk::MngCardData::SetCardDataList({record});
+  TrainingScene* scene = Open(TrainingOwned(101));
+  ASSERT_NE(scene, nullptr);
+  bool done = false;
+  int calls = 0;
+  scene->Effect()->Open(TrainingOwned(101), [&] {
+    done = true;
+    ++calls;
+  });
+  EXPECT_TRUE(scene->Effect()->ValidMovie());
+  Tick(2);
+  EXPECT_TRUE(scene->Effect()->HasWhite()) << "the flash to white";
+  // The reveal starts no movie: the white goes by itself, the card stays visible.
+  ASSERT_TRUE(RunUntil([&] { return scene->Effect()->IsPlaying() && !scene->Effect()->HasWhite() && !done; }));
+  scene->Effect()->Skip();
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  EXPECT_FALSE(scene->Effect()->HasWhite());
+  EXPECT_EQ(calls, 1);
+  // No card: the completion at once.
+  bool none = false;
+  scene->Effect()->Open(nullptr, [&] { none = true; });
+  EXPECT_TRUE(none);
 }
 
 class TrainingPictureTest : public ::Testing::UiPictureTest {
