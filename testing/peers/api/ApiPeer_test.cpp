@@ -75,6 +75,7 @@ class ApiPeerGame : public ::testing::Test {
   void SetUp() override {
     Testing::ApiPeerOptions options;
     options.content = LUMEVA_CONTENT_DIR;
+    options.startingCoins = 100000;  // card growth costs coins
     peer = std::make_unique<ApiPeer>(TestKeys(), options);
   }
 

@@ -10,7 +10,6 @@ namespace Testing::Game {
 namespace {
 
 constexpr std::int64_t StartingFreeGems = 3000;
-constexpr std::int32_t StartingCoins = 200000;  // enough for a first round of card growth
 constexpr std::int32_t StartingStamina = 100;
 constexpr std::int32_t StarterCards = 9;  // a full main deck: the client starts a live only with one
 constexpr std::int64_t StarterCardDays = 86400;  // between the starter cards' obtain times
@@ -27,7 +26,7 @@ UserState NewUser(World& world, std::uint64_t id, std::int64_t now) {
   me.user.last_login_time = now;
   me.gem = {StartingFreeGems, 0, StartingFreeGems};
   me.stamina = {StartingStamina, now};
-  me.points.push_back({static_cast<std::int32_t>(Tarsk::POINT_TYPE::COIN), StartingCoins});
+  if (world.startingCoins > 0) me.points.push_back({static_cast<std::int32_t>(Tarsk::POINT_TYPE::COIN), world.startingCoins});
   me.startTime = now;
   for (const auto musicId : world.master->musicIds)  // songs for sale are bought first
     if (!world.master->musicPrices.contains(musicId)) me.musicIds.push_back(musicId);

@@ -103,6 +103,7 @@ struct World {
   std::uint64_t nextUnique = 1;  // ids of owned things (cards, item stacks, gifts)
   std::mt19937 random{20261228};
   std::shared_ptr<struct MultiWorld> multi;  // GameMulti.cpp
+  std::int32_t startingCoins = 0;  // the coins a new account starts with (card growth tests)
 };
 
 // One call being answered: the world, the caller and the server's clock.

@@ -38,6 +38,7 @@ class GrowthAgainstPeer : public ManagerTesting::ManagerTest {
     peer.reset();
     ::Testing::ApiPeerOptions options;
     options.content = LUMEVA_CONTENT_DIR;
+    options.startingCoins = 200000;
     peer = std::make_unique<::Testing::ApiPeer>(Network::Doubles::SharedKeys(), options);
     peer->ExpectClientVersion("3.1.0");
     Connect();
