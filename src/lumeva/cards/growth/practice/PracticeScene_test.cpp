@@ -159,6 +159,19 @@ TEST_F(PracticeSceneTest, PagingGoesRoundTheOwnedCardsAndIsIgnoredDuringTheCount
   EXPECT_EQ(SceneController::TopSceneType(), SceneType::PracticeScene);
 }
 
+TEST_F(PracticeSceneTest, TheTabBarJumpsBetweenTheGrowthScreensForTheSameCard) {
+  PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(101));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->Navigation()->CurrentButtonType(), Lumeva::MemberNavigation::ButtonType::Lesson);
+  scene->Navigation()->Handle(Lumeva::MemberNavigation::ButtonType::SkillLesson);
+  ASSERT_TRUE(RunUntil([] { return PracticeSettled(SceneType::SkillPracticeScene) && Tarsk::InputManager::LockCount() == 0; }));
+  scene = PracticeSceneBase::Instance();
+  EXPECT_EQ(scene->CurrentCard()->UniqueId(), 101u);
+  EXPECT_EQ(scene->Navigation()->CurrentButtonType(), Lumeva::MemberNavigation::ButtonType::SkillLesson);
+  scene->Navigation()->Handle(Lumeva::MemberNavigation::ButtonType::Evolve);
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::TrainingScene && !SceneController::IsSwitching(); }));
+}
+
 class PracticePictureTest : public ::Testing::UiPictureTest {
  protected:
   void SetUp() override {
