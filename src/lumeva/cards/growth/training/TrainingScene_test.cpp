@@ -236,6 +236,13 @@ TEST_P(TrainingPictureTest, TrainingBeforeAndAfter) {
   scene->CloseSetting(true);
   record.evolve.push_back({2, 1});
   Tarsk::MngCardData::SetCardDataList({record});
+  bool revealed = false;
+  scene->Effect()->Open(TrainingOwned(112), [&] { revealed = true; });
+  Frames(3);
+  EXPECT_TRUE(Matches(Name("training_effect"), Drawn()));
+  scene->Effect()->Skip();
+  for (int i = 0; i < 30 && !revealed; ++i) Frames(1);
+  EXPECT_TRUE(revealed);
   scene->OpenResult(TrainingOwned(112));
   Frames(2);
   EXPECT_TRUE(Matches(Name("training_after"), Drawn()));
