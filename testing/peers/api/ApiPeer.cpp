@@ -318,7 +318,7 @@ ApiPeer::ApiPeer(ApiPeerKeys keys, ApiPeerOptions options) : m_Impl(std::make_un
   if (options.game)
     impl.Game = std::make_unique<Game::Server>(
         std::make_shared<const Game::Master>(options.content.empty() ? Game::Master{} : Game::LoadMaster(options.content)),
-        options.assetHash, options.samplePlayers);
+        options.assetHash, options.samplePlayers, options.startingCoins);
   auto handler = [&impl](const httplib::Request& request, httplib::Response& response) { impl.Handle(request, response); };
   // Every path reaches the handler, which answers a path no call has with a clear error.
   impl.Server.Get(R"(/.*)", handler);

@@ -49,6 +49,7 @@ struct ApiPeerOptions {
   std::string assetHash;          // what start and asset_hash_get answer
   bool game = true;               // false: a call without a script answers code 0 with data {}
   bool samplePlayers = false;     // every new account meets the game's sample players
+  std::int32_t startingCoins = 0; // the coins a new account starts with
 };
 
 struct ApiAnswer {

@@ -75,6 +75,7 @@ class ApiPeerGame : public ::testing::Test {
   void SetUp() override {
     Testing::ApiPeerOptions options;
     options.content = LUMEVA_CONTENT_DIR;
+    options.startingCoins = 100000;  // card growth costs coins
     peer = std::make_unique<ApiPeer>(TestKeys(), options);
   }
 
@@ -163,7 +164,11 @@ const std::map<std::string, Prepare>& Samples() {
       {"live_skip", [](ApiPeerGame& t) { t.Data("live_start", Live11); t.Data("live_end", Cleared); return Fields({{"master_live_id", 11}}); }},
       {"card_reinforce", [](ApiPeerGame& t) { return Fields({{"id", FirstCardId(t)}, {"material_item_list", {{{"master_item_id", 9}, {"amount", 2}}}}}); }},
       {"card_skill_reinforce", [](ApiPeerGame& t) { return Fields({{"id", FirstCardId(t)}, {"material_item_list", {{{"master_item_id", 10}, {"amount", 1}}}}}); }},
-      {"card_evolve", [](ApiPeerGame& t) { return Fields({{"id", FirstCardId(t)}, {"material_item_list", {{{"master_item_id", 4}, {"amount", 1}}}}}); }},
+      // An evolution needs the card at its maximum level (R: 30) and the step's materials.
+      {"card_evolve", [](ApiPeerGame& t) {
+         t.Data("card_reinforce", {{"id", FirstCardId(t)}, {"material_item_list", {{{"master_item_id", 14}, {"amount", 2}}}}});
+         return Fields({{"id", FirstCardId(t)}, {"material_item_list", {{{"master_item_id", 4}, {"amount", 3}}}}});
+       }},
       {"card_episode_unlock", [](ApiPeerGame& t) { return Fields({{"id", FirstCardId(t)}, {"episode_type", 1}}); }},
       {"card_episode_read", [](ApiPeerGame& t) {
          const Json fields = {{"id", FirstCardId(t)}, {"episode_type", 1}};

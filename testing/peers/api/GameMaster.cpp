@@ -1,5 +1,7 @@
 #include "peers/api/GameMaster.h"
 
+#include "peers/api/GameGrowth.h"
+
 #include <algorithm>
 #include <charconv>
 #include <ctime>
@@ -233,6 +235,7 @@ Master LoadMaster(const std::filesystem::path& dir) {
   if (const Table t(dir, "chat_stamp"); true)
     for (std::size_t r = 0; r < t.Size(); ++r)
       if (t.Int(r, "initial_stamp") != 0) m.initialChatStampIds.push_back(t.Id(r));
+  m.growth = LoadGrowthMaster(dir);
   return m;
 }
 

@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace Testing::Game {
+
+struct GrowthMaster;  // GameGrowth.h
 
 // One reward row of any reward table (story, mission, shop, exchange, login bonus, ...).
 struct RewardRow {
@@ -136,6 +139,7 @@ struct Master {
   // player starts with.
   std::vector<std::array<std::uint32_t, 3>> chatChapters;
   std::vector<std::uint32_t> initialChatStampIds;
+  std::shared_ptr<const GrowthMaster> growth;  // the card growth tables
 
   const LotteryPriceRow* FindPrice(std::uint32_t lotteryId, std::uint32_t number) const;
   std::vector<const LotteryItemRow*> LotteryItems(std::uint32_t lotteryId) const;

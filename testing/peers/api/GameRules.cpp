@@ -3,6 +3,7 @@
 #include "peers/api/GameState.h"
 #include "tarsk/enums/GIVE_TYPE.h"
 #include "tarsk/enums/MISSION_STATUS.h"
+#include "tarsk/enums/POINT_TYPE.h"
 #include "tarsk/enums/REWARD_TYPE.h"
 
 namespace Testing::Game {
@@ -25,6 +26,7 @@ UserState NewUser(World& world, std::uint64_t id, std::int64_t now) {
   me.user.last_login_time = now;
   me.gem = {StartingFreeGems, 0, StartingFreeGems};
   me.stamina = {StartingStamina, now};
+  if (world.startingCoins > 0) me.points.push_back({static_cast<std::int32_t>(Tarsk::POINT_TYPE::COIN), world.startingCoins});
   me.startTime = now;
   for (const auto musicId : world.master->musicIds)  // songs for sale are bought first
     if (!world.master->musicPrices.contains(musicId)) me.musicIds.push_back(musicId);

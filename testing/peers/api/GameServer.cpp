@@ -6,10 +6,11 @@
 
 namespace Testing::Game {
 
-Server::Server(std::shared_ptr<const Master> master, std::string assetHash, bool samplePlayers)
+Server::Server(std::shared_ptr<const Master> master, std::string assetHash, bool samplePlayers, std::int32_t startingCoins)
     : m_Handlers(std::make_unique<Handlers>()), m_World(std::make_unique<World>()), m_SamplePlayers(samplePlayers) {
   m_World->master = std::move(master);
   m_World->assetHash = std::move(assetHash);
+  m_World->startingCoins = startingCoins;
   AddAccountCalls(*m_Handlers);
   AddHomeCalls(*m_Handlers);
   AddLiveCalls(*m_Handlers);
@@ -20,6 +21,7 @@ Server::Server(std::shared_ptr<const Master> master, std::string assetHash, bool
   AddChatCalls(*m_Handlers);
   AddEventCalls(*m_Handlers);
   AddMissionCalls(*m_Handlers);
+  AddGrowthCalls(*m_Handlers);
 }
 
 Server::~Server() = default;

@@ -23,7 +23,8 @@ struct Outcome {
 
 class Server {
  public:
-  explicit Server(std::shared_ptr<const Master> master, std::string assetHash = "", bool samplePlayers = false);
+  explicit Server(std::shared_ptr<const Master> master, std::string assetHash = "", bool samplePlayers = false,
+                  std::int32_t startingCoins = 0);
   ~Server();
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;

@@ -105,6 +105,7 @@ struct World {
   std::uint64_t nextUnique = 1;  // ids of owned things (cards, item stacks, gifts)
   std::mt19937 random{20261228};
   std::shared_ptr<struct MultiWorld> multi;  // GameMulti.cpp
+  std::int32_t startingCoins = 0;  // the coins a new account starts with (card growth tests)
 };
 
 // One call being answered: the world, the caller and the server's clock.
@@ -197,6 +198,7 @@ void AddSocialCalls(Handlers& h);
 void AddMultiCalls(Handlers& h);  // after AddLiveCalls: wraps its multi lives
 void AddChatCalls(Handlers& h);
 void AddEventCalls(Handlers& h);  // after the live calls: replaces their event answers
+void AddGrowthCalls(Handlers& h);  // after AddCardCalls: replaces its card growth answers
 
 // --- pushed keys --------------------------------------------------------------------------
 

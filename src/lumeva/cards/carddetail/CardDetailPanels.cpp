@@ -32,10 +32,8 @@ void CardDetailCardInfoLayout::Setup(const CardPtr& cardData) {
   if (m_cardNameText) m_cardNameText->SetText(cardData->CardName());
   const bool owned = !cardData->IsSampleCard();
   if (m_kizunaRoot) m_kizunaRoot->SetActive(owned);
-  // The count is shown as a single-precision number, as the game writes it.
-  if (owned && m_kizunaText)
-    m_kizunaText->SetText(Fenlow::StringExtensions::AsFormat(
-        "{0}", static_cast<float>(Tarsk::MngUserData::GetKizunaPoint(cardData->CharacterId()))));
+  // A whole number: as a float a large count would lose its last digits or turn into an exponent.
+  if (owned && m_kizunaText) m_kizunaText->SetText(std::to_string(Tarsk::MngUserData::GetKizunaPoint(cardData->CharacterId())));
 }
 
 void CardDetailIconLayout::Awake() {

@@ -15,6 +15,7 @@
 #include "lumeva/cards/memberlist/MemberListScene.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/testing/MemberManagerTest.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/DialogMstTable.h"
@@ -138,21 +139,32 @@ TEST_F(CardDetailTest, ATapInTheMemberListOpensTheCardAndBackBringsTheLastPagedC
 }
 
 TEST_F(CardDetailTest, GrowthTabsNotBuiltYetSaySoAndTheScreenStays) {
-  CardDetailScene* detail =
-      OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(Owned(102), std::nullopt, true, true, true, true, true,
-                                                                           true, SceneType::MemberListScene, false));
+  auto open = [this] {
+    return OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(Owned(102), std::nullopt, true, true, true, true, true,
+                                                                                true, SceneType::MemberListScene, false));
+  };
+  CardDetailScene* detail = open();
   ASSERT_NE(detail, nullptr);
   for (const auto type : {MemberNavigation::ButtonType::Lesson, MemberNavigation::ButtonType::SkillLesson, MemberNavigation::ButtonType::Evolve}) {
+    detail = open();
+    ASSERT_NE(detail, nullptr);
     const std::size_t before = detail->ShownMessages().size();
+    const SceneType target = MemberNavigation::JumpTarget(type, nullptr, std::nullopt, SceneType::MemberListScene).first;
     detail->Navigation()->Handle(type);
+    if (Tarsk::SceneRegistry::HasScreen(target)) {
+      // A growth screen that is built: the tab opens it for the card.
+      EXPECT_TRUE(RunUntil([target] { return SceneController::TopSceneType() == target && !SceneController::IsSwitching(); }));
+      continue;
+    }
     Tick(3);
-    if (Tarsk::SceneRegistry::HasScreen(MemberNavigation::JumpTarget(type, nullptr, std::nullopt, SceneType::MemberListScene).first)) continue;
     ASSERT_EQ(detail->ShownMessages().size(), before + 1);
     EXPECT_EQ(detail->ShownMessages().back(), Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
     EXPECT_EQ(SceneController::TopSceneType(), SceneType::CardDetailScene);
     EXPECT_EQ(detail->Navigation()->CurrentButtonType(), MemberNavigation::ButtonType::CardDetail);
   }
   // One card without a list: no pager.
+  detail = open();
+  ASSERT_NE(detail, nullptr);
   EXPECT_FALSE(detail->Layout()->Pager()->NextButton()->sceneObject()->activeSelf());
 }
 
@@ -312,6 +324,20 @@ TEST_F(CardDetailTest, TheProfileTabShowsTheCharacterAndKeepsTheNoticeToTheStatu
   EXPECT_EQ(layout->Profile()->SchoolGradeText()->GetText(), Tarsk::TextMstTable::GetText("Common_Grade", chara.SchoolGrade()));
   layout->DetailToggle()->SelectByIndex(0);
   EXPECT_TRUE(layout->NoticeObject()->activeSelf());
+}
+
+TEST_F(CardDetailTest, BondPointsShowAsAWholeNumberHoweverLarge) {
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(
+      Owned(102), std::nullopt, true, true, true, true, true, true, SceneType::MemberListScene, false));
+  ASSERT_NE(detail, nullptr);
+  const Lumeva::CardPtr card = Owned(102);
+  Tarsk::ProtocolData::Character bond;
+  bond.master_character_id = card->CharacterId();
+  bond.exp = 16777217;  // one past what a float holds exactly
+  Tarsk::MngUserData::UpdateCharacterProtocolData({bond});
+  auto* info = detail->Layout()->IconLayout()->CardInfo();
+  info->Setup(card);
+  EXPECT_EQ(info->KizunaText()->GetText(), "16777217");
 }
 
 class CardDetailPictureTest : public ::Testing::UiPictureTest {

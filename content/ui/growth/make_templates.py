@@ -1,0 +1,388 @@
+#!/usr/bin/env python3
+# Writes the card growth screens' templates: content/ui/scenes/PracticeScene.json,
+# SkillPracticeScene.json and TrainingScene.json. The background, the tab bar and the card area
+# are taken from the card detail screen's template (CardDetailScene.json), so the four card
+# screens look alike. Run it after changing a layout here; the JSON files are what the client reads.
+import copy
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCENES = os.path.join(HERE, '..', 'scenes')
+INK = '#4A3A48FF'
+PINK = '#E8428AFF'
+SOFT = '#8A7484FF'
+WHITE = '#FFFFFFFF'
+BLUE = '#5C7FD6FF'
+
+
+def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, anchor=None, pivot=None):
+    rect = {'anchoredPosition': list(pos), 'sizeDelta': list(size)}
+    if anchor:
+        rect['anchorMin'], rect['anchorMax'] = list(anchor[0]), list(anchor[1])
+    if pivot:
+        rect['pivot'] = list(pivot)
+    n = {'name': name, 'rect': rect, 'components': comps or []}
+    if children:
+        n['children'] = children
+    return n
+
+
+def stretch(name, comps=None, children=None):
+    return {'name': name, 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]}, 'components': comps or [],
+            'children': children or []}
+
+
+def image(name, sprite=None, pos=(0, 0), size=(100, 100), color=None, children=None, extra=None, raycast=False, anchor=None,
+          pivot=None):
+    img = {'type': 'Image', 'm_RaycastTarget': raycast}
+    if sprite:
+        img['m_Sprite'] = sprite
+    if color:
+        img['m_Color'] = color
+    comps = [{'type': 'CanvasRenderer'}, img] + (extra or [])
+    return node(name, pos, size, comps, children, anchor, pivot)
+
+
+def text(name, value='', pos=(0, 0), size=(300, 50), font=32, color=INK, align='Left', text_id=None, rich=True, wrap=False,
+         anchor=None, pivot=None):
+    t = {'type': 'Text', 'm_text': value, 'm_Color': color, 'm_fontSize': font, 'm_textAlignment': align, 'm_RaycastTarget': False,
+         'm_enableWordWrapping': wrap, 'm_enableAutoSizing': True, 'm_fontSizeMin': max(12, font // 2), 'm_fontSizeMax': font}
+    if not rich:
+        t['m_isRichText'] = False
+    comps = [{'type': 'CanvasRenderer'}, t, {'type': 'Tarsk.TextMeshUI'}]
+    if text_id:
+        comps.append({'type': 'Tarsk.TextIdAdapter', 'm_TextId': text_id})
+    return node(name, pos, size, comps, None, anchor, pivot)
+
+
+def button(name, sprite, pos, size, label='', label_id=None, font=30, color=WHITE, anchor=None, extra=None):
+    return image(name, sprite, pos, size, extra=[{'type': 'Tarsk.ButtonEvent'}] + (extra or []), raycast=True, anchor=anchor,
+                 children=[text('Label', label, (0, 3), (size[0] - 20, size[1] - 16), font, color, 'Center', label_id)])
+
+
+def hide(n):
+    n['active'] = False
+    return n
+
+
+def canvas_root(name, comps, children):
+    return {'name': name, 'rect': {}, 'components': [
+        {'type': 'Canvas', 'm_SortingOrder': 10},
+        {'type': 'CanvasScaler', 'm_ReferenceResolution': [1920, 1080], 'm_MatchWidthOrHeight': 1},
+        {'type': 'GraphicRaycaster'}] + comps, 'children': children}
+
+
+def detail_parts():
+    with open(os.path.join(SCENES, 'CardDetailScene.json'), encoding='utf-8') as f:
+        d = json.load(f)
+
+    def find(n, name):
+        if n.get('name') == name:
+            return n
+        for c in n.get('children', []):
+            r = find(c, name)
+            if r:
+                return r
+        return None
+
+    return d, find
+
+
+def renamed(tree, old, new):
+    text_ = json.dumps(tree).replace('"' + old + '/', '"' + new + '/').replace('"' + old + '"', '"' + new + '"')
+    return json.loads(text_)
+
+
+def card_area(name='CardArea'):
+    d, find = detail_parts()
+    area = copy.deepcopy(find(d, 'CardArea'))
+    area['children'] = [c for c in area['children'] if c['name'] != 'SideToggle']
+    area = renamed(area, 'Layout/CardArea', name)
+    area['name'] = name
+    return area
+
+
+def shared_top():
+    d, find = detail_parts()
+    return copy.deepcopy(find(d, 'Background')), copy.deepcopy(find(d, 'Navigation'))
+
+
+# ---------------------------------------------------------------- practice
+
+def practice_row(i, path):
+    # Two lines: the item's name across the row; below it what one item brings, how many are
+    # left, and the count with its buttons at the right.
+    p = path
+    release = {'type': 'Lumeva.Scenes.SkillPractice.PracticeRepeatRelease'}
+    comp = {'type': 'Lumeva.Scenes.SkillPractice.SkillPracticeTicketItem', 'm_nameText': p + '/Name', 'm_countText': p + '/Count',
+            'm_leftText': p + '/Left/Value', 'm_valueText': p + '/Value', 'm_minusButton': p + '/Minus', 'm_plusButton': p + '/Plus',
+            'm_minUseButton': p + '/Min', 'm_maxUseButton': p + '/Max', 'm_selectFrame': p + '/Frame'}
+    right = ((1, 0.5), (1, 0.5))
+    left = ((0, 0.5), (0, 0.5))
+    row = image('Row%d' % i, 'UI/Growth/item_row', (0, -318 - i * 100), (-48, 94), extra=[comp], anchor=((0, 1), (1, 1)),
+                children=[
+                    image('Icon', 'UI/Growth/item_icon', (48, 0), (72, 72), anchor=left),
+                    text('Name', '', (96, 24), (-130, 36), 26, INK, 'Left', rich=False, anchor=((0, 0.5), (1, 0.5)), pivot=(0, 0.5)),
+                    text('Value', '', (96, -20), (120, 32), 22, PINK, 'Left', anchor=left, pivot=(0, 0.5)),
+                    node('Left', (236, -20), (120, 32), [], [text('Word', '', (-30, 0), (70, 28), 20, SOFT, 'Right', 'Practice_ItemLeft'),
+                                                             text('Value', '', (36, 0), (60, 30), 22, INK, 'Left')], anchor=left),
+                    button('Min', 'UI/Growth/pill_small', (-318, -16), (70, 42), 'MIN', None, 18, PINK, anchor=right),
+                    button('Minus', 'UI/Growth/round_minus', (-246, -16), (58, 58), '', None, 10, WHITE, anchor=right, extra=[release]),
+                    text('Count', '0', (-186, -16), (56, 48), 34, INK, 'Center', anchor=right),
+                    button('Plus', 'UI/Growth/round_plus', (-126, -16), (58, 58), '', None, 10, WHITE, anchor=right, extra=[release]),
+                    button('Max', 'UI/Growth/pill_small', (-54, -16), (70, 42), 'MAX', None, 18, PINK, anchor=right),
+                    hide(image('Frame', 'UI/Growth/item_row_on', (0, 0), (0, 0), anchor=((0, 0), (1, 1)))),
+                ])
+    return row
+
+
+def practice_scene(type_name, skill):
+    bg, nav = shared_top()
+    P = 'Panel'
+    rows = [practice_row(i, P + '/Row%d' % i) for i in range(4)]
+    comp = {'type': type_name, 'm_navigation': 'Navigation', 'm_pager': 'CardArea/Pager', 'm_iconLayout': 'CardArea',
+            'm_levelText': P + '/Level/Value', 'm_maxLevelText': P + '/Level/Max', 'm_expWordText': P + '/Gain/Word',
+            'm_expText': P + '/Exp', 'm_remainText': P + '/Gain/Value', 'm_gauge': P + '/Gauge', 'm_maxObject': P + '/MaxMark',
+            'm_gainRoot': P + '/Gain', 'm_levelUpObject': P + '/LevelUp', 'm_coinText': P + '/Coins/Text',
+            'm_balloon': P + '/Balloon', 'm_balloonText': P + '/Balloon/Text', 'm_emptyObject': P + '/Empty',
+            'm_emptyText': P + '/Empty/Text', 'm_resetButton': P + '/Reset', 'm_recommendButton': P + '/Recommend',
+            'm_decideButton': P + '/Decide', 'm_resetText': P + '/Reset/Label', 'm_recommendText': P + '/Recommend/Label',
+            'm_decideText': P + '/Decide/Label', 'm_skipRoot': 'Skip', 'm_skipButton': 'Skip',
+            'm_rows': [P + '/Row%d' % i for i in range(4)]}
+    heading_id = 'SkillPractice_Heading' if skill else 'Practice_Heading'
+    top = [
+        image('Heading', 'UI/Cards/detail_heading', (150, -50), (240, 52), anchor=((0, 1), (0, 1)),
+              children=[text('Label', '', (0, 0), (220, 44), 26, WHITE, 'Center', heading_id)]),
+        node('Level', (170, -118), (300, 80), [], [
+            text('Word', 'Lv', (-110, -4), (60, 50), 30, PINK, 'Right', 'Practice_LvWord'),
+            text('Value', '', (-30, 0), (100, 76), 60, INK, 'Center'),
+            text('Max', '', (70, -8), (110, 50), 30, SOFT, 'Left')], anchor=((0, 1), (0, 1))),
+        hide(image('LevelUp', 'UI/Growth/levelup', (400, -118), (220, 66), anchor=((0, 1), (0, 1)),
+                   children=[text('Label', '', (0, 2), (200, 50), 30, WHITE, 'Center', 'Practice_LevelUp')])),
+        text('Exp', '', (-170, -136), (260, 36), 24, INK, 'Right', anchor=((1, 1), (1, 1))),
+        image('Gauge', 'UI/Cards/detail_gauge_bg', (-40, -174), (-120, 26), anchor=((0, 1), (1, 1)),
+              extra=[{'type': 'Lumeva.CardDetailExpProgress', 'm_progressBar': P + '/Gauge/Fill'}],
+              children=[image('Fill', 'UI/Cards/detail_gauge_fill', anchor=((0, 0), (1, 1)), size=(0, 0))]),
+        node('Gain', (-250, -210), (420, 40), [], [text('Word', '', (-60, 0), (280, 36), 24, SOFT, 'Right'),
+                                                    text('Value', '', (150, 0), (140, 40), 28, PINK, 'Left')],
+             anchor=((1, 1), (1, 1))),
+        hide(text('MaxMark', 'MAX', (-120, -210), (200, 44), 34, PINK, 'Right', 'Common_ExpMax', anchor=((1, 1), (1, 1)))),
+    ]
+    if skill:
+        comp.update({'m_skillNameText': P + '/SkillName', 'm_skillDetailText': P + '/SkillDetail'})
+        top += [text('SkillName', '', (140, -50), (-320, 44), 30, INK, 'Left', rich=False, anchor=((0, 1), (1, 1))),
+                text('SkillDetail', '', (0, -244), (-80, 44), 20, SOFT, 'Left', wrap=True, anchor=((0, 1), (1, 1)))]
+    else:
+        comp.update({'m_paramNowTexts': [P + '/Params/Smile/Now', P + '/Params/Pure/Now', P + '/Params/Cool/Now'],
+                     'm_paramNextTexts': [P + '/Params/Smile/Next', P + '/Params/Pure/Next', P + '/Params/Cool/Next']})
+        params = []
+        for k, (key, icon) in enumerate((('Smile', 'smile'), ('Pure', 'pure'), ('Cool', 'cool'))):
+            params.append(node(key, ((k - 1) * 210, 0), (200, 46), [], [
+                image('Icon', 'UI/Cards/param_icon_' + icon, (-80, 0), (38, 38)),
+                text('Now', '', (-18, 0), (76, 40), 24, INK, 'Center'),
+                text('Next', '', (58, 0), (84, 40), 22, PINK, 'Left', pivot=(0.5, 0.5))]))
+        top.append(node('Params', (0, -258), (600, 46), [], params, anchor=((0.5, 1), (0.5, 1))))
+    panel = image('Panel', 'UI/Cards/detail_panel', (330, 5), (-740, 830), anchor=((0, 0.5), (1, 0.5)), children=top + rows + [
+        hide(node('Empty', (0, -480), (-80, 200), [], [text('Text', '', (0, 0), (600, 80), 30, SOFT, 'Center', wrap=True)],
+                  anchor=((0, 1), (1, 1)))),
+        node('Coins', (40, -696), (560, 44), [], [image('Icon', 'UI/Growth/coin', (22, 0), (40, 40), anchor=((0, 0.5), (0, 0.5))),
+                                                    text('Text', '', (54, 0), (500, 42), 28, INK, 'Left', anchor=((0, 0.5), (0, 0.5)),
+                                                         pivot=(0, 0.5))],
+             anchor=((0, 1), (0, 1)), pivot=(0, 0.5)),
+        button('Reset', 'UI/Art/button_gray', (-520, 52), (180, 76), '', None, 28, INK, anchor=((1, 0), (1, 0))),
+        button('Recommend', 'UI/Art/button_gray', (-326, 52), (200, 76), '', None, 28, INK, anchor=((1, 0), (1, 0))),
+        button('Decide', 'UI/Art/button_pink', (-122, 52), (200, 76), '', None, 30, WHITE, anchor=((1, 0), (1, 0))),
+        hide(image('Balloon', 'UI/Growth/balloon', (-250, 130), (460, 100), anchor=((1, 0), (1, 0)),
+                   children=[text('Text', '', (0, 6), (420, 60), 24, PINK, 'Center', wrap=True)])),
+    ])
+    skip = hide(image('Skip', None, (0, 0), (0, 0), '#FFFFFF00', raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}],
+                      anchor=((0, 0), (1, 1))))
+    root = canvas_root(type_name.split('.')[-1], [comp], [bg, card_area(), panel, nav, skip])
+    return root
+
+
+# ---------------------------------------------------------------- training
+
+def big_card(name, path, pos, size, with_pager=False):
+    # The card detail's large card view, without its favourite mark, at another size.
+    d, find = detail_parts()
+    card = copy.deepcopy(find(d, 'Card'))
+    card['children'] = [c for c in card['children'] if c['name'] != 'Favorite']
+    card = renamed(card, 'Layout/CardArea/Card', path)
+    card['name'] = name
+    card['rect']['anchorMin'] = card['rect']['anchorMax'] = [0.5, 0.5]
+    card['rect']['pivot'] = [0.5, 0.5]
+    card['rect']['anchoredPosition'] = list(pos)
+    card['rect']['sizeDelta'] = list(size)
+    card['components'] = [c for c in card['components'] if c['type'] != 'Tarsk.InputGestureRect']
+    return card
+
+
+def setting_row(i, path):
+    p = path
+    release = {'type': 'Lumeva.Scenes.SkillPractice.PracticeRepeatRelease'}
+    comp = {'type': 'Lumeva.Training.TrainingSettingItem', 'm_itemNameText': p + '/Name', 'm_useNumText': p + '/Count',
+            'm_havingItemNum': p + '/Left/Value', 'm_selectFrameObject': p + '/Frame', 'm_minusButton': p + '/Minus',
+            'm_plusbutton': p + '/Plus', 'm_maxUsebutton': p + '/Max', 'm_minUsebutton': p + '/Min'}
+    right = ((1, 0.5), (1, 0.5))
+    left = ((0, 0.5), (0, 0.5))
+    return image('Row%d' % i, 'UI/Growth/item_row', (0, -170 - i * 104), (-60, 96), extra=[comp], anchor=((0, 1), (1, 1)), children=[
+        image('Icon', 'UI/Growth/crystal_icon', (50, 0), (74, 74), anchor=left),
+        text('Name', '', (100, 18), (300, 40), 28, INK, 'Left', rich=False, anchor=left, pivot=(0, 0.5)),
+        node('Left', (160, -22), (150, 32), [], [text('Word', '', (-35, 0), (80, 28), 20, SOFT, 'Right', 'Practice_ItemLeft'),
+                                                 text('Value', '', (40, 0), (70, 30), 22, INK, 'Left')], anchor=left),
+        button('Min', 'UI/Growth/pill_small', (-330, 0), (76, 46), 'MIN', None, 20, PINK, anchor=right),
+        button('Minus', 'UI/Growth/round_minus', (-252, 0), (64, 64), '', None, 10, WHITE, anchor=right, extra=[release]),
+        text('Count', '0', (-188, 0), (60, 52), 36, INK, 'Center', anchor=right),
+        button('Plus', 'UI/Growth/round_plus', (-124, 0), (64, 64), '', None, 10, WHITE, anchor=right, extra=[release]),
+        button('Max', 'UI/Growth/pill_small', (-50, 0), (76, 46), 'MAX', None, 20, PINK, anchor=right),
+        hide(image('Frame', 'UI/Growth/item_row_on', (0, 0), (0, 0), anchor=((0, 0), (1, 1)))),
+    ])
+
+
+def training_scene():
+    bg, nav = shared_top()
+    d, find = detail_parts()
+    plate = renamed(copy.deepcopy(find(d, 'NamePlate')), 'Layout/CardArea/NamePlate', 'Cards/NamePlate')
+    plate['rect'] = {'anchorMin': [0.5, 0.5], 'anchorMax': [0.5, 0.5], 'pivot': [0.5, 0.5], 'anchoredPosition': [0, -60],
+                     'sizeDelta': [600, 120]}
+    pager = renamed(copy.deepcopy(find(d, 'Pager')), 'Layout/CardArea/Pager', 'Cards/Pager')
+    for b in pager['children']:
+        b['rect']['anchoredPosition'] = [b['rect']['anchoredPosition'][0], -250]
+    C = 'Cards'
+    stats = []
+    labels = [('MaxLevel', 'Training_MaxLevelWord', None), ('Hp', None, 'hp'), ('Smile', None, 'smile'), ('Pure', None, 'pure'),
+              ('Cool', None, 'cool')]
+    for k, (key, label_id, icon) in enumerate(labels):
+        kids = [text('Before', '', (-60, 0), (130, 40), 28, INK, 'Right'),
+                image('Arrow', 'UI/Growth/arrow', (30, 0), (34, 34)),
+                text('After', '', (125, 0), (130, 40), 28, PINK, 'Left')]
+        if icon:
+            kids.insert(0, image('Icon', 'UI/Cards/param_icon_' + icon, (-180, 0), (38, 38)))
+        else:
+            kids.insert(0, text('Label', '', (-190, 0), (150, 36), 22, SOFT, 'Right', label_id))
+        stats.append(node(key, (0, -154 - k * 50), (560, 46), [], kids))
+    cards = node('Cards', (360, 0), (660, 980), [], [
+        big_card('Before', C + '/Before', (-160, 240), (280, 280)),
+        image('Arrow', 'UI/Growth/arrow', (0, 240), (64, 64)),
+        big_card('After', C + '/After', (160, 240), (280, 280)),
+        hide(node('MaxEvolved', (160, 240), (280, 280), [], [
+            image('Bg', 'UI/Growth/section', (0, 0), (280, 120)),
+            text('Text', '', (0, 0), (250, 100), 24, PINK, 'Center', 'Training_AwakenedMaxShortMessage', wrap=True)])),
+        plate, pager] + stats, anchor=((0, 0.5), (0, 0.5)))
+    P = 'Panel'
+    fix_rows = []
+    for i in range(2):
+        p = P + '/Fix/Row%d' % i
+        fix_rows.append(image('Row%d' % i, 'UI/Growth/item_row', (0, -60 - i * 100), (-48, 92), anchor=((0, 1), (1, 1)),
+                              extra=[{'type': 'Lumeva.Training.TrainingSettingItem', 'm_itemNameText': p + '/Name',
+                                      'm_needNumText': p + '/Need', 'm_havingItemNum': p + '/Held/Value'}],
+                              children=[image('Icon', 'UI/Growth/crystal_icon', (50, 0), (72, 72), anchor=((0, 0.5), (0, 0.5))),
+                                        text('Name', '', (100, 0), (300, 40), 28, INK, 'Left', rich=False, anchor=((0, 0.5), (0, 0.5)),
+                                             pivot=(0, 0.5)),
+                                        text('Need', '', (-250, 0), (120, 40), 30, PINK, 'Center', anchor=((1, 0.5), (1, 0.5))),
+                                        node('Held', (-100, 0), (170, 40), [], [
+                                            text('Word', '', (-40, 0), (90, 30), 20, SOFT, 'Right', 'Training_HeldWord'),
+                                            text('Value', '', (40, 0), (80, 36), 28, INK, 'Left')], anchor=((1, 0.5), (1, 0.5)))]))
+    boxes = []
+    for i in range(3):
+        p = P + '/Select/Box%d' % i
+        boxes.append(image('Box%d' % i, 'UI/Growth/box_select', (0, -60 - i * 108), (-48, 98), raycast=True, anchor=((0, 1), (1, 1)),
+                           extra=[{'type': 'Tarsk.ButtonEvent'}], children=[
+                               image('Icon', 'UI/Growth/crystal_icon', (50, 0), (70, 70), anchor=((0, 0.5), (0, 0.5))),
+                               text('Name', '', (100, 18), (300, 36), 26, INK, 'Left', anchor=((0, 0.5), (0, 0.5)), pivot=(0, 0.5)),
+                               text('NoSetting', '', (100, -20), (260, 30), 22, SOFT, 'Left', 'Training_NoSetting',
+                                    anchor=((0, 0.5), (0, 0.5)), pivot=(0, 0.5)),
+                               node('Amount', (-130, 0), (220, 50), [], [
+                                   text('Chosen', '', (-58, 0), (90, 46), 34, INK, 'Right'),
+                                   text('Slash', '/', (0, 0), (20, 40), 30, SOFT, 'Center'),
+                                   text('Need', '', (54, 0), (80, 44), 30, INK, 'Left')], anchor=((1, 0.5), (1, 0.5))),
+                               image('Add', 'UI/Growth/round_plus', (-36, 0), (50, 50), anchor=((1, 0.5), (1, 0.5)))]))
+    comp = {'type': 'Lumeva.TrainingScene', 'm_navigation': 'Navigation', 'm_pager': C + '/Pager', 'm_beforeCard': C + '/Before',
+            'm_afterCard': C + '/After', 'm_cardInfoLayout': C + '/NamePlate', 'm_maxEvolved': C + '/MaxEvolved',
+            'm_beforeMaxLevelText': C + '/MaxLevel/Before', 'm_afterMaxLevelText': C + '/MaxLevel/After',
+            'm_beforeParams': [C + '/%s/Before' % k for k in ('Hp', 'Smile', 'Pure', 'Cool')],
+            'm_afterParams': [C + '/%s/After' % k for k in ('Hp', 'Smile', 'Pure', 'Cool')],
+            'm_fixRoot': P + '/Fix', 'm_selectRoot': P + '/Select', 'm_fixRows': [P + '/Fix/Row%d' % i for i in range(2)],
+            'm_selectBoxes': [P + '/Select/Box%d' % i for i in range(3)],
+            'm_selectButtons': [P + '/Select/Box%d' % i for i in range(3)],
+            'm_selectNameTexts': [P + '/Select/Box%d/Name' % i for i in range(3)],
+            'm_selectAmountTexts': [P + '/Select/Box%d/Amount/Chosen' % i for i in range(3)],
+            'm_selectNeedTexts': [P + '/Select/Box%d/Amount/Need' % i for i in range(3)],
+            'm_selectNoSetting': [P + '/Select/Box%d/NoSetting' % i for i in range(3)],
+            'm_coinText': P + '/Coins/Text', 'm_balloon': P + '/Balloon', 'm_balloonText': P + '/Balloon/Text',
+            'm_evolveButton': P + '/Evolve', 'm_evolveEffect': P + '/Evolve/Glow',
+            'm_settingRoot': 'Setting', 'm_settingTitleText': 'Setting/Panel/Title', 'm_settingNeedText': 'Setting/Panel/Amount/Need',
+            'm_settingSelectText': 'Setting/Panel/Amount/Chosen', 'm_settingRows': ['Setting/Panel/Row%d' % i for i in range(3)],
+            'm_settingOkButton': 'Setting/Panel/Ok', 'm_settingResetButton': 'Setting/Panel/Reset',
+            'm_settingCloseButton': 'Setting/Panel/Close', 'm_effect': 'Effect',
+            'm_resultRoot': 'Result', 'm_resultTitleText': 'Result/Panel/Title', 'm_resultMessageText': 'Result/Panel/Message',
+            'm_resultCardNameText': 'Result/Panel/CardName', 'm_resultMemberNameText': 'Result/Panel/MemberName',
+            'm_resultBeforeText': 'Result/Panel/Level/Before', 'm_resultAfterText': 'Result/Panel/Level/After',
+            'm_resultCloseButton': 'Result/Panel/Ok', 'm_resultCard': 'Result/Panel/Card'}
+    panel = image('Panel', 'UI/Cards/detail_panel', (330, 5), (-740, 830), anchor=((0, 0.5), (1, 0.5)), children=[
+        image('Heading', 'UI/Cards/detail_heading', (150, -50), (240, 52), anchor=((0, 1), (0, 1)),
+              children=[text('Label', '', (0, 0), (220, 44), 26, WHITE, 'Center', 'Training_NeedItem')]),
+        node('Fix', (0, -70), (0, 220), [], fix_rows, anchor=((0, 1), (1, 1)), pivot=(0.5, 1)),
+        node('Select', (0, -250), (0, 340), [], boxes, anchor=((0, 1), (1, 1)), pivot=(0.5, 1)),
+        node('Coins', (40, 56), (300, 44), [], [image('Icon', 'UI/Growth/coin', (22, 0), (40, 40), anchor=((0, 0.5), (0, 0.5))),
+                                                 text('Text', '', (50, 0), (250, 42), 28, INK, 'Left', anchor=((0, 0.5), (0, 0.5)),
+                                                      pivot=(0, 0.5))], anchor=((0, 0), (0, 0)), pivot=(0, 0.5)),
+        button('Evolve', 'UI/Art/button_pink', (-170, 56), (300, 84), '', 'Training_EvolveButton', 34, WHITE, anchor=((1, 0), (1, 0))),
+        hide(image('Balloon', 'UI/Growth/balloon', (-200, 140), (380, 96), anchor=((1, 0), (1, 0)),
+                   children=[text('Text', '', (0, 6), (340, 60), 22, PINK, 'Center', wrap=True)])),
+    ])
+    # the glow of a ready evolve button
+    panel['children'][4]['children'].insert(0, hide(image('Glow', 'UI/Growth/sparkle', (0, 0), (360, 160), '#FFFFFFB0')))
+    setting = hide(stretch('Setting', [], [
+        image('Shade', 'UI/Growth/shade', (0, 0), (0, 0), raycast=True, anchor=((0, 0), (1, 1))),
+        image('Panel', 'UI/Art/dialog_panel', (0, 0), (980, 640), children=[
+            text('Title', '', (0, -50), (700, 56), 36, INK, 'Center', anchor=((0.5, 1), (0.5, 1))),
+            text('Hint', '', (0, -100), (800, 36), 22, SOFT, 'Center', 'Training_ItemSettingDialogMessage', anchor=((0.5, 1), (0.5, 1))),
+            node('Amount', (0, -480), (400, 50), [], [text('Word', '', (-120, 0), (200, 40), 24, SOFT, 'Right', 'Training_SelectedWord'),
+                                                     text('Chosen', '', (30, 0), (90, 48), 36, INK, 'Right'),
+                                                     text('Slash', '/', (85, 0), (20, 40), 30, SOFT, 'Center'),
+                                                     text('Need', '', (140, 0), (90, 44), 32, INK, 'Left')], anchor=((0.5, 1), (0.5, 1))),
+        ] + [setting_row(i, 'Setting/Panel/Row%d' % i) for i in range(3)] + [
+            button('Close', 'UI/Art/button_gray', (-300, 60), (220, 80), '', 'Button_Close', 30, INK, anchor=((0.5, 0), (0.5, 0))),
+            button('Reset', 'UI/Art/button_gray', (0, 60), (220, 80), '', 'Practice_ResetButton', 30, INK, anchor=((0.5, 0), (0.5, 0))),
+            button('Ok', 'UI/Art/button_pink', (300, 60), (220, 80), '', 'Button_Decide', 30, WHITE, anchor=((0.5, 0), (0.5, 0))),
+        ])]))
+    effect = hide(stretch('Effect', [{'type': 'Lumeva.TrainingEffectControll', 'm_EffectBgObject': 'Effect/Bg', 'm_White': 'Effect/White',
+                                      'm_Card': 'Effect/Card', 'm_TapButton': 'Effect/Tap',
+                                      'm_EffectSequences': ['Effect/Sequence0', 'Effect/Sequence1', 'Effect/Sequence2']}], [
+        hide(image('Bg', 'UI/Growth/shade', (0, 0), (0, 0), '#FFFFFFFF', anchor=((0, 0), (1, 1)))),
+        hide(image('Sequence0', 'UI/Growth/sparkle', (0, 40), (900, 900), '#FFF0C0FF')),
+        hide(image('Sequence1', 'UI/Growth/sparkle', (0, 40), (1000, 1000), '#FFD0E8FF')),
+        hide(image('Sequence2', 'UI/Growth/sparkle', (0, 40), (1100, 1100), '#E8D8FFFF')),
+        big_card('Card', 'Effect/Card', (0, 40), (560, 560)),
+        hide(image('White', 'UI/Growth/white', (0, 0), (0, 0), '#FFFFFF00', anchor=((0, 0), (1, 1)))),
+        image('Tap', None, (0, 0), (0, 0), '#FFFFFF00', raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}], anchor=((0, 0), (1, 1))),
+    ]))
+    result = hide(stretch('Result', [], [
+        image('Shade', 'UI/Growth/shade', (0, 0), (0, 0), raycast=True, anchor=((0, 0), (1, 1))),
+        image('Panel', 'UI/Art/dialog_panel', (0, 0), (900, 700), children=[
+            text('Title', '', (0, -56), (700, 60), 40, WHITE, 'Center', anchor=((0.5, 1), (0.5, 1))),
+            big_card('Card', 'Result/Panel/Card', (-220, 20), (300, 300)),
+            text('CardName', '', (150, 110), (400, 50), 32, INK, 'Center', rich=False),
+            text('MemberName', '', (150, 60), (400, 40), 26, PINK, 'Center', rich=False),
+            node('Level', (150, -20), (420, 56), [], [text('Word', '', (-130, 0), (160, 40), 22, SOFT, 'Right', 'Training_MaxLevelWord'),
+                                                     text('Before', '', (0, 0), (90, 50), 34, INK, 'Center'),
+                                                     image('Arrow', 'UI/Growth/arrow', (70, 0), (40, 40)),
+                                                     text('After', '', (140, 0), (90, 50), 38, PINK, 'Center')]),
+            text('Message', '', (0, -200), (760, 50), 30, INK, 'Center', wrap=True),
+            button('Ok', 'UI/Art/button_pink', (0, 64), (260, 84), '', 'Button_Close', 32, WHITE, anchor=((0.5, 0), (0.5, 0))),
+        ])]))
+    return canvas_root('TrainingScene', [comp], [bg, cards, panel, nav, setting, effect, result])
+
+
+def write(name, tree):
+    with open(os.path.join(SCENES, name + '.json'), 'w', encoding='utf-8') as f:
+        json.dump(tree, f, ensure_ascii=False, indent=1)
+        f.write('\n')
+
+
+write('PracticeScene', practice_scene('Lumeva.PracticeScene', False))
+write('SkillPracticeScene', practice_scene('Lumeva.SkillPracticeScene', True))
+write('TrainingScene', training_scene())

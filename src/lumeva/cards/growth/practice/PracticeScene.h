@@ -1,0 +1,188 @@
+#pragma once
+// The level practice and skill practice screens: one owned card, the practice items the player
+// holds with a count each, what the choice brings (level, experience, stats or skill) and
+// costs, the reinforcement request and the gauge count after it. The two screens differ only
+// in the kind of practice (see PracticeRules.h); paging, the tab bar and the back button are
+// those of the other card screens.
+
+#include <any>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/cards/CardScreenInputs.h"
+#include "lumeva/cards/MemberNavigation.h"
+#include "lumeva/cards/carddetail/CardDetailPanels.h"
+#include "lumeva/cards/growth/GrowthSessions.h"
+#include "lumeva/cards/growth/LongPressRepeat.h"
+#include "tarsk/scene/SceneBase.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
+
+namespace Lumeva::Scenes::SkillPractice {
+
+// Ends a long-press repeat when the finger leaves the button (lifted or slid away).
+class PracticeRepeatRelease : public Fenlow::FenlowBehaviour, public Engine::IPointerUpHandler, public Engine::IPointerExitHandler {
+ public:
+  System::Action<> OnRelease;
+  void OnPointerUp(Engine::PointerEventData&) override { OnRelease.Call(); }
+  void OnPointerExit(Engine::PointerEventData&) override { OnRelease.Call(); }
+
+ protected:
+  void OnDisable() override { OnRelease.Call(); }
+  void OnDestroy() override { OnRelease = nullptr; }
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(PracticeRepeatRelease);
+};
+
+// One practice item row: name, count chosen, left over, and the four count buttons.
+class SkillPracticeTicketItem : public Fenlow::FenlowBehaviour {
+ public:
+  System::Action<> OnMinusClick, OnPlusClick, OnMinUseClick, OnMaxUseClick, OnMinusLongTap, OnPlusLongTap, OnRelease;
+
+  void Setup(const Growth::PracticeItem* item, std::int64_t count, bool isMinusButtonActive, bool isPlusButtonActive);
+  std::uint32_t TicketItemId() const { return m_TicketItemId; }
+  Tarsk::ButtonEvent* Plus() const { return m_plusButton.Get(); }
+  Tarsk::ButtonEvent* Minus() const { return m_minusButton.Get(); }
+  Tarsk::ButtonEvent* MaxUse() const { return m_maxUseButton.Get(); }
+  Tarsk::ButtonEvent* MinUse() const { return m_minUseButton.Get(); }
+  Tarsk::TextMeshUI* CountText() const { return m_countText.Get(); }
+  Tarsk::TextMeshUI* LeftText() const { return m_leftText.Get(); }
+  Engine::SceneObject* Frame() const { return m_selectFrame.Get(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_nameText, m_countText, m_leftText, m_valueText;
+  Engine::Ref<Tarsk::ButtonEvent> m_minusButton, m_plusButton, m_minUseButton, m_maxUseButton;
+  Engine::Ref<Engine::SceneObject> m_selectFrame;
+  std::uint32_t m_TicketItemId = 0;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(SkillPracticeTicketItem);
+};
+
+}  // namespace Lumeva::Scenes::SkillPractice
+
+namespace Lumeva {
+
+class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
+ public:
+  using MyInput = PracticeSceneInput;
+  struct MySave {
+    MemberListData MemberList;
+    Tarsk::SceneType PrevTargetSceneType = Tarsk::SceneType::SizeOf;
+  };
+
+  Tarsk::SceneType SceneType() const override { return m_sceneType; }
+  static PracticeSceneBase* Instance() { return ms_Instance.Get(); }
+
+  void SetMainHeader() override;
+  std::any CreateSceneSaveData() override { return MySave{MemberListData(m_CardData, m_MemberList.CardList()), m_prevTargetSceneType}; }
+  void LoadScene(bool isForward, Action onComplete) override;
+  void ReloadScene(bool isForward, Action onComplete) override;
+  void EnterScene(bool isForward, Action onComplete) override;
+  void PostEnterScene(bool isForward, Action onComplete) override;
+  void PreExitScene(bool isForward, Action onComplete) override;
+  void ExitScene(bool isForward, Action onComplete) override;
+
+  void OnBack();
+  void OnMove(bool next);
+  void OnFlick(Engine::Vector2 delta);
+  // The decide button: the confirmation, then the request.
+  void OnDecide();
+  void SendReinforce();
+  void OnReset();
+  void OnRecommend();
+  void StopCoroutines() { m_repeat.Stop(); }
+
+  // State for the screen's tests.
+  Growth::PracticeSession& Session() { return m_session; }
+  const CardPtr& CurrentCard() const { return m_CardData; }
+  const MemberListData& CurrentMemberList() const { return m_CurrentMemberList; }
+  Scenes::SkillPractice::SkillPracticeTicketItem* Row(std::size_t i) const { return i < m_rows.size() ? m_rows[i].Get() : nullptr; }
+  Tarsk::ButtonEvent* DecideButton() const { return m_decideButton.Get(); }
+  Tarsk::ButtonEvent* ResetButton() const { return m_resetButton.Get(); }
+  Tarsk::ButtonEvent* RecommendButton() const { return m_recommendButton.Get(); }
+  Tarsk::TextMeshUI* LevelText() const { return m_levelText.Get(); }
+  Tarsk::TextMeshUI* CoinText() const { return m_coinText.Get(); }
+  Tarsk::TextMeshUI* BalloonText() const { return m_balloonText.Get(); }
+  Engine::SceneObject* Balloon() const { return m_balloon.Get(); }
+  Engine::SceneObject* EmptyObject() const { return m_emptyObject.Get(); }
+  MemberCardPager* Pager() const { return m_pager.Get(); }
+  MemberNavigation* Navigation() const { return m_navigation.Get(); }
+  const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
+  Growth::LongPressRepeat& Repeat() { return m_repeat; }
+
+ protected:
+  PracticeSceneBase(Tarsk::SceneType type, Growth::PracticeKind kind) : m_sceneType(type), m_kind(kind), m_session(kind) {}
+  void DoAwake() override { ms_Instance = this; }
+  void DoOnDestroy() override;
+  void Update() override;
+
+ private:
+  void UpdateCard(bool isForward);
+  void Refresh();
+  void ShowPanel(const Growth::ExpPanelState& state, bool showGain);
+  void ShowGauge();
+  void BindRow(std::size_t i);
+  void ShowMessage(const std::string& text);
+  void EndAnimation();
+
+  static inline Engine::Ref<PracticeSceneBase> ms_Instance;
+
+  Tarsk::SceneType m_sceneType;
+  Growth::PracticeKind m_kind;
+  Growth::PracticeSession m_session;
+  Growth::LongPressRepeat m_repeat;
+  float m_expFullGaugeTime = 0.0f;  // 0: the kind's default
+
+  Engine::Ref<MemberNavigation> m_navigation;
+  Engine::Ref<MemberCardPager> m_pager;
+  Engine::Ref<Scenes::CardDetail::CardDetailIconLayout> m_iconLayout;
+  Engine::Ref<Tarsk::TextMeshUI> m_titleText, m_levelText, m_maxLevelText, m_expText, m_remainText, m_skillNameText,
+      m_skillDetailText, m_coinText, m_balloonText, m_emptyText, m_resetText, m_recommendText, m_decideText, m_expWordText;
+  Engine::Ref<CardDetailExpProgress> m_gauge;
+  Engine::Ref<Engine::SceneObject> m_maxObject, m_gainRoot, m_levelUpObject, m_balloon, m_emptyObject, m_skipRoot;
+  std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_paramNowTexts, m_paramNextTexts;
+  std::vector<Engine::Ref<Scenes::SkillPractice::SkillPracticeTicketItem>> m_rows;
+  Engine::Ref<Tarsk::ButtonEvent> m_resetButton, m_recommendButton, m_decideButton, m_skipButton;
+
+  CardPtr m_CardData;
+  MemberListData m_MemberList{nullptr, std::nullopt};
+  MemberListData m_CurrentMemberList{nullptr, std::nullopt};
+  Tarsk::SceneType m_prevTargetSceneType = Tarsk::SceneType::SizeOf;
+  Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
+  std::vector<std::string> m_ShownMessages;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(PracticeSceneBase);
+};
+
+class PracticeScene : public PracticeSceneBase {
+ public:
+  PracticeScene() : PracticeSceneBase(Tarsk::SceneType::PracticeScene, Growth::PracticeKind::Level) {}
+  static std::any CreateInput(const CardPtr& card, const std::optional<CardList>& list,
+                              Tarsk::SceneType prevTargetSceneType = Tarsk::SceneType::SizeOf) {
+    return MyInput::CreateInput(card, list, prevTargetSceneType);
+  }
+  LUMEVA_COMPONENT_DECLARE(PracticeScene);
+};
+
+class SkillPracticeScene : public PracticeSceneBase {
+ public:
+  SkillPracticeScene() : PracticeSceneBase(Tarsk::SceneType::SkillPracticeScene, Growth::PracticeKind::Skill) {}
+  static std::any CreateInput(const CardPtr& card, const std::optional<CardList>& list,
+                              Tarsk::SceneType prevTargetSceneType = Tarsk::SceneType::SizeOf) {
+    return MyInput::CreateInput(card, list, prevTargetSceneType);
+  }
+  LUMEVA_COMPONENT_DECLARE(SkillPracticeScene);
+};
+
+}  // namespace Lumeva

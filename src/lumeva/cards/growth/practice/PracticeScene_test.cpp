@@ -1,0 +1,228 @@
+#include "lumeva/cards/growth/practice/PracticeScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "lumeva/cards/growth/testing/GrowthScreenContent.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/ui/dialog/UIController.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lumeva::PracticeSceneBase;
+using Tarsk::SceneController;
+using Tarsk::SceneType;
+
+Lumeva::CardPtr PracticeOwned(std::uint64_t uniqueId) { return Tarsk::MngCardData::GetCardDataByUniqueId(uniqueId); }
+
+bool PracticeSettled(SceneType type) {
+  return SceneController::TopSceneType() == type && !SceneController::IsSwitching() && PracticeSceneBase::Instance() != nullptr;
+}
+
+// The answer of a reinforcement that brings card 102 (master card 1002) to `exp`.
+std::string PracticeAnswer(std::int32_t exp, std::int32_t skillExp) {
+  return R"({"card":{"id":102,"master_card_id":1002,"exp":)" + std::to_string(exp) + R"(,"skill_exp":)" + std::to_string(skillExp) +
+         R"(,"evolve":[],"episode":[],"created_date_time":0},"item_list":[],"point_list":[{"type":1,"amount":90000}],"clear_mission_ids":[]})";
+}
+
+class PracticeSceneTest : public Tarsk::ManagerTesting::MemberManagerTest {
+ protected:
+  void SetUp() override {
+    MemberManagerTest::SetUp();
+    [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
+    Engine::Screen::SetResolution(1920, 1080);
+    Lumeva::GrowthTesting::UseGrowthContent();
+    std::ifstream uidb(fs::path(LUMEVA_UI_CONTENT) / "templates" / "UIDB.asset", std::ios::binary);
+    Tarsk::UIDB::Parse(std::string((std::istreambuf_iterator<char>(uidb)), {}), "UIDB");
+    Tarsk::UIController::Initialize();
+    Engine::Object::DontDestroyOnLoad(Tarsk::UIController::Instance()->sceneObject()->transform()->root()->sceneObject());
+    Engine::Log::AddMainThreadHandler(handler);
+  }
+  void TearDown() override {
+    Engine::Log::RemoveMainThreadHandler(handler);
+    MemberManagerTest::TearDown();
+  }
+  Engine::Log::Handler handler = [](const std::string& message, const std::string&, Engine::LogType type) {
+    if (type == Engine::LogType::Error || type == Engine::LogType::Exception) ADD_FAILURE() << message;
+  };
+  PracticeSceneBase* Open(SceneType type, const Lumeva::CardPtr& card, std::optional<Lumeva::CardList> list = std::nullopt) {
+    SceneController::CleanPushSceneSingle(SceneType::ShopScene);
+    if (!RunUntil([] { return SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching(); })) return nullptr;
+    SceneController::PushSceneAdditive(type, Lumeva::PracticeSceneInput::CreateInput(card, list, SceneType::MemberListScene));
+    if (!RunUntil([type] { return PracticeSettled(type) && Tarsk::InputManager::LockCount() == 0; })) return nullptr;
+    Tick(3);
+    return PracticeSceneBase::Instance();
+  }
+};
+
+TEST_F(PracticeSceneTest, LevelPracticeListsTheHeldItemsAndGrowsTheCardWithTheAnswer) {
+  PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
+  ASSERT_NE(scene, nullptr);
+  auto& session = scene->Session();
+  // Lesson Note (for SMILE cards), Lesson Memo, Lesson Book, Master Lesson Score; the card is PURE.
+  ASSERT_EQ(session.Items().size(), 4u);
+  EXPECT_EQ(session.Items()[0].itemId, 9u);
+  EXPECT_EQ(session.Items()[0].value, 400) << "the extra value for another type";
+  EXPECT_TRUE(scene->Row(0)->sceneObject()->activeSelf());
+  EXPECT_FALSE(scene->DecideButton()->enabled());
+  scene->Row(1)->Plus()->SimulateClick();
+  scene->Row(1)->Plus()->SimulateClick();
+  EXPECT_EQ(session.Counts()[1], 2);
+  EXPECT_EQ(scene->Row(1)->CountText()->GetText(), "2");
+  EXPECT_EQ(scene->Row(1)->LeftText()->GetText(), "8");
+  EXPECT_TRUE(scene->Row(1)->Frame()->activeSelf());
+  EXPECT_TRUE(scene->DecideButton()->enabled());
+  scene->Row(1)->MinUse()->SimulateClick();
+  EXPECT_EQ(session.Counts()[1], 0);
+
+  scene->RecommendButton()->SimulateClick();
+  EXPECT_TRUE(session.Panel().isMaxLevel);
+  const std::int64_t target = session.Target();
+  Answer("card_reinforce", PracticeAnswer(static_cast<std::int32_t>(target), 0));
+  scene->SendReinforce();
+  EXPECT_TRUE(session.IsAnimation());
+  ASSERT_TRUE(RunUntil([&] { return !session.IsAnimation(); }));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(scene->CurrentCard()->TotalExp(), target);
+  EXPECT_EQ(scene->LevelText()->GetText(), std::to_string(scene->CurrentCard()->MaxLevel()));
+  for (const auto count : session.Counts()) EXPECT_EQ(count, 0);
+  EXPECT_FALSE(scene->ResetButton()->enabled()) << "at its maximum level";
+  EXPECT_TRUE(scene->Balloon()->activeSelf());
+  EXPECT_EQ(scene->BalloonText()->GetText(), Tarsk::TextMstTable::GetText("Practice_LevelMaxAlert"));
+}
+
+TEST_F(PracticeSceneTest, ARefusedReinforcementFreesTheScreenAndRebuildsTheList) {
+  PracticeSceneBase* scene = Open(SceneType::SkillPracticeScene, PracticeOwned(102));
+  ASSERT_NE(scene, nullptr);
+  auto& session = scene->Session();
+  ASSERT_FALSE(session.Items().empty());
+  scene->Row(0)->Plus()->SimulateClick();
+  Answer("card_skill_reinforce", "{}", kDialogCode);
+  scene->SendReinforce();
+  ASSERT_TRUE(RunUntil([&] { return !session.IsAnimation(); }));
+  Tick(3);
+  EXPECT_FALSE(session.IsLocked());
+  for (const auto count : session.Counts()) EXPECT_EQ(count, 0);
+  // The screen takes input again: a count can be chosen and paging is not ignored.
+  scene->Row(0)->Plus()->SimulateClick();
+  EXPECT_EQ(session.Counts()[0], 1);
+}
+
+TEST_F(PracticeSceneTest, ALongPressRepeatsUntilTheReleaseAndTheLimitsHold) {
+  PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(102));
+  ASSERT_NE(scene, nullptr);
+  auto& session = scene->Session();
+  auto* row = scene->Row(1);
+  row->OnPlusLongTap.Call();
+  row->OnPlusLongTap.Call();  // a second long press does not add a second repeat
+  scene->Repeat().Tick(0.35f);
+  EXPECT_EQ(session.Counts()[1], 3);
+  row->OnRelease.Call();
+  scene->Repeat().Tick(1.0f);
+  EXPECT_EQ(session.Counts()[1], 3);
+  // Up to the held amount, not beyond.
+  row->OnPlusLongTap.Call();
+  scene->Repeat().Tick(5.0f);
+  EXPECT_EQ(session.Counts()[1], 10);
+  row->OnRelease.Call();
+  row->OnMinusLongTap.Call();
+  scene->Repeat().Tick(5.0f);
+  EXPECT_EQ(session.Counts()[1], 0);
+  scene->StopCoroutines();
+  EXPECT_FALSE(scene->Repeat().IsRunning());
+}
+
+TEST_F(PracticeSceneTest, PagingGoesRoundTheOwnedCardsAndIsIgnoredDuringTheCount) {
+  const Lumeva::CardList list{PracticeOwned(101), PracticeOwned(102), PracticeOwned(103)};
+  PracticeSceneBase* scene = Open(SceneType::PracticeScene, list[2], list);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(scene->Pager()->IsVisible());
+  scene->OnMove(true);
+  EXPECT_EQ(scene->CurrentCard()->UniqueId(), 101u);
+  scene->OnFlick({200, -40});
+  EXPECT_EQ(scene->CurrentCard()->UniqueId(), 103u);
+  scene->Row(0)->Plus()->SimulateClick();
+  Answer("card_reinforce", R"({"card":{"id":103,"master_card_id":1003,"exp":400,"skill_exp":0,"evolve":[],"episode":[],"created_date_time":0}})");
+  scene->SendReinforce();
+  scene->OnMove(true);
+  EXPECT_EQ(scene->CurrentCard()->UniqueId(), 103u);
+  scene->OnBack();  // only skips the count
+  ASSERT_TRUE(RunUntil([&] { return !scene->Session().IsAnimation(); }));
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::PracticeScene);
+}
+
+TEST_F(PracticeSceneTest, TheTabBarJumpsBetweenTheGrowthScreensForTheSameCard) {
+  PracticeSceneBase* scene = Open(SceneType::PracticeScene, PracticeOwned(101));
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->Navigation()->CurrentButtonType(), Lumeva::MemberNavigation::ButtonType::Lesson);
+  scene->Navigation()->Handle(Lumeva::MemberNavigation::ButtonType::SkillLesson);
+  ASSERT_TRUE(RunUntil([] { return PracticeSettled(SceneType::SkillPracticeScene) && Tarsk::InputManager::LockCount() == 0; }));
+  scene = PracticeSceneBase::Instance();
+  EXPECT_EQ(scene->CurrentCard()->UniqueId(), 101u);
+  EXPECT_EQ(scene->Navigation()->CurrentButtonType(), Lumeva::MemberNavigation::ButtonType::SkillLesson);
+  scene->Navigation()->Handle(Lumeva::MemberNavigation::ButtonType::Evolve);
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::TrainingScene && !SceneController::IsSwitching(); }));
+}
+
+class PracticePictureTest : public ::Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Lumeva::GrowthTesting::UseGrowthContent();
+    Tarsk::MngSaveData::ReloadSaveData();
+  }
+  PracticeSceneBase* Open(SceneType type, std::uint64_t card) {
+    // From another screen each time, so every open is a fresh entry.
+    SceneController::CleanPushSceneSingle(SceneType::ShopScene);
+    for (int i = 0; i < 120 && !(SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching()); ++i) Frames(1);
+    SceneController::CleanPushSceneSingle(type, Lumeva::PracticeSceneInput::CreateInput(PracticeOwned(card), std::nullopt));
+    for (int i = 0; i < 120 && !PracticeSettled(type); ++i) Frames(1);
+    Frames(4);
+    return PracticeSceneBase::Instance();
+  }
+  // The card as the answer of a reinforcement leaves it.
+  static void Grow(std::uint64_t id, std::uint32_t cardId, std::int32_t exp, std::int32_t skillExp) {
+    auto record = Tarsk::ManagerTesting::CardRecord(id, cardId, exp);
+    record.skill_exp = skillExp;
+    Tarsk::MngCardData::SetCardDataList({record});
+  }
+};
+
+TEST_P(PracticePictureTest, LevelPracticeBeforeAndAfter) {
+  PracticeSceneBase* scene = Open(SceneType::PracticeScene, 102);
+  ASSERT_NE(scene, nullptr);
+  scene->Row(2)->Plus()->SimulateClick();
+  scene->Row(1)->Plus()->SimulateClick();
+  scene->Row(1)->Plus()->SimulateClick();
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("practice_before"), Drawn()));
+  Grow(102, 1002, 3300, 0);
+  scene = Open(SceneType::PracticeScene, 102);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(Matches(Name("practice_after"), Drawn()));
+}
+
+TEST_P(PracticePictureTest, SkillPracticeBeforeAndAfter) {
+  PracticeSceneBase* scene = Open(SceneType::SkillPracticeScene, 101);
+  ASSERT_NE(scene, nullptr);
+  scene->Row(0)->Plus()->SimulateClick();
+  scene->Row(1)->Plus()->SimulateClick();
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("skill_practice_before"), Drawn()));
+  Grow(101, 1001, 0, 60);
+  scene = Open(SceneType::SkillPracticeScene, 101);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(Matches(Name("skill_practice_after"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PracticePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// Test support of the growth screens: the card screens' content (CardScreenContent.h) with the
+// growth art, the item, evolve and evolve-condition tables, and a player holding ten of every
+// growth item and `coins` coins. Used inside the card screens' test program.
+
+#include <filesystem>
+#include <vector>
+
+#include "lumeva/cards/testing/CardScreenContent.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/mst/cards/CardEvolveConditionMstTable.h"
+#include "tarsk/mst/cards/EvolveItemAmountMstTable.h"
+#include "tarsk/mst/cards/EvolveItemConditionMstTable.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
+
+namespace Lumeva::GrowthTesting {
+
+inline void UseGrowthContent(std::int32_t coins = 100000) {
+  namespace fs = std::filesystem;
+  CardTesting::UseCardScreenContent({LUMEVA_NODES_ART, LUMEVA_CARD_VISUALS, fs::path(LUMEVA_UI_BUILT) / "UI/Menus"});
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Growth", "UI/Growth", ".png");
+  using Tarsk::MstTesting::WriteAndLoad;
+  using Tarsk::SampleTesting::ReadSource;
+  ASSERT_TRUE(WriteAndLoad<Tarsk::ItemMstTable>(ReadSource("Mst/item")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::ConstMstTable>(ReadSource("Mst/const")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::EvolveItemAmountMstTable>(ReadSource("Mst/evolve_item_amount")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::EvolveItemConditionMstTable>(ReadSource("Mst/evolve_item_condition")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::CardEvolveConditionMstTable>(ReadSource("Mst/card_evolve_condition")));
+  // The cards again, now that their evolve steps can be read.
+  std::vector<Tarsk::ProtocolData::Card> cards;
+  for (const auto& card : Tarsk::MngCardData::CardDataList()) cards.push_back(card->Card());
+  Tarsk::MngCardData::SetCardDataList(cards);
+  std::vector<Tarsk::ProtocolData::Item> items;
+  std::uint64_t stack = 900;
+  for (const std::uint32_t id : {4u, 5u, 6u, 9u, 10u, 12u, 13u, 14u, 15u, 16u, 17u, 18u, 19u}) {
+    Tarsk::ProtocolData::Item item;
+    item.id = ++stack;
+    item.master_item_id = id;
+    item.amount = 10;
+    items.push_back(item);
+  }
+  Tarsk::MngItemData::UpdateItemDataTable(items);
+  Tarsk::MngCurrencyData::SetPointDatas({{static_cast<std::int32_t>(Tarsk::POINT_TYPE::COIN), coins}});
+}
+
+}  // namespace Lumeva::GrowthTesting

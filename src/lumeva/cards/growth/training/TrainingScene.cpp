@@ -1,0 +1,557 @@
+#include "lumeva/cards/growth/training/TrainingScene.h"
+
+#include <algorithm>
+
+#include "engine/Transform.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "lumeva/home/HomePresetView.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/model/CardUtils.h"
+#include "tarsk/data/model/OverflowUtils.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/story/SysVoiceTables.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/sound/SoundManager.h"
+#include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
+#include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/shell/MainHeader.h"
+#include "tarsk/ui/shell/ShellPorts.h"
+#include "tarsk/ui/shell/SubMenuDialog.h"  // MainHeader.h needs it complete
+
+namespace Lumeva::Training {
+
+void TrainingSettingItem::Awake() {
+  Engine::Ref<TrainingSettingItem> self(this);
+  auto bind = [self](Tarsk::ButtonEvent* button, System::Action<> TrainingSettingItem::*click, System::Action<> TrainingSettingItem::*longTap) {
+    if (!button) return;
+    button->SetOnClick([self, click] {
+      if (self) (self.Get()->*click).Call();
+    });
+    if (!longTap) return;
+    button->SetOnLongPress([self, longTap] {
+      if (self) (self.Get()->*longTap).Call();
+    });
+  };
+  bind(m_minusButton.Get(), &TrainingSettingItem::OnMinusClick, &TrainingSettingItem::OnMinusLongTap);
+  bind(m_plusbutton.Get(), &TrainingSettingItem::OnPlusClick, &TrainingSettingItem::OnPlusLongTap);
+  bind(m_minUsebutton.Get(), &TrainingSettingItem::OnMinUseClick, nullptr);
+  bind(m_maxUsebutton.Get(), &TrainingSettingItem::OnMaxUseClick, nullptr);
+}
+
+void TrainingSettingItem::OnDestroy() {
+  OnMinusClick = OnPlusClick = OnMinUseClick = OnMaxUseClick = OnMinusLongTap = OnPlusLongTap = OnRelease = nullptr;
+}
+
+void TrainingSettingItem::SetButtons(bool minus, bool plus) {
+  for (auto* b : {m_minusButton.Get(), m_minUsebutton.Get()})
+    if (b) {
+      b->SetEnable(minus);
+      b->SetGrayout(!minus);
+    }
+  for (auto* b : {m_plusbutton.Get(), m_maxUsebutton.Get()})
+    if (b) {
+      b->SetEnable(plus);
+      b->SetGrayout(!plus);
+    }
+}
+
+LUMEVA_COMPONENT_DEFINE(TrainingSettingItem, "Lumeva.Training.TrainingSettingItem", m_itemNameText, m_useNumText, m_havingItemNum,
+                        m_needNumText, m_selectFrameObject, m_minusButton, m_plusbutton, m_maxUsebutton, m_minUsebutton);
+
+}  // namespace Lumeva::Training
+
+namespace Lumeva {
+
+using Tarsk::SceneType;
+using Tarsk::TextMstTable;
+
+namespace {
+
+std::string TrainingSceneCoins(std::int64_t amount) {
+  const auto clamped = static_cast<std::int32_t>(std::clamp<std::int64_t>(amount, 0, INT32_MAX));
+  return TextMstTable::GetText("Practice_Gold", Tarsk::OverflowUtils::AdaptOverflowFormat_Coin(clamped, true));
+}
+
+void TrainingSceneSet(Tarsk::TextMeshUI* text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+Tarsk::TextMeshUI* TrainingSceneAt(const std::vector<Engine::Ref<Tarsk::TextMeshUI>>& list, std::size_t i) {
+  return i < list.size() ? list[i].Get() : nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- effect
+
+void TrainingEffectControll::Awake() {
+  Engine::Ref<TrainingEffectControll> self(this);
+  if (m_TapButton)
+    m_TapButton->SetOnClick([self] {
+      if (self) self->Skip();
+    });
+}
+
+void TrainingEffectControll::Initialize() {
+  sceneObject()->SetActive(false);
+  if (m_EffectBgObject) m_EffectBgObject->SetActive(false);
+  for (const auto& sequence : m_EffectSequences)
+    if (sequence) sequence->SetActive(false);
+  SetWhite(0.0f);
+}
+
+bool TrainingEffectControll::HasWhite() const { return m_White && m_White->sceneObject()->activeSelf() && m_White->color().a > 0.0f; }
+
+void TrainingEffectControll::SetWhite(float alpha) {
+  if (!m_White) return;
+  auto c = m_White->color();
+  c.a = std::clamp(alpha, 0.0f, 1.0f);
+  m_White->setColor(c);
+  m_White->sceneObject()->SetActive(c.a > 0.0f);
+}
+
+void TrainingEffectControll::Open(const CardPtr& card, System::Action<> onComplete) {
+  if (!card) return onComplete.Call();
+  // A performance still running ends first, so every completion runs once.
+  if (m_Phase != Phase::Idle) Finish();
+  m_OnComplete = std::move(onComplete);
+  sceneObject()->SetActive(true);
+  auto pair = Scenes::Training::TrainingCardData::CreateTo(card);
+  m_FirstEvolve = pair && !pair->CardDataFrom->IsEvolved() && pair->CardDataTo->IsEvolved();
+  m_EffectIndex = Tarsk::CardUtils::GetEffectIndex(card->Rarity());
+  const std::uint32_t voice = card->CardMst().MasterCardSysVoiceId();
+  m_ValidMovie = false;
+  if (voice != 0)
+    for (const auto& row : Tarsk::CardSysVoiceMstTable::Items())
+      if (row->Id() == voice && row->SystemVoiceType() == Tarsk::SYSTEM_VOICE_TYPE::SERIF_EVOLUTION) m_ValidMovie = true;
+  if (m_Card) m_Card->Setup(card);
+  if (m_EffectBgObject) m_EffectBgObject->SetActive(true);
+  for (std::size_t i = 0; i < m_EffectSequences.size(); ++i)
+    if (m_EffectSequences[i]) m_EffectSequences[i]->SetActive(static_cast<std::int32_t>(i) == m_EffectIndex);
+  Tarsk::SoundManager::PlayBgm("GachaPlayScene_Bgm_Bgm01", Tarsk::SoundManager::DefaultBgmPlayOption);
+  m_Skip = false;
+  m_Time = 0.0f;
+  SetWhite(0.0f);
+  m_Phase = m_ValidMovie ? Phase::WhiteOut : Phase::Reveal;
+  if (m_Phase == Phase::Reveal) Tarsk::SoundManager::PlaySe("TrainingScene_Se_CharaEffect", Tarsk::SoundManager::DefaultSePlayOption);
+}
+
+void TrainingEffectControll::Update() {
+  if (m_Phase == Phase::Idle || m_Phase == Phase::Done) return;
+  m_Time += Engine::Time::deltaTime();
+  switch (m_Phase) {
+    case Phase::WhiteOut:
+      SetWhite(m_Time / m_FadeTime);
+      if (m_Time >= m_FadeTime || m_Skip) {
+        Tarsk::SoundManager::PlaySe("TrainingScene_Se_CharaEffect", Tarsk::SoundManager::DefaultSePlayOption);
+        // No movie starts here: the white goes at once rather than waiting for a movie start
+        // that never comes.
+        m_Phase = Phase::WhiteIn;
+        m_Time = 0.0f;
+      }
+      break;
+    case Phase::WhiteIn:
+      SetWhite(1.0f - m_Time / m_FadeTime);
+      if (m_Time >= m_FadeTime) {
+        SetWhite(0.0f);
+        m_Phase = Phase::Reveal;
+        m_Time = 0.0f;
+      }
+      break;
+    case Phase::Reveal:
+      if (m_Time >= m_RevealTime || m_Skip) Finish();
+      break;
+    default:
+      break;
+  }
+}
+
+void TrainingEffectControll::Finish() {
+  SetWhite(0.0f);
+  m_Phase = Phase::Idle;
+  if (m_EffectBgObject) m_EffectBgObject->SetActive(false);
+  for (const auto& sequence : m_EffectSequences)
+    if (sequence) sequence->SetActive(false);
+  Tarsk::SoundManager::PlayBgm(Lumeva::LumevaBgmUtil::GetHomeBgmSoundKey(), Tarsk::SoundManager::DefaultBgmPlayOption);
+  if (auto done = std::exchange(m_OnComplete, nullptr)) done.Call();
+}
+
+LUMEVA_COMPONENT_DEFINE(TrainingEffectControll, "Lumeva.TrainingEffectControll", m_EffectBgObject, m_White, m_Card, m_EffectSequences,
+                        m_TapButton, m_RevealTime, m_FadeTime);
+
+// ---------------------------------------------------------------- scene
+
+void TrainingScene::DoOnDestroy() {
+  m_repeat.Stop();
+  if (ms_Instance.Get() == this) ms_Instance = nullptr;
+}
+
+void TrainingScene::LoadScene(bool isForward, Action onComplete) {
+  Engine::Ref<TrainingScene> self(this);
+  if (m_navigation) {
+    m_navigation->OnButtonTypeChaged = [self](MemberNavigation::ButtonType type) {
+      if (self) MemberNavigation::Jump(type, self->m_CardData, self->m_MemberList.CardList(), self->m_prevTargetSceneType);
+    };
+    m_navigation->OnShortMessage = [self](MemberNavigation::ButtonType) {
+      if (self) self->ShowMessage(TextMstTable::GetText("Training_AwakenedMaxShortMessage"));
+    };
+  }
+  if (m_pager)
+    m_pager->OnChangeRequest = [self](bool next) {
+      if (self) self->OnMove(next);
+    };
+  auto click = [self](Tarsk::ButtonEvent* b, auto f) {
+    if (b)
+      b->SetOnClick([self, f] {
+        if (self) f(*self);
+      });
+  };
+  click(m_evolveButton.Get(), [](TrainingScene& s) { s.OnClickEvolve(); });
+  click(m_settingOkButton.Get(), [](TrainingScene& s) { s.CloseSetting(true); });
+  click(m_settingResetButton.Get(), [](TrainingScene& s) { s.ResetSetting(); });
+  click(m_settingCloseButton.Get(), [](TrainingScene& s) { s.CloseSetting(false); });
+  click(m_resultCloseButton.Get(), [](TrainingScene& s) { s.CloseResult(); });
+  for (std::size_t i = 0; i < m_selectButtons.size(); ++i)
+    if (auto* b = m_selectButtons[i].Get())
+      b->SetOnClick([self, i] {
+        if (self) self->OpenSettingDialog(i);
+      });
+  for (std::size_t i = 0; i < m_settingRows.size(); ++i) {
+    auto* row = m_settingRows[i].Get();
+    if (!row) continue;
+    auto act = [self, i](void (Training::MaterialSetting::*f)(std::size_t)) {
+      return System::Action<>([self, i, f] {
+        if (!self) return;
+        (self->m_setting.*f)(i);
+        self->ShowSetting();
+      });
+    };
+    row->OnPlusClick = act(&Training::MaterialSetting::PlusOne);
+    row->OnMinusClick = act(&Training::MaterialSetting::MinusOne);
+    row->OnMinUseClick = act(&Training::MaterialSetting::Minimum);
+    row->OnMaxUseClick = act(&Training::MaterialSetting::Maximum);
+    row->OnPlusLongTap = [self, i] {
+      if (self)
+        self->m_repeat.Start([self, i] {
+          if (!self) return;
+          self->m_setting.PlusOne(i);
+          self->ShowSetting();
+        });
+    };
+    row->OnMinusLongTap = [self, i] {
+      if (self)
+        self->m_repeat.Start([self, i] {
+          if (!self) return;
+          self->m_setting.MinusOne(i);
+          self->ShowSetting();
+        });
+    };
+    row->OnRelease = [self] {
+      if (self) self->m_repeat.Stop();
+    };
+  }
+  ReloadScene(isForward, std::move(onComplete));
+}
+
+void TrainingScene::ReloadScene(bool isForward, Action onComplete) {
+  if (m_navigation) m_navigation->CurrentButtonType(MemberNavigation::ButtonType::Evolve);
+  if (const auto* input = std::any_cast<MyInput>(&InputData())) {
+    m_PrevSceneType = input->PrevSceneType;
+    m_MemberList = input->MemberList;
+    m_prevTargetSceneType = input->PrevTargetSceneType;
+  }
+  if (const auto* save = std::any_cast<MySave>(&SaveData())) {
+    m_PrevSceneType = save->PrevSceneType;
+    m_MemberList = save->MemberList;
+    m_prevTargetSceneType = save->PrevTargetSceneType;
+  }
+  if (m_prevTargetSceneType == SceneType::SizeOf) m_prevTargetSceneType = Tarsk::SceneController::PrevSceneType();
+  m_CardData = m_MemberList.GetCurrent();
+  // Owned, trainable cards of the shown card's ready state; the shown card stays in the list
+  // even when it is fully evolved, so that paging and the saved list keep it.
+  std::optional<CardList> cards;
+  if (const auto& list = m_MemberList.CardList()) {
+    cards.emplace();
+    const bool ready = m_CardData && m_CardData->IsReadyTraining();
+    for (const auto& card : *list) {
+      if (!card || card->IsSampleCard() || !card->IsTrainable()) continue;
+      const bool shown = m_CardData && card->UniqueId() == m_CardData->UniqueId();
+      if (!shown && (card->IsMaxEvolved() || card->IsReadyTraining() != ready)) continue;
+      cards->push_back(card);
+    }
+  }
+  m_CurrentMemberList = MemberListData(m_CardData, cards);
+  if (!m_CurrentMemberList.GetCurrent() && m_CardData) m_CurrentMemberList = MemberListData(m_CardData, std::nullopt);
+  if (m_pager) m_pager->SetVisible(m_CurrentMemberList.Count() > 1);
+  if (m_settingRoot) m_settingRoot->SetActive(false);
+  if (m_resultRoot) m_resultRoot->SetActive(false);
+  if (m_effect) m_effect->Initialize();
+  (void)isForward;
+  Engine::Ref<TrainingScene> self(this);
+  Lumeva::CommonBgMovieScene::PlayKey("Common_Member", [self, onComplete] {
+    if (self) self->UpdateCard();
+    onComplete.Call();
+  }, false);
+}
+
+void TrainingScene::UpdateCard() {
+  m_repeat.Stop();
+  m_session.SetCard(m_CardData);
+  if (m_effect && !m_effect->IsPlaying()) m_effect->Initialize();
+  if (m_resultRoot) m_resultRoot->SetActive(false);
+  if (m_navigation) m_navigation->UpdateCardData(m_CardData.get());
+  const auto& pair = m_session.Pair();
+  if (!pair) return;
+  if (m_beforeCard) m_beforeCard->Setup(pair->CardDataFrom);
+  if (m_afterCard) m_afterCard->Setup(pair->CardDataTo);
+  if (m_cardInfoLayout) m_cardInfoLayout->Setup(m_CardData);
+  TrainingSceneSet(m_beforeMaxLevelText.Get(), std::to_string(pair->CardDataFrom->MaxLevel()));
+  TrainingSceneSet(m_afterMaxLevelText.Get(), std::to_string(pair->CardDataTo->MaxLevel()));
+  const std::int32_t before[4] = {pair->CardDataFrom->Hp(), pair->CardDataFrom->Smile(), pair->CardDataFrom->Pure(), pair->CardDataFrom->Cool()};
+  const std::int32_t after[4] = {pair->CardDataTo->Hp(), pair->CardDataTo->Smile(), pair->CardDataTo->Pure(), pair->CardDataTo->Cool()};
+  for (std::size_t i = 0; i < 4; ++i) {
+    TrainingSceneSet(TrainingSceneAt(m_beforeParams, i), std::to_string(before[i]));
+    TrainingSceneSet(TrainingSceneAt(m_afterParams, i), std::to_string(after[i]));
+  }
+  const bool maxEvolved = pair->CardDataFrom->IsMaxEvolved();
+  if (m_maxEvolved) m_maxEvolved->SetActive(maxEvolved);
+  if (m_afterCard) m_afterCard->sceneObject()->SetActive(!maxEvolved);
+  ShowMaterials();
+  SetEvolveButton();
+}
+
+void TrainingScene::ShowMaterials() {
+  const auto& reqs = m_session.Requirements();
+  std::vector<std::size_t> fixed, select;
+  for (std::size_t i = 0; i < reqs.size(); ++i) (reqs[i].IsFixed() ? fixed : select).push_back(i);
+  if (m_fixRoot) m_fixRoot->SetActive(!fixed.empty());
+  if (m_selectRoot) m_selectRoot->SetActive(!select.empty());
+  // The boxes follow the fixed rows, or take their place when there are none.
+  if (m_fixRoot && m_selectRoot) {
+    auto* fixRect = dynamic_cast<Engine::RectTransform*>(m_fixRoot->transform());
+    auto* selectRect = dynamic_cast<Engine::RectTransform*>(m_selectRoot->transform());
+    if (fixRect && selectRect) {
+      auto pos = fixRect->anchoredPosition();
+      pos.y -= static_cast<float>(std::min(fixed.size(), m_fixRows.size())) * 100.0f;
+      selectRect->setAnchoredPosition(pos);
+    }
+  }
+  for (std::size_t k = 0; k < m_fixRows.size(); ++k) {
+    auto* row = m_fixRows[k].Get();
+    if (!row) continue;
+    row->sceneObject()->SetActive(k < fixed.size());
+    if (k >= fixed.size()) continue;
+    const auto& req = reqs[fixed[k]];
+    const auto& item = req.Items.front();
+    TrainingSceneSet(row->NameText(), item.ItemName());
+    TrainingSceneSet(row->NeedText(), TextMstTable::GetText("Training_NeedCount", req.Row->Amount()));
+    const std::string held = std::to_string(item.HaveNum());
+    TrainingSceneSet(row->HavingText(), item.HaveNum() >= req.Row->Amount() ? held : TextMstTable::GetText("Common_RedText", held));
+  }
+  for (std::size_t k = 0; k < m_selectBoxes.size(); ++k) {
+    auto* box = m_selectBoxes[k].Get();
+    if (!box) continue;
+    box->SetActive(k < select.size());
+    if (k >= select.size()) continue;
+    const auto& req = reqs[select[k]];
+    std::int64_t chosen = 0;
+    for (const auto& item : req.Items) chosen += item.SelectNum();
+    TrainingSceneSet(TrainingSceneAt(m_selectNameTexts, k), req.Row->ItemEffectTypeText());
+    TrainingSceneSet(TrainingSceneAt(m_selectNeedTexts, k), std::to_string(req.Row->Amount()));
+    const std::string sum = std::to_string(chosen);
+    TrainingSceneSet(TrainingSceneAt(m_selectAmountTexts, k),
+                     TextMstTable::GetText(chosen < req.Row->Amount() ? "Common_RedText" : "Common_NormalColor", sum));
+    if (k < m_selectNoSetting.size() && m_selectNoSetting[k]) m_selectNoSetting[k]->SetActive(chosen == 0);
+  }
+  const std::int64_t coins = Tarsk::MngCurrencyData::CoinAmount();
+  const std::int64_t price = m_session.Pair() ? m_session.Pair()->CardDataFrom->EvolvePrice() : 0;
+  std::string owned = TrainingSceneCoins(coins);
+  if (coins < price) owned = TextMstTable::GetText("Common_RedText", owned);
+  TrainingSceneSet(m_coinText.Get(), TextMstTable::GetText("Common_OwnedAndCostAmount", TrainingSceneCoins(price), owned));
+}
+
+void TrainingScene::SetEvolveButton() {
+  auto state = m_session.Button(Tarsk::MngCurrencyData::CoinAmount());
+  const bool maxEvolved = m_session.Pair() && m_session.Pair()->CardDataFrom->IsMaxEvolved();
+  if (maxEvolved) state = {false, "Training_AwakenedMaxShortMessage"};
+  if (m_isEvolving) state.enabled = false;
+  const std::string text = state.balloonTextId.empty() ? std::string() : TextMstTable::GetText(state.balloonTextId);
+  if (m_balloon) m_balloon->SetActive(!text.empty());
+  TrainingSceneSet(m_balloonText.Get(), text);
+  if (m_evolveButton) {
+    m_evolveButton->SetEnable(state.enabled);
+    m_evolveButton->SetGrayout(!state.enabled);
+  }
+  if (m_evolveEffect) m_evolveEffect->SetActive(state.enabled);
+}
+
+void TrainingScene::OpenSettingDialog(std::size_t box) {
+  const auto& reqs = m_session.Requirements();
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < reqs.size(); ++i) {
+    if (reqs[i].IsFixed()) continue;
+    if (seen++ != box) continue;
+    m_settingIndex = i;
+    m_setting.Setup(reqs[i].Row->Amount(), reqs[i].Items);
+    TrainingSceneSet(m_settingTitleText.Get(), reqs[i].Row->ItemEffectTypeText());
+    TrainingSceneSet(m_settingNeedText.Get(), std::to_string(reqs[i].Row->Amount()));
+    if (m_settingRoot) m_settingRoot->SetActive(true);
+    ShowSetting();
+    return;
+  }
+}
+
+void TrainingScene::ShowSetting() {
+  const std::string total = std::to_string(m_setting.Total());
+  TrainingSceneSet(m_settingSelectText.Get(),
+                   TextMstTable::GetText(m_setting.Total() < m_setting.NeedAmount() ? "Common_RedText" : "Common_NormalColor", total));
+  const auto& items = m_setting.Items();
+  for (std::size_t i = 0; i < m_settingRows.size(); ++i) {
+    auto* row = m_settingRows[i].Get();
+    if (!row) continue;
+    row->sceneObject()->SetActive(i < items.size());
+    if (i >= items.size()) continue;
+    TrainingSceneSet(row->NameText(), items[i].ItemName());
+    TrainingSceneSet(row->UseText(), std::to_string(items[i].SelectNum()));
+    TrainingSceneSet(row->HavingText(), std::to_string(items[i].HaveNum() - items[i].SelectNum()));
+    row->SetButtons(m_setting.MinusAllowed(i), m_setting.PlusAllowed(i));
+    if (row->Frame()) row->Frame()->SetActive(items[i].SelectNum() > 0);
+  }
+}
+
+void TrainingScene::CloseSetting(bool keep) {
+  m_repeat.Stop();
+  if (m_settingRoot) m_settingRoot->SetActive(false);
+  if (!keep) return;
+  m_session.ApplySetting(m_settingIndex, m_setting.Items());
+  ShowMaterials();
+  SetEvolveButton();
+}
+
+void TrainingScene::ResetSetting() {
+  m_setting.Reset();
+  ShowSetting();
+}
+
+void TrainingScene::OnClickEvolve() {
+  Engine::Ref<TrainingScene> self(this);
+  Tarsk::TextDialog::Create(this, "TrainingConfirm", {});
+  Tarsk::TextDialog::SetButtonEvent(1, [self] {
+    Tarsk::TextDialog::SetOnClosedOnce([self](Tarsk::DialogResultCode) {
+      if (self) self->SendCardEvolve();
+    });
+    Tarsk::TextDialog::Close();
+  });
+  Tarsk::TextDialog::Open();
+}
+
+void TrainingScene::SendCardEvolve() {
+  if (m_isEvolving) return;
+  Engine::Ref<TrainingScene> self(this);
+  m_isEvolving = m_session.Send([self](bool ok, CardPtr card) {
+    if (!self) return;
+    if (!ok || !card) {
+      // The request was refused: the screen is usable again with the choice rebuilt.
+      self->m_isEvolving = false;
+      self->UpdateCard();
+      return;
+    }
+    self->m_CardData = card;
+    auto done = [self, card] {
+      if (!self) return;
+      Tarsk::MngCardData::RunExchangeMissionNotice();
+      self->OpenResult(Tarsk::MngCardData::GetCardDataByUniqueId(card->UniqueId()));
+    };
+    if (self->m_effect)
+      self->m_effect->Open(card, done);
+    else
+      done();
+  });
+  SetEvolveButton();
+}
+
+void TrainingScene::OpenResult(const CardPtr& card) {
+  m_isEvolving = false;
+  if (!card) return;
+  m_CardData = card;
+  if (m_resultRoot) m_resultRoot->SetActive(true);
+  TrainingSceneSet(m_resultTitleText.Get(), TextMstTable::GetText("TrainingResult_TrainingTitle"));
+  TrainingSceneSet(m_resultMessageText.Get(), TextMstTable::GetText("TrainingResult_TrainingMessage"));
+  TrainingSceneSet(m_resultCardNameText.Get(), card->CardName());
+  TrainingSceneSet(m_resultMemberNameText.Get(), card->CharacterMst().Name());
+  // The maximum level one step lower: what the noted increase of the request gives as well.
+  const auto pair = Scenes::Training::TrainingCardData::CreateTo(card);
+  TrainingSceneSet(m_resultBeforeText.Get(), std::to_string(pair ? pair->CardDataFrom->MaxLevel() : card->MaxLevel()));
+  TrainingSceneSet(m_resultAfterText.Get(), std::to_string(card->MaxLevel()));
+  if (m_resultCard) m_resultCard->Setup(card);
+}
+
+void TrainingScene::CloseResult() {
+  if (m_resultRoot) m_resultRoot->SetActive(false);
+  PushSceneSingle(SceneType::PracticeScene, PracticeSceneInput::CreateInput(m_CardData, m_MemberList.CardList(), m_prevTargetSceneType));
+}
+
+void TrainingScene::Update() {
+  if (m_repeat.IsRunning()) m_repeat.Tick(Engine::Time::deltaTime());
+}
+
+void TrainingScene::OnMove(bool next) {
+  if (m_isEvolving || m_session.IsLocked() || m_CurrentMemberList.Count() <= 1) return;
+  m_CardData = m_CurrentMemberList.Move(next ? 1 : -1);
+  UpdateCard();
+}
+
+void TrainingScene::ShowMessage(const std::string& text) {
+  m_ShownMessages.push_back(text);
+  Tarsk::ShellPorts::ShowShortMessage(m_ShortMessageDialog, text);
+}
+
+void TrainingScene::OnBack() {
+  if (m_isEvolving) return;
+  if (m_settingRoot && m_settingRoot->activeSelf()) return CloseSetting(false);
+  if (!Tarsk::SceneController::IsExistStashSceneType(m_prevTargetSceneType)) return PopScene();
+  std::any input;
+  if (m_prevTargetSceneType == SceneType::MemberListScene)
+    input = MemberListSceneInput::CreateMyInputWithCardData(SceneType::TrainingScene, m_CardData);
+  PopToFirstSceneSingle(m_prevTargetSceneType, std::move(input));
+}
+
+void TrainingScene::SetMainHeader() {
+  Tarsk::MainHeader::SetupByTitleId(true, "Training", true, true, false, false, SceneType::SizeOf);
+  Engine::Ref<TrainingScene> self(this);
+  Tarsk::MainHeader::SetBackButtonAction(this, [self] {
+    if (self) self->OnBack();
+  });
+}
+
+void TrainingScene::PostEnterScene(bool isForward, Action onComplete) {
+  SetMainHeader();
+  auto left = std::make_shared<int>(2);
+  auto part = [left, onComplete] {
+    if (--*left == 0) onComplete.Call();
+  };
+  Tarsk::MainHeader::PlayEnter(isForward, part);
+  Lumeva::WipeSystem::Play(part);
+}
+
+void TrainingScene::PreExitScene(bool isForward, Action onComplete) {
+  m_repeat.Stop();
+  Tarsk::MainHeader::ClearBackButtonAction();
+  if (MemberTransitionExtensions::IsBetweenMember(Tarsk::SceneController::TopSceneType(), false))
+    onComplete.Call();
+  else
+    Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
+}
+
+LUMEVA_COMPONENT_DEFINE(TrainingScene, "Lumeva.TrainingScene", m_navigation, m_pager, m_beforeCard, m_afterCard, m_cardInfoLayout,
+                        m_beforeMaxLevelText, m_afterMaxLevelText, m_coinText, m_balloonText, m_settingTitleText, m_settingNeedText,
+                        m_settingSelectText, m_resultTitleText, m_resultMessageText, m_resultCardNameText, m_resultMemberNameText,
+                        m_resultBeforeText, m_resultAfterText, m_beforeParams, m_afterParams, m_selectNameTexts, m_selectAmountTexts,
+                        m_selectNeedTexts, m_fixRows, m_settingRows, m_selectBoxes, m_selectNoSetting, m_selectButtons, m_fixRoot,
+                        m_selectRoot, m_balloon, m_evolveEffect, m_settingRoot, m_resultRoot, m_maxEvolved, m_evolveButton,
+                        m_settingOkButton, m_settingResetButton, m_settingCloseButton, m_resultCloseButton, m_effect, m_resultCard);
+
+}  // namespace Lumeva

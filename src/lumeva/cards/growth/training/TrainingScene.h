@@ -1,0 +1,208 @@
+#pragma once
+// The training screen: one owned card before and after its next evolve step, the materials and
+// coins the step needs with the setting dialog for each group of interchangeable materials, the
+// evolve request, the evolution effect and the result dialog, which leads on to level practice.
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/cards/CardScreenInputs.h"
+#include "lumeva/cards/MemberNavigation.h"
+#include "lumeva/cards/carddetail/CardDetailPanels.h"
+#include "lumeva/cards/growth/GrowthSessions.h"
+#include "lumeva/cards/growth/LongPressRepeat.h"
+#include "tarsk/scene/SceneBase.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
+
+namespace Lumeva::Training {
+
+// One row of the material panel (an item needed with the amounts needed and held) or of the
+// setting dialog (an item with its chosen amount and its four buttons).
+class TrainingSettingItem : public Fenlow::FenlowBehaviour {
+ public:
+  System::Action<> OnMinusClick, OnPlusClick, OnMinUseClick, OnMaxUseClick, OnMinusLongTap, OnPlusLongTap, OnRelease;
+  Tarsk::TextMeshUI* NameText() const { return m_itemNameText.Get(); }
+  Tarsk::TextMeshUI* UseText() const { return m_useNumText.Get(); }
+  Tarsk::TextMeshUI* HavingText() const { return m_havingItemNum.Get(); }
+  Tarsk::TextMeshUI* NeedText() const { return m_needNumText.Get(); }
+  Engine::SceneObject* Frame() const { return m_selectFrameObject.Get(); }
+  Tarsk::ButtonEvent* Plus() const { return m_plusbutton.Get(); }
+  Tarsk::ButtonEvent* Minus() const { return m_minusButton.Get(); }
+  Tarsk::ButtonEvent* MaxUse() const { return m_maxUsebutton.Get(); }
+  Tarsk::ButtonEvent* MinUse() const { return m_minUsebutton.Get(); }
+  void SetButtons(bool minus, bool plus);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_itemNameText, m_useNumText, m_havingItemNum, m_needNumText;
+  Engine::Ref<Engine::SceneObject> m_selectFrameObject;
+  Engine::Ref<Tarsk::ButtonEvent> m_minusButton, m_plusbutton, m_maxUsebutton, m_minUsebutton;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(TrainingSettingItem);
+};
+
+}  // namespace Lumeva::Training
+
+namespace Lumeva {
+
+// The evolution performance: a white flash when the card has an evolved voice, the card shown
+// in its evolved look with a burst of light, a tap (or its time) ends it. The completion runs
+// exactly once, at once for no card.
+class TrainingEffectControll : public Fenlow::FenlowBehaviour {
+ public:
+  void Initialize();
+  void Open(const CardPtr& card, System::Action<> onComplete);
+  // A tap: the reveal ends.
+  void Skip() { m_Skip = true; }
+  bool IsPlaying() const { return m_Phase != Phase::Idle; }
+  bool HasWhite() const;
+  bool ValidMovie() const { return m_ValidMovie; }
+  bool FirstEvolve() const { return m_FirstEvolve; }
+  std::int32_t EffectIndex() const { return m_EffectIndex; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  enum class Phase { Idle, WhiteOut, Reveal, WhiteIn, Done };
+  void SetWhite(float alpha);
+  void Finish();
+
+  Engine::Ref<Engine::SceneObject> m_EffectBgObject;
+  Engine::Ref<Engine::Image> m_White;
+  Engine::Ref<Scenes::CardDetail::BigCardIconLayout> m_Card;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_EffectSequences;
+  Engine::Ref<Tarsk::ButtonEvent> m_TapButton;
+  float m_RevealTime = 2.0f;
+  float m_FadeTime = 0.3f;
+
+  Phase m_Phase = Phase::Idle;
+  float m_Time = 0.0f;
+  bool m_Skip = false;
+  bool m_ValidMovie = false;
+  bool m_FirstEvolve = false;
+  std::int32_t m_EffectIndex = 0;
+  System::Action<> m_OnComplete;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(TrainingEffectControll);
+};
+
+class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
+ public:
+  using MyInput = TrainingSceneInput;
+  struct MySave {
+    Tarsk::SceneType PrevSceneType = Tarsk::SceneType::SizeOf;
+    MemberListData MemberList;
+    Tarsk::SceneType PrevTargetSceneType = Tarsk::SceneType::SizeOf;
+  };
+  static std::any CreateInput(Tarsk::SceneType prevSceneType, const CardPtr& card, const std::optional<CardList>& list,
+                              Tarsk::SceneType prevTargetSceneType = Tarsk::SceneType::SizeOf) {
+    return MyInput::CreateInput(prevSceneType, card, list, prevTargetSceneType);
+  }
+
+  Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::TrainingScene; }
+  static TrainingScene* Instance() { return ms_Instance.Get(); }
+
+  void SetMainHeader() override;
+  std::any CreateSceneSaveData() override {
+    return MySave{m_PrevSceneType, MemberListData(m_CardData, m_MemberList.CardList()), m_prevTargetSceneType};
+  }
+  void LoadScene(bool isForward, Action onComplete) override;
+  void ReloadScene(bool isForward, Action onComplete) override;
+  void PostEnterScene(bool isForward, Action onComplete) override;
+  void PreExitScene(bool isForward, Action onComplete) override;
+
+  void OnBack();
+  void OnMove(bool next);
+  void OnClickEvolve();
+  void SendCardEvolve();
+  void OpenSettingDialog(std::size_t requirement);
+  // The setting dialog's buttons: OK (keeps the edit), reset (all 0, stays open), escape.
+  void CloseSetting(bool keep);
+  void ResetSetting();
+  void CloseResult();
+  // The result dialog for an evolved card: its maximum level before and after the step.
+  void OpenResult(const CardPtr& card);
+
+  // State for the screen's tests.
+  Growth::TrainingSession& Session() { return m_session; }
+  Training::MaterialSetting& Setting() { return m_setting; }
+  const CardPtr& CurrentCard() const { return m_CardData; }
+  const MemberListData& CurrentMemberList() const { return m_CurrentMemberList; }
+  Tarsk::ButtonEvent* EvolveButton() const { return m_evolveButton.Get(); }
+  Tarsk::TextMeshUI* BalloonText() const { return m_balloonText.Get(); }
+  Engine::SceneObject* Balloon() const { return m_balloon.Get(); }
+  Engine::SceneObject* SettingRoot() const { return m_settingRoot.Get(); }
+  Engine::SceneObject* ResultRoot() const { return m_resultRoot.Get(); }
+  TrainingEffectControll* Effect() const { return m_effect.Get(); }
+  Training::TrainingSettingItem* FixRow(std::size_t i) const { return i < m_fixRows.size() ? m_fixRows[i].Get() : nullptr; }
+  Training::TrainingSettingItem* SettingRow(std::size_t i) const { return i < m_settingRows.size() ? m_settingRows[i].Get() : nullptr; }
+  Engine::SceneObject* SelectBox(std::size_t i) const { return i < m_selectBoxes.size() ? m_selectBoxes[i].Get() : nullptr; }
+  Tarsk::TextMeshUI* SelectBoxAmount(std::size_t i) const { return i < m_selectAmountTexts.size() ? m_selectAmountTexts[i].Get() : nullptr; }
+  Tarsk::TextMeshUI* ResultAfterText() const { return m_resultAfterText.Get(); }
+  Tarsk::TextMeshUI* ResultBeforeText() const { return m_resultBeforeText.Get(); }
+  MemberCardPager* Pager() const { return m_pager.Get(); }
+  const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
+
+ protected:
+  void DoAwake() override { ms_Instance = this; }
+  void DoOnDestroy() override;
+  void Update() override;
+
+ private:
+  void UpdateCard();
+  void ShowMaterials();
+  void ShowSetting();
+  void SetEvolveButton();
+  void ShowMessage(const std::string& text);
+
+  static inline Engine::Ref<TrainingScene> ms_Instance;
+
+  Growth::TrainingSession m_session;
+  Training::MaterialSetting m_setting;
+  std::size_t m_settingIndex = 0;
+  Growth::LongPressRepeat m_repeat;
+  bool m_isEvolving = false;
+
+  Engine::Ref<MemberNavigation> m_navigation;
+  Engine::Ref<MemberCardPager> m_pager;
+  Engine::Ref<Scenes::CardDetail::BigCardIconLayout> m_beforeCard, m_afterCard;
+  Engine::Ref<Scenes::CardDetail::CardDetailCardInfoLayout> m_cardInfoLayout;
+  Engine::Ref<Tarsk::TextMeshUI> m_beforeMaxLevelText, m_afterMaxLevelText, m_coinText, m_balloonText, m_settingTitleText,
+      m_settingNeedText, m_settingSelectText, m_resultTitleText, m_resultMessageText, m_resultCardNameText, m_resultMemberNameText,
+      m_resultBeforeText, m_resultAfterText;
+  std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_beforeParams, m_afterParams, m_selectNameTexts, m_selectAmountTexts,
+      m_selectNeedTexts;
+  std::vector<Engine::Ref<Training::TrainingSettingItem>> m_fixRows, m_settingRows;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_selectBoxes, m_selectNoSetting;
+  std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_selectButtons;
+  Engine::Ref<Engine::SceneObject> m_fixRoot, m_selectRoot, m_balloon, m_evolveEffect, m_settingRoot, m_resultRoot, m_maxEvolved;
+  Engine::Ref<Tarsk::ButtonEvent> m_evolveButton, m_settingOkButton, m_settingResetButton, m_settingCloseButton, m_resultCloseButton;
+  Engine::Ref<TrainingEffectControll> m_effect;
+  Engine::Ref<Scenes::CardDetail::BigCardIconLayout> m_resultCard;
+
+  CardPtr m_CardData;
+  MemberListData m_MemberList{nullptr, std::nullopt};
+  MemberListData m_CurrentMemberList{nullptr, std::nullopt};
+  Tarsk::SceneType m_PrevSceneType = Tarsk::SceneType::HomeScene;
+  Tarsk::SceneType m_prevTargetSceneType = Tarsk::SceneType::SizeOf;
+  Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
+  std::vector<std::string> m_ShownMessages;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(TrainingScene);
+};
+
+}  // namespace Lumeva

@@ -1,0 +1,253 @@
+#include "lumeva/cards/growth/training/TrainingScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "lumeva/cards/growth/practice/PracticeScene.h"
+#include "lumeva/cards/growth/testing/GrowthScreenContent.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/story/SysVoiceTables.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/ui/dialog/UIController.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lumeva::TrainingScene;
+using Tarsk::SceneController;
+using Tarsk::SceneType;
+
+Lumeva::CardPtr TrainingOwned(std::uint64_t uniqueId) { return Tarsk::MngCardData::GetCardDataByUniqueId(uniqueId); }
+
+bool TrainingSettled() {
+  return SceneController::TopSceneType() == SceneType::TrainingScene && !SceneController::IsSwitching() && TrainingScene::Instance() != nullptr;
+}
+
+class TrainingSceneTest : public Tarsk::ManagerTesting::MemberManagerTest {
+ protected:
+  void SetUp() override {
+    MemberManagerTest::SetUp();
+    [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
+    Engine::Screen::SetResolution(1920, 1080);
+    Lumeva::GrowthTesting::UseGrowthContent();
+    std::ifstream uidb(fs::path(LUMEVA_UI_CONTENT) / "templates" / "UIDB.asset", std::ios::binary);
+    Tarsk::UIDB::Parse(std::string((std::istreambuf_iterator<char>(uidb)), {}), "UIDB");
+    Tarsk::UIController::Initialize();
+    Engine::Object::DontDestroyOnLoad(Tarsk::UIController::Instance()->sceneObject()->transform()->root()->sceneObject());
+    Engine::Log::AddMainThreadHandler(handler);
+  }
+  void TearDown() override {
+    Engine::Log::RemoveMainThreadHandler(handler);
+    MemberManagerTest::TearDown();
+  }
+  Engine::Log::Handler handler = [](const std::string& message, const std::string&, Engine::LogType type) {
+    if (type == Engine::LogType::Error || type == Engine::LogType::Exception) ADD_FAILURE() << message;
+  };
+  TrainingScene* Open(const Lumeva::CardPtr& card, std::optional<Lumeva::CardList> list = std::nullopt) {
+    SceneController::CleanPushSceneSingle(SceneType::ShopScene);
+    if (!RunUntil([] { return SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching(); })) return nullptr;
+    SceneController::PushSceneAdditive(SceneType::TrainingScene,
+                                       TrainingScene::CreateInput(SceneType::MemberListScene, card, list, SceneType::MemberListScene));
+    if (!RunUntil([] { return TrainingSettled() && Tarsk::InputManager::LockCount() == 0; })) return nullptr;
+    Tick(3);
+    return TrainingScene::Instance();
+  }
+};
+
+// Card 101 (R, master card 1001) is at its maximum level; its step needs 3 of Star Crystal or
+// Moon Crystal and 5000 coins.
+TEST_F(TrainingSceneTest, TheMaterialsAreChosenInTheSettingDialogAndTheEvolutionLeadsToLevelPractice) {
+  TrainingScene* scene = Open(TrainingOwned(101));
+  ASSERT_NE(scene, nullptr);
+  auto& session = scene->Session();
+  ASSERT_EQ(session.Requirements().size(), 1u);
+  EXPECT_FALSE(session.Requirements()[0].IsFixed());
+  EXPECT_FALSE(scene->EvolveButton()->enabled());
+  // The way with a duplicate card is closed without duplicates; the item way is open.
+  const auto methods = Lumeva::Training::EvolveMethods(session.Pair().get());
+  EXPECT_FALSE(methods.cardEnabled);
+  EXPECT_TRUE(methods.itemEnabled);
+  EXPECT_EQ(scene->BalloonText()->GetText(), Tarsk::TextMstTable::GetText("Practice_ItemShortageAlert"));
+  ASSERT_TRUE(scene->SelectBox(0)->activeSelf());
+  EXPECT_FALSE(scene->SelectBox(1)->activeSelf());
+
+  // Escape keeps the earlier (empty) choice.
+  scene->OpenSettingDialog(0);
+  ASSERT_TRUE(scene->SettingRoot()->activeSelf());
+  scene->SettingRow(0)->Plus()->SimulateClick();
+  scene->CloseSetting(false);
+  EXPECT_TRUE(session.Selected().empty());
+  // One from each item, then the rest of the first; OK keeps it.
+  scene->OpenSettingDialog(0);
+  scene->SettingRow(1)->Plus()->SimulateClick();
+  scene->SettingRow(0)->MaxUse()->SimulateClick();
+  EXPECT_EQ(scene->Setting().Total(), 3);
+  EXPECT_FALSE(scene->SettingRow(0)->Plus()->enabled());
+  scene->CloseSetting(true);
+  EXPECT_FALSE(scene->SettingRoot()->activeSelf());
+  ASSERT_EQ(session.Selected().size(), 2u);
+  EXPECT_TRUE(scene->EvolveButton()->enabled());
+  EXPECT_FALSE(scene->Balloon()->activeSelf());
+
+  Answer("card_evolve", R"({"card":{"id":101,"master_card_id":1001,"exp":60000,"skill_exp":0,"evolve":[{"type":2,"count":1}],"episode":[],"created_date_time":0},"card_sub_list":[],"item_list":[],"point_list":[{"type":1,"amount":95000}],"gift_list":[],"clear_mission_ids":[]})");
+  scene->SendCardEvolve();
+  EXPECT_FALSE(scene->EvolveButton()->enabled()) << "one request at a time";
+  ASSERT_TRUE(RunUntil([&] { return scene->Effect()->IsPlaying(); }));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0) << "the lock goes before the performance";
+  EXPECT_EQ(scene->Effect()->EffectIndex(), 0);
+  EXPECT_TRUE(scene->Effect()->FirstEvolve());
+  EXPECT_FALSE(scene->Effect()->HasWhite()) << "no evolved voice: no white flash";
+  scene->Effect()->Skip();
+  ASSERT_TRUE(RunUntil([&] { return scene->ResultRoot()->activeSelf(); }));
+  EXPECT_EQ(scene->ResultBeforeText()->GetText(), "30");
+  EXPECT_EQ(scene->ResultAfterText()->GetText(), "40");
+  scene->CloseResult();
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::PracticeScene && !SceneController::IsSwitching(); }));
+  ASSERT_NE(Lumeva::PracticeSceneBase::Instance(), nullptr);
+  EXPECT_EQ(Lumeva::PracticeSceneBase::Instance()->CurrentCard()->UniqueId(), 101u);
+}
+
+TEST_F(TrainingSceneTest, ARefusedEvolutionLeavesTheScreenUsableAndAResetAndEscapeKeepTheChoice) {
+  TrainingScene* scene = Open(TrainingOwned(101));
+  ASSERT_NE(scene, nullptr);
+  scene->OpenSettingDialog(0);
+  scene->SettingRow(0)->MaxUse()->SimulateClick();
+  scene->CloseSetting(true);
+  scene->OpenSettingDialog(0);
+  scene->ResetSetting();
+  EXPECT_EQ(scene->Setting().Total(), 0);
+  EXPECT_TRUE(scene->SettingRoot()->activeSelf()) << "reset keeps the dialog open";
+  scene->CloseSetting(false);
+  EXPECT_EQ(scene->Session().Selected().size(), 1u);
+  EXPECT_TRUE(scene->EvolveButton()->enabled());
+
+  Answer("card_evolve", "{}", kDialogCode);
+  scene->SendCardEvolve();
+  ASSERT_TRUE(RunUntil([&] { return !scene->Session().IsLocked(); }));
+  Tick(3);
+  EXPECT_FALSE(scene->Effect()->IsPlaying());
+  EXPECT_FALSE(scene->ResultRoot()->activeSelf());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  // The choice is rebuilt from the items held; the group is open again.
+  EXPECT_TRUE(scene->Session().Selected().empty());
+  EXPECT_FALSE(scene->EvolveButton()->enabled());
+}
+
+TEST_F(TrainingSceneTest, ACardBelowItsMaximumLevelPagesOnlyAmongCardsBelowTheirsAndSaysWhy) {
+  const Lumeva::CardList list{TrainingOwned(101), TrainingOwned(102), TrainingOwned(103), TrainingOwned(104)};
+  TrainingScene* scene = Open(list[1], list);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->CurrentMemberList().Count(), 2) << "101 and 104 are at their maximum level";
+  EXPECT_EQ(scene->BalloonText()->GetText(), Tarsk::TextMstTable::GetText("Training_LevelLack"));
+  EXPECT_FALSE(scene->EvolveButton()->enabled());
+  scene->OnMove(true);
+  EXPECT_EQ(scene->CurrentCard()->UniqueId(), 103u);
+  scene->OnMove(true);
+  EXPECT_EQ(scene->CurrentCard()->UniqueId(), 102u);
+}
+
+TEST_F(TrainingSceneTest, AFullyEvolvedCardStaysInItsPagingListAndCannotBeSent) {
+  auto record = Tarsk::ManagerTesting::CardRecord(101, 1001, 60000);
+  record.evolve.push_back({2, 1});
+  Tarsk::MngCardData::SetCardDataList({record, Tarsk::ManagerTesting::CardRecord(104, 1004, 60000)});
+  const Lumeva::CardList list{TrainingOwned(101), TrainingOwned(104)};
+  ASSERT_TRUE(list[0]->IsMaxEvolved());
+  TrainingScene* scene = Open(list[0], list);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->CurrentMemberList().Count(), 2);
+  ASSERT_NE(scene->CurrentMemberList().GetCurrent(), nullptr);
+  EXPECT_EQ(scene->CurrentMemberList().GetCurrent()->UniqueId(), 101u);
+  EXPECT_FALSE(scene->EvolveButton()->enabled());
+  EXPECT_TRUE(scene->Session().Requirements().empty());
+}
+
+TEST_F(TrainingSceneTest, ACardWithAnEvolvedVoiceFlashesWhiteAndTheWhiteGoesWithoutAMovie) {
+  // Card 1001 with the card voice set 1, which has an evolved line.
+  std::string cards = ::Testing::ReadContentTable("card");
+  const std::string row = "1001,101,First Step,SMILE,0,1,R,3,2100,1200,1200,card_1001,card_1001_evolved,1,card_bg_1001,card_bg_1001_evolved,GACHA,0,";
+  const auto at = cards.find(row);
+  ASSERT_NE(at, std::string::npos);
+  cards.replace(at, row.size(), "1001,101,First Step,SMILE,0,1,R,3,2100,1200,1200,card_1001,card_1001_evolved,1,card_bg_1001,card_bg_1001_evolved,GACHA,1,");
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardMstTable>(cards));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardSysVoiceMstTable>(::Testing::ReadContentTable("card_sys_voice")));
+  auto record = Tarsk::ManagerTesting::CardRecord(101, 1001, 60000);
+  record.evolve.push_back({2, 1});
+  Tarsk::MngCardData::Init();  // new card objects, on the new card rows
+  Tarsk::MngCardData::SetCardDataList({record});
+  TrainingScene* scene = Open(TrainingOwned(101));
+  ASSERT_NE(scene, nullptr);
+  bool done = false;
+  int calls = 0;
+  scene->Effect()->Open(TrainingOwned(101), [&] {
+    done = true;
+    ++calls;
+  });
+  EXPECT_TRUE(scene->Effect()->ValidMovie());
+  Tick(2);
+  EXPECT_TRUE(scene->Effect()->HasWhite()) << "the flash to white";
+  // The reveal starts no movie: the white goes by itself, the card stays visible.
+  ASSERT_TRUE(RunUntil([&] { return scene->Effect()->IsPlaying() && !scene->Effect()->HasWhite() && !done; }));
+  scene->Effect()->Skip();
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  EXPECT_FALSE(scene->Effect()->HasWhite());
+  EXPECT_EQ(calls, 1);
+  // No card: the completion at once.
+  bool none = false;
+  scene->Effect()->Open(nullptr, [&] { none = true; });
+  EXPECT_TRUE(none);
+}
+
+class TrainingPictureTest : public ::Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Lumeva::GrowthTesting::UseGrowthContent();
+    Tarsk::MngSaveData::ReloadSaveData();
+  }
+  TrainingScene* Open(std::uint64_t card) {
+    SceneController::CleanPushSceneSingle(SceneType::ShopScene);
+    for (int i = 0; i < 120 && !(SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching()); ++i) Frames(1);
+    SceneController::CleanPushSceneSingle(SceneType::TrainingScene,
+                                          TrainingScene::CreateInput(SceneType::MemberListScene, TrainingOwned(card), std::nullopt));
+    for (int i = 0; i < 120 && !TrainingSettled(); ++i) Frames(1);
+    Frames(4);
+    return TrainingScene::Instance();
+  }
+};
+
+TEST_P(TrainingPictureTest, TrainingBeforeAndAfter) {
+  // Card 112 (UR, master card 1012) at its maximum level: Star or Moon Crystal and a Group Ribbon.
+  auto record = Tarsk::ManagerTesting::CardRecord(112, 1012, 131140);
+  Tarsk::MngCardData::SetCardDataList({record});
+  TrainingScene* scene = Open(112);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(Matches(Name("training_before"), Drawn()));
+  scene->OpenSettingDialog(0);
+  scene->SettingRow(0)->MaxUse()->SimulateClick();
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("training_setting"), Drawn()));
+  scene->CloseSetting(true);
+  record.evolve.push_back({2, 1});
+  Tarsk::MngCardData::SetCardDataList({record});
+  bool revealed = false;
+  scene->Effect()->Open(TrainingOwned(112), [&] { revealed = true; });
+  Frames(3);
+  EXPECT_TRUE(Matches(Name("training_effect"), Drawn()));
+  scene->Effect()->Skip();
+  for (int i = 0; i < 30 && !revealed; ++i) Frames(1);
+  EXPECT_TRUE(revealed);
+  scene->OpenResult(TrainingOwned(112));
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("training_after"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TrainingPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+}  // namespace
