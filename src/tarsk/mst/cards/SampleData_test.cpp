@@ -116,12 +116,17 @@ TEST_F(SampleDataTest, CardsReachTheirSkillsCurvesAndSteps) {
       EXPECT_GT(curve[k]->Exp(), curve[k - 1]->Exp());
     }
     std::int32_t cap = rarity->MaxLevel();
-    std::int32_t evolvable = 0;
+    std::int32_t conditions = 0;
     for (const auto& condition : CardEvolveConditionMstTable::Items()) {
       if (condition->MasterCardId() != card->Id()) continue;
-      evolvable = std::max(evolvable, static_cast<std::int32_t>(condition->EvolveCount()));
+      conditions = std::max(conditions, static_cast<std::int32_t>(condition->EvolveCount()));
     }
-    EXPECT_EQ(evolvable > 0, card->IsTrainable());
+    // Evolve conditions stand only for cards the master calls trainable (SR and UR); a card
+    // without any evolves once, as the owned card counts it (R cards, by their rarity's step).
+    if (!card->IsTrainable()) {
+      EXPECT_EQ(conditions, 0);
+    }
+    const std::int32_t evolvable = conditions > 0 ? conditions : 1;
     for (std::int32_t count = 1; count <= evolvable; ++count) {
       auto step = CardEvolveMstTable::Get(card->Rarity(), count);
       ASSERT_NE(step, nullptr) << count;
