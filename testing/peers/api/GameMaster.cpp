@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ctime>
+#include <iomanip>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -84,6 +86,14 @@ std::vector<std::uint32_t> Ids(const std::filesystem::path& dir, const std::stri
   std::vector<std::uint32_t> ids;
   for (std::size_t r = 0; r < t.Size(); ++r) ids.push_back(t.Id(r));
   return ids;
+}
+
+// "2024-01-01 00:00:00" (UTC) as unix seconds; 0 for an empty or unreadable text.
+std::int64_t UtcSeconds(const std::string& text) {
+  std::tm tm{};
+  std::istringstream in(text);
+  in >> std::get_time(&tm, "%Y-%m-%d %H:%M:%S");
+  return in.fail() ? 0 : static_cast<std::int64_t>(timegm(&tm));
 }
 
 }  // namespace
@@ -190,6 +200,36 @@ Master LoadMaster(const std::filesystem::path& dir) {
     const Table t(dir, "login_bonus_reward_setting");
     for (std::size_t r = 0; r < t.Size(); ++r)
       if (t.Id(r, "master_login_bonus_id") == 1) m.loginBonusRewardIds.push_back(t.Id(r, "master_login_bonus_reward_id"));
+  }
+  {
+    std::map<std::uint32_t, std::pair<std::int64_t, std::int64_t>> labels;
+    const Table l(dir, "release_label");
+    for (std::size_t r = 0; r < l.Size(); ++r) labels[l.Id(r)] = {UtcSeconds(l.Text(r, "opened_at")), UtcSeconds(l.Text(r, "closed_at"))};
+    const Table t(dir, "login_bonus");
+    const Table days(dir, "login_bonus_reward_setting");
+    for (std::size_t r = 0; r < t.Size(); ++r) {
+      LoginBonusRow row;
+      row.id = t.Id(r);
+      row.type = t.Text(r, "type");
+      row.eventId = t.Id(r, "master_event_id");
+      row.loop = t.Id(r, "loop") != 0;
+      row.voiceId = t.Id(r, "master_voice_id");
+      if (const auto it = labels.find(t.Id(r, "master_release_label_id")); it != labels.end()) {
+        row.openedAt = it->second.first;
+        row.closedAt = it->second.second;
+      }
+      std::map<std::int32_t, std::uint32_t> byDay;
+      for (std::size_t d = 0; d < days.Size(); ++d)
+        if (days.Id(d, "master_login_bonus_id") == row.id) byDay[days.Int(d, "day_count")] = days.Id(d, "master_login_bonus_reward_id");
+      for (const auto& [day, reward] : byDay) row.dayRewardIds.push_back(reward);
+      m.loginBonuses.push_back(std::move(row));
+    }
+    const Table voices(dir, "character_sys_voice");
+    for (std::size_t r = 0; r < voices.Size(); ++r) m.voiceCharacters[voices.Id(r, "master_voice_id")] = voices.Id(r, "master_character_id");
+    const Table characters(dir, "character");
+    for (std::size_t r = 0; r < characters.Size(); ++r) m.characterBirthdays[characters.Id(r)] = characters.Text(r, "birsday");
+    const Table notices(dir, "notice_general");
+    for (std::size_t r = 0; r < notices.Size(); ++r) m.noticeRewardIds[notices.Id(r)] = notices.Id(r, "master_notice_reward_id");
   }
   {
     const Table t(dir, "location");

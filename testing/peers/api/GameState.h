@@ -92,6 +92,14 @@ struct UserState {
   std::map<std::uint32_t, std::int32_t> clearRewardsTaken;  // live clear reward id -> times
   std::uint32_t starLevel = 1;
   std::uint32_t starMusicChanges = 0;
+  // Login bonuses (GameLoginBonus.cpp): per bonus the days received and the game day of the last
+  // one; the notices whose rewards were received.
+  struct LoginBonusProgress {
+    std::int32_t days = 0;
+    std::int64_t lastDay = -1;
+  };
+  std::map<std::uint32_t, LoginBonusProgress> loginBonusProgress;
+  std::set<std::uint32_t> noticeRewardsTaken;
 };
 
 struct World {
@@ -195,6 +203,7 @@ void AddSocialCalls(Handlers& h);
 void AddMultiCalls(Handlers& h);  // after AddLiveCalls: wraps its multi lives
 void AddChatCalls(Handlers& h);
 void AddEventCalls(Handlers& h);  // after the live calls: replaces their event answers
+void AddLoginBonusCalls(Handlers& h);  // daily and event login bonuses, notice rewards
 
 // --- pushed keys --------------------------------------------------------------------------
 
