@@ -82,9 +82,13 @@ def text(name, value='', pos=(0, 0), size=(300, 50), font=32, color=INK, align='
 
 
 def states(*entries):
-    return {'type': 'Lumeva.LoginBonusStates', 'm_States': [
-        {'m_Name': n, 'm_Length': length, 'm_Events': [{'m_Time': t, 'm_Function': f, 'm_String': s} for (t, f, s) in events]}
-        for (n, length, events) in entries]}
+    # (name, length, events); an event ('Show'/'Hide', path) at a time is a key of the part's
+    # visibility, any other is a clip event.
+    def state(n, length, events):
+        keys = [{'m_Time': t, 'm_Path': s, 'm_Active': f == 'Show'} for (t, f, s) in events if f in ('Show', 'Hide')]
+        clips = [{'m_Time': t, 'm_Function': f, 'm_String': s} for (t, f, s) in events if f not in ('Show', 'Hide')]
+        return {'m_Name': n, 'm_Length': length, 'm_Events': clips, 'm_Keys': keys}
+    return {'type': 'Lumeva.LoginBonusStates', 'm_States': [state(*e) for e in entries]}
 
 
 def canvas_root(name, comps, children, order=0):
@@ -142,9 +146,6 @@ def board_art(kind):
             f'  <path d="M{w / 2 - 380} 28 h760 l-40 96 h-680z" fill="{accent}"/>\n'
             f'  <path d="M{w / 2 - 380} 28 l-60 40 l60 56z M{w / 2 + 380} 28 l60 40 l-60 56z" fill="{accent}" opacity="0.75"/>\n'
             + sparkles(w, h, spark if kind == 'event' else accent, 18, len(kind)))
-    if kind == 'event':
-        body += '\n' + '\n'.join(f'<circle cx="{120 + i * 137 % 1240}" cy="{150 + (i * 71) % 640}" r="{3 + i % 4}" fill="#ffffff" opacity="0.6"/>'
-                                 for i in range(40))
     return svg(w, h, body, grad('bg', top, bottom))
 
 
@@ -168,7 +169,7 @@ def art():
   <rect x="6" y="6" width="208" height="234" rx="26" fill="url(#c)" stroke="#9fd0ff" stroke-width="5"/>
   <rect x="6" y="6" width="208" height="48" rx="24" fill="#5b7fd6"/>
   <rect x="6" y="30" width="208" height="24" fill="#5b7fd6"/>''', grad('c', '#ffffff', '#e6f2ff')))
-    write(os.path.join(A, 'login_bonus_cover.svg'), svg(220, 250, '  <rect x="6" y="6" width="208" height="234" rx="26" fill="#3a2a38" opacity="0.45"/>'))
+    write(os.path.join(A, 'login_bonus_cover.svg'), svg(220, 250, '  <rect x="6" y="6" width="208" height="234" rx="26" fill="#3a2a38" opacity="0.3"/>'))
     write(os.path.join(A, 'login_bonus_stamp.svg'), svg(170, 170, '''  <circle cx="85" cy="85" r="74" fill="#ffffff" opacity="0.85"/>
   <circle cx="85" cy="85" r="70" fill="none" stroke="#e8428a" stroke-width="9"/>
   <circle cx="85" cy="85" r="56" fill="none" stroke="#e8428a" stroke-width="3"/>
@@ -224,7 +225,7 @@ def cell(root, index, x, y, base, scale=1.0):
               node('Bonus', (0, 40 * scale), (w - 30, 34 * scale), [], [text('Text', '', (0, 0), (w - 30, 34 * scale), int(26 * scale), PINK)],
                    active=False)]),
         image('Cover', 'UI/LoginBonus/login_bonus_cover', (0, 0), (w, h), active=False),
-        image('Stamp', 'UI/LoginBonus/login_bonus_stamp', (0, 0), (int(170 * scale), int(170 * scale)), active=False),
+        image('Stamp', 'UI/LoginBonus/login_bonus_stamp', (52 * scale, -26 * scale), (int(124 * scale), int(124 * scale)), active=False),
         image('Next', 'UI/LoginBonus/login_bonus_next', (0, 0), (int(240 * scale), int(270 * scale)), active=False),
     ]
     comps = [
@@ -232,14 +233,15 @@ def cell(root, index, x, y, base, scale=1.0):
          'm_ItemBgImage': p + '/Base', 'm_CardIcon': p + '/Card', 'm_ItemGetIcon': p + '/Stamp', 'm_ItemGrayIcon': p + '/Cover',
          'm_ItemAmount': p + '/Amount'},
         {'type': 'Lumeva.LoginBonusItemFrame', 'm_loginBonusItem': p},
-        states(('Today', 0.6, [(0.0, 'PlayGetSe', ''), (0.3, 'AnimationEvent_Show', 'Cover'), (0.3, 'AnimationEvent_Show', 'Stamp')]),
-               ('NextDay', 0.5, [(0.0, 'PlayNextSe', ''), (0.1, 'AnimationEvent_Show', 'Next')]),
-               ('Reset', 0.4, [(0.2, 'AnimationEvent_Hide', 'Cover'), (0.2, 'AnimationEvent_Hide', 'Stamp'), (0.2, 'AnimationEvent_Hide', 'Next')])),
+        states(('Today', 0.6, [(0.0, 'PlayGetSe', ''), (0.3, 'Show', 'Cover'), (0.3, 'Show', 'Stamp')]),
+               ('NextDay', 0.5, [(0.0, 'PlayNextSe', ''), (0.1, 'Show', 'Next')]),
+               ('Reset', 0.4, [(0.2, 'Hide', 'Cover'), (0.2, 'Hide', 'Stamp'), (0.2, 'Hide', 'Next')])),
     ]
     return node(name, (x, y), (w, h), comps, children), p
 
 
-def board(name, kind, title_id, positions, base='login_bonus_cell', scale=1.0, extra_children=None, extra_fields=None, title_color=WHITE):
+def board(name, kind, title_id, positions, base='login_bonus_cell', scale=1.0, extra_children=None, extra_fields=None, title_color=WHITE,
+          complete=True):
     root = ''
     cells, paths = [], []
     for i, (x, y) in enumerate(positions):
@@ -251,16 +253,17 @@ def board(name, kind, title_id, positions, base='login_bonus_cell', scale=1.0, e
     fields.update(extra_fields or {})
     children = [image('Background', None, (0, 0), (1480, 860), WHITE),
                 text('Title', '', (0, 368), (700, 70), 50, title_color, 'Center', title_id),
-                node('Cells', (0, 0), (1480, 860), [], cells),
-                image('LastDay', 'UI/LoginBonus/login_bonus_badge', (500, 300), (300, 84), active=False,
-                      children=[text('Label', '', (0, 2), (270, 60), 32, WHITE, 'Center', 'LoginBonus_Complete')])]
+                node('Cells', (0, 0), (1480, 860), [], cells)]
+    if complete:
+        children.append(image('LastDay', 'UI/LoginBonus/login_bonus_badge', (600, 332), (300, 84), active=False,
+                              children=[text('Label', '', (0, 2), (270, 60), 32, WHITE, 'Center', 'LoginBonus_Complete')]))
     children += extra_children or []
-    b = node('Board', (0, 0), (1480, 860), [fields,
-                                            states(('Show', 0.4, [(0.0, 'AnimationEvent_Show', 'Background')]),
-                                                   ('LastDay', 0.6, [(0.2, 'AnimationEvent_Show', 'LastDay')]),
-                                                   ('Hide', 0.3, []))], children)
-    return {'name': name, 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]}, 'components': [],
-            'children': [b]}
+    b = node(name, (0, 0), (1480, 860), [fields,
+                                         states(('Show', 0.4, [(0.0, 'Show', 'Background')]),
+                                                ('LastDay', 0.6, [(0.2, 'Show', 'LastDay')]),
+                                                ('Hide', 0.3, []))], children)
+    # The board's own object is the template's root: paths inside it start below it.
+    return json.loads(json.dumps(b).replace('"Board/', '"').replace('"m_animator": "Board"', '"m_animator": "."'))
 
 
 def boards():
@@ -272,7 +275,7 @@ def boards():
                                                            extra_children=[text('Note', '', (0, -300), (1100, 50), 32, INK, 'Center',
                                                                                 'LoginBonus_BeginnerNote')]))
     event_children = [
-        node('Date', (0, 290), (900, 52), [], [image('Plate', None, (0, 0), (900, 52), '#FFFFFF30'),
+        node('Date', (0, 250), (900, 52), [], [image('Plate', None, (0, 0), (900, 52), '#FFFFFF30'),
                                                text('Text', '', (0, 0), (880, 48), 30, '#DFF1FFFF', 'Center', rich=False)]),
         image('Bonus', 'UI/LoginBonus/login_bonus_plate', (0, -300), (520, 110), children=[
             node('Icon', (-200, 4), (84, 84), [{'type': 'Tarsk.RewardIcon', 'm_Core': 'Board/Bonus/Icon/Body'}],
@@ -291,7 +294,7 @@ def boards():
     ]
     write(os.path.join(P, 'BirthdayLoginBonus', 'LoginBonusBirthday.json'),
           board('LoginBonusBirthday', 'birthday', 'LoginBonus_Title_Birthday', [(0, 70)], base='login_bonus_cell_special', scale=1.3,
-                extra_children=birthday_children,
+                extra_children=birthday_children, complete=False,
                 extra_fields={'m_charaNameText': 'Board/Balloon/Name', 'm_jaText': 'Board/Balloon/Line'}))
 
 

@@ -67,9 +67,11 @@ void LoginBonusController::CreateBoard(Engine::Transform* parent, const Tarsk::M
     Engine::Log::Error("login bonus: the board name of bonus " + std::to_string(loginBonusMst->Id()) + " is not a plain name");
     return onComplete.Call(nullptr);
   }
+  if (!parent) return onComplete.Call(nullptr);
   Engine::Ref<Engine::Transform> under(parent);
+  // The load belongs to the parent: gone with it, it calls nothing back.
   Tarsk::PrefabLoader::LoadPrefab(
-      nullptr, path,
+      parent, path,
       Tarsk::TemplateCallback([under, onComplete](Engine::SceneTemplate* board) {
         if (!board || !under) return onComplete.Call(nullptr);
         Engine::SceneObject* object = board->Instantiate(under.Get());

@@ -52,13 +52,24 @@ void LoginBonusStates::Build() {
   m_Animator->setController(controller);
 }
 
-bool LoginBonusStates::ReceiveAnimationEvent(std::string_view functionName, const Engine::AnimationEvent& event) {
-  const bool show = functionName == "AnimationEvent_Show";
-  if (!show && functionName != "AnimationEvent_Hide") return false;
-  // A child of this object by its path inside the board; nothing else is reached.
-  if (!Tarsk::AssetNames::IsConfinedPath(event.stringParameter)) return true;
-  if (Engine::Transform* child = transform()->Find(event.stringParameter)) child->sceneObject()->SetActive(show);
-  return true;
+void LoginBonusStates::Sample() {
+  if (!m_Animator || m_Animator->layerCount() == 0) return;
+  const Engine::AnimatorStateInfo info = m_Animator->GetCurrentAnimatorStateInfo(0);
+  const float time = info.normalizedTime * info.length;
+  const bool fresh = info.name != m_SampledState || time < m_SampledTime;
+  const float from = fresh ? -1.0f : m_SampledTime;
+  m_SampledState = info.name;
+  m_SampledTime = time;
+  for (const State& state : m_States) {
+    if (state.m_Name != info.name) continue;
+    for (const Key& key : state.m_Keys) {
+      if (key.m_Time <= from || key.m_Time > time + 1e-4f) continue;
+      // Only a part of this object, by a plain relative path.
+      if (!Tarsk::AssetNames::IsConfinedPath(key.m_Path)) continue;
+      if (Engine::Transform* child = transform()->Find(key.m_Path)) child->sceneObject()->SetActive(key.m_Active);
+    }
+    break;
+  }
 }
 
 // ---- amount ----
@@ -98,7 +109,8 @@ void LoginBonusItem::SetItemIcon(Engine::Sprite* sprite, std::shared_ptr<const T
     m_ItemIcon->setSprite(sprite);
   }
   if (m_CardIcon) m_CardIcon->sceneObject()->SetActive(card != nullptr);
-  if (m_ItemIcon) m_ItemIcon->sceneObject()->SetActive(card == nullptr);
+  // A reward without a picture shows its amount only, never an empty white square.
+  if (m_ItemIcon) m_ItemIcon->sceneObject()->SetActive(card == nullptr && sprite != nullptr);
 }
 
 void LoginBonusItem::SetAmount(std::int32_t amount) {

@@ -1,9 +1,9 @@
 #pragma once
 // The day cells of a login-bonus board: the cell frame with its day number, the cell with its
 // reward icon (or a card's image), amount, base picture, grey cover and received stamp, and the
-// amount display. LoginBonusStates gives an animator its named states from the template; the
-// states' clip events show and hide parts of the board ("AnimationEvent_Show" / "_Hide" with a
-// child path) and play its sounds.
+// amount display. LoginBonusStates gives an animator its named states from the template: their
+// clip events (sounds, notifications) and keys that show or hide parts of the object at a time of
+// the state, applied from the sampled time, so a state jumped to its end shows its end.
 
 #include <cstdint>
 #include <memory>
@@ -31,7 +31,7 @@ inline constexpr const char* Se_TomorrowItem = "LoginBonusScene_Se_TomorrowItem"
 inline constexpr const char* Se_PaperMove = "LoginBonusScene_Se_PaperMove";
 }  // namespace LoginBonusSoundKey
 
-class LoginBonusStates final : public Fenlow::FenlowBehaviour, public Engine::IAnimationEventReceiver {
+class LoginBonusStates final : public Fenlow::FenlowBehaviour {
  public:
   struct Event {
     float m_Time = 0.0f;
@@ -39,22 +39,34 @@ class LoginBonusStates final : public Fenlow::FenlowBehaviour, public Engine::IA
     std::string m_String;
     LUMEVA_STRUCT_FIELDS(Event, m_Time, m_Function, m_String);
   };
+  // A part of the object (a path below it) shown or hidden from `m_Time` seconds into the state.
+  struct Key {
+    float m_Time = 0.0f;
+    std::string m_Path;
+    bool m_Active = true;
+    LUMEVA_STRUCT_FIELDS(Key, m_Time, m_Path, m_Active);
+  };
   struct State {
     std::string m_Name;
     float m_Length = 0.5f;
     std::vector<Event> m_Events;
-    LUMEVA_STRUCT_FIELDS(State, m_Name, m_Length, m_Events);
+    std::vector<Key> m_Keys;
+    LUMEVA_STRUCT_FIELDS(State, m_Name, m_Length, m_Events, m_Keys);
   };
   Engine::Animator* animator();
-  bool ReceiveAnimationEvent(std::string_view functionName, const Engine::AnimationEvent& event) override;
+  // Applies the keys of the current state passed since the last sample.
+  void Sample();
 
  protected:
   void Awake() override { animator(); }
+  void LateUpdate() override { Sample(); }
 
  private:
   void Build();
   Engine::Ref<Engine::Animator> m_Animator;
   std::vector<State> m_States;
+  std::string m_SampledState;
+  float m_SampledTime = -1.0f;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LoginBonusStates);
