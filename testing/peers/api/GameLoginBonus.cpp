@@ -4,7 +4,8 @@
 // the day the client counts in as well. The daily call gives every bonus whose release window
 // holds, except the events' bonuses (asked for by event) and birthday bonuses, which come only on
 // the birthday of their voice's character when that character is the player's favourite. A
-// looping bonus starts again at day 1 after its last day; another one ends there.
+// looping bonus starts again at day 1 after its last day, a birthday's the next year; another
+// one ends there.
 #include <ctime>
 #include <optional>
 #include <string>
@@ -55,7 +56,8 @@ std::optional<PD::LoginBonus> Receive(Context& c, const LoginBonusRow& row) {
   if (progress.lastDay == today) return std::nullopt;
   const auto total = static_cast<std::int32_t>(row.dayRewardIds.size());
   if (progress.days >= total) {
-    if (!row.loop) return std::nullopt;  // finished
+    // A birthday's bonus starts again the next year; another one that does not loop has ended.
+    if (!row.loop && !IsBirthdayBonus(row)) return std::nullopt;
     progress.days = 0;
   }
   progress.lastDay = today;
