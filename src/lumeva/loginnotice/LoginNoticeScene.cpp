@@ -91,13 +91,19 @@ class LoginNoticeMovieStrategy final : public LoginNoticeScene::StrategyBase, pu
       Engine::Log::Error("login notice: the movie step \"" + row.Value() + "\" cannot be played");
       return onComplete.Call();
     }
-    auto lock = Tarsk::InputManager::Lock(Context.Get());
+    // The enter lock and the loading indicator's hold are each given back once, whichever
+    // ends first: the movie's start, its end or a skip.
+    auto lock = std::make_shared<Tarsk::InputManager::LockPtr>(Tarsk::InputManager::Lock(Context.Get()));
+    const auto unlock = [lock] {
+      if (auto held = std::exchange(*lock, nullptr)) Tarsk::InputManager::Unlock(held);
+    };
+    auto loadingHeld = std::make_shared<bool>(false);
     auto self = shared_from_this();
     const bool transition = row.EndTransition() != Tarsk::LOGIN_NOTICE_TRANSITION::NONE;
     auto rowCopy = std::make_shared<Row>(row);
-    m_End.Set(Action([self, player, transition, rowCopy, onComplete, lock] {
-      Tarsk::InputManager::Unlock(lock);  // the enter lock, when the movie never started
-      LoadingProgressUI::IsEnableLoading(true);
+    m_End.Set(Action([self, player, transition, rowCopy, onComplete, unlock, loadingHeld] {
+      unlock();
+      if (std::exchange(*loadingHeld, false)) LoadingProgressUI::IsEnableLoading(true);
       if (player) player->RemoveEvent();
       if (self->Context) LoginNoticeSceneHide(self->Context->MovieSkipButton()), LoginNoticeSceneHide(self->Context->SkipPrepareButton());
       if (!transition) {
@@ -114,7 +120,9 @@ class LoginNoticeMovieStrategy final : public LoginNoticeScene::StrategyBase, pu
     const auto end = m_End;
     player->sceneObject()->SetActive(true);
     player->Initialize();
-    player->OnPlayStart = Action([] { LoadingProgressUI::IsEnableLoading(false); });
+    player->OnPlayStart = Action([loadingHeld] {
+      if (!std::exchange(*loadingHeld, true)) LoadingProgressUI::IsEnableLoading(false);
+    });
     player->OnPlayEnd = Action([end] { end(); });
     if (Context) {
       Tarsk::ButtonEvent* skip = Context->MovieSkipButton();
@@ -139,10 +147,10 @@ class LoginNoticeMovieStrategy final : public LoginNoticeScene::StrategyBase, pu
         }));
       }
     }
-    player->Prepare(*id, true, Action([player, lock, end] {
+    player->Prepare(*id, true, Action([player, unlock, end] {
       if (!player || player->IsError()) return end();
-      Tarsk::Fade::FadeIn(Action([player, lock, end] {
-        Tarsk::InputManager::Unlock(lock);
+      Tarsk::Fade::FadeIn(Action([player, unlock, end] {
+        unlock();
         if (!player) return end();
         player->Play(0, false);
       }));
