@@ -137,4 +137,27 @@ TEST_F(LoginNoticeRoad, AReturningPlayerSeesTheNoticesAndEachBonusOnceADay) {
   EXPECT_EQ(BonusesLeftToday(), 0u);
 }
 
+// A notice's reward call that fails (a code the client takes silently) ends the check with
+// nothing shown: the change goes on to the home screen, nothing stays locked, and the notice is
+// not read, so the home's own check asks for it again.
+TEST_F(LoginNoticeRoad, ANoticeWhoseRewardCallFailsIsAskedForAgainAndTheLoginGoesOn) {
+  Boot(StartPeers());
+  ServerDay(kDay1);
+  ASSERT_NO_FATAL_FAILURE(FirstOnlineLogin(false));
+  bool leftLoading = false;
+  ASSERT_NO_FATAL_FAILURE(FinishTheTutorial(leftLoading));
+  if (!leftLoading) GTEST_SKIP() << "the installation never leaves the loading screen\n" << Trail();
+  ::Testing::ApiAnswer failed;
+  failed.code = static_cast<std::int32_t>(Tarsk::RESULT_CODE::ERROR_USER_STAMINA_SHORTAGE);
+  failed.serverTime = kDay1;
+  peers->api->Script("notice_reward", failed);
+  ASSERT_NO_FATAL_FAILURE(LoginAgain());
+  ASSERT_TRUE(WalkAndNoteBonuses(120)) << Where() << Trail();
+  EXPECT_EQ(Calls("notice_reward"), 3u);  // the failed one, its second try, the other notice's
+  const auto& read = Tarsk::MngSaveData::ReadSaveData().NoticeGeneralIdHash();
+  for (std::uint32_t id : {1u, 2u, 4u}) EXPECT_TRUE(read.contains(id)) << id;
+  EXPECT_TRUE(ClientDriver::Idle());
+  EXPECT_EQ(boardsShown, 1);
+}
+
 }  // namespace
