@@ -113,8 +113,9 @@ TEST_F(ClientRoad, OnlineReturningPlayerLogsInToTheGame) {
   ASSERT_TRUE(Until([this] { return Logged("lumeva: login done (tutorial done)"); }, 60)) << Trail();
   ASSERT_TRUE(Until([this] { return HandedOver(); }, 30)) << Trail();
   EXPECT_FALSE(ClientDriver::Shown("AgreeDialog"));
-  // The hand-over lands on the home screen with its front UI and the player's preset.
-  ASSERT_TRUE(Until([] { return ClientDriver::ActiveScene() == "HomeScene" && ClientDriver::Idle(); }, 30)) << Trail();
+  // The hand-over lands on the home screen, after the login notices and bonuses of the day, with
+  // its front UI and the player's preset.
+  ASSERT_TRUE(WalkLoginNotices(90)) << Trail();
   EXPECT_TRUE(ClientDriver::Shown("MenuUI"));
   ASSERT_TRUE(Until([this] { return Logged("home presets: the home record holds 1 presets"); }, 10)) << Trail();
   EXPECT_GT(peers->api->AttemptCount(), before);

@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/Player.h"
+#include "lumeva/loginnotice/LoginNotice.h"
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/platform/DeviceScreen.h"
@@ -143,6 +144,8 @@ void ClientPorts::Install() {
     Tarsk::Navigation::Destroy();
     // The next story after the title reads the script list of the assets then in place.
     Lumeva::AdventureScene::Release();
+    // Announcements and guides waiting for the home screen do not outlive a reset.
+    Tarsk::LoginNotice::Init();
     Lumeva::ResetScene::ResetApplication();
   }));
   // The tutorial's reset at every login, its state for the gacha offers and the user
@@ -168,6 +171,8 @@ void ClientPorts::Install() {
   // The main shell's services and the scene stack's sounds.
   InstallMainShellServices();
   Tarsk::ScenePorts::SetSound(std::make_shared<ClientScenesSound>());
+  // The login notices and login bonuses shown between screens.
+  Tarsk::ScenePorts::SetLoginNotice(Tarsk::LoginNotice::CreateSceneCheck());
   // The service phase for the nodes and the title screen.
   Tarsk::NodeStatePort::SetIsGameClosedSource(System::Func<bool>(&Lumeva::LumevaGameUtil::IsGameClosed));
   Tarsk::TitleScreenUiPartsLayout::SetServicePeriodSource(System::Func<Tarsk::TitleScreenUiPartsLayout::ServicePeriod>(&ServicePeriod));
@@ -242,7 +247,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"Bluetooth notice option saver", client, &Tarsk::BluetoothNotificationDialog::IsOptionSaverInstalled},
       {"birthday conditions", "set by the character master table when it loads", &Tarsk::DateConditionMstTable::IsBirthdaySourceInstalled},
       {"home background choice", "owned by the home screen", &Lumeva::CommonBgMovieScene::IsHomeBackgroundSourceInstalled},
-      {"scene stack login-notice check", "owned by the login notice screen", &Tarsk::ScenePorts::IsLoginNoticeInstalled},
+      {"scene stack login-notice check", client, &Tarsk::ScenePorts::IsLoginNoticeInstalled},
       {"home background picture loader", "owned by the home screen", &Lumeva::CommonBgMovieScene::IsHomeBgLoaderInstalled},
       {"reward detail dialog", "owned by the reward detail dialog", &Tarsk::RewardDetailPort::IsOpenerInstalled},
       {"server API root for addresses", "owned by the server configuration of the login", &Tarsk::UrlMstTable::IsApiRootSourceInstalled},

@@ -1,3 +1,4 @@
+#include "lumeva/loginnotice/LoginNotice.h"
 #include "lumeva/event/EventTopScene.h"
 
 #include "engine/Log.h"
@@ -120,10 +121,17 @@ void EventTopScene::EnterScene(bool isForward, Action onComplete) {
 void EventTopScene::PostEnterScene(bool, Action onComplete) {
   SetMainHeader();
   Engine::Ref<EventTopScene> self(this);
-  EventTopFlow::Transition(this, m_CurrentEventId, m_OpeningRootTransform.Get(), Action([self, onComplete] {
+  const std::uint32_t eventId = m_CurrentEventId;
+  EventTopFlow::Transition(this, eventId, m_OpeningRootTransform.Get(), Action([self, eventId, onComplete] {
                              // The scene counts as entered while the productions still show.
                              onComplete.Call();
-                             if (self && self->m_EventTopViewController) self->m_EventTopViewController->PostEnterScene(nullptr);
+                             if (!self) return;
+                             // The event's login bonus of the day first: its screen comes back here.
+                             Tarsk::LoginNotice::CheckUpdateEventLogin(
+                                 self->SceneType(), eventId, self->InputData(), System::Action<bool>([self](bool pushed) {
+                                   if (pushed || !self) return;
+                                   if (self->m_EventTopViewController) self->m_EventTopViewController->PostEnterScene(nullptr);
+                                 }));
                            }));
 }
 

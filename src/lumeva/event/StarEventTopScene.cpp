@@ -1,3 +1,4 @@
+#include "lumeva/loginnotice/LoginNotice.h"
 #include "lumeva/event/StarEventTopScene.h"
 
 #include <algorithm>
@@ -305,11 +306,20 @@ void StarEventTopScene::PostEnterScene(bool, Action onComplete) {
   EventTopFlow::Transition(this, eventId, m_OpeningRootTransform.Get(), Action([self, eventId, onComplete] {
                              EventTopViewController::ConfirmEvent(eventId);
                              onComplete.Call();
-                             auto& save = Tarsk::MngSaveData::EventSaveData();
-                             if (!save.IsFirstTransition(eventId)) return;
-                             save.SaveFirstTransition(eventId);
-                             Tarsk::Navigation::OpenEventTipsDialog(eventId, nullptr);
+                             if (!self) return;
+                             // The event's login bonus of the day first: its screen comes back here.
+                             Tarsk::LoginNotice::CheckUpdateEventLogin(self->SceneType(), eventId, self->InputData(),
+                                                                       System::Action<bool>([eventId](bool pushed) {
+                                                                         if (!pushed) StarEventTopScene::ShowFirstTips(eventId);
+                                                                       }));
                            }));
+}
+
+void StarEventTopScene::ShowFirstTips(std::uint32_t eventId) {
+  auto& save = Tarsk::MngSaveData::EventSaveData();
+  if (!save.IsFirstTransition(eventId)) return;
+  save.SaveFirstTransition(eventId);
+  Tarsk::Navigation::OpenEventTipsDialog(eventId, nullptr);
 }
 
 void StarEventTopScene::PreExitScene(bool isForward, Action onComplete) {

@@ -96,6 +96,8 @@ class StarEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void ReloadScene(bool isForward, Action onComplete) override;
   void EnterScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
+  // The tips of the event on its first visit.
+  static void ShowFirstTips(std::uint32_t eventId);
   void PreExitScene(bool isForward, Action onComplete) override;
   void ExitScene(bool isForward, Action onComplete) override;
 

@@ -36,6 +36,7 @@
 #include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/network/Protocol.h"
+#include "lumeva/loginnotice/LoginNotice.h"
 #include "tarsk/records/recv/RecvNoticeRewardGetR.h"
 #include "tarsk/platform/notification/LocalNotificationManager.h"
 #include "tarsk/scene/ScenePorts.h"
@@ -193,13 +194,11 @@ void HomeScene::UpdateFrontUI(bool isFirstUpdate, Action onComplete) {
 void HomeScene::SendGetNoticeReward(Action onComplete) {
   Tarsk::Protocol::send_notice_reward_get(
       System::Action<const Tarsk::RecvNoticeRewardGetR&>([onComplete](const auto& answer) {
-        const std::size_t rewards = answer.data && answer.data->reward_list ? answer.data->reward_list->size() : 0;
-        if (rewards > 0)
-          Engine::Log::Message("home: " + std::to_string(rewards) +
-                               " support-tool rewards wait for the login notices, which this client does not show yet");
+        if (answer.data && answer.data->reward_list) Tarsk::LoginNotice::AddSupportToolRewards(*answer.data->reward_list);
         onComplete.Call();
       }),
-      System::Action<Tarsk::RESULT_CODE>([](Tarsk::RESULT_CODE) {}));
+      // Without the answer the home goes on; the rewards are announced at a later entry.
+      System::Action<Tarsk::RESULT_CODE>([onComplete](Tarsk::RESULT_CODE) { onComplete.Call(); }));
 }
 
 void HomeScene::BindFrontUIRequests() {
@@ -323,13 +322,12 @@ void HomeScene::PostEnterScene(bool isForward, Action onComplete) {
       next.Call();
     }));
   });
-  parallel([](Action done) {
-    if (WipeSystem::IsReady()) WipeSystem::Play(done);
-    else done.Call();
-  });
-  parallel([](Action done) { Tarsk::Fade::FadeIn(done); });
+  // The end of the login-notice sequence: the wipe and fade-in, the notices' rewards, their
+  // navigation guides and the notices of the last phase.
+  step([self](Action next) { Tarsk::LoginNotice::FinishUpdate(self.Get(), next); });
   step([](Action next) {
     Tarsk::MngHomeData::RunHomeMissionNotice();
+    Tarsk::LoginNotice::RunLoginBonusMissionNotice();
     next.Call();
   });
   step([self](Action next) { self->CheckAnnouncement(next); });

@@ -1,5 +1,5 @@
-// Home, presets, the present box, serial codes, missions, login bonuses, story, notices and
-// location check-in.
+// Home, presets, the present box, serial codes, missions, story and location check-in (login
+// bonuses and notice rewards: GameLoginBonus.cpp).
 #include <algorithm>
 
 #include "peers/api/GameHandlers.h"
@@ -260,29 +260,6 @@ void AddHomeCalls(Handlers& h) {
     return out;
   });
 
-  // One bonus a day (by the server's UTC day), the days counted up through the reward table.
-  ON(LoginBonus) {
-    Tarsk::RecvLoginBonusRData out;
-    out.clear_mission_ids.emplace();
-    const std::int64_t today = c.now / Day;
-    if (today != c.me.lastLoginBonusDay) {
-      c.me.lastLoginBonusDay = today;
-      ++c.me.loginBonusDays;
-      const auto& ids = c.master().loginBonusRewardIds;
-      if (!ids.empty())
-        GrantAll(c, c.master().loginBonusRewards, ids[static_cast<std::size_t>(c.me.loginBonusDays - 1) % ids.size()], "Login bonus");
-      out.clear_mission_ids = Count(c, "LOGIN_COUNT", 1);
-    }
-    out.login_bonus_list = std::vector<PD::LoginBonus>{PD::LoginBonus{1, {c.me.loginBonusDays}, {}}};
-    return out;
-  });
-  ON(LoginBonusEvent) {
-    Tarsk::RecvLoginBonusEventRData out;
-    out.login_bonus_list.emplace();
-    out.event_bonus_list.emplace();
-    return out;
-  });
-
   ON(StoryRead) {
     const StoryPartRow& part = RowOf(c.master().storyParts, in.master_story_part_id, RESULT_CODE::ERROR_NOT_FOUND, "story part");
     Tarsk::RecvStoryReadRData out;
@@ -297,17 +274,6 @@ void AddHomeCalls(Handlers& h) {
       out.reward_list = GrantAll(c, c.master().storyRewards, part.rewardId, "Story reward");
       out.clear_mission_ids = Count(c, "STORY_CLEAR", 1);
     }
-    return out;
-  });
-
-  ON(NoticeReward) {
-    Tarsk::RecvNoticeRewardRData out;
-    out.reward_list.emplace();
-    return out;
-  });
-  ON(NoticeRewardGet) {
-    Tarsk::RecvNoticeRewardGetRData out;
-    out.reward_list.emplace();
     return out;
   });
 

@@ -216,6 +216,36 @@ Master LoadMaster(const std::filesystem::path& dir) {
       if (t.Id(r, "master_login_bonus_id") == 1) m.loginBonusRewardIds.push_back(t.Id(r, "master_login_bonus_reward_id"));
   }
   {
+    std::map<std::uint32_t, std::pair<std::int64_t, std::int64_t>> labels;
+    const Table l(dir, "release_label");
+    for (std::size_t r = 0; r < l.Size(); ++r) labels[l.Id(r)] = {UtcSeconds(l.Text(r, "opened_at")), UtcSeconds(l.Text(r, "closed_at"))};
+    const Table t(dir, "login_bonus");
+    const Table days(dir, "login_bonus_reward_setting");
+    for (std::size_t r = 0; r < t.Size(); ++r) {
+      LoginBonusRow row;
+      row.id = t.Id(r);
+      row.type = t.Text(r, "type");
+      row.eventId = t.Id(r, "master_event_id");
+      row.loop = t.Id(r, "loop") != 0;
+      row.voiceId = t.Id(r, "master_voice_id");
+      if (const auto it = labels.find(t.Id(r, "master_release_label_id")); it != labels.end()) {
+        row.openedAt = it->second.first;
+        row.closedAt = it->second.second;
+      }
+      std::map<std::int32_t, std::uint32_t> byDay;
+      for (std::size_t d = 0; d < days.Size(); ++d)
+        if (days.Id(d, "master_login_bonus_id") == row.id) byDay[days.Int(d, "day_count")] = days.Id(d, "master_login_bonus_reward_id");
+      for (const auto& [day, reward] : byDay) row.dayRewardIds.push_back(reward);
+      m.loginBonuses.push_back(std::move(row));
+    }
+    const Table voices(dir, "character_sys_voice");
+    for (std::size_t r = 0; r < voices.Size(); ++r) m.voiceCharacters[voices.Id(r, "master_voice_id")] = voices.Id(r, "master_character_id");
+    const Table characters(dir, "character");
+    for (std::size_t r = 0; r < characters.Size(); ++r) m.characterBirthdays[characters.Id(r)] = characters.Text(r, "birsday");
+    const Table notices(dir, "notice_general");
+    for (std::size_t r = 0; r < notices.Size(); ++r) m.noticeRewardIds[notices.Id(r)] = notices.Id(r, "master_notice_reward_id");
+  }
+  {
     const Table t(dir, "location");
     for (std::size_t r = 0; r < t.Size(); ++r) m.locationRewardIds[t.Id(r)] = t.Id(r, "master_location_reward_id");
   }

@@ -110,6 +110,18 @@ struct UserRankRow {
   std::int32_t maxStamina = 0;
 };
 
+// A login bonus: its kind, event, whether its days repeat, the voice of a birthday board, its
+// release window (unix seconds, 0 when open-ended) and the reward set of every day from day 1.
+struct LoginBonusRow {
+  std::uint32_t id = 0;
+  std::string type;  // LOGIN_BONUS_TYPE name
+  std::uint32_t eventId = 0;
+  bool loop = false;
+  std::uint32_t voiceId = 0;
+  std::int64_t openedAt = 0, closedAt = 0;
+  std::vector<std::uint32_t> dayRewardIds;
+};
+
 struct Master {
   std::map<std::uint32_t, CardRow> cards;
   std::map<std::uint32_t, ItemRow> items;
@@ -128,6 +140,12 @@ struct Master {
   std::vector<ClearRewardRow> clearRewards;
   std::vector<UserRankRow> userRanks;
   std::vector<std::uint32_t> loginBonusRewardIds;  // by day, from day 1
+  // Login bonuses in table order; the character of each voice line; birthdays ("M/D") by
+  // character; the reward of each general notice (notice id -> notice reward id, 0 for none).
+  std::vector<LoginBonusRow> loginBonuses;
+  std::map<std::uint32_t, std::uint32_t> voiceCharacters;
+  std::map<std::uint32_t, std::string> characterBirthdays;
+  std::map<std::uint32_t, std::uint32_t> noticeRewardIds;
   std::map<std::uint32_t, std::uint32_t> locationRewardIds;  // location id -> reward id
   std::vector<std::uint32_t> eventIds;
   std::vector<std::uint32_t> groupIds;

@@ -22,6 +22,7 @@ Server::Server(std::shared_ptr<const Master> master, std::string assetHash, bool
   AddEventCalls(*m_Handlers);
   AddMissionCalls(*m_Handlers);
   AddGrowthCalls(*m_Handlers);
+  AddLoginBonusCalls(*m_Handlers);
 }
 
 Server::~Server() = default;

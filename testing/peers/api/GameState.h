@@ -94,6 +94,14 @@ struct UserState {
   std::uint32_t starMusicChanges = 0;
   // Subscriptions the store reported (GameShop.cpp answers them to the subscription restore).
   std::vector<PD::Subscription> subscriptions;
+  // Login bonuses (GameLoginBonus.cpp): per bonus the days received and the game day of the last
+  // one; the notices whose rewards were received.
+  struct LoginBonusProgress {
+    std::int32_t days = 0;
+    std::int64_t lastDay = -1;
+  };
+  std::map<std::uint32_t, LoginBonusProgress> loginBonusProgress;
+  std::set<std::uint32_t> noticeRewardsTaken;
 };
 
 struct World {
@@ -199,6 +207,7 @@ void AddMultiCalls(Handlers& h);  // after AddLiveCalls: wraps its multi lives
 void AddChatCalls(Handlers& h);
 void AddEventCalls(Handlers& h);  // after the live calls: replaces their event answers
 void AddGrowthCalls(Handlers& h);  // after AddCardCalls: replaces its card growth answers
+void AddLoginBonusCalls(Handlers& h);  // daily and event login bonuses, notice rewards
 
 // --- pushed keys --------------------------------------------------------------------------
 

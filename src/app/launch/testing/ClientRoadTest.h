@@ -177,7 +177,24 @@ class ClientRoadTest : public ::Testing::EngineTest {
     ASSERT_TRUE(Until(&OnTitleWithThePrompt, 90)) << Trail();
     Tap("BgButton");
     ASSERT_TRUE(Until([this] { return Logged("lumeva: login done (tutorial done)"); }, 60)) << Trail();
-    ASSERT_TRUE(Until([] { return SettledOn("HomeScene"); }, 30)) << Trail();
+    ASSERT_TRUE(WalkLoginNotices(90)) << Trail();
+  }
+
+  // After a login: the login notices play by themselves, the login-bonus boards, the notices'
+  // reward dialogs and navigation guides are tapped on, until the home screen has settled with
+  // nothing open on it for half a second. False when that does not happen within `seconds`.
+  bool WalkLoginNotices(int seconds) {
+    int quiet = 0;
+    return Until([this, &quiet] {
+      for (const char* button : {"LoginBonusScene/TapArea", "MultiRewardDialog/CloseButton", "GuideDialog/Exit"})
+        if (ShownIdle(button)) {
+          quiet = 0;
+          Tap(button);
+          return false;
+        }
+      quiet = SettledOn("HomeScene") && !Tarsk::SceneController::IsSwitching() ? quiet + 1 : 0;
+      return quiet > kSecond / 2;
+    }, seconds);
   }
 
   // One frame of the engine loop.

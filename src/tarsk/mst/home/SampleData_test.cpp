@@ -125,13 +125,14 @@ TEST_F(SampleDataTest, LoginBonusIsTheNormalSevenDayBonus) {
   auto bonus = LoginBonusMstTable::Get(1);
   ASSERT_NE(bonus, nullptr);
   EXPECT_EQ(bonus->Type(), LOGIN_BONUS_TYPE::NORMAL);
-  int day = 0;
+  // Every bonus's days run from 1 in table order, each with a reward set.
+  std::map<std::uint32_t, int> days;
   for (const auto& setting : LoginBonusRewardSettingMstTable::Items()) {
-    EXPECT_EQ(setting->MasterLoginBonusId(), 1u);
-    EXPECT_EQ(setting->DayCount(), ++day);
-    EXPECT_TRUE(SampleTesting::HasSet<LoginBonusRewardMstTable>(setting->MasterLoginBonusRewardId())) << day;
+    EXPECT_TRUE(LoginBonusMstTable::Has(setting->MasterLoginBonusId()));
+    EXPECT_EQ(setting->DayCount(), ++days[setting->MasterLoginBonusId()]);
+    EXPECT_TRUE(SampleTesting::HasSet<LoginBonusRewardMstTable>(setting->MasterLoginBonusRewardId())) << setting->DayCount();
   }
-  EXPECT_EQ(day, 7);
+  EXPECT_EQ(days[1], 7);
 }
 
 TEST_F(SampleDataTest, RanksRiseAndReferToTheirRewards) {

@@ -1,0 +1,142 @@
+// The login notice screen from its templates and art: a picture of the welcome notice's
+// production at the three screen shapes, the rows played in order with the home screen pushed
+// once at the end, the two-stage skip of an animation, and rows that cannot play ending at once.
+#include "lumeva/loginnotice/LoginNoticeScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/templates/SceneTemplate.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "fenlow/time/GameTime.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lumeva::LoginNoticeScene;
+
+class LoginNoticeSceneTest : public Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::InputManager::Construct();
+    Fenlow::GameTime::SetBaseTime(1797768000);
+    Tarsk::SampleTesting::LoadEveryShippedTable();
+    // The sequence rows keep those whose release label is open when they load: after the labels.
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::NoticeGeneralSequenceMstTable>(
+        Tarsk::SampleTesting::ReadSource("Mst/notice_general_sequence")));
+    for (const char* folder : {"UI/LoginNotice", "UI/LoginBonus"}) Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder);
+    const auto built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT);
+    const auto sources = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT);
+    Engine::SceneTemplate::SetSource([built, sources](const std::string& path) {
+      auto found = built(path);
+      return found ? found : sources(path);
+    });
+  }
+  void TearDown() override {
+    if (scene) Engine::Object::DestroyImmediate(scene->sceneObject());
+    UiPictureTest::TearDown();
+  }
+  template <class Pred>
+  bool RunUntil(Pred done, int frames = 900) {
+    for (int i = 0; i < frames && !done(); ++i) Frames(1);
+    return done();
+  }
+  void Open(std::any input) {
+    auto* root = Engine::SceneTemplate::Load("scenes/LoginNoticeScene")->Instantiate(nullptr);
+    scene = root->GetComponent<LoginNoticeScene>();
+    ASSERT_NE(scene, nullptr);
+    scene->SetSceneDataForward(1, Tarsk::SceneType::HomeScene, std::move(input));
+    scene->RequestCleanPushSceneSingle = Tarsk::SceneBase::TypeRequest([this](Tarsk::SceneType type, std::any) { pushed.push_back(type); });
+    scene->RequestPopScene = System::Action<>([this] { ++popped; });
+    bool entered = false;
+    scene->PostEnterScene(true, System::Action<>([&entered] { entered = true; }));
+    EXPECT_TRUE(entered);
+  }
+  static bool Shown(Tarsk::ButtonEvent* button) { return button && button->sceneObject()->activeInHierarchy(); }
+  Engine::Transform* Playing() const {
+    for (auto* parent : {scene->SkeletonParent(), scene->AnimationParent()})
+      if (parent->childCount() > 0) return parent->GetChild(0);
+    return nullptr;
+  }
+  // Sequence rows of a notice 90 made here.
+  static void Rows(const std::string& rows) {
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::NoticeGeneralSequenceMstTable>(
+        "master_notice_general_id,order,type,value,master_bgm_id,end_transition,skippable_flag,master_release_label_id\n" + rows));
+  }
+
+  LoginNoticeScene* scene = nullptr;
+  std::vector<Tarsk::SceneType> pushed;
+  int popped = 0;
+};
+
+TEST_P(LoginNoticeSceneTest, TheWelcomeNotice) {
+  Open(LoginNoticeScene::CreateNormalInput(1));
+  ASSERT_TRUE(RunUntil([this] { return Playing() != nullptr; }));
+  Frames(20);
+  EXPECT_EQ(Playing()->name(), "NoticeWelcome");  // row 1 of order 1: the skeletal animation
+  EXPECT_TRUE(Shown(scene->SkipPrepareButton()));
+  EXPECT_TRUE(Matches(Name("login_notice_welcome"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LoginNoticeSceneTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+class LoginNoticeSequenceTest : public LoginNoticeSceneTest {};
+
+TEST_P(LoginNoticeSequenceTest, TheRowsPlayInOrderThenTheHomeScreenIsPushedOnce) {
+  Open(LoginNoticeScene::CreateNormalInput(1));
+  std::vector<std::string> played;
+  ASSERT_TRUE(RunUntil([&] {
+    if (auto* p = Playing(); p && (played.empty() || played.back() != p->name())) played.push_back(p->name());
+    return !pushed.empty();
+  }));
+  EXPECT_EQ(played, (std::vector<std::string>{"NoticeWelcome", "NoticeWelcomeLogo"}));
+  Frames(30);
+  EXPECT_EQ(pushed, std::vector<Tarsk::SceneType>{Tarsk::SceneType::HomeScene});
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_P(LoginNoticeSequenceTest, ASkippedAnimationHoldsItsLastFrameUntilOneMoreTap) {
+  Rows("90,1,ANIMATION,NoticeBirthday,0,NONE,1,1\n");
+  Open(LoginNoticeScene::CreateNormalInput(90));
+  ASSERT_TRUE(RunUntil([this] { return Shown(scene->SkipPrepareButton()); }));
+  scene->SkipPrepareButton()->OnClick().Call();
+  EXPECT_TRUE(Shown(scene->SkipButton()));
+  scene->SkipButton()->OnClick().Call();
+  Frames(200);  // longer than the animation: it does not end the step by itself any more
+  EXPECT_TRUE(pushed.empty());
+  ASSERT_TRUE(Shown(scene->SkipPrepareButton()));
+  scene->SkipPrepareButton()->OnClick().Call();
+  ASSERT_TRUE(RunUntil([this] { return !pushed.empty(); }));
+  EXPECT_EQ(pushed.size(), 1u);
+}
+
+TEST_P(LoginNoticeSequenceTest, RowsThatCannotPlayEndAtOnceAndAReplayPopsTheScreen) {
+  Rows("90,1,ANIMATION,Missing,0,NONE,0,1\n90,2,ANIMATION,../../etc,0,NONE,0,1\n90,3,MOVIE,not-a-number,0,NONE,0,1\n");
+  Open(LoginNoticeScene::CreateReplayInput(90));
+  ASSERT_TRUE(RunUntil([this] { return popped > 0; }, 60));
+  EXPECT_TRUE(pushed.empty());
+  EXPECT_EQ(LoginNoticeScene::PrefabPath("../../etc"), "");
+}
+
+TEST_P(LoginNoticeSequenceTest, ANoticeWithoutRowsGoesStraightHome) {
+  Open(LoginNoticeScene::CreateNormalInput(12345));
+  EXPECT_EQ(pushed, std::vector<Tarsk::SceneType>{Tarsk::SceneType::HomeScene});
+  pushed.clear();
+  scene->SetSceneDataForward(1, Tarsk::SceneType::HomeScene, std::any());
+  scene->RollbackScene(System::Action<>());
+  EXPECT_EQ(pushed, std::vector<Tarsk::SceneType>{Tarsk::SceneType::HomeScene});
+}
+
+INSTANTIATE_TEST_SUITE_P(Wide, LoginNoticeSequenceTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         Testing::UiPictureScreenName);
+
+}  // namespace
