@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+# Writes the reward dialogs' templates: content/ui/reward/SingleRewardDialog.json,
+# PlayerRankUpDialog.json, StoryReleaseDialog.json and the micro scene
+# content/ui/scenes/SingleRewardDialogScene.json. They share the panel, backdrop and effect of
+# the multi-reward dialog (content/ui/periphery/MultiRewardDialog.json), read from there.
+# Run it after changing a layout here; the JSON files are what the client reads.
+import copy
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCENES = os.path.join(HERE, '..', 'scenes')
+MULTI = os.path.join(HERE, '..', 'periphery', 'MultiRewardDialog.json')
+INK = '#4A3A48FF'
+PINK = '#E0457BFF'
+WHITE = '#FFFFFFFF'
+SOFT = '#8A7484FF'
+
+
+def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None):
+    n = {'name': name, 'rect': {'anchoredPosition': list(pos), 'sizeDelta': list(size)}, 'components': comps or []}
+    if children:
+        n['children'] = children
+    return n
+
+
+def image(name, sprite, pos=(0, 0), size=(100, 100), children=None, color=None):
+    img = {'type': 'Image', 'm_Sprite': sprite, 'm_RaycastTarget': False}
+    if color:
+        img['m_Color'] = color
+    return node(name, pos, size, [{'type': 'CanvasRenderer'}, img], children)
+
+
+def text(name, pos, size, font, color=INK, align='Center', value='', extra=None, rich=True):
+    t = {'type': 'Text', 'm_Color': color, 'm_fontSize': font, 'm_textAlignment': align, 'm_RaycastTarget': False,
+         'm_text': value, 'm_enableAutoSizing': True, 'm_fontSizeMin': max(12, font // 2), 'm_fontSizeMax': font}
+    if not rich:
+        t['m_isRichText'] = False
+    return node(name, pos, size, [{'type': 'CanvasRenderer'}, t, {'type': 'Tarsk.TextMeshUI'}] + (extra or []))
+
+
+def base(name, tag, component, panel_children, keep_fx=True):
+    multi = json.load(open(MULTI, encoding='utf-8'))
+    root = {'name': name, 'rect': multi['rect'], 'components': [component], 'children': []}
+    if tag:
+        root['tag'] = tag
+    for child in multi['children']:
+        if child['name'] == 'Fx' and not keep_fx:
+            continue
+        if child['name'] != 'Panel':
+            root['children'].append(copy.deepcopy(child))
+            continue
+        panel = copy.deepcopy(child)
+        keep = [c for c in panel['children'] if c['name'] in ('Title', 'CloseButton')]
+        panel['children'] = keep[:1] + panel_children + keep[1:]
+        root['children'].append(panel)
+    return root
+
+
+def single_reward():
+    icon = node('Icon', (0, 30), (260, 260), [{'type': 'Tarsk.RewardIcon', 'm_Core': 'Panel/Icon/Body',
+                                                'm_LoadingMark': 'Panel/Icon/Loading'}], [
+        {'name': 'Frame', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]},
+         'components': [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Nodes/reward_frame', 'm_RaycastTarget': False}]},
+        {'name': 'Body', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'anchoredPosition': [0, 4], 'sizeDelta': [-64, -64]},
+         'components': [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_RaycastTarget': False, 'm_PreserveAspect': True},
+                        {'type': 'Tarsk.RewardIconCore', 'm_BodyImage': 'Panel/Icon/Body'}]},
+        image('Loading', 'UI/Nodes/rarity_star', (0, 0), (72, 72), color='#FFFFFF80')])
+    children = [
+        text('Message', (0, 250), (1100, 96), 34),
+        image('Glow', 'UI/Reward/icon_glow', (0, 30), (420, 420)),
+        icon,
+        node('Node', (0, 0), (0, 0), [{'type': 'Tarsk.RewardDataNode'}], [
+            text('CharacterName', (0, -146), (900, 34), 26, '#C0668FFF'),
+            text('Eponym', (0, -186), (900, 44), 32, INK),
+        ]),
+    ]
+    comp = {'type': 'Lumeva.SingleRewardDialog', 'm_escapeButton': 'Panel/CloseButton', 'm_TitleText': 'Panel/Title',
+            'm_MessageText': 'Panel/Message', 'm_RewardIcon': 'Panel/Icon', 'm_RewardDataNode': 'Panel/Node',
+            'm_RewardCharacterNameText': 'Panel/Node/CharacterName', 'm_RewardText': 'Panel/Node/Eponym', 'm_FxRoot': 'Fx'}
+    return base('SingleRewardDialog', 'SingleRewardDialog', comp, children)
+
+
+def player_rank_up():
+    children = [
+        image('BeforeBadge', 'UI/Reward/rank_badge_old', (-260, 130), (220, 220), [
+            text('Label', (0, 48), (180, 34), 24, WHITE, value='RANK'),
+            text('Rank', (0, -4), (190, 96), 80, WHITE)]),
+        image('Arrow', 'UI/Reward/rank_arrow', (0, 130), (160, 96)),
+        image('AfterBadge', 'UI/Reward/rank_badge', (260, 130), (220, 220), [
+            text('Label', (0, 48), (180, 34), 24, WHITE, value='RANK'),
+            text('Rank', (0, -4), (190, 96), 80, WHITE)]),
+        image('ExpRow', 'UI/Reward/info_row', (0, -40), (1000, 88), [
+            text('Label', (-300, 0), (340, 50), 30, SOFT, 'Left', 'TOTAL EXP'),
+            text('TotalExp', (250, 0), (420, 56), 38, PINK, 'Right')]),
+        text('Message', (0, -170), (1100, 130), 32),
+    ]
+    comp = {'type': 'Tarsk.PlayerRankUpDialog', 'm_escapeButton': 'Panel/CloseButton', 'm_titleText': 'Panel/Title',
+            'm_BeforeRankText': 'Panel/BeforeBadge/Rank', 'm_AfterRankText': 'Panel/AfterBadge/Rank',
+            'm_MessageText': 'Panel/Message', 'm_totalExpText': 'Panel/ExpRow/TotalExp'}
+    return base('PlayerRankUpDialog', None, comp, children)
+
+
+def story_release():
+    children = [
+        image('Book', 'UI/Reward/story_book', (0, 150), (200, 160)),
+        text('Message', (0, -60), (1100, 260), 34),
+    ]
+    comp = {'type': 'Tarsk.StoryReleaseDialog', 'm_escapeButton': 'Panel/CloseButton', 'm_Title': 'Panel/Title',
+            'm_Message': 'Panel/Message'}
+    return base('StoryReleaseDialog', None, comp, children, keep_fx=False)
+
+
+def scene():
+    return {'name': 'SingleRewardDialogScene', 'rect': {}, 'components': [
+        {'type': 'Canvas', 'm_SortingOrder': 910},
+        {'type': 'CanvasScaler', 'm_UiScaleMode': 1, 'm_ReferenceResolution': [1920, 1080], 'm_ScreenMatchMode': 2},
+        {'type': 'GraphicRaycaster'},
+        {'type': 'Lumeva.SingleRewardDialogHolder', 'm_DialogTemplate': 'reward/SingleRewardDialog'}]}
+
+
+def write(path, data):
+    with open(path, 'w', encoding='utf-8') as f:
+        json.dump(data, f, ensure_ascii=False, indent=1)
+        f.write('\n')
+
+
+if __name__ == '__main__':
+    write(os.path.join(HERE, 'SingleRewardDialog.json'), single_reward())
+    write(os.path.join(HERE, 'PlayerRankUpDialog.json'), player_rank_up())
+    write(os.path.join(HERE, 'StoryReleaseDialog.json'), story_release())
+    write(os.path.join(SCENES, 'SingleRewardDialogScene.json'), scene())
