@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "報酬獲得", "ジュエル×50をプレゼントBOXに送りました。"},
         // A title's row keeps its placeholder: the name is not filled in.
         LayoutCase{"Title", SingleRewardDialog::Type::ReceiveDirectly, Reward(REWARD_TYPE::TITLE, 1, 1), "", {}, "称号獲得",
-                   "新しい称号「{0}」を獲得しました。"},
+                   "新しい称号を獲得しました。"},
         LayoutCase{"CustomIntoPresentBox", SingleRewardDialog::Type::Custom, Reward(REWARD_TYPE::ITEM, 2, 3),
                    "SingleReward_IntoPresentBox", SingleRewardDialog::RewardNamePosition::Message, "プレゼントBOX",
                    "所持上限のためライブチケット×3をプレゼントBOXに戻しました。"},
@@ -227,7 +227,7 @@ TEST_F(RewardDialogsTest, AnnouncerShowsRankUpThenGeneralRewardsByGiveTypeThenTi
                                           "single:ジュエル×10を獲得しました。",
                                           "single:スタミナドリンク×2をプレゼントBOXに送りました。",
                                           "multi:受け取りきれなかった報酬はプレゼントBOXに送られました。",
-                                          "single:新しい称号「{0}」を獲得しました。",
+                                          "single:新しい称号を獲得しました。",
                                           "single:楽曲「{0}」が解放されました。"};
   EXPECT_EQ(Drain(), expected);
   EXPECT_EQ(closed, 1);

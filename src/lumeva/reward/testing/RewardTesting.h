@@ -24,7 +24,7 @@ inline bool LoadRewardAnnouncerRows() {
              "SingleReward_CommonDirectly,報酬獲得,{0}×{1}を獲得しました。,[CloseButton],1\n"
              "SingleReward_CommonPresentBox,報酬獲得,{0}×{1}をプレゼントBOXに送りました。,[CloseButton],1\n"
              "SingleReward_CommonView,報酬,{0}×{1},[CloseButton],1\n"
-             "SingleReward_Title,称号獲得,新しい称号「{0}」を獲得しました。,[CloseButton],1\n"
+             "SingleReward_Title,称号獲得,新しい称号を獲得しました。,[CloseButton],1\n"
              "SingleReward_Music,楽曲解放,楽曲「{0}」が解放されました。,[CloseButton],1\n"
              "SingleReward_IntoPresentBox,プレゼントBOX,所持上限のため{0}×{1}をプレゼントBOXに戻しました。,[CloseButton],1\n"
              "NoticePlayerRankUp,ランクアップ,\"ランクが上がりました！\nLPが{0}回復しました。\",[CloseButton],1\n"
