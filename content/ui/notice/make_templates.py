@@ -73,7 +73,7 @@ def mission_clear():
         {'type': 'Tarsk.Notice.MissionClearNoticeWindowItem', 'm_TitleText': row + '/Title', 'm_RewardIcon': row + '/Icon',
          'm_Event': row}], children=[
         image('Badge', 'UI/Notice/clear_badge', rect((-272, 26), (150, 44)), children=[
-            text('Label', rect((14, 0), (110, 40)), 24, WHITE, 'Center', 'CLEAR!')]),
+            text('Label', rect((20, 0), (96, 36)), 22, WHITE, 'Center', 'CLEAR!')]),
         text('Title', rect((-10, -18), (520, 54)), 30, INK),
         icon('Icon', row + '/Icon', (92, 92))])
     row_node['children'][2]['rect']['anchoredPosition'] = [316, 0]
@@ -126,8 +126,8 @@ def special():
         {'type': 'Tarsk.Notice.MissionClearSpecialNoticeWindowItem', 'm_CardIcon': row + '/Icon', 'm_CardName': row + '/Name',
          'm_ButtonEvent': row}], [
         icon('Icon', row + '/Icon', (320, 320)),
-        text('Name', rect((0, -200), (440, 50)), 32, INK, 'Center'),
-        text('Tap', rect((0, -250), (440, 36)), 24, SOFT, 'Center', 'TAP')])
+        text('Name', rect((0, -170), (440, 50)), 32, INK, 'Center'),
+        text('Tap', rect((0, -214), (440, 32)), 22, SOFT, 'Center', 'TAP')])
     card['children'][0]['rect']['anchoredPosition'] = [0, 30]
     window = node('Window', rect((0, 0), (520, 620)), [
         {'type': 'CanvasGroup'},
