@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/templates/SceneTemplate.h"
+#include "tarsk/ui/dialog/UIController.h"
+#include <exception>
 #include "fenlow/tasks/TaskSequence.h"
 #include "fenlow/text/StringExtensions.h"
 #include "system/Statics.h"
@@ -31,6 +34,21 @@ RankUpDialogState& RankUpDialogS() {
   return s;
 }
 System::StaticReset s_RankUpDialogReset([] { RankUpDialogS() = RankUpDialogState{}; });
+
+// A window not yet registered is made from its template on the dialog canvas, hidden.
+template <class T>
+T* RankUpDialogMake(const char* templateName) {
+  auto* controller = UIController::Instance();
+  if (controller == nullptr || controller->MainCanvas() == nullptr) return nullptr;
+  try {
+    Engine::SceneObject* o = Engine::SceneTemplate::Load(templateName)->Instantiate(controller->MainCanvas()->transform());
+    o->SetActive(false);
+    return o->GetComponentInChildren<T>(true);
+  } catch (const std::exception& e) {
+    Engine::Log::Error(std::string("RankUpDialog: ") + e.what());
+    return nullptr;
+  }
+}
 
 bool RankUpDialogLatestCleared(std::uint32_t missionId) {
   const auto& ids = MngMissionData::LatestClearMissionIdList();
@@ -127,9 +145,16 @@ const char* RankUpDialog::PlayerDialogId(int friendMaxNumFrom, int friendMaxNumT
 void RankUpDialog::SetPlayerRankUpDialog(PlayerRankUpDialog* dialog) { RankUpDialogS().player = dialog; }
 PlayerRankUpDialog* RankUpDialog::PlayerWindow() { return RankUpDialogS().player.Get(); }
 
+static PlayerRankUpDialog* RankUpDialogPlayerOrMake() {
+  if (!RankUpDialog::PlayerWindow()) {
+    if (auto* made = RankUpDialogMake<PlayerRankUpDialog>("reward/PlayerRankUpDialog")) RankUpDialog::SetPlayerRankUpDialog(made);
+  }
+  return RankUpDialog::PlayerWindow();
+}
+
 void RankUpDialog::OpenPlayerWindow(int rankFrom, int rankTo, int staminaDelta, int friendMaxNumFrom, int friendMaxNumTo,
                                     System::Action<> onClosedOnce) {
-  PlayerRankUpDialog* dialog = PlayerWindow();
+  PlayerRankUpDialog* dialog = RankUpDialogPlayerOrMake();
   if (dialog == nullptr) {
     // Nothing to show the change with: whoever waits still goes on.
     Engine::Log::Error("RankUpDialog: no player window");
@@ -213,6 +238,10 @@ void StoryReleaseDialog::Run(Collected collected, System::Action<> onClosed) {
     auto shared = std::make_shared<std::vector<std::shared_ptr<IStoryPartData>>>(std::move(parts));
     task.Push(Fenlow::TaskSequence::Task([shared](System::Action<> next) {
       StoryReleaseDialog* dialog = Instance();
+      if (dialog == nullptr) {
+        if (auto* made = RankUpDialogMake<StoryReleaseDialog>("reward/StoryReleaseDialog")) RankUpDialogS().storyRelease = made;
+        dialog = Instance();
+      }
       if (dialog == nullptr) {
         Engine::Log::Error("StoryReleaseDialog: no dialog");
         next.Call();

@@ -14,6 +14,7 @@
 #include "lumeva/reward/SingleRewardDialog.h"
 #include "lumeva/reward/testing/RewardTesting.h"
 #include "tarsk/data/managers/MngMissionData.h"
+#include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
 
 namespace {
@@ -285,6 +286,22 @@ TEST_F(RewardDialogsTest, SpecialRewardsAreTitlesAndMusic) {
   EXPECT_TRUE(RewardAnnouncer::IsSpecialReward(REWARD_TYPE::MUSIC));
   EXPECT_FALSE(RewardAnnouncer::IsSpecialReward(REWARD_TYPE::GEM));
   EXPECT_FALSE(RewardAnnouncer::IsSpecialReward(REWARD_TYPE::CHAT_CHAPTER));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardDialogsTest, AnUnregisteredPlayerWindowIsMadeFromItsTemplateOnTheDialogCanvas) {
+  Tarsk::UIController::Initialize();
+  ASSERT_NE(Tarsk::UIController::Instance(), nullptr);
+  RankUpDialog::OpenPlayerWindow(3, 4, 10, 0, 0, System::Action<>([this] { ++closed; }));
+  Frames(4);
+  ASSERT_NE(RankUpDialog::PlayerWindow(), nullptr);
+  EXPECT_TRUE(RankUpDialog::PlayerWindow()->IsOpened());
+  RankUpDialog::PlayerWindow()->Close();
+  Frames(4);
+  EXPECT_EQ(closed, 1);
 }
 
 }  // namespace
