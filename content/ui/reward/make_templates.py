@@ -111,6 +111,50 @@ def story_release():
     return base('StoryReleaseDialog', None, comp, children, keep_fx=False)
 
 
+def prefixed(n, prefix):
+    # The node with every path of its components moved under `prefix`.
+    n = copy.deepcopy(n)
+    def walk(m, top):
+        for comp in m.get('components', []):
+            for k, v in comp.items():
+                if k.startswith('m_') and isinstance(v, str) and (v == top or v.startswith(top + '/') or
+                                                                  v.split('/')[0] in names):
+                    comp[k] = prefix + '/' + v if v != top else prefix
+        for child in m.get('children', []):
+            walk(child, top)
+    names = {c['name'] for c in n.get('children', [])}
+    walk(n, n['name'])
+    return n
+
+
+def due_date():
+    multi = json.load(open(MULTI, encoding='utf-8'))
+    panel = [c for c in multi['children'] if c['name'] == 'Panel'][0]
+    lst = copy.deepcopy([c for c in panel['children'] if c['name'] == 'List'][0])
+    frame = copy.deepcopy([c for c in panel['children'] if c['name'] == 'ListFrame'][0])
+    row_path = 'Panel/List/View/Content/Row'
+    row = prefixed(json.load(open(os.path.join(HERE, '..', 'periphery', 'DueDateDialogScrollItem.json'), encoding='utf-8')),
+                   row_path)
+    row['name'] = 'Row'
+    # Present titles come from the server: shown as plain text.
+    for child in row['children']:
+        for grand in child.get('children', []):
+            for comp in grand['components']:
+                if comp['type'] == 'Text':
+                    comp['m_isRichText'] = False
+    lst['children'][0]['children'][0]['children'] = [row]
+    [c for c in lst['components'] if c['type'] == 'Tarsk.SimpleScroll'][0]['m_itemSize'] = 128
+    lst['rect']['anchoredPosition'] = [0, -40]
+    lst['rect']['sizeDelta'] = [1100, 380]
+    frame['rect']['anchoredPosition'] = [0, -40]
+    frame['rect']['sizeDelta'] = [1140, 404]
+    lst['children'][0]['children'][0]['rect']['sizeDelta'] = [0, 380]
+    children = [text('Caution', (0, 232), (1100, 90), 30, '#C0396FFF'), frame, lst]
+    comp = {'type': 'Tarsk.DueDateDialog', 'm_escapeButton': 'Panel/CloseButton', 'm_Title': 'Panel/Title',
+            'm_Caution': 'Panel/Caution', 'm_Scroll': 'Panel/List'}
+    return base('DueDateDialog', None, comp, children, keep_fx=False)
+
+
 def scene():
     return {'name': 'SingleRewardDialogScene', 'rect': {}, 'components': [
         {'type': 'Canvas', 'm_SortingOrder': 910},
@@ -129,4 +173,5 @@ if __name__ == '__main__':
     write(os.path.join(HERE, 'SingleRewardDialog.json'), single_reward())
     write(os.path.join(HERE, 'PlayerRankUpDialog.json'), player_rank_up())
     write(os.path.join(HERE, 'StoryReleaseDialog.json'), story_release())
+    write(os.path.join(HERE, 'DueDateDialog.json'), due_date())
     write(os.path.join(SCENES, 'SingleRewardDialogScene.json'), scene())
