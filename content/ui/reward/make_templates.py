@@ -155,6 +155,75 @@ def due_date():
     return base('DueDateDialog', None, comp, children, keep_fx=False)
 
 
+def bond():
+    cell = 'Panel/Cell'
+    fill = {'type': 'Image', 'm_Sprite': 'UI/Reward/bond_gauge_fill', 'm_RaycastTarget': False, 'm_Type': 3, 'm_FillMethod': 0,
+            'm_FillAmount': 0}
+    cell_node = node('Cell', (0, 0), (360, 150), [
+        {'type': 'Lumeva.KizunaContent', 'nameText': cell + '/Name', 'memberIcon': cell + '/IconFrame/Icon',
+         'kizunaText': cell + '/Points', 'kizunaMaxText': cell + '/Max', 'gauge': cell + '/Track/Fill',
+         'kizunaGetValueText': cell + '/Gain', 'sameMember': cell + '/Same', 'normalObj': [cell + '/Normal'],
+         'centerObj': [cell + '/Leader', cell + '/LeaderBadge']}], [
+        image('Normal', 'UI/Reward/bond_cell', (0, 0), (360, 150)),
+        image('Leader', 'UI/Reward/bond_cell_leader', (0, 0), (360, 150)),
+        image('IconFrame', 'UI/Reward/icon_circle', (-116, 4), (104, 104), [
+            node('Icon', (0, 0), (94, 94), [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_RaycastTarget': False,
+                                                                         'm_PreserveAspect': True}])]),
+        image('LeaderBadge', 'UI/Reward/leader_badge', (-116, -56), (96, 34), [
+            text('Label', (0, 0), (90, 30), 20, WHITE, value='LEADER')]),
+        text('Name', (62, 44), (220, 40), 26, INK, 'Left', rich=False),
+        image('Heart', 'UI/Reward/heart', (-32, 4), (32, 30)),
+        text('Points', (20, 4), (120, 36), 26, PINK, 'Right'),
+        text('Slash', (92, 2), (20, 30), 20, SOFT, 'Center', '/'),
+        text('Max', (140, 2), (80, 30), 20, SOFT, 'Left'),
+        image('Track', 'UI/Reward/bond_gauge_track', (62, -30), (220, 20), [
+            node('Fill', (0, 0), (220, 20), [{'type': 'CanvasRenderer'}, fill])]),
+        text('Gain', (100, -60), (150, 34), 24, '#E08A2BFF', 'Right'),
+        text('Same', (-10, -60), (120, 30), 18, SOFT, 'Left', 'SAME'),
+    ])
+    cell_node['active'] = False
+    grid = node('Grid', (0, -30), (1140, 500), [
+        {'type': 'GridLayoutGroup', 'm_CellSize': [360, 150], 'm_Spacing': [20, 16], 'm_ChildAlignment': 'UpperCenter'}])
+    children = [
+        image('GainHeart', 'UI/Reward/heart', (-120, 262), (48, 44)),
+        text('Gain', (40, 262), (260, 64), 48, PINK, 'Left'),
+        grid, cell_node]
+    comp = {'type': 'Lumeva.GetKizunaPointDialog', 'm_escapeButton': 'Panel/CloseButton', 'kizunaContentPrefab': cell,
+            'grid': 'Panel/Grid', 'kizunaText': 'Panel/Gain'}
+    root = base('GetKizunaPointDialog', None, comp, children, keep_fx=False)
+    panel = [c for c in root['children'] if c['name'] == 'Panel'][0]
+    title = [c for c in panel['children'] if c['name'] == 'Title'][0]
+    title['components'][1]['m_text'] = '絆ポイント獲得'
+    return root
+
+
+def live_rank_up():
+    children = [
+        image('BeforeBadge', 'UI/Reward/rank_badge_old', (-260, 150), (200, 200), [
+            text('Label', (0, 44), (170, 30), 22, WHITE, value='RANK'),
+            text('Rank', (0, -4), (180, 90), 74, WHITE)]),
+        image('Arrow', 'UI/Reward/rank_arrow', (0, 150), (160, 96)),
+        image('AfterBadge', 'UI/Reward/rank_badge', (260, 150), (200, 200), [
+            text('Label', (0, 44), (170, 30), 22, WHITE, value='RANK'),
+            text('Rank', (0, -4), (180, 90), 74, WHITE)]),
+        text('LpRecover', (0, 0), (1000, 56), 36, PINK),
+        image('LpRow', 'UI/Reward/info_row', (0, -110), (1000, 88), [
+            text('Label', (-300, 0), (340, 50), 30, SOFT, 'Left', '最大LP'),
+            text('Before', (60, 0), (140, 56), 36, INK, 'Right'),
+            image('Arrow', 'UI/Reward/rank_arrow', (190, 0), (60, 36)),
+            text('After', (320, 0), (140, 56), 36, PINK, 'Right')]),
+        text('LpUp', (0, -196), (1000, 50), 30, INK),
+    ]
+    comp = {'type': 'Lumeva.RankUpDialog', 'm_escapeButton': 'Panel/CloseButton', 'BeforeRankText': 'Panel/BeforeBadge/Rank',
+            'AfterRankText': 'Panel/AfterBadge/Rank', 'LpRecoverText': 'Panel/LpRecover',
+            'BeforeLpText': 'Panel/LpRow/Before', 'AfterLpText': 'Panel/LpRow/After', 'LpUpText': 'Panel/LpUp'}
+    root = base('LiveRankUpDialog', None, comp, children)
+    panel = [c for c in root['children'] if c['name'] == 'Panel'][0]
+    title = [c for c in panel['children'] if c['name'] == 'Title'][0]
+    title['components'][1]['m_text'] = 'ランクアップ'
+    return root
+
+
 def scene():
     return {'name': 'SingleRewardDialogScene', 'rect': {}, 'components': [
         {'type': 'Canvas', 'm_SortingOrder': 910},
@@ -174,4 +243,6 @@ if __name__ == '__main__':
     write(os.path.join(HERE, 'PlayerRankUpDialog.json'), player_rank_up())
     write(os.path.join(HERE, 'StoryReleaseDialog.json'), story_release())
     write(os.path.join(HERE, 'DueDateDialog.json'), due_date())
+    write(os.path.join(HERE, 'GetKizunaPointDialog.json'), bond())
+    write(os.path.join(HERE, 'LiveRankUpDialog.json'), live_rank_up())
     write(os.path.join(SCENES, 'SingleRewardDialogScene.json'), scene())
