@@ -224,6 +224,45 @@ def live_rank_up():
     return root
 
 
+def reward_detail():
+    icon = node('Icon', (-360, 70), (240, 240), [{'type': 'Tarsk.RewardIcon', 'm_Core': 'Panel/Icon/Body',
+                                                  'm_LoadingMark': 'Panel/Icon/Loading'}], [
+        {'name': 'Frame', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]},
+         'components': [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Nodes/reward_frame', 'm_RaycastTarget': False}]},
+        {'name': 'Body', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'anchoredPosition': [0, 4], 'sizeDelta': [-60, -60]},
+         'components': [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_RaycastTarget': False, 'm_PreserveAspect': True},
+                        {'type': 'Tarsk.RewardIconCore', 'm_BodyImage': 'Panel/Icon/Body'}]},
+        image('Loading', 'UI/Nodes/rarity_star', (0, 0), (72, 72), color='#FFFFFF80')])
+    name = text('Name', (140, 160), (640, 56), 40, INK, 'Left', extra=[{'type': 'Tarsk.DataNode.RewardName'}])
+    amount = text('Amount', (300, 0), (300, 50), 36, PINK, 'Right', extra=[{'type': 'Tarsk.DataNode.RewardAmountX'}])
+    detail = text('Detail', (140, -130), (640, 150), 28, INK, 'Left', extra=[{'type': 'Tarsk.DataNode.RewardDetail'}])
+    detail['components'][1]['m_enableWordWrapping'] = True
+    expire = text('Date', (120, 0), (380, 40), 26, PINK, 'Right', extra=[{'type': 'Tarsk.DataNode.RewardExpireDate'}])
+    children = [
+        image('Glow', 'UI/Reward/icon_glow', (-360, 70), (380, 380)),
+        icon,
+        node('Node', (0, 0), (0, 0), [{'type': 'Tarsk.RewardDataNode'}], [
+            name,
+            image('NumRow', 'UI/Reward/info_row', (140, 70), (640, 72), [
+                text('NumTitle', (-160, 0), (280, 44), 28, SOFT, 'Left'), amount]),
+            detail,
+            image('Expire', 'UI/Reward/info_row', (140, -250), (640, 64), [
+                text('Label', (-200, 0), (200, 40), 26, SOFT, 'Left', '受取期限'), expire]),
+        ]),
+    ]
+    children[2]['children'][1]['children'][1]['rect']['anchoredPosition'] = [140, 0]
+    comp = {'type': 'Lumeva.RewardDetailDialog', 'm_escapeButton': 'Panel/CloseButton', 'm_RewardDataNode': 'Panel/Node',
+            'm_RewardIcon': 'Panel/Icon', 'm_NumTitleText': 'Panel/Node/NumRow/NumTitle',
+            'm_ExpireDataFlameObj': 'Panel/Node/Expire'}
+    root = base('RewardDetailDialog', None, comp, children, keep_fx=False)
+    panel = [c for c in root['children'] if c['name'] == 'Panel'][0]
+    title = [c for c in panel['children'] if c['name'] == 'Title'][0]
+    title['components'][1]['m_text'] = '報酬の詳細'
+    close = [c for c in panel['children'] if c['name'] == 'CloseButton'][0]
+    close['rect']['anchoredPosition'] = [0, -340]
+    return root
+
+
 def scene():
     return {'name': 'SingleRewardDialogScene', 'rect': {}, 'components': [
         {'type': 'Canvas', 'm_SortingOrder': 910},
@@ -245,4 +284,9 @@ if __name__ == '__main__':
     write(os.path.join(HERE, 'DueDateDialog.json'), due_date())
     write(os.path.join(HERE, 'GetKizunaPointDialog.json'), bond())
     write(os.path.join(HERE, 'LiveRankUpDialog.json'), live_rank_up())
+    write(os.path.join(HERE, 'RewardDetailDialog.json'), reward_detail())
     write(os.path.join(SCENES, 'SingleRewardDialogScene.json'), scene())
+    detail_scene = scene()
+    detail_scene['name'] = 'RewardDetailDialogScene'
+    detail_scene['components'][3] = {'type': 'Lumeva.RewardDetailDialogHolder', 'm_DialogTemplate': 'reward/RewardDetailDialog'}
+    write(os.path.join(SCENES, 'RewardDetailDialogScene.json'), detail_scene)

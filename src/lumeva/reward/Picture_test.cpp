@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lumeva/reward/RankUpDialog.h"
+#include "lumeva/reward/RewardDetailDialog.h"
 #include "lumeva/reward/SingleRewardDialog.h"
 #include "lumeva/reward/testing/RewardTesting.h"
 #include "tarsk/mst/story/StoryTables.h"
@@ -70,5 +71,25 @@ TEST_P(RewardPictureTest, StoryRelease) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RewardPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+}  // namespace
+
+namespace {
+
+TEST_P(RewardPictureTest, RewardDetail) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(
+      "id,text_ja,text_en,master_release_label_id\nCommon_IconAmount,\"×{0:#,0}\",\"x{0:#,0}\",1\n"
+      "Button_Close,閉じる,Close,1\nCommon_WhiteText,{0},{0},1\nRewardDetailDialog_Acquired,獲得した報酬,Acquired,1\n"));
+  Testing::PlaceTemplate("reward/RewardDetailDialog", screen->transform());
+  Lumeva::RewardDetailDialog::Open(RewardData(REWARD_TYPE::ITEM, 1, 5, 0, GIVE_TYPE::DIRECT),
+                                   Lumeva::RewardDetailDialog::RewardTextType::Acquired, nullptr);
+  Frames(5);
+  auto* dialog = Lumeva::RewardDetailDialog::Instance();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(dialog->NumTitleText()->GetText(), "獲得した報酬");
+  EXPECT_FALSE(dialog->ExpireFrame()->activeSelf());  // no expiry
+  EXPECT_TRUE(Matches(Name("reward_detail"), Drawn()));
+}
 
 }  // namespace
