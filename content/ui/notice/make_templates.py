@@ -141,6 +141,52 @@ def special():
         {'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1A80', 'm_RaycastTarget': True}], [window])])
 
 
+def exp_row(name, path):
+    ring = path + '/Ring/Fill'
+    return image(name, 'UI/Notice/exp_row', rect(size=(520, 112)), extra=[
+        {'type': 'Tarsk.Notice.GroupExpNoticeWindowItem', 'm_GroupName': path + '/Name', 'm_GroupIcon': path + '/Icon',
+         'm_GroupRankText': path + '/Ring/Rank', 'm_GroupExpText': path + '/Exp', 'm_ExpGauge': path + '/Ring'}], children=[
+        image('Icon', 'UI/Notice/group_mark', rect((-214, 0), (56, 56))),
+        text('Name', rect((-40, 18), (260, 44)), 28, INK),
+        text('Label', rect((-80, -24), (180, 34)), 22, SOFT, 'Left', 'RANK'),
+        text('Exp', rect((90, -24), (140, 34)), 24, PINK, 'Right'),
+        node('Ring', rect((204, 0), (88, 88)), [{'type': 'Tarsk.CircularGauge', 'm_TweenGauge': ring}], [
+            image('Track', 'UI/Notice/exp_ring_track', rect(size=(88, 88))),
+            node('Fill', rect(size=(88, 88)), [{'type': 'CanvasRenderer'},
+                                               {'type': 'Image', 'm_Sprite': 'UI/Notice/exp_ring_fill', 'm_RaycastTarget': False,
+                                                'm_Type': 3, 'm_FillMethod': 4, 'm_FillAmount': 0},
+                                               {'type': 'Tarsk.TweenGauge', 'm_Image': ring}]),
+            text('Rank', rect((0, 0), (70, 44)), 30, INK, 'Center')])])
+
+
+def group_exp():
+    base = 'GroupExp/Field/Window'
+    row_path = base + '/Row'
+    row = exp_row('Row', row_path)
+    row['active'] = False
+    # Rows stand from the top of the window down.
+    row['rect'].update({'anchorMin': [0.5, 1], 'anchorMax': [0.5, 1], 'pivot': [0.5, 1]})
+    player = exp_row('Player', 'GroupExp/Field/Player')
+    player['rect'].update({'anchorMin': [1, 1], 'anchorMax': [1, 1], 'pivot': [1, 1], 'anchoredPosition': [-24, -24]})
+    player['children'][1]['components'][1]['m_text'] = 'PLAYER'
+    window = node('Window', {'anchorMin': [1, 1], 'anchorMax': [1, 1], 'pivot': [1, 1], 'anchoredPosition': [-24, -148],
+                             'sizeDelta': [520, 192]}, [
+        {'type': 'CanvasGroup'},
+        {'type': 'Tarsk.Notice.GroupExpNoticeWindow', 'm_CanvasGroup': base, 'm_ItemAnchor': base + '/Items',
+         'm_ItemCloneBase': row_path, 'm_DefaultWindowHeight': 112, 'm_ItemIntervalY': 8}], [
+        node('Items', {'anchorMin': [0.5, 1], 'anchorMax': [0.5, 1], 'pivot': [0.5, 1], 'sizeDelta': [520, 0]}), row])
+    box_path = 'GroupExp/Field/Box'
+    box = image('Box', 'UI/Notice/exp_box', rect(size=(120, 64)), extra=[
+        {'type': 'Tarsk.Notice.GroupExpNoticeExpBox', 'm_PlayerMark': box_path + '/Player', 'm_GroupMark': box_path + '/Group',
+         'm_ExpText': box_path + '/Exp'}], children=[
+        image('Player', 'UI/Notice/player_mark', rect((-36, 0), (36, 36))),
+        image('Group', 'UI/Notice/group_mark', rect((-36, 0), (36, 36))),
+        text('Exp', rect((16, 0), (70, 40)), 26, WHITE, 'Center')])
+    return stretch('GroupExp', [{'type': 'Tarsk.Notice.GroupExpNoticeChannel', 'm_FieldRect': 'GroupExp/Field', 'm_Window': base,
+                                 'm_PlayerExpWindow': 'GroupExp/Field/Player', 'm_ExpBoxCloneBase': box_path}],
+                   [stretch('Field', [], [window, player, box])])
+
+
 def write(path, data):
     with open(path, 'w', encoding='utf-8') as f:
         json.dump(data, f, ensure_ascii=False, indent=1)
@@ -148,4 +194,4 @@ def write(path, data):
 
 
 if __name__ == '__main__':
-    write(os.path.join(HERE, 'NoticeChannels.json'), stretch('NoticeChannels', [], [mission_clear(), chat(), special()]))
+    write(os.path.join(HERE, 'NoticeChannels.json'), stretch('NoticeChannels', [], [mission_clear(), chat(), special(), group_exp()]))

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/notice/ChatNotice.h"
+#include "lumeva/notice/GroupExpNotice.h"
 #include "lumeva/notice/MissionClearNotice.h"
 #include "tarsk/ui/notice/NoticeManager.h"
 
@@ -23,7 +24,8 @@ bool InstallNoticeChannels() {
     Engine::SceneObject* root = Engine::SceneTemplate::Load("notice/NoticeChannels")->Instantiate(manager->transform());
     manager->SetChannels({root->GetComponentInChildren<MissionClearNoticeChannel>(true),
                           root->GetComponentInChildren<ChatNoticeChannel>(true),
-                          root->GetComponentInChildren<MissionClearSpecialNoticeChannel>(true)});
+                          root->GetComponentInChildren<MissionClearSpecialNoticeChannel>(true),
+                          root->GetComponentInChildren<GroupExpNoticeChannel>(true)});
   } catch (const std::exception& e) {
     Engine::Log::Error(std::string("InstallNoticeChannels: ") + e.what());
     return false;

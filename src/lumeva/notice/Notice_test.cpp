@@ -270,3 +270,61 @@ TEST_F(NoticeTest, InvokeWithAnOffsetEmptiesTheLatestListEvenWithoutANormalMissi
 }
 
 }  // namespace
+
+namespace {
+
+using GroupInput = GroupExpNoticeChannel::MyInput;
+
+GroupExpNoticeChannel::InputPtr GroupNotice(Engine::Vector2 burst, GroupExp player, GroupExpNoticeWindow::Table table) {
+  auto input = std::make_shared<GroupInput>();
+  input->ExpBoxAppearPosition = burst;
+  input->PlayerExp = player;
+  input->GroupExpTable = std::move(table);
+  return input;
+}
+
+TEST_F(NoticeTest, TheFanStepDependsOnTheBoxCountAndTheSideOfTheBurst) {
+  EXPECT_EQ(GroupExpNoticeChannel::AngleStep(10, 1), 90);
+  EXPECT_EQ(GroupExpNoticeChannel::AngleStep(10, 3), 45);
+  EXPECT_EQ(GroupExpNoticeChannel::AngleStep(10, 4), 36);
+  EXPECT_EQ(GroupExpNoticeChannel::AngleStep(0, 4), -36);  // x at 0 counts as left of the middle
+  EXPECT_EQ(GroupExpNoticeChannel::AngleStep(-5, 1), -90);
+}
+
+TEST_F(NoticeTest, GroupsWithoutIncomeGetARowButNoBoxAndThePlayerBoxComesLast) {
+  placed.group->Play(std::any(GroupNotice({100, 0}, GroupExp({3, 0.5f}, {3, 0.9f}, 10, 40),
+                                          {{101, GroupExp({2, 0.1f}, {2, 0.6f}, 10, 30)}, {102, GroupExp({4, 0.2f}, {4, 0.2f}, 10, 0)}})),
+                     nullptr, Count());
+  Frames(2);
+  EXPECT_EQ(placed.group->Window()->ShownCount(), 2u);
+  ASSERT_EQ(placed.group->ActiveBoxes().size(), 2u);
+  EXPECT_EQ(placed.group->ActiveBoxes()[0]->GroupId, 101u);
+  EXPECT_EQ(placed.group->ActiveBoxes()[1]->GroupId, 0u);
+  Seconds(6);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(placed.group->Window()->GetItem("101")->ExpText()->GetText(), "60%");
+  EXPECT_EQ(placed.group->Window()->GetItem("102")->ExpText()->GetText(), "20%");
+}
+
+TEST_F(NoticeTest, ARowAtItsHighestRankShowsTheMaxText) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(
+      "id,text_ja,text_en,master_release_label_id\nCommon_ExpMax,MAX,MAX,1\n"));
+  placed.group->Play(std::any(GroupNotice({0, 0}, GroupExp(), {{101, GroupExp({9, 0.5f}, {10, 0}, 10, 80)}})), nullptr, Count());
+  Seconds(6);
+  EXPECT_EQ(placed.group->Window()->GetItem("101")->RankText()->GetText(), "10");
+  EXPECT_EQ(placed.group->Window()->GetItem("101")->ExpText()->GetText(), "MAX");
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(NoticeTest, ASkipDuringTheFlightIntoTheRowsMakesEveryGaugeJumpToItsTarget) {
+  placed.group->Play(std::any(GroupNotice({50, 0}, GroupExp(), {{101, GroupExp({2, 0.1f}, {5, 0.3f}, 10, 300)}})), nullptr,
+                     Count());
+  Seconds(0.5 + 0.8);  // appeared, waited: the boxes fly
+  placed.group->Skip();
+  Seconds(0.5);
+  EXPECT_EQ(placed.group->Window()->GetItem("101")->RankText()->GetText(), "5");
+  Seconds(3);
+  EXPECT_EQ(completed, 1);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lumeva/notice/testing/NoticeTesting.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace {
@@ -42,5 +43,20 @@ TEST_P(NoticePictureTest, Special) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NoticePictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+}  // namespace
+
+namespace {
+
+TEST_P(NoticePictureTest, GroupExp) {
+  auto input = std::make_shared<GroupExpNoticeChannel::MyInput>();
+  input->ExpBoxAppearPosition = {-200, -100};
+  input->PlayerExp = GroupExp({12, 0.4f}, {12, 0.7f}, 100, 120);
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(Testing::ReadContentTable("group")));
+  input->GroupExpTable = {{1, GroupExp({3, 0.2f}, {3, 0.6f}, 50, 80)}, {2, GroupExp({5, 0.5f}, {5, 0.8f}, 50, 60)}};
+  placed.group->Play(std::any(GroupExpNoticeChannel::InputPtr(input)), nullptr, nullptr);
+  Frames(30);  // the boxes hang in their fan
+  EXPECT_TRUE(Matches(Name("toast_group_exp"), Drawn()));
+}
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/notice/ChatNotice.h"
+#include "lumeva/notice/GroupExpNotice.h"
 #include "lumeva/notice/MissionClearNotice.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/story/ChatTables.h"
@@ -52,6 +53,7 @@ struct PlacedNotices {
   Tarsk::Notice::MissionClearNoticeChannel* mission = nullptr;
   Tarsk::Notice::ChatNoticeChannel* chat = nullptr;
   Tarsk::Notice::MissionClearSpecialNoticeChannel* special = nullptr;
+  Tarsk::Notice::GroupExpNoticeChannel* group = nullptr;
 };
 
 inline PlacedNotices PlaceNotices(Engine::Transform* parent) {
@@ -67,7 +69,8 @@ inline PlacedNotices PlaceNotices(Engine::Transform* parent) {
   placed.mission = root->GetComponentInChildren<Tarsk::Notice::MissionClearNoticeChannel>(true);
   placed.chat = root->GetComponentInChildren<Tarsk::Notice::ChatNoticeChannel>(true);
   placed.special = root->GetComponentInChildren<Tarsk::Notice::MissionClearSpecialNoticeChannel>(true);
-  placed.manager->SetChannels({placed.mission, placed.chat, placed.special});
+  placed.group = root->GetComponentInChildren<Tarsk::Notice::GroupExpNoticeChannel>(true);
+  placed.manager->SetChannels({placed.mission, placed.chat, placed.special, placed.group});
   return placed;
 }
 
