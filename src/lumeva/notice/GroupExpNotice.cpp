@@ -322,8 +322,9 @@ void GroupExpNoticeChannel::Play(const std::any& arg, System::Action<>, System::
         }
         GroupExpSe(SoundKey::Notice::Se::GroupExpVanishBox);
         Engine::Ref<GroupExpNoticeWindowItem> target(row);
-        box->Vanish(GroupExpAnchored(box.Get()), to, self->m_ExpBoxVanishDuration, System::Action<>([self, target, record, done] {
-          // A box whose row or record went away during the notice just lands.
+        box->Vanish(GroupExpAnchored(box.Get()), to, self->m_ExpBoxVanishDuration, System::Action<>([self, box, target, record, done] {
+          // The box has gone into its row. One whose row or record went away just lands.
+          if (box) box->sceneObject()->SetActive(false);
           if (!self || !target || record == nullptr) return done.Call();
           target->IncreaseExp(record->RankRateTo(), done);
           if (self->m_SkipFlag) target->SkipIncreaseExp();

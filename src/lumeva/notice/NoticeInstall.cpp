@@ -3,15 +3,27 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/notice/ChatNotice.h"
 #include "lumeva/notice/GroupExpNotice.h"
 #include "lumeva/notice/MissionClearNotice.h"
+#include "lumeva/chat/data/MngChatData.h"
+#include "lumeva/reward/RewardAnnouncer.h"
 #include "tarsk/ui/notice/NoticeManager.h"
 
 namespace Tarsk::Notice {
+
+void ShowChatChapterRewards(const std::vector<RewardData>& rewards) {
+  ChapterList rows;
+  for (const auto& reward : rewards) {
+    auto row = ChatChapterMstTable::Get(reward.RewardValue);
+    if (row && !Lumeva::Chat::MngChatData::IsReleased(row->ChapterId())) rows.push_back(std::move(row));
+  }
+  if (!rows.empty()) NoticeManager::Push(NoticeChannelName::ChatNotice, std::any(ChatNoticeChannel::CreateInput(rows)));
+}
 
 bool InstallNoticeChannels() {
   NoticeManager* manager = NoticeManager::Instance();
@@ -31,6 +43,7 @@ bool InstallNoticeChannels() {
     return false;
   }
   manager->AddObserver(NoticeChannelName::MissionClear, std::make_shared<MissionClearNoticeObserver>());
+  Lumeva::RewardAnnouncer::SetChatNotification(Lumeva::RewardAnnouncer::ChatNotification(&ShowChatChapterRewards));
   return true;
 }
 

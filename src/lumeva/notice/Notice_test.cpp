@@ -10,6 +10,7 @@
 #include "engine/ui/Mask.h"
 #include "lumeva/notice/ChatNotice.h"
 #include "lumeva/notice/MissionClearNotice.h"
+#include "lumeva/notice/NoticeInstall.h"
 #include "lumeva/notice/NoticeUtils.h"
 #include "lumeva/notice/testing/NoticeTesting.h"
 #include "tarsk/data/managers/MngMissionData.h"
@@ -325,6 +326,20 @@ TEST_F(NoticeTest, ASkipDuringTheFlightIntoTheRowsMakesEveryGaugeJumpToItsTarget
   EXPECT_EQ(placed.group->Window()->GetItem("101")->RankText()->GetText(), "5");
   Seconds(3);
   EXPECT_EQ(completed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NoticeTest, ChatChapterRewardsQueueTheChatToastOfTheirUnreleasedChapters) {
+  Tarsk::Notice::ShowChatChapterRewards({RewardData(REWARD_TYPE::CHAT_CHAPTER, 1, 1, 0, GIVE_TYPE::DIRECT),
+                                         RewardData(REWARD_TYPE::CHAT_CHAPTER, 77, 1, 0, GIVE_TYPE::DIRECT)});
+  Frames(2);
+  EXPECT_TRUE(placed.chat->sceneObject()->activeSelf());
+  EXPECT_EQ(placed.chat->Window()->ItemParent()->Row(BAND_CATEGORY::TRUV)->NoticeValue()->GetText(), "ルミナから新しいメッセージ\n");
+  Tarsk::Notice::ShowChatChapterRewards({RewardData(REWARD_TYPE::CHAT_CHAPTER, 77, 1, 0, GIVE_TYPE::DIRECT)});
+  EXPECT_EQ(placed.manager->QueueCount(), 0u);  // no chapter row: nothing queued
 }
 
 }  // namespace

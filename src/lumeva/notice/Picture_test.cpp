@@ -55,7 +55,8 @@ TEST_P(NoticePictureTest, GroupExp) {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(Testing::ReadContentTable("group")));
   input->GroupExpTable = {{1, GroupExp({3, 0.2f}, {3, 0.6f}, 50, 80)}, {2, GroupExp({5, 0.5f}, {5, 0.8f}, 50, 60)}};
   placed.group->Play(std::any(GroupExpNoticeChannel::InputPtr(input)), nullptr, nullptr);
-  Frames(30);  // the boxes hang in their fan
+  // The boxes have flown into their rows (their fan is drawn at random) and the gauges have filled.
+  Frames(160);
   EXPECT_TRUE(Matches(Name("toast_group_exp"), Drawn()));
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "lumeva/reward/RankUpDialog.h"
 #include "lumeva/reward/SingleRewardDialog.h"
+#include "system/Statics.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/enums/RewardTypeExtensions.h"
 #include "tarsk/mst/music/MusicMstTable.h"
@@ -31,6 +33,12 @@ struct RewardAnnouncer::Running {
 };
 
 namespace {
+
+RewardAnnouncer::ChatNotification& RewardAnnouncerChat() {
+  static RewardAnnouncer::ChatNotification notify;
+  return notify;
+}
+System::StaticReset s_RewardAnnouncerReset([] { RewardAnnouncerChat() = nullptr; });
 
 bool RewardAnnouncerIsBand(std::uint32_t groupId) { return groupId == 101 || groupId == 102 || groupId == 103; }
 
@@ -117,6 +125,17 @@ void RewardAnnouncer::PushReward(const Tarsk::RewardData& rewardData) { m_Settin
 
 void RewardAnnouncer::PushReward(const std::vector<Tarsk::RewardData>& rewardDataList) {
   m_Settings.m_RewardDataList.insert(m_Settings.m_RewardDataList.end(), rewardDataList.begin(), rewardDataList.end());
+}
+
+void RewardAnnouncer::SetChatNotification(ChatNotification notify) { RewardAnnouncerChat() = std::move(notify); }
+
+void RewardAnnouncer::ShowChatNotification(const std::vector<Tarsk::RewardData>& rewardDatas) {
+  if (rewardDatas.empty()) return;
+  if (!RewardAnnouncerChat()) {
+    Engine::Log::Error("RewardAnnouncer: no chat notification installed");
+    return;
+  }
+  RewardAnnouncerChat().Call(rewardDatas);
 }
 
 bool RewardAnnouncer::IsSpecialReward(Tarsk::REWARD_TYPE rewardType) {

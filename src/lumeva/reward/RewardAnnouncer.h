@@ -113,6 +113,11 @@ class RewardAnnouncer {
   const ISettings& CurrentSettings() const { return m_Settings; }
   bool IsRunning() const;
 
+  // How chat-chapter rewards are told (the chat toast); the client installs it with its
+  // notice channels.
+  using ChatNotification = System::Action<const std::vector<Tarsk::RewardData>&>;
+  static void SetChatNotification(ChatNotification notify);
+
   static bool IsSpecialReward(Tarsk::REWARD_TYPE rewardType);
   static bool IsSpecialReward(const Tarsk::RewardData& rewardData) { return IsSpecialReward(rewardData.RewardType); }
 
@@ -129,6 +134,8 @@ class RewardAnnouncer {
   std::vector<Tarsk::RewardData> CreateGiveTypeRewardList(Tarsk::GIVE_TYPE giveType) const;
   // The same with chat chapters kept.
   std::vector<Tarsk::RewardData> CreateGiveTypeRewardListWithChat(Tarsk::GIVE_TYPE giveType) const;
+  // Queues the chat toast of the chapters these rewards release (no dialog, no wait).
+  static void ShowChatNotification(const std::vector<Tarsk::RewardData>& rewardDatas);
 
  private:
   struct Running;
