@@ -305,3 +305,24 @@ TEST_F(RewardDialogsTest, AnUnregisteredPlayerWindowIsMadeFromItsTemplateOnTheDi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RewardDialogsTest, AForcedCloseClosesTheSingleDialogWithoutCallingItsOpenerBack) {
+  auto* dialog = PlaceSingle();
+  SingleRewardDialog::Open(nullptr, Reward(REWARD_TYPE::GEM, 0, 1), Single(), System::Action<>([this] { ++closed; }));
+  Frames(4);
+  ASSERT_TRUE(dialog->IsOpened());
+  SingleRewardDialog::ForceCloseDialog();
+  Frames(6);
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_EQ(closed, 0);
+  // Opened again, it calls the new opener back as usual.
+  SingleRewardDialog::Open(nullptr, Reward(REWARD_TYPE::GEM, 0, 2), Single(), System::Action<>([this] { ++closed; }));
+  Frames(4);
+  dialog->Close();
+  Frames(4);
+  EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
