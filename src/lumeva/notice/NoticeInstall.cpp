@@ -16,6 +16,26 @@
 
 namespace Tarsk::Notice {
 
+std::vector<std::uint32_t> AutoNoticeSource::MissionNotices(const std::vector<std::uint32_t>& ids) {
+  std::vector<std::uint32_t> list;
+  for (const auto& row : NoticeUtils::CreateMissionMasterListNotice(ids)) list.push_back(row->Id());
+  return list;
+}
+
+std::vector<std::uint32_t> AutoNoticeSource::ChatNotices(const std::vector<std::uint32_t>& ids) {
+  std::vector<std::uint32_t> list;
+  for (const auto& row : NoticeUtils::CreateMissionMasterListChat(ids)) list.push_back(row->Id());
+  return list;
+}
+
+std::any AutoNoticeSource::CreateChatInput(const std::vector<std::uint32_t>& ids) {
+  return std::any(ChatNoticeChannel::CreateInput(ids, 0.0f));
+}
+
+std::any AutoNoticeSource::CreateMissionInput(const std::vector<std::uint32_t>& ids) {
+  return std::any(MissionClearNoticeChannel::CreateInput(ids, 0));
+}
+
 void ShowChatChapterRewards(const std::vector<RewardData>& rewards) {
   ChapterList rows;
   for (const auto& reward : rewards) {
@@ -43,6 +63,7 @@ bool InstallNoticeChannels() {
     return false;
   }
   manager->AddObserver(NoticeChannelName::MissionClear, std::make_shared<MissionClearNoticeObserver>());
+  NoticeManager::SetAutoNoticeSource(std::make_shared<AutoNoticeSource>());
   Lumeva::RewardAnnouncer::SetChatNotification(Lumeva::RewardAnnouncer::ChatNotification(&ShowChatChapterRewards));
   return true;
 }

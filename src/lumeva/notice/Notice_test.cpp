@@ -343,3 +343,23 @@ TEST_F(NoticeTest, ChatChapterRewardsQueueTheChatToastOfTheirUnreleasedChapters)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NoticeTest, AutomaticNoticesShowTheChatToastFirstThenOneMissionAtATime) {
+  NoticeManager::SetAutoNoticeSource(std::make_shared<Tarsk::Notice::AutoNoticeSource>());
+  NoticeManager::RegistAutoNoticeQueue({1, 10, 2, 7});
+  NoticeManager::StartAutoNotice();
+  Frames(3);
+  EXPECT_TRUE(placed.chat->sceneObject()->activeSelf());
+  Seconds(3.5);
+  EXPECT_TRUE(MissionShowing());
+  EXPECT_EQ(MissionRows(), std::vector<std::string>{"ライブを1回クリア"});
+  Seconds(3.5);
+  EXPECT_EQ(MissionRows(), std::vector<std::string>{"ライブを3回クリア"});
+  Seconds(3.5);
+  EXPECT_FALSE(MissionShowing());
+  EXPECT_TRUE(placed.manager->IsAutoNoticeEmpty());
+}
+
+}  // namespace
