@@ -8,6 +8,7 @@
 #include "lumeva/boot/LogoScene.h"
 #include "lumeva/boot/MainUIScene.h"
 #include "lumeva/boot/StartupScene.h"
+#include "lumeva/notice/NoticeInstall.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/scene/SceneController.h"
@@ -44,6 +45,8 @@ void ClientBoot::Start(const LaunchOptions& options, const ClientFolders& folder
   Tarsk::ClientShell::Install(settings, System::Action<Tarsk::SceneBase*>([](Tarsk::SceneBase*) {
     Tarsk::SceneController::LoadSingle(Tarsk::SceneType::StartupScene, nullptr);
   }));
+  // The toasts of cleared missions and released chats play on the shell's notice layer.
+  Tarsk::Notice::InstallNoticeChannels();
 }
 
 }  // namespace App

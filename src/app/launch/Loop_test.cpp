@@ -197,7 +197,11 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
   ASSERT_TRUE(Until(
       [this] {
         if (SettledOn(Tarsk::SceneType::MusicSelectScene)) return true;
-        if (ShownIdle("TapArea") && driver.Frames() % 30 == 0) driver.Tap("TapArea");
+        if (driver.Frames() % 30 != 0) return false;
+        // The bond-point and rank-up dialogs of the result close by their buttons.
+        for (const char* close : {"GetKizunaPointDialog/CloseButton", "LiveRankUpDialog/CloseButton"})
+          if (ShownIdle(close)) return driver.Tap(close), false;
+        if (ShownIdle("TapArea")) driver.Tap("TapArea");
         return false;
       },
       60))

@@ -11,6 +11,7 @@
 #include "lumeva/boot/MainUIScene.h"
 #include "lumeva/chat/data/MngChatData.h"
 #include "lumeva/home/HomePreset.h"
+#include "lumeva/reward/DueDateDialog.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/boot/ServerConfig.h"
@@ -568,11 +569,7 @@ void HomeScene::CheckLoginNotice(System::Action<bool> onComplete) {
   Tarsk::ScenePorts::LoginNotice().CheckUpdate(Tarsk::SceneType::HomeScene, Tarsk::SceneType::HomeScene, std::move(onComplete));
 }
 
-void HomeScene::CheckPresentBoxDueDate(Action onComplete) {
-  if (Tarsk::MngPresentBoxData::UnreceivedPresentCount() >= 1)
-    Engine::Log::Message("home: the expiring-present dialog is not built yet");
-  onComplete.Call();
-}
+void HomeScene::CheckPresentBoxDueDate(Action onComplete) { Tarsk::DueDateDialog::CheckPresentBox(std::move(onComplete)); }
 
 void HomeScene::CheckEventResultAnnouncement(Action onComplete) {
   const auto event = Tarsk::MngEventData::FindAvailableEventData();

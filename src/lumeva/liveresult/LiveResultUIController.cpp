@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/SceneObject.h"
+#include "lumeva/reward/live/LiveResultDialogs.h"
 #include "system/EnumTraits.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -37,8 +38,8 @@ void LiveResultUIController::Initialize(const LiveResults& result) {
 
 void LiveResultUIController::ChangeState() {
   if (m_View && m_View->IsAnimating()) return m_View->CancelAnimation();
-  // The song-goals request is still out: its answer comes first.
-  if (m_RequestLock) return;
+  // The song-goals request is still out: its answer comes first; open dialogs end their step.
+  if (m_RequestLock || m_DialogsOpen) return;
   if (m_State == UIState::NexScene) return;
   UIState next = static_cast<UIState>(static_cast<std::int32_t>(m_State) + 1);
   if (m_State == UIState::PlayResult && m_Result.liveType == Tarsk::LIVE_TYPE::REHEARSAL) next = UIState::NexScene;
@@ -66,9 +67,16 @@ void LiveResultUIController::ChangeView(UIState state) {
       // Nothing of these to show: the mission and chat toasts belong to the notice channels,
       // the event panel to event lives.
       return ChangeState();
-    case UIState::RankUp:
-      // The rank change is shown on the experience panel.
-      return ChangeState();
+    case UIState::RankUp: {
+      // The bond points and the rank change, each in its dialog; the step ends once both closed.
+      m_DialogsOpen = true;
+      Engine::Ref<LiveResultUIController> self(this);
+      return LiveResultDialogs::Show(m_Result, System::Action<>([self] {
+        if (!self) return;
+        self->m_DialogsOpen = false;
+        self->ChangeState();
+      }));
+    }
     case UIState::NexScene:
       if (m_OnSceneEnd) m_OnSceneEnd.Call();
       return;

@@ -69,6 +69,8 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
   // The live-mission request's hold on input and the indicator (released once).
   Tarsk::InputManager::LockPtr m_RequestLock;
   bool m_RequestLoading = false;
+  // The bond and rank-up dialogs of the rank-up step are open.
+  bool m_DialogsOpen = false;
   std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 
  public:

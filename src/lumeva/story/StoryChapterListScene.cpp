@@ -26,7 +26,7 @@
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
-#include "tarsk/ui/reward/MultiRewardDialog.h"
+#include "lumeva/reward/RewardAnnouncer.h"
 #include "tarsk/ui/shell/MainHeader.h"
 
 namespace Lumeva {
@@ -579,21 +579,12 @@ void StoryChapterListScene::AfterReturn() {
   if (!m_ExistsReward || !save) return StoreReviewCheck();
   m_ExistsReward = false;
   // The part's reward set, and its song when it names one, announced as received.
-  std::vector<Tarsk::RewardData> rewards;
-  const auto part = Tarsk::StoryPartMstTable::Get(save->StoryPartId);
-  if (part) {
-    for (const auto& row : *Tarsk::StoryRewardMstTable::GetMstListForId(part->MasterStoryRewardId()))
-      if (row) rewards.push_back(Tarsk::IRewardMstExtensions::ToRewardData(*row));
-    if (part->MasterMusicId() != 0 && Tarsk::MusicMstTable::Get(part->MasterMusicId()))
-      rewards.push_back(Tarsk::RewardData(Tarsk::REWARD_TYPE::MUSIC, part->MasterMusicId(), 1, 0, Tarsk::GIVE_TYPE::DIRECT));
-  }
-  if (rewards.empty()) return StoreReviewCheck();
-  MultiRewardDialog::Settings settings(MultiRewardDialog::Type::ReceiveDirectly);
-  settings.RewardScene = Tarsk::REWARD_SCENE::STORY;
+  RewardAnnouncer announcer(Tarsk::REWARD_SCENE::STORY);
+  announcer.PushReadStoryPart(save->StoryPartId);
   Engine::Ref<StoryChapterListScene> self(this);
-  MultiRewardDialog::Open(this, std::move(rewards), settings, [self] {
+  announcer.Process(this, System::Action<>([self] {
     if (self) self->StoreReviewCheck();
-  });
+  }));
 }
 
 void StoryChapterListScene::StoreReviewCheck() {

@@ -1,0 +1,30 @@
+#pragma once
+// The client's notice channels: the shipped template "notice/NoticeChannels" placed under the
+// notice manager, its channels handed to the manager, and the mission-clear observer filed.
+
+#include <any>
+#include <cstdint>
+#include <vector>
+
+#include "tarsk/data/model/RewardData.h"
+#include "tarsk/ui/notice/NoticeManager.h"
+
+namespace Tarsk::Notice {
+
+// The notice manager's automatic notices: which cleared missions show as mission or chat
+// notices, and the channels' inputs for them.
+class AutoNoticeSource final : public IAutoNoticeSource {
+ public:
+  std::vector<std::uint32_t> MissionNotices(const std::vector<std::uint32_t>& ids) override;
+  std::vector<std::uint32_t> ChatNotices(const std::vector<std::uint32_t>& ids) override;
+  std::any CreateChatInput(const std::vector<std::uint32_t>& ids) override;
+  std::any CreateMissionInput(const std::vector<std::uint32_t>& ids) override;
+};
+
+// Queues the chat toast of the not yet released chapters that chat-chapter rewards name.
+void ShowChatChapterRewards(const std::vector<RewardData>& rewards);
+
+// Once per notice manager; false (logged) when there is no manager or the template is missing.
+bool InstallNoticeChannels();
+
+}  // namespace Tarsk::Notice

@@ -1,0 +1,365 @@
+// The notice toasts over the shipped channels: which cleared missions become which notice,
+// the batches of the mission-clear toast and its skips, the chat rows and their cut lines,
+// flicks, the special toast that waits for its tap, the observer and the queueing order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "lumeva/notice/ChatNotice.h"
+#include "lumeva/notice/MissionClearNotice.h"
+#include "lumeva/notice/NoticeInstall.h"
+#include "lumeva/notice/NoticeUtils.h"
+#include "lumeva/notice/testing/NoticeTesting.h"
+#include "tarsk/data/managers/MngMissionData.h"
+#include "tarsk/data/managers/TutorialState.h"
+#include "tarsk/ui/dialog/testing/DialogTest.h"
+
+namespace {
+
+using namespace Tarsk;
+using namespace Tarsk::Notice;
+
+std::vector<std::uint32_t> Ids(const MissionList& list) {
+  std::vector<std::uint32_t> ids;
+  for (const auto& m : list) ids.push_back(m->Id());
+  return ids;
+}
+
+class NoticeTest : public Testing::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    [[maybe_unused]] volatile auto keep1 = &Engine::HorizontalLayoutGroup::setSpacing;
+    [[maybe_unused]] volatile auto keep2 = &Engine::RectMask2D::canvasRect;
+    ASSERT_TRUE(Testing::LoadNoticeTables());
+    Testing::UseRewardDialogContent();
+    Testing::CopyArt(LUMEVA_NOTICE_ART, "UI/Notice");
+    placed = Testing::PlaceNotices(canvas->transform());
+    MngMissionData::ClearLatestClearMissionIdList();
+  }
+  void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+  bool MissionShowing() const { return placed.mission->sceneObject()->activeSelf(); }
+  // The titles of the rows the mission toast shows now.
+  std::vector<std::string> MissionRows() const {
+    std::vector<std::string> titles;
+    placed.mission->Window()->ForEachItem([&](MissionClearNoticeWindowItem* row) { titles.push_back(row->TitleText()->GetText()); });
+    return titles;
+  }
+  Testing::PlacedNotices placed;
+  int completed = 0;
+  System::Action<> Count() {
+    return System::Action<>([this] { ++completed; });
+  }
+};
+
+TEST_F(NoticeTest, EveryVisibleClearedMissionGoesToExactlyOneNotice) {
+  const std::vector<std::uint32_t> ids{1, 10, 20, 7, 999, 6};
+  EXPECT_EQ(Ids(NoticeUtils::CreateMissionMasterListNotice(ids)), (std::vector<std::uint32_t>{1, 6}));
+  EXPECT_EQ(Ids(NoticeUtils::CreateMissionMasterListChat(ids)), (std::vector<std::uint32_t>{10}));
+  EXPECT_EQ(Ids(NoticeUtils::CreateMissionMasterListSpecial(ids)), (std::vector<std::uint32_t>{20}));
+  // Chapters 1 and 3, and an empty entry for the reward naming no chapter row.
+  const auto chapters = NoticeUtils::CreateChatMasterList(ids);
+  ASSERT_TRUE(chapters.has_value());
+  ASSERT_EQ(chapters->size(), 3u);
+  EXPECT_EQ((*chapters)[0]->Id(), 1u);
+  EXPECT_EQ((*chapters)[1]->Id(), 3u);
+  EXPECT_EQ((*chapters)[2], nullptr);
+  EXPECT_FALSE(NoticeUtils::CreateChatMasterList({1, 2}).has_value());
+}
+
+TEST_F(NoticeTest, InputsThatHoldNothingCompleteAtOnceAndLeaveTheChannelAtRest) {
+  const std::vector<std::any> inputs{std::any(), std::any(42), std::any(MissionClearNoticeChannel::InputPtr()),
+                                     std::any(ChatNoticeChannel::CreateInput(ChapterList{}))};
+  for (const auto& input : inputs) {
+    placed.mission->Play(input, nullptr, Count());
+    placed.chat->Play(input, nullptr, Count());
+    placed.special->Play(input, nullptr, Count());
+  }
+  EXPECT_EQ(completed, 12);
+  EXPECT_FALSE(MissionShowing());
+  EXPECT_FALSE(placed.chat->sceneObject()->activeSelf());
+  placed.mission->Skip();  // at rest: nothing to cut
+  EXPECT_EQ(completed, 12);
+}
+
+TEST_F(NoticeTest, SixMissionsPlayTwoToastsOfFiveAndOneEachWaitingTwoSeconds) {
+  placed.mission->Play(std::any(MissionClearNoticeChannel::CreateInput({1, 2, 3, 4, 5, 6}, 0)), nullptr, Count());
+  Frames(2);
+  ASSERT_TRUE(MissionShowing());
+  EXPECT_EQ(MissionRows().size(), 5u);
+  Seconds(0.3 + 1.9);  // appear, then most of the wait
+  EXPECT_EQ(MissionRows().size(), 5u);
+  Seconds(0.2 + 0.35);  // the rest of the wait, the vanish, the next fill
+  EXPECT_EQ(MissionRows(), std::vector<std::string>{"ログインする"});
+  Seconds(3);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(MissionShowing());
+}
+
+TEST_F(NoticeTest, AWindowLimitOfThreeMakesBatchesOfThree) {
+  placed.mission->Window()->SetItemCountLimit(3);
+  placed.mission->Play(std::any(MissionClearNoticeChannel::CreateInput({1, 2, 3, 4, 5}, 0)), nullptr, Count());
+  Frames(2);
+  EXPECT_EQ(MissionRows().size(), 3u);
+}
+
+TEST_F(NoticeTest, ATapDuringTheWaitEndsItAndOneSkipCutsOnlyTheRunningStep) {
+  placed.mission->Play(std::any(MissionClearNoticeChannel::CreateInput({1}, 100)), System::Action<>([this] {
+                         placed.mission->Skip();
+                       }),
+                       Count());
+  Seconds(0.5);  // appeared, waiting (for 102 s)
+  placed.mission->Window()->ItemList().front()->Event()->OnClick().Call();
+  Seconds(0.5);  // the vanish ran to its end
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(NoticeTest, ARepeatedMissionIdIsShownOnce) {
+  placed.mission->Play(std::any(MissionClearNoticeChannel::CreateInput({1, 1, 2}, 0)), nullptr, Count());
+  Frames(2);
+  EXPECT_EQ(MissionRows(), (std::vector<std::string>{"ライブを1回クリア", "ライブを3回クリア"}));
+}
+
+TEST_F(NoticeTest, ChatRowsShowOnlyTheGroupsWithNewChaptersAndCutLongLinesWholeCharactersOnly) {
+  auto* parent = placed.chat->Window()->ItemParent();
+  EXPECT_EQ(parent->TargetGroupList(), (std::vector<BAND_CATEGORY>{BAND_CATEGORY::OTHER, BAND_CATEGORY::TRUV,
+                                                                   BAND_CATEGORY::PLOMRE, BAND_CATEGORY::KORVENDA,
+                                                                   BAND_CATEGORY::ULVENA}));
+  placed.chat->Play(std::any(ChatNoticeChannel::CreateInput(std::vector<std::uint32_t>{10}, 0.0f)), nullptr, Count());
+  Frames(2);
+  EXPECT_TRUE(parent->Row(BAND_CATEGORY::TRUV)->sceneObject()->activeSelf());
+  EXPECT_TRUE(parent->Row(BAND_CATEGORY::OTHER)->sceneObject()->activeSelf());
+  EXPECT_FALSE(parent->Row(BAND_CATEGORY::PLOMRE)->sceneObject()->activeSelf());
+  EXPECT_EQ(parent->Row(BAND_CATEGORY::TRUV)->NoticeValue()->GetText(), "ルミナから新しいメッセージ\n");
+  EXPECT_EQ(parent->Row(BAND_CATEGORY::OTHER)->NoticeValue()->GetText(), "ゲストが話しかけてきたよ！今す...\n");
+}
+
+struct CutCase {
+  const char* name;
+  std::string value;
+  std::string shown;
+};
+
+class ChatCutTest : public NoticeTest, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(ChatCutTest, LinesLongerThanTheLimitAreCut) {
+  auto row = std::make_shared<ChatChapterMst>();
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ChatChapterMstTable>(
+      "id,master_chat_id,room_id,chapter_id,script_key,title,first_line_value,notice_value,appear_stamp_id_list,"
+      "master_release_label_id\n1,1,1,1,a,t,f," + GetParam().value + ",,1\n"));
+  auto* parent = placed.chat->Window()->ItemParent();
+  EXPECT_EQ(parent->GetNoticeText(BAND_CATEGORY::TRUV, {ChatChapterMstTable::Get(1)}), GetParam().shown + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, ChatCutTest,
+    ::testing::Values(CutCase{"Fifteen", "123456789012345", "123456789012345"},
+                      CutCase{"Sixteen", "1234567890123456", "123456789012345..."},
+                      // The 15th unit is the first half of a pair: the character is left out whole.
+                      CutCase{"SurrogateAtTheCut", "12345678901234\xF0\x9F\x8E\xA4" "5", "12345678901234..."},
+                      CutCase{"SurrogateInside", "1\xF0\x9F\x8E\xA4" "34567890123456", "1\xF0\x9F\x8E\xA4" "345678901234..."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NoticeTest, OnlyAnUpwardFlickOutsideTheTutorialSkips) {
+  struct Flick {
+    Engine::Vector2 delta;
+    bool tutorial;
+    bool skips;
+  };
+  for (const Flick& f : {Flick{{3, 3}, false, true}, Flick{{4, 3}, false, false}, Flick{{0, -5}, false, false},
+                         Flick{{0, 5}, true, false}}) {
+    TutorialState::SetIsTutorialDoing(System::Func<bool>([f] { return f.tutorial; }));
+    int skipped = 0;
+    placed.chat->Play(std::any(ChatNoticeChannel::CreateInput(std::vector<std::uint32_t>{10}, System::Action<>([] {}))), nullptr,
+                      System::Action<>([&skipped] { ++skipped; }));
+    Seconds(0.5);  // waiting for the player
+    placed.chat->OnFrick(f.delta);
+    Seconds(0.5);
+    EXPECT_EQ(skipped == 1, f.skips) << f.delta.x << "," << f.delta.y;
+    if (skipped == 0) {
+      placed.chat->Skip();
+      Seconds(0.5);
+    }
+  }
+  TutorialState::SetIsTutorialDoing(System::Func<bool>([] { return false; }));
+}
+
+TEST_F(NoticeTest, AChatToastWithAnIdleEventWaitsForThePlayer) {
+  int idle = 0;
+  placed.chat->Play(std::any(ChatNoticeChannel::CreateInput(std::vector<std::uint32_t>{10}, System::Action<>([&idle] { ++idle; }))),
+                    nullptr, Count());
+  Seconds(10);
+  EXPECT_EQ(idle, 1);
+  EXPECT_EQ(completed, 0);
+  placed.chat->Skip();
+  Seconds(0.5);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(NoticeTest, TheSpecialToastShowsOneCardPerToastAndWaitsForItsTap) {
+  placed.special->Play(std::any(MissionClearSpecialNoticeChannel::CreateInput({20, 21})), nullptr, Count());
+  Seconds(0.1);
+  auto* window = placed.special->Window();
+  ASSERT_EQ(window->ShownCount(), 1u);
+  window->GetItem("20")->Event()->OnClick().Call();  // during its appear: ignored
+  Seconds(1);
+  placed.special->Skip();  // the manager's skip leaves the card waiting
+  Seconds(5);
+  ASSERT_NE(window->GetItem("20"), nullptr);
+  window->GetItem("20")->Event()->OnClick().Call();
+  Seconds(1);
+  ASSERT_NE(window->GetItem("21"), nullptr);
+  window->GetItem("21")->Event()->OnClick().Call();
+  Seconds(1);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(NoticeTest, AMissionWhoseCardCannotBeMadeShowsNoCardAndDoesNotWait) {
+  EXPECT_EQ(MissionClearSpecialNoticeWindow::MakeRewardCard(*MissionMstTable::Get(1)), nullptr);
+  const auto card = MissionClearSpecialNoticeWindow::MakeRewardCard(*MissionMstTable::Get(20));
+  ASSERT_NE(card, nullptr);  // the card row after a gem row
+  EXPECT_EQ(card->CardId(), 1002u);
+}
+
+TEST_F(NoticeTest, InvokeQueuesMissionAndChatAndInsertsTheSpecialNotice) {
+  MissionClearNoticeUtils::InvokeMissionClearNotice(std::vector<std::uint32_t>{1, 10, 20});
+  // Nothing played: the mission toast started, the special went first in the queue.
+  Frames(2);
+  EXPECT_TRUE(MissionShowing());
+  EXPECT_EQ(placed.manager->QueueCount(), 2u);
+  // The insert cut the mission toast's appear; after its wait and vanish the special plays.
+  Seconds(1.5);
+  EXPECT_TRUE(MissionShowing());
+  Seconds(1.5);
+  EXPECT_FALSE(MissionShowing());
+  EXPECT_TRUE(placed.special->sceneObject()->activeSelf());
+}
+
+TEST_F(NoticeTest, InvokeWithNoVisibleMissionQueuesNothing) {
+  MissionClearNoticeUtils::InvokeMissionClearNotice(std::vector<std::uint32_t>{7, 999});
+  Frames(2);
+  EXPECT_FALSE(MissionShowing());
+  EXPECT_EQ(placed.manager->QueueCount(), 0u);
+}
+
+TEST_F(NoticeTest, ClearsReportedWhileTheObserverIsInactiveAreDropped) {
+  MissionClearNoticeObserver observer;
+  observer.Subscribe();
+  observer.SetActive(false);
+  MngMissionData::UnionLatestClearMissionIdList({1});
+  MngMissionData::OnClearMission().Invoke();
+  EXPECT_TRUE(MngMissionData::LatestClearMissionIdList().empty());
+  Frames(2);
+  EXPECT_FALSE(MissionShowing());
+  observer.SetActive(true);
+  MngMissionData::UnionLatestClearMissionIdList({2});
+  MngMissionData::OnClearMission().Invoke();
+  Frames(2);
+  EXPECT_TRUE(MissionShowing());
+  EXPECT_TRUE(MngMissionData::LatestClearMissionIdList().empty());
+}
+
+TEST_F(NoticeTest, InvokeWithAnOffsetEmptiesTheLatestListEvenWithoutANormalMission) {
+  MngMissionData::UnionLatestClearMissionIdList({10});
+  MissionClearNoticeUtils::InvokeMissionClearNotice(1.5f);
+  EXPECT_TRUE(MngMissionData::LatestClearMissionIdList().empty());
+  Frames(2);
+  EXPECT_FALSE(MissionShowing());
+}
+
+}  // namespace
+
+namespace {
+
+using GroupInput = GroupExpNoticeChannel::MyInput;
+
+GroupExpNoticeChannel::InputPtr GroupNotice(Engine::Vector2 burst, GroupExp player, GroupExpNoticeWindow::Table table) {
+  auto input = std::make_shared<GroupInput>();
+  input->ExpBoxAppearPosition = burst;
+  input->PlayerExp = player;
+  input->GroupExpTable = std::move(table);
+  return input;
+}
+
+TEST_F(NoticeTest, TheFanStepDependsOnTheBoxCountAndTheSideOfTheBurst) {
+  EXPECT_EQ(GroupExpNoticeChannel::AngleStep(10, 1), 90);
+  EXPECT_EQ(GroupExpNoticeChannel::AngleStep(10, 3), 45);
+  EXPECT_EQ(GroupExpNoticeChannel::AngleStep(10, 4), 36);
+  EXPECT_EQ(GroupExpNoticeChannel::AngleStep(0, 4), -36);  // x at 0 counts as left of the middle
+  EXPECT_EQ(GroupExpNoticeChannel::AngleStep(-5, 1), -90);
+}
+
+TEST_F(NoticeTest, GroupsWithoutIncomeGetARowButNoBoxAndThePlayerBoxComesLast) {
+  placed.group->Play(std::any(GroupNotice({100, 0}, GroupExp({3, 0.5f}, {3, 0.9f}, 10, 40),
+                                          {{101, GroupExp({2, 0.1f}, {2, 0.6f}, 10, 30)}, {102, GroupExp({4, 0.2f}, {4, 0.2f}, 10, 0)}})),
+                     nullptr, Count());
+  Frames(2);
+  EXPECT_EQ(placed.group->Window()->ShownCount(), 2u);
+  ASSERT_EQ(placed.group->ActiveBoxes().size(), 2u);
+  EXPECT_EQ(placed.group->ActiveBoxes()[0]->GroupId, 101u);
+  EXPECT_EQ(placed.group->ActiveBoxes()[1]->GroupId, 0u);
+  Seconds(6);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(placed.group->Window()->GetItem("101")->ExpText()->GetText(), "60%");
+  EXPECT_EQ(placed.group->Window()->GetItem("102")->ExpText()->GetText(), "20%");
+}
+
+TEST_F(NoticeTest, ARowAtItsHighestRankShowsTheMaxText) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(
+      "id,text_ja,text_en,master_release_label_id\nCommon_ExpMax,MAX,MAX,1\n"));
+  placed.group->Play(std::any(GroupNotice({0, 0}, GroupExp(), {{101, GroupExp({9, 0.5f}, {10, 0}, 10, 80)}})), nullptr, Count());
+  Seconds(6);
+  EXPECT_EQ(placed.group->Window()->GetItem("101")->RankText()->GetText(), "10");
+  EXPECT_EQ(placed.group->Window()->GetItem("101")->ExpText()->GetText(), "MAX");
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(NoticeTest, ASkipDuringTheFlightIntoTheRowsMakesEveryGaugeJumpToItsTarget) {
+  placed.group->Play(std::any(GroupNotice({50, 0}, GroupExp(), {{101, GroupExp({2, 0.1f}, {5, 0.3f}, 10, 300)}})), nullptr,
+                     Count());
+  Seconds(0.5 + 0.8);  // appeared, waited: the boxes fly
+  placed.group->Skip();
+  Seconds(0.5);
+  EXPECT_EQ(placed.group->Window()->GetItem("101")->RankText()->GetText(), "5");
+  Seconds(3);
+  EXPECT_EQ(completed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NoticeTest, ChatChapterRewardsQueueTheChatToastOfTheirUnreleasedChapters) {
+  Tarsk::Notice::ShowChatChapterRewards({RewardData(REWARD_TYPE::CHAT_CHAPTER, 1, 1, 0, GIVE_TYPE::DIRECT),
+                                         RewardData(REWARD_TYPE::CHAT_CHAPTER, 77, 1, 0, GIVE_TYPE::DIRECT)});
+  Frames(2);
+  EXPECT_TRUE(placed.chat->sceneObject()->activeSelf());
+  EXPECT_EQ(placed.chat->Window()->ItemParent()->Row(BAND_CATEGORY::TRUV)->NoticeValue()->GetText(), "ルミナから新しいメッセージ\n");
+  Tarsk::Notice::ShowChatChapterRewards({RewardData(REWARD_TYPE::CHAT_CHAPTER, 77, 1, 0, GIVE_TYPE::DIRECT)});
+  EXPECT_EQ(placed.manager->QueueCount(), 0u);  // no chapter row: nothing queued
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NoticeTest, AutomaticNoticesShowTheChatToastFirstThenOneMissionAtATime) {
+  NoticeManager::SetAutoNoticeSource(std::make_shared<Tarsk::Notice::AutoNoticeSource>());
+  NoticeManager::RegistAutoNoticeQueue({1, 10, 2, 7});
+  NoticeManager::StartAutoNotice();
+  Frames(3);
+  EXPECT_TRUE(placed.chat->sceneObject()->activeSelf());
+  Seconds(3.5);
+  EXPECT_TRUE(MissionShowing());
+  EXPECT_EQ(MissionRows(), std::vector<std::string>{"ライブを1回クリア"});
+  Seconds(3.5);
+  EXPECT_EQ(MissionRows(), std::vector<std::string>{"ライブを3回クリア"});
+  Seconds(3.5);
+  EXPECT_FALSE(MissionShowing());
+  EXPECT_TRUE(placed.manager->IsAutoNoticeEmpty());
+}
+
+}  // namespace

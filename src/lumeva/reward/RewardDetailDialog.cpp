@@ -1,0 +1,129 @@
+#include "lumeva/reward/RewardDetailDialog.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/Log.h"
+#include "system/Statics.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/system/InputManager.h"
+// The template's reward name, amount, description and expiry nodes register with this header.
+#include "tarsk/ui/nodes/RecordNodes.h"
+
+namespace Lumeva {
+
+namespace {
+
+Engine::Ref<RewardDetailDialog>& RewardDetailRegistered() {
+  static Engine::Ref<RewardDetailDialog> instance;
+  return instance;
+}
+System::StaticReset s_RewardDetailDialogReset([] { RewardDetailRegistered() = nullptr; });
+
+void RewardDetailHide(RewardDetailDialog* dialog) {
+  if (dialog->IsClosed() && !dialog->IsBusy()) dialog->sceneObject()->SetActive(false);
+}
+
+}  // namespace
+
+RewardDetailDialog::RewardDetailDialog()
+    : m_RewardTextIdDict{{RewardTextType::CanBeAcquired, TextIdOf(RewardTextType::CanBeAcquired)},
+                         {RewardTextType::Acquired, TextIdOf(RewardTextType::Acquired)},
+                         {RewardTextType::Possession, TextIdOf(RewardTextType::Possession)}} {}
+
+const char* RewardDetailDialog::TextIdOf(RewardTextType type) {
+  switch (type) {
+    case RewardTextType::Acquired:
+      return "RewardDetailDialog_Acquired";
+    case RewardTextType::Possession:
+      return "RewardDetailDialog_Possession";
+    default:
+      return "RewardDetailDialog_CanBeAcquired";
+  }
+}
+
+RewardDetailDialog* RewardDetailDialog::Instance() { return RewardDetailRegistered().Get(); }
+
+void RewardDetailDialog::DoAwake() {
+  if (RewardDetailRegistered() && RewardDetailRegistered().Get() != this) {
+    Engine::Object::Destroy(sceneObject());
+    return;
+  }
+  RewardDetailRegistered() = this;
+}
+
+void RewardDetailDialog::DoOnDestroy() {
+  if (RewardDetailRegistered().Get() == this) RewardDetailRegistered() = nullptr;
+}
+
+void RewardDetailDialog::Find(Action onComplete) {
+  if (auto* dialog = Instance()) {
+    RewardDetailHide(dialog);
+    onComplete.Call();
+    return;
+  }
+  auto lock = Tarsk::InputManager::Lock();
+  Tarsk::SceneController::LoadMicroScene<RewardDetailDialog>(
+      Tarsk::SceneType::RewardDetailDialogScene,
+      System::Action<RewardDetailDialog*>([lock, onComplete](RewardDetailDialog* loaded) {
+        Tarsk::InputManager::Unlock(lock);
+        if (!RewardDetailRegistered() && Engine::IsAlive(loaded)) RewardDetailRegistered() = loaded;
+        if (auto* dialog = Instance()) RewardDetailHide(dialog);
+        onComplete.Call();
+      }));
+}
+
+void RewardDetailDialog::Open(const Tarsk::RewardData& rewardData, RewardTextType rewardTextType, Action onClosedOnce) {
+  auto reward = std::make_shared<Tarsk::RewardData>(rewardData);
+  Find(Action([reward, rewardTextType, onClosedOnce] {
+    RewardDetailDialog* dialog = Instance();
+    if (dialog == nullptr) {
+      Engine::Log::Error("RewardDetailDialog: the dialog could not be loaded");
+      onClosedOnce.Call();
+      return;
+    }
+    dialog->OnClosedOnce = ResultAction([onClosedOnce](Tarsk::DialogResultCode) { onClosedOnce.Call(); });
+    dialog->Show(*reward, rewardTextType);
+  }));
+}
+
+void RewardDetailDialog::Open(Tarsk::REWARD_TYPE rewardType, RewardTextType rewardTextType, std::uint32_t rewardValue,
+                              std::int32_t rewardAmount, std::int32_t level, Action onClosedOnce) {
+  Open(Tarsk::RewardData(rewardType, rewardValue, rewardAmount, level, Tarsk::GIVE_TYPE::DIRECT), rewardTextType,
+       std::move(onClosedOnce));
+}
+
+void RewardDetailDialog::Open(const Tarsk::IRewardMst& rewardMst, RewardTextType rewardTextType, Action onClosedOnce) {
+  Open(Tarsk::IRewardMstExtensions::ToRewardData(rewardMst), rewardTextType, std::move(onClosedOnce));
+}
+
+void RewardDetailDialog::Show(const Tarsk::RewardData& reward, RewardTextType type) {
+  const auto it = m_RewardTextIdDict.find(type);
+  if (m_NumTitleText) m_NumTitleText->SetText(Tarsk::TextMstTable::GetText(it != m_RewardTextIdDict.end() ? it->second : TextIdOf(type)));
+  if (m_RewardIcon) m_RewardIcon->Load(reward, Tarsk::RewardIcon::Visibility::Core, nullptr);
+  if (m_ExpireDataFlameObj) m_ExpireDataFlameObj->SetActive(reward.RewardExpireDate().UnixTime() != 0);
+  if (m_RewardDataNode) m_RewardDataNode->Broadcast(std::make_shared<const Tarsk::RewardData>(reward), nullptr);
+  sceneObject()->SetActive(true);
+  DialogBase::Open();
+}
+
+void RewardDetailDialog::DoOnClosed() {
+  if (m_RewardIcon) m_RewardIcon->ReleaseResource();
+}
+
+void RewardDetailDialogHolder::Awake() {
+  if (!m_DialogTemplate) {
+    Engine::Log::Error("RewardDetailDialogHolder: no dialog template");
+    return;
+  }
+  Engine::SceneObject* copy = m_DialogTemplate->Instantiate(transform());
+  auto* dialog = copy ? copy->GetComponentInChildren<RewardDetailDialog>(true) : nullptr;
+  if (dialog != nullptr && RewardDetailDialog::Instance() != dialog) Engine::Object::Destroy(sceneObject());
+}
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(RewardDetailDialog, Tarsk::DialogBase, "Lumeva.RewardDetailDialog", m_RewardDataNode,
+                                m_RewardIcon, m_NumTitleText, m_ExpireDataFlameObj);
+LUMEVA_COMPONENT_DEFINE(RewardDetailDialogHolder, "Lumeva.RewardDetailDialogHolder", m_DialogTemplate);
+
+}  // namespace Lumeva

@@ -1,0 +1,328 @@
+// The single-reward dialog, the player-rank-up window, the story release dialog and the reward
+// announcer over the shipped templates: which row and texts each reward shows, the close
+// callbacks, the owner's life, and the order and grouping of an announcement.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "lumeva/reward/RankUpDialog.h"
+#include "lumeva/reward/RewardAnnouncer.h"
+#include "lumeva/reward/SingleRewardDialog.h"
+#include "lumeva/reward/testing/RewardTesting.h"
+#include "tarsk/data/managers/MngMissionData.h"
+#include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/dialog/testing/DialogTest.h"
+
+namespace {
+
+using namespace Tarsk;
+using Lumeva::MultiRewardDialog;
+using Lumeva::RewardAnnouncer;
+using Lumeva::SingleRewardDialog;
+using Single = SingleRewardDialog::Settings;
+
+RewardData Reward(REWARD_TYPE type, std::uint32_t value, std::int32_t amount, GIVE_TYPE give = GIVE_TYPE::DIRECT) {
+  return RewardData(type, value, amount, 0, give);
+}
+
+class RewardDialogsTest : public Testing::DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    [[maybe_unused]] volatile auto keep1 = &Engine::HorizontalLayoutGroup::setSpacing;
+    [[maybe_unused]] volatile auto keep2 = &Engine::RectMask2D::canvasRect;
+    ASSERT_TRUE(Testing::LoadRewardAnnouncerRows());
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(
+        "id,text_ja,text_en,master_release_label_id\nCommon_IconAmount,\"×{0:#,0}\",\"x{0:#,0}\",1\n"
+        "Common_Gem,ジュエル,Jewels,1\nButton_Close,閉じる,Close,1\nCommon_WhiteText,{0},{0},1\n"
+        "RankUp_UserRankUpDialogTitle,ランクアップ,Rank Up,1\n"));
+    Testing::UseRewardContent();
+    MngMissionData::ClearLatestClearMissionIdList();
+  }
+  SingleRewardDialog* PlaceSingle() {
+    Testing::PlaceTemplate("reward/SingleRewardDialog", canvas->transform());
+    return SingleRewardDialog::Instance();
+  }
+  void PlaceAll() {
+    PlaceSingle();
+    Testing::PlaceTemplate("periphery/MultiRewardDialog", canvas->transform());
+    Testing::PlaceTemplate("reward/PlayerRankUpDialog", canvas->transform())->SetActive(false);
+    Testing::PlaceTemplate("reward/StoryReleaseDialog", canvas->transform())->SetActive(false);
+  }
+  // The dialog that shows now, by name ("" when none).
+  std::string Showing() {
+    if (auto* d = SingleRewardDialog::Instance(); d && d->IsOpened()) return "single:" + d->MessageText()->GetText();
+    if (auto* d = MultiRewardDialog::Instance(); d && d->IsOpened()) return "multi:" + d->MessageText()->GetText();
+    if (auto* d = RankUpDialog::PlayerWindow(); d && d->IsOpened()) return "rankup";
+    if (auto* d = StoryReleaseDialog::Instance(); d && d->IsOpened()) return "story";
+    return "";
+  }
+  void CloseShowing() {
+    if (auto* d = SingleRewardDialog::Instance(); d && d->IsOpened()) d->Close();
+    else if (auto* m = MultiRewardDialog::Instance(); m && m->IsOpened()) m->Close();
+    else if (auto* r = RankUpDialog::PlayerWindow(); r && r->IsOpened()) r->Close();
+    Frames(4);
+  }
+  // Closes one dialog after another and lists what showed.
+  std::vector<std::string> Drain() {
+    std::vector<std::string> shown;
+    Frames(4);
+    for (int i = 0; i < 10; ++i) {
+      const std::string now = Showing();
+      if (now.empty()) break;
+      shown.push_back(now);
+      CloseShowing();
+    }
+    return shown;
+  }
+  int closed = 0;
+};
+
+struct LayoutCase {
+  const char* name;
+  SingleRewardDialog::Type type;
+  RewardData reward;
+  const char* dialogId;
+  SingleRewardDialog::RewardNamePosition position;
+  const char* title;
+  const char* message;
+};
+
+class SingleRewardLayoutTest : public RewardDialogsTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(SingleRewardLayoutTest, TheTypeAndRewardKindChooseTheRowAndWhereTheNameGoes) {
+  const LayoutCase& c = GetParam();
+  Single settings(c.type);
+  settings.DialogId = c.dialogId;
+  settings.RewardNamePosition = c.position;
+  settings.TitleText = "自前";
+  settings.MessageText = "自前の{0}";
+  const auto [title, message] = SingleRewardDialog::TextsOf(c.reward, settings);
+  EXPECT_EQ(title, c.title);
+  EXPECT_EQ(message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SingleRewardLayoutTest,
+    ::testing::Values(
+        LayoutCase{"Direct", SingleRewardDialog::Type::ReceiveDirectly, Reward(REWARD_TYPE::GEM, 0, 50), "", {}, "報酬獲得",
+                   "ジュエル×50を獲得しました。"},
+        LayoutCase{"PresentBox", SingleRewardDialog::Type::ReceivePresentBox, Reward(REWARD_TYPE::GEM, 0, 50), "", {},
+                   "報酬獲得", "ジュエル×50をプレゼントBOXに送りました。"},
+        // A title's row keeps its placeholder: the name is not filled in.
+        LayoutCase{"Title", SingleRewardDialog::Type::ReceiveDirectly, Reward(REWARD_TYPE::TITLE, 1, 1), "", {}, "称号獲得",
+                   "新しい称号を獲得しました。"},
+        LayoutCase{"CustomIntoPresentBox", SingleRewardDialog::Type::Custom, Reward(REWARD_TYPE::ITEM, 2, 3),
+                   "SingleReward_IntoPresentBox", SingleRewardDialog::RewardNamePosition::Message, "プレゼントBOX",
+                   "所持上限のためライブチケット×3をプレゼントBOXに戻しました。"},
+        LayoutCase{"CustomNameInTitle", SingleRewardDialog::Type::Custom, Reward(REWARD_TYPE::GEM, 0, 5), "NoSuchRow",
+                   SingleRewardDialog::RewardNamePosition::Title, "自前", "自前の{0}"},
+        LayoutCase{"CustomWithoutRow", SingleRewardDialog::Type::Custom, Reward(REWARD_TYPE::GEM, 0, 5), "NoSuchRow",
+                   SingleRewardDialog::RewardNamePosition::Message, "自前", "自前のジュエル"},
+        // A song without a music row has no name: the texts stay unformatted.
+        LayoutCase{"NamelessMusic", SingleRewardDialog::Type::ReceiveDirectly, Reward(REWARD_TYPE::MUSIC, 999, 0), "", {},
+                   "楽曲解放", "楽曲「{0}」が解放されました。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RewardDialogsTest, MusicShowsTheIconBodyOnly) {
+  EXPECT_EQ(SingleRewardDialog::LayoutOf(Reward(REWARD_TYPE::MUSIC, 1, 0), Single()).IconVisibility,
+            RewardIcon::Visibility::Core);
+  Single settings;
+  settings.RewardIconVisibility = RewardIcon::Visibility::All;
+  EXPECT_EQ(SingleRewardDialog::LayoutOf(Reward(REWARD_TYPE::GEM, 0, 1), settings).IconVisibility, RewardIcon::Visibility::All);
+}
+
+TEST_F(RewardDialogsTest, SingleDialogOpensWithTheRewardAndCallsBackOnceWhenClosed) {
+  auto* dialog = PlaceSingle();
+  ASSERT_NE(dialog, nullptr);
+  SingleRewardDialog::Open(nullptr, Reward(REWARD_TYPE::GEM, 0, 300), Single(), System::Action<>([this] { ++closed; }));
+  Frames(4);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(dialog->TitleText()->GetText(), "報酬獲得");
+  EXPECT_EQ(dialog->MessageText()->GetText(), "ジュエル×300を獲得しました。");
+  EXPECT_TRUE(dialog->FxRoot()->activeSelf());
+  dialog->EscapeButton()->OnClick().Call();
+  Frames(4);
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_FALSE(dialog->FxRoot()->activeSelf());
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(RewardDialogsTest, SingleDialogClosesWithoutCallingBackWhenItsOwnerGoes) {
+  auto* dialog = PlaceSingle();
+  auto* owner = Engine::SceneObject::Create("Owner")->AddComponent<Engine::Image>();
+  SingleRewardDialog::Open(owner, Reward(REWARD_TYPE::GEM, 0, 1), Single(), System::Action<>([this] { ++closed; }));
+  Frames(4);
+  ASSERT_TRUE(dialog->IsOpened());
+  Engine::Object::Destroy(owner->sceneObject());
+  Frames(6);
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_EQ(closed, 0);
+}
+
+TEST_F(RewardDialogsTest, SingleDialogWithoutTemplateStillCallsBack) {
+  // No dialog placed and no micro scene registered: the caller goes on.
+  SingleRewardDialog::Open(nullptr, Reward(REWARD_TYPE::GEM, 0, 1), Single(), System::Action<>([this] { ++closed; }));
+  Frames(6);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(RewardDialogsTest, PlayerWindowChoosesItsRowByTheFriendLimitAndFillsTheMessage) {
+  PlaceAll();
+  auto* window = RankUpDialog::PlayerWindow();
+  ASSERT_NE(window, nullptr);
+  RankUpDialog::OpenPlayerWindow(10, 11, 30, 20, 20, System::Action<>([this] { ++closed; }));
+  Frames(4);
+  ASSERT_TRUE(window->IsOpened());
+  EXPECT_EQ(window->BeforeRankText()->GetText(), "10");
+  EXPECT_EQ(window->AfterRankText()->GetText(), "11");
+  EXPECT_EQ(window->MessageText()->GetText(), "ランクが上がりました！\nLPが30回復しました。");
+  EXPECT_EQ(window->TitleText()->GetText(), "ランクアップ");
+  window->Close();
+  Frames(4);
+  EXPECT_EQ(closed, 1);
+  RankUpDialog::OpenPlayerWindow(10, 12, 5, 20, 25, System::Action<>([this] { ++closed; }));
+  Frames(4);
+  EXPECT_EQ(window->MessageText()->GetText(), "ランクが上がりました！\nLPが5回復し、フレンド上限が20人から25人に増えました。");
+  EXPECT_STREQ(RankUpDialog::PlayerDialogId(20, 25), "NoticePlayerRankAndFriendMaxUp");
+  EXPECT_STREQ(RankUpDialog::PlayerDialogId(25, 25), "NoticePlayerRankUp");
+}
+
+TEST_F(RewardDialogsTest, WindowsThatAreNotRegisteredStillLetTheCallerGoOn) {
+  RankUpDialog::OpenPlayerWindow(1, 2, 0, 0, 0, System::Action<>([this] { ++closed; }));
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(RewardDialogsTest, AnnouncerWithNothingPushedCompletesInsideProcess) {
+  PlaceAll();
+  auto* owner = canvas;
+  RewardAnnouncer announcer(REWARD_SCENE::STORY);
+  announcer.Process(owner, System::Action<>([this] { ++closed; }));
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(Drain().empty());
+}
+
+TEST_F(RewardDialogsTest, AnnouncerWithoutALiveComponentCompletesAtOnceAndShowsNothing) {
+  PlaceAll();
+  RewardAnnouncer announcer(REWARD_SCENE::MISSION);
+  announcer.PushReward(Reward(REWARD_TYPE::GEM, 0, 5));
+  announcer.Process(nullptr, System::Action<>([this] { ++closed; }));
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(Drain().empty());
+}
+
+TEST_F(RewardDialogsTest, AnnouncerShowsRankUpThenGeneralRewardsByGiveTypeThenTitlesAndMusic) {
+  PlaceAll();
+  RewardAnnouncer announcer(REWARD_SCENE::MISSION);
+  announcer.PushUserRank(5, 7, 20, 30, 30);
+  announcer.PushReward({Reward(REWARD_TYPE::TITLE, 1, 1, GIVE_TYPE::GIFT), Reward(REWARD_TYPE::GEM, 0, 10),
+                        Reward(REWARD_TYPE::ITEM, 1, 2, GIVE_TYPE::GIFT), Reward(REWARD_TYPE::CHAT_ROOM, 3, 1),
+                        Reward(REWARD_TYPE::ITEM, 2, 1, GIVE_TYPE::INTO_GIFT), Reward(REWARD_TYPE::ITEM, 3, 1, GIVE_TYPE::INTO_GIFT),
+                        Reward(REWARD_TYPE::GEM, 0, 1, GIVE_TYPE::NONE), Reward(REWARD_TYPE::MUSIC, 999, 0)});
+  announcer.Process(canvas, System::Action<>([this] { ++closed; }));
+  const std::vector<std::string> expected{"rankup",
+                                          "single:ジュエル×10を獲得しました。",
+                                          "single:スタミナドリンク×2をプレゼントBOXに送りました。",
+                                          "multi:受け取りきれなかった報酬はプレゼントBOXに送られました。",
+                                          "single:新しい称号を獲得しました。",
+                                          "single:楽曲「{0}」が解放されました。"};
+  EXPECT_EQ(Drain(), expected);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(RewardDialogsTest, TwoDirectRewardsShowOneMultiDialog) {
+  PlaceAll();
+  RewardAnnouncer announcer(REWARD_SCENE::MISSION);
+  announcer.PushReward({Reward(REWARD_TYPE::GEM, 0, 10), Reward(REWARD_TYPE::GEM, 0, 20)});
+  announcer.Process(canvas, System::Action<>([this] { ++closed; }));
+  EXPECT_EQ(Drain(), std::vector<std::string>{"multi:以下の報酬を獲得しました。"});
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(RewardDialogsTest, AnnouncerDropsItsStepsWhenTheComponentDiesAndNeverCompletes) {
+  PlaceAll();
+  auto* owner = Engine::SceneObject::Create("Owner")->AddComponent<Engine::Image>();
+  RewardAnnouncer announcer(REWARD_SCENE::MISSION);
+  announcer.PushReward({Reward(REWARD_TYPE::GEM, 0, 10), Reward(REWARD_TYPE::ITEM, 1, 2, GIVE_TYPE::GIFT),
+                        Reward(REWARD_TYPE::TITLE, 1, 1)});
+  announcer.Process(owner, System::Action<>([this] { ++closed; }));
+  Frames(4);
+  CloseShowing();  // the first
+  EXPECT_EQ(Showing(), "single:スタミナドリンク×2をプレゼントBOXに送りました。");
+  Engine::Object::Destroy(owner->sceneObject());
+  Frames(4);
+  // The dialog already open stays until closed; nothing follows it.
+  EXPECT_EQ(Showing(), "single:スタミナドリンク×2をプレゼントBOXに送りました。");
+  CloseShowing();
+  Frames(4);
+  EXPECT_EQ(Showing(), "");
+  EXPECT_EQ(closed, 0);
+  EXPECT_FALSE(announcer.IsRunning());
+}
+
+TEST_F(RewardDialogsTest, ACutAnnouncementIsNotAnnouncedAgainByALaterRun) {
+  PlaceAll();
+  RewardAnnouncer announcer(REWARD_SCENE::MISSION);
+  announcer.PushUserRank(5, 6, 0, 0, 0);
+  announcer.PushReward(Reward(REWARD_TYPE::GEM, 0, 10));
+  announcer.Process(canvas, System::Action<>([this] { ++closed; }));
+  Frames(4);
+  EXPECT_EQ(Showing(), "rankup");
+  announcer.Dispose();
+  CloseShowing();
+  EXPECT_EQ(Showing(), "");
+  announcer.Process(canvas, System::Action<>([this] { ++closed; }));
+  EXPECT_TRUE(Drain().empty());
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(announcer.CurrentSettings().RewardDataList().empty());
+}
+
+TEST_F(RewardDialogsTest, SpecialRewardsAreTitlesAndMusic) {
+  EXPECT_TRUE(RewardAnnouncer::IsSpecialReward(REWARD_TYPE::TITLE));
+  EXPECT_TRUE(RewardAnnouncer::IsSpecialReward(REWARD_TYPE::MUSIC));
+  EXPECT_FALSE(RewardAnnouncer::IsSpecialReward(REWARD_TYPE::GEM));
+  EXPECT_FALSE(RewardAnnouncer::IsSpecialReward(REWARD_TYPE::CHAT_CHAPTER));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardDialogsTest, AnUnregisteredPlayerWindowIsMadeFromItsTemplateOnTheDialogCanvas) {
+  Tarsk::UIController::Initialize();
+  ASSERT_NE(Tarsk::UIController::Instance(), nullptr);
+  RankUpDialog::OpenPlayerWindow(3, 4, 10, 0, 0, System::Action<>([this] { ++closed; }));
+  Frames(4);
+  ASSERT_NE(RankUpDialog::PlayerWindow(), nullptr);
+  EXPECT_TRUE(RankUpDialog::PlayerWindow()->IsOpened());
+  RankUpDialog::PlayerWindow()->Close();
+  Frames(4);
+  EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardDialogsTest, AForcedCloseClosesTheSingleDialogWithoutCallingItsOpenerBack) {
+  auto* dialog = PlaceSingle();
+  SingleRewardDialog::Open(nullptr, Reward(REWARD_TYPE::GEM, 0, 1), Single(), System::Action<>([this] { ++closed; }));
+  Frames(4);
+  ASSERT_TRUE(dialog->IsOpened());
+  SingleRewardDialog::ForceCloseDialog();
+  Frames(6);
+  EXPECT_TRUE(dialog->IsClosed());
+  EXPECT_EQ(closed, 0);
+  // Opened again, it calls the new opener back as usual.
+  SingleRewardDialog::Open(nullptr, Reward(REWARD_TYPE::GEM, 0, 2), Single(), System::Action<>([this] { ++closed; }));
+  Frames(4);
+  dialog->Close();
+  Frames(4);
+  EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
