@@ -92,6 +92,7 @@ struct UserState {
   std::map<std::uint32_t, std::int32_t> clearRewardsTaken;  // live clear reward id -> times
   std::uint32_t starLevel = 1;
   std::uint32_t starMusicChanges = 0;
+  std::map<std::uint32_t, std::int64_t> exchangedAt;  // exchange item id -> time of its last exchange (GameExchange.cpp)
 };
 
 struct World {
@@ -195,6 +196,7 @@ void AddSocialCalls(Handlers& h);
 void AddMultiCalls(Handlers& h);  // after AddLiveCalls: wraps its multi lives
 void AddChatCalls(Handlers& h);
 void AddEventCalls(Handlers& h);  // after the live calls: replaces their event answers
+void AddExchangeCalls(Handlers& h);  // after the shop calls: replaces their exchange answers
 
 // --- pushed keys --------------------------------------------------------------------------
 
