@@ -33,6 +33,10 @@ def art():
 <rect x="4" y="4" width="1492" height="162" rx="24" fill="#ffffff" stroke="#e6d6f2" stroke-width="4"/>
 <rect x="1090" y="20" width="390" height="130" rx="18" fill="#faf4ff"/></svg>
 ''')
+    write(os.path.join(out, 'top_row_plate.svg'), '''<svg xmlns="http://www.w3.org/2000/svg" width="1500" height="230" viewBox="0 0 1500 230">
+<rect x="4" y="4" width="1492" height="222" rx="28" fill="#ffffff" stroke="#e6d6f2" stroke-width="4"/>
+<path d="M880,170 H1460" stroke="#efe4f8" stroke-width="3"/></svg>
+''')
     write(os.path.join(out, 'currency_plate.svg'), '''<svg xmlns="http://www.w3.org/2000/svg" width="620" height="90" viewBox="0 0 620 90">
 <rect x="3" y="3" width="614" height="84" rx="42" fill="#ffffff" stroke="#d9c3ef" stroke-width="4"/>
 <rect x="360" y="14" width="244" height="62" rx="31" fill="#f6eefc"/></svg>
@@ -259,6 +263,61 @@ def resolve(n, path, icon_root):
         resolve(child, path + [child['name']], icon_root)
 
 
+def banners():
+    out = os.path.join(HERE, 'bundle', 'Exchange', 'Banner')
+    for name, (a, b, title) in {'exchange_banner_star_shard': ('#8a6cff', '#d7c8ff', 'Star Shard'),
+                                'exchange_banner_winter_lantern': ('#ff8a5c', '#ffe0b8', 'Winter Lantern')}.items():
+        write(os.path.join(out, f'{name}.svg'), f'''<svg xmlns="http://www.w3.org/2000/svg" width="640" height="200" viewBox="0 0 640 200">
+<defs><linearGradient id="b" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="{b}"/><stop offset="1" stop-color="{a}"/></linearGradient></defs>
+<rect x="4" y="4" width="632" height="192" rx="26" fill="url(#b)" stroke="#ffffff" stroke-width="6"/>
+<path d="M520,40 L535,85 L582,100 L535,115 L520,160 L505,115 L458,100 L505,85Z" fill="#ffffff" opacity="0.85"/>
+<text x="48" y="120" font-family="DejaVu Sans" font-weight="bold" font-size="52" fill="#ffffff">{title}</text></svg>
+''')
+
+
+def top_row():
+    return image('Row', 'UI/Exchange/top_row_plate', (0, 0), (1500, 230), active=False, extra=[
+        {'type': 'Tarsk.ButtonEvent'},
+        {'type': 'Tarsk.Scenes.ExchangeTop.ExchangeTopScrollItem', 'm_ExchangeName': '@Name', 'm_ExpireTime': '@Expire/Text',
+         'm_PointName': '@Currency/Name', 'm_OwnPoint': '@Currency/Value', 'm_BannerImage': '@Banner', 'm_UseItemMiniIcon': '@Currency/Icon',
+         'm_ExpireTimeRect': '@Expire', 'm_Button': '@.'}], raycast=True, children=[
+        image('Banner', None, (-400, 0), (640, 200), preserve=True, active=False),
+        text('Name', '', (270, 50), (640, 70), 44, INK, 'Left'),
+        node('Expire', (270, -10), (640, 44), active=False, children=[
+            image('Plate', 'UI/Exchange/remain_plate', (-170, 0), (300, 44)),
+            text('Label', '終了', (-285, 0), (70, 40), 24, '#7A4AA8FF', 'Center'),
+            text('Text', '', (-140, 0), (230, 40), 24, '#7A4AA8FF', 'Left')]),
+        node('Currency', (270, -70), (640, 56), children=[
+            image('Icon', None, (-295, 0), (52, 52), preserve=True),
+            text('Name', '', (-120, 0), (300, 50), 30, SOFT, 'Left'),
+            text('Value', '', (170, 0), (240, 56), 36, INK, 'Right')])])
+
+
+def top_scene():
+    root = {'name': 'ExchangeTopScene', 'rect': {}, 'components': [
+        {'type': 'Canvas', 'm_SortingOrder': 10},
+        {'type': 'CanvasScaler', 'm_UiScaleMode': 1, 'm_ReferenceResolution': [1920, 1080], 'm_ScreenMatchMode': 1},
+        {'type': 'GraphicRaycaster'},
+        {'type': 'Lumeva.ExchangeTopScene', 'm_Scroll': '@List/View', 'm_RowTemplate': '@List/View/Content/Row', 'm_EmptyText': '@Empty'}],
+        'children': [
+            stretch('Bg', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Exchange/exchange_bg', 'm_RaycastTarget': False}]),
+            node('List', (0, -40), (1560, 860), children=[
+                node('View', (0, 0), (0, 0), [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF01'}, {'type': 'RectMask2D'},
+                                             {'type': 'Tarsk.ScrollRectUI', 'm_Content': '@Content', 'm_Viewport': '@.', 'm_Horizontal': False,
+                                              'm_Vertical': True, 'm_MovementType': 2}],
+                     [node('Content', (0, 0), (0, 0), [{'type': 'VerticalLayoutGroup', 'm_Spacing': 18, 'm_ChildAlignment': 'UpperCenter',
+                                                        'm_ChildControlWidth': False, 'm_ChildControlHeight': False,
+                                                        'm_ChildForceExpandWidth': False, 'm_ChildForceExpandHeight': False},
+                                                       {'type': 'ContentSizeFitter', 'm_VerticalFit': 'PreferredSize'}],
+                           [top_row()], anchor=((0, 1), (1, 1)), pivot=(0.5, 1))], anchor=((0, 0), (1, 1)))]),
+            text('Empty', '交換できるショップはありません', (0, -40), (1200, 80), 36, SOFT, 'Center')]}
+    root['children'][-1]['active'] = False
+    resolve(root, [], None)
+    write(os.path.join(SCENES, 'ExchangeTopScene.json'), json.dumps(root, indent=1, ensure_ascii=False) + '\n')
+
+
 if __name__ == '__main__':
     art()
+    banners()
     scene()
+    top_scene()
