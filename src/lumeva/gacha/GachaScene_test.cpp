@@ -19,7 +19,10 @@
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/managers/MngExchangeItemData.h"
 #include "tarsk/data/managers/MngGachaData.h"
+#include "tarsk/mst/gacha/ExchangeTables.h"
+#include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/gacha/LotteryTables.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -488,6 +491,24 @@ TEST_P(GachaTopRoadTest, ThePickupDialogPagesByFlicksAndKeepsOwnedCardsOfTheBook
   pickup->Close();
   Frames(10);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// A bonus row whose card this client's master does not know is hidden (with a warning), the
+// others stay.
+TEST_P(GachaTopRoadTest, ABonusRowOfAnUnknownCardIsHidden) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ExchangeItemRewardMstTable>(
+      "id,number,type,give_type,value,level,amount,master_release_label_id\n1,1,CARD,GIFT,999999,1,1,1\n2,1,ITEM,GIFT,7,0,1,1\n"));
+  Tarsk::MngExchangeItemData::CreateWithMst();
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  const auto row = Tarsk::LotteryMstTable::Get(1);
+  ASSERT_TRUE(row);
+  auto items = Lumeva::Scenes::Gacha::GachaUtils::GetExchangeItemDataArray(*row);
+  ASSERT_EQ(items.size(), 2u);
+  top->BonusDialog()->Open(Lumeva::Scenes::Gacha::GachaUtils::GetExchangeMst(*row), items, 120);
+  Frames(30);
+  ASSERT_TRUE(top->BonusDialog()->IsOpened());
+  EXPECT_EQ(top->BonusDialog()->ShownRowCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GachaTopRoadTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
