@@ -98,6 +98,13 @@ void CardFlipEffectSequence::Prepare(std::uint32_t mainBgMovieId, std::uint32_t 
   onComplete.Call();
 }
 
+void CardFlipEffectSequence::ShowSerifPanel(bool shown) {
+  // The line's text stands on its panel; the panel shows in the spoken-line state only.
+  if (!m_serifText) return;
+  auto* parent = m_serifText->transform()->parent();
+  if (parent && parent->sceneObject() != sceneObject()) parent->sceneObject()->SetActive(shown);
+}
+
 void CardFlipEffectSequence::ShowLoadedSprite(Engine::Image* image, Engine::Sprite* sprite) {
   if (!image) return;
   image->setSprite(sprite);
@@ -366,6 +373,7 @@ void CardFlipEffectSequence::PlayState() {
     case State::Serif: {
       IsSkiped = Tarsk::MngSaveData::OptionSaveData().OptionData().IgnoreSkipUrGachaEffect();
       if (m_frontUi) m_frontUi->SetActive(false);
+      ShowSerifPanel(true);
       const auto next = [self, current] {
         if (current(State::Serif)) self->PlayNext();
       };
@@ -410,6 +418,7 @@ void CardFlipEffectSequence::PlayState() {
       return;
     }
     case State::Character: {
+      ShowSerifPanel(false);
       CallWaitForOneFrame([self] {
         if (!self) return;
         if (self->m_bgMovie) self->m_bgMovie->Stop();
@@ -564,6 +573,7 @@ void CardFlipEffectSequence::OnActionComplete() {
   ++m_generation;
   if (m_blackBg) m_blackBg->SetActive(false);
   if (m_frontUi) m_frontUi->SetActive(false);
+  ShowSerifPanel(false);
   m_onTapEvent = nullptr;
   OnSkipAction = nullptr;
   if (m_tapEvent) m_tapEvent->SetOnClick(nullptr);

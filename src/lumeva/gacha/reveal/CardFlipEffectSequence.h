@@ -99,6 +99,7 @@ class CardFlipEffectSequence final : public GachaEffectSequenceBase {
   void PlayCardVoice(Tarsk::SYSTEM_VOICE_TYPE type);
   void OnActionComplete();
   void ShowLoadedSprite(Engine::Image* image, Engine::Sprite* sprite);
+  void ShowSerifPanel(bool shown);
 
   // Set on the scene object.
   Engine::Ref<Tarsk::ButtonEvent> m_tapEvent;

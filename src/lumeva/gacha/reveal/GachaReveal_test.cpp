@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/render/Texture.h"
 #include "fenlow/time/GameTime.h"
@@ -13,6 +15,7 @@
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngGachaData.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/system/InputManager.h"
@@ -289,6 +292,50 @@ TEST_P(GachaRevealRoadTest, ASkipLeavesOnlyTheUrRevealWhenTheOptionKeepsIt) {
     EXPECT_EQ(played, keep ? std::vector<int>{4} : std::vector<int>{}) << "keep " << keep;
     EXPECT_EQ(pushed, Tarsk::SceneType::GachaResultScene);
     EXPECT_EQ(resultCards, 10u);
+    Engine::Object::DestroyImmediate(play->sceneObject());
+    Frames(1);
+  }
+}
+
+// A UR card with a spoken line: the line plays over its movie before the card. With the option
+// that keeps UR reveals a skip during the line changes nothing and the card still follows;
+// without it the skip ends the reveal at once.
+TEST_P(GachaRevealRoadTest, TheSpokenLineOfAUrCardKeepsItsRevealWhenTheOptionSaysSo) {
+  std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / "card.csv");
+  std::stringstream csv;
+  std::string line;
+  while (std::getline(in, line)) {
+    // Card 1012 takes the card voice set 1 (its SERIF line "Nice to meet you!").
+    if (line.starts_with("1012,")) {
+      const auto cut = line.find(",GACHA,0,");
+      ASSERT_NE(cut, std::string::npos);
+      line.replace(cut, 9, ",GACHA,1,");
+    }
+    csv << line << "\n";
+  }
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardMstTable>(csv.str()));
+  for (bool keep : {true, false}) {
+    SetKeepUr(keep);
+    pushed.reset();
+    auto* play = Stage({1012});
+    ASSERT_NE(play, nullptr);
+    auto* flip = play->Flip(2);
+    ASSERT_TRUE(FramesUntil([&] { return flip->AnimState == FlipState::Serif; })) << "keep " << keep;
+    ASSERT_NE(flip->VoiceMst(), nullptr);
+    EXPECT_EQ(flip->SerifText()->GetText(), "Nice to meet you!");
+    EXPECT_TRUE(flip->SerifText()->sceneObject()->activeInHierarchy()) << "the line's panel shows";
+    TapReveal(play);
+    EXPECT_EQ(flip->AnimState, FlipState::Serif) << "a tap during the line does nothing";
+    play->OnSkip();
+    if (keep) {
+      EXPECT_EQ(flip->AnimState, FlipState::Serif);
+      ASSERT_TRUE(FramesUntil([&] { return flip->AnimState == FlipState::End; })) << "the card follows the line";
+      EXPECT_FALSE(flip->IsSkiped) << "the mark is cleared when the line ends";
+      EXPECT_FALSE(flip->SerifText()->sceneObject()->activeInHierarchy());
+      TapReveal(play);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return play->Step() == 4; })) << "keep " << keep;
+    EXPECT_EQ(pushed, Tarsk::SceneType::GachaResultScene);
     Engine::Object::DestroyImmediate(play->sceneObject());
     Frames(1);
   }
