@@ -15,3 +15,23 @@ glow='(exp(-(pow(X-(90+25*sin(T*0.9)),2)+pow(Y-70,2))/1800)+exp(-(pow(X-(240+30*
 ffmpeg -v error -y -f lavfi -i "color=c=black:size=480x270:rate=10:duration=4,format=rgb24" \
   -vf "geq=r='min(255,38+60*Y/H+200*$glow)':g='min(255,22+20*Y/H+120*$glow)':b='min(255,78+70*Y/H+170*$glow)',format=yuv420p" \
   -c:v libvpx -b:v 120k -g 40 -an Movie/Common/common_sea_blue.webm
+# The draw's movies (320x180, 10 fps, stored where their movie rows point, Movie/Gacha/): the
+# introductions per group (a light opening over the group's colour; the expectation variant in
+# gold), the card-in movies per rarity (an iris of the rarity's colour) and the looping
+# backgrounds of the spoken line.
+mkdir -p Movie/Gacha
+gacha_movie() {  # name seconds red green blue
+  local ring="exp(-pow(hypot(X-160,Y-90)-(20+140*T/$2),2)/180)"
+  ffmpeg -v error -y -f lavfi -i "color=c=black:size=320x180:rate=10:duration=$2,format=rgb24" \
+    -vf "geq=r='min(255,$3*0.35+Y*0.2+230*$ring)':g='min(255,$4*0.35+Y*0.15+220*$ring)':b='min(255,$5*0.35+Y*0.25+235*$ring)',format=yuv420p" \
+    -c:v libvpx -b:v 60k -g 30 -an "Movie/Gacha/$1.webm"
+}
+gacha_movie gacha_truv_normal 2 255 111 168
+gacha_movie gacha_truv_expected 2 255 200 80
+gacha_movie gacha_plomre_normal 2 79 111 255
+gacha_movie gacha_plomre_expected 2 255 200 80
+gacha_movie cardin_r 1 143 183 232
+gacha_movie cardin_sr 1 242 185 74
+gacha_movie cardin_ur 1.5 217 124 240
+gacha_movie serif 2 200 170 255
+gacha_movie serif_evolution 2 255 190 230

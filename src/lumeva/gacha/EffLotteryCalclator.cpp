@@ -86,7 +86,8 @@ void EffLotteryCalclator::RunLottery(const Tarsk::IGachaData& gachaData, PhotoLi
     if (RarityRank(card->Rarity()) >= RarityRank(ratio->MinRarity())) candidates.push_back(card);
   bool expected = false;
   if (!candidates.empty()) {
-    const std::uint32_t sum = ratio->NormalMovieRatio() + ratio->ExpectedMoveRatio();
+    // Summed in 64 bits: two large weights must not wrap to a small total.
+    const std::uint64_t sum = std::uint64_t{ratio->NormalMovieRatio()} + ratio->ExpectedMoveRatio();
     const float value = random.Range(1.0f, static_cast<float>(sum));
     expected = value < static_cast<float>(ratio->ExpectedMoveRatio());
   } else {

@@ -115,6 +115,18 @@ TEST_F(EffLotteryTest, ZeroWeightsAndAMissingGroupRowFallBackToANormalMovie) {
   EXPECT_EQ(missing.GroupCategory(), BAND_CATEGORY::NONE);
 }
 
+// Weights whose sum passes 32 bits: the range reaches the true sum, so a draw above the
+// expectation weight plays the normal movie (a wrapped sum of 1 would make every draw win).
+TEST_F(EffLotteryTest, LargeWeightsAreSummedWithoutWrapping) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LotteryEffMovieRatioMstTable>(
+      "id,min_rarity,normal_movie_ratio,expected_move_ratio,master_release_label_id\n1,SR,4294967295,2,1\n"));
+  const auto offer = Offer(1);
+  EffLotteryCalclator calc(offer.get(), Cards({1012}), Scripted(1000.0f));
+  ASSERT_EQ(ranges.size(), 1u);
+  EXPECT_FLOAT_EQ(ranges.back().second, 4294967297.0f);
+  EXPECT_EQ(calc.GetStepMovieID(EFF_STEPS::PHASE_INTRODUCTION, RARITY::NONE), 301u);
+}
+
 TEST_F(EffLotteryTest, WithoutAnOfferTheExchangeRowOfTheFirstCardsGroupPlays) {
   struct Case {
     std::uint32_t first;

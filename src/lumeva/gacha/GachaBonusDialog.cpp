@@ -1,5 +1,7 @@
 #include "lumeva/gacha/GachaBonusDialog.h"
 
+#include "lumeva/gacha/ExchangeSceneData.h"
+
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "tarsk/data/model/CardData.h"
@@ -26,7 +28,9 @@ void GachaBonusScrollItem::UpdateUI() {
   if (card) {
     const auto cardMst = Tarsk::CardMstTable::Get(reward->Value());
     if (!cardMst) {
-      Engine::Log::Error("カードマスタが見つかりません。id : " + std::to_string(reward->Value()));
+      // A card this client's master does not know: the row is not shown.
+      Engine::Log::Warning("GachaBonusDialog: no card row " + std::to_string(reward->Value()) + "; its row is hidden");
+      sceneObject()->SetActive(false);
       return;
     }
     if (m_bigCardIcon) {
@@ -101,7 +105,11 @@ void GachaBonusDialog::InitUI() {
     m_ExchangeButton->SetOnClick([self] {
       if (!self) return;
       if (!Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::ExchangeItemListScene)) return self->NotReady();
-      Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::ExchangeItemListScene);
+      if (self->m_exchangeMst)
+        Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::ExchangeItemListScene,
+                                                  ExchangeSceneData::CreateInputData(self->m_exchangeMst));
+      else
+        Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::ExchangeItemListScene);
     });
   }
 }

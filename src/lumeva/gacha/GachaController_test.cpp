@@ -293,6 +293,8 @@ TEST_F(GachaDrawTest, ARateIsShownInTheTextsNumericPattern) {
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
+#include "tarsk/sound/MovieManager.h"
+#include <set>
 #include "UiPictures.h"
 
 namespace {
@@ -307,7 +309,7 @@ class GachaRoadTest : public GachaDrawTest {
     Fenlow::RoutineManager::Construct();
     Fenlow::CoroutineManager::Construct();
     Tarsk::BackKeyManager::Construct();
-    for (const char* folder : {"UI/Gacha", "UI/Periphery", "UI/Nodes", "UI/Art"})
+    for (const char* folder : {"UI/Gacha", "UI/Gacha/Reveal", "UI/Periphery", "UI/Nodes", "UI/Art"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
     Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
@@ -315,6 +317,8 @@ class GachaRoadTest : public GachaDrawTest {
       return path.starts_with("scenes/") || path.starts_with("nodes/") ? content(path) : built(path);
     });
     Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+    // The draw's movies as the content ships them.
+    Tarsk::MovieManager::SetRoot(LUMEVA_MOVIE_CONTENT);
   }
   static bool Settled(SceneType top) {
     return SceneController::TopSceneType() == top && !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0;
@@ -344,9 +348,19 @@ TEST_F(GachaRoadTest, FromTheTopThroughAConfirmedTenDrawToTheResultAndBack) {
   auto* play = Lumeva::GachaPlayScene::Instance();
   EXPECT_EQ(play->Data().List.size(), 10u);
   EXPECT_EQ(Tarsk::MngCurrencyData::FreeGemAmount(), 500);
-  play->Next();
-  EXPECT_EQ(play->ShownIndex(), 1);
-  play->Skip();
+  // The introduction movie plays until its end or a tap; then the list, then each card's reveal,
+  // tapped through its movie, its front and its wait.
+  ASSERT_TRUE(RunUntil([&] { return play->Step() >= 1; }));
+  if (play->Step() == 1) play->Introduction()->TapEvent()->SimulateClick();
+  std::set<int> revealed;
+  ASSERT_TRUE(RunUntil([&] {
+    if (auto* flip = play->CurrentFlip()) {
+      if (flip->AnimState == Lumeva::Scenes::Gacha::CardFlipEffectSequence::AnimationState::End) revealed.insert(play->RevealIndex());
+      if (flip->TapEvent()->isActiveAndEnabled()) flip->TapEvent()->SimulateClick();
+    }
+    return play->Step() == 4;
+  }));
+  EXPECT_EQ(revealed.size(), 10u);
   ASSERT_TRUE(RunUntil([] { return Settled(SceneType::GachaResultScene) && Lumeva::GachaResultScene::Instance(); }));
   auto* result = Lumeva::GachaResultScene::Instance();
   EXPECT_EQ(result->ShownCardCount(), 10);

@@ -9,6 +9,7 @@
 
 #include "tarsk/data/model/GachaData.h"
 #include "tarsk/data/model/GachaItemData.h"
+#include "tarsk/data/model/GachaPriceData.h"
 #include "tarsk/enums/SceneType.h"
 
 namespace Lumeva::GachaSceneData {
@@ -47,7 +48,15 @@ struct GachaPlaySceneData {
   bool IsTutorialDoing = false;
 };
 
-// Keeps, in order, the elements that are card results.
+// The most cards one draw answer is staged with: the price's draw count, and never less than a
+// ten-draw. Further results of an answer are dropped.
+inline std::size_t MaxStagedResults(const Tarsk::IGachaPriceData* price) {
+  constexpr std::size_t kTenDraw = 10;
+  const std::size_t count = price && price->PlayCount() > 0 ? static_cast<std::size_t>(price->PlayCount()) : 0;
+  return count > kTenDraw ? count : kTenDraw;
+}
+
+// Keeps, in order, the elements that are card results (at most MaxStagedResults of them).
 template <class Results>
 GachaPlaySceneData CreateDataWithBackScene(std::shared_ptr<Tarsk::IGachaData> gacha,
                                            std::shared_ptr<Tarsk::IGachaPriceData> price, const Results& resultList,
@@ -55,8 +64,11 @@ GachaPlaySceneData CreateDataWithBackScene(std::shared_ptr<Tarsk::IGachaData> ga
                                            std::shared_ptr<const Tarsk::GachaBonusItemData> bonusItemData,
                                            bool isTutorialDoing) {
   ResultList list;
-  for (const auto& result : resultList)
+  const std::size_t limit = MaxStagedResults(price.get());
+  for (const auto& result : resultList) {
+    if (list.size() >= limit) break;
     if (auto photo = std::dynamic_pointer_cast<Tarsk::IPhotoResultData>(result)) list.push_back(std::move(photo));
+  }
   return GachaPlaySceneData(std::move(gacha), std::move(price), std::move(list), type, isSkipResult,
                             std::move(bonusItemData), isTutorialDoing);
 }

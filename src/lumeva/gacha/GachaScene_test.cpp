@@ -19,7 +19,10 @@
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/managers/MngExchangeItemData.h"
 #include "tarsk/data/managers/MngGachaData.h"
+#include "tarsk/mst/gacha/ExchangeTables.h"
+#include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/gacha/LotteryTables.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -43,7 +46,8 @@ class BuiltSprites final : public Tarsk::ISpriteSource {
   void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
     fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
     std::string stem = file.stem().string();
-    if (assetPath.starts_with("BundleObjects/Character/ThumbnailSmall/p_") || assetPath.starts_with("BundleObjects/Character/Icon/r_")) {
+    if (assetPath.starts_with("BundleObjects/Character/ThumbnailSmall/p_") || assetPath.starts_with("BundleObjects/Character/Icon/r_") ||
+        assetPath.starts_with("BundleObjects/Character/Card/c_") || assetPath.starts_with("BundleObjects/Character/Memoria/h_")) {
       const std::string illust = stem.substr(2);
       for (const auto& card : Tarsk::CardMstTable::Items())
         if (card->IllustId() == illust || card->EvolveIllustId() == illust)
@@ -70,7 +74,7 @@ class GachaPictureTest : public ::Testing::UiPictureTest {
     // During the winter event of the sample tables: all three offers are open.
     Fenlow::GameTime::SetBaseTime(1798459200);
     ::Testing::Gacha::LoadShippedTables();
-    for (const char* folder : {"UI/Gacha", "UI/Periphery", "UI/Nodes"})
+    for (const char* folder : {"UI/Gacha", "UI/Gacha/Reveal", "UI/Periphery", "UI/Nodes"})
       ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/Gacha/Prefab/Bg", "BundleObjects/Gacha/Prefab/Bg", ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
@@ -294,7 +298,7 @@ TEST_P(GachaPictureTest, TheRateRowsOfTheNormalDraws) {
   EXPECT_TRUE(pickup->CurrentCard()->IsMaxLevel());
 }
 
-// The reveal of a draw: the second card of three, a new one.
+// The reveal of a draw: the second card of three, a new one, after a tap ends the first.
 TEST_P(GachaPictureTest, TheRevealOfADrawnCard) {
   auto* root = Engine::SceneTemplate::Load("scenes/GachaPlayScene")->Instantiate(nullptr);
   auto* play = root->GetComponent<Lumeva::GachaPlayScene>();
@@ -309,11 +313,19 @@ TEST_P(GachaPictureTest, TheRevealOfADrawnCard) {
                                                                       nullptr, false));
   int loaded = 0;
   play->ReloadScene(true, [&] { ++loaded; });
+  using State = Lumeva::Scenes::Gacha::CardFlipEffectSequence::AnimationState;
+  const auto waitEnd = [&](int index) {
+    for (int i = 0; i < 600; ++i) {
+      if (play->RevealIndex() == index && play->CurrentFlip() && play->CurrentFlip()->AnimState == State::End) return true;
+      Frames(1);
+    }
+    return false;
+  };
+  ASSERT_TRUE(waitEnd(0));
   EXPECT_EQ(loaded, 1);
-  play->Next();
-  Frames(10);
-  EXPECT_EQ(play->ShownIndex(), 1);
-  EXPECT_TRUE(play->NewMark()->activeSelf());
+  play->CurrentFlip()->TapEvent()->SimulateClick();
+  ASSERT_TRUE(waitEnd(1));
+  EXPECT_TRUE(play->CurrentFlip()->NewRoot()->activeSelf());
   EXPECT_TRUE(Matches(Name("gacha_play"), Drawn()));
 }
 
@@ -479,6 +491,24 @@ TEST_P(GachaTopRoadTest, ThePickupDialogPagesByFlicksAndKeepsOwnedCardsOfTheBook
   pickup->Close();
   Frames(10);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// A bonus row whose card this client's master does not know is hidden (with a warning), the
+// others stay.
+TEST_P(GachaTopRoadTest, ABonusRowOfAnUnknownCardIsHidden) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ExchangeItemRewardMstTable>(
+      "id,number,type,give_type,value,level,amount,master_release_label_id\n1,1,CARD,GIFT,999999,1,1,1\n2,1,ITEM,GIFT,7,0,1,1\n"));
+  Tarsk::MngExchangeItemData::CreateWithMst();
+  GachaScene* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  const auto row = Tarsk::LotteryMstTable::Get(1);
+  ASSERT_TRUE(row);
+  auto items = Lumeva::Scenes::Gacha::GachaUtils::GetExchangeItemDataArray(*row);
+  ASSERT_EQ(items.size(), 2u);
+  top->BonusDialog()->Open(Lumeva::Scenes::Gacha::GachaUtils::GetExchangeMst(*row), items, 120);
+  Frames(30);
+  ASSERT_TRUE(top->BonusDialog()->IsOpened());
+  EXPECT_EQ(top->BonusDialog()->ShownRowCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GachaTopRoadTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),

@@ -375,8 +375,9 @@ void GachaBgUI::ShowBackground(int index) {
   const std::string name = m_BgFileNameList[index];
   auto lock = Tarsk::InputManager::Lock(this);
   Engine::Ref<GachaBgUI> self(this);
-  Tarsk::GachaLoader::LoadBgPrefab(this, name, Tarsk::TemplateCallback([self, lock, name](Engine::SceneTemplate* prefab) {
-    if (!self || !prefab) return Tarsk::InputManager::Unlock(lock);
+  const unsigned generation = ++m_BgLoadGeneration;
+  Tarsk::GachaLoader::LoadBgPrefab(this, name, Tarsk::TemplateCallback([self, lock, name, generation](Engine::SceneTemplate* prefab) {
+    if (!self || !prefab || self->m_BgLoadGeneration != generation) return Tarsk::InputManager::Unlock(lock);
     Engine::Ref<Engine::SceneObject> previous = self->m_BgObject;
     Engine::SceneObject* made = prefab->Instantiate(self->transform());
     made->SetActive(true);

@@ -234,6 +234,8 @@ class GachaBgUI final : public Fenlow::FenlowBehaviour {
   float m_AutoChangeBgTime = 5.0f;
   std::vector<std::string> m_BgFileNameList;
   int m_CurrentIndex = 0;
+  // Rises with every background asked for: a load that ends after a newer one was asked is dropped.
+  unsigned m_BgLoadGeneration = 0;
   Fenlow::CoroutineShell m_Timer;
   bool m_IsAuto = true;
   Engine::Ref<Engine::SceneObject> m_BgObject;

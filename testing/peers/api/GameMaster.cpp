@@ -169,7 +169,8 @@ Master LoadMaster(const std::filesystem::path& dir) {
     const Table t(dir, "exchange_item");
     for (std::size_t r = 0; r < t.Size(); ++r)
       m.exchangeItems[t.Id(r)] = {t.Id(r), t.Text(r, "consume_type"), t.Id(r, "value"), t.Int(r, "amount"),
-                                  t.Id(r, "master_exchange_item_reward_id"), t.Int(r, "exchange_limit")};
+                                  t.Id(r, "master_exchange_item_reward_id"), t.Int(r, "exchange_limit"),
+                                  t.Text(r, "time_reset_type"), t.Id(r, "master_event_id")};
   }
   {
     // Release labels as the closing time of the missions they carry (UTC text, empty: never).

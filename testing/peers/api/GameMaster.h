@@ -80,6 +80,8 @@ struct ExchangeItemRow {
   std::int32_t amount = 0;
   std::uint32_t rewardId = 0;
   std::int32_t limit = 0;  // 0: no limit
+  std::string timeResetType = "NONE";  // NONE, DAILY, WEEKLY or MONTHLY: when the count starts again
+  std::uint32_t eventId = 0;           // the event whose points an EVENT_POINT offer takes
 };
 
 struct MissionRow {

@@ -23,6 +23,7 @@ Server::Server(std::shared_ptr<const Master> master, std::string assetHash, bool
   AddMissionCalls(*m_Handlers);
   AddGrowthCalls(*m_Handlers);
   AddLoginBonusCalls(*m_Handlers);
+  AddExchangeCalls(*m_Handlers);
 }
 
 Server::~Server() = default;

@@ -102,6 +102,7 @@ struct UserState {
   };
   std::map<std::uint32_t, LoginBonusProgress> loginBonusProgress;
   std::set<std::uint32_t> noticeRewardsTaken;
+  std::map<std::uint32_t, std::int64_t> exchangedAt;  // exchange item id -> time of its last exchange (GameExchange.cpp)
 };
 
 struct World {
@@ -208,6 +209,7 @@ void AddChatCalls(Handlers& h);
 void AddEventCalls(Handlers& h);  // after the live calls: replaces their event answers
 void AddGrowthCalls(Handlers& h);  // after AddCardCalls: replaces its card growth answers
 void AddLoginBonusCalls(Handlers& h);  // daily and event login bonuses, notice rewards
+void AddExchangeCalls(Handlers& h);  // after the shop calls: replaces their exchange answers
 
 // --- pushed keys --------------------------------------------------------------------------
 

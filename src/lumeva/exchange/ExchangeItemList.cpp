@@ -1,0 +1,491 @@
+#include "lumeva/exchange/ExchangeItemList.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "lumeva/gacha/GachaSceneData.h"
+#include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/managers/MngExchangeItemData.h"
+#include "tarsk/data/model/RewardUtils.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
+#include "tarsk/ui/shell/MainHeader.h"
+#include "tarsk/ui/shell/ShellPorts.h"
+
+namespace Tarsk::Scenes::ExchangeItem {
+
+namespace {
+
+bool ExchangeItemIsAvailable(const ExchangeItemData& item) {
+  return item.ExchangeItemMst() && ReleaseLabelMstTable::IsAvailable(item.ExchangeItemMst()->MasterReleaseLabelId());
+}
+
+std::string ExchangeRewardName(const ExchangeItemRewardMst& reward) { return RewardUtils::GetRewardName(reward.Type(), reward.Value()); }
+
+// The character of a card reward, when both rows exist.
+MstPtr<CharacterMst> ExchangeCardCharacter(const ExchangeItemRewardMst& reward) {
+  if (reward.Type() != REWARD_TYPE::CARD) return nullptr;
+  const auto card = CardMstTable::Get(reward.Value());
+  return card ? CharacterMstTable::Get(card->MasterCharacterId()) : nullptr;
+}
+
+void ExchangeLoadMiniIcon(const Engine::Component* owner, Engine::Image* image, const ExchangeItemData& item) {
+  if (!image) return;
+  Engine::Ref<Engine::Image> ref(image);
+  MiniIconLoader::Load(owner, item.ConsumeType(), item.PointType(), item.Value(), [ref](Engine::Sprite* sprite) {
+    if (!ref) return;
+    ref->setSprite(sprite);
+    ref->setEnabled(sprite != nullptr);
+  });
+}
+
+}  // namespace
+
+// --- the amount dialog -------------------------------------------------------------------------
+
+void ExchangeItemAmountDialog::Start() {
+  DialogBase::Start();
+  Bind();
+}
+
+void ExchangeItemAmountDialog::Bind() {
+  Engine::Ref<ExchangeItemAmountDialog> self(this);
+  if (m_ExchangeButton) {
+    SetAppendButtons({m_ExchangeButton.Get()});
+    SetAppendButtonAction(0, [self] {
+      if (self) self->Close();
+    });
+  }
+  if (m_ValueRegulator)
+    m_ValueRegulator->OnChangeValue = [self](int value) {
+      if (!self) return;
+      self->ExchangeAmount = value;
+      self->SetExchangeAmount(value);
+    };
+}
+
+void ExchangeItemAmountDialog::Initialize(ItemPtr item, int exchangeAmount, int exchangeLimit) {
+  Bind();
+  m_Item = std::move(item);
+  if (!m_Item) return;
+  ExchangeAmount = exchangeAmount < 1 ? 1 : std::min(exchangeAmount, exchangeLimit);
+  const auto& reward = m_Item->ExchangeItemRewardMst();
+  const bool countable = m_Item->IsRewardCountable();
+  if (m_ValueRegulator) {
+    m_ValueRegulator->sceneObject()->SetActive(countable);
+    if (countable) {
+      ButtonValueRegulator::Settings settings;
+      settings.MinValue = MinExchangeAmount;
+      settings.DeltaValue = ExchangeAmountDelta;
+      settings.DeltaDeltaValue = 0;
+      settings.MaxValue = exchangeLimit;
+      settings.IsCircularRange = false;
+      settings.LocksButtonOnLimit = true;
+      settings.LocksButtonWithGrayout = true;
+      settings.LongPressDeltaValue = 1;
+      m_ValueRegulator->Setup(settings, ExchangeAmount, false);
+    }
+  }
+  if (m_CharacterExchangeMesseage) m_CharacterExchangeMesseage->SetActive(reward && reward->Type() == REWARD_TYPE::CARD);
+  // The shared part: reward, name, detail, amount and the currency left.
+  if (m_EchangeItemImg) ExchangeLoadMiniIcon(this, m_EchangeItemImg.Get(), *m_Item);
+  if (reward) {
+    if (m_RewardIcons) m_RewardIcons->Load(reward->Type(), reward->Value(), reward->Amount(), nullptr);
+    std::string name = ExchangeRewardName(*reward);
+    if (const auto chara = ExchangeCardCharacter(*reward)) name = chara->Name();
+    if (m_RewardNameText) m_RewardNameText->SetText(name);
+    if (m_RewardDetailText) m_RewardDetailText->SetText(RewardUtils::GetRewardDetail(reward->Type(), reward->Value()));
+    if (m_RewardCountText) m_RewardCountText->SetText(RewardUtils::GetRewardAmountX(reward->Type(), reward->Amount()));
+  }
+  m_OwnPointAmount = m_Item->GetOwnPointAmount();
+  if (m_ExchangeAmountObject) m_ExchangeAmountObject->SetActive(countable);
+  SetEscapeButtonEnable(!TutorialController::IsTutorialDoing());
+  SetEscapeButtonGrayout(TutorialController::IsTutorialDoing());
+  // The labels settle over two frames: 0, then the amount passed in.
+  const unsigned generation = ++m_Generation;
+  Engine::Ref<ExchangeItemAmountDialog> self(this);
+  CallWaitForOneFrame([self, generation, exchangeAmount] {
+    if (!self || self->m_Generation != generation) return;
+    self->SetExchangeAmount(0);
+    self->CallWaitForOneFrame([self, generation, exchangeAmount] {
+      if (self && self->m_Generation == generation) self->SetExchangeAmount(exchangeAmount);
+    });
+  });
+}
+
+void ExchangeItemAmountDialog::SetExchangeAmount(int amount) {
+  if (m_ExchangeAmountText) m_ExchangeAmountText->SetText(std::to_string(amount));
+  if (m_PointAmountToText && m_Item) {
+    const std::int64_t left = m_OwnPointAmount - static_cast<std::int64_t>(amount) * m_Item->PointAmount();
+    m_PointAmountToText->SetText(std::to_string(std::max<std::int64_t>(0, left)));
+  }
+}
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(ExchangeItemAmountDialog, DialogBase, "Tarsk.Scenes.ExchangeItem.ExchangeItemAmountDialog",
+                                m_RewardIcons, m_RewardNameText, m_RewardCountText, m_RewardDetailText, m_ExchangeAmountText,
+                                m_PointAmountToText, m_ExchangeAmountObject, m_CharacterExchangeMesseage, m_EchangeItemImg,
+                                m_ValueRegulator, m_ExchangeButton);
+
+// --- a row -------------------------------------------------------------------------------------
+
+void ExchangeItemScrollItem::Start() { Bind(); }
+
+void ExchangeItemScrollItem::Bind() {
+  Engine::Ref<ExchangeItemScrollItem> self(this);
+  if (m_ExchangeButton)
+    m_ExchangeButton->SetOnClick([self] {
+      if (self) self->RequestExchange.Call(self->m_ExchangeLimit);
+    });
+  if (m_SouldOutButton)
+    m_SouldOutButton->SetOnClick([self] {
+      if (self) self->SouldButtonOnClick.Call();
+    });
+}
+
+void ExchangeItemScrollItem::Setup(ItemPtr item, std::int64_t ownPointAmount) {
+  Bind();
+  m_ExchangeItemData = std::move(item);
+  if (!m_ExchangeItemData) return Refresh(ownPointAmount);
+  ExchangeLoadMiniIcon(this, m_ExchangeItemImg.Get(), *m_ExchangeItemData);
+  if (const auto& reward = m_ExchangeItemData->ExchangeItemRewardMst()) {
+    std::string name = ExchangeRewardName(*reward);
+    if (const auto chara = ExchangeCardCharacter(*reward))
+      name = TextMstTable::GetText("Common_CardFullName2Line", name, chara->Name());
+    if (m_RewardNameText) m_RewardNameText->SetText(name);
+    if (m_RewardIcon) m_RewardIcon->Load(reward->Type(), reward->Value(), reward->Amount(), nullptr);
+    if (m_RewardAmountText) {
+      m_RewardAmountText->sceneObject()->SetActive(m_ExchangeItemData->IsRewardCountable());
+      m_RewardAmountText->SetText("×" + std::to_string(reward->Amount()));
+    }
+  }
+  if (m_PointAmountText) m_PointAmountText->SetText(std::to_string(m_ExchangeItemData->PointAmount()));
+  Refresh(ownPointAmount);
+}
+
+void ExchangeItemScrollItem::Refresh(std::int64_t ownPointAmount) {
+  const auto& item = m_ExchangeItemData;
+  if (m_RecommendedMark) m_RecommendedMark->SetActive(item && item->IsRecommended());
+  const auto& reward = item ? item->ExchangeItemRewardMst() : nullptr;
+  if (m_PossessionCountText)
+    m_PossessionCountText->SetText(reward ? RewardUtils::GetRewardOwnAmountText(reward->Type(), reward->Value()) : std::string());
+  m_ExchangeLimit = 0;
+  if (!item) return;
+  const auto own = static_cast<std::int32_t>(std::clamp<std::int64_t>(ownPointAmount, 0, std::numeric_limits<std::int32_t>::max()));
+  m_ExchangeLimit = ExchangeItemUtils::CalcExchangeLimit(*item, own);
+  const bool limited = item->ExchangeLimit() > 0;
+  if (m_RemainingAmountRect) m_RemainingAmountRect->SetActive(limited && item->IsRewardCountable());
+  std::string reset;
+  switch (item->TimeResetType()) {
+    case TIME_RESET_TYPE::DAILY: reset = TextMstTable::GetText("Exchange_ResetDayDaily"); break;
+    case TIME_RESET_TYPE::WEEKLY: reset = TextMstTable::GetText("Exchange_ResetDayWeekly"); break;
+    case TIME_RESET_TYPE::MONTHLY: reset = TextMstTable::GetText("Exchange_ResetDayMonthly"); break;
+    default: break;
+  }
+  const int remaining = item->ExchangeLimit() - item->ExchangeCount;
+  const bool soldOut = limited && remaining < 1;
+  if (m_RemainingAmountText) m_RemainingAmountText->SetText(reset + TextMstTable::GetText("Exchange_RemainCount", soldOut ? 0 : remaining));
+  if (m_SoldOutMark) m_SoldOutMark->SetActive(soldOut);
+  if (m_SouldOutButton) m_SouldOutButton->sceneObject()->SetActive(soldOut);
+  if (m_ExchangeButton) m_ExchangeButton->sceneObject()->SetActive(!soldOut);
+  if (m_PointRect) m_PointRect->SetActive(true);
+}
+
+LUMEVA_COMPONENT_DEFINE(ExchangeItemScrollItem, "Tarsk.Scenes.ExchangeItem.ExchangeItemScrollItem", m_PossessionCountText,
+                        m_RemainingAmountText, m_RewardNameText, m_PointAmountText, m_RemainingAmountRect, m_PointRect, m_SoldOutMark,
+                        m_RecommendedMark, m_RewardIcon, m_RewardAmountText, m_SouldOutButton, m_ExchangeButton, m_ExchangeItemImg);
+
+// --- the controller ----------------------------------------------------------------------------
+
+void ExchangeItemController::Start() {
+  Engine::Ref<ExchangeItemController> self(this);
+  MngExchangeItemData::OnUpdateExchangeTable() += [self, alive = std::weak_ptr<bool>(m_Alive)] {
+    if (!alive.expired() && self) self->UpdateOwnPoint();
+  };
+}
+
+void ExchangeItemController::OnDestroy() {
+  RequestBackToHome = nullptr;
+  m_ScrollDataList.clear();
+  m_Alive.reset();
+}
+
+float ExchangeItemController::ScrollPosition() const { return m_Scroll ? m_Scroll->verticalNormalizedPosition() : 1.0f; }
+
+void ExchangeItemController::Create(EXCHANGE_TYPE exchangeType, CONSUME_TYPE consumeType, std::uint32_t value, POINT_TYPE pointType,
+                                    std::uint32_t eventId, float scrollPosition, System::Action<> onComplete,
+                                    CardReveal onExchangeCardItem) {
+  m_onExachangeCardItem = std::move(onExchangeCardItem);
+  Engine::Ref<ExchangeItemController> self(this);
+  MngExchangeItemData::SendGetExchangeItemList([self, exchangeType, consumeType, value, pointType, eventId, scrollPosition,
+                                                onComplete = std::move(onComplete)]() mutable {
+    if (self) self->Show(exchangeType, consumeType, value, pointType, eventId, scrollPosition);
+    onComplete.Call();
+  });
+}
+
+void ExchangeItemController::Show(EXCHANGE_TYPE exchangeType, CONSUME_TYPE consumeType, std::uint32_t value, POINT_TYPE pointType,
+                                  std::uint32_t eventId, float scrollPosition) {
+  m_ExchangeType = exchangeType;
+  m_ConsumeType = consumeType;
+  m_Value = value;
+  m_EventId = eventId;
+  if (m_EmptyText) m_EmptyText->SetText(TextMstTable::GetText("Exchange_EmptyData", ExchangeItemUtils::GetExchangeName(pointType)));
+  SetupScroll(scrollPosition, false, nullptr);
+}
+
+std::vector<ItemPtr> ExchangeItemController::CreateScrollDataQuery() const {
+  std::vector<ItemPtr> items;
+  for (const auto& item : MngExchangeItemData::ExchangeItemDataList())
+    if (item && item->ConsumeType() == m_ConsumeType && item->Value() == m_Value && ExchangeItemIsAvailable(*item)) items.push_back(item);
+  const bool tutorial = TutorialController::IsTutorialDoing();
+  const auto isTarget = [](const ExchangeItemData& item) {
+    const auto& reward = item.ExchangeItemRewardMst();
+    return reward && reward->Type() == REWARD_TYPE::ITEM && reward->Value() == SUB_TUTORIAL_ITEM_ID;
+  };
+  std::stable_sort(items.begin(), items.end(), [&](const ItemPtr& a, const ItemPtr& b) {
+    if (a->IsSoldOut() != b->IsSoldOut()) return !a->IsSoldOut();
+    if (tutorial && isTarget(*a) != isTarget(*b)) return isTarget(*a);
+    if (a->Priority() != b->Priority()) return a->Priority() > b->Priority();
+    return a->ExchangeItemId() < b->ExchangeItemId();
+  });
+  return items;
+}
+
+void ExchangeItemController::SetupScroll(std::optional<float> moveScrollPosition, bool keepScrollPosition, System::Action<> onComplete) {
+  m_ScrollDataList = CreateScrollDataQuery();
+  auto lock = InputManager::Lock();
+  const float position = moveScrollPosition ? *moveScrollPosition : keepScrollPosition ? ScrollPosition() : 1.0f;
+  if (m_RowTemplate) {
+    m_RowTemplate->sceneObject()->SetActive(false);
+    Engine::Transform* parent = m_RowTemplate->transform()->parent();
+    while (m_Rows.size() < m_ScrollDataList.size()) {
+      auto* copy = Engine::SceneObject::Instantiate(m_RowTemplate->sceneObject(), parent);
+      m_Rows.emplace_back(copy->GetComponent<ExchangeItemScrollItem>());
+    }
+    Engine::Ref<ExchangeItemController> self(this);
+    for (std::size_t i = 0; i < m_Rows.size(); ++i) {
+      auto& row = m_Rows[i];
+      if (!row) continue;
+      const bool shown = i < m_ScrollDataList.size();
+      row->sceneObject()->SetActive(shown);
+      if (!shown) continue;
+      const ItemPtr item = m_ScrollDataList[i];
+      row->Setup(item, m_OwnPointAmount);
+      row->RequestExchange = [self, item](int limit) {
+        if (self) self->OnRequestExchange(item, limit);
+      };
+      row->SouldButtonOnClick = [self] {
+        if (self) self->OpenShortMessageDialog(TextMstTable::GetText("Exchange_SoldOutMessage"));
+      };
+    }
+  }
+  if (m_EmptyText) m_EmptyText->sceneObject()->SetActive(m_ScrollDataList.empty());
+  if (m_Scroll) m_Scroll->setVerticalNormalizedPosition(position);
+  UpdateOwnPoint();
+  InputManager::Unlock(lock);
+  onComplete.Call();
+}
+
+void ExchangeItemController::UpdateOwnPoint() {
+  if (m_ScrollDataList.empty()) return;
+  const auto& first = *m_ScrollDataList.front();
+  m_OwnPointAmount = first.GetOwnPointAmount();
+  ExchangeLoadMiniIcon(this, m_ExchageItemImg.Get(), first);
+  if (m_PointNameText) m_PointNameText->SetText(first.GetPointName().value_or(std::string()));
+  if (m_OwnPointText) m_OwnPointText->SetText(std::to_string(m_OwnPointAmount));
+  for (auto& row : m_Rows)
+    if (row && row->sceneObject()->activeSelf()) row->Refresh(m_OwnPointAmount);
+}
+
+void ExchangeItemController::OnRequestExchange(const ItemPtr& item, int exchangeLimit) {
+  if (!item || !item->ExchangeItemRewardMst()) return;
+  const auto& reward = *item->ExchangeItemRewardMst();
+  const std::int64_t held = RewardUtils::GetRewardOwnAmount(reward.Type(), reward.Value());
+  const std::int64_t limit = RewardUtils::GetRewardLimitAmount(reward.Type(), reward.Value());
+  if (limit - held < reward.Amount()) return OpenShortMessageDialog(TextMstTable::GetText("Exchange_ExchangeLimitMessage"));
+  if (m_OwnPointAmount >= item->PointAmount()) {
+    if (ExchangeItemIsAvailable(*item)) return RegulateExchangeAmount(item, 1, exchangeLimit);
+    return OpenTextDialogAndBackToHome("Error_Item_Expired");
+  }
+  const auto itemRow = ItemMstTable::Get(item->Value());
+  if (itemRow && !itemRow->Name().empty())
+    return OpenShortMessageDialog(TextMstTable::GetText("GachaConfirm_ConsumeLackText", itemRow->Name()));
+  OpenShortMessageDialog(TextMstTable::GetText("Practice_ItemShortageAlert"));
+}
+
+void ExchangeItemController::RegulateExchangeAmount(const ItemPtr& item, int amount, int limit) {
+  if (!m_AmountDialog) return;
+  Engine::Ref<ExchangeItemController> self(this);
+  Engine::Ref<ExchangeItemAmountDialog> dialog = m_AmountDialog;
+  m_AmountDialog->OnClosedOnce = [self, dialog, item](DialogResultCode code) {
+    if (!self || !dialog || code == DialogResultCode::Escape || dialog->ExchangeAmount <= 0) return;
+    self->ProcessExchange(item, dialog->ExchangeAmount);
+  };
+  m_AmountDialog->Initialize(item, amount, limit);
+  m_AmountDialog->Open();
+}
+
+void ExchangeItemController::ProcessExchange(const ItemPtr& item, int amount) {
+  if (m_EventId != 0 && !MngEventData::IsAvailable(m_EventId)) return OpenTextDialogAndBackToHome("Event_ErrorEnded");
+  if (!ExchangeItemIsAvailable(*item)) return OpenTextDialogAndBackToHome("Error_Item_Expired");
+  Engine::Ref<ExchangeItemController> self(this);
+  MngExchangeItemData::SendExchangeItem(item->ExchangeItemId(), amount, [self, item, amount] {
+    if (!self) return;
+    MngExchangeItemData::SendGetExchangeItemList([self, item, amount] {
+      if (!self) return;
+      const auto& reward = item->ExchangeItemRewardMst();
+      if (!reward || reward->Type() != REWARD_TYPE::CARD) return self->ReportResult(item, amount);
+      if (!self->m_onExachangeCardItem) {
+        self->ReportResult(item, amount);
+        return MngExchangeItemData::RunExchangeMissionNotice();
+      }
+      self->m_onExachangeCardItem.Call(reward->Value(), [self, item, amount] {
+        if (self) self->ReportResult(item, amount);
+        MngExchangeItemData::RunExchangeMissionNotice();
+      });
+    });
+  });
+}
+
+void ExchangeItemController::ReportResult(const ItemPtr& item, int amount) {
+  const auto& reward = item->ExchangeItemRewardMst();
+  if (!reward) return;
+  const std::int64_t total = static_cast<std::int64_t>(amount) * reward->Amount();
+  const std::string name = ExchangeRewardName(*reward);
+  std::string message = TextMstTable::GetText("Exchange_ResultMesseage", name, total);
+  if (const auto chara = ExchangeCardCharacter(*reward); chara && !chara->Name().empty())
+    message = TextMstTable::GetText("Exchange_ResultCardMesseage", chara->Name(), name, total);
+  OpenShortMessageDialog(message);
+  const auto fresh = CreateScrollDataQuery();
+  const bool sameOrder = std::equal(fresh.begin(), fresh.end(), m_ScrollDataList.begin(), m_ScrollDataList.end(),
+                                    [](const ItemPtr& a, const ItemPtr& b) { return a->ExchangeItemId() == b->ExchangeItemId(); });
+  if (sameOrder) {
+    UpdateOwnPoint();
+  } else {
+    SetupScroll(std::nullopt, false, nullptr);
+  }
+}
+
+void ExchangeItemController::OpenTextDialogAndBackToHome(const std::string& dialogId) {
+  Engine::Ref<ExchangeItemController> self(this);
+  TextDialog::Open(this, dialogId, {});
+  TextDialog::SetOnClosedOnce([self](DialogResultCode) {
+    if (self) self->RequestBackToHome.Call();
+  });
+}
+
+void ExchangeItemController::OpenShortMessageDialog(const std::string& message) { ShellPorts::ShowShortMessage(m_ShortMessageDialog, message); }
+
+LUMEVA_COMPONENT_DEFINE(ExchangeItemController, "Tarsk.Scenes.ExchangeItem.ExchangeItemController", m_PointNameText, m_OwnPointText,
+                        m_EmptyText, m_ExchageItemImg, m_Scroll, m_RowTemplate, m_AmountDialog);
+
+}  // namespace Tarsk::Scenes::ExchangeItem
+
+// --- the scene ---------------------------------------------------------------------------------
+
+namespace Lumeva {
+
+using Tarsk::SceneType;
+
+bool ExchangeItemListScene::AskCanEnter(Engine::Component* lifeCycle, const Tarsk::MstPtr<Tarsk::ExchangeMst>& exchangeMst,
+                                        System::Action<> onCannotEnter) {
+  if (!exchangeMst || exchangeMst->ExchangeType() != Tarsk::EXCHANGE_TYPE::EVENT ||
+      Tarsk::ReleaseLabelMstTable::IsAvailable(exchangeMst->MasterReleaseLabelId()))
+    return true;
+  Tarsk::TextDialog::Open(lifeCycle, "Event_ErrorEnded", {});
+  Tarsk::TextDialog::SetOnClosedOnce([onCannotEnter](Tarsk::DialogResultCode) { onCannotEnter.Call(); });
+  return false;
+}
+
+void ExchangeItemListScene::OpenScene(const Tarsk::MstPtr<Tarsk::ExchangeMst>& exchangeMst) {
+  if (exchangeMst) Tarsk::SceneController::PushSceneAdditive(SceneType::ExchangeItemListScene, ExchangeSceneData::CreateInputData(exchangeMst));
+  else Tarsk::SceneController::PushSceneAdditive(SceneType::ExchangeItemListScene);
+}
+
+void ExchangeItemListScene::SetMainHeader() {
+  Tarsk::MainHeader::SetupByTitleId(true, "ExchangeItemList", true, true, false, false, SceneType::SizeOf, {});
+}
+
+std::any ExchangeItemListScene::CreateSceneSaveData() {
+  MySave save(m_Data.ExchangeMst);
+  save.ScrollPosition = m_Controller ? m_Controller->ScrollPosition() : 1.0f;
+  return save;
+}
+
+void ExchangeItemListScene::ReloadScene(bool isForward, Action onComplete) {
+  float scrollPosition = 1.0f;
+  if (const auto* input = std::any_cast<MyInput>(&InputData()); isForward && input && input->ExchangeMst) {
+    m_Data = *input;
+  } else if (const auto* save = std::any_cast<MySave>(&SaveData()); !isForward && save && save->ExchangeMst) {
+    m_Data = *save;
+    scrollPosition = save->ScrollPosition;
+  }
+  if (!m_Data.ExchangeMst) {
+    const auto rows = Tarsk::ExchangeMstTable::Items();
+    if (!rows.empty()) m_Data = Data(rows[0]);
+  }
+  if (m_WaittingButton)
+    m_WaittingButton->sceneObject()->SetActive(m_Data.ExchangeType() == Tarsk::EXCHANGE_TYPE::POINT &&
+                                               m_Data.PointType == Tarsk::POINT_TYPE::SEAL);
+  if (m_FilterButton) m_FilterButton->sceneObject()->SetActive(m_Data.ExchangeType() == Tarsk::EXCHANGE_TYPE::TICKET);
+  Engine::Ref<ExchangeItemListScene> self(this);
+  Tarsk::MngExchangeItemData::SendGetExchangeItemList([self, scrollPosition, onComplete = std::move(onComplete)]() mutable {
+    if (!self || !self->m_Controller) return onComplete.Call();
+    self->m_Controller->RequestBackToHome = [self] {
+      if (self) self->PopToFirstSceneSingle(SceneType::HomeScene);
+    };
+    self->m_Controller->Create(
+        self->m_Data.ExchangeType(), self->m_Data.ConsumeType(), self->m_Data.Value(), self->m_Data.PointType, self->m_Data.EventId,
+        scrollPosition, std::move(onComplete), [self](std::uint32_t cardId, System::Action<> onReturn) {
+          if (self) self->PushGachaPlayScene(cardId, std::move(onReturn));
+        });
+  });
+  // Back from a card reveal: the result message and the notices.
+  std::exchange(m_ResultDialogAction, nullptr).Call();
+}
+
+void ExchangeItemListScene::PostEnterScene(bool isForward, Action onComplete) {
+  SetMainHeader();
+  if (Tarsk::TutorialController::IsTutorialDoing()) {
+    Engine::Ref<ExchangeItemListScene> self(this);
+    Tarsk::MainHeader::SetBackButtonAction(this, [self] {
+      if (self) self->PopToFirstSceneSingle(SceneType::HomeScene);
+    });
+  }
+  Tarsk::MainHeader::PlayEnter(isForward, nullptr);
+  Tarsk::Fade::FadeIn(std::move(onComplete));
+}
+
+void ExchangeItemListScene::PreExitScene(bool isForward, Action onComplete) {
+  Tarsk::MainHeader::ClearBackButtonAction();
+  if (m_ResultDialogAction) return onComplete.Call();
+  Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
+}
+
+void ExchangeItemListScene::PushGachaPlayScene(std::uint32_t cardId, System::Action<> onReturnGachaPlayScene) {
+  m_ResultDialogAction = std::move(onReturnGachaPlayScene);
+  auto lock = Tarsk::InputManager::Lock();
+  Tarsk::MainHeader::PlayExit(false, nullptr);
+  Engine::Ref<ExchangeItemListScene> self(this);
+  Tarsk::Fade::FadeOut([self, lock, cardId] {
+    Tarsk::InputManager::Unlock(lock);
+    if (self)
+      self->PushSceneAdditive(SceneType::GachaPlayScene,
+                              GachaSceneData::CreateCardOnlyExchange(cardId, SceneType::ExchangeItemListScene));
+  });
+}
+
+LUMEVA_COMPONENT_DEFINE(ExchangeItemListScene, "Lumeva.ExchangeItemListScene", m_Controller, m_WaittingButton, m_FilterButton);
+
+}  // namespace Lumeva

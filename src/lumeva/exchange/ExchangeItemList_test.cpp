@@ -1,0 +1,230 @@
+// The exchange item list from its shipped template, art and sample tables: the rows of the
+// Star Shard exchange in their order with what is left of each, the amount dialog bounded by
+// what the player can take, with pictures at 1920 x 1080, 19.5:9 and 4:3; and an exchange
+// against the game peer, whose counts and holdings are read back afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/Texture.h"
+#include "fenlow/time/GameTime.h"
+#include "lumeva/exchange/ExchangeItemList.h"
+#include "lumeva/gacha/testing/GachaTesting.h"
+#include "tarsk/data/managers/MngExchangeItemData.h"
+#include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/data/managers/MngLoginData.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+#include "UiPictures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tarsk::Scenes::ExchangeItem::ExchangeItemController;
+using Tarsk::TextMstTable;
+
+// Pictures by asset path from the built content, the shared icon art by file name otherwise.
+class ExchangeSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    if (file.extension() != ".png") file += ".png";
+    // Card pictures by the card's character.
+    if (assetPath.starts_with("BundleObjects/Character/")) {
+      const std::string illust = file.stem().string().substr(2);
+      for (const auto& card : Tarsk::CardMstTable::Items())
+        if (card->IllustId() == illust || card->EvolveIllustId() == illust)
+          file = fs::path(LUMEVA_NODES_ART) / ("chara_" + std::to_string(card->MasterCharacterId()) + ".png");
+    }
+    if (!fs::exists(file)) file = fs::path(LUMEVA_NODES_ART) / (file.stem().string() + ".png");
+    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()),
+                                                              static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+};
+
+void ExchangeTemplatesAndArt() {
+  for (const char* folder : {"UI/Exchange", "UI/Gacha", "UI/Periphery", "UI/Nodes", "UI/Art"})
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
+  Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                    built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+    return path.starts_with("scenes/") || path.starts_with("nodes/") ? content(path) : built(path);
+  });
+}
+
+class ExchangePictureTest : public ::Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Tarsk::InputManager::Construct();
+    Fenlow::GameTime::SetBaseTime(1798459200);
+    ::Testing::Gacha::LoadShippedTables();
+    ExchangeTemplatesAndArt();
+    Tarsk::SpriteLoader::SetSource(std::make_shared<ExchangeSprites>());
+    Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")}});
+    Tarsk::UIController::Initialize();
+    screen->sceneObject()->SetActive(false);
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    UiPictureTest::TearDown();
+  }
+  // The Star Shard exchange (item 8) with `shards` held and the monthly ticket offer (2) taken
+  // `ticketsTaken` times.
+  ExchangeItemController* Open(std::int32_t shards, std::int32_t ticketsTaken) {
+    Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{1, 8, shards, 0}});
+    Tarsk::MngExchangeItemData::CreateWithMst();
+    Tarsk::MngExchangeItemData::SetExchangeItemDataList({{2, ticketsTaken}});
+    auto* root = Engine::SceneTemplate::Load("scenes/ExchangeItemListScene")->Instantiate(nullptr);
+    auto* scene = root->GetComponent<Lumeva::ExchangeItemListScene>();
+    if (!scene || !scene->Controller()) return nullptr;
+    Frames(1);
+    scene->Controller()->Show(Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
+    Frames(5);
+    return scene->Controller();
+  }
+};
+
+// The rows in order (the card of priority 100 before the tickets of 90), what each leaves,
+// and the amount dialog of the tickets: 120 shards at 10 a ticket, 7 of 10 left this month.
+TEST_P(ExchangePictureTest, TheListOfAnExchangeWithItsAmountDialog) {
+  auto* controller = Open(120, 3);
+  ASSERT_NE(controller, nullptr);
+  ASSERT_EQ(controller->ScrollDataList().size(), 2u);
+  EXPECT_EQ(controller->ScrollDataList()[0]->ExchangeItemId(), 1u);
+  EXPECT_EQ(controller->ScrollDataList()[1]->ExchangeItemId(), 2u);
+  EXPECT_EQ(controller->OwnPointAmount(), 120);
+  const auto& tickets = controller->Rows()[1];
+  EXPECT_EQ(tickets->ExchangeLimit(), 7) << "the month's 7 left, below the 12 the shards pay for";
+  EXPECT_EQ(tickets->RemainingAmountText()->GetText(),
+            TextMstTable::GetText("Exchange_ResetDayMonthly") + TextMstTable::GetText("Exchange_RemainCount", 7));
+  EXPECT_FALSE(tickets->SoldOutMark()->activeSelf());
+  EXPECT_TRUE(Matches(Name("exchange_list"), Drawn()));
+  tickets->ExchangeButton()->SimulateClick();
+  Frames(10);
+  auto* dialog = controller->AmountDialog();
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(dialog->ExchangeAmount, 1);
+  EXPECT_EQ(dialog->Regulator()->CurrentSettings().MaxValue, 7);
+  dialog->Regulator()->SetValue(3, true);
+  Frames(2);
+  EXPECT_EQ(dialog->ExchangeAmount, 3);
+  EXPECT_EQ(dialog->PointAmountToText()->GetText(), "90");
+  EXPECT_FALSE(dialog->CharacterMessage()->activeSelf());
+  EXPECT_TRUE(Matches(Name("exchange_list_amount"), Drawn()));
+}
+
+// A sold-out offer stands behind the others and says so when tapped; too few shards for the
+// card ask for more shards by the item's name; the remaining amount never goes below 0.
+class ExchangeListTest : public ExchangePictureTest {};
+
+TEST_P(ExchangeListTest, SoldOutAndTooDearOffersAnswerWithAShortMessage) {
+  auto* controller = Open(50, 10);
+  ASSERT_NE(controller, nullptr);
+  ASSERT_EQ(controller->ScrollDataList().size(), 2u);
+  EXPECT_EQ(controller->ScrollDataList()[1]->ExchangeItemId(), 2u);
+  EXPECT_TRUE(controller->ScrollDataList()[1]->IsSoldOut());
+  const auto& soldOut = controller->Rows()[1];
+  EXPECT_TRUE(soldOut->SoldOutMark()->activeSelf());
+  EXPECT_EQ(soldOut->ExchangeLimit(), 0);
+  ASSERT_NE(soldOut->SoldOutButton(), nullptr);
+  soldOut->SoldOutButton()->SimulateClick();
+  Frames(5);
+  ASSERT_NE(controller->ShortMessage(), nullptr);
+  EXPECT_EQ(controller->ShortMessage()->Text(), TextMstTable::GetText("Exchange_SoldOutMessage"));
+  // An offer whose limit is 0 holds an amount of 0: its exchange button starts nothing.
+  controller->OnRequestExchange(soldOut->Item(), soldOut->ExchangeLimit());
+  Frames(5);
+  ASSERT_TRUE(controller->AmountDialog()->IsOpened());
+  EXPECT_EQ(controller->AmountDialog()->ExchangeAmount, 0);
+  controller->AmountDialog()->ExchangeButton()->SimulateClick();
+  Frames(10);
+  EXPECT_FALSE(controller->AmountDialog()->IsOpened());
+  const auto& card = controller->Rows()[0];
+  card->ExchangeButton()->SimulateClick();
+  Frames(5);
+  ASSERT_NE(controller->ShortMessage(), nullptr);
+  EXPECT_EQ(controller->ShortMessage()->Text(), TextMstTable::GetText("GachaConfirm_ConsumeLackText", "Star Shard"));
+  EXPECT_FALSE(controller->AmountDialog()->IsOpened());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExchangePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, ExchangeListTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
+
+// ---- against the game peer ----
+
+class ExchangeRoadTest : public Tarsk::ManagerTesting::ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    Tarsk::InputManager::Construct();
+    peer->Release();
+    peer.reset();
+    ::Testing::ApiPeerOptions options;
+    options.content = LUMEVA_CONTENT_DIR;
+    peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
+    Connect();
+    ::Testing::Gacha::LoadShippedTables();
+    ExchangeTemplatesAndArt();
+    Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")}});
+    Tarsk::UIController::Initialize();
+    bool loaded = false;
+    Tarsk::MngLoginData::SendGetUserData([&] { loaded = true; });
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+  }
+};
+
+// A new account holds 10 shards: one ticket exchange takes them all. The peer counts it, the
+// next list request reads the count back, the user data the shards (the ticket itself is a
+// gift for the present box), and a second exchange past the shards is refused by the peer.
+TEST_F(ExchangeRoadTest, AnExchangeIsCountedAndPaidAtThePeer) {
+  auto* root = Engine::SceneTemplate::Load("scenes/ExchangeItemListScene")->Instantiate(nullptr);
+  auto* controller = root->GetComponent<Lumeva::ExchangeItemListScene>()->Controller();
+  ASSERT_NE(controller, nullptr);
+  bool created = false;
+  controller->Create(Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE, 0, 1.0f,
+                     [&] { created = true; }, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return created; }));
+  EXPECT_EQ(controller->OwnPointAmount(), 10);
+  const auto tickets = Tarsk::MngItemData::GetItemAmount(7);
+  ASSERT_EQ(controller->Rows().size(), 2u);
+  const auto& row = controller->Rows()[1];
+  ASSERT_EQ(row->Item()->ExchangeItemId(), 2u);
+  EXPECT_EQ(row->ExchangeLimit(), 1);
+  row->ExchangeButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return controller->AmountDialog()->IsOpened(); }));
+  controller->AmountDialog()->ExchangeButton()->SimulateClick();
+  const bool reported = RunUntil([&] { return controller->ShortMessage() && Tarsk::InputManager::LockCount() == 0; });
+  ASSERT_TRUE(reported);
+  EXPECT_EQ(LastBody("exchange"), R"({"master_exchange_item_id":2,"count":1})");
+  EXPECT_EQ(controller->ShortMessage()->Text(), TextMstTable::GetText("Exchange_ResultMesseage", "Gacha Ticket", 1));
+
+  // Read back from the peer.
+  bool listed = false, reloaded = false;
+  Tarsk::MngExchangeItemData::SendGetExchangeItemList([&] { listed = true; });
+  ASSERT_TRUE(RunUntil([&] { return listed; }));
+  for (const auto& item : Tarsk::MngExchangeItemData::ExchangeItemDataList())
+    if (item->ExchangeItemId() == 2) {
+      EXPECT_EQ(item->ExchangeCount, 1);
+    }
+  Tarsk::MngLoginData::SendGetUserData([&] { reloaded = true; });
+  ASSERT_TRUE(RunUntil([&] { return reloaded; }));
+  EXPECT_EQ(Tarsk::MngItemData::GetItemAmount(8), 0);
+  EXPECT_EQ(Tarsk::MngItemData::GetItemAmount(7), tickets) << "the ticket is a gift: it waits in the present box";
+
+  int failures = 0;
+  Tarsk::MngExchangeItemData::SendExchangeItem(2, 1, nullptr, [&](Tarsk::RESULT_CODE) { ++failures; });
+  ASSERT_TRUE(RunUntil([&] { return failures == 1; })) << "no shards left";
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+// The exchange top: every exchange the player can open (point, ticket and item exchanges and
+// those of running events), each row with its name, banner, closing date and the mini icon of
+// its currency; a row opens the exchange item list of its exchange.
+
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
+#include "tarsk/masterdata/GameMstTable.h"
+#include "tarsk/mst/gacha/ExchangeTables.h"
+#include "tarsk/scene/SceneBase.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/ScrollRectUI.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+
+namespace Tarsk::Scenes::ExchangeTop {
+
+class ExchangeTopScrollItem final : public Fenlow::RectTransformBehaviour {
+ public:
+  void Setup(const MstPtr<ExchangeMst>& exchangeMst);
+  System::Action<> OnClick;
+  TextMeshUI* ExchangeName() const { return m_ExchangeName.Get(); }
+  Engine::SceneObject* ExpireTimeRect() const { return m_ExpireTimeRect.Get(); }
+  TextMeshUI* ExpireTime() const { return m_ExpireTime.Get(); }
+  ButtonEvent* Button() const { return m_Button.Get(); }
+
+ protected:
+  void OnDestroy() override { OnClick = nullptr; }
+
+ private:
+  Engine::Ref<TextMeshUI> m_ExchangeName, m_ExpireTime, m_PointName, m_OwnPoint;
+  Engine::Ref<Engine::Image> m_BannerImage, m_UseItemMiniIcon;
+  Engine::Ref<Engine::SceneObject> m_ExpireTimeRect;
+  Engine::Ref<ButtonEvent> m_Button;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(ExchangeTopScrollItem);
+};
+
+}  // namespace Tarsk::Scenes::ExchangeTop
+
+namespace Lumeva {
+
+class ExchangeTopScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
+ public:
+  struct MySave {
+    float ScrollFactor = 1.0f;
+  };
+  Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::ExchangeTopScene; }
+  static ExchangeTopScene* Instance() { return ms_Instance.Get(); }
+
+  // The exchanges listed, in display order, from the master and the held items and events.
+  static std::vector<Tarsk::MstPtr<Tarsk::ExchangeMst>> ListedExchanges();
+
+  void SetMainHeader() override;
+  std::any CreateSceneSaveData() override;
+  void LoadScene(bool isForward, Action onComplete) override { ReloadScene(isForward, std::move(onComplete)); }
+  void ReloadScene(bool isForward, Action onComplete) override;
+  void PostEnterScene(bool isForward, Action onComplete) override;
+  void PreExitScene(bool isForward, Action onComplete) override;
+  void OnSelectExchange(const Tarsk::MstPtr<Tarsk::ExchangeMst>& exchangeMst);
+
+  const std::vector<Tarsk::MstPtr<Tarsk::ExchangeMst>>& DataList() const { return m_DataList; }
+  const std::vector<Engine::Ref<Tarsk::Scenes::ExchangeTop::ExchangeTopScrollItem>>& Rows() const { return m_Rows; }
+
+ protected:
+  void DoAwake() override { ms_Instance = this; }
+  void DoOnDestroy() override {
+    if (ms_Instance.Get() == this) ms_Instance = nullptr;
+  }
+
+ private:
+  void CreateScroll(float scrollFactor);
+  void Back();
+
+  static inline Engine::Ref<ExchangeTopScene> ms_Instance;
+  Engine::Ref<Tarsk::ScrollRectUI> m_Scroll;
+  Engine::Ref<Tarsk::Scenes::ExchangeTop::ExchangeTopScrollItem> m_RowTemplate;
+  Engine::Ref<Tarsk::TextMeshUI> m_EmptyText;
+  std::vector<Tarsk::MstPtr<Tarsk::ExchangeMst>> m_DataList;
+  std::vector<Engine::Ref<Tarsk::Scenes::ExchangeTop::ExchangeTopScrollItem>> m_Rows;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(ExchangeTopScene);
+};
+
+}  // namespace Lumeva

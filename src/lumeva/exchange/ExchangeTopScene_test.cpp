@@ -1,0 +1,110 @@
+// The exchange top from its shipped template during the winter event of the sample tables: the
+// event exchange first (once, for its event's offers), the lantern exchange only while a lantern
+// is held, then the Star Shard exchange; a row opens the item list of its exchange. Pictures at
+// 1920 x 1080, 19.5:9 and 4:3.
+#include "lumeva/exchange/ExchangeTopScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/Texture.h"
+#include "fenlow/time/GameTime.h"
+#include "lumeva/gacha/ExchangeSceneData.h"
+#include "lumeva/gacha/testing/GachaTesting.h"
+#include "tarsk/data/managers/MngExchangeItemData.h"
+#include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ExchangeTopSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    if (file.extension() != ".png") file += ".png";
+    if (!fs::exists(file)) file = fs::path(LUMEVA_NODES_ART) / (file.stem().string() + ".png");
+    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()),
+                                                              static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+};
+
+class ExchangeTopTest : public ::Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Tarsk::InputManager::Construct();
+    Fenlow::GameTime::SetBaseTime(1798459200);
+    ::Testing::Gacha::LoadShippedTables();
+    for (const char* folder : {"UI/Exchange", "UI/Nodes", "UI/Art"})
+      ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
+    Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                      built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+      return path.starts_with("scenes/") || path.starts_with("nodes/") ? content(path) : built(path);
+    });
+    Tarsk::SpriteLoader::SetSource(std::make_shared<ExchangeTopSprites>());
+    Tarsk::MngExchangeItemData::CreateWithMst();
+    screen->sceneObject()->SetActive(false);
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    UiPictureTest::TearDown();
+  }
+  Lumeva::ExchangeTopScene* Open(std::int32_t lanterns) {
+    Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{1, 8, 120, 0}, Tarsk::ProtocolData::Item{2, 11, lanterns, 0}});
+    auto* root = Engine::SceneTemplate::Load("scenes/ExchangeTopScene")->Instantiate(nullptr);
+    auto* top = root->GetComponent<Lumeva::ExchangeTopScene>();
+    if (!top) return nullptr;
+    top->ReloadScene(true, nullptr);
+    Frames(5);
+    return top;
+  }
+  static std::vector<std::uint32_t> Ids(const Lumeva::ExchangeTopScene& top) {
+    std::vector<std::uint32_t> ids;
+    for (const auto& row : top.DataList()) ids.push_back(row->Id());
+    return ids;
+  }
+};
+
+TEST_P(ExchangeTopTest, TheExchangesOfTheWinterEventWithALanternHeld) {
+  auto* top = Open(1);
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(Ids(*top), (std::vector<std::uint32_t>{2, 3, 1}));
+  ASSERT_GE(top->Rows().size(), 3u);
+  EXPECT_EQ(top->Rows()[0]->ExchangeName()->GetText(), "Winter Star Festival Exchange");
+  EXPECT_TRUE(top->Rows()[0]->ExpireTimeRect()->activeSelf()) << "the event's label closes";
+  EXPECT_FALSE(top->Rows()[2]->ExpireTimeRect()->activeSelf());
+  EXPECT_TRUE(Matches(Name("exchange_top"), Drawn()));
+}
+
+class ExchangeTopRoadTest : public ExchangeTopTest {};
+
+// Without a lantern the flagged lantern exchange is left out; tapping a row pushes the item list
+// with that exchange as its input.
+TEST_P(ExchangeTopRoadTest, AFlaggedExchangeNeedsItsItemAndARowOpensItsList) {
+  auto* top = Open(0);
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(Ids(*top), (std::vector<std::uint32_t>{2, 1}));
+  std::optional<Tarsk::SceneType> pushed;
+  std::uint32_t exchangeId = 0;
+  top->RequestPushSceneAdditive = [&](Tarsk::SceneType type, std::any data) {
+    pushed = type;
+    if (const auto* input = std::any_cast<Lumeva::ExchangeSceneData::MyInput>(&data)) exchangeId = input->ExchangeMst->Id();
+  };
+  top->Rows()[1]->Button()->SimulateClick();
+  EXPECT_EQ(pushed, Tarsk::SceneType::ExchangeItemListScene);
+  EXPECT_EQ(exchangeId, 1u);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExchangeTopTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, ExchangeTopRoadTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
+
+}  // namespace

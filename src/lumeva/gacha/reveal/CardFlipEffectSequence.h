@@ -1,0 +1,143 @@
+#pragma once
+// The reveal of one card: an iris-in movie opens it, an optional spoken-line part plays the
+// card's voice line over its own looping movie, then the card is shown with its picture,
+// names, group base and logo, signature and new mark, optionally followed by awakening marks,
+// and the sequence waits for a tap (or, in awakening mode, ends by itself). The play scene owns
+// one per rarity class and sets it up again for every card of its class.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/templates/ComponentFields.h"
+#include "engine/ui/Image.h"
+#include "lumeva/gacha/reveal/GachaEffectSequenceBase.h"
+#include "lumeva/gacha/reveal/GachaMovieAnimation.h"
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/nodes/DataNodes.h"
+#include "tarsk/enums/CARD_TYPE.h"
+#include "tarsk/enums/SYSTEM_VOICE_TYPE.h"
+#include "tarsk/mst/story/SysVoiceTables.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+
+namespace Lumeva::Scenes::Gacha {
+
+// Shadow colours of the card illustration by card type.
+struct GachaPlayConst {
+  static const Engine::Color SHADOW_COLOR_SMILE;
+  static const Engine::Color SHADOW_COLOR_PURE;
+  static const Engine::Color SHADOW_COLOR_COOL;
+  static Engine::Color GetShadowColor(Tarsk::CARD_TYPE type);
+};
+
+// The signature effect of UR cards.
+class SignAnimation final : public Fenlow::FenlowBehaviour {
+ public:
+  // Plays the current state of layer 0 from its end.
+  void Skip();
+
+ private:
+  Engine::Ref<Engine::Animator> m_animator;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(SignAnimation);
+};
+
+class CardFlipEffectSequence final : public GachaEffectSequenceBase {
+ public:
+  enum class AnimationState { IrisIn = 0, Serif = 1, Character = 2, Awakening = 3, End = 4 };
+  using CardPtr = std::shared_ptr<const Tarsk::CardData>;
+  using EndMovieAction = System::Action<System::Action<>>;
+
+  // Once per staging: the movie ids and players; the completion becomes the skip action until
+  // Play.
+  void Prepare(std::uint32_t mainBgMovieId, std::uint32_t serifBgMovieId, Action onComplete, GachaMovieAnimation* movieAnimation,
+               GachaMovieAnimation* serifAnimation);
+  // Prepares one card; `comp` bounds the loads. At once when marked skipped.
+  void Setup(const Engine::Component* comp, CardPtr cardData, bool isNew, bool isMovie, bool isEvolvedVoice, bool isEvolveSequence,
+             bool isForceEvolveBefore, Action onComplete, Action onPlayMovie, EndMovieAction onEndMovie, int sortingOrder);
+  // Completes once when the reveal is over; at once when marked skipped.
+  void Play(Action onComplete);
+  bool IsValidMovie(const Tarsk::CardData& cardData, bool isEvolvedVoice) const;
+
+  AnimationState AnimState = AnimationState::IrisIn;
+  void PlayVoice() override;
+  Tarsk::ButtonEvent* TapEvent() const { return m_tapEvent.Get(); }
+
+  const CardPtr& Card() const { return m_cardData; }
+  Tarsk::TextMeshUI* CharaNameText() const { return m_charaNameText.Get(); }
+  Tarsk::TextMeshUI* CardNameText() const { return m_cardNameText.Get(); }
+  Tarsk::TextMeshUI* SerifText() const { return m_serifText.Get(); }
+  Engine::SceneObject* FrontUi() const { return m_frontUi.Get(); }
+  Engine::SceneObject* NewRoot() const { return m_newRoot.Get(); }
+  Engine::Image* MainImage() const { return m_mainImage.Get(); }
+  Engine::Image* BackgroundImage() const { return m_backgroundImage.Get(); }
+  const Tarsk::CardSysVoiceMst* VoiceMst() const { return m_voiceMst.get(); }
+  std::size_t AwakeningMarkCount() const { return m_awakeningAnimList.size(); }
+  bool IsVoicePlaying() const { return m_isVoicePlaying; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  Tarsk::SYSTEM_VOICE_TYPE GetVoiceType() const { return m_evolvedVoice ? m_evolvedVoiceType : m_normalVoiceType; }
+  void OnTap();
+  void Skip();
+  void SkipAll();
+  void PlayNext();
+  void PlayState();
+  void PlayMovie(GachaMovieAnimation* player, std::uint32_t movieId, Action onStart, Action onEnd);
+  void SetupAwakening(Action onComplete);
+  void PlayStayAwakening();
+  void PlayAwakening(Action onComplete);
+  void SkipAwakening();
+  Tarsk::AnimatorPlayer* LastActiveMark() const;
+  void PlayEvolutionVoice();
+  void PlayCardVoice(Tarsk::SYSTEM_VOICE_TYPE type);
+  void OnActionComplete();
+  void ShowLoadedSprite(Engine::Image* image, Engine::Sprite* sprite);
+  void ShowSerifPanel(bool shown);
+
+  // Set on the scene object.
+  Engine::Ref<Tarsk::ButtonEvent> m_tapEvent;
+  Engine::Ref<Tarsk::CardDataNode> m_cardImageNode;
+  Engine::Ref<Tarsk::CardDataNode> m_cardDataNode;
+  Engine::Ref<Tarsk::CardTypeNode> m_cardTypeNode;
+  Engine::Ref<Engine::Image> m_mainImage, m_shadowImage, m_charaNameImage;
+  Engine::Ref<EventReceiver> m_EventReceiver;
+  Engine::Ref<Engine::SceneObject> m_frontUi, m_bandLogoRoot;
+  Engine::Ref<Engine::Image> m_bandLogoImage;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_movieUiAnim;
+  Engine::Ref<Tarsk::TextMeshUI> m_serifText, m_charaNameText, m_cardNameText;
+  Engine::Ref<Engine::SceneObject> m_signRoot, m_newRoot;
+  Engine::Ref<Tarsk::AnimatorPlayer> m_frontUiAnim;
+  Engine::Ref<Engine::Image> m_backgroundImage, m_skillBase, m_groupBase;
+  Tarsk::SYSTEM_VOICE_TYPE m_normalVoiceType = Tarsk::SYSTEM_VOICE_TYPE::SERIF;
+  Tarsk::SYSTEM_VOICE_TYPE m_evolvedVoiceType = Tarsk::SYSTEM_VOICE_TYPE::SERIF_EVOLUTION;
+  Engine::Ref<Engine::SceneObject> m_blackBg, m_awakeningUi, m_awakeningGridTransform, m_awakeningAnimPrefab;
+
+  // Run time.
+  Engine::Ref<GachaMovieAnimation> m_bgMovie, m_serifMovie;
+  Action m_onPlayMovie;
+  EndMovieAction m_onEndMovie;
+  CardPtr m_cardData;
+  Action m_onComplete;
+  std::uint32_t m_mainBgMovieId = 0, m_serifBgMovieId = 0;
+  bool m_evolvedVoice = false, m_isFirstEvolve = false, m_isAwakeningEffect = false, m_showEvolved = false;
+  std::vector<Engine::Ref<Tarsk::AnimatorPlayer>> m_awakeningAnimList;
+  bool m_isVoicePlaying = false;
+  Tarsk::MstPtr<Tarsk::CardSysVoiceMst> m_voiceMst;
+  Action m_onTapEvent;
+  Engine::Ref<SignAnimation> m_signAnimation;
+  int m_canvasOrder = 0;
+  // Rises with every Setup and completion: loads and frame waits of an earlier card stop there.
+  unsigned m_generation = 0;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(CardFlipEffectSequence);
+};
+
+}  // namespace Lumeva::Scenes::Gacha

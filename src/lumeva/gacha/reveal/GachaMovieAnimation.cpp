@@ -1,0 +1,134 @@
+#include "lumeva/gacha/reveal/GachaMovieAnimation.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "tarsk/sound/SoundKey.h"
+#include "tarsk/sound/SoundManager.h"
+
+namespace Lumeva::Scenes::Gacha {
+
+void GachaMovieAnimation::Prepare(std::uint32_t movieID, Action onCompleted) {
+  if (!m_player) return onCompleted.Call();
+  m_player->sceneObject()->SetActive(true);
+  m_player->Initialize();
+  m_player->Prepare(movieID, false, std::move(onCompleted));
+}
+
+void GachaMovieAnimation::Play(Action onPlayStart, Action onPlayEnd) {
+  Visible();
+  // A movie that cannot play (no row, no file) starts and ends at once, so no step waits on it.
+  if (!m_player || !m_player->IsReady()) {
+    onPlayStart.Call();
+    return onPlayEnd.Call();
+  }
+  m_player->OnPlayStart = std::move(onPlayStart);
+  m_player->OnPlayEnd = std::move(onPlayEnd);
+  m_player->Play(0, m_isLoop);
+}
+
+void GachaMovieAnimation::Stop(Action onStop) {
+  if (!m_player) return onStop.Call();
+  m_player->Stop(std::move(onStop));
+}
+
+void GachaMovieAnimation::Visible() {
+  if (m_screen) m_screen->SetActive(true);
+}
+
+void GachaMovieAnimation::Hide() {
+  if (m_screen) m_screen->SetActive(false);
+}
+
+void GachaMovieAnimation::LateUpdate() {
+  if (!m_image) return;
+  Engine::Texture2D* texture = m_player ? m_player->Texture() : nullptr;
+  if (m_image->texture() != texture) m_image->setTexture(texture);
+  m_image->setEnabled(texture != nullptr);
+}
+
+bool GachaMovieAnimation::IsShown() const { return m_screen && m_screen->activeSelf(); }
+
+void GachaMovieAnimation::RemoveEvent() {
+  if (m_player) m_player->RemoveEvent();
+}
+
+LUMEVA_COMPONENT_DEFINE(GachaMovieAnimation, "Lumeva.Scenes.Gacha.GachaMovieAnimation", m_player, m_screen, m_image);
+
+// --- the movie step ----------------------------------------------------------------------------
+
+void MoviePlayEffectSequence::Awake() {
+  Engine::Ref<MoviePlayEffectSequence> self(this);
+  OnDisposeAction = [self] {
+    if (self) self->m_stepTask.reset();
+  };
+}
+
+void MoviePlayEffectSequence::Prepare(std::uint32_t movieID, Action onComplete, GachaMovieAnimation* movieAnimation) {
+  m_moviePlayer = movieAnimation;
+  if (!m_moviePlayer) return onComplete.Call();
+  m_moviePlayer->Prepare(movieID, std::move(onComplete));
+}
+
+void MoviePlayEffectSequence::Play(Action onComplete) {
+  if (IsSkiped) return onComplete.Call();
+  Engine::Ref<MoviePlayEffectSequence> self(this);
+  // The completion is shared by the tap, the skip and the movie's end; the first takes it.
+  auto done = std::make_shared<Action>(std::move(onComplete));
+  const auto finish = [self, done] {
+    if (!self) return std::exchange(*done, nullptr).Call();
+    if (self->m_stepTask) self->m_stepTask->Clear();
+    self->CompleteAction(std::exchange(*done, nullptr));
+  };
+  OnSkipAction = [self, finish] {
+    if (self && self->m_tapEvent) self->m_tapEvent->SetOnClickOnce(nullptr);
+    finish();
+  };
+  if (m_tapEvent) {
+    m_tapEvent->SetOnClickOnce(finish);
+    m_tapEvent->sceneObject()->SetActive(true);
+  }
+  m_stepTask.emplace();
+  m_stepTask->Push(Fenlow::TaskSequence::Task([self](System::Action<> next) {
+    if (!self) return next.Call();
+    if (auto* overlay = self->m_animatorPlayer.Get()) {
+      overlay->RequestPlaySoundKey = [](const std::string&) { PlaySoundKey(std::string(Tarsk::SoundKey::Transition::Se::In)); };
+      overlay->Play(0);
+    }
+    if (!self->m_moviePlayer) return next.Call();
+    self->m_moviePlayer->Play(nullptr, std::move(next));
+  }));
+  m_stepTask->Push(Action([finish] { finish(); }));
+  m_stepTask->Process();
+}
+
+void MoviePlayEffectSequence::CompleteAction(Action action) {
+  if (m_tapEvent) m_tapEvent->sceneObject()->SetActive(false);
+  if (m_moviePlayer) m_moviePlayer->Stop();
+  if (m_stepTask) m_stepTask->Clear();
+  if (m_tapEvent) m_tapEvent->SetOnClickOnce(nullptr);
+  OnSkipAction = nullptr;
+  if (m_animatorPlayer) {
+    m_animatorPlayer->RequestPlaySoundKey = nullptr;
+    Tarsk::SoundManager::StopAllSe();
+  }
+  action.Call();
+}
+
+LUMEVA_COMPONENT_DEFINE(MoviePlayEffectSequence, "Lumeva.Scenes.Gacha.MoviePlayEffectSequence", m_animatorPlayer, m_tapEvent);
+
+// --- the real-time wait ------------------------------------------------------------------------
+
+void TapWaitTimer::Start() { StartAt(Engine::Time::realtimeSinceStartup()); }
+
+bool TapWaitTimer::IsDoneWaitTime() const { return IsDoneWaitTimeAt(Engine::Time::realtimeSinceStartup()); }
+
+bool TapWaitTimer::IsDoneWaitTimeAt(float now) const {
+  return std::min(now - m_startTime, MAX_WAIT_TIME) >= m_waitTime;
+}
+
+}  // namespace Lumeva::Scenes::Gacha

@@ -1,0 +1,96 @@
+#pragma once
+// The movie players of the draw effects and the movie step that opens a staging.
+// GachaMovieAnimation plays one movie on a canvas of its own: prepared, shown, hidden, looped
+// and stopped. MoviePlayEffectSequence plays one movie (with an optional overlay animation)
+// and ends when the movie ends, on a tap or on a skip, exactly once. TapWaitTimer is a
+// real-time wait of at most five seconds.
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/templates/ComponentFields.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "fenlow/tasks/TaskSequence.h"
+#include "lumeva/gacha/reveal/GachaEffectSequenceBase.h"
+#include "tarsk/sound/MoviePlayer.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+
+namespace Engine {
+class RawImage;
+}
+
+namespace Lumeva::Scenes::Gacha {
+
+class GachaMovieAnimation final : public Fenlow::FenlowBehaviour {
+ public:
+  using Action = System::Action<>;
+  // Drops any earlier movie and prepares this one for streaming; onCompleted when it is
+  // ready, at once for an id the movie master does not know.
+  void Prepare(std::uint32_t movieID, Action onCompleted);
+  // Shows the canvas and plays from the first frame (looping when set); either event may be
+  // absent.
+  void Play(Action onPlayStart, Action onPlayEnd);
+  void Play(Action onCompleted) { Play(nullptr, std::move(onCompleted)); }
+  void Stop(Action onStop = nullptr);
+  void Visible();
+  void Hide();
+  void SetLoop(bool isLoop) { m_isLoop = isLoop; }
+  bool IsLoop() const { return m_isLoop; }
+  void RemoveEvent();
+  bool IsShown() const;
+  Tarsk::MoviePlayer* Player() const { return m_player.Get(); }
+
+ protected:
+  // The movie's frame goes to the canvas's picture.
+  void LateUpdate() override;
+
+ private:
+  Engine::Ref<Tarsk::MoviePlayer> m_player;
+  Engine::Ref<Engine::SceneObject> m_screen;
+  Engine::Ref<Engine::RawImage> m_image;
+  bool m_isLoop = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(GachaMovieAnimation);
+};
+
+class MoviePlayEffectSequence final : public GachaEffectSequenceBase {
+ public:
+  void Prepare(std::uint32_t movieID, Action onComplete, GachaMovieAnimation* movieAnimation);
+  // Completes once: by the movie's end, a tap or a skip; at once when marked skipped.
+  void Play(Action onComplete);
+  Tarsk::ButtonEvent* TapEvent() const { return m_tapEvent.Get(); }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void CompleteAction(Action action);
+
+  Engine::Ref<GachaMovieAnimation> m_moviePlayer;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_animatorPlayer;
+  Engine::Ref<Tarsk::ButtonEvent> m_tapEvent;
+  std::optional<Fenlow::StepTask> m_stepTask;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MoviePlayEffectSequence);
+};
+
+// Done once the real time since Start, capped at five seconds, reaches the wait time.
+class TapWaitTimer {
+ public:
+  static constexpr float MAX_WAIT_TIME = 5.0f;
+  explicit TapWaitTimer(float waitTime) : m_waitTime(waitTime) {}
+  void Start();
+  bool IsDoneWaitTime() const;
+  // For tests: the real time read instead of the engine's.
+  void StartAt(float now) { m_startTime = now; }
+  bool IsDoneWaitTimeAt(float now) const;
+
+ private:
+  float m_startTime = 0.0f;
+  float m_waitTime = 0.0f;
+};
+
+}  // namespace Lumeva::Scenes::Gacha

@@ -1,0 +1,423 @@
+// The reveal of a draw from the play scene's shipped template, art and sample tables: the
+// staging chain (introduction, card list, one reveal per card), the skip rules, the card list's
+// strips and the card front, with pictures at 1920 x 1080, 19.5:9 and 4:3. The effect pieces
+// (named events, the step queue, the real-time wait) stand alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/Texture.h"
+#include "fenlow/time/GameTime.h"
+#include "lumeva/gacha/GachaPlayScene.h"
+#include "lumeva/gacha/testing/GachaTesting.h"
+#include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/data/managers/MngGachaData.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lumeva::GachaPlayScene;
+using Lumeva::Scenes::Gacha::CardFlipEffectSequence;
+using Lumeva::Scenes::Gacha::EventReceiver;
+using Lumeva::Scenes::Gacha::GachaEffSequence;
+using Lumeva::Scenes::Gacha::GachaEffStep;
+using Lumeva::Scenes::Gacha::TapWaitTimer;
+using FlipState = CardFlipEffectSequence::AnimationState;
+
+// ---- the effect pieces ----
+
+TEST(GachaEffectPieces, AnEventNameKeepsItsFirstActionAndRunsItForAnimationEvents) {
+  auto* object = Engine::SceneObject::Create("Receiver");
+  auto* receiver = object->AddComponent<EventReceiver>();
+  std::string ran;
+  receiver->AddEvent("Sort", [&] { ran += "a"; });
+  receiver->AddEvent("Sort", [&] { ran += "b"; });
+  receiver->AddEvent("Exchange", [&] { ran += "x"; });
+  Engine::AnimationEvent event;
+  event.stringParameter = "Sort";
+  EXPECT_TRUE(receiver->ReceiveAnimationEvent("OnAnimationEvent", event));
+  receiver->Enter("Exchange");
+  receiver->Exit("Unknown");
+  EXPECT_FALSE(receiver->ReceiveAnimationEvent("NoSuchMethod", event));
+  EXPECT_EQ(ran, "ax");
+  Engine::Object::DestroyImmediate(object);
+}
+
+// A step that records what it is asked and completes when told.
+class RecordingStep final : public GachaEffStep {
+ public:
+  RecordingStep(std::string name, std::string* log, bool canSkip = true) : m_Name(std::move(name)), m_Log(log), m_CanSkip(canSkip) {}
+  bool CanSkip() const override { return m_CanSkip; }
+  void Finish() { OnComplete(); }
+
+ protected:
+  void DoReady(System::Action<> onReady) override { m_Ready = std::move(onReady); }
+  void DoPlay() override { *m_Log += m_Name + ">"; }
+  void DoSkip() override { *m_Log += m_Name + "~"; }
+  void DoComplete() override { *m_Log += m_Name + "."; }
+  void DoDispose() override { *m_Log += m_Name + "x"; }
+
+ public:
+  System::Action<> m_Ready;
+
+ private:
+  std::string m_Name;
+  std::string* m_Log;
+  bool m_CanSkip;
+};
+
+TEST(GachaEffectPieces, TheStepQueuePlaysItsStepsInOrderAndSkipsOnlyWhatItMay) {
+  std::string log;
+  auto a = std::make_shared<RecordingStep>("a", &log);
+  auto b = std::make_shared<RecordingStep>("b", &log, false);
+  GachaEffSequence sequence({a, b});
+  int ready = 0, done = 0;
+  sequence.Ready([&] { ++ready; });
+  EXPECT_EQ(ready, 0) << "waits for every step";
+  a->m_Ready.Call();
+  b->m_Ready.Call();
+  EXPECT_EQ(ready, 1);
+  sequence.Play([&] { ++done; });
+  sequence.Skip();
+  EXPECT_EQ(log, "a>a~a.axb>");
+  sequence.Skip();
+  EXPECT_EQ(log, "a>a~a.axb>") << "b cannot be skipped";
+  b->Finish();
+  EXPECT_EQ(done, 1);
+
+  int empty = 0;
+  GachaEffSequence none({});
+  none.Play([&] { ++empty; });
+  EXPECT_EQ(empty, 1) << "no steps: at once";
+
+  int forced = 0, held = 0;
+  std::string other;
+  GachaEffSequence forcing({std::make_shared<RecordingStep>("c", &other), std::make_shared<RecordingStep>("d", &other)});
+  forcing.Play([&] { ++forced; });
+  forcing.ForceSkip();
+  forcing.ForceSkip();
+  EXPECT_EQ(forced, 1);
+  EXPECT_EQ(forcing.Queued(), 0u);
+  GachaEffSequence ignoring(true, {std::make_shared<RecordingStep>("e", &other)});
+  ignoring.Play([&] { ++held; });
+  ignoring.ForceSkip();
+  EXPECT_EQ(held, 0) << "built to ignore a forced skip";
+}
+
+TEST(GachaEffectPieces, ATapWaitIsDoneAfterItsTimeButNeverBeyondFiveSeconds) {
+  TapWaitTimer three(3.0f), six(6.0f);
+  three.StartAt(10.0f);
+  six.StartAt(10.0f);
+  EXPECT_FALSE(three.IsDoneWaitTimeAt(12.9f));
+  EXPECT_TRUE(three.IsDoneWaitTimeAt(13.0f));
+  EXPECT_FALSE(six.IsDoneWaitTimeAt(1000.0f));
+}
+
+// ---- the play scene ----
+
+// Pictures by asset path from the built content; card illustrations by the card's character.
+class RevealSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    const std::string stem = file.stem().string();
+    if (assetPath.starts_with("BundleObjects/Character/Card/c_") || assetPath.starts_with("BundleObjects/Character/Memoria/h_")) {
+      const std::string illust = stem.substr(2);
+      for (const auto& card : Tarsk::CardMstTable::Items())
+        if (card->IllustId() == illust || card->EvolveIllustId() == illust)
+          file = fs::path(LUMEVA_NODES_ART) / ("chara_" + std::to_string(card->MasterCharacterId()) + ".png");
+    } else if (assetPath.starts_with("BundleObjects/CardBg/")) {
+      file = fs::path(LUMEVA_NODES_ART) / ("card_bg_" + stem.substr(5, 1) + "_" + stem.substr(8, 1) + ".png");
+    } else if (file.extension() != ".png") {
+      file += ".png";
+    }
+    // Pictures the sample bundles do not hold: the shared icon art by file name.
+    if (!fs::exists(file)) file = fs::path(LUMEVA_NODES_ART) / (stem + ".png");
+    requested.push_back(assetPath);
+    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()),
+                                                              static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+  std::vector<std::string> requested;
+};
+
+class GachaRevealTest : public ::Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    Tarsk::InputManager::Construct();
+    Fenlow::GameTime::SetBaseTime(1798459200);
+    ::Testing::Gacha::LoadShippedTables();
+    for (const char* folder : {"UI/Gacha", "UI/Gacha/Reveal", "UI/Nodes"})
+      ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/GachaPlay/Prefab/Bg", "BundleObjects/GachaPlay/Prefab/Bg", ".png");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
+    Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                      built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
+      return path.starts_with("scenes/") || path.starts_with("nodes/") ? content(path) : built(path);
+    });
+    sprites = std::make_shared<RevealSprites>();
+    Tarsk::SpriteLoader::SetSource(sprites);
+    Tarsk::MngSaveData::LoadSaveData();
+    screen->sceneObject()->SetActive(false);
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    UiPictureTest::TearDown();
+  }
+  // The play scene staging `ids` of the premium offer's ten-draw (every `newEvery`-th new),
+  // loaded; the pushes and pops it asks for are recorded.
+  GachaPlayScene* Stage(const std::vector<std::uint32_t>& ids, std::size_t newEvery = 0, bool skipResult = false) {
+    auto* root = Engine::SceneTemplate::Load("scenes/GachaPlayScene")->Instantiate(nullptr);
+    auto* play = root->GetComponent<GachaPlayScene>();
+    if (!play) return nullptr;
+    Lumeva::GachaSceneData::ResultList cards;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      auto card = Tarsk::GachaResultData::CreateCardData(ids[i]);
+      card->isNew = newEvery != 0 && i % newEvery == 0;
+      cards.push_back(card);
+    }
+    std::shared_ptr<Tarsk::IGachaData> offer;
+    for (const auto& o : Tarsk::MngGachaData::List())
+      if (o->MasterLotteryId() == 1) offer = o;
+    std::shared_ptr<Tarsk::IGachaPriceData> price;
+    if (offer)
+      for (const auto& p : offer->CurrentSet()->PriceList())
+        if (p->Number() == 2) price = p;
+    play->SetInputData(Lumeva::GachaSceneData::CreateDataWithBackScene(offer, price, cards, Tarsk::SceneType::GachaScene, skipResult,
+                                                                        nullptr, false));
+    // The first strip picture of a rarity, so pictures do not vary.
+    play->CardList()->SetPick([](std::size_t) { return std::size_t{0}; });
+    play->RequestPushSceneSingle = [this](Tarsk::SceneType type, std::any data) {
+      pushed = type;
+      if (const auto* in = std::any_cast<Lumeva::GachaSceneData::SceneInData>(&data)) resultCards = in->CardList.size();
+    };
+    play->RequestPopToLastSceneAdditive = [this](Tarsk::SceneType type, std::any) { popped = type; };
+    loaded = 0;
+    play->ReloadScene(true, [this] { ++loaded; });
+    return play;
+  }
+  // Taps the reveal now playing: through the iris-in, the card front and the wait at the end.
+  void TapReveal(GachaPlayScene* play) {
+    if (auto* flip = play->CurrentFlip(); flip && flip->TapEvent()) flip->TapEvent()->SimulateClick();
+  }
+  // Runs frames until `done`, at most `frames` of 1/60 s.
+  template <class F>
+  bool FramesUntil(F done, int frames = 600) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      Frames(1);
+    }
+    return done();
+  }
+  void SetKeepUr(bool keep) { Tarsk::MngSaveData::OptionSaveData().OptionData().IgnoreSkipUrGachaEffect(keep); }
+
+  std::shared_ptr<RevealSprites> sprites;
+  int loaded = 0;
+  std::optional<Tarsk::SceneType> pushed, popped;
+  std::size_t resultCards = 0;
+};
+
+// The stagings' behaviour, on one screen.
+class GachaRevealRoadTest : public GachaRevealTest {};
+
+// 1001 and 1003 are R cards, 1002 an SR card, 1012 and 1014 UR cards; 1008 an SR card of the
+// second group.
+const std::vector<std::uint32_t> kTenDraw{1001, 1003, 1002, 1005, 1012, 1007, 1004, 1009, 1008, 1011};
+
+// The whole chain by taps alone: every card's reveal ends in its wait for a tap, each flip
+// sequence serves its rarity class, and the result screen gets every card.
+TEST_P(GachaRevealRoadTest, ATenDrawIsRevealedCardByCardByTapsAndGoesToTheResult) {
+  auto* play = Stage(kTenDraw, 3);
+  ASSERT_NE(play, nullptr);
+  ASSERT_TRUE(FramesUntil([&] { return loaded == 1; }));
+  ASSERT_TRUE(FramesUntil([&] { return play->Step() == 3; })) << "the introduction and the list end by themselves";
+  std::vector<int> ended;
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        auto* flip = play->CurrentFlip();
+        if (play->Step() != 3 || !flip) return play->Step() == 4;
+        if (flip->AnimState == FlipState::End && (ended.empty() || ended.back() != play->RevealIndex())) {
+          ended.push_back(play->RevealIndex());
+          EXPECT_EQ(flip, play->Flip(GachaPlayScene::GetEffectIndex(flip->Card()->Rarity())));
+          EXPECT_EQ(flip->Card()->CardId(), kTenDraw[static_cast<std::size_t>(play->RevealIndex())]);
+          EXPECT_EQ(flip->NewRoot()->activeSelf(), play->RevealIndex() % 3 == 0);
+          EXPECT_TRUE(flip->FrontUi()->activeInHierarchy());
+        }
+        TapReveal(play);
+        return false;
+      },
+      3000));
+  EXPECT_EQ(ended, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(pushed, Tarsk::SceneType::GachaResultScene);
+  EXPECT_EQ(resultCards, 10u);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The skip button: R and SR reveals complete at once for the rest of the draw; UR reveals are
+// skipped too unless the option keeps them, and then only they play. The result gets all ten.
+TEST_P(GachaRevealRoadTest, ASkipLeavesOnlyTheUrRevealWhenTheOptionKeepsIt) {
+  for (bool keep : {false, true}) {
+    SetKeepUr(keep);
+    pushed.reset();
+    auto* play = Stage(kTenDraw);
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return loaded == 1; }));
+    ASSERT_TRUE(play->SkipButton()->sceneObject()->activeSelf());
+    play->SkipButton()->SimulateClick();
+    EXPECT_FALSE(play->SkipButton()->sceneObject()->activeSelf());
+    std::vector<int> played;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+          if (play->Step() == 4) return true;
+          if (auto* flip = play->CurrentFlip(); flip && flip->FrontUi()->activeInHierarchy() &&
+                                                  (played.empty() || played.back() != play->RevealIndex()))
+            played.push_back(play->RevealIndex());
+          TapReveal(play);
+          return false;
+        },
+        2000))
+        << "keep " << keep;
+    EXPECT_FALSE(play->CardList()->sceneObject()->activeSelf()) << "the list completes at once, hidden";
+    EXPECT_EQ(played, keep ? std::vector<int>{4} : std::vector<int>{}) << "keep " << keep;
+    EXPECT_EQ(pushed, Tarsk::SceneType::GachaResultScene);
+    EXPECT_EQ(resultCards, 10u);
+    Engine::Object::DestroyImmediate(play->sceneObject());
+    Frames(1);
+  }
+}
+
+// A UR card with a spoken line: the line plays over its movie before the card. With the option
+// that keeps UR reveals a skip during the line changes nothing and the card still follows;
+// without it the skip ends the reveal at once.
+TEST_P(GachaRevealRoadTest, TheSpokenLineOfAUrCardKeepsItsRevealWhenTheOptionSaysSo) {
+  std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / "card.csv");
+  std::stringstream csv;
+  std::string line;
+  while (std::getline(in, line)) {
+    // Card 1012 takes the card voice set 1 (its SERIF line "Nice to meet you!").
+    if (line.starts_with("1012,")) {
+      const auto cut = line.find(",GACHA,0,");
+      ASSERT_NE(cut, std::string::npos);
+      line.replace(cut, 9, ",GACHA,1,");
+    }
+    csv << line << "\n";
+  }
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CardMstTable>(csv.str()));
+  for (bool keep : {true, false}) {
+    SetKeepUr(keep);
+    pushed.reset();
+    auto* play = Stage({1012});
+    ASSERT_NE(play, nullptr);
+    auto* flip = play->Flip(2);
+    ASSERT_TRUE(FramesUntil([&] { return flip->AnimState == FlipState::Serif; })) << "keep " << keep;
+    ASSERT_NE(flip->VoiceMst(), nullptr);
+    EXPECT_EQ(flip->SerifText()->GetText(), "Nice to meet you!");
+    EXPECT_TRUE(flip->SerifText()->sceneObject()->activeInHierarchy()) << "the line's panel shows";
+    TapReveal(play);
+    EXPECT_EQ(flip->AnimState, FlipState::Serif) << "a tap during the line does nothing";
+    play->OnSkip();
+    if (keep) {
+      EXPECT_EQ(flip->AnimState, FlipState::Serif);
+      ASSERT_TRUE(FramesUntil([&] { return flip->AnimState == FlipState::End; })) << "the card follows the line";
+      EXPECT_FALSE(flip->IsSkiped) << "the mark is cleared when the line ends";
+      EXPECT_FALSE(flip->SerifText()->sceneObject()->activeInHierarchy());
+      TapReveal(play);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return play->Step() == 4; })) << "keep " << keep;
+    EXPECT_EQ(pushed, Tarsk::SceneType::GachaResultScene);
+    Engine::Object::DestroyImmediate(play->sceneObject());
+    Frames(1);
+  }
+}
+
+// A result this client's card master does not know is not staged (no empty reveal, no crash);
+// a reveal without a result screen returns to the scene it names.
+TEST_P(GachaRevealRoadTest, UnknownCardsAreLeftOutAndAStagingWithoutResultReturns) {
+  auto* play = Stage({999999, 1012}, 0, true);
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->Data().List.size(), 1u);
+  ASSERT_TRUE(FramesUntil([&] { return loaded == 1; }));
+  ASSERT_TRUE(FramesUntil([&] {
+    TapReveal(play);
+    return play->Step() == 4;
+  }));
+  EXPECT_EQ(popped, Tarsk::SceneType::GachaScene);
+  EXPECT_FALSE(pushed.has_value());
+  Engine::Object::DestroyImmediate(play->sceneObject());
+  Frames(1);
+
+  auto* empty = Stage({});
+  ASSERT_NE(empty, nullptr);
+  ASSERT_TRUE(FramesUntil([&] { return loaded == 1 && empty->Step() == 4; })) << "an empty draw stages the list and ends";
+  EXPECT_EQ(pushed, Tarsk::SceneType::GachaResultScene);
+}
+
+// A draw answer holding more results than its price draws is staged with the price's count.
+TEST_P(GachaRevealRoadTest, ADrawIsStagedWithNoMoreCardsThanItsPriceDraws) {
+  std::vector<std::uint32_t> many;
+  for (int i = 0; i < 25; ++i) many.push_back(1001 + static_cast<std::uint32_t>(i % 10));
+  auto* play = Stage(many);
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->Data().List.size(), 10u);
+}
+
+// The card list mid-flip: each strip shows a strip of its card's rarity, the first six turned.
+// Every card at the threshold is of the first group, so the list takes its background.
+TEST_P(GachaRevealTest, TheCardListFlipsAStripOfEachCardsRarity) {
+  const std::vector<std::uint32_t> kOneGroupCards{1001, 1003, 1002, 1005, 1012, 1007, 1004, 1009, 1013, 1011};
+  auto* play = Stage(kOneGroupCards);
+  ASSERT_NE(play, nullptr);
+  ASSERT_TRUE(FramesUntil([&] { return loaded == 1 && play->Step() == 2; }));
+  auto* list = play->CardList();
+  ASSERT_EQ(list->ActiveObjects().size(), 10u);
+  EXPECT_EQ(play->EffCalclator()->GroupCategory(), Tarsk::BAND_CATEGORY::TRUV);
+  for (std::size_t i = 0; i < kOneGroupCards.size(); ++i) {
+    const auto rarity = Tarsk::CardMstTable::Get(kOneGroupCards[i])->Rarity();
+    EXPECT_EQ(list->ActiveObjects()[i]->AnimIndex(), rarity == Tarsk::RARITY::UR ? 2 : rarity == Tarsk::RARITY::SR ? 1 : 0) << i;
+  }
+  EXPECT_TRUE(list->BgImage()->activeSelf());
+  EXPECT_EQ(list->BgImage()->transform()->childCount(), 1) << "the group's background";
+  Frames(62);  // 1.03 s: strips 0 to 5 have started
+  int shown = 0;
+  for (const auto& strip : list->ActiveObjects()) shown += strip->Strip()->sceneObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 6);
+  EXPECT_TRUE(Matches(Name("gacha_reveal_list"), Drawn()));
+}
+
+// The front of a new UR card: its illustration, names, group base and logo.
+TEST_P(GachaRevealTest, TheRevealOfANewUrCardShowsItsFront) {
+  auto* play = Stage({1012}, 1);
+  ASSERT_NE(play, nullptr);
+  ASSERT_TRUE(FramesUntil([&] { return loaded == 1 && play->Step() == 3; }));
+  auto* flip = play->Flip(2);
+  ASSERT_TRUE(FramesUntil([&] { return flip->AnimState == FlipState::End; }));
+  const auto card = Tarsk::CardMstTable::Get(1012);
+  const auto chara = Tarsk::CharacterMstTable::Get(card->MasterCharacterId());
+  EXPECT_EQ(flip->CardNameText()->GetText(), card->Name());
+  EXPECT_EQ(flip->CharaNameText()->GetText(), chara->NameRichtextGacha());
+  EXPECT_TRUE(flip->NewRoot()->activeSelf());
+  EXPECT_NE(flip->MainImage()->sprite(), nullptr);
+  EXPECT_FALSE(flip->BackgroundImage()->sceneObject()->activeSelf()) << "a UR card has no card background";
+  EXPECT_NE(std::find(sprites->requested.begin(), sprites->requested.end(), "BundleObjects/Character/Card/c_card_1012.png"),
+            sprites->requested.end());
+  EXPECT_TRUE(Matches(Name("gacha_reveal_card"), Drawn()));
+  TapReveal(play);
+  EXPECT_EQ(play->Step(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GachaRevealTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, GachaRevealRoadTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
+
+}  // namespace
