@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lumeva/multi/core/MultiPlayManager.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/LiveData.h"
@@ -48,6 +49,12 @@ void LiveResultScene::ReloadScene(bool isForward, Action onComplete) {
 
 void LiveResultScene::PostEnterScene(bool, Action onComplete) {
   if (m_Controller) Tarsk::BackKeyManager::PushAction(Action::Bind(m_Controller.Get(), &LiveResultUIController::OnClickBackKey), false);
+  // A multiplayer live: a lost connection only takes the player out of the room (the result
+  // stays readable); a connection already gone ends multiplayer play on the home screen.
+  if (ResultData() && ResultData()->liveType == Tarsk::LIVE_TYPE::COOP) {
+    MultiPlayManager::OnDisconnectedOnce = [](MultiPlayManager::DisconnectType) { MultiPlayManager::LeaveRoom(true); };
+    if (!MultiPlayManager::IsConnected()) MultiPlayManager::OpenDisconnectDialog();
+  }
   onComplete.Call();
 }
 

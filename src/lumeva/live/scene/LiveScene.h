@@ -50,6 +50,8 @@ class LiveData;
 
 namespace Lumeva {
 
+class MultiLiveFlow;
+
 struct LiveResults {
   Tarsk::MngLiveData::LiveResultData result;
   std::shared_ptr<Tarsk::LiveData> live;
@@ -202,6 +204,13 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The live belongs to an event whose data the live has (the event forms of the messages).
   bool IsEventLiveWithEvent() const;
   int RetireCount() const { return m_RetireCount; }
+  // A multiplayer live: the room's members play it together (their states, combos and results
+  // go through the room; MultiLiveFlow).
+  bool IsMultiLive() const;
+  MultiLiveFlow* MultiFlow() const { return m_MultiFlow.get(); }
+  // The multiplayer live was cut off (lost connection, or the room gave up on this player): the
+  // live stopped and the disconnect dialog leads home.
+  bool IsMultiInterrupted() const { return m_MultiInterrupted; }
   int RestartCount() const { return m_RestartCount; }
 
  protected:
@@ -258,6 +267,10 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void Restart();
   void OnLiveEnd();
   void SendLiveEnd();
+  // The multiplayer live: the start once every member is ready, the end through the room.
+  void BeginMultiLive();
+  void SendMultiLiveEnd();
+  void InterruptMultiLive();
   void HandOver();
   void Leave(Tarsk::SceneType to, std::any input);
   Tarsk::ProtocolData::LiveScore LiveScoreRecord();
@@ -339,6 +352,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::shared_ptr<Tarsk::EventData> m_BeforeEventData;
   std::vector<std::uint32_t> m_BeforeClearMissionIds;
   std::array<std::int32_t, 4> m_RankScores{};
+  std::unique_ptr<MultiLiveFlow> m_MultiFlow;
+  bool m_MultiInterrupted = false;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LiveScene);
