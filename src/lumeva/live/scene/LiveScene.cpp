@@ -944,6 +944,9 @@ Tarsk::ProtocolData::LiveScore LiveScene::LiveScoreRecord() {
       auto& score = m_EndRecord->liveScore;
       score.multi_total_score = MultiTotalScore(
           score.score, Tarsk::DeckUtils::CalcEventPointBonusRate(m_EventData.get(), Tarsk::DeckUtils::CardList(m_Config->mainCards)));
+    } else if (IsMultiLive()) {
+      // A multiplayer live outside a running multiplayer event still ranks by its score.
+      m_EndRecord->liveScore.multi_total_score = m_EndRecord->liveScore.score;
     }
   }
   return m_EndRecord->liveScore;
@@ -1100,7 +1103,9 @@ void LiveScene::SendMultiLiveEnd() {
                                          request.Token, onStatus, [onFail](Tarsk::RESULT_CODE) { onFail.Call(); });
   });
   Engine::Ref<LiveScene> self(this);
-  const std::uint32_t eventId = m_Input.LiveTypeValue;
+  // The event of the room (the live's own when the event is known here).
+  const std::uint32_t eventId =
+      m_EventData ? m_EventData->EventId() : static_cast<std::uint32_t>(std::max(0, MultiPlayManager::GetCurrentRoomEventId()));
   m_MultiFlow->End(score, isFullCombo, [self, lock, eventId](const MultiLiveFlow::EndResult& end) {
     Tarsk::InputManager::Unlock(lock);
     if (!self || self->m_MultiInterrupted) return;
