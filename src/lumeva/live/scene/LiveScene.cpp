@@ -276,6 +276,7 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
     m_MarkerControl->CreateMarkerUI(group, t);
     m_MarkerControl->CreateLongMarkerBandUI(group, t);
   };
+  if (m_MultiCombo) m_MultiCombo->sceneObject()->SetActive(IsMultiLive());
   if (IsMultiLive()) {
     m_MultiFlow = std::make_unique<MultiLiveFlow>();
     // A lost connection stops the live and leads home through the disconnect dialog.
@@ -387,6 +388,7 @@ void LiveScene::BeginMultiLive() {
     if (!self || self->m_MultiInterrupted || self->m_Leaving) return;
     if (outcome == MultiLiveFlow::Outcome::Disconnected) return self->InterruptMultiLive();
     self->m_MultiFlow->Begin();
+    if (self->m_MultiCombo) self->m_MultiCombo->Initialize();
     self->BeginLive();
   });
 }
@@ -1160,6 +1162,6 @@ void LiveScene::HandOver() {
 LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreBoard, m_LifeBoard, m_Combo, m_InputResult,
                         m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage, m_BeatController, m_ScreenControl,
                         m_StageEffect, m_StartControl, m_EndControl, m_CountDown, m_SmallCombo, m_SmallInputResult, m_FlickEffects, m_LongEffects, m_SkillEffects,
-                        m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog, m_LaneControl);
+                        m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog, m_LaneControl, m_MultiCombo);
 
 }  // namespace Lumeva

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "lumeva/live/LiveRunner.h"
 #include "lumeva/live/LiveSession.h"
+#include "lumeva/live/scene/MultiEventLiveCombo.h"
 #include "lumeva/live/views/ComboUI.h"
 #include "lumeva/live/views/InputEffectLayout.h"
 #include "lumeva/live/views/InputEffectPool.h"
@@ -208,6 +209,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // go through the room; MultiLiveFlow).
   bool IsMultiLive() const;
   MultiLiveFlow* MultiFlow() const { return m_MultiFlow.get(); }
+  // The other members' combos (shown in a multiplayer live only).
+  MultiEventLiveCombo* MultiCombo() const { return m_MultiCombo.Get(); }
   // The multiplayer live was cut off (lost connection, or the room gave up on this player): the
   // live stopped and the disconnect dialog leads home.
   bool IsMultiInterrupted() const { return m_MultiInterrupted; }
@@ -317,6 +320,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Scenes::Live::LiveStartControl> m_StartControl;
   Engine::Ref<Scenes::Live::LiveEndControl> m_EndControl;
   Engine::Ref<Scenes::Live::LivePauseCountDown> m_CountDown;
+  Engine::Ref<MultiEventLiveCombo> m_MultiCombo;
 
   MyInput m_Input;
   std::shared_ptr<const Scenes::Live::LiveRunConfig> m_Config;
