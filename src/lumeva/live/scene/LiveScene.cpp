@@ -402,8 +402,9 @@ void LiveScene::InterruptMultiLive() {
   if (m_MultiFlow) m_MultiFlow->Cancel();
   MultiPlayManager::OnDisconnectedOnce = nullptr;
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
+  // A multiplayer live cannot be paused by the player: the system pauses it.
   if (m_Session && m_Started && !m_EndStarted) {
-    m_Session->UserPause();
+    m_Session->Progress().ForcePause();
     if (m_MarkerControl) m_MarkerControl->Pause();
   }
   if (m_LiveDialog) m_LiveDialog->Close();
@@ -502,7 +503,11 @@ void LiveScene::FrameStart() {
 
 void LiveScene::LateUpdate() {
   // The room's waits, and while playing the watch for a room that gave up on this player.
-  if (m_MultiFlow && !m_MultiInterrupted) m_MultiFlow->Update();
+  if (m_MultiFlow && !m_MultiInterrupted) {
+    m_MultiFlow->Update();
+    // The connection gone while playing (the waits of the start and the end see it themselves).
+    if (m_Started && !m_EndStarted && !m_Leaving && !MultiPlayManager::IsConnected()) InterruptMultiLive();
+  }
   // The productions run on frame time, through pauses and after the end.
   if (m_Started && m_Session && !m_Leaving) StepProductions(FrameStep());
   // A live begins with a whole frame: none ends that did not begin.

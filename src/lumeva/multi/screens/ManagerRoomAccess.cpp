@@ -143,7 +143,9 @@ void ManagerRoomAccess::Connect(std::uint64_t userId, const std::string& region,
     *done = true;
     Manager::OnConnectedToMaster(nullptr);
     Manager::OnCustomAuthenticationFailed(nullptr);
-    Manager::OnDisconnected(nullptr);
+    // The manager's own disconnect handling comes back (the screens' one-shot handler and the
+    // reason recorded by Disconnect depend on it).
+    Manager::SetOnDisconnect();
     onConnected.Call(ok);
   };
   auto connect = [userId, region, finish] {

@@ -58,6 +58,7 @@
 #include "tarsk/sound/SoundMstData.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -478,5 +479,51 @@ TEST_P(MultiLiveRoadTest, MatchingThroughTheLiveToTheSharedResultAndPlayAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MultiLiveRoadTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+// The ways a multiplayer live ends early: each ends once, and leaves no lock behind.
+class MultiLiveRoadEndsTest : public MultiLiveRoadTest {
+ protected:
+  // From the top through a private room with three bots into the begun live.
+  void IntoTheLive() {
+    SceneController::CleanPushSceneSingle(SceneType::MultiEventTopScene, Lumeva::MultiEventTopInput{2, false});
+    ASSERT_TRUE(Until([] { return Lumeva::MultiEventTopScene::Instance() && !SceneController::IsSwitching(); }));
+    auto* top = Lumeva::MultiEventTopScene::Instance();
+    top->OnCreatePrivateRoom(LIVE_LEVEL::NORMAL);
+    ASSERT_TRUE(Until([&] { return access->InRoom() && top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf(); }));
+    auto* view = top->MatchingScene()->View();
+    for (std::uint64_t id : {200001ull, 200002ull, 200003ull}) Bot(id, 1002, MultiLiveRoadBotResult(id, 200, 6));
+    ASSERT_TRUE(Until([view] { return !view->Content(3)->IsEmpty; })) << Trail();
+    StartSound();
+    view->StartButton()->SimulateClick();
+    ASSERT_TRUE(Until([] { return Lumeva::LiveLoadingScene::Instance() != nullptr && Lumeva::LiveScene::Instance() != nullptr; }));
+    Lumeva::LiveLoadingScene::Instance()->Skip();
+    ASSERT_TRUE(Until([] { return Lumeva::LiveScene::Instance() && Lumeva::LiveScene::Instance()->IsBegun(); })) << Trail();
+  }
+  std::size_t Sent(const std::string& route) const {  // requests of that route to the game server
+    std::size_t n = 0;
+    for (const auto& a : api->Attempts()) n += a.route == route ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_P(MultiLiveRoadEndsTest, ALostConnectionStopsTheLiveAndOpensTheDisconnectDialogOnce) {
+  int dialogs = 0;
+  MultiPlayManager::SetDisconnectDialogOpener([&dialogs] { ++dialogs; });
+  ASSERT_NO_FATAL_FAILURE(IntoTheLive());
+  auto* live = Lumeva::LiveScene::Instance();
+  ASSERT_TRUE(Until([live] { return live->Session()->Clock().ElapsedTime() > 3.0f; }));
+  rooms->DropUser(std::to_string(kUser));
+  ASSERT_TRUE(Until([live] { return live->IsMultiInterrupted(); })) << Trail();
+  for (int i = 0; i < 120; ++i) Step();
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_FALSE(live->IsPlaying());
+  EXPECT_FALSE(live->MultiFlow()->IsRunning());
+  EXPECT_EQ(Sent("multi_live_end"), 0u);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  MultiPlayManager::SetDisconnectDialogOpener(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, MultiLiveRoadEndsTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
 
 }  // namespace
