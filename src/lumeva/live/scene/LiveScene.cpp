@@ -125,6 +125,8 @@ void LiveScene::DoOnDestroy() {
     m_MultiFlow->Cancel();
     m_MultiFlow.reset();
   }
+  if (m_MultiEndLock) Tarsk::InputManager::Unlock(m_MultiEndLock);
+  m_MultiEndLock.reset();
   if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
   m_Lock.reset();
   m_Session.reset();
@@ -410,6 +412,8 @@ void LiveScene::InterruptMultiLive() {
   if (m_LiveDialog) m_LiveDialog->Close();
   if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
   m_Lock.reset();
+  if (m_MultiEndLock) Tarsk::InputManager::Unlock(m_MultiEndLock);
+  m_MultiEndLock.reset();
   MultiPlayManager::OpenDisconnectDialog();
 }
 
@@ -1098,7 +1102,8 @@ void LiveScene::SendLiveEnd() {
 // a lost connection or a failed request ends on the disconnect dialog.
 void LiveScene::SendMultiLiveEnd() {
   if (m_MultiInterrupted) return;
-  auto lock = Tarsk::InputManager::Lock(this);
+  if (m_MultiEndLock) Tarsk::InputManager::Unlock(m_MultiEndLock);
+  m_MultiEndLock = Tarsk::InputManager::Lock(this);
   const auto full = m_Config->fullCombo;
   const auto score = m_EndRecord->liveScore;
   const bool isFullCombo = full > 0 && score.max_combo == full;
@@ -1113,9 +1118,11 @@ void LiveScene::SendMultiLiveEnd() {
   // The event of the room (the live's own when the event is known here).
   const std::uint32_t eventId =
       m_EventData ? m_EventData->EventId() : static_cast<std::uint32_t>(std::max(0, MultiPlayManager::GetCurrentRoomEventId()));
-  m_MultiFlow->End(score, isFullCombo, [self, lock, eventId](const MultiLiveFlow::EndResult& end) {
-    Tarsk::InputManager::Unlock(lock);
-    if (!self || self->m_MultiInterrupted) return;
+  m_MultiFlow->End(score, isFullCombo, [self, eventId](const MultiLiveFlow::EndResult& end) {
+    if (!self) return;
+    if (self->m_MultiEndLock) Tarsk::InputManager::Unlock(self->m_MultiEndLock);
+    self->m_MultiEndLock.reset();
+    if (self->m_MultiInterrupted) return;
     switch (end.outcome) {
       case MultiLiveFlow::Outcome::Done:
         MultiPlayManager::OnDisconnectedOnce = nullptr;

@@ -40,6 +40,7 @@
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/model/UserData.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/webview/WebViewDialog.h"
@@ -358,6 +359,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::array<std::int32_t, 4> m_RankScores{};
   std::unique_ptr<MultiLiveFlow> m_MultiFlow;
   bool m_MultiInterrupted = false;
+  // Held while the end goes through the room; released when it ends or the scene goes.
+  Tarsk::InputManager::LockPtr m_MultiEndLock;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LiveScene);
