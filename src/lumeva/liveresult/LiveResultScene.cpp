@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lumeva/multi/core/MultiPlayManager.h"
+#include "lumeva/multi/screens/MultiRoomAccess.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/LiveData.h"
@@ -52,8 +53,19 @@ void LiveResultScene::PostEnterScene(bool, Action onComplete) {
   // A multiplayer live: a lost connection only takes the player out of the room (the result
   // stays readable); a connection already gone ends multiplayer play on the home screen.
   if (ResultData() && ResultData()->liveType == Tarsk::LIVE_TYPE::COOP) {
-    MultiPlayManager::OnDisconnectedOnce = [](MultiPlayManager::DisconnectType) { MultiPlayManager::LeaveRoom(true); };
-    if (!MultiPlayManager::IsConnected()) MultiPlayManager::OpenDisconnectDialog();
+    auto* room = Multi::MultiRoomAccess::Current();
+    if (room) {
+      room->RouteEvents();
+      room->onDisconnectedOnce = [](Multi::DisconnectType) {
+        if (auto* r = Multi::MultiRoomAccess::Current()) r->LeaveRoom();
+      };
+    }
+    if (!room || !room->IsConnected()) {
+      if (room)
+        room->OpenDisconnectDialog();
+      else
+        MultiPlayManager::OpenDisconnectDialog();
+    }
   }
   onComplete.Call();
 }

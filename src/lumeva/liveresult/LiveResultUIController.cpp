@@ -8,7 +8,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/templates/SceneTemplate.h"
-#include "lumeva/multi/core/MultiPlayManager.h"
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "tarsk/data/model/EventData.h"
 #include "system/EnumTraits.h"
@@ -30,9 +29,8 @@ void LiveResultUIController::Initialize(const LiveResults& result) {
   m_RoomTimer.reset();
   if (result.liveType == Tarsk::LIVE_TYPE::COOP) {
     m_State = UIState::MultiResult;
-    const std::int32_t time = Multi::MultiRoomAccess::Current() && Multi::MultiRoomAccess::Current()->IsMasterClient()
-                                  ? GetInitializedRoomTime()
-                                  : MultiPlayManager::GetCurrentRoomTime();
+    auto* room = Multi::MultiRoomAccess::Current();
+    const std::int32_t time = !room ? 0 : room->IsMasterClient() ? GetInitializedRoomTime() : room->Room().roomTime;
     if (time != 0) SetupTimer(time);
   }
   const bool rehearsal = result.liveType == Tarsk::LIVE_TYPE::REHEARSAL;
@@ -47,6 +45,8 @@ void LiveResultUIController::Initialize(const LiveResults& result) {
   if (m_View) m_View->Initialize(result);
   if (m_SkipButton) m_SkipButton->SetOnClick(Action::Bind(this, &LiveResultUIController::ChangeState));
   ChangeView(m_State);
+  // The panel is there now: the count it starts from.
+  if (m_RoomTimer) ShowCount(m_RoomTimer->RemainSeconds());
   // No time left on entry: the panel shows 0 and the player leaves the room at once.
   if (m_State == UIState::MultiResult && !m_RoomTimer) {
     ShowCount(0);
@@ -55,7 +55,8 @@ void LiveResultUIController::Initialize(const LiveResults& result) {
 }
 
 std::int32_t LiveResultUIController::GetInitializedRoomTime() const {
-  return Multi::WaitSecondFor(static_cast<std::uint32_t>(MultiPlayManager::GetCurrentRoomEventId()));
+  auto* room = Multi::MultiRoomAccess::Current();
+  return Multi::WaitSecondFor(room ? room->Room().eventId : 0);
 }
 
 void LiveResultUIController::SetupTimer(std::int32_t time) {
@@ -83,9 +84,10 @@ void LiveResultUIController::ShowCount(std::int32_t remainTime) {
 }
 
 void LiveResultUIController::OnCountStop() {
-  if (!MultiPlayManager::CurrentRoom()) return;
-  MultiPlayManager::LeaveRoom(true);
-  MultiPlayManager::Disconnect(MultiPlayManager::DisconnectType::Self);
+  auto* room = Multi::MultiRoomAccess::Current();
+  if (!room || !room->InRoom()) return;
+  room->LeaveRoom();
+  room->Disconnect(Multi::DisconnectType::Self);
 }
 
 void LiveResultUIController::Update() {
@@ -97,7 +99,12 @@ void LiveResultUIController::OpenPlayAgain() {
   if (m_PlayAgain) return;
   const auto panelTemplate = Engine::SceneTemplate::Load("multi/MultiRestart");
   auto* parent = m_View ? m_View->sceneObject()->transform() : sceneObject()->transform();
-  auto* o = panelTemplate ? panelTemplate->Instantiate(parent) : nullptr;
+  Engine::SceneObject* o = nullptr;
+  try {
+    o = panelTemplate ? panelTemplate->Instantiate(parent) : nullptr;
+  } catch (const std::exception& e) {
+    Engine::Log::Error(std::string("LiveResultUIController: the play-again panel: ") + e.what());
+  }
   m_PlayAgain = o ? o->GetComponent<MultiRestart>() : nullptr;
   if (!m_PlayAgain) {
     Engine::Log::Error("LiveResultUIController: the play-again panel multi/MultiRestart is missing");

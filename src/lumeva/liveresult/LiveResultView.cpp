@@ -106,7 +106,12 @@ void LiveResultView::ShowMultiResult() {
       Engine::Log::Error("LiveResultView: the shared result panel multi/MultiEventLiveResult is missing");
       return;
     }
-    if (auto* o = panelTemplate->Instantiate(sceneObject()->transform())) m_MultiResult = o->GetComponent<MultiEventLiveResult>();
+    // A panel that cannot be built is told; the steps of the screen go on without it.
+    try {
+      if (auto* o = panelTemplate->Instantiate(sceneObject()->transform())) m_MultiResult = o->GetComponent<MultiEventLiveResult>();
+    } catch (const std::exception& e) {
+      Engine::Log::Error(std::string("LiveResultView: the shared result panel: ") + e.what());
+    }
   }
   ShowPanel(nullptr);
   if (!m_MultiResult) return;
