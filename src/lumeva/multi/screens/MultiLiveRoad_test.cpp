@@ -496,6 +496,7 @@ class MultiLiveRoadEndsTest : public MultiLiveRoadTest {
     StartSound();
     view->StartButton()->SimulateClick();
     ASSERT_TRUE(Until([] { return Lumeva::LiveLoadingScene::Instance() != nullptr && Lumeva::LiveScene::Instance() != nullptr; }));
+    for (int i = 0; i < 10; ++i) Step();
     Lumeva::LiveLoadingScene::Instance()->Skip();
     ASSERT_TRUE(Until([] { return Lumeva::LiveScene::Instance() && Lumeva::LiveScene::Instance()->IsBegun(); })) << Trail();
   }
