@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lumeva/multi/core/MultiPlayManager.h"
+#include "lumeva/multi/screens/MultiRoomAccess.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/LiveData.h"
@@ -48,6 +50,23 @@ void LiveResultScene::ReloadScene(bool isForward, Action onComplete) {
 
 void LiveResultScene::PostEnterScene(bool, Action onComplete) {
   if (m_Controller) Tarsk::BackKeyManager::PushAction(Action::Bind(m_Controller.Get(), &LiveResultUIController::OnClickBackKey), false);
+  // A multiplayer live: a lost connection only takes the player out of the room (the result
+  // stays readable); a connection already gone ends multiplayer play on the home screen.
+  if (ResultData() && ResultData()->liveType == Tarsk::LIVE_TYPE::COOP) {
+    auto* room = Multi::MultiRoomAccess::Current();
+    if (room) {
+      room->RouteEvents();
+      room->onDisconnectedOnce = [](Multi::DisconnectType) {
+        if (auto* r = Multi::MultiRoomAccess::Current()) r->LeaveRoom();
+      };
+    }
+    if (!room || !room->IsConnected()) {
+      if (room)
+        room->OpenDisconnectDialog();
+      else
+        MultiPlayManager::OpenDisconnectDialog();
+    }
+  }
   onComplete.Call();
 }
 

@@ -4,7 +4,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/templates/SceneTemplate.h"
+#include "lumeva/multi/screens/MultiScreenRules.h"
+#include "tarsk/data/model/EventData.h"
 #include "lumeva/reward/live/LiveResultDialogs.h"
 #include "system/EnumTraits.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -22,6 +27,13 @@ namespace Lumeva {
 void LiveResultUIController::Initialize(const LiveResults& result) {
   m_Result = result;
   m_State = UIState::PlayResult;
+  m_RoomTimer.reset();
+  if (result.liveType == Tarsk::LIVE_TYPE::COOP) {
+    m_State = UIState::MultiResult;
+    auto* room = Multi::MultiRoomAccess::Current();
+    const std::int32_t time = !room ? 0 : room->IsMasterClient() ? GetInitializedRoomTime() : room->Room().roomTime;
+    if (time != 0) SetupTimer(time);
+  }
   const bool rehearsal = result.liveType == Tarsk::LIVE_TYPE::REHEARSAL;
   for (const auto& o : m_RehearsalObjects)
     if (o) o->SetActive(rehearsal);
@@ -34,6 +46,92 @@ void LiveResultUIController::Initialize(const LiveResults& result) {
   if (m_View) m_View->Initialize(result);
   if (m_SkipButton) m_SkipButton->SetOnClick(Action::Bind(this, &LiveResultUIController::ChangeState));
   ChangeView(m_State);
+  // The panel is there now: the count it starts from.
+  if (m_RoomTimer) ShowCount(m_RoomTimer->RemainSeconds());
+  // No time left on entry: the panel shows 0 and the player leaves the room at once.
+  if (m_State == UIState::MultiResult && !m_RoomTimer) {
+    ShowCount(0);
+    OnCountStop();
+  }
+}
+
+std::int32_t LiveResultUIController::GetInitializedRoomTime() const {
+  auto* room = Multi::MultiRoomAccess::Current();
+  return Multi::WaitSecondFor(room ? room->Room().eventId : 0);
+}
+
+void LiveResultUIController::SetupTimer(std::int32_t time) {
+  Engine::Ref<LiveResultUIController> self(this);
+  m_RoomTimer = std::make_unique<RoomCountDown>(
+      static_cast<float>(time),
+      [self] {
+        if (!self || !self->m_RoomTimer) return;
+        auto* room = Multi::MultiRoomAccess::Current();
+        // The master publishes its count as the room's time and everyone shows the room's.
+        if (room && room->IsMasterClient()) {
+          room->SetRoomTime(self->m_RoomTimer->RemainSeconds());
+          return self->ShowCount(room->Room().roomTime);
+        }
+        self->ShowCount(self->m_RoomTimer->RemainSeconds());
+      },
+      [self] {
+        if (self) self->OnCountStop();
+      });
+  ShowCount(time);
+}
+
+void LiveResultUIController::ShowCount(std::int32_t remainTime) {
+  if (m_View && m_View->MultiResult()) m_View->MultiResult()->ShowCount(remainTime);
+}
+
+void LiveResultUIController::OnCountStop() {
+  auto* room = Multi::MultiRoomAccess::Current();
+  if (!room || !room->InRoom()) return;
+  room->LeaveRoom();
+  room->Disconnect(Multi::DisconnectType::Self);
+}
+
+void LiveResultUIController::Update() {
+  if (m_RoomTimer) m_RoomTimer->Advance(Engine::Time::deltaTime());
+}
+
+// The last step of a multiplayer live: the play-again panel over the result.
+void LiveResultUIController::OpenPlayAgain() {
+  if (m_PlayAgain) return;
+  const auto panelTemplate = Engine::SceneTemplate::Load("multi/MultiRestart");
+  auto* parent = m_View ? m_View->sceneObject()->transform() : sceneObject()->transform();
+  Engine::SceneObject* o = nullptr;
+  try {
+    o = panelTemplate ? panelTemplate->Instantiate(parent) : nullptr;
+  } catch (const std::exception& e) {
+    Engine::Log::Error(std::string("LiveResultUIController: the play-again panel: ") + e.what());
+  }
+  m_PlayAgain = o ? o->GetComponent<MultiRestart>() : nullptr;
+  if (!m_PlayAgain) {
+    Engine::Log::Error("LiveResultUIController: the play-again panel multi/MultiRestart is missing");
+    if (m_OnSceneEnd) m_OnSceneEnd.Call();
+    return;
+  }
+  Engine::Ref<Engine::SceneObject> panel(o);
+  m_PlayAgain->OnChengeScene = [panel] {
+    if (panel) panel->SetActive(false);
+  };
+  MultiRestart::Progress progress;
+  progress.eventId = m_Result.eventData ? m_Result.eventData->EventId() : m_Result.liveTypeValue;
+  progress.rank = static_cast<std::int32_t>(m_Result.result.EventPointRank);
+  progress.nextRankPoint = static_cast<std::int64_t>(m_Result.result.NextEventRewardRankPoint);
+  progress.nextRewardRemain = -1;
+  if (m_Result.eventData) {
+    const auto points = m_Result.eventData->IsInSession() ? m_Result.eventData->CreateAvailableEventPointMstList()
+                                                          : m_Result.eventData->EventPointMstList();
+    const auto have = static_cast<std::int64_t>(m_Result.eventData->EventPointAmount());
+    for (const auto& row : points)
+      if (row && static_cast<std::int64_t>(row->Amount()) > have) {
+        progress.nextRewardRemain = std::max<std::int64_t>(0, static_cast<std::int64_t>(row->Amount()) - have);
+        break;
+      }
+  }
+  m_PlayAgain->Initialize(progress);
 }
 
 void LiveResultUIController::ChangeState() {
@@ -51,9 +149,14 @@ void LiveResultUIController::ChangeView(UIState state) {
   switch (state) {
     case UIState::MultiResult:
       // No room panel outside multiplayer: straight on.
-      return ChangeState();
+      if (m_Result.liveType != Tarsk::LIVE_TYPE::COOP) return ChangeState();
+      if (m_View) m_View->ShowMultiResult();
+      return;
     case UIState::PlayResult:
-      if (m_View) m_View->ShowPlayResult();
+      if (m_View) {
+        m_View->HideMultiResult();
+        m_View->ShowPlayResult();
+      }
       return;
     case UIState::MissionDialog:
       if (NewlyClearedLiveMissions().empty()) return ChangeState();
@@ -78,6 +181,8 @@ void LiveResultUIController::ChangeView(UIState state) {
       }));
     }
     case UIState::NexScene:
+      if (m_RoomTimer) m_RoomTimer->Pause();
+      if (m_Result.liveType == Tarsk::LIVE_TYPE::COOP) return OpenPlayAgain();
       if (m_OnSceneEnd) m_OnSceneEnd.Call();
       return;
   }

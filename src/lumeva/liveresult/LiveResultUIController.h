@@ -1,6 +1,7 @@
 #pragma once
-// LiveResultUIController: the steps of the live result screen. The screen starts at the play
-// result and moves one step per tap (or per closed dialog) up to the last, which runs
+// LiveResultUIController: the steps of the live result screen. A multiplayer live starts at
+// the room's shared result, with the room timer running, and ends on the play-again panel;
+// every other live starts at the play result and moves one step per tap (or per closed dialog) up to the last, which runs
 // OnSceneEnd; a tap while a panel animates finishes the animation instead. Steps with nothing
 // to show (no newly cleared live mission, no rank change, no event) pass at once. A rehearsal
 // goes from the play result straight to the end.
@@ -13,6 +14,8 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/liveresult/LiveResultView.h"
+#include "lumeva/multi/screens/MatchingView.h"
+#include "lumeva/multi/screens/MultiResultPanels.h"
 #include "system/Delegate.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
@@ -44,6 +47,16 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
   // held until the answer, whichever way it ends.
   void SetAchievementRateValue(std::uint32_t liveId);
 
+  // The room timer of a multiplayer live: the room's time (the master client starts from the
+  // event's waiting time); at 0 the player leaves the room.
+  std::int32_t GetInitializedRoomTime() const;
+  void SetupTimer(std::int32_t time);
+  void ShowCount(std::int32_t remainTime);
+  void OnCountStop();
+  RoomCountDown* RoomTimer() const { return m_RoomTimer.get(); }
+  // The play-again panel a multiplayer live ends on (none before the last step).
+  MultiRestart* PlayAgain() const { return m_PlayAgain.Get(); }
+
   UIState State() const { return m_State; }
   LiveResultView* View() const { return m_View.Get(); }
   Tarsk::ButtonEvent* SkipButton() const { return m_SkipButton.Get(); }
@@ -51,8 +64,10 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
 
  protected:
   void OnDestroy() override;
+  void Update() override;
 
  private:
+  void OpenPlayAgain();
   void OpenGoals();
   void ReleaseRequest();
 
@@ -72,6 +87,8 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
   // The bond and rank-up dialogs of the rank-up step are open.
   bool m_DialogsOpen = false;
   std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+  std::unique_ptr<RoomCountDown> m_RoomTimer;
+  Engine::Ref<MultiRestart> m_PlayAgain;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LiveResultUIController);

@@ -1,5 +1,9 @@
 #include "lumeva/liveresult/LiveResultView.h"
 
+#include "engine/Log.h"
+#include "engine/templates/SceneTemplate.h"
+#include "lumeva/multi/screens/MultiResultPanels.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -91,6 +95,39 @@ void LiveResultView::Initialize(const LiveResults& result) {
 void LiveResultView::ShowPanel(Engine::SceneObject* panel) {
   for (auto* o : {&m_PlayResultRoot, &m_ExpResultRoot, &m_GoalRoot}) SetShown(*o, o->Get() == panel);
   SetShown(m_TapObject, false);
+}
+
+// --- the shared result of a multiplayer live ------------------------------------------------
+
+void LiveResultView::ShowMultiResult() {
+  if (!m_MultiResult) {
+    const auto panelTemplate = Engine::SceneTemplate::Load("multi/MultiEventLiveResult");
+    if (!panelTemplate) {
+      Engine::Log::Error("LiveResultView: the shared result panel multi/MultiEventLiveResult is missing");
+      return;
+    }
+    // A panel that cannot be built is told; the steps of the screen go on without it.
+    try {
+      if (auto* o = panelTemplate->Instantiate(sceneObject()->transform())) m_MultiResult = o->GetComponent<MultiEventLiveResult>();
+    } catch (const std::exception& e) {
+      Engine::Log::Error(std::string("LiveResultView: the shared result panel: ") + e.what());
+    }
+  }
+  ShowPanel(nullptr);
+  if (!m_MultiResult) return;
+  m_MultiResult->sceneObject()->SetActive(true);
+  m_MultiResult->SetMainActive(true);
+  m_MultiResult->SetHeaderActive(true);
+  m_MultiResult->Initialize();
+  // The tap area stays above the panel: a tap moves on to the own result.
+  if (m_TapObject) m_TapObject->transform()->SetAsLastSibling();
+  SetShown(m_TapObject, true);
+}
+
+void LiveResultView::HideMultiResult() {
+  if (!m_MultiResult) return;
+  m_MultiResult->SetMainActive(false);
+  m_MultiResult->SetHeaderActive(false);
 }
 
 // --- play result -----------------------------------------------------------------------------

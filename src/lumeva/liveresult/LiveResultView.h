@@ -23,6 +23,8 @@
 
 namespace Lumeva {
 
+class MultiEventLiveResult;
+
 class LiveResultView : public Fenlow::FenlowBehaviour {
  public:
   static constexpr float kScoreCountSeconds = 2.5f;
@@ -44,6 +46,11 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   static bool ExpToNextRank(Tarsk::UnionValue rankRate, ExpTexts& out);
 
   void Initialize(const LiveResults& result);
+  // A multiplayer live: the room's shared result over the screen (filled from the room).
+  void ShowMultiResult();
+  // The shared result goes once the player moves on to the own result.
+  void HideMultiResult();
+  MultiEventLiveResult* MultiResult() const { return m_MultiResult.Get(); }
   void ShowPlayResult();
   void ShowGoalResult(const std::vector<std::string>& missionNames);
   void SetRanking(const std::string& score, const std::string& combo, const std::string& clearCount);
@@ -126,6 +133,7 @@ class LiveResultView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_ComboRankingText;
   Engine::Ref<Tarsk::TextMeshUI> m_ClearRankingText;
   Engine::Ref<Engine::SceneObject> m_TapObject;
+  Engine::Ref<MultiEventLiveResult> m_MultiResult;
 
   LiveResults m_Result;
   std::int32_t m_Score = 0;

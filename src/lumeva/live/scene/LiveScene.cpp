@@ -19,6 +19,10 @@
 #include "lumeva/live/LiveSoundController.h"
 #include "lumeva/live/LiveStatusSystem.h"
 #include "lumeva/live/LiveUtils.h"
+#include "lumeva/multi/core/MultiEventTopInput.h"
+#include "lumeva/multi/core/MultiLiveFlow.h"
+#include "lumeva/multi/core/MultiPlayManager.h"
+#include "lumeva/multi/core/MultiUtil.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "system/Statics.h"
 #include "tarsk/loader/Loader.h"
@@ -44,6 +48,7 @@
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/system/TarskUtils.h"
+#include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/sound/SoundKey.h"
@@ -116,6 +121,12 @@ void LiveScene::DoAwake() {
 
 void LiveScene::DoOnDestroy() {
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
+  if (m_MultiFlow) {
+    m_MultiFlow->Cancel();
+    m_MultiFlow.reset();
+  }
+  if (m_MultiEndLock) Tarsk::InputManager::Unlock(m_MultiEndLock);
+  m_MultiEndLock.reset();
   if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
   m_Lock.reset();
   m_Session.reset();
@@ -267,7 +278,18 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
     m_MarkerControl->CreateMarkerUI(group, t);
     m_MarkerControl->CreateLongMarkerBandUI(group, t);
   };
+  if (m_MultiCombo) m_MultiCombo->sceneObject()->SetActive(IsMultiLive());
+  if (IsMultiLive()) {
+    m_MultiFlow = std::make_unique<MultiLiveFlow>();
+    // A lost connection stops the live and leads home through the disconnect dialog.
+    Engine::Ref<LiveScene> self(this);
+    MultiPlayManager::OnDisconnectedOnce = [self](MultiPlayManager::DisconnectType) {
+      if (self) self->InterruptMultiLive();
+    };
+  }
   m_Session->OnJudged = [this](MarkerData* m, INPUT_RESULT_TYPE r) {
+    // Every member sees this player's combo after every judged note.
+    if (m_MultiFlow && !m_EndStarted) MultiLiveFlow::PublishCombo(m_Session->Status().Combo());
     ShowJudgement(m, r);
     if (!m_MarkerControl) return;
     m_MarkerControl->DestroyMarkerUI(m, r);
@@ -337,7 +359,9 @@ void LiveScene::StartLive() {
   Engine::Ref<LiveScene> self = this;
   auto pending = std::make_shared<int>(3);
   Action ready([self, pending] {
-    if (--*pending == 0 && self) self->BeginLive();
+    if (--*pending != 0 || !self) return;
+    if (self->m_MultiFlow) return self->BeginMultiLive();
+    self->BeginLive();
   });
   LoadProductions(ready);
   LoadTapEffects(ready);
@@ -354,6 +378,43 @@ void LiveScene::BeginLive() {
   m_Started = true;
   if (m_PauseButton) m_PauseButton->SetOnClick(Action::Bind(this, &LiveScene::UserPause));
   m_Session->Start();
+}
+
+bool LiveScene::IsMultiLive() const { return m_Input.LiveType == Tarsk::LIVE_TYPE::COOP && !m_Input.IsSkipProtocol; }
+
+// Loaded: Ready, and the song starts once every member is ready (or the bounded wait ran out).
+void LiveScene::BeginMultiLive() {
+  if (m_MultiInterrupted || m_Leaving) return;
+  Engine::Ref<LiveScene> self(this);
+  m_MultiFlow->Ready([self](MultiLiveFlow::Outcome outcome) {
+    if (!self || self->m_MultiInterrupted || self->m_Leaving) return;
+    if (outcome == MultiLiveFlow::Outcome::Disconnected) return self->InterruptMultiLive();
+    self->m_MultiFlow->Begin();
+    if (self->m_MultiCombo) self->m_MultiCombo->Initialize();
+    self->BeginLive();
+  });
+}
+
+// The connection is gone (or the room gave up on this player): the live stops, its waits are
+// dropped, and the disconnect dialog ends multiplayer play on the home screen. Runs once.
+void LiveScene::InterruptMultiLive() {
+  if (m_MultiInterrupted) return;
+  m_MultiInterrupted = true;
+  m_Leaving = true;
+  if (m_MultiFlow) m_MultiFlow->Cancel();
+  MultiPlayManager::OnDisconnectedOnce = nullptr;
+  Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
+  // A multiplayer live cannot be paused by the player: the system pauses it.
+  if (m_Session && m_Started && !m_EndStarted) {
+    m_Session->Progress().ForcePause();
+    if (m_MarkerControl) m_MarkerControl->Pause();
+  }
+  if (m_LiveDialog) m_LiveDialog->Close();
+  if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
+  m_Lock.reset();
+  if (m_MultiEndLock) Tarsk::InputManager::Unlock(m_MultiEndLock);
+  m_MultiEndLock.reset();
+  MultiPlayManager::OpenDisconnectDialog();
 }
 
 // --- the productions ---------------------------------------------------------------------------
@@ -445,6 +506,12 @@ void LiveScene::FrameStart() {
 }
 
 void LiveScene::LateUpdate() {
+  // The room's waits, and while playing the watch for a room that gave up on this player.
+  if (m_MultiFlow && !m_MultiInterrupted) {
+    m_MultiFlow->Update();
+    // The connection gone while playing (the waits of the start and the end see it themselves).
+    if (m_Started && !m_EndStarted && !m_Leaving && !MultiPlayManager::IsConnected()) InterruptMultiLive();
+  }
   // The productions run on frame time, through pauses and after the end.
   if (m_Started && m_Session && !m_Leaving) StepProductions(FrameStep());
   // A live begins with a whole frame: none ends that did not begin.
@@ -888,6 +955,9 @@ Tarsk::ProtocolData::LiveScore LiveScene::LiveScoreRecord() {
       auto& score = m_EndRecord->liveScore;
       score.multi_total_score = MultiTotalScore(
           score.score, Tarsk::DeckUtils::CalcEventPointBonusRate(m_EventData.get(), Tarsk::DeckUtils::CardList(m_Config->mainCards)));
+    } else if (IsMultiLive()) {
+      // A multiplayer live outside a running multiplayer event still ranks by its score.
+      m_EndRecord->liveScore.multi_total_score = m_EndRecord->liveScore.score;
     }
   }
   return m_EndRecord->liveScore;
@@ -989,6 +1059,7 @@ void LiveScene::OnLiveEnd() {
   Action send([self] {
     if (!self) return;
     if (self->m_Input.IsSkipProtocol || self->m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL) return self->HandOver();
+    if (self->m_MultiFlow) return self->SendMultiLiveEnd();
     self->SendLiveEnd();
   });
   // The tutorial's live steps the tutorial on before its end is sent.
@@ -1025,6 +1096,56 @@ void LiveScene::SendLiveEnd() {
       });
 }
 
+// The end through the room: the result and LiveEnd published, every member waited for, the
+// live-end request with the members' results, Result, every member waited for, then the result
+// screen. A penalty leaves the room and goes back to the multi event top after its warning;
+// a lost connection or a failed request ends on the disconnect dialog.
+void LiveScene::SendMultiLiveEnd() {
+  if (m_MultiInterrupted) return;
+  if (m_MultiEndLock) Tarsk::InputManager::Unlock(m_MultiEndLock);
+  m_MultiEndLock = Tarsk::InputManager::Lock(this);
+  const auto full = m_Config->fullCombo;
+  const auto score = m_EndRecord->liveScore;
+  const bool isFullCombo = full > 0 && score.max_combo == full;
+  const std::uint32_t liveId = m_Input.LiveId;
+  const Tarsk::LIVE_LEVEL level = m_Input.LiveLevel;
+  m_MultiFlow->SetLiveEndSender([liveId, level, score](const MultiLiveEndRequest& request,
+                                                       System::Action<Tarsk::MULTI_LIVE_END_STATUS> onStatus, System::Action<> onFail) {
+    Tarsk::MngLiveData::SendMultiLiveEnd(liveId, level, score, request.OrderedScores, request.TotalScore, request.LiveRank,
+                                         request.Token, onStatus, [onFail](Tarsk::RESULT_CODE) { onFail.Call(); });
+  });
+  Engine::Ref<LiveScene> self(this);
+  // The event of the room (the live's own when the event is known here).
+  const std::uint32_t eventId =
+      m_EventData ? m_EventData->EventId() : static_cast<std::uint32_t>(std::max(0, MultiPlayManager::GetCurrentRoomEventId()));
+  m_MultiFlow->End(score, isFullCombo, [self, eventId](const MultiLiveFlow::EndResult& end) {
+    if (!self) return;
+    if (self->m_MultiEndLock) Tarsk::InputManager::Unlock(self->m_MultiEndLock);
+    self->m_MultiEndLock.reset();
+    if (self->m_MultiInterrupted) return;
+    switch (end.outcome) {
+      case MultiLiveFlow::Outcome::Done:
+        MultiPlayManager::OnDisconnectedOnce = nullptr;
+        return self->HandOver();
+      case MultiLiveFlow::Outcome::Penalty:
+        // The flow has left the room and disconnected (Self): the warning, then the event's top.
+        self->m_Leaving = true;
+        MultiPlayManager::OnDisconnectedOnce = nullptr;
+        return MultiUtil::OpenMultiWarningDialog([eventId] {
+          Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::MultiEventTopScene, MultiEventTopInput{eventId, false});
+        });
+      case MultiLiveFlow::Outcome::Disconnected:
+        return self->InterruptMultiLive();
+      case MultiLiveFlow::Outcome::Failed:
+        // The transport has told the player; the shared live cannot end without the answer.
+        MultiPlayManager::OnDisconnectedOnce = nullptr;
+        MultiPlayManager::LeaveRoom(true);
+        MultiPlayManager::Disconnect(MultiPlayManager::DisconnectType::Self);
+        return self->InterruptMultiLive();
+    }
+  });
+}
+
 void LiveScene::HandOver() {
   LiveResults r;
   r.result = Tarsk::MngLiveData::ResultData();
@@ -1053,6 +1174,6 @@ void LiveScene::HandOver() {
 LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreBoard, m_LifeBoard, m_Combo, m_InputResult,
                         m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage, m_BeatController, m_ScreenControl,
                         m_StageEffect, m_StartControl, m_EndControl, m_CountDown, m_SmallCombo, m_SmallInputResult, m_FlickEffects, m_LongEffects, m_SkillEffects,
-                        m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog, m_LaneControl);
+                        m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog, m_LaneControl, m_MultiCombo);
 
 }  // namespace Lumeva

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "lumeva/live/LiveRunner.h"
 #include "lumeva/live/LiveSession.h"
+#include "lumeva/live/scene/MultiEventLiveCombo.h"
 #include "lumeva/live/views/ComboUI.h"
 #include "lumeva/live/views/InputEffectLayout.h"
 #include "lumeva/live/views/InputEffectPool.h"
@@ -39,6 +40,7 @@
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/model/UserData.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/webview/WebViewDialog.h"
@@ -49,6 +51,8 @@ class LiveData;
 }
 
 namespace Lumeva {
+
+class MultiLiveFlow;
 
 struct LiveResults {
   Tarsk::MngLiveData::LiveResultData result;
@@ -202,6 +206,15 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The live belongs to an event whose data the live has (the event forms of the messages).
   bool IsEventLiveWithEvent() const;
   int RetireCount() const { return m_RetireCount; }
+  // A multiplayer live: the room's members play it together (their states, combos and results
+  // go through the room; MultiLiveFlow).
+  bool IsMultiLive() const;
+  MultiLiveFlow* MultiFlow() const { return m_MultiFlow.get(); }
+  // The other members' combos (shown in a multiplayer live only).
+  MultiEventLiveCombo* MultiCombo() const { return m_MultiCombo.Get(); }
+  // The multiplayer live was cut off (lost connection, or the room gave up on this player): the
+  // live stopped and the disconnect dialog leads home.
+  bool IsMultiInterrupted() const { return m_MultiInterrupted; }
   int RestartCount() const { return m_RestartCount; }
 
  protected:
@@ -258,6 +271,10 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void Restart();
   void OnLiveEnd();
   void SendLiveEnd();
+  // The multiplayer live: the start once every member is ready, the end through the room.
+  void BeginMultiLive();
+  void SendMultiLiveEnd();
+  void InterruptMultiLive();
   void HandOver();
   void Leave(Tarsk::SceneType to, std::any input);
   Tarsk::ProtocolData::LiveScore LiveScoreRecord();
@@ -304,6 +321,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Scenes::Live::LiveStartControl> m_StartControl;
   Engine::Ref<Scenes::Live::LiveEndControl> m_EndControl;
   Engine::Ref<Scenes::Live::LivePauseCountDown> m_CountDown;
+  Engine::Ref<MultiEventLiveCombo> m_MultiCombo;
 
   MyInput m_Input;
   std::shared_ptr<const Scenes::Live::LiveRunConfig> m_Config;
@@ -339,6 +357,10 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::shared_ptr<Tarsk::EventData> m_BeforeEventData;
   std::vector<std::uint32_t> m_BeforeClearMissionIds;
   std::array<std::int32_t, 4> m_RankScores{};
+  std::unique_ptr<MultiLiveFlow> m_MultiFlow;
+  bool m_MultiInterrupted = false;
+  // Held while the end goes through the room; released when it ends or the scene goes.
+  Tarsk::InputManager::LockPtr m_MultiEndLock;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LiveScene);

@@ -1,6 +1,7 @@
 #include "lumeva/multi/core/MultiLiveFlow.h"
 
 #include "engine/Time.h"
+#include "system/Statics.h"
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/masterdata/ConstId.h"
@@ -20,7 +21,15 @@ bool FlowAllReached(FlowStatus status) {
   return true;
 }
 
+bool& FlowCaution() {
+  static bool pending = false;
+  return pending;
+}
+System::StaticReset s_MultiLiveFlowReset([] { FlowCaution() = false; });
+
 }  // namespace
+
+bool& MultiLiveFlow::CautionPending() { return FlowCaution(); }
 
 struct MultiLiveFlow::State {
   enum class Phase { Idle, WaitToken, WaitReady, Playing, WaitLiveEnd, Sending, WaitResult };
@@ -189,6 +198,7 @@ void MultiLiveFlow::Update() {
               return;
             }
             state->result.openCautionDialog = status == Tarsk::MULTI_LIVE_END_STATUS::GREAT_PERFECT_LOW_RATIO_STATUS;
+            if (state->result.openCautionDialog) FlowCaution() = true;
             // 8. Result; 9. the wait for every member's Result.
             MultiPlayManager::CreatePlayerCommit().SetStatus(FlowStatus::Result).Push();
             m_OwnStatus = FlowStatus::Result;

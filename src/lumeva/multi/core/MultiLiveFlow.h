@@ -77,6 +77,9 @@ class MultiLiveFlow {
   void Update();
 
   bool IsRunning() const;
+  // Set by the end of a live whose live-end answer had the low-perfect-ratio status: the shared
+  // result panel shows its caution once and clears it.
+  static bool& CautionPending();
   // The own status as the flow last published it.
   MultiPlayProtocol::PlayerStatus OwnStatus() const { return m_OwnStatus; }
 

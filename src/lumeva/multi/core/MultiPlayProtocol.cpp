@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "lumeva/multi/core/MultiResultRanking.h"
 #include "lumeva/multi/core/RoomWire.h"
 #include "system/Statics.h"
 
@@ -218,14 +219,14 @@ MultiLiveEndRequest MultiLiveEndRequest::Build(
   std::vector<Scenes::Live::MultiLiveResultProtocolData> present;
   for (const auto& m : members)
     if (m) present.push_back(m->Bounded());
-  std::stable_sort(present.begin(), present.end(), [](const auto& a, const auto& b) { return a.CalcedScore > b.CalcedScore; });
+  const auto ranked = MultiResultRanking::Rank(present, [](const Scenes::Live::MultiLiveResultProtocolData& d) { return d.CalcedScore; });
   MultiLiveEndRequest r;
   r.Token = std::move(token);
   std::uint64_t total = 0;
-  for (std::size_t i = 0; i < present.size(); ++i) {
-    if (present[i].UserId == localUserId && r.LiveRank == 1 && i > 0) r.LiveRank = static_cast<std::uint32_t>(i + 1);
-    r.OrderedScores.push_back(present[i].GetUserLiveScore());
-    total += static_cast<std::uint64_t>(present[i].CalcedScore);
+  for (std::size_t i = 0; i < ranked.size(); ++i) {
+    if (ranked[i].member.UserId == localUserId && r.LiveRank == 1 && i > 0) r.LiveRank = static_cast<std::uint32_t>(i + 1);
+    r.OrderedScores.push_back(ranked[i].member.GetUserLiveScore());
+    total += static_cast<std::uint64_t>(std::max<std::int64_t>(0, ranked[i].score));
   }
   r.TotalScore = static_cast<std::uint32_t>(std::min<std::uint64_t>(total, UINT32_MAX));
   return r;

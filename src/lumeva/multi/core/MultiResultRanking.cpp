@@ -1,7 +1,5 @@
 #include "lumeva/multi/core/MultiResultRanking.h"
 
-#include <algorithm>
-
 namespace Lumeva {
 
 MultiResultRanking MultiResultRanking::Build(const std::vector<std::uint64_t>& participantUserIds) {
@@ -10,7 +8,7 @@ MultiResultRanking MultiResultRanking::Build(const std::vector<std::uint64_t>& p
 
 MultiResultRanking MultiResultRanking::Build(const std::vector<MultiPlayManager::Player>& players,
                                              const std::vector<std::uint64_t>& participantUserIds) {
-  MultiResultRanking r;
+  std::vector<Member> present;
   for (const auto& p : players) {
     if (!p) continue;
     Member m;
@@ -20,15 +18,16 @@ MultiResultRanking MultiResultRanking::Build(const std::vector<MultiPlayManager:
       m.hasResult = true;
     }
     m.cardInfo = MultiPlayManager::GetPlayerLeaderCardInfo(p);
-    r.members.push_back(std::move(m));
+    present.push_back(std::move(m));
   }
-  std::stable_sort(r.members.begin(), r.members.end(), [](const Member& a, const Member& b) { return a.Score() > b.Score(); });
-  if (r.members.size() > MultiPlayManager::RoomMaxPlyer) r.members.resize(MultiPlayManager::RoomMaxPlyer);
-  for (std::size_t i = 0; i < r.members.size(); ++i) {
-    r.members[i].order = static_cast<std::int32_t>(
-        std::count_if(r.members.begin(), r.members.end(), [&](const Member& o) { return o.Score() > r.members[i].Score(); }));
-    r.totalScore += r.members[i].Score();
+  auto ranked = Rank(present, [](const Member& m) { return m.Score(); });
+  if (ranked.size() > MultiPlayManager::RoomMaxPlyer) ranked.resize(MultiPlayManager::RoomMaxPlyer);
+  MultiResultRanking r;
+  for (auto& placed : ranked) {
+    placed.member.order = placed.order;
+    r.members.push_back(std::move(placed.member));
   }
+  r.totalScore = Total(ranked);
   const auto participants = static_cast<std::int32_t>(std::min<std::size_t>(participantUserIds.size(), MultiPlayManager::RoomMaxPlyer));
   r.leftCount = std::max(0, participants - static_cast<std::int32_t>(r.members.size()));
   return r;

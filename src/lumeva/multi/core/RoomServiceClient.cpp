@@ -200,6 +200,9 @@ bool RoomServiceClient::Connect(const AuthenticationValues& auth, const std::str
   m_Auth = auth;
   m_Region = region.empty() ? "best" : region;
   m_Transport = std::make_unique<Transport>();
+  m_OutsidePlayer = std::make_shared<RoomPlayer>();
+  m_OutsidePlayer->IsLocal = true;
+  m_OutsidePlayer->UserId = auth.UserId;
   m_State = ClientState::Connecting;
   m_AwaitSince = Now();
   m_PendingDisconnect.reset();
@@ -342,15 +345,24 @@ bool RoomServiceClient::FindFriends(const std::vector<std::string>& userIds) {
   return Send(Json{{"op", "find_friends"}, {"users", RoomClientNames(userIds)}});
 }
 
-PlayerPtr RoomServiceClient::LocalPlayer() const { return m_Room ? m_Room->GetPlayer(m_LocalActor) : nullptr; }
+PlayerPtr RoomServiceClient::LocalPlayer() const {
+  if (m_Room) return m_Room->GetPlayer(m_LocalActor);
+  return IsConnectedAndReady() ? m_OutsidePlayer : nullptr;
+}
 
 bool RoomServiceClient::IsMasterClient() const { return m_Room && m_Room->MasterClientId == m_LocalActor && m_LocalActor != 0; }
 
 bool RoomServiceClient::SetPlayerProperties(std::int32_t actorNumber, const PropertyTable& changes) {
+  // Outside a room the local player keeps its properties for the room it enters next.
+  if (m_State == ClientState::ConnectedToMaster && !m_Room && m_OutsidePlayer && actorNumber == m_OutsidePlayer->ActorNumber) {
+    m_OutsidePlayer->CustomProperties.Merge(changes);
+    return true;
+  }
   if (m_State != ClientState::InRoom || !m_Room) return false;
   const auto player = m_Room->GetPlayer(actorNumber);
   if (!player) return false;
   player->CustomProperties.Merge(changes);
+  if (actorNumber == m_LocalActor && m_OutsidePlayer) m_OutsidePlayer->CustomProperties.Merge(changes);
   OutItem* tail = m_OutCount > 0 ? &m_Outbox[m_OutCount - 1] : nullptr;
   if (!tail || !tail->text.empty() || tail->actor != actorNumber) {
     tail = &NextOutItem();
@@ -565,10 +577,16 @@ void RoomServiceClient::HandleMessage(const std::string& text) {
         if (auto player = Wire::PlayerFromJson(p)) room->Players.push_back(std::move(player));
       }
     m_LocalActor = static_cast<std::int32_t>(Wire::Int(m, "actor"));
-    if (auto local = room->GetPlayer(m_LocalActor)) local->IsLocal = true;
+    const auto local = room->GetPlayer(m_LocalActor);
+    if (local) local->IsLocal = true;
     m_LastRoomName = room->Name;
     m_Room = std::move(room);
     m_State = ClientState::InRoom;
+    // What the local player set before the room comes into it, sent to the members.
+    if (local && m_OutsidePlayer && !m_OutsidePlayer->CustomProperties.Entries().empty()) {
+      const PropertyTable carried = m_OutsidePlayer->CustomProperties;
+      SetPlayerProperties(m_LocalActor, carried);
+    }
     if (l) l->OnJoinedRoom();
   } else if (ev == "create_failed" || ev == "join_failed" || ev == "join_random_failed") {
     if (m_State == ClientState::Joining) m_State = ClientState::ConnectedToMaster;

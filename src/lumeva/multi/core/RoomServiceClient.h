@@ -200,6 +200,10 @@ class RoomServiceClient {
   std::string m_LastRoomName;
   std::unique_ptr<Room> m_Room;
   std::int32_t m_LocalActor = 0;
+  // The local player outside a room: the properties it set there (in the lobby) go with it
+  // into the next room it enters, as the service's local player does; in a room it follows the
+  // room's own local player. Fresh on every connection.
+  PlayerPtr m_OutsidePlayer;
   std::map<std::string, RoomInfo> m_RoomList;
   std::map<std::string, std::vector<std::string>> m_ChatChannels;
   std::vector<OutItem> m_Outbox;

@@ -225,6 +225,32 @@ TEST_F(RoomServiceTest, PlayerBatchSendsExactlyItsKeysAndEveryMemberSeesTheEcho)
   EXPECT_FALSE(MultiPlayManager::GetPlayerLiveResult(member));
 }
 
+TEST_F(RoomServiceTest, TheProfilePublishedInTheLobbyGoesWithThePlayerIntoTheRoom) {
+  ConnectToLobby();
+  // The multi event top publishes the profile while the player is in the lobby.
+  ASSERT_TRUE(MultiPlayManager::LocalPlayer());
+  MultiPlayManager::InitializePlayer(1550);
+  MultiPlayManager::CreatePlayerCommit().SetLevel(Tarsk::LIVE_LEVEL::HARD).SetIsHelper(1).Push();
+  EXPECT_EQ(MultiPlayManager::GetCardBonus(MultiPlayManager::LocalPlayer()), 1550);
+  const int bot = RoomWithBot();
+  // In the room the members see it without the player publishing it again.
+  ASSERT_TRUE(Pump([&] {
+    const auto room = peer->Room(MultiPlayManager::RoomName());
+    return room && room->players[0].properties.GetInt(PK::CardBonus) == 1550;
+  }));
+  const auto server = peer->Room(MultiPlayManager::RoomName())->players[0].properties;
+  EXPECT_EQ(*server.GetText(PK::Name), "Aoi");
+  EXPECT_EQ(server.GetInt(PK::SelectLiveLevel), static_cast<std::int32_t>(Tarsk::LIVE_LEVEL::HARD));
+  EXPECT_EQ(server.GetInt(PK::IsHelper), 1);
+  EXPECT_EQ(MultiPlayManager::GetIsHelper(MultiPlayManager::LocalPlayer()), 1);
+  // The bot, which came in after it, got it with the room's members.
+  ASSERT_TRUE(Pump([&] {
+    for (const auto& e : peer->BotEvents(bot))
+      if (e.json.find("\"H\":1550") != std::string::npos) return true;
+    return false;
+  }));
+}
+
 TEST_F(RoomServiceTest, RoomCommitsNeedTheMasterAndReachOthersWithThePush) {
   ConnectToLobby();
   const int bot = RoomWithBot();

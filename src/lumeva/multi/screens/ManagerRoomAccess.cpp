@@ -1,6 +1,7 @@
 #include "lumeva/multi/screens/ManagerRoomAccess.h"
 
 #include "fenlow/runtime/CoroutineManager.h"
+#include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/multi/core/MultiLiveFlow.h"
 #include "lumeva/multi/core/MultiPlayManager.h"
@@ -142,7 +143,9 @@ void ManagerRoomAccess::Connect(std::uint64_t userId, const std::string& region,
     *done = true;
     Manager::OnConnectedToMaster(nullptr);
     Manager::OnCustomAuthenticationFailed(nullptr);
-    Manager::OnDisconnected(nullptr);
+    // The manager's own disconnect handling comes back (the screens' one-shot handler and the
+    // reason recorded by Disconnect depend on it).
+    Manager::SetOnDisconnect();
     onConnected.Call(ok);
   };
   auto connect = [userId, region, finish] {
@@ -245,7 +248,13 @@ void ManagerRoomAccess::StartLive(std::uint32_t eventId, std::uint32_t liveId, T
                                              input.LiveLevel = level;
                                              input.Stamina = boost;
                                              input.DeckSlot = Tarsk::MngDeckData::MultiEventDeckSlot;
-                                             Tarsk::SceneController::PushSceneSingle(Tarsk::SceneType::LiveScene, input);
+                                             // The live's loading card covers the move; the live waits for it.
+                                             LiveLoadingScene::Load(Tarsk::LIVE_TYPE::COOP, Tarsk::MngLiveData::GetLiveData(liveId), level,
+                                                                    System::Action<>([input] {
+                                                                      LiveLoadingScene::Open();
+                                                                      LiveLoadingScene::PlayPrepare(nullptr);
+                                                                      Tarsk::SceneController::PushSceneSingle(Tarsk::SceneType::LiveScene, input);
+                                                                    }));
                                            },
                                            [onFailed](Tarsk::RESULT_CODE) { onFailed.Call(); });
   });

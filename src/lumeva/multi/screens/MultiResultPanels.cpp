@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Time.h"
+#include "lumeva/multi/core/MultiLiveFlow.h"
+#include "lumeva/multi/core/MultiResultRanking.h"
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "lumeva/multi/screens/MultiScreensCommon.h"
 #include "lumeva/multi/screens/RoomDialogs.h"
@@ -26,7 +28,6 @@ namespace {
 struct ResultPanelsCache {
   std::vector<std::uint64_t> participants;
   std::int64_t totalScore = 0;
-  bool caution = false;
   std::vector<std::pair<std::uint64_t, Multi::LeaderCardInfo>> leavers;
 };
 ResultPanelsCache& PanelsCache() {
@@ -38,7 +39,8 @@ System::StaticReset s_multiResultPanelsReset([] { PanelsCache() = ResultPanelsCa
 
 std::vector<std::uint64_t>& MultiEventLiveResult::CachedParticipantUserIdList() { return PanelsCache().participants; }
 std::int64_t& MultiEventLiveResult::CachedTotalScore() { return PanelsCache().totalScore; }
-bool& MultiEventLiveResult::IsOpenCautionDialog() { return PanelsCache().caution; }
+// The live's end sets it (the live scene runs the end of a multiplayer live).
+bool& MultiEventLiveResult::IsOpenCautionDialog() { return MultiLiveFlow::CautionPending(); }
 std::vector<std::pair<std::uint64_t, Multi::LeaderCardInfo>>& MultiRestart::CachedLeavePlayerCardInfoDict() {
   return PanelsCache().leavers;
 }
@@ -48,8 +50,9 @@ std::vector<std::pair<std::uint64_t, Multi::LeaderCardInfo>>& MultiRestart::Cach
 void MultiEventLiveResult::Initialize() {
   resultDictionary.clear();
   auto* room = MultiRoomAccess::Current();
-  const auto ranked = Multi::RankMembers(room ? room->Players() : std::vector<Multi::RoomMember>{});
-  CachedTotalScore() = Multi::TotalScore(ranked);
+  const auto ranked = MultiResultRanking::Rank(room ? room->Players() : std::vector<Multi::RoomMember>{},
+                                               [](const Multi::RoomMember& m) { return m.result ? m.result->calcedScore : 0; });
+  CachedTotalScore() = MultiResultRanking::Total(ranked);
   Tarsk::TrySetText(scoreValueTextMeshUI.Get(), static_cast<long long>(CachedTotalScore()));
   m_PlacingEffect = -1;
   for (auto& e : placingEffects) MultiWidgets::SetShown(e.Get(), false);
@@ -93,6 +96,8 @@ void MultiEventLiveResult::Initialize() {
     };
   if (IsOpenCautionDialog()) Tarsk::SystemDialog::Open("MultiLowPerfectRatioCaution", {});
   if (room) {
+    // The panel owns the room's events while it is shown (the live's end dropped its own).
+    room->ResetHandlers();
     auto update = [self] {
       if (self) self->UpdateStampButtonEnable();
     };
@@ -228,6 +233,7 @@ void MultiRestart::Initialize(const Progress& progress) {
   UpdateStamina();
   Engine::Ref<MultiRestart> self(this);
   if (auto* room = MultiRoomAccess::Current()) {
+    room->ResetHandlers();
     room->handlers.playerProperties = [self] {
       if (!self) return;
       for (auto& s : self->userStatusList)

@@ -41,21 +41,6 @@ LIVE_LEVEL HighestSelected(const LevelMap& map) {
   return best;
 }
 
-std::vector<PlacedMember> RankMembers(const std::vector<RoomMember>& players) {
-  std::vector<PlacedMember> ranked;
-  for (const auto& p : players) ranked.push_back({p, p.result ? p.result->calcedScore : 0, 0});
-  std::stable_sort(ranked.begin(), ranked.end(), [](const PlacedMember& a, const PlacedMember& b) { return a.score > b.score; });
-  for (auto& r : ranked)
-    r.order = static_cast<int>(std::count_if(ranked.begin(), ranked.end(), [&r](const PlacedMember& o) { return o.score > r.score; }));
-  return ranked;
-}
-
-std::int64_t TotalScore(const std::vector<PlacedMember>& ranked) {
-  std::int64_t total = 0;
-  for (const auto& r : ranked) total += r.score;
-  return total;
-}
-
 std::string RandomMatchingFilter(int retryCount, const LevelMap& levels, std::int32_t power) {
   const auto row = Tarsk::MultieventMatchingrangeMstTable::Get(static_cast<std::uint32_t>(retryCount + 1));
   if (row == nullptr) return {};

@@ -1,7 +1,7 @@
 #pragma once
-// The rules the multiplayer screens share: the placings of the shared result, the lobby
-// filters of public and helper matching, the helper permission, the stamp pages, the member
-// decision of the matching view and the live choice of the master client.
+// The rules the multiplayer screens share: the lobby filters of public and helper matching,
+// the helper permission, the stamp pages, the member decision of the matching view and the
+// live choice of the master client. (The shared result ranks through MultiResultRanking.)
 
 #include <cstdint>
 #include <functional>
@@ -36,17 +36,6 @@ void RemoveLevel(LevelMap& map, Tarsk::LIVE_LEVEL level);
 bool AnySelected(const LevelMap& map);
 Tarsk::LIVE_LEVEL FirstSelected(const LevelMap& map);
 Tarsk::LIVE_LEVEL HighestSelected(const LevelMap& map);
-
-// One member of the shared result with its placing (equal scores share one).
-struct PlacedMember {
-  RoomMember member;
-  std::int64_t score = 0;
-  int order = 0;
-};
-// Ranked by score, highest first; equal scores keep the room's order. A member without a
-// published result counts 0.
-std::vector<PlacedMember> RankMembers(const std::vector<RoomMember>& players);
-std::int64_t TotalScore(const std::vector<PlacedMember>& ranked);
 
 // The public filter of attempt retryCount + 1; empty when the range table has no such row.
 std::string RandomMatchingFilter(int retryCount, const LevelMap& levels, std::int32_t power);

@@ -1,5 +1,7 @@
 #include "lumeva/multi/screens/MultiScreenRules.h"
 
+#include "lumeva/multi/core/MultiResultRanking.h"
+
 #include <gtest/gtest.h>
 
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -21,19 +23,24 @@ RoomMember Member(std::int32_t actor, std::int64_t score, bool local = false) {
   return m;
 }
 
+// The panel ranks room members through the one ranking of the core.
+std::vector<Lumeva::MultiResultRanking::Placed<RoomMember>> MultiScreenRulesRankRoom(const std::vector<RoomMember>& players) {
+  return Lumeva::MultiResultRanking::Rank(players, [](const RoomMember& m) { return m.result ? m.result->calcedScore : 0; });
+}
+
 TEST(MultiScreenRulesTest, EqualScoresShareAPlacingAndKeepTheRoomOrder) {
   auto noResult = Member(5, 0);
   noResult.result.reset();
-  const auto ranked = Lumeva::Multi::RankMembers({Member(1, 800), Member(2, 700), Member(3, 900), Member(4, 800, true)});
+  const auto ranked = MultiScreenRulesRankRoom({Member(1, 800), Member(2, 700), Member(3, 900), Member(4, 800, true)});
   ASSERT_EQ(ranked.size(), 4u);
   EXPECT_EQ(ranked[0].member.actorNumber, 3);
   EXPECT_EQ(ranked[1].member.actorNumber, 1);
   EXPECT_EQ(ranked[2].member.actorNumber, 4);
   EXPECT_EQ(ranked[3].member.actorNumber, 2);
   EXPECT_EQ((std::vector<int>{ranked[0].order, ranked[1].order, ranked[2].order, ranked[3].order}), (std::vector<int>{0, 1, 1, 3}));
-  EXPECT_EQ(Lumeva::Multi::TotalScore(ranked), 3200);
+  EXPECT_EQ(Lumeva::MultiResultRanking::Total(ranked), 3200);
   // A member whose result never arrived counts 0 and ranks last.
-  const auto withMissing = Lumeva::Multi::RankMembers({noResult, Member(1, 10)});
+  const auto withMissing = MultiScreenRulesRankRoom({noResult, Member(1, 10)});
   EXPECT_EQ(withMissing[1].member.actorNumber, 5);
   EXPECT_EQ(withMissing[1].score, 0);
 }

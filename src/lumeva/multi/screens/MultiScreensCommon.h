@@ -6,13 +6,9 @@
 #include <cstdint>
 #include <string>
 
-namespace Lumeva {
+#include "lumeva/multi/core/MultiEventTopInput.h"
 
-// The multi event top scene's input: the event, and whether to open the selection view at once.
-struct MultiEventTopInput {
-  std::uint32_t EventId = 0;
-  bool OpenSelectionView = false;
-};
+namespace Lumeva {
 
 // The multi event top's save record.
 struct MultiEventTopSave {

@@ -1,0 +1,138 @@
+// The live result of a multiplayer live over a scripted room: it opens on the room's shared
+// result with the room timer, a member with no time left leaves the room at once, the steps go
+// on to the own result, and the last step opens the play-again panel with the timer paused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/Screen.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/liveresult/LiveResultScene.h"
+#include "lumeva/multi/screens/MultiResultPanels.h"
+#include "lumeva/multi/screens/MultiScreenRules.h"
+#include "lumeva/multi/screens/testing/FakeRoom.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lumeva::LiveResults;
+using Lumeva::LiveResultScene;
+using Lumeva::LiveResultUIController;
+using Lumeva::Multi::DisconnectType;
+using Lumeva::Multi::PlayerStatus;
+using Lumeva::Multi::Testing::FakeRoom;
+using Tarsk::SceneController;
+using Tarsk::SceneType;
+using UIState = LiveResultUIController::UIState;
+
+class LiveResultMultiTest : public Tarsk::ManagerTesting::ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    Engine::Screen::SetResolution(1920, 1080);
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::InputManager::Construct();
+    Tarsk::BackKeyManager::Construct();
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveResult", "UI/LiveResult", ".png");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Multi", "UI/Multi", ".png");
+    ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+    Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+    Tarsk::SampleTesting::LoadEveryShippedTable();
+    Tarsk::MngLiveData::Init();
+    Tarsk::MngLiveData::CreateWithMst();
+    room = std::make_shared<FakeRoom>();
+    room->inRoom = true;
+    room->room = {"K7QX2M", 2, Tarsk::LIVE_LEVEL::NORMAL, 0, false, false, "t"};
+    room->local.status = PlayerStatus::Result;
+    room->local.result = Lumeva::Multi::MemberLiveResult{41000, 120, false};
+    for (const char* name : {"Sora", "Mei", "Rin"}) room->AddBot(name, 1002, PlayerStatus::Result);
+    for (std::size_t i = 0; i < room->bots.size(); ++i)
+      room->bots[i].result = Lumeva::Multi::MemberLiveResult{40000 + 2000 * static_cast<std::int64_t>(i), 100, false};
+    Lumeva::Multi::MultiRoomAccess::Install(room);
+    Lumeva::MultiEventLiveResult::CachedParticipantUserIdList() = {1001, 2000, 2001, 2002};
+  }
+  void TearDown() override {
+    LiveResults::ResultData().reset();
+    Lumeva::Multi::MultiRoomAccess::Install(nullptr);
+    ManagerTest::TearDown();
+  }
+  LiveResultUIController* Open() {
+    LiveResults r;
+    r.live = Tarsk::MngLiveData::GetLiveData(11);
+    r.liveType = Tarsk::LIVE_TYPE::COOP;
+    r.liveTypeValue = 2;
+    r.level = Tarsk::LIVE_LEVEL::NORMAL;
+    r.result.Score.score = 41000;
+    r.result.Score.multi_total_score = 41000;
+    LiveResults::ResultData() = std::move(r);
+    SceneController::CleanPushSceneSingle(SceneType::LiveResultScene);
+    if (!RunUntil([] { return LiveResultScene::Instance() && !SceneController::IsSwitching(); })) {
+      ADD_FAILURE() << "top " << static_cast<int>(SceneController::TopSceneType()) << " switching " << SceneController::IsSwitching()
+                    << " instance " << (LiveResultScene::Instance() != nullptr) << [] {
+                         std::string l;
+                         for (const auto& line : Tarsk::Network::Doubles::LogWatch::All()) l += "\n" + line.substr(0, 200);
+                         return l;
+                       }();
+      return nullptr;
+    }
+    return LiveResultScene::Instance()->Controller();
+  }
+
+  std::shared_ptr<FakeRoom> room;
+};
+
+TEST_F(LiveResultMultiTest, AMemberWithNoTimeLeftSeesZeroAndLeavesTheRoomAtOnce) {
+  room->local.isMaster = false;
+  room->bots[0].isMaster = true;
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->State(), UIState::MultiResult);
+  auto* panel = c->View()->MultiResult();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->CountText()->GetText(), "0");
+  EXPECT_EQ(c->RoomTimer(), nullptr);
+  EXPECT_FALSE(room->inRoom);
+  EXPECT_EQ(room->disconnects, std::vector<DisconnectType>{DisconnectType::Self});
+  // The room's members ranked as the live-end request ranked them: 44000, 42000, 41000, 40000.
+  EXPECT_EQ(panel->TotalScoreText()->GetText(), "167000");
+  EXPECT_EQ(panel->PlayedPlacingEffect(), 2);
+}
+
+TEST_F(LiveResultMultiTest, TheMastersTimerPublishesTheRoomTimeAndTheLastStepOpensThePlayAgainPanel) {
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(c->RoomTimer(), nullptr);
+  const std::int32_t start = Lumeva::Multi::WaitSecondFor(2);
+  EXPECT_EQ(c->View()->MultiResult()->CountText()->GetText(), std::to_string(start));
+  Tick(100);  // some half-second ticks
+  EXPECT_LT(room->room.roomTime, start);
+  EXPECT_EQ(c->View()->MultiResult()->CountText()->GetText(), std::to_string(room->room.roomTime));
+  EXPECT_TRUE(room->inRoom);
+  // On to the own result: the shared panel goes.
+  c->ChangeState();
+  EXPECT_EQ(c->State(), UIState::PlayResult);
+  EXPECT_FALSE(c->View()->MultiResult()->IsStampButtonEnabled() && c->View()->MultiResult()->sceneObject()->activeInHierarchy() &&
+               c->View()->MultiResult()->TotalScoreText()->sceneObject()->activeInHierarchy());
+  for (int i = 0; i < 30 && !c->PlayAgain(); ++i) {
+    c->ChangeState();
+    Tick(2);
+  }
+  ASSERT_NE(c->PlayAgain(), nullptr);
+  EXPECT_TRUE(c->RoomTimer()->IsPaused());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  // The play-again panel lists the other members.
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(c->PlayAgain()->Status(i)->isEmpty) << i;
+}
+
+}  // namespace
