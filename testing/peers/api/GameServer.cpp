@@ -18,6 +18,7 @@ Server::Server(std::shared_ptr<const Master> master, std::string assetHash, bool
   AddMultiCalls(*m_Handlers);
   AddChatCalls(*m_Handlers);
   AddEventCalls(*m_Handlers);
+  AddShopItemCalls(*m_Handlers);
 }
 
 Server::~Server() = default;

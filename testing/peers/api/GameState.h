@@ -195,6 +195,7 @@ void AddSocialCalls(Handlers& h);
 void AddMultiCalls(Handlers& h);  // after AddLiveCalls: wraps its multi lives
 void AddChatCalls(Handlers& h);
 void AddEventCalls(Handlers& h);  // after the live calls: replaces their event answers
+void AddShopItemCalls(Handlers& h);  // after the shop and card calls: replaces their shop buy and item use
 
 // --- pushed keys --------------------------------------------------------------------------
 
