@@ -1,6 +1,5 @@
 // The shop items bought with gems or coins and the recovery items, as the stamina recovery and
-// the shop's item pages use them: a purchase paid with paid gems only, the stamina a stamina
-// offer restores (refused while the stamina is full) and the full-recovery item. Registered
+// the shop's item pages use them: a purchase paid with paid gems only and the full-recovery item. Registered
 // after the shop and card calls, whose shop buy and item use these replace.
 #include <algorithm>
 
@@ -12,17 +11,8 @@ namespace Testing::Game {
 namespace {
 
 std::int32_t ShopItemsMaxStamina(const Context& c) {
-  std::int32_t max = 0;
-  for (const auto& rank : c.master().userRanks)
-    if (rank.rank == c.me.user.rank) max = rank.maxStamina;
-  return max;
-}
-
-bool ShopItemsRestoresStamina(const Context& c, std::uint32_t rewardId) {
-  const auto set = c.master().shopRewards.find(rewardId);
-  if (set == c.master().shopRewards.end()) return false;
-  return std::any_of(set->second.begin(), set->second.end(),
-                     [](const RewardRow& r) { return r.type == static_cast<std::int32_t>(Tarsk::REWARD_TYPE::STAMINA); });
+  const auto* rank = c.master().RankFor(c.me.user.exp);
+  return rank ? rank->maxStamina : 0;
 }
 
 }  // namespace
@@ -33,8 +23,6 @@ void AddShopItemCalls(Handlers& h) {
     auto it = std::find_if(c.me.shop.begin(), c.me.shop.end(), [&](const PD::Shop& s) { return s.master_shop_item_id == row.id; });
     if (it == c.me.shop.end()) it = c.me.shop.insert(c.me.shop.end(), {row.id, 0});
     if (row.buyLimit != 0 && it->count >= row.buyLimit) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "bought up");
-    if (ShopItemsRestoresStamina(c, row.rewardId) && c.me.stamina.stamina >= ShopItemsMaxStamina(c))
-      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "the stamina is full");
     if (row.consumeType == "GEM" || row.consumeType == "CHARGE_GEM") {
       SpendGems(c.me, row.price, row.consumeType == "CHARGE_GEM");
     } else if (row.consumeType == "POINT") {

@@ -1,0 +1,291 @@
+#!/usr/bin/env python3
+# Writes the shop's templates: content/ui/scenes/ShopScene.json (the shop screen with its item
+# confirmation) and content/ui/scenes/StaminaChargeScene.json (the stamina recovery overlay).
+# Run it after changing a layout here; the JSON files are what the client reads. A component
+# field written "@Name" names the object Name: the first one found under the component's own
+# object, else anywhere in the template.
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCENES = os.path.join(HERE, '..', 'scenes')
+INK = '#4A3A48FF'
+PINK = '#E8428AFF'
+SOFT = '#8A7484FF'
+WHITE = '#FFFFFFFF'
+GOLD = '#C7771AFF'
+
+
+def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, anchor=None, pivot=None, active=True):
+    rect = {'anchoredPosition': list(pos), 'sizeDelta': list(size)}
+    if anchor:
+        rect['anchorMin'], rect['anchorMax'] = list(anchor[0]), list(anchor[1])
+    if pivot:
+        rect['pivot'] = list(pivot)
+    n = {'name': name, 'rect': rect, 'components': comps or []}
+    if not active:
+        n['active'] = False
+    if children:
+        n['children'] = children
+    return n
+
+
+def stretch(name, comps=None, children=None, active=True):
+    n = {'name': name, 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]}, 'components': comps or [],
+         'children': children or []}
+    if not active:
+        n['active'] = False
+    return n
+
+
+def image(name, sprite=None, pos=(0, 0), size=(100, 100), color=None, children=None, extra=None, raycast=False, active=True):
+    img = {'type': 'Image', 'm_RaycastTarget': raycast}
+    if sprite:
+        img['m_Sprite'] = sprite
+    if color:
+        img['m_Color'] = color
+    return node(name, pos, size, [{'type': 'CanvasRenderer'}, img] + (extra or []), children, active=active)
+
+
+def text(name, value='', pos=(0, 0), size=(300, 50), font=32, color=INK, align='Left', rich=True, wrap=False, auto=True, active=True):
+    t = {'type': 'Text', 'm_text': value, 'm_Color': color, 'm_fontSize': font, 'm_textAlignment': align, 'm_RaycastTarget': False,
+         'm_enableWordWrapping': wrap}
+    if not rich:
+        t['m_isRichText'] = False
+    if auto:
+        t.update({'m_enableAutoSizing': True, 'm_fontSizeMin': max(12, font // 2), 'm_fontSizeMax': font})
+    return node(name, pos, size, [{'type': 'CanvasRenderer'}, t, {'type': 'Tarsk.TextMeshUI'}], active=active)
+
+
+def button(name, sprite, label, pos, size=(220, 80), font=30, color=WHITE, children=None):
+    kids = [text('Label', label, (0, 2), (size[0] - 24, size[1] - 16), font, color, 'Center')] + (children or [])
+    return image(name, sprite, pos, size, extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True, children=kids)
+
+
+def scroll(name, pos, size, row, item_size, comp='Tarsk.SimpleScroll', empty=None):
+    comps = [{'type': comp, 'm_scrollRect': '@' + name + 'View', 'm_scrollContent': '@' + name + 'Content', 'm_prefab': '@' + row['name'],
+              'm_itemSize': item_size}]
+    if empty:
+        comps[0]['m_emptyDataText'] = '@' + empty['name']
+    row['active'] = False
+    content = node(name + 'Content', (0, 0), (0, size[1]), [{'type': 'Tarsk.ScrollContent'}], [row], anchor=((0, 1), (1, 1)),
+                   pivot=(0.5, 1))
+    view = stretch(name + 'View', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00'}, {'type': 'RectMask2D'},
+                                   {'type': 'Tarsk.ScrollRectUI', 'm_Content': '@' + name + 'Content', 'm_Horizontal': False,
+                                    'm_Vertical': True, 'm_MovementType': 2, 'm_DecelerationRate': 0.2}], [content])
+    kids = [view] + ([empty] if empty else [])
+    return node(name, pos, size, comps, kids)
+
+
+def canvas_root(name, comps, children, order=0):
+    return {'name': name, 'rect': {}, 'components': [
+        {'type': 'Canvas', 'm_SortingOrder': order},
+        {'type': 'CanvasScaler', 'm_UiScaleMode': 1, 'm_ReferenceResolution': [1920, 1080], 'm_ScreenMatchMode': 1},
+        {'type': 'GraphicRaycaster'}] + comps, 'children': children}
+
+
+def resolve(root):
+    """Turns every "@Name" field into the object's path from the root."""
+    def walk(n, path, out):
+        out.append((n, path))
+        for c in n.get('children', []):
+            walk(c, (path + '/' if path else '') + c['name'], out)
+        return out
+
+    everything = walk(root, '', [])
+    paths = {id(n): p for n, p in everything}
+
+    def find(name, within):
+        for n, p in walk(within, paths[id(within)], []):
+            if n['name'] == name:
+                return p
+        for n, p in everything:
+            if n['name'] == name:
+                return p
+        raise SystemExit('no object named ' + name)
+
+    def fix(value, owner):
+        if isinstance(value, str) and value.startswith('@'):
+            return find(value[1:], owner) or '.'
+        if isinstance(value, list):
+            return [fix(v, owner) for v in value]
+        return value
+
+    for n, _ in everything:
+        for comp in n['components']:
+            for k in list(comp.keys()):
+                comp[k] = fix(comp[k], n)
+    return root
+
+
+# ---- the shop screen ----
+
+def item_row():
+    return image('ItemRow', 'UI/Shop/row', size=(1340, 150), extra=[{
+        'type': 'Tarsk.UI.ShopItemScrollItem', 'm_NameText': '@ItemName', 'm_PriceText': '@ItemPrice', 'm_RemainText': '@ItemRemainText',
+        'm_DeadlineText': '@ItemDeadlineText', 'm_CurrencyText': '@ItemCurrency', 'm_RemainObject': '@ItemRemain',
+        'm_DeadlineObject': '@ItemDeadline', 'm_SoldOutCover': '@ItemSoldOut', 'm_BuyLabel': '@ItemBuyLabel',
+        'm_PaidGemLabel': '@ItemPaidGem', 'm_BuyButton': '@ItemBuy'}], children=[
+        image('ItemIconFrame', 'UI/Shop/icon_frame', (-578, 0), (120, 120), children=[image('ItemIcon', 'UI/Shop/item_bag', (0, 0), (92, 92))]),
+        text('ItemName', '', (-190, 30), (620, 56), 38, INK),
+        image('ItemRemain', 'UI/Shop/tag', (-390, -34), (220, 44), children=[text('ItemRemainText', '', (0, 0), (204, 36), 22, GOLD, 'Center')]),
+        image('ItemDeadline', 'UI/Shop/tag', (-150, -34), (240, 44), children=[text('ItemDeadlineText', '', (0, 0), (224, 36), 20, GOLD, 'Center')]),
+        image('ItemPaidGem', 'UI/Shop/paid_label', (150, 30), (140, 40), children=[text('ItemPaidGemText', '有償限定', (0, 0), (128, 32), 22, WHITE, 'Center')]),
+        button('ItemBuy', 'UI/Shop/buy_button', '', (480, 0), (300, 100), children=[
+            node('ItemBuyLabel', (0, 0), (300, 100), children=[
+                text('ItemCurrency', '', (0, 22), (260, 30), 22, WHITE, 'Center'),
+                text('ItemPrice', '', (0, -14), (260, 48), 38, WHITE, 'Center')])]),
+        image('ItemSoldOut', 'UI/Shop/sold_out', (0, 0), (1340, 150), active=False, children=[
+            text('ItemSoldOutText', 'SOLD OUT', (480, 0), (300, 80), 44, WHITE, 'Center')]),
+    ])
+
+
+def billing_row(name, kind, with_detail=True):
+    comp = {'type': kind, 'm_NameText': '@' + name + 'Name', 'm_PriceText': '@' + name + 'Price',
+            'm_DeadlineText': '@' + name + 'DeadlineText', 'm_CountText': '@' + name + 'CountText', 'm_DeadlineObject': '@' + name + 'Deadline',
+            'm_CountObject': '@' + name + 'Count', 'm_CannotBuyCover': '@' + name + 'Cover', 'm_BuyButton': '@' + name + 'Buy'}
+    kids = [image(name + 'IconFrame', 'UI/Shop/icon_frame', (-578, 0), (120, 120), children=[image(name + 'Icon', 'UI/Shop/gem_pack', (0, 0), (92, 92))]),
+            text(name + 'Name', '', (-190, 34), (620, 56), 38, INK, rich=False)]
+    if with_detail:
+        comp['m_DetailText'] = '@' + name + 'Detail'
+        kids.append(text(name + 'Detail', '', (-190, -20), (620, 40), 26, SOFT, rich=False))
+    else:
+        comp['m_ContentsButton'] = '@' + name + 'Contents'
+        kids.append(button(name + 'Contents', 'UI/Art/button_gray', '内容', (210, 0), (150, 64), 26))
+    kids += [
+        image(name + 'Deadline', 'UI/Shop/tag', (-390, -52), (220, 40), active=False, children=[text(name + 'DeadlineText', '', (0, 0), (204, 34), 20, GOLD, 'Center')]),
+        image(name + 'Count', 'UI/Shop/tag', (-150, -52), (220, 40), active=False, children=[text(name + 'CountText', '', (0, 0), (204, 34), 20, GOLD, 'Center')]),
+        button(name + 'Buy', 'UI/Shop/buy_button', '', (480, 0), (300, 100), children=[text(name + 'Price', '', (0, 0), (260, 56), 40, WHITE, 'Center', rich=False)]),
+        image(name + 'Cover', 'UI/Shop/sold_out', (0, 0), (1340, 150), active=False, children=[
+            text(name + 'CoverText', '購入済み', (480, 0), (300, 80), 40, WHITE, 'Center')]),
+    ]
+    return image(name, 'UI/Shop/row', size=(1340, 150), extra=[comp], children=kids)
+
+
+def banner_row():
+    return node('BannerRow', size=(290, 110), comps=[{'type': 'Tarsk.UI.ShopBannerScrollItem', 'm_Button': '@BannerButton',
+                                                       'm_NameText': '@BannerName', 'm_SelectedMark': '@BannerOn'}], children=[
+        image('BannerButton', 'UI/Shop/banner_off', (0, 0), (290, 100), extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True, children=[
+            image('BannerOn', 'UI/Shop/banner_on', (0, 0), (290, 100), active=False),
+            text('BannerName', '', (0, 4), (250, 60), 34, INK, 'Center')])])
+
+
+def subscription_panel():
+    return image('Subscription', 'UI/Shop/member_panel', (0, -10), (1340, 740), extra=[{
+        'type': 'Tarsk.UI.ShopSubscriptionItem', 'm_TitleText': '@SubTitle', 'm_SummaryText': '@SubSummary', 'm_PriceText': '@SubPrice',
+        'm_RemainingText': '@SubRemaining', 'm_BuyObject': '@SubBuyArea', 'm_MemberObject': '@SubMemberArea', 'm_SeparateLine': '@SubLine',
+        'm_ButtonBg': '@SubButtons', 'm_BuyButton': '@SubBuy', 'm_MembershipButton': '@SubCard', 'm_InfoButton': '@SubInfo',
+        'm_RestoreButton': '@SubRestore'}], children=[
+        text('SubTitle', '', (-160, 270), (900, 80), 56, WHITE),
+        text('SubSummary', '', (-160, 150), (900, 140), 32, '#F6E8FFFF', wrap=True),
+        image('SubLine', None, (-160, 50), (900, 4), '#FFFFFF80'),
+        node('SubButtons', (0, -200), (1240, 240), children=[
+            node('SubBuyArea', (0, 0), (1240, 240), children=[
+                text('SubPriceLabel', '月額', (-420, 60), (300, 50), 30, '#F6E8FFFF'),
+                text('SubPrice', '', (-420, 0), (400, 70), 52, WHITE, rich=False),
+                button('SubBuy', 'UI/Shop/buy_button', '加入する', (330, 20), (420, 110), 40)]),
+            node('SubMemberArea', (0, 0), (1240, 240), active=False, children=[
+                text('SubRemaining', '', (-300, 70), (620, 60), 36, '#FFE9A8FF'),
+                button('SubCard', 'UI/Shop/buy_button', '会員証', (-300, -40), (380, 100), 36)]),
+            button('SubInfo', 'UI/Art/button_gray', 'メンバーシップについて', (330, -80), (420, 84), 28),
+            button('SubRestore', 'UI/Art/button_gray', '購入を復元', (-420, -100), (300, 72), 26)]),
+    ])
+
+
+def confirm_dialog():
+    def amount_line(name, label, y, now, after):
+        return image(name, 'UI/Shop/amount_box', (0, y), (1000, 64), children=[
+            text(name + 'Label', label, (-320, 0), (320, 48), 30, SOFT),
+            text(now, '', (40, 0), (240, 48), 34, INK, 'Right'),
+            image(name + 'Arrow', 'UI/Periphery/arrow_right', (210, 0), (40, 40)),
+            text(after, '', (370, 0), (240, 48), 34, INK, 'Right')])
+
+    reward = {'name': 'ConfirmRewardRow', 'rect': {'sizeDelta': [960, 96]}, 'components': [
+        {'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Periphery/reward_row', 'm_RaycastTarget': False},
+        {'type': 'Lumeva.MultiRewardDialogScrollItem', 'm_RewardIcon': '@ConfirmRewardIcon', 'm_RewardDataNode': '@ConfirmRewardNode',
+         'm_RewardBonus': '@ConfirmRewardBonus', 'm_CharacterName': '@ConfirmRewardChara', 'm_RewardText': '@ConfirmRewardName'}],
+        'children': [
+            node('ConfirmRewardIcon', (-400, 0), (84, 84), [{'type': 'Tarsk.RewardIcon', 'm_Core': '@ConfirmRewardBody', 'm_LoadingMark': '@ConfirmRewardLoading'}], [
+                stretch('ConfirmRewardFrame', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Nodes/reward_frame', 'm_RaycastTarget': False}]),
+                {'name': 'ConfirmRewardBody', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'anchoredPosition': [0, 2], 'sizeDelta': [-24, -24]},
+                 'components': [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_RaycastTarget': False, 'm_PreserveAspect': True},
+                                {'type': 'Tarsk.RewardIconCore', 'm_BodyImage': '@ConfirmRewardBody'}]},
+                image('ConfirmRewardLoading', 'UI/Nodes/rarity_star', (0, 0), (32, 32), '#FFFFFF80')]),
+            stretch('ConfirmRewardNode', [{'type': 'Tarsk.RewardDataNode'}], [
+                node('ConfirmRewardChara', (-60, 26), (560, 28), [{'type': 'CanvasRenderer'}, {'type': 'Text', 'm_Color': '#C0668FFF', 'm_fontSize': 20,
+                                                                                              'm_textAlignment': 'Left', 'm_RaycastTarget': False},
+                                                                 {'type': 'Tarsk.TextMeshUI'}]),
+                node('ConfirmRewardName', (-60, -6), (560, 44), [{'type': 'CanvasRenderer'}, {'type': 'Text', 'm_Color': '#4A3A48FF', 'm_fontSize': 32,
+                                                                                              'm_textAlignment': 'Left', 'm_RaycastTarget': False},
+                                                                 {'type': 'Tarsk.TextMeshUI'}, {'type': 'Tarsk.DataNode.RewardName'}]),
+                node('ConfirmRewardAmount', (330, -4), (260, 50), [{'type': 'CanvasRenderer'}, {'type': 'Text', 'm_Color': '#E0457BFF', 'm_fontSize': 34,
+                                                                                                'm_textAlignment': 'Right', 'm_RaycastTarget': False},
+                                                                   {'type': 'Tarsk.TextMeshUI'}, {'type': 'Tarsk.DataNode.RewardAmountX'}])]),
+            image('ConfirmRewardBonus', 'UI/Periphery/bonus_badge', (-300, 30), (100, 40), active=False)]}
+    panel = image('ConfirmPanel', 'UI/Shop/confirm_panel', (0, 0), (1240, 800), children=[
+        text('ConfirmTitle', '購入確認', (0, 340), (900, 80), 46, WHITE, 'Center'),
+        text('ConfirmMessage', '', (0, 240), (1100, 80), 32, INK, 'Center', wrap=True),
+        node('ConfirmFreeGem', (0, 90), (1100, 220), children=[
+            amount_line('ConfirmTotal', '所持ジュエル', 70, 'ConfirmTotalNow', 'ConfirmTotalAfter'),
+            amount_line('ConfirmFree', '　無償ジュエル', 0, 'ConfirmFreeNow', 'ConfirmFreeAfter'),
+            amount_line('ConfirmPaid', '　有償ジュエル', -70, 'ConfirmPaidNow', 'ConfirmPaidAfter')]),
+        node('ConfirmChargeOnly', (0, 90), (1100, 220), active=False, children=[
+            amount_line('ConfirmCharge', '有償ジュエル', 0, 'ConfirmChargeNow', 'ConfirmChargeAfter')]),
+        image('ConfirmRewardFrame2', 'UI/Periphery/reward_list_frame', (0, -130), (1020, 210)),
+        scroll('ConfirmRewards', (0, -130), (990, 196), reward, 100),
+        button('ConfirmCancel', 'UI/Art/button_gray', 'キャンセル', (-220, -320), (320, 96), 34),
+        button('ConfirmOk', 'UI/Art/button_pink', '購入する', (220, -320), (320, 96), 34)])
+    return stretch('ItemConfirmDialog', [{
+        'type': 'Tarsk.UI.ItemConfirmDialog', 'm_ChargeOnlyObject': '@ConfirmChargeOnly', 'm_FreeGemObject': '@ConfirmFreeGem',
+        'm_ChargeOnlyChargeGemText': '@ConfirmChargeNow', 'm_ChargeOnlyChargeAfterGemText': '@ConfirmChargeAfter',
+        'm_FreeGemTotalGemText': '@ConfirmTotalNow', 'm_FreeGemTotalAfterGemText': '@ConfirmTotalAfter', 'm_FreeGemFreeNumText': '@ConfirmFreeNow',
+        'm_FreeGemAfterFreeNumText': '@ConfirmFreeAfter', 'm_FreeGemChargeNumText': '@ConfirmPaidNow',
+        'm_FreeGemAfterChargeNumText': '@ConfirmPaidAfter', 'm_MessageText': '@ConfirmMessage', 'm_OkButton': '@ConfirmOk',
+        'm_CancelButton': '@ConfirmCancel', 'm_ShopConfirmItemScroll': '@ConfirmRewards'}], [
+        stretch('ConfirmBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AB0', 'm_RaycastTarget': True}]),
+        panel], active=False)
+
+
+def shop_scene():
+    page = (170, -50)
+    size = (1380, 860)
+    empty = text('ShopBillingEmpty', '', (0, 0), (1100, 120), 36, SOFT, 'Center', wrap=True)
+    empty['name'] = 'Empty'
+    children = [
+        image('Background', 'UI/Shop/bg', (0, 0), (2600, 1500)),
+        image('Side', 'UI/Shop/side', (-770, -40), (340, 900), children=[
+            text('SideTitle', 'SHOP', (0, 380), (280, 70), 44, WHITE, 'Center'),
+            scroll('Banners', (0, -30), (300, 760), banner_row(), 120)]),
+        node('BannerStrip', (0, 0), (10, 10)),
+        text('PageTitle', '', (page[0] - 360, 420), (620, 64), 40, INK),
+        node('ItemPage', page, size, active=False, children=[
+            image('CompleteReward', 'UI/Shop/reward_strip', (0, 380), (1340, 90), children=[
+                text('CompleteRewardText', 'すべて購入するとボーナス報酬がもらえます', (-120, 0), (980, 56), 32, INK),
+                button('CompleteRewardDetail', 'UI/Art/button_pink', '詳細', (540, 0), (180, 66), 28)]),
+            scroll('ItemList', (0, -50), (1360, 760), item_row(), 160)]),
+        node('BillingPage', page, size, children=[scroll('BillingList', (0, 0), (1360, 860),
+                                                         billing_row('BillingRow', 'Tarsk.UI.ShopBillingItemScrollItem'), 160, empty=empty)]),
+        node('PassPage', page, size, active=False, children=[scroll('PassList', (0, 0), (1360, 860),
+                                                                    billing_row('PassRow', 'Tarsk.UI.ShopPassItemScrollItem', False), 160)]),
+        node('SubscriptionPage', page, size, active=False, children=[subscription_panel()]),
+        text('EmptyShop', '現在販売中の商品はありません', (170, 0), (1200, 120), 40, SOFT, 'Center', active=False),
+        confirm_dialog(),
+    ]
+    root = canvas_root('ShopScene', [{
+        'type': 'Lumeva.ShopScene', 'm_ShopBannerScroll': '@Banners', 'm_ShopItemScroll': '@ItemList', 'm_ShopBillingItemScroll': '@BillingList',
+        'm_ShopPassItemScroll': '@PassList', 'm_ShopSubscriptionItem': '@Subscription', 'm_ItemPageObject': '@ItemPage',
+        'm_BillingPageObject': '@BillingPage', 'm_PassPageObject': '@PassPage', 'm_SubscriptionPageObject': '@SubscriptionPage',
+        'm_BannerStripObject': '@Side', 'm_EmptyShopText': '@EmptyShop', 'm_CompleteRewardBanner': '@CompleteReward',
+        'm_CompleteRewardDetailButton': '@CompleteRewardDetail', 'm_ItemConfirmDialog': '@ItemConfirmDialog', 'm_PageTitleText': '@PageTitle'}],
+        children)
+    return resolve(root)
+
+
+def write(path, tree):
+    with open(path, 'w', encoding='utf-8') as f:
+        json.dump(tree, f, ensure_ascii=False, indent=1)
+        f.write('\n')
+
+
+if __name__ == '__main__':
+    write(os.path.join(SCENES, 'ShopScene.json'), shop_scene())
