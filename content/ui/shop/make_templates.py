@@ -145,16 +145,16 @@ def billing_row(name, kind, with_detail=True):
             'm_DeadlineText': '@' + name + 'DeadlineText', 'm_CountText': '@' + name + 'CountText', 'm_DeadlineObject': '@' + name + 'Deadline',
             'm_CountObject': '@' + name + 'Count', 'm_CannotBuyCover': '@' + name + 'Cover', 'm_BuyButton': '@' + name + 'Buy'}
     kids = [image(name + 'IconFrame', 'UI/Shop/icon_frame', (-578, 0), (120, 120), children=[image(name + 'Icon', 'UI/Shop/gem_pack', (0, 0), (92, 92))]),
-            text(name + 'Name', '', (-190, 34), (620, 56), 38, INK, rich=False)]
+            text(name + 'Name', '', (-190, 40), (620, 52), 36, INK, rich=False)]
     if with_detail:
         comp['m_DetailText'] = '@' + name + 'Detail'
-        kids.append(text(name + 'Detail', '', (-190, -20), (620, 40), 26, SOFT, rich=False))
+        kids.append(text(name + 'Detail', '', (-190, -2), (620, 36), 24, SOFT, rich=False))
     else:
         comp['m_ContentsButton'] = '@' + name + 'Contents'
         kids.append(button(name + 'Contents', 'UI/Art/button_gray', '内容', (210, 0), (150, 64), 26))
     kids += [
-        image(name + 'Deadline', 'UI/Shop/tag', (-390, -52), (220, 40), active=False, children=[text(name + 'DeadlineText', '', (0, 0), (204, 34), 20, GOLD, 'Center')]),
-        image(name + 'Count', 'UI/Shop/tag', (-150, -52), (220, 40), active=False, children=[text(name + 'CountText', '', (0, 0), (204, 34), 20, GOLD, 'Center')]),
+        image(name + 'Deadline', 'UI/Shop/tag', (-390, -48), (220, 38), active=False, children=[text(name + 'DeadlineText', '', (0, 0), (204, 34), 20, GOLD, 'Center')]),
+        image(name + 'Count', 'UI/Shop/tag', (-150, -48), (220, 38), active=False, children=[text(name + 'CountText', '', (0, 0), (204, 34), 20, GOLD, 'Center')]),
         button(name + 'Buy', 'UI/Shop/buy_button', '', (480, 0), (300, 100), children=[text(name + 'Price', '', (0, 0), (260, 56), 40, WHITE, 'Center', rich=False)]),
         image(name + 'Cover', 'UI/Shop/sold_out', (0, 0), (1340, 150), active=False, children=[
             text(name + 'CoverText', '購入済み', (480, 0), (300, 80), 40, WHITE, 'Center')]),

@@ -1,6 +1,8 @@
 // The shop items bought with gems or coins and the recovery items, as the stamina recovery and
 // the shop's item pages use them: a purchase paid with paid gems only and the full-recovery item. Registered
-// after the shop and card calls, whose shop buy and item use these replace.
+// after the shop and card calls, whose shop buy, item use and subscription restore these
+// replace. The game has no store: a restore stands for a store that holds a running monthly
+// membership, so it makes the player a member for thirty days (kept when already one).
 #include <algorithm>
 
 #include "peers/api/GameHandlers.h"
@@ -14,6 +16,8 @@ std::int32_t ShopItemsMaxStamina(const Context& c) {
   const auto* rank = c.master().RankFor(c.me.user.exp);
   return rank ? rank->maxStamina : 0;
 }
+
+constexpr std::int64_t ShopItemsMembershipDays = 30;
 
 }  // namespace
 
@@ -55,6 +59,21 @@ void AddShopItemCalls(Handlers& h) {
     stack.amount -= in.amount;
     c.me.stamina.last_updated_time = c.now;
     return Tarsk::RecvItemUseRData{};
+  });
+  ON(SubscriptionRestore) {
+    PD::Membership& m = c.me.membership;
+    if (m.expire_date_time <= c.now) {
+      m.membership_number_id = static_cast<std::int32_t>(c.me.user.id % 1000000000);
+      if (m.master_membership_wallpaper_id == 0) m.master_membership_wallpaper_id = 1;
+      ++m.total_purchase_count;
+      m.membership_start_date_time = c.now;
+      m.last_purchase_date_time = c.now;
+      m.expire_date_time = c.now + ShopItemsMembershipDays * 86400;
+    }
+    std::erase_if(c.me.subscriptions, [](const PD::Subscription& s) { return s.master_billing_subscription_label == "membership"; });
+    c.me.subscriptions.push_back({"membership", m.total_purchase_count, m.last_purchase_date_time, m.membership_start_date_time,
+                                  m.expire_date_time});
+    return Tarsk::RecvSubscriptionRestoreRData{};
   });
 }
 

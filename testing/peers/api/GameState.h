@@ -92,6 +92,8 @@ struct UserState {
   std::map<std::uint32_t, std::int32_t> clearRewardsTaken;  // live clear reward id -> times
   std::uint32_t starLevel = 1;
   std::uint32_t starMusicChanges = 0;
+  // The store subscriptions the player holds (GameShopItems.cpp: a restore adds the membership).
+  std::vector<PD::Subscription> subscriptions;
 };
 
 struct World {
@@ -230,6 +232,7 @@ void Snapshot(std::string_view key, const UserState& me, T& out) {
   else if constexpr (std::is_same_v<T, std::vector<Gift>>) out = OpenGifts(me);
   else if constexpr (std::is_same_v<T, std::vector<Mission>>) out = me.missions;
   else if constexpr (std::is_same_v<T, std::vector<ChatProgress>>) out = me.chats;
+  else if constexpr (std::is_same_v<T, std::vector<Subscription>>) out = me.subscriptions;
   else if constexpr (std::is_same_v<T, std::vector<std::uint32_t>>) {
     if (key == "master_music_ids") out = me.musicIds;
     else if (key == "master_stamp_ids") out = me.stampIds;

@@ -14,6 +14,10 @@
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/ui/consume/ConsumeDialog.h"
+#include "mirqgamelib/testing/ScriptedGameLib.h"
+#include "tarsk/data/managers/MngSubscriptionData.h"
+#include "tarsk/login/LoginPorts.h"
+#include "tarsk/platform/MngMGLData.h"
 
 namespace {
 
@@ -136,6 +140,120 @@ TEST_F(ShopSceneTest, AStaminaOfferAtFullStaminaAndAShortageAreRefusedBeforeAnyt
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+::testing::AssertionResult ShopPictureMatches(const std::string& name) {
+  Engine::Texture2D* drawn = ::Testing::DrawnFrame();
+  return ::Testing::ExpectPictureMatches(*drawn, {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL}, name);
+}
+
+// ---- with the store ----
+
+// A login platform that says the platform library is in use; nothing else is asked.
+class ShopStorePlatform final : public Tarsk::Login::ILoginPlatform {
+ public:
+  bool IsUseMGL() const override { return true; }
+  void CheckDeviceChanged(System::Action<bool> onCompleted, System::Action<>) override { onCompleted.Call(false); }
+  void SendAuthPayment(System::Action<> onCompleted, System::Action<>, System::Action<>) override { onCompleted.Call(); }
+  std::string GetUUID() const override { return "uuid"; }
+  void SendGetUserId(System::Action<const std::string&> onCompleted, System::Action<>, System::Action<>) override { onCompleted.Call("1"); }
+  void DeleteUserData(System::Action<bool> onComplete) override { onComplete.Call(true); }
+};
+
+// The store sells the sample gems (one of them three times at most), the starter pack (once per
+// player) and the monthly membership.
+class ShopStoreTest : public ShopSceneTest {
+ protected:
+  void SetUp() override {
+    ShopSceneTest::SetUp();
+    lib = std::make_shared<MirqGameLib::Testing::ScriptedGameLib>();
+    MirqGameLib::Payment::SetImplementation(lib);
+    MirqGameLib::MGLUIThreadInvoker::Init();
+    Tarsk::Login::LoginPlatform::Install(std::make_shared<ShopStorePlatform>());
+    lib->SetProducts({{"lumeva.gem.100", "100 Gems", 120, 100, false}, {"lumeva.gem.1000", "1000 Gems", 1000, 1000, false},
+                      {"lumeva.pack.starter", "Starter Pack", 480, 300, false}});
+    const auto product = [](const char* id, const char* name, const char* price, int consumable, int limited, const char* end) {
+      return nlohmann::json{{"product_id", id}, {"name", name}, {"price", 0}, {"formatted_price", price}, {"consumable", consumable},
+                            {"limited_count", limited}, {"end_datetime", end}, {"currency_code", "JPY"}};
+    };
+    using MirqGameLib::Testing::ScriptedAnswer;
+    lib->Script("queryProductList", ScriptedAnswer::Ok({{"welcome", 0}, {"products", {
+        product("lumeva.gem.100", "100 Gems", "¥120", 1, 0, ""), product("lumeva.gem.1000", "1000 Gems", "¥1,000", 1, 3, "2026-01-08 00:00:00"),
+        product("lumeva.pack.starter", "Starter Pack", "¥480", 0, 0, "")}}}));
+    lib->Script("querySubscriptionProductList", ScriptedAnswer::Ok({{"welcome", 0}, {"products", {
+        product("lumeva.membership.monthly", "Monthly Membership", "¥980", 0, 0, "")}}}));
+    Tarsk::MngMGLData::InitPayment();
+    Pump();
+    bool listed = false, subscribed = false;
+    Lumeva::ShopBilling::SendProductList(System::Action<>([&] { listed = true; }), System::Action<>([&] { listed = true; }));
+    Lumeva::ShopBilling::SendSubscriptionItems(System::Action<>([&] { subscribed = true; }), System::Action<>([&] { subscribed = true; }));
+    ASSERT_TRUE(RunUntil([&] { Pump(); return listed && subscribed; }));
+  }
+  void TearDown() override {
+    MirqGameLib::Payment::SetImplementation(nullptr);
+    ShopSceneTest::TearDown();
+  }
+  static void Pump() {
+    for (int i = 0; i < 100; ++i) {
+      auto* invoker = MirqGameLib::MGLUIThreadInvoker::Instance();
+      if (!invoker || invoker->Pending() == 0) break;
+      invoker->ProcessQueue();
+    }
+  }
+  ShopScene* OpenWithStore(std::uint32_t shopId = 0) {
+    Tarsk::SceneController::CleanPushSceneSingle(SceneType::ShopScene, std::any(ShopScene::CreateInput(shopId)));
+    if (!RunUntil([] { Pump(); return Settled(SceneType::ShopScene) && ShopScene::Instance() && ShopScene::Instance()->IsLoaded(); }))
+      return nullptr;
+    for (int i = 0; i < 5; ++i) {
+      Pump();
+      Tick(1);
+    }
+    return ShopScene::Instance();
+  }
+  std::vector<Tarsk::UI::ShopBillingItemScrollItem*> ProductRows(Tarsk::SimpleScroll* list) {
+    std::vector<Tarsk::UI::ShopBillingItemScrollItem*> rows;
+    for (auto* row : list->sceneObject()->GetComponentsInChildren<Tarsk::UI::ShopBillingItemScrollItem>(false))
+      if (row->Index() >= 0) rows.push_back(row);
+    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->Index() < b->Index(); });
+    return rows;
+  }
+  std::shared_ptr<MirqGameLib::Testing::ScriptedGameLib> lib;
+};
+
+TEST_F(ShopStoreTest, TheGemPageOpensFirstAndAOneTimeProductStopsBeingBuyableOnceBought) {
+  ShopScene* scene = OpenWithStore();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->ShownPage(), ShopType::Billing);
+  EXPECT_EQ(scene->SelectBannerShopId(), 1u) << "the paid-currency page of the highest priority";
+  ASSERT_EQ(ProductRows(scene->BillingList()).size(), 2u);
+  for (auto* row : ProductRows(scene->BillingList())) EXPECT_TRUE(row->IsEnable());
+
+  // The pack page: the one-time pack is buyable until the store says it was bought.
+  scene->SelectBanner(3);
+  ASSERT_TRUE(RunUntil([&] { Pump(); return scene->ShownPage() == ShopType::PACK && Tarsk::InputManager::LockCount() == 0; }));
+  Tick(3);
+  EXPECT_TRUE(scene->ConsumableCache().IsConsumable(3, "lumeva.pack.starter"));
+  lib->Script("queryOrder", MirqGameLib::Testing::ScriptedAnswer::Fail(Lumeva::ShopBilling::SUBMIT_DUPLICATE_PURCHASE_ID, "bought"));
+  scene->BuyOrder(*scene->ProductPageRows().front().Product());
+  ASSERT_TRUE(RunUntil([&] { Pump(); return !scene->ConsumableCache().IsConsumable(3, "lumeva.pack.starter"); }));
+  ASSERT_TRUE(RunUntil([&] { Pump(); Tick(1); return Tarsk::InputManager::LockCount() == 0; }));
+  Tick(5);
+  EXPECT_EQ(scene->ShownPage(), ShopType::PACK) << "the page is built again on the same banner";
+}
+
+TEST_F(ShopStoreTest, AMemberSeesTheMembershipPanelWithItsRemainingTime) {
+  bool restored = false;
+  Tarsk::MngSubscriptionData::SendSubscriptionRestore(System::Action<>([&] { restored = true; }));
+  ASSERT_TRUE(RunUntil([&] { return restored; }));
+  bool user = false;
+  Tarsk::MngLoginData::SendGetUserData(System::Action<>([&] { user = true; }));
+  ASSERT_TRUE(RunUntil([&] { return user; }));
+  ASSERT_TRUE(Tarsk::MngSubscriptionData::IsMembershipAvailable());
+  ShopScene* scene = OpenWithStore(4);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->ShownPage(), ShopType::Subscription);
+  EXPECT_TRUE(scene->SubscriptionView()->IsMemberView());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
 // ---- pictures ----
 
 class ShopPictureTest : public ShopSceneTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
@@ -145,10 +263,7 @@ class ShopPictureTest : public ShopSceneTest, public ::testing::WithParamInterfa
     Engine::Screen::SetResolution(GetParam().width, GetParam().height);
   }
   std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
-  static ::testing::AssertionResult Matches(const std::string& name) {
-    Engine::Texture2D* drawn = ::Testing::DrawnFrame();
-    return ::Testing::ExpectPictureMatches(*drawn, {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL}, name);
-  }
+  static ::testing::AssertionResult Matches(const std::string& name) { return ShopPictureMatches(name); }
   void Settle() {
     for (int i = 0; i < 30; ++i) {
       Frames(1);
@@ -169,6 +284,51 @@ TEST_P(ShopPictureTest, ItemPageAndConfirmation) {
   Settle();
   EXPECT_TRUE(Matches(Name("shop_item_confirm")));
 }
+
+class ShopStorePictureTest : public ShopStoreTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
+ protected:
+  void SetUp() override {
+    ShopStoreTest::SetUp();
+    Engine::Screen::SetResolution(GetParam().width, GetParam().height);
+  }
+  std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
+  void Settle() {
+    for (int i = 0; i < 30; ++i) {
+      Pump();
+      Frames(1);
+      Tick(1);
+    }
+  }
+};
+
+TEST_P(ShopStorePictureTest, GemPackAndMembershipPages) {
+  ShopScene* scene = OpenWithStore();
+  ASSERT_NE(scene, nullptr);
+  Settle();
+  EXPECT_TRUE(ShopPictureMatches(Name("shop_gems")));
+  const auto show = [&](std::uint32_t shopId, ShopType page) {
+    scene->SelectBanner(shopId);
+    const bool shown = RunUntil([&] { Pump(); return scene->ShownPage() == page && Tarsk::InputManager::LockCount() == 0; });
+    Settle();
+    return shown;
+  };
+  ASSERT_TRUE(show(3, ShopType::PACK));
+  EXPECT_TRUE(ShopPictureMatches(Name("shop_packs")));
+  // The sample content stops purchases (its REJECT_PURCHASE_FLAG row is open): no buy button.
+  ASSERT_TRUE(show(4, ShopType::Subscription));
+  EXPECT_TRUE(ShopPictureMatches(Name("shop_membership_buy")));
+  bool restored = false, user = false;
+  Tarsk::MngSubscriptionData::SendSubscriptionRestore(System::Action<>([&] { restored = true; }));
+  ASSERT_TRUE(RunUntil([&] { return restored; }));
+  Tarsk::MngLoginData::SendGetUserData(System::Action<>([&] { user = true; }));
+  ASSERT_TRUE(RunUntil([&] { return user; }));
+  ASSERT_TRUE(show(1, ShopType::Billing));
+  ASSERT_TRUE(show(4, ShopType::Subscription));
+  EXPECT_TRUE(scene->SubscriptionView()->IsMemberView());
+  EXPECT_TRUE(ShopPictureMatches(Name("shop_membership_member")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShopStorePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
 
