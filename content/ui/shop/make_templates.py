@@ -47,14 +47,18 @@ def image(name, sprite=None, pos=(0, 0), size=(100, 100), color=None, children=N
     return node(name, pos, size, [{'type': 'CanvasRenderer'}, img] + (extra or []), children, active=active)
 
 
-def text(name, value='', pos=(0, 0), size=(300, 50), font=32, color=INK, align='Left', rich=True, wrap=False, auto=True, active=True):
+def text(name, value='', pos=(0, 0), size=(300, 50), font=32, color=INK, align='Left', rich=True, wrap=False, auto=True, active=True,
+         text_id=None):
     t = {'type': 'Text', 'm_text': value, 'm_Color': color, 'm_fontSize': font, 'm_textAlignment': align, 'm_RaycastTarget': False,
          'm_enableWordWrapping': wrap}
     if not rich:
         t['m_isRichText'] = False
     if auto:
         t.update({'m_enableAutoSizing': True, 'm_fontSizeMin': max(12, font // 2), 'm_fontSizeMax': font})
-    return node(name, pos, size, [{'type': 'CanvasRenderer'}, t, {'type': 'Tarsk.TextMeshUI'}], active=active)
+    comps = [{'type': 'CanvasRenderer'}, t, {'type': 'Tarsk.TextMeshUI'}]
+    if text_id:
+        comps.append({'type': 'Tarsk.TextIdAdapter', 'm_TextId': text_id})
+    return node(name, pos, size, comps, active=active)
 
 
 def button(name, sprite, label, pos, size=(220, 80), font=30, color=WHITE, children=None):
@@ -289,3 +293,100 @@ def write(path, tree):
 
 if __name__ == '__main__':
     write(os.path.join(SCENES, 'ShopScene.json'), shop_scene())
+
+
+# ---- the stamina recovery overlay ----
+
+def stamina_row():
+    return image('StaminaRow', 'UI/Shop/row', size=(1300, 150), extra=[{
+        'type': 'Lumeva.StaminaChargeItemScrollItem', 'm_Icon': '@StaminaRowIcon', 'm_NameText': '@StaminaRowName',
+        'm_RecoveryText': '@StaminaRowRecovery', 'm_OwnedText': '@StaminaRowOwned', 'm_ExpireText': '@StaminaRowExpireText',
+        'm_CountText': '@StaminaRowCount', 'm_GemNotice': '@StaminaRowGemNotice', 'm_ExpireObject': '@StaminaRowExpire',
+        'm_CountObject': '@StaminaRowPicker', 'm_UseButton': '@StaminaRowUse', 'm_PlusButton': '@StaminaRowPlus',
+        'm_MinusButton': '@StaminaRowMinus'}], children=[
+        node('StaminaRowIcon', (-560, 0), (112, 112), [{'type': 'Tarsk.RewardIcon', 'm_Core': '@StaminaRowBody', 'm_LoadingMark': '@StaminaRowLoading'}], [
+            stretch('StaminaRowFrame', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Nodes/reward_frame', 'm_RaycastTarget': False}]),
+            {'name': 'StaminaRowBody', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'anchoredPosition': [0, 2], 'sizeDelta': [-28, -28]},
+             'components': [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_RaycastTarget': False, 'm_PreserveAspect': True},
+                            {'type': 'Tarsk.RewardIconCore', 'm_BodyImage': '@StaminaRowBody'}]},
+            image('StaminaRowLoading', 'UI/Nodes/rarity_star', (0, 0), (36, 36), '#FFFFFF80')]),
+        text('StaminaRowName', '', (-240, 38), (480, 50), 36, INK),
+        text('StaminaRowRecovery', '', (-240, -6), (480, 40), 28, PINK),
+        text('StaminaRowOwned', '', (-240, -46), (480, 36), 24, SOFT),
+        image('StaminaRowGemNotice', 'UI/Shop/tag', (160, 0), (360, 96), active=False, children=[
+            text('StaminaRowGemNoticeText', '', (0, 0), (336, 84), 20, GOLD, 'Center', wrap=True, text_id='Consume_InfoOnConsumeMedal')]),
+        image('StaminaRowExpire', 'UI/Shop/tag', (80, -46), (300, 40), active=False, children=[
+            text('StaminaRowExpireTitle', '期限', (-110, 0), (70, 32), 20, GOLD, 'Center'),
+            text('StaminaRowExpireText', '', (30, 0), (210, 32), 20, GOLD, 'Center')]),
+        node('StaminaRowPicker', (170, 0), (300, 90), active=False, children=[
+            button('StaminaRowMinus', 'UI/Art/button_gray', '－', (-100, 0), (80, 72), 36),
+            image('StaminaRowCountBg', 'UI/Shop/amount_box', (0, 0), (110, 64), children=[text('StaminaRowCount', '1', (0, 0), (100, 52), 36, INK, 'Center')]),
+            button('StaminaRowPlus', 'UI/Art/button_gray', '＋', (100, 0), (80, 72), 36)]),
+        button('StaminaRowUse', 'UI/Shop/buy_button', '使用する', (480, 0), (260, 96), 34),
+    ])
+
+
+def stamina_select():
+    gem_notice_text = 'StaminaRowGemNoticeText'
+    panel = image('StaminaSelectPanel', 'UI/Shop/confirm_panel', (0, 0), (1440, 940), children=[
+        text('StaminaSelectTitle', 'スタミナ回復', (0, 412), (900, 80), 46, WHITE, 'Center'),
+        image('StaminaBox', 'UI/Shop/amount_box', (-220, 300), (760, 80), children=[
+            text('StaminaBoxLabel', 'スタミナ', (-270, 0), (180, 52), 30, SOFT),
+            text('StaminaCurrent', '', (-40, 0), (200, 60), 44, PINK, 'Right'),
+            text('StaminaSlash', '/', (80, 0), (40, 60), 36, SOFT, 'Center'),
+            text('StaminaMax', '', (190, 0), (180, 60), 40, INK, 'Left')]),
+        image('StaminaTimerBox', 'UI/Shop/amount_box', (470, 300), (420, 80), children=[
+            text('StaminaTimerLabel', '次の回復まで', (-80, 0), (220, 48), 26, SOFT),
+            text('StaminaTimer', '', (120, 0), (150, 56), 38, INK, 'Right')]),
+        node('StaminaRoomTimer', (470, 400), (300, 60), active=False, children=[text('StaminaRoomTimerText', '', (0, 0), (280, 50), 30, WHITE, 'Center')]),
+        scroll('StaminaList', (0, -110), (1340, 560), stamina_row(), 160),
+        text('StaminaNoItem', '', (0, 205), (1100, 50), 32, SOFT, 'Center', active=False, text_id='StaminaCharge_NoChargeItem'),
+        button('StaminaClose', 'UI/Art/button_gray', '閉じる', (0, -420), (320, 90), 34)])
+    return stretch('StaminaSelectDialog', [{
+        'type': 'Lumeva.StaminaChargeSelectItemDialog', 'm_Scroll': '@StaminaList', 'm_NoItemText': '@StaminaNoItem',
+        'm_TimerTransform': '@StaminaRoomTimer', 'm_CurrentStaminaText': '@StaminaCurrent', 'm_MaxStaminaText': '@StaminaMax',
+        'm_StaminaTimerText': '@StaminaTimer', 'm_CloseButton': '@StaminaClose'}], [
+        stretch('StaminaSelectBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AB0', 'm_RaycastTarget': True}]),
+        panel], active=False), gem_notice_text
+
+
+def stamina_confirm():
+    def line(name, label, y, a, b):
+        return image(name, 'UI/Shop/amount_box', (0, y), (1000, 64), children=[
+            text(name + 'Label', label, (-320, 0), (320, 48), 30, SOFT),
+            text(a, '', (40, 0), (240, 48), 34, INK, 'Right'),
+            image(name + 'Arrow', 'UI/Periphery/arrow_right', (210, 0), (40, 40)),
+            text(b, '', (370, 0), (240, 48), 34, INK, 'Right')])
+
+    panel = image('StaminaConfirmPanel', 'UI/Shop/confirm_panel', (0, 0), (1240, 800), children=[
+        text('StaminaConfirmTitle', '', (0, 340), (1000, 80), 40, WHITE, 'Center'),
+        text('StaminaConfirmItem', '', (0, 240), (1000, 60), 36, INK, 'Center'),
+        line('StaminaConfirmStamina', 'スタミナ', 150, 'StaminaConfirmFrom', 'StaminaConfirmTo'),
+        node('StaminaConfirmGem', (0, 0), (1100, 160), active=False, children=[
+            line('StaminaConfirmFree', '無償ジュエル', 40, 'StaminaConfirmFreeFrom', 'StaminaConfirmFreeTo'),
+            line('StaminaConfirmPaid', '有償ジュエル', -30, 'StaminaConfirmPaidFrom', 'StaminaConfirmPaidTo')]),
+        node('StaminaConfirmItems', (0, 0), (1100, 160), children=[
+            line('StaminaConfirmOwned', '所持数', 40, 'StaminaConfirmOwnedFrom', 'StaminaConfirmOwnedTo')]),
+        text('StaminaConfirmWarning', '', (0, -130), (1000, 50), 24, SOFT, 'Center'),
+        button('StaminaConfirmCancel', 'UI/Art/button_gray', 'キャンセル', (-220, -300), (320, 96), 34),
+        button('StaminaConfirmOk', 'UI/Art/button_pink', '回復する', (220, -300), (320, 96), 34)])
+    return stretch('StaminaConfirmDialog', [{
+        'type': 'Lumeva.StaminaChargeConfirmDialog', 'm_TitleText': '@StaminaConfirmTitle', 'm_StaminaFromText': '@StaminaConfirmFrom',
+        'm_StaminaToText': '@StaminaConfirmTo', 'm_ItemNameText': '@StaminaConfirmItem', 'm_WarningText': '@StaminaConfirmWarning',
+        'm_GemLayout': '@StaminaConfirmGem', 'm_ItemLayout': '@StaminaConfirmItems', 'm_FreeFromText': '@StaminaConfirmFreeFrom',
+        'm_FreeToText': '@StaminaConfirmFreeTo', 'm_PaidFromText': '@StaminaConfirmPaidFrom', 'm_PaidToText': '@StaminaConfirmPaidTo',
+        'm_OwnedFromText': '@StaminaConfirmOwnedFrom', 'm_OwnedToText': '@StaminaConfirmOwnedTo', 'm_OkButton': '@StaminaConfirmOk',
+        'm_CancelButton': '@StaminaConfirmCancel'}], [
+        stretch('StaminaConfirmBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1A90', 'm_RaycastTarget': True}]),
+        panel], active=False)
+
+
+def stamina_scene():
+    select, _ = stamina_select()
+    root = canvas_root('StaminaChargeScene', [{'type': 'Lumeva.StaminaChargeScene', 'm_SelectItemDialog': '@StaminaSelectDialog',
+                                               'm_ConfirmDialog': '@StaminaConfirmDialog'}], [select, stamina_confirm()], order=800)
+    return resolve(root)
+
+
+if __name__ == '__main__':
+    write(os.path.join(SCENES, 'StaminaChargeScene.json'), stamina_scene())

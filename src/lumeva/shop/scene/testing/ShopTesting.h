@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -66,6 +68,9 @@ class ShopPeerTest : public Tarsk::ManagerTesting::ManagerTest {
     Tarsk::SceneController::Init();
     Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
     Tarsk::MngShopItemData::CreateWithMst();
+    // The shipped dialog list, for the short messages.
+    std::ifstream uidb(std::filesystem::path(LUMEVA_UI_CONTENT) / "templates" / "UIDB.asset", std::ios::binary);
+    Tarsk::UIDB::Parse(std::string((std::istreambuf_iterator<char>(uidb)), {}), "UIDB");
     Tarsk::UIController::Initialize();
     Engine::Object::DontDestroyOnLoad(Tarsk::UIController::Instance()->sceneObject());
     Engine::Transform* dialogs = Tarsk::UIController::Instance()->MainCanvas()->transform();
