@@ -390,3 +390,53 @@ def stamina_scene():
 
 if __name__ == '__main__':
     write(os.path.join(SCENES, 'StaminaChargeScene.json'), stamina_scene())
+
+
+# ---- the item list ----
+
+def item_list_row():
+    return image('ItemListRow', 'UI/Shop/row', size=(1340, 150), extra=[{
+        'type': 'Tarsk.Scenes.ItemList.ItemListScrollItem', 'm_RewardIcon': '@ItemListIcon', 'm_RewardDataNode': '@ItemListNode',
+        'm_DetailButton': '@ItemListDetail', 'm_ExpireFrame': '@ItemListExpire', 'm_ExpireText': '@ItemListExpireText'}], children=[
+        node('ItemListIcon', (-570, 0), (120, 120), [{'type': 'Tarsk.RewardIcon', 'm_Core': '@ItemListBody', 'm_LoadingMark': '@ItemListLoading'}], [
+            stretch('ItemListFrame', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Nodes/reward_frame', 'm_RaycastTarget': False}]),
+            {'name': 'ItemListBody', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'anchoredPosition': [0, 2], 'sizeDelta': [-30, -30]},
+             'components': [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_RaycastTarget': False, 'm_PreserveAspect': True},
+                            {'type': 'Tarsk.RewardIconCore', 'm_BodyImage': '@ItemListBody'}]},
+            image('ItemListLoading', 'UI/Nodes/rarity_star', (0, 0), (36, 36), '#FFFFFF80')]),
+        stretch('ItemListNode', [{'type': 'Tarsk.RewardDataNode'}], [
+            node('ItemListName', (-230, 14), (520, 52), [{'type': 'CanvasRenderer'}, {'type': 'Text', 'm_Color': INK, 'm_fontSize': 36,
+                                                                                     'm_textAlignment': 'Left', 'm_RaycastTarget': False},
+                                                        {'type': 'Tarsk.TextMeshUI'}, {'type': 'Tarsk.DataNode.RewardName'}]),
+            node('ItemListAmount', (180, 0), (260, 56), [{'type': 'CanvasRenderer'}, {'type': 'Text', 'm_Color': PINK, 'm_fontSize': 40,
+                                                                                      'm_textAlignment': 'Right', 'm_RaycastTarget': False},
+                                                         {'type': 'Tarsk.TextMeshUI'}, {'type': 'Tarsk.DataNode.RewardAmountX'}])]),
+        image('ItemListExpire', 'UI/Shop/tag', (-330, -34), (320, 42), active=False, children=[
+            text('ItemListExpireText', '', (0, 0), (300, 34), 22, GOLD, 'Center')]),
+        button('ItemListDetail', 'UI/Art/button_pink', '詳細', (500, 0), (220, 84), 32),
+    ])
+
+
+def item_list_scene():
+    names = ['強化素材', 'ブースト', 'チケット', 'スタンプ', 'その他']
+    tabs = []
+    for i, name in enumerate(names):
+        tabs.append(image('ItemTab%d' % (i + 1), 'UI/Shop/banner_off', (-770, 220 - i * 120), (290, 100), extra=[{'type': 'Tarsk.ButtonEvent'}],
+                          raycast=True, children=[image('ItemTabOn%d' % (i + 1), 'UI/Shop/banner_on', (0, 0), (290, 100), active=False),
+                                                  text('ItemTabLabel%d' % (i + 1), name, (0, 4), (250, 60), 32, INK, 'Center')]))
+    children = [
+        image('Background', 'UI/Shop/bg', (0, 0), (2600, 1500)),
+        image('ItemSide', 'UI/Shop/side', (-770, -40), (340, 900), children=[text('ItemSideTitle', 'ITEMS', (0, 380), (280, 70), 44, WHITE, 'Center')]),
+    ] + tabs + [
+        scroll('ItemListList', (170, -50), (1360, 860), item_list_row(), 160),
+        node('ItemListEmpty', (170, 0), (1200, 120), active=False, children=[text('ItemListEmptyText', '', (0, 0), (1100, 100), 38, SOFT, 'Center')]),
+    ]
+    root = canvas_root('ItemListScene', [{'type': 'Lumeva.ItemListScene', 'm_List': '@ItemListList',
+                                          'm_TabButtons': ['@ItemTab%d' % (i + 1) for i in range(5)],
+                                          'm_TabSelected': ['@ItemTabOn%d' % (i + 1) for i in range(5)],
+                                          'm_EmptyObject': '@ItemListEmpty', 'm_EmptyText': '@ItemListEmptyText'}], children)
+    return resolve(root)
+
+
+if __name__ == '__main__':
+    write(os.path.join(SCENES, 'ItemListScene.json'), item_list_scene())
