@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,14 +35,13 @@ struct ShopBenchSetup {
     Engine::Application::SetRoot(path);
     Fenlow::GameTime::SetBaseTime(kBenchNow);
     Tarsk::OfferStatePort::SetStartTimeSource([] { return kBenchNow; });
-    std::string items =
-        "id,name,master_billing_shop_id,consume_type,price,master_shop_reward_id,buy_limit,startdash_time,startdash_expire_time,"
-        "priority,sprite_name,time_reset_type,master_release_label_id\n";
+    std::ostringstream items;
+    items << "id,name,master_billing_shop_id,consume_type,price,master_shop_reward_id,buy_limit,startdash_time,startdash_expire_time,"
+             "priority,sprite_name,time_reset_type,master_release_label_id\n";
     const char* resets[] = {"NONE", "DAILY", "WEEKLY", "MONTHLY"};
     for (int i = 1; i <= kRows; ++i)
-      items += std::to_string(i) + ",Offer " + std::to_string(i) + ",2," + (i % 3 == 0 ? "CHARGE_GEM" : "GEM") + "," +
-               std::to_string(10 * i) + ",1," + std::to_string(i % 4) + ",0,0," + std::to_string(kRows - i) + ",,"
-               + resets[i % 4] + "," + (i % 5 == 0 ? "3" : "1") + "\n";
+      items << i << ",Offer " << i << ",2," << (i % 3 == 0 ? "CHARGE_GEM" : "GEM") << "," << 10 * i << ",1," << i % 4 << ",0,0,"
+            << kRows - i << ",," << resets[i % 4] << "," << (i % 5 == 0 ? "3" : "1") << "\n";
     ok = Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
              "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n3,until,1,all,,2099-01-01 00:00:00\n") &&
          Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(
@@ -49,7 +49,7 @@ struct ShopBenchSetup {
              "Shop_BuyLimit,{0}まで,,1\nExchange_ShopResetMessage_Daily,毎日,,1\nExchange_ShopResetMessage_Weekly,毎週{0},,1\n"
              "Exchange_ShopResetMessage_Monthly,毎月,,1\nCommon_Monday,月曜,,1\nGemShopItem_LimitAmount,あと{0}回,,1\n"
              "Common_Remain,あと,,1\nCommon_Day,{0}日,,1\nCommon_Hour,{0}時間,,1\nCommon_Minute,{0}分,,1\n") &&
-         Tarsk::MstTesting::WriteAndLoad<Tarsk::ShopItemMstTable>(items);
+         Tarsk::MstTesting::WriteAndLoad<Tarsk::ShopItemMstTable>(items.str());
     for (int i = 1; i <= kRows && ok; ++i) {
       auto item = std::make_shared<Tarsk::ShopItemData>(Tarsk::ShopItemMstTable::Get(static_cast<std::uint32_t>(i)));
       item->Count = i % 7 == 0 ? 3 : 0;

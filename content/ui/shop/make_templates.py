@@ -250,6 +250,86 @@ def confirm_dialog():
         panel], active=False)
 
 
+def info_row(prefix, height=120):
+    return image(prefix + 'Row', 'UI/Shop/amount_box', size=(1040, height), extra=[{
+        'type': 'Lumeva.MembershipInfoScrollItem', 'm_TitleText': '@' + prefix + 'RowTitle', 'm_RewardText': '@' + prefix + 'RowRewards',
+        'm_StateText': '@' + prefix + 'RowState', 'm_SecondBackground': '@' + prefix + 'RowSecond', 'm_SelectedFrame': '@' + prefix + 'RowSelected',
+        'm_InUseMask': '@' + prefix + 'RowInUse', 'm_Button': '@' + prefix + 'RowButton'}], children=[
+        image(prefix + 'RowSecond', None, (0, 0), (1030, height - 10), '#E9DDF0FF', active=False),
+        image(prefix + 'RowButton', None, (0, 0), (1040, height), '#FFFFFF00', extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True),
+        text(prefix + 'RowTitle', '', (-330, 0), (320, 56), 32, INK),
+        text(prefix + 'RowRewards', '', (60, 0), (460, height - 20), 26, SOFT, wrap=True),
+        text(prefix + 'RowState', '', (400, 0), (200, 50), 28, PINK, 'Center'),
+        image(prefix + 'RowSelected', None, (0, 0), (1040, height), '#E8428A40', active=False),
+        image(prefix + 'RowInUse', None, (0, 0), (1040, height), '#5A4A5860', active=False)])
+
+
+def wallpaper_dialog():
+    panel = image('WallpaperPanel', 'UI/Shop/confirm_panel', (0, 0), (1240, 800), children=[
+        text('WallpaperTitle', '壁紙の変更', (0, 340), (900, 80), 44, WHITE, 'Center'),
+        scroll('WallpaperList', (0, 20), (1100, 520), info_row('Wallpaper', 110), 120),
+        button('WallpaperClose', 'UI/Art/button_gray', '閉じる', (-220, -320), (320, 96), 34),
+        button('WallpaperDecide', 'UI/Art/button_pink', '決定', (220, -320), (320, 96), 34)])
+    return stretch('MembershipSelectWallpaperDialog', [{'type': 'Lumeva.MembershipSelectWallpaperDialog', 'm_scroll': '@WallpaperList',
+                                                         'm_decideButton': '@WallpaperDecide', 'm_closeButton': '@WallpaperClose'}], [
+        stretch('WallpaperBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1A90', 'm_RaycastTarget': True}]), panel],
+        active=False)
+
+
+def card_dialog():
+    panel = image('CardPanel', 'UI/Shop/member_panel', (0, 20), (1100, 640), children=[
+        text('CardTitle', 'MEMBERSHIP CARD', (0, 250), (900, 70), 44, '#FFE9A8FF', 'Center'),
+        text('CardNameLabel', '名前', (-380, 120), (200, 50), 28, '#F6E8FFFF'),
+        text('CardName', '', (80, 120), (700, 60), 40, WHITE, rich=False),
+        text('CardNumberLabel', '会員番号', (-380, 30), (200, 50), 28, '#F6E8FFFF'),
+        text('CardNumber', '', (80, 30), (700, 60), 44, WHITE),
+        text('CardDateLabel', '入会日', (-380, -60), (200, 50), 28, '#F6E8FFFF'),
+        text('CardDate', '', (80, -60), (700, 60), 36, WHITE),
+        text('CardWallpaper', '', (80, -140), (700, 50), 28, '#F6E8FFFF'),
+        button('CardWallpaperButton', 'UI/Art/button_pink', '壁紙変更', (-220, -240), (300, 90), 32),
+        button('CardClose', 'UI/Art/button_gray', '閉じる', (220, -240), (300, 90), 32)])
+    return stretch('MembershipCardDialog', [{'type': 'Lumeva.MembershipCardDialog', 'm_userNameText': '@CardName', 'm_numberText': '@CardNumber',
+                                              'm_startDateText': '@CardDate', 'm_wallpaperText': '@CardWallpaper',
+                                              'm_wallpaperButton': '@CardWallpaperButton', 'm_closeButton': '@CardClose',
+                                              'm_selectWallpaperDialog': '@MembershipSelectWallpaperDialog'}], [
+        stretch('CardBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AB0', 'm_RaycastTarget': True}]), panel,
+        wallpaper_dialog()], active=False)
+
+
+def info_dialog():
+    tabs = []
+    for i, name in enumerate(['概要', 'ログインボーナス', 'ミッション']):
+        tabs.append(image('InfoTab%d' % i, 'UI/Shop/banner_off', (-360 + i * 360, 250), (340, 90), extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True,
+                          children=[image('InfoTabOn%d' % i, 'UI/Shop/banner_on', (0, 0), (340, 90), active=False),
+                                    text('InfoTabLabel%d' % i, name, (0, 4), (300, 56), 30, INK, 'Center')]))
+    panel = image('InfoPanel', 'UI/Shop/confirm_panel', (0, 0), (1240, 860), children=[
+        text('InfoTitle', 'メンバーシップについて', (0, 370), (900, 80), 44, WHITE, 'Center')] + tabs + [
+        node('InfoSummary', (0, -40), (1100, 520), children=[
+            image('InfoBanner', 'UI/Shop/member_panel', (0, 140), (1000, 220)),
+            text('InfoSummaryText', '', (0, -60), (1000, 140), 32, INK, 'Center', wrap=True),
+            button('InfoUnsubscribe', 'UI/Art/button_gray', '解約について', (0, -200), (360, 80), 30)]),
+        node('InfoList', (0, -60), (1100, 560), active=False, children=[scroll('InfoRows', (0, 0), (1080, 540), info_row('Info'), 130)]),
+        button('InfoClose', 'UI/Art/button_gray', '閉じる', (0, -370), (320, 90), 32)])
+    return stretch('MembershipInfoDialog', [{'type': 'Lumeva.MembershipInfoDialog', 'm_summaryText': '@InfoSummaryText',
+                                              'm_summaryView': '@InfoSummary', 'm_listView': '@InfoList', 'm_unsubscribeButton': '@InfoUnsubscribe',
+                                              'm_list': '@InfoRows', 'm_tabButtons': ['@InfoTab0', '@InfoTab1', '@InfoTab2'],
+                                              'm_tabSelected': ['@InfoTabOn0', '@InfoTabOn1', '@InfoTabOn2'], 'm_closeButton': '@InfoClose'}], [
+        stretch('InfoBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AB0', 'm_RaycastTarget': True}]), panel],
+        active=False)
+
+
+def pass_dialog():
+    panel = image('PassPanel', 'UI/Shop/confirm_panel', (0, 0), (1000, 700), children=[
+        text('PassTitle', 'パス内容', (0, 290), (800, 80), 44, WHITE, 'Center'),
+        text('PassName', '', (0, 180), (880, 64), 38, INK, 'Center', rich=False),
+        text('PassContents', '', (0, -10), (860, 300), 32, INK, 'Center', wrap=True, rich=False),
+        button('PassClose', 'UI/Art/button_gray', '閉じる', (0, -270), (320, 90), 32)])
+    return stretch('PassContentsDialog', [{'type': 'Tarsk.UI.PassContentsDialog', 'm_PassItemNameText': '@PassName',
+                                            'm_ContentsText': '@PassContents', 'm_CloseButton': '@PassClose'}], [
+        stretch('PassBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AB0', 'm_RaycastTarget': True}]), panel],
+        active=False)
+
+
 def shop_scene():
     page = (170, -50)
     size = (1380, 860)
@@ -274,13 +354,18 @@ def shop_scene():
         node('SubscriptionPage', page, size, active=False, children=[subscription_panel()]),
         text('EmptyShop', '現在販売中の商品はありません', (170, 0), (1200, 120), 40, SOFT, 'Center', active=False),
         confirm_dialog(),
+        card_dialog(),
+        info_dialog(),
+        pass_dialog(),
     ]
     root = canvas_root('ShopScene', [{
         'type': 'Lumeva.ShopScene', 'm_ShopBannerScroll': '@Banners', 'm_ShopItemScroll': '@ItemList', 'm_ShopBillingItemScroll': '@BillingList',
         'm_ShopPassItemScroll': '@PassList', 'm_ShopSubscriptionItem': '@Subscription', 'm_ItemPageObject': '@ItemPage',
         'm_BillingPageObject': '@BillingPage', 'm_PassPageObject': '@PassPage', 'm_SubscriptionPageObject': '@SubscriptionPage',
         'm_BannerStripObject': '@Side', 'm_EmptyShopText': '@EmptyShop', 'm_CompleteRewardBanner': '@CompleteReward',
-        'm_CompleteRewardDetailButton': '@CompleteRewardDetail', 'm_ItemConfirmDialog': '@ItemConfirmDialog', 'm_PageTitleText': '@PageTitle'}],
+        'm_CompleteRewardDetailButton': '@CompleteRewardDetail', 'm_ItemConfirmDialog': '@ItemConfirmDialog', 'm_PageTitleText': '@PageTitle',
+        'm_MembershipCardDialog': '@MembershipCardDialog', 'm_MembershipInfoDialog': '@MembershipInfoDialog',
+        'm_PassContentsDialog': '@PassContentsDialog'}],
         children)
     return resolve(root)
 

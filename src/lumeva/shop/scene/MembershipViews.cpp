@@ -45,7 +45,8 @@ std::string MembershipRewardLines(const std::vector<Tarsk::RewardData>& rewards)
   std::string out;
   for (const auto& r : rewards) {
     if (!out.empty()) out += "\n";
-    out += TextMstTable::GetText("Common_Amount", r.RewardName(), r.RewardAmount);
+    // The shared amount text takes the amount alone ("×{0}"); the name goes before it.
+    out += r.RewardName() + TextMstTable::GetText("Common_Amount", r.RewardAmount);
   }
   return out;
 }

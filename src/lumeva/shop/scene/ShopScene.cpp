@@ -262,6 +262,12 @@ void ShopScene::SetProductPage(const Tarsk::BillingShopMst& shop, ShopType type,
       const std::string productId = gem.Product() ? gem.Product()->getProductId() : std::string();
       row->SetEnable(gem.Product() && self->m_ConsumableCache.IsConsumable(shopId, productId));
       row->Setup(gem, false);
+      if (auto* pass = dynamic_cast<Tarsk::UI::ShopPassItemScrollItem*>(row); pass && pass->ContentsButton())
+        pass->ContentsButton()->SetOnClick(Action([self, i] {
+          if (!self || !self->m_PassContentsDialog || i >= self->m_ProductRows.size()) return;
+          self->m_PassContentsDialog->Setup(self->m_ProductRows[i]);
+          self->m_PassContentsDialog->Open();
+        }));
       row->SetBuyAction(Action([self, i] {
         if (!self || i >= self->m_ProductRows.size() || !self->m_ProductRows[i].Product()) return;
         const MirqGameLib::Product product = *self->m_ProductRows[i].Product();
@@ -333,10 +339,14 @@ void ShopScene::SetSubscriptionPage(const Tarsk::BillingShopMst& shop, Action on
             }));
           }),
           Action([self] {
-            if (self) self->OpenShortMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+            if (!self || !self->m_MembershipCardDialog) return;
+            self->m_MembershipCardDialog->Initialize(Tarsk::MngSubscriptionData::MembershipData());
+            self->m_MembershipCardDialog->Open();
           }),
           Action([self] {
-            if (self) self->OpenShortMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+            if (!self || !self->m_MembershipInfoDialog) return;
+            self->m_MembershipInfoDialog->Open();
+            self->m_MembershipInfoDialog->Initialize(Tarsk::MngSubscriptionData::MembershipData(), MembershipInfoDialog::TabIndex::SUMMARY);
           }),
           Action([self] {
             if (!self) return;
@@ -464,6 +474,6 @@ void ShopScene::OpenShortMessage(const std::string& text) {
 LUMEVA_COMPONENT_DEFINE(ShopScene, "Lumeva.ShopScene", m_ShopBannerScroll, m_ShopItemScroll, m_ShopBillingItemScroll, m_ShopPassItemScroll,
                         m_ShopSubscriptionItem, m_ItemPageObject, m_BillingPageObject, m_PassPageObject, m_SubscriptionPageObject,
                         m_BannerStripObject, m_EmptyShopText, m_CompleteRewardBanner, m_CompleteRewardDetailButton, m_ItemConfirmDialog,
-                        m_PageTitleText);
+                        m_PageTitleText, m_MembershipCardDialog, m_MembershipInfoDialog, m_PassContentsDialog);
 
 }  // namespace Lumeva

@@ -15,6 +15,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/shop/ShopBilling.h"
 #include "lumeva/shop/scene/ItemConfirmDialog.h"
+#include "lumeva/shop/scene/MembershipDialogs.h"
 #include "lumeva/shop/scene/ShopPages.h"
 #include "lumeva/shop/scene/ShopRows.h"
 #include "system/Delegate.h"
@@ -66,6 +67,9 @@ class ShopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::SimpleScroll* BannerList() const { return m_ShopBannerScroll.Get(); }
   Tarsk::UI::ShopSubscriptionItem* SubscriptionView() const { return m_ShopSubscriptionItem.Get(); }
   Tarsk::ShortMessageDialog* ShortMessage() const { return m_ShortMessageDialog.Get(); }
+  MembershipCardDialog* CardDialog() const { return m_MembershipCardDialog.Get(); }
+  MembershipInfoDialog* InfoDialog() const { return m_MembershipInfoDialog.Get(); }
+  Tarsk::UI::PassContentsDialog* PassDialog() const { return m_PassContentsDialog.Get(); }
   const ShopConsumableCache& ConsumableCache() const { return m_ConsumableCache; }
   bool IsLoaded() const { return m_IsLoaded; }
 
@@ -107,6 +111,9 @@ class ShopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Tarsk::ButtonEvent> m_CompleteRewardDetailButton;
   Engine::Ref<Tarsk::UI::ItemConfirmDialog> m_ItemConfirmDialog;
   Engine::Ref<Tarsk::TextMeshUI> m_PageTitleText;
+  Engine::Ref<MembershipCardDialog> m_MembershipCardDialog;
+  Engine::Ref<MembershipInfoDialog> m_MembershipInfoDialog;
+  Engine::Ref<Tarsk::UI::PassContentsDialog> m_PassContentsDialog;
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
 
  public:

@@ -254,6 +254,56 @@ TEST_F(ShopStoreTest, AMemberSeesTheMembershipPanelWithItsRemainingTime) {
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+TEST_F(ShopStoreTest, TheMembershipCardChangesItsWallpaperThroughTheGameAndTheInformationShowsTheBenefits) {
+  bool restored = false, user = false;
+  Tarsk::MngSubscriptionData::SendSubscriptionRestore(System::Action<>([&] { restored = true; }));
+  ASSERT_TRUE(RunUntil([&] { return restored; }));
+  Tarsk::MngLoginData::SendGetUserData(System::Action<>([&] { user = true; }));
+  ASSERT_TRUE(RunUntil([&] { return user; }));
+  ShopScene* scene = OpenWithStore(4);
+  ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(scene->SubscriptionView()->IsMemberView());
+  scene->SubscriptionView()->MembershipButton()->SimulateClick();
+  auto* card = scene->CardDialog();
+  ASSERT_TRUE(RunUntil([card] { return card->IsOpened(); }));
+  EXPECT_EQ(card->View().number.size(), 9u);
+  EXPECT_EQ(card->View().number, Lumeva::MembershipCardView::FormatNumber(Tarsk::MngSubscriptionData::MembershipData()->MembershipNumber()));
+  ASSERT_NE(card->View().wallpaper, nullptr);
+  EXPECT_EQ(card->View().wallpaper->Id(), 1u);
+
+  card->WallpaperButton()->SimulateClick();
+  auto* choice = card->WallpaperDialog();
+  ASSERT_TRUE(RunUntil([choice] { return choice->IsOpened(); }));
+  EXPECT_FALSE(choice->DecideButton()->enabled()) << "nothing chosen yet";
+  const auto list = choice->Choice().List();
+  ASSERT_EQ(list.size(), 2u) << "the two wallpapers without a condition";
+  choice->SelectScrollItem(Tarsk::MembershipWallpaperMstTable::Get(1));
+  EXPECT_FALSE(choice->DecideButton()->enabled()) << "the wallpaper in use cannot be chosen";
+  choice->SelectScrollItem(Tarsk::MembershipWallpaperMstTable::Get(4));
+  EXPECT_TRUE(choice->DecideButton()->enabled());
+  choice->DecideButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return Sent("subscription_wallpaper") == 1; }));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(card->View().wallpaper->Id(), 4u) << "the card shows the new wallpaper";
+  EXPECT_EQ(choice->Choice().Selected(), nullptr);
+  EXPECT_TRUE(choice->Choice().IsInUse(*Tarsk::MembershipWallpaperMstTable::Get(4)));
+  choice->Close();
+  card->Close();
+  ASSERT_TRUE(RunUntil([card] { return card->IsClosed(); }));
+
+  scene->SubscriptionView()->InfoButton()->SimulateClick();
+  auto* info = scene->InfoDialog();
+  ASSERT_TRUE(RunUntil([info] { return info->IsOpened(); }));
+  EXPECT_EQ(info->CurrentTab(), Lumeva::MembershipInfoDialog::TabIndex::SUMMARY);
+  info->SwitchLayout(Lumeva::MembershipInfoDialog::TabIndex::LOGIN_BONUS);
+  ASSERT_FALSE(info->Rows().empty());
+  for (std::size_t i = 1; i < info->Rows().size(); ++i) EXPECT_LT(info->Rows()[i - 1].number, info->Rows()[i].number);
+  for (std::size_t i = 0; i < info->Rows().size(); ++i) EXPECT_EQ(info->Rows()[i].secondColour, i % 2 == 1) << i;
+  info->SwitchLayout(Lumeva::MembershipInfoDialog::TabIndex::MISSION);
+  EXPECT_EQ(info->Rows().size(), 2u) << "the two membership missions";
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
 // ---- pictures ----
 
 class ShopPictureTest : public ShopSceneTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
@@ -326,6 +376,16 @@ TEST_P(ShopStorePictureTest, GemPackAndMembershipPages) {
   ASSERT_TRUE(show(4, ShopType::Subscription));
   EXPECT_TRUE(scene->SubscriptionView()->IsMemberView());
   EXPECT_TRUE(ShopPictureMatches(Name("shop_membership_member")));
+  scene->SubscriptionView()->MembershipButton()->SimulateClick();
+  Settle();
+  EXPECT_TRUE(ShopPictureMatches(Name("shop_membership_card")));
+  scene->CardDialog()->Close();
+  Settle();
+  scene->SubscriptionView()->InfoButton()->SimulateClick();
+  Settle();
+  scene->InfoDialog()->SwitchLayout(Lumeva::MembershipInfoDialog::TabIndex::LOGIN_BONUS);
+  Settle();
+  EXPECT_TRUE(ShopPictureMatches(Name("shop_membership_info")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopStorePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
