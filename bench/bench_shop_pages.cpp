@@ -29,7 +29,9 @@ constexpr int kRows = 500;
 
 struct ShopBenchSetup {
   ShopBenchSetup() {
-    path = fs::temp_directory_path() / ("lumeva-bench-shop-" + std::to_string(::getpid()));
+    std::ostringstream folder;
+    folder << "lumeva-bench-shop-" << ::getpid();
+    path = fs::temp_directory_path() / folder.str();
     fs::remove_all(path);
     fs::create_directories(path);
     Engine::Application::SetRoot(path);
@@ -55,8 +57,11 @@ struct ShopBenchSetup {
       item->Count = i % 7 == 0 ? 3 : 0;
       offers.push_back(std::move(item));
       const std::string end = i % 2 == 0 ? "2026-01-05 00:00:00" : "";
-      products.emplace_back(nullptr, MirqGameLib::Product(nlohmann::json{{"product_id", "p" + std::to_string(i)},
-                                                                         {"formatted_price", "¥" + std::to_string(120 * i)},
+      std::ostringstream id, price;
+      id << "p" << i;
+      price << "¥" << 120 * i;
+      products.emplace_back(nullptr, MirqGameLib::Product(nlohmann::json{{"product_id", id.str()},
+                                                                         {"formatted_price", price.str()},
                                                                          {"end_datetime", end},
                                                                          {"limited_count", i % 3}}.dump()));
     }

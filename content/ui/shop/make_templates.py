@@ -525,3 +525,82 @@ def item_list_scene():
 
 if __name__ == '__main__':
     write(os.path.join(SCENES, 'ItemListScene.json'), item_list_scene())
+
+
+# ---- the stamina boost dialogs (read by the client as shop/<name>) ----
+
+def slider(name, pos, width):
+    return node(name, pos, (width, 56), [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#00000001'},
+                                         {'type': 'Slider', 'm_FillRect': '@' + name + 'Fill', 'm_HandleRect': '@' + name + 'Handle',
+                                          'm_MinValue': 0, 'm_MaxValue': 1, 'm_WholeNumbers': True, 'm_Value': 0}], [
+        image(name + 'Track', 'UI/Shop/amount_box', (0, 0), (width, 24)),
+        {'name': name + 'FillArea', 'rect': {'sizeDelta': [-8, 16], 'anchoredPosition': [0, 0], 'anchorMin': [0, 0.5], 'anchorMax': [1, 0.5]},
+         'components': [], 'children': [
+            {'name': name + 'Fill', 'rect': {'sizeDelta': [0, 0], 'anchoredPosition': [0, 0], 'anchorMin': [0, 0], 'anchorMax': [0, 1]},
+             'components': [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#F0508EFF', 'm_RaycastTarget': False}]}]},
+        {'name': name + 'HandleArea', 'rect': {'sizeDelta': [-44, 0], 'anchoredPosition': [0, 0], 'anchorMin': [0, 0], 'anchorMax': [1, 1]},
+         'components': [], 'children': [
+            {'name': name + 'Handle', 'rect': {'sizeDelta': [56, 0], 'anchoredPosition': [0, 0], 'anchorMin': [0, 0], 'anchorMax': [0, 1]},
+             'components': [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Art/check_mark'}]}]}])
+
+
+def dialog_root(name, comps, children):
+    return {'name': name, 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]}, 'components': comps,
+            'children': [stretch(name + 'Backdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AB0', 'm_RaycastTarget': True}])]
+            + children}
+
+
+def lp_boost_dialog():
+    def line(name, label, y, value):
+        return image(name, 'UI/Shop/amount_box', (0, y), (900, 64), children=[
+            text(name + 'Label', label, (-250, 0), (360, 48), 30, SOFT), text(value, '', (260, 0), (300, 52), 36, PINK, 'Right')])
+    panel = image('BoostPanel', 'UI/Shop/confirm_panel', (0, 0), (1240, 800), children=[
+        text('BoostTitle', 'スタミナブースト', (0, 340), (900, 80), 44, WHITE, 'Center'),
+        text('BoostStep', '', (0, 220), (700, 80), 52, INK, 'Center'),
+        button('BoostMin', 'UI/Art/button_gray', 'MIN', (-470, 110), (130, 72), 28),
+        button('BoostMinus', 'UI/Art/button_gray', '－', (-340, 110), (90, 72), 36),
+        slider('BoostSlider', (0, 110), 520),
+        button('BoostPlus', 'UI/Art/button_gray', '＋', (340, 110), (90, 72), 36),
+        button('BoostMax', 'UI/Art/button_gray', 'MAX', (470, 110), (130, 72), 28),
+        line('BoostCost', '消費スタミナ', 10, 'BoostCostValue'),
+        line('BoostReward', '獲得報酬', -64, 'BoostRewardValue'),
+        line('BoostEventItem', 'イベントアイテム', -138, 'BoostEventItemValue'),
+        line('BoostEventPoint', 'イベントポイント', -212, 'BoostEventPointValue'),
+        node('BoostRoomTimer', (470, 340), (300, 60), active=False, children=[text('BoostRoomTimerText', '', (0, 0), (280, 50), 30, WHITE, 'Center')]),
+        button('BoostCancel', 'UI/Art/button_gray', 'キャンセル', (-220, -320), (320, 96), 34),
+        button('BoostOk', 'UI/Art/button_pink', '決定', (220, -320), (320, 96), 34)])
+    return resolve(dialog_root('LPBoostDialog', [{
+        'type': 'Lumeva.LPBoostDialog', 'm_getRewardValueText': '@BoostRewardValue', 'm_getEventItemText': '@BoostEventItemValue',
+        'm_getEventPointText': '@BoostEventPointValue', 'm_useStaminaValueText': '@BoostCostValue', 'm_stepText': '@BoostStep',
+        'm_minButton': '@BoostMin', 'm_maxButton': '@BoostMax', 'm_minusButton': '@BoostMinus', 'm_plusButton': '@BoostPlus',
+        'm_OkButton': '@BoostOk', 'm_CancelButton': '@BoostCancel', 'm_slider': '@BoostSlider', 'm_TimerTransform': '@BoostRoomTimer'}], [panel]))
+
+
+def boost_lack_window():
+    panel = image('LackPanel', 'UI/Shop/confirm_panel', (0, 0), (1240, 800), children=[
+        text('LackTitle', '', (0, 340), (900, 80), 44, WHITE, 'Center', text_id='LiveSelect_Title'),
+        image('LackSetting', 'UI/Shop/amount_box', (0, 220), (900, 64), children=[
+            text('LackSettingLabel', '', (-250, 0), (360, 48), 30, SOFT, text_id='LiveSelect_SettingStaminaNum'),
+            text('LackSettingValue', '', (260, 0), (300, 52), 36, INK, 'Right')]),
+        image('LackHave', 'UI/Shop/amount_box', (0, 146), (900, 64), children=[
+            text('LackHaveLabel', '', (-250, 0), (360, 48), 30, SOFT, text_id='LiveSelect_HasStaminaNum'),
+            text('LackHaveValue', '', (260, 0), (300, 52), 36, INK, 'Right')]),
+        text('LackUse', '', (0, 60), (1000, 60), 34, PINK, 'Center'),
+        text('LackNote', '', (0, 0), (1000, 50), 26, SOFT, 'Center'),
+        button('LackItem', 'UI/Shop/buy_button', 'アイテムで回復', (-260, -110), (420, 100), 32, children=[
+            text('LackItemNone', '', (0, -62), (400, 36), 22, SOFT, 'Center', active=False, text_id='LiveSelect_NoItem')]),
+        button('LackMedal', 'UI/Shop/buy_button', 'ジュエルで回復', (260, -110), (420, 100), 32),
+        node('LackLiveSelectButtons', (0, -300), (1100, 120), children=[
+            button('LackCancel', 'UI/Art/button_gray', 'キャンセル', (-220, 0), (320, 96), 34),
+            button('LackEnter', 'UI/Art/button_pink', 'このまま開始', (220, 0), (320, 96), 34)]),
+        node('LackDeckConfirmButtons', (0, -300), (1100, 120), active=False)])
+    return resolve(dialog_root('StaminaBoostLackWindow', [{
+        'type': 'Lumeva.StaminaBoostLackWindow', 'm_UseNumText': '@LackSettingValue', 'm_HaveNumText': '@LackHaveValue',
+        'm_UseNumLiveText': '@LackUse', 'm_NoteText': '@LackNote', 'm_ItemUseButton': '@LackItem', 'm_MedalUseButton': '@LackMedal',
+        'm_EnterButton': '@LackEnter', 'm_CancelButton': '@LackCancel', 'm_ItemNotHaveObject': '@LackItemNone',
+        'm_LiveSelectButtonsObject': '@LackLiveSelectButtons', 'm_DeckConfirmButtonsObject': '@LackDeckConfirmButtons'}], [panel]))
+
+
+if __name__ == '__main__':
+    write(os.path.join(HERE, 'LPBoostDialog.json'), lp_boost_dialog())
+    write(os.path.join(HERE, 'StaminaBoostLackWindow.json'), boost_lack_window())
