@@ -399,7 +399,7 @@ def stamina_row():
         text('StaminaRowRecovery', '', (-240, -6), (480, 40), 28, PINK),
         text('StaminaRowOwned', '', (-240, -46), (480, 36), 24, SOFT),
         image('StaminaRowGemNotice', 'UI/Shop/tag', (160, 0), (360, 96), active=False, children=[
-            text('StaminaRowGemNoticeText', '', (0, 0), (336, 84), 20, GOLD, 'Center', wrap=True, text_id='Consume_InfoOnConsumeMedal')]),
+            text('StaminaRowGemNoticeText', '', (0, 0), (336, 84), 20, GOLD, 'Center', wrap=True, text_id='Consume_InfoOnConsumeMedal ')]),  # the shipped id ends in a blank
         image('StaminaRowExpire', 'UI/Shop/tag', (80, -46), (300, 40), active=False, children=[
             text('StaminaRowExpireTitle', '期限', (-110, 0), (70, 32), 20, GOLD, 'Center'),
             text('StaminaRowExpireText', '', (30, 0), (210, 32), 20, GOLD, 'Center')]),

@@ -12,6 +12,7 @@
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/masterdata/TextId.h"
 #include "tarsk/masterdata/TextMstTable.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST_F(StaminaChargeTest, ItemsFillTheGapAtMostAndTheOpenerHearsWhatWasRestored)
   EXPECT_EQ(list[1].EffectValue, 100) << "the offer's stamina reward";
   EXPECT_EQ(list[1].ConsumptionAmount, 50);
   EXPECT_FALSE(scene->SelectItemDialog()->NoItemText()->activeSelf());
-  EXPECT_FALSE(Tarsk::TextMstTable::GetText("Consume_InfoOnConsumeMedal").empty()) << "the gem rows' notice";
+  EXPECT_FALSE(Tarsk::TextMstTable::GetText(Tarsk::TextId::Consume_InfoOnConsumeMedal).empty()) << "the gem rows' notice";
   EXPECT_EQ(scene->SelectItemDialog()->TimerText()->GetComponent<Engine::Text>()->text().find(':') != std::string::npos, true);
 
   auto rows = Rows(scene);
