@@ -104,6 +104,22 @@ void ShopScene::EnterScene(bool, Action onComplete) { onComplete.Call(); }
 void ShopScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
   Tarsk::MainHeader::PlayEnter(isForward, std::move(onComplete));
+  // Orders paid but not yet given are restored without holding the entry; a restored order
+  // builds the page again, and the membership's makes the membership visible.
+  Engine::Ref<ShopScene> self(this);
+  Tarsk::ShopUtils::RestoreUnfinishedOrders(
+      System::Action<const std::vector<std::string>&>([self](const std::vector<std::string>& subscriptionIds) {
+        if (!self) return;
+        auto shop = ShopPages::BannerOrFirst(self->m_ShopMstList, self->m_SelectBannerShopId);
+        if (shop && shop->Id() != self->m_SelectBannerShopId && self->m_ShopList.empty()) shop = nullptr;
+        if (!shop) return;
+        self->SetupItem(*shop, nullptr);
+        const auto membership = Tarsk::BillingSubscriptionMstTable::GetMembershipMst(false);
+        if (membership && std::find(subscriptionIds.begin(), subscriptionIds.end(), membership->MasterBillingProductId()) !=
+                              subscriptionIds.end())
+          Tarsk::MngLoginData::SendGetUserData(nullptr, nullptr);
+      }),
+      Action([] {}));
 }
 
 void ShopScene::PreExitScene(bool isForward, Action onComplete) {
