@@ -150,6 +150,24 @@ TEST_F(StaminaChargeTest, AFailedUseReleasesTheLockAndIsReported) {
   EXPECT_EQ(reports.front().result, StaminaChargeScene::Result::ServerError);
 }
 
+TEST_F(StaminaChargeTest, AStaminaFilledMeanwhileIsToldAndTheSelectionComesBack) {
+  StaminaChargeScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  Rows(scene)[0]->UseButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([scene] { return scene->ConfirmDialog()->IsOpened(); }));
+  // The stamina came back by itself while the confirmation was open.
+  Tarsk::MngStaminaData::UpdateStaminaProtocolData({100, Tarsk::ManagerTesting::kNow});
+  scene->ConfirmDialog()->OkButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return Tarsk::TextDialog::Object() && Tarsk::TextDialog::Object()->IsOpened(); }));
+  EXPECT_EQ(Tarsk::TextDialog::Object()->Row()->Id(), "StaminaChargeOver");
+  EXPECT_TRUE(RunUntil([scene] { return !scene->SelectItemDialog()->IsOpened(); }));
+  Tarsk::TextDialog::Close();
+  ASSERT_TRUE(RunUntil([scene] { return scene->SelectItemDialog()->IsOpened(); }));
+  EXPECT_EQ(Sent("item_use"), 0u);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_TRUE(reports.empty()) << "the overlay is still open";
+}
+
 // ---- pictures ----
 
 class StaminaChargePictureTest : public StaminaChargeTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
