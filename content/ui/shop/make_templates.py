@@ -339,7 +339,8 @@ def shop_scene():
         image('Background', 'UI/Shop/bg', (0, 0), (2600, 1500)),
         image('Side', 'UI/Shop/side', (-770, -40), (340, 900), children=[
             text('SideTitle', 'SHOP', (0, 380), (280, 70), 44, WHITE, 'Center'),
-            scroll('Banners', (0, -30), (300, 760), banner_row(), 120)]),
+            scroll('Banners', (0, 30), (300, 660), banner_row(), 120),
+            button('Attention', 'UI/Art/button_gray', 'ご注意', (0, -385), (260, 76), 28)]),
         node('BannerStrip', (0, 0), (10, 10)),
         text('PageTitle', '', (page[0] - 360, 420), (620, 64), 40, INK),
         node('ItemPage', page, size, active=False, children=[
@@ -365,7 +366,7 @@ def shop_scene():
         'm_BannerStripObject': '@Side', 'm_EmptyShopText': '@EmptyShop', 'm_CompleteRewardBanner': '@CompleteReward',
         'm_CompleteRewardDetailButton': '@CompleteRewardDetail', 'm_ItemConfirmDialog': '@ItemConfirmDialog', 'm_PageTitleText': '@PageTitle',
         'm_MembershipCardDialog': '@MembershipCardDialog', 'm_MembershipInfoDialog': '@MembershipInfoDialog',
-        'm_PassContentsDialog': '@PassContentsDialog'}],
+        'm_PassContentsDialog': '@PassContentsDialog', 'm_AttentionButton': '@Attention'}],
         children)
     return resolve(root)
 

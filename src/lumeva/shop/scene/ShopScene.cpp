@@ -90,6 +90,10 @@ void ShopScene::RollbackScene(Action onComplete) {
         }));
         const std::uint32_t first = self->SetupBanner(requested);
         ShopSceneShow(self->m_ItemPageObject, false);
+        if (self->m_AttentionButton)
+          self->m_AttentionButton->SetOnClick(Action([self] {
+            if (self) ShopSceneTextDialog(self.Get(), "ShopAttentionWording", nullptr);
+          }));
         self->UpdateShopItem(first, Action([self, finish] {
           if (self) self->m_IsLoaded = true;
           finish();
@@ -490,6 +494,6 @@ void ShopScene::OpenShortMessage(const std::string& text) {
 LUMEVA_COMPONENT_DEFINE(ShopScene, "Lumeva.ShopScene", m_ShopBannerScroll, m_ShopItemScroll, m_ShopBillingItemScroll, m_ShopPassItemScroll,
                         m_ShopSubscriptionItem, m_ItemPageObject, m_BillingPageObject, m_PassPageObject, m_SubscriptionPageObject,
                         m_BannerStripObject, m_EmptyShopText, m_CompleteRewardBanner, m_CompleteRewardDetailButton, m_ItemConfirmDialog,
-                        m_PageTitleText, m_MembershipCardDialog, m_MembershipInfoDialog, m_PassContentsDialog);
+                        m_PageTitleText, m_MembershipCardDialog, m_MembershipInfoDialog, m_PassContentsDialog, m_AttentionButton);
 
 }  // namespace Lumeva

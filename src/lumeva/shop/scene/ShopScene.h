@@ -65,6 +65,7 @@ class ShopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::SimpleScroll* ItemList() const { return m_ShopItemScroll.Get(); }
   Tarsk::SimpleScroll* BillingList() const { return m_ShopBillingItemScroll.Get(); }
   Tarsk::SimpleScroll* BannerList() const { return m_ShopBannerScroll.Get(); }
+  Tarsk::ButtonEvent* AttentionButton() const { return m_AttentionButton.Get(); }
   Tarsk::UI::ShopSubscriptionItem* SubscriptionView() const { return m_ShopSubscriptionItem.Get(); }
   Tarsk::ShortMessageDialog* ShortMessage() const { return m_ShortMessageDialog.Get(); }
   MembershipCardDialog* CardDialog() const { return m_MembershipCardDialog.Get(); }
@@ -109,6 +110,7 @@ class ShopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Engine::SceneObject> m_ItemPageObject, m_BillingPageObject, m_PassPageObject, m_SubscriptionPageObject;
   Engine::Ref<Engine::SceneObject> m_BannerStripObject, m_EmptyShopText, m_CompleteRewardBanner;
   Engine::Ref<Tarsk::ButtonEvent> m_CompleteRewardDetailButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_AttentionButton;
   Engine::Ref<Tarsk::UI::ItemConfirmDialog> m_ItemConfirmDialog;
   Engine::Ref<Tarsk::TextMeshUI> m_PageTitleText;
   Engine::Ref<MembershipCardDialog> m_MembershipCardDialog;

@@ -64,6 +64,11 @@ TEST_F(ShopSceneTest, WithoutStoreProductsTheShopOpensOnTheItemPageOfferingWhatC
   EXPECT_EQ(Sent("shop"), 1u);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(Tarsk::Network::LoadingIndicator::Count(), 0);
+  scene->AttentionButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return Tarsk::TextDialog::Object() && Tarsk::TextDialog::Object()->IsOpened(); }));
+  EXPECT_EQ(Tarsk::TextDialog::Object()->Row()->Id(), "ShopAttentionWording");
+  Tarsk::TextDialog::Close();
+  ASSERT_TRUE(RunUntil([] { return !Tarsk::TextDialog::Object()->IsOpened(); }));
   // A requested page that is not among the banners opens the first banner.
   Tarsk::SceneController::CleanPushSceneSingle(SceneType::HomeScene, {});
   ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene); }));
