@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "app/launch/testing/ClientRoadTest.h"
+#include "app/ports/ShellEdges.h"
 #include "engine/audio/AudioEngine.h"
 #include "lumeva/live/LiveRunner.h"
 #include "lumeva/live/LiveSession.h"
 #include "lumeva/live/scene/LiveScene.h"
+#include "lumeva/shop/scene/ShopScene.h"
 #include "lumeva/story/StoryChapterListScene.h"
 #include "lumeva/story/StoryTopScene.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -255,6 +257,20 @@ TEST_F(ClientLoop, AReturningPlayerReadsAStoryPartAndComesBackToItsChapter) {
   EXPECT_TRUE(part->IsRead());
   EXPECT_EQ(scene->Transition().back(), Lumeva::StoryChapterListScene::ViewState::Section);
   EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
+}
+
+TEST_F(ClientLoop, AReturningPlayerOpensTheShopFromTheFooterAndGoesBackHome) {
+  std::string skip;
+  ASSERT_NO_FATAL_FAILURE(ToHome(skip));
+  if (!skip.empty()) GTEST_SKIP() << skip;
+  // The footer's shop button opens the shop on a page with something to sell.
+  Tap("MainFooter/Shop");
+  ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::ShopScene) && Lumeva::ShopScene::Instance() &&
+                                Lumeva::ShopScene::Instance()->IsLoaded(); }, 30)) << Trail();
+  EXPECT_NE(Lumeva::ShopScene::Instance()->SelectBannerShopId(), 0u) << Trail();
+  EXPECT_GE(Calls("shop"), 1u);
+  ASSERT_TRUE(App::PressHeaderBackButton());
+  ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::HomeScene); }, 30)) << Trail();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "lumeva/serialcode/SerialCodeScene.h"
 #include "lumeva/shop/purchase/ConfirmMedalScene.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
+#include "lumeva/shop/scene/StaminaChargeScene.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -41,9 +42,11 @@ class ClientShellServices final : public Tarsk::IShellServices {
   }
   void ClearNavigation() override { Tarsk::Navigation::Clear(); }
   void TutorialStepForward(System::Action<> onComplete) override { Tarsk::TutorialController::StepForward(std::move(onComplete), 1); }
+  // The header hears when the overlay has ended; the new stamina reaches it by the manager's
+  // stamina update.
   void OpenChargeStamina(System::Action<> onComplete) override {
-    NotBuilt("stamina recovery");
-    onComplete.Call();
+    Lumeva::StaminaChargeScene::OpenChargeDialog(
+        Lumeva::StaminaChargeScene::OnComplete([onComplete](const Lumeva::StaminaChargeScene::Report&) { onComplete.Call(); }), false);
   }
   std::vector<std::uint32_t> AvailableEventIds() const override {
     std::vector<std::uint32_t> ids;

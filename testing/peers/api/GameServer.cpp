@@ -24,6 +24,7 @@ Server::Server(std::shared_ptr<const Master> master, std::string assetHash, bool
   AddGrowthCalls(*m_Handlers);
   AddLoginBonusCalls(*m_Handlers);
   AddExchangeCalls(*m_Handlers);
+  AddShopItemCalls(*m_Handlers);
 }
 
 Server::~Server() = default;

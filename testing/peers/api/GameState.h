@@ -92,7 +92,8 @@ struct UserState {
   std::map<std::uint32_t, std::int32_t> clearRewardsTaken;  // live clear reward id -> times
   std::uint32_t starLevel = 1;
   std::uint32_t starMusicChanges = 0;
-  // Subscriptions the store reported (GameShop.cpp answers them to the subscription restore).
+  // The store subscriptions the player holds (GameShop.cpp answers them to the subscription
+  // restore; GameShopItems.cpp replaces that answer and adds the membership on a restore).
   std::vector<PD::Subscription> subscriptions;
   // Login bonuses (GameLoginBonus.cpp): per bonus the days received and the game day of the last
   // one; the notices whose rewards were received.
@@ -210,6 +211,7 @@ void AddEventCalls(Handlers& h);  // after the live calls: replaces their event 
 void AddGrowthCalls(Handlers& h);  // after AddCardCalls: replaces its card growth answers
 void AddLoginBonusCalls(Handlers& h);  // daily and event login bonuses, notice rewards
 void AddExchangeCalls(Handlers& h);  // after the shop calls: replaces their exchange answers
+void AddShopItemCalls(Handlers& h);  // after the shop and card calls: replaces their shop buy and item use
 
 // --- pushed keys --------------------------------------------------------------------------
 
@@ -244,6 +246,7 @@ void Snapshot(std::string_view key, const UserState& me, T& out) {
   else if constexpr (std::is_same_v<T, std::vector<Gift>>) out = OpenGifts(me);
   else if constexpr (std::is_same_v<T, std::vector<Mission>>) out = me.missions;
   else if constexpr (std::is_same_v<T, std::vector<ChatProgress>>) out = me.chats;
+  else if constexpr (std::is_same_v<T, std::vector<Subscription>>) out = me.subscriptions;
   else if constexpr (std::is_same_v<T, std::vector<std::uint32_t>>) {
     if (key == "master_music_ids") out = me.musicIds;
     else if (key == "master_stamp_ids") out = me.stampIds;

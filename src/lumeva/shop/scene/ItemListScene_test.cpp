@@ -1,0 +1,105 @@
+// The item list against the API peer's game: the tabs list what the player holds (stamps first
+// on the stamp tab, with no detail), the tab and scroll position come back from the scene's
+// save data; and pictures of the enhancement and stamp tabs.
+
+#include <gtest/gtest.h>
+
+#include "lumeva/shop/scene/ItemListScene.h"
+#include "lumeva/shop/scene/testing/ShopTesting.h"
+#include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/data/managers/MngStampData.h"
+
+namespace {
+
+using Lumeva::ItemListScene;
+using Tarsk::ITEM_TAB;
+using Tarsk::SceneType;
+
+class ItemListTest : public Testing::Shop::ShopPeerTest {
+ protected:
+  ItemListScene* Open(std::any save = {}) {
+    Tarsk::SceneController::CleanPushSceneSingle(SceneType::ItemListScene, {});
+    if (!RunUntil([] { return Settled(SceneType::ItemListScene) && ItemListScene::Instance(); })) return nullptr;
+    Tick(3);
+    return ItemListScene::Instance();
+  }
+  static std::vector<std::uint32_t> Ids(const std::vector<Tarsk::RewardData>& rows) {
+    std::vector<std::uint32_t> ids;
+    for (const auto& r : rows) ids.push_back(r.RewardValue);
+    return ids;
+  }
+};
+
+TEST_F(ItemListTest, EachTabListsWhatIsHeldAndStampsComeFirstWithoutDetail) {
+  ItemListScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->ItemTab(), ITEM_TAB::ENHANCEMENT);
+  // Enhancement items by priority, highest first.
+  const auto enhancement = Ids(scene->Rows());
+  ASSERT_FALSE(enhancement.empty());
+  EXPECT_EQ(enhancement.front(), 4u);
+  for (const auto& row : scene->Rows()) EXPECT_EQ(row.RewardType, Tarsk::REWARD_TYPE::ITEM);
+  Tarsk::MngStampData::SetStampIdList({3, 1, 2});
+  scene->SelectTab(ITEM_TAB::STAMP);
+  ASSERT_TRUE(Idle());
+  Tick(3);
+  const auto& stamps = scene->Rows();
+  const std::size_t held = 3;
+  ASSERT_GE(stamps.size(), held);
+  for (std::size_t i = 0; i < held; ++i) EXPECT_EQ(stamps[i].RewardType, Tarsk::REWARD_TYPE::STAMP) << i;
+  for (std::size_t i = 1; i < held; ++i) EXPECT_LT(stamps[i - 1].RewardValue, stamps[i].RewardValue);
+  for (auto* row : scene->List()->sceneObject()->GetComponentsInChildren<Tarsk::Scenes::ItemList::ItemListScrollItem>(false))
+    if (row->Index() >= 0 && static_cast<std::size_t>(row->Index()) < held) {
+      EXPECT_FALSE(row->DetailButton()->enabled()) << row->Index();
+    }
+}
+
+TEST_F(ItemListTest, TheTabAndScrollPositionComeBackFromTheSaveData) {
+  ItemListScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  scene->SelectTab(ITEM_TAB::TICKET);
+  ASSERT_TRUE(Idle());
+  const auto save = std::any_cast<ItemListScene::MySave>(scene->CreateSceneSaveData());
+  EXPECT_EQ(save.itemTab, ITEM_TAB::TICKET);
+  // Pushed again with that save data, the list opens on the ticket tab.
+  scene->SetSceneDataBackward(0, SceneType::ItemListScene, {}, std::any(save), SceneType::ItemListScene, {});
+  bool reloaded = false;
+  scene->ReloadScene(false, System::Action<>([&] { reloaded = true; }));
+  ASSERT_TRUE(RunUntil([&] { return reloaded; }));
+  EXPECT_EQ(scene->ItemTab(), ITEM_TAB::TICKET);
+  EXPECT_EQ(Ids(scene->Rows()), (std::vector<std::uint32_t>{2, 3, 7}));
+}
+
+class ItemListPictureTest : public ItemListTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
+ protected:
+  void SetUp() override {
+    ItemListTest::SetUp();
+    Engine::Screen::SetResolution(GetParam().width, GetParam().height);
+  }
+  std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
+  static ::testing::AssertionResult Matches(const std::string& name) {
+    Engine::Texture2D* drawn = ::Testing::DrawnFrame();
+    return ::Testing::ExpectPictureMatches(*drawn, {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL}, name);
+  }
+  void Settle() {
+    for (int i = 0; i < 30; ++i) {
+      Frames(1);
+      Tick(1);
+    }
+  }
+};
+
+TEST_P(ItemListPictureTest, EnhancementAndStampTabs) {
+  ItemListScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  Settle();
+  EXPECT_TRUE(Matches(Name("item_list_enhancement")));
+  Tarsk::MngStampData::SetStampIdList({3, 1, 2});
+  scene->SelectTab(ITEM_TAB::STAMP);
+  Settle();
+  EXPECT_TRUE(Matches(Name("item_list_stamps")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ItemListPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+}  // namespace

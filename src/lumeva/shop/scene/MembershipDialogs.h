@@ -1,0 +1,125 @@
+#pragma once
+// The membership's dialogs on the shop's subscription page: the membership card (name, nine-
+// digit number, date of joining, the chosen wallpaper) with its wallpaper choice, the
+// membership information in three tabs (summary, login bonus by day, missions) with the
+// player's progress when a membership is given, and the contents of a pass.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "lumeva/shop/scene/MembershipViews.h"
+#include "system/Delegate.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/ScrollBase.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/dialog/DialogBase.h"
+
+namespace Lumeva {
+
+// One row of the wallpaper list, the login-bonus list or the mission list.
+class MembershipInfoScrollItem : public Tarsk::ScrollItemBase {
+ public:
+  void Initialize(const MembershipInfoRow& row);
+  // A wallpaper: its name, in use (a mask, no tap) or selectable, and selected.
+  void InitializeWallpaper(const Tarsk::MembershipWallpaperMst& wallpaper, bool inUse, bool selected);
+  System::Action<> OnClick;
+  bool IsSecondColour() const { return m_SecondColour; }
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_TitleText, m_RewardText, m_StateText;
+  Engine::Ref<Engine::SceneObject> m_SecondBackground, m_SelectedFrame, m_InUseMask;
+  Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  bool m_SecondColour = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MembershipInfoScrollItem);
+};
+
+class MembershipSelectWallpaperDialog : public Tarsk::DialogBase {
+ public:
+  void Initialize(const Tarsk::MembershipData& data, System::Action<> onComplete);
+  void SelectScrollItem(const Tarsk::MstPtr<Tarsk::MembershipWallpaperMst>& mst);
+  void Decide();
+  void SetGrayout(bool isGrayout);
+  System::Action<> OnDecide;
+  const MembershipWallpaperChoice& Choice() const { return m_Choice; }
+  Tarsk::ButtonEvent* DecideButton() const { return m_decideButton.Get(); }
+
+ protected:
+  void DoOnClosed() override { m_Choice.Clear(); }
+
+ private:
+  void Refresh();
+
+  Engine::Ref<Tarsk::SimpleScroll> m_scroll;
+  Engine::Ref<Tarsk::ButtonEvent> m_decideButton, m_closeButton;
+  MembershipWallpaperChoice m_Choice;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MembershipSelectWallpaperDialog);
+};
+
+class MembershipCardDialog : public Tarsk::DialogBase {
+ public:
+  void Initialize(std::shared_ptr<Tarsk::MembershipData> data);
+  void OpenSelectWallpaperDialog();
+  const MembershipCardView& View() const { return m_View; }
+  MembershipSelectWallpaperDialog* WallpaperDialog() const { return m_selectWallpaperDialog.Get(); }
+  Tarsk::ButtonEvent* WallpaperButton() const { return m_wallpaperButton.Get(); }
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_userNameText, m_numberText, m_startDateText, m_wallpaperText;
+  Engine::Ref<Tarsk::ButtonEvent> m_wallpaperButton, m_closeButton;
+  Engine::Ref<MembershipSelectWallpaperDialog> m_selectWallpaperDialog;
+  std::shared_ptr<Tarsk::MembershipData> m_membershipData;
+  MembershipCardView m_View;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MembershipCardDialog);
+};
+
+class MembershipInfoDialog : public Tarsk::DialogBase {
+ public:
+  enum class TabIndex { NONE = -1, SUMMARY = 0, LOGIN_BONUS = 1, MISSION = 2 };
+  void Initialize(std::shared_ptr<Tarsk::MembershipData> data, TabIndex tab);
+  void SwitchLayout(TabIndex tab);
+  TabIndex CurrentTab() const { return m_currentTabIndex; }
+  const std::vector<MembershipInfoRow>& Rows() const { return m_Rows; }
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_summaryText;
+  Engine::Ref<Engine::SceneObject> m_summaryView, m_listView, m_unsubscribeButton;
+  Engine::Ref<Tarsk::SimpleScroll> m_list;
+  std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_tabButtons;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_tabSelected;
+  Engine::Ref<Tarsk::ButtonEvent> m_closeButton;
+  std::shared_ptr<Tarsk::MembershipData> m_membershipData;
+  TabIndex m_currentTabIndex = TabIndex::NONE;
+  std::vector<MembershipInfoRow> m_Rows;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MembershipInfoDialog);
+};
+
+}  // namespace Lumeva
+
+namespace Tarsk::UI {
+
+class PassContentsDialog : public Tarsk::DialogBase {
+ public:
+  void Setup(const Lumeva::ShopGemData& shopGemData);
+  const Lumeva::PassContentsLines& Lines() const { return m_Lines; }
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_PassItemNameText, m_ContentsText;
+  Engine::Ref<Tarsk::ButtonEvent> m_CloseButton;
+  Lumeva::PassContentsLines m_Lines;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(PassContentsDialog);
+};
+
+}  // namespace Tarsk::UI

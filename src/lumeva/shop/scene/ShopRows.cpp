@@ -1,0 +1,131 @@
+#include "lumeva/shop/scene/ShopRows.h"
+
+#include "engine/SceneObject.h"
+#include "fenlow/time/GameTime.h"
+#include "tarsk/data/managers/MngSubscriptionData.h"
+#include "tarsk/data/model/ShopItemData.h"
+#include "tarsk/enums/CONSUME_TYPE.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/gacha/SubscriptionTables.h"
+#include "tarsk/data/model/ShopItemData.h"
+
+namespace Tarsk::UI {
+
+namespace {
+
+void ShopRowsShow(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void ShopRowsText(const Engine::Ref<Tarsk::TextMeshUI>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+std::string ShopRowsCurrencyName(Tarsk::CONSUME_TYPE type) {
+  switch (type) {
+    case Tarsk::CONSUME_TYPE::GEM: return Tarsk::TextMstTable::GetText("Common_Gem");
+    case Tarsk::CONSUME_TYPE::CHARGE_GEM: return Tarsk::TextMstTable::GetText("Common_ChargeGem");
+    default: return Tarsk::TextMstTable::GetText("Common_Point_Coin");
+  }
+}
+
+}  // namespace
+
+void ShopBannerScrollItem::Setup(const Tarsk::BillingShopMst& shopMst, bool selected) {
+  m_Selected = selected;
+  ShopRowsShow(m_SelectedMark, selected);
+  ShopRowsText(m_NameText, shopMst.TabName());
+}
+
+void ShopItemScrollItem::Setup(const Tarsk::ShopItemData& itemData) {
+  m_View = Lumeva::ShopPages::ItemRowOf(itemData);
+  m_ShopItemId = itemData.ShopItemMst()->Id();
+  ShopRowsText(m_NameText, itemData.Name());
+  ShopRowsText(m_PriceText, m_View.price);
+  ShopRowsText(m_CurrencyText, ShopRowsCurrencyName(itemData.ConsumeType()));
+  ShopRowsShow(m_RemainObject, m_View.showRemain);
+  ShopRowsText(m_RemainText, m_View.remain);
+  ShopRowsShow(m_DeadlineObject, m_View.showDeadline);
+  ShopRowsText(m_DeadlineText, m_View.deadline);
+  ShopRowsShow(m_SoldOutCover, m_View.soldOut);
+  ShopRowsShow(m_BuyLabel, !m_View.soldOut);
+  ShopRowsShow(m_PaidGemLabel, m_View.showPaidGemLabel);
+  if (m_BuyButton) {
+    m_BuyButton->SetEnable(!m_View.soldOut);
+    m_BuyButton->SetGrayout(m_View.soldOut);
+  }
+}
+
+void ShopItemScrollItem::SetButtonAction(System::Action<> action) {
+  if (m_BuyButton) m_BuyButton->SetOnClick(std::move(action));
+}
+
+void ShopBillingItemScrollItem::Setup(const Lumeva::ShopGemData& shopGemData, bool isHideLabel) {
+  const auto view = Lumeva::ShopPages::ProductRowOf(shopGemData, isHideLabel, m_Enable, Fenlow::GameTime::NowUnixTime());
+  const auto& mst = shopGemData.BillingProductMst();
+  ShopRowsText(m_NameText, mst ? mst->ItemName() : std::string());
+  ShopRowsText(m_DetailText, view.detail);
+  ShopRowsText(m_PriceText, view.price);
+  ShopRowsShow(m_DeadlineObject, view.showDeadline);
+  ShopRowsText(m_DeadlineText, view.deadline);
+  ShopRowsShow(m_CountObject, view.showCount);
+  ShopRowsText(m_CountText, view.count);
+}
+
+void ShopBillingItemScrollItem::SetBuyAction(System::Action<> action) {
+  if (m_BuyButton) m_BuyButton->SetOnClick(std::move(action));
+}
+
+void ShopBillingItemScrollItem::SetEnable(bool enable) {
+  m_Enable = enable;
+  ShopRowsShow(m_CannotBuyCover, !enable);
+  if (m_BuyButton) m_BuyButton->SetEnable(enable);
+}
+
+void ShopSubscriptionItem::SetupViewBuy(const Lumeva::ShopGemData* shopGemData, const std::string&) {
+  std::string price;
+  if (shopGemData && shopGemData->Product()) price = shopGemData->Product()->getFormattedPrice();
+  Fill(false, price);
+}
+
+void ShopSubscriptionItem::SetupViewMembership(const std::string&) { Fill(true, {}); }
+
+void ShopSubscriptionItem::Fill(bool isMember, const std::string& price) {
+  m_IsMember = isMember;
+  if (const auto row = Tarsk::BillingSubscriptionMstTable::GetMembershipMst(true)) {
+    ShopRowsText(m_TitleText, row->Title());
+    ShopRowsText(m_SummaryText, row->Summary());
+  }
+  ShopRowsShow(m_BuyObject, !isMember);
+  ShopRowsShow(m_SeparateLine, !isMember);
+  ShopRowsShow(m_MemberObject, isMember);
+  if (m_RestoreButton) m_RestoreButton->sceneObject()->SetActive(false);
+  if (isMember) {
+    const auto data = Tarsk::MngSubscriptionData::MembershipData();
+    ShopRowsText(m_RemainingText, Tarsk::TextMstTable::GetText("GemShopItem_SubscriptionRemainingText",
+                                                               data ? data->GetExpireString() : std::string()));
+  } else {
+    ShopRowsText(m_PriceText, price);
+  }
+  ShopRowsShow(m_ButtonBg, isMember || !Tarsk::ShopUtils::CheckRejectPurchaseFlag());
+}
+
+void ShopSubscriptionItem::SetButtonAction(System::Action<> onBuy, System::Action<> onOpenMembership, System::Action<> onOpenInfo,
+                                           System::Action<> onRestoreSubscription) {
+  if (m_BuyButton) m_BuyButton->SetOnClick(std::move(onBuy));
+  if (m_MembershipButton) m_MembershipButton->SetOnClick(std::move(onOpenMembership));
+  if (m_InfoButton) m_InfoButton->SetOnClick(std::move(onOpenInfo));
+  if (m_RestoreButton) m_RestoreButton->SetOnClick(std::move(onRestoreSubscription));
+}
+
+LUMEVA_COMPONENT_DEFINE(ShopBannerScrollItem, "Tarsk.UI.ShopBannerScrollItem", m_Button, m_NameText, m_SelectedMark);
+LUMEVA_COMPONENT_DEFINE(ShopItemScrollItem, "Tarsk.UI.ShopItemScrollItem", m_NameText, m_PriceText, m_RemainText, m_DeadlineText,
+                        m_CurrencyText, m_RemainObject, m_DeadlineObject, m_SoldOutCover, m_BuyLabel, m_PaidGemLabel, m_BuyButton);
+LUMEVA_COMPONENT_DEFINE(ShopBillingItemScrollItem, "Tarsk.UI.ShopBillingItemScrollItem", m_NameText, m_DetailText, m_PriceText,
+                        m_DeadlineText, m_CountText, m_DeadlineObject, m_CountObject, m_CannotBuyCover, m_BuyButton);
+LUMEVA_DERIVED_COMPONENT_DEFINE(ShopPassItemScrollItem, ShopBillingItemScrollItem, "Tarsk.UI.ShopPassItemScrollItem", m_ContentsButton);
+LUMEVA_COMPONENT_DEFINE(ShopSubscriptionItem, "Tarsk.UI.ShopSubscriptionItem", m_TitleText, m_SummaryText, m_PriceText,
+                        m_RemainingText, m_BuyObject, m_MemberObject, m_SeparateLine, m_ButtonBg, m_BuyButton, m_MembershipButton,
+                        m_InfoButton, m_RestoreButton);
+
+}  // namespace Tarsk::UI

@@ -1,0 +1,111 @@
+#pragma once
+// The rows of the shop's lists: a banner of the strip, an item of an item page, a paid-currency
+// product, a pass or pack product, the reward rows of the item confirmation, and the
+// subscription panel. Each fills itself from one record; the owner binds its buttons.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/templates/ComponentFields.h"
+#include "lumeva/shop/ShopBilling.h"
+#include "lumeva/shop/scene/ShopPages.h"
+#include "system/Delegate.h"
+#include "tarsk/data/model/ShopItemData.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/ScrollBase.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+
+namespace Tarsk::UI {
+
+class ShopBannerScrollItem : public Tarsk::ScrollItemBase {
+ public:
+  void Setup(const Tarsk::BillingShopMst& shopMst, bool selected);
+  Tarsk::ButtonEvent* BannerButton() const { return m_Button.Get(); }
+  bool IsSelected() const { return m_Selected; }
+
+ private:
+  Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  Engine::Ref<Tarsk::TextMeshUI> m_NameText;
+  Engine::Ref<Engine::SceneObject> m_SelectedMark;
+  bool m_Selected = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(ShopBannerScrollItem);
+};
+
+class ShopItemScrollItem : public Tarsk::ScrollItemBase {
+ public:
+  void Setup(const Tarsk::ShopItemData& itemData);
+  void SetButtonAction(System::Action<> action);
+  Tarsk::ButtonEvent* BuyButton() const { return m_BuyButton.Get(); }
+  const Lumeva::ShopPages::ItemRow& View() const { return m_View; }
+  std::uint32_t ShopItemId() const { return m_ShopItemId; }
+
+ private:
+  Engine::Ref<Tarsk::TextMeshUI> m_NameText, m_PriceText, m_RemainText, m_DeadlineText, m_CurrencyText;
+  Engine::Ref<Engine::SceneObject> m_RemainObject, m_DeadlineObject, m_SoldOutCover, m_BuyLabel, m_PaidGemLabel;
+  Engine::Ref<Tarsk::ButtonEvent> m_BuyButton;
+  Lumeva::ShopPages::ItemRow m_View;
+  std::uint32_t m_ShopItemId = 0;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(ShopItemScrollItem);
+};
+
+class ShopBillingItemScrollItem : public Tarsk::ScrollItemBase {
+ public:
+  void Setup(const Lumeva::ShopGemData& shopGemData, bool isHideLabel);
+  void SetBuyAction(System::Action<> action);
+  void SetEnable(bool enable);
+  Tarsk::ButtonEvent* BuyButton() const { return m_BuyButton.Get(); }
+  bool IsEnable() const { return m_Enable; }
+
+ protected:
+  Engine::Ref<Tarsk::TextMeshUI> m_NameText, m_DetailText, m_PriceText, m_DeadlineText, m_CountText;
+  Engine::Ref<Engine::SceneObject> m_DeadlineObject, m_CountObject, m_CannotBuyCover;
+  Engine::Ref<Tarsk::ButtonEvent> m_BuyButton;
+  bool m_Enable = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(ShopBillingItemScrollItem);
+};
+
+// A pass or pack: the same row without the detail line, and a contents button.
+class ShopPassItemScrollItem : public ShopBillingItemScrollItem {
+ public:
+  void Setup(const Lumeva::ShopGemData& shopGemData) { ShopBillingItemScrollItem::Setup(shopGemData, false); }
+  Tarsk::ButtonEvent* ContentsButton() const { return m_ContentsButton.Get(); }
+
+ private:
+  Engine::Ref<Tarsk::ButtonEvent> m_ContentsButton;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(ShopPassItemScrollItem);
+};
+
+class ShopSubscriptionItem : public Fenlow::FenlowBehaviour {
+ public:
+  void SetupViewBuy(const Lumeva::ShopGemData* shopGemData, const std::string& imageName);
+  void SetupViewMembership(const std::string& imageName);
+  void SetButtonAction(System::Action<> onBuy, System::Action<> onOpenMembership, System::Action<> onOpenInfo,
+                       System::Action<> onRestoreSubscription);
+  Tarsk::ButtonEvent* BuyButton() const { return m_BuyButton.Get(); }
+  Tarsk::ButtonEvent* MembershipButton() const { return m_MembershipButton.Get(); }
+  Tarsk::ButtonEvent* InfoButton() const { return m_InfoButton.Get(); }
+  Tarsk::ButtonEvent* RestoreButton() const { return m_RestoreButton.Get(); }
+  bool IsMemberView() const { return m_IsMember; }
+
+ private:
+  void Fill(bool isMember, const std::string& price);
+
+  Engine::Ref<Tarsk::TextMeshUI> m_TitleText, m_SummaryText, m_PriceText, m_RemainingText;
+  Engine::Ref<Engine::SceneObject> m_BuyObject, m_MemberObject, m_SeparateLine, m_ButtonBg;
+  Engine::Ref<Tarsk::ButtonEvent> m_BuyButton, m_MembershipButton, m_InfoButton, m_RestoreButton;
+  bool m_IsMember = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(ShopSubscriptionItem);
+};
+
+}  // namespace Tarsk::UI

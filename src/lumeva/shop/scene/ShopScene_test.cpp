@@ -1,0 +1,400 @@
+// The shop screen against the API peer's game: it opens on the item page when the store sells
+// nothing, an item bought through the confirmation is paid and given by the game (checked in the
+// peer's state afterwards), a one-time offer leaves the page once bought, a stamina offer at full
+// stamina and a shortage are refused before anything is sent; and pictures of the item page and
+// the confirmation at the three screen shapes.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "lumeva/shop/scene/ShopScene.h"
+#include "lumeva/shop/scene/testing/ShopTesting.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/ui/consume/ConsumeDialog.h"
+#include "mirqgamelib/testing/ScriptedGameLib.h"
+#include "tarsk/data/managers/MngSubscriptionData.h"
+#include "tarsk/login/LoginPorts.h"
+#include "tarsk/platform/MngMGLData.h"
+
+namespace {
+
+using Lumeva::ShopScene;
+using Lumeva::ShopType;
+using Tarsk::SceneType;
+
+class ShopSceneTest : public Testing::Shop::ShopPeerTest {
+ protected:
+  ShopScene* Open(std::uint32_t shopId = 0) {
+    Tarsk::SceneController::CleanPushSceneSingle(SceneType::ShopScene, std::any(ShopScene::CreateInput(shopId)));
+    if (!RunUntil([] { return Settled(SceneType::ShopScene) && ShopScene::Instance() && ShopScene::Instance()->IsLoaded(); }))
+      return nullptr;
+    Tick(3);
+    return ShopScene::Instance();
+  }
+  // The row of the item page that shows the offer, once the list has filled it.
+  Tarsk::UI::ShopItemScrollItem* RowOf(ShopScene* scene, std::uint32_t shopItemId) {
+    Tarsk::UI::ShopItemScrollItem* found = nullptr;
+    for (auto* row : scene->ItemList()->sceneObject()->GetComponentsInChildren<Tarsk::UI::ShopItemScrollItem>(false))
+      if (row->Index() >= 0 && row->ShopItemId() == shopItemId) found = row;
+    return found;
+  }
+  // The bought counts as the game holds them now, fetched afresh.
+  std::map<std::uint32_t, std::int32_t> PeerCounts() {
+    bool done = false;
+    Tarsk::MngShopItemData::RequestShop(System::Action<>([&] { done = true; }), System::Action<>([&] { done = true; }));
+    EXPECT_TRUE(RunUntil([&] { return done; }));
+    std::map<std::uint32_t, std::int32_t> counts;
+    for (const auto& item : Tarsk::MngShopItemData::ShopItemDataList())
+      if (item->Count != 0) counts[item->ShopItemMst()->Id()] = item->Count;
+    return counts;
+  }
+};
+
+TEST_F(ShopSceneTest, WithoutStoreProductsTheShopOpensOnTheItemPageOfferingWhatCanBeBought) {
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->ShownPage(), ShopType::Item);
+  EXPECT_EQ(scene->SelectBannerShopId(), 2u);
+  std::vector<std::uint32_t> offers;
+  for (const auto& offer : scene->ItemPageOffers()) offers.push_back(offer->ShopItemMst()->Id());
+  EXPECT_EQ(offers, (std::vector<std::uint32_t>{1, 2, 3, 4, 5})) << "unlimited offers stay on the page";
+  EXPECT_EQ(Sent("shop"), 1u);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(Tarsk::Network::LoadingIndicator::Count(), 0);
+  scene->AttentionButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return Tarsk::TextDialog::Object() && Tarsk::TextDialog::Object()->IsOpened(); }));
+  EXPECT_EQ(Tarsk::TextDialog::Object()->Row()->Id(), "ShopAttentionWording");
+  Tarsk::TextDialog::Close();
+  ASSERT_TRUE(RunUntil([] { return !Tarsk::TextDialog::Object()->IsOpened(); }));
+  // A requested page that is not among the banners opens the first banner.
+  Tarsk::SceneController::CleanPushSceneSingle(SceneType::HomeScene, {});
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::HomeScene); }));
+  scene = Open(99);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->SelectBannerShopId(), scene->Banners().front()->Id());
+}
+
+TEST_F(ShopSceneTest, AnItemBoughtThroughTheConfirmationIsPaidAndGivenByTheGame) {
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  const auto tickets = Tarsk::MngItemData::GetItemAmount(2);
+  auto* row = RowOf(scene, 2);  // Live Tickets x5 for 50 gems
+  ASSERT_NE(row, nullptr);
+  row->BuyButton()->SimulateClick();
+  auto* confirm = scene->ConfirmDialog();
+  ASSERT_TRUE(RunUntil([confirm] { return confirm->IsOpened(); }));
+  EXPECT_EQ(Sent("shop_buy"), 0u) << "nothing is sent before OK";
+  EXPECT_FALSE(confirm->View().chargeOnly);
+  EXPECT_EQ(confirm->View().totalNow, "3000");
+  EXPECT_EQ(confirm->View().freeAfter, Tarsk::TextMstTable::GetText("Common_RedText", "2950"));
+  EXPECT_EQ(confirm->View().paidAfter, "0");
+  ASSERT_EQ(confirm->Rewards().size(), 1u);
+  confirm->OkButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return Sent("shop_buy") == 1; }));
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(RunUntil([confirm] { return confirm->IsClosed(); }));
+  EXPECT_EQ(nlohmann::json::parse(LastBody("shop_buy")), (nlohmann::json{{"master_shop_item_id", 2}}));
+  EXPECT_EQ(Tarsk::MngCurrencyData::FreeGemAmount(), 2950);
+  EXPECT_EQ(Tarsk::MngItemData::GetItemAmount(2), tickets + 5);
+  // The game's own record, asked again.
+  EXPECT_EQ(PeerCounts(), (std::map<std::uint32_t, std::int32_t>{{2, 1}}));
+  bool user = false;
+  Tarsk::MngLoginData::SendGetUserData(System::Action<>([&] { user = true; }));
+  ASSERT_TRUE(RunUntil([&] { return user; }));
+  EXPECT_EQ(Tarsk::MngCurrencyData::TotalGemAmount(), 2950);
+  EXPECT_EQ(Tarsk::MngItemData::GetItemAmount(2), tickets + 5);
+}
+
+TEST_F(ShopSceneTest, AOneTimeOfferLeavesThePageOnceBought) {
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  auto* row = RowOf(scene, 5);  // the Evolution Pack, once per player
+  ASSERT_NE(row, nullptr);
+  row->BuyButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([scene] { return scene->ConfirmDialog()->IsOpened(); }));
+  scene->ConfirmDialog()->OkButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return Sent("shop_buy") == 1; }));
+  ASSERT_TRUE(Idle());
+  Tick(5);
+  std::vector<std::uint32_t> offers;
+  for (const auto& offer : scene->ItemPageOffers()) offers.push_back(offer->ShopItemMst()->Id());
+  EXPECT_EQ(offers, (std::vector<std::uint32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(PeerCounts(), (std::map<std::uint32_t, std::int32_t>{{5, 1}}));
+}
+
+TEST_F(ShopSceneTest, AStaminaOfferAtFullStaminaAndAShortageAreRefusedBeforeAnythingIsSent) {
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  // Full stamina: the stamina drink offer (item 4 restores stamina) is refused.
+  scene->OnRequestPurchaseItem(Tarsk::ShopItemMstTable::Get(4), nullptr);
+  ASSERT_TRUE(RunUntil([] { return Tarsk::TextDialog::Object() && Tarsk::TextDialog::Object()->IsOpened(); }));
+  ASSERT_NE(Tarsk::TextDialog::Object()->Row(), nullptr);
+  EXPECT_EQ(Tarsk::TextDialog::Object()->Row()->Id(), "StaminaChargeOver");
+  EXPECT_FALSE(scene->ConfirmDialog()->IsOpened());
+  Tarsk::TextDialog::Close();
+  ASSERT_TRUE(RunUntil([] { return !Tarsk::TextDialog::Object()->IsOpened(); }));
+  // The skip tickets cost coins, and the player has none.
+  Tarsk::MngCurrencyData::SetPointDatas({});
+  scene->OnRequestPurchaseItem(Tarsk::ShopItemMstTable::Get(3), nullptr);
+  Tick(5);
+  EXPECT_FALSE(scene->ConfirmDialog()->IsOpened());
+  EXPECT_EQ(Sent("shop_buy"), 0u);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+::testing::AssertionResult ShopPictureMatches(const std::string& name) {
+  Engine::Texture2D* drawn = ::Testing::DrawnFrame();
+  return ::Testing::ExpectPictureMatches(*drawn, {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL}, name);
+}
+
+// ---- with the store ----
+
+// A login platform that says the platform library is in use; nothing else is asked.
+class ShopStorePlatform final : public Tarsk::Login::ILoginPlatform {
+ public:
+  bool IsUseMGL() const override { return true; }
+  void CheckDeviceChanged(System::Action<bool> onCompleted, System::Action<>) override { onCompleted.Call(false); }
+  void SendAuthPayment(System::Action<> onCompleted, System::Action<>, System::Action<>) override { onCompleted.Call(); }
+  std::string GetUUID() const override { return "uuid"; }
+  void SendGetUserId(System::Action<const std::string&> onCompleted, System::Action<>, System::Action<>) override { onCompleted.Call("1"); }
+  void DeleteUserData(System::Action<bool> onComplete) override { onComplete.Call(true); }
+};
+
+// The store sells the sample gems (one of them three times at most), the starter pack (once per
+// player) and the monthly membership.
+class ShopStoreTest : public ShopSceneTest {
+ protected:
+  void SetUp() override {
+    ShopSceneTest::SetUp();
+    lib = std::make_shared<MirqGameLib::Testing::ScriptedGameLib>();
+    MirqGameLib::Payment::SetImplementation(lib);
+    MirqGameLib::MGLUIThreadInvoker::Init();
+    Tarsk::Login::LoginPlatform::Install(std::make_shared<ShopStorePlatform>());
+    lib->SetProducts({{"lumeva.gem.100", "100 Gems", 120, 100, false}, {"lumeva.gem.1000", "1000 Gems", 1000, 1000, false},
+                      {"lumeva.pack.starter", "Starter Pack", 480, 300, false}});
+    const auto product = [](const char* id, const char* name, const char* price, int consumable, int limited, const char* end) {
+      return nlohmann::json{{"product_id", id}, {"name", name}, {"price", 0}, {"formatted_price", price}, {"consumable", consumable},
+                            {"limited_count", limited}, {"end_datetime", end}, {"currency_code", "JPY"}};
+    };
+    using MirqGameLib::Testing::ScriptedAnswer;
+    lib->Script("queryProductList", ScriptedAnswer::Ok({{"welcome", 0}, {"products", {
+        product("lumeva.gem.100", "100 Gems", "¥120", 1, 0, ""), product("lumeva.gem.1000", "1000 Gems", "¥1,000", 1, 3, "2026-01-08 00:00:00"),
+        product("lumeva.pack.starter", "Starter Pack", "¥480", 0, 0, "")}}}));
+    lib->Script("querySubscriptionProductList", ScriptedAnswer::Ok({{"welcome", 0}, {"products", {
+        product("lumeva.membership.monthly", "Monthly Membership", "¥980", 0, 0, "")}}}));
+    Tarsk::MngMGLData::InitPayment();
+    Pump();
+    bool listed = false, subscribed = false;
+    Lumeva::ShopBilling::SendProductList(System::Action<>([&] { listed = true; }), System::Action<>([&] { listed = true; }));
+    Lumeva::ShopBilling::SendSubscriptionItems(System::Action<>([&] { subscribed = true; }), System::Action<>([&] { subscribed = true; }));
+    ASSERT_TRUE(RunUntil([&] { Pump(); return listed && subscribed; }));
+  }
+  void TearDown() override {
+    MirqGameLib::Payment::SetImplementation(nullptr);
+    ShopSceneTest::TearDown();
+  }
+  static void Pump() {
+    for (int i = 0; i < 100; ++i) {
+      auto* invoker = MirqGameLib::MGLUIThreadInvoker::Instance();
+      if (!invoker || invoker->Pending() == 0) break;
+      invoker->ProcessQueue();
+    }
+  }
+  ShopScene* OpenWithStore(std::uint32_t shopId = 0) {
+    Tarsk::SceneController::CleanPushSceneSingle(SceneType::ShopScene, std::any(ShopScene::CreateInput(shopId)));
+    if (!RunUntil([] { Pump(); return Settled(SceneType::ShopScene) && ShopScene::Instance() && ShopScene::Instance()->IsLoaded(); }))
+      return nullptr;
+    for (int i = 0; i < 5; ++i) {
+      Pump();
+      Tick(1);
+    }
+    return ShopScene::Instance();
+  }
+  std::vector<Tarsk::UI::ShopBillingItemScrollItem*> ProductRows(Tarsk::SimpleScroll* list) {
+    std::vector<Tarsk::UI::ShopBillingItemScrollItem*> rows;
+    for (auto* row : list->sceneObject()->GetComponentsInChildren<Tarsk::UI::ShopBillingItemScrollItem>(false))
+      if (row->Index() >= 0) rows.push_back(row);
+    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->Index() < b->Index(); });
+    return rows;
+  }
+  std::shared_ptr<MirqGameLib::Testing::ScriptedGameLib> lib;
+};
+
+TEST_F(ShopStoreTest, TheGemPageOpensFirstAndAOneTimeProductStopsBeingBuyableOnceBought) {
+  ShopScene* scene = OpenWithStore();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->ShownPage(), ShopType::Billing);
+  EXPECT_EQ(scene->SelectBannerShopId(), 1u) << "the paid-currency page of the highest priority";
+  ASSERT_EQ(ProductRows(scene->BillingList()).size(), 2u);
+  for (auto* row : ProductRows(scene->BillingList())) EXPECT_TRUE(row->IsEnable());
+
+  // The pack page: the one-time pack is buyable until the store says it was bought.
+  scene->SelectBanner(3);
+  ASSERT_TRUE(RunUntil([&] { Pump(); return scene->ShownPage() == ShopType::PACK && Tarsk::InputManager::LockCount() == 0; }));
+  Tick(3);
+  EXPECT_TRUE(scene->ConsumableCache().IsConsumable(3, "lumeva.pack.starter"));
+  lib->Script("queryOrder", MirqGameLib::Testing::ScriptedAnswer::Fail(Lumeva::ShopBilling::SUBMIT_DUPLICATE_PURCHASE_ID, "bought"));
+  scene->BuyOrder(*scene->ProductPageRows().front().Product());
+  ASSERT_TRUE(RunUntil([&] { Pump(); return !scene->ConsumableCache().IsConsumable(3, "lumeva.pack.starter"); }));
+  ASSERT_TRUE(RunUntil([&] { Pump(); Tick(1); return Tarsk::InputManager::LockCount() == 0; }));
+  Tick(5);
+  EXPECT_EQ(scene->ShownPage(), ShopType::PACK) << "the page is built again on the same banner";
+}
+
+TEST_F(ShopStoreTest, AMemberSeesTheMembershipPanelWithItsRemainingTime) {
+  bool restored = false;
+  Tarsk::MngSubscriptionData::SendSubscriptionRestore(System::Action<>([&] { restored = true; }));
+  ASSERT_TRUE(RunUntil([&] { return restored; }));
+  bool user = false;
+  Tarsk::MngLoginData::SendGetUserData(System::Action<>([&] { user = true; }));
+  ASSERT_TRUE(RunUntil([&] { return user; }));
+  ASSERT_TRUE(Tarsk::MngSubscriptionData::IsMembershipAvailable());
+  ShopScene* scene = OpenWithStore(4);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->ShownPage(), ShopType::Subscription);
+  EXPECT_TRUE(scene->SubscriptionView()->IsMemberView());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(ShopStoreTest, TheMembershipCardChangesItsWallpaperThroughTheGameAndTheInformationShowsTheBenefits) {
+  bool restored = false, user = false;
+  Tarsk::MngSubscriptionData::SendSubscriptionRestore(System::Action<>([&] { restored = true; }));
+  ASSERT_TRUE(RunUntil([&] { return restored; }));
+  Tarsk::MngLoginData::SendGetUserData(System::Action<>([&] { user = true; }));
+  ASSERT_TRUE(RunUntil([&] { return user; }));
+  ShopScene* scene = OpenWithStore(4);
+  ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(scene->SubscriptionView()->IsMemberView());
+  scene->SubscriptionView()->MembershipButton()->SimulateClick();
+  auto* card = scene->CardDialog();
+  ASSERT_TRUE(RunUntil([card] { return card->IsOpened(); }));
+  EXPECT_EQ(card->View().number.size(), 9u);
+  EXPECT_EQ(card->View().number, Lumeva::MembershipCardView::FormatNumber(Tarsk::MngSubscriptionData::MembershipData()->MembershipNumber()));
+  ASSERT_NE(card->View().wallpaper, nullptr);
+  EXPECT_EQ(card->View().wallpaper->Id(), 1u);
+
+  card->WallpaperButton()->SimulateClick();
+  auto* choice = card->WallpaperDialog();
+  ASSERT_TRUE(RunUntil([choice] { return choice->IsOpened(); }));
+  EXPECT_FALSE(choice->DecideButton()->enabled()) << "nothing chosen yet";
+  const auto list = choice->Choice().List();
+  ASSERT_EQ(list.size(), 2u) << "the two wallpapers without a condition";
+  choice->SelectScrollItem(Tarsk::MembershipWallpaperMstTable::Get(1));
+  EXPECT_FALSE(choice->DecideButton()->enabled()) << "the wallpaper in use cannot be chosen";
+  choice->SelectScrollItem(Tarsk::MembershipWallpaperMstTable::Get(4));
+  EXPECT_TRUE(choice->DecideButton()->enabled());
+  choice->DecideButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return Sent("subscription_wallpaper") == 1; }));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(card->View().wallpaper->Id(), 4u) << "the card shows the new wallpaper";
+  EXPECT_EQ(choice->Choice().Selected(), nullptr);
+  EXPECT_TRUE(choice->Choice().IsInUse(*Tarsk::MembershipWallpaperMstTable::Get(4)));
+  choice->Close();
+  card->Close();
+  ASSERT_TRUE(RunUntil([card] { return card->IsClosed(); }));
+
+  scene->SubscriptionView()->InfoButton()->SimulateClick();
+  auto* info = scene->InfoDialog();
+  ASSERT_TRUE(RunUntil([info] { return info->IsOpened(); }));
+  EXPECT_EQ(info->CurrentTab(), Lumeva::MembershipInfoDialog::TabIndex::SUMMARY);
+  info->SwitchLayout(Lumeva::MembershipInfoDialog::TabIndex::LOGIN_BONUS);
+  ASSERT_FALSE(info->Rows().empty());
+  for (std::size_t i = 1; i < info->Rows().size(); ++i) EXPECT_LT(info->Rows()[i - 1].number, info->Rows()[i].number);
+  for (std::size_t i = 0; i < info->Rows().size(); ++i) EXPECT_EQ(info->Rows()[i].secondColour, i % 2 == 1) << i;
+  info->SwitchLayout(Lumeva::MembershipInfoDialog::TabIndex::MISSION);
+  EXPECT_EQ(info->Rows().size(), 2u) << "the two membership missions";
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// ---- pictures ----
+
+class ShopPictureTest : public ShopSceneTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
+ protected:
+  void SetUp() override {
+    ShopSceneTest::SetUp();
+    Engine::Screen::SetResolution(GetParam().width, GetParam().height);
+  }
+  std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
+  static ::testing::AssertionResult Matches(const std::string& name) { return ShopPictureMatches(name); }
+  void Settle() {
+    for (int i = 0; i < 30; ++i) {
+      Frames(1);
+      Tick(1);
+    }
+  }
+};
+
+TEST_P(ShopPictureTest, ItemPageAndConfirmation) {
+  ShopScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  Settle();
+  EXPECT_TRUE(Matches(Name("shop_items")));
+  auto* row = RowOf(scene, 2);
+  ASSERT_NE(row, nullptr);
+  row->BuyButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([scene] { return scene->ConfirmDialog()->IsOpened(); }));
+  Settle();
+  EXPECT_TRUE(Matches(Name("shop_item_confirm")));
+}
+
+class ShopStorePictureTest : public ShopStoreTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
+ protected:
+  void SetUp() override {
+    ShopStoreTest::SetUp();
+    Engine::Screen::SetResolution(GetParam().width, GetParam().height);
+  }
+  std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
+  void Settle() {
+    for (int i = 0; i < 30; ++i) {
+      Pump();
+      Frames(1);
+      Tick(1);
+    }
+  }
+};
+
+TEST_P(ShopStorePictureTest, GemPackAndMembershipPages) {
+  ShopScene* scene = OpenWithStore();
+  ASSERT_NE(scene, nullptr);
+  Settle();
+  EXPECT_TRUE(ShopPictureMatches(Name("shop_gems")));
+  const auto show = [&](std::uint32_t shopId, ShopType page) {
+    scene->SelectBanner(shopId);
+    const bool shown = RunUntil([&] { Pump(); return scene->ShownPage() == page && Tarsk::InputManager::LockCount() == 0; });
+    Settle();
+    return shown;
+  };
+  ASSERT_TRUE(show(3, ShopType::PACK));
+  EXPECT_TRUE(ShopPictureMatches(Name("shop_packs")));
+  // The sample content stops purchases (its REJECT_PURCHASE_FLAG row is open): no buy button.
+  ASSERT_TRUE(show(4, ShopType::Subscription));
+  EXPECT_TRUE(ShopPictureMatches(Name("shop_membership_buy")));
+  bool restored = false, user = false;
+  Tarsk::MngSubscriptionData::SendSubscriptionRestore(System::Action<>([&] { restored = true; }));
+  ASSERT_TRUE(RunUntil([&] { return restored; }));
+  Tarsk::MngLoginData::SendGetUserData(System::Action<>([&] { user = true; }));
+  ASSERT_TRUE(RunUntil([&] { return user; }));
+  ASSERT_TRUE(show(1, ShopType::Billing));
+  ASSERT_TRUE(show(4, ShopType::Subscription));
+  EXPECT_TRUE(scene->SubscriptionView()->IsMemberView());
+  EXPECT_TRUE(ShopPictureMatches(Name("shop_membership_member")));
+  scene->SubscriptionView()->MembershipButton()->SimulateClick();
+  Settle();
+  EXPECT_TRUE(ShopPictureMatches(Name("shop_membership_card")));
+  scene->CardDialog()->Close();
+  Settle();
+  scene->SubscriptionView()->InfoButton()->SimulateClick();
+  Settle();
+  scene->InfoDialog()->SwitchLayout(Lumeva::MembershipInfoDialog::TabIndex::LOGIN_BONUS);
+  Settle();
+  EXPECT_TRUE(ShopPictureMatches(Name("shop_membership_info")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShopStorePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShopPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+}  // namespace

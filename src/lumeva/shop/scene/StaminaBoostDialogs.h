@@ -1,0 +1,91 @@
+#pragma once
+// The stamina boost dialogs: LPBoostDialog picks the boost step with a slider over the boost
+// rows (every step it stops at has its row) and shows its cost and multipliers; the lack
+// window tells that the stamina does not cover the boost and offers the recovery overlay, going
+// on anyway, or cancelling.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/controls/Slider.h"
+#include "engine/templates/ComponentFields.h"
+#include "lumeva/shop/scene/StaminaBoost.h"
+#include "system/Delegate.h"
+#include "tarsk/enums/SceneType.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/dialog/DialogBase.h"
+
+namespace Tarsk {
+class LiveData;
+class EventData;
+}  // namespace Tarsk
+
+namespace Lumeva {
+
+class LPBoostDialog : public Tarsk::DialogBase {
+ public:
+  using UseStaminaType = StaminaBoostSteps::UseStaminaType;
+  // With the event running now.
+  void Initialize(const Tarsk::LiveData& live, std::int32_t selectedValue, bool timerMode);
+  void Initialize(const Tarsk::LiveData& live, const Tarsk::EventData* event, std::int32_t selectedValue, bool timerMode);
+  // What the two forms come to: the stamina type, a campaign live and the stored step.
+  void Setup(UseStaminaType type, bool isCampaign, std::int32_t selectedValue);
+  System::Action<std::int32_t> OnOKButton;
+  std::int32_t Value() const { return m_Value; }
+  const std::vector<std::int32_t>& Steps() const { return m_Steps; }
+  const StaminaBoostSteps::StepView& Shown() const { return m_Shown; }
+  void Step(int delta);
+  void ToEnd(bool highest);
+  Tarsk::ButtonEvent* OkButton() const { return m_OkButton.Get(); }
+
+ private:
+  void Show(std::int32_t value);
+
+  Engine::Ref<Tarsk::TextMeshUI> m_getRewardValueText, m_getEventItemText, m_getEventPointText, m_useStaminaValueText, m_stepText;
+  Engine::Ref<Tarsk::ButtonEvent> m_minButton, m_maxButton, m_minusButton, m_plusButton, m_OkButton, m_CancelButton;
+  Engine::Ref<Engine::Slider> m_slider;
+  Engine::Ref<Engine::SceneObject> m_TimerTransform;
+  std::vector<std::int32_t> m_Steps;
+  UseStaminaType m_Type = UseStaminaType::LP;
+  bool m_IsCampaign = false;
+  std::int32_t m_Value = 1;
+  StaminaBoostSteps::StepView m_Shown;
+  bool m_Hooked = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(LPBoostDialog);
+};
+
+class StaminaBoostLackWindow : public Tarsk::DialogBase {
+ public:
+  // Callers set OnNextScene and OnCancel first.
+  void OpenDialog(Tarsk::SceneType sceneType);
+  System::Action<> OnNextScene;
+  System::Action<> OnCancel;
+  const StaminaBoostLack& Lack() const { return m_Lack; }
+  Tarsk::ButtonEvent* ItemUseButton() const { return m_ItemUseButton.Get(); }
+  Tarsk::ButtonEvent* MedalUseButton() const { return m_MedalUseButton.Get(); }
+  Tarsk::ButtonEvent* EnterButton() const { return m_EnterButton.Get(); }
+  Tarsk::ButtonEvent* CancelButton() const { return m_CancelButton.Get(); }
+
+ protected:
+  void DoOnOpen() override;
+  void DoOnClosed() override;
+  void DoOnClickEscapeButton() override { Cancel(); }
+
+ private:
+  void Cancel();
+  void Recover();
+
+  Engine::Ref<Tarsk::TextMeshUI> m_UseNumText, m_HaveNumText, m_UseNumLiveText, m_NoteText;
+  Engine::Ref<Tarsk::ButtonEvent> m_ItemUseButton, m_MedalUseButton, m_EnterButton, m_CancelButton;
+  Engine::Ref<Engine::SceneObject> m_ItemNotHaveObject, m_LiveSelectButtonsObject, m_DeckConfirmButtonsObject;
+  Tarsk::SceneType m_SceneType = Tarsk::SceneType::MusicSelectScene;
+  StaminaBoostLack m_Lack;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(StaminaBoostLackWindow);
+};
+
+}  // namespace Lumeva

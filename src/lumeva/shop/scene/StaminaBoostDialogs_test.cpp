@@ -1,0 +1,121 @@
+// The stamina boost dialogs over the shipped boost rows: the slider's steps are the rows, the
+// buttons move between them and OK hands the step over; the lack window's numbers and its
+// recovery button; and pictures of both.
+
+#include <gtest/gtest.h>
+
+#include "lumeva/shop/scene/StaminaBoostDialogs.h"
+#include "lumeva/shop/scene/StaminaChargeScene.h"
+#include "lumeva/shop/scene/testing/ShopTesting.h"
+#include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/data/model/StaminaUtils.h"
+#include "tarsk/masterdata/TextMstTable.h"
+
+namespace {
+
+using Lumeva::LPBoostDialog;
+using Lumeva::StaminaBoostLackWindow;
+
+class StaminaBoostTest : public Testing::Shop::ShopPeerTest {
+ protected:
+  void TearDown() override {
+    Lumeva::StaminaChargeScene::Destroy();
+    ShopPeerTest::TearDown();
+  }
+  template <class D>
+  D* Place(const char* name) {
+    auto* tmpl = Engine::SceneTemplate::Load(std::string("shop/") + name);
+    if (!tmpl) return nullptr;
+    auto* root = tmpl->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform());
+    root->SetActive(false);
+    return root->GetComponent<D>();
+  }
+};
+
+TEST_F(StaminaBoostTest, TheSliderStopsAtTheBoostRowsAndOkHandsTheStepOver) {
+  auto* dialog = Place<LPBoostDialog>("LPBoostDialog");
+  ASSERT_NE(dialog, nullptr);
+  int chosen = 0;
+  dialog->OnOKButton = System::Action<std::int32_t>([&](std::int32_t value) { chosen = value; });
+  dialog->Setup(LPBoostDialog::UseStaminaType::LP, false, 3);
+  dialog->Open();
+  ASSERT_TRUE(RunUntil([dialog] { return dialog->IsOpened(); }));
+  EXPECT_EQ(dialog->Steps(), (std::vector<std::int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(dialog->Value(), 3);
+  EXPECT_EQ(dialog->Shown().cost, 30);
+  EXPECT_EQ(dialog->Shown().rewardMultiplier, 3);
+  dialog->Step(+1);
+  dialog->Step(+1);
+  EXPECT_EQ(dialog->Value(), 4) << "held at the highest step";
+  dialog->ToEnd(false);
+  EXPECT_EQ(dialog->Value(), 1);
+  dialog->Setup(LPBoostDialog::UseStaminaType::LP, true, 2);
+  EXPECT_EQ(dialog->Shown().cost, 10) << "a campaign live pays the campaign cost";
+  dialog->OkButton()->SimulateClick();
+  EXPECT_EQ(chosen, 2);
+}
+
+TEST_F(StaminaBoostTest, TheLackWindowShowsWhatTheLiveTakesAndOpensTheRecovery) {
+  auto* window = Place<StaminaBoostLackWindow>("StaminaBoostLackWindow");
+  ASSERT_NE(window, nullptr);
+  Tarsk::MngStaminaData::UpdateStaminaProtocolData({0, Tarsk::ManagerTesting::kNow});
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 9;  // beyond the table: the first row
+  int cancels = 0, nexts = 0;
+  window->OnCancel = System::Action<>([&] { ++cancels; });
+  window->OnNextScene = System::Action<>([&] { ++nexts; });
+  window->OpenDialog(Tarsk::SceneType::MusicSelectScene);
+  ASSERT_TRUE(RunUntil([window] { return window->IsOpened(); }));
+  EXPECT_EQ(window->Lack().setting, 1);
+  EXPECT_EQ(window->Lack().usedText, Tarsk::TextMstTable::GetText("LiveSelect_NoneStaminaBoost"));
+  EXPECT_TRUE(window->Lack().hasRecoveryItem) << "ten stamina drinks";
+  window->ItemUseButton()->SimulateClick();
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(nexts, 0);
+  ASSERT_TRUE(RunUntil([] {
+    return Lumeva::StaminaChargeScene::Instance() && Lumeva::StaminaChargeScene::Instance()->SelectItemDialog()->IsOpened();
+  }));
+  ASSERT_TRUE(Idle());
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
+}
+
+class StaminaBoostPictureTest : public StaminaBoostTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
+ protected:
+  void SetUp() override {
+    StaminaBoostTest::SetUp();
+    Engine::Screen::SetResolution(GetParam().width, GetParam().height);
+  }
+  std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
+  static ::testing::AssertionResult Matches(const std::string& name) {
+    Engine::Texture2D* drawn = ::Testing::DrawnFrame();
+    return ::Testing::ExpectPictureMatches(*drawn, {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL}, name);
+  }
+  void Settle() {
+    for (int i = 0; i < 30; ++i) {
+      Frames(1);
+      Tick(1);
+    }
+  }
+};
+
+TEST_P(StaminaBoostPictureTest, BoostAndLackWindow) {
+  auto* dialog = Place<LPBoostDialog>("LPBoostDialog");
+  ASSERT_NE(dialog, nullptr);
+  dialog->Setup(LPBoostDialog::UseStaminaType::LP, false, 3);
+  dialog->Open();
+  Settle();
+  EXPECT_TRUE(Matches(Name("stamina_boost")));
+  dialog->Close();
+  Settle();
+  auto* window = Place<StaminaBoostLackWindow>("StaminaBoostLackWindow");
+  ASSERT_NE(window, nullptr);
+  Tarsk::MngStaminaData::UpdateStaminaProtocolData({20, Tarsk::ManagerTesting::kNow});
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 2;
+  window->OpenDialog(Tarsk::SceneType::MusicSelectScene);
+  Settle();
+  EXPECT_TRUE(Matches(Name("stamina_boost_lack")));
+  Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StaminaBoostPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+}  // namespace

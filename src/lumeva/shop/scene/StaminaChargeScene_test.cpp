@@ -1,0 +1,211 @@
+// The stamina recovery overlay against the API peer's game: a full stamina is told and sends
+// nothing, recovery items (as many as the player picks, up to what fills the gap) and a stamina
+// offer paid with gems restore stamina and the opener hears how much, a failed use releases the
+// lock and reports the failure; and pictures of the selection and the confirmation.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "lumeva/shop/scene/StaminaChargeScene.h"
+#include "lumeva/shop/scene/testing/ShopTesting.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
+#include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/masterdata/TextId.h"
+#include "tarsk/masterdata/TextMstTable.h"
+
+namespace {
+
+using Lumeva::ConsumeItemData;
+using Lumeva::StaminaChargeItemScrollItem;
+using Lumeva::StaminaChargeScene;
+
+class StaminaChargeTest : public Testing::Shop::ShopPeerTest {
+ protected:
+  void SetUp() override {
+    ShopPeerTest::SetUp();
+    // The player has just played: 40 of 100 stamina.
+    Tarsk::MngStaminaData::UpdateStaminaProtocolData({40, Tarsk::ManagerTesting::kNow});
+  }
+  void TearDown() override {
+    StaminaChargeScene::Destroy();
+    ShopPeerTest::TearDown();
+  }
+  StaminaChargeScene* Open() {
+    StaminaChargeScene::OpenChargeDialog(StaminaChargeScene::OnComplete([this](const StaminaChargeScene::Report& r) { reports.push_back(r); }),
+                                         false);
+    if (!RunUntil([] { return StaminaChargeScene::Instance() && StaminaChargeScene::Instance()->SelectItemDialog()->IsOpened(); }) || !Idle())
+      return nullptr;
+    Tick(3);
+    return StaminaChargeScene::Instance();
+  }
+  std::vector<StaminaChargeItemScrollItem*> Rows(StaminaChargeScene* scene) {
+    std::vector<StaminaChargeItemScrollItem*> rows;
+    for (auto* row : scene->SelectItemDialog()->Scroll()->sceneObject()->GetComponentsInChildren<StaminaChargeItemScrollItem>(false))
+      if (row->Index() >= 0) rows.push_back(row);
+    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->Index() < b->Index(); });
+    return rows;
+  }
+  bool CloseSelection(StaminaChargeScene* scene) {
+    scene->SelectItemDialog()->OnClickEscapeButton();
+    return RunUntil([&] { return !reports.empty(); });
+  }
+  std::vector<StaminaChargeScene::Report> reports;
+};
+
+TEST_F(StaminaChargeTest, AFullStaminaIsToldAndNothingIsSent) {
+  Tarsk::MngStaminaData::UpdateStaminaProtocolData({100, Tarsk::ManagerTesting::kNow});
+  const auto before = peer->AttemptCount();
+  StaminaChargeScene::OpenChargeDialog(StaminaChargeScene::OnComplete([this](const StaminaChargeScene::Report& r) { reports.push_back(r); }),
+                                       false);
+  ASSERT_TRUE(RunUntil([] { return Tarsk::TextDialog::Object() && Tarsk::TextDialog::Object()->IsOpened(); }));
+  EXPECT_EQ(Tarsk::TextDialog::Object()->Row()->Id(), "StaminaChargeOver");
+  EXPECT_TRUE(reports.empty());
+  Tarsk::TextDialog::Close();
+  ASSERT_TRUE(RunUntil([&] { return !reports.empty(); }));
+  EXPECT_EQ(reports.front().result, StaminaChargeScene::Result::None);
+  EXPECT_EQ(peer->AttemptCount(), before);
+}
+
+TEST_F(StaminaChargeTest, ItemsFillTheGapAtMostAndTheOpenerHearsWhatWasRestored) {
+  StaminaChargeScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  const auto& list = scene->SelectItemDialog()->ConsumeItemList();
+  ASSERT_EQ(list.size(), 2u) << "the stamina drinks, then the stamina offer paid with gems";
+  EXPECT_FALSE(list[0].IsGEM());
+  EXPECT_EQ(list[0].EffectValue, 50);
+  EXPECT_EQ(list[0].HasAmount, 10);
+  EXPECT_TRUE(list[1].IsGEM());
+  EXPECT_EQ(list[1].EffectValue, 100) << "the offer's stamina reward";
+  EXPECT_EQ(list[1].ConsumptionAmount, 50);
+  EXPECT_FALSE(scene->SelectItemDialog()->NoItemText()->activeSelf());
+  EXPECT_FALSE(Tarsk::TextMstTable::GetText(Tarsk::TextId::Consume_InfoOnConsumeMedal).empty()) << "the gem rows' notice";
+  EXPECT_EQ(scene->SelectItemDialog()->TimerText()->GetComponent<Engine::Text>()->text().find(':') != std::string::npos, true);
+
+  auto rows = Rows(scene);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->MaxCount(), 2) << "60 missing at 50 each";
+  rows[0]->PlusButton()->SimulateClick();
+  rows[0]->PlusButton()->SimulateClick();  // held at 2
+  rows[0]->UseButton()->SimulateClick();
+  auto* confirm = scene->ConfirmDialog();
+  ASSERT_TRUE(RunUntil([confirm] { return confirm->IsOpened(); }));
+  EXPECT_FALSE(confirm->View().gemLayout);
+  EXPECT_EQ(confirm->View().staminaTo, "140");
+  EXPECT_EQ(confirm->View().ownedFrom, "10");
+  EXPECT_EQ(confirm->View().ownedTo, "<color=#FF0000>8</color>");
+  EXPECT_EQ(Sent("item_use"), 0u);
+  confirm->OkButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return Sent("item_use") == 1; }));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(nlohmann::json::parse(LastBody("item_use")).at("amount"), 2);
+  ASSERT_TRUE(RunUntil([scene] { return scene->MessageDialog() && scene->MessageDialog()->IsOpened(); }));
+  EXPECT_EQ(scene->MessageDialog()->Text(), "スタミナが100回復しました。");
+  EXPECT_EQ(Tarsk::MngItemData::GetItemAmount(1), 8) << "the game took two drinks";
+  EXPECT_EQ(scene->RestoredSoFar(), 100);
+  ASSERT_TRUE(CloseSelection(scene));
+  EXPECT_EQ(reports.front().result, StaminaChargeScene::Result::Success);
+  EXPECT_EQ(reports.front().restored, 100);
+}
+
+TEST_F(StaminaChargeTest, TheStaminaOfferIsBoughtWithGemsFreeGemsFirst) {
+  StaminaChargeScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  auto rows = Rows(scene);
+  ASSERT_EQ(rows.size(), 2u);
+  rows[1]->UseButton()->SimulateClick();
+  auto* confirm = scene->ConfirmDialog();
+  ASSERT_TRUE(RunUntil([confirm] { return confirm->IsOpened(); }));
+  EXPECT_TRUE(confirm->View().gemLayout);
+  EXPECT_EQ(confirm->View().freeFrom, "3,000");
+  EXPECT_EQ(confirm->View().freeTo, Tarsk::TextMstTable::GetText("Common_RedText", "2,950"));
+  EXPECT_EQ(confirm->View().paidTo, "0") << "the free gems cover the price";
+  confirm->OkButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return Sent("shop_buy") == 1; }));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(nlohmann::json::parse(LastBody("shop_buy")), (nlohmann::json{{"master_shop_item_id", 4}}));
+  EXPECT_EQ(Tarsk::MngCurrencyData::FreeGemAmount(), 2950);
+  ASSERT_TRUE(CloseSelection(scene));
+  EXPECT_EQ(reports.front().result, StaminaChargeScene::Result::Success);
+  EXPECT_EQ(reports.front().restored, 100);
+}
+
+TEST_F(StaminaChargeTest, AFailedUseReleasesTheLockAndIsReported) {
+  StaminaChargeScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  ::Testing::ApiAnswer refused;
+  refused.code = static_cast<std::int32_t>(kDialogCode);
+  peer->Script("item_use", refused);
+  Rows(scene)[0]->UseButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([scene] { return scene->ConfirmDialog()->IsOpened(); }));
+  scene->ConfirmDialog()->OkButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return Sent("item_use") == 1; }));
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  Tarsk::SystemDialog::Close();
+  Tick(5);
+  EXPECT_EQ(scene->RestoredSoFar(), 0);
+  EXPECT_EQ(Tarsk::MngItemData::GetItemAmount(1), 10);
+  ASSERT_TRUE(CloseSelection(scene));
+  EXPECT_EQ(reports.front().result, StaminaChargeScene::Result::ServerError);
+}
+
+TEST_F(StaminaChargeTest, AStaminaFilledMeanwhileIsToldAndTheSelectionComesBack) {
+  StaminaChargeScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  Rows(scene)[0]->UseButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([scene] { return scene->ConfirmDialog()->IsOpened(); }));
+  // The stamina came back by itself while the confirmation was open.
+  Tarsk::MngStaminaData::UpdateStaminaProtocolData({100, Tarsk::ManagerTesting::kNow});
+  scene->ConfirmDialog()->OkButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return Tarsk::TextDialog::Object() && Tarsk::TextDialog::Object()->IsOpened(); }));
+  EXPECT_EQ(Tarsk::TextDialog::Object()->Row()->Id(), "StaminaChargeOver");
+  EXPECT_TRUE(RunUntil([scene] { return !scene->SelectItemDialog()->IsOpened(); }));
+  Tarsk::TextDialog::Close();
+  ASSERT_TRUE(RunUntil([scene] { return scene->SelectItemDialog()->IsOpened(); }));
+  EXPECT_EQ(Sent("item_use"), 0u);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_TRUE(reports.empty()) << "the overlay is still open";
+}
+
+// ---- pictures ----
+
+class StaminaChargePictureTest : public StaminaChargeTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
+ protected:
+  void SetUp() override {
+    StaminaChargeTest::SetUp();
+    Engine::Screen::SetResolution(GetParam().width, GetParam().height);
+  }
+  std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
+  static ::testing::AssertionResult Matches(const std::string& name) {
+    Engine::Texture2D* drawn = ::Testing::DrawnFrame();
+    return ::Testing::ExpectPictureMatches(*drawn, {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL}, name);
+  }
+  void Settle() {
+    for (int i = 0; i < 30; ++i) {
+      Frames(1);
+      Tick(1);
+    }
+  }
+};
+
+TEST_P(StaminaChargePictureTest, SelectionAndConfirmation) {
+  StaminaChargeScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  Settle();
+  EXPECT_TRUE(Matches(Name("stamina_select")));
+  Rows(scene)[0]->UseButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([scene] { return scene->ConfirmDialog()->IsOpened(); }));
+  Settle();
+  EXPECT_TRUE(Matches(Name("stamina_confirm_item")));
+  scene->ConfirmDialog()->CancelButton()->SimulateClick();
+  Settle();
+  Rows(scene)[1]->UseButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([scene] { return scene->ConfirmDialog()->IsOpened(); }));
+  Settle();
+  EXPECT_TRUE(Matches(Name("stamina_confirm_gem")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StaminaChargePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+}  // namespace

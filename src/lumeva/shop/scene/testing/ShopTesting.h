@@ -1,0 +1,107 @@
+#pragma once
+// Test support of the shop screens: the API peer's game over the shipped content (a new player
+// with 3000 free gems, full stamina and ten of every item), every shipped master table, the
+// shop's art and scene templates, and the text and system dialogs on the dialog canvas.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "PictureTesting.h"
+#include "UiPictures.h"
+#include "engine/Screen.h"
+#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/templates/SceneTemplate.h"
+#include "engine/ui/Mask.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/gacha/testing/GachaTesting.h"
+#include "tarsk/data/managers/MngLoginData.h"
+#include "tarsk/data/managers/MngShopItemData.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
+#include "tarsk/data/model/OfferStatePort.h"
+#include "tarsk/network/Protocol.h"
+#include "tarsk/scene/SceneController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/dialog/UIController.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "lumeva/mission/testing/MissionTesting.h"
+
+namespace Testing::Shop {
+
+class ShopPeerTest : public Tarsk::ManagerTesting::ManagerTest {
+ protected:
+  ShopPeerTest() : ManagerTest(GameClock::Held) {}
+  void SetUp() override {
+    ManagerTest::SetUp();
+    [[maybe_unused]] volatile auto keep1 = &Engine::HorizontalLayoutGroup::setSpacing;
+    [[maybe_unused]] volatile auto keep2 = &Engine::RectMask2D::canvasRect;
+    peer->Release();
+    peer.reset();
+    ::Testing::ApiPeerOptions options;
+    options.content = std::filesystem::path(LUMEVA_CONTENT_DIR);
+    peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
+    peer->ExpectClientVersion("3.1.0");
+    ::Testing::ApiAnswer held;
+    held.serverTime = Tarsk::ManagerTesting::kNow;
+    peer->SetDefault(held);
+    Connect();
+    Engine::Screen::SetResolution(1920, 1080);
+    for (const char* folder : {"UI/Shop", "UI/Art", "UI/Periphery", "UI/Nodes", "UI/Menus", "UI/Mission"})
+      ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder);
+    ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::InputManager::Construct();
+    Tarsk::BackKeyManager::Construct();
+    ::Testing::Gacha::LoadShippedTables();
+    Tarsk::SpriteLoader::SetSource(std::make_shared<::Testing::Mission::ArtSource>());
+    Tarsk::OfferStatePort::SetStartTimeSource([] { return Tarsk::ManagerTesting::kNow; });
+    Tarsk::SceneController::Init();
+    Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+    Tarsk::MngShopItemData::CreateWithMst();
+    // The shipped dialog list, for the short messages.
+    std::ifstream uidb(std::filesystem::path(LUMEVA_UI_CONTENT) / "templates" / "UIDB.asset", std::ios::binary);
+    Tarsk::UIDB::Parse(std::string((std::istreambuf_iterator<char>(uidb)), {}), "UIDB");
+    Tarsk::UIController::Initialize();
+    Engine::Object::DontDestroyOnLoad(Tarsk::UIController::Instance()->sceneObject());
+    Engine::Transform* dialogs = Tarsk::UIController::Instance()->MainCanvas()->transform();
+    auto* text = Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate(dialogs);
+    text->SetActive(false);
+    text->GetComponent<Tarsk::TextDialogObject>()->Initialize();
+    auto* system = Engine::SceneTemplate::Load("UI/Dialogs/SystemDialog")->Instantiate(dialogs);
+    system->SetActive(false);
+    system->GetComponent<Tarsk::SystemDialogObject>()->InitializeSystemDialog();
+    // The player as the game server opens the account.
+    bool user = false;
+    Tarsk::MngLoginData::SendGetUserData(System::Action<>([&] { user = true; }));
+    ASSERT_TRUE(RunUntil([&] { return user; }));
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    ManagerTest::TearDown();
+  }
+  static bool Settled(Tarsk::SceneType top) {
+    return Tarsk::SceneController::TopSceneType() == top && !Tarsk::SceneController::IsSwitching() &&
+           Tarsk::InputManager::LockCount() == 0;
+  }
+  bool Idle() {
+    return RunUntil([&] {
+      return Tarsk::InputManager::LockCount() == 0 && State() == Tarsk::Network::NetworkStateType::Ready && Tarsk::Protocol::Engine().IsEmpty();
+    });
+  }
+  std::size_t Sent(const std::string& route) const {
+    const auto routes = Routes();
+    return static_cast<std::size_t>(std::count(routes.begin(), routes.end(), route));
+  }
+};
+
+}  // namespace Testing::Shop
