@@ -4,6 +4,7 @@
 #include "lumeva/gacha/GachaScene.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -349,11 +350,11 @@ TEST_P(GachaPictureTest, TheBonusDialogWithItsExchangeItems) {
 INSTANTIATE_TEST_SUITE_P(Screens, GachaPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
 
 // The road of a draw the player cannot pay: the confirmation in its lack form, whose button
-// leads to the shop; the shop is not built yet, which a short message says. Nothing is sent
-// and no input lock is left.
+// leads to the shop; without a shop screen a short message says so. Nothing is sent and no
+// input lock is left.
 class GachaTopRoadTest : public GachaPictureTest {};
 
-TEST_P(GachaTopRoadTest, ALackOfGemsOpensTheLackFormWhoseButtonSaysTheShopIsNotReady) {
+TEST_P(GachaTopRoadTest, ALackOfGemsOpensTheLackFormWhoseButtonSaysSoWithoutAShop) {
   // Purchases allowed: the shipped constants without the reject switch.
   {
     std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / "const.csv");
@@ -364,8 +365,17 @@ TEST_P(GachaTopRoadTest, ALackOfGemsOpensTheLackFormWhoseButtonSaysTheShopIsNotR
   }
   Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")}});
   Tarsk::UIController::Initialize();
-  // The shipped screens: the shop is not among them.
-  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  // The shipped screens without the shop (a client whose shop cannot be shown).
+  struct ScenesWithoutShop {
+    fs::path folder = fs::temp_directory_path() / ("lumeva-gacha-scenes-" + std::to_string(::getpid()));
+    ScenesWithoutShop() {
+      fs::create_directories(folder);
+      for (const auto& f : fs::directory_iterator(LUMEVA_UI_CONTENT "/scenes"))
+        if (f.path().filename() != "ShopScene.json") fs::copy_file(f.path(), folder / f.path().filename(), fs::copy_options::overwrite_existing);
+    }
+    ~ScenesWithoutShop() { fs::remove_all(folder); }
+  } scenes;
+  Tarsk::SceneRegistry::RegisterScenes(scenes.folder);
   ASSERT_FALSE(Tarsk::SceneRegistry::HasScreen(Tarsk::SceneType::ShopScene));
   Tarsk::ProtocolData::Gem gem;
   gem.free = 1200;

@@ -92,8 +92,8 @@ class CardDetailTest : public Tarsk::ManagerTesting::MemberManagerTest {
   }
   CardDetailScene* OpenDetail(std::any input) {
     // From another screen each time, so every open is a fresh entry.
-    SceneController::CleanPushSceneSingle(SceneType::ShopScene);
-    if (!RunUntil([] { return SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching(); })) return nullptr;
+    SceneController::CleanPushSceneSingle(SceneType::StampScene);
+    if (!RunUntil([] { return SceneController::TopSceneType() == SceneType::StampScene && !SceneController::IsSwitching(); })) return nullptr;
     SceneController::PushSceneAdditive(SceneType::CardDetailScene, std::move(input));
     if (!RunUntil(DetailSettled)) return nullptr;
     Tick(3);
@@ -208,7 +208,7 @@ TEST_F(CardDetailTest, CardsNotOwnedArePagedOnlyInFriendModeAndCloseTheTabsAndTh
   EXPECT_FALSE(layout->IconLayout()->CardInfo()->KizunaRoot()->activeSelf());
   // Back with practice off pops this screen alone.
   detail->OnBack();
-  EXPECT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching(); }));
+  EXPECT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::StampScene && !SceneController::IsSwitching(); }));
 }
 
 TEST_F(CardDetailTest, TheStatusShowsLevelExperienceParametersAndSkillsAndTheSidesSwap) {
@@ -294,8 +294,8 @@ TEST_F(CardDetailTest, ReturningRestoresTheListAndTheCardOnScreen) {
       list[0], list, true, true, true, true, true, true, SceneType::MemberListScene, false));
   ASSERT_NE(detail, nullptr);
   detail->Layout()->OnMove(true);
-  SceneController::PushSceneAdditive(SceneType::ShopScene);
-  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching(); }));
+  SceneController::PushSceneAdditive(SceneType::StampScene);
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::StampScene && !SceneController::IsSwitching(); }));
   SceneController::PopScene();
   ASSERT_TRUE(RunUntil(DetailSettled));
   detail = CardDetailScene::Instance();

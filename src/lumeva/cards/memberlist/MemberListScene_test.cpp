@@ -151,8 +151,8 @@ TEST_F(MemberListTest, LeavingWithoutATapMarksEveryShownCardAsViewed) {
   MemberListScene* scene = Open();
   ASSERT_NE(scene, nullptr);
   EXPECT_FALSE(Tarsk::MngCardData::CheckViewCardId(1005));
-  SceneController::PushSceneAdditive(SceneType::ShopScene);
-  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching(); }));
+  SceneController::PushSceneAdditive(SceneType::StampScene);
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::StampScene && !SceneController::IsSwitching(); }));
   for (const auto& card : Tarsk::MngCardData::CardDataList()) EXPECT_TRUE(Tarsk::MngCardData::CheckViewCardId(card->CardId()));
   // Entered again with a card to bring into view, in another mode.
   scene = Open(MemberListScene::CreateMyInputWithCardData(SceneType::PracticeScene, Tarsk::MngCardData::GetCardDataByUniqueId(103)));

@@ -60,7 +60,7 @@ TEST_F(ShopSceneTest, WithoutStoreProductsTheShopOpensOnTheItemPageOfferingWhatC
   EXPECT_EQ(scene->SelectBannerShopId(), 2u);
   std::vector<std::uint32_t> offers;
   for (const auto& offer : scene->ItemPageOffers()) offers.push_back(offer->ShopItemMst()->Id());
-  EXPECT_EQ(offers, (std::vector<std::uint32_t>{1, 2, 3, 4, 5})) << "unlimited offers stay on the page";
+  EXPECT_EQ(offers, (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6})) << "unlimited offers stay on the page";
   EXPECT_EQ(Sent("shop"), 1u);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(Tarsk::Network::LoadingIndicator::Count(), 0);
@@ -121,7 +121,7 @@ TEST_F(ShopSceneTest, AOneTimeOfferLeavesThePageOnceBought) {
   Tick(5);
   std::vector<std::uint32_t> offers;
   for (const auto& offer : scene->ItemPageOffers()) offers.push_back(offer->ShopItemMst()->Id());
-  EXPECT_EQ(offers, (std::vector<std::uint32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(offers, (std::vector<std::uint32_t>{1, 2, 3, 4, 6}));
   EXPECT_EQ(PeerCounts(), (std::map<std::uint32_t, std::int32_t>{{5, 1}}));
 }
 

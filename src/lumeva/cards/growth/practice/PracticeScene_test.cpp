@@ -54,8 +54,8 @@ class PracticeSceneTest : public Tarsk::ManagerTesting::MemberManagerTest {
     if (type == Engine::LogType::Error || type == Engine::LogType::Exception) ADD_FAILURE() << message;
   };
   PracticeSceneBase* Open(SceneType type, const Lumeva::CardPtr& card, std::optional<Lumeva::CardList> list = std::nullopt) {
-    SceneController::CleanPushSceneSingle(SceneType::ShopScene);
-    if (!RunUntil([] { return SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching(); })) return nullptr;
+    SceneController::CleanPushSceneSingle(SceneType::StampScene);
+    if (!RunUntil([] { return SceneController::TopSceneType() == SceneType::StampScene && !SceneController::IsSwitching(); })) return nullptr;
     SceneController::PushSceneAdditive(type, Lumeva::PracticeSceneInput::CreateInput(card, list, SceneType::MemberListScene));
     if (!RunUntil([type] { return PracticeSettled(type) && Tarsk::InputManager::LockCount() == 0; })) return nullptr;
     Tick(3);
@@ -181,8 +181,8 @@ class PracticePictureTest : public ::Testing::UiPictureTest {
   }
   PracticeSceneBase* Open(SceneType type, std::uint64_t card) {
     // From another screen each time, so every open is a fresh entry.
-    SceneController::CleanPushSceneSingle(SceneType::ShopScene);
-    for (int i = 0; i < 120 && !(SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching()); ++i) Frames(1);
+    SceneController::CleanPushSceneSingle(SceneType::StampScene);
+    for (int i = 0; i < 120 && !(SceneController::TopSceneType() == SceneType::StampScene && !SceneController::IsSwitching()); ++i) Frames(1);
     SceneController::CleanPushSceneSingle(type, Lumeva::PracticeSceneInput::CreateInput(PracticeOwned(card), std::nullopt));
     for (int i = 0; i < 120 && !PracticeSettled(type); ++i) Frames(1);
     Frames(4);

@@ -51,8 +51,8 @@ class TrainingSceneTest : public Tarsk::ManagerTesting::MemberManagerTest {
     if (type == Engine::LogType::Error || type == Engine::LogType::Exception) ADD_FAILURE() << message;
   };
   TrainingScene* Open(const Lumeva::CardPtr& card, std::optional<Lumeva::CardList> list = std::nullopt) {
-    SceneController::CleanPushSceneSingle(SceneType::ShopScene);
-    if (!RunUntil([] { return SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching(); })) return nullptr;
+    SceneController::CleanPushSceneSingle(SceneType::StampScene);
+    if (!RunUntil([] { return SceneController::TopSceneType() == SceneType::StampScene && !SceneController::IsSwitching(); })) return nullptr;
     SceneController::PushSceneAdditive(SceneType::TrainingScene,
                                        TrainingScene::CreateInput(SceneType::MemberListScene, card, list, SceneType::MemberListScene));
     if (!RunUntil([] { return TrainingSettled() && Tarsk::InputManager::LockCount() == 0; })) return nullptr;
@@ -212,8 +212,8 @@ class TrainingPictureTest : public ::Testing::UiPictureTest {
     Tarsk::MngSaveData::ReloadSaveData();
   }
   TrainingScene* Open(std::uint64_t card) {
-    SceneController::CleanPushSceneSingle(SceneType::ShopScene);
-    for (int i = 0; i < 120 && !(SceneController::TopSceneType() == SceneType::ShopScene && !SceneController::IsSwitching()); ++i) Frames(1);
+    SceneController::CleanPushSceneSingle(SceneType::StampScene);
+    for (int i = 0; i < 120 && !(SceneController::TopSceneType() == SceneType::StampScene && !SceneController::IsSwitching()); ++i) Frames(1);
     SceneController::CleanPushSceneSingle(SceneType::TrainingScene,
                                           TrainingScene::CreateInput(SceneType::MemberListScene, TrainingOwned(card), std::nullopt));
     for (int i = 0; i < 120 && !TrainingSettled(); ++i) Frames(1);
