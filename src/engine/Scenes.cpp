@@ -205,6 +205,28 @@ Scene SceneManager::GetSceneAt(int index) {
 }
 Scene SceneManager::KeptScene() { return Scene{kKeptHandle}; }
 
+namespace {
+SceneObject* FindActiveTaggedUnder(Transform* t, const std::string& tag) {
+  if (!t->sceneObject()->activeInHierarchy()) return nullptr;
+  if (t->sceneObject()->CompareTag(tag)) return t->sceneObject();
+  for (int i = 0; i < t->childCount(); ++i)
+    if (auto* found = FindActiveTaggedUnder(t->GetChild(i), tag)) return found;
+  return nullptr;
+}
+}  // namespace
+
+SceneObject* SceneManager::FindActiveWithTag(const std::string& tag) {
+  std::vector<Scene> scenes;
+  for (int i = 0; i < sceneCount(); ++i) scenes.push_back(GetSceneAt(i));
+  scenes.push_back(KeptScene());
+  for (const auto& scene : scenes) {
+    if (!scene.IsValid()) continue;
+    for (auto* root : scene.GetRootGameObjects())
+      if (auto* found = FindActiveTaggedUnder(root->transform(), tag)) return found;
+  }
+  return nullptr;
+}
+
 void SceneManager::AddSceneLoaded(System::Action<Scene, LoadSceneMode> handler) { S().loaded += std::move(handler); }
 void SceneManager::RemoveSceneLoaded(const System::Action<Scene, LoadSceneMode>& handler) { S().loaded -= handler; }
 void SceneManager::AddSceneUnloaded(System::Action<Scene> handler) { S().unloaded += std::move(handler); }

@@ -51,6 +51,9 @@ class SceneManager {
   static Scene GetSceneAt(int index);
   // The scene that holds the objects kept across loads.
   static Scene KeptScene();
+  // The first active object carrying `tag` in the loaded scenes, then the kept one; none when
+  // no active object carries it.
+  static SceneObject* FindActiveWithTag(const std::string& tag);
 
   // Raised after a scene has been loaded (scene, mode) and after one has been unloaded.
   static void AddSceneLoaded(System::Action<Scene, LoadSceneMode> handler);

@@ -26,26 +26,6 @@ Engine::Ref<SingleRewardDialog>& SingleRewardRegistered() {
 }
 System::StaticReset s_SingleRewardDialogReset([] { SingleRewardRegistered() = nullptr; });
 
-Engine::SceneObject* SingleRewardFindTagged(Engine::Transform* t, const std::string& tag) {
-  if (!t->sceneObject()->activeInHierarchy()) return nullptr;
-  if (t->sceneObject()->CompareTag(tag)) return t->sceneObject();
-  for (int i = 0; i < t->childCount(); ++i)
-    if (auto* found = SingleRewardFindTagged(t->GetChild(i), tag)) return found;
-  return nullptr;
-}
-
-Engine::SceneObject* SingleRewardFindWithTag(const std::string& tag) {
-  std::vector<Engine::Scene> scenes;
-  for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) scenes.push_back(Engine::SceneManager::GetSceneAt(i));
-  scenes.push_back(Engine::SceneManager::KeptScene());
-  for (const auto& scene : scenes) {
-    if (!scene.IsValid()) continue;
-    for (auto* root : scene.GetRootGameObjects())
-      if (auto* found = SingleRewardFindTagged(root->transform(), tag)) return found;
-  }
-  return nullptr;
-}
-
 void SingleRewardHide(SingleRewardDialog* dialog) {
   if (dialog->IsClosed() && !dialog->IsBusy()) dialog->sceneObject()->SetActive(false);
 }
@@ -121,7 +101,7 @@ void SingleRewardDialog::Find(Action onComplete) {
     return;
   }
   auto lock = Tarsk::InputManager::Lock();
-  if (auto* tagged = SingleRewardFindWithTag(kTag))
+  if (auto* tagged = Engine::SceneManager::FindActiveWithTag(kTag))
     SingleRewardRegistered() = tagged->GetComponentInChildren<SingleRewardDialog>(true);
   if (auto* dialog = Instance()) {
     Tarsk::InputManager::Unlock(lock);

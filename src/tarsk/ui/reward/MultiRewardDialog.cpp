@@ -25,27 +25,6 @@ Engine::Ref<MultiRewardDialog>& Registered() {
 }
 System::StaticReset s_multiRewardDialogReset([] { Registered() = nullptr; });
 
-Engine::SceneObject* FindActiveTagged(Engine::Transform* t, const std::string& tag) {
-  if (!t->sceneObject()->activeInHierarchy()) return nullptr;
-  if (t->sceneObject()->CompareTag(tag)) return t->sceneObject();
-  for (int i = 0; i < t->childCount(); ++i)
-    if (auto* found = FindActiveTagged(t->GetChild(i), tag)) return found;
-  return nullptr;
-}
-
-// The first active object with `tag` in any loaded scene.
-Engine::SceneObject* FindWithTag(const std::string& tag) {
-  std::vector<Engine::Scene> scenes;
-  for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) scenes.push_back(Engine::SceneManager::GetSceneAt(i));
-  scenes.push_back(Engine::SceneManager::KeptScene());
-  for (const auto& scene : scenes) {
-    if (!scene.IsValid()) continue;
-    for (auto* root : scene.GetRootGameObjects())
-      if (auto* found = FindActiveTagged(root->transform(), tag)) return found;
-  }
-  return nullptr;
-}
-
 // Hidden between uses; a dialog that shows or is on its way stays as it is.
 void Deactivate(MultiRewardDialog* dialog) {
   if (dialog->IsClosed() && !dialog->IsBusy()) dialog->sceneObject()->SetActive(false);
@@ -96,7 +75,7 @@ void MultiRewardDialog::Load(Action onComplete) {
     return;
   }
   auto lock = Tarsk::InputManager::Lock();
-  if (auto* tagged = FindWithTag(kTag)) Registered() = tagged->GetComponentInChildren<MultiRewardDialog>(true);
+  if (auto* tagged = Engine::SceneManager::FindActiveWithTag(kTag)) Registered() = tagged->GetComponentInChildren<MultiRewardDialog>(true);
   if (auto* dialog = Instance()) {
     Tarsk::InputManager::Unlock(lock);
     Deactivate(dialog);
