@@ -159,7 +159,10 @@ void GachaPlayScene::ReloadScene(bool, Action onComplete) {
     m_skipEvent->SetOnClick([self] {
       if (self) self->OnSkip();
     });
-  chain->Process([self, chain] {
+  // The scene holds its chain (not the chain's own end): a reveal cut short with its scene
+  // leaves no cycle behind.
+  m_RevealChain = chain;
+  chain->Process([self] {
     if (!self) return;
     self->m_Step = 4;
     self->m_RevealIndex = -1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
+#include "fenlow/tasks/TaskSequence.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/gacha/EffLotteryCalclator.h"
 #include "lumeva/gacha/GachaSceneData.h"
@@ -69,6 +70,8 @@ class GachaPlayScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Engine::SceneObject> m_whiteBgImage;
 
   std::unique_ptr<Scenes::Gacha::IEffLotteryCalclator> m_effCalclator;
+  // The staged reveal running now (steps from the draw to the result).
+  std::shared_ptr<Fenlow::StepTask> m_RevealChain;
   GachaPlaySceneData m_Data;
   System::Action<> m_BackKeyAction;
   int m_RevealIndex = -1;

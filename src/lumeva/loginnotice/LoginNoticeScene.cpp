@@ -101,11 +101,14 @@ class LoginNoticeMovieStrategy final : public LoginNoticeScene::StrategyBase, pu
     auto self = shared_from_this();
     const bool transition = row.EndTransition() != Tarsk::LOGIN_NOTICE_TRANSITION::NONE;
     auto rowCopy = std::make_shared<Row>(row);
-    m_End.Set(Action([self, player, transition, rowCopy, onComplete, unlock, loadingHeld] {
+    // The end the step keeps holds its strategy only weakly: a step cut short with its screen
+    // leaves no cycle behind, and its lock and indicator still go back.
+    m_End.Set(Action([weak = std::weak_ptr(self), player, transition, rowCopy, onComplete, unlock, loadingHeld] {
+      const auto self = weak.lock();
       unlock();
       if (std::exchange(*loadingHeld, false)) LoadingProgressUI::IsEnableLoading(true);
       if (player) player->RemoveEvent();
-      if (self->Context) LoginNoticeSceneHide(self->Context->MovieSkipButton()), LoginNoticeSceneHide(self->Context->SkipPrepareButton());
+      if (self && self->Context) LoginNoticeSceneHide(self->Context->MovieSkipButton()), LoginNoticeSceneHide(self->Context->SkipPrepareButton());
       if (!transition) {
         if (player) player->sceneObject()->SetActive(false);
         return onComplete.Call();
@@ -209,7 +212,9 @@ class LoginNoticeTemplateStrategy final : public LoginNoticeScene::StrategyBase,
     instance->transform()->setLocalPosition({0, 0, 0});
     instance->transform()->setLocalScale({1, 1, 1});
     auto self = shared_from_this();
-    m_End.Set(Action([self] { self->Ending(); }));
+    m_End.Set(Action([weak = std::weak_ptr(self)] {
+      if (const auto held = weak.lock()) held->Ending();
+    }));
     const auto end = m_End;
     if (m_Row->MasterBgmId() != 0) {
       Tarsk::SoundManager::PlayOption option;

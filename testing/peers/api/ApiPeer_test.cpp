@@ -454,7 +454,8 @@ TEST_F(ApiPeerGame, MissionsFollowTheirCountersAndPayOnceWhenReceived) {
 
 TEST_F(ApiPeerGame, MissionsCarryDeadlinesAndTheHomeCountsTheBeginnerBingoWaiting) {
   // Daily missions end at the next 4:00 in the game's zone; the others of open labels have none.
-  for (const auto& m : Data("mission_get")["mission_list"]) {
+  const Json missions = Data("mission_get");
+  for (const auto& m : missions["mission_list"]) {
     if (m["master_mission_id"] == 101) {
       EXPECT_GT(m["expire_date_time"].get<std::int64_t>(), 0);
       EXPECT_EQ((m["expire_date_time"].get<std::int64_t>() - 19 * 3600) % 86400, 0);

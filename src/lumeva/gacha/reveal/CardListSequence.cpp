@@ -108,6 +108,7 @@ void CardListSequence::Play(bool isSkip, Action onCompleted) {
   };
   // The completions of the list animation and of every strip, taken one per animation end.
   auto queue = std::make_shared<std::deque<System::Action<>>>();
+  m_pendingEnds = queue;
   const auto takeOne = [queue] {
     if (queue->empty()) return;
     auto next = std::move(queue->front());
@@ -152,10 +153,27 @@ void CardListSequence::Play(bool isSkip, Action onCompleted) {
   OnDisposeAction = [self] {
     if (self && self->m_tapEvent) self->m_tapEvent->SetOnClickOnce(nullptr);
   };
-  m_completionGroup->Process([self, queue, complete] {
+  // The queue is the sequence's own (m_pendingEnds): the group's end holds it weakly, as the
+  // queue's waiting ends hold the groups.
+  m_completionGroup->Process([self, weak = std::weak_ptr(queue), complete] {
     if (!self) return complete();
-    self->CallWaitForCondition([queue] { return queue->empty(); }, complete);
+    self->CallWaitForCondition([weak] {
+      const auto queue = weak.lock();
+      return !queue || queue->empty();
+    }, complete);
   });
+}
+
+void CardListSequence::OnDestroy() {
+  if (m_pendingEnds) m_pendingEnds->clear();
+  for (auto* group : {m_animationGroup.get(), m_completionGroup.get()})
+    if (group) group->Clear();
+  if (m_stepChain) m_stepChain->Clear();
+  m_pendingEnds.reset();
+  m_animationGroup.reset();
+  m_completionGroup.reset();
+  m_stepChain.reset();
+  GachaEffectSequenceBase::OnDestroy();
 }
 
 void CardListSequence::CompleteAction(Action action) {

@@ -3,6 +3,7 @@
 // at its place, flipping one after another over the group's background.
 
 #include <functional>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,9 @@ class CardListSequence final : public GachaEffectSequenceBase {
  protected:
   void Awake() override;
 
+ protected:
+  void OnDestroy() override;
+
  private:
   void CompleteAction(Action action);
 
@@ -76,6 +80,9 @@ class CardListSequence final : public GachaEffectSequenceBase {
   // The running groups of one Play, emptied by a skip.
   std::shared_ptr<Fenlow::StepTask> m_stepChain;
   std::shared_ptr<Fenlow::ParallelTask> m_animationGroup, m_completionGroup;
+  // The animation ends waiting for their turn; they hold the groups that hold this queue, so a
+  // sequence cut short lets go of them when it goes.
+  std::shared_ptr<std::deque<System::Action<>>> m_pendingEnds;
 
  public:
   LUMEVA_COMPONENT_DECLARE(CardListSequence);
