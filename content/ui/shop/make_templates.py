@@ -6,6 +6,10 @@
 # object, else anywhere in the template.
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from uikit import node, stretch  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, '..', 'scenes')
@@ -14,28 +18,6 @@ PINK = '#E8428AFF'
 SOFT = '#8A7484FF'
 WHITE = '#FFFFFFFF'
 GOLD = '#C7771AFF'
-
-
-def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, anchor=None, pivot=None, active=True):
-    rect = {'anchoredPosition': list(pos), 'sizeDelta': list(size)}
-    if anchor:
-        rect['anchorMin'], rect['anchorMax'] = list(anchor[0]), list(anchor[1])
-    if pivot:
-        rect['pivot'] = list(pivot)
-    n = {'name': name, 'rect': rect, 'components': comps or []}
-    if not active:
-        n['active'] = False
-    if children:
-        n['children'] = children
-    return n
-
-
-def stretch(name, comps=None, children=None, active=True):
-    n = {'name': name, 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]}, 'components': comps or [],
-         'children': children or []}
-    if not active:
-        n['active'] = False
-    return n
 
 
 def image(name, sprite=None, pos=(0, 0), size=(100, 100), color=None, children=None, extra=None, raycast=False, active=True):

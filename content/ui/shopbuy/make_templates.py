@@ -5,6 +5,10 @@
 # Run it after changing a layout here; the JSON and SVG files are what the build reads.
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from uikit import node  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.join(HERE, 'art')
@@ -87,20 +91,6 @@ def write_art():
 
 
 # ---------------------------------------------------------------- nodes
-
-def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, anchor=None, pivot=None, active=True):
-    rect = {'anchoredPosition': list(pos), 'sizeDelta': list(size)}
-    if anchor:
-        rect['anchorMin'], rect['anchorMax'] = list(anchor[0]), list(anchor[1])
-    if pivot:
-        rect['pivot'] = list(pivot)
-    n = {'name': name, 'rect': rect, 'components': comps or []}
-    if not active:
-        n['active'] = False
-    if children:
-        n['children'] = children
-    return n
-
 
 def stretch(name, comps=None, children=None):
     return {'name': name, 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]}, 'components': comps or [],
