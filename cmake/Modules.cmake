@@ -12,8 +12,13 @@ function(lumeva_apply_flags target)
   if(LUMEVA_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # Undefined behaviour traps where it happens, and AddressSanitizer reports the trap with its
+  # stack, files and lines (ASAN_OPTIONS=handle_sigill=1, scripts/test.sh). The reporting
+  # runtime's source-location record per check made each test program more than half again as
+  # large; trapping leaves out only the dynamic-type check, which needs that runtime.
   if(LUMEVA_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fsanitize-undefined-trap-on-error
+                                             -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
   # Coverage for the fuzzers: every module is instrumented, the harnesses add libFuzzer's main.
