@@ -24,7 +24,13 @@ std::unordered_map<std::string, Engine::ObjectId>& Loaded() {
   static std::unordered_map<std::string, Engine::ObjectId> loaded;
   return loaded;
 }
-System::StaticReset s_assetBundleReset([] { Loaded().clear(); });
+// Counts the calls of UnloadAllAssetBundles (main thread): an open that began before the
+// latest one belongs to a session that has gone.
+std::uint64_t s_unloadAllCount = 0;
+System::StaticReset s_assetBundleReset([] {
+  Loaded().clear();
+  s_unloadAllCount = 0;
+});
 
 }  // namespace
 
@@ -44,9 +50,15 @@ AssetBundle* AssetBundle::Adopt(std::shared_ptr<BundleArchive> archive) {
   auto& loaded = Loaded();
   auto it = loaded.find(archive->name());
   if (it != loaded.end() && Engine::ObjectDB::IsAlive(it->second)) {
-    Engine::Log::Error("The bundle '" + archive->name() + "' (" + archive->path().string() +
-                       ") cannot be loaded: a bundle of that name is loaded already");
-    return nullptr;
+    auto* held = static_cast<AssetBundle*>(Engine::ObjectDB::Resolve(it->second));
+    if (!held->m_GivesWay) {
+      Engine::Log::Error("The bundle '" + archive->name() + "' (" + archive->path().string() +
+                         ") cannot be loaded: a bundle of that name is loaded already");
+      return nullptr;
+    }
+    // Opened for a session that unloaded every bundle while it was opening: nobody holds it.
+    Engine::Log::Warning("The bundle '" + archive->name() + "' opened after every bundle was unloaded gives way");
+    held->Unload(false);
   }
   auto* bundle = static_cast<AssetBundle*>(Engine::ObjectDB::Adopt(std::unique_ptr<Engine::EngineObject>(new AssetBundle())));
   bundle->setName(archive->name());
@@ -71,15 +83,18 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
     std::shared_ptr<BundleArchive> archive;
     std::string error;
   };
+  const std::uint64_t begunAfter = s_unloadAllCount;
   Background::Run<Opened>(
       [path, crc] {
         Opened opened;
         opened.archive = BundleArchive::Open(path, crc, opened.error);
         return opened;
       },
-      [request](std::optional<Opened> opened, std::exception_ptr failure) {
+      [request, begunAfter](std::optional<Opened> opened, std::exception_ptr failure) {
         if (opened && opened->archive) {
-          request->m_Bundle = Adopt(std::move(opened->archive));
+          AssetBundle* bundle = Adopt(std::move(opened->archive));
+          if (bundle != nullptr && begunAfter != s_unloadAllCount) bundle->m_GivesWay = true;
+          request->m_Bundle = bundle;
           if (!request->m_Bundle) request->m_Error = "a bundle of that name is loaded already";
         } else {
           request->m_Error = opened ? opened->error : "open failed";
@@ -98,6 +113,7 @@ std::vector<AssetBundle*> AssetBundle::GetAllLoadedAssetBundles() {
 }
 
 void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects) {
+  ++s_unloadAllCount;
   for (auto* bundle : GetAllLoadedAssetBundles()) bundle->Unload(unloadAllObjects);
 }
 

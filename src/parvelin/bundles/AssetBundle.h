@@ -34,7 +34,9 @@ class AssetBundle final : public Engine::EngineObject {
  public:
   // Opens a bundle file. A non-zero `crc` is compared with the CRC-32 of the whole file.
   // Null, with an error in the log, for a missing, damaged or mismatching file, or when a
-  // bundle of the same name is loaded already.
+  // bundle of the same name is loaded already. A bundle whose asynchronous open began before
+  // the latest UnloadAllAssetBundles and ended after it gives way: the next load of its name
+  // unloads it (its loaded objects stay) and takes its place.
   static AssetBundle* LoadFromFile(const std::filesystem::path& path, std::uint32_t crc = 0);
   static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::filesystem::path& path,
                                                                      std::uint32_t crc = 0);
@@ -76,6 +78,7 @@ class AssetBundle final : public Engine::EngineObject {
   std::shared_ptr<BundleArchive> m_Archive;
   std::unordered_map<std::string, Engine::ObjectId> m_Loaded;
   std::vector<Engine::ObjectId> m_Owned;  // textures under loaded sprites
+  bool m_GivesWay = false;                 // opened across an UnloadAllAssetBundles
 };
 
 class AssetBundleCreateRequest final : public Engine::AsyncOperation {

@@ -260,6 +260,29 @@ TEST_F(AssetBundleTest, AsynchronousOpenAndLoadCompleteInALaterFrameOnce) {
   EXPECT_NE(failed->error().find("CRC mismatch"), std::string::npos);
 }
 
+// A return to the title unloads every bundle while one may still be opening: the bundle that
+// arrives after belongs to nobody, and the next session's load of the same name must not be
+// refused because of it.
+TEST_F(AssetBundleTest, AnOpenThatOutlivesUnloadingEveryBundleGivesWayToTheNextLoad) {
+  const auto file = WriteSample();
+  auto stale = AssetBundle::LoadFromFileAsync(file, crc);
+  AssetBundle::UnloadAllAssetBundles(true);
+  RunUntil([&] { return stale->isDone(); });
+  ASSERT_NE(stale->assetBundle(), nullptr);
+
+  Engine::Ref<AssetBundle> next = AssetBundle::LoadFromFile(file, crc);
+  ASSERT_TRUE(next);
+  EXPECT_FALSE(stale->assetBundle());
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+  ASSERT_EQ(AssetBundle::GetAllLoadedAssetBundles().size(), 1u);
+
+  // A bundle of the live session still refuses a second copy.
+  const auto copy = root / "copy.bundle";
+  fs::copy_file(file, copy);
+  EXPECT_EQ(AssetBundle::LoadFromFile(copy), nullptr);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 1u);
+}
+
 TEST_F(AssetBundleTest, SceneBundlesListTheirScenes) {
   const auto file = root / "scenes.bundle";
   AssetBundleWriter("scenes/title").AddScene("Assets/Scenes/Title.scene").Write(file);

@@ -77,9 +77,13 @@ void BundleWebRequest::Start() {
 void BundleWebRequest::Open(const std::string& path) {
   m_Open = AssetBundle::LoadFromFileAsync(path, m_Crc);
   std::weak_ptr<BundleWebRequest> weak = shared_from_this();
-  m_Open->AddCompleted([weak](Engine::AsyncOperation*) {
+  m_Open->AddCompleted([weak](Engine::AsyncOperation* op) {
     auto self = weak.lock();
-    if (!self || self->isDone()) return;
+    if (!self || self->isDone()) {
+      // Aborted (or dropped) while the file was opening: nobody takes the bundle.
+      if (auto* bundle = static_cast<AssetBundleCreateRequest*>(op)->assetBundle()) bundle->Unload(true);
+      return;
+    }
     self->m_Bundle = self->m_Open->assetBundle();
     if (!self->m_Bundle) {
       self->Fail(self->m_Open->error());

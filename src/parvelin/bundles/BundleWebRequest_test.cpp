@@ -94,4 +94,23 @@ TEST_F(BundleWebRequestTest, FailuresLeaveNothingInTheCache) {
     EXPECT_FALSE(entry.is_regular_file()) << entry.path();
 }
 
+// An abort while the cached file is still opening: the bundle that arrives after it is let go
+// of, so a later request of the same name can load it.
+TEST_F(BundleWebRequestTest, ABundleArrivingAfterItsAbortIsLetGoOf) {
+  const auto crc = Publish("m.bundle", "one");
+  Run(BundleWebRequest::Get(peer.Url() + "m.bundle", "manifest", v1, crc))->assetBundle()->Unload(true);
+
+  auto aborted = BundleWebRequest::Get(peer.Url() + "m.bundle", "manifest", v1, crc);
+  ASSERT_TRUE(aborted->fromCache());
+  aborted->Abort();
+  Run(aborted);
+  for (int i = 0; i < 100; ++i) {
+    Parvelin::Background::WaitForActivity(5);
+    Frames();
+  }
+  EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+  auto again = Run(BundleWebRequest::Get(peer.Url() + "m.bundle", "manifest", v1, crc));
+  EXPECT_EQ(Text(again->assetBundle()), "one");
+}
+
 }  // namespace

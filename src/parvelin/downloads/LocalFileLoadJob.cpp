@@ -18,7 +18,11 @@ ResultCode LocalFileLoadJob::DoError() {
 }
 
 void LocalFileLoadJob::DoCancel() {
-  if (m_Request && m_Request->assetBundle() != nullptr && !IsFinish()) m_Request->assetBundle()->Unload(true);
+  if (!m_Request || IsFinish()) return;
+  // A bundle that is still opening is let go of when it arrives: nobody waits for it any more.
+  m_Request->AddCompleted([](Engine::AsyncOperation* op) {
+    if (auto* bundle = static_cast<Bundles::AssetBundleCreateRequest*>(op)->assetBundle()) bundle->Unload(true);
+  });
 }
 
 }  // namespace Parvelin::Downloads
