@@ -1,7 +1,9 @@
 #include "lumeva/event/EventRankingScene.h"
 
+
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/event/EventScreens.h"
+#include "lumeva/profile/input/PlayerProfileInput.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngFriendData.h"
 #include "tarsk/network/LoadingManager.h"
@@ -68,7 +70,7 @@ void EventRankingScene::OpenProfile(const Tarsk::ProtocolData::UserDetail& user,
     m_MySave.SelectRankViewIndex = m_ListController->SelectedRankViewIndex();
     m_MySave.LoadedList = m_ListController->LoadedList();
   }
-  Event::PushEventScreen(Tarsk::SceneType::FriendProfileScene, std::make_pair(user, status));
+  Event::PushEventScreen(Tarsk::SceneType::FriendProfileScene, PlayerProfileInput::OfAnotherPlayer(user, status));
 }
 
 void EventRankingScene::EnterScene(bool isForward, Action onComplete) {

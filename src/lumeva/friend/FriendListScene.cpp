@@ -7,6 +7,7 @@
 #include "tarsk/ui/sortdialog/FriendListRefineFilter.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "lumeva/friend/FriendUtils.h"
+#include "lumeva/profile/input/PlayerProfileInput.h"
 #include "tarsk/data/managers/MngFriendData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/records/recv/RecvUserDetailR.h"
@@ -484,7 +485,7 @@ void FriendListScene::OpenDetail(const FriendData& row) {
         if (!self || !answer.data || !answer.data->user_detail_list || answer.data->user_detail_list->empty()) return;
         const auto& detail = answer.data->user_detail_list->front();
         if (detail.user.id == 0) return;
-        self->PushSceneAdditive(Tarsk::SceneType::FriendProfileScene, FriendProfileInput{detail, status, false});
+        self->PushSceneAdditive(Tarsk::SceneType::FriendProfileScene, PlayerProfileInput::OfAnotherPlayer(detail, status));
       }),
       // The transport has shown its message; nothing is pushed.
       System::Action<RESULT_CODE>([](RESULT_CODE) {}));

@@ -28,13 +28,6 @@
 
 namespace Lumeva {
 
-// What the friend screen hands the profile screen for a row's details.
-struct FriendProfileInput {
-  Tarsk::ProtocolData::UserDetail FriendUserDetailData;
-  Tarsk::FRIEND_STATUS FriendStatus = Tarsk::FRIEND_STATUS::NONE;
-  bool OpenMoveToTitleList = false;
-};
-
 class FriendListScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
  public:
   using TabType = FriendListState::TabType;

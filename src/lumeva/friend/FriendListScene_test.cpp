@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "lumeva/friend/testing/FriendTesting.h"
+#include "lumeva/profile/input/PlayerProfileInput.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -328,9 +329,12 @@ TEST_F(FriendScreenTest, DetailsOpenTheProfileAndAFavouriteMarkFlipsAndIsSaved) 
   ASSERT_TRUE(Idle());
   ASSERT_EQ(pushes.size(), 1u);
   EXPECT_EQ(pushes[0].first, SceneType::FriendProfileScene);
-  const auto* input = std::any_cast<Lumeva::FriendProfileInput>(&pushes[0].second);
+  // The record the profile screen reads, with the player's details.
+  const auto* input = std::any_cast<Lumeva::PlayerProfileInput>(&pushes[0].second);
   ASSERT_NE(input, nullptr);
-  EXPECT_EQ(input->FriendUserDetailData.user.id, TF::kHaruto);
+  ASSERT_NE(input->FriendUserDetailData, nullptr);
+  EXPECT_EQ(input->FriendUserDetailData->UserId(), TF::kHaruto);
+  EXPECT_NE(input->FriendCard, nullptr);
   EXPECT_EQ(input->FriendStatus, FRIEND_STATUS::FRIEND);
   EXPECT_FALSE(input->OpenMoveToTitleList);
 

@@ -12,21 +12,16 @@
 #include "lumeva/book/ProfileCardSelectView.h"
 #include "lumeva/profile/ProfileDialogs.h"
 #include "lumeva/profile/ProfileViews.h"
+#include "lumeva/profile/input/PlayerProfileInput.h"
 #include "tarsk/scene/SceneBase.h"
 
 namespace Lumeva {
 
 class PlayerProfileScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
  public:
-  struct MyInput {
-    std::shared_ptr<const Tarsk::UserData> FriendUserDetailData;
-    std::shared_ptr<Tarsk::CardData> FriendCard;
-    std::int64_t FriendLastLogin = 0;
-    Tarsk::FRIEND_STATUS FriendStatus = Tarsk::FRIEND_STATUS::NONE;
-    bool OpenMoveToTitleList = false;
-  };
+  using MyInput = PlayerProfileInput;
   using MySave = MyInput;
-  static std::any CreateInput(bool openTitleList) { return MyInput{nullptr, nullptr, 0, Tarsk::FRIEND_STATUS::NONE, openTitleList}; }
+  static std::any CreateInput(bool openTitleList) { return PlayerProfileInput::Own(openTitleList); }
 
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::PlayerProfileScene; }
   static PlayerProfileScene* Instance() { return ms_Instance.Get(); }

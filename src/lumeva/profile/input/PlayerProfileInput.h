@@ -1,0 +1,40 @@
+#pragma once
+// What a screen hands the profile screen: nothing for the player's own profile, or another
+// player's details with his friend status. The friend list and the event ranking open another
+// player's profile with it; the profile screen reads only this record.
+
+#include <cstdint>
+#include <memory>
+
+#include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/UserData.h"
+#include "tarsk/enums/FRIEND_STATUS.h"
+#include "tarsk/records/ProtocolData.h"
+
+namespace Lumeva {
+
+struct PlayerProfileInput {
+  std::shared_ptr<const Tarsk::UserData> FriendUserDetailData;
+  std::shared_ptr<Tarsk::CardData> FriendCard;
+  std::int64_t FriendLastLogin = 0;
+  Tarsk::FRIEND_STATUS FriendStatus = Tarsk::FRIEND_STATUS::NONE;
+  bool OpenMoveToTitleList = false;
+
+  static PlayerProfileInput Own(bool openTitleList) {
+    PlayerProfileInput input;
+    input.OpenMoveToTitleList = openTitleList;
+    return input;
+  }
+  // Another player's profile from the details the server gave for him.
+  static PlayerProfileInput OfAnotherPlayer(const Tarsk::ProtocolData::UserDetail& detail, Tarsk::FRIEND_STATUS status) {
+    const Tarsk::UserDetailData data(detail);
+    PlayerProfileInput input;
+    input.FriendUserDetailData = std::make_shared<const Tarsk::UserData>(data.UserData());
+    input.FriendCard = std::make_shared<Tarsk::CardData>(data.FavoriteCardData());
+    input.FriendLastLogin = data.LatestLoginTime();
+    input.FriendStatus = status;
+    return input;
+  }
+};
+
+}  // namespace Lumeva
