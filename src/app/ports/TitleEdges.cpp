@@ -94,10 +94,12 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
     Tarsk::MngTitleData::SetupTitleDataTable_Offline();
     Tarsk::MngUserData::SetupCharacterKizunaDict_Offline();
   }
-  // The title shows no header content and no footer over its own screen.
+  // The title shows neither header nor footer over its own screen: a fresh header stands as its
+  // template does until asked to go, and the screen after the title plays its entry.
   void CreateMainUI(Next next) override {
     Lumeva::MainUIScene::Create(Next([next] {
       Tarsk::MainHeader::Setup(false, "", false, false, "", false, false, Tarsk::SceneType::SizeOf);
+      Tarsk::MainHeader::PlayExit(false, nullptr);
       Tarsk::MainFooter::SetHide();
       next.Call();
     }));

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "tarsk/mst/cards/CharacterGroupMstTable.h"
@@ -144,5 +147,24 @@ TEST_P(BookScreenRulesTest, ThePageWalksTheRingKeepsItsTabAndCountsReleasedCards
 
 INSTANTIATE_TEST_SUITE_P(Screen, BookScreenRulesTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          Testing::UiPictureScreenName);
+
+// The client asks for each member's page picture by her id in five digits; the build must
+// ship one for every member of the master data, or the pages stay empty outside the tests.
+TEST(BookMemberPictures, EveryShippedMemberHasHerPagePicture) {
+  std::ifstream csv(std::filesystem::path(LUMEVA_CONTENT_MST) / "character.csv");
+  std::string line;
+  std::getline(csv, line);  // the header
+  int members = 0;
+  while (std::getline(csv, line)) {
+    if (line.empty()) continue;
+    const unsigned long id = std::stoul(line.substr(0, line.find(',')));
+    char name[64];
+    std::snprintf(name, sizeof name, "character_%05lu.png", id);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(LUMEVA_UI_BUILT) / "BundleObjects/Character2/Character" / name))
+        << name;
+    ++members;
+  }
+  EXPECT_GT(members, 0);
+}
 
 }  // namespace

@@ -100,6 +100,8 @@ void PlayerProfileScene::OpenTitleListScene() {
   } else {
     for (const auto& t : Tarsk::MngTitleData::TitleDataList()) all.push_back(t);
   }
+  // The list names itself in the header while it is open.
+  Tarsk::MainHeader::SetTitle("TitleListView");
   list->OnClose = [this] { CloseTitleListScene(); };
   list->Create(std::move(all), other ? (other->Titles()[0] ? other->Titles()[0]->TitleId() : 0) : MngUserData::TitleId());
 }
@@ -114,8 +116,10 @@ void PlayerProfileScene::OpenCardSelect() {
   auto* select = ProfileSceneMake(m_CardSelect, m_CardSelectTemplate, transform());
   if (!select) return;
   select->sceneObject()->SetActive(true);
+  Tarsk::MainHeader::SetTitle("ProfileMemberSelect");
   select->Initialized(MngUserData::FavoriteMasterCardId(), MngUserData::FavoriteCardEvolve(), [this](std::uint32_t cardId, bool evolved) {
     if (m_CardSelect) m_CardSelect->sceneObject()->SetActive(false);
+    SetMainHeader();
     Engine::Ref<PlayerProfileScene> self(this);
     ProfileEdits::SendFavoriteCard(cardId, evolved, [self](bool accepted) {
       if (!self || !accepted) return;
