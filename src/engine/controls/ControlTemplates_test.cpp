@@ -61,4 +61,22 @@ TEST_F(ControlTemplatesTest, RoundTripKeepsFieldsAndReferences) {
   EXPECT_EQ(field2->characterValidation(), InputField::CharacterValidation::Integer);
 }
 
+// A template that gives only the content type (as the game's templates do) validates and
+// masks as a field whose type was set in code.
+TEST_F(ControlTemplatesTest, AContentTypeFromATemplateValidatesAndMasksAsSetInCode) {
+  const std::string text = R"({"name": "Fields", "rect": {"sizeDelta": [400, 100]}, "children": [
+    {"name": "Number", "rect": {"sizeDelta": [200, 40]}, "components": [{"type": "InputField", "m_ContentType": 2}]},
+    {"name": "Secret", "rect": {"sizeDelta": [200, 40]}, "components": [{"type": "InputField", "m_ContentType": 7}]}]})";
+  SceneTemplate* t = SceneTemplate::Parse(text, "Fields.json");
+  SceneObject* copy = t->Instantiate(canvas->transform());
+  auto* number = copy->transform()->Find("Number")->sceneObject()->GetComponent<InputField>();
+  auto* secret = copy->transform()->Find("Secret")->sceneObject()->GetComponent<InputField>();
+  ASSERT_NE(number, nullptr);
+  ASSERT_NE(secret, nullptr);
+  EXPECT_EQ(number->characterValidation(), InputField::CharacterValidation::Integer);
+  number->setText("12ab3");
+  EXPECT_EQ(number->text(), "123");
+  EXPECT_EQ(secret->inputType(), InputField::InputType::Password);
+}
+
 }  // namespace

@@ -44,6 +44,11 @@ void InputField::setCharacterLimit(int limit) {
 
 void InputField::setContentType(ContentType type) {
   m_ContentType = type;
+  EnforceContentType();
+  SetText(m_Text, true);
+}
+
+void InputField::EnforceContentType() {
   auto set = [this](LineType line, InputType input, KeyboardType keyboard, CharacterValidation validation) {
     if (line != m_LineType && m_ContentType != ContentType::Standard && m_ContentType != ContentType::Autocorrected)
       m_LineType = line;
@@ -55,7 +60,7 @@ void InputField::setContentType(ContentType type) {
   using I = InputType;
   using K = KeyboardType;
   using V = CharacterValidation;
-  switch (type) {
+  switch (m_ContentType) {
     case ContentType::Standard: set(m_LineType, I::Standard, K::Default, V::None); break;
     case ContentType::Autocorrected: set(m_LineType, I::AutoCorrect, K::Default, V::None); break;
     case ContentType::IntegerNumber: set(L::SingleLine, I::Standard, K::NumberPad, V::Integer); break;
@@ -67,7 +72,6 @@ void InputField::setContentType(ContentType type) {
     case ContentType::Pin: set(L::SingleLine, I::Password, K::NumberPad, V::Integer); break;
     case ContentType::Custom: break;
   }
-  SetText(m_Text, true);
 }
 
 void InputField::setLineType(LineType type) {
@@ -282,6 +286,8 @@ void InputField::OnDeselect(BaseEventData& eventData) {
 
 void InputField::OnEnable() {
   Selectable::OnEnable();
+  // A template may give only the content type: its line, input and validation follow it.
+  EnforceContentType();
   ForceLabelUpdate();
 }
 

@@ -102,6 +102,9 @@ class InputField : public Selectable, public IPointerClickHandler, public IUpdat
 
  private:
   void SetText(const std::string& value, bool sendCallback);
+  // The line type, input type, keyboard and validation the content type stands for (none
+  // for Custom).
+  void EnforceContentType();
   // Inserts one typed character at the caret when every check lets it in.
   bool Append(char32_t c);
   char32_t Validate(const std::string& text, int pos, char32_t c) const;
