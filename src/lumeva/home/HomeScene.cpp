@@ -32,7 +32,6 @@
 #include "tarsk/data/managers/MngPresentBoxData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/save/MngSaveData.h"
-#include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
@@ -603,14 +602,17 @@ std::optional<std::int64_t> HomeScene::SecondsUntilFullStamina(std::int32_t stam
   return next + each * std::max<std::int64_t>(missing, 0);
 }
 
+std::optional<std::int64_t> HomeScene::SecondsUntilFullStaminaNow() {
+  return SecondsUntilFullStamina(Tarsk::MngStaminaData::Stamina(), Tarsk::MngStaminaData::MaxStamina(),
+                                 Tarsk::MngStaminaData::TimeToRecoverStamina(), Tarsk::MngStaminaData::RecoverInterval());
+}
+
 void HomeScene::SetLocalNotification() {
   // One pause handler for the rest of the process.
   if (s_LocalNotificationSet) return;
   s_LocalNotificationSet = true;
   Tarsk::LocalNotificationManager::SetLocalNotification(System::Action<bool>([](bool pause) {
-    const auto seconds = SecondsUntilFullStamina(Tarsk::MngStaminaData::Stamina(), Tarsk::MngStaminaData::MaxStamina(),
-                                                 Tarsk::MngStaminaData::TimeToRecoverStamina(),
-                                                 Tarsk::ConstMstTable::GetLong("STAMINA_RECOVER_TIME", 0));
+    const auto seconds = SecondsUntilFullStaminaNow();
     if (pause && seconds && Tarsk::MngSaveData::OptionSaveData().OptionData().IsInfoFullRecovery())
       Tarsk::LocalNotificationManager::Send(*seconds);
     else

@@ -113,6 +113,8 @@ class HomeScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // it is full already or the maximum is not above 0.
   static std::optional<std::int64_t> SecondsUntilFullStamina(std::int32_t stamina, std::int32_t maxStamina,
                                                              std::int64_t secondsToNextPoint, std::int64_t recoverTime);
+  // The same for the player's stamina now, with the stamina manager's recovery time.
+  static std::optional<std::int64_t> SecondsUntilFullStaminaNow();
 
   // The address a notice banner opens: its value only as digits, anything else
   // percent-encoded, put into the stored notice detail address.

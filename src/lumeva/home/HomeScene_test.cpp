@@ -14,9 +14,13 @@
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/home/MainFooterDeckMenu.h"
 #include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/TutorialState.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/DateConditionMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/UrlMstTable.h"
@@ -24,6 +28,8 @@
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/mst/home/HomeBannerMstTable.h"
 #include "tarsk/mst/home/PresetBackgroundMstTable.h"
+#include "tarsk/mst/home/UserRankMstTable.h"
+#include "tarsk/network/Protocol.h"
 #include "tarsk/mst/story/SoundCueTables.h"
 #include "tarsk/mst/story/SysVoiceTables.h"
 #include "tarsk/scene/ScenePorts.h"
@@ -412,6 +418,26 @@ TEST(HomeStaminaNotification, SchedulesForTheMomentStaminaIsFullAndNeverForAFull
   };
   for (const Case& c : cases)
     EXPECT_EQ(HomeScene::SecondsUntilFullStamina(c.stamina, c.max, c.next, c.each), c.seconds) << c.stamina << "/" << c.max;
+}
+
+// The pause handler's time comes from the player's stamina and the shipped recovery time (it
+// read the constant by its plain name once, and was always the time to the next point only).
+class HomeStaminaNowTest : public ::Testing::EngineTest {};
+
+TEST_F(HomeStaminaNowTest, TheNotificationTimeCountsTheShippedRecoveryTimeForEveryMissingPoint) {
+  constexpr std::int64_t kNow = 1767225600;
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::UserRankMstTable>("rank,exp,max_friend,max_lp\n1,0,10,50\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>("id,value\nSTAMINA_RECOVER_TIME,300\n"));
+  Tarsk::MngStaminaData::Init();
+  Tarsk::MngUserData::Init();
+  Tarsk::ProtocolData::User user;
+  Tarsk::MngUserData::UserData(Tarsk::UserData(user));
+  Tarsk::ProtocolData::Stamina record;
+  record.stamina = 47;
+  record.last_updated_time = kNow;
+  Tarsk::Protocol::OnUpdateStaminaNotify().Invoke(record);
+  Fenlow::GameTime::SetBaseTime(kNow + 100);
+  EXPECT_EQ(HomeScene::SecondsUntilFullStaminaNow(), std::optional<std::int64_t>(200 + 300 * 2));
 }
 
 // ---- front UI ----
