@@ -12,7 +12,7 @@
 namespace Lumeva {
 namespace {
 
-constexpr float PurchaseDialogPortMessageSeconds = 2.0f;
+constexpr float PurchaseDialogPortMessageSeconds = 1.8f;
 
 template <class D>
 D* PurchaseDialogPortPlace(const char* name) {
