@@ -365,13 +365,24 @@ if __name__ == '__main__':
 
 # ---- the stamina recovery overlay ----
 
+COUNT_ITEM = 44
+
+
+def stamina_count_picker():
+    # The use count's snapping picker: three numbers in sight, the middle one chosen.
+    cell = node('StaminaCountCell', (0, 0), (130, COUNT_ITEM), [{'type': 'Lumeva.SelectAmountScrollItem', 'm_AmountText': '@StaminaCountAmount'}],
+                [text('StaminaCountAmount', '', (0, 0), (120, COUNT_ITEM - 4), 26, INK, 'Center', auto=False)])
+    picker = scroll('StaminaRowCounts', (0, 0), (140, 3 * COUNT_ITEM), cell, COUNT_ITEM, comp='Lumeva.SelectAmountScroll')
+    picker['components'][0].update({'m_isAutoFit': True, 'm_thresholdVelocity': 60, 'm_fitLength': 6})
+    return picker
+
+
 def stamina_row():
     return image('StaminaRow', 'UI/Shop/row', size=(1300, 150), extra=[{
         'type': 'Lumeva.StaminaChargeItemScrollItem', 'm_Icon': '@StaminaRowIcon', 'm_NameText': '@StaminaRowName',
         'm_RecoveryText': '@StaminaRowRecovery', 'm_OwnedText': '@StaminaRowOwned', 'm_ExpireText': '@StaminaRowExpireText',
-        'm_CountText': '@StaminaRowCount', 'm_GemNotice': '@StaminaRowGemNotice', 'm_ExpireObject': '@StaminaRowExpire',
-        'm_CountObject': '@StaminaRowPicker', 'm_UseButton': '@StaminaRowUse', 'm_PlusButton': '@StaminaRowPlus',
-        'm_MinusButton': '@StaminaRowMinus'}], children=[
+        'm_GemNotice': '@StaminaRowGemNotice', 'm_ExpireObject': '@StaminaRowExpire',
+        'm_CountObject': '@StaminaRowPicker', 'm_UseButton': '@StaminaRowUse', 'm_CountScroll': '@StaminaRowCounts'}], children=[
         node('StaminaRowIcon', (-560, 0), (112, 112), [{'type': 'Tarsk.RewardIcon', 'm_Core': '@StaminaRowBody', 'm_LoadingMark': '@StaminaRowLoading'}], [
             stretch('StaminaRowFrame', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Nodes/reward_frame', 'm_RaycastTarget': False}]),
             {'name': 'StaminaRowBody', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'anchoredPosition': [0, 2], 'sizeDelta': [-28, -28]},
@@ -386,10 +397,7 @@ def stamina_row():
         image('StaminaRowExpire', 'UI/Shop/tag', (80, -46), (300, 40), active=False, children=[
             text('StaminaRowExpireTitle', '期限', (-110, 0), (70, 32), 20, GOLD, 'Center'),
             text('StaminaRowExpireText', '', (30, 0), (210, 32), 20, GOLD, 'Center')]),
-        node('StaminaRowPicker', (170, 0), (300, 90), active=False, children=[
-            button('StaminaRowMinus', 'UI/Art/button_gray', '－', (-100, 0), (80, 72), 36),
-            image('StaminaRowCountBg', 'UI/Shop/amount_box', (0, 0), (110, 64), children=[text('StaminaRowCount', '1', (0, 0), (100, 52), 36, INK, 'Center')]),
-            button('StaminaRowPlus', 'UI/Art/button_gray', '＋', (100, 0), (80, 72), 36)]),
+        image('StaminaRowPicker', 'UI/Shop/count_picker', (190, 0), (150, 140), active=False, children=[stamina_count_picker()]),
         button('StaminaRowUse', 'UI/Shop/buy_button', '使用する', (480, 0), (260, 96), 34),
     ])
 

@@ -50,11 +50,6 @@ std::chrono::year_month_day AgeBirth::Today() {
 
 // ---- picker item ----
 
-float& SelectAmountScrollItem::DefaultFontSize() {
-  static float size = 0;
-  return size;
-}
-
 void SelectAmountScrollItem::Setup(float value, float lower, float upper) {
   m_num = value;
   const bool shown = lower < value && value <= upper;
@@ -69,8 +64,9 @@ void SelectAmountScrollItem::OnFit(bool fitted) {
   m_Fitted = fitted;
   if (!m_AmountText) return;
   auto* text = m_AmountText->GetComponent<Engine::Text>();
-  if (text && DefaultFontSize() <= 0) DefaultFontSize() = text->fontSize();
-  const float base = DefaultFontSize() > 0 ? DefaultFontSize() : 40.0f;
+  // Each picker keeps its own template's size: pickers of several sizes may be open at once.
+  if (text && m_BaseFontSize <= 0) m_BaseFontSize = text->fontSize();
+  const float base = m_BaseFontSize > 0 ? m_BaseFontSize : 40.0f;
   m_AmountText->SetFontSize(fitted ? base * 1.4f : base);
   const int number = static_cast<int>(m_num);
   m_AmountText->SetText(Tarsk::TextMstTable::GetText(fitted ? "Common_PinkText" : "Common_BlackText", number));

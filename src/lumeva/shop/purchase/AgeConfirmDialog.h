@@ -46,7 +46,7 @@ class SelectAmountScrollItem : public Tarsk::ScrollItemBase {
   Engine::Ref<Engine::SceneObject> m_UnderLine;
   float m_num = 0;
   bool m_Fitted = false;
-  static float& DefaultFontSize();
+  float m_BaseFontSize = 0;  // the text's size before the first fit
 
  public:
   LUMEVA_COMPONENT_DECLARE(SelectAmountScrollItem);

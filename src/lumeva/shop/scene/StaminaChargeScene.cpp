@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/shop/StaminaCharge.h"
 #include "system/Statics.h"
@@ -67,36 +68,82 @@ void StaminaChargeItemScrollItem::Setup(ConsumeItemData& data, std::int32_t miss
   const bool expires = !data.IsGEM() && data.ExpireDate.UnixTime() != 0;
   StaminaChargeShow(m_ExpireObject, expires);
   if (expires) StaminaChargeText(m_ExpireText, data.ExpireDate.ToPattern(Fenlow::DateTimePattern::YMD_HM));
-  const bool canUse = missing >= 1;
-  if (m_UseButton) {
-    m_UseButton->SetEnable(canUse);
-    m_UseButton->SetGrayout(!canUse);
-  }
-  const bool picker = !data.IsGEM() && canUse;
+  m_CanUse = missing >= 1;
+  m_Watching = false;
+  m_Scrolling = false;
+  SetUseEnabled(m_CanUse);
+  if (m_UseButton) m_UseButton->SetGrayout(!m_CanUse);
+  const bool picker = !data.IsGEM() && m_CanUse;
   StaminaChargeShow(m_CountObject, picker);
   m_MaxCount = picker ? StaminaCharge::MaxUseCount(missing, data.EffectValue, data.HasAmount) : 0;
   if (picker) data.ConsumptionAmount = static_cast<std::int32_t>(std::clamp<std::int64_t>(data.ConsumptionAmount, 1, std::max<std::int64_t>(1, m_MaxCount)));
   Engine::Ref<StaminaChargeItemScrollItem> self(this);
-  const auto step = [self](int delta) {
-    if (!self || !self->m_Data) return;
-    self->m_Data->ConsumptionAmount = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(self->m_Data->ConsumptionAmount + delta, 1, std::max<std::int64_t>(1, self->m_MaxCount)));
-    self->ShowCount();
-  };
-  if (m_PlusButton) m_PlusButton->SetOnClick(Action([step] { step(+1); }));
-  if (m_MinusButton) m_MinusButton->SetOnClick(Action([step] { step(-1); }));
   if (m_UseButton)
     m_UseButton->SetOnClick(Action([self] {
       if (self) self->OnClick.Call();
     }));
-  ShowCount();
+  if (picker) BuildPicker();
 }
 
-void StaminaChargeItemScrollItem::ShowCount() {
+void StaminaChargeItemScrollItem::Release() {
+  m_Data = nullptr;
+  m_Watching = false;
+  if (m_CountScroll) {
+    m_CountScroll->StopMovement();
+    m_CountScroll->OnFitItem = nullptr;
+    m_CountScroll->OnInitializeItem = nullptr;
+  }
+}
+
+// The values 1 to the maximum with an empty filler at each end, starting on the current count.
+void StaminaChargeItemScrollItem::BuildPicker() {
+  auto* scroll = m_CountScroll.Get();
+  if (!scroll || !m_Data) return;
+  Engine::Ref<StaminaChargeItemScrollItem> self(this);
+  scroll->OnInitializeItem = System::Action<SelectAmountScrollItem*>([self](SelectAmountScrollItem* item) {
+    if (!self || !self->m_Data || !item) return;
+    item->Setup(static_cast<float>(item->Index()), 0.0f, static_cast<float>(self->m_MaxCount));
+    item->OnFit(!self->m_Scrolling && item->Index() == self->m_Data->ConsumptionAmount);
+  });
+  scroll->OnFitItem = System::Action<int>([self](int index) {
+    if (self) self->OnFitCount(index);
+  });
+  const int start = m_Data->ConsumptionAmount - 1;
+  Engine::Ref<SelectAmountScroll> list(scroll);
+  scroll->Create(static_cast<int>(m_MaxCount) + 2, start, Action([self] {
+                   if (!self) return;
+                   self->ShowCount(true);
+                   self->m_Watching = true;
+                 }),
+                 true);
+  Fenlow::CoroutineManager::CallWaitForSeconds(this, 0.15f, Action([list, start] {
+                                                  if (list) list->SetIndexPosition(start);
+                                                }));
+}
+
+void StaminaChargeItemScrollItem::OnFitCount(int index) {
   if (!m_Data) return;
-  StaminaChargeText(m_CountText, std::to_string(m_Data->ConsumptionAmount));
-  if (m_PlusButton) m_PlusButton->SetGrayout(m_Data->ConsumptionAmount >= m_MaxCount);
-  if (m_MinusButton) m_MinusButton->SetGrayout(m_Data->ConsumptionAmount <= 1);
+  m_Data->ConsumptionAmount = static_cast<std::int32_t>(std::clamp<std::int64_t>(index + 1, 1, std::max<std::int64_t>(1, m_MaxCount)));
+  ShowCount(true);
+}
+
+void StaminaChargeItemScrollItem::ShowCount(bool fitted) {
+  if (!m_CountScroll || !m_Data) return;
+  const int count = m_Data->ConsumptionAmount;
+  m_CountScroll->ForEachScrollItem([&](SelectAmountScrollItem* item) { item->OnFit(fitted && item->Index() == count); });
+}
+
+void StaminaChargeItemScrollItem::SetUseEnabled(bool enabled) {
+  if (m_UseButton) m_UseButton->SetEnable(enabled);
+}
+
+void StaminaChargeItemScrollItem::Update() {
+  if (!m_Watching || !m_CountScroll || !m_Data) return;
+  const bool moving = m_CountScroll->IsMoving();
+  if (moving == m_Scrolling) return;
+  m_Scrolling = moving;
+  ShowCount(!moving);
+  SetUseEnabled(m_CanUse && !moving);
 }
 
 // ---- selection ----
@@ -115,6 +162,12 @@ void StaminaChargeSelectItemDialog::Open(bool timerMode) {
 }
 
 void StaminaChargeSelectItemDialog::UpdateUI() {
+  // The rows hold entries of the list: they let go before it is rebuilt (a gliding picker
+  // would otherwise write into the old one).
+  if (m_Scroll)
+    m_Scroll->ForEachScrollItem([](Tarsk::ScrollItemBase* item) {
+      if (auto* row = dynamic_cast<StaminaChargeItemScrollItem*>(item)) row->Release();
+    });
   m_ConsumeItemList = StaminaChargeList::Build(Fenlow::GameTime::NowUnixTime());
   const bool anyItem = std::any_of(m_ConsumeItemList.begin(), m_ConsumeItemList.end(), [](const auto& d) { return !d.IsGEM(); });
   StaminaChargeShow(m_NoItemText, !anyItem);
@@ -322,7 +375,7 @@ void StaminaChargeScene::ShowMessage(const std::string& text) {
 }
 
 LUMEVA_COMPONENT_DEFINE(StaminaChargeItemScrollItem, "Lumeva.StaminaChargeItemScrollItem", m_Icon, m_NameText, m_RecoveryText, m_OwnedText,
-                        m_ExpireText, m_CountText, m_GemNotice, m_ExpireObject, m_CountObject, m_UseButton, m_PlusButton, m_MinusButton);
+                        m_ExpireText, m_GemNotice, m_ExpireObject, m_CountObject, m_UseButton, m_CountScroll);
 LUMEVA_COMPONENT_DEFINE(StaminaChargeSelectItemDialog, "Lumeva.StaminaChargeSelectItemDialog", m_Scroll, m_NoItemText, m_TimerTransform,
                         m_CurrentStaminaText, m_MaxStaminaText, m_StaminaTimerText, m_CloseButton);
 LUMEVA_COMPONENT_DEFINE(StaminaChargeConfirmDialog, "Lumeva.StaminaChargeConfirmDialog", m_TitleText, m_StaminaFromText, m_StaminaToText,

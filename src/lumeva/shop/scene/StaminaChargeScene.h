@@ -12,6 +12,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/shop/purchase/AgeConfirmDialog.h"
 #include "lumeva/shop/scene/StaminaChargeList.h"
 #include "lumeva/shop/scene/StaminaRecovery.h"
 #include "system/Delegate.h"
@@ -26,25 +27,38 @@
 
 namespace Lumeva {
 
+// One row of the selection. An item row with stamina missing picks its use count on a
+// snapping number picker (1 to what fills the gap, at most what is owned); while the picker
+// glides every number shows unfitted and the use button waits.
 class StaminaChargeItemScrollItem : public Tarsk::ScrollItemBase {
  public:
-  // `missing` is the stamina missing to the maximum.
+  // `missing` is the stamina missing to the maximum. The row keeps `data` until Release.
   void Setup(ConsumeItemData& data, std::int32_t missing);
+  // Lets go of the entry (the list that holds it is about to be rebuilt).
+  void Release();
   System::Action<> OnClick;
   Tarsk::ButtonEvent* UseButton() const { return m_UseButton.Get(); }
-  Tarsk::ButtonEvent* PlusButton() const { return m_PlusButton.Get(); }
-  Tarsk::ButtonEvent* MinusButton() const { return m_MinusButton.Get(); }
+  SelectAmountScroll* CountScroll() const { return m_CountScroll.Get(); }
   std::int64_t MaxCount() const { return m_MaxCount; }
+  // The picker came to rest with item `index` at its head: the count is index + 1.
+  void OnFitCount(int index);
+  void Update() override;
 
  private:
-  void ShowCount();
+  void BuildPicker();
+  void ShowCount(bool fitted);
+  void SetUseEnabled(bool enabled);
 
   Engine::Ref<Tarsk::RewardIcon> m_Icon;
-  Engine::Ref<Tarsk::TextMeshUI> m_NameText, m_RecoveryText, m_OwnedText, m_ExpireText, m_CountText;
+  Engine::Ref<Tarsk::TextMeshUI> m_NameText, m_RecoveryText, m_OwnedText, m_ExpireText;
   Engine::Ref<Engine::SceneObject> m_GemNotice, m_ExpireObject, m_CountObject;
-  Engine::Ref<Tarsk::ButtonEvent> m_UseButton, m_PlusButton, m_MinusButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_UseButton;
+  Engine::Ref<SelectAmountScroll> m_CountScroll;
   ConsumeItemData* m_Data = nullptr;
   std::int64_t m_MaxCount = 0;
+  bool m_CanUse = false;
+  bool m_Watching = false;  // the picker is built and its motion is followed
+  bool m_Scrolling = false;
 
  public:
   LUMEVA_COMPONENT_DECLARE(StaminaChargeItemScrollItem);

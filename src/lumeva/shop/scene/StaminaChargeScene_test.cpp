@@ -86,8 +86,23 @@ TEST_F(StaminaChargeTest, ItemsFillTheGapAtMostAndTheOpenerHearsWhatWasRestored)
   auto rows = Rows(scene);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->MaxCount(), 2) << "60 missing at 50 each";
-  rows[0]->PlusButton()->SimulateClick();
-  rows[0]->PlusButton()->SimulateClick();  // held at 2
+  auto* picker = rows[0]->CountScroll();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->DataCount(), 2 + 2) << "the values 1 and 2 between two fillers";
+  EXPECT_EQ(rows[1]->CountScroll()->sceneObject()->activeInHierarchy(), false) << "gem rows pick no count";
+  // While the picker glides the use button waits; once it rests it takes the count at its head.
+  Tick(15);
+  picker->SetVelocity(1500, Tarsk::UI::ScrollDirection::UP);
+  Tick(1);
+  EXPECT_FALSE(rows[0]->UseButton()->enabled());
+  picker->StopMovement();
+  picker->IsFitDone = true;
+  rows[0]->OnFitCount(1);
+  Tick(2);
+  EXPECT_TRUE(rows[0]->UseButton()->enabled());
+  EXPECT_EQ(list[0].ConsumptionAmount, 2);
+  rows[0]->OnFitCount(7);  // past the end: held at 2
+  EXPECT_EQ(list[0].ConsumptionAmount, 2);
   rows[0]->UseButton()->SimulateClick();
   auto* confirm = scene->ConfirmDialog();
   ASSERT_TRUE(RunUntil([confirm] { return confirm->IsOpened(); }));
