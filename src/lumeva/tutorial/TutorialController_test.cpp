@@ -219,6 +219,31 @@ TEST_F(TutorialControllerTest, SkippingTheChatSendsItsCheckpointAndGoesBackToThe
   EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::ADV4_END);
 }
 
+TEST_F(TutorialControllerTest, AClientClosedAfterTheGachaResumesAtTheMusicSpotlightMakingTheUserOnlyWhenItIsMissing) {
+  // The user was made before the client closed: one user answer, no second creation.
+  MngLoginData::Init();
+  Answer("user_get", R"({"tutorial_step":60,"user":{"id":5,"favorite_master_card_id":1001}})");
+  int done = 0;
+  MngLoginData::SendLogin([&] { ++done; });
+  ASSERT_TRUE(RunUntil([&] { return done == 1; }));
+  EXPECT_EQ(Routes(), std::vector<std::string>{"user_get"});
+  EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::TUTORIAL_GACHA_END);
+  // The tutorial's begin steps on from there to the home's music spotlight, sending nothing.
+  EXPECT_EQ(TutorialController::Agent().StepForwardTutorialLocalProgress(1), L::LIVE_HOME);
+  EXPECT_TRUE(Settle(1));
+  EXPECT_TRUE(SentSteps().empty());
+
+  // Closed before the user was made: the login makes it with the stored member, once.
+  MngLoginData::Init();
+  MngSaveData::UserSaveData().FavoriteMember(12);
+  Answer("user_get", R"({"tutorial_step":60})");
+  Answer("user_get", R"({"tutorial_step":60,"user":{"id":5,"favorite_master_card_id":1001}})");
+  MngLoginData::SendLogin([&] { ++done; });
+  ASSERT_TRUE(RunUntil([&] { return done == 2; }));
+  EXPECT_EQ(Routes(), (std::vector<std::string>{"user_get", "user_get", "user_initialize", "user_get"}));
+  EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::TUTORIAL_GACHA_END);
+}
+
 // ---- the steps on the ordinary screens ----
 
 class TutorialScreenStepsTest : public TutorialControllerTest {
