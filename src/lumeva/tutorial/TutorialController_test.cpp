@@ -325,6 +325,18 @@ TEST_F(TutorialScreenStepsTest, TheHomeStepsToTheGachaAndHoldsTheServerProgressU
   EXPECT_EQ(InputManager::LockCount(), 0);
 }
 
+TEST_F(TutorialScreenStepsTest, TheLiveGuideComesBeforeTheSongOnlyWhileTheMainTutorialRuns) {
+  int started = 0;
+  At(L::LIVE_PLAY);
+  EXPECT_TRUE(TutorialScreenSteps::BeforeSong([&] { ++started; }));
+  EXPECT_EQ(started, 1);  // a guide without pages closes at once
+  At(L::FINISH);
+  EXPECT_FALSE(TutorialScreenSteps::BeforeSong([&] { ++started; }));
+  At(L::DONE);
+  EXPECT_FALSE(TutorialScreenSteps::BeforeSong([&] { ++started; }));
+  EXPECT_EQ(started, 1);
+}
+
 TEST_F(TutorialScreenStepsTest, TheGachaResultMakesTheUserTakesTheServerProgressAndPlaysItsScenario) {
   auto settings = std::make_unique<TutorialSettings>();
   settings->m_FavoriteBand = BAND_CATEGORY::PLOMRE;

@@ -216,6 +216,12 @@ bool TutorialScreenSteps::DeckConfirmLive(Fenlow::FenlowBehaviour* screen, Actio
   return true;
 }
 
+bool TutorialScreenSteps::BeforeSong(Action start) {
+  if (TutorialController::IsMainTutorialDone()) return false;
+  Navigation::OpenNavigationDialog(NavigationId::MainTutorial_Live, std::move(start));
+  return true;
+}
+
 bool TutorialScreenSteps::LiveResultSetUp(const std::vector<std::uint32_t>& clearedMissionIds) {
   if (!At(L::LIVE_END)) return false;
   for (const std::uint32_t id : clearedMissionIds) {

@@ -58,6 +58,9 @@ class TutorialScreenSteps {
   static bool DeckConfirm(Fenlow::FenlowBehaviour* screen, Engine::RectTransform* liveButton);
   // The deck confirmation's live button in the tutorial: the scenario and a step, then `start`.
   static bool DeckConfirmLive(Fenlow::FenlowBehaviour* screen, Action start);
+  // The live is ready: while the main tutorial runs, its live guide opens and `start` begins
+  // the song when it closes. False (and `start` not called) after the main tutorial.
+  static bool BeforeSong(Action start);
   // The live result is set up: a step, and the first chat mission the live cleared is kept.
   static bool LiveResultSetUp(const std::vector<std::uint32_t>& clearedMissionIds);
   // The live result ends: the guide, then the story after the live. False outside the
