@@ -73,6 +73,7 @@ TEST_F(TutorialRoad, OnlineNewPlayerChoosesBandAndMemberAndReachesTheTutorialHom
   }, 120)) << Trail();
   EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), L::TUTORIAL_GACHA);
   EXPECT_FALSE(ClientDriver::Shown("LoginNoticeScene"));
+  EXPECT_FALSE(ClientDriver::Shown("GuideDialog"));  // the "Getting Started" notice waits for the end
   Picture("tutorial_home_gacha");
   EXPECT_EQ(SentSteps(), (std::vector<int>{10, 20, 30, 40})) << Trail();
   EXPECT_NE(Tarsk::MngSaveData::UserSaveData().FavoriteMember(), 0u);
