@@ -6,6 +6,7 @@
 #include "engine/PlayerPrefs.h"
 #include "lumeva/album/TakeOverDialog.h"
 #include "lumeva/event/EventSelectScene.h"
+#include "lumeva/help/HelpScene.h"
 #include "lumeva/options/OptionScene.h"
 #include "lumeva/serialcode/SerialCodeScene.h"
 #include "lumeva/shop/purchase/ConfirmMedalScene.h"
@@ -13,6 +14,8 @@
 #include "lumeva/shop/scene/StaminaChargeScene.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "lumeva/tutorial/TutorialSettings.h"
+#include "lumeva/musicselect/MusicSelectScene.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -42,6 +45,11 @@ class ClientShellServices final : public Tarsk::IShellServices {
   }
   void ClearNavigation() override { Tarsk::Navigation::Clear(); }
   void TutorialStepForward(System::Action<> onComplete) override { Tarsk::TutorialController::StepForward(std::move(onComplete), 1); }
+  std::any MusicSelectInput() const override {
+    if (!Tarsk::TutorialController::IsTutorialDoing()) return {};
+    return Lumeva::MusicSelectScene::CreateInputData(Tarsk::LIVE_TYPE::FREE, Tarsk::TutorialSettings::FavoriteGroupLiveId(),
+                                                     Tarsk::LIVE_LEVEL::NONE, false, Tarsk::LIVE_MODE::FREE, 0);
+  }
   // The header hears when the overlay has ended; the new stamina reaches it by the manager's
   // stamina update.
   void OpenChargeStamina(System::Action<> onComplete) override {
@@ -73,6 +81,7 @@ class ClientShellServices final : public Tarsk::IShellServices {
       return Lumeva::ConfirmMedalScene::Open(Tarsk::MngCurrencyData::ChargeGemAmount(), Tarsk::MngCurrencyData::FreeGemAmount(),
                                              Tarsk::MngCurrencyData::TotalGemAmount(), onClosed,
                                              Lumeva::ConfirmMedalScene::FirstTab::Before);
+    if (overlay == Tarsk::SubMenuOverlay::Help) return Lumeva::HelpScene::Open(onClosed);
     if (overlay == Tarsk::SubMenuOverlay::AlbumTakeOver) return static_cast<void>(Lumeva::Scripts::Album::TakeOverDialog::Open(nullptr, onClosed));
     NotBuilt("overlay " + std::to_string(static_cast<int>(overlay)));
     onClosed.Call();

@@ -15,8 +15,16 @@
 #include "lumeva/title/TitleFlows.h"
 #include "lumeva/title/TitleMenuDialog.h"
 #include "lumeva/transfer/DataTakeOverScene.h"
-#include "lumeva/transfer/ExternalBrowserSupport.h"
+#include "lumeva/firstrun/FirstRunScenes.h"
+#include "lumeva/help/HelpScene.h"
+#include "lumeva/notice/ChatNotice.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "lumeva/tutorial/TutorialScreenSteps.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/mst/home/MissionMstTable.h"
+#include "tarsk/system/TarskUtils.h"
+#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/notice/NoticeManager.h"
 #include "tarsk/boot/AssetVersion.h"
 #include "tarsk/boot/ServerConfig.h"
 #include "tarsk/data/managers/MngCardData.h"
@@ -28,7 +36,6 @@
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/download/DownloadConfirm.h"
 #include "tarsk/loader/Loader.h"
-#include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/login/LoginFlow.h"
 #include "tarsk/login/LoginPorts.h"
 #include "tarsk/mstloader/GameMstTableLoader.h"
@@ -180,13 +187,8 @@ class ClientTitleFlows final : public Lumeva::ITitleFlows {
 class ClientTitleMenu final : public Lumeva::ITitleMenuPorts {
  public:
   void OpenDataTakeOver(Next onClosed) override { Lumeva::DataTakeOverScene::Open(std::move(onClosed)); }
-  // The help overlay is the contact form in the browser, with the player's and the device's
-  // data; the menu comes back at once.
-  void OpenHelp(Next onClosed) override {
-    if (!Lumeva::ExternalBrowserSupport().AddCommonParam().Open(Tarsk::UrlMstTable::GetUrl("Help_ContactForm", false)))
-      Engine::Log::Warning("lumeva: title menu: the contact form cannot be opened");
-    onClosed.Call();
-  }
+  // The help overlay; the menu comes back when it closes.
+  void OpenHelp(Next onClosed) override { Lumeva::HelpScene::Open(std::move(onClosed)); }
   bool IsSocialLogined() override { return Tarsk::SocialApi::IsLogined(); }
   void SocialSignIn(System::Action<bool> onComplete) override {
     Tarsk::SocialApi::SignIn(System::Action<Tarsk::ISocialApi::Status, const std::string&>(
@@ -197,6 +199,37 @@ class ClientTitleMenu final : public Lumeva::ITitleMenuPorts {
   void DeleteUserData(System::Action<bool> onComplete) override { Tarsk::MngMGLData::DeleteUserData(std::move(onComplete)); }
   void ResetLocalState() override { Engine::Log::Message("lumeva: title menu: no home presets or live settings kept yet"); }
 };
+
+// What the tutorial's home steps ask of the notices, the first-run screens and the loading.
+void InstallTutorialScreenEdges() {
+  Tarsk::TutorialScreenSteps::Edges edges;
+  edges.pushChatNotice = [](std::uint32_t missionId, System::Action<Engine::RectTransform*> onIdle) {
+    const auto mission = Tarsk::MissionMstTable::Get(missionId);
+    const auto character =
+        mission && !mission->ConditionValues().empty() ? Tarsk::CharacterMstTable::Get(mission->ConditionValues().front()) : nullptr;
+    const int band = character ? static_cast<int>(character->Category()) : 0;
+    auto input = Tarsk::Notice::ChatNoticeChannel::CreateInput(std::vector<std::uint32_t>{missionId}, System::Action<>([band, onIdle] {
+      onIdle.Call(Tarsk::NoticeManager::GetNoticeRect(Tarsk::NoticeChannelName::ChatNotice, band));
+    }));
+    // A mission without a chat to open shows no notice.
+    if (!input || input->IsEmpty()) return onIdle.Call(nullptr);
+    Tarsk::NoticeManager::Push(Tarsk::NoticeChannelName::ChatNotice, std::any(input));
+  };
+  edges.openEndDialog = [](System::Action<> onClosed) {
+    Lumeva::TutorialEndDialog::Show(Tarsk::MngSaveData::UserSaveData().FavoriteGroup(), std::move(onClosed));
+  };
+  // The additional download when something is missing (declined: back to the title), else the
+  // game's data loading.
+  edges.afterFinish = [] {
+    auto confirm = std::make_shared<Tarsk::AdditionalDLConfirm>();
+    if (!confirm->IsNeed()) return Tarsk::Fade::FadeOut(System::Action<>([] { Lumeva::LoadingScene::StartDataLoading(); }));
+    confirm->Play(nullptr, {}, System::Action<Tarsk::DownloadConfirm::Result>([confirm](Tarsk::DownloadConfirm::Result result) {
+      if (result.isAccept) Lumeva::ResourceDownloadScene::ProcessToLoadingScene(result.Categories);
+      else Tarsk::TarskUtils::ResetApplication();
+    }));
+  };
+  Tarsk::TutorialScreenSteps::Install(std::move(edges));
+}
 
 }  // namespace
 
@@ -213,6 +246,7 @@ void InstallTitleEdges() {
   // After the loading screen: the first-run tutorial starts or resumes from the server's
   // progress; once its main part is done the loading screen goes home.
   Lumeva::LoadingScene::SetTutorialBegin([] { return Tarsk::TutorialController::Begin(nullptr); });
+  InstallTutorialScreenEdges();
   Lumeva::TitleFlows::Set(std::make_shared<ClientTitleFlows>());
   Lumeva::TitleMenuPorts::Set(std::make_shared<ClientTitleMenu>());
   Tarsk::Login::TermsOfServiceAgree::SetOpener(Tarsk::Login::TermsOfServiceAgree::Opener(

@@ -1,6 +1,7 @@
 #include "lumeva/adventure/AdventureScene.h"
 
 #include "engine/Log.h"
+#include "engine/ui/Canvas.h"
 #include "fenlow/text/Format.h"
 #include "fenlow/text/StringExtensions.h"
 #include "lumeva/adventure/AdventureUtils.h"
@@ -242,6 +243,10 @@ void AdventureScene::AdditiveStart(const std::string& scenarioId, AdventureMode 
         }
         if (!ms_Instance) ms_Instance = scene;
         AdventureScene* instance = ms_Instance.Get();
+        // Over a screen the story plays under its caller's input lock (the tutorial holds one
+        // for the whole scenario): it draws, and takes its taps, above the lock's layer.
+        if (auto* canvas = instance->sceneObject()->GetComponent<Engine::Canvas>())
+          canvas->setSortingOrder(Tarsk::InputManager::kCanvasLockSortingOrder + 1);
         if (!instance->m_CommandManager)
           instance->m_CommandManager = instance->sceneObject()->GetComponentInChildren<CommandManager>(true);
         Engine::Ref<AdventureScene> self(instance);

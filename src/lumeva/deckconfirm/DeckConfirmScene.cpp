@@ -1,6 +1,7 @@
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 
 #include "lumeva/live/loading/LiveLoadingScene.h"
+#include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/LiveData.h"
@@ -39,6 +40,12 @@ void DeckConfirmScene::LoadScene(bool isForward, Action onComplete) {
   onComplete.Call();
 }
 
+void DeckConfirmScene::PostEnterScene(bool, Action onComplete) {
+  onComplete.Call();
+  auto* live = m_Controller ? m_Controller->LiveButton() : nullptr;
+  Tarsk::TutorialScreenSteps::DeckConfirm(this, live ? live->rectTransform() : nullptr);
+}
+
 void DeckConfirmScene::PreExitScene(bool, Action onComplete) {
   if (!m_Controller) return onComplete.Call();
   m_Controller->Exit();
@@ -73,6 +80,12 @@ LiveScene::MyInput DeckConfirmScene::CreateLiveInput() const {
 }
 
 void DeckConfirmScene::StartLive() {
+  // In the tutorial the deck's scenario plays first; the live starts after it.
+  Engine::Ref<DeckConfirmScene> ref(this);
+  if (Tarsk::TutorialScreenSteps::DeckConfirmLive(this, Action([ref] {
+        if (ref) ref->StartLive();
+      })))
+    return;
   LiveScene::MyInput input = CreateLiveInput();
   if (m_Input.LiveType == Tarsk::LIVE_TYPE::REHEARSAL) return OpenLive(input);
   auto lock = Tarsk::InputManager::Lock(this);

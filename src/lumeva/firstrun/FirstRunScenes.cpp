@@ -1,9 +1,12 @@
 #include "lumeva/firstrun/FirstRunScenes.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/templates/SceneTemplate.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/tutorial/TutorialSettings.h"
@@ -19,6 +22,7 @@
 #include "tarsk/ui/anim/Fade.h"
 #include "tarsk/ui/controls/UiSound.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
+#include "tarsk/ui/dialog/UIController.h"
 
 namespace Lumeva {
 
@@ -412,6 +416,26 @@ void TitleFavoriteMemberSettingScene::PreExitScene(bool, Action onComplete) {
 }
 
 // ---- tutorial end ----
+
+void TutorialEndDialog::Show(Tarsk::BAND_CATEGORY category, Action onClosed) {
+  TutorialEndDialog* dialog = nullptr;
+  try {
+    if (Tarsk::UIController::Instance() == nullptr) Tarsk::UIController::Initialize();
+    auto* root = Engine::SceneTemplate::Load(kTemplate)->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform());
+    dialog = root ? root->GetComponent<TutorialEndDialog>() : nullptr;
+  } catch (const std::exception& e) {
+    Engine::Log::Error(std::string("TutorialEndDialog: ") + e.what());
+  }
+  if (dialog == nullptr) return onClosed.Call();
+  dialog->Initialize();
+  dialog->Create(category, kDialogId, {});
+  Engine::Ref<TutorialEndDialog> ref(dialog);
+  dialog->OnClosedOnce = [ref, onClosed](Tarsk::DialogResultCode) {
+    if (ref) Engine::Object::Destroy(ref->sceneObject());
+    onClosed.Call();
+  };
+  dialog->Open();
+}
 
 void TutorialEndDialog::Create(Tarsk::BAND_CATEGORY category, const std::string& dialogId, std::vector<Action> buttonActions) {
   for (std::size_t i = 0; i < m_EndCutCategories.size(); ++i) {

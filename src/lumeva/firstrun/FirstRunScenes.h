@@ -186,6 +186,11 @@ class TitleFavoriteMemberSettingScene : public Tarsk::SceneBase, public Tarsk::I
 
 class TutorialEndDialog : public Tarsk::TextDialogObject {
  public:
+  static constexpr const char* kTemplate = "UI/FirstRun/TutorialEndDialog";
+  static constexpr const char* kDialogId = "Tutorial_Complete";
+  // Opens the end dialog with the band's picture over the screen; onClosed once when it has
+  // closed (at once when it cannot be made).
+  static void Show(Tarsk::BAND_CATEGORY category, Action onClosed);
   void Create(Tarsk::BAND_CATEGORY category, const std::string& dialogId, std::vector<Action> buttonActions);
   Engine::Image* EndCutImage() const { return m_EndCutImage.Get(); }
 

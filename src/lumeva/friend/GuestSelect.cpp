@@ -6,6 +6,8 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "lumeva/friend/FriendListParts.h"
 #include "lumeva/friend/FriendUtils.h"
+#include "lumeva/tutorial/Navigation.h"
+#include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "tarsk/data/managers/MngFriendData.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/network/Protocol.h"
@@ -124,6 +126,11 @@ std::optional<Engine::Rect> GuestSelectScroll::GetFirstContentButtonRect() const
   return rt->rect();
 }
 
+Engine::RectTransform* GuestSelectScroll::FirstContentButton() const {
+  const auto& first = m_Context->FirstCell;
+  return first && first->Button() ? dynamic_cast<Engine::RectTransform*>(first->Button()->transform()) : nullptr;
+}
+
 // ---- the screen ----
 
 void LiveGuestSelectScene::ReloadScene(bool isForward, Action onComplete) {
@@ -204,6 +211,7 @@ void LiveGuestSelectScene::Reload() {
 void LiveGuestSelectScene::Choose(const Tarsk::ProtocolData::Friend& guest) {
   MyInput next = m_Input;
   next.Guest = std::make_shared<const Tarsk::FriendData>(guest);
+  Tarsk::Navigation::Clear();
   PushSceneAdditive(Tarsk::SceneType::DeckConfirmScene, next);
 }
 
@@ -213,7 +221,11 @@ void LiveGuestSelectScene::SetMainHeader() {
 
 void LiveGuestSelectScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
-  Tarsk::MainHeader::PlayEnter(isForward, std::move(onComplete));
+  Engine::Ref<LiveGuestSelectScene> self(this);
+  Tarsk::MainHeader::PlayEnter(isForward, Action([self, onComplete] {
+    onComplete.Call();
+    if (self && self->m_Scroll) Tarsk::TutorialScreenSteps::GuestList(self->m_Scroll->FirstContentButton());
+  }));
 }
 
 void LiveGuestSelectScene::PreExitScene(bool isForward, Action onComplete) { Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete)); }

@@ -91,6 +91,8 @@ class GuestSelectScroll : public Tarsk::ScrollBase<GuestSelectScrollCell> {
   void Initialize();
   void UpdateData(std::vector<Item> items, System::Action<> onComplete = nullptr);
   const std::vector<Item>& Items() const { return m_Items; }
+  // The first guest's button, once the list is filled (none before).
+  Engine::RectTransform* FirstContentButton() const;
   // The first row's button, for the tutorial's highlight; none before a row has started.
   std::optional<Engine::Rect> GetFirstContentButtonRect() const;
   const GuestSelectSelectScrollContext& Context() const { return *m_Context; }

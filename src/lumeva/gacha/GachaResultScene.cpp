@@ -1,6 +1,7 @@
 #include "lumeva/gacha/GachaResultScene.h"
 
 #include "lumeva/storereview/StoreReviewManager.h"
+#include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/model/ConsumeAmounts.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -124,12 +125,15 @@ void GachaResultScene::OnClickDrawAgain() {
 }
 
 void GachaResultScene::OnClickBack() {
-  auto lock = Tarsk::InputManager::Lock();
   const Tarsk::SceneType back = m_Data.BackSceneType;
-  Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::White, Action([lock, back] {
-                         Tarsk::InputManager::Unlock(lock);
-                         Tarsk::SceneController::PopToLastSceneSingle(back);
-                       }));
+  const Action leave([back] {
+    auto lock = Tarsk::InputManager::Lock();
+    Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::White, Action([lock, back] {
+                           Tarsk::InputManager::Unlock(lock);
+                           Tarsk::SceneController::PopToLastSceneSingle(back);
+                         }));
+  });
+  if (!Tarsk::TutorialScreenSteps::GachaResultBack(leave)) leave.Call();
 }
 
 void GachaResultScene::SetMainHeader() {
@@ -139,7 +143,11 @@ void GachaResultScene::SetMainHeader() {
 void GachaResultScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
   Tarsk::MainHeader::PlayEnter(isForward, nullptr);
-  Tarsk::Fade::FadeIn(std::move(onComplete));
+  Engine::Ref<GachaResultScene> self(this);
+  Tarsk::Fade::FadeIn(Action([self, onComplete] {
+    onComplete.Call();
+    if (self) Tarsk::TutorialScreenSteps::GachaResult(self.Get(), self->m_BackButton ? self->m_BackButton->rectTransform() : nullptr);
+  }));
 }
 
 void GachaResultScene::PreExitScene(bool isForward, Action onComplete) { Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete)); }

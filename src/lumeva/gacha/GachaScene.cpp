@@ -8,6 +8,7 @@
 #include "fenlow/time/GameTime.h"
 #include "lumeva/home/HomePresetView.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "tarsk/data/managers/MngExchangeItemData.h"
 #include "tarsk/data/managers/MngFunctionLockData.h"
 #include "tarsk/data/managers/MngGachaData.h"
@@ -274,6 +275,7 @@ void GachaScene::PostEnterScene(bool isForward, Action onComplete) {
     if (Tarsk::SceneController::LatestActiveScene(Tarsk::SceneType::GachaResultScene))
       Tarsk::SceneController::UnloadScene(Tarsk::SceneType::GachaResultScene);
     onComplete.Call();
+    if (self) Tarsk::TutorialScreenSteps::Gacha(self.Get(), self->m_priceUI ? self->m_priceUI->GetTutorialBuyButton() : nullptr);
   }));
 }
 

@@ -14,6 +14,7 @@
 #include "lumeva/reward/DueDateDialog.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "tarsk/boot/ServerConfig.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
@@ -325,6 +326,11 @@ void HomeScene::PostEnterScene(bool isForward, Action onComplete) {
   // The end of the login-notice sequence: the wipe and fade-in, the notices' rewards, their
   // navigation guides and the notices of the last phase.
   step([self](Action next) { Tarsk::LoginNotice::FinishUpdate(self.Get(), next); });
+  // The tutorial's steps on the home take it from here.
+  step([self](Action next) {
+    if (Tarsk::TutorialScreenSteps::Home(self.Get())) return self->EndChain(EntryChainEnd::Completed);
+    next.Call();
+  });
   step([](Action next) {
     Tarsk::MngHomeData::RunHomeMissionNotice();
     Tarsk::LoginNotice::RunLoginBonusMissionNotice();

@@ -4,6 +4,7 @@
 
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "lumeva/multi/screens/MultiRoomAccess.h"
+#include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/LiveData.h"
@@ -44,6 +45,7 @@ void LiveResultScene::ReloadScene(bool isForward, Action onComplete) {
     m_Controller->SetOnSceneEnd(Action::Bind(this, &LiveResultScene::OnSceneEnd));
     m_Controller->Initialize(*ResultData());
   }
+  Tarsk::TutorialScreenSteps::LiveResultSetUp(Tarsk::MngLiveData::ResultClearMissionIdList());
   Tarsk::InputManager::Unlock(lock);
   onComplete.Call();
 }
@@ -78,6 +80,7 @@ void LiveResultScene::PreExitScene(bool, Action onComplete) {
 void LiveResultScene::OnSceneEnd() {
   if (m_Ended) return;
   m_Ended = true;
+  if (Tarsk::TutorialScreenSteps::LiveResultEnd()) return;
   const auto& stack = Tarsk::SceneController::Stack();
   const bool musicSelectBelow = std::any_of(stack.begin(), stack.end(), [](const Tarsk::SceneController::SceneData& d) {
     return d.SceneType == Tarsk::SceneType::MusicSelectScene;

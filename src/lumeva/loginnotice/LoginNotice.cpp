@@ -289,6 +289,9 @@ std::vector<LoginNotice::NoticeGeneralHandle> LoginNotice::LastNoticeCandidates(
 }
 
 void LoginNotice::FlushLastNoticeGeneral(Engine::Component* lifeCycleComponent, Action onComplete) {
+  // The notices of the last phase wait for the first home after the tutorial: none comes over
+  // the tutorial's own homes.
+  if (!TutorialController::IsTutorialDone()) return onComplete.Call();
   const std::int64_t elapsed = Fenlow::GameTime::NowUnixTime() - MngUserData::StartTime().UnixTime();
   const auto candidates = LastNoticeCandidates(elapsed);
   if (candidates.empty()) return onComplete.Call();

@@ -9,6 +9,7 @@
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/musicselect/MusicRankingScene.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -339,7 +340,11 @@ void MusicSelectScene::PostEnterScene(bool isForward, Action onComplete) {
   const bool animate = isForward || ReturnSceneType() == NEXT_SCENE || ReturnSceneType() == Tarsk::SceneType::LiveGuestSelectScene;
   Tarsk::MainHeader::PlayEnter(isForward, [self, animate, onComplete] {
     if (self && animate) self->EnterAnimation();
-    Lumeva::WipeSystem::Play(onComplete);
+    Lumeva::WipeSystem::Play(Action([self, onComplete] {
+      onComplete.Call();
+      auto* start = self && self->m_FooterContent ? self->m_FooterContent->LiveStart() : nullptr;
+      if (self) Tarsk::TutorialScreenSteps::MusicSelect(self.Get(), start ? start->rectTransform() : nullptr);
+    }));
   });
 }
 

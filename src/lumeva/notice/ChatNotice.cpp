@@ -172,9 +172,12 @@ void ChatNoticeChannel::Initialize() {
   if (m_FieldRect) m_FieldRect->sceneObject()->SetActive(false);
 }
 
-Engine::RectTransform* ChatNoticeChannel::GetNoticeRect(int) {
+// The band's row (what a spotlight on the notice shows); the whole list when the band has none.
+Engine::RectTransform* ChatNoticeChannel::GetNoticeRect(int band) {
   auto* parent = m_Window ? m_Window->ItemParent() : nullptr;
-  return parent ? static_cast<Engine::RectTransform*>(parent->transform()) : nullptr;
+  if (parent == nullptr) return nullptr;
+  if (auto* row = parent->GetNoticeRect(static_cast<BAND_CATEGORY>(band))) return row;
+  return static_cast<Engine::RectTransform*>(parent->transform());
 }
 
 void ChatNoticeChannel::Skip() {

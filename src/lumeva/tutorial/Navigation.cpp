@@ -252,11 +252,14 @@ bool Navigation::IsRootShown() const { return m_RootObj && m_RootObj->activeSelf
 // ---- focus targets ----
 
 Navigation::SavedPlace Navigation::Save(Engine::Transform* t) {
-  return SavedPlace{Engine::Ref<Engine::Transform>(t->parent()), t->GetSiblingIndex(), t->localPosition()};
+  return SavedPlace{Engine::Ref<Engine::Transform>(t->parent()), t->GetSiblingIndex(), t->localPosition(), t->parent() != nullptr};
 }
 
 void Navigation::Restore(Engine::Transform* t, const SavedPlace& place) {
   if (!t) return;
+  // The target's screen went away while it was lifted (during the fade-out): it goes with its
+  // screen instead of staying on the overlay, which outlives every screen.
+  if (place.hadParent && !place.parent) return Engine::Object::Destroy(t->sceneObject());
   if (place.parent) t->SetParent(place.parent.Get(), true);
   t->SetSiblingIndex(place.siblingIndex);
   t->setLocalPosition(place.localPosition);

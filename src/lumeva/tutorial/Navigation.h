@@ -89,6 +89,7 @@ class Navigation : public Fenlow::FenlowBehaviour {
     Engine::Ref<Engine::Transform> parent;
     int siblingIndex = 0;
     Engine::Vector3 localPosition;
+    bool hadParent = false;
   };
   static SavedPlace Save(Engine::Transform* t);
   static void Restore(Engine::Transform* t, const SavedPlace& place);

@@ -139,6 +139,26 @@ TEST_F(NavigationTest, ASpotlightWaitsForTheFirstButtonAndPutsItsTargetBack) {
   EXPECT_FALSE(overlay->IsSequenceRunning());
 }
 
+TEST_F(NavigationTest, ATargetWhoseScreenClosedDuringTheFadeOutGoesWithItsScreen) {
+  auto* screen = Place("Screen", canvas->transform(), {0, 0, 1920, 1080});
+  auto* panel = MakePanel();
+  panel->SetParent(screen->transform(), true);
+  Engine::Ref<Engine::RectTransform> target(panel);
+  Navigation::FocusButtonsInRect(panel, false);
+  ASSERT_TRUE(RunUntil([] { return Navigation::Instance() != nullptr; }));
+  Frames(30);
+  auto* overlay = Navigation::Instance();
+  ASSERT_EQ(panel->parent(), overlay->FocusRoot());
+  // The tap changes the scene: the screen goes while the mask fades out.
+  buttons[0]->SimulateClick();
+  Engine::Object::DestroyImmediate(screen);
+  ASSERT_TRUE(RunUntil([&] { return !overlay->IsSequenceRunning(); }));
+  Frames(2);
+  EXPECT_FALSE(target);
+  EXPECT_EQ(overlay->FocusRoot()->childCount(), 0);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
 TEST_F(NavigationTest, ASpotlightWithoutButtonsWaitsUntilClearAndTheBackKeyFindsNothing) {
   auto* empty = static_cast<Engine::RectTransform*>(Place("Empty", canvas->transform(), {100, 100, 200, 200})->transform());
   Navigation::FocusButtonsInRect(empty, false);

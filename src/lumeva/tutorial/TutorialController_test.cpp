@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "lumeva/tutorial/TutorialSettings.h"
 #include "lumeva/tutorial/TutorialStory.h"
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/managers/TutorialState.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/mst/home/MissionMstTable.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/system/InputManager.h"
 
@@ -213,6 +217,236 @@ TEST_F(TutorialControllerTest, SkippingTheChatSendsItsCheckpointAndGoesBackToThe
   EXPECT_EQ(SentSteps(), std::vector<int>{110});
   EXPECT_EQ(TutorialController::TutorialProgress(), TUTORIAL_PROGRESS::CHAT);
   EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::ADV4_END);
+}
+
+TEST_F(TutorialControllerTest, AClientClosedAfterTheGachaResumesAtTheMusicSpotlightMakingTheUserOnlyWhenItIsMissing) {
+  // The user was made before the client closed: one user answer, no second creation.
+  MngLoginData::Init();
+  Answer("user_get", R"({"tutorial_step":60,"user":{"id":5,"favorite_master_card_id":1001}})");
+  int done = 0;
+  MngLoginData::SendLogin([&] { ++done; });
+  ASSERT_TRUE(RunUntil([&] { return done == 1; }));
+  EXPECT_EQ(Routes(), std::vector<std::string>{"user_get"});
+  EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::TUTORIAL_GACHA_END);
+  // The tutorial's begin steps on from there to the home's music spotlight, sending nothing.
+  EXPECT_EQ(TutorialController::Agent().StepForwardTutorialLocalProgress(1), L::LIVE_HOME);
+  EXPECT_TRUE(Settle(1));
+  EXPECT_TRUE(SentSteps().empty());
+
+  // Closed before the user was made: the login makes it with the stored member, once.
+  MngLoginData::Init();
+  MngSaveData::UserSaveData().FavoriteMember(12);
+  Answer("user_get", R"({"tutorial_step":60})");
+  Answer("user_get", R"({"tutorial_step":60,"user":{"id":5,"favorite_master_card_id":1001}})");
+  MngLoginData::SendLogin([&] { ++done; });
+  ASSERT_TRUE(RunUntil([&] { return done == 2; }));
+  EXPECT_EQ(Routes(), (std::vector<std::string>{"user_get", "user_get", "user_initialize", "user_get"}));
+  EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::TUTORIAL_GACHA_END);
+}
+
+// ---- the steps on the ordinary screens ----
+
+class TutorialScreenStepsTest : public TutorialControllerTest {
+ protected:
+  void SetUp() override {
+    TutorialControllerTest::SetUp();
+    TutorialScreenSteps::Edges edges;
+    edges.pushChatNotice = [this](std::uint32_t missionId, System::Action<Engine::RectTransform*> onIdle) {
+      notices.push_back(missionId);
+      noticeIdle = onIdle;
+    };
+    edges.openEndDialog = [this](System::Action<> onClosed) {
+      ++endDialogs;
+      endDialogClosed = onClosed;
+    };
+    edges.afterFinish = [this] { ++finished; };
+    TutorialScreenSteps::Install(std::move(edges));
+  }
+  void TearDown() override {
+    TutorialScreenSteps::Install({});
+    TutorialControllerTest::TearDown();
+  }
+  std::vector<std::uint32_t> notices;
+  System::Action<Engine::RectTransform*> noticeIdle;
+  int endDialogs = 0, finished = 0;
+  System::Action<> endDialogClosed;
+};
+
+TEST_F(TutorialScreenStepsTest, EachScreenStepRunsOnlyAtItsOwnProgress) {
+  struct Hook {
+    const char* name;
+    std::function<bool()> call;
+    std::vector<L> own;
+  };
+  int popped = 0, started = 0;
+  const Hook hooks[] = {
+      {"home", [] { return TutorialScreenSteps::Home(nullptr); }, {L::TUTORIAL_GACHA_HOME, L::LIVE_HOME, L::CHAT, L::HOME_INFO}},
+      {"gacha", [] { return TutorialScreenSteps::Gacha(nullptr, nullptr); }, {L::TUTORIAL_GACHA}},
+      {"gacha result", [] { return TutorialScreenSteps::GachaResult(nullptr, nullptr); }, {L::TUTORIAL_GACHA_END}},
+      {"gacha result back", [&] { return TutorialScreenSteps::GachaResultBack([&] { ++popped; }); }, {L::TUTORIAL_GACHA_END}},
+      {"music select", [] { return TutorialScreenSteps::MusicSelect(nullptr, nullptr); }, {L::LIVE_MUSIC_SELECT}},
+      {"guest list", [] { return TutorialScreenSteps::GuestList(nullptr); }, {L::LIVE_START}},
+      {"deck confirm", [] { return TutorialScreenSteps::DeckConfirm(nullptr, nullptr); }, {L::LIVE_START}},
+      {"deck confirm live", [&] { return TutorialScreenSteps::DeckConfirmLive(nullptr, [&] { ++started; }); }, {L::LIVE_START}},
+      {"live result set-up", [] { return TutorialScreenSteps::LiveResultSetUp({}); }, {L::LIVE_END}},
+      {"live result end", [] { return TutorialScreenSteps::LiveResultEnd(); }, {L::ADV3}},
+  };
+  for (const auto& hook : hooks)
+    for (int v = 0; v <= 28; ++v) {
+      const auto progress = static_cast<L>(v);
+      if (std::find(hook.own.begin(), hook.own.end(), progress) != hook.own.end()) continue;
+      SCOPED_TRACE(std::string(hook.name) + " at " + std::to_string(v));
+      At(progress);
+      EXPECT_FALSE(hook.call());
+      EXPECT_EQ(TutorialController::LocalTutorialProgress(), progress);
+      EXPECT_EQ(InputManager::LockCount(), 0);
+    }
+  EXPECT_TRUE(Settle());
+  EXPECT_TRUE(peer->Attempts().empty());
+  EXPECT_TRUE(story->additive.empty());
+  EXPECT_EQ(popped + started + endDialogs, 0);
+}
+
+TEST_F(TutorialScreenStepsTest, TheHomeStepsToTheGachaAndHoldsTheServerProgressUntilTheUserIsMade) {
+  At(L::TUTORIAL_GACHA_HOME);
+  EXPECT_TRUE(TutorialScreenSteps::Home(nullptr));
+  EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::TUTORIAL_GACHA);
+  // A user answer meanwhile does not set the progress back.
+  Protocol::CallOnUpdateToturialStepNotify(40);
+  EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::TUTORIAL_GACHA);
+  // The draw's step reaches the gacha's end and sends its checkpoint.
+  TutorialController::StepForwardNotTransition(nullptr);
+  ASSERT_TRUE(Settle(1));
+  EXPECT_EQ(SentSteps(), std::vector<int>{60});
+  // The music spotlight at LIVE_HOME leaves the progress to the footer's button.
+  At(L::LIVE_HOME);
+  EXPECT_TRUE(TutorialScreenSteps::Home(nullptr));
+  EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::LIVE_HOME);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+TEST_F(TutorialScreenStepsTest, TheLiveGuideComesBeforeTheSongOnlyWhileTheMainTutorialRuns) {
+  int started = 0;
+  At(L::LIVE_PLAY);
+  EXPECT_TRUE(TutorialScreenSteps::BeforeSong([&] { ++started; }));
+  EXPECT_EQ(started, 1);  // a guide without pages closes at once
+  At(L::FINISH);
+  EXPECT_FALSE(TutorialScreenSteps::BeforeSong([&] { ++started; }));
+  At(L::DONE);
+  EXPECT_FALSE(TutorialScreenSteps::BeforeSong([&] { ++started; }));
+  EXPECT_EQ(started, 1);
+}
+
+TEST_F(TutorialScreenStepsTest, TheGachaResultMakesTheUserTakesTheServerProgressAndPlaysItsScenario) {
+  auto settings = std::make_unique<TutorialSettings>();
+  settings->m_FavoriteBand = BAND_CATEGORY::PLOMRE;
+  settings->m_ScenarioList_GachaResult = {{BAND_CATEGORY::PLOMRE, "gacha_result_plomre"}};
+  TutorialSettings::SetInstance(std::move(settings));
+  MngSaveData::UserSaveData().FavoriteMember(12);
+  At(L::TUTORIAL_GACHA_END);
+  TutorialController::IsUpdateTutorialStep(false);
+  Answer("user_get", R"({"tutorial_step":60})");
+  EXPECT_TRUE(TutorialScreenSteps::GachaResult(nullptr, nullptr));
+  EXPECT_EQ(InputManager::LockCount(), 1);
+  ASSERT_TRUE(RunUntil([&] { return !story->additive.empty(); }));
+  EXPECT_EQ(story->additive, std::vector<std::string>{"gacha_result_plomre"});
+  EXPECT_EQ(Routes(), (std::vector<std::string>{"user_initialize", "user_get"}));
+  EXPECT_NE(LastBody("user_initialize").find("12"), std::string::npos) << LastBody("user_initialize");
+  EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::TUTORIAL_GACHA_END);
+  EXPECT_EQ(TutorialController::TutorialProgress(), TUTORIAL_PROGRESS::LIVE);
+  // The scenario's lock ends with it; the screen's own went with the answer.
+  story->additiveEnd.Call();
+  Tick(60);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+TEST_F(TutorialScreenStepsTest, AFailedUserCreationReleasesTheGachaResultAndSwitchesTheServerProgressOnAgain) {
+  At(L::TUTORIAL_GACHA_END);
+  TutorialController::IsUpdateTutorialStep(false);
+  Fail("user_initialize");
+  EXPECT_TRUE(TutorialScreenSteps::GachaResult(nullptr, nullptr));
+  ASSERT_TRUE(Settle(1));
+  EXPECT_EQ(InputManager::LockCount(), 0);
+  EXPECT_EQ(Routes(), std::vector<std::string>{"user_initialize"});
+  EXPECT_TRUE(story->additive.empty());
+  Protocol::CallOnUpdateToturialStepNotify(60);
+  EXPECT_EQ(TutorialController::TutorialProgress(), TUTORIAL_PROGRESS::LIVE);
+}
+
+TEST_F(TutorialScreenStepsTest, TheDeckScenarioStepsToTheLiveBeforeTheLiveStarts) {
+  At(L::LIVE_START);
+  int started = 0;
+  EXPECT_TRUE(TutorialScreenSteps::DeckConfirmLive(nullptr, [&] {
+    ++started;
+    EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::LIVE_PLAY);
+  }));
+  ASSERT_EQ(story->additive.size(), 1u);
+  story->additiveEnd.Call();
+  Tick(60);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+TEST_F(TutorialScreenStepsTest, TheLiveResultKeepsTheFirstChatMissionItClearedAndSendsTheLiveCheckpoint) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<MissionMstTable>("id,title,type,condition_type,condition_values\n"
+                                                        "1,M,MAIN,USER_RANK,[]\n2,C,CHAT,CHAT_COUNT,[101]\n3,C,CHAT,CHAT_COUNT,[102]\n"));
+  At(L::LIVE_END);
+  EXPECT_TRUE(TutorialScreenSteps::LiveResultSetUp({1, 3, 2}));
+  EXPECT_EQ(MngSaveData::UserSaveData().ChatNoticeMissionId(), 3u);
+  EXPECT_EQ(TutorialScreenSteps::TutorialChatMissionId(), 3u);
+  EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::ADV3);
+  ASSERT_TRUE(Settle(1));
+  EXPECT_EQ(SentSteps(), std::vector<int>{70});
+  // Its end opens the guide, then the story after the live.
+  EXPECT_TRUE(TutorialScreenSteps::LiveResultEnd());
+  EXPECT_EQ(story->scenes.size(), 1u);
+}
+
+TEST_F(TutorialScreenStepsTest, TheChatNoticeStepNeverLeavesTheHomeLocked) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<MissionMstTable>("id,title,type,condition_type,condition_values\n2,C,CHAT,CHAT_COUNT,[101]\n"));
+  MngSaveData::UserSaveData().ChatNoticeMissionId(2);
+  // The notice does not show: the home is free again at once.
+  At(L::CHAT);
+  EXPECT_TRUE(TutorialScreenSteps::Home(nullptr));
+  EXPECT_EQ(notices, std::vector<std::uint32_t>{2});
+  EXPECT_EQ(InputManager::LockCount(), 1);
+  noticeIdle.Call(nullptr);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+  // The notice never answers: the home waits for it a while, then lets go.
+  EXPECT_TRUE(TutorialScreenSteps::Home(nullptr));
+  EXPECT_EQ(InputManager::LockCount(), 1);
+  Tick(static_cast<int>(TutorialScreenSteps::kChatNoticeWaitSeconds * 60) + 10);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+  // A late answer changes nothing.
+  noticeIdle.Call(nullptr);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+  // No chat mission at all: no notice and no lock.
+  MngSaveData::UserSaveData().ChatNoticeMissionId(0);
+  MngSaveData::UserSaveData().FavoriteGroup(BAND_CATEGORY::NONE);
+  EXPECT_TRUE(TutorialScreenSteps::Home(nullptr));
+  EXPECT_EQ(notices.size(), 2u);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+TEST_F(TutorialScreenStepsTest, TheHomeInformationFinishesTheTutorialThenTheEndDialogTheUserDataAndWhatFollows) {
+  At(L::HOME_INFO);
+  EXPECT_TRUE(TutorialScreenSteps::Home(nullptr));
+  ASSERT_TRUE(RunUntil([&] { return endDialogs == 1; }));
+  EXPECT_TRUE(TutorialController::IsTutorialDone());
+  EXPECT_EQ(SentSteps(), std::vector<int>{130});
+  EXPECT_EQ(InputManager::LockCount(), 0);
+  EXPECT_EQ(finished, 0);
+  endDialogClosed.Call();
+  ASSERT_TRUE(RunUntil([&] { return finished == 1; }));
+  EXPECT_EQ(Routes(), (std::vector<std::string>{"tutorial_step", "user_get"}));
+  // A refused finish goes no further and leaves nothing locked.
+  At(L::HOME_INFO);
+  Fail("tutorial_step");
+  EXPECT_TRUE(TutorialScreenSteps::Home(nullptr));
+  ASSERT_TRUE(Settle(3));
+  EXPECT_EQ(endDialogs, 1);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+  EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::FINISH);
 }
 
 TEST(TutorialTransitions, EachStepHasItsTransition) {

@@ -24,6 +24,7 @@
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "lumeva/multi/core/MultiUtil.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "system/Statics.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -375,9 +376,15 @@ void LiveScene::StartLive() {
 void LiveScene::BeginLive() {
   if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
   m_Lock.reset();
-  m_Started = true;
-  if (m_PauseButton) m_PauseButton->SetOnClick(Action::Bind(this, &LiveScene::UserPause));
-  m_Session->Start();
+  Engine::Ref<LiveScene> self(this);
+  const Action start([self] {
+    if (!self) return;
+    self->m_Started = true;
+    if (self->m_PauseButton) self->m_PauseButton->SetOnClick(Action::Bind(self.Get(), &LiveScene::UserPause));
+    self->m_Session->Start();
+  });
+  // While the main tutorial runs, its live guide comes before the song.
+  if (!Tarsk::TutorialScreenSteps::BeforeSong(start)) start.Call();
 }
 
 bool LiveScene::IsMultiLive() const { return m_Input.LiveType == Tarsk::LIVE_TYPE::COOP && !m_Input.IsSkipProtocol; }

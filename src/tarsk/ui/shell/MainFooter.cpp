@@ -275,7 +275,9 @@ void MainFooterObject::OnClickButton(const std::vector<SceneType>& types) {
       break;
     }
     case SceneType::MusicSelectScene:
-      services.TutorialStepForward(Action([] { SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene); }));
+      services.TutorialStepForward(Action([input = services.MusicSelectInput()] {
+        SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene, input);
+      }));
       break;
     case SceneType::StoryTopScene:
       if (!SceneRegistry::HasScreen(SceneType::StoryTopScene)) return ShowNotReady();

@@ -4,6 +4,7 @@
 // sprites it loads. Each is a replaceable port; the defaults read the data model's installed
 // held amounts and open nothing (an opener without a screen calls back at once).
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -90,6 +91,8 @@ class IShellServices {
   virtual void ChangeEventScene(std::uint32_t eventId) {}
   // The tutorial's next step (at once when it is over).
   virtual void TutorialStepForward(System::Action<> onComplete) { onComplete.Call(); }
+  // The music selection's input from the footer: the tutorial's live while it runs, else none.
+  virtual std::any MusicSelectInput() const { return {}; }
   // Overlays of the sub-menu; onClosed when the overlay closes.
   virtual void OpenOverlay(SubMenuOverlay overlay, System::Action<> onClosed) { onClosed.Call(); }
   // Saved options: the forced BGM switch, applied to the volume when saved.
