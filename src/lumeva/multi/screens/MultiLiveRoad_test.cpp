@@ -41,6 +41,7 @@
 #include "peers/room/RoomPeer.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -198,6 +199,13 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
     deck.slot = Tarsk::MngDeckData::MultiEventDeckSlot;
     deck.main_card_ids = {1, 2, 3, 4, 5};
     Tarsk::MngDeckData::SetDeckData(deck);
+    // The main deck: card 1 (master 1001) carries the multiplayer event's card bonus.
+    Tarsk::ProtocolData::Deck mainDeck;
+    mainDeck.slot = 1;
+    mainDeck.main_card_ids = {1, 2};
+    Tarsk::MngDeckData::SetDeckData(mainDeck);
+    Tarsk::MngEventData::Init();
+    Tarsk::MngEventData::CreateWithMst();
     std::vector<Tarsk::ProtocolData::Card> owned;
     for (std::uint32_t i = 0; i < 5; ++i) {
       Tarsk::ProtocolData::Card card;
@@ -213,6 +221,7 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
     user.name = "Hikari";
     user.favorite_master_card_id = 1001;
     user.exp = 150;
+    user.main_deck_slot = 1;
     Tarsk::MngUserData::UserData(Tarsk::UserData(user));
     Tarsk::ProtocolData::Stamina lp;
     lp.stamina = 86;
@@ -344,6 +353,13 @@ TEST_P(MultiLiveRoadTest, MatchingThroughTheLiveToTheSharedResultAndPlayAgain) {
   ASSERT_TRUE(Until([&] { return access->InRoom() && top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf(); }))
       << top->LastMessage() << Trail();
   auto* view = top->MatchingScene()->View();
+  // The room server sees the main deck's event point bonus in this client's profile.
+  {
+    const auto seen = rooms->Room(MultiPlayManager::RoomName());
+    ASSERT_TRUE(seen.has_value());
+    ASSERT_FALSE(seen->players.empty());
+    EXPECT_EQ(seen->players[0].properties.GetInt(MultiPlayProtocol::PlayerConst::CardBonus).value_or(-1), 1000);
+  }
 
   // Three bots join; each follows the room into the live and out of it.
   const std::array<std::uint64_t, 3> botIds{200001, 200002, 200003};
