@@ -111,6 +111,22 @@ def search_dialog():
         {"type": "Lumeva.MultiEventRoomSearchDialog", "InputField": P + "Field", "CancelButton": P + "CancelButton",
          "OkButton": P + "OkButton"}], panel)
 
+def illegal_play_dialog():
+    P = "Panel/"
+    panel = node("Panel", rect((1000, 600)), img(A + "panel", ray=True), [
+        node("TitleBar", rect((1000, 100), (0, 250)), img(A + "panel_title"), [
+            node("Title", rect((900, 90)), text("ペナルティ中", 46, "#FFFFFFFF", tm=False))]),
+        node("Caption", rect((900, 120), (0, 120)), text("不正なプレイが確認されたため、マルチライブに参加できません", 32, "#6B3A8CFF", wrap=True, tm=False)),
+        node("TimePlate", rect((640, 130), (0, -20)), img(A + "id_plate"), [
+            node("Icon", rect((84, 84), (-240, 0)), img(A + "icon_clock")),
+            node("Remain", rect((440, 90), (40, 0)), text("", 56, "#FFFFFFFF", rich=False))]),
+        node("Note", rect((900, 50), (0, -120)), text("解除まで残り時間", 28, "#6E6480FF", tm=False)),
+        button("CloseButton", rect((380, 110), (0, -220)), A + "button_gray", "閉じる", 40, "#4A3A48FF"),
+    ])
+    return dialog_root("MultiIllegalPlayDialog", [
+        {"type": "Lumeva.MultiIllegalPlayDialog", "m_PenaltyTimeText": P + "TimePlate/Remain",
+         "m_CloseButton": P + "CloseButton"}], panel)
+
 # ---------------------------------------------------------------- stamp picker
 def stamp_dialog(root):
     # `root` is the path of the dialog node from the template's root.
@@ -387,6 +403,7 @@ def restart_panel():
 dump(os.path.join(HERE, "MultiEventMatchingDialog.json"), matching_dialog())
 dump(os.path.join(HERE, "MultiEventRoomCreationDialog.json"), creation_dialog())
 dump(os.path.join(HERE, "MultiEventRoomSearchDialog.json"), search_dialog())
+dump(os.path.join(HERE, "MultiIllegalPlayDialog.json"), illegal_play_dialog())
 dump(os.path.join(HERE, "MultiEventLiveResult.json"), result_panel())
 dump(os.path.join(HERE, "MultiRestart.json"), restart_panel())
 dump(os.path.join(SCENES, "MultiEventTopScene.json"), top_scene())

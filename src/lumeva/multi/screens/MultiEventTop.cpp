@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "fenlow/tasks/TaskSequence.h"
+#include "lumeva/loginnotice/LoginNotice.h"
+#include "lumeva/multi/core/MultiUtil.h"
+#include "lumeva/tutorial/Navigation.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -125,6 +131,7 @@ void MultiEventTopScene::DoAwake() { ms_Instance = this; }
 
 void MultiEventTopScene::DoOnDestroy() {
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
+  if (m_PenaltyTimer) m_PenaltyTimer->Cancel();
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &MultiEventTopScene::OnBackKey));
 }
 
@@ -166,8 +173,9 @@ void MultiEventTopScene::LoadScene(bool isForward, Action onComplete) {
   ReloadScene(isForward, std::move(onComplete));
 }
 
-void MultiEventTopScene::ReloadScene(bool, Action onComplete) {
+void MultiEventTopScene::ReloadScene(bool isForward, Action onComplete) {
   multieventSettingMst = Multi::SettingFor(m_MySave.EventId);
+  if (isForward) isFirstTransition = Tarsk::MngSaveData::EventSaveData().IsFirstTransition(m_MySave.EventId);
   if (const auto event = Tarsk::EventMstTable::Get(m_MySave.EventId)) {
     if (m_EventName) {
       m_EventName->TextMesh()->setRichText(false);
@@ -187,12 +195,57 @@ void MultiEventTopScene::EnterScene(bool, Action onComplete) {
 void MultiEventTopScene::PostEnterScene(bool, Action onComplete) {
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &MultiEventTopScene::OnBackKey));
   Tarsk::BackKeyManager::PushAction(Action::Bind(this, &MultiEventTopScene::OnBackKey), false);
+  ProductionTask(std::move(onComplete));
+}
+
+void MultiEventTopScene::ProductionTask(Action onComplete) {
   // The input's selection view opens once; a later post-enter of this scene does not.
   bool open = false;
   if (const auto* in = std::any_cast<MyInput>(&InputData())) open = in->OpenSelectionView;
   SetInputData({});
-  if (open) OpenSelection();
-  onComplete.Call();
+  Engine::Ref<MultiEventTopScene> self(this);
+  const std::uint32_t eventId = m_MySave.EventId;
+  Fenlow::StepTask steps;
+  steps.Push(Fenlow::TaskSequence::Task([self, open](Action next) {
+    const auto lock = Tarsk::InputManager::Lock();
+    if (self && open) self->ShowSelection();
+    Tarsk::InputManager::Unlock(lock);
+    next.Call();
+  }));
+  if (isFirstTransition) {
+    // The scene counts as entered before the first visit's tips show.
+    steps.Push(Fenlow::TaskSequence::Task([self, eventId, onComplete](Action next) {
+      onComplete.Call();
+      if (self) self->isFirstTransition = false;
+      Tarsk::MngSaveData::EventSaveData().SaveFirstTransition(eventId);
+      Tarsk::Navigation::OpenEventTipsDialog(eventId, next);
+    }));
+  } else {
+    onComplete.Call();
+  }
+  // The player dropped out of an earlier multiplayer live: told once.
+  steps.Push(Fenlow::TaskSequence::Task([eventId](Action next) {
+    const auto eventData = Tarsk::MngEventData::GetEventData(eventId);
+    if (!eventData || !eventData->MultiIsDisconnected) return next.Call();
+    eventData->UpdateMultiDisconnectedFlag();
+    if (!Tarsk::TextDialog::Object()) return next.Call();
+    Tarsk::TextDialog::Open(nullptr, "MultiPenaltyWarning", {});
+    Tarsk::TextDialog::SetOnClosedOnce([next](Tarsk::DialogResultCode) { next.Call(); });
+  }));
+  steps.Push(Fenlow::TaskSequence::Task([self](Action next) {
+    if (!self) return next.Call();
+    self->CheckLoginNotice([next](bool) { next.Call(); });
+  }));
+  steps.Process();
+}
+
+void MultiEventTopScene::CheckLoginNotice(System::Action<bool> onComplete) {
+  const std::uint32_t eventId = m_MySave.EventId;
+  Engine::Ref<MultiEventTopScene> self(this);
+  Tarsk::LoginNotice::CheckUpdateEventLogin(SceneType(), eventId, MyInput{eventId, false}, System::Action<bool>([self, onComplete](bool pushed) {
+                                              if (pushed || !self) return onComplete.Call(pushed);
+                                              Tarsk::LoginNotice::FinishUpdateEventLogin(self.Get(), [onComplete] { onComplete.Call(false); });
+                                            }));
 }
 
 void MultiEventTopScene::PreExitScene(bool, Action onComplete) {
@@ -206,9 +259,23 @@ void MultiEventTopScene::OnBackKey() {
 }
 
 void MultiEventTopScene::OpenSelection() {
+  // While a penalty for an earlier drop-out runs, the penalty dialog shows instead.
+  const auto eventData = Tarsk::MngEventData::GetEventData(m_MySave.EventId);
+  if (eventData && eventData->IsMultiPenalty()) return OpenPenaltyDialog();
+  ShowSelection();
+}
+
+void MultiEventTopScene::ShowSelection() {
   if (!m_SelectionView) return;
   m_SelectionView->UpdateHelperFlag();
   m_SelectionView->Open();
+}
+
+void MultiEventTopScene::OpenPenaltyDialog() {
+  const auto eventData = Tarsk::MngEventData::GetEventData(m_MySave.EventId);
+  if (!eventData) return;
+  if (m_PenaltyTimer) m_PenaltyTimer->Cancel();
+  m_PenaltyTimer = MultiUtil::OpenPenaltyDialog(*eventData);
 }
 
 void MultiEventTopScene::OpenShortMessage(const std::string& message) {

@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/multi/core/MultiUtil.h"
 #include "lumeva/multi/screens/MatchingView.h"
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "lumeva/multi/screens/MultiScreensCommon.h"
@@ -94,6 +95,12 @@ class MultiEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   void OpenShortMessage(const std::string& message);
   void OnBackKey();
+  // The selection button: the selection view, or the penalty dialog while a penalty runs.
+  void OpenSelection();
+  void OpenPenaltyDialog();
+  // The event's login bonus of the day; true when its screen took over.
+  void CheckLoginNotice(System::Action<bool> onComplete);
+  bool IsFirstTransition() const { return isFirstTransition; }
   std::uint32_t EventId() const { return m_MySave.EventId; }
   MultiSelectionView* SelectionView() const { return m_SelectionView.Get(); }
   MultiEventMatchingDialog* MatchingDialog() const { return matchinDialog.Get(); }
@@ -129,7 +136,10 @@ class MultiEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void RandomAttempt(const AttemptPtr& attempt, const Multi::LevelMap& dic, std::int32_t power, Tarsk::LIVE_LEVEL maxLevel);
   void HelperMatch(const AttemptPtr& attempt, Tarsk::LIVE_LEVEL current, Tarsk::LIVE_LEVEL maxLevel);
   void SetMatchingMessage(const std::string& text);
-  void OpenSelection();
+  void ShowSelection();
+  // After the move in: the input's selection view, the first visit's tips, the dropped-out
+  // warning, the login bonus check.
+  void ProductionTask(Action onComplete);
 
   static inline Engine::Ref<MultiEventTopScene> ms_Instance;
   Engine::Ref<MultiSelectionView> m_SelectionView;
@@ -140,7 +150,9 @@ class MultiEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<MultiEventMatchingScene> matchingScene;
   std::shared_ptr<const Tarsk::MultieventSettingMst> multieventSettingMst;
   MySave m_MySave;
+  std::shared_ptr<MultiUtil::PenaltyTimer> m_PenaltyTimer;
   int retryCount = 0;
+  bool isFirstTransition = false;
   int m_MatchingSceneLoads = 0;
   bool m_MatchingDialogWanted = false;
   std::string m_LastMessage;

@@ -15,6 +15,10 @@
 #include "lumeva/multi/screens/MultiResultPanels.h"
 #include "lumeva/multi/screens/testing/FakeRoom.h"
 #include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -108,6 +112,9 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
       ASSERT_TRUE(ok) << table;
     Tarsk::MngLiveData::Init();
     Tarsk::MngLiveData::CreateWithMst();
+    Tarsk::MngEventData::Init();
+    Tarsk::MngEventData::CreateWithMst();
+    Tarsk::MngSaveData::ReloadSaveData();
     Tarsk::ProtocolData::Deck deck;
     deck.slot = Tarsk::MngDeckData::MultiEventDeckSlot;
     deck.main_card_ids = {1, 2, 3, 4, 5};
@@ -176,6 +183,21 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
     }
     room->bots[1].result->calcedScore = 812345;  // shares second place with the local player
     room->bots[2].isHelper = true;
+  }
+  // The shared text dialog on the screen.
+  Tarsk::TextDialogObject* TextDialog() {
+    if (!Tarsk::TextDialog::Object()) {
+      auto* o = Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate(screen->transform());
+      // The shared dialog outlives the scene changes, as the client's does.
+      Engine::Object::DontDestroyOnLoad(o);
+      o->SetActive(false);
+      o->GetComponent<Tarsk::TextDialogObject>()->Initialize();
+    }
+    return Tarsk::TextDialog::Object();
+  }
+  std::string OpenTextDialogId() {
+    auto* d = Tarsk::TextDialog::Object();
+    return d && d->IsOpened() && d->Row() ? std::string(d->Row()->Id()) : std::string();
   }
   Engine::SceneObject* Panel(const char* templatePath) {
     return Engine::SceneTemplate::Load(templatePath)->Instantiate(screen->transform());
@@ -295,6 +317,16 @@ TEST_P(MultiScreensTest, PlayAgainPanel) {
   panel->Initialize({2, 128, 1500, 2400});
   Run(3);
   EXPECT_TRUE(Matches(Name("multi_restart"), Drawn()));
+}
+
+TEST_P(MultiScreensTest, IllegalPlayDialog) {
+  auto* dialog = Lumeva::MultiDialogs::Create<Lumeva::MultiIllegalPlayDialog>("multi/MultiIllegalPlayDialog");
+  ASSERT_NE(dialog, nullptr);
+  dialog->Initialize(3 * 3600 + 25 * 60 + 7);
+  dialog->Open();
+  Frames(12);
+  EXPECT_EQ(dialog->PenaltyTimeText(), "03:25:07");
+  EXPECT_TRUE(Matches(Name("multi_illegal_play"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MultiScreensTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
@@ -457,6 +489,73 @@ TEST_P(MultiScreensRulesTest, CreationDialogDropsTheExcludedLevelAndRefusesAnEmp
   dialog->ClickToggle(LIVE_LEVEL::HARD);
   dialog->ClickToggle(LIVE_LEVEL::MASTER);
   EXPECT_EQ(dialog->DifficultyList(), (Lumeva::Multi::LevelMap{{LIVE_LEVEL::HARD, true}, {LIVE_LEVEL::MASTER, true}}));
+}
+
+TEST_P(MultiScreensRulesTest, IllegalPlayDialogCountsTheSecondsDownAndClosesAtTheEnd) {
+  auto* dialog = Lumeva::MultiDialogs::Create<Lumeva::MultiIllegalPlayDialog>("multi/MultiIllegalPlayDialog");
+  ASSERT_NE(dialog, nullptr);
+  dialog->Initialize(0);  // nothing to count
+  EXPECT_EQ(dialog->RemainSeconds(), 0);
+  dialog->Initialize(3);
+  dialog->Open();
+  EXPECT_EQ(dialog->PenaltyTimeText(), "00:00:03");
+  Frames(70);  // the frames of its opening, then a second
+  EXPECT_EQ(dialog->RemainSeconds(), 2);
+  EXPECT_EQ(dialog->PenaltyTimeText(), "00:00:02");
+  Frames(60);
+  EXPECT_EQ(dialog->RemainSeconds(), 1);
+  EXPECT_TRUE(dialog->IsOpened());
+  Frames(90);
+  EXPECT_EQ(dialog->RemainSeconds(), 0);
+  EXPECT_EQ(dialog->PenaltyTimeText(), "00:00:00");
+  Frames(30);
+  EXPECT_FALSE(dialog->IsOpened());
+}
+
+TEST_P(MultiScreensRulesTest, ARunningPenaltyOpensThePenaltyDialogInsteadOfTheSelection) {
+  TextDialog();
+  const auto eventData = Tarsk::MngEventData::GetEventData(2);
+  ASSERT_TRUE(eventData);
+  eventData->MultiPenaltyTime = Fenlow::GameTime::CreateLocal(Fenlow::GameTime::NowUnixTime() + 2 * 86400 + 3600);
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  Frames(10);
+  top->SelectionButton()->SimulateClick();
+  Frames(10);
+  EXPECT_FALSE(top->SelectionView()->IsOpen());
+  EXPECT_EQ(OpenTextDialogId(), "MultiPenalty");
+  EXPECT_NE(Tarsk::TextDialog::Object()->MessageText().find("2.01:0"), std::string::npos) << Tarsk::TextDialog::Object()->MessageText();
+  Tarsk::TextDialog::Close();
+  Frames(30);
+  // Once the penalty is over the selection opens.
+  eventData->MultiPenaltyTime = Fenlow::GameTime::CreateLocal(Fenlow::GameTime::NowUnixTime() - 1);
+  top->SelectionButton()->SimulateClick();
+  Frames(4);
+  EXPECT_TRUE(top->SelectionView()->IsOpen());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_P(MultiScreensRulesTest, TheDroppedOutWarningShowsOnceAfterTheFirstVisit) {
+  TextDialog();
+  const auto eventData = Tarsk::MngEventData::GetEventData(2);
+  ASSERT_TRUE(eventData);
+  eventData->MultiIsDisconnected = true;
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  Frames(20);
+  EXPECT_EQ(OpenTextDialogId(), "MultiPenaltyWarning");
+  EXPECT_FALSE(eventData->MultiIsDisconnected);
+  EXPECT_TRUE(Tarsk::MngSaveData::EventSaveData().FirstTransitionEventIdList().size() == 1u);
+  EXPECT_FALSE(top->IsFirstTransition());
+  Tarsk::TextDialog::Close();
+  Frames(30);
+  EXPECT_EQ(OpenTextDialogId(), "");
+  // The next visit shows neither.
+  top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  Frames(20);
+  EXPECT_EQ(OpenTextDialogId(), "");
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, MultiScreensRulesTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
