@@ -57,6 +57,7 @@ struct RoomPeer::Impl {
     std::string lobby;
     std::string room;  // the room it is in
     std::set<std::string> channels;
+    bool lobbyStats = false;  // asked for the lobbies' statistics
     Session* session = nullptr;
     Bot* bot = nullptr;
   };
@@ -306,10 +307,34 @@ struct RoomPeer::Impl {
 
   // Tells the lobby's members (outside rooms) about a changed room.
   void AnnounceRoom(const RoomPeerRoom& room, bool removed = false) {
-    if (!room.visible) return;
+    if (!room.visible && !removed) return;
     const Json message{{"ev", "room_list"}, {"rooms", Json::array({Wire::ToJson(InfoOf(room, removed))})}};
     for (const auto& s : sessions)
       if (s->client.authenticated && s->client.room.empty() && s->client.lobby == room.lobby) Send(s->client, message);
+  }
+
+  // Every lobby with the players in its rooms and outside them, to the clients that asked.
+  Json LobbyStats() const {
+    std::map<std::string, std::pair<std::int32_t, std::int32_t>> lobbies;  // players, rooms
+    for (const auto& [name, room] : rooms) {
+      auto& entry = lobbies[room.lobby];
+      entry.first += ActivePlayers(room);
+      ++entry.second;
+    }
+    for (const auto& s : sessions)
+      if (s->client.authenticated && !s->client.lobby.empty() && s->client.room.empty()) ++lobbies[s->client.lobby].first;
+    Json list = Json::array();
+    for (const auto& [name, entry] : lobbies)
+      if (list.size() < RoomLimits::MaxRooms) list.push_back(Json{{"name", name}, {"players", entry.first}, {"rooms", entry.second}});
+    return Json{{"ev", "lobby_stats"}, {"lobbies", list}};
+  }
+  void AnnounceLobbyStats() {
+    bool any = false;
+    for (const auto& s : sessions) any = any || (s->client.authenticated && s->client.lobbyStats);
+    if (!any) return;
+    const Json stats = LobbyStats();
+    for (const auto& s : sessions)
+      if (s->client.authenticated && s->client.lobbyStats) Send(s->client, stats);
   }
 
   void RecomputeMaster(RoomPeerRoom& room, bool announce) {
@@ -356,6 +381,7 @@ struct RoomPeer::Impl {
     for (const auto& u : others)
       if (auto* o = ClientOf(u); o && o->room == name) Send(*o, entered);
     if (auto* still = Still(name)) AnnounceRoom(*still);
+    AnnounceLobbyStats();
   }
 
   void Leave(Client& c, bool inactive) {
@@ -374,7 +400,7 @@ struct RoomPeer::Impl {
       AnnounceRoom(room, true);
       std::erase(roomOrder, room.name);
       rooms.erase(it);
-      return;
+      return AnnounceLobbyStats();
     }
     const std::string name = room.name;
     ToRoom(room, Json{{"ev", "player_left"}, {"actor", actor}, {"inactive", inactive}});
@@ -382,6 +408,7 @@ struct RoomPeer::Impl {
       RecomputeMaster(*still, true);
       AnnounceRoom(*still);
     }
+    AnnounceLobbyStats();
   }
 
   bool Joinable(const RoomPeerRoom& room, std::int16_t& code) const {
@@ -414,11 +441,13 @@ struct RoomPeer::Impl {
     if (op == "join_lobby") {
       c.lobby = Wire::Text(m, "name");
       Send(c, Json{{"ev", "joined_lobby"}});
-      return SendRoomList(c, c.lobby, "");
+      SendRoomList(c, c.lobby, "");
+      return AnnounceLobbyStats();
     }
     if (op == "leave_lobby") {
       c.lobby.clear();
-      return Send(c, Json{{"ev", "left_lobby"}});
+      Send(c, Json{{"ev", "left_lobby"}});
+      return AnnounceLobbyStats();
     }
     if (op == "room_list") return SendRoomList(c, Wire::Text(m, "lobby"), Wire::Text(m, "filter", RoomLimits::MaxFilterBytes));
     if (op == "create_room") return Create(c, m);
@@ -471,6 +500,17 @@ struct RoomPeer::Impl {
       if (auto* still = Still(name)) AnnounceRoom(*still);
       return;
     }
+    if (op == "set_visible") {
+      if (self->actor != room.master) return;
+      const bool visible = Wire::Flag(m, "visible", room.visible);
+      if (visible == room.visible) return;
+      room.visible = visible;
+      const std::string name = room.name;
+      ToRoom(room, Json{{"ev", "room_props"}, {"props", Json::object()}, {"visible", visible}});
+      // A room that is hidden now leaves the lobby's lists; one shown again enters them.
+      if (auto* still = Still(name)) AnnounceRoom(*still, !visible);
+      return;
+    }
     if (op == "set_master") {
       const auto actor = static_cast<std::int32_t>(Wire::Int(m, "actor"));
       if (self->actor != room.master) return;
@@ -514,8 +554,10 @@ struct RoomPeer::Impl {
     }
     c.userId = userId;
     c.authenticated = true;
+    c.lobbyStats = Wire::Flag(m, "lobby_stats");
     Send(c, Json{{"ev", "auth_response"}, {"data", Json{{"user_id", userId}}}});
     Send(c, Json{{"ev", "connected_to_master"}});
+    if (c.lobbyStats) Send(c, LobbyStats());
   }
 
   void Kick(Client& target) {

@@ -219,9 +219,10 @@ void ManagerRoomAccess::SetRoomTime(std::int32_t seconds) {
 
 void ManagerRoomAccess::SetRoomOpenVisible(bool open, bool visible) {
   if (!Manager::IsMasterClient()) return;
-  // The manager has no visibility request yet: only the open flag reaches the room.
-  static_cast<void>(visible);
+  // Hidden before it closes and open before it shows: a closed room never stands in the lists.
+  if (!visible) Manager::SendCurrentRoomIsVisible(false);
   Manager::SendCurrentRoomIsOpen(open);
+  if (visible) Manager::SendCurrentRoomIsVisible(true);
 }
 
 void ManagerRoomAccess::CommitNewRoomToken() {
