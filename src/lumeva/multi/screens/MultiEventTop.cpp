@@ -4,7 +4,12 @@
 
 #include "engine/Log.h"
 #include "fenlow/tasks/TaskSequence.h"
+#include "lumeva/deckedit/EventDeckEditScene.h"
+#include "lumeva/event/EventRankingScene.h"
+#include "lumeva/event/EventScreens.h"
 #include "lumeva/loginnotice/LoginNotice.h"
+#include "lumeva/mission/MissionDialog.h"
+#include "tarsk/enums/MissionConditionTypeExtensions.h"
 #include "lumeva/multi/core/MultiUtil.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "tarsk/data/model/EventData.h"
@@ -161,30 +166,81 @@ void MultiEventTopScene::LoadScene(bool isForward, Action onComplete) {
       if (self) self->OnJoinPrivateRoom(std::move(id));
     };
   }
-  Engine::Ref<MultiEventTopScene> self(this);
-  if (m_SelectionButton)
-    m_SelectionButton->SetOnClick([self] {
-      if (self) self->OpenSelection();
-    });
-  if (m_DeckEditButton)
-    m_DeckEditButton->SetOnClick([] { Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::EventDeckEditScene); });
-  if (m_RankingButton)
-    m_RankingButton->SetOnClick([] { Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::EventRankingScene); });
+  BindTopView();
   ReloadScene(isForward, std::move(onComplete));
+}
+
+void MultiEventTopScene::BindTopView() {
+  if (!m_TopView) return;
+  Engine::Ref<MultiEventTopScene> self(this);
+  m_TopView->SetOnClickToBonusDetails([self] {
+    if (!self || !self->m_BonusDetailDialog) return;
+    if (const auto e = Tarsk::MngEventData::GetEventData(self->m_MySave.EventId)) self->m_BonusDetailDialog->Open(e);
+  });
+  m_TopView->SetOnClickToTips([self] {
+    if (self) Tarsk::Navigation::OpenEventTipsDialog(self->m_MySave.EventId, nullptr);
+  });
+  m_TopView->SetOnClickToMission([self](const std::shared_ptr<Tarsk::EventData>& e, Action onClosed) {
+    if (self) self->OnClickMission(e, std::move(onClosed));
+  });
+  m_TopView->SetOnClickToRankingDetail([self] {
+    if (self) Event::PushEventScreen(Tarsk::SceneType::EventRankingScene, EventRankingScene::MyInput(self->m_MySave.EventId, Tarsk::RANKING_TYPE::POINT));
+  });
+  m_TopView->SetOnClickToRewardDetail([self] {
+    if (self) Event::OpenEventRewards(self->m_MySave.EventId);
+  });
+  m_TopView->SetOnClickToHelperRewardDetail([self](const std::shared_ptr<Tarsk::EventData>& e, Action onClosed) {
+    if (self) self->OnClickToHelperReward(e, std::move(onClosed));
+  });
+  m_TopView->SetOnClickToSelection([self] {
+    if (self) self->OpenSelection();
+  });
+  m_TopView->SetOnClickToDeckEdit([self] {
+    if (self) self->PushDeckEditScene();
+  });
 }
 
 void MultiEventTopScene::ReloadScene(bool isForward, Action onComplete) {
   multieventSettingMst = Multi::SettingFor(m_MySave.EventId);
   if (isForward) isFirstTransition = Tarsk::MngSaveData::EventSaveData().IsFirstTransition(m_MySave.EventId);
-  if (const auto event = Tarsk::EventMstTable::Get(m_MySave.EventId)) {
-    if (m_EventName) {
-      m_EventName->TextMesh()->setRichText(false);
-      m_EventName->SetText(event->Name());
-    }
-  }
-  Tarsk::TrySetText(m_EventPoint.Get(), static_cast<int>(Tarsk::MngEventData::GetEventPoint(m_MySave.EventId)));
   if (m_SelectionView) m_SelectionView->Initilaze(m_MySave.EventId, multieventSettingMst);
-  onComplete.Call();
+  const auto eventData = Tarsk::MngEventData::GetEventData(m_MySave.EventId);
+  if (!m_TopView || !eventData) return onComplete.Call();
+  m_TopView->Initialize(eventData, multieventSettingMst.get(), std::move(onComplete));
+}
+
+void MultiEventTopScene::OnClickMission(const std::shared_ptr<Tarsk::EventData>& eventData, Action onClosed) {
+  if (!eventData) return onClosed.Call();
+  MissionScene::Open(MissionSceneUtil::ConvertMissionTabType(eventData->EventType()), MissionTabPeriodType::Invalid, std::move(onClosed));
+}
+
+MissionTabPeriodType MultiEventTopScene::HelperRewardPeriod(const std::vector<std::shared_ptr<Tarsk::MissionData>>& missions,
+                                                            std::int64_t nowUnixTime) {
+  bool daily = false, whole = false;
+  for (const auto& m : missions) {
+    if (!m || !MissionSceneUtil::IsVisibleMission(m.get())) continue;
+    if (m->ExistsReceiveTimeLimit() && m->ReceiveExpireTime.UnixTime() <= nowUnixTime) continue;
+    if (m->ConditionType() != Tarsk::MISSION_CONDITION_TYPE::MULTI_EVENT_HELP_TIMES) continue;
+    if (Tarsk::MissionConditionTypeExtensions::IsStealth(m->ConditionType())) continue;
+    daily = daily || m->Type() == Tarsk::MISSION_TYPE::EVENT_MULTI_DAILY;
+    whole = whole || m->Type() == Tarsk::MISSION_TYPE::EVENT_MULTI;
+  }
+  if (daily) return MissionTabPeriodType::Daily;
+  if (whole) return MissionTabPeriodType::Main;
+  return MissionTabPeriodType::Invalid;
+}
+
+void MultiEventTopScene::OnClickToHelperReward(const std::shared_ptr<Tarsk::EventData>& eventData, Action onClosed) {
+  if (!eventData) return onClosed.Call();
+  const auto period = HelperRewardPeriod(MissionSceneUtil::GetMissionDataList(), Fenlow::GameTime::NowUnixTime());
+  MissionScene::Open(MissionSceneUtil::ConvertMissionTabType(eventData->EventType()), period, std::move(onClosed));
+}
+
+void MultiEventTopScene::PushDeckEditScene() {
+  EventDeckEditScene::MyInput input;
+  input.NextSceneType = Tarsk::SceneType::MultiEventTopScene;
+  input.EventId = m_MySave.EventId;
+  Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::EventDeckEditScene, input);
 }
 
 void MultiEventTopScene::EnterScene(bool, Action onComplete) {
@@ -254,7 +310,10 @@ void MultiEventTopScene::PreExitScene(bool, Action onComplete) {
 }
 
 void MultiEventTopScene::OnBackKey() {
-  if (m_SelectionView && m_SelectionView->IsOpen()) return m_SelectionView->Close();
+  if (m_SelectionView && m_SelectionView->IsOpen()) {
+    if (m_TopView) m_TopView->SetActiveEffect(true);
+    return m_SelectionView->Close();
+  }
   PopScene();
 }
 
@@ -267,6 +326,7 @@ void MultiEventTopScene::OpenSelection() {
 
 void MultiEventTopScene::ShowSelection() {
   if (!m_SelectionView) return;
+  if (m_TopView) m_TopView->SetActiveEffect(false);
   m_SelectionView->UpdateHelperFlag();
   m_SelectionView->Open();
 }
@@ -291,7 +351,7 @@ bool MultiEventTopScene::DeckCheck() {
   Engine::Ref<MultiEventTopScene> self(this);
   Tarsk::TextDialog::Open(this, "MultiDeckErrorUnorganized", {[self] {
     Tarsk::TextDialog::Close();
-    Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::EventDeckEditScene);
+    if (self) self->PushDeckEditScene();
   }});
   return false;
 }
@@ -568,7 +628,7 @@ void MultiEventTopScene::OnCreatePrivateRoom(LIVE_LEVEL level) {
 
 LUMEVA_COMPONENT_DEFINE(MultiSelectionView, "Lumeva.MultiSelectionView", joinBottomButtonEvent, helperBottomButtonEvent,
                         roomCreateBottomButtonEvent, joinRoomBottomButtonEvent, bgBlurButtonEvent, lpCostText, m_HelperDisableObj);
-LUMEVA_COMPONENT_DEFINE(MultiEventTopScene, "Lumeva.MultiEventTopScene", m_SelectionView, m_SelectionButton, m_DeckEditButton,
-                        m_RankingButton, m_RewardButton, m_EventName, m_EventPeriod, m_EventPoint);
+LUMEVA_COMPONENT_DEFINE(MultiEventTopScene, "Lumeva.MultiEventTopScene", m_TopView, m_SelectionView, m_BonusDetailDialog,
+                        m_OpeningRootTransform);
 
 }  // namespace Lumeva

@@ -171,7 +171,7 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
     Fenlow::CoroutineManager::Construct();
     Tarsk::InputManager::Construct();
     Tarsk::BackKeyManager::Construct();
-    for (const char* art : {"UI/Multi", "UI/Live", "UI/LiveResult", "UI/LiveLoading"})
+    for (const char* art : {"UI/Multi", "UI/Event", "UI/Nodes", "UI/Live", "UI/LiveResult", "UI/LiveLoading"})
       if (fs::exists(fs::path(LUMEVA_UI_BUILT) / art)) ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / art, art, ".png");
     Engine::SceneTemplate::SetSource([scenes = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT "/scenes"),
                                       content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
@@ -347,7 +347,7 @@ TEST_P(MultiLiveRoadTest, MatchingThroughTheLiveToTheSharedResultAndPlayAgain) {
   // The multi event top, a private room of this client's own.
   SceneController::CleanPushSceneSingle(SceneType::MultiEventTopScene, Lumeva::MultiEventTopInput{2, false});
   ASSERT_TRUE(Until([] { return SceneController::TopSceneType() == SceneType::MultiEventTopScene && !SceneController::IsSwitching() &&
-                                 Lumeva::MultiEventTopScene::Instance(); }));
+                                 Lumeva::MultiEventTopScene::Instance(); })) << Trail();
   auto* top = Lumeva::MultiEventTopScene::Instance();
   top->OnCreatePrivateRoom(LIVE_LEVEL::NORMAL);
   ASSERT_TRUE(Until([&] { return access->InRoom() && top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf(); }))

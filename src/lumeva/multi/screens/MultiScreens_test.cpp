@@ -16,6 +16,8 @@
 #include "lumeva/multi/screens/testing/FakeRoom.h"
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/model/MissionData.h"
+#include "tarsk/mst/home/MissionMstTable.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -88,6 +90,8 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
     Tarsk::InputManager::Construct();
     Tarsk::BackKeyManager::Construct();
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Multi", "UI/Multi", ".png");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Event", "UI/Event", ".png");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Nodes", "UI/Nodes", ".png");
     Engine::SceneTemplate::SetSource([scenes = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT "/scenes"),
                                       content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
                                       built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
@@ -556,6 +560,73 @@ TEST_P(MultiScreensRulesTest, TheDroppedOutWarningShowsOnceAfterTheFirstVisit) {
   Frames(20);
   EXPECT_EQ(OpenTextDialogId(), "");
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_P(MultiScreensRulesTest, TheTopViewShowsTheEventAndHidesItsEffectsWhileTheSelectionIsOpen) {
+  const auto eventData = Tarsk::MngEventData::GetEventData(2);
+  ASSERT_TRUE(eventData);
+  eventData->MultiHelperCount = 7;
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* view = top->TopView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->RightTopPanel().Helper->Count()->GetText(), "7");
+  EXPECT_FALSE(view->RightTopPanel().Helper->Count()->TextMesh()->richText());
+  EXPECT_EQ(view->LeftTopPanel().TermText->GetText(), Lumeva::EventTopViewBase::TermText(*eventData));
+  EXPECT_TRUE(view->LeftTopPanel().Logo->sceneObject()->activeSelf());
+  EXPECT_TRUE(view->DeckEditButton()->enabled());
+  const auto effectsShown = [view] {
+    auto* effects = view->sceneObject()->transform()->Find("Effects/Sparkle0");
+    return effects && effects->sceneObject()->activeSelf();
+  };
+  EXPECT_TRUE(effectsShown());
+  top->SelectionButton()->SimulateClick();
+  Frames(3);
+  ASSERT_TRUE(top->SelectionView()->IsOpen());
+  EXPECT_FALSE(effectsShown());
+  top->OnBackKey();
+  Frames(3);
+  EXPECT_FALSE(top->SelectionView()->IsOpen());
+  EXPECT_TRUE(effectsShown());
+  // The bonus details open the event's bonus dialog.
+  view->LeftBottomPanel().BonusDetailsButton->SimulateClick();
+  Frames(10);
+  ASSERT_NE(top->BonusDetailDialog(), nullptr);
+  EXPECT_TRUE(top->BonusDetailDialog()->IsOpened());
+}
+
+TEST_P(MultiScreensRulesTest, HelperRewardsOpenOnThePeriodOfTheHelperMissions) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MissionMstTable>(
+      "id,title,detail,type,parent_master_mission_id,condition_type,condition_values,condition_number,master_mission_reward_id,priority,"
+      "master_release_label_id\n"
+      "1,helps,,EVENT_MULTI,0,MULTI_EVENT_HELP_TIMES,[],3,1,1,1\n"
+      "2,daily helps,,EVENT_MULTI_DAILY,0,MULTI_EVENT_HELP_TIMES,[],1,1,1,1\n"
+      "3,daily ranks,,EVENT_MULTI_DAILY,0,MULTI_EVENT_RANK_TIMES,[],1,1,1,1\n"
+      "4,no reward,,EVENT_MULTI_DAILY,0,MULTI_EVENT_HELP_TIMES,[],1,0,1,1\n"));
+  constexpr std::int64_t now = 1'800'000'000;
+  const auto mission = [](std::uint32_t id, std::int64_t receiveUntil = 0) {
+    Tarsk::ProtocolData::Mission m;
+    m.master_mission_id = id;
+    auto data = std::make_shared<Tarsk::MissionData>(m);
+    if (receiveUntil != 0) data->ReceiveExpireTime = Fenlow::GameTime::CreateLocal(receiveUntil);
+    return data;
+  };
+  using Period = Lumeva::MissionTabPeriodType;
+  struct Case {
+    const char* name;
+    std::vector<std::shared_ptr<Tarsk::MissionData>> missions;
+    Period period;
+  };
+  const Case cases[] = {
+      {"no missions", {}, Period::Invalid},
+      {"a whole-event helper mission", {mission(1)}, Period::Main},
+      {"a daily one wins", {mission(1), mission(2)}, Period::Daily},
+      {"a daily one past its receive time", {mission(1), mission(2, now - 1)}, Period::Main},
+      {"a daily one still receivable", {mission(2, now + 60)}, Period::Daily},
+      {"not a helper mission", {mission(3)}, Period::Invalid},
+      {"not shown (no reward)", {mission(4)}, Period::Invalid},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MultiEventTopScene::HelperRewardPeriod(c.missions, now), c.period) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, MultiScreensRulesTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
