@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <array>
 #include <deque>
 #include <future>
 #include <map>
@@ -177,9 +179,56 @@ struct RoomPeer::Impl {
     }
   };
 
+  // The TLS front: a TLS connection relayed byte for byte to the plain server.
+  struct TlsPipe : std::enable_shared_from_this<TlsPipe> {
+    Impl& impl;
+    asio::ssl::stream<tcp::socket> outer;
+    tcp::socket inner;
+    std::array<char, 16384> up{}, down{};
+    TlsPipe(Impl& i, tcp::socket socket) : impl(i), outer(std::move(socket), *i.tls), inner(i.io) {}
+    ~TlsPipe() { --impl.tlsPipes; }
+    void Start() {
+      outer.async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](beast::error_code ec) {
+        if (ec) return self->Stop();
+        const tcp::endpoint plain(asio::ip::make_address("127.0.0.1"), self->impl.acceptor.local_endpoint().port());
+        self->inner.async_connect(plain, [self](beast::error_code ec2) {
+          if (ec2) return self->Stop();
+          self->Up();
+          self->Down();
+        });
+      });
+    }
+    void Up() {
+      outer.async_read_some(asio::buffer(up), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+        if (ec) return self->Stop();
+        asio::async_write(self->inner, asio::buffer(self->up.data(), n), [self](beast::error_code ec2, std::size_t) {
+          if (ec2) return self->Stop();
+          self->Up();
+        });
+      });
+    }
+    void Down() {
+      inner.async_read_some(asio::buffer(down), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+        if (ec) return self->Stop();
+        asio::async_write(self->outer, asio::buffer(self->down.data(), n), [self](beast::error_code ec2, std::size_t) {
+          if (ec2) return self->Stop();
+          self->Down();
+        });
+      });
+    }
+    void Stop() {
+      beast::error_code ignored;
+      outer.lowest_layer().close(ignored);
+      inner.close(ignored);
+    }
+  };
+
   RoomPeerOptions options;
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
+  std::unique_ptr<asio::ssl::context> tls;
+  tcp::acceptor tlsAcceptor{io};
+  std::size_t tlsPipes = 0;
   asio::steady_timer lifeTimer{io};
   asio::steady_timer tickTimer{io};
   bool tickArmed = false;
@@ -682,6 +731,17 @@ struct RoomPeer::Impl {
     });
   }
 
+  void AcceptTls() {
+    tlsAcceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
+      if (ec) return;
+      if (tlsPipes < options.maxConnections) {
+        ++tlsPipes;
+        std::make_shared<TlsPipe>(*this, std::move(socket))->Start();
+      }
+      AcceptTls();
+    });
+  }
+
   void Closed(Session* s) {
     if (s->closed) return;
     s->closed = true;
@@ -708,6 +768,16 @@ RoomPeer::RoomPeer(RoomPeerOptions options) : m_Impl(std::make_unique<Impl>()) {
   impl.acceptor.bind(endpoint);
   impl.acceptor.listen();
   impl.Accept();
+  if (!impl.options.tlsCertificatePem.empty()) {
+    impl.tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+    impl.tls->use_certificate_chain(asio::buffer(impl.options.tlsCertificatePem));
+    impl.tls->use_private_key(asio::buffer(impl.options.tlsPrivateKeyPem), asio::ssl::context::pem);
+    const tcp::endpoint tlsEndpoint(asio::ip::make_address("127.0.0.1"), 0);
+    impl.tlsAcceptor.open(tlsEndpoint.protocol());
+    impl.tlsAcceptor.bind(tlsEndpoint);
+    impl.tlsAcceptor.listen();
+    impl.AcceptTls();
+  }
   if (impl.options.lifeTime) {
     impl.lifeTimer.expires_after(*impl.options.lifeTime);
     impl.lifeTimer.async_wait([&impl](beast::error_code ec) {
@@ -723,7 +793,10 @@ RoomPeer::~RoomPeer() {
 }
 
 int RoomPeer::Port() const { return m_Impl->acceptor.local_endpoint().port(); }
-std::string RoomPeer::Url() const { return "ws://127.0.0.1:" + std::to_string(Port()) + "/"; }
+std::string RoomPeer::Url() const {
+  if (m_Impl->tls) return "wss://" + m_Impl->options.tlsHost + ":" + std::to_string(m_Impl->tlsAcceptor.local_endpoint().port()) + "/";
+  return "ws://127.0.0.1:" + std::to_string(Port()) + "/";
+}
 
 void RoomPeer::SetFault(RoomFault fault, std::chrono::milliseconds delay) {
   m_Impl->Sync([&] {

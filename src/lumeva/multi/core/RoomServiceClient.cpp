@@ -156,8 +156,12 @@ struct RoomServiceClient::Transport {
   bool failed = false;
   bool failedBeforeOpen = false;
 
-  Transport() {
+  explicit Transport(const std::string& trustedCertificates) {
     tls.set_default_verify_paths();
+    if (!trustedCertificates.empty()) {
+      beast::error_code ignored;  // a bad certificate text trusts nothing more
+      tls.add_certificate_authority(asio::buffer(trustedCertificates), ignored);
+    }
     tls.set_verify_mode(asio::ssl::verify_peer);
   }
 
@@ -224,7 +228,7 @@ bool RoomServiceClient::Connect(const AuthenticationValues& auth, const std::str
       RegionProbe probe;
       probe.name = r.name;
       probe.address = r.address;
-      probe.transport = std::make_unique<Transport>();
+      probe.transport = std::make_unique<Transport>(m_TrustedCertificates);
       probe.transport->Start(r.address);
       m_Probes.push_back(std::move(probe));
       names.push_back(r.name);
@@ -238,7 +242,7 @@ bool RoomServiceClient::Connect(const AuthenticationValues& auth, const std::str
 }
 
 void RoomServiceClient::OpenConnection(const RoomServerAddress& address) {
-  m_Transport = std::make_unique<Transport>();
+  m_Transport = std::make_unique<Transport>(m_TrustedCertificates);
   m_AwaitSince = Now();
   m_Transport->Start(address);
 }

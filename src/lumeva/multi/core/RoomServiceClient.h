@@ -115,6 +115,9 @@ class RoomServiceClient {
   void SetRegions(std::vector<RoomRegion> regions) { m_Regions = std::move(regions); }
   const std::vector<RoomRegion>& Regions() const { return m_Regions; }
   void SetRegionPingTimeout(std::chrono::milliseconds timeout) { m_RegionPingTimeout = timeout; }
+  // Root certificates (PEM) a wss connection trusts besides the system's; the server's
+  // certificate must also be for the host dialled, or the connect ends before anything is sent.
+  void SetTrustedCertificates(std::string pem) { m_TrustedCertificates = std::move(pem); }
   // Whether the server sends this client the lobbies' statistics (OnLobbyStatisticsUpdate).
   void SetLobbyStatistics(bool enabled) { m_LobbyStatistics = enabled; }
   void SetAppVersion(std::string version) { m_AppVersion = std::move(version); }
@@ -247,6 +250,7 @@ class RoomServiceClient {
   double m_ProbeSince = -1.0;
   std::chrono::milliseconds m_RegionPingTimeout{3000};
   bool m_LobbyStatistics = false;
+  std::string m_TrustedCertificates;
   bool m_RejoinAfterConnect = false;
   // A lobby join or a chat subscription waiting for its answer (since when; -1: none).
   double m_AnswerSince = -1.0;

@@ -4,6 +4,7 @@
 
 #include "lumeva/multi/core/RoomWire.h"
 #include "lumeva/multi/core/testing/RoomFixture.h"
+#include "peers/room/TestCertificate.h"
 
 namespace Lumeva {
 namespace {
@@ -514,6 +515,69 @@ TEST_F(RoomRegionTest, WithEveryRegionSilentOrUnreachableTheConnectEnds) {
   EXPECT_EQ(*cause, DisconnectCause::ExceptionOnConnect);
   EXPECT_FALSE(MultiPlayManager::IsConnected());
   EXPECT_EQ(Count(*silent, "connect"), 0u);
+}
+
+// The wss path against the room server speaking TLS with a certificate made for this run.
+class RoomTlsTest : public RoomServiceTest {
+ protected:
+  // The server's certificate, and the one this client trusts (none: only the system's).
+  void Serve(const ::Testing::TestCertificate& served, const std::string& trusted) {
+    peer.reset();
+    ::Testing::RoomPeerOptions options;
+    options.authSalt = MultiPlayProtocol::AuthSalt();
+    options.lifeTime = std::chrono::seconds(60);
+    options.tlsCertificatePem = served.certificatePem;
+    options.tlsPrivateKeyPem = served.privateKeyPem;
+    peer = std::make_unique<::Testing::RoomPeer>(options);
+    const auto address = Multi::RoomServerAddress::Parse(peer->Url());
+    ASSERT_TRUE(address && address->secure) << peer->Url();
+    RoomServiceManager::SetDefaultServer(*address, "test");
+    Client().SetTrustedCertificates(trusted);
+  }
+  void TearDown() override {
+    MultiPlayManager::OnDisconnected(nullptr);
+    MultiPlayManager::OnConnectedToMaster(nullptr);
+    RoomServiceTest::TearDown();
+  }
+};
+
+TEST_F(RoomTlsTest, ATrustedCertificateForTheDialledHostConnects) {
+  const auto certificate = ::Testing::MakeTestCertificate("localhost");
+  ASSERT_NO_FATAL_FAILURE(Serve(certificate, certificate.certificatePem));
+  ConnectToLobby();
+  EXPECT_TRUE(MultiPlayManager::IsConnected());
+  EXPECT_TRUE(Client().ServerAddress().secure);
+  bool connected = false;
+  for (const auto& line : peer->Log()) connected = connected || line == std::to_string(kUserId) + " join_lobby";
+  EXPECT_TRUE(connected);
+}
+
+TEST_F(RoomTlsTest, ACertificateForAnotherHostOrAnUntrustedOneEndsTheConnectBeforeTheTokenLeaves) {
+  const auto otherHost = ::Testing::MakeTestCertificate("rooms.example.org");
+  const auto untrusted = ::Testing::MakeTestCertificate("localhost");
+  struct Case {
+    const char* name;
+    const ::Testing::TestCertificate* served;
+    std::string trusted;
+  };
+  const Case cases[] = {
+      {"a trusted certificate for another host", &otherHost, otherHost.certificatePem},
+      {"a certificate nobody trusts", &untrusted, ""},
+      {"a certificate other than the trusted one", &untrusted, otherHost.certificatePem},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(Serve(*c.served, c.trusted));
+    std::optional<DisconnectCause> cause;
+    MultiPlayManager::OnDisconnected([&](DisconnectCause d) { cause = d; });
+    ASSERT_TRUE(MultiPlayManager::Connect(kUserId));
+    ASSERT_TRUE(Pump([&] { return cause.has_value(); }));
+    EXPECT_EQ(*cause, DisconnectCause::ExceptionOnConnect);
+    EXPECT_FALSE(MultiPlayManager::IsConnected());
+    // Nothing reached the room server: the connect with the token was never sent.
+    EXPECT_TRUE(peer->Log().empty());
+    MultiPlayManager::OnDisconnected(nullptr);
+  }
 }
 
 TEST_F(RoomServiceTest, RoomListArrivesAlsoWithoutAHandler) {
