@@ -354,12 +354,13 @@ TEST_P(MultiLiveRoadTest, MatchingThroughTheLiveToTheSharedResultAndPlayAgain) {
       << top->LastMessage() << Trail();
   auto* view = top->MatchingScene()->View();
   // The room server sees the main deck's event point bonus in this client's profile.
-  {
+  // (The profile goes out on the next send tick after the join.)
+  const auto seenBonus = [this] {
     const auto seen = rooms->Room(MultiPlayManager::RoomName());
-    ASSERT_TRUE(seen.has_value());
-    ASSERT_FALSE(seen->players.empty());
-    EXPECT_EQ(seen->players[0].properties.GetInt(MultiPlayProtocol::PlayerConst::CardBonus).value_or(-1), 1000);
-  }
+    return seen && !seen->players.empty() ? seen->players[0].properties.GetInt(MultiPlayProtocol::PlayerConst::CardBonus).value_or(-1) : -1;
+  };
+  EXPECT_TRUE(Until([&] { return seenBonus() != -1; }, 200));
+  EXPECT_EQ(seenBonus(), 1000);
 
   // Three bots join; each follows the room into the live and out of it.
   const std::array<std::uint64_t, 3> botIds{200001, 200002, 200003};
