@@ -111,6 +111,22 @@ def search_dialog():
         {"type": "Lumeva.MultiEventRoomSearchDialog", "InputField": P + "Field", "CancelButton": P + "CancelButton",
          "OkButton": P + "OkButton"}], panel)
 
+def illegal_play_dialog():
+    P = "Panel/"
+    panel = node("Panel", rect((1000, 600)), img(A + "panel", ray=True), [
+        node("TitleBar", rect((1000, 100), (0, 250)), img(A + "panel_title"), [
+            node("Title", rect((900, 90)), text("ペナルティ中", 46, "#FFFFFFFF", tm=False))]),
+        node("Caption", rect((900, 120), (0, 120)), text("不正なプレイが確認されたため、マルチライブに参加できません", 32, "#6B3A8CFF", wrap=True, tm=False)),
+        node("TimePlate", rect((640, 130), (0, -20)), img(A + "id_plate"), [
+            node("Icon", rect((84, 84), (-240, 0)), img(A + "icon_clock")),
+            node("Remain", rect((440, 90), (40, 0)), text("", 56, "#FFFFFFFF", rich=False))]),
+        node("Note", rect((900, 50), (0, -120)), text("解除まで残り時間", 28, "#6E6480FF", tm=False)),
+        button("CloseButton", rect((380, 110), (0, -220)), A + "button_gray", "閉じる", 40, "#4A3A48FF"),
+    ])
+    return dialog_root("MultiIllegalPlayDialog", [
+        {"type": "Lumeva.MultiIllegalPlayDialog", "m_PenaltyTimeText": P + "TimePlate/Remain",
+         "m_CloseButton": P + "CloseButton"}], panel)
+
 # ---------------------------------------------------------------- stamp picker
 def stamp_dialog(root):
     # `root` is the path of the dialog node from the template's root.
@@ -213,6 +229,19 @@ def matching_scene():
         node("Background", rect(stretch=True), img(A + "bg_multi")), view])
 
 # ---------------------------------------------------------------- multi event top scene
+def event_top_parts():
+    # The event screens' own widgets and bonus dialog, taken from the event top's template so
+    # both tops share their look; their paths are renamed to where they sit here.
+    src = json.load(open(os.path.join(SCENES, "EventTopScene.json")))
+    view = src["children"][0]["children"][0]
+    parts = {c["name"]: c for c in view["children"]}
+    def moved(name, to):
+        text = json.dumps(parts[name], ensure_ascii=False).replace("Views/IconCollection/" + name, to)
+        n = json.loads(text)
+        n["name"] = to.split("/")[-1]
+        return n
+    return parts, moved
+
 def top_scene():
     S = "Selection"
     big = lambda name, pos, art, label, sub: node(name, rect((520, 170), pos), img(art, ray=True) + [{"type": "Tarsk.ButtonEvent"}], [
@@ -237,31 +266,83 @@ def top_scene():
                 node("Icon", rect((56, 56), (-200, 0)), img(A + "lp_icon")),
                 node("Text", rect((400, 70), (30, 0)), text("", 36, "#FFFFFFFF"))]),
         ])], active=False)
+    parts, moved = event_top_parts()
+    T = "TopView/"
+    E = "UI/Event/"
+    small = lambda name, icon, label, badge=False: node(name, rect((150, 116)), img(E + "btn_small_white", ray=True) + [{"type": "Tarsk.ButtonEvent"}], [
+        node("Icon", rect((58, 58), (0, 16)), img(E + icon)),
+        node("Label", rect((146, 34), (0, -30)), text(label, 24, "#4A3A48FF", tm=False))] +
+        ([node("Badge", rect((44, 44), (58, 42)), img(E + "badge"), active=False)] if badge else []))
+    row = lambda name, pos, kids: node(name, rect((720, 120), pos), [{"type": "HorizontalLayoutGroup", "m_Spacing": 12, "m_ChildAlignment": "MiddleLeft",
+        "m_ChildControlWidth": False, "m_ChildControlHeight": False, "m_ChildForceExpandWidth": False, "m_ChildForceExpandHeight": False}], kids)
+    figure = lambda name, pos: node(name, rect((160, 160), pos), [{"type": "Lumeva.SDCharacter"}])
+    total = moved("TotalPoint", T + "RightTop/TotalPoint")
+    ranking = moved("PointRanking", T + "RightTop/PointRanking")
+    reward = moved("NextReward", T + "RightTop/NextReward")
+    settings = moved("Settings", T + "Settings")
+    gacha = moved("GachaBanner", T + "LeftBottom/GachaBanner")
+    background = moved("Background", T + "Background")
+    for n, pos in ((total, (0, 250)), (ranking, (0, 110)), (reward, (0, -30))):
+        n["rect"]["anchoredPosition"] = list(pos)
+    gacha["rect"]["anchoredPosition"] = [0, -300]
+    ranking_comp = ranking["components"][-1]
+    ranking_comp["m_Settings"] = T + "Settings"
+    bonus = json.loads(json.dumps(parts["BonusDialog"], ensure_ascii=False).replace("Views/IconCollection/BonusDialog", "BonusDialog"))
+    bonus["active"] = False
+    effects = [T + "Effects/Sparkle" + str(i) for i in range(3)]
     top = node("TopView", rect(stretch=True), [], [
-        node("Header", rect((1920, 120), (0, -60), anchor=(0.5, 1)), [], [
-            node("Band", rect((4000, 120)), img(A + "header_band")),
-            node("Title", rect((900, 90), (-440, 0)), text("イベント", 44, "#FFFFFFFF", "Left", tm=False))]),
-        node("Banner", rect((1000, 300), (-360, 170)), img(A + "event_banner"), [
-            node("EventName", rect((900, 90), (0, 60)), text("", 58, "#FFFFFFFF", rich=False)),
-            node("Kind", rect((900, 60), (0, -20)), text("マルチライブイベント", 34, "#FFF1F8FF", tm=False)),
-            node("PointCaption", rect((300, 50), (-180, -90)), text("イベントPt", 30, "#FFFFFFFF", tm=False)),
-            node("EventPoint", rect((400, 60), (120, -90)), text("", 44, "#FFFFFFFF"))]),
-        node("Info", rect((1000, 300), (-360, -200)), img(A + "panel"), [
-            node("Heading", rect((900, 60), (0, 100)), text("4人で協力してハイスコアを目指そう！", 36, "#6B3A8CFF", tm=False)),
-            node("Body", rect((900, 160), (0, -20)), text("ルームに集まったメンバーでライブに挑戦。合計スコアとランクでイベントポイントを獲得できます。", 30, "#4A3A48FF", wrap=True, tm=False))]),
-        node("Side", rect((560, 700), (560, -40)), [], [
-            button("RankingButton", rect((440, 110), (0, 250)), A + "button_blue", "ランキング", 40),
-            button("RewardButton", rect((440, 110), (0, 120)), A + "button_blue", "報酬", 40),
-            button("DeckEditButton", rect((440, 110), (0, -10)), A + "button_green", "編成", 40),
-            node("SelectionButton", rect((520, 190), (0, -210)), img(A + "button_pink", ray=True) + [{"type": "Tarsk.ButtonEvent"}], [
+        background,
+        node("BackImageRoot", rect(stretch=True), []),
+        node("Shade", rect(stretch=True), img(color="#10082A40")),
+        settings,
+        node("Effects", rect(stretch=True), [], [
+            node("Sparkle0", rect((72, 72), (-90, 430)), img(A + "sparkle")),
+            node("Sparkle1", rect((52, 52), (-60, -20)), img(A + "sparkle")),
+            node("Sparkle2", rect((64, 64), (880, -200)), img(A + "sparkle"))]),
+        node("LeftTop", rect((820, 400), (-500, 250)), [], [
+            node("Logo", rect((700, 230), (0, 60)), [{"type": "CanvasRenderer"}, {"type": "Image", "m_Color": "#FFFFFFFF", "m_RaycastTarget": False, "m_PreserveAspect": True}]),
+            node("Term", rect((720, 64), (0, -110)), img(E + "pill_dark"), [
+                node("Text", rect(stretch=True), text("", 30, "#FFFFFFFF", rich=False))]),
+            node("Kind", rect((720, 50), (0, -170)), text("マルチライブイベント", 30, "#FFF1F8FF", tm=False))]),
+        node("LeftBottom", rect((820, 460), (-500, -250)), [], [
+            node("Info", rect((760, 200), (0, 110)), img(A + "panel"), [
+                node("Heading", rect((700, 56), (0, 50)), text("4人で協力してハイスコアを目指そう！", 32, "#6B3A8CFF", tm=False)),
+                node("Body", rect((700, 110), (0, -30)), text("ルームに集まったメンバーでライブに挑戦。合計スコアとランクでイベントポイントを獲得できます。", 26, "#4A3A48FF", wrap=True, tm=False))]),
+            row("Buttons", (0, -60), [small("Tips", "icon_tips", "遊び方"), small("Bonus", "icon_bonus", "ボーナス"), small("Mission", "icon_mission", "ミッション", True)]),
+            gacha]),
+        node("RightTop", rect((780, 560), (520, 200)), [], [
+            total, ranking, reward,
+            row("Buttons", (20, -160), [small("RankingDetail", "icon_medal", "ランキング"), small("RewardDetail", "icon_gift", "報酬"),
+                                      small("HelperReward", "icon_heart", "ヘルパー", True)]),
+            node("Helper", rect((200, 116), (290, -160)), img(E + "btn_small_white") + [{"type": "Lumeva.Top.MultiEventTopHelperView",
+                "m_HelperCount": T + "RightTop/Helper/Count"}], [
+                node("Caption", rect((180, 34), (0, 30)), text("ヘルプ回数", 22, "#6E6480FF", tm=False)),
+                node("Count", rect((180, 56), (0, -14)), text("", 44, "#E0559BFF", rich=False))])]),
+        node("RightBottom", rect((780, 360), (520, -330)), [], [
+            figure("SDLeft", (-330, 60)),
+            figure("SDRight", (330, 60)),
+            node("Glow", rect((600, 260)), img(A + "glow")),
+            node("SelectionButton", rect((520, 190), (0, 0)), img(A + "button_pink", ray=True) + [{"type": "Tarsk.ButtonEvent"}], [
                 node("Label", rect((480, 90), (0, 24)), text("マルチライブ", 56, "#FFFFFFFF", tm=False)),
                 node("Sub", rect((480, 50), (0, -44)), text("みんなでライブ！", 30, "#FFFFFFE6", tm=False))])]),
+        button("DeckEditButton", rect((300, 110), (60, -330)), A + "button_green", "編成", 40),
     ])
-    return scene_root("MultiEventTopScene", [{"type": "Lumeva.MultiEventTopScene", "m_SelectionView": "Selection",
-        "m_SelectionButton": "TopView/Side/SelectionButton", "m_DeckEditButton": "TopView/Side/DeckEditButton",
-        "m_RankingButton": "TopView/Side/RankingButton", "m_RewardButton": "TopView/Side/RewardButton",
-        "m_EventName": "TopView/Banner/EventName", "m_EventPoint": "TopView/Banner/EventPoint"}], [
-        node("Background", rect(stretch=True), img(A + "bg_top")), top, selection])
+    view = {"type": "Lumeva.Top.MultiEventTopView", "m_Bg": T + "Background", "m_BackImageRoot": T + "BackImageRoot",
+            "m_LeftTop": {"TermText": T + "LeftTop/Term/Text", "Logo": T + "LeftTop/Logo"},
+            "m_LeftBottom": {"EventGachaBanner": T + "LeftBottom/GachaBanner", "TipsButton": T + "LeftBottom/Buttons/Tips",
+                             "BonusDetailsButton": T + "LeftBottom/Buttons/Bonus", "MissionButton": T + "LeftBottom/Buttons/Mission",
+                             "MissionBadgeList": [T + "LeftBottom/Buttons/Mission/Badge"]},
+            "m_RightTop": {"TotalPointTopView": T + "RightTop/TotalPoint", "PointRankingTopView": T + "RightTop/PointRanking",
+                           "Reward": T + "RightTop/NextReward", "RankingDetailButton": T + "RightTop/Buttons/RankingDetail",
+                           "RewardDetailButton": T + "RightTop/Buttons/RewardDetail", "HelperRewardDetailButton": T + "RightTop/Buttons/HelperReward",
+                           "Helper": T + "RightTop/Helper", "MissionBadgeList": [T + "RightTop/Buttons/HelperReward/Badge"]},
+            "m_RightBottom": {"SelectionButton": T + "RightBottom/SelectionButton", "ButtonEffects": [T + "RightBottom/Glow"],
+                              "SDLeft": T + "RightBottom/SDLeft", "SDRight": T + "RightBottom/SDRight"},
+            "m_DeckEditButton": T + "DeckEditButton", "m_EffectObjectList": effects}
+    top["components"] = [view]
+    return scene_root("MultiEventTopScene", [{"type": "Lumeva.MultiEventTopScene", "m_TopView": "TopView", "m_SelectionView": "Selection",
+        "m_BonusDetailDialog": "BonusDialog", "m_OpeningRootTransform": "Opening"}], [
+        node("Background", rect(stretch=True), img(A + "bg_top")), top, selection, bonus, node("Opening", rect(stretch=True), [])])
 
 # ---------------------------------------------------------------- shared result
 def result_panel():
@@ -387,6 +468,7 @@ def restart_panel():
 dump(os.path.join(HERE, "MultiEventMatchingDialog.json"), matching_dialog())
 dump(os.path.join(HERE, "MultiEventRoomCreationDialog.json"), creation_dialog())
 dump(os.path.join(HERE, "MultiEventRoomSearchDialog.json"), search_dialog())
+dump(os.path.join(HERE, "MultiIllegalPlayDialog.json"), illegal_play_dialog())
 dump(os.path.join(HERE, "MultiEventLiveResult.json"), result_panel())
 dump(os.path.join(HERE, "MultiRestart.json"), restart_panel())
 dump(os.path.join(SCENES, "MultiEventTopScene.json"), top_scene())

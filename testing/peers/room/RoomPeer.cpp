@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <array>
 #include <deque>
 #include <future>
 #include <map>
@@ -57,6 +59,7 @@ struct RoomPeer::Impl {
     std::string lobby;
     std::string room;  // the room it is in
     std::set<std::string> channels;
+    bool lobbyStats = false;  // asked for the lobbies' statistics
     Session* session = nullptr;
     Bot* bot = nullptr;
   };
@@ -176,9 +179,56 @@ struct RoomPeer::Impl {
     }
   };
 
+  // The TLS front: a TLS connection relayed byte for byte to the plain server.
+  struct TlsPipe : std::enable_shared_from_this<TlsPipe> {
+    Impl& impl;
+    asio::ssl::stream<tcp::socket> outer;
+    tcp::socket inner;
+    std::array<char, 16384> up{}, down{};
+    TlsPipe(Impl& i, tcp::socket socket) : impl(i), outer(std::move(socket), *i.tls), inner(i.io) {}
+    ~TlsPipe() { --impl.tlsPipes; }
+    void Start() {
+      outer.async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](beast::error_code ec) {
+        if (ec) return self->Stop();
+        const tcp::endpoint plain(asio::ip::make_address("127.0.0.1"), self->impl.acceptor.local_endpoint().port());
+        self->inner.async_connect(plain, [self](beast::error_code ec2) {
+          if (ec2) return self->Stop();
+          self->Up();
+          self->Down();
+        });
+      });
+    }
+    void Up() {
+      outer.async_read_some(asio::buffer(up), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+        if (ec) return self->Stop();
+        asio::async_write(self->inner, asio::buffer(self->up.data(), n), [self](beast::error_code ec2, std::size_t) {
+          if (ec2) return self->Stop();
+          self->Up();
+        });
+      });
+    }
+    void Down() {
+      inner.async_read_some(asio::buffer(down), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+        if (ec) return self->Stop();
+        asio::async_write(self->outer, asio::buffer(self->down.data(), n), [self](beast::error_code ec2, std::size_t) {
+          if (ec2) return self->Stop();
+          self->Down();
+        });
+      });
+    }
+    void Stop() {
+      beast::error_code ignored;
+      outer.lowest_layer().close(ignored);
+      inner.close(ignored);
+    }
+  };
+
   RoomPeerOptions options;
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
+  std::unique_ptr<asio::ssl::context> tls;
+  tcp::acceptor tlsAcceptor{io};
+  std::size_t tlsPipes = 0;
   asio::steady_timer lifeTimer{io};
   asio::steady_timer tickTimer{io};
   bool tickArmed = false;
@@ -306,10 +356,34 @@ struct RoomPeer::Impl {
 
   // Tells the lobby's members (outside rooms) about a changed room.
   void AnnounceRoom(const RoomPeerRoom& room, bool removed = false) {
-    if (!room.visible) return;
+    if (!room.visible && !removed) return;
     const Json message{{"ev", "room_list"}, {"rooms", Json::array({Wire::ToJson(InfoOf(room, removed))})}};
     for (const auto& s : sessions)
       if (s->client.authenticated && s->client.room.empty() && s->client.lobby == room.lobby) Send(s->client, message);
+  }
+
+  // Every lobby with the players in its rooms and outside them, to the clients that asked.
+  Json LobbyStats() const {
+    std::map<std::string, std::pair<std::int32_t, std::int32_t>> lobbies;  // players, rooms
+    for (const auto& [name, room] : rooms) {
+      auto& entry = lobbies[room.lobby];
+      entry.first += ActivePlayers(room);
+      ++entry.second;
+    }
+    for (const auto& s : sessions)
+      if (s->client.authenticated && !s->client.lobby.empty() && s->client.room.empty()) ++lobbies[s->client.lobby].first;
+    Json list = Json::array();
+    for (const auto& [name, entry] : lobbies)
+      if (list.size() < RoomLimits::MaxRooms) list.push_back(Json{{"name", name}, {"players", entry.first}, {"rooms", entry.second}});
+    return Json{{"ev", "lobby_stats"}, {"lobbies", list}};
+  }
+  void AnnounceLobbyStats() {
+    bool any = false;
+    for (const auto& s : sessions) any = any || (s->client.authenticated && s->client.lobbyStats);
+    if (!any) return;
+    const Json stats = LobbyStats();
+    for (const auto& s : sessions)
+      if (s->client.authenticated && s->client.lobbyStats) Send(s->client, stats);
   }
 
   void RecomputeMaster(RoomPeerRoom& room, bool announce) {
@@ -356,6 +430,7 @@ struct RoomPeer::Impl {
     for (const auto& u : others)
       if (auto* o = ClientOf(u); o && o->room == name) Send(*o, entered);
     if (auto* still = Still(name)) AnnounceRoom(*still);
+    AnnounceLobbyStats();
   }
 
   void Leave(Client& c, bool inactive) {
@@ -374,7 +449,7 @@ struct RoomPeer::Impl {
       AnnounceRoom(room, true);
       std::erase(roomOrder, room.name);
       rooms.erase(it);
-      return;
+      return AnnounceLobbyStats();
     }
     const std::string name = room.name;
     ToRoom(room, Json{{"ev", "player_left"}, {"actor", actor}, {"inactive", inactive}});
@@ -382,6 +457,7 @@ struct RoomPeer::Impl {
       RecomputeMaster(*still, true);
       AnnounceRoom(*still);
     }
+    AnnounceLobbyStats();
   }
 
   bool Joinable(const RoomPeerRoom& room, std::int16_t& code) const {
@@ -414,11 +490,13 @@ struct RoomPeer::Impl {
     if (op == "join_lobby") {
       c.lobby = Wire::Text(m, "name");
       Send(c, Json{{"ev", "joined_lobby"}});
-      return SendRoomList(c, c.lobby, "");
+      SendRoomList(c, c.lobby, "");
+      return AnnounceLobbyStats();
     }
     if (op == "leave_lobby") {
       c.lobby.clear();
-      return Send(c, Json{{"ev", "left_lobby"}});
+      Send(c, Json{{"ev", "left_lobby"}});
+      return AnnounceLobbyStats();
     }
     if (op == "room_list") return SendRoomList(c, Wire::Text(m, "lobby"), Wire::Text(m, "filter", RoomLimits::MaxFilterBytes));
     if (op == "create_room") return Create(c, m);
@@ -471,6 +549,17 @@ struct RoomPeer::Impl {
       if (auto* still = Still(name)) AnnounceRoom(*still);
       return;
     }
+    if (op == "set_visible") {
+      if (self->actor != room.master) return;
+      const bool visible = Wire::Flag(m, "visible", room.visible);
+      if (visible == room.visible) return;
+      room.visible = visible;
+      const std::string name = room.name;
+      ToRoom(room, Json{{"ev", "room_props"}, {"props", Json::object()}, {"visible", visible}});
+      // A room that is hidden now leaves the lobby's lists; one shown again enters them.
+      if (auto* still = Still(name)) AnnounceRoom(*still, !visible);
+      return;
+    }
     if (op == "set_master") {
       const auto actor = static_cast<std::int32_t>(Wire::Int(m, "actor"));
       if (self->actor != room.master) return;
@@ -514,8 +603,10 @@ struct RoomPeer::Impl {
     }
     c.userId = userId;
     c.authenticated = true;
+    c.lobbyStats = Wire::Flag(m, "lobby_stats");
     Send(c, Json{{"ev", "auth_response"}, {"data", Json{{"user_id", userId}}}});
     Send(c, Json{{"ev", "connected_to_master"}});
+    if (c.lobbyStats) Send(c, LobbyStats());
   }
 
   void Kick(Client& target) {
@@ -640,6 +731,17 @@ struct RoomPeer::Impl {
     });
   }
 
+  void AcceptTls() {
+    tlsAcceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
+      if (ec) return;
+      if (tlsPipes < options.maxConnections) {
+        ++tlsPipes;
+        std::make_shared<TlsPipe>(*this, std::move(socket))->Start();
+      }
+      AcceptTls();
+    });
+  }
+
   void Closed(Session* s) {
     if (s->closed) return;
     s->closed = true;
@@ -666,6 +768,16 @@ RoomPeer::RoomPeer(RoomPeerOptions options) : m_Impl(std::make_unique<Impl>()) {
   impl.acceptor.bind(endpoint);
   impl.acceptor.listen();
   impl.Accept();
+  if (!impl.options.tlsCertificatePem.empty()) {
+    impl.tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+    impl.tls->use_certificate_chain(asio::buffer(impl.options.tlsCertificatePem));
+    impl.tls->use_private_key(asio::buffer(impl.options.tlsPrivateKeyPem), asio::ssl::context::pem);
+    const tcp::endpoint tlsEndpoint(asio::ip::make_address("127.0.0.1"), 0);
+    impl.tlsAcceptor.open(tlsEndpoint.protocol());
+    impl.tlsAcceptor.bind(tlsEndpoint);
+    impl.tlsAcceptor.listen();
+    impl.AcceptTls();
+  }
   if (impl.options.lifeTime) {
     impl.lifeTimer.expires_after(*impl.options.lifeTime);
     impl.lifeTimer.async_wait([&impl](beast::error_code ec) {
@@ -681,7 +793,10 @@ RoomPeer::~RoomPeer() {
 }
 
 int RoomPeer::Port() const { return m_Impl->acceptor.local_endpoint().port(); }
-std::string RoomPeer::Url() const { return "ws://127.0.0.1:" + std::to_string(Port()) + "/"; }
+std::string RoomPeer::Url() const {
+  if (m_Impl->tls) return "wss://" + m_Impl->options.tlsHost + ":" + std::to_string(m_Impl->tlsAcceptor.local_endpoint().port()) + "/";
+  return "ws://127.0.0.1:" + std::to_string(Port()) + "/";
+}
 
 void RoomPeer::SetFault(RoomFault fault, std::chrono::milliseconds delay) {
   m_Impl->Sync([&] {

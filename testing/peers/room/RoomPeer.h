@@ -10,6 +10,8 @@
 // in rooms without a socket; faults: dropped connections, refused authentication, delayed
 // answers (on the peer's clock) and full rooms.
 //
+// With a certificate it speaks TLS in front of the same server (wss).
+//
 // Bounded: at most `maxConnections` sockets, `maxRooms` rooms, messages of RoomLimits; it stops
 // when destroyed, and on its own after its life time.
 
@@ -36,6 +38,11 @@ struct RoomPeerOptions {
   std::function<double()> clock;
   std::size_t maxConnections = 32;
   std::size_t maxRooms = 64;
+  // With a certificate and key (PEM) the server speaks TLS (wss) on a port of its own in front
+  // of the plain one; Url() then names `tlsHost`, the host the certificate should be for.
+  std::string tlsCertificatePem;
+  std::string tlsPrivateKeyPem;
+  std::string tlsHost = "localhost";
 };
 
 enum class RoomFault {
@@ -97,7 +104,7 @@ class RoomPeer {
   RoomPeer& operator=(const RoomPeer&) = delete;
 
   int Port() const;
-  // "ws://127.0.0.1:<port>/".
+  // "ws://127.0.0.1:<port>/", or "wss://<tlsHost>:<TLS port>/" when the server speaks TLS.
   std::string Url() const;
 
   void SetFault(RoomFault fault, std::chrono::milliseconds delay = {});

@@ -398,6 +398,11 @@ void MultiPlayManager::SendCurrentRoomIsOpen(bool isOpen) {
   if (i && IsMasterClient()) i->NetworkingClient().SetRoomOpen(isOpen);
 }
 
+void MultiPlayManager::SendCurrentRoomIsVisible(bool isVisible) {
+  auto* i = ManagerInstance();
+  if (i && IsMasterClient()) i->NetworkingClient().SetRoomVisible(isVisible);
+}
+
 bool MultiPlayManager::GetCurrentRoomIsOpen() {
   const auto* r = ManagerRoom();
   return r && r->IsOpen;

@@ -169,6 +169,8 @@ class MultiPlayManager {
   static void CommitCurrentRoomToken();
   static void ForceCommitCurrentRoomStatus(RoomStatus state);
   static void SendCurrentRoomIsOpen(bool isOpen);
+  // Hides the room from the lobby's lists and random joins (or shows it again).
+  static void SendCurrentRoomIsVisible(bool isVisible);
   static bool GetCurrentRoomIsOpen();
   static const Multi::PropertyValue* GetCurrentRoomData(std::string_view key);
 

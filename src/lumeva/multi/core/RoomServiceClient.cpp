@@ -156,8 +156,12 @@ struct RoomServiceClient::Transport {
   bool failed = false;
   bool failedBeforeOpen = false;
 
-  Transport() {
+  explicit Transport(const std::string& trustedCertificates) {
     tls.set_default_verify_paths();
+    if (!trustedCertificates.empty()) {
+      beast::error_code ignored;  // a bad certificate text trusts nothing more
+      tls.add_certificate_authority(asio::buffer(trustedCertificates), ignored);
+    }
     tls.set_verify_mode(asio::ssl::verify_peer);
   }
 
@@ -196,10 +200,16 @@ bool RoomServiceClient::IsConnected() const {
 }
 
 bool RoomServiceClient::Connect(const AuthenticationValues& auth, const std::string& region) {
-  if (m_State != ClientState::Disconnected || m_Address.host.empty()) return false;
+  if (m_State != ClientState::Disconnected) return false;
+  const RoomServerAddress* address = &m_Address;
+  if (!m_Regions.empty() && !region.empty() && region != "best") {
+    const auto it = std::find_if(m_Regions.begin(), m_Regions.end(), [&](const RoomRegion& r) { return r.name == region; });
+    if (it == m_Regions.end()) return false;
+    address = &it->address;
+  } else if (m_Regions.empty() && m_Address.host.empty()) {
+    return false;
+  }
   m_Auth = auth;
-  m_Region = region.empty() ? "best" : region;
-  m_Transport = std::make_unique<Transport>();
   m_OutsidePlayer = std::make_shared<RoomPlayer>();
   m_OutsidePlayer->IsLocal = true;
   m_OutsidePlayer->UserId = auth.UserId;
@@ -208,14 +218,84 @@ bool RoomServiceClient::Connect(const AuthenticationValues& auth, const std::str
   m_PendingDisconnect.reset();
   m_OutCount = 0;
   m_SentMessages = m_ReceivedMessages = 0;
-  m_Transport->Start(m_Address);
+  if (!m_Regions.empty() && (region.empty() || region == "best")) {
+    // The best region first: every region is pinged, the connect follows in Service().
+    m_Region.clear();
+    m_ProbeSince = Now();
+    m_Probes.clear();
+    std::vector<std::string> names;
+    for (const auto& r : m_Regions) {
+      RegionProbe probe;
+      probe.name = r.name;
+      probe.address = r.address;
+      probe.transport = std::make_unique<Transport>(m_TrustedCertificates);
+      probe.transport->Start(r.address);
+      m_Probes.push_back(std::move(probe));
+      names.push_back(r.name);
+    }
+    if (m_Listener) m_Listener->OnRegionListReceived(names);
+    return true;
+  }
+  m_Region = region.empty() ? "best" : region;
+  OpenConnection(*address);
   return true;
 }
 
-bool RoomServiceClient::Reconnect() { return Connect(m_Auth, m_Region == "best" ? std::string() : m_Region); }
+void RoomServiceClient::OpenConnection(const RoomServerAddress& address) {
+  m_Transport = std::make_unique<Transport>(m_TrustedCertificates);
+  m_AwaitSince = Now();
+  m_Transport->Start(address);
+}
 
-bool RoomServiceClient::ReconnectAndRejoin() {
-  if (!Reconnect()) return false;
+void RoomServiceClient::ServiceProbes() {
+  const double now = Now();
+  bool waiting = false;
+  for (auto& probe : m_Probes) {
+    if (probe.done) continue;
+    auto& t = *probe.transport;
+    t.io.poll();
+    t.io.restart();
+    if (t.opened && probe.sentAt < 0.0 && !t.failed) {
+      probe.sentAt = now;
+      t.link->Write(Wire::Dump(Json{{"op", "ping"}}));
+    }
+    for (const auto& text : t.inbox) {
+      const auto parsed = Wire::Parse(text);
+      if (parsed && parsed->is_object() && Wire::Text(*parsed, "ev") == "pong" && probe.sentAt >= 0.0) {
+        probe.roundTrip = now - probe.sentAt;
+        probe.done = true;
+      }
+    }
+    t.inbox.clear();
+    if (t.failed) probe.done = true;
+    waiting = waiting || !probe.done;
+  }
+  // A region that stays silent is left out after the region ping time-out.
+  if (waiting && now - m_ProbeSince <= m_RegionPingTimeout.count() / 1000.0) return;
+  const RegionProbe* best = nullptr;
+  for (const auto& probe : m_Probes)
+    if (probe.roundTrip >= 0.0 && (!best || probe.roundTrip < best->roundTrip)) best = &probe;
+  if (!best) {
+    m_Probes.clear();
+    return EndConnection(DisconnectCause::ExceptionOnConnect);
+  }
+  m_Region = best->name;
+  m_RoundTrip = static_cast<int>(best->roundTrip * 1000.0 + 0.5);
+  const RoomServerAddress address = best->address;
+  m_Probes.clear();
+  OpenConnection(address);
+}
+
+bool RoomServiceClient::Reconnect() { return Reconnect(m_Auth); }
+
+bool RoomServiceClient::Reconnect(const AuthenticationValues& auth) {
+  return Connect(auth, m_Region == "best" ? std::string() : m_Region);
+}
+
+bool RoomServiceClient::ReconnectAndRejoin() { return ReconnectAndRejoin(m_Auth); }
+
+bool RoomServiceClient::ReconnectAndRejoin(const AuthenticationValues& auth) {
+  if (!Reconnect(auth)) return false;
   m_RejoinAfterConnect = !m_LastRoomName.empty();
   return true;
 }
@@ -238,6 +318,7 @@ void RoomServiceClient::DisconnectWithStateChange() {
 
 void RoomServiceClient::EndConnection(DisconnectCause cause) {
   m_State = ClientState::Disconnected;
+  m_Probes.clear();
   m_AnswerSince = -1.0;
   m_Room.reset();
   m_LocalActor = 0;
@@ -397,6 +478,12 @@ bool RoomServiceClient::SetRoomOpen(bool isOpen) {
   return Send(Json{{"op", "set_open"}, {"open", isOpen}});
 }
 
+bool RoomServiceClient::SetRoomVisible(bool isVisible) {
+  if (m_State != ClientState::InRoom || !m_Room) return false;
+  m_Room->IsVisible = isVisible;
+  return Send(Json{{"op", "set_visible"}, {"visible", isVisible}});
+}
+
 bool RoomServiceClient::SetMasterClient(std::int32_t actorNumber) {
   if (m_State != ClientState::InRoom || !m_Room || !m_Room->GetPlayer(actorNumber)) return false;
   return Send(Json{{"op", "set_master"}, {"actor", actorNumber}});
@@ -459,6 +546,7 @@ void RoomServiceClient::Flush(bool force) {
 
 void RoomServiceClient::Service() {
   m_DeadTransport.reset();
+  if (!m_Probes.empty()) ServiceProbes();
   if (m_Transport) {
     m_Transport->io.poll();
     m_Transport->io.restart();
@@ -475,7 +563,8 @@ void RoomServiceClient::Service() {
       Json params = Json::object();
       for (const auto& [k, v] : m_Auth.Parameters) params[k] = v;
       m_Transport->link->Write(Wire::Dump(Json{{"op", "connect"}, {"user_id", m_Auth.UserId}, {"app_version", m_AppVersion},
-                                               {"region", m_Region}, {"auth", std::move(params)}}));
+                                               {"region", m_Region}, {"lobby_stats", m_LobbyStatistics},
+                                               {"auth", std::move(params)}}));
       ++m_SentMessages;
       if (m_Listener) m_Listener->OnConnected();
     }
@@ -630,6 +719,19 @@ void RoomServiceClient::HandleMessage(const std::string& text) {
       for (const auto& f : m["friends"])
         if (friends.size() < RoomLimits::MaxRooms) friends.emplace_back(Wire::Text(f, "user_id"), Wire::Flag(f, "online"));
     if (l) l->OnFriendListUpdate(friends);
+  } else if (ev == "lobby_stats") {
+    // Each lobby with the players in it, bounded like a room list.
+    std::vector<std::pair<std::string, std::int32_t>> lobbies;
+    if (m.contains("lobbies") && m["lobbies"].is_array())
+      for (const auto& entry : m["lobbies"]) {
+        if (lobbies.size() >= RoomLimits::MaxRooms) break;
+        if (!entry.is_object()) continue;
+        const std::string name = Wire::Text(entry, "name");
+        if (name.empty()) continue;
+        const auto players = std::clamp<std::int64_t>(Wire::Int(entry, "players"), 0, INT32_MAX);
+        lobbies.emplace_back(name, static_cast<std::int32_t>(players));
+      }
+    if (l) l->OnLobbyStatisticsUpdate(lobbies);
   } else if (!m_Room) {
     return;  // the events below belong to a room
   } else if (ev == "player_entered") {
@@ -663,6 +765,7 @@ void RoomServiceClient::HandleMessage(const std::string& text) {
     const PropertyTable changed = m.contains("props") ? Wire::TableFromJson(m["props"]) : PropertyTable{};
     m_Room->CustomProperties.Merge(changed);
     if (m.contains("open") && m["open"].is_boolean()) m_Room->IsOpen = m["open"].get<bool>();
+    if (m.contains("visible") && m["visible"].is_boolean()) m_Room->IsVisible = m["visible"].get<bool>();
     if (l) l->OnRoomPropertiesUpdate(changed);
   } else if (ev == "player_props") {
     const auto player = m_Room->GetPlayer(static_cast<std::int32_t>(Wire::Int(m, "actor")));

@@ -36,6 +36,12 @@ struct RoomServerAddress {
   bool IsSafe() const { return secure || host == "127.0.0.1" || host == "localhost" || host == "[::1]"; }
 };
 
+// One region of the room service: its name and its server.
+struct RoomRegion {
+  std::string name;
+  RoomServerAddress address;
+};
+
 // The authentication values sent with a connect.
 struct AuthenticationValues {
   std::string UserId;
@@ -101,6 +107,19 @@ class RoomServiceClient {
   // The server every connect goes to (a launch setting of the client).
   void SetServerAddress(RoomServerAddress address) { m_Address = std::move(address); }
   const RoomServerAddress& ServerAddress() const { return m_Address; }
+  // The service's regions. With regions a connect names one of them, or (no name) goes to the
+  // best one by ping: every region is pinged at once, a region that does not answer within
+  // the region ping time-out is left out, and when none answers the connect ends with
+  // ExceptionOnConnect. Reconnects go to the region chosen. Without regions every connect
+  // goes to the server address.
+  void SetRegions(std::vector<RoomRegion> regions) { m_Regions = std::move(regions); }
+  const std::vector<RoomRegion>& Regions() const { return m_Regions; }
+  void SetRegionPingTimeout(std::chrono::milliseconds timeout) { m_RegionPingTimeout = timeout; }
+  // Root certificates (PEM) a wss connection trusts besides the system's; the server's
+  // certificate must also be for the host dialled, or the connect ends before anything is sent.
+  void SetTrustedCertificates(std::string pem) { m_TrustedCertificates = std::move(pem); }
+  // Whether the server sends this client the lobbies' statistics (OnLobbyStatisticsUpdate).
+  void SetLobbyStatistics(bool enabled) { m_LobbyStatistics = enabled; }
   void SetAppVersion(std::string version) { m_AppVersion = std::move(version); }
   // Sends per second (1 to 30); the serialization rate follows it.
   void SetSendRate(int perSecond);
@@ -112,8 +131,12 @@ class RoomServiceClient {
 
   // Connection.
   bool Connect(const AuthenticationValues& auth, const std::string& region = {});
+  // Connects again to the region of the last connect (with new authentication values when
+  // given); ReconnectAndRejoin then rejoins the room this client was in last.
   bool Reconnect();
+  bool Reconnect(const AuthenticationValues& auth);
   bool ReconnectAndRejoin();
+  bool ReconnectAndRejoin(const AuthenticationValues& auth);
   // Asks the server to end the connection; OnDisconnected(DisconnectByClientLogic) follows.
   void Disconnect();
   // Closes at once without waiting for the server; OnDisconnected follows on the next Service().
@@ -153,6 +176,8 @@ class RoomServiceClient {
   bool SetLocalPlayerInt(std::string_view key, std::int32_t value);
   bool SetRoomProperties(const PropertyTable& changes);
   bool SetRoomOpen(bool isOpen);
+  // A hidden room leaves the lobby's room lists and random joins; joins by name still find it.
+  bool SetRoomVisible(bool isVisible);
   bool SetMasterClient(std::int32_t actorNumber);
   bool CloseConnection(std::int32_t actorNumber);
   // A remote call relayed to every member, the sender included.
@@ -181,6 +206,17 @@ class RoomServiceClient {
     PropertyTable table;
     std::string text;
   };
+  // A region being pinged before the connect (best region).
+  struct RegionProbe {
+    std::string name;
+    RoomServerAddress address;
+    std::unique_ptr<Transport> transport;
+    double sentAt = -1.0;
+    double roundTrip = -1.0;
+    bool done = false;
+  };
+  void OpenConnection(const RoomServerAddress& address);
+  void ServiceProbes();
   void HandleMessage(const std::string& text);
   void QueueSend(std::string text);
   bool Send(const nlohmann::ordered_json& message);
@@ -209,6 +245,12 @@ class RoomServiceClient {
   std::vector<OutItem> m_Outbox;
   std::size_t m_OutCount = 0;
   std::unique_ptr<Transport> m_DeadTransport;
+  std::vector<RoomRegion> m_Regions;
+  std::vector<RegionProbe> m_Probes;
+  double m_ProbeSince = -1.0;
+  std::chrono::milliseconds m_RegionPingTimeout{3000};
+  bool m_LobbyStatistics = false;
+  std::string m_TrustedCertificates;
   bool m_RejoinAfterConnect = false;
   // A lobby join or a chat subscription waiting for its answer (since when; -1: none).
   double m_AnswerSince = -1.0;

@@ -26,6 +26,8 @@ int s_roomServiceDispatching = 0;
 Multi::TypedLobby s_roomServiceLobby;
 Multi::RoomServerAddress s_roomServiceAddress;
 std::string s_roomServiceAppVersion;
+std::vector<Multi::RoomRegion> s_roomServiceRegions;
+bool s_roomServiceLobbyStatistics = false;
 bool s_roomServiceHooked = false;
 
 System::StaticReset s_roomServiceManagerReset([] {
@@ -34,6 +36,8 @@ System::StaticReset s_roomServiceManagerReset([] {
   s_roomServiceLobby = {};
   s_roomServiceAddress = {};
   s_roomServiceAppVersion.clear();
+  s_roomServiceRegions.clear();
+  s_roomServiceLobbyStatistics = false;
   s_roomServiceHooked = false;  // the engine's reset drops its frame hooks too
   s_roomServiceRelay = nullptr;
 });
@@ -45,8 +49,14 @@ const Multi::TypedLobby& RoomServiceManager::Lobby() { return s_roomServiceLobby
 
 RoomServiceManager::RoomServiceManager() {
   m_Client.SetListener(this);
+  ApplySettings();
+}
+
+void RoomServiceManager::ApplySettings() {
   m_Client.SetServerAddress(s_roomServiceAddress);
   m_Client.SetAppVersion(s_roomServiceAppVersion);
+  m_Client.SetRegions(s_roomServiceRegions);
+  m_Client.SetLobbyStatistics(s_roomServiceLobbyStatistics);
 }
 
 RoomServiceManager::~RoomServiceManager() { m_Client.SetListener(nullptr); }
@@ -84,18 +94,24 @@ void RoomServiceManager::Dispose() {
 void RoomServiceManager::SetDefaultServer(Multi::RoomServerAddress address, std::string appVersion) {
   s_roomServiceAddress = std::move(address);
   s_roomServiceAppVersion = std::move(appVersion);
-  if (s_roomServiceInstance) {
-    s_roomServiceInstance->m_Client.SetServerAddress(s_roomServiceAddress);
-    s_roomServiceInstance->m_Client.SetAppVersion(s_roomServiceAppVersion);
-  }
+  if (s_roomServiceInstance) s_roomServiceInstance->ApplySettings();
+}
+
+void RoomServiceManager::SetRegions(std::vector<Multi::RoomRegion> regions) {
+  s_roomServiceRegions = std::move(regions);
+  if (s_roomServiceInstance) s_roomServiceInstance->ApplySettings();
+}
+
+void RoomServiceManager::SetLobbyStatistics(bool enabled) {
+  s_roomServiceLobbyStatistics = enabled;
+  if (s_roomServiceInstance) s_roomServiceInstance->ApplySettings();
 }
 
 const Multi::RoomServerAddress& RoomServiceManager::DefaultServer() { return s_roomServiceAddress; }
 
 void RoomServiceManager::ReloadServerSettings(const std::string&) {
-  // One settings set: the launch settings' server and version.
-  m_Client.SetServerAddress(s_roomServiceAddress);
-  m_Client.SetAppVersion(s_roomServiceAppVersion);
+  // One settings set: the launch settings' server, regions, version and statistics switch.
+  ApplySettings();
   m_Client.Service();
 }
 
@@ -162,11 +178,10 @@ bool RoomServiceManager::ConnectToBestCloudServer(const std::string& userId, con
   return m_Client.Connect(Auth(userId, authToken));
 }
 bool RoomServiceManager::Reconnect(const std::string& userId, const std::string& authToken) {
-  return m_Client.Connect(Auth(userId, authToken), m_Client.CurrentRegion() == "best" ? std::string() : m_Client.CurrentRegion());
+  return m_Client.Reconnect(Auth(userId, authToken));
 }
 bool RoomServiceManager::ReconnectAndRejoin(const std::string& userId, const std::string& authToken) {
-  if (!Reconnect(userId, authToken)) return false;
-  return true;
+  return m_Client.ReconnectAndRejoin(Auth(userId, authToken));
 }
 void RoomServiceManager::Disconnect() { m_Client.Disconnect(); }
 void RoomServiceManager::DisconnectWithStateChange() { m_Client.DisconnectWithStateChange(); }

@@ -40,6 +40,10 @@ class RoomServiceManager final : public Multi::IRoomCallbacks {
   // loopback server.
   static void SetDefaultServer(Multi::RoomServerAddress address, std::string appVersion);
   static const Multi::RoomServerAddress& DefaultServer();
+  // The service's regions (none: the one default server) and whether this client asks for
+  // the lobbies' statistics.
+  static void SetRegions(std::vector<Multi::RoomRegion> regions);
+  static void SetLobbyStatistics(bool enabled);
   void ReloadServerSettings(const std::string& name);
 
   // The handler slots, in the service's order; each holds at most one handler.
@@ -145,6 +149,7 @@ class RoomServiceManager final : public Multi::IRoomCallbacks {
 
  private:
   Multi::AuthenticationValues Auth(const std::string& userId, const std::string& authToken) const;
+  void ApplySettings();
 
   Multi::RoomServiceClient m_Client;
   std::map<std::string, Multi::RoomInfo> m_RoomTable;

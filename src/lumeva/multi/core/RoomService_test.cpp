@@ -4,6 +4,7 @@
 
 #include "lumeva/multi/core/RoomWire.h"
 #include "lumeva/multi/core/testing/RoomFixture.h"
+#include "peers/room/TestCertificate.h"
 
 namespace Lumeva {
 namespace {
@@ -366,6 +367,217 @@ TEST_F(RoomServiceTest, RejoinTakesTheSameActorBack) {
   ASSERT_TRUE(Pump([&] { return joined; }));
   EXPECT_EQ(MultiPlayManager::LocalPlayer()->ActorNumber, actor);
   (void)bot;
+}
+
+TEST_F(RoomServiceTest, LobbyStatisticsReachOnlyTheClientsThatAskForThem) {
+  std::vector<std::vector<std::pair<std::string, std::int32_t>>> stats;
+  const auto watch = [&stats] {
+    MultiPlayManager::OnLobbyStatisticsUpdate([&stats](const std::vector<std::pair<std::string, std::int32_t>>& lobbies) {
+      stats.push_back(lobbies);
+    });
+  };
+  watch();
+  ConnectToLobby();
+  CreateRoom(/*isPrivate=*/false);
+  Settle();
+  EXPECT_TRUE(stats.empty());
+
+  MultiPlayManager::Disconnect(MultiPlayManager::DisconnectType::Self);
+  ASSERT_TRUE(Pump([] { return Client().State() == Multi::ClientState::Disconnected; }));
+  RoomServiceManager::SetLobbyStatistics(true);
+  watch();
+  ConnectToLobby();
+  // The statistics come with the connect and again whenever a lobby's players change.
+  ASSERT_TRUE(Pump([&] {
+    if (stats.empty()) return false;
+    const auto& last = stats.back();
+    return std::find(last.begin(), last.end(), std::pair<std::string, std::int32_t>{MultiPlayProtocol::LobbyName(7), 1}) != last.end();
+  })) << stats.size();
+  const std::size_t before = stats.size();
+  CreateRoom(/*isPrivate=*/false);
+  AddBotToRoom("200001");
+  ASSERT_TRUE(Pump([&] {
+    if (stats.size() == before) return false;
+    const auto& last = stats.back();
+    return std::find(last.begin(), last.end(), std::pair<std::string, std::int32_t>{MultiPlayProtocol::LobbyName(7), 2}) != last.end();
+  }));
+  RoomServiceManager::SetLobbyStatistics(false);
+}
+
+TEST_F(RoomServiceTest, AHiddenRoomLeavesTheListsAndRandomJoinsButNotJoinsByName) {
+  ConnectToLobby();
+  CreateRoom(/*isPrivate=*/false);
+  const std::string name = MultiPlayManager::RoomName();
+  AddBotToRoom("200001");
+  ASSERT_TRUE(Pump([] { return MultiPlayManager::PlayerCount() == 2; }));
+  MultiPlayManager::SendCurrentRoomIsVisible(false);
+  ASSERT_TRUE(Pump([&] { return !MultiPlayManager::CurrentRoom()->IsVisible && peer->Room(name) && !peer->Room(name)->visible; }));
+  // The bot keeps the room while this client is in the lobby.
+  ASSERT_TRUE(MultiPlayManager::LeaveRoom(false));
+  ASSERT_TRUE(Pump([] { return MultiPlayManager::CurrentRoom() == nullptr && Client().State() == Multi::ClientState::ConnectedToMaster; }));
+  bool listed = false;
+  MultiPlayManager::OnRoomListUpdate([&](const std::vector<Multi::RoomInfo>&) { listed = true; });
+  ASSERT_TRUE(RoomServiceManager::Instance()->GetCustomRoomList(RoomServiceManager::Lobby(), ""));
+  ASSERT_TRUE(Pump([&] { return listed; }));
+  EXPECT_EQ(MultiPlayManager::RoomTable()->count(name), 0u);
+  std::optional<std::int16_t> failure;
+  MultiPlayManager::OnJoinRandomFailed([&](std::int16_t code, const std::string&) { failure = code; });
+  ASSERT_TRUE(MultiPlayManager::JoinRandomRoom("C0 = 2"));
+  ASSERT_TRUE(Pump([&] { return failure.has_value(); }));
+  EXPECT_EQ(*failure, Multi::ReturnCode::NoRandomMatchFound);
+  bool joined = false;
+  MultiPlayManager::OnJoinedRoom([&] { joined = true; });
+  ASSERT_TRUE(MultiPlayManager::JoinPrivateRoom(name, {}));
+  ASSERT_TRUE(Pump([&] { return joined; }));
+  EXPECT_EQ(MultiPlayManager::RoomName(), name);
+}
+
+TEST_F(RoomServiceTest, ReconnectAndRejoinTakesThePlayerBackIntoItsLastRoom) {
+  ConnectToLobby();
+  RoomWithBot();
+  const std::string name = MultiPlayManager::RoomName();
+  const auto actor = MultiPlayManager::LocalPlayer()->ActorNumber;
+  ASSERT_TRUE(MultiPlayManager::LeaveRoom(true));
+  ASSERT_TRUE(Pump([] { return Client().State() == Multi::ClientState::ConnectedToMaster; }));
+  MultiPlayManager::Disconnect(MultiPlayManager::DisconnectType::Self);
+  ASSERT_TRUE(Pump([] { return Client().State() == Multi::ClientState::Disconnected; }));
+  bool joined = false;
+  MultiPlayManager::OnJoinedRoom([&] { joined = true; });
+  ASSERT_TRUE(RoomServiceManager::Instance()->ReconnectAndRejoin(std::to_string(kUserId), MultiPlayManager::AuthToken));
+  ASSERT_TRUE(Pump([&] { return joined; }));
+  EXPECT_EQ(MultiPlayManager::RoomName(), name);
+  EXPECT_EQ(MultiPlayManager::LocalPlayer()->ActorNumber, actor);
+}
+
+// Regions: a quick one, a silent one (answers after an hour) and one where nothing listens.
+class RoomRegionTest : public RoomServiceTest {
+ protected:
+  std::unique_ptr<::Testing::RoomPeer> Silent() {
+    ::Testing::RoomPeerOptions options;
+    options.authSalt = MultiPlayProtocol::AuthSalt();
+    options.lifeTime = std::chrono::seconds(60);
+    auto silent = std::make_unique<::Testing::RoomPeer>(options);
+    silent->SetFault(::Testing::RoomFault::Delay, std::chrono::hours(1));
+    return silent;
+  }
+  static std::size_t Count(const ::Testing::RoomPeer& p, const std::string& op) {
+    std::size_t n = 0;
+    for (const auto& line : p.Log()) n += line.ends_with(" " + op) ? 1 : 0;
+    return n;
+  }
+  void TearDown() override {
+    RoomServiceManager::SetRegions({});
+    RoomServiceTest::TearDown();
+  }
+};
+
+TEST_F(RoomRegionTest, TheBestRegionByPingLeavesASilentOneOutAndReconnectsGoThere) {
+  auto silent = Silent();
+  std::vector<std::string> announced;
+  MultiPlayManager::OnRegionListReceived([&](const std::vector<std::string>& names) { announced = names; });
+  RoomServiceManager::SetRegions({{"far", *Multi::RoomServerAddress::Parse(silent->Url())}, {"near", *Multi::RoomServerAddress::Parse(peer->Url())}});
+  bool ready = false;
+  MultiPlayManager::OnConnectedToMaster([&] { ready = true; });
+  ASSERT_TRUE(MultiPlayManager::ConnectToRegion(kUserId, ""));
+  ASSERT_TRUE(Pump([&] { return ready; }));
+  EXPECT_EQ(announced, (std::vector<std::string>{"far", "near"}));
+  EXPECT_EQ(Client().CurrentRegion(), "near");
+  EXPECT_EQ(RoomServiceManager::Instance()->CurrentServer(), "near");
+  EXPECT_EQ(Count(*silent, "ping"), 1u);
+  EXPECT_EQ(Count(*silent, "connect"), 0u);
+
+  MultiPlayManager::Disconnect(MultiPlayManager::DisconnectType::Self);
+  ASSERT_TRUE(Pump([] { return Client().State() == Multi::ClientState::Disconnected; }));
+  ready = false;
+  ASSERT_TRUE(RoomServiceManager::Instance()->Reconnect(std::to_string(kUserId), MultiPlayManager::AuthToken));
+  ASSERT_TRUE(Pump([&] { return ready; }));
+  EXPECT_EQ(Count(*peer, "connect"), 2u);
+  EXPECT_EQ(Count(*silent, "ping"), 1u);  // no second round of pings
+  EXPECT_EQ(Count(*silent, "connect"), 0u);
+  // A named region is dialled straight; an unknown one is refused.
+  MultiPlayManager::Disconnect(MultiPlayManager::DisconnectType::Self);
+  ASSERT_TRUE(Pump([] { return Client().State() == Multi::ClientState::Disconnected; }));
+  EXPECT_FALSE(MultiPlayManager::ConnectToRegion(kUserId, "moon"));
+}
+
+TEST_F(RoomRegionTest, WithEveryRegionSilentOrUnreachableTheConnectEnds) {
+  auto silent = Silent();
+  const int port = peer->Port();
+  peer.reset();
+  RoomServiceManager::SetRegions({{"far", *Multi::RoomServerAddress::Parse(silent->Url())},
+                                  {"gone", *Multi::RoomServerAddress::Parse("ws://127.0.0.1:" + std::to_string(port) + "/")}});
+  std::optional<DisconnectCause> cause;
+  MultiPlayManager::OnDisconnected([&](DisconnectCause c) { cause = c; });
+  ASSERT_TRUE(MultiPlayManager::ConnectToRegion(kUserId, ""));
+  Settle(0.05);
+  EXPECT_FALSE(cause);
+  ASSERT_TRUE(Pump([&] { return cause.has_value(); }));
+  EXPECT_EQ(*cause, DisconnectCause::ExceptionOnConnect);
+  EXPECT_FALSE(MultiPlayManager::IsConnected());
+  EXPECT_EQ(Count(*silent, "connect"), 0u);
+}
+
+// The wss path against the room server speaking TLS with a certificate made for this run.
+class RoomTlsTest : public RoomServiceTest {
+ protected:
+  // The server's certificate, and the one this client trusts (none: only the system's).
+  void Serve(const ::Testing::TestCertificate& served, const std::string& trusted) {
+    peer.reset();
+    ::Testing::RoomPeerOptions options;
+    options.authSalt = MultiPlayProtocol::AuthSalt();
+    options.lifeTime = std::chrono::seconds(60);
+    options.tlsCertificatePem = served.certificatePem;
+    options.tlsPrivateKeyPem = served.privateKeyPem;
+    peer = std::make_unique<::Testing::RoomPeer>(options);
+    const auto address = Multi::RoomServerAddress::Parse(peer->Url());
+    ASSERT_TRUE(address && address->secure) << peer->Url();
+    RoomServiceManager::SetDefaultServer(*address, "test");
+    Client().SetTrustedCertificates(trusted);
+  }
+  void TearDown() override {
+    MultiPlayManager::OnDisconnected(nullptr);
+    MultiPlayManager::OnConnectedToMaster(nullptr);
+    RoomServiceTest::TearDown();
+  }
+};
+
+TEST_F(RoomTlsTest, ATrustedCertificateForTheDialledHostConnects) {
+  const auto certificate = ::Testing::MakeTestCertificate("localhost");
+  ASSERT_NO_FATAL_FAILURE(Serve(certificate, certificate.certificatePem));
+  ConnectToLobby();
+  EXPECT_TRUE(MultiPlayManager::IsConnected());
+  EXPECT_TRUE(Client().ServerAddress().secure);
+  bool connected = false;
+  for (const auto& line : peer->Log()) connected = connected || line == std::to_string(kUserId) + " join_lobby";
+  EXPECT_TRUE(connected);
+}
+
+TEST_F(RoomTlsTest, ACertificateForAnotherHostOrAnUntrustedOneEndsTheConnectBeforeTheTokenLeaves) {
+  const auto otherHost = ::Testing::MakeTestCertificate("rooms.example.org");
+  const auto untrusted = ::Testing::MakeTestCertificate("localhost");
+  struct Case {
+    const char* name;
+    const ::Testing::TestCertificate* served;
+    std::string trusted;
+  };
+  const Case cases[] = {
+      {"a trusted certificate for another host", &otherHost, otherHost.certificatePem},
+      {"a certificate nobody trusts", &untrusted, ""},
+      {"a certificate other than the trusted one", &untrusted, otherHost.certificatePem},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(Serve(*c.served, c.trusted));
+    std::optional<DisconnectCause> cause;
+    MultiPlayManager::OnDisconnected([&](DisconnectCause d) { cause = d; });
+    ASSERT_TRUE(MultiPlayManager::Connect(kUserId));
+    ASSERT_TRUE(Pump([&] { return cause.has_value(); }));
+    EXPECT_EQ(*cause, DisconnectCause::ExceptionOnConnect);
+    EXPECT_FALSE(MultiPlayManager::IsConnected());
+    // Nothing reached the room server: the connect with the token was never sent.
+    EXPECT_TRUE(peer->Log().empty());
+    MultiPlayManager::OnDisconnected(nullptr);
+  }
 }
 
 TEST_F(RoomServiceTest, RoomListArrivesAlsoWithoutAHandler) {

@@ -7,6 +7,9 @@
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "lumeva/multi/core/MultiUtil.h"
 #include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/model/DeckEventBonus.h"
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/model/StaminaUtils.h"
@@ -216,9 +219,10 @@ void ManagerRoomAccess::SetRoomTime(std::int32_t seconds) {
 
 void ManagerRoomAccess::SetRoomOpenVisible(bool open, bool visible) {
   if (!Manager::IsMasterClient()) return;
-  // The manager has no visibility request yet: only the open flag reaches the room.
-  static_cast<void>(visible);
+  // Hidden before it closes and open before it shows: a closed room never stands in the lists.
+  if (!visible) Manager::SendCurrentRoomIsVisible(false);
   Manager::SendCurrentRoomIsOpen(open);
+  if (visible) Manager::SendCurrentRoomIsVisible(true);
 }
 
 void ManagerRoomAccess::CommitNewRoomToken() {
@@ -268,7 +272,16 @@ std::int32_t ManagerRoomAccess::DeckPower(std::uint32_t eventId) const {
   return setting ? MultiUtil::GetMultiDeckPower(setting->TargetType()) : 0;
 }
 
-std::int32_t ManagerRoomAccess::EventCardBonusRate(std::uint32_t) const { return 0; }
+std::int32_t ManagerRoomAccess::EventCardBonusRate(std::uint32_t eventId) const {
+  // The event point bonus of the main deck's cards in this event.
+  const auto eventData = Tarsk::MngEventData::GetEventData(eventId);
+  if (!eventData) return 0;
+  const auto cards = Tarsk::MngDeckData::GetMainCardDataListByDeckSlot(Tarsk::MngUserData::MainDeckSlot());
+  std::vector<const Tarsk::CardData*> list;
+  list.reserve(cards.size());
+  for (const auto& card : cards) list.push_back(card.get());
+  return Tarsk::DeckUtils::CalcEventPointBonusRate(eventData.get(), list);
+}
 
 void ManagerRoomAccess::Call(const std::string& method, std::vector<std::string> args) {
   std::vector<PropertyValue> values;

@@ -3,6 +3,17 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "fenlow/tasks/TaskSequence.h"
+#include "lumeva/deckedit/EventDeckEditScene.h"
+#include "lumeva/event/EventRankingScene.h"
+#include "lumeva/event/EventScreens.h"
+#include "lumeva/loginnotice/LoginNotice.h"
+#include "lumeva/mission/MissionDialog.h"
+#include "tarsk/enums/MissionConditionTypeExtensions.h"
+#include "lumeva/multi/core/MultiUtil.h"
+#include "lumeva/tutorial/Navigation.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -125,6 +136,7 @@ void MultiEventTopScene::DoAwake() { ms_Instance = this; }
 
 void MultiEventTopScene::DoOnDestroy() {
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
+  if (m_PenaltyTimer) m_PenaltyTimer->Cancel();
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &MultiEventTopScene::OnBackKey));
 }
 
@@ -154,29 +166,81 @@ void MultiEventTopScene::LoadScene(bool isForward, Action onComplete) {
       if (self) self->OnJoinPrivateRoom(std::move(id));
     };
   }
-  Engine::Ref<MultiEventTopScene> self(this);
-  if (m_SelectionButton)
-    m_SelectionButton->SetOnClick([self] {
-      if (self) self->OpenSelection();
-    });
-  if (m_DeckEditButton)
-    m_DeckEditButton->SetOnClick([] { Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::EventDeckEditScene); });
-  if (m_RankingButton)
-    m_RankingButton->SetOnClick([] { Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::EventRankingScene); });
+  BindTopView();
   ReloadScene(isForward, std::move(onComplete));
 }
 
-void MultiEventTopScene::ReloadScene(bool, Action onComplete) {
+void MultiEventTopScene::BindTopView() {
+  if (!m_TopView) return;
+  Engine::Ref<MultiEventTopScene> self(this);
+  m_TopView->SetOnClickToBonusDetails([self] {
+    if (!self || !self->m_BonusDetailDialog) return;
+    if (const auto e = Tarsk::MngEventData::GetEventData(self->m_MySave.EventId)) self->m_BonusDetailDialog->Open(e);
+  });
+  m_TopView->SetOnClickToTips([self] {
+    if (self) Tarsk::Navigation::OpenEventTipsDialog(self->m_MySave.EventId, nullptr);
+  });
+  m_TopView->SetOnClickToMission([self](const std::shared_ptr<Tarsk::EventData>& e, Action onClosed) {
+    if (self) self->OnClickMission(e, std::move(onClosed));
+  });
+  m_TopView->SetOnClickToRankingDetail([self] {
+    if (self) Event::PushEventScreen(Tarsk::SceneType::EventRankingScene, EventRankingScene::MyInput(self->m_MySave.EventId, Tarsk::RANKING_TYPE::POINT));
+  });
+  m_TopView->SetOnClickToRewardDetail([self] {
+    if (self) Event::OpenEventRewards(self->m_MySave.EventId);
+  });
+  m_TopView->SetOnClickToHelperRewardDetail([self](const std::shared_ptr<Tarsk::EventData>& e, Action onClosed) {
+    if (self) self->OnClickToHelperReward(e, std::move(onClosed));
+  });
+  m_TopView->SetOnClickToSelection([self] {
+    if (self) self->OpenSelection();
+  });
+  m_TopView->SetOnClickToDeckEdit([self] {
+    if (self) self->PushDeckEditScene();
+  });
+}
+
+void MultiEventTopScene::ReloadScene(bool isForward, Action onComplete) {
   multieventSettingMst = Multi::SettingFor(m_MySave.EventId);
-  if (const auto event = Tarsk::EventMstTable::Get(m_MySave.EventId)) {
-    if (m_EventName) {
-      m_EventName->TextMesh()->setRichText(false);
-      m_EventName->SetText(event->Name());
-    }
-  }
-  Tarsk::TrySetText(m_EventPoint.Get(), static_cast<int>(Tarsk::MngEventData::GetEventPoint(m_MySave.EventId)));
+  if (isForward) isFirstTransition = Tarsk::MngSaveData::EventSaveData().IsFirstTransition(m_MySave.EventId);
   if (m_SelectionView) m_SelectionView->Initilaze(m_MySave.EventId, multieventSettingMst);
-  onComplete.Call();
+  const auto eventData = Tarsk::MngEventData::GetEventData(m_MySave.EventId);
+  if (!m_TopView || !eventData) return onComplete.Call();
+  m_TopView->Initialize(eventData, multieventSettingMst.get(), std::move(onComplete));
+}
+
+void MultiEventTopScene::OnClickMission(const std::shared_ptr<Tarsk::EventData>& eventData, Action onClosed) {
+  if (!eventData) return onClosed.Call();
+  MissionScene::Open(MissionSceneUtil::ConvertMissionTabType(eventData->EventType()), MissionTabPeriodType::Invalid, std::move(onClosed));
+}
+
+MissionTabPeriodType MultiEventTopScene::HelperRewardPeriod(const std::vector<std::shared_ptr<Tarsk::MissionData>>& missions,
+                                                            std::int64_t nowUnixTime) {
+  bool daily = false, whole = false;
+  for (const auto& m : missions) {
+    if (!m || !MissionSceneUtil::IsVisibleMission(m.get())) continue;
+    if (m->ExistsReceiveTimeLimit() && m->ReceiveExpireTime.UnixTime() <= nowUnixTime) continue;
+    if (m->ConditionType() != Tarsk::MISSION_CONDITION_TYPE::MULTI_EVENT_HELP_TIMES) continue;
+    if (Tarsk::MissionConditionTypeExtensions::IsStealth(m->ConditionType())) continue;
+    daily = daily || m->Type() == Tarsk::MISSION_TYPE::EVENT_MULTI_DAILY;
+    whole = whole || m->Type() == Tarsk::MISSION_TYPE::EVENT_MULTI;
+  }
+  if (daily) return MissionTabPeriodType::Daily;
+  if (whole) return MissionTabPeriodType::Main;
+  return MissionTabPeriodType::Invalid;
+}
+
+void MultiEventTopScene::OnClickToHelperReward(const std::shared_ptr<Tarsk::EventData>& eventData, Action onClosed) {
+  if (!eventData) return onClosed.Call();
+  const auto period = HelperRewardPeriod(MissionSceneUtil::GetMissionDataList(), Fenlow::GameTime::NowUnixTime());
+  MissionScene::Open(MissionSceneUtil::ConvertMissionTabType(eventData->EventType()), period, std::move(onClosed));
+}
+
+void MultiEventTopScene::PushDeckEditScene() {
+  EventDeckEditScene::MyInput input;
+  input.NextSceneType = Tarsk::SceneType::MultiEventTopScene;
+  input.EventId = m_MySave.EventId;
+  Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::EventDeckEditScene, input);
 }
 
 void MultiEventTopScene::EnterScene(bool, Action onComplete) {
@@ -187,12 +251,57 @@ void MultiEventTopScene::EnterScene(bool, Action onComplete) {
 void MultiEventTopScene::PostEnterScene(bool, Action onComplete) {
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &MultiEventTopScene::OnBackKey));
   Tarsk::BackKeyManager::PushAction(Action::Bind(this, &MultiEventTopScene::OnBackKey), false);
+  ProductionTask(std::move(onComplete));
+}
+
+void MultiEventTopScene::ProductionTask(Action onComplete) {
   // The input's selection view opens once; a later post-enter of this scene does not.
   bool open = false;
   if (const auto* in = std::any_cast<MyInput>(&InputData())) open = in->OpenSelectionView;
   SetInputData({});
-  if (open) OpenSelection();
-  onComplete.Call();
+  Engine::Ref<MultiEventTopScene> self(this);
+  const std::uint32_t eventId = m_MySave.EventId;
+  Fenlow::StepTask steps;
+  steps.Push(Fenlow::TaskSequence::Task([self, open](Action next) {
+    const auto lock = Tarsk::InputManager::Lock();
+    if (self && open) self->ShowSelection();
+    Tarsk::InputManager::Unlock(lock);
+    next.Call();
+  }));
+  if (isFirstTransition) {
+    // The scene counts as entered before the first visit's tips show.
+    steps.Push(Fenlow::TaskSequence::Task([self, eventId, onComplete](Action next) {
+      onComplete.Call();
+      if (self) self->isFirstTransition = false;
+      Tarsk::MngSaveData::EventSaveData().SaveFirstTransition(eventId);
+      Tarsk::Navigation::OpenEventTipsDialog(eventId, next);
+    }));
+  } else {
+    onComplete.Call();
+  }
+  // The player dropped out of an earlier multiplayer live: told once.
+  steps.Push(Fenlow::TaskSequence::Task([eventId](Action next) {
+    const auto eventData = Tarsk::MngEventData::GetEventData(eventId);
+    if (!eventData || !eventData->MultiIsDisconnected) return next.Call();
+    eventData->UpdateMultiDisconnectedFlag();
+    if (!Tarsk::TextDialog::Object()) return next.Call();
+    Tarsk::TextDialog::Open(nullptr, "MultiPenaltyWarning", {});
+    Tarsk::TextDialog::SetOnClosedOnce([next](Tarsk::DialogResultCode) { next.Call(); });
+  }));
+  steps.Push(Fenlow::TaskSequence::Task([self](Action next) {
+    if (!self) return next.Call();
+    self->CheckLoginNotice([next](bool) { next.Call(); });
+  }));
+  steps.Process();
+}
+
+void MultiEventTopScene::CheckLoginNotice(System::Action<bool> onComplete) {
+  const std::uint32_t eventId = m_MySave.EventId;
+  Engine::Ref<MultiEventTopScene> self(this);
+  Tarsk::LoginNotice::CheckUpdateEventLogin(SceneType(), eventId, MyInput{eventId, false}, System::Action<bool>([self, onComplete](bool pushed) {
+                                              if (pushed || !self) return onComplete.Call(pushed);
+                                              Tarsk::LoginNotice::FinishUpdateEventLogin(self.Get(), [onComplete] { onComplete.Call(false); });
+                                            }));
 }
 
 void MultiEventTopScene::PreExitScene(bool, Action onComplete) {
@@ -201,14 +310,32 @@ void MultiEventTopScene::PreExitScene(bool, Action onComplete) {
 }
 
 void MultiEventTopScene::OnBackKey() {
-  if (m_SelectionView && m_SelectionView->IsOpen()) return m_SelectionView->Close();
+  if (m_SelectionView && m_SelectionView->IsOpen()) {
+    if (m_TopView) m_TopView->SetActiveEffect(true);
+    return m_SelectionView->Close();
+  }
   PopScene();
 }
 
 void MultiEventTopScene::OpenSelection() {
+  // While a penalty for an earlier drop-out runs, the penalty dialog shows instead.
+  const auto eventData = Tarsk::MngEventData::GetEventData(m_MySave.EventId);
+  if (eventData && eventData->IsMultiPenalty()) return OpenPenaltyDialog();
+  ShowSelection();
+}
+
+void MultiEventTopScene::ShowSelection() {
   if (!m_SelectionView) return;
+  if (m_TopView) m_TopView->SetActiveEffect(false);
   m_SelectionView->UpdateHelperFlag();
   m_SelectionView->Open();
+}
+
+void MultiEventTopScene::OpenPenaltyDialog() {
+  const auto eventData = Tarsk::MngEventData::GetEventData(m_MySave.EventId);
+  if (!eventData) return;
+  if (m_PenaltyTimer) m_PenaltyTimer->Cancel();
+  m_PenaltyTimer = MultiUtil::OpenPenaltyDialog(*eventData);
 }
 
 void MultiEventTopScene::OpenShortMessage(const std::string& message) {
@@ -224,7 +351,7 @@ bool MultiEventTopScene::DeckCheck() {
   Engine::Ref<MultiEventTopScene> self(this);
   Tarsk::TextDialog::Open(this, "MultiDeckErrorUnorganized", {[self] {
     Tarsk::TextDialog::Close();
-    Tarsk::SceneController::PushSceneAdditive(Tarsk::SceneType::EventDeckEditScene);
+    if (self) self->PushDeckEditScene();
   }});
   return false;
 }
@@ -501,7 +628,7 @@ void MultiEventTopScene::OnCreatePrivateRoom(LIVE_LEVEL level) {
 
 LUMEVA_COMPONENT_DEFINE(MultiSelectionView, "Lumeva.MultiSelectionView", joinBottomButtonEvent, helperBottomButtonEvent,
                         roomCreateBottomButtonEvent, joinRoomBottomButtonEvent, bgBlurButtonEvent, lpCostText, m_HelperDisableObj);
-LUMEVA_COMPONENT_DEFINE(MultiEventTopScene, "Lumeva.MultiEventTopScene", m_SelectionView, m_SelectionButton, m_DeckEditButton,
-                        m_RankingButton, m_RewardButton, m_EventName, m_EventPeriod, m_EventPoint);
+LUMEVA_COMPONENT_DEFINE(MultiEventTopScene, "Lumeva.MultiEventTopScene", m_TopView, m_SelectionView, m_BonusDetailDialog,
+                        m_OpeningRootTransform);
 
 }  // namespace Lumeva

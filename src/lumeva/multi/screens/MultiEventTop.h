@@ -10,8 +10,12 @@
 #include <string>
 
 #include "engine/SceneObject.h"
+#include "lumeva/event/EventBonus.h"
+#include "lumeva/event/MultiEventTopView.h"
+#include "lumeva/mission/MissionSceneUtil.h"
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/multi/core/MultiUtil.h"
 #include "lumeva/multi/screens/MatchingView.h"
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "lumeva/multi/screens/MultiScreensCommon.h"
@@ -94,11 +98,29 @@ class MultiEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   void OpenShortMessage(const std::string& message);
   void OnBackKey();
+  // The selection button: the selection view, or the penalty dialog while a penalty runs.
+  void OpenSelection();
+  void OpenPenaltyDialog();
+  // The event's login bonus of the day; true when its screen took over.
+  void CheckLoginNotice(System::Action<bool> onComplete);
+  bool IsFirstTransition() const { return isFirstTransition; }
   std::uint32_t EventId() const { return m_MySave.EventId; }
   MultiSelectionView* SelectionView() const { return m_SelectionView.Get(); }
   MultiEventMatchingDialog* MatchingDialog() const { return matchinDialog.Get(); }
   MultiEventMatchingScene* MatchingScene() const { return matchingScene.Get(); }
-  Tarsk::ButtonEvent* SelectionButton() const { return m_SelectionButton.Get(); }
+  Tarsk::ButtonEvent* SelectionButton() const { return m_TopView ? m_TopView->RightBottomPanel().SelectionButton.Get() : nullptr; }
+  Top::MultiEventTopView* TopView() const { return m_TopView.Get(); }
+  EventBonusDetailDialog* BonusDetailDialog() const { return m_BonusDetailDialog.Get(); }
+
+  // The top view's buttons.
+  void OnClickMission(const std::shared_ptr<Tarsk::EventData>& eventData, System::Action<> onClosed);
+  void OnClickToHelperReward(const std::shared_ptr<Tarsk::EventData>& eventData, System::Action<> onClosed);
+  void PushDeckEditScene();
+  // The mission screen's period tab for the helper rewards: Daily when a kept helper mission
+  // is a daily one, else Main when one is a whole-event one, else Invalid. Kept: visible
+  // multiplayer-event missions counting helps, not stealth, receivable at `nowUnixTime`.
+  static MissionTabPeriodType HelperRewardPeriod(const std::vector<std::shared_ptr<Tarsk::MissionData>>& missions,
+                                                 std::int64_t nowUnixTime);
   std::string LastMessage() const { return m_LastMessage; }
   int MatchingSceneLoads() const { return m_MatchingSceneLoads; }
 
@@ -129,18 +151,25 @@ class MultiEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void RandomAttempt(const AttemptPtr& attempt, const Multi::LevelMap& dic, std::int32_t power, Tarsk::LIVE_LEVEL maxLevel);
   void HelperMatch(const AttemptPtr& attempt, Tarsk::LIVE_LEVEL current, Tarsk::LIVE_LEVEL maxLevel);
   void SetMatchingMessage(const std::string& text);
-  void OpenSelection();
+  void ShowSelection();
+  void BindTopView();
+  // After the move in: the input's selection view, the first visit's tips, the dropped-out
+  // warning, the login bonus check.
+  void ProductionTask(Action onComplete);
 
   static inline Engine::Ref<MultiEventTopScene> ms_Instance;
   Engine::Ref<MultiSelectionView> m_SelectionView;
-  Engine::Ref<Tarsk::ButtonEvent> m_SelectionButton, m_DeckEditButton, m_RankingButton, m_RewardButton;
-  Engine::Ref<Tarsk::TextMeshUI> m_EventName, m_EventPeriod, m_EventPoint;
+  Engine::Ref<Top::MultiEventTopView> m_TopView;
+  Engine::Ref<EventBonusDetailDialog> m_BonusDetailDialog;
+  Engine::Ref<Engine::Transform> m_OpeningRootTransform;
   Engine::Ref<MultiEventMatchingDialog> matchinDialog;
   Engine::Ref<Tarsk::ShortMessageDialog> shortMessage;
   Engine::Ref<MultiEventMatchingScene> matchingScene;
   std::shared_ptr<const Tarsk::MultieventSettingMst> multieventSettingMst;
   MySave m_MySave;
+  std::shared_ptr<MultiUtil::PenaltyTimer> m_PenaltyTimer;
   int retryCount = 0;
+  bool isFirstTransition = false;
   int m_MatchingSceneLoads = 0;
   bool m_MatchingDialogWanted = false;
   std::string m_LastMessage;

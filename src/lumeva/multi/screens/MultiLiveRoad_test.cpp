@@ -41,6 +41,7 @@
 #include "peers/room/RoomPeer.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -170,7 +171,7 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
     Fenlow::CoroutineManager::Construct();
     Tarsk::InputManager::Construct();
     Tarsk::BackKeyManager::Construct();
-    for (const char* art : {"UI/Multi", "UI/Live", "UI/LiveResult", "UI/LiveLoading"})
+    for (const char* art : {"UI/Multi", "UI/Event", "UI/Nodes", "UI/Live", "UI/LiveResult", "UI/LiveLoading"})
       if (fs::exists(fs::path(LUMEVA_UI_BUILT) / art)) ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / art, art, ".png");
     Engine::SceneTemplate::SetSource([scenes = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT "/scenes"),
                                       content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
@@ -198,6 +199,13 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
     deck.slot = Tarsk::MngDeckData::MultiEventDeckSlot;
     deck.main_card_ids = {1, 2, 3, 4, 5};
     Tarsk::MngDeckData::SetDeckData(deck);
+    // The main deck: card 1 (master 1001) carries the multiplayer event's card bonus.
+    Tarsk::ProtocolData::Deck mainDeck;
+    mainDeck.slot = 1;
+    mainDeck.main_card_ids = {1, 2};
+    Tarsk::MngDeckData::SetDeckData(mainDeck);
+    Tarsk::MngEventData::Init();
+    Tarsk::MngEventData::CreateWithMst();
     std::vector<Tarsk::ProtocolData::Card> owned;
     for (std::uint32_t i = 0; i < 5; ++i) {
       Tarsk::ProtocolData::Card card;
@@ -213,6 +221,7 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
     user.name = "Hikari";
     user.favorite_master_card_id = 1001;
     user.exp = 150;
+    user.main_deck_slot = 1;
     Tarsk::MngUserData::UserData(Tarsk::UserData(user));
     Tarsk::ProtocolData::Stamina lp;
     lp.stamina = 86;
@@ -338,12 +347,20 @@ TEST_P(MultiLiveRoadTest, MatchingThroughTheLiveToTheSharedResultAndPlayAgain) {
   // The multi event top, a private room of this client's own.
   SceneController::CleanPushSceneSingle(SceneType::MultiEventTopScene, Lumeva::MultiEventTopInput{2, false});
   ASSERT_TRUE(Until([] { return SceneController::TopSceneType() == SceneType::MultiEventTopScene && !SceneController::IsSwitching() &&
-                                 Lumeva::MultiEventTopScene::Instance(); }));
+                                 Lumeva::MultiEventTopScene::Instance(); })) << Trail();
   auto* top = Lumeva::MultiEventTopScene::Instance();
   top->OnCreatePrivateRoom(LIVE_LEVEL::NORMAL);
   ASSERT_TRUE(Until([&] { return access->InRoom() && top->MatchingScene() && top->MatchingScene()->sceneObject()->activeSelf(); }))
       << top->LastMessage() << Trail();
   auto* view = top->MatchingScene()->View();
+  // The room server sees the main deck's event point bonus in this client's profile.
+  // (The profile goes out on the next send tick after the join.)
+  const auto seenBonus = [this] {
+    const auto seen = rooms->Room(MultiPlayManager::RoomName());
+    return seen && !seen->players.empty() ? seen->players[0].properties.GetInt(MultiPlayProtocol::PlayerConst::CardBonus).value_or(-1) : -1;
+  };
+  EXPECT_TRUE(Until([&] { return seenBonus() != -1; }, 200));
+  EXPECT_EQ(seenBonus(), 1000);
 
   // Three bots join; each follows the room into the live and out of it.
   const std::array<std::uint64_t, 3> botIds{200001, 200002, 200003};

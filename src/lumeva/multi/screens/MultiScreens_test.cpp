@@ -15,6 +15,12 @@
 #include "lumeva/multi/screens/MultiResultPanels.h"
 #include "lumeva/multi/screens/testing/FakeRoom.h"
 #include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/model/MissionData.h"
+#include "tarsk/mst/home/MissionMstTable.h"
+#include "tarsk/data/model/EventData.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -84,6 +90,8 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
     Tarsk::InputManager::Construct();
     Tarsk::BackKeyManager::Construct();
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Multi", "UI/Multi", ".png");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Event", "UI/Event", ".png");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Nodes", "UI/Nodes", ".png");
     Engine::SceneTemplate::SetSource([scenes = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT "/scenes"),
                                       content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
                                       built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
@@ -108,6 +116,9 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
       ASSERT_TRUE(ok) << table;
     Tarsk::MngLiveData::Init();
     Tarsk::MngLiveData::CreateWithMst();
+    Tarsk::MngEventData::Init();
+    Tarsk::MngEventData::CreateWithMst();
+    Tarsk::MngSaveData::ReloadSaveData();
     Tarsk::ProtocolData::Deck deck;
     deck.slot = Tarsk::MngDeckData::MultiEventDeckSlot;
     deck.main_card_ids = {1, 2, 3, 4, 5};
@@ -176,6 +187,21 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
     }
     room->bots[1].result->calcedScore = 812345;  // shares second place with the local player
     room->bots[2].isHelper = true;
+  }
+  // The shared text dialog on the screen.
+  Tarsk::TextDialogObject* TextDialog() {
+    if (!Tarsk::TextDialog::Object()) {
+      auto* o = Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate(screen->transform());
+      // The shared dialog outlives the scene changes, as the client's does.
+      Engine::Object::DontDestroyOnLoad(o);
+      o->SetActive(false);
+      o->GetComponent<Tarsk::TextDialogObject>()->Initialize();
+    }
+    return Tarsk::TextDialog::Object();
+  }
+  std::string OpenTextDialogId() {
+    auto* d = Tarsk::TextDialog::Object();
+    return d && d->IsOpened() && d->Row() ? std::string(d->Row()->Id()) : std::string();
   }
   Engine::SceneObject* Panel(const char* templatePath) {
     return Engine::SceneTemplate::Load(templatePath)->Instantiate(screen->transform());
@@ -295,6 +321,16 @@ TEST_P(MultiScreensTest, PlayAgainPanel) {
   panel->Initialize({2, 128, 1500, 2400});
   Run(3);
   EXPECT_TRUE(Matches(Name("multi_restart"), Drawn()));
+}
+
+TEST_P(MultiScreensTest, IllegalPlayDialog) {
+  auto* dialog = Lumeva::MultiDialogs::Create<Lumeva::MultiIllegalPlayDialog>("multi/MultiIllegalPlayDialog");
+  ASSERT_NE(dialog, nullptr);
+  dialog->Initialize(3 * 3600 + 25 * 60 + 7);
+  dialog->Open();
+  Frames(12);
+  EXPECT_EQ(dialog->PenaltyTimeText(), "03:25:07");
+  EXPECT_TRUE(Matches(Name("multi_illegal_play"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MultiScreensTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
@@ -457,6 +493,140 @@ TEST_P(MultiScreensRulesTest, CreationDialogDropsTheExcludedLevelAndRefusesAnEmp
   dialog->ClickToggle(LIVE_LEVEL::HARD);
   dialog->ClickToggle(LIVE_LEVEL::MASTER);
   EXPECT_EQ(dialog->DifficultyList(), (Lumeva::Multi::LevelMap{{LIVE_LEVEL::HARD, true}, {LIVE_LEVEL::MASTER, true}}));
+}
+
+TEST_P(MultiScreensRulesTest, IllegalPlayDialogCountsTheSecondsDownAndClosesAtTheEnd) {
+  auto* dialog = Lumeva::MultiDialogs::Create<Lumeva::MultiIllegalPlayDialog>("multi/MultiIllegalPlayDialog");
+  ASSERT_NE(dialog, nullptr);
+  dialog->Initialize(0);  // nothing to count
+  EXPECT_EQ(dialog->RemainSeconds(), 0);
+  dialog->Initialize(3);
+  dialog->Open();
+  EXPECT_EQ(dialog->PenaltyTimeText(), "00:00:03");
+  Frames(70);  // the frames of its opening, then a second
+  EXPECT_EQ(dialog->RemainSeconds(), 2);
+  EXPECT_EQ(dialog->PenaltyTimeText(), "00:00:02");
+  Frames(60);
+  EXPECT_EQ(dialog->RemainSeconds(), 1);
+  EXPECT_TRUE(dialog->IsOpened());
+  Frames(90);
+  EXPECT_EQ(dialog->RemainSeconds(), 0);
+  EXPECT_EQ(dialog->PenaltyTimeText(), "00:00:00");
+  Frames(30);
+  EXPECT_FALSE(dialog->IsOpened());
+}
+
+TEST_P(MultiScreensRulesTest, ARunningPenaltyOpensThePenaltyDialogInsteadOfTheSelection) {
+  TextDialog();
+  const auto eventData = Tarsk::MngEventData::GetEventData(2);
+  ASSERT_TRUE(eventData);
+  eventData->MultiPenaltyTime = Fenlow::GameTime::CreateLocal(Fenlow::GameTime::NowUnixTime() + 2 * 86400 + 3600);
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  Frames(10);
+  top->SelectionButton()->SimulateClick();
+  Frames(10);
+  EXPECT_FALSE(top->SelectionView()->IsOpen());
+  EXPECT_EQ(OpenTextDialogId(), "MultiPenalty");
+  EXPECT_NE(Tarsk::TextDialog::Object()->MessageText().find("2.01:0"), std::string::npos) << Tarsk::TextDialog::Object()->MessageText();
+  Tarsk::TextDialog::Close();
+  Frames(30);
+  // Once the penalty is over the selection opens.
+  eventData->MultiPenaltyTime = Fenlow::GameTime::CreateLocal(Fenlow::GameTime::NowUnixTime() - 1);
+  top->SelectionButton()->SimulateClick();
+  Frames(4);
+  EXPECT_TRUE(top->SelectionView()->IsOpen());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_P(MultiScreensRulesTest, TheDroppedOutWarningShowsOnceAfterTheFirstVisit) {
+  TextDialog();
+  const auto eventData = Tarsk::MngEventData::GetEventData(2);
+  ASSERT_TRUE(eventData);
+  eventData->MultiIsDisconnected = true;
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  Frames(20);
+  EXPECT_EQ(OpenTextDialogId(), "MultiPenaltyWarning");
+  EXPECT_FALSE(eventData->MultiIsDisconnected);
+  EXPECT_TRUE(Tarsk::MngSaveData::EventSaveData().FirstTransitionEventIdList().size() == 1u);
+  EXPECT_FALSE(top->IsFirstTransition());
+  Tarsk::TextDialog::Close();
+  Frames(30);
+  EXPECT_EQ(OpenTextDialogId(), "");
+  // The next visit shows neither.
+  top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  Frames(20);
+  EXPECT_EQ(OpenTextDialogId(), "");
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_P(MultiScreensRulesTest, TheTopViewShowsTheEventAndHidesItsEffectsWhileTheSelectionIsOpen) {
+  const auto eventData = Tarsk::MngEventData::GetEventData(2);
+  ASSERT_TRUE(eventData);
+  eventData->MultiHelperCount = 7;
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  auto* view = top->TopView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->RightTopPanel().Helper->Count()->GetText(), "7");
+  EXPECT_FALSE(view->RightTopPanel().Helper->Count()->TextMesh()->richText());
+  EXPECT_EQ(view->LeftTopPanel().TermText->GetText(), Lumeva::EventTopViewBase::TermText(*eventData));
+  EXPECT_TRUE(view->LeftTopPanel().Logo->sceneObject()->activeSelf());
+  EXPECT_TRUE(view->DeckEditButton()->enabled());
+  const auto effectsShown = [view] {
+    auto* effects = view->sceneObject()->transform()->Find("Effects/Sparkle0");
+    return effects && effects->sceneObject()->activeSelf();
+  };
+  EXPECT_TRUE(effectsShown());
+  top->SelectionButton()->SimulateClick();
+  Frames(3);
+  ASSERT_TRUE(top->SelectionView()->IsOpen());
+  EXPECT_FALSE(effectsShown());
+  top->OnBackKey();
+  Frames(3);
+  EXPECT_FALSE(top->SelectionView()->IsOpen());
+  EXPECT_TRUE(effectsShown());
+  // The bonus details open the event's bonus dialog.
+  view->LeftBottomPanel().BonusDetailsButton->SimulateClick();
+  Frames(10);
+  ASSERT_NE(top->BonusDetailDialog(), nullptr);
+  EXPECT_TRUE(top->BonusDetailDialog()->IsOpened());
+}
+
+TEST_P(MultiScreensRulesTest, HelperRewardsOpenOnThePeriodOfTheHelperMissions) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MissionMstTable>(
+      "id,title,detail,type,parent_master_mission_id,condition_type,condition_values,condition_number,master_mission_reward_id,priority,"
+      "master_release_label_id\n"
+      "1,helps,,EVENT_MULTI,0,MULTI_EVENT_HELP_TIMES,[],3,1,1,1\n"
+      "2,daily helps,,EVENT_MULTI_DAILY,0,MULTI_EVENT_HELP_TIMES,[],1,1,1,1\n"
+      "3,daily ranks,,EVENT_MULTI_DAILY,0,MULTI_EVENT_RANK_TIMES,[],1,1,1,1\n"
+      "4,no reward,,EVENT_MULTI_DAILY,0,MULTI_EVENT_HELP_TIMES,[],1,0,1,1\n"));
+  constexpr std::int64_t now = 1'800'000'000;
+  const auto mission = [](std::uint32_t id, std::int64_t receiveUntil = 0) {
+    Tarsk::ProtocolData::Mission m;
+    m.master_mission_id = id;
+    auto data = std::make_shared<Tarsk::MissionData>(m);
+    if (receiveUntil != 0) data->ReceiveExpireTime = Fenlow::GameTime::CreateLocal(receiveUntil);
+    return data;
+  };
+  using Period = Lumeva::MissionTabPeriodType;
+  struct Case {
+    const char* name;
+    std::vector<std::shared_ptr<Tarsk::MissionData>> missions;
+    Period period;
+  };
+  const Case cases[] = {
+      {"no missions", {}, Period::Invalid},
+      {"a whole-event helper mission", {mission(1)}, Period::Main},
+      {"a daily one wins", {mission(1), mission(2)}, Period::Daily},
+      {"a daily one past its receive time", {mission(1), mission(2, now - 1)}, Period::Main},
+      {"a daily one still receivable", {mission(2, now + 60)}, Period::Daily},
+      {"not a helper mission", {mission(3)}, Period::Invalid},
+      {"not shown (no reward)", {mission(4)}, Period::Invalid},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MultiEventTopScene::HelperRewardPeriod(c.missions, now), c.period) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, MultiScreensRulesTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
+#include "lumeva/multi/core/MultiUtil.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/multi/screens/MemberWidgets.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -201,6 +203,40 @@ void MultiEventRoomSearchDialog::SearchStart() {
   OnSearchStart.Call(text);
 }
 
+// ---- illegal-play dialog ----
+
+void MultiIllegalPlayDialog::Initialize(std::int64_t penaltyTime) {
+  Engine::Ref<MultiIllegalPlayDialog> self(this);
+  if (m_CloseButton)
+    m_CloseButton->SetOnClick([self] {
+      if (self && self->IsOpened()) self->Close();
+    });
+  if (penaltyTime <= 0) return;
+  m_Remain = penaltyTime;
+  m_SinceTick = 0;
+  m_Running = true;
+  UpdateView(m_Remain);
+}
+
+void MultiIllegalPlayDialog::UpdateView(std::int64_t penaltyTime) {
+  Tarsk::TrySetText(m_PenaltyTimeText.Get(), MultiUtil::PenaltyRemainText(penaltyTime));
+}
+
+void MultiIllegalPlayDialog::Update() {
+  if (!m_Running) return;
+  m_SinceTick += Engine::Time::deltaTime();
+  // Whole seconds only.
+  while (m_SinceTick >= 1.0f && m_Remain > 0) {
+    m_SinceTick -= 1.0f;
+    --m_Remain;
+  }
+  UpdateView(m_Remain);
+  if (m_Remain > 0) return;
+  m_Running = false;
+  if (IsOpened()) Close();
+}
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(MultiIllegalPlayDialog, Tarsk::DialogBase, "Lumeva.MultiIllegalPlayDialog", m_PenaltyTimeText, m_CloseButton);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MultiEventMatchingDialog, Tarsk::DialogBase, "Lumeva.MultiEventMatchingDialog",
                                 button0001ButtonEvent, titleTextMeshUI, messageTextMeshUI);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MultiEventRoomCreationDialog, Tarsk::DialogBase, "Lumeva.MultiEventRoomCreationDialog",

@@ -101,6 +101,31 @@ class MultiEventRoomSearchDialog : public Tarsk::DialogBase {
   LUMEVA_COMPONENT_DECLARE(MultiEventRoomSearchDialog);
 };
 
+// The time left of a penalty for illegal play: counts the seconds down once a second and
+// closes when they are over.
+class MultiIllegalPlayDialog : public Tarsk::DialogBase {
+ public:
+  // `penaltyTime`: the seconds left (0: nothing happens).
+  void Initialize(std::int64_t penaltyTime);
+  std::int64_t RemainSeconds() const { return m_Remain; }
+  std::string PenaltyTimeText() const { return m_PenaltyTimeText ? m_PenaltyTimeText->GetText() : std::string(); }
+
+ protected:
+  void Update() override;
+
+ private:
+  void UpdateView(std::int64_t penaltyTime);
+
+  Engine::Ref<Tarsk::TextMeshUI> m_PenaltyTimeText;
+  Engine::Ref<Tarsk::ButtonEvent> m_CloseButton;
+  std::int64_t m_Remain = 0;
+  float m_SinceTick = 0;
+  bool m_Running = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(MultiIllegalPlayDialog);
+};
+
 namespace MultiDialogs {
 // Instantiates a dialog template ("multi/<Name>") on the dialog canvas; none when it cannot.
 Engine::SceneObject* Instantiate(const std::string& templatePath);
