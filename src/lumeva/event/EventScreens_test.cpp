@@ -19,6 +19,7 @@
 #include "lumeva/event/EventSelectScene.h"
 #include "lumeva/event/EventTopScene.h"
 #include "lumeva/event/EventUtil.h"
+#include "lumeva/event/FavoriteMembers.h"
 #include "lumeva/event/StarEventTopScene.h"
 #include "lumeva/mission/testing/MissionTesting.h"
 #include "tarsk/data/managers/ManagerPorts.h"
@@ -31,9 +32,11 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -212,6 +215,30 @@ TEST_F(EventRulesTest, BandsFollowThePresetsWithTheMasterLowRanksAboveTheirFloor
   EXPECT_EQ(EventRankingListController::RankingTypeOptions(*member).size(), 3u);
 }
 
+TEST_F(EventRulesTest, TheMemberChoiceListsTheMainGroupsAndTheNamedCategoriesBySortPriority) {
+  using Lumeva::Event::EmotionalMemberDialog;
+  using Tarsk::BAND_CATEGORY;
+  // Main groups without a group row come first (enumeration order), then those with one by
+  // their sort priority; a named character of a side category brings its category in.
+  const auto plain = Tarsk::EventMstTable::Get(kCountdownEvent);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(EmotionalMemberDialog::CategoriesOf(*plain),
+            (std::vector<BAND_CATEGORY>{BAND_CATEGORY::KORVENDA, BAND_CATEGORY::ULVENA, BAND_CATEGORY::TRUV, BAND_CATEGORY::PLOMRE}));
+  std::vector<std::uint32_t> ids;
+  for (const auto& c : Lumeva::Favorite::FavoriteGroupMemberView::MembersOf(BAND_CATEGORY::TRUV)) ids.push_back(c->Id());
+  EXPECT_EQ(ids, (std::vector<std::uint32_t>{101, 102, 103, 104, 105}));
+  EXPECT_TRUE(Lumeva::Favorite::FavoriteGroupMemberView::MembersOf(BAND_CATEGORY::KORVENDA).empty()) << "that panel is left out";
+  EXPECT_EQ(Lumeva::Favorite::CharacterImagePath(101), "BundleObjects/Favorite/Character/00101");
+  // A category without its own settings entry takes the last entry's backgrounds.
+  Lumeva::Favorite::FavoriteSettings settings;
+  EXPECT_EQ(settings.GetGroupInfo(BAND_CATEGORY::TRUV), nullptr);
+  settings.m_GroupInfoList.resize(2);
+  settings.m_GroupInfoList[0].m_BandCategory = BAND_CATEGORY::TRUV;
+  settings.m_GroupInfoList[1].m_BandCategory = BAND_CATEGORY::OTHER;
+  EXPECT_EQ(settings.GetGroupInfo(BAND_CATEGORY::TRUV), &settings.m_GroupInfoList[0]);
+  EXPECT_EQ(settings.GetGroupInfo(BAND_CATEGORY::OSKREL), &settings.m_GroupInfoList[1]);
+}
+
 // A card-bonus row of the test's own.
 struct TestBonusRow final : Tarsk::IBonusMst {
   std::uint32_t target, event;
@@ -351,6 +378,58 @@ TEST_P(EventPictureTest, TheTopOfASoloPointEventWithAMemberRanking) {
   EXPECT_EQ(LabelOf(static_cast<Lumeva::EventTopViewIconCollection*>(view)->LiveButtonTitle()),
             Tarsk::TextMstTable::GetText("EventTop_Button_ToGeneral_2"));
   EXPECT_TRUE(Matches(Name("event_top_solo_point"), Drawn()));
+}
+
+// The member choice of a member-ranking event: a panel per group with members, the earlier
+// member selected; in view-only mode a tap changes nothing.
+TEST_P(EventPictureTest, TheFavouriteMemberChoice) {
+  auto e = Tarsk::MngEventData::GetEventData(kCountdownEvent);
+  ASSERT_NE(e, nullptr);
+  e->SetEmotionalScore(202, 3200, 14);
+  auto* top = OpenTop(kCountdownEvent, 3200, 0);
+  ASSERT_NE(top, nullptr);
+  auto* dialog = top->ViewController()->Current()->MemberDialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->Open(e);
+  dialog->SetViewOnly(false);
+  for (int i = 0; i < 60 && !dialog->IsOpened(); ++i) Frames(1);
+  Frames(10);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  const auto& members = dialog->Members();
+  ASSERT_EQ(members.size(), 10u) << "the two groups with members";
+  EXPECT_EQ(members.front()->CharacterMst()->Id(), 101u);
+  EXPECT_EQ(members[5]->CharacterMst()->Id(), 201u);
+  for (const auto& m : members) EXPECT_EQ(m->IsSelected(), m->CharacterMst()->Id() == 202u) << m->CharacterMst()->Id();
+  EXPECT_EQ(dialog->SelectCharacterId(), 202u);
+  EXPECT_TRUE(Matches(Name("event_favorite_members"), Drawn()));
+
+  // Tapping another member selects only that one.
+  members[1]->Toggle()->Button()->SimulateClick();
+  Frames(2);
+  EXPECT_EQ(dialog->SelectCharacterId(), 102u);
+  EXPECT_TRUE(members[1]->IsSelected());
+  EXPECT_FALSE(members[6]->IsSelected());
+  // Looking only: a tap changes nothing.
+  dialog->SetViewOnly(true);
+  members[3]->Toggle()->Button()->SimulateClick();
+  Frames(2);
+  EXPECT_EQ(dialog->SelectCharacterId(), 102u);
+  EXPECT_FALSE(members[3]->IsSelected());
+  dialog->SetViewOnly(false);
+
+  // Deciding asks first; the confirmation names the member.
+  dialog->Decide();
+  auto* confirm = dialog->ConfirmDialog();
+  ASSERT_NE(confirm, nullptr);
+  for (int i = 0; i < 60 && !confirm->IsOpened(); ++i) Frames(1);
+  Frames(10);
+  ASSERT_TRUE(confirm->IsOpened());
+  EXPECT_EQ(confirm->DescText(), Tarsk::TextMstTable::GetText("Event_Favorite_Confirm_Desc", Tarsk::CharacterMstTable::Get(102)->Name()));
+  // The confirmation on the wide screen only.
+  if (std::string(GetParam().name) == "1920x1080") {
+    EXPECT_TRUE(Matches(Name("event_favorite_confirm"), Drawn()));
+  }
 }
 
 TEST_P(EventPictureTest, TheTopOfAnEventBeingTallied) {
@@ -562,6 +641,67 @@ TEST_F(EventPeerTest, EveryEventTopOpensWithTheServersStateOfTheEvent) {
     EXPECT_EQ(Sent("event_get"), before + 1);
   }
   EXPECT_GE(Sent("mission_get"), 5u) << "each top asks for the missions";
+}
+
+TEST_F(EventPeerTest, TheFavouriteMemberIsSentOnlyAfterItsConfirmationAndAFailureKeepsTheChoiceOpen) {
+  auto e = Tarsk::MngEventData::GetEventData(kCountdownEvent);
+  ASSERT_NE(e, nullptr);
+  auto* top = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(LoadForward(top, Lumeva::EventSelectScene::TopSceneInput(*e)));
+  e = Tarsk::MngEventData::GetEventData(kCountdownEvent);
+  ASSERT_EQ(e->EmotionalGroupID, 0u);
+  auto* dialog = top->ViewController()->Current()->MemberDialog();
+  ASSERT_NE(dialog, nullptr);
+  bool closed = false;
+  Tarsk::DialogResultCode result = Tarsk::DialogResultCode::Escape;
+  dialog->Open(e);
+  dialog->SetViewOnly(false);
+  dialog->OnClosedOnce = Tarsk::DialogBase::ResultAction([&](Tarsk::DialogResultCode code) {
+    closed = true;
+    result = code;
+  });
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  Tick(3);
+  // Nothing chosen: a message, nothing sent.
+  dialog->Decide();
+  EXPECT_EQ(dialog->ConfirmDialog(), nullptr);
+  dialog->Members()[6]->Toggle()->Button()->SimulateClick();
+  Tick(2);
+  ASSERT_EQ(dialog->SelectCharacterId(), 202u);
+  const auto answer = [&](bool ok) {
+    dialog->Decide();
+    auto* confirm = dialog->ConfirmDialog();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return confirm->IsOpened(); }));
+    Tick(3);
+    (ok ? confirm->AppendButton(0) : confirm->EscapeButton())->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return confirm->IsClosed(); }));
+  };
+  // The confirmation escaped: nothing sent, the choice stays open.
+  answer(false);
+  Tick(3);
+  EXPECT_EQ(Sent("event_set_member"), 0u);
+  EXPECT_TRUE(dialog->IsOpened());
+  // A refused send: the transport says why, the locks go, the choice stays open and unchanged.
+  ::Testing::ApiAnswer refused;
+  refused.code = static_cast<std::int32_t>(kDialogCode);
+  peer->Script("event_set_member", refused);
+  answer(true);
+  ASSERT_TRUE(RunUntil([&] { return Sent("event_set_member") == 1 && !dialog->IsSending(); }));
+  Tarsk::SystemDialog::Close();
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_TRUE(dialog->IsOpened());
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(Tarsk::MngEventData::GetEventData(kCountdownEvent)->EmotionalGroupID, 0u);
+  // Confirmed: sent once more, the record takes the member and the dialog closes with a choice.
+  answer(true);
+  ASSERT_TRUE(RunUntil([&] { return closed; }));
+  EXPECT_EQ(Sent("event_set_member"), 2u);
+  EXPECT_EQ(result, Tarsk::DialogResultCode::Append_0);
+  EXPECT_EQ(Tarsk::MngEventData::GetEventData(kCountdownEvent)->EmotionalGroupID, 202u);
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  Engine::Object::Destroy(top->sceneObject());
 }
 
 TEST_F(EventPeerTest, TheRankingPagesPastTheEndOfItsFirstPageAndComesBackFromAProfile) {

@@ -278,6 +278,32 @@ void EventTopViewBase::PostEnter(Action onComplete) {
   Fenlow::StepTask steps;
   if (m_IsFirstTransition)
     steps.Push(Fenlow::TaskSequence::Task([eventId](Action next) { Tarsk::Navigation::OpenEventTipsDialog(eventId, next); }));
+  const auto& e = *m_EventData;
+  if (e.IsInEmotionalRanking() && e.IsInSession() && e.EmotionalGroupID == 0) {
+    steps.Push(Fenlow::TaskSequence::Task([](Action next) { Tarsk::Navigation::PlayNavigation("Event_EmotionalRanking", next); }));
+    Engine::Ref<EventTopViewBase> self(this);
+    // Escaped, the screen leaves for home; this is the last production, so the sequence still
+    // ends once.
+    steps.Push(Fenlow::TaskSequence::Task([self, eventId](Action next) {
+      if (!self || !self->m_EmotionalMemberDialog) return next.Call();
+      auto* dialog = self->m_EmotionalMemberDialog.Get();
+      dialog->Open(self->m_EventData);
+      dialog->SetViewOnly(false);
+      dialog->OnClosedOnce = Tarsk::DialogBase::ResultAction([self, eventId, next](Tarsk::DialogResultCode code) {
+        if (code == Tarsk::DialogResultCode::Escape) {
+          auto lock = Tarsk::InputManager::Lock();
+          WipeSystem::PreparePlay(Action([lock] {
+            Tarsk::InputManager::Unlock(lock);
+            Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::HomeScene);
+          }));
+          return next.Call();
+        }
+        if (const auto again = Tarsk::MngEventData::GetEventData(eventId); again && self && self->m_FavoriteTopView)
+          self->m_FavoriteTopView->Setup(*again);
+        next.Call();
+      });
+    }));
+  }
   steps.Process(std::move(onComplete));
 }
 
@@ -369,7 +395,8 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(EventGachaBannerScrollItem, Tarsk::ScrollItemBas
                                 m_BannerButton);
 LUMEVA_COMPONENT_DEFINE(EventGachaBannerScroll, "Lumeva.EventGachaBannerScroll", m_Scroll);
 LUMEVA_COMPONENT_DEFINE(EventTopViewBase, "", m_EventTermText, m_EventTopButtons, m_EventGachaBanner, m_TotalPointTopView,
-                        m_PointRankingTopView, m_FavoriteTopView, m_NextRewardTopView, m_NextStoryTopView, m_BonusDetailDialog);
+                        m_PointRankingTopView, m_FavoriteTopView, m_NextRewardTopView, m_NextStoryTopView, m_BonusDetailDialog,
+                        m_EmotionalMemberDialog);
 LUMEVA_DERIVED_COMPONENT_DEFINE(EventTopViewIconCollection, EventTopViewBase, "Lumeva.EventTopViewIconCollection", m_TopImage,
                                 m_LogoImage, m_Background, m_EventLiveButton, m_IconNumText, m_IconCollectionImage, m_SoloPointImage,
                                 m_LiveButtonTitle, m_LiveButtonDesc);

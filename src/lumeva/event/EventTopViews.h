@@ -15,6 +15,7 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/event/EventBonus.h"
 #include "lumeva/event/EventWidgets.h"
+#include "lumeva/event/FavoriteMembers.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/ui/banner/SimpleScrollBanner.h"
@@ -113,6 +114,8 @@ class EventTopViewBase : public Fenlow::FenlowBehaviour {
   void Open(const std::shared_ptr<Tarsk::EventData>& eventData, Action onComplete);
   void Close() { sceneObject()->SetActive(false); }
   void Enter(Action onComplete) { onComplete.Call(); }
+  // The first-visit productions: the tips on a first visit, then, while a member-ranking event
+  // runs without a chosen member, the guide and the member choice (escaped: back to home).
   void PostEnter(Action onComplete);
 
   // The period text: the closing time while the event runs, else the closed note.
@@ -131,6 +134,7 @@ class EventTopViewBase : public Fenlow::FenlowBehaviour {
   Event::EventNextStoryTopView* NextStory() const { return m_NextStoryTopView.Get(); }
   EventGachaBannerScroll* GachaBanner() const { return m_EventGachaBanner.Get(); }
   EventBonusDetailDialog* BonusDialog() const { return m_BonusDetailDialog.Get(); }
+  Event::EmotionalMemberDialog* MemberDialog() const { return m_EmotionalMemberDialog.Get(); }
 
  protected:
   virtual void DoDestroy() {}
@@ -149,6 +153,7 @@ class EventTopViewBase : public Fenlow::FenlowBehaviour {
   Engine::Ref<Event::EventNextRewardTopView> m_NextRewardTopView;
   Engine::Ref<Event::EventNextStoryTopView> m_NextStoryTopView;
   Engine::Ref<EventBonusDetailDialog> m_BonusDetailDialog;
+  Engine::Ref<Event::EmotionalMemberDialog> m_EmotionalMemberDialog;
   std::shared_ptr<Tarsk::EventData> m_EventData;
   bool m_IsFirstTransition = false;
 
