@@ -21,6 +21,8 @@
 #include "lumeva/event/EventUtil.h"
 #include "lumeva/event/FavoriteMembers.h"
 #include "lumeva/event/StarEventTopScene.h"
+#include "lumeva/deckconfirm/DeckConfirmScene.h"
+#include "tarsk/data/managers/MngItemData.h"
 #include "lumeva/mission/testing/MissionTesting.h"
 #include "tarsk/data/managers/ManagerPorts.h"
 #include "tarsk/data/managers/MngEventData.h"
@@ -237,6 +239,39 @@ TEST_F(EventRulesTest, TheMemberChoiceListsTheMainGroupsAndTheNamedCategoriesByS
   settings.m_GroupInfoList[1].m_BandCategory = BAND_CATEGORY::OTHER;
   EXPECT_EQ(settings.GetGroupInfo(BAND_CATEGORY::TRUV), &settings.m_GroupInfoList[0]);
   EXPECT_EQ(settings.GetGroupInfo(BAND_CATEGORY::OSKREL), &settings.m_GroupInfoList[1]);
+}
+
+TEST_F(EventRulesTest, TheStarBonusFiguresComeFromTheConstantsWithoutWrapping) {
+  using Lumeva::StarEventBonusContent;
+  const auto e = Event(kStarEvent);
+  struct Case {
+    std::uint32_t plays, keeps, daily;
+    float star, skill;
+    bool max;
+  };
+  const Case cases[] = {
+      {3, 4, 4, 0.075f, 0.2f, false},
+      {0, 0, 5, 0.0f, 0.0f, true},
+      {4000000000u, 1000000000u, 6, 100000000.0f, 50000000.0f, true},  // a 32-bit product would wrap
+  };
+  for (const auto& c : cases) {
+    Tarsk::ProtocolData::StarEventData star;
+    star.star_event_play_times_bonus_count = c.plays;
+    star.star_event_bonus_count = c.keeps;
+    star.star_event_bonus_daily_count = c.daily;
+    e->SetStarData(&star, {}, {});
+    const auto f = StarEventBonusContent::FiguresOf(*e);
+    EXPECT_FLOAT_EQ(f.starBonus, c.star) << c.plays;
+    EXPECT_FLOAT_EQ(f.skillBonus, c.skill) << c.keeps;
+    EXPECT_EQ(f.IsMax(), c.max) << c.daily;
+  }
+  // A star live's guest selection takes a live input of the star type with the event.
+  const auto input = std::any_cast<Lumeva::DeckConfirmScene::MyInput>(Lumeva::StarEventTopView::StarLiveInput(*e, 11, Tarsk::LIVE_LEVEL::HARD, true));
+  EXPECT_EQ(input.LiveType, Tarsk::LIVE_TYPE::STAR);
+  EXPECT_EQ(input.LiveId, 11u);
+  EXPECT_EQ(input.LiveLevel, Tarsk::LIVE_LEVEL::HARD);
+  EXPECT_EQ(input.LiveTypeValue, kStarEvent);
+  EXPECT_TRUE(input.UseStarAssist);
 }
 
 // A card-bonus row of the test's own.
@@ -471,6 +506,9 @@ TEST_P(EventPictureTest, TheStarEventTop) {
   star.last_event_star_level = 2;
   star.music_change_count = 1;
   star.star_music_list = {{1, 1, 1, 40000}, {4, 2, 0, 50000}, {3, 3, 0, 60000}};
+  star.star_event_play_times_bonus_count = 3;
+  star.star_event_bonus_count = 4;
+  star.star_event_bonus_daily_count = 2;
   e->SetStarData(&star, {}, {});
   Tarsk::ProtocolData::EventPoint point;
   point.master_event_id = kStarEvent;
@@ -485,9 +523,74 @@ TEST_P(EventPictureTest, TheStarEventTop) {
   EXPECT_EQ(LabelOf(scene->View()->CurrentLevelText()), "4");
   EXPECT_EQ(scene->View()->LitStars(), 1);
   EXPECT_EQ(scene->View()->Targets()[1]->NameText(), Tarsk::MusicMstTable::Get(4)->Name());
+  // The bonus strip: 25 x 3 thousandths, 5 x 4 hundredths, two plays of five today.
+  auto* strip = scene->View()->BonusContent();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->sceneObject()->activeSelf());
+  EXPECT_EQ(strip->StarBonusText(), Tarsk::TextMstTable::GetText("EventBonus_Point_Value", 0.075f));
+  EXPECT_EQ(strip->SkillBonusText(), Tarsk::TextMstTable::GetText("StarEvent_SkillPercentUp", 0.2f));
+  EXPECT_EQ(strip->PlayCountText(), "2/5回");
+  EXPECT_FALSE(strip->ShowsMax());
   scene->View()->Select(1);
   Frames(2);
   EXPECT_TRUE(Matches(Name("star_event_top"), Drawn()));
+}
+
+// The star assist (refused without a ticket) and the level-up after a star-event update.
+TEST_P(EventPictureTest, TheStarAssistConfirmationAndTheLevelUp) {
+  auto e = Tarsk::MngEventData::GetEventData(kStarEvent);
+  ASSERT_NE(e, nullptr);
+  Tarsk::ProtocolData::StarEventData star;
+  star.star_level = 4;
+  star.star_assist_bonus = 1500;
+  star.star_music_list = {{1, 1, 0, 40000}, {4, 2, 0, 50000}, {3, 3, 0, 60000}};
+  e->SetStarData(&star, {}, {});
+  auto* scene = Place<StarEventTopScene>("StarEventTopScene");
+  ASSERT_NE(scene, nullptr);
+  scene->SetSceneDataBackward(0, Tarsk::SceneType::LiveGuestSelectScene, {}, StarEventTopScene::MySave{kStarEvent},
+                              Tarsk::SceneType::StarEventTopScene, {});
+  bool loaded = false;
+  scene->LoadScene(false, System::Action<>([&] { loaded = true; }));
+  Frames(20);
+  ASSERT_TRUE(loaded);
+  auto* assist = scene->AssistDialog();
+  ASSERT_NE(assist, nullptr);
+  Tarsk::MngItemData::UpdateItemDataTable({});
+  scene->UseStarAssist(e->StarMissions()->front().liveId, Tarsk::LIVE_LEVEL::NORMAL);
+  Frames(4);
+  EXPECT_FALSE(assist->IsOpened()) << "no ticket: only the shortage message";
+  Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{1, 2, 2, 0}});
+  scene->View()->Initialize(e);
+  Frames(2);
+  scene->View()->AssistButton()->SimulateClick();
+  for (int i = 0; i < 60 && !assist->IsOpened(); ++i) Frames(1);
+  Frames(10);
+  ASSERT_TRUE(assist->IsOpened());
+  EXPECT_EQ(assist->BeforeText(), "2");
+  EXPECT_EQ(assist->AfterText(), "1");
+  EXPECT_EQ(assist->BuffText(), "スター獲得量 +15%");
+  if (std::string(GetParam().name) == "1920x1080") {
+    EXPECT_TRUE(Matches(Name("star_assist_confirm"), Drawn()));
+  }
+  assist->Close();
+  for (int i = 0; i < 60 && !assist->IsClosed(); ++i) Frames(1);
+  // The level-up from the level before; no reward in the update: no reward dialog after it.
+  bool closed = false;
+  scene->ShowLevelUp(System::Action<>([&] { closed = true; }));
+  auto* levelUp = scene->LevelUpDialog();
+  ASSERT_NE(levelUp, nullptr);
+  for (int i = 0; i < 60 && !levelUp->IsOpened(); ++i) Frames(1);
+  Frames(10);
+  ASSERT_TRUE(levelUp->IsOpened());
+  EXPECT_EQ(levelUp->BeforeText(), "3");
+  EXPECT_EQ(levelUp->AfterText(), "4");
+  if (std::string(GetParam().name) == "1920x1080") {
+    EXPECT_TRUE(Matches(Name("star_level_up"), Drawn()));
+  }
+  levelUp->Close();
+  for (int i = 0; i < 60 && !closed; ++i) Frames(1);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 TEST_P(EventPictureTest, TheCardBonusesOfAnEvent) {
