@@ -22,6 +22,7 @@
 #include "tarsk/mst/events/StarEventTables.h"
 #include "tarsk/mst/story/StoryTables.h"
 #include "tarsk/scene/SceneController.h"
+#include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
@@ -193,6 +194,56 @@ void EventGachaBannerScroll::OnClickBanner(int index) {
     Tarsk::InputManager::Unlock(lock);
     Event::PushEventScreen(Tarsk::SceneType::GachaScene, gachaId);
   }));
+}
+
+// ---- the web-view dialog ----
+
+void EventTopWebViewDialog::Open(const std::string& url, const std::string& title) {
+  SetActiveWebView(false);
+  m_PageShown = false;
+  if (m_WindowParts) m_WindowParts->SetActive(true);
+  Engine::Ref<EventTopWebViewDialog> self(this);
+  for (int i = 0; i < 2; ++i)
+    SetAppendButtonAction(i, Action([self] {
+      if (self) self->Close();
+    }));
+  WebViewDialog::Open(url, title);
+}
+
+void EventTopWebViewDialog::DoStart() {
+  WebViewDialog::DoStart();
+  Engine::Ref<EventTopWebViewDialog> self(this);
+  if (m_PolicyButton) m_PolicyButton->SetOnClick(Action([self] {
+    if (self) self->ShowPage();
+  }));
+}
+
+void EventTopWebViewDialog::ShowPage() {
+  if (m_PageShown) return;
+  m_PageShown = true;
+  SetActiveWebView(true);
+  if (m_WindowParts) m_WindowParts->SetActive(false);
+  OpenWebView();
+  Engine::Ref<EventTopWebViewDialog> self(this);
+  m_BackKeyAction = Action([self] {
+    if (self) self->ClosePage();
+  });
+  Tarsk::BackKeyManager::PushAction(m_BackKeyAction, IsSystemUI());
+}
+
+void EventTopWebViewDialog::ClosePage() {
+  if (!m_PageShown) return;
+  m_PageShown = false;
+  if (m_WindowParts) m_WindowParts->SetActive(true);
+  CloseWebView();
+  Tarsk::BackKeyManager::PopAction(m_BackKeyAction);
+  m_BackKeyAction = nullptr;
+}
+
+void EventTopWebViewDialog::DoOnDestroy() {
+  if (m_BackKeyAction) Tarsk::BackKeyManager::PopAction(m_BackKeyAction);
+  m_BackKeyAction = nullptr;
+  WebViewDialog::DoOnDestroy();
 }
 
 // ---- the common view ----
@@ -396,7 +447,8 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(EventGachaBannerScrollItem, Tarsk::ScrollItemBas
 LUMEVA_COMPONENT_DEFINE(EventGachaBannerScroll, "Lumeva.EventGachaBannerScroll", m_Scroll);
 LUMEVA_COMPONENT_DEFINE(EventTopViewBase, "", m_EventTermText, m_EventTopButtons, m_EventGachaBanner, m_TotalPointTopView,
                         m_PointRankingTopView, m_FavoriteTopView, m_NextRewardTopView, m_NextStoryTopView, m_BonusDetailDialog,
-                        m_EmotionalMemberDialog);
+                        m_EmotionalMemberDialog, m_WebViewDialog);
+LUMEVA_DERIVED_COMPONENT_DEFINE(EventTopWebViewDialog, Tarsk::WebViewDialog, "Lumeva.EventTopWebViewDialog", m_PolicyButton, m_WindowParts);
 LUMEVA_DERIVED_COMPONENT_DEFINE(EventTopViewIconCollection, EventTopViewBase, "Lumeva.EventTopViewIconCollection", m_TopImage,
                                 m_LogoImage, m_Background, m_EventLiveButton, m_IconNumText, m_IconCollectionImage, m_SoloPointImage,
                                 m_LiveButtonTitle, m_LiveButtonDesc);

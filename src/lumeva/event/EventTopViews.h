@@ -21,6 +21,7 @@
 #include "tarsk/ui/banner/SimpleScrollBanner.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/webview/WebViewDialog.h"
 
 namespace Lumeva {
 
@@ -108,6 +109,30 @@ class EventGachaBannerScroll : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(EventGachaBannerScroll);
 };
 
+// A web-view dialog that first shows a window leading to the page: its policy button opens the
+// page, the back key closes the page and leaves the dialog on its window.
+class EventTopWebViewDialog : public Tarsk::WebViewDialog {
+ public:
+  void Open(const std::string& url, const std::string& title);
+  // The policy step and the back key's close step.
+  void ShowPage();
+  void ClosePage();
+  bool IsShowingPage() const { return m_PageShown; }
+
+ protected:
+  void DoStart() override;
+  void DoOnDestroy() override;
+
+ private:
+  Engine::Ref<Tarsk::ButtonEvent> m_PolicyButton;
+  Engine::Ref<Engine::SceneObject> m_WindowParts;
+  System::Action<> m_BackKeyAction;
+  bool m_PageShown = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(EventTopWebViewDialog);
+};
+
 class EventTopViewBase : public Fenlow::FenlowBehaviour {
  public:
   using Action = System::Action<>;
@@ -154,6 +179,8 @@ class EventTopViewBase : public Fenlow::FenlowBehaviour {
   Engine::Ref<Event::EventNextStoryTopView> m_NextStoryTopView;
   Engine::Ref<EventBonusDetailDialog> m_BonusDetailDialog;
   Engine::Ref<Event::EmotionalMemberDialog> m_EmotionalMemberDialog;
+  // Placed in the view; none of the view's operations opens it.
+  Engine::Ref<EventTopWebViewDialog> m_WebViewDialog;
   std::shared_ptr<Tarsk::EventData> m_EventData;
   bool m_IsFirstTransition = false;
 
