@@ -807,6 +807,36 @@ TEST_F(EventPeerTest, TheFavouriteMemberIsSentOnlyAfterItsConfirmationAndAFailur
   Engine::Object::Destroy(top->sceneObject());
 }
 
+TEST_F(EventPeerTest, EnteringAMemberRankingEventWithoutAMemberAsksForOneAndShowsTheChoice) {
+  auto e = Tarsk::MngEventData::GetEventData(kCountdownEvent);
+  ASSERT_NE(e, nullptr);
+  Tarsk::MngSaveData::EventSaveData().SaveFirstTransition(kCountdownEvent);  // a later visit: no tips first
+  auto* top = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(LoadForward(top, Lumeva::EventSelectScene::TopSceneInput(*e)));
+  auto* view = top->ViewController()->Current();
+  ASSERT_NE(view, nullptr);
+  bool entered = false;
+  top->ViewController()->PostEnterScene(System::Action<>([&] { entered = true; }));
+  auto* dialog = view->MemberDialog();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); })) << "the choice opens on entry";
+  Tick(3);
+  EXPECT_FALSE(entered);
+  dialog->Members()[2]->Toggle()->Button()->SimulateClick();
+  Tick(2);
+  dialog->Decide();
+  auto* confirm = dialog->ConfirmDialog();
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return confirm->IsOpened(); }));
+  Tick(3);
+  confirm->AppendButton(0)->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return entered; })) << "the productions end once the member is set";
+  EXPECT_EQ(Sent("event_set_member"), 1u);
+  EXPECT_EQ(LabelOf(view->Favorite()->NameText()), Tarsk::CharacterMstTable::Get(103)->Name());
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  Engine::Object::Destroy(top->sceneObject());
+}
+
 TEST_F(EventPeerTest, TheRankingPagesPastTheEndOfItsFirstPageAndComesBackFromAProfile) {
   auto* scene = Place<EventRankingScene>("EventRankingScene");
   ASSERT_NE(scene, nullptr);
