@@ -216,7 +216,7 @@ def bingo_dialog():
          'm_SheetClearReward': B + '/Complete', 'm_BingoRewardScroll': B + '/Lines', 'm_BingoSheetSelectScroll': B + '/Sheets',
          'm_NotStartedObj': B + '/Board/NotStarted', 'm_FrameCover': B + '/Board/FrameCover', 'm_ChangeSheetAnimation': B + '/Board/PageFlash',
          'm_BingoLineList': lines, 'm_Setting': D, 'm_SheetTitleText': B + '/SheetTitle', 'm_PrevButton': B + '/Prev',
-         'm_NextButton': B + '/Next'}], [
+         'm_NextButton': B + '/Next', 'm_EventBingoRewardDialog': D + '/RewardList', 'm_RewardListButton': B + '/Complete/RewardListButton'}], [
         image('Backdrop', None, (0, 0), (0, 0), '#140A1AB0', raycast=True) | {'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]}},
         image('Panel', 'UI/Mission/bingo_panel', (0, -10), (1720, 960), children=[
             text('Header', 'ビギナーミッション', (0, 424), (800, 80), 48, WHITE),
@@ -256,6 +256,8 @@ def bingo_dialog():
                 text('Title', 'シートコンプリート', (-160, 32), (320, 50), 30, WHITE),
                 text('Caption', '9マスすべてクリアでもらえる', (-160, -34), (400, 44), 26, SOFT),
                 reward_item(B + '/Complete/Reward', (270, 0)),
+                # The sheet's reward row opens the reward list.
+                image('RewardListButton', None, (0, 0), (760, 150), '#FFFFFF00', extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True),
             ]),
             text('LinesCaption', 'ビンゴ報酬', (240, 74), (300, 44), 30, SOFT, 'Left'),
             node('Lines', (460, -120), (760, 440), [
@@ -268,6 +270,39 @@ def bingo_dialog():
                  'm_Step': [136, 0], 'm_VisibleCount': 5}], [
                 sheet_template(), node('Content', (-272, 0), (112, 112), [])]),
         ]),
+        reward_list_dialog(),
+    ], active=False)
+
+
+def reward_list_dialog():
+    # The bingo's reward list: a row per reward setting in a scroll view.
+    r = D + '/RewardList'
+    p = r + '/Panel'
+    row = p + '/View/RowTemplate'
+    template = image('RowTemplate', 'UI/Mission/bingo_reward_row', (0, 0), (1040, 128), active=False, extra=[
+        {'type': 'LayoutElement', 'm_PreferredHeight': 128},
+        {'type': 'Lumeva.Event.Reward.EventRewardTryListItem', 'm_RewardNode': row + '/RewardIcon', 'm_EventTryLevel': row + '/Title',
+         'm_GetImage': row + '/Get', 'm_Grayout': row + '/Gray'}], children=[
+        icon_button_fix(reward_icon(row + '/RewardIcon', (-430, 0), 104), row + '/RewardIcon'),
+        text('Title', '', (60, 0), (760, 56), 34, INK, 'Left'),
+        image('Gray', 'UI/Mission/bingo_reward_row', (0, 0), (1040, 128), '#5A4A5866', active=False),
+        image('Get', 'UI/Mission/bingo_clear_stamp', (420, 0), (110, 110), active=False)])
+    content = node('Content', (0, 0), (1040, 0), [
+        {'type': 'VerticalLayoutGroup', 'm_Spacing': 14, 'm_Padding': {'m_Left': 0, 'm_Right': 0, 'm_Top': 8, 'm_Bottom': 8},
+         'm_ChildAlignment': 'UpperCenter', 'm_ChildControlWidth': False, 'm_ChildControlHeight': True,
+         'm_ChildForceExpandWidth': False, 'm_ChildForceExpandHeight': False},
+        {'type': 'ContentSizeFitter', 'm_VerticalFit': 'PreferredSize'}], anchor=((0.5, 1), (0.5, 1)))
+    content['rect']['pivot'] = [0.5, 1]
+    view = node('View', (0, -30), (1080, 600), [
+        {'type': 'RectMask2D'}, {'type': 'ScrollRect', 'm_Content': p + '/View/Content', 'm_Viewport': p + '/View', 'm_Horizontal': False}],
+        [content, template])
+    return stretch('RewardList', [{'type': 'Lumeva.Bingo.BingoRewardDialog', 'm_escapeButton': p + '/CloseButton',
+                                   'm_RowTemplate': row, 'm_ScrollRoot': p + '/View/Content'}], [
+        image('Backdrop', None, (0, 0), (0, 0), '#140A1AB0', raycast=True) | {'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]}},
+        image('Panel', 'UI/Mission/detail_panel', (0, -10), (1200, 820), children=[
+            text('Header', '報酬一覧', (0, 350), (700, 76), 46, WHITE),
+            image('CloseButton', 'UI/Periphery/close_cross', (540, 350), (76, 76), extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True),
+            view]),
     ], active=False)
 
 

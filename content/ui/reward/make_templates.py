@@ -87,18 +87,69 @@ def player_rank_up():
             text('Label', (0, 48), (180, 34), 24, WHITE, value='RANK'),
             text('Rank', (0, -4), (190, 96), 80, WHITE)]),
         image('Arrow', 'UI/Reward/rank_arrow', (0, 130), (160, 96)),
+        node('Ring', (260, 130), (268, 268), [{'type': 'Tarsk.CircularGauge', 'm_TweenGauge': 'Panel/Ring/Fill'}], [
+            image('Track', 'UI/Reward/exp_ring_track', (0, 0), (268, 268)),
+            node('Fill', (0, 0), (268, 268), [{'type': 'CanvasRenderer'},
+                                              {'type': 'Image', 'm_Sprite': 'UI/Reward/exp_ring_fill', 'm_RaycastTarget': False,
+                                               'm_Type': 3, 'm_FillMethod': 4, 'm_FillAmount': 0},
+                                              {'type': 'Tarsk.TweenGauge', 'm_Image': 'Panel/Ring/Fill'}])]),
         image('AfterBadge', 'UI/Reward/rank_badge', (260, 130), (220, 220), [
             text('Label', (0, 48), (180, 34), 24, WHITE, value='RANK'),
             text('Rank', (0, -4), (190, 96), 80, WHITE)]),
         image('ExpRow', 'UI/Reward/info_row', (0, -40), (1000, 88), [
-            text('Label', (-300, 0), (340, 50), 30, SOFT, 'Left', 'TOTAL EXP'),
-            text('TotalExp', (250, 0), (420, 56), 38, PINK, 'Right')]),
+            text('Label', (-300, 8), (340, 46), 28, SOFT, 'Left', 'TOTAL EXP'),
+            text('TotalExp', (250, 8), (420, 50), 36, PINK, 'Right'),
+            image('Bar', 'UI/Reward/exp_bar_track', (0, -26), (920, 14), children=[
+                node('Mask', (0, 0), (920, 14), [{'type': 'RectMask2D'}], [
+                    image('Fill', 'UI/Reward/exp_bar_fill', (-920, 0), (920, 14)),
+                ]),
+            ])]),
         text('Message', (0, -170), (1100, 130), 32),
     ]
+    children[4]['children'][2]['children'][0]['children'][0]['components'].append(
+        {'type': 'Tarsk.DataNode.UserExpToMaskGauge', 'm_from': [-920, 0, 0], 'm_to': [0, 0, 0]})
     comp = {'type': 'Tarsk.PlayerRankUpDialog', 'm_escapeButton': 'Panel/CloseButton', 'm_titleText': 'Panel/Title',
             'm_BeforeRankText': 'Panel/BeforeBadge/Rank', 'm_AfterRankText': 'Panel/AfterBadge/Rank',
-            'm_MessageText': 'Panel/Message', 'm_totalExpText': 'Panel/ExpRow/TotalExp'}
+            'm_MessageText': 'Panel/Message', 'm_totalExpText': 'Panel/ExpRow/TotalExp', 'm_Gauge': 'Panel/Ring',
+            'm_ExpMaskGauges': ['Panel/ExpRow/Bar/Mask/Fill']}
     return base('PlayerRankUpDialog', None, comp, children)
+
+
+def group_rank_up():
+    def band(name, pos, band_id):
+        return image(name, 'UI/Reward/info_row', pos, (900, 70), [
+            text('Label', (-330, 0), (200, 40), 24, SOFT, 'Left'),
+            text('Name', (-100, 0), (260, 40), 28, INK, 'Left'),
+            text('Before', (180, 0), (100, 44), 32, SOFT),
+            text('After', (340, 0), (100, 44), 32, PINK)])
+    children = [
+        text('TotalLabel', (0, 250), (700, 44), 30, SOFT),
+        image('BeforeBadge', 'UI/Reward/rank_badge_old', (-260, 110), (220, 220), [
+            text('Label', (0, 48), (180, 34), 24, WHITE, value='RANK'),
+            text('Rank', (0, -4), (190, 96), 80, WHITE)]),
+        image('Arrow', 'UI/Reward/rank_arrow', (0, 110), (160, 96)),
+        image('AfterBadge', 'UI/Reward/rank_badge', (260, 110), (220, 220), [
+            text('Label', (0, 48), (180, 34), 24, WHITE, value='RANK'),
+            text('Rank', (0, -4), (190, 96), 80, WHITE)]),
+        band('Band0', (0, -40), 101), band('Band1', (0, -120), 102), band('Band2', (0, -200), 103),
+        image('PowerRow', 'UI/Reward/info_row', (0, -40), (1000, 88), [
+            text('Label', (-300, 0), (340, 50), 30, SOFT, 'Left'),
+            text('Before', (120, 0), (200, 56), 36, SOFT, 'Right'),
+            text('After', (330, 0), (200, 56), 38, PINK, 'Right')]),
+        text('Message', (0, -150), (1100, 120), 32),
+    ]
+    children[7]['active'] = False  # nothing fills the deck power in this client
+    comp = {'type': 'Tarsk.GroupRankUpDialog', 'm_escapeButton': 'Panel/CloseButton', 'm_titleText': 'Panel/Title',
+            'm_totalBandRankText': 'Panel/TotalLabel', 'm_deckPowerText': 'Panel/PowerRow/Label',
+            'm_beforeDeckPowerText': 'Panel/PowerRow/Before', 'm_afterDeckPowerText': 'Panel/PowerRow/After',
+            'm_BeforeRankText': 'Panel/BeforeBadge/Rank', 'm_AfterRankText': 'Panel/AfterBadge/Rank', 'm_MessageText': 'Panel/Message',
+            'm_bandRankUpList': ['Panel/Band0', 'Panel/Band1', 'Panel/Band2']}
+    for i, band_id in enumerate((101, 102, 103)):
+        p = 'Panel/Band%d' % i
+        children[4 + i]['components'].append({'type': 'Tarsk.BandRankUpItem', 'm_band': band_id, 'm_bandText': p + '/Label',
+                                              'm_bandNameText': p + '/Name', 'm_beforeRankText': p + '/Before',
+                                              'm_afterRankText': p + '/After'})
+    return base('GroupRankUpDialog', None, comp, children)
 
 
 def story_release():
@@ -280,6 +331,7 @@ def write(path, data):
 if __name__ == '__main__':
     write(os.path.join(HERE, 'SingleRewardDialog.json'), single_reward())
     write(os.path.join(HERE, 'PlayerRankUpDialog.json'), player_rank_up())
+    write(os.path.join(HERE, 'GroupRankUpDialog.json'), group_rank_up())
     write(os.path.join(HERE, 'StoryReleaseDialog.json'), story_release())
     write(os.path.join(HERE, 'DueDateDialog.json'), due_date())
     write(os.path.join(HERE, 'GetKizunaPointDialog.json'), bond())

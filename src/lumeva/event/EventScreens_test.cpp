@@ -19,7 +19,10 @@
 #include "lumeva/event/EventSelectScene.h"
 #include "lumeva/event/EventTopScene.h"
 #include "lumeva/event/EventUtil.h"
+#include "lumeva/event/FavoriteMembers.h"
 #include "lumeva/event/StarEventTopScene.h"
+#include "lumeva/deckconfirm/DeckConfirmScene.h"
+#include "tarsk/data/managers/MngItemData.h"
 #include "lumeva/mission/testing/MissionTesting.h"
 #include "tarsk/data/managers/ManagerPorts.h"
 #include "tarsk/data/managers/MngEventData.h"
@@ -31,9 +34,11 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -212,6 +217,63 @@ TEST_F(EventRulesTest, BandsFollowThePresetsWithTheMasterLowRanksAboveTheirFloor
   EXPECT_EQ(EventRankingListController::RankingTypeOptions(*member).size(), 3u);
 }
 
+TEST_F(EventRulesTest, TheMemberChoiceListsTheMainGroupsAndTheNamedCategoriesBySortPriority) {
+  using Lumeva::Event::EmotionalMemberDialog;
+  using Tarsk::BAND_CATEGORY;
+  // Main groups without a group row come first (enumeration order), then those with one by
+  // their sort priority; a named character of a side category brings its category in.
+  const auto plain = Tarsk::EventMstTable::Get(kCountdownEvent);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(EmotionalMemberDialog::CategoriesOf(*plain),
+            (std::vector<BAND_CATEGORY>{BAND_CATEGORY::KORVENDA, BAND_CATEGORY::ULVENA, BAND_CATEGORY::TRUV, BAND_CATEGORY::PLOMRE}));
+  std::vector<std::uint32_t> ids;
+  for (const auto& c : Lumeva::Favorite::FavoriteGroupMemberView::MembersOf(BAND_CATEGORY::TRUV)) ids.push_back(c->Id());
+  EXPECT_EQ(ids, (std::vector<std::uint32_t>{101, 102, 103, 104, 105}));
+  EXPECT_TRUE(Lumeva::Favorite::FavoriteGroupMemberView::MembersOf(BAND_CATEGORY::KORVENDA).empty()) << "that panel is left out";
+  EXPECT_EQ(Lumeva::Favorite::CharacterImagePath(101), "BundleObjects/Favorite/Character/00101");
+  // A category without its own settings entry takes the last entry's backgrounds.
+  Lumeva::Favorite::FavoriteSettings settings;
+  EXPECT_EQ(settings.GetGroupInfo(BAND_CATEGORY::TRUV), nullptr);
+  settings.m_GroupInfoList.resize(2);
+  settings.m_GroupInfoList[0].m_BandCategory = BAND_CATEGORY::TRUV;
+  settings.m_GroupInfoList[1].m_BandCategory = BAND_CATEGORY::OTHER;
+  EXPECT_EQ(settings.GetGroupInfo(BAND_CATEGORY::TRUV), &settings.m_GroupInfoList[0]);
+  EXPECT_EQ(settings.GetGroupInfo(BAND_CATEGORY::OSKREL), &settings.m_GroupInfoList[1]);
+}
+
+TEST_F(EventRulesTest, TheStarBonusFiguresComeFromTheConstantsWithoutWrapping) {
+  using Lumeva::StarEventBonusContent;
+  const auto e = Event(kStarEvent);
+  struct Case {
+    std::uint32_t plays, keeps, daily;
+    float star, skill;
+    bool max;
+  };
+  const Case cases[] = {
+      {3, 4, 4, 0.075f, 0.2f, false},
+      {0, 0, 5, 0.0f, 0.0f, true},
+      {4000000000u, 1000000000u, 6, 100000000.0f, 50000000.0f, true},  // a 32-bit product would wrap
+  };
+  for (const auto& c : cases) {
+    Tarsk::ProtocolData::StarEventData star;
+    star.star_event_play_times_bonus_count = c.plays;
+    star.star_event_bonus_count = c.keeps;
+    star.star_event_bonus_daily_count = c.daily;
+    e->SetStarData(&star, {}, {});
+    const auto f = StarEventBonusContent::FiguresOf(*e);
+    EXPECT_FLOAT_EQ(f.starBonus, c.star) << c.plays;
+    EXPECT_FLOAT_EQ(f.skillBonus, c.skill) << c.keeps;
+    EXPECT_EQ(f.IsMax(), c.max) << c.daily;
+  }
+  // A star live's guest selection takes a live input of the star type with the event.
+  const auto input = std::any_cast<Lumeva::DeckConfirmScene::MyInput>(Lumeva::StarEventTopView::StarLiveInput(*e, 11, Tarsk::LIVE_LEVEL::HARD, true));
+  EXPECT_EQ(input.LiveType, Tarsk::LIVE_TYPE::STAR);
+  EXPECT_EQ(input.LiveId, 11u);
+  EXPECT_EQ(input.LiveLevel, Tarsk::LIVE_LEVEL::HARD);
+  EXPECT_EQ(input.LiveTypeValue, kStarEvent);
+  EXPECT_TRUE(input.UseStarAssist);
+}
+
 // A card-bonus row of the test's own.
 struct TestBonusRow final : Tarsk::IBonusMst {
   std::uint32_t target, event;
@@ -353,6 +415,58 @@ TEST_P(EventPictureTest, TheTopOfASoloPointEventWithAMemberRanking) {
   EXPECT_TRUE(Matches(Name("event_top_solo_point"), Drawn()));
 }
 
+// The member choice of a member-ranking event: a panel per group with members, the earlier
+// member selected; in view-only mode a tap changes nothing.
+TEST_P(EventPictureTest, TheFavouriteMemberChoice) {
+  auto e = Tarsk::MngEventData::GetEventData(kCountdownEvent);
+  ASSERT_NE(e, nullptr);
+  e->SetEmotionalScore(202, 3200, 14);
+  auto* top = OpenTop(kCountdownEvent, 3200, 0);
+  ASSERT_NE(top, nullptr);
+  auto* dialog = top->ViewController()->Current()->MemberDialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->Open(e);
+  dialog->SetViewOnly(false);
+  for (int i = 0; i < 60 && !dialog->IsOpened(); ++i) Frames(1);
+  Frames(10);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  const auto& members = dialog->Members();
+  ASSERT_EQ(members.size(), 10u) << "the two groups with members";
+  EXPECT_EQ(members.front()->CharacterMst()->Id(), 101u);
+  EXPECT_EQ(members[5]->CharacterMst()->Id(), 201u);
+  for (const auto& m : members) EXPECT_EQ(m->IsSelected(), m->CharacterMst()->Id() == 202u) << m->CharacterMst()->Id();
+  EXPECT_EQ(dialog->SelectCharacterId(), 202u);
+  EXPECT_TRUE(Matches(Name("event_favorite_members"), Drawn()));
+
+  // Tapping another member selects only that one.
+  members[1]->Toggle()->Button()->SimulateClick();
+  Frames(2);
+  EXPECT_EQ(dialog->SelectCharacterId(), 102u);
+  EXPECT_TRUE(members[1]->IsSelected());
+  EXPECT_FALSE(members[6]->IsSelected());
+  // Looking only: a tap changes nothing.
+  dialog->SetViewOnly(true);
+  members[3]->Toggle()->Button()->SimulateClick();
+  Frames(2);
+  EXPECT_EQ(dialog->SelectCharacterId(), 102u);
+  EXPECT_FALSE(members[3]->IsSelected());
+  dialog->SetViewOnly(false);
+
+  // Deciding asks first; the confirmation names the member.
+  dialog->Decide();
+  auto* confirm = dialog->ConfirmDialog();
+  ASSERT_NE(confirm, nullptr);
+  for (int i = 0; i < 60 && !confirm->IsOpened(); ++i) Frames(1);
+  Frames(10);
+  ASSERT_TRUE(confirm->IsOpened());
+  EXPECT_EQ(confirm->DescText(), Tarsk::TextMstTable::GetText("Event_Favorite_Confirm_Desc", Tarsk::CharacterMstTable::Get(102)->Name()));
+  // The confirmation on the wide screen only.
+  if (std::string(GetParam().name) == "1920x1080") {
+    EXPECT_TRUE(Matches(Name("event_favorite_confirm"), Drawn()));
+  }
+}
+
 TEST_P(EventPictureTest, TheTopOfAnEventBeingTallied) {
   auto* top = OpenTop(kMedleyEvent, 5400, 37);
   ASSERT_NE(top, nullptr);
@@ -392,6 +506,9 @@ TEST_P(EventPictureTest, TheStarEventTop) {
   star.last_event_star_level = 2;
   star.music_change_count = 1;
   star.star_music_list = {{1, 1, 1, 40000}, {4, 2, 0, 50000}, {3, 3, 0, 60000}};
+  star.star_event_play_times_bonus_count = 3;
+  star.star_event_bonus_count = 4;
+  star.star_event_bonus_daily_count = 2;
   e->SetStarData(&star, {}, {});
   Tarsk::ProtocolData::EventPoint point;
   point.master_event_id = kStarEvent;
@@ -406,9 +523,74 @@ TEST_P(EventPictureTest, TheStarEventTop) {
   EXPECT_EQ(LabelOf(scene->View()->CurrentLevelText()), "4");
   EXPECT_EQ(scene->View()->LitStars(), 1);
   EXPECT_EQ(scene->View()->Targets()[1]->NameText(), Tarsk::MusicMstTable::Get(4)->Name());
+  // The bonus strip: 25 x 3 thousandths, 5 x 4 hundredths, two plays of five today.
+  auto* strip = scene->View()->BonusContent();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->sceneObject()->activeSelf());
+  EXPECT_EQ(strip->StarBonusText(), Tarsk::TextMstTable::GetText("EventBonus_Point_Value", 0.075f));
+  EXPECT_EQ(strip->SkillBonusText(), Tarsk::TextMstTable::GetText("StarEvent_SkillPercentUp", 0.2f));
+  EXPECT_EQ(strip->PlayCountText(), "2/5回");
+  EXPECT_FALSE(strip->ShowsMax());
   scene->View()->Select(1);
   Frames(2);
   EXPECT_TRUE(Matches(Name("star_event_top"), Drawn()));
+}
+
+// The star assist (refused without a ticket) and the level-up after a star-event update.
+TEST_P(EventPictureTest, TheStarAssistConfirmationAndTheLevelUp) {
+  auto e = Tarsk::MngEventData::GetEventData(kStarEvent);
+  ASSERT_NE(e, nullptr);
+  Tarsk::ProtocolData::StarEventData star;
+  star.star_level = 4;
+  star.star_assist_bonus = 1500;
+  star.star_music_list = {{1, 1, 0, 40000}, {4, 2, 0, 50000}, {3, 3, 0, 60000}};
+  e->SetStarData(&star, {}, {});
+  auto* scene = Place<StarEventTopScene>("StarEventTopScene");
+  ASSERT_NE(scene, nullptr);
+  scene->SetSceneDataBackward(0, Tarsk::SceneType::LiveGuestSelectScene, {}, StarEventTopScene::MySave{kStarEvent},
+                              Tarsk::SceneType::StarEventTopScene, {});
+  bool loaded = false;
+  scene->LoadScene(false, System::Action<>([&] { loaded = true; }));
+  Frames(20);
+  ASSERT_TRUE(loaded);
+  auto* assist = scene->AssistDialog();
+  ASSERT_NE(assist, nullptr);
+  Tarsk::MngItemData::UpdateItemDataTable({});
+  scene->UseStarAssist(e->StarMissions()->front().liveId, Tarsk::LIVE_LEVEL::NORMAL);
+  Frames(4);
+  EXPECT_FALSE(assist->IsOpened()) << "no ticket: only the shortage message";
+  Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{1, 2, 2, 0}});
+  scene->View()->Initialize(e);
+  Frames(2);
+  scene->View()->AssistButton()->SimulateClick();
+  for (int i = 0; i < 60 && !assist->IsOpened(); ++i) Frames(1);
+  Frames(10);
+  ASSERT_TRUE(assist->IsOpened());
+  EXPECT_EQ(assist->BeforeText(), "2");
+  EXPECT_EQ(assist->AfterText(), "1");
+  EXPECT_EQ(assist->BuffText(), "スター獲得量 +15%");
+  if (std::string(GetParam().name) == "1920x1080") {
+    EXPECT_TRUE(Matches(Name("star_assist_confirm"), Drawn()));
+  }
+  assist->Close();
+  for (int i = 0; i < 60 && !assist->IsClosed(); ++i) Frames(1);
+  // The level-up from the level before; no reward in the update: no reward dialog after it.
+  bool closed = false;
+  scene->ShowLevelUp(System::Action<>([&] { closed = true; }));
+  auto* levelUp = scene->LevelUpDialog();
+  ASSERT_NE(levelUp, nullptr);
+  for (int i = 0; i < 60 && !levelUp->IsOpened(); ++i) Frames(1);
+  Frames(10);
+  ASSERT_TRUE(levelUp->IsOpened());
+  EXPECT_EQ(levelUp->BeforeText(), "3");
+  EXPECT_EQ(levelUp->AfterText(), "4");
+  if (std::string(GetParam().name) == "1920x1080") {
+    EXPECT_TRUE(Matches(Name("star_level_up"), Drawn()));
+  }
+  levelUp->Close();
+  for (int i = 0; i < 60 && !closed; ++i) Frames(1);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 TEST_P(EventPictureTest, TheCardBonusesOfAnEvent) {
@@ -562,6 +744,97 @@ TEST_F(EventPeerTest, EveryEventTopOpensWithTheServersStateOfTheEvent) {
     EXPECT_EQ(Sent("event_get"), before + 1);
   }
   EXPECT_GE(Sent("mission_get"), 5u) << "each top asks for the missions";
+}
+
+TEST_F(EventPeerTest, TheFavouriteMemberIsSentOnlyAfterItsConfirmationAndAFailureKeepsTheChoiceOpen) {
+  auto e = Tarsk::MngEventData::GetEventData(kCountdownEvent);
+  ASSERT_NE(e, nullptr);
+  auto* top = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(LoadForward(top, Lumeva::EventSelectScene::TopSceneInput(*e)));
+  e = Tarsk::MngEventData::GetEventData(kCountdownEvent);
+  ASSERT_EQ(e->EmotionalGroupID, 0u);
+  auto* dialog = top->ViewController()->Current()->MemberDialog();
+  ASSERT_NE(dialog, nullptr);
+  bool closed = false;
+  Tarsk::DialogResultCode result = Tarsk::DialogResultCode::Escape;
+  dialog->Open(e);
+  dialog->SetViewOnly(false);
+  dialog->OnClosedOnce = Tarsk::DialogBase::ResultAction([&](Tarsk::DialogResultCode code) {
+    closed = true;
+    result = code;
+  });
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  Tick(3);
+  // Nothing chosen: a message, nothing sent.
+  dialog->Decide();
+  EXPECT_EQ(dialog->ConfirmDialog(), nullptr);
+  dialog->Members()[6]->Toggle()->Button()->SimulateClick();
+  Tick(2);
+  ASSERT_EQ(dialog->SelectCharacterId(), 202u);
+  const auto answer = [&](bool ok) {
+    dialog->Decide();
+    auto* confirm = dialog->ConfirmDialog();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return confirm->IsOpened(); }));
+    Tick(3);
+    (ok ? confirm->AppendButton(0) : confirm->EscapeButton())->SimulateClick();
+    ASSERT_TRUE(RunUntil([&] { return confirm->IsClosed(); }));
+  };
+  // The confirmation escaped: nothing sent, the choice stays open.
+  answer(false);
+  Tick(3);
+  EXPECT_EQ(Sent("event_set_member"), 0u);
+  EXPECT_TRUE(dialog->IsOpened());
+  // A refused send: the transport says why, the locks go, the choice stays open and unchanged.
+  ::Testing::ApiAnswer refused;
+  refused.code = static_cast<std::int32_t>(kDialogCode);
+  peer->Script("event_set_member", refused);
+  answer(true);
+  ASSERT_TRUE(RunUntil([&] { return Sent("event_set_member") == 1 && !dialog->IsSending(); }));
+  Tarsk::SystemDialog::Close();
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_TRUE(dialog->IsOpened());
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(Tarsk::MngEventData::GetEventData(kCountdownEvent)->EmotionalGroupID, 0u);
+  // Confirmed: sent once more, the record takes the member and the dialog closes with a choice.
+  answer(true);
+  ASSERT_TRUE(RunUntil([&] { return closed; }));
+  EXPECT_EQ(Sent("event_set_member"), 2u);
+  EXPECT_EQ(result, Tarsk::DialogResultCode::Append_0);
+  EXPECT_EQ(Tarsk::MngEventData::GetEventData(kCountdownEvent)->EmotionalGroupID, 202u);
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  Engine::Object::Destroy(top->sceneObject());
+}
+
+TEST_F(EventPeerTest, EnteringAMemberRankingEventWithoutAMemberAsksForOneAndShowsTheChoice) {
+  auto e = Tarsk::MngEventData::GetEventData(kCountdownEvent);
+  ASSERT_NE(e, nullptr);
+  Tarsk::MngSaveData::EventSaveData().SaveFirstTransition(kCountdownEvent);  // a later visit: no tips first
+  auto* top = Place<EventTopScene>("EventTopScene");
+  ASSERT_NE(top, nullptr);
+  ASSERT_TRUE(LoadForward(top, Lumeva::EventSelectScene::TopSceneInput(*e)));
+  auto* view = top->ViewController()->Current();
+  ASSERT_NE(view, nullptr);
+  bool entered = false;
+  top->ViewController()->PostEnterScene(System::Action<>([&] { entered = true; }));
+  auto* dialog = view->MemberDialog();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); })) << "the choice opens on entry";
+  Tick(3);
+  EXPECT_FALSE(entered);
+  dialog->Members()[2]->Toggle()->Button()->SimulateClick();
+  Tick(2);
+  dialog->Decide();
+  auto* confirm = dialog->ConfirmDialog();
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return confirm->IsOpened(); }));
+  Tick(3);
+  confirm->AppendButton(0)->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return entered; })) << "the productions end once the member is set";
+  EXPECT_EQ(Sent("event_set_member"), 1u);
+  EXPECT_EQ(LabelOf(view->Favorite()->NameText()), Tarsk::CharacterMstTable::Get(103)->Name());
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  Engine::Object::Destroy(top->sceneObject());
 }
 
 TEST_F(EventPeerTest, TheRankingPagesPastTheEndOfItsFirstPageAndComesBackFromAProfile) {

@@ -22,6 +22,7 @@
 #include "tarsk/mst/events/StarEventTables.h"
 #include "tarsk/mst/story/StoryTables.h"
 #include "tarsk/scene/SceneController.h"
+#include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/nodes/AssetPathLoaders.h"
@@ -195,6 +196,56 @@ void EventGachaBannerScroll::OnClickBanner(int index) {
   }));
 }
 
+// ---- the web-view dialog ----
+
+void EventTopWebViewDialog::Open(const std::string& url, const std::string& title) {
+  SetActiveWebView(false);
+  m_PageShown = false;
+  if (m_WindowParts) m_WindowParts->SetActive(true);
+  Engine::Ref<EventTopWebViewDialog> self(this);
+  for (int i = 0; i < 2; ++i)
+    SetAppendButtonAction(i, Action([self] {
+      if (self) self->Close();
+    }));
+  WebViewDialog::Open(url, title);
+}
+
+void EventTopWebViewDialog::DoStart() {
+  WebViewDialog::DoStart();
+  Engine::Ref<EventTopWebViewDialog> self(this);
+  if (m_PolicyButton) m_PolicyButton->SetOnClick(Action([self] {
+    if (self) self->ShowPage();
+  }));
+}
+
+void EventTopWebViewDialog::ShowPage() {
+  if (m_PageShown) return;
+  m_PageShown = true;
+  SetActiveWebView(true);
+  if (m_WindowParts) m_WindowParts->SetActive(false);
+  OpenWebView();
+  Engine::Ref<EventTopWebViewDialog> self(this);
+  m_BackKeyAction = Action([self] {
+    if (self) self->ClosePage();
+  });
+  Tarsk::BackKeyManager::PushAction(m_BackKeyAction, IsSystemUI());
+}
+
+void EventTopWebViewDialog::ClosePage() {
+  if (!m_PageShown) return;
+  m_PageShown = false;
+  if (m_WindowParts) m_WindowParts->SetActive(true);
+  CloseWebView();
+  Tarsk::BackKeyManager::PopAction(m_BackKeyAction);
+  m_BackKeyAction = nullptr;
+}
+
+void EventTopWebViewDialog::DoOnDestroy() {
+  if (m_BackKeyAction) Tarsk::BackKeyManager::PopAction(m_BackKeyAction);
+  m_BackKeyAction = nullptr;
+  WebViewDialog::DoOnDestroy();
+}
+
 // ---- the common view ----
 
 std::string EventTopViewBase::TermText(const Tarsk::EventData& eventData) {
@@ -278,6 +329,32 @@ void EventTopViewBase::PostEnter(Action onComplete) {
   Fenlow::StepTask steps;
   if (m_IsFirstTransition)
     steps.Push(Fenlow::TaskSequence::Task([eventId](Action next) { Tarsk::Navigation::OpenEventTipsDialog(eventId, next); }));
+  const auto& e = *m_EventData;
+  if (e.IsInEmotionalRanking() && e.IsInSession() && e.EmotionalGroupID == 0) {
+    steps.Push(Fenlow::TaskSequence::Task([](Action next) { Tarsk::Navigation::PlayNavigation("Event_EmotionalRanking", next); }));
+    Engine::Ref<EventTopViewBase> self(this);
+    // Escaped, the screen leaves for home; this is the last production, so the sequence still
+    // ends once.
+    steps.Push(Fenlow::TaskSequence::Task([self, eventId](Action next) {
+      if (!self || !self->m_EmotionalMemberDialog) return next.Call();
+      auto* dialog = self->m_EmotionalMemberDialog.Get();
+      dialog->Open(self->m_EventData);
+      dialog->SetViewOnly(false);
+      dialog->OnClosedOnce = Tarsk::DialogBase::ResultAction([self, eventId, next](Tarsk::DialogResultCode code) {
+        if (code == Tarsk::DialogResultCode::Escape) {
+          auto lock = Tarsk::InputManager::Lock();
+          WipeSystem::PreparePlay(Action([lock] {
+            Tarsk::InputManager::Unlock(lock);
+            Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::HomeScene);
+          }));
+          return next.Call();
+        }
+        if (const auto again = Tarsk::MngEventData::GetEventData(eventId); again && self && self->m_FavoriteTopView)
+          self->m_FavoriteTopView->Setup(*again);
+        next.Call();
+      });
+    }));
+  }
   steps.Process(std::move(onComplete));
 }
 
@@ -369,7 +446,9 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(EventGachaBannerScrollItem, Tarsk::ScrollItemBas
                                 m_BannerButton);
 LUMEVA_COMPONENT_DEFINE(EventGachaBannerScroll, "Lumeva.EventGachaBannerScroll", m_Scroll);
 LUMEVA_COMPONENT_DEFINE(EventTopViewBase, "", m_EventTermText, m_EventTopButtons, m_EventGachaBanner, m_TotalPointTopView,
-                        m_PointRankingTopView, m_FavoriteTopView, m_NextRewardTopView, m_NextStoryTopView, m_BonusDetailDialog);
+                        m_PointRankingTopView, m_FavoriteTopView, m_NextRewardTopView, m_NextStoryTopView, m_BonusDetailDialog,
+                        m_EmotionalMemberDialog, m_WebViewDialog);
+LUMEVA_DERIVED_COMPONENT_DEFINE(EventTopWebViewDialog, Tarsk::WebViewDialog, "Lumeva.EventTopWebViewDialog", m_PolicyButton, m_WindowParts);
 LUMEVA_DERIVED_COMPONENT_DEFINE(EventTopViewIconCollection, EventTopViewBase, "Lumeva.EventTopViewIconCollection", m_TopImage,
                                 m_LogoImage, m_Background, m_EventLiveButton, m_IconNumText, m_IconCollectionImage, m_SoloPointImage,
                                 m_LiveButtonTitle, m_LiveButtonDesc);

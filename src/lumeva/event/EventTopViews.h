@@ -15,11 +15,13 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/event/EventBonus.h"
 #include "lumeva/event/EventWidgets.h"
+#include "lumeva/event/FavoriteMembers.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/ui/banner/SimpleScrollBanner.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/webview/WebViewDialog.h"
 
 namespace Lumeva {
 
@@ -107,12 +109,38 @@ class EventGachaBannerScroll : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(EventGachaBannerScroll);
 };
 
+// A web-view dialog that first shows a window leading to the page: its policy button opens the
+// page, the back key closes the page and leaves the dialog on its window.
+class EventTopWebViewDialog : public Tarsk::WebViewDialog {
+ public:
+  void Open(const std::string& url, const std::string& title);
+  // The policy step and the back key's close step.
+  void ShowPage();
+  void ClosePage();
+  bool IsShowingPage() const { return m_PageShown; }
+
+ protected:
+  void DoStart() override;
+  void DoOnDestroy() override;
+
+ private:
+  Engine::Ref<Tarsk::ButtonEvent> m_PolicyButton;
+  Engine::Ref<Engine::SceneObject> m_WindowParts;
+  System::Action<> m_BackKeyAction;
+  bool m_PageShown = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(EventTopWebViewDialog);
+};
+
 class EventTopViewBase : public Fenlow::FenlowBehaviour {
  public:
   using Action = System::Action<>;
   void Open(const std::shared_ptr<Tarsk::EventData>& eventData, Action onComplete);
   void Close() { sceneObject()->SetActive(false); }
   void Enter(Action onComplete) { onComplete.Call(); }
+  // The first-visit productions: the tips on a first visit, then, while a member-ranking event
+  // runs without a chosen member, the guide and the member choice (escaped: back to home).
   void PostEnter(Action onComplete);
 
   // The period text: the closing time while the event runs, else the closed note.
@@ -131,6 +159,7 @@ class EventTopViewBase : public Fenlow::FenlowBehaviour {
   Event::EventNextStoryTopView* NextStory() const { return m_NextStoryTopView.Get(); }
   EventGachaBannerScroll* GachaBanner() const { return m_EventGachaBanner.Get(); }
   EventBonusDetailDialog* BonusDialog() const { return m_BonusDetailDialog.Get(); }
+  Event::EmotionalMemberDialog* MemberDialog() const { return m_EmotionalMemberDialog.Get(); }
 
  protected:
   virtual void DoDestroy() {}
@@ -149,6 +178,9 @@ class EventTopViewBase : public Fenlow::FenlowBehaviour {
   Engine::Ref<Event::EventNextRewardTopView> m_NextRewardTopView;
   Engine::Ref<Event::EventNextStoryTopView> m_NextStoryTopView;
   Engine::Ref<EventBonusDetailDialog> m_BonusDetailDialog;
+  Engine::Ref<Event::EmotionalMemberDialog> m_EmotionalMemberDialog;
+  // Placed in the view; none of the view's operations opens it.
+  Engine::Ref<EventTopWebViewDialog> m_WebViewDialog;
   std::shared_ptr<Tarsk::EventData> m_EventData;
   bool m_IsFirstTransition = false;
 

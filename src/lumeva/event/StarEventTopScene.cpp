@@ -7,6 +7,9 @@
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/event/EventScreens.h"
 #include "lumeva/event/EventTopScene.h"
+#include "lumeva/deckconfirm/DeckConfirmScene.h"
+#include "lumeva/reward/SingleRewardDialog.h"
+#include "tarsk/ui/reward/MultiRewardDialog.h"
 #include "lumeva/mission/MissionDialog.h"
 #include "lumeva/mission/MissionSceneUtil.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
@@ -84,6 +87,17 @@ std::int64_t StarEventTopView::AssistTickets() {
   return sum;
 }
 
+const Tarsk::EventData::StarMission* StarEventTopView::SelectingMission() const {
+  if (!m_EventData) return nullptr;
+  const auto& missions = m_EventData->StarMissions();
+  if (!missions || m_Selected < 0 || static_cast<std::size_t>(m_Selected) >= missions->size()) return nullptr;
+  return &(*missions)[static_cast<std::size_t>(m_Selected)];
+}
+
+std::any StarEventTopView::StarLiveInput(const Tarsk::EventData& eventData, std::uint32_t liveId, Tarsk::LIVE_LEVEL level, bool useStarAssist) {
+  return DeckConfirmScene::CreateInput(Tarsk::LIVE_TYPE::STAR, liveId, level, eventData.EventId(), nullptr, 0, false, useStarAssist);
+}
+
 int StarEventTopView::LitStars() const {
   return static_cast<int>(std::count_if(m_StarLights.begin(), m_StarLights.end(), [](const auto& o) { return o && o->activeSelf(); }));
 }
@@ -135,9 +149,10 @@ void StarEventTopView::Initialize(const std::shared_ptr<Tarsk::EventData>& event
     m_LiveButton->SetGrayout(!inSession);
     m_LiveButton->SetOnClick(inSession ? Action([self] {
       if (!self || !self->m_EventData) return;
-      const auto targets = self->m_EventData->StarMissions().value_or(std::vector<Tarsk::EventData::StarMission>{});
-      if (targets.empty()) return;
-      Event::PushEventScreen(Tarsk::SceneType::LiveGuestSelectScene, targets[static_cast<std::size_t>(self->m_Selected)].liveId);
+      const auto* target = self->SelectingMission();
+      if (!target) return;
+      Event::PushEventScreen(Tarsk::SceneType::LiveGuestSelectScene,
+                             StarLiveInput(*self->m_EventData, target->liveId, self->m_Level, false));
     })
                                        : Action());
   }
@@ -145,11 +160,13 @@ void StarEventTopView::Initialize(const std::shared_ptr<Tarsk::EventData>& event
   StarText(m_AssistAmount, std::to_string(tickets));
   if (m_StarAssistButton) {
     m_StarAssistButton->SetGrayout(tickets < 1 || !inSession);
-    m_StarAssistButton->SetOnClick(inSession ? Action([] {
-      Event::ShowEventMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+    m_StarAssistButton->SetOnClick(inSession ? Action([self] {
+      if (!self) return;
+      if (const auto* target = self->SelectingMission()) self->OnUseStarAssist.Call(target->liveId, self->m_Level);
     })
                                              : Action());
   }
+  if (m_BonusContent) m_BonusContent->Initialize(e);
   const auto cleared = static_cast<std::size_t>(std::count_if(missions.begin(), missions.end(), [](const auto& m) { return m.isClear; }));
   for (std::size_t i = 0; i < m_StarLights.size(); ++i)
     if (m_StarLights[i]) m_StarLights[i]->SetActive(i < cleared);
@@ -244,6 +261,9 @@ void StarEventTopScene::Open(Action onComplete) {
     m_View->OnChangeMusic = System::Action<std::uint32_t>([self](std::uint32_t position) {
       if (self) self->MusicChange(position);
     });
+    m_View->OnUseStarAssist = System::Action<std::uint32_t, Tarsk::LIVE_LEVEL>([self](std::uint32_t liveId, Tarsk::LIVE_LEVEL level) {
+      if (self) self->UseStarAssist(liveId, level);
+    });
     m_View->Initialize(Tarsk::MngEventData::GetEventData(m_CurrentEventId));
   }
   onComplete.Call();
@@ -264,9 +284,13 @@ void StarEventTopScene::ReloadScene(bool isForward, Action onComplete) {
                              if (!eventData || !eventData->isUpdateStarEvent()) return self->Open(onComplete);
                              // The star state is flagged for an update: fetch it first (a failure
                              // shows the transport's message and the screen goes on as it is).
-                             Tarsk::MngEventData::SendGetStarEvent(eventId, Action([self, onComplete] {
-                                                                     if (self) self->Open(onComplete);
-                                                                     else onComplete.Call();
+                             const bool firstVisit = Tarsk::MngSaveData::EventSaveData().IsFirstTransition(eventId);
+                             Tarsk::MngEventData::SendGetStarEvent(eventId, Action([self, onComplete, eventId, firstVisit] {
+                                                                     if (!self) return onComplete.Call();
+                                                                     self->Open(onComplete);
+                                                                     const auto updated = Tarsk::MngEventData::GetEventData(eventId);
+                                                                     if (self && updated && !firstVisit && updated->CurrentStarLevel() >= 2)
+                                                                       self->ShowLevelUp(nullptr);
                                                                    }),
                                                                    System::Action<Tarsk::RESULT_CODE>([self, onComplete](Tarsk::RESULT_CODE) {
                                                                      if (self) self->Open(onComplete);
@@ -291,6 +315,46 @@ void StarEventTopScene::MusicChange(std::uint32_t position) {
   };
   Tarsk::MngEventData::SendChangeStarMission(m_CurrentEventId, position, Action(done),
                                              System::Action<Tarsk::RESULT_CODE>([done](Tarsk::RESULT_CODE) { done(); }));
+}
+
+void StarEventTopScene::UseStarAssist(std::uint32_t liveId, Tarsk::LIVE_LEVEL level) {
+  const auto eventData = Tarsk::MngEventData::GetEventData(m_CurrentEventId);
+  if (!eventData) return;
+  if (StarEventTopView::AssistTickets() < 1) return Event::ShowEventMessage(Tarsk::TextMstTable::GetText("Practice_ItemShortageAlert"));
+  if (!m_StarAssistsConfirmDialog) return Event::ShowEventMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+  std::weak_ptr<Tarsk::EventData> weak = eventData;
+  m_StarAssistsConfirmDialog->Initialize(*eventData, Action([weak, liveId, level] {
+                                           if (const auto e = weak.lock())
+                                             Event::PushEventScreen(Tarsk::SceneType::LiveGuestSelectScene, StarEventTopView::StarLiveInput(*e, liveId, level, true));
+                                         }));
+  m_StarAssistsConfirmDialog->Open();
+}
+
+void StarEventTopScene::ShowLevelUp(Action onClosed) {
+  const auto eventData = Tarsk::MngEventData::GetEventData(m_CurrentEventId);
+  if (!eventData || !m_StarLvUpDialog) return onClosed.Call();
+  const int level = static_cast<int>(eventData->CurrentStarLevel());
+  m_StarLvUpDialog->Initialize(level - 1, level);
+  Engine::Ref<StarEventTopScene> self(this);
+  const std::uint32_t eventId = m_CurrentEventId;
+  m_StarLvUpDialog->OnClosedOnce = Tarsk::DialogBase::ResultAction([self, eventId, onClosed](Tarsk::DialogResultCode) {
+    const auto e = Tarsk::MngEventData::GetEventData(eventId);
+    const auto& rewards = e ? e->EventRewardDatas() : std::nullopt;
+    if (self && rewards && rewards->size() == 1) {
+      SingleRewardDialog::Settings settings(SingleRewardDialog::Type::Custom);
+      settings.RewardNamePosition = SingleRewardDialog::RewardNamePosition::Message;
+      settings.TitleText = Tarsk::TextMstTable::GetText("StarEvent_StarLevelReward");
+      settings.MessageText = Tarsk::TextMstTable::GetText("StarEvent_StarLevelRewardDialogTitle");
+      SingleRewardDialog::Open(self.Get(), rewards->front(), settings, nullptr);
+    } else if (self && rewards && rewards->size() > 1) {
+      MultiRewardDialog::Settings settings(MultiRewardDialog::Type::Custom);
+      settings.TitleText = Tarsk::TextMstTable::GetText("StarEvent_StarLevelReward");
+      settings.MessageText = Tarsk::TextMstTable::GetText("StarEvent_StarLevelRewardDialogTitle");
+      MultiRewardDialog::Open(self.Get(), *rewards, settings, nullptr);
+    }
+    onClosed.Call();
+  });
+  m_StarLvUpDialog->Open();
 }
 
 void StarEventTopScene::EnterScene(bool isForward, Action onComplete) {
@@ -338,7 +402,8 @@ LUMEVA_COMPONENT_DEFINE(StarEventTopView, "Lumeva.StarEventTopView", m_Backgroun
                         m_StarPtPoint, m_SelectedName, m_SelectedScore, m_AssistAmount, m_StarLvBefore, m_AggregateMedal,
                         m_StarLvRewardGotAll, m_StarPtRewardGotAll, m_MedalImage, m_StarLvRewardIcon, m_StarPtRewardIcon,
                         m_StarLvRewardButton, m_StarPtRewardButton, m_LiveButton, m_StarAssistButton, m_EventGachaBanner,
-                        m_EventTopButtons, m_BonusDetailDialog, m_Targets, m_StarLights, m_MedalSprites);
-LUMEVA_COMPONENT_DEFINE(StarEventTopScene, "Lumeva.StarEventTopScene", m_MenuTween, m_View, m_OpeningRootTransform);
+                        m_EventTopButtons, m_BonusDetailDialog, m_BonusContent, m_Targets, m_StarLights, m_MedalSprites);
+LUMEVA_COMPONENT_DEFINE(StarEventTopScene, "Lumeva.StarEventTopScene", m_MenuTween, m_View, m_OpeningRootTransform, m_StarLvUpDialog,
+                        m_StarAssistsConfirmDialog);
 
 }  // namespace Lumeva

@@ -10,6 +10,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/event/EventTopViews.h"
+#include "lumeva/event/StarEventBonuses.h"
 #include "tarsk/enums/SceneType.h"
 #include "tarsk/mst/events/StarEventTables.h"
 #include "tarsk/scene/SceneBase.h"
@@ -55,7 +56,16 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   Tarsk::TextMeshUI* Term() const { return m_TermText.Get(); }
   Tarsk::ButtonEvent* LiveButton() const { return m_LiveButton.Get(); }
   int LitStars() const;
+  StarEventBonusContent* BonusContent() const { return m_BonusContent.Get(); }
+  Tarsk::ButtonEvent* AssistButton() const { return m_StarAssistButton.Get(); }
+  // The target selected and the level a live of it starts at.
+  const Tarsk::EventData::StarMission* SelectingMission() const;
+  Tarsk::LIVE_LEVEL SelectingLevel() const { return m_Level; }
   System::Action<std::uint32_t> OnChangeMusic;
+  // A star live with a star assist: the target's live id and the level.
+  System::Action<std::uint32_t, Tarsk::LIVE_LEVEL> OnUseStarAssist;
+  // The guest selection's input of a star live.
+  static std::any StarLiveInput(const Tarsk::EventData& eventData, std::uint32_t liveId, Tarsk::LIVE_LEVEL level, bool useStarAssist);
 
  private:
   Engine::Ref<EventTopBackground> m_Background;
@@ -69,11 +79,13 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   Engine::Ref<EventGachaBannerScroll> m_EventGachaBanner;
   Engine::Ref<EventTopButtons> m_EventTopButtons;
   Engine::Ref<EventBonusDetailDialog> m_BonusDetailDialog;
+  Engine::Ref<StarEventBonusContent> m_BonusContent;
   std::vector<Engine::Ref<StarEventMusicTarget>> m_Targets;
   std::vector<Engine::Ref<Engine::SceneObject>> m_StarLights;
   std::vector<Engine::Ref<Engine::Sprite>> m_MedalSprites;
   std::shared_ptr<Tarsk::EventData> m_EventData;
   int m_Selected = 0;
+  Tarsk::LIVE_LEVEL m_Level = Tarsk::LIVE_LEVEL::NORMAL;
 
  public:
   LUMEVA_COMPONENT_DECLARE(StarEventTopView);
@@ -105,6 +117,14 @@ class StarEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The target change: refused with a message when the coins do not cover the price; else sent
   // and the view filled again with the new targets.
   void MusicChange(std::uint32_t position);
+  // The star assist: refused with a message without a ticket; else the confirmation, whose OK
+  // opens the guest selection of a star live with the assist.
+  void UseStarAssist(std::uint32_t liveId, Tarsk::LIVE_LEVEL level);
+  // After a star-event update on a later visit from level 2: the level-up dialog, then the
+  // update's rewards (one dialog for one, a list for several). `onClosed` runs once either way.
+  void ShowLevelUp(System::Action<> onClosed);
+  StarLvUpDialog* LevelUpDialog() const { return m_StarLvUpDialog.Get(); }
+  StarAssistsConfirmDialog* AssistDialog() const { return m_StarAssistsConfirmDialog.Get(); }
 
  private:
   void Open(Action onComplete);
@@ -112,6 +132,8 @@ class StarEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Tarsk::MenuTween> m_MenuTween;
   Engine::Ref<StarEventTopView> m_View;
   Engine::Ref<Engine::Transform> m_OpeningRootTransform;
+  Engine::Ref<StarLvUpDialog> m_StarLvUpDialog;
+  Engine::Ref<StarAssistsConfirmDialog> m_StarAssistsConfirmDialog;
   std::uint32_t m_CurrentEventId = 0;
   bool m_Changing = false;
   MySave m_MySave;

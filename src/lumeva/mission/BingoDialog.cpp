@@ -1,4 +1,5 @@
 #include "lumeva/mission/BingoDialog.h"
+#include "lumeva/mission/BingoRewardDialog.h"
 
 #include <algorithm>
 #include <set>
@@ -373,6 +374,16 @@ void BingoDialog::DoAwake() {
     m_NextButton->SetOnClick(System::Action<>([self] {
       if (self) self->NextSheet();
     }));
+  if (m_RewardListButton)
+    m_RewardListButton->SetOnClick(System::Action<>([self] {
+      if (self) self->OpenRewardList();
+    }));
+}
+
+BingoRewardDialog* BingoDialog::RewardListDialog() const { return m_EventBingoRewardDialog.Get(); }
+
+void BingoDialog::OpenRewardList() {
+  if (m_EventBingoRewardDialog && m_BingoData) m_EventBingoRewardDialog->Open(m_BingoData);
 }
 
 bool BingoDialog::Initialized(BINGO_TYPE bingoType, std::shared_ptr<Tarsk::BingoData> bingoData) {
@@ -382,6 +393,7 @@ bool BingoDialog::Initialized(BINGO_TYPE bingoType, std::shared_ptr<Tarsk::Bingo
   m_SelectSheetLevelPage = static_cast<int>(m_BingoData->InProcessSheetLevel);
   Rebuild();
   BingoDialogShowOf(m_MissionDetailDialog, false);
+  if (m_EventBingoRewardDialog) m_EventBingoRewardDialog->sceneObject()->SetActive(false);
   return true;
 }
 
@@ -518,6 +530,6 @@ void BingoDialog::ChangeSheet(int level) {
 LUMEVA_DERIVED_COMPONENT_DEFINE(BingoDialog, Tarsk::DialogBase, "Lumeva.Bingo.BingoDialog", m_BingoItemList, m_MissionDetailDialog,
                                 m_SheetClearReward, m_BingoRewardScroll, m_BingoSheetSelectScroll, m_NotStartedObj, m_FrameCover,
                                 m_ChangeSheetAnimation, m_BingoLineList, m_Setting, m_SheetTitleText, m_PrevButton, m_NextButton,
-                                m_ChangeSheetTime);
+                                m_EventBingoRewardDialog, m_RewardListButton, m_ChangeSheetTime);
 
 }  // namespace Lumeva::Bingo

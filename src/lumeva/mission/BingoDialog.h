@@ -229,8 +229,14 @@ class BingoItemList : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(BingoItemList);
 };
 
+class BingoRewardDialog;
+
 class BingoDialog : public Tarsk::DialogBase {
  public:
+  // The reward list over the bingo shown (the sheet's reward button).
+  void OpenRewardList();
+  BingoRewardDialog* RewardListDialog() const;
+  Tarsk::ButtonEvent* RewardListButton() const { return m_RewardListButton.Get(); }
   bool Initialized(BINGO_TYPE bingoType, std::shared_ptr<Tarsk::BingoData> bingoData);
   void ChangeAfterData(std::shared_ptr<Tarsk::BingoData> afterEventBingoData);
   void PrevSheet() { ChangeSheet(m_SelectSheetLevelPage - 1); }
@@ -273,6 +279,8 @@ class BingoDialog : public Tarsk::DialogBase {
   Engine::Ref<Tarsk::TextMeshUI> m_SheetTitleText;
   Engine::Ref<Tarsk::ButtonEvent> m_PrevButton;
   Engine::Ref<Tarsk::ButtonEvent> m_NextButton;
+  Engine::Ref<BingoRewardDialog> m_EventBingoRewardDialog;
+  Engine::Ref<Tarsk::ButtonEvent> m_RewardListButton;
   float m_ChangeSheetTime = 0.2f;
   int m_SelectSheetLevelPage = 1;
   std::shared_ptr<Tarsk::BingoData> m_BingoData;

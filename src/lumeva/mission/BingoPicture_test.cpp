@@ -3,10 +3,14 @@
 // started, and the mission detail of a cell, at 1920 x 1080, 2340 x 1080 and 1440 x 1080 (4:3).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/controls/ScrollRect.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/mission/BeginnerMissionScene.h"
+#include "lumeva/mission/BingoRewardDialog.h"
 #include "lumeva/mission/testing/MissionTesting.h"
 #include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/system/InputManager.h"
@@ -96,6 +100,39 @@ TEST_P(BingoPictureTest, MissionDetailOfACell) {
   ASSERT_TRUE(RunUntil([&] { return result->Dialog()->DetailDialog()->IsOpened(); }));
   Frames(6);
   EXPECT_TRUE(Matches(Name("bingo_detail"), Drawn()));
+}
+
+// The sheet's reward row opens the reward list: rewards still ahead first (the next line, the
+// sheet rewards, the reward for all sheets at sheet level 0), the obtained line last, greyed.
+TEST_P(BingoPictureTest, TheRewardListFromTheSheetReward) {
+  using Lumeva::Event::Reward::EventRewardTryListItem;
+  Show(Settled());
+  auto* dialog = result->Dialog()->RewardListDialog();
+  ASSERT_NE(dialog, nullptr);
+  result->Dialog()->RewardListButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  Frames(6);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  const auto entries = Lumeva::Bingo::BingoRewardDialog::Entries(*result->Dialog()->Data());
+  const auto rows = dialog->Rows();
+  ASSERT_EQ(rows.size(), entries.size());
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows.front()->Title(), EventRewardTryListItem::TitleOf(1, 2)) << "the next line of sheet 1 leads";
+  EXPECT_FALSE(rows.front()->IsObtainedShown());
+  EXPECT_EQ(rows.back()->Title(), EventRewardTryListItem::TitleOf(1, 1)) << "the obtained line goes last";
+  EXPECT_TRUE(rows.back()->IsObtainedShown());
+  const auto all = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.sheetLevel == 0; });
+  ASSERT_NE(all, entries.end()) << "the all-sheets reward is listed";
+  EXPECT_EQ(rows[static_cast<std::size_t>(all - entries.begin())]->Title(), EventRewardTryListItem::TitleOf(0, 0));
+  // The obtained rows stand together at the end.
+  const auto firstObtained = std::find_if(rows.begin(), rows.end(), [](const auto* r) { return r->IsObtainedShown(); });
+  EXPECT_TRUE(std::all_of(firstObtained, rows.end(), [](const auto* r) { return r->IsObtainedShown(); }));
+  // The end of the list: the last open rows and the obtained one.
+  if (auto* scroll = dialog->GetComponentInChildren<Engine::ScrollRect>(true)) scroll->setVerticalNormalizedPosition(0.0f);
+  Frames(3);
+  if (std::string(GetParam().name) == "1920x1080") {
+    EXPECT_TRUE(Matches(Name("bingo_reward_list"), Drawn()));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BingoPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);

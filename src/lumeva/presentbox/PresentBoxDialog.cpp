@@ -241,15 +241,40 @@ std::vector<PresentPtr> PresentBoxDialog::CreateNarrowDownList(std::vector<Prese
   return list;
 }
 
-std::vector<PresentPtr> PresentBoxDialog::CreatePresentBoxDataList(bool isReceivableList) const {
+std::vector<PresentPtr> PresentBoxDialog::BuildPresentList(std::span<const PresentPtr> all, bool isReceivableList,
+                                                           PresentBoxNarrowDownDialog::NarrowDownType kinds,
+                                                           PresentBoxNarrowDownDialog::ExpireTimeType expires) {
+  using Dialog = PresentBoxNarrowDownDialog;
+  const auto kindBits = static_cast<std::int32_t>(kinds), expireBits = static_cast<std::int32_t>(expires);
+  const bool byKind = kinds != Dialog::NarrowDownType::None && kinds != Dialog::NarrowDownType::All;
+  const bool byExpire = expires != Dialog::ExpireTimeType::None && expires != Dialog::ExpireTimeType::All;
+  // Filter first, keeping list order, then sort what is left by a key read once per row: the
+  // same rows in the same order as sorting everything and filtering after.
+  struct Row {
+    std::int64_t key;
+    const PresentPtr* present;
+  };
+  std::vector<Row> rows;
+  rows.reserve(all.size());
+  for (const auto& p : all) {
+    if (!p || p->IsReceived() == isReceivableList) continue;
+    if (byKind && (static_cast<std::int32_t>(Dialog::ToNarrowDownType(p->ToRewardData())) & kindBits) == 0) continue;
+    if (byExpire && (static_cast<std::int32_t>(Dialog::ToExpireTimeType(p->ExpireDateTime())) & expireBits) == 0) continue;
+    rows.push_back({isReceivableList ? p->AcquiredDateTime().UnixTime() : p->ReceivedDateTime().UnixTime(), &p});
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.key > b.key; });
   std::vector<PresentPtr> list;
-  for (const auto& p : Tarsk::MngPresentBoxData::PresentBoxDataList())
-    if (p && p->IsReceived() != isReceivableList) list.push_back(p);
-  std::stable_sort(list.begin(), list.end(), [isReceivableList](const PresentPtr& a, const PresentPtr& b) {
-    return isReceivableList ? a->AcquiredDateTime().UnixTime() > b->AcquiredDateTime().UnixTime()
-                            : a->ReceivedDateTime().UnixTime() > b->ReceivedDateTime().UnixTime();
-  });
-  return CreateNarrowDownList(std::move(list));
+  list.reserve(rows.size());
+  for (const auto& row : rows) list.push_back(*row.present);
+  return list;
+}
+
+std::vector<PresentPtr> PresentBoxDialog::CreatePresentBoxDataList(bool isReceivableList) const {
+  using Dialog = PresentBoxNarrowDownDialog;
+  const auto all = Tarsk::MngPresentBoxData::PresentBoxDataList();
+  return BuildPresentList(std::span<const PresentPtr>(all.begin(), static_cast<std::size_t>(all.Count())), isReceivableList,
+                          m_NarrowDownDialog ? m_NarrowDownDialog->NarrowDownTypes() : Dialog::NarrowDownType::None,
+                          m_NarrowDownDialog ? m_NarrowDownDialog->ExpireTimeTypes() : Dialog::ExpireTimeType::None);
 }
 
 void PresentBoxDialog::UpdateListScroll(System::Action<> onComplete) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
@@ -127,6 +128,11 @@ class PresentBoxDialog : public Tarsk::DialogBase {
   void UpdateListScroll(System::Action<> onComplete);
   std::vector<PresentPtr> CreatePresentBoxDataList(bool isReceivableList) const;
   std::vector<PresentPtr> CreateNarrowDownList(std::vector<PresentPtr> list) const;
+  // The rows of a tab: the presents of that tab that pass the kind and expiry filters (None or
+  // All: no filter), the newest first (acquired, or received for the history), ties in list order.
+  static std::vector<PresentPtr> BuildPresentList(std::span<const PresentPtr> all, bool isReceivableList,
+                                                  PresentBoxNarrowDownDialog::NarrowDownType kinds,
+                                                  PresentBoxNarrowDownDialog::ExpireTimeType expires);
   void Receive(const std::vector<PresentPtr>& presents);
   void ReceiveAll();
   void OpenNarrowDownDialog();

@@ -17,6 +17,7 @@
 #include "tarsk/ids/DialogId.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/masterdata/enumtexts/EnumNames.h"
 #include "tarsk/sound/SoundKey.h"
 #include "tarsk/ui/controls/UiSound.h"
@@ -27,6 +28,7 @@ namespace {
 
 struct RankUpDialogState {
   Engine::Ref<PlayerRankUpDialog> player;
+  Engine::Ref<GroupRankUpDialog> group;
   Engine::Ref<StoryReleaseDialog> storyRelease;
 };
 RankUpDialogState& RankUpDialogS() {
@@ -122,6 +124,52 @@ void PlayerRankUpDialog::Setup(const std::string& dialogId) {
     m_Gauge->Skip();
   }
   if (m_totalExpText) m_totalExpText->SetText(static_cast<long long>(user.TotalExp()));
+  // The ring and the bar show the progress within the rank.
+  if (m_UserDataNode) m_UserDataNode->SetData(std::make_shared<const UserData>(user));
+  for (auto& gauge : m_ExpMaskGauges)
+    if (gauge) gauge->SetAmount(rate.fraction);
+  if (m_ExpLineGauges) m_ExpLineGauges->SetAmount(rate.fraction);
+}
+
+// ---- the group window ----
+
+void BandRankUpItem::Setup(int beforeRank, int afterRank) {
+  if (m_bandText) m_bandText->SetText(TextMstTable::GetText("RankUp_BandRank"));
+  const auto group = GroupMstTable::Get(m_band);
+  if (m_bandNameText) m_bandNameText->SetText(group ? group->Name() : std::string());
+  if (m_beforeRankText) m_beforeRankText->SetText(beforeRank);
+  if (m_afterRankText) m_afterRankText->SetText(afterRank);
+}
+
+bool GroupRankUpDialog::IsBand(std::uint32_t groupId) {
+  return groupId == static_cast<std::uint32_t>(BandEnum::QUOVIK) || groupId == static_cast<std::uint32_t>(BandEnum::DORVANT) ||
+         groupId == static_cast<std::uint32_t>(BandEnum::DRUX);
+}
+
+void GroupRankUpDialog::SetGroupData(const std::vector<GroupData>& from, const std::vector<GroupData>& to) {
+  m_groupDataFromList = from;
+  m_groupDataToList = to;
+}
+
+void GroupRankUpDialog::Initialize() { RankUpDialog::SetGroupRankUpDialog(this); }
+
+void GroupRankUpDialog::DoAwake() {
+  if (!RankUpDialog::GroupWindow()) RankUpDialog::SetGroupRankUpDialog(this);
+}
+
+void GroupRankUpDialog::DoStart() {
+  if (m_titleText) m_titleText->SetText(TextMstTable::GetText("RankUp_BandRankUpDialogTitle"));
+  if (m_totalBandRankText) m_totalBandRankText->SetText(TextMstTable::GetText("RankUp_TotalBandRank"));
+  if (m_deckPowerText) m_deckPowerText->SetText(TextMstTable::GetText("RankUp_DeckPower"));
+}
+
+void GroupRankUpDialog::DoOnDestroy() {
+  if (RankUpDialogS().group.Get() == this) RankUpDialogS().group = nullptr;
+}
+
+void GroupRankUpDialog::DoOnOpen() {
+  for (auto& item : m_bandRankUpList)
+    if (item) item->sceneObject()->SetActive(false);
 }
 
 void PlayerRankUpDialog::Initialize() { RankUpDialog::SetPlayerRankUpDialog(this); }
@@ -143,6 +191,29 @@ const char* RankUpDialog::PlayerDialogId(int friendMaxNumFrom, int friendMaxNumT
 }
 
 void RankUpDialog::SetPlayerRankUpDialog(PlayerRankUpDialog* dialog) { RankUpDialogS().player = dialog; }
+void RankUpDialog::SetGroupRankUpDialog(GroupRankUpDialog* dialog) { RankUpDialogS().group = dialog; }
+GroupRankUpDialog* RankUpDialog::GroupWindow() { return RankUpDialogS().group.Get(); }
+
+void RankUpDialog::OpenGroupWindow(const std::vector<GroupData>& groupDataFromList, const std::vector<GroupData>& groupDataToList,
+                                   int totalRankFrom, int totalRankTo, System::Action<> onClosedOnce) {
+  if (!GroupWindow()) {
+    if (auto* made = RankUpDialogMake<GroupRankUpDialog>("reward/GroupRankUpDialog")) SetGroupRankUpDialog(made);
+  }
+  GroupRankUpDialog* dialog = GroupWindow();
+  if (dialog == nullptr) {
+    // Nothing to show the change with: whoever waits still goes on.
+    Engine::Log::Error("RankUpDialog: no group window");
+    onClosedOnce.Call();
+    return;
+  }
+  dialog->ClearEvents();
+  dialog->sceneObject()->SetActive(true);
+  dialog->Setup("NoticeGroupRankUp");
+  dialog->SetGroupData(groupDataFromList, groupDataToList);
+  dialog->SetRankNum(totalRankFrom, totalRankTo);
+  dialog->OnClosedOnce = DialogBase::ResultAction([onClosedOnce](DialogResultCode) { onClosedOnce.Call(); });
+  dialog->Open();
+}
 PlayerRankUpDialog* RankUpDialog::PlayerWindow() { return RankUpDialogS().player.Get(); }
 
 static PlayerRankUpDialog* RankUpDialogPlayerOrMake() {
@@ -190,6 +261,20 @@ StoryReleaseDialog::Collected StoryReleaseDialog::CollectMainStoryParts(int user
                           highScoreFrom, liveScore, [&](const StoryPartData& part, bool liveMet) {
                             return RankUpDialogInRange(part.ReleaseConditionUserRank(), userRankFrom, userRankTo, liveMet);
                           });
+}
+
+StoryReleaseDialog::Collected StoryReleaseDialog::CollectGroupTotalRankMainStoryParts(int groupRankFrom, int groupRankTo,
+                                                                                      std::uint32_t liveId, int highScoreFrom,
+                                                                                      int liveScore) {
+  return RankUpDialogWalk([](const StoryData& s) { return s.StoryType() == STORY_TYPE::MAIN && s.GroupId() == 0; }, liveId,
+                          highScoreFrom, liveScore, [&](const StoryPartData& part, bool liveMet) {
+                            return RankUpDialogInRange(part.ReleaseConditionGroupLevel(), groupRankFrom, groupRankTo, liveMet);
+                          });
+}
+
+void StoryReleaseDialog::OpenGroupTotalRankMainStoryDialog(int groupRankFrom, int groupRankTo, std::uint32_t liveId, int highScoreFrom,
+                                                           int liveScore, System::Action<> onClosed) {
+  Run(CollectGroupTotalRankMainStoryParts(groupRankFrom, groupRankTo, liveId, highScoreFrom, liveScore), std::move(onClosed));
 }
 
 StoryReleaseDialog::Collected StoryReleaseDialog::CollectSubStoryParts(std::uint32_t groupId, int groupLevelFrom,
@@ -268,7 +353,10 @@ void StoryReleaseDialog::Show(const std::vector<std::shared_ptr<IStoryPartData>>
 LUMEVA_DERIVED_COMPONENT_DEFINE(RankUpDialogBase, DialogBase, "Tarsk.RankUpDialogBase", m_BeforeRankText, m_AfterRankText,
                                 m_MessageText);
 LUMEVA_DERIVED_COMPONENT_DEFINE(PlayerRankUpDialog, RankUpDialogBase, "Tarsk.PlayerRankUpDialog", m_titleText,
-                                m_totalExpText, m_Gauge);
+                                m_totalExpText, m_Gauge, m_UserDataNode, m_ExpMaskGauges, m_ExpLineGauges);
+LUMEVA_DERIVED_COMPONENT_DEFINE(GroupRankUpDialog, RankUpDialogBase, "Tarsk.GroupRankUpDialog", m_titleText, m_totalBandRankText,
+                                m_deckPowerText, m_beforeDeckPowerText, m_afterDeckPowerText, m_bandRankUpList);
+LUMEVA_COMPONENT_DEFINE(BandRankUpItem, "Tarsk.BandRankUpItem", m_band, m_bandText, m_bandNameText, m_beforeRankText, m_afterRankText);
 LUMEVA_DERIVED_COMPONENT_DEFINE(StoryReleaseDialog, DialogBase, "Tarsk.StoryReleaseDialog", m_Title, m_Message);
 
 }  // namespace Tarsk

@@ -292,6 +292,32 @@ TEST_F(RewardDialogsTest, SpecialRewardsAreTitlesAndMusic) {
 
 namespace {
 
+TEST_F(RewardDialogsTest, TheGroupWindowShowsTheTotalRanksHidesItsBandsAndCallsBackOnceEvenWithoutAWindow) {
+  // No window and no dialog canvas: the caller still goes on.
+  RankUpDialog::OpenGroupWindow({}, {}, 3, 4, System::Action<>([this] { ++closed; }));
+  EXPECT_EQ(closed, 1);
+  Testing::PlaceTemplate("reward/GroupRankUpDialog", canvas->transform())->SetActive(false);
+  auto* window = RankUpDialog::GroupWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->BandItems().size(), 3u);
+  window->BandItems()[1]->sceneObject()->SetActive(true);
+  const std::vector<GroupData> from{GroupData(ProtocolData::Group{}), GroupData(ProtocolData::Group{})}, to = from;
+  RankUpDialog::OpenGroupWindow(from, to, 7, 9, System::Action<>([this] { ++closed; }));
+  Frames(4);
+  ASSERT_TRUE(window->IsOpened());
+  EXPECT_EQ(window->BeforeRankText()->GetText(), "7");
+  EXPECT_EQ(window->AfterRankText()->GetText(), "9");
+  EXPECT_EQ(window->MessageText()->GetText(), "総合グループランクが上がりました！");
+  EXPECT_EQ(window->GroupDataFrom().size(), 2u);
+  for (const auto& item : window->BandItems()) EXPECT_FALSE(item->sceneObject()->activeSelf());
+  EXPECT_EQ(window->BandItems()[2]->Band(), BandRankUpItem::BandEnum::DRUX);
+  window->Close();
+  Frames(4);
+  EXPECT_EQ(closed, 2);
+  EXPECT_TRUE(GroupRankUpDialog::IsBand(102));
+  EXPECT_FALSE(GroupRankUpDialog::IsBand(1));
+}
+
 TEST_F(RewardDialogsTest, AnUnregisteredPlayerWindowIsMadeFromItsTemplateOnTheDialogCanvas) {
   Tarsk::UIController::Initialize();
   ASSERT_NE(Tarsk::UIController::Instance(), nullptr);

@@ -28,6 +28,7 @@ inline bool LoadRewardAnnouncerRows() {
              "SingleReward_Music,楽曲解放,楽曲「{0}」が解放されました。,[CloseButton],1\n"
              "SingleReward_IntoPresentBox,プレゼントBOX,所持上限のため{0}×{1}をプレゼントBOXに戻しました。,[CloseButton],1\n"
              "NoticePlayerRankUp,ランクアップ,\"ランクが上がりました！\nLPが{0}回復しました。\",[CloseButton],1\n"
+             "NoticeGroupRankUp,グループランクアップ,総合グループランクが上がりました！,[CloseButton],1\n"
              "NoticePlayerRankAndFriendMaxUp,ランクアップ,\"ランクが上がりました！\nLPが{0}回復し、フレンド上限が{1}人から{2}人に増えました。\",[CloseButton],1\n"
              "StoryRelease,ストーリー解放,\"{0}ストーリー\n{1}\nが解放されました。\",[CloseButton],1\n");
 }

@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+# The star event top's bonus strip (star bonus, skill bonus, today's plays), its level-up dialog
+# and its star-assist confirmation: places them in content/ui/scenes/StarEventTopScene.json
+# (replacing those placed before; the live buttons move down to make room for the strip).
+# Run it after changing a layout here; the JSON file is what the client reads.
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..'))
+from uikit import node, stretch, image, text  # noqa: E402
+
+TOP = os.path.join(HERE, '..', 'scenes', 'StarEventTopScene.json')
+WHITE, INK, GOLD, SOFT = '#FFFFFFFF', '#4A3A48FF', '#FFD66BFF', '#C9C2FFFF'
+
+
+def button(name, sprite, pos, size, label=None, font=36, color=WHITE):
+    children = [text('Label', label, (0, 4), (size[0] - 40, size[1] - 30), font, color, 'Center')] if label else None
+    return image(name, sprite, pos, size, children=children, extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True)
+
+
+def bonus_strip(base):
+    def cell(name, x, caption):
+        children = [text('Caption', caption, (-76, 0), (150, 40), 22, SOFT, 'Left')]
+        return image(name + 'Cell', 'UI/Event/pill_dark', (x, 0), (316, 60), children=children)
+    strip = node('BonusContent', (400, -196), (980, 64), [{
+        'type': 'Lumeva.StarEventBonusContent',
+        'starBounusTextMeshUI': base + '/StarBonusCell/StarBounus', 'skillBonusTextMeshUI': base + '/SkillBonusCell/SkillBonus',
+        'musicPlayCountTextMeshUI': base + '/PlayCountCell/MusicPlayCount', 'maxTextTextMeshUI': base + '/PlayCountCell/MaxText',
+        'starBounusHelpButtonEvent': base + '/StarBonusCell/StarBounusHelp',
+        'skillBonusHelpButtonEvent': base + '/SkillBonusCell/SkillBonusHelp'}], [
+        cell('StarBonus', -330, 'スターボーナス'), cell('SkillBonus', 0, 'スキルボーナス'), cell('PlayCount', 330, '本日のプレイ')])
+    star, skill, plays = strip['children']
+    star['children'] += [text('StarBounus', '', (50, 0), (104, 44), 26, GOLD, 'Right'),
+                         button('StarBounusHelp', 'UI/Event/icon_tips', (130, 0), (40, 40))]
+    skill['children'] += [text('SkillBonus', '', (50, 0), (104, 44), 26, GOLD, 'Right'),
+                          button('SkillBonusHelp', 'UI/Event/icon_tips', (130, 0), (40, 40))]
+    plays['children'] += [text('MusicPlayCount', '', (72, 0), (140, 44), 26, GOLD, 'Right'),
+                          node('MaxText', (72, 0), (140, 44), [
+                              {'type': 'CanvasRenderer'}, {'type': 'Text', 'm_text': 'MAX', 'm_Color': '#FF8AC0FF', 'm_fontSize': 30,
+                                                           'm_textAlignment': 'Right', 'm_RaycastTarget': False, 'm_isRichText': False},
+                              {'type': 'Tarsk.TextMeshUI'}], active=False)]
+    return strip
+
+
+def dialog_shell(name, component, panel_size, children):
+    return stretch(name, [component], [image('Backdrop', None, fill=True, color='#140A1AB0', raycast=True),
+                                       image('Panel', 'UI/Event/select_backdrop', (0, 0), panel_size, children=children)], active=False)
+
+
+def level_up():
+    children = [
+        text('Title', 'スターレベルアップ！', (0, 276), (700, 64), 40, WHITE, 'Center'),
+        image('Glow', 'UI/Event/star_on', (0, 40), (260, 260), color='#FFFFFF40'),
+        image('Star', 'UI/Event/star_on', (0, 40), (180, 180)),
+        text('LvBefore', '', (-300, 40), (200, 120), 96, '#8A7484FF', 'Center', auto=False),
+        text('Arrow', '▶', (-190, 40), (80, 80), 56, '#FF8AC0FF', 'Center', auto=False),
+        text('LvAfter', '', (300, 40), (200, 120), 110, '#E0457BFF', 'Center', auto=False),
+        text('Caption', 'スターレベルが上がりました', (0, -140), (800, 56), 32, INK, 'Center'),
+        button('Ok', 'UI/Event/btn_pink', (0, -240), (400, 110), 'OK', 38),
+    ]
+    comp = {'type': 'Lumeva.StarLvUpDialog', 'm_escapeButton': 'LvUpDialog/Panel/Ok',
+            'lvBeforeTextMeshUI': 'LvUpDialog/Panel/LvBefore', 'lvAfterTextMeshUI': 'LvUpDialog/Panel/LvAfter'}
+    return dialog_shell('LvUpDialog', comp, (1000, 640), children)
+
+
+def assist():
+    p = 'AssistDialog/Panel'
+    children = [
+        text('Title', 'スターアシスト', (0, 270), (700, 70), 44, WHITE, 'Center'),
+        text('Lead', 'スターアシストチケットを1枚使ってライブしますか？', (0, 160), (880, 56), 32, INK, 'Center'),
+        image('Tickets', 'UI/Event/pill_light', (0, 50), (700, 90), children=[
+            text('Caption', '所持数', (-250, 0), (160, 50), 28, INK, 'Left'),
+            text('Before', '', (-20, 0), (120, 60), 40, INK, 'Center'),
+            text('Arrow', '▶', (70, 0), (60, 50), 30, '#E0457BFF', 'Center'),
+            text('After', '', (170, 0), (120, 60), 40, '#E0457BFF', 'Center')]),
+        text('BuffInfo', '', (0, -60), (880, 56), 32, '#C0668FFF', 'Center'),
+        button('CloseButton', 'UI/Event/btn_small_white', (-220, -240), (360, 104), 'キャンセル', 34, INK),
+        button('OkButton', 'UI/Event/btn_pink', (220, -240), (360, 104), 'ライブへ', 36),
+    ]
+    comp = {'type': 'Lumeva.StarAssistsConfirmDialog', 'closeButtonButtonEvent': p + '/CloseButton', 'okButtonButtonEvent': p + '/OkButton',
+            'beforeTextMeshUI': p + '/Tickets/Before', 'afterTextMeshUI': p + '/Tickets/After', 'buffInfoTextMeshUI': p + '/BuffInfo'}
+    return dialog_shell('AssistDialog', comp, (1000, 660), children)
+
+
+def main():
+    scene = json.load(open(TOP, encoding='utf-8'))
+    view = next(c for c in scene['children'] if c['name'] == 'View')
+    for child in view['children']:
+        if child['name'] in ('LiveButton', 'AssistButton'):
+            child['rect']['anchoredPosition'][1] = -318
+            child['rect']['sizeDelta'][1] = 140 if child['name'] == 'LiveButton' else 124
+    keep = [c for c in view['children'] if c['name'] != 'BonusContent']
+    at = next(i for i, c in enumerate(keep) if c['name'] == 'LiveButton')
+    view['children'] = keep[:at] + [bonus_strip('View/BonusContent')] + keep[at:]
+    comp = next(c for c in view['components'] if c['type'] == 'Lumeva.StarEventTopView')
+    comp['m_BonusContent'] = 'View/BonusContent'
+    scene['children'] = [c for c in scene['children'] if c['name'] not in ('LvUpDialog', 'AssistDialog')]
+    scene['children'] += [level_up(), assist()]
+    top = next(c for c in scene['components'] if c['type'] == 'Lumeva.StarEventTopScene')
+    top['m_StarLvUpDialog'] = 'LvUpDialog'
+    top['m_StarAssistsConfirmDialog'] = 'AssistDialog'
+    with open(TOP, 'w', encoding='utf-8') as f:
+        json.dump(scene, f, indent=1, ensure_ascii=False)
+        f.write('\n')
+
+
+if __name__ == '__main__':
+    main()
