@@ -9,7 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from uikit import node, stretch, image, text, write_svg  # noqa: E402
+from uikit import node, stretch, image, text, write_svg, canvas_root, resolve  # noqa: E402
+from uikit import label_button as button  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.join(HERE, 'art')
@@ -19,52 +20,6 @@ VIOLET = '#6E4BD0FF'
 PINK = '#E8428AFF'
 SOFT = '#8A7484FF'
 WHITE = '#FFFFFFFF'
-
-
-def button(name, sprite, label, pos, size=(220, 80), font=30, color=WHITE, children=None, extra=None):
-    kids = [text(name + 'Label', label, (0, 2), (size[0] - 24, size[1] - 16), font, color, 'Center')] + (children or [])
-    return image(name, sprite, pos, size, extra=[{'type': 'Tarsk.ButtonEvent'}] + (extra or []), raycast=True, children=kids)
-
-
-def resolve(root):
-    """Turns every "@Name" field into the object's path from the root."""
-    def walk(n, path, out):
-        out.append((n, path))
-        for c in n.get('children', []):
-            walk(c, (path + '/' if path else '') + c['name'], out)
-        return out
-
-    everything = walk(root, '', [])
-    paths = {id(n): p for n, p in everything}
-
-    def find(name, within):
-        for n, p in walk(within, paths[id(within)], []):
-            if n['name'] == name:
-                return p
-        for n, p in everything:
-            if n['name'] == name:
-                return p
-        raise SystemExit('no object named ' + name)
-
-    def fix(value, owner):
-        if isinstance(value, str) and value.startswith('@'):
-            return find(value[1:], owner) or '.'
-        if isinstance(value, list):
-            return [fix(v, owner) for v in value]
-        return value
-
-    for n, _ in everything:
-        for comp in n['components']:
-            for k in list(comp.keys()):
-                comp[k] = fix(comp[k], n)
-    return root
-
-
-def canvas_root(name, comps, children, order=0):
-    return {'name': name, 'rect': {}, 'components': [
-        {'type': 'Canvas', 'm_SortingOrder': order},
-        {'type': 'CanvasScaler', 'm_UiScaleMode': 1, 'm_ReferenceResolution': [1920, 1080], 'm_ScreenMatchMode': 1},
-        {'type': 'GraphicRaycaster'}] + comps, 'children': children}
 
 
 # ---- art ----

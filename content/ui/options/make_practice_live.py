@@ -7,7 +7,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from uikit import node, stretch, image, text, write_svg  # noqa: E402
+from uikit import stretch, image, text, write_svg, resolve  # noqa: E402
+from uikit import label_button as button  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.join(HERE, 'art')
@@ -32,33 +33,6 @@ def art():
     write_svg(ART, 'practice_marker', 120, 120,
               '<circle cx="60" cy="60" r="52" fill="#f0508e" stroke="#ffffff" stroke-width="8"/>\n'
               '<circle cx="60" cy="60" r="22" fill="#ffffff" fill-opacity="0.85"/>\n')
-
-
-def button(name, sprite, label, pos, size, font=30):
-    return image(name, sprite, pos, size, extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True, children=[
-        text(name + 'Label', label, (0, 2), (size[0] - 24, size[1] - 16), font, WHITE, 'Center')])
-
-
-def resolve(root):
-    """Turns every "@Name" field into the object's path from the root."""
-    def walk(n, path, out):
-        out.append((n, path))
-        for c in n.get('children', []):
-            walk(c, (path + '/' if path else '') + c['name'], out)
-        return out
-    paths = {n['name']: p for n, p in walk(root, '', [])}
-
-    def fix(v):
-        if isinstance(v, str) and v.startswith('@'):
-            return paths[v[1:]]
-        if isinstance(v, list):
-            return [fix(x) for x in v]
-        return v
-    for n, _ in walk(root, '', []):
-        for comp in n['components']:
-            for k in list(comp.keys()):
-                comp[k] = fix(comp[k])
-    return root
 
 
 def dialog():
