@@ -138,9 +138,9 @@ void LiveRestartDialog::ReleaseRequest() {
 template <class D>
 D* LiveRestartDialog::DialogOnce(Engine::Ref<D>& slot, const char* templateName) {
   if (!slot) {
-    auto* tmpl = Engine::SceneTemplate::Load(templateName);
     Engine::SceneObject* o = nullptr;
     try {
+      auto* tmpl = Engine::SceneTemplate::Load(templateName);
       auto* parent = sceneObject()->transform()->parent() ? sceneObject()->transform()->parent() : sceneObject()->transform();
       o = tmpl ? tmpl->Instantiate(parent) : nullptr;
     } catch (const std::exception& e) {

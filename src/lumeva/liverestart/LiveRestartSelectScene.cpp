@@ -147,9 +147,9 @@ void LiveRestartSelectScene::BuildContent() {
     case Mode::Multi: {
       if (m_MultiPanel) return;
       auto* parent = multiRestart ? multiRestart->transform() : transform();
-      const auto panelTemplate = Engine::SceneTemplate::Load("multi/MultiRestart");
       Engine::SceneObject* o = nullptr;
       try {
+        const auto panelTemplate = Engine::SceneTemplate::Load("multi/MultiRestart");
         o = panelTemplate ? panelTemplate->Instantiate(parent) : nullptr;
       } catch (const std::exception& e) {
         Engine::Log::Error(std::string("LiveRestartSelectScene: the play-again panel: ") + e.what());

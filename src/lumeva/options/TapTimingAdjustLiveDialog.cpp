@@ -25,9 +25,9 @@ constexpr const char* kMusicKey = "OptionScene_Bgm_LiveMusic";
 }  // namespace
 
 TapTimingAdjustLiveDialog* TapTimingAdjustLiveDialog::Create(Engine::Transform* parent) {
-  auto* tmpl = Engine::SceneTemplate::Load(kTemplate);
   Engine::SceneObject* o = nullptr;
   try {
+    auto* tmpl = Engine::SceneTemplate::Load(kTemplate);
     o = tmpl ? tmpl->Instantiate(parent) : nullptr;
   } catch (const std::exception& e) {
     Engine::Log::Error(std::string("the practice live: ") + e.what());
