@@ -71,7 +71,6 @@ LiveRestartSelectScene::Mode LiveRestartSelectScene::ChooseMode(const LiveResult
 }
 
 void LiveRestartSelectScene::DoOnDestroy() {
-  *m_Alive = false;
   ReleaseLock();
   if (m_BackKeyPushed) Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveRestartSelectScene::OnClickBackKey));
   if (ms_Instance.Get() == this) ms_Instance = nullptr;
@@ -285,7 +284,6 @@ void LiveRestartSelectScene::Replay() {
   input.BluetoothAudio = r.bluetoothAudio;
   input.RecommendId = r.recommendId;
   input.UseStarAssist = false;
-  m_ReplayInput = input;
   Tarsk::Loader::SetIsStopUpdate(false);
   m_Lock = Tarsk::InputManager::Lock(this);
   Engine::Ref<LiveRestartSelectScene> self(this);

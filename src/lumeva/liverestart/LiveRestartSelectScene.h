@@ -75,8 +75,6 @@ class LiveRestartSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType
   LiveRestartDialog* Dialog() const { return liveRestart.Get(); }
   Engine::SceneObject* MultiPanel() const { return m_MultiPanel.Get(); }
   const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
-  // The live scene's input a replay hands over (none before a replay).
-  const std::optional<LiveScene::MyInput>& ReplayInput() const { return m_ReplayInput; }
 
  protected:
   void DoAwake() override { ms_Instance = this; }
@@ -102,9 +100,7 @@ class LiveRestartSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType
   Mode m_Mode = Mode::RestartDialog;
   bool m_BackKeyPushed = false;
   Tarsk::InputManager::LockPtr m_Lock;
-  std::optional<LiveScene::MyInput> m_ReplayInput;
   std::vector<std::string> m_ShownMessages;
-  std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 
  public:
   LUMEVA_COMPONENT_DECLARE(LiveRestartSelectScene);
