@@ -57,3 +57,52 @@ def text(name, value='', pos=(0, 0), size=(300, 50), font=32, color=INK, align='
 def write_svg(folder, name, w, h, body):
     with open(os.path.join(folder, name + '.svg'), 'w') as f:
         f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}</svg>\n')
+
+
+# A button: an image with a button event and a centred white label.
+def label_button(name, sprite, label, pos, size=(220, 80), font=30, children=None, extra=None):
+    kids = [text(name + 'Label', label, (0, 2), (size[0] - 24, size[1] - 16), font, '#FFFFFFFF', 'Center')] + (children or [])
+    return image(name, sprite, pos, size, extra=[{'type': 'Tarsk.ButtonEvent'}] + (extra or []), raycast=True, children=kids)
+
+
+# A template root with its own canvas at the reference size.
+def canvas_root(name, comps, children, order=0):
+    return {'name': name, 'rect': {}, 'components': [
+        {'type': 'Canvas', 'm_SortingOrder': order},
+        {'type': 'CanvasScaler', 'm_UiScaleMode': 1, 'm_ReferenceResolution': [1920, 1080], 'm_ScreenMatchMode': 1},
+        {'type': 'GraphicRaycaster'}] + comps, 'children': children}
+
+
+# Turns every component field written "@Name" into the path of the object Name from the root:
+# the first one found under the component's own object, else anywhere in the template.
+def resolve(root):
+    def walk(n, path, out):
+        out.append((n, path))
+        for c in n.get('children', []):
+            walk(c, (path + '/' if path else '') + c['name'], out)
+        return out
+
+    everything = walk(root, '', [])
+    paths = {id(n): p for n, p in everything}
+
+    def find(name, within):
+        for n, p in walk(within, paths[id(within)], []):
+            if n['name'] == name:
+                return p
+        for n, p in everything:
+            if n['name'] == name:
+                return p
+        raise SystemExit('no object named ' + name)
+
+    def fix(value, owner):
+        if isinstance(value, str) and value.startswith('@'):
+            return find(value[1:], owner) or '.'
+        if isinstance(value, list):
+            return [fix(v, owner) for v in value]
+        return value
+
+    for n, _ in everything:
+        for comp in n['components']:
+            for k in list(comp.keys()):
+                comp[k] = fix(comp[k], n)
+    return root

@@ -195,7 +195,7 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
   EXPECT_EQ(Tarsk::MngStaminaData::Stamina(), staminaBefore - kLiveStamina);
   Picture("loop_result", kSecond * 4);
 
-  // Taps on the result until it lets the player go: back to the music select.
+  // Taps on the result until it lets the player go, then the restart selection's music select.
   ASSERT_TRUE(Until(
       [this] {
         if (SettledOn(Tarsk::SceneType::MusicSelectScene)) return true;
@@ -203,6 +203,8 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
         // The bond-point and rank-up dialogs of the result close by their buttons.
         for (const char* close : {"GetKizunaPointDialog/CloseButton", "LiveRankUpDialog/CloseButton"})
           if (ShownIdle(close)) return driver.Tap(close), false;
+        // The restart selection after the result: on to the music selection.
+        if (ShownIdle("LiveRestart/MusicSelect")) return driver.Tap("LiveRestart/MusicSelect"), false;
         if (ShownIdle("TapArea")) driver.Tap("TapArea");
         return false;
       },

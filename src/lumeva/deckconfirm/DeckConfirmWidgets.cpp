@@ -6,6 +6,7 @@
 #include "system/EnumTraits.h"
 #include "system/Int.h"
 #include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/LiveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/SkillCenterMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
@@ -126,7 +127,33 @@ void LpBoostButton::SetBoostValue(int value) {
   if (m_BoostValue) m_BoostValue->SetText(value);
 }
 
-LUMEVA_COMPONENT_DEFINE(LpBoostButton, "LpBoostButton", m_BoostButton, m_BoostValue);
+void LpBoostButton::SetTextObj(bool isEvent) {
+  if (eventTextObj) eventTextObj->SetActive(isEvent);
+  if (normalTextObj) normalTextObj->SetActive(!isEvent);
+}
+
+LUMEVA_COMPONENT_DEFINE(LpBoostButton, "LpBoostButton", m_BoostButton, m_BoostValue, normalTextObj, eventTextObj);
+
+// --- skip button -----------------------------------------------------------------------------
+
+void LiveSkipButton::SetOnClick(System::Action<> a) {
+  if (m_SkipButton) m_SkipButton->SetOnClick(std::move(a));
+}
+
+void LiveSkipButton::Initialize(int skipTicketAmount, const Tarsk::LiveData* data, Tarsk::LIVE_LEVEL) {
+  const bool cleared = data && data->GetTotalClearCount() >= 1;
+  if (m_SkipTicketValue) m_SkipTicketValue->SetText(skipTicketAmount);
+  if (m_SkipButtonGrayOutObj) m_SkipButtonGrayOutObj->SetActive(!cleared || skipTicketAmount < 1);
+  if (m_SkipLockObj) m_SkipLockObj->SetActive(!cleared);
+}
+
+void LiveSkipButton::SetEnable(bool isEnabled) {
+  if (!m_SkipButton) return;
+  m_SkipButton->SetEnable(isEnabled);
+  m_SkipButton->SetGrayout(!isEnabled);
+}
+
+LUMEVA_COMPONENT_DEFINE(LiveSkipButton, "LiveSkipButton", m_SkipButton, m_SkipTicketValue, m_SkipButtonGrayOutObj, m_SkipLockObj);
 
 // --- auto play -------------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/SceneObject.h"
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
@@ -16,6 +17,7 @@
 
 namespace Tarsk {
 class CardData;
+class LiveData;
 struct MusicMst;
 }  // namespace Tarsk
 
@@ -97,15 +99,41 @@ class LpBoostButton : public Fenlow::FenlowBehaviour {
  public:
   void SetOnClick(System::Action<> a);
   void SetBoostValue(int value);
+  // The event label (event stamina) or the normal one (LP).
+  void SetTextObj(bool isEvent);
   Tarsk::ButtonEvent* Button() const { return m_BoostButton.Get(); }
   Tarsk::TextMeshUI* ValueText() const { return m_BoostValue.Get(); }
 
  private:
   Engine::Ref<Tarsk::ButtonEvent> m_BoostButton;
   Engine::Ref<Tarsk::TextMeshUI> m_BoostValue;
+  Engine::Ref<Engine::SceneObject> normalTextObj;
+  Engine::Ref<Engine::SceneObject> eventTextObj;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LpBoostButton);
+};
+
+// The skip button: the held ticket count, greyed out without a clear or a ticket, locked
+// without a clear at any level.
+class LiveSkipButton : public Fenlow::FenlowBehaviour {
+ public:
+  void SetOnClick(System::Action<> a);
+  void Initialize(int skipTicketAmount, const Tarsk::LiveData* data, Tarsk::LIVE_LEVEL level);
+  void SetEnable(bool isEnabled);
+  Tarsk::ButtonEvent* Button() const { return m_SkipButton.Get(); }
+  Tarsk::TextMeshUI* TicketText() const { return m_SkipTicketValue.Get(); }
+  bool IsGrayedOut() const { return m_SkipButtonGrayOutObj && m_SkipButtonGrayOutObj->activeSelf(); }
+  bool IsLocked() const { return m_SkipLockObj && m_SkipLockObj->activeSelf(); }
+
+ private:
+  Engine::Ref<Tarsk::ButtonEvent> m_SkipButton;
+  Engine::Ref<Tarsk::TextMeshUI> m_SkipTicketValue;
+  Engine::Ref<Engine::SceneObject> m_SkipButtonGrayOutObj;
+  Engine::Ref<Engine::SceneObject> m_SkipLockObj;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(LiveSkipButton);
 };
 
 class DeckConfirmAutoPlayButton : public Fenlow::FenlowBehaviour {

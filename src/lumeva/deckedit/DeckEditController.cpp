@@ -250,7 +250,8 @@ void DeckEditController::OnClickReset() {
     Tarsk::TextDialog::Open(this, "CanNotMainDeckReset", {});
     return;
   }
-  Tarsk::TextDialog::Open(this, "DeckResetConfirm", {[this] {
+  // Cancel (slot 0) only closes; the decide button (slot 1) empties the deck.
+  Tarsk::TextDialog::Open(this, "DeckResetConfirm", {Action(), [this] {
                             Tarsk::TextDialog::Close();
                             if (!m_CurrentDeckEditData) return;
                             m_DeckEditDataController.ResetDeck(*m_CurrentDeckEditData);

@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "UiPictures.h"
+#include "engine/templates/SceneTemplate.h"
+#include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/dialog/UIController.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -464,6 +472,46 @@ TEST_F(DeckEditPeerTest, FlicksWrapAroundArrowsStopAtTheEndsAndTheShownPageIsKep
   Tick(3);
   EXPECT_FALSE(c->CurrentDeckEditData()->IsChanged());
   Tarsk::TextDialog::Close();
+}
+
+// The reset confirmation: its cancel button keeps the deck, only its decide button empties it.
+TEST_F(DeckEditPeerTest, OnlyTheResetConfirmationsDecideButtonEmptiesTheDeck) {
+  // The shipped text dialog on the dialog canvas.
+  ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+  std::ifstream uidb(std::filesystem::path(LUMEVA_UI_CONTENT) / "templates" / "UIDB.asset", std::ios::binary);
+  Tarsk::UIDB::Parse(std::string((std::istreambuf_iterator<char>(uidb)), {}), "UIDB");
+  Tarsk::UIController::Initialize();
+  ASSERT_NE(Tarsk::UIController::Instance(), nullptr);
+  ASSERT_NE(Tarsk::UIController::Instance()->MainCanvas(), nullptr);
+  Engine::Object::DontDestroyOnLoad(Tarsk::UIController::Instance()->sceneObject());
+  auto* dialogTemplate = Engine::SceneTemplate::Load("UI/Dialogs/TextDialog");
+  ASSERT_NE(dialogTemplate, nullptr);
+  auto* text = dialogTemplate->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform());
+  text->SetActive(false);
+  text->GetComponent<Tarsk::TextDialogObject>()->Initialize();
+  ASSERT_NE(Tarsk::TextDialog::Object(), nullptr);
+  DeckEditController* c = Open();
+  ASSERT_NE(c, nullptr);
+  // The second deck with the main deck's members in it.
+  const auto members = c->CurrentDeckEditData()->AfterMainCardIdList;
+  c->SelectFocusDeckIndex(1);
+  ASSERT_NE(c->CurrentDeckEditData(), nullptr);
+  c->CurrentDeckEditData()->AfterMainCardIdList = members;
+  const auto before = c->CurrentDeckEditData()->AfterMainCardIdList;
+  ASSERT_TRUE(std::any_of(before.begin(), before.end(), [](std::uint64_t id) { return id != 0; }));
+  for (const int slot : {0, 1}) {
+    SCOPED_TRACE(slot);
+    c->OnClickReset();
+    ASSERT_TRUE(RunUntil([] { return Tarsk::TextDialog::Object()->IsOpened(); }));
+    Tarsk::TextDialog::Object()->CallAction(slot);
+    ASSERT_TRUE(RunUntil([] { return !Tarsk::TextDialog::Object()->IsOpened(); }));
+    const auto after = c->CurrentDeckEditData()->AfterMainCardIdList;
+    if (slot == 0) {
+      EXPECT_EQ(after, before) << "cancel keeps the members";
+    } else {
+      EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](std::uint64_t id) { return id == 0; })) << "decide empties the deck";
+    }
+  }
 }
 
 TEST_F(DeckEditPeerTest, TheEventDeckIsFilledThroughTheMemberSelectAndSentToItsSlot) {

@@ -1,12 +1,15 @@
 #include "lumeva/liveresult/LiveResultScene.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include "lumeva/liverestart/LiveRestartSelectScene.h"
 #include "lumeva/multi/core/MultiPlayManager.h"
 #include "lumeva/multi/screens/MultiRoomAccess.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/managers/TutorialState.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/scene/SceneController.h"
@@ -25,7 +28,15 @@ void LiveResultScene::DoOnDestroy() {
 
 void LiveResultScene::ReloadScene(bool isForward, Action onComplete) {
   if (!isForward) {
-    // Returned to from a screen above: on toward the music selection.
+    // Returned to from a screen above (the restart selection popped): the exit routing again,
+    // with the same result and recommendation.
+    if (const auto* saved = std::any_cast<SavedRecord>(&SaveData())) {
+      ResultData() = saved->result;
+      m_RecommendDrawn = true;
+      m_RecommendMusicData = saved->recommendData;
+      m_RecommendLiveLevel = saved->recommendLevel;
+    }
+    m_Ended = false;
     OnSceneEnd();
     return onComplete.Call();
   }
@@ -77,10 +88,27 @@ void LiveResultScene::PreExitScene(bool, Action onComplete) {
   onComplete.Call();
 }
 
+std::any LiveResultScene::CreateSceneSaveData() {
+  if (!ResultData() || !m_RecommendDrawn) return {};
+  return SavedRecord{*ResultData(), m_RecommendMusicData, m_RecommendLiveLevel};
+}
+
 void LiveResultScene::OnSceneEnd() {
   if (m_Ended) return;
   m_Ended = true;
   if (Tarsk::TutorialScreenSteps::LiveResultEnd()) return;
+  // Every live but a rehearsal, a star live and the tutorial's goes on to the restart
+  // selection over this screen, with a song recommendation drawn once per screen.
+  const auto& result = ResultData();
+  if (result && result->live && result->liveType != Tarsk::LIVE_TYPE::REHEARSAL && result->liveType != Tarsk::LIVE_TYPE::STAR &&
+      !Tarsk::TutorialState::IsTutorialDoing()) {
+    if (!m_RecommendDrawn) {
+      m_RecommendDrawn = true;
+      std::tie(m_RecommendMusicData, m_RecommendLiveLevel) = LiveRestartSelectScene::DrawRecommendation(result->recommendId, result->level);
+    }
+    return PushSceneAdditive(Tarsk::SceneType::LiveRestartSelectScene,
+                             LiveRestartSelectScene::CreateInput(*result, m_RecommendMusicData, m_RecommendLiveLevel));
+  }
   const auto& stack = Tarsk::SceneController::Stack();
   const bool musicSelectBelow = std::any_of(stack.begin(), stack.end(), [](const Tarsk::SceneController::SceneData& d) {
     return d.SceneType == Tarsk::SceneType::MusicSelectScene;

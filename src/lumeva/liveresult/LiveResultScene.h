@@ -5,6 +5,9 @@
 // toward the music selection: back to it when it is in the scene stack, else to the screen
 // below, else to a fresh music selection.
 
+#include <any>
+#include <memory>
+
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/liveresult/LiveResultUIController.h"
@@ -26,6 +29,8 @@ class LiveResultScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
   bool IsCachable() const override { return false; }
+  // Left for the restart selection: the result and the recommendation, restored on return.
+  std::any CreateSceneSaveData() override;
   void OnSceneEnd();
 
   LiveResultUIController* Controller() const { return m_Controller.Get(); }
@@ -35,9 +40,18 @@ class LiveResultScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void DoOnDestroy() override;
 
  private:
+  struct SavedRecord {
+    LiveResults result;
+    std::shared_ptr<const Tarsk::MusicData> recommendData;
+    Tarsk::LIVE_LEVEL recommendLevel = Tarsk::LIVE_LEVEL::NONE;
+  };
   static inline Engine::Ref<LiveResultScene> ms_Instance;
   Engine::Ref<LiveResultUIController> m_Controller;
   bool m_Ended = false;
+  // The song offered on the restart selection, drawn once per screen.
+  bool m_RecommendDrawn = false;
+  std::shared_ptr<const Tarsk::MusicData> m_RecommendMusicData;
+  Tarsk::LIVE_LEVEL m_RecommendLiveLevel = Tarsk::LIVE_LEVEL::NONE;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LiveResultScene);

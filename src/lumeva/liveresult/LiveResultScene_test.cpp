@@ -166,13 +166,13 @@ TEST_F(LiveResultSceneTest, TapsFinishEachCountThenStepThroughToTheMusicSelectio
   EXPECT_EQ(view->RewardTexts()[0]->GetText(), "ITEM 7 x3");
   EXPECT_FALSE(view->RewardTexts()[1]->sceneObject()->activeSelf());
 
-  // The last tap passes the empty steps and leaves for the music selection; the slot empties.
+  // The last tap passes the empty steps and opens the restart selection over the result.
   Tap(c);
-  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::MusicSelectScene); }));
-  EXPECT_FALSE(LiveResults::ResultData().has_value());
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::LiveRestartSelectScene); }));
+  EXPECT_EQ(SceneController::SceneStackCount(), 2);
 }
 
-TEST_F(LiveResultSceneTest, TheEndReturnsToTheMusicSelectionBelowTheScreen) {
+TEST_F(LiveResultSceneTest, TheEndOpensTheRestartSelectionOverTheScreenEachTimeItIsReturnedTo) {
   SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
   ASSERT_TRUE(RunUntil([] { return Settled(SceneType::MusicSelectScene); }));
   LiveResults::ResultData() = Played();
@@ -183,8 +183,12 @@ TEST_F(LiveResultSceneTest, TheEndReturnsToTheMusicSelectionBelowTheScreen) {
     c->View()->FinishAll();
     Tap(c);
   }
-  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::MusicSelectScene); }));
-  EXPECT_EQ(SceneController::SceneStackCount(), 1);
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::LiveRestartSelectScene); }));
+  EXPECT_EQ(SceneController::SceneStackCount(), 3);
+  // Back on the result (the selection popped): the selection again.
+  SceneController::PopScene();
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::LiveRestartSelectScene); }));
+  EXPECT_EQ(SceneController::SceneStackCount(), 3);
 }
 
 TEST_F(LiveResultSceneTest, ARehearsalLeavesRightAfterThePlayResult) {
@@ -237,7 +241,7 @@ TEST_F(LiveResultSceneTest, SongGoalsReleaseTheirLockAndIndicatorOnAnswerAndOnFa
     EXPECT_EQ(c->State(), UIState::ExpResult);
     c->View()->FinishAll();
     Tap(c);
-    ASSERT_TRUE(RunUntil([] { return Settled(SceneType::MusicSelectScene); }));
+    ASSERT_TRUE(RunUntil([] { return Settled(SceneType::LiveRestartSelectScene); }));
   }
 }
 

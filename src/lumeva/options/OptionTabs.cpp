@@ -386,14 +386,17 @@ void OptionTabLive::ApplyMeasuredTapTiming(int value) {
   if (m_TapTaimingCenter) m_TapTaimingCenter->SetValue(Truncate(r.TapTimingCenter()));
 }
 
-// The test live is a later screen of the live preparation.
 void OptionTabLive::StartAdjustLive() {
   const Engine::Ref<OptionTabLive> self(this);
   TapToAdjustTapTimingScene::Open(System::Action<int>([self](int value) {
     if (self) self->ApplyMeasuredTapTiming(value);
   }));
 }
-void OptionTabLive::StartAdjustTestLive(int) { ShowScreenNotReady("tap-timing test live"); }
+// The practice live with the tab's values and the tap timing to try; the stored options come back after it.
+void OptionTabLive::StartAdjustTestLive(int tapTiming) {
+  if (!m_PracticeLive) m_PracticeLive = TapTimingAdjustLiveDialog::Create(sceneObject()->transform());
+  if (m_PracticeLive && m_SaveData) m_PracticeLive->Run(*m_SaveData, tapTiming);
+}
 
 // --- volume tab ---
 

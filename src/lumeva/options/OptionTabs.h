@@ -12,6 +12,7 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/options/OptionControls.h"
 #include "lumeva/options/OptionLiveSample.h"
+#include "lumeva/options/TapTimingAdjustLiveDialog.h"
 #include "system/Delegate.h"
 #include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
@@ -119,6 +120,7 @@ class OptionTabLive : public OptionTabBase {
   Engine::Ref<Tarsk::ToggleRadio> m_LiveFpsToggles;
   Engine::Ref<OptionLiveSampleController> m_OptionLiveSampleController;
   Engine::Ref<Tarsk::ButtonEvent> m_TapTimingButton, m_TestLiveButton;
+  Engine::Ref<TapTimingAdjustLiveDialog> m_PracticeLive;
   // The groups around the centred displays' size and opacity rows.
   Engine::Ref<Engine::SceneObject> m_ComboCenterGroup, m_InputResultCenterGroup;
   bool m_Wired = false;

@@ -259,14 +259,26 @@ void TapToAdjustTapTimingScene::Initialize() {
       self->m_OptionData.TapTimingRight(static_cast<float>(value));
       self->m_OptionData.TapTimingCenter(static_cast<float>(value));
     });
-    // The short test live is a later screen: the player stays on the result.
+    // The practice live with the value being tried; back on the result with it afterwards.
     result->OnAdjustLive = System::Action<int>([self](int value) {
       if (!self) return;
       self->m_ResultTapTiming = value;
-      ShowScreenNotReady("tap-timing test live");
-      if (auto* r = self->ResultDialog()) r->OpenDialog(value);
+      self->OpenPracticeLive(value);
     });
   }
+}
+
+void TapToAdjustTapTimingScene::OpenPracticeLive(int value) {
+  if (!m_PracticeLive) m_PracticeLive = TapTimingAdjustLiveDialog::Create(sceneObject()->transform());
+  if (!m_PracticeLive) {
+    if (auto* r = ResultDialog()) r->OpenDialog(value);
+    return;
+  }
+  const Engine::Ref<TapToAdjustTapTimingScene> self(this);
+  m_PracticeLive->OnCompleted = Action([self] {
+    if (self && self->ResultDialog()) self->ResultDialog()->OpenDialog(self->m_ResultTapTiming);
+  });
+  m_PracticeLive->Run(m_OptionData, value);
 }
 
 void TapToAdjustTapTimingScene::OpenDialog(const OptionRecord& saveData, Adopt onSettingComplete, Action onCancel) {

@@ -11,6 +11,7 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/options/OptionControls.h"
 #include "lumeva/options/OptionTabs.h"
+#include "lumeva/options/TapTimingAdjustLiveDialog.h"
 #include "system/Delegate.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -128,6 +129,7 @@ class TapToAdjustTapTimingScene : public Fenlow::FenlowBehaviour {
   Tarsk::ConfirmStartAdjustmentDialog* ConfirmDialog() const { return m_ConfirmStartAdjustmentDialog.Get(); }
   Tarsk::AdjustingTapTimingDialog* AdjustingDialog() const { return m_AdjustingTapTimingDialog.Get(); }
   Tarsk::AdjustmentResultDialog* ResultDialog() const { return m_AdjustmentResultDialog.Get(); }
+  TapTimingAdjustLiveDialog* PracticeLive() const { return m_PracticeLive.Get(); }
   const OptionRecord& EditedRecord() const { return m_OptionData; }
   bool IsAdjusting() const { return m_IsAdjustingTapTiming; }
 
@@ -142,6 +144,7 @@ class TapToAdjustTapTimingScene : public Fenlow::FenlowBehaviour {
   void StartAdjust();
   void ReplayBgm();
   void Finish(bool adopted, int value);
+  void OpenPracticeLive(int value);
 
   static inline Engine::Ref<TapToAdjustTapTimingScene> ms_Instance;
   Engine::Ref<Tarsk::ConfirmStartAdjustmentDialog> m_ConfirmStartAdjustmentDialog;
@@ -149,6 +152,7 @@ class TapToAdjustTapTimingScene : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::AdjustmentResultDialog> m_AdjustmentResultDialog;
   Engine::Ref<Tarsk::TapTimingSoundSettings> m_TapTimingSoundSettings;
   Engine::Ref<OptionUiSettings> m_OptionUiSettings;
+  Engine::Ref<TapTimingAdjustLiveDialog> m_PracticeLive;
   int m_ResultTapTiming = 0;
   Adopt m_OnSettingComplete;
   Action m_OnCancel;

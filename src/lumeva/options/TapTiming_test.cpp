@@ -89,6 +89,27 @@ TEST_F(TapTimingTest, MeasuringAdoptsTheEditedMeanOnce) {
   EXPECT_FLOAT_EQ(Tarsk::MngSaveData::OptionSaveData().OptionData().TapTimingCenter(), 0.0f);
 }
 
+// The result's third button runs the practice live with the edited value; after it the result
+// shows that value again and the stored options are unchanged.
+TEST_F(TapTimingTest, ThePracticeLiveFromTheResultComesBackToItWithTheTriedValue) {
+  Testing::CopyArt(LUMEVA_UI_ART, "UI/Art");
+  TapToAdjustTapTimingScene* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  Measure(scene);
+  auto* result = scene->ResultDialog();
+  ASSERT_TRUE(Shown([&] { return result; }, 600));
+  result->Row()->SetValue(6);
+  result->AppendButton(2)->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return scene->PracticeLive() && scene->PracticeLive()->IsOpened(); }));
+  EXPECT_FLOAT_EQ(Tarsk::MngSaveData::OptionSaveData().OptionData().TapTimingCenter(), 6.0f);
+  scene->PracticeLive()->Pause();
+  scene->PracticeLive()->OnPauseClosed(Tarsk::DialogResultCode::Append_0);
+  ASSERT_TRUE(Shown([&] { return result; }, 600));
+  EXPECT_EQ(result->Value(), 6);
+  EXPECT_FLOAT_EQ(Tarsk::MngSaveData::OptionSaveData().OptionData().TapTimingCenter(), 0.0f);
+  EXPECT_TRUE(adopted.empty());
+}
+
 TEST_F(TapTimingTest, NoTapMeansZeroAndCancellingCallsTheCancelOnly) {
   EXPECT_EQ(Tarsk::AdjustingTapTimingDialog::Mean({std::nullopt, std::nullopt}), 0);
   EXPECT_EQ(Tarsk::AdjustingTapTimingDialog::Mean({-3, std::nullopt, -4}), -3);

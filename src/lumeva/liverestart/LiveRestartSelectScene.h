@@ -1,0 +1,121 @@
+#pragma once
+// LiveRestartSelectScene: what to do after a live's result, pushed over the result screen.
+// Over a blurred capture of the result it offers the replay, the skip, the song detail, the
+// recommended song or the music selection, and for an event live the event standing and its
+// screens. When the song just played has meanwhile become a live of a running event, it says
+// so and leads to that event's music selection instead. A replay sends the live start itself
+// (its input lock is released on every answer) and reaches the live through the relay screen
+// LiveRestartScene; a skip shows the result screen again with the skip's result.
+//
+// LiveRestartScene: the relay that pushes the live scene with its own input.
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "lumeva/live/scene/LiveScene.h"
+#include "lumeva/liverestart/LiveRestartDialog.h"
+#include "tarsk/ui/controls/StaticBluredScreen.h"
+#include "tarsk/data/model/LiveData.h"
+#include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/scene/SceneBase.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/music/LumevaMusicUtil.h"
+
+namespace Lumeva {
+
+class LiveRestartSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
+ public:
+  struct MyInput {
+    LiveResults Result;
+    std::shared_ptr<const Tarsk::MusicData> RecommendData;
+    Tarsk::LIVE_LEVEL RecommendLevel = Tarsk::LIVE_LEVEL::NONE;
+  };
+  using MySave = MyInput;
+  enum class Mode { RestartDialog, EventLiveRedirect, Multi };
+
+  static MyInput CreateInput(LiveResults result, std::shared_ptr<const Tarsk::MusicData> recommendData,
+                             Tarsk::LIVE_LEVEL recommendLevel) {
+    return {std::move(result), std::move(recommendData), recommendLevel};
+  }
+  // The song offered after a live of `level` from the recommend list `recommendId` (or from all
+  // the player's lives), over the live and music managers.
+  static std::pair<std::shared_ptr<const Tarsk::MusicData>, Tarsk::LIVE_LEVEL> DrawRecommendation(
+      std::uint32_t recommendId, Tarsk::LIVE_LEVEL level, const LumevaMusicUtil::Draw& draw = nullptr);
+  // Whether the screen leads to the running event's music selection for this result.
+  static Mode ChooseMode(const LiveResults& result);
+
+  Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::LiveRestartSelectScene; }
+  static LiveRestartSelectScene* Instance() { return ms_Instance.Get(); }
+
+  void SetMainHeader() override;
+  std::any CreateSceneSaveData() override { return m_MySave; }
+  void LoadScene(bool isForward, Action onComplete) override { ReloadScene(isForward, std::move(onComplete)); }
+  void ReloadScene(bool isForward, Action onComplete) override;
+  void PostEnterScene(bool isForward, Action onComplete) override;
+  void PreExitScene(bool isForward, Action onComplete) override;
+  bool IsCachable() const override { return false; }
+
+  // The choices.
+  void Replay();
+  void PlayRecommend();
+  void ToMusicSelect();
+  void OnClickBackKey();
+  void ToEventTop(const Tarsk::EventData& event);
+  void ToEventRanking(std::uint32_t eventId);
+
+  Mode CurrentMode() const { return m_Mode; }
+  const MySave& Save() const { return m_MySave; }
+  LiveRestartDialog* Dialog() const { return liveRestart.Get(); }
+  Engine::SceneObject* MultiPanel() const { return m_MultiPanel.Get(); }
+  const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
+
+ protected:
+  void DoAwake() override { ms_Instance = this; }
+  void DoOnDestroy() override;
+
+ private:
+  void BuildContent();
+  void OpenShortMessage(const std::string& text);
+  void ChangeToLive(const LiveScene::MyInput& input);
+  void ReleaseLock();
+  // The music selection input of the played live at its level (the event-live input).
+  std::any EventLiveInput(std::uint32_t recommendId) const;
+
+  static inline Engine::Ref<LiveRestartSelectScene> ms_Instance;
+  Engine::Ref<StaticBluredScreen> blur;
+  Engine::Ref<Engine::SceneObject> canvasGroup;
+  Engine::Ref<LiveRestartDialog> liveRestart;
+  Engine::Ref<Engine::SceneObject> multiRestart;
+  Engine::Ref<Engine::SceneObject> m_MultiPanel;
+  Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
+
+  MySave m_MySave;
+  Mode m_Mode = Mode::RestartDialog;
+  bool m_BackKeyPushed = false;
+  Tarsk::InputManager::LockPtr m_Lock;
+  std::vector<std::string> m_ShownMessages;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(LiveRestartSelectScene);
+};
+
+class LiveRestartScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
+ public:
+  Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::LiveRestartScene; }
+  void LoadScene(bool, Action onComplete) override { onComplete.Call(); }
+  void ReloadScene(bool, Action onComplete) override { onComplete.Call(); }
+  void PostEnterScene(bool isForward, Action onComplete) override;
+  bool IsCachable() const override { return false; }
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(LiveRestartScene);
+};
+
+}  // namespace Lumeva

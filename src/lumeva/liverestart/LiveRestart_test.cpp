@@ -1,0 +1,380 @@
+// The restart selection after a live against the game server over the shipped content (a new
+// player with full stamina and ten of every item, the skip tickets among them): the result
+// screen leads to it, the replay pays the boost the boost dialog chose and reaches the live
+// through the relay, a refused replay or skip leaves the screen usable with its choices shown,
+// the skip's checks and its hand-over to the result screen, the skip dialog's counts and the
+// ticket consumed first; and pictures of the screen and of the skip dialog.
+
+#include <gtest/gtest.h>
+
+#include "lumeva/live/LiveUtils.h"
+#include "lumeva/live/loading/LiveLoadingScene.h"
+#include "lumeva/liverestart/LiveRestartSelectScene.h"
+#include "lumeva/liverestart/LiveSkipDialog.h"
+#include "lumeva/liveresult/LiveResultScene.h"
+#include "lumeva/musicselect/MusicDetailDialog.h"
+#include "lumeva/shop/scene/StaminaBoostDialogs.h"
+#include "lumeva/shop/scene/StaminaChargeScene.h"
+#include "lumeva/shop/scene/testing/ShopTesting.h"
+#include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/data/model/StaminaUtils.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/network/LoadingManager.h"
+
+namespace {
+
+using Lumeva::LiveRestartDialog;
+using Lumeva::LiveRestartSelectScene;
+using Lumeva::LiveResults;
+using Lumeva::LiveSkipDialog;
+using Tarsk::SceneController;
+using Tarsk::SceneType;
+
+class LiveRestartTest : public Testing::Shop::ShopPeerTest {
+ protected:
+  void SetUp() override {
+    ShopPeerTest::SetUp();
+    for (const char* folder : {"UI/LiveRestart", "UI/LiveResult", "UI/LiveLoading", "UI/MusicSelect"})
+      ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder);
+    Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
+    Lumeva::LiveUtils::SelectEventStaminaBoost = 1;
+  }
+  void TearDown() override {
+    LiveResults::ResultData().reset();
+    Lumeva::LiveLoadingScene::Release();
+    Lumeva::StaminaChargeScene::Destroy();
+    Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
+    ShopPeerTest::TearDown();
+  }
+  // Live 11 at NORMAL played to the end on the server (a clear, when `clear`).
+  void PlayLive11(bool clear) {
+    bool started = false, ended = false;
+    Tarsk::MngLiveData::SendLiveStart(11, Tarsk::LIVE_LEVEL::NORMAL, 1, 1, false, 0, 0, false, System::Action<>([&] { started = true; }),
+                                      System::Action<Tarsk::RESULT_CODE>([&](Tarsk::RESULT_CODE) { started = true; }));
+    ASSERT_TRUE(RunUntil([&] { return started; }));
+    Tarsk::ProtocolData::LiveScore score;
+    score.hp = clear ? 50 : 0;
+    score.score = 42000;
+    score.max_combo = 100;
+    Tarsk::MngLiveData::SendLiveEnd(11, Tarsk::LIVE_LEVEL::NORMAL, score, 10, 0, 1, System::Action<>([&] { ended = true; }),
+                                    System::Action<Tarsk::RESULT_CODE>([&](Tarsk::RESULT_CODE) { ended = true; }));
+    ASSERT_TRUE(RunUntil([&] { return ended; }));
+  }
+  LiveResults Result() {
+    LiveResults r;
+    r.live = Tarsk::MngLiveData::GetLiveData(11);
+    r.liveType = Tarsk::LIVE_TYPE::FREE;
+    r.level = Tarsk::LIVE_LEVEL::NORMAL;
+    r.deck_slot = 1;
+    r.result = Tarsk::MngLiveData::ResultData();
+    return r;
+  }
+  LiveRestartSelectScene* Open(LiveResults result) {
+    // The last candidate, so the screen is the same on every run.
+    const auto recommend = LiveRestartSelectScene::DrawRecommendation(0, Tarsk::LIVE_LEVEL::NORMAL, [](std::size_t count) { return count - 1; });
+    SceneController::CleanPushSceneSingle(SceneType::LiveRestartSelectScene,
+                                          LiveRestartSelectScene::CreateInput(std::move(result), recommend.first, recommend.second));
+    if (!RunUntil([] { return Settled(SceneType::LiveRestartSelectScene) && LiveRestartSelectScene::Instance(); })) {
+      ADD_FAILURE() << "top " << static_cast<int>(SceneController::TopSceneType()) << " switching " << SceneController::IsSwitching()
+                    << " locks " << Tarsk::InputManager::LockCount() << " instance " << (LiveRestartSelectScene::Instance() != nullptr);
+      return nullptr;
+    }
+    return LiveRestartSelectScene::Instance();
+  }
+  // The player holds no item any more.
+  static void ClearItems() {
+    std::vector<Tarsk::ProtocolData::Item> none;
+    for (const auto& item : Tarsk::MngItemData::ItemDataList()) {
+      Tarsk::ProtocolData::Item zero;
+      zero.id = item->UniqueId();
+      zero.master_item_id = item->ItemId();
+      zero.amount = 0;
+      none.push_back(zero);
+    }
+    Tarsk::MngItemData::UpdateItemDataTable(none);
+  }
+  static bool Locked() { return Tarsk::InputManager::LockCount() > 0 || Tarsk::LoadingManager::IsLoadingOn(); }
+};
+
+TEST_F(LiveRestartTest, TheResultScreenEndsOnTheRestartSelectionAndItsMusicSelectButtonLeaves) {
+  ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
+  LiveResults::ResultData() = Result();
+  SceneController::CleanPushSceneSingle(SceneType::LiveResultScene);
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::LiveResultScene) && Lumeva::LiveResultScene::Instance(); }));
+  for (int taps = 0; taps < 12 && !LiveRestartSelectScene::Instance(); ++taps) {
+    auto* result = Lumeva::LiveResultScene::Instance();
+    auto* c = result ? result->Controller() : nullptr;
+    if (!c || !c->View()) break;
+    c->View()->FinishAll();
+    c->SkipButton()->SimulateClick();
+    Frames(2);
+  }
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::LiveRestartSelectScene) && LiveRestartSelectScene::Instance(); }));
+  // Pushed over the result, which stays below it.
+  EXPECT_EQ(SceneController::SceneStackCount(), 2);
+  auto* scene = LiveRestartSelectScene::Instance();
+  EXPECT_EQ(scene->CurrentMode(), LiveRestartSelectScene::Mode::RestartDialog);
+  LiveRestartDialog* d = scene->Dialog();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->ReplayContent()->MusicName(), Tarsk::MngLiveData::GetLiveData(11)->MusicName());
+  EXPECT_EQ(d->ReplayContent()->Lp()->ValueText()->GetText(), "10");
+  EXPECT_EQ(d->ReplayContent()->Skip()->TicketText()->GetText(), "10");
+  EXPECT_FALSE(d->ReplayContent()->Skip()->IsGrayedOut());
+  EXPECT_TRUE(d->RecommendContent()->Root()->activeSelf()) << "a live without an event offers a song";
+  EXPECT_FALSE(d->EventContent()->Root()->activeSelf());
+  d->MusicSelectButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::MusicSelectScene); }));
+  EXPECT_EQ(SceneController::SceneStackCount(), 1);
+  EXPECT_FALSE(LiveResults::ResultData().has_value());
+}
+
+// The boost chosen in the boost dialog is what the replay pays; the replay restarts the song's
+// first live row and reaches the live scene through the relay with the prepared input.
+TEST_F(LiveRestartTest, TheReplayPaysTheChosenBoostAndReachesTheLiveThroughTheRelay) {
+  ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
+  auto* scene = Open(Result());
+  ASSERT_NE(scene, nullptr);
+  LiveRestartDialog* d = scene->Dialog();
+  d->ReplayContent()->Lp()->Button()->SimulateClick();
+  ASSERT_NE(d->BoostDialog(), nullptr);
+  ASSERT_TRUE(RunUntil([d] { return d->BoostDialog()->IsOpened(); }));
+  d->BoostDialog()->Step(+1);
+  d->BoostDialog()->Step(+1);
+  d->BoostDialog()->OkButton()->SimulateClick();
+  EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectStaminaBoost, 3);
+  EXPECT_EQ(d->ReplayContent()->Lp()->ValueText()->GetText(), "30");
+  d->ReplayContent()->Play()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return SceneController::Stack().back().SceneType == SceneType::LiveScene; }, 600));
+  EXPECT_NE(LastBody("live_start").find(R"("live_boost":3)"), std::string::npos) << LastBody("live_start");
+  const auto* input = std::any_cast<Lumeva::LiveScene::MyInput>(&SceneController::Stack().back().InputData);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->LiveId, 11u);
+  EXPECT_EQ(input->Stamina, 3);
+  EXPECT_EQ(input->DeckSlot, 1u);
+}
+
+TEST_F(LiveRestartTest, ARefusedReplayReleasesItsLockAndStaysOnTheChoices) {
+  ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
+  auto* scene = Open(Result());
+  ASSERT_NE(scene, nullptr);
+  Fail("live_start");
+  scene->Dialog()->ReplayContent()->Play()->SimulateClick();
+  ASSERT_TRUE(Idle());
+  EXPECT_FALSE(Locked());
+  EXPECT_TRUE(Settled(SceneType::LiveRestartSelectScene));
+  EXPECT_TRUE(scene->Dialog()->sceneObject()->activeSelf());
+  // Not enough stamina for the boost: the recovery, and nothing sent.
+  Tarsk::MngStaminaData::UpdateStaminaProtocolData({5, Tarsk::ManagerTesting::kNow});
+  const auto sent = Sent("live_start");
+  scene->Replay();
+  EXPECT_EQ(Sent("live_start"), sent);
+  ASSERT_TRUE(RunUntil([] { return Lumeva::StaminaChargeScene::Instance() != nullptr; }));
+}
+
+// The skip's checks before it sends anything: never cleared, no ticket, and the first skip of
+// an uncleared level asks once.
+TEST_F(LiveRestartTest, TheSkipChecksTheClearTheTicketsAndAsksOnceForAnUnclearedLevel) {
+  ASSERT_NO_FATAL_FAILURE(PlayLive11(false));
+  auto* scene = Open(Result());
+  ASSERT_NE(scene, nullptr);
+  LiveRestartDialog* d = scene->Dialog();
+  EXPECT_TRUE(d->ReplayContent()->Skip()->IsLocked());
+  d->ReplayContent()->Skip()->Button()->SimulateClick();
+  ASSERT_EQ(d->ShownMessages().size(), 1u);
+  EXPECT_EQ(d->ShownMessages().back(), Tarsk::TextMstTable::GetText("Skip_Lock_Message"));
+
+  // Cleared at HARD only: NORMAL is not cleared, so the first click asks, the second opens.
+  LiveResults r = Result();
+  Tarsk::ProtocolData::Live hard;
+  hard.master_live_id = 11;
+  hard.level = static_cast<std::int32_t>(Tarsk::LIVE_LEVEL::HARD);
+  hard.clear_count = 1;
+  Tarsk::MngLiveData::UpdateLiveProtocolData({hard});
+  d->InitializeSkipContent();
+  Tarsk::MngSaveData::LiveSaveData().IsCheckedSkipConfirm = false;
+  d->OnClickSkip();
+  ASSERT_TRUE(RunUntil([] { return Tarsk::TextDialog::Object()->IsOpened(); }));
+  EXPECT_EQ(d->SkipDialog(), nullptr);
+  Tarsk::TextDialog::Close();
+  ASSERT_TRUE(RunUntil([] { return !Tarsk::TextDialog::Object()->IsOpened(); }));
+  EXPECT_TRUE(Tarsk::MngSaveData::LiveSaveData().IsCheckedSkipConfirm);
+  d->OnClickSkip();
+  ASSERT_NE(d->SkipDialog(), nullptr);
+  ASSERT_TRUE(RunUntil([d] { return d->SkipDialog()->IsOpened(); }));
+  d->SkipDialog()->Close();
+
+  // Without a ticket: the message, no dialog.
+  ClearItems();
+  d->InitializeSkipContent();
+  EXPECT_TRUE(d->ReplayContent()->Skip()->IsGrayedOut());
+  d->OnClickSkip();
+  EXPECT_EQ(d->ShownMessages().back(), Tarsk::TextMstTable::GetText("Skip_Not_Enough_Ticket"));
+}
+
+// A refused skip brings the choices back with the lock and indicator released; an answered
+// one hands its result to the result screen.
+TEST_F(LiveRestartTest, ARefusedSkipShowsTheChoicesAgainAndAnAnsweredOneShowsItsResult) {
+  ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
+  auto* scene = Open(Result());
+  ASSERT_NE(scene, nullptr);
+  LiveRestartDialog* d = scene->Dialog();
+  d->OnClickSkip();
+  ASSERT_NE(d->SkipDialog(), nullptr);
+  ASSERT_TRUE(RunUntil([d] { return d->SkipDialog()->IsOpened(); }));
+  EXPECT_EQ(d->SkipDialog()->HeldText(), "10");
+  Fail("live_skip");
+  d->SkipDialog()->OkButton()->SimulateClick();
+  ASSERT_TRUE(Idle());
+  EXPECT_FALSE(Locked());
+  EXPECT_EQ(Tarsk::LoadingManager::Instance().LoadingCount(), 0);
+  EXPECT_TRUE(d->sceneObject()->activeSelf()) << "the choices are shown again";
+  EXPECT_TRUE(Settled(SceneType::LiveRestartSelectScene));
+
+  d->OnClickSkip();
+  ASSERT_TRUE(RunUntil([d] { return d->SkipDialog()->IsOpened(); }));
+  d->SkipDialog()->PlusButton()->SimulateClick();
+  EXPECT_EQ(d->SkipDialog()->Value(), 2);
+  EXPECT_EQ(d->SkipDialog()->StaminaText(), "20");
+  d->SkipDialog()->OkButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::LiveResultScene) && Lumeva::LiveResultScene::Instance(); }));
+  EXPECT_NE(LastBody("live_skip").find(R"("live_boost":2)"), std::string::npos) << LastBody("live_skip");
+  ASSERT_TRUE(LiveResults::ResultData().has_value());
+  EXPECT_TRUE(LiveResults::ResultData()->isSkip);
+  ASSERT_TRUE(LiveResults::ResultData()->live);
+  EXPECT_EQ(LiveResults::ResultData()->live->LiveId(), 11u);
+  EXPECT_TRUE(LiveResults::ResultData()->beforeUserData.has_value());
+  EXPECT_TRUE(LiveResults::ResultData()->afterUserData.has_value());
+  EXPECT_FALSE(Locked());
+}
+
+TEST_F(LiveRestartTest, TheSongDetailReleasesItsLockOnAnswerAndOnFailure) {
+  ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
+  auto* scene = Open(Result());
+  ASSERT_NE(scene, nullptr);
+  LiveRestartDialog* d = scene->Dialog();
+  Fail("live_reward");
+  d->ReplayContent()->Detail()->SimulateClick();
+  EXPECT_TRUE(Locked());
+  ASSERT_TRUE(Idle());
+  EXPECT_FALSE(Locked());
+  EXPECT_EQ(d->DetailDialog(), nullptr);
+  d->ReplayContent()->Detail()->SimulateClick();
+  ASSERT_TRUE(Idle());
+  EXPECT_FALSE(Locked());
+  ASSERT_NE(d->DetailDialog(), nullptr);
+  EXPECT_TRUE(RunUntil([d] { return d->DetailDialog()->IsOpened(); }));
+}
+
+TEST_F(LiveRestartTest, TheSkipDialogCountsTicketsAndCosts) {
+  ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
+  auto live = Tarsk::MngLiveData::GetLiveData(11);
+  auto* root = Engine::SceneTemplate::Load("liverestart/LiveSkipDialog")->Instantiate(Tarsk::UIController::Instance()->MainCanvas()->transform());
+  auto* dialog = root->GetComponent<LiveSkipDialog>();
+  ASSERT_NE(dialog, nullptr);
+  struct Case {
+    std::int32_t held, max;
+    const char* leftAtMax;
+  } cases[] = {{25, 10, "15"}, {1, 1, "0"}, {4, 4, "0"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.held);
+    dialog->Initialize(live, k.held);
+    EXPECT_EQ(dialog->SliderControl()->minValue(), 1.0f);
+    EXPECT_EQ(dialog->SliderControl()->maxValue(), static_cast<float>(k.max));
+    EXPECT_EQ(dialog->HeldText(), std::to_string(k.held));
+    EXPECT_EQ(dialog->LeftText(), std::to_string(k.held - 1));
+    EXPECT_EQ(dialog->StaminaText(), "10");
+    dialog->MaxButton()->SimulateClick();
+    EXPECT_EQ(dialog->Value(), k.max);
+    EXPECT_EQ(dialog->LeftText(), k.leftAtMax);
+    EXPECT_EQ(dialog->UseText(), std::to_string(k.max));
+  }
+  int chosen = 0;
+  dialog->OnOKButton = System::Action<std::int32_t>([&](std::int32_t v) { chosen = v; });
+  dialog->Initialize(live, 3);
+  dialog->PlusButton()->SimulateClick();
+  dialog->OkButton()->SimulateClick();
+  EXPECT_EQ(chosen, 2);
+  // A count without a boost row cannot be chosen.
+  dialog->Initialize(live, 10);
+  dialog->MaxButton()->SimulateClick();
+  EXPECT_FALSE(dialog->IsOkEnabled());
+  EXPECT_FALSE(dialog->Shown().payable);
+}
+
+TEST_F(LiveRestartTest, TheTicketConsumedFirstIsTheHeldOneThatExpiresFirst) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ItemMstTable>(
+      "id,name,category,effect_type,effect_condition_value,effect_value,extra_effect_value,effect_detail,way_to_use,way_to_get,price,"
+      "sprite_name,item_tab,priority,expire_date,item_expire_type,master_release_label_id\n"
+      "3,Skip Ticket,TICKET,SKIP_TICKET,0,1,0,,,,0,item_skip_ticket,TICKET,80,,NONE,1\n"
+      "30,Winter Skip Ticket,TICKET,SKIP_TICKET,0,1,0,,,,0,item_skip_ticket,TICKET,81,2027-03-01 00:00:00,NONE,1\n"
+      "31,Spring Skip Ticket,TICKET,SKIP_TICKET,0,1,0,,,,0,item_skip_ticket,TICKET,82,2027-02-01 00:00:00,NONE,1\n"));
+  const auto held = [](std::vector<std::pair<std::uint32_t, std::int32_t>> amounts) {
+    std::vector<Tarsk::ProtocolData::Item> items;
+    std::uint64_t unique = 900;
+    for (const auto& [id, amount] : amounts) {
+      Tarsk::ProtocolData::Item item;
+      item.id = ++unique;
+      item.master_item_id = id;
+      item.amount = amount;
+      items.push_back(item);
+    }
+    Tarsk::MngItemData::UpdateItemDataTable(items);
+  };
+  ClearItems();
+  held({{3, 2}, {30, 1}, {31, 0}});
+  EXPECT_EQ(LiveSkipDialog::GetSkipTicketAmount(), 3);
+  ASSERT_TRUE(LiveSkipDialog::FirstOrDefaultConsumedSkipTicket());
+  EXPECT_EQ(LiveSkipDialog::FirstOrDefaultConsumedSkipTicket()->Id(), 30u) << "the expiring kind before the lasting one";
+  held({{3, 2}, {30, 1}, {31, 4}});
+  EXPECT_EQ(LiveSkipDialog::FirstOrDefaultConsumedSkipTicket()->Id(), 31u) << "the earlier expiry";
+  held({{3, 0}, {30, 0}, {31, 0}});
+  EXPECT_EQ(LiveSkipDialog::GetSkipTicketAmount(), 0);
+  EXPECT_EQ(LiveSkipDialog::FirstOrDefaultConsumedSkipTicket()->Id(), 3u) << "none held: the kind without expiry";
+}
+
+TEST(LiveRestartEventContentTest, ARankOfZeroReadsAsDashes) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>("id,text_ja,text_en,master_release_label_id\nEventTop_Rank,{0}位,No. {0},1\n"));
+  EXPECT_EQ(Lumeva::LiveRestartEventContent::RankText(0), "---位");
+  EXPECT_EQ(Lumeva::LiveRestartEventContent::RankText(12), "12位");
+  EXPECT_EQ(Lumeva::LiveRestartEventContent::NextRankText(0), "---");
+  EXPECT_EQ(Lumeva::LiveRestartEventContent::NextRankText(300), "300");
+}
+
+// Pictures of the choices after a cleared live, and of the skip dialog.
+class LiveRestartPictureTest : public LiveRestartTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
+ protected:
+  void SetUp() override {
+    LiveRestartTest::SetUp();
+    Engine::Screen::SetResolution(GetParam().width, GetParam().height);
+  }
+  std::string Name(const char* what) { return std::string(what) + "_" + GetParam().name; }
+  static ::testing::AssertionResult Matches(const std::string& name) {
+    Engine::Texture2D* drawn = ::Testing::DrawnFrame();
+    return ::Testing::ExpectPictureMatches(*drawn, {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL}, name);
+  }
+  void Settle() {
+    for (int i = 0; i < 30; ++i) {
+      Frames(1);
+      Tick(1);
+    }
+  }
+};
+
+TEST_P(LiveRestartPictureTest, ChoicesAndSkip) {
+  ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
+  auto* scene = Open(Result());
+  ASSERT_NE(scene, nullptr);
+  Settle();
+  EXPECT_TRUE(Matches(Name("restart_select")));
+  if (std::string(GetParam().name) != "1920x1080") return;
+  scene->Dialog()->OnClickSkip();
+  Settle();
+  EXPECT_TRUE(Matches(Name("restart_skip")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LiveRestartPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
+
+}  // namespace
