@@ -12,6 +12,10 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/time/GameTime.h"
+#include "engine/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/templates/SceneTemplate.h"
+#include "lumeva/cards/carddetail/MemoriaController.h"
 #include "lumeva/cards/memberlist/MemberListScene.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
@@ -338,6 +342,102 @@ TEST_F(CardDetailTest, BondPointsShowAsAWholeNumberHoweverLarge) {
   auto* info = detail->Layout()->IconLayout()->CardInfo();
   info->Setup(card);
   EXPECT_EQ(info->KizunaText()->GetText(), "16777217");
+}
+
+// The memoria stage: one controller for every screen, made from the resources template and
+// gone with the scene it lives in.
+TEST_F(CardDetailTest, TheMemoriaStageIsSharedAndGoesWithItsScene) {
+  EXPECT_EQ(Lumeva::MemoriaController::Texture(), nullptr);
+  Lumeva::MemoriaController* first = Lumeva::MemoriaController::Create();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Lumeva::MemoriaController::Create(), first);
+  ASSERT_NE(Lumeva::MemoriaController::Texture(), nullptr);
+  std::vector<std::string> heard;
+  first->OnMemoriaLoaded = [&heard](bool) { heard.push_back("first"); };
+  Lumeva::MemoriaController::Create()->OnMemoriaLoaded = [&heard](bool flag) { heard.push_back(flag ? "second" : "second-failed"); };
+  auto record = Tarsk::ManagerTesting::CardRecord(301, 1020, 60000);
+  record.evolve = {Tarsk::ProtocolData::EvolveInfo{1, 1}};
+  Tarsk::MngCardData::SetCardDataList({record});
+  const Lumeva::CardPtr moving = Owned(301);
+  ASSERT_TRUE(moving && moving->IsAnimationCard());
+  first->Setup(moving);
+  first->Setup(moving);  // the same memoria again: reported at once, not placed twice
+  EXPECT_EQ(heard, (std::vector<std::string>{"second", "second"}));
+  EXPECT_EQ(first->CardMemoria()->IllustId(), "card_1020_evolved");
+  EXPECT_TRUE(first->MemoriaCamera()->isActiveAndEnabled());
+  // An evolved card whose master row is no animation card: the stage hides it and says nothing.
+  auto still = Tarsk::ManagerTesting::CardRecord(302, 1019, 60000);
+  still.evolve = {Tarsk::ProtocolData::EvolveInfo{1, 1}};
+  Tarsk::MngCardData::SetCardDataList({record, still});
+  first->Setup(Owned(302));
+  EXPECT_EQ(heard.size(), 2u);
+  Engine::Object::DestroyImmediate(first->sceneObject()->transform()->root()->sceneObject());
+  EXPECT_EQ(Lumeva::MemoriaController::Instance(), nullptr);
+  EXPECT_EQ(Lumeva::MemoriaController::Texture(), nullptr);
+  Lumeva::MemoriaController* next = Lumeva::MemoriaController::Create();
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(Lumeva::MemoriaController::Texture(), nullptr);
+}
+
+TEST_F(CardDetailTest, AnAnimatedCardShowsItsMemoriaOnTheEvolvedSideAndTheStillPictureOnTheOther) {
+  auto record = Tarsk::ManagerTesting::CardRecord(301, 1020, 60000);
+  record.evolve = {Tarsk::ProtocolData::EvolveInfo{1, 1}};
+  Tarsk::MngCardData::SetCardDataList({record, Tarsk::ManagerTesting::CardRecord(302, 1019, 60000)});
+  const Lumeva::CardList list{Owned(301), Owned(302)};
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(
+      list[0], list, true, true, true, true, true, true, SceneType::MemberListScene, false));
+  ASSERT_NE(detail, nullptr);
+  ASSERT_NE(detail->Memoria(), nullptr);
+  auto* big = detail->Layout()->IconLayout()->BigCard();
+  auto* visual = big->sceneObject()->transform()->Find("Core/Visual")->sceneObject();
+  ASSERT_TRUE(detail->Layout()->IconLayout()->IsEvolveCard());
+  EXPECT_TRUE(big->IsMemoriaShown());
+  EXPECT_EQ(big->MemoriaObject()->texture(), Lumeva::MemoriaController::Texture());
+  EXPECT_FALSE(visual->activeSelf());
+  // The memoria's own card-type icon takes the table of the card's rarity.
+  auto* typeIcon = big->MemoriaObject()->sceneObject()->transform()->Find("TypeIcon")->sceneObject()->GetComponent<Engine::Image>();
+  ASSERT_NE(typeIcon->sprite(), nullptr);
+  EXPECT_EQ(typeIcon->sprite()->name(), "UI/Cards/memoria_type_2_ur");
+  detail->Layout()->CardTypeToggle()->SelectByIndex(0);
+  EXPECT_FALSE(big->IsMemoriaShown());
+  EXPECT_TRUE(visual->activeSelf());
+  detail->Layout()->CardTypeToggle()->SelectByIndex(1);
+  EXPECT_TRUE(big->IsMemoriaShown());
+  // The next card has no memoria: its still picture, also on the evolved side.
+  detail->Layout()->OnMove(true);
+  Tick(3);
+  EXPECT_FALSE(big->IsMemoriaShown());
+  EXPECT_TRUE(visual->activeSelf());
+  // A card view destroyed while it shows the memoria lets go of the texture; the stage keeps it.
+  detail->Layout()->OnMove(true);
+  Tick(3);
+  ASSERT_TRUE(big->IsMemoriaShown());
+  Engine::RenderTexture* shared = Lumeva::MemoriaController::Texture();
+  Engine::Object::DestroyImmediate(big->sceneObject());
+  Tick(2);
+  ASSERT_TRUE(Engine::IsAlive(shared));
+  EXPECT_EQ(Lumeva::MemoriaController::Texture(), shared);
+  EXPECT_TRUE(shared->IsCreated()) << "the stage still draws into it";
+}
+
+TEST_F(CardDetailTest, WithoutAMemoriaStageTheCardKeepsItsStillPicture) {
+  const auto folder = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT);
+  Engine::SceneTemplate::SetSource([folder](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+    if (path == Lumeva::MemoriaController::kPrefabPath) return std::nullopt;
+    return folder(path);
+  });
+  auto record = Tarsk::ManagerTesting::CardRecord(301, 1020, 60000);
+  record.evolve = {Tarsk::ProtocolData::EvolveInfo{1, 1}};
+  Tarsk::MngCardData::SetCardDataList({record});
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputFriend(Owned(301), false));
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->Memoria(), nullptr);
+  auto* big = detail->Layout()->IconLayout()->BigCard();
+  ASSERT_TRUE(detail->Layout()->IconLayout()->IsEvolveCard());
+  EXPECT_FALSE(big->IsMemoriaShown());
+  big->SetMemoriaObject(true);  // a late report changes nothing without a texture
+  EXPECT_FALSE(big->IsMemoriaShown());
+  EXPECT_TRUE(big->sceneObject()->transform()->Find("Core/Visual")->sceneObject()->activeSelf());
 }
 
 class CardDetailPictureTest : public ::Testing::UiPictureTest {
