@@ -100,7 +100,7 @@ void CardDetailCardInfoLayout::PlayEntry(bool isForward) {
   if (m_canvasGrouop) m_canvasGrouop->setAlpha(1.0f);
   if (!m_animator) return;
   m_animator->Resume();
-  m_animator->Play(0, nullptr);
+  m_animator->Play(0, [] {});
   if (!isForward) m_animator->Skip();
 }
 
