@@ -4,17 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Time.h"
 #include "lumeva/deckedit/RecommendDeckEdit.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/DeckStatus.h"
-#include "tarsk/data/model/testing/ModelTables.h"
-#include "unistd.h"
+#include "support/OwnedCards.h"
 
 namespace {
 
@@ -22,23 +18,7 @@ using Lumeva::Scenes::DeckEdit::CardList;
 using Lumeva::Scenes::DeckEdit::RecommendSelection;
 
 const CardList& Cards() {
-  static CardList cards = [] {
-    Engine::Time::SetClock(std::make_shared<Engine::ManualClock>());
-    const auto root = std::filesystem::temp_directory_path() / ("lumeva-bench-recommend-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root);
-    Engine::Application::SetRoot(root);
-    if (!Tarsk::ModelTesting::LoadCardTables()) std::abort();
-    CardList list;
-    for (int i = 0; i < 1000; ++i) {
-      Tarsk::ProtocolData::Card record;
-      record.id = static_cast<std::uint64_t>(i + 1);
-      record.master_card_id = static_cast<std::uint32_t>(1 + i % 8);
-      record.exp = 37 * i;
-      list.push_back(std::make_shared<Tarsk::CardData>(record));
-    }
-    std::filesystem::remove_all(root);
-    return list;
-  }();
+  static CardList cards = Bench::MakeOwnedCards(1000, "recommend");
   return cards;
 }
 

@@ -94,10 +94,25 @@ def renamed(tree, old, new):
     return json.loads(text_)
 
 
+def plain_plate(plate):
+    # The name plate without the detail's group logos and entry.
+    plate['components'] = [c for c in plate['components']
+                           if c['type'] not in ('CanvasGroup', 'Lumeva.CardScreenTimeline', 'Tarsk.AnimatorPlayer')]
+    for c in plate['components']:
+        for field in ('m_groupIcons', 'm_canvasGrouop', 'm_animator'):
+            c.pop(field, None)
+    return plate
+
+
 def card_area(name='CardArea'):
     d, find = detail_parts()
     area = copy.deepcopy(find(d, 'CardArea'))
-    area['children'] = [c for c in area['children'] if c['name'] != 'SideToggle']
+    # The growth screens take the card and its name plate, not the detail's own parts (side
+    # toggle, page marker, card buttons, group logos and the name plate's entry).
+    area['children'] = [c for c in area['children'] if c['name'] not in ('SideToggle', 'PageMarker')]
+    card = find(area, 'Card')
+    card['children'] = [c for c in card['children'] if c['name'] not in ('Buttons', 'Groups')]
+    plain_plate(find(area, 'NamePlate'))
     area = renamed(area, 'Layout/CardArea', name)
     area['name'] = name
     return area
@@ -208,7 +223,7 @@ def big_card(name, path, pos, size, with_pager=False):
     # The card detail's large card view, without its favourite mark, at another size.
     d, find = detail_parts()
     card = copy.deepcopy(find(d, 'Card'))
-    card['children'] = [c for c in card['children'] if c['name'] != 'Favorite']
+    card['children'] = [c for c in card['children'] if c['name'] not in ('Favorite', 'Buttons', 'Groups')]
     card = renamed(card, 'Layout/CardArea/Card', path)
     card['name'] = name
     card['rect']['anchorMin'] = card['rect']['anchorMax'] = [0.5, 0.5]
@@ -244,7 +259,7 @@ def setting_row(i, path):
 def training_scene():
     bg, nav = shared_top()
     d, find = detail_parts()
-    plate = renamed(copy.deepcopy(find(d, 'NamePlate')), 'Layout/CardArea/NamePlate', 'Cards/NamePlate')
+    plate = renamed(plain_plate(copy.deepcopy(find(d, 'NamePlate'))), 'Layout/CardArea/NamePlate', 'Cards/NamePlate')
     plate['rect'] = {'anchorMin': [0.5, 0.5], 'anchorMax': [0.5, 0.5], 'pivot': [0.5, 0.5], 'anchoredPosition': [0, -60],
                      'sizeDelta': [600, 120]}
     pager = renamed(copy.deepcopy(find(d, 'Pager')), 'Layout/CardArea/Pager', 'Cards/Pager')

@@ -52,6 +52,7 @@
 #include "tarsk/loader/Loader.h"
 #include "tarsk/mgl/PlatformPorts.h"
 #include "tarsk/platform/InstallDesktop.h"
+#include "lumeva/gacha/reveal/CardRevealReplay.h"
 #include "tarsk/network/Protocol.h"
 #include "tarsk/network/TransportPorts.h"
 #include "tarsk/scene/ScenePorts.h"
@@ -192,6 +193,8 @@ void ClientPorts::Install() {
   Lumeva::Multi::ManagerRoomAccess::Install();
   // The friend list's refine settings in the friend save section.
   Lumeva::FriendRefineSave::Install();
+  // The card detail's replay of a card's gacha reveal.
+  Lumeva::Scenes::Gacha::InstallCardRevealReplay();
 }
 
 std::vector<PortEntry> ClientPorts::Table() {
@@ -217,6 +220,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"title screen login flows", client, &Lumeva::TitleFlows::IsInstalled},
       {"title menu services", client, [] { return Lumeva::TitleMenuPorts::Get() != nullptr; }},
       {"friend refine save data", client, &Lumeva::FriendRefineSave::IsInstalled},
+      {"card detail's gacha reveal replay", client, [] { return Lumeva::CardRevealReplay::Player() != nullptr; }},
       {"tutorial state", client, &Tarsk::TutorialState::IsInstalled},
       {"music selection's shown groups", client, &Lumeva::MusicSelectUtil::IsInstalled},
       {"live's retire route", client, &Lumeva::LiveScene::IsRetireRouteInstalled},

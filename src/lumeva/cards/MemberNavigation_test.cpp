@@ -103,3 +103,57 @@ TEST_F(TextDialogUtilTest, TheExpiredItemDialogNamesTheItemAndCallsBackOnAnyClos
 }
 
 }  // namespace
+
+#include "engine/Animator.h"
+#include "engine/SceneObject.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/cards/memberlist/EventBalloon.h"
+#include "EngineFixture.h"
+
+namespace {
+
+class EventBalloonTest : public ::Testing::EngineTest {};
+
+// The bonus balloons: the queued animators in turn for their state's length, then the first again.
+TEST_F(EventBalloonTest, QueuedBalloonsShowInTurnForTheirStatesLength) {
+  Engine::SceneObject* root = Engine::SceneObject::Create("Balloons");
+  std::vector<Engine::Animator*> animators;
+  auto controller = std::make_shared<Engine::AnimatorController>();
+  controller->AddState(0, "Active", 0.5f);
+  controller->AddState(0, "NotActive", 0.25f);
+  for (int i = 0; i < 3; ++i) {
+    auto* o = Engine::SceneObject::Create("Balloon" + std::to_string(i));
+    o->transform()->SetParent(root->transform());
+    animators.push_back(o->AddComponent<Engine::Animator>());
+    animators.back()->setController(controller);
+  }
+  auto* balloon = root->AddComponent<Tarsk::Scenes::MemberList::EventBalloon>();
+  balloon->SetAnimators({animators.begin(), animators.end()});
+  // An empty queue: Play ends at once.
+  balloon->Play();
+  EXPECT_FALSE(balloon->IsPlaying());
+  const std::vector<bool> bonus{true, false, true}, animate{true, true, false};
+  balloon->SetAnimation(animate);
+  balloon->SetKey(bonus, animate);
+  EXPECT_EQ(balloon->Keys(), (std::vector<std::string>{"Active", "NotActive"}));
+  balloon->Init(bonus);
+  EXPECT_EQ(animators[0]->speed(), 0.0f);
+  EXPECT_EQ(animators[2]->speed(), 1.0f) << "not queued";
+  balloon->Play();
+  EXPECT_EQ(balloon->Position(), 0);
+  EXPECT_TRUE(animators[0]->sceneObject()->activeSelf());
+  EXPECT_FALSE(animators[1]->sceneObject()->activeSelf());
+  EXPECT_EQ(animators[0]->GetCurrentAnimatorStateInfo(0).name, "Active");
+  Frames(36);  // 0.6 s: past the first state's half second
+  EXPECT_EQ(balloon->Position(), 1);
+  EXPECT_TRUE(animators[1]->sceneObject()->activeSelf());
+  EXPECT_FALSE(animators[0]->sceneObject()->activeSelf());
+  EXPECT_EQ(animators[1]->GetCurrentAnimatorStateInfo(0).name, "NotActive");
+  Frames(18);  // 0.3 s more: round to the first again
+  EXPECT_EQ(balloon->Position(), 0);
+  balloon->Stop();
+  Frames(60);
+  EXPECT_EQ(balloon->Position(), 0);
+}
+
+}  // namespace

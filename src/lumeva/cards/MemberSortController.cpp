@@ -387,16 +387,13 @@ CardList MemberSortController::GetSortCardDataList(const CardList& cardList, Sor
   const bool asc = isAscendingOrder;
   const int dir = asc ? 1 : -1;
   const auto rarityDesc = [](const CardData& a, const CardData& b) { return -Compare(static_cast<int>(a.Rarity()), static_cast<int>(b.Rarity())); };
-  // The keys of one sort type, most significant first, as one comparison.
+  // A sort by one value (then rarity) reads each card's value once, before sorting: a value
+  // with the deck or the event bonus is a whole status computation.
+  std::function<std::int64_t(const CardData&)> valueOf;
+  // The other sorts' keys, most significant first, as one comparison.
   std::function<int(const CardData&, const CardData&)> keys;
-  const auto valueThenRarity = [&](auto value) {
-    return [value, dir, rarityDesc](const CardData& a, const CardData& b) {
-      if (const int c = dir * Compare(value(a), value(b))) return c;
-      return rarityDesc(a, b);
-    };
-  };
   const auto attribute = [this, deckCardDataList, currentCardPos, eventData, eventLiveId](int which) {
-    return [=, this](const CardData& c) { return AttributeValue(c, which, deckCardDataList, currentCardPos, eventData, eventLiveId); };
+    return [=, this](const CardData& c) -> std::int64_t { return AttributeValue(c, which, deckCardDataList, currentCardPos, eventData, eventLiveId); };
   };
   switch (selectSortType) {
     case SortType::RecommendedGuest:
@@ -407,7 +404,7 @@ CardList MemberSortController::GetSortCardDataList(const CardList& cardList, Sor
         return dir * Compare(a.CardId(), b.CardId());
       };
       break;
-    case SortType::Unlock: keys = valueThenRarity([](const CardData& c) { return c.UniqueId(); }); break;
+    case SortType::Unlock: valueOf = [](const CardData& c) { return static_cast<std::int64_t>(c.UniqueId()); }; break;
     case SortType::Favorite:
       keys = [rarityDesc](const CardData& a, const CardData& b) {
         const bool fa = Tarsk::MngCardData::CheckFavoriteCardId(a.CardId()), fb = Tarsk::MngCardData::CheckFavoriteCardId(b.CardId());
@@ -415,36 +412,49 @@ CardList MemberSortController::GetSortCardDataList(const CardList& cardList, Sor
         return rarityDesc(a, b);
       };
       break;
-    case SortType::Level: keys = valueThenRarity([](const CardData& c) { return c.Level(); }); break;
+    case SortType::Level: valueOf = [](const CardData& c) -> std::int64_t { return c.Level(); }; break;
     case SortType::Rarity:
       keys = [dir](const CardData& a, const CardData& b) { return dir * Compare(static_cast<int>(a.Rarity()), static_cast<int>(b.Rarity())); };
       break;
-    case SortType::Smile: keys = valueThenRarity(attribute(0)); break;
-    case SortType::Pure: keys = valueThenRarity(attribute(1)); break;
-    case SortType::Cool: keys = valueThenRarity(attribute(2)); break;
-    case SortType::Hp: keys = valueThenRarity([](const CardData& c) { return c.Hp(); }); break;
-    case SortType::Kizuna: keys = valueThenRarity(KizunaOf); break;
-    case SortType::SkillLevel: keys = valueThenRarity([](const CardData& c) { return c.SkillLevel(); }); break;
-    case SortType::EventPt:
-      keys = valueThenRarity([eventData](const CardData& c) { return c.GetEventBonusValue(eventData); });
-      break;
+    case SortType::Smile: valueOf = attribute(0); break;
+    case SortType::Pure: valueOf = attribute(1); break;
+    case SortType::Cool: valueOf = attribute(2); break;
+    case SortType::Hp: valueOf = [](const CardData& c) -> std::int64_t { return c.Hp(); }; break;
+    case SortType::Kizuna: valueOf = [](const CardData& c) -> std::int64_t { return KizunaOf(c); }; break;
+    case SortType::SkillLevel: valueOf = [](const CardData& c) -> std::int64_t { return c.SkillLevel(); }; break;
+    case SortType::EventPt: valueOf = [eventData](const CardData& c) -> std::int64_t { return c.GetEventBonusValue(eventData); }; break;
     default: break;
   }
+  std::vector<std::int64_t> values;
+  if (valueOf) {
+    values.reserve(list.size());
+    for (const CardPtr& card : list) values.push_back(valueOf(*card));
+  }
+  std::vector<std::size_t> order(list.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   const bool favouriteDescending = selectSortType == SortType::Favorite && !asc;
   const StartFilter start = OnSortStartFilter ? OnSortStartFilter : StartFilter(DefaultStart);
   const EndFilter end = OnSortEndFilter ? OnSortEndFilter : EndFilter(DefaultEnd);
-  std::stable_sort(list.begin(), list.end(), [&](const CardPtr& pa, const CardPtr& pb) {
-    const CardData& a = *pa;
-    const CardData& b = *pb;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t ia, std::size_t ib) {
+    const CardData& a = *list[ia];
+    const CardData& b = *list[ib];
     if (const int c = start(a, b)) return c < 0;
-    if (keys)
+    if (valueOf) {
+      if (const int c = dir * Compare(values[ia], values[ib])) return c < 0;
+      if (const int c = rarityDesc(a, b)) return c < 0;
+    } else if (keys) {
       if (const int c = keys(a, b)) return c < 0;
+    }
     if (favouriteDescending) {
       if (const int c = -Compare(a.ReleaseTime().UnixTime(), b.ReleaseTime().UnixTime())) return c < 0;
       return Compare(b.CardId(), a.CardId()) < 0;
     }
     return end(asc, a, b) < 0;
   });
+  CardList sorted;
+  sorted.reserve(list.size());
+  for (const std::size_t i : order) sorted.push_back(std::move(list[i]));
+  list = std::move(sorted);
   return list;
 }
 

@@ -1,5 +1,10 @@
 #include "lumeva/deckedit/DeckEditController.h"
 
+#include <utility>
+
+#include "lumeva/cards/CardScreenTimeline.h"
+#include "lumeva/multi/core/MultiUtil.h"
+
 #include <cmath>
 
 #include "engine/SceneObject.h"
@@ -32,6 +37,40 @@ int WrapDeckIndex(int index, int n) { return n < 1 ? 0 : ((index % n) + n) % n; 
 void DeckEditController::OnDestroy() {
   OnSceneTransition = nullptr;
   m_Alive.reset();
+  // An animation cut off by the screen's end frees the input all the same.
+  Tarsk::InputManager::Unlock(std::exchange(m_SwitchLock, nullptr));
+  Tarsk::InputManager::Unlock(std::exchange(m_EnterLock, nullptr));
+}
+
+void DeckEditController::SetAnim() {
+  for (Tarsk::AnimatorPlayerLite* player : {m_Animation.Get(), m_RightButtonAnimator.Get(), m_ArrowAnimator.Get()}) {
+    if (!player) continue;
+    player->Play(0);
+    player->Pause();
+  }
+}
+
+void DeckEditController::EnterAnim() {
+  Tarsk::InputManager::Unlock(std::exchange(m_EnterLock, Tarsk::InputManager::Lock(this)));
+  if (m_Animation) m_Animation->Resume();
+  if (m_ArrowAnimator) {
+    m_ArrowAnimator->Resume();
+    m_ArrowAnimator->Play(0);
+  }
+  std::weak_ptr<bool> alive = m_Alive;
+  Lumeva::CardScreenTimeline::Play(
+      m_Animation.Get(), 0,
+      [this, alive] {
+        if (!alive.expired() && m_RightButtonAnimator) m_RightButtonAnimator->Resume();
+      },
+      [this, alive] {
+        if (!alive.expired()) Tarsk::InputManager::Unlock(std::exchange(m_EnterLock, nullptr));
+      });
+}
+
+void DeckEditController::ExitAnim(System::Action<> onComplete) {
+  if (m_Animation) m_Animation->Resume();
+  Lumeva::CardScreenTimeline::Play(m_Animation.Get(), 1, std::move(onComplete));
 }
 
 int DeckEditController::FocusTab() const {
@@ -169,11 +208,30 @@ void DeckEditController::SetDeck(int deckIndex) {
   m_CurrentDeckName = Tarsk::InputWrapperBase::Cut(m_CurrentDeckEditData ? NameOf(*m_CurrentDeckEditData) : std::string(),
                                                    m_DeckNameCharacterLimit);
   if (m_DeckNameTextInput) m_DeckNameTextInput->SetValue(m_CurrentDeckName);
+  // The chip names the shown deck (the layout's own text read "01" on every deck).
+  if (m_DeckNumberText) m_DeckNumberText->SetText(TotalParamDetailDialog::DeckNumberText(DeckSlotNo()));
   SetDeckPageMarker();
 }
 
 void DeckEditController::SetDeckPageMarker() {
-  // The page markers of this client show the deck number and the main deck; no leader type.
+  // Each marker shows the card type of its deck's leader as edited (none for an empty centre).
+  const int n = static_cast<int>(m_DeckEditDataController.Count());
+  m_PageMarkerTypes.assign(static_cast<std::size_t>(n < 0 ? 0 : n), Tarsk::CARD_TYPE::NONE);
+  for (int i = 0; i < n; ++i) {
+    const auto record = RecordAt(i);
+    if (!record) continue;
+    const auto& ids = record->AfterMainCardIdList;
+    const std::uint64_t leader = ids.size() > 4 ? ids[4] : 0;
+    if (leader == 0) continue;
+    if (const auto card = Tarsk::MngCardData::GetCardDataByUniqueId(leader)) m_PageMarkerTypes[static_cast<std::size_t>(i)] = card->CardMst().Type();
+  }
+  for (std::size_t i = 0; i < m_PageMarkerTypeIcons.size(); ++i) {
+    Tarsk::DataNode::CardType* icon = m_PageMarkerTypeIcons[i].Get();
+    if (!icon) continue;
+    const Tarsk::CARD_TYPE type = i < m_PageMarkerTypes.size() ? m_PageMarkerTypes[i] : Tarsk::CARD_TYPE::NONE;
+    icon->sceneObject()->SetActive(type != Tarsk::CARD_TYPE::NONE);
+    if (type != Tarsk::CARD_TYPE::NONE) icon->OnReceive(type, nullptr);
+  }
 }
 
 void DeckEditController::SetMainDeck() {
@@ -187,16 +245,32 @@ void DeckEditController::SetMainDeck() {
 
 void DeckEditController::AddFocusDeckIndex(int addIndex) {
   const int next = WrapDeckIndex(m_CurrentFocusDeckIndex + addIndex, static_cast<int>(m_DeckEditDataController.Count()));
-  if (next == m_CurrentFocusDeckIndex || IsPositionEditing() || !CanPage()) return;
-  // No switch animation in this layout: the deck is redrawn at once and nothing stays locked.
-  m_CurrentFocusDeckIndex = next;
-  UpdateDeck(next);
-  SetMainDeck();
+  SwitchTo(next, addIndex > 0);
 }
 
 void DeckEditController::SelectFocusDeckIndex(int index) {
   const int next = WrapDeckIndex(index, static_cast<int>(m_DeckEditDataController.Count()));
-  AddFocusDeckIndex(next - m_CurrentFocusDeckIndex);
+  SwitchTo(next, index >= m_CurrentFocusDeckIndex);
+}
+
+void DeckEditController::SwitchTo(int next, bool forward) {
+  if (next == m_CurrentFocusDeckIndex || IsPositionEditing() || !CanPage() || m_SwitchLock) return;
+  // The focus moves at once; the deck is redrawn at the animation's notice and the input is
+  // free at its end (both at once without an animation).
+  m_CurrentFocusDeckIndex = next;
+  m_SwitchLock = Tarsk::InputManager::Lock(this);
+  if (m_Animation) m_Animation->Resume();
+  std::weak_ptr<bool> alive = m_Alive;
+  Lumeva::CardScreenTimeline::Play(
+      m_Animation.Get(), forward ? 2 : 3,
+      [this, alive, next] {
+        if (alive.expired()) return;
+        UpdateDeck(next);
+        SetMainDeck();
+      },
+      [this, alive] {
+        if (!alive.expired()) Tarsk::InputManager::Unlock(std::exchange(m_SwitchLock, nullptr));
+      });
 }
 
 void DeckEditController::OnFlick(Engine::Vector2 delta) {
@@ -345,6 +419,7 @@ void DeckEditController::SetPositionEdit(bool on) {
     if (obj) obj->SetActive(!on);
   if (m_MainDeckSetButton) m_MainDeckSetButton->sceneObject()->SetActive(!on && m_CurrentFocusDeckIndex != m_CurrentMainDeck);
   if (m_CardLayout) m_CardLayout->SetLockDrag(!on);
+  if (m_ArrowAnimator) m_ArrowAnimator->Play(on ? 2 : 0);
 }
 
 void DeckEditController::StartPositionEdit() {
@@ -352,12 +427,14 @@ void DeckEditController::StartPositionEdit() {
   m_PrevMainCardIds = m_CurrentDeckEditData->AfterMainCardIdList;
   m_MovingPosition = -1;
   SetPositionEdit(true);
+  if (m_RightButtonAnimator) m_RightButtonAnimator->Play(1);
 }
 
 void DeckEditController::OnPositionEditOk() {
   if (!IsPositionEditing()) return;
   m_PrevMainCardIds.reset();
   SetPositionEdit(false);
+  if (m_RightButtonAnimator) m_RightButtonAnimator->Play(0);
 }
 
 void DeckEditController::OnPositionEditCancel() {
@@ -365,6 +442,7 @@ void DeckEditController::OnPositionEditCancel() {
   if (m_CurrentDeckEditData) m_CurrentDeckEditData->AfterMainCardIdList = *m_PrevMainCardIds;
   m_PrevMainCardIds.reset();
   SetPositionEdit(false);
+  if (m_RightButtonAnimator) m_RightButtonAnimator->Play(0);
   SetDeck(m_CurrentFocusDeckIndex);
 }
 
@@ -414,9 +492,8 @@ void EventDeckEditController::WireLive() {
 void EventDeckEditController::OnClickLive() {
   if (m_EventData) {
     if (m_EventData->IsMultiPenalty()) {
-      const std::int64_t left = m_EventData->MultiPenaltyTime.UnixTime() - Fenlow::GameTime::NowUnixTime();
-      Tarsk::TextDialog::Open(this, "MultiPenalty", {});
-      Tarsk::TextDialog::SetMessageParameters({std::to_string(left > 0 ? left : 0)});
+      // The time left counts down in the dialog, which closes when the penalty is over.
+      m_PenaltyTimer = MultiUtil::OpenPenaltyDialog(*m_EventData);
       return;
     }
     if (m_EventData->IsInResultSession()) {
@@ -445,6 +522,7 @@ LUMEVA_COMPONENT_DEFINE(DeckEditController, "Lumeva.Scenes.DeckEdit.DeckEditCont
                         m_RecommendEditButton, m_InputDeckNameButton, m_ResetButton, m_MemberListButton, m_PositionEditButton,
                         m_TotalParamButton, m_DeckStatus, m_EventBonusMessage, m_RecommendEditController, m_UnitNameDialog,
                         m_TotalParamDetailDialog, m_LiveStartWarningObj, m_PositionEditParts, m_PositionEditHideObj,
-                        m_MemberSettingObj, m_DeckNameCharacterLimit);
+                        m_MemberSettingObj, m_DeckNameCharacterLimit, m_Animation, m_ArrowAnimator, m_RightButtonAnimator,
+                        m_DeckNumberText, m_PageMarkerTypeIcons);
 
 }  // namespace Lumeva::Scenes::DeckEdit

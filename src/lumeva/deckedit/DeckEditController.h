@@ -23,6 +23,10 @@
 #include "tarsk/enums/SceneType.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/input/InputFieldWrappers.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
+#include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/nodes/CardNodes.h"
 
 namespace Tarsk {
 class EventData;
@@ -41,6 +45,15 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
                    const DeckEditDataController* deckEditDataController);
   void SendUpdateDeck(System::Action<> onComplete, System::Action<Tarsk::RESULT_CODE> onError);
   void Exit() {}
+  // The screen's animations: all three at the first frame of their entry and paused; the entry
+  // (input locked until it ends, the right-hand buttons coming in at its notice); the exit.
+  void SetAnim();
+  void EnterAnim();
+  void ExitAnim(System::Action<> onComplete);
+  // The card type of each page marker's leader (NONE for an empty leader position).
+  const std::vector<Tarsk::CARD_TYPE>& PageMarkerTypes() const { return m_PageMarkerTypes; }
+  Tarsk::TextMeshUI* DeckNumberText() const { return m_DeckNumberText.Get(); }
+  bool IsSwitching() const { return m_SwitchLock != nullptr; }
 
   // Paging: by a step (wrapping), a tapped page, a flick.
   void AddFocusDeckIndex(int addIndex);
@@ -103,6 +116,7 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
   void SetMainDeck();
   void SetDeckPageMarker();
   void SetArrows();
+  void SwitchTo(int next, bool forward);
   void SetPositionEdit(bool on);
   void PushMemberSelect(const CardPtr& card, int position, bool multi);
   const Tarsk::EventData* BonusEvent() const { return m_ShowEventBonus ? m_EventData.get() : nullptr; }
@@ -127,6 +141,12 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
   Engine::Ref<TotalParamDetailDialog> m_TotalParamDetailDialog;
   Engine::Ref<Engine::SceneObject> m_LiveStartWarningObj;
   Engine::Ref<DeckEditPositionEditParts> m_PositionEditParts;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_Animation;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_ArrowAnimator;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_RightButtonAnimator;
+  // The deck number chip of the shown deck, and one leader type icon per page marker.
+  Engine::Ref<Tarsk::TextMeshUI> m_DeckNumberText;
+  std::vector<Engine::Ref<Tarsk::DataNode::CardType>> m_PageMarkerTypeIcons;
   std::vector<Engine::Ref<Engine::SceneObject>> m_PositionEditHideObj;
   std::vector<Engine::Ref<Engine::SceneObject>> m_MemberSettingObj;
   std::int32_t m_DeckNameCharacterLimit = 16;
@@ -139,6 +159,9 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
   DeckEditDataController m_DeckEditDataController;
   DeckEditDataController::DataPtr m_CurrentDeckEditData;
   std::optional<std::vector<std::uint64_t>> m_PrevMainCardIds;
+  std::vector<Tarsk::CARD_TYPE> m_PageMarkerTypes;
+  Tarsk::InputManager::LockPtr m_SwitchLock;
+  Tarsk::InputManager::LockPtr m_EnterLock;
   int m_MovingPosition = -1;
   bool m_ShowEventBonus = true;
   bool m_Wired = false;
@@ -172,6 +195,7 @@ class EventDeckEditController final : public DeckEditController {
  private:
   void WireLive();
   Engine::Ref<Tarsk::ButtonEvent> m_LiveButton;
+  std::shared_ptr<void> m_PenaltyTimer;
 
  public:
   LUMEVA_COMPONENT_DECLARE(EventDeckEditController);

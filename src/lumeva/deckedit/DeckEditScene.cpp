@@ -54,6 +54,7 @@ void DeckEditScene::ReloadScene(bool isForward, Action onComplete) {
   auto part = DeckEditJoin(2, std::move(onComplete));
   Lumeva::CommonBgMovieScene::PlayKey("Common_DeckEdit", part(), !isForward && !Lumeva::WipeSystem::IsActive());
   Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
+  if (m_DeckEditController) m_DeckEditController->SetAnim();
   if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
   part().Call();
 }
@@ -78,6 +79,7 @@ void DeckEditScene::SetMainHeader() {
 void DeckEditScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
   Tarsk::MainHeader::PlayEnter(isForward, std::move(onComplete));
+  if (m_DeckEditController) m_DeckEditController->EnterAnim();
 }
 
 void DeckEditScene::SendAndPop() {
@@ -108,7 +110,12 @@ void DeckEditScene::PreExitScene(bool isForward, Action onComplete) {
   if (!m_DeckEditController) return Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
   // Going on to the member select or a card detail saves the edits made so far; a failed
   // update keeps them in the records and the exit goes on.
-  const auto exit = [isForward, onComplete] { Tarsk::MainHeader::PlayExit(isForward, onComplete); };
+  Engine::Ref<DeckEditScene> self(this);
+  const auto exit = [self, isForward, onComplete] {
+    Tarsk::MainHeader::PlayExit(isForward, onComplete);
+    // Leaving backward the screen plays its exit as well (not awaited).
+    if (!isForward && self && self->m_DeckEditController) self->m_DeckEditController->ExitAnim(nullptr);
+  };
   m_DeckEditController->SendUpdateDeck(exit, [exit](Tarsk::RESULT_CODE) { exit(); });
 }
 

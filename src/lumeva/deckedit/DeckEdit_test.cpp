@@ -361,6 +361,7 @@ TEST_F(DeckEditPeerTest, TheMainDeckNeedsAFullDeckAndAFailedSaveKeepsTheScreenAn
   DeckEditController* c = Open();
   ASSERT_NE(c, nullptr);
   c->AddFocusDeckIndex(-1);  // from the first deck to the last
+  ASSERT_TRUE(RunUntil([c] { return !c->IsSwitching(); }));
   EXPECT_EQ(c->FocusTab(), 9);
   EXPECT_TRUE(c->IsEmptyDeck());
   EXPECT_FALSE(c->RightArrow()->sceneObject()->activeSelf());
@@ -457,17 +458,35 @@ TEST_F(DeckEditPeerTest, FlicksWrapAroundArrowsStopAtTheEndsAndTheShownPageIsKep
   } cases[] = {{{300, 0}, 9}, {{-300, 0}, 0}, {{-200, 200}, 1}, {{50, -300}, 1}, {{200, 0}, 0}};
   for (const Case& k : cases) {
     c->CardLayout()->Flick(k.flick);
+    ASSERT_TRUE(RunUntil([c] { return !c->IsSwitching(); }));
     EXPECT_EQ(c->FocusTab(), k.focus) << k.flick.x << "," << k.flick.y;
   }
   c->SelectFocusDeckIndex(0);  // the shown page: nothing happens
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  // A switch: the input is held and the old deck stays until the animation's notice, the new
+  // deck with its number chip after it, the input free at its end.
   c->SelectFocusDeckIndex(4);
+  EXPECT_TRUE(c->IsSwitching());
+  EXPECT_GT(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(c->FocusTab(), 0) << "redrawn at the notice";
+  ASSERT_TRUE(RunUntil([c] { return c->FocusTab() == 4; }));
+  EXPECT_EQ(c->DeckNumberText()->GetText(), "05");
+  ASSERT_TRUE(RunUntil([c] { return !c->IsSwitching(); }));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(c->FocusTab(), 4);
   EXPECT_EQ(c->DeckSlotNo(), 5u);
   EXPECT_TRUE(c->LeftArrow()->sceneObject()->activeSelf());
   EXPECT_TRUE(c->RightArrow()->sceneObject()->activeSelf());
   // The main deck cannot be reset.
   c->SelectFocusDeckIndex(0);
+  ASSERT_TRUE(RunUntil([c] { return !c->IsSwitching(); }));
+  EXPECT_EQ(c->DeckNumberText()->GetText(), "01");
+  // Each page marker carries its deck's leader type: the main deck's centre card, none for the
+  // empty last deck.
+  ASSERT_EQ(c->PageMarkerTypes().size(), 10u);
+  ASSERT_TRUE(c->DeckCards()[4]);
+  EXPECT_EQ(c->PageMarkerTypes()[0], c->DeckCards()[4]->CardMst().Type());
+  EXPECT_EQ(c->PageMarkerTypes()[9], Tarsk::CARD_TYPE::NONE);
   c->OnClickReset();
   Tick(3);
   EXPECT_FALSE(c->CurrentDeckEditData()->IsChanged());

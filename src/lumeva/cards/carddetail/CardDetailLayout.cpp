@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "lumeva/cards/CardScreenTimeline.h"
+#include "lumeva/home/HomePresetView.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/sound/SoundManager.h"
@@ -72,24 +75,83 @@ void CardDetailLayout::Awake() {
     };
     if (!m_isPrepared) m_memberCardPager->PauseAnime();
   }
+  if (m_sideanimator && !m_isPrepared) m_sideanimator->Pause();
+  if (m_expansionButtonEvent)
+    m_expansionButtonEvent->SetOnClick([self] {
+      if (self) self->OnClickExpansion();
+    });
+  if (m_cardAnimeEvent)
+    m_cardAnimeEvent->SetOnClick([self] {
+      if (self) self->OnClickCardAnime();
+    });
+  if (m_cardEffectEvent)
+    m_cardEffectEvent->SetOnClick([self] {
+      if (self) self->OnClickEffect();
+    });
+  if (m_cardDetailExpansionControll) m_cardDetailExpansionControll->Initialize();
+  if (m_cardDetailEffectControll) m_cardDetailEffectControll->Initialize();
+  if (m_trainingEffectControll) m_trainingEffectControll->Initialize();
 }
 
+void CardDetailLayout::OnDestroy() {
+  OnMoveCard = nullptr;
+  OnCardChange = nullptr;
+  // A page move or replay cut off by the screen's end frees the input all the same.
+  ReleaseMoveLock();
+  Tarsk::InputManager::Unlock(std::exchange(m_EffectLock, nullptr));
+}
+
+void CardDetailLayout::ReleaseMoveLock() { Tarsk::InputManager::Unlock(std::exchange(m_MoveLock, nullptr)); }
+
 void CardDetailLayout::Setup(bool isForward, const MemberListData& memberList, bool isFriend, System::Action<> onComplete) {
-  (void)isForward;
   m_currentCardData = memberList.GetCurrent();
   m_currentMemberList = MemberListData(m_currentCardData, memberList.CardList());
-  if (m_memberCardPager) m_memberCardPager->SetVisible(m_currentMemberList.Count() > 1);
+  const bool many = m_currentMemberList.Count() > 1;
+  if (m_memberCardPager) m_memberCardPager->SetVisible(many);
+  if (Tarsk::ScrollPageMarker* marker = m_scrollPageMaker.Get()) {
+    marker->CreatePageMarker(0, m_currentMemberList.Count());
+    marker->sceneObject()->SetActive(IsEnableScrollMaker && many);
+  }
   m_isFriend = isFriend;
+  if (isForward) {
+    if (m_animator) m_animator->Play(0);
+    if (m_sideanimator) m_sideanimator->Resume();
+  } else {
+    if (m_animator) {
+      m_animator->Play(3);
+      m_animator->Skip();
+    }
+    if (m_sideanimator) m_sideanimator->Skip();
+  }
   m_isPrepared = true;
-  UpdateCard();
+  UpdateCard(isForward);
   onComplete.Call();
 }
 
 void CardDetailLayout::OnMove(bool next) {
-  if (m_currentMemberList.Count() <= 0) return;
+  if (m_currentMemberList.Count() <= 0 || m_MoveLock) return;
   m_currentCardData = m_currentMemberList.Move(next ? 1 : -1);
-  UpdateCard();
+  Engine::Ref<CardDetailLayout> self(this);
+  if (m_animator) {
+    m_MoveLock = Tarsk::InputManager::Lock(this);
+    // The new card comes in at the animation's void notice; the input is free at its end.
+    CardScreenTimeline::Play(
+        m_animator.Get(), next ? 1 : 2,
+        [self] {
+          if (self) self->UpdateCard(false);
+        },
+        [self] {
+          if (self) self->ReleaseMoveLock();
+        });
+  } else {
+    UpdateCard(false);
+  }
   OnMoveCard.Call(m_currentCardData);
+}
+
+void CardDetailLayout::SetMemoriaLoaded(bool flag) {
+  // The side the card panel shows (set before it reports a change; the toggle follows after).
+  if (m_iconLayout) m_iconLayout->SetMemoriaLoaded(flag && m_iconLayout->IsEvolveCard());
 }
 
 void CardDetailLayout::OnFlick(Engine::Vector2 distance) {
@@ -97,12 +159,17 @@ void CardDetailLayout::OnFlick(Engine::Vector2 distance) {
   OnMove(distance.x < 0.0f);
 }
 
-void CardDetailLayout::UpdateCard() {
+void CardDetailLayout::UpdateCard(bool isForward) {
   const CardPtr card = m_currentCardData;
   if (!card) return;
+  if (m_scrollPageMaker) m_scrollPageMaker->SetMarker(m_currentMemberList.CardIndex());
+  if (m_cardDetailExpansionControll) m_cardDetailExpansionControll->Initialize();
+  if (m_cardDetailEffectControll) m_cardDetailEffectControll->Initialize();
+  if (m_trainingEffectControll) m_trainingEffectControll->Initialize();
+  if (m_cardAnimeControll) m_cardAnimeControll->Initialize(card);
   const bool owned = !card->IsSampleCard();
   const bool evolvedFirst = card->IsEvolved() && (owned || m_isFriend);
-  SetLayout(card, evolvedFirst);
+  SetLayout(isForward, card, evolvedFirst);
   OnCardChange.Call(card);
   Engine::Ref<CardDetailLayout> self(this);
   if (m_iconLayout)
@@ -113,19 +180,25 @@ void CardDetailLayout::UpdateCard() {
     toggle->OnToggleChanged = [self](int index) {
       if (self) self->OnCardTypeChanged(index);
     };
+    m_initializedCardTypeToggle = false;
     toggle->Initialize(evolvedFirst ? 1 : 0);
+    m_initializedCardTypeToggle = true;
     // A card the player does not own keeps its evolved side closed, outside friend mode.
     if (!m_isFriend && !owned && !m_forceShowEvolved)
       toggle->SetLock({1});
     else
       toggle->SetLock({});
   }
+  SetCardAnimeButton(card->IsEvolved());
+  SetEffectButton();
   if (CardDetailToggleSelector* tabs = m_detailToggle.Get()) {
+    tabs->sceneObject()->SetActive(IsEnableSwitchToggle);
     tabs->OnToggleChanged = [self](int index) {
       if (self) self->OnDetailToggleChanged(index);
     };
     OnDetailToggleChanged(tabs->SelectIndex());
   }
+  if (m_expansionButtonEvent) m_expansionButtonEvent->sceneObject()->SetActive(IsEnableExpansion || owned);
   ShowFavorite(Tarsk::MngCardData::CheckFavoriteCardId(card->CardId()));
   if (m_favoriteEffect) m_favoriteEffect->SetActive(false);
   ShowNotice();
@@ -148,9 +221,19 @@ void CardDetailLayout::OnDetailToggleChanged(int index) {
   ShowNotice();
 }
 
-void CardDetailLayout::SetLayout(const CardPtr& cardData, bool isEvolved) {
-  if (m_iconLayout) m_iconLayout->Setup(cardData, isEvolved);
+void CardDetailLayout::SetLayout(bool isForward, const CardPtr& cardData, bool isEvolved) {
   const bool owned = !cardData->IsSampleCard();
+  if (m_iconLayout) {
+    m_iconLayout->Setup(isForward && !m_layoutAnimSkipFlag, cardData, isEvolved);
+    m_iconLayout->SetGrayout(IsEnableGrayoutCard && !owned);
+    Engine::Ref<CardDetailLayout> self(this);
+    m_iconLayout->OnClick = [self] {
+      if (self) self->OnClickExpansion();
+    };
+  }
+  if (m_cardDetailExpansionControll) m_cardDetailExpansionControll->SetLayout(cardData);
+  if (m_expansionButtonEvent) m_expansionButtonEvent->SetEnable(true);
+  SetCardAnimeButton(cardData->IsEvolved());
   if (m_favoriteButtonRoot) m_favoriteButtonRoot->SetActive(owned);
   if (m_favoriteToggleButton) m_favoriteToggleButton->SetEnable(owned);
   if (m_cardDetailStatus) m_cardDetailStatus->Setup(cardData);
@@ -158,7 +241,103 @@ void CardDetailLayout::SetLayout(const CardPtr& cardData, bool isEvolved) {
 }
 
 void CardDetailLayout::OnCardTypeChanged(int index) {
-  if (m_iconLayout) m_iconLayout->SetCardType(index == 1 ? 1 : 0);
+  if (m_iconLayout && m_initializedCardTypeToggle) m_iconLayout->SetCardType(index == 1 ? 1 : 0);
+  SetEffectButton();
+  SetCardAnimeButton(index == 1);
+}
+
+void CardDetailLayout::SetCardAnimeButton(bool isEvolved) {
+  if (!m_cardAnimeEvent) return;
+  const CardPtr& card = m_currentCardData;
+  const bool on = m_cardAnimeControll && isEvolved && card && card->IsAnimationEvolveCard() && !card->IsSampleCard();
+  m_cardAnimeEvent->sceneObject()->SetActive(on);
+  m_cardAnimeEvent->SetEnable(on);
+}
+
+void CardDetailLayout::SetEffectButton() {
+  const CardPtr& card = m_currentCardData;
+  bool on = false;
+  if (card && !card->IsSampleCard()) {
+    const bool evolvedSide = m_cardTypeToggle && m_cardTypeToggle->SelectIndex() == 1;
+    if (!evolvedSide) {
+      // The gacha's reveal: only when the client has a replay to play it.
+      on = CardRevealReplay::Player() != nullptr && m_cardDetailEffectControll;
+    } else {
+      const CardPtr own = Tarsk::MngCardData::GetCardDataByUniqueId(card->UniqueId());
+      on = (!own || own->IsEvolved()) && card->IsEvolved() && m_trainingEffectControll;
+    }
+  }
+  m_EffectOn = on;
+  if (m_cardEffectEvent) {
+    m_cardEffectEvent->sceneObject()->SetActive(on);
+    m_cardEffectEvent->SetEnable(on);
+  }
+}
+
+bool CardDetailLayout::IsEffectButtonOn() const { return m_EffectOn; }
+
+void CardDetailLayout::OnClickExpansion() {
+  if (!m_currentCardData || !m_cardDetailExpansionControll) return;
+  if (!IsEnableExpansion && m_currentCardData->IsSampleCard()) return;
+  m_cardDetailExpansionControll->Open(m_currentCardData, m_iconLayout && m_iconLayout->IsEvolveCard());
+}
+
+void CardDetailLayout::OnClickCardAnime() {
+  if (!m_cardAnimeControll) return;
+  if (m_cardAnimeEvent) m_cardAnimeEvent->SetEnable(false);
+  Engine::Ref<CardDetailLayout> self(this);
+  m_cardAnimeControll->Open([self] {
+    if (self && self->m_cardAnimeEvent) self->m_cardAnimeEvent->SetEnable(true);
+  });
+}
+
+void CardDetailLayout::OnClickEffect() {
+  if (!m_EffectOn) return;
+  if (m_cardTypeToggle && m_cardTypeToggle->SelectIndex() == 1)
+    PlayTrainingEffect();
+  else
+    PlayGachaEffect();
+}
+
+void CardDetailLayout::PlayGachaEffect() {
+  if (!m_currentCardData || !m_cardDetailEffectControll) return;
+  Tarsk::InputManager::Unlock(std::exchange(m_EffectLock, Tarsk::InputManager::Lock(this)));
+  if (m_memberCardPager) m_memberCardPager->SetVisible(false);
+  if (m_cardEffectEvent) m_cardEffectEvent->SetEnable(false);
+  Engine::Ref<CardDetailLayout> self(this);
+  m_cardDetailEffectControll->Open(
+      m_currentCardData,
+      [self] {
+        if (!self) return;
+        Tarsk::InputManager::Unlock(std::exchange(self->m_EffectLock, nullptr));
+        Tarsk::SoundManager::PlayBgm("GachaPlayScene_Bgm_Bgm01");
+        if (self->m_iconLayout) self->m_iconLayout->sceneObject()->SetActive(false);
+      },
+      [self] {
+        if (!self) return;
+        // A replay that ended before its movie started frees the input here.
+        Tarsk::InputManager::Unlock(std::exchange(self->m_EffectLock, nullptr));
+        self->AfterEffect();
+      },
+      false);
+}
+
+void CardDetailLayout::PlayTrainingEffect() {
+  if (!m_currentCardData || !m_trainingEffectControll) return;
+  if (m_memberCardPager) m_memberCardPager->SetVisible(false);
+  if (m_cardEffectEvent) m_cardEffectEvent->SetEnable(false);
+  if (m_iconLayout) m_iconLayout->sceneObject()->SetActive(false);
+  Engine::Ref<CardDetailLayout> self(this);
+  m_trainingEffectControll->Open(m_currentCardData, [self] {
+    if (self) self->AfterEffect();
+  });
+}
+
+void CardDetailLayout::AfterEffect() {
+  Tarsk::SoundManager::PlaySceneBgm(LumevaBgmUtil::GetHomeBgmSoundKey());
+  if (m_cardEffectEvent) m_cardEffectEvent->SetEnable(m_EffectOn);
+  if (m_memberCardPager) m_memberCardPager->SetVisible(m_currentMemberList.Count() > 1);
+  if (m_iconLayout) m_iconLayout->sceneObject()->SetActive(true);
 }
 
 void CardDetailLayout::ShowFavorite(bool selected) {
@@ -179,6 +358,9 @@ LUMEVA_COMPONENT_DEFINE(CardDetailToggleSelector, "Lumeva.Scenes.CardDetail.Card
                         m_normalTextColor, m_activeTextColor);
 LUMEVA_COMPONENT_DEFINE(CardDetailLayout, "Lumeva.Scenes.CardDetail.CardDetailLayout", m_cardTypeToggle, m_iconLayout,
                         m_favoriteButtonRoot, m_favoriteToggleButton, m_favoriteOnObject, m_favoriteEffect, m_noticeObject,
-                        m_detailToggle, m_cardDetailStatus, m_cardDetailProfile, m_memberCardPager, m_forceShowEvolved);
+                        m_detailToggle, m_cardDetailStatus, m_cardDetailProfile, m_memberCardPager, m_forceShowEvolved,
+                        m_layoutAnimSkipFlag, m_expansionButtonEvent, m_cardAnimeEvent, m_cardEffectEvent, m_animator,
+                        m_sideanimator, m_scrollPageMaker, m_cardDetailExpansionControll, m_cardDetailEffectControll,
+                        m_cardAnimeControll, m_trainingEffectControll);
 
 }  // namespace Lumeva::Scenes::CardDetail

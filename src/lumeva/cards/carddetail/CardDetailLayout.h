@@ -9,7 +9,12 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/cards/CardScreenInputs.h"
 #include "lumeva/cards/MemberNavigation.h"
+#include "lumeva/cards/carddetail/CardDetailOverlays.h"
 #include "lumeva/cards/carddetail/CardDetailPanels.h"
+#include "lumeva/cards/growth/training/TrainingScene.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
+#include "tarsk/ui/controls/ScrollRectUI.h"
 #include "system/Delegate.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -60,12 +65,27 @@ class CardDetailLayout : public Fenlow::FenlowBehaviour {
   System::Action<CardPtr> OnMoveCard;
   System::Action<CardPtr> OnCardChange;
 
+  // The switches the gacha pickup dialog turns off (SettingReset puts the defaults back).
+  bool IsEnableSwitchToggle = true;
+  bool IsEnableScrollMaker = true;
+  bool IsEnableGrayoutCard = false;
+  bool IsEnableExpansion = true;
+  void SettingReset() {
+    IsEnableSwitchToggle = true;
+    IsEnableScrollMaker = true;
+    IsEnableGrayoutCard = false;
+    IsEnableExpansion = true;
+  }
+
   void Setup(bool isForward, const MemberListData& memberList, bool isFriend, System::Action<> onComplete);
   // Pages to the next (true) or previous card, wrapping at both ends.
   void OnMove(bool next);
   void ArrowAniamtion(bool isForward) {
     if (m_memberCardPager) m_memberCardPager->PlayAnime(isForward);
   }
+  // The memoria stage's report: the stage's texture shows when it holds the memoria and the
+  // evolved side is selected; the still picture otherwise.
+  void SetMemoriaLoaded(bool flag);
   // A flick over the card view: its distance.
   void OnFlick(Engine::Vector2 distance);
 
@@ -84,17 +104,34 @@ class CardDetailLayout : public Fenlow::FenlowBehaviour {
   Engine::SceneObject* FavoriteEffect() const { return m_favoriteEffect.Get(); }
   Engine::SceneObject* FavoriteRoot() const { return m_favoriteButtonRoot.Get(); }
   Engine::SceneObject* NoticeObject() const { return m_noticeObject.Get(); }
+  Tarsk::ButtonEvent* ExpansionButton() const { return m_expansionButtonEvent.Get(); }
+  Tarsk::ButtonEvent* CardAnimeButton() const { return m_cardAnimeEvent.Get(); }
+  Tarsk::ButtonEvent* EffectButton() const { return m_cardEffectEvent.Get(); }
+  Tarsk::ScrollPageMarker* PageMarker() const { return m_scrollPageMaker.Get(); }
+  CardDetailExpansionControll* Expansion() const { return m_cardDetailExpansionControll.Get(); }
+  CardDetailEffectControll* EffectOverlay() const { return m_cardDetailEffectControll.Get(); }
+  CardAnimeControll* CardAnime() const { return m_cardAnimeControll.Get(); }
+  TrainingEffectControll* TrainingEffect() const { return m_trainingEffectControll.Get(); }
+  // Whether the effect replay button is on (shown and taking taps).
+  bool IsEffectButtonOn() const;
+  // The buttons' taps.
+  void OnClickExpansion();
+  void OnClickCardAnime();
+  void OnClickEffect();
 
  protected:
   void Awake() override;
-  void OnDestroy() override {
-    OnMoveCard = nullptr;
-    OnCardChange = nullptr;
-  }
+  void OnDestroy() override;
 
  private:
-  void UpdateCard();
-  void SetLayout(const CardPtr& cardData, bool isEvolved);
+  void UpdateCard(bool isForward);
+  void SetLayout(bool isForward, const CardPtr& cardData, bool isEvolved);
+  void SetCardAnimeButton(bool isEvolved);
+  void SetEffectButton();
+  void PlayGachaEffect();
+  void PlayTrainingEffect();
+  void AfterEffect();
+  void ReleaseMoveLock();
   void OnCardTypeChanged(int index);
   void OnFavorite();
   void ShowFavorite(bool selected);
@@ -112,6 +149,21 @@ class CardDetailLayout : public Fenlow::FenlowBehaviour {
   Engine::Ref<CardDetailProfile> m_cardDetailProfile;
   Engine::Ref<MemberCardPager> m_memberCardPager;
   bool m_forceShowEvolved = false;
+  bool m_layoutAnimSkipFlag = false;
+  Engine::Ref<Tarsk::ButtonEvent> m_expansionButtonEvent;
+  Engine::Ref<Tarsk::ButtonEvent> m_cardAnimeEvent;
+  Engine::Ref<Tarsk::ButtonEvent> m_cardEffectEvent;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_animator;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_sideanimator;
+  Engine::Ref<Tarsk::ScrollPageMarker> m_scrollPageMaker;
+  Engine::Ref<CardDetailExpansionControll> m_cardDetailExpansionControll;
+  Engine::Ref<CardDetailEffectControll> m_cardDetailEffectControll;
+  Engine::Ref<CardAnimeControll> m_cardAnimeControll;
+  Engine::Ref<TrainingEffectControll> m_trainingEffectControll;
+  Tarsk::InputManager::LockPtr m_MoveLock;
+  Tarsk::InputManager::LockPtr m_EffectLock;
+  bool m_initializedCardTypeToggle = true;
+  bool m_EffectOn = false;
 
   CardPtr m_currentCardData;
   MemberListData m_currentMemberList;

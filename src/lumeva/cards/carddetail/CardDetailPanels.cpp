@@ -1,13 +1,19 @@
 #include "lumeva/cards/carddetail/CardDetailPanels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "fenlow/text/Format.h"
+#include "lumeva/cards/carddetail/MemoriaController.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/SkillUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/mst/cards/CharacterGroupMstTable.h"
+#include "tarsk/data/model/GroupData.h"
+#include "tarsk/masterdata/IGameMstExtensions.h"
 
 namespace Lumeva {
 
@@ -16,24 +22,120 @@ namespace Scenes::CardDetail {
 void BigCardIconLayout::Setup(const CardPtr& cardData) {
   if (!cardData) return;
   m_Shown = cardData;
+  if (m_memoriaObject) m_memoriaObject->sceneObject()->SetActive(false);
+  if (m_useMemoria) SetMemoriaObject(false);
   if (Tarsk::CardDataNode* node = m_CardDataNode.Get()) node->Broadcast(cardData, nullptr);
+  // The icon may sit outside the card node; it takes the card either way (once).
+  if (Tarsk::DataNode::CardTypeIcon* icon = m_cardTypeIcon.Get();
+      icon && !(m_CardDataNode && icon->sceneObject()->transform()->IsChildOf(m_CardDataNode->sceneObject()->transform())))
+    icon->OnReceive(Tarsk::DataRef<Tarsk::CardData>(cardData), nullptr);
   const int evolveCount = cardData->EvolveCount();
-  for (std::size_t i = 0; i < m_rarityImage.size(); ++i)
-    if (Engine::Image* image = m_rarityImage[i].Get()) image->sceneObject()->SetActive(static_cast<int>(i) < evolveCount);
+  for (std::size_t i = 0; i < m_rarityImage.size(); ++i) {
+    Engine::Image* image = m_rarityImage[i].Get();
+    if (!image) continue;
+    const bool shown = static_cast<int>(i) < evolveCount;
+    image->sceneObject()->SetActive(shown);
+    if (shown && i < m_evolvedRaritySprite.size() && m_evolvedRaritySprite[i]) image->setSprite(m_evolvedRaritySprite[i].Get());
+  }
+  if (!MemoriaController::Instance() && m_memoriaObject) m_memoriaObject->sceneObject()->SetActive(false);
+}
+
+void BigCardIconLayout::SetMemoriaObject(bool flag) {
+  // Without a stage there is nothing to show: the still picture stays.
+  Engine::RenderTexture* texture = flag ? MemoriaController::Texture() : nullptr;
+  const bool shown = flag && texture != nullptr && m_memoriaObject;
+  if (m_memoriaObject) m_memoriaObject->sceneObject()->SetActive(shown);
+  for (const auto& object : m_memoriaHideObjects)
+    if (Engine::SceneObject* o = object.Get()) o->SetActive(!shown);
+  if (shown) {
+    m_renderTexture = texture;
+    m_memoriaObject->setTexture(texture);
+  }
+}
+
+bool BigCardIconLayout::IsMemoriaShown() const { return m_memoriaObject && m_memoriaObject->sceneObject()->activeSelf(); }
+
+void BigCardIconLayout::OnDestroy() {
+  if (Engine::RawImage* image = m_memoriaObject.Get()) {
+    image->sceneObject()->SetActive(false);
+    image->setTexture(nullptr);
+  }
+  // Let go of the shared texture without destroying it: the stage still draws into it.
+  m_renderTexture = nullptr;
 }
 
 void BigCardIconLayout::SetGrayout(bool isGray) {
   if (m_GrayoutImage) m_GrayoutImage->SetActive(isGray);
 }
 
-void CardDetailCardInfoLayout::Setup(const CardPtr& cardData) {
+std::vector<Tarsk::MstPtr<Tarsk::GroupMst>> CardDetailCardInfoLayout::GroupsOf(const Tarsk::CardData& card) {
+  std::vector<Tarsk::MstPtr<Tarsk::GroupMst>> groups;
+  const bool other = card.BandCategory() == Tarsk::BAND_CATEGORY::OTHER;
+  const std::uint32_t otherGroup = other ? Tarsk::GroupUtils::GetGroupId(Tarsk::BAND_CATEGORY::OTHER) : 0;
+  for (const auto& row : Tarsk::CharacterGroupMstTable::Items()) {
+    if (!row || row->CharacterId() != card.CharacterId()) continue;
+    auto group = Tarsk::GroupMstTable::Get(row->GroupId());
+    if (!group || !Tarsk::IGameMstExtensions::IsAvailable(*group)) continue;
+    if (other && group->Id() == otherGroup) continue;
+    if (std::any_of(groups.begin(), groups.end(), [&](const auto& g) { return g->Id() == group->Id(); })) continue;
+    groups.push_back(std::move(group));
+  }
+  std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a->SortPriority() < b->SortPriority(); });
+  return groups;
+}
+
+void CardDetailCardInfoLayout::Awake() {
+  if (m_animator) m_animator->Pause();
+}
+
+void CardDetailCardInfoLayout::OnEnable() {
+  if (m_animAction) PlayEntry(*m_animAction);
+}
+
+void CardDetailCardInfoLayout::OnDisable() {
+  if (m_canvasGrouop) m_canvasGrouop->setAlpha(0.0f);
+}
+
+void CardDetailCardInfoLayout::PlayEntry(bool isForward) {
+  if (m_canvasGrouop) m_canvasGrouop->setAlpha(1.0f);
+  if (!m_animator) return;
+  m_animator->Resume();
+  m_animator->Play(0, [] {});
+  if (!isForward) m_animator->Skip();
+}
+
+void CardDetailCardInfoLayout::Setup(bool isForward, const CardPtr& cardData) {
   if (!cardData || !Tarsk::CharacterMstTable::Get(cardData->CharacterId())) return;
   if (m_charaNameText) m_charaNameText->SetText(cardData->CharacterMst().Name());
   if (m_cardNameText) m_cardNameText->SetText(cardData->CardName());
+  // The logos: an entry stays only when its picture came.
+  const auto groups = GroupsOf(*cardData);
+  auto run = std::make_shared<bool>(true);
+  if (m_GroupRun) *m_GroupRun = false;
+  m_GroupRun = run;
+  for (std::size_t i = 0; i < m_groupIcons.size(); ++i) {
+    const GroupNameIcon& entry = m_groupIcons[i];
+    Tarsk::GroupMstNode* node = entry.GroupIcon.Get();
+    if (!node) continue;
+    if (i >= groups.size()) {
+      node->sceneObject()->SetActive(false);
+      continue;
+    }
+    node->sceneObject()->SetActive(true);
+    Engine::Ref<Engine::Image> image = entry.Image;
+    Engine::Ref<Tarsk::GroupMstNode> held(node);
+    node->Broadcast(groups[i], [run, image, held] {
+      if (!*run || !held) return;
+      held->sceneObject()->SetActive(image && image->sprite() != nullptr);
+    });
+  }
   const bool owned = !cardData->IsSampleCard();
   if (m_kizunaRoot) m_kizunaRoot->SetActive(owned);
   // A whole number: as a float a large count would lose its last digits or turn into an exponent.
   if (owned && m_kizunaText) m_kizunaText->SetText(std::to_string(Tarsk::MngUserData::GetKizunaPoint(cardData->CharacterId())));
+  if (m_groupPartsImage) m_groupPartsImage->SetMateial(cardData->BandCategory());
+  m_animAction = isForward;
+  if (sceneObject()->activeInHierarchy()) PlayEntry(isForward);
 }
 
 void CardDetailIconLayout::Awake() {
@@ -44,7 +146,7 @@ void CardDetailIconLayout::Awake() {
     });
 }
 
-void CardDetailIconLayout::Setup(const CardPtr& cardData, bool isEvolved) {
+void CardDetailIconLayout::Setup(bool isForward, const CardPtr& cardData, bool isEvolved) {
   if (!cardData) return;
   m_cardData = cardData;
   m_DefaultCardData = Tarsk::CardData::CreateSampleCard(cardData->CardId(), 0, false, 0);
@@ -52,7 +154,7 @@ void CardDetailIconLayout::Setup(const CardPtr& cardData, bool isEvolved) {
   m_EvolveCardData = Tarsk::CardData::CreateSampleCard(cardData->CardId(), evolveCount, true, 0);
   if (!Tarsk::CharacterMstTable::Get(cardData->CharacterId())) return;
   if (m_bigCardIconLayout) m_bigCardIconLayout->Setup(isEvolved ? m_EvolveCardData : m_DefaultCardData);
-  if (m_cardInfoLayout) m_cardInfoLayout->Setup(cardData);
+  if (m_cardInfoLayout) m_cardInfoLayout->Setup(isForward, cardData);
   if (m_CardEffect) m_CardEffect->SetActive(cardData->MaxLevel() > 99);
   m_IsCanChange = !cardData->IsSampleCard() && cardData->IsEvolved();
   m_IsEvolveCard = isEvolved;
@@ -66,10 +168,12 @@ void CardDetailIconLayout::SetCardType(int type) {
   OnCardChange.Call(shown);
 }
 
-LUMEVA_COMPONENT_DEFINE(BigCardIconLayout, "Lumeva.Scenes.CardDetail.BigCardIconLayout", m_CardDataNode, m_rarityImage,
+LUMEVA_COMPONENT_DEFINE(BigCardIconLayout, "Lumeva.Scenes.CardDetail.BigCardIconLayout", m_CardDataNode, m_cardTypeIcon,
+                        m_rarityImage, m_evolvedRaritySprite, m_useMemoria, m_memoriaObject, m_memoriaHideObjects,
                         m_GrayoutImage);
 LUMEVA_COMPONENT_DEFINE(CardDetailCardInfoLayout, "Lumeva.Scenes.CardDetail.CardDetailCardInfoLayout", m_cardNameText,
-                        m_charaNameText, m_kizunaRoot, m_kizunaText);
+                        m_charaNameText, m_kizunaRoot, m_kizunaText, m_groupIcons, m_groupPartsImage, m_animator,
+                        m_canvasGrouop);
 LUMEVA_COMPONENT_DEFINE(CardDetailIconLayout, "Lumeva.Scenes.CardDetail.CardDetailIconLayout", m_bigCardIconLayout, m_Button,
                         m_cardInfoLayout, m_CardEffect);
 

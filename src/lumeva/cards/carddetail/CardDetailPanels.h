@@ -5,9 +5,11 @@
 // experience, parameters, centre skill and live skill).
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/cards/CardScreenInputs.h"
@@ -15,6 +17,11 @@
 #include "tarsk/data/model/nodes/DataNodes.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/nodes/CardNodes.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
+#include "tarsk/ui/decor/GroupMaterials.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+#include "engine/Renderers.h"
 
 namespace Lumeva {
 
@@ -22,16 +29,33 @@ namespace Scenes::CardDetail {
 
 class BigCardIconLayout : public Fenlow::FenlowBehaviour {
  public:
-  // Hands the card to the pictures under the card node and shows one evolution mark per
-  // evolve step.
+  // Hands the card to the pictures under the card node and to the card-type icon, shows one
+  // evolution mark per evolve step and puts the still picture back in place of a memoria.
   void Setup(const CardPtr& cardData);
   void SetGrayout(bool isGray);
+  // Shows the memoria stage's texture in place of the still picture (true), or the still
+  // picture (false).
+  void SetMemoriaObject(bool flag);
+  bool IsMemoriaShown() const;
   const CardPtr& ShownCard() const { return m_Shown; }
+  Engine::RawImage* MemoriaObject() const { return m_memoriaObject.Get(); }
+  Engine::RenderTexture* KeptTexture() const { return m_renderTexture.Get(); }
+
+ protected:
+  void OnDestroy() override;
 
  private:
   Engine::Ref<Tarsk::CardDataNode> m_CardDataNode;
+  Engine::Ref<Tarsk::DataNode::CardTypeIcon> m_cardTypeIcon;
   std::vector<Engine::Ref<Engine::Image>> m_rarityImage;
+  std::vector<Engine::Ref<Engine::Sprite>> m_evolvedRaritySprite;
+  bool m_useMemoria = false;
+  Engine::Ref<Engine::RawImage> m_memoriaObject;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_memoriaHideObjects;
   Engine::Ref<Engine::SceneObject> m_GrayoutImage;
+  // The shared memoria texture last shown; only held, never destroyed here (the stage keeps
+  // drawing into it).
+  Engine::Ref<Engine::RenderTexture> m_renderTexture;
   CardPtr m_Shown;
 
  public:
@@ -40,7 +64,19 @@ class BigCardIconLayout : public Fenlow::FenlowBehaviour {
 
 class CardDetailCardInfoLayout : public Fenlow::FenlowBehaviour {
  public:
-  void Setup(const CardPtr& cardData);
+  struct GroupNameIcon {
+    Engine::Ref<Tarsk::GroupMstNode> GroupIcon;
+    Engine::Ref<Engine::Image> Image;
+    LUMEVA_STRUCT_FIELDS(GroupNameIcon, GroupIcon, Image);
+  };
+  // Name, character, group logos, bond points and the group tint; the entry animation plays
+  // from its start when `isForward`, else it is skipped to its end.
+  void Setup(bool isForward, const CardPtr& cardData);
+  void Setup(const CardPtr& cardData) { Setup(false, cardData); }
+  // The groups the logos show, in order: the character's released groups by sort priority,
+  // without the category's own group for a card of the OTHER category.
+  static std::vector<Tarsk::MstPtr<Tarsk::GroupMst>> GroupsOf(const Tarsk::CardData& card);
+  const std::vector<GroupNameIcon>& GroupIcons() const { return m_groupIcons; }
   Tarsk::TextMeshUI* CardNameText() const { return m_cardNameText.Get(); }
   Tarsk::TextMeshUI* CharaNameText() const { return m_charaNameText.Get(); }
   Engine::SceneObject* KizunaRoot() const { return m_kizunaRoot.Get(); }
@@ -51,6 +87,22 @@ class CardDetailCardInfoLayout : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_charaNameText;
   Engine::Ref<Engine::SceneObject> m_kizunaRoot;
   Engine::Ref<Tarsk::TextMeshUI> m_kizunaText;
+  std::vector<GroupNameIcon> m_groupIcons;
+  Engine::Ref<UI::GroupMaterialImage> m_groupPartsImage;
+  Engine::Ref<Tarsk::AnimatorPlayer> m_animator;
+  Engine::Ref<Engine::CanvasGroup> m_canvasGrouop;
+  // The last entry choice (true: play from the start), replayed when the panel shows again.
+  std::optional<bool> m_animAction;
+  std::shared_ptr<bool> m_GroupRun;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override { m_animAction.reset(); }
+
+ private:
+  void PlayEntry(bool isForward);
 
  public:
   LUMEVA_COMPONENT_DECLARE(CardDetailCardInfoLayout);
@@ -61,11 +113,15 @@ class CardDetailIconLayout : public Fenlow::FenlowBehaviour {
   System::Action<> OnClick;
   System::Action<CardPtr> OnCardChange;
 
-  void Setup(const CardPtr& cardData, bool isEvolved);
+  void Setup(bool isForward, const CardPtr& cardData, bool isEvolved);
+  void Setup(const CardPtr& cardData, bool isEvolved) { Setup(false, cardData, isEvolved); }
   // 0 normal, 1 evolved.
   void SetCardType(int type);
   void SetGrayout(bool isGray) {
     if (m_bigCardIconLayout) m_bigCardIconLayout->SetGrayout(isGray);
+  }
+  void SetMemoriaLoaded(bool flag) {
+    if (m_bigCardIconLayout) m_bigCardIconLayout->SetMemoriaObject(flag);
   }
   bool IsEvolveCard() const { return m_IsEvolveCard; }
   bool IsCanChange() const { return m_IsCanChange; }

@@ -69,14 +69,21 @@ void CardDetailScene::ReloadScene(bool isForward, Action onComplete) {
   // A card filtered out of its own list (a card not owned, opened outside friend mode) is
   // shown alone rather than leaving the screen without a card.
   if (!m_CurrentMemberList.GetCurrent() && m_currentCardData) m_CurrentMemberList = MemberListData(m_currentCardData, std::nullopt);
+  // The shared memoria stage, when the content has one; without it the still pictures stay.
+  m_memoriaController = MemoriaController::Create();
+  if (MemoriaController* memoria = m_memoriaController.Get())
+    memoria->OnMemoriaLoaded = [self](bool flag) {
+      if (self && self->m_cardDetailLayout) self->m_cardDetailLayout->SetMemoriaLoaded(flag);
+    };
   if (auto* layout = m_cardDetailLayout.Get()) {
     layout->OnMoveCard = [self](CardPtr card) {
       if (!self) return;
       self->m_currentCardData = std::move(card);
       self->UpdateCard();
     };
-    // The still pictures are all this screen shows of a card; nothing more to load on a change.
-    layout->OnCardChange = nullptr;
+    layout->OnCardChange = [self](CardPtr card) {
+      if (self && self->m_memoriaController) self->m_memoriaController->Setup(card);
+    };
   }
   if (m_MenuTween) m_MenuTween->PrepareEnter(isForward);
   if (m_cardDetailLayout) m_cardDetailLayout->sceneObject()->SetActive(false);
@@ -88,6 +95,7 @@ void CardDetailScene::ReloadScene(bool isForward, Action onComplete) {
         if (self->m_CurrentMemberList.GetCurrent()) layout->Setup(animate, self->m_CurrentMemberList, self->m_isFriend, nullptr);
       }
       self->UpdateCard();
+      if (self->m_memoriaController && self->m_currentCardData) self->m_memoriaController->Setup(self->m_currentCardData);
     }
     onComplete.Call();
   }, !Lumeva::WipeSystem::IsActive());

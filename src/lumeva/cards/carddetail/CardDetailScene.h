@@ -11,6 +11,7 @@
 #include "lumeva/cards/CardScreenInputs.h"
 #include "lumeva/cards/MemberNavigation.h"
 #include "lumeva/cards/carddetail/CardDetailLayout.h"
+#include "lumeva/cards/carddetail/MemoriaController.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
@@ -52,6 +53,7 @@ class CardDetailScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::SceneType PrevTargetSceneType() const { return m_prevTargetSceneType; }
   Scenes::CardDetail::CardDetailLayout* Layout() const { return m_cardDetailLayout.Get(); }
   MemberNavigation* Navigation() const { return m_navigation.Get(); }
+  MemoriaController* Memoria() const { return m_memoriaController.Get(); }
   const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
 
  protected:
@@ -79,6 +81,7 @@ class CardDetailScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::SceneType m_prevTargetSceneType = Tarsk::SceneType::SizeOf;
   bool m_isFriend = false;
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
+  Engine::Ref<MemoriaController> m_memoriaController;
   std::vector<std::string> m_ShownMessages;
 
  public:

@@ -12,6 +12,10 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/time/GameTime.h"
+#include "engine/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/templates/SceneTemplate.h"
+#include "lumeva/cards/carddetail/MemoriaController.h"
 #include "lumeva/cards/memberlist/MemberListScene.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
@@ -90,6 +94,8 @@ class CardDetailTest : public Tarsk::ManagerTesting::MemberManagerTest {
     Tick(3);
     return MemberListScene::Instance();
   }
+  // A page move runs its animation with the input held: the new card is drawn at its notice.
+  void Paged() { ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; })); }
   CardDetailScene* OpenDetail(std::any input) {
     // From another screen each time, so every open is a fresh entry.
     SceneController::CleanPushSceneSingle(SceneType::StampScene);
@@ -119,15 +125,20 @@ TEST_F(CardDetailTest, ATapInTheMemberListOpensTheCardAndBackBringsTheLastPagedC
   EXPECT_TRUE(layout->Pager()->NextButton()->sceneObject()->activeSelf());
   // Two pages on, past the end of the list: the first card.
   layout->Pager()->NextButton()->SimulateClick();
+  Paged();
   layout->Pager()->NextButton()->SimulateClick();
+  Paged();
   EXPECT_EQ(detail->CurrentCard()->UniqueId(), shown[0]->UniqueId());
   EXPECT_EQ(layout->IconLayout()->CardInfo()->CardNameText()->GetText(), shown[0]->CardName());
   layout->Pager()->PrevButton()->SimulateClick();
+  Paged();
   EXPECT_EQ(detail->CurrentCard()->UniqueId(), shown[19]->UniqueId());
   // A flick to the left is the next card; a mostly vertical one nothing.
   layout->OnFlick({-300, 40});
+  Paged();
   EXPECT_EQ(detail->CurrentCard()->UniqueId(), shown[0]->UniqueId());
   layout->OnFlick({100, 300});
+  Paged();
   EXPECT_EQ(detail->CurrentCard()->UniqueId(), shown[0]->UniqueId());
 
   detail->OnBack();
@@ -182,11 +193,13 @@ TEST_F(CardDetailTest, CardsNotOwnedArePagedOnlyInFriendModeAndCloseTheTabsAndTh
   EXPECT_EQ(detail->CurrentMemberList().Count(), 3);
   EXPECT_TRUE(detail->Navigation()->sceneObject()->activeSelf());
   detail->Layout()->OnMove(true);
+  Paged();
   EXPECT_TRUE(detail->CurrentCard()->IsSampleCard());
   EXPECT_FALSE(detail->Navigation()->sceneObject()->activeSelf());
   EXPECT_TRUE(detail->Layout()->IconLayout()->IsEvolveCard()) << "friend mode opens an evolved card on its evolved side";
   EXPECT_FALSE(detail->Layout()->CardTypeToggle()->IsLocked(1));
   detail->Layout()->OnMove(true);
+  Paged();
   EXPECT_FALSE(detail->CurrentCard()->IsSampleCard());
   EXPECT_FALSE(detail->Navigation()->sceneObject()->activeSelf());
   EXPECT_FALSE(detail->IsLevelEnabled());
@@ -294,6 +307,7 @@ TEST_F(CardDetailTest, ReturningRestoresTheListAndTheCardOnScreen) {
       list[0], list, true, true, true, true, true, true, SceneType::MemberListScene, false));
   ASSERT_NE(detail, nullptr);
   detail->Layout()->OnMove(true);
+  Paged();
   SceneController::PushSceneAdditive(SceneType::StampScene);
   ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::StampScene && !SceneController::IsSwitching(); }));
   SceneController::PopScene();
@@ -340,6 +354,214 @@ TEST_F(CardDetailTest, BondPointsShowAsAWholeNumberHoweverLarge) {
   EXPECT_EQ(info->KizunaText()->GetText(), "16777217");
 }
 
+// The memoria stage: one controller for every screen, made from the resources template and
+// gone with the scene it lives in.
+TEST_F(CardDetailTest, TheMemoriaStageIsSharedAndGoesWithItsScene) {
+  EXPECT_EQ(Lumeva::MemoriaController::Texture(), nullptr);
+  Lumeva::MemoriaController* first = Lumeva::MemoriaController::Create();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Lumeva::MemoriaController::Create(), first);
+  ASSERT_NE(Lumeva::MemoriaController::Texture(), nullptr);
+  std::vector<std::string> heard;
+  first->OnMemoriaLoaded = [&heard](bool) { heard.push_back("first"); };
+  Lumeva::MemoriaController::Create()->OnMemoriaLoaded = [&heard](bool flag) { heard.push_back(flag ? "second" : "second-failed"); };
+  auto record = Tarsk::ManagerTesting::CardRecord(301, 1020, 60000);
+  record.evolve = {Tarsk::ProtocolData::EvolveInfo{1, 1}};
+  Tarsk::MngCardData::SetCardDataList({record});
+  const Lumeva::CardPtr moving = Owned(301);
+  ASSERT_TRUE(moving && moving->IsAnimationCard());
+  first->Setup(moving);
+  first->Setup(moving);  // the same memoria again: reported at once, not placed twice
+  EXPECT_EQ(heard, (std::vector<std::string>{"second", "second"}));
+  EXPECT_EQ(first->CardMemoria()->IllustId(), "card_1020_evolved");
+  EXPECT_TRUE(first->MemoriaCamera()->isActiveAndEnabled());
+  // An evolved card whose master row is no animation card: the stage hides it and says nothing.
+  auto still = Tarsk::ManagerTesting::CardRecord(302, 1019, 60000);
+  still.evolve = {Tarsk::ProtocolData::EvolveInfo{1, 1}};
+  Tarsk::MngCardData::SetCardDataList({record, still});
+  first->Setup(Owned(302));
+  EXPECT_EQ(heard.size(), 2u);
+  Engine::Object::DestroyImmediate(first->sceneObject()->transform()->root()->sceneObject());
+  EXPECT_EQ(Lumeva::MemoriaController::Instance(), nullptr);
+  EXPECT_EQ(Lumeva::MemoriaController::Texture(), nullptr);
+  Lumeva::MemoriaController* next = Lumeva::MemoriaController::Create();
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(Lumeva::MemoriaController::Texture(), nullptr);
+}
+
+TEST_F(CardDetailTest, AnAnimatedCardShowsItsMemoriaOnTheEvolvedSideAndTheStillPictureOnTheOther) {
+  auto record = Tarsk::ManagerTesting::CardRecord(301, 1020, 60000);
+  record.evolve = {Tarsk::ProtocolData::EvolveInfo{1, 1}};
+  Tarsk::MngCardData::SetCardDataList({record, Tarsk::ManagerTesting::CardRecord(302, 1019, 60000)});
+  const Lumeva::CardList list{Owned(301), Owned(302)};
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(
+      list[0], list, true, true, true, true, true, true, SceneType::MemberListScene, false));
+  ASSERT_NE(detail, nullptr);
+  ASSERT_NE(detail->Memoria(), nullptr);
+  auto* big = detail->Layout()->IconLayout()->BigCard();
+  auto* visual = big->sceneObject()->transform()->Find("Core/Visual")->sceneObject();
+  ASSERT_TRUE(detail->Layout()->IconLayout()->IsEvolveCard());
+  EXPECT_TRUE(big->IsMemoriaShown());
+  EXPECT_EQ(big->MemoriaObject()->texture(), Lumeva::MemoriaController::Texture());
+  EXPECT_FALSE(visual->activeSelf());
+  // The memoria's own card-type icon takes the table of the card's rarity.
+  auto* typeIcon = big->MemoriaObject()->sceneObject()->transform()->Find("TypeIcon")->sceneObject()->GetComponent<Engine::Image>();
+  ASSERT_NE(typeIcon->sprite(), nullptr);
+  EXPECT_EQ(typeIcon->sprite()->name(), "UI/Cards/memoria_type_2_ur");
+  detail->Layout()->CardTypeToggle()->SelectByIndex(0);
+  EXPECT_FALSE(big->IsMemoriaShown());
+  EXPECT_TRUE(visual->activeSelf());
+  detail->Layout()->CardTypeToggle()->SelectByIndex(1);
+  EXPECT_TRUE(big->IsMemoriaShown());
+  // The next card has no memoria: its still picture, also on the evolved side.
+  detail->Layout()->OnMove(true);
+  Paged();
+  Tick(3);
+  EXPECT_FALSE(big->IsMemoriaShown());
+  EXPECT_TRUE(visual->activeSelf());
+  // A card view destroyed while it shows the memoria lets go of the texture; the stage keeps it.
+  detail->Layout()->OnMove(true);
+  Paged();
+  Tick(3);
+  ASSERT_TRUE(big->IsMemoriaShown());
+  Engine::RenderTexture* shared = Lumeva::MemoriaController::Texture();
+  Engine::Object::DestroyImmediate(big->sceneObject());
+  Tick(2);
+  ASSERT_TRUE(Engine::IsAlive(shared));
+  EXPECT_EQ(Lumeva::MemoriaController::Texture(), shared);
+  EXPECT_TRUE(shared->IsCreated()) << "the stage still draws into it";
+}
+
+TEST_F(CardDetailTest, WithoutAMemoriaStageTheCardKeepsItsStillPicture) {
+  const auto folder = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT);
+  Engine::SceneTemplate::SetSource([folder](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+    if (path == Lumeva::MemoriaController::kPrefabPath) return std::nullopt;
+    return folder(path);
+  });
+  auto record = Tarsk::ManagerTesting::CardRecord(301, 1020, 60000);
+  record.evolve = {Tarsk::ProtocolData::EvolveInfo{1, 1}};
+  Tarsk::MngCardData::SetCardDataList({record});
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputFriend(Owned(301), false));
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->Memoria(), nullptr);
+  auto* big = detail->Layout()->IconLayout()->BigCard();
+  ASSERT_TRUE(detail->Layout()->IconLayout()->IsEvolveCard());
+  EXPECT_FALSE(big->IsMemoriaShown());
+  big->SetMemoriaObject(true);  // a late report changes nothing without a texture
+  EXPECT_FALSE(big->IsMemoriaShown());
+  EXPECT_TRUE(big->sceneObject()->transform()->Find("Core/Visual")->sceneObject()->activeSelf());
+}
+
+TEST_F(CardDetailTest, APageMoveHoldsTheInputUntilItsAnimationEndsAndDrawsTheCardAtItsNotice) {
+  const Lumeva::CardList list{Owned(101), Owned(102), Owned(103)};
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(
+      list[0], list, true, true, true, true, true, true, SceneType::MemberListScene, false));
+  ASSERT_NE(detail, nullptr);
+  auto* layout = detail->Layout();
+  ASSERT_NE(layout->PageMarker(), nullptr);
+  EXPECT_TRUE(layout->PageMarker()->sceneObject()->activeSelf());
+  ASSERT_EQ(layout->PageMarker()->PageMarkerList().size(), 3u);
+  layout->OnMove(true);
+  EXPECT_EQ(detail->CurrentCard()->UniqueId(), 102u) << "the screen hears of the move at once";
+  EXPECT_GT(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(layout->IconLayout()->CardInfo()->CardNameText()->GetText(), list[0]->CardName());
+  layout->OnMove(true);  // while moving: ignored
+  Paged();
+  EXPECT_EQ(layout->IconLayout()->CardInfo()->CardNameText()->GetText(), list[1]->CardName());
+  EXPECT_EQ(detail->CurrentCard()->UniqueId(), 102u);
+}
+
+TEST_F(CardDetailTest, TheEnlargedViewClosesInTwoTapsOrOneBackKeyAndKeepsTheScreensBackAction) {
+  auto record = Tarsk::ManagerTesting::CardRecord(301, 1002, 60000);
+  Tarsk::MngCardData::SetCardDataList({record});
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputFriend(Owned(301), false));
+  ASSERT_NE(detail, nullptr);
+  auto* layout = detail->Layout();
+  auto* view = layout->Expansion();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->IsOpen());
+  // On the evolved side an unevolved card shows its full-status sample.
+  layout->CardTypeToggle()->SelectByIndex(1);
+  layout->ExpansionButton()->SimulateClick();
+  EXPECT_TRUE(view->IsOpen());
+  EXPECT_TRUE(view->BigCard()->ShownCard()->IsSampleCard());
+  EXPECT_EQ(view->BigCard()->ShownCard()->EvolveCount(), Owned(301)->EvolvableCount());
+  EXPECT_FALSE(view->CloseButton()->enabled()) << "not before it has opened";
+  Tick(30);
+  ASSERT_TRUE(view->CloseButton()->enabled());
+  view->CloseButton()->SimulateClick();
+  EXPECT_TRUE(view->IsOpen());
+  EXPECT_FALSE(view->FrameObjects()[0]->activeSelf()) << "the first tap hides the frame";
+  view->CloseButton()->SimulateClick();
+  EXPECT_FALSE(view->CloseButton()->enabled());
+  view->CloseButton()->SimulateClick();  // closing: no more taps
+  Tick(30);
+  EXPECT_FALSE(view->IsOpen());
+  // On the normal side the card itself; the back key closes in one step, frame and all.
+  layout->CardTypeToggle()->SelectByIndex(0);
+  layout->IconLayout()->OnClick.Call();
+  EXPECT_EQ(view->BigCard()->ShownCard(), Owned(301));
+  Tick(30);
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  Tick(30);
+  EXPECT_FALSE(view->IsOpen());
+  EXPECT_TRUE(view->FrameObjects()[0]->activeSelf());
+  EXPECT_EQ(Tarsk::BackKeyManager::Object()->ActionCount(), 0u);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::CardDetailScene) << "the back key closed only the view";
+}
+
+TEST_F(CardDetailTest, TheEffectButtonNeedsAReplayOnTheNormalSideAndAnEvolvedCardOnTheOther) {
+  class Replay : public Lumeva::ICardRevealReplay {
+   public:
+    void Play(Engine::SceneObject*, const Lumeva::CardPtr& card, bool, System::Action<> onPlayMovie, System::Action<> onComplete) override {
+      played.push_back(card->UniqueId());
+      movie = std::move(onPlayMovie);
+      done = std::move(onComplete);
+    }
+    std::vector<std::uint64_t> played;
+    System::Action<> movie, done;
+  };
+  auto evolved = Tarsk::ManagerTesting::CardRecord(302, 1002, 60000);
+  evolved.evolve = {Tarsk::ProtocolData::EvolveInfo{1, 1}};
+  Tarsk::MngCardData::SetCardDataList({Tarsk::ManagerTesting::CardRecord(301, 1002, 60000), evolved});
+  // Without a replay the normal side has no button.
+  CardDetailScene* detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputFriend(Owned(301), false));
+  ASSERT_NE(detail, nullptr);
+  EXPECT_FALSE(detail->Layout()->IsEffectButtonOn());
+  auto replay = std::make_shared<Replay>();
+  Lumeva::CardRevealReplay::Install(replay);
+  detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputFriend(Owned(301), false));
+  ASSERT_NE(detail, nullptr);
+  auto* layout = detail->Layout();
+  EXPECT_TRUE(layout->IsEffectButtonOn());
+  layout->CardTypeToggle()->SelectByIndex(1);
+  EXPECT_FALSE(layout->IsEffectButtonOn()) << "an unevolved card has no training to replay";
+  layout->CardTypeToggle()->SelectByIndex(0);
+  // The replay holds the input until its movie starts and hides the pager and the card till it ends.
+  layout->EffectButton()->SimulateClick();
+  ASSERT_EQ(replay->played, (std::vector<std::uint64_t>{301}));
+  EXPECT_GT(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_FALSE(layout->EffectButton()->enabled());
+  replay->movie.Call();
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_FALSE(layout->IconLayout()->sceneObject()->activeSelf());
+  replay->done.Call();
+  EXPECT_TRUE(layout->IconLayout()->sceneObject()->activeSelf());
+  EXPECT_TRUE(layout->EffectButton()->enabled());
+  EXPECT_FALSE(layout->EffectOverlay()->IsPlaying());
+  // A replay that ends before its movie frees the input all the same.
+  layout->EffectButton()->SimulateClick();
+  replay->done.Call();
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  // An evolved card: the evolved side replays the training's effect.
+  detail = OpenDetail(Lumeva::CardDetailSceneInput::CreateMyInputFriend(Owned(302), false));
+  ASSERT_NE(detail, nullptr);
+  ASSERT_EQ(detail->Layout()->CardTypeToggle()->SelectIndex(), 1);
+  EXPECT_TRUE(detail->Layout()->IsEffectButtonOn());
+  detail->Layout()->EffectButton()->SimulateClick();
+  EXPECT_TRUE(detail->Layout()->TrainingEffect()->IsPlaying());
+}
+
 class CardDetailPictureTest : public ::Testing::UiPictureTest {
  protected:
   void SetUp() override {
@@ -360,13 +582,24 @@ TEST_P(CardDetailPictureTest, CardAndItsEvolvedSide) {
   CardDetailScene* detail = CardDetailScene::Instance();
   ASSERT_NE(detail, nullptr);
   EXPECT_TRUE(Matches(Name("card_detail"), Drawn()));
+  // On to the animated card: its evolved side shows the memoria stage's picture.
+  for (int i = 0; i < 20 && detail->CurrentCard()->UniqueId() != 120u; ++i) {
+    detail->Layout()->OnMove(true);
+    for (int f = 0; f < 60 && Tarsk::InputManager::LockCount() > 0; ++f) Frames(1);
+  }
+  ASSERT_EQ(detail->CurrentCard()->UniqueId(), 120u);
   detail->Layout()->CardTypeToggle()->SelectByIndex(1);
   detail->Layout()->FavoriteButton()->SimulateClick();
   Frames(4);
+  ASSERT_TRUE(detail->Layout()->IconLayout()->BigCard()->IsMemoriaShown());
   EXPECT_TRUE(Matches(Name("card_detail_evolved"), Drawn()));
   detail->Layout()->DetailToggle()->SelectByIndex(1);
   Frames(4);
   EXPECT_TRUE(Matches(Name("card_detail_profile"), Drawn()));
+  // The enlarged view of that side, with its frame.
+  detail->Layout()->ExpansionButton()->SimulateClick();
+  Frames(30);
+  EXPECT_TRUE(Matches(Name("card_detail_enlarged"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CardDetailPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

@@ -37,6 +37,7 @@ namespace Lumeva::CardTesting {
 inline void UseCardScreenContent(std::vector<std::filesystem::path> pictureFolders) {
   namespace fs = std::filesystem;
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards", ".png");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards", ".json");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Growth", "UI/Growth", ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Menus", "UI/Menus", ".png");
   ::Testing::CopyArt(LUMEVA_NODES_ART, "UI/Nodes", ".png");

@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/templates/SceneTemplate.h"
 #include "fenlow/general/EnumUtils.h"
 #include "fenlow/scene/ComponentExtensions.h"
 #include "fenlow/tasks/TaskSequence.h"

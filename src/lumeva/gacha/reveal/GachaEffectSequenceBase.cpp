@@ -126,27 +126,6 @@ void GachaEffStep::Dispose() {
 
 // --- animator states of the templates ----------------------------------------------------------
 
-void RevealTimeline::Awake() {
-  auto* animator = sceneObject()->GetComponent<Engine::Animator>();
-  if (!animator) animator = sceneObject()->AddComponent<Engine::Animator>();
-  auto controller = std::make_shared<Engine::AnimatorController>();
-  controller->AddState(0, "Idle", 0.0f);
-  for (const State& state : m_States) {
-    if (state.m_Name.empty() || controller->FindState(0, state.m_Name) >= 0) continue;
-    const float length = state.m_Length < 0.0f ? 0.0f : state.m_Length;
-    std::vector<Engine::AnimationEvent> events;
-    for (const Event& e : state.m_Events) {
-      Engine::AnimationEvent ae;
-      ae.time = e.m_Time < 0.0f ? 0.0f : (e.m_Time > length ? length : e.m_Time);
-      ae.functionName = e.m_Function;
-      ae.stringParameter = e.m_String;
-      events.push_back(std::move(ae));
-    }
-    controller->AddState(0, state.m_Name, length, state.m_Loop, std::move(events));
-  }
-  animator->setController(controller);
-}
-
 LUMEVA_COMPONENT_DEFINE(RevealTimeline, "Lumeva.Scenes.Gacha.RevealTimeline", m_States);
 
 }  // namespace Lumeva::Scenes::Gacha

@@ -19,6 +19,7 @@
 #include "engine/Animator.h"
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/cards/CardScreenTimeline.h"
 #include "system/Delegate.h"
 #include "tarsk/ui/anim/AnimatorPlayer.h"
 
@@ -155,23 +156,12 @@ class GachaEffStep : public IGachaEffStep {
 // same object. The engine's frame time runs them.
 class RevealTimeline final : public Fenlow::FenlowBehaviour {
  public:
-  struct Event {
-    float m_Time = 0.0f;
-    std::string m_Function;
-    std::string m_String;
-    LUMEVA_STRUCT_FIELDS(Event, m_Time, m_Function, m_String);
-  };
-  struct State {
-    std::string m_Name;
-    float m_Length = 0.5f;
-    bool m_Loop = false;
-    std::vector<Event> m_Events;
-    LUMEVA_STRUCT_FIELDS(State, m_Name, m_Length, m_Loop, m_Events);
-  };
+  using Event = CardScreenTimeline::Event;
+  using State = CardScreenTimeline::State;
   const std::vector<State>& States() const { return m_States; }
 
  protected:
-  void Awake() override;
+  void Awake() override { CardScreenTimeline::Install(sceneObject(), m_States); }
 
  private:
   std::vector<State> m_States;

@@ -4,6 +4,8 @@
 // (named events, the step queue, the real-time wait) stand alone.
 #include <gtest/gtest.h>
 
+#include "lumeva/gacha/reveal/CardRevealReplay.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -414,6 +416,38 @@ TEST_P(GachaRevealTest, TheRevealOfANewUrCardShowsItsFront) {
   EXPECT_TRUE(Matches(Name("gacha_reveal_card"), Drawn()));
   TapReveal(play);
   EXPECT_EQ(play->Step(), 4);
+}
+
+// The card detail's replay: the reveal screen's flip of the card's rarity, played over a host,
+// ending once; the installed replay is the one the card detail finds.
+TEST_P(GachaRevealRoadTest, TheCardDetailReplaysACardsRevealOnceWithItsRaritysFlip) {
+  Lumeva::Scenes::Gacha::InstallCardRevealReplay();
+  auto* replay = Lumeva::CardRevealReplay::Player();
+  ASSERT_NE(replay, nullptr);
+  auto* host = Engine::SceneObject::CreateUI("Host");
+  const Lumeva::CardPtr sr(Tarsk::CardData::CreateSampleCard(1004, 0, false, 0));
+  int movies = 0, done = 0;
+  Lumeva::Scenes::Gacha::CardRevealReplayView* view = nullptr;
+  replay->Play(host, sr, false, [&] { ++movies; }, [&] { ++done; });
+  view = host->GetComponentInChildren<Lumeva::Scenes::Gacha::CardRevealReplayView>(true);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->Sequence(1)->sceneObject()->activeSelf());
+  EXPECT_FALSE(view->Sequence(0)->sceneObject()->activeSelf());
+  EXPECT_FALSE(view->Sequence(2)->sceneObject()->activeSelf());
+  auto* flip = view->Sequence(1);
+  ASSERT_TRUE(FramesUntil([&] { return done == 1 || (flip && flip->AnimState == FlipState::End); }, 1200));
+  for (int i = 0; i < 20 && done == 0; ++i) {
+    if (flip && flip->TapEvent()) flip->TapEvent()->SimulateClick();
+    Frames(10);
+  }
+  ASSERT_TRUE(FramesUntil([&] { return done == 1; }, 600));
+  Frames(5);
+  EXPECT_EQ(done, 1);
+  EXPECT_LE(movies, 1);
+  EXPECT_EQ(host->GetComponentInChildren<Lumeva::Scenes::Gacha::CardRevealReplayView>(true), nullptr) << "gone at the end";
+  // No card: at once.
+  replay->Play(host, nullptr, false, nullptr, [&] { ++done; });
+  EXPECT_EQ(done, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GachaRevealTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

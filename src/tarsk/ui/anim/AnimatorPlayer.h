@@ -87,6 +87,11 @@ class AnimatorPlayerLite final : public Fenlow::FenlowBehaviour, public Engine::
   bool IsPlaying() const;
   bool IsSamePlayingStateIndex(int stateInfoIndex) const;
   int StateCount() const { return static_cast<int>(m_StateInfoList.size()); }
+  // The listed state `index`, none outside the list; the animator played.
+  const StateInfo* StateAt(int index) const {
+    return index >= 0 && index < StateCount() ? &m_StateInfoList[static_cast<std::size_t>(index)] : nullptr;
+  }
+  Engine::Animator* animator() const { return m_Animator.Get(); }
   // -1 without an animator.
   float CurrentNormalizedTime() const;
 

@@ -1,5 +1,7 @@
 #include "lumeva/cards/growth/practice/PracticeScene.h"
 
+#include "lumeva/cards/carddetail/MemoriaController.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -198,6 +200,7 @@ void PracticeSceneBase::UpdateCard(bool isForward) {
   m_repeat.Stop();
   m_session.SetCard(m_CardData);
   if (m_iconLayout && m_CardData) m_iconLayout->Setup(m_CardData, m_CardData->IsEvolved());
+  ShowMemoria();
   if (m_navigation) m_navigation->UpdateCardData(m_CardData.get());
   if (m_levelUpObject) m_levelUpObject->SetActive(false);
   if (m_resetText) m_resetText->SetText(TextMstTable::GetText("Practice_ResetButton"));
@@ -318,6 +321,18 @@ void PracticeSceneBase::SendReinforce() {
   if (m_skipRoot) m_skipRoot->SetActive(true);
   if (m_gainRoot) m_gainRoot->SetActive(false);
   Refresh();
+}
+
+void PracticeSceneBase::ShowMemoria() {
+  // The card screens' one memoria stage: its picture on the card of an animated, evolved card.
+  m_memoriaController = MemoriaController::Create();
+  MemoriaController* memoria = m_memoriaController.Get();
+  if (!memoria || !m_CardData) return;
+  Engine::Ref<PracticeSceneBase> self(this);
+  memoria->OnMemoriaLoaded = [self](bool flag) {
+    if (self && self->m_iconLayout) self->m_iconLayout->SetMemoriaLoaded(flag && self->m_iconLayout->IsEvolveCard());
+  };
+  memoria->Setup(m_CardData);
 }
 
 void PracticeSceneBase::EndAnimation() {

@@ -15,6 +15,7 @@
 #include "lumeva/cards/CardScreenInputs.h"
 #include "lumeva/cards/MemberNavigation.h"
 #include "lumeva/cards/carddetail/CardDetailPanels.h"
+#include "lumeva/cards/carddetail/MemoriaController.h"
 #include "lumeva/cards/growth/GrowthSessions.h"
 #include "lumeva/cards/growth/LongPressRepeat.h"
 #include "tarsk/scene/SceneBase.h"
@@ -128,6 +129,7 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
  private:
   void UpdateCard(bool isForward);
+  void ShowMemoria();
   void Refresh();
   void ShowPanel(const Growth::ExpPanelState& state, bool showGain);
   void ShowGauge();
@@ -146,6 +148,7 @@ class PracticeSceneBase : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<MemberNavigation> m_navigation;
   Engine::Ref<MemberCardPager> m_pager;
   Engine::Ref<Scenes::CardDetail::CardDetailIconLayout> m_iconLayout;
+  Engine::Ref<MemoriaController> m_memoriaController;
   Engine::Ref<Tarsk::TextMeshUI> m_titleText, m_levelText, m_maxLevelText, m_expText, m_remainText, m_skillNameText,
       m_skillDetailText, m_coinText, m_balloonText, m_emptyText, m_resetText, m_recommendText, m_decideText, m_expWordText;
   Engine::Ref<CardDetailExpProgress> m_gauge;

@@ -1,5 +1,7 @@
 #include "lumeva/cards/growth/training/TrainingScene.h"
 
+#include "lumeva/cards/carddetail/MemoriaController.h"
+
 #include <algorithm>
 
 #include "engine/Transform.h"
@@ -307,6 +309,15 @@ void TrainingScene::UpdateCard() {
   if (!pair) return;
   if (m_beforeCard) m_beforeCard->Setup(pair->CardDataFrom);
   if (m_afterCard) m_afterCard->Setup(pair->CardDataTo);
+  // The evolved look of an animated card comes from the card screens' memoria stage.
+  m_memoriaController = MemoriaController::Create();
+  if (MemoriaController* memoria = m_memoriaController.Get()) {
+    Engine::Ref<Scenes::CardDetail::BigCardIconLayout> after = m_afterCard;
+    memoria->OnMemoriaLoaded = [after](bool flag) {
+      if (after) after->SetMemoriaObject(flag);
+    };
+    memoria->Setup(pair->CardDataTo);
+  }
   if (m_cardInfoLayout) m_cardInfoLayout->Setup(m_CardData);
   TrainingSceneSet(m_beforeMaxLevelText.Get(), std::to_string(pair->CardDataFrom->MaxLevel()));
   TrainingSceneSet(m_afterMaxLevelText.Get(), std::to_string(pair->CardDataTo->MaxLevel()));

@@ -13,6 +13,7 @@
 #include "lumeva/cards/CardScreenInputs.h"
 #include "lumeva/cards/MemberNavigation.h"
 #include "lumeva/cards/carddetail/CardDetailPanels.h"
+#include "lumeva/cards/carddetail/MemoriaController.h"
 #include "lumeva/cards/growth/GrowthSessions.h"
 #include "lumeva/cards/growth/LongPressRepeat.h"
 #include "tarsk/scene/SceneBase.h"
@@ -179,6 +180,7 @@ class TrainingScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<MemberNavigation> m_navigation;
   Engine::Ref<MemberCardPager> m_pager;
   Engine::Ref<Scenes::CardDetail::BigCardIconLayout> m_beforeCard, m_afterCard;
+  Engine::Ref<MemoriaController> m_memoriaController;
   Engine::Ref<Scenes::CardDetail::CardDetailCardInfoLayout> m_cardInfoLayout;
   Engine::Ref<Tarsk::TextMeshUI> m_beforeMaxLevelText, m_afterMaxLevelText, m_coinText, m_balloonText, m_settingTitleText,
       m_settingNeedText, m_settingSelectText, m_resultTitleText, m_resultMessageText, m_resultCardNameText, m_resultMemberNameText,

@@ -1,0 +1,46 @@
+#pragma once
+// The card detail's replay of a card's gacha reveal: the reveal screen's movie players and card
+// flips (template "UI/Gacha/CardRevealReplay") placed over the card detail's host, played for
+// the one card with the per-rarity movies. The client installs it at boot
+// (InstallCardRevealReplay); the card detail hides its replay button without one.
+
+#include <memory>
+#include <vector>
+
+#include "engine/templates/ComponentFields.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/cards/carddetail/CardDetailOverlays.h"
+#include "lumeva/gacha/reveal/CardFlipEffectSequence.h"
+#include "lumeva/gacha/reveal/GachaMovieAnimation.h"
+
+namespace Lumeva::Scenes::Gacha {
+
+class CardRevealReplayView : public Fenlow::FenlowBehaviour {
+ public:
+  // The flip of a rarity's effect index (R 0, SR 1, UR 2); none outside.
+  CardFlipEffectSequence* Sequence(int index) const;
+  GachaMovieAnimation* BgMovie() const { return m_bgMovie.Get(); }
+  GachaMovieAnimation* SerifMovie() const { return m_serifMovie.Get(); }
+
+ private:
+  std::vector<Engine::Ref<CardFlipEffectSequence>> m_effectSequences;
+  Engine::Ref<GachaMovieAnimation> m_bgMovie;
+  Engine::Ref<GachaMovieAnimation> m_serifMovie;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(CardRevealReplayView);
+};
+
+class GachaCardRevealReplay final : public ICardRevealReplay {
+ public:
+  static constexpr const char* kTemplatePath = "UI/Gacha/CardRevealReplay";
+  // Pushes the background movie, fades out to white, plays the card's flip and ends: the white
+  // fades back in when the movie starts (or at the end when none starts), and the background
+  // movie comes back once.
+  void Play(Engine::SceneObject* host, const CardPtr& card, bool isEvolveSequence, System::Action<> onPlayMovie,
+            System::Action<> onComplete) override;
+};
+
+void InstallCardRevealReplay();
+
+}  // namespace Lumeva::Scenes::Gacha
