@@ -262,8 +262,10 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     });
     d->SetEvent(m_EventData.get());
   }
-  for (const auto& tab : m_CategoryTabs)
-    if (tab.button) tab.button->SetOnClick([self, category = tab.category] { if (self) self->OnCategoryTab(category); });
+  if (m_CategoryFilter) {
+    m_CategoryFilter->OnAllTggle = [self] { if (self) self->OnCategoryTab(BAND_CATEGORY::NONE); };
+    m_CategoryFilter->OnCategoryToggle = [self](BAND_CATEGORY category) { if (self) self->OnCategoryTab(category); };
+  }
   if (m_SortContent) {
     m_CurrentSort = LiveSave().MusicSortOffline;
     m_SortContent->SetSortDoropdown(static_cast<int>(m_CurrentSort));
@@ -271,6 +273,7 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     m_SortContent->SetOrder(m_IsScrollAscending);
     m_SortContent->OnSortDropDown = [self](int i) { if (self) self->OnSort(i); };
     m_SortContent->OnOrder = [self](bool f) { if (self) self->OnOrder(f); };
+    m_SortContent->OnSelect = [self] { if (self) self->OpenMusicFilterDialog(); };
   }
   // The event is refreshed on a forward entry and on the return from the live.
   if (eventId != 0 && (isForward || RecentSceneType() == Tarsk::SceneType::LiveScene))
@@ -291,14 +294,7 @@ void MusicSelectScene::ShowCategoryTab() {
                                 ? Tarsk::TextMstTable::GetText("Common_All")
                                 : Tarsk::TextMstTable::GetText("Common_SeriesName_" +
                                                                std::to_string(static_cast<int>(m_currentCategoryBanner))));
-  for (const auto& tab : m_CategoryTabs)
-    if (tab.onObject) tab.onObject->SetActive(tab.category == m_currentCategoryBanner);
-}
-
-Tarsk::ButtonEvent* MusicSelectScene::CategoryTabButton(BAND_CATEGORY category) const {
-  for (const auto& tab : m_CategoryTabs)
-    if (tab.category == category) return tab.button.Get();
-  return nullptr;
+  if (m_CategoryFilter) m_CategoryFilter->SelectCategory(m_currentCategoryBanner);
 }
 
 void MusicSelectScene::OnCategoryTab(BAND_CATEGORY category) {
@@ -319,6 +315,7 @@ void MusicSelectScene::ResetCurrentCategoryBanner() {
   m_currentCategoryBanner = BAND_CATEGORY::NONE;
   LiveSave().SelectCategoryTab = BAND_CATEGORY::NONE;
   LiveSave().ResetFilter();
+  if (m_CategoryFilter) m_CategoryFilter->ResetView();
 }
 
 // The shared background movie stops and the loading display stays off while the screen
@@ -800,10 +797,41 @@ void MusicSelectScene::OpenMusicFilterAutoSortDialog() {
   m_MusicFilterAutoSortDialog->OpenDialog();
 }
 
+void MusicSelectScene::OpenMusicFilterDialog() {
+  const bool created = static_cast<bool>(m_MusicFilterDialog);
+  if (!DialogOnce(m_MusicFilterDialog, m_MusicFilterDialogTemplate, "music filter dialog")) return;
+  if (!created) {
+    m_MusicFilterDialog->Setup();
+    Engine::Ref<MusicSelectScene> self(this);
+    m_MusicFilterDialog->OnApplyData = [self] { if (self) self->OnFilterApply(); };
+  }
+  m_MusicFilterDialog->Initialize(m_currentCategoryBanner);
+  m_MusicFilterDialog->OpenFilterDialog();
+}
+
+void MusicSelectScene::OnFilterApply() {
+  auto* dialog = m_MusicFilterDialog.Get();
+  if (!dialog) return;
+  MusicListFilter filter;
+  filter.Category = dialog->CategoryFilter();
+  filter.Group = dialog->GroupFilter();
+  filter.Type = dialog->TypeFilter();
+  filter.Refine = dialog->Refine();
+  if (CreateLiveData(filter).empty()) {
+    OpenShotMessageDialog(Tarsk::TextMstTable::GetText("MusicSelect_NoData"));
+    return;
+  }
+  dialog->ApplyFilterData();
+  dialog->Close();
+  LoadScroll(false);
+  EnterAnimation();
+}
+
 LUMEVA_COMPONENT_DEFINE(MusicSelectSortContent, "Lumeva.MusicSelectSortContent", m_SortButton, m_SortText, m_DisableSortObj,
                         m_OrderToggle, m_OrderImage, m_OrderText, m_SelectButton);
 LUMEVA_COMPONENT_DEFINE(MusicSelectScene, "Lumeva.MusicSelectScene", m_BgJacket, m_Scroll, m_FooterContent, m_SortContent,
-                        m_FilterBadge, m_GrayOutButtons, m_GrayOutButtonColor, m_CategoryText, m_CategoryTabs, m_MusicDetailDialogTemplate,
-                        m_MusicFilterAutoSortDialogTemplate, m_DetailContent, m_MusicGoalDialogTemplate);
+                        m_FilterBadge, m_GrayOutButtons, m_GrayOutButtonColor, m_CategoryText, m_CategoryFilter, m_MusicDetailDialogTemplate,
+                        m_MusicFilterAutoSortDialogTemplate, m_DetailContent, m_MusicGoalDialogTemplate,
+                        m_MusicFilterDialogTemplate);
 
 }  // namespace Lumeva

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <fstream>
 #include <sstream>
@@ -317,17 +319,228 @@ TEST_F(MusicSelectSceneTest, ACategoryTabListsOnlyItsSongsAndTheAllTabBringsEver
   ASSERT_NE(scene, nullptr);
   auto& save = Tarsk::MngSaveData::LiveSaveData();
   save.MusicGroupFilter()->at(Tarsk::BAND_CATEGORY::PLOMRE)[2] = false;  // the tab turns its groups on again
-  scene->CategoryTabButton(Tarsk::BAND_CATEGORY::PLOMRE)->SimulateClick();
+  scene->CategoryFilter()->Toggle(Tarsk::BAND_CATEGORY::PLOMRE)->setIsOn(true);
   std::set<std::uint32_t> songs;
   for (const auto& item : scene->Scroll()->Items()) songs.insert(item.Data->MusicId());
   EXPECT_EQ(songs, (std::set<std::uint32_t>{4, 5, 7, 9}));
   EXPECT_EQ(scene->Scroll()->CountTotalText(), "45");  // the total ignores tabs and filters
   EXPECT_EQ(save.SelectCategoryTab, Tarsk::BAND_CATEGORY::PLOMRE);
   EXPECT_FALSE(save.MusicCategoryFilter()[Tarsk::BAND_CATEGORY::TRUV]);
-  scene->CategoryTabButton(Tarsk::BAND_CATEGORY::NONE)->SimulateClick();
+  scene->CategoryFilter()->AllToggle()->setIsOn(true);
   EXPECT_EQ(scene->Scroll()->Items().size(), 45u);
   EXPECT_EQ(save.SelectCategoryTab, Tarsk::BAND_CATEGORY::NONE);
   EXPECT_TRUE(save.MusicCategoryFilter()[Tarsk::BAND_CATEGORY::TRUV]);
+}
+
+TEST_F(MusicSelectSceneTest, TheCategoryFilterReportsOnlyToggleChoicesThatTurnOn) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* filter = scene->CategoryFilter();
+  ASSERT_NE(filter, nullptr);
+  std::vector<int> reports;
+  filter->OnAllTggle = [&] { reports.push_back(0); };
+  filter->OnCategoryToggle = [&](Tarsk::BAND_CATEGORY c) { reports.push_back(static_cast<int>(c)); };
+  filter->SelectCategory(Tarsk::BAND_CATEGORY::NONE);
+  EXPECT_TRUE(reports.empty());
+  filter->SelectCategory(Tarsk::BAND_CATEGORY::PLOMRE);
+  EXPECT_EQ(reports, std::vector<int>{2});
+  filter->SelectCategory(Tarsk::BAND_CATEGORY::PLOMRE);  // already on
+  filter->SelectCategory(Tarsk::BAND_CATEGORY::VALDIMOURA);  // no toggle
+  EXPECT_EQ(reports, std::vector<int>{2});
+  filter->ResetView();
+  EXPECT_EQ(reports, std::vector<int>{2});
+  EXPECT_TRUE(filter->AllToggle()->isOn());
+  EXPECT_FALSE(filter->Toggle(Tarsk::BAND_CATEGORY::PLOMRE)->isOn());
+  // The screen shows a stored tab on its filter when it loads.
+  Tarsk::MngSaveData::LiveSaveData().SelectCategoryTab = Tarsk::BAND_CATEGORY::TRUV;
+  auto* again = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->CategoryFilter()->Toggle(Tarsk::BAND_CATEGORY::TRUV)->isOn());
+  EXPECT_FALSE(again->CategoryFilter()->AllToggle()->isOn());
+}
+
+// ---- the music filter dialog ----
+
+namespace {
+bool AllOn(const std::map<Tarsk::BAND_CATEGORY, bool>& flags) {
+  return std::all_of(flags.begin(), flags.end(), [](const auto& e) { return e.second; });
+}
+bool AllGroupsOn(const MusicFilterDialog::GroupFilterTable& groups) {
+  return std::all_of(groups.begin(), groups.end(), [](const auto& c) {
+    return std::all_of(c.second.begin(), c.second.end(), [](const auto& g) { return g.second; });
+  });
+}
+}  // namespace
+
+class MusicFilterDialogTest : public MusicSelectSceneTest {
+ protected:
+  MusicFilterDialog* OpenFilter(MusicSelectScene& scene) {
+    scene.SortContent()->SelectButton()->SimulateClick();
+    if (!RunUntil([&] { return scene.FilterDialog() && scene.FilterDialog()->IsOpened(); })) return nullptr;
+    Frames(10);
+    return scene.FilterDialog();
+  }
+  static bool Selected(Tarsk::ToggleCheckBox* boxes, int i) { return boxes->GetToggle(i)->IsSelected(); }
+};
+
+TEST_F(MusicFilterDialogTest, TheRestingStateShowsEveryBoxOffAndAnUnchangedApplyKeepsEverySongListed) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = OpenFilter(*scene);
+  ASSERT_NE(dialog, nullptr);
+  // One block per category with a song; the groups of the category inside it.
+  ASSERT_NE(dialog->Content(Tarsk::BAND_CATEGORY::TRUV), nullptr);
+  ASSERT_NE(dialog->Content(Tarsk::BAND_CATEGORY::PLOMRE), nullptr);
+  EXPECT_EQ(dialog->Content(Tarsk::BAND_CATEGORY::OTHER), nullptr);  // its group is not shown
+  for (auto c : {Tarsk::BAND_CATEGORY::TRUV, Tarsk::BAND_CATEGORY::PLOMRE}) {
+    EXPECT_FALSE(dialog->Content(c)->IsCategoryOn());
+    ASSERT_EQ(dialog->Content(c)->Items().size(), 1u);
+    EXPECT_FALSE(dialog->Content(c)->Items()[0]->IsOn());
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Selected(dialog->AttributeToggles(), i));
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(Selected(dialog->RefineToggles(), i));
+  dialog->ApplyButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  auto& save = Tarsk::MngSaveData::LiveSaveData();
+  EXPECT_TRUE(AllOn(save.MusicCategoryFilter()));
+  EXPECT_TRUE(AllGroupsOn(*save.MusicGroupFilter()));
+  EXPECT_EQ(scene->Scroll()->Items().size(), 45u);
+  EXPECT_TRUE(scene->ShownMessages().empty());
+}
+
+TEST_F(MusicFilterDialogTest, GroupsAndTheirCategorySwitchTogetherOnlyUntilTheChoiceIsPartial) {
+  // A second group of the first series, so a category can be partly on.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(
+      ReadShipped("group.csv") + "3,Lumina Sub,TRUV,FF9FC8,D0306F,3,1,1,1,,1\n"));
+  Tarsk::MngSaveData::LiveSaveData().InitData();
+  for (const auto& live : Tarsk::MngLiveData::LiveDataList()) live->SetUnlock();  // no locked tail
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = OpenFilter(*scene);
+  ASSERT_NE(dialog, nullptr);
+  auto* truv = dialog->Content(Tarsk::BAND_CATEGORY::TRUV);
+  ASSERT_NE(truv, nullptr);
+  ASSERT_EQ(truv->Items().size(), 2u);
+  const auto& groups = dialog->GroupFilter().at(Tarsk::BAND_CATEGORY::TRUV);
+  // The category on: all its groups on.
+  truv->CheckBox()->setIsOn(true);
+  EXPECT_TRUE(truv->Item(1)->IsOn());
+  EXPECT_TRUE(truv->Item(3)->IsOn());
+  // One of two off: the category stays on; the last one off: the category goes off.
+  truv->Item(1)->SetIsOn(false);
+  EXPECT_TRUE(dialog->CategoryFilter().at(Tarsk::BAND_CATEGORY::TRUV));
+  EXPECT_TRUE(truv->IsCategoryOn());
+  EXPECT_TRUE(truv->Item(3)->IsOn());
+  truv->Item(3)->SetIsOn(false);
+  EXPECT_FALSE(dialog->CategoryFilter().at(Tarsk::BAND_CATEGORY::TRUV));
+  EXPECT_FALSE(truv->IsCategoryOn());
+  // A group on switches its category on without switching the other group on.
+  truv->Item(3)->SetIsOn(true);
+  EXPECT_TRUE(truv->IsCategoryOn());
+  EXPECT_FALSE(truv->Item(1)->IsOn());
+  EXPECT_FALSE(groups.at(1));
+  EXPECT_TRUE(groups.at(3));
+  // Applied: the first series' songs of group 3 only (none) and nothing else: said, dialog open.
+  dialog->ApplyButton()->SimulateClick();
+  Frames(5);
+  EXPECT_TRUE(dialog->IsOpened());
+  ASSERT_FALSE(scene->ShownMessages().empty());
+  EXPECT_EQ(scene->ShownMessages().back(), Tarsk::TextMstTable::GetText("MusicSelect_NoData"));
+}
+
+TEST_F(MusicFilterDialogTest, ABannerConfinesTheChoiceToItsCategory) {
+  auto& save = Tarsk::MngSaveData::LiveSaveData();
+  auto* scene = Open(FreeInput(41, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  scene->CategoryFilter()->Toggle(Tarsk::BAND_CATEGORY::PLOMRE)->setIsOn(true);
+  auto* dialog = OpenFilter(*scene);
+  ASSERT_NE(dialog, nullptr);
+  auto* truv = dialog->Content(Tarsk::BAND_CATEGORY::TRUV);
+  auto* plomre = dialog->Content(Tarsk::BAND_CATEGORY::PLOMRE);
+  EXPECT_TRUE(truv->IsGrayout());
+  EXPECT_FALSE(truv->IsCheckBoxGrayout());
+  EXPECT_FALSE(plomre->IsGrayout());
+  EXPECT_TRUE(plomre->IsCheckBoxGrayout());
+  // Switching on a category the banner does not name switches none of its groups on.
+  truv->CheckBox()->setIsOn(true);
+  EXPECT_FALSE(truv->Item(1)->IsOn());
+  // Every category off at apply: only the banner's category and groups end on.
+  truv->CheckBox()->setIsOn(false);
+  plomre->AllCheck(false);
+  for (const auto& [c, on] : dialog->CategoryFilter()) ASSERT_FALSE(on) << static_cast<int>(c);
+  dialog->ApplyButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  for (const auto& [c, on] : save.MusicCategoryFilter()) EXPECT_EQ(on, c == Tarsk::BAND_CATEGORY::PLOMRE) << static_cast<int>(c);
+  EXPECT_TRUE(save.MusicGroupFilter()->at(Tarsk::BAND_CATEGORY::PLOMRE).at(2));
+  EXPECT_FALSE(save.MusicGroupFilter()->at(Tarsk::BAND_CATEGORY::TRUV).at(1));
+}
+
+TEST_F(MusicFilterDialogTest, RefineAndAttributeBoxesBecomeTheStoredBitsAndTypesOnlyOnApply) {
+  auto& save = Tarsk::MngSaveData::LiveSaveData();
+  save.RefineMusicOffline = MusicSelect::MusicRefine::Favorite;
+  save.FavoMusicIdList() = {1, 2, 3, 4, 6, 7, 9, 12};
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = OpenFilter(*scene);
+  ASSERT_NE(dialog, nullptr);
+  dialog->RefineToggles()->SelectToggle(0);
+  dialog->RefineToggles()->SelectToggle(4);
+  EXPECT_EQ(static_cast<int>(dialog->Refine()), 35);  // 2 + 32 and the Favorite bit as loaded
+  dialog->AttributeToggles()->SelectToggle(0);
+  EXPECT_EQ(save.RefineMusicOffline, MusicSelect::MusicRefine::Favorite);  // a copy until applied
+  dialog->ApplyButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  EXPECT_EQ(static_cast<int>(save.RefineMusicOffline), 35);
+  EXPECT_TRUE(save.MusicTypeFilter()[Tarsk::CARD_TYPE::SMILE]);
+  EXPECT_FALSE(save.MusicTypeFilter()[Tarsk::CARD_TYPE::PURE]);
+  EXPECT_FALSE(save.MusicTypeFilter()[Tarsk::CARD_TYPE::COOL]);
+  for (const auto& item : scene->Scroll()->Items()) EXPECT_EQ(item.Data->CardType(), Tarsk::CARD_TYPE::SMILE);
+  // Opened again with SMILE alone; no attribute at apply means all three.
+  dialog = OpenFilter(*scene);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(Selected(dialog->AttributeToggles(), 0));
+  EXPECT_TRUE(Selected(dialog->RefineToggles(), 4));
+  dialog->AttributeToggles()->SelectToggle(0);
+  dialog->ApplyButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  EXPECT_TRUE(save.MusicTypeFilter()[Tarsk::CARD_TYPE::PURE]);
+  EXPECT_TRUE(save.MusicTypeFilter()[Tarsk::CARD_TYPE::COOL]);
+}
+
+TEST_F(MusicFilterDialogTest, CancelAndAnApplyThatListsNothingLeaveTheStoredFiltersAlone) {
+  // Every song owned and the second series cleared: "not cleared" in that series lists nothing.
+  for (const auto& live : Tarsk::MngLiveData::LiveDataList()) {
+    live->SetUnlock();
+    if (live->BandCategory() == Tarsk::BAND_CATEGORY::PLOMRE) live->SetPlayerLiveClearCount(LIVE_LEVEL::NORMAL, 1);
+  }
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = OpenFilter(*scene);
+  ASSERT_NE(dialog, nullptr);
+  dialog->Content(Tarsk::BAND_CATEGORY::PLOMRE)->CheckBox()->setIsOn(true);
+  dialog->RefineToggles()->SelectToggle(0);
+  dialog->ApplyButton()->SimulateClick();
+  Frames(5);
+  EXPECT_TRUE(dialog->IsOpened());
+  ASSERT_EQ(scene->ShownMessages().size(), 1u);
+  EXPECT_EQ(scene->ShownMessages().back(), Tarsk::TextMstTable::GetText("MusicSelect_NoData"));
+  auto& save = Tarsk::MngSaveData::LiveSaveData();
+  EXPECT_EQ(save.RefineMusicOffline, MusicSelect::MusicRefine::None);
+  EXPECT_TRUE(AllOn(save.MusicCategoryFilter()));
+  dialog->CancelButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  EXPECT_EQ(save.RefineMusicOffline, MusicSelect::MusicRefine::None);
+  EXPECT_EQ(scene->Scroll()->Items().size(), 45u);
+  // All select and all release.
+  dialog = OpenFilter(*scene);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(Selected(dialog->RefineToggles(), 0));  // the edit was dropped
+  dialog->InitButton()->SimulateClick();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Selected(dialog->AttributeToggles(), i));
+  EXPECT_TRUE(dialog->Content(Tarsk::BAND_CATEGORY::TRUV)->Items()[0]->IsOn());
+  dialog->BackButton()->SimulateClick();
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Selected(dialog->AttributeToggles(), i));
+  EXPECT_FALSE(dialog->Content(Tarsk::BAND_CATEGORY::TRUV)->IsCategoryOn());
 }
 
 TEST_F(MusicSelectSceneTest, AnEmptyCategoryTabResetsTheFiltersOnceAndNeverRebuildsWithoutEnd) {
@@ -717,6 +930,24 @@ TEST_P(MusicSelectPictureTest, Ranking) {
   Frames(30);
   EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
                                               std::string("music_ranking_") + GetParam().name));
+}
+
+TEST_P(MusicSelectPictureTest, FilterDialog) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  scene->SortContent()->SelectButton()->SimulateClick();
+  auto* dialog = scene->FilterDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  dialog->AttributeToggles()->SelectToggle(1);
+  dialog->RefineToggles()->SelectToggle(0);
+  dialog->RefineToggles()->SelectToggle(3);
+  dialog->Content(Tarsk::BAND_CATEGORY::TRUV)->CheckBox()->setIsOn(true);
+  Frames(30);
+  dialog->ScrollArea()->setVerticalNormalizedPosition(0);  // down to the groups
+  Frames(5);
+  EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
+                                              std::string("music_filter_") + GetParam().name));
 }
 
 TEST_P(MusicSelectPictureTest, RandomPickSettingsDialog) {
