@@ -8,6 +8,7 @@
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/musicselect/MusicRankingScene.h"
+#include "lumeva/musicselect/MusicRecommendScene.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -246,6 +247,7 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     f->SetOnRehearsal([self] { if (self) self->OpenRehearsal(); });
     f->SetOnOmakase([self] { if (self) self->OnRandomPick(); });
     f->SetOnOption([self] { if (self) self->OpenMusicFilterAutoSortDialog(); });
+    f->SetOnUnListing([self] { if (self) self->OnRecommandButton(false); });
     f->OnChangeSelect = [self](LIVE_LEVEL level) { if (self) self->OnLevelChange(level); };
     f->SetEvent(m_EventData, m_SelectLiveLevel);
     f->SelectLevel(m_SelectLiveLevel);
@@ -807,6 +809,21 @@ void MusicSelectScene::OpenMusicFilterDialog() {
   }
   m_MusicFilterDialog->Initialize(m_currentCategoryBanner);
   m_MusicFilterDialog->OpenFilterDialog();
+}
+
+void MusicSelectScene::OnRecommandButton(bool isInfo) {
+  if (isInfo || !m_IsRecommend) {
+    const auto live = PlayingLive() ? PlayingLive() : (m_FocusLiveId != 0 ? MngLiveData::GetLiveData(m_FocusLiveId) : nullptr);
+    if (!live) return;
+    PushNext(Tarsk::SceneType::MusicRecommendScene,
+             std::any(MusicRecommendScene::CreateInput(live->MusicName(), live->CardType(), LIVE_TYPE::FREE, live->LiveId(),
+                                                       m_SelectLiveLevel, 0, MngLiveData::RecommendId())));
+    return;
+  }
+  MngLiveData::ResetRecommendId();
+  m_IsRecommend = false;
+  LoadScroll(false);
+  EnterAnimation();
 }
 
 void MusicSelectScene::OnFilterApply() {

@@ -163,6 +163,9 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The sort bar's refine button: the filter dialog (made on first use and kept) confined to
   // the current category tab. Its apply keeps the dialog open when the choice lists nothing.
   void OpenMusicFilterDialog();
+  // The footer's recommended-list button (false) and the list bar's info button (true): the
+  // recommended-list screen, or, in recommend mode from the footer, the end of that mode.
+  void OnRecommandButton(bool isInfo);
   MusicFilterDialog* FilterDialog() const { return m_MusicFilterDialog.Get(); }
 
   // State for the screen's tests.

@@ -19,6 +19,7 @@
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/musicselect/MusicRankingScene.h"
+#include "lumeva/musicselect/MusicRecommendScene.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
@@ -36,6 +37,8 @@
 #include "tarsk/mst/music/LiveMissionMstTable.h"
 #include "tarsk/mst/music/LiveMissionRewardMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/LiveRecommendListMstTable.h"
+#include "tarsk/mst/music/LiveRecommendMstTable.h"
 #include "tarsk/mst/music/LiveRewardMstTable.h"
 #include "tarsk/mst/music/LiveRewardSettingMstTable.h"
 #include "tarsk/network/LoadingManager.h"
@@ -43,6 +46,7 @@
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/UiSound.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace {
@@ -543,6 +547,136 @@ TEST_F(MusicFilterDialogTest, CancelAndAnApplyThatListsNothingLeaveTheStoredFilt
   EXPECT_FALSE(dialog->Content(Tarsk::BAND_CATEGORY::TRUV)->IsCategoryOn());
 }
 
+// ---- the recommended-list screen ----
+
+class MusicRecommendSceneTest : public MusicSelectSceneTest {
+ protected:
+  // Lists A (priority 5), B and C (10 each), in this table order; C's songs are all closed.
+  void LoadLists(const std::string& lists, const std::string& songs) {
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRecommendMstTable>("id,name,priority,master_release_label_id\n" + lists));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRecommendListMstTable>(
+        "master_live_recommend_id,number,master_live_id,master_release_label_id\n" + songs));
+  }
+  MusicRecommendScene* OpenRecommend(std::uint32_t recommendId = 0) {
+    auto* scene = Engine::SceneTemplate::Load("MusicRecommendScene")->Instantiate()->GetComponent<MusicRecommendScene>();
+    if (!scene) return nullptr;
+    scene->SetInputData(std::any(MusicRecommendScene::CreateInput("First Light", Tarsk::CARD_TYPE::SMILE, LIVE_TYPE::FREE, 11,
+                                                                  LIVE_LEVEL::HARD, 0, recommendId)));
+    scene->RequestCleanPushSceneSingle = [this](SceneType type, std::any data) { pushes.emplace_back(type, std::move(data)); };
+    scene->RequestPopScene = [this] { ++pops; };
+    bool loaded = false;
+    scene->Setup(true, [&] { loaded = true; });
+    if (!RunUntil([&] { return loaded; })) return nullptr;
+    scene->EnterScene(true, nullptr);
+    bool entered = false;
+    scene->PostEnterScene(true, [&] { entered = true; });
+    if (!RunUntil([&] { return entered; })) return nullptr;
+    Frames(3);
+    return scene;
+  }
+};
+
+TEST_F(MusicRecommendSceneTest, ListsStandByPriorityAndAClosedSongLeavesAnEmptyStripWithoutArrows) {
+  LoadLists("1,A,5,1\n2,B,10,1\n3,C,10,1\n4,Gone,99,77\n",
+            "1,1,11,1\n1,2,21,1\n2,2,41,1\n2,1,71,1\n3,1,31,77\n");
+  const auto rows = CreateRecommendRows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Name, "B");
+  EXPECT_EQ(rows[1].Name, "C");
+  EXPECT_EQ(rows[2].Name, "A");
+  ASSERT_EQ(rows[0].RecommendList.size(), 2u);
+  EXPECT_EQ(rows[0].RecommendList[0].Number, 2u);  // table order, not number order
+  EXPECT_EQ(rows[0].RecommendList[0].MusicName, "Starlit Overture");
+  EXPECT_EQ(rows[0].RecommendList[1].BandCategory, Tarsk::BAND_CATEGORY::PLOMRE);
+  EXPECT_TRUE(rows[1].RecommendList.empty());
+  auto* scene = OpenRecommend();
+  ASSERT_NE(scene, nullptr);
+  auto* empty = scene->ScrollView()->CellOf(1);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->NameText(), "C");
+  EXPECT_FALSE(empty->RightArrow()->sceneObject()->activeSelf());
+  EXPECT_FALSE(empty->LeftArrow()->sceneObject()->activeSelf());
+  empty->RightArrow()->SimulateClick();
+  Frames(5);
+  EXPECT_EQ(empty->Strip()->Position(), 0.0f);
+  // No mission of looking at the recommendations: nothing was reported.
+  for (const auto& route : Routes()) EXPECT_EQ(route.find("mission"), std::string::npos) << route;
+}
+
+TEST_F(MusicRecommendSceneTest, TheArrowsOfANineSongStripMoveFourCellsAndShowOnlyWhereTheyLead) {
+  std::string songs;
+  for (int i = 0; i < 9; ++i) songs += "1," + std::to_string(i + 1) + "," + std::to_string(11 + i % 4) + ",1\n";
+  LoadLists("1,Nine,1,1\n", songs);
+  auto* scene = OpenRecommend();
+  ASSERT_NE(scene, nullptr);
+  auto* row = scene->ScrollView()->CellOf(0);
+  ASSERT_NE(row, nullptr);
+  const auto arrows = [&] {
+    return std::pair{row->LeftArrow()->sceneObject()->activeSelf(), row->RightArrow()->sceneObject()->activeSelf()};
+  };
+  EXPECT_EQ(arrows(), std::pair(false, true));
+  EXPECT_EQ(row->Strip()->VisibleCells().front().first, 0);
+  row->RightArrow()->SimulateClick();
+  Frames(90);
+  EXPECT_FLOAT_EQ(row->Strip()->Position(), 4.0f);
+  EXPECT_EQ(arrows(), std::pair(true, true));
+  row->RightArrow()->SimulateClick();
+  Frames(90);
+  EXPECT_FLOAT_EQ(row->Strip()->Position(), 8.0f);
+  EXPECT_EQ(arrows(), std::pair(true, false));
+  row->LeftArrow()->SimulateClick();
+  Frames(90);
+  EXPECT_FLOAT_EQ(row->Strip()->Position(), 4.0f);
+}
+
+TEST_F(MusicRecommendSceneTest, AListRestartsTheSelectionOnItTheBackButtonOnTheOneItWasOpenedWith) {
+  LoadLists("1,A,5,1\n2,B,10,1\n", "1,1,11,1\n2,1,41,1\n");
+  auto* scene = OpenRecommend(1);
+  ASSERT_NE(scene, nullptr);
+  scene->ScrollView()->CellOf(0)->UseListButton()->SimulateClick();
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes.back().first, SceneType::MusicSelectScene);
+  const auto* input = std::any_cast<MusicSelectScene::MyInput>(&pushes.back().second);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->RecommendId, 2u);
+  EXPECT_EQ(input->LiveId, 11u);
+  EXPECT_EQ(input->LiveLevel, LIVE_LEVEL::HARD);
+  scene->MoveMusicSelectScene(scene->Saved().RecommendId);  // the header's back action
+  ASSERT_EQ(pushes.size(), 2u);
+  EXPECT_EQ(std::any_cast<MusicSelectScene::MyInput>(&pushes.back().second)->RecommendId, 1u);
+  // A list that closed while the screen was shown: the dialog, then back.
+  auto* texts = Engine::SceneTemplate::Load("dialogs/TextDialog")->Instantiate()->GetComponent<Tarsk::TextDialogObject>();
+  ASSERT_NE(texts, nullptr);
+  Tarsk::TextDialog::SetObject(texts);
+  LoadLists("1,A,5,1\n2,B,10,77\n", "1,1,11,1\n2,1,41,1\n");
+  scene->OnSelectList(2);
+  ASSERT_TRUE(RunUntil([&] { return texts->IsOpened() && !texts->IsBusy(); }));
+  EXPECT_EQ(pushes.size(), 2u);
+  Tarsk::TextDialog::Close();
+  ASSERT_TRUE(RunUntil([&] { return pops == 1; }));
+}
+
+TEST_F(MusicRecommendSceneTest, TheFooterButtonOpensTheListsWithThePreviewedSongAndEndsRecommendMode) {
+  LoadLists("1,A,5,1\n", "1,1,11,1\n1,2,21,1\n");
+  auto* scene = Open(FreeInput(21, LIVE_LEVEL::HARD));
+  ASSERT_NE(scene, nullptr);
+  scene->OnRecommandButton(false);
+  ASSERT_TRUE(RunUntil([&] { return !pushes.empty(); }));
+  EXPECT_EQ(pushes.back().first, SceneType::MusicRecommendScene);
+  const auto* input = std::any_cast<MusicRecommendScene::MyInput>(&pushes.back().second);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->LiveId, 21u);
+  EXPECT_EQ(input->LiveName, "Prism Parade");
+  EXPECT_EQ(input->RecommendId, 0u);
+  // Opened on a list, the footer button ends recommend mode and lists every song again.
+  auto* listed = Open(std::any(MusicSelectScene::CreateInputData(LIVE_TYPE::FREE, 21, LIVE_LEVEL::HARD, false, Tarsk::LIVE_MODE::FREE, 1)));
+  ASSERT_NE(listed, nullptr);
+  EXPECT_EQ(listed->Scroll()->Items().size(), 2u + 4u);  // the list's two and the locked tail
+  listed->OnRecommandButton(false);
+  EXPECT_EQ(Tarsk::MngLiveData::RecommendId(), 0u);
+  EXPECT_EQ(listed->Scroll()->Items().size(), 45u);
+}
+
 TEST_F(MusicSelectSceneTest, AnEmptyCategoryTabResetsTheFiltersOnceAndNeverRebuildsWithoutEnd) {
   auto& save = Tarsk::MngSaveData::LiveSaveData();
   // A tab whose category no song has: the list stays empty after any reset.
@@ -948,6 +1082,24 @@ TEST_P(MusicSelectPictureTest, FilterDialog) {
   Frames(5);
   EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
                                               std::string("music_filter_") + GetParam().name));
+}
+
+class MusicRecommendPictureTest : public MusicRecommendSceneTest {
+ protected:
+  void SetUp() override {
+    MusicRecommendSceneTest::SetUp();
+    Engine::Screen::SetResolution(1920, 1080);
+  }
+};
+
+TEST_F(MusicRecommendPictureTest, Lists) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRecommendMstTable>(ReadShipped("live_recommend.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRecommendListMstTable>(ReadShipped("live_recommend_list.csv")));
+  auto* scene = OpenRecommend();
+  ASSERT_NE(scene, nullptr);
+  Frames(30);
+  EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
+                                              "music_recommend_1920x1080"));
 }
 
 TEST_P(MusicSelectPictureTest, RandomPickSettingsDialog) {
