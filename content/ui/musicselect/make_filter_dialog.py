@@ -81,3 +81,12 @@ root={"name":"MusicFilterDialog","active":False,"rect":rect(None,stretch=True),
    "m_RefineOnColor":"#F93981FF","m_RefineOffColor":"#4A3A48FF"}],
  "children":[node("Backdrop",rect(None,stretch=True),img(color="#140A1AB3",ray=True)),panel,block]}
 json.dump(root,open(os.path.join(HERE,"MusicFilterDialog.json"),"w"),ensure_ascii=False,indent=1)
+# The music library's variant edits the series and groups only.
+lib=json.loads(json.dumps(root))
+lib["name"]="MusicLibraryMusicFilterDialog"
+comp=lib["components"][0]
+comp["type"]="Lumeva.MusicLibraryMusicFilterDialog"
+for key in ("m_AttributeNameList","m_ConditionOnImageList","m_ConditionTextList","m_AttributeToggles","m_RefineToggles"): comp.pop(key)
+content_node=lib["children"][1]["children"][1]["children"][0]
+content_node["children"]=[c for c in content_node["children"] if c["name"] in ("GroupHeading","Groups")]
+json.dump(lib,open(os.path.join(HERE,"MusicLibraryMusicFilterDialog.json"),"w"),ensure_ascii=False,indent=1)
