@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/musicselect/LiveSelectSceneUtility.h"
+#include "lumeva/musicselect/SideScreenTransition.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -32,11 +33,6 @@ void WriteLibrarySave() {
   if (!LibrarySave().Save()) Engine::Log::Warning("music library: the save section was not written");
 }
 
-// A name from the master becomes a path only as a plain file name.
-bool IsPlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
-}
-
 // The picture at `path` on `image`, hidden until it has loaded (and when it does not).
 void LoadInto(const Engine::Component* owner, const Engine::Ref<Engine::Image>& image, const std::string& path, bool plain) {
   if (!image) return;
@@ -53,17 +49,6 @@ std::string Without(std::string text, std::string_view what, std::string_view wi
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
     text.replace(at, what.size(), with);
   return text;
-}
-
-std::string Fill(std::string format, std::initializer_list<std::string> values) {
-  int i = 0;
-  for (const auto& v : values) {
-    std::string key(1, '{');
-    key.append(std::to_string(i++));
-    key.push_back('}');
-    format = Without(format, key, v);
-  }
-  return format;
 }
 
 }  // namespace
@@ -124,9 +109,9 @@ void MusicLibraryScrollCell::UpdateContent(const SongPtr& song, int selectedInde
     m_ReleaseDate->sceneObject()->SetActive(date.UnixTime() != 0);
     char text[16];
     std::snprintf(text, sizeof text, "%04d/%02d/%02d", date.Year(), date.Month(), date.Day());
-    m_ReleaseDate->SetText(Fill(Tarsk::TextMstTable::GetText("MusicLibrary_ReleaseDate"), {text}));
+    m_ReleaseDate->SetText(Tarsk::TextMstTable::GetText("MusicLibrary_ReleaseDate", std::string(text)));
   }
-  LoadInto(this, m_Jacket, "BundleObjects/Music/Jacket/" + song->JacketImageName(), IsPlainName(song->JacketImageName()));
+  LoadInto(this, m_Jacket, "BundleObjects/Music/Jacket/" + song->JacketImageName(), Tarsk::AssetNames::IsPlainName(song->JacketImageName()));
   char series[8];
   std::snprintf(series, sizeof series, "%02d", static_cast<int>(song->BandCategory()));
   LoadInto(this, m_SeriesLogo, std::string("BundleObjects/SeriesLogo/seriouslogo_") + series, true);
@@ -220,7 +205,7 @@ void MusicLibraryMusicDetailDialog::Show() {
   if (m_Comment) m_Comment->SetText(song->DictionaryComment());
   if (m_Reference) {
     m_Reference->sceneObject()->SetActive(!song->DictionaryReference().empty());
-    m_Reference->SetText(Fill(Tarsk::TextMstTable::GetText("MusicDetail_Reference"), {song->DictionaryReference()}));
+    m_Reference->SetText(Tarsk::TextMstTable::GetText("MusicDetail_Reference", song->DictionaryReference()));
   }
   if (m_Attribute) {
     Engine::Color color = Engine::Color::white();
@@ -231,7 +216,7 @@ void MusicLibraryMusicDetailDialog::Show() {
       }
     m_Attribute->setColor(color);
   }
-  LoadInto(this, m_Jacket, "BundleObjects/Music/Jacket/" + song->JacketImageName(), IsPlainName(song->JacketImageName()));
+  LoadInto(this, m_Jacket, "BundleObjects/Music/Jacket/" + song->JacketImageName(), Tarsk::AssetNames::IsPlainName(song->JacketImageName()));
 }
 
 // ---- the scene ----
@@ -305,23 +290,12 @@ void MusicLibraryScene::ReloadScene(bool isForward, Action onComplete) {
 
 void MusicLibraryScene::PostEnterScene(bool isForward, Action onComplete) {
   Engine::Ref<MusicLibraryScene> self(this);
-  WipeSystem::Play(Action([self, isForward, onComplete] {
-    if (self) self->SetMainHeader();
-    Tarsk::MainHeader::PlayEnter(isForward, Action([self, onComplete] {
-                                   if (self && self->m_CanvasGroup) self->m_CanvasGroup->setAlpha(1.0f);
-                                   onComplete.Call();
-                                 }));
-  }));
+  SideScreenTransition::PostEnter(isForward, Action([self] { if (self) self->SetMainHeader(); }), m_CanvasGroup.Get(), std::move(onComplete));
 }
 
 void MusicLibraryScene::PreExitScene(bool isForward, Action onComplete) {
   WriteLibrarySave();
-  Tarsk::MainHeader::ClearBackButtonAction();
-  Fenlow::ParallelTask tasks;
-  tasks.Push(Fenlow::TaskSequence::Task([isForward](Action done) { Tarsk::MainHeader::PlayExit(isForward, done); }));
-  if (isForward && !WipeSystem::IsActive())
-    tasks.Push(Fenlow::TaskSequence::Task([](Action done) { WipeSystem::PreparePlay(1, done); }));
-  tasks.Process(std::move(onComplete));
+  SideScreenTransition::PreExit(isForward, std::move(onComplete));
 }
 
 void MusicLibraryScene::Changed(std::vector<SongPtr> list) {
@@ -429,14 +403,13 @@ void MusicLibraryScene::UpdateMusicList(std::vector<SongPtr> songs, std::uint32_
   });
   m_Scroll->UpdateSelection(select);
   if (m_CountText)
-    m_CountText->SetText(Fill(Tarsk::TextMstTable::GetText("MusicLibrary_MusicCount"),
-                              {std::to_string(count), std::to_string(MusicLibraryUtil::CopyMusicDataQuery().size())}));
+    m_CountText->SetText(Tarsk::TextMstTable::GetText("MusicLibrary_MusicCount", count, MusicLibraryUtil::CopyMusicDataQuery().size()));
 }
 
 void MusicLibraryScene::OnSelectMusic(const SongPtr& song) {
   if (!song || song->PreviewMasterBgmId() == m_PlayingBgmId) return;
   if (m_BackJacket && (!m_CurrentSong || m_CurrentSong->JacketImageName() != song->JacketImageName()))
-    LoadInto(this, m_BackJacket, "BundleObjects/Music/Jacket/" + song->JacketImageName() + "_blur", IsPlainName(song->JacketImageName()));
+    LoadInto(this, m_BackJacket, "BundleObjects/Music/Jacket/" + song->JacketImageName() + "_blur", Tarsk::AssetNames::IsPlainName(song->JacketImageName()));
   m_CurrentSong = song;
   m_PlayingBgmId = song->PreviewMasterBgmId();
   if (!m_PlaybackHandle || !Tarsk::SoundManager::IsInitialize()) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "fenlow/text/Format.h"
 #include "engine/SceneObject.h"
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -17,13 +18,6 @@ using Tarsk::CARD_TYPE;
 using MusicSelect::MusicRefine;
 
 namespace {
-
-// `format` with "{0}" replaced by `value`.
-std::string FormatPath(const std::string& format, const std::string& value) {
-  std::string out = format;
-  if (const auto at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, value);
-  return out;
-}
 
 // The picture of `path` on `image`, hidden until it has loaded.
 void LoadLogo(const Engine::Component* owner, const Engine::Ref<Engine::Image>& image, const std::string& path) {
@@ -48,7 +42,7 @@ bool HasBit(MusicRefine set, MusicRefine bit) {
 
 void MusicFilterGroupContentItem::Initialize(std::uint32_t groupId) {
   m_GroupId = groupId;
-  LoadLogo(this, m_Logo, FormatPath(imagePath, std::to_string(groupId)));
+  LoadLogo(this, m_Logo, Fenlow::StringExtensions::AsFormat(imagePath, groupId));
   if (m_CheckBox && !m_Bound) {
     m_Bound = true;
     Engine::Ref<MusicFilterGroupContentItem> self(this);

@@ -1,5 +1,8 @@
 #include "lumeva/musicselect/MusicRecommendScene.h"
 
+#include "fenlow/text/Format.h"
+#include "lumeva/musicselect/SideScreenTransition.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,11 +26,6 @@
 namespace Lumeva {
 
 namespace {
-
-// A name from the master becomes a path only as a plain file name.
-bool IsPlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
-}
 
 }  // namespace
 
@@ -68,9 +66,8 @@ void MusicRecommendHorizontalScrollCell::UpdateContent(const MusicRecommendHoriz
   if (!m_Jacket || item.JacketImageName == m_ShownJacket) return;
   m_ShownJacket = item.JacketImageName;
   m_Jacket->setEnabled(false);
-  if (!IsPlainName(item.JacketImageName)) return;
-  std::string path = imagePath;
-  if (const auto at = path.find("{0}"); at != std::string::npos) path.replace(at, 3, item.JacketImageName);
+  if (!Tarsk::AssetNames::IsPlainName(item.JacketImageName)) return;
+  const std::string path = Fenlow::StringExtensions::AsFormat(imagePath, item.JacketImageName);
   Engine::Ref<MusicRecommendHorizontalScrollCell> self(this);
   const std::string wanted = item.JacketImageName;
   Tarsk::SpriteLoader::TryLoadSprite(this, path, [self, wanted](Engine::Sprite* sprite) {
@@ -264,23 +261,10 @@ void MusicRecommendScene::ReloadScene(bool isForward, Action onComplete) {
 
 void MusicRecommendScene::PostEnterScene(bool isForward, Action onComplete) {
   Engine::Ref<MusicRecommendScene> self(this);
-  WipeSystem::Play(Action([self, isForward, onComplete] {
-    if (self) self->SetMainHeader();
-    Tarsk::MainHeader::PlayEnter(isForward, Action([self, onComplete] {
-                                   if (self && self->m_CanvasGroup) self->m_CanvasGroup->setAlpha(1.0f);
-                                   onComplete.Call();
-                                 }));
-  }));
+  SideScreenTransition::PostEnter(isForward, Action([self] { if (self) self->SetMainHeader(); }), m_CanvasGroup.Get(), std::move(onComplete));
 }
 
-void MusicRecommendScene::PreExitScene(bool isForward, Action onComplete) {
-  Tarsk::MainHeader::ClearBackButtonAction();
-  Fenlow::ParallelTask tasks;
-  tasks.Push(Fenlow::TaskSequence::Task([isForward](Action done) { Tarsk::MainHeader::PlayExit(isForward, done); }));
-  if (isForward && !WipeSystem::IsActive())
-    tasks.Push(Fenlow::TaskSequence::Task([](Action done) { WipeSystem::PreparePlay(1, done); }));
-  tasks.Process(std::move(onComplete));
-}
+void MusicRecommendScene::PreExitScene(bool isForward, Action onComplete) { SideScreenTransition::PreExit(isForward, std::move(onComplete)); }
 
 void MusicRecommendScene::OnSelectList(std::uint32_t recommendId) {
   const auto row = Tarsk::LiveRecommendMstTable::Get(recommendId);

@@ -82,11 +82,6 @@ const char* DifficultyTextId(LIVE_LEVEL level) {
   }
 }
 
-// A jacket name from the master becomes a path only as a plain file name.
-bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
-}
-
 std::vector<LivePtr> AllLives() {
   std::vector<LivePtr> lives;
   for (const auto& live : MngLiveData::LiveDataList()) lives.push_back(live);
@@ -504,7 +499,7 @@ void MusicSelectScene::OnFocus(const LivePtr& live) {
   PlayBgm(*live);
   LiveSave().SelectLiveIdOffline = id;
   const std::string& jacket = live->JacketImageName();
-  if (m_BgJacket && IsPlainFileName(jacket)) {
+  if (m_BgJacket && Tarsk::AssetNames::IsPlainName(jacket)) {
     Engine::Ref<MusicSelectScene> self(this);
     Tarsk::SpriteLoader::TryLoadSprite(this, "BundleObjects/Music/Jacket/" + jacket + "_blur", [self, id](Engine::Sprite* sprite) {
       // A late jacket of a song no longer focused is dropped.
