@@ -147,6 +147,11 @@ def build():
     with open(os.path.join(HERE, 'MusicGoalDialog.json'), 'w') as f:
         json.dump(root, f, ensure_ascii=False, indent=1)
         f.write('\n')
+    # The live result's mission step opens the same dialog under its own name.
+    root['name'] = 'LiveResultMusicGoalDialog'
+    with open(os.path.join(HERE, 'LiveResultMusicGoalDialog.json'), 'w') as f:
+        json.dump(root, f, ensure_ascii=False, indent=1)
+        f.write('\n')
 
 
 if __name__ == '__main__':

@@ -18,6 +18,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
+#include "tarsk/enums/LIVE_MISSION_TYPE.h"
 #include "tarsk/mst/music/LiveMissionMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/MusicLevelMstTable.h"
@@ -243,6 +244,44 @@ TEST_F(LiveResultSceneTest, SongGoalsReleaseTheirLockAndIndicatorOnAnswerAndOnFa
     Tap(c);
     ASSERT_TRUE(RunUntil([] { return Settled(SceneType::LiveRestartSelectScene); }));
   }
+}
+
+// With the goal dialog's template the mission step opens it: only the missions this live
+// cleared animate, the standings come from the server, and closing the dialog ends the step.
+TEST_F(LiveResultSceneTest, TheMissionStepOpensTheGoalDialogAnimatingOnlyTheMissionsClearedNow) {
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/MusicSelect", "UI/MusicSelect", ".png");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Nodes", "UI/Nodes", ".png");
+  ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+  LiveResults result = Played();
+  result.beforeClearLiveMissionIds = {1};
+  Tarsk::Protocol::OnUpdateLiveMissionListNotify().Invoke({{11, {1, 2, 3}}});
+  LiveResultUIController* c = Open(result);
+  ASSERT_NE(c, nullptr);
+  Answer("live_mission", R"({"score_ranking":"12%","combo_ranking":"","clear_count_ranking":"40%"})");
+  c->View()->FinishAll();
+  Tap(c);
+  EXPECT_EQ(c->State(), UIState::MissionDialog);
+  auto* dialog = c->GoalDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened() && Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_FALSE(c->View()->GoalRoot()->activeSelf());
+  int animated = 0;
+  for (const auto type : {Tarsk::LIVE_MISSION_TYPE::SCORE, Tarsk::LIVE_MISSION_TYPE::COMBO, Tarsk::LIVE_MISSION_TYPE::FULL_COMBO,
+                          Tarsk::LIVE_MISSION_TYPE::CLEAR_COUNT})
+    for (const auto& icon : dialog->Icons(type)) {
+      if (!icon || !icon->sceneObject()->activeSelf()) continue;
+      const std::uint32_t id = icon->LiveMissionRewardId();
+      EXPECT_EQ(icon->ClearPlays(), id == 2 || id == 3 ? 1 : 0) << id;
+      EXPECT_EQ(icon->IsClearShown(), id >= 1 && id <= 3) << id;
+      animated += icon->ClearPlays();
+    }
+  EXPECT_EQ(animated, 2);
+  EXPECT_TRUE(dialog->IsRateShown(0));
+  EXPECT_FALSE(dialog->IsRateShown(1));  // no combo standing: not played
+  Tap(c);  // the step waits for the dialog
+  EXPECT_EQ(c->State(), UIState::MissionDialog);
+  dialog->Close();
+  ASSERT_TRUE(RunUntil([&] { return c->State() == UIState::ExpResult; }));
 }
 
 // Pictures of the play result and the experience panel.

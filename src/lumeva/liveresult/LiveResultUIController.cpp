@@ -203,15 +203,47 @@ std::vector<std::uint32_t> LiveResultUIController::NewlyClearedLiveMissions() co
 }
 
 void LiveResultUIController::OpenGoals() {
-  std::vector<std::string> names;
-  for (std::uint32_t id : NewlyClearedLiveMissions()) {
-    const auto row = Tarsk::LiveMissionMstTable::Get(id);
-    if (!row) continue;
-    names.push_back(std::string(Fenlow::EnumTraits<Tarsk::LIVE_LEVEL>::Name(row->Level())) + " " +
-                    std::string(Fenlow::EnumTraits<Tarsk::LIVE_MISSION_TYPE>::Name(row->Type())) + " " + row->Value());
+  const auto cleared = NewlyClearedLiveMissions();
+  const std::uint32_t liveId = m_Result.live->LiveId();
+  if (m_MusicGoalDialog) Engine::Object::Destroy(m_MusicGoalDialog->sceneObject());
+  m_MusicGoalDialog = nullptr;
+  Engine::SceneTemplate* goals = nullptr;
+  try {
+    if (!m_MusicGoalDialogTemplate.empty()) goals = Engine::SceneTemplate::Load(m_MusicGoalDialogTemplate);
+  } catch (const std::exception& e) {
+    Engine::Log::Warning(std::string("live result: no goal dialog: ") + e.what());
   }
-  if (m_View) m_View->ShowGoalResult(names);
-  SetAchievementRateValue(m_Result.live->LiveId());
+  auto* root = goals ? goals->Instantiate(transform()) : nullptr;
+  m_MusicGoalDialog = root ? root->GetComponent<MusicGoalDialog>() : nullptr;
+  const auto live = Tarsk::MngLiveData::GetLiveData(liveId);
+  if (!m_MusicGoalDialog || !live) {
+    // Without the goal dialog the panel of the view lists the missions cleared now.
+    std::vector<std::string> names;
+    for (std::uint32_t id : cleared) {
+      const auto row = Tarsk::LiveMissionMstTable::Get(id);
+      if (!row) continue;
+      names.push_back(std::string(Fenlow::EnumTraits<Tarsk::LIVE_LEVEL>::Name(row->Level())) + " " +
+                      std::string(Fenlow::EnumTraits<Tarsk::LIVE_MISSION_TYPE>::Name(row->Type())) + " " + row->Value());
+    }
+    if (m_View) m_View->ShowGoalResult(names);
+    SetAchievementRateValue(liveId);
+    return;
+  }
+  // The step ends when the dialog closes; the missions cleared by this live animate once it is open.
+  m_DialogsOpen = true;
+  Engine::Ref<LiveResultUIController> self(this);
+  Engine::Ref<MusicGoalDialog> dialog(m_MusicGoalDialog.Get());
+  dialog->OnOpenedOnce = [dialog, cleared] {
+    if (dialog) dialog->PlayClearAnimation(cleared);
+  };
+  dialog->OnClosedOnce = [self](Tarsk::DialogResultCode) {
+    if (!self) return;
+    self->m_DialogsOpen = false;
+    self->ChangeState();
+  };
+  const auto& all = live->ClearLiveMissionIdList();
+  dialog->OpenDialog(*live, std::vector<std::uint32_t>(all.begin(), all.end()));
+  SetAchievementRateValue(liveId);
 }
 
 void LiveResultUIController::SetAchievementRateValue(std::uint32_t liveId) {
@@ -225,7 +257,11 @@ void LiveResultUIController::SetAchievementRateValue(std::uint32_t liveId) {
       liveId,
       [alive, self](const Tarsk::RecvLiveMissionRData& answer) {
         if (alive.expired()) return;
-        if (self && self->m_View) self->m_View->SetRanking(answer.score_ranking.value_or("-"), answer.combo_ranking.value_or("-"), answer.clear_count_ranking.value_or("-"));
+        if (self && self->m_MusicGoalDialog)
+          self->m_MusicGoalDialog->SetRanking(answer.score_ranking.value_or(""), answer.combo_ranking.value_or(""),
+                                              answer.clear_count_ranking.value_or(""));
+        else if (self && self->m_View)
+          self->m_View->SetRanking(answer.score_ranking.value_or("-"), answer.combo_ranking.value_or("-"), answer.clear_count_ranking.value_or("-"));
         if (self) self->ReleaseRequest();
       },
       [alive, self](Tarsk::RESULT_CODE) {
@@ -247,6 +283,6 @@ void LiveResultUIController::OnDestroy() {
 }
 
 LUMEVA_COMPONENT_DEFINE(LiveResultUIController, "Lumeva.LiveResultUIController", m_View, m_SkipButton, m_RehearsalObjects,
-                        m_LiveObjects, m_SkipObjects, m_NotSkipObjects);
+                        m_LiveObjects, m_SkipObjects, m_NotSkipObjects, m_MusicGoalDialogTemplate);
 
 }  // namespace Lumeva

@@ -8,12 +8,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/live/scene/LiveScene.h"
+#include "engine/templates/SceneTemplate.h"
 #include "lumeva/liveresult/LiveResultView.h"
+#include "lumeva/musicselect/MusicGoalDialog.h"
 #include "lumeva/multi/screens/MatchingView.h"
 #include "lumeva/multi/screens/MultiResultPanels.h"
 #include "system/Delegate.h"
@@ -59,6 +62,8 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
 
   UIState State() const { return m_State; }
   LiveResultView* View() const { return m_View.Get(); }
+  // The song goals of the mission step (a new object at every opening).
+  MusicGoalDialog* GoalDialog() const { return m_MusicGoalDialog.Get(); }
   Tarsk::ButtonEvent* SkipButton() const { return m_SkipButton.Get(); }
   void SetOnSceneEnd(System::Action<> a) { m_OnSceneEnd = std::move(a); }
 
@@ -73,6 +78,9 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
 
   Engine::Ref<LiveResultView> m_View;
   Engine::Ref<Tarsk::ButtonEvent> m_SkipButton;
+  // The goal dialog's template, loaded when the step first needs it.
+  std::string m_MusicGoalDialogTemplate;
+  Engine::Ref<MusicGoalDialog> m_MusicGoalDialog;
   std::vector<Engine::Ref<Engine::SceneObject>> m_RehearsalObjects;
   std::vector<Engine::Ref<Engine::SceneObject>> m_LiveObjects;
   std::vector<Engine::Ref<Engine::SceneObject>> m_SkipObjects;

@@ -8,6 +8,7 @@
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/musicselect/MusicRankingScene.h"
+#include "lumeva/musicselect/MusicRecommendScene.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
 #include "tarsk/data/managers/MngEventData.h"
@@ -80,11 +81,6 @@ const char* DifficultyTextId(LIVE_LEVEL level) {
     case LIVE_LEVEL::MASTER: return "Common_DifficultyMaster";
     default: return nullptr;
   }
-}
-
-// A jacket name from the master becomes a path only as a plain file name.
-bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
 }
 
 std::vector<LivePtr> AllLives() {
@@ -247,6 +243,7 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     f->SetOnRehearsal([self] { if (self) self->OpenRehearsal(); });
     f->SetOnOmakase([self] { if (self) self->OnRandomPick(); });
     f->SetOnOption([self] { if (self) self->OpenMusicFilterAutoSortDialog(); });
+    f->SetOnUnListing([self] { if (self) self->OnRecommandButton(false); });
     f->OnChangeSelect = [self](LIVE_LEVEL level) { if (self) self->OnLevelChange(level); };
     f->SetEvent(m_EventData, m_SelectLiveLevel);
     f->SelectLevel(m_SelectLiveLevel);
@@ -263,8 +260,10 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     });
     d->SetEvent(m_EventData.get());
   }
-  for (const auto& tab : m_CategoryTabs)
-    if (tab.button) tab.button->SetOnClick([self, category = tab.category] { if (self) self->OnCategoryTab(category); });
+  if (m_CategoryFilter) {
+    m_CategoryFilter->OnAllTggle = [self] { if (self) self->OnCategoryTab(BAND_CATEGORY::NONE); };
+    m_CategoryFilter->OnCategoryToggle = [self](BAND_CATEGORY category) { if (self) self->OnCategoryTab(category); };
+  }
   if (m_SortContent) {
     m_CurrentSort = LiveSave().MusicSortOffline;
     m_SortContent->SetSortDoropdown(static_cast<int>(m_CurrentSort));
@@ -272,6 +271,7 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     m_SortContent->SetOrder(m_IsScrollAscending);
     m_SortContent->OnSortDropDown = [self](int i) { if (self) self->OnSort(i); };
     m_SortContent->OnOrder = [self](bool f) { if (self) self->OnOrder(f); };
+    m_SortContent->OnSelect = [self] { if (self) self->OpenMusicFilterDialog(); };
   }
   // The event is refreshed on a forward entry and on the return from the live.
   if (eventId != 0 && (isForward || RecentSceneType() == Tarsk::SceneType::LiveScene))
@@ -292,14 +292,7 @@ void MusicSelectScene::ShowCategoryTab() {
                                 ? Tarsk::TextMstTable::GetText("Common_All")
                                 : Tarsk::TextMstTable::GetText("Common_SeriesName_" +
                                                                std::to_string(static_cast<int>(m_currentCategoryBanner))));
-  for (const auto& tab : m_CategoryTabs)
-    if (tab.onObject) tab.onObject->SetActive(tab.category == m_currentCategoryBanner);
-}
-
-Tarsk::ButtonEvent* MusicSelectScene::CategoryTabButton(BAND_CATEGORY category) const {
-  for (const auto& tab : m_CategoryTabs)
-    if (tab.category == category) return tab.button.Get();
-  return nullptr;
+  if (m_CategoryFilter) m_CategoryFilter->SelectCategory(m_currentCategoryBanner);
 }
 
 void MusicSelectScene::OnCategoryTab(BAND_CATEGORY category) {
@@ -320,6 +313,7 @@ void MusicSelectScene::ResetCurrentCategoryBanner() {
   m_currentCategoryBanner = BAND_CATEGORY::NONE;
   LiveSave().SelectCategoryTab = BAND_CATEGORY::NONE;
   LiveSave().ResetFilter();
+  if (m_CategoryFilter) m_CategoryFilter->ResetView();
 }
 
 // The shared background movie stops and the loading display stays off while the screen
@@ -510,7 +504,7 @@ void MusicSelectScene::OnFocus(const LivePtr& live) {
   PlayBgm(*live);
   LiveSave().SelectLiveIdOffline = id;
   const std::string& jacket = live->JacketImageName();
-  if (m_BgJacket && IsPlainFileName(jacket)) {
+  if (m_BgJacket && Tarsk::AssetNames::IsPlainName(jacket)) {
     Engine::Ref<MusicSelectScene> self(this);
     Tarsk::SpriteLoader::TryLoadSprite(this, "BundleObjects/Music/Jacket/" + jacket + "_blur", [self, id](Engine::Sprite* sprite) {
       // A late jacket of a song no longer focused is dropped.
@@ -805,10 +799,56 @@ void MusicSelectScene::OpenMusicFilterAutoSortDialog() {
   m_MusicFilterAutoSortDialog->OpenDialog();
 }
 
+void MusicSelectScene::OpenMusicFilterDialog() {
+  const bool created = static_cast<bool>(m_MusicFilterDialog);
+  if (!DialogOnce(m_MusicFilterDialog, m_MusicFilterDialogTemplate, "music filter dialog")) return;
+  if (!created) {
+    m_MusicFilterDialog->Setup();
+    Engine::Ref<MusicSelectScene> self(this);
+    m_MusicFilterDialog->OnApplyData = [self] { if (self) self->OnFilterApply(); };
+  }
+  m_MusicFilterDialog->Initialize(m_currentCategoryBanner);
+  m_MusicFilterDialog->OpenFilterDialog();
+}
+
+void MusicSelectScene::OnRecommandButton(bool isInfo) {
+  if (isInfo || !m_IsRecommend) {
+    const auto live = PlayingLive() ? PlayingLive() : (m_FocusLiveId != 0 ? MngLiveData::GetLiveData(m_FocusLiveId) : nullptr);
+    if (!live) return;
+    PushNext(Tarsk::SceneType::MusicRecommendScene,
+             std::any(MusicRecommendScene::CreateInput(live->MusicName(), live->CardType(), LIVE_TYPE::FREE, live->LiveId(),
+                                                       m_SelectLiveLevel, 0, MngLiveData::RecommendId())));
+    return;
+  }
+  MngLiveData::ResetRecommendId();
+  m_IsRecommend = false;
+  LoadScroll(false);
+  EnterAnimation();
+}
+
+void MusicSelectScene::OnFilterApply() {
+  auto* dialog = m_MusicFilterDialog.Get();
+  if (!dialog) return;
+  MusicListFilter filter;
+  filter.Category = dialog->CategoryFilter();
+  filter.Group = dialog->GroupFilter();
+  filter.Type = dialog->TypeFilter();
+  filter.Refine = dialog->Refine();
+  if (CreateLiveData(filter).empty()) {
+    OpenShotMessageDialog(Tarsk::TextMstTable::GetText("MusicSelect_NoData"));
+    return;
+  }
+  dialog->ApplyFilterData();
+  dialog->Close();
+  LoadScroll(false);
+  EnterAnimation();
+}
+
 LUMEVA_COMPONENT_DEFINE(MusicSelectSortContent, "Lumeva.MusicSelectSortContent", m_SortButton, m_SortText, m_DisableSortObj,
                         m_OrderToggle, m_OrderImage, m_OrderText, m_SelectButton);
 LUMEVA_COMPONENT_DEFINE(MusicSelectScene, "Lumeva.MusicSelectScene", m_BgJacket, m_Scroll, m_FooterContent, m_SortContent,
-                        m_FilterBadge, m_GrayOutButtons, m_GrayOutButtonColor, m_CategoryText, m_CategoryTabs, m_MusicDetailDialogTemplate,
-                        m_MusicFilterAutoSortDialogTemplate, m_DetailContent, m_MusicGoalDialogTemplate);
+                        m_FilterBadge, m_GrayOutButtons, m_GrayOutButtonColor, m_CategoryText, m_CategoryFilter, m_MusicDetailDialogTemplate,
+                        m_MusicFilterAutoSortDialogTemplate, m_DetailContent, m_MusicGoalDialogTemplate,
+                        m_MusicFilterDialogTemplate);
 
 }  // namespace Lumeva

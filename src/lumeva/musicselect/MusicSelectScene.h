@@ -14,9 +14,11 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Image.h"
+#include "lumeva/musicselect/CategoryFilterContent.h"
 #include "lumeva/musicselect/MusicDetailContent.h"
 #include "lumeva/musicselect/MusicDetailDialog.h"
 #include "lumeva/musicselect/MusicFilterAutoSortDialog.h"
+#include "lumeva/musicselect/MusicFilterDialog.h"
 #include "lumeva/musicselect/MusicGoalDialog.h"
 #include "lumeva/musicselect/MusicSelectFooterContent.h"
 #include "lumeva/musicselect/MusicSelectPlayBgmEventQueue.h"
@@ -47,6 +49,7 @@ class MusicSelectSortContent : public Fenlow::FenlowBehaviour {
   void SetSortActive(bool active);
   Tarsk::ButtonEvent* SortButton() const { return m_SortButton.Get(); }
   Tarsk::ButtonEvent* OrderToggle() const { return m_OrderToggle.Get(); }
+  Tarsk::ButtonEvent* SelectButton() const { return m_SelectButton.Get(); }
   std::string SortText();
   std::string OrderText();
 
@@ -84,13 +87,6 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
     std::uint32_t RecommendId = 0;
     bool IsResetRefine = false;
     std::uint32_t EventId() const { return LiveTypeValue; }
-  };
-  // A category tab: NONE is the tab of all songs.
-  struct CategoryTab {
-    Tarsk::BAND_CATEGORY category = Tarsk::BAND_CATEGORY::NONE;
-    Engine::Ref<Tarsk::ButtonEvent> button;
-    Engine::Ref<Engine::SceneObject> onObject;
-    LUMEVA_STRUCT_FIELDS(CategoryTab, category, button, onObject);
   };
   struct MySave {
     Tarsk::LIVE_TYPE LiveType = Tarsk::LIVE_TYPE::FREE;
@@ -141,9 +137,9 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void OnSort(int index);
   void OnOrder(bool ascending);
   void OnBack();
-  // A tap on a category tab (NONE: all songs).
+  // A category chosen on the category filter (NONE: all songs).
   void OnCategoryTab(Tarsk::BAND_CATEGORY category);
-  Tarsk::ButtonEvent* CategoryTabButton(Tarsk::BAND_CATEGORY category) const;
+  CategoryFilterContent* CategoryFilter() const { return m_CategoryFilter.Get(); }
   void SetFocusLiveId(std::uint32_t liveId);
   void SaveLiveLevel(Tarsk::LIVE_LEVEL level);
   void ResetCurrentCategoryBanner();
@@ -164,6 +160,13 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The random-pick settings; closed by its OK button, the list is rebuilt sorted automatically.
   void OpenMusicFilterAutoSortDialog();
   MusicFilterAutoSortDialog* AutoSortDialog() const { return m_MusicFilterAutoSortDialog.Get(); }
+  // The sort bar's refine button: the filter dialog (made on first use and kept) confined to
+  // the current category tab. Its apply keeps the dialog open when the choice lists nothing.
+  void OpenMusicFilterDialog();
+  // The footer's recommended-list button (false) and the list bar's info button (true): the
+  // recommended-list screen, or, in recommend mode from the footer, the end of that mode.
+  void OnRecommandButton(bool isInfo);
+  MusicFilterDialog* FilterDialog() const { return m_MusicFilterDialog.Get(); }
 
   // State for the screen's tests.
   std::uint32_t FocusLiveId() const { return m_FocusLiveId; }
@@ -190,6 +193,7 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void ShowSwitchDifficultyMessage(Tarsk::LIVE_LEVEL savedLevel);
   void SetCurrentCategoryBanner(bool isForward);
   void ShowCategoryTab();
+  void OnFilterApply();
   void PushNext(Tarsk::SceneType type, std::any input);
   void RestoreLoadingDisplay();
   bool IsEventPlay() const { return MusicSelectUtil::IsEventPlay(m_MySave.LiveType); }
@@ -214,10 +218,11 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::vector<Engine::Ref<Engine::Image>> m_GrayOutButtons;
   Engine::Color m_GrayOutButtonColor{0.55f, 0.55f, 0.6f, 1.0f};
   Engine::Ref<Tarsk::TextMeshUI> m_CategoryText;
-  std::vector<CategoryTab> m_CategoryTabs;
+  Engine::Ref<CategoryFilterContent> m_CategoryFilter;
   Engine::Ref<Engine::SceneTemplate> m_MusicDetailDialogTemplate;
   Engine::Ref<Engine::SceneTemplate> m_MusicFilterAutoSortDialogTemplate;
   Engine::Ref<Engine::SceneTemplate> m_MusicGoalDialogTemplate;
+  Engine::Ref<Engine::SceneTemplate> m_MusicFilterDialogTemplate;
 
   // State.
   MySave m_MySave;
@@ -242,6 +247,7 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<MusicDetailDialog> m_MusicDetailDialog;
   Engine::Ref<MusicFilterAutoSortDialog> m_MusicFilterAutoSortDialog;
   Engine::Ref<MusicGoalDialog> m_MusicGoalDialog;
+  Engine::Ref<MusicFilterDialog> m_MusicFilterDialog;
   std::uint32_t m_AllClearRateDataLiveId = 0;
   std::optional<AllUserClearItemData> m_AllClearRateData;
 

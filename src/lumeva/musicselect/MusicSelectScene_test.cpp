@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <fstream>
 #include <sstream>
@@ -17,6 +19,7 @@
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "lumeva/loading/LoadingProgressUI.h"
 #include "lumeva/musicselect/MusicRankingScene.h"
+#include "lumeva/musicselect/MusicRecommendScene.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
@@ -34,6 +37,8 @@
 #include "tarsk/mst/music/LiveMissionMstTable.h"
 #include "tarsk/mst/music/LiveMissionRewardMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/LiveRecommendListMstTable.h"
+#include "tarsk/mst/music/LiveRecommendMstTable.h"
 #include "tarsk/mst/music/LiveRewardMstTable.h"
 #include "tarsk/mst/music/LiveRewardSettingMstTable.h"
 #include "tarsk/network/LoadingManager.h"
@@ -41,6 +46,7 @@
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/UiSound.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace {
@@ -317,17 +323,358 @@ TEST_F(MusicSelectSceneTest, ACategoryTabListsOnlyItsSongsAndTheAllTabBringsEver
   ASSERT_NE(scene, nullptr);
   auto& save = Tarsk::MngSaveData::LiveSaveData();
   save.MusicGroupFilter()->at(Tarsk::BAND_CATEGORY::PLOMRE)[2] = false;  // the tab turns its groups on again
-  scene->CategoryTabButton(Tarsk::BAND_CATEGORY::PLOMRE)->SimulateClick();
+  scene->CategoryFilter()->Toggle(Tarsk::BAND_CATEGORY::PLOMRE)->setIsOn(true);
   std::set<std::uint32_t> songs;
   for (const auto& item : scene->Scroll()->Items()) songs.insert(item.Data->MusicId());
   EXPECT_EQ(songs, (std::set<std::uint32_t>{4, 5, 7, 9}));
   EXPECT_EQ(scene->Scroll()->CountTotalText(), "45");  // the total ignores tabs and filters
   EXPECT_EQ(save.SelectCategoryTab, Tarsk::BAND_CATEGORY::PLOMRE);
   EXPECT_FALSE(save.MusicCategoryFilter()[Tarsk::BAND_CATEGORY::TRUV]);
-  scene->CategoryTabButton(Tarsk::BAND_CATEGORY::NONE)->SimulateClick();
+  scene->CategoryFilter()->AllToggle()->setIsOn(true);
   EXPECT_EQ(scene->Scroll()->Items().size(), 45u);
   EXPECT_EQ(save.SelectCategoryTab, Tarsk::BAND_CATEGORY::NONE);
   EXPECT_TRUE(save.MusicCategoryFilter()[Tarsk::BAND_CATEGORY::TRUV]);
+}
+
+TEST_F(MusicSelectSceneTest, TheCategoryFilterReportsOnlyToggleChoicesThatTurnOn) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* filter = scene->CategoryFilter();
+  ASSERT_NE(filter, nullptr);
+  std::vector<int> reports;
+  filter->OnAllTggle = [&] { reports.push_back(0); };
+  filter->OnCategoryToggle = [&](Tarsk::BAND_CATEGORY c) { reports.push_back(static_cast<int>(c)); };
+  filter->SelectCategory(Tarsk::BAND_CATEGORY::NONE);
+  EXPECT_TRUE(reports.empty());
+  filter->SelectCategory(Tarsk::BAND_CATEGORY::PLOMRE);
+  EXPECT_EQ(reports, std::vector<int>{2});
+  filter->SelectCategory(Tarsk::BAND_CATEGORY::PLOMRE);  // already on
+  filter->SelectCategory(Tarsk::BAND_CATEGORY::VALDIMOURA);  // no toggle
+  EXPECT_EQ(reports, std::vector<int>{2});
+  filter->ResetView();
+  EXPECT_EQ(reports, std::vector<int>{2});
+  EXPECT_TRUE(filter->AllToggle()->isOn());
+  EXPECT_FALSE(filter->Toggle(Tarsk::BAND_CATEGORY::PLOMRE)->isOn());
+  // The screen shows a stored tab on its filter when it loads.
+  Tarsk::MngSaveData::LiveSaveData().SelectCategoryTab = Tarsk::BAND_CATEGORY::TRUV;
+  auto* again = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->CategoryFilter()->Toggle(Tarsk::BAND_CATEGORY::TRUV)->isOn());
+  EXPECT_FALSE(again->CategoryFilter()->AllToggle()->isOn());
+}
+
+// ---- the music filter dialog ----
+
+namespace {
+bool AllOn(const std::map<Tarsk::BAND_CATEGORY, bool>& flags) {
+  return std::all_of(flags.begin(), flags.end(), [](const auto& e) { return e.second; });
+}
+bool AllGroupsOn(const MusicFilterDialog::GroupFilterTable& groups) {
+  return std::all_of(groups.begin(), groups.end(), [](const auto& c) {
+    return std::all_of(c.second.begin(), c.second.end(), [](const auto& g) { return g.second; });
+  });
+}
+}  // namespace
+
+class MusicFilterDialogTest : public MusicSelectSceneTest {
+ protected:
+  MusicFilterDialog* OpenFilter(MusicSelectScene& scene) {
+    scene.SortContent()->SelectButton()->SimulateClick();
+    if (!RunUntil([&] { return scene.FilterDialog() && scene.FilterDialog()->IsOpened(); })) return nullptr;
+    Frames(10);
+    return scene.FilterDialog();
+  }
+  static bool Selected(Tarsk::ToggleCheckBox* boxes, int i) { return boxes->GetToggle(i)->IsSelected(); }
+};
+
+TEST_F(MusicFilterDialogTest, TheRestingStateShowsEveryBoxOffAndAnUnchangedApplyKeepsEverySongListed) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = OpenFilter(*scene);
+  ASSERT_NE(dialog, nullptr);
+  // One block per category with a song; the groups of the category inside it.
+  ASSERT_NE(dialog->Content(Tarsk::BAND_CATEGORY::TRUV), nullptr);
+  ASSERT_NE(dialog->Content(Tarsk::BAND_CATEGORY::PLOMRE), nullptr);
+  EXPECT_EQ(dialog->Content(Tarsk::BAND_CATEGORY::OTHER), nullptr);  // its group is not shown
+  for (auto c : {Tarsk::BAND_CATEGORY::TRUV, Tarsk::BAND_CATEGORY::PLOMRE}) {
+    EXPECT_FALSE(dialog->Content(c)->IsCategoryOn());
+    ASSERT_EQ(dialog->Content(c)->Items().size(), 1u);
+    EXPECT_FALSE(dialog->Content(c)->Items()[0]->IsOn());
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Selected(dialog->AttributeToggles(), i));
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(Selected(dialog->RefineToggles(), i));
+  dialog->ApplyButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  auto& save = Tarsk::MngSaveData::LiveSaveData();
+  EXPECT_TRUE(AllOn(save.MusicCategoryFilter()));
+  EXPECT_TRUE(AllGroupsOn(*save.MusicGroupFilter()));
+  EXPECT_EQ(scene->Scroll()->Items().size(), 45u);
+  EXPECT_TRUE(scene->ShownMessages().empty());
+}
+
+TEST_F(MusicFilterDialogTest, GroupsAndTheirCategorySwitchTogetherOnlyUntilTheChoiceIsPartial) {
+  // A second group of the first series, so a category can be partly on.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(
+      ReadShipped("group.csv") + "3,Lumina Sub,TRUV,FF9FC8,D0306F,3,1,1,1,,1\n"));
+  Tarsk::MngSaveData::LiveSaveData().InitData();
+  for (const auto& live : Tarsk::MngLiveData::LiveDataList()) live->SetUnlock();  // no locked tail
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = OpenFilter(*scene);
+  ASSERT_NE(dialog, nullptr);
+  auto* truv = dialog->Content(Tarsk::BAND_CATEGORY::TRUV);
+  ASSERT_NE(truv, nullptr);
+  ASSERT_EQ(truv->Items().size(), 2u);
+  const auto& groups = dialog->GroupFilter().at(Tarsk::BAND_CATEGORY::TRUV);
+  // The category on: all its groups on.
+  truv->CheckBox()->setIsOn(true);
+  EXPECT_TRUE(truv->Item(1)->IsOn());
+  EXPECT_TRUE(truv->Item(3)->IsOn());
+  // One of two off: the category stays on; the last one off: the category goes off.
+  truv->Item(1)->SetIsOn(false);
+  EXPECT_TRUE(dialog->CategoryFilter().at(Tarsk::BAND_CATEGORY::TRUV));
+  EXPECT_TRUE(truv->IsCategoryOn());
+  EXPECT_TRUE(truv->Item(3)->IsOn());
+  truv->Item(3)->SetIsOn(false);
+  EXPECT_FALSE(dialog->CategoryFilter().at(Tarsk::BAND_CATEGORY::TRUV));
+  EXPECT_FALSE(truv->IsCategoryOn());
+  // A group on switches its category on without switching the other group on.
+  truv->Item(3)->SetIsOn(true);
+  EXPECT_TRUE(truv->IsCategoryOn());
+  EXPECT_FALSE(truv->Item(1)->IsOn());
+  EXPECT_FALSE(groups.at(1));
+  EXPECT_TRUE(groups.at(3));
+  // Applied: the first series' songs of group 3 only (none) and nothing else: said, dialog open.
+  dialog->ApplyButton()->SimulateClick();
+  Frames(5);
+  EXPECT_TRUE(dialog->IsOpened());
+  ASSERT_FALSE(scene->ShownMessages().empty());
+  EXPECT_EQ(scene->ShownMessages().back(), Tarsk::TextMstTable::GetText("MusicSelect_NoData"));
+}
+
+TEST_F(MusicFilterDialogTest, ABannerConfinesTheChoiceToItsCategory) {
+  auto& save = Tarsk::MngSaveData::LiveSaveData();
+  auto* scene = Open(FreeInput(41, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  scene->CategoryFilter()->Toggle(Tarsk::BAND_CATEGORY::PLOMRE)->setIsOn(true);
+  auto* dialog = OpenFilter(*scene);
+  ASSERT_NE(dialog, nullptr);
+  auto* truv = dialog->Content(Tarsk::BAND_CATEGORY::TRUV);
+  auto* plomre = dialog->Content(Tarsk::BAND_CATEGORY::PLOMRE);
+  EXPECT_TRUE(truv->IsGrayout());
+  EXPECT_FALSE(truv->IsCheckBoxGrayout());
+  EXPECT_FALSE(plomre->IsGrayout());
+  EXPECT_TRUE(plomre->IsCheckBoxGrayout());
+  // Switching on a category the banner does not name switches none of its groups on.
+  truv->CheckBox()->setIsOn(true);
+  EXPECT_FALSE(truv->Item(1)->IsOn());
+  // Every category off at apply: only the banner's category and groups end on.
+  truv->CheckBox()->setIsOn(false);
+  plomre->AllCheck(false);
+  for (const auto& [c, on] : dialog->CategoryFilter()) ASSERT_FALSE(on) << static_cast<int>(c);
+  dialog->ApplyButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  for (const auto& [c, on] : save.MusicCategoryFilter()) EXPECT_EQ(on, c == Tarsk::BAND_CATEGORY::PLOMRE) << static_cast<int>(c);
+  EXPECT_TRUE(save.MusicGroupFilter()->at(Tarsk::BAND_CATEGORY::PLOMRE).at(2));
+  EXPECT_FALSE(save.MusicGroupFilter()->at(Tarsk::BAND_CATEGORY::TRUV).at(1));
+}
+
+TEST_F(MusicFilterDialogTest, RefineAndAttributeBoxesBecomeTheStoredBitsAndTypesOnlyOnApply) {
+  auto& save = Tarsk::MngSaveData::LiveSaveData();
+  save.RefineMusicOffline = MusicSelect::MusicRefine::Favorite;
+  save.FavoMusicIdList() = {1, 2, 3, 4, 6, 7, 9, 12};
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = OpenFilter(*scene);
+  ASSERT_NE(dialog, nullptr);
+  dialog->RefineToggles()->SelectToggle(0);
+  dialog->RefineToggles()->SelectToggle(4);
+  EXPECT_EQ(static_cast<int>(dialog->Refine()), 35);  // 2 + 32 and the Favorite bit as loaded
+  dialog->AttributeToggles()->SelectToggle(0);
+  EXPECT_EQ(save.RefineMusicOffline, MusicSelect::MusicRefine::Favorite);  // a copy until applied
+  dialog->ApplyButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  EXPECT_EQ(static_cast<int>(save.RefineMusicOffline), 35);
+  EXPECT_TRUE(save.MusicTypeFilter()[Tarsk::CARD_TYPE::SMILE]);
+  EXPECT_FALSE(save.MusicTypeFilter()[Tarsk::CARD_TYPE::PURE]);
+  EXPECT_FALSE(save.MusicTypeFilter()[Tarsk::CARD_TYPE::COOL]);
+  for (const auto& item : scene->Scroll()->Items()) EXPECT_EQ(item.Data->CardType(), Tarsk::CARD_TYPE::SMILE);
+  // Opened again with SMILE alone; no attribute at apply means all three.
+  dialog = OpenFilter(*scene);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(Selected(dialog->AttributeToggles(), 0));
+  EXPECT_TRUE(Selected(dialog->RefineToggles(), 4));
+  dialog->AttributeToggles()->SelectToggle(0);
+  dialog->ApplyButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  EXPECT_TRUE(save.MusicTypeFilter()[Tarsk::CARD_TYPE::PURE]);
+  EXPECT_TRUE(save.MusicTypeFilter()[Tarsk::CARD_TYPE::COOL]);
+}
+
+TEST_F(MusicFilterDialogTest, CancelAndAnApplyThatListsNothingLeaveTheStoredFiltersAlone) {
+  // Every song owned and the second series cleared: "not cleared" in that series lists nothing.
+  for (const auto& live : Tarsk::MngLiveData::LiveDataList()) {
+    live->SetUnlock();
+    if (live->BandCategory() == Tarsk::BAND_CATEGORY::PLOMRE) live->SetPlayerLiveClearCount(LIVE_LEVEL::NORMAL, 1);
+  }
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  auto* dialog = OpenFilter(*scene);
+  ASSERT_NE(dialog, nullptr);
+  dialog->Content(Tarsk::BAND_CATEGORY::PLOMRE)->CheckBox()->setIsOn(true);
+  dialog->RefineToggles()->SelectToggle(0);
+  dialog->ApplyButton()->SimulateClick();
+  Frames(5);
+  EXPECT_TRUE(dialog->IsOpened());
+  ASSERT_EQ(scene->ShownMessages().size(), 1u);
+  EXPECT_EQ(scene->ShownMessages().back(), Tarsk::TextMstTable::GetText("MusicSelect_NoData"));
+  auto& save = Tarsk::MngSaveData::LiveSaveData();
+  EXPECT_EQ(save.RefineMusicOffline, MusicSelect::MusicRefine::None);
+  EXPECT_TRUE(AllOn(save.MusicCategoryFilter()));
+  dialog->CancelButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  EXPECT_EQ(save.RefineMusicOffline, MusicSelect::MusicRefine::None);
+  EXPECT_EQ(scene->Scroll()->Items().size(), 45u);
+  // All select and all release.
+  dialog = OpenFilter(*scene);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(Selected(dialog->RefineToggles(), 0));  // the edit was dropped
+  dialog->InitButton()->SimulateClick();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Selected(dialog->AttributeToggles(), i));
+  EXPECT_TRUE(dialog->Content(Tarsk::BAND_CATEGORY::TRUV)->Items()[0]->IsOn());
+  dialog->BackButton()->SimulateClick();
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Selected(dialog->AttributeToggles(), i));
+  EXPECT_FALSE(dialog->Content(Tarsk::BAND_CATEGORY::TRUV)->IsCategoryOn());
+}
+
+// ---- the recommended-list screen ----
+
+class MusicRecommendSceneTest : public MusicSelectSceneTest {
+ protected:
+  // Lists A (priority 5), B and C (10 each), in this table order; C's songs are all closed.
+  void LoadLists(const std::string& lists, const std::string& songs) {
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRecommendMstTable>("id,name,priority,master_release_label_id\n" + lists));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRecommendListMstTable>(
+        "master_live_recommend_id,number,master_live_id,master_release_label_id\n" + songs));
+  }
+  MusicRecommendScene* OpenRecommend(std::uint32_t recommendId = 0) {
+    auto* scene = Engine::SceneTemplate::Load("MusicRecommendScene")->Instantiate()->GetComponent<MusicRecommendScene>();
+    if (!scene) return nullptr;
+    scene->SetInputData(std::any(MusicRecommendScene::CreateInput("First Light", Tarsk::CARD_TYPE::SMILE, LIVE_TYPE::FREE, 11,
+                                                                  LIVE_LEVEL::HARD, 0, recommendId)));
+    scene->RequestCleanPushSceneSingle = [this](SceneType type, std::any data) { pushes.emplace_back(type, std::move(data)); };
+    scene->RequestPopScene = [this] { ++pops; };
+    bool loaded = false;
+    scene->Setup(true, [&] { loaded = true; });
+    if (!RunUntil([&] { return loaded; })) return nullptr;
+    scene->EnterScene(true, nullptr);
+    bool entered = false;
+    scene->PostEnterScene(true, [&] { entered = true; });
+    if (!RunUntil([&] { return entered; })) return nullptr;
+    Frames(3);
+    return scene;
+  }
+};
+
+TEST_F(MusicRecommendSceneTest, ListsStandByPriorityAndAClosedSongLeavesAnEmptyStripWithoutArrows) {
+  LoadLists("1,A,5,1\n2,B,10,1\n3,C,10,1\n4,Gone,99,77\n",
+            "1,1,11,1\n1,2,21,1\n2,2,41,1\n2,1,71,1\n3,1,31,77\n");
+  const auto rows = CreateRecommendRows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Name, "B");
+  EXPECT_EQ(rows[1].Name, "C");
+  EXPECT_EQ(rows[2].Name, "A");
+  ASSERT_EQ(rows[0].RecommendList.size(), 2u);
+  EXPECT_EQ(rows[0].RecommendList[0].Number, 2u);  // table order, not number order
+  EXPECT_EQ(rows[0].RecommendList[0].MusicName, "Starlit Overture");
+  EXPECT_EQ(rows[0].RecommendList[1].BandCategory, Tarsk::BAND_CATEGORY::PLOMRE);
+  EXPECT_TRUE(rows[1].RecommendList.empty());
+  auto* scene = OpenRecommend();
+  ASSERT_NE(scene, nullptr);
+  auto* empty = scene->ScrollView()->CellOf(1);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->NameText(), "C");
+  EXPECT_FALSE(empty->RightArrow()->sceneObject()->activeSelf());
+  EXPECT_FALSE(empty->LeftArrow()->sceneObject()->activeSelf());
+  empty->RightArrow()->SimulateClick();
+  Frames(5);
+  EXPECT_EQ(empty->Strip()->Position(), 0.0f);
+  // No mission of looking at the recommendations: nothing was reported.
+  for (const auto& route : Routes()) EXPECT_EQ(route.find("mission"), std::string::npos) << route;
+}
+
+TEST_F(MusicRecommendSceneTest, TheArrowsOfANineSongStripMoveFourCellsAndShowOnlyWhereTheyLead) {
+  std::string songs;
+  for (int i = 0; i < 9; ++i) songs += "1," + std::to_string(i + 1) + "," + std::to_string(11 + i % 4) + ",1\n";
+  LoadLists("1,Nine,1,1\n", songs);
+  auto* scene = OpenRecommend();
+  ASSERT_NE(scene, nullptr);
+  auto* row = scene->ScrollView()->CellOf(0);
+  ASSERT_NE(row, nullptr);
+  const auto arrows = [&] {
+    return std::pair{row->LeftArrow()->sceneObject()->activeSelf(), row->RightArrow()->sceneObject()->activeSelf()};
+  };
+  EXPECT_EQ(arrows(), std::pair(false, true));
+  EXPECT_EQ(row->Strip()->VisibleCells().front().first, 0);
+  row->RightArrow()->SimulateClick();
+  Frames(90);
+  EXPECT_FLOAT_EQ(row->Strip()->Position(), 4.0f);
+  EXPECT_EQ(arrows(), std::pair(true, true));
+  row->RightArrow()->SimulateClick();
+  Frames(90);
+  EXPECT_FLOAT_EQ(row->Strip()->Position(), 8.0f);
+  EXPECT_EQ(arrows(), std::pair(true, false));
+  row->LeftArrow()->SimulateClick();
+  Frames(90);
+  EXPECT_FLOAT_EQ(row->Strip()->Position(), 4.0f);
+}
+
+TEST_F(MusicRecommendSceneTest, AListRestartsTheSelectionOnItTheBackButtonOnTheOneItWasOpenedWith) {
+  LoadLists("1,A,5,1\n2,B,10,1\n", "1,1,11,1\n2,1,41,1\n");
+  auto* scene = OpenRecommend(1);
+  ASSERT_NE(scene, nullptr);
+  scene->ScrollView()->CellOf(0)->UseListButton()->SimulateClick();
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes.back().first, SceneType::MusicSelectScene);
+  const auto* input = std::any_cast<MusicSelectScene::MyInput>(&pushes.back().second);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->RecommendId, 2u);
+  EXPECT_EQ(input->LiveId, 11u);
+  EXPECT_EQ(input->LiveLevel, LIVE_LEVEL::HARD);
+  scene->MoveMusicSelectScene(scene->Saved().RecommendId);  // the header's back action
+  ASSERT_EQ(pushes.size(), 2u);
+  EXPECT_EQ(std::any_cast<MusicSelectScene::MyInput>(&pushes.back().second)->RecommendId, 1u);
+  // A list that closed while the screen was shown: the dialog, then back.
+  auto* texts = Engine::SceneTemplate::Load("dialogs/TextDialog")->Instantiate()->GetComponent<Tarsk::TextDialogObject>();
+  ASSERT_NE(texts, nullptr);
+  Tarsk::TextDialog::SetObject(texts);
+  LoadLists("1,A,5,1\n2,B,10,77\n", "1,1,11,1\n2,1,41,1\n");
+  scene->OnSelectList(2);
+  ASSERT_TRUE(RunUntil([&] { return texts->IsOpened() && !texts->IsBusy(); }));
+  EXPECT_EQ(pushes.size(), 2u);
+  Tarsk::TextDialog::Close();
+  ASSERT_TRUE(RunUntil([&] { return pops == 1; }));
+}
+
+TEST_F(MusicRecommendSceneTest, TheFooterButtonOpensTheListsWithThePreviewedSongAndEndsRecommendMode) {
+  LoadLists("1,A,5,1\n", "1,1,11,1\n1,2,21,1\n");
+  auto* scene = Open(FreeInput(21, LIVE_LEVEL::HARD));
+  ASSERT_NE(scene, nullptr);
+  scene->OnRecommandButton(false);
+  ASSERT_TRUE(RunUntil([&] { return !pushes.empty(); }));
+  EXPECT_EQ(pushes.back().first, SceneType::MusicRecommendScene);
+  const auto* input = std::any_cast<MusicRecommendScene::MyInput>(&pushes.back().second);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->LiveId, 21u);
+  EXPECT_EQ(input->LiveName, "Prism Parade");
+  EXPECT_EQ(input->RecommendId, 0u);
+  // Opened on a list, the footer button ends recommend mode and lists every song again.
+  auto* listed = Open(std::any(MusicSelectScene::CreateInputData(LIVE_TYPE::FREE, 21, LIVE_LEVEL::HARD, false, Tarsk::LIVE_MODE::FREE, 1)));
+  ASSERT_NE(listed, nullptr);
+  EXPECT_EQ(listed->Scroll()->Items().size(), 2u + 4u);  // the list's two and the locked tail
+  listed->OnRecommandButton(false);
+  EXPECT_EQ(Tarsk::MngLiveData::RecommendId(), 0u);
+  EXPECT_EQ(listed->Scroll()->Items().size(), 45u);
 }
 
 TEST_F(MusicSelectSceneTest, AnEmptyCategoryTabResetsTheFiltersOnceAndNeverRebuildsWithoutEnd) {
@@ -717,6 +1064,42 @@ TEST_P(MusicSelectPictureTest, Ranking) {
   Frames(30);
   EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
                                               std::string("music_ranking_") + GetParam().name));
+}
+
+TEST_P(MusicSelectPictureTest, FilterDialog) {
+  auto* scene = Open(FreeInput(11, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  scene->SortContent()->SelectButton()->SimulateClick();
+  auto* dialog = scene->FilterDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  dialog->AttributeToggles()->SelectToggle(1);
+  dialog->RefineToggles()->SelectToggle(0);
+  dialog->RefineToggles()->SelectToggle(3);
+  dialog->Content(Tarsk::BAND_CATEGORY::TRUV)->CheckBox()->setIsOn(true);
+  Frames(30);
+  dialog->ScrollArea()->setVerticalNormalizedPosition(0);  // down to the groups
+  Frames(5);
+  EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
+                                              std::string("music_filter_") + GetParam().name));
+}
+
+class MusicRecommendPictureTest : public MusicRecommendSceneTest {
+ protected:
+  void SetUp() override {
+    MusicRecommendSceneTest::SetUp();
+    Engine::Screen::SetResolution(1920, 1080);
+  }
+};
+
+TEST_F(MusicRecommendPictureTest, Lists) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRecommendMstTable>(ReadShipped("live_recommend.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRecommendListMstTable>(ReadShipped("live_recommend_list.csv")));
+  auto* scene = OpenRecommend();
+  ASSERT_NE(scene, nullptr);
+  Frames(30);
+  EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
+                                              "music_recommend_1920x1080"));
 }
 
 TEST_P(MusicSelectPictureTest, RandomPickSettingsDialog) {

@@ -1,0 +1,207 @@
+#include "lumeva/musiclibrary/MusicLibraryScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "PictureTesting.h"
+#include "UiPictures.h"
+#include "engine/templates/SceneTemplate.h"
+#include "engine/ui/Mask.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/musicselect/MusicSelectUtil.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/MusicLevelMstTable.h"
+#include "tarsk/mst/music/MusicMstTable.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Lumeva::MusicLibrary;
+using Tarsk::BAND_CATEGORY;
+
+std::string ReadShipped(const char* table) {
+  std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / table, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// Pictures from the built sample content, by asset path.
+class BuiltPictures final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    const auto file = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+};
+
+// The library over the shipped songs and the built art.
+class MusicLibrarySceneTest : public Tarsk::ManagerTesting::ManagerTest {
+ protected:
+  MusicLibrarySceneTest() : ManagerTest(GameClock::Held) {}
+  void SetUp() override {
+    ManagerTest::SetUp();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+    Tarsk::InputManager::Construct();
+    [[maybe_unused]] volatile auto keep = &Engine::RectMask2D::canvasRect;
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/MusicSelect", "UI/MusicSelect", ".png");
+    ::Testing::CopyArt(LUMEVA_UI_ART, "UI/Art", ".png");
+    Engine::SceneTemplate::SetSource([scenes = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT "/scenes"),
+                                      content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT)](const std::string& path) {
+      return path.find('/') == std::string::npos ? scenes(path) : content(path);
+    });
+    for (const auto& [ok, table] :
+         {std::pair{Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(ReadShipped("release_label.csv")), "release_label"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(ReadShipped("text.csv")), "text"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(ReadShipped("group.csv")), "group"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(ReadShipped("music.csv")), "music"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicLevelMstTable>(ReadShipped("music_level.csv")), "music_level"},
+          {Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(ReadShipped("live.csv")), "live"}})
+      ASSERT_TRUE(ok) << table;
+    Lumeva::MusicSelectUtil::Install();
+    Tarsk::MngLiveData::Init();
+    Tarsk::MngLiveData::CreateWithMst();
+    for (const auto& live : Tarsk::MngLiveData::LiveDataList()) live->SetUnlock();
+    Tarsk::MngSaveData::MusicLibrarySaveData().InitMusicGroupFilter();
+    Tarsk::SpriteLoader::SetSource(std::make_shared<BuiltPictures>());
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    ManagerTest::TearDown();
+  }
+  MusicLibraryScene* Open() {
+    auto* scene = Engine::SceneTemplate::Load("MusicLibraryScene")->Instantiate()->GetComponent<MusicLibraryScene>();
+    if (!scene) return nullptr;
+    scene->RequestPopScene = [this] { ++pops; };
+    bool loaded = false;
+    scene->Setup(true, [&] { loaded = true; });
+    if (!RunUntil([&] { return loaded; })) return nullptr;
+    scene->EnterScene(true, nullptr);
+    bool entered = false;
+    scene->PostEnterScene(true, [&] { entered = true; });
+    if (!RunUntil([&] { return entered; })) return nullptr;
+    Frames(3);
+    return scene;
+  }
+  static std::vector<std::uint32_t> Ids(const MusicLibraryScene& scene) {
+    std::vector<std::uint32_t> ids;
+    for (const auto& song : scene.Scroll()->Items()) ids.push_back(song->Id());
+    return ids;
+  }
+  void Search(MusicLibraryScene& scene, const std::string& text) {
+    scene.SearchField()->setText(text);
+    scene.SearchButton()->SimulateClick();
+    Frames(2);
+  }
+  int pops = 0;
+};
+
+TEST_F(MusicLibrarySceneTest, TheListShowsEveryReleasedSongAndASearchNarrowsItOrSaysNothingMatches) {
+  auto* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  // Release order, ascending: song 5 (locked) is not in the library.
+  EXPECT_EQ(Ids(*scene), (std::vector<std::uint32_t>{1, 2, 6, 3, 7, 4, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(scene->CountText(), "11/11曲");
+  EXPECT_EQ(scene->Scroll()->SelectedIndex(), 0);
+  Search(*scene, "ｌｉｇｈｔ");
+  EXPECT_EQ(Ids(*scene), (std::vector<std::uint32_t>{1, 3}));  // a title and an author line
+  EXPECT_EQ(Tarsk::MngSaveData::MusicLibrarySaveData().SearchText(), "ｌｉｇｈｔ");
+  Search(*scene, "nothing like this");
+  EXPECT_EQ(Ids(*scene), (std::vector<std::uint32_t>{1, 3}));  // a title and an author line
+  ASSERT_EQ(scene->ShownMessages().size(), 1u);
+  EXPECT_EQ(scene->ShownMessages().back(), "該当する楽曲がありません");
+  // Spaces only: the whole library again, stored as the empty text.
+  Search(*scene, "   ");
+  EXPECT_EQ(Ids(*scene).size(), 11u);
+  EXPECT_EQ(Tarsk::MngSaveData::MusicLibrarySaveData().SearchText(), "");
+}
+
+TEST_F(MusicLibrarySceneTest, SortAndDirectionReorderTheShownListWithoutSearchingAgain) {
+  auto* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  Search(*scene, "Lyrics");  // every song with an author line
+  const auto found = Ids(*scene);
+  auto& save = Tarsk::MngSaveData::MusicLibrarySaveData();
+  scene->OnOrder();
+  EXPECT_FALSE(save.IsScrollAscending());
+  auto reversed = Ids(*scene);
+  std::reverse(reversed.begin(), reversed.end());
+  EXPECT_EQ(reversed, found);
+  scene->OnSort(SortType::MusicName);
+  EXPECT_EQ(save.SortType(), SortType::MusicName);
+  EXPECT_EQ(Ids(*scene).size(), found.size());
+}
+
+TEST_F(MusicLibrarySceneTest, TheFilterKeepsItsDialogOpenOnNothingAndStoresAChoiceThatLists) {
+  auto* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  scene->FilterButton()->SimulateClick();
+  auto* dialog = scene->FilterDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  EXPECT_EQ(dialog->AttributeToggles(), nullptr);  // series and groups only
+  dialog->Content(BAND_CATEGORY::PLOMRE)->CheckBox()->setIsOn(true);
+  dialog->ApplyButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsClosed(); }));
+  EXPECT_EQ(Ids(*scene), (std::vector<std::uint32_t>{7, 4, 9}));
+  EXPECT_TRUE(scene->IsFilterMarkShown());
+  EXPECT_FALSE(Tarsk::MngSaveData::MusicLibrarySaveData().MusicCategoryFilter()[BAND_CATEGORY::TRUV]);
+  // A search inside the filter that finds nothing, then a filter that lists nothing.
+  Search(*scene, "Midnight");
+  EXPECT_EQ(Ids(*scene), (std::vector<std::uint32_t>{7, 4, 9}));
+  Search(*scene, "Starlit");
+  scene->FilterButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  dialog->Content(BAND_CATEGORY::PLOMRE)->CheckBox()->setIsOn(false);
+  dialog->Content(BAND_CATEGORY::TRUV)->CheckBox()->setIsOn(true);
+  dialog->ApplyButton()->SimulateClick();
+  Frames(5);
+  EXPECT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(scene->ShownMessages().back(), "該当する楽曲がありません");
+}
+
+TEST_F(MusicLibrarySceneTest, TheDetailCardWrapsAroundAndItsLiveButtonRemembersTheSong) {
+  auto* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  const auto songs = scene->Scroll()->Items();
+  scene->OpenMusicDetailDialog(songs[0], 0);
+  auto* dialog = scene->DetailDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  dialog->PrevButton()->SimulateClick();
+  EXPECT_EQ(dialog->Index(), static_cast<int>(songs.size()) - 1);
+  EXPECT_EQ(dialog->TitleText(), songs.back()->Name());
+  EXPECT_EQ(scene->Scroll()->SelectedIndex(), static_cast<int>(songs.size()) - 1);
+  dialog->NextButton()->SimulateClick();
+  EXPECT_EQ(dialog->Index(), 0);
+  scene->LiveSelect(songs[2]);
+  EXPECT_EQ(scene->Saved().MusicId, songs[2]->Id());
+}
+
+TEST_F(MusicLibrarySceneTest, Picture) {
+  Engine::Screen::SetResolution(1920, 1080);
+  auto* scene = Open();
+  ASSERT_NE(scene, nullptr);
+  scene->Scroll()->UpdateSelection(1);
+  Frames(30);
+  EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
+                                              "music_library_1920x1080"));
+}
+
+}  // namespace
