@@ -350,7 +350,17 @@ TEST(LiveRunner, ParsesInputScripts) {
                        Bad{R"({"touches": [{"time": 1, "phase": "up", "lane": 9}]})", "lane"},
                        Bad{R"({"touches": [{"time": 1, "phase": "up"}]})", "\"x\""}, Bad{"{", "touches"},
                        Bad{R"({"touches": [], "pauses": {}})", "pauses"},
-                       Bad{R"({"touches": [], "pauses": [{"time": 1, "seconds": -1}]})", "pauses[0]"}}) {
+                       Bad{R"({"touches": [], "pauses": [{"time": 1, "seconds": -1}]})", "pauses[0]"},
+                       // Numbers no float or int holds are refused before they are converted.
+                       Bad{R"({"touches": [{"time": 1e300, "phase": "down", "lane": 1}]})", "\"time\" is out"},
+                       Bad{R"({"touches": [{"time": 1, "finger": 1e300, "phase": "down", "lane": 1}]})", "finger"},
+                       Bad{R"({"touches": [{"time": 1, "finger": 99999999999, "phase": "down", "lane": 1}]})",
+                           "finger"},
+                       Bad{R"({"touches": [{"time": 1, "finger": "a", "phase": "down", "lane": 1}]})", "finger"},
+                       Bad{R"({"touches": [{"time": 1, "phase": "down", "lane": 4294967299}]})", "lane"},
+                       Bad{R"({"touches": [{"time": 1, "phase": "down", "lane": 1, "dx": -1e300}]})", "dx"},
+                       Bad{R"({"touches": [{"time": 1, "phase": "down", "x": 1, "y": 1e39}]})", "\"y\""},
+                       Bad{R"({"touches": [], "pauses": [{"time": 1e39, "seconds": 1}]})", "pauses[0]"}}) {
     try {
       ParseInputScript(b.text);
       ADD_FAILURE() << b.text;
