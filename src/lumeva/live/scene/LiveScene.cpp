@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
 #include "lumeva/live/LiveMarkerSystem.h"
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
@@ -400,6 +401,9 @@ void LiveScene::BeginLive() {
   if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
   m_Lock.reset();
   m_Started = true;
+  // Every picture of the loaded live gets room for its quad now, so one first shown mid-song
+  // (a pooled marker, an effect, a label) allocates nothing in the frame that shows it.
+  for (Engine::Graphic* g : sceneObject()->GetComponentsInChildren<Engine::Graphic>(true)) g->mesh().Reserve(4, 6);
   if (m_PauseButton) m_PauseButton->SetOnClick(Action::Bind(this, &LiveScene::UserPause));
   m_Session->Start();
 }
