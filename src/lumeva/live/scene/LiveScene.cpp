@@ -247,29 +247,7 @@ LiveStageGeometry LiveScene::StageGeometry() const {
   float scale = std::min(sw / 1920.0f, sh / 1080.0f);
   if (m_Stage) scale = m_Stage->lossyScale().x;
   const Engine::Vector2 offset{sw * 0.5f - 960.0f * scale, sh * 0.5f - 540.0f * scale};
-  LiveStageGeometry stage = LiveStageGeometry::Standard(scale, offset, {0.0f, 0.0f, sw, sh});
-  // The judgement points go where the lane options moved the lanes' ends.
-  const auto* settings = m_MarkerControl ? m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>() : nullptr;
-  if (settings && settings->IsInitialized())
-    for (int lane = 0; lane < LiveConst::LaneCount; ++lane) {
-      const LaneSettings& l = settings->GetLaneSettings(lane);
-      const Engine::Vector3 from = l.InitEndPos();
-      if (from.x * from.x + from.y * from.y + from.z * from.z < 1e-10f) continue;
-      const Engine::Vector3 to = l.EndWorldPosition();
-      stage.lanePoints[static_cast<std::size_t>(lane)] += Engine::Vector2{to.x - from.x, to.y - from.y};
-    }
-  return stage;
-}
-
-// The player's lane length and positions move the lanes before anything is placed on them:
-// markers, rings, member icons, effects and the touch points follow.
-void LiveScene::ApplyLaneOptions() {
-  auto* settings = m_MarkerControl ? m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>() : nullptr;
-  if (!settings || !settings->IsInitialized()) return;
-  const auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
-  settings->UpdateEndPosition((static_cast<float>(options.RhythmLaneLength()) + 100.0f) / 100.0f,
-                              static_cast<float>(options.RhythmIconsPositon()),
-                              static_cast<float>(options.RhythmStartIconPosition()));
+  return LiveStageGeometry::Standard(scale, offset, {0.0f, 0.0f, sw, sh});
 }
 
 void LiveScene::PostEnterScene(bool, Action onComplete) {
@@ -278,7 +256,6 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
   try {
     ReadInput();
     m_InitLife = std::max(1, m_Config->initLife);
-    ApplyLaneOptions();
     m_Session = std::make_unique<LiveSession>(*m_Config, StageGeometry(), m_Music, m_TapSe);
   } catch (const std::exception& e) {
     FailStart(std::string("LoadAsset Error: ") + e.what());

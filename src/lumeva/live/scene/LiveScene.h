@@ -247,7 +247,6 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void SetupStage();
   void UpdateStage(float liveTime);
   Scenes::Live::LiveStageGeometry StageGeometry() const;
-  void ApplyLaneOptions();
   const std::vector<Engine::Touch>& EngineTouches(float liveTime);
 
   // The productions: loaded with the live, the opening before the song, the closing after the

@@ -440,35 +440,6 @@ TEST_F(LiveSceneTest, SkillCutInsTakeAFreeSideOnceAndEndOnTheSongClock) {
   EXPECT_GE(cutin->Play(3, t + 1.5f), 0);
 }
 
-// The lane options move the lanes before anything is placed on them: at 80 % length and 10
-// position steps (15 stage units) up, the centre lane's end goes 0.2 x (900 + 15 - 180) + 15 =
-// 162 units towards its start, with its member and judgement point; the scripted player's
-// touches at the moved points are judged as the runner's at the standard ones.
-TEST_F(LiveSceneTest, LaneOptionsMoveTheLanesAndWhatSitsOnThem) {
-  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
-  const auto saved = options;
-  options.RhythmLaneLength(-20);
-  options.RhythmIconsPositon(10);
-  PictureDeck deck;
-  LiveRunConfig cfg = ShortLive(false);
-  for (int i = 0; i < 9; ++i) cfg.mainCards.push_back(deck.owned.Add(1001));
-  const LiveRunResult expected = RunLive(cfg);
-  ScriptedScene scene(cfg);
-  ASSERT_TRUE(scene.RunToTime(0.5f));
-  options = saved;
-  LiveScene* live = LiveScene::Instance();
-  const Engine::Vector2 standard = LiveStageGeometry::Standard().lanePoints[4];
-  EXPECT_NEAR(live->LaneScreenPoint(4).x, standard.x, 0.01f);
-  EXPECT_NEAR(live->LaneScreenPoint(4).y - standard.y, 162.0f, 0.05f);
-  const auto* settings = live->MarkerControl()->GetComponent<MarkerUIBehaviourSettings>();
-  const Engine::Vector3 end = settings->GetLaneSettings(4).EndPosition();
-  const Engine::Vector2 icon = static_cast<Engine::RectTransform*>(live->LaneControl()->Icon(4)->transform())->anchoredPosition();
-  EXPECT_NEAR(icon.x, end.x, 0.01f);
-  EXPECT_NEAR(icon.y, end.y, 0.01f);
-  ASSERT_TRUE(scene.RunUntil([&] { return scene.record.has_value(); }));
-  EXPECT_EQ(LiveRunResultJson(*scene.record), LiveRunResultJson(expected));
-}
-
 // The deck's members sit at the lane ends, the first at the last lane, each in its member's
 // colour and sized as the markers; an end without a member shows none; a member's mark shows
 // while its skill plays.
@@ -1414,6 +1385,21 @@ TEST_P(LivePictureTest, ASkillCutInWithTheCardsPicture) {
   while (live->SkillCutin()->Play(1, live->Session()->Clock().ElapsedTime()) != 0) live->SkillCutin()->Step(1e9f);
   scene.Frame();
   EXPECT_TRUE(Matches(Name("live_card_cutin"), Drawn()));
+}
+
+// The player's tap-effect set 2 (the star bursts), just after the pair hit together.
+TEST_P(LivePictureTest, TheChosenTapEffects) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  options.TapEffectId(2);
+  PictureDeck deck;
+  LiveRunConfig cfg = ShortLive(false);
+  for (int i = 0; i < 9; ++i) cfg.mainCards.push_back(deck.owned.Add(1001));
+  ScriptedScene scene(cfg);
+  const bool reached = scene.RunToTime(2.56f);
+  options = saved;
+  ASSERT_TRUE(reached);
+  EXPECT_TRUE(Matches(Name("live_skin_star"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LivePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

@@ -59,11 +59,6 @@ void MarkerUIBehaviourSettings::Initialize(float iconSize) {
   m_Initialized = true;
 }
 
-void MarkerUIBehaviourSettings::UpdateEndPosition(float length, float lanePosition, float laneStartPosition) {
-  if (!m_Initialized) return;
-  for (LaneSettings& lane : m_lanes) lane.UpdateEndPos(length, lanePosition * kWorldUnit, laneStartPosition * kWorldUnit);
-}
-
 const LaneSettings& MarkerUIBehaviourSettings::GetLaneSettings(int laneId) const {
   return m_lanes[static_cast<std::size_t>(std::clamp(laneId, 0, LiveConst::LaneCount - 1))];
 }

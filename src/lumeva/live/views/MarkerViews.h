@@ -27,10 +27,6 @@ namespace Lumeva::Scenes::Live {
 class MarkerUIBehaviourSettings : public Fenlow::FenlowBehaviour {
  public:
   void Initialize(float iconSize);
-  // Moves every lane for the player's lane options: `length` the lane length as a factor, the
-  // lane and start positions in option steps (each a LaneSettings step of kWorldUnit stage units).
-  void UpdateEndPosition(float length, float lanePosition, float laneStartPosition);
-  static constexpr float kWorldUnit = 10.0f;
   const LaneSettings& GetLaneSettings(int laneId) const;
   const std::array<LaneSettings, LiveConst::LaneCount>& GetLaneSettingArray() const { return m_lanes; }
   bool IsInitialized() const { return m_Initialized; }
