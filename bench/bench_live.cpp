@@ -31,35 +31,9 @@ namespace {
 
 using Lumeva::NoteData;
 
-// Eighth notes at 150 BPM (0.2 s) across the lanes, a pair every fourth step and a
-// two-beat hold every tenth.
-NoteData Chart(int notes) {
-  std::vector<Lumeva::Testing::Row> rows;
-  int id = 1;
-  int num = 16;
-  std::vector<int> busyUntil(9, 0);
-  while (id <= notes) {
-    const float t = 60.0f / 150.0f / 4.0f * static_cast<float>(num);
-    int lane = (num / 2) % 9;
-    while (busyUntil[static_cast<std::size_t>(lane)] >= num) lane = (lane + 1) % 9;
-    if (id % 10 == 0 && id + 1 <= notes) {
-      rows.push_back({id, num, lane, t, 1, 0, id + 1});
-      rows.push_back({id + 1, num + 8, lane, 60.0f / 150.0f / 4.0f * static_cast<float>(num + 8), 1, id, 0});
-      busyUntil[static_cast<std::size_t>(lane)] = num + 8;
-      id += 2;
-    } else {
-      rows.push_back({id++, num, lane, t});
-      int other = (lane + 4) % 9;
-      if (id % 4 == 0 && id <= notes && busyUntil[static_cast<std::size_t>(other)] < num)
-        rows.push_back({id++, num, other, t});
-    }
-    num += 2;
-  }
-  return Lumeva::Testing::MakeChart(rows);
-}
 
 void BM_BuildMarkers5000(benchmark::State& state) {
-  const NoteData chart = Chart(5000);
+  const NoteData chart = Lumeva::Testing::DenseChart(5000);
   for (auto _ : state) {
     auto set = Lumeva::Scenes::Live::BuildMarkers(chart, {1.0f, 0.16f, 0.18f});
     benchmark::DoNotOptimize(set.storage.data());
@@ -68,7 +42,7 @@ void BM_BuildMarkers5000(benchmark::State& state) {
 BENCHMARK(BM_BuildMarkers5000)->Unit(benchmark::kMicrosecond);
 
 void BM_Baseline_CopySortRows5000(benchmark::State& state) {
-  const NoteData chart = Chart(5000);
+  const NoteData chart = Lumeva::Testing::DenseChart(5000);
   for (auto _ : state) {
     auto rows = chart.NoteList();
     std::sort(rows.begin() + 1, rows.end(), [](const auto& a, const auto& b) { return a.m_Time < b.m_Time; });
@@ -80,7 +54,7 @@ BENCHMARK(BM_Baseline_CopySortRows5000)->Unit(benchmark::kMicrosecond);
 constexpr float kDt = 1.0f / 120.0f;
 
 void BM_AutoPlayFrame2000(benchmark::State& state) {
-  const NoteData chart = Chart(2000);
+  const NoteData chart = Lumeva::Testing::DenseChart(2000);
   const float length = chart.NoteList().back().Time() + 1.0f;
   std::vector<double> ns;
   long long allocs = 0, frames = 0;
@@ -112,7 +86,7 @@ void BM_AutoPlayFrame2000(benchmark::State& state) {
 BENCHMARK(BM_AutoPlayFrame2000)->Iterations(60000);
 
 void BM_Baseline_WalkMarkersFrame2000(benchmark::State& state) {
-  const NoteData chart = Chart(2000);
+  const NoteData chart = Lumeva::Testing::DenseChart(2000);
   auto set = Lumeva::Scenes::Live::BuildMarkers(chart, {1.0f, 0.16f, 0.18f});
   float t = 0.0f;
   std::size_t head = 0;

@@ -1,12 +1,16 @@
 // The drawn live on the headless software rasterizer at 1920 x 1080: one frame of the live
 // scene in the middle of a sample song played by the auto player (the engine's frame with the
 // live's systems and views, then the rasterization of the screen), beside the rasterization
-// alone of the same drawn frame; and the live's loading (the scene pushed with the sample
-// chart until the live begins, then left), beside building the live's session alone from the
-// same configuration.
+// alone of the same drawn frame; one drawn frame (logic, views and draw list) of a 2000-note
+// chart at its densest stretch, with its p50 and p99 against the 8.33 ms frame of 120 fps and
+// its heap allocations per frame after loading, beside the headless frame of the same live; and
+// the live's loading (the scene pushed with the sample chart until the live begins, then
+// left), beside building the live's session alone from the same configuration.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +33,8 @@
 #include "lumeva/live/LiveRunner.h"
 #include "lumeva/live/LiveSession.h"
 #include "lumeva/live/scene/LiveScene.h"
+#include "lumeva/live/testing/LiveTestCharts.h"
+#include "support/CountingNew.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -81,6 +87,9 @@ struct World {
   std::shared_ptr<const LiveRunConfig> config;
   std::unique_ptr<HeadlessLiveSound> sound;
 
+  // The configuration of the live pushed last.
+  std::shared_ptr<const LiveRunConfig> running;
+
   World() {
     Engine::Time::SetClock(clock);
     const fs::path root = fs::temp_directory_path() / ("lumeva-bench-live-scene-" + std::to_string(::getpid()));
@@ -114,15 +123,17 @@ struct World {
     clock->Advance(1.0 / 60.0);
     Engine::Player::Frame();
   }
-  // The live scene pushed with the sample live; the sound of a song of the chart's length.
-  void PushLive() {
+  // The live scene pushed with the sample live (or `live`); the sound of a song of the chart's length.
+  void PushLive(std::shared_ptr<const LiveRunConfig> live = nullptr) {
+    running = live ? std::move(live) : config;
     sound.reset();
-    sound = std::make_unique<HeadlessLiveSound>(config->songLength > 0.0f ? config->songLength : 120.0f, config->volumes);
+    sound = std::make_unique<HeadlessLiveSound>(running->songLength > 0.0f ? running->songLength : 120.0f,
+                                                running->volumes);
     LiveScene::PreparedInput input;
     input.main.LiveId = kLiveId;
     input.main.IsSkipProtocol = true;
     input.main.AutoPlay = true;
-    input.config = config;
+    input.config = running;
     input.music = HeadlessLiveSound::kSong;
     input.tapSe = HeadlessLiveSound::kTapSe;
     input.fixedFrameStep = true;
@@ -158,6 +169,7 @@ World& TheWorld() {
 // The live at ten seconds into the song, on screen.
 World& LiveMidSong() {
   World& w = TheWorld();
+  if (w.Started() && w.running != w.config) w.Leave();
   if (!w.Started()) {
     w.PushLive();
     if (!w.RunUntil([&] { return w.Started() && LiveScene::Instance()->Session()->Clock().ElapsedTime() > 10.0f; }, 6000))
@@ -195,6 +207,123 @@ void BM_Baseline_RasterizeLiveFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Baseline_RasterizeLiveFrame)->Unit(benchmark::kMillisecond);
+
+// The 2000-note chart of the core's benchmark on the sample live's configuration (auto play),
+// and the start of the stretch of kDenseSeconds that holds the most of its notes.
+constexpr float kDenseSeconds = 4.0f;
+struct DenseLive {
+  std::shared_ptr<const LiveRunConfig> config;
+  float densest = 0.0f;
+  float ElapsedTime() const { return LiveScene::Instance()->Session()->Clock().ElapsedTime(); }
+};
+const DenseLive& Dense() {
+  static const DenseLive dense = [] {
+    auto cfg = std::make_shared<LiveRunConfig>(*TheWorld().config);
+    cfg->chart = Lumeva::Testing::DenseChart(2000);
+    std::vector<float> times;
+    for (std::size_t i = 1; i < cfg->chart.NoteList().size(); ++i) times.push_back(cfg->chart.NoteList()[i].Time());
+    std::sort(times.begin(), times.end());
+    cfg->songLength = times.back() + 2.0f;
+    DenseLive d{cfg, 0.0f};
+    std::size_t most = 0;
+    for (std::size_t i = 0, j = 0; i < times.size(); ++i) {
+      while (j < times.size() && times[j] < times[i] + kDenseSeconds) ++j;
+      if (j - i > most) most = j - i, d.densest = times[i];
+    }
+    return d;
+  }();
+  return dense;
+}
+
+// Frame times (ns) and allocations of measured frames, reported as p50, p99, their share of
+// the 8.33 ms frame of 120 fps and the allocations per frame.
+struct FrameStats {
+  std::vector<double> ns;
+  long long allocs = 0;
+  explicit FrameStats(const benchmark::State& state) { ns.reserve(static_cast<std::size_t>(state.max_iterations)); }
+  template <class F>
+  void Measure(F frame) {
+    const long long before = Bench::AllocationCount();
+    const auto t0 = std::chrono::steady_clock::now();
+    frame();
+    const auto t1 = std::chrono::steady_clock::now();
+    allocs += Bench::AllocationCount() - before;
+    ns.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
+  }
+  void Report(benchmark::State& state) {
+    if (ns.empty()) return;
+    std::sort(ns.begin(), ns.end());
+    const double p99 = ns[std::min(ns.size() - 1, ns.size() * 99 / 100)];
+    state.counters["p50_us"] = ns[ns.size() / 2] / 1e3;
+    state.counters["p99_us"] = p99 / 1e3;
+    state.counters["p99_pct_of_8.33ms"] = p99 / 8.333e6 * 100.0;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(ns.size());
+  }
+};
+
+// The drawn live of the dense chart at the start of its densest stretch, loaded and played there.
+void ReachDensest(World& w, const DenseLive& dense) {
+  if (LiveScene::Instance()) w.Leave();
+  w.PushLive(dense.config);
+  if (!w.RunUntil([&] { return w.Started() && dense.ElapsedTime() >= dense.densest; }, 60 * 600))
+    throw std::runtime_error("the dense live did not reach its densest stretch");
+}
+
+void BM_LiveFrameDrawn2000Densest(benchmark::State& state) {
+  World& w = TheWorld();
+  const DenseLive& dense = Dense();
+  ReachDensest(w, dense);
+  FrameStats stats(state);
+  for (auto _ : state) {
+    if (!w.Started() || dense.ElapsedTime() > dense.densest + kDenseSeconds) {
+      state.PauseTiming();
+      ReachDensest(w, dense);
+      state.ResumeTiming();
+    }
+    stats.Measure([&] { w.Frame(); });
+  }
+  stats.Report(state);
+  w.Leave();
+}
+BENCHMARK(BM_LiveFrameDrawn2000Densest)->Iterations(960)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the headless frame of the same live (the session's systems on the headless audio
+// output, no scene, no views) over the same stretch.
+void BM_Baseline_HeadlessFrame2000Densest(benchmark::State& state) {
+  World& w = TheWorld();
+  const DenseLive& dense = Dense();
+  if (LiveScene::Instance()) w.Leave();
+  std::unique_ptr<LiveSession> session;
+  const float dt = 1.0f / 60.0f;
+  auto frame = [&] {
+    session->BeginFrame(dt);
+    w.sound->Frame(kSamplesPerFrame);
+    session->EndFrame(dt);
+  };
+  auto reach = [&] {
+    session.reset();
+    w.sound.reset();
+    w.sound = std::make_unique<HeadlessLiveSound>(dense.config->songLength, dense.config->volumes);
+    session = std::make_unique<LiveSession>(*dense.config, LiveStageGeometry::Standard(), HeadlessLiveSound::kSong,
+                                            HeadlessLiveSound::kTapSe);
+    session->Start();
+    while (!session->IsDone() && session->Clock().ElapsedTime() < dense.densest) frame();
+  };
+  reach();
+  FrameStats stats(state);
+  for (auto _ : state) {
+    if (session->IsDone() || session->Clock().ElapsedTime() > dense.densest + kDenseSeconds) {
+      state.PauseTiming();
+      reach();
+      state.ResumeTiming();
+    }
+    stats.Measure(frame);
+  }
+  stats.Report(state);
+  session.reset();
+  w.sound.reset();
+}
+BENCHMARK(BM_Baseline_HeadlessFrame2000Densest)->Iterations(960)->Unit(benchmark::kMicrosecond);
 
 // The live's loading: the scene pushed until the live begins (template, chart, markers, views,
 // the productions' sounds and the loading card's wait), then left.

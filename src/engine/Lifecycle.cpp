@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <functional>
 
 #include "engine/EngineCoroutines.h"
@@ -61,9 +62,40 @@ void Lifecycle::CollectTree(SceneObject* root, std::vector<ObjectId>& out) {
   for (Transform* child : root->transform()->children()) CollectTree(child->sceneObject(), out);
 }
 
+namespace {
+// The lists of one RefreshActive, kept from call to call so that switching pooled objects on
+// and off allocates nothing once they have grown. A callback may switch objects again: each
+// nesting level has its own lists (a deque keeps them in place as levels are added).
+struct RefreshScratch {
+  std::vector<std::pair<ObjectId, bool>> changed;
+  std::vector<Lifecycle::Entry> behaviours;
+};
+struct RefreshLevels {
+  std::deque<RefreshScratch> levels;
+  std::size_t depth = 0;
+};
+RefreshLevels& Refreshes() {
+  static RefreshLevels refreshes;
+  return refreshes;
+}
+struct RefreshLevel {
+  RefreshScratch& scratch;
+  RefreshLevel() : scratch(Take()) {}
+  ~RefreshLevel() { --Refreshes().depth; }
+  static RefreshScratch& Take() {
+    RefreshLevels& r = Refreshes();
+    if (r.depth == r.levels.size()) r.levels.emplace_back();
+    RefreshScratch& s = r.levels[r.depth++];
+    s.changed.clear();
+    return s;
+  }
+};
+}  // namespace
+
 void Lifecycle::RefreshActive(SceneObject* root) {
   // Recompute the flags below root, remembering which objects changed.
-  std::vector<std::pair<ObjectId, bool>> changed;
+  RefreshLevel level;
+  std::vector<std::pair<ObjectId, bool>>& changed = level.scratch.changed;
   const std::function<void(SceneObject*, bool)> walk = [&](SceneObject* o, bool parentActive) {
     const bool now = parentActive && o->m_ActiveSelf;
     if (now != o->m_ActiveInHierarchy) {
@@ -82,7 +114,8 @@ void Lifecycle::RefreshActive(SceneObject* root) {
   for (const auto& [id, nowActive] : changed) {
     auto* o = static_cast<SceneObject*>(ObjectDB::Resolve(id));
     if (o == nullptr || o->m_ActiveInHierarchy != nowActive) continue;
-    std::vector<Entry> behaviours;
+    std::vector<Entry>& behaviours = level.scratch.behaviours;
+    behaviours.clear();
     for (Component* c : o->m_Components)
       if (auto* b = dynamic_cast<Behaviour*>(c)) behaviours.push_back({b->WeakId(), b});
     for (const Entry& e : behaviours) {

@@ -51,18 +51,18 @@ TEST_F(LumevaLiveTest, ScriptedTouchesAndOutputFile) {
   EXPECT_GT(j["live_score"]["miss"].get<int>(), 100);
 }
 
-// The same touches under the player's tap timing: 9 / 60 * 0.4 = 0.06 s late or early, the PERFECT
-// tap turns GREAT. The note speed changes when markers appear, not how they are judged.
+// A tap 0.055 s late under the player's tap timing: 9 / 60 * 0.4 = 0.06 s takes it back to on time
+// (PERFECT), -9 pushes it later (GOOD). The note speed changes when markers appear, not how they are judged.
 TEST_F(LumevaLiveTest, TapTimingAndNoteSpeedOptions) {
-  std::ofstream(dir / "script.json") << R"({"touches": [{"time": 1.71, "finger": 1, "phase": "down", "lane": 3},
-                                                       {"time": 1.8, "finger": 1, "phase": "up", "lane": 3}]})";
+  std::ofstream(dir / "script.json") << R"({"touches": [{"time": 1.765, "finger": 1, "phase": "down", "lane": 3},
+                                                       {"time": 1.85, "finger": 1, "phase": "up", "lane": 3}]})";
   struct Case {
     const char* options;
     const char* result;
   };
-  for (const Case& c : {Case{"", "PERFECT"}, Case{" --tap-timing 0", "PERFECT"}, Case{" --tap-timing 9", "GREAT"},
-                        Case{" --tap-timing -9", "GREAT"}, Case{" --note-speed 1", "PERFECT"},
-                        Case{" --note-speed 13", "PERFECT"}}) {
+  for (const Case& c : {Case{"", "GREAT"}, Case{" --tap-timing 0", "GREAT"}, Case{" --tap-timing 9", "PERFECT"},
+                        Case{" --tap-timing -9", "GOOD"}, Case{" --note-speed 1", "GREAT"},
+                        Case{" --note-speed 13", "GREAT"}}) {
     const Result r = Run(Content() + " --live 11 --level NORMAL --script '" + (dir / "script.json").string() + "'" +
                          c.options);
     ASSERT_EQ(r.status, 0) << r.err;

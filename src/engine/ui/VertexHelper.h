@@ -23,6 +23,11 @@ class VertexHelper {
     m_Vertices.clear();
     m_Indices.clear();
   }
+  // Room for a mesh of this size, so that building it later allocates nothing.
+  void Reserve(int vertexCount, int indexCount) {
+    m_Vertices.reserve(static_cast<std::size_t>(vertexCount));
+    m_Indices.reserve(static_cast<std::size_t>(indexCount));
+  }
   int currentVertCount() const { return static_cast<int>(m_Vertices.size()); }
   int currentIndexCount() const { return static_cast<int>(m_Indices.size()); }
   void AddVert(Vector3 position, Color32 color, Vector2 uv) { m_Vertices.push_back({position, color, uv}); }

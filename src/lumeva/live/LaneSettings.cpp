@@ -37,7 +37,9 @@ void LaneSettings::UpdateEndPos(float laneLength, float lanePosition, float lane
   const float p = lanePosition * LANE_POS;
   m_start->setLocalPosition(
       {initStartLocalPos.x, initStartLocalPos.y + p + laneStartPosition * LANE_START_POS, initStartLocalPos.z});
-  const Vector3 v = m_end->InverseTransformPoint(m_start->position());
+  // The lane grows from its start point, both measured where the end point lies (its parent).
+  Engine::Transform* parent = m_end->parent();
+  const Vector3 v = parent ? parent->InverseTransformPoint(m_start->position()) : m_start->position();
   Vector3 local = v + (initEndLocalPos - v) * laneLength;
   local.y += p;
   m_end->setLocalPosition(local);

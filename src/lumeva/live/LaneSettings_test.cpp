@@ -61,6 +61,17 @@ TEST_F(LaneGeometry, LengthOneKeepsTheEndAndShiftsByPosition) {
   ExpectNear(lane.EndLeftPos, 0.0f, -1.7f);
 }
 
+// The lane grows or shrinks from its start point: the end moves along the lane.
+TEST_F(LaneGeometry, LengthMovesTheEndAlongTheLaneFromItsStart) {
+  lane.Init(0.5f, 2.0f);
+  for (auto [length, endY] : {std::pair{1.5f, 4.0f - 9.0f}, std::pair{0.5f, 4.0f - 3.0f}, std::pair{1.0f, -2.0f}}) {
+    lane.UpdateEndPos(length, 0.0f, 0.0f);
+    EXPECT_NEAR(lane.EndPosition().x, 1.0f, 1e-5f) << length;
+    EXPECT_NEAR(lane.EndPosition().y, endY, 1e-4f) << length;
+    EXPECT_NEAR(lane.StartPosition().y, 4.0f, 1e-5f) << length;
+  }
+}
+
 TEST_F(LaneGeometry, RepeatedOptionChangesDoNotAccumulate) {
   lane.Init(0.5f, 2.0f);
   lane.UpdateEndPos(1.0f, 1.0f, 1.0f);

@@ -159,7 +159,7 @@ void LiveInputControl::OnPointerPress(const IGesturePointer& p) {
     const bool covers = Covers(p, m->LaneNumber);
     if (covers || !Checked(m->UniqueId)) {
       if (!CheckInputResult(*m, InputType::Press) || !covers || !(m->InputTime < Now())) return;
-      if (m->BaseTime > Now() + Offset(*m)) {
+      if (m->BaseTime > TouchTime(*m)) {
         if (!Checked(m->UniqueId)) checkedResultMarker.push_back(m->UniqueId);
         return;
       }
@@ -193,7 +193,7 @@ void LiveInputControl::ReleaseWith(const std::vector<int>& laneIds, MarkerData* 
   }
   if (!IsInputAvailable(*m)) return;
   if (m->IsSliderMarker() && !covers) return;
-  if (m->IsSliderMarker() && m->IsRootMarker() && m->BaseTime > Now() + Offset(*m)) return;
+  if (m->IsSliderMarker() && m->IsRootMarker() && m->BaseTime > TouchTime(*m)) return;
   m_Markers.RemoveFromLane(m);
   Uncheck(m->UniqueId);
   if ((CheckInputResult(*m, InputType::Released) && covers) || (m->IsLastLongMarker() && !m->IsSliderMarker()))

@@ -71,7 +71,7 @@ class LiveInputControl {
   bool Bind(int pointerId, MarkerData* m);
   void Free(PointerMarker* b);
   float Now() const { return m_Markers.Time().ElapsedTime(); }
-  float Offset(const MarkerData& m) const { return m_Markers.Results().LaneTapOffset(m.LaneNumber); }
+  float TouchTime(const MarkerData& m) const { return m_Markers.Results().LaneTouchTime(m.LaneNumber, Now()); }
   float MissWindow(const MarkerData& m) const { return m_Markers.Results().GetMissOffsetTime(m); }
   static bool Covers(const IGesturePointer& p, int lane);
   bool Checked(int uniqueId) const;

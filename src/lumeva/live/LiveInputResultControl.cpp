@@ -98,9 +98,7 @@ void LiveInputResultControl::SetLaneTapOffset(int lane, float seconds) {
 
 std::pair<INPUT_RESULT_TYPE, bool> LiveInputResultControl::GetInputResultType(const MarkerData& marker,
                                                                                float elapsedTime) const {
-  const int lane = marker.LaneNumber;
-  const float offset = lane >= 0 && lane < LiveConst::LaneCount ? m_LaneTapOffset[static_cast<std::size_t>(lane)] : 0.0f;
-  const float t = elapsedTime + offset;
+  const float t = LaneTouchTime(marker.LaneNumber, elapsedTime);
   const float d = t - marker.BaseTime;
   const bool isFast = d < 0.0f;
   if (AutoConditionChecker && AutoConditionChecker.Invoke()) return {INPUT_RESULT_TYPE::PERFECT, isFast};

@@ -54,11 +54,13 @@ class LiveInputResultControl {
   }
   float MissOffsetTimeNormal() const { return m_MissOffsetTimeNormal; }
   float MissOffsetTimeSlider() const { return m_MissOffsetTimeSlider; }
-  // Tap offset per lane in seconds (the lane timing options); 0 by default.
+  // Tap offset per lane in seconds (the lane timing options); 0 by default. A positive offset
+  // is a player who taps that late: a touch of the lane counts as made that much earlier.
   void SetLaneTapOffset(int lane, float seconds);
   float LaneTapOffset(int lane) const {
     return lane >= 0 && lane < LiveConst::LaneCount ? m_LaneTapOffset[static_cast<std::size_t>(lane)] : 0.0f;
   }
+  float LaneTouchTime(int lane, float elapsedTime) const { return elapsedTime - LaneTapOffset(lane); }
 
   System::Action<MarkerData*, Tarsk::INPUT_RESULT_TYPE> NotifyInputResult;
   System::Func<bool> AutoConditionChecker;

@@ -70,9 +70,12 @@ TEST(Judgement, TapAfterMissTimeIsMissEvenInsideAWindow) {
   Markers m;
   m.single.MissTime = 0.1f;
   EXPECT_EQ(c.GetInputResultType(m.single, 0.11f).first, R::MISS);
+  // A lane tap timing of 0.05 s is a player who taps 0.05 s late: the touch is taken back by it.
   c.SetLaneTapOffset(0, 0.05f);
-  EXPECT_EQ(c.GetInputResultType(m.single, 0.06f).first, R::MISS);
-  EXPECT_EQ(c.GetInputResultType(m.single, -0.05f).first, R::PERFECT);
+  EXPECT_EQ(c.GetInputResultType(m.single, 0.05f).first, R::PERFECT);
+  EXPECT_EQ(c.GetInputResultType(m.single, 0.16f).first, R::MISS);
+  EXPECT_EQ(c.GetInputResultType(m.single, -0.05f).first, R::GOOD);
+  EXPECT_TRUE(c.GetInputResultType(m.single, -0.05f).second);
   EXPECT_THROW(c.SetLaneTapOffset(9, 0.0f), std::out_of_range);
 }
 

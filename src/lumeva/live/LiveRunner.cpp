@@ -254,6 +254,38 @@ std::string LiveRunResultJson(const LiveRunResult& r) {
   return j.dump(1);
 }
 
+namespace {
+
+// Script times and positions are kept as floats: a value outside these bounds (or one no float
+// holds) is refused before it is converted.
+constexpr double kMaxScriptSeconds = 1.0e6;
+constexpr double kMaxScriptPixels = 1.0e6;
+
+// The number under `key` within [-limit, limit], or `fallback` when the key is absent.
+float ScriptNumber(const nlohmann::json& e, const char* key, double limit, float fallback, const std::string& where) {
+  if (!e.contains(key)) return fallback;
+  const nlohmann::json& v = e[key];
+  if (!v.is_number()) throw std::invalid_argument(where + ": \"" + key + "\" must be a number");
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > limit)
+    throw std::invalid_argument(where + ": \"" + key + "\" is out of range");
+  return static_cast<float>(d);
+}
+
+// A whole number under `key` within [lo, hi], or `fallback` when the key is absent.
+int ScriptInteger(const nlohmann::json& e, const char* key, int lo, int hi, int fallback, const std::string& where) {
+  if (!e.contains(key)) return fallback;
+  const nlohmann::json& v = e[key];
+  const bool whole = v.is_number_integer() || (v.is_number_float() && std::trunc(v.get<double>()) == v.get<double>());
+  const double d = whole ? v.get<double>() : 0.0;
+  if (!whole || d < lo || d > hi)
+    throw std::invalid_argument(where + ": \"" + key + "\" must be a whole number from " + std::to_string(lo) +
+                                " to " + std::to_string(hi));
+  return static_cast<int>(d);
+}
+
+}  // namespace
+
 InputScript ParseInputScript(std::string_view text) {
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object() || !j.contains("touches") || !j["touches"].is_array())
@@ -267,8 +299,9 @@ InputScript ParseInputScript(std::string_view text) {
       if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("seconds") ||
           !e["seconds"].is_number())
         throw std::invalid_argument(where + ": needs a numeric \"time\" and \"seconds\"");
-      const ScriptPause p{e["time"].get<float>(), e["seconds"].get<float>()};
-      if (!std::isfinite(p.time) || !std::isfinite(p.seconds) || p.seconds < 0.0f || p.seconds > 3600.0f)
+      const ScriptPause p{ScriptNumber(e, "time", kMaxScriptSeconds, 0.0f, where),
+                          ScriptNumber(e, "seconds", kMaxScriptSeconds, 0.0f, where)};
+      if (p.seconds < 0.0f || p.seconds > 3600.0f)
         throw std::invalid_argument(where + ": time and seconds must be finite, seconds 0 to 3600");
       script.pauses.push_back(p);
     }
@@ -281,9 +314,8 @@ InputScript ParseInputScript(std::string_view text) {
         !e["phase"].is_string())
       throw std::invalid_argument(where + ": needs a numeric \"time\" and a \"phase\"");
     ScriptTouch t;
-    t.time = e["time"].get<float>();
-    if (!std::isfinite(t.time)) throw std::invalid_argument(where + ": time is not finite");
-    t.finger = e.value("finger", 1);
+    t.time = ScriptNumber(e, "time", kMaxScriptSeconds, 0.0f, where);
+    t.finger = ScriptInteger(e, "finger", INT_MIN, INT_MAX, 1, where);
     const std::string phase = e["phase"].get<std::string>();
     if (phase == "down")
       t.phase = ScriptTouch::Phase::Down;
@@ -294,14 +326,15 @@ InputScript ParseInputScript(std::string_view text) {
     else
       throw std::invalid_argument(where + ": phase must be down, move or up");
     if (e.contains("lane")) {
-      if (!e["lane"].is_number_integer() || e["lane"].get<int>() < 0 || e["lane"].get<int>() >= LiveConst::LaneCount)
-        throw std::invalid_argument(where + ": lane must be 0 to 8");
-      t.lane = e["lane"].get<int>();
-      t.position = {e.value("dx", 0.0f), e.value("dy", 0.0f)};
+      if (!e["lane"].is_number_integer()) throw std::invalid_argument(where + ": lane must be 0 to 8");
+      t.lane = ScriptInteger(e, "lane", 0, LiveConst::LaneCount - 1, 0, where);
+      t.position = {ScriptNumber(e, "dx", kMaxScriptPixels, 0.0f, where),
+                    ScriptNumber(e, "dy", kMaxScriptPixels, 0.0f, where)};
     } else {
       if (!e.contains("x") || !e.contains("y") || !e["x"].is_number() || !e["y"].is_number())
         throw std::invalid_argument(where + ": needs a \"lane\" or \"x\" and \"y\"");
-      t.position = {e["x"].get<float>(), e["y"].get<float>()};
+      t.position = {ScriptNumber(e, "x", kMaxScriptPixels, 0.0f, where),
+                    ScriptNumber(e, "y", kMaxScriptPixels, 0.0f, where)};
     }
     out.push_back(t);
   }

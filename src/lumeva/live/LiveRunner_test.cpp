@@ -221,24 +221,24 @@ TEST(LiveRunner, UnorderedChartPlaysToItsLatestNote) {
   EXPECT_GE(r.liveScore.play_time, 10.75f);
 }
 
-// The lane tap timings shift the touches of a lane before they are judged: the same tap is
-// judged otherwise with an offset on its own lane's side, and alike with one on another side.
-TEST(LiveRunner, TapTimingShiftsTheJudgementOfItsLanes) {
+// The lane tap timings take the touches of a lane back before they are judged: a late tapper's
+// tap is judged on time with an offset on its own lane's side, and as late with one on another side.
+TEST(LiveRunner, TapTimingTakesTheTouchesOfItsLanesBack) {
   struct Case {
     const char* name;
     float left, center, right;
     R result;
     int fast, slow;
   };
-  // 9 / 60 fps * 0.4 = 0.06 s: the tap at 1.995 s is heard at 2.055 s (GREAT, late) or,
-  // with -9, at 1.935 s (GREAT, early).
-  const Case cases[] = {{"OnTime", 0, 0, 0, R::PERFECT, 0, 0},     {"CentreLate", 0, 9, 0, R::GREAT, 0, 1},
-                        {"CentreEarly", 0, -9, 0, R::GREAT, 1, 0}, {"OtherSides", 9, 0, -9, R::PERFECT, 0, 0},
-                        {"FarLate", 0, 30, 0, R::MISS, 0, 1}};
+  // The tap at 2.055 s is read at the frame of 2.067 s, 0.067 s late (GREAT). 9 / 60 fps * 0.4 =
+  // 0.06 s takes it back to 2.007 s (PERFECT); -5 (0.033 s) pushes it to 2.1 s (GOOD, late).
+  const Case cases[] = {{"NoTiming", 0, 0, 0, R::GREAT, 0, 1},      {"CentreLate", 0, 9, 0, R::PERFECT, 0, 0},
+                        {"CentreEarly", 0, -5, 0, R::GOOD, 0, 1},   {"OtherSides", 9, 0, -9, R::GREAT, 0, 1},
+                        {"FarEarly", 0, -30, 0, R::MISS, 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LiveRunConfig cfg = Testing::RunConfig({{1, 8, 4, 2.0f}}, false);
-    cfg.script = {At(1.995f, 1, P::Down, 4), At(2.1f, 1, P::Up, 4)};
+    cfg.script = {At(2.055f, 1, P::Down, 4), At(2.15f, 1, P::Up, 4)};
     cfg.options.tapTimingLeft = c.left;
     cfg.options.tapTimingCenter = c.center;
     cfg.options.tapTimingRight = c.right;
@@ -350,7 +350,17 @@ TEST(LiveRunner, ParsesInputScripts) {
                        Bad{R"({"touches": [{"time": 1, "phase": "up", "lane": 9}]})", "lane"},
                        Bad{R"({"touches": [{"time": 1, "phase": "up"}]})", "\"x\""}, Bad{"{", "touches"},
                        Bad{R"({"touches": [], "pauses": {}})", "pauses"},
-                       Bad{R"({"touches": [], "pauses": [{"time": 1, "seconds": -1}]})", "pauses[0]"}}) {
+                       Bad{R"({"touches": [], "pauses": [{"time": 1, "seconds": -1}]})", "pauses[0]"},
+                       // Numbers no float or int holds are refused before they are converted.
+                       Bad{R"({"touches": [{"time": 1e300, "phase": "down", "lane": 1}]})", "\"time\" is out"},
+                       Bad{R"({"touches": [{"time": 1, "finger": 1e300, "phase": "down", "lane": 1}]})", "finger"},
+                       Bad{R"({"touches": [{"time": 1, "finger": 99999999999, "phase": "down", "lane": 1}]})",
+                           "finger"},
+                       Bad{R"({"touches": [{"time": 1, "finger": "a", "phase": "down", "lane": 1}]})", "finger"},
+                       Bad{R"({"touches": [{"time": 1, "phase": "down", "lane": 4294967299}]})", "lane"},
+                       Bad{R"({"touches": [{"time": 1, "phase": "down", "lane": 1, "dx": -1e300}]})", "dx"},
+                       Bad{R"({"touches": [{"time": 1, "phase": "down", "x": 1, "y": 1e39}]})", "\"y\""},
+                       Bad{R"({"touches": [], "pauses": [{"time": 1e39, "seconds": 1}]})", "pauses[0]"}}) {
     try {
       ParseInputScript(b.text);
       ADD_FAILURE() << b.text;

@@ -236,7 +236,10 @@ float LiveUtils::GetLaneTapOffset(int lane) { return GetLaneTapOffset(lane, Opti
 float LiveUtils::GetLaneTapOffset(int lane, const LiveOptions& o) {
   constexpr int kCentre = Tarsk::INIT_VALUE::DECK_MAIN_CARD_LEADER_POS;
   const float value = lane < kCentre ? o.tapTimingRight : lane == kCentre ? o.tapTimingCenter : o.tapTimingLeft;
-  return value / static_cast<float>(TargetFrameRate()) * 0.4f;
+  // The calibration's unit is 1/60 s (a thirtieth of a beat at 120 BPM) whatever frame rate
+  // the live runs at: dividing by the live's frame rate would change the timing with the option.
+  constexpr float kUnitsPerSecond = 60.0f;
+  return value / kUnitsPerSecond * 0.4f;
 }
 
 float LiveUtils::GetTapTimingDelay(bool) { return 0.0f / static_cast<float>(TargetFrameRate()); }

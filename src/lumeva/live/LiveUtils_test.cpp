@@ -138,7 +138,8 @@ TEST_F(LiveOptionTimes, MarkerTravelTimeFromTheNoteSpeed) {
     EXPECT_NEAR(LiveUtils::GetMarkerMoveTime(c.level), c.seconds, 1e-5f) << static_cast<int>(c.level);
 }
 
-TEST_F(LiveOptionTimes, LaneTapOffsetBySideOverTheTargetFrameRate) {
+// The offset is the option in sixtieths of a second times 0.4, the same at every frame rate.
+TEST_F(LiveOptionTimes, LaneTapOffsetBySideAtEveryFrameRate) {
   LiveOptions o;
   o.tapTimingLeft = 3;
   o.tapTimingCenter = 6;
@@ -150,8 +151,8 @@ TEST_F(LiveOptionTimes, LaneTapOffsetBySideOverTheTargetFrameRate) {
     float seconds;
   };
   for (const Case& c : {Case{-1, 0, 9 / 60.0f * 0.4f}, Case{-1, 3, 9 / 60.0f * 0.4f}, Case{-1, 4, 6 / 60.0f * 0.4f},
-                        Case{-1, 5, 3 / 60.0f * 0.4f}, Case{-1, 8, 3 / 60.0f * 0.4f}, Case{30, 4, 6 / 30.0f * 0.4f},
-                        Case{120, 0, 9 / 120.0f * 0.4f}}) {
+                        Case{-1, 5, 3 / 60.0f * 0.4f}, Case{-1, 8, 3 / 60.0f * 0.4f}, Case{30, 4, 6 / 60.0f * 0.4f},
+                        Case{120, 0, 9 / 60.0f * 0.4f}}) {
     Engine::Time::setTargetFrameRate(c.fps);
     EXPECT_NEAR(LiveUtils::GetLaneTapOffset(c.lane), c.seconds, 1e-6f) << c.fps << " fps, lane " << c.lane;
   }

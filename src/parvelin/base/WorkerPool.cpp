@@ -31,13 +31,14 @@ void WorkerPool::Post(Work work, Done done) {
 }
 
 void WorkerPool::Poll(bool everyPosted, int timeoutMs) {
+  std::unique_lock lock(m_Mutex);
+  if (everyPosted) m_Finish.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_Finished.size() == m_Pending; });
+  // An idle poll takes nothing and makes no queue (a new deque allocates even when empty).
+  if (m_Finished.empty()) return;
   std::deque<Job> finished;
-  {
-    std::unique_lock lock(m_Mutex);
-    if (everyPosted) m_Finish.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_Finished.size() == m_Pending; });
-    finished.swap(m_Finished);
-    m_Pending -= finished.size();
-  }
+  finished.swap(m_Finished);
+  m_Pending -= finished.size();
+  lock.unlock();
   if (everyPosted) std::sort(finished.begin(), finished.end(), [](const Job& a, const Job& b) { return a.order < b.order; });
   // A `done` that throws keeps none of the others from running; the first failure goes on.
   std::exception_ptr escaped;

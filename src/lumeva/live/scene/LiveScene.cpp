@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
 #include "lumeva/live/LiveMarkerSystem.h"
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
@@ -44,6 +45,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/LiveTapEffectMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/mst/story/SoundKeyTables.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -376,6 +378,9 @@ void LiveScene::StartLive() {
 void LiveScene::BeginLive() {
   if (m_Lock) Tarsk::InputManager::Unlock(std::static_pointer_cast<Tarsk::IInputLockData>(m_Lock));
   m_Lock.reset();
+  // Every picture of the loaded live gets room for its quad now, so one first shown mid-song
+  // (a pooled marker, an effect, a label) allocates nothing in the frame that shows it.
+  for (Engine::Graphic* g : sceneObject()->GetComponentsInChildren<Engine::Graphic>(true)) g->mesh().Reserve(4, 6);
   Engine::Ref<LiveScene> self(this);
   const Action start([self] {
     if (!self) return;
@@ -613,11 +618,18 @@ void LiveScene::InitDisplays() {
   m_PlayingSkillPositions.reserve(LiveConst::SkillCount);
 }
 
-// The tap effects of effect set 1, per kind of marker and lane, and the held markers' loops;
-// then their players at the lanes (the template's own effect where the set has none).
+std::uint32_t LiveScene::TapEffectSet() {
+  const std::uint32_t chosen = Tarsk::MngSaveData::OptionSaveData().OptionData().TapEffectId();
+  return Tarsk::LiveTapEffectMstTable::Get(chosen) ? chosen : kDefaultTapEffectSet;
+}
+
+// The tap effects of the player's effect set, per kind of marker and lane, and the held
+// markers' loops; then their players at the lanes (the template's own effect where the set
+// has none).
 void LiveScene::LoadTapEffects(Action onComplete) {
   auto* settings = m_MarkerControl ? m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>() : nullptr;
   if (!settings || !settings->IsInitialized()) return onComplete.Call();
+  const std::uint32_t effectSet = TapEffectSet();
   Engine::Ref<LiveScene> self(this);
   Engine::Ref<MarkerUIBehaviourSettings> lanes(settings);
   auto pending = std::make_shared<int>(1);
@@ -633,11 +645,11 @@ void LiveScene::LoadTapEffects(Action onComplete) {
   for (InputEffectLayout* layout : EffectLayouts())
     if (layout) {
       ++*pending;
-      layout->Load(kTapEffectSet, one);
+      layout->Load(effectSet, one);
     }
   if (m_HoldEffects) {
     ++*pending;
-    m_HoldEffects->Load(kTapEffectSet, one);
+    m_HoldEffects->Load(effectSet, one);
   }
   one.Call();
 }

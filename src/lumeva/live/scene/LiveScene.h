@@ -123,8 +123,10 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
   static constexpr const char* kTapSeKey = "LiveScene_Se_InputTapPerfect";
   static constexpr int kHoldEffectsPerLane = 4;
-  // The tap-effect set the live's effects come from (the option does not change it).
-  static constexpr std::uint32_t kTapEffectSet = 1;
+  // The tap-effect set of a player who chose none, or one the tables do not hold.
+  static constexpr std::uint32_t kDefaultTapEffectSet = 1;
+  // The tap-effect set the live's effects come from: the player's choice when it has a row.
+  static std::uint32_t TapEffectSet();
 
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::LiveScene; }
   static LiveScene* Instance() { return ms_Instance.Get(); }

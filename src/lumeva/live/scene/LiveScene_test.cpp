@@ -595,43 +595,55 @@ TEST_F(LiveSceneTest, TheConfirmationsOfARehearsalSpeakOfTheRehearsal) {
   EXPECT_EQ(live->Dialog()->MessageText(), Tarsk::TextMstTable::GetText("LiveScene_Dialog_ReheasalRetryConfirmMessage"));
 }
 
-// The effects come from tap-effect set 1, one object per lane: the set's empty-tap object
-// for taps, flicks, skills and empty taps, its long object for holds and its loop for held
-// lanes; a set without a row leaves the template's own effects.
-TEST_F(LiveSceneTest, TapEffectsComeFromTheEffectSetsObjects) {
-  for (const bool withRows : {true, false}) {
-    if (!withRows) {
-      SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
-      ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveTapEffectMstTable>(
-          "id,tap_path,flick_path,long_path,long_loop_path,skill_path,empty_path,master_release_label_id\n"
-          "5,a,b,c,d,e,f,1\n"));
-      ASSERT_FALSE(Tarsk::LiveTapEffectMstTable::Get(1));
-    }
+// The effects come from the tap-effect set the player chose (set 1 when it has no row), one
+// object per lane: the set's empty-tap object for taps, flicks, skills and empty taps, its long
+// object for holds and its loop for held lanes; a set 1 without a row leaves the template's own
+// effects.
+TEST_F(LiveSceneTest, TapEffectsComeFromTheChosenEffectSetsObjects) {
+  struct Case {
+    std::uint32_t chosen;
+    bool sampleRows;
+    const char* prefix;  // of the objects' names; empty: the template's own
+  };
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  for (const Case& c : {Case{1, true, "TapEffect_"}, Case{2, true, "TapEffectStar_"}, Case{7, true, "TapEffect_"},
+                        Case{1, false, ""}}) {
+    SCOPED_TRACE(testing::Message() << "set " << c.chosen << (c.sampleRows ? "" : " without rows"));
+    if (LiveScene::Instance()) SceneController::CleanPushSceneSingle(SceneType::MusicSelectScene);
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveTapEffectMstTable>(
+        c.sampleRows ? Tarsk::SampleTesting::ReadSource("Mst/live_tap_effect")
+                     : "id,tap_path,flick_path,long_path,long_loop_path,skill_path,empty_path,master_release_label_id\n"
+                       "5,a,b,c,d,e,f,1\n"));
+    options.TapEffectId(c.chosen);
     const LiveScene* previous = LiveScene::Instance();
     ScriptedScene scene(ShortLive(true));
     ASSERT_TRUE(scene.RunUntil([&] {
       const LiveScene* s = LiveScene::Instance();
       return s && s != previous && s->Session() && s->Session()->Clock().ElapsedTime() > 0.5f;
     }));
+    options = saved;
     LiveScene* live = LiveScene::Instance();
-    struct Case {
+    const bool fromSet = *c.prefix != '\0';
+    struct Layout {
       InputEffectLayout* layout;
       const char* object;
     };
-    for (const Case c : {Case{live->TapEffects(), "TapEffect_Empty"}, Case{live->EmptyTapEffects(), "TapEffect_Empty"},
-                         Case{live->LongEffects(), "TapEffect_Long"}})
+    for (const Layout l : {Layout{live->TapEffects(), "Empty"}, Layout{live->EmptyTapEffects(), "Empty"},
+                           Layout{live->LongEffects(), "Long"}})
       for (int lane = 0; lane < LiveConst::LaneCount; ++lane) {
-        ASSERT_NE(c.layout->Player(lane), nullptr);
-        EXPECT_EQ(c.layout->Player(lane)->sceneObject()->name() == c.object, withRows) << c.object << " " << lane;
+        ASSERT_NE(l.layout->Player(lane), nullptr);
+        EXPECT_EQ(l.layout->Player(lane)->sceneObject()->name() == std::string(c.prefix) + l.object, fromSet)
+            << l.object << " " << lane << ": " << l.layout->Player(lane)->sceneObject()->name();
       }
     InputEffectPlayer* loop = live->HoldEffects()->Alloc(4);
     ASSERT_NE(loop, nullptr);
-    EXPECT_EQ(loop->sceneObject()->name() == "TapEffect_LongLoop", withRows);
+    EXPECT_EQ(loop->sceneObject()->name() == std::string(c.prefix) + "LongLoop", fromSet);
     live->HoldEffects()->Free(loop, 4);
     // The set's empty-tap object bursts for a judgement and for an empty tap alike.
     InputEffectPlayer* tap = live->TapEffects()->Play(3, R::PERFECT, 0.5f);
     EXPECT_EQ(tap->PlayingIndex(), 0);
-    if (withRows) {
+    if (fromSet) {
       tap->Play(R::NONE, 0.5f);
       EXPECT_EQ(tap->PlayingIndex(), InputEffectPlayer::kNoneIndex);
     }
@@ -1373,6 +1385,21 @@ TEST_P(LivePictureTest, ASkillCutInWithTheCardsPicture) {
   while (live->SkillCutin()->Play(1, live->Session()->Clock().ElapsedTime()) != 0) live->SkillCutin()->Step(1e9f);
   scene.Frame();
   EXPECT_TRUE(Matches(Name("live_card_cutin"), Drawn()));
+}
+
+// The player's tap-effect set 2 (the star bursts), just after the pair hit together.
+TEST_P(LivePictureTest, TheChosenTapEffects) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  options.TapEffectId(2);
+  PictureDeck deck;
+  LiveRunConfig cfg = ShortLive(false);
+  for (int i = 0; i < 9; ++i) cfg.mainCards.push_back(deck.owned.Add(1001));
+  ScriptedScene scene(cfg);
+  const bool reached = scene.RunToTime(2.56f);
+  options = saved;
+  ASSERT_TRUE(reached);
+  EXPECT_TRUE(Matches(Name("live_skin_star"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LivePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

@@ -1,6 +1,7 @@
 #pragma once
 // Small charts for the live tests, written row by row.
 
+#include <cstddef>
 #include <vector>
 
 #include "lumeva/live/NoteData.h"
@@ -41,6 +42,33 @@ inline NoteData MakeChart(const std::vector<Row>& rows) {
   NoteData d;
   d.SetNoteData(1, "test", 9, 120, 4, std::move(notes));
   return d;
+}
+
+// A long chart for the benchmarks: eighth notes at 150 BPM (0.2 s) across the lanes, a pair
+// every fourth step and a two-beat hold every tenth.
+inline NoteData DenseChart(int notes) {
+  std::vector<Row> rows;
+  int id = 1;
+  int num = 16;
+  std::vector<int> busyUntil(9, 0);
+  while (id <= notes) {
+    const float t = 60.0f / 150.0f / 4.0f * static_cast<float>(num);
+    int lane = (num / 2) % 9;
+    while (busyUntil[static_cast<std::size_t>(lane)] >= num) lane = (lane + 1) % 9;
+    if (id % 10 == 0 && id + 1 <= notes) {
+      rows.push_back({id, num, lane, t, 1, 0, id + 1});
+      rows.push_back({id + 1, num + 8, lane, 60.0f / 150.0f / 4.0f * static_cast<float>(num + 8), 1, id, 0});
+      busyUntil[static_cast<std::size_t>(lane)] = num + 8;
+      id += 2;
+    } else {
+      rows.push_back({id++, num, lane, t});
+      int other = (lane + 4) % 9;
+      if (id % 4 == 0 && id <= notes && busyUntil[static_cast<std::size_t>(other)] < num)
+        rows.push_back({id++, num, other, t});
+    }
+    num += 2;
+  }
+  return MakeChart(rows);
 }
 
 }  // namespace Lumeva::Testing

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <type_traits>
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -281,9 +282,11 @@ void ViewPool<T>::Prepare(T* prototype, Engine::Transform* parent, int count) {
   for (int i = 0; i < count && prototype; ++i) {
     T* view = Engine::Instantiate(prototype, parent);
     ++m_Created;
-    // Activated once now, so a later activation costs nothing new.
+    // Activated once now, so a later activation costs nothing new; a sync line gets room for a
+    // line across every lane, so one first shown mid-play allocates nothing.
     view->sceneObject()->SetActive(true);
     view->sceneObject()->SetActive(false);
+    if constexpr (std::is_same_v<T, MarkerLineUI>) view->Reserve();
     m_Free.push_back(view);
   }
 }
@@ -432,9 +435,15 @@ void LiveMarkerControl::UpdatePosition(float elapsedTime, const std::vector<int>
   for (MarkerLineUI* line : m_MarkerLineUIList) line->UpdatePosition(elapsedTime, delta);
   for (BandHandle& b : m_Bands) b.ui->UpdatePosition(elapsedTime, delta);
   // Nearer the judgement point is drawn over the ones behind.
+  // A stable insertion sort: the views come nearly in order, and std::stable_sort would take a
+  // buffer from the heap every frame.
   m_SortBuffer.assign(m_MarkerUIList.begin(), m_MarkerUIList.end());
-  std::stable_sort(m_SortBuffer.begin(), m_SortBuffer.end(),
-                   [](const MarkerUI* a, const MarkerUI* b) { return a->SortValue() < b->SortValue(); });
+  for (std::size_t i = 1; i < m_SortBuffer.size(); ++i) {
+    MarkerUI* view = m_SortBuffer[i];
+    std::size_t j = i;
+    for (; j > 0 && view->SortValue() < m_SortBuffer[j - 1]->SortValue(); --j) m_SortBuffer[j] = m_SortBuffer[j - 1];
+    m_SortBuffer[j] = view;
+  }
   for (MarkerUI* view : m_SortBuffer) view->transform()->SetAsLastSibling();
 }
 

@@ -99,6 +99,12 @@ class MarkerLineUI : public Engine::Graphic {
   static constexpr float POSITON_AJUST_LEFT = 0.2f;
   static constexpr float POSITON_AJUST_RIGHT = 0.3f;
   static constexpr int SamplingCount = 5;
+  // Room for the points and strip of a line across every lane.
+  static constexpr int kMostPoints = (LiveConst::LaneCount - 1) * SamplingCount;
+  void Reserve() {
+    m_Points.reserve(kMostPoints);
+    mesh().Reserve((kMostPoints - 1) * 4, (kMostPoints - 1) * 6);
+  }
 
   void SetMovementParam(std::int32_t groupId, int laneLeft, int laneRight, float startTime, float startTimeError,
                         float moveTime, const std::array<LaneSettings, LiveConst::LaneCount>& lanes);
