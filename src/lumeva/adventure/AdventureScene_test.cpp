@@ -52,7 +52,7 @@ std::string ReadFile(const fs::path& path) {
 // The story screen's content: its art, the sample backgrounds, stills, characters and scripts, the
 // settings and the sample texts and constants.
 void UseAdventureContent() {
-  for (const char* folder : {"UI/Adventure", "BundleObjects/Bg", "BundleObjects/Adventure/Still", "BundleObjects/Adventure/Chara",
+  for (const char* folder : {"UI/Adventure", "UI/Adventure/Effects", "BundleObjects/Bg", "BundleObjects/Adventure/Still", "BundleObjects/Adventure/Chara",
                              "BundleObjects/Favorite/Character"})
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/Adventure/Scenario", "BundleObjects/Adventure/Scenario");
@@ -490,6 +490,45 @@ TEST_P(AdventureSceneFlowTest, ALongLogOpensAtItsNewestLineAndOneVoiceReplaysAtA
   EXPECT_EQ(scroll->PrevVoiceId(), 0u);  // closing stops the replay
   EXPECT_FALSE(voiceB->IsPlayingLook());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_P(AdventureSceneFlowTest, TheEffectsPartPlaysItsTelopFilterFlashAndShakesAndEachEndsOnce) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10102u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  // The telop shows its text while its animation runs, over the stage coming out of black.
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureTelop> telop;
+  for (int i = 0; i < 200 && !(telop && telop->sceneObject()->activeSelf()); ++i) {
+    Frames(1, 0.05);
+    if (auto* scene = AdventureScene::Current()) telop = scene->StageView()->TelopController()->Find("TelopTime");
+  }
+  ASSERT_TRUE(telop && telop->sceneObject()->activeSelf());
+  EXPECT_EQ(telop->Text()->TextMesh()->text(), "放課後 16:30");
+  Frames(16, 0.05);
+  EXPECT_TRUE(Matches(Name("adventure_telop"), Drawn()));
+  ASSERT_TRUE(TalkHolding("みんなの声"));
+  EXPECT_FALSE(telop->sceneObject()->activeSelf());  // put away at its end
+  auto* view = AdventureScene::Current()->StageView();
+  using Tarsk::Scenes::Adventure::AdventureDefine::SCREEN_FILTER_TYPE;
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureScreenFilter> vignette(view->FilterController()->Find(SCREEN_FILTER_TYPE::FRONT, "FilterVignette"));
+  ASSERT_TRUE(vignette);
+  EXPECT_TRUE(vignette->IsFiltering);
+  Tap();
+  ASSERT_TRUE(TalkHolding("せーのっ"));
+  Frames(12, 0.05);
+  EXPECT_FALSE(view->Block(1).Shake.IsRunning());  // the character's shake has ended
+  Tap();
+  ASSERT_TRUE(TalkHolding("ひとつの音"));
+  Frames(12, 0.05);
+  EXPECT_FALSE(view->ScreenController()->IsShaking());
+  EXPECT_FALSE(view->IsTalkWindowShaking());
+  EXPECT_EQ(view->Background()->rectTransform()->anchoredPosition().x, 0.0f);
+  EXPECT_TRUE(vignette->IsFiltering);  // on across the lines until taken off
+  auto* commands = AdventureScene::Current()->Commands();
+  Tap();
+  for (int i = 0; i < 20 && vignette && vignette->IsFiltering; ++i) Frames(1, 0.05);
+  EXPECT_FALSE(vignette && vignette->IsFiltering);
+  for (int i = 0; i < 200 && commands->IsPlay(); ++i) Frames(1, 0.05);
+  EXPECT_FALSE(commands->IsPlay());
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flow, AdventureSceneFlowTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),

@@ -37,6 +37,14 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   void Init() override {
     if (!V()) return;
     V()->SetVeil(Engine::Color::clear());
+    if (auto* c = V()->m_FadeController.Get()) {
+      c->Init();
+      c->End();
+    }
+    if (auto* c = V()->m_FilterController.Get()) c->Init();
+    if (auto* c = V()->m_FlashController.Get()) c->Init();
+    if (auto* c = V()->m_TelopController.Get()) c->Init();
+    if (auto* c = V()->m_ScreenController.Get()) c->Init();
     Show(V()->m_TextWindow, false);
     Show(V()->m_Caption, false);
     Show(V()->m_NextMark, false);
@@ -47,15 +55,28 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     V()->m_TalkEnd = nullptr;
     V()->m_TalkDone = nullptr;
     V()->SetAuto(false);
+    if (auto* c = V()->m_FadeController.Get()) c->End();
+    if (auto* c = V()->m_FilterController.Get()) c->End();
+    if (auto* c = V()->m_FlashController.Get()) c->End();
+    if (auto* c = V()->m_TelopController.Get()) c->End();
+    if (auto* c = V()->m_ScreenController.Get()) c->End();
+    V()->m_WindowShake.Stop();
+    for (auto& block : V()->m_Blocks) block.Shake.Stop();
   }
   void SetTimeScale(float scale) override {
-    if (V()) V()->m_TimeScale = scale > 0 ? scale : 1.0f;
+    if (!V()) return;
+    V()->m_TimeScale = scale > 0 ? scale : 1.0f;
+    if (auto* c = V()->m_FadeController.Get()) c->SetTimeScale(V()->m_TimeScale);
+    if (auto* c = V()->m_FilterController.Get()) c->SetTimeScale(V()->m_TimeScale);
+    if (auto* c = V()->m_FlashController.Get()) c->SetTimeScale(V()->m_TimeScale);
+    if (auto* c = V()->m_TelopController.Get()) c->SetTimeScale(V()->m_TimeScale);
+    if (auto* c = V()->m_ScreenController.Get()) c->SetTimeScale(V()->m_TimeScale);
   }
   void PreLoad(const AdvData& data, Done onComplete) override {
     if (!V()) return onComplete.Call();
     std::size_t costumes = 0;
     for (const auto& [id, names] : data.CharaImageIdList) costumes += names.size();
-    auto remaining = std::make_shared<std::size_t>(data.BGIdList.size() + data.StillIdList.size() + costumes + 1);
+    auto remaining = std::make_shared<std::size_t>(data.BGIdList.size() + data.StillIdList.size() + costumes + 4);
     Done one([remaining, onComplete] {
       if (--*remaining == 0) onComplete.Call();
     });
@@ -63,6 +84,12 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     for (const auto& id : data.StillIdList) V()->LoadPicture(true, id, one);
     for (const auto& [id, names] : data.CharaImageIdList)
       for (const auto& name : names) V()->LoadCharaPicture(id, name, Tarsk::FaceType::NORMAL, one);
+    auto* filters = V()->m_FilterController.Get();
+    filters ? filters->PreLoad(data.ScreenFilterList, one) : one.Call();
+    auto* flashes = V()->m_FlashController.Get();
+    flashes ? flashes->PreLoad(data.FlashNameList, one) : one.Call();
+    auto* telops = V()->m_TelopController.Get();
+    telops && !data.TelopNameList.empty() ? telops->PreLoad(data.TelopNameList, one) : one.Call();
     one.Call();
   }
   void LoadBg(const std::string& id, Done d) override { V() ? V()->LoadPicture(false, id, d) : d.Call(); }
@@ -99,12 +126,13 @@ class AdventureStageView::StageFace final : public IAdventureStage {
                                 if (view) view->EndMovie();
                               })});
   }
-  void Fade(PRODUCTION_FADE_TYPE, PRODUCTION_TYPE production, Engine::Color color, float seconds, std::optional<float> alpha,
+  void Fade(PRODUCTION_FADE_TYPE layer, PRODUCTION_TYPE production, Engine::Color color, float seconds, std::optional<float> alpha,
             Done d) override {
     if (!V()) return d.Call();
-    // Fading out covers the stage with the colour at once; fading in takes it away.
+    if (auto* fades = V()->m_FadeController.Get()) return fades->Fade(layer, production, color, seconds, alpha, d);
+    // Without fade layers: the veil covers the stage with the colour, or takes it away.
     Engine::Color shown = color;
-    shown.a = production == PRODUCTION_TYPE::FADE_OUT ? alpha.value_or(1.0f) : 0.0f;
+    shown.a = production == PRODUCTION_TYPE::FADE_IN ? 0.0f : alpha.value_or(1.0f);
     V()->SetVeil(shown);
     V()->CallWaitForSeconds(V()->Scaled(seconds), d);
   }
@@ -113,6 +141,8 @@ class AdventureStageView::StageFace final : public IAdventureStage {
       onFadeInEnd.Call();
       return d.Call();
     }
+    if (auto* fades = V()->m_FadeController.Get())
+      return fades->Dark({dark.Color, dark.StartTime, dark.WaitTime, dark.EndTime}, onFadeInEnd, Done(), d);
     auto self = V()->m_Stage;
     V()->CallWaitForSeconds(V()->Scaled(dark.StartTime), Done([self, dark, onFadeInEnd, d] {
                               if (!self->V()) return d.Call();
@@ -124,12 +154,30 @@ class AdventureStageView::StageFace final : public IAdventureStage {
                                                             }));
                             }));
   }
-  void PlayTelop(const std::string& name, const std::string&, Done d) override { NotDrawn("telop " + name, d); }
-  void PlayFlash(const std::string& name, Done d) override { NotDrawn("flash " + name, d); }
-  void ShakeScreen(SHAKE_DIRECTION, float, float, Done d) override { NotDrawn("screen shakes", d); }
-  void ShowFilter(SCREEN_FILTER_TYPE, const std::string& name, Done d) override { NotDrawn("filter " + name, d); }
-  void HideFilter(SCREEN_FILTER_TYPE, const std::string&, Done d) override { d.Call(); }
-  void HideAllFilters(SCREEN_FILTER_TYPE, Done d) override { d.Call(); }
+  void PlayTelop(const std::string& name, const std::string& text, Done d) override {
+    auto* telops = V() ? V()->m_TelopController.Get() : nullptr;
+    telops ? telops->Play(name, text, d) : NotDrawn("telop " + name, d);
+  }
+  void PlayFlash(const std::string& name, Done d) override {
+    auto* flashes = V() ? V()->m_FlashController.Get() : nullptr;
+    flashes ? flashes->Play(name, d) : NotDrawn("flash " + name, d);
+  }
+  void ShakeScreen(SHAKE_DIRECTION direction, float strength, float duration, Done d) override {
+    auto* screen = V() ? V()->m_ScreenController.Get() : nullptr;
+    screen ? screen->Shake(direction, strength, duration, d) : NotDrawn("screen shakes", d);
+  }
+  void ShowFilter(SCREEN_FILTER_TYPE layer, const std::string& name, Done d) override {
+    auto* filters = V() ? V()->m_FilterController.Get() : nullptr;
+    filters ? filters->PlayIn(layer, name, d) : NotDrawn("filter " + name, d);
+  }
+  void HideFilter(SCREEN_FILTER_TYPE layer, const std::string& name, Done d) override {
+    auto* filters = V() ? V()->m_FilterController.Get() : nullptr;
+    filters ? filters->PlayOut(layer, name, d) : d.Call();
+  }
+  void HideAllFilters(SCREEN_FILTER_TYPE layer, Done d) override {
+    auto* filters = V() ? V()->m_FilterController.Get() : nullptr;
+    filters ? filters->PlayOutAll(layer, d) : d.Call();
+  }
   void PlayLocation(const std::string& name, Done d) override { V() ? V()->ShowCaption(name, d) : d.Call(); }
   void PlayTitle(const std::string& name, const std::string& number, Done d) override {
     V() ? V()->ShowCaption(number.empty() ? name : number + "  " + name, d) : d.Call();
@@ -142,7 +190,12 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   void PlayCharacterFacial(const PlayCharacterFacialArgs& a, Done d) override {
     V() ? V()->SetCharaFace(a.BlockNo, a.FacialId, d) : d.Call();
   }
-  void ShakeCharacter(const ShakeCharacterArgs&, Done d) override { NotDrawn("character shakes", d); }
+  void ShakeCharacter(const ShakeCharacterArgs& a, Done d) override {
+    if (!V() || a.BlockNo < 0 || a.BlockNo >= CHARACTER_BLOCKS) return d.Call();
+    auto& block = V()->m_Blocks[static_cast<std::size_t>(a.BlockNo)];
+    if (block.CharaId == 0 || !block.Image) return d.Call();
+    block.Shake.Start({block.Image->rectTransform()}, a.ShakeDirection, a.Strength, a.Duration, d);
+  }
   void MorphingCharacter(const MorphingCharacterArgs&, Done d) override { NotDrawn("character morphs", d); }
   void Talk(const TalkArgs& args, Done onTalkEnd, Done d) override {
     if (!V()) {
@@ -156,7 +209,12 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (V()) Show(V()->m_TextWindow, visible);
     d.Call();
   }
-  void ShakeTalkWindow(const ShakeTalkWindowArgs&, Done d) override { NotDrawn("talk window shakes", d); }
+  void ShakeTalkWindow(const ShakeTalkWindowArgs& a, Done d) override {
+    if (!V() || !V()->m_TextWindow) return d.Call();
+    auto* rect = dynamic_cast<Engine::RectTransform*>(V()->m_TextWindow->transform());
+    if (rect == nullptr) return d.Call();
+    V()->m_WindowShake.Start({rect}, a.ShakeDirection, a.Strength, a.Duration, d);
+  }
   void StopVoice() override {
     if (Tarsk::SoundManager::IsInitialize()) Tarsk::SoundManager::StopAllVoice();
   }
@@ -194,6 +252,7 @@ void AdventureStageView::Awake() {
 void AdventureStageView::Update() {
   AdvanceTalk(Engine::Time::deltaTime());
   AdvanceCharacters(Engine::Time::deltaTime() * m_TimeScale);
+  m_WindowShake.Advance(Engine::Time::deltaTime() * m_TimeScale);
   if (!m_MovieImage) return;
   Engine::Texture2D* texture = m_MoviePlayer ? m_MoviePlayer->Texture() : nullptr;
   if (m_MovieImage->texture() != texture) m_MovieImage->setTexture(texture);
@@ -246,7 +305,9 @@ void AdventureStageView::OnDestroy() {
   for (auto& block : m_Blocks) {
     block.FadeDone = nullptr;
     block.MoveDone = nullptr;
+    block.Shake.Stop();
   }
+  m_WindowShake.Stop();
   FenlowBehaviour::OnDestroy();
 }
 
@@ -596,6 +657,7 @@ void AdventureStageView::AdvanceCharacters(float deltaTime) {
         done.Call();
       }
     }
+    block.Shake.Advance(deltaTime);
     if (block.MoveDone && block.Image) {
       block.MoveElapsed += deltaTime;
       const float t = block.MoveTime > 0 ? std::min(1.0f, block.MoveElapsed / block.MoveTime) : 1.0f;
@@ -612,6 +674,7 @@ void AdventureStageView::AdvanceCharacters(float deltaTime) {
 }
 
 LUMEVA_COMPONENT_DEFINE(AdventureStageView, "Lumeva.AdventureStageView", m_Background, m_Still, m_Veil, m_Letterbox, m_TextWindow,
-                        m_NamePlate, m_NameText, m_MessageText, m_NextMark, m_Caption, m_CaptionText, m_TapArea, m_MovieImage, m_MessageView, m_Characters);
+                        m_NamePlate, m_NameText, m_MessageText, m_NextMark, m_Caption, m_CaptionText, m_TapArea, m_MovieImage, m_MessageView, m_Characters,
+                        m_FadeController, m_FilterController, m_FlashController, m_TelopController, m_ScreenController);
 
 }  // namespace Lumeva
