@@ -438,7 +438,7 @@ class AdventureBokehCamera final : public Fenlow::FenlowBehaviour {
   static std::array<Engine::Material*, 3> SourceMaterials();
 
   std::int32_t m_Level = 0;
-  float m_BlurRadius = 1.5f;
+  float m_BlurRadius = 2.5f;
   AdventureBokehEffect m_effect;
   Engine::Ref<Engine::Camera> m_Camera;
   Engine::Ref<Engine::CommandBuffer> m_Buffer;

@@ -7,6 +7,7 @@
 #include "engine/Renderers.h"
 #include "engine/render/Texture.h"
 #include "engine/templates/SceneTemplate.h"
+#include "engine/ui/Camera.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 
@@ -250,6 +251,28 @@ TEST_F(AdventureEffectsTest, TheBokehBlursInOneTwoOrThreeHalvingsThroughPooledTe
   for (int x = 100; x < 104; ++x) EXPECT_NEAR(shot->GetPixel(x, 60).r, 0.5f, 0.12f) << x;
   effect.Dispose();
   EXPECT_FALSE(copy);
+}
+
+TEST_F(AdventureEffectsTest, ABokehSnapshotLeavesTheComponentOffAndTheCameraWithoutATarget) {
+  auto* object = Engine::SceneObject::Create("StageCamera");
+  auto* camera = object->AddComponent<Engine::Camera>();
+  auto* bokeh = object->AddComponent<AdventureBokehCamera>();
+  bokeh->EnableBokehCamera("B");
+  EXPECT_EQ(bokeh->Effect().Level(), BOKEH_LEVEL::LEVEL_2);
+  EXPECT_EQ(camera->commandBuffers().size(), 1u);  // the blur runs on every frame the camera draws
+  bokeh->EnableBokehCamera("C");
+  EXPECT_EQ(bokeh->Effect().Level(), BOKEH_LEVEL::LEVEL_3);
+  EXPECT_EQ(camera->commandBuffers().size(), 1u);
+  Engine::Texture2D* shot = bokeh->Render();
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->width(), 240);
+  EXPECT_EQ(shot->height(), 135);
+  EXPECT_FALSE(bokeh->enabled());
+  EXPECT_EQ(camera->targetTexture(), nullptr);
+  EXPECT_TRUE(camera->commandBuffers().empty());
+  bokeh->EnableBokehCamera(BOKEH_LEVEL::LEVEL_1);
+  EXPECT_TRUE(bokeh->enabled());
+  EXPECT_EQ(bokeh->Effect().Level(), BOKEH_LEVEL::LEVEL_1);
 }
 
 }  // namespace

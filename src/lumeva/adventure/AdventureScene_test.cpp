@@ -11,6 +11,7 @@
 #include "fenlow/text/Utf16.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/adventure/AdventureEffects.h"
 #include "lumeva/adventure/AdventureMenuController.h"
 #include "lumeva/adventure/AdventureUIManager.h"
 #include "lumeva/loading/LoadingProgressUI.h"
@@ -490,6 +491,24 @@ TEST_P(AdventureSceneFlowTest, ALongLogOpensAtItsNewestLineAndOneVoiceReplaysAtA
   EXPECT_EQ(scroll->PrevVoiceId(), 0u);  // closing stops the replay
   EXPECT_FALSE(voiceB->IsPlayingLook());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_P(AdventureSceneFlowTest, TheBokehBlursTheDrawnStageAtItsSecondLevel) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  Frames(2);
+  Engine::Texture2D* drawn = Drawn();
+  Tarsk::Scenes::Adventure::AdventureBokehEffect bokeh;
+  bokeh.SetMaterials(Engine::Material::Create("down"), Engine::Material::CreateWithShader("Hidden/StaticBlur"),
+                     Engine::Material::CreateWithShader("Hidden/StaticBlur"));
+  bokeh.Init();
+  bokeh.ChangeLevel(Tarsk::Scenes::Adventure::BOKEH_LEVEL::LEVEL_2);
+  using Pass = Tarsk::Scenes::Adventure::AdventureBokehEffect::Pass;
+  for (Pass pass : {Pass::Horizontal, Pass::Vertical}) bokeh.MaterialOf(pass)->SetFloat("_Blur", 2.5f);
+  auto* target = Engine::RenderTexture::Create(drawn->width(), drawn->height());
+  bokeh.Apply(*drawn, *target);
+  EXPECT_TRUE(Matches(Name("adventure_bokeh"), target->ToTexture2D()));
+  bokeh.Dispose();
 }
 
 TEST_P(AdventureSceneFlowTest, TheEffectsPartPlaysItsTelopFilterFlashAndShakesAndEachEndsOnce) {
