@@ -10,6 +10,7 @@
 #include "engine/ui/Camera.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "tarsk/ui/widgets/SelfMessageUI.h"
 
 namespace {
 
@@ -273,6 +274,24 @@ TEST_F(AdventureEffectsTest, ABokehSnapshotLeavesTheComponentOffAndTheCameraWith
   bokeh->EnableBokehCamera(BOKEH_LEVEL::LEVEL_1);
   EXPECT_TRUE(bokeh->enabled());
   EXPECT_EQ(bokeh->Effect().Level(), BOKEH_LEVEL::LEVEL_1);
+}
+
+TEST_F(AdventureEffectsTest, TalkIsTypedAtThePlaybackSpeedAndAContinuedLineGoesOnFromWhereItEnded) {
+  static constexpr const char* kWindow = R"({"name": "Message", "rect": {}, "components": [
+    {"type": "Canvas"}, {"type": "CanvasRenderer"}, {"type": "Text"}, {"type": "Tarsk.TextMeshUI"},
+    {"type": "Tarsk.UI.SelfMessageUI", "m_Text": ".", "m_Interval": 0.125}]})";
+  auto* typing = Engine::SceneTemplate::Parse(kWindow, "Message.json")->Instantiate(nullptr)->GetComponent<Tarsk::UI::SelfMessageUI>();
+  ASSERT_NE(typing, nullptr);
+  Frames(1);  // started
+  typing->PlayFrom("あいうえおかきく", 4);
+  EXPECT_EQ(typing->LastCharacterCount(), 4);  // what the line before showed stays shown
+  Frames(2, 0.0625);
+  EXPECT_EQ(typing->LastCharacterCount(), 5);
+  typing->SetTimeScale(2);
+  Frames(2, 0.0625);
+  EXPECT_EQ(typing->LastCharacterCount(), 7);  // twice as fast
+  typing->PlayFrom("あいう", 9);  // more than the text: all of it
+  EXPECT_EQ(typing->LastCharacterCount(), 3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/Screen.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/text/Text.h"
 #include "fenlow/text/Utf16.h"
 #include "fenlow/runtime/CoroutineManager.h"
@@ -24,6 +25,9 @@
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/loader/Loader.h"
+#include "tarsk/mst/story/SoundCueTables.h"
+#include "tarsk/sound/SoundLoader.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -492,6 +496,61 @@ TEST_P(AdventureSceneFlowTest, ALongLogOpensAtItsNewestLineAndOneVoiceReplaysAtA
   EXPECT_FALSE(voiceB->IsPlayingLook());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
+
+// The sample story voices through the sound manager on a headless output.
+class AdventureSceneVoiceTest : public AdventureSceneTest {
+ protected:
+  static constexpr int kRate = 48000;
+  void SetUp() override {
+    AdventureSceneTest::SetUp();
+    Engine::Audio::AudioEngine::Initialize({kRate, true, 0});
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::VoiceMstTable>(ReadFile(fs::path(LUMEVA_CONTENT_MST) / "voice.csv")));
+    Tarsk::SoundManager::SetSoundLocater(std::make_shared<Tarsk::Sound::SoundLocater>(fs::path(LUMEVA_CONTENT_DIR) / "sound/banks"));
+    sound = Engine::SceneObject::Create("SoundManager");
+    Engine::Object::DontDestroyOnLoad(sound);
+    sound->AddComponent<Tarsk::SoundManager>();
+    Frames(1);
+    Tarsk::SoundManager::AddLocalMstData();
+  }
+  void TearDown() override {
+    if (sound) Engine::Object::DestroyImmediate(sound);
+    Engine::Audio::AudioEngine::Finalize();
+    AdventureSceneTest::TearDown();
+  }
+  // Frames with 50 ms of sound rendered in each.
+  void Play(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      std::vector<float> buf(static_cast<std::size_t>(kRate / 20) * 2);
+      Engine::Audio::AudioEngine::Instance()->Render(buf.data(), kRate / 20);
+      Frames(1, 0.05);
+    }
+  }
+  Engine::SceneObject* sound = nullptr;
+};
+
+TEST_P(AdventureSceneVoiceTest, AVoicedLinePlaysItsVoiceToItsEndAndATapOverItStopsIt) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10102u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("みんなの声"));
+  auto* view = AdventureScene::Current()->StageView();
+  EXPECT_TRUE(Tarsk::SoundManager::IsInitialize());
+  EXPECT_EQ(view->PlayingVoiceId(), 1010201u);
+  EXPECT_TRUE(Tarsk::SoundManager::IsPlayingVoice());
+  // The line's voice ends by itself (the talk's end waits for it).
+  for (int i = 0; i < 100 && view->IsPlayingVoice(); ++i) Play(1);
+  EXPECT_FALSE(view->IsPlayingVoice());
+  Tap();
+  ASSERT_TRUE(TalkHolding("せーのっ"));
+  EXPECT_EQ(view->PlayingVoiceId(), 1010202u);
+  Tap();  // advanced over the voice: it stops
+  Play(2);
+  EXPECT_FALSE(view->IsPlayingVoice());
+  EXPECT_FALSE(Tarsk::SoundManager::IsPlayingVoice());
+  ASSERT_TRUE(TalkHolding("ひとつの音"));
+  EXPECT_EQ(view->PlayingVoiceId(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Voice, AdventureSceneVoiceTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
 
 TEST_P(AdventureSceneFlowTest, TheBokehBlursTheDrawnStageAtItsSecondLevel) {
   SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/text/Text.h"
+#include "fenlow/text/Utf16.h"
 #include "lumeva/adventure/AdventureUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/sound/MovieManager.h"
@@ -54,6 +55,7 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (!V()) return;
     V()->m_TalkEnd = nullptr;
     V()->m_TalkDone = nullptr;
+    V()->StopLineVoice(true);
     V()->SetAuto(false);
     if (auto* c = V()->m_FadeController.Get()) c->End();
     if (auto* c = V()->m_FilterController.Get()) c->End();
@@ -66,6 +68,7 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   void SetTimeScale(float scale) override {
     if (!V()) return;
     V()->m_TimeScale = scale > 0 ? scale : 1.0f;
+    if (auto* typing = V()->m_MessageView.Get()) typing->SetTimeScale(V()->m_TimeScale);
     if (auto* c = V()->m_FadeController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* c = V()->m_FilterController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* c = V()->m_FlashController.Get()) c->SetTimeScale(V()->m_TimeScale);
@@ -217,6 +220,7 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   }
   void StopVoice() override {
     if (Tarsk::SoundManager::IsInitialize()) Tarsk::SoundManager::StopAllVoice();
+    if (V()) V()->StopLineVoice(false);
   }
   void SetQuick(bool isQuick) override {
     if (V()) V()->SetQuick(isQuick);
@@ -298,6 +302,7 @@ void AdventureStageView::EndMovie() {
 
 void AdventureStageView::OnDestroy() {
   m_MovieDone = nullptr;
+  StopLineVoice(true);
   if (m_MoviePlayer) m_MoviePlayer->Dispose();
   m_Loads.clear();
   m_TalkEnd = nullptr;
@@ -353,15 +358,21 @@ void AdventureStageView::ShowTalk(const TalkArgs& args, Done onTalkEnd, Done onC
   const bool goesOn = text.find(CONTINUE_MARK) != std::string::npos;
   for (std::size_t at = text.find(CONTINUE_MARK); at != std::string::npos; at = text.find(CONTINUE_MARK, at))
     text.erase(at, CONTINUE_MARK.size());
-  // A continued line is typed after the text already on screen.
-  if (goesOn && m_MessageText && m_MessageText->TextMesh()) text = m_MessageText->TextMesh()->text() + text;
+  // A continued line is typed on after the text already on screen, from where that ended.
+  int shown = 0;
+  if (goesOn && m_MessageText && m_MessageText->TextMesh()) {
+    const std::string before = m_MessageText->TextMesh()->text();
+    shown = static_cast<int>(Fenlow::Utf16::Length(before));
+    text = before + text;
+  }
   const int fontSize = AdventureUtils::GetTalkFontSize(args.TalkVolume);
   if (m_MessageView) {
     m_MessageView->SetFontSize(fontSize);
+    m_MessageView->SetTimeScale(m_TimeScale);
     if (m_IsQuick) m_MessageView->SetInterval(0.0f);
     else m_MessageView->ResetInterval();
     if (text.empty()) m_MessageView->SetText(text);
-    m_MessageView->Play(text, true);
+    m_MessageView->PlayFrom(text, shown);
   } else if (m_MessageText) {
     m_MessageText->SetFontSize(static_cast<float>(fontSize));
     m_MessageText->SetText(text);
@@ -371,6 +382,31 @@ void AdventureStageView::ShowTalk(const TalkArgs& args, Done onTalkEnd, Done onC
   m_AutoTime = 0;
   m_TalkEnd = std::move(onTalkEnd);
   m_TalkDone = std::move(onComplete);
+  // The line's voice through the sound manager; quick play plays none.
+  StopLineVoice(false);
+  if (args.VoiceId == 0 || m_IsQuick || !Tarsk::SoundManager::IsInitialize()) return;
+  m_VoiceId = args.VoiceId;
+  const int generation = m_VoiceGeneration;
+  Engine::Ref<AdventureStageView> self(this);
+  Tarsk::SoundManager::PlayVoice(Tarsk::Sound::SoundId::Create(m_VoiceId), Done([self, generation] {
+                                   if (self && self->m_VoiceGeneration == generation) self->OnVoiceEnded();
+                                 }),
+                                 false);
+}
+
+// The voice has finished: the talk's end is told (once), even while the text is still typed.
+void AdventureStageView::OnVoiceEnded() {
+  m_VoiceId = 0;
+  ++m_VoiceGeneration;
+  std::exchange(m_TalkEnd, nullptr).Call();
+}
+
+// Forgets the line's voice; `stop` also stops it when it still plays.
+void AdventureStageView::StopLineVoice(bool stop) {
+  if (m_VoiceId != 0 && stop && Tarsk::SoundManager::IsInitialize())
+    Tarsk::SoundManager::StopVoice(Tarsk::Sound::SoundId::Create(m_VoiceId), Tarsk::SoundManager::DefaultVoiceStopOption);
+  m_VoiceId = 0;
+  ++m_VoiceGeneration;
 }
 
 // Per frame while a talk plays: once its text is whole, the talk's end is told, the next-page
@@ -378,7 +414,7 @@ void AdventureStageView::ShowTalk(const TalkArgs& args, Done onTalkEnd, Done onC
 // advances after its text time of scaled time.
 void AdventureStageView::AdvanceTalk(float deltaTime) {
   if (!m_TalkDone || IsTyping()) return;
-  if (m_TalkEnd) {
+  if (m_TalkEnd && !IsPlayingVoice()) {
     Done end = std::move(m_TalkEnd);
     m_TalkEnd = nullptr;
     end.Call();
@@ -388,6 +424,8 @@ void AdventureStageView::AdvanceTalk(float deltaTime) {
   const float delay = m_Settings ? m_Settings->messageDelayTime : 0.25f;
   if (!m_IsAuto && !m_IsQuick && m_ShownTime >= delay) Show(m_NextMark, true);
   if (!m_IsAuto && !m_IsQuick) return;
+  // While the voice plays the wait does not count; nor while the talk window shakes.
+  if (IsPlayingVoice() || m_WindowShake.IsRunning()) return;
   m_AutoTime += deltaTime * m_TimeScale;
   const float wait = m_IsQuick ? (m_Settings ? m_Settings->quickTextViewTime : 0.5f) : (m_Settings ? m_Settings->autoTextViewTime : 2.0f);
   if (m_AutoTime >= wait) FinishTalk();
@@ -401,6 +439,7 @@ void AdventureStageView::FinishTalk() {
   if (!done) return;
   Show(m_NextMark, false);
   if (m_MessageView) m_MessageView->Skip();
+  StopLineVoice(true);
   end.Call();
   done.Call();
 }

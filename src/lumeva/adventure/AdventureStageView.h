@@ -66,6 +66,9 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   bool IsTalking() const { return static_cast<bool>(m_TalkDone); }
   // The talk window is still typing its text.
   bool IsTyping() const { return IsTalking() && m_MessageView && m_MessageView->IsPlaying(); }
+  // The talk's voice is still playing (its wait for auto play has not begun).
+  bool IsPlayingVoice() const { return m_VoiceId != 0; }
+  std::uint32_t PlayingVoiceId() const { return m_VoiceId; }
   bool IsNextMarkShown() const { return m_NextMark && m_NextMark->activeSelf(); }
 
   static constexpr int CHARACTER_BLOCKS = 5;
@@ -107,6 +110,8 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   void ShowPicture(bool still, const std::string& id, Done onComplete);
   void ShowTalk(const Tarsk::Scenes::Adventure::TalkArgs& args, Done onTalkEnd, Done onComplete);
   void FinishTalk();
+  void OnVoiceEnded();
+  void StopLineVoice(bool stop);
   void SetVeil(Engine::Color color);
   void AdvanceTalk(float deltaTime);
   // Characters.
@@ -164,6 +169,10 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   std::vector<Tarsk::SpriteLoadHandle> m_Loads;
   Done m_TalkEnd;
   Done m_TalkDone;
+  // The voice of the talk on screen (0: none) and the number of its play, so a voice's end
+  // reported after the line moved on is dropped.
+  std::uint32_t m_VoiceId = 0;
+  int m_VoiceGeneration = 0;
   bool m_IsAuto = false;
   bool m_IsQuick = false;
   // Seconds since the typing of the current talk ended (game time, and scaled for auto).
