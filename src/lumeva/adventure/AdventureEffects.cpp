@@ -90,6 +90,40 @@ void DestroyAll(std::map<std::string, Engine::Ref<T>>& list) {
   list.clear();
 }
 
+// Preloads the named effects of a list kept by `owner` (destroying what it held); a newer
+// preload completes this one at once. `scaled`: a loaded effect takes the owner's time scale.
+template <class Owner, class T>
+void PreLoadNamed(Owner* owner, const char* format, const std::vector<std::string>& names, Engine::Transform* root,
+                  std::map<std::string, Engine::Ref<T>> Owner::*list, PreloadTracker& tracker, bool scaled, Done onComplete) {
+  DestroyAll(owner->*list);
+  Done one = tracker.Begin(names.size(), std::move(onComplete));
+  Engine::Ref<Owner> self(owner);
+  for (const auto& name : names)
+    LoadEffect<T>(owner, format, name, root, System::Action<T*>([self, list, name, scaled, one](T* effect) {
+                    if (self && effect != nullptr) {
+                      auto& kept = (self.Get()->*list)[name];
+                      if (kept) Engine::Object::Destroy(kept->sceneObject());
+                      kept = effect;
+                      if (scaled) effect->SetTimeScale(self->TimeScale());
+                    }
+                    one.Call();
+                  }));
+  one.Call();
+}
+
+template <class T>
+T* FindNamed(const std::map<std::string, Engine::Ref<T>>& list, const std::string& name) {
+  auto it = list.find(name);
+  return it == list.end() ? nullptr : it->second.Get();
+}
+
+template <class T>
+void SetAllTimeScale(std::map<std::string, Engine::Ref<T>>& list, float scale) {
+  for (auto& [name, effect] : list)
+    if (effect) effect->SetTimeScale(scale);
+}
+
+
 }  // namespace
 
 // ---- key frames ----
@@ -567,25 +601,11 @@ LUMEVA_COMPONENT_DEFINE(AdventureFilterController, "Tarsk.Scenes.Adventure.Adven
 // ---- flashes ----
 
 void AdventureFlashController::PreLoad(const std::vector<std::string>& flashNameList, Done onComplete) {
-  DestroyAll(m_FlashList);
-  Done one = m_Preload.Begin(flashNameList.size(), std::move(onComplete));
-  Engine::Ref<AdventureFlashController> self(this);
-  for (const auto& name : flashNameList)
-    LoadEffect<AdventureFlash>(this, ASSET_PATH, name, m_FlashRoot.Get(), System::Action<AdventureFlash*>([self, name, one](AdventureFlash* flash) {
-                                 if (self && flash != nullptr) {
-                                   if (auto& kept = self->m_FlashList[name]) Engine::Object::Destroy(kept->sceneObject());
-                                   self->m_FlashList[name] = flash;
-                                   flash->SetTimeScale(self->m_TimeScale);
-                                 }
-                                 one.Call();
-                               }));
-  one.Call();
+  PreLoadNamed(this, ASSET_PATH, flashNameList, m_FlashRoot.Get(), &AdventureFlashController::m_FlashList, m_Preload, true,
+               std::move(onComplete));
 }
 
-AdventureFlash* AdventureFlashController::Find(const std::string& flashName) const {
-  auto it = m_FlashList.find(flashName);
-  return it == m_FlashList.end() ? nullptr : it->second.Get();
-}
+AdventureFlash* AdventureFlashController::Find(const std::string& flashName) const { return FindNamed(m_FlashList, flashName); }
 
 void AdventureFlashController::Play(const std::string& flashName, Done onComplete) {
   AdventureFlash* flash = Find(flashName);
@@ -595,8 +615,7 @@ void AdventureFlashController::Play(const std::string& flashName, Done onComplet
 
 void AdventureFlashController::SetTimeScale(float scale) {
   m_TimeScale = scale;
-  for (auto& [name, flash] : m_FlashList)
-    if (flash) flash->SetTimeScale(scale);
+  SetAllTimeScale(m_FlashList, scale);
 }
 
 void AdventureFlashController::End() {
@@ -614,24 +633,12 @@ LUMEVA_COMPONENT_DEFINE(AdventureFlashController, "Tarsk.Scenes.Adventure.Advent
 // ---- telops ----
 
 void AdventureTelopController::PreLoad(const std::vector<std::string>& telopNameList, Done onComplete) {
-  DestroyAll(m_TelopList);
-  Done one = m_Preload.Begin(telopNameList.size(), std::move(onComplete));
-  Engine::Ref<AdventureTelopController> self(this);
-  for (const auto& name : telopNameList)
-    LoadEffect<AdventureTelop>(this, ASSET_PATH, name, m_TelopRoot.Get(), System::Action<AdventureTelop*>([self, name, one](AdventureTelop* telop) {
-                                 if (self && telop != nullptr) {
-                                   if (auto& kept = self->m_TelopList[name]) Engine::Object::Destroy(kept->sceneObject());
-                                   self->m_TelopList[name] = telop;
-                                 }
-                                 one.Call();
-                               }));
-  one.Call();
+  // A telop keeps its animation's own speed until the next SetTimeScale.
+  PreLoadNamed(this, ASSET_PATH, telopNameList, m_TelopRoot.Get(), &AdventureTelopController::m_TelopList, m_Preload, false,
+               std::move(onComplete));
 }
 
-AdventureTelop* AdventureTelopController::Find(const std::string& telopName) const {
-  auto it = m_TelopList.find(telopName);
-  return it == m_TelopList.end() ? nullptr : it->second.Get();
-}
+AdventureTelop* AdventureTelopController::Find(const std::string& telopName) const { return FindNamed(m_TelopList, telopName); }
 
 void AdventureTelopController::Play(const std::string& telopName, const std::string& telopText, Done onComplete) {
   AdventureTelop* telop = Find(telopName);
@@ -641,8 +648,7 @@ void AdventureTelopController::Play(const std::string& telopName, const std::str
 
 void AdventureTelopController::SetTimeScale(float scale) {
   m_TimeScale = scale;
-  for (auto& [name, telop] : m_TelopList)
-    if (telop) telop->SetTimeScale(scale);
+  SetAllTimeScale(m_TelopList, scale);
 }
 
 void AdventureTelopController::End() {

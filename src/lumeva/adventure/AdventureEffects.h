@@ -281,6 +281,7 @@ class AdventureFlashController final : public Fenlow::FenlowBehaviour {
   void PreLoad(const std::vector<std::string>& flashNameList, Done onComplete);
   void Play(const std::string& flashName, Done onComplete);
   void SetTimeScale(float scale);
+  float TimeScale() const { return m_TimeScale; }
   void End();
   AdventureFlash* Find(const std::string& flashName) const;
 
@@ -304,6 +305,7 @@ class AdventureTelopController final : public Fenlow::FenlowBehaviour {
   void PreLoad(const std::vector<std::string>& telopNameList, Done onComplete);
   void Play(const std::string& telopName, const std::string& telopText, Done onComplete);
   void SetTimeScale(float scale);
+  float TimeScale() const { return m_TimeScale; }
   void End();
   AdventureTelop* Find(const std::string& telopName) const;
 

@@ -3,6 +3,7 @@
 #include "fenlow/scene/SceneObjectExtensions.h"
 #include "tarsk/data/model/GroupData.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/ui/controls/ToggleBits.h"
 
 namespace Lumeva {
 
@@ -10,20 +11,6 @@ namespace {
 
 using Band = StoryListRefineDialog::NarrowDownBandType;
 using Read = StoryListRefineDialog::NarrowDownReadType;
-
-template <class E>
-E WithBit(E value, int index, bool on) {
-  const auto bit = static_cast<std::int32_t>(1) << index;
-  const auto v = static_cast<std::int32_t>(value);
-  return static_cast<E>(on ? (v | bit) : (v & ~bit));
-}
-
-template <class E>
-void ShowBits(Tarsk::ToggleCheckBox* boxes, E value) {
-  if (boxes == nullptr) return;
-  for (int i = 0; i < boxes->ToggleCount(); ++i)
-    if (auto* toggle = boxes->GetToggle(i)) toggle->SetSelect((static_cast<std::int32_t>(value) & (1 << i)) != 0);
-}
 
 }  // namespace
 
@@ -41,23 +28,9 @@ void StoryListRefineDialog::DoAwake() {
     auto* toggle = m_NarrowDownBandCheckBox ? m_NarrowDownBandCheckBox->GetToggle(static_cast<int>(i)) : nullptr;
     if (toggle != nullptr) Fenlow::SceneObjectExtensions::ChangeActive(toggle->sceneObject(), group != nullptr);
   }
+  Tarsk::ToggleBits::Bind(m_NarrowDownBandCheckBox.Get(), this, &StoryListRefineDialog::m_NarrowDownBandTypes);
+  Tarsk::ToggleBits::Bind(m_NarrowDownReadCheckBox.Get(), this, &StoryListRefineDialog::m_NarrowDownReadTypes);
   Engine::Ref<StoryListRefineDialog> self(this);
-  if (m_NarrowDownBandCheckBox) {
-    m_NarrowDownBandCheckBox->OnSelected = System::Action<int>([self](int i) {
-      if (self) self->m_NarrowDownBandTypes = WithBit(self->m_NarrowDownBandTypes, i, true);
-    });
-    m_NarrowDownBandCheckBox->OnUnselected = System::Action<int>([self](int i) {
-      if (self) self->m_NarrowDownBandTypes = WithBit(self->m_NarrowDownBandTypes, i, false);
-    });
-  }
-  if (m_NarrowDownReadCheckBox) {
-    m_NarrowDownReadCheckBox->OnSelected = System::Action<int>([self](int i) {
-      if (self) self->m_NarrowDownReadTypes = WithBit(self->m_NarrowDownReadTypes, i, true);
-    });
-    m_NarrowDownReadCheckBox->OnUnselected = System::Action<int>([self](int i) {
-      if (self) self->m_NarrowDownReadTypes = WithBit(self->m_NarrowDownReadTypes, i, false);
-    });
-  }
   SetAppendButtonAction(0, Action([self] {
     if (!self) return;
     self->m_PrevNarrowDownBandTypes = self->m_NarrowDownBandTypes;
@@ -79,8 +52,8 @@ void StoryListRefineDialog::DoOnOpen() {
   SetScrollAdjust();
   m_PrevNarrowDownBandTypes = m_NarrowDownBandTypes;
   m_PrevNarrowDownReadTypes = m_NarrowDownReadTypes;
-  ShowBits(m_NarrowDownBandCheckBox.Get(), m_NarrowDownBandTypes);
-  ShowBits(m_NarrowDownReadCheckBox.Get(), m_NarrowDownReadTypes);
+  Tarsk::ToggleBits::Show(m_NarrowDownBandCheckBox.Get(), m_NarrowDownBandTypes);
+  Tarsk::ToggleBits::Show(m_NarrowDownReadCheckBox.Get(), m_NarrowDownReadTypes);
 }
 
 void StoryListRefineDialog::SetScrollAdjust() {
