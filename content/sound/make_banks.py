@@ -139,6 +139,8 @@ def main():
     sheets = {}
     for table, cat in (("bgm", "bgm"), ("se", "se"), ("voice", "voice")):
         for r in rows(table):
+            if r["cue_sheet_name"].startswith("VOICE_ADV_"):
+                continue  # the story voices: make_story_voices.py
             sheets.setdefault(r["cue_sheet_name"], (cat, []))[1].append(r)
     tmp = tempfile.mkdtemp()
     scene_waves = []

@@ -7,10 +7,12 @@
 #include <sstream>
 
 #include "engine/Screen.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/text/Text.h"
 #include "fenlow/text/Utf16.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
+#include "lumeva/adventure/AdventureEffects.h"
 #include "lumeva/adventure/AdventureMenuController.h"
 #include "lumeva/adventure/AdventureUIManager.h"
 #include "lumeva/loading/LoadingProgressUI.h"
@@ -23,6 +25,9 @@
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/loader/Loader.h"
+#include "tarsk/mst/story/SoundCueTables.h"
+#include "tarsk/sound/SoundLoader.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -52,7 +57,7 @@ std::string ReadFile(const fs::path& path) {
 // The story screen's content: its art, the sample backgrounds, stills, characters and scripts, the
 // settings and the sample texts and constants.
 void UseAdventureContent() {
-  for (const char* folder : {"UI/Adventure", "BundleObjects/Bg", "BundleObjects/Adventure/Still", "BundleObjects/Adventure/Chara",
+  for (const char* folder : {"UI/Adventure", "UI/Adventure/Effects", "BundleObjects/Bg", "BundleObjects/Adventure/Still", "BundleObjects/Adventure/Chara",
                              "BundleObjects/Favorite/Character"})
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/Adventure/Scenario", "BundleObjects/Adventure/Scenario");
@@ -490,6 +495,118 @@ TEST_P(AdventureSceneFlowTest, ALongLogOpensAtItsNewestLineAndOneVoiceReplaysAtA
   EXPECT_EQ(scroll->PrevVoiceId(), 0u);  // closing stops the replay
   EXPECT_FALSE(voiceB->IsPlayingLook());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The sample story voices through the sound manager on a headless output.
+class AdventureSceneVoiceTest : public AdventureSceneTest {
+ protected:
+  static constexpr int kRate = 48000;
+  void SetUp() override {
+    AdventureSceneTest::SetUp();
+    Engine::Audio::AudioEngine::Initialize({kRate, true, 0});
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::VoiceMstTable>(ReadFile(fs::path(LUMEVA_CONTENT_MST) / "voice.csv")));
+    Tarsk::SoundManager::SetSoundLocater(std::make_shared<Tarsk::Sound::SoundLocater>(fs::path(LUMEVA_CONTENT_DIR) / "sound/banks"));
+    sound = Engine::SceneObject::Create("SoundManager");
+    Engine::Object::DontDestroyOnLoad(sound);
+    sound->AddComponent<Tarsk::SoundManager>();
+    Frames(1);
+    Tarsk::SoundManager::AddLocalMstData();
+  }
+  void TearDown() override {
+    if (sound) Engine::Object::DestroyImmediate(sound);
+    Engine::Audio::AudioEngine::Finalize();
+    AdventureSceneTest::TearDown();
+  }
+  // Frames with 50 ms of sound rendered in each.
+  void Play(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      std::vector<float> buf(static_cast<std::size_t>(kRate / 20) * 2);
+      Engine::Audio::AudioEngine::Instance()->Render(buf.data(), kRate / 20);
+      Frames(1, 0.05);
+    }
+  }
+  Engine::SceneObject* sound = nullptr;
+};
+
+TEST_P(AdventureSceneVoiceTest, AVoicedLinePlaysItsVoiceToItsEndAndATapOverItStopsIt) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10102u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("みんなの声"));
+  auto* view = AdventureScene::Current()->StageView();
+  EXPECT_TRUE(Tarsk::SoundManager::IsInitialize());
+  EXPECT_EQ(view->PlayingVoiceId(), 1010201u);
+  EXPECT_TRUE(Tarsk::SoundManager::IsPlayingVoice());
+  // The line's voice ends by itself (the talk's end waits for it).
+  for (int i = 0; i < 100 && view->IsPlayingVoice(); ++i) Play(1);
+  EXPECT_FALSE(view->IsPlayingVoice());
+  Tap();
+  ASSERT_TRUE(TalkHolding("せーのっ"));
+  EXPECT_EQ(view->PlayingVoiceId(), 1010202u);
+  Tap();  // advanced over the voice: it stops
+  Play(2);
+  EXPECT_FALSE(view->IsPlayingVoice());
+  EXPECT_FALSE(Tarsk::SoundManager::IsPlayingVoice());
+  ASSERT_TRUE(TalkHolding("ひとつの音"));
+  EXPECT_EQ(view->PlayingVoiceId(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Voice, AdventureSceneVoiceTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         ::Testing::UiPictureScreenName);
+
+TEST_P(AdventureSceneFlowTest, TheBokehBlursTheDrawnStageAtItsSecondLevel) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10001u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("ねえリン"));
+  Frames(2);
+  Engine::Texture2D* drawn = Drawn();
+  Tarsk::Scenes::Adventure::AdventureBokehEffect bokeh;
+  bokeh.SetMaterials(Engine::Material::Create("down"), Engine::Material::CreateWithShader("Hidden/StaticBlur"),
+                     Engine::Material::CreateWithShader("Hidden/StaticBlur"));
+  bokeh.Init();
+  bokeh.ChangeLevel(Tarsk::Scenes::Adventure::BOKEH_LEVEL::LEVEL_2);
+  using Pass = Tarsk::Scenes::Adventure::AdventureBokehEffect::Pass;
+  for (Pass pass : {Pass::Horizontal, Pass::Vertical}) bokeh.MaterialOf(pass)->SetFloat("_Blur", 2.5f);
+  auto* target = Engine::RenderTexture::Create(drawn->width(), drawn->height());
+  bokeh.Apply(*drawn, *target);
+  EXPECT_TRUE(Matches(Name("adventure_bokeh"), target->ToTexture2D()));
+  bokeh.Dispose();
+}
+
+TEST_P(AdventureSceneFlowTest, TheEffectsPartPlaysItsTelopFilterFlashAndShakesAndEachEndsOnce) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10102u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  // The telop shows its text while its animation runs, over the stage coming out of black.
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureTelop> telop;
+  for (int i = 0; i < 200 && !(telop && telop->sceneObject()->activeSelf()); ++i) {
+    Frames(1, 0.05);
+    if (auto* scene = AdventureScene::Current()) telop = scene->StageView()->TelopController()->Find("TelopTime");
+  }
+  ASSERT_TRUE(telop && telop->sceneObject()->activeSelf());
+  EXPECT_EQ(telop->Text()->TextMesh()->text(), "放課後 16:30");
+  Frames(16, 0.05);
+  EXPECT_TRUE(Matches(Name("adventure_telop"), Drawn()));
+  ASSERT_TRUE(TalkHolding("みんなの声"));
+  EXPECT_FALSE(telop->sceneObject()->activeSelf());  // put away at its end
+  auto* view = AdventureScene::Current()->StageView();
+  using Tarsk::Scenes::Adventure::AdventureDefine::SCREEN_FILTER_TYPE;
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureScreenFilter> vignette(view->FilterController()->Find(SCREEN_FILTER_TYPE::FRONT, "FilterVignette"));
+  ASSERT_TRUE(vignette);
+  EXPECT_TRUE(vignette->IsFiltering);
+  Tap();
+  ASSERT_TRUE(TalkHolding("せーのっ"));
+  Frames(12, 0.05);
+  EXPECT_FALSE(view->Block(1).Shake.IsRunning());  // the character's shake has ended
+  Tap();
+  ASSERT_TRUE(TalkHolding("ひとつの音"));
+  Frames(12, 0.05);
+  EXPECT_FALSE(view->ScreenController()->IsShaking());
+  EXPECT_FALSE(view->IsTalkWindowShaking());
+  EXPECT_EQ(view->Background()->rectTransform()->anchoredPosition().x, 0.0f);
+  EXPECT_TRUE(vignette->IsFiltering);  // on across the lines until taken off
+  auto* commands = AdventureScene::Current()->Commands();
+  Tap();
+  for (int i = 0; i < 20 && vignette && vignette->IsFiltering; ++i) Frames(1, 0.05);
+  EXPECT_FALSE(vignette && vignette->IsFiltering);
+  for (int i = 0; i < 200 && commands->IsPlay(); ++i) Frames(1, 0.05);
+  EXPECT_FALSE(commands->IsPlay());
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flow, AdventureSceneFlowTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),

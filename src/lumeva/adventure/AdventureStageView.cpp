@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/text/Text.h"
+#include "fenlow/text/Utf16.h"
 #include "lumeva/adventure/AdventureUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/sound/MovieManager.h"
@@ -37,6 +38,14 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   void Init() override {
     if (!V()) return;
     V()->SetVeil(Engine::Color::clear());
+    if (auto* c = V()->m_FadeController.Get()) {
+      c->Init();
+      c->End();
+    }
+    if (auto* c = V()->m_FilterController.Get()) c->Init();
+    if (auto* c = V()->m_FlashController.Get()) c->Init();
+    if (auto* c = V()->m_TelopController.Get()) c->Init();
+    if (auto* c = V()->m_ScreenController.Get()) c->Init();
     Show(V()->m_TextWindow, false);
     Show(V()->m_Caption, false);
     Show(V()->m_NextMark, false);
@@ -46,16 +55,31 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (!V()) return;
     V()->m_TalkEnd = nullptr;
     V()->m_TalkDone = nullptr;
+    V()->StopLineVoice(true);
     V()->SetAuto(false);
+    if (auto* c = V()->m_FadeController.Get()) c->End();
+    if (auto* c = V()->m_FilterController.Get()) c->End();
+    if (auto* c = V()->m_FlashController.Get()) c->End();
+    if (auto* c = V()->m_TelopController.Get()) c->End();
+    if (auto* c = V()->m_ScreenController.Get()) c->End();
+    V()->m_WindowShake.Stop();
+    for (auto& block : V()->m_Blocks) block.Shake.Stop();
   }
   void SetTimeScale(float scale) override {
-    if (V()) V()->m_TimeScale = scale > 0 ? scale : 1.0f;
+    if (!V()) return;
+    V()->m_TimeScale = scale > 0 ? scale : 1.0f;
+    if (auto* typing = V()->m_MessageView.Get()) typing->SetTimeScale(V()->m_TimeScale);
+    if (auto* c = V()->m_FadeController.Get()) c->SetTimeScale(V()->m_TimeScale);
+    if (auto* c = V()->m_FilterController.Get()) c->SetTimeScale(V()->m_TimeScale);
+    if (auto* c = V()->m_FlashController.Get()) c->SetTimeScale(V()->m_TimeScale);
+    if (auto* c = V()->m_TelopController.Get()) c->SetTimeScale(V()->m_TimeScale);
+    if (auto* c = V()->m_ScreenController.Get()) c->SetTimeScale(V()->m_TimeScale);
   }
   void PreLoad(const AdvData& data, Done onComplete) override {
     if (!V()) return onComplete.Call();
     std::size_t costumes = 0;
     for (const auto& [id, names] : data.CharaImageIdList) costumes += names.size();
-    auto remaining = std::make_shared<std::size_t>(data.BGIdList.size() + data.StillIdList.size() + costumes + 1);
+    auto remaining = std::make_shared<std::size_t>(data.BGIdList.size() + data.StillIdList.size() + costumes + 4);
     Done one([remaining, onComplete] {
       if (--*remaining == 0) onComplete.Call();
     });
@@ -63,6 +87,12 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     for (const auto& id : data.StillIdList) V()->LoadPicture(true, id, one);
     for (const auto& [id, names] : data.CharaImageIdList)
       for (const auto& name : names) V()->LoadCharaPicture(id, name, Tarsk::FaceType::NORMAL, one);
+    auto* filters = V()->m_FilterController.Get();
+    filters ? filters->PreLoad(data.ScreenFilterList, one) : one.Call();
+    auto* flashes = V()->m_FlashController.Get();
+    flashes ? flashes->PreLoad(data.FlashNameList, one) : one.Call();
+    auto* telops = V()->m_TelopController.Get();
+    telops && !data.TelopNameList.empty() ? telops->PreLoad(data.TelopNameList, one) : one.Call();
     one.Call();
   }
   void LoadBg(const std::string& id, Done d) override { V() ? V()->LoadPicture(false, id, d) : d.Call(); }
@@ -99,12 +129,13 @@ class AdventureStageView::StageFace final : public IAdventureStage {
                                 if (view) view->EndMovie();
                               })});
   }
-  void Fade(PRODUCTION_FADE_TYPE, PRODUCTION_TYPE production, Engine::Color color, float seconds, std::optional<float> alpha,
+  void Fade(PRODUCTION_FADE_TYPE layer, PRODUCTION_TYPE production, Engine::Color color, float seconds, std::optional<float> alpha,
             Done d) override {
     if (!V()) return d.Call();
-    // Fading out covers the stage with the colour at once; fading in takes it away.
+    if (auto* fades = V()->m_FadeController.Get()) return fades->Fade(layer, production, color, seconds, alpha, d);
+    // Without fade layers: the veil covers the stage with the colour, or takes it away.
     Engine::Color shown = color;
-    shown.a = production == PRODUCTION_TYPE::FADE_OUT ? alpha.value_or(1.0f) : 0.0f;
+    shown.a = production == PRODUCTION_TYPE::FADE_IN ? 0.0f : alpha.value_or(1.0f);
     V()->SetVeil(shown);
     V()->CallWaitForSeconds(V()->Scaled(seconds), d);
   }
@@ -113,6 +144,8 @@ class AdventureStageView::StageFace final : public IAdventureStage {
       onFadeInEnd.Call();
       return d.Call();
     }
+    if (auto* fades = V()->m_FadeController.Get())
+      return fades->Dark({dark.Color, dark.StartTime, dark.WaitTime, dark.EndTime}, onFadeInEnd, Done(), d);
     auto self = V()->m_Stage;
     V()->CallWaitForSeconds(V()->Scaled(dark.StartTime), Done([self, dark, onFadeInEnd, d] {
                               if (!self->V()) return d.Call();
@@ -124,12 +157,30 @@ class AdventureStageView::StageFace final : public IAdventureStage {
                                                             }));
                             }));
   }
-  void PlayTelop(const std::string& name, const std::string&, Done d) override { NotDrawn("telop " + name, d); }
-  void PlayFlash(const std::string& name, Done d) override { NotDrawn("flash " + name, d); }
-  void ShakeScreen(SHAKE_DIRECTION, float, float, Done d) override { NotDrawn("screen shakes", d); }
-  void ShowFilter(SCREEN_FILTER_TYPE, const std::string& name, Done d) override { NotDrawn("filter " + name, d); }
-  void HideFilter(SCREEN_FILTER_TYPE, const std::string&, Done d) override { d.Call(); }
-  void HideAllFilters(SCREEN_FILTER_TYPE, Done d) override { d.Call(); }
+  void PlayTelop(const std::string& name, const std::string& text, Done d) override {
+    auto* telops = V() ? V()->m_TelopController.Get() : nullptr;
+    telops ? telops->Play(name, text, d) : NotDrawn("telop " + name, d);
+  }
+  void PlayFlash(const std::string& name, Done d) override {
+    auto* flashes = V() ? V()->m_FlashController.Get() : nullptr;
+    flashes ? flashes->Play(name, d) : NotDrawn("flash " + name, d);
+  }
+  void ShakeScreen(SHAKE_DIRECTION direction, float strength, float duration, Done d) override {
+    auto* screen = V() ? V()->m_ScreenController.Get() : nullptr;
+    screen ? screen->Shake(direction, strength, duration, d) : NotDrawn("screen shakes", d);
+  }
+  void ShowFilter(SCREEN_FILTER_TYPE layer, const std::string& name, Done d) override {
+    auto* filters = V() ? V()->m_FilterController.Get() : nullptr;
+    filters ? filters->PlayIn(layer, name, d) : NotDrawn("filter " + name, d);
+  }
+  void HideFilter(SCREEN_FILTER_TYPE layer, const std::string& name, Done d) override {
+    auto* filters = V() ? V()->m_FilterController.Get() : nullptr;
+    filters ? filters->PlayOut(layer, name, d) : d.Call();
+  }
+  void HideAllFilters(SCREEN_FILTER_TYPE layer, Done d) override {
+    auto* filters = V() ? V()->m_FilterController.Get() : nullptr;
+    filters ? filters->PlayOutAll(layer, d) : d.Call();
+  }
   void PlayLocation(const std::string& name, Done d) override { V() ? V()->ShowCaption(name, d) : d.Call(); }
   void PlayTitle(const std::string& name, const std::string& number, Done d) override {
     V() ? V()->ShowCaption(number.empty() ? name : number + "  " + name, d) : d.Call();
@@ -142,7 +193,12 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   void PlayCharacterFacial(const PlayCharacterFacialArgs& a, Done d) override {
     V() ? V()->SetCharaFace(a.BlockNo, a.FacialId, d) : d.Call();
   }
-  void ShakeCharacter(const ShakeCharacterArgs&, Done d) override { NotDrawn("character shakes", d); }
+  void ShakeCharacter(const ShakeCharacterArgs& a, Done d) override {
+    if (!V() || a.BlockNo < 0 || a.BlockNo >= CHARACTER_BLOCKS) return d.Call();
+    auto& block = V()->m_Blocks[static_cast<std::size_t>(a.BlockNo)];
+    if (block.CharaId == 0 || !block.Image) return d.Call();
+    block.Shake.Start({block.Image->rectTransform()}, a.ShakeDirection, a.Strength, a.Duration, d);
+  }
   void MorphingCharacter(const MorphingCharacterArgs&, Done d) override { NotDrawn("character morphs", d); }
   void Talk(const TalkArgs& args, Done onTalkEnd, Done d) override {
     if (!V()) {
@@ -156,9 +212,15 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (V()) Show(V()->m_TextWindow, visible);
     d.Call();
   }
-  void ShakeTalkWindow(const ShakeTalkWindowArgs&, Done d) override { NotDrawn("talk window shakes", d); }
+  void ShakeTalkWindow(const ShakeTalkWindowArgs& a, Done d) override {
+    if (!V() || !V()->m_TextWindow) return d.Call();
+    auto* rect = dynamic_cast<Engine::RectTransform*>(V()->m_TextWindow->transform());
+    if (rect == nullptr) return d.Call();
+    V()->m_WindowShake.Start({rect}, a.ShakeDirection, a.Strength, a.Duration, d);
+  }
   void StopVoice() override {
     if (Tarsk::SoundManager::IsInitialize()) Tarsk::SoundManager::StopAllVoice();
+    if (V()) V()->StopLineVoice(false);
   }
   void SetQuick(bool isQuick) override {
     if (V()) V()->SetQuick(isQuick);
@@ -194,6 +256,7 @@ void AdventureStageView::Awake() {
 void AdventureStageView::Update() {
   AdvanceTalk(Engine::Time::deltaTime());
   AdvanceCharacters(Engine::Time::deltaTime() * m_TimeScale);
+  m_WindowShake.Advance(Engine::Time::deltaTime() * m_TimeScale);
   if (!m_MovieImage) return;
   Engine::Texture2D* texture = m_MoviePlayer ? m_MoviePlayer->Texture() : nullptr;
   if (m_MovieImage->texture() != texture) m_MovieImage->setTexture(texture);
@@ -239,6 +302,7 @@ void AdventureStageView::EndMovie() {
 
 void AdventureStageView::OnDestroy() {
   m_MovieDone = nullptr;
+  StopLineVoice(true);
   if (m_MoviePlayer) m_MoviePlayer->Dispose();
   m_Loads.clear();
   m_TalkEnd = nullptr;
@@ -246,7 +310,9 @@ void AdventureStageView::OnDestroy() {
   for (auto& block : m_Blocks) {
     block.FadeDone = nullptr;
     block.MoveDone = nullptr;
+    block.Shake.Stop();
   }
+  m_WindowShake.Stop();
   FenlowBehaviour::OnDestroy();
 }
 
@@ -292,15 +358,21 @@ void AdventureStageView::ShowTalk(const TalkArgs& args, Done onTalkEnd, Done onC
   const bool goesOn = text.find(CONTINUE_MARK) != std::string::npos;
   for (std::size_t at = text.find(CONTINUE_MARK); at != std::string::npos; at = text.find(CONTINUE_MARK, at))
     text.erase(at, CONTINUE_MARK.size());
-  // A continued line is typed after the text already on screen.
-  if (goesOn && m_MessageText && m_MessageText->TextMesh()) text = m_MessageText->TextMesh()->text() + text;
+  // A continued line is typed on after the text already on screen, from where that ended.
+  int shown = 0;
+  if (goesOn && m_MessageText && m_MessageText->TextMesh()) {
+    const std::string before = m_MessageText->TextMesh()->text();
+    shown = static_cast<int>(Fenlow::Utf16::Length(before));
+    text = before + text;
+  }
   const int fontSize = AdventureUtils::GetTalkFontSize(args.TalkVolume);
   if (m_MessageView) {
     m_MessageView->SetFontSize(fontSize);
+    m_MessageView->SetTimeScale(m_TimeScale);
     if (m_IsQuick) m_MessageView->SetInterval(0.0f);
     else m_MessageView->ResetInterval();
     if (text.empty()) m_MessageView->SetText(text);
-    m_MessageView->Play(text, true);
+    m_MessageView->PlayFrom(text, shown);
   } else if (m_MessageText) {
     m_MessageText->SetFontSize(static_cast<float>(fontSize));
     m_MessageText->SetText(text);
@@ -310,6 +382,31 @@ void AdventureStageView::ShowTalk(const TalkArgs& args, Done onTalkEnd, Done onC
   m_AutoTime = 0;
   m_TalkEnd = std::move(onTalkEnd);
   m_TalkDone = std::move(onComplete);
+  // The line's voice through the sound manager; quick play plays none.
+  StopLineVoice(false);
+  if (args.VoiceId == 0 || m_IsQuick || !Tarsk::SoundManager::IsInitialize()) return;
+  m_VoiceId = args.VoiceId;
+  const int generation = m_VoiceGeneration;
+  Engine::Ref<AdventureStageView> self(this);
+  Tarsk::SoundManager::PlayVoice(Tarsk::Sound::SoundId::Create(m_VoiceId), Done([self, generation] {
+                                   if (self && self->m_VoiceGeneration == generation) self->OnVoiceEnded();
+                                 }),
+                                 false);
+}
+
+// The voice has finished: the talk's end is told (once), even while the text is still typed.
+void AdventureStageView::OnVoiceEnded() {
+  m_VoiceId = 0;
+  ++m_VoiceGeneration;
+  std::exchange(m_TalkEnd, nullptr).Call();
+}
+
+// Forgets the line's voice; `stop` also stops it when it still plays.
+void AdventureStageView::StopLineVoice(bool stop) {
+  if (m_VoiceId != 0 && stop && Tarsk::SoundManager::IsInitialize())
+    Tarsk::SoundManager::StopVoice(Tarsk::Sound::SoundId::Create(m_VoiceId), Tarsk::SoundManager::DefaultVoiceStopOption);
+  m_VoiceId = 0;
+  ++m_VoiceGeneration;
 }
 
 // Per frame while a talk plays: once its text is whole, the talk's end is told, the next-page
@@ -317,7 +414,7 @@ void AdventureStageView::ShowTalk(const TalkArgs& args, Done onTalkEnd, Done onC
 // advances after its text time of scaled time.
 void AdventureStageView::AdvanceTalk(float deltaTime) {
   if (!m_TalkDone || IsTyping()) return;
-  if (m_TalkEnd) {
+  if (m_TalkEnd && !IsPlayingVoice()) {
     Done end = std::move(m_TalkEnd);
     m_TalkEnd = nullptr;
     end.Call();
@@ -327,6 +424,8 @@ void AdventureStageView::AdvanceTalk(float deltaTime) {
   const float delay = m_Settings ? m_Settings->messageDelayTime : 0.25f;
   if (!m_IsAuto && !m_IsQuick && m_ShownTime >= delay) Show(m_NextMark, true);
   if (!m_IsAuto && !m_IsQuick) return;
+  // While the voice plays the wait does not count; nor while the talk window shakes.
+  if (IsPlayingVoice() || m_WindowShake.IsRunning()) return;
   m_AutoTime += deltaTime * m_TimeScale;
   const float wait = m_IsQuick ? (m_Settings ? m_Settings->quickTextViewTime : 0.5f) : (m_Settings ? m_Settings->autoTextViewTime : 2.0f);
   if (m_AutoTime >= wait) FinishTalk();
@@ -340,6 +439,7 @@ void AdventureStageView::FinishTalk() {
   if (!done) return;
   Show(m_NextMark, false);
   if (m_MessageView) m_MessageView->Skip();
+  StopLineVoice(true);
   end.Call();
   done.Call();
 }
@@ -596,6 +696,7 @@ void AdventureStageView::AdvanceCharacters(float deltaTime) {
         done.Call();
       }
     }
+    block.Shake.Advance(deltaTime);
     if (block.MoveDone && block.Image) {
       block.MoveElapsed += deltaTime;
       const float t = block.MoveTime > 0 ? std::min(1.0f, block.MoveElapsed / block.MoveTime) : 1.0f;
@@ -612,6 +713,7 @@ void AdventureStageView::AdvanceCharacters(float deltaTime) {
 }
 
 LUMEVA_COMPONENT_DEFINE(AdventureStageView, "Lumeva.AdventureStageView", m_Background, m_Still, m_Veil, m_Letterbox, m_TextWindow,
-                        m_NamePlate, m_NameText, m_MessageText, m_NextMark, m_Caption, m_CaptionText, m_TapArea, m_MovieImage, m_MessageView, m_Characters);
+                        m_NamePlate, m_NameText, m_MessageText, m_NextMark, m_Caption, m_CaptionText, m_TapArea, m_MovieImage, m_MessageView, m_Characters,
+                        m_FadeController, m_FilterController, m_FlashController, m_TelopController, m_ScreenController);
 
 }  // namespace Lumeva

@@ -14,9 +14,11 @@
 // and moves slide them between the settings' stand positions.
 //
 // Story movies play full screen through the movie player (the UI manager hides the menu); the back key asks
-// whether to skip the movie. Telops, flashes, filters and shakes are not drawn by this stage: each
-// such operation, like character motions, shakes and morphs, writes a log line naming what
-// was skipped and completes at once, so the story goes on.
+// whether to skip the movie. Colour fades on three depths and the dark, filters, flashes,
+// telops and the stage shake play on the effect controllers of AdventureEffects.h; the talk
+// window and each character block shake on their own. Character motions and morphs are not
+// drawn by this stage: each writes a log line naming what was skipped and completes at once,
+// so the story goes on.
 
 #include <cstdint>
 #include <array>
@@ -28,6 +30,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/adventure/AdventureEffects.h"
 #include "lumeva/adventure/AdventureSettings.h"
 #include "lumeva/adventure/AdventureStage.h"
 #include "tarsk/sound/MoviePlayer.h"
@@ -63,6 +66,9 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   bool IsTalking() const { return static_cast<bool>(m_TalkDone); }
   // The talk window is still typing its text.
   bool IsTyping() const { return IsTalking() && m_MessageView && m_MessageView->IsPlaying(); }
+  // The talk's voice is still playing (its wait for auto play has not begun).
+  bool IsPlayingVoice() const { return m_VoiceId != 0; }
+  std::uint32_t PlayingVoiceId() const { return m_VoiceId; }
   bool IsNextMarkShown() const { return m_NextMark && m_NextMark->activeSelf(); }
 
   static constexpr int CHARACTER_BLOCKS = 5;
@@ -80,9 +86,16 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
     Engine::Vector2 MoveFrom, MoveTo;
     float MoveTime = 0, MoveElapsed = 0;
     Done MoveDone;
+    Tarsk::Scenes::Adventure::ShakeMotion Shake;
   };
   const CharacterBlock& Block(int blockNo) const { return m_Blocks[static_cast<std::size_t>(blockNo)]; }
   bool IsPlayingMovie() const { return static_cast<bool>(m_MovieDone); }
+  Tarsk::Scenes::Adventure::AdventureFadeController* FadeController() const { return m_FadeController.Get(); }
+  Tarsk::Scenes::Adventure::AdventureFilterController* FilterController() const { return m_FilterController.Get(); }
+  Tarsk::Scenes::Adventure::AdventureFlashController* FlashController() const { return m_FlashController.Get(); }
+  Tarsk::Scenes::Adventure::AdventureTelopController* TelopController() const { return m_TelopController.Get(); }
+  Tarsk::Scenes::Adventure::AdventureScreenController* ScreenController() const { return m_ScreenController.Get(); }
+  bool IsTalkWindowShaking() const { return m_WindowShake.IsRunning(); }
 
  protected:
   void Awake() override;
@@ -97,6 +110,8 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   void ShowPicture(bool still, const std::string& id, Done onComplete);
   void ShowTalk(const Tarsk::Scenes::Adventure::TalkArgs& args, Done onTalkEnd, Done onComplete);
   void FinishTalk();
+  void OnVoiceEnded();
+  void StopLineVoice(bool stop);
   void SetVeil(Engine::Color color);
   void AdvanceTalk(float deltaTime);
   // Characters.
@@ -136,6 +151,12 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::MoviePlayer> m_MoviePlayer;
   Engine::Ref<Tarsk::UI::SelfMessageUI> m_MessageView;
   Engine::Ref<Engine::SceneObject> m_Characters;
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureFadeController> m_FadeController;
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureFilterController> m_FilterController;
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureFlashController> m_FlashController;
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureTelopController> m_TelopController;
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureScreenController> m_ScreenController;
+  Tarsk::Scenes::Adventure::ShakeMotion m_WindowShake;
   std::array<CharacterBlock, CHARACTER_BLOCKS> m_Blocks;
   // The alpha each character was last left at, kept while it is off the stage.
   std::map<std::uint32_t, float> m_CharaAlpha;
@@ -148,6 +169,10 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   std::vector<Tarsk::SpriteLoadHandle> m_Loads;
   Done m_TalkEnd;
   Done m_TalkDone;
+  // The voice of the talk on screen (0: none) and the number of its play, so a voice's end
+  // reported after the line moved on is dropped.
+  std::uint32_t m_VoiceId = 0;
+  int m_VoiceGeneration = 0;
   bool m_IsAuto = false;
   bool m_IsQuick = false;
   // Seconds since the typing of the current talk ended (game time, and scaled for auto).

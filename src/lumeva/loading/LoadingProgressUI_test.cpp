@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/Screen.h"
 #include "lumeva/loading/LoadingScene.h"
+#include "engine/templates/SceneTemplate.h"
 #include "system/Statics.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/mst/story/ComicMstTable.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/network/LoadingManager.h"
 #include "tarsk/network/TransportPorts.h"
@@ -223,5 +231,75 @@ TEST_P(NowLoadingPictureTest, IndicatorWithItsDownloadBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NowLoadingPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
+
+// The loading screen shows a released comic page before the shader warm-up.
+class LoadingComicPictureTest : public Testing::UiPictureTest {
+ protected:
+  // Comic pictures from the built content, answered when the test lets them.
+  class HeldSprites final : public Tarsk::ISpriteSource {
+   public:
+    void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+      if (assetPath.rfind("BundleObjects/Comic/", 0) != 0) return onLoaded.Call(nullptr);
+      held.emplace_back(assetPath, onLoaded);
+    }
+    void Answer() {
+      for (auto& [path, answer] : std::exchange(held, {})) {
+        fs::path file = fs::path(LUMEVA_UI_BUILT) / (path.ends_with(".png") ? path : path + ".png");
+        auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+        answer.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())})
+                            : nullptr);
+      }
+    }
+    std::vector<std::pair<std::string, System::Action<Engine::Sprite*>>> held;
+  };
+  static std::string Read(const char* name) {
+    std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    UseLoadingContent();
+    Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Comic", "UI/Comic", ".png");
+    Tarsk::InputManager::Construct();
+    Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(Read("release_label.csv")));
+    // One released comic, so the page shown is known.
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ComicMstTable>(
+        "id,master_group_id,number,name,image_name,master_release_label_id\n3,2,1,Star Watching,comic_0003,1\n4,2,2,Soon,comic_0004,4\n"));
+    sprites = std::make_shared<HeldSprites>();
+    Tarsk::SpriteLoader::SetSource(sprites);
+    screen->sceneObject()->SetActive(false);
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    System::Statics::ResetAll();
+    UiPictureTest::TearDown();
+  }
+  std::shared_ptr<HeldSprites> sprites;
+};
+
+TEST_P(LoadingComicPictureTest, TheLoadingScreenShowsAReleasedComicPageWithItsTitle) {
+  auto* root = Engine::SceneTemplate::Parse(Read("../ui/scenes/LoadingScene.json"), "LoadingScene.json")->Instantiate(nullptr);
+  root->SetActive(true);
+  Frames(1);
+  root->SetActive(true);
+  auto* comic = root->transform()->Find("Comic")->sceneObject()->GetComponent<ComicContent>();
+  ASSERT_NE(comic, nullptr);
+  int done = 0;
+  comic->Setup(System::Action<>([&] { ++done; }), 0);
+  ASSERT_EQ(sprites->held.size(), 1u);
+  EXPECT_EQ(sprites->held[0].first, "BundleObjects/Comic/Textures/comic_0003.png");  // the one released comic
+  EXPECT_EQ(done, 0);
+  sprites->Answer();
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(comic->Title()->GetText(), "Star Watching");
+  EXPECT_TRUE(comic->IsPictureShown());
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("loading_comic"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LoadingComicPictureTest, Testing::UiPictureScreens(), Testing::UiPictureScreenName);
 
 }  // namespace

@@ -180,9 +180,15 @@ void LoadingScene::StartDataLoad() {
   m_isLoading = true;
   m_changing = false;
   Engine::Ref<LoadingScene> self(this);
-  Tarsk::ShaderLoader::Warmup(Action([self] {
-    if (self) self->StartKeeping();
-  }));
+  Action warmup([self] {
+    if (!self) return;
+    Tarsk::ShaderLoader::Warmup(Action([self] {
+      if (self) self->StartKeeping();
+    }));
+  });
+  // A released comic page first; then the shader warm-up.
+  if (m_ComicContent) return m_ComicContent->Setup(warmup, 0);
+  warmup.Call();
 }
 
 void LoadingScene::StartKeeping() {
@@ -264,6 +270,7 @@ void LoadingScene::OnNextScene() {
   }));
 }
 
-LUMEVA_COMPONENT_DEFINE(LoadingScene, "Lumeva.LoadingScene", m_DebugNextButton, m_GaugeBody, m_ProgressHead, m_ProgressInterval, m_Canvas, m_LoadingEffect, m_loadAnimPlayer);
+LUMEVA_COMPONENT_DEFINE(LoadingScene, "Lumeva.LoadingScene", m_DebugNextButton, m_GaugeBody, m_ProgressHead, m_ProgressInterval, m_Canvas, m_LoadingEffect, m_loadAnimPlayer,
+                        m_ComicContent);
 
 }  // namespace Lumeva

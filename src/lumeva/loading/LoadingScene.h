@@ -2,7 +2,8 @@
 // LoadingScene: the full loading screen between the first login (or a bulk download) and the
 // game. It plays the loading BGM, keeps every bundle labelled "Core" or "Scene" loaded for the
 // rest of the process while a gauge and its marker follow the completed loads, and then moves
-// to the first-run tutorial or the home screen. One instance at a time, kept across scene
+// to the first-run tutorial or the home screen. Before the shader warm-up it shows one released
+// comic page (its title and picture) at random. One instance at a time, kept across scene
 // loads; while it is shown the small now-loading indicator is suppressed.
 //
 // A bundle that fails to load is reported by the asset pipeline's error route (error dialog,
@@ -35,6 +36,8 @@ class ShaderLoader {
 };
 
 }  // namespace Tarsk
+
+#include "lumeva/comic/view/ComicContent.h"
 
 namespace Lumeva {
 
@@ -87,6 +90,7 @@ class LoadingScene : public Fenlow::FenlowBehaviour {
   float m_ProgressInterval = 1165.0f;
   Engine::Ref<Engine::Canvas> m_Canvas;
   Engine::Ref<Engine::SceneObject> m_LoadingEffect;
+  Engine::Ref<ComicContent> m_ComicContent;
   Engine::Ref<Tarsk::AnimatorPlayerLite> m_loadAnimPlayer;
 
   std::vector<Parvelin::Downloads::PreloadOperationPtr> m_keeps;

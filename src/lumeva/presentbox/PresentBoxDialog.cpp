@@ -23,6 +23,7 @@
 #include "tarsk/records/recv/RecvGiftReceiveR.h"
 #include "tarsk/scene/MicroSceneOverlay.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/controls/ToggleBits.h"
 #include "tarsk/ui/reward/MultiRewardDialog.h"
 
 namespace Lumeva::Scenes::PresentBox {
@@ -31,20 +32,6 @@ namespace {
 
 using Kind = PresentBoxNarrowDownDialog::NarrowDownType;
 using Expire = PresentBoxNarrowDownDialog::ExpireTimeType;
-
-template <class E>
-E WithBit(E value, int index, bool on) {
-  const auto bit = static_cast<std::int32_t>(1) << index;
-  const auto v = static_cast<std::int32_t>(value);
-  return static_cast<E>(on ? (v | bit) : (v & ~bit));
-}
-
-template <class E>
-void ShowBits(Tarsk::ToggleCheckBox* boxes, E value) {
-  if (boxes == nullptr) return;
-  for (int i = 0; i < boxes->ToggleCount(); ++i)
-    if (auto* toggle = boxes->GetToggle(i)) toggle->SetSelect((static_cast<std::int32_t>(value) & (1 << i)) != 0);
-}
 
 void Show(Engine::SceneObject* object, bool active) {
   if (object) object->SetActive(active);
@@ -77,23 +64,9 @@ void PresentBoxNarrowDownDialog::ResetType() {
 }
 
 void PresentBoxNarrowDownDialog::DoAwake() {
+  Tarsk::ToggleBits::Bind(m_NarrowDownCheckBox.Get(), this, &PresentBoxNarrowDownDialog::m_NarrowDownTypes);
+  Tarsk::ToggleBits::Bind(m_ExpireTimeCheckBox.Get(), this, &PresentBoxNarrowDownDialog::m_ExpireTimeTypes);
   Engine::Ref<PresentBoxNarrowDownDialog> self(this);
-  if (m_NarrowDownCheckBox) {
-    m_NarrowDownCheckBox->OnSelected = System::Action<int>([self](int i) {
-      if (self) self->m_NarrowDownTypes = WithBit(self->m_NarrowDownTypes, i, true);
-    });
-    m_NarrowDownCheckBox->OnUnselected = System::Action<int>([self](int i) {
-      if (self) self->m_NarrowDownTypes = WithBit(self->m_NarrowDownTypes, i, false);
-    });
-  }
-  if (m_ExpireTimeCheckBox) {
-    m_ExpireTimeCheckBox->OnSelected = System::Action<int>([self](int i) {
-      if (self) self->m_ExpireTimeTypes = WithBit(self->m_ExpireTimeTypes, i, true);
-    });
-    m_ExpireTimeCheckBox->OnUnselected = System::Action<int>([self](int i) {
-      if (self) self->m_ExpireTimeTypes = WithBit(self->m_ExpireTimeTypes, i, false);
-    });
-  }
   SetAppendButtonAction(0, Action([self] {
     if (!self) return;
     self->m_PrevNarrowDownTypes = self->m_NarrowDownTypes;
@@ -122,8 +95,8 @@ void PresentBoxNarrowDownDialog::DoOnOpen() {
   }
   m_PrevNarrowDownTypes = m_NarrowDownTypes;
   m_PrevExpireTimeTypes = m_ExpireTimeTypes;
-  ShowBits(m_NarrowDownCheckBox.Get(), m_NarrowDownTypes);
-  ShowBits(m_ExpireTimeCheckBox.Get(), m_ExpireTimeTypes);
+  Tarsk::ToggleBits::Show(m_NarrowDownCheckBox.Get(), m_NarrowDownTypes);
+  Tarsk::ToggleBits::Show(m_ExpireTimeCheckBox.Get(), m_ExpireTimeTypes);
 }
 
 void PresentBoxNarrowDownDialog::DoOnClickEscapeButton() {

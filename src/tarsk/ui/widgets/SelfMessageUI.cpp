@@ -67,6 +67,14 @@ void SelfMessageUI::PlaySerifMessage(const std::string& text, bool isReset) {
   SetVisible(0);
 }
 
+void SelfMessageUI::PlayFrom(const std::string& text, int shownCount) {
+  PlaySerifMessage(text, true);
+  if (m_ViewMessage.empty() || shownCount <= 0) return;
+  m_LastCharacterCount = std::min(shownCount, m_ViewLength);
+  m_TimeElapsed = m_Interval * static_cast<float>(m_LastCharacterCount);
+  SetVisible(m_LastCharacterCount);
+}
+
 void SelfMessageUI::Skip() {
   if (m_ViewMessage.empty()) return;
   m_LastCharacterCount = m_ViewLength;
@@ -80,7 +88,7 @@ void SelfMessageUI::UpdateSerifMessage() {
     ResetMessage();
     return;
   }
-  m_TimeElapsed += GetCurrentTime();
+  m_TimeElapsed += GetCurrentTime() * m_TimeScale;
   int count = length;
   if (m_Interval > 0.0f) {
     const float share = std::clamp(m_TimeElapsed / (m_Interval * static_cast<float>(length)), 0.0f, 1.0f);

@@ -37,7 +37,12 @@ class SelfMessageUI : public Fenlow::RectTransformBehaviour {
   // One line of the window's own list, chosen at random, played with reset.
   void Play();
   void PlaySerifMessage(const std::string& text, bool isReset);
+  // Plays `text` with its first `shownCount` characters (UTF-16 units) already shown: the
+  // typing goes on from there at the same pace.
+  void PlayFrom(const std::string& text, int shownCount);
   void Skip();
+  // The pace of the typing follows this scale of game time (1 at first).
+  void SetTimeScale(float scale) { m_TimeScale = scale > 0.0f ? scale : 1.0f; }
 
   void SetInterval(float time) { m_Interval = time; }
   void ResetInterval() { m_Interval = m_defaultInterval; }
@@ -69,6 +74,7 @@ class SelfMessageUI : public Fenlow::RectTransformBehaviour {
   int m_ViewLength = 0;  // of m_ViewMessage in UTF-16 units, counted once per text
   int m_LastCharacterCount = 0;
   float m_TimeElapsed = 0.0f;
+  float m_TimeScale = 1.0f;
   bool m_IsContinue = false;
   bool m_IsPlaying = false;
   float m_defaultInterval = kDefaultInterval;

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+# Writes the comics' sample pages (content/ui/comic/pages/<image name>.svg, one per row of
+# content/mst/comic.csv, built to BundleObjects/Comic/Textures/), the comic dialog's art
+# (content/ui/comic/art/, built to UI/Comic/) and its template (content/ui/comic/templates/),
+# and the comic page of the loading screen in content/ui/scenes/LoadingScene.json.
+import csv
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from uikit import image, node, stretch, text, write_svg  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MST = os.path.join(HERE, '..', '..', 'mst')
+PAGES = os.path.join(HERE, 'pages')
+ART = os.path.join(HERE, 'art')
+TEMPLATES = os.path.join(HERE, 'templates')
+LOADING = os.path.join(HERE, '..', 'scenes', 'LoadingScene.json')
+GROUP = {'1': ('#FF6FA8', '#FFE3EE'), '2': ('#4F6FFF', '#E3E9FF')}
+LINES = [('おはよう！', 'いい天気！', 'はしろう！', 'ゴール！'), ('れんしゅう…', 'ドレミ♪', 'あれ？', 'できた！'),
+         ('ほし、みえる？', 'あっち！', 'ながれぼし！', 'ねがいごと…'), ('いしょうが…', 'やぶれた！', 'ぬいぬい', 'ばっちり！'),
+         ('ゆきだ！', 'えいっ', 'つめたい！', 'ゆきだるま'), ('つづく…', 'たのしみ', 'まってて', 'またね！')]
+
+
+def figure(x, y, color, mood):
+    mouth = 'M-14 14q14 12 28 0' if mood else 'M-12 18h24'
+    return (f'<g transform="translate({x},{y})"><path d="M-70 100q70-90 140 0v90h-140z" fill="{color}"/>'
+            f'<circle r="58" fill="#FBE3D2" stroke="#5A3C4A" stroke-width="4"/><path d="M-60-6q6-64 60-66 54 2 60 66-30-34-60-30-30-4-60 30z" '
+            f'fill="{color}"/><circle cx="-20" cy="0" r="7" fill="#3A2A3A"/><circle cx="20" cy="0" r="7" fill="#3A2A3A"/>'
+            f'<path d="{mouth}" fill="none" stroke="#C0486A" stroke-width="4" stroke-linecap="round"/></g>')
+
+
+def page(n, group, title):
+    color, tint = GROUP.get(group, ('#9A9A9A', '#F0F0F0'))
+    lines = LINES[(n - 1) % len(LINES)]
+    body = [f'<rect width="1600" height="900" fill="#FFFDF8"/>',
+            f'<text x="800" y="62" font-family="sans-serif" font-size="44" font-weight="bold" text-anchor="middle" fill="#5A3C4A">{title}</text>']
+    for i, line in enumerate(lines):
+        x = 40 + i * 390
+        body.append(f'<rect x="{x}" y="100" width="360" height="760" rx="10" fill="{tint}" stroke="#5A3C4A" stroke-width="6"/>')
+        body.append(f'<circle cx="{x + 300}" cy="170" r="{30 + 8 * i}" fill="#FFFFFF" opacity="0.7"/>')
+        body.append(figure(x + 180, 560, color, i % 2 == 1 or i == 3))
+        body.append(f'<path d="M{x + 40} 210h280a30 30 0 0 1 30 30v80a30 30 0 0 1-30 30h-120l-30 40-10-40h-120a30 30 0 0 1-30-30v-80'
+                    f'a30 30 0 0 1 30-30z" fill="#FFFFFF" stroke="#5A3C4A" stroke-width="4"/>')
+        body.append(f'<text x="{x + 180}" y="298" font-family="sans-serif" font-size="40" text-anchor="middle" fill="#3A2A3A">{line}</text>')
+        body.append(f'<text x="{x + 330}" y="840" font-family="sans-serif" font-size="28" text-anchor="end" fill="#5A3C4A">{i + 1}</text>')
+    write_svg(PAGES, 'comic_%04d' % n, 1600, 900, '\n'.join(body) + '\n')
+
+
+def make_art():
+    write_svg(ART, 'arrow', 96, 120, '<path d="M24 12l56 48-56 48" fill="none" stroke="#FFFFFF" stroke-width="18" '
+              'stroke-linecap="round" stroke-linejoin="round"/>\n')
+    write_svg(ART, 'arrow_left', 96, 120, '<path d="M72 12l-56 48 56 48" fill="none" stroke="#FFFFFF" stroke-width="18" '
+              'stroke-linecap="round" stroke-linejoin="round"/>\n')
+    write_svg(ART, 'frame', 1440, 900, '<rect x="4" y="4" width="1432" height="892" rx="28" fill="#FFF7FA" stroke="#F7A8CC" '
+              'stroke-width="8"/><rect x="4" y="4" width="1432" height="96" rx="28" fill="#F0609F"/><rect x="4" y="72" '
+              'width="1432" height="28" fill="#F0609F"/>\n')
+
+
+def content(path, size, title_font, title_y, picture_size, picture_y):
+    name = path.split('/')[-1]
+    return node(name, size=size, comps=[{'type': 'Lumeva.ComicContent', 'm_comicTitle': path + '/Title', 'm_comicObject': path + '/Picture',
+                                         'm_comicImage': path + '/Picture'}],
+                children=[text('Title', '', pos=(0, title_y), size=(size[0] - 120, 70), font=title_font, color='#FFFFFFFF',
+                               align='Center'),
+                          image('Picture', pos=(0, picture_y), size=picture_size, active=False)])
+
+
+def dialog():
+    return stretch('ComicDialog', comps=[{'type': 'Lumeva.Scenes.ComicListScene.ComicDialog', 'm_escapeButton': 'Panel/Close',
+                                          'm_comicContent': 'Panel/Comic', 'm_PrevButton': 'Panel/Prev', 'm_NextButton': 'Panel/Next',
+                                          'm_FlickList': ['Panel/Flick']}],
+                   children=[image('Backdrop', color='#140A24B8', fill=True, raycast=True),
+                             image('Panel', 'UI/Comic/frame', size=(1440, 900), children=[
+                                 content('Panel/Comic', (1440, 900), 44, 400, (1200, 675), -12),
+                                 node('Flick', size=(1200, 675), pos=(0, -12), comps=[
+                                     {'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': True},
+                                     {'type': 'Tarsk.InputGestureRect'}]),
+                                 image('Prev', 'UI/Comic/arrow_left', pos=(-790, -12), size=(96, 120), raycast=True,
+                                       extra=[{'type': 'Tarsk.ButtonEvent'}]),
+                                 image('Next', 'UI/Comic/arrow', pos=(790, -12), size=(96, 120), raycast=True,
+                                       extra=[{'type': 'Tarsk.ButtonEvent'}]),
+                                 image('Close', 'UI/Art/button_gray', pos=(0, -400), size=(280, 76), raycast=True,
+                                       extra=[{'type': 'Tarsk.ButtonEvent'}],
+                                       children=[text('Label', '閉じる', size=(240, 60), font=32, color='#FFFFFFFF', align='Center')]),
+                             ])])
+
+
+def patch_loading():
+    with open(LOADING, encoding='utf-8') as f:
+        scene = json.load(f)
+    for i, c in enumerate(scene['children']):
+        if c['name'] == 'Comic':
+            pos = c['rect'].get('anchoredPosition', [0, 0])
+            shown = content('Comic', (1160, 640), 36, 280, (960, 540), -42)
+            shown['rect']['anchoredPosition'] = pos
+            # Plain colours only: the loading screen's template names no art beyond its own.
+            shown['children'][0:0] = [image('Frame', color='#FFF7FAFF', size=(1160, 640)),
+                                      image('Band', color='#F0609FFF', pos=(0, 280), size=(1160, 80))]
+            scene['children'][i] = shown
+    for comp in scene['components']:
+        if comp['type'] == 'Lumeva.LoadingScene':
+            comp['m_ComicContent'] = 'Comic'
+    with open(LOADING, 'w', encoding='utf-8') as f:
+        json.dump(scene, f, ensure_ascii=False, indent=1)
+        f.write('\n')
+
+
+def main():
+    for d in (PAGES, ART, TEMPLATES):
+        os.makedirs(d, exist_ok=True)
+    with open(os.path.join(MST, 'comic.csv'), newline='', encoding='utf-8') as f:
+        for row in csv.DictReader(f):
+            page(int(row['image_name'][-4:]), row['master_group_id'], row['name'])
+    make_art()
+    with open(os.path.join(TEMPLATES, 'ComicDialog.json'), 'w', encoding='utf-8') as f:
+        json.dump(dialog(), f, ensure_ascii=False, indent=1)
+        f.write('\n')
+    patch_loading()
+
+
+if __name__ == '__main__':
+    main()
