@@ -78,7 +78,7 @@ def row():
     comp = {'type': 'Lumeva.Scenes.PlayerProfile.PlayerProfileTotalHighScoreRateScrollItem', 'm_musicIcon': r + '/Jacket',
             'm_difficultyImage': r + '/Difficulty', 'm_difficultySprite': [A + 'rate_level_' + n for n, _, _, _ in LEVELS],
             'm_difficultyNumList': [r + '/Level0', r + '/Level1', r + '/Level2'], 'm_rateText': r + '/Rate',
-            'm_musicNameText': r + '/MusicNameMask/MusicName', 'm_labelText': r + '/Label',
+            'm_musicNameText': r + '/MusicNameMask/MusicName', 'm_musicNameMask': r + '/MusicNameMask', 'm_labelText': r + '/Label',
             'm_LiveNameMaskLongWidth': 775, 'm_LiveNameMaskShortWidth': 695}
     return node('Row', (0, 0), (1000, 140), [comp], children)
 

@@ -1,6 +1,10 @@
 #include "lumeva/profile/HighScoreRateDialog.h"
 
+#include <algorithm>
+
 #include "engine/SceneObject.h"
+#include "engine/text/Text.h"
+#include "fenlow/runtime/CoroutineManager.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngMusicData.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -50,6 +54,63 @@ void PlayerProfileTotalHighScoreRateScrollItem::Setup(const std::shared_ptr<cons
     m_liveNameMask->setSizeDelta(size);
   }
   if (m_labelText) m_labelText->SetText(Tarsk::TextMstTable::GetText("Profile_HighScoreRateDialogValue"));
+  StartNameScroll();
+}
+
+Fenlow::TweenAnchoredPosition* PlayerProfileTotalHighScoreRateScrollItem::NameTween(Engine::Ref<Fenlow::TweenAnchoredPosition>& held,
+                                                                                    Tarsk::TextMeshUI* text, Engine::RectTransform* mask) {
+  if (!text || !mask) return nullptr;
+  auto* rect = text->rectTransform();
+  if (!held) {
+    held = text->sceneObject()->AddComponent<Fenlow::TweenAnchoredPosition>();
+    held->setFrom(rect->anchoredPosition());
+    held->setDurationBase(m_NameScrollDuration);
+    held->setEnabled(false);
+  }
+  auto* mesh = text->TextMesh();
+  const float textWidth = mesh ? mesh->preferredWidth() : 0.0f;
+  const Engine::Vector2 from = held->From();
+  held->setTo(Engine::Vector2(from.x + std::min(mask->sizeDelta().x - textWidth, 0.0f), from.y));
+  return held.Get();
+}
+
+void PlayerProfileTotalHighScoreRateScrollItem::StartNameScroll() {
+  StopNameScroll();
+  const int run = m_NameScrollRun;
+  for (auto* tween : {NameTween(m_musicNameTween, m_musicNameText.Get(), m_musicNameMask.Get()),
+                      NameTween(m_liveNameTween, m_liveNameText.Get(), m_liveNameMask.Get())}) {
+    if (!tween || tween->From() == tween->To()) continue;
+    Engine::Ref<PlayerProfileTotalHighScoreRateScrollItem> self(this);
+    tween->setEnabled(true);
+    tween->BeginForward(System::Action<>([self, run] {
+      if (self && self->m_NameScrollRun == run) self->OnNameScrollEnd();
+    }));
+  }
+}
+
+void PlayerProfileTotalHighScoreRateScrollItem::OnNameScrollEnd() {
+  StopNameScroll();
+  const int run = m_NameScrollRun;
+  Engine::Ref<PlayerProfileTotalHighScoreRateScrollItem> self(this);
+  Fenlow::CoroutineManager::CallWaitForSeconds(m_MusicNameViewWaitTime, System::Action<>([self, run] {
+    if (self && self->m_NameScrollRun == run) self->StartNameScroll();
+  }));
+}
+
+void PlayerProfileTotalHighScoreRateScrollItem::StopNameScroll() {
+  ++m_NameScrollRun;
+  for (auto* tween : {m_musicNameTween.Get(), m_liveNameTween.Get()}) {
+    if (!tween) continue;
+    tween->ResetToBeginning();
+    tween->setEnabled(false);
+  }
+}
+
+float PlayerProfileTotalHighScoreRateScrollItem::MusicNameScrollEnd() const { return m_musicNameTween ? m_musicNameTween->To().x : 0.0f; }
+
+void PlayerProfileTotalHighScoreRateScrollItem::OnDestroy() {
+  ++m_NameScrollRun;
+  m_IconLoad.Dispose();
 }
 
 std::vector<bool> PlayerProfileTotalHighScoreRateScrollItem::DifficultyNumShown() const {
@@ -106,7 +167,8 @@ bool PlayerProfileTotalHighScoreRateDialog::EmptyTextShown() const { return m_em
 LUMEVA_DERIVED_COMPONENT_DEFINE(PlayerProfileTotalHighScoreRateScrollItem, Tarsk::ScrollItemBase,
                                 "Lumeva.Scenes.PlayerProfile.PlayerProfileTotalHighScoreRateScrollItem", m_musicIcon, m_difficultyImage,
                                 m_difficultySprite, m_difficultyNumList, m_rateText, m_musicNameText, m_liveNameText, m_labelText,
-                                m_musicDataNode, m_liveNameMask, m_LiveNameMaskLongWidth, m_LiveNameMaskShortWidth);
+                                m_musicDataNode, m_musicNameMask, m_liveNameMask, m_LiveNameMaskLongWidth, m_LiveNameMaskShortWidth,
+                                m_MusicNameViewWaitTime, m_NameScrollDuration);
 LUMEVA_DERIVED_COMPONENT_DEFINE(PlayerProfileTotalHighScoreRateScroll, Tarsk::ScrollBase<PlayerProfileTotalHighScoreRateScrollItem>,
                                 "Lumeva.Scenes.PlayerProfile.PlayerProfileTotalHighScoreRateScroll");
 LUMEVA_DERIVED_COMPONENT_DEFINE(PlayerProfileTotalHighScoreRateDialog, Tarsk::DialogBase,

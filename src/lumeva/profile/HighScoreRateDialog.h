@@ -11,6 +11,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
+#include "fenlow/tween/TweenTransforms.h"
 #include "tarsk/data/model/HighScoreRate.h"
 #include "tarsk/data/model/nodes/DataNodes.h"
 #include "tarsk/ui/controls/ScrollBase.h"
@@ -34,9 +35,15 @@ class PlayerProfileTotalHighScoreRateScrollItem : public Tarsk::ScrollItemBase {
   Tarsk::TextMeshUI* MusicNameText() const { return m_musicNameText.Get(); }
   // Which of the difficulty number displays shows.
   std::vector<bool> DifficultyNumShown() const;
+  // The names run from their start to where their ends meet the masks' right edges (not at
+  // all when they fit), together; when one run ends both start again after a pause.
+  void StartNameScroll();
+  void StopNameScroll();
+  // Where the music name's run ends (its x).
+  float MusicNameScrollEnd() const;
 
  protected:
-  void OnDestroy() override { m_IconLoad.Dispose(); }
+  void OnDestroy() override;
 
  private:
   Engine::Ref<Engine::Image> m_musicIcon, m_difficultyImage;
@@ -44,10 +51,18 @@ class PlayerProfileTotalHighScoreRateScrollItem : public Tarsk::ScrollItemBase {
   std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_difficultyNumList;
   Engine::Ref<Tarsk::TextMeshUI> m_rateText, m_musicNameText, m_liveNameText, m_labelText;
   Engine::Ref<Tarsk::MusicDataNode> m_musicDataNode;
-  Engine::Ref<Engine::RectTransform> m_liveNameMask;
+  Engine::Ref<Engine::RectTransform> m_musicNameMask, m_liveNameMask;
   int m_LiveNameMaskLongWidth = 775;
   int m_LiveNameMaskShortWidth = 695;
+  float m_MusicNameViewWaitTime = 1.0f;
+  float m_NameScrollDuration = 4.0f;
+  Engine::Ref<Fenlow::TweenAnchoredPosition> m_musicNameTween, m_liveNameTween;
+  int m_NameScrollRun = 0;  // a new run or a stop makes pending restarts stale
   Tarsk::SpriteLoadHandle m_IconLoad;
+
+  Fenlow::TweenAnchoredPosition* NameTween(Engine::Ref<Fenlow::TweenAnchoredPosition>& held, Tarsk::TextMeshUI* text,
+                                           Engine::RectTransform* mask);
+  void OnNameScrollEnd();
 
  public:
   LUMEVA_COMPONENT_DECLARE(PlayerProfileTotalHighScoreRateScrollItem);

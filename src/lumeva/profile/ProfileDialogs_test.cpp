@@ -216,7 +216,15 @@ TEST_P(ProfileRateDialogTest, TheOwnRateListsTheBestLivesAndTheEmptyTextOnlyWith
   auto* third = d->Scroll()->FetchItem(2);
   ASSERT_NE(third, nullptr);
   EXPECT_EQ(third->DifficultyNumShown(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(first->MusicNameScrollEnd(), 0.0f) << "a name that fits stays";
   EXPECT_TRUE(Matches(Name("profile_high_score_rate"), Drawn()));
+  first->MusicNameText()->SetText(std::string(60, 'W'));
+  first->StartNameScroll();
+  EXPECT_LT(first->MusicNameScrollEnd(), -100.0f) << "a long name runs until its end meets the mask's edge";
+  Frames(30);
+  EXPECT_LT(first->MusicNameText()->anchoredPosition().x, 0.0f);
+  first->StopNameScroll();
+  EXPECT_EQ(first->MusicNameText()->anchoredPosition().x, 0.0f) << "stopping puts the name back";
 
   d->Init({}, 0);
   EXPECT_FALSE(d->ListShown());
