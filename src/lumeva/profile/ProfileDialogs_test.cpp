@@ -1,15 +1,22 @@
 // The profile's dialogs: the name input (an NG word refused with the dialog kept, closed only
 // on the send step's success, escape calling both callbacks), the birthday setting (days
 // clamped to the month, escape from the confirmation back to the same date) and the open
-// settings (all on sends 1 to 6 and 7, a change undone sends nothing), with a picture of the
-// open settings.
+// settings (all on sends 1 to 6 and 7, a change undone sends nothing), the total high-score rate
+// (the own best lives in the rate order, another player's record without unknown lives, the
+// empty text only without entries) and the title detail (one registered dialog), with pictures
+// of the open settings, the rate and the title detail.
 #include "lumeva/profile/ProfileDialogs.h"
 #include "lumeva/profile/ProfileRules.h"
 
 #include <gtest/gtest.h>
 
 #include "lumeva/cards/testing/CardScreenContent.h"
+#include "lumeva/profile/HighScoreRateDialog.h"
+#include "lumeva/profile/TitleDetailDialog.h"
+#include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/masterdata/ConstMstTable.h"
+#include "tarsk/masterdata/TextMstTable.h"
 
 namespace {
 
@@ -153,6 +160,124 @@ TEST_P(ProfileDialogRulesTest, OpenSettingsSendOnlyAChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, ProfileDialogRulesTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),
+                         Testing::UiPictureScreenName);
+
+class ProfileRateDialogTest : public ProfileDialogRulesTest {
+ protected:
+  void SetUp() override {
+    ProfileDialogRulesTest::SetUp();
+    using Tarsk::MstTesting::WriteAndLoad;
+    using Tarsk::SampleTesting::ReadSource;
+    ASSERT_TRUE(WriteAndLoad<Tarsk::MusicMstTable>(ReadSource("Mst/music")));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::MusicLevelMstTable>(ReadSource("Mst/music_level")));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::LiveMstTable>(ReadSource("Mst/live")));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::ConstMstTable>("id,value\nHIGH_SCORE_RATE_COEFFICIENT,100\nHIGH_SCORE_RATE_LIST_MAX,3\n"));
+    ASSERT_TRUE(WriteAndLoad<Tarsk::TitleMstTable>(ReadSource("Mst/title")));
+    Tarsk::MngLiveData::CreateWithMst();
+    std::vector<std::uint32_t> music;
+    for (const auto& row : Tarsk::LiveMstTable::Items()) music.push_back(row->MasterMusicId());
+    Tarsk::MngLiveData::UpdateUnlockMusic(music);
+  }
+  static Tarsk::ProtocolData::Live Record(std::uint32_t liveId, Tarsk::LIVE_LEVEL level, std::int32_t score, std::int64_t updated) {
+    Tarsk::ProtocolData::Live r;
+    r.master_live_id = liveId;
+    r.level = static_cast<std::int32_t>(level);
+    r.clear_count = 1;
+    r.high_score = score;
+    r.updated_time = updated;
+    return r;
+  }
+  static std::vector<std::uint32_t> LiveIds(const std::vector<HighScoreRateData>& list) {
+    std::vector<std::uint32_t> ids;
+    for (const auto& e : list) ids.push_back(e.LiveData ? e.LiveData->LiveId() : 0);
+    return ids;
+  }
+};
+
+TEST_P(ProfileRateDialogTest, TheOwnRateListsTheBestLivesAndTheEmptyTextOnlyWithoutThem) {
+  using Tarsk::LIVE_LEVEL;
+  Tarsk::MngLiveData::UpdateLiveProtocolData({Record(11, LIVE_LEVEL::HARD, 42000, 5), Record(21, LIVE_LEVEL::EXPERT, 61000, 9),
+                                              Record(12, LIVE_LEVEL::MASTER, 61000, 20), Record(13, LIVE_LEVEL::NORMAL, 9000, 1),
+                                              Record(14, LIVE_LEVEL::NORMAL, 30000, 3)});
+  auto* d = Make<PlayerProfileTotalHighScoreRateDialog>("PlayerProfileTotalHighScoreRateDialog");
+  d->Init();
+  // The rate order of the live records, the first three (the configured maximum).
+  EXPECT_EQ(LiveIds(d->Entries()), (std::vector<std::uint32_t>{12, 21, 11}));
+  EXPECT_EQ(d->TotalText(), "1640");
+  d->Open();
+  ASSERT_TRUE(Settle(d, true));
+  Frames(3);
+  EXPECT_TRUE(d->ListShown());
+  EXPECT_FALSE(d->EmptyTextShown());
+  auto* first = d->Scroll()->FetchItem(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->RateText()->GetText(), "610");
+  EXPECT_EQ(first->DifficultyNumShown(), (std::vector<bool>{false, false, false})) << "three displays, none for MASTER";
+  auto* third = d->Scroll()->FetchItem(2);
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->DifficultyNumShown(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(first->MusicNameScrollEnd(), 0.0f) << "a name that fits stays";
+  EXPECT_TRUE(Matches(Name("profile_high_score_rate"), Drawn()));
+  first->MusicNameText()->SetText(std::string(60, 'W'));
+  first->StartNameScroll();
+  EXPECT_LT(first->MusicNameScrollEnd(), -100.0f) << "a long name runs until its end meets the mask's edge";
+  Frames(30);
+  EXPECT_LT(first->MusicNameText()->anchoredPosition().x, 0.0f);
+  first->StopNameScroll();
+  EXPECT_EQ(first->MusicNameText()->anchoredPosition().x, 0.0f) << "stopping puts the name back";
+
+  d->Init({}, 0);
+  EXPECT_FALSE(d->ListShown());
+  EXPECT_TRUE(d->EmptyTextShown());
+  EXPECT_EQ(d->TotalText(), "0");
+}
+
+TEST_P(ProfileRateDialogTest, AnotherPlayersRateKeepsTheServerTotalAndLeavesOutUnknownLives) {
+  Tarsk::ProtocolData::HighScoreRate record;
+  record.rate = 777;
+  for (const auto& [live, level, rate] : {std::tuple{21u, 3, 400}, std::tuple{990001u, 4, 300}, std::tuple{11u, 1, 77}}) {
+    Tarsk::ProtocolData::HighScoreRateDetail detail;
+    detail.master_live_id = live;
+    detail.level = level;
+    detail.rate = rate;
+    record.detail.push_back(detail);
+  }
+  EXPECT_EQ(LiveIds(CreateHighScoreRateDataList(record)), (std::vector<std::uint32_t>{21, 11}));
+  EXPECT_TRUE(CreateHighScoreRateDataList(Tarsk::ProtocolData::HighScoreRate{}).empty());
+  auto* d = Make<PlayerProfileTotalHighScoreRateDialog>("PlayerProfileTotalHighScoreRateDialog");
+  d->Init(record);
+  EXPECT_EQ(d->TotalText(), "777") << "the record's total, not the sum of what is shown";
+  ASSERT_EQ(d->Entries().size(), 2u);
+  EXPECT_EQ(d->Entries()[0].Rate, 400);
+  EXPECT_TRUE(d->ListShown());
+  EXPECT_FALSE(d->EmptyTextShown());
+}
+
+TEST_P(ProfileRateDialogTest, OneTitleDetailDialogIsOpenedWithTheRow) {
+  auto* first = Make<Lumeva::TitleDetailDialog>("TitleDetailDialog");
+  auto* second = Make<Lumeva::TitleDetailDialog>("TitleDetailDialog");
+  Engine::Ref<Lumeva::TitleDetailDialog> secondRef(second);
+  Frames(1);
+  EXPECT_EQ(Lumeva::TitleDetailDialog::Instance(), first);
+  EXPECT_FALSE(secondRef) << "a second dialog destroys itself";
+  Lumeva::TitleDetailDialog::OpenScene(nullptr);
+  Frames(2);
+  EXPECT_FALSE(first->IsOpened());
+  const auto title = Tarsk::TitleMstTable::Get(1);
+  ASSERT_TRUE(title);
+  Lumeva::TitleDetailDialog::OpenScene(title);
+  ASSERT_TRUE(Settle(first, true));
+  EXPECT_EQ(first->Shown(), title);
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("profile_title_detail"), Drawn()));
+  first->OnClickEscapeButton();
+  ASSERT_TRUE(Settle(first, false));
+  Engine::Object::Destroy(first->sceneObject());
+  Frames(1);
+  EXPECT_EQ(Lumeva::TitleDetailDialog::Instance(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, ProfileRateDialogTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          Testing::UiPictureScreenName);
 
 }  // namespace

@@ -44,9 +44,11 @@ void PlayerProfileScene::InitPanels() {
   auto* controller = m_Controller.Get();
   if (!controller) return;
   controller->Init(m_Input.FriendUserDetailData.get(), m_Input.FriendCard, m_Input.FriendStatus, m_Input.FriendLastLogin);
-  if (m_Input.FriendUserDetailData) return;
+  controller->OnOpenHighScoreRate = [this] { OpenHighScoreRate(); };
   auto* info = controller->UserInfo();
   if (!info) return;
+  info->OnTitleDetail = [this](std::uint32_t titleId) { OpenTitleDetail(titleId); };
+  if (m_Input.FriendUserDetailData) return;
   info->OnTitleSelect = [this] { OpenTitleListScene(); };
   info->OnRecommenderSelect = [this] { OpenCardSelect(); };
   info->OnNameChange = [this] { OpenNameInput(); };
@@ -165,8 +167,25 @@ void PlayerProfileScene::OpenSetting() {
   dialog->Open();
 }
 
+void PlayerProfileScene::OpenHighScoreRate() {
+  auto* dialog = ProfileSceneMake(m_HighScoreRate, m_HighScoreRateTemplate, transform());
+  if (!dialog) return;
+  if (m_Input.FriendUserDetailData) {
+    dialog->Init(m_Input.FriendHighScoreRate);
+  } else {
+    dialog->Init();
+  }
+  dialog->Open();
+}
+
+void PlayerProfileScene::OpenTitleDetail(std::uint32_t titleId) {
+  const auto title = Tarsk::TitleMstTable::Get(titleId);
+  if (!title || !ProfileSceneMake(m_TitleDetail, m_TitleDetailTemplate, transform())) return;
+  TitleDetailDialog::OpenScene(title);
+}
+
 LUMEVA_COMPONENT_DEFINE(PlayerProfileScene, "Lumeva.PlayerProfileScene", m_ContentTemplate, m_TitleListTemplate, m_CardSelectTemplate,
-                        m_NameInputTemplate, m_BirthdayTemplate, m_OpenSettingTemplate);
+                        m_NameInputTemplate, m_BirthdayTemplate, m_OpenSettingTemplate, m_HighScoreRateTemplate, m_TitleDetailTemplate);
 LUMEVA_DERIVED_COMPONENT_DEFINE(FriendProfileScene, PlayerProfileScene, "Lumeva.FriendProfileScene");
 
 }  // namespace Lumeva

@@ -10,7 +10,9 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/book/ProfileCardSelectView.h"
+#include "lumeva/profile/HighScoreRateDialog.h"
 #include "lumeva/profile/ProfileDialogs.h"
+#include "lumeva/profile/TitleDetailDialog.h"
 #include "lumeva/profile/ProfileViews.h"
 #include "lumeva/profile/input/PlayerProfileInput.h"
 #include "tarsk/scene/SceneBase.h"
@@ -40,12 +42,16 @@ class PlayerProfileScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void OpenNameInput();
   void OpenBirthday();
   void OpenSetting();
+  // The shown player's high-score rate: the own entries, or another player's record.
+  void OpenHighScoreRate();
+  void OpenTitleDetail(std::uint32_t titleId);
 
   Scenes::PlayerProfile::PlayerProfileUIController* Controller() const { return m_Controller.Get(); }
   Scenes::TitleList::TitleListController* TitleList() const { return m_TitleList.Get(); }
   ProfileCardSelect::ProfileCardSelectController* CardSelect() const { return m_CardSelect.Get(); }
   NameInputDialog* NameInput() const { return m_NameInput.Get(); }
   Scenes::PlayerProfile::BirthdaySettingDialog* Birthday() const { return m_Birthday.Get(); }
+  Scenes::PlayerProfile::PlayerProfileTotalHighScoreRateDialog* HighScoreRate() const { return m_HighScoreRate.Get(); }
 
  protected:
   void DoAwake() override { ms_Instance = this; }
@@ -54,13 +60,15 @@ class PlayerProfileScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void InitPanels();
   static inline Engine::Ref<PlayerProfileScene> ms_Instance;
   Engine::Ref<Engine::SceneTemplate> m_ContentTemplate, m_TitleListTemplate, m_CardSelectTemplate, m_NameInputTemplate, m_BirthdayTemplate,
-      m_OpenSettingTemplate;
+      m_OpenSettingTemplate, m_HighScoreRateTemplate, m_TitleDetailTemplate;
   Engine::Ref<Scenes::PlayerProfile::PlayerProfileUIController> m_Controller;
   Engine::Ref<Scenes::TitleList::TitleListController> m_TitleList;
   Engine::Ref<ProfileCardSelect::ProfileCardSelectController> m_CardSelect;
   Engine::Ref<NameInputDialog> m_NameInput;
   Engine::Ref<Scenes::PlayerProfile::BirthdaySettingDialog> m_Birthday;
   Engine::Ref<Scenes::PlayerProfile::PlayerProfileOpenSettingDialog> m_OpenSetting;
+  Engine::Ref<Scenes::PlayerProfile::PlayerProfileTotalHighScoreRateDialog> m_HighScoreRate;
+  Engine::Ref<TitleDetailDialog> m_TitleDetail;
   MyInput m_Input;
 
  public:

@@ -1,6 +1,7 @@
 // The own profile on the scene stack against the game of the API test peer: a new favourite
 // card chosen in the card selection and a rename through the name input reach the server and
-// show on the profile; leaving with the comment untouched sends no comment.
+// show on the profile; leaving with the comment untouched sends no comment. The top bar opens
+// the own high-score rate and the title plate the shown title's detail.
 #include "lumeva/profile/ProfileScene.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "lumeva/profile/testing/ProfilePeerTest.h"
 #include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngTitleData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/network/Protocol.h"
@@ -67,6 +69,40 @@ TEST_F(ProfileSceneTest, AFavouriteCardAndANewNameReachTheServerAndTheProfile) {
   ASSERT_TRUE(RunUntil([dialog] { return dialog->IsClosed() && !dialog->IsBusy(); }));
   EXPECT_EQ(PeerUser()->name, "Mio Hoshino");
   EXPECT_EQ(scene->Controller()->UserInfo()->NameText()->GetText(), "Mio Hoshino");
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(ProfileSceneTest, TheTopBarOpensTheOwnRateAndTheTitlePlateTheTitleDetail) {
+  SceneController::CleanPushSceneSingle(SceneType::PlayerProfileScene, Lumeva::PlayerProfileScene::CreateInput(false));
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::PlayerProfileScene && Lumeva::PlayerProfileScene::Instance(); }));
+  ASSERT_TRUE(Idle());
+  auto* scene = Lumeva::PlayerProfileScene::Instance();
+  scene->OpenHighScoreRate();
+  auto* rate = scene->HighScoreRate();
+  ASSERT_NE(rate, nullptr);
+  ASSERT_TRUE(RunUntil([rate] { return rate->IsOpened() && !rate->IsBusy(); }));
+  std::vector<std::shared_ptr<const Tarsk::LiveData>> lives;
+  for (const auto& live : Tarsk::MngLiveData::LiveDataList()) lives.push_back(live);
+  EXPECT_EQ(rate->Entries().size(), Tarsk::HighScoreRateUtils::CreateHighScoreRateDataList(lives).size());
+  EXPECT_EQ(rate->ListShown(), !rate->Entries().empty());
+  EXPECT_NE(rate->ListShown(), rate->EmptyTextShown());
+  rate->OnClickEscapeButton();
+  ASSERT_TRUE(RunUntil([rate] { return rate->IsClosed() && !rate->IsBusy(); }));
+
+  auto* info = scene->Controller()->UserInfo();
+  ASSERT_EQ(info->ShownTitleId(), MngUserData::TitleId());
+  ASSERT_EQ(info->ShownTitleId(), 0u) << "the peer's player starts without a title";
+  info->OnClickTitle();
+  int frames = 0;
+  RunUntil([&] { return ++frames > 3; });
+  EXPECT_EQ(Lumeva::TitleDetailDialog::Instance(), nullptr) << "no title, no detail";
+  ASSERT_GT(Tarsk::TitleMstTable::Items().Count(), 0);
+  const auto title = *Tarsk::TitleMstTable::Items().begin();
+  scene->OpenTitleDetail(title->Id());
+  auto* detail = Lumeva::TitleDetailDialog::Instance();
+  ASSERT_NE(detail, nullptr);
+  ASSERT_TRUE(RunUntil([detail] { return detail->IsOpened() && !detail->IsBusy(); }));
+  EXPECT_EQ(detail->Shown(), title);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 

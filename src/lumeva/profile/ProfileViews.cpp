@@ -118,6 +118,8 @@ void PlayerProfileUserInfoLayout::InitFriend(const Tarsk::UserData& user, const 
   ProfileSetActive(m_titleEditButtonObject, false);
   ProfileSetActive(m_noTitleMarker, false);
   ProfilePlainText(m_titleText, user.Titles()[0] ? user.Titles()[0]->TitleName() : std::string());
+  m_ShownTitleId = user.Titles()[0] ? user.Titles()[0]->TitleId() : 0;
+  BindTitleButton();
   ProfileSetActive(m_birthdayRoot, false);
   if (m_birthdayEditButton) m_birthdayEditButton->sceneObject()->SetActive(false);
   const bool isFriend = status == Tarsk::FRIEND_STATUS::FRIEND;
@@ -158,7 +160,17 @@ bool PlayerProfileUserInfoLayout::BirthdayButtonShown() const {
   return m_birthdayEditButton && m_birthdayEditButton->sceneObject()->activeSelf();
 }
 
+void PlayerProfileUserInfoLayout::BindTitleButton() {
+  if (m_titleButton) m_titleButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { OnClickTitle(); }));
+}
+
+void PlayerProfileUserInfoLayout::OnClickTitle() {
+  if (m_ShownTitleId != 0 && OnTitleDetail) OnTitleDetail(m_ShownTitleId);
+}
+
 void PlayerProfileUserInfoLayout::UpdateTitle() {
+  m_ShownTitleId = MngUserData::TitleId();
+  BindTitleButton();
   ProfileSetActive(m_noTitleMarker, MngUserData::TitleId() == 0);
   if (m_titleText) m_titleText->SetText(MngUserData::TitleId() == 0 ? std::string() : MngUserData::TitleName());
 }
@@ -273,6 +285,10 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
     if (m_noteBg) m_noteBg->setColor(Engine::Color(color.r, color.g, color.b, m_noteAlpha));
   }
   if (m_shareButton) m_shareButton->SetOnClick(Tarsk::ButtonEvent::Action([this] { Share(); }));
+  if (m_highScoreRateButton)
+    m_highScoreRateButton->SetOnClick(Tarsk::ButtonEvent::Action([this] {
+      if (OnOpenHighScoreRate) OnOpenHighScoreRate();
+    }));
   if (m_openSettingButton)
     m_openSettingButton->SetOnClick(Tarsk::ButtonEvent::Action([this] {
       if (OnOpenSetting) OnOpenSetting();
@@ -303,12 +319,13 @@ LUMEVA_COMPONENT_DEFINE(PlayerProfileUserInfoLayout, "Lumeva.Scenes.PlayerProfil
                         m_userIdText, m_rankNumText, m_commentText, m_nextExpNum, m_birthdayText, m_titleText, m_rankGauge, m_expRoot,
                         m_birthdayRoot, m_noTitleMarker, m_titleEditButtonObject, m_friendMarkOn, m_friendMarkOff, m_userNameButton,
                         m_userIdButton, m_commentButton, m_recommenderSelectButton, m_titleEditButton, m_birthdayEditButton,
-                        m_friendRecommendButton, m_cardRoot, m_cardIconTemplate, m_CharacterLimit);
+                        m_friendRecommendButton, m_titleButton, m_cardRoot, m_cardIconTemplate, m_CharacterLimit);
 LUMEVA_COMPONENT_DEFINE(PlayerProfileScoreLayout, "Lumeva.Scenes.PlayerProfile.PlayerProfileScoreLayout", m_clearScoresObj,
                         m_fullComboScoresObj, m_allPerfectScoresObj, m_clearScoreSecretMessage, m_fullComboScoreSecretMessage,
                         m_allPerfectScoreSecretMessage, m_clearNumTextList, m_fullComboNumTextList, m_allPerfectNumTextList);
 LUMEVA_COMPONENT_DEFINE(PlayerProfileUIController, "Lumeva.Scenes.PlayerProfile.PlayerProfileUIController", m_userInfoLayout,
-                        m_scoreLayout, m_loginTimeText, m_openSettingButton, m_shareButton, m_background, m_noteBg, m_noteAlpha);
+                        m_scoreLayout, m_loginTimeText, m_openSettingButton, m_shareButton, m_highScoreRateButton, m_background, m_noteBg,
+                        m_noteAlpha);
 
 }  // namespace Lumeva::Scenes::PlayerProfile
 

@@ -33,6 +33,10 @@ using ProfileCardPtr = std::shared_ptr<Tarsk::CardData>;
 class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
  public:
   std::function<void()> OnRecommenderSelect, OnTitleSelect, OnIdCopy, OnNameChange, OnBirthday;
+  // The title plate: the shown player's title id (0 for none).
+  std::function<void(std::uint32_t titleId)> OnTitleDetail;
+  std::uint32_t ShownTitleId() const { return m_ShownTitleId; }
+  void OnClickTitle();
   // The name shown after a rename was accepted.
   void ShowName(const std::string& name);
 
@@ -59,17 +63,19 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
 
  private:
   void ShowComment(const std::string& text);
+  void BindTitleButton();
   void ShowCard(const ProfileCardPtr& card);
 
   Engine::Ref<Tarsk::TextMeshUI> m_userNameText, m_userIdText, m_rankNumText, m_commentText, m_nextExpNum, m_birthdayText, m_titleText;
   Engine::Ref<Engine::Image> m_rankGauge;
   Engine::Ref<Engine::SceneObject> m_expRoot, m_birthdayRoot, m_noTitleMarker, m_titleEditButtonObject, m_friendMarkOn, m_friendMarkOff;
   Engine::Ref<Tarsk::ButtonEvent> m_userNameButton, m_userIdButton, m_commentButton, m_recommenderSelectButton, m_titleEditButton,
-      m_birthdayEditButton, m_friendRecommendButton;
+      m_birthdayEditButton, m_friendRecommendButton, m_titleButton;
   Engine::Ref<Engine::Transform> m_cardRoot;
   Engine::Ref<Engine::SceneTemplate> m_cardIconTemplate;
   int m_CharacterLimit = 20;
   std::uint64_t m_friendUserId = 0;
+  std::uint32_t m_ShownTitleId = 0;
   bool m_isFriend = false;
   bool m_CommentEditing = false;
   bool m_GoodFriendOn = false;
@@ -111,6 +117,8 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
   void Init(const Tarsk::UserData* friendUser, const ProfileCardPtr& friendCard, Tarsk::FRIEND_STATUS status,
             std::int64_t friendLastLogin = 0);
   std::function<void()> OnOpenSetting;
+  // The top bar's high-score rate button.
+  std::function<void()> OnOpenHighScoreRate;
   void SetShareHeader(bool shown);
   void Share();
   bool ShareButtonsShown() const;
@@ -125,7 +133,7 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
   Engine::Ref<PlayerProfileUserInfoLayout> m_userInfoLayout;
   Engine::Ref<PlayerProfileScoreLayout> m_scoreLayout;
   Engine::Ref<Tarsk::TextMeshUI> m_loginTimeText;
-  Engine::Ref<Tarsk::ButtonEvent> m_openSettingButton, m_shareButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_openSettingButton, m_shareButton, m_highScoreRateButton;
   Engine::Ref<Engine::Image> m_background, m_noteBg;
   float m_noteAlpha = 0.35f;
   bool m_Sharing = false;

@@ -17,6 +17,8 @@ struct PlayerProfileInput {
   std::shared_ptr<const Tarsk::UserData> FriendUserDetailData;
   std::shared_ptr<Tarsk::CardData> FriendCard;
   std::int64_t FriendLastLogin = 0;
+  // His high-score rate as the server recorded it.
+  Tarsk::ProtocolData::HighScoreRate FriendHighScoreRate;
   Tarsk::FRIEND_STATUS FriendStatus = Tarsk::FRIEND_STATUS::NONE;
   bool OpenMoveToTitleList = false;
 
@@ -32,6 +34,7 @@ struct PlayerProfileInput {
     input.FriendUserDetailData = std::make_shared<const Tarsk::UserData>(data.UserData());
     input.FriendCard = std::make_shared<Tarsk::CardData>(data.FavoriteCardData());
     input.FriendLastLogin = data.LatestLoginTime();
+    input.FriendHighScoreRate = data.LiveDataSummary().high_score_rate;
     input.FriendStatus = status;
     return input;
   }
