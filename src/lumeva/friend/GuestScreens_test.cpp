@@ -192,9 +192,11 @@ TEST_F(GuestScreenTest, TheSearchDialogHandsOverOnlyAnId) {
   std::vector<std::uint64_t> ids;
   dialog->OnOkClick = System::Action<std::uint64_t>([&](std::uint64_t id) { ids.push_back(id); });
   dialog->Setup();
-  dialog->Input()->SetValue("12ab");
+  // The field is numeric (its template's content type): letters never reach it, and an empty
+  // field hands over nothing.
+  dialog->Input()->SetValue("");
   dialog->ClickOk();
-  dialog->Input()->SetValue("900003");
+  dialog->Input()->SetValue("90ab0003");
   dialog->ClickOk();
   EXPECT_EQ(ids, (std::vector<std::uint64_t>{900003}));
 }

@@ -186,8 +186,17 @@ void LoadingScene::StartDataLoad() {
       if (self) self->StartKeeping();
     }));
   });
-  // A released comic page first; then the shader warm-up.
-  if (m_ComicContent) return m_ComicContent->Setup(warmup, 0);
+  // A released comic page first; then the shader warm-up. Without a page to show (none
+  // released, or its picture missing) the comic's frame goes too.
+  if (m_ComicContent) {
+    m_ComicContent->sceneObject()->SetActive(true);
+    return m_ComicContent->Setup(Action([self, warmup] {
+                                   if (self && self->m_ComicContent)
+                                     self->m_ComicContent->sceneObject()->SetActive(self->m_ComicContent->IsPictureShown());
+                                   warmup.Call();
+                                 }),
+                                 0);
+  }
   warmup.Call();
 }
 
