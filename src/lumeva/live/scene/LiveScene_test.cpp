@@ -257,10 +257,12 @@ TEST_F(LiveSceneTest, ScriptedLiveEndsWithTheRunnersRecord) {
   const LiveRunResult expected = RunLive(cfg);
   ASSERT_TRUE(expected.ended);
   ScriptedScene scene(cfg);
-  // Three markers at once are not drawn; the pair hit together is joined by one line.
+  // The three markers at once are all drawn; only the pair hit together is joined by a line.
   ASSERT_TRUE(scene.RunToTime(2.95f));
   LiveMarkerControl* control = LiveScene::Instance()->MarkerControl();
-  for (const MarkerUI* v : control->MarkerViews()) EXPECT_FALSE(v->UniqueId() >= 4 && v->UniqueId() <= 6) << v->UniqueId();
+  int ofTheThree = 0;
+  for (const MarkerUI* v : control->MarkerViews()) ofTheThree += v->UniqueId() >= 4 && v->UniqueId() <= 6 ? 1 : 0;
+  EXPECT_EQ(ofTheThree, 3);
   EXPECT_EQ(scene.maxLines, 1u);
   ASSERT_TRUE(scene.RunUntil([&] { return scene.record.has_value(); }));
   EXPECT_EQ(LiveRunResultJson(*scene.record), LiveRunResultJson(expected));
@@ -750,14 +752,19 @@ TEST_F(LiveSceneTest, SyncLinesFollowTheArcOfTheLanesBetweenThePair) {
     control->DestroyMarkerUI(&h.m[1], R::PERFECT);
     EXPECT_TRUE(control->LineViews().empty());
   }
-  // Two markers that are not each other's partners get no line; three get no views at all.
-  HandMarkers h(3);
+  // Two markers that are not each other's partners get no line; three at once are all drawn,
+  // and no line joins them.
+  HandMarkers h(2);
   h.m[1].LaneNumber = 5;
   control->CreateMarkerUI({&h.m[0], &h.m[1]}, 1.0f);
   EXPECT_TRUE(control->LineViews().empty());
+  HandMarkers three(3);
+  three.m[1].LaneNumber = 3;
+  three.m[2].LaneNumber = 6;
   const std::size_t views = control->MarkerViews().size();
-  control->CreateMarkerUI({&h.m[0], &h.m[1], &h.m[2]}, 1.0f);
-  EXPECT_EQ(control->MarkerViews().size(), views);
+  control->CreateMarkerUI({&three.m[0], &three.m[1], &three.m[2]}, 1.0f);
+  EXPECT_EQ(control->MarkerViews().size(), views + 3);
+  EXPECT_TRUE(control->LineViews().empty());
 }
 
 // The options decide which pairs get their sync line: none with the line option off, and a

@@ -379,8 +379,8 @@ void LiveMarkerControl::CreateOneMarkerUI(MarkerData* marker, float elapsedTime)
 
 void LiveMarkerControl::CreateMarkerUI(const MarkerList& markers, float elapsedTime) {
   if (!m_Inited) Init(m_OptionScale);
-  // Three or more markers at once are not drawn.
-  if (markers.empty() || markers.size() > 2) return;
+  // Every marker of a group is drawn, however many land at once; a line joins only a pair.
+  if (markers.empty()) return;
   for (MarkerData* m : markers) CreateOneMarkerUI(m, elapsedTime);
   MarkerData* first = markers.front();
   if (MarkerData* partner = first->ForceGroupMarkerData; partner && !first->ExistsInputResult() && !partner->ExistsInputResult()) {
