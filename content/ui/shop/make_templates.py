@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from uikit import node, stretch  # noqa: E402
+from uikit import canvas_root, node, resolve, stretch  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENES = os.path.join(HERE, '..', 'scenes')
@@ -61,47 +61,6 @@ def scroll(name, pos, size, row, item_size, comp='Tarsk.SimpleScroll', empty=Non
                                     'm_Vertical': True, 'm_MovementType': 2, 'm_DecelerationRate': 0.2}], [content])
     kids = [view] + ([empty] if empty else [])
     return node(name, pos, size, comps, kids)
-
-
-def canvas_root(name, comps, children, order=0):
-    return {'name': name, 'rect': {}, 'components': [
-        {'type': 'Canvas', 'm_SortingOrder': order},
-        {'type': 'CanvasScaler', 'm_UiScaleMode': 1, 'm_ReferenceResolution': [1920, 1080], 'm_ScreenMatchMode': 1},
-        {'type': 'GraphicRaycaster'}] + comps, 'children': children}
-
-
-def resolve(root):
-    """Turns every "@Name" field into the object's path from the root."""
-    def walk(n, path, out):
-        out.append((n, path))
-        for c in n.get('children', []):
-            walk(c, (path + '/' if path else '') + c['name'], out)
-        return out
-
-    everything = walk(root, '', [])
-    paths = {id(n): p for n, p in everything}
-
-    def find(name, within):
-        for n, p in walk(within, paths[id(within)], []):
-            if n['name'] == name:
-                return p
-        for n, p in everything:
-            if n['name'] == name:
-                return p
-        raise SystemExit('no object named ' + name)
-
-    def fix(value, owner):
-        if isinstance(value, str) and value.startswith('@'):
-            return find(value[1:], owner) or '.'
-        if isinstance(value, list):
-            return [fix(v, owner) for v in value]
-        return value
-
-    for n, _ in everything:
-        for comp in n['components']:
-            for k in list(comp.keys()):
-                comp[k] = fix(comp[k], n)
-    return root
 
 
 # ---- the shop screen ----
