@@ -2,6 +2,8 @@
 // and the sprite tables.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/events/testing/UiTestScene.h"
 #include "system/EnumTraits.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -41,11 +43,13 @@ class RecordNodesTest : public ::Testing::UiTest {
     if constexpr (std::is_base_of_v<ImageNodeBase, T>) o->AddComponent<Engine::Image>();
     return o->AddComponent<T>();
   }
+  // The completions so far; one that comes later (a picture answered afterwards) counts into a
+  // counter of its own, not into this frame.
   template <class R, class T>
   static int Deliver(T* node, const R& record) {
-    int calls = 0;
-    static_cast<Fenlow::IDataReceiverNode<R>*>(node)->OnReceive(record, [&calls] { ++calls; });
-    return calls;
+    auto calls = std::make_shared<int>(0);
+    static_cast<Fenlow::IDataReceiverNode<R>*>(node)->OnReceive(record, [calls] { ++*calls; });
+    return *calls;
   }
   static const std::string& TextOf(Engine::Component* c) { return c->GetComponent<Engine::Text>()->text(); }
 
