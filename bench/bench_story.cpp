@@ -89,17 +89,21 @@ struct Stage {
     bokeh.Dispose();
     System::Statics::ResetAll();
   }
+  // Frame n of the talk: every mouth flips, the engine steps a 60th of a second and the stage
+  // is drawn into `frame`.
+  void DrawFrame(int n) {
+    for (std::size_t i = 0; i < mouths.size(); ++i) mouths[i]->setSprite(mouthPictures[(n + i) % 2]);
+    clock->Advance(1.0 / 60.0);
+    Engine::Player::Frame();
+    Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *frame);
+  }
 };
 
 void BM_StageFrameFiveTalkingWithBokeh(benchmark::State& state) {
   Stage s;
   int n = 0;
   for (auto _ : state) {
-    ++n;
-    for (std::size_t i = 0; i < s.mouths.size(); ++i) s.mouths[i]->setSprite(s.mouthPictures[(n + i) % 2]);
-    s.clock->Advance(1.0 / 60.0);
-    Engine::Player::Frame();
-    Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *s.frame);
+    s.DrawFrame(++n);
     s.bokeh.Apply(*s.frame, *s.blurred);
     benchmark::DoNotOptimize(s.blurred->pixels().data());
   }
@@ -111,11 +115,7 @@ void BM_StageFrameFiveTalkingNoBokeh(benchmark::State& state) {
   Stage s;
   int n = 0;
   for (auto _ : state) {
-    ++n;
-    for (std::size_t i = 0; i < s.mouths.size(); ++i) s.mouths[i]->setSprite(s.mouthPictures[(n + i) % 2]);
-    s.clock->Advance(1.0 / 60.0);
-    Engine::Player::Frame();
-    Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *s.frame);
+    s.DrawFrame(++n);
     benchmark::DoNotOptimize(s.frame->pixels().data());
   }
 }
