@@ -443,7 +443,11 @@ TEST_P(MultiLiveRoadTest, MatchingThroughTheLiveToTheSharedResultAndPlayAgain) {
     EXPECT_EQ(panel->Content(i)->UserId(), botIds[static_cast<std::size_t>(i)]);
     EXPECT_EQ(panel->Content(i)->ComboText()->GetText(), std::to_string(12 + 9 * i)) << i;
   }
-  EXPECT_TRUE(Matches(Name("multi_live_mid"), Drawn()));
+  // The wait above for the room's echo runs a number of frames the machine's load decides, so
+  // the markers have moved on by some frames: the picture is compared for its layout, the
+  // panel's texts are checked above.
+  EXPECT_TRUE(::Testing::ExpectPictureMatches(*Drawn(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL}, Name("multi_live_mid"),
+                                              ::Testing::PictureTolerance{3, 120}));
 
   // The end through the room: everyone's result, the live-end request, then the result screen.
   ASSERT_TRUE(Until([] { return SceneController::TopSceneType() == SceneType::LiveResultScene && !SceneController::IsSwitching() &&
