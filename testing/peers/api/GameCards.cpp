@@ -1,4 +1,5 @@
-// Card growth, decks, items and groups.
+// Card episodes, the sub-exchange, decks and groups (growth: GameGrowth.cpp; item use:
+// GameShopItems.cpp).
 #include <algorithm>
 #include <iterator>
 #include <set>
@@ -15,26 +16,6 @@ constexpr std::size_t DeckSize = 9;
 constexpr std::int32_t GroupExpPerItem = 10;
 constexpr std::int32_t ShardsPerSubCard = 1;
 
-const ItemRow& ItemOf(const Context& c, std::uint32_t masterItemId) {
-  return RowOf(c.master().items, masterItemId, RESULT_CODE::ERROR_ITEM_NOT_FOUND, "item");
-}
-
-// Spends the materials, each of which must have an effect starting with `effect`; returns the
-// sum of their effect values times their amounts.
-std::int32_t SpendMaterials(Context& c, const std::vector<PD::MaterialItem>& materials, const std::string& effect) {
-  if (materials.empty()) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no materials");
-  std::int32_t total = 0;
-  for (const auto& m : materials) {
-    const ItemRow& item = ItemOf(c, m.master_item_id);
-    if (!item.effectType.starts_with(effect))
-      throw GameError(RESULT_CODE::ERROR_ITEM_UNKNOWN_EFFECT, "item " + std::to_string(m.master_item_id) + " is no " + effect + " material");
-    if (m.amount <= 0) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "a material amount below 1");
-    TakeItemsByMaster(c.me, m.master_item_id, m.amount);
-    total += std::max(1, item.effectValue) * m.amount;
-  }
-  return total;
-}
-
 // Fills the answer of a card growth call.
 template <class Out>
 Out CardAnswer(const PD::Card& card, std::vector<std::uint32_t> cleared = {}) {
@@ -47,24 +28,6 @@ Out CardAnswer(const PD::Card& card, std::vector<std::uint32_t> cleared = {}) {
 }  // namespace
 
 void AddCardCalls(Handlers& h) {
-  ON(CardReinforce) {
-    PD::Card& card = HeldCard(c.me, in.id);
-    card.exp += SpendMaterials(c, in.material_item_list, "OBTAIN_CARD_EXP");
-    return CardAnswer<Tarsk::RecvCardReinforceRData>(card, Count(c, "CARD_REINFORCE_COUNT", 1));
-  });
-  ON(CardSkillReinforce) {
-    PD::Card& card = HeldCard(c.me, in.id);
-    card.skill_exp += SpendMaterials(c, in.material_item_list, "OBTAIN_CARD_SKILL_EXP");
-    return CardAnswer<Tarsk::RecvCardSkillReinforceRData>(card);
-  });
-  ON(CardEvolve) {
-    PD::Card& card = HeldCard(c.me, in.id);
-    if (!card.evolve.empty()) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "the card is evolved already");
-    SpendMaterials(c, in.material_item_list, "CARD_EVOLVE");
-    card.evolve.push_back({static_cast<std::int32_t>(Tarsk::EVOLVE_TYPE::ITEM), 1});
-    auto out = CardAnswer<Tarsk::RecvCardEvolveRData>(card);
-    return out;
-  });
   ON(CardEpisodeUnlock) {
     PD::Card& card = HeldCard(c.me, in.id);
     if (in.episode_type < 1 || in.episode_type > 2) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "no such episode");
@@ -115,18 +78,6 @@ void AddCardCalls(Handlers& h) {
     out.deck = deck;
     out.clear_mission_ids.emplace();
     return out;
-  });
-  ON(ItemUse) {
-    PD::Item& stack = HeldStack(c.me, in.id);
-    if (in.amount <= 0) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "an amount below 1");
-    if (stack.amount < in.amount) throw GameError(RESULT_CODE::ERROR_ITEM_SHORTAGE, "not enough items");
-    if (stack.expire_date_time != 0 && stack.expire_date_time < c.now) throw GameError(RESULT_CODE::ERROR_ITEM_EXPIRED, "expired");
-    const ItemRow& item = ItemOf(c, stack.master_item_id);
-    if (item.effectType != "STAMINA_RECOVER") throw GameError(RESULT_CODE::ERROR_ITEM_UNKNOWN_EFFECT, "the item is not used this way");
-    stack.amount -= in.amount;
-    c.me.stamina.stamina += item.effectValue * in.amount;
-    c.me.stamina.last_updated_time = c.now;
-    return Tarsk::RecvItemUseRData{};
   });
   ON(GroupReinforce) {
     const auto group = std::find_if(c.me.groups.begin(), c.me.groups.end(),

@@ -3,7 +3,6 @@
 // ranks, around a player or from a start rank, for the point, score and member rankings), the
 // favourite member, the star event's targets with their change and the star-level update, and
 // the check-in of the location campaigns at their places.
-// Registered after the live calls, whose event answers these replace.
 #include <algorithm>
 #include <array>
 #include <cmath>

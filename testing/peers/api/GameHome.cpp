@@ -1,5 +1,6 @@
-// Home, presets, the present box, serial codes, missions, story and location check-in (login
-// bonuses and notice rewards: GameLoginBonus.cpp).
+// Home, presets, the present box, serial codes, story and the location list (login bonuses
+// and notice rewards: GameLoginBonus.cpp; missions: GameMissions.cpp; the location check-in:
+// GameEvent.cpp).
 #include <algorithm>
 
 #include "peers/api/GameHandlers.h"
@@ -64,7 +65,6 @@ const SerialCampaignRow& SerialCampaignOf(std::uint32_t id) {
   throw GameError(RESULT_CODE::ERROR_INTERNAL_SERVER, "no serial campaign " + std::to_string(id));
 }
 constexpr std::int32_t PresetSlots = 4;
-constexpr std::int64_t Day = 86400;
 
 PD::HomeData Home(const UserState& me) {
   PD::HomeData home;
@@ -229,36 +229,6 @@ void AddHomeCalls(Handlers& h) {
     return out;
   });
 
-  ON(MissionGet) {
-    Tarsk::RecvMissionGetRData out;
-    out.mission_list = c.me.missions;
-    return out;
-  });
-  ON(MissionReceive) {
-    Tarsk::RecvMissionReceiveRData out;
-    out.reward_list.emplace();
-    for (const auto id : in.master_mission_ids) {
-      for (auto& mission : c.me.missions) {
-        if (mission.master_mission_id != id || mission.status != static_cast<std::int32_t>(Tarsk::MISSION_STATUS::CLEAR)) continue;
-        mission.status = static_cast<std::int32_t>(Tarsk::MISSION_STATUS::RECEIVED);
-        for (const auto& row : c.master().missions)
-          if (row.id == id)
-            for (auto& r : GrantAll(c, c.master().missionRewards, row.rewardId, "Mission reward")) out.reward_list->push_back(r);
-      }
-    }
-    return out;
-  });
-  ON(MissionClear) {
-    Tarsk::RecvMissionClearRData out;
-    out.clear_mission_ids.emplace();
-    for (const auto id : in.master_mission_ids)
-      for (auto& mission : c.me.missions)
-        if (mission.master_mission_id == id && mission.status == static_cast<std::int32_t>(Tarsk::MISSION_STATUS::PROGRESS)) {
-          mission.status = static_cast<std::int32_t>(Tarsk::MISSION_STATUS::CLEAR);
-          out.clear_mission_ids->push_back(id);
-        }
-    return out;
-  });
 
   ON(StoryRead) {
     const StoryPartRow& part = RowOf(c.master().storyParts, in.master_story_part_id, RESULT_CODE::ERROR_NOT_FOUND, "story part");
@@ -279,19 +249,6 @@ void AddHomeCalls(Handlers& h) {
 
   ON(LocationGet) {
     Tarsk::RecvLocationGetRData out;
-    out.master_location_ids = c.me.locationIds;
-    return out;
-  });
-  ON(LocationReceive) {
-    const std::uint32_t rewardId = RowOf(c.master().locationRewardIds, in.master_location_id, RESULT_CODE::ERROR_NOT_FOUND, "location");
-    Tarsk::RecvLocationReceiveRData out;
-    out.reward_list.emplace();
-    const bool first = std::find(c.me.locationIds.begin(), c.me.locationIds.end(), in.master_location_id) == c.me.locationIds.end();
-    out.result_code = first ? 0 : 1;  // 1: checked in there before
-    if (first) {
-      c.me.locationIds.push_back(in.master_location_id);
-      out.reward_list = GrantAll(c, c.master().locationRewards, rewardId, "Location check-in");
-    }
     out.master_location_ids = c.me.locationIds;
     return out;
   });

@@ -1,4 +1,4 @@
-// Lives (single, multi and star), music purchase and events.
+// Lives (single, multi and star) and music purchase (the event screens' calls: GameEvent.cpp).
 #include <algorithm>
 
 #include "peers/api/GameHandlers.h"
@@ -121,31 +121,10 @@ void SkipLive(Context& c, std::uint32_t liveId, std::uint32_t eventId, Out& out)
   RecordPlay(c, liveId, best->level, eventId, score, out);
 }
 
-std::int32_t EventPoints(const UserState& user, std::uint32_t eventId) {
-  for (const auto& p : user.eventPoints)
-    if (p.master_event_id == eventId) return p.amount;
-  return 0;
-}
-
 void RequireEvent(const Context& c, std::uint32_t eventId) {
   const auto& ids = c.master().eventIds;
   if (std::find(ids.begin(), ids.end(), eventId) == ids.end())
     throw GameError(RESULT_CODE::ERROR_EVENT_CLOSED, "no event " + std::to_string(eventId));
-}
-
-// Users by their points in the event, highest first (ties by user id).
-std::vector<const UserState*> EventStandings(const World& world, std::uint32_t eventId) {
-  std::vector<const UserState*> users;
-  for (const auto& [id, user] : world.users) users.push_back(&user);
-  std::stable_sort(users.begin(), users.end(),
-                   [&](const UserState* a, const UserState* b) { return EventPoints(*a, eventId) > EventPoints(*b, eventId); });
-  return users;
-}
-
-std::uint32_t RankIn(const std::vector<const UserState*>& standings, const UserState& me) {
-  for (std::size_t i = 0; i < standings.size(); ++i)
-    if (standings[i] == &me) return static_cast<std::uint32_t>(i + 1);
-  return 0;
 }
 
 std::string Percent(int part, int whole) {
@@ -299,41 +278,6 @@ void AddLiveCalls(Handlers& h) {
     return out;
   });
 
-  ON(EventGet) {
-    RequireEvent(c, in.master_event_id);
-    const auto standings = EventStandings(c.world, in.master_event_id);
-    Tarsk::RecvEventGetRData out;
-    out.point_ranking = PD::PointRanking{RankIn(standings, c.me), EventPoints(c.me, in.master_event_id)};
-    out.score_ranking = PD::ScoreRanking{RankIn(standings, c.me), RankIn(standings, c.me), EventPoints(c.me, in.master_event_id)};
-    out.member_ranking.emplace();
-    out.lottery_box = PD::LotteryBox{in.master_event_id, 0, {}};
-    out.policy_agreement = 1;
-    out.incentive_lottery = 0;
-    out.is_disconnected = 0;
-    out.help_count = 0;
-    out.penalty_remaining_time = 0;
-    out.star_event = StarEvent(c.me);
-    return out;
-  });
-  ON(EventRankingGet) {
-    RequireEvent(c, in.master_event_id);
-    const auto standings = EventStandings(c.world, in.master_event_id);
-    Tarsk::RecvEventRankingGetRData out;
-    out.ranking_detail_list.emplace();
-    const std::size_t first = in.start_rank == 0 ? 0 : in.start_rank - 1;
-    for (std::size_t i = first; i < standings.size() && (in.count == 0 || i < first + in.count); ++i)
-      out.ranking_detail_list->push_back({static_cast<std::uint32_t>(i + 1), DetailOf(*standings[i]),
-                                          EventPoints(*standings[i], in.master_event_id), {}, 0});
-    return out;
-  });
-  ON(EventSetMember) {
-    RequireEvent(c, in.master_event_id);
-    std::erase_if(c.me.eventMembers, [&](const PD::EventMember& m) { return m.master_event_id == in.master_event_id; });
-    c.me.eventMembers.push_back({in.master_event_id, in.master_character_id, EventPoints(c.me, in.master_event_id)});
-    Tarsk::RecvEventSetMemberRData out;
-    out.event_member = c.me.eventMembers.back();
-    return out;
-  });
 
   ON(StarLiveStart) {
     RequireEvent(c, in.master_event_id);
@@ -356,24 +300,6 @@ void AddLiveCalls(Handlers& h) {
     Tarsk::RecvStarLiveSkipRData out;
     SkipLive(c, in.master_live_id, in.master_event_id, out);
     out.star_level = c.me.starLevel;
-    return out;
-  });
-  ON(StarEvent) {
-    RequireEvent(c, in.master_event_id);
-    Tarsk::RecvStarEventRData out;
-    out.is_star_event_update = 0;
-    out.reward_list.emplace();
-    out.star_event = StarEvent(c.me);
-    return out;
-  });
-  ON(StarEventChangeTargetMusic) {
-    RequireEvent(c, in.master_event_id);
-    ++c.me.starMusicChanges;
-    const PD::StarEventData star = StarEvent(c.me);
-    Tarsk::RecvStarEventChangeTargetMusicRData out;
-    out.star_level = star.star_level;
-    out.star_music_list = star.star_music_list;
-    out.music_change_count = star.music_change_count;
     return out;
   });
 }

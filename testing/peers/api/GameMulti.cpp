@@ -42,7 +42,7 @@ void AddMultiCalls(Handlers& h) {
   const Handlers::Erased start = *h.Find(Start::kFuncId);
   const Handlers::Erased end = *h.Find(End::kFuncId);
 
-  h.On<Start>([start](Context& c, const Start& in) -> PayloadOf<Start> {
+  h.Replace<Start>([start](Context& c, const Start& in) -> PayloadOf<Start> {
     if (in.token.empty() || in.token.size() > 128) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "not a room token");
     auto& multi = MultiOf(c.world);
     auto& live = multi.lives[in.token];
@@ -53,7 +53,7 @@ void AddMultiCalls(Handlers& h) {
     return out;
   });
 
-  h.On<End>([end](Context& c, const End& in) -> PayloadOf<End> {
+  h.Replace<End>([end](Context& c, const End& in) -> PayloadOf<End> {
     auto& multi = MultiOf(c.world);
     const auto running = multi.running.find(c.me.user.id);
     if (running == multi.running.end() || running->second != in.token)

@@ -1,4 +1,5 @@
-// Gacha lotteries, exchanges, the shop and subscriptions.
+// Gacha lotteries and the shop's product lists (exchanges: GameExchange.cpp; buying and
+// subscriptions: GameShopItems.cpp).
 #include <algorithm>
 
 #include "peers/api/GameHandlers.h"
@@ -105,61 +106,10 @@ void AddShopCalls(Handlers& h) {
     return Tarsk::RecvLotteryResetRData{};
   });
 
-  ON(ExchangeGet) {
-    Tarsk::RecvExchangeGetRData out;
-    out.exchange_list = c.me.exchanges;
-    return out;
-  });
-  ON(Exchange) {
-    const ExchangeItemRow& row = RowOf(c.master().exchangeItems, in.master_exchange_item_id, RESULT_CODE::ERROR_NOT_FOUND, "exchange");
-    if (in.count < 1) throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "a count below 1");
-    auto it = std::find_if(c.me.exchanges.begin(), c.me.exchanges.end(),
-                           [&](const PD::Exchange& e) { return e.master_exchange_item_id == row.id; });
-    if (it == c.me.exchanges.end()) it = c.me.exchanges.insert(c.me.exchanges.end(), {row.id, 0});
-    if (row.limit != 0 && it->count + in.count > row.limit)
-      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "the exchange limit is reached");
-    if (row.consumeType != "ITEM") throw GameError(RESULT_CODE::ERROR_NOT_IMPLEMENTED, "exchanges for " + row.consumeType);
-    TakeItemsByMaster(c.me, row.value, row.amount * in.count);
-    it->count += in.count;
-    for (std::int32_t i = 0; i < in.count; ++i) GrantAll(c, c.master().exchangeRewards, row.rewardId, "Exchange");
-    Tarsk::RecvExchangeRData out;
-    out.exchange = *it;
-    out.clear_mission_ids.emplace();
-    return out;
-  });
 
   ON(Shop) {
     Tarsk::RecvShopRData out;
     out.shop_list = c.me.shop;
-    return out;
-  });
-  ON(ShopBuy) {
-    const ShopItemRow& row = RowOf(c.master().shopItems, in.master_shop_item_id, RESULT_CODE::ERROR_NOT_FOUND, "shop item");
-    auto it = std::find_if(c.me.shop.begin(), c.me.shop.end(), [&](const PD::Shop& s) { return s.master_shop_item_id == row.id; });
-    if (it == c.me.shop.end()) it = c.me.shop.insert(c.me.shop.end(), {row.id, 0});
-    if (row.buyLimit != 0 && it->count >= row.buyLimit)
-      throw GameError(RESULT_CODE::ERROR_BAD_REQUEST, "bought up");
-    if (row.consumeType == "GEM" || row.consumeType == "CHARGE_GEM") {
-      // A row priced in paid gems takes paid gems only; free gems never pay for it.
-      SpendGems(c.me, row.price, row.consumeType == "CHARGE_GEM");
-    } else if (row.consumeType == "POINT") {
-      std::int32_t& coins = PointAmount(c.me, static_cast<std::int32_t>(Tarsk::POINT_TYPE::COIN));
-      if (coins < row.price) throw GameError(RESULT_CODE::ERROR_POINT_SHORTAGE, "not enough coins");
-      coins -= row.price;
-    } else {
-      throw GameError(RESULT_CODE::ERROR_NOT_IMPLEMENTED, "items paid by " + row.consumeType);
-    }
-    ++it->count;
-    GrantAll(c, c.master().shopRewards, row.rewardId, "Shop");
-    Tarsk::RecvShopBuyRData out;
-    out.gem = c.me.gem;
-    out.shop_list = c.me.shop;
-    return out;
-  });
-  // The subscriptions the store has reported for the player, as the server holds them.
-  ON(SubscriptionRestore) {
-    Tarsk::RecvSubscriptionRestoreRData out;
-    out.subscription_list = c.me.subscriptions;
     return out;
   });
   ON(SubscriptionWallpaper) {

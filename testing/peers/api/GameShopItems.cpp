@@ -1,7 +1,6 @@
 // The shop items bought with gems or coins and the recovery items, as the stamina recovery and
-// the shop's item pages use them: a purchase paid with paid gems only and the full-recovery item. Registered
-// after the shop and card calls, whose shop buy, item use and subscription restore these
-// replace. The game has no store: a restore stands for a store that holds a running monthly
+// the shop's item pages use them: a purchase paid with paid gems only and the full-recovery item.
+// The game has no store: a restore stands for a store that holds a running monthly
 // membership, so it makes the player a member for thirty days (kept when already one).
 #include <algorithm>
 

@@ -174,8 +174,32 @@ class Handlers {
  public:
   using Erased = std::function<std::string(Context&, std::string_view body)>;
 
+  // Each call has one handler: a second registration is a fault of the server's set-up (the
+  // first would be dead code), so it stops the server before it answers anything.
   template <class Send>
   void On(std::function<PayloadOf<Send>(Context&, const Send&)> handler) {
+    if (m_Map.contains(Send::kFuncId))
+      throw std::logic_error("a second handler for call " + std::to_string(static_cast<int>(Send::kFuncId)));
+    Set<Send>(std::move(handler));
+  }
+
+  // Puts a handler in place of the call's registered one, which it may forward to (taken
+  // with Find first); a call without one is the same fault as above.
+  template <class Send>
+  void Replace(std::function<PayloadOf<Send>(Context&, const Send&)> handler) {
+    if (!m_Map.contains(Send::kFuncId))
+      throw std::logic_error("no handler to replace for call " + std::to_string(static_cast<int>(Send::kFuncId)));
+    Set<Send>(std::move(handler));
+  }
+
+  const Erased* Find(Tarsk::FuncId call) const {
+    const auto it = m_Map.find(call);
+    return it == m_Map.end() ? nullptr : &it->second;
+  }
+
+ private:
+  template <class Send>
+  void Set(std::function<PayloadOf<Send>(Context&, const Send&)> handler) {
     m_Map[Send::kFuncId] = [handler = std::move(handler)](Context& c, std::string_view body) {
       Send request;
       try {
@@ -189,12 +213,6 @@ class Handlers {
     };
   }
 
-  const Erased* Find(Tarsk::FuncId call) const {
-    const auto it = m_Map.find(call);
-    return it == m_Map.end() ? nullptr : &it->second;
-  }
-
- private:
   std::map<Tarsk::FuncId, Erased> m_Map;
 };
 
