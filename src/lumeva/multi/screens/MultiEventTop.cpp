@@ -6,7 +6,9 @@
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/deckedit/EventDeckEditScene.h"
 #include "lumeva/event/EventRankingScene.h"
+#include "lumeva/chat/data/MngChatData.h"
 #include "lumeva/event/EventScreens.h"
+#include "lumeva/event/EventTopScene.h"
 #include "lumeva/loginnotice/LoginNotice.h"
 #include "lumeva/mission/MissionDialog.h"
 #include "tarsk/enums/MissionConditionTypeExtensions.h"
@@ -17,6 +19,7 @@
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/DeckData.h"
 #include "tarsk/data/model/LiveData.h"
@@ -28,6 +31,9 @@
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "system/Statics.h"
 
@@ -202,11 +208,32 @@ void MultiEventTopScene::BindTopView() {
 
 void MultiEventTopScene::ReloadScene(bool isForward, Action onComplete) {
   multieventSettingMst = Multi::SettingFor(m_MySave.EventId);
-  if (isForward) isFirstTransition = Tarsk::MngSaveData::EventSaveData().IsFirstTransition(m_MySave.EventId);
-  if (m_SelectionView) m_SelectionView->Initilaze(m_MySave.EventId, multieventSettingMst);
-  const auto eventData = Tarsk::MngEventData::GetEventData(m_MySave.EventId);
-  if (!m_TopView || !eventData) return onComplete.Call();
-  m_TopView->Initialize(eventData, multieventSettingMst.get(), std::move(onComplete));
+  const std::uint32_t eventId = m_MySave.EventId;
+  if (isForward) isFirstTransition = Tarsk::MngSaveData::EventSaveData().IsFirstTransition(eventId);
+  // A failed request has shown its result dialog; the reload goes on with the client's copy,
+  // so the screen always completes.
+  const auto either = [](Action done) { return System::Action<Tarsk::RESULT_CODE>([done](Tarsk::RESULT_CODE) { done.Call(); }); };
+  Fenlow::ParallelTask requests;
+  requests.Push(Fenlow::TaskSequence::Task([eventId, either](Action done) { Tarsk::MngEventData::SendGetEvent(eventId, done, either(done)); }));
+  if (isForward) {
+    requests.Push(Fenlow::TaskSequence::Task([either](Action done) { Chat::MngChatData::GetStamp(done, either(done)); }));
+    requests.Push(Fenlow::TaskSequence::Task([either](Action done) { Tarsk::MngMissionData::SendGetMissionList(done, either(done)); }));
+  }
+  Engine::Ref<MultiEventTopScene> self(this);
+  requests.Process(Action([self, eventId, onComplete] {
+    if (!self) return onComplete.Call();
+    Fenlow::ParallelTask views;
+    views.Push(Fenlow::TaskSequence::Task([self, eventId](Action done) {
+      const auto eventData = Tarsk::MngEventData::GetEventData(eventId);
+      if (!self || !self->m_TopView || !eventData) return done.Call();
+      self->m_TopView->Initialize(eventData, self->multieventSettingMst.get(), done);
+    }));
+    views.Push(Fenlow::TaskSequence::Task([self, eventId](Action done) {
+      if (self && self->m_SelectionView) self->m_SelectionView->Initilaze(eventId, self->multieventSettingMst);
+      done.Call();
+    }));
+    views.Process(onComplete);
+  }));
 }
 
 void MultiEventTopScene::OnClickMission(const std::shared_ptr<Tarsk::EventData>& eventData, Action onClosed) {
@@ -248,10 +275,22 @@ void MultiEventTopScene::EnterScene(bool, Action onComplete) {
   onComplete.Call();
 }
 
+void MultiEventTopScene::SetMainHeader() {
+  Tarsk::MainHeader::SetupByTitleId(true, "EventTop", true, true, false, false, Tarsk::SceneType::SizeOf, {});
+  Tarsk::MainHeader::SetBackButtonAction(this, Action::Bind(this, &MultiEventTopScene::OnBackKey));
+}
+
 void MultiEventTopScene::PostEnterScene(bool, Action onComplete) {
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &MultiEventTopScene::OnBackKey));
   Tarsk::BackKeyManager::PushAction(Action::Bind(this, &MultiEventTopScene::OnBackKey), false);
-  ProductionTask(std::move(onComplete));
+  SetMainHeader();
+  // BGM, the header's entry, the wipe with the day's opening effect, and the fade-in; then
+  // the productions, which report the scene entered before their dialogs show.
+  Engine::Ref<MultiEventTopScene> self(this);
+  EventTopFlow::Transition(this, m_MySave.EventId, m_OpeningRootTransform.Get(), Action([self, onComplete] {
+                             if (!self) return onComplete.Call();
+                             self->ProductionTask(onComplete);
+                           }));
 }
 
 void MultiEventTopScene::ProductionTask(Action onComplete) {
@@ -304,17 +343,26 @@ void MultiEventTopScene::CheckLoginNotice(System::Action<bool> onComplete) {
                                             }));
 }
 
-void MultiEventTopScene::PreExitScene(bool, Action onComplete) {
+void MultiEventTopScene::PreExitScene(bool isForward, Action onComplete) {
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &MultiEventTopScene::OnBackKey));
-  onComplete.Call();
+  Tarsk::MainHeader::ClearBackButtonAction();
+  Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
 }
 
+// The header's back button and the back key: an open selection view closes and the scene
+// stays; otherwise the scene pops once the wipe is ready. Input waits meanwhile.
 void MultiEventTopScene::OnBackKey() {
+  const auto lock = Tarsk::InputManager::Lock();
   if (m_SelectionView && m_SelectionView->IsOpen()) {
     if (m_TopView) m_TopView->SetActiveEffect(true);
-    return m_SelectionView->Close();
+    m_SelectionView->Close();
+    return Tarsk::InputManager::Unlock(lock);
   }
-  PopScene();
+  Engine::Ref<MultiEventTopScene> self(this);
+  WipeSystem::PreparePlay(Action([self, lock] {
+    Tarsk::InputManager::Unlock(lock);
+    if (self) self->PopScene();
+  }));
 }
 
 void MultiEventTopScene::OpenSelection() {

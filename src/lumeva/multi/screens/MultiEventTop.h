@@ -84,6 +84,7 @@ class MultiEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   static MultiEventTopScene* Instance() { return ms_Instance.Get(); }
 
   std::any CreateSceneSaveData() override { return m_MySave; }
+  void SetMainHeader() override;
   void LoadScene(bool isForward, Action onComplete) override;
   void ReloadScene(bool isForward, Action onComplete) override;
   void EnterScene(bool isForward, Action onComplete) override;

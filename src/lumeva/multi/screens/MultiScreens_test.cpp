@@ -1,3 +1,4 @@
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "lumeva/multi/screens/MultiEventTop.h"
 #include "lumeva/multi/screens/MultiResultPanels.h"
 #include "lumeva/multi/screens/testing/FakeRoom.h"
+#include "tarsk/network/testing/ScreenPeer.h"
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/model/MissionData.h"
@@ -136,12 +138,35 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
     Tarsk::MngStaminaData::UpdateStaminaProtocolData(lp);
     room = std::make_shared<FakeRoom>();
     Lumeva::Multi::MultiRoomAccess::Install(room);
+    // The game server over the shipped content answers the top's event, stamp and mission calls.
+    ::Testing::ApiPeerOptions options;
+    options.content = fs::path(LUMEVA_CONTENT_MST).parent_path();
+    server.emplace(std::move(options));
+    // Its answers keep the test's clock.
+    ::Testing::ApiAnswer held;
+    held.serverTime = Fenlow::GameTime::NowUnixTime();
+    (*server)->SetDefault(held);
   }
   void TearDown() override {
+    server.reset();
     Lumeva::Multi::MultiRoomAccess::Install(nullptr);
     Tarsk::StaminaUtils::Settings::SetStaminaSource(nullptr);
     Tarsk::SpriteLoader::SetSource(nullptr);
     UiPictureTest::TearDown();
+  }
+  // The server's next answer to the event call: its multiplayer fields (the rest absent).
+  void ScriptEvent(std::string dataJson) {
+    ::Testing::ApiAnswer answer;
+    answer.dataJson = std::move(dataJson);
+    answer.serverTime = Fenlow::GameTime::NowUnixTime();
+    (*server)->Script("event_get", answer);
+  }
+  // Frames with the gateway stepped, as the client's frame loop does.
+  void Frames(int count = 1, double seconds = 1.0 / 60.0) {
+    for (int i = 0; i < count; ++i) {
+      Tarsk::Network::Doubles::ScreenPeer::Step();
+      UiPictureTest::Frames(1, seconds);
+    }
   }
   void Run(int frames = 4) {
     for (int i = 0; i < frames; ++i) {
@@ -208,6 +233,7 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
   }
 
   std::shared_ptr<FakeRoom> room;
+  std::optional<Tarsk::Network::Doubles::ScreenPeer> server;
 };
 
 // ---- the walk: top, private room creation, matching with three bots, the move into the live
@@ -520,7 +546,8 @@ TEST_P(MultiScreensRulesTest, ARunningPenaltyOpensThePenaltyDialogInsteadOfTheSe
   TextDialog();
   const auto eventData = Tarsk::MngEventData::GetEventData(2);
   ASSERT_TRUE(eventData);
-  eventData->MultiPenaltyTime = Fenlow::GameTime::CreateLocal(Fenlow::GameTime::NowUnixTime() + 2 * 86400 + 3600);
+  // The server holds the penalty of an earlier drop-out; the top's reload reads it.
+  ScriptEvent(R"({"penalty_remaining_time":)" + std::to_string(Fenlow::GameTime::NowUnixTime() + 2 * 86400 + 3600) + "}");
   auto* top = OpenTop();
   ASSERT_NE(top, nullptr);
   Frames(10);
@@ -543,7 +570,7 @@ TEST_P(MultiScreensRulesTest, TheDroppedOutWarningShowsOnceAfterTheFirstVisit) {
   TextDialog();
   const auto eventData = Tarsk::MngEventData::GetEventData(2);
   ASSERT_TRUE(eventData);
-  eventData->MultiIsDisconnected = true;
+  ScriptEvent(R"({"is_disconnected":1})");
   auto* top = OpenTop();
   ASSERT_NE(top, nullptr);
   Frames(20);
@@ -562,10 +589,41 @@ TEST_P(MultiScreensRulesTest, TheDroppedOutWarningShowsOnceAfterTheFirstVisit) {
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+TEST_P(MultiScreensRulesTest, TheForwardReloadAsksForTheEventStampsAndMissionsAndBackClosesTheSelectionFirst) {
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  Frames(10);
+  std::vector<std::string> routes;
+  for (const auto& a : (*server)->Attempts()) routes.push_back(a.route);
+  for (const char* call : {"event_get", "get_stamp", "mission_get"})
+    EXPECT_EQ(std::count(routes.begin(), routes.end(), call), 1) << call;
+  // The back key (and the header's back button) closes an open selection; the scene stays.
+  top->SelectionButton()->SimulateClick();
+  Frames(3);
+  ASSERT_TRUE(top->SelectionView()->IsOpen());
+  top->OnBackKey();
+  Frames(2);
+  EXPECT_FALSE(top->SelectionView()->IsOpen());
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::MultiEventTopScene);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_P(MultiScreensRulesTest, AFailedEventRequestStillCompletesTheReload) {
+  ::Testing::ApiAnswer refused;
+  refused.code = static_cast<std::int32_t>(Tarsk::RESULT_CODE::ERROR_EVENT_CLOSED);
+  (*server)->Script("event_get", refused);
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  Frames(10);
+  // The top shows the client's copy of the event and takes input.
+  EXPECT_FALSE(top->TopView()->LeftTopPanel().TermText->GetText().empty());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
 TEST_P(MultiScreensRulesTest, TheTopViewShowsTheEventAndHidesItsEffectsWhileTheSelectionIsOpen) {
   const auto eventData = Tarsk::MngEventData::GetEventData(2);
   ASSERT_TRUE(eventData);
-  eventData->MultiHelperCount = 7;
+  ScriptEvent(R"({"help_count":7})");
   auto* top = OpenTop();
   ASSERT_NE(top, nullptr);
   auto* view = top->TopView();
