@@ -1,6 +1,7 @@
 #include "app/launch/LaunchOptions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "engine/Log.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/multi/core/MultiPlayProtocol.h"
+#include "lumeva/multi/core/RoomServiceClient.h"
 #include "lumeva/multi/core/RoomServiceManager.h"
 #include "system/Exceptions.h"
 #include "tarsk/loader/Loader.h"
@@ -63,6 +65,39 @@ void SetRoomServer(std::string& field, const std::string& name, const std::strin
   field = url;
 }
 
+// Region names are short plain words; each region's server is held to the room server's rule.
+void SetRoomRegions(LaunchOptions& options, const std::string& name, const nlohmann::json& value) {
+  if (!value.is_object() || value.empty() || value.size() > 32)
+    throw std::invalid_argument(name + ": an object of 1 to 32 regions, each a name and its server");
+  std::vector<std::pair<std::string, std::string>> regions;
+  for (const auto& [region, server] : value.items()) {
+    if (region.empty() || region.size() > 32 ||
+        !std::all_of(region.begin(), region.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; }))
+      throw std::invalid_argument(name + ": the region name \"" + region.substr(0, 32) + "\" is not 1 to 32 letters, digits, - or _");
+    if (!server.is_string()) throw std::invalid_argument(name + ": the server of region " + region + " is no text");
+    std::string address;
+    SetRoomServer(address, name + " (region " + region + ")", server.get<std::string>());
+    regions.emplace_back(region, std::move(address));
+  }
+  options.roomRegions = std::move(regions);
+}
+
+// A PEM file of root certificates, read at once so that a missing or foreign file is told
+// at start-up, not at the first connect.
+void SetRoomCertificates(LaunchOptions& options, const std::string& name, const std::string& path) {
+  constexpr std::uintmax_t kMaxBytes = 1 << 20;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) throw std::invalid_argument(name + " " + path + ": cannot be read");
+  if (size > kMaxBytes) throw std::invalid_argument(name + " " + path + ": larger than 1 MiB");
+  std::ifstream in(path, std::ios::binary);
+  std::string pem((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) throw std::invalid_argument(name + " " + path + ": cannot be read");
+  if (Lumeva::Multi::CountPemCertificates(pem) == 0)
+    throw std::invalid_argument(name + " " + path + ": not a file of PEM certificates");
+  options.roomCertificates = std::move(pem);
+}
+
 // The salt is never put into a message.
 void SetRoomAuthSalt(std::string& field, const std::string& name, const std::string& salt) {
   if (salt.size() != 8 || !std::all_of(salt.begin(), salt.end(), [](char c) { return c > 0x20 && c < 0x7F; }))
@@ -93,7 +128,9 @@ const char* Launch::Usage() {
          "  server (https, or http to 127.0.0.1, localhost or [::1] only); --service-end moves the\n"
          "  service end to a UTC date (\"YYYY-MM-DD[ HH:MM:SS]\"), or never ends it. A settings file\n"
          "  (JSON) gives the same: {\"server\", \"content_server\", \"maintenance_file\",\n"
-         "  \"inquiry_server\", \"album_cdn_server\", \"service_end\", \"room_server\", \"room_auth_salt\"}; the command line wins.\n";
+         "  \"inquiry_server\", \"album_cdn_server\", \"service_end\", \"room_server\", \"room_auth_salt\",\n"
+         "  \"room_regions\" ({\"name\": \"wss://host:port/\", ...}), \"room_certificates\" (a PEM file)}; the command\n"
+         "  line wins.\n";
 }
 
 std::optional<std::int64_t> Launch::ParseUtcDate(std::string_view text) {
@@ -118,9 +155,13 @@ void Launch::ReadSettings(const std::string& text, LaunchOptions& options) {
   if (json.is_discarded() || !json.is_object()) throw std::invalid_argument("the settings are no JSON object");
   LaunchOptions read = options;
   for (const auto& [key, value] : json.items()) {
+    const std::string name = "the setting \"" + key + "\"";
+    if (key == "room_regions") {
+      SetRoomRegions(read, name, value);
+      continue;
+    }
     if (!value.is_string()) throw std::invalid_argument("the setting \"" + key + "\" is no text");
     const std::string v = value.get<std::string>();
-    const std::string name = "the setting \"" + key + "\"";
     if (key == "server") SetAddress(read.servers.api_server, name, v);
     else if (key == "content_server") SetAddress(read.servers.cdn_server, name, v);
     else if (key == "maintenance_file") SetAddress(read.servers.maintenance_file, name, v);
@@ -129,6 +170,7 @@ void Launch::ReadSettings(const std::string& text, LaunchOptions& options) {
     else if (key == "service_end") SetServiceEnd(read, name, v);
     else if (key == "room_server") SetRoomServer(read.roomServer, name, v);
     else if (key == "room_auth_salt") SetRoomAuthSalt(read.roomAuthSalt, name, v);
+    else if (key == "room_certificates") SetRoomCertificates(read, name, v);
     else throw std::invalid_argument("the setting \"" + key + "\" is not known");
   }
   options = std::move(read);
@@ -197,6 +239,11 @@ void Launch::Apply(const LaunchOptions& options) {
   Tarsk::ServerConfig::SetAddresses(options.servers);
   if (const auto room = Lumeva::Multi::RoomServerAddress::Parse(options.roomServer)) Lumeva::RoomServiceManager::SetDefaultServer(*room, "");
   if (!options.roomAuthSalt.empty()) Lumeva::MultiPlayProtocol::SetAuthSalt(options.roomAuthSalt);
+  std::vector<Lumeva::Multi::RoomRegion> regions;
+  for (const auto& [region, server] : options.roomRegions)
+    if (const auto address = Lumeva::Multi::RoomServerAddress::Parse(server)) regions.push_back({region, *address});
+  Lumeva::RoomServiceManager::SetRegions(std::move(regions));
+  Lumeva::RoomServiceManager::SetTrustedCertificates(options.roomCertificates);
   Lumeva::LumevaGameUtil::SetServiceEnd(options.serviceEnd, options.serviceEndAt);
   // A game server on this machine is reached through the loopback interface, which the
   // device's network check leaves out: with one, the device counts as on a network.

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 #include "lumeva/boot/LumevaGameUtil.h"
@@ -33,6 +35,10 @@ struct LaunchOptions {
   std::int64_t serviceEndAt = 0;  // unix seconds, with ServiceEnd::At
   std::string roomServer;         // the realtime room service (none: multiplayer cannot connect)
   std::string roomAuthSalt;       // empty: the built-in salt
+  // The room service's regions by name, each with its server (none: every connect goes to
+  // roomServer), and root certificates (PEM) its wss servers may chain to besides the system's.
+  std::vector<std::pair<std::string, std::string>> roomRegions;
+  std::string roomCertificates;
 };
 
 struct LaunchParse {

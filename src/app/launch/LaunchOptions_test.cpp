@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "lumeva/multi/core/RoomServiceClient.h"
+#include "lumeva/multi/core/RoomServiceManager.h"
+#include "peers/room/TestCertificate.h"
 #include "EngineFixture.h"
 #include "tarsk/loader/Loader.h"
 #include "tarsk/login/LoginPorts.h"
@@ -95,6 +98,18 @@ TEST_F(LaunchSettingsTest, TheFileGivesTheSettingsAndTheCommandLineWins) {
   EXPECT_EQ(parsed.options->roomAuthSalt, "abcdefgh");
 }
 
+TEST_F(LaunchSettingsTest, TheRoomServiceTakesRegionsAndRootCertificates) {
+  const auto pem = Testing::MakeTestCertificate("rooms.example").certificatePem;
+  std::ofstream(root / "roots.pem", std::ios::binary) << pem << pem;
+  const auto parsed = ParseArgs({"--settings", Write(R"({"room_regions": {"jp": "wss://jp.rooms.example:443/", "local-1": "ws://127.0.0.1:9000/"},
+    "room_certificates": ")" + (root / "roots.pem").string() + "\"}")});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  const std::vector<std::pair<std::string, std::string>> regions{{"jp", "wss://jp.rooms.example:443/"}, {"local-1", "ws://127.0.0.1:9000/"}};
+  EXPECT_EQ(parsed.options->roomRegions, regions);
+  EXPECT_EQ(parsed.options->roomCertificates, pem + pem);
+  EXPECT_EQ(Lumeva::Multi::CountPemCertificates(pem + pem), 2u);
+}
+
 TEST_F(LaunchSettingsTest, ABadFileIsRefusedNamingTheFault) {
   const struct {
     const char* text;
@@ -109,11 +124,25 @@ TEST_F(LaunchSettingsTest, ABadFileIsRefusedNamingTheFault) {
       {R"({"room_server": "ws://rooms.example:9000/"})", "only wss"},
       {R"({"room_server": "http://127.0.0.1:9000/"})", "only wss"},
       {R"({"room_auth_salt": "short"})", "8 printable"},
+      {R"({"room_regions": "wss://rooms.example:443/"})", "an object of 1 to 32 regions"},
+      {R"({"room_regions": {}})", "an object of 1 to 32 regions"},
+      {R"({"room_regions": {"jp": "ws://rooms.example:9000/"}})", "only wss"},
+      {R"({"room_regions": {"jp": 7}})", "region jp is no text"},
+      {R"({"room_regions": {"../jp": "wss://rooms.example:443/"}})", "not 1 to 32 letters"},
+      {R"({"room_certificates": "/nonexistent/roots.pem"})", "cannot be read"},
   };
   for (const auto& c : cases) {
     const auto parsed = ParseArgs({"--settings", Write(c.text)});
     EXPECT_FALSE(parsed.options) << c.text;
     EXPECT_NE(parsed.error.find(c.reason), std::string::npos) << c.text << ": " << parsed.error;
+  }
+  // A file that is no certificate, or holds a damaged one after a good one.
+  const auto pem = Testing::MakeTestCertificate("rooms.example").certificatePem;
+  for (const std::string& text : {std::string("hello"), pem + "-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n"}) {
+    std::ofstream(root / "roots.pem", std::ios::binary | std::ios::trunc) << text;
+    const auto parsed = ParseArgs({"--settings", Write(R"({"room_certificates": ")" + (root / "roots.pem").string() + "\"}")});
+    EXPECT_FALSE(parsed.options);
+    EXPECT_NE(parsed.error.find("not a file of PEM certificates"), std::string::npos) << parsed.error;
   }
 }
 
@@ -139,6 +168,22 @@ TEST_F(LaunchApplyTest, AContentServerNeedsThePackagesLoaderConfiguration) {
   std::ofstream(root / "Config" / "TarskManifestConfig.json", std::ios::trunc)
       << R"({"download": {"root": ".", "environment": "prod"}, "builtIn": {"root": ".", "environment": "prod"}})";
   EXPECT_NO_THROW(Launch::Apply(options));
+}
+
+TEST_F(LaunchApplyTest, TheRoomServiceSettingsReachItsClient) {
+  LaunchOptions options;
+  options.roomServer = "ws://127.0.0.1:9000/";
+  options.roomRegions = {{"jp", "wss://jp.rooms.example:443/"}};
+  options.roomCertificates = Testing::MakeTestCertificate("jp.rooms.example").certificatePem;
+  Launch::Apply(options);
+  Lumeva::RoomServiceManager::CreateScene(nullptr);
+  const auto& client = Lumeva::RoomServiceManager::Instance()->NetworkingClient();
+  EXPECT_EQ(client.ServerAddress().ToString(), "ws://127.0.0.1:9000/");
+  ASSERT_EQ(client.Regions().size(), 1u);
+  EXPECT_EQ(client.Regions()[0].name, "jp");
+  EXPECT_EQ(client.Regions()[0].address.ToString(), "wss://jp.rooms.example:443/");
+  EXPECT_EQ(client.TrustedCertificates(), options.roomCertificates);
+  Lumeva::RoomServiceManager::Dispose();
 }
 
 TEST_F(LaunchApplyTest, AGameServerOnThisMachineCountsAsANetwork) {

@@ -9,7 +9,11 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <openssl/err.h>
+#include <openssl/pem.h>
 #include <charconv>
+#include <limits>
+#include <memory>
 #include <deque>
 
 #include "engine/Time.h"
@@ -48,6 +52,22 @@ std::optional<RoomServerAddress> RoomServerAddress::Parse(const std::string& url
   if (r.ec != std::errc() || r.ptr != a.port.data() + a.port.size() || port <= 0 || port > 65535) return std::nullopt;
   if (a.host.find_first_of(" /@?#") != std::string::npos) return std::nullopt;
   return a;
+}
+
+std::size_t CountPemCertificates(const std::string& pem) {
+  if (pem.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return 0;
+  std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), &BIO_free);
+  if (!bio) return 0;
+  std::size_t count = 0;
+  while (X509* cert = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr)) {
+    X509_free(cert);
+    ++count;
+  }
+  // The loop ends at the end of the text (no start line left) or at a block that does not read.
+  const unsigned long error = ERR_peek_last_error();
+  const bool atEnd = ERR_GET_LIB(error) == ERR_LIB_PEM && ERR_GET_REASON(error) == PEM_R_NO_START_LINE;
+  ERR_clear_error();
+  return atEnd ? count : 0;
 }
 
 std::string RoomServerAddress::ToString() const { return (secure ? "wss://" : "ws://") + host + ":" + port + path; }

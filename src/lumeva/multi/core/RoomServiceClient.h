@@ -36,6 +36,10 @@ struct RoomServerAddress {
   bool IsSafe() const { return secure || host == "127.0.0.1" || host == "localhost" || host == "[::1]"; }
 };
 
+// The number of X.509 certificates in a PEM text; 0 when it holds none or any block of it
+// does not read as a certificate.
+std::size_t CountPemCertificates(const std::string& pem);
+
 // One region of the room service: its name and its server.
 struct RoomRegion {
   std::string name;
@@ -118,6 +122,7 @@ class RoomServiceClient {
   // Root certificates (PEM) a wss connection trusts besides the system's; the server's
   // certificate must also be for the host dialled, or the connect ends before anything is sent.
   void SetTrustedCertificates(std::string pem) { m_TrustedCertificates = std::move(pem); }
+  const std::string& TrustedCertificates() const { return m_TrustedCertificates; }
   // Whether the server sends this client the lobbies' statistics (OnLobbyStatisticsUpdate).
   void SetLobbyStatistics(bool enabled) { m_LobbyStatistics = enabled; }
   void SetAppVersion(std::string version) { m_AppVersion = std::move(version); }

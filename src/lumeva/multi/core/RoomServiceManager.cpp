@@ -28,6 +28,7 @@ Multi::RoomServerAddress s_roomServiceAddress;
 std::string s_roomServiceAppVersion;
 std::vector<Multi::RoomRegion> s_roomServiceRegions;
 bool s_roomServiceLobbyStatistics = false;
+std::string s_roomServiceTrustedCertificates;
 bool s_roomServiceHooked = false;
 
 System::StaticReset s_roomServiceManagerReset([] {
@@ -38,6 +39,7 @@ System::StaticReset s_roomServiceManagerReset([] {
   s_roomServiceAppVersion.clear();
   s_roomServiceRegions.clear();
   s_roomServiceLobbyStatistics = false;
+  s_roomServiceTrustedCertificates.clear();
   s_roomServiceHooked = false;  // the engine's reset drops its frame hooks too
   s_roomServiceRelay = nullptr;
 });
@@ -57,6 +59,7 @@ void RoomServiceManager::ApplySettings() {
   m_Client.SetAppVersion(s_roomServiceAppVersion);
   m_Client.SetRegions(s_roomServiceRegions);
   m_Client.SetLobbyStatistics(s_roomServiceLobbyStatistics);
+  m_Client.SetTrustedCertificates(s_roomServiceTrustedCertificates);
 }
 
 RoomServiceManager::~RoomServiceManager() { m_Client.SetListener(nullptr); }
@@ -94,6 +97,11 @@ void RoomServiceManager::Dispose() {
 void RoomServiceManager::SetDefaultServer(Multi::RoomServerAddress address, std::string appVersion) {
   s_roomServiceAddress = std::move(address);
   s_roomServiceAppVersion = std::move(appVersion);
+  if (s_roomServiceInstance) s_roomServiceInstance->ApplySettings();
+}
+
+void RoomServiceManager::SetTrustedCertificates(std::string pem) {
+  s_roomServiceTrustedCertificates = std::move(pem);
   if (s_roomServiceInstance) s_roomServiceInstance->ApplySettings();
 }
 

@@ -44,6 +44,8 @@ class RoomServiceManager final : public Multi::IRoomCallbacks {
   // the lobbies' statistics.
   static void SetRegions(std::vector<Multi::RoomRegion> regions);
   static void SetLobbyStatistics(bool enabled);
+  // Root certificates (PEM) the service's wss servers may chain to besides the system's.
+  static void SetTrustedCertificates(std::string pem);
   void ReloadServerSettings(const std::string& name);
 
   // The handler slots, in the service's order; each holds at most one handler.
