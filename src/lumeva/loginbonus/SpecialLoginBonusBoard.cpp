@@ -132,10 +132,9 @@ void LoginBonusBoardManager::CreateBoard(const Tarsk::MstPtr<Tarsk::LoginBonusMs
                                          System::Action<SpecialLoginBonusBoard*> onComplete) {
   if (!loginBonusMst || loginBonusMst->Type() == Tarsk::LOGIN_BONUS_TYPE::NORMAL) return onComplete.Call(nullptr);
   Engine::Ref<LoginBonusBoardManager> self(this);
-  const std::weak_ptr<bool> alive = m_Alive;
   Engine::Transform* parent = board == Board::ONE ? m_Board1Parent.Get() : m_Board2Parent.Get();
-  CreateBoard(parent, loginBonusMst, System::Action<SpecialLoginBonusBoard*>([self, alive, board, onComplete](SpecialLoginBonusBoard* made) {
-    if (!self || alive.expired()) {
+  CreateBoard(parent, loginBonusMst, System::Action<SpecialLoginBonusBoard*>([self, board, onComplete](SpecialLoginBonusBoard* made) {
+    if (!self) {
       if (made) Engine::Object::Destroy(made->sceneObject());
       return onComplete.Call(nullptr);
     }

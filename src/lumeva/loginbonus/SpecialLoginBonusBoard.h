@@ -102,10 +102,8 @@ class LoginBonusBoardManager final : public Fenlow::FenlowBehaviour, public Engi
   void AnimationEvent_SePlayPaperMove();
   bool ReceiveAnimationEvent(std::string_view functionName, const Engine::AnimationEvent& event) override;
 
- protected:
-  void OnDestroy() override { Initialize(); }
-
  private:
+  // The boards lie below the manager's object and go with it.
   Engine::Ref<Engine::Transform> m_Board1Parent;
   Engine::Ref<Engine::Transform> m_Board2Parent;
   int m_FrontBoardLayer = 200;
@@ -113,8 +111,6 @@ class LoginBonusBoardManager final : public Fenlow::FenlowBehaviour, public Engi
   Engine::Ref<SpecialLoginBonusBoard> m_Board1;
   Engine::Ref<SpecialLoginBonusBoard> m_Board2;
   Engine::Ref<SpecialLoginBonusBoard> m_CurrentBoard;
-  // Ends the completions of creations still loading when the manager goes.
-  std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 
  public:
   LUMEVA_COMPONENT_DECLARE(LoginBonusBoardManager);
