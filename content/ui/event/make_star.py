@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-# The star event top's bonus strip (star bonus, skill bonus, today's plays), its level-up dialog
-# and its star-assist confirmation: places them in content/ui/scenes/StarEventTopScene.json
-# (replacing those placed before; the live buttons move down to make room for the strip).
+# The star event top's bonus strip (star bonus, skill bonus, today's plays), the level selector
+# of the selected target, its level-up dialog and its star-assist confirmation: places them in
+# content/ui/scenes/StarEventTopScene.json (replacing those placed before; the live buttons move
+# down to make room for the strip, the target's jacket shrinks to make room for the selector).
 # Run it after changing a layout here; the JSON file is what the client reads.
 import json
 import os
@@ -84,6 +85,25 @@ def assist():
     return dialog_shell('AssistDialog', comp, (1000, 660), children)
 
 
+LEVELS = ('normal', 'hard', 'expert', 'master')
+
+
+def level_selector(base):
+    # One button per level, NORMAL to MASTER: the level's colour, its name and the live's
+    # difficulty number, a gold frame on the selected one.
+    buttons, fields = [], []
+    for i, level in enumerate(LEVELS):
+        name = level.capitalize()
+        p = f'{base}/{name}'
+        buttons.append(image(name, f'UI/MusicSelect/level_{level}', (-165 + 110 * i, 0), (100, 60), extra=[{'type': 'Tarsk.ButtonEvent'}],
+                             raycast=True, children=[
+                                 image('Selected', 'UI/MusicSelect/level_frame', (0, 0), (118, 76), active=False),
+                                 text('Label', level.upper(), (0, 16), (92, 22), 16, WHITE, 'Center'),
+                                 text('Number', '', (0, -8), (92, 34), 30, WHITE, 'Center')]))
+        fields.append({'button': p, 'selected': p + '/Selected', 'number': p + '/Number'})
+    return node('Levels', (0, -178), (440, 80), [], buttons), fields
+
+
 def main():
     scene = json.load(open(TOP, encoding='utf-8'))
     view = next(c for c in scene['children'] if c['name'] == 'View')
@@ -96,6 +116,15 @@ def main():
     view['children'] = keep[:at] + [bonus_strip('View/BonusContent')] + keep[at:]
     comp = next(c for c in view['components'] if c['type'] == 'Lumeva.StarEventTopView')
     comp['m_BonusContent'] = 'View/BonusContent'
+    detail = next(c for c in next(c for c in view['children'] if c['name'] == 'Targets')['children'] if c['name'] == 'Detail')
+    places = {'Jacket': ((0, 108), (220, 220)), 'Name': ((0, -30), (430, 56)), 'ScoreLabel': ((-90, -80), (200, 44)),
+              'Score': ((110, -80), (200, 44))}
+    for child in detail['children']:
+        if child['name'] in places:
+            child['rect']['anchoredPosition'], child['rect']['sizeDelta'] = (list(v) for v in places[child['name']])
+    levels, fields = level_selector('View/Targets/Detail/Levels')
+    detail['children'] = [c for c in detail['children'] if c['name'] != 'Levels'] + [levels]
+    comp['m_LevelButtons'] = fields
     scene['children'] = [c for c in scene['children'] if c['name'] not in ('LvUpDialog', 'AssistDialog')]
     scene['children'] += [level_up(), assist()]
     top = next(c for c in scene['components'] if c['type'] == 'Lumeva.StarEventTopScene')

@@ -149,11 +149,29 @@ def board_art(kind):
     return svg(w, h, body, grad('bg', top, bottom))
 
 
+def calendar_art():
+    # A wall calendar's page: a red header with its binding rings, a cream sheet and a faint grid.
+    w, h = 1480, 860
+    rings = '\n'.join(f'  <rect x="{x - 9}" y="2" width="18" height="58" rx="9" fill="#8a8f9e" stroke="#5a5f6e" stroke-width="3"/>'
+                      for x in range(160, w - 100, 165))
+    grid = '\n'.join(f'  <path d="M70 {y} h{w - 140}" stroke="#e2cfa8" stroke-width="2"/>' for y in range(250, h - 40, 110))
+    body = (f'  <rect x="10" y="30" width="{w - 20}" height="{h - 36}" rx="30" fill="#000000" opacity="0.2"/>\n'
+            f'  <rect x="10" y="20" width="{w - 20}" height="{h - 36}" rx="30" fill="url(#bg)" stroke="#c2372e" stroke-width="6"/>\n'
+            f'  <path d="M10 50 a30 30 0 0 1 30 -30 h{w - 80} a30 30 0 0 1 30 30 v110 h-{w - 20}z" fill="url(#hd)"/>\n'
+            f'  <path d="M10 160 h{w - 20}" stroke="#8f2219" stroke-width="4"/>\n'
+            + grid + '\n' + rings)
+    return svg(w, h, body, grad('bg', '#fffaf0', '#f6ead2') + grad('hd', '#e8554a', '#b8302a'))
+
+
 def art():
     A = os.path.join(HERE, 'art')
     B = os.path.join(HERE, 'bundle', 'LoginBonus', 'Textures', 'LoginBonusBoard')
     for kind in ('normal', 'beginner', 'event', 'birthday'):
         write(os.path.join(B, f'login_bonus_board_{kind}.svg'), board_art(kind))
+    write(os.path.join(B, 'login_bonus_board_calendar.svg'), calendar_art())
+    write(os.path.join(A, 'login_bonus_arrow.svg'), svg(64, 64, '''  <path d="M10 22 h24 v-14 l26 24 l-26 24 v-14 h-24z" fill="#c2372e" stroke="#ffffff" stroke-width="4" stroke-linejoin="round"/>'''))
+    write(os.path.join(A, 'login_bonus_season.svg'), svg(560, 72, '''  <rect x="4" y="8" width="552" height="60" rx="30" fill="#000000" opacity="0.15"/>
+  <rect x="4" y="4" width="552" height="60" rx="30" fill="#ffffff" stroke="#c2372e" stroke-width="4"/>'''))
     write(os.path.join(A, 'login_bonus_bg.svg'), svg(1920, 1080, '  <rect width="1920" height="1080" fill="url(#g)"/>\n'
                                                      + sparkles(1920, 1080, '#ffffff', 40, 7), grad('g', '#5b3f8f', '#e88ab8')))
     write(os.path.join(A, 'login_bonus_cell.svg'), svg(220, 250, '''  <rect x="6" y="12" width="208" height="234" rx="26" fill="#7a4a68" opacity="0.2"/>
@@ -298,6 +316,42 @@ def boards():
                 extra_fields={'m_charaNameText': 'Board/Balloon/Name', 'm_jaText': 'Board/Balloon/Line'}))
 
 
+def special_board(name, title_id, positions, arrows):
+    # A special board: its cells with day labels, an arrow after each cell that leads on, and the
+    # season text; the board's canvas takes its order, the season text's and the arrows' theirs.
+    cells, handles = [], []
+    for i, (x, y) in enumerate(positions):
+        c, p = cell('Cells', i, x, y, 'login_bonus_cell', 0.9)
+        cells.append(c)
+        handle = {'item': p, 'daysCount': p + '/DayLabel'}
+        if i in arrows:
+            handle['arrow'] = f'Arrows/Arrow{i + 1}'
+        handles.append(handle)
+    arrow_nodes = [image(f'Arrow{i + 1}', 'UI/LoginBonus/login_bonus_arrow', arrows[i], (60, 60),
+                         extra=[{'type': 'Canvas', 'm_OverrideSorting': True}]) for i in sorted(arrows)]
+    children = [image('Background', None, (0, 0), (1480, 860), WHITE),
+                text('Title', '', (0, 360), (900, 70), 50, WHITE, 'Center', title_id),
+                image('SeasonPlate', 'UI/LoginBonus/login_bonus_season', (0, 262), (560, 72)),
+                node('Season', (0, 264), (520, 56), [], [text('Text', '', (0, 0), (500, 52), 34, '#B8302AFF', 'Center', rich=False)]),
+                node('Cells', (0, 0), (1480, 860), [], cells),
+                node('Arrows', (0, 0), (1480, 860), [], arrow_nodes)]
+    b = node(name, (0, 0), (1480, 860), [
+        {'type': 'Canvas', 'm_OverrideSorting': True},
+        {'type': 'Lumeva.SpecialLoginBonusBoard', 'm_BackgroundRenderer': 'Background', 'm_ItemHandleList': handles,
+         'm_SeasonText': 'Season/Text', 'm_SeasonTextOrderOffset': 1}], children)
+    # The season text sorts by a canvas of its own.
+    season = next(c for c in b['children'] if c['name'] == 'Season')
+    season['children'][0]['components'].insert(0, {'type': 'Canvas', 'm_OverrideSorting': True})
+    return b
+
+
+def special_boards():
+    P = os.path.join(HERE, 'prefabs')
+    seven = [(-480, 70), (-160, 70), (160, 70), (480, 70), (-320, -250), (0, -250), (320, -250)]
+    arrows = {0: (-320, 70), 1: (0, 70), 2: (320, 70), 4: (-160, -250), 5: (160, -250)}
+    write(os.path.join(P, 'SpecialLoginBonusCalendar.json'), special_board('SpecialLoginBonusCalendar', 'LoginBonus_Title_Calendar', seven, arrows))
+
+
 # ---------------------------------------------------------------- scenes
 
 def scenes():
@@ -305,9 +359,14 @@ def scenes():
           {'name': 'LoginBonusLauncherScene', 'rect': {}, 'components': [{'type': 'Lumeva.LoginBonusLauncherScene'}]})
     write(os.path.join(SCENES, 'LoginBonusScene.json'), canvas_root('LoginBonusScene', [
         {'type': 'Lumeva.LoginBonusScene', 'm_taskCreator': '.', 'm_skipButton': 'Skip'},
-        {'type': 'Lumeva.LoginBonusTaskCreator', 'm_tapButton': 'TapArea', 'm_boardRootTransform': 'Boards'}], [
+        {'type': 'Lumeva.LoginBonusTaskCreator', 'm_tapButton': 'TapArea', 'm_boardRootTransform': 'Boards',
+         'm_boardManager': 'SpecialBoards'}], [
         stretch('Backdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/LoginBonus/login_bonus_bg', 'm_RaycastTarget': False}]),
         stretch('Boards'),
+        # The special boards sort above this screen's canvas (700), the front one above the back one.
+        stretch('SpecialBoards', [{'type': 'Lumeva.LoginBonusBoardManager', 'm_Board1Parent': 'SpecialBoards/Front',
+                                   'm_Board2Parent': 'SpecialBoards/Back', 'm_FrontBoardLayer': 720, 'm_BackBoardLayer': 710}],
+                [stretch('Back'), stretch('Front')], active=False),
         stretch('TapArea', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': CLEAR, 'm_RaycastTarget': True}, {'type': 'Tarsk.ButtonEvent'}],
                 [text('Hint', '', (0, -500), (600, 50), 34, WHITE, 'Center', 'LoginBonus_TapToNext')], active=False),
         {'name': 'Skip', 'rect': {'anchorMin': [1, 1], 'anchorMax': [1, 1], 'anchoredPosition': [-150, -70], 'sizeDelta': [220, 84]},
@@ -371,5 +430,6 @@ def productions():
 if __name__ == '__main__':
     art()
     boards()
+    special_boards()
     scenes()
     productions()

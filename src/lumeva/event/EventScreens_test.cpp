@@ -28,6 +28,7 @@
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngStoryData.h"
 #include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/SampleTablesTesting.h"
@@ -97,6 +98,7 @@ void UseEventArt() {
   // A ranking row opens the player's profile, drawn with its own art and templates.
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Profile", "UI/Profile");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Book", "UI/Book");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/MusicSelect", "UI/MusicSelect");  // the star top's level buttons
   Tarsk::SpriteLoader::SetSource(std::make_shared<EventArtSource>());
 }
 
@@ -499,6 +501,7 @@ TEST_P(EventPictureTest, APageOfThePointRanking) {
 }
 
 TEST_P(EventPictureTest, TheStarEventTop) {
+  Tarsk::MngLiveData::CreateWithMst();  // the lives' levels, as after a login
   auto e = Tarsk::MngEventData::GetEventData(kStarEvent);
   ASSERT_NE(e, nullptr);
   Tarsk::ProtocolData::StarEventData star;
@@ -531,13 +534,39 @@ TEST_P(EventPictureTest, TheStarEventTop) {
   EXPECT_EQ(strip->SkillBonusText(), Tarsk::TextMstTable::GetText("StarEvent_SkillPercentUp", 0.2f));
   EXPECT_EQ(strip->PlayCountText(), "2/5回");
   EXPECT_FALSE(strip->ShowsMax());
+  // The shown target's levels start at the highest one not above the level last chosen.
+  Tarsk::MngSaveData::LiveSaveData().SelectLiveLevelOffline = Tarsk::LIVE_LEVEL::HARD;
   scene->View()->Select(1);
   Frames(2);
+  EXPECT_EQ(scene->View()->SelectingLevel(), Tarsk::LIVE_LEVEL::HARD);
+  const auto& levels = scene->View()->LevelButtons();
+  ASSERT_EQ(levels.size(), 4u);
+  for (std::size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i].selected->activeSelf(), i == 1) << i;
+  EXPECT_EQ(LabelOf(levels[3].number.Get()), "27");
   EXPECT_TRUE(Matches(Name("star_event_top"), Drawn()));
+
+  // A tap picks a level; the live starts at it, and leaving keeps it for normal play.
+  levels[3].button->OnClick().Call();
+  EXPECT_EQ(scene->View()->SelectingLevel(), Tarsk::LIVE_LEVEL::MASTER);
+  EXPECT_TRUE(levels[3].selected->activeSelf());
+  EXPECT_FALSE(levels[1].selected->activeSelf());
+  scene->ExitScene(false, System::Action<>());
+  EXPECT_EQ(Tarsk::MngSaveData::LiveSaveData().SelectLiveLevelOffline, Tarsk::LIVE_LEVEL::MASTER);
+
+  // A song without MASTER: its button is greyed and the level falls back to EXPERT.
+  star.star_music_list = {{8, 1, 0, 30000}};
+  e->SetStarData(&star, {}, {});
+  scene->View()->Initialize(e);
+  EXPECT_EQ(scene->View()->SelectingLevel(), Tarsk::LIVE_LEVEL::EXPERT);
+  EXPECT_EQ(LabelOf(scene->View()->LevelButtons()[3].number.Get()), "-");
+  scene->View()->SelectLevel(Tarsk::LIVE_LEVEL::MASTER);
+  EXPECT_EQ(scene->View()->SelectingLevel(), Tarsk::LIVE_LEVEL::EXPERT);
+  EXPECT_TRUE(scene->View()->LevelButtons()[2].selected->activeSelf());
 }
 
 // The star assist (refused without a ticket) and the level-up after a star-event update.
 TEST_P(EventPictureTest, TheStarAssistConfirmationAndTheLevelUp) {
+  Tarsk::MngLiveData::CreateWithMst();
   auto e = Tarsk::MngEventData::GetEventData(kStarEvent);
   ASSERT_NE(e, nullptr);
   Tarsk::ProtocolData::StarEventData star;

@@ -12,9 +12,11 @@
 #include "tarsk/ui/reward/MultiRewardDialog.h"
 #include "lumeva/mission/MissionDialog.h"
 #include "lumeva/mission/MissionSceneUtil.h"
+#include "lumeva/musicselect/MusicSelectUtil.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -248,6 +250,29 @@ void StarEventTopView::Select(int index) {
     const auto& m = missions[static_cast<std::size_t>(index)];
     StarText(m_SelectedName, m.musicMst ? m.musicMst->Name() : std::string("---"));
     StarText(m_SelectedScore, std::to_string(m.targetScore));
+    m_Level = MusicSelectUtil::GetDefaultLevel(Tarsk::LIVE_LEVEL::NONE, m.liveId, Tarsk::LIVE_TYPE::STAR);
+  }
+  SelectLevel(m_Level);
+}
+
+void StarEventTopView::SelectLevel(Tarsk::LIVE_LEVEL level) {
+  const auto* mission = SelectingMission();
+  const auto live = mission ? Tarsk::MngLiveData::GetLiveData(mission->liveId) : nullptr;
+  const auto difficulty = [&live](Tarsk::LIVE_LEVEL at) { return live ? live->GetMusicLevel(at) : 0; };
+  // A level the live lacks falls back to EXPERT, for the display and the live alike.
+  m_Level = difficulty(level) > 0 ? level : Tarsk::LIVE_LEVEL::EXPERT;
+  Engine::Ref<StarEventTopView> self(this);
+  for (std::size_t i = 0; i < m_LevelButtons.size(); ++i) {
+    const auto at = static_cast<Tarsk::LIVE_LEVEL>(static_cast<int>(Tarsk::LIVE_LEVEL::NORMAL) + static_cast<int>(i));
+    const LevelButton& entry = m_LevelButtons[i];
+    const std::int32_t number = difficulty(at);
+    StarText(entry.number, number > 0 ? std::to_string(number) : std::string("-"));
+    StarShow(entry.selected.Get(), at == m_Level);
+    if (!entry.button) continue;
+    entry.button->SetGrayout(number < 1);
+    entry.button->SetOnClick(number < 1 ? Action() : Action([self, at] {
+      if (self) self->SelectLevel(at);
+    }));
   }
 }
 
@@ -391,7 +416,16 @@ void StarEventTopScene::PreExitScene(bool isForward, Action onComplete) {
   Tarsk::MainHeader::PlayExit(isForward, std::move(onComplete));
 }
 
+void StarEventTopScene::SaveLiveData() {
+  if (!m_View || !m_View->SelectingMission()) return;
+  auto& save = Tarsk::MngSaveData::LiveSaveData();
+  if (save.SelectLiveLevelOffline == m_View->SelectingLevel()) return;
+  save.SelectLiveLevelOffline = m_View->SelectingLevel();
+  if (!save.Save()) Engine::Log::Warning("star event: the live save section was not written");
+}
+
 void StarEventTopScene::ExitScene(bool isForward, Action onComplete) {
+  SaveLiveData();
   if (m_MenuTween) m_MenuTween->Exit(isForward, std::move(onComplete));
   else onComplete.Call();
 }
@@ -402,7 +436,7 @@ LUMEVA_COMPONENT_DEFINE(StarEventTopView, "Lumeva.StarEventTopView", m_Backgroun
                         m_StarPtPoint, m_SelectedName, m_SelectedScore, m_AssistAmount, m_StarLvBefore, m_AggregateMedal,
                         m_StarLvRewardGotAll, m_StarPtRewardGotAll, m_MedalImage, m_StarLvRewardIcon, m_StarPtRewardIcon,
                         m_StarLvRewardButton, m_StarPtRewardButton, m_LiveButton, m_StarAssistButton, m_EventGachaBanner,
-                        m_EventTopButtons, m_BonusDetailDialog, m_BonusContent, m_Targets, m_StarLights, m_MedalSprites);
+                        m_EventTopButtons, m_BonusDetailDialog, m_BonusContent, m_Targets, m_StarLights, m_MedalSprites, m_LevelButtons);
 LUMEVA_COMPONENT_DEFINE(StarEventTopScene, "Lumeva.StarEventTopScene", m_MenuTween, m_View, m_OpeningRootTransform, m_StarLvUpDialog,
                         m_StarAssistsConfirmDialog);
 

@@ -41,8 +41,22 @@ class StarEventMusicTarget : public Fenlow::FenlowBehaviour {
 
 class StarEventTopView : public Fenlow::FenlowBehaviour {
  public:
+  // One level of the selector, NORMAL to MASTER: its button, the frame of the selected level
+  // and the live's difficulty number at that level.
+  struct LevelButton {
+    Engine::Ref<Tarsk::ButtonEvent> button;
+    Engine::Ref<Engine::SceneObject> selected;
+    Engine::Ref<Tarsk::TextMeshUI> number;
+    LUMEVA_STRUCT_FIELDS(LevelButton, button, selected, number);
+  };
+
   void Initialize(const std::shared_ptr<Tarsk::EventData>& eventData);
+  // Shows a target; its level starts at the default level of its live (the highest one not above
+  // the level last chosen for normal play).
   void Select(int index);
+  // Picks a level of the shown target's live; a level the live lacks gives EXPERT.
+  void SelectLevel(Tarsk::LIVE_LEVEL level);
+  const std::vector<LevelButton>& LevelButtons() const { return m_LevelButtons; }
   // The term text: the closing time in session, the tally note while tallying, else closed.
   static std::string TermText(const Tarsk::EventData& eventData);
   // The star-level reward row the player reaches next (the highest when all are reached).
@@ -83,6 +97,7 @@ class StarEventTopView : public Fenlow::FenlowBehaviour {
   std::vector<Engine::Ref<StarEventMusicTarget>> m_Targets;
   std::vector<Engine::Ref<Engine::SceneObject>> m_StarLights;
   std::vector<Engine::Ref<Engine::Sprite>> m_MedalSprites;
+  std::vector<LevelButton> m_LevelButtons;
   std::shared_ptr<Tarsk::EventData> m_EventData;
   int m_Selected = 0;
   Tarsk::LIVE_LEVEL m_Level = Tarsk::LIVE_LEVEL::NORMAL;
@@ -128,6 +143,8 @@ class StarEventTopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
  private:
   void Open(Action onComplete);
+  // The level last chosen becomes the one normal play starts with.
+  void SaveLiveData();
 
   Engine::Ref<Tarsk::MenuTween> m_MenuTween;
   Engine::Ref<StarEventTopView> m_View;

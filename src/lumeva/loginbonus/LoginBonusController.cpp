@@ -6,6 +6,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "fenlow/time/GameTime.h"
+#include "lumeva/loginbonus/LoginBonusRows.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/RewardData.h"
 #include "tarsk/enums/REWARD_TYPE.h"
@@ -24,32 +25,8 @@ namespace Lumeva {
 
 namespace {
 
-std::vector<Tarsk::MstPtr<Tarsk::LoginBonusRewardSettingMst>> LoginBonusControllerSettings(std::uint32_t bonusId) {
-  std::vector<Tarsk::MstPtr<Tarsk::LoginBonusRewardSettingMst>> out;
-  for (const auto& row : Tarsk::LoginBonusRewardSettingMstTable::Items())
-    if (row->MasterLoginBonusId() == bonusId) out.push_back(row);
-  return out;
-}
-
-Tarsk::MstPtr<Tarsk::LoginBonusRewardMst> LoginBonusControllerReward(std::uint32_t rewardSetId) {
-  for (const auto& row : Tarsk::LoginBonusRewardMstTable::Items())
-    if (row->Id() == rewardSetId) return row;
-  return nullptr;
-}
-
-Tarsk::MstPtr<Tarsk::CharacterSysVoiceMst> LoginBonusControllerVoice(std::uint32_t voiceId) {
-  for (const auto& row : Tarsk::CharacterSysVoiceMstTable::Items())
-    if (row->MasterVoiceId() == voiceId) return row;
-  return nullptr;
-}
-
 bool LoginBonusControllerAddsAmount(Tarsk::REWARD_TYPE type) {
   return type == Tarsk::REWARD_TYPE::ITEM || type == Tarsk::REWARD_TYPE::EVENT_POINT_ICON;
-}
-
-void LoginBonusControllerSetLayer(Engine::Transform* t, int layer) {
-  t->sceneObject()->setLayer(layer);
-  for (int i = 0; i < t->childCount(); ++i) LoginBonusControllerSetLayer(t->GetChild(i), layer);
 }
 
 }  // namespace
@@ -61,34 +38,8 @@ std::string LoginBonusController::BoardPath(const Tarsk::LoginBonusMst& row) {
 
 void LoginBonusController::CreateBoard(Engine::Transform* parent, const Tarsk::MstPtr<Tarsk::LoginBonusMst>& loginBonusMst,
                                        System::Action<LoginBonusController*> onComplete) {
-  if (!loginBonusMst) return onComplete.Call(nullptr);
-  const std::string path = BoardPath(*loginBonusMst);
-  if (path.empty()) {
-    Engine::Log::Error("login bonus: the board name of bonus " + std::to_string(loginBonusMst->Id()) + " is not a plain name");
-    return onComplete.Call(nullptr);
-  }
-  if (!parent) return onComplete.Call(nullptr);
-  Engine::Ref<Engine::Transform> under(parent);
-  // The load belongs to the parent: gone with it, it calls nothing back.
-  Tarsk::PrefabLoader::LoadPrefab(
-      parent, path,
-      Tarsk::TemplateCallback([under, onComplete](Engine::SceneTemplate* board) {
-        if (!board || !under) return onComplete.Call(nullptr);
-        Engine::SceneObject* object = board->Instantiate(under.Get());
-        auto* controller = object ? object->GetComponent<LoginBonusController>() : nullptr;
-        if (!controller) {
-          if (object) Engine::Object::Destroy(object);
-          return onComplete.Call(nullptr);
-        }
-        LoginBonusControllerSetLayer(object->transform(), under->sceneObject()->layer());
-        object->transform()->setLocalPosition({0, 0, 0});
-        object->transform()->setLocalScale({1, 1, 1});
-        onComplete.Call(controller);
-      }),
-      System::Action<>([onComplete, path] {
-        Engine::Log::Error("login bonus: the board " + path + " did not load");
-        onComplete.Call(nullptr);
-      }));
+  LoginBonusRows::LoadBoard<LoginBonusController>(parent, loginBonusMst, loginBonusMst ? BoardPath(*loginBonusMst) : std::string(),
+                                                  std::move(onComplete));
 }
 
 Engine::Animator* LoginBonusController::BoardAnimator() {
@@ -108,13 +59,8 @@ void LoginBonusController::Setup(const Tarsk::ProtocolData::LoginBonus& data, Sk
                            (label->OpenedAt().UnixTime() == 0 || Tarsk::TarskUtils::IsInPeriod(label->OpenedAt(), label->ClosedAt()));
       m_DateGroup->SetActive(!endless);
     }
-    if (m_dayNumberText) {
-      const auto open = label->OpenedAt().ToLocal();
-      const auto close = label->ClosedAt().ToLocal();
-      m_dayNumberText->SetText(Tarsk::TextMstTable::GetText(
-          "LoginBouns_Season", open.ToPattern(Fenlow::DateTimePattern::YMD__), open.ToPattern(Fenlow::DateTimePattern::__HM),
-          close.ToPattern(Fenlow::DateTimePattern::YMD__), close.ToPattern(Fenlow::DateTimePattern::__HM)));
-    }
+    // The period's end, as the special boards show it: one text row serves both.
+    if (m_dayNumberText) m_dayNumberText->SetText(LoginBonusRows::SeasonText(*row));
   }
   if (row->MasterVoiceId() != 0) UpdateCharacterText(row->MasterVoiceId());
   Engine::Ref<LoginBonusController> self(this);
@@ -148,7 +94,7 @@ void LoginBonusController::Setup(const Tarsk::ProtocolData::LoginBonus& data, Sk
 }
 
 void LoginBonusController::UpdateCharacterText(std::uint32_t voiceId) {
-  const auto voice = LoginBonusControllerVoice(voiceId);
+  const auto voice = LoginBonusRows::Voice(voiceId);
   if (!voice) return;
   if (m_charaNameText)
     if (const auto character = Tarsk::CharacterMstTable::Get(voice->MasterCharacterId())) m_charaNameText->SetText(character->Name());
@@ -157,7 +103,7 @@ void LoginBonusController::UpdateCharacterText(std::uint32_t voiceId) {
 
 void LoginBonusController::UpdateLoginBonusIcon(std::int32_t dayCount, const Tarsk::LoginBonusMst& loginBonusMst,
                                                 System::Action<> onComplete) {
-  const auto settings = LoginBonusControllerSettings(loginBonusMst.Id());
+  const auto settings = LoginBonusRows::Days(loginBonusMst.Id());
   Engine::Ref<LoginBonusController> self(this);
   Fenlow::StepTask steps;
   for (std::size_t i = 0; i < settings.size() && i < m_loginBonusItems.size(); ++i) {
@@ -165,7 +111,7 @@ void LoginBonusController::UpdateLoginBonusIcon(std::int32_t dayCount, const Tar
     Engine::Ref<LoginBonusItemFrame> cell = m_loginBonusItems[i];
     if (!cell) continue;
     const auto setting = Tarsk::LoginBonusRewardSettingMstTable::Get(loginBonusMst.Id(), day);
-    const auto reward = setting ? LoginBonusControllerReward(setting->MasterLoginBonusRewardId()) : nullptr;
+    const auto reward = setting ? LoginBonusRows::FirstReward(setting->MasterLoginBonusRewardId()) : nullptr;
     cell->Initialize(day);
     cell->EnableGetIcon(day < dayCount);
     steps.Push(Fenlow::TaskSequence::Task([self, cell, setting, reward](System::Action<> next) {
@@ -192,12 +138,12 @@ void LoginBonusController::UpdateLoginBonusIcon(std::int32_t dayCount, const Tar
 void LoginBonusController::UpdateAdditionalBonusIcon(std::int32_t dayCount, const Tarsk::LoginBonusMst& loginBonusMst,
                                                      const std::vector<Tarsk::ProtocolData::LoginBonusEventData>& eventBonusList,
                                                      System::Action<> onComplete) {
-  const auto count = static_cast<std::int32_t>(LoginBonusControllerSettings(loginBonusMst.Id()).size());
+  const auto count = static_cast<std::int32_t>(LoginBonusRows::Days(loginBonusMst.Id()).size());
   Tarsk::MstPtr<Tarsk::LoginBonusRewardSettingMst> found;
   Tarsk::MstPtr<Tarsk::LoginBonusRewardMst> reward;
   for (std::int32_t d = std::max(1, dayCount); d <= count && !found; ++d) {
     const auto setting = Tarsk::LoginBonusRewardSettingMstTable::Get(loginBonusMst.Id(), d);
-    const auto r = setting ? LoginBonusControllerReward(setting->MasterLoginBonusRewardId()) : nullptr;
+    const auto r = setting ? LoginBonusRows::FirstReward(setting->MasterLoginBonusRewardId()) : nullptr;
     if (r && LoginBonusControllerAddsAmount(r->Type())) {
       found = setting;
       reward = r;
@@ -218,7 +164,7 @@ void LoginBonusController::UpdateAdditionalBonusIcon(std::int32_t dayCount, cons
 
 void LoginBonusController::RegisterSkippableTask(std::int32_t dayCount, const Tarsk::LoginBonusMst& loginBonusMst,
                                                  SkipableTask& skipableTask, Tarsk::ButtonEvent* tapWaitButton) {
-  const auto count = std::min(LoginBonusControllerSettings(loginBonusMst.Id()).size(), m_loginBonusItems.size());
+  const auto count = std::min(LoginBonusRows::Days(loginBonusMst.Id()).size(), m_loginBonusItems.size());
   const auto cellAt = [&](std::int32_t index) -> LoginBonusItemFrame* {
     if (index < 0 || static_cast<std::size_t>(index) >= count) return nullptr;
     return m_loginBonusItems[static_cast<std::size_t>(index)].Get();
@@ -233,7 +179,7 @@ void LoginBonusController::RegisterSkippableTask(std::int32_t dayCount, const Ta
   if (last) skipableTask.AddTask(std::make_shared<LoginBonusPlayAnimationTask>(board, "LastDay", true, true));
   else if (next) skipableTask.AddTask(std::make_shared<LoginBonusPlayAnimationTask>(next->ItemGetAnimator(), "NextDay", true, true));
   if (loginBonusMst.MasterVoiceId() != 0)
-    if (auto voice = LoginBonusControllerVoice(loginBonusMst.MasterVoiceId()))
+    if (auto voice = LoginBonusRows::Voice(loginBonusMst.MasterVoiceId()))
       skipableTask.AddTask(std::make_shared<LoginBonusPlayVoiceTask>(std::move(voice)));
   skipableTask.AddTask(std::make_shared<LoginBonusWaitTapTask>(tapWaitButton));
   if (last && loginBonusMst.Loop() != 0) {

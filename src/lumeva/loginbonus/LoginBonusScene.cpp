@@ -1,9 +1,13 @@
 #include "lumeva/loginbonus/LoginBonusScene.h"
 
+#include <utility>
+
 #include "engine/Log.h"
 #include "fenlow/tasks/TaskSequence.h"
+#include "lumeva/loginbonus/LoginBonusRows.h"
 #include "lumeva/shop/ShopBilling.h"
 #include "tarsk/data/model/AttributionTrackEventUtils.h"
+#include "tarsk/enums/LOGIN_BONUS_TYPE.h"
 #include "tarsk/enums/TRACKING_TYPE.h"
 #include "tarsk/mst/home/LoginBonusMstTable.h"
 #include "tarsk/sound/SoundManager.h"
@@ -17,13 +21,24 @@ namespace Lumeva {
 
 // ---- task creator ----
 
+bool LoginBonusTaskCreator::IsSpecial(const Tarsk::LoginBonusMst& row) { return row.Type() == Tarsk::LOGIN_BONUS_TYPE::CALENDAR; }
+
 void LoginBonusTaskCreator::Create(const std::vector<Tarsk::ProtocolData::LoginBonus>& datas, SkipableTask* loginBonusTask,
                                    System::Action<> onCreateEnd) {
   if (!loginBonusTask) return onCreateEnd.Call();
   Engine::Ref<LoginBonusTaskCreator> self(this);
   Fenlow::StepTask steps;
+  bool firstSpecial = true;
   for (const auto& data : datas) {
     const auto row = Tarsk::LoginBonusMstTable::Get(data.master_login_bonus_id);
+    if (row && IsSpecial(*row)) {
+      const bool first = std::exchange(firstSpecial, false);
+      steps.Push(Fenlow::TaskSequence::Task([self, row, data, first, loginBonusTask](System::Action<> next) {
+        if (self) self->AddSpecialProduction(row, data, first, *loginBonusTask);
+        next.Call();
+      }));
+      continue;
+    }
     steps.Push(Fenlow::TaskSequence::Task([self, row, data, loginBonusTask](System::Action<> next) {
       if (!self) return next.Call();
       if (!row) Engine::Log::Error("login bonus: bonus " + std::to_string(data.master_login_bonus_id) + " has no row; it is not shown");
@@ -37,6 +52,24 @@ void LoginBonusTaskCreator::Create(const std::vector<Tarsk::ProtocolData::LoginB
     }));
   }
   steps.Process(std::move(onCreateEnd));
+}
+
+void LoginBonusTaskCreator::AddSpecialProduction(const Tarsk::MstPtr<Tarsk::LoginBonusMst>& row, const Tarsk::ProtocolData::LoginBonus& data,
+                                                 bool first, SkipableTask& loginBonusTask) {
+  LoginBonusBoardManager* manager = m_boardManager.Get();
+  if (!manager || LoginBonusBoardManager::BoardPath(*row).empty()) {
+    Engine::Log::Error("login bonus: bonus " + std::to_string(row->Id()) + " has no special board; it is not shown");
+    return;
+  }
+  const auto dayCount = static_cast<std::int32_t>(data.day_counts.size());
+  using Create = LoginBonusSpecialBoardCreateTask;
+  loginBonusTask.AddTask(std::make_shared<LoginBonusChangeActiveTask>(manager->sceneObject(), true));
+  loginBonusTask.AddTask(std::make_shared<Create>(row, dayCount, manager, first ? Create::Type::FIRST : Create::Type::THIRD, false, 0));
+  loginBonusTask.AddTask(std::make_shared<LoginBonusSpecialIconAnimationTask>(manager, "Today", true));
+  if (row->MasterVoiceId() != 0)
+    if (auto voice = LoginBonusRows::Voice(row->MasterVoiceId())) loginBonusTask.AddTask(std::make_shared<LoginBonusPlayVoiceTask>(std::move(voice)));
+  loginBonusTask.AddTask(std::make_shared<LoginBonusWaitTapTask>(m_tapButton.Get()));
+  loginBonusTask.AddTask(std::make_shared<LoginBonusChangeActiveTask>(manager->sceneObject(), false));
 }
 
 // ---- login-bonus scene ----
@@ -172,7 +205,7 @@ void LoginBonusLauncherScene::OnLoginBonusSceneEnd(Tarsk::SceneType nextSceneTyp
   CleanPushSceneSingle(nextSceneType, std::move(nextSceneInputData));
 }
 
-LUMEVA_COMPONENT_DEFINE(LoginBonusTaskCreator, "Lumeva.LoginBonusTaskCreator", m_tapButton, m_boardRootTransform);
+LUMEVA_COMPONENT_DEFINE(LoginBonusTaskCreator, "Lumeva.LoginBonusTaskCreator", m_tapButton, m_boardRootTransform, m_boardManager);
 LUMEVA_COMPONENT_DEFINE(LoginBonusScene, "Lumeva.LoginBonusScene", m_taskCreator, m_skipButton);
 LUMEVA_COMPONENT_DEFINE(LoginBonusLauncherScene, "Lumeva.LoginBonusLauncherScene");
 

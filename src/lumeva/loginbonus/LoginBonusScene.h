@@ -13,6 +13,7 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/loginbonus/LoginBonusController.h"
 #include "lumeva/loginbonus/SkipableTask.h"
+#include "lumeva/loginbonus/SpecialLoginBonusBoard.h"
 #include "system/Delegate.h"
 #include "tarsk/records/ProtocolData.h"
 #include "tarsk/scene/SceneBase.h"
@@ -24,15 +25,25 @@ namespace Lumeva {
 class LoginBonusTaskCreator final : public Fenlow::FenlowBehaviour {
  public:
   // Creates, fills and hides one board per bonus, in list order, queueing their productions;
-  // a bonus whose board cannot be made is left out so that the chain still completes.
+  // a bonus whose board cannot be made is left out so that the chain still completes. A calendar
+  // bonus is shown on a special board of the board manager instead: its production makes the
+  // board when it begins (the first calendar on the front slot, each later one turning the page),
+  // plays today's cell, speaks the bonus's voice line and waits for a tap.
   void Create(const std::vector<Tarsk::ProtocolData::LoginBonus>& datas, SkipableTask* loginBonusTask, System::Action<> onCreateEnd);
+  // Whether a bonus is shown on a special board.
+  static bool IsSpecial(const Tarsk::LoginBonusMst& row);
   Tarsk::ButtonEvent* TapButton() const { return m_tapButton.Get(); }
   Engine::Transform* BoardRoot() const { return m_boardRootTransform.Get(); }
+  LoginBonusBoardManager* BoardManager() const { return m_boardManager.Get(); }
   const std::vector<Engine::Ref<LoginBonusController>>& Boards() const { return m_Boards; }
 
  private:
+  void AddSpecialProduction(const Tarsk::MstPtr<Tarsk::LoginBonusMst>& row, const Tarsk::ProtocolData::LoginBonus& data, bool first,
+                            SkipableTask& loginBonusTask);
+
   Engine::Ref<Tarsk::ButtonEvent> m_tapButton;
   Engine::Ref<Engine::Transform> m_boardRootTransform;
+  Engine::Ref<LoginBonusBoardManager> m_boardManager;
   std::vector<Engine::Ref<LoginBonusController>> m_Boards;
 
  public:

@@ -1,8 +1,9 @@
-// The login-bonus screen from its templates, art and the shipped tables: pictures of the four
-// kinds of board (the looping daily bonus, a bonus that ends, an event's bonus with its extra and
-// period, a birthday bonus with its character) at the three screen shapes, and the order in which a
-// board's production plays: stamps of the days before today, today's and the next day's states,
-// the last day's reset of a looping bonus, and two boards one after the other.
+// The login-bonus screen from its templates, art and the shipped tables: pictures of the kinds of
+// board (the looping daily bonus, a bonus that ends, an event's bonus with its extra and period, a
+// birthday bonus with its character) at the three screen shapes, the calendar's special board, and
+// the order in which a board's production plays: stamps of the days before today, today's and the
+// next day's states, the last day's reset of a looping bonus, two boards one after the other, a
+// special board among normal ones; the board manager's slots and the special board's days.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,11 +16,14 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/time/GameTime.h"
+#include "engine/ui/Canvas.h"
+#include "lumeva/loginbonus/LoginBonusRows.h"
 #include "lumeva/loginbonus/LoginBonusScene.h"
 #include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/home/LoginBonusMstTable.h"
 #include "tarsk/mst/home/LoginBonusRewardSettingMstTable.h"
+#include "tarsk/enums/LOGIN_BONUS_TYPE.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
@@ -45,6 +49,10 @@ class LoginBonusArtSource final : public Tarsk::ISpriteSource {
     onLoaded.Call(Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}));
   }
 };
+
+// The end of the winter festival's and of the countdown calendar's periods, in the game's calendar.
+constexpr const char* kEventPeriod = "2/1 08:59 まで";
+constexpr const char* kCalendarSeason = "1/5 21:00 まで";
 
 LoginBonus Bonus(std::uint32_t id, int day, std::vector<Tarsk::ProtocolData::LoginBonusEventData> events = {}) {
   LoginBonus bonus;
@@ -148,6 +156,7 @@ TEST_P(LoginBonusSceneTest, TheEventBonusWithItsExtraAndPeriod) {
   EXPECT_TRUE(Board(0)->BonusObject()->activeSelf());
   EXPECT_EQ(Board(0)->BonusAmountText()->GetText(), Tarsk::TextMstTable::GetText("LoginBouns_EventBonusValue", 20));
   EXPECT_TRUE(Board(0)->DateGroup()->activeSelf());
+  EXPECT_EQ(Board(0)->DayNumberText()->GetText(), kEventPeriod);
   EXPECT_TRUE(Matches(Name("login_bonus_event"), Drawn()));
 }
 
@@ -232,6 +241,152 @@ TEST_P(LoginBonusProductionTest, ANameThatIsNotAPlainFileNameNeverBecomesAPath) 
   EXPECT_EQ(LoginBonusController::BoardPath(*row), "BundleObjects/LoginBonus/prefabs/LoginBonusNormal.prefab");
   EXPECT_EQ(LoginBonusController::BoardPath(*Tarsk::LoginBonusMstTable::Get(4)),
             "BundleObjects/LoginBonus/prefabs/BirthdayLoginBonus/LoginBonusBirthday.prefab");
+}
+
+TEST_P(LoginBonusProductionTest, TheCalendarOnASpecialBoardOnItsThirdDay) {
+  Open({Bonus(5, 3)});
+  UntilTap();
+  EXPECT_TRUE(scene->TaskCreator()->Boards().empty());  // no normal board
+  auto* manager = scene->TaskCreator()->BoardManager();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_TRUE(manager->sceneObject()->activeInHierarchy());
+  auto* board = manager->Board1();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(manager->CurrentBoard(), board);
+  EXPECT_EQ(board->SeasonText()->GetText(), kCalendarSeason);
+  const auto& cells = board->ItemHandles();
+  ASSERT_EQ(cells.size(), 7u);
+  EXPECT_EQ(board->TodayItem(), cells[2].item.Get());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    EXPECT_EQ(cells[i].daysCount->GetText(), Tarsk::TextMstTable::GetText("LoginBouns_Days", static_cast<int>(i + 1)));
+    // The days before today are received; today's stamp comes with its "Today".
+    EXPECT_EQ(cells[i].item->transform()->Find("Stamp")->sceneObject()->activeSelf(), i <= 2) << i;
+  }
+  EXPECT_EQ(cells[0].daysCount->GetText(), "1日目");
+  // The arrows sort above the board; the last cell of each row leads on to none.
+  EXPECT_EQ(cells[0].arrow->sceneObject()->GetComponent<Engine::Canvas>()->sortingOrder(), manager->FrontBoardLayer() + 65);
+  EXPECT_EQ(cells[3].arrow.Get(), nullptr);
+}
+
+TEST_P(LoginBonusProductionTest, ASpecialBoardPlaysInItsPlaceAmongTheNormalBoards) {
+  Open({Bonus(1, 1), Bonus(5, 1), Bonus(2, 1)});
+  ASSERT_EQ(scene->TaskCreator()->Boards().size(), 2u);
+  auto* manager = scene->TaskCreator()->BoardManager();
+  UntilTap();
+  EXPECT_TRUE(Board(0)->sceneObject()->activeSelf());
+  EXPECT_FALSE(manager->sceneObject()->activeSelf());
+  EXPECT_EQ(manager->Board1(), nullptr);  // made when its production begins
+  TapToGoOn();
+  UntilTap();
+  EXPECT_FALSE(Board(0)->sceneObject()->activeSelf());
+  EXPECT_TRUE(manager->sceneObject()->activeSelf());
+  ASSERT_NE(manager->Board1(), nullptr);
+  EXPECT_EQ(manager->Board1()->OrderLayer(), manager->FrontBoardLayer());
+  TapToGoOn();
+  UntilTap();
+  EXPECT_FALSE(manager->sceneObject()->activeSelf());
+  EXPECT_TRUE(Board(1)->sceneObject()->activeSelf());
+  TapToGoOn();
+  ASSERT_TRUE(RunUntil([this] { return ended > 0; }));
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_P(LoginBonusProductionTest, ASkipFinishesTodayOnTheSpecialBoardAndStopsAtTheTap) {
+  Open({Bonus(5, 4)});
+  // The board is loaded by its first step; skip once it stands and today's state plays.
+  ASSERT_TRUE(RunUntil([this] { return scene->TaskCreator()->BoardManager()->CurrentBoard() != nullptr; }));
+  auto* today = scene->TaskCreator()->BoardManager()->CurrentBoard()->TodayItem();
+  ASSERT_NE(today, nullptr);
+  EXPECT_FALSE(WaitsForTap());
+  scene->SkipButton()->OnClick().Call();
+  Frames(1);
+  EXPECT_TRUE(WaitsForTap());
+}
+
+TEST_P(LoginBonusProductionTest, TheBoardManagersSlots) {
+  Open({});
+  auto* manager = scene->TaskCreator()->BoardManager();
+  const auto calendar = Tarsk::LoginBonusMstTable::Get(5);
+  std::vector<Lumeva::SpecialLoginBonusBoard*> made;
+  const auto create = [&](const Tarsk::MstPtr<Tarsk::LoginBonusMst>& row, Lumeva::LoginBonusBoardManager::Board slot) {
+    bool answered = false;
+    manager->CreateBoard(row, slot, System::Action<Lumeva::SpecialLoginBonusBoard*>([&](Lumeva::SpecialLoginBonusBoard* b) {
+      made.push_back(b);
+      answered = true;
+    }));
+    ASSERT_TRUE(RunUntil([&answered] { return answered; }));
+  };
+  using Slot = Lumeva::LoginBonusBoardManager::Board;
+  // Never for a NORMAL bonus or without a row.
+  create(Tarsk::LoginBonusMstTable::Get(1), Slot::ONE);
+  create(nullptr, Slot::ONE);
+  EXPECT_EQ(made[0], nullptr);
+  EXPECT_EQ(made[1], nullptr);
+  create(calendar, Slot::ONE);
+  create(calendar, Slot::TWO);
+  ASSERT_NE(made[2], nullptr);
+  ASSERT_NE(made[3], nullptr);
+  EXPECT_EQ(manager->Board1(), made[2]);
+  EXPECT_EQ(manager->Board2(), made[3]);
+  EXPECT_EQ(manager->CurrentBoard(), made[3]);
+  EXPECT_EQ(made[2]->OrderLayer(), 720);
+  EXPECT_EQ(made[3]->OrderLayer(), 710);
+  EXPECT_EQ(made[3]->SeasonText()->sceneObject()->GetComponent<Engine::Canvas>()->sortingOrder(), 711);  // above its board
+  // The back board comes to the front; the front one goes.
+  Engine::Ref<Lumeva::SpecialLoginBonusBoard> front(made[2]);
+  manager->PushBoard();
+  Frames(1);
+  EXPECT_FALSE(front);
+  EXPECT_EQ(manager->Board1(), made[3]);
+  EXPECT_EQ(manager->Board2(), nullptr);
+  EXPECT_EQ(made[3]->OrderLayer(), 720);
+  EXPECT_EQ(made[3]->transform()->parent()->sceneObject()->name(), "Front");
+  // With an empty back slot the front board goes and both slots stay empty.
+  manager->PushBoard();
+  Frames(1);
+  EXPECT_EQ(manager->Board1(), nullptr);
+  EXPECT_EQ(manager->Board2(), nullptr);
+}
+
+TEST_P(LoginBonusProductionTest, SampleDaysStandInOnlyWhenAskedForAndTheBonusHasFewerRows) {
+  struct Case {
+    bool sample;
+    int total;
+    std::size_t days;
+    std::uint32_t firstRewardSet;
+  };
+  for (const Case& c : {Case{false, 10, 7, 41}, Case{true, 10, 10, Lumeva::SpecialLoginBonusBoard::SampleRewardId},
+                        Case{true, 7, 7, 41}, Case{true, 0, 7, 41}}) {
+    const auto days = Lumeva::SpecialLoginBonusBoard::Days(5, c.sample, c.total);
+    ASSERT_EQ(days.size(), c.days) << c.sample << " " << c.total;
+    EXPECT_EQ(days.front()->MasterLoginBonusRewardId(), c.firstRewardSet);
+    EXPECT_EQ(days.back()->DayCount(), static_cast<int>(c.days));
+  }
+  EXPECT_TRUE(Lumeva::LoginBonusRows::FirstReward(Lumeva::SpecialLoginBonusBoard::SampleRewardId));
+}
+
+TEST_P(LoginBonusProductionTest, ASpecialBoardWithMoreCellsThanDaysLeavesTheRestAsTheTemplateHasThem) {
+  Open({});
+  const auto calendar = Tarsk::LoginBonusMstTable::Get(5);
+  // The calendar's page for a bonus of two days.
+  auto shortBonus = std::make_shared<Tarsk::LoginBonusMst>(3u, "short", Tarsk::LOGIN_BONUS_TYPE::CALENDAR, 0u, 0u, 0, calendar->PrefabName(),
+                                                           calendar->BoardSpriteName(), 0u, 12u);
+  Lumeva::SpecialLoginBonusBoard* board = nullptr;
+  bool done = false;
+  Lumeva::LoginBonusBoardManager::CreateBoard(scene->TaskCreator()->BoardManager()->transform(), shortBonus,
+                                              System::Action<Lumeva::SpecialLoginBonusBoard*>([&](Lumeva::SpecialLoginBonusBoard* b) {
+                                                board = b;
+                                                done = true;
+                                              }));
+  ASSERT_TRUE(RunUntil([&done] { return done; }));
+  ASSERT_NE(board, nullptr);
+  const std::string untouched = board->ItemHandles()[6].daysCount->GetText();
+  bool filled = false;
+  board->Setup(shortBonus, 1, false, 0, System::Action<>([&filled] { filled = true; }));
+  ASSERT_TRUE(RunUntil([&filled] { return filled; }));
+  EXPECT_EQ(board->ItemHandles()[0].daysCount->GetText(), "1日目");
+  EXPECT_EQ(board->ItemHandles()[6].daysCount->GetText(), untouched);
+  EXPECT_EQ(board->TodayItem(), board->ItemHandles()[0].item.Get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Wide, LoginBonusProductionTest, ::testing::Values(Testing::ScreenSize{"1920x1080", 1920, 1080}), Testing::UiPictureScreenName);

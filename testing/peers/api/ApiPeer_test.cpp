@@ -375,16 +375,22 @@ TEST_F(ApiPeerGame, GiftsMoveIntoHoldingsOnceAndStaminaRecoverySpendsAnItem) {
   Data("story_read", {{"master_story_part_id", 101}});
   EXPECT_EQ(Data("user_get")["gem"]["free"], before["gem"]["free"].get<int>() + 50);
   EXPECT_TRUE(Data("story_read", {{"master_story_part_id", 101}})["reward_list"].empty());
-  // A new player starts with welcome presents; the login bonus adds one more.
+  // A new player starts with welcome presents; the login bonuses add two more: the daily one's
+  // gems and the countdown calendar's first day (on a day the calendar runs).
+  Testing::ApiAnswer onDec20;
+  onDec20.serverTime = 1797735600;  // 2026-12-20 03:00 UTC
+  peer->SetDefault(onDec20);
   const std::size_t welcome = Data("gift_get")["gift_list"].size();
   Data("login_bonus");
   Json box = Data("gift_get")["gift_list"];
-  ASSERT_EQ(box.size(), welcome + 1);
-  box = Json::array({box.back()});
+  ASSERT_EQ(box.size(), welcome + 2);
+  const Json daily = box[box.size() - 2];
+  ASSERT_EQ(daily["reward_type"], static_cast<int>(Tarsk::REWARD_TYPE::GEM));
+  box = Json::array({daily});
   const Json received = Data("gift_receive", {{"gift_ids", {box[0]["id"], 999999}}});
   EXPECT_EQ(received["failed_gift_ids"], Json::array({999999}));
   EXPECT_EQ(Data("user_get")["gem"]["free"], before["gem"]["free"].get<int>() + 50 + box[0]["amount"].get<int>());
-  EXPECT_EQ(Data("gift_get")["gift_list"].size(), welcome);
+  EXPECT_EQ(Data("gift_get")["gift_list"].size(), welcome + 1);
   EXPECT_EQ(Data("gift_receive", {{"gift_ids", {box[0]["id"]}}})["failed_gift_ids"], Json::array({box[0]["id"]}));
 
   // Stamina: a drink restores 50 and is used up.

@@ -44,18 +44,19 @@ class GameLoginBonusTest : public ::testing::Test {
 };
 
 TEST_F(GameLoginBonusTest, EachBonusOnceADayOfTheGamesCalendarOneDayFurtherEachDay) {
-  EXPECT_EQ(Daily(kDec20), (Days{{1, 1}, {2, 1}}));
+  // The daily, the beginner's and the countdown calendar's (a special board) bonuses.
+  EXPECT_EQ(Daily(kDec20), (Days{{1, 1}, {2, 1}, {5, 1}}));
   EXPECT_EQ(Daily(kDec20 + 3600), Days{});  // the same day
   // 14:59 UTC is 23:59 in the game's calendar: still the same day; 15:00 is the next one.
   EXPECT_EQ(Daily(kDec20 + 12 * 3600 - 60), Days{});
-  EXPECT_EQ(Daily(kDec20 + 12 * 3600), (Days{{1, 2}, {2, 2}}));
+  EXPECT_EQ(Daily(kDec20 + 12 * 3600), (Days{{1, 2}, {2, 2}, {5, 2}}));
 }
 
 TEST_F(GameLoginBonusTest, ALoopingBonusStartsAgainAfterItsLastDayAnotherEnds) {
   Days last;
   for (int day = 0; day < 8; ++day) last = Daily(kDec20 + day * kDay);
   // Day 8: the daily bonus (seven days, looping) is on its first day again, the beginner's
-  // (five days) has ended.
+  // (five days) and the calendar's (seven days) have ended.
   EXPECT_EQ(last, (Days{{1, 1}}));
 }
 
@@ -67,7 +68,7 @@ TEST_F(GameLoginBonusTest, TheEventBonusIsAskedForByEventOncePerDayWithItsExtra)
   EXPECT_TRUE(Data<Tarsk::CJsonSendParamLoginBonusEvent>(kDec20, {{"master_event_id", 1}})["login_bonus_list"].empty());
   EXPECT_TRUE(Data<Tarsk::CJsonSendParamLoginBonusEvent>(kDec20, {{"master_event_id", 2}})["login_bonus_list"].empty());
   // Not in the daily call, and not outside the event's window.
-  EXPECT_EQ(Daily(kDec20 + kDay), (Days{{1, 1}, {2, 1}}));
+  EXPECT_EQ(Daily(kDec20 + kDay), (Days{{1, 1}, {2, 1}, {5, 1}}));
   EXPECT_TRUE(Data<Tarsk::CJsonSendParamLoginBonusEvent>(kApr12, {{"master_event_id", 1}})["login_bonus_list"].empty());
 }
 
