@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/comic/list/ComicListScene.h"
+#include "lumeva/comic/testing/ComicTesting.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -26,25 +25,6 @@ using Lumeva::ComicListScene;
 using Lumeva::Scenes::ComicListScene::ComicListItem;
 using Tarsk::BAND_CATEGORY;
 
-std::string ReadComicListFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Pictures by asset path from the built content; a missing one answers none.
-class ComicListSprites final : public Tarsk::ISpriteSource {
- public:
-  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
-    fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
-    if (file.extension() != ".png") file += ".png";
-    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
-    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())})
-                          : nullptr);
-  }
-};
-
 class ComicListTest : public ::Testing::UiPictureTest {
  protected:
   void SetUp() override {
@@ -58,15 +38,15 @@ class ComicListTest : public ::Testing::UiPictureTest {
       return path.starts_with("scenes/") ? content(path) : built(path);
     });
     const fs::path mst(LUMEVA_CONTENT_MST);
-    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(ReadComicListFile(mst / "release_label.csv")));
-    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(ReadComicListFile(mst / "text.csv")));
-    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(ReadComicListFile(mst / "group.csv")));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(::Testing::Comic::ReadFile(mst / "release_label.csv")));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(::Testing::Comic::ReadFile(mst / "text.csv")));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(::Testing::Comic::ReadFile(mst / "group.csv")));
     // The shipped comics without the event one, whose label opens and closes with the calendar.
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ComicMstTable>(
         "id,master_group_id,number,name,image_name,master_release_label_id\n"
         "1,1,1,Morning Run,comic_0001,1\n2,1,2,Piano Lesson,comic_0002,1\n3,2,1,Star Watching,comic_0003,1\n"
         "4,2,2,Costume Trouble,comic_0004,1\n6,2,3,Coming Soon,comic_0006,4\n"));
-    Tarsk::SpriteLoader::SetSource(std::make_shared<ComicListSprites>());
+    Tarsk::SpriteLoader::SetSource(std::make_shared<::Testing::Comic::BuiltSprites>());
     screen->sceneObject()->SetActive(false);
   }
   void TearDown() override {
