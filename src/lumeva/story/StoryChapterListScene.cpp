@@ -521,7 +521,9 @@ void StoryChapterListScene::OpenPlayStoryDialog(const Story::StoryPartPtr& part)
   auto registerViews = [contents] {
     if (contents->MovieMstDatas().empty()) return;
     auto& save = Tarsk::MngSaveData::MovieSaveData();
-    for (const auto& movie : contents->MovieMstDatas()) save.RegisterMovieViewHistory(movie->Key(), movie->Id());
+    // Under the movie's storage key, as the login's clean-up of old movies reads them.
+    for (const auto& movie : contents->MovieMstDatas())
+      save.RegisterMovieViewHistory(DownloadContents::ContentsMovie::MovieKey(*movie), movie->Id());
     save.Save();
   };
   const std::string name = part->StoryPartMst() ? part->StoryPartMst()->Name() : part->Title();

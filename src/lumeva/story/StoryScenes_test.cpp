@@ -395,7 +395,18 @@ TEST_P(StoryRoadTest, APartWhoseMoviesAreMissingAsksForTheDownloadFirst) {
   movies->missing = false;
   scene->OpenPlayStoryDialog(part);
   Frames(5);
-  EXPECT_TRUE(Tarsk::TextDialog::Object()->IsOpened());
+  ASSERT_TRUE(Tarsk::TextDialog::Object()->IsOpened());
+  // Played: the movies go into the view history under their storage keys.
+  Tarsk::TextDialog::Object()->AppendButton(0)->SimulateClick();
+  Frames(60);
+  EXPECT_TRUE(scene->Save().HasRead);
+  const auto& history = Tarsk::MngSaveData::MovieSaveData().MovieViewHistory();
+  ASSERT_EQ(history.size(), 1u);
+  const auto movie = Tarsk::MovieManager::GetMstData(part->MovieIds()[0]);
+  ASSERT_NE(movie, nullptr);
+  EXPECT_EQ(history.begin()->first, movie->FolderPath() + movie->FileName()) << "its folder ends in a slash";
+  EXPECT_EQ(history.begin()->second.Id(), movie->Id());
+  EXPECT_FALSE(Tarsk::InputManager::Locks());
   Tarsk::MovieManager::SetStorage(nullptr);
 }
 
