@@ -2,14 +2,15 @@
 # Writes the comics' sample pages (content/ui/comic/pages/<image name>.svg, one per row of
 # content/mst/comic.csv, built to BundleObjects/Comic/Textures/), the comic dialog's art
 # (content/ui/comic/art/, built to UI/Comic/) and its template (content/ui/comic/templates/),
-# and the comic page of the loading screen in content/ui/scenes/LoadingScene.json.
+# the comic page of the loading screen in content/ui/scenes/LoadingScene.json, and the comic list
+# screen (content/ui/scenes/ComicListScene.json) with the side tab of content/ui/menus/VerticalMenuTab.json.
 import csv
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from uikit import image, node, stretch, text, write_svg  # noqa: E402
+from uikit import canvas_root, image, node, resolve, stretch, text, write_svg  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MST = os.path.join(HERE, '..', '..', 'mst')
@@ -17,6 +18,8 @@ PAGES = os.path.join(HERE, 'pages')
 ART = os.path.join(HERE, 'art')
 TEMPLATES = os.path.join(HERE, 'templates')
 LOADING = os.path.join(HERE, '..', 'scenes', 'LoadingScene.json')
+LIST_SCENE = os.path.join(HERE, '..', 'scenes', 'ComicListScene.json')
+SIDE_TAB = os.path.join(HERE, '..', 'menus', 'VerticalMenuTab.json')
 GROUP = {'1': ('#FF6FA8', '#FFE3EE'), '2': ('#4F6FFF', '#E3E9FF')}
 LINES = [('おはよう！', 'いい天気！', 'はしろう！', 'ゴール！'), ('れんしゅう…', 'ドレミ♪', 'あれ？', 'できた！'),
          ('ほし、みえる？', 'あっち！', 'ながれぼし！', 'ねがいごと…'), ('いしょうが…', 'やぶれた！', 'ぬいぬい', 'ばっちり！'),
@@ -56,6 +59,65 @@ def make_art():
     write_svg(ART, 'frame', 1440, 900, '<rect x="4" y="4" width="1432" height="892" rx="28" fill="#FFF7FA" stroke="#F7A8CC" '
               'stroke-width="8"/><rect x="4" y="4" width="1432" height="96" rx="28" fill="#F0609F"/><rect x="4" y="72" '
               'width="1432" height="28" fill="#F0609F"/>\n')
+
+
+def make_list_art():
+    write_svg(ART, 'list_bg', 1920, 1080, '<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#FFF1F7"/>'
+              '<stop offset="1" stop-color="#E9ECFF"/></linearGradient></defs><rect width="1920" height="1080" fill="url(#g)"/>'
+              + ''.join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFFFFF" opacity="0.55"/>' for x, y, r in
+                        ((160, 940, 120), (1780, 180, 160), (1500, 980, 80), (420, 120, 60), (980, 1040, 50))) + '\n')
+    write_svg(ART, 'list_panel', 1400, 840, '<rect x="4" y="4" width="1392" height="832" rx="36" fill="#FFFFFF" fill-opacity="0.82" '
+              'stroke="#F7A8CC" stroke-width="6"/>\n')
+    write_svg(ART, 'side_panel', 340, 840, '<rect x="4" y="4" width="332" height="832" rx="36" fill="#FFFFFF" fill-opacity="0.7" '
+              'stroke="#F7A8CC" stroke-width="6"/>\n')
+    write_svg(ART, 'thumb_frame', 420, 250, '<rect x="6" y="10" width="408" height="236" rx="18" fill="#5A3C4A" fill-opacity="0.18"/>'
+              '<rect x="3" y="3" width="408" height="236" rx="18" fill="#FFFFFF" stroke="#F0609F" stroke-width="6"/>\n')
+
+
+# The side tab's template under `name`, its paths moved below `at`.
+def side_tab(name, at, pos, size):
+    with open(SIDE_TAB, encoding='utf-8') as f:
+        tab = json.load(f)
+    movable = ('Lumeva.VerticalMenuTab', 'Tarsk.SimpleScroll', 'Tarsk.ScrollRectUI', 'Lumeva.VerticalMenuItem')
+
+    def move(n):
+        if n['name'] == 'Icon':  # a group's logo fills the tab (it has no text beside it)
+            n['rect']['anchoredPosition'], n['rect']['sizeDelta'] = [0, 4], [224, 80]
+        for comp in n['components']:
+            if comp['type'] not in movable:
+                continue
+            for k, v in comp.items():
+                if k != 'type' and isinstance(v, str) and v:
+                    comp[k] = at if v == '.' else at + '/' + v
+        for c in n.get('children', []):
+            move(c)
+    move(tab)
+    tab['name'] = name
+    tab['rect']['anchoredPosition'], tab['rect']['sizeDelta'] = list(pos), list(size)
+    return tab
+
+
+def list_scene():
+    item = image('Item', None, (0, 0), (420, 250), color='#FFFFFF00', raycast=True, extra=[
+        {'type': 'Tarsk.ButtonEvent'},
+        {'type': 'Lumeva.Scenes.ComicListScene.ComicListItem', 'm_comicImage': '@Thumbnail', 'm_button': '@Item'}],
+        children=[image('Frame', 'UI/Comic/thumb_frame', (0, 0), (420, 250)),
+                  image('Thumbnail', None, (-2, 2), (384, 216))])
+    content = node('Content', (0, 0), (0, 780), [{'type': 'Tarsk.ScrollContent'}], [item], anchor=((0, 1), (1, 1)), pivot=(0.5, 1))
+    view = stretch('View', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': True},
+                            {'type': 'RectMask2D'},
+                            {'type': 'Tarsk.ScrollRectUI', 'm_Content': '@Content', 'm_Horizontal': False, 'm_Vertical': True,
+                             'm_MovementType': 2, 'm_DecelerationRate': 0.2}], [content])
+    grid = node('Grid', (0, 0), (1340, 780), [{'type': 'Tarsk.SimpleScroll', 'm_scrollRect': '@View', 'm_scrollContent': '@Content',
+                                               'm_prefab': '@Item', 'm_itemSize': 270, 'm_grid': 3}], [view])
+    contents = image('Contents', 'UI/Comic/list_panel', (190, -70), (1400, 840), children=[grid])
+    side = image('Side', 'UI/Comic/side_panel', (-730, -70), (340, 840), children=[side_tab('Tabs', 'Side/Tabs', (0, 0), (320, 800))])
+    controller = {'type': 'Lumeva.Scenes.ComicListScene.ComicListController', 'm_scroll': '@Grid', 'm_menuTab': '@Tabs',
+                  'm_comicDialogTemplate': 'UI/Comic/ComicDialog', 'm_dialogRoot': '@Dialogs'}
+    root = canvas_root('ComicListScene', [{'type': 'Tarsk.MenuTween'}, controller,
+                                          {'type': 'Lumeva.ComicListScene', 'm_menuTween': '.', 'm_controller': '.'}],
+                       [image('Background', 'UI/Comic/list_bg', color='#FFFFFFF2', fill=True), side, contents, stretch('Dialogs')], order=10)
+    return resolve(root)
 
 
 def content(path, size, title_font, title_y, picture_size, picture_y):
@@ -114,6 +176,10 @@ def main():
         for row in csv.DictReader(f):
             page(int(row['image_name'][-4:]), row['master_group_id'], row['name'])
     make_art()
+    make_list_art()
+    with open(LIST_SCENE, 'w', encoding='utf-8') as f:
+        json.dump(list_scene(), f, ensure_ascii=False, indent=1)
+        f.write('\n')
     with open(os.path.join(TEMPLATES, 'ComicDialog.json'), 'w', encoding='utf-8') as f:
         json.dump(dialog(), f, ensure_ascii=False, indent=1)
         f.write('\n')

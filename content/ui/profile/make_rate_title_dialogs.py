@@ -72,12 +72,13 @@ def row():
         text('Level0', '', (-150, -30), (70, 44), 32, INK, 'Center'),
         text('Level1', '', (-150, -30), (70, 44), 32, INK, 'Center'),
         text('Level2', '', (-150, -30), (70, 44), 32, INK, 'Center'),
+        text('Level3', '', (-150, -30), (70, 44), 32, INK, 'Center'),
         text('Label', '', (130, -30), (240, 44), 26, SOFT, 'Right'),
         text('Rate', '', (360, -30), (200, 50), 40, PINK, 'Right'),
     ]
     comp = {'type': 'Lumeva.Scenes.PlayerProfile.PlayerProfileTotalHighScoreRateScrollItem', 'm_musicIcon': r + '/Jacket',
             'm_difficultyImage': r + '/Difficulty', 'm_difficultySprite': [A + 'rate_level_' + n for n, _, _, _ in LEVELS],
-            'm_difficultyNumList': [r + '/Level0', r + '/Level1', r + '/Level2'], 'm_rateText': r + '/Rate',
+            'm_difficultyNumList': [r + '/Level0', r + '/Level1', r + '/Level2', r + '/Level3'], 'm_rateText': r + '/Rate',
             'm_musicNameText': r + '/MusicNameMask/MusicName', 'm_musicNameMask': r + '/MusicNameMask', 'm_labelText': r + '/Label',
             'm_LiveNameMaskLongWidth': 775, 'm_LiveNameMaskShortWidth': 695}
     return node('Row', (0, 0), (1000, 140), [comp], children)

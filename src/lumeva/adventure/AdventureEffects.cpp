@@ -775,8 +775,35 @@ void AdventureBokehEffect::Dispose() {
   m_horizontalBlur.Dispose();
 }
 
-void AdventureBokehCamera::Awake() {
-  FenlowBehaviour::Awake();
+Engine::Texture2D* AdventureInstantPostEffect::Render() {
+  if (!m_Camera) return nullptr;
+  // The camera draws at full size; the effect writes the snapshot's target.
+  Engine::RenderTexture* drawn = AdventureBokehEffect::GetTemporaryTexture(1);
+  Engine::RenderTexture* target = GetTargetTemporaryRenderTexture();
+  m_Camera->setTargetTexture(drawn);
+  m_Camera->Render();
+  if (target) ApplyEffect(*drawn, *target);
+  ReleaseResultImage();
+  if (target) m_resultImage = target->ToTexture2D();
+  m_Camera->setTargetTexture(nullptr);
+  if (target) ReleaseTemporaryTexture(target);
+  ReleaseTemporaryTexture(drawn);
+  setEnabled(false);
+  return m_resultImage.Get();
+}
+
+void AdventureInstantPostEffect::ReleaseResultImage() {
+  if (auto* image = m_resultImage.Get()) Engine::Object::DestroyImmediate(image);
+  m_resultImage = nullptr;
+}
+
+void AdventureInstantPostEffect::OnDestroy() {
+  ReleaseResultImage();
+  FenlowBehaviour::OnDestroy();
+}
+
+void AdventureBokehPostEffect::Awake() {
+  AdventureInstantPostEffect::Awake();
   m_Camera = sceneObject()->GetComponent<Engine::Camera>();
   const auto sources = SourceMaterials();
   m_effect.SetMaterials(sources[0], sources[1], sources[2]);
@@ -786,7 +813,7 @@ void AdventureBokehCamera::Awake() {
     if (auto* blur = m_effect.MaterialOf(pass)) blur->SetFloat("_Blur", m_BlurRadius);
 }
 
-std::array<Engine::Material*, 3> AdventureBokehCamera::SourceMaterials() {
+std::array<Engine::Material*, 3> AdventureBokehPostEffect::SourceMaterials() {
   static Engine::Ref<Engine::Material> down, vertical, horizontal;
   if (!down) down = Engine::Material::Create("AdventureBokeh/DownSampling");
   if (!vertical) vertical = Engine::Material::CreateWithShader("Hidden/StaticBlur");
@@ -794,7 +821,7 @@ std::array<Engine::Material*, 3> AdventureBokehCamera::SourceMaterials() {
   return {down.Get(), vertical.Get(), horizontal.Get()};
 }
 
-void AdventureBokehCamera::EnableBokehCamera(BOKEH_LEVEL level) {
+void AdventureBokehPostEffect::EnableAt(BOKEH_LEVEL level) {
   m_effect.ChangeLevel(level);
   if (enabled()) Attach();
   else setEnabled(true);
@@ -806,7 +833,7 @@ void AdventureBokehCamera::EnableBokehCamera(std::string_view offset) {
 
 // The camera runs the blur on every frame it draws, through one command list recorded once
 // per level change.
-void AdventureBokehCamera::Attach() {
+void AdventureBokehPostEffect::Attach() {
   if (!m_Camera) return;
   if (!m_Buffer) m_Buffer = Engine::CommandBuffer::Create("AdventureBokeh");
   m_Camera->RemoveCommandBuffer(Engine::CameraEvent::AfterEverything, m_Buffer.Get());
@@ -814,51 +841,31 @@ void AdventureBokehCamera::Attach() {
   m_Camera->AddCommandBuffer(Engine::CameraEvent::AfterEverything, m_Buffer.Get());
 }
 
-void AdventureBokehCamera::Detach() {
+void AdventureBokehPostEffect::Detach() {
   if (m_Camera && m_Buffer) m_Camera->RemoveCommandBuffer(Engine::CameraEvent::AfterEverything, m_Buffer.Get());
 }
 
-void AdventureBokehCamera::OnEnable() {
-  FenlowBehaviour::OnEnable();
+void AdventureBokehPostEffect::OnEnable() {
+  AdventureInstantPostEffect::OnEnable();
   Attach();
 }
 
-void AdventureBokehCamera::OnDisable() {
+void AdventureBokehPostEffect::OnDisable() {
   Detach();
-  FenlowBehaviour::OnDisable();
+  AdventureInstantPostEffect::OnDisable();
 }
 
-Engine::Texture2D* AdventureBokehCamera::Render() {
-  if (!m_Camera) return nullptr;
-  // The camera draws at full size; the blur writes the 240 x 135 snapshot.
-  Engine::RenderTexture* drawn = AdventureBokehEffect::GetTemporaryTexture(1);
-  Engine::RenderTexture* target = AdventureBokehEffect::GetTemporaryTexture(8);
-  m_Camera->setTargetTexture(drawn);
-  m_Camera->Render();
-  m_effect.Apply(*drawn, *target);
-  ReleaseResultImage();
-  m_resultImage = target->ToTexture2D();
-  m_Camera->setTargetTexture(nullptr);
-  Engine::RenderTexture::ReleaseTemporary(target);
-  Engine::RenderTexture::ReleaseTemporary(drawn);
-  setEnabled(false);
-  return m_resultImage.Get();
-}
-
-void AdventureBokehCamera::ReleaseResultImage() {
-  if (auto* image = m_resultImage.Get()) Engine::Object::DestroyImmediate(image);
-  m_resultImage = nullptr;
-}
-
-void AdventureBokehCamera::OnDestroy() {
+void AdventureBokehPostEffect::OnDestroy() {
   Detach();
-  ReleaseResultImage();
   if (auto* buffer = m_Buffer.Get()) buffer->Release();
   m_Buffer = nullptr;
   m_effect.Dispose();
-  FenlowBehaviour::OnDestroy();
+  AdventureInstantPostEffect::OnDestroy();
 }
 
-LUMEVA_COMPONENT_DEFINE(AdventureBokehCamera, "Tarsk.Scenes.Adventure.AdventureBokehCamera", m_Level, m_BlurRadius);
+LUMEVA_COMPONENT_DEFINE(AdventureInstantPostEffect, "");
+LUMEVA_DERIVED_COMPONENT_DEFINE(AdventureBokehPostEffect, AdventureInstantPostEffect, "", m_Level, m_BlurRadius);
+LUMEVA_DERIVED_COMPONENT_DEFINE(AdventureBokehCamera, AdventureBokehPostEffect, "Tarsk.Scenes.Adventure.AdventureBokehCamera");
+LUMEVA_DERIVED_COMPONENT_DEFINE(AdventureBokehImage, AdventureBokehPostEffect, "Tarsk.Scenes.Adventure.AdventureBokehImage");
 
 }  // namespace Tarsk::Scenes::Adventure

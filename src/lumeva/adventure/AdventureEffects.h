@@ -413,15 +413,40 @@ class AdventureBokehEffect {
   BOKEH_LEVEL m_bokehLevel = BOKEH_LEVEL::LEVEL_1;
 };
 
-// The bokeh on a stage camera: while enabled, every frame the camera draws is blurred before
-// it is shown; Render() makes one blurred 240 x 135 snapshot.
-class AdventureBokehCamera final : public Fenlow::FenlowBehaviour {
+// A camera post-effect that can also render one snapshot of its camera on request.
+class AdventureInstantPostEffect : public Fenlow::FenlowBehaviour {
  public:
-  void EnableBokehCamera(BOKEH_LEVEL level);
-  // By offset letter: "A" the first level, "B" the second, any other the third.
-  void EnableBokehCamera(std::string_view offset);
+  // Draws the camera once into a full-size temporary texture with the effect enabled, keeps
+  // the effect's output as the snapshot and returns it. The component is left disabled and the
+  // camera without a target, and every borrowed texture is given back.
   Engine::Texture2D* Render();
   Engine::Texture2D* ResultImage() const { return m_resultImage.Get(); }
+
+  // Temporary render textures (always without depth buffer).
+  static Engine::RenderTexture* GetTemporaryTexture(int width, int height) { return Engine::RenderTexture::GetTemporary(width, height, 0); }
+  static void ReleaseTemporaryTexture(Engine::RenderTexture* texture) { Engine::RenderTexture::ReleaseTemporary(texture); }
+
+ protected:
+  // Where a snapshot is rendered into (borrowed; Render gives it back).
+  virtual Engine::RenderTexture* GetTargetTemporaryRenderTexture() = 0;
+  virtual void ApplyEffect(const Engine::Texture& source, Engine::RenderTexture& destination) = 0;
+  void ReleaseResultImage();
+  void OnDestroy() override;
+
+  Engine::Ref<Engine::Camera> m_Camera;
+
+ private:
+  Engine::Ref<Engine::Texture2D> m_resultImage;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(AdventureInstantPostEffect);
+};
+
+// The bokeh on a stage camera: while enabled, every frame the camera draws is blurred before
+// it is shown; Render() makes one blurred 240 x 135 snapshot. The camera and image forms
+// behave the same; the stage's assets decide which cameras carry them and when.
+class AdventureBokehPostEffect : public AdventureInstantPostEffect {
+ public:
   AdventureBokehEffect& Effect() { return m_effect; }
 
  protected:
@@ -429,11 +454,14 @@ class AdventureBokehCamera final : public Fenlow::FenlowBehaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  Engine::RenderTexture* GetTargetTemporaryRenderTexture() override { return AdventureBokehEffect::GetTemporaryTexture(8); }
+  void ApplyEffect(const Engine::Texture& source, Engine::RenderTexture& destination) override { m_effect.Apply(source, destination); }
+  // Sets the level and enables the component (recording the blur again when it is on already).
+  void EnableAt(BOKEH_LEVEL level);
 
  private:
   void Attach();
   void Detach();
-  void ReleaseResultImage();
 
   // The stage's three source materials, made once (plain copy and the engine's blur); each
   // camera blurs through its own copies with its radius.
@@ -442,12 +470,25 @@ class AdventureBokehCamera final : public Fenlow::FenlowBehaviour {
   std::int32_t m_Level = 0;
   float m_BlurRadius = 2.5f;
   AdventureBokehEffect m_effect;
-  Engine::Ref<Engine::Camera> m_Camera;
   Engine::Ref<Engine::CommandBuffer> m_Buffer;
-  Engine::Ref<Engine::Texture2D> m_resultImage;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(AdventureBokehPostEffect);
+};
+
+class AdventureBokehCamera final : public AdventureBokehPostEffect {
+ public:
+  void EnableBokehCamera(BOKEH_LEVEL level) { EnableAt(level); }
+  // By offset letter: "A" the first level, "B" the second, any other the third.
+  void EnableBokehCamera(std::string_view offset);
 
  public:
   LUMEVA_COMPONENT_DECLARE(AdventureBokehCamera);
+};
+
+class AdventureBokehImage final : public AdventureBokehPostEffect {
+ public:
+  LUMEVA_COMPONENT_DECLARE(AdventureBokehImage);
 };
 
 }  // namespace Tarsk::Scenes::Adventure

@@ -274,6 +274,28 @@ TEST_F(AdventureEffectsTest, ABokehSnapshotLeavesTheComponentOffAndTheCameraWith
   bokeh->EnableBokehCamera(BOKEH_LEVEL::LEVEL_1);
   EXPECT_TRUE(bokeh->enabled());
   EXPECT_EQ(bokeh->Effect().Level(), BOKEH_LEVEL::LEVEL_1);
+
+  // The image form, as a stage template places it (level and radius from its fields), blurs
+  // and snapshots the same way; a second snapshot replaces the first.
+  auto* imageCamera = Engine::SceneTemplate::Parse(R"({"name": "StillCamera", "rect": {}, "components": [{"type": "Camera"},
+      {"type": "Tarsk.Scenes.Adventure.AdventureBokehImage", "m_Level": 1, "m_BlurRadius": 3.0}]})", "StillCamera.json")
+                          ->Instantiate(nullptr);
+  auto* image = imageCamera->GetComponent<AdventureBokehImage>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Effect().Level(), BOKEH_LEVEL::LEVEL_2);
+  EXPECT_EQ(imageCamera->GetComponent<Engine::Camera>()->commandBuffers().size(), 1u);
+  const Engine::Ref<Engine::Texture2D> first(image->Render());
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->width(), 240);
+  EXPECT_FALSE(image->enabled());
+  EXPECT_TRUE(imageCamera->GetComponent<Engine::Camera>()->commandBuffers().empty());
+  image->setEnabled(true);
+  Engine::Texture2D* second = image->Render();
+  EXPECT_FALSE(first) << "the earlier snapshot is released";
+  EXPECT_EQ(image->ResultImage(), second);
+  const Engine::Ref<Engine::Texture2D> kept(second);
+  Engine::Object::DestroyImmediate(imageCamera);
+  EXPECT_FALSE(kept) << "destroyed with its component";
 }
 
 TEST_F(AdventureEffectsTest, TalkIsTypedAtThePlaybackSpeedAndAContinuedLineGoesOnFromWhereItEnded) {

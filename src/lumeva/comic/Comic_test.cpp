@@ -9,6 +9,7 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/comic/ComicDialog.h"
+#include "lumeva/comic/testing/ComicTesting.h"
 #include "lumeva/comic/view/ComicContent.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
@@ -22,30 +23,6 @@ namespace fs = std::filesystem;
 using Lumeva::ComicContent;
 using Lumeva::Scenes::ComicListScene::ComicDialog;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Pictures from the built content; a missing one answers none. `hold` keeps the answers back.
-class BuiltSprites final : public Tarsk::ISpriteSource {
- public:
-  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
-    asked.push_back(assetPath);
-    if (hold) return held.push_back(onLoaded);
-    fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
-    if (file.extension() != ".png") file += ".png";
-    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
-    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())})
-                          : nullptr);
-  }
-  bool hold = false;
-  std::vector<std::string> asked;
-  std::vector<System::Action<Engine::Sprite*>> held;
-};
-
 class ComicTest : public ::Testing::UiPictureTest {
  protected:
   void SetUp() override {
@@ -54,9 +31,9 @@ class ComicTest : public ::Testing::UiPictureTest {
     Fenlow::RoutineManager::Construct();
     Fenlow::CoroutineManager::Construct();
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Comic", "UI/Comic", ".png");
-    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(ReadFile(fs::path(LUMEVA_CONTENT_MST) / "release_label.csv")));
-    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ComicMstTable>(ReadFile(fs::path(LUMEVA_CONTENT_MST) / "comic.csv")));
-    sprites = std::make_shared<BuiltSprites>();
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(::Testing::Comic::ReadFile(fs::path(LUMEVA_CONTENT_MST) / "release_label.csv")));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ComicMstTable>(::Testing::Comic::ReadFile(fs::path(LUMEVA_CONTENT_MST) / "comic.csv")));
+    sprites = std::make_shared<::Testing::Comic::BuiltSprites>();
     Tarsk::SpriteLoader::SetSource(sprites);
   }
   void TearDown() override {
@@ -64,7 +41,7 @@ class ComicTest : public ::Testing::UiPictureTest {
     UiPictureTest::TearDown();
   }
   ComicDialog* MakeDialog() { return Engine::SceneTemplate::Load(ComicDialog::TEMPLATE)->Instantiate(Root())->GetComponent<ComicDialog>(); }
-  std::shared_ptr<BuiltSprites> sprites;
+  std::shared_ptr<::Testing::Comic::BuiltSprites> sprites;
 };
 
 TEST_P(ComicTest, ARandomComicIsAReleasedOneAndAPictureThatFailsLeavesTheTitleAlone) {

@@ -1,5 +1,7 @@
 #include "lumeva/download/DownloadContentsScene.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "lumeva/download/RuntimeDownload.h"
 #include "tarsk/loader/Loader.h"
@@ -9,35 +11,47 @@
 
 namespace Lumeva::DownloadContents {
 
-namespace {
-std::int64_t MovieSize(const std::string& key) {
-  const auto* movie = Tarsk::StorageManager::FindMovieData(key);
-  if (movie == nullptr) return 0;
-  return movie->EnableSplit() ? movie->UsmPrimaryPart().Size() + movie->UsmSecondaryPart().Size() : movie->Usm().Size();
+std::string ContentsMovie::MovieKey(const Tarsk::IMovieMstData& movie) {
+  std::string key = movie.FolderPath();
+  if (!key.empty() && key.back() != '/' && key.back() != '\\') key += '/';
+  key += movie.FileName();
+  std::replace(key.begin(), key.end(), '\\', '/');
+  return key;
 }
-}  // namespace
+
+ContentsMovie::ContentsMovie(std::vector<std::uint32_t> movieIds) : m_MovieIds(std::move(movieIds)) {
+  for (std::uint32_t id : m_MovieIds) {
+    if (id == 0) continue;
+    auto movie = Tarsk::MovieManager::GetMstData(id);
+    if (movie && movie->IsAvailable()) m_MovieMstData.push_back(std::move(movie));
+  }
+  for (const auto& movie : m_MovieMstData) {
+    if (!Tarsk::MovieManager::NeedsMovieCacheDownload(movie.get())) continue;
+    m_DownloadMovieMstData.push_back(movie);
+    DownloadParam param;
+    param.MovieMstData = movie;
+    param.Key = MovieKey(*movie);
+    param.MovieFileData = Tarsk::StorageManager::FindMovieData(param.Key);
+    if (param.MovieFileData != nullptr)
+      param.MovieSize = param.MovieFileData->EnableSplit() ? param.MovieFileData->UsmPrimaryPart().Size() : param.MovieFileData->Usm().Size();
+    m_DownloadParams.push_back(std::move(param));
+  }
+}
 
 std::int64_t ContentsMovie::DownloadSize() {
   std::int64_t size = 0;
-  for (const auto& key : m_Keys)
-    if (Tarsk::StorageManager::NeedsMovieCacheDownload(key)) size += MovieSize(key);
+  for (const auto& param : m_DownloadParams) size += param.MovieSize;
   return size;
-}
-
-bool ContentsMovie::IsDownloadRequired() {
-  for (const auto& key : m_Keys)
-    if (Tarsk::StorageManager::NeedsMovieCacheDownload(key)) return true;
-  return false;
 }
 
 std::vector<ContentInfo> ContentsMovie::CreateDownloadList() {
   using Tarsk::Scenes::ResourceDownload::IDownloadOperation;
   using Tarsk::Scenes::ResourceDownload::RuntimeDownload;
   std::vector<ContentInfo> list;
-  for (const auto& key : m_Keys) {
-    if (!Tarsk::StorageManager::NeedsMovieCacheDownload(key)) continue;
+  for (const auto& param : m_DownloadParams) {
+    const std::string key = param.Key;
     list.push_back({std::make_shared<RuntimeDownload>([key] { return IDownloadOperation::Of(Tarsk::Loader::PrepareMovieForCaching(key)); }),
-                    MovieSize(key)});
+                    param.MovieSize});
   }
   return list;
 }

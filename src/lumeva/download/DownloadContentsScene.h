@@ -12,6 +12,8 @@
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
+#include "parvelin/media/MovieFileData.h"
+#include "tarsk/sound/MovieManager.h"
 #include "tarsk/ui/progress/ResourceDLProgress.h"
 
 namespace Lumeva::DownloadContents {
@@ -28,18 +30,37 @@ class ContentsBase {
   virtual std::int64_t DownloadSize() = 0;
   virtual bool IsDownloadRequired() = 0;
   virtual std::vector<ContentInfo> CreateDownloadList() = 0;
+  float DownloadSizeToMB() { return static_cast<float>(static_cast<double>(DownloadSize()) / 1024.0 / 1024.0); }
 };
 
-// Movies by key: one caching task per movie still to download.
+// The movies of a story part by their ids: everything is worked out once, when the content is
+// made. The released movies among the ids (0 and ids without a movie row dropped), those of
+// them whose file still has to come into the movie cache, and for each of these its key and
+// size (a split movie counts its primary part only: the rest follows when it plays).
 class ContentsMovie final : public ContentsBase {
  public:
-  explicit ContentsMovie(std::vector<std::string> movieKeys) : m_Keys(std::move(movieKeys)) {}
+  struct DownloadParam {
+    Tarsk::MovieMstPtr MovieMstData;
+    std::string Key;
+    Parvelin::Downloads::Media::IMovieFileData* MovieFileData = nullptr;
+    std::int64_t MovieSize = 0;
+  };
+
+  explicit ContentsMovie(std::vector<std::uint32_t> movieIds);
   std::int64_t DownloadSize() override;
-  bool IsDownloadRequired() override;
+  bool IsDownloadRequired() override { return !m_DownloadParams.empty(); }
   std::vector<ContentInfo> CreateDownloadList() override;
+  const std::vector<Tarsk::MovieMstPtr>& DownloadMovieMstDatas() const { return m_DownloadMovieMstData; }
+  const std::vector<Tarsk::MovieMstPtr>& MovieMstDatas() const { return m_MovieMstData; }
+  const std::vector<DownloadParam>& DownloadParams() const { return m_DownloadParams; }
+  // The storage key of a movie: its folder joined with its file name, with forward slashes.
+  static std::string MovieKey(const Tarsk::IMovieMstData& movie);
 
  private:
-  std::vector<std::string> m_Keys;
+  std::vector<std::uint32_t> m_MovieIds;
+  std::vector<Tarsk::MovieMstPtr> m_MovieMstData;
+  std::vector<Tarsk::MovieMstPtr> m_DownloadMovieMstData;
+  std::vector<DownloadParam> m_DownloadParams;
 };
 
 }  // namespace Lumeva::DownloadContents

@@ -7,6 +7,9 @@
 #include "lumeva/download/testing/DownloadTesting.h"
 #include "lumeva/loading/LoadingScene.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/sound/MovieManager.h"
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/controls/testing/ControlsTest.h"
 
@@ -155,10 +158,68 @@ TEST_F(ResourceDownloadSceneTest, TheScreenFollowsWhetherEveryFoundProfilePictur
   EXPECT_EQ(scene->MemberPages()->PageCount(), 4);
 }
 
-class DownloadContentsSceneTest : public ResourceDownloadSceneTest {};
+class DownloadContentsSceneTest : public ResourceDownloadSceneTest {
+ protected:
+  void SetUp() override {
+    ResourceDownloadSceneTest::SetUp();
+    Engine::SceneObject::Create("MovieManager")->AddComponent<Tarsk::MovieManager>();
+    Frames(1);
+    // Movie 12 is the plain one, 15 the split one, 20 is not released, 30 has no file.
+    Tarsk::MovieManager::AddData(std::make_shared<Tarsk::MovieMstData_External>(12, "", "opening", false, kOpen));
+    Tarsk::MovieManager::AddData(std::make_shared<Tarsk::MovieMstData_External>(15, "Movie/Story", "clip", false, kOpen));
+    Tarsk::MovieManager::AddData(std::make_shared<Tarsk::MovieMstData_External>(20, "", "opening", false, kClosed));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+        "id,description,release_status,scope,opened_at,closed_at\n1,always open,1,all,,\n2,not yet open,0,all,2099-01-01 00:00:00,\n"));
+  }
+  static constexpr std::uint32_t kOpen = 1, kClosed = 2;
+};
+
+TEST_F(DownloadContentsSceneTest, AStoryPartsMoviesAreMeasuredOnceInTheOrderOfTheirIds) {
+  using DownloadContents::ContentsMovie;
+  const auto* split = Tarsk::StorageManager::FindMovieData("Movie/Story/clip");
+  ASSERT_NE(split, nullptr);
+  ASSERT_TRUE(split->EnableSplit());
+  const std::int64_t plainSize = Tarsk::StorageManager::FindMovieData("opening")->Usm().Size();
+  struct Case {
+    std::vector<std::uint32_t> ids;
+    std::size_t released, toDownload;
+    std::int64_t size;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{0, 0}, 0, 0, 0, "no movie at all"},
+      {{20, 30}, 0, 0, 0, "unreleased, or no movie row"},
+      {{0, 15, 12}, 2, 2, split->UsmPrimaryPart().Size() + plainSize, "the split movie counts its primary part only"},
+  };
+  for (const auto& c : cases) {
+    ContentsMovie contents(c.ids);
+    EXPECT_EQ(contents.MovieMstDatas().size(), c.released) << c.why;
+    EXPECT_EQ(contents.DownloadMovieMstDatas().size(), c.toDownload) << c.why;
+    EXPECT_EQ(contents.IsDownloadRequired(), c.toDownload > 0) << c.why;
+    EXPECT_EQ(contents.DownloadSize(), c.size) << c.why;
+    EXPECT_EQ(contents.CreateDownloadList().size(), c.toDownload) << c.why;
+  }
+  EXPECT_LT(split->UsmPrimaryPart().Size(), split->Usm().Size());
+  ContentsMovie both({0, 15, 12});
+  ASSERT_EQ(both.DownloadParams().size(), 2u);
+  EXPECT_EQ(both.DownloadParams()[0].Key, "Movie/Story/clip") << "in the order of the ids";
+  EXPECT_EQ(both.DownloadParams()[1].Key, "opening");
+  const auto list = both.CreateDownloadList();
+  EXPECT_EQ(list[0].Size, split->UsmPrimaryPart().Size());
+  EXPECT_EQ(list[1].Size, plainSize);
+  EXPECT_EQ(ContentsMovie::MovieKey(Tarsk::MovieMstData_External(9, "Movie\\Story\\", "clip")), "Movie/Story/clip")
+      << "backslashes become slashes";
+
+  struct Sized final : DownloadContents::ContentsBase {
+    std::int64_t DownloadSize() override { return 1572864; }
+    bool IsDownloadRequired() override { return true; }
+    std::vector<DownloadContents::ContentInfo> CreateDownloadList() override { return {}; }
+  };
+  EXPECT_FLOAT_EQ(Sized().DownloadSizeToMB(), 1.5f);
+}
 
 TEST_F(DownloadContentsSceneTest, AContentsMoviesDownloadUnderTheLockAndTheContinuationRunsBeforeTheOverlayGoes) {
-  auto contents = std::make_shared<DownloadContents::ContentsMovie>(std::vector<std::string>{"opening"});
+  auto contents = std::make_shared<DownloadContents::ContentsMovie>(std::vector<std::uint32_t>{12});
   EXPECT_TRUE(contents->IsDownloadRequired());
   EXPECT_GT(contents->DownloadSize(), 0);
   int downloaded = 0, failed = 0;
@@ -178,7 +239,8 @@ TEST_F(DownloadContentsSceneTest, AContentsMoviesDownloadUnderTheLockAndTheConti
   EXPECT_TRUE(lockedWhileRunning);
   EXPECT_EQ(DownloadContentsScene::Instance(), nullptr);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
-  EXPECT_FALSE(contents->IsDownloadRequired());
+  EXPECT_FALSE(Tarsk::StorageManager::NeedsMovieCacheDownload("opening"));
+  EXPECT_FALSE(DownloadContents::ContentsMovie({12}).IsDownloadRequired()) << "a new content sees the movie cached";
 }
 
 TEST_F(DownloadContentsSceneTest, AnEmptyContentCompletesAtOnceAndAFailureEndsOnceWithoutTheContinuation) {

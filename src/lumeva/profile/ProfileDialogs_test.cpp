@@ -212,10 +212,10 @@ TEST_P(ProfileRateDialogTest, TheOwnRateListsTheBestLivesAndTheEmptyTextOnlyWith
   auto* first = d->Scroll()->FetchItem(0);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->RateText()->GetText(), "610");
-  EXPECT_EQ(first->DifficultyNumShown(), (std::vector<bool>{false, false, false})) << "three displays, none for MASTER";
+  EXPECT_EQ(first->DifficultyNumShown(), (std::vector<bool>{false, false, false, true})) << "MASTER shows its own level number";
   auto* third = d->Scroll()->FetchItem(2);
   ASSERT_NE(third, nullptr);
-  EXPECT_EQ(third->DifficultyNumShown(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(third->DifficultyNumShown(), (std::vector<bool>{false, true, false, false}));
   EXPECT_EQ(first->MusicNameScrollEnd(), 0.0f) << "a name that fits stays";
   EXPECT_TRUE(Matches(Name("profile_high_score_rate"), Drawn()));
   first->MusicNameText()->SetText(std::string(60, 'W'));

@@ -43,7 +43,8 @@ void PlayerProfileScene::ReloadScene(bool isForward, Action onComplete) {
 void PlayerProfileScene::InitPanels() {
   auto* controller = m_Controller.Get();
   if (!controller) return;
-  controller->Init(m_Input.FriendUserDetailData.get(), m_Input.FriendCard, m_Input.FriendStatus, m_Input.FriendLastLogin);
+  controller->Init(m_Input.FriendUserDetailData.get(), m_Input.FriendCard, m_Input.FriendStatus, m_Input.FriendLastLogin,
+                   Scenes::PlayerProfile::ProfileScoreCounts::FromSummary(m_Input.FriendLiveSummary));
   controller->OnOpenHighScoreRate = [this] { OpenHighScoreRate(); };
   auto* info = controller->UserInfo();
   if (!info) return;

@@ -206,6 +206,17 @@ void PlayerProfileUserInfoLayout::UpdateComment(std::function<void()> onComplete
 
 // ---- scores ----
 
+ProfileScoreCounts ProfileScoreCounts::FromSummary(const Tarsk::ProtocolData::LiveDataSummary& summary) {
+  ProfileScoreCounts counts;
+  auto copy = [](const std::vector<std::int32_t>& from, std::array<int, 4>& to) {
+    for (std::size_t i = 0; i < to.size() && i < from.size(); ++i) to[i] = from[i];
+  };
+  copy(summary.clear_count_list, counts.clear);
+  copy(summary.full_combo_list, counts.fullCombo);
+  copy(summary.all_perfect_list, counts.allPerfect);
+  return counts;
+}
+
 ProfileScoreCounts PlayerProfileScoreLayout::CountOwn() {
   ProfileScoreCounts counts;
   for (const auto& live : Tarsk::MngLiveData::LiveDataList()) {
@@ -260,7 +271,7 @@ ProfileCardPtr PlayerProfileUIController::FavoriteCard() {
 }
 
 void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const ProfileCardPtr& friendCard, Tarsk::FRIEND_STATUS status,
-                                     std::int64_t friendLastLogin) {
+                                     std::int64_t friendLastLogin, const ProfileScoreCounts& friendCounts) {
   ProfileCardPtr card;
   if (!friendUser) {
     card = FavoriteCard();
@@ -273,7 +284,7 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
     if (m_openSettingButton) m_openSettingButton->sceneObject()->SetActive(false);
     if (m_userInfoLayout) m_userInfoLayout->InitFriend(*friendUser, card, status);
     if (m_scoreLayout)
-      m_scoreLayout->Init(ProfileScoreCounts{}, friendUser->IsOpenClearLiveNumber(), friendUser->IsOpenFullComboLiveNumber(),
+      m_scoreLayout->Init(friendCounts, friendUser->IsOpenClearLiveNumber(), friendUser->IsOpenFullComboLiveNumber(),
                           friendUser->IsOpenAllPerfectLiveNumber());
     Fenlow::ComponentExtensions::TrySetActive(m_loginTimeText.Get(), true);
     const LastLoginText t = MakeLastLoginText(friendUser->IsOpenLastLoginDate(), Fenlow::GameTime::NowUnixTime() - friendLastLogin);

@@ -23,6 +23,7 @@
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/UserData.h"
 #include "tarsk/enums/FRIEND_STATUS.h"
+#include "tarsk/records/ProtocolData.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 
@@ -89,6 +90,9 @@ class PlayerProfileUserInfoLayout : public Fenlow::FenlowBehaviour {
 // The clear, full-combo and all-perfect counts per difficulty (NORMAL to MASTER).
 struct ProfileScoreCounts {
   std::array<int, 4> clear{}, fullCombo{}, allPerfect{};
+  // Another player's counts from his live summary: entry i for difficulty i + 1, 0 where the
+  // summary has no entry.
+  static ProfileScoreCounts FromSummary(const Tarsk::ProtocolData::LiveDataSummary& summary);
 };
 
 class PlayerProfileScoreLayout : public Fenlow::FenlowBehaviour {
@@ -115,7 +119,7 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
  public:
   // Own profile: null detail. Another player's: his user data and favourite card.
   void Init(const Tarsk::UserData* friendUser, const ProfileCardPtr& friendCard, Tarsk::FRIEND_STATUS status,
-            std::int64_t friendLastLogin = 0);
+            std::int64_t friendLastLogin = 0, const ProfileScoreCounts& friendCounts = {});
   std::function<void()> OnOpenSetting;
   // The top bar's high-score rate button.
   std::function<void()> OnOpenHighScoreRate;

@@ -112,6 +112,23 @@ TEST_P(ProfileScreenRulesTest, AnotherPlayersTextsAreShownAsTheyAreAndHisClosedI
   // He keeps his clear counts closed: the secret text stands in their place.
   EXPECT_TRUE(profile->Scores()->transform()->Find("Clear/Secret")->sceneObject()->activeSelf());
   EXPECT_FALSE(profile->Scores()->transform()->Find("Clear/Nums")->sceneObject()->activeSelf());
+  // His counts open: they come from his live summary, difficulty by difficulty, 0 where the
+  // summary stops short.
+  Tarsk::ProtocolData::User open = rival;
+  open.profile_settings = {2, 3, 4};
+  const Tarsk::UserData openUser(open);
+  Tarsk::ProtocolData::LiveDataSummary summary;
+  summary.clear_count_list = {12, 7, 3, 1};
+  summary.full_combo_list = {5, 2};
+  profile->Init(&openUser, nullptr, Tarsk::FRIEND_STATUS::FRIEND, Fenlow::GameTime::NowUnixTime(),
+                ProfileScoreCounts::FromSummary(summary));
+  EXPECT_TRUE(profile->Scores()->transform()->Find("Clear/Nums")->sceneObject()->activeSelf());
+  EXPECT_EQ(profile->Scores()->NumberText(0, 0), "12");
+  EXPECT_EQ(profile->Scores()->NumberText(0, 3), "1") << "MASTER's clears";
+  EXPECT_EQ(profile->Scores()->NumberText(1, 1), "2");
+  EXPECT_EQ(profile->Scores()->NumberText(1, 2), "0") << "past the summary's entries";
+  EXPECT_EQ(profile->Scores()->NumberText(2, 0), "0");
+  EXPECT_FALSE(profile->Scores()->transform()->Find("AllPerfect/Nums")->sceneObject()->activeSelf()) << "still closed";
   // The favourite-friend mark twice: the list as it was.
   const auto before = Tarsk::MngSaveData::FriendSaveData().GoodFriendIdList();
   info->ChangeGoodFriendButton();

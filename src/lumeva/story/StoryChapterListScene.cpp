@@ -5,6 +5,10 @@
 #include "engine/Log.h"
 #include "fenlow/scene/SceneObjectExtensions.h"
 #include "lumeva/adventure/AdventureScene.h"
+#include "lumeva/chat/data/MngChatData.h"
+#include "lumeva/download/DownloadContentsScene.h"
+#include "lumeva/notice/ChatNotice.h"
+#include "lumeva/tutorial/TutorialSettings.h"
 #include "lumeva/home/HomePresetView.h"
 #include "lumeva/storereview/StoreReviewManager.h"
 #include "lumeva/tutorial/Navigation.h"
@@ -23,7 +27,9 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/download/DownloadConfirm.h"
 #include "tarsk/ui/anim/WipeSystem.h"
+#include "tarsk/ui/notice/NoticeManager.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "lumeva/reward/RewardAnnouncer.h"
@@ -510,20 +516,32 @@ void StoryChapterListScene::OpenShortMessage(const std::string& text) {
 }
 
 void StoryChapterListScene::OpenPlayStoryDialog(const Story::StoryPartPtr& part) {
-  // The story movies ship with the client: nothing to download first.
-  auto registerViews = [part] {
+  auto contents = std::make_shared<DownloadContents::ContentsMovie>(part->MovieIds());
+  // Each movie of the part goes into the view history once the player chose to play it.
+  auto registerViews = [contents] {
+    if (contents->MovieMstDatas().empty()) return;
     auto& save = Tarsk::MngSaveData::MovieSaveData();
-    bool any = false;
-    for (std::uint32_t id : part->MovieIds())
-      if (const auto movie = Tarsk::MovieMstTable::Get(id)) {
-        save.RegisterMovieViewHistory(movie->FolderPath() + "/" + movie->MovieName(), id);
-        any = true;
-      }
-    if (any) save.Save();
+    // Under the movie's storage key, as the login's clean-up of old movies reads them.
+    for (const auto& movie : contents->MovieMstDatas())
+      save.RegisterMovieViewHistory(DownloadContents::ContentsMovie::MovieKey(*movie), movie->Id());
+    save.Save();
   };
+  const std::string name = part->StoryPartMst() ? part->StoryPartMst()->Name() : part->Title();
   Engine::Ref<StoryChapterListScene> self(this);
+  if (contents->IsDownloadRequired()) {
+    auto confirm = std::make_shared<Tarsk::DLCConfirm>("StoryPlayAfterDownload", contents->DownloadSize());
+    confirm->Play(nullptr, {name},
+                  System::Action<Tarsk::DownloadConfirm::Result>([self, part, contents, registerViews](Tarsk::DownloadConfirm::Result result) {
+                    if (!result.isAccept || !self) return;
+                    registerViews();
+                    DownloadContentsScene::Open(contents, System::Action<>([self, part] {
+                      if (self) self->PlayStory(part);
+                    }));
+                  }));
+    return;
+  }
   Tarsk::TextDialog::Create(this, "StoryPlay", {});
-  Tarsk::TextDialog::SetMessageParameters({part->StoryPartMst() ? part->StoryPartMst()->Name() : part->Title()});
+  Tarsk::TextDialog::SetMessageParameters({name});
   Tarsk::TextDialog::SetOnClosedOnce([self, part, registerViews](Tarsk::DialogResultCode code) {
     if (code != Tarsk::DialogResultCode::Append_0 || !self) return;
     registerViews();
@@ -563,15 +581,27 @@ void StoryChapterListScene::PlayStory(const Story::StoryPartPtr& part) {
 }
 
 void StoryChapterListScene::SendStoryRead(std::uint32_t storyId, std::uint32_t storyPartId, bool storyIsRead, Action onComplete) {
+  // A band's encounter story read for the first time opens its chat chapter; decided before
+  // the reading marks the part read.
+  const auto partData = Tarsk::MngStoryData::GetStoryPartData(storyPartId);
+  const bool firstEncounter = Tarsk::TutorialSettings::IsEncountStory(storyPartId) && (!partData || !partData->IsRead());
   Engine::Ref<StoryChapterListScene> self(this);
-  Tarsk::MngStoryData::SendStoryRead(storyId, storyPartId, [self, storyPartId, storyIsRead, onComplete](
+  Tarsk::MngStoryData::SendStoryRead(storyId, storyPartId, [self, storyPartId, storyIsRead, firstEncounter, onComplete](
                                                                const std::vector<Tarsk::ProtocolData::Reward>& rewards) {
     if (self) {
       self->m_ExistsReward = !storyIsRead && !rewards.empty();
       self->m_ReviewStoryPartId = storyIsRead ? 0 : storyPartId;
     }
+    if (firstEncounter) PushEncounterChatNotice(storyPartId);
     onComplete.Call();
   });
+}
+
+void StoryChapterListScene::PushEncounterChatNotice(std::uint32_t storyPartId) {
+  const auto chapter = Tarsk::TutorialSettings::GetEncountAfterChatChapter(storyPartId);
+  if (!chapter || Lumeva::Chat::MngChatData::IsReleased(chapter->ChapterId())) return;
+  Tarsk::NoticeManager::Push(Tarsk::NoticeChannelName::ChatNotice,
+                             Tarsk::Notice::ChatNoticeChannel::CreateInput(Tarsk::Notice::ChapterList{chapter}));
 }
 
 void StoryChapterListScene::AfterReturn() {

@@ -90,6 +90,9 @@ class StoryChapterListScene final : public Tarsk::SceneBase, public Tarsk::IScen
   void OpenShortMessage(const std::string& text);
   // The adventure scene's input for a part: its script, or its movies as commands.
   static std::any CreateAdventureInput(const Tarsk::IStoryPartData& part);
+  // After a band's encounter story: the notice of the chat chapter that follows it, unless
+  // that chapter is open already.
+  static void PushEncounterChatNotice(std::uint32_t storyPartId);
 
   const std::vector<ViewState>& Transition() const { return m_Transition; }
   const MySave& Save() const { return m_MySave; }

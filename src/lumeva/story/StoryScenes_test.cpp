@@ -15,6 +15,9 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/adventure/AdventureScene.h"
+#include "lumeva/chat/data/MngChatData.h"
+#include "lumeva/notice/ChatNotice.h"
+#include "lumeva/tutorial/TutorialSettings.h"
 #include "lumeva/gacha/testing/GachaTesting.h"
 #include "lumeva/story/StoryChapterListScene.h"
 #include "lumeva/story/StoryTopScene.h"
@@ -23,7 +26,12 @@
 #include "tarsk/network/Protocol.h"
 #include "tarsk/network/testing/PeerTransportTest.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/notice/NoticeManager.h"
+#include "tarsk/sound/MovieManager.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/mst/story/ChatTables.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -266,6 +274,140 @@ TEST_P(StoryRoadTest, AMovieOnlyPartPlaysItsMoviesAsCommandsAtTheirPlaces) {
   EXPECT_EQ(adventure->DirectCommandDatas[0]->LineNum(), 1);
   EXPECT_EQ(adventure->DirectCommandDatas[0]->CommandType(), Tarsk::Scenes::Adventure::CommandType::ShowMovie);
   EXPECT_EQ(adventure->DirectCommandDatas[0]->GetUintParam(0), 102u);
+}
+
+// A movie cache whose files are all missing, or all there.
+class StoryMovieStorage final : public Tarsk::IMovieStorage {
+ public:
+  bool missing = false;
+  std::string PlayableFilePath(const std::string&, const std::filesystem::path&) override { return {}; }
+  bool NeedsMovieCacheDownload(const std::string&) override { return missing; }
+};
+
+// Records the chat notices the story screens push.
+class StoryChatChannel final : public Fenlow::FenlowBehaviour, public Tarsk::Notice::INoticeChannel {
+ public:
+  std::vector<std::vector<std::uint32_t>> shown;  // chapter row ids of each notice
+  bool IsIdle() const override { return true; }
+  Tarsk::NoticeChannelName ChannelName() const override { return Tarsk::NoticeChannelName::ChatNotice; }
+  void Initialize() override {}
+  void SetVertical(bool) override {}
+  void Play(const std::any& arg, System::Action<>, System::Action<> onComplete) override {
+    std::vector<std::uint32_t> ids;
+    if (const auto* input = std::any_cast<Tarsk::Notice::ChatNoticeChannel::InputPtr>(&arg)) {
+      for (const auto& chapter : (*input)->ChatChapterList) ids.push_back(chapter ? chapter->Id() : 0);
+    }
+    shown.push_back(ids);
+    onComplete.Call();
+  }
+  void Skip() override {}
+};
+
+TEST_P(StoryRoadTest, ABandsEncounterStoryReadTheFirstTimeAnnouncesTheChatChapterAfterIt) {
+  auto settings = std::make_unique<Tarsk::TutorialSettings>();
+  settings->m_Scenario_Encounter_ADV = {{Tarsk::BAND_CATEGORY::TRUV, "101"}};
+  settings->m_EncounterAfter_Chat = {{Tarsk::BAND_CATEGORY::TRUV, "4"}};
+  Tarsk::TutorialSettings::SetInstance(std::move(settings));
+  auto* noticeObject = Engine::SceneObject::Create("Notice");
+  auto* channel = noticeObject->AddComponent<StoryChatChannel>();
+  noticeObject->AddComponent<Tarsk::NoticeManager>()->SetChannels({channel});
+  auto* scene = OpenChapters(1, ChapterType::Everyday, 1);
+  ASSERT_NE(scene, nullptr);
+  const auto chapter = Tarsk::ChatChapterMstTable::Get(4);
+  ASSERT_NE(chapter, nullptr);
+  auto comeBack = [&](std::uint32_t part) {
+    StoryChapterListScene::MySave save;
+    save.GroupId = 1;
+    save.ChapterType = ChapterType::Everyday;
+    save.StoryId = 1;
+    save.StoryPartId = part;
+    save.HasRead = true;
+    scene->SetSceneDataBackward(1, scene->SceneType(), {}, std::any(save), Tarsk::SceneType::AdventureScene, {});
+    bool reloaded = false;
+    scene->ReloadScene(false, [&reloaded] { reloaded = true; });
+    for (int i = 0; i < 300 && !reloaded; ++i) Pump(1);
+    EXPECT_TRUE(reloaded);
+  };
+  struct Case {
+    std::uint32_t part;
+    bool unread, chapterOpen;
+    std::size_t notices;
+    const char* why;
+  };
+  const Case cases[] = {
+      {102, true, false, 0, "not an encounter story"},
+      {101, false, false, 0, "read before: no first encounter"},
+      {101, true, true, 0, "the chat chapter is open already"},
+      {101, true, false, 1, "a first encounter: the chapter after it"},
+  };
+  for (const auto& c : cases) {
+    Tarsk::MngStoryData::Init();
+    Tarsk::MngStoryData::CreateWithMst();
+    if (!c.unread) {
+      Tarsk::ProtocolData::Story read;
+      read.master_story_id = 1;
+      read.master_story_part_ids = {101};
+      Tarsk::MngStoryData::UpdateReadStory({read});
+    }
+    Tarsk::ProtocolData::ChatProgress progress;
+    progress.chat_id = chapter->MasterChatId();
+    progress.room_id = chapter->RoomId();
+    progress.chapter_id = chapter->ChapterId();
+    Lumeva::Chat::MngChatData::UpdateProgressHash(c.chapterOpen ? std::vector<Tarsk::ProtocolData::ChatProgress>{progress}
+                                                           : std::vector<Tarsk::ProtocolData::ChatProgress>{});
+    channel->shown.clear();
+    comeBack(c.part);
+    ASSERT_EQ(channel->shown.size(), c.notices) << c.why;
+    if (c.notices) {
+      EXPECT_EQ(channel->shown[0], std::vector<std::uint32_t>{4}) << c.why;
+    }
+  }
+  EXPECT_FALSE(Tarsk::InputManager::Locks());
+}
+
+TEST_P(StoryRoadTest, APartWhoseMoviesAreMissingAsksForTheDownloadFirst) {
+  auto* system = MakeDialog<Tarsk::SystemDialogObject>("System");
+  Tarsk::SystemDialog::SetObject(system);
+  Tarsk::TextDialog::SetObject(MakeDialog<Tarsk::TextDialogObject>("TextDialog"));
+  auto movies = std::make_shared<StoryMovieStorage>();
+  Tarsk::MovieManager::SetStorage(movies);
+  Engine::SceneObject::Create("MovieManager")->AddComponent<Tarsk::MovieManager>();
+  Frames(1);
+  Tarsk::MovieManager::AddLocalMstData();
+  const auto part = Tarsk::MngStoryData::GetStoryPartData(302);
+  ASSERT_NE(part, nullptr);
+  ASSERT_FALSE(part->MovieIds().empty());
+  auto* scene = OpenChapters(1, ChapterType::Everyday, 1);
+  ASSERT_NE(scene, nullptr);
+  // Missing: the download confirmation names the part; declining leaves everything as it was.
+  movies->missing = true;
+  scene->OpenPlayStoryDialog(part);
+  Frames(5);
+  EXPECT_FALSE(Tarsk::TextDialog::Object()->IsOpened()) << "not the plain play confirmation";
+  ASSERT_TRUE(system->IsOpened());
+  EXPECT_NE(system->MessageText().find(part->StoryPartMst()->Name()), std::string::npos) << system->MessageText();
+  system->CallAction(0);
+  Frames(10);
+  EXPECT_FALSE(scene->Save().HasRead);
+  EXPECT_TRUE(Tarsk::MngSaveData::MovieSaveData().MovieViewHistory().empty()) << "nothing recorded without playing";
+  EXPECT_FALSE(Tarsk::InputManager::Locks());
+  // In the cache: the plain confirmation.
+  movies->missing = false;
+  scene->OpenPlayStoryDialog(part);
+  Frames(5);
+  ASSERT_TRUE(Tarsk::TextDialog::Object()->IsOpened());
+  // Played: the movies go into the view history under their storage keys.
+  Tarsk::TextDialog::Object()->AppendButton(0)->SimulateClick();
+  Frames(60);
+  EXPECT_TRUE(scene->Save().HasRead);
+  const auto& history = Tarsk::MngSaveData::MovieSaveData().MovieViewHistory();
+  ASSERT_EQ(history.size(), 1u);
+  const auto movie = Tarsk::MovieManager::GetMstData(part->MovieIds()[0]);
+  ASSERT_NE(movie, nullptr);
+  EXPECT_EQ(history.begin()->first, movie->FolderPath() + movie->FileName()) << "its folder ends in a slash";
+  EXPECT_EQ(history.begin()->second.Id(), movie->Id());
+  EXPECT_FALSE(Tarsk::InputManager::Locks());
+  Tarsk::MovieManager::SetStorage(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StoryRoadTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),

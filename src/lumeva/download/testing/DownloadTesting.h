@@ -48,7 +48,7 @@ inline const std::vector<std::string>& ProfileIds() {
 }
 
 // The sample content: two story bundles, a core bundle, the profile pictures, a sound bank
-// and a movie (both labelled "Story").
+// and a movie (both labelled "Story"), and a split movie of its own label.
 inline ContentPackage Sample() {
   ContentPackage package;
   package.AddBundle(BundleSource{"story1", {{"Story/ep1.txt", AssetType::TextAsset, Tarsk::LoaderTesting::Bytes(std::string(40000, 'a'))}}, {}, {"Story"}});
@@ -64,6 +64,8 @@ inline ContentPackage Sample() {
   package.AddBundle(BundleSource{"profile", profiles, {}, {"Profile"}});
   package.AddSound(MediaSource{"StoryVoice", std::vector<std::uint8_t>(60000, 3), std::vector<std::uint8_t>(50000, 4), true, {"Story"}});
   package.AddMovie(MediaSource{"opening", Tarsk::LoaderTesting::Bytes("movie-bytes"), {}, false, {"Story"}});
+  // A movie stored split (only a story part's own download asks for it).
+  package.AddMovie(MediaSource{"Movie/Story/clip", std::vector<std::uint8_t>(5000, 7), {}, true, {"StoryMovie"}});
   return package;
 }
 

@@ -19,6 +19,8 @@ struct PlayerProfileInput {
   std::int64_t FriendLastLogin = 0;
   // His high-score rate as the server recorded it.
   Tarsk::ProtocolData::HighScoreRate FriendHighScoreRate;
+  // His clear, full-combo and all-perfect counts by difficulty, as the server recorded them.
+  Tarsk::ProtocolData::LiveDataSummary FriendLiveSummary;
   Tarsk::FRIEND_STATUS FriendStatus = Tarsk::FRIEND_STATUS::NONE;
   bool OpenMoveToTitleList = false;
 
@@ -35,6 +37,7 @@ struct PlayerProfileInput {
     input.FriendCard = std::make_shared<Tarsk::CardData>(data.FavoriteCardData());
     input.FriendLastLogin = data.LatestLoginTime();
     input.FriendHighScoreRate = data.LiveDataSummary().high_score_rate;
+    input.FriendLiveSummary = data.LiveDataSummary();
     input.FriendStatus = status;
     return input;
   }

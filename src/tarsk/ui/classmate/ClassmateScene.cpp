@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/enums/SceneType.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/SubMenuDialog.h"  // MainHeader.h needs it complete
 
@@ -65,6 +66,7 @@ void ClassmateScene::ReloadScene(bool isForward, Action onComplete) {
   std::stable_sort(m_Cards.begin(), m_Cards.end(),
                    [](const CardData* a, const CardData* b) { return a->ClassStatus() > b->ClassStatus(); });
   if (m_TotalText) m_TotalText->SetText(static_cast<long long>(m_Total));
+  if (m_TextLayout) m_TextLayout->Setup(m_Total);
   if (m_CardList) {
     m_CardList->OnInitializeItem = System::Action<ClassmateCardItem*>::Bind(this, &ClassmateScene::BindItem);
     m_CardList->Create(static_cast<int>(m_Cards.size()), nullptr);
@@ -76,14 +78,19 @@ void ClassmateScene::ReloadScene(bool isForward, Action onComplete) {
   onComplete.Call();
 }
 
+void ClassmateCardItem::Setup(const CardData* card, int classStatus) {
+  if (m_StatusText) m_StatusText->SetText(static_cast<long long>(card ? classStatus : 0));
+  if (m_Button) m_Button->SetEnable(card != nullptr);
+  if (m_Icon && card) m_Icon->Load(*card, nullptr);
+  if (m_Icon && !card) m_Icon->SetButtonAction(nullptr, nullptr);
+}
+
 void ClassmateScene::BindItem(ClassmateCardItem* item) {
   const int index = item->Index();
-  if (index < 0 || index >= static_cast<int>(m_Cards.size())) return;
-  const CardData* card = m_Cards[static_cast<std::size_t>(index)];
-  if (item->StatusText()) item->StatusText()->SetText(static_cast<long long>(card->ClassStatus()));
+  const CardData* card = index >= 0 && index < static_cast<int>(m_Cards.size()) ? m_Cards[static_cast<std::size_t>(index)] : nullptr;
+  item->Setup(card, card ? card->ClassStatus() : 0);
   ICardIconView* icon = item->Icon();
-  if (icon == nullptr) return;
-  icon->Load(*card, nullptr);
+  if (icon == nullptr || card == nullptr) return;
   Engine::Ref<ClassmateScene> self(this);
   icon->SetButtonAction(nullptr, Action([self, card] {
     if (self) self->PushSceneAdditive(SceneType::CardDetailScene, card);
@@ -127,10 +134,21 @@ void ClassmateScene::PostEnterScene(bool isForward, Action onComplete) {
   MainHeader::PlayEnter(isForward, std::move(onComplete));
 }
 
+namespace Scenes::Classmate {
+
+void ClassmateTextLayout::Setup(int totalStatusParam) {
+  if (m_totalStatusWordText) m_totalStatusWordText->SetText(TextMstTable::GetText(kTotalWordTextId));
+  if (m_totalStatusParamText) m_totalStatusParamText->SetText(static_cast<long long>(totalStatusParam));
+}
+
+LUMEVA_COMPONENT_DEFINE(ClassmateTextLayout, "Tarsk.Scenes.Classmate.ClassmateTextLayout", m_totalStatusWordText, m_totalStatusParamText);
+
+}  // namespace Scenes::Classmate
+
 LUMEVA_COMPONENT_DEFINE(ClassmateCatalogWindow, "Tarsk.ClassmateCatalogWindow", m_IconPrefab);
-LUMEVA_DERIVED_COMPONENT_DEFINE(ClassmateCardItem, ScrollItemBase, "Tarsk.ClassmateCardItem", m_Icon, m_StatusText);
+LUMEVA_DERIVED_COMPONENT_DEFINE(ClassmateCardItem, ScrollItemBase, "Tarsk.ClassmateCardItem", m_Icon, m_StatusText, m_Button);
 LUMEVA_DERIVED_COMPONENT_DEFINE(ClassmateCardList, ScrollBase<ClassmateCardItem>, "Tarsk.ClassmateCardList");
 LUMEVA_COMPONENT_DEFINE(ClassmateScene, "Tarsk.ClassmateScene", m_CardList, m_CatalogWindow, m_CatalogOpenButton,
-                        m_CatalogCloseButton, m_MenuTween, m_TotalText);
+                        m_CatalogCloseButton, m_MenuTween, m_TotalText, m_TextLayout);
 
 }  // namespace Tarsk

@@ -55,14 +55,19 @@ class ClassmateCardItem : public ScrollItemBase {
  public:
   ICardIconView* Icon() const { return m_Icon.Get(); }
   TextMeshUI* StatusText() const { return m_StatusText.Get(); }
-  void Bind(ICardIconView* icon, TextMeshUI* status) {
+  ButtonEvent* Button() const { return m_Button.Get(); }
+  void Bind(ICardIconView* icon, TextMeshUI* status, ButtonEvent* button = nullptr) {
     m_Icon = icon;
     m_StatusText = status;
+    m_Button = button;
   }
+  // The card's icon and class status; a row without a card shows 0 and takes no taps.
+  void Setup(const CardData* card, int classStatus);
 
  private:
   Engine::Ref<ICardIconView> m_Icon;
   Engine::Ref<TextMeshUI> m_StatusText;
+  Engine::Ref<ButtonEvent> m_Button;
 
  public:
   LUMEVA_COMPONENT_DECLARE(ClassmateCardItem);
@@ -72,6 +77,28 @@ class ClassmateCardList : public ScrollBase<ClassmateCardItem> {
  public:
   LUMEVA_COMPONENT_DECLARE(ClassmateCardList);
 };
+
+namespace Scenes::Classmate {
+
+// The total's label: the word and the number.
+class ClassmateTextLayout : public Fenlow::FenlowBehaviour {
+ public:
+  static constexpr const char* kTotalWordTextId = "DeckEdit_ClassmateTotalParam";
+  void Setup(int totalStatusParam);
+  void Bind(TextMeshUI* word, TextMeshUI* param) {
+    m_totalStatusWordText = word;
+    m_totalStatusParamText = param;
+  }
+
+ private:
+  Engine::Ref<TextMeshUI> m_totalStatusWordText;
+  Engine::Ref<TextMeshUI> m_totalStatusParamText;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(ClassmateTextLayout);
+};
+
+}  // namespace Scenes::Classmate
 
 class ClassmateScene : public SceneBase {
  public:
@@ -109,6 +136,7 @@ class ClassmateScene : public SceneBase {
     m_MenuTween = tween;
     m_TotalText = totalText;
   }
+  void BindTextLayout(Scenes::Classmate::ClassmateTextLayout* layout) { m_TextLayout = layout; }
 
  private:
   void BindItem(ClassmateCardItem* item);
@@ -121,6 +149,7 @@ class ClassmateScene : public SceneBase {
   Engine::Ref<ButtonEvent> m_CatalogCloseButton;
   Engine::Ref<MenuTween> m_MenuTween;
   Engine::Ref<TextMeshUI> m_TotalText;
+  Engine::Ref<Scenes::Classmate::ClassmateTextLayout> m_TextLayout;
   std::vector<const CardData*> m_Cards;
   int m_Total = 0;
 

@@ -7,6 +7,8 @@
 #include "engine/ui/Mask.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/testing/ModelTables.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/ui/controls/testing/ControlsTest.h"
 
 namespace {
@@ -192,6 +194,39 @@ TEST(ClassmateCatalogLayout, FiveRowsOfEightAndNineAlternately) {
   int total = 0;
   for (int r = 0; r < ClassmateCatalogWindow::kRows; ++r) total += ClassmateCatalogWindow::RowLength(r);
   EXPECT_EQ(total, ClassmateCatalogWindow::kMaxIcons);
+}
+
+TEST_F(ClassmateTest, TheTotalIsLabelledAndARowWithoutACardShowsZeroAndTakesNoTap) {
+  ASSERT_TRUE(MstTesting::WriteAndLoad<TextMstTable>(
+      "id,text_ja,text_en,master_release_label_id\nDeckEdit_ClassmateTotalParam,クラスメイト合計,Classmates' total,1\n"));
+  ClassmateScene* scene = MakeScene();
+  auto* layoutObject = Place("TotalLayout", scene->transform(), {0, 0, 300, 40});
+  auto* layout = layoutObject->AddComponent<Scenes::Classmate::ClassmateTextLayout>();
+  auto* word = Label("Word", layoutObject->transform());
+  auto* number = Label("Number", layoutObject->transform());
+  layout->Bind(word, number);
+  scene->BindTextLayout(layout);
+  scene->SetSceneDataForward(1, SceneType::HomeScene, ClassmateScene::CreateMyInput(Pointers(), 0));
+  scene->Setup(true, nullptr);
+  EXPECT_EQ(word->GetText(), TextMstTable::GetText("DeckEdit_ClassmateTotalParam"));
+  EXPECT_EQ(number->GetText(), "27");
+
+  // A row bound past the list's end: 0, no icon load, its button off.
+  auto* rowObject = Place("Row", scene->transform(), {0, 0, 100, 100});
+  auto* row = rowObject->AddComponent<ClassmateCardItem>();
+  auto* icon = rowObject->AddComponent<RecordingIcon>();
+  auto* button = MakeImage("RowButton", rowObject->transform(), {0, 0, 100, 100})->sceneObject()->AddComponent<ButtonEvent>();
+  row->Bind(icon, Label("RowStatus", rowObject->transform()), button);
+  row->Setup(cards[1].get(), cards[1]->ClassStatus());
+  EXPECT_EQ(row->StatusText()->GetText(), "12");
+  EXPECT_EQ(icon->loads.size(), 1u);
+  row->Setup(nullptr, 7);
+  EXPECT_EQ(row->StatusText()->GetText(), "0");
+  EXPECT_EQ(icon->loads.size(), 1u);
+  EXPECT_FALSE(icon->longPress) << "no card, no detail to open";
+  EXPECT_FALSE(button->enabled());
+  row->Setup(cards[0].get(), cards[0]->ClassStatus());
+  EXPECT_TRUE(button->enabled());
 }
 
 TEST_F(ClassmateTest, CatalogShowsAtMostFortyTwo) {

@@ -84,9 +84,9 @@ TEST_F(ClientShellTest, InstallsTheShellAndPushesTheFirstSceneWithItsDialogStack
 
   // The next screen gets a fresh dialog stack; the root canvas stays. (An empty screen: the
   // features' screens name components this program does not link.)
-  SceneController::PushSceneSingle(SceneType::ComicListScene);
+  SceneController::PushSceneSingle(SceneType::StampScene);
   Settle();
-  EXPECT_EQ(SceneController::TopSceneType(), SceneType::ComicListScene);
+  EXPECT_EQ(SceneController::TopSceneType(), SceneType::StampScene);
   EXPECT_NE(UIController::Instance(), nullptr);
   EXPECT_FALSE(controllerRef);
   EXPECT_FALSE(toastRef);
