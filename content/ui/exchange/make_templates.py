@@ -269,7 +269,7 @@ def toggle(name, label, pos, size):
     return node(name, pos, size, [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Exchange/toggle_off', 'm_RaycastTarget': True},
                                   {'type': 'Tarsk.ButtonEvent'}, {'type': 'Tarsk.ToggleButton', 'm_button': '@.', 'm_selectedImage': '@Selected'}], [
         image('Selected', 'UI/Exchange/toggle_on', (0, 0), size, active=False),
-        text('Label', label, (0, 2), (size[0] - 30, size[1] - 16), 30, INK, 'Center')])
+        text('Label', label, (14, 2), (size[0] - 64, size[1] - 16), 30, INK, 'Center')])
 
 
 def filter_dialog():

@@ -205,6 +205,23 @@ TEST_P(ExchangeListTest, TheConfirmationAndResultDialogsShowTheExchange) {
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+// The category filter dialog over the Star Shard list: the member category chosen, sold-out
+// members hidden.
+TEST_P(ExchangePictureTest, TheCategoryFilterDialog) {
+  auto* controller = Open(120, 3);
+  ASSERT_NE(controller, nullptr);
+  auto* dialog = controller->transform()->Find("Dialogs/Filter")->sceneObject()->GetComponent<Tarsk::Scenes::ExchangeItem::ExchangeItemFilterDialog>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->Open();
+  Frames(3);
+  dialog->CategoryToggleRadio()->GetToggle(4)->sceneObject()->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  dialog->SoldOutCheckBox()->GetToggle(1)->sceneObject()->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  Frames(10);
+  EXPECT_EQ(dialog->SelectCategoryFilter(), Tarsk::Scenes::ExchangeItem::ExchangeItemFilterDialog::CategoryFilter::Card);
+  EXPECT_EQ(dialog->SelectSoldOutFilter(), std::set<Tarsk::REWARD_TYPE>{Tarsk::REWARD_TYPE::STAMP});
+  EXPECT_TRUE(Matches(Name("exchange_filter"), Drawn()));
+}
+
 // The category filter over the shipped Star Shard offers and four more (a live ticket, an item
 // without a row, a stamp and a point reward): the categories narrow by reward type and item
 // category, a cleared sold-out box hides the sold-out offers of its kind only, reset restores
@@ -285,9 +302,16 @@ TEST_P(ExchangeListTest, ATicketExchangeListsTheCardsThatPassTheMemberFilter) {
   Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{1, 20, 2, 0}});
   Tarsk::MngExchangeItemData::CreateWithMst();
   auto* root = Engine::SceneTemplate::Load("scenes/ExchangeItemListScene")->Instantiate(nullptr);
-  auto* controller = root->GetComponent<Lumeva::ExchangeItemListScene>()->Controller();
+  auto* scene = root->GetComponent<Lumeva::ExchangeItemListScene>();
+  auto* controller = scene->Controller();
   ASSERT_NE(controller, nullptr);
   Frames(1);
+  // Entered with the ticket exchange: only its filter button shows (the counts' request has no
+  // server here, so the rows are laid out from the counts held).
+  scene->SetInputData(Lumeva::ExchangeSceneData::CreateInputData(Tarsk::ExchangeMstTable::Get(4)));
+  scene->LoadScene(true, nullptr);
+  EXPECT_TRUE(scene->FilterButton()->sceneObject()->activeSelf());
+  EXPECT_FALSE(scene->WaittingButton()->sceneObject()->activeSelf());
   controller->Show(Tarsk::EXCHANGE_TYPE::TICKET, Tarsk::CONSUME_TYPE::ITEM, 20, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
   Frames(5);
   const auto rewards = [&] {
@@ -305,7 +329,7 @@ TEST_P(ExchangeListTest, ATicketExchangeListsTheCardsThatPassTheMemberFilter) {
   EXPECT_FALSE(mark->activeSelf());
   const std::string stored = Tarsk::MngSaveData::OptionSaveData().MemberSort().SelectRarityTypes();
 
-  controller->OnFilterButton();
+  scene->FilterButton()->SimulateClick();
   Frames(3);
   ASSERT_TRUE(sort->Dialog()->IsOpened());
   sort->Dialog()->Row(Tarsk::MemberSortDialog::FilterType::RARITY)->SelectToggle(0);  // UR only
@@ -318,11 +342,12 @@ TEST_P(ExchangeListTest, ATicketExchangeListsTheCardsThatPassTheMemberFilter) {
 
   controller->OnFilterButton();
   Frames(3);
-  sort->Dialog()->Row(Tarsk::MemberSortDialog::FilterType::RARITY)->SelectToggle(0);
+  sort->Dialog()->Row(Tarsk::MemberSortDialog::FilterType::RARITY)->SelectToggle(1);  // SR only
   sort->Dialog()->AppendButton(0)->SimulateClick();
   Frames(5);
-  EXPECT_EQ(rewards(), (Cards{1016}));
+  EXPECT_EQ(rewards(), (Cards{1006, 1011, 1013}));
   EXPECT_TRUE(mark->activeSelf());
+  EXPECT_TRUE(Matches(Name("exchange_ticket"), Drawn()));
   EXPECT_EQ(Tarsk::MngSaveData::OptionSaveData().MemberSort().SelectRarityTypes(), stored) << "the exchange's filter is its own";
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
