@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "lumeva/gacha/GachaSceneData.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngExchangeItemData.h"
 #include "tarsk/data/model/RewardUtils.h"
@@ -321,9 +322,13 @@ LUMEVA_COMPONENT_DEFINE(ExchangeItemScrollItem, "Tarsk.Scenes.ExchangeItem.Excha
 
 void ExchangeItemController::Start() {
   Engine::Ref<ExchangeItemController> self(this);
-  MngExchangeItemData::OnUpdateExchangeTable() += [self, alive = std::weak_ptr<bool>(m_Alive)] {
-    if (!alive.expired() && self) self->UpdateOwnPoint();
-  };
+  // The currency held and what is left of each offer follow the points, the event points and
+  // the exchange counts.
+  for (ManagerUpdateEvent* event :
+       {&MngExchangeItemData::OnUpdateExchangeTable(), &MngCurrencyData::OnUpdatePointData(), &MngEventData::OnUpdateEventPointData()})
+    *event += [self, alive = std::weak_ptr<bool>(m_Alive)] {
+      if (!alive.expired() && self) self->UpdateOwnPoint();
+    };
   SetupMemberFilter();
 }
 

@@ -12,6 +12,29 @@
 
 namespace Lumeva::Scenes::Gacha {
 
+namespace {
+
+// A movie that cannot play (no row, no file) starts and ends at once, so no step waits on it.
+void PlayOn(Tarsk::MoviePlayer* player, bool loop, System::Action<> onPlayStart, System::Action<> onPlayEnd) {
+  if (!player || !player->IsReady()) {
+    onPlayStart.Call();
+    return onPlayEnd.Call();
+  }
+  player->OnPlayStart = std::move(onPlayStart);
+  player->OnPlayEnd = std::move(onPlayEnd);
+  player->Play(0, loop);
+}
+
+// The movie's frame goes to the canvas's picture.
+void ShowFrame(Tarsk::MoviePlayer* player, Engine::RawImage* image) {
+  if (!image) return;
+  Engine::Texture2D* texture = player ? player->Texture() : nullptr;
+  if (image->texture() != texture) image->setTexture(texture);
+  image->setEnabled(texture != nullptr);
+}
+
+}  // namespace
+
 void GachaMovieAnimation::Prepare(std::uint32_t movieID, Action onCompleted) {
   if (!m_player) return onCompleted.Call();
   m_player->sceneObject()->SetActive(true);
@@ -21,14 +44,7 @@ void GachaMovieAnimation::Prepare(std::uint32_t movieID, Action onCompleted) {
 
 void GachaMovieAnimation::Play(Action onPlayStart, Action onPlayEnd) {
   Visible();
-  // A movie that cannot play (no row, no file) starts and ends at once, so no step waits on it.
-  if (!m_player || !m_player->IsReady()) {
-    onPlayStart.Call();
-    return onPlayEnd.Call();
-  }
-  m_player->OnPlayStart = std::move(onPlayStart);
-  m_player->OnPlayEnd = std::move(onPlayEnd);
-  m_player->Play(0, m_isLoop);
+  PlayOn(m_player.Get(), m_isLoop, std::move(onPlayStart), std::move(onPlayEnd));
 }
 
 void GachaMovieAnimation::Stop(Action onStop) {
@@ -44,12 +60,7 @@ void GachaMovieAnimation::Hide() {
   if (m_screen) m_screen->SetActive(false);
 }
 
-void GachaMovieAnimation::LateUpdate() {
-  if (!m_image) return;
-  Engine::Texture2D* texture = m_player ? m_player->Texture() : nullptr;
-  if (m_image->texture() != texture) m_image->setTexture(texture);
-  m_image->setEnabled(texture != nullptr);
-}
+void GachaMovieAnimation::LateUpdate() { ShowFrame(m_player.Get(), m_image.Get()); }
 
 bool GachaMovieAnimation::IsShown() const { return m_screen && m_screen->activeSelf(); }
 
@@ -138,13 +149,7 @@ void CardMovieUI::Prepare(const Tarsk::CardMst&, bool, Action onCompleted) {
 
 void CardMovieUI::Play(Action onPlayStart, Action onPlayEnd) {
   Visible();
-  if (!m_player || !m_player->IsReady()) {
-    onPlayStart.Call();
-    return onPlayEnd.Call();
-  }
-  m_player->OnPlayStart = std::move(onPlayStart);
-  m_player->OnPlayEnd = std::move(onPlayEnd);
-  m_player->Play(0, false);
+  PlayOn(m_player.Get(), false, std::move(onPlayStart), std::move(onPlayEnd));
 }
 
 void CardMovieUI::Stop() {
@@ -161,12 +166,7 @@ void CardMovieUI::Hide() {
 
 bool CardMovieUI::IsShown() const { return m_screen && m_screen->activeSelf(); }
 
-void CardMovieUI::LateUpdate() {
-  if (!m_image) return;
-  Engine::Texture2D* texture = m_player ? m_player->Texture() : nullptr;
-  if (m_image->texture() != texture) m_image->setTexture(texture);
-  m_image->setEnabled(texture != nullptr);
-}
+void CardMovieUI::LateUpdate() { ShowFrame(m_player.Get(), m_image.Get()); }
 
 LUMEVA_COMPONENT_DEFINE(CardMovieUI, "Lumeva.Scenes.Gacha.CardMovieUI", m_player, m_screen, m_image);
 
