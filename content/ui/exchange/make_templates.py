@@ -52,6 +52,17 @@ def art():
 <rect x="2" y="2" width="116" height="40" rx="20" fill="#ff8a3d"/>
 <text x="60" y="31" font-family="DejaVu Sans" font-weight="bold" font-size="22" fill="#ffffff" text-anchor="middle">おすすめ</text></svg>
 ''')
+    write(os.path.join(out, 'toggle_off.svg'), '''<svg xmlns="http://www.w3.org/2000/svg" width="200" height="84" viewBox="0 0 200 84">
+<rect x="3" y="3" width="194" height="78" rx="39" fill="#ffffff" stroke="#d9c3ef" stroke-width="4"/></svg>
+''')
+    write(os.path.join(out, 'toggle_on.svg'), '''<svg xmlns="http://www.w3.org/2000/svg" width="200" height="84" viewBox="0 0 200 84">
+<rect x="3" y="3" width="194" height="78" rx="39" fill="#ffe3f0" stroke="#e8428a" stroke-width="6"/>
+<circle cx="30" cy="42" r="14" fill="#e8428a"/><path d="M23,42 L29,48 L38,36" stroke="#ffffff" stroke-width="4" fill="none" stroke-linecap="round"/></svg>
+''')
+    write(os.path.join(out, 'filter_mark.svg'), '''<svg xmlns="http://www.w3.org/2000/svg" width="44" height="44" viewBox="0 0 44 44">
+<circle cx="22" cy="22" r="19" fill="#ff8a3d" stroke="#ffffff" stroke-width="4"/>
+<path d="M12,14 H32 L24,24 V32 L20,30 V24Z" fill="#ffffff"/></svg>
+''')
     for name, sign in (('step_minus', 'M18,30 H42'), ('step_plus', 'M18,30 H42 M30,18 V42')):
         write(os.path.join(out, f'{name}.svg'), f'''<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60" viewBox="0 0 60 60">
 <circle cx="30" cy="30" r="27" fill="#e8428a" stroke="#ffffff" stroke-width="4"/>
@@ -205,11 +216,101 @@ def amount_dialog():
                 button('Exchange', 'UI/Art/button_pink', '交換する', (230, 0), (400, 124), 38)])])], active=False)
 
 
+def reward_block(y):
+    # The reward with its name, amount and detail, shared by the confirmation and result dialogs.
+    return [reward_icon('Reward', (-420, y), 0.9),
+            text('Name', '', (130, y + 50), (760, 70), 40, INK, 'Left'),
+            text('Count', '', (130, y - 10), (760, 50), 32, SOFT, 'Left'),
+            text('Detail', '', (130, y - 70), (760, 60), 26, SOFT, 'Left')]
+
+
+def after_row(y):
+    return node('After', (0, y), (760, 60), children=[
+        text('Label', '交換後の所持数', (-200, 0), (320, 50), 28, SOFT, 'Right'),
+        image('Icon', None, (0, 0), (52, 52), preserve=True),
+        text('Value', '', (160, 0), (260, 56), 40, INK, 'Left')])
+
+
+def shared_refs():
+    return {'m_RewardIcons': '@Panel/Reward', 'm_RewardNameText': '@Panel/Name', 'm_RewardCountText': '@Panel/Count',
+            'm_RewardDetailText': '@Panel/Detail', 'm_ExchangeAmountText': '@Panel/Amount/Value',
+            'm_PointAmountToText': '@Panel/After/Value', 'm_ExchangeAmountObject': '@Panel/Amount', 'm_EchangeItemImg': '@Panel/After/Icon'}
+
+
+def shown_dialog(name, comp, title, buttons):
+    # The confirmation and result dialogs: the reward, the number of exchanges, what is left.
+    return stretch(name, [dict(comp, **shared_refs())], [
+        stretch('Backdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AA6'}]),
+        image('Panel', 'UI/Art/dialog_panel', (0, 0), (1240, 720), children=[
+            image('Title', 'UI/Art/title_ribbon', (0, 290), (620, 90), children=[text('Text', title, (0, 4), (560, 70), 40, WHITE, 'Center')]),
+            *reward_block(110),
+            node('Amount', (0, -60), (760, 60), children=[
+                text('Label', '交換数', (-200, 0), (320, 50), 28, SOFT, 'Right'),
+                text('Value', '1', (160, 0), (260, 56), 40, INK, 'Left')]),
+            after_row(-130),
+            node('Buttons', (0, -260), (1000, 130), children=buttons)])], active=False)
+
+
+def confirm_dialog():
+    return shown_dialog('Confirm', {'type': 'Tarsk.Scenes.ExchangeItem.ExchangeItemConfirmDialog', 'm_escapeButton': '@Panel/Buttons/Close',
+                                    'm_ExchangeButton': '@Panel/Buttons/Exchange', 'm_ExchangeButtonText': '@Panel/Buttons/Exchange/Label'},
+                        '交換の確認', [button('Close', 'UI/Art/button_gray', 'キャンセル', (-230, 0), (400, 124), 38),
+                                   button('Exchange', 'UI/Art/button_pink', '交換する', (230, 0), (400, 124), 38)])
+
+
+def result_dialog():
+    return shown_dialog('Result', {'type': 'Tarsk.Scenes.ExchangeItem.ExchangeItemResultDialog', 'm_escapeButton': '@Panel/Buttons/Close',
+                                   'm_ExchangeButton': '@Panel/Buttons/Close'},
+                        '交換しました', [button('Close', 'UI/Art/button_pink', 'OK', (0, 0), (400, 124), 38)])
+
+
+def toggle(name, label, pos, size):
+    # A toggle tile: plate, label and the selected frame with its check.
+    return node(name, pos, size, [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Exchange/toggle_off', 'm_RaycastTarget': True},
+                                  {'type': 'Tarsk.ButtonEvent'}, {'type': 'Tarsk.ToggleButton', 'm_button': '@.', 'm_selectedImage': '@Selected'}], [
+        image('Selected', 'UI/Exchange/toggle_on', (0, 0), size, active=False),
+        text('Label', label, (14, 2), (size[0] - 64, size[1] - 16), 30, INK, 'Center')])
+
+
+def filter_dialog():
+    categories = ['すべて', 'メイン', 'チケット', 'スタンプ', 'メンバー']
+    sold_out = ['スタンプ', 'メンバー']
+    radio = [toggle(f'#{i}', label, (-440 + i * 220, 0), (200, 84)) for i, label in enumerate(categories)]
+    boxes = [toggle(f'#{i}', label, (-110 + i * 220, 0), (200, 84)) for i, label in enumerate(sold_out)]
+    comp = {'type': 'Tarsk.Scenes.ExchangeItem.ExchangeItemFilterDialog', 'm_escapeButton': '@Panel/Buttons/Cancel',
+            'm_CategoryToggleRadio': '@Panel/Category/Row', 'm_SoldOutCheckBox': '@Panel/SoldOut/Row',
+            'm_ResetButton': '@Panel/Buttons/Reset', 'm_CloseButton': '@Panel/Buttons/Decide'}
+    return stretch('Filter', [comp], [
+        stretch('Backdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AA6'}]),
+        image('Panel', 'UI/Art/dialog_panel', (0, 0), (1240, 720), children=[
+            image('Title', 'UI/Art/title_ribbon', (0, 290), (620, 90), children=[text('Text', '絞り込み', (0, 4), (560, 70), 40, WHITE, 'Center')]),
+            node('Category', (0, 130), (1160, 160), children=[
+                text('Label', 'カテゴリ', (-420, 50), (300, 44), 30, SOFT, 'Left'),
+                node('Row', (0, -20), (1160, 90), [{'type': 'Tarsk.ToggleRadio', 'm_list': [f'@#{i}' for i in range(len(categories))]}], radio)]),
+            node('SoldOut', (0, -60), (1160, 160), children=[
+                text('Label', '交換済みを表示', (-370, 50), (400, 44), 30, SOFT, 'Left'),
+                node('Row', (0, -20), (1160, 90), [{'type': 'Tarsk.ToggleCheckBox', 'm_list': [f'@#{i}' for i in range(len(sold_out))]}], boxes)]),
+            node('Buttons', (0, -250), (1100, 130), children=[
+                button('Reset', 'UI/Art/button_gray', 'リセット', (-360, 0), (320, 116), 36),
+                button('Cancel', 'UI/Art/button_gray', 'キャンセル', (0, 0), (320, 116), 36),
+                button('Decide', 'UI/Art/button_pink', '決定', (360, 0), (320, 116), 36)])])], active=False)
+
+
+def filter_button():
+    # The member filter of a ticket exchange; its mark shows while a filter is set.
+    b = button('Filter', 'UI/Art/button_gray', '絞り込み', (-620, 350), (300, 90), 32, active=False)
+    b['components'].append({'type': 'Lumeva.Scenes.MemberList.MemberListTextLayout', 'm_sortAdaptationImage': '@Mark'})
+    b['children'].append(image('Mark', 'UI/Exchange/filter_mark', (130, 30), (44, 44), active=False))
+    return b
+
+
 def scene():
     controller = stretch('Controller', [{
         'type': 'Tarsk.Scenes.ExchangeItem.ExchangeItemController', 'm_PointNameText': '@Currency/Name', 'm_OwnPointText': '@Currency/Value',
         'm_EmptyText': '@Empty', 'm_ExchageItemImg': '@Currency/Icon', 'm_Scroll': '@List/View', 'm_RowTemplate': '@List/View/Content/Row',
-        'm_AmountDialog': '@Dialogs/Amount'}], [
+        'm_AmountDialog': '@Dialogs/Amount', 'm_ResultDialog': '@Dialogs/Result', 'm_MemberSortController': '@.',
+        'm_MemberListTextLayout': 'Filter', 'm_SortDialogTemplate': 'UI/Menus/MemberSortDialog', 'm_SortDialogRoot': '@Dialogs'},
+        {'type': 'Lumeva.MemberSortController'}], [
         node('Currency', (560, 350), (620, 90), children=[
             image('Plate', 'UI/Exchange/currency_plate', (0, 0), (620, 90)),
             image('Icon', None, (-260, 0), (60, 60), preserve=True),
@@ -225,7 +326,7 @@ def scene():
                                                    {'type': 'ContentSizeFitter', 'm_VerticalFit': 'PreferredSize'}],
                        [row()], anchor=((0, 1), (1, 1)), pivot=(0.5, 1))], anchor=((0, 0), (1, 1)))]),
         text('Empty', '', (0, -80), (1200, 80), 36, SOFT, 'Center'),
-        stretch('Dialogs', [], [amount_dialog()])])
+        stretch('Dialogs', [], [amount_dialog(), confirm_dialog(), result_dialog(), filter_dialog()])])
     root = {'name': 'ExchangeItemListScene', 'rect': {}, 'components': [
         {'type': 'Canvas', 'm_SortingOrder': 10},
         {'type': 'CanvasScaler', 'm_UiScaleMode': 1, 'm_ReferenceResolution': [1920, 1080], 'm_ScreenMatchMode': 1},
@@ -236,7 +337,7 @@ def scene():
             stretch('Bg', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Exchange/exchange_bg', 'm_RaycastTarget': False}]),
             controller,
             button('Waiting', 'UI/Art/button_gray', 'シールを集める', (-620, 350), (360, 90), 32, active=False),
-            button('Filter', 'UI/Art/button_gray', '絞り込み', (-620, 350), (300, 90), 32, active=False)]}
+            filter_button()]}
     resolve(root, [], None)
     write(os.path.join(SCENES, 'ExchangeItemListScene.json'), json.dumps(root, indent=1, ensure_ascii=False) + '\n')
 
@@ -266,7 +367,8 @@ def resolve(n, path, icon_root):
 def banners():
     out = os.path.join(HERE, 'bundle', 'Exchange', 'Banner')
     for name, (a, b, title) in {'exchange_banner_star_shard': ('#8a6cff', '#d7c8ff', 'Star Shard'),
-                                'exchange_banner_winter_lantern': ('#ff8a5c', '#ffe0b8', 'Winter Lantern')}.items():
+                                'exchange_banner_winter_lantern': ('#ff8a5c', '#ffe0b8', 'Winter Lantern'),
+                                'exchange_banner_member_ticket': ('#e8428a', '#ffc4e0', 'Member Select')}.items():
         write(os.path.join(out, f'{name}.svg'), f'''<svg xmlns="http://www.w3.org/2000/svg" width="640" height="200" viewBox="0 0 640 200">
 <defs><linearGradient id="b" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="{b}"/><stop offset="1" stop-color="{a}"/></linearGradient></defs>
 <rect x="4" y="4" width="632" height="192" rx="26" fill="url(#b)" stroke="#ffffff" stroke-width="6"/>

@@ -275,6 +275,21 @@ def card_list():
         tap_area('Tap')], active=False)
 
 
+def tap_wait():
+    # A looping wait until a tap, with its exit; on the shared movie.
+    return stretch('TapWait', [{'type': 'Lumeva.Scenes.Gacha.TapWaitEffectSequence', 'm_moviePlayer': 'SharedMovie',
+                               'm_animatorPlayer': '@Loop', 'm_tapEvent': '@Tap'}], [
+        node('Loop', (0, -380), (600, 80), player([('Wait', 1.2, True, []), ('Exit', 0.3, False, [(0.3, 'AnimationEvent_NotifyEnd', '')])], lite=True),
+             [text('Text', 'TAP', (0, 0), (600, 80), 44, WHITE, bold=True)]),
+        tap_area('Tap')], active=False)
+
+
+def card_movie():
+    return stretch('CardMovie', [{'type': 'Tarsk.MoviePlayer'}, {'type': 'Lumeva.Scenes.Gacha.CardMovieUI', 'm_player': '@.',
+                                                                 'm_screen': '@Screen', 'm_image': '@Screen'}],
+                   [stretch('Screen', [{'type': 'CanvasRenderer'}, {'type': 'RawImage', 'm_RaycastTarget': False}], active=False)])
+
+
 def scene():
     intro = stretch('Intro', [{'type': 'Lumeva.Scenes.Gacha.MoviePlayEffectSequence', 'm_animatorPlayer': '@Overlay',
                                'm_tapEvent': '@Tap'}], [
@@ -295,7 +310,7 @@ def scene():
             stretch('Bg', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Gacha/play_bg', 'm_RaycastTarget': False}]),
             stretch('WhiteBg', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Gacha/Reveal/white_bg',
                                                              'm_RaycastTarget': False}], active=False),
-            movie('SharedMovie'), movie('SerifMovie'), intro, card_list(),
+            movie('SharedMovie'), movie('SerifMovie'), card_movie(), intro, tap_wait(), card_list(),
             flip('FlipR', 'R'), flip('FlipSR', 'SR'), flip('FlipUR', 'UR'), skip]}
     resolve(root, [])
     write(os.path.join(SCENES, 'GachaPlayScene.json'), json.dumps(root, indent=1, ensure_ascii=False) + '\n')

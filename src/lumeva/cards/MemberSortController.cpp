@@ -288,14 +288,27 @@ void MemberSortController::OnDialogClosed(Tarsk::DialogResultCode code) {
     OnChangeSort.Call();
     return;
   }
-  // Closed another way: what the dialog changed is undone.
-  ReadSaveRecord();
+  // Closed another way: what the dialog changed is undone (a controller without save data
+  // goes back to what it held when the dialog opened).
+  if (m_IsUseSaveData) return ReadSaveRecord();
+  m_selectSuitTypeList = m_Undo.Suit;
+  m_selectGroupTypeList = m_Undo.Group;
+  m_selectRarityTypeList = m_Undo.Rarity;
+  m_selectLiveSkillTypeList = m_Undo.LiveSkill;
+  m_selectAwakeningTypeList = m_Undo.Awakening;
+  m_selectSortType = m_Undo.Sort;
+}
+
+void MemberSortController::KeepUndo() {
+  m_Undo = {m_selectSuitTypeList, m_selectGroupTypeList, m_selectRarityTypeList, m_selectLiveSkillTypeList, m_selectAwakeningTypeList,
+            m_selectSortType};
 }
 
 void MemberSortController::OpenFilteringDialog() {
   Tarsk::MemberSortDialog* dialog = m_memberSortDialog.Get();
   if (dialog == nullptr) return;
   Engine::Ref<MemberSortController> self(this);
+  KeepUndo();
   dialog->OnClosedOnce = [self](Tarsk::DialogResultCode code) {
     if (self) self->OnDialogClosed(code);
   };
@@ -307,6 +320,7 @@ void MemberSortController::OpenSortDialog() {
   Tarsk::MemberSortDialog* dialog = m_memberSortDialog.Get();
   if (dialog == nullptr) return;
   Engine::Ref<MemberSortController> self(this);
+  KeepUndo();
   dialog->OnClosedOnce = [self](Tarsk::DialogResultCode code) {
     if (self) self->OnDialogClosed(code);
   };

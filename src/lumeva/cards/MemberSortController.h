@@ -109,6 +109,7 @@ class MemberSortController : public Fenlow::FenlowBehaviour {
   void ReadSaveRecord();
   void BindDialog();
   void OnDialogClosed(Tarsk::DialogResultCode code);
+  void KeepUndo();
   bool AllSelections(bool value) const;
   std::int32_t AttributeValue(const Tarsk::CardData& card, int attribute, const DeckCards* deck, int pos,
                               const Tarsk::EventData* eventData, std::uint32_t liveId) const;
@@ -123,6 +124,11 @@ class MemberSortController : public Fenlow::FenlowBehaviour {
   const Tarsk::EventData* m_eventData = nullptr;
   bool m_showEventBonus = false;
   SaveRecord* m_SaveData = nullptr;
+  // The selections when the dialog opened.
+  struct Undo {
+    std::vector<bool> Suit, Group, Rarity, LiveSkill, Awakening;
+    SortType Sort = SortType::Rarity;
+  } m_Undo;
 
  public:
   LUMEVA_COMPONENT_DECLARE(MemberSortController);

@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "lumeva/gacha/GachaSceneData.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngExchangeItemData.h"
 #include "tarsk/data/model/RewardUtils.h"
@@ -22,6 +23,7 @@
 #include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/ShellPorts.h"
+#include "tarsk/ui/sortdialog/MemberSortDialog.h"
 
 namespace Tarsk::Scenes::ExchangeItem {
 
@@ -52,21 +54,65 @@ void ExchangeLoadMiniIcon(const Engine::Component* owner, Engine::Image* image, 
 
 }  // namespace
 
-// --- the amount dialog -------------------------------------------------------------------------
+// --- the dialogs --------------------------------------------------------------------------------
 
-void ExchangeItemAmountDialog::Start() {
+void ExchangeItemDialogBase::Start() {
   DialogBase::Start();
   Bind();
 }
 
-void ExchangeItemAmountDialog::Bind() {
-  Engine::Ref<ExchangeItemAmountDialog> self(this);
-  if (m_ExchangeButton) {
-    SetAppendButtons({m_ExchangeButton.Get()});
-    SetAppendButtonAction(0, [self] {
-      if (self) self->Close();
-    });
+void ExchangeItemDialogBase::Bind() {
+  if (!m_ExchangeButton) return;
+  Engine::Ref<ExchangeItemDialogBase> self(this);
+  SetAppendButtons({m_ExchangeButton.Get()});
+  SetAppendButtonAction(0, [self] {
+    if (self) self->Close();
+  });
+}
+
+void ExchangeItemDialogBase::Initialize(ItemPtr item, int exchangeAmount) {
+  Bind();
+  m_Item = std::move(item);
+  if (!m_Item) return;
+  const auto& reward = m_Item->ExchangeItemRewardMst();
+  if (m_EchangeItemImg) ExchangeLoadMiniIcon(this, m_EchangeItemImg.Get(), *m_Item);
+  if (reward) {
+    if (m_RewardIcons) m_RewardIcons->Load(reward->Type(), reward->Value(), reward->Amount(), nullptr);
+    std::string name = ExchangeRewardName(*reward);
+    if (const auto chara = ExchangeCardCharacter(*reward)) name = chara->Name();
+    if (m_RewardNameText) m_RewardNameText->SetText(name);
+    if (m_RewardDetailText) m_RewardDetailText->SetText(RewardUtils::GetRewardDetail(reward->Type(), reward->Value()));
+    if (m_RewardCountText) m_RewardCountText->SetText(RewardUtils::GetRewardAmountX(reward->Type(), reward->Amount()));
   }
+  m_OwnPointAmount = m_Item->GetOwnPointAmount();
+  if (m_ExchangeAmountObject) m_ExchangeAmountObject->SetActive(m_Item->IsRewardCountable());
+  // The labels settle over two frames: 0, then the amount passed in.
+  const unsigned generation = ++m_Generation;
+  Engine::Ref<ExchangeItemDialogBase> self(this);
+  CallWaitForOneFrame([self, generation, exchangeAmount] {
+    if (!self || self->m_Generation != generation) return;
+    self->SetExchangeAmount(0);
+    self->CallWaitForOneFrame([self, generation, exchangeAmount] {
+      if (self && self->m_Generation == generation) self->SetExchangeAmount(exchangeAmount);
+    });
+  });
+}
+
+void ExchangeItemDialogBase::SetExchangeAmount(int amount) {
+  if (m_ExchangeAmountText) m_ExchangeAmountText->SetText(std::to_string(amount));
+  if (m_PointAmountToText && m_Item) {
+    const std::int64_t left = m_OwnPointAmount - static_cast<std::int64_t>(amount) * m_Item->PointAmount();
+    m_PointAmountToText->SetText(std::to_string(std::max<std::int64_t>(0, left)));
+  }
+}
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(ExchangeItemDialogBase, DialogBase, "Tarsk.Scenes.ExchangeItem.ExchangeItemDialogBase", m_RewardIcons,
+                                m_RewardNameText, m_RewardCountText, m_RewardDetailText, m_ExchangeAmountText, m_PointAmountToText,
+                                m_ExchangeAmountObject, m_EchangeItemImg, m_ExchangeButton);
+
+void ExchangeItemAmountDialog::Bind() {
+  ExchangeItemDialogBase::Bind();
+  Engine::Ref<ExchangeItemAmountDialog> self(this);
   if (m_ValueRegulator)
     m_ValueRegulator->OnChangeValue = [self](int value) {
       if (!self) return;
@@ -76,12 +122,10 @@ void ExchangeItemAmountDialog::Bind() {
 }
 
 void ExchangeItemAmountDialog::Initialize(ItemPtr item, int exchangeAmount, int exchangeLimit) {
-  Bind();
-  m_Item = std::move(item);
-  if (!m_Item) return;
+  if (!item) return;
   ExchangeAmount = exchangeAmount < 1 ? 1 : std::min(exchangeAmount, exchangeLimit);
-  const auto& reward = m_Item->ExchangeItemRewardMst();
-  const bool countable = m_Item->IsRewardCountable();
+  const auto& reward = item->ExchangeItemRewardMst();
+  const bool countable = item->IsRewardCountable();
   if (m_ValueRegulator) {
     m_ValueRegulator->sceneObject()->SetActive(countable);
     if (countable) {
@@ -98,44 +142,113 @@ void ExchangeItemAmountDialog::Initialize(ItemPtr item, int exchangeAmount, int 
     }
   }
   if (m_CharacterExchangeMesseage) m_CharacterExchangeMesseage->SetActive(reward && reward->Type() == REWARD_TYPE::CARD);
-  // The shared part: reward, name, detail, amount and the currency left.
-  if (m_EchangeItemImg) ExchangeLoadMiniIcon(this, m_EchangeItemImg.Get(), *m_Item);
-  if (reward) {
-    if (m_RewardIcons) m_RewardIcons->Load(reward->Type(), reward->Value(), reward->Amount(), nullptr);
-    std::string name = ExchangeRewardName(*reward);
-    if (const auto chara = ExchangeCardCharacter(*reward)) name = chara->Name();
-    if (m_RewardNameText) m_RewardNameText->SetText(name);
-    if (m_RewardDetailText) m_RewardDetailText->SetText(RewardUtils::GetRewardDetail(reward->Type(), reward->Value()));
-    if (m_RewardCountText) m_RewardCountText->SetText(RewardUtils::GetRewardAmountX(reward->Type(), reward->Amount()));
-  }
-  m_OwnPointAmount = m_Item->GetOwnPointAmount();
-  if (m_ExchangeAmountObject) m_ExchangeAmountObject->SetActive(countable);
+  ExchangeItemDialogBase::Initialize(std::move(item), exchangeAmount);
   SetEscapeButtonEnable(!TutorialController::IsTutorialDoing());
   SetEscapeButtonGrayout(TutorialController::IsTutorialDoing());
-  // The labels settle over two frames: 0, then the amount passed in.
-  const unsigned generation = ++m_Generation;
-  Engine::Ref<ExchangeItemAmountDialog> self(this);
-  CallWaitForOneFrame([self, generation, exchangeAmount] {
-    if (!self || self->m_Generation != generation) return;
-    self->SetExchangeAmount(0);
-    self->CallWaitForOneFrame([self, generation, exchangeAmount] {
-      if (self && self->m_Generation == generation) self->SetExchangeAmount(exchangeAmount);
-    });
-  });
 }
 
-void ExchangeItemAmountDialog::SetExchangeAmount(int amount) {
-  if (m_ExchangeAmountText) m_ExchangeAmountText->SetText(std::to_string(amount));
-  if (m_PointAmountToText && m_Item) {
-    const std::int64_t left = m_OwnPointAmount - static_cast<std::int64_t>(amount) * m_Item->PointAmount();
-    m_PointAmountToText->SetText(std::to_string(std::max<std::int64_t>(0, left)));
+LUMEVA_DERIVED_COMPONENT_DEFINE(ExchangeItemAmountDialog, ExchangeItemDialogBase, "Tarsk.Scenes.ExchangeItem.ExchangeItemAmountDialog",
+                                m_CharacterExchangeMesseage, m_ValueRegulator);
+
+void ExchangeItemConfirmDialog::Open(ItemPtr item, int exchangeAmount, int /*exchangeLimit*/) {
+  const POINT_TYPE pointType = item ? item->PointType() : POINT_TYPE::NONE;
+  Initialize(std::move(item), exchangeAmount);
+  if (m_ExchangeButtonText) m_ExchangeButtonText->SetText(ExchangeItemUtils::GetExchangeName(pointType));
+  DialogBase::Open();
+}
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(ExchangeItemConfirmDialog, ExchangeItemDialogBase, "Tarsk.Scenes.ExchangeItem.ExchangeItemConfirmDialog",
+                                m_ExchangeButtonText);
+
+void ExchangeItemResultDialog::Open(ItemPtr item, int exchangeAmount) {
+  Initialize(std::move(item), exchangeAmount);
+  DialogBase::Open();
+}
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(ExchangeItemResultDialog, ExchangeItemDialogBase, "Tarsk.Scenes.ExchangeItem.ExchangeItemResultDialog");
+
+const std::vector<ExchangeItemFilterDialog::CategoryFilterContainer>& ExchangeItemFilterDialog::Containers(CategoryFilter category) {
+  static const std::vector<CategoryFilterContainer> none;
+  static const std::vector<CategoryFilterContainer> main{{{REWARD_TYPE::POINT}, {}}};
+  static const std::vector<CategoryFilterContainer> ticket{{{REWARD_TYPE::ITEM}, {ITEM_CATEGORY::TICKET}}};
+  static const std::vector<CategoryFilterContainer> stamp{{{REWARD_TYPE::STAMP}, {}}};
+  static const std::vector<CategoryFilterContainer> card{{{REWARD_TYPE::CARD}, {}}};
+  switch (category) {
+    case CategoryFilter::Main: return main;
+    case CategoryFilter::Ticket: return ticket;
+    case CategoryFilter::Stamp: return stamp;
+    case CategoryFilter::Card: return card;
+    default: return none;
   }
 }
 
-LUMEVA_DERIVED_COMPONENT_DEFINE(ExchangeItemAmountDialog, DialogBase, "Tarsk.Scenes.ExchangeItem.ExchangeItemAmountDialog",
-                                m_RewardIcons, m_RewardNameText, m_RewardCountText, m_RewardDetailText, m_ExchangeAmountText,
-                                m_PointAmountToText, m_ExchangeAmountObject, m_CharacterExchangeMesseage, m_EchangeItemImg,
-                                m_ValueRegulator, m_ExchangeButton);
+bool ExchangeItemFilterDialog::CategoryFilterContainer::Filter(const ExchangeItemData& item) const {
+  const auto& reward = item.ExchangeItemRewardMst();
+  const REWARD_TYPE type = reward ? reward->Type() : REWARD_TYPE::NONE;
+  if (!RewardTypeFilter.empty() && !RewardTypeFilter.contains(type)) return false;
+  if (!ItemCategoryFilter.empty() && reward)
+    if (const auto row = ItemMstTable::Get(reward->Value())) return ItemCategoryFilter.contains(row->Category());
+  return true;
+}
+
+std::vector<ItemPtr> ExchangeItemFilterDialog::Filter(const std::vector<ItemPtr>& dataList) const {
+  const auto& containers = Containers(m_SelectCategoryFilter);
+  std::vector<ItemPtr> kept;
+  for (const auto& item : dataList) {
+    if (!item) continue;
+    if (!containers.empty() &&
+        std::none_of(containers.begin(), containers.end(), [&item](const CategoryFilterContainer& c) { return c.Filter(*item); }))
+      continue;
+    if (item->IsSoldOut()) {
+      const auto& reward = item->ExchangeItemRewardMst();
+      const REWARD_TYPE type = reward ? reward->Type() : REWARD_TYPE::NONE;
+      const bool hidden = std::find(SoldOutFilterTable.begin(), SoldOutFilterTable.end(), type) != SoldOutFilterTable.end() &&
+                          !m_SelectSoldOutFilterHash.contains(type);
+      if (hidden) continue;
+    }
+    kept.push_back(item);
+  }
+  return kept;
+}
+
+void ExchangeItemFilterDialog::DoOnOpen() {
+  Engine::Ref<ExchangeItemFilterDialog> self(this);
+  if (m_CloseButton) {
+    SetAppendButtons({m_CloseButton.Get()});
+    SetAppendButtonAction(0, [self] {
+      if (self) self->Close();
+    });
+  }
+  if (m_CategoryToggleRadio) {
+    m_CategoryToggleRadio->OnSelected = [self](int index) {
+      if (self) self->m_SelectCategoryFilter = static_cast<CategoryFilter>(index);
+    };
+    m_CategoryToggleRadio->SelectToggle(static_cast<int>(m_SelectCategoryFilter));
+  }
+  if (m_SoldOutCheckBox) {
+    const auto kind = [](int index) {
+      return index >= 0 && index < static_cast<int>(SoldOutFilterTable.size()) ? SoldOutFilterTable[static_cast<std::size_t>(index)]
+                                                                              : REWARD_TYPE::NONE;
+    };
+    m_SoldOutCheckBox->OnSelected = [self, kind](int index) {
+      if (self) self->m_SelectSoldOutFilterHash.insert(kind(index));
+    };
+    m_SoldOutCheckBox->OnUnselected = [self, kind](int index) {
+      if (self) self->m_SelectSoldOutFilterHash.erase(kind(index));
+    };
+    for (int i = 0; i < m_SoldOutCheckBox->ToggleCount(); ++i)
+      if (auto* toggle = m_SoldOutCheckBox->GetToggle(i)) toggle->SetSelect(m_SelectSoldOutFilterHash.contains(kind(i)));
+  }
+  if (m_ResetButton)
+    m_ResetButton->SetOnClick([self] {
+      if (!self) return;
+      if (self->m_CategoryToggleRadio) self->m_CategoryToggleRadio->SelectToggle(static_cast<int>(CategoryFilter::All));
+      if (self->m_SoldOutCheckBox) self->m_SoldOutCheckBox->CheckToggleAll(true);
+    });
+}
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(ExchangeItemFilterDialog, DialogBase, "Tarsk.Scenes.ExchangeItem.ExchangeItemFilterDialog",
+                                m_CategoryToggleRadio, m_SoldOutCheckBox, m_ResetButton, m_CloseButton);
 
 // --- a row -------------------------------------------------------------------------------------
 
@@ -209,9 +322,42 @@ LUMEVA_COMPONENT_DEFINE(ExchangeItemScrollItem, "Tarsk.Scenes.ExchangeItem.Excha
 
 void ExchangeItemController::Start() {
   Engine::Ref<ExchangeItemController> self(this);
-  MngExchangeItemData::OnUpdateExchangeTable() += [self, alive = std::weak_ptr<bool>(m_Alive)] {
-    if (!alive.expired() && self) self->UpdateOwnPoint();
+  // The currency held and what is left of each offer follow the points, the event points and
+  // the exchange counts.
+  for (ManagerUpdateEvent* event :
+       {&MngExchangeItemData::OnUpdateExchangeTable(), &MngCurrencyData::OnUpdatePointData(), &MngEventData::OnUpdateEventPointData()})
+    *event += [self, alive = std::weak_ptr<bool>(m_Alive)] {
+      if (!alive.expired() && self) self->UpdateOwnPoint();
+    };
+  SetupMemberFilter();
+}
+
+void ExchangeItemController::SetupMemberFilter() {
+  if (m_MemberFilterReady || !m_MemberSortController) return;
+  m_MemberFilterReady = true;
+  if (!m_MemberSortController->Dialog() && m_SortDialogTemplate) {
+    Engine::Transform* parent = m_SortDialogRoot ? m_SortDialogRoot.Get() : transform();
+    Engine::SceneObject* dialog = m_SortDialogTemplate->Instantiate(parent);
+    m_MemberSortController->SetDialog(dialog->GetComponent<MemberSortDialog>());
+  }
+  // Every toggle cleared: nothing is filtered until the player chooses.
+  m_MemberSortController->Init(nullptr);
+  Engine::Ref<ExchangeItemController> self(this);
+  m_MemberSortController->OnChangeSort = [self] {
+    if (self) self->updateFilter();
   };
+  if (m_MemberListTextLayout) m_MemberListTextLayout->SetSortButton(true, m_MemberSortController->CheckDefaultFilter());
+}
+
+void ExchangeItemController::OnFilterButton() {
+  SetupMemberFilter();
+  if (m_MemberSortController) m_MemberSortController->OpenFilteringDialog();
+}
+
+void ExchangeItemController::updateFilter() {
+  if (m_MemberListTextLayout && m_MemberSortController)
+    m_MemberListTextLayout->SetSortButton(true, m_MemberSortController->CheckDefaultFilter());
+  SetupScroll(std::nullopt, false, nullptr);
 }
 
 void ExchangeItemController::OnDestroy() {
@@ -248,6 +394,22 @@ std::vector<ItemPtr> ExchangeItemController::CreateScrollDataQuery() const {
   std::vector<ItemPtr> items;
   for (const auto& item : MngExchangeItemData::ExchangeItemDataList())
     if (item && item->ConsumeType() == m_ConsumeType && item->Value() == m_Value && ExchangeItemIsAvailable(*item)) items.push_back(item);
+  // A ticket exchange lists the cards that pass the member filter.
+  if (m_ExchangeType == EXCHANGE_TYPE::TICKET && m_MemberSortController) {
+    Lumeva::CardList cards;
+    for (const auto& item : items) {
+      const auto& reward = item->ExchangeItemRewardMst();
+      if (!reward || reward->Type() != REWARD_TYPE::CARD) continue;
+      // A card without a master row has no sample to filter: it is not listed.
+      if (auto sample = CardData::CreateSampleCard(reward->Value(), 0, false, 0)) cards.push_back(std::move(sample));
+    }
+    std::set<std::uint32_t> passed;
+    for (const auto& card : m_MemberSortController->GetFilterCardDataList(cards)) passed.insert(card->CardId());
+    std::erase_if(items, [&passed](const ItemPtr& item) {
+      const auto& reward = item->ExchangeItemRewardMst();
+      return !reward || !passed.contains(reward->Value());
+    });
+  }
   const bool tutorial = TutorialController::IsTutorialDoing();
   const auto isTarget = [](const ExchangeItemData& item) {
     const auto& reward = item.ExchangeItemRewardMst();
@@ -388,7 +550,8 @@ void ExchangeItemController::OpenTextDialogAndBackToHome(const std::string& dial
 void ExchangeItemController::OpenShortMessageDialog(const std::string& message) { ShellPorts::ShowShortMessage(m_ShortMessageDialog, message); }
 
 LUMEVA_COMPONENT_DEFINE(ExchangeItemController, "Tarsk.Scenes.ExchangeItem.ExchangeItemController", m_PointNameText, m_OwnPointText,
-                        m_EmptyText, m_ExchageItemImg, m_Scroll, m_RowTemplate, m_AmountDialog);
+                        m_EmptyText, m_ExchageItemImg, m_Scroll, m_RowTemplate, m_AmountDialog, m_ResultDialog, m_MemberSortController,
+                        m_MemberListTextLayout, m_SortDialogTemplate, m_SortDialogRoot);
 
 }  // namespace Tarsk::Scenes::ExchangeItem
 
@@ -411,6 +574,15 @@ bool ExchangeItemListScene::AskCanEnter(Engine::Component* lifeCycle, const Tars
 void ExchangeItemListScene::OpenScene(const Tarsk::MstPtr<Tarsk::ExchangeMst>& exchangeMst) {
   if (exchangeMst) Tarsk::SceneController::PushSceneAdditive(SceneType::ExchangeItemListScene, ExchangeSceneData::CreateInputData(exchangeMst));
   else Tarsk::SceneController::PushSceneAdditive(SceneType::ExchangeItemListScene);
+}
+
+void ExchangeItemListScene::LoadScene(bool isForward, Action onComplete) {
+  Engine::Ref<ExchangeItemListScene> self(this);
+  if (m_FilterButton)
+    m_FilterButton->SetOnClick([self] {
+      if (self && self->m_Controller) self->m_Controller->OnFilterButton();
+    });
+  ReloadScene(isForward, std::move(onComplete));
 }
 
 void ExchangeItemListScene::SetMainHeader() {

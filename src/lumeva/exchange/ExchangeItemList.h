@@ -2,22 +2,31 @@
 // The exchange item list: the offers of one exchange paid in its currency, ordered (not sold
 // out first, then by priority and id), each row with its reward, cost, held amount, what is
 // left in its reset period and its exchange button; the amount dialog that confirms how many
-// times to exchange; the exchange request, its result message and, for a card, its reveal
-// through the gacha play scene. The scene holds the frame (input, save record, header, the
+// times to exchange, with the confirmation, result and category filter dialogs beside it; the
+// member filter of a ticket exchange; the exchange request, its result message and, for a card,
+// its reveal through the gacha play scene. The scene holds the frame (input, save record, header, the
 // exchange counts); the controller the list and the requests.
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
+#include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Image.h"
+#include "lumeva/cards/MemberSortController.h"
+#include "lumeva/cards/memberlist/MemberSortMenu.h"
 #include "lumeva/gacha/ExchangeSceneData.h"
+#include "system/EnumTraits.h"
+#include "tarsk/enums/ITEM_CATEGORY.h"
 #include "tarsk/data/model/ExchangeItemData.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollRectUI.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/controls/ToggleBase.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/icons/RewardIcon.h"
@@ -27,8 +36,40 @@ namespace Tarsk::Scenes::ExchangeItem {
 
 using ItemPtr = std::shared_ptr<ExchangeItemData>;
 
-// The reward, its amount and the currency left after the exchange.
-class ExchangeItemAmountDialog final : public DialogBase {
+// The shared part of the exchange dialogs: the reward with its icon, name, detail and amount,
+// and the currency left after the exchange.
+class ExchangeItemDialogBase : public DialogBase {
+ public:
+  void Initialize(ItemPtr item, int exchangeAmount);
+  void SetExchangeAmount(int amount);
+  const ItemPtr& Item() const { return m_Item; }
+  TextMeshUI* PointAmountToText() const { return m_PointAmountToText.Get(); }
+  TextMeshUI* RewardNameText() const { return m_RewardNameText.Get(); }
+  TextMeshUI* RewardCountText() const { return m_RewardCountText.Get(); }
+  TextMeshUI* ExchangeAmountText() const { return m_ExchangeAmountText.Get(); }
+  Engine::SceneObject* ExchangeAmountObject() const { return m_ExchangeAmountObject.Get(); }
+  ButtonEvent* ExchangeButton() const { return m_ExchangeButton.Get(); }
+
+ protected:
+  void Start() override;
+  // The first append button (the exchange or OK button) closes with its code.
+  virtual void Bind();
+
+  Engine::Ref<RewardIcon> m_RewardIcons;
+  Engine::Ref<TextMeshUI> m_RewardNameText, m_RewardCountText, m_RewardDetailText, m_ExchangeAmountText, m_PointAmountToText;
+  Engine::Ref<Engine::SceneObject> m_ExchangeAmountObject;
+  Engine::Ref<Engine::Image> m_EchangeItemImg;
+  Engine::Ref<ButtonEvent> m_ExchangeButton;
+  ItemPtr m_Item;
+  std::int64_t m_OwnPointAmount = 0;
+  unsigned m_Generation = 0;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(ExchangeItemDialogBase);
+};
+
+// How many times to exchange: the picker with the reward and what is left after it.
+class ExchangeItemAmountDialog final : public ExchangeItemDialogBase {
  public:
   static constexpr int MinExchangeAmount = 1;
   static constexpr int ExchangeAmountDelta = 1;
@@ -36,33 +77,77 @@ class ExchangeItemAmountDialog final : public DialogBase {
   // The amount starts at `exchangeAmount` bounded by `exchangeLimit` (1 below 1); the picker
   // runs from 1 to the limit for a countable reward and is hidden otherwise.
   void Initialize(ItemPtr item, int exchangeAmount, int exchangeLimit);
-  void SetExchangeAmount(int amount);
   int ExchangeAmount = 0;
-  const ItemPtr& Item() const { return m_Item; }
   ButtonValueRegulator* Regulator() const { return m_ValueRegulator.Get(); }
-  TextMeshUI* PointAmountToText() const { return m_PointAmountToText.Get(); }
-  TextMeshUI* RewardNameText() const { return m_RewardNameText.Get(); }
   Engine::SceneObject* CharacterMessage() const { return m_CharacterExchangeMesseage.Get(); }
-  ButtonEvent* ExchangeButton() const { return m_ExchangeButton.Get(); }
 
  protected:
-  void Start() override;
+  void Bind() override;
 
  private:
-  // The exchange button closes with its code; the picker sets the amount (again on every set-up).
-  void Bind();
-  Engine::Ref<RewardIcon> m_RewardIcons;
-  Engine::Ref<TextMeshUI> m_RewardNameText, m_RewardCountText, m_RewardDetailText, m_ExchangeAmountText, m_PointAmountToText;
-  Engine::Ref<Engine::SceneObject> m_ExchangeAmountObject, m_CharacterExchangeMesseage;
-  Engine::Ref<Engine::Image> m_EchangeItemImg;
+  Engine::Ref<Engine::SceneObject> m_CharacterExchangeMesseage;
   Engine::Ref<ButtonValueRegulator> m_ValueRegulator;
-  Engine::Ref<ButtonEvent> m_ExchangeButton;
-  ItemPtr m_Item;
-  std::int64_t m_OwnPointAmount = 0;
-  unsigned m_Generation = 0;
 
  public:
   LUMEVA_COMPONENT_DECLARE(ExchangeItemAmountDialog);
+};
+
+// An exchange before it is made; its button is named after the kind of exchange.
+class ExchangeItemConfirmDialog final : public ExchangeItemDialogBase {
+ public:
+  void Open(ItemPtr item, int exchangeAmount, int exchangeLimit);
+  TextMeshUI* ExchangeButtonText() const { return m_ExchangeButtonText.Get(); }
+
+ private:
+  Engine::Ref<TextMeshUI> m_ExchangeButtonText;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(ExchangeItemConfirmDialog);
+};
+
+// An exchange after it was made.
+class ExchangeItemResultDialog final : public ExchangeItemDialogBase {
+ public:
+  void Open(ItemPtr item, int exchangeAmount);
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(ExchangeItemResultDialog);
+};
+
+// Narrows a list of exchange items by the reward's category and hides sold-out items of the
+// kinds whose box is cleared. The choices last for the dialog's life.
+class ExchangeItemFilterDialog final : public DialogBase {
+ public:
+  FENLOW_NESTED_ENUM(CategoryFilter, int, All = 0, Main = 1, Ticket = 2, Stamp = 3, Card = 4);
+  struct CategoryFilterContainer {
+    std::set<REWARD_TYPE> RewardTypeFilter;
+    std::set<ITEM_CATEGORY> ItemCategoryFilter;
+    bool Filter(const ExchangeItemData& item) const;
+  };
+  // Sold-out box i keeps the sold-out items of this reward kind.
+  static constexpr std::array<REWARD_TYPE, 2> SoldOutFilterTable{REWARD_TYPE::STAMP, REWARD_TYPE::CARD};
+  static const std::vector<CategoryFilterContainer>& Containers(CategoryFilter category);
+
+  std::vector<ItemPtr> Filter(const std::vector<ItemPtr>& dataList) const;
+  CategoryFilter SelectCategoryFilter() const { return m_SelectCategoryFilter; }
+  const std::set<REWARD_TYPE>& SelectSoldOutFilter() const { return m_SelectSoldOutFilterHash; }
+  ToggleRadio* CategoryToggleRadio() const { return m_CategoryToggleRadio.Get(); }
+  ToggleCheckBox* SoldOutCheckBox() const { return m_SoldOutCheckBox.Get(); }
+  ButtonEvent* ResetButton() const { return m_ResetButton.Get(); }
+  ButtonEvent* CloseButton() const { return m_CloseButton.Get(); }
+
+ protected:
+  void DoOnOpen() override;
+
+ private:
+  Engine::Ref<ToggleRadio> m_CategoryToggleRadio;
+  Engine::Ref<ToggleCheckBox> m_SoldOutCheckBox;
+  Engine::Ref<ButtonEvent> m_ResetButton, m_CloseButton;
+  CategoryFilter m_SelectCategoryFilter = CategoryFilter::All;
+  std::set<REWARD_TYPE> m_SelectSoldOutFilterHash{REWARD_TYPE::STAMP, REWARD_TYPE::CARD};
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(ExchangeItemFilterDialog);
 };
 
 // One offer of the list.
@@ -118,6 +203,8 @@ class ExchangeItemController final : public Fenlow::FenlowBehaviour {
   // A row's exchange button: checks, then the amount dialog.
   void OnRequestExchange(const ItemPtr& item, int exchangeLimit);
   void OpenShortMessageDialog(const std::string& message);
+  // The member filter of a ticket exchange.
+  void OnFilterButton();
 
   System::Action<> RequestBackToHome;
   const std::vector<ItemPtr>& ScrollDataList() const { return m_ScrollDataList; }
@@ -126,6 +213,8 @@ class ExchangeItemController final : public Fenlow::FenlowBehaviour {
   ShortMessageDialog* ShortMessage() const { return m_ShortMessageDialog.Get(); }
   std::int64_t OwnPointAmount() const { return m_OwnPointAmount; }
   TextMeshUI* EmptyText() const { return m_EmptyText.Get(); }
+  Lumeva::MemberSortController* MemberSortController() const { return m_MemberSortController.Get(); }
+  ExchangeItemResultDialog* ResultDialog() const { return m_ResultDialog.Get(); }
 
  protected:
   void Start() override;
@@ -137,12 +226,21 @@ class ExchangeItemController final : public Fenlow::FenlowBehaviour {
   void ProcessExchange(const ItemPtr& item, int amount);
   void ReportResult(const ItemPtr& item, int amount);
   void OpenTextDialogAndBackToHome(const std::string& dialogId);
+  // The member sort controller with its dialog, once.
+  void SetupMemberFilter();
+  void updateFilter();
 
   Engine::Ref<TextMeshUI> m_PointNameText, m_OwnPointText, m_EmptyText;
   Engine::Ref<Engine::Image> m_ExchageItemImg;
   Engine::Ref<ScrollRectUI> m_Scroll;
   Engine::Ref<ExchangeItemScrollItem> m_RowTemplate;
   Engine::Ref<ExchangeItemAmountDialog> m_AmountDialog;
+  Engine::Ref<ExchangeItemResultDialog> m_ResultDialog;
+  Engine::Ref<Lumeva::MemberSortController> m_MemberSortController;
+  Engine::Ref<Lumeva::Scenes::MemberList::MemberListTextLayout> m_MemberListTextLayout;
+  Engine::Ref<Engine::SceneTemplate> m_SortDialogTemplate;
+  Engine::Ref<Engine::Transform> m_SortDialogRoot;
+  bool m_MemberFilterReady = false;
   CONSUME_TYPE m_ConsumeType = CONSUME_TYPE::POINT;
   std::uint32_t m_Value = 0;
   std::uint32_t m_EventId = 0;
@@ -179,7 +277,8 @@ class ExchangeItemListScene final : public Tarsk::SceneBase, public Tarsk::IScen
 
   void SetMainHeader() override;
   std::any CreateSceneSaveData() override;
-  void LoadScene(bool isForward, Action onComplete) override { ReloadScene(isForward, std::move(onComplete)); }
+  // Binds the filter button to the member filter, then reloads.
+  void LoadScene(bool isForward, Action onComplete) override;
   void ReloadScene(bool isForward, Action onComplete) override;
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;

@@ -4,7 +4,10 @@
 // against the game peer, whose counts and holdings are read back afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/render/Texture.h"
 #include "fenlow/time/GameTime.h"
@@ -15,7 +18,12 @@
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/mst/gacha/ExchangeTables.h"
+#include "tarsk/ui/sortdialog/MemberSortDialog.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
@@ -50,7 +58,7 @@ class ExchangeSprites final : public Tarsk::ISpriteSource {
 };
 
 void ExchangeTemplatesAndArt() {
-  for (const char* folder : {"UI/Exchange", "UI/Gacha", "UI/Periphery", "UI/Nodes", "UI/Art"})
+  for (const char* folder : {"UI/Exchange", "UI/Gacha", "UI/Periphery", "UI/Nodes", "UI/Art", "UI/Menus"})
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
   Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
@@ -153,6 +161,194 @@ TEST_P(ExchangeListTest, SoldOutAndTooDearOffersAnswerWithAShortMessage) {
   ASSERT_NE(controller->ShortMessage(), nullptr);
   EXPECT_EQ(controller->ShortMessage()->Text(), TextMstTable::GetText("GachaConfirm_ConsumeLackText", "Star Shard"));
   EXPECT_FALSE(controller->AmountDialog()->IsOpened());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The confirmation shows the reward, the amount and what is left, its button named after the
+// kind of exchange; the result shows the same after the exchange; a card reward is named by
+// its member.
+TEST_P(ExchangeListTest, TheConfirmationAndResultDialogsShowTheExchange) {
+  auto* controller = Open(120, 3);
+  ASSERT_NE(controller, nullptr);
+  auto* root = controller->transform()->parent();
+  auto* confirm = root->Find("Controller/Dialogs/Confirm")->sceneObject()->GetComponent<Tarsk::Scenes::ExchangeItem::ExchangeItemConfirmDialog>();
+  ASSERT_NE(confirm, nullptr);
+  const auto tickets = controller->ScrollDataList()[1];
+  confirm->Open(tickets, 3, 7);
+  Frames(5);
+  ASSERT_TRUE(confirm->IsOpened());
+  EXPECT_EQ(confirm->RewardNameText()->GetText(), "Gacha Ticket");
+  EXPECT_EQ(confirm->RewardCountText()->GetText(), TextMstTable::GetText("Common_IconAmount", 1));
+  EXPECT_EQ(confirm->ExchangeAmountText()->GetText(), "3");
+  EXPECT_EQ(confirm->PointAmountToText()->GetText(), "90") << "120 shards less 3 tickets of 10";
+  EXPECT_EQ(confirm->ExchangeButtonText()->GetText(), TextMstTable::GetText("Exchange_Name_Exchange"));
+  bool confirmed = false;
+  confirm->OnClosedOnce = [&](Tarsk::DialogResultCode code) { confirmed = code == Tarsk::DialogResultCode::Append_0; };
+  confirm->ExchangeButton()->SimulateClick();
+  Frames(10);
+  EXPECT_TRUE(confirmed);
+  EXPECT_FALSE(confirm->IsOpened());
+
+  auto* result = controller->ResultDialog();
+  ASSERT_NE(result, nullptr);
+  const auto card = controller->ScrollDataList()[0];
+  result->Open(card, 1);
+  Frames(5);
+  ASSERT_TRUE(result->IsOpened());
+  const auto chara = Tarsk::CharacterMstTable::Get(Tarsk::CardMstTable::Get(1012)->MasterCharacterId());
+  EXPECT_EQ(result->RewardNameText()->GetText(), chara->Name());
+  EXPECT_EQ(result->ExchangeAmountText()->GetText(), "1");
+  EXPECT_EQ(result->PointAmountToText()->GetText(), "0") << "120 less 300 shows 0, not a negative number";
+  result->ExchangeButton()->SimulateClick();
+  Frames(10);
+  EXPECT_FALSE(result->IsOpened());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The category filter dialog over the Star Shard list: the member category chosen, sold-out
+// members hidden.
+TEST_P(ExchangePictureTest, TheCategoryFilterDialog) {
+  auto* controller = Open(120, 3);
+  ASSERT_NE(controller, nullptr);
+  auto* dialog = controller->transform()->Find("Dialogs/Filter")->sceneObject()->GetComponent<Tarsk::Scenes::ExchangeItem::ExchangeItemFilterDialog>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->Open();
+  Frames(3);
+  dialog->CategoryToggleRadio()->GetToggle(4)->sceneObject()->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  dialog->SoldOutCheckBox()->GetToggle(1)->sceneObject()->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  Frames(10);
+  EXPECT_EQ(dialog->SelectCategoryFilter(), Tarsk::Scenes::ExchangeItem::ExchangeItemFilterDialog::CategoryFilter::Card);
+  EXPECT_EQ(dialog->SelectSoldOutFilter(), std::set<Tarsk::REWARD_TYPE>{Tarsk::REWARD_TYPE::STAMP});
+  EXPECT_TRUE(Matches(Name("exchange_filter"), Drawn()));
+}
+
+// The category filter over the shipped Star Shard offers and four more (a live ticket, an item
+// without a row, a stamp and a point reward): the categories narrow by reward type and item
+// category, a cleared sold-out box hides the sold-out offers of its kind only, reset restores
+// everything.
+TEST_P(ExchangeListTest, TheCategoryFilterNarrowsByRewardAndHidesSoldOutKinds) {
+  using Filter = Tarsk::Scenes::ExchangeItem::ExchangeItemFilterDialog;
+  const auto shipped = [](const char* name) {
+    std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ExchangeItemMstTable>(
+      shipped("exchange_item.csv") + "101,ITEM,8,1,101,1,NONE,,0,10,1\n102,ITEM,8,1,102,1,NONE,,0,10,1\n"
+                                      "103,ITEM,8,1,103,1,NONE,,0,10,1\n104,ITEM,8,1,104,1,NONE,,0,10,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ExchangeItemRewardMstTable>(
+      shipped("exchange_item_reward.csv") + "101,1,ITEM,GIFT,2,0,1,1\n102,1,ITEM,GIFT,999,0,1,1\n103,1,STAMP,GIFT,1,0,1,1\n"
+                                             "104,1,POINT,GIFT,1,0,10,1\n"));
+  Tarsk::MngExchangeItemData::CreateWithMst();
+  Tarsk::MngExchangeItemData::SetExchangeItemDataList({{1, 1}, {103, 1}});  // the card and the stamp sold out
+  std::vector<Tarsk::Scenes::ExchangeItem::ItemPtr> offers;
+  for (const auto& item : Tarsk::MngExchangeItemData::ExchangeItemDataList())
+    if (item->ConsumeType() == Tarsk::CONSUME_TYPE::ITEM && item->Value() == 8) offers.push_back(item);
+  ASSERT_EQ(offers.size(), 6u);
+  auto* root = Engine::SceneTemplate::Load("scenes/ExchangeItemListScene")->Instantiate(nullptr);
+  auto* dialog = root->transform()->Find("Controller/Dialogs/Filter")->sceneObject()->GetComponent<Filter>();
+  ASSERT_NE(dialog, nullptr);
+  const auto ids = [&] {
+    std::vector<std::uint32_t> out;
+    for (const auto& item : dialog->Filter(offers)) out.push_back(item->ExchangeItemId());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  using Ids = std::vector<std::uint32_t>;
+  dialog->Open();
+  Frames(5);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_EQ(ids(), (Ids{1, 2, 101, 102, 103, 104})) << "All, both sold-out kinds shown";
+  const struct {
+    Filter::CategoryFilter category;
+    bool stamps, cards;
+    Ids kept;
+  } cases[] = {
+      {Filter::CategoryFilter::Ticket, true, true, {101, 102}},  // the gacha ticket is not of the ticket category
+      {Filter::CategoryFilter::Card, true, true, {1}},
+      {Filter::CategoryFilter::Card, true, false, {}},
+      {Filter::CategoryFilter::Stamp, false, true, {}},
+      {Filter::CategoryFilter::Main, false, false, {104}},
+      {Filter::CategoryFilter::All, true, false, {2, 101, 102, 103, 104}},
+      {Filter::CategoryFilter::All, false, true, {1, 2, 101, 102, 104}},
+  };
+  for (const auto& c : cases) {
+    dialog->CategoryToggleRadio()->SelectToggle(static_cast<int>(c.category));
+    dialog->SoldOutCheckBox()->CheckToggle(0, c.stamps);
+    dialog->SoldOutCheckBox()->CheckToggle(1, c.cards);
+    EXPECT_EQ(dialog->SelectCategoryFilter(), c.category);
+    EXPECT_EQ(ids(), c.kept) << static_cast<int>(c.category) << " " << c.stamps << c.cards;
+  }
+  dialog->ResetButton()->SimulateClick();
+  EXPECT_EQ(dialog->SelectCategoryFilter(), Filter::CategoryFilter::All);
+  EXPECT_EQ(ids(), (Ids{1, 2, 101, 102, 103, 104}));
+  // The choices last while the dialog lives: closed and opened again, it still hides the cards.
+  dialog->SoldOutCheckBox()->CheckToggle(1, false);
+  dialog->CloseButton()->SimulateClick();
+  Frames(10);
+  EXPECT_FALSE(dialog->IsOpened());
+  dialog->Open();
+  Frames(5);
+  EXPECT_FALSE(dialog->SoldOutCheckBox()->GetToggle(1)->IsSelected());
+  EXPECT_TRUE(dialog->SoldOutCheckBox()->GetToggle(0)->IsSelected());
+  EXPECT_EQ(ids(), (Ids{2, 101, 102, 103, 104}));
+}
+
+// The member select exchange takes tickets for cards: the member filter lists only the cards
+// that pass it. A filter cancelled changes nothing (nor the member list's stored filter); a
+// decided one rebuilds the list and marks the filter button.
+TEST_P(ExchangeListTest, ATicketExchangeListsTheCardsThatPassTheMemberFilter) {
+  Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{1, 20, 2, 0}});
+  Tarsk::MngExchangeItemData::CreateWithMst();
+  auto* root = Engine::SceneTemplate::Load("scenes/ExchangeItemListScene")->Instantiate(nullptr);
+  auto* scene = root->GetComponent<Lumeva::ExchangeItemListScene>();
+  auto* controller = scene->Controller();
+  ASSERT_NE(controller, nullptr);
+  Frames(1);
+  // Entered with the ticket exchange: only its filter button shows (the counts' request has no
+  // server here, so the rows are laid out from the counts held).
+  scene->SetInputData(Lumeva::ExchangeSceneData::CreateInputData(Tarsk::ExchangeMstTable::Get(4)));
+  scene->LoadScene(true, nullptr);
+  EXPECT_TRUE(scene->FilterButton()->sceneObject()->activeSelf());
+  EXPECT_FALSE(scene->WaittingButton()->sceneObject()->activeSelf());
+  controller->Show(Tarsk::EXCHANGE_TYPE::TICKET, Tarsk::CONSUME_TYPE::ITEM, 20, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
+  Frames(5);
+  const auto rewards = [&] {
+    std::vector<std::uint32_t> out;
+    for (const auto& item : controller->ScrollDataList()) out.push_back(item->ExchangeItemRewardMst()->Value());
+    return out;
+  };
+  using Cards = std::vector<std::uint32_t>;
+  EXPECT_EQ(rewards(), (Cards{1006, 1011, 1013, 1016})) << "no filter: every card, by priority and id";
+  EXPECT_EQ(controller->OwnPointAmount(), 2);
+  auto* sort = controller->MemberSortController();
+  ASSERT_NE(sort, nullptr);
+  ASSERT_NE(sort->Dialog(), nullptr);
+  auto* mark = root->transform()->Find("Filter/Mark")->sceneObject();
+  EXPECT_FALSE(mark->activeSelf());
+  const std::string stored = Tarsk::MngSaveData::OptionSaveData().MemberSort().SelectRarityTypes();
+
+  scene->FilterButton()->SimulateClick();
+  Frames(3);
+  ASSERT_TRUE(sort->Dialog()->IsOpened());
+  sort->Dialog()->Row(Tarsk::MemberSortDialog::FilterType::RARITY)->SelectToggle(0);  // UR only
+  EXPECT_TRUE(sort->RaritySelection()[0]);
+  sort->Dialog()->Close();  // not by its decide button
+  Frames(5);
+  EXPECT_FALSE(sort->RaritySelection()[0]);
+  EXPECT_EQ(rewards(), (Cards{1006, 1011, 1013, 1016}));
+  EXPECT_EQ(Tarsk::MngSaveData::OptionSaveData().MemberSort().SelectRarityTypes(), stored);
+
+  controller->OnFilterButton();
+  Frames(3);
+  sort->Dialog()->Row(Tarsk::MemberSortDialog::FilterType::RARITY)->SelectToggle(1);  // SR only
+  sort->Dialog()->AppendButton(0)->SimulateClick();
+  Frames(5);
+  EXPECT_EQ(rewards(), (Cards{1006, 1011, 1013}));
+  EXPECT_TRUE(mark->activeSelf());
+  EXPECT_TRUE(Matches(Name("exchange_ticket"), Drawn()));
+  EXPECT_EQ(Tarsk::MngSaveData::OptionSaveData().MemberSort().SelectRarityTypes(), stored) << "the exchange's filter is its own";
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 

@@ -309,9 +309,10 @@ class GachaRoadTest : public GachaDrawTest {
     Fenlow::RoutineManager::Construct();
     Fenlow::CoroutineManager::Construct();
     Tarsk::BackKeyManager::Construct();
-    for (const char* folder : {"UI/Gacha", "UI/Gacha/Reveal", "UI/Periphery", "UI/Nodes", "UI/Art"})
+    for (const char* folder : {"UI/Gacha", "UI/Gacha/Reveal", "UI/Periphery", "UI/Nodes", "UI/Art", "UI/Cards"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
+    ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards", ".json");  // the pickup's card view
     Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
                                       built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
       return path.starts_with("scenes/") || path.starts_with("nodes/") ? content(path) : built(path);

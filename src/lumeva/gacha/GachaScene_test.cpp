@@ -75,10 +75,11 @@ class GachaPictureTest : public ::Testing::UiPictureTest {
     // During the winter event of the sample tables: all three offers are open.
     Fenlow::GameTime::SetBaseTime(1798459200);
     ::Testing::Gacha::LoadShippedTables();
-    for (const char* folder : {"UI/Gacha", "UI/Gacha/Reveal", "UI/Periphery", "UI/Nodes"})
+    for (const char* folder : {"UI/Gacha", "UI/Gacha/Reveal", "UI/Periphery", "UI/Nodes", "UI/Cards"})
       ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/Gacha/Prefab/Bg", "BundleObjects/Gacha/Prefab/Bg", ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
+    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards", ".json");  // the pickup's card view
     // Screens and shared nodes from the sources, the rest (backgrounds) from the build.
     Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
                                       built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
@@ -207,13 +208,21 @@ TEST_P(GachaPictureTest, ThePickupMembersOfTheTop) {
     EXPECT_TRUE(data.CardData()->IsMaxLevel()) << data.CardData()->CardId();
   }
   EXPECT_EQ(pickup->ListData().CardIndex(), 0);
-  EXPECT_EQ(pickup->CardNameText()->GetText(), pickup->DataList().front().CardData()->CardName());
-  EXPECT_EQ(pickup->TechnicText()->GetText(), std::to_string(pickup->DataList().front().CardData()->Cool()));
-  EXPECT_EQ(pickup->PageText()->GetText(), "1 / " + std::to_string(pickup->DataList().size()));
+  // The card detail's own view: the first card with its skill at its greatest level, the page
+  // marker and the pager for the others.
+  auto* layout = pickup->Layout();
+  ASSERT_NE(layout, nullptr);
+  const auto& first = pickup->DataList().front();
+  EXPECT_EQ(layout->CurrentCard(), first.CardData());
+  EXPECT_EQ(layout->Status()->SkillName()->GetText(), first.SkillName());
+  EXPECT_TRUE(layout->PageMarker()->sceneObject()->activeSelf());
+  EXPECT_TRUE(layout->Pager()->IsVisible());
   EXPECT_TRUE(Matches(Name("gacha_pickup"), Drawn()));
-  pickup->NextButton()->SimulateClick();
-  Frames(2);
+  layout->Pager()->NextButton()->SimulateClick();
+  Frames(30);
   EXPECT_EQ(pickup->ListData().CardIndex(), 1);
+  EXPECT_EQ(layout->CurrentCard(), pickup->DataList()[1].CardData());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0) << "the page move frees the input at its end";
 }
 
 // The detail button: the description of the premium offer, then its rates and the rates of its
@@ -463,7 +472,7 @@ TEST_P(GachaTopRoadTest, ThePickupDialogPagesByFlicksAndKeepsOwnedCardsOfTheBook
                                    CardPtr(Tarsk::CardData::CreateSampleCard(1014, 0, false, 0))};
   auto flick = [&](float x, float y) {
     pickup->GestureRect()->FlickAction.Call({x, y});
-    Frames(1);
+    Frames(30);  // the page move's animation
     return pickup->CurrentCard() ? pickup->CurrentCard()->CardId() : 0u;
   };
   pickup->Open(three);
@@ -487,7 +496,7 @@ TEST_P(GachaTopRoadTest, ThePickupDialogPagesByFlicksAndKeepsOwnedCardsOfTheBook
   EXPECT_EQ(pickup->CurrentCard()->UniqueId(), 0u);
   EXPECT_EQ(flick(-300, 0), 1012u);
   EXPECT_EQ(pickup->ListData().CardIndex(), 0) << "one card does not page";
-  EXPECT_FALSE(pickup->NextButton()->sceneObject()->activeSelf());
+  EXPECT_FALSE(pickup->Layout()->Pager()->IsVisible());
   pickup->Close();
   Frames(10);
 
@@ -498,6 +507,15 @@ TEST_P(GachaTopRoadTest, ThePickupDialogPagesByFlicksAndKeepsOwnedCardsOfTheBook
   EXPECT_EQ(pickup->ListData().CardIndex(), 2) << "starts on the given card";
   EXPECT_EQ(pickup->CurrentCard(), owned) << "an owned card is shown as it is";
   EXPECT_TRUE(pickup->DataList()[1].CardData()->IsMaxLevel()) << "a sample card of the book at its full status";
+  EXPECT_FALSE(pickup->Layout()->IsEnableExpansion) << "the book's switches hold while it is open";
+  EXPECT_FALSE(pickup->Layout()->DetailToggle()->sceneObject()->activeSelf());
+  pickup->Close();
+  Frames(10);
+  EXPECT_TRUE(pickup->Layout()->IsEnableExpansion && pickup->Layout()->IsEnableSwitchToggle && !pickup->Layout()->IsEnableGrayoutCard)
+      << "and go back to their defaults on the close";
+  pickup->Open(three);
+  Frames(10);
+  EXPECT_TRUE(pickup->Layout()->DetailToggle()->sceneObject()->activeSelf());
   pickup->Close();
   Frames(10);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);

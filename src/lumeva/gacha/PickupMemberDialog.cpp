@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/SceneObject.h"
-#include "system/EnumTraits.h"
 #include "tarsk/data/model/SkillUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
 
@@ -43,6 +42,14 @@ void PickupMemberDialog::Open(const CardPtr& cardData) {
 }
 
 void PickupMemberDialog::Open(const std::vector<CardPtr>& cardList, const CardPtr& currentCard) {
+  // The book shows its cards without the sides' switch and the page marker, greys the cards
+  // not owned and keeps the enlarged view to owned cards, until the dialog closes.
+  if (auto* layout = m_cardDetailLayout.Get()) {
+    layout->IsEnableSwitchToggle = false;
+    layout->IsEnableScrollMaker = false;
+    layout->IsEnableGrayoutCard = true;
+    layout->IsEnableExpansion = false;
+  }
   std::vector<PickupMemberData> data;
   for (const auto& card : cardList)
     if (card) data.emplace_back(card, card->IsSampleCard());
@@ -58,6 +65,18 @@ void PickupMemberDialog::Open(std::vector<PickupMemberData> list, const CardPtr&
   const CardPtr shown = current ? current : (cards.empty() ? nullptr : cards.front());
   m_listData = MemberListData(shown, cards);
   if (m_listData.CardIndex() < 0 && !cards.empty()) m_listData.CardIndex(0);
+  m_ViewSetUp = false;
+  // The shared memoria stage, when the content has one; without it the still pictures stay.
+  m_memoriaController = MemoriaController::Create();
+  Engine::Ref<PickupMemberDialog> self(this);
+  if (MemoriaController* memoria = m_memoriaController.Get())
+    memoria->OnMemoriaLoaded = [self](bool flag) {
+      if (self && self->m_cardDetailLayout) self->m_cardDetailLayout->SetMemoriaLoaded(flag);
+    };
+  if (auto* layout = m_cardDetailLayout.Get())
+    layout->OnCardChange = [self](CardPtr card) {
+      if (self && self->m_memoriaController) self->m_memoriaController->Setup(card);
+    };
   DialogBase::Open();
 }
 
@@ -71,60 +90,30 @@ void PickupMemberDialog::DoStart() {
 
 void PickupMemberDialog::DoOnOpen() {
   if (m_TitleText) m_TitleText->SetText(TextMstTable::GetText("GachaTop_PickUpPhotoDetailTitle"));
-  Engine::Ref<PickupMemberDialog> self(this);
-  if (m_PrevButton)
-    m_PrevButton->SetOnClick([self] {
-      if (self) self->Move(false);
-    });
-  if (m_NextButton)
-    m_NextButton->SetOnClick([self] {
-      if (self) self->Move(true);
-    });
-  ShowCurrent();
+  const CardPtr current = m_listData.GetCurrent();
+  if (auto* layout = m_cardDetailLayout.Get(); layout && current) {
+    layout->Setup(true, m_listData, false, nullptr);
+    m_ViewSetUp = true;
+  }
+  if (m_memoriaController && current) m_memoriaController->Setup(current);
+}
+
+void PickupMemberDialog::DoOnClose() {
+  if (m_cardDetailLayout) m_cardDetailLayout->SettingReset();
 }
 
 void PickupMemberDialog::OnFlick(Engine::Vector2 delta) {
-  if (std::abs(delta.x) < std::abs(delta.y)) return;
-  Move(delta.x < 0);
+  if (m_dataList.size() <= 1 || std::abs(delta.x) < std::abs(delta.y) || !m_cardDetailLayout) return;
+  m_cardDetailLayout->OnMove(delta.x < 0);
 }
 
-void PickupMemberDialog::Move(bool next) {
-  if (m_dataList.size() <= 1) return;
-  m_listData.Move(next ? 1 : -1);
-  ShowCurrent();
+const MemberListData& PickupMemberDialog::ListData() const {
+  return m_ViewSetUp && m_cardDetailLayout ? m_cardDetailLayout->CurrentMemberList() : m_listData;
 }
 
-void PickupMemberDialog::ShowCurrent() {
-  const CardPtr card = m_listData.GetCurrent();
-  const PickupMemberData* data = nullptr;
-  for (const auto& d : m_dataList)
-    if (d.CardData() == card) data = &d;
-  auto text = [](const Engine::Ref<Tarsk::TextMeshUI>& t, const std::string& s) {
-    if (t) t->SetText(s);
-  };
-  text(m_CardName, card ? card->CardName() : std::string());
-  text(m_CharaName, card ? card->CharacterMst().Name() : std::string());
-  text(m_RarityText, card ? std::string(Fenlow::EnumTraits<Tarsk::RARITY>::Name(card->Rarity())) : std::string());
-  text(m_TechnicText, data ? std::to_string(data->Technic()) : std::string());
-  text(m_SoulText, data ? std::to_string(data->Soul()) : std::string());
-  text(m_AppealText, data ? std::to_string(data->Appeal()) : std::string());
-  text(m_SkillName, data ? data->SkillName() : std::string());
-  text(m_SkillDetail, data ? data->SkillDetail() : std::string());
-  const bool paged = m_dataList.size() > 1;
-  text(m_PageText, paged ? TextMstTable::GetText("PickupMember_Page", m_listData.CardIndex() + 1, static_cast<int>(m_dataList.size())) : std::string());
-  if (m_PageText) m_PageText->sceneObject()->SetActive(paged);
-  if (m_PrevButton) m_PrevButton->sceneObject()->SetActive(paged);
-  if (m_NextButton) m_NextButton->sceneObject()->SetActive(paged);
-  if (!card) return;
-  if (m_CardTypeIcon) m_CardTypeIcon->OnReceive(card->CardType(), {});
-  if (m_CardImage) {
-    m_CardImage->SetVisibility(UI::CharaImageIcon::Visibility::IconOnly);
-    m_CardImage->Initialize(*card, {});
-  }
-}
+PickupMemberDialog::CardPtr PickupMemberDialog::CurrentCard() const { return ListData().GetCurrent(); }
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(PickupMemberDialog, Tarsk::DialogBase, "Lumeva.Scenes.Gacha.PickupMemberDialog", m_InputGestureRect, m_TitleText,
-                                m_CardImage, m_CardTypeIcon, m_CardName, m_CharaName, m_RarityText, m_TechnicText, m_SoulText,
-                                m_AppealText, m_SkillName, m_SkillDetail, m_PageText, m_PrevButton, m_NextButton);
+                                m_cardDetailLayout);
 
 }  // namespace Lumeva::Scenes::Gacha

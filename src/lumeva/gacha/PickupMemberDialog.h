@@ -1,7 +1,8 @@
 #pragma once
-// The featured members of an offer, one card at a time in the card's full detail (its
-// picture, type, names, the three status values and the live skill at its greatest level),
-// paged by a horizontal flick or the pager arrows, wrapping past either end. The gacha top
+// The featured members of an offer, one card at a time in the card detail's own card view
+// (both sides of the card, name plate, status and profile panels), paged by a horizontal flick
+// or the view's pager arrows, wrapping past either end; the shared memoria stage follows the
+// shown card. The gacha top
 // opens it on the offer's pickup cards, the rate pages on one card, the reward detail on a
 // reward card and the member book on a card list with a current card.
 
@@ -12,14 +13,13 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/cards/CardScreenInputs.h"
+#include "lumeva/cards/carddetail/CardDetailLayout.h"
+#include "lumeva/cards/carddetail/MemoriaController.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/GachaSetData.h"
-#include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
-#include "tarsk/ui/icons/CharaImageIcon.h"
 #include "tarsk/ui/input/InputGesture.h"
-#include "tarsk/ui/nodes/CardNodes.h"
 
 namespace Lumeva::Scenes::Gacha {
 
@@ -57,45 +57,32 @@ class PickupMemberDialog final : public Tarsk::DialogBase {
   // `currentCard`.
   void Open(const std::vector<CardPtr>& cardList, const CardPtr& currentCard);
 
+  // Pages by one card on a mostly horizontal flick (left: the next), wrapping past either end;
+  // nothing with a single card.
   void OnFlick(Engine::Vector2 delta);
-  // Pages by one card, wrapping past either end; nothing with a single card.
-  void Move(bool next);
 
   const std::vector<PickupMemberData>& DataList() const { return m_dataList; }
-  const MemberListData& ListData() const { return m_listData; }
-  CardPtr CurrentCard() const { return m_listData.GetCurrent(); }
-  Tarsk::TextMeshUI* CardNameText() const { return m_CardName.Get(); }
-  Tarsk::TextMeshUI* PageText() const { return m_PageText.Get(); }
-  Tarsk::TextMeshUI* TechnicText() const { return m_TechnicText.Get(); }
-  Tarsk::ButtonEvent* NextButton() const { return m_NextButton.Get(); }
+  // The list the view pages through (as opened until the view has been set up).
+  const MemberListData& ListData() const;
+  CardPtr CurrentCard() const;
+  CardDetail::CardDetailLayout* Layout() const { return m_cardDetailLayout.Get(); }
   Tarsk::InputGestureRect* GestureRect() const { return m_InputGestureRect.Get(); }
 
  protected:
   void DoStart() override;
   void DoOnOpen() override;
+  void DoOnClose() override;
 
  private:
   void Open(std::vector<PickupMemberData> list, const CardPtr& current);
-  void ShowCurrent();
 
   Engine::Ref<Tarsk::InputGestureRect> m_InputGestureRect;
   Engine::Ref<Tarsk::TextMeshUI> m_TitleText;
-  Engine::Ref<UI::CharaImageIcon> m_CardImage;
-  Engine::Ref<Tarsk::DataNode::CardTypeIcon> m_CardTypeIcon;
-  Engine::Ref<Tarsk::TextMeshUI> m_CardName;
-  Engine::Ref<Tarsk::TextMeshUI> m_CharaName;
-  Engine::Ref<Tarsk::TextMeshUI> m_RarityText;
-  Engine::Ref<Tarsk::TextMeshUI> m_TechnicText;
-  Engine::Ref<Tarsk::TextMeshUI> m_SoulText;
-  Engine::Ref<Tarsk::TextMeshUI> m_AppealText;
-  Engine::Ref<Tarsk::TextMeshUI> m_SkillName;
-  Engine::Ref<Tarsk::TextMeshUI> m_SkillDetail;
-  Engine::Ref<Tarsk::TextMeshUI> m_PageText;
-  Engine::Ref<Tarsk::ButtonEvent> m_PrevButton;
-  Engine::Ref<Tarsk::ButtonEvent> m_NextButton;
-
+  Engine::Ref<CardDetail::CardDetailLayout> m_cardDetailLayout;
   std::vector<PickupMemberData> m_dataList;
   MemberListData m_listData;
+  Engine::Ref<MemoriaController> m_memoriaController;
+  bool m_ViewSetUp = false;
 
  public:
   LUMEVA_COMPONENT_DECLARE(PickupMemberDialog);

@@ -12,6 +12,29 @@
 
 namespace Lumeva::Scenes::Gacha {
 
+namespace {
+
+// A movie that cannot play (no row, no file) starts and ends at once, so no step waits on it.
+void PlayOn(Tarsk::MoviePlayer* player, bool loop, System::Action<> onPlayStart, System::Action<> onPlayEnd) {
+  if (!player || !player->IsReady()) {
+    onPlayStart.Call();
+    return onPlayEnd.Call();
+  }
+  player->OnPlayStart = std::move(onPlayStart);
+  player->OnPlayEnd = std::move(onPlayEnd);
+  player->Play(0, loop);
+}
+
+// The movie's frame goes to the canvas's picture.
+void ShowFrame(Tarsk::MoviePlayer* player, Engine::RawImage* image) {
+  if (!image) return;
+  Engine::Texture2D* texture = player ? player->Texture() : nullptr;
+  if (image->texture() != texture) image->setTexture(texture);
+  image->setEnabled(texture != nullptr);
+}
+
+}  // namespace
+
 void GachaMovieAnimation::Prepare(std::uint32_t movieID, Action onCompleted) {
   if (!m_player) return onCompleted.Call();
   m_player->sceneObject()->SetActive(true);
@@ -21,14 +44,7 @@ void GachaMovieAnimation::Prepare(std::uint32_t movieID, Action onCompleted) {
 
 void GachaMovieAnimation::Play(Action onPlayStart, Action onPlayEnd) {
   Visible();
-  // A movie that cannot play (no row, no file) starts and ends at once, so no step waits on it.
-  if (!m_player || !m_player->IsReady()) {
-    onPlayStart.Call();
-    return onPlayEnd.Call();
-  }
-  m_player->OnPlayStart = std::move(onPlayStart);
-  m_player->OnPlayEnd = std::move(onPlayEnd);
-  m_player->Play(0, m_isLoop);
+  PlayOn(m_player.Get(), m_isLoop, std::move(onPlayStart), std::move(onPlayEnd));
 }
 
 void GachaMovieAnimation::Stop(Action onStop) {
@@ -44,12 +60,7 @@ void GachaMovieAnimation::Hide() {
   if (m_screen) m_screen->SetActive(false);
 }
 
-void GachaMovieAnimation::LateUpdate() {
-  if (!m_image) return;
-  Engine::Texture2D* texture = m_player ? m_player->Texture() : nullptr;
-  if (m_image->texture() != texture) m_image->setTexture(texture);
-  m_image->setEnabled(texture != nullptr);
-}
+void GachaMovieAnimation::LateUpdate() { ShowFrame(m_player.Get(), m_image.Get()); }
 
 bool GachaMovieAnimation::IsShown() const { return m_screen && m_screen->activeSelf(); }
 
@@ -118,6 +129,81 @@ void MoviePlayEffectSequence::CompleteAction(Action action) {
   }
   action.Call();
 }
+
+// --- the card movie canvas ---
+
+void CardMovieUI::SetupForNormal(const Tarsk::CardData&, Action onCompleted) {
+  Hide();
+  onCompleted.Call();
+}
+
+void CardMovieUI::SetupForEvolve(const Tarsk::CardData&, Action onCompleted) {
+  Hide();
+  onCompleted.Call();
+}
+
+void CardMovieUI::Prepare(const Tarsk::CardMst&, bool, Action onCompleted) {
+  Hide();
+  onCompleted.Call();
+}
+
+void CardMovieUI::Play(Action onPlayStart, Action onPlayEnd) {
+  Visible();
+  PlayOn(m_player.Get(), false, std::move(onPlayStart), std::move(onPlayEnd));
+}
+
+void CardMovieUI::Stop() {
+  if (m_player) m_player->Stop(nullptr);
+}
+
+void CardMovieUI::Visible() {
+  if (m_screen) m_screen->SetActive(true);
+}
+
+void CardMovieUI::Hide() {
+  if (m_screen) m_screen->SetActive(false);
+}
+
+bool CardMovieUI::IsShown() const { return m_screen && m_screen->activeSelf(); }
+
+void CardMovieUI::LateUpdate() { ShowFrame(m_player.Get(), m_image.Get()); }
+
+LUMEVA_COMPONENT_DEFINE(CardMovieUI, "Lumeva.Scenes.Gacha.CardMovieUI", m_player, m_screen, m_image);
+
+// --- the tap wait ---
+
+void TapWaitEffectSequence::Prepare(std::uint32_t movieID, Action onReady) {
+  if (!m_moviePlayer) return onReady.Call();
+  m_moviePlayer->Prepare(movieID, std::move(onReady));
+}
+
+void TapWaitEffectSequence::Play(Action onCompleted) {
+  if (m_moviePlayer) {
+    m_moviePlayer->SetLoop(true);
+    m_moviePlayer->Play(nullptr, nullptr);
+  }
+  if (m_animatorPlayer) m_animatorPlayer->Play(0);
+  Engine::Ref<TapWaitEffectSequence> self(this);
+  OnDisposeAction = [self] {
+    if (self && self->m_tapEvent) self->m_tapEvent->SetOnClickOnce(nullptr);
+  };
+  // Without a tap area nothing could end the wait: it ends at once.
+  if (!m_tapEvent) return onCompleted.Call();
+  m_tapEvent->sceneObject()->SetActive(true);
+  m_tapEvent->SetOnClickOnce([self, onCompleted = std::move(onCompleted)]() mutable {
+    if (!self) return onCompleted.Call();
+    if (self->m_tapEvent) self->m_tapEvent->sceneObject()->SetActive(false);
+    const auto finish = [self, onCompleted]() {
+      if (self && self->m_tapEvent) self->m_tapEvent->SetOnClickOnce(nullptr);
+      onCompleted.Call();
+    };
+    if (!self->m_animatorPlayer) return finish();
+    self->m_animatorPlayer->NotifyEndOnce = finish;
+    self->m_animatorPlayer->Play(1);
+  });
+}
+
+LUMEVA_COMPONENT_DEFINE(TapWaitEffectSequence, "Lumeva.Scenes.Gacha.TapWaitEffectSequence", m_moviePlayer, m_animatorPlayer, m_tapEvent);
 
 LUMEVA_COMPONENT_DEFINE(MoviePlayEffectSequence, "Lumeva.Scenes.Gacha.MoviePlayEffectSequence", m_animatorPlayer, m_tapEvent);
 

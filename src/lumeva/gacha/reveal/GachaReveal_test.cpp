@@ -397,6 +397,52 @@ TEST_P(GachaRevealTest, TheCardListFlipsAStripOfEachCardsRarity) {
   EXPECT_TRUE(Matches(Name("gacha_reveal_list"), Drawn()));
 }
 
+// The tap wait of the play scene's template: it loops until a tap, a skip only marks it, and it
+// completes once, when its exit state has played after the tap. The card movie canvas's card
+// set-ups hide it and call back; a movie that cannot play ends at once.
+TEST_P(GachaRevealRoadTest, TheTapWaitEndsOnlyAfterATapAndItsExitAndTheCardMovieCallsBack) {
+  auto* root = Engine::SceneTemplate::Load("scenes/GachaPlayScene")->Instantiate(nullptr);
+  auto* waitObject = root->transform()->Find("TapWait")->sceneObject();
+  waitObject->SetActive(true);
+  auto* wait = waitObject->GetComponent<Lumeva::Scenes::Gacha::TapWaitEffectSequence>();
+  ASSERT_NE(wait, nullptr);
+  int ready = 0, completed = 0;
+  wait->Prepare(0, [&] { ++ready; });
+  EXPECT_EQ(ready, 1) << "a movie the master does not know is ready at once";
+  wait->Play([&] { ++completed; });
+  Frames(120);
+  EXPECT_TRUE(wait->TapEvent()->sceneObject()->activeSelf());
+  EXPECT_EQ(completed, 0) << "the wait loops";
+  wait->DoSkip();
+  EXPECT_TRUE(wait->IsSkiped);
+  Frames(10);
+  EXPECT_EQ(completed, 0) << "a skip does not end it";
+  wait->TapEvent()->SimulateClick();
+  EXPECT_FALSE(wait->TapEvent()->sceneObject()->activeSelf());
+  EXPECT_EQ(completed, 0) << "the exit plays first";
+  ASSERT_TRUE(FramesUntil([&] { return completed > 0; }, 60));
+  wait->TapEvent()->SimulateClick();
+  Frames(30);
+  EXPECT_EQ(completed, 1);
+
+  auto* movie = root->transform()->Find("CardMovie")->sceneObject()->GetComponent<Lumeva::Scenes::Gacha::CardMovieUI>();
+  ASSERT_NE(movie, nullptr);
+  const auto card = Tarsk::CardData::CreateSampleCard(1012, 0, false, 0);
+  int calls = 0;
+  movie->Visible();
+  movie->SetupForNormal(*card, [&] { ++calls; });
+  EXPECT_FALSE(movie->IsShown());
+  movie->SetupForEvolve(*card, [&] { ++calls; });
+  movie->Prepare(*Tarsk::CardMstTable::Get(1012), true, [&] { ++calls; });
+  EXPECT_EQ(calls, 3);
+  int started = 0, ended = 0;
+  movie->Play([&] { ++started; }, [&] { ++ended; });
+  EXPECT_TRUE(movie->IsShown());
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(ended, 1);
+  movie->Stop();
+}
+
 // The front of a new UR card: its illustration, names, group base and logo.
 TEST_P(GachaRevealTest, TheRevealOfANewUrCardShowsItsFront) {
   auto* play = Stage({1012}, 1);
