@@ -578,7 +578,7 @@ TEST_F(DeckEditPeerTest, TheDeckConfirmationEditsItsDeckThroughTheMemberSelectAn
   ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::DeckConfirmScene) && Lumeva::DeckConfirmScene::Instance(); }));
   auto* confirm = Lumeva::DeckConfirmScene::Instance()->Controller();
   ASSERT_NE(confirm, nullptr);
-  confirm->OpenMemberSelect();
+  confirm->OpenMemberList();
   DeckCharaSelectScene* select = Select();
   ASSERT_NE(select, nullptr);
   // Nine chosen in reverse of the list: the first chosen takes the centre.
