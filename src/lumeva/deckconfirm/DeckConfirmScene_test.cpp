@@ -14,19 +14,24 @@
 #include "lumeva/cards/CardScreenInputs.h"
 #include "lumeva/cards/testing/CardScreenContent.h"
 #include "lumeva/deckconfirm/BoostGrid.h"
+#include "lumeva/deckedit/RecommendDeckEdit.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/testing/MemberManagerTest.h"
+#include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/data/model/testing/ModelTables.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/cards/SkillCenterEffectMstTable.h"
 #include "tarsk/mst/cards/SkillCenterMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
@@ -36,6 +41,7 @@
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/network/LoadingManager.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -340,6 +346,124 @@ TEST_F(DeckConfirmTest, TapsOpenTheMemberSelectAndHoldsTheCardDetailOfTheShownDe
   c->PositionEditButton()->SimulateClick();
   c->CardLayout()->Icon(2)->Button()->SimulateClick();
   EXPECT_EQ(pushed.size(), 3u);
+}
+
+// The event bonus message and the status's event point line come with an icon-collection
+// event, and only once the first-run tutorial is over.
+TEST_F(DeckConfirmTest, AnIconCollectionEventShowsItsBonusMessageAfterTheTutorial) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(Tarsk::SampleTesting::ReadSource("Mst/event")));
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  struct Case {
+    const char* what;
+    std::uint32_t eventId;
+    bool tutorialDone, shown;
+  } cases[] = {{"icon collection", 3, true, true}, {"solo points", 4, true, false}, {"during the tutorial", 3, false, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Tarsk::TutorialController::Agent().m_LocalTutorialProgress =
+        k.tutorialDone ? Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE : Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE;
+    auto event = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(k.eventId));
+    c->Initialized(0, 0, Tarsk::MngLiveData::GetLiveData(11), Tarsk::LIVE_TYPE::FREE, k.eventId, Tarsk::LIVE_LEVEL::NORMAL, event,
+                   nullptr, 0, false);
+    EXPECT_EQ(c->EventBonusMessage()->activeSelf(), k.shown);
+    EXPECT_EQ(c->DeckStatus()->EventBonusRoot()->activeSelf(), k.shown);
+    if (k.shown) {
+      EXPECT_EQ(c->DeckStatus()->EventBonusText()->GetText(), "+0%");  // no bonus members
+    }
+  }
+}
+
+// Against the stateful API peer: the player's decks and cards as the server holds them.
+class DeckConfirmPeerTest : public DeckConfirmTest {
+ protected:
+  void SetUp() override {
+    DeckConfirmTest::SetUp();
+    peer->Release();
+    peer.reset();
+    ::Testing::ApiPeerOptions options;
+    options.content = LUMEVA_CONTENT_DIR;
+    peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
+    Connect();
+    (void)Tarsk::MngUserData::MainDeckSlot();  // the user manager listens from its first use
+    Tarsk::MngCardData::Init();                 // the peer's player in place of the sample cards
+    Login();
+  }
+  void Login() {
+    bool loaded = false;
+    Tarsk::MngLoginData::SendGetUserData([&] { loaded = true; });
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    ASSERT_TRUE(Settle());
+  }
+};
+
+// The second deck filled by the recommended deck, two positions exchanged by dragging in the
+// position editing and named: the main-deck button sends the deck first, then makes it the
+// main deck; the main deck cannot be reset; the unit detail shows that deck.
+TEST_F(DeckConfirmPeerTest, TheShownDeckIsEditedSentAndMadeTheMainDeck) {
+  DeckConfirmController* c = Open(Input(Tarsk::LIVE_TYPE::FREE, false));
+  ASSERT_NE(c, nullptr);
+  c->Page(1);
+  ASSERT_EQ(c->DeckSlotNo(), 2u);
+  c->RecommendButton()->SimulateClick();
+  Tick(3);
+  EXPECT_TRUE(c->Recommend()->Dialog()->IsOpened());
+  const auto& owned = Tarsk::MngCardData::CardDataList();
+  c->Recommend()->OnSetRecommend.Call(Lumeva::Scenes::DeckEdit::RecommendMainIds({owned.begin(), owned.end()}),
+                                      std::vector<std::uint64_t>(5, 0));
+  c->Recommend()->HideDialog();
+  ASSERT_FALSE(c->IsEmptyDeck());
+  EXPECT_FALSE(c->LiveStartWarning()->activeSelf());
+  std::vector<std::uint64_t> expected = c->CurrentDeckEditData()->AfterMainCardIdList;
+
+  // Positions: card 1 dragged onto position 3; cancel puts the order back, OK keeps it.
+  auto* layout = c->CardLayout();
+  const auto drag = [&] {
+    c->PositionEditButton()->SimulateClick();
+    ASSERT_TRUE(c->IsPositionEditing());
+    EXPECT_FALSE(c->MainDeckButton()->sceneObject()->activeSelf());
+    layout->Icon(1)->BeginDrag(layout->Icon(1)->HomeX());
+    layout->Icon(1)->Drag(layout->Icon(3)->HomeX());
+    layout->Icon(1)->EndDrag();
+    Tick(30);
+  };
+  drag();
+  c->PositionEditParts()->CancelButton()->SimulateClick();
+  EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList, expected);
+  drag();
+  c->PositionEditParts()->OkButton()->SimulateClick();
+  std::swap(expected[1], expected[3]);
+  EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList, expected);
+  EXPECT_FALSE(c->IsPositionEditing());
+  EXPECT_TRUE(c->MainDeckButton()->sceneObject()->activeSelf());
+
+  c->Rename(" Stars ");
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(c->DeckNameField()->Value(), "Stars");
+  EXPECT_EQ(Tarsk::MngDeckData::FindDeckName(2), "Stars");
+
+  c->MainDeckButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return Tarsk::MngUserData::MainDeckSlot() == 2u; }));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Tarsk::MngDeckData::GetDeckDataByID(2)->MainCardIds(), expected);
+  EXPECT_EQ(c->MainDeckIndex(), 1);
+  EXPECT_TRUE(c->MainDeckMark()->activeSelf());
+  EXPECT_TRUE(c->PageMarker()->Item(1)->MainDeckOnShown());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  Tarsk::TextDialog::Close();
+  Tick(5);
+
+  c->ResetButton()->SimulateClick();  // the main deck now: refused, the deck stays
+  Tick(5);
+  EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList, expected);
+  Tarsk::TextDialog::Close();
+  Tick(5);
+
+  c->TotalParamButton()->SimulateClick();
+  Tick(5);
+  EXPECT_TRUE(c->TotalParamDialog()->IsOpened());
+  EXPECT_EQ(c->TotalParamDialog()->DeckNumber()->GetText(), "02");
+  EXPECT_EQ(c->TotalParamDialog()->RowCount(), 9);
 }
 
 // Boost rows whose values are not their positions (1, 3, 5): an item is stored as its row's
