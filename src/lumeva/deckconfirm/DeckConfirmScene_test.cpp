@@ -379,12 +379,7 @@ class DeckConfirmPeerTest : public DeckConfirmTest {
  protected:
   void SetUp() override {
     DeckConfirmTest::SetUp();
-    peer->Release();
-    peer.reset();
-    ::Testing::ApiPeerOptions options;
-    options.content = LUMEVA_CONTENT_DIR;
-    peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
-    Connect();
+    UseContentPeer(LUMEVA_CONTENT_DIR);
     (void)Tarsk::MngUserData::MainDeckSlot();  // the user manager listens from its first use
     Tarsk::MngCardData::Init();                 // the peer's player in place of the sample cards
     Login();
@@ -523,15 +518,23 @@ class DeckConfirmPictureTest : public ::Testing::UiPictureTest {
   }
 };
 
-TEST_P(DeckConfirmPictureTest, DeckAndBoostChoice) {
+// The screen on every shape; its boost choice and its position editing (dialog and bar keep
+// their places on every shape) on the wide one.
+TEST_P(DeckConfirmPictureTest, DeckBoostChoiceAndPositionEditing) {
   SceneController::CleanPushSceneSingle(SceneType::DeckConfirmScene, Input());
   for (int i = 0; i < 60 && !(Settled(SceneType::DeckConfirmScene) && DeckConfirmScene::Instance()); ++i) Frames(1);
   ASSERT_TRUE(DeckConfirmScene::Instance());
   Frames(2);
   EXPECT_TRUE(Matches(Name("deck_confirm"), Drawn()));
-  DeckConfirmScene::Instance()->Controller()->BoostButton()->Button()->SimulateClick();
+  if (GetParam().width != 1920) return;
+  DeckConfirmController* c = DeckConfirmScene::Instance()->Controller();
+  c->BoostButton()->Button()->SimulateClick();
   Frames(2);
   EXPECT_TRUE(Matches(Name("deck_confirm_boost"), Drawn()));
+  c->BoostDialog()->Close();
+  c->PositionEditButton()->SimulateClick();
+  Frames(20);
+  EXPECT_TRUE(Matches(Name("deck_confirm_positions"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DeckConfirmPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

@@ -258,12 +258,7 @@ class DeckEditPeerTest : public Tarsk::ManagerTesting::MemberManagerTest {
     MemberManagerTest::SetUp();
     Engine::Screen::SetResolution(1920, 1080);
     UseDeckEditContent();
-    peer->Release();
-    peer.reset();
-    ::Testing::ApiPeerOptions options;
-    options.content = LUMEVA_CONTENT_DIR;
-    peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
-    Connect();
+    UseContentPeer(LUMEVA_CONTENT_DIR);
     (void)Tarsk::MngUserData::MainDeckSlot();  // the user manager listens from its first use
     Tarsk::MngCardData::Init();  // the peer's player in place of the sample cards
     Login();
