@@ -72,6 +72,8 @@ Tarsk::CardIcon* DeckConfirmController::GuestIcon() {
 void DeckConfirmController::SetGuest(std::shared_ptr<const Tarsk::FriendData> guest, Tarsk::CARD_TYPE type) {
   m_Guest = std::move(guest);
   m_GuestCard = m_Guest ? CardPtr(m_Guest->GetFavoriteCard(type)) : nullptr;
+  // A guest who shows no card of that type brings none.
+  if (m_GuestCard && m_GuestCard->CardId() == 0) m_GuestCard.reset();
   if (Tarsk::CardIcon* icon = GuestIcon()) {
     if (m_GuestCard)
       icon->Load(m_GuestCard, nullptr);

@@ -284,11 +284,15 @@ TEST_F(DeckConfirmTest, AStartedLiveOpensTheLiveSceneWithItsInput) {
 }
 
 // The guest panel names her centre skill; the status adds what it gives each colour (pink when
-// something, "+0" plain when nothing, hidden without a guest); the panel leads back to her choice.
+// something, "+0" plain when nothing, hidden without a guest or when she shows no card); the
+// panel leads back to her choice.
 TEST_F(DeckConfirmTest, TheGuestPanelAndTheStatusShowWhatTheGuestsCentreSkillAdds) {
-  for (const bool withGuest : {true, false}) {
-    SCOPED_TRACE(withGuest ? "guest" : "no guest");
-    DeckConfirmController* c = Open(Input(Tarsk::LIVE_TYPE::FREE, withGuest));
+  for (const int kind : {0, 1, 2}) {
+    SCOPED_TRACE(kind == 0 ? "guest" : kind == 1 ? "a guest without cards" : "no guest");
+    const bool withGuest = kind == 0;
+    auto input = Input(Tarsk::LIVE_TYPE::FREE, withGuest);
+    if (kind == 1) input.Guest = std::make_shared<const Tarsk::FriendData>(Tarsk::ProtocolData::Friend{});
+    DeckConfirmController* c = Open(input);
     ASSERT_NE(c, nullptr);
     auto* status = c->DeckStatus();
     EXPECT_EQ(status->CenterSkillName()->GetText(), "Smile Aura");  // the leader's, card 1010
