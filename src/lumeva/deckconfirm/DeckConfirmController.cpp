@@ -4,12 +4,18 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "lumeva/cards/CardScreenInputs.h"
+#include "lumeva/cards/memberlist/MemberListItem.h"
 #include "lumeva/live/LiveUtils.h"
+#include "lumeva/options/OptionScene.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/StaminaUtils.h"
+#include "tarsk/mst/cards/SkillCenterMstTable.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -45,8 +51,9 @@ void DeckConfirmController::OnDestroy() {
   m_Subscribed = false;
   m_Refreshing = false;
   OnChangeSceneEnd = nullptr;
-  OnSceneTransition = nullptr;
+  OnBack = nullptr;
   m_Alive.reset();
+  DeckEditController::OnDestroy();
 }
 
 void DeckConfirmController::Update() {
@@ -57,147 +64,122 @@ void DeckConfirmController::Update() {
   SetStaminaBoostUseNumText();
 }
 
+Tarsk::CardIcon* DeckConfirmController::GuestIcon() {
+  return Lumeva::Scenes::MemberList::EnsureCardIcon(m_GuestIcon, m_GuestIconTemplate.Get(),
+                                                    m_GuestIconRoot ? m_GuestIconRoot.Get() : transform());
+}
+
+void DeckConfirmController::SetGuest(std::shared_ptr<const Tarsk::FriendData> guest, Tarsk::CARD_TYPE type) {
+  m_Guest = std::move(guest);
+  m_GuestCard = m_Guest ? CardPtr(m_Guest->GetFavoriteCard(type)) : nullptr;
+  // A guest who shows no card of that type brings none.
+  if (m_GuestCard && m_GuestCard->CardId() == 0) m_GuestCard.reset();
+  if (Tarsk::CardIcon* icon = GuestIcon()) {
+    if (m_GuestCard)
+      icon->Load(m_GuestCard, nullptr);
+    else
+      icon->SetDefault();
+  }
+  // Without a guest the panel names no skill.
+  const Tarsk::SkillCenterMst* center = m_GuestCard && m_GuestCard->CenterSkill() ? m_GuestCard->CenterSkill().get() : nullptr;
+  if (m_GuestSkillName) m_GuestSkillName->SetText(center ? center->Name() : std::string());
+  if (m_GuestSkillInfo) m_GuestSkillInfo->SetText(center ? center->DetailText() : std::string());
+}
+
 void DeckConfirmController::Initialized(int focusDeckIndex, int mainDeckIndex, std::shared_ptr<const Tarsk::LiveData> liveData,
                                         Tarsk::LIVE_TYPE liveType, std::uint32_t liveTypeValue, Tarsk::LIVE_LEVEL liveLevel,
-                                        const DeckEditDataController* deckEditDataController, std::uint32_t recommendId) {
+                                        std::shared_ptr<Tarsk::EventData> eventData,
+                                        const DeckEditDataController* deckEditDataController, std::uint32_t recommendId,
+                                        bool useStarAssist) {
   m_LiveData = std::move(liveData);
   m_LiveType = liveType;
   m_LiveTypeValue = liveTypeValue;
   m_LiveLevel = liveLevel;
   m_RecommendId = recommendId;
-  m_CurrentMainDeck = mainDeckIndex;
-  m_CurrentFocusDeckIndex = focusDeckIndex;
   m_IsLiveStart = false;
   m_IsInitialized = true;
   if (Lumeva::LiveUtils::SelectEventStaminaBoost < 1) Lumeva::LiveUtils::SelectEventStaminaBoost = 1;
   if (Tarsk::StaminaUtils::Settings::SelectStaminaBoost < 1) Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
   m_Refreshing = true;
   m_RefreshElapsed = 0.0f;
-  if (deckEditDataController)
-    m_DeckEditDataController.Init(*deckEditDataController);
-  else
-    m_DeckEditDataController.Init();
-
-  if (m_UseBoostButton) {
-    m_UseBoostButton->SetOnClick(System::Action<>([this] { OpenBoostDialog(); }));
-    // A rehearsal costs nothing: no boost to choose.
-    m_UseBoostButton->sceneObject()->SetActive(m_LiveType != Tarsk::LIVE_TYPE::REHEARSAL);
+  if (!m_ConfirmWired) {
+    m_ConfirmWired = true;
+    if (m_UseBoostButton) m_UseBoostButton->SetOnClick(System::Action<>([this] { OpenBoostDialog(); }));
+    if (m_UseBoostDialog)
+      m_UseBoostDialog->OnDecided = System::Action<std::int32_t, bool>([this](std::int32_t v, bool a) { OnBoostDecided(v, a); });
+    if (m_LiveButton) m_LiveButton->SetOnClick(System::Action<>([this] { OnClickLive(); }));
+    if (m_OptionButton) m_OptionButton->SetOnClick(System::Action<>([this] { OpenOptions(); }));
+    // The guest panel goes back to the guest selection.
+    if (m_GuestButton) m_GuestButton->SetOnClick(System::Action<>([this] { OnBack.Call(); }));
   }
-  if (m_UseBoostDialog) {
-    m_UseBoostDialog->OnDecided = System::Action<std::int32_t, bool>([this](std::int32_t v, bool a) { OnBoostDecided(v, a); });
-    m_UseBoostDialog->Close();
-  }
-  if (m_LiveButton) m_LiveButton->SetOnClick(System::Action<>([this] { OnClickLive(); }));
-  if (m_LeftArrowButton) m_LeftArrowButton->SetOnClick(System::Action<>([this] { Page(-1); }));
-  if (m_RightArrowButton) m_RightArrowButton->SetOnClick(System::Action<>([this] { Page(1); }));
-  if (m_GuestButton) m_GuestButton->SetOnClick(System::Action<>([this] { OnBack.Call(); }));
-  if (m_EditButton) m_EditButton->SetOnClick(System::Action<>([this] { OpenMemberSelect(); }));
-  if (m_LiveStartWarningObj) m_LiveStartWarningObj->SetActive(false);
+  if (m_UseBoostDialog) m_UseBoostDialog->Close();
+  // The event is the live's own only once the first-run tutorial is over.
+  DeckEditController::Initialized(focusDeckIndex, mainDeckIndex, Tarsk::TutorialController::IsTutorialDone() ? std::move(eventData) : nullptr,
+                                  deckEditDataController);
   if (m_MusicStatus) m_MusicStatus->Setup(m_LiveData ? &m_LiveData->MusicMst() : nullptr, m_LiveLevel);
-  if (m_PageMarker) {
-    m_PageMarker->CreatePageMarker(m_CurrentFocusDeckIndex, static_cast<int>(m_DeckEditDataController.Count()));
-    m_PageMarker->OnClickPageMarkerItem = System::Action<int>([this](int i) { SelectPage(i); });
-  }
+  // A rehearsal costs nothing: no boost to choose.
+  if (m_UseBoostButton) m_UseBoostButton->sceneObject()->SetActive(m_LiveType != Tarsk::LIVE_TYPE::REHEARSAL);
+  if (m_StarAssistObj) m_StarAssistObj->SetActive(m_LiveType == Tarsk::LIVE_TYPE::STAR && useStarAssist);
   if (m_AutoPlayButton) {
     m_AutoPlayButton->ChangeValue(false);
     m_AutoPlayButton->SetIsClear(IsClearLive() && m_LiveType != Tarsk::LIVE_TYPE::REHEARSAL);
     m_AutoPlayButton->SetTicketValue(Tarsk::StaminaUtils::GetHasAutoTicket());
   }
-  UpdateDeck(m_CurrentFocusDeckIndex);
   SetStaminaBoostUseNumText();
-  SetMainDeck();
 }
 
 bool DeckConfirmController::IsClearLive() const { return m_LiveData && m_LiveData->IsClear(m_LiveLevel); }
 
 bool DeckConfirmController::IsAutoPlay() const { return m_AutoPlayButton && m_AutoPlayButton->IsOn(); }
 
-std::uint32_t DeckConfirmController::DeckSlotNo() const {
-  return m_CurrentDeckEditData && m_CurrentDeckEditData->DeckData ? m_CurrentDeckEditData->DeckData->Slot() : 0;
-}
-
 std::int32_t DeckConfirmController::SelectedBoost() const {
   return m_LiveData && m_LiveData->IsEventLive() ? Lumeva::LiveUtils::SelectEventStaminaBoost
                                                  : Tarsk::StaminaUtils::Settings::SelectStaminaBoost;
 }
 
-// --- pages -----------------------------------------------------------------------------------
+// --- the shown deck --------------------------------------------------------------------------
 
-void DeckConfirmController::Page(int d) {
-  const int n = static_cast<int>(m_DeckEditDataController.Count());
-  if (n < 1) return;
-  SelectPage(m_CurrentFocusDeckIndex + d);
-}
-
-void DeckConfirmController::SelectPage(int index) {
-  const int n = static_cast<int>(m_DeckEditDataController.Count());
-  if (n < 1) return;
-  const int page = ((index % n) + n) % n;
-  if (page == m_CurrentFocusDeckIndex) return;
-  m_CurrentFocusDeckIndex = page;
-  UpdateDeck(page);
-}
-
-void DeckConfirmController::UpdateDeck(int index) {
-  SetDeck(index);
-  if (m_PageMarker) m_PageMarker->SetMarker(index);
-  const int last = static_cast<int>(m_DeckEditDataController.Count()) - 1;
-  if (m_LeftArrowButton) m_LeftArrowButton->sceneObject()->SetActive(index != 0);
-  if (m_RightArrowButton) m_RightArrowButton->sceneObject()->SetActive(index != last);
-  SetMainDeck();
-}
-
-void DeckConfirmController::SetDeck(int index) {
-  m_DeckCardDataList.clear();
-  m_IsEmptyDeck = false;
-  m_CurrentDeckEditData = m_DeckEditDataController.GetDeckEditDataByPos(index);
+void DeckConfirmController::SetupDeckStatus() {
+  if (!DeckStatus()) return;
   std::vector<const Tarsk::CardData*> cards;
-  if (m_CurrentDeckEditData) {
-    m_CurrentDeckEditData->AfterLeaderPos = Tarsk::DeckData::LeaderPos;
-    const auto& ids = m_CurrentDeckEditData->AfterMainCardIdList;
-    for (std::size_t pos = 0; pos < DeckEditDataController::kMainCards; ++pos) {
-      const std::uint64_t id = pos < ids.size() ? ids[pos] : 0;
-      auto card = id != 0 ? Tarsk::MngCardData::GetCardDataByUniqueId(id) : nullptr;
-      if (!card) m_IsEmptyDeck = true;
-      cards.push_back(card.get());
-      m_DeckCardDataList.push_back(std::move(card));
-    }
-  } else {
-    m_IsEmptyDeck = true;
-  }
-  if (m_DeckStatus) m_DeckStatus->Setup(cards, m_LiveData ? m_LiveData->LiveId() : 0);
+  for (const auto& card : DeckCards()) cards.push_back(card.get());
+  DeckStatus()->Setup(cards, m_LiveData ? m_LiveData->LiveId() : 0, m_GuestCard.get(), m_EventData.get(),
+                      Tarsk::EVENT_TYPE::ICON_COLLECTION);
+}
+
+void DeckConfirmController::OnDeckSet(int) {
+  const bool empty = IsEmptyDeck();
   if (m_LiveButton) {
-    m_LiveButton->SetEnable(!m_IsEmptyDeck);
-    m_LiveButton->SetGrayout(m_IsEmptyDeck);
+    m_LiveButton->SetEnable(!empty);
+    m_LiveButton->SetGrayout(empty);
   }
-  if (m_LiveStartWarningObj) m_LiveStartWarningObj->SetActive(m_IsEmptyDeck);
-  if (m_DeckNameText)
-    m_DeckNameText->SetText(m_CurrentDeckEditData && m_CurrentDeckEditData->DeckData ? m_CurrentDeckEditData->DeckData->Name()
-                                                                                     : std::string());
+  if (Engine::SceneObject* warning = LiveStartWarning()) warning->SetActive(empty);
 }
 
-void DeckConfirmController::SetMainDeck() {
-  if (m_PageMarker) m_PageMarker->SetMainDeck(m_CurrentMainDeck);
-  if (m_MaindeckObj) m_MaindeckObj->SetActive(m_CurrentFocusDeckIndex == m_CurrentMainDeck);
+void DeckConfirmController::AdjustMemberSelectInput(Lumeva::Scenes::DeckEdit::DeckCharaSelectSceneInput& input) const {
+  // The member select ranks by the bonuses of this live's event.
+  input.EventLiveId = m_LiveData ? m_LiveData->LiveId() : 0;
+  input.ShowEventBonus = m_EventData != nullptr;
 }
 
-void DeckConfirmController::SwapPositions(int left, int right) {
-  if (!m_CurrentDeckEditData) return;
-  auto& ids = m_CurrentDeckEditData->AfterMainCardIdList;
-  if (left < 0 || right < 0 || left >= static_cast<int>(ids.size()) || right >= static_cast<int>(ids.size())) return;
-  std::swap(ids[static_cast<std::size_t>(left)], ids[static_cast<std::size_t>(right)]);
-  SetDeck(m_CurrentFocusDeckIndex);
+std::any DeckConfirmController::CardDetailInput(const CardPtr& card) const {
+  return std::any(Lumeva::CardDetailSceneInput::CreateInput(card, std::nullopt));
 }
 
-void DeckConfirmController::OpenMemberSelect() {
-  if (!m_CurrentDeckEditData || m_IsLiveStart) return;
-  Lumeva::Scenes::DeckEdit::DeckCharaSelectSceneInput input;
-  input.CurrentDeckEditData = m_DeckEditDataController.GetDeckEditDataPtr(m_CurrentFocusDeckIndex);
-  input.DeckCardDataList = m_DeckCardDataList;
-  input.DeckCardDataList.resize(DeckEditDataController::kMainCards + DeckEditDataController::kSupportCards);
-  input.CurrentDeckIndex = m_CurrentFocusDeckIndex + 1;
-  input.MultiMode = true;
-  OnSceneTransition.Call(Tarsk::SceneType::DeckCharaSelectScene, std::any(std::move(input)));
+void DeckConfirmController::OpenRecommend() {
+  if (!Recommend()) return;
+  const CardPtr center = DeckCards().size() > Tarsk::DeckData::LeaderPos ? DeckCards()[Tarsk::DeckData::LeaderPos] : nullptr;
+  Recommend()->OpenDialog(m_EventData, m_EventData != nullptr, center, m_LiveData, nullptr);
+}
+
+void DeckConfirmController::OpenTotalParam() {
+  if (!TotalParamDialog()) return;
+  TotalParamDialog()->sceneObject()->SetActive(true);
+  TotalParamDialog()->OpenDialog(DeckCards(), m_EventData.get(), EventLiveId(), DeckSlotNo(), nullptr);
+}
+
+void DeckConfirmController::OpenOptions() {
+  Lumeva::OptionScene::Open(Lumeva::OptionScene::OptionType::Live, nullptr, nullptr, m_LiveLevel, false);
 }
 
 // --- stamina and boost -----------------------------------------------------------------------
@@ -233,12 +215,8 @@ void DeckConfirmController::OnBoostDecided(std::int32_t value, bool isAuto) {
 
 // --- live start ------------------------------------------------------------------------------
 
-void DeckConfirmController::SendUpdateDeck(System::Action<> onComplete, System::Action<Tarsk::RESULT_CODE> onError) {
-  m_DeckEditDataController.UpdateChangedDeck(std::move(onComplete), std::move(onError));
-}
-
 void DeckConfirmController::OnClickLive() {
-  if (m_IsEmptyDeck || m_IsLiveStart) return;
+  if (IsEmptyDeck() || m_IsLiveStart || IsPositionEditing()) return;
   auto lock = Tarsk::InputManager::Lock(this);
   Tarsk::SoundManager::PlaySe(std::string(kLiveStartSe));
   const System::Action<> release([lock] { Tarsk::InputManager::Unlock(lock); });
@@ -258,8 +236,8 @@ void DeckConfirmController::LiveStart(System::Action<> onComplete) {
   SendUpdateDeck(
       System::Action<>([this, alive, done] {
         if (alive.expired()) return done.Call();
-        const Tarsk::DeckData* deck =
-            m_CurrentDeckEditData && m_CurrentDeckEditData->DeckData ? m_CurrentDeckEditData->DeckData.get() : nullptr;
+        const DeckEditData* edit = CurrentDeckEditData();
+        const Tarsk::DeckData* deck = edit && edit->DeckData ? edit->DeckData.get() : nullptr;
         if (!Lumeva::LiveUtils::CreateUnmatchedLiveConditionList(m_LiveData.get(), deck).empty()) {
           Tarsk::TextDialog::Open(this, "LiveConditionConfirmError", {});
           return done.Call();
@@ -288,9 +266,9 @@ void DeckConfirmController::CancelLiveStart() {
   SetStaminaBoostUseNumText();
 }
 
-LUMEVA_COMPONENT_DEFINE(DeckConfirmController, "Tarsk.Scenes.DeckConfirm.DeckConfirmController", m_PageMarker, m_UseBoostButton,
-                        m_UseBoostDialog, m_AutoPlayButton, m_LiveButton, m_LeftArrowButton, m_RightArrowButton, m_GuestButton,
-                        m_EditButton,
-                        m_DeckStatus, m_MusicStatus, m_LiveStartWarningObj, m_MaindeckObj, m_DeckNameText, m_StaminaText);
+LUMEVA_DERIVED_COMPONENT_DEFINE(DeckConfirmController, Lumeva::Scenes::DeckEdit::DeckEditController,
+                                "Tarsk.Scenes.DeckConfirm.DeckConfirmController", m_UseBoostButton, m_UseBoostDialog,
+                                m_AutoPlayButton, m_LiveButton, m_OptionButton, m_GuestButton, m_GuestIcon, m_GuestIconTemplate,
+                                m_GuestIconRoot, m_GuestSkillName, m_GuestSkillInfo, m_MusicStatus, m_StarAssistObj, m_StaminaText);
 
 }  // namespace Tarsk::Scenes::DeckConfirm

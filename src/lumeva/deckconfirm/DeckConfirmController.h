@@ -1,10 +1,13 @@
 #pragma once
 // DeckConfirmController: the deck confirmation before a live. It shows the player's decks one
-// page per deck (members, status, the main-deck mark), the song and level, the stamina, the
-// boost of the live with its cost and the auto-play choice. The live button sends the changed
-// decks, checks the live's deck conditions and the stamina and then calls the scene back
-// (OnChangeSceneEnd), which starts the live. The input lock of the live button is released
-// exactly once however that ends.
+// page per deck and edits them as the deck edit screen does (its controller is the base: the
+// card icons with taps for the member select and holds for the card detail, position editing,
+// the recommended deck, reset, main deck, name, unit detail), and adds what a live needs: the
+// song and level, the guest with her centre skill and what it adds to the deck, the stamina,
+// the boost of the live with its cost and the auto-play choice. The live button sends the
+// changed decks, checks the live's deck conditions and the stamina and then calls the scene
+// back (OnChangeSceneEnd), which starts the live. The input lock of the live button is
+// released exactly once however that ends.
 
 #include <any>
 #include <cstdint>
@@ -12,18 +15,19 @@
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
-#include "fenlow/runtime/FenlowBehaviour.h"
+#include "engine/templates/SceneTemplate.h"
 #include "lumeva/deckconfirm/DeckConfirmUseBoostDialog.h"
-#include "lumeva/deckconfirm/DeckConfirmWidgets.h"
-#include "lumeva/deckconfirm/DeckEditDataController.h"
+#include "lumeva/deckconfirm/widgets/DeckConfirmWidgets.h"
+#include "lumeva/deckedit/DeckEditController.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/FriendData.h"
+#include "tarsk/enums/CARD_TYPE.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/enums/LIVE_TYPE.h"
-#include "tarsk/enums/SceneType.h"
-#include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/icons/CardIcon.h"
 
 namespace Tarsk {
 class LiveData;
@@ -31,31 +35,27 @@ class LiveData;
 
 namespace Tarsk::Scenes::DeckConfirm {
 
-class DeckConfirmController : public Fenlow::FenlowBehaviour {
+class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditController {
  public:
   using DeckEditData = Lumeva::Scenes::DeckEdit::DeckEditData;
   using DeckEditDataController = Lumeva::Scenes::DeckEdit::DeckEditDataController;
+  using CardPtr = Lumeva::Scenes::DeckEdit::CardPtr;
   static constexpr float kBoostRefreshSeconds = 1.0f;
 
   System::Action<> OnChangeSceneEnd;
   System::Action<> OnBack;
-  // Pushes a scene over the screen (the member select).
-  System::Action<Tarsk::SceneType, std::any> OnSceneTransition;
 
+  // The guest and her showcase card for the live's card type (none without a guest).
+  void SetGuest(std::shared_ptr<const Tarsk::FriendData> guest, Tarsk::CARD_TYPE type);
   void Initialized(int focusDeckIndex, int mainDeckIndex, std::shared_ptr<const Tarsk::LiveData> liveData,
                    Tarsk::LIVE_TYPE liveType, std::uint32_t liveTypeValue, Tarsk::LIVE_LEVEL liveLevel,
-                   const DeckEditDataController* deckEditDataController, std::uint32_t recommendId);
-  // Sends the changed decks; exactly one of the two is called.
-  void SendUpdateDeck(System::Action<> onComplete, System::Action<Tarsk::RESULT_CODE> onError);
+                   std::shared_ptr<Tarsk::EventData> eventData, const DeckEditDataController* deckEditDataController,
+                   std::uint32_t recommendId, bool useStarAssist);
   void Exit() { m_Refreshing = false; }
 
   // Paging by `d` pages (wrapping); selecting a page.
-  void Page(int d);
-  void SelectPage(int index);
-  // Swaps two main positions of the shown deck (a card dropped on another).
-  void SwapPositions(int left, int right);
-  // The edit button: the member select for all nine positions of the shown deck.
-  void OpenMemberSelect();
+  void Page(int d) { AddFocusDeckIndex(d); }
+  void SelectPage(int index) { SelectFocusDeckIndex(index); }
   // The boost cost on the boost button (nothing once the live is starting).
   void SetStaminaBoostUseNumText();
   // The live button: lock, then the live start, which releases it.
@@ -64,57 +64,57 @@ class DeckConfirmController : public Fenlow::FenlowBehaviour {
   void LiveStart(System::Action<> onComplete);
   // After a refused live start (the server's answer) the screen is usable again.
   void CancelLiveStart();
+  // The options button: the options on their live tab.
+  void OpenOptions();
 
-  int FocusTab() const { return m_CurrentFocusDeckIndex; }
-  int MainDeckPage() const { return m_CurrentMainDeck; }
-  std::uint32_t DeckSlotNo() const;
   std::int32_t UseStamina() const { return m_UseStaminaValue; }
   bool IsAutoPlay() const;
-  bool IsEmptyDeck() const { return m_IsEmptyDeck; }
   bool IsLiveStart() const { return m_IsLiveStart; }
   bool IsClearLive() const;
-  DeckEditDataController& EditDataController() { return m_DeckEditDataController; }
+  DeckEditDataController& EditDataController() { return EditData(); }
+  const CardPtr& GuestCard() const { return m_GuestCard; }
   Tarsk::ButtonEvent* LiveButton() const { return m_LiveButton.Get(); }
-  Tarsk::ButtonEvent* LeftArrow() const { return m_LeftArrowButton.Get(); }
-  Tarsk::ButtonEvent* RightArrow() const { return m_RightArrowButton.Get(); }
+  Tarsk::ButtonEvent* GuestButton() const { return m_GuestButton.Get(); }
+  Tarsk::ButtonEvent* OptionButton() const { return m_OptionButton.Get(); }
+  Tarsk::TextMeshUI* GuestSkillName() const { return m_GuestSkillName.Get(); }
+  Tarsk::TextMeshUI* GuestSkillInfo() const { return m_GuestSkillInfo.Get(); }
+  Tarsk::CardIcon* GuestIcon();
   Lumeva::DeckConfirm::LpBoostButton* BoostButton() const { return m_UseBoostButton.Get(); }
   Lumeva::DeckConfirm::DeckConfirmUseBoostDialog* BoostDialog() const { return m_UseBoostDialog.Get(); }
   Lumeva::DeckConfirm::DeckConfirmAutoPlayButton* AutoPlayButton() const { return m_AutoPlayButton.Get(); }
-  Lumeva::DeckConfirm::DeckConfirmPageMarker* PageMarker() const { return m_PageMarker.Get(); }
-  Lumeva::DeckConfirm::DeckConfirmDeckStatus* DeckStatus() const { return m_DeckStatus.Get(); }
-  Engine::SceneObject* LiveStartWarning() const { return m_LiveStartWarningObj.Get(); }
   Tarsk::TextMeshUI* StaminaText() const { return m_StaminaText.Get(); }
-  Tarsk::TextMeshUI* DeckNameText() const { return m_DeckNameText.Get(); }
 
  protected:
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  void SetupDeckStatus() override;
+  void OnDeckSet(int deckIndex) override;
+  void AdjustMemberSelectInput(Lumeva::Scenes::DeckEdit::DeckCharaSelectSceneInput& input) const override;
+  std::any CardDetailInput(const CardPtr& card) const override;
+  void OpenRecommend() override;
+  void OpenTotalParam() override;
 
  private:
-  void UpdateDeck(int index);
-  void SetDeck(int index);
-  void SetMainDeck();
   void RefreshStamina();
   void OpenBoostDialog();
   void OnBoostDecided(std::int32_t value, bool isAuto);
   void ShowNavigationAndOptionBeforeLive(System::Action<> onComplete, System::Action<> onShowComplete);
   std::int32_t SelectedBoost() const;
 
-  Engine::Ref<Lumeva::DeckConfirm::DeckConfirmPageMarker> m_PageMarker;
   Engine::Ref<Lumeva::DeckConfirm::LpBoostButton> m_UseBoostButton;
   Engine::Ref<Lumeva::DeckConfirm::DeckConfirmUseBoostDialog> m_UseBoostDialog;
   Engine::Ref<Lumeva::DeckConfirm::DeckConfirmAutoPlayButton> m_AutoPlayButton;
   Engine::Ref<Tarsk::ButtonEvent> m_LiveButton;
-  Engine::Ref<Tarsk::ButtonEvent> m_LeftArrowButton;
-  Engine::Ref<Tarsk::ButtonEvent> m_RightArrowButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_OptionButton;
   Engine::Ref<Tarsk::ButtonEvent> m_GuestButton;
-  Engine::Ref<Tarsk::ButtonEvent> m_EditButton;
-  Engine::Ref<Lumeva::DeckConfirm::DeckConfirmDeckStatus> m_DeckStatus;
+  Engine::Ref<Tarsk::CardIcon> m_GuestIcon;
+  Engine::Ref<Engine::SceneTemplate> m_GuestIconTemplate;
+  Engine::Ref<Engine::Transform> m_GuestIconRoot;
+  Engine::Ref<Tarsk::TextMeshUI> m_GuestSkillName;
+  Engine::Ref<Tarsk::TextMeshUI> m_GuestSkillInfo;
   Engine::Ref<Lumeva::DeckConfirm::DeckConfirmMusicStatus> m_MusicStatus;
-  Engine::Ref<Engine::SceneObject> m_LiveStartWarningObj;
-  Engine::Ref<Engine::SceneObject> m_MaindeckObj;
-  Engine::Ref<Tarsk::TextMeshUI> m_DeckNameText;
+  Engine::Ref<Engine::SceneObject> m_StarAssistObj;
   Engine::Ref<Tarsk::TextMeshUI> m_StaminaText;
 
   std::shared_ptr<const Tarsk::LiveData> m_LiveData;
@@ -122,12 +122,8 @@ class DeckConfirmController : public Fenlow::FenlowBehaviour {
   Tarsk::LIVE_LEVEL m_LiveLevel = Tarsk::LIVE_LEVEL::NORMAL;
   std::uint32_t m_LiveTypeValue = 0;
   std::uint32_t m_RecommendId = 0;
-  std::vector<std::shared_ptr<Tarsk::CardData>> m_DeckCardDataList;
-  int m_CurrentMainDeck = 0;
-  int m_CurrentFocusDeckIndex = 0;
-  bool m_IsEmptyDeck = false;
-  DeckEditDataController m_DeckEditDataController;
-  DeckEditData* m_CurrentDeckEditData = nullptr;
+  std::shared_ptr<const Tarsk::FriendData> m_Guest;
+  CardPtr m_GuestCard;
   std::int32_t m_UseStaminaValue = 1;
   bool m_isStaminaLack = false;
   bool m_IsLiveStart = false;
@@ -135,6 +131,7 @@ class DeckConfirmController : public Fenlow::FenlowBehaviour {
   bool m_Refreshing = false;
   float m_RefreshElapsed = 0.0f;
   bool m_Subscribed = false;
+  bool m_ConfirmWired = false;
   std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 
  public:

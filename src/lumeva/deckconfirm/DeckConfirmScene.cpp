@@ -2,9 +2,11 @@
 
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
+#include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/LiveData.h"
+#include "tarsk/enums/LiveTypeExtensions.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/network/LoadingManager.h"
 #include "tarsk/system/InputManager.h"
@@ -30,12 +32,13 @@ void DeckConfirmScene::LoadScene(bool isForward, Action onComplete) {
       if (ReturnSceneType() == Tarsk::SceneType::DeckCharaSelectScene) edits = &stored->DeckEditDataController;
     }
   if (m_Controller) {
+    m_Controller->SetGuest(m_Input.Guest, m_Live ? m_Live->CardType() : Tarsk::CARD_TYPE::NONE);
     m_Controller->OnChangeSceneEnd = Action::Bind(this, &DeckConfirmScene::StartLive);
     m_Controller->OnBack = Action::Bind(this, &DeckConfirmScene::PopScene);
     m_Controller->OnSceneTransition = System::Action<Tarsk::SceneType, std::any>(
         [this](Tarsk::SceneType type, std::any input) { PushSceneAdditive(type, std::move(input)); });
-    m_Controller->Initialized(focus, mainPage, m_Live, m_Input.LiveType, m_Input.LiveTypeValue, m_Input.LiveLevel, edits,
-                              m_Input.RecommendId);
+    m_Controller->Initialized(focus, mainPage, m_Live, m_Input.LiveType, m_Input.LiveTypeValue, m_Input.LiveLevel, SceneEvent(),
+                              edits, m_Input.RecommendId, m_Input.UseStarAssist);
   }
   onComplete.Call();
 }
@@ -62,6 +65,12 @@ std::any DeckConfirmScene::CreateSceneSaveData() {
     save.DeckEditDataController.Init(m_Controller->EditDataController());
   }
   return save;
+}
+
+std::shared_ptr<Tarsk::EventData> DeckConfirmScene::SceneEvent() const {
+  // An event-play live's own event; any other live shows the event now open.
+  if (Tarsk::LiveTypeExtensions::IsEventPlay(m_Input.LiveType)) return Tarsk::MngEventData::GetEventData(m_Input.LiveTypeValue);
+  return Tarsk::MngEventData::FindInSessionEventData();
 }
 
 LiveScene::MyInput DeckConfirmScene::CreateLiveInput() const {

@@ -65,6 +65,7 @@ class DeckConfirmScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
  private:
   void StartLive();
+  std::shared_ptr<Tarsk::EventData> SceneEvent() const;
   void OpenLive(LiveScene::MyInput input);
 
   static inline Engine::Ref<DeckConfirmScene> ms_Instance;

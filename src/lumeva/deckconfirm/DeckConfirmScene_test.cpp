@@ -11,20 +11,29 @@
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
 #include "fenlow/time/GameTime.h"
+#include "lumeva/cards/CardScreenInputs.h"
+#include "lumeva/cards/testing/CardScreenContent.h"
 #include "lumeva/deckconfirm/BoostGrid.h"
+#include "lumeva/deckedit/RecommendDeckEdit.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/testing/MemberManagerTest.h"
+#include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/data/model/testing/ModelTables.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/mst/events/EventTables.h"
+#include "tarsk/mst/cards/SkillCenterEffectMstTable.h"
+#include "tarsk/mst/cards/SkillCenterMstTable.h"
 #include "tarsk/mst/home/TitleMstTable.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
@@ -32,6 +41,7 @@
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/network/LoadingManager.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -56,22 +66,21 @@ Tarsk::ProtocolData::Deck Deck(std::uint8_t slot, std::vector<std::uint64_t> ids
   return deck;
 }
 
-// The screen's content and a player with nine cards, three decks (the third one short of a
-// member), 40 of 102 stamina, main deck 1, at rank 2.
+// The screen's content and a player with the twenty sample cards, three decks (the third one
+// short of a member), 40 of 102 stamina, main deck 1, at rank 2.
 void UseDeckContent() {
+  Lumeva::CardTesting::UseCardScreenContent({LUMEVA_NODES_ART, fs::path(LUMEVA_UI_BUILT) / "UI/Menus"});
+  // The shipped centre skills, and the sample cards made anew with them.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::SkillCenterMstTable>(Tarsk::SampleTesting::ReadSource("Mst/skill_center")));
+  ASSERT_TRUE(
+      Tarsk::MstTesting::WriteAndLoad<Tarsk::SkillCenterEffectMstTable>(Tarsk::SampleTesting::ReadSource("Mst/skill_center_effect")));
+  Tarsk::MngCardData::Init();
+  std::vector<Tarsk::ProtocolData::Card> cards;
+  for (std::uint32_t i = 0; i < 20; ++i) cards.push_back(Tarsk::ManagerTesting::CardRecord(101 + i, 1001 + i, 500 * static_cast<std::int32_t>(i)));
+  Tarsk::MngCardData::SetCardDataList(cards);
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/DeckEdit", "UI/DeckEdit", ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/DeckConfirm", "UI/DeckConfirm", ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveLoading", "UI/LiveLoading", ".png");
-  Fenlow::RoutineManager::Construct();
-  Fenlow::CoroutineManager::Construct();
-  Tarsk::InputManager::Construct();
-  Tarsk::BackKeyManager::Construct();
-  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
-  Fenlow::GameTime::SetBaseTime(kNow);
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(Tarsk::ManagerTesting::kReleaseLabels));
-  ASSERT_TRUE(Tarsk::ModelTesting::LoadCardTables());
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(Tarsk::SampleTesting::ReadSource("Mst/text")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog")));
-  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogButtonMstTable>(Tarsk::SampleTesting::ReadSource("Mst/dialog_button")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(Tarsk::SampleTesting::ReadSource("Mst/music")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicLevelMstTable>(Tarsk::SampleTesting::ReadSource("Mst/music_level")));
@@ -81,12 +90,9 @@ void UseDeckContent() {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::GroupMstTable>(Tarsk::SampleTesting::ReadSource("Mst/group")));
   Tarsk::MngLiveData::Init();
   Tarsk::MngLiveData::CreateWithMst();
-  Tarsk::MngCardData::Init();
-  std::vector<Tarsk::ProtocolData::Card> cards;
-  for (std::uint64_t i = 0; i < 9; ++i) cards.push_back(Tarsk::ManagerTesting::CardRecord(101 + i, 1 + i % 6));
-  Tarsk::MngCardData::SetCardDataList(cards);
   Tarsk::MngDeckData::Init();
-  Tarsk::MngDeckData::SetDeckDatas({Deck(1, {101, 102, 103, 104, 105, 106, 107, 108, 109}),
+  // The first deck's centre (card 1010) raises the smile of SMILE cards.
+  Tarsk::MngDeckData::SetDeckDatas({Deck(1, {101, 102, 103, 104, 110, 106, 107, 108, 109}),
                                     Deck(2, {109, 108, 107, 106, 105, 104, 103, 102, 101}),
                                     Deck(3, {101, 102, 0, 104, 105, 106, 107, 108, 109})});
   Tarsk::ProtocolData::User user;
@@ -101,8 +107,25 @@ void UseDeckContent() {
   Tarsk::StaminaUtils::Settings::SelectStaminaBoost = 1;
 }
 
-DeckConfirmScene::MyInput Input(Tarsk::LIVE_TYPE type = Tarsk::LIVE_TYPE::FREE) {
-  return DeckConfirmScene::CreateInput(type, 11, Tarsk::LIVE_LEVEL::NORMAL, 0, nullptr, 7, false, false);
+// Exchanges two positions of the shown deck as the position editing does.
+void Swap(DeckConfirmController* c, int left, int right) {
+  c->StartPositionEdit();
+  c->OnDragAndDrop(0, 0, left, right);
+  c->OnPositionEditOk();
+}
+
+// A guest whose showcase cards (1004) raise the smile of SMILE cards by 9 %.
+std::shared_ptr<const Tarsk::FriendData> Guest() {
+  Tarsk::ProtocolData::Friend record;
+  record.user.id = 77;
+  record.user.name = "Guest";
+  for (auto* card : {&record.favorite_card, &record.guest_smile_card, &record.guest_pure_card, &record.guest_cool_card})
+    *card = Tarsk::ManagerTesting::CardRecord(900, 1004, 4000);
+  return std::make_shared<const Tarsk::FriendData>(record);
+}
+
+DeckConfirmScene::MyInput Input(Tarsk::LIVE_TYPE type = Tarsk::LIVE_TYPE::FREE, bool withGuest = true) {
+  return DeckConfirmScene::CreateInput(type, 11, Tarsk::LIVE_LEVEL::NORMAL, 0, withGuest ? Guest() : nullptr, 7, false, false);
 }
 
 bool Settled(SceneType top) {
@@ -183,11 +206,11 @@ TEST_F(DeckConfirmTest, AFailedDeckUpdateOrLiveStartEndsOnceWithTheLockReleased)
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(Settle());
     const int decksBefore = Count("deck"), startsBefore = Count("live_start");
-    c->SwapPositions(0, 1);
+    Swap(c, 0, 1);
     if (deckFails) {
       Fail("deck_update");
     } else {
-      Answer("deck_update", R"({"deck":{"slot":1,"main_card_ids":[102,101,103,104,105,106,107,108,109]}})");
+      Answer("deck_update", R"({"deck":{"slot":1,"main_card_ids":[102,101,103,104,110,106,107,108,109]}})");
       Fail("live_start");
     }
     c->OnClickLive();
@@ -224,7 +247,7 @@ TEST_F(DeckConfirmTest, TheLiveStartCallsItsCompletionOnceOnEveryPath) {
     sceneCalls = 0;
     Tarsk::MngStaminaData::UpdateStaminaProtocolData({k.stamina, kNow});
     c->CancelLiveStart();
-    c->SwapPositions(2, 3);
+    Swap(c, 2, 3);
     if (k.deckFails)
       Fail("deck_update");
     else
@@ -258,6 +281,188 @@ TEST_F(DeckConfirmTest, AStartedLiveOpensTheLiveSceneWithItsInput) {
   EXPECT_EQ(input->RecommendId, 7u);
   EXPECT_FALSE(input->AutoPlay);
   EXPECT_FALSE(Tarsk::LoadingManager::IsLoadingOn());
+}
+
+// The guest panel names her centre skill; the status adds what it gives each colour (pink when
+// something, "+0" plain when nothing, hidden without a guest or when she shows no card); the
+// panel leads back to her choice.
+TEST_F(DeckConfirmTest, TheGuestPanelAndTheStatusShowWhatTheGuestsCentreSkillAdds) {
+  for (const int kind : {0, 1, 2}) {
+    SCOPED_TRACE(kind == 0 ? "guest" : kind == 1 ? "a guest without cards" : "no guest");
+    const bool withGuest = kind == 0;
+    auto input = Input(Tarsk::LIVE_TYPE::FREE, withGuest);
+    if (kind == 1) input.Guest = std::make_shared<const Tarsk::FriendData>(Tarsk::ProtocolData::Friend{});
+    DeckConfirmController* c = Open(input);
+    ASSERT_NE(c, nullptr);
+    auto* status = c->DeckStatus();
+    EXPECT_EQ(status->CenterSkillName()->GetText(), "Smile Aura");  // the leader's, card 1010
+    EXPECT_EQ(c->GuestSkillName()->GetText(), withGuest ? "Smile Aura" : "");
+    EXPECT_EQ(c->GuestSkillInfo()->GetText(), withGuest ? "Raises the smile of SMILE cards by 9%." : "");
+    for (int colour = 0; colour < 3; ++colour) EXPECT_EQ(status->AddValue(colour)->sceneObject()->activeSelf(), withGuest) << colour;
+    EXPECT_FALSE(status->EventBonusRoot()->activeSelf());  // no event
+    if (!withGuest) continue;
+    const std::string smile = status->AddValue(0)->GetText();
+    EXPECT_EQ(smile.rfind("<color=#F0508E>+", 0), 0u) << smile;
+    EXPECT_NE(smile, "<color=#F0508E>+0</color>");
+    EXPECT_TRUE(status->UpIcon(0)->activeSelf());
+    EXPECT_EQ(status->AddValue(1)->GetText(), "+0");
+    EXPECT_FALSE(status->UpIcon(1)->activeSelf());
+    int backs = 0;
+    c->OnBack = System::Action<>([&] { ++backs; });
+    c->GuestButton()->SimulateClick();
+    EXPECT_EQ(backs, 1);
+  }
+}
+
+// A tap on a card opens the member select for that position of the shown deck, ranked by this
+// live; the member button opens it for all nine; a hold opens the card detail of that card.
+TEST_F(DeckConfirmTest, TapsOpenTheMemberSelectAndHoldsTheCardDetailOfTheShownDeck) {
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  std::vector<std::pair<SceneType, std::any>> pushed;
+  c->OnSceneTransition = System::Action<SceneType, std::any>([&](SceneType t, std::any in) { pushed.emplace_back(t, std::move(in)); });
+  c->Page(1);
+  ASSERT_EQ(c->DeckSlotNo(), 2u);
+  c->CardLayout()->Icon(2)->Button()->SimulateClick();
+  c->MemberListButton()->SimulateClick();
+  c->OnHoldCard(c->DeckCards()[3]);
+  ASSERT_EQ(pushed.size(), 3u);
+  using Input = Lumeva::Scenes::DeckEdit::DeckCharaSelectSceneInput;
+  EXPECT_EQ(pushed[0].first, SceneType::DeckCharaSelectScene);
+  const auto* one = std::any_cast<Input>(&pushed[0].second);
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(one->BeforeCardData, nullptr);
+  EXPECT_EQ(one->BeforeCardData->UniqueId(), 107u);
+  EXPECT_EQ(one->CurrentCardPos, 2);
+  EXPECT_EQ(one->CurrentDeckIndex, 2);
+  EXPECT_EQ(one->EventLiveId, 11u);
+  EXPECT_FALSE(one->ShowEventBonus);
+  EXPECT_FALSE(one->MultiMode);
+  EXPECT_EQ(one->CurrentDeckEditData.get(), c->CurrentDeckEditData());
+  const auto* all = std::any_cast<Input>(&pushed[1].second);
+  ASSERT_NE(all, nullptr);
+  EXPECT_TRUE(all->MultiMode);
+  EXPECT_EQ(all->BeforeCardData, nullptr);
+  EXPECT_EQ(all->CurrentCardPos, 0);
+  EXPECT_EQ(pushed[2].first, SceneType::CardDetailScene);
+  EXPECT_NE(std::any_cast<Lumeva::CardDetailSceneInput>(&pushed[2].second), nullptr);
+  // While positions are edited a tap moves nothing to another screen.
+  c->PositionEditButton()->SimulateClick();
+  c->CardLayout()->Icon(2)->Button()->SimulateClick();
+  EXPECT_EQ(pushed.size(), 3u);
+}
+
+// The event bonus message and the status's event point line come with an icon-collection
+// event, and only once the first-run tutorial is over.
+TEST_F(DeckConfirmTest, AnIconCollectionEventShowsItsBonusMessageAfterTheTutorial) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(Tarsk::SampleTesting::ReadSource("Mst/event")));
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  struct Case {
+    const char* what;
+    std::uint32_t eventId;
+    bool tutorialDone, shown;
+  } cases[] = {{"icon collection", 3, true, true}, {"solo points", 4, true, false}, {"during the tutorial", 3, false, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Tarsk::TutorialController::Agent().m_LocalTutorialProgress =
+        k.tutorialDone ? Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE : Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE;
+    auto event = std::make_shared<Tarsk::EventData>(Tarsk::EventMstTable::Get(k.eventId));
+    c->Initialized(0, 0, Tarsk::MngLiveData::GetLiveData(11), Tarsk::LIVE_TYPE::FREE, k.eventId, Tarsk::LIVE_LEVEL::NORMAL, event,
+                   nullptr, 0, false);
+    EXPECT_EQ(c->EventBonusMessage()->activeSelf(), k.shown);
+    EXPECT_EQ(c->DeckStatus()->EventBonusRoot()->activeSelf(), k.shown);
+    if (k.shown) {
+      EXPECT_EQ(c->DeckStatus()->EventBonusText()->GetText(), "+0%");  // no bonus members
+    }
+  }
+}
+
+// Against the stateful API peer: the player's decks and cards as the server holds them.
+class DeckConfirmPeerTest : public DeckConfirmTest {
+ protected:
+  void SetUp() override {
+    DeckConfirmTest::SetUp();
+    UseContentPeer(LUMEVA_CONTENT_DIR);
+    (void)Tarsk::MngUserData::MainDeckSlot();  // the user manager listens from its first use
+    Tarsk::MngCardData::Init();                 // the peer's player in place of the sample cards
+    Login();
+  }
+  void Login() {
+    bool loaded = false;
+    Tarsk::MngLoginData::SendGetUserData([&] { loaded = true; });
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    ASSERT_TRUE(Settle());
+  }
+};
+
+// The second deck filled by the recommended deck, two positions exchanged by dragging in the
+// position editing and named: the main-deck button sends the deck first, then makes it the
+// main deck; the main deck cannot be reset; the unit detail shows that deck.
+TEST_F(DeckConfirmPeerTest, TheShownDeckIsEditedSentAndMadeTheMainDeck) {
+  DeckConfirmController* c = Open(Input(Tarsk::LIVE_TYPE::FREE, false));
+  ASSERT_NE(c, nullptr);
+  c->Page(1);
+  ASSERT_EQ(c->DeckSlotNo(), 2u);
+  c->RecommendButton()->SimulateClick();
+  Tick(3);
+  EXPECT_TRUE(c->Recommend()->Dialog()->IsOpened());
+  const auto& owned = Tarsk::MngCardData::CardDataList();
+  c->Recommend()->OnSetRecommend.Call(Lumeva::Scenes::DeckEdit::RecommendMainIds({owned.begin(), owned.end()}),
+                                      std::vector<std::uint64_t>(5, 0));
+  c->Recommend()->HideDialog();
+  ASSERT_FALSE(c->IsEmptyDeck());
+  EXPECT_FALSE(c->LiveStartWarning()->activeSelf());
+  std::vector<std::uint64_t> expected = c->CurrentDeckEditData()->AfterMainCardIdList;
+
+  // Positions: card 1 dragged onto position 3; cancel puts the order back, OK keeps it.
+  auto* layout = c->CardLayout();
+  const auto drag = [&] {
+    c->PositionEditButton()->SimulateClick();
+    ASSERT_TRUE(c->IsPositionEditing());
+    EXPECT_FALSE(c->MainDeckButton()->sceneObject()->activeSelf());
+    layout->Icon(1)->BeginDrag(layout->Icon(1)->HomeX());
+    layout->Icon(1)->Drag(layout->Icon(3)->HomeX());
+    layout->Icon(1)->EndDrag();
+    Tick(30);
+  };
+  drag();
+  c->PositionEditParts()->CancelButton()->SimulateClick();
+  EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList, expected);
+  drag();
+  c->PositionEditParts()->OkButton()->SimulateClick();
+  std::swap(expected[1], expected[3]);
+  EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList, expected);
+  EXPECT_FALSE(c->IsPositionEditing());
+  EXPECT_TRUE(c->MainDeckButton()->sceneObject()->activeSelf());
+
+  c->Rename(" Stars ");
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(c->DeckNameField()->Value(), "Stars");
+  EXPECT_EQ(Tarsk::MngDeckData::FindDeckName(2), "Stars");
+
+  c->MainDeckButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return Tarsk::MngUserData::MainDeckSlot() == 2u; }));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Tarsk::MngDeckData::GetDeckDataByID(2)->MainCardIds(), expected);
+  EXPECT_EQ(c->MainDeckIndex(), 1);
+  EXPECT_TRUE(c->MainDeckMark()->activeSelf());
+  EXPECT_TRUE(c->PageMarker()->Item(1)->MainDeckOnShown());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  Tarsk::TextDialog::Close();
+  Tick(5);
+
+  c->ResetButton()->SimulateClick();  // the main deck now: refused, the deck stays
+  Tick(5);
+  EXPECT_EQ(c->CurrentDeckEditData()->AfterMainCardIdList, expected);
+  Tarsk::TextDialog::Close();
+  Tick(5);
+
+  c->TotalParamButton()->SimulateClick();
+  Tick(5);
+  EXPECT_TRUE(c->TotalParamDialog()->IsOpened());
+  EXPECT_EQ(c->TotalParamDialog()->DeckNumber()->GetText(), "02");
+  EXPECT_EQ(c->TotalParamDialog()->RowCount(), 9);
 }
 
 // Boost rows whose values are not their positions (1, 3, 5): an item is stored as its row's
@@ -317,15 +522,23 @@ class DeckConfirmPictureTest : public ::Testing::UiPictureTest {
   }
 };
 
-TEST_P(DeckConfirmPictureTest, DeckAndBoostChoice) {
+// The screen on every shape; its boost choice and its position editing (dialog and bar keep
+// their places on every shape) on the wide one.
+TEST_P(DeckConfirmPictureTest, DeckBoostChoiceAndPositionEditing) {
   SceneController::CleanPushSceneSingle(SceneType::DeckConfirmScene, Input());
   for (int i = 0; i < 60 && !(Settled(SceneType::DeckConfirmScene) && DeckConfirmScene::Instance()); ++i) Frames(1);
   ASSERT_TRUE(DeckConfirmScene::Instance());
   Frames(2);
   EXPECT_TRUE(Matches(Name("deck_confirm"), Drawn()));
-  DeckConfirmScene::Instance()->Controller()->BoostButton()->Button()->SimulateClick();
+  if (GetParam().width != 1920) return;
+  DeckConfirmController* c = DeckConfirmScene::Instance()->Controller();
+  c->BoostButton()->Button()->SimulateClick();
   Frames(2);
   EXPECT_TRUE(Matches(Name("deck_confirm_boost"), Drawn()));
+  c->BoostDialog()->Close();
+  c->PositionEditButton()->SimulateClick();
+  Frames(20);
+  EXPECT_TRUE(Matches(Name("deck_confirm_positions"), Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DeckConfirmPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

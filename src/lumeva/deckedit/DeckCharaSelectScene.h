@@ -15,7 +15,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/cards/MemberSortController.h"
 #include "lumeva/cards/memberlist/MemberSortMenu.h"
-#include "lumeva/deckconfirm/DeckEditDataController.h"
+#include "lumeva/deckconfirm/widgets/DeckEditDataController.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/anim/MenuTween.h"
 #include "tarsk/ui/controls/ButtonEvent.h"

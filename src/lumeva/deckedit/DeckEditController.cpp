@@ -192,11 +192,7 @@ void DeckEditController::SetDeck(int deckIndex) {
         m_DeckCardDataList, BonusEvent(), nullptr, [this](CardPtr card, int pos) { OnClickCard(card, pos); },
         [this](CardPtr card) { OnHoldCard(card); },
         [this](std::uint64_t l, std::uint64_t r, int li, int ri) { OnDragAndDrop(l, r, li, ri); }, [this](int pos) { OnDragMove(pos); });
-  if (m_DeckStatus) {
-    std::vector<const Tarsk::CardData*> cards;
-    for (const auto& card : m_DeckCardDataList) cards.push_back(card.get());
-    m_DeckStatus->Setup(cards, m_ShowEventBonus ? EventLiveId() : 0);
-  }
+  SetupDeckStatus();
   const bool isMain = deckIndex == m_CurrentMainDeck;
   if (m_MainDeckSetButton) {
     m_MainDeckSetButton->SetEnable(!m_IsEmptyDeck && !isMain);
@@ -211,6 +207,14 @@ void DeckEditController::SetDeck(int deckIndex) {
   // The chip names the shown deck (the layout's own text read "01" on every deck).
   if (m_DeckNumberText) m_DeckNumberText->SetText(TotalParamDetailDialog::DeckNumberText(DeckSlotNo()));
   SetDeckPageMarker();
+  OnDeckSet(deckIndex);
+}
+
+void DeckEditController::SetupDeckStatus() {
+  if (!m_DeckStatus) return;
+  std::vector<const Tarsk::CardData*> cards;
+  for (const auto& card : m_DeckCardDataList) cards.push_back(card.get());
+  m_DeckStatus->Setup(cards, m_ShowEventBonus ? EventLiveId() : 0);
 }
 
 void DeckEditController::SetDeckPageMarker() {
@@ -293,6 +297,7 @@ void DeckEditController::PushMemberSelect(const CardPtr& card, int position, boo
   input.EventLiveId = EventLiveId();
   input.ShowEventBonus = m_ShowEventBonus;
   input.MultiMode = multi;
+  AdjustMemberSelectInput(input);
   std::weak_ptr<bool> alive = m_Alive;
   DeckCharaSelectScene::OnSwichEvent = [this, alive](bool value) {
     if (!alive.expired()) m_ShowEventBonus = value;
@@ -307,9 +312,12 @@ void DeckEditController::OnClickCard(const CardPtr& card, int position) {
 
 void DeckEditController::OnHoldCard(const CardPtr& card) {
   if (!card || IsPositionEditing()) return;
-  OnSceneTransition.Call(Tarsk::SceneType::CardDetailScene,
-                         std::any(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(
-                             card, std::nullopt, true, true, true, true, true, true, DetailReturnScene(), false)));
+  OnSceneTransition.Call(Tarsk::SceneType::CardDetailScene, CardDetailInput(card));
+}
+
+std::any DeckEditController::CardDetailInput(const CardPtr& card) const {
+  return std::any(Lumeva::CardDetailSceneInput::CreateMyInputWithUseButton(card, std::nullopt, true, true, true, true, true, true,
+                                                                          DetailReturnScene(), false));
 }
 
 void DeckEditController::OpenMemberList() {

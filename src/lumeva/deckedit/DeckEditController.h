@@ -3,7 +3,9 @@
 // and changes the shown one: a member through the member select, all nine at once, positions
 // by drag and drop, a reset, the name, the main deck, the recommended-deck builder, the total
 // parameter detail. Edits live in the shared deck edit data and reach the server when the
-// screen is left and before the main deck is changed.
+// screen is left and before the main deck is changed. The event deck's screen and the deck
+// confirmation before a live are this controller with a few steps of their own (the hooks
+// below).
 
 #include <any>
 #include <cstdint>
@@ -14,8 +16,8 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
-#include "lumeva/deckconfirm/DeckConfirmWidgets.h"
-#include "lumeva/deckconfirm/DeckEditDataController.h"
+#include "lumeva/deckconfirm/widgets/DeckConfirmWidgets.h"
+#include "lumeva/deckconfirm/widgets/DeckEditDataController.h"
 #include "lumeva/deckedit/DeckEditCardLayout.h"
 #include "lumeva/deckedit/DeckEditDialogs.h"
 #include "lumeva/deckedit/RecommendDeckEdit.h"
@@ -67,8 +69,8 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
   void OnClickReset();
   void OnClickMainDeck();
   void Rename(const std::string& text);
-  void OpenTotalParam();
-  void OpenRecommend();
+  virtual void OpenTotalParam();
+  virtual void OpenRecommend();
   void StartPositionEdit();
   void OnPositionEditOk();
   void OnPositionEditCancel();
@@ -93,6 +95,13 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* LeftArrow() const { return m_LeftArrowButton.Get(); }
   Tarsk::ButtonEvent* RightArrow() const { return m_RightArrowButton.Get(); }
   Engine::SceneObject* MainDeckMark() const { return m_MaindeckObj.Get(); }
+  Engine::SceneObject* EventBonusMessage() const { return m_EventBonusMessage.Get(); }
+  Engine::SceneObject* LiveStartWarning() const { return m_LiveStartWarningObj.Get(); }
+  Tarsk::ButtonEvent* MemberListButton() const { return m_MemberListButton.Get(); }
+  Tarsk::ButtonEvent* ResetButton() const { return m_ResetButton.Get(); }
+  Tarsk::ButtonEvent* PositionEditButton() const { return m_PositionEditButton.Get(); }
+  Tarsk::ButtonEvent* RecommendButton() const { return m_RecommendEditButton.Get(); }
+  Tarsk::ButtonEvent* TotalParamButton() const { return m_TotalParamButton.Get(); }
   TotalParamDetailDialog* TotalParamDialog() const { return m_TotalParamDetailDialog.Get(); }
   RecommendDeckEditController* Recommend() const { return m_RecommendEditController.Get(); }
   DeckEditPositionEditParts* PositionEditParts() const { return m_PositionEditParts.Get(); }
@@ -107,6 +116,13 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
   virtual int MemberSelectDeckIndex() const { return m_CurrentFocusDeckIndex + 1; }
   virtual Tarsk::SceneType DetailReturnScene() const { return Tarsk::SceneType::DeckEditScene; }
   virtual bool CanPage() const { return true; }
+  // The deck status panel of the shown deck, and what else a screen shows of it.
+  virtual void SetupDeckStatus();
+  virtual void OnDeckSet(int deckIndex) {}
+  virtual void AdjustMemberSelectInput(DeckCharaSelectSceneInput& input) const {}
+  virtual std::any CardDetailInput(const CardPtr& card) const;
+  int CurrentFocusDeckIndex() const { return m_CurrentFocusDeckIndex; }
+  const Tarsk::EventData* BonusEvent() const { return m_ShowEventBonus ? m_EventData.get() : nullptr; }
   std::shared_ptr<Tarsk::EventData> m_EventData;
 
  private:
@@ -119,7 +135,6 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
   void SwitchTo(int next, bool forward);
   void SetPositionEdit(bool on);
   void PushMemberSelect(const CardPtr& card, int position, bool multi);
-  const Tarsk::EventData* BonusEvent() const { return m_ShowEventBonus ? m_EventData.get() : nullptr; }
 
   Engine::Ref<DeckEditCardLayout> m_CardLayout;
   Engine::Ref<Lumeva::DeckConfirm::DeckConfirmPageMarker> m_PageMarker;

@@ -258,12 +258,7 @@ class DeckEditPeerTest : public Tarsk::ManagerTesting::MemberManagerTest {
     MemberManagerTest::SetUp();
     Engine::Screen::SetResolution(1920, 1080);
     UseDeckEditContent();
-    peer->Release();
-    peer.reset();
-    ::Testing::ApiPeerOptions options;
-    options.content = LUMEVA_CONTENT_DIR;
-    peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
-    Connect();
+    UseContentPeer(LUMEVA_CONTENT_DIR);
     (void)Tarsk::MngUserData::MainDeckSlot();  // the user manager listens from its first use
     Tarsk::MngCardData::Init();  // the peer's player in place of the sample cards
     Login();
@@ -578,7 +573,7 @@ TEST_F(DeckEditPeerTest, TheDeckConfirmationEditsItsDeckThroughTheMemberSelectAn
   ASSERT_TRUE(RunUntil([] { return SettledOn(SceneType::DeckConfirmScene) && Lumeva::DeckConfirmScene::Instance(); }));
   auto* confirm = Lumeva::DeckConfirmScene::Instance()->Controller();
   ASSERT_NE(confirm, nullptr);
-  confirm->OpenMemberSelect();
+  confirm->OpenMemberList();
   DeckCharaSelectScene* select = Select();
   ASSERT_NE(select, nullptr);
   // Nine chosen in reverse of the list: the first chosen takes the centre.

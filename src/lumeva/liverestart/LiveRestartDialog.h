@@ -14,7 +14,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
-#include "lumeva/deckconfirm/DeckConfirmWidgets.h"
+#include "lumeva/deckconfirm/widgets/DeckConfirmWidgets.h"
 #include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/liverestart/LiveSkipDialog.h"
 #include "system/Delegate.h"

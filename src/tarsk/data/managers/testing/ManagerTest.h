@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,6 +46,17 @@ class ManagerTest : public Network::Doubles::PeerTransportTest {
     }
     // The sections of this test's own save directory.
     MngSaveData::ReloadSaveData();
+  }
+
+  // The game server in place of the scripted peer, playing the sample tables of the content
+  // folder `content` (its player, decks and cards as the server holds them).
+  void UseContentPeer(const std::string& content) {
+    peer->Release();
+    peer.reset();
+    ::Testing::ApiPeerOptions options;
+    options.content = content;
+    peer = std::make_unique<::Testing::ApiPeer>(Network::Doubles::SharedKeys(), options);
+    Connect();
   }
 
   // Release label 1 is open, 2 closed since 2000.

@@ -1,4 +1,4 @@
-#include "lumeva/deckconfirm/DeckConfirmWidgets.h"
+#include "lumeva/deckconfirm/widgets/DeckConfirmWidgets.h"
 
 #include <cstdio>
 
@@ -6,6 +6,9 @@
 #include "system/EnumTraits.h"
 #include "system/Int.h"
 #include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/DeckEventBonus.h"
+#include "tarsk/data/model/DeckStatus.h"
+#include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/SkillCenterMstTable.h"
@@ -55,8 +58,64 @@ void DeckConfirmDeckStatus::Setup(const std::vector<const Tarsk::CardData*>& car
   }
 }
 
+void DeckConfirmDeckStatus::Setup(const std::vector<const Tarsk::CardData*>& cards, std::uint32_t liveId,
+                                  const Tarsk::CardData* guestCard, const Tarsk::EventData* eventData,
+                                  Tarsk::EVENT_TYPE eventBonusType) {
+  for (const auto& text : m_AddValues)
+    if (text) text->SetText(std::string());
+  std::int32_t life = 0;
+  for (const Tarsk::CardData* card : cards)
+    if (card) life = System::WrapAdd(life, card->Hp());
+  if (m_Life) m_Life->SetText(life);
+  const Tarsk::DeckUtils::StatusParam plain = Tarsk::DeckUtils::CalcTotalDeckStatus(cards, nullptr, liveId, nullptr, {});
+  const Tarsk::DeckUtils::StatusParam withGuest = Tarsk::DeckUtils::CalcTotalDeckStatus(cards, nullptr, liveId, guestCard, {});
+  const std::int32_t values[3] = {Tarsk::DeckUtils::CalcSmileStatusParam(plain, true), Tarsk::DeckUtils::CalcPureStatusParam(plain, true),
+                                  Tarsk::DeckUtils::CalcCoolStatusParam(plain, true)};
+  const std::int32_t guestUp[3] = {withGuest.GuestSkillStatusUpParam.Smile, withGuest.GuestSkillStatusUpParam.Pure,
+                                   withGuest.GuestSkillStatusUpParam.Cool};
+  for (int c = 0; c < 3; ++c) {
+    if (Tarsk::TextMeshUI* value = Value(c)) value->SetText(values[c]);
+    if (Engine::SceneObject* up = UpIcon(c)) up->SetActive(guestUp[c] > 0);
+    Tarsk::TextMeshUI* add = AddValue(c);
+    if (!add) continue;
+    add->sceneObject()->SetActive(guestCard != nullptr);
+    if (!guestCard) continue;
+    char text[16];
+    std::snprintf(text, sizeof text, "+%d", guestUp[c]);
+    add->SetText(guestUp[c] > 0 ? Tarsk::TextMstTable::GetText("Common_PinkText", std::string(text)) : std::string(text));
+  }
+  const Tarsk::CardData* leader = cards.size() > 4 ? cards[4] : nullptr;
+  const Tarsk::SkillCenterMst* center = leader && leader->CenterSkill() ? leader->CenterSkill().get() : nullptr;
+  if (m_CenterSkillName) m_CenterSkillName->SetText(center ? center->Name() : std::string());
+  if (m_CenterSkillText) m_CenterSkillText->SetText(center ? center->DetailText() : std::string());
+  const bool bonus = eventData && eventData->EventType() == eventBonusType;
+  Show(m_EventBonusRoot, bonus);
+  // The rate is a ratio over 10000, shown as a whole percentage.
+  if (bonus && m_EventBonusText)
+    m_EventBonusText->SetText(
+        Tarsk::TextMstTable::GetText("EventBonus_Point_Value", Tarsk::DeckUtils::CalcEventPointBonusRate(eventData, cards) / 100));
+}
+
+Tarsk::TextMeshUI* DeckConfirmDeckStatus::Value(int colour) const {
+  switch (colour) {
+    case 0: return m_Smile.Get();
+    case 1: return m_Pure.Get();
+    case 2: return m_Cool.Get();
+    default: return nullptr;
+  }
+}
+
+Tarsk::TextMeshUI* DeckConfirmDeckStatus::AddValue(int colour) const {
+  return colour >= 0 && colour < static_cast<int>(m_AddValues.size()) ? m_AddValues[static_cast<std::size_t>(colour)].Get() : nullptr;
+}
+
+Engine::SceneObject* DeckConfirmDeckStatus::UpIcon(int colour) const {
+  return colour >= 0 && colour < static_cast<int>(m_UpIcons.size()) ? m_UpIcons[static_cast<std::size_t>(colour)].Get() : nullptr;
+}
+
 LUMEVA_COMPONENT_DEFINE(DeckConfirmDeckStatus, "Tarsk.Scenes.DeckConfirm.DeckConfirmDeckStatus", m_Life, m_Smile, m_Pure, m_Cool,
-                        m_CenterSkillName, m_MemberNames);
+                        m_CenterSkillName, m_MemberNames, m_AddValues, m_UpIcons, m_CenterSkillText, m_EventBonusRoot,
+                        m_EventBonusText);
 
 // --- page markers ----------------------------------------------------------------------------
 

@@ -11,12 +11,14 @@
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "system/Delegate.h"
+#include "tarsk/enums/EVENT_TYPE.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 
 namespace Tarsk {
 class CardData;
+class EventData;
 class LiveData;
 struct MusicMst;
 }  // namespace Tarsk
@@ -40,6 +42,19 @@ class DeckConfirmDeckStatus : public Fenlow::FenlowBehaviour {
  public:
   // The deck's entries in position order; none where no card is held.
   void Setup(const std::vector<const Tarsk::CardData*>& cards, std::uint32_t liveId);
+  // Before a live: life (every entry's HP), the colours' totals with their bonuses, what the
+  // guest's centre skill adds to each ("+0" in plain colour when nothing, hidden without a
+  // guest), the leader's centre skill, and the event point bonus of an event of the given type.
+  void Setup(const std::vector<const Tarsk::CardData*>& cards, std::uint32_t liveId, const Tarsk::CardData* guestCard,
+             const Tarsk::EventData* eventData, Tarsk::EVENT_TYPE eventBonusType);
+  Tarsk::TextMeshUI* Value(int colour) const;
+  Tarsk::TextMeshUI* AddValue(int colour) const;
+  Engine::SceneObject* UpIcon(int colour) const;
+  Tarsk::TextMeshUI* LifeText() const { return m_Life.Get(); }
+  Tarsk::TextMeshUI* CenterSkillName() const { return m_CenterSkillName.Get(); }
+  Tarsk::TextMeshUI* CenterSkillText() const { return m_CenterSkillText.Get(); }
+  Engine::SceneObject* EventBonusRoot() const { return m_EventBonusRoot.Get(); }
+  Tarsk::TextMeshUI* EventBonusText() const { return m_EventBonusText.Get(); }
 
  private:
   Engine::Ref<Tarsk::TextMeshUI> m_Life;
@@ -48,6 +63,12 @@ class DeckConfirmDeckStatus : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> m_Cool;
   Engine::Ref<Tarsk::TextMeshUI> m_CenterSkillName;
   std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_MemberNames;
+  // Smile, pure and cool in that order.
+  std::vector<Engine::Ref<Tarsk::TextMeshUI>> m_AddValues;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_UpIcons;
+  Engine::Ref<Tarsk::TextMeshUI> m_CenterSkillText;
+  Engine::Ref<Engine::SceneObject> m_EventBonusRoot;
+  Engine::Ref<Tarsk::TextMeshUI> m_EventBonusText;
 
  public:
   LUMEVA_COMPONENT_DECLARE(DeckConfirmDeckStatus);

@@ -1,4 +1,4 @@
-#include "lumeva/deckconfirm/DeckEditDataController.h"
+#include "lumeva/deckconfirm/widgets/DeckEditDataController.h"
 
 #include <algorithm>
 
