@@ -22,7 +22,6 @@ using SoundManager = Tarsk::SoundManager;
 using SeChannel = Tarsk::SoundManager::SeChannel;
 
 int Truncate(float value) { return static_cast<int>(std::trunc(value)); }
-float ToVolume(float shown) { return std::clamp(shown / 100.0f, 0.0f, 1.0f); }
 float ToShown(float stored) { return stored * 100.0f; }
 
 }  // namespace
@@ -30,6 +29,17 @@ float ToShown(float stored) { return stored * 100.0f; }
 void ShowScreenNotReady(const std::string& what) {
   Engine::Log::Message("lumeva: the " + what + " is not built yet");
   if (auto* header = Tarsk::MainHeader::Object()) header->ShowShortMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+}
+
+float VolumeFromShown(float shown) { return std::clamp(shown / 100.0f, 0.0f, 1.0f); }
+
+void PlayPreviewSe(Tarsk::SoundManager::PlaybackHandle& playback, Tarsk::SoundManager::PlayOption& option, int channel,
+                   std::uint32_t soundId) {
+  playback.Stop(nullptr);
+  if (soundId == 0) return;
+  option.channelIdx = channel;
+  playback.Setup(Tarsk::SOUND_TYPE::SE, Tarsk::Sound::SoundId::Create(soundId));
+  playback.Play(option, nullptr, nullptr, nullptr);
 }
 
 void ApplyGeneralVolumes(const OptionRecord& record) {
@@ -427,7 +437,7 @@ void OptionTabVolume::Initialize(OptionRecord* saveData) {
       if (!slider) return;
       slider->OnValueChanged = System::Action<float>([self, change = std::move(change)](float shown) {
         if (!self) return;
-        change(*self.Get(), ToVolume(shown));
+        change(*self.Get(), VolumeFromShown(shown));
         self->Changed();
       });
       if (!preview) return;
@@ -485,13 +495,7 @@ void OptionTabVolume::DoInitialize() {
   set(m_OtherSeVolumeSliderUI.Get(), r.SeVolume());
 }
 
-void OptionTabVolume::PlaySe(int channel, std::uint32_t soundId) {
-  m_SePlayback.Stop(nullptr);
-  if (soundId == 0) return;
-  m_SePlayOption.channelIdx = channel;
-  m_SePlayback.Setup(Tarsk::SOUND_TYPE::SE, Tarsk::Sound::SoundId::Create(soundId));
-  m_SePlayback.Play(m_SePlayOption, nullptr, nullptr, nullptr);
-}
+void OptionTabVolume::PlaySe(int channel, std::uint32_t soundId) { PlayPreviewSe(m_SePlayback, m_SePlayOption, channel, soundId); }
 
 // The member of the first home preset says a system line at the new volume.
 void OptionTabVolume::PlayVoicePreview(float volume, Tarsk::SYSTEM_VOICE_TYPE type) {

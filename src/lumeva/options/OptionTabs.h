@@ -173,4 +173,12 @@ void ShowScreenNotReady(const std::string& what);
 // Applies the general (not live) volumes of a record to the sound manager.
 void ApplyGeneralVolumes(const OptionRecord& record);
 
+// A volume as stored (0 to 1) from the slider's shown value (0 to 100).
+float VolumeFromShown(float shown);
+
+// A tab's sound preview: the previous one stops, then sound `soundId` (none for 0) plays on
+// sound-effect channel `channel` through the tab's one playback.
+void PlayPreviewSe(Tarsk::SoundManager::PlaybackHandle& playback, Tarsk::SoundManager::PlayOption& option, int channel,
+                   std::uint32_t soundId);
+
 }  // namespace Lumeva
