@@ -133,6 +133,17 @@ Tarsk::ToggleRadio* OptionTabLive::Toggles(const char* fieldName) const {
 void OptionTabLive::Initialize(OptionRecord* saveData) {
   OptionTabBase::Initialize(saveData);
   OptionRecord& r = GetSaveData();
+  if (!m_AudioRouteDetector) {
+    m_AudioRouteDetector = Tarsk::AudioRouteDetector::Attach(sceneObject());
+    const Engine::Ref<OptionTabLive> watcher(this);
+    m_AudioRouteDetector->NotifyAudioRouteChange = System::Action<Tarsk::AudioRouteDetector::AudioRoute>(
+        [watcher](Tarsk::AudioRouteDetector::AudioRoute) {
+          if (watcher && watcher->m_TapTimingButton) watcher->m_TapTimingButton->SetEnable(true);
+        });
+    m_AudioRouteDetector->StartObservation();
+  }
+  m_AudioRouteDetector->Detect();
+  // The measurement is open on every route.
   if (m_TapTimingButton) m_TapTimingButton->SetEnable(true);
   // The rows take their settings and the record's values before any handler is set.
   using S = OptionSettingValueUI::Settings;

@@ -16,6 +16,7 @@
 #include "system/Delegate.h"
 #include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/sound/AudioRouteDetector.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/controls/ScrollRectUI.h"
 #include "tarsk/ui/controls/ToggleBase.h"
@@ -87,6 +88,7 @@ class OptionTabLive : public OptionTabBase {
   OptionLiveSampleController* Preview() const { return m_OptionLiveSampleController.Get(); }
   Lumeva::UI::Dropdown* SpeedDropDown() const { return m_RhythmIconSpeedDropDown.Get(); }
   Tarsk::ButtonEvent* TapTimingButton() const { return m_TapTimingButton.Get(); }
+  Tarsk::AudioRouteDetector* AudioRouteDetector() const { return m_AudioRouteDetector.Get(); }
 
  protected:
   void DoOnDestroy() override {}
@@ -121,6 +123,8 @@ class OptionTabLive : public OptionTabBase {
   Engine::Ref<OptionLiveSampleController> m_OptionLiveSampleController;
   Engine::Ref<Tarsk::ButtonEvent> m_TapTimingButton, m_TestLiveButton;
   Engine::Ref<TapTimingAdjustLiveDialog> m_PracticeLive;
+  // Watches where the sound goes while the tab lives (a change re-enables the measurement).
+  Engine::Ref<Tarsk::AudioRouteDetector> m_AudioRouteDetector;
   // The groups around the centred displays' size and opacity rows.
   Engine::Ref<Engine::SceneObject> m_ComboCenterGroup, m_InputResultCenterGroup;
   bool m_Wired = false;
