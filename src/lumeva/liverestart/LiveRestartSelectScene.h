@@ -19,6 +19,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/live/scene/LiveScene.h"
+#include "lumeva/liverestart/LiveRestartAnimator.h"
 #include "lumeva/liverestart/LiveRestartDialog.h"
 #include "tarsk/ui/controls/StaticBluredScreen.h"
 #include "tarsk/data/model/LiveData.h"
@@ -73,6 +74,8 @@ class LiveRestartSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType
   Mode CurrentMode() const { return m_Mode; }
   const MySave& Save() const { return m_MySave; }
   LiveRestartDialog* Dialog() const { return liveRestart.Get(); }
+  LiveRestartAnimator* Animator() const { return animator.Get(); }
+  Engine::CanvasGroup* Group() const { return canvasGroup.Get(); }
   Engine::SceneObject* MultiPanel() const { return m_MultiPanel.Get(); }
   const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
 
@@ -85,12 +88,15 @@ class LiveRestartSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType
   void OpenShortMessage(const std::string& text);
   void ChangeToLive(const LiveScene::MyInput& input);
   void ReleaseLock();
+  // Animator state 1: the choices leave for a live or the music selection.
+  void PlayLeave();
   // The music selection input of the played live at its level (the event-live input).
   std::any EventLiveInput(std::uint32_t recommendId) const;
 
   static inline Engine::Ref<LiveRestartSelectScene> ms_Instance;
+  Engine::Ref<LiveRestartAnimator> animator;
   Engine::Ref<StaticBluredScreen> blur;
-  Engine::Ref<Engine::SceneObject> canvasGroup;
+  Engine::Ref<Engine::CanvasGroup> canvasGroup;
   Engine::Ref<LiveRestartDialog> liveRestart;
   Engine::Ref<Engine::SceneObject> multiRestart;
   Engine::Ref<Engine::SceneObject> m_MultiPanel;

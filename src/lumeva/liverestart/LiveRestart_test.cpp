@@ -19,6 +19,7 @@
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/data/model/FriendData.h"
 #include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -156,6 +157,32 @@ TEST_F(LiveRestartTest, TheReplayPaysTheChosenBoostAndReachesTheLiveThroughTheRe
   EXPECT_EQ(input->DeckSlot, 1u);
 }
 
+// The choices come in with animator state 0 once the screen has entered; the replay of a live
+// with a guest takes the guest along (the live start names it, the live input carries it) and
+// plays state 1 as it leaves.
+TEST_F(LiveRestartTest, TheChoicesComeInAndTheReplayTakesTheGuestAlong) {
+  ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
+  LiveResults result = Result();
+  Tarsk::ProtocolData::Friend guest;
+  guest.user.id = 777001;
+  result.guest = std::make_shared<Tarsk::FriendData>(guest);
+  auto* scene = Open(result);
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(scene->Animator(), nullptr);
+  EXPECT_EQ(scene->Animator()->CurrentState(), 0);
+  ASSERT_TRUE(RunUntil([scene] { return !scene->Animator()->IsPlaying(); }));
+  EXPECT_FLOAT_EQ(scene->Group()->alpha(), 1.0f);
+  ASSERT_NE(scene->Save().Result.guest, nullptr);
+  scene->Dialog()->ReplayContent()->Play()->SimulateClick();
+  EXPECT_EQ(scene->Animator()->CurrentState(), 1);
+  ASSERT_TRUE(RunUntil([] { return SceneController::Stack().back().SceneType == SceneType::LiveScene; }, 600));
+  EXPECT_NE(LastBody("live_start").find(R"("guest_user_id":777001)"), std::string::npos) << LastBody("live_start");
+  const auto* input = std::any_cast<Lumeva::LiveScene::MyInput>(&SceneController::Stack().back().InputData);
+  ASSERT_NE(input, nullptr);
+  ASSERT_NE(input->Guest, nullptr);
+  EXPECT_EQ(input->Guest->UserId(), 777001u);
+}
+
 TEST_F(LiveRestartTest, ARefusedReplayReleasesItsLockAndStaysOnTheChoices) {
   ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
   auto* scene = Open(Result());
@@ -218,7 +245,11 @@ TEST_F(LiveRestartTest, TheSkipChecksTheClearTheTicketsAndAsksOnceForAnUncleared
 // one hands its result to the result screen.
 TEST_F(LiveRestartTest, ARefusedSkipShowsTheChoicesAgainAndAnAnsweredOneShowsItsResult) {
   ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
-  auto* scene = Open(Result());
+  LiveResults played = Result();
+  Tarsk::ProtocolData::Friend guest;
+  guest.user.id = 777002;
+  played.guest = std::make_shared<Tarsk::FriendData>(guest);
+  auto* scene = Open(played);
   ASSERT_NE(scene, nullptr);
   LiveRestartDialog* d = scene->Dialog();
   d->OnClickSkip();
@@ -247,6 +278,9 @@ TEST_F(LiveRestartTest, ARefusedSkipShowsTheChoicesAgainAndAnAnsweredOneShowsIts
   EXPECT_EQ(LiveResults::ResultData()->live->LiveId(), 11u);
   EXPECT_TRUE(LiveResults::ResultData()->beforeUserData.has_value());
   EXPECT_TRUE(LiveResults::ResultData()->afterUserData.has_value());
+  // The skip's record keeps the played live's guest.
+  ASSERT_NE(LiveResults::ResultData()->guest, nullptr);
+  EXPECT_EQ(LiveResults::ResultData()->guest->UserId(), 777002u);
   EXPECT_FALSE(Locked());
 }
 

@@ -9,6 +9,7 @@
 #include "lumeva/options/OptionSkinTabs.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/mst/music/RhythmIconMstTable.h"
+#include "tarsk/sound/testing/ScriptedAudioRoute.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -254,6 +255,34 @@ TEST(OptionPreviewTiming, MoveTimesFollowTheNoteSpeed) {
   EXPECT_NEAR(LiveUtils::GetMarkerMoveTime(4.0f), 1.225f, 1e-5f);
   EXPECT_NEAR(LiveUtils::GetMarkerMoveTime(8.5f), 0.6625f, 1e-5f);
   EXPECT_NEAR(LiveUtils::GetMarkerMoveTime(13.0f), 0.1f, 1e-5f);
+}
+
+// The live tab watches where the sound goes from its first showing: a change of route opens
+// the tap-timing measurement again.
+TEST_F(OptionSceneTest, TheLiveTabWatchesTheAudioRouteWhileItLives) {
+  Tarsk::Testing::ScriptedAudioRoute route;
+  OptionDialogObject* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  OptionTabLive* tab = LiveTab(dialog);
+  ASSERT_NE(tab->AudioRouteDetector(), nullptr);
+  EXPECT_EQ(route.Observing(), 1);
+  EXPECT_GE(route.Asked().detects, 1);
+  tab->TapTimingButton()->SetEnable(false);
+  route.Set(Tarsk::AudioRouteDetector::AudioRoute::Bluetooth);
+  Frames(1);
+  EXPECT_TRUE(tab->TapTimingButton()->enabled());
+  EXPECT_EQ(tab->AudioRouteDetector()->CurrentAudioRoute(), Tarsk::AudioRouteDetector::AudioRoute::Bluetooth);
+  // A second showing of the tab keeps its one watcher.
+  dialog->TabBar()->SelectTab(static_cast<int>(Tab::SYSTEM));
+  Frames(2);
+  dialog->TabBar()->SelectTab(static_cast<int>(Tab::LIVE));
+  Frames(2);
+  EXPECT_EQ(route.Asked().made, 1);
+  dialog->OkButton()->SimulateClick();
+  ASSERT_TRUE(Closed());
+  // The watch ends with the tab.
+  Frames(3);
+  EXPECT_EQ(route.Observing(), 0);
 }
 
 TEST_F(OptionSceneTest, TheSampleLiveCountsArrivalsAndLoops) {

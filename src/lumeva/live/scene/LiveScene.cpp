@@ -1195,6 +1195,7 @@ void LiveScene::HandOver() {
   r.fastCount = m_EndRecord->fastCount;
   r.bluetoothAudio = m_Input.BluetoothAudio;
   r.beforeClearLiveMissionIds = m_BeforeClearMissionIds;
+  r.guest = m_Input.Guest;
   r.recommendId = m_Input.RecommendId;
   r.useStarAssist = m_Input.UseStarAssist;
   r.beforeUserData = m_BeforeUserData;

@@ -48,6 +48,7 @@
 
 namespace Tarsk {
 class EventData;
+class FriendData;
 class LiveData;
 }
 
@@ -67,6 +68,8 @@ struct LiveResults {
   bool bluetoothAudio = false;
   std::vector<std::uint32_t> beforeClearLiveMissionIds;
   bool isSkip = false;
+  // The guest of the live, handed on to a replay or a skip.
+  std::shared_ptr<Tarsk::FriendData> guest;
   std::uint32_t recommendId = 0;
   bool useStarAssist = false;
   // The player as the live began to be sent, and as the live-end answer left them.
@@ -92,6 +95,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
     std::uint32_t DeckSlot = 0;
     bool AutoPlay = false;
     bool BluetoothAudio = false;
+    // The friend or guest who joined the live (none without one).
+    std::shared_ptr<Tarsk::FriendData> Guest;
     std::uint32_t RecommendId = 0;
     bool UseStarAssist = false;
     // Play without any live request to the server.
