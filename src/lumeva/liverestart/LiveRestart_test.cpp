@@ -24,6 +24,9 @@
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/network/LoadingManager.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/model/EventData.h"
 
 namespace {
 
@@ -367,6 +370,52 @@ TEST_F(LiveRestartTest, TheTicketConsumedFirstIsTheHeldOneThatExpiresFirst) {
   held({{3, 0}, {30, 0}, {31, 0}});
   EXPECT_EQ(LiveSkipDialog::GetSkipTicketAmount(), 0);
   EXPECT_EQ(LiveSkipDialog::FirstOrDefaultConsumedSkipTicket()->Id(), 3u) << "none held: the kind without expiry";
+}
+
+// Pictures asked of the sprite loader, each answered with a small blank one.
+class RecordingSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    asked.push_back(assetPath);
+    auto* texture = Engine::Texture2D::Create(4, 4);
+    onLoaded.Call(Engine::Sprite::Create(texture, {0, 0, 4, 4}));
+  }
+  std::vector<std::string> asked;
+};
+
+// The standing of an event live: the event's logo, the points left to the next point reward
+// and that reward's icon.
+TEST_F(LiveRestartTest, TheEventStandingShowsTheLogoAndTheNextRewardsIcon) {
+  ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
+  auto event = Tarsk::MngEventData::GetEventData(4);
+  ASSERT_NE(event, nullptr);
+  Tarsk::ProtocolData::EventPoint points;
+  points.master_event_id = 4;
+  points.type = static_cast<std::int32_t>(Tarsk::EVENT_POINT_TYPE::EVENT_POINT);
+  points.amount = 3000;
+  event->SetEventPoint(points);
+  auto sprites = std::make_shared<RecordingSprites>();
+  Tarsk::SpriteLoader::SetSource(sprites);
+  LiveResults result = Result();
+  result.liveType = Tarsk::LIVE_TYPE::EVENT;
+  result.liveTypeValue = 4;
+  result.eventData = event;
+  Fail("event_get");  // the standing as the client holds it
+  auto* scene = Open(result);
+  ASSERT_NE(scene, nullptr);
+  Lumeva::LiveRestartEventContent* simple = scene->Dialog()->SimpleEventContent();
+  ASSERT_TRUE(simple->Root()->activeSelf());
+  EXPECT_FALSE(scene->Dialog()->EventContent()->Root()->activeSelf());
+  EXPECT_EQ(simple->NextRewardPoint(), "3000");
+  EXPECT_FALSE(simple->IsNoRewardShown());
+  ASSERT_NE(simple->RewardIcon(), nullptr);
+  EXPECT_TRUE(simple->RewardIcon()->sceneObject()->activeSelf());
+  const auto asked = [&](const std::string& part) {
+    return std::any_of(sprites->asked.begin(), sprites->asked.end(), [&](const std::string& p) { return p.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(asked("Event/00000004/logo"));
+  EXPECT_NE(simple->EventLogo()->sprite(), nullptr);
+  Tarsk::SpriteLoader::SetSource(nullptr);
 }
 
 TEST(LiveRestartEventContentTest, ARankOfZeroReadsAsDashes) {
