@@ -73,6 +73,24 @@ LiveRestartSelectScene::Mode LiveRestartSelectScene::ChooseMode(const LiveResult
   return Mode::RestartDialog;
 }
 
+MultiRestart::Progress LiveRestartSelectScene::MultiProgress(const LiveResults& result) {
+  MultiRestart::Progress progress;
+  progress.eventId = result.eventData ? result.eventData->EventId() : result.liveTypeValue;
+  progress.rank = static_cast<std::int32_t>(result.result.EventPointRank);
+  progress.nextRankPoint = static_cast<std::int64_t>(result.result.NextEventRewardRankPoint);
+  progress.nextRewardRemain = -1;
+  if (!result.eventData) return progress;
+  const auto points = result.eventData->IsInSession() ? result.eventData->CreateAvailableEventPointMstList()
+                                                      : result.eventData->EventPointMstList();
+  const auto have = static_cast<std::int64_t>(result.eventData->EventPointAmount());
+  for (const auto& row : points)
+    if (row && static_cast<std::int64_t>(row->Amount()) > have) {
+      progress.nextRewardRemain = std::max<std::int64_t>(0, static_cast<std::int64_t>(row->Amount()) - have);
+      break;
+    }
+  return progress;
+}
+
 void LiveRestartSelectScene::DoOnDestroy() {
   ReleaseLock();
   if (m_BackKeyPushed) Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveRestartSelectScene::OnClickBackKey));
@@ -164,11 +182,7 @@ void LiveRestartSelectScene::BuildContent() {
       panel->OnChengeScene = [self] {
         if (self) self->sceneObject()->SetActive(false);
       };
-      MultiRestart::Progress progress;
-      progress.eventId = result.eventData ? result.eventData->EventId() : result.liveTypeValue;
-      progress.rank = static_cast<std::int32_t>(result.result.EventPointRank);
-      progress.nextRankPoint = result.result.NextEventRewardRankPoint;
-      panel->Initialize(progress);
+      panel->Initialize(MultiProgress(result));
       return;
     }
     case Mode::RestartDialog:

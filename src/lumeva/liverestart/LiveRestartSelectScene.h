@@ -21,6 +21,7 @@
 #include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/liverestart/LiveRestartAnimator.h"
 #include "lumeva/liverestart/LiveRestartDialog.h"
+#include "lumeva/multi/screens/MultiResultPanels.h"
 #include "tarsk/ui/controls/StaticBluredScreen.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
@@ -77,6 +78,9 @@ class LiveRestartSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType
   LiveRestartAnimator* Animator() const { return animator.Get(); }
   Engine::CanvasGroup* Group() const { return canvasGroup.Get(); }
   Engine::SceneObject* MultiPanel() const { return m_MultiPanel.Get(); }
+  MultiRestart* PlayAgain() const { return m_MultiPanel ? m_MultiPanel->GetComponent<MultiRestart>() : nullptr; }
+  // The event standing the play-again panel shows for a multiplayer live's result.
+  static MultiRestart::Progress MultiProgress(const LiveResults& result);
   const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
 
  protected:
