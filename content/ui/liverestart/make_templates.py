@@ -128,11 +128,16 @@ def event_content(name, pos, simple):
         kids.append(line(p + 'Points', 'イベントポイント', 60, p + 'PointsValue'))
         comp['totalPointText'] = '@' + p + 'PointsValue'
     else:
+        def rank_block(n, label, value_name, next_name, x):
+            return node(n, (x, 0), (310, 180), children=[
+                image(n + 'Box', 'UI/LiveRestart/info_box', (0, 20), (310, 110), children=[
+                    text(n + 'Label', label, (0, 28), (280, 40), 26, SOFT, 'Center'),
+                    text(value_name, '', (0, -16), (280, 52), 38, VIOLET, 'Center')]),
+                text(n + 'NextCaption', '次の報酬まで', (-50, -58), (190, 40), 22, SOFT, 'Right'),
+                text(next_name, '', (100, -58), (110, 40), 26, PINK, 'Left')])
         kids.append(node(p + 'Ranking', (0, 40), (640, 180), children=[
-            node(p + 'PointRanking', (0, 46), (640, 84), children=[line(p + 'PointRank', 'ポイント順位', 0, p + 'PointRankValue')]),
-            node(p + 'ScoreRanking', (0, -46), (640, 84), children=[line(p + 'ScoreRank', 'スコア順位', 0, p + 'ScoreRankValue')])]))
-        kids.append(text(p + 'NextRankPoint', '', (-160, -70), (300, 40), 24, SOFT, 'Center'))
-        kids.append(text(p + 'NextRankScore', '', (160, -70), (300, 40), 24, SOFT, 'Center'))
+            rank_block(p + 'PointRanking', 'ポイント順位', p + 'PointRankValue', p + 'NextRankPoint', -160),
+            rank_block(p + 'ScoreRanking', 'スコア順位', p + 'ScoreRankValue', p + 'NextRankScore', 160)]))
         kids.append(text(p + 'Stamina', '', (300, 282), (120, 50), 30, WHITE, 'Right'))
         kids.append(button(p + 'RankingButton', 'UI/Art/button_gray', 'ランキング', (250, -260), (240, 90), 28))
         comp.update({'rankingRoot': '@' + p + 'Ranking', 'totalPointRankingRoot': '@' + p + 'PointRanking',

@@ -99,6 +99,13 @@ void LiveRestartEventContent::Setup(const Tarsk::EventData& event, const Tarsk::
   const bool hasPoint = !event.EventPointRankingMstTableDic().empty();
   Show(scoreRankingRoot, hasScore);
   Show(totalPointRankingRoot, hasPoint);
+  // Two rankings stand side by side; one alone stands in the middle.
+  const auto place = [](const Engine::Ref<Engine::SceneObject>& root, float x) {
+    if (auto* rect = root ? dynamic_cast<Engine::RectTransform*>(root->transform()) : nullptr)
+      rect->setAnchoredPosition({x, rect->anchoredPosition().y});
+  };
+  place(totalPointRankingRoot, hasScore && hasPoint ? -kRankingOffset : 0.0f);
+  place(scoreRankingRoot, hasScore && hasPoint ? kRankingOffset : 0.0f);
   Show(rankingRoot, hasScore || hasPoint);
   if (scoreRankingText) scoreRankingText->SetText(RankText(result.EventScoreRank));
   if (totalPointRankingText) totalPointRankingText->SetText(RankText(result.EventPointRank));

@@ -69,6 +69,8 @@ class LiveRestartEventContent : public Fenlow::FenlowBehaviour {
   // The texts shown for a rank and for a next-reward rank: "---" for 0.
   static std::string RankText(std::uint32_t rank);
   static std::string NextRankText(std::uint32_t value);
+  // How far each of two rankings stands from the middle.
+  static constexpr float kRankingOffset = 160.0f;
 
   void Setup(const Tarsk::EventData& event, const Tarsk::MngLiveData::LiveResultData& result);
   Engine::SceneObject* Root() const { return root ? root.Get() : sceneObject(); }

@@ -458,6 +458,52 @@ TEST_P(LiveRestartPictureTest, ChoicesAndSkip) {
   EXPECT_TRUE(Matches(Name("restart_skip")));
 }
 
+// Pictures of the built content by their asset path; a reward's icon from the node art.
+class BuiltSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    std::filesystem::path file = std::filesystem::path(LUMEVA_UI_BUILT) / (assetPath + ".png");
+    if (!std::filesystem::exists(file)) file = std::filesystem::path(LUMEVA_UI_BUILT) / assetPath;
+    if (!std::filesystem::exists(file) || std::filesystem::is_directory(file))
+      file = std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Nodes" / (std::filesystem::path(assetPath).stem().string() + ".png");
+    auto* texture = std::filesystem::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+};
+
+// The standing after a live of an event on event stamina: logo, ranks, stamina and the next
+// point reward with its icon (one screen is stored; the others are drawn to look at).
+TEST_P(LiveRestartPictureTest, EventStanding) {
+  ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
+  auto event = Tarsk::MngEventData::GetEventData(7);
+  ASSERT_NE(event, nullptr);
+  for (const auto& [type, amount] : {std::pair{Tarsk::EVENT_POINT_TYPE::EVENT_POINT, 200}, std::pair{Tarsk::EVENT_POINT_TYPE::ICON, 12}}) {
+    Tarsk::ProtocolData::EventPoint points;
+    points.master_event_id = 7;
+    points.type = static_cast<std::int32_t>(type);
+    points.amount = amount;
+    event->SetEventPoint(points);
+  }
+  Tarsk::SpriteLoader::SetSource(std::make_shared<BuiltSprites>());
+  LiveResults result = Result();
+  result.liveType = Tarsk::LIVE_TYPE::EVENT;
+  result.liveTypeValue = 7;
+  result.eventData = event;
+  result.result.EventPointRank = 12;
+  result.result.NextEventRewardRankPoint = 340;
+  Fail("event_get");
+  auto* scene = Open(result);
+  ASSERT_NE(scene, nullptr);
+  Settle();
+  ASSERT_TRUE(scene->Dialog()->EventContent()->Root()->activeSelf());
+  const auto drawn = Matches(Name("restart_event"));
+  if (std::string(GetParam().name) == "1920x1080") {
+    EXPECT_TRUE(drawn);
+  }
+  Tarsk::SpriteLoader::SetSource(nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LiveRestartPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
 
 }  // namespace
