@@ -76,6 +76,13 @@ class LiveRestartTest : public Testing::Shop::ShopPeerTest {
     r.result = Tarsk::MngLiveData::ResultData();
     return r;
   }
+  // The result of a live played with the guest of user id `userId`.
+  static LiveResults WithGuest(LiveResults result, std::uint64_t userId) {
+    Tarsk::ProtocolData::Friend guest;
+    guest.user.id = userId;
+    result.guest = std::make_shared<Tarsk::FriendData>(guest);
+    return result;
+  }
   LiveRestartSelectScene* Open(LiveResults result) {
     // The last candidate, so the screen is the same on every run.
     const auto recommend = LiveRestartSelectScene::DrawRecommendation(0, Tarsk::LIVE_LEVEL::NORMAL, [](std::size_t count) { return count - 1; });
@@ -165,11 +172,7 @@ TEST_F(LiveRestartTest, TheReplayPaysTheChosenBoostAndReachesTheLiveThroughTheRe
 // plays state 1 as it leaves.
 TEST_F(LiveRestartTest, TheChoicesComeInAndTheReplayTakesTheGuestAlong) {
   ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
-  LiveResults result = Result();
-  Tarsk::ProtocolData::Friend guest;
-  guest.user.id = 777001;
-  result.guest = std::make_shared<Tarsk::FriendData>(guest);
-  auto* scene = Open(result);
+  auto* scene = Open(WithGuest(Result(), 777001));
   ASSERT_NE(scene, nullptr);
   ASSERT_NE(scene->Animator(), nullptr);
   EXPECT_EQ(scene->Animator()->CurrentState(), 0);
@@ -248,11 +251,7 @@ TEST_F(LiveRestartTest, TheSkipChecksTheClearTheTicketsAndAsksOnceForAnUncleared
 // one hands its result to the result screen.
 TEST_F(LiveRestartTest, ARefusedSkipShowsTheChoicesAgainAndAnAnsweredOneShowsItsResult) {
   ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
-  LiveResults played = Result();
-  Tarsk::ProtocolData::Friend guest;
-  guest.user.id = 777002;
-  played.guest = std::make_shared<Tarsk::FriendData>(guest);
-  auto* scene = Open(played);
+  auto* scene = Open(WithGuest(Result(), 777002));
   ASSERT_NE(scene, nullptr);
   LiveRestartDialog* d = scene->Dialog();
   d->OnClickSkip();

@@ -265,13 +265,10 @@ OptionSliderUI* OptionTabLiveProduction::Slider(int index) const {
 void OptionTabLiveProduction::Initialize(OptionRecord* saveData) {
   OptionTabBase::Initialize(saveData);
   m_TapSeMst = TapSoundSet(GetSaveData().TapSEId());
-  const auto init = [](OptionSliderUI* slider, const OptionSliderUI::Settings& settings) {
-    if (slider) slider->Initialize(settings);
-  };
-  init(m_LiveMusicVolumeSliderUI.Get(), Setting(&OptionUiSettings::m_LiveMusicVolume));
-  init(m_LiveSEVolumeSliderUI.Get(), Setting(&OptionUiSettings::m_LiveSEVolume));
-  init(m_LiveTapSEVolumeSliderUI.Get(), Setting(&OptionUiSettings::m_LiveTapSEVolume));
-  init(m_LiveVoiceVolumeSliderUI.Get(), Setting(&OptionUiSettings::m_LiveVoiceVolume));
+  InitSliders({{m_LiveMusicVolumeSliderUI.Get(), &OptionUiSettings::m_LiveMusicVolume},
+               {m_LiveSEVolumeSliderUI.Get(), &OptionUiSettings::m_LiveSEVolume},
+               {m_LiveTapSEVolumeSliderUI.Get(), &OptionUiSettings::m_LiveTapSEVolume},
+               {m_LiveVoiceVolumeSliderUI.Get(), &OptionUiSettings::m_LiveVoiceVolume}});
   if (!m_Wired) {
     m_Wired = true;
     const Engine::Ref<OptionTabLiveProduction> self(this);
@@ -287,20 +284,7 @@ void OptionTabLiveProduction::Initialize(OptionRecord* saveData) {
     toggle(m_MemberCutInToggles.Get(), [](OptionRecord& r, int i) { r.IsShowMemberCutIn(IntToBool(i)); });
     toggle(m_PlayClimaxMovieToggles.Get(), [](OptionRecord& r, int i) { r.IsPlayClimaxMovie(IntToBool(i)); });
     const auto on = [self](OptionSliderUI* slider, std::function<void(OptionTabLiveProduction&, float)> change,
-                           std::function<void(OptionTabLiveProduction&)> preview) {
-      if (!slider) return;
-      slider->OnValueChanged = System::Action<float>([self, change = std::move(change)](float shown) {
-        if (!self) return;
-        change(*self.Get(), VolumeFromShown(shown));
-        self->Changed();
-      });
-      if (!preview) return;
-      const System::Action<> run([self, preview] {
-        if (self) preview(*self.Get());
-      });
-      slider->DefaultButtonEvent = run;
-      slider->OnPointerUp = run;
-    };
+                           std::function<void(OptionTabLiveProduction&)> preview) { OnVolumeSlider(self, slider, std::move(change), std::move(preview)); };
     on(m_LiveMusicVolumeSliderUI.Get(), [](OptionTabLiveProduction& t, float v) {
       t.GetSaveData().LiveMusicVolume(v);
       t.PlayMusicPreview();

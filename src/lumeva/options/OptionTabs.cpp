@@ -431,33 +431,17 @@ OptionSliderUI* OptionTabVolume::Slider(int index) const {
 void OptionTabVolume::Initialize(OptionRecord* saveData) {
   HomePresetManager::Init();
   OptionTabBase::Initialize(saveData);
-  const auto init = [](OptionSliderUI* slider, const OptionSliderUI::Settings& settings) {
-    if (slider) slider->Initialize(settings);
-  };
-  init(m_LiveBgmVolumeSliderUI.Get(), Setting(&OptionUiSettings::m_LiveMusicVolume));
-  init(m_LiveSeVolumeSliderUI.Get(), Setting(&OptionUiSettings::m_LiveSEVolume));
-  init(m_LiveVoiceVolumeSliderUI.Get(), Setting(&OptionUiSettings::m_LiveVoiceVolume));
-  init(m_OtherBgmVolumeSliderUI.Get(), Setting(&OptionUiSettings::m_BgmVolume));
-  init(m_OtherSeVolumeSliderUI.Get(), Setting(&OptionUiSettings::m_SeVolume));
-  init(m_OtherVoiceVolumeSliderUI.Get(), Setting(&OptionUiSettings::m_VoiceVolume));
+  InitSliders({{m_LiveBgmVolumeSliderUI.Get(), &OptionUiSettings::m_LiveMusicVolume},
+               {m_LiveSeVolumeSliderUI.Get(), &OptionUiSettings::m_LiveSEVolume},
+               {m_LiveVoiceVolumeSliderUI.Get(), &OptionUiSettings::m_LiveVoiceVolume},
+               {m_OtherBgmVolumeSliderUI.Get(), &OptionUiSettings::m_BgmVolume},
+               {m_OtherSeVolumeSliderUI.Get(), &OptionUiSettings::m_SeVolume},
+               {m_OtherVoiceVolumeSliderUI.Get(), &OptionUiSettings::m_VoiceVolume}});
   if (!m_Wired) {
     m_Wired = true;
     const Engine::Ref<OptionTabVolume> self(this);
     const auto on = [self](OptionSliderUI* slider, std::function<void(OptionTabVolume&, float)> change,
-                           std::function<void(OptionTabVolume&)> preview) {
-      if (!slider) return;
-      slider->OnValueChanged = System::Action<float>([self, change = std::move(change)](float shown) {
-        if (!self) return;
-        change(*self.Get(), VolumeFromShown(shown));
-        self->Changed();
-      });
-      if (!preview) return;
-      const System::Action<> run([self, preview] {
-        if (self) preview(*self.Get());
-      });
-      slider->DefaultButtonEvent = run;
-      slider->OnPointerUp = run;
-    };
+                           std::function<void(OptionTabVolume&)> preview) { OnVolumeSlider(self, slider, std::move(change), std::move(preview)); };
     on(m_LiveBgmVolumeSliderUI.Get(), [](OptionTabVolume& t, float v) {
       t.GetSaveData().LiveMusicVolume(v);
       SoundManager::SetVolumeBgm(v);

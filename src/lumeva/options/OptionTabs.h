@@ -5,6 +5,8 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@
 namespace Lumeva {
 
 using OptionRecord = Tarsk::Data::SaveData::OptionSaveData::OptionSettingSaveData;
+
+// A volume as stored (0 to 1) from the slider's shown value (0 to 100).
+float VolumeFromShown(float shown);
 
 class OptionTabBase : public Fenlow::RectTransformBehaviour {
  public:
@@ -61,6 +66,29 @@ class OptionTabBase : public Fenlow::RectTransformBehaviour {
     if (toggles) toggles->SelectToggle(value);
   }
   static void OnToggle(Tarsk::ToggleRadio* toggles, std::function<void(int)> handler);
+  // Each slider takes the range of its settings field.
+  void InitSliders(std::initializer_list<std::pair<OptionSliderUI*, OptionSliderUI::Settings OptionUiSettings::*>> sliders) const {
+    for (const auto& [slider, field] : sliders)
+      if (slider) slider->Initialize(Setting(field));
+  }
+  // A volume slider of tab `self`: each change is stored as a volume (0 to 1) by `change` and
+  // reported; the default button and the release run `preview` (none without one).
+  template <class Tab>
+  static void OnVolumeSlider(const Engine::Ref<Tab>& self, OptionSliderUI* slider, std::function<void(Tab&, float)> change,
+                             std::function<void(Tab&)> preview) {
+    if (!slider) return;
+    slider->OnValueChanged = System::Action<float>([self, change = std::move(change)](float shown) {
+      if (!self) return;
+      change(*self.Get(), VolumeFromShown(shown));
+      static_cast<OptionTabBase&>(*self.Get()).Changed();
+    });
+    if (!preview) return;
+    const System::Action<> run([self, preview] {
+      if (self) preview(*self.Get());
+    });
+    slider->DefaultButtonEvent = run;
+    slider->OnPointerUp = run;
+  }
 
   Engine::Ref<Engine::RectTransform> m_ScrollRoot;
   Engine::Ref<Tarsk::ScrollRectUI> m_Scroll;
@@ -176,9 +204,6 @@ void ShowScreenNotReady(const std::string& what);
 
 // Applies the general (not live) volumes of a record to the sound manager.
 void ApplyGeneralVolumes(const OptionRecord& record);
-
-// A volume as stored (0 to 1) from the slider's shown value (0 to 100).
-float VolumeFromShown(float shown);
 
 // A tab's sound preview: the previous one stops, then sound `soundId` (none for 0) plays on
 // sound-effect channel `channel` through the tab's one playback.
