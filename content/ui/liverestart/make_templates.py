@@ -128,11 +128,16 @@ def event_content(name, pos, simple):
         kids.append(line(p + 'Points', 'イベントポイント', 60, p + 'PointsValue'))
         comp['totalPointText'] = '@' + p + 'PointsValue'
     else:
+        def rank_block(n, label, value_name, next_name, x):
+            return node(n, (x, 0), (310, 180), children=[
+                image(n + 'Box', 'UI/LiveRestart/info_box', (0, 20), (310, 110), children=[
+                    text(n + 'Label', label, (0, 28), (280, 40), 26, SOFT, 'Center'),
+                    text(value_name, '', (0, -16), (280, 52), 38, VIOLET, 'Center')]),
+                text(n + 'NextCaption', '次の報酬まで', (-50, -58), (190, 40), 22, SOFT, 'Right'),
+                text(next_name, '', (100, -58), (110, 40), 26, PINK, 'Left')])
         kids.append(node(p + 'Ranking', (0, 40), (640, 180), children=[
-            node(p + 'PointRanking', (0, 46), (640, 84), children=[line(p + 'PointRank', 'ポイント順位', 0, p + 'PointRankValue')]),
-            node(p + 'ScoreRanking', (0, -46), (640, 84), children=[line(p + 'ScoreRank', 'スコア順位', 0, p + 'ScoreRankValue')])]))
-        kids.append(text(p + 'NextRankPoint', '', (-160, -70), (300, 40), 24, SOFT, 'Center'))
-        kids.append(text(p + 'NextRankScore', '', (160, -70), (300, 40), 24, SOFT, 'Center'))
+            rank_block(p + 'PointRanking', 'ポイント順位', p + 'PointRankValue', p + 'NextRankPoint', -160),
+            rank_block(p + 'ScoreRanking', 'スコア順位', p + 'ScoreRankValue', p + 'NextRankScore', 160)]))
         kids.append(text(p + 'Stamina', '', (300, 282), (120, 50), 30, WHITE, 'Right'))
         kids.append(button(p + 'RankingButton', 'UI/Art/button_gray', 'ランキング', (250, -260), (240, 90), 28))
         comp.update({'rankingRoot': '@' + p + 'Ranking', 'totalPointRankingRoot': '@' + p + 'PointRanking',
@@ -142,9 +147,11 @@ def event_content(name, pos, simple):
                      'eventStamina': '@' + p + 'Stamina'})
     kids += [
         image(p + 'Next', 'UI/LiveRestart/info_box', (0, -150), (640, 84), children=[
-            text(p + 'NextLabel', '次の報酬まで', (-150, 0), (300, 44), 28, SOFT),
-            text(p + 'NextValue', '', (160, 0), (280, 52), 36, PINK, 'Right'),
-            image(p + 'RewardIcon', 'UI/LiveRestart/chip', (-290, 0), (40, 40)),
+            text(p + 'NextLabel', '次の報酬まで', (-90, 0), (240, 44), 28, SOFT),
+            text(p + 'NextValue', '', (190, 0), (220, 52), 36, PINK, 'Right'),
+            node(p + 'RewardIcon', (-268, 0), (68, 68), [{'type': 'Tarsk.RewardIcon', 'm_Core': '@' + p + 'RewardBody'}], [
+                image(p + 'RewardBody', 'UI/LiveRestart/chip', (0, 0), (68, 68),
+                      extra=[{'type': 'Tarsk.RewardIconCore', 'm_BodyImage': '@' + p + 'RewardBody'}])]),
             text(p + 'NoReward', '獲得できる報酬はありません', (0, 0), (600, 44), 26, SOFT, 'Center')]),
         button(p + 'Reward', 'UI/Art/button_gray', '報酬一覧', (-250 if not simple else -160, -260), (240, 90), 28),
         button(p + 'Top', 'UI/Art/button_pink', 'イベントTOP', (0 if not simple else 160, -260), (240, 90), 28),
@@ -153,7 +160,7 @@ def event_content(name, pos, simple):
 
 
 def restart_select_scene():
-    dialog = stretch('LiveRestart', [{
+    dialog = stretch('LiveRestart', [{'type': 'CanvasGroup'}, {
         'type': 'Lumeva.LiveRestartDialog', 'replayContent': '@Replay', 'recommendContent': '@Recommend',
         'eventContent': '@Event', 'simpleEventContent': '@SimpleEvent', 'onMusicSelect': '@MusicSelect'}], [
         image('Ribbon', 'UI/LiveRestart/ribbon', (0, 440), (760, 100), children=[
@@ -164,8 +171,12 @@ def restart_select_scene():
         event_content('SimpleEvent', (450, 20), True),
         button('MusicSelect', 'UI/Art/button_gray', '楽曲選択へ', (0, -420), (460, 110), 38),
     ])
-    root = canvas_root('LiveRestartSelectScene', [{
-        'type': 'Lumeva.LiveRestartSelectScene', 'blur': '@Blur', 'canvasGroup': '@LiveRestart', 'liveRestart': '@LiveRestart',
+    # State 0 brings the choices up as the screen enters, state 1 takes them away as it leaves.
+    animator = {'type': 'Lumeva.LiveRestartAnimator', 'm_Group': '@LiveRestart', 'm_Panel': '@LiveRestart', 'm_States': [
+        {'m_Name': 'In', 'm_Length': 0.3, 'm_FromAlpha': 0.0, 'm_ToAlpha': 1.0, 'm_FromY': -60.0, 'm_ToY': 0.0},
+        {'m_Name': 'Out', 'm_Length': 0.2, 'm_FromAlpha': 1.0, 'm_ToAlpha': 0.0, 'm_FromY': 0.0, 'm_ToY': -40.0}]}
+    root = canvas_root('LiveRestartSelectScene', [animator, {
+        'type': 'Lumeva.LiveRestartSelectScene', 'animator': '@LiveRestartSelectScene', 'blur': '@Blur', 'canvasGroup': '@LiveRestart', 'liveRestart': '@LiveRestart',
         'multiRestart': '@MultiRestartRoot'}], [
         stretch('Blur', [{'type': 'CanvasRenderer'}, {'type': 'StaticBluredScreen', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': False}]),
         stretch('Veil', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/LiveRestart/veil', 'm_RaycastTarget': True}]),

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the options' templates: the scene (content/ui/scenes/OptionScene.json) and the tabs
-(LiveTab.json, VolumeTab.json, SystemTab.json beside this script). The Live tab's sample live is
+(LiveTab.json, LiveSkinTab.json, VolumeTab.json, SystemTab.json and the live-production tab
+LiveProductionTab.json beside this script). The Live tab's sample live is
 the live's own stage (lanes, marker views, effects, combo and judgement displays) taken from
 content/ui/scenes/LiveScene.json and scaled into the preview box; its speed drop-down is the
 sort menu's. Run it again after changing either of those or the layout below."""
@@ -289,6 +290,90 @@ def live_tab():
     ])
 
 
+def skin_toggle(path, name, x):
+    p = f"{path}/{name}"
+    icons = [("NormalIcon", "marker_tap", 70), ("SwingIconBase", None, 15), ("SwingIcon", "marker_slider", 15),
+             ("StarIconBase", None, -40), ("StarIcon", "marker_star", -40), ("SyncIconBase", None, -95),
+             ("SyncIcon", "marker_sync", -95)]
+    kids = [node("OnButton", rect((250, 330)), image("skin_card") + [
+        {"type": "Tarsk.ButtonEvent"},
+        {"type": "Tarsk.ToggleButton", "m_button": f"{p}/OnButton", "m_selectedImage": f"{p}/OnButton/Selected"}], [
+        node("Selected", rect((250, 330)), image("skin_card_on", raycast=False), active=False)]),
+        text("SkinTitle", "", 30, r=rect((220, 50), (0, 132)), mesh=True)]
+    for icon, sprite, y in icons:
+        sprite_path = "UI/Live/" + sprite if sprite else None
+        color = None if sprite else "#FFFFFF00"
+        kids.append(node(icon, rect((180, 53), (0, y)), image(sprite_path, color, raycast=False)))
+    fields = {"type": "Lumeva.SkinIconToggle", "onButtonToggleButton": f"{p}/OnButton", "skinTitleTextMeshUI": f"{p}/SkinTitle"}
+    for field, icon in [("normalIconSpriteRenderer", "NormalIcon"), ("swingIconBaseSpriteRenderer", "SwingIconBase"),
+                        ("swingIconSpriteRenderer", "SwingIcon"), ("starIconBaseSpriteRenderer", "StarIconBase"),
+                        ("starIconSpriteRenderer", "StarIcon"), ("syncIconBaseSpriteRenderer", "SyncIconBase"),
+                        ("syncIconSpriteRenderer", "SyncIcon")]:
+        fields[field] = f"{p}/{icon}"
+    return node(name, rect((250, 330), (x, 0)), [fields], kids)
+
+
+def live_skin_tab():
+    right = "Skins"
+    color_row = f"{right}/Color/Row"
+    dd = speed_dropdown(color_row)
+    dd = rewrite_paths(dd, f"{color_row}/SpeedDropdown", f"{color_row}/ColorDropdown")
+    dd["name"] = "ColorDropdown"
+    page = f"{right}/Page"
+    tap = "Sound"
+    se_row = f"{tap}/Row/LiveSE"
+    return node("LiveSkinTab", rect((1720, 640)), [
+        {"type": "Tarsk.OptionTabLiveSkin", "m_RhythmIconTypeDropDown": f"{color_row}/ColorDropdown",
+         "m_Toggles": [f"{page}/Skin{i}" for i in range(3)],
+         "m_SkinIconNextButton": f"{right}/Next", "m_SkinIconPrevButton": f"{right}/Prev",
+         "m_LiveSE": se_row, "m_ReturnDefaultValueButton": f"{tap}/Default",
+         "m_PlayMarkerTapSeButton": f"{tap}/PlayTap", "m_PlayMarkerFlickSeButton": f"{tap}/PlayFlick",
+         "m_OptionLiveSampleController": "Preview"}], [
+        preview(),
+        node("PreviewFrame", rect((820, 470), (-440, 85)), image("preview_frame", raycast=False)),
+        text("PreviewNote", "ノーツスキンを選ぶとタップエフェクトも変わります", 28, "#7A6A78FF", r=rect((820, 50), (-440, -195))),
+        node(right, rect((860, 470), (430, 85)), [], [
+            node("Heading", rect((840, 64), (0, 210)), [], [section("Section", "ノーツスキン")]),
+            node("Color", rect((840, 96), (0, 135)), [], [row_frame("Row", "カラー", [], [dd])]),
+            node("Page", rect((820, 330), (0, -78)), [], [skin_toggle(page, f"Skin{i}", -255 + 255 * i) for i in range(3)]),
+            node("Prev", rect((60, 90), (-418, -78), scale=(-1, 1, 1)), image("page_arrow") + [{"type": "Tarsk.ButtonEvent"}]),
+            node("Next", rect((60, 90), (418, -78)), image("page_arrow") + [{"type": "Tarsk.ButtonEvent"}])]),
+        node(tap, rect((1720, 150), (0, -245)), [], [
+            node("Back", rect((1700, 136)), image("volume_panel", raycast=False)),
+            node("Row", rect((840, 96), (-400, -6)), [], [value_row(f"{tap}/Row", "LiveSE", "タップ音セット")]),
+            button("Default", "button_sub", (200, 64), (130, -6), "初期値", 28),
+            button("PlayTap", "sound_play", (240, 72), (390, -6), "タップ", 28),
+            button("PlayFlick", "sound_play", (240, 72), (650, -6), "フリック", 28)]),
+    ])
+
+
+def live_production_tab():
+    c = "Scroll/Content"
+    rows = [
+        section("ProductionHeading", "ライブ演出"),
+        toggle_row(c, "ActionMode", "演出モード", ["通常", "軽量", "最軽量"]),
+        toggle_row(c, "PerformanceTime", "パフォーマンスタイム軽量", ["OFF", "ON"]),
+        toggle_row(c, "MemberCutIn", "メンバーカットイン", ["OFF", "ON"]),
+        toggle_row(c, "ClimaxMovie", "クライマックス映像", ["OFF", "ON"]),
+    ]
+    sliders = [("Music", "楽曲"), ("Se", "効果音"), ("TapSe", "タップ音"), ("Voice", "ボイス")]
+    path = "Volume/Rows"
+    volume = node("Volume", rect((860, 620), (430, 0)), image("volume_panel", raycast=False), [
+        text("Title", "ライブ中の音量", 36, "#FFFFFFFF", r=rect((700, 70), (0, 262))),
+        node("Rows", rect((840, 500), (0, -40)), [
+            {"type": "VerticalLayoutGroup", "m_Spacing": 24, "m_ChildControlWidth": True, "m_ChildControlHeight": True,
+             "m_ChildForceExpandWidth": True, "m_ChildForceExpandHeight": False}],
+            [slider_row(path, n, label) for n, label in sliders])])
+    return node("LiveProductionTab", rect((1720, 640)), [
+        {"type": "Lumeva.OptionTabLiveProduction", "m_ScrollRoot": "Scroll/Content", "m_Scroll": "Scroll",
+         "m_LiveActionModeToggles": f"{c}/ActionMode", "m_PerformanceTimeToggles": f"{c}/PerformanceTime",
+         "m_MemberCutInToggles": f"{c}/MemberCutIn", "m_PlayClimaxMovieToggles": f"{c}/ClimaxMovie",
+         "m_LiveMusicVolumeSliderUI": f"{path}/Music", "m_LiveSEVolumeSliderUI": f"{path}/Se",
+         "m_LiveTapSEVolumeSliderUI": f"{path}/TapSe", "m_LiveVoiceVolumeSliderUI": f"{path}/Voice"}], [
+        scroll(rows, (860, 640), (-430, 0)),
+        volume])
+
+
 def volume_panel(name, title, x, sliders):
     path = f"{name}/Rows"
     return node(name, rect((860, 560), (x, 0)), image("volume_panel", raycast=False), [
@@ -467,3 +552,5 @@ if __name__ == "__main__":
     write(os.path.join(HERE, "LiveTab.json"), live_tab())
     write(os.path.join(HERE, "VolumeTab.json"), volume_tab())
     write(os.path.join(HERE, "SystemTab.json"), system_tab())
+    write(os.path.join(HERE, "LiveSkinTab.json"), live_skin_tab())
+    write(os.path.join(HERE, "LiveProductionTab.json"), live_production_tab())

@@ -56,6 +56,7 @@
 #include "tarsk/network/Protocol.h"
 #include "tarsk/network/TransportPorts.h"
 #include "tarsk/scene/ScenePorts.h"
+#include "tarsk/sound/AudioRoutePlugins.h"
 #include "tarsk/sound/MoviePlayer.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/system/TarskUtils.h"
@@ -172,6 +173,8 @@ void ClientPorts::Install() {
   // The main shell's services and the scene stack's sounds.
   InstallMainShellServices();
   Tarsk::ScenePorts::SetSound(std::make_shared<ClientScenesSound>());
+  // Where the sound goes, for the live and the options (a route change pauses a live).
+  Tarsk::AudioRoutePlugins::InstallDesktop();
   // The login notices and login bonuses shown between screens.
   Tarsk::ScenePorts::SetLoginNotice(Tarsk::LoginNotice::CreateSceneCheck());
   // The service phase for the nodes and the title screen.
@@ -208,6 +211,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"application reset routine", client, &Tarsk::TarskUtils::HasResetApplicationRoutine},
       {"main shell services", client, &IsMainShellServicesInstalled},
       {"scene stack sound", client, &Tarsk::ScenePorts::IsSoundInstalled},
+      {"audio route plug-in", client, &Tarsk::AudioRoutePlugins::IsInstalled},
       {"nodes' service-end check", client, &Tarsk::NodeStatePort::IsGameClosedSourceInstalled},
       {"title screen service period", client, &Tarsk::TitleScreenUiPartsLayout::IsServicePeriodSourceInstalled},
       {"offers' start time", client, &Tarsk::OfferStatePort::IsStartTimeSourceInstalled},

@@ -25,7 +25,10 @@
 #include "tarsk/records/recv/RecvLiveRewardR.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/mst/events/EventPointTables.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/notice/NoticeManager.h"
 #include "tarsk/ui/shell/ShellPorts.h"
 
@@ -96,6 +99,13 @@ void LiveRestartEventContent::Setup(const Tarsk::EventData& event, const Tarsk::
   const bool hasPoint = !event.EventPointRankingMstTableDic().empty();
   Show(scoreRankingRoot, hasScore);
   Show(totalPointRankingRoot, hasPoint);
+  // Two rankings stand side by side; one alone stands in the middle.
+  const auto place = [](const Engine::Ref<Engine::SceneObject>& root, float x) {
+    if (auto* rect = root ? dynamic_cast<Engine::RectTransform*>(root->transform()) : nullptr)
+      rect->setAnchoredPosition({x, rect->anchoredPosition().y});
+  };
+  place(totalPointRankingRoot, hasScore && hasPoint ? -kRankingOffset : 0.0f);
+  place(scoreRankingRoot, hasScore && hasPoint ? kRankingOffset : 0.0f);
   Show(rankingRoot, hasScore || hasPoint);
   if (scoreRankingText) scoreRankingText->SetText(RankText(result.EventScoreRank));
   if (totalPointRankingText) totalPointRankingText->SetText(RankText(result.EventPointRank));
@@ -108,8 +118,26 @@ void LiveRestartEventContent::Setup(const Tarsk::EventData& event, const Tarsk::
     nextRewardPointText->sceneObject()->SetActive(next != nullptr);
     if (next) nextRewardPointText->SetText(std::max(0, next->Amount() - points));
   }
-  Show(rewardIcon, next != nullptr);
+  if (rewardIcon) {
+    rewardIcon->sceneObject()->SetActive(next != nullptr);
+    // The first reward of the next point reward's set, its picture only, with the exchange amount.
+    if (next)
+      for (const auto& reward : Tarsk::EventPointRewardMstTable::Items())
+        if (reward && reward->Id() == next->MasterEventPointRewardId()) {
+          rewardIcon->Load(*reward, Tarsk::RewardIcon::Visibility::Core, nullptr);
+          rewardIcon->SetCardExchangeItem(reward->Type(), reward->Value(), reward->Amount());
+          break;
+        }
+  }
   if (eventStamina) eventStamina->SetText(event.EventStaminaAmount());
+  m_LogoLoad.Dispose();
+  if (eventLogo) {
+    const Engine::Ref<Engine::Image> logo(eventLogo.Get());
+    m_LogoLoad = Tarsk::EventLoader::LoadLogo(this, event.EventId(), Tarsk::SpriteCallback([logo](Engine::Sprite* sprite) {
+      // Without its picture the event keeps the template's.
+      if (logo && sprite) logo->setSprite(sprite);
+    }));
+  }
 }
 
 LUMEVA_COMPONENT_DEFINE(LiveRestartEventContent, "Lumeva.LiveRestartDialog.EventContent", root, eventLogo, rankingRoot,
@@ -351,6 +379,7 @@ void LiveRestartDialog::Skip(std::int32_t tickets) {
   next.level = m_Result.level;
   next.deck_slot = m_Result.deck_slot;
   next.recommendId = m_Result.recommendId;
+  next.guest = m_Result.guest;
   next.beforeUserData = Tarsk::MngUserData::UserData();
   if (const auto current = Tarsk::MngLiveData::GetLiveData(m_Result.live->LiveId())) {
     const auto& ids = current->ClearLiveMissionIdList();
@@ -366,33 +395,41 @@ void LiveRestartDialog::Skip(std::int32_t tickets) {
   m_RequestLock = Tarsk::InputManager::Lock();
   m_RequestLoading = true;
   Tarsk::LoadingManager::On();
-  OnSkip.Call();
   std::weak_ptr<bool> alive = m_Alive;
   Engine::Ref<LiveRestartDialog> self(this);
   auto record = std::make_shared<LiveResults>(std::move(next));
+  // Every way out turns the mission notices back on and gives back the lock and the indicator.
   const auto end = [self, alive] {
     Tarsk::NoticeManager::SetObserverActive(Tarsk::NoticeChannelName::MissionClear, true);
     if (alive.expired() || !self) return;
     self->ReleaseRequest();
   };
-  Tarsk::MngLiveData::SendLiveSkip(
-      *record->live, record->deck_slot, static_cast<std::uint8_t>(std::clamp(tickets, 0, 255)), eventId,
-      System::Action<>([self, record, end] {
-        record->afterUserData = Tarsk::MngUserData::UserData();
-        record->result = Tarsk::MngLiveData::ResultData();
-        record->eventData = record->beforeEventData ? Tarsk::MngEventData::GetEventData(record->beforeEventData->EventId()) : nullptr;
-        LiveResults::ResultData() = *record;
-        end();
-        if (self) self->OnSkiped.Call();
-      }),
-      System::Action<Tarsk::RESULT_CODE>([self, end](Tarsk::RESULT_CODE code) {
-        end();
-        if (code == Tarsk::RESULT_CODE::ERROR_EVENT_CLOSED) return LumevaTextDialogUtil::OpenEventEndedToHomeDialog(self.Get());
-        // Refused: the choices come back, with the skip set up from what is held now.
-        if (!self) return;
-        self->InitializeSkipContent();
-        self->OnSkipFailed.Call();
-      }));
+  // The wipe closes over the screen, the skip is asked, and the wipe opens on its answer.
+  WipeSystem::PreparePlay(System::Action<>([self, record, tickets, eventId, end] {
+    if (!self) return end();
+    self->OnSkip.Call();
+    Tarsk::MngLiveData::SendLiveSkip(
+        *record->live, record->deck_slot, static_cast<std::uint8_t>(std::clamp(tickets, 0, 255)), eventId,
+        System::Action<>([self, record, end] {
+          record->afterUserData = Tarsk::MngUserData::UserData();
+          record->result = Tarsk::MngLiveData::ResultData();
+          record->eventData = record->beforeEventData ? Tarsk::MngEventData::GetEventData(record->beforeEventData->EventId()) : nullptr;
+          LiveResults::ResultData() = *record;
+          WipeSystem::Play(System::Action<>([self, end] {
+            end();
+            if (self) self->OnSkiped.Call();
+          }));
+        }),
+        System::Action<Tarsk::RESULT_CODE>([self, end](Tarsk::RESULT_CODE code) {
+          end();
+          WipeSystem::Play(nullptr);
+          if (code == Tarsk::RESULT_CODE::ERROR_EVENT_CLOSED) return LumevaTextDialogUtil::OpenEventEndedToHomeDialog(self.Get());
+          // Refused: the choices come back, with the skip set up from what is held now.
+          if (!self) return;
+          self->InitializeSkipContent();
+          self->OnSkipFailed.Call();
+        }));
+  }));
 }
 
 // --- song detail -----------------------------------------------------------------------------

@@ -25,6 +25,8 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
+#include "tarsk/ui/icons/RewardIcon.h"
+#include "tarsk/ui/nodes/SpriteLoadHandle.h"
 
 namespace Lumeva {
 
@@ -67,6 +69,8 @@ class LiveRestartEventContent : public Fenlow::FenlowBehaviour {
   // The texts shown for a rank and for a next-reward rank: "---" for 0.
   static std::string RankText(std::uint32_t rank);
   static std::string NextRankText(std::uint32_t value);
+  // How far each of two rankings stands from the middle.
+  static constexpr float kRankingOffset = 160.0f;
 
   void Setup(const Tarsk::EventData& event, const Tarsk::MngLiveData::LiveResultData& result);
   Engine::SceneObject* Root() const { return root ? root.Get() : sceneObject(); }
@@ -81,6 +85,8 @@ class LiveRestartEventContent : public Fenlow::FenlowBehaviour {
   std::string NextRewardPoint() const { return Text(nextRewardPointText); }
   std::string TotalPoint() const { return Text(totalPointText); }
   bool IsNoRewardShown() const { return pointRewardDisableObj && pointRewardDisableObj->activeSelf(); }
+  Engine::Image* EventLogo() const { return eventLogo.Get(); }
+  Tarsk::RewardIcon* RewardIcon() const { return rewardIcon.Get(); }
 
  private:
   Engine::Ref<Engine::SceneObject> root;
@@ -90,7 +96,13 @@ class LiveRestartEventContent : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::TextMeshUI> scoreRankingText, scoreRankingNextRewardPointText;
   Engine::Ref<Tarsk::ButtonEvent> rankingButton, eventRewardButton, eventTopButton;
   Engine::Ref<Tarsk::TextMeshUI> nextRewardText, nextRewardPointText, totalPointText, eventStamina;
-  Engine::Ref<Engine::SceneObject> rewardIcon, pointRewardDisableObj;
+  Engine::Ref<Tarsk::RewardIcon> rewardIcon;
+  Engine::Ref<Engine::SceneObject> pointRewardDisableObj;
+  // The logo load of the event shown (a newer Setup drops it).
+  Tarsk::SpriteLoadHandle m_LogoLoad;
+
+ protected:
+  void OnDestroy() override { m_LogoLoad.Dispose(); }
 
  public:
   LUMEVA_COMPONENT_DECLARE(LiveRestartEventContent);

@@ -18,6 +18,7 @@
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngMusicData.h"
 #include "tarsk/data/model/EventData.h"
+#include "tarsk/data/model/FriendData.h"
 #include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/enums/LiveTypeExtensions.h"
 #include "tarsk/loader/Loader.h"
@@ -28,6 +29,8 @@
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/ui/music/LumevaMusicUtil.h"
+#include "tarsk/ui/anim/Fade.h"
+#include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/notice/NoticeManager.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/ShellPorts.h"
@@ -70,6 +73,24 @@ LiveRestartSelectScene::Mode LiveRestartSelectScene::ChooseMode(const LiveResult
   return Mode::RestartDialog;
 }
 
+MultiRestart::Progress LiveRestartSelectScene::MultiProgress(const LiveResults& result) {
+  MultiRestart::Progress progress;
+  progress.eventId = result.eventData ? result.eventData->EventId() : result.liveTypeValue;
+  progress.rank = static_cast<std::int32_t>(result.result.EventPointRank);
+  progress.nextRankPoint = static_cast<std::int64_t>(result.result.NextEventRewardRankPoint);
+  progress.nextRewardRemain = -1;
+  if (!result.eventData) return progress;
+  const auto points = result.eventData->IsInSession() ? result.eventData->CreateAvailableEventPointMstList()
+                                                      : result.eventData->EventPointMstList();
+  const auto have = static_cast<std::int64_t>(result.eventData->EventPointAmount());
+  for (const auto& row : points)
+    if (row && static_cast<std::int64_t>(row->Amount()) > have) {
+      progress.nextRewardRemain = std::max<std::int64_t>(0, static_cast<std::int64_t>(row->Amount()) - have);
+      break;
+    }
+  return progress;
+}
+
 void LiveRestartSelectScene::DoOnDestroy() {
   ReleaseLock();
   if (m_BackKeyPushed) Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveRestartSelectScene::OnClickBackKey));
@@ -88,6 +109,8 @@ void LiveRestartSelectScene::OpenShortMessage(const std::string& text) {
 }
 
 void LiveRestartSelectScene::ReloadScene(bool isForward, Action onComplete) {
+  // The choices come in with the header once the screen has entered.
+  if (canvasGroup) canvasGroup->setAlpha(0.0f);
   if (blur) blur->sceneObject()->SetActive(true);
   const std::any& record = isForward ? InputData() : SaveData();
   if (const auto* r = std::any_cast<MyInput>(&record)) m_MySave = *r;
@@ -159,11 +182,7 @@ void LiveRestartSelectScene::BuildContent() {
       panel->OnChengeScene = [self] {
         if (self) self->sceneObject()->SetActive(false);
       };
-      MultiRestart::Progress progress;
-      progress.eventId = result.eventData ? result.eventData->EventId() : result.liveTypeValue;
-      progress.rank = static_cast<std::int32_t>(result.result.EventPointRank);
-      progress.nextRankPoint = result.result.NextEventRewardRankPoint;
-      panel->Initialize(progress);
+      panel->Initialize(MultiProgress(result));
       return;
     }
     case Mode::RestartDialog:
@@ -206,21 +225,43 @@ void LiveRestartSelectScene::SetMainHeader() {
                                     false, false, Tarsk::SceneType::SizeOf);
 }
 
-void LiveRestartSelectScene::PostEnterScene(bool, Action onComplete) {
+// In: the wipe opens, then the header and the choices come in together.
+void LiveRestartSelectScene::PostEnterScene(bool isForward, Action onComplete) {
   if (!m_BackKeyPushed) {
     m_BackKeyPushed = true;
     Tarsk::BackKeyManager::PushAction(Action::Bind(this, &LiveRestartSelectScene::OnClickBackKey), false);
   }
-  onComplete.Call();
+  WipeSystem::Play(nullptr);
+  auto pending = std::make_shared<int>(2);
+  Action one([pending, onComplete] {
+    if (--*pending == 0) onComplete.Call();
+  });
+  SetMainHeader();
+  Tarsk::MainHeader::PlayEnter(isForward, one);
+  if (canvasGroup) canvasGroup->setAlpha(1.0f);
+  if (animator) animator->Play(0, one);
+  else one.Call();
 }
 
-void LiveRestartSelectScene::PreExitScene(bool, Action onComplete) {
+// Out: the header leaves while (going forward) the wipe closes over the screen.
+void LiveRestartSelectScene::PreExitScene(bool isForward, Action onComplete) {
   if (m_BackKeyPushed) {
     m_BackKeyPushed = false;
     Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveRestartSelectScene::OnClickBackKey));
   }
-  if (blur) blur->sceneObject()->SetActive(false);
-  onComplete.Call();
+  Engine::Ref<LiveRestartSelectScene> self(this);
+  auto pending = std::make_shared<int>(isForward ? 2 : 1);
+  Action one([self, pending, onComplete] {
+    if (--*pending != 0) return;
+    if (self && self->blur) self->blur->sceneObject()->SetActive(false);
+    onComplete.Call();
+  });
+  Tarsk::MainHeader::PlayExit(isForward, one);
+  if (isForward) WipeSystem::PreparePlay(1, one);
+}
+
+void LiveRestartSelectScene::PlayLeave() {
+  if (animator) animator->Play(1);
 }
 
 // --- the choices -----------------------------------------------------------------------------
@@ -229,6 +270,7 @@ void LiveRestartSelectScene::OnClickBackKey() { CleanPushSceneSingle(Tarsk::Scen
 
 void LiveRestartSelectScene::ToMusicSelect() {
   Tarsk::NoticeManager::Clear();
+  PlayLeave();
   CleanPushSceneSingle(Tarsk::SceneType::MusicSelectScene, EventLiveInput(Tarsk::MngLiveData::RecommendId()));
 }
 
@@ -243,7 +285,13 @@ void LiveRestartSelectScene::PlayRecommend() {
 
 void LiveRestartSelectScene::ToEventTop(const Tarsk::EventData& event) {
   Tarsk::NoticeManager::Clear();
-  EventSelectScene::ChangeScene(event);
+  // The whole screen waits under black until the event top takes over.
+  auto lock = Tarsk::InputManager::Lock();
+  auto chosen = std::make_shared<Tarsk::EventData>(event);
+  Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::Black, Action([lock, chosen] {
+    Tarsk::InputManager::Unlock(lock);
+    EventSelectScene::ChangeScene(*chosen);
+  }));
 }
 
 void LiveRestartSelectScene::ToEventRanking(std::uint32_t eventId) {
@@ -282,13 +330,15 @@ void LiveRestartSelectScene::Replay() {
   input.DeckSlot = r.deck_slot;
   input.AutoPlay = false;
   input.BluetoothAudio = r.bluetoothAudio;
+  input.Guest = r.guest;
   input.RecommendId = r.recommendId;
   input.UseStarAssist = false;
   Tarsk::Loader::SetIsStopUpdate(false);
   m_Lock = Tarsk::InputManager::Lock(this);
   Engine::Ref<LiveRestartSelectScene> self(this);
   Tarsk::MngLiveData::SendLiveStart(
-      input.LiveId, input.LiveLevel, input.Stamina, input.DeckSlot, input.AutoPlay, input.LiveTypeValue, 0, input.RecommendId != 0,
+      input.LiveId, input.LiveLevel, input.Stamina, input.DeckSlot, input.AutoPlay, input.LiveTypeValue,
+      input.Guest ? input.Guest->UserId() : 0, input.RecommendId != 0,
       Action([self, input, live] {
         if (!self) return;
         self->ReleaseLock();
@@ -313,6 +363,7 @@ void LiveRestartSelectScene::Replay() {
         }));
         Tarsk::TextDialog::Open();
       }));
+  PlayLeave();
 }
 
 void LiveRestartSelectScene::ChangeToLive(const LiveScene::MyInput& input) {
@@ -321,17 +372,22 @@ void LiveRestartSelectScene::ChangeToLive(const LiveScene::MyInput& input) {
   ReleaseLock();
   m_Lock = Tarsk::InputManager::Lock(this);
   Engine::Ref<LiveRestartSelectScene> self(this);
-  LiveLoadingScene::Load(input.LiveType, live, input.LiveLevel, Action([self, input] {
-                           LiveLoadingScene::Open();
-                           Tarsk::SoundManager::StopBgm();
-                           LiveLoadingScene::PlayPrepare(nullptr);
-                           if (!self) return;
-                           self->ReleaseLock();
-                           self->CleanPushSceneSingle(Tarsk::SceneType::LiveRestartScene, input);
-                         }));
+  // Under black the loading card comes up; it shows as the black goes.
+  Tarsk::Fade::FadeOut(Tarsk::Fade::FadeColor::Black, Action([self, input, live] {
+    LiveLoadingScene::Load(input.LiveType, live, input.LiveLevel, Action([self, input] {
+                             LiveLoadingScene::Open();
+                             Tarsk::SoundManager::StopBgm();
+                             LiveLoadingScene::PlayPrepare(nullptr);
+                             Tarsk::Fade::FadeIn(Tarsk::Fade::FadeColor::Black, nullptr);
+                             if (!self) return;
+                             self->ReleaseLock();
+                             self->CleanPushSceneSingle(Tarsk::SceneType::LiveRestartScene, input);
+                           }));
+  }));
 }
 
-LUMEVA_COMPONENT_DEFINE(LiveRestartSelectScene, "Lumeva.LiveRestartSelectScene", blur, canvasGroup, liveRestart, multiRestart);
+LUMEVA_COMPONENT_DEFINE(LiveRestartSelectScene, "Lumeva.LiveRestartSelectScene", animator, blur, canvasGroup, liveRestart,
+                        multiRestart);
 
 // --- the relay -------------------------------------------------------------------------------
 

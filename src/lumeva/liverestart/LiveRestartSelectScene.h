@@ -19,7 +19,9 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/live/scene/LiveScene.h"
+#include "lumeva/liverestart/LiveRestartAnimator.h"
 #include "lumeva/liverestart/LiveRestartDialog.h"
+#include "lumeva/multi/screens/MultiResultPanels.h"
 #include "tarsk/ui/controls/StaticBluredScreen.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
@@ -73,7 +75,12 @@ class LiveRestartSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType
   Mode CurrentMode() const { return m_Mode; }
   const MySave& Save() const { return m_MySave; }
   LiveRestartDialog* Dialog() const { return liveRestart.Get(); }
+  LiveRestartAnimator* Animator() const { return animator.Get(); }
+  Engine::CanvasGroup* Group() const { return canvasGroup.Get(); }
   Engine::SceneObject* MultiPanel() const { return m_MultiPanel.Get(); }
+  MultiRestart* PlayAgain() const { return m_MultiPanel ? m_MultiPanel->GetComponent<MultiRestart>() : nullptr; }
+  // The event standing the play-again panel shows for a multiplayer live's result.
+  static MultiRestart::Progress MultiProgress(const LiveResults& result);
   const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
 
  protected:
@@ -85,12 +92,15 @@ class LiveRestartSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType
   void OpenShortMessage(const std::string& text);
   void ChangeToLive(const LiveScene::MyInput& input);
   void ReleaseLock();
+  // Animator state 1: the choices leave for a live or the music selection.
+  void PlayLeave();
   // The music selection input of the played live at its level (the event-live input).
   std::any EventLiveInput(std::uint32_t recommendId) const;
 
   static inline Engine::Ref<LiveRestartSelectScene> ms_Instance;
+  Engine::Ref<LiveRestartAnimator> animator;
   Engine::Ref<StaticBluredScreen> blur;
-  Engine::Ref<Engine::SceneObject> canvasGroup;
+  Engine::Ref<Engine::CanvasGroup> canvasGroup;
   Engine::Ref<LiveRestartDialog> liveRestart;
   Engine::Ref<Engine::SceneObject> multiRestart;
   Engine::Ref<Engine::SceneObject> m_MultiPanel;

@@ -19,10 +19,14 @@
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/data/model/FriendData.h"
 #include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/network/LoadingManager.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/model/EventData.h"
 
 namespace {
 
@@ -71,6 +75,13 @@ class LiveRestartTest : public Testing::Shop::ShopPeerTest {
     r.deck_slot = 1;
     r.result = Tarsk::MngLiveData::ResultData();
     return r;
+  }
+  // The result of a live played with the guest of user id `userId`.
+  static LiveResults WithGuest(LiveResults result, std::uint64_t userId) {
+    Tarsk::ProtocolData::Friend guest;
+    guest.user.id = userId;
+    result.guest = std::make_shared<Tarsk::FriendData>(guest);
+    return result;
   }
   LiveRestartSelectScene* Open(LiveResults result) {
     // The last candidate, so the screen is the same on every run.
@@ -156,6 +167,28 @@ TEST_F(LiveRestartTest, TheReplayPaysTheChosenBoostAndReachesTheLiveThroughTheRe
   EXPECT_EQ(input->DeckSlot, 1u);
 }
 
+// The choices come in with animator state 0 once the screen has entered; the replay of a live
+// with a guest takes the guest along (the live start names it, the live input carries it) and
+// plays state 1 as it leaves.
+TEST_F(LiveRestartTest, TheChoicesComeInAndTheReplayTakesTheGuestAlong) {
+  ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
+  auto* scene = Open(WithGuest(Result(), 777001));
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(scene->Animator(), nullptr);
+  EXPECT_EQ(scene->Animator()->CurrentState(), 0);
+  ASSERT_TRUE(RunUntil([scene] { return !scene->Animator()->IsPlaying(); }));
+  EXPECT_FLOAT_EQ(scene->Group()->alpha(), 1.0f);
+  ASSERT_NE(scene->Save().Result.guest, nullptr);
+  scene->Dialog()->ReplayContent()->Play()->SimulateClick();
+  EXPECT_EQ(scene->Animator()->CurrentState(), 1);
+  ASSERT_TRUE(RunUntil([] { return SceneController::Stack().back().SceneType == SceneType::LiveScene; }, 600));
+  EXPECT_NE(LastBody("live_start").find(R"("guest_user_id":777001)"), std::string::npos) << LastBody("live_start");
+  const auto* input = std::any_cast<Lumeva::LiveScene::MyInput>(&SceneController::Stack().back().InputData);
+  ASSERT_NE(input, nullptr);
+  ASSERT_NE(input->Guest, nullptr);
+  EXPECT_EQ(input->Guest->UserId(), 777001u);
+}
+
 TEST_F(LiveRestartTest, ARefusedReplayReleasesItsLockAndStaysOnTheChoices) {
   ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
   auto* scene = Open(Result());
@@ -218,7 +251,7 @@ TEST_F(LiveRestartTest, TheSkipChecksTheClearTheTicketsAndAsksOnceForAnUncleared
 // one hands its result to the result screen.
 TEST_F(LiveRestartTest, ARefusedSkipShowsTheChoicesAgainAndAnAnsweredOneShowsItsResult) {
   ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
-  auto* scene = Open(Result());
+  auto* scene = Open(WithGuest(Result(), 777002));
   ASSERT_NE(scene, nullptr);
   LiveRestartDialog* d = scene->Dialog();
   d->OnClickSkip();
@@ -247,6 +280,9 @@ TEST_F(LiveRestartTest, ARefusedSkipShowsTheChoicesAgainAndAnAnsweredOneShowsIts
   EXPECT_EQ(LiveResults::ResultData()->live->LiveId(), 11u);
   EXPECT_TRUE(LiveResults::ResultData()->beforeUserData.has_value());
   EXPECT_TRUE(LiveResults::ResultData()->afterUserData.has_value());
+  // The skip's record keeps the played live's guest.
+  ASSERT_NE(LiveResults::ResultData()->guest, nullptr);
+  EXPECT_EQ(LiveResults::ResultData()->guest->UserId(), 777002u);
   EXPECT_FALSE(Locked());
 }
 
@@ -335,6 +371,52 @@ TEST_F(LiveRestartTest, TheTicketConsumedFirstIsTheHeldOneThatExpiresFirst) {
   EXPECT_EQ(LiveSkipDialog::FirstOrDefaultConsumedSkipTicket()->Id(), 3u) << "none held: the kind without expiry";
 }
 
+// Pictures asked of the sprite loader, each answered with a small blank one.
+class RecordingSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    asked.push_back(assetPath);
+    auto* texture = Engine::Texture2D::Create(4, 4);
+    onLoaded.Call(Engine::Sprite::Create(texture, {0, 0, 4, 4}));
+  }
+  std::vector<std::string> asked;
+};
+
+// The standing of an event live: the event's logo, the points left to the next point reward
+// and that reward's icon.
+TEST_F(LiveRestartTest, TheEventStandingShowsTheLogoAndTheNextRewardsIcon) {
+  ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
+  auto event = Tarsk::MngEventData::GetEventData(4);
+  ASSERT_NE(event, nullptr);
+  Tarsk::ProtocolData::EventPoint points;
+  points.master_event_id = 4;
+  points.type = static_cast<std::int32_t>(Tarsk::EVENT_POINT_TYPE::EVENT_POINT);
+  points.amount = 3000;
+  event->SetEventPoint(points);
+  auto sprites = std::make_shared<RecordingSprites>();
+  Tarsk::SpriteLoader::SetSource(sprites);
+  LiveResults result = Result();
+  result.liveType = Tarsk::LIVE_TYPE::EVENT;
+  result.liveTypeValue = 4;
+  result.eventData = event;
+  Fail("event_get");  // the standing as the client holds it
+  auto* scene = Open(result);
+  ASSERT_NE(scene, nullptr);
+  Lumeva::LiveRestartEventContent* simple = scene->Dialog()->SimpleEventContent();
+  ASSERT_TRUE(simple->Root()->activeSelf());
+  EXPECT_FALSE(scene->Dialog()->EventContent()->Root()->activeSelf());
+  EXPECT_EQ(simple->NextRewardPoint(), "3000");
+  EXPECT_FALSE(simple->IsNoRewardShown());
+  ASSERT_NE(simple->RewardIcon(), nullptr);
+  EXPECT_TRUE(simple->RewardIcon()->sceneObject()->activeSelf());
+  const auto asked = [&](const std::string& part) {
+    return std::any_of(sprites->asked.begin(), sprites->asked.end(), [&](const std::string& p) { return p.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(asked("Event/00000004/logo"));
+  EXPECT_NE(simple->EventLogo()->sprite(), nullptr);
+  Tarsk::SpriteLoader::SetSource(nullptr);
+}
+
 TEST(LiveRestartEventContentTest, ARankOfZeroReadsAsDashes) {
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>("id,text_ja,text_en,master_release_label_id\nEventTop_Rank,{0}位,No. {0},1\n"));
   EXPECT_EQ(Lumeva::LiveRestartEventContent::RankText(0), "---位");
@@ -373,6 +455,52 @@ TEST_P(LiveRestartPictureTest, ChoicesAndSkip) {
   scene->Dialog()->OnClickSkip();
   Settle();
   EXPECT_TRUE(Matches(Name("restart_skip")));
+}
+
+// Pictures of the built content by their asset path; a reward's icon from the node art.
+class BuiltSprites final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    std::filesystem::path file = std::filesystem::path(LUMEVA_UI_BUILT) / (assetPath + ".png");
+    if (!std::filesystem::exists(file)) file = std::filesystem::path(LUMEVA_UI_BUILT) / assetPath;
+    if (!std::filesystem::exists(file) || std::filesystem::is_directory(file))
+      file = std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Nodes" / (std::filesystem::path(assetPath).stem().string() + ".png");
+    auto* texture = std::filesystem::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
+    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())})
+                          : nullptr);
+  }
+};
+
+// The standing after a live of an event on event stamina: logo, ranks, stamina and the next
+// point reward with its icon (one screen is stored; the others are drawn to look at).
+TEST_P(LiveRestartPictureTest, EventStanding) {
+  ASSERT_NO_FATAL_FAILURE(PlayLive11(true));
+  auto event = Tarsk::MngEventData::GetEventData(7);
+  ASSERT_NE(event, nullptr);
+  for (const auto& [type, amount] : {std::pair{Tarsk::EVENT_POINT_TYPE::EVENT_POINT, 200}, std::pair{Tarsk::EVENT_POINT_TYPE::ICON, 12}}) {
+    Tarsk::ProtocolData::EventPoint points;
+    points.master_event_id = 7;
+    points.type = static_cast<std::int32_t>(type);
+    points.amount = amount;
+    event->SetEventPoint(points);
+  }
+  Tarsk::SpriteLoader::SetSource(std::make_shared<BuiltSprites>());
+  LiveResults result = Result();
+  result.liveType = Tarsk::LIVE_TYPE::EVENT;
+  result.liveTypeValue = 7;
+  result.eventData = event;
+  result.result.EventPointRank = 12;
+  result.result.NextEventRewardRankPoint = 340;
+  Fail("event_get");
+  auto* scene = Open(result);
+  ASSERT_NE(scene, nullptr);
+  Settle();
+  ASSERT_TRUE(scene->Dialog()->EventContent()->Root()->activeSelf());
+  const auto drawn = Matches(Name("restart_event"));
+  if (std::string(GetParam().name) == "1920x1080") {
+    EXPECT_TRUE(drawn);
+  }
+  Tarsk::SpriteLoader::SetSource(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LiveRestartPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

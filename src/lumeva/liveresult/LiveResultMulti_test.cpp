@@ -3,6 +3,8 @@
 // on to the own result, and the last step opens the play-again panel with the timer paused.
 #include <gtest/gtest.h>
 
+#include "lumeva/liverestart/LiveRestartSelectScene.h"
+
 #include <filesystem>
 
 #include "engine/Screen.h"
@@ -46,6 +48,8 @@ class LiveResultMultiTest : public Tarsk::ManagerTesting::ManagerTest {
     Tarsk::BackKeyManager::Construct();
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveResult", "UI/LiveResult", ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Multi", "UI/Multi", ".png");
+    // The restart selection a multiplayer result ends on.
+    for (const char* art : {"UI/LiveRestart", "UI/Art"}) ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / art, art, ".png");
     ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
     Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
     Tarsk::SampleTesting::LoadEveryShippedTable();
@@ -124,15 +128,21 @@ TEST_F(LiveResultMultiTest, TheMastersTimerPublishesTheRoomTimeAndTheLastStepOpe
   EXPECT_EQ(c->State(), UIState::PlayResult);
   EXPECT_FALSE(c->View()->MultiResult()->IsStampButtonEnabled() && c->View()->MultiResult()->sceneObject()->activeInHierarchy() &&
                c->View()->MultiResult()->TotalScoreText()->sceneObject()->activeInHierarchy());
-  for (int i = 0; i < 30 && !c->PlayAgain(); ++i) {
+  // The last step ends on the restart selection over the result, showing the play-again panel.
+  const auto playAgain = [] {
+    auto* restart = Lumeva::LiveRestartSelectScene::Instance();
+    return restart ? restart->PlayAgain() : nullptr;
+  };
+  for (int i = 0; i < 30 && c->State() != UIState::NexScene; ++i) {
     c->ChangeState();
     Tick(2);
   }
-  ASSERT_NE(c->PlayAgain(), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return playAgain() != nullptr; }));
+  EXPECT_EQ(Lumeva::LiveRestartSelectScene::Instance()->CurrentMode(), Lumeva::LiveRestartSelectScene::Mode::Multi);
   EXPECT_TRUE(c->RoomTimer()->IsPaused());
-  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  ASSERT_TRUE(RunUntil([] { return !SceneController::IsSwitching() && Tarsk::InputManager::LockCount() == 0; }));
   // The play-again panel lists the other members.
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(c->PlayAgain()->Status(i)->isEmpty) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(playAgain()->Status(i)->isEmpty) << i;
 }
 
 }  // namespace

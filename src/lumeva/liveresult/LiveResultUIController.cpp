@@ -95,45 +95,6 @@ void LiveResultUIController::Update() {
   if (m_RoomTimer) m_RoomTimer->Advance(Engine::Time::deltaTime());
 }
 
-// The last step of a multiplayer live: the play-again panel over the result.
-void LiveResultUIController::OpenPlayAgain() {
-  if (m_PlayAgain) return;
-  const auto panelTemplate = Engine::SceneTemplate::Load("multi/MultiRestart");
-  auto* parent = m_View ? m_View->sceneObject()->transform() : sceneObject()->transform();
-  Engine::SceneObject* o = nullptr;
-  try {
-    o = panelTemplate ? panelTemplate->Instantiate(parent) : nullptr;
-  } catch (const std::exception& e) {
-    Engine::Log::Error(std::string("LiveResultUIController: the play-again panel: ") + e.what());
-  }
-  m_PlayAgain = o ? o->GetComponent<MultiRestart>() : nullptr;
-  if (!m_PlayAgain) {
-    Engine::Log::Error("LiveResultUIController: the play-again panel multi/MultiRestart is missing");
-    if (m_OnSceneEnd) m_OnSceneEnd.Call();
-    return;
-  }
-  Engine::Ref<Engine::SceneObject> panel(o);
-  m_PlayAgain->OnChengeScene = [panel] {
-    if (panel) panel->SetActive(false);
-  };
-  MultiRestart::Progress progress;
-  progress.eventId = m_Result.eventData ? m_Result.eventData->EventId() : m_Result.liveTypeValue;
-  progress.rank = static_cast<std::int32_t>(m_Result.result.EventPointRank);
-  progress.nextRankPoint = static_cast<std::int64_t>(m_Result.result.NextEventRewardRankPoint);
-  progress.nextRewardRemain = -1;
-  if (m_Result.eventData) {
-    const auto points = m_Result.eventData->IsInSession() ? m_Result.eventData->CreateAvailableEventPointMstList()
-                                                          : m_Result.eventData->EventPointMstList();
-    const auto have = static_cast<std::int64_t>(m_Result.eventData->EventPointAmount());
-    for (const auto& row : points)
-      if (row && static_cast<std::int64_t>(row->Amount()) > have) {
-        progress.nextRewardRemain = std::max<std::int64_t>(0, static_cast<std::int64_t>(row->Amount()) - have);
-        break;
-      }
-  }
-  m_PlayAgain->Initialize(progress);
-}
-
 void LiveResultUIController::ChangeState() {
   if (m_View && m_View->IsAnimating()) return m_View->CancelAnimation();
   // The song-goals request is still out: its answer comes first; open dialogs end their step.
@@ -181,8 +142,8 @@ void LiveResultUIController::ChangeView(UIState state) {
       }));
     }
     case UIState::NexScene:
+      // A multiplayer live's play-again panel is the restart selection's, over this screen.
       if (m_RoomTimer) m_RoomTimer->Pause();
-      if (m_Result.liveType == Tarsk::LIVE_TYPE::COOP) return OpenPlayAgain();
       if (m_OnSceneEnd) m_OnSceneEnd.Call();
       return;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // LiveResultUIController: the steps of the live result screen. A multiplayer live starts at
-// the room's shared result, with the room timer running, and ends on the play-again panel;
-// every other live starts at the play result and moves one step per tap (or per closed dialog) up to the last, which runs
-// OnSceneEnd; a tap while a panel animates finishes the animation instead. Steps with nothing
+// the room's shared result, with the room timer running (paused at the last step); every other
+// live starts at the play result. Each moves one step per tap (or per closed dialog) up to the
+// last, which runs OnSceneEnd (the restart selection, a multiplayer live's play-again panel); a tap while a panel animates finishes the animation instead. Steps with nothing
 // to show (no newly cleared live mission, no rank change, no event) pass at once. A rehearsal
 // goes from the play result straight to the end.
 
@@ -57,8 +57,6 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
   void ShowCount(std::int32_t remainTime);
   void OnCountStop();
   RoomCountDown* RoomTimer() const { return m_RoomTimer.get(); }
-  // The play-again panel a multiplayer live ends on (none before the last step).
-  MultiRestart* PlayAgain() const { return m_PlayAgain.Get(); }
 
   UIState State() const { return m_State; }
   LiveResultView* View() const { return m_View.Get(); }
@@ -72,7 +70,6 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
   void Update() override;
 
  private:
-  void OpenPlayAgain();
   void OpenGoals();
   void ReleaseRequest();
 
@@ -96,7 +93,6 @@ class LiveResultUIController : public Fenlow::FenlowBehaviour {
   bool m_DialogsOpen = false;
   std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
   std::unique_ptr<RoomCountDown> m_RoomTimer;
-  Engine::Ref<MultiRestart> m_PlayAgain;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LiveResultUIController);

@@ -204,7 +204,16 @@ void OptionLiveSampleController::ResetMoveMarker() {
   HideEffect();
 }
 
-void OptionLiveSampleController::SetMarkerUI(std::uint32_t) { ResetMoveMarker(); }
+void OptionLiveSampleController::SetMarkerUI(std::uint32_t id, Tarsk::CARD_TYPE type) {
+  m_MarkerSkinId = id;
+  m_MarkerCardType = type;
+  ResetMoveMarker();
+}
+
+void OptionLiveSampleController::SetInputEffectUI(std::uint32_t id) {
+  m_SelectTypeId = id;
+  ResetMoveMarker();
+}
 
 void OptionLiveSampleController::SetMarkerSpeed(float acceleration) {
   if (m_OptionMarkerController) m_OptionMarkerController->SetMarkerSpeed(acceleration);

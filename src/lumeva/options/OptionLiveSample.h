@@ -22,6 +22,7 @@
 #include "lumeva/live/views/InputResultUI.h"
 #include "lumeva/live/views/MarkerViews.h"
 #include "system/Delegate.h"
+#include "tarsk/enums/CARD_TYPE.h"
 
 namespace Lumeva {
 
@@ -100,7 +101,14 @@ class OptionLiveSampleController : public Fenlow::FenlowBehaviour {
                   bool isLiveIconSmall);
   void StartMarkerMove();
   void ResetMoveMarker();
-  void SetMarkerUI(std::uint32_t id);
+  void SetMarkerUI(std::uint32_t id) { SetMarkerUI(id, Tarsk::CARD_TYPE::SMILE); }
+  // The note skin in one card-type colour; restarts.
+  void SetMarkerUI(std::uint32_t id, Tarsk::CARD_TYPE type);
+  // The tap effect set of effects loaded from now on; restarts.
+  void SetInputEffectUI(std::uint32_t id);
+  std::uint32_t MarkerSkinId() const { return m_MarkerSkinId; }
+  Tarsk::CARD_TYPE MarkerCardType() const { return m_MarkerCardType; }
+  std::uint32_t InputEffectTypeId() const { return m_SelectTypeId; }
   void SetMarkerSpeed(float acceleration);
   void SetMarkerInfo(float size, float length, float lanePosition, float laneStartPosition, bool isLiveIconSmall);
   void SetEffectSize(float size) { m_EffectSize = size; }
@@ -138,6 +146,9 @@ class OptionLiveSampleController : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Image> m_BrightnessImage;
   std::array<Engine::Ref<Scenes::Live::InputEffectPlayer>, Scenes::Live::LiveConst::LaneCount> m_HoldPlaying;
   int localCombo = 0;
+  std::uint32_t m_MarkerSkinId = 1;
+  Tarsk::CARD_TYPE m_MarkerCardType = Tarsk::CARD_TYPE::SMILE;
+  std::uint32_t m_SelectTypeId = 1;
   float m_EffectSize = 100.0f;
   bool m_Created = false;
 

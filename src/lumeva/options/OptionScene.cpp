@@ -84,7 +84,7 @@ void OptionDialogObject::SelectTab(int index) {
   if (!IsOpened() || index < 0 || index >= kTabCount) return;
   if (m_TabList[static_cast<std::size_t>(index)]) return ChangeTab(index);
   if (CreateTabObject(index, false)) return;
-  // A tab that a later issue builds: the bar goes back to the tab that shows.
+  // A tab whose template cannot be made stays absent: the bar goes back to the tab that shows.
   ShowScreenNotReady(std::string("option tab ") + TabPrefabTable()[static_cast<std::size_t>(index)]);
   for (int i = 0; i < kTabCount; ++i)
     if (m_TabList[static_cast<std::size_t>(i)] && m_TabList[static_cast<std::size_t>(i)] == m_CurrentTab && m_Tab) m_Tab->SelectTab(i);

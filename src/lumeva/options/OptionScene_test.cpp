@@ -6,7 +6,10 @@
 
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/live/LiveUtils.h"
+#include "lumeva/options/OptionSkinTabs.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/mst/music/RhythmIconMstTable.h"
+#include "tarsk/sound/testing/ScriptedAudioRoute.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/TextDialog.h"
@@ -154,12 +157,12 @@ TEST_F(OptionSceneTest, OptionTypesOpenTheirTabIndexAndTabsSwitch) {
   EXPECT_TRUE(system->Toggles(1)->GetToggle(0)->IsSelected());
   // The volumes edited on the other tab are still in the shared copy.
   EXPECT_FLOAT_EQ(dialog->EditedRecord().SeVolume(), 0.25f);
-  // A tab without a template is absent: the current one stays, and so does the bar.
+  // The live-skin tab is made on its first selection and replaces the shown one.
   dialog->TabBar()->SelectTab(static_cast<int>(Tab::LIVE_SKIN));
   Frames(2);
-  EXPECT_EQ(dialog->CurrentTab(), system);
-  EXPECT_EQ(dialog->TabBar()->SelectedIndex(), static_cast<int>(Tab::SYSTEM));
-  EXPECT_TRUE(system->sceneObject()->activeSelf());
+  EXPECT_NE(dynamic_cast<OptionTabLiveSkin*>(dialog->CurrentTab()), nullptr);
+  EXPECT_EQ(dialog->TabBar()->SelectedIndex(), static_cast<int>(Tab::LIVE_SKIN));
+  EXPECT_FALSE(system->sceneObject()->activeSelf());
   dialog->OkButton()->SimulateClick();
   ASSERT_TRUE(Closed());
   EXPECT_TRUE(Stored().IsFixScreen());
@@ -254,6 +257,34 @@ TEST(OptionPreviewTiming, MoveTimesFollowTheNoteSpeed) {
   EXPECT_NEAR(LiveUtils::GetMarkerMoveTime(13.0f), 0.1f, 1e-5f);
 }
 
+// The live tab watches where the sound goes from its first showing: a change of route opens
+// the tap-timing measurement again.
+TEST_F(OptionSceneTest, TheLiveTabWatchesTheAudioRouteWhileItLives) {
+  Tarsk::Testing::ScriptedAudioRoute route;
+  OptionDialogObject* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  OptionTabLive* tab = LiveTab(dialog);
+  ASSERT_NE(tab->AudioRouteDetector(), nullptr);
+  EXPECT_EQ(route.Observing(), 1);
+  EXPECT_GE(route.Asked().detects, 1);
+  tab->TapTimingButton()->SetEnable(false);
+  route.Set(Tarsk::AudioRouteDetector::AudioRoute::Bluetooth);
+  Frames(1);
+  EXPECT_TRUE(tab->TapTimingButton()->enabled());
+  EXPECT_EQ(tab->AudioRouteDetector()->CurrentAudioRoute(), Tarsk::AudioRouteDetector::AudioRoute::Bluetooth);
+  // A second showing of the tab keeps its one watcher.
+  dialog->TabBar()->SelectTab(static_cast<int>(Tab::SYSTEM));
+  Frames(2);
+  dialog->TabBar()->SelectTab(static_cast<int>(Tab::LIVE));
+  Frames(2);
+  EXPECT_EQ(route.Asked().made, 1);
+  dialog->OkButton()->SimulateClick();
+  ASSERT_TRUE(Closed());
+  // The watch ends with the tab.
+  Frames(3);
+  EXPECT_EQ(route.Observing(), 0);
+}
+
 TEST_F(OptionSceneTest, TheSampleLiveCountsArrivalsAndLoops) {
   OptionDialogObject* dialog = Open();
   ASSERT_NE(dialog, nullptr);
@@ -281,6 +312,130 @@ TEST_F(OptionSceneTest, TheSampleLiveCountsArrivalsAndLoops) {
   // It loops: the clock went back to the start and the combo with it.
   EXPECT_LT(markers->ElapsedTime(), 0.0f);
   EXPECT_EQ(preview->LocalCombo(), 0);
+}
+
+// --- live-skin and live-production tabs ---
+
+class OptionSkinTabTest : public OptionSceneTest {
+ protected:
+  void SetUp() override {
+    OptionSceneTest::SetUp();
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::RhythmIconMstTable>(
+        "id,name,atlas_name,master_release_label_id\n1,Standard,a1,1\n2,Starlight,a2,1\n3,Ribbon,a3,1\n4,Crystal,a4,1\n"
+        "5,Heart,a5,1\n6,Comet,a6,1\n7,Petal,a7,1\n"));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveTapSeMstTable>(
+        "id,tap_perfect_sound_id,tap_grate_sound_id,tap_good_sound_id,tap_bad_sound_id,tap_miss_sound_id,flick_sound_id,"
+        "tap_long_sound_id,tap_empty_sound_id,master_release_label_id\n1,101,102,103,104,105,106,107,108,1\n"
+        "2,111,112,113,114,115,116,117,118,1\n"));
+  }
+  OptionTabLiveSkin* SkinTab(OptionDialogObject* d) { return dynamic_cast<OptionTabLiveSkin*>(d->Tab(Tab::LIVE_SKIN)); }
+};
+
+TEST(OptionSkinPages, PagesOfThreeEndOnTheLastFullOrPartPage) {
+  EXPECT_EQ(OptionTabLiveSkin::maxPage(7), 2);
+  EXPECT_EQ(OptionTabLiveSkin::maxPage(6), 1);
+  EXPECT_EQ(OptionTabLiveSkin::maxPage(3), 0);
+  EXPECT_EQ(OptionTabLiveSkin::maxPage(1), 0);
+}
+
+TEST_F(OptionSkinTabTest, PickingASkinPicksItsTapEffectAndOkStoresBoth) {
+  // The live-production option type opens the live-skin tab.
+  OptionDialogObject* dialog = Open(OptionScene::OptionType::LiveProduction);
+  ASSERT_NE(dialog, nullptr);
+  OptionTabLiveSkin* tab = SkinTab(dialog);
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(dialog->CurrentTab(), tab);
+  int changes = 0;
+  tab->OnSettingsChange = System::Action<>([&] { ++changes; });
+  // Page 0 shows skins 1 to 3, the stored one chosen; only the next button shows.
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(tab->Toggle(k)->SkinId(), static_cast<std::uint32_t>(k + 1));
+    EXPECT_EQ(tab->Toggle(k)->IsChecked(), k == 0);
+  }
+  EXPECT_EQ(tab->Toggle(1)->Title()->GetText(), "Starlight");
+  EXPECT_FALSE(tab->PrevButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(tab->NextButton()->sceneObject()->activeSelf());
+  // The chosen skin ignores clicks; another one is picked with its tap effect.
+  tab->Toggle(0)->Toggle()->Button()->SimulateClick();
+  EXPECT_EQ(changes, 0);
+  tab->Toggle(1)->Toggle()->Button()->SimulateClick();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(dialog->EditedRecord().RhythmIconId(), 2u);
+  EXPECT_EQ(dialog->EditedRecord().TapEffectId(), 2u);
+  EXPECT_TRUE(tab->Toggle(1)->IsChecked());
+  EXPECT_EQ(tab->Preview()->MarkerSkinId(), 2u);
+  EXPECT_EQ(tab->Preview()->InputEffectTypeId(), 2u);
+  tab->OnSelectedRhythmIconToggle(2);
+  EXPECT_EQ(changes, 1);
+  // A colour shows the skins in it and changes no option.
+  tab->ChangeColor(2);
+  EXPECT_EQ(tab->CurrentType(), Tarsk::CARD_TYPE::COOL);
+  EXPECT_EQ(tab->Preview()->MarkerCardType(), Tarsk::CARD_TYPE::COOL);
+  EXPECT_EQ(changes, 1);
+  // The last page: skin 7 and two slots without a row, hidden.
+  tab->NextPage();
+  tab->NextPage();
+  tab->NextPage();
+  EXPECT_EQ(tab->CurrentPage(), 2);
+  EXPECT_TRUE(tab->Toggle(0)->Toggle()->sceneObject()->activeSelf());
+  EXPECT_FALSE(tab->Toggle(1)->Toggle()->sceneObject()->activeSelf());
+  EXPECT_FALSE(tab->Toggle(2)->Title()->sceneObject()->activeSelf());
+  EXPECT_FALSE(tab->NextButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(tab->PrevButton()->sceneObject()->activeSelf());
+  // The tap sound set follows its row; the default button goes back to the first set.
+  tab->TapSeRow()->SetValue(2);
+  EXPECT_EQ(dialog->EditedRecord().TapSEId(), 2u);
+  ASSERT_TRUE(tab->TapSeMst().has_value());
+  EXPECT_EQ(tab->TapSeMst()->FlickSoundId(), 116u);
+  tab->TapSeRow()->SetValue(3);
+  EXPECT_FALSE(tab->TapSeMst().has_value());
+  tab->ReturnDefaultValueButtonEvent();
+  EXPECT_EQ(dialog->EditedRecord().TapSEId(), 1u);
+  tab->TapSeRow()->SetValue(2);
+  EXPECT_EQ(Stored().RhythmIconId(), 1u);
+  dialog->OkButton()->SimulateClick();
+  ASSERT_TRUE(Closed());
+  const auto reloaded = Tarsk::Data::SaveData::OptionSaveData::Load();
+  EXPECT_EQ(reloaded.OptionData().RhythmIconId(), 2u);
+  EXPECT_EQ(reloaded.OptionData().TapEffectId(), 2u);
+  EXPECT_EQ(reloaded.OptionData().TapSEId(), 2u);
+}
+
+TEST_F(OptionSkinTabTest, TheLiveProductionTabStoresItsSwitchesAndVolumesApart) {
+  auto* made = Engine::SceneTemplate::Load("SceneObjects/Option/LiveProductionTab")->Instantiate(canvas->transform());
+  auto* tab = made->GetComponent<OptionTabLiveProduction>();
+  ASSERT_NE(tab, nullptr);
+  OptionRecord record;
+  record.IsShowMemberCutIn(true);
+  record.LiveSEVolume(0.4f);
+  record.LiveTapSEVolume(0.6f);
+  tab->Initialize(&record);
+  int changes = 0;
+  tab->OnSettingsChange = System::Action<>([&] { ++changes; });
+  EXPECT_TRUE(tab->Toggles(2)->GetToggle(1)->IsSelected());
+  EXPECT_FLOAT_EQ(tab->Slider(1)->SliderValue(), 40.0f);
+  EXPECT_FLOAT_EQ(tab->Slider(2)->SliderValue(), 60.0f);
+  tab->Toggles(0)->SelectToggle(2);
+  tab->Toggles(1)->SelectToggle(1);
+  tab->Toggles(2)->SelectToggle(0);
+  tab->Toggles(3)->SelectToggle(0);
+  EXPECT_EQ(record.IsLiveModeLight(), 2);
+  EXPECT_TRUE(record.IsLightPerformanceTime());
+  EXPECT_FALSE(record.IsShowMemberCutIn());
+  EXPECT_FALSE(record.IsPlayClimaxMovie());
+  // The two live sound-effect channels change separately here.
+  tab->Slider(2)->SliderValue(25.0f);
+  EXPECT_FLOAT_EQ(record.LiveTapSEVolume(), 0.25f);
+  EXPECT_FLOAT_EQ(record.LiveSEVolume(), 0.4f);
+  // The music preview starts once and stops with the tab.
+  tab->Slider(0)->SliderValue(50.0f);
+  EXPECT_FLOAT_EQ(record.LiveMusicVolume(), 0.5f);
+  EXPECT_TRUE(tab->IsPlayingBgm());
+  tab->Close();
+  EXPECT_FALSE(tab->IsPlayingBgm());
+  EXPECT_EQ(changes, 6);
+  ASSERT_TRUE(tab->TapSeMst().has_value());
+  EXPECT_EQ(tab->TapSeMst()->TapPerfectSoundId(), 101u);
 }
 
 // --- pictures ---
@@ -313,6 +468,23 @@ TEST_P(OptionScenePictureTest, LiveTab) {
 TEST_P(OptionScenePictureTest, SoundTab) {
   ASSERT_NE(Open(OptionScene::OptionType::LiveSkin), nullptr);
   EXPECT_TRUE(Matches(Name("option_sound"), Drawn()));
+}
+
+TEST_P(OptionScenePictureTest, LiveSkinTab) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::RhythmIconMstTable>(
+      "id,name,atlas_name,master_release_label_id\n1,Standard,a1,1\n2,Starlight,a2,1\n3,Ribbon,a3,1\n4,Crystal,a4,1\n"));
+  ASSERT_NE(Open(OptionScene::OptionType::LiveProduction), nullptr);
+  for (int i = 0; i < 200; ++i) {
+    auto* tab = dynamic_cast<OptionTabLiveSkin*>(OptionScene::Instance()->Dialog()->CurrentTab());
+    if (!tab || tab->Preview()->Markers()->ElapsedTime() > 2.3f) break;
+    Frames(1);
+  }
+  // One screen is stored; the others are drawn to look at.
+  const bool stored = GetParam().name == std::string("1920x1080");
+  const auto result = Matches(Name("option_live_skin"), Drawn());
+  if (stored) {
+    EXPECT_TRUE(result);
+  }
 }
 
 TEST_P(OptionScenePictureTest, SystemTab) {

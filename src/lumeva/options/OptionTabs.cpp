@@ -22,7 +22,6 @@ using SoundManager = Tarsk::SoundManager;
 using SeChannel = Tarsk::SoundManager::SeChannel;
 
 int Truncate(float value) { return static_cast<int>(std::trunc(value)); }
-float ToVolume(float shown) { return std::clamp(shown / 100.0f, 0.0f, 1.0f); }
 float ToShown(float stored) { return stored * 100.0f; }
 
 }  // namespace
@@ -30,6 +29,17 @@ float ToShown(float stored) { return stored * 100.0f; }
 void ShowScreenNotReady(const std::string& what) {
   Engine::Log::Message("lumeva: the " + what + " is not built yet");
   if (auto* header = Tarsk::MainHeader::Object()) header->ShowShortMessage(Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
+}
+
+float VolumeFromShown(float shown) { return std::clamp(shown / 100.0f, 0.0f, 1.0f); }
+
+void PlayPreviewSe(Tarsk::SoundManager::PlaybackHandle& playback, Tarsk::SoundManager::PlayOption& option, int channel,
+                   std::uint32_t soundId) {
+  playback.Stop(nullptr);
+  if (soundId == 0) return;
+  option.channelIdx = channel;
+  playback.Setup(Tarsk::SOUND_TYPE::SE, Tarsk::Sound::SoundId::Create(soundId));
+  playback.Play(option, nullptr, nullptr, nullptr);
 }
 
 void ApplyGeneralVolumes(const OptionRecord& record) {
@@ -123,6 +133,17 @@ Tarsk::ToggleRadio* OptionTabLive::Toggles(const char* fieldName) const {
 void OptionTabLive::Initialize(OptionRecord* saveData) {
   OptionTabBase::Initialize(saveData);
   OptionRecord& r = GetSaveData();
+  if (!m_AudioRouteDetector) {
+    m_AudioRouteDetector = Tarsk::AudioRouteDetector::Attach(sceneObject());
+    const Engine::Ref<OptionTabLive> watcher(this);
+    m_AudioRouteDetector->NotifyAudioRouteChange = System::Action<Tarsk::AudioRouteDetector::AudioRoute>(
+        [watcher](Tarsk::AudioRouteDetector::AudioRoute) {
+          if (watcher && watcher->m_TapTimingButton) watcher->m_TapTimingButton->SetEnable(true);
+        });
+    m_AudioRouteDetector->StartObservation();
+  }
+  m_AudioRouteDetector->Detect();
+  // The measurement is open on every route.
   if (m_TapTimingButton) m_TapTimingButton->SetEnable(true);
   // The rows take their settings and the record's values before any handler is set.
   using S = OptionSettingValueUI::Settings;
@@ -410,33 +431,17 @@ OptionSliderUI* OptionTabVolume::Slider(int index) const {
 void OptionTabVolume::Initialize(OptionRecord* saveData) {
   HomePresetManager::Init();
   OptionTabBase::Initialize(saveData);
-  const auto init = [](OptionSliderUI* slider, const OptionSliderUI::Settings& settings) {
-    if (slider) slider->Initialize(settings);
-  };
-  init(m_LiveBgmVolumeSliderUI.Get(), Setting(&OptionUiSettings::m_LiveMusicVolume));
-  init(m_LiveSeVolumeSliderUI.Get(), Setting(&OptionUiSettings::m_LiveSEVolume));
-  init(m_LiveVoiceVolumeSliderUI.Get(), Setting(&OptionUiSettings::m_LiveVoiceVolume));
-  init(m_OtherBgmVolumeSliderUI.Get(), Setting(&OptionUiSettings::m_BgmVolume));
-  init(m_OtherSeVolumeSliderUI.Get(), Setting(&OptionUiSettings::m_SeVolume));
-  init(m_OtherVoiceVolumeSliderUI.Get(), Setting(&OptionUiSettings::m_VoiceVolume));
+  InitSliders({{m_LiveBgmVolumeSliderUI.Get(), &OptionUiSettings::m_LiveMusicVolume},
+               {m_LiveSeVolumeSliderUI.Get(), &OptionUiSettings::m_LiveSEVolume},
+               {m_LiveVoiceVolumeSliderUI.Get(), &OptionUiSettings::m_LiveVoiceVolume},
+               {m_OtherBgmVolumeSliderUI.Get(), &OptionUiSettings::m_BgmVolume},
+               {m_OtherSeVolumeSliderUI.Get(), &OptionUiSettings::m_SeVolume},
+               {m_OtherVoiceVolumeSliderUI.Get(), &OptionUiSettings::m_VoiceVolume}});
   if (!m_Wired) {
     m_Wired = true;
     const Engine::Ref<OptionTabVolume> self(this);
     const auto on = [self](OptionSliderUI* slider, std::function<void(OptionTabVolume&, float)> change,
-                           std::function<void(OptionTabVolume&)> preview) {
-      if (!slider) return;
-      slider->OnValueChanged = System::Action<float>([self, change = std::move(change)](float shown) {
-        if (!self) return;
-        change(*self.Get(), ToVolume(shown));
-        self->Changed();
-      });
-      if (!preview) return;
-      const System::Action<> run([self, preview] {
-        if (self) preview(*self.Get());
-      });
-      slider->DefaultButtonEvent = run;
-      slider->OnPointerUp = run;
-    };
+                           std::function<void(OptionTabVolume&)> preview) { OnVolumeSlider(self, slider, std::move(change), std::move(preview)); };
     on(m_LiveBgmVolumeSliderUI.Get(), [](OptionTabVolume& t, float v) {
       t.GetSaveData().LiveMusicVolume(v);
       SoundManager::SetVolumeBgm(v);
@@ -485,13 +490,7 @@ void OptionTabVolume::DoInitialize() {
   set(m_OtherSeVolumeSliderUI.Get(), r.SeVolume());
 }
 
-void OptionTabVolume::PlaySe(int channel, std::uint32_t soundId) {
-  m_SePlayback.Stop(nullptr);
-  if (soundId == 0) return;
-  m_SePlayOption.channelIdx = channel;
-  m_SePlayback.Setup(Tarsk::SOUND_TYPE::SE, Tarsk::Sound::SoundId::Create(soundId));
-  m_SePlayback.Play(m_SePlayOption, nullptr, nullptr, nullptr);
-}
+void OptionTabVolume::PlaySe(int channel, std::uint32_t soundId) { PlayPreviewSe(m_SePlayback, m_SePlayOption, channel, soundId); }
 
 // The member of the first home preset says a system line at the new volume.
 void OptionTabVolume::PlayVoicePreview(float volume, Tarsk::SYSTEM_VOICE_TYPE type) {

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "system/Delegate.h"
 #include "tarsk/data/save/OptionSaveData.h"
 #include "tarsk/enums/LIVE_LEVEL.h"
+#include "tarsk/sound/AudioRouteDetector.h"
 #include "tarsk/sound/SoundManager.h"
 #include "tarsk/ui/controls/ScrollRectUI.h"
 #include "tarsk/ui/controls/ToggleBase.h"
@@ -24,6 +27,9 @@
 namespace Lumeva {
 
 using OptionRecord = Tarsk::Data::SaveData::OptionSaveData::OptionSettingSaveData;
+
+// A volume as stored (0 to 1) from the slider's shown value (0 to 100).
+float VolumeFromShown(float shown);
 
 class OptionTabBase : public Fenlow::RectTransformBehaviour {
  public:
@@ -60,6 +66,29 @@ class OptionTabBase : public Fenlow::RectTransformBehaviour {
     if (toggles) toggles->SelectToggle(value);
   }
   static void OnToggle(Tarsk::ToggleRadio* toggles, std::function<void(int)> handler);
+  // Each slider takes the range of its settings field.
+  void InitSliders(std::initializer_list<std::pair<OptionSliderUI*, OptionSliderUI::Settings OptionUiSettings::*>> sliders) const {
+    for (const auto& [slider, field] : sliders)
+      if (slider) slider->Initialize(Setting(field));
+  }
+  // A volume slider of tab `self`: each change is stored as a volume (0 to 1) by `change` and
+  // reported; the default button and the release run `preview` (none without one).
+  template <class Tab>
+  static void OnVolumeSlider(const Engine::Ref<Tab>& self, OptionSliderUI* slider, std::function<void(Tab&, float)> change,
+                             std::function<void(Tab&)> preview) {
+    if (!slider) return;
+    slider->OnValueChanged = System::Action<float>([self, change = std::move(change)](float shown) {
+      if (!self) return;
+      change(*self.Get(), VolumeFromShown(shown));
+      static_cast<OptionTabBase&>(*self.Get()).Changed();
+    });
+    if (!preview) return;
+    const System::Action<> run([self, preview] {
+      if (self) preview(*self.Get());
+    });
+    slider->DefaultButtonEvent = run;
+    slider->OnPointerUp = run;
+  }
 
   Engine::Ref<Engine::RectTransform> m_ScrollRoot;
   Engine::Ref<Tarsk::ScrollRectUI> m_Scroll;
@@ -87,6 +116,7 @@ class OptionTabLive : public OptionTabBase {
   OptionLiveSampleController* Preview() const { return m_OptionLiveSampleController.Get(); }
   Lumeva::UI::Dropdown* SpeedDropDown() const { return m_RhythmIconSpeedDropDown.Get(); }
   Tarsk::ButtonEvent* TapTimingButton() const { return m_TapTimingButton.Get(); }
+  Tarsk::AudioRouteDetector* AudioRouteDetector() const { return m_AudioRouteDetector.Get(); }
 
  protected:
   void DoOnDestroy() override {}
@@ -121,6 +151,8 @@ class OptionTabLive : public OptionTabBase {
   Engine::Ref<OptionLiveSampleController> m_OptionLiveSampleController;
   Engine::Ref<Tarsk::ButtonEvent> m_TapTimingButton, m_TestLiveButton;
   Engine::Ref<TapTimingAdjustLiveDialog> m_PracticeLive;
+  // Watches where the sound goes while the tab lives (a change re-enables the measurement).
+  Engine::Ref<Tarsk::AudioRouteDetector> m_AudioRouteDetector;
   // The groups around the centred displays' size and opacity rows.
   Engine::Ref<Engine::SceneObject> m_ComboCenterGroup, m_InputResultCenterGroup;
   bool m_Wired = false;
@@ -172,5 +204,10 @@ void ShowScreenNotReady(const std::string& what);
 
 // Applies the general (not live) volumes of a record to the sound manager.
 void ApplyGeneralVolumes(const OptionRecord& record);
+
+// A tab's sound preview: the previous one stops, then sound `soundId` (none for 0) plays on
+// sound-effect channel `channel` through the tab's one playback.
+void PlayPreviewSe(Tarsk::SoundManager::PlaybackHandle& playback, Tarsk::SoundManager::PlayOption& option, int channel,
+                   std::uint32_t soundId);
 
 }  // namespace Lumeva

@@ -1,4 +1,5 @@
 #include "tarsk/sound/AudioRouteDetector.h"
+#include "tarsk/sound/AudioRoutePlugins.h"
 
 #include <algorithm>
 #include <atomic>
@@ -141,6 +142,14 @@ void AudioRouteDetector::OnDestroy() {
 }
 
 void AudioRouteDetectorPlugin::SetPluginFactory(AudioRoutePluginFactory factory) { Factory() = std::move(factory); }
+
+void AudioRoutePlugins::InstallDesktop() {
+  AudioRouteDetectorPlugin::SetPluginFactory([](const std::string& object, const std::string& routeMethod, const std::string&) {
+    return std::unique_ptr<IAudioRoutePlugin>(std::make_unique<DesktopAudioRoutePlugin>(object, routeMethod));
+  });
+}
+
+bool AudioRoutePlugins::IsInstalled() { return static_cast<bool>(Factory()); }
 
 IAudioRoutePlugin& AudioRouteDetectorPlugin::Plugin() {
   if (!m_DetectorObject) {

@@ -46,6 +46,8 @@
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/LiveTapEffectMstTable.h"
+#include "tarsk/mst/music/LiveTapSeMstTable.h"
+#include "tarsk/mst/story/SoundCueTables.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/mst/story/SoundKeyTables.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -230,8 +232,7 @@ void LiveScene::ReadInputRecord() {
   config->options = LiveUtils::Options();
   m_Config = config;
   m_Music = {music->MasterBgmId(), 0};
-  const auto tap = Tarsk::SoundKeyMstTable::Get(kTapSeKey);
-  m_TapSe = tap ? tap->SoundId() : Tarsk::Sound::SoundId{0, 0};
+  m_TapSe = TapSound(Tarsk::MngSaveData::OptionSaveData().OptionData().TapSEId());
   m_MusicTitle = music->Name();
   if (Tarsk::LiveTypeExtensions::IsCooperation(m_Input.LiveType))
     m_RankScores = {live->MultiScoreC(), live->MultiScoreB(), live->MultiScoreA(), live->MultiScoreS()};
@@ -254,6 +255,7 @@ LiveStageGeometry LiveScene::StageGeometry() const {
 void LiveScene::PostEnterScene(bool, Action onComplete) {
   onComplete.Call();
   m_Lock = Tarsk::InputManager::Lock(this);
+  m_AudioRouteDetector = Tarsk::AudioRouteDetector::Attach(sceneObject());
   try {
     ReadInput();
     m_InitLife = std::max(1, m_Config->initLife);
@@ -382,8 +384,15 @@ void LiveScene::BeginLive() {
   // (a pooled marker, an effect, a label) allocates nothing in the frame that shows it.
   for (Engine::Graphic* g : sceneObject()->GetComponentsInChildren<Engine::Graphic>(true)) g->mesh().Reserve(4, 6);
   Engine::Ref<LiveScene> self(this);
+  if (m_AudioRouteDetector) m_AudioRouteDetector->StartObservation();
   const Action start([self] {
     if (!self) return;
+    // Headphones pulled out or a Bluetooth device gone (or come) pauses the live.
+    if (self->m_AudioRouteDetector)
+      self->m_AudioRouteDetector->NotifyAudioRouteChange = System::Action<Tarsk::AudioRouteDetector::AudioRoute>(
+          [self](Tarsk::AudioRouteDetector::AudioRoute) {
+            if (self) self->UserPause();
+          });
     self->m_Started = true;
     if (self->m_PauseButton) self->m_PauseButton->SetOnClick(Action::Bind(self.Get(), &LiveScene::UserPause));
     self->m_Session->Start();
@@ -616,6 +625,14 @@ void LiveScene::InitDisplays() {
   // The deck's members at the lane ends, sized as the markers are.
   if (m_LaneControl) m_LaneControl->Load(m_Config->mainCards, static_cast<float>(options.RhythmIconSize()) / 100.0f, nullptr);
   m_PlayingSkillPositions.reserve(LiveConst::SkillCount);
+}
+
+Tarsk::Sound::SoundId LiveScene::TapSound(std::uint32_t tapSeId) {
+  if (const auto set = Tarsk::LiveTapSeMstTable::Get(tapSeId))
+    if (set->TapPerfectSoundId() != 0 && Tarsk::SeMstTable::Get(set->TapPerfectSoundId(), 0u))
+      return Tarsk::Sound::SoundId{set->TapPerfectSoundId(), 0};
+  const auto tap = Tarsk::SoundKeyMstTable::Get(kTapSeKey);
+  return tap ? tap->SoundId() : Tarsk::Sound::SoundId{0, 0};
 }
 
 std::uint32_t LiveScene::TapEffectSet() {
@@ -1063,6 +1080,7 @@ void LiveScene::Restart() {
 void LiveScene::OnLiveEnd() {
   if (m_EndStarted) return;
   m_EndStarted = true;
+  if (m_AudioRouteDetector) m_AudioRouteDetector->StopObservation();
   if (m_ScreenControl) m_ScreenControl->Release();
   Tarsk::BackKeyManager::PopAction(Action::Bind(this, &LiveScene::UserPause));
   if (m_PauseButton) m_PauseButton->sceneObject()->SetActive(false);
@@ -1177,6 +1195,7 @@ void LiveScene::HandOver() {
   r.fastCount = m_EndRecord->fastCount;
   r.bluetoothAudio = m_Input.BluetoothAudio;
   r.beforeClearLiveMissionIds = m_BeforeClearMissionIds;
+  r.guest = m_Input.Guest;
   r.recommendId = m_Input.RecommendId;
   r.useStarAssist = m_Input.UseStarAssist;
   r.beforeUserData = m_BeforeUserData;

@@ -40,6 +40,7 @@
 #include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/model/UserData.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/sound/AudioRouteDetector.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -47,6 +48,7 @@
 
 namespace Tarsk {
 class EventData;
+class FriendData;
 class LiveData;
 }
 
@@ -66,6 +68,8 @@ struct LiveResults {
   bool bluetoothAudio = false;
   std::vector<std::uint32_t> beforeClearLiveMissionIds;
   bool isSkip = false;
+  // The guest of the live, handed on to a replay or a skip.
+  std::shared_ptr<Tarsk::FriendData> guest;
   std::uint32_t recommendId = 0;
   bool useStarAssist = false;
   // The player as the live began to be sent, and as the live-end answer left them.
@@ -91,6 +95,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
     std::uint32_t DeckSlot = 0;
     bool AutoPlay = false;
     bool BluetoothAudio = false;
+    // The friend or guest who joined the live (none without one).
+    std::shared_ptr<Tarsk::FriendData> Guest;
     std::uint32_t RecommendId = 0;
     bool UseStarAssist = false;
     // Play without any live request to the server.
@@ -127,9 +133,13 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   static constexpr std::uint32_t kDefaultTapEffectSet = 1;
   // The tap-effect set the live's effects come from: the player's choice when it has a row.
   static std::uint32_t TapEffectSet();
+  // The tap sound of the player's tap sound set (its PERFECT sound), or the live's own tap
+  // sound when the set or its sound has no row.
+  static Tarsk::Sound::SoundId TapSound(std::uint32_t tapSeId);
 
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::LiveScene; }
   static LiveScene* Instance() { return ms_Instance.Get(); }
+  Tarsk::AudioRouteDetector* AudioRouteDetector() const { return m_AudioRouteDetector.Get(); }
   // A content folder whose source tables (mst/*.csv) and charts ("charts/<name>.json") an
   // ordinary live is read from (the live tool); by default the loaded master tables and the
   // package's charts.
@@ -347,6 +357,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   bool m_EndProductionStarted = false;
   // Between the end of the opening and the closing a loss of focus pauses.
   bool m_PausesOnFocusLoss = false;
+  // Where the sound goes: watched during the live, whose change pauses it.
+  Engine::Ref<Tarsk::AudioRouteDetector> m_AudioRouteDetector;
   bool m_LoadError = false;
   bool m_Leaving = false;
   int m_RetireCount = 0;

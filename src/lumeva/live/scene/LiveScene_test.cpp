@@ -39,6 +39,10 @@
 #include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/mst/music/LiveTapEffectMstTable.h"
+#include "tarsk/mst/music/LiveTapSeMstTable.h"
+#include "tarsk/mst/story/SoundCueTables.h"
+#include "tarsk/mst/story/SoundKeyTables.h"
+#include "tarsk/sound/testing/ScriptedAudioRoute.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -874,6 +878,44 @@ TEST_F(LiveSceneTest, PauseResumeAndRetireEndOnceWithTheLocksReleased) {
   ASSERT_TRUE(scene.RunUntil([] { return Settled(SceneType::MusicSelectScene); }, 300));
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_FALSE(LiveResults::ResultData().has_value());
+}
+
+// A change of the sound's route during the song (headphones pulled out) pauses the live as
+// the pause button does; the watch is on only while the live runs.
+TEST_F(LiveSceneTest, AChangeOfTheAudioRoutePausesTheLive) {
+  Tarsk::Testing::ScriptedAudioRoute route;
+  ScriptedScene scene(ShortLive(true));
+  ASSERT_TRUE(scene.RunToTime(2.2f));
+  LiveScene* live = LiveScene::Instance();
+  ASSERT_NE(live->AudioRouteDetector(), nullptr);
+  EXPECT_EQ(route.Observing(), 1);
+  EXPECT_FALSE(live->Dialog()->IsOpen());
+  route.Set(Tarsk::AudioRouteDetector::AudioRoute::Wire);
+  scene.Frame();
+  ASSERT_TRUE(live->Dialog()->IsOpen());
+  EXPECT_EQ(live->AudioRouteDetector()->CurrentAudioRoute(), Tarsk::AudioRouteDetector::AudioRoute::Wire);
+  const float pausedAt = live->Session()->Clock().ElapsedTime();
+  // Another change while paused opens nothing new.
+  route.Set(Tarsk::AudioRouteDetector::AudioRoute::Speaker);
+  for (int i = 0; i < 10; ++i) scene.Frame();
+  EXPECT_FLOAT_EQ(live->Session()->Clock().ElapsedTime(), pausedAt);
+  live->Dialog()->Button(1)->SimulateClick();
+  EXPECT_FALSE(live->Dialog()->IsOpen());
+}
+
+TEST(LiveTapSound, TheChosenSetGivesItsPerfectSoundElseTheLivesOwn) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::SoundKeyMstTable>(
+      "key,sound_type,master_sound_id,master_sound_num,master_release_label_id\nLiveScene_Se_InputTapPerfect,SE,35,0,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::SeMstTable>(
+      "id,num,cue_sheet_name,cue_name,master_release_label_id\n35,0,SE_LIVESCENE,tap,1\n101,0,SE_LIVE_TAP_01,tap_perfect_01,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveTapSeMstTable>(
+      "id,tap_perfect_sound_id,tap_grate_sound_id,tap_good_sound_id,tap_bad_sound_id,tap_miss_sound_id,flick_sound_id,"
+      "tap_long_sound_id,tap_empty_sound_id,master_release_label_id\n1,101,102,103,104,105,106,107,108,1\n"
+      "2,999,0,0,0,0,0,0,0,1\n"));
+  const struct {
+    std::uint32_t set, sound;
+  } cases[] = {{1, 101}, {2, 35}, {7, 35}};
+  for (const auto& c : cases) EXPECT_EQ(LiveScene::TapSound(c.set).Id, c.sound) << "set " << c.set;
 }
 
 // The tutorial's live: no retire, and the pause offers only to skip the live. The skip

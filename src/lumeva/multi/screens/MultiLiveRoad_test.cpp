@@ -7,6 +7,8 @@
 // result opens on the room's shared result and ends on the play-again panel.
 #include <gtest/gtest.h>
 
+#include "lumeva/liverestart/LiveRestartSelectScene.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -171,7 +173,7 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
     Fenlow::CoroutineManager::Construct();
     Tarsk::InputManager::Construct();
     Tarsk::BackKeyManager::Construct();
-    for (const char* art : {"UI/Multi", "UI/Event", "UI/Nodes", "UI/Live", "UI/LiveResult", "UI/LiveLoading"})
+    for (const char* art : {"UI/Multi", "UI/Event", "UI/Nodes", "UI/Live", "UI/LiveResult", "UI/LiveLoading", "UI/LiveRestart"})
       if (fs::exists(fs::path(LUMEVA_UI_BUILT) / art)) ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / art, art, ".png");
     Engine::SceneTemplate::SetSource([scenes = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT "/scenes"),
                                       content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
@@ -491,11 +493,16 @@ TEST_P(MultiLiveRoadTest, MatchingThroughTheLiveToTheSharedResultAndPlayAgain) {
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 
   // Tapping on: the own result, ... up to the play-again panel over the result.
-  for (int i = 0; i < 40 && !controller->PlayAgain(); ++i) {
+  // ... up to the restart selection over the result, with the play-again panel.
+  const auto playAgain = [] {
+    auto* restart = Lumeva::LiveRestartSelectScene::Instance();
+    return restart ? restart->PlayAgain() : nullptr;
+  };
+  for (int i = 0; i < 40 && controller->State() != Lumeva::LiveResultUIController::UIState::NexScene; ++i) {
     controller->ChangeState();
     for (int f = 0; f < 3; ++f) Step();
   }
-  ASSERT_NE(controller->PlayAgain(), nullptr);
+  ASSERT_TRUE(Until([&] { return playAgain() != nullptr; })) << Trail();
   EXPECT_TRUE(controller->RoomTimer()->IsPaused());
 }
 
