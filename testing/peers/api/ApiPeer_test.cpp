@@ -367,6 +367,19 @@ TEST_F(ApiPeerGame, TheTutorialLotteryIsTheMembersGroupsFreeTenDrawOnce) {
   // Once only: the offer counts the draw, and a second one is refused.
   EXPECT_EQ(Data("tutorial_lottery_get", {{"master_character_id", 102}})["lottery_list"][0]["count"], 1);
   EXPECT_EQ(Code("lottery_draw", {{"master_lottery_id", 900001}, {"master_lottery_price_number", 1}, {"draw_count", 0}}), 3);
+
+  // The user made after the draw has a held card as its favourite, the member's when she was
+  // drawn: that is what tells a made user.
+  EXPECT_EQ(before["user"]["favorite_master_card_id"], 0);
+  Data("user_initialize", {{"master_character_id", 102}});
+  const auto favourite = Data("user_get")["user"]["favorite_master_card_id"].get<std::uint32_t>();
+  bool heldHers = false;
+  for (const auto& card : after["card_list"]) heldHers |= card["master_card_id"] == 1002 || card["master_card_id"] == 1012;
+  if (heldHers) {
+    EXPECT_TRUE(favourite == 1002 || favourite == 1012) << favourite;
+  } else {
+    EXPECT_NE(favourite, 0u);
+  }
 }
 
 TEST_F(ApiPeerGame, ALiveEndRecordsTheScoreAndGrantsExpAndFirstClearRewards) {
