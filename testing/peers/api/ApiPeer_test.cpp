@@ -309,6 +309,17 @@ TEST(ApiRoutes, SharedPathsGoByBodyKeys) {
 
 // --- state ----------------------------------------------------------------------------------
 
+// Every card a draw answered is held after it: new ones as cards, copies as sub cards (the
+// player had none before).
+void ExpectDrawnCardsHeld(const Json& before, const Json& drawn, const Json& after) {
+  int newCards = 0, copies = 0;
+  for (const auto& item : drawn["lottery_item_list"]) (item["is_new"] == 1 ? newCards : copies)++;
+  EXPECT_EQ(after["card_list"].size(), before["card_list"].size() + newCards);
+  int subs = 0;
+  for (const auto& sub : after["card_sub_list"]) subs += sub["amount"].get<int>();
+  EXPECT_EQ(subs, copies);
+}
+
 TEST_F(ApiPeerGame, ADrawSpendsGemsAndTheNewCardsShowInTheUser) {
   const Json before = Data("user_get");
   const Json drawn = Data("lottery_draw", {{"master_lottery_id", 1}, {"master_lottery_price_number", 2}, {"draw_count", 1}});
@@ -316,13 +327,7 @@ TEST_F(ApiPeerGame, ADrawSpendsGemsAndTheNewCardsShowInTheUser) {
   const Json after = Data("user_get");
   EXPECT_EQ(after["gem"]["total"], before["gem"]["total"].get<int>() - 2500);
   EXPECT_EQ(drawn["updated_value_list"]["gem"], after["gem"]);
-  // Every drawn card is held now: new ones as cards, copies as sub cards.
-  int newCards = 0, copies = 0;
-  for (const auto& item : drawn["lottery_item_list"]) (item["is_new"] == 1 ? newCards : copies)++;
-  EXPECT_EQ(after["card_list"].size(), before["card_list"].size() + newCards);
-  int subs = 0;
-  for (const auto& s : after["card_sub_list"]) subs += s["amount"].get<int>();
-  EXPECT_EQ(subs, copies);
+  ExpectDrawnCardsHeld(before, drawn, after);
   EXPECT_EQ(after["lottery_list"][0]["count"], 1);
   // Gems run out: the second ten-pull is refused and changes nothing.
   EXPECT_EQ(Code("lottery_draw", {{"master_lottery_id", 1}, {"master_lottery_price_number", 2}, {"draw_count", 1}}), 23);
@@ -349,13 +354,8 @@ TEST_F(ApiPeerGame, TheTutorialLotteryIsTheMembersGroupsFreeTenDrawOnce) {
   ASSERT_EQ(drawn["lottery_item_list"].size(), 10u);
   const Json after = Data("user_get");
   EXPECT_EQ(after["gem"], before["gem"]);
-  // Every drawn card is held now (new ones as cards, copies as sub cards), and all are Lumina's.
-  int newCards = 0, copies = 0;
-  for (const auto& item : drawn["lottery_item_list"]) (item["is_new"] == 1 ? newCards : copies)++;
-  EXPECT_EQ(after["card_list"].size(), before["card_list"].size() + newCards);
-  int subs = 0;
-  for (const auto& sub : after["card_sub_list"]) subs += sub["amount"].get<int>();
-  EXPECT_EQ(subs, copies);
+  ExpectDrawnCardsHeld(before, drawn, after);
+  // All of them are Lumina's.
   std::set<std::uint32_t> had;
   for (const auto& card : before["card_list"]) had.insert(card["master_card_id"].get<std::uint32_t>());
   for (const auto& card : after["card_list"]) {
