@@ -184,6 +184,7 @@ const std::map<std::string, Prepare>& Samples() {
        }},
       {"deck_update", [](ApiPeerGame& t) { return Fields({{"slot", 2}, {"main_card_ids", {FirstCardId(t)}}}); }},
       {"item_use", [](ApiPeerGame& t) { return Fields({{"id", StackOf(t, 1)}, {"amount", 1}}); }},
+      {"tutorial_lottery_get", Just({{"master_character_id", 101}})},
       {"lottery_draw", Just({{"master_lottery_id", 1}, {"master_lottery_price_number", 1}, {"draw_count", 1}})},
       {"lottery_reset", Just({{"master_lottery_id", 1}})},
       {"friend_request", [](ApiPeerGame& t) { t.Data("user_get", {}, Other); return Fields({{"user_id", Other}}); }},
