@@ -114,11 +114,6 @@ class ClientLoop : public App::Testing::ClientRoadTest {
     ClientRoadTest::Frame();
   }
 
-  std::size_t Calls(const std::string& route) const {
-    const auto routes = Routes();
-    return static_cast<std::size_t>(std::count(routes.begin(), routes.end(), route));
-  }
-
   // A returning player on the home screen, settled; `skip` says why a loop cannot start
   // (the installation never leaves the loading screen, or a package whose home banners do not
   // load opens the error dialog that takes the player back to the title).

@@ -1,7 +1,10 @@
 // A new player's first run, headless from the start scene against the test peers: the first
 // story, the favourite band and its story played over the choice screen, the story after it,
-// the favourite member, and the tutorial's first home with its spotlight on the gacha; every
-// checkpoint reaches the server as it is passed.
+// the favourite member, the tutorial's first home with its spotlight on the gacha, the free
+// first-run draw with its result, a restart resumed from the gacha's checkpoint, the music
+// selection, guest, deck and the tutorial's live with its result, the story after the live, the
+// name, the chat, and the finish on the home; every checkpoint reaches the server as it is
+// passed. Also a run resumed from the server's home checkpoint.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,8 +12,15 @@
 #include <vector>
 
 #include "app/launch/testing/ClientRoadTest.h"
+#include "lumeva/chat/ChatController.h"
+#include "lumeva/chat/ChatTalkList.h"
+#include "lumeva/chat/ChatViews.h"
+#include "lumeva/live/loading/LiveLoadingScene.h"
+#include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
+#include "engine/controls/InputField.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
 
 namespace {
 
@@ -39,6 +49,34 @@ class TutorialRoad : public App::Testing::ClientRoadTest {
       return false;
     }, seconds);
   }
+  // The spotlight waits on `name`, raised above its mask.
+  static bool Spotlit(const std::string& name) {
+    auto* overlay = Tarsk::Navigation::Instance();
+    return overlay && overlay->IsSequenceRunning() && ShownIdle("FocusRoot/" + name);
+  }
+  // The guide dialog of one page, tapped closed once it has come to rest.
+  void CloseGuide() {
+    ASSERT_TRUE(Until([] { return ShownIdle("GuideDialog/Center"); }, 30)) << Trail();
+    driver.Run(kSecond / 2);
+    Tap("GuideDialog/Center");
+  }
+  // Every button on the screen, for the trail of a step that does not come.
+  static std::string Buttons() {
+    std::string text;
+    std::vector<Engine::Scene> all{Engine::SceneManager::KeptScene()};
+    for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) all.push_back(Engine::SceneManager::GetSceneAt(i));
+    for (const auto& scene : all) {
+      if (!scene.IsValid()) continue;
+      for (auto* root : scene.GetRootGameObjects())
+        root->ForEachInTree([&](Engine::SceneObject* o) {
+          if (!o->activeInHierarchy() || !o->GetComponent<Tarsk::ButtonEvent>()) return;
+          std::string path = o->name();
+          for (auto* t = o->transform()->parent(); t; t = t->parent()) path = t->name() + "/" + path;
+          text += "  " + path + "\n";
+        }, false);
+    }
+    return text;
+  }
   // The choice screen's decision and its confirmation.
   void Decide(Tarsk::SceneType screen) {
     ASSERT_TRUE(Until([screen] { return SettledOn(screen) && ClientDriver::Shown("Decide"); }, 60)) << Trail();
@@ -49,7 +87,7 @@ class TutorialRoad : public App::Testing::ClientRoadTest {
   }
 };
 
-TEST_F(TutorialRoad, OnlineNewPlayerChoosesBandAndMemberAndReachesTheTutorialHome) {
+TEST_F(TutorialRoad, OnlineNewPlayerPlaysTheTutorialFromTheStartSceneToItsFinish) {
   Boot(StartPeers());
   ASSERT_NO_FATAL_FAILURE(FirstOnlineLogin(false));
   ASSERT_TRUE(Until([this] { return HandedOver(); }, 30)) << Trail();
@@ -77,6 +115,180 @@ TEST_F(TutorialRoad, OnlineNewPlayerChoosesBandAndMemberAndReachesTheTutorialHom
   Picture("tutorial_home_gacha");
   EXPECT_EQ(SentSteps(), (std::vector<int>{10, 20, 30, 40})) << Trail();
   EXPECT_NE(Tarsk::MngSaveData::UserSaveData().FavoriteMember(), 0u);
+  EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
+
+  // The gacha: the footer's button under the spotlight, the group's story over the gacha top,
+  // its guide, and the spotlight on the first run's free ten-draw, which the server draws and
+  // grants.
+  Tap("FocusRoot/Gacha");
+  ASSERT_TRUE(TapStoriesUntil([] { return ShownIdle("GuideDialog/Center"); }, 60)) << Trail() << Buttons();
+  Picture("tutorial_gacha_guide");
+  ASSERT_NO_FATAL_FAILURE(CloseGuide());
+  ASSERT_TRUE(Until([] { return Spotlit("Buy"); }, 30)) << Trail() << Buttons();
+  Picture("tutorial_gacha_buy");
+  Tap("FocusRoot/Buy");
+  ASSERT_TRUE(Until([] { return ShownIdle("TextDialog/Slot1"); }, 10)) << Trail();
+  Tap("TextDialog/Slot1");
+
+  // The reveal, skipped; the result makes the user on the server with the favourite member,
+  // takes its progress back (the gacha's checkpoint), shows its guide and story and spotlights
+  // the way back.
+  ASSERT_TRUE(Until([this] {
+    if (ClientDriver::Shown("GuideDialog/Center")) return true;
+    if (ShownIdle("GachaPlayScene/Skip")) Tap("GachaPlayScene/Skip");
+    else if (ShownIdle("GachaPlayScene/Tap")) Tap("GachaPlayScene/Tap");
+    driver.Run(kSecond / 4);
+    return false;
+  }, 90)) << Trail() << Buttons();
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::GachaResultScene);
+  ASSERT_NO_FATAL_FAILURE(CloseGuide());
+  ASSERT_TRUE(TapStoriesUntil([] { return Spotlit("Back"); }, 60)) << Trail() << Buttons();
+  EXPECT_EQ(Tarsk::TutorialController::TutorialProgress(), Tarsk::TUTORIAL_PROGRESS::LIVE);
+  Tap("FocusRoot/Back");
+  ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::HomeScene) && Spotlit("Live"); }, 60)) << Trail() << Buttons();
+  EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), L::LIVE_HOME);
+
+  // Closed here and started again: the next login takes the gacha's checkpoint from the server
+  // (the user is made, so not again) and the tutorial resumes at the home's music spotlight.
+  const std::size_t madeBefore = Calls("user_initialize");
+  Tarsk::TarskUtils::ResetApplication();
+  ASSERT_TRUE(Until(&OnTitleWithThePrompt, 90)) << Trail();
+  Tap("BgButton");
+  ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::HomeScene) && Spotlit("Live"); }, 90)) << Trail() << Buttons();
+  EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), L::LIVE_HOME);
+  EXPECT_EQ(Calls("user_initialize"), madeBefore);
+  Tap("FocusRoot/Live");
+
+  // The music selection: its guide, the group's story and the spotlight on the live start; the
+  // guest list's spotlight on the first guest.
+  ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::MusicSelectScene) || ClientDriver::Shown("GuideDialog/Center"); }, 30))
+      << Trail();
+  ASSERT_NO_FATAL_FAILURE(CloseGuide());
+  ASSERT_TRUE(TapStoriesUntil([] { return Spotlit("Start"); }, 60)) << Trail() << Buttons();
+  EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), L::LIVE_START);
+  Tap("FocusRoot/Start");
+  ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::LiveGuestSelectScene) && Tarsk::Navigation::Instance()->IsSequenceRunning(); }, 30))
+      << Trail() << Buttons();
+  Tap("FocusRoot/Cell(Clone)");
+
+  // The deck confirmation: its guide, the spotlight on the live button, the group's story, then
+  // the live as the tutorial's, its guide before the song.
+  ASSERT_TRUE(Until([] { return ClientDriver::Shown("GuideDialog/Center"); }, 30)) << Trail() << Buttons();
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::DeckConfirmScene);
+  ASSERT_NO_FATAL_FAILURE(CloseGuide());
+  ASSERT_TRUE(Until([] { return Spotlit("Live"); }, 30)) << Trail() << Buttons();
+  Tap("FocusRoot/Live");
+  // The live's loading card waits its time on the wall clock; its skip ends it at once.
+  ASSERT_TRUE(TapStoriesUntil([] {
+    if (auto* card = Lumeva::LiveLoadingScene::Instance(); card && ClientDriver::Shown("LiveLoadingScene/Skip")) card->Skip();
+    return ShownIdle("GuideDialog/Center");
+  }, 60)) << Trail() << Buttons()
+      << ClientDriver::Idle() << ClientDriver::ActiveScene() << (Lumeva::LiveScene::Instance() ? Lumeva::LiveScene::Instance()->Session()->IsLoaded() : false)
+      << ClientDriver::Shown("GuideDialog") << (Tarsk::Navigation::Instance() ? Tarsk::Navigation::Instance()->IsSequenceRunning() : false);
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::LiveScene);
+  EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), L::LIVE_PLAY);
+  ASSERT_NO_FATAL_FAILURE(CloseGuide());
+
+  // The pause offers only to skip the tutorial's live, which ends it at once; the result steps
+  // on, and at its end its guide leads to the story after the live.
+  ASSERT_TRUE(Until([] { return Lumeva::LiveScene::Instance() && Lumeva::LiveScene::Instance()->IsPlaying(); }, 30)) << Trail();
+  driver.Run(kSecond * 2);
+  Tap("Board/Pause");
+  ASSERT_TRUE(Until([] { return ShownIdle("TextDialog/Slot1"); }, 10)) << Trail() << Buttons();
+  Tap("TextDialog/Slot1");
+  ASSERT_TRUE(Until([] { return Tarsk::SceneController::TopSceneType() == Tarsk::SceneType::LiveResultScene; }, 60)) << Trail() << Buttons();
+  ASSERT_TRUE(Until([this] {
+    if (ShownIdle("GuideDialog/Center")) return true;
+    for (const char* button : {"GetKizunaPointDialog/CloseButton", "LiveResultScene/TapArea"})
+      if (ShownIdle(button)) {
+        Tap(button);
+        break;
+      }
+    driver.Run(kSecond / 4);
+    return false;
+  }, 60)) << Trail() << Buttons();
+  ASSERT_NO_FATAL_FAILURE(CloseGuide());
+  EXPECT_EQ(SentSteps().back(), 70);
+
+  // The story after the live as a screen of its own, then the player's name.
+  ASSERT_TRUE(TapStoriesUntil([] { return ShownIdle("TitleNameInputScene/Decide"); }, 90)) << Trail() << Buttons();
+  auto* field = ClientDriver::Find("TitleNameInputScene/Field");
+  ASSERT_NE(field, nullptr);
+  field->GetComponent<Engine::InputField>()->setText("Mina");
+  Tap("TitleNameInputScene/Decide");
+  ASSERT_TRUE(Until([this] { return Calls("tutorial_user_update_name") == 1; }, 30)) << Trail() << Buttons();
+
+  // The story after the name, then the home with the tutorial's chat notice under the spotlight.
+  ASSERT_TRUE(TapStoriesUntil([] {
+    auto* overlay = Tarsk::Navigation::Instance();
+    return SettledOn(Tarsk::SceneType::HomeScene) && overlay && overlay->IsSequenceRunning();
+  }, 120)) << Trail() << Buttons();
+  EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), L::CHAT);
+  Tap("FocusRoot/ChildRow(Clone)");
+
+  // The chat: its guide, the spotlight on the talk, the talk itself.
+  ASSERT_TRUE(Until([] { return ShownIdle("GuideDialog/Center"); }, 30)) << Trail() << Buttons();
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::ChatScene);
+  ASSERT_NO_FATAL_FAILURE(CloseGuide());
+  ASSERT_TRUE(Until([] { return Spotlit("SelectRow"); }, 30)) << Trail() << Buttons();
+  Tap("FocusRoot/SelectRow");
+  ASSERT_TRUE(Until([this] {
+    if (Spotlit("BackButton")) return true;
+    // The talk's one answer, once its choice has opened.
+    auto* choice = Lumeva::Chat::ChatController::Controller()->Talk->Talk()->Choice();
+    if (choice && choice->IsActiveChoise() && !choice->IsInputEnd() && choice->Current() == choice->TalkWindow())
+      choice->TalkWindow()->Slot(0)->Button()->SimulateClick();
+    driver.Run(kSecond / 2);
+    return false;
+  }, 120)) << Trail() << Buttons() << ClientDriver::Idle() << static_cast<int>(Tarsk::TutorialController::LocalTutorialProgress());
+  Tap("FocusRoot/BackButton");
+
+  // Home again: the closing guide, the finish on the server, the end dialog.
+  ASSERT_TRUE(Until([] { return ShownIdle("GuideDialog/Center"); }, 60)) << Trail() << Buttons();
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::HomeScene);
+  ASSERT_NO_FATAL_FAILURE(CloseGuide());
+  ASSERT_TRUE(Until([] { return ShownIdle("TutorialEndDialog/Slot1"); }, 30)) << Trail() << Buttons();
+  EXPECT_TRUE(Tarsk::TutorialController::IsTutorialDone());
+  EXPECT_TRUE(Tarsk::MngSaveData::UserSaveData().IsTutorialEnd());
+  Picture("tutorial_end_dialog");
+  Tap("TutorialEndDialog/Slot1");
+
+  // The game's data loading, then the ordinary home with the notices that waited for the end.
+  ASSERT_TRUE(WalkLoginNotices(120)) << Trail() << Buttons();
+  EXPECT_EQ(SentSteps(), (std::vector<int>{10, 20, 30, 40, 60, 70, 80, 90, 90, 110, 130})) << Trail();
+  EXPECT_TRUE(SettledOn(Tarsk::SceneType::HomeScene));
+  EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), L::DONE);
+  EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
+}
+
+// The server holds the home checkpoint (120), which the client never sends: the login sets the
+// home information, and the tutorial resumes on the home with its closing guide and the finish
+// instead of leaving the faded-out title standing.
+TEST_F(TutorialRoad, AResumeFromTheServersHomeCheckpointFinishesTheTutorialOnTheHome) {
+  Boot(StartPeers());
+  ASSERT_NO_FATAL_FAILURE(FirstOnlineLogin(false));
+  ASSERT_TRUE(Until([this] { return HandedOver(); }, 30)) << Trail();
+  // The first story, come to rest (a reset while its loads run is not what this is about).
+  ASSERT_TRUE(Until([] { return ShownIdle("AdventureScene/TapArea") && !Tarsk::SceneController::IsSwitching(); }, 60)) << Trail();
+  driver.Run(kSecond * 2);
+  bool stepped = false;
+  Tarsk::Protocol::send_tutorial_step(static_cast<std::int32_t>(Tarsk::TUTORIAL_PROGRESS::HOME),
+                                      System::Action<>([&stepped] { stepped = true; }));
+  ASSERT_TRUE(Until([&stepped] { return stepped; }, 30)) << Trail();
+  Tarsk::TarskUtils::ResetApplication();
+  ASSERT_TRUE(Until(&OnTitleWithThePrompt, 90)) << Trail();
+  Tap("BgButton");
+
+  ASSERT_TRUE(Until([] { return ShownIdle("GuideDialog/Center"); }, 90)) << Trail() << Buttons();
+  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::HomeScene);
+  EXPECT_EQ(Tarsk::TutorialController::LocalTutorialProgress(), L::HOME_INFO_END);
+  ASSERT_NO_FATAL_FAILURE(CloseGuide());
+  ASSERT_TRUE(Until([] { return ShownIdle("TutorialEndDialog/Slot1"); }, 30)) << Trail() << Buttons();
+  EXPECT_TRUE(Tarsk::TutorialController::IsTutorialDone());
+  Tap("TutorialEndDialog/Slot1");
+  ASSERT_TRUE(WalkLoginNotices(120)) << Trail() << Buttons();
+  EXPECT_EQ(SentSteps().back(), 130) << Trail();
+  EXPECT_TRUE(Tarsk::MngSaveData::UserSaveData().IsTutorialEnd());
   EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
 }
 

@@ -299,6 +299,14 @@ void TutorialController::Init() {
   agent.IsUpdateTutorialStep = true;
 }
 
+// A run resumed from the server's home checkpoint (120) reaches the end of the home information,
+// which no transition follows: the home is brought, and its step goes on with the closing guide
+// and the finish, so the faded-out title is not left standing.
+void TutorialController::ResumeAtTheHomeInformation() {
+  if (!IsDoing(L::HOME_INFO_END)) return;
+  if (SceneController::TopSceneType() != SceneType::HomeScene) SceneController::CleanPushSceneSingle(SceneType::HomeScene);
+}
+
 bool TutorialController::Begin(Action onBeginningFadeComplete) {
   if (IsMainTutorialDone()) {
     TutorialSettings::Load(Action());
@@ -309,7 +317,7 @@ bool TutorialController::Begin(Action onBeginningFadeComplete) {
     Lumeva::MainUIScene::Create(Action([] {
       Lumeva::CommonBgMovieScene::Create(Action([] {
         MainHeader::PlayExit(false, Action([] {
-          TutorialSettings::Load(Action([] { StepForward(Action(), 1); }));
+          TutorialSettings::Load(Action([] { StepForward(Action([] { ResumeAtTheHomeInformation(); }), 1); }));
         }));
       }));
     }));

@@ -65,6 +65,9 @@ class TutorialController {
   static void Init();
   // Starts or resumes the tutorial; false (the settings only loaded) when the main tutorial is done.
   static bool Begin(Action onBeginningFadeComplete);
+  // The end of `Begin`: at the end of the home information (a resume from the server's home
+  // checkpoint) brings the home, whose step goes on from there; nothing at any other progress.
+  static void ResumeAtTheHomeInformation();
   static void StepForward(Action onComplete, int step = 1);
   static void StepForwardNotTransition(Action onComplete, int step = 1);
   static void StepTransition(Action onComplete);

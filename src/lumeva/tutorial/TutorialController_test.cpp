@@ -18,6 +18,7 @@
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/home/MissionMstTable.h"
 #include "tarsk/network/Protocol.h"
+#include "tarsk/scene/SceneController.h"
 #include "tarsk/system/InputManager.h"
 
 namespace {
@@ -280,7 +281,7 @@ TEST_F(TutorialScreenStepsTest, EachScreenStepRunsOnlyAtItsOwnProgress) {
   };
   int popped = 0, started = 0;
   const Hook hooks[] = {
-      {"home", [] { return TutorialScreenSteps::Home(nullptr); }, {L::TUTORIAL_GACHA_HOME, L::LIVE_HOME, L::CHAT, L::HOME_INFO}},
+      {"home", [] { return TutorialScreenSteps::Home(nullptr); }, {L::TUTORIAL_GACHA_HOME, L::LIVE_HOME, L::CHAT, L::HOME_INFO, L::HOME_INFO_END}},
       {"gacha", [] { return TutorialScreenSteps::Gacha(nullptr, nullptr); }, {L::TUTORIAL_GACHA}},
       {"gacha result", [] { return TutorialScreenSteps::GachaResult(nullptr, nullptr); }, {L::TUTORIAL_GACHA_END}},
       {"gacha result back", [&] { return TutorialScreenSteps::GachaResultBack([&] { ++popped; }); }, {L::TUTORIAL_GACHA_END}},
@@ -447,6 +448,28 @@ TEST_F(TutorialScreenStepsTest, TheHomeInformationFinishesTheTutorialThenTheEndD
   EXPECT_EQ(endDialogs, 1);
   EXPECT_EQ(InputManager::LockCount(), 0);
   EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::FINISH);
+}
+
+// A run resumed from the server's home checkpoint: the user answer sets the home information,
+// the begin's step reaches its end, and the home entered there goes on with the closing guide
+// and the finish.
+TEST_F(TutorialScreenStepsTest, AResumeFromTheHomeCheckpointEntersTheHomeAtTheEndOfTheHomeInformation) {
+  MngLoginData::Init();
+  Answer("user_get", R"({"tutorial_step":120,"user":{"id":5,"favorite_master_card_id":1001}})");
+  bool loggedIn = false;
+  MngLoginData::SendLogin([&] { loggedIn = true; });
+  ASSERT_TRUE(RunUntil([&] { return loggedIn; }));
+  EXPECT_EQ(TutorialController::LocalTutorialProgress(), L::HOME_INFO);
+  EXPECT_EQ(TutorialController::Agent().StepForwardTutorialLocalProgress(1), L::HOME_INFO_END);
+  EXPECT_TRUE(TutorialScreenSteps::Home(nullptr));
+  ASSERT_TRUE(RunUntil([&] { return endDialogs == 1; }));
+  EXPECT_TRUE(TutorialController::IsTutorialDone());
+  EXPECT_EQ(SentSteps(), std::vector<int>{130});
+  EXPECT_EQ(InputManager::LockCount(), 0);
+  // At any other progress the begin's end brings nothing.
+  At(L::LIVE_HOME);
+  TutorialController::ResumeAtTheHomeInformation();
+  EXPECT_FALSE(SceneController::IsSwitching());
 }
 
 TEST(TutorialTransitions, EachStepHasItsTransition) {

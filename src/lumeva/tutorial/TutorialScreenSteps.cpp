@@ -119,16 +119,22 @@ bool TutorialScreenSteps::Home(Fenlow::FenlowBehaviour* home) {
     ChatNoticeStep(home);
     return true;
   }
-  if (At(L::HOME_INFO)) {
-    // To the home information, its guide, then the finish (the local progress becomes DONE
-    // when the server has taken it; a refused finish has had its dialog and goes no further).
-    TutorialController::StepForward(Action([] {
-      Navigation::OpenNavigationDialog(NavigationId::MainTutorial_MainGameCycle, Action([] {
-        TutorialController::StepForward(Action([] {
-          if (TutorialController::IsTutorialDone()) FinishStep();
-        }));
+  // The home information: its guide, then the finish (the local progress becomes DONE when the
+  // server has taken it; a refused finish has had its dialog and goes no further). A run resumed
+  // from the server's home checkpoint enters at its end.
+  const Action homeInformation([] {
+    Navigation::OpenNavigationDialog(NavigationId::MainTutorial_MainGameCycle, Action([] {
+      TutorialController::StepForward(Action([] {
+        if (TutorialController::IsTutorialDone()) FinishStep();
       }));
     }));
+  });
+  if (At(L::HOME_INFO)) {
+    TutorialController::StepForward(homeInformation);
+    return true;
+  }
+  if (At(L::HOME_INFO_END)) {
+    homeInformation.Call();
     return true;
   }
   return false;

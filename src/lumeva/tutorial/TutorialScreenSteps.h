@@ -41,7 +41,8 @@ class TutorialScreenSteps {
   static constexpr float kChatNoticeWaitSeconds = 10.0f;
 
   // The home's entry has ended: the gacha spotlight, the music spotlight, the chat notice, the
-  // home information and the finish. True when a tutorial step took the home.
+  // home information (entered at its end when resumed from the server's home checkpoint) and
+  // the finish. True when a tutorial step took the home.
   static bool Home(Fenlow::FenlowBehaviour* home);
   // The gacha top: its scenario, the guide, then the spotlight on the tutorial buy button.
   static bool Gacha(Fenlow::FenlowBehaviour* screen, Engine::RectTransform* buyButton);

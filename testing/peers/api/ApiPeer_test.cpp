@@ -1,10 +1,12 @@
 // The API peer as a game server, over real HTTP: every call answers its record, state carries
 // across calls and stays per user, answers can be scripted, and unknown routes are refused.
 #include <gtest/gtest.h>
+
 #include <httplib.h>
 
 #include <functional>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -182,6 +184,7 @@ const std::map<std::string, Prepare>& Samples() {
        }},
       {"deck_update", [](ApiPeerGame& t) { return Fields({{"slot", 2}, {"main_card_ids", {FirstCardId(t)}}}); }},
       {"item_use", [](ApiPeerGame& t) { return Fields({{"id", StackOf(t, 1)}, {"amount", 1}}); }},
+      {"tutorial_lottery_get", Just({{"master_character_id", 101}})},
       {"lottery_draw", Just({{"master_lottery_id", 1}, {"master_lottery_price_number", 1}, {"draw_count", 1}})},
       {"lottery_reset", Just({{"master_lottery_id", 1}})},
       {"friend_request", [](ApiPeerGame& t) { t.Data("user_get", {}, Other); return Fields({{"user_id", Other}}); }},
@@ -307,6 +310,17 @@ TEST(ApiRoutes, SharedPathsGoByBodyKeys) {
 
 // --- state ----------------------------------------------------------------------------------
 
+// Every card a draw answered is held after it: new ones as cards, copies as sub cards (the
+// player had none before).
+void ExpectDrawnCardsHeld(const Json& before, const Json& drawn, const Json& after) {
+  int newCards = 0, copies = 0;
+  for (const auto& item : drawn["lottery_item_list"]) (item["is_new"] == 1 ? newCards : copies)++;
+  EXPECT_EQ(after["card_list"].size(), before["card_list"].size() + newCards);
+  int subs = 0;
+  for (const auto& sub : after["card_sub_list"]) subs += sub["amount"].get<int>();
+  EXPECT_EQ(subs, copies);
+}
+
 TEST_F(ApiPeerGame, ADrawSpendsGemsAndTheNewCardsShowInTheUser) {
   const Json before = Data("user_get");
   const Json drawn = Data("lottery_draw", {{"master_lottery_id", 1}, {"master_lottery_price_number", 2}, {"draw_count", 1}});
@@ -314,17 +328,59 @@ TEST_F(ApiPeerGame, ADrawSpendsGemsAndTheNewCardsShowInTheUser) {
   const Json after = Data("user_get");
   EXPECT_EQ(after["gem"]["total"], before["gem"]["total"].get<int>() - 2500);
   EXPECT_EQ(drawn["updated_value_list"]["gem"], after["gem"]);
-  // Every drawn card is held now: new ones as cards, copies as sub cards.
-  int newCards = 0, copies = 0;
-  for (const auto& item : drawn["lottery_item_list"]) (item["is_new"] == 1 ? newCards : copies)++;
-  EXPECT_EQ(after["card_list"].size(), before["card_list"].size() + newCards);
-  int subs = 0;
-  for (const auto& s : after["card_sub_list"]) subs += s["amount"].get<int>();
-  EXPECT_EQ(subs, copies);
+  ExpectDrawnCardsHeld(before, drawn, after);
   EXPECT_EQ(after["lottery_list"][0]["count"], 1);
   // Gems run out: the second ten-pull is refused and changes nothing.
   EXPECT_EQ(Code("lottery_draw", {{"master_lottery_id", 1}, {"master_lottery_price_number", 2}, {"draw_count", 1}}), 23);
   EXPECT_EQ(Data("user_get")["gem"], after["gem"]);
+}
+
+// The first run's lottery is the favourite member's group's: free, once, and what it draws
+// is held.
+TEST_F(ApiPeerGame, TheTutorialLotteryIsTheMembersGroupsFreeTenDrawOnce) {
+  struct Case {
+    std::uint32_t member, lottery;
+  };
+  for (const Case& c : {Case{102, 900001}, Case{203, 900002}}) {
+    SCOPED_TRACE(c.member);
+    const Json offer = Data("tutorial_lottery_get", {{"master_character_id", c.member}});
+    ASSERT_EQ(offer["lottery_list"].size(), 1u);
+    EXPECT_EQ(offer["lottery_list"][0]["master_lottery_id"], c.lottery);
+    EXPECT_EQ(offer["lottery_list"][0]["count"], 0);
+  }
+  EXPECT_EQ(Code("tutorial_lottery_get", {{"master_character_id", 999}}), 4);
+
+  const Json before = Data("user_get");
+  const Json drawn = Data("lottery_draw", {{"master_lottery_id", 900001}, {"master_lottery_price_number", 1}, {"draw_count", 0}});
+  ASSERT_EQ(drawn["lottery_item_list"].size(), 10u);
+  const Json after = Data("user_get");
+  EXPECT_EQ(after["gem"], before["gem"]);
+  ExpectDrawnCardsHeld(before, drawn, after);
+  // All of them are Lumina's.
+  std::set<std::uint32_t> had;
+  for (const auto& card : before["card_list"]) had.insert(card["master_card_id"].get<std::uint32_t>());
+  for (const auto& card : after["card_list"]) {
+    const auto id = card["master_card_id"].get<std::uint32_t>();
+    if (!had.count(id)) {
+      EXPECT_TRUE(id <= 1005 || (id >= 1011 && id <= 1015)) << id << " is not a card of Lumina";
+    }
+  }
+  // Once only: the offer counts the draw, and a second one is refused.
+  EXPECT_EQ(Data("tutorial_lottery_get", {{"master_character_id", 102}})["lottery_list"][0]["count"], 1);
+  EXPECT_EQ(Code("lottery_draw", {{"master_lottery_id", 900001}, {"master_lottery_price_number", 1}, {"draw_count", 0}}), 3);
+
+  // The user made after the draw has a held card as its favourite, the member's when she was
+  // drawn: that is what tells a made user.
+  EXPECT_EQ(before["user"]["favorite_master_card_id"], 0);
+  Data("user_initialize", {{"master_character_id", 102}});
+  const auto favourite = Data("user_get")["user"]["favorite_master_card_id"].get<std::uint32_t>();
+  bool heldHers = false;
+  for (const auto& card : after["card_list"]) heldHers |= card["master_card_id"] == 1002 || card["master_card_id"] == 1012;
+  if (heldHers) {
+    EXPECT_TRUE(favourite == 1002 || favourite == 1012) << favourite;
+  } else {
+    EXPECT_NE(favourite, 0u);
+  }
 }
 
 TEST_F(ApiPeerGame, ALiveEndRecordsTheScoreAndGrantsExpAndFirstClearRewards) {

@@ -78,6 +78,17 @@ void AddAccountCalls(Handlers& h) {
         std::none_of(c.me.characters.begin(), c.me.characters.end(),
                      [&](const PD::Character& ch) { return ch.master_character_id == in.master_character_id; }))
       c.me.characters.push_back({in.master_character_id, 0, 0});
+    // The made user's favourite card (what tells a made user): the first held card of the
+    // member, else the first held card.
+    if (c.me.user.favorite_master_card_id == 0) {
+      const auto& cards = c.master().cards;
+      const auto ofMember = std::find_if(c.me.cards.begin(), c.me.cards.end(), [&](const PD::Card& card) {
+        const auto row = cards.find(card.master_card_id);
+        return row != cards.end() && row->second.characterId == in.master_character_id;
+      });
+      if (ofMember != c.me.cards.end()) c.me.user.favorite_master_card_id = ofMember->master_card_id;
+      else if (!c.me.cards.empty()) c.me.user.favorite_master_card_id = c.me.cards.front().master_card_id;
+    }
     return Tarsk::RecvUserInitializeRData{};
   });
   ON(UserDetail) {

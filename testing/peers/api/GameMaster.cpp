@@ -114,6 +114,18 @@ std::vector<const LotteryItemRow*> Master::LotteryItems(std::uint32_t lotteryId)
   return rows;
 }
 
+std::uint32_t Master::TutorialLotteryOf(std::uint32_t characterId) const {
+  if (tutorialMinLotteryId == 0 || characterId == 0) return 0;
+  std::uint32_t found = 0;
+  for (const auto& i : lotteryItems) {
+    if (i.lotteryId < tutorialMinLotteryId || i.weight <= 0 || i.type != static_cast<std::int32_t>(Tarsk::REWARD_TYPE::CARD)) continue;
+    const auto card = cards.find(i.value);
+    if (card == cards.end() || card->second.characterId != characterId || !FindPrice(i.lotteryId, 1)) continue;
+    if (found == 0 || i.lotteryId < found) found = i.lotteryId;
+  }
+  return found;
+}
+
 const UserRankRow* Master::RankFor(std::int32_t exp) const {
   const UserRankRow* reached = nullptr;
   for (const auto& r : userRanks)
@@ -145,6 +157,11 @@ Master LoadMaster(const std::filesystem::path& dir) {
     for (std::size_t r = 0; r < t.Size(); ++r)
       m.lotteryItems.push_back({t.Id(r), t.Id(r, "number"), t.Enum<Tarsk::REWARD_TYPE>(r, "type"), t.Id(r, "value"),
                                 t.Int(r, "amount"), t.Int(r, "priority")});
+  }
+  {
+    const Table t(dir, "const");
+    for (std::size_t r = 0; r < t.Size(); ++r)
+      if (t.Text(r, "id") == "TUTORIAL_MIN_LOTTERY_ID") m.tutorialMinLotteryId = t.Id(r, "value");
   }
   {
     const Table t(dir, "live");

@@ -129,6 +129,9 @@ struct Master {
   std::map<std::uint32_t, ItemRow> items;
   std::vector<LotteryPriceRow> lotteryPrices;
   std::vector<LotteryItemRow> lotteryItems;
+  // Lotteries from this id up are the first run's (the constant TUTORIAL_MIN_LOTTERY_ID; 0
+  // when the content has none, then no lottery is).
+  std::uint32_t tutorialMinLotteryId = 0;
   std::map<std::uint32_t, LiveRow> lives;
   std::vector<std::uint32_t> musicIds;
   std::map<std::uint32_t, std::int32_t> musicPrices;  // music id -> items of musicPriceItem
@@ -163,6 +166,9 @@ struct Master {
 
   const LotteryPriceRow* FindPrice(std::uint32_t lotteryId, std::uint32_t number) const;
   std::vector<const LotteryItemRow*> LotteryItems(std::uint32_t lotteryId) const;
+  // The first run's lottery of a member: the first tutorial lottery (by id) whose cards include
+  // one of hers; 0 when there is none.
+  std::uint32_t TutorialLotteryOf(std::uint32_t characterId) const;
   // The rank reached with `exp` (1 when the table is empty) and its stamina limit.
   const UserRankRow* RankFor(std::int32_t exp) const;
 };

@@ -51,7 +51,23 @@ const LotteryItemRow& Pick(Context& c, const std::vector<const LotteryItemRow*>&
 
 void AddShopCalls(Handlers& h) {
   ON(LotteryGet) { return Tarsk::RecvLotteryGetRData{}; });
-  ON(TutorialLotteryGet) { return Tarsk::RecvTutorialLotteryGetRData{}; });
+  // The first run's lottery of the favourite member, each of its prices with the draws made so
+  // far (a tutorial draw goes through the ordinary draw, which records them).
+  ON(TutorialLotteryGet) {
+    const std::uint32_t lotteryId = c.master().TutorialLotteryOf(in.master_character_id);
+    if (lotteryId == 0)
+      throw GameError(RESULT_CODE::ERROR_NOT_FOUND, "no tutorial lottery for member " + std::to_string(in.master_character_id));
+    Tarsk::RecvTutorialLotteryGetRData out;
+    out.lottery_list.emplace();
+    for (const auto& price : c.master().lotteryPrices) {
+      if (price.lotteryId != lotteryId) continue;
+      PD::Lottery record{lotteryId, price.number, 0, 0};
+      for (const auto& held : c.me.lotteries)
+        if (held.master_lottery_id == lotteryId && held.master_lottery_price_number == price.number) record = held;
+      out.lottery_list->push_back(record);
+    }
+    return out;
+  });
   // A draw pays its price, then picks cards by weight; a card already held becomes a sub card.
   ON(LotteryDraw) {
     const LotteryPriceRow* price = c.master().FindPrice(in.master_lottery_id, in.master_lottery_price_number);

@@ -131,6 +131,11 @@ class ClientRoadTest : public ::Testing::EngineTest {
     for (const auto& attempt : peers->api->Attempts()) routes.push_back(attempt.route);
     return routes;
   }
+  // How often the client made that call.
+  std::size_t Calls(const std::string& route) const {
+    const auto routes = Routes();
+    return static_cast<std::size_t>(std::count(routes.begin(), routes.end(), route));
+  }
 
   // The online road of a player who has not played yet: the title initialisation against both
   // servers, the tap, the boot flow and the first terms, to the hand-over to the tutorial.

@@ -78,7 +78,7 @@ TEST_F(SampleDataTest, MissionsFollowThePlanAndTheirRewardsExist) {
                           {401, 409, MISSION_TYPE::BINGO, 1}, {501, 503, MISSION_TYPE::CAMPAIGN_1, 10},
                           {511, 512, MISSION_TYPE::CAMPAIGN_DAILY_1, 10}, {411, 419, MISSION_TYPE::BINGO, 1},
                           {521, 522, MISSION_TYPE::CAMPAIGN_2, 12}, {531, 531, MISSION_TYPE::CAMPAIGN_DAILY_2, 12},
-                          {601, 602, MISSION_TYPE::SUBSCRIPTION, 1}, {701, 701, MISSION_TYPE::CHAT, 1},
+                          {601, 602, MISSION_TYPE::SUBSCRIPTION, 1}, {701, 703, MISSION_TYPE::CHAT, 1},
                           {801, 801, MISSION_TYPE::MAIN, 1}, {901, 901, MISSION_TYPE::MAIN, 1}};
   int count = 0;
   for (const Range& range : ranges) {
@@ -94,6 +94,13 @@ TEST_F(SampleDataTest, MissionsFollowThePlanAndTheirRewardsExist) {
   EXPECT_EQ(MissionMstTable::Count(), count);
   EXPECT_EQ(MissionMstTable::Get(4)->ConditionValues(), (std::vector<std::uint32_t>{11}));  // live 11
   EXPECT_TRUE(MissionMstTable::Get(1)->ConditionValues().empty());
+  // The tutorial's chat missions: one per group's first member, each opening a chat chapter.
+  for (const std::uint32_t id : {702u, 703u}) {
+    EXPECT_EQ(MissionMstTable::Get(id)->ConditionValues().size(), 1u) << id;
+    const auto reward = MissionRewardMstTable::Get(MissionMstTable::Get(id)->MasterMissionRewardId(), 1u);
+    ASSERT_NE(reward, nullptr) << id;
+    EXPECT_EQ(reward->Type(), REWARD_TYPE::CHAT_CHAPTER) << id;
+  }
   for (const auto& reward : MissionRewardMstTable::Items())
     if (reward->Type() == REWARD_TYPE::TITLE) {
       EXPECT_TRUE(TitleMstTable::Has(reward->Value())) << reward->ToString();

@@ -49,6 +49,11 @@ SpriteLoadHandle LoadSprite(const Engine::Component* owner, const std::string& i
 namespace AdventureCharaLoader {
 SpriteLoadHandle LoadSprite(const Engine::Component* owner, const std::string& name, SpriteCallback onComplete);  // "BundleObjects/Adventure/Chara/{0}"
 }
+namespace AdventureCharacterLoader {
+// "Tarsk/Textures/Adventure/Character/{0}/{1}": a character's picture by its id and sprite name.
+SpriteLoadHandle LoadSprite(const Engine::Component* owner, std::uint32_t characterId, const std::string& spriteName,
+                            SpriteCallback onComplete);
+}  // namespace AdventureCharacterLoader
 namespace BalloonLoader {
 // Found only: "Tarsk/Textures/Balloon/{0}".
 SpriteLoadHandle Load(const Engine::Component* owner, const std::string& name, SpriteCallback onComplete);
@@ -163,6 +168,9 @@ SpriteLoadHandle Load(const Engine::Component* owner, const std::string& spriteN
 }  // namespace SpPhotoLoader
 namespace HomeBgLoader {
 SpriteLoadHandle LoadHomeBg(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete);
+}
+namespace LiveLoadingSpriteLoader {
+SpriteLoadHandle LoadSprite(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete);  // "Tarsk/Textures/LiveLoading/Bg/{0}"
 }
 namespace LiveBGBandImageLoader {
 // Found only: "Tarsk/Textures/LiveBGBandImage/live_bg_10{0}" with the band category number.

@@ -63,6 +63,9 @@ TEST_F(AssetPathLoadersTest, EachLoaderAsksForItsPathFormat) {
   const std::vector<Case> cases{
       {[](auto* o, auto cb) { AdventureBgLoader::LoadSprite(o, "bg_room", cb); }, "BundleObjects/Bg/bg_room.png"},
       {[](auto* o, auto cb) { AdventureStillLoader::LoadSprite(o, "still_1", cb); }, "BundleObjects/Adventure/Still/still_1.png"},
+      {[](auto* o, auto cb) { AdventureCharacterLoader::LoadSprite(o, 101, "face_01", cb); },
+       "Tarsk/Textures/Adventure/Character/101/face_01.png"},
+      {[](auto* o, auto cb) { LiveLoadingSpriteLoader::LoadSprite(o, "bg_lumina", cb); }, "Tarsk/Textures/LiveLoading/Bg/bg_lumina.png"},
       {[](auto* o, auto cb) { BalloonLoader::LoadGachaDefault(o, cb); }, "Tarsk/Textures/Balloon/gacha_default.png"},
       {[](auto* o, auto cb) { BillingPackLoader::LoadPack(o, "pack_a", cb); }, "Tarsk/Textures/BillingPack/pack_a.png"},
       {[](auto* o, auto cb) { CardSignLoader::LoadSign(o, 1001, cb); }, "BundleObjects/Character2/Sign/sign_01001.png"},
@@ -148,8 +151,9 @@ TEST_F(AssetPathLoadersTest, FallbacksFoundOnlyLoadersAndRefusedNames) {
   const auto before = source->requests.size();
   ShopBannerLoader::LoadBanner(owner, "../secret", record);
   BalloonLoader::Load(owner, "a/b", record);
+  AdventureCharacterLoader::LoadSprite(owner, 101, "../../Card/x", record);
   EXPECT_EQ(source->requests.size(), before);
-  EXPECT_EQ(got, std::vector<Engine::Sprite*>{nullptr});
+  EXPECT_EQ(got, (std::vector<Engine::Sprite*>{nullptr, nullptr}));
 }
 
 // Loaders that read master rows, on small tables whose rows point at each other.

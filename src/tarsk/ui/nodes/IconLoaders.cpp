@@ -367,6 +367,16 @@ SpriteLoadHandle AdventureStillLoader::LoadSprite(const Engine::Component* owner
 SpriteLoadHandle AdventureCharaLoader::LoadSprite(const Engine::Component* owner, const std::string& name, SpriteCallback onComplete) {
   return Load(owner, FormatPath("BundleObjects/Adventure/Chara/{0}", name), std::move(onComplete));
 }
+SpriteLoadHandle AdventureCharacterLoader::LoadSprite(const Engine::Component* owner, std::uint32_t characterId,
+                                                      const std::string& spriteName, SpriteCallback onComplete) {
+  // The folder is the character's number; the sprite name must be a plain file name.
+  const std::string folder = FormatPath("Tarsk/Textures/Adventure/Character/{0}", static_cast<std::uint64_t>(characterId));
+  return Load(owner, FormatPath(folder + "/{0}", spriteName), std::move(onComplete));
+}
+SpriteLoadHandle LiveLoadingSpriteLoader::LoadSprite(const Engine::Component* owner, const std::string& spriteName,
+                                                     SpriteCallback onComplete) {
+  return Load(owner, FormatPath("Tarsk/Textures/LiveLoading/Bg/{0}", spriteName), std::move(onComplete));
+}
 SpriteLoadHandle BalloonLoader::Load(const Engine::Component* owner, const std::string& name, SpriteCallback onComplete) {
   return Found(owner, FormatPath("Tarsk/Textures/Balloon/{0}", name), std::move(onComplete));
 }
