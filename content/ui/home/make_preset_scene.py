@@ -127,8 +127,8 @@ def slot(i):
          'm_BackLineImage': '@' + n + 'BackLine', 'm_Animator': '@' + n},
         {'type': 'Lumeva.HomePreset.PresetWindowAnime', 'm_Duration': 0.18 + 0.04 * i, 'm_Slide': [0, -60]}],
         children=[
-            text(n + 'Caption', 'PRESET', (-40, 266), (200, 48), 30, WHITE, 'Right'),
-            text(n + 'No', str(i + 1), (90, 266), (80, 60), 44, WHITE, 'Left'),
+            text(n + 'Caption', 'PRESET', (-40, 266), (180, 48), 30, WHITE, 'Right'),
+            text(n + 'No', str(i + 1), (100, 268), (80, 60), 44, WHITE, 'Left'),
             node(n + 'Thumb', (0, 90), (360, 240), children=thumb),
             label_button(n + 'Edit', 'UI/Art/button_pink', '編集する', (0, -110), (320, 96), 34),
             label_button(n + 'Clear', 'UI/Art/button_gray', 'クリア', (0, -226), (320, 84), 30),
@@ -149,7 +149,7 @@ def dialog(name, comp, message_id, ok_label, cancel_label, ok_name, cancel_name,
 
 
 def side_button(name, label, pos, selector=None):
-    kids = [image(selector, A + 'home_check_mark', (140, 26), (44, 44))] if selector else None
+    kids = [image(selector, A + 'home_check_mark', (150, 0), (40, 40))] if selector else None
     return image(name, A + 'preset_btn_side', pos, (360, 104), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}],
                  children=[text(name + 'Label', label, (0, 2), (300, 70), 34, WHITE, 'Center')] + (kids or []))
 
@@ -157,9 +157,9 @@ def side_button(name, label, pos, selector=None):
 def scene():
     common = stretch('Common', [{'type': 'Lumeva.HomePreset.CommonController', 'm_CommonWindow': '@Common',
                                  'm_BackButton': '@CommonBack', 'm_window_label': '@CommonTitle', 'm_TextRoot': '@CommonTitleRoot'}], [
-        image('CommonTitleRoot', A + 'preset_title_plate', (-700, 352), (560, 84), anchor=((0.5, 0.5), (0.5, 0.5)),
-              children=[text('CommonTitle', '', (-10, 4), (460, 60), 36, WHITE, 'Left')]),
-        image('CommonBack', 'UI/Shell/Art/btn_back', (-880, 352), (96, 96), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}],
+        image('CommonTitleRoot', A + 'preset_title_plate', (-640, 358), (560, 84), anchor=((0.5, 0.5), (0.5, 0.5)),
+              children=[text('CommonTitle', '', (10, 4), (440, 60), 36, WHITE, 'Left')]),
+        image('CommonBack', 'UI/Shell/Art/btn_back', (-900, 358), (96, 96), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}],
               active=False),
     ], active=False)
 
@@ -167,7 +167,7 @@ def scene():
                                    'm_Cells': ['@Slot0', '@Slot1', '@Slot2', '@Slot3'], 'm_ClearDialog': '@ClearDialog'}],
                    [slot(i) for i in range(4)], active=False)
 
-    screen = node('PreviewScreen', (-250, -40), (1280, 720), comps=[{'type': 'RectMask2D'}], children=[
+    screen = node('PreviewScreen', (-235, -50), (1280, 720), comps=[{'type': 'RectMask2D'}], children=[
         image('PreviewBase', None, fill=True, color='#2A1E33FF'),
         image('PreviewBg', None, fill=True, active=False),
         node('PreviewChara', (0, -360), (500, 694), children=[], pivot=(0.5, 0), comps=[
@@ -185,8 +185,8 @@ def scene():
          'm_BgSelectorOn': '@PreviewBgOn', 'm_FgSelectorOn': '@PreviewFgOn', 'm_InOutAnime': '@PreviewContent'}], [
         stretch('PreviewContent', [{'type': 'Lumeva.HomePreset.PresetWindowAnime', 'm_Duration': 0.2, 'm_Slide': [0, -40]}], [
             screen,
-            image('PreviewFrame', A + 'preset_screen_frame', (-250, -40), (1300, 740)),
-            image('PreviewSide', A + 'preset_side_panel', (640, -40), (440, 740), children=[
+            image('PreviewFrame', A + 'preset_screen_frame', (-235, -50), (1300, 740)),
+            image('PreviewSide', A + 'preset_side_panel', (655, -50), (440, 740), children=[
                 text('PreviewSideTitle', 'ホームをカスタマイズ', (0, 318), (380, 56), 32, PINK, 'Center'),
                 side_button('PreviewBgButton', '背景', (0, 200), 'PreviewBgOn'),
                 side_button('PreviewFgButton', '前景エフェクト', (0, 80), 'PreviewFgOn'),
@@ -232,11 +232,14 @@ def scene():
     pending = [stretch(n, [{'type': 'Lumeva.HomePreset.PendingWindowController', 'm_Window': '@' + n}], [], active=False)
                for n in ('FrontEffectWindow', 'CharaChangeWindow')]
 
-    windows = stretch('Windows', [{'type': 'Lumeva.HomePreset.WindowSwitchManager', 'm_EditController': '@EditWindow',
-                                   'm_PreViewController': '@PreviewWindow', 'm_BgSelectController': '@BgSelectWindow',
-                                   'm_FrontEffectSelectController': '@FrontEffectWindow',
-                                   'm_CharaChangeWindowController': '@CharaChangeWindow', 'm_CommonController': '@Common'}],
-                      [common, edit, preview, bgwin] + pending)
+    # The switch manager's own object stays empty: the scene hides it after the list opens and
+    # the preview shows it again.
+    switch = node('WindowSwitch', (0, 0), (10, 10), comps=[
+        {'type': 'Lumeva.HomePreset.WindowSwitchManager', 'm_EditController': '@EditWindow',
+         'm_PreViewController': '@PreviewWindow', 'm_BgSelectController': '@BgSelectWindow',
+         'm_FrontEffectSelectController': '@FrontEffectWindow', 'm_CharaChangeWindowController': '@CharaChangeWindow',
+         'm_CommonController': '@Common'}])
+    windows = stretch('Windows', [], [switch, common, edit, preview, bgwin] + pending)
 
     dialogs = stretch('Dialogs', children=[
         dialog('SaveConfirmDialog', {'type': 'Lumeva.HomePreset.Preview.SaveConfirmDialog', 'm_CanncelButton': '@SaveNo',

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
 #include "lumeva/home/HomePreset.h"
+#include "lumeva/home/preset/HomePresetScene.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -626,10 +627,64 @@ TEST_P(HomePictureTest, HomeWithTheFrontUIHidden) {
   EXPECT_TRUE(MatchesPicture(Name("home_hidden")));
 }
 
+// The footer's member menu over the home screen, at one shape: the menu keeps to the footer.
+class HomeWidePictureTest : public HomePictureTest {};
+
+TEST_P(HomeWidePictureTest, HomeWithTheMemberMenuOpen) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  Arrive(home);
+  Frames(60);
+  Tarsk::MainFooter::GetMemberButton()->SimulateClick();
+  Frames(10);
+  ASSERT_TRUE(footer->IsDeckMenuOpen());
+  EXPECT_TRUE(MatchesPicture(Name("home_deck_menu")));
+}
+
+// The preset editor under the header: the list of the four slots, then the first slot's preview.
+TEST_P(HomePictureTest, PresetEditorListAndPreview) {
+  // The shared background movie's place: a dark sea.
+  auto* backdrop = MakeCanvas("Backdrop", -10);
+  Testing::FitScreen(backdrop, {"", GetParam().width, GetParam().height});
+  Testing::AddBackground(backdrop->transform(), Engine::Color(0.10f, 0.13f, 0.25f, 1));
+  HomePresetManager::Init();
+  LoadPresets();
+  Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")}});
+  auto* root = Engine::SceneTemplate::Load("scenes/HomePresetScene")->Instantiate(nullptr);
+  auto* scene = root->GetComponent<HomePresetScene>();
+  ASSERT_NE(scene, nullptr);
+  Frames(2);
+  scene->SetMainHeader();
+  Tarsk::MainHeader::PlayEnter(true, nullptr);
+  auto* manager = HomePresetScene::WindowSwitchInstance();
+  ASSERT_NE(manager, nullptr);
+  manager->OpenPreset();
+  Frames(40);
+  auto* edit = dynamic_cast<HomePreset::Edit::EditWindowController*>(manager->Controller(HomePreset::WindowType::EditWindow));
+  ASSERT_NE(edit, nullptr);
+  // Slot 1 is a card illustration-free three-layer preset, slot 2 empty: its placeholder shows.
+  EXPECT_TRUE(edit->CellAt(0)->OtherPanel()->activeSelf());
+  EXPECT_TRUE(edit->CellAt(1)->BackLineImage()->sceneObject()->activeSelf());
+  if (GetParam().width == 1920) {
+    EXPECT_TRUE(MatchesPicture(Name("preset_edit")));
+  }
+  edit->CellAt(0)->EditButton()->SimulateClick();
+  Settle();
+  Frames(40);
+  ASSERT_EQ(manager->NowWindow(), HomePreset::WindowType::PreviewWindow);
+  auto* preview = manager->Preview();
+  EXPECT_TRUE(preview->BgImage()->sceneObject()->activeSelf());
+  EXPECT_TRUE(preview->RestChara()->sceneObject()->activeSelf());
+  EXPECT_FALSE(preview->Changed());
+  EXPECT_TRUE(MatchesPicture(Name("preset_preview")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HomePictureTest,
                          ::testing::Values(Shape{"1920x1080", 1920, 1080, {0, 0, 1920, 1080}},
                                            Shape{"4x3_1440x1080", 1440, 1080, {0, 0, 1440, 1080}},
                                            Shape{"tall_2340x1080", 2340, 1080, {132, 63, 2076, 1017}}),
+                         [](const auto& info) { return Testing::ScreenShapeName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, HomeWidePictureTest, ::testing::Values(Shape{"1920x1080", 1920, 1080, {0, 0, 1920, 1080}}),
                          [](const auto& info) { return Testing::ScreenShapeName(info.param.name); });
 
 }  // namespace

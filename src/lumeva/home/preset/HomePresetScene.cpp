@@ -964,50 +964,41 @@ void HomePresetScene::PostEnterScene(bool, Action onComplete) {
   }));
 }
 
-void HomePresetScene::OnExit() {
-  auto lock = std::make_shared<HomePreset::OnceLock>(this);
-  auto* manager = WindowSwitchInstance();
-  Engine::Ref<HomePresetScene> self(this);
-  const Action leave([lock] {
-    lock->Release();
-    Tarsk::MainHeader::ClearBackButtonAction();
-    Tarsk::SceneController::PopScene();
-  });
+namespace {
+// The screen's way out: the list closes with the header's exit, the wipe is prepared, the
+// windows close; then onDone.
+void CloseSteps(bool isForward, std::uint32_t wipeId, Action onDone) {
+  Engine::Ref<WindowSwitchManager> manager(HomePresetScene::WindowSwitchInstance());
   auto flow = std::make_shared<Fenlow::TaskFlow>();
-  flow->Parallel(Fenlow::TaskSequence::Task([manager = Engine::Ref<WindowSwitchManager>(manager)](Action done) {
+  flow->Parallel(Fenlow::TaskSequence::Task([manager](Action done) {
     if (manager) manager->CloseAnimation(done);
     else done.Call();
   }));
-  flow->Parallel(Fenlow::TaskSequence::Task([](Action done) { Tarsk::MainHeader::PlayExit(false, done); }));
-  flow->Step(Fenlow::TaskSequence::Task([](Action next) { WipeSystem::PreparePlay(next); }));
-  flow->Step(Fenlow::TaskSequence::Task([manager = Engine::Ref<WindowSwitchManager>(manager)](Action next) {
+  flow->Parallel(Fenlow::TaskSequence::Task([isForward](Action done) { Tarsk::MainHeader::PlayExit(isForward, done); }));
+  flow->Step(Fenlow::TaskSequence::Task([wipeId](Action next) { WipeSystem::PreparePlay(wipeId, next); }));
+  flow->Step(Fenlow::TaskSequence::Task([manager](Action next) {
     if (manager) manager->ClosePreset(next);
     else next.Call();
   }));
-  flow->Process(Action([flow, leave]() mutable {
-    leave.Call();
+  flow->Process(Action([flow, onDone]() mutable {
+    onDone.Call();
     flow.reset();
+  }));
+}
+}  // namespace
+
+void HomePresetScene::OnExit() {
+  auto lock = std::make_shared<HomePreset::OnceLock>(this);
+  CloseSteps(false, 0, Action([lock] {
+    lock->Release();
+    Tarsk::MainHeader::ClearBackButtonAction();
+    Tarsk::SceneController::PopScene();
   }));
 }
 
 void HomePresetScene::PreExitScene(bool isForward, Action onComplete) {
   Tarsk::MainHeader::ClearBackButtonAction();
-  auto* manager = WindowSwitchInstance();
-  auto flow = std::make_shared<Fenlow::TaskFlow>();
-  flow->Parallel(Fenlow::TaskSequence::Task([manager = Engine::Ref<WindowSwitchManager>(manager)](Action done) {
-    if (manager) manager->CloseAnimation(done);
-    else done.Call();
-  }));
-  flow->Parallel(Fenlow::TaskSequence::Task([isForward](Action done) { Tarsk::MainHeader::PlayExit(isForward, done); }));
-  flow->Step(Fenlow::TaskSequence::Task([](Action next) { WipeSystem::PreparePlay(1, next); }));
-  flow->Step(Fenlow::TaskSequence::Task([manager = Engine::Ref<WindowSwitchManager>(manager)](Action next) {
-    if (manager) manager->ClosePreset(next);
-    else next.Call();
-  }));
-  flow->Process(Action([flow, onComplete]() mutable {
-    onComplete.Call();
-    flow.reset();
-  }));
+  CloseSteps(isForward, 1, std::move(onComplete));
 }
 
 void HomePresetScene::DoOnDestroy() {}
