@@ -879,12 +879,8 @@ void BgSelectWindowController::UpdateScrollView() {
 
 void BgSelectWindowController::OnPick(std::uint32_t id) {
   PreViewWindowController::State().CacheBackGroundId = id;
-  auto* manager = Lumeva::HomePresetScene::WindowSwitchInstance();
-  if (!manager) return;
-  manager->SetBackButtonAction(nullptr);
-  const bool out = manager->CanRunOutAnimation();
-  manager->BackWindow();
-  if (out && m_InOutAnime) m_InOutAnime->Play(Out, nullptr);
+  // Back to the preview as the back key goes.
+  OnClickBackKey();
 }
 
 }  // namespace Bg
