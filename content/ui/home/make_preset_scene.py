@@ -197,40 +197,49 @@ def scene():
         ]),
     ], active=False)
 
-    cells = []
-    for k in range(8):
-        x = -615 + 410 * (k % 4)
-        y = 60 - 250 * (k // 4)
-        n = f'BgCell{k}'
-        cells.append(image(n, A + 'preset_cell_frame', (x, y), (380, 214), raycast=True, extra=[
-            {'type': 'Tarsk.ButtonEvent'},
-            {'type': 'Lumeva.HomePreset.Bg.PresetBgCell', 'm_ButtonEvent': '@' + n, 'm_BgImgate': '@' + n + 'Thumb',
-             'm_SelectLabel': '@' + n + 'Selected', 'm_SetLabel': '@' + n + 'Set', 'm_SetLabelText': '@' + n + 'SetText'}],
-            children=[image(n + 'Thumb', None, (0, 0), (364, 198), active=False),
-                      image(n + 'Selected', A + 'preset_selected', (0, 0), (380, 214), active=False),
-                      image(n + 'Set', A + 'preset_set_label', (-100, -76), (150, 44), active=False,
-                            children=[text(n + 'SetText', '', (0, 1), (136, 36), 24, WHITE, 'Center')])],
-            active=False))
-    tabs = ['BgTabNone', 'BgTabAll', 'BgTabOutdoor', 'BgTabIndoor', 'BgTabOther']
-    labels = ['', 'すべて', '屋外', '屋内', 'その他']
-    tab_nodes = [toggle_tab(t, labels[i], (-750 + 260 * i, 0)) for i, t in enumerate(tabs)]
-    tab_nodes[0]['active'] = False
-    bgwin = stretch('BgSelectWindow', [
-        {'type': 'Lumeva.HomePreset.Bg.BgSelectWindowController', 'm_Window': '@BgSelectWindow', 'm_menu_toggles': '@BgTabs',
-         'm_Cells': ['@BgCell%d' % k for k in range(8)], 'm_InOutAnime': '@BgContent', 'm_OrderButton': '@BgOrder',
-         'm_OrderLabel': '@BgOrderLabel'}], [
-        stretch('BgContent', [{'type': 'Lumeva.HomePreset.PresetWindowAnime', 'm_Duration': 0.2, 'm_Slide': [60, 0]}], [
-            image('BgListFrame', 'UI/Art/list_frame', (0, -60), (1720, 640)),
-            node('BgTabs', (0, 250), (1400, 80), comps=[{'type': 'Tarsk.ToggleRadio', 'm_list': ['@' + t for t in tabs]}],
-                 children=tab_nodes),
-            image('BgOrder', 'UI/Art/button_gray', (700, 250), (220, 76), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}],
-                  children=[text('BgOrderLabel', '昇順', (0, 2), (190, 56), 30, WHITE, 'Center')]),
-            node('BgGrid', (0, -60), (1680, 560), children=cells),
-        ]),
-    ], active=False)
+    def grid_window(win, prefix, comp, tabs, labels, first_hidden, slide):
+        cells = []
+        for k in range(8):
+            x = -615 + 410 * (k % 4)
+            y = 60 - 250 * (k // 4)
+            n = f'{prefix}Cell{k}'
+            cells.append(image(n, A + 'preset_cell_frame', (x, y), (380, 214), raycast=True, extra=[
+                {'type': 'Tarsk.ButtonEvent'},
+                {'type': 'Lumeva.HomePreset.Bg.PresetBgCell', 'm_ButtonEvent': '@' + n, 'm_BgImgate': '@' + n + 'Thumb',
+                 'm_SelectLabel': '@' + n + 'Selected', 'm_SetLabel': '@' + n + 'Set', 'm_SetLabelText': '@' + n + 'SetText',
+                 'm_RemoveText': '@' + n + 'Remove'}],
+                children=[image(n + 'Thumb', None, (0, 0), (364, 198), active=False),
+                          text(n + 'Remove', 'はずす', (0, 0), (300, 70), 40, SOFT, 'Center'),
+                          image(n + 'Selected', A + 'preset_selected', (0, 0), (380, 214), active=False),
+                          image(n + 'Set', A + 'preset_set_label', (-100, -76), (150, 44), active=False,
+                                children=[text(n + 'SetText', '', (0, 1), (136, 36), 24, WHITE, 'Center')])],
+                active=False))
+            cells[-1]['children'][1]['active'] = False
+        tab_nodes = [toggle_tab(t, labels[i], (-750 + 260 * i + (0 if first_hidden else 260), 0)) for i, t in enumerate(tabs)]
+        if first_hidden:
+            tab_nodes[0]['active'] = False
+        comp = dict(comp, m_Window='@' + win, m_menu_toggles='@' + prefix + 'Tabs', m_Cells=['@%sCell%d' % (prefix, k) for k in range(8)],
+                    m_InOutAnime='@' + prefix + 'Content', m_OrderButton='@' + prefix + 'Order', m_OrderLabel='@' + prefix + 'OrderLabel')
+        return stretch(win, [comp], [
+            stretch(prefix + 'Content', [{'type': 'Lumeva.HomePreset.PresetWindowAnime', 'm_Duration': 0.2, 'm_Slide': slide}], [
+                image(prefix + 'ListFrame', 'UI/Art/list_frame', (0, -60), (1720, 640)),
+                node(prefix + 'Tabs', (0, 250), (1400, 80), comps=[{'type': 'Tarsk.ToggleRadio', 'm_list': ['@' + t for t in tabs]}],
+                     children=tab_nodes),
+                image(prefix + 'Order', 'UI/Art/button_gray', (700, 250), (220, 76), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}],
+                      children=[text(prefix + 'OrderLabel', '昇順', (0, 2), (190, 56), 30, WHITE, 'Center')]),
+                node(prefix + 'Grid', (0, -60), (1680, 560), children=cells),
+            ]),
+        ], active=False)
+
+    bgwin = grid_window('BgSelectWindow', 'Bg', {'type': 'Lumeva.HomePreset.Bg.BgSelectWindowController'},
+                        ['BgTabNone', 'BgTabAll', 'BgTabOutdoor', 'BgTabIndoor', 'BgTabOther'], ['', 'すべて', '屋外', '屋内', 'その他'],
+                        True, [60, 0])
+    fewin = grid_window('FrontEffectWindow', 'Fe', {'type': 'Lumeva.HomePreset.FrontEffectWindowController'},
+                        ['FeTabAll', 'FeTabNature', 'FeTabArtificial', 'FeTabOthers'], ['すべて', '自然', '人工', 'その他'],
+                        False, [60, 0])
 
     pending = [stretch(n, [{'type': 'Lumeva.HomePreset.PendingWindowController', 'm_Window': '@' + n}], [], active=False)
-               for n in ('FrontEffectWindow', 'CharaChangeWindow')]
+               for n in ('CharaChangeWindow',)]
 
     # The switch manager's own object stays empty: the scene hides it after the list opens and
     # the preview shows it again.
@@ -239,7 +248,7 @@ def scene():
          'm_PreViewController': '@PreviewWindow', 'm_BgSelectController': '@BgSelectWindow',
          'm_FrontEffectSelectController': '@FrontEffectWindow', 'm_CharaChangeWindowController': '@CharaChangeWindow',
          'm_CommonController': '@Common'}])
-    windows = stretch('Windows', [], [switch, common, edit, preview, bgwin] + pending)
+    windows = stretch('Windows', [], [switch, common, edit, preview, bgwin, fewin] + pending)
 
     dialogs = stretch('Dialogs', children=[
         dialog('SaveConfirmDialog', {'type': 'Lumeva.HomePreset.Preview.SaveConfirmDialog', 'm_CanncelButton': '@SaveNo',

@@ -70,7 +70,8 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
     edit = dynamic_cast<Edit::EditWindowController*>(manager->Controller(WindowType::EditWindow));
     preview = manager->Preview();
     bg = dynamic_cast<Bg::BgSelectWindowController*>(manager->Controller(WindowType::BgSelectWindow));
-    ASSERT_TRUE(edit && preview && bg);
+    fe = dynamic_cast<FrontEffectWindowController*>(manager->Controller(WindowType::FrontEffectSelectWindow));
+    ASSERT_TRUE(edit && preview && bg && fe);
     manager->OpenPreset();
     Frames(30);
   }
@@ -135,6 +136,7 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
   Edit::EditWindowController* edit = nullptr;
   PreViewWindowController* preview = nullptr;
   Bg::BgSelectWindowController* bg = nullptr;
+  FrontEffectWindowController* fe = nullptr;
 };
 
 TEST_F(HomePresetAgainstPeer, AnEditedSlotIsSavedAndFoundOnThePeer) {
@@ -274,6 +276,43 @@ TEST_F(HomePresetAgainstPeer, ChangingToTheShownWindowReloadsNothingAndSelection
   Tarsk::BackKeyManager::Object()->OnBackKey();
   Settle();
   EXPECT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+TEST_F(HomePresetAgainstPeer, AFrontEffectIsChosenOrRemovedAndSavedWithThePreset) {
+  OpenSlot(0);
+  PickBackground(2);
+  Click(preview->FgSettingButton());
+  ASSERT_EQ(manager->NowWindow(), WindowType::FrontEffectSelectWindow);
+  EXPECT_EQ(manager->Common()->Title(), Tarsk::TextMstTable::GetText("HomePreset_Title_ForegroundSelection"));
+  ASSERT_TRUE(RunUntil([&] { return fe->ShownIds().size() > 1; }));
+  // The remove entry first, then the owned effects in the server's order.
+  EXPECT_EQ(fe->ShownIds().front(), 0u);
+  EXPECT_TRUE(fe->CellAt(0)->IsRemove());
+  fe->NextTab(static_cast<int>(FrontEffectWindowController::FrontEffectType::Artificial));
+  EXPECT_EQ(fe->ShownIds(), (std::vector<std::uint32_t>{0, 3}));
+  EXPECT_EQ(fe->ReloadAnimations(), 1);
+  Click(fe->CellAt(1)->Button());
+  Settle();
+  ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_EQ(PreViewWindowController::State().CacheFrontEffectId, 3u);
+  SaveAndReturn();
+  auto presets = PeerPresets();
+  ASSERT_NE(Slot(presets, 1), nullptr);
+  EXPECT_EQ(Slot(presets, 1)->master_preset_foreground_id, 3u);
+  // Again, and the remove entry takes the effect away; the chosen one is marked meanwhile.
+  OpenSlot(0);
+  Click(preview->FgSettingButton());
+  // The tab of the last visit stays; the list is drawn again from the server's answer.
+  ASSERT_TRUE(RunUntil([&] { return fe->CellAt(1)->IsSelectShown(); }));
+  EXPECT_EQ(fe->ShownIds(), (std::vector<std::uint32_t>{0, 3}));
+  Click(fe->CellAt(0)->Button());
+  Settle();
+  EXPECT_EQ(PreViewWindowController::State().CacheFrontEffectId, 0u);
+  SaveAndReturn();
+  presets = PeerPresets();
+  EXPECT_EQ(Slot(presets, 1)->master_preset_foreground_id, 0u);
+  EXPECT_EQ(Slot(presets, 1)->master_preset_background_id, 2u);
   EXPECT_EQ(InputManager::LockCount(), 0);
 }
 

@@ -755,6 +755,12 @@ void EditWindowController::OpenMessageDialog(const std::string& message) { Tarsk
 namespace Bg {
 
 void PresetBgCell::SetSelect(bool selected) { SetShown(m_SelectLabel.Get(), selected); }
+
+void PresetBgCell::SetRemove(bool remove) {
+  m_IsRemove = remove;
+  SetShown(m_RemoveText.Get(), remove);
+  if (remove && m_BgImgate) SetShown(m_BgImgate.Get(), false);
+}
 bool PresetBgCell::IsSelectShown() const { return m_SelectLabel && m_SelectLabel->activeSelf(); }
 
 void PresetBgCell::SetSetLabel(const std::string& text) {
@@ -766,17 +772,62 @@ std::string PresetBgCell::SetLabelText() const {
   return m_SetLabel && m_SetLabel->activeSelf() && m_SetLabelText ? m_SetLabelText->GetText() : std::string();
 }
 
-PresetBgCell* BgSelectWindowController::CellAt(int index) const {
+void BgSelectWindowController::OnClickBackKey() {
+  auto* manager = Lumeva::HomePresetScene::WindowSwitchInstance();
+  if (!manager) return;
+  manager->SetBackButtonAction(nullptr);
+  const bool out = manager->CanRunOutAnimation();
+  manager->BackWindow();
+  if (out && m_InOutAnime) m_InOutAnime->Play(Out, nullptr);
+}
+
+void BgSelectWindowController::ReadOwned() {
+  m_BgDeta.clear();
+  for (const std::uint32_t id : Tarsk::MngPresetData::PresetBackgroundIds()) {
+    const auto row = Tarsk::PresetBackgroundMstTable::Get(id);
+    if (!row) {
+      Engine::Log::Warning("home preset: the background " + std::to_string(id) + " has no row; it is not listed");
+      continue;
+    }
+    m_BgDeta.push_back(BgData{id, row->Type(), 2});
+  }
+}
+
+void BgSelectWindowController::UpdateScrollView() {
+  using T = Tarsk::PRESET_BACKGROUND_TYPE;
+  const T tab = NowTab();
+  std::vector<BgData> list;
+  for (const auto& bg : m_BgDeta) {
+    if (tab == T::ALL || (tab != T::NONE && bg.m_Type == tab)) list.push_back(bg);
+  }
+  std::stable_sort(list.begin(), list.end(), [](const BgData& a, const BgData& b) { return a.m_ObtainId < b.m_ObtainId; });
+  if (!IsAscend()) std::reverse(list.begin(), list.end());
+  std::vector<GridEntry> entries;
+  for (const auto& bg : list) entries.push_back({bg.m_Id, false});
+  Engine::Ref<BgSelectWindowController> self(this);
+  Show(entries, PreViewWindowController::State().CacheBackGroundId, HomePresetType::Bg, SpriteType::BgThumbnail,
+       System::Func<std::string, std::uint32_t>([](std::uint32_t id) {
+         const auto row = Tarsk::PresetBackgroundMstTable::Get(id);
+         return row ? row->Filename() : std::string();
+       }),
+       System::Action<bool, std::uint32_t>([self](bool, std::uint32_t id) {
+         if (self) self->OnPick(id);
+       }));
+}
+
+// ---- the selection windows' common part ----
+
+PresetBgCell* SelectGridWindowController::CellAt(int index) const {
   return index >= 0 && index < static_cast<int>(m_Cells.size()) ? m_Cells[static_cast<std::size_t>(index)].Get() : nullptr;
 }
 
-void BgSelectWindowController::LoadWindow(bool isForward, Action onComplete) {
+void SelectGridWindowController::LoadWindow(bool isForward, Action onComplete) {
   Initialized();
   ReloadWindow(isForward, std::move(onComplete));
 }
 
-void BgSelectWindowController::Initialized() {
-  Engine::Ref<BgSelectWindowController> self(this);
+void SelectGridWindowController::Initialized() {
+  Engine::Ref<SelectGridWindowController> self(this);
   if (!m_Bound) {
     m_Bound = true;
     if (m_menu_toggles) m_menu_toggles->OnSelected = System::Action<int>([self](int index) {
@@ -792,38 +843,21 @@ void BgSelectWindowController::Initialized() {
     }));
   Tarsk::MngPresetData::SendPresetGetApi(Action([self] {
     if (!self) return;
-    self->m_BgDeta.clear();
-    for (const std::uint32_t id : Tarsk::MngPresetData::PresetBackgroundIds()) {
-      const auto row = Tarsk::PresetBackgroundMstTable::Get(id);
-      if (!row) {
-        Engine::Log::Warning("home preset: the background " + std::to_string(id) + " has no row; it is not listed");
-        continue;
-      }
-      self->m_BgDeta.push_back(BgData{id, row->Type(), 2});
-    }
-    if (self->m_NowBgTab != Tarsk::PRESET_BACKGROUND_TYPE::NONE) return self->UpdateScrollView();
-    if (self->m_menu_toggles) self->m_menu_toggles->SelectToggle(static_cast<int>(Tarsk::PRESET_BACKGROUND_TYPE::ALL));
-    else self->NextTab(static_cast<int>(Tarsk::PRESET_BACKGROUND_TYPE::ALL));
+    self->ReadOwned();
+    if (self->m_Tab != self->m_NoTab) return self->UpdateScrollView();
+    if (self->m_menu_toggles) self->m_menu_toggles->SelectToggle(self->m_FirstTab);
+    else self->NextTab(self->m_FirstTab);
   }));
 }
 
-void BgSelectWindowController::ReloadWindow(bool isForward, Action onComplete) {
+void SelectGridWindowController::ReloadWindow(bool isForward, Action onComplete) {
   if (isForward && m_InOutAnime) return m_InOutAnime->Play(In, std::move(onComplete));
   onComplete.Call();
 }
 
-void BgSelectWindowController::OnClickBackKey() {
-  auto* manager = Lumeva::HomePresetScene::WindowSwitchInstance();
-  if (!manager) return;
-  manager->SetBackButtonAction(nullptr);
-  const bool out = manager->CanRunOutAnimation();
-  manager->BackWindow();
-  if (out && m_InOutAnime) m_InOutAnime->Play(Out, nullptr);
-}
-
-void BgSelectWindowController::NextTab(int index) {
-  if (index == static_cast<int>(m_NowBgTab)) return;
-  m_NowBgTab = static_cast<Tarsk::PRESET_BACKGROUND_TYPE>(index);
+void SelectGridWindowController::NextTab(int index) {
+  if (index == m_Tab) return;
+  m_Tab = index;
   UpdateScrollView();
   if (InitialzeAnimation) {
     InitialzeAnimation = false;
@@ -833,48 +867,49 @@ void BgSelectWindowController::NextTab(int index) {
   if (m_InOutAnime) m_InOutAnime->Play(Reload, nullptr);
 }
 
-void BgSelectWindowController::SetAscend(bool ascend) {
+void SelectGridWindowController::SetAscend(bool ascend) {
   m_IsAscend = ascend;
   if (m_OrderLabel) m_OrderLabel->SetText(Text(ascend ? "Common_OrderBy" : "Common_OrderByDescending"));
   UpdateScrollView();
 }
 
-void BgSelectWindowController::UpdateScrollView() {
-  using T = Tarsk::PRESET_BACKGROUND_TYPE;
-  std::vector<BgData> list;
-  for (const auto& bg : m_BgDeta) {
-    if (m_NowBgTab == T::ALL || (m_NowBgTab != T::NONE && bg.m_Type == m_NowBgTab)) list.push_back(bg);
-  }
-  std::stable_sort(list.begin(), list.end(), [](const BgData& a, const BgData& b) { return a.m_ObtainId < b.m_ObtainId; });
-  if (!m_IsAscend) std::reverse(list.begin(), list.end());
+void SelectGridWindowController::Show(const std::vector<GridEntry>& entries, std::uint32_t chosen, HomePresetType type, SpriteType sprite,
+                                      const System::Func<std::string, std::uint32_t>& fileOf, System::Action<bool, std::uint32_t> onPick) {
   m_ShownIds.clear();
-  for (const auto& bg : list) m_ShownIds.push_back(bg.m_Id);
-  Engine::Ref<BgSelectWindowController> self(this);
-  const auto& state = PreViewWindowController::State();
-  for (std::size_t i = 0; i < m_Cells.size(); ++i) {
-    auto* cell = m_Cells[i].Get();
+  for (const auto& e : entries) m_ShownIds.push_back(e.id);
+  FillGrid(m_Cells, entries, chosen, type, sprite, fileOf, onPick);
+}
+
+void FillGrid(const std::vector<Engine::Ref<PresetBgCell>>& cells, const std::vector<GridEntry>& entries, std::uint32_t chosen,
+              HomePresetType type, SpriteType sprite, const System::Func<std::string, std::uint32_t>& fileOf,
+              const System::Action<bool, std::uint32_t>& onPick) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    auto* cell = cells[i].Get();
     if (!cell) continue;
     cell->Load.Dispose();
-    if (i >= list.size()) {
+    if (i >= entries.size()) {
       SetShown(cell, false);
       continue;
     }
-    const std::uint32_t id = list[i].m_Id;
-    cell->Id = id;
+    const GridEntry entry = entries[i];
+    cell->Id = entry.id;
     SetShown(cell, true);
-    if (cell->Button()) cell->Button()->SetOnClick(Action([self, id] {
-      if (self) self->OnPick(id);
-    }));
-    cell->SetSelect(id == state.CacheBackGroundId);
-    const auto slots = HomePresetManager::Instance()->FindSameIdFromAllPreset(HomePresetType::Bg, id, false);
+    cell->SetRemove(entry.remove);
+    if (cell->Button()) cell->Button()->SetOnClick(Action([onPick, entry] { onPick.Call(entry.remove, entry.id); }));
+    cell->SetSelect(!entry.remove && entry.id == chosen);
+    if (entry.remove) {
+      cell->SetSetLabel({});
+      continue;
+    }
+    const auto slots = HomePresetManager::Instance()->FindSameIdFromAllPreset(type, entry.id, false);
     cell->SetSetLabel(slots.empty()       ? std::string()
                       : slots.size() == 1 ? Fenlow::StringExtensions::AsFormat(Text("HomePreset_Set_Label"), slots.front() + 1)
                                           : Text("HomePreset_Multiple_Set_Label"));
-    if (const auto row = Tarsk::PresetBackgroundMstTable::Get(id))
-      cell->Load = LoadInto(SpriteType::BgThumbnail, cell, row->Filename(), Engine::Ref<Engine::Image>(cell->BgImage()));
+    if (const std::string file = fileOf.Invoke(entry.id); !file.empty())
+      cell->Load = LoadInto(sprite, cell, file, Engine::Ref<Engine::Image>(cell->BgImage()));
   }
-  if (list.size() > m_Cells.size())
-    Engine::Log::Warning("home preset: " + std::to_string(list.size() - m_Cells.size()) + " backgrounds do not fit the grid");
+  if (entries.size() > cells.size())
+    Engine::Log::Warning("home preset: " + std::to_string(entries.size() - cells.size()) + " entries do not fit the grid");
 }
 
 void BgSelectWindowController::OnPick(std::uint32_t id) {
@@ -884,6 +919,52 @@ void BgSelectWindowController::OnPick(std::uint32_t id) {
 }
 
 }  // namespace Bg
+
+// ---- front-effect window ----
+
+void FrontEffectWindowController::OnClickBackKey() {
+  auto* manager = Lumeva::HomePresetScene::WindowSwitchInstance();
+  if (!manager) return;
+  manager->SetBackButtonAction(nullptr);
+  manager->BackWindow();
+}
+
+void FrontEffectWindowController::ReadOwned() {
+  m_FrontEffectData.clear();
+  for (const std::uint32_t id : Tarsk::MngPresetData::PresetForegroundIds()) {
+    const auto row = Tarsk::PresetForegroundMstTable::Get(id);
+    m_FrontEffectData.push_back(Source{id, row ? row->Type() : Tarsk::PRESET_FOREGROUND_TYPE::NONE, 2});
+  }
+}
+
+void FrontEffectWindowController::UpdateScrollView() {
+  using T = Tarsk::PRESET_FOREGROUND_TYPE;
+  const FrontEffectType tab = NowTab();
+  std::vector<Source> owned;
+  for (const auto& fe : m_FrontEffectData) {
+    const bool keep = tab == FrontEffectType::All || (tab == FrontEffectType::Nature && fe.m_Type == T::NATURE) ||
+                      (tab == FrontEffectType::Artificial && fe.m_Type == T::ARTIFICIAL) || (tab == FrontEffectType::Others && fe.m_Type == T::OTHER);
+    if (keep) owned.push_back(fe);
+  }
+  std::stable_sort(owned.begin(), owned.end(), [](const Source& a, const Source& b) { return a.m_ObtainId < b.m_ObtainId; });
+  if (!IsAscend()) std::reverse(owned.begin(), owned.end());
+  std::vector<Bg::GridEntry> entries{{0, true}};
+  for (const auto& fe : owned) entries.push_back({fe.m_id, false});
+  Engine::Ref<FrontEffectWindowController> self(this);
+  Show(entries, PreViewWindowController::State().CacheFrontEffectId, HomePresetType::FrontEffect, SpriteType::FrontEffect,
+       System::Func<std::string, std::uint32_t>([](std::uint32_t id) {
+         const auto row = Tarsk::PresetForegroundMstTable::Get(id);
+         return row ? row->Filename() : std::string();
+       }),
+       System::Action<bool, std::uint32_t>([self](bool remove, std::uint32_t id) {
+         if (self) self->OnPick(remove, id);
+       }));
+}
+
+void FrontEffectWindowController::OnPick(bool remove, std::uint32_t id) {
+  PreViewWindowController::State().CacheFrontEffectId = remove ? 0 : id;
+  OnClickBackKey();
+}
 
 // ---- windows not built yet ----
 
@@ -916,9 +997,11 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(Edit::ClearDialog, Tarsk::DialogBase, "Lumeva.Ho
 LUMEVA_DERIVED_COMPONENT_DEFINE(Edit::EditWindowController, ::PresetController, "Lumeva.HomePreset.Edit.EditWindowController",
                                 m_Cells, m_ClearDialog);
 LUMEVA_COMPONENT_DEFINE(Bg::PresetBgCell, "Lumeva.HomePreset.Bg.PresetBgCell", m_ButtonEvent, m_BgImgate, m_SelectLabel, m_SetLabel,
-                        m_SetLabelText);
-LUMEVA_DERIVED_COMPONENT_DEFINE(Bg::BgSelectWindowController, ::PresetController, "Lumeva.HomePreset.Bg.BgSelectWindowController",
-                                m_menu_toggles, m_Cells, m_InOutAnime, m_OrderButton, m_OrderLabel);
+                        m_SetLabelText, m_RemoveText);
+LUMEVA_DERIVED_COMPONENT_DEFINE(Bg::SelectGridWindowController, ::PresetController, "", m_menu_toggles, m_Cells, m_InOutAnime,
+                                m_OrderButton, m_OrderLabel);
+LUMEVA_DERIVED_COMPONENT_DEFINE(FrontEffectWindowController, Bg::SelectGridWindowController, "Lumeva.HomePreset.FrontEffectWindowController");
+LUMEVA_DERIVED_COMPONENT_DEFINE(Bg::BgSelectWindowController, Bg::SelectGridWindowController, "Lumeva.HomePreset.Bg.BgSelectWindowController");
 LUMEVA_DERIVED_COMPONENT_DEFINE(PendingWindowController, ::PresetController, "Lumeva.HomePreset.PendingWindowController");
 
 }  // namespace Lumeva::HomePreset

@@ -23,6 +23,7 @@
 #include "lumeva/home/HomePresetView.h"
 #include "system/Delegate.h"
 #include "tarsk/enums/PRESET_BACKGROUND_TYPE.h"
+#include "tarsk/enums/PRESET_FOREGROUND_TYPE.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/ui/charalist/CharaScrollViewBase.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
@@ -353,11 +354,17 @@ class PresetBgCell final : public Fenlow::FenlowBehaviour {
   // The mark of the other slots that use this background; empty hides it.
   void SetSetLabel(const std::string& text);
   std::string SetLabelText() const;
+  // The entry that takes the choice away (the front-effect list's first): its text instead of
+  // a picture and labels.
+  void SetRemove(bool remove);
+  bool IsRemove() const { return m_IsRemove; }
   std::uint32_t Id = 0;
   Tarsk::SpriteLoadHandle Load;
 
  private:
   Engine::Ref<Tarsk::ButtonEvent> m_ButtonEvent;
+  Engine::Ref<Engine::SceneObject> m_RemoveText;
+  bool m_IsRemove = false;
   Engine::Ref<Engine::Image> m_BgImgate;
   Engine::Ref<Engine::SceneObject> m_SelectLabel;
   Engine::Ref<Engine::SceneObject> m_SetLabel;
@@ -367,35 +374,54 @@ class PresetBgCell final : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(PresetBgCell);
 };
 
-class BgSelectWindowController final : public ::PresetController {
+// One grid entry: an id, or the remove entry.
+struct GridEntry {
+  std::uint32_t id = 0;
+  bool remove = false;
+};
+// Fills the cells with the entries: the chosen one marked, the other slots that use an entry
+// named (the slot being edited left out), pictures of `sprite` by the name `fileOf` gives
+// (none: no picture); a tap calls onPick(remove, id). Cells past the entries are hidden.
+void FillGrid(const std::vector<Engine::Ref<PresetBgCell>>& cells, const std::vector<GridEntry>& entries, std::uint32_t chosen,
+              HomePresetType type, SpriteType sprite, const System::Func<std::string, std::uint32_t>& fileOf,
+              const System::Action<bool, std::uint32_t>& onPick);
+
+// The selection windows' common part: tabs, the order switch and a grid of pictures, filled
+// from the server's list of what the player owns each time the window is shown. The first tab
+// selection of a window object plays no reload animation; later ones do.
+class SelectGridWindowController : public ::PresetController {
  public:
   enum AnimeType { In = 0, Out = 1, Reload = 2 };
   void LoadWindow(bool isForward, System::Action<> onComplete) override;
-  void OnClickBackKey() override;
-  void UpdateScrollView() override;
   void Initialized();
   void ReloadWindow(bool isForward, System::Action<> onComplete);
   void NextTab(int index);
   void SetAscend(bool ascend);
-  void OnPick(std::uint32_t id);
-
-  Tarsk::PRESET_BACKGROUND_TYPE NowTab() const { return m_NowBgTab; }
   bool IsAscend() const { return m_IsAscend; }
-  // The ids shown, in grid order.
+  // The ids shown, in grid order (a remove entry is 0).
   const std::vector<std::uint32_t>& ShownIds() const { return m_ShownIds; }
   PresetBgCell* CellAt(int index) const;
   Tarsk::ToggleRadio* Tabs() const { return m_menu_toggles.Get(); }
   Tarsk::ButtonEvent* OrderButton() const { return m_OrderButton.Get(); }
   int ReloadAnimations() const { return m_ReloadAnimations; }
 
- private:
+ protected:
+  explicit SelectGridWindowController(int noTab, int firstTab) : m_Tab(noTab), m_NoTab(noTab), m_FirstTab(firstTab) {}
+  // The server's answer has come: the owned entries are read again.
+  virtual void ReadOwned() = 0;
+  // Fills the grid with the entries; a tap calls onPick(remove, id).
+  void Show(const std::vector<GridEntry>& entries, std::uint32_t chosen, HomePresetType type, SpriteType sprite,
+            const System::Func<std::string, std::uint32_t>& fileOf, System::Action<bool, std::uint32_t> onPick);
+
   Engine::Ref<Tarsk::ToggleRadio> m_menu_toggles;
   std::vector<Engine::Ref<PresetBgCell>> m_Cells;
   Engine::Ref<PresetWindowAnime> m_InOutAnime;
   Engine::Ref<Tarsk::ButtonEvent> m_OrderButton;
   Engine::Ref<Tarsk::TextMeshUI> m_OrderLabel;
-  std::vector<BgData> m_BgDeta;
-  Tarsk::PRESET_BACKGROUND_TYPE m_NowBgTab = Tarsk::PRESET_BACKGROUND_TYPE::NONE;
+  int m_Tab;
+
+ private:
+  int m_NoTab, m_FirstTab;
   bool InitialzeAnimation = true;
   bool m_IsAscend = true;
   bool m_Bound = false;
@@ -403,10 +429,56 @@ class BgSelectWindowController final : public ::PresetController {
   int m_ReloadAnimations = 0;
 
  public:
+  LUMEVA_COMPONENT_DECLARE(SelectGridWindowController);
+};
+
+class BgSelectWindowController final : public SelectGridWindowController {
+ public:
+  BgSelectWindowController()
+      : SelectGridWindowController(static_cast<int>(Tarsk::PRESET_BACKGROUND_TYPE::NONE), static_cast<int>(Tarsk::PRESET_BACKGROUND_TYPE::ALL)) {}
+  void OnClickBackKey() override;
+  void UpdateScrollView() override;
+  void OnPick(std::uint32_t id);
+  Tarsk::PRESET_BACKGROUND_TYPE NowTab() const { return static_cast<Tarsk::PRESET_BACKGROUND_TYPE>(m_Tab); }
+
+ protected:
+  void ReadOwned() override;
+
+ private:
+  std::vector<BgData> m_BgDeta;
+
+ public:
   LUMEVA_COMPONENT_DECLARE(BgSelectWindowController);
 };
 
 }  // namespace Bg
+
+// The front-effect window: the remove entry, then the owned front effects of the tab.
+class FrontEffectWindowController final : public Bg::SelectGridWindowController {
+ public:
+  enum class FrontEffectType { None = -1, All = 0, Nature = 1, Artificial = 2, Others = 3 };
+  static constexpr int MaxCellCount = 4;
+  FrontEffectWindowController()
+      : SelectGridWindowController(static_cast<int>(FrontEffectType::None), static_cast<int>(FrontEffectType::All)) {}
+  void OnClickBackKey() override;
+  void UpdateScrollView() override;
+  void OnPick(bool remove, std::uint32_t id);
+  FrontEffectType NowTab() const { return static_cast<FrontEffectType>(m_Tab); }
+
+ protected:
+  void ReadOwned() override;
+
+ private:
+  struct Source {
+    std::uint32_t m_id = 0;
+    Tarsk::PRESET_FOREGROUND_TYPE m_Type = Tarsk::PRESET_FOREGROUND_TYPE::NONE;
+    std::int64_t m_ObtainId = 2;
+  };
+  std::vector<Source> m_FrontEffectData;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(FrontEffectWindowController);
+};
 
 // A selection window of the editor that is not built yet: it says so and goes back.
 class PendingWindowController final : public ::PresetController {
