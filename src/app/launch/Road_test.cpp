@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/launch/testing/ClientRoadTest.h"
+#include "lumeva/home/HomePreset.h"
 #include "lumeva/terms/TermsOfService.h"
 #include "tarsk/boot/AssetVersion.h"
 #include "tarsk/data/save/OptionSaveData.h"
@@ -117,7 +118,12 @@ TEST_F(ClientRoad, OnlineReturningPlayerLogsInToTheGame) {
   // its front UI and the player's preset.
   ASSERT_TRUE(WalkLoginNotices(90)) << Trail();
   EXPECT_TRUE(ClientDriver::Shown("MenuUI"));
-  ASSERT_TRUE(Until([this] { return Logged("home presets: the home record holds 1 presets"); }, 10)) << Trail();
+  // The home record's slots reached the preset manager: the first one is the saved studio with Aoi.
+  ASSERT_TRUE(Until([] {
+    if (!Lumeva::HomePresetManager::Exists()) return false;
+    const auto& first = Lumeva::HomePresetManager::Instance()->GetPresets()[0];
+    return first && first->Bg().Id == 1 && first->Chara().Id == 1001;
+  }, 10)) << Trail();
   EXPECT_GT(peers->api->AttemptCount(), before);
   EXPECT_TRUE(peers->api->Problems().empty()) << Trail();
   // The home stays: its pictures (background, character, banners) come from the package.

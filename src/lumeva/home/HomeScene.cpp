@@ -15,6 +15,7 @@
 #include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/tutorial/TutorialScreenSteps.h"
+#include "lumeva/tutorial/TutorialSettings.h"
 #include "tarsk/boot/ServerConfig.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
@@ -33,6 +34,8 @@
 #include "tarsk/data/managers/MngPresentBoxData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/ConstId.h"
+#include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/masterdata/UrlMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
@@ -135,10 +138,50 @@ void HomeScene::LoadScene(bool isForward, Action onComplete) {
   flow->Step(Fenlow::TaskSequence::Task([self, isForward](Action done) {
     if (self) self->ReloadScene(isForward, done);
   }));
+  flow->Step(Action([self] {
+    if (self) self->SetupPromptBalloon();
+  }));
   flow->Process(Action([flow, onComplete]() mutable {
     onComplete.Call();
     flow.reset();
   }));
+}
+
+void HomeScene::SetupPromptBalloon() {
+  using Anchor = Tarsk::NavigationBalloon::Anchor;
+  using Tarsk::ConstMstTable;
+  m_PromptSettings.clear();
+  m_PromptSettings.emplace_back(ConstMstTable::GetUInt(Tarsk::ConstId::TUTORIAL_SPEECH_BUBBLE_MISSION_1, 0),
+                                Tarsk::MainFooter::GetMusicSelectButton(), "Tutorial_Recommend_Live", Anchor::RIGHT);
+  m_PromptSettings.emplace_back(ConstMstTable::GetUInt(Tarsk::ConstId::TUTORIAL_SPEECH_BUBBLE_MISSION_2, 0),
+                                Tarsk::MainFooter::GetGachaButton(), "Tutorial_Recommend_Gacha", Anchor::CENTER);
+  m_PromptSettings.emplace_back(ConstMstTable::GetUInt(Tarsk::ConstId::TUTORIAL_SPEECH_BUBBLE_MISSION_3, 0),
+                                Tarsk::MainFooter::GetMemberButton(), "Tutorial_Recommend_Lesson", Anchor::LEFT);
+}
+
+bool HomeScene::IsNotClearBegginerMission(std::uint32_t masterMissionId) {
+  const auto mission = Tarsk::MngMissionData::GetMissionData(masterMissionId);
+  if (!mission) return false;
+  const auto status = mission->Status();
+  return status != Tarsk::MISSION_STATUS::CLEAR && status != Tarsk::MISSION_STATUS::RECEIVED;
+}
+
+const HomeScene::TutorialPromptSetting* HomeScene::CurrentPrompt() const {
+  for (const auto& prompt : m_PromptSettings) {
+    if (IsNotClearBegginerMission(prompt.MissionId)) return &prompt;
+  }
+  return nullptr;
+}
+
+void HomeScene::TutorialTransition(Action onComplete) {
+  // While the tutorial runs its own steps have taken the home (see the chain); nothing here.
+  if (Tarsk::TutorialController::IsTutorialDoing()) return onComplete.Call();
+  Tarsk::TutorialSettings::SendStoryRead(Tarsk::MngSaveData::UserSaveData().FavoriteGroup(), nullptr);
+  if (const auto* prompt = CurrentPrompt(); prompt && prompt->Button) {
+    Tarsk::Navigation::FocusBalloon(prompt->Button->rectTransform(), prompt->Anchor,
+                                    Tarsk::TextMstTable::GetText(prompt->TextId));
+  }
+  onComplete.Call();
 }
 
 void HomeScene::ReloadScene(bool isForward, Action onComplete) {
@@ -340,6 +383,7 @@ void HomeScene::PostEnterScene(bool isForward, Action onComplete) {
   step([self](Action next) { self->CheckPresentBoxDueDate(next); });
   step([self](Action next) { self->CheckEventResultAnnouncement(next); });
   if (mainTutorialDone) step([self](Action next) { self->SendGetChatData(next); });
+  step([self](Action next) { self->TutorialTransition(next); });
   step([self](Action next) {
     self->PlayVoice(false);
     next.Call();

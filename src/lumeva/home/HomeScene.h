@@ -28,6 +28,8 @@
 #include "tarsk/scene/SceneBase.h"
 #include "fenlow/time/GameTime.h"
 #include "tarsk/ui/anim/MenuTween.h"
+#include "tarsk/ui/controls/ButtonEvent.h"
+#include "lumeva/tutorial/NavigationDialogs.h"
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/webview/WebViewDialog.h"
 
@@ -64,6 +66,29 @@ class HomeScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   VoiceData CreateVoiceData(const HomePresetData& preset, const Tarsk::CardMst& cardMst, bool isTap) const;
   VoiceData CreateVoiceData(const HomePresetData& preset, const Tarsk::CardMst& cardMst, bool isTap,
                             const Fenlow::GameTime& now) const;
+
+  // A balloon over a footer button that points a new player at a beginner mission, shown
+  // after the tutorial until that mission is cleared.
+  struct TutorialPromptSetting {
+    TutorialPromptSetting(std::uint32_t missionId, Tarsk::ButtonEvent* button, std::string textId,
+                          Tarsk::NavigationBalloon::Anchor anchor)
+        : MissionId(missionId), Button(button), TextId(std::move(textId)), Anchor(anchor) {}
+    std::uint32_t MissionId = 0;
+    Engine::Ref<Tarsk::ButtonEvent> Button;
+    std::string TextId;
+    Tarsk::NavigationBalloon::Anchor Anchor = Tarsk::NavigationBalloon::Anchor::CENTER;
+  };
+  // The three prompts, from the constants' mission ids and the footer's buttons.
+  void SetupPromptBalloon();
+  const std::vector<TutorialPromptSetting>& PromptSettings() const { return m_PromptSettings; }
+  // The entry chain's step after the tutorial: the favourite group's first story reported read
+  // and the balloon of the first prompt whose mission is not cleared (the tutorial's own steps
+  // on the home run earlier in the chain). Calls back once, at once.
+  void TutorialTransition(Action onComplete);
+  // The prompt that would show now, or none.
+  const TutorialPromptSetting* CurrentPrompt() const;
+  // True when the mission exists and is neither cleared nor received.
+  static bool IsNotClearBegginerMission(std::uint32_t masterMissionId);
 
   // How an entry chain ended.
   enum class EntryChainEnd { Completed, LoginNotice, Left };
@@ -160,6 +185,7 @@ class HomeScene final : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
   std::shared_ptr<Chain> m_Chain;
   System::Action<> m_BackKeyAction;
+  std::vector<TutorialPromptSetting> m_PromptSettings;
 
  public:
   LUMEVA_COMPONENT_DECLARE(HomeScene);

@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
 #include "lumeva/home/HomePreset.h"
-#include "lumeva/home/MainFooterDeckMenu.h"
+#include "lumeva/home/preset/HomePresetScene.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -27,6 +27,9 @@
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/mst/home/HomeBannerMstTable.h"
+#include "tarsk/mst/home/MissionMstTable.h"
+#include "tarsk/data/managers/MngMissionData.h"
+#include "tarsk/ui/shell/MainFooter.h"
 #include "tarsk/mst/home/PresetBackgroundMstTable.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
 #include "tarsk/network/Protocol.h"
@@ -188,6 +191,65 @@ class HomeSceneTest : public Testing::ShellTest {
   int switched = 0;
   int resets = 0;
 };
+
+// ---- prompt balloons after the tutorial ----
+
+TEST_F(HomeSceneTest, ThePromptBalloonPointsAtTheFirstBeginnerMissionNotCleared) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
+      "id,value,master_release_label_id\nTUTORIAL_SPEECH_BUBBLE_MISSION_1,402,1\n"
+      "TUTORIAL_SPEECH_BUBBLE_MISSION_2,408,1\nTUTORIAL_SPEECH_BUBBLE_MISSION_3,403,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MissionMstTable>(Testing::ReadText(fs::path(LUMEVA_CONTENT_MST) / "mission.csv")));
+  MakeMainUI();
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  home->SetupPromptBalloon();
+  const auto& prompts = home->PromptSettings();
+  ASSERT_EQ(prompts.size(), 3u);
+  EXPECT_EQ(prompts[0].MissionId, 402u);
+  EXPECT_EQ(prompts[0].Button.Get(), Tarsk::MainFooter::GetMusicSelectButton());
+  EXPECT_EQ(prompts[1].Button.Get(), Tarsk::MainFooter::GetGachaButton());
+  EXPECT_EQ(prompts[2].Button.Get(), Tarsk::MainFooter::GetMemberButton());
+  EXPECT_NE(prompts[2].Button.Get(), nullptr);
+  using S = Tarsk::MISSION_STATUS;
+  const auto mission = [](std::uint32_t id, S status) {
+    Tarsk::ProtocolData::Mission m;
+    m.master_mission_id = id;
+    m.status = static_cast<std::int32_t>(status);
+    return m;
+  };
+  struct Case {
+    std::vector<Tarsk::ProtocolData::Mission> missions;
+    const char* textId;  // none: no balloon
+  };
+  const Case cases[] = {
+      {{mission(402, S::PROGRESS), mission(408, S::NONE), mission(403, S::NONE)}, "Tutorial_Recommend_Live"},
+      {{mission(402, S::CLEAR), mission(408, S::PROGRESS), mission(403, S::NONE)}, "Tutorial_Recommend_Gacha"},
+      {{mission(402, S::RECEIVED), mission(408, S::RECEIVED), mission(403, S::PROGRESS)}, "Tutorial_Recommend_Lesson"},
+      {{mission(402, S::RECEIVED), mission(408, S::CLEAR), mission(403, S::RECEIVED)}, nullptr},
+      // A mission the player has no data of never prompts.
+      {{mission(403, S::NONE)}, "Tutorial_Recommend_Lesson"},
+      {{}, nullptr},
+  };
+  for (const auto& c : cases) {
+    Tarsk::MngMissionData::Init();
+    Tarsk::MngMissionData::UpdateMissionDataList(c.missions);
+    const auto* prompt = home->CurrentPrompt();
+    if (c.textId == nullptr) {
+      EXPECT_EQ(prompt, nullptr);
+      continue;
+    }
+    ASSERT_NE(prompt, nullptr) << c.textId;
+    EXPECT_EQ(prompt->TextId, c.textId);
+  }
+  // The step calls back once, at once, also while the tutorial runs.
+  for (const bool tutorial : {false, true}) {
+    Tarsk::TutorialState::SetIsTutorialDoing([tutorial] { return tutorial; });
+    int done = 0;
+    home->TutorialTransition([&] { ++done; });
+    EXPECT_EQ(done, 1);
+  }
+  EXPECT_FALSE(HomeScene::IsNotClearBegginerMission(0));
+}
 
 // ---- entry chain ----
 
@@ -565,68 +627,64 @@ TEST_P(HomePictureTest, HomeWithTheFrontUIHidden) {
   EXPECT_TRUE(MatchesPicture(Name("home_hidden")));
 }
 
+// The footer's member menu over the home screen, at one shape: the menu keeps to the footer.
+class HomeWidePictureTest : public HomePictureTest {};
+
+TEST_P(HomeWidePictureTest, HomeWithTheMemberMenuOpen) {
+  auto* home = Open();
+  ASSERT_NE(home, nullptr);
+  Arrive(home);
+  Frames(60);
+  Tarsk::MainFooter::GetMemberButton()->SimulateClick();
+  Frames(10);
+  ASSERT_TRUE(footer->IsDeckMenuOpen());
+  EXPECT_TRUE(MatchesPicture(Name("home_deck_menu")));
+}
+
+// The preset editor under the header: the list of the four slots, then the first slot's preview.
+TEST_P(HomePictureTest, PresetEditorListAndPreview) {
+  // The shared background movie's place: a dark sea.
+  auto* backdrop = MakeCanvas("Backdrop", -10);
+  Testing::FitScreen(backdrop, {"", GetParam().width, GetParam().height});
+  Testing::AddBackground(backdrop->transform(), Engine::Color(0.10f, 0.13f, 0.25f, 1));
+  HomePresetManager::Init();
+  LoadPresets();
+  Tarsk::UIDB::Set({{"ShortMessageDialog", Engine::SceneTemplate::Load("UI/Dialogs/ShortMessageDialog")}});
+  auto* root = Engine::SceneTemplate::Load("scenes/HomePresetScene")->Instantiate(nullptr);
+  auto* scene = root->GetComponent<HomePresetScene>();
+  ASSERT_NE(scene, nullptr);
+  Frames(2);
+  scene->SetMainHeader();
+  Tarsk::MainHeader::PlayEnter(true, nullptr);
+  auto* manager = HomePresetScene::WindowSwitchInstance();
+  ASSERT_NE(manager, nullptr);
+  manager->OpenPreset();
+  Frames(40);
+  auto* edit = dynamic_cast<HomePreset::Edit::EditWindowController*>(manager->Controller(HomePreset::WindowType::EditWindow));
+  ASSERT_NE(edit, nullptr);
+  // Slot 1 is a card illustration-free three-layer preset, slot 2 empty: its placeholder shows.
+  EXPECT_TRUE(edit->CellAt(0)->OtherPanel()->activeSelf());
+  EXPECT_TRUE(edit->CellAt(1)->BackLineImage()->sceneObject()->activeSelf());
+  if (GetParam().width == 1920) {
+    EXPECT_TRUE(MatchesPicture(Name("preset_edit")));
+  }
+  edit->CellAt(0)->EditButton()->SimulateClick();
+  Settle();
+  Frames(40);
+  ASSERT_EQ(manager->NowWindow(), HomePreset::WindowType::PreviewWindow);
+  auto* preview = manager->Preview();
+  EXPECT_TRUE(preview->BgImage()->sceneObject()->activeSelf());
+  EXPECT_TRUE(preview->RestChara()->sceneObject()->activeSelf());
+  EXPECT_FALSE(preview->Changed());
+  EXPECT_TRUE(MatchesPicture(Name("preset_preview")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HomePictureTest,
                          ::testing::Values(Shape{"1920x1080", 1920, 1080, {0, 0, 1920, 1080}},
                                            Shape{"4x3_1440x1080", 1440, 1080, {0, 0, 1440, 1080}},
                                            Shape{"tall_2340x1080", 2340, 1080, {132, 63, 2076, 1017}}),
                          [](const auto& info) { return Testing::ScreenShapeName(info.param.name); });
-
-// ---- footer deck menu ----
-
-class DeckMenuTest : public Testing::ShellTest {
- protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    UseSceneStack({Tarsk::SceneType::HomeScene, Tarsk::SceneType::DeckEditScene, Tarsk::SceneType::MemberListScene});
-    // The recording screens count as built; the rest are empty screens.
-    Tarsk::SceneRegistry::RegisterScenes(fs::path(Engine::Application::resourcesPath()) / "no-templates");
-    GoTo(Tarsk::SceneType::HomeScene);
-    // The menu as the footer's scene holds it: a button group of four scene-type texts.
-    static const char* kMenu = R"({"name": "DeckMenu", "rect": {}, "components": [
-      {"type": "Tarsk.MainFooterButtonSelect", "m_list": ["Deck", "Members", "Practice", "Nothing"]},
-      {"type": "Lumeva.MainFooterDeckMenu", "m_FooterButtonSelect": "."}],
-      "children": [
-        {"name": "Deck", "rect": {}, "components": [{"type": "Tarsk.MainFooterButton", "m_SceneType": "DeckEditScene"}]},
-        {"name": "Members", "rect": {}, "components": [{"type": "Tarsk.MainFooterButton", "m_SceneType": "MemberListScene"}]},
-        {"name": "Practice", "rect": {}, "components": [{"type": "Tarsk.MainFooterButton", "m_SceneType": "PracticeScene"}]},
-        {"name": "Nothing", "rect": {}, "components": [{"type": "Tarsk.MainFooterButton", "m_SceneType": "NoSuchScene"}]}]})";
-    auto* root = Engine::SceneTemplate::Parse(kMenu, "deck menu")->Instantiate(canvas->transform());
-    menu = root->GetComponent<MainFooterDeckMenu>();
-    ASSERT_NE(menu, nullptr);
-    menu->Initilize();
-    menu->SetVoiceAction([this](bool, Tarsk::SceneType type) { voices.push_back(type); });
-    Frames(2);
-  }
-  void Tap(int index) {
-    ASSERT_NE(menu, nullptr);
-    ASSERT_NE(menu->Buttons(), nullptr);
-    ASSERT_NE(menu->Buttons()->GetToggle(index), nullptr);
-    menu->Buttons()->GetToggle(index)->OnClick.Call();
-    Settle();
-  }
-  MainFooterDeckMenu* menu = nullptr;
-  std::vector<Tarsk::SceneType> voices;
-};
-
-TEST_F(DeckMenuTest, EachButtonPushesItsScreenAfterTheWipe) {
-  Tap(0);
-  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::DeckEditScene);
-  Tap(1);
-  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::MemberListScene);
-  EXPECT_EQ(voices, (std::vector<Tarsk::SceneType>{Tarsk::SceneType::DeckEditScene, Tarsk::SceneType::MemberListScene}));
-  GoTo(Tarsk::SceneType::HomeScene);
-  // The training screens open the member list; no voice.
-  Tap(2);
-  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::MemberListScene);
-  EXPECT_EQ(voices.size(), 2u);
-  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
-}
-
-TEST_F(DeckMenuTest, AButtonNamingNoSceneDoesNothingAndGivesInputBack) {
-  Tap(3);
-  EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::HomeScene);
-  EXPECT_TRUE(voices.empty());
-  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Screens, HomeWidePictureTest, ::testing::Values(Shape{"1920x1080", 1920, 1080, {0, 0, 1920, 1080}}),
+                         [](const auto& info) { return Testing::ScreenShapeName(info.param.name); });
 
 }  // namespace

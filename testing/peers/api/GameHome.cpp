@@ -74,7 +74,15 @@ PD::HomeData Home(const UserState& me) {
   home.clear_mission_count = static_cast<std::int32_t>(std::count_if(me.missions.begin(), me.missions.end(), [](const PD::Mission& m) {
     return m.status == static_cast<std::int32_t>(Tarsk::MISSION_STATUS::CLEAR);
   }));
-  home.preset_setting = me.presets;
+  // One record per slot in slot order: the client reads a record's slot from its place in the list.
+  home.preset_setting.clear();
+  for (std::int32_t slot = 1; slot <= PresetSlots; ++slot) {
+    PD::PresetData record;
+    record.slot = slot;
+    for (const auto& saved : me.presets)
+      if (saved.slot == slot) record = saved;
+    home.preset_setting.push_back(record);
+  }
   home.active_friend = me.friends.empty() ? 0 : 1;
   home.serial_code_id_list = {SerialCampaignId};
   return home;

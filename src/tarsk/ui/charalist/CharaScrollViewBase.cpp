@@ -94,3 +94,4 @@ void DropDawnItem::Start() {
 
 LUMEVA_COMPONENT_DEFINE(CharaInfoGroup, "CharaInfoGroup", m_CharaName, m_CardName, m_RankImage, m_SkillIconImage);
 LUMEVA_COMPONENT_DEFINE(DropDawnItem, "DropDawnItem", m_TextMesh, m_Separator);
+LUMEVA_COMPONENT_DEFINE(PresetController, "", m_Window);

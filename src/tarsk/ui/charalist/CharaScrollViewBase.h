@@ -130,4 +130,7 @@ class PresetController : public Fenlow::FenlowBehaviour {
 
  protected:
   Engine::Ref<Engine::SceneObject> m_Window;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(PresetController);
 };

@@ -148,6 +148,7 @@ void MainFooterObject::PlayEnter(bool isForward, SceneType sceneType, Action onE
 }
 
 void MainFooterObject::PlayExit(bool isForward, Action onExitComplete) {
+  SetDeckMenuOpen(false);
   SetObjectAndTweenActive(true);
   m_IsStay = false;
   Engine::Ref<MainFooterObject> self(this);
@@ -160,6 +161,7 @@ void MainFooterObject::PlayExit(bool isForward, Action onExitComplete) {
 }
 
 void MainFooterObject::SetHide() {
+  SetDeckMenuOpen(false);
   if (m_MenuTween) m_MenuTween->sceneObject()->SetActive(false);
 }
 
@@ -236,8 +238,23 @@ void MainFooterObject::PreparePlay(Action onReady) {
   }));
 }
 
+bool MainFooterObject::IsDeckMenuOpen() const { return m_DeckMenu && m_DeckMenu->activeSelf(); }
+
+void MainFooterObject::SetDeckMenuOpen(bool open) {
+  if (m_DeckMenu && m_DeckMenu->activeSelf() != open) m_DeckMenu->SetActive(open);
+}
+
 void MainFooterObject::OnClickButton(const std::vector<SceneType>& types) {
   IShellServices& services = ShellPorts::Services();
+  const bool memberButton = !types.empty() && types.front() == SceneType::MemberListScene;
+  if (memberButton && m_DeckMenu) {
+    // The member button leads through its menu, on every screen the footer shows.
+    services.CloseEventSelect();
+    CloseSubMenu();
+    SetDeckMenuOpen(!IsDeckMenuOpen());
+    return;
+  }
+  SetDeckMenuOpen(false);
   const bool anyNotEvent =
       std::any_of(types.begin(), types.end(), [](SceneType t) { return t != SceneType::EventTopScene; });
   if (anyNotEvent) {
@@ -373,6 +390,6 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(MainFooterButtonEvent, MainFooterButton, "Tarsk.
 LUMEVA_DERIVED_COMPONENT_DEFINE(MainFooterButtonSelect, ToggleBase<MainFooterButton>, "Tarsk.MainFooterButtonSelect");
 LUMEVA_COMPONENT_DEFINE(MainFooterObject, "Tarsk.MainFooterObject", m_FooterButtonSelect, m_MenuTween, m_GachaBalloon,
                         m_SubMenuDialog, m_MainFooterCanvas, m_StoryBadge, m_ChatBadge, m_GachaBadge, m_ShopBadge,
-                        m_EventBadge, m_SdCharacter);
+                        m_EventBadge, m_SdCharacter, m_DeckMenu);
 
 }  // namespace Tarsk

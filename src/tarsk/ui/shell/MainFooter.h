@@ -97,6 +97,11 @@ class MainFooterObject : public Fenlow::FenlowBehaviour, public IMainUI {
   MainFooterButtonSelect* ButtonSelect() const { return m_FooterButtonSelect.Get(); }
   MenuTween* Tween() const { return m_MenuTween.Get(); }
   MainFooterGachaInfoBalloon* GachaBalloon() const { return m_GachaBalloon.Get(); }
+  // The member button's small menu (deck editing, the member list and the training screens):
+  // the member button opens and closes it, any other button and the footer's exit close it.
+  Engine::SceneObject* DeckMenu() const { return m_DeckMenu.Get(); }
+  bool IsDeckMenuOpen() const;
+  void SetDeckMenuOpen(bool open);
 
  protected:
   void Awake() override;
@@ -121,6 +126,7 @@ class MainFooterObject : public Fenlow::FenlowBehaviour, public IMainUI {
   Engine::Ref<Engine::Canvas> m_MainFooterCanvas;
   Engine::Ref<Engine::SceneObject> m_StoryBadge, m_ChatBadge, m_GachaBadge, m_ShopBadge, m_EventBadge;
   Engine::Ref<Lumeva::SDCharacter> m_SdCharacter;
+  Engine::Ref<Engine::SceneObject> m_DeckMenu;
   bool m_IsStay = false;
   Engine::Ref<ShortMessageDialog> m_ShortMessageDialog;
   int m_DefaultmMainFooterCanvasSortOrder = 0;

@@ -5,6 +5,7 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/testing/SceneTestSupport.h"
 #include "tarsk/system/InputManager.h"
+#include "tarsk/ui/shell/MainFooterDeckMenu.h"
 #include "tarsk/ui/shell/testing/ShellTest.h"
 
 namespace {
@@ -110,9 +111,15 @@ TEST_F(MainFooterTest, ATapSwitchesWithACleanStackOrStaysWhenAlreadyThere) {
   Settle();
   EXPECT_EQ(SceneController::TopSceneType(), SceneType::StoryChapterListScene);
   EXPECT_EQ(services->calls, (std::vector<std::string>{"close-event-select"}));
+  // The member button leads through its menu.
   Tap("Member");
   Settle();
+  ASSERT_TRUE(footer->IsDeckMenuOpen());
+  Find(footer->DeckMenu()->GetComponent<Lumeva::MainFooterDeckMenu>(), "Panel/MemberList")
+      ->GetComponent<MainFooterButton>()->OnClick.Call();
+  Settle();
   EXPECT_EQ(SceneController::TopSceneType(), SceneType::MemberListScene);
+  EXPECT_FALSE(footer->IsDeckMenuOpen());
   Tap("Live");
   Settle();
   EXPECT_EQ(SceneController::TopSceneType(), SceneType::MusicSelectScene);

@@ -1,6 +1,8 @@
 #include "lumeva/cards/growth/practice/PracticeScene.h"
 
 #include "lumeva/cards/carddetail/MemoriaController.h"
+#include "lumeva/tutorial/Navigation.h"
+#include "lumeva/tutorial/NavigationId.h"
 
 #include <algorithm>
 #include <cmath>
@@ -424,8 +426,14 @@ void PracticeSceneBase::EnterScene(bool isForward, Action onComplete) {
 void PracticeSceneBase::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
   auto left = std::make_shared<int>(2);
-  auto part = [left, onComplete] {
-    if (--*left == 0) onComplete.Call();
+  // When the header and the wipe are done, the screen's once-only guide starts and the entry
+  // is reported without waiting for it.
+  const std::string guide(SceneType() == Tarsk::SceneType::SkillPracticeScene ? Tarsk::NavigationId::SubTutorial_SkillPractice
+                                                                              : Tarsk::NavigationId::SubTutorial_Practice);
+  auto part = [left, onComplete, guide] {
+    if (--*left != 0) return;
+    Tarsk::Navigation::PlayNavigation(guide, nullptr);
+    onComplete.Call();
   };
   Tarsk::MainHeader::PlayEnter(isForward, part);
   Lumeva::WipeSystem::Play(part);

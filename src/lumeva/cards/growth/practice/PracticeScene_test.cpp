@@ -11,6 +11,9 @@
 #include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "lumeva/tutorial/Navigation.h"
+#include "tarsk/masterdata/NavigationMstTable.h"
+#include "UiPictures.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/ui/dialog/UIController.h"
 
@@ -170,6 +173,42 @@ TEST_F(PracticeSceneTest, TheTabBarJumpsBetweenTheGrowthScreensForTheSameCard) {
   EXPECT_EQ(scene->Navigation()->CurrentButtonType(), Lumeva::MemberNavigation::ButtonType::SkillLesson);
   scene->Navigation()->Handle(Lumeva::MemberNavigation::ButtonType::Evolve);
   ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::TrainingScene && !SceneController::IsSwitching(); }));
+}
+
+// Each growth screen offers its guide once: the first entry plays it through (the guide is
+// marked as seen), the entry does not wait for it.
+TEST_F(PracticeSceneTest, EachGrowthScreenOffersItsGuideOnlyOnce) {
+  using Tarsk::MstTesting::WriteAndLoad;
+  using Tarsk::SampleTesting::ReadSource;
+  ASSERT_TRUE(WriteAndLoad<Tarsk::NavigationMstTable>(ReadSource("Mst/navigation")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::NavigationDialogPageMstTable>(ReadSource("Mst/navigation_dialog_page")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::NavigationConditionMstTable>(ReadSource("Mst/navigation_condition")));
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Tutorial", "UI/Tutorial", ".png");
+  auto& seen = Tarsk::MngSaveData::NavigationSaveData().NavigationIdHash();
+  seen.clear();
+  const auto guideOpen = [] {
+    auto* navigation = Tarsk::Navigation::Instance();
+    return navigation && navigation->Dialog() && navigation->Dialog()->IsOpened();
+  };
+  struct Case {
+    SceneType type;
+    const char* guide;
+  };
+  for (const Case c : {Case{SceneType::PracticeScene, "SubTutorial_Practice"}, Case{SceneType::SkillPracticeScene, "SubTutorial_SkillPractice"}}) {
+    ASSERT_NE(Open(c.type, PracticeOwned(101)), nullptr) << c.guide;
+    // The guide's pages over the entered screen; seen once the player closes them.
+    ASSERT_TRUE(RunUntil(guideOpen)) << c.guide;
+    EXPECT_EQ(seen.count(c.guide), 0u);
+    Tarsk::Navigation::Instance()->Dialog()->Close();
+    ASSERT_TRUE(RunUntil([&] { return seen.count(c.guide) == 1 && Tarsk::InputManager::LockCount() == 0; })) << c.guide;
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"SubTutorial_Practice", "SubTutorial_SkillPractice"}));
+  // Entered again, the screen offers nothing more and is usable at once.
+  ASSERT_NE(Open(SceneType::PracticeScene, PracticeOwned(101)), nullptr);
+  Tick(30);
+  EXPECT_FALSE(guideOpen());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(seen.size(), 2u);
 }
 
 class PracticePictureTest : public ::Testing::UiPictureTest {

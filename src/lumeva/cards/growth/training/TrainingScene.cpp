@@ -8,6 +8,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "lumeva/home/HomePresetView.h"
+#include "lumeva/tutorial/Navigation.h"
+#include "lumeva/tutorial/NavigationId.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/model/CardUtils.h"
@@ -541,8 +543,12 @@ void TrainingScene::SetMainHeader() {
 void TrainingScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
   auto left = std::make_shared<int>(2);
+  // When the header and the wipe are done, the once-only training guide is offered; the entry
+  // does not wait for it (the scene switch's lock would hold the guide's dialog).
   auto part = [left, onComplete] {
-    if (--*left == 0) onComplete.Call();
+    if (--*left != 0) return;
+    Tarsk::Navigation::PlayNavigation(Tarsk::NavigationId::SubTutorial_Training, nullptr);
+    onComplete.Call();
   };
   Tarsk::MainHeader::PlayEnter(isForward, part);
   Lumeva::WipeSystem::Play(part);

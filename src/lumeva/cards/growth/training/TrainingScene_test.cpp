@@ -12,6 +12,9 @@
 #include "lumeva/cards/growth/practice/PracticeScene.h"
 #include "lumeva/cards/growth/testing/GrowthScreenContent.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "lumeva/tutorial/Navigation.h"
+#include "tarsk/masterdata/NavigationMstTable.h"
+#include "UiPictures.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/story/SysVoiceTables.h"
 #include "tarsk/scene/SceneController.h"
@@ -112,6 +115,24 @@ TEST_F(TrainingSceneTest, TheMaterialsAreChosenInTheSettingDialogAndTheEvolution
   ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::PracticeScene && !SceneController::IsSwitching(); }));
   ASSERT_NE(Lumeva::PracticeSceneBase::Instance(), nullptr);
   EXPECT_EQ(Lumeva::PracticeSceneBase::Instance()->CurrentCard()->UniqueId(), 101u);
+}
+
+// The training guide is offered on the first entry only, after the screen is usable.
+TEST_F(TrainingSceneTest, TheTrainingGuideIsOfferedOnce) {
+  using Tarsk::MstTesting::WriteAndLoad;
+  using Tarsk::SampleTesting::ReadSource;
+  ASSERT_TRUE(WriteAndLoad<Tarsk::NavigationMstTable>(ReadSource("Mst/navigation")));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::NavigationDialogPageMstTable>(ReadSource("Mst/navigation_dialog_page")));
+  ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / "UI/Tutorial", "UI/Tutorial", ".png");
+  auto& seen = Tarsk::MngSaveData::NavigationSaveData().NavigationIdHash();
+  seen.clear();
+  ASSERT_NE(Open(TrainingOwned(101)), nullptr);
+  ASSERT_TRUE(RunUntil([] {
+    auto* navigation = Tarsk::Navigation::Instance();
+    return navigation && navigation->Dialog() && navigation->Dialog()->IsOpened();
+  }));
+  Tarsk::Navigation::Instance()->Dialog()->Close();
+  ASSERT_TRUE(RunUntil([&] { return seen.count("SubTutorial_Training") == 1 && Tarsk::InputManager::LockCount() == 0; }));
 }
 
 TEST_F(TrainingSceneTest, ARefusedEvolutionLeavesTheScreenUsableAndAResetAndEscapeKeepTheChoice) {

@@ -2,7 +2,8 @@
 // The footer's small member menu: deck editing, the member list, and the member list opened
 // for the practice, skill practice and training screens. A tap closes the footer's sub-menu,
 // waits for the wipe under an input lock and makes a clean single push of the button's screen
-// (a screen that is not built yet is named in a short message instead).
+// (a screen that is not built yet is named in a short message instead). The menu closes
+// itself on a tap, and its close area (the screen around it) closes it without a transition.
 
 #include <any>
 
@@ -24,6 +25,8 @@ class MainFooterDeckMenu final : public Fenlow::FenlowBehaviour {
   void SetVoiceAction(VoiceAction playVoice) { m_PlayVoice = std::move(playVoice); }
   Tarsk::MainFooterButtonSelect* Buttons() const { return m_FooterButtonSelect.Get(); }
   void OnClickButton(Tarsk::SceneType sceneType);
+  bool IsOpen() const { return sceneObject()->activeSelf(); }
+  void Close();
 
  protected:
   void Start() override;
@@ -33,6 +36,7 @@ class MainFooterDeckMenu final : public Fenlow::FenlowBehaviour {
 
   Engine::Ref<Tarsk::MainFooterButtonSelect> m_FooterButtonSelect;
   Engine::Ref<Tarsk::SubMenuDialog> m_SubMenuDialog;
+  Engine::Ref<Tarsk::ButtonEvent> m_CloseButton;
   VoiceAction m_PlayVoice;
   Engine::Ref<Tarsk::ShortMessageDialog> m_ShortMessageDialog;
 

@@ -1,7 +1,6 @@
-#include "lumeva/home/MainFooterDeckMenu.h"
+#include "tarsk/ui/shell/MainFooterDeckMenu.h"
 
 #include "engine/Log.h"
-#include "lumeva/home/HomeScene.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneName.h"
@@ -18,9 +17,18 @@ void MainFooterDeckMenu::Initilize() {
   if (m_FooterButtonSelect) m_FooterButtonSelect->Initialized();
 }
 
+void MainFooterDeckMenu::Close() {
+  if (sceneObject()->activeSelf()) sceneObject()->SetActive(false);
+}
+
 void MainFooterDeckMenu::Start() {
-  if (!m_FooterButtonSelect) return;
   Engine::Ref<MainFooterDeckMenu> self(this);
+  if (m_CloseButton) m_CloseButton->SetOnClick(System::Action<>([self] {
+    if (self) self->Close();
+  }));
+  if (!m_FooterButtonSelect) return;
+  // The scene's binding of the buttons' scene types.
+  Initilize();
   for (const auto& button : m_FooterButtonSelect->ToggleList()) {
     if (!button) continue;
     Engine::Ref<Tarsk::MainFooterButton> target = button;
@@ -33,7 +41,7 @@ void MainFooterDeckMenu::Start() {
 void MainFooterDeckMenu::Push(SceneType sceneType, std::any input) {
   if (!Tarsk::SceneRegistry::HasScreen(sceneType)) {
     Engine::Log::Message("home: the " + Tarsk::SceneName::GetSceneName(sceneType) + " screen is not built yet");
-    Tarsk::ShellPorts::ShowShortMessage(m_ShortMessageDialog, Tarsk::TextMstTable::GetText(HomeScene::kNotReadyTextId));
+    Tarsk::ShellPorts::ShowShortMessage(m_ShortMessageDialog, Tarsk::TextMstTable::GetText("Common_ScreenNotReady"));
     return;
   }
   Tarsk::SceneController::CleanPushSceneSingle(sceneType, std::move(input));
@@ -42,11 +50,12 @@ void MainFooterDeckMenu::Push(SceneType sceneType, std::any input) {
 void MainFooterDeckMenu::OnClickButton(SceneType sceneType) {
   Engine::Log::Message("OnClickButton " + Tarsk::SceneName::GetSceneName(sceneType));
   if (m_SubMenuDialog && m_SubMenuDialog->sceneObject()->activeInHierarchy()) m_SubMenuDialog->DialogClose();
+  Engine::Ref<MainFooterDeckMenu> menu(this);
   auto lock = Tarsk::InputManager::Lock(this);
-  Engine::Ref<MainFooterDeckMenu> self(this);
-  WipeSystem::PreparePlay(System::Action<>([self, lock, sceneType] {
+  WipeSystem::PreparePlay(System::Action<>([self = menu, lock, sceneType] {
     Tarsk::InputManager::Unlock(lock);
     if (!self) return;
+    self->Close();
     switch (sceneType) {
       case SceneType::DeckEditScene:
         self->m_PlayVoice.Call(false, SceneType::DeckEditScene);
@@ -62,6 +71,6 @@ void MainFooterDeckMenu::OnClickButton(SceneType sceneType) {
   }));
 }
 
-LUMEVA_COMPONENT_DEFINE(MainFooterDeckMenu, "Lumeva.MainFooterDeckMenu", m_FooterButtonSelect, m_SubMenuDialog);
+LUMEVA_COMPONENT_DEFINE(MainFooterDeckMenu, "Lumeva.MainFooterDeckMenu", m_FooterButtonSelect, m_SubMenuDialog, m_CloseButton);
 
 }  // namespace Lumeva

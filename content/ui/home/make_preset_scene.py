@@ -1,0 +1,274 @@
+#!/usr/bin/env python3
+# Writes the home preset editor: content/ui/scenes/HomePresetScene.json (the common frame, the
+# edit window with the four slots, the preview, the background window, the save and clear
+# confirmations), its art under content/ui/home/art/preset_*.svg and the sample preset
+# pictures under content/ui/home/bundle (background, thumbnails, the member's small picture).
+# Run it after changing a layout here; the JSON and SVG files are what the build reads.
+import json
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from uikit import image, node, stretch, text, write_svg, label_button, canvas_root, resolve  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ART = os.path.join(HERE, 'art')
+BUNDLE = os.path.join(HERE, 'bundle')
+SCENES = os.path.join(HERE, '..', 'scenes')
+INK = '#4A3A48FF'
+PINK = '#E8428AFF'
+SOFT = '#8A7484FF'
+WHITE = '#FFFFFFFF'
+A = 'UI/Home/'
+
+
+def art():
+    write_svg(ART, 'preset_slot_frame', 400, 620,
+              '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFFFFF"/>'
+              '<stop offset="1" stop-color="#FBEFF6"/></linearGradient></defs>'
+              '<rect x="6" y="6" width="388" height="608" rx="30" fill="url(#g)" stroke="#E7A9C8" stroke-width="6"/>'
+              '<path d="M6 36 Q6 6 36 6 H364 Q394 6 394 36 V84 H6 Z" fill="#F07AAE"/>'
+              '<circle cx="40" cy="45" r="10" fill="#FFFFFF" opacity="0.7"/><circle cx="360" cy="45" r="10" fill="#FFFFFF" opacity="0.7"/>\n')
+    write_svg(ART, 'preset_thumb_frame', 360, 240,
+              '<rect x="2" y="2" width="356" height="236" rx="16" fill="#F3E6F0" stroke="#D7B8CF" stroke-width="4"/>\n')
+    write_svg(ART, 'preset_backline', 160, 200,
+              '<g fill="none" stroke="#C9A9C0" stroke-width="6" stroke-dasharray="14 10" stroke-linecap="round">'
+              '<circle cx="80" cy="62" r="38"/><path d="M18 196 C22 130 138 130 142 196"/></g>\n')
+    write_svg(ART, 'preset_screen_frame', 1300, 740,
+              '<rect x="4" y="4" width="1292" height="732" rx="28" fill="none" stroke="#FFFFFF" stroke-width="8"/>'
+              '<rect x="14" y="14" width="1272" height="712" rx="20" fill="none" stroke="#E7A9C8" stroke-width="4"/>\n')
+    write_svg(ART, 'preset_side_panel', 440, 740,
+              '<rect x="4" y="4" width="432" height="732" rx="28" fill="#FFFFFF" opacity="0.92" stroke="#E7A9C8" stroke-width="6"/>\n')
+    write_svg(ART, 'preset_title_plate', 560, 84,
+              '<path d="M0 6 H520 L556 42 L520 78 H0 Z" fill="#7A5BC8"/><path d="M0 6 H520 L540 26 H0 Z" fill="#FFFFFF" opacity="0.15"/>\n')
+    write_svg(ART, 'preset_tab_off', 240, 76,
+              '<rect x="3" y="3" width="234" height="70" rx="35" fill="#FFFFFF" stroke="#D7B8CF" stroke-width="4"/>\n')
+    write_svg(ART, 'preset_tab_on', 240, 76,
+              '<rect x="3" y="3" width="234" height="70" rx="35" fill="#E8428A" stroke="#FFFFFF" stroke-width="4"/>\n')
+    write_svg(ART, 'preset_selected', 380, 214,
+              '<rect x="4" y="4" width="372" height="206" rx="18" fill="none" stroke="#FF4F9A" stroke-width="8"/>'
+              '<circle cx="344" cy="36" r="24" fill="#FF4F9A"/><path d="M332 36 L341 46 L358 27" fill="none" stroke="#FFFFFF" '
+              'stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>\n')
+    write_svg(ART, 'preset_set_label', 150, 44,
+              '<rect x="2" y="2" width="146" height="40" rx="20" fill="#7A5BC8" stroke="#FFFFFF" stroke-width="3"/>\n')
+    write_svg(ART, 'preset_cell_frame', 380, 214,
+              '<rect x="2" y="2" width="376" height="210" rx="18" fill="#F3E6F0" stroke="#D7B8CF" stroke-width="4"/>\n')
+    write_svg(ART, 'preset_btn_side', 360, 104,
+              '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#A88BEA"/>'
+              '<stop offset="1" stop-color="#7657C4"/></linearGradient></defs>'
+              '<rect x="4" y="4" width="352" height="96" rx="26" fill="url(#g)" stroke="#FFFFFF" stroke-width="4"/>'
+              '<rect x="16" y="12" width="328" height="30" rx="15" fill="#FFFFFF" opacity="0.15"/>\n')
+    write_svg(ART, 'preset_veil', 8, 8, '<rect width="8" height="8" fill="#140A1A" opacity="0.55"/>\n')
+
+
+def sample_pictures():
+    def scaled(src, dst, w, h):
+        with open(src) as f:
+            svg = f.read()
+        m = re.search(r'viewBox="([^"]+)"', svg)
+        svg = re.sub(r'<svg [^>]*>', f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{m.group(1)}">', svg, 1)
+        os.makedirs(os.path.dirname(dst), exist_ok=True)
+        with open(dst, 'w') as f:
+            f.write(svg)
+
+    bg = os.path.join(BUNDLE, 'Bg')
+    os.makedirs(bg, exist_ok=True)
+    with open(os.path.join(bg, 'preset_bg_seaside.svg'), 'w') as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080" viewBox="0 0 1920 1080">\n'
+                '  <defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8FD3F4"/>'
+                '<stop offset="1" stop-color="#E8F7FF"/></linearGradient>\n'
+                '  <linearGradient id="sea" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4FB3E8"/>'
+                '<stop offset="1" stop-color="#2A86C9"/></linearGradient></defs>\n'
+                '  <rect width="1920" height="1080" fill="url(#sky)"/>\n'
+                '  <circle cx="1520" cy="220" r="110" fill="#FFF3B0"/>\n'
+                '  <g fill="#FFFFFF" opacity="0.85"><ellipse cx="420" cy="200" rx="200" ry="60"/><ellipse cx="560" cy="170" rx="140" ry="60"/>'
+                '<ellipse cx="1100" cy="300" rx="160" ry="44"/></g>\n'
+                '  <rect y="560" width="1920" height="220" fill="url(#sea)"/>\n'
+                '  <g stroke="#FFFFFF" stroke-width="6" opacity="0.5"><line x1="200" y1="620" x2="420" y2="620"/>'
+                '<line x1="900" y1="660" x2="1180" y2="660"/><line x1="1400" y1="610" x2="1600" y2="610"/></g>\n'
+                '  <path d="M0 780 C480 730 1440 730 1920 780 V1080 H0 Z" fill="#F4DDB0"/>\n'
+                '  <path d="M0 860 C600 820 1320 820 1920 860 V1080 H0 Z" fill="#EBCB92"/>\n'
+                '  <g fill="#3E8E5A"><path d="M1700 780 C1690 640 1720 560 1740 500 L1760 505 C1740 580 1725 660 1735 780Z"/>'
+                '<path d="M1745 505 C1660 470 1600 490 1560 530 C1640 500 1700 505 1745 515Z"/>'
+                '<path d="M1750 505 C1830 460 1890 480 1920 520 C1850 495 1800 500 1752 515Z"/></g>\n</svg>\n')
+    thumbs = os.path.join(BUNDLE, 'HomePreset', 'BgThumbnail')
+    for name in ('preset_bg_studio', 'preset_bg_seaside'):
+        scaled(os.path.join(bg, name + '.svg'), os.path.join(thumbs, name + '.svg'), 384, 216)
+    scaled(os.path.join(BUNDLE, 'Character', 'Memoria', 'h_card_1001.svg'),
+           os.path.join(BUNDLE, 'Character', 'MemoriaThumbnail', 'm_card_1001.svg'), 144, 200)
+
+
+def toggle_tab(name, label, pos):
+    return image(name, A + 'preset_tab_off', pos, (240, 76), raycast=True, extra=[
+        {'type': 'Tarsk.ButtonEvent'}, {'type': 'Tarsk.ToggleButton', 'm_button': '@' + name, 'm_selectedImage': '@' + name + 'On'}],
+        children=[image(name + 'On', A + 'preset_tab_on', (0, 0), (240, 76), active=False),
+                  text(name + 'Label', label, (0, 2), (210, 56), 30, INK, 'Center')])
+
+
+def slot(i):
+    x = -630 + 420 * i
+    n = f'Slot{i}'
+    thumb = [
+        image(n + 'ThumbFrame', A + 'preset_thumb_frame', (0, 0), (360, 240)),
+        stretch(n + 'Other', children=[
+            node(n + 'BgRoot', (0, 0), (344, 224), children=[image(n + 'Bg', None, (0, 0), (344, 194), active=False)]),
+            image(n + 'BackLine', A + 'preset_backline', (0, -12), (128, 160)),
+            node(n + 'CharaRoot', (0, -20), (144, 200), children=[image(n + 'Chara', None, (0, 0), (144, 200), active=False)]),
+            node(n + 'FeRoot', (130, 80), (84, 84), children=[image(n + 'Fe', None, (0, 0), (84, 84), active=False)]),
+        ]),
+        stretch(n + 'Illust', children=[image(n + 'IllustImage', None, (0, 0), (344, 224), active=False,
+                                              extra=[])], active=False),
+    ]
+    cell = image(n, A + 'preset_slot_frame', (x, -40), (400, 620), extra=[
+        {'type': 'Lumeva.HomePreset.Edit.Cell', 'm_PresetNoText': '@' + n + 'No', 'm_EditButton': '@' + n + 'Edit',
+         'm_CancelButton': '@' + n + 'Clear', 'm_Bg': '@' + n + 'Bg', 'm_Chara': '@' + n + 'Chara', 'm_FrontEffect': '@' + n + 'Fe',
+         'm_CardIllust': '@' + n + 'IllustImage', 'm_CardIllustPanel': '@' + n + 'Illust', 'm_OtherPanel': '@' + n + 'Other',
+         'm_BackLineImage': '@' + n + 'BackLine', 'm_Animator': '@' + n},
+        {'type': 'Lumeva.HomePreset.PresetWindowAnime', 'm_Duration': 0.18 + 0.04 * i, 'm_Slide': [0, -60]}],
+        children=[
+            text(n + 'Caption', 'PRESET', (-40, 266), (180, 48), 30, WHITE, 'Right'),
+            text(n + 'No', str(i + 1), (100, 268), (80, 60), 44, WHITE, 'Left'),
+            node(n + 'Thumb', (0, 90), (360, 240), children=thumb),
+            label_button(n + 'Edit', 'UI/Art/button_pink', '編集する', (0, -110), (320, 96), 34),
+            label_button(n + 'Clear', 'UI/Art/button_gray', 'クリア', (0, -226), (320, 84), 30),
+        ])
+    return cell
+
+
+def dialog(name, comp, message_id, ok_label, cancel_label, ok_name, cancel_name, message_name):
+    comp = dict(comp)
+    return stretch(name, [comp], [
+        image(name + 'Veil', A + 'preset_veil', fill=True, raycast=True),
+        image(name + 'Panel', 'UI/Art/dialog_panel', (0, 0), (980, 520), children=[
+            text(message_name, '', (0, 70), (820, 200), 36, INK, 'Center', wrap=True),
+            label_button(cancel_name, 'UI/Art/button_gray', cancel_label, (-200, -150), (320, 96), 32),
+            label_button(ok_name, 'UI/Art/button_pink', ok_label, (200, -150), (320, 96), 32),
+        ]),
+    ], active=False)
+
+
+def side_button(name, label, pos, selector=None):
+    kids = [image(selector, A + 'home_check_mark', (150, 0), (40, 40))] if selector else None
+    return image(name, A + 'preset_btn_side', pos, (360, 104), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}],
+                 children=[text(name + 'Label', label, (0, 2), (300, 70), 34, WHITE, 'Center')] + (kids or []))
+
+
+def scene():
+    common = stretch('Common', [{'type': 'Lumeva.HomePreset.CommonController', 'm_CommonWindow': '@Common',
+                                 'm_BackButton': '@CommonBack', 'm_window_label': '@CommonTitle', 'm_TextRoot': '@CommonTitleRoot'}], [
+        image('CommonTitleRoot', A + 'preset_title_plate', (-640, 358), (560, 84), anchor=((0.5, 0.5), (0.5, 0.5)),
+              children=[text('CommonTitle', '', (10, 4), (440, 60), 36, WHITE, 'Left')]),
+        image('CommonBack', 'UI/Shell/Art/btn_back', (-900, 358), (96, 96), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}],
+              active=False),
+    ], active=False)
+
+    edit = stretch('EditWindow', [{'type': 'Lumeva.HomePreset.Edit.EditWindowController', 'm_Window': '@EditWindow',
+                                   'm_Cells': ['@Slot0', '@Slot1', '@Slot2', '@Slot3'], 'm_ClearDialog': '@ClearDialog'}],
+                   [slot(i) for i in range(4)], active=False)
+
+    screen = node('PreviewScreen', (-235, -50), (1280, 720), comps=[{'type': 'RectMask2D'}], children=[
+        image('PreviewBase', None, fill=True, color='#2A1E33FF'),
+        image('PreviewBg', None, fill=True, active=False),
+        node('PreviewChara', (0, -360), (500, 694), children=[], pivot=(0.5, 0), comps=[
+            {'type': 'CanvasRenderer'}, {'type': 'Image', 'm_PreserveAspect': True, 'm_RaycastTarget': False}]),
+        image('PreviewIllust', None, fill=True, active=False, extra=[]),
+        image('PreviewFront', None, fill=True, active=False),
+    ])
+    screen['children'][2]['active'] = False
+    screen['children'][3]['components'][1]['m_PreserveAspect'] = True
+    preview = stretch('PreviewWindow', [
+        {'type': 'Lumeva.HomePreset.PreViewWindowController', 'm_Window': '@PreviewWindow', 'm_CancelButton': '@PreviewCancel',
+         'm_SaveButton': '@PreviewSave', 'm_BgSettingButton': '@PreviewBgButton', 'm_FgSettingButton': '@PreviewFgButton',
+         'm_CharaChangeButton': '@PreviewCharaButton', 'm_SaveConfirmDialog': '@SaveConfirmDialog', 'm_BgImage': '@PreviewBg',
+         'm_CardIllustImage': '@PreviewIllust', 'm_RestChara': '@PreviewChara', 'm_FrontEffectImage': '@PreviewFront',
+         'm_BgSelectorOn': '@PreviewBgOn', 'm_FgSelectorOn': '@PreviewFgOn', 'm_InOutAnime': '@PreviewContent'}], [
+        stretch('PreviewContent', [{'type': 'Lumeva.HomePreset.PresetWindowAnime', 'm_Duration': 0.2, 'm_Slide': [0, -40]}], [
+            screen,
+            image('PreviewFrame', A + 'preset_screen_frame', (-235, -50), (1300, 740)),
+            image('PreviewSide', A + 'preset_side_panel', (655, -50), (440, 740), children=[
+                text('PreviewSideTitle', 'ホームをカスタマイズ', (0, 318), (380, 56), 32, PINK, 'Center'),
+                side_button('PreviewBgButton', '背景', (0, 200), 'PreviewBgOn'),
+                side_button('PreviewFgButton', '前景エフェクト', (0, 80), 'PreviewFgOn'),
+                side_button('PreviewCharaButton', 'メンバー変更', (0, -40)),
+                label_button('PreviewCancel', 'UI/Art/button_gray', 'キャンセル', (-100, -250), (180, 96), 30),
+                label_button('PreviewSave', 'UI/Art/button_pink', '保存', (100, -250), (180, 96), 34),
+            ]),
+        ]),
+    ], active=False)
+
+    def grid_window(win, prefix, comp, tabs, labels, first_hidden, slide):
+        cells = []
+        for k in range(8):
+            x = -615 + 410 * (k % 4)
+            y = 60 - 250 * (k // 4)
+            n = f'{prefix}Cell{k}'
+            cells.append(image(n, A + 'preset_cell_frame', (x, y), (380, 214), raycast=True, extra=[
+                {'type': 'Tarsk.ButtonEvent'},
+                {'type': 'Lumeva.HomePreset.Bg.PresetBgCell', 'm_ButtonEvent': '@' + n, 'm_BgImgate': '@' + n + 'Thumb',
+                 'm_SelectLabel': '@' + n + 'Selected', 'm_SetLabel': '@' + n + 'Set', 'm_SetLabelText': '@' + n + 'SetText',
+                 'm_RemoveText': '@' + n + 'Remove'}],
+                children=[image(n + 'Thumb', None, (0, 0), (364, 198), active=False),
+                          text(n + 'Remove', 'はずす', (0, 0), (300, 70), 40, SOFT, 'Center'),
+                          image(n + 'Selected', A + 'preset_selected', (0, 0), (380, 214), active=False),
+                          image(n + 'Set', A + 'preset_set_label', (-100, -76), (150, 44), active=False,
+                                children=[text(n + 'SetText', '', (0, 1), (136, 36), 24, WHITE, 'Center')])],
+                active=False))
+            cells[-1]['children'][1]['active'] = False
+        tab_nodes = [toggle_tab(t, labels[i], (-750 + 260 * i + (0 if first_hidden else 260), 0)) for i, t in enumerate(tabs)]
+        if first_hidden:
+            tab_nodes[0]['active'] = False
+        comp = dict(comp, m_Window='@' + win, m_menu_toggles='@' + prefix + 'Tabs', m_Cells=['@%sCell%d' % (prefix, k) for k in range(8)],
+                    m_InOutAnime='@' + prefix + 'Content', m_OrderButton='@' + prefix + 'Order', m_OrderLabel='@' + prefix + 'OrderLabel')
+        return stretch(win, [comp], [
+            stretch(prefix + 'Content', [{'type': 'Lumeva.HomePreset.PresetWindowAnime', 'm_Duration': 0.2, 'm_Slide': slide}], [
+                image(prefix + 'ListFrame', 'UI/Art/list_frame', (0, -60), (1720, 640)),
+                node(prefix + 'Tabs', (0, 250), (1400, 80), comps=[{'type': 'Tarsk.ToggleRadio', 'm_list': ['@' + t for t in tabs]}],
+                     children=tab_nodes),
+                image(prefix + 'Order', 'UI/Art/button_gray', (700, 250), (220, 76), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}],
+                      children=[text(prefix + 'OrderLabel', '昇順', (0, 2), (190, 56), 30, WHITE, 'Center')]),
+                node(prefix + 'Grid', (0, -60), (1680, 560), children=cells),
+            ]),
+        ], active=False)
+
+    bgwin = grid_window('BgSelectWindow', 'Bg', {'type': 'Lumeva.HomePreset.Bg.BgSelectWindowController'},
+                        ['BgTabNone', 'BgTabAll', 'BgTabOutdoor', 'BgTabIndoor', 'BgTabOther'], ['', 'すべて', '屋外', '屋内', 'その他'],
+                        True, [60, 0])
+    fewin = grid_window('FrontEffectWindow', 'Fe', {'type': 'Lumeva.HomePreset.FrontEffectWindowController'},
+                        ['FeTabAll', 'FeTabNature', 'FeTabArtificial', 'FeTabOthers'], ['すべて', '自然', '人工', 'その他'],
+                        False, [60, 0])
+
+    pending = [stretch(n, [{'type': 'Lumeva.HomePreset.PendingWindowController', 'm_Window': '@' + n}], [], active=False)
+               for n in ('CharaChangeWindow',)]
+
+    # The switch manager's own object stays empty: the scene hides it after the list opens and
+    # the preview shows it again.
+    switch = node('WindowSwitch', (0, 0), (10, 10), comps=[
+        {'type': 'Lumeva.HomePreset.WindowSwitchManager', 'm_EditController': '@EditWindow',
+         'm_PreViewController': '@PreviewWindow', 'm_BgSelectController': '@BgSelectWindow',
+         'm_FrontEffectSelectController': '@FrontEffectWindow', 'm_CharaChangeWindowController': '@CharaChangeWindow',
+         'm_CommonController': '@Common'}])
+    windows = stretch('Windows', [], [switch, common, edit, preview, bgwin, fewin] + pending)
+
+    dialogs = stretch('Dialogs', children=[
+        dialog('SaveConfirmDialog', {'type': 'Lumeva.HomePreset.Preview.SaveConfirmDialog', 'm_CanncelButton': '@SaveNo',
+                                     'm_SaveButton': '@SaveYes', 'm_InfoText': '@SaveMessage'},
+               'HomePreset_Edit_Dialog_Text', '保存する', '保存しない', 'SaveYes', 'SaveNo', 'SaveMessage'),
+        dialog('ClearDialog', {'type': 'Lumeva.HomePreset.Edit.ClearDialog', 'm_CancelButton': '@ClearNo', 'm_OkButton': '@ClearYes',
+                               'm_ContextMessage': '@ClearMessage'},
+               'HomePreset_ClearPresetButton', 'クリアする', 'キャンセル', 'ClearYes', 'ClearNo', 'ClearMessage'),
+    ])
+    root = canvas_root('HomePresetScene', [{'type': 'Lumeva.HomePresetScene'}], [windows, dialogs])
+    return resolve(root)
+
+
+def main():
+    art()
+    sample_pictures()
+    with open(os.path.join(SCENES, 'HomePresetScene.json'), 'w') as f:
+        json.dump(scene(), f, indent=1, ensure_ascii=False)
+        f.write('\n')
+
+
+if __name__ == '__main__':
+    main()

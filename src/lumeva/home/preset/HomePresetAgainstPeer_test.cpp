@@ -1,0 +1,319 @@
+// The home preset editor from its shipped template against the stateful API test peer playing
+// the shipped content: a slot edited through the preview and the background window is saved
+// and found in the peer's home record; clearing, the last-slot rule, the save confirmation
+// and the window switching with its titles and back keys.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "UiPictures.h"
+#include "engine/templates/SceneTemplate.h"
+#include "lumeva/home/HomePreset.h"
+#include "lumeva/home/preset/HomePresetScene.h"
+#include "tarsk/data/managers/MngHomeData.h"
+#include "tarsk/data/managers/MngLoginData.h"
+#include "tarsk/data/managers/testing/ManagerTest.h"
+#include "tarsk/masterdata/MstTableRegistry.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/network/Protocol.h"
+#include "tarsk/records/recv/RecvHomeR.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/system/InputManager.h"
+
+namespace {
+
+using namespace Lumeva;
+using namespace Lumeva::HomePreset;
+using Tarsk::InputManager;
+
+class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    InputManager::Construct();
+    Tarsk::BackKeyManager::Construct();
+    peer->Release();
+    peer.reset();
+    ::Testing::ApiPeerOptions options;
+    options.content = LUMEVA_CONTENT_DIR;
+    peer = std::make_unique<::Testing::ApiPeer>(Tarsk::Network::Doubles::SharedKeys(), options);
+    peer->ExpectClientVersion("3.1.0");
+    Connect();
+    const std::filesystem::path mst = std::filesystem::path(LUMEVA_CONTENT_DIR) / "mst";
+    for (const Tarsk::MstTableInfo* table : Tarsk::MstTableRegistry::All()) {
+      const std::string asset(table->AssetPath);
+      std::ifstream in(mst / (asset.substr(asset.find('/') + 1) + ".csv"), std::ios::binary);
+      if (!in) continue;
+      std::stringstream csv;
+      csv << in.rdbuf();
+      Tarsk::MstTesting::WriteFile(table->AssetPath, Tarsk::MstTesting::FileOf(*table, csv.str()));
+      ASSERT_TRUE(Tarsk::MstTesting::LoadTable(*table)) << asset;
+    }
+    Tarsk::MngLoginData::Init();
+    Tarsk::MngLoginData::CreateWithMst();
+    HomePresetManager::InstallHomeRecordLoad();
+    HomePresetManager::Init();
+    LoadHome();
+    Engine::SceneTemplate::SetSource(Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT));
+    for (const char* folder : {"UI/Home", "UI/Art", "UI/Shell/Art"})
+      ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
+    auto* root = Engine::SceneTemplate::Load("scenes/HomePresetScene")->Instantiate(nullptr);
+    ASSERT_NE(root, nullptr);
+    Frames(2);
+    manager = HomePresetScene::WindowSwitchInstance();
+    ASSERT_NE(manager, nullptr);
+    edit = dynamic_cast<Edit::EditWindowController*>(manager->Controller(WindowType::EditWindow));
+    preview = manager->Preview();
+    bg = dynamic_cast<Bg::BgSelectWindowController*>(manager->Controller(WindowType::BgSelectWindow));
+    fe = dynamic_cast<FrontEffectWindowController*>(manager->Controller(WindowType::FrontEffectSelectWindow));
+    ASSERT_TRUE(edit && preview && bg && fe);
+    manager->OpenPreset();
+    Frames(30);
+  }
+
+  // The forced full home request, as every home entry sends it; the presets reach the manager.
+  std::vector<Tarsk::ProtocolData::PresetData> LoadHome() {
+    bool done = false;
+    Tarsk::MngHomeData::SendGetHomeData(true, [&done] { done = true; });
+    EXPECT_TRUE(RunUntil([&] { return done; }));
+    return PeerPresets();
+  }
+  // The presets as the peer keeps them, from a home record of its own.
+  std::vector<Tarsk::ProtocolData::PresetData> PeerPresets() {
+    std::optional<Tarsk::RecvHomeR> answer;
+    Tarsk::Protocol::send_home(System::Action<const Tarsk::RecvHomeR&>([&](const Tarsk::RecvHomeR& r) { answer = r; }));
+    EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
+    Settle();
+    if (!answer || !answer->data || !answer->data->home) return {};
+    return answer->data->home->preset_setting;
+  }
+  static const Tarsk::ProtocolData::PresetData* Slot(const std::vector<Tarsk::ProtocolData::PresetData>& presets, int slot) {
+    for (const auto& p : presets)
+      if (p.slot == slot) return &p;
+    return nullptr;
+  }
+  bool Settle() {
+    const bool idle = RunUntil([] { return InputManager::LockCount() == 0; });
+    Frames(20);
+    return idle;
+  }
+  static void Click(Tarsk::ButtonEvent* button) {
+    ASSERT_NE(button, nullptr);
+    button->OnClick().Call();
+  }
+  // Edits the slot from the edit window and lands on the preview.
+  void OpenSlot(int index) {
+    ASSERT_EQ(manager->NowWindow(), WindowType::EditWindow);
+    Click(edit->CellAt(index)->EditButton());
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  }
+  // Picks a background in the background window and comes back to the preview.
+  void PickBackground(std::uint32_t id) {
+    Click(preview->BgSettingButton());
+    ASSERT_EQ(manager->NowWindow(), WindowType::BgSelectWindow);
+    ASSERT_TRUE(RunUntil([&] { return !bg->ShownIds().empty(); }));
+    Settle();
+    const auto& ids = bg->ShownIds();
+    const auto at = std::find(ids.begin(), ids.end(), id);
+    ASSERT_NE(at, ids.end()) << id;
+    Click(bg->CellAt(static_cast<int>(at - ids.begin()))->Button());
+    Settle();
+    ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  }
+  void SaveAndReturn() {
+    Click(preview->SaveButton());
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(manager->NowWindow(), WindowType::EditWindow);
+  }
+
+  WindowSwitchManager* manager = nullptr;
+  Edit::EditWindowController* edit = nullptr;
+  PreViewWindowController* preview = nullptr;
+  Bg::BgSelectWindowController* bg = nullptr;
+  FrontEffectWindowController* fe = nullptr;
+};
+
+TEST_F(HomePresetAgainstPeer, AnEditedSlotIsSavedAndFoundOnThePeer) {
+  EXPECT_EQ(manager->Common()->Title(), Tarsk::TextMstTable::GetText("HomePreset_Title_HomeCustomEdit"));
+  OpenSlot(1);
+  EXPECT_EQ(manager->Common()->Title(), Tarsk::TextMstTable::GetText("HomePreset_Title_Preview"));
+  EXPECT_EQ(PreViewWindowController::SelectedIndex(), 1);
+  EXPECT_TRUE(PreViewWindowController::State().IsEdit);
+  PickBackground(2);
+  EXPECT_EQ(manager->Common()->Title(), Tarsk::TextMstTable::GetText("HomePreset_Title_Preview"));
+  EXPECT_EQ(PreViewWindowController::State().CacheBackGroundId, 2u);
+  EXPECT_EQ(PreViewWindowController::State().CachePhotoId, 0u);
+  EXPECT_TRUE(preview->Changed());
+  SaveAndReturn();
+  EXPECT_FALSE(preview->Changed());
+  EXPECT_EQ(InputManager::LockCount(), 0);
+  // The slot is the second on the server (it counts from 1) and the home shows it now.
+  const auto peerPresets = PeerPresets();
+  const auto* saved = Slot(peerPresets, 2);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->master_preset_background_id, 2u);
+  EXPECT_EQ(saved->master_card_id, 0u);
+  EXPECT_EQ(HomePresetManager::Instance()->Index(), 1);
+  EXPECT_EQ(HomePresetManager::Instance()->GetPrest()->Bg().Id, 2u);
+  // A fresh home record brings the same slot back.
+  HomePresetManager::Instance()->Load({});
+  LoadHome();
+  EXPECT_EQ(HomePresetManager::Instance()->GetPresets()[1]->Bg().Id, 2u);
+}
+
+TEST_F(HomePresetAgainstPeer, ClearingFollowsTheLastSlotRuleAndReachesThePeer) {
+  // Two filled slots: both may be cleared.
+  for (const int index : {0, 2}) {
+    OpenSlot(index);
+    PickBackground(index == 0 ? 1 : 2);
+    SaveAndReturn();
+  }
+  ASSERT_EQ(HomePresetManager::Instance()->ValidPresetNum(), 2);
+  edit->UpdateData();
+  const auto enabled = [&] {
+    std::vector<bool> e;
+    for (const auto& item : edit->Items()) e.push_back(item.m_IsEnableButton);
+    return e;
+  };
+  EXPECT_EQ(enabled(), (std::vector<bool>{true, false, true, false}));
+  // An empty slot's clear button says there is nothing to clear.
+  Click(edit->CellAt(1)->ClearButton());
+  EXPECT_FALSE(edit->Clear()->sceneObject()->activeSelf());
+  // The third slot, after its confirmation naming slot 3.
+  Click(edit->CellAt(2)->ClearButton());
+  Frames(30);
+  ASSERT_TRUE(edit->Clear()->IsOpened());
+  EXPECT_NE(edit->Clear()->Message().find('3'), std::string::npos);
+  Click(edit->Clear()->OkButton());
+  ASSERT_TRUE(Settle());
+  const auto peerPresets = PeerPresets();
+  const auto* cleared = Slot(peerPresets, 3);
+  ASSERT_NE(cleared, nullptr);
+  EXPECT_EQ(cleared->master_preset_background_id, 0u);
+  EXPECT_TRUE(HomePresetManager::Instance()->GetPresets()[2]->IsEmpty());
+  // One filled slot left: no clear button may clear.
+  EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false}));
+  Click(edit->CellAt(0)->ClearButton());
+  Frames(5);
+  EXPECT_FALSE(edit->Clear()->IsOpened());
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+TEST_F(HomePresetAgainstPeer, LeavingThePreviewWithChangesAsksFirst) {
+  OpenSlot(3);
+  PickBackground(2);
+  ASSERT_TRUE(preview->Changed());
+  // The frame's back button: the confirmation opens and the preview stays.
+  Click(manager->Common()->BackButton());
+  Frames(30);
+  ASSERT_TRUE(preview->SaveConfirm()->IsOpened());
+  EXPECT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  // Not saving drops the changes and goes back to the list; nothing reached the peer.
+  Click(preview->SaveConfirm()->CancelButton());
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(manager->NowWindow(), WindowType::EditWindow);
+  ASSERT_NE(Slot(PeerPresets(), 4), nullptr);
+  EXPECT_EQ(Slot(PeerPresets(), 4)->master_preset_background_id, 0u);
+  // Again, saving this time: the list comes back only after the peer took it.
+  OpenSlot(3);
+  PickBackground(1);
+  preview->OnClickBackKey();
+  Frames(30);
+  ASSERT_TRUE(preview->SaveConfirm()->IsOpened());
+  Click(preview->SaveConfirm()->SaveButton());
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(manager->NowWindow(), WindowType::EditWindow);
+  const auto peerPresets = PeerPresets();
+  ASSERT_NE(Slot(peerPresets, 4), nullptr);
+  EXPECT_EQ(Slot(peerPresets, 4)->master_preset_background_id, 1u);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+TEST_F(HomePresetAgainstPeer, ARefusedSaveKeepsThePreviewAndReleasesTheLock) {
+  OpenSlot(0);
+  PickBackground(2);
+  Fail("save_preset_setting");
+  Click(preview->SaveButton());
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_TRUE(preview->Changed());
+  EXPECT_EQ(InputManager::LockCount(), 0);
+  ASSERT_NE(Slot(PeerPresets(), 1), nullptr);
+  EXPECT_EQ(Slot(PeerPresets(), 1)->master_preset_background_id, 0u);
+}
+
+TEST_F(HomePresetAgainstPeer, ChangingToTheShownWindowReloadsNothingAndSelectionWindowsTakeTheBackKey) {
+  const int before = preview->LoadCount();
+  manager->ChangeWindow(WindowType::EditWindow);
+  EXPECT_EQ(preview->LoadCount(), before);
+  OpenSlot(0);
+  // A redraw of unchanged values asks for no picture.
+  const int drawn = preview->LoadCount();
+  preview->UIUpdate();
+  EXPECT_EQ(preview->LoadCount(), drawn);
+  Click(preview->BgSettingButton());
+  ASSERT_EQ(manager->NowWindow(), WindowType::BgSelectWindow);
+  ASSERT_TRUE(RunUntil([&] { return !bg->ShownIds().empty(); }));
+  // The first tab change plays no reload; the next ones do; the shown tab changes nothing.
+  EXPECT_EQ(bg->NowTab(), Tarsk::PRESET_BACKGROUND_TYPE::ALL);
+  EXPECT_EQ(bg->ReloadAnimations(), 0);
+  bg->NextTab(static_cast<int>(Tarsk::PRESET_BACKGROUND_TYPE::INDOOR));
+  EXPECT_EQ(bg->ReloadAnimations(), 1);
+  EXPECT_EQ(bg->ShownIds(), std::vector<std::uint32_t>{1});
+  bg->NextTab(static_cast<int>(Tarsk::PRESET_BACKGROUND_TYPE::INDOOR));
+  EXPECT_EQ(bg->ReloadAnimations(), 1);
+  bg->NextTab(static_cast<int>(Tarsk::PRESET_BACKGROUND_TYPE::ALL));
+  const auto ascending = bg->ShownIds();
+  bg->SetAscend(false);
+  EXPECT_EQ(bg->ShownIds(), std::vector<std::uint32_t>(ascending.rbegin(), ascending.rend()));
+  // The device back key goes back to the preview.
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  Settle();
+  EXPECT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+TEST_F(HomePresetAgainstPeer, AFrontEffectIsChosenOrRemovedAndSavedWithThePreset) {
+  OpenSlot(0);
+  PickBackground(2);
+  Click(preview->FgSettingButton());
+  ASSERT_EQ(manager->NowWindow(), WindowType::FrontEffectSelectWindow);
+  EXPECT_EQ(manager->Common()->Title(), Tarsk::TextMstTable::GetText("HomePreset_Title_ForegroundSelection"));
+  ASSERT_TRUE(RunUntil([&] { return fe->ShownIds().size() > 1; }));
+  // The remove entry first, then the owned effects in the server's order.
+  EXPECT_EQ(fe->ShownIds().front(), 0u);
+  EXPECT_TRUE(fe->CellAt(0)->IsRemove());
+  fe->NextTab(static_cast<int>(FrontEffectWindowController::FrontEffectType::Artificial));
+  EXPECT_EQ(fe->ShownIds(), (std::vector<std::uint32_t>{0, 3}));
+  EXPECT_EQ(fe->ReloadAnimations(), 1);
+  Click(fe->CellAt(1)->Button());
+  Settle();
+  ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_EQ(PreViewWindowController::State().CacheFrontEffectId, 3u);
+  SaveAndReturn();
+  auto presets = PeerPresets();
+  ASSERT_NE(Slot(presets, 1), nullptr);
+  EXPECT_EQ(Slot(presets, 1)->master_preset_foreground_id, 3u);
+  // Again, and the remove entry takes the effect away; the chosen one is marked meanwhile.
+  OpenSlot(0);
+  Click(preview->FgSettingButton());
+  // The tab of the last visit stays; the list is drawn again from the server's answer.
+  ASSERT_TRUE(RunUntil([&] { return fe->CellAt(1)->IsSelectShown(); }));
+  EXPECT_EQ(fe->ShownIds(), (std::vector<std::uint32_t>{0, 3}));
+  Click(fe->CellAt(0)->Button());
+  Settle();
+  EXPECT_EQ(PreViewWindowController::State().CacheFrontEffectId, 0u);
+  SaveAndReturn();
+  presets = PeerPresets();
+  EXPECT_EQ(Slot(presets, 1)->master_preset_foreground_id, 0u);
+  EXPECT_EQ(Slot(presets, 1)->master_preset_background_id, 2u);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+}  // namespace
