@@ -412,6 +412,24 @@ TEST_F(OfflineBootTest, TheShippedPackageBootsAndLoadsWithoutAServer) {
     EXPECT_GT(size, 0u) << path;
     EXPECT_TRUE(Tarsk::StorageManager::HasCachedAsset(path)) << path;
   }
+  // The live's sample skins come out of the package as built objects.
+  Engine::SpriteAtlas* markers = nullptr;
+  Engine::SpriteAtlas* lanes = nullptr;
+  Engine::Material* line = nullptr;
+  int done = 0;
+  Tarsk::Loader::LoadAsset<Engine::SpriteAtlas>("BundleObjects/Live/LiveSkin/rhythm_icon_starlight.spriteatlas",
+                                                [&](Engine::SpriteAtlas* a) { markers = a, ++done; }, [&done] { ++done; });
+  Tarsk::Loader::LoadAsset<Engine::SpriteAtlas>("Tarsk/CommonScene/Atlas/LaneAtlases/lane_starlight/lane_starlight.spriteatlas",
+                                                [&](Engine::SpriteAtlas* a) { lanes = a, ++done; }, [&done] { ++done; });
+  Tarsk::Loader::LoadAsset<Engine::Material>("BundleObjects/Live/LiveSkin/NoteConnectLine_2_1.mat",
+                                             [&](Engine::Material* m) { line = m, ++done; }, [&done] { ++done; });
+  ASSERT_TRUE(Tarsk::LoaderTesting::Pump([&done] { return done == 3; }));
+  ASSERT_NE(markers, nullptr);
+  EXPECT_NE(markers->GetSprite("marker_base_1"), nullptr);
+  ASSERT_NE(lanes, nullptr);
+  EXPECT_NE(lanes->GetSprite("lane_stage"), nullptr);
+  ASSERT_NE(line, nullptr);
+  EXPECT_NE(line->mainTexture(), nullptr);
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
