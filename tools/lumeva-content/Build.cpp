@@ -59,7 +59,7 @@ bool Splittable(std::size_t size) {
 }
 
 // One bundle per top-level folder of the built content (its files at their paths there, as
-// text and binary assets, pictures as sprites), and the charts and settings of the sources.
+// text and binary assets, pictures as sprites, atlas and material descriptions as theirs), and the charts and settings of the sources.
 ContentPackage Collect(const BuildOptions& options) {
   ContentPackage package;
   std::error_code ec;
@@ -76,6 +76,9 @@ ContentPackage Collect(const BuildOptions& options) {
       AddFolder(bundle, options.Built / folder, extension, folder.generic_string() + "/", AssetType::TextAsset);
     // Pictures are asked for as sprites, and a bundle hands an asset out only as its stored type.
     AddFolder(bundle, options.Built / folder, ".png", folder.generic_string() + "/", AssetType::Sprite);
+    // Atlas and material descriptions, which the loader builds from the pictures they name.
+    AddFolder(bundle, options.Built / folder, ".spriteatlas", folder.generic_string() + "/", AssetType::SpriteAtlas);
+    AddFolder(bundle, options.Built / folder, ".mat", folder.generic_string() + "/", AssetType::Material);
     std::sort(bundle.Assets.begin(), bundle.Assets.end(), [](const AssetSource& a, const AssetSource& b) { return a.Path < b.Path; });
     if (!bundle.Assets.empty()) package.AddBundle(std::move(bundle));
   }

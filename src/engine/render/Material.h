@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -48,6 +49,35 @@ class Material final : public EngineObject {
     auto it = m_Textures.find(name);
     return it == m_Textures.end() ? nullptr : it->second.Get();
   }
+  // The scale and offset of a texture property's coordinates (u' = u * scale + offset), as
+  // a material's tiling; (1, 1) and (0, 0) when unset.
+  static constexpr const char* kMainTexture = "_MainTex";
+  void SetTextureScale(const std::string& name, Vector2 scale) { Tiling(name).first = scale; }
+  void SetTextureOffset(const std::string& name, Vector2 offset) { Tiling(name).second = offset; }
+  Vector2 GetTextureScale(const std::string& name) const {
+    auto it = m_Tiling.find(name);
+    return it == m_Tiling.end() ? Vector2{1.0f, 1.0f} : it->second.first;
+  }
+  Vector2 GetTextureOffset(const std::string& name) const {
+    auto it = m_Tiling.find(name);
+    return it == m_Tiling.end() ? Vector2{0.0f, 0.0f} : it->second.second;
+  }
+  // Whether the texture property's coordinates are moved at all.
+  bool HasTextureTiling(const std::string& name) const {
+    return GetTextureScale(name) != Vector2{1.0f, 1.0f} || GetTextureOffset(name) != Vector2{0.0f, 0.0f};
+  }
+  Texture* mainTexture() const { return GetTexture(kMainTexture); }
+  void setMainTexture(Texture* texture) { SetTexture(kMainTexture, texture); }
+  Vector2 mainTextureScale() const { return GetTextureScale(kMainTexture); }
+  void setMainTextureScale(Vector2 scale) { SetTextureScale(kMainTexture, scale); }
+  Vector2 mainTextureOffset() const { return GetTextureOffset(kMainTexture); }
+  void setMainTextureOffset(Vector2 offset) { SetTextureOffset(kMainTexture, offset); }
+  // A texture coordinate of property `name` with its scale and offset applied.
+  Vector2 TransformTextureCoord(const std::string& name, Vector2 uv) const {
+    const Vector2 s = GetTextureScale(name), o = GetTextureOffset(name);
+    return {uv.x * s.x + o.x, uv.y * s.y + o.y};
+  }
+
   // The "_Color" property, white when unset.
   Color color() const { return m_Colors.contains("_Color") ? m_Colors.at("_Color") : Color::white(); }
   void setColor(Color value) { m_Colors["_Color"] = value; }
@@ -61,6 +91,9 @@ class Material final : public EngineObject {
     material->m_Shader = std::move(shader);
     return static_cast<Material*>(ObjectDB::Adopt(std::move(material)));
   }
+  std::pair<Vector2, Vector2>& Tiling(const std::string& name) {
+    return m_Tiling.try_emplace(name, Vector2{1.0f, 1.0f}, Vector2{0.0f, 0.0f}).first->second;
+  }
   template <class M, class V>
   static V Find(const M& map, const std::string& name, V fallback) {
     auto it = map.find(name);
@@ -72,6 +105,7 @@ class Material final : public EngineObject {
   std::map<std::string, Color> m_Colors;
   std::map<std::string, Vector4> m_Vectors;
   std::map<std::string, Ref<Texture>> m_Textures;
+  std::map<std::string, std::pair<Vector2, Vector2>> m_Tiling;
 };
 
 }  // namespace Engine

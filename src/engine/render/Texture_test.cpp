@@ -153,5 +153,22 @@ TEST_F(TextureTest, MaterialPropertiesAndCopies) {
   EXPECT_THROW(Material::Copy(nullptr), System::ArgumentNullException);
 }
 
+// A texture's tiling: unset it leaves coordinates as they are; set, copies keep it and only
+// the named texture is moved.
+TEST_F(TextureTest, MaterialTextureScaleAndOffset) {
+  Material* m = Material::Create("tiled");
+  EXPECT_EQ(m->mainTextureScale(), (Vector2{1, 1}));
+  EXPECT_EQ(m->mainTextureOffset(), (Vector2{0, 0}));
+  EXPECT_EQ(m->TransformTextureCoord("_MainTex", {0.25f, 0.5f}), (Vector2{0.25f, 0.5f}));
+  m->setMainTextureScale({2, 0.5f});
+  m->setMainTextureOffset({0.25f, -1});
+  Material* copy = Material::Copy(m);
+  m->setMainTextureOffset({0, 0});
+  EXPECT_EQ(copy->TransformTextureCoord("_MainTex", {0.5f, 1}), (Vector2{1.25f, -0.5f}));
+  EXPECT_EQ(copy->GetTextureScale("_Mask"), (Vector2{1, 1}));
+  EXPECT_EQ(m->mainTextureScale(), (Vector2{2, 0.5f}));
+  EXPECT_EQ(m->mainTextureOffset(), (Vector2{0, 0}));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -272,6 +272,10 @@ void EmitItem(DrawList& list, const Item& it, const Unit& u, Camera* camera, Pix
   const Material* material = g->materialForRendering();
   if (material != nullptr) state.material = material->WeakId();
   state.effect = ShaderEffects::Of(material, state.params);
+  // A material's tiling of its main texture moves the texture coordinates.
+  const bool tiled = material != nullptr && material->HasTextureTiling(Material::kMainTexture);
+  const Vector2 uvScale = tiled ? material->mainTextureScale() : Vector2{1.0f, 1.0f};
+  const Vector2 uvOffset = tiled ? material->mainTextureOffset() : Vector2{0.0f, 0.0f};
   state.clip = it.clip.Intersect(viewport);
   state.stencilRef = it.stencilRef;
   state.stencilOp = it.stencilOp;
@@ -290,7 +294,7 @@ void EmitItem(DrawList& list, const Item& it, const Unit& u, Camera* camera, Pix
     v[i].position = screenSpace ? Vector2{m.cx.x * src.position.x + m.cy.x * src.position.y + m.cz.x * src.position.z + m.t.x,
                                           m.cx.y * src.position.x + m.cy.y * src.position.y + m.cz.y * src.position.z + m.t.y}
                                 : Project(u, camera, m.Point(src.position));
-    v[i].uv = src.uv0;
+    v[i].uv = tiled ? Vector2{src.uv0.x * uvScale.x + uvOffset.x, src.uv0.y * uvScale.y + uvOffset.y} : src.uv0;
     const Color32 c = src.color;
     v[i].color = plain ? c
                        : Color32{static_cast<std::uint8_t>((c.r * tr + 128) >> 8), static_cast<std::uint8_t>((c.g * tg + 128) >> 8),

@@ -3,6 +3,8 @@
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -15,6 +17,7 @@
 #include "parvelin/bundles/Hash128.h"
 #include "system/Statics.h"
 #include "tarsk/loader/DecodeWorkers.h"
+#include "tarsk/loader/DecodedAssets.h"
 #include "tarsk/loader/StorageManager.h"
 
 namespace Tarsk {
@@ -246,6 +249,161 @@ void WhenEnded(LoadProcessPtr process, std::function<void(ILoadProcess&)> onEnde
   }(std::move(process), std::move(onEnded))));
 }
 
+// Atlases and materials are built from their description and the pictures it names.
+bool IsDescribed(Bundles::AssetType type) {
+  return type == Bundles::AssetType::SpriteAtlas || type == Bundles::AssetType::Material;
+}
+
+// The objects a described asset was built of, destroyed with the component its load was bound
+// to: the asset, the sprites made for it and the pictures read for it from the content root
+// (a bundle's pictures stay its own).
+struct BuiltObjects final : IDisposable {
+  std::vector<Engine::ObjectId> objects;
+  void Dispose() override {
+    for (Engine::ObjectId id : std::exchange(objects, {}))
+      if (auto* o = Engine::ObjectDB::Resolve(id)) Engine::Object::Destroy(o);
+  }
+};
+
+// One load of a described asset: its description, then each picture, then the build.
+struct DescribedLoad : std::enable_shared_from_this<DescribedLoad> {
+  Engine::Ref<Engine::Component> life;
+  bool bound = false;
+  std::string path;
+  Bundles::AssetType type{};
+  std::function<void(Engine::EngineObject*)> finish;
+  bool cancelled = false;
+  std::vector<LoadAssetHandle> loads;
+  std::optional<DecodedAssets::AtlasSource> atlas;
+  std::optional<DecodedAssets::MaterialSource> material;
+  std::vector<std::string> pictures;
+  std::map<std::string, Engine::Ref<Engine::Sprite>> loaded;
+  std::vector<Engine::ObjectId> owned;  // what this load read from the content root
+  std::size_t pending = 0;
+
+  void Described(Engine::EngineObject* asset) {
+    if (cancelled) return;
+    auto* text = dynamic_cast<Engine::TextAsset*>(asset);
+    if (text == nullptr) return Finish(nullptr);
+    try {
+      if (type == Bundles::AssetType::SpriteAtlas) {
+        atlas = DecodedAssets::ParseAtlas(path, text->bytes());
+        pictures = DecodedAssets::Pictures(*atlas);
+      } else {
+        material = DecodedAssets::ParseMaterial(path, text->bytes());
+        pictures = DecodedAssets::Pictures(*material);
+      }
+    } catch (const std::exception& e) {
+      Engine::Log::Warning("Not a usable asset: " + System::PrintableText(path, 256) + " (" + e.what() + ")");
+      return Finish(nullptr);
+    }
+    pending = pictures.size();
+    if (pending == 0) return Build();
+    auto self = shared_from_this();
+    for (const std::string& picture : pictures) {
+      auto* loader = Loader::GameLoader();
+      const bool fromResources = loader == nullptr || !loader->HasAsset(picture);
+      loads.push_back(Loader::LoadAssetCore(
+          bound ? life.Get() : nullptr, picture, Bundles::AssetType::Sprite,
+          System::Action<Engine::EngineObject*>([self, picture, fromResources](Engine::EngineObject* got) {
+            self->Picture(picture, dynamic_cast<Engine::Sprite*>(got), fromResources);
+          }),
+          nullptr, false));
+    }
+  }
+
+  void Picture(const std::string& picture, Engine::Sprite* sprite, bool fromResources) {
+    if (cancelled) return;
+    if (sprite != nullptr && fromResources) {
+      owned.push_back(sprite->WeakId());
+      if (sprite->texture() != nullptr) owned.push_back(sprite->texture()->WeakId());
+    }
+    loaded[picture] = sprite;
+    if (--pending == 0) Build();
+  }
+
+  Engine::Sprite* PictureOf(const std::string& picture) const {
+    auto it = loaded.find(picture);
+    return it == loaded.end() ? nullptr : it->second.Get();
+  }
+
+  // A picture missing (or a rectangle outside it) leaves its sprite or texture out; the rest is built.
+  void Build() {
+    std::vector<Engine::ObjectId> made;
+    Engine::EngineObject* built = nullptr;
+    try {
+      const std::string name = std::filesystem::path(path).stem().string();
+      if (atlas) {
+        auto* result = Engine::SpriteAtlas::Create(name);
+        made.push_back(result->WeakId());
+        built = result;
+        for (const auto& entry : atlas->Sprites) {
+          Engine::Sprite* picture = PictureOf(entry.Picture);
+          if (picture == nullptr || picture->texture() == nullptr) {
+            Engine::Log::Warning("Atlas " + System::PrintableText(path, 256) + ": no picture for " + System::PrintableText(entry.Name, 64));
+            continue;
+          }
+          Engine::Sprite* sprite = nullptr;
+          try {
+            sprite = Engine::Sprite::Create(picture->texture(), entry.Rect.value_or(picture->rect()), picture->normalizedPivot(),
+                                            picture->pixelsPerUnit(), entry.Rect ? Engine::Vector4{} : picture->border());
+          } catch (const std::exception& e) {
+            Engine::Log::Warning("Atlas " + System::PrintableText(path, 256) + ": sprite " + System::PrintableText(entry.Name, 64) +
+                                 " left out (" + e.what() + ")");
+            continue;
+          }
+          sprite->setName(entry.Name);
+          made.push_back(sprite->WeakId());
+          result->Add(sprite);
+        }
+      } else {
+        auto* result = Engine::Material::Create(name);
+        made.push_back(result->WeakId());
+        built = result;
+        if (!material->Shader.empty()) result->setShader(material->Shader);
+        if (material->Color) result->setColor(*material->Color);
+        for (const auto& [key, v] : material->Floats) result->SetFloat(key, v);
+        for (const auto& [key, v] : material->Colors) result->SetColor(key, v);
+        for (const auto& [key, v] : material->Vectors) result->SetVector(key, v);
+        for (const auto& [key, t] : material->Textures) {
+          Engine::Sprite* picture = PictureOf(t.Picture);
+          if (picture != nullptr) result->SetTexture(key, picture->texture());
+          result->SetTextureScale(key, t.Scale);
+          result->SetTextureOffset(key, t.Offset);
+        }
+      }
+    } catch (const std::exception& e) {
+      Engine::Log::Warning("Not a usable asset: " + System::PrintableText(path, 256) + " (" + e.what() + ")");
+      for (Engine::ObjectId id : made)
+        if (auto* o = Engine::ObjectDB::Resolve(id)) Engine::Object::DestroyImmediate(o);
+      made.clear();
+      built = nullptr;
+    }
+    made.insert(made.end(), owned.begin(), owned.end());
+    owned.clear();
+    if (bound && life) {
+      auto objects = std::make_shared<BuiltObjects>();
+      objects->objects = std::move(made);
+      DestroyCallComponentExtensions::AddTo(std::move(objects), life.Get());
+    } else if (built == nullptr) {
+      for (Engine::ObjectId id : made)
+        if (auto* o = Engine::ObjectDB::Resolve(id)) Engine::Object::DestroyImmediate(o);
+    }
+    Finish(built);
+  }
+
+  // Ends the load once.
+  void Finish(Engine::EngineObject* built) {
+    if (auto done = std::exchange(finish, nullptr)) done(built);
+  }
+
+  void Cancel() {
+    cancelled = true;
+    for (auto& load : loads) load.Dispose();
+    loads.clear();
+  }
+};
+
 }  // namespace
 
 void Loader::SetConfig(TarskManifestConfig config) { S().Config = std::move(config); }
@@ -328,9 +486,10 @@ void Loader::ReSetupBuiltIn(Action onComplete) {
                std::move(onComplete));
 }
 
-LoadAssetHandle Loader::LoadAssetCore(Engine::Component* lifeCycle, const std::string& path, Bundles::AssetType type,
-                                      System::Action<Engine::EngineObject*> onLoaded, Action onFailure, bool checking) {
-  if (lifeCycle == nullptr) Construct();
+// A load of the asset as stored: a bundle's object, or a content-root file read as its type.
+static LoadAssetHandle LoadStoredAsset(Engine::Component* lifeCycle, const std::string& path, Bundles::AssetType type,
+                                       System::Action<Engine::EngineObject*> onLoaded, Loader::Action onFailure, bool checking) {
+  if (lifeCycle == nullptr) Loader::Construct();
   auto* self = Instance();
   if (self == nullptr || !self->m_loader) {
     if (checking) onFailure.Call();
@@ -341,7 +500,8 @@ LoadAssetHandle Loader::LoadAssetCore(Engine::Component* lifeCycle, const std::s
   Engine::Ref<Engine::Component> life(lifeCycle);
   // A path no database holds comes from the content root; its text is made for this load alone.
   const bool fromResources = !loader->HasAsset(path);
-  const bool ownAsset = fromResources && type == Bundles::AssetType::TextAsset;
+  // So is a description's text, which lives only while the asset is built.
+  const bool ownAsset = fromResources && (type == Bundles::AssetType::TextAsset || IsDescribed(type));
   auto cancel = std::make_shared<std::function<void()>>();
   std::weak_ptr<bool> alive = self->m_alive;
   auto deliver = [alive, bound, life, cancel, path, onLoaded, onFailure, checking, ownAsset](Engine::EngineObject* asset) {
@@ -388,6 +548,44 @@ LoadAssetHandle Loader::LoadAssetCore(Engine::Component* lifeCycle, const std::s
   op->OnCompleted = deliver;
   op->OnError = [deliver](ResultCode) { deliver(nullptr); };
   return LoadAssetHandle(Bind(std::make_shared<OperationHandle>(std::move(op)), lifeCycle));
+}
+
+LoadAssetHandle Loader::LoadAssetCore(Engine::Component* lifeCycle, const std::string& path, Bundles::AssetType type,
+                                      System::Action<Engine::EngineObject*> onLoaded, Action onFailure, bool checking) {
+  if (lifeCycle == nullptr) Construct();
+  auto* self = Instance();
+  if (self == nullptr || !self->m_loader) {
+    if (checking) onFailure.Call();
+    return LoadAssetHandle(Empty::Default());
+  }
+  if (IsDescribed(type)) {
+    auto load = std::make_shared<DescribedLoad>();
+    load->life = lifeCycle;
+    load->bound = lifeCycle != nullptr;
+    load->path = path;
+    load->type = type;
+    load->finish = [path, onLoaded, onFailure, checking](Engine::EngineObject* asset) {
+      try {
+        if (asset != nullptr || !checking) onLoaded.Invoke(asset);
+        else if (onFailure) onFailure.Invoke();
+        else Fenlow::DebugUtils::Error("LoadAsset Error:" + System::PrintableText(path, 256));
+      } catch (const std::exception& e) {
+        Engine::Log::Exception(e);
+      }
+    };
+    load->loads.push_back(LoadStoredAsset(lifeCycle, path, type,
+                                        System::Action<Engine::EngineObject*>([load](Engine::EngineObject* asset) { load->Described(asset); }),
+                                        nullptr, false));
+    struct DescribedHandle final : IDisposable {
+      explicit DescribedHandle(std::shared_ptr<DescribedLoad> l) : load(std::move(l)) {}
+      void Dispose() override {
+        if (auto l = std::exchange(load, nullptr)) l->Cancel();
+      }
+      std::shared_ptr<DescribedLoad> load;
+    };
+    return LoadAssetHandle(std::make_shared<DescribedHandle>(std::move(load)));
+  }
+  return LoadStoredAsset(lifeCycle, path, type, std::move(onLoaded), std::move(onFailure), checking);
 }
 
 LoadAssetHandle Loader::LoadDecoded(const std::string& path, Decoder decode, System::Action<std::vector<std::uint8_t>&> onDecoded,

@@ -10,7 +10,12 @@
 // set-up from the built-in group runs at once (IsInit turns true at its end).
 //
 // Loads: a path a load database holds comes from its bundle (downloaded and opened first);
-// any other path from the resources folder, the content root. Callbacks run on the main
+// any other path from the resources folder, the content root. Sprite atlases and materials are
+// built from their description (DecodedAssets.h) and the pictures it names, each loaded the
+// same way; a picture that cannot be had leaves its sprite or texture out, a description that
+// cannot be read gives nothing. What a load bound to a component built (the asset, its sprites,
+// the pictures read from the content root) is destroyed with that component's object; an
+// unbound load's asset is the caller's. Callbacks run on the main
 // thread in a later frame. A load bound to a component is disposed when that component's
 // object is destroyed, and then calls nothing.
 
@@ -26,6 +31,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Enumerator.h"
 #include "engine/Resources.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "parvelin/base/ParvelinUtils.h"
@@ -50,6 +56,14 @@ struct LoaderAssetType<Engine::Texture2D> {
 template <>
 struct LoaderAssetType<Engine::Sprite> {
   static constexpr Parvelin::Bundles::AssetType value = Parvelin::Bundles::AssetType::Sprite;
+};
+template <>
+struct LoaderAssetType<Engine::SpriteAtlas> {
+  static constexpr Parvelin::Bundles::AssetType value = Parvelin::Bundles::AssetType::SpriteAtlas;
+};
+template <>
+struct LoaderAssetType<Engine::Material> {
+  static constexpr Parvelin::Bundles::AssetType value = Parvelin::Bundles::AssetType::Material;
 };
 
 // The handle of a load: Dispose lets go of it (its callbacks are not called afterwards).

@@ -35,7 +35,11 @@ ContentPackage Sample(const std::string& constText) {
   ContentPackage package;
   package.AddBundle(BundleSource{"mst", {{"Mst/const.bytes", AssetType::TextAsset, Bytes(constText)}}, {"base"}, {"master"}});
   package.AddBundle(BundleSource{"ui", {{"UI/Title.json", AssetType::TextAsset, Bytes("{\"title\":1}")},
-                                        {"UI/Logo.png", AssetType::Texture2D, Png()}}, {"base"}, {"ui"}});
+                                        {"UI/Logo.png", AssetType::Texture2D, Png()},
+                                        {"UI/Skin/mark.png", AssetType::Sprite, Png()},
+                                        {"UI/Skin/skin.spriteatlas", AssetType::SpriteAtlas,
+                                         Bytes(R"({"sprites": [{"name": "mark_1", "picture": "mark.png", "rect": [0, 0, 2, 2]}]})")}},
+                                       {"base"}, {"ui"}});
   package.AddBundle(BundleSource{"base", {{"Shared/base.txt", AssetType::TextAsset, Bytes("base")}}, {}, {"ui", "master"}});
   package.AddSound(Tarsk::Content::MediaSource{"BGM", std::vector<std::uint8_t>(70000, 3), std::vector<std::uint8_t>(80000, 4), true, {"bgm"}});
   package.AddMovie(Tarsk::Content::MediaSource{"intro", Bytes("movie"), {}, false, {"movie"}});
@@ -259,6 +263,14 @@ TEST_F(LoaderTest, EveryAssetKindLoadsThroughTheFacade) {
   EXPECT_EQ(texture->width(), 4);
   EXPECT_EQ(LoadText("UI/Title.json"), "{\"title\":1}");
   EXPECT_EQ(LoadText("Shared/base.txt"), "base");
+  // An atlas from a bundle, built of the bundle's picture.
+  Engine::SpriteAtlas* atlas = nullptr;
+  done = false;
+  Loader::TryLoadAsset<Engine::SpriteAtlas>("UI/Skin/skin.spriteatlas", [&](Engine::SpriteAtlas* a) { atlas = a, done = true; });
+  ASSERT_TRUE(Pump([&done] { return done; }));
+  ASSERT_NE(atlas, nullptr);
+  ASSERT_NE(atlas->GetSprite("mark_1"), nullptr);
+  EXPECT_EQ(atlas->GetSprite("mark_1")->rect(), Engine::Rect(0, 0, 2, 2));
   // A path no database holds comes from the content root.
   Content::WriteFileAtomic(root / "resources" / "Config" / "Local.json", Bytes("local"));
   EXPECT_EQ(LoadText("Config/Local.json"), "local");
@@ -400,6 +412,24 @@ TEST_F(OfflineBootTest, TheShippedPackageBootsAndLoadsWithoutAServer) {
     EXPECT_GT(size, 0u) << path;
     EXPECT_TRUE(Tarsk::StorageManager::HasCachedAsset(path)) << path;
   }
+  // The live's sample skins come out of the package as built objects.
+  Engine::SpriteAtlas* markers = nullptr;
+  Engine::SpriteAtlas* lanes = nullptr;
+  Engine::Material* line = nullptr;
+  int done = 0;
+  Tarsk::Loader::LoadAsset<Engine::SpriteAtlas>("BundleObjects/Live/LiveSkin/rhythm_icon_starlight.spriteatlas",
+                                                [&](Engine::SpriteAtlas* a) { markers = a, ++done; }, [&done] { ++done; });
+  Tarsk::Loader::LoadAsset<Engine::SpriteAtlas>("Tarsk/CommonScene/Atlas/LaneAtlases/lane_starlight/lane_starlight.spriteatlas",
+                                                [&](Engine::SpriteAtlas* a) { lanes = a, ++done; }, [&done] { ++done; });
+  Tarsk::Loader::LoadAsset<Engine::Material>("BundleObjects/Live/LiveSkin/NoteConnectLine_2_1.mat",
+                                             [&](Engine::Material* m) { line = m, ++done; }, [&done] { ++done; });
+  ASSERT_TRUE(Tarsk::LoaderTesting::Pump([&done] { return done == 3; }));
+  ASSERT_NE(markers, nullptr);
+  EXPECT_NE(markers->GetSprite("marker_base_1"), nullptr);
+  ASSERT_NE(lanes, nullptr);
+  EXPECT_NE(lanes->GetSprite("lane_stage"), nullptr);
+  ASSERT_NE(line, nullptr);
+  EXPECT_NE(line->mainTexture(), nullptr);
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 

@@ -45,9 +45,12 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
 #include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/LiveLaneSkinMstTable.h"
 #include "tarsk/mst/music/LiveTapEffectMstTable.h"
 #include "tarsk/mst/music/LiveTapSeMstTable.h"
 #include "tarsk/mst/story/SoundCueTables.h"
+#include "tarsk/mst/music/RhythmIconMstTable.h"
+#include "lumeva/live/views/LiveSkinLoaders.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/mst/story/SoundKeyTables.h"
 #include "tarsk/system/BackKeyManager.h"
@@ -362,7 +365,7 @@ void LiveScene::StartLive() {
   // The loading card, when there is one, is waited for and put away before the song starts;
   // the productions' sounds load meanwhile.
   Engine::Ref<LiveScene> self = this;
-  auto pending = std::make_shared<int>(3);
+  auto pending = std::make_shared<int>(4);
   Action ready([self, pending] {
     if (--*pending != 0 || !self) return;
     if (self->m_MultiFlow) return self->BeginMultiLive();
@@ -370,6 +373,7 @@ void LiveScene::StartLive() {
   });
   LoadProductions(ready);
   LoadTapEffects(ready);
+  LoadSkins(ready);
   LiveLoadingScene::Wait(Action([ready] {
     LiveLoadingScene::Close();
     LiveLoadingScene::Release();
@@ -638,6 +642,54 @@ Tarsk::Sound::SoundId LiveScene::TapSound(std::uint32_t tapSeId) {
 std::uint32_t LiveScene::TapEffectSet() {
   const std::uint32_t chosen = Tarsk::MngSaveData::OptionSaveData().OptionData().TapEffectId();
   return Tarsk::LiveTapEffectMstTable::Get(chosen) ? chosen : kDefaultTapEffectSet;
+}
+
+std::uint32_t LiveScene::RhythmIconSkin() {
+  const std::uint32_t chosen = Tarsk::MngSaveData::OptionSaveData().OptionData().RhythmIconId();
+  return Tarsk::RhythmIconMstTable::Get(chosen) ? chosen : kDefaultRhythmIconSkin;
+}
+
+std::uint32_t LiveScene::LaneSkin() {
+  const std::uint32_t chosen = Tarsk::MngSaveData::OptionSaveData().OptionData().LaneId();
+  return Tarsk::LiveLaneSkinMstTable::Get(chosen) ? chosen : kDefaultLaneSkin;
+}
+
+// The marker skin: its atlas, then its line material, then the sprites of the live's card
+// type for the marker views. The lane skin alongside: its stage picture in place of the
+// template's. Both end once, whatever they find.
+void LiveScene::LoadSkins(Action onComplete) {
+  Engine::Ref<LiveScene> self(this);
+  auto pending = std::make_shared<int>(2);
+  Action one([pending, onComplete] {
+    if (--*pending == 0) onComplete.Call();
+  });
+  const auto live = Tarsk::LiveMstTable::Get(m_Input.LiveId);
+  const Tarsk::CARD_TYPE type = live ? live->Type() : Tarsk::CARD_TYPE::SMILE;
+  if (Engine::Ref<LiveMarkerAtlas> atlas = m_MarkerAtlas.Get()) {
+    const std::uint32_t skin = RhythmIconSkin();
+    atlas->Load(skin, Action([self, atlas, skin, type, one] {
+      if (!self || !atlas) return one.Call();
+      atlas->LoadMat(skin, type, Action([self, atlas, type, one] {
+        if (self && atlas) {
+          atlas->Setup(type);
+          if (self->m_MarkerControl) self->m_MarkerControl->SetMarkerAtlas(atlas.Get());
+        }
+        one.Call();
+      }));
+    }));
+  } else {
+    one.Call();
+  }
+  // A scene kept for later lives keeps the template's stage picture for a skin without one.
+  if (m_StageArt && !m_TemplateStage) m_TemplateStage = m_StageArt->sprite();
+  LiveLaneSkinLoader::LoadAtlas(this, LaneSkin(), System::Action<Engine::SpriteAtlas*>([self, one](Engine::SpriteAtlas* lanes) {
+    if (self && self->m_StageArt) {
+      Engine::Sprite* stage = lanes ? lanes->GetSprite(kLaneStageSprite) : nullptr;
+      self->m_LaneAtlas = stage ? lanes : nullptr;
+      self->m_StageArt->setSprite(stage ? stage : self->m_TemplateStage.Get());
+    }
+    one.Call();
+  }));
 }
 
 // The tap effects of the player's effect set, per kind of marker and lane, and the held
@@ -1212,6 +1264,6 @@ void LiveScene::HandOver() {
 LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreBoard, m_LifeBoard, m_Combo, m_InputResult,
                         m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage, m_BeatController, m_ScreenControl,
                         m_StageEffect, m_StartControl, m_EndControl, m_CountDown, m_SmallCombo, m_SmallInputResult, m_FlickEffects, m_LongEffects, m_SkillEffects,
-                        m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog, m_LaneControl, m_MultiCombo);
+                        m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog, m_LaneControl, m_MultiCombo, m_MarkerAtlas, m_StageArt);
 
 }  // namespace Lumeva

@@ -29,6 +29,7 @@
 #include "lumeva/live/views/LiveBeatController.h"
 #include "lumeva/live/views/LiveDialog.h"
 #include "lumeva/live/views/LiveLaneControl.h"
+#include "lumeva/live/views/LiveMarkerAtlas.h"
 #include "lumeva/live/views/LiveProductions.h"
 #include "lumeva/live/views/LiveScreenControl.h"
 #include "lumeva/live/views/LiveStageEffectControl.h"
@@ -136,6 +137,14 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The tap sound of the player's tap sound set (its PERFECT sound), or the live's own tap
   // sound when the set or its sound has no row.
   static Tarsk::Sound::SoundId TapSound(std::uint32_t tapSeId);
+  // The skins of a player who chose none, or one the tables do not hold.
+  static constexpr std::uint32_t kDefaultRhythmIconSkin = 1;
+  static constexpr std::uint32_t kDefaultLaneSkin = 1;
+  // The marker skin and the lane skin the live is drawn with: the player's choice when it has a row.
+  static std::uint32_t RhythmIconSkin();
+  static std::uint32_t LaneSkin();
+  // The lane skin's sprite that stands for the stage picture (its lanes and judgement rings).
+  static constexpr const char* kLaneStageSprite = "lane_stage";
 
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::LiveScene; }
   static LiveScene* Instance() { return ms_Instance.Get(); }
@@ -205,6 +214,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Live::InputEffectPool* HoldEffects() const { return m_HoldEffects.Get(); }
   // The deck's members at the lane ends.
   Scenes::Live::LiveLaneControl* LaneControl() const { return m_LaneControl.Get(); }
+  LiveMarkerAtlas* MarkerAtlas() const { return m_MarkerAtlas.Get(); }
+  Engine::Image* StageArt() const { return m_StageArt.Get(); }
   Scenes::Live::LiveStartControl* StartControl() const { return m_StartControl.Get(); }
   Scenes::Live::LiveEndControl* EndControl() const { return m_EndControl.Get(); }
   Scenes::Live::LivePauseCountDown* CountDown() const { return m_CountDown.Get(); }
@@ -264,6 +275,9 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void InitProductions();
   void LoadProductions(Action onComplete);
   void LoadTapEffects(Action onComplete);
+  // The chosen marker skin (its sprites for the live's card type and its line material) and
+  // lane skin; what a skin does not give keeps the template's pictures.
+  void LoadSkins(Action onComplete);
   void StepProductions(float deltaTime);
   void OnPlayStarted();
   void PlayEndProduction();
@@ -320,6 +334,11 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   float m_TapEffectSize = 100.0f;
   Engine::Ref<Scenes::Live::InputEffectPool> m_HoldEffects;
   Engine::Ref<Scenes::Live::LiveLaneControl> m_LaneControl;
+  Engine::Ref<LiveMarkerAtlas> m_MarkerAtlas;
+  Engine::Ref<Engine::Image> m_StageArt;
+  // The lane skin's atlas, kept while its sprite is shown.
+  Engine::Ref<Engine::SpriteAtlas> m_LaneAtlas;
+  Engine::Ref<Engine::Sprite> m_TemplateStage;
   // The deck positions whose skills play this frame (sized once).
   std::vector<int> m_PlayingSkillPositions;
   std::array<Engine::Ref<Scenes::Live::InputEffectPlayer>, Scenes::Live::LiveConst::LaneCount> m_HoldPlayers;

@@ -37,12 +37,15 @@
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/masterdata/UrlMstTable.h"
+#include "tarsk/loader/Loader.h"
 #include "tarsk/mst/music/LiveMstTable.h"
+#include "tarsk/mst/music/LiveLaneSkinMstTable.h"
 #include "tarsk/mst/music/LiveTapEffectMstTable.h"
 #include "tarsk/mst/music/LiveTapSeMstTable.h"
 #include "tarsk/mst/story/SoundCueTables.h"
 #include "tarsk/mst/story/SoundKeyTables.h"
 #include "tarsk/sound/testing/ScriptedAudioRoute.h"
+#include "tarsk/mst/music/RhythmIconMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -87,6 +90,14 @@ void UseLiveContent() {
   // The tap effects of the sample effect sets, as objects of the built content.
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveTapEffectMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live_tap_effect")));
   ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
+  // The sample marker and lane skins, as the built content holds them.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::RhythmIconMstTable>(Tarsk::SampleTesting::ReadSource("Mst/rhythm_icon")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveLaneSkinMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live_lane_skin")));
+  for (const char* skins : {"BundleObjects/Live/LiveSkin", "Tarsk/CommonScene/Atlas/LaneAtlases"}) {
+    fs::create_directories(Tarsk::Loader::ContentRoot() / skins);
+    fs::copy(fs::path(LUMEVA_UI_BUILT) / skins, Tarsk::Loader::ContentRoot() / skins,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(
       "id,value,master_release_label_id\nLIVE_CONTINUE_USE_GEM,50,1\nLIVE_ERORR_TIME,0,1\nMAX_GEM,999999,1\n"));
 }
@@ -566,6 +577,43 @@ TEST_F(LiveSceneTest, TheContinueOffersCautionButtonsOpenTheLegalNotices) {
 
 // The cut-in of a deck position shows its card's picture (the evolved one for an evolved
 // card) in its character's light colour; a position without a card keeps the stage's own.
+// The chosen skins dress the marker views and sync lines as they come; the standard skins (and
+// a choice without a row) keep the template's pictures and the plain line.
+TEST_F(LiveSceneTest, MarkersAndLinesWearTheChosenSkin) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const auto saved = options;
+  struct Case {
+    std::uint32_t rhythmIcon, lane;
+    const char* body;
+    const char* material;
+    const char* stage;
+  };
+  for (const Case c : {Case{2, 2, "marker_base_1", "NoteConnectLine_2_1", "lane_stage"}, Case{1, 1, "UI/Live/marker_tap", "", "UI/Live/live_stage"},
+                       Case{77, 77, "UI/Live/marker_tap", "", "UI/Live/live_stage"}, Case{2, 1, "marker_base_1", "NoteConnectLine_2_1", "UI/Live/live_stage"}}) {
+    options.RhythmIconId(c.rhythmIcon);
+    options.LaneId(c.lane);
+    const LiveScene* previous = LiveScene::Instance();
+    ScriptedScene scene(ShortLive(false));
+    ASSERT_TRUE(scene.RunUntil([previous] { return LiveScene::Instance() && LiveScene::Instance() != previous; }));
+    ASSERT_TRUE(scene.RunToTime(2.42f));
+    LiveScene* live = LiveScene::Instance();
+    const auto& views = live->MarkerControl()->MarkerViews();
+    ASSERT_FALSE(views.empty());
+    for (const MarkerUI* view : views)
+      if (!view->Marker()->IsLongMarker()) {
+        EXPECT_EQ(view->Body()->sprite()->name(), c.body) << c.rhythmIcon;
+      }
+    const auto& lines = live->MarkerControl()->LineViews();
+    ASSERT_FALSE(lines.empty());
+    for (const MarkerLineUI* line : lines) {
+      EXPECT_EQ(line->ConnectMaterial() ? line->ConnectMaterial()->name() : std::string(), c.material) << c.rhythmIcon;
+      EXPECT_EQ(line->mainTexture() != nullptr, *c.material != 0);
+    }
+    EXPECT_EQ(live->StageArt()->sprite()->name(), c.stage) << c.lane;
+  }
+  options = saved;
+}
+
 TEST_F(LiveSceneTest, TheCutInShowsTheCardsPictureInItsCharactersColour) {
   PictureDeck deck;
   const LiveRunConfig cfg = deck.AutoLive();
@@ -1436,18 +1484,24 @@ TEST_P(LivePictureTest, ASkillCutInWithTheCardsPicture) {
   EXPECT_TRUE(Matches(Name("live_card_cutin"), Drawn()));
 }
 
-// The player's tap-effect set 2 (the star bursts), just after the pair hit together.
-TEST_P(LivePictureTest, TheChosenTapEffects) {
+// The player's sample skins: the starlight markers on the night-blue and gold lanes, and
+// tap-effect set 2 (the star bursts), just after the pair hit together.
+TEST_P(LivePictureTest, TheChosenSkins) {
   auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
   const auto saved = options;
   options.TapEffectId(2);
-  PictureDeck deck;
-  LiveRunConfig cfg = ShortLive(false);
-  for (int i = 0; i < 9; ++i) cfg.mainCards.push_back(deck.owned.Add(1001));
-  ScriptedScene scene(cfg);
+  options.RhythmIconId(2);
+  options.LaneId(2);
+  ScriptedScene scene(ShortLive(false));
   const bool reached = scene.RunToTime(2.56f);
   options = saved;
   ASSERT_TRUE(reached);
+  LiveScene* live = LiveScene::Instance();
+  ASSERT_NE(live->MarkerAtlas()->DefaultMarker(), nullptr);
+  EXPECT_EQ(live->MarkerAtlas()->DefaultMarker()->name(), "marker_base_1");
+  ASSERT_NE(live->MarkerAtlas()->ConnectMaterial(), nullptr);
+  EXPECT_EQ(live->MarkerAtlas()->ConnectMaterial()->name(), "NoteConnectLine_2_1");
+  EXPECT_EQ(live->StageArt()->sprite()->name(), "lane_stage");
   EXPECT_TRUE(Matches(Name("live_skin_star"), Drawn()));
 }
 

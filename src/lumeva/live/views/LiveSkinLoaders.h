@@ -18,6 +18,7 @@
 #include "engine/templates/SceneTemplate.h"
 #include "parvelin/bundles/AssetBundle.h"
 #include "system/Delegate.h"
+#include "tarsk/loader/Loader.h"
 #include "tarsk/enums/CARD_TYPE.h"
 #include "tarsk/enums/MARKER_TYPE.h"
 
@@ -39,15 +40,10 @@ class ILiveSkinSource {
                     System::Action<Engine::EngineObject*> onLoaded) = 0;
 };
 
+// The asset type a skin load of T asks for: the facade's, and effect objects as templates.
 template <class T>
-struct LiveSkinAssetType;
-template <>
-struct LiveSkinAssetType<Engine::SpriteAtlas> {
-  static constexpr Parvelin::Bundles::AssetType value = Parvelin::Bundles::AssetType::SpriteAtlas;
-};
-template <>
-struct LiveSkinAssetType<Engine::Material> {
-  static constexpr Parvelin::Bundles::AssetType value = Parvelin::Bundles::AssetType::Material;
+struct LiveSkinAssetType {
+  static constexpr Parvelin::Bundles::AssetType value = Tarsk::LoaderAssetType<T>::value;
 };
 template <>
 struct LiveSkinAssetType<Engine::SceneTemplate> {

@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "lumeva/live/LiveUtils.h"
+#include "lumeva/live/views/LiveMarkerAtlas.h"
 
 namespace Lumeva::Scenes::Live {
 
@@ -23,6 +24,8 @@ Engine::RectTransform* Rect(Engine::Component* c) { return static_cast<Engine::R
 
 Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
 Vector2 Mid(Vector2 a, Vector2 b) { return (a + b) * 0.5f; }
+float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+Engine::Color Tinted(Engine::Color a, Engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Vector2 Xy(Vector3 v) { return {v.x, v.y}; }
 
 // A drawing-order value about the rate along the lane, as the views share it.
@@ -123,6 +126,31 @@ void MarkerUI::SetLooks(const MarkerData& marker) {
             marker.IsSyncMarker() || marker.ForceGroupId != 0, marker.IsSliderMarker());
 }
 
+void MarkerUI::KeepTemplateSprites() {
+  if (m_TemplateKept) return;
+  m_TemplateKept = true;
+  m_templateSprites = {m_tapSprite, m_longTapSprite,
+                       m_flickMark ? m_flickMark->sprite() : nullptr, m_starMark ? m_starMark->sprite() : nullptr,
+                       m_syncMark ? m_syncMark->sprite() : nullptr, m_sliderMark ? m_sliderMark->sprite() : nullptr};
+}
+
+void MarkerUI::SetSprite(Engine::Sprite* baseMarker, Engine::Sprite* flickMarker, Engine::Sprite* starMarker,
+                         Engine::Sprite* syncMarker, Engine::Sprite* sliderMarker) {
+  KeepTemplateSprites();
+  m_tapSprite = baseMarker ? baseMarker : m_templateSprites[0].Get();
+  const std::pair<Engine::Image*, Engine::Sprite*> marks[] = {{m_flickMark.Get(), flickMarker ? flickMarker : m_templateSprites[2].Get()},
+                                                              {m_starMark.Get(), starMarker ? starMarker : m_templateSprites[3].Get()},
+                                                              {m_syncMark.Get(), syncMarker ? syncMarker : m_templateSprites[4].Get()},
+                                                              {m_sliderMark.Get(), sliderMarker ? sliderMarker : m_templateSprites[5].Get()}};
+  for (const auto& [image, sprite] : marks)
+    if (image && image->sprite() != sprite) image->setSprite(sprite);
+}
+
+void MarkerUI::SetLongMarkerTapSprite(Engine::Sprite* sprite) {
+  KeepTemplateSprites();
+  m_longTapSprite = sprite ? sprite : m_templateSprites[1].Get();
+}
+
 void MarkerUI::ChangeLongTapSprite() {
   if (m_body && m_longTapSprite) m_body->setSprite(m_longTapSprite.Get());
 }
@@ -184,23 +212,45 @@ void MarkerLineUI::SetOptionVisibility(bool visible) {
   SetVerticesDirty();
 }
 
+void MarkerLineUI::SetConnectMaterial(Engine::Material* material) {
+  if (m_ConnectMaterial.Get() == material) return;
+  m_ConnectMaterial = material;
+  SetVerticesDirty();
+}
+
+Engine::Texture* MarkerLineUI::mainTexture() const {
+  return m_ConnectMaterial ? m_ConnectMaterial->mainTexture() : nullptr;
+}
+
 void MarkerLineUI::OnPopulateMesh(Engine::VertexHelper& mesh) {
   mesh.Clear();
   if (!IsDrawn() || m_Points.size() < 2) return;
-  const Engine::Color32 col = vertexColor();
+  const Engine::Material* material = m_ConnectMaterial.Get();
+  const Engine::Color c = material ? Tinted(color(), material->color()) : color();
+  const Engine::Color32 col = Engine::Color32::From(c);
   const float half = m_baseWidth * 0.5f;
+  float total = 0.0f;
+  for (std::size_t i = 0; i + 1 < m_Points.size(); ++i) total += Length(m_Points[i + 1] - m_Points[i]);
+  // The texture runs once along the whole line (u) and across it (v), tiled by the material.
+  auto uv = [material](float u, float v) {
+    return material ? material->TransformTextureCoord(Engine::Material::kMainTexture, {u, v}) : Vector2{u, v};
+  };
+  float along = 0.0f;
   // A strip of quads along the points, each as wide as the line.
   for (std::size_t i = 0; i + 1 < m_Points.size(); ++i) {
     const Vector2 a = m_Points[i], b = m_Points[i + 1];
     Vector2 d = b - a;
-    const float len = std::sqrt(d.x * d.x + d.y * d.y);
+    const float len = Length(d);
     if (len < 1e-4f) continue;
+    const float u0 = total > 0.0f ? along / total : 0.0f;
+    along += len;
+    const float u1 = total > 0.0f ? along / total : 1.0f;
     const Vector2 n{-d.y / len * half, d.x / len * half};
     const int s = mesh.currentVertCount();
-    mesh.AddVert({a.x - n.x, a.y - n.y, 0}, col, {0, 0});
-    mesh.AddVert({a.x + n.x, a.y + n.y, 0}, col, {0, 1});
-    mesh.AddVert({b.x + n.x, b.y + n.y, 0}, col, {1, 1});
-    mesh.AddVert({b.x - n.x, b.y - n.y, 0}, col, {1, 0});
+    mesh.AddVert({a.x - n.x, a.y - n.y, 0}, col, uv(u0, 0));
+    mesh.AddVert({a.x + n.x, a.y + n.y, 0}, col, uv(u0, 1));
+    mesh.AddVert({b.x + n.x, b.y + n.y, 0}, col, uv(u1, 1));
+    mesh.AddVert({b.x - n.x, b.y - n.y, 0}, col, uv(u1, 0));
     mesh.AddTriangle(s, s + 1, s + 2);
     mesh.AddTriangle(s + 2, s + 3, s);
   }
@@ -370,6 +420,10 @@ void LiveMarkerControl::CreateOneMarkerUI(MarkerData* marker, float elapsedTime)
   const LaneSettings& lane = m_behaviourSettings->GetLaneSettings(marker->LaneNumber);
   MarkerUI* view = m_MarkerPool.Dequeue();
   if (!view) return;
+  if (const LiveMarkerAtlas* atlas = m_markerAtlas.Get()) {
+    view->SetSprite(atlas->DefaultMarker(), atlas->FlickMarker(), atlas->StarMarker(), atlas->SyncTapMarker(), atlas->SliderMarker());
+    if (marker->IsLongMarker()) view->SetLongMarkerTapSprite(atlas->GetLongMarkerTapSprite(marker));
+  }
   view->SetMovementParam(marker, lane.StartPosition(), lane.StartScale * m_OptionScale, lane.EndPosition(),
                          lane.EndScale * m_OptionScale, CalcSlideMarkerAngle(*marker, Lanes()), marker->CreateTime,
                          elapsedTime - marker->CreateTime, marker->BaseTime - marker->CreateTime);
@@ -401,6 +455,7 @@ void LiveMarkerControl::CreateMarkerLineUI(std::int32_t groupId, const MarkerDat
   MarkerLineUI* line = m_LinePool.Dequeue();
   if (!line) return;
   line->SetOptionVisibility(m_LineOptionVisible);
+  line->SetConnectMaterial(m_markerAtlas ? m_markerAtlas->ConnectMaterial() : nullptr);
   line->SetMovementParam(groupId, left, right, a.CreateTime, elapsedTime - a.CreateTime, a.BaseTime - a.CreateTime, Lanes());
   m_MarkerLineUIList.push_back(line);
 }
@@ -530,11 +585,17 @@ void LiveMarkerControl::SetSyncLineOptions(bool lines, bool sliderLines) {
   m_ShowsSliderLines = sliderLines;
 }
 
+void LiveMarkerControl::SetMarkerAtlas(LiveMarkerAtlas* atlas) {
+  m_markerAtlas = atlas;
+  Engine::Material* material = atlas ? atlas->ConnectMaterial() : nullptr;
+  for (MarkerLineUI* line : m_MarkerLineUIList) line->SetConnectMaterial(material);
+}
+
 // Component registration: the fields templates may set.
 LUMEVA_COMPONENT_DEFINE(MarkerUIBehaviourSettings, "Lumeva.Scenes.Live.MarkerUIBehaviourSettings", m_laneRoot, m_longPressEffectWidth);
 LUMEVA_COMPONENT_DEFINE(MarkerUI, "Lumeva.Scenes.Live.MarkerUI", m_body, m_flickMark, m_starMark, m_syncMark, m_sliderMark, m_tapSprite, m_longTapSprite);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MarkerLineUI, Engine::Graphic, "Lumeva.Scenes.Live.MarkerLineUI", m_baseWidth);
 LUMEVA_DERIVED_COMPONENT_DEFINE(LongMarkerLineUI, Engine::Graphic, "Lumeva.Scenes.Live.LongMarkerLineUI", m_offColor, m_onColor);
-LUMEVA_COMPONENT_DEFINE(LiveMarkerControl, "Lumeva.Scenes.Live.LiveMarkerControl", m_behaviourSettings, m_markerPrototype, m_linePrototype, m_bandPrototype, m_markerRoot, m_lineRoot, m_bandRoot);
+LUMEVA_COMPONENT_DEFINE(LiveMarkerControl, "Lumeva.Scenes.Live.LiveMarkerControl", m_behaviourSettings, m_markerAtlas, m_markerPrototype, m_linePrototype, m_bandPrototype, m_markerRoot, m_lineRoot, m_bandRoot);
 
 }  // namespace Lumeva::Scenes::Live

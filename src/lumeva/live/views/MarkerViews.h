@@ -20,6 +20,10 @@
 #include "lumeva/live/LiveTypes.h"
 #include "lumeva/live/MarkerData.h"
 
+namespace Lumeva {
+class LiveMarkerAtlas;
+}
+
 namespace Lumeva::Scenes::Live {
 
 // The lane layout: one LaneSettings per lane, from the objects "Lane<i>/Start" and
@@ -57,6 +61,11 @@ class MarkerUI : public Fenlow::FenlowBehaviour {
   // the time travelled is the live time less the creation time).
   void UpdatePosition(float elapsedTime, float deltaTime, bool isTapping);
   void SetLooks(const MarkerData& marker);
+  // The skin's sprites for the body and the marks; a missing one is the template's picture.
+  void SetSprite(Engine::Sprite* baseMarker, Engine::Sprite* flickMarker, Engine::Sprite* starMarker, Engine::Sprite* syncMarker,
+                 Engine::Sprite* sliderMarker);
+  // The body's picture once its hold was taken up (none: the template's).
+  void SetLongMarkerTapSprite(Engine::Sprite* sprite);
   void ChangeLongTapSprite();
 
   MarkerData* Marker() const { return m_MarkerData; }
@@ -69,6 +78,7 @@ class MarkerUI : public Fenlow::FenlowBehaviour {
 
  private:
   void ShowMarks(bool flick, bool star, bool sync, bool slider);
+  void KeepTemplateSprites();
 
   Engine::Ref<Engine::Image> m_body;
   Engine::Ref<Engine::Image> m_flickMark;
@@ -77,6 +87,9 @@ class MarkerUI : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Image> m_sliderMark;
   Engine::Ref<Engine::Sprite> m_tapSprite;
   Engine::Ref<Engine::Sprite> m_longTapSprite;
+  // The template's pictures (body, long tap, flick, star, sync, slider), kept at the first skin.
+  std::array<Engine::Ref<Engine::Sprite>, 6> m_templateSprites;
+  bool m_TemplateKept = false;
   MarkerData* m_MarkerData = nullptr;
   Engine::Vector3 m_startPosition, m_endPosition, m_startScale, m_endScale;
   float m_startTime = 0.0f;
@@ -114,6 +127,11 @@ class MarkerLineUI : public Engine::Graphic {
   void SetOptionVisibility(bool visible);
   // Drawn: shown by the options and not hidden by a pause.
   bool IsDrawn() const { return m_Visible && m_OptionVisible; }
+  // The skin's line material: its colour tints the line, its main texture (with its scale
+  // and offset) runs along it. None draws the plain line.
+  void SetConnectMaterial(Engine::Material* material);
+  Engine::Material* ConnectMaterial() const { return m_ConnectMaterial.Get(); }
+  Engine::Texture* mainTexture() const override;
 
   std::int32_t GroupId() const { return m_GroupId; }
   int LaneNumber() const { return m_LaneNumber; }
@@ -139,6 +157,7 @@ class MarkerLineUI : public Engine::Graphic {
   std::vector<Engine::Vector2> m_Points;
   bool m_Visible = true;
   bool m_OptionVisible = true;
+  Engine::Ref<Engine::Material> m_ConnectMaterial;
 
  public:
   LUMEVA_COMPONENT_DECLARE(MarkerLineUI);
@@ -217,6 +236,9 @@ class LiveMarkerControl : public Fenlow::FenlowBehaviour {
   // The player's line options: a pair gets its sync line only when `lines` is on, and a pair
   // with a slide marker only when `sliderLines` is on as well.
   void SetSyncLineOptions(bool lines, bool sliderLines);
+  // The chosen marker skin: its sprites go to every marker view handed out from now on, its
+  // line material to every sync line. Without one the templates' pictures stay.
+  void SetMarkerAtlas(LiveMarkerAtlas* atlas);
   bool ShowsSyncLine(bool isSlider) const { return m_ShowsLines && (!isSlider || m_ShowsSliderLines); }
 
   const std::vector<MarkerUI*>& MarkerViews() const { return m_MarkerUIList; }
@@ -239,6 +261,7 @@ class LiveMarkerControl : public Fenlow::FenlowBehaviour {
   const std::array<LaneSettings, LiveConst::LaneCount>& Lanes() const;
 
   Engine::Ref<MarkerUIBehaviourSettings> m_behaviourSettings;
+  Engine::Ref<LiveMarkerAtlas> m_markerAtlas;
   Engine::Ref<MarkerUI> m_markerPrototype;
   Engine::Ref<MarkerLineUI> m_linePrototype;
   Engine::Ref<LongMarkerLineUI> m_bandPrototype;

@@ -13,6 +13,7 @@ void TextureCutIn::Init(LiveSoundController* sound) {
   m_LiveSoundController = sound;
   Engine::Transform* t = transform();
   for (int i = 0; i < t->childCount(); ++i) t->GetChild(i)->sceneObject()->SetActive(true);
+  ApplyTiling();
   if (!m_AnimatorPlayer) return;
   m_AnimatorPlayer->NotifyEnd = [this] { m_IsPlaying = false; };
   m_AnimatorPlayer->NotifyVoid = [this] { std::exchange(m_OnEchoOnce, nullptr).Call(); };
@@ -21,12 +22,29 @@ void TextureCutIn::Init(LiveSoundController* sound) {
   };
 }
 
+void TextureCutIn::ApplyTiling() {
+  if (!m_SpriteRenderer) return;
+  if (!m_Material) {
+    Engine::Material* shared = m_SpriteRenderer->material();
+    m_Material = shared ? Engine::Material::Copy(shared) : Engine::Material::Create("TextureCutIn");
+    m_SpriteRenderer->setMaterial(m_Material.Get());
+  }
+  m_Material->setMainTextureScale(m_TextureScale);
+  m_Material->setMainTextureOffset(m_TextureOffset);
+  m_SpriteRenderer->SetVerticesDirty();
+}
+
+void TextureCutIn::OnDestroy() {
+  if (m_Material) Engine::Object::DestroyImmediate(m_Material.Get());
+}
+
 void TextureCutIn::Play(const Tarsk::CardData*, Engine::Sprite* cutInSprite, Tarsk::Sound::SoundId seId, System::Action<> onEcho) {
   m_IsPlaying = true;
   if (m_SpriteRenderer) {
     m_SpriteRenderer->setSprite(cutInSprite);
     m_SpriteRenderer->setEnabled(true);
   }
+  ApplyTiling();
   m_OnEchoOnce = std::move(onEcho);
   m_SeId = seId;
   LiveProductionPlayer::Play(m_AnimatorPlayer.Get(), 0);

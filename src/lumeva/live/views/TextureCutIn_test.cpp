@@ -79,5 +79,22 @@ TEST_F(TextureCutInTest, ACancelEndsAtOnceWithoutTheEchoAndAPauseHolds) {
   EXPECT_EQ(echoes, 1);
 }
 
+// The picture is drawn with the cut-in's own material, its texture at the cut-in's tiling at
+// every play; the picture's shared material is left as it was, and the copy goes with the cut-in.
+TEST_F(TextureCutInTest, ThePictureHasItsOwnMaterialWithTheCutInsTiling) {
+  Engine::Material* instance = cutIn->MaterialInstance();
+  ASSERT_NE(instance, nullptr);
+  EXPECT_EQ(image->material(), instance);
+  EXPECT_FALSE(instance->HasTextureTiling(Engine::Material::kMainTexture));
+  instance->setMainTextureOffset({0.5f, 0.5f});
+  cutIn->SetTextureTiling({2.0f, 1.0f}, {0.25f, 0.0f});
+  Play();
+  EXPECT_EQ(instance->mainTextureScale(), (Engine::Vector2{2.0f, 1.0f}));
+  EXPECT_EQ(instance->mainTextureOffset(), (Engine::Vector2{0.25f, 0.0f}));
+  Engine::Ref<Engine::Material> kept = instance;
+  Engine::Object::DestroyImmediate(cutIn->sceneObject());
+  EXPECT_FALSE(kept);
+}
+
 }  // namespace
 }  // namespace Lumeva::Scenes::Live
