@@ -5,7 +5,6 @@
 // instantiating the same 300 frame templates and nothing else. Every frame is destroyed again
 // in the loop.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -14,16 +13,14 @@
 
 #include "engine/Application.h"
 #include "engine/Object.h"
-#include "engine/Screen.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/templates/SceneTemplate.h"
-#include "fenlow/runtime/CoroutineManager.h"
-#include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/chat/ChatTalkList.h"
 #include "lumeva/chat/ChatViews.h"
 #include "lumeva/chat/data/ChatTalkData.h"
-#include "tarsk/system/InputManager.h"
+#include "support/Names.h"
+#include "support/UiWorld.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace {
@@ -40,18 +37,12 @@ class NoPictures final : public Tarsk::ISpriteSource {
   void Load(const std::string&, System::Action<Engine::Sprite*> onLoaded) override { onLoaded.Call(nullptr); }
 };
 
-std::string KeyOf(int group) {
-  std::string key(1, 't');
-  key += std::to_string(group);
-  return key;
-}
-
 // A chapter of character lines of two messages each, every third group the player's answer.
 std::vector<ChatTalkElement> Script() {
   std::vector<ChatTalkElement> list;
   for (int g = 0; g < kGroups; ++g) {
     const bool player = g % 3 == 2;
-    const std::string key = KeyOf(g), next = g + 1 < kGroups ? KeyOf(g + 1) : std::string();
+    const std::string key = Bench::Name("t", g), next = g + 1 < kGroups ? Bench::Name("t", g + 1) : std::string();
     for (int m = 0; m < (player ? 1 : 2); ++m) {
       ChatTalkElement e;
       e.talk_key = key;
@@ -77,16 +68,7 @@ struct LookBackWorld {
   Engine::SceneObject* content = nullptr;
 
   LookBackWorld() {
-    std::string folder = "lumeva-bench-chat-lookback-";
-    folder += std::to_string(::getpid());
-    const fs::path root = fs::temp_directory_path() / folder;
-    fs::remove_all(root);
-    fs::create_directories(root);
-    Engine::Application::SetRoot(root);
-    Engine::Screen::SetResolution(1920, 1080);
-    Fenlow::RoutineManager::Construct();
-    Fenlow::CoroutineManager::Construct();
-    Tarsk::InputManager::Construct();
+    Bench::StartUiWorld("lumeva-bench-chat-lookback-");
     Tarsk::SpriteLoader::SetSource(std::make_shared<NoPictures>());
     // The frames' art, where their templates name it.
     for (const char* art : {"UI/Chat", "UI/Nodes"}) {
