@@ -20,6 +20,7 @@
 #include "fenlow/runtime/RoutineManager.h"
 #include "lumeva/gacha/GachaPlayScene.h"
 #include "support/CountingNew.h"
+#include "support/UiWorld.h"
 #include "support/FrameLoop.h"
 #include "tarsk/masterdata/MstTableRegistry.h"
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -43,14 +44,7 @@ struct RevealWorld {
 
   RevealWorld() {
     Engine::Time::SetClock(clock);
-    const fs::path root = fs::temp_directory_path() / ("lumeva-bench-gacha-reveal-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    Engine::Application::SetRoot(root);
-    Engine::Screen::SetResolution(1920, 1080);
-    Fenlow::RoutineManager::Construct();
-    Fenlow::CoroutineManager::Construct();
-    Tarsk::InputManager::Construct();
+    Bench::StartUiWorld("lumeva-bench-gacha-reveal-");
     for (const Tarsk::MstTableInfo* table : Tarsk::MstTableRegistry::All()) {
       const std::string_view asset(table->AssetPath);
       std::ifstream in(fs::path(LUMEVA_CONTENT_DIR) / "mst" / (std::string(asset.substr(asset.find('/') + 1)) + ".csv"), std::ios::binary);

@@ -35,6 +35,7 @@
 #include "lumeva/live/scene/LiveScene.h"
 #include "lumeva/live/testing/LiveTestCharts.h"
 #include "support/CountingNew.h"
+#include "support/UiWorld.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -92,14 +93,7 @@ struct World {
 
   World() {
     Engine::Time::SetClock(clock);
-    const fs::path root = fs::temp_directory_path() / ("lumeva-bench-live-scene-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    Engine::Application::SetRoot(root);
-    Engine::Screen::SetResolution(1920, 1080);
-    Fenlow::RoutineManager::Construct();
-    Fenlow::CoroutineManager::Construct();
-    Tarsk::InputManager::Construct();
+    Bench::StartUiWorld("lumeva-bench-live-scene-");
     Tarsk::BackKeyManager::Construct();
     Tarsk::DialogShell::Set(std::make_shared<Tarsk::LocalDialogShell>());
     Engine::SceneTemplate::SetSource(Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT));

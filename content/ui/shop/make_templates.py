@@ -89,7 +89,11 @@ def billing_row(name, kind, with_detail=True):
     comp = {'type': kind, 'm_NameText': '@' + name + 'Name', 'm_PriceText': '@' + name + 'Price',
             'm_DeadlineText': '@' + name + 'DeadlineText', 'm_CountText': '@' + name + 'CountText', 'm_DeadlineObject': '@' + name + 'Deadline',
             'm_CountObject': '@' + name + 'Count', 'm_CannotBuyCover': '@' + name + 'Cover', 'm_BuyButton': '@' + name + 'Buy'}
-    kids = [image(name + 'IconFrame', 'UI/Shop/icon_frame', (-578, 0), (120, 120), children=[image(name + 'Icon', 'UI/Shop/gem_pack', (0, 0), (92, 92))]),
+    comp['m_ItemImage'] = '@' + name + 'Picture'
+    comp['m_DefaultIcon'] = '@' + name + 'Icon'
+    kids = [image(name + 'IconFrame', 'UI/Shop/icon_frame', (-578, 0), (120, 120), children=[
+        image(name + 'Icon', 'UI/Shop/gem_pack', (0, 0), (92, 92)),
+        image(name + 'Picture', None, (0, 0), (112, 112), active=False)]),
             text(name + 'Name', '', (-190, 40), (620, 52), 36, INK, rich=False)]
     if with_detail:
         comp['m_DetailText'] = '@' + name + 'Detail'
@@ -109,9 +113,11 @@ def billing_row(name, kind, with_detail=True):
 
 def banner_row():
     return node('BannerRow', size=(290, 110), comps=[{'type': 'Tarsk.UI.ShopBannerScrollItem', 'm_Button': '@BannerButton',
-                                                       'm_NameText': '@BannerName', 'm_SelectedMark': '@BannerOn'}], children=[
+                                                       'm_NameText': '@BannerName', 'm_SelectedMark': '@BannerOn',
+                                                       'm_BannerImage': '@BannerPicture'}], children=[
         image('BannerButton', 'UI/Shop/banner_off', (0, 0), (290, 100), extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True, children=[
             image('BannerOn', 'UI/Shop/banner_on', (0, 0), (290, 100), active=False),
+            image('BannerPicture', None, (0, 6), (266, 76), active=False),
             text('BannerName', '', (0, 4), (250, 60), 34, INK, 'Center')])])
 
 
@@ -191,14 +197,18 @@ def confirm_dialog():
         panel], active=False)
 
 
-def info_row(prefix, height=120):
-    return image(prefix + 'Row', 'UI/Shop/amount_box', size=(1040, height), extra=[{
-        'type': 'Lumeva.MembershipInfoScrollItem', 'm_TitleText': '@' + prefix + 'RowTitle', 'm_RewardText': '@' + prefix + 'RowRewards',
-        'm_StateText': '@' + prefix + 'RowState', 'm_SecondBackground': '@' + prefix + 'RowSecond', 'm_SelectedFrame': '@' + prefix + 'RowSelected',
-        'm_InUseMask': '@' + prefix + 'RowInUse', 'm_Button': '@' + prefix + 'RowButton'}], children=[
+def info_row(prefix, height=120, picture=False):
+    comp = {'type': 'Lumeva.MembershipInfoScrollItem', 'm_TitleText': '@' + prefix + 'RowTitle', 'm_RewardText': '@' + prefix + 'RowRewards',
+            'm_StateText': '@' + prefix + 'RowState', 'm_SecondBackground': '@' + prefix + 'RowSecond', 'm_SelectedFrame': '@' + prefix + 'RowSelected',
+            'm_InUseMask': '@' + prefix + 'RowInUse', 'm_Button': '@' + prefix + 'RowButton'}
+    lead = []
+    if picture:
+        comp['m_Image'] = '@' + prefix + 'RowPicture'
+        lead = [image(prefix + 'RowPicture', None, (-428, 0), (160, height - 18), active=False)]
+    return image(prefix + 'Row', 'UI/Shop/amount_box', size=(1040, height), extra=[comp], children=[
         image(prefix + 'RowSecond', None, (0, 0), (1030, height - 10), '#E9DDF0FF', active=False),
-        image(prefix + 'RowButton', None, (0, 0), (1040, height), '#FFFFFF00', extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True),
-        text(prefix + 'RowTitle', '', (-330, 0), (320, 56), 32, INK),
+        image(prefix + 'RowButton', None, (0, 0), (1040, height), '#FFFFFF00', extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True)] + lead + [
+        text(prefix + 'RowTitle', '', (-180, 0) if picture else (-330, 0), (300 if picture else 320, 56), 32, INK),
         text(prefix + 'RowRewards', '', (60, 0), (460, height - 20), 26, SOFT, wrap=True),
         text(prefix + 'RowState', '', (400, 0), (200, 50), 28, PINK, 'Center'),
         image(prefix + 'RowSelected', None, (0, 0), (1040, height), '#E8428A40', active=False),
@@ -208,7 +218,7 @@ def info_row(prefix, height=120):
 def wallpaper_dialog():
     panel = image('WallpaperPanel', 'UI/Shop/confirm_panel', (0, 0), (1240, 800), children=[
         text('WallpaperTitle', '壁紙の変更', (0, 340), (900, 80), 44, WHITE, 'Center'),
-        scroll('WallpaperList', (0, 20), (1100, 520), info_row('Wallpaper', 110), 120),
+        scroll('WallpaperList', (0, 20), (1100, 520), info_row('Wallpaper', 110, picture=True), 120),
         button('WallpaperClose', 'UI/Art/button_gray', '閉じる', (-220, -320), (320, 96), 34),
         button('WallpaperDecide', 'UI/Art/button_pink', '決定', (220, -320), (320, 96), 34)])
     return stretch('MembershipSelectWallpaperDialog', [{'type': 'Lumeva.MembershipSelectWallpaperDialog', 'm_scroll': '@WallpaperList',
@@ -219,6 +229,8 @@ def wallpaper_dialog():
 
 def card_dialog():
     panel = image('CardPanel', 'UI/Shop/member_panel', (0, 20), (1100, 640), children=[
+        image('CardBackground', None, (0, 0), (1092, 632), active=False, children=[
+            image('CardScrim', 'UI/Shop/card_scrim', (0, 0), (1092, 632))]),
         text('CardTitle', 'MEMBERSHIP CARD', (0, 250), (900, 70), 44, '#FFE9A8FF', 'Center'),
         text('CardNameLabel', '名前', (-380, 120), (200, 50), 28, '#F6E8FFFF'),
         text('CardName', '', (80, 120), (700, 60), 40, WHITE, rich=False),
@@ -232,7 +244,8 @@ def card_dialog():
     return stretch('MembershipCardDialog', [{'type': 'Lumeva.MembershipCardDialog', 'm_userNameText': '@CardName', 'm_numberText': '@CardNumber',
                                               'm_startDateText': '@CardDate', 'm_wallpaperText': '@CardWallpaper',
                                               'm_wallpaperButton': '@CardWallpaperButton', 'm_closeButton': '@CardClose',
-                                              'm_selectWallpaperDialog': '@MembershipSelectWallpaperDialog'}], [
+                                              'm_selectWallpaperDialog': '@MembershipSelectWallpaperDialog',
+                                              'm_backgroundImage': '@CardBackground'}], [
         stretch('CardBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AB0', 'm_RaycastTarget': True}]), panel,
         wallpaper_dialog()], active=False)
 

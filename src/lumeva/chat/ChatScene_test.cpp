@@ -276,9 +276,31 @@ TEST_F(ChatScenePeerTest, RoomOrderChapterSummaryAndTheSortControls) {
   EXPECT_EQ(chapters(Talk::TalkAreaHeaderSummary::BuildList(1, 1, true, true)), (std::vector<std::uint32_t>{1, 2}));  // 3 has no row
   EXPECT_EQ(chapters(Talk::TalkAreaHeaderSummary::BuildList(1, 1, true, false)), (std::vector<std::uint32_t>{2, 1}));
 
-  // The menu's sort button cycles its two labels and reports each click.
+  // The chapter list binds its cells to the chapters in view, the first one selected, and binds
+  // them again when the order turns.
   auto* c = Open();
   ASSERT_NE(c, nullptr);
+  auto* summary = c->Talk->Talk()->Header()->Summary();
+  ASSERT_NE(summary, nullptr);
+  const auto shown = [&] {
+    std::vector<std::uint32_t> out;
+    for (int i = 0; i < summary->Scroll()->DataCount(); ++i)
+      if (auto* cell = summary->Cell(i)) out.push_back(cell->Chapter()->ChapterId());
+    return out;
+  };
+  MngChatData::UpdateProgressHash(list);  // the chat home answered with the peer's own progress
+  MngChatData::UpdateProgress(list);
+  summary->UpdateList(1, 1);
+  Tick(2);
+  EXPECT_EQ(summary->Scroll()->DataCount(), 2);
+  EXPECT_EQ(shown(), (std::vector<std::uint32_t>{1, 2}));
+  ASSERT_NE(summary->Cell(0), nullptr);
+  EXPECT_EQ(summary->SelectedIndex(), 0);
+  summary->Menu()->OrderButton()->Click();
+  Tick(2);
+  EXPECT_EQ(shown(), (std::vector<std::uint32_t>{2, 1}));
+
+  // The menu's sort button cycles its two labels and reports each click.
   auto* menu = c->Select->Header()->Menu();
   int sorts = 0;
   menu->Sort(System::Action<>([&] { ++sorts; }));

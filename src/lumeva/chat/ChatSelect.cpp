@@ -182,17 +182,12 @@ void SelectTalkList::UpdateView(const std::vector<Tarsk::ChatMstTable::RowPtr>& 
   m_OpenRoomNum = static_cast<int>(m_RoomList.size());
   ChatSelectShow(m_Viewport, m_OpenRoomNum > 0);
   ChatSelectShow(m_NotOpenObject, m_OpenRoomNum == 0);
-  for (auto& row : m_Rows)
-    if (row) Engine::Object::Destroy(row->sceneObject());
-  m_Rows.clear();
-  if (!m_RowPrefab || !m_Content) return;
-  for (int i = 0; i < m_OpenRoomNum; ++i) {
-    auto* object = m_RowPrefab->Instantiate(m_Content.Get());
-    auto* row = object ? object->GetComponent<SelectScrollElement>() : nullptr;
-    if (!row) continue;
-    m_Rows.emplace_back(row);
-    Bind(row, i);
-  }
+  if (!m_Scroll) return;
+  Engine::Ref<SelectTalkList> self(this);
+  m_Scroll->OnInitializeItem = System::Action<Tarsk::ScrollItemBase*>([self](Tarsk::ScrollItemBase* item) {
+    if (auto* row = dynamic_cast<SelectScrollElement*>(item); self && row) self->Bind(row, row->Index());
+  });
+  m_Scroll->Create(m_OpenRoomNum, 0, nullptr, false);
 }
 
 void SelectTalkList::Bind(SelectScrollElement* row, int index) {
@@ -216,24 +211,26 @@ void SelectTalkList::Bind(SelectScrollElement* row, int index) {
 }
 
 void SelectTalkList::UpdateScrollItem() {
-  for (std::size_t i = 0; i < m_Rows.size(); ++i)
-    if (m_Rows[i]) Bind(m_Rows[i].Get(), static_cast<int>(i));
+  if (m_Scroll) m_Scroll->InitializeScrollItem();
 }
 
 void SelectTalkList::SetInputLock(bool flag) {
   m_InputLock = flag;
-  for (auto& row : m_Rows)
-    if (row) row->Enable(!flag);
+  for (auto* row : Rows()) row->Enable(!flag);
 }
 
 SelectScrollElement* SelectTalkList::Row(int index) const {
-  return index >= 0 && static_cast<std::size_t>(index) < m_Rows.size() ? m_Rows[static_cast<std::size_t>(index)].Get() : nullptr;
+  return m_Scroll ? dynamic_cast<SelectScrollElement*>(m_Scroll->FetchItem(index)) : nullptr;
 }
 
 std::vector<SelectScrollElement*> SelectTalkList::Rows() const {
   std::vector<SelectScrollElement*> rows;
-  for (const auto& r : m_Rows)
-    if (r) rows.push_back(r.Get());
+  if (!m_Scroll) return rows;
+  m_Scroll->ForEachScrollItem([&](Tarsk::ScrollItemBase* item) {
+    auto* row = dynamic_cast<SelectScrollElement*>(item);
+    if (row && row->Index() >= 0 && row->Index() < m_OpenRoomNum) rows.push_back(row);
+  });
+  std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->Index() < b->Index(); });
   return rows;
 }
 
@@ -351,7 +348,7 @@ LUMEVA_COMPONENT_DEFINE(SelectScrollElement, "Lumeva.Chat.Select.SelectScrollEle
                         m_VoiceParent, m_VoiceTxt, m_TitleTxt, m_ParticipantIcons, m_RemainIcon, m_RemainCount, m_Member, m_MessageSample,
                         m_SelectedButtonColor, m_UnSelectedButtonColor, m_SlideAnimator);
 LUMEVA_COMPONENT_DEFINE(SelectHeader, "Lumeva.Chat.Select.SelectHeader", m_BackButton, m_BackEvent, m_FaceIcon, m_Menu);
-LUMEVA_COMPONENT_DEFINE(SelectTalkList, "Lumeva.Chat.Select.SelectTalkList", m_Header, m_NotOpenObject, m_Viewport, m_Content, m_RowPrefab);
+LUMEVA_COMPONENT_DEFINE(SelectTalkList, "Lumeva.Chat.Select.SelectTalkList", m_Header, m_NotOpenObject, m_Viewport, m_Scroll);
 LUMEVA_COMPONENT_DEFINE(TalkSortContent, "Lumeva.Chat.Select.TalkSortContent", m_Toggle, m_Check, m_Label, m_SelectColor, m_UnSelectColor);
 LUMEVA_COMPONENT_DEFINE(TalkSortMemberIcon, "Lumeva.Chat.Select.TalkSortMemberIcon", m_CharaIcon, m_CharaName, m_NameFrame, m_SelectFrame,
                         m_Event);

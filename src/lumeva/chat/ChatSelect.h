@@ -17,6 +17,7 @@
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/story/ChatTables.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/dialog/DialogBase.h"
 
@@ -42,7 +43,9 @@ class ISelectObject {
   virtual void SetInputLock(bool flag) = 0;
 };
 
-class SelectScrollElement : public Fenlow::FenlowBehaviour {
+// One room of the talk list: rows are made for what the view shows and bound again to other
+// rooms as the list scrolls.
+class SelectScrollElement : public Tarsk::ScrollItemBase {
  public:
   void Enable(bool value);
   void OnClick(System::Action<> action);
@@ -117,17 +120,17 @@ class SelectTalkList : public Fenlow::FenlowBehaviour, public ISelectObject {
   static std::vector<RoomPtr> Filtering(std::vector<RoomPtr> rooms, const FilterSaveData& filter);
   SelectHeader* Header() const { return m_Header.Get(); }
   const std::vector<RoomPtr>& RoomList() const { return m_RoomList; }
+  // The row showing room `index`, when it is in view; the rows in view, in room order.
   SelectScrollElement* Row(int index) const;
   std::vector<SelectScrollElement*> Rows() const;
+  Tarsk::SimpleScroll* Scroll() const { return m_Scroll.Get(); }
 
  private:
   void Bind(SelectScrollElement* row, int index);
   Engine::Ref<SelectHeader> m_Header;
   Engine::Ref<Engine::SceneObject> m_NotOpenObject;
   Engine::Ref<Engine::SceneObject> m_Viewport;
-  Engine::Ref<Engine::RectTransform> m_Content;
-  Engine::Ref<Engine::SceneTemplate> m_RowPrefab;
-  std::vector<Engine::Ref<SelectScrollElement>> m_Rows;
+  Engine::Ref<Tarsk::SimpleScroll> m_Scroll;
   std::vector<RoomPtr> m_RoomList;
   int m_OpenRoomNum = 0;
   bool m_IsInitialized = false;

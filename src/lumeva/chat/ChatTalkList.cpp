@@ -220,37 +220,42 @@ void TalkAreaHeaderSummary::UpdateList(std::uint32_t chatId, std::uint32_t roomI
 
 void TalkAreaHeaderSummary::UpdateCurrentList() {
   if (!m_HasList) return;
-  for (auto& cell : m_Cells)
-    if (cell) Engine::Object::Destroy(cell->sceneObject());
-  m_Cells.clear();
-  Engine::Ref<TalkAreaHeaderSummary> self(this);
-  const System::Action<ChapterPtr> onClick([self](ChapterPtr chapter) {
-    if (!self) return;
-    self->PlayClose(Action([self, chapter] {
-      if (self) self->m_OnTalkStart.Call(chapter, Action([] {}), Action([] {}));
-    }));
-  });
-  if (m_Prefab && m_ScrollContent)
-    for (ChapterPtr chapter : m_CurrentSummaryList) {
-      auto* object = m_Prefab->Instantiate(m_ScrollContent.Get());
-      auto* cell = object ? object->GetComponent<TalkAreaHeaderSummaryCell>() : nullptr;
-      if (!cell) continue;
-      cell->UpdateContent(chapter, onClick);
-      m_Cells.emplace_back(cell);
-    }
   m_SelectedIndex = -1;
+  if (m_Scroll) {
+    Engine::Ref<TalkAreaHeaderSummary> self(this);
+    m_Scroll->OnInitializeItem = System::Action<Tarsk::ScrollItemBase*>([self](Tarsk::ScrollItemBase* item) {
+      if (self) self->BindCell(dynamic_cast<TalkAreaHeaderSummaryCell*>(item));
+    });
+    m_Scroll->Create(static_cast<int>(m_CurrentSummaryList.size()), 0, nullptr, false);
+  }
   SelectCell();
 }
 
+void TalkAreaHeaderSummary::BindCell(TalkAreaHeaderSummaryCell* cell) {
+  if (!cell) return;
+  const int i = cell->Index();
+  if (i < 0 || static_cast<std::size_t>(i) >= m_CurrentSummaryList.size()) return;
+  Engine::Ref<TalkAreaHeaderSummary> self(this);
+  cell->UpdateContent(m_CurrentSummaryList[static_cast<std::size_t>(i)], System::Action<ChapterPtr>([self](ChapterPtr chapter) {
+                        if (!self) return;
+                        self->PlayClose(Action([self, chapter] {
+                          if (self) self->m_OnTalkStart.Call(chapter, Action([] {}), Action([] {}));
+                        }));
+                      }));
+  cell->Selected(i == m_SelectedIndex);
+}
+
 void TalkAreaHeaderSummary::SelectCell() {
-  if (m_CurrentSummaryList.empty()) return;
+  if (m_CurrentSummaryList.empty() || !m_Scroll) return;
   m_SelectedIndex = 0;
-  for (std::size_t i = 0; i < m_Cells.size(); ++i)
-    if (m_Cells[i]) m_Cells[i]->Selected(static_cast<int>(i) == m_SelectedIndex);
+  m_Scroll->ForEachScrollItem([this](Tarsk::ScrollItemBase* item) {
+    if (auto* cell = dynamic_cast<TalkAreaHeaderSummaryCell*>(item)) cell->Selected(cell->Index() == m_SelectedIndex);
+  });
+  m_Scroll->ScrollItemToHead(m_SelectedIndex);
 }
 
 TalkAreaHeaderSummaryCell* TalkAreaHeaderSummary::Cell(int i) const {
-  return i >= 0 && static_cast<std::size_t>(i) < m_Cells.size() ? m_Cells[static_cast<std::size_t>(i)].Get() : nullptr;
+  return m_Scroll ? dynamic_cast<TalkAreaHeaderSummaryCell*>(m_Scroll->FetchItem(i)) : nullptr;
 }
 
 // ---- header ----
@@ -964,7 +969,7 @@ void TalkArea::UpdateTalkBg(std::uint32_t chatId) {
 
 LUMEVA_COMPONENT_DEFINE(TalkAreaHeaderSummaryCell, "Lumeva.Scripts.Chat.Talk.TalkAreaHeaderSummaryCell", m_Button, m_SampleMsg,
                         m_HashTagList, m_VoiceObject, m_UnreadObject, m_SelectFrame);
-LUMEVA_COMPONENT_DEFINE(TalkAreaHeaderSummary, "Lumeva.Chat.Talk.TalkAreaHeaderSummary", m_Menu, m_ScrollContent, m_Prefab, m_CloseButton,
+LUMEVA_COMPONENT_DEFINE(TalkAreaHeaderSummary, "Lumeva.Chat.Talk.TalkAreaHeaderSummary", m_Menu, m_Scroll, m_CloseButton,
                         m_Controller);
 LUMEVA_COMPONENT_DEFINE(TalkAreaHeader, "Lumeva.Chat.Talk.TalkAreaHeader", m_TitleBg, m_TitleText, m_TalkEndButton, m_ListButton, m_Summary,
                         m_TalkSpeedBtn, m_EnableTalkSpeedObj, m_DisableTalkSpeedObj, m_SkipBtn);

@@ -21,6 +21,7 @@
 #include "lumeva/chat/data/ChatUtil.h"
 #include "tarsk/records/recv/RecvChatTalkStartR.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
+#include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 
 namespace Tarsk {
@@ -99,7 +100,9 @@ class TalkFilteringMenu : public Fenlow::FenlowBehaviour {
 
 namespace Lumeva::Chat::Talk {
 
-class TalkAreaHeaderSummaryCell : public Fenlow::FenlowBehaviour {
+// One cell of the chapter list: rows are made for what the view shows and bound again to
+// other chapters as the list scrolls.
+class TalkAreaHeaderSummaryCell : public Tarsk::ScrollItemBase {
  public:
   void UpdateContent(ChapterPtr chapter, System::Action<ChapterPtr> onClick);
   void Selected(bool value);
@@ -136,17 +139,19 @@ class TalkAreaHeaderSummary : public Fenlow::FenlowBehaviour {
   static std::vector<ChapterPtr> BuildList(std::uint32_t chatId, std::uint32_t roomId, bool isSort, bool isOrder);
   const std::vector<ChapterPtr>& CurrentList() const { return m_CurrentSummaryList; }
   int SelectedIndex() const { return m_SelectedIndex; }
+  // The cell showing chapter i of the list, when it is in view.
   TalkAreaHeaderSummaryCell* Cell(int i) const;
+  Tarsk::SimpleScroll* Scroll() const { return m_Scroll.Get(); }
   Lumeva::Scripts::Chat::Filtering::TalkFilteringMenu* Menu() const { return m_Menu.Get(); }
   Tarsk::ButtonEvent* CloseButton() const { return m_CloseButton.Get(); }
 
  private:
   Engine::Ref<Lumeva::Scripts::Chat::Filtering::TalkFilteringMenu> m_Menu;
-  Engine::Ref<Engine::RectTransform> m_ScrollContent;
-  Engine::Ref<Engine::SceneTemplate> m_Prefab;
+  void BindCell(TalkAreaHeaderSummaryCell* cell);
+
+  Engine::Ref<Tarsk::SimpleScroll> m_Scroll;
   Engine::Ref<Tarsk::ButtonEvent> m_CloseButton;
   Engine::Ref<ChatTween> m_Controller;
-  std::vector<Engine::Ref<TalkAreaHeaderSummaryCell>> m_Cells;
   std::uint32_t m_CurrentChatId = 0, m_CurrentRoomId = 0;
   std::vector<ChapterPtr> m_CurrentSummaryList;
   bool m_HasList = false;

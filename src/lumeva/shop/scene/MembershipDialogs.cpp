@@ -6,6 +6,7 @@
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/ui/shell/ShellPorts.h"
 
 namespace Lumeva {
@@ -32,6 +33,7 @@ void MembershipInfoScrollItem::Initialize(const MembershipInfoRow& row) {
   MembershipDialogsText(m_StateText, row.state);
   MembershipDialogsShow(m_SelectedFrame, false);
   MembershipDialogsShow(m_InUseMask, false);
+  m_Picture.Load(m_Image.Get(), nullptr);
 }
 
 void MembershipInfoScrollItem::InitializeWallpaper(const Tarsk::MembershipWallpaperMst& wallpaper, bool inUse, bool selected) {
@@ -42,6 +44,10 @@ void MembershipInfoScrollItem::InitializeWallpaper(const Tarsk::MembershipWallpa
   MembershipDialogsText(m_StateText, inUse ? Tarsk::TextMstTable::GetText("GemShopItem_Membership_WallpaperInUse") : std::string());
   MembershipDialogsShow(m_InUseMask, inUse);
   MembershipDialogsShow(m_SelectedFrame, !inUse && selected);
+  const Tarsk::MembershipWallpaperMst* row = &wallpaper;
+  m_Picture.Load(m_Image.Get(), [this, row](Tarsk::SpriteCallback done) {
+    return Tarsk::ShopMembershipLoader::LoadWallpaperSprite(this, row, std::move(done));
+  });
   if (m_Button) {
     Engine::Ref<MembershipInfoScrollItem> self(this);
     m_Button->SetEnable(!inUse);
@@ -49,6 +55,11 @@ void MembershipInfoScrollItem::InitializeWallpaper(const Tarsk::MembershipWallpa
       if (self) self->OnClick.Call();
     }));
   }
+}
+
+void MembershipInfoScrollItem::OnDestroy() {
+  m_Picture.Dispose();
+  ScrollItemBase::OnDestroy();
 }
 
 // ---- wallpaper choice ----
@@ -130,6 +141,10 @@ void MembershipCardDialog::Initialize(std::shared_ptr<Tarsk::MembershipData> dat
   MembershipDialogsText(m_wallpaperText, m_View.wallpaper ? Tarsk::TextMstTable::GetText("GemShopItem_Membership_WallpaperName",
                                                                                           m_View.wallpaper->Id())
                                                           : std::string());
+  const Tarsk::MembershipWallpaperMst* wallpaper = m_View.wallpaper.get();
+  m_Background.Load(m_backgroundImage.Get(), [this, wallpaper](Tarsk::SpriteCallback done) {
+    return Tarsk::ShopMembershipLoader::LoadWallpaperSprite(this, wallpaper, std::move(done));
+  });
   Engine::Ref<MembershipCardDialog> self(this);
   if (m_wallpaperButton)
     m_wallpaperButton->SetOnClick(Action([self] {
@@ -195,10 +210,10 @@ void MembershipInfoDialog::SwitchLayout(TabIndex tab) {
 }
 
 LUMEVA_COMPONENT_DEFINE(MembershipInfoScrollItem, "Lumeva.MembershipInfoScrollItem", m_TitleText, m_RewardText, m_StateText, m_SecondBackground,
-                        m_SelectedFrame, m_InUseMask, m_Button);
+                        m_SelectedFrame, m_InUseMask, m_Button, m_Image);
 LUMEVA_COMPONENT_DEFINE(MembershipSelectWallpaperDialog, "Lumeva.MembershipSelectWallpaperDialog", m_scroll, m_decideButton, m_closeButton);
 LUMEVA_COMPONENT_DEFINE(MembershipCardDialog, "Lumeva.MembershipCardDialog", m_userNameText, m_numberText, m_startDateText, m_wallpaperText,
-                        m_wallpaperButton, m_closeButton, m_selectWallpaperDialog);
+                        m_wallpaperButton, m_closeButton, m_selectWallpaperDialog, m_backgroundImage);
 LUMEVA_COMPONENT_DEFINE(MembershipInfoDialog, "Lumeva.MembershipInfoDialog", m_summaryText, m_summaryView, m_listView, m_unsubscribeButton, m_list,
                         m_tabButtons, m_tabSelected, m_closeButton);
 

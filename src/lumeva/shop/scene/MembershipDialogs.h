@@ -11,6 +11,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/shop/scene/MembershipViews.h"
+#include "lumeva/shop/scene/ShopPicture.h"
 #include "system/Delegate.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
@@ -28,10 +29,16 @@ class MembershipInfoScrollItem : public Tarsk::ScrollItemBase {
   System::Action<> OnClick;
   bool IsSecondColour() const { return m_SecondColour; }
 
+ protected:
+  void OnDestroy() override;
+
  private:
   Engine::Ref<Tarsk::TextMeshUI> m_TitleText, m_RewardText, m_StateText;
   Engine::Ref<Engine::SceneObject> m_SecondBackground, m_SelectedFrame, m_InUseMask;
   Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  // A wallpaper row's small picture of the wallpaper (none on the other lists).
+  Engine::Ref<Engine::Image> m_Image;
+  ShopPicture m_Picture;
   bool m_SecondColour = false;
 
  public:
@@ -69,9 +76,16 @@ class MembershipCardDialog : public Tarsk::DialogBase {
   const MembershipCardView& View() const { return m_View; }
   MembershipSelectWallpaperDialog* WallpaperDialog() const { return m_selectWallpaperDialog.Get(); }
   Tarsk::ButtonEvent* WallpaperButton() const { return m_wallpaperButton.Get(); }
+  Engine::Image* BackgroundImage() const { return m_backgroundImage.Get(); }
+
+ protected:
+  void DoOnDestroy() override { m_Background.Dispose(); }
 
  private:
   Engine::Ref<Tarsk::TextMeshUI> m_userNameText, m_numberText, m_startDateText, m_wallpaperText;
+  // The chosen wallpaper behind the card's texts, shown once it has arrived.
+  Engine::Ref<Engine::Image> m_backgroundImage;
+  ShopPicture m_Background;
   Engine::Ref<Tarsk::ButtonEvent> m_wallpaperButton, m_closeButton;
   Engine::Ref<MembershipSelectWallpaperDialog> m_selectWallpaperDialog;
   std::shared_ptr<Tarsk::MembershipData> m_membershipData;

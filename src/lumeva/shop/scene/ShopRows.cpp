@@ -3,10 +3,10 @@
 #include "engine/SceneObject.h"
 #include "fenlow/time/GameTime.h"
 #include "tarsk/data/managers/MngSubscriptionData.h"
-#include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/enums/CONSUME_TYPE.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/gacha/SubscriptionTables.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
 #include "tarsk/data/model/ShopItemData.h"
 
 namespace Tarsk::UI {
@@ -35,6 +35,20 @@ void ShopBannerScrollItem::Setup(const Tarsk::BillingShopMst& shopMst, bool sele
   m_Selected = selected;
   ShopRowsShow(m_SelectedMark, selected);
   ShopRowsText(m_NameText, shopMst.TabName());
+  const Engine::Ref<Tarsk::TextMeshUI> name = m_NameText;
+  if (name) name->sceneObject()->SetActive(false);
+  const std::string sprite = shopMst.SpriteName();
+  m_Picture.Load(
+      m_BannerImage.Get(),
+      [this, sprite](Tarsk::SpriteCallback done) { return Tarsk::ShopBannerLoader::LoadBanner(this, sprite, std::move(done)); },
+      [name](bool found) {
+        if (name) name->sceneObject()->SetActive(!found);
+      });
+}
+
+void ShopBannerScrollItem::OnDestroy() {
+  m_Picture.Dispose();
+  ScrollItemBase::OnDestroy();
 }
 
 void ShopItemScrollItem::Setup(const Tarsk::ShopItemData& itemData) {
@@ -64,12 +78,24 @@ void ShopBillingItemScrollItem::Setup(const Lumeva::ShopGemData& shopGemData, bo
   const auto view = Lumeva::ShopPages::ProductRowOf(shopGemData, isHideLabel, m_Enable, Fenlow::GameTime::NowUnixTime());
   const auto& mst = shopGemData.BillingProductMst();
   ShopRowsText(m_NameText, mst ? mst->ItemName() : std::string());
+  const Engine::Ref<Engine::SceneObject> plain = m_DefaultIcon;
+  ShopRowsShow(plain, true);
+  const std::string sprite = mst ? mst->SpriteName() : std::string();
+  m_Picture.Load(
+      m_ItemImage.Get(),
+      [this, sprite](Tarsk::SpriteCallback done) { return Tarsk::ShopItemLoader::LoadSprite(this, sprite, std::move(done)); },
+      [plain](bool found) { ShopRowsShow(plain, !found); });
   ShopRowsText(m_DetailText, view.detail);
   ShopRowsText(m_PriceText, view.price);
   ShopRowsShow(m_DeadlineObject, view.showDeadline);
   ShopRowsText(m_DeadlineText, view.deadline);
   ShopRowsShow(m_CountObject, view.showCount);
   ShopRowsText(m_CountText, view.count);
+}
+
+void ShopBillingItemScrollItem::OnDestroy() {
+  m_Picture.Dispose();
+  ScrollItemBase::OnDestroy();
 }
 
 void ShopBillingItemScrollItem::SetBuyAction(System::Action<> action) {
@@ -118,11 +144,12 @@ void ShopSubscriptionItem::SetButtonAction(System::Action<> onBuy, System::Actio
   if (m_RestoreButton) m_RestoreButton->SetOnClick(std::move(onRestoreSubscription));
 }
 
-LUMEVA_COMPONENT_DEFINE(ShopBannerScrollItem, "Tarsk.UI.ShopBannerScrollItem", m_Button, m_NameText, m_SelectedMark);
+LUMEVA_COMPONENT_DEFINE(ShopBannerScrollItem, "Tarsk.UI.ShopBannerScrollItem", m_Button, m_NameText, m_SelectedMark, m_BannerImage);
 LUMEVA_COMPONENT_DEFINE(ShopItemScrollItem, "Tarsk.UI.ShopItemScrollItem", m_NameText, m_PriceText, m_RemainText, m_DeadlineText,
                         m_CurrencyText, m_RemainObject, m_DeadlineObject, m_SoldOutCover, m_BuyLabel, m_PaidGemLabel, m_BuyButton);
 LUMEVA_COMPONENT_DEFINE(ShopBillingItemScrollItem, "Tarsk.UI.ShopBillingItemScrollItem", m_NameText, m_DetailText, m_PriceText,
-                        m_DeadlineText, m_CountText, m_DeadlineObject, m_CountObject, m_CannotBuyCover, m_BuyButton);
+                        m_DeadlineText, m_CountText, m_DeadlineObject, m_CountObject, m_CannotBuyCover, m_BuyButton, m_ItemImage,
+                        m_DefaultIcon);
 LUMEVA_DERIVED_COMPONENT_DEFINE(ShopPassItemScrollItem, ShopBillingItemScrollItem, "Tarsk.UI.ShopPassItemScrollItem", m_ContentsButton);
 LUMEVA_COMPONENT_DEFINE(ShopSubscriptionItem, "Tarsk.UI.ShopSubscriptionItem", m_TitleText, m_SummaryText, m_PriceText,
                         m_RemainingText, m_BuyObject, m_MemberObject, m_SeparateLine, m_ButtonBg, m_BuyButton, m_MembershipButton,

@@ -10,6 +10,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "lumeva/shop/ShopBilling.h"
 #include "lumeva/shop/scene/ShopPages.h"
+#include "lumeva/shop/scene/ShopPicture.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
@@ -23,11 +24,18 @@ class ShopBannerScrollItem : public Tarsk::ScrollItemBase {
   void Setup(const Tarsk::BillingShopMst& shopMst, bool selected);
   Tarsk::ButtonEvent* BannerButton() const { return m_Button.Get(); }
   bool IsSelected() const { return m_Selected; }
+  Engine::Image* BannerImage() const { return m_BannerImage.Get(); }
+  Tarsk::TextMeshUI* NameText() const { return m_NameText.Get(); }
 
  private:
   Engine::Ref<Tarsk::ButtonEvent> m_Button;
+  void OnDestroy() override;
+
   Engine::Ref<Tarsk::TextMeshUI> m_NameText;
   Engine::Ref<Engine::SceneObject> m_SelectedMark;
+  // The banner's picture; the tab name stands in its place when the shop has none.
+  Engine::Ref<Engine::Image> m_BannerImage;
+  Lumeva::ShopPicture m_Picture;
   bool m_Selected = false;
 
  public:
@@ -60,10 +68,17 @@ class ShopBillingItemScrollItem : public Tarsk::ScrollItemBase {
   void SetEnable(bool enable);
   Tarsk::ButtonEvent* BuyButton() const { return m_BuyButton.Get(); }
   bool IsEnable() const { return m_Enable; }
+  Engine::Image* ItemImage() const { return m_ItemImage.Get(); }
 
  protected:
+  void OnDestroy() override;
+
   Engine::Ref<Tarsk::TextMeshUI> m_NameText, m_DetailText, m_PriceText, m_DeadlineText, m_CountText;
   Engine::Ref<Engine::SceneObject> m_DeadlineObject, m_CountObject, m_CannotBuyCover;
+  // The product's picture over the plain gem icon, which stays when the product has none.
+  Engine::Ref<Engine::Image> m_ItemImage;
+  Engine::Ref<Engine::SceneObject> m_DefaultIcon;
+  Lumeva::ShopPicture m_Picture;
   Engine::Ref<Tarsk::ButtonEvent> m_BuyButton;
   bool m_Enable = false;
 

@@ -65,6 +65,7 @@ class ShopScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::SimpleScroll* ItemList() const { return m_ShopItemScroll.Get(); }
   Tarsk::SimpleScroll* BillingList() const { return m_ShopBillingItemScroll.Get(); }
   Tarsk::SimpleScroll* BannerList() const { return m_ShopBannerScroll.Get(); }
+  Tarsk::SimpleScroll* PassList() const { return m_ShopPassItemScroll.Get(); }
   Tarsk::ButtonEvent* AttentionButton() const { return m_AttentionButton.Get(); }
   Tarsk::UI::ShopSubscriptionItem* SubscriptionView() const { return m_ShopSubscriptionItem.Get(); }
   Tarsk::ShortMessageDialog* ShortMessage() const { return m_ShortMessageDialog.Get(); }

@@ -9,6 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "lumeva/shop/scene/ShopScene.h"
+#include "lumeva/shop/scene/ShopPicture.h"
+#include "lumeva/shop/scene/ShopRows.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
 #include "lumeva/shop/scene/testing/ShopTesting.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngItemData.h"
@@ -220,6 +226,14 @@ class ShopStoreTest : public ShopSceneTest {
     std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->Index() < b->Index(); });
     return rows;
   }
+  // The game server restores the player's membership, and the player's data follows.
+  bool BecomeMember() {
+    bool restored = false, user = false;
+    Tarsk::MngSubscriptionData::SendSubscriptionRestore(System::Action<>([&] { restored = true; }));
+    if (!RunUntil([&] { return restored; })) return false;
+    Tarsk::MngLoginData::SendGetUserData(System::Action<>([&] { user = true; }));
+    return RunUntil([&] { return user; });
+  }
   std::shared_ptr<MirqGameLib::Testing::ScriptedGameLib> lib;
 };
 
@@ -245,12 +259,7 @@ TEST_F(ShopStoreTest, TheGemPageOpensFirstAndAOneTimeProductStopsBeingBuyableOnc
 }
 
 TEST_F(ShopStoreTest, AMemberSeesTheMembershipPanelWithItsRemainingTime) {
-  bool restored = false;
-  Tarsk::MngSubscriptionData::SendSubscriptionRestore(System::Action<>([&] { restored = true; }));
-  ASSERT_TRUE(RunUntil([&] { return restored; }));
-  bool user = false;
-  Tarsk::MngLoginData::SendGetUserData(System::Action<>([&] { user = true; }));
-  ASSERT_TRUE(RunUntil([&] { return user; }));
+  ASSERT_TRUE(BecomeMember());
   ASSERT_TRUE(Tarsk::MngSubscriptionData::IsMembershipAvailable());
   ShopScene* scene = OpenWithStore(4);
   ASSERT_NE(scene, nullptr);
@@ -260,11 +269,7 @@ TEST_F(ShopStoreTest, AMemberSeesTheMembershipPanelWithItsRemainingTime) {
 }
 
 TEST_F(ShopStoreTest, TheMembershipCardChangesItsWallpaperThroughTheGameAndTheInformationShowsTheBenefits) {
-  bool restored = false, user = false;
-  Tarsk::MngSubscriptionData::SendSubscriptionRestore(System::Action<>([&] { restored = true; }));
-  ASSERT_TRUE(RunUntil([&] { return restored; }));
-  Tarsk::MngLoginData::SendGetUserData(System::Action<>([&] { user = true; }));
-  ASSERT_TRUE(RunUntil([&] { return user; }));
+  ASSERT_TRUE(BecomeMember());
   ShopScene* scene = OpenWithStore(4);
   ASSERT_NE(scene, nullptr);
   ASSERT_TRUE(scene->SubscriptionView()->IsMemberView());
@@ -307,6 +312,92 @@ TEST_F(ShopStoreTest, TheMembershipCardChangesItsWallpaperThroughTheGameAndTheIn
   info->SwitchLayout(Lumeva::MembershipInfoDialog::TabIndex::MISSION);
   EXPECT_EQ(info->Rows().size(), 2u) << "the two membership missions";
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+std::vector<Tarsk::UI::ShopBannerScrollItem*> BannerRows(ShopScene* scene) {
+  std::vector<Tarsk::UI::ShopBannerScrollItem*> rows;
+  for (auto* row : scene->BannerList()->sceneObject()->GetComponentsInChildren<Tarsk::UI::ShopBannerScrollItem>(false))
+    if (row->Index() >= 0) rows.push_back(row);
+  return rows;
+}
+
+// A shop without its pictures still reads: the banners' tab names, the plain gem icons.
+TEST_F(ShopStoreTest, WithoutTheirPicturesBannersShowTheirNamesAndProductsTheirPlainIcon) {
+  ShopScene* scene = OpenWithStore(3);
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(BannerRows(scene).size(), 4u);
+  for (auto* row : BannerRows(scene)) {
+    EXPECT_FALSE(row->BannerImage()->sceneObject()->activeSelf()) << row->Index();
+    EXPECT_TRUE(row->NameText()->sceneObject()->activeSelf()) << row->Index();
+  }
+  ASSERT_EQ(ProductRows(scene->PassList()).size(), 1u);
+  EXPECT_FALSE(ProductRows(scene->PassList())[0]->ItemImage()->sceneObject()->activeSelf());
+}
+
+// The banners, the products' pictures and the card's wallpaper stand where they belong.
+TEST_F(ShopStoreTest, BannerProductAndWallpaperPicturesShowInPlaceOfTheNames) {
+  ServeShopPictures();
+  ShopScene* scene = OpenWithStore(1);
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(BannerRows(scene).size(), 4u);
+  for (auto* row : BannerRows(scene)) {
+    EXPECT_TRUE(row->BannerImage()->sceneObject()->activeSelf()) << row->Index();
+    EXPECT_NE(row->BannerImage()->sprite(), nullptr) << row->Index();
+    EXPECT_FALSE(row->NameText()->sceneObject()->activeSelf()) << row->Index();
+  }
+  ASSERT_FALSE(ProductRows(scene->BillingList()).empty());
+  for (auto* row : ProductRows(scene->BillingList())) EXPECT_TRUE(row->ItemImage()->sceneObject()->activeSelf()) << row->Index();
+
+  ASSERT_TRUE(BecomeMember());
+  scene->SelectBanner(4);
+  ASSERT_TRUE(RunUntil([&] { Pump(); return scene->ShownPage() == ShopType::Subscription && Tarsk::InputManager::LockCount() == 0; }));
+  scene->SubscriptionView()->MembershipButton()->SimulateClick();
+  auto* card = scene->CardDialog();
+  ASSERT_TRUE(RunUntil([card] { return card->IsOpened(); }));
+  EXPECT_TRUE(card->BackgroundImage()->sceneObject()->activeSelf());
+  ASSERT_NE(card->BackgroundImage()->sprite(), nullptr);
+}
+
+// Pictures that arrive late: a row bound again before its first picture came shows only the
+// picture of what it shows now.
+class HeldArtSource final : public Tarsk::ISpriteSource {
+ public:
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    held.emplace_back(assetPath, std::move(onLoaded));
+  }
+  void Deliver(std::size_t i, Engine::Sprite* sprite) { held.at(i).second.Call(sprite); }
+  std::vector<std::pair<std::string, System::Action<Engine::Sprite*>>> held;
+};
+
+TEST_F(ShopSceneTest, ARowBoundAgainShowsOnlyThePictureOfItsLatestRecord) {
+  auto source = std::make_shared<HeldArtSource>();
+  Tarsk::SpriteLoader::SetSource(source);
+  auto* object = Engine::SceneObject::Create("Row");
+  auto* image = object->AddComponent<Engine::Image>();
+  auto* owner = object->AddComponent<Tarsk::UI::ShopBannerScrollItem>();
+  auto* texture = Engine::Texture2D::Create(4, 4);
+  auto* first = Engine::Sprite::Create(texture, {0, 0, 4, 4});
+  auto* second = Engine::Sprite::Create(texture, {0, 0, 2, 2});
+  const auto start = [owner](const char* name) {
+    return [owner, name](Tarsk::SpriteCallback done) { return Tarsk::ShopBannerLoader::LoadBanner(owner, name, std::move(done)); };
+  };
+  Lumeva::ShopPicture picture;
+  std::vector<bool> told;
+  picture.Load(image, start("shop_banner_gem"), [&](bool found) { told.push_back(found); });
+  picture.Load(image, start("shop_banner_pack"), [&](bool found) { told.push_back(found); });
+  ASSERT_EQ(source->held.size(), 2u);
+  EXPECT_EQ(source->held[1].first, "BundleObjects/Shop/ShopBanner/shop_banner_pack.png");
+  source->Deliver(1, second);
+  source->Deliver(0, first);
+  EXPECT_EQ(image->sprite(), second);
+  EXPECT_TRUE(object->activeSelf());
+  EXPECT_EQ(told, (std::vector<bool>{true}));
+  // A name that is not a plain file name loads nothing and leaves the picture hidden.
+  picture.Load(image, start("../secret"), [&](bool found) { told.push_back(found); });
+  EXPECT_EQ(source->held.size(), 2u);
+  EXPECT_FALSE(object->activeSelf());
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  Engine::Object::Destroy(object);
 }
 
 // ---- pictures ----
@@ -367,23 +458,16 @@ TEST_P(ShopStorePictureTest, GemPackAndMembershipPages) {
     Settle();
     return shown;
   };
-  ASSERT_TRUE(show(3, ShopType::PACK));
-  EXPECT_TRUE(ShopPictureMatches(Name("shop_packs")));
   // The sample content stops purchases (its REJECT_PURCHASE_FLAG row is open): no buy button.
   ASSERT_TRUE(show(4, ShopType::Subscription));
   EXPECT_TRUE(ShopPictureMatches(Name("shop_membership_buy")));
-  bool restored = false, user = false;
-  Tarsk::MngSubscriptionData::SendSubscriptionRestore(System::Action<>([&] { restored = true; }));
-  ASSERT_TRUE(RunUntil([&] { return restored; }));
-  Tarsk::MngLoginData::SendGetUserData(System::Action<>([&] { user = true; }));
-  ASSERT_TRUE(RunUntil([&] { return user; }));
+  ASSERT_TRUE(BecomeMember());
   ASSERT_TRUE(show(1, ShopType::Billing));
   ASSERT_TRUE(show(4, ShopType::Subscription));
   EXPECT_TRUE(scene->SubscriptionView()->IsMemberView());
   EXPECT_TRUE(ShopPictureMatches(Name("shop_membership_member")));
   scene->SubscriptionView()->MembershipButton()->SimulateClick();
   Settle();
-  EXPECT_TRUE(ShopPictureMatches(Name("shop_membership_card")));
   scene->CardDialog()->Close();
   Settle();
   scene->SubscriptionView()->InfoButton()->SimulateClick();
@@ -391,6 +475,23 @@ TEST_P(ShopStorePictureTest, GemPackAndMembershipPages) {
   scene->InfoDialog()->SwitchLayout(Lumeva::MembershipInfoDialog::TabIndex::LOGIN_BONUS);
   Settle();
   EXPECT_TRUE(ShopPictureMatches(Name("shop_membership_info")));
+}
+
+// With the sample shop's pictures: the banners, the pack's picture and the card's wallpaper.
+TEST_P(ShopStorePictureTest, PackPageAndMembershipCardWithTheirPictures) {
+  ServeShopPictures();
+  ShopScene* scene = OpenWithStore(3);
+  ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(RunUntil([&] { Pump(); return scene->ShownPage() == ShopType::PACK && Tarsk::InputManager::LockCount() == 0; }));
+  Settle();
+  EXPECT_TRUE(ShopPictureMatches(Name("shop_packs")));
+  ASSERT_TRUE(BecomeMember());
+  scene->SelectBanner(4);
+  ASSERT_TRUE(RunUntil([&] { Pump(); return scene->ShownPage() == ShopType::Subscription && Tarsk::InputManager::LockCount() == 0; }));
+  Settle();
+  scene->SubscriptionView()->MembershipButton()->SimulateClick();
+  Settle();
+  EXPECT_TRUE(ShopPictureMatches(Name("shop_membership_card")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopStorePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

@@ -37,6 +37,28 @@
 
 namespace Testing::Shop {
 
+// The node art of the mission tests, and the sample shop's own pictures (banners, products,
+// wallpapers) from the built content once a test asks for them; without them every shop
+// picture is missing and the rows show their names and plain icons.
+class ShopArtSource final : public Tarsk::ISpriteSource {
+ public:
+  bool servesShopPictures = false;
+  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
+    namespace fs = std::filesystem;
+    if (!servesShopPictures || !assetPath.starts_with("BundleObjects/Shop/")) return art.Load(assetPath, std::move(onLoaded));
+    fs::path path = fs::path(LUMEVA_UI_BUILT) / assetPath;
+    path.replace_extension(".png");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return onLoaded.Call(nullptr);
+    const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)), {});
+    Engine::Texture2D* texture = Engine::Texture2D::FromPng(png, path.stem().string());
+    onLoaded.Call(Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}));
+  }
+
+ private:
+  ::Testing::Mission::ArtSource art;
+};
+
 class ShopPeerTest : public Tarsk::ManagerTesting::ManagerTest {
  protected:
   ShopPeerTest() : ManagerTest(GameClock::Held) {}
@@ -63,7 +85,8 @@ class ShopPeerTest : public Tarsk::ManagerTesting::ManagerTest {
     Tarsk::InputManager::Construct();
     Tarsk::BackKeyManager::Construct();
     ::Testing::Gacha::LoadShippedTables();
-    Tarsk::SpriteLoader::SetSource(std::make_shared<::Testing::Mission::ArtSource>());
+    art = std::make_shared<ShopArtSource>();
+    Tarsk::SpriteLoader::SetSource(art);
     Tarsk::OfferStatePort::SetStartTimeSource([] { return Tarsk::ManagerTesting::kNow; });
     Tarsk::SceneController::Init();
     Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
@@ -89,6 +112,10 @@ class ShopPeerTest : public Tarsk::ManagerTesting::ManagerTest {
     Tarsk::SpriteLoader::SetSource(nullptr);
     ManagerTest::TearDown();
   }
+  // The sample shop's pictures from here on.
+  void ServeShopPictures() { art->servesShopPictures = true; }
+  std::shared_ptr<ShopArtSource> art;
+
   static bool Settled(Tarsk::SceneType top) {
     return Tarsk::SceneController::TopSceneType() == top && !Tarsk::SceneController::IsSwitching() &&
            Tarsk::InputManager::LockCount() == 0;
