@@ -230,8 +230,8 @@ TEST_F(TutorialRoad, OnlineNewPlayerPlaysTheTutorialFromTheStartSceneToItsFinish
   ASSERT_TRUE(Until([] { return ShownIdle("GuideDialog/Center"); }, 30)) << Trail() << Buttons();
   EXPECT_EQ(Tarsk::SceneController::TopSceneType(), Tarsk::SceneType::ChatScene);
   ASSERT_NO_FATAL_FAILURE(CloseGuide());
-  ASSERT_TRUE(Until([] { return Spotlit("SelectRow"); }, 30)) << Trail() << Buttons();
-  Tap("FocusRoot/SelectRow");
+  ASSERT_TRUE(Until([] { return Spotlit("SelectRow(Clone)"); }, 30)) << Trail() << Buttons();
+  Tap("FocusRoot/SelectRow(Clone)");
   ASSERT_TRUE(Until([this] {
     if (Spotlit("BackButton")) return true;
     // The talk's one answer, once its choice has opened.

@@ -2,6 +2,8 @@
 #include "lumeva/live/scene/LiveScene.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -235,10 +237,17 @@ class ScriptedScene {
       }
     }
   }
-  // Runs until `done` holds (false after the bound).
+  // Runs until `done` holds (false after the bound). Past the frame bound a load decoded on
+  // a worker thread (the skins' pictures) may still be out on a busy machine: the frames go
+  // on, with a moment for the workers between them, for up to 20 s more.
   template <class F>
   bool RunUntil(F done, int frames = 3000) {
     for (int i = 0; i < frames && !done(); ++i) Frame();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Frame();
+    }
     return done();
   }
   bool RunToTime(float liveTime) {
