@@ -2,8 +2,7 @@
 #include "lumeva/live/scene/LiveScene.h"
 
 #include <gtest/gtest.h>
-#include <chrono>
-#include <thread>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -205,9 +204,15 @@ class ScriptedScene {
   explicit ScriptedScene(const LiveRunConfig& cfg, bool skipNetwork = true, bool engineInput = false,
                          Tarsk::LIVE_TYPE liveType = Tarsk::LIVE_TYPE::FREE, std::uint32_t liveTypeValue = 0)
       : m_Sound(SongLength(cfg), cfg.volumes),
-        m_Touches(cfg.script, [](int lane) { return LiveScene::Instance()->LaneScreenPoint(lane); }) {
+        m_Touches(std::make_shared<ScriptedTouches>(cfg.script, [](int lane) { return LiveScene::Instance()->LaneScreenPoint(lane); })) {
+    // A live scene keeps the source it started with and may outlive this script (a case that
+    // plays the next live over it): past the script it sees no fingers.
     if (!engineInput)
-      LiveScene::SetTouchSource([this](float t) -> const std::vector<Engine::Touch>& { return m_Touches.Step(t); });
+      LiveScene::SetTouchSource([touches = std::weak_ptr<ScriptedTouches>(m_Touches)](float t) -> const std::vector<Engine::Touch>& {
+        static const std::vector<Engine::Touch> none;
+        const auto script = touches.lock();
+        return script ? script->Step(t) : none;
+      });
     const auto samples = static_cast<std::int64_t>(std::llround(48000.0 / cfg.fps));
     LiveScene::SetAfterFrameStart([samples] { HeadlessLiveSound::AdvanceAudio(samples); });
     LiveScene::PreparedInput input;
@@ -237,17 +242,10 @@ class ScriptedScene {
       }
     }
   }
-  // Runs until `done` holds (false after the bound). Past the frame bound a load decoded on
-  // a worker thread (the skins' pictures) may still be out on a busy machine: the frames go
-  // on, with a moment for the workers between them, for up to 20 s more.
+  // Runs until `done` holds (false after the bound).
   template <class F>
   bool RunUntil(F done, int frames = 3000) {
     for (int i = 0; i < frames && !done(); ++i) Frame();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done() && std::chrono::steady_clock::now() < until) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Frame();
-    }
     return done();
   }
   bool RunToTime(float liveTime) {
@@ -262,7 +260,7 @@ class ScriptedScene {
 
  private:
   HeadlessLiveSound m_Sound;
-  ScriptedTouches m_Touches;
+  std::shared_ptr<ScriptedTouches> m_Touches;
 };
 
 class LiveSceneTest : public ::Testing::DialogTest {
@@ -601,9 +599,12 @@ TEST_F(LiveSceneTest, MarkersAndLinesWearTheChosenSkin) {
                        Case{77, 77, "UI/Live/marker_tap", "", "UI/Live/live_stage"}, Case{2, 1, "marker_base_1", "NoteConnectLine_2_1", "UI/Live/live_stage"}}) {
     options.RhythmIconId(c.rhythmIcon);
     options.LaneId(c.lane);
-    const LiveScene* previous = LiveScene::Instance();
+    // The next live is a new scene object; it may stand at the address of the one before, so
+    // it is told apart by its instance id.
+    const std::int64_t previous = LiveScene::Instance() ? LiveScene::Instance()->GetInstanceID() : 0;
     ScriptedScene scene(ShortLive(false));
-    ASSERT_TRUE(scene.RunUntil([previous] { return LiveScene::Instance() && LiveScene::Instance() != previous; }));
+    ASSERT_TRUE(scene.RunUntil([previous] { return LiveScene::Instance() && LiveScene::Instance()->GetInstanceID() != previous; }))
+        << c.rhythmIcon << "/" << c.lane;
     ASSERT_TRUE(scene.RunToTime(2.42f));
     LiveScene* live = LiveScene::Instance();
     const auto& views = live->MarkerControl()->MarkerViews();
@@ -679,11 +680,12 @@ TEST_F(LiveSceneTest, TapEffectsComeFromTheChosenEffectSetsObjects) {
                      : "id,tap_path,flick_path,long_path,long_loop_path,skill_path,empty_path,master_release_label_id\n"
                        "5,a,b,c,d,e,f,1\n"));
     options.TapEffectId(c.chosen);
-    const LiveScene* previous = LiveScene::Instance();
+    // Told apart by instance id: the next live may stand at the address of the one before.
+    const std::int64_t previous = LiveScene::Instance() ? LiveScene::Instance()->GetInstanceID() : 0;
     ScriptedScene scene(ShortLive(true));
     ASSERT_TRUE(scene.RunUntil([&] {
       const LiveScene* s = LiveScene::Instance();
-      return s && s != previous && s->Session() && s->Session()->Clock().ElapsedTime() > 0.5f;
+      return s && s->GetInstanceID() != previous && s->Session() && s->Session()->Clock().ElapsedTime() > 0.5f;
     }));
     options = saved;
     LiveScene* live = LiveScene::Instance();
