@@ -19,7 +19,6 @@
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
-#include "tarsk/data/managers/MngMissionData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/model/DeckData.h"
 #include "tarsk/data/model/LiveData.h"
@@ -210,15 +209,14 @@ void MultiEventTopScene::ReloadScene(bool isForward, Action onComplete) {
   multieventSettingMst = Multi::SettingFor(m_MySave.EventId);
   const std::uint32_t eventId = m_MySave.EventId;
   if (isForward) isFirstTransition = Tarsk::MngSaveData::EventSaveData().IsFirstTransition(eventId);
-  // A failed request has shown its result dialog; the reload goes on with the client's copy,
-  // so the screen always completes.
-  const auto either = [](Action done) { return System::Action<Tarsk::RESULT_CODE>([done](Tarsk::RESULT_CODE) { done.Call(); }); };
+  // The event (and on the way in the missions) as every event top fetches it, beside the
+  // stamps on the way in; a failed call still completes the group.
   Fenlow::ParallelTask requests;
-  requests.Push(Fenlow::TaskSequence::Task([eventId, either](Action done) { Tarsk::MngEventData::SendGetEvent(eventId, done, either(done)); }));
-  if (isForward) {
-    requests.Push(Fenlow::TaskSequence::Task([either](Action done) { Chat::MngChatData::GetStamp(done, either(done)); }));
-    requests.Push(Fenlow::TaskSequence::Task([either](Action done) { Tarsk::MngMissionData::SendGetMissionList(done, either(done)); }));
-  }
+  requests.Push(Fenlow::TaskSequence::Task([eventId, isForward](Action done) { EventTopFlow::FetchEvent(eventId, isForward, done); }));
+  if (isForward)
+    requests.Push(Fenlow::TaskSequence::Task([](Action done) {
+      Chat::MngChatData::GetStamp(done, System::Action<Tarsk::RESULT_CODE>([done](Tarsk::RESULT_CODE) { done.Call(); }));
+    }));
   Engine::Ref<MultiEventTopScene> self(this);
   requests.Process(Action([self, eventId, onComplete] {
     if (!self) return onComplete.Call();
