@@ -373,8 +373,11 @@ bool MemberSortController::CheckFilter(const CardData& card) const {
 
 CardList MemberSortController::GetFilterCardDataList(const CardList& cardList) const {
   CardList out;
+  out.reserve(cardList.size());
+  // With every toggle on or every toggle off each card passes: the toggles are read once.
+  const bool all = CheckDefaultFilter();
   for (const auto& card : cardList)
-    if (card && CheckFilter(*card)) out.push_back(card);
+    if (card && (all || CheckFilter(*card))) out.push_back(card);
   return out;
 }
 
@@ -397,7 +400,12 @@ CardList MemberSortController::GetSortCardDataList(const CardList& cardList, Sor
                                                    const Tarsk::EventData* eventData, std::uint32_t eventLiveId,
                                                    Tarsk::CARD_TYPE selectCardType) {
   m_selectSortType = selectSortType;
-  CardList list = GetFilterCardDataList(cardList);
+  // The cards that pass the filter, as pointers into the given list: the result is copied once.
+  std::vector<const CardPtr*> list;
+  list.reserve(cardList.size());
+  const bool all = CheckDefaultFilter();
+  for (const CardPtr& card : cardList)
+    if (card && (all || CheckFilter(*card))) list.push_back(&card);
   const bool asc = isAscendingOrder;
   const int dir = asc ? 1 : -1;
   const auto rarityDesc = [](const CardData& a, const CardData& b) { return -Compare(static_cast<int>(a.Rarity()), static_cast<int>(b.Rarity())); };
@@ -427,9 +435,7 @@ CardList MemberSortController::GetSortCardDataList(const CardList& cardList, Sor
       };
       break;
     case SortType::Level: valueOf = [](const CardData& c) -> std::int64_t { return c.Level(); }; break;
-    case SortType::Rarity:
-      keys = [dir](const CardData& a, const CardData& b) { return dir * Compare(static_cast<int>(a.Rarity()), static_cast<int>(b.Rarity())); };
-      break;
+    case SortType::Rarity: valueOf = [](const CardData& c) -> std::int64_t { return static_cast<int>(c.Rarity()); }; break;
     case SortType::Smile: valueOf = attribute(0); break;
     case SortType::Pure: valueOf = attribute(1); break;
     case SortType::Cool: valueOf = attribute(2); break;
@@ -439,37 +445,70 @@ CardList MemberSortController::GetSortCardDataList(const CardList& cardList, Sor
     case SortType::EventPt: valueOf = [eventData](const CardData& c) -> std::int64_t { return c.GetEventBonusValue(eventData); }; break;
     default: break;
   }
-  std::vector<std::int64_t> values;
-  if (valueOf) {
-    values.reserve(list.size());
-    for (const CardPtr& card : list) values.push_back(valueOf(*card));
-  }
-  std::vector<std::size_t> order(list.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  // Each card's keys are read once, before sorting: the value (a value with the deck or the
+  // event bonus is a whole status computation), the rarity, and the default first and last
+  // keys (sample cards last; then release time and card id), unless a caller replaced them.
   const bool favouriteDescending = selectSortType == SortType::Favorite && !asc;
   const StartFilter start = OnSortStartFilter ? OnSortStartFilter : StartFilter(DefaultStart);
   const EndFilter end = OnSortEndFilter ? OnSortEndFilter : EndFilter(DefaultEnd);
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t ia, std::size_t ib) {
-    const CardData& a = *list[ia];
-    const CardData& b = *list[ib];
-    if (const int c = start(a, b)) return c < 0;
+  const auto isPlain = [](const auto& hook, auto plain) {
+    const auto* target = hook.template target<decltype(plain)>();
+    return target != nullptr && *target == plain;
+  };
+  const bool defaultStart = isPlain(start, &DefaultStart);
+  const bool defaultEnd = isPlain(end, &DefaultEnd);
+  struct SortKey {
+    std::int64_t Value;
+    std::int64_t Release;
+    std::uint32_t CardId;
+    std::uint32_t Index;
+    std::int16_t Rarity;
+    bool Sample;
+  };
+  std::vector<SortKey> order;
+  order.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const CardData& card = **list[i];
+    order.push_back({valueOf ? valueOf(card) : 0, card.ReleaseTime().UnixTime(), card.CardId(), static_cast<std::uint32_t>(i),
+                     static_cast<std::int16_t>(card.Rarity()), card.IsSampleCard()});
+  }
+  if (valueOf && defaultStart && defaultEnd) {
+    // The usual sort by one value: every key is read already, so the comparison is plain.
+    for (SortKey& key : order) key.Value *= dir;
+    std::stable_sort(order.begin(), order.end(), [](const SortKey& ka, const SortKey& kb) {
+      if (ka.Sample != kb.Sample) return kb.Sample;
+      if (ka.Value != kb.Value) return ka.Value < kb.Value;
+      if (ka.Rarity != kb.Rarity) return ka.Rarity > kb.Rarity;
+      if (ka.Release != kb.Release) return ka.Release < kb.Release;
+      return ka.CardId < kb.CardId;
+    });
+  } else {
+  std::stable_sort(order.begin(), order.end(), [&](const SortKey& ka, const SortKey& kb) {
+    const auto a = [&]() -> const CardData& { return **list[ka.Index]; };
+    const auto b = [&]() -> const CardData& { return **list[kb.Index]; };
+    if (const int c = defaultStart ? Compare(ka.Sample, kb.Sample) : start(a(), b())) return c < 0;
     if (valueOf) {
-      if (const int c = dir * Compare(values[ia], values[ib])) return c < 0;
-      if (const int c = rarityDesc(a, b)) return c < 0;
+      if (const int c = dir * Compare(ka.Value, kb.Value)) return c < 0;
+      if (const int c = -Compare(ka.Rarity, kb.Rarity)) return c < 0;
     } else if (keys) {
-      if (const int c = keys(a, b)) return c < 0;
+      if (const int c = keys(a(), b())) return c < 0;
     }
     if (favouriteDescending) {
-      if (const int c = -Compare(a.ReleaseTime().UnixTime(), b.ReleaseTime().UnixTime())) return c < 0;
-      return Compare(b.CardId(), a.CardId()) < 0;
+      if (const int c = -Compare(ka.Release, kb.Release)) return c < 0;
+      if (const int c = Compare(kb.CardId, ka.CardId)) return c < 0;
+    } else if (defaultEnd) {
+      if (const int c = Compare(ka.Release, kb.Release)) return c < 0;
+      if (const int c = Compare(ka.CardId, kb.CardId)) return c < 0;
+    } else {
+      return end(asc, a(), b()) < 0;
     }
-    return end(asc, a, b) < 0;
+    return false;
   });
+  }
   CardList sorted;
   sorted.reserve(list.size());
-  for (const std::size_t i : order) sorted.push_back(std::move(list[i]));
-  list = std::move(sorted);
-  return list;
+  for (const SortKey& key : order) sorted.push_back(*list[key.Index]);
+  return sorted;
 }
 
 std::int32_t MemberSortController::GetParameterValue(const CardData* cardData, const DeckCards* deckCardDataList, int cardIndex,
