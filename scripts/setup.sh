@@ -2,7 +2,7 @@
 # Installs every Debian package the build needs, skipping what is present.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config ccache python3
+  build-essential cmake ninja-build pkg-config ccache mold python3
   libssl-dev zlib1g-dev libicu-dev libfmt-dev nlohmann-json3-dev
   libcurl4-openssl-dev libzip-dev libcpp-httplib-dev libxml2-dev libboost-dev libastcenc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
