@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/launch/testing/ClientRoadTest.h"
+#include "tarsk/ui/shell/MainFooter.h"
 #include "app/ports/ShellEdges.h"
 #include "engine/audio/AudioEngine.h"
 #include "lumeva/live/LiveRunner.h"
@@ -138,8 +139,9 @@ TEST_F(ClientLoop, AReturningPlayerPlaysALiveAndComesBackToTheMusicSelect) {
   ASSERT_NO_FATAL_FAILURE(ToHome(skip));
   if (!skip.empty()) GTEST_SKIP() << skip;
   Picture("loop_home", kSecond / 2);
-  // The footer's live button.
-  Tap("MainFooter/Live");
+  // The footer's live button (the beginner balloon points at it: it stands on the balloon's
+  // layer while the balloon shows).
+  Tap(Tarsk::MainFooter::GetMusicSelectButton()->sceneObject(), "MainFooter/Live");
   ASSERT_TRUE(Until([] { return SettledOn(Tarsk::SceneType::MusicSelectScene); }, 30)) << Trail();
   Picture("loop_music_select");
   // The sample events run today: an event's song starts from the event button.

@@ -480,6 +480,21 @@ void Navigation::PlayFocusButton(ButtonEvent* button) {
   m_CurrentTask->Process();
 }
 
+// The balloon's x, moved just enough that the balloon stays within its layer: a button near an
+// edge of the screen would otherwise push the balloon's far side past it.
+float Navigation::KeptInside(Engine::RectTransform* balloon, float x) {
+  auto* layer = dynamic_cast<Engine::RectTransform*>(balloon->parent());
+  if (!layer) return x;
+  const Engine::Rect bounds = layer->rect();
+  const Engine::Rect box = balloon->rect();
+  const float scale = balloon->localScale().x;
+  const float left = x + box.xMin() * scale, right = x + box.xMax() * scale;
+  if (right - left > bounds.width) return x;
+  if (left < bounds.xMin()) return x + (bounds.xMin() - left);
+  if (right > bounds.xMax()) return x - (right - bounds.xMax());
+  return x;
+}
+
 void Navigation::PlayFocusBalloon(Engine::RectTransform* rt, BalloonAnchor anchor, const std::string& text) {
   // A balloon never interrupts a running spotlight or balloon.
   if (!rt || IsSequenceRunning()) return;
@@ -502,7 +517,7 @@ void Navigation::PlayFocusBalloon(Engine::RectTransform* rt, BalloonAnchor ancho
     const float pivotX = anchor == BalloonAnchor::LEFT ? 0.0f : anchor == BalloonAnchor::CENTER ? 0.3f : 1.0f;
     brt->setPivot({pivotX, brt->pivot().y});
     const auto p = target->localPosition();
-    brt->setLocalPosition({p.x, p.y + self->sabunY, 0});
+    brt->setLocalPosition({KeptInside(brt, p.x), p.y + self->sabunY, 0});
     balloon->SetBg(anchor);
     balloon->Text(text);
     brt->SetAsLastSibling();

@@ -66,6 +66,7 @@ class Navigation : public Fenlow::FenlowBehaviour {
                               bool isWhiteText, std::vector<Engine::RectTransform*> rtList);
   void PlayFocusButton(ButtonEvent* button);
   void PlayFocusBalloon(Engine::RectTransform* rt, BalloonAnchor anchor, const std::string& text);
+  static float KeptInside(Engine::RectTransform* balloon, float x);
   void OpenNavigationDialogImpl(const std::string& title, std::vector<std::string> spritePathList,
                                 std::vector<std::string> messageList, Action onComplete);
   void OpenSubTutorialDialogImpl(const std::string& text, System::Action<bool> onComplete, bool isShowSkipButton);

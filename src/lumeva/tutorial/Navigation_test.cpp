@@ -139,6 +139,31 @@ TEST_F(NavigationTest, ASpotlightWaitsForTheFirstButtonAndPutsItsTargetBack) {
   EXPECT_FALSE(overlay->IsSequenceRunning());
 }
 
+TEST_F(NavigationTest, ABalloonAtAButtonNearAnEdgeStaysOnTheScreen) {
+  // A balloon that sits left of its button (RIGHT) at a button by the left edge, and one that
+  // sits right of it (LEFT) at a button by the right edge.
+  for (const auto& [x, anchor] : {std::pair{10.0f, Navigation::BalloonAnchor::RIGHT}, std::pair{690.0f, Navigation::BalloonAnchor::LEFT}}) {
+    auto* button = Place("Edge", canvas->transform(), {x, 500, 100, 80});
+    Navigation::FocusBalloon(static_cast<Engine::RectTransform*>(button->transform()), anchor, "ここをタップ");
+    ASSERT_TRUE(RunUntil([] { return Navigation::Instance() != nullptr && Navigation::Instance()->Balloon() != nullptr &&
+                                     Navigation::Instance()->Balloon()->sceneObject()->activeInHierarchy(); }));
+    auto* balloon = static_cast<Engine::RectTransform*>(Navigation::Instance()->Balloon()->transform());
+    auto* layer = static_cast<Engine::RectTransform*>(balloon->parent());
+    Engine::Vector3 box[4], screen[4];
+    balloon->GetWorldCorners(box);
+    layer->GetWorldCorners(screen);
+    EXPECT_GE(box[0].x, screen[0].x - 0.5f) << x;
+    EXPECT_LE(box[2].x, screen[2].x + 0.5f) << x;
+    // Still beside its button: the balloon reaches over it.
+    Engine::Vector3 target[4];
+    static_cast<Engine::RectTransform*>(button->transform())->GetWorldCorners(target);
+    EXPECT_LT(box[0].x, target[2].x) << x;
+    EXPECT_GT(box[2].x, target[0].x) << x;
+    Navigation::Clear();
+    Frames();
+  }
+}
+
 TEST_F(NavigationTest, ATargetWhoseScreenClosedDuringTheFadeOutGoesWithItsScreen) {
   auto* screen = Place("Screen", canvas->transform(), {0, 0, 1920, 1080});
   auto* panel = MakePanel();
