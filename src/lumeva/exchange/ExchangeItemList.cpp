@@ -320,14 +320,18 @@ void ExchangeItemScrollItem::ItemAnimationEnter(int index, System::Action<> onCo
   const Engine::Animator* animator = player ? player->animator() : nullptr;
   if (!player || !player->isActiveAndEnabled() || !animator || !animator->isActiveAndEnabled() || m_isEntered) return onComplete.Call();
   m_isEntered = true;
+  m_OnEntered = std::move(onComplete);
   Engine::Ref<ExchangeItemScrollItem> self(this);
-  CallWaitForSeconds(0.15f + static_cast<float>(index) * AnimWaitTime, [self, onComplete] {
-    AnimatorPlayerLite* p = self ? self->m_AnimatorPlayer.Get() : nullptr;
-    if (!p) return onComplete.Call();
+  CallWaitForSeconds(0.15f + static_cast<float>(index) * AnimWaitTime, [self] {
+    if (!self) return;
+    AnimatorPlayerLite* p = self->m_AnimatorPlayer.Get();
+    if (!p) return self->FinishEnter();
     p->Resume();
     // An entry without an end notice has nothing to wait for.
-    if (Lumeva::CardScreenTimeline::Sends(p, 0, "AnimationEvent_NotifyEnd")) p->NotifyEndOnce = onComplete;
-    else onComplete.Call();
+    if (!Lumeva::CardScreenTimeline::Sends(p, 0, "AnimationEvent_NotifyEnd")) return self->FinishEnter();
+    p->NotifyEndOnce = [self] {
+      if (self) self->FinishEnter();
+    };
   });
 }
 

@@ -184,11 +184,17 @@ class ExchangeItemScrollItem final : public Fenlow::RectTransformBehaviour {
 
  protected:
   void Start() override;
-  void OnDestroy() override { RequestExchange = nullptr; }
+  // A row put away while it enters no longer holds up who waits for its entry.
+  void OnDisable() override { FinishEnter(); }
+  void OnDestroy() override {
+    RequestExchange = nullptr;
+    FinishEnter();
+  }
 
  private:
   // The buttons call the row's actions (again on every set-up: rows are bound before they start).
   void Bind();
+  void FinishEnter() { std::exchange(m_OnEntered, nullptr).Call(); }
   Engine::Ref<TextMeshUI> m_PossessionCountText, m_RemainingAmountText, m_RewardNameText, m_PointAmountText;
   Engine::Ref<Engine::SceneObject> m_RemainingAmountRect, m_PointRect, m_SoldOutMark, m_RecommendedMark;
   Engine::Ref<RewardIcon> m_RewardIcon;
@@ -200,6 +206,7 @@ class ExchangeItemScrollItem final : public Fenlow::RectTransformBehaviour {
   ItemPtr m_ExchangeItemData;
   int m_ExchangeLimit = 0;
   bool m_isEntered = false;
+  System::Action<> m_OnEntered;
 
  public:
   LUMEVA_COMPONENT_DECLARE(ExchangeItemScrollItem);
