@@ -159,14 +159,33 @@ def reward_icon(name, pos, scale):
     return icon
 
 
+def entering(name, sprite, children):
+    # A row's plate and content, entering by its animator (rising into place and fading in).
+    plate = stretch(name, [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': sprite, 'm_RaycastTarget': False},
+                           {'type': 'CanvasGroup'}, {'type': 'Animator'},
+                           {'type': 'Lumeva.ExchangeRowMotion', 'm_Rise': 48, 'm_States': [
+                               {'m_Name': 'In', 'm_Length': 0.3, 'm_Loop': False,
+                                'm_Events': [{'m_Time': 0.3, 'm_Function': 'AnimationEvent_NotifyEnd', 'm_String': ''}]}]},
+                           {'type': 'Tarsk.AnimatorPlayerLite', 'm_Animator': '@.', 'm_StateInfoList': [{'m_StateName': 'In', 'm_Layer': 0}]}],
+                    children)
+    return plate
+
+
+def detail_area(pos, size):
+    # A reward icon's detail button: a tap on the icon shows what the reward is.
+    return image('RewardDetail', None, pos, size, '#FFFFFF00', extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True)
+
+
 def row():
-    return image('Row', 'UI/Exchange/row_plate', (0, 0), (1500, 170), active=False, extra=[{
-        'type': 'Tarsk.Scenes.ExchangeItem.ExchangeItemScrollItem', 'm_PossessionCountText': '@Held/Value',
-        'm_RemainingAmountText': '@Remain/Text', 'm_RewardNameText': '@Name', 'm_PointAmountText': '@Cost/Value',
-        'm_RemainingAmountRect': '@Remain', 'm_PointRect': '@Cost', 'm_SoldOutMark': '@SoldOut', 'm_RecommendedMark': '@Recommend',
-        'm_RewardIcon': '@Reward', 'm_RewardAmountText': '@RewardAmount', 'm_SouldOutButton': '@SoldOutButton',
-        'm_ExchangeButton': '@Exchange', 'm_ExchangeItemImg': '@Cost/Icon'}], children=[
+    return node('Row', (0, 0), (1500, 170), active=False, comps=[{
+        'type': 'Tarsk.Scenes.ExchangeItem.ExchangeItemScrollItem', 'm_PossessionCountText': '@Body/Held/Value',
+        'm_RemainingAmountText': '@Body/Remain/Text', 'm_RewardNameText': '@Body/Name', 'm_PointAmountText': '@Body/Cost/Value',
+        'm_RemainingAmountRect': '@Body/Remain', 'm_PointRect': '@Body/Cost', 'm_SoldOutMark': '@Body/SoldOut',
+        'm_RecommendedMark': '@Body/Recommend', 'm_RewardIcon': '@Body/Reward', 'm_RewardAmountText': '@Body/RewardAmount',
+        'm_SouldOutButton': '@Body/SoldOutButton', 'm_ExchangeButton': '@Body/Exchange', 'm_ExchangeItemImg': '@Body/Cost/Icon',
+        'm_DetailButton': '@Body/RewardDetail', 'm_AnimatorPlayer': '@Body'}], children=[entering('Body', 'UI/Exchange/row_plate', [
         reward_icon('Reward', (-650, 0), 0.7),
+        detail_area((-650, 0), (140, 140)),
         text('RewardAmount', '', (-590, -60), (100, 40), 28, INK, 'Right'),
         text('Name', '', (-250, 30), (560, 90), 36, INK, 'Left', rich=False),
         node('Held', (-250, -48), (560, 40), children=[text('Label', '所持数', (-210, 0), (140, 40), 26, SOFT, 'Left'),
@@ -179,7 +198,7 @@ def row():
         button('Exchange', 'UI/Art/button_pink', '交換', (535, -34), (300, 84), 34),
         button('SoldOutButton', 'UI/Art/button_gray', '交換', (535, -34), (300, 84), 34, active=False),
         image('SoldOut', 'UI/Exchange/sold_out', (-40, 0), (260, 110), active=False),
-    ])
+    ])])
 
 
 def amount_dialog():
@@ -191,7 +210,7 @@ def amount_dialog():
         image('Max', 'UI/Exchange/step_max', (330, 0), (80, 80), extra=[{'type': 'Tarsk.ButtonEvent'}], raycast=True)])
     comp = {'type': 'Tarsk.Scenes.ExchangeItem.ExchangeItemAmountDialog', 'm_escapeButton': '@Panel/Buttons/Close',
             'm_RewardIcons': '@Panel/Reward', 'm_RewardNameText': '@Panel/Name', 'm_RewardCountText': '@Panel/Count',
-            'm_RewardDetailText': '@Panel/Detail', 'm_ExchangeAmountText': '@Panel/Amount/Value',
+            'm_RewardDetailText': '@Panel/Detail', 'm_RewardDetailButton': '@Panel/RewardDetail', 'm_ExchangeAmountText': '@Panel/Amount/Value',
             'm_PointAmountToText': '@Panel/After/Value', 'm_ExchangeAmountObject': '@Panel/Amount',
             'm_CharacterExchangeMesseage': '@Panel/CardMessage', 'm_EchangeItemImg': '@Panel/After/Icon',
             'm_ValueRegulator': '@Panel/Amount/Regulator', 'm_ExchangeButton': '@Panel/Buttons/Exchange'}
@@ -199,7 +218,7 @@ def amount_dialog():
         stretch('Backdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AA6'}]),
         image('Panel', 'UI/Art/dialog_panel', (0, 0), (1240, 820), children=[
             image('Title', 'UI/Art/title_ribbon', (0, 340), (620, 90), children=[text('Text', '交換数の確認', (0, 4), (560, 70), 40, WHITE, 'Center')]),
-            reward_icon('Reward', (-420, 150), 0.9),
+            reward_icon('Reward', (-420, 150), 0.9), detail_area((-420, 150), (180, 180)),
             text('Name', '', (130, 200), (760, 70), 40, INK, 'Left'),
             text('Count', '', (130, 140), (760, 50), 32, SOFT, 'Left'),
             text('Detail', '', (130, 80), (760, 60), 26, SOFT, 'Left'),
@@ -218,7 +237,7 @@ def amount_dialog():
 
 def reward_block(y):
     # The reward with its name, amount and detail, shared by the confirmation and result dialogs.
-    return [reward_icon('Reward', (-420, y), 0.9),
+    return [reward_icon('Reward', (-420, y), 0.9), detail_area((-420, y), (180, 180)),
             text('Name', '', (130, y + 50), (760, 70), 40, INK, 'Left'),
             text('Count', '', (130, y - 10), (760, 50), 32, SOFT, 'Left'),
             text('Detail', '', (130, y - 70), (760, 60), 26, SOFT, 'Left')]
@@ -233,7 +252,7 @@ def after_row(y):
 
 def shared_refs():
     return {'m_RewardIcons': '@Panel/Reward', 'm_RewardNameText': '@Panel/Name', 'm_RewardCountText': '@Panel/Count',
-            'm_RewardDetailText': '@Panel/Detail', 'm_ExchangeAmountText': '@Panel/Amount/Value',
+            'm_RewardDetailText': '@Panel/Detail', 'm_RewardDetailButton': '@Panel/RewardDetail', 'm_ExchangeAmountText': '@Panel/Amount/Value',
             'm_PointAmountToText': '@Panel/After/Value', 'm_ExchangeAmountObject': '@Panel/Amount', 'm_EchangeItemImg': '@Panel/After/Icon'}
 
 
@@ -378,21 +397,23 @@ def banners():
 
 
 def top_row():
-    return image('Row', 'UI/Exchange/top_row_plate', (0, 0), (1500, 230), active=False, extra=[
+    # The whole row is its button; its plate and content enter.
+    return image('Row', None, (0, 0), (1500, 230), '#FFFFFF00', active=False, extra=[
         {'type': 'Tarsk.ButtonEvent'},
-        {'type': 'Tarsk.Scenes.ExchangeTop.ExchangeTopScrollItem', 'm_ExchangeName': '@Name', 'm_ExpireTime': '@Expire/Text',
-         'm_PointName': '@Currency/Name', 'm_OwnPoint': '@Currency/Value', 'm_BannerImage': '@Banner', 'm_UseItemMiniIcon': '@Currency/Icon',
-         'm_ExpireTimeRect': '@Expire', 'm_Button': '@.'}], raycast=True, children=[
-        image('Banner', None, (-400, 0), (640, 200), preserve=True, active=False),
-        text('Name', '', (270, 50), (640, 70), 44, INK, 'Left'),
-        node('Expire', (270, -10), (640, 44), active=False, children=[
-            image('Plate', 'UI/Exchange/remain_plate', (-170, 0), (300, 44)),
-            text('Label', '終了', (-285, 0), (70, 40), 24, '#7A4AA8FF', 'Center'),
-            text('Text', '', (-140, 0), (230, 40), 24, '#7A4AA8FF', 'Left')]),
-        node('Currency', (270, -70), (640, 56), children=[
-            image('Icon', None, (-295, 0), (52, 52), preserve=True),
-            text('Name', '', (-120, 0), (300, 50), 30, SOFT, 'Left'),
-            text('Value', '', (170, 0), (240, 56), 36, INK, 'Right')])])
+        {'type': 'Tarsk.Scenes.ExchangeTop.ExchangeTopScrollItem', 'm_ExchangeName': '@Body/Name', 'm_ExpireTime': '@Body/Expire/Text',
+         'm_PointName': '@Body/Currency/Name', 'm_OwnPoint': '@Body/Currency/Value', 'm_BannerImage': '@Body/Banner',
+         'm_UseItemMiniIcon': '@Body/Currency/Icon', 'm_ExpireTimeRect': '@Body/Expire', 'm_Button': '@.', 'm_AnimatorPlayer': '@Body'}],
+        raycast=True, children=[entering('Body', 'UI/Exchange/top_row_plate', [
+            image('Banner', None, (-400, 0), (640, 200), preserve=True, active=False),
+            text('Name', '', (270, 50), (640, 70), 44, INK, 'Left'),
+            node('Expire', (270, -10), (640, 44), active=False, children=[
+                image('Plate', 'UI/Exchange/remain_plate', (-170, 0), (300, 44)),
+                text('Label', '終了', (-285, 0), (70, 40), 24, '#7A4AA8FF', 'Center'),
+                text('Text', '', (-140, 0), (230, 40), 24, '#7A4AA8FF', 'Left')]),
+            node('Currency', (270, -70), (640, 56), children=[
+                image('Icon', None, (-295, 0), (52, 52), preserve=True),
+                text('Name', '', (-120, 0), (300, 50), 30, SOFT, 'Left'),
+                text('Value', '', (170, 0), (240, 56), 36, INK, 'Right')])])])
 
 
 def top_scene():

@@ -2,7 +2,10 @@
 # Writes the art and the templates of a draw's reveal: the strips of the card list, the light
 # backdrop, the iris ring, the spoken-line bubble and the card front's plates (reveal/art), the
 # group bases, unit logos and card-list backgrounds (reveal/bundle, reveal/playbg) and the play
-# scene's template content/ui/scenes/GachaPlayScene.json. Run it after changing a layout here.
+# scene's template content/ui/scenes/GachaPlayScene.json; the members' signatures shown on a UR
+# card (reveal/sign: one picture and one SignAnimation_<character id> template per member of
+# content/mst/character.csv). Run it after changing a layout here.
+import csv
 import json
 import os
 
@@ -121,6 +124,49 @@ def bundle():
             indent=1) + '\n')
 
 
+# ---- the signatures ----
+
+def sign_svg(name, color, dark):
+    # The given name in a slanted hand, a looping flourish under it and a star at its end; a
+    # white edge keeps it legible over any illustration.
+    given = name.split()[0]
+    flourish = 'M34,156 C110,182 236,178 318,136 C344,122 356,100 340,96 C318,92 314,126 348,140 C364,146 378,144 388,136'
+    star = 'M0,-15 L4.4,-4.6 L15,-4.6 L6.5,2 L9.6,13 L0,6.6 L-9.6,13 L-6.5,2 L-15,-4.6 L-4.4,-4.6Z'
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="800" height="400" viewBox="0 0 400 200">
+<g stroke-linecap="round" stroke-linejoin="round" fill="none">
+<path d="{flourish}" stroke="#ffffff" stroke-width="13"/>
+<path d="{flourish}" stroke="#{dark}" stroke-width="5"/>
+</g>
+<g transform="translate(200,118) skewX(-14)">
+<text x="0" y="0" font-family="DejaVu Serif" font-style="italic" font-weight="bold" font-size="92" text-anchor="middle"
+ fill="#ffffff" stroke="#ffffff" stroke-width="14" stroke-linejoin="round">{given}</text>
+<text x="0" y="0" font-family="DejaVu Serif" font-style="italic" font-weight="bold" font-size="92" text-anchor="middle"
+ fill="#{color}" stroke="#{dark}" stroke-width="2.5" stroke-linejoin="round">{given}</text>
+</g>
+<path transform="translate(372,58) rotate(12)" d="{star}" fill="#{color}" stroke="#ffffff" stroke-width="4" stroke-linejoin="round"/>
+</svg>
+'''
+
+
+def signs():
+    out = os.path.join(REVEAL, 'sign')
+    rows = csv.DictReader(open(os.path.join(HERE, '..', '..', 'mst', 'character.csv'), encoding='utf-8'))
+    for row in rows:
+        cid = int(row['id'])
+        write(os.path.join(out, f'sign_{cid}.svg'), sign_svg(row['name'], row['image_color'], row['image_color_dark']))
+        # The signature is drawn on the reveal's canvas; it holds no world sprites, so moving
+        # them above a canvas (SetOrder) leaves it as it is.
+        template = {
+            'name': f'SignAnimation_{cid:05d}', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]},
+            'components': [{'type': 'Animator'}, {'type': 'Lumeva.Scenes.Gacha.SignAnimation', 'm_spriteRenderers': [],
+                                                  'm_spriteMasks': [], 'm_animator': '.'}],
+            'children': [{'name': 'Sign', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]},
+                          'components': [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite':
+                                         f'BundleObjects/GachaPlay/Prefab/SignAnimation/sign_{cid}', 'm_RaycastTarget': False,
+                                         'm_PreserveAspect': True}]}]}
+        write(os.path.join(out, f'SignAnimation_{cid:05d}.json'), json.dumps(template, indent=1) + '\n')
+
+
 # ---- the scene's template ----
 
 def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, anchor=None, active=True, scale=None):
@@ -222,7 +268,7 @@ def flip(name, rarity):
             stars]),
         node('Logo', (600, 300), (360, 140), children=[image('Image', None, (0, 0), (360, 140), preserve=True)], active=False),
         image('New', 'UI/Gacha/new_mark', (70, 420), (150, 70), active=False),
-        node('Sign', (-280, -280), (400, 200), active=False),
+        node('Sign', (-60, -296), (360, 180), active=False),
         node('Awakening', (520, 60), (400, 70), active=False, children=[
             node('Grid', (0, 0), (400, 70), [{'type': 'HorizontalLayoutGroup', 'm_Spacing': 8, 'm_ChildAlignment': 'MiddleCenter',
                                               'm_ChildForceExpandWidth': False, 'm_ChildForceExpandHeight': False}]),
@@ -337,4 +383,5 @@ def resolve(n, path):
 if __name__ == '__main__':
     art()
     bundle()
+    signs()
     scene()

@@ -5,7 +5,11 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "lumeva/cards/CardScreenTimeline.h"
+#include "lumeva/exchange/ExchangeRowMotion.h"
 #include "lumeva/gacha/GachaSceneData.h"
+#include "lumeva/reward/RewardDetailDialog.h"
+#include "lumeva/tutorial/Navigation.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/MngEventData.h"
@@ -52,6 +56,13 @@ void ExchangeLoadMiniIcon(const Engine::Component* owner, Engine::Image* image, 
   });
 }
 
+// The reward detail dialog for `reward`, as one that can be acquired.
+void BindRewardDetail(ButtonEvent& button, MstPtr<ExchangeItemRewardMst> reward) {
+  button.SetOnClick([reward = std::move(reward)] {
+    if (reward) Lumeva::RewardDetailDialog::Open(*reward, Lumeva::RewardDetailDialog::RewardTextType::CanBeAcquired, nullptr);
+  });
+}
+
 }  // namespace
 
 // --- the dialogs --------------------------------------------------------------------------------
@@ -84,6 +95,7 @@ void ExchangeItemDialogBase::Initialize(ItemPtr item, int exchangeAmount) {
     if (m_RewardDetailText) m_RewardDetailText->SetText(RewardUtils::GetRewardDetail(reward->Type(), reward->Value()));
     if (m_RewardCountText) m_RewardCountText->SetText(RewardUtils::GetRewardAmountX(reward->Type(), reward->Amount()));
   }
+  if (m_RewardDetailButton) BindRewardDetail(*m_RewardDetailButton, reward);
   m_OwnPointAmount = m_Item->GetOwnPointAmount();
   if (m_ExchangeAmountObject) m_ExchangeAmountObject->SetActive(m_Item->IsRewardCountable());
   // The labels settle over two frames: 0, then the amount passed in.
@@ -108,7 +120,7 @@ void ExchangeItemDialogBase::SetExchangeAmount(int amount) {
 
 LUMEVA_DERIVED_COMPONENT_DEFINE(ExchangeItemDialogBase, DialogBase, "Tarsk.Scenes.ExchangeItem.ExchangeItemDialogBase", m_RewardIcons,
                                 m_RewardNameText, m_RewardCountText, m_RewardDetailText, m_ExchangeAmountText, m_PointAmountToText,
-                                m_ExchangeAmountObject, m_EchangeItemImg, m_ExchangeButton);
+                                m_ExchangeAmountObject, m_EchangeItemImg, m_ExchangeButton, m_RewardDetailButton);
 
 void ExchangeItemAmountDialog::Bind() {
   ExchangeItemDialogBase::Bind();
@@ -283,7 +295,59 @@ void ExchangeItemScrollItem::Setup(ItemPtr item, std::int64_t ownPointAmount) {
     }
   }
   if (m_PointAmountText) m_PointAmountText->SetText(std::to_string(m_ExchangeItemData->PointAmount()));
+  if (m_DetailButton) {
+    BindRewardDetail(*m_DetailButton, m_ExchangeItemData->ExchangeItemRewardMst());
+    m_DetailButton->SetEnable(!TutorialController::IsTutorialDoing());
+  }
   Refresh(ownPointAmount);
+}
+
+void ExchangeItemScrollItem::ItemAnimationPrepareEnter() {
+  AnimatorPlayerLite* player = m_AnimatorPlayer.Get();
+  if (!player) return;
+  if (!m_isPrepared) {
+    m_isPrepared = true;
+    player->Play(0);
+    player->Pause();
+    return;
+  }
+  // A row moved while it entered stands below its place: its entry plays again.
+  if (m_isEntered && player->transform()->localPosition().y < 0.0f) player->Play(0);
+}
+
+void ExchangeItemScrollItem::ItemAnimationEnter(int index, System::Action<> onComplete) {
+  AnimatorPlayerLite* player = m_AnimatorPlayer.Get();
+  const Engine::Animator* animator = player ? player->animator() : nullptr;
+  if (!player || !player->isActiveAndEnabled() || !animator || !animator->isActiveAndEnabled() || m_isEntered) return onComplete.Call();
+  m_isEntered = true;
+  m_OnEntered = std::move(onComplete);
+  Engine::Ref<ExchangeItemScrollItem> self(this);
+  CallWaitForSeconds(0.15f + static_cast<float>(index) * AnimWaitTime, [self] {
+    if (!self) return;
+    AnimatorPlayerLite* p = self->m_AnimatorPlayer.Get();
+    if (!p) return self->FinishEnter();
+    p->Resume();
+    // An entry without an end notice has nothing to wait for.
+    if (!Lumeva::CardScreenTimeline::Sends(p, 0, "AnimationEvent_NotifyEnd")) return self->FinishEnter();
+    p->NotifyEndOnce = [self] {
+      if (self) self->FinishEnter();
+    };
+  });
+}
+
+void ExchangeItemScrollItem::SubTutorialAnimationEnable(bool isEnable) {
+  AnimatorPlayerLite* player = m_AnimatorPlayer.Get();
+  Engine::Animator* animator = player ? player->animator() : nullptr;
+  if (!animator) return;
+  animator->setEnabled(isEnable);
+  // Switched off, the row stands at its place at once (it may be lifted out of the list next).
+  if (auto* motion = player->GetComponent<Lumeva::ExchangeRowMotion>()) motion->Sample();
+}
+
+Engine::RectTransform* ExchangeItemScrollItem::FocusRect() {
+  // The row's plate: the row's own rectangle holds its place in the list's layout.
+  if (AnimatorPlayerLite* player = m_AnimatorPlayer.Get()) return static_cast<Engine::RectTransform*>(player->transform());
+  return rectTransform();
 }
 
 void ExchangeItemScrollItem::Refresh(std::int64_t ownPointAmount) {
@@ -316,7 +380,8 @@ void ExchangeItemScrollItem::Refresh(std::int64_t ownPointAmount) {
 
 LUMEVA_COMPONENT_DEFINE(ExchangeItemScrollItem, "Tarsk.Scenes.ExchangeItem.ExchangeItemScrollItem", m_PossessionCountText,
                         m_RemainingAmountText, m_RewardNameText, m_PointAmountText, m_RemainingAmountRect, m_PointRect, m_SoldOutMark,
-                        m_RecommendedMark, m_RewardIcon, m_RewardAmountText, m_SouldOutButton, m_ExchangeButton, m_ExchangeItemImg);
+                        m_RecommendedMark, m_RewardIcon, m_RewardAmountText, m_SouldOutButton, m_ExchangeButton, m_ExchangeItemImg,
+                        m_DetailButton, m_AnimatorPlayer);
 
 // --- the controller ----------------------------------------------------------------------------
 
@@ -450,6 +515,8 @@ void ExchangeItemController::SetupScroll(std::optional<float> moveScrollPosition
       row->SouldButtonOnClick = [self] {
         if (self) self->OpenShortMessageDialog(TextMstTable::GetText("Exchange_SoldOutMessage"));
       };
+      row->ItemAnimationPrepareEnter();
+      row->ItemAnimationEnter(static_cast<int>(i), nullptr);
     }
   }
   if (m_EmptyText) m_EmptyText->sceneObject()->SetActive(m_ScrollDataList.empty());
@@ -457,6 +524,36 @@ void ExchangeItemController::SetupScroll(std::optional<float> moveScrollPosition
   UpdateOwnPoint();
   InputManager::Unlock(lock);
   onComplete.Call();
+}
+
+void ExchangeItemController::PostEnter(System::Action<> onComplete) {
+  // Bound to the controller: its rows go with it, and so does the lock.
+  auto lock = InputManager::Lock(this);
+  auto waiting = std::make_shared<std::size_t>(1);
+  const System::Action<> entered([lock, waiting, onComplete] {
+    if (--*waiting != 0) return;
+    InputManager::Unlock(lock);
+    onComplete.Call();
+  });
+  for (std::size_t i = 0; i < m_Rows.size() && i < m_ScrollDataList.size(); ++i)
+    if (ExchangeItemScrollItem* row = m_Rows[i].Get(); row && row->sceneObject()->activeSelf()) {
+      ++*waiting;
+      row->ItemAnimationEnter(static_cast<int>(i), entered);
+    }
+  entered.Call();
+}
+
+void ExchangeItemController::SubTutorialEnter() {
+  if (!TutorialController::IsTutorialDoing()) return;
+  for (std::size_t i = 0; i < m_Rows.size() && i < m_ScrollDataList.size(); ++i) {
+    ExchangeItemScrollItem* row = m_Rows[i].Get();
+    if (!row || !row->sceneObject()->activeSelf() || !m_ScrollDataList[i]) continue;
+    const auto& reward = m_ScrollDataList[i]->ExchangeItemRewardMst();
+    if (!reward || reward->Type() != REWARD_TYPE::ITEM || reward->Value() != SUB_TUTORIAL_ITEM_ID) continue;
+    row->SubTutorialAnimationEnable(false);
+    Navigation::FocusButtonsInRect(row->FocusRect(), false);
+    return;
+  }
 }
 
 void ExchangeItemController::UpdateOwnPoint() {
@@ -629,14 +726,25 @@ void ExchangeItemListScene::ReloadScene(bool isForward, Action onComplete) {
 
 void ExchangeItemListScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
-  if (Tarsk::TutorialController::IsTutorialDoing()) {
-    Engine::Ref<ExchangeItemListScene> self(this);
-    Tarsk::MainHeader::SetBackButtonAction(this, [self] {
-      if (self) self->PopToFirstSceneSingle(SceneType::HomeScene);
+  Engine::Ref<ExchangeItemListScene> self(this);
+  // The fade in, then the header's entry; the rows enter after it, and the tutorial's pointer
+  // follows them.
+  Tarsk::Fade::FadeIn([self, isForward, onComplete = std::move(onComplete)]() mutable {
+    if (!self) return onComplete.Call();
+    if (Tarsk::TutorialController::IsTutorialDoing())
+      Tarsk::MainHeader::SetBackButtonAction(self.Get(), [self] {
+        if (self) self->PopToFirstSceneSingle(SceneType::HomeScene);
+      });
+    Tarsk::MainHeader::PlayEnter(isForward, [self, onComplete = std::move(onComplete)]() mutable {
+      if (self && self->m_Controller) {
+        Engine::Ref<Tarsk::Scenes::ExchangeItem::ExchangeItemController> controller = self->m_Controller;
+        controller->PostEnter([controller] {
+          if (controller) controller->SubTutorialEnter();
+        });
+      }
+      onComplete.Call();
     });
-  }
-  Tarsk::MainHeader::PlayEnter(isForward, nullptr);
-  Tarsk::Fade::FadeIn(std::move(onComplete));
+  });
 }
 
 void ExchangeItemListScene::PreExitScene(bool isForward, Action onComplete) {

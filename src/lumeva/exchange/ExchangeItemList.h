@@ -23,6 +23,7 @@
 #include "tarsk/enums/ITEM_CATEGORY.h"
 #include "tarsk/data/model/ExchangeItemData.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollRectUI.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -49,6 +50,7 @@ class ExchangeItemDialogBase : public DialogBase {
   TextMeshUI* ExchangeAmountText() const { return m_ExchangeAmountText.Get(); }
   Engine::SceneObject* ExchangeAmountObject() const { return m_ExchangeAmountObject.Get(); }
   ButtonEvent* ExchangeButton() const { return m_ExchangeButton.Get(); }
+  ButtonEvent* RewardDetailButton() const { return m_RewardDetailButton.Get(); }
 
  protected:
   void Start() override;
@@ -59,7 +61,7 @@ class ExchangeItemDialogBase : public DialogBase {
   Engine::Ref<TextMeshUI> m_RewardNameText, m_RewardCountText, m_RewardDetailText, m_ExchangeAmountText, m_PointAmountToText;
   Engine::Ref<Engine::SceneObject> m_ExchangeAmountObject;
   Engine::Ref<Engine::Image> m_EchangeItemImg;
-  Engine::Ref<ButtonEvent> m_ExchangeButton;
+  Engine::Ref<ButtonEvent> m_ExchangeButton, m_RewardDetailButton;
   ItemPtr m_Item;
   std::int64_t m_OwnPointAmount = 0;
   unsigned m_Generation = 0;
@@ -153,13 +155,28 @@ class ExchangeItemFilterDialog final : public DialogBase {
 // One offer of the list.
 class ExchangeItemScrollItem final : public Fenlow::RectTransformBehaviour {
  public:
+  // The stagger of the rows' entries, in seconds per row.
+  static constexpr float AnimWaitTime = 0.04f;
+
   void Setup(ItemPtr item, std::int64_t ownPointAmount);
   void Refresh(std::int64_t ownPointAmount);
+  // The first time, the entry waits at its start; later only a row moved below its place while
+  // entering plays it again.
+  void ItemAnimationPrepareEnter();
+  // Once per row: 0.15 s + `index` x AnimWaitTime later the entry runs and `onComplete` follows
+  // its end; at once when the row has entered or its animator is off.
+  void ItemAnimationEnter(int index, System::Action<> onComplete);
+  void SubTutorialAnimationEnable(bool isEnable);
+  // What the tutorial's pointer lifts: the row's plate, its place in the list kept.
+  Engine::RectTransform* FocusRect();
   int ExchangeLimit() const { return m_ExchangeLimit; }
   const ItemPtr& Item() const { return m_ExchangeItemData; }
   System::Action<int> RequestExchange;
   System::Action<> SouldButtonOnClick;
   ButtonEvent* ExchangeButton() const { return m_ExchangeButton.Get(); }
+  ButtonEvent* DetailButton() const { return m_DetailButton.Get(); }
+  AnimatorPlayerLite* AnimatorPlayer() const { return m_AnimatorPlayer.Get(); }
+  bool IsEntered() const { return m_isEntered; }
   ButtonEvent* SoldOutButton() const { return m_SouldOutButton.Get(); }
   TextMeshUI* RemainingAmountText() const { return m_RemainingAmountText.Get(); }
   Engine::SceneObject* SoldOutMark() const { return m_SoldOutMark.Get(); }
@@ -167,19 +184,29 @@ class ExchangeItemScrollItem final : public Fenlow::RectTransformBehaviour {
 
  protected:
   void Start() override;
-  void OnDestroy() override { RequestExchange = nullptr; }
+  // A row put away while it enters no longer holds up who waits for its entry.
+  void OnDisable() override { FinishEnter(); }
+  void OnDestroy() override {
+    RequestExchange = nullptr;
+    FinishEnter();
+  }
 
  private:
   // The buttons call the row's actions (again on every set-up: rows are bound before they start).
   void Bind();
+  void FinishEnter() { std::exchange(m_OnEntered, nullptr).Call(); }
   Engine::Ref<TextMeshUI> m_PossessionCountText, m_RemainingAmountText, m_RewardNameText, m_PointAmountText;
   Engine::Ref<Engine::SceneObject> m_RemainingAmountRect, m_PointRect, m_SoldOutMark, m_RecommendedMark;
   Engine::Ref<RewardIcon> m_RewardIcon;
   Engine::Ref<TextMeshUI> m_RewardAmountText;
-  Engine::Ref<ButtonEvent> m_SouldOutButton, m_ExchangeButton;
+  Engine::Ref<ButtonEvent> m_SouldOutButton, m_ExchangeButton, m_DetailButton;
+  Engine::Ref<AnimatorPlayerLite> m_AnimatorPlayer;
   Engine::Ref<Engine::Image> m_ExchangeItemImg;
+  bool m_isPrepared = false;
   ItemPtr m_ExchangeItemData;
   int m_ExchangeLimit = 0;
+  bool m_isEntered = false;
+  System::Action<> m_OnEntered;
 
  public:
   LUMEVA_COMPONENT_DECLARE(ExchangeItemScrollItem);
@@ -190,6 +217,10 @@ class ExchangeItemController final : public Fenlow::FenlowBehaviour {
   static constexpr std::uint32_t SUB_TUTORIAL_ITEM_ID = 13000001;
   using CardReveal = System::Action<std::uint32_t, System::Action<>>;
 
+  // The rows' entries under an input lock; `onComplete` when every row has entered.
+  void PostEnter(System::Action<> onComplete);
+  // During the first-run tutorial: the first row offering the tutorial's item is pointed at.
+  void SubTutorialEnter();
   // Requests the counts, lays the rows out at `scrollPosition` and calls `onComplete`.
   void Create(EXCHANGE_TYPE exchangeType, CONSUME_TYPE consumeType, std::uint32_t value, POINT_TYPE pointType, std::uint32_t eventId,
               float scrollPosition, System::Action<> onComplete, CardReveal onExchangeCardItem);

@@ -12,7 +12,15 @@
 #include "engine/render/Texture.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/exchange/ExchangeItemList.h"
+#include "engine/Renderers.h"
+#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "lumeva/gacha/testing/GachaTesting.h"
+#include "lumeva/reward/RewardDetailDialog.h"
+#include "lumeva/title/testing/TitleTesting.h"
+#include "lumeva/tutorial/Navigation.h"
+#include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
 #include "tarsk/data/managers/MngExchangeItemData.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/managers/MngLoginData.h"
@@ -95,8 +103,17 @@ class ExchangePictureTest : public ::Testing::UiPictureTest {
     if (!scene || !scene->Controller()) return nullptr;
     Frames(1);
     scene->Controller()->Show(Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
-    Frames(5);
+    Frames(kEntered);
     return scene->Controller();
+  }
+  // The frames the rows' entries take: 0.15 s, 0.04 s more a row, 0.3 s each.
+  static constexpr int kEntered = 60;
+  // How far row `i` has come in: its plate's alpha and height below its place.
+  static float Shown(const ExchangeItemController& controller, std::size_t i) {
+    return controller.Rows()[i]->AnimatorPlayer()->GetComponent<Engine::CanvasGroup>()->alpha();
+  }
+  static float Below(const ExchangeItemController& controller, std::size_t i) {
+    return -controller.Rows()[i]->AnimatorPlayer()->transform()->localPosition().y;
   }
 };
 
@@ -313,7 +330,7 @@ TEST_P(ExchangeListTest, ATicketExchangeListsTheCardsThatPassTheMemberFilter) {
   EXPECT_TRUE(scene->FilterButton()->sceneObject()->activeSelf());
   EXPECT_FALSE(scene->WaittingButton()->sceneObject()->activeSelf());
   controller->Show(Tarsk::EXCHANGE_TYPE::TICKET, Tarsk::CONSUME_TYPE::ITEM, 20, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
-  Frames(5);
+  Frames(kEntered);
   const auto rewards = [&] {
     std::vector<std::uint32_t> out;
     for (const auto& item : controller->ScrollDataList()) out.push_back(item->ExchangeItemRewardMst()->Value());
@@ -355,6 +372,126 @@ TEST_P(ExchangeListTest, ATicketExchangeListsTheCardsThatPassTheMemberFilter) {
 INSTANTIATE_TEST_SUITE_P(Screens, ExchangePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
 INSTANTIATE_TEST_SUITE_P(Screens, ExchangeListTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
                          ::Testing::UiPictureScreenName);
+
+// The rows wait unseen below their places when laid out and come in one after another, 0.04 s
+// apart from 0.15 s on. The controller's entry then has nothing to wait for, and a list laid out
+// again (after an exchange or a filter) stands at once.
+TEST_P(ExchangeListTest, TheRowsComeInOneAfterAnotherWhenLaidOut) {
+  Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{1, 8, 120, 0}});
+  Tarsk::MngExchangeItemData::CreateWithMst();
+  auto* root = Engine::SceneTemplate::Load("scenes/ExchangeItemListScene")->Instantiate(nullptr);
+  auto* controller = root->GetComponent<Lumeva::ExchangeItemListScene>()->Controller();
+  Frames(1);
+  controller->Show(Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
+  ASSERT_EQ(controller->ScrollDataList().size(), 2u);
+  Frames(1);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(Shown(*controller, i), 0.0f) << i;
+    EXPECT_GT(Below(*controller, i), 0.0f) << i;
+  }
+  // The frame on which each row shows first, counted from the layout (a frame is 1/60 s; the
+  // first moving frame follows the start by up to three).
+  std::vector<int> started(2, -1);
+  for (int frame = 2; frame <= kEntered; ++frame) {
+    Frames(1);
+    for (std::size_t i = 0; i < 2; ++i)
+      if (started[i] < 0 && Shown(*controller, i) > 0.0f) started[i] = frame;
+  }
+  EXPECT_GE(started[0] / 60.0f, 0.15f);
+  EXPECT_LE(started[0] / 60.0f, 0.15f + 3 / 60.0f);
+  EXPECT_NEAR((started[1] - started[0]) / 60.0f, 0.04f, 1.5f / 60.0f);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(Shown(*controller, i), 1.0f) << i;
+    EXPECT_EQ(Below(*controller, i), 0.0f) << i;
+    EXPECT_TRUE(controller->Rows()[i]->IsEntered());
+  }
+  int entered = 0;
+  controller->PostEnter([&] { ++entered; });
+  EXPECT_EQ(entered, 1) << "every row has entered";
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  controller->Show(Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
+  Frames(1);
+  EXPECT_EQ(Shown(*controller, 0), 1.0f) << "laid out again: at once";
+}
+
+// A row's reward icon, and the amount dialog's, show the reward in the reward detail dialog, as
+// one that can be acquired; during the first-run tutorial the row's does not.
+TEST_P(ExchangeListTest, ARowsRewardIconShowsTheRewardsDetailOutsideTheTutorial) {
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Reward", "UI/Reward", ".png");
+  auto* holder = Engine::SceneTemplate::Load("reward/RewardDetailDialog")->Instantiate(Root());
+  ASSERT_NE(holder, nullptr);
+  auto* controller = Open(120, 3);
+  ASSERT_NE(controller, nullptr);
+  auto* detail = Lumeva::RewardDetailDialog::Instance();
+  ASSERT_NE(detail, nullptr);
+  controller->Rows()[1]->DetailButton()->SimulateClick();
+  Frames(5);
+  EXPECT_TRUE(detail->IsOpened());
+  EXPECT_EQ(detail->NumTitleText()->GetText(), TextMstTable::GetText("RewardDetailDialog_CanBeAcquired"));
+  bool named = false;
+  for (auto* label : detail->sceneObject()->GetComponentsInChildren<Tarsk::TextMeshUI>(true))
+    named = named || label->GetText() == "Gacha Ticket";
+  EXPECT_TRUE(named) << "the ticket offer's reward";
+  detail->Close();
+  Frames(10);
+  // The amount dialog's reward icon too.
+  controller->Rows()[1]->ExchangeButton()->SimulateClick();
+  Frames(10);
+  ASSERT_TRUE(controller->AmountDialog()->IsOpened());
+  controller->AmountDialog()->RewardDetailButton()->SimulateClick();
+  Frames(5);
+  EXPECT_TRUE(detail->IsOpened());
+  detail->Close();
+  controller->AmountDialog()->Close();
+  Frames(10);
+
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::LIVE_PLAY);
+  controller->Show(Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
+  controller->Rows()[1]->DetailButton()->SimulateClick();
+  Frames(5);
+  EXPECT_FALSE(detail->IsOpened());
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// During the first-run tutorial the tutorial's item stands first and the first of its rows is
+// pointed at once the rows have entered: its plate is lifted above the navigation's mask (its
+// place in the list kept) and stands still; the second such row is left alone. A tap on the
+// row's exchange button ends the pointer and puts the plate back.
+TEST_P(ExchangeListTest, TheTutorialPointsAtTheFirstRowOfItsItem) {
+  [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Tutorial", "UI/Tutorial", ".png");
+  Tarsk::BackKeyManager::Construct();
+  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ExchangeItemRewardMstTable>(
+      ::Testing::ReadShipped("exchange_item_reward.csv") + "99,1,ITEM,GIFT,13000001,0,1,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ExchangeItemMstTable>(
+      ::Testing::ReadShipped("exchange_item.csv") + "11,ITEM,8,5,99,0,NONE,,0,10,1\n12,ITEM,8,5,99,0,NONE,,0,5,1\n"));
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::LIVE_PLAY);
+  auto* controller = Open(120, 3);
+  ASSERT_NE(controller, nullptr);
+  std::vector<std::uint32_t> ids;
+  for (const auto& item : controller->ScrollDataList()) ids.push_back(item->ExchangeItemId());
+  EXPECT_EQ(ids, (std::vector<std::uint32_t>{11, 12, 1, 2}));
+  controller->PostEnter([controller] { controller->SubTutorialEnter(); });
+  for (int i = 0; i < 240 && !Tarsk::Navigation::Instance(); ++i) Frames(1);
+  ASSERT_NE(Tarsk::Navigation::Instance(), nullptr);
+  Frames(30);
+  auto* overlay = Tarsk::Navigation::Instance();
+  auto* first = controller->Rows()[0].Get();
+  auto* second = controller->Rows()[1].Get();
+  EXPECT_EQ(first->FocusRect()->parent(), overlay->FocusRoot());
+  EXPECT_EQ(second->FocusRect()->parent(), second->transform());
+  EXPECT_FALSE(first->AnimatorPlayer()->animator()->enabled());
+  EXPECT_TRUE(second->AnimatorPlayer()->animator()->enabled());
+  EXPECT_EQ(Shown(*controller, 0), 1.0f);
+  first->ExchangeButton()->SimulateClick();
+  for (int i = 0; i < 240 && overlay->IsSequenceRunning(); ++i) Frames(1);
+  EXPECT_EQ(first->FocusRect()->parent(), first->transform());
+  EXPECT_EQ(Below(*controller, 0), 0.0f) << "back at its place";
+  EXPECT_TRUE(controller->AmountDialog()->IsOpened());
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE);
+}
 
 // ---- against the game peer ----
 

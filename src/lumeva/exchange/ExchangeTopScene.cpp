@@ -56,8 +56,29 @@ void ExchangeTopScrollItem::Setup(const MstPtr<ExchangeMst>& exchangeMst) {
   }
 }
 
+void ExchangeTopScrollItem::ItemAnimationPrepareEnter() {
+  if (AnimatorPlayerLite* player = m_AnimatorPlayer.Get()) {
+    player->Play(0);
+    player->Pause();
+  }
+}
+
+void ExchangeTopScrollItem::ItemAnimationEnter(int index) {
+  Engine::Ref<ExchangeTopScrollItem> self(this);
+  CallWaitForSeconds(0.1f + static_cast<float>(index) * AnimWaitTime, [self] {
+    if (AnimatorPlayerLite* player = self ? self->m_AnimatorPlayer.Get() : nullptr) player->Resume();
+  });
+}
+
+void ExchangeTopScrollItem::ItemAnimationEnterSkip() {
+  if (AnimatorPlayerLite* player = m_AnimatorPlayer.Get()) {
+    player->Skip();
+    player->Resume();
+  }
+}
+
 LUMEVA_COMPONENT_DEFINE(ExchangeTopScrollItem, "Tarsk.Scenes.ExchangeTop.ExchangeTopScrollItem", m_ExchangeName, m_ExpireTime,
-                        m_PointName, m_OwnPoint, m_BannerImage, m_UseItemMiniIcon, m_ExpireTimeRect, m_Button);
+                        m_PointName, m_OwnPoint, m_BannerImage, m_UseItemMiniIcon, m_ExpireTimeRect, m_Button, m_AnimatorPlayer);
 
 }  // namespace Tarsk::Scenes::ExchangeTop
 
@@ -166,6 +187,8 @@ void ExchangeTopScene::CreateScroll(float scrollFactor) {
         if (self) self->OnSelectExchange(row);
       };
       m_Rows[i]->Setup(row);
+      if (m_NotPrepare) m_Rows[i]->ItemAnimationEnterSkip();
+      else m_Rows[i]->ItemAnimationPrepareEnter();
     }
   }
   if (m_EmptyText) m_EmptyText->sceneObject()->SetActive(m_DataList.empty());
@@ -175,8 +198,22 @@ void ExchangeTopScene::CreateScroll(float scrollFactor) {
 
 void ExchangeTopScene::PostEnterScene(bool isForward, Action onComplete) {
   SetMainHeader();
-  Tarsk::MainHeader::PlayEnter(isForward, nullptr);
-  Tarsk::Fade::FadeIn(std::move(onComplete));
+  Engine::Ref<ExchangeTopScene> self(this);
+  Tarsk::Fade::FadeIn([self, isForward, onComplete = std::move(onComplete)]() mutable {
+    if (!self) return onComplete.Call();
+    Tarsk::MainHeader::PlayEnter(isForward, [self, onComplete = std::move(onComplete)]() mutable {
+      if (self) self->m_NotPrepare = true;
+      onComplete.Call();
+    });
+    int index = 0;
+    for (const auto& row : self->m_Rows)
+      if (row && row->sceneObject()->activeSelf()) row->ItemAnimationEnter(index++);
+  });
+}
+
+void ExchangeTopScene::ExitScene(bool isForward, Action onComplete) {
+  m_NotPrepare = false;
+  SceneBase::ExitScene(isForward, std::move(onComplete));
 }
 
 void ExchangeTopScene::PreExitScene(bool isForward, Action onComplete) {

@@ -10,6 +10,7 @@
 #include "tarsk/masterdata/GameMstTable.h"
 #include "tarsk/mst/gacha/ExchangeTables.h"
 #include "tarsk/scene/SceneBase.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollRectUI.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -18,7 +19,17 @@ namespace Tarsk::Scenes::ExchangeTop {
 
 class ExchangeTopScrollItem final : public Fenlow::RectTransformBehaviour {
  public:
+  // The stagger of the rows' entries, in seconds per row.
+  static constexpr float AnimWaitTime = 0.07f;
+
   void Setup(const MstPtr<ExchangeMst>& exchangeMst);
+  // The entry waits at its start.
+  void ItemAnimationPrepareEnter();
+  // 0.1 s + `index` x AnimWaitTime later the entry runs.
+  void ItemAnimationEnter(int index);
+  // The row stands as its entry leaves it.
+  void ItemAnimationEnterSkip();
+  AnimatorPlayerLite* AnimatorPlayer() const { return m_AnimatorPlayer.Get(); }
   System::Action<> OnClick;
   TextMeshUI* ExchangeName() const { return m_ExchangeName.Get(); }
   Engine::SceneObject* ExpireTimeRect() const { return m_ExpireTimeRect.Get(); }
@@ -33,6 +44,7 @@ class ExchangeTopScrollItem final : public Fenlow::RectTransformBehaviour {
   Engine::Ref<Engine::Image> m_BannerImage, m_UseItemMiniIcon;
   Engine::Ref<Engine::SceneObject> m_ExpireTimeRect;
   Engine::Ref<ButtonEvent> m_Button;
+  Engine::Ref<AnimatorPlayerLite> m_AnimatorPlayer;
 
  public:
   LUMEVA_COMPONENT_DECLARE(ExchangeTopScrollItem);
@@ -57,8 +69,10 @@ class ExchangeTopScene final : public Tarsk::SceneBase, public Tarsk::ISceneType
   std::any CreateSceneSaveData() override;
   void LoadScene(bool isForward, Action onComplete) override { ReloadScene(isForward, std::move(onComplete)); }
   void ReloadScene(bool isForward, Action onComplete) override;
+  // The fade in, then the header's entry with the rows'; rows set up after it stand at once.
   void PostEnterScene(bool isForward, Action onComplete) override;
   void PreExitScene(bool isForward, Action onComplete) override;
+  void ExitScene(bool isForward, Action onComplete) override;
   void OnSelectExchange(const Tarsk::MstPtr<Tarsk::ExchangeMst>& exchangeMst);
 
   const std::vector<Tarsk::MstPtr<Tarsk::ExchangeMst>>& DataList() const { return m_DataList; }
@@ -80,6 +94,8 @@ class ExchangeTopScene final : public Tarsk::SceneBase, public Tarsk::ISceneType
   Engine::Ref<Tarsk::TextMeshUI> m_EmptyText;
   std::vector<Tarsk::MstPtr<Tarsk::ExchangeMst>> m_DataList;
   std::vector<Engine::Ref<Tarsk::Scenes::ExchangeTop::ExchangeTopScrollItem>> m_Rows;
+  // The entry has passed: rows set up now skip their entry.
+  bool m_NotPrepare = false;
 
  public:
   LUMEVA_COMPONENT_DECLARE(ExchangeTopScene);

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "engine/Renderers.h"
 #include "engine/render/Texture.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/gacha/ExchangeSceneData.h"
@@ -65,6 +66,17 @@ class ExchangeTopTest : public ::Testing::UiPictureTest {
     Frames(5);
     return top;
   }
+  // The screen entered: the rows' entries (0.1 s, then 0.07 s a row, each 0.3 s long) have run.
+  Lumeva::ExchangeTopScene* Enter(std::int32_t lanterns) {
+    auto* top = Open(lanterns);
+    if (top) top->PostEnterScene(true, nullptr);
+    Frames(60);
+    return top;
+  }
+  // How far row `i` has come in: its plate's alpha.
+  static float Shown(const Lumeva::ExchangeTopScene& top, std::size_t i) {
+    return top.Rows()[i]->AnimatorPlayer()->GetComponent<Engine::CanvasGroup>()->alpha();
+  }
   static std::vector<std::uint32_t> Ids(const Lumeva::ExchangeTopScene& top) {
     std::vector<std::uint32_t> ids;
     for (const auto& row : top.DataList()) ids.push_back(row->Id());
@@ -73,7 +85,7 @@ class ExchangeTopTest : public ::Testing::UiPictureTest {
 };
 
 TEST_P(ExchangeTopTest, TheExchangesOfTheWinterEventWithALanternHeld) {
-  auto* top = Open(1);
+  auto* top = Enter(1);
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(Ids(*top), (std::vector<std::uint32_t>{2, 3, 1}));
   ASSERT_GE(top->Rows().size(), 3u);
@@ -101,6 +113,40 @@ TEST_P(ExchangeTopRoadTest, AFlaggedExchangeNeedsItsItemAndARowOpensItsList) {
   EXPECT_EQ(pushed, Tarsk::SceneType::ExchangeItemListScene);
   EXPECT_EQ(exchangeId, 1u);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The rows wait unseen until the screen enters, then come in one after another, 0.07 s apart
+// from 0.1 s on. Rows set up once the entry has passed stand at once; after the screen is left
+// they wait for the next entry again.
+TEST_P(ExchangeTopRoadTest, TheRowsComeInOneAfterAnotherOncePerEntry) {
+  auto* top = Open(1);
+  ASSERT_NE(top, nullptr);
+  ASSERT_EQ(top->DataList().size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(Shown(*top, i), 0.0f) << i;
+  int entered = 0;
+  top->PostEnterScene(true, [&] { ++entered; });
+  std::vector<int> started(3, -1);
+  for (int frame = 1; frame <= 60; ++frame) {
+    Frames(1);
+    for (std::size_t i = 0; i < 3; ++i)
+      if (started[i] < 0 && Shown(*top, i) > 0.0f) started[i] = frame;
+  }
+  // A frame is 1/60 s; the first moving frame follows a row's start by up to three.
+  EXPECT_GE(started[0] / 60.0f, 0.1f);
+  EXPECT_LE(started[0] / 60.0f, 0.1f + 3 / 60.0f);
+  for (std::size_t i = 1; i < 3; ++i) EXPECT_NEAR((started[i] - started[i - 1]) / 60.0f, 0.07f, 1.5f / 60.0f) << i;
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(Shown(*top, i), 1.0f) << i;
+    EXPECT_EQ(top->Rows()[i]->AnimatorPlayer()->transform()->localPosition().y, 0.0f) << "at its place";
+  }
+  EXPECT_EQ(entered, 1);
+  top->ReloadScene(false, nullptr);
+  Frames(1);
+  EXPECT_EQ(Shown(*top, 0), 1.0f) << "set up after the entry: at once";
+  top->ExitScene(true, nullptr);
+  top->ReloadScene(false, nullptr);
+  Frames(1);
+  EXPECT_EQ(Shown(*top, 0), 0.0f) << "waits for the next entry";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ExchangeTopTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

@@ -77,7 +77,8 @@ class GachaPictureTest : public ::Testing::UiPictureTest {
     ::Testing::Gacha::LoadShippedTables();
     for (const char* folder : {"UI/Gacha", "UI/Gacha/Reveal", "UI/Periphery", "UI/Nodes", "UI/Cards"})
       ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
-    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/Gacha/Prefab/Bg", "BundleObjects/Gacha/Prefab/Bg", ".png");
+    for (const char* folder : {"BundleObjects/Gacha/Prefab/Bg", "BundleObjects/GachaPlay/Prefab/SignAnimation"})
+      ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Cards", "UI/Cards", ".json");  // the pickup's card view
     // Screens and shared nodes from the sources, the rest (backgrounds) from the build.

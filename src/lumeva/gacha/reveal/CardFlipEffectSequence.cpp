@@ -39,13 +39,23 @@ Engine::Color GachaPlayConst::GetShadowColor(Tarsk::CARD_TYPE type) {
   }
 }
 
+void SignAnimation::SetOrder(int order) {
+  for (const auto& r : m_spriteRenderers)
+    if (Engine::SpriteRenderer* renderer = r.Get()) renderer->setSortingOrder(renderer->sortingOrder() + order);
+  for (const auto& m : m_spriteMasks)
+    if (Engine::SpriteMask* mask = m.Get()) {
+      mask->setFrontSortingOrder(mask->frontSortingOrder() + order);
+      mask->setBackSortingOrder(mask->backSortingOrder() + order - 1);
+    }
+}
+
 void SignAnimation::Skip() {
   if (!m_animator || m_animator->layerCount() == 0) return;
   const auto info = m_animator->GetCurrentAnimatorStateInfo(0);
   if (!info.name.empty()) m_animator->Play(info.name, 0, 1.0f);
 }
 
-LUMEVA_COMPONENT_DEFINE(SignAnimation, "Lumeva.Scenes.Gacha.SignAnimation", m_animator);
+LUMEVA_COMPONENT_DEFINE(SignAnimation, "Lumeva.Scenes.Gacha.SignAnimation", m_spriteRenderers, m_spriteMasks, m_animator);
 
 namespace {
 
@@ -229,15 +239,13 @@ void CardFlipEffectSequence::Setup(const Engine::Component* comp, CardPtr cardDa
     // 8. The signature of UR cards.
     if (card.Rarity() == RARITY::UR) {
       auto signDone = join->Add(join);
-      char name[16];
-      std::snprintf(name, sizeof(name), "%05u", mst.MasterCharacterId());
-      Tarsk::PrefabLoader::TryLoadPrefab(
-          owner, Tarsk::AssetNames::FormatPath("BundleObjects/GachaPlay/Prefab/SignAnimation/SignAnimation_{0}", std::string(name)),
-          [self, alive, signDone](Engine::SceneTemplate* prefab) {
+      Tarsk::CardSignLoader::LoadSignPrefab(
+          owner, mst.MasterCharacterId(), [self, alive, signDone](Engine::SceneTemplate* prefab) {
             if (alive() && self->m_signRoot) {
               if (prefab) {
                 auto* sign = prefab->Instantiate(self->m_signRoot->transform());
                 self->m_signAnimation = sign ? sign->GetComponent<SignAnimation>() : nullptr;
+                if (self->m_signAnimation && self->m_canvasOrder > 0) self->m_signAnimation->SetOrder(self->m_canvasOrder);
               }
               self->m_signRoot->SetActive(prefab != nullptr);
             }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Renderers.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "lumeva/gacha/reveal/GachaEffectSequenceBase.h"
@@ -36,10 +37,17 @@ struct GachaPlayConst {
 // The signature effect of UR cards.
 class SignAnimation final : public Fenlow::FenlowBehaviour {
  public:
+  // Moves the signature's world sprites above a canvas drawn at `order`: every sprite renderer
+  // by `order`, every sprite mask's front by `order` and its back by one less, so each mask
+  // still takes the renderers it took.
+  void SetOrder(int order);
   // Plays the current state of layer 0 from its end.
   void Skip();
+  Engine::Animator* Animator() const { return m_animator.Get(); }
 
  private:
+  std::vector<Engine::Ref<Engine::SpriteRenderer>> m_spriteRenderers;
+  std::vector<Engine::Ref<Engine::SpriteMask>> m_spriteMasks;
   Engine::Ref<Engine::Animator> m_animator;
 
  public:
@@ -78,6 +86,8 @@ class CardFlipEffectSequence final : public GachaEffectSequenceBase {
   const Tarsk::CardSysVoiceMst* VoiceMst() const { return m_voiceMst.get(); }
   std::size_t AwakeningMarkCount() const { return m_awakeningAnimList.size(); }
   bool IsVoicePlaying() const { return m_isVoicePlaying; }
+  SignAnimation* Sign() const { return m_signAnimation.Get(); }
+  Engine::SceneObject* SignRoot() const { return m_signRoot.Get(); }
 
  protected:
   void Awake() override;

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/tasks/TaskSequence.h"
 #include "lumeva/gacha/EffLotteryCalclator.h"
@@ -76,7 +77,10 @@ void GachaCardRevealReplay::Play(Engine::SceneObject* host, const CardPtr& card,
     seq->Prepare(run->calc->GetStepMovieID(EFF_STEPS::PHASE_IRIS_IN, rarity), run->calc->GetStepMovieID(EFF_STEPS::PHASE_SERIF_BG, rarity),
                  std::move(next), v->BgMovie(), v->SerifMovie());
   }));
-  run->chain->Push(Task([run, seq, card](System::Action<> next) {
+  // The reveal is drawn in the host's canvas: the signature's sprites go above it.
+  const Engine::Canvas* canvas = view->sceneObject()->GetComponentInParent<Engine::Canvas>(true);
+  const int sortingOrder = canvas ? canvas->sortingOrder() : 0;
+  run->chain->Push(Task([run, seq, card, sortingOrder](System::Action<> next) {
     CardRevealReplayView* v = run->view.Get();
     if (!seq || !v) return next.Call();
     std::weak_ptr<ReplayRun> weak = run;
@@ -92,7 +96,7 @@ void GachaCardRevealReplay::Play(Engine::SceneObject* host, const CardPtr& card,
           if (const auto r = weak.lock()) PopMovieOnce(*r);
           done.Call();
         },
-        0);
+        sortingOrder);
   }));
   run->chain->Push(Task([seq](System::Action<> next) {
     if (!seq) return next.Call();

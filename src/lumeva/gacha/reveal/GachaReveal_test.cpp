@@ -10,7 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Renderers.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "fenlow/time/GameTime.h"
 #include "lumeva/gacha/GachaPlayScene.h"
 #include "lumeva/gacha/testing/GachaTesting.h"
@@ -115,6 +117,49 @@ TEST(GachaEffectPieces, TheStepQueuePlaysItsStepsInOrderAndSkipsOnlyWhatItMay) {
   EXPECT_EQ(held, 0) << "built to ignore a forced skip";
 }
 
+// A signature with two world sprites and two masks over them, written "Write".
+constexpr const char* kSignWithSprites = R"({"name":"SignAnimation","rect":{},"components":[
+  {"type":"Animator"},{"type":"Lumeva.Scenes.Gacha.RevealTimeline","m_States":[{"m_Name":"Write","m_Length":1.0}]},
+  {"type":"Lumeva.Scenes.Gacha.SignAnimation","m_spriteRenderers":["Ink","Glow"],"m_spriteMasks":["Mask","Wipe"],"m_animator":"."}],
+ "children":[{"name":"Ink","components":[{"type":"SpriteRenderer","m_SortingOrder":0}]},
+  {"name":"Glow","components":[{"type":"SpriteRenderer","m_SortingOrder":2}]},
+  {"name":"Mask","components":[{"type":"SpriteMask","m_FrontSortingOrder":0,"m_BackSortingOrder":-1}]},
+  {"name":"Wipe","components":[{"type":"SpriteMask","m_FrontSortingOrder":3,"m_BackSortingOrder":1}]}]})";
+
+// The sorting orders of a signature's sprites and masks, in template order.
+struct SignOrders {
+  std::vector<int> sprites, fronts, backs;
+  bool operator==(const SignOrders&) const = default;
+};
+SignOrders OrdersOf(const Engine::SceneObject* sign) {
+  SignOrders o;
+  for (const auto* r : sign->GetComponentsInChildren<Engine::SpriteRenderer>(true)) o.sprites.push_back(r->sortingOrder());
+  for (const auto* m : sign->GetComponentsInChildren<Engine::SpriteMask>(true)) {
+    o.fronts.push_back(m->frontSortingOrder());
+    o.backs.push_back(m->backSortingOrder());
+  }
+  return o;
+}
+
+// SetOrder moves every sprite by the order and every mask's front by it and its back by one
+// less, so each mask still covers the sprite it covered; Skip ends the current state.
+TEST(GachaEffectPieces, TheSignatureGoesAboveACanvasWithItsMasksAndSkipsToItsEnd) {
+  auto* sign = Engine::SceneTemplate::Parse(kSignWithSprites, "sign")->Instantiate(nullptr);
+  auto* animation = sign->GetComponent<Lumeva::Scenes::Gacha::SignAnimation>();
+  ASSERT_NE(animation, nullptr);
+  animation->SetOrder(10);
+  EXPECT_EQ(OrdersOf(sign), (SignOrders{{10, 12}, {10, 13}, {8, 10}}));
+  animation->SetOrder(5);
+  EXPECT_EQ(OrdersOf(sign), (SignOrders{{15, 17}, {15, 18}, {12, 14}})) << "each call adds";
+
+  animation->Animator()->Play("Write", 0, 0.0f);
+  animation->Skip();
+  const auto state = animation->Animator()->GetCurrentAnimatorStateInfo(0);
+  EXPECT_EQ(state.name, "Write");
+  EXPECT_GE(state.normalizedTime, 1.0f);
+  Engine::Object::DestroyImmediate(sign);
+}
+
 TEST(GachaEffectPieces, ATapWaitIsDoneAfterItsTimeButNeverBeyondFiveSeconds) {
   TapWaitTimer three(3.0f), six(6.0f);
   three.StartAt(10.0f);
@@ -162,12 +207,10 @@ class GachaRevealTest : public ::Testing::UiPictureTest {
     ::Testing::Gacha::LoadShippedTables();
     for (const char* folder : {"UI/Gacha", "UI/Gacha/Reveal", "UI/Nodes"})
       ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
-    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/GachaPlay/Prefab/Bg", "BundleObjects/GachaPlay/Prefab/Bg", ".png");
+    for (const char* folder : {"BundleObjects/GachaPlay/Prefab/Bg", "BundleObjects/GachaPlay/Prefab/SignAnimation"})
+      ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_CONTENT) / "nodes" / "tables", "UI/Nodes/Tables");
-    Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
-                                      built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
-      return path.starts_with("scenes/") || path.starts_with("nodes/") ? content(path) : built(path);
-    });
+    UseTemplates();
     sprites = std::make_shared<RevealSprites>();
     Tarsk::SpriteLoader::SetSource(sprites);
     Tarsk::MngSaveData::LoadSaveData();
@@ -176,6 +219,15 @@ class GachaRevealTest : public ::Testing::UiPictureTest {
   void TearDown() override {
     Tarsk::SpriteLoader::SetSource(nullptr);
     UiPictureTest::TearDown();
+  }
+  // Screens and shared nodes from the sources, the rest from the build; `path` reads as `text`.
+  static void UseTemplates(std::string path = {}, std::string text = {}) {
+    Engine::SceneTemplate::SetSource([content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
+                                      built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT), path,
+                                      text](const std::string& asked) -> std::optional<std::vector<std::uint8_t>> {
+      if (!path.empty() && asked == path) return std::vector<std::uint8_t>(text.begin(), text.end());
+      return asked.starts_with("scenes/") || asked.starts_with("nodes/") ? content(asked) : built(asked);
+    });
   }
   // The play scene staging `ids` of the premium offer's ten-draw (every `newEvery`-th new),
   // loaded; the pushes and pops it asks for are recorded.
@@ -343,6 +395,52 @@ TEST_P(GachaRevealRoadTest, TheSpokenLineOfAUrCardKeepsItsRevealWhenTheOptionSay
   }
 }
 
+// Only a UR card is signed, with its member's signature, and the signature goes with the card:
+// the next card, an SR one, shows none. The play scene's canvas order is 0, so a signature's
+// sprites keep their orders there.
+TEST_P(GachaRevealRoadTest, OnlyAUrCardIsSignedAndItsSignatureGoesWithIt) {
+  UseTemplates("BundleObjects/GachaPlay/Prefab/SignAnimation/SignAnimation_00102", kSignWithSprites);
+  auto* play = Stage({1012, 1004});
+  ASSERT_NE(play, nullptr);
+  auto* ur = play->Flip(2);
+  ASSERT_TRUE(FramesUntil([&] { return ur->AnimState == FlipState::End; }));
+  ASSERT_NE(ur->Sign(), nullptr);
+  EXPECT_TRUE(ur->SignRoot()->activeSelf());
+  EXPECT_EQ(OrdersOf(ur->Sign()->sceneObject()), (SignOrders{{0, 2}, {0, 3}, {-1, 1}}));
+  TapReveal(play);
+  auto* sr = play->Flip(1);
+  ASSERT_TRUE(FramesUntil([&] { return play->CurrentFlip() == sr && sr->AnimState == FlipState::End; }));
+  EXPECT_EQ(ur->Sign(), nullptr);
+  EXPECT_EQ(ur->SignRoot()->transform()->childCount(), 0) << "the signature is gone with its card";
+  EXPECT_EQ(sr->Sign(), nullptr);
+  EXPECT_FALSE(sr->SignRoot()->activeSelf());
+  TapReveal(play);
+  ASSERT_TRUE(FramesUntil([&] { return play->Step() == 4; }));
+}
+
+// The card detail's replay stands in the detail's canvas: a UR signature's sprites and masks go
+// above that canvas's order.
+TEST_P(GachaRevealRoadTest, TheCardDetailsReplayPutsTheSignatureAboveItsCanvas) {
+  UseTemplates("BundleObjects/GachaPlay/Prefab/SignAnimation/SignAnimation_00102", kSignWithSprites);
+  Lumeva::Scenes::Gacha::InstallCardRevealReplay();
+  auto* host = Engine::SceneObject::CreateUI("Detail");
+  host->AddComponent<Engine::Canvas>()->setSortingOrder(12);
+  const Lumeva::CardPtr ur(Tarsk::CardData::CreateSampleCard(1012, 0, false, 0));
+  int done = 0;
+  Lumeva::CardRevealReplay::Player()->Play(host, ur, false, nullptr, [&] { ++done; });
+  auto* view = host->GetComponentInChildren<Lumeva::Scenes::Gacha::CardRevealReplayView>(true);
+  ASSERT_NE(view, nullptr);
+  auto* flip = view->Sequence(2);
+  ASSERT_TRUE(FramesUntil([&] { return flip->Sign() != nullptr; }, 1200));
+  EXPECT_EQ(OrdersOf(flip->Sign()->sceneObject()), (SignOrders{{12, 14}, {12, 15}, {10, 12}}));
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        if (flip->TapEvent() && flip->AnimState == FlipState::End) flip->TapEvent()->SimulateClick();
+        return done == 1;
+      },
+      1200));
+}
+
 // A result this client's card master does not know is not staged (no empty reveal, no crash);
 // a reveal without a result screen returns to the scene it names.
 TEST_P(GachaRevealRoadTest, UnknownCardsAreLeftOutAndAStagingWithoutResultReturns) {
@@ -457,6 +555,11 @@ TEST_P(GachaRevealTest, TheRevealOfANewUrCardShowsItsFront) {
   EXPECT_TRUE(flip->NewRoot()->activeSelf());
   EXPECT_NE(flip->MainImage()->sprite(), nullptr);
   EXPECT_FALSE(flip->BackgroundImage()->sceneObject()->activeSelf()) << "a UR card has no card background";
+  ASSERT_NE(flip->Sign(), nullptr) << "the member's signature";
+  EXPECT_TRUE(flip->SignRoot()->activeSelf());
+  const auto* signImage = flip->Sign()->sceneObject()->GetComponentInChildren<Engine::Image>(true);
+  ASSERT_NE(signImage, nullptr);
+  EXPECT_NE(signImage->sprite(), nullptr);
   EXPECT_NE(std::find(sprites->requested.begin(), sprites->requested.end(), "BundleObjects/Character/Card/c_card_1012.png"),
             sprites->requested.end());
   EXPECT_TRUE(Matches(Name("gacha_reveal_card"), Drawn()));
