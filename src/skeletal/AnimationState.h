@@ -15,7 +15,9 @@
 
 namespace Skeletal {
 
-class TrackEntry {
+// Held by the state while it is on its track (or mixed from); weak_from_this() tells a holder
+// whether it still is.
+class TrackEntry : public std::enable_shared_from_this<TrackEntry> {
  public:
   using Listener = std::function<void(TrackEntry&)>;
   const Animation& animation() const { return *m_Animation; }
