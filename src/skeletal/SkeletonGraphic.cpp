@@ -44,8 +44,8 @@ void SkeletonGraphic::Initialize(std::shared_ptr<const SkeletonData> data, Engin
 
 void SkeletonGraphic::Build(std::shared_ptr<const SkeletonData> data, Engine::SpriteAtlas* atlas) {
   m_Data = std::move(data);
-  m_Skeleton = std::make_unique<Skeleton>(m_Data);
-  m_State = std::make_unique<AnimationState>(m_Data);
+  m_Skeleton = std::make_shared<Skeleton>(m_Data);
+  m_State = std::make_shared<AnimationState>(m_Data);
   m_State->setTimeScale(1);
   m_Sprites.clear();
   m_Texture = nullptr;
@@ -79,8 +79,9 @@ void SkeletonGraphic::Update() { Advance(Engine::Time::deltaTime()); }
 
 void SkeletonGraphic::Advance(float delta) {
   if (!IsValid()) return;
-  m_State->Update(delta * m_TimeScale);
-  // A listener may have rebuilt or torn down the skeleton.
+  const auto state = m_State;
+  state->Update(delta * m_TimeScale);
+  // A listener may have rebuilt the skeleton: the new one is posed from its own state.
   if (!IsValid()) return;
   m_State->Apply(*m_Skeleton);
   m_Skeleton->UpdateWorldTransform();

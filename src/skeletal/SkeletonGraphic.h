@@ -72,8 +72,9 @@ class SkeletonGraphic : public Engine::Graphic {
   float m_TimeScale = 1;
 
   std::shared_ptr<const SkeletonData> m_Data;
-  std::unique_ptr<Skeleton> m_Skeleton;
-  std::unique_ptr<AnimationState> m_State;
+  // Shared, so that an update keeps its state while a completion listener rebuilds the skeleton.
+  std::shared_ptr<Skeleton> m_Skeleton;
+  std::shared_ptr<AnimationState> m_State;
   Engine::Ref<Engine::Texture2D> m_Texture;
   // The drawable sprites by sprite name (on the drawn texture).
   std::map<std::string, Engine::Ref<Engine::Sprite>> m_Sprites;
