@@ -43,6 +43,8 @@ put manifest_config remote '{"download": {"root": "https://cdn.example.test/app"
 put live_script touches '{"touches": [{"time": 1.5, "finger": 0, "phase": "down", "lane": 3}, {"time": 1.6, "finger": 0, "phase": "move", "lane": 3, "dx": 40, "dy": -120}, {"time": 1.7, "finger": 0, "phase": "up", "x": 960, "y": 900}], "pauses": [{"time": 5, "seconds": 2}]}'
 mkdir -p "$corpus/fade_settings"
 cp content/sound/BgmSoundFadeSceneSettings.json "$corpus/fade_settings/"
+mkdir -p "$corpus/skeleton"
+cp content/adventure/characters/00101/uniform/skeleton.json "$corpus/skeleton/"
 put legacy_manifest manifest '{"m_manifestCollection": [{"m_identifier": "ui_title", "m_name": "ui/title", "m_hash": "0123456789abcdef0123456789abcdef", "m_crc": 7, "m_dependencies": ["base"]}, {"m_identifier": "base", "m_name": "base", "m_hash": "fedcba9876543210fedcba9876543210"}]}'
 # Room messages: the first byte chooses a lobby filter (even) or a wire message or record (odd).
 put room_message filter $'\x00( 10500 > C1 AND 9500 < C1 ) AND ( C0 = 1 OR C0 = 3 )'

@@ -41,7 +41,7 @@ cmake --build build/fuzz --target lumeva_fuzzers lumeva-fuzz-seeds -j "$(bash sc
 if [ ${#names[@]} -eq 0 ]; then
   for f in fuzz/harness/*.cpp; do names+=("$(basename "$f" .cpp)"); done
 fi
-json_harnesses=" chat_script scene_template build_map build_map_table chart live_settings live_script manifest manifest_config version_list media_version media_build_map server_answer cue_sheet storage_table fade_settings legacy_manifest "
+json_harnesses=" chat_script scene_template build_map build_map_table chart live_settings live_script manifest manifest_config version_list media_version media_build_map server_answer cue_sheet storage_table fade_settings legacy_manifest skeleton "
 
 run_one() {
   local name=$1 work="build/fuzz/run/$1"

@@ -41,6 +41,7 @@ namespace {
 namespace fs = std::filesystem;
 using Lumeva::AdventureScene;
 using Lumeva::AdventureStageView;
+using Lumeva::AdvCharacterHandler;
 using Tarsk::ADV_SCENARIO_TYPE;
 using Tarsk::SceneController;
 using Tarsk::SceneType;
@@ -54,13 +55,15 @@ std::string ReadFile(const fs::path& path) {
   return s.str();
 }
 
-// The story screen's content: its art, the sample backgrounds, stills, characters and scripts, the
+// The story screen's content: its art, the sample backgrounds, stills, characters (pictures and
+// skeletal models) and scripts, the
 // settings and the sample texts and constants.
 void UseAdventureContent() {
   for (const char* folder : {"UI/Adventure", "UI/Adventure/Effects", "BundleObjects/Bg", "BundleObjects/Adventure/Still", "BundleObjects/Adventure/Chara",
                              "BundleObjects/Favorite/Character"})
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/Adventure/Scenario", "BundleObjects/Adventure/Scenario");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "BundleObjects/Adventure/Character", "BundleObjects/Adventure/Character");
   Fenlow::RoutineManager::Construct();
   Fenlow::CoroutineManager::Construct();
   // Every path loads from the content folder the art was copied to.
@@ -199,6 +202,53 @@ TEST_P(AdventureSceneTest, TheLogListsTheLinesSoFarWithTheirSpeakersAndHaltsTheS
   EXPECT_FALSE(ui->IsOpenLogWindow());
   EXPECT_TRUE(Menu()->IsAuto());  // back as it was
   ASSERT_TRUE(TalkHolding("青い空", 120));
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
+}
+
+// Characters in a costume with a skeletal model: drawn in their blocks as skeletons, the
+// speaker's mouth talking, faces, motions and a morph carried out.
+TEST_P(AdventureSceneTest, SkeletalCharactersTalkChangeFacesAndMorphInTheirBlocks) {
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10103u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("いよいよ"));
+  auto* view = AdventureScene::Current()->StageView();
+  using Tarsk::PartsType;
+  auto track = [](AdvCharacterHandler* h, PartsType parts) -> std::string {
+    auto* entry = h->Model()->Skeleton()->animationState()->GetCurrent(static_cast<int>(parts));
+    return entry == nullptr ? "" : entry->animation().name;
+  };
+  AdvCharacterHandler* rin = view->Handler(102);
+  AdvCharacterHandler* aoi = view->Handler(101);
+  ASSERT_TRUE(rin && aoi);
+  EXPECT_EQ(view->Handler(103), nullptr);  // not in this story
+  ASSERT_TRUE(view->UsesSkeleton(0));
+  EXPECT_FALSE(view->Block(0).Image->isActiveAndEnabled());  // no standing picture for the uniform
+  EXPECT_EQ(track(rin, PartsType::MOUTH), "anime_00_talk");
+  EXPECT_EQ(track(rin, PartsType::MOTION), "anime_00_wait");
+  Tap();
+  ASSERT_TRUE(TalkHolding("最高のステージ"));
+  ASSERT_TRUE(view->UsesSkeleton(1));
+  EXPECT_EQ(aoi->CurrentFace(), Tarsk::FaceType::SMILE);
+  EXPECT_EQ(aoi->Model()->Skeleton()->skeleton()->skin()->name, "02_smile");
+  EXPECT_EQ(track(aoi, PartsType::MOUTH), "anime_00_talk");
+  EXPECT_FALSE(rin->Model()->Skeleton()->animationState()->GetCurrent(2)->loop());  // her line ended: her mouth stopped
+  Frames(30, 0.05);
+  EXPECT_EQ(track(aoi, PartsType::MOTION), "anime_00_wait");  // the smile's motion played once
+  Frames(2);
+  EXPECT_TRUE(Matches(Name("adventure_skeleton"), Drawn()));
+  Tap();
+  ASSERT_TRUE(TalkHolding("こわいな"));
+  EXPECT_EQ(track(rin, PartsType::EYES), "anime_00_eyeclose");
+  EXPECT_EQ(rin->Model()->Skeleton()->skeleton()->skin()->name, "04_sad");
+  Tap();
+  ASSERT_TRUE(TalkHolding("大丈夫"));
+  Frames(20, 0.05);
+  EXPECT_NEAR(aoi->Model()->Base()->localScale().x, 1.1f, 1e-4);
+  Tap();
+  ASSERT_TRUE(TalkHolding("ありがとう"));
+  Frames(20, 0.05);
+  EXPECT_NEAR(aoi->Model()->Base()->localScale().x, 1.0f, 1e-4);
+  EXPECT_EQ(aoi->Model()->Base()->anchoredPosition(), Engine::Vector2(0, 0));
+  EXPECT_EQ(rin->CurrentFace(), Tarsk::FaceType::SMILE);
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 

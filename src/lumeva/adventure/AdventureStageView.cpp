@@ -64,6 +64,7 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_ScreenController.Get()) c->End();
     V()->m_WindowShake.Stop();
     for (auto& block : V()->m_Blocks) block.Shake.Stop();
+    V()->StopTalking();
   }
   void SetTimeScale(float scale) override {
     if (!V()) return;
@@ -74,6 +75,7 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (auto* c = V()->m_FlashController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* c = V()->m_TelopController.Get()) c->SetTimeScale(V()->m_TimeScale);
     if (auto* c = V()->m_ScreenController.Get()) c->SetTimeScale(V()->m_TimeScale);
+    for (auto& [id, handler] : V()->m_Handlers) handler->SetTimeScale(V()->m_TimeScale);
   }
   void PreLoad(const AdvData& data, Done onComplete) override {
     if (!V()) return onComplete.Call();
@@ -86,7 +88,10 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     for (const auto& id : data.BGIdList) V()->LoadPicture(false, id, one);
     for (const auto& id : data.StillIdList) V()->LoadPicture(true, id, one);
     for (const auto& [id, names] : data.CharaImageIdList)
-      for (const auto& name : names) V()->LoadCharaPicture(id, name, Tarsk::FaceType::NORMAL, one);
+      for (const auto& name : names) {
+        V()->LoadCharaSkeleton(id, name);
+        V()->LoadCharaPicture(id, name, Tarsk::FaceType::NORMAL, one);
+      }
     auto* filters = V()->m_FilterController.Get();
     filters ? filters->PreLoad(data.ScreenFilterList, one) : one.Call();
     auto* flashes = V()->m_FlashController.Get();
@@ -189,9 +194,11 @@ class AdventureStageView::StageFace final : public IAdventureStage {
   void ResetCharacter(const ShowCharacterArgs& a, Done d) override { V() ? V()->ResetChara(a.BlockNo, d) : d.Call(); }
   void ResetCharacterAll(Done d) override { V() ? V()->ResetAllChara(d) : d.Call(); }
   void MoveCharacter(const MoveCharacterArgs& a, Done d) override { V() ? V()->MoveChara(a, d) : d.Call(); }
-  void PlayCharacterMotion(const PlayCharacterMotionArgs&, Done d) override { NotDrawn("character motions", d); }
+  void PlayCharacterMotion(const PlayCharacterMotionArgs& a, Done d) override {
+    V() ? V()->PlayCharaMotion(a.BlockNo, a.MotionId, d) : d.Call();
+  }
   void PlayCharacterFacial(const PlayCharacterFacialArgs& a, Done d) override {
-    V() ? V()->SetCharaFace(a.BlockNo, a.FacialId, d) : d.Call();
+    V() ? V()->SetCharaFace(a.BlockNo, a.FacialId, a.CloseFacialId, d) : d.Call();
   }
   void ShakeCharacter(const ShakeCharacterArgs& a, Done d) override {
     if (!V() || a.BlockNo < 0 || a.BlockNo >= CHARACTER_BLOCKS) return d.Call();
@@ -199,7 +206,7 @@ class AdventureStageView::StageFace final : public IAdventureStage {
     if (block.CharaId == 0 || !block.Image) return d.Call();
     block.Shake.Start({block.Image->rectTransform()}, a.ShakeDirection, a.Strength, a.Duration, d);
   }
-  void MorphingCharacter(const MorphingCharacterArgs&, Done d) override { NotDrawn("character morphs", d); }
+  void MorphingCharacter(const MorphingCharacterArgs& a, Done d) override { V() ? V()->MorphChara(a, d) : d.Call(); }
   void Talk(const TalkArgs& args, Done onTalkEnd, Done d) override {
     if (!V()) {
       onTalkEnd.Call();
@@ -307,6 +314,8 @@ void AdventureStageView::OnDestroy() {
   m_Loads.clear();
   m_TalkEnd = nullptr;
   m_TalkDone = nullptr;
+  m_TalkingId = 0;
+  m_Handlers.clear();
   for (auto& block : m_Blocks) {
     block.FadeDone = nullptr;
     block.MoveDone = nullptr;
@@ -380,7 +389,18 @@ void AdventureStageView::ShowTalk(const TalkArgs& args, Done onTalkEnd, Done onC
   Show(m_NextMark, false);
   m_ShownTime = 0;
   m_AutoTime = 0;
-  m_TalkEnd = std::move(onTalkEnd);
+  // The speaker's mouth talks until the talk's end.
+  StopTalking();
+  if (AdvCharacterHandler* speaker = Handler(args.CharaId)) {
+    m_TalkingId = args.CharaId;
+    if (speaker->BlockNo >= 0) speaker->PlayLipSync();
+    else speaker->PlayLipSyncAfterInitialization();
+  }
+  Engine::Ref<AdventureStageView> talking(this);
+  m_TalkEnd = Done([talking, onTalkEnd] {
+    if (talking) talking->StopTalking();
+    onTalkEnd.Call();
+  });
   m_TalkDone = std::move(onComplete);
   // The line's voice through the sound manager; quick play plays none.
   StopLineVoice(false);
@@ -517,9 +537,10 @@ void AdventureStageView::LoadCharaPicture(std::uint32_t charaId, const std::stri
 void AdventureStageView::ApplyCharaPicture(int blockNo) {
   auto& block = m_Blocks[static_cast<std::size_t>(blockNo)];
   if (!block.Image || block.CharaId == 0) return;
+  // The picture is kept for the block, drawn only when the character has no model for the costume.
   auto it = m_Sprites.find("chara/" + CharaPictureName(block.CharaId, block.Costume, block.Face));
   block.Image->setSprite(it == m_Sprites.end() ? nullptr : it->second.Get());
-  block.Image->setEnabled(it != m_Sprites.end());
+  block.Image->setEnabled(it != m_Sprites.end() && !UsesSkeleton(blockNo));
 }
 
 int AdventureStageView::BlockOf(std::uint32_t charaId) const {
@@ -539,7 +560,14 @@ void AdventureStageView::SetBlockAlpha(int blockNo, float alpha) {
   if (!block.Image) return;
   Engine::Color color = block.Image->color();
   color.a = alpha;
-  block.Image->setColor(color);
+  TintBlock(blockNo, color);
+}
+
+// The block's tint and alpha: on its picture and on its character's model.
+void AdventureStageView::TintBlock(int blockNo, Engine::Color color) {
+  auto& block = m_Blocks[static_cast<std::size_t>(blockNo)];
+  if (block.Image) block.Image->setColor(color);
+  if (AdvCharacterHandler* handler = Handler(block.CharaId); handler != nullptr && handler->BlockNo == blockNo) handler->SetColor(color);
 }
 
 // A fade of the block's alpha in scaled time; a running fade of the block ends first.
@@ -562,6 +590,10 @@ void AdventureStageView::FadeBlock(int blockNo, float from, float to, float seco
 
 void AdventureStageView::ClearBlock(int blockNo) {
   auto& block = m_Blocks[static_cast<std::size_t>(blockNo)];
+  if (AdvCharacterHandler* handler = Handler(block.CharaId); handler != nullptr && handler->BlockNo == blockNo) {
+    handler->SetActive(false);
+    handler->ClearBlockNo();
+  }
   block.CharaId = 0;
   block.Costume.clear();
   block.Face = Tarsk::FaceType::NORMAL;
@@ -594,10 +626,20 @@ void AdventureStageView::ShowChara(const ShowCharacterArgs& args, Done onComplet
     if (!block.Image) return onComplete.Call();
     block.Image->sceneObject()->SetActive(true);
     block.Image->rectTransform()->setAnchoredPosition(self->StandPosition(args.PositionId));
+    // The character's model, when it has one: into the block, in the costume asked for (its
+    // waiting motion, face and talking run now).
+    if (AdvCharacterHandler* handler = self->Handler(args.CharaId)) {
+      handler->SetTimeScale(self->m_TimeScale);
+      handler->AttachTo(block.Image->transform());
+      handler->SetBlockNo(blockNo);
+      handler->ChangeCostume(args.ImageName);
+      handler->SetActive(self->UsesSkeleton(blockNo));
+    }
     const auto alpha = self->m_CharaAlpha.find(args.CharaId);
     Engine::Color tint = args.OverlayType == CHARACTER_OVERLAY_TYPE::BLACK ? Engine::Color::black() : Engine::Color::white();
     tint.a = alpha == self->m_CharaAlpha.end() ? 1.0f : alpha->second;
-    block.Image->setColor(tint);
+    self->TintBlock(blockNo, tint);
+    self->ApplyCharaPicture(blockNo);
     const auto face = block.Face;
     self->LoadCharaPicture(args.CharaId, args.ImageName, face, Done([self, blockNo, args, face, onComplete] {
       if (!self) return onComplete.Call();
@@ -647,21 +689,91 @@ void AdventureStageView::ResetAllChara(Done onComplete) {
 
 // A face change swaps the block's picture once the face's picture is loaded; a face asked of
 // a block that is being replaced is kept for the incoming character.
-void AdventureStageView::SetCharaFace(int blockNo, Tarsk::FaceType face, Done onComplete) {
+void AdventureStageView::SetCharaFace(int blockNo, Tarsk::FaceType face, CLOSE_MOTION_ID close, Done onComplete) {
   if (blockNo < 0 || blockNo >= CHARACTER_BLOCKS) return onComplete.Call();
   auto& block = m_Blocks[static_cast<std::size_t>(blockNo)];
+  const bool closeEyes = close == CLOSE_MOTION_ID::CLOSE_EYES || close == CLOSE_MOTION_ID::CLOSE_EYES_AND_MOUTH;
+  const bool closeMouth = close == CLOSE_MOTION_ID::CLOSE_MOUTH || close == CLOSE_MOTION_ID::CLOSE_EYES_AND_MOUTH;
   if (block.IncomingId != 0) {
     block.IncomingFace = face;
+    if (AdvCharacterHandler* incoming = Handler(block.IncomingId)) incoming->PlayFacialAfterInitialization(face, closeEyes, closeMouth);
     return onComplete.Call();
   }
   if (block.CharaId == 0) return onComplete.Call();
   block.Face = face;
+  if (UsesSkeleton(blockNo)) {
+    Handler(block.CharaId)->PlayFacial(face, closeEyes, closeMouth);
+    return onComplete.Call();
+  }
   const std::uint32_t charaId = block.CharaId;
   LoadCharaPicture(charaId, block.Costume, face, Done([this, blockNo, charaId, face] {
     const auto& shown = m_Blocks[static_cast<std::size_t>(blockNo)];
     if (shown.CharaId == charaId && shown.Face == face) ApplyCharaPicture(blockNo);
   }));
   onComplete.Call();
+}
+
+AdvCharacterHandler* AdventureStageView::Handler(std::uint32_t charaId) const {
+  auto it = m_Handlers.find(charaId);
+  return charaId == 0 || it == m_Handlers.end() ? nullptr : it->second.get();
+}
+
+bool AdventureStageView::UsesSkeleton(int blockNo) const {
+  if (blockNo < 0 || blockNo >= CHARACTER_BLOCKS) return false;
+  const auto& block = m_Blocks[static_cast<std::size_t>(blockNo)];
+  const AdvCharacterHandler* handler = Handler(block.CharaId);
+  return handler != nullptr && handler->IsBuilt() && handler->BlockNo == blockNo && handler->CurrentCostume() == block.Costume;
+}
+
+// A costume's model, when the character has one: the character gets its handler, sized to the
+// blocks' picture rectangle, and the costume its template.
+void AdventureStageView::LoadCharaSkeleton(std::uint32_t charaId, const std::string& costume) {
+  if (charaId == 0) return;
+  Engine::Ref<AdventureStageView> self(this);
+  Tarsk::AdventureCharacterLoader::LoadSkeleton(this, charaId, costume, [self, charaId, costume](Engine::SceneTemplate* model) {
+    if (!self || model == nullptr) return;
+    auto& handler = self->m_Handlers[charaId];
+    if (!handler) {
+      Engine::Vector2 size{1024, 1024};
+      if (const auto& image = self->m_Blocks[0].Image) size = image->rectTransform()->rect().size();
+      handler = std::make_unique<AdvCharacterHandler>();
+      handler->Initialize(charaId, self->m_Characters ? self->m_Characters->transform() : self->transform(), size);
+      handler->SetAdventureSetting(self->m_Settings.get());
+      handler->SetTimeScale(self->m_TimeScale);
+    }
+    if (!handler->HasAddedToCostumeList(costume)) handler->AddCostumeToList(costume, model);
+  });
+}
+
+void AdventureStageView::StopTalking() {
+  if (AdvCharacterHandler* speaker = Handler(std::exchange(m_TalkingId, 0))) speaker->StopLipSync();
+}
+
+// A motion: the block's model plays it (the incoming character's, once it is shown, while the
+// block is being replaced); a standing picture has none to play.
+void AdventureStageView::PlayCharaMotion(int blockNo, Tarsk::FaceType motion, Done onComplete) {
+  if (blockNo < 0 || blockNo >= CHARACTER_BLOCKS) return onComplete.Call();
+  const auto& block = m_Blocks[static_cast<std::size_t>(blockNo)];
+  if (block.IncomingId != 0) {
+    if (AdvCharacterHandler* incoming = Handler(block.IncomingId)) incoming->PlayMotionAfterInitialization(motion);
+    return onComplete.Call();
+  }
+  if (block.CharaId == 0) return onComplete.Call();
+  if (!UsesSkeleton(blockNo)) return NotDrawn("motions of standing pictures", onComplete);
+  Handler(block.CharaId)->PlayMotion(motion);
+  onComplete.Call();
+}
+
+void AdventureStageView::MorphChara(const MorphingCharacterArgs& args, Done onComplete) {
+  if (args.BlockNo < 0 || args.BlockNo >= CHARACTER_BLOCKS) return onComplete.Call();
+  const auto& block = m_Blocks[static_cast<std::size_t>(args.BlockNo)];
+  if (block.CharaId == 0) return onComplete.Call();
+  if (!UsesSkeleton(args.BlockNo)) return NotDrawn("morphs of standing pictures", onComplete);
+  AdvCharacterHandler* handler = Handler(block.CharaId);
+  const Engine::Vector2 offset{static_cast<float>(args.OffsetX), static_cast<float>(args.OffsetY)};
+  if (args.IsReset) return handler->ResetMorph(args.Duration, offset, std::move(onComplete));
+  handler->Morphing(args.Scale, args.Duration, {static_cast<float>(args.PivotX), static_cast<float>(args.PivotY)}, offset,
+                    std::move(onComplete));
 }
 
 void AdventureStageView::MoveChara(const MoveCharacterArgs& args, Done onComplete) {

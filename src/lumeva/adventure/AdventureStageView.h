@@ -8,17 +8,20 @@
 // the talk. In auto play (and quick play) the talk advances by itself once the text is shown
 // and the settings' text time has passed; quick play shows the text at once.
 //
-// The characters of the five display blocks stand on the stage as their standing pictures
-// ("BundleObjects/Adventure/Chara/<id>_<costume>_<face>", the normal face when a face has no
-// picture of its own): a face change swaps the picture, shows and resets fade them in and out,
-// and moves slide them between the settings' stand positions.
+// The characters of the five display blocks are skeletal models where their costume has one
+// (AdventureCharacterLoader::LoadSkeleton, one AdvCharacterHandler per character): the model is
+// drawn directly inside the block's picture rectangle, plays motions, faces and a talking mouth
+// while its character speaks, and morphs. A costume without a model stands as its standing
+// picture ("BundleObjects/Adventure/Chara/<id>_<costume>_<face>", the normal face when a face
+// has no picture of its own), whose face change swaps the picture. Shows and resets fade the
+// block in and out, moves slide it between the settings' stand positions.
 //
 // Story movies play full screen through the movie player (the UI manager hides the menu); the back key asks
 // whether to skip the movie. Colour fades on three depths and the dark, filters, flashes,
 // telops and the stage shake play on the effect controllers of AdventureEffects.h; the talk
-// window and each character block shake on their own. Character motions and morphs are not
-// drawn by this stage: each writes a log line naming what was skipped and completes at once,
-// so the story goes on.
+// window and each character block shake on their own. A standing picture cannot play a motion
+// or morph: each writes a log line naming what was skipped and completes at once, so the
+// story goes on.
 
 #include <cstdint>
 #include <array>
@@ -30,6 +33,7 @@
 #include "engine/templates/ComponentFields.h"
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/adventure/AdvCharacterHandler.h"
 #include "lumeva/adventure/AdventureEffects.h"
 #include "lumeva/adventure/AdventureSettings.h"
 #include "lumeva/adventure/AdventureStage.h"
@@ -89,6 +93,10 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
     Tarsk::Scenes::Adventure::ShakeMotion Shake;
   };
   const CharacterBlock& Block(int blockNo) const { return m_Blocks[static_cast<std::size_t>(blockNo)]; }
+  // The skeletal handle of a character (none when none of its costumes has a model).
+  AdvCharacterHandler* Handler(std::uint32_t charaId) const;
+  // Whether the block shows its character as a skeletal model (else as its picture).
+  bool UsesSkeleton(int blockNo) const;
   bool IsPlayingMovie() const { return static_cast<bool>(m_MovieDone); }
   Tarsk::Scenes::Adventure::AdventureFadeController* FadeController() const { return m_FadeController.Get(); }
   Tarsk::Scenes::Adventure::AdventureFilterController* FilterController() const { return m_FilterController.Get(); }
@@ -126,7 +134,12 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   void ShowChara(const Tarsk::Scenes::Adventure::ShowCharacterArgs& args, Done onComplete);
   void ResetChara(int blockNo, Done onComplete);
   void ResetAllChara(Done onComplete);
-  void SetCharaFace(int blockNo, Tarsk::FaceType face, Done onComplete);
+  void SetCharaFace(int blockNo, Tarsk::FaceType face, Tarsk::Scenes::Adventure::AdventureDefine::CLOSE_MOTION_ID close, Done onComplete);
+  void PlayCharaMotion(int blockNo, Tarsk::FaceType motion, Done onComplete);
+  void MorphChara(const Tarsk::Scenes::Adventure::MorphingCharacterArgs& args, Done onComplete);
+  void LoadCharaSkeleton(std::uint32_t charaId, const std::string& costume);
+  void TintBlock(int blockNo, Engine::Color color);
+  void StopTalking();
   void MoveChara(const Tarsk::Scenes::Adventure::MoveCharacterArgs& args, Done onComplete);
   void AdvanceCharacters(float deltaTime);
   Engine::Vector2 StandPosition(Tarsk::Scenes::Adventure::AdventureDefine::POSITION_ID id) const;
@@ -160,6 +173,15 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   std::array<CharacterBlock, CHARACTER_BLOCKS> m_Blocks;
   // The alpha each character was last left at, kept while it is off the stage.
   std::map<std::uint32_t, float> m_CharaAlpha;
+  // The handlers by character id; a copy of the view starts without any.
+  struct HandlerTable : std::map<std::uint32_t, std::unique_ptr<AdvCharacterHandler>> {
+    HandlerTable() = default;
+    HandlerTable(const HandlerTable&) : std::map<std::uint32_t, std::unique_ptr<AdvCharacterHandler>>() {}
+    HandlerTable& operator=(const HandlerTable&) { return *this; }
+  };
+  HandlerTable m_Handlers;
+  // The speaker whose mouth talks (0: none).
+  std::uint32_t m_TalkingId = 0;
   Done m_MovieDone;
 
   std::shared_ptr<StageFace> m_Stage;

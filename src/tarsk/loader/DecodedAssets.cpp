@@ -5,7 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/templates/TemplateAssets.h"
 #include "engine/templates/TemplateData.h"
+#include "system/PrintableText.h"
 
 namespace Tarsk::DecodedAssets {
 
@@ -140,5 +145,41 @@ std::vector<std::string> Pictures(const MaterialSource& source) {
   for (const auto& [name, t] : source.Textures) Add(out, t.Picture);
   return out;
 }
+
+namespace {
+// Templates name a sprite atlas by its description's path in the resources folder (a skeleton's
+// regions, for one); its pictures come through the templates' texture loader. A description
+// that cannot be read gives none; a sprite whose picture or rectangle fails is left out.
+Engine::SpriteAtlas* LoadTemplateAtlas(const std::string& path) {
+  const auto bytes = Engine::Resources::LoadBytes(path);
+  if (!bytes) return nullptr;
+  AtlasSource source;
+  try {
+    source = ParseAtlas(path, *bytes);
+  } catch (const std::exception& e) {
+    Engine::Log::Warning("Not a usable atlas: " + System::PrintableText(path, 256) + " (" + e.what() + ")");
+    return nullptr;
+  }
+  auto* atlas = Engine::SpriteAtlas::Create(path);
+  for (const AtlasEntry& entry : source.Sprites) {
+    auto* texture = static_cast<Engine::Texture2D*>(Engine::TemplateAssets::Load(typeid(Engine::Texture2D), entry.Picture));
+    try {
+      if (texture == nullptr) throw std::runtime_error("no picture " + entry.Picture);
+      Engine::Sprite* sprite = Engine::Sprite::Create(
+          texture, entry.Rect.value_or(Engine::Rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}));
+      sprite->setName(entry.Name);
+      atlas->Add(sprite);
+    } catch (const std::exception& e) {
+      Engine::Log::Warning("Atlas " + System::PrintableText(path, 256) + ": sprite " + System::PrintableText(entry.Name, 64) +
+                           " left out (" + e.what() + ")");
+    }
+  }
+  return atlas;
+}
+const bool s_TemplateAtlas = [] {
+  Engine::TemplateAssets::Register<Engine::SpriteAtlas>(&LoadTemplateAtlas);
+  return true;
+}();
+}  // namespace
 
 }  // namespace Tarsk::DecodedAssets

@@ -53,6 +53,11 @@ namespace AdventureCharacterLoader {
 // "Tarsk/Textures/Adventure/Character/{0}/{1}": a character's picture by its id and sprite name.
 SpriteLoadHandle LoadSprite(const Engine::Component* owner, std::uint32_t characterId, const std::string& spriteName,
                             SpriteCallback onComplete);
+inline constexpr const char* SKELETON_ASSET_PATH = "BundleObjects/Adventure/Character/{0:D5}/{1}/model.prefab";
+// The skeletal model's object template of a character's costume (a plain file name), or none:
+// onComplete is called once either way, also when `owner` is gone (the load is the facade's own).
+void LoadSkeleton(const Engine::Component* owner, std::uint32_t characterId, const std::string& costumeName, TemplateCallback onComplete);
+void LoadSkeleton(const std::string& path, TemplateCallback onComplete);
 }  // namespace AdventureCharacterLoader
 namespace BalloonLoader {
 // Found only: "Tarsk/Textures/Balloon/{0}".

@@ -367,6 +367,11 @@ TEST_F(AssetPathLoadersTest, TemplatesAreLookedUpWithoutTheirExtensionAndMissing
       {[&](auto cb) { GachaLoader::LoadEffBgPrefab(owner, BAND_CATEGORY::PLOMRE, cb); },
        "BundleObjects/GachaPlay/Prefab/Bg/GachaPlayBg_002", false},
       {[&](auto cb) { GroupLoader::LoadRankUpPrefab(owner, 3, cb); }, "Tarsk/CommonScene/Prefabs/GroupRankUp/3/3", false},
+      // The skeleton's load is the facade's own: it calls back without a living component.
+      {[&](auto cb) { AdventureCharacterLoader::LoadSkeleton(nullptr, 12, "casual", cb); },
+       "BundleObjects/Adventure/Character/00012/casual/model", false},
+      {[&](auto cb) { AdventureCharacterLoader::LoadSkeleton("Tarsk/BirthdayScene/Prefabs/Parts/1001/parts.prefab", cb); },
+       "Tarsk/BirthdayScene/Prefabs/Parts/1001/parts", true},
   };
   for (const auto& c : cases) {
     asked.clear();
@@ -394,8 +399,9 @@ TEST_F(AssetPathLoadersTest, TemplatesAreLookedUpWithoutTheirExtensionAndMissing
   // A file name with a separator asks for nothing.
   asked.clear();
   GachaLoader::LoadBgPrefab(owner, "../x", [&calls](Engine::SceneTemplate* t) { calls += t == nullptr ? 1 : 0; });
+  AdventureCharacterLoader::LoadSkeleton(owner, 1, "../../Bg", [&calls](Engine::SceneTemplate* t) { calls += t == nullptr ? 1 : 0; });
   EXPECT_TRUE(asked.empty());
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls, 2);
   MemoriaLoader::SetPrefabSource(nullptr);
 }
 

@@ -373,6 +373,15 @@ SpriteLoadHandle AdventureCharacterLoader::LoadSprite(const Engine::Component* o
   const std::string folder = FormatPath("Tarsk/Textures/Adventure/Character/{0}", static_cast<std::uint64_t>(characterId));
   return Load(owner, FormatPath(folder + "/{0}", spriteName), std::move(onComplete));
 }
+void AdventureCharacterLoader::LoadSkeleton(const Engine::Component*, std::uint32_t characterId, const std::string& costumeName,
+                                            TemplateCallback onComplete) {
+  if (!AssetNames::IsPlainName(costumeName)) return onComplete.Call(nullptr);
+  const std::string folder = Padded("BundleObjects/Adventure/Character/{0:D5}", characterId);
+  LoadSkeleton(folder + "/" + costumeName + "/model.prefab", std::move(onComplete));
+}
+void AdventureCharacterLoader::LoadSkeleton(const std::string& path, TemplateCallback onComplete) {
+  onComplete.Call(FindTemplate(path));
+}
 SpriteLoadHandle LiveLoadingSpriteLoader::LoadSprite(const Engine::Component* owner, const std::string& spriteName,
                                                      SpriteCallback onComplete) {
   return Load(owner, FormatPath("Tarsk/Textures/LiveLoading/Bg/{0}", spriteName), std::move(onComplete));
