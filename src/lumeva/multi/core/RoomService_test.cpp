@@ -2,6 +2,8 @@
 // rooms, properties, the master client, remote calls, kicks, room lists, faults.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "lumeva/multi/core/RoomWire.h"
 #include "lumeva/multi/core/testing/RoomFixture.h"
 #include "peers/room/TestCertificate.h"
@@ -15,7 +17,24 @@ using Multi::PropertyValue;
 using PK = MultiPlayProtocol::PlayerConst;
 using RK = MultiPlayProtocol::RoomConst;
 
-class RoomServiceTest : public Testing::RoomFixture {};
+class RoomServiceTest : public Testing::RoomFixture {
+ protected:
+  // With every answer held back, the request (accepted) ends the connection once the request
+  // time-out has passed on the clock, and not before.
+  void ExpectAnUnansweredRequestEndsTheConnection(const std::function<bool()>& request) {
+    peer->SetFault(::Testing::RoomFault::Delay, std::chrono::hours(1));
+    Client().SetTimeout(std::chrono::seconds(10));
+    std::optional<DisconnectCause> cause;
+    MultiPlayManager::OnDisconnected([&](DisconnectCause c) { cause = c; });
+    ASSERT_TRUE(request());
+    Settle(0.05);
+    EXPECT_FALSE(cause);
+    Advance(11.0);
+    ASSERT_TRUE(Pump([&] { return cause.has_value(); }));
+    EXPECT_EQ(*cause, DisconnectCause::ServerTimeout);
+    MultiPlayManager::OnDisconnected(nullptr);
+  }
+};
 
 TEST_F(RoomServiceTest, ConnectsWithTheTokenAndRefusesAWrongOne) {
   ConnectToLobby();
@@ -73,16 +92,7 @@ TEST_F(RoomServiceTest, AnUnansweredLobbyJoinEndsTheConnectionToo) {
   MultiPlayManager::OnConnectedToMaster([&] { ready = true; });
   ASSERT_TRUE(MultiPlayManager::Connect(kUserId));
   ASSERT_TRUE(Pump([&] { return ready; }));
-  peer->SetFault(::Testing::RoomFault::Delay, std::chrono::hours(1));
-  Client().SetTimeout(std::chrono::seconds(10));
-  std::optional<DisconnectCause> cause;
-  MultiPlayManager::OnDisconnected([&](DisconnectCause c) { cause = c; });
-  ASSERT_TRUE(MultiPlayManager::JoinLobby(MultiPlayProtocol::LobbyName(7)));
-  Settle(0.05);
-  EXPECT_FALSE(cause);
-  Advance(11.0);
-  ASSERT_TRUE(Pump([&] { return cause.has_value(); }));
-  EXPECT_EQ(*cause, DisconnectCause::ServerTimeout);
+  ExpectAnUnansweredRequestEndsTheConnection([] { return MultiPlayManager::JoinLobby(MultiPlayProtocol::LobbyName(7)); });
 }
 
 TEST_F(RoomServiceTest, DelayedAnswersArriveOnceTheClockPassesTheDelay) {
@@ -673,16 +683,7 @@ TEST_F(RoomWebRpcTest, AWebCallIsAnsweredByTheWebServiceAndABadPathIsRefusedUnse
 
 TEST_F(RoomWebRpcTest, AnUnansweredWebCallEndsTheConnectionOnTheClock) {
   ConnectToLobby();
-  peer->SetFault(::Testing::RoomFault::Delay, std::chrono::hours(1));
-  Client().SetTimeout(std::chrono::seconds(10));
-  std::optional<DisconnectCause> cause;
-  MultiPlayManager::OnDisconnected([&](DisconnectCause c) { cause = c; });
-  ASSERT_TRUE(MultiPlayManager::WebRpc("present/receive", {}));
-  Settle(0.05);
-  EXPECT_FALSE(cause);
-  Advance(11.0);
-  ASSERT_TRUE(Pump([&] { return cause.has_value(); }));
-  EXPECT_EQ(*cause, DisconnectCause::ServerTimeout);
+  ExpectAnUnansweredRequestEndsTheConnection([] { return MultiPlayManager::WebRpc("present/receive", {}); });
 }
 
 TEST_F(RoomServiceTest, AWebCallWithoutAWebServiceBehindTheServerFailsWithItsCode) {
