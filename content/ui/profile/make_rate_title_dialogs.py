@@ -54,8 +54,8 @@ def button(name, sprite, label, pos, color):
                  children=[text('Text', label, (0, 4), (220, 60), 30, color, 'Center')])
 
 
-def masked(name, pos, width, inner):
-    n = node(name, pos, (width, 50), [{'type': 'RectMask2D'}], [inner], pivot=(0, 0.5))
+def masked(name, pos, width, inner, height=50):
+    n = node(name, pos, (width, height), [{'type': 'RectMask2D'}], [inner], pivot=(0, 0.5))
     inner['rect']['anchoredPosition'] = [0, 0]
     inner['rect']['anchorMin'], inner['rect']['anchorMax'], inner['rect']['pivot'] = [0, 0.5], [0, 0.5], [0, 0.5]
     return n
@@ -67,19 +67,21 @@ def row():
         image('Bg', A + 'rate_row', (0, 0), (1000, 140)),
         image('JacketFrame', A + 'rate_jacket', (-420, 0), (112, 112)),
         image('Jacket', None, (-420, 0), (100, 100), color='#FFFFFF00'),
-        masked('MusicNameMask', (-340, 28), 775, text('MusicName', '', (0, 0), (775, 50), 34, INK, 'Left', auto=False)),
-        image('Difficulty', A + 'rate_level_normal', (-260, -30), (150, 44)),
-        text('Level0', '', (-150, -30), (70, 44), 32, INK, 'Center'),
-        text('Level1', '', (-150, -30), (70, 44), 32, INK, 'Center'),
-        text('Level2', '', (-150, -30), (70, 44), 32, INK, 'Center'),
-        text('Level3', '', (-150, -30), (70, 44), 32, INK, 'Center'),
-        text('Label', '', (130, -30), (240, 44), 26, SOFT, 'Right'),
-        text('Rate', '', (360, -30), (200, 50), 40, PINK, 'Right'),
+        masked('MusicNameMask', (-340, 38), 775, text('MusicName', '', (0, 0), (775, 50), 34, INK, 'Left', auto=False)),
+        masked('LiveNameMask', (-340, 2), 775, text('LiveName', '', (0, 0), (775, 36), 22, SOFT, 'Left', auto=False), height=36),
+        image('Difficulty', A + 'rate_level_normal', (-260, -38), (150, 44)),
+        text('Level0', '', (-150, -38), (70, 44), 32, INK, 'Center'),
+        text('Level1', '', (-150, -38), (70, 44), 32, INK, 'Center'),
+        text('Level2', '', (-150, -38), (70, 44), 32, INK, 'Center'),
+        text('Level3', '', (-150, -38), (70, 44), 32, INK, 'Center'),
+        text('Label', '', (130, -38), (240, 44), 26, SOFT, 'Right'),
+        text('Rate', '', (360, -38), (200, 50), 40, PINK, 'Right'),
     ]
     comp = {'type': 'Lumeva.Scenes.PlayerProfile.PlayerProfileTotalHighScoreRateScrollItem', 'm_musicIcon': r + '/Jacket',
             'm_difficultyImage': r + '/Difficulty', 'm_difficultySprite': [A + 'rate_level_' + n for n, _, _, _ in LEVELS],
             'm_difficultyNumList': [r + '/Level0', r + '/Level1', r + '/Level2', r + '/Level3'], 'm_rateText': r + '/Rate',
-            'm_musicNameText': r + '/MusicNameMask/MusicName', 'm_musicNameMask': r + '/MusicNameMask', 'm_labelText': r + '/Label',
+            'm_musicNameText': r + '/MusicNameMask/MusicName', 'm_musicNameMask': r + '/MusicNameMask',
+            'm_liveNameText': r + '/LiveNameMask/LiveName', 'm_liveNameMask': r + '/LiveNameMask', 'm_labelText': r + '/Label',
             'm_LiveNameMaskLongWidth': 775, 'm_LiveNameMaskShortWidth': 695}
     return node('Row', (0, 0), (1000, 140), [comp], children)
 

@@ -36,6 +36,7 @@ void MemberIllustrateListScene::ReloadScene(bool isForward, Action onComplete) {
   if (controller) {
     controller->Create(first, MemberIllustrateTargetGroupSetting::Default());
     controller->RequestNextScene = [this](const Tarsk::MstPtr<Tarsk::CharacterMst>& member) { OnNextScene(member); };
+    controller->ContentsReadyAnimation();
   }
   onComplete.Call();
 }
@@ -43,7 +44,8 @@ void MemberIllustrateListScene::ReloadScene(bool isForward, Action onComplete) {
 void MemberIllustrateListScene::PostEnterScene(bool, Action onComplete) {
   SetMainHeader();
   Tarsk::MainHeader::PlayEnter(true, nullptr);
-  onComplete.Call();
+  if (!m_Controller) return onComplete.Call();
+  m_Controller->ContentsInAnimation(std::move(onComplete));
 }
 
 void MemberIllustrateListScene::SetMainHeader() {

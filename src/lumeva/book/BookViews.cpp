@@ -5,6 +5,8 @@
 
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "tarsk/system/InputManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "fenlow/scene/ComponentExtensions.h"
@@ -148,6 +150,62 @@ void MemberIllustrateListSceneCharacterScrollItem::Setup(const Tarsk::CharacterM
   if (m_CharacterName) m_CharacterName->SetText(available ? member.Name() : std::string());
 }
 
+float MemberIllustrateListSceneCharacterScrollItem::EntryProgress() const {
+  if (!m_AnimatorPlayer || !m_AnimatorPlayer->IsSamePlayingStateIndex(0)) return 1.0f;
+  return std::clamp(m_AnimatorPlayer->CurrentNormalizedTime(), 0.0f, 1.0f);
+}
+
+void MemberIllustrateListSceneCharacterScrollItem::ApplyPose() {
+  const float t = EntryProgress();
+  const float eased = 1.0f - (1.0f - t) * (1.0f - t);
+  if (m_EntryGroup) m_EntryGroup->setAlpha(eased);
+  const float scale = 0.86f + 0.14f * eased;
+  transform()->setLocalScale(Engine::Vector3(scale, scale, 1.0f));
+}
+
+void MemberIllustrateListSceneCharacterScrollItem::Update() { ApplyPose(); }
+
+void MemberIllustrateListSceneCharacterScrollItem::ScrollReady() {
+  if (!m_AnimatorPlayer) return;
+  m_AnimatorPlayer->Play(0);
+  m_AnimatorPlayer->Pause();
+  ApplyPose();
+}
+
+void MemberIllustrateListSceneCharacterScrollItem::StartEntry() {
+  m_WaitPending = false;
+  if (!m_AnimatorPlayer) return;
+  m_AnimatorPlayer->Play(0);
+  m_AnimatorPlayer->Resume();
+}
+
+void MemberIllustrateListSceneCharacterScrollItem::ScrollPlayEnter() {
+  m_IsAnimationSkipped = false;
+  const int run = ++m_WaitRun;
+  m_WaitPending = true;
+  Engine::Ref<MemberIllustrateListSceneCharacterScrollItem> self(this);
+  Fenlow::CoroutineManager::CallWaitForSeconds(AnimWaitTime * static_cast<float>(m_Index), System::Action<>([self, run] {
+    if (self && self->m_WaitRun == run) self->StartEntry();
+  }));
+}
+
+void MemberIllustrateListSceneCharacterScrollItem::Skip() {
+  ++m_WaitRun;
+  StartEntry();
+  if (m_IsAnimationSkipped || !m_AnimatorPlayer) return;
+  const float t = m_AnimatorPlayer->CurrentNormalizedTime();
+  if (t >= 0.0f && t < 1.0f) {
+    m_AnimatorPlayer->Skip();
+    m_IsAnimationSkipped = true;
+  }
+  ApplyPose();
+}
+
+void MemberIllustrateListSceneCharacterScrollItem::OnDestroy() {
+  ++m_WaitRun;
+  m_WaitPending = false;
+}
+
 // ---- list ----
 
 std::vector<Tarsk::MstPtr<Tarsk::GroupMst>> MemberIllustrateListSceneController::GroupsOf(const MemberIllustrateTargetGroupSetting& setting) {
@@ -203,10 +261,13 @@ void MemberIllustrateListSceneController::BuildMembers() {
   ++m_MemberBuilds;
   m_Members = MembersOf(m_SelectCategory);
   Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(m_CharacterRoot.Get());
+  m_MemberItems.clear();
   if (!m_MemberItemTemplate) return;
   for (const auto& member : m_Members) {
     auto* item = m_MemberItemTemplate->Instantiate(m_CharacterRoot.Get())->GetComponent<MemberIllustrateListSceneCharacterScrollItem>();
     if (!item) continue;
+    item->SetIndex(static_cast<int>(m_MemberItems.size()));
+    m_MemberItems.emplace_back(item);
     item->Setup(*member);
     if (auto* button = item->Button())
       button->SetOnClick(Tarsk::ButtonEvent::Action([this, member] {
@@ -229,6 +290,32 @@ void MemberIllustrateListSceneController::Fit(int index) {
   m_SelectCategory = category;
   BuildMembers();
   if (m_Bg) m_Bg->Fade(category, nullptr);
+  // The new members come in under an input lock, released when their entry has run.
+  const auto lock = Tarsk::InputManager::Lock();
+  ContentsReadyAnimation();
+  ContentsInAnimation(System::Action<>([lock] { Tarsk::InputManager::Unlock(lock); }));
+}
+
+void MemberIllustrateListSceneController::ContentsReadyAnimation() {
+  for (auto& item : m_MemberItems)
+    if (item) item->ScrollReady();
+}
+
+void MemberIllustrateListSceneController::ContentsInAnimation(System::Action<> onComplete) {
+  float total = 0.0f;
+  for (auto& item : m_MemberItems) {
+    if (!item) continue;
+    total += item->AnimWait() * 1.1f;
+    item->ScrollPlayEnter();
+  }
+  // The completion does not depend on this list: whoever waits on it (an input lock) is
+  // released also when the list is gone by then.
+  Fenlow::CoroutineManager::CallWaitForSeconds(total, std::move(onComplete));
+}
+
+void MemberIllustrateListSceneController::SkipContentsAnimation() {
+  for (auto& item : m_MemberItems)
+    if (item) item->Skip();
 }
 
 void MemberIllustrateListSceneController::OnNextArrow() {
@@ -429,7 +516,7 @@ LUMEVA_COMPONENT_DEFINE(MemberIllustrateListSceneBandScrollItem, "Tarsk.Scenes.M
                         m_UnSelectedObj, m_SelectedObj, m_Button, m_MemberImage);
 LUMEVA_COMPONENT_DEFINE(MemberIllustrateListSceneCharacterScrollItem,
                         "Tarsk.Scenes.MemberIllustrateList.MemberIllustrateListSceneCharacterScrollItem", m_Button, m_CharacterImage,
-                        m_GroupLogo, m_CharacterName, m_BeltImage);
+                        m_GroupLogo, m_CharacterName, m_BeltImage, m_AnimatorPlayer, m_EntryGroup, AnimWaitTime);
 LUMEVA_COMPONENT_DEFINE(MemberIllustrateListSceneController, "Tarsk.Scenes.MemberIllustrateList.MemberIllustrateListSceneController",
                         m_GroupRoot, m_CharacterRoot, m_GroupItemTemplate, m_MemberItemTemplate, m_ArrowNext, m_ArrowPrev, m_Bg);
 LUMEVA_COMPONENT_DEFINE(MemberIllustrateCharaTopCardItem,

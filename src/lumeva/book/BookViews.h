@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Renderers.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,7 @@
 #include "lumeva/book/MemberIllustrateTargetGroupSetting.h"
 #include "lumeva/cards/MemberSortController.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
+#include "tarsk/ui/anim/AnimatorPlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
@@ -84,13 +86,43 @@ class MemberIllustrateListSceneBandScrollItem : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(MemberIllustrateListSceneBandScrollItem);
 };
 
-// One member card of the list.
+// One member card of the list. Its entry is state 0 of its animator, started after a delay
+// that grows with its place in the list; the card fades and grows in with the state's time.
 class MemberIllustrateListSceneCharacterScrollItem : public Fenlow::FenlowBehaviour {
  public:
   void Setup(const Tarsk::CharacterMst& member);
   Tarsk::ButtonEvent* Button() const { return m_Button.Get(); }
 
+  // The item's place in the list (its entry waits AnimWaitTime for each place before it).
+  void SetIndex(int index) { m_Index = index; }
+  int Index() const { return m_Index; }
+  // The pose before the entry: state 0 held at its start.
+  void ScrollReady();
+  // Starts the entry after AnimWaitTime x Index (a pending start is dropped first).
+  void ScrollPlayEnter();
+  // Shows the item in its final pose at once (once per entry).
+  void Skip();
+  float AnimWait() const { return AnimWaitTime; }
+  bool IsEntryPending() const { return m_WaitPending; }
+  bool IsAnimationSkipped() const { return m_IsAnimationSkipped; }
+  // How far the entry has come (0 to 1; 1 outside an entry).
+  float EntryProgress() const;
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
+
  private:
+  void StartEntry();
+  void ApplyPose();
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_AnimatorPlayer;
+  Engine::Ref<Engine::CanvasGroup> m_EntryGroup;
+  float AnimWaitTime = 0.07f;
+  int m_Index = 0;
+  int m_WaitRun = 0;  // a new start or a skip makes a pending start stale
+  bool m_WaitPending = false;
+  bool m_IsAnimationSkipped = false;
+
   Engine::Ref<Tarsk::ButtonEvent> m_Button;
   Engine::Ref<Engine::Image> m_CharacterImage;
   Engine::Ref<Engine::Image> m_GroupLogo;
@@ -110,6 +142,13 @@ class MemberIllustrateListSceneController : public Fenlow::FenlowBehaviour {
 
   void Create(Tarsk::BAND_CATEGORY firstCategory, const MemberIllustrateTargetGroupSetting& setting);
   void Fit(int index);
+  // Members' entry: every member in its pre-entry pose; then every member starts its entry,
+  // and `onComplete` follows once the last delay (AnimWaitTime x 1.1 per member) has passed.
+  void ContentsReadyAnimation();
+  void ContentsInAnimation(System::Action<> onComplete);
+  // Every member in its final pose at once.
+  void SkipContentsAnimation();
+  const std::vector<Engine::Ref<MemberIllustrateListSceneCharacterScrollItem>>& MemberItems() const { return m_MemberItems; }
   void OnNextArrow();
   void OnPrevArrow();
 
@@ -137,6 +176,7 @@ class MemberIllustrateListSceneController : public Fenlow::FenlowBehaviour {
   Engine::Ref<MemberIllustrateFadeBg> m_Bg;
   std::vector<Tarsk::MstPtr<Tarsk::GroupMst>> m_Groups;
   std::vector<Engine::Ref<MemberIllustrateListSceneBandScrollItem>> m_GroupItems;
+  std::vector<Engine::Ref<MemberIllustrateListSceneCharacterScrollItem>> m_MemberItems;
   std::vector<CharacterPtr> m_Members;
   Tarsk::BAND_CATEGORY m_SelectCategory = Tarsk::BAND_CATEGORY::NONE;
   int m_CurrentIndex = 0;

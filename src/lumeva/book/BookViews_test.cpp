@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Renderers.h"
+#include "tarsk/system/InputManager.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +123,52 @@ TEST_P(BookScreenRulesTest, TheGroupArrowsWrapAndTheShownGroupRebuildsNothing) {
   auto* again = OpenList(BAND_CATEGORY::VALDIMOURA);
   EXPECT_EQ(again->SelectCategory(), BAND_CATEGORY::TRUV);
   EXPECT_EQ(again->Members().size(), 5u);
+}
+
+TEST_P(BookScreenRulesTest, TheMembersComeInOneAfterAnotherAndASkipLeavesThemInTheirFinalPose) {
+  auto* list = OpenList(BAND_CATEGORY::TRUV);
+  const auto& items = list->MemberItems();
+  ASSERT_EQ(items.size(), 5u);
+  for (const auto& item : items) EXPECT_EQ(item->EntryProgress(), 1.0f) << "a list made without an entry is in its final pose";
+  list->ContentsReadyAnimation();
+  Frames(1);
+  for (const auto& item : items) {
+    EXPECT_EQ(item->EntryProgress(), 0.0f);
+    EXPECT_EQ(item->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha(), 0.0f) << "waiting unseen";
+  }
+  bool done = false;
+  list->ContentsInAnimation(System::Action<>([&] { done = true; }));
+  Frames(3);
+  EXPECT_FALSE(items[0]->IsEntryPending());
+  EXPECT_GT(items[0]->EntryProgress(), 0.0f) << "the first member starts at once";
+  EXPECT_TRUE(items[4]->IsEntryPending()) << "the fifth waits four delays";
+  EXPECT_EQ(items[4]->EntryProgress(), 0.0f);
+  EXPECT_FALSE(done);
+  Frames(40);
+  EXPECT_TRUE(done);
+  for (const auto& item : items) EXPECT_EQ(item->EntryProgress(), 1.0f);
+
+  // Cut short: every member in its final pose at once, and no pending start brings one back.
+  list->ContentsReadyAnimation();
+  list->ContentsInAnimation(nullptr);
+  Frames(2);
+  list->SkipContentsAnimation();
+  for (const auto& item : items) {
+    EXPECT_FALSE(item->IsEntryPending());
+    EXPECT_TRUE(item->IsAnimationSkipped());
+    EXPECT_EQ(item->EntryProgress(), 1.0f);
+  }
+  Frames(30);
+  for (const auto& item : items) EXPECT_EQ(item->EntryProgress(), 1.0f);
+
+  // Another group: its members come in under an input lock, released once they are in.
+  list->OnNextArrow();
+  EXPECT_TRUE(Tarsk::InputManager::Locks());
+  ASSERT_FALSE(list->MemberItems().empty());
+  EXPECT_EQ(list->MemberItems().front()->EntryProgress(), 0.0f);
+  Frames(60);
+  EXPECT_FALSE(Tarsk::InputManager::Locks());
+  EXPECT_EQ(list->MemberItems().back()->EntryProgress(), 1.0f);
 }
 
 TEST_P(BookScreenRulesTest, ThePageWalksTheRingKeepsItsTabAndCountsReleasedCardsOwned) {

@@ -107,6 +107,7 @@ void PlayerProfileTotalHighScoreRateScrollItem::StopNameScroll() {
 }
 
 float PlayerProfileTotalHighScoreRateScrollItem::MusicNameScrollEnd() const { return m_musicNameTween ? m_musicNameTween->To().x : 0.0f; }
+float PlayerProfileTotalHighScoreRateScrollItem::LiveNameScrollEnd() const { return m_liveNameTween ? m_liveNameTween->To().x : 0.0f; }
 
 void PlayerProfileTotalHighScoreRateScrollItem::OnDestroy() {
   ++m_NameScrollRun;

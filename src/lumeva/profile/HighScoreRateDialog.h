@@ -33,14 +33,16 @@ class PlayerProfileTotalHighScoreRateScrollItem : public Tarsk::ScrollItemBase {
   void Setup(const std::shared_ptr<const Tarsk::LiveData>& live, Tarsk::LIVE_LEVEL difficulty, std::int32_t rate);
   Tarsk::TextMeshUI* RateText() const { return m_rateText.Get(); }
   Tarsk::TextMeshUI* MusicNameText() const { return m_musicNameText.Get(); }
+  Tarsk::TextMeshUI* LiveNameText() const { return m_liveNameText.Get(); }
   // Which of the difficulty number displays shows.
   std::vector<bool> DifficultyNumShown() const;
   // The names run from their start to where their ends meet the masks' right edges (not at
   // all when they fit), together; when one run ends both start again after a pause.
   void StartNameScroll();
   void StopNameScroll();
-  // Where the music name's run ends (its x).
+  // Where the music name's and the live name's runs end (their x).
   float MusicNameScrollEnd() const;
+  float LiveNameScrollEnd() const;
 
  protected:
   void OnDestroy() override;

@@ -216,15 +216,23 @@ TEST_P(ProfileRateDialogTest, TheOwnRateListsTheBestLivesAndTheEmptyTextOnlyWith
   auto* third = d->Scroll()->FetchItem(2);
   ASSERT_NE(third, nullptr);
   EXPECT_EQ(third->DifficultyNumShown(), (std::vector<bool>{false, true, false, false}));
+  ASSERT_NE(first->LiveNameText(), nullptr);
+  EXPECT_EQ(first->LiveNameText()->GetText(), d->Entries().front().LiveData->MusicMst().Name()) << "the live name is its music row's";
+  EXPECT_FALSE(first->LiveNameText()->GetText().empty());
   EXPECT_EQ(first->MusicNameScrollEnd(), 0.0f) << "a name that fits stays";
+  EXPECT_EQ(first->LiveNameScrollEnd(), 0.0f);
   EXPECT_TRUE(Matches(Name("profile_high_score_rate"), Drawn()));
   first->MusicNameText()->SetText(std::string(60, 'W'));
+  first->LiveNameText()->SetText(std::string(90, 'W'));
   first->StartNameScroll();
   EXPECT_LT(first->MusicNameScrollEnd(), -100.0f) << "a long name runs until its end meets the mask's edge";
+  EXPECT_LT(first->LiveNameScrollEnd(), -100.0f);
   Frames(30);
   EXPECT_LT(first->MusicNameText()->anchoredPosition().x, 0.0f);
+  EXPECT_LT(first->LiveNameText()->anchoredPosition().x, 0.0f) << "both names run together";
   first->StopNameScroll();
   EXPECT_EQ(first->MusicNameText()->anchoredPosition().x, 0.0f) << "stopping puts the name back";
+  EXPECT_EQ(first->LiveNameText()->anchoredPosition().x, 0.0f);
 
   d->Init({}, 0);
   EXPECT_FALSE(d->ListShown());

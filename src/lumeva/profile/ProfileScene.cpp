@@ -6,6 +6,8 @@
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/anim/WipeSystem.h"
+#include "lumeva/cards/CardScreenInputs.h"
+#include "lumeva/friend/GuestSetting.h"
 #include "lumeva/profile/ProfileRules.h"
 #include "tarsk/ui/shell/MainHeader.h"
 
@@ -44,8 +46,22 @@ void PlayerProfileScene::InitPanels() {
   auto* controller = m_Controller.Get();
   if (!controller) return;
   controller->Init(m_Input.FriendUserDetailData.get(), m_Input.FriendCard, m_Input.FriendStatus, m_Input.FriendLastLogin,
-                   Scenes::PlayerProfile::ProfileScoreCounts::FromSummary(m_Input.FriendLiveSummary));
+                   Scenes::PlayerProfile::ProfileScoreCounts::FromSummary(m_Input.FriendLiveSummary), m_Input.FriendGuestCards);
   controller->OnOpenHighScoreRate = [this] { OpenHighScoreRate(); };
+  if (auto* guests = controller->Guests()) {
+    guests->OnCardDetail = [this](const std::shared_ptr<const Tarsk::CardData>& card, bool isFriend) {
+      if (isFriend)
+        PushSceneSingle(Tarsk::SceneType::CardDetailScene,
+                        CardDetailSceneInput::CreateMyInputWithUseButton(card, std::nullopt, false, false, true, true, true, true,
+                                                                         Tarsk::SceneType::SizeOf, true));
+      else
+        PushSceneSingle(Tarsk::SceneType::CardDetailScene, CardDetailSceneInput::CreateInput(card, std::nullopt));
+    };
+    guests->OnEdit = [this](bool isFriend, const Scenes::PlayerProfile::GuestCards& cards) {
+      if (isFriend) PushSceneAdditive(Tarsk::SceneType::GuestSettingScene, GuestSettingScene::CreateMyInput(true, cards));
+      else PushSceneAdditive(Tarsk::SceneType::GuestSettingScene);
+    };
+  }
   auto* info = controller->UserInfo();
   if (!info) return;
   info->OnTitleDetail = [this](std::uint32_t titleId) { OpenTitleDetail(titleId); };

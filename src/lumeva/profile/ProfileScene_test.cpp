@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "lumeva/cards/testing/CardScreenContent.h"
+#include "lumeva/friend/GuestSetting.h"
 #include "lumeva/profile/testing/ProfilePeerTest.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -104,6 +105,38 @@ TEST_F(ProfileSceneTest, TheTopBarOpensTheOwnRateAndTheTitlePlateTheTitleDetail)
   ASSERT_TRUE(RunUntil([detail] { return detail->IsOpened() && !detail->IsBusy(); }));
   EXPECT_EQ(detail->Shown(), title);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_F(ProfileSceneTest, TheGuestPageOpensTheOwnGuestSettingsAndACardItsDetail) {
+  Tarsk::ProtocolData::User user = *PeerUser();
+  user.guest_pure_master_card_id = (*Tarsk::MngCardData::CardDataList().begin())->CardId();
+  MngUserData::UserData(Tarsk::UserData(user));
+  SceneController::CleanPushSceneSingle(SceneType::PlayerProfileScene, Lumeva::PlayerProfileScene::CreateInput(false));
+  ASSERT_TRUE(RunUntil([] { return SceneController::TopSceneType() == SceneType::PlayerProfileScene && Lumeva::PlayerProfileScene::Instance(); }));
+  ASSERT_TRUE(Idle());
+  auto* scene = Lumeva::PlayerProfileScene::Instance();
+  auto* guests = scene->Controller()->Guests();
+  ASSERT_NE(guests, nullptr);
+  std::vector<std::pair<SceneType, std::any>> additive, single;
+  scene->RequestPushSceneAdditive = [&](SceneType type, std::any input) { additive.emplace_back(type, std::move(input)); };
+  scene->RequestPushSceneSingle = [&](SceneType type, std::any input) { single.emplace_back(type, std::move(input)); };
+  scene->Controller()->Slides()->OnNextSlide();
+  ASSERT_TRUE(guests->EditShown());
+  guests->transform()->Find("Edit")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  ASSERT_EQ(additive.size(), 1u);
+  EXPECT_EQ(additive[0].first, SceneType::GuestSettingScene);
+  EXPECT_FALSE(additive[0].second.has_value()) << "the own guest settings take no input";
+  for (int i = 0; i < 3; ++i) {
+    if (!guests->Cards()[static_cast<std::size_t>(i)]) continue;
+    guests->CardButton(i)->SimulateClick();
+    ASSERT_EQ(single.size(), 1u);
+    EXPECT_EQ(single[0].first, SceneType::CardDetailScene);
+    const auto* input = std::any_cast<Lumeva::CardDetailSceneInput>(&single[0].second);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->MemberList.GetCurrent(), guests->Cards()[static_cast<std::size_t>(i)]);
+    break;
+  }
+  EXPECT_EQ(single.size(), 1u) << "the peer's player has a guest card";
 }
 
 }  // namespace

@@ -270,14 +270,161 @@ ProfileCardPtr PlayerProfileUIController::FavoriteCard() {
   return found;
 }
 
+// ---- pages ----
+
+void PlayerProfileSlideUIController::Init() {
+  if (m_slideTransList.empty()) return;
+  m_curIndex = std::clamp(m_curIndex, 0, PageCount() - 1);
+  if (!m_Bound) {
+    m_Bound = true;
+    Engine::Ref<PlayerProfileSlideUIController> self(this);
+    for (auto& b : m_changeLeftButtonList)
+      if (b) b->SetOnClick(Tarsk::ButtonEvent::Action([self] {
+        if (self) self->OnPrevSlide();
+      }));
+    for (auto& b : m_changeRightButtonList)
+      if (b) b->SetOnClick(Tarsk::ButtonEvent::Action([self] {
+        if (self) self->OnNextSlide();
+      }));
+    if (m_toggleTabButton)
+      m_toggleTabButton->OnSelected = System::Action<int>([self](int index) {
+        if (self) self->OnSwitch(index);
+      });
+  }
+  for (int i = 0; i < PageCount(); ++i) ShowPage(i, i == m_curIndex);
+  if (m_toggleTabButton) m_toggleTabButton->SelectToggle(m_curIndex);
+  UpdateArrows();
+}
+
+void PlayerProfileSlideUIController::ShowPage(int index, bool shown) {
+  if (index < 0 || index >= PageCount()) return;
+  if (auto* page = m_slideTransList[static_cast<std::size_t>(index)].Get()) page->SetActive(shown);
+}
+
+bool PlayerProfileSlideUIController::PageShown(int index) const {
+  if (index < 0 || index >= PageCount()) return false;
+  const auto* page = m_slideTransList[static_cast<std::size_t>(index)].Get();
+  return page && page->activeSelf();
+}
+
+void PlayerProfileSlideUIController::OnSwitch(int index) {
+  if (index < 0 || index >= PageCount()) return;
+  ShowPage(m_curIndex, false);
+  m_curIndex = index;
+  ShowPage(m_curIndex, true);
+  UpdateArrows();
+}
+
+void PlayerProfileSlideUIController::OnNextSlide() {
+  if (m_slideTransList.empty()) return;
+  ShowPage(m_curIndex, false);
+  m_curIndex = (m_curIndex + 1) % PageCount();
+  ShowPage(m_curIndex, true);
+  if (m_toggleTabButton) m_toggleTabButton->SelectToggle(m_curIndex);
+  UpdateArrows();
+}
+
+void PlayerProfileSlideUIController::OnPrevSlide() {
+  if (m_slideTransList.empty()) return;
+  ShowPage(m_curIndex, false);
+  m_curIndex = m_curIndex == 0 ? PageCount() - 1 : m_curIndex - 1;
+  ShowPage(m_curIndex, true);
+  if (m_toggleTabButton) m_toggleTabButton->SelectToggle(m_curIndex);
+  UpdateArrows();
+}
+
+void PlayerProfileSlideUIController::UpdateArrows() {
+  for (auto& b : m_changeLeftButtonList)
+    if (b) b->sceneObject()->SetActive(m_curIndex > 0);
+  for (auto& b : m_changeRightButtonList)
+    if (b) b->sceneObject()->SetActive(m_curIndex < PageCount() - 1);
+}
+
+bool PlayerProfileSlideUIController::PrevArrowShown() const {
+  return std::any_of(m_changeLeftButtonList.begin(), m_changeLeftButtonList.end(), [](const auto& b) { return b && b->sceneObject()->activeSelf(); });
+}
+bool PlayerProfileSlideUIController::NextArrowShown() const {
+  return std::any_of(m_changeRightButtonList.begin(), m_changeRightButtonList.end(),
+                     [](const auto& b) { return b && b->sceneObject()->activeSelf(); });
+}
+
+// ---- guest cards ----
+
+Tarsk::CARD_TYPE PlayerProfileGuestLayout::GetCardType(int index) {
+  switch (index) {
+    case 0: return Tarsk::CARD_TYPE::SMILE;
+    case 1: return Tarsk::CARD_TYPE::PURE;
+    case 2: return Tarsk::CARD_TYPE::COOL;
+    default: return Tarsk::CARD_TYPE::NONE;
+  }
+}
+
+void PlayerProfileGuestLayout::InitMine() {
+  const Tarsk::UserData& user = MngUserData::UserData();
+  Show({Tarsk::MngCardData::GetCardDataById(user.SmileFavoriteMasterCardId()), Tarsk::MngCardData::GetCardDataById(user.PureFavoriteMasterCardId()),
+        Tarsk::MngCardData::GetCardDataById(user.CoolFavoriteMasterCardId())},
+       false, true);
+}
+
+void PlayerProfileGuestLayout::InitFriend(const GuestCards& cards, bool isOpen) { Show(cards, true, isOpen); }
+
+void PlayerProfileGuestLayout::Show(const GuestCards& cards, bool isFriend, bool isOpen) {
+  m_Cards = cards;
+  m_IsFriend = isFriend;
+  ProfileSetActive(m_guestRootObject, isOpen);
+  ProfileSetActive(m_secretObject, !isOpen);
+  if (m_editButton) m_editButton->sceneObject()->SetActive(isOpen);
+  Engine::Ref<PlayerProfileGuestLayout> self(this);
+  if (m_editButton)
+    m_editButton->SetOnClick(Tarsk::ButtonEvent::Action([self] {
+      if (self && self->OnEdit) self->OnEdit(self->m_IsFriend, self->m_Cards);
+    }));
+  m_guestCardIconList.assign(m_guestCardRootList.size(), nullptr);
+  for (std::size_t i = 0; i < m_guestCardRootList.size() && i < cards.size(); ++i) {
+    auto* root = m_guestCardRootList[i].Get();
+    Fenlow::ComponentExtensions::TryDestroyChildrenImmediate(root);
+    // A closed panel shows no cards: nothing of them is loaded behind the secret mark.
+    if (!root || !m_cardIconTemplate || !cards[i] || !isOpen) continue;
+    if (auto* icon = m_cardIconTemplate->Instantiate(root)->GetComponent<Tarsk::CardIcon>()) {
+      m_guestCardIconList[i] = icon;
+      icon->Load(cards[i], Tarsk::CardIcon::Visibility::Default, nullptr);
+    }
+  }
+  for (std::size_t i = 0; i < m_guestCardButtonList.size(); ++i) {
+    auto* button = m_guestCardButtonList[i].Get();
+    if (!button) continue;
+    const System::Action<> detail([self, i] {
+      if (self && self->OnCardDetail && i < self->m_Cards.size() && self->m_Cards[i] && self->GuestShown())
+        self->OnCardDetail(self->m_Cards[i], self->m_IsFriend);
+    });
+    button->SetOnClick(detail);
+    button->SetOnLongPress(detail);
+  }
+}
+
+bool PlayerProfileGuestLayout::GuestShown() const { return m_guestRootObject && m_guestRootObject->activeSelf(); }
+bool PlayerProfileGuestLayout::SecretShown() const { return m_secretObject && m_secretObject->activeSelf(); }
+bool PlayerProfileGuestLayout::EditShown() const { return m_editButton && m_editButton->sceneObject()->activeSelf(); }
+Tarsk::ButtonEvent* PlayerProfileGuestLayout::CardButton(int index) const {
+  return index >= 0 && index < static_cast<int>(m_guestCardButtonList.size()) ? m_guestCardButtonList[static_cast<std::size_t>(index)].Get()
+                                                                              : nullptr;
+}
+Tarsk::CardIcon* PlayerProfileGuestLayout::Icon(int index) const {
+  return index >= 0 && index < static_cast<int>(m_guestCardIconList.size()) ? m_guestCardIconList[static_cast<std::size_t>(index)].Get() : nullptr;
+}
+
+// ---- the screen ----
+
 void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const ProfileCardPtr& friendCard, Tarsk::FRIEND_STATUS status,
-                                     std::int64_t friendLastLogin, const ProfileScoreCounts& friendCounts) {
+                                     std::int64_t friendLastLogin, const ProfileScoreCounts& friendCounts, const GuestCards& friendGuests) {
   ProfileCardPtr card;
+  if (m_slideUIController) m_slideUIController->Init();
   if (!friendUser) {
     card = FavoriteCard();
     if (m_openSettingButton) m_openSettingButton->sceneObject()->SetActive(true);
     if (m_userInfoLayout) m_userInfoLayout->InitMine(card);
     if (m_scoreLayout) m_scoreLayout->Init(PlayerProfileScoreLayout::CountOwn());
+    if (m_guestLayout) m_guestLayout->InitMine();
     Fenlow::ComponentExtensions::TrySetActive(m_loginTimeText.Get(), false);
   } else {
     card = friendCard;
@@ -286,6 +433,7 @@ void PlayerProfileUIController::Init(const Tarsk::UserData* friendUser, const Pr
     if (m_scoreLayout)
       m_scoreLayout->Init(friendCounts, friendUser->IsOpenClearLiveNumber(), friendUser->IsOpenFullComboLiveNumber(),
                           friendUser->IsOpenAllPerfectLiveNumber());
+    if (m_guestLayout) m_guestLayout->InitFriend(friendGuests, friendUser->IsOpenGuestMember());
     Fenlow::ComponentExtensions::TrySetActive(m_loginTimeText.Get(), true);
     const LastLoginText t = MakeLastLoginText(friendUser->IsOpenLastLoginDate(), Fenlow::GameTime::NowUnixTime() - friendLastLogin);
     if (m_loginTimeText) m_loginTimeText->SetText(Tarsk::TextMstTable::GetText("Friend_LastLogin") + t.ToText());
@@ -334,8 +482,12 @@ LUMEVA_COMPONENT_DEFINE(PlayerProfileUserInfoLayout, "Lumeva.Scenes.PlayerProfil
 LUMEVA_COMPONENT_DEFINE(PlayerProfileScoreLayout, "Lumeva.Scenes.PlayerProfile.PlayerProfileScoreLayout", m_clearScoresObj,
                         m_fullComboScoresObj, m_allPerfectScoresObj, m_clearScoreSecretMessage, m_fullComboScoreSecretMessage,
                         m_allPerfectScoreSecretMessage, m_clearNumTextList, m_fullComboNumTextList, m_allPerfectNumTextList);
+LUMEVA_COMPONENT_DEFINE(PlayerProfileSlideUIController, "Lumeva.Scenes.PlayerProfile.PlayerProfileSlideUIController", m_toggleTabButton,
+                        m_slideTransList, m_changeLeftButtonList, m_changeRightButtonList, m_curIndex);
+LUMEVA_COMPONENT_DEFINE(PlayerProfileGuestLayout, "Lumeva.Scenes.PlayerProfile.PlayerProfileGuestLayout", m_editButton, m_guestRootObject,
+                        m_secretObject, m_guestCardRootList, m_guestCardButtonList, m_cardIconTemplate);
 LUMEVA_COMPONENT_DEFINE(PlayerProfileUIController, "Lumeva.Scenes.PlayerProfile.PlayerProfileUIController", m_userInfoLayout,
-                        m_scoreLayout, m_loginTimeText, m_openSettingButton, m_shareButton, m_highScoreRateButton, m_background, m_noteBg,
+                        m_scoreLayout, m_guestLayout, m_slideUIController, m_loginTimeText, m_openSettingButton, m_shareButton, m_highScoreRateButton, m_background, m_noteBg,
                         m_noteAlpha);
 
 }  // namespace Lumeva::Scenes::PlayerProfile

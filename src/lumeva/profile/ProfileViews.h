@@ -24,8 +24,11 @@
 #include "tarsk/data/model/UserData.h"
 #include "tarsk/enums/FRIEND_STATUS.h"
 #include "tarsk/records/ProtocolData.h"
+#include "tarsk/enums/CARD_TYPE.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/controls/ToggleBase.h"
+#include "tarsk/ui/icons/CardIcon.h"
 
 namespace Lumeva::Scenes::PlayerProfile {
 
@@ -115,11 +118,78 @@ class PlayerProfileScoreLayout : public Fenlow::FenlowBehaviour {
   LUMEVA_COMPONENT_DECLARE(PlayerProfileScoreLayout);
 };
 
+// The profile's pages: one shows at a time, chosen by its tab or stepped through by the arrows
+// (the next arrow wraps from the last page to the first, the previous from the first to the
+// last); the previous arrow shows above the first page, the next one below the last.
+class PlayerProfileSlideUIController : public Fenlow::FenlowBehaviour {
+ public:
+  void Init();
+  void OnSwitch(int index);
+  void OnNextSlide();
+  void OnPrevSlide();
+  int CurrentIndex() const { return m_curIndex; }
+  int PageCount() const { return static_cast<int>(m_slideTransList.size()); }
+  bool PageShown(int index) const;
+  bool PrevArrowShown() const;
+  bool NextArrowShown() const;
+
+ private:
+  void ShowPage(int index, bool shown);
+  void UpdateArrows();
+  Engine::Ref<Tarsk::ToggleRadio> m_toggleTabButton;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_slideTransList;
+  std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_changeLeftButtonList, m_changeRightButtonList;
+  int m_curIndex = 0;
+  bool m_Bound = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(PlayerProfileSlideUIController);
+};
+
+using GuestCards = std::array<std::shared_ptr<const Tarsk::CardData>, 3>;
+
+// The three guest cards, one per card type (smile, pure, cool). The own panel has an edit
+// button; another player's shows the secret mark instead when he keeps his guests closed.
+class PlayerProfileGuestLayout : public Fenlow::FenlowBehaviour {
+ public:
+  // The card type icon i stands for: SMILE, PURE, COOL; NONE beyond.
+  static Tarsk::CARD_TYPE GetCardType(int index);
+  // A tap or long press on a card (the card, whether it is another player's).
+  std::function<void(const std::shared_ptr<const Tarsk::CardData>&, bool isFriend)> OnCardDetail;
+  // The edit button (whether the panel is another player's, and his cards).
+  std::function<void(bool isFriend, const GuestCards&)> OnEdit;
+
+  // The own guest cards of the user data.
+  void InitMine();
+  void InitFriend(const GuestCards& cards, bool isOpen);
+
+  const GuestCards& Cards() const { return m_Cards; }
+  bool GuestShown() const;
+  bool SecretShown() const;
+  bool EditShown() const;
+  Tarsk::CardIcon* Icon(int index) const;
+  Tarsk::ButtonEvent* CardButton(int index) const;
+
+ private:
+  void Show(const GuestCards& cards, bool isFriend, bool isOpen);
+  Engine::Ref<Tarsk::ButtonEvent> m_editButton;
+  Engine::Ref<Engine::SceneObject> m_guestRootObject, m_secretObject;
+  std::vector<Engine::Ref<Engine::Transform>> m_guestCardRootList;
+  std::vector<Engine::Ref<Tarsk::ButtonEvent>> m_guestCardButtonList;
+  Engine::Ref<Engine::SceneTemplate> m_cardIconTemplate;
+  std::vector<Engine::Ref<Tarsk::CardIcon>> m_guestCardIconList;
+  GuestCards m_Cards;
+  bool m_IsFriend = false;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(PlayerProfileGuestLayout);
+};
+
 class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
  public:
-  // Own profile: null detail. Another player's: his user data and favourite card.
+  // Own profile: null detail. Another player's: his user data, favourite card and guest cards.
   void Init(const Tarsk::UserData* friendUser, const ProfileCardPtr& friendCard, Tarsk::FRIEND_STATUS status,
-            std::int64_t friendLastLogin = 0, const ProfileScoreCounts& friendCounts = {});
+            std::int64_t friendLastLogin = 0, const ProfileScoreCounts& friendCounts = {}, const GuestCards& friendGuests = {});
   std::function<void()> OnOpenSetting;
   // The top bar's high-score rate button.
   std::function<void()> OnOpenHighScoreRate;
@@ -128,6 +198,8 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
   bool ShareButtonsShown() const;
   PlayerProfileUserInfoLayout* UserInfo() const { return m_userInfoLayout.Get(); }
   PlayerProfileScoreLayout* Scores() const { return m_scoreLayout.Get(); }
+  PlayerProfileGuestLayout* Guests() const { return m_guestLayout.Get(); }
+  PlayerProfileSlideUIController* Slides() const { return m_slideUIController.Get(); }
   std::string LoginTimeText() const { return m_loginTimeText ? m_loginTimeText->GetText() : std::string(); }
   // The own favourite card: the owned card of the favourite id, shown unevolved while the
   // evolve flag is off; the first owned card when none matches.
@@ -136,6 +208,8 @@ class PlayerProfileUIController : public Fenlow::FenlowBehaviour {
  private:
   Engine::Ref<PlayerProfileUserInfoLayout> m_userInfoLayout;
   Engine::Ref<PlayerProfileScoreLayout> m_scoreLayout;
+  Engine::Ref<PlayerProfileGuestLayout> m_guestLayout;
+  Engine::Ref<PlayerProfileSlideUIController> m_slideUIController;
   Engine::Ref<Tarsk::TextMeshUI> m_loginTimeText;
   Engine::Ref<Tarsk::ButtonEvent> m_openSettingButton, m_shareButton, m_highScoreRateButton;
   Engine::Ref<Engine::Image> m_background, m_noteBg;

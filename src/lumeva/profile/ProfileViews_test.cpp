@@ -138,6 +138,94 @@ TEST_P(ProfileScreenRulesTest, AnotherPlayersTextsAreShownAsTheyAreAndHisClosedI
   EXPECT_EQ(Tarsk::MngSaveData::FriendSaveData().GoodFriendIdList(), before);
 }
 
+TEST_P(ProfileScreenRulesTest, ThePagesSwitchByTabAndArrowsAndTheGuestPageShowsTheThreeGuests) {
+  Tarsk::ProtocolData::User me = ProfileSampleUser();
+  me.guest_smile_master_card_id = 1005;
+  me.guest_pure_master_card_id = 1008;
+  me.guest_cool_master_card_id = 9999;  // not owned: its slot stays empty
+  SetUser(me);
+  auto* profile = OpenProfile();
+  auto* slides = profile->Slides();
+  ASSERT_NE(slides, nullptr);
+  ASSERT_EQ(slides->PageCount(), 2);
+  EXPECT_TRUE(slides->PageShown(0));
+  EXPECT_FALSE(slides->PageShown(1));
+  EXPECT_FALSE(slides->PrevArrowShown()) << "nothing before the first page";
+  EXPECT_TRUE(slides->NextArrowShown());
+  slides->OnNextSlide();
+  EXPECT_EQ(slides->CurrentIndex(), 1);
+  EXPECT_FALSE(slides->PageShown(0));
+  EXPECT_TRUE(slides->PageShown(1));
+  EXPECT_TRUE(slides->PrevArrowShown());
+  EXPECT_FALSE(slides->NextArrowShown());
+  slides->OnNextSlide();
+  EXPECT_EQ(slides->CurrentIndex(), 0) << "the last page wraps to the first";
+  slides->OnPrevSlide();
+  EXPECT_EQ(slides->CurrentIndex(), 1) << "the first page wraps to the last";
+  EXPECT_TRUE(slides->PageShown(1));
+  // The tabs pick a page too.
+  auto* tabs = profile->transform()->Find("Pager")->GetComponent<Tarsk::ToggleRadio>();
+  ASSERT_NE(tabs, nullptr);
+  tabs->SelectToggle(0);
+  EXPECT_EQ(slides->CurrentIndex(), 0);
+  EXPECT_TRUE(slides->PageShown(0));
+  EXPECT_FALSE(slides->PageShown(1));
+  tabs->SelectToggle(1);
+  Frames(3);
+
+  // The own guests: smile, pure and cool in that order, with the edit button.
+  auto* guests = profile->Guests();
+  ASSERT_NE(guests, nullptr);
+  EXPECT_EQ(PlayerProfileGuestLayout::GetCardType(0), Tarsk::CARD_TYPE::SMILE);
+  EXPECT_EQ(PlayerProfileGuestLayout::GetCardType(2), Tarsk::CARD_TYPE::COOL);
+  EXPECT_EQ(PlayerProfileGuestLayout::GetCardType(3), Tarsk::CARD_TYPE::NONE);
+  ASSERT_NE(guests->Cards()[0], nullptr);
+  EXPECT_EQ(guests->Cards()[0]->CardId(), 1005u);
+  EXPECT_EQ(guests->Cards()[1]->CardId(), 1008u);
+  EXPECT_EQ(guests->Cards()[2], nullptr);
+  EXPECT_NE(guests->Icon(0), nullptr);
+  EXPECT_EQ(guests->Icon(2), nullptr);
+  EXPECT_TRUE(guests->GuestShown());
+  EXPECT_FALSE(guests->SecretShown());
+  EXPECT_TRUE(guests->EditShown());
+  EXPECT_TRUE(Matches(Name("profile_guests"), Drawn()));
+  std::vector<std::pair<std::uint32_t, bool>> details;
+  guests->OnCardDetail = [&](const std::shared_ptr<const Tarsk::CardData>& card, bool isFriend) { details.emplace_back(card->CardId(), isFriend); };
+  int edits = 0;
+  guests->OnEdit = [&](bool isFriend, const GuestCards&) {
+    EXPECT_FALSE(isFriend);
+    ++edits;
+  };
+  guests->CardButton(1)->SimulateClick();
+  guests->CardButton(2)->SimulateClick();  // an empty slot opens nothing
+  guests->transform()->Find("Edit")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  EXPECT_EQ(details, (std::vector<std::pair<std::uint32_t, bool>>{{1008u, false}}));
+  EXPECT_EQ(edits, 1);
+
+  // Another player's: his cards while he shows them, the secret mark and no button while not.
+  Tarsk::ProtocolData::User rival = ProfileSampleUser();
+  rival.id = 200002;
+  rival.profile_settings = {6};
+  const GuestCards his{Tarsk::MngCardData::GetCardDataById(1002), Tarsk::MngCardData::GetCardDataById(1003),
+                       Tarsk::MngCardData::GetCardDataById(1004)};
+  const Tarsk::UserData open(rival);
+  profile->Init(&open, nullptr, Tarsk::FRIEND_STATUS::FRIEND, Fenlow::GameTime::NowUnixTime(), {}, his);
+  EXPECT_TRUE(guests->GuestShown());
+  EXPECT_TRUE(guests->EditShown()) << "his guests open: the details button";
+  EXPECT_EQ(guests->Cards()[2]->CardId(), 1004u);
+  guests->CardButton(2)->SimulateClick();
+  EXPECT_EQ(details.back(), (std::pair<std::uint32_t, bool>{1004u, true}));
+  rival.profile_settings = {};
+  const Tarsk::UserData closed(rival);
+  profile->Init(&closed, nullptr, Tarsk::FRIEND_STATUS::FRIEND, Fenlow::GameTime::NowUnixTime(), {}, his);
+  EXPECT_FALSE(guests->GuestShown());
+  EXPECT_TRUE(guests->SecretShown());
+  EXPECT_FALSE(guests->EditShown());
+  EXPECT_EQ(guests->Icon(0), nullptr) << "nothing of a closed panel is loaded";
+  guests->CardButton(0)->SimulateClick();
+  EXPECT_EQ(details.size(), 2u) << "a closed panel opens no card";
+}
+
 TEST_P(ProfileScreenRulesTest, ThePlaceholderCommentIsNotSavedAndTheGaugeNeedsNoMaximum) {
   Tarsk::ProtocolData::User quiet = ProfileSampleUser();
   quiet.comment.clear();

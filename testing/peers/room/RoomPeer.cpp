@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "lumeva/multi/core/LobbyFilter.h"
+#include "lumeva/multi/core/RoomServiceClient.h"
 #include "lumeva/multi/core/RoomWire.h"
 
 namespace Testing {
@@ -511,6 +512,15 @@ struct RoomPeer::Impl {
       return;
     }
     if (op == "chat_publish") return ChatPublish(c, m);
+    if (op == "webrpc") {
+      const std::string path = Wire::Text(m, "path");
+      const auto params = m.contains("params") ? Wire::TableFromJson(m["params"]) : Lumeva::Multi::PropertyTable{};
+      RoomPeerWebRpcAnswer answer{ReturnCode::ExternalHttpCallFailed, "no web service", {}};
+      if (!Lumeva::Multi::RoomServiceClient::IsPlainWebRpcPath(path)) answer.message = "bad path";
+      else if (options.webRpc) answer = options.webRpc(c.userId, path, params);
+      return Send(c, Json{{"ev", "webrpc"}, {"path", path}, {"code", answer.code}, {"message", answer.message},
+                          {"data", Wire::ToJson(answer.data)}});
+    }
     if (op == "find_friends") {
       Json friends = Json::array();
       for (const auto& u : Wire::Texts(m, "users", RoomLimits::MaxRooms)) friends.push_back(Json{{"user_id", u}, {"online", ClientOf(u) != nullptr}});

@@ -6,7 +6,8 @@
 // filling rooms first, rejoins, leaves (staying inactive on request), merges and echoes room
 // and player properties, keeps the master client as the lowest active actor and announces its
 // switch, relays remote calls in order to every member (the sender included), kicks, sends
-// room lists, and keeps chat channels with their history. Scriptable bot players take part
+// room lists, keeps chat channels with their history, and answers web remote calls through a
+// scripted web service. Scriptable bot players take part
 // in rooms without a socket; faults: dropped connections, refused authentication, delayed
 // answers (on the peer's clock) and full rooms.
 //
@@ -27,6 +28,17 @@
 
 namespace Testing {
 
+// The game's web service's answer to a web remote call.
+struct RoomPeerWebRpcAnswer {
+  std::int32_t code = 0;
+  std::string message;
+  Lumeva::Multi::PropertyTable data;
+};
+// The web service behind the server's web remote calls (on the server's thread): the caller's
+// user id, the path and the parameters.
+using RoomPeerWebRpc =
+    std::function<RoomPeerWebRpcAnswer(const std::string& userId, const std::string& path, const Lumeva::Multi::PropertyTable& parameters)>;
+
 struct RoomPeerOptions {
   int port = 0;  // 0: a free port
   std::optional<std::chrono::seconds> lifeTime = std::chrono::seconds(60);
@@ -43,6 +55,8 @@ struct RoomPeerOptions {
   std::string tlsCertificatePem;
   std::string tlsPrivateKeyPem;
   std::string tlsHost = "localhost";
+  // None: every web remote call answers ExternalHttpCallFailed.
+  RoomPeerWebRpc webRpc;
 };
 
 enum class RoomFault {

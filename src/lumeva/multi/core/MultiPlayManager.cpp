@@ -98,6 +98,11 @@ void MultiPlayManager::Disconnect(DisconnectType disconnectType) {
 
 // --- lobby and rooms ------------------------------------------------------------------------
 
+bool MultiPlayManager::WebRpc(const std::string& uriPath, const Multi::PropertyTable& parameters) {
+  auto* i = ManagerInstance();
+  return i && i->WebRpc(uriPath, parameters);
+}
+
 bool MultiPlayManager::JoinLobby(const std::string& lobbyName) {
   auto* i = ManagerInstance();
   return i && i->JoinLobby(Multi::TypedLobby{lobbyName, Multi::LobbyType::SqlLobby});

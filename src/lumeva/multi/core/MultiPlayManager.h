@@ -62,6 +62,10 @@ class MultiPlayManager {
   static bool IsConnected();
   static void Disconnect(DisconnectType disconnectType);
 
+  // A web remote call through the room service (false without a client object or when the
+  // service refuses it); its answer reaches the OnWebRpcResponse handler.
+  static bool WebRpc(const std::string& uriPath, const Multi::PropertyTable& parameters);
+
   // --- lobby and rooms --------------------------------------------------------------------
   static bool JoinLobby(const std::string& lobbyName);
   static bool CreatePublicRoom(std::uint32_t eventId, Tarsk::LIVE_LEVEL liveLevel, std::int32_t roomMasterPower);

@@ -11,6 +11,8 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <openssl/err.h>
 #include <openssl/pem.h>
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <limits>
 #include <memory>
@@ -340,6 +342,7 @@ void RoomServiceClient::EndConnection(DisconnectCause cause) {
   m_State = ClientState::Disconnected;
   m_Probes.clear();
   m_AnswerSince = -1.0;
+  m_PendingWebRpc = 0;
   m_Room.reset();
   m_LocalActor = 0;
   m_OutCount = 0;
@@ -439,6 +442,23 @@ bool RoomServiceClient::LeaveRoom(bool becomeInactive) {
 bool RoomServiceClient::GetCustomRoomList(const TypedLobby& lobby, const std::string& sqlLobbyFilter) {
   if (!IsConnectedAndReady() || sqlLobbyFilter.size() > RoomLimits::MaxFilterBytes) return false;
   return Send(Json{{"op", "room_list"}, {"lobby", lobby.Name}, {"filter", sqlLobbyFilter}});
+}
+
+bool RoomServiceClient::IsPlainWebRpcPath(const std::string& uriPath) {
+  if (uriPath.empty() || uriPath.size() > RoomLimits::MaxNameBytes || uriPath.front() == '/' || uriPath.back() == '/') return false;
+  if (uriPath.find("//") != std::string::npos || uriPath.find("..") != std::string::npos) return false;
+  return std::all_of(uriPath.begin(), uriPath.end(), [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == '/';
+  });
+}
+
+bool RoomServiceClient::WebRpc(const std::string& uriPath, const PropertyTable& parameters) {
+  if (!IsConnectedAndReady() || !IsPlainWebRpcPath(uriPath)) return false;
+  if (!Send(Json{{"op", "webrpc"}, {"path", uriPath}, {"params", Wire::ToJson(parameters)}})) return false;
+  ++m_PendingWebRpc;
+  if (m_AnswerSince < 0.0) m_AnswerSince = Now();
+  return true;
 }
 
 bool RoomServiceClient::FindFriends(const std::vector<std::string>& userIds) {
@@ -739,6 +759,14 @@ void RoomServiceClient::HandleMessage(const std::string& text) {
       for (const auto& f : m["friends"])
         if (friends.size() < RoomLimits::MaxRooms) friends.emplace_back(Wire::Text(f, "user_id"), Wire::Flag(f, "online"));
     if (l) l->OnFriendListUpdate(friends);
+  } else if (ev == "webrpc") {
+    if (m_PendingWebRpc > 0 && --m_PendingWebRpc == 0) m_AnswerSince = -1.0;
+    // Passed on in a form of its own: bounded texts and the values that read.
+    const Json answer{{"path", Wire::Text(m, "path")},
+                      {"code", Wire::Int(m, "code")},
+                      {"message", Wire::Text(m, "message", RoomLimits::MaxTextBytes)},
+                      {"data", Wire::ToJson(m.contains("data") ? Wire::TableFromJson(m["data"]) : PropertyTable{})}};
+    if (l) l->OnWebRpcResponse(Wire::Dump(answer));
   } else if (ev == "lobby_stats") {
     // Each lobby with the players in it, bounded like a room list.
     std::vector<std::pair<std::string, std::int32_t>> lobbies;

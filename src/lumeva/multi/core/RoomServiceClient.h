@@ -81,6 +81,8 @@ class IRoomCallbacks {
   virtual void OnFriendListUpdate(const std::vector<std::pair<std::string, bool>>& friends) {}
   virtual void OnLobbyStatisticsUpdate(const std::vector<std::pair<std::string, std::int32_t>>& lobbies) {}
   virtual void OnRegionListReceived(const std::vector<std::string>& regions) {}
+  // The answer to a web remote call, as a JSON text: "path", "code" (0 for success),
+  // "message" and "data" (the answer's values).
   virtual void OnWebRpcResponse(const std::string& response) {}
   // Chat: the channels of one subscription with a success flag each, and a published message.
   virtual void OnChatSubscribed(const std::vector<std::string>& channels, const std::vector<bool>& results) {}
@@ -188,6 +190,13 @@ class RoomServiceClient {
   // A remote call relayed to every member, the sender included.
   bool SendRemoteCall(const std::string& method, const std::vector<PropertyValue>& arguments);
 
+  // A web remote call: the service hands the path and the parameters to the game's web
+  // service and its answer comes back with OnWebRpcResponse. Refused outside a connection and
+  // for a path that is not plain (letters, digits, '_', '-', '.' and inner '/', at most
+  // MaxNameBytes). A call still unanswered when the connection ends ends with it.
+  bool WebRpc(const std::string& uriPath, const PropertyTable& parameters);
+  static bool IsPlainWebRpcPath(const std::string& uriPath);
+
   // Chat channels of the same server.
   bool ChatSubscribe(const std::vector<std::string>& channels, int historyLength = -1);
   bool ChatUnsubscribe(const std::vector<std::string>& channels);
@@ -266,6 +275,7 @@ class RoomServiceClient {
   double m_AwaitSince = -1.0;
   double m_PingSent = -1.0;
   int m_SendRate = 3;
+  int m_PendingWebRpc = 0;
   int m_RoundTrip = 0;
   std::uint64_t m_SentMessages = 0;
   std::uint64_t m_ReceivedMessages = 0;

@@ -239,6 +239,9 @@ bool RoomServiceManager::CloseConnection(const Player& kickPlayer) {
   return kickPlayer && m_Client.CloseConnection(kickPlayer->ActorNumber);
 }
 bool RoomServiceManager::FindFriends(const std::vector<std::string>& friendsToFind) { return m_Client.FindFriends(friendsToFind); }
+bool RoomServiceManager::WebRpc(const std::string& uriPath, const Multi::PropertyTable& parameters) {
+  return m_Client.WebRpc(uriPath, parameters);
+}
 bool RoomServiceManager::GetCustomRoomList(const Multi::TypedLobby& typedLobby, const std::string& sqlLobbyFilter) {
   return m_Client.GetCustomRoomList(typedLobby, sqlLobbyFilter);
 }

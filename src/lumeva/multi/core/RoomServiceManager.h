@@ -107,6 +107,8 @@ class RoomServiceManager final : public Multi::IRoomCallbacks {
   bool SetMasterClient(const Player& masterClientPlayer);
   bool CloseConnection(const Player& kickPlayer);
   bool FindFriends(const std::vector<std::string>& friendsToFind);
+  // A web remote call; its answer raises WebRpcResponse.
+  bool WebRpc(const std::string& uriPath, const Multi::PropertyTable& parameters);
   bool GetCustomRoomList(const Multi::TypedLobby& typedLobby, const std::string& sqlLobbyFilter);
   int GetPing() const;
   std::string CurrentServer() const;

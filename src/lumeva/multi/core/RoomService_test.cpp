@@ -2,6 +2,8 @@
 // rooms, properties, the master client, remote calls, kicks, room lists, faults.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "lumeva/multi/core/RoomWire.h"
 #include "lumeva/multi/core/testing/RoomFixture.h"
 #include "peers/room/TestCertificate.h"
@@ -15,7 +17,24 @@ using Multi::PropertyValue;
 using PK = MultiPlayProtocol::PlayerConst;
 using RK = MultiPlayProtocol::RoomConst;
 
-class RoomServiceTest : public Testing::RoomFixture {};
+class RoomServiceTest : public Testing::RoomFixture {
+ protected:
+  // With every answer held back, the request (accepted) ends the connection once the request
+  // time-out has passed on the clock, and not before.
+  void ExpectAnUnansweredRequestEndsTheConnection(const std::function<bool()>& request) {
+    peer->SetFault(::Testing::RoomFault::Delay, std::chrono::hours(1));
+    Client().SetTimeout(std::chrono::seconds(10));
+    std::optional<DisconnectCause> cause;
+    MultiPlayManager::OnDisconnected([&](DisconnectCause c) { cause = c; });
+    ASSERT_TRUE(request());
+    Settle(0.05);
+    EXPECT_FALSE(cause);
+    Advance(11.0);
+    ASSERT_TRUE(Pump([&] { return cause.has_value(); }));
+    EXPECT_EQ(*cause, DisconnectCause::ServerTimeout);
+    MultiPlayManager::OnDisconnected(nullptr);
+  }
+};
 
 TEST_F(RoomServiceTest, ConnectsWithTheTokenAndRefusesAWrongOne) {
   ConnectToLobby();
@@ -73,16 +92,7 @@ TEST_F(RoomServiceTest, AnUnansweredLobbyJoinEndsTheConnectionToo) {
   MultiPlayManager::OnConnectedToMaster([&] { ready = true; });
   ASSERT_TRUE(MultiPlayManager::Connect(kUserId));
   ASSERT_TRUE(Pump([&] { return ready; }));
-  peer->SetFault(::Testing::RoomFault::Delay, std::chrono::hours(1));
-  Client().SetTimeout(std::chrono::seconds(10));
-  std::optional<DisconnectCause> cause;
-  MultiPlayManager::OnDisconnected([&](DisconnectCause c) { cause = c; });
-  ASSERT_TRUE(MultiPlayManager::JoinLobby(MultiPlayProtocol::LobbyName(7)));
-  Settle(0.05);
-  EXPECT_FALSE(cause);
-  Advance(11.0);
-  ASSERT_TRUE(Pump([&] { return cause.has_value(); }));
-  EXPECT_EQ(*cause, DisconnectCause::ServerTimeout);
+  ExpectAnUnansweredRequestEndsTheConnection([] { return MultiPlayManager::JoinLobby(MultiPlayProtocol::LobbyName(7)); });
 }
 
 TEST_F(RoomServiceTest, DelayedAnswersArriveOnceTheClockPassesTheDelay) {
@@ -633,6 +643,58 @@ TEST(RoomServerAddressTest, OnlySecureOrLoopbackAddressesAreSafe) {
     }
   }
   EXPECT_EQ(Multi::RoomServerAddress::Parse("wss://h:1")->path, "/");
+}
+
+class RoomWebRpcTest : public RoomServiceTest {
+ protected:
+  ::Testing::RoomPeerWebRpc WebService() const override {
+    return [](const std::string& userId, const std::string& path, const PropertyTable& params) {
+      ::Testing::RoomPeerWebRpcAnswer answer;
+      if (path != "present/receive") return ::Testing::RoomPeerWebRpcAnswer{404, "unknown " + path, {}};
+      const auto* count = params.Find("count");
+      answer.data.SetInt("count", (count && std::holds_alternative<std::int32_t>(*count) ? std::get<std::int32_t>(*count) : 0) + 1);
+      answer.data.Set("user", userId);
+      return answer;
+    };
+  }
+  std::vector<nlohmann::json> responses;
+};
+
+TEST_F(RoomWebRpcTest, AWebCallIsAnsweredByTheWebServiceAndABadPathIsRefusedUnsent) {
+  PropertyTable params;
+  params.SetInt("count", 2);
+  EXPECT_FALSE(MultiPlayManager::WebRpc("present/receive", params)) << "not connected";
+  ConnectToLobby();
+  MultiPlayManager::OnWebRpcResponse([this](const std::string& text) { responses.push_back(nlohmann::json::parse(text)); });
+  ASSERT_TRUE(MultiPlayManager::WebRpc("present/receive", params));
+  ASSERT_TRUE(MultiPlayManager::WebRpc("gacha/draw", {}));
+  ASSERT_TRUE(Pump([this] { return responses.size() == 2; }));
+  EXPECT_EQ(responses[0]["path"], "present/receive");
+  EXPECT_EQ(responses[0]["code"], 0);
+  EXPECT_EQ(responses[0]["data"]["count"], 3);
+  EXPECT_EQ(responses[0]["data"]["user"], std::to_string(kUserId)) << "the server names the caller";
+  EXPECT_EQ(responses[1]["code"], 404);
+  EXPECT_EQ(responses[1]["message"], "unknown gacha/draw");
+  for (const std::string& bad : std::vector<std::string>{"", "/present", "present/", "a//b", "../secret", "a b", "a\\b", std::string(65, 'a')})
+    EXPECT_FALSE(MultiPlayManager::WebRpc(bad, {})) << bad;
+  Settle(0.1);
+  EXPECT_EQ(responses.size(), 2u);
+}
+
+TEST_F(RoomWebRpcTest, AnUnansweredWebCallEndsTheConnectionOnTheClock) {
+  ConnectToLobby();
+  ExpectAnUnansweredRequestEndsTheConnection([] { return MultiPlayManager::WebRpc("present/receive", {}); });
+}
+
+TEST_F(RoomServiceTest, AWebCallWithoutAWebServiceBehindTheServerFailsWithItsCode) {
+  ConnectToLobby();
+  std::string response;
+  MultiPlayManager::OnWebRpcResponse([&](const std::string& text) { response = text; });
+  ASSERT_TRUE(MultiPlayManager::WebRpc("present/receive", {}));
+  ASSERT_TRUE(Pump([&] { return !response.empty(); }));
+  const auto answer = nlohmann::json::parse(response);
+  EXPECT_EQ(answer["code"], Multi::ReturnCode::ExternalHttpCallFailed);
+  EXPECT_EQ(answer["path"], "present/receive");
 }
 
 TEST_F(RoomServiceTest, AnotherPlayersLongNameIsCutAtACharacterBoundary) {

@@ -135,6 +135,7 @@ inline constexpr std::int16_t NoRandomMatchFound = 32760;
 inline constexpr std::int16_t GameDoesNotExist = 32758;
 inline constexpr std::int16_t CustomAuthenticationFailed = 32755;
 inline constexpr std::int16_t JoinFailedWithRejoinerNotFound = 32748;
+inline constexpr std::int16_t ExternalHttpCallFailed = 32744;
 inline constexpr std::int16_t InvalidFilter = 32741;
 }  // namespace ReturnCode
 

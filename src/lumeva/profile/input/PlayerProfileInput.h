@@ -3,6 +3,7 @@
 // player's details with his friend status. The friend list and the event ranking open another
 // player's profile with it; the profile screen reads only this record.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -16,6 +17,8 @@ namespace Lumeva {
 struct PlayerProfileInput {
   std::shared_ptr<const Tarsk::UserData> FriendUserDetailData;
   std::shared_ptr<Tarsk::CardData> FriendCard;
+  // His guest cards: smile, pure, cool.
+  std::array<std::shared_ptr<const Tarsk::CardData>, 3> FriendGuestCards;
   std::int64_t FriendLastLogin = 0;
   // His high-score rate as the server recorded it.
   Tarsk::ProtocolData::HighScoreRate FriendHighScoreRate;
@@ -35,6 +38,9 @@ struct PlayerProfileInput {
     PlayerProfileInput input;
     input.FriendUserDetailData = std::make_shared<const Tarsk::UserData>(data.UserData());
     input.FriendCard = std::make_shared<Tarsk::CardData>(data.FavoriteCardData());
+    input.FriendGuestCards = {std::make_shared<const Tarsk::CardData>(data.GuestSmileCardData()),
+                              std::make_shared<const Tarsk::CardData>(data.GuestPureCardData()),
+                              std::make_shared<const Tarsk::CardData>(data.GuestCoolCardData())};
     input.FriendLastLogin = data.LatestLoginTime();
     input.FriendHighScoreRate = data.LiveDataSummary().high_score_rate;
     input.FriendLiveSummary = data.LiveDataSummary();

@@ -36,7 +36,8 @@ bool RunFrames(Done done, Frame frame, double realSeconds) {
 // The player `userId` signed in (as the master data allows), a loopback room server with the
 // client's salt on `clock` (the steady clock when none), and the room-service object pointed at
 // it with requests that may wait long on a manual clock.
-inline std::unique_ptr<::Testing::RoomPeer> StartRoomService(std::uint64_t userId, std::function<double()> clock = {}) {
+inline std::unique_ptr<::Testing::RoomPeer> StartRoomService(std::uint64_t userId, std::function<double()> clock = {},
+                                                             ::Testing::RoomPeerWebRpc webService = {}) {
   Tarsk::ProtocolData::User user;
   user.id = userId;
   user.name = "Aoi";
@@ -45,6 +46,7 @@ inline std::unique_ptr<::Testing::RoomPeer> StartRoomService(std::uint64_t userI
   options.authSalt = MultiPlayProtocol::AuthSalt();
   options.clock = std::move(clock);
   options.lifeTime = std::chrono::seconds(120);
+  options.webRpc = std::move(webService);
   auto peer = std::make_unique<::Testing::RoomPeer>(options);
   RoomServiceManager::SetDefaultServer(*Multi::RoomServerAddress::Parse(peer->Url()), "test");
   MultiPlayManager::AuthToken = MultiPlayProtocol::CreateAuthToken(userId);
@@ -63,7 +65,7 @@ class RoomFixture : public ::Testing::EngineTest {
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(ConstRows()));
     Tarsk::MngUserData::Init();
     // The timeout test sets its own request time.
-    peer = StartRoomService(kUserId, [now = serverNow] { return now->load(); });
+    peer = StartRoomService(kUserId, [now = serverNow] { return now->load(); }, WebService());
     ASSERT_TRUE(MultiPlayManager::IsCreated());
   }
 
@@ -72,6 +74,9 @@ class RoomFixture : public ::Testing::EngineTest {
     peer.reset();
     EngineTest::TearDown();
   }
+
+  // The web service behind the server's web remote calls; none by default.
+  virtual ::Testing::RoomPeerWebRpc WebService() const { return {}; }
 
   virtual std::string ConstRows() const {
     return "id,value,master_release_label_id\nMULTI_PRIVATE_ROOM_PASS_COUNT,6,1\n"
