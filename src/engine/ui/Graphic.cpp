@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <typeinfo>
+
 #include "engine/Renderers.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -44,7 +46,12 @@ void Graphic::setMaterial(Material* material) {
   SetMaterialDirty();
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+  Transform* t = transform();
+  // The exact type first: far cheaper than the cast, which only a derived transform needs.
+  if (typeid(*t) == typeid(RectTransform)) return static_cast<RectTransform*>(t);
+  return dynamic_cast<RectTransform*>(t);
+}
 Canvas* Graphic::canvas() const { return Canvas::Of(this); }
 CanvasRenderer* Graphic::canvasRenderer() const {
   if (auto* cached = static_cast<CanvasRenderer*>(ObjectDB::Resolve(m_CanvasRenderer))) return cached;
