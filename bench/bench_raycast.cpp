@@ -1,6 +1,6 @@
 // A raycast through the event system over 500 raycast-target images on one overlay canvas
 // (the point lies in the topmost few), beside a plain loop testing the same 500 screen
-// rectangles. Reports the hits found and heap allocations per raycast.
+// rectangles (target: within 5 times). Reports the hits found and heap allocations per raycast.
 #include <benchmark/benchmark.h>
 
 #include <memory>

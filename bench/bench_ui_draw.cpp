@@ -1,6 +1,6 @@
 // The UI drawing path on a screen of 500 images (plain, sliced and filled, under 20 panels)
 // and 50 texts, at 1920 x 1080: the frame's UI step (layout pass, graphics, draw list)
-// beside a plain loop writing the same vertices; heap allocations per frame after warm-up
+// beside a plain loop writing the same vertices (target: within 3 times); heap allocations per frame after warm-up
 // (0 expected while nothing changes); and the software rasterization of the full frame
 // beside a plain loop blending one colour over every pixel.
 #include <benchmark/benchmark.h>

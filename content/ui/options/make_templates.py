@@ -200,6 +200,7 @@ def preview():
     return node("Preview", rect((800, 450), (-440, 85)), image(color="#1B1030FF") + [
         {"type": "RectMask2D"},
         {"type": "Lumeva.OptionMarkerController", "m_LiveMarkerControl": "Preview/Stage", "m_BehaviourSettings": "Preview/Stage",
+         "m_LiveMarkerAtlas": "Preview/Stage",
          "m_PlayNoteData": json.dumps(SAMPLE_CHART, separators=(",", ":"))},
         {"type": "Lumeva.OptionLiveSampleController", "m_OptionMarkerController": "Preview",
          "m_TapEffects": "Preview/Stage/Effects", "m_HoldEffects": "Preview/Stage/HoldEffects",

@@ -42,6 +42,38 @@ TEST_F(GraphicRaycasterTest, LaterDrawnIsHitFirstAndTargetsFilter) {
   EXPECT_EQ(Hits(120, 120), "Back");
 }
 
+// Hits follow the transforms as they are now, not as last drawn: a graphic moved, scaled,
+// turned or given padding since the draw is hit where it is; one scaled to nothing has no
+// area and takes no hit anywhere.
+TEST_F(GraphicRaycasterTest, HitsFollowMovesScalesTurnsAndPaddingSinceTheDraw) {
+  MakeImage("Back", canvas->transform(), {0, 0, 400, 400});
+  Image* front = MakeImage("Front", canvas->transform(), {100, 100, 100, 100});
+  Frames();
+  EXPECT_EQ(Hits(150, 150), "Front Back");
+  auto* rt = static_cast<RectTransform*>(front->transform());
+  rt->setPosition(rt->position() + Vector3(200, 0, 0));
+  EXPECT_EQ(Hits(150, 150), "Back");
+  EXPECT_EQ(Hits(350, 150), "Front Back");
+  rt->setLocalScale({2, 2, 1});
+  EXPECT_EQ(Hits(450, 150), "Front") << "twice as wide from its pivot";
+  rt->setLocalScale({1, 1, 1});
+  EXPECT_EQ(Hits(450, 150), "");
+  // Outward padding widens the area, inward narrows it.
+  front->setRaycastPadding({-20, 0, 0, 0});
+  EXPECT_EQ(Hits(290, 150), "Front Back");
+  front->setRaycastPadding({30, 0, 0, 0});
+  EXPECT_EQ(Hits(320, 150), "Back");
+  front->setRaycastPadding({});
+  // Turned a quarter about its pivot: hit through the exact test.
+  rt->setLocalRotation(Quaternion::Euler({0, 0, 90}));
+  EXPECT_EQ(Hits(250, 150), "Front Back");
+  EXPECT_EQ(Hits(350, 150), "Back");
+  rt->setLocalRotation(Quaternion::identity());
+  rt->setLocalScale({0, 1, 1});
+  EXPECT_EQ(Hits(350, 150), "Back");
+  EXPECT_EQ(Hits(1, 150), "Back");
+}
+
 TEST_F(GraphicRaycasterTest, CanvasSortOrderDecidesBetweenCanvases) {
   MakeImage("Low", canvas->transform(), {0, 0, 100, 100});
   Canvas* top = MakeCanvas("Top", 10);

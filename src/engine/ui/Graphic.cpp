@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include <typeinfo>
+
 #include "engine/Renderers.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -44,7 +46,12 @@ void Graphic::setMaterial(Material* material) {
   SetMaterialDirty();
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+  Transform* t = transform();
+  // The exact type first: far cheaper than the cast, which only a derived transform needs.
+  if (typeid(*t) == typeid(RectTransform)) return static_cast<RectTransform*>(t);
+  return dynamic_cast<RectTransform*>(t);
+}
 Canvas* Graphic::canvas() const { return Canvas::Of(this); }
 CanvasRenderer* Graphic::canvasRenderer() const {
   if (auto* cached = static_cast<CanvasRenderer*>(ObjectDB::Resolve(m_CanvasRenderer))) return cached;
@@ -89,12 +96,30 @@ void Graphic::OnPopulateMesh(VertexHelper& mesh) {
   mesh.AddRect(r.min(), r.max(), {0, 0}, {1, 1}, vertexColor());
 }
 
+namespace {
+// No level from `t` up is rotated: local points map to world ones axis by axis.
+bool IsUnrotated(const Transform* t) {
+  for (; t != nullptr; t = t->parent())
+    if (!(t->localRotation() == Quaternion::identity())) return false;
+  return true;
+}
+}  // namespace
+
 bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) const {
   if (!isActiveAndEnabled()) return false;
   const RectTransform* rt = rectTransform();
   if (rt == nullptr) return false;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, eventCamera, local)) return false;
+  const Vector3 scale = rt->lossyScale();
+  // A graphic scaled to nothing has no area to hit.
+  if (scale.x == 0.0f || scale.y == 0.0f) return false;
+  if (eventCamera == nullptr && IsUnrotated(rt)) {
+    const Vector3 position = rt->position();
+    // An overlay graphic without rotation: the screen point maps to its space axis by axis.
+    local = {(screenPoint.x - position.x) / scale.x, (screenPoint.y - position.y) / scale.y};
+  } else if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, eventCamera, local)) {
+    return false;
+  }
   const Rect r = rt->rect();
   const Vector4 p = m_RaycastPadding;
   if (local.x < r.xMin() + p.x || local.x > r.xMax() - p.z || local.y < r.yMin() + p.y || local.y > r.yMax() - p.w)

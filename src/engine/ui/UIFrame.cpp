@@ -147,21 +147,21 @@ class Collector {
     }
     for (Transform* child : t->children()) {
       if (!child->sceneObject()->activeInHierarchy()) continue;
-      if (IsSortingCanvas(child)) continue;
+      Slots* childSlot = SlotsOf(child->sceneObject());
+      if (IsSortingCanvas(childSlot)) continue;
       Walk(u, child, m * LocalMatrix(child), childClip, alpha, childStencil);
     }
     if (childStencil != stencil) Add(graphic, m, clip, alpha, childStencil, StencilOp::Decrement, false, false);
   }
 
-  const Slots* SlotsOf(const SceneObject* o) const {
+  Slots* SlotsOf(const SceneObject* o) const {
     const ObjectId id = o->WeakId();
     if (id.index >= m_S.slots.size()) return nullptr;
-    const Slots& s = m_S.slots[id.index];
+    Slots& s = m_S.slots[id.index];
     return s.generation == id.generation ? &s : nullptr;
   }
 
-  bool IsSortingCanvas(const Transform* t) const {
-    const Slots* slot = SlotsOf(t->sceneObject());
+  static bool IsSortingCanvas(const Slots* slot) {
     return slot != nullptr && slot->canvas != nullptr && slot->canvas->isActiveAndEnabled() && slot->canvas->overrideSorting();
   }
 
@@ -284,24 +284,50 @@ void EmitItem(DrawList& list, const Item& it, const Unit& u, Camera* camera, Pix
   std::uint32_t base = 0;
   DrawVertex* v = list.Reserve(state, static_cast<int>(verts.size()), static_cast<int>(idx.size()), out, base);
   // The tint in 0..256 steps per channel (256: unchanged), applied in integers.
-  auto step = [](float f) { return static_cast<std::uint32_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 256.0f)); };
+  auto step = [](float f) {
+    return f >= 1.0f ? 256u : static_cast<std::uint32_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 256.0f));
+  };
   const std::uint32_t tr = step(it.tint.r), tg = step(it.tint.g), tb = step(it.tint.b), ta = step(it.tint.a);
   const bool plain = tr == 256 && tg == 256 && tb == 256 && ta == 256;
-  const bool screenSpace = u.mode != RenderMode::WorldSpace;
-  const Affine& m = it.toSpace;
-  for (std::size_t i = 0; i < verts.size(); ++i) {
-    const UIVertex& src = verts[i];
-    v[i].position = screenSpace ? Vector2{m.cx.x * src.position.x + m.cy.x * src.position.y + m.cz.x * src.position.z + m.t.x,
-                                          m.cx.y * src.position.x + m.cy.y * src.position.y + m.cz.y * src.position.z + m.t.y}
-                                : Project(u, camera, m.Point(src.position));
-    v[i].uv = tiled ? Vector2{src.uv0.x * uvScale.x + uvOffset.x, src.uv0.y * uvScale.y + uvOffset.y} : src.uv0;
-    const Color32 c = src.color;
-    v[i].color = plain ? c
-                       : Color32{static_cast<std::uint8_t>((c.r * tr + 128) >> 8), static_cast<std::uint8_t>((c.g * tg + 128) >> 8),
-                                 static_cast<std::uint8_t>((c.b * tb + 128) >> 8), static_cast<std::uint8_t>((c.a * ta + 128) >> 8)};
+  const std::size_t n = verts.size();
+  const UIVertex* __restrict src = verts.data();
+  DrawVertex* __restrict dst = v;
+  const auto tintOf = [tr, tg, tb, ta](Color32 c) {
+    return Color32{static_cast<std::uint8_t>((c.r * tr + 128) >> 8), static_cast<std::uint8_t>((c.g * tg + 128) >> 8),
+                   static_cast<std::uint8_t>((c.b * tb + 128) >> 8), static_cast<std::uint8_t>((c.a * ta + 128) >> 8)};
+  };
+  if (u.mode != RenderMode::WorldSpace) {
+    // Screen canvases: one affine map to pixels; the common untinted, untiled form in a
+    // loop of its own.
+    const Affine& m = it.toSpace;
+    const float ax = m.cx.x, ay = m.cx.y, bx = m.cy.x, by = m.cy.y, cx = m.cz.x, cy = m.cz.y, tx = m.t.x, ty = m.t.y;
+    if (plain && !tiled) {
+      for (std::size_t i = 0; i < n; ++i) {
+        const Vector3 p = src[i].position;
+        dst[i] = {{ax * p.x + bx * p.y + cx * p.z + tx, ay * p.x + by * p.y + cy * p.z + ty}, src[i].uv0, src[i].color};
+      }
+    } else {
+      for (std::size_t i = 0; i < n; ++i) {
+        const Vector3 p = src[i].position;
+        const Vector2 uv = src[i].uv0;
+        dst[i] = {{ax * p.x + bx * p.y + cx * p.z + tx, ay * p.x + by * p.y + cy * p.z + ty},
+                  tiled ? Vector2{uv.x * uvScale.x + uvOffset.x, uv.y * uvScale.y + uvOffset.y} : uv,
+                  plain ? src[i].color : tintOf(src[i].color)};
+      }
+    }
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      const UIVertex& sv = src[i];
+      dst[i] = {Project(u, camera, it.toSpace.Point(sv.position)),
+                tiled ? Vector2{sv.uv0.x * uvScale.x + uvOffset.x, sv.uv0.y * uvScale.y + uvOffset.y} : sv.uv0,
+                plain ? sv.color : tintOf(sv.color)};
+    }
   }
-  const std::uint32_t count = static_cast<std::uint32_t>(verts.size());
-  for (std::size_t i = 0; i < idx.size(); ++i) out[i] = base + (idx[i] < count ? idx[i] : 0);
+  const std::uint32_t count = static_cast<std::uint32_t>(n);
+  const std::uint32_t* __restrict in = idx.data();
+  std::uint32_t* __restrict outIdx = out;
+  const std::size_t indexCount = idx.size();
+  for (std::size_t i = 0; i < indexCount; ++i) outIdx[i] = base + (in[i] < count ? in[i] : 0);
 }
 
 // The sprite renderers a camera sees, by sorting order (creation order among equals).

@@ -25,7 +25,7 @@ void OptionMarkerController::SetSampleChart(const std::string& json) {
   m_Chart.reset();
 }
 
-void OptionMarkerController::Initialize(std::uint32_t, float size, float length, float lanePosition,
+void OptionMarkerController::Initialize(std::uint32_t markerId, float size, float length, float lanePosition,
                                         float laneStartPosition, bool isLiveIconSmall) {
   if (!m_Chart && !m_PlayNoteData.empty()) {
     try {
@@ -37,6 +37,37 @@ void OptionMarkerController::Initialize(std::uint32_t, float size, float length,
   m_Initialized = true;
   m_ShowSameTimePushLineVisibility = false;
   SetMarkerSize(size, length, lanePosition, laneStartPosition, isLiveIconSmall);
+  SetMarkerUI(markerId, Tarsk::CARD_TYPE::SMILE);
+}
+
+void OptionMarkerController::SetMarkerUI(std::uint32_t atlasId, Tarsk::CARD_TYPE type) {
+  m_NextSkin = std::make_pair(atlasId, type);
+  if (!m_SkinLoading) LoadSkin();
+}
+
+void OptionMarkerController::LoadSkin() {
+  if (!m_NextSkin) return;
+  const auto [id, type] = *m_NextSkin;
+  m_NextSkin.reset();
+  Engine::Ref<LiveMarkerAtlas> atlas = m_LiveMarkerAtlas;
+  if (!atlas) return StartMarkerMove();
+  m_SkinLoading = true;
+  Engine::Ref<OptionMarkerController> self(this);
+  // Each step runs once; a preview gone meanwhile drops the rest.
+  const auto finish = [self, atlas, type] {
+    if (!self) return;
+    self->m_SkinLoading = false;
+    if (self->m_NextSkin) return self->LoadSkin();
+    if (atlas) {
+      atlas->Setup(type);
+      if (self->m_LiveMarkerControl) self->m_LiveMarkerControl->SetMarkerAtlas(atlas.Get());
+    }
+    self->StartMarkerMove();
+  };
+  atlas->Load(id, Action([self, atlas, id, type, finish] {
+    if (!self || !atlas) return finish();
+    atlas->LoadMat(id, type, Action(finish));
+  }));
 }
 
 void OptionMarkerController::ApplyLayout() {
@@ -207,6 +238,7 @@ void OptionLiveSampleController::ResetMoveMarker() {
 void OptionLiveSampleController::SetMarkerUI(std::uint32_t id, Tarsk::CARD_TYPE type) {
   m_MarkerSkinId = id;
   m_MarkerCardType = type;
+  if (m_OptionMarkerController) m_OptionMarkerController->SetMarkerUI(id, type);
   ResetMoveMarker();
 }
 
@@ -313,7 +345,7 @@ void OptionLiveSampleController::LateUpdate() {
 }
 
 LUMEVA_COMPONENT_DEFINE(OptionMarkerController, "Lumeva.OptionMarkerController", m_LiveMarkerControl,
-                        m_BehaviourSettings, m_LiveIcon, m_LiveIconSmall, m_PlayNoteData);
+                        m_BehaviourSettings, m_LiveIcon, m_LiveIconSmall, m_LiveMarkerAtlas, m_PlayNoteData);
 LUMEVA_COMPONENT_DEFINE(OptionLiveSampleController, "Lumeva.OptionLiveSampleController", m_OptionMarkerController,
                         m_TapEffects, m_HoldEffects, m_Combo, m_SmallCombo, m_InputResult, m_SmallInputResult,
                         m_BrightnessImage);

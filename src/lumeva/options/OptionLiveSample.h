@@ -7,6 +7,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "lumeva/live/views/InputEffectLayout.h"
 #include "lumeva/live/views/InputEffectPool.h"
 #include "lumeva/live/views/InputResultUI.h"
+#include "lumeva/live/views/LiveMarkerAtlas.h"
 #include "lumeva/live/views/MarkerViews.h"
 #include "system/Delegate.h"
 #include "tarsk/enums/CARD_TYPE.h"
@@ -40,6 +43,12 @@ class OptionMarkerController : public Fenlow::FenlowBehaviour {
   void SetMarkerSpeed(float acceleration);
   void SetLongLane(float deep) { m_LongLaneDepth = deep / 100.0f; }
   void SetShowSameTimePushLine(bool show);
+  // The rhythm-icon skin `atlasId` in the colour of `type`: its atlas, then its connecting-line
+  // material, then its sprites; the preview restarts once they are in. A skin asked for while
+  // another loads follows it, so the last one asked for is the one shown.
+  void SetMarkerUI(std::uint32_t atlasId, Tarsk::CARD_TYPE type);
+  LiveMarkerAtlas* MarkerAtlas() const { return m_LiveMarkerAtlas.Get(); }
+  bool IsLoadingSkin() const { return m_SkinLoading; }
   // One frame of the preview clock.
   void Tick(float dt);
 
@@ -70,11 +79,13 @@ class OptionMarkerController : public Fenlow::FenlowBehaviour {
   bool IsCreated(const MarkerData* m) const;
   bool IsFinished(const MarkerData* m) const;
   void Finish(MarkerData* m);
+  void LoadSkin();
 
   Engine::Ref<Scenes::Live::LiveMarkerControl> m_LiveMarkerControl;
   Engine::Ref<Scenes::Live::MarkerUIBehaviourSettings> m_BehaviourSettings;
   Engine::Ref<Engine::Image> m_LiveIcon;
   Engine::Ref<Engine::Image> m_LiveIconSmall;
+  Engine::Ref<LiveMarkerAtlas> m_LiveMarkerAtlas;
   std::string m_PlayNoteData;
   std::unique_ptr<NoteData> m_Chart;
   float m_ElapsedTime = 0.0f;
@@ -87,6 +98,9 @@ class OptionMarkerController : public Fenlow::FenlowBehaviour {
   float m_LongLaneDepth = 0.8f;
   bool m_ShowSameTimePushLineVisibility = false;
   bool m_Initialized = false;
+  // The skin being loaded and the one asked for after it.
+  bool m_SkinLoading = false;
+  std::optional<std::pair<std::uint32_t, Tarsk::CARD_TYPE>> m_NextSkin;
   Scenes::Live::MarkerSet m_Markers;
   std::vector<MarkerData*> m_CreatedMarkerDatas;
   std::vector<MarkerData*> m_DestoryedMarkerDatas;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/options/OptionSkinTabs.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/loader/Loader.h"
 #include "tarsk/mst/music/RhythmIconMstTable.h"
 #include "tarsk/sound/testing/ScriptedAudioRoute.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -399,6 +402,42 @@ TEST_F(OptionSkinTabTest, PickingASkinPicksItsTapEffectAndOkStoresBoth) {
   EXPECT_EQ(reloaded.OptionData().RhythmIconId(), 2u);
   EXPECT_EQ(reloaded.OptionData().TapEffectId(), 2u);
   EXPECT_EQ(reloaded.OptionData().TapSEId(), 2u);
+}
+
+// The preview wears the skin picked on the tab, in the colour shown: the sample Starlight
+// markers, then the cool ones; the standard skin (no atlas) keeps the template's markers.
+TEST_F(OptionSkinTabTest, ThePreviewDrawsThePickedMarkerSkinInTheShownColour) {
+  std::ifstream rows(fs::path(LUMEVA_CONTENT_MST) / "rhythm_icon.csv");
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::RhythmIconMstTable>(
+      std::string(std::istreambuf_iterator<char>(rows), std::istreambuf_iterator<char>())));
+  const char* skins = "BundleObjects/Live/LiveSkin";
+  fs::create_directories(Tarsk::Loader::ContentRoot() / skins);
+  fs::copy(fs::path(LUMEVA_UI_BUILT) / skins, Tarsk::Loader::ContentRoot() / skins,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  OptionDialogObject* dialog = Open(OptionScene::OptionType::LiveProduction);
+  ASSERT_NE(dialog, nullptr);
+  OptionTabLiveSkin* tab = SkinTab(dialog);
+  ASSERT_NE(tab, nullptr);
+  OptionMarkerController* markers = tab->Preview()->Markers();
+  ASSERT_NE(markers->MarkerAtlas(), nullptr);
+  // The tap markers on screen once the skin is in and the first notes fell.
+  const auto shown = [&]() -> std::string {
+    EXPECT_TRUE(RunUntil([&] { return !markers->IsLoadingSkin() && !markers->MarkerControl()->MarkerViews().empty(); }));
+    std::string names;
+    for (const Scenes::Live::MarkerUI* view : markers->MarkerControl()->MarkerViews())
+      if (!view->Marker()->IsLongMarker() && view->Marker()->GroupSyncUniqueId == 0) names = view->Body()->sprite()->name();
+    return names;
+  };
+  const std::string standard = shown();
+  EXPECT_EQ(standard, "UI/Live/marker_tap");
+  tab->Toggle(1)->Toggle()->Button()->SimulateClick();
+  EXPECT_EQ(shown(), "marker_base_1");
+  tab->ChangeColor(2);
+  EXPECT_EQ(shown(), "marker_base_3");
+  // Two skins asked for at once: the last one asked for is drawn.
+  tab->Preview()->SetMarkerUI(2, Tarsk::CARD_TYPE::PURE);
+  tab->Preview()->SetMarkerUI(2, Tarsk::CARD_TYPE::SMILE);
+  EXPECT_EQ(shown(), "marker_base_1");
 }
 
 TEST_F(OptionSkinTabTest, TheLiveProductionTabStoresItsSwitchesAndVolumesApart) {

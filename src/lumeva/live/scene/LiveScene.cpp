@@ -628,7 +628,7 @@ void LiveScene::InitDisplays() {
   }
   // The deck's members at the lane ends, sized as the markers are.
   if (m_LaneControl) m_LaneControl->Load(m_Config->mainCards, static_cast<float>(options.RhythmIconSize()) / 100.0f, nullptr);
-  m_PlayingSkillPositions.reserve(LiveConst::SkillCount);
+  m_PlayingSkills.reserve(LiveConst::SkillCount);
 }
 
 Tarsk::Sound::SoundId LiveScene::TapSound(std::uint32_t tapSeId) {
@@ -826,10 +826,8 @@ void LiveScene::UpdateBoard() {
   if (m_ShownInputResult) m_ShownInputResult->Step(t);
   if (m_SkillCutin) m_SkillCutin->Step(t);
   if (m_LaneControl) {
-    m_PlayingSkillPositions.clear();
-    for (int position = 0; position < LiveConst::SkillCount; ++position)
-      if (m_Session->Skills().IsPlaying(position)) m_PlayingSkillPositions.push_back(position);
-    m_LaneControl->UpdateSkillIcon(m_PlayingSkillPositions);
+    m_Session->Skills().FillPlayingSkillList(m_PlayingSkills);
+    m_LaneControl->UpdateSkillIcon(m_PlayingSkills);
   }
   for (InputEffectLayout* layout : EffectLayouts())
     if (layout) layout->Step(t);

@@ -340,7 +340,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Engine::SpriteAtlas> m_LaneAtlas;
   Engine::Ref<Engine::Sprite> m_TemplateStage;
   // The deck positions whose skills play this frame (sized once).
-  std::vector<int> m_PlayingSkillPositions;
+  std::vector<const Tarsk::SkillData*> m_PlayingSkills;
   std::array<Engine::Ref<Scenes::Live::InputEffectPlayer>, Scenes::Live::LiveConst::LaneCount> m_HoldPlayers;
   // The head of the hold last taken up at each lane (0: none).
   std::array<std::int32_t, Scenes::Live::LiveConst::LaneCount> m_HoldHeads{};

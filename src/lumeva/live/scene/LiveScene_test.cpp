@@ -30,6 +30,11 @@
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/mst/cards/CharacterGroupMstTable.h"
+#include "tarsk/mst/cards/NewSkillMstTable.h"
+#include "tarsk/data/model/SkillData.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/UIFrame.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/managers/MngCurrencyData.h"
@@ -494,12 +499,54 @@ TEST_F(LiveSceneTest, TheDecksMembersSitAtTheLaneEndsAndMarkTheirPlayingSkills) 
   }
   for (int i = 2; i < 9; ++i) EXPECT_FALSE(lanes->Icon(i)->sceneObject()->activeSelf()) << i;
   // Each frame the marks follow the skills that play.
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(lanes->Icon(i)->IsSkillIconShown(), live->Session()->Skills().IsPlaying(i));
-  lanes->UpdateSkillIcon({1});
-  EXPECT_FALSE(lanes->Icon(0)->IsSkillIconShown());
-  EXPECT_TRUE(lanes->Icon(1)->IsSkillIconShown());
-  lanes->UpdateSkillIcon({});
-  EXPECT_FALSE(lanes->Icon(1)->IsSkillIconShown());
+  const std::vector<const Tarsk::SkillData*> playing = live->Session()->Skills().PlayingSkillList();
+  for (int i = 0; i < 2; ++i)
+    for (int slot = 0; slot < lanes->Icon(i)->SkillSlotCount(); ++slot)
+      EXPECT_EQ(lanes->Icon(i)->ShownSkillSprite(slot) != nullptr,
+                static_cast<std::size_t>(slot) < playing.size() && lanes->Icon(i)->ChooseImage(*playing[static_cast<std::size_t>(slot)]) != nullptr);
+}
+
+// The marks of the skills in play on the members' icons: the i-th skill fills slot i with the
+// mark of its kind; an attribute skill only on the members it raises, a widened judgement only
+// with a mark of its widening; skills past the last slot and an icon without a member show none.
+TEST_F(LiveSceneTest, TheLaneIconsMarkTheSkillsInPlayThatFavourTheirMember) {
+  std::string rows = Tarsk::SampleTesting::ReadSource("Mst/new_skill");
+  rows += "21,Wide Timing Boost,Wide,SECOND,[10000],[50000],[5000],NONE,0,0,ENHANCED_DETECTION,[3],1\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::NewSkillMstTable>(rows));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterGroupMstTable>(Tarsk::SampleTesting::ReadSource("Mst/character_group")));
+  PictureDeck deck;
+  ScriptedScene scene(deck.AutoLive());
+  ASSERT_TRUE(scene.RunToTime(0.2f));
+  LiveLaneControl* lanes = LiveScene::Instance()->LaneControl();
+  CharacterIcon* icon = lanes->Icon(0);  // a member of group 1
+  ASSERT_EQ(icon->SkillSlotCount(), 3);
+  const auto skill = [](std::uint32_t id) { return Tarsk::SkillData(Tarsk::NewSkillMstTable::Get(id)); };
+  const Tarsk::SkillData score = skill(1), groupOnePure = skill(2), life = skill(3), narrowTiming = skill(5),
+                         groupTwoSmile = skill(7), wideTiming = skill(20), unmarkedTiming = skill(21);
+  struct Case {
+    std::vector<const Tarsk::SkillData*> skills;
+    std::vector<const char*> marks;  // per slot; null: hidden
+  };
+  const std::vector<Case> cases = {
+      {{&score, &groupOnePure, &life}, {"score", "pure", "life"}},
+      {{&groupTwoSmile, &narrowTiming, &wideTiming}, {nullptr, "judge_1", "judge_2"}},
+      {{&unmarkedTiming, &score}, {nullptr, "score", nullptr}},
+      {{&life, &life, &life, &score}, {"life", "life", "life"}},
+      {{}, {nullptr, nullptr, nullptr}},
+  };
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    lanes->UpdateSkillIcon(cases[c].skills);
+    for (int slot = 0; slot < 3; ++slot) {
+      const char* want = cases[c].marks[static_cast<std::size_t>(slot)];
+      const Engine::Sprite* shown = icon->ShownSkillSprite(slot);
+      EXPECT_EQ(shown ? shown->name() : "", want ? std::string("UI/Live/chara_icon_skill_") + want : "") << "case " << c << " slot " << slot;
+    }
+  }
+  // An icon at an end without a member keeps its slots hidden.
+  const std::vector<const Tarsk::SkillData*> all = {&score, &life};
+  lanes->UpdateSkillIcon(all);
+  EXPECT_FALSE(lanes->Icon(5)->IsSkillIconShown());
+  EXPECT_EQ(lanes->Icon(5)->Card(), nullptr);
 }
 
 // The options' small forms: the small combo and label play, the centred ones stay hidden, and
@@ -1493,6 +1540,26 @@ TEST_P(LivePictureTest, ASkillCutInWithTheCardsPicture) {
   while (live->SkillCutin()->Play(1, live->Session()->Clock().ElapsedTime()) != 0) live->SkillCutin()->Step(1e9f);
   scene.Frame();
   EXPECT_TRUE(Matches(Name("live_card_cutin"), Drawn()));
+}
+
+// The members at the lane ends with the marks of the skills in play: a score, an attribute
+// skill for their group and a recovery on both. One screen is stored; the others are drawn
+// to look at.
+TEST_P(LivePictureTest, TheLaneIconsWithTheirSkillMarks) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::NewSkillMstTable>(Tarsk::SampleTesting::ReadSource("Mst/new_skill")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::CharacterGroupMstTable>(Tarsk::SampleTesting::ReadSource("Mst/character_group")));
+  PictureDeck deck;
+  ScriptedScene scene(deck.AutoLive());
+  ASSERT_TRUE(scene.RunToTime(1.2f));
+  const Tarsk::SkillData score(Tarsk::NewSkillMstTable::Get(1)), pure(Tarsk::NewSkillMstTable::Get(2)),
+      life(Tarsk::NewSkillMstTable::Get(3));
+  const std::vector<const Tarsk::SkillData*> playing = {&score, &pure, &life};
+  LiveScene::Instance()->LaneControl()->UpdateSkillIcon(playing);
+  Engine::UIFrame::Run();
+  const auto result = Matches(Name("live_skill_marks"), Drawn());
+  if (GetParam().name == std::string("1920x1080")) {
+    EXPECT_TRUE(result);
+  }
 }
 
 // The player's sample skins: the starlight markers on the night-blue and gold lanes, and

@@ -5,7 +5,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "lumeva/live/views/MarkerViews.h"
+#include "engine/render/Sprite.h"
 #include "tarsk/data/model/CardData.h"
+#include "tarsk/data/model/SkillData.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 
 namespace Lumeva::Scenes::Live {
@@ -26,7 +28,8 @@ void CharacterIcon::Initialize(const Tarsk::CardData& card, Engine::Vector3 posi
   sceneObject()->SetActive(true);
   if (m_Background) m_Background->setColor(card.CharacterMst().LightColor());
   Show(m_Frame.Get(), true);
-  Show(m_SkillIcon.Get(), false);
+  for (const auto& slot : skillIcons) Show(slot.Get(), false);
+  iconSets.assign(skillIcons.size(), nullptr);
   // The picture shows once it has come; without one the member's colour stands alone.
   Show(m_CardImage.Get(), false);
   if (m_CardImage) {
@@ -46,9 +49,55 @@ void CharacterIcon::SetSize(float scale) {
   transform()->setLocalScale(m_BaseScale * scale);
 }
 
-void CharacterIcon::SetSkillIcon(bool playing) { Show(m_SkillIcon.Get(), playing && m_Card); }
+const CharacterIcon::SkillImageSet* CharacterIcon::ChooseImage(const Tarsk::SkillData& skill) const {
+  using Tarsk::SKILL_MAIN_EFFECT_TYPE;
+  const SKILL_MAIN_EFFECT_TYPE type = skill.SkillMst().EffectType();
+  switch (type) {
+    case SKILL_MAIN_EFFECT_TYPE::SMILE_POW:
+    case SKILL_MAIN_EFFECT_TYPE::PURE_POW:
+    case SKILL_MAIN_EFFECT_TYPE::COOL_POW:
+      // An attribute skill shows only on the cards it raises.
+      if (m_Card == nullptr || !skill.CheckParamUp(*m_Card)) return nullptr;
+      [[fallthrough]];
+    case SKILL_MAIN_EFFECT_TYPE::SCORE:
+    case SKILL_MAIN_EFFECT_TYPE::LIFE_RECOVERY:
+      for (const SkillImageSet& set : icons)
+        if (set.Type == type) return &set;
+      return nullptr;
+    case SKILL_MAIN_EFFECT_TYPE::ENHANCED_DETECTION:
+      for (const SkillImageSet& set : icons)
+        if (set.Type == type && set.skillLevel == skill.GetEnhancedDetection()) return &set;
+      return nullptr;
+    default: return nullptr;
+  }
+}
 
-bool CharacterIcon::IsSkillIconShown() const { return m_SkillIcon && m_SkillIcon->sceneObject()->activeSelf(); }
+void CharacterIcon::SetSkillIcon(std::span<const Tarsk::SkillData* const> skills) {
+  if (m_Card == nullptr) return;
+  iconSets.assign(skillIcons.size(), nullptr);
+  for (std::size_t i = 0; i < skills.size() && i < iconSets.size(); ++i)
+    if (skills[i] != nullptr) iconSets[i] = ChooseImage(*skills[i]);
+  for (std::size_t j = 0; j < skillIcons.size(); ++j) {
+    Engine::Image* slot = skillIcons[j].Get();
+    if (slot == nullptr) continue;
+    const SkillImageSet* set = iconSets[j];
+    Engine::Sprite* sprite = set != nullptr ? set->sprite.Get() : nullptr;
+    if (sprite != nullptr) slot->setSprite(sprite);
+    Show(slot, sprite != nullptr);
+  }
+}
+
+Engine::Sprite* CharacterIcon::ShownSkillSprite(int slot) const {
+  if (slot < 0 || slot >= SkillSlotCount()) return nullptr;
+  const Engine::Image* image = skillIcons[static_cast<std::size_t>(slot)].Get();
+  return image != nullptr && image->sceneObject()->activeSelf() ? image->sprite() : nullptr;
+}
+
+bool CharacterIcon::IsSkillIconShown() const {
+  for (int slot = 0; slot < SkillSlotCount(); ++slot)
+    if (ShownSkillSprite(slot) != nullptr) return true;
+  return false;
+}
 
 void LiveLaneControl::Load(const std::vector<const Tarsk::CardData*>& cards, float iconSize, System::Action<> onComplete) {
   std::vector<const Tarsk::CardData*> owned;
@@ -78,17 +127,16 @@ void LiveLaneControl::UpdatePosition() {
   }
 }
 
-void LiveLaneControl::UpdateSkillIcon(const std::vector<int>& playingPositions) {
-  for (std::size_t i = 0; i < m_Icons.size(); ++i)
-    if (m_Icons[i])
-      m_Icons[i]->SetSkillIcon(std::find(playingPositions.begin(), playingPositions.end(), static_cast<int>(i)) != playingPositions.end());
+void LiveLaneControl::UpdateSkillIcon(std::span<const Tarsk::SkillData* const> skills) {
+  for (const auto& icon : m_Icons)
+    if (icon) icon->SetSkillIcon(skills);
 }
 
 CharacterIcon* LiveLaneControl::Icon(int index) const {
   return index >= 0 && index < IconCount() ? m_Icons[static_cast<std::size_t>(index)].Get() : nullptr;
 }
 
-LUMEVA_COMPONENT_DEFINE(CharacterIcon, "Lumeva.Scenes.Live.CharacterIcon", m_Background, m_CardImage, m_Frame, m_SkillIcon);
+LUMEVA_COMPONENT_DEFINE(CharacterIcon, "Lumeva.Scenes.Live.CharacterIcon", m_Background, m_CardImage, m_Frame, skillIcons, icons);
 LUMEVA_COMPONENT_DEFINE(LiveLaneControl, "Lumeva.Scenes.Live.MarkerSystem.LiveLaneControl", m_Icons, m_BehaviourSettings);
 
 }  // namespace Lumeva::Scenes::Live

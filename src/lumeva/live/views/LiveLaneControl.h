@@ -1,10 +1,12 @@
 #pragma once
 // The deck's members at the lane ends: one character icon per lane end (CharacterIcon: the
-// member's colour, the card's icon picture, a frame and the mark of a playing skill) and the
-// control that places them (LiveLaneControl): icon i at the end of lane (icons - 1 - i).
+// member's colour, the card's icon picture, a frame and a row of marks for the skills in play
+// that favour the card) and the control that places them (LiveLaneControl): icon i at the end
+// of lane (icons - 1 - i).
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
@@ -13,9 +15,15 @@
 #include "lumeva/live/LaneSettings.h"
 #include "lumeva/live/LiveTypes.h"
 #include "system/Delegate.h"
+#include "tarsk/enums/SKILL_MAIN_EFFECT_TYPE.h"
+
+namespace Engine {
+class Sprite;
+}
 
 namespace Tarsk {
 class CardData;
+class SkillData;
 }
 
 namespace Lumeva::Scenes::Live {
@@ -24,13 +32,29 @@ class MarkerUIBehaviourSettings;
 
 class CharacterIcon : public Fenlow::FenlowBehaviour {
  public:
+  // One skill mark the icon can show: the kind of skill it stands for and, for a widened
+  // judgement, the widening it stands for.
+  struct SkillImageSet {
+    Tarsk::SKILL_MAIN_EFFECT_TYPE Type = Tarsk::SKILL_MAIN_EFFECT_TYPE::NONE;
+    Engine::Ref<Engine::Sprite> sprite;
+    std::int32_t skillLevel = 1;
+    LUMEVA_STRUCT_FIELDS(SkillImageSet, Type, sprite, skillLevel);
+  };
+
   // Shows the card: the background in its member's colour, the card's icon (when its picture
-  // comes), the frame; the skill mark hidden; placed at `position` (stage units).
+  // comes), the frame; every skill slot hidden; placed at `position` (stage units).
   void Initialize(const Tarsk::CardData& card, Engine::Vector3 position);
   // The icon at `scale` of its base size.
   void SetSize(float scale);
-  // The skill mark shows while the card's skill plays.
-  void SetSkillIcon(bool playing);
+  // The skills in play, in order: the i-th fills slot i with its mark when one fits it and
+  // this card (an attribute skill only when it raises this card); skills past the last slot
+  // are not shown. Ignored before a card is bound.
+  void SetSkillIcon(std::span<const Tarsk::SkillData* const> skills);
+  // The mark a skill shows on this card; none when no entry fits.
+  const SkillImageSet* ChooseImage(const Tarsk::SkillData& skill) const;
+  int SkillSlotCount() const { return static_cast<int>(skillIcons.size()); }
+  // The sprite slot `slot` shows; null while it is hidden.
+  Engine::Sprite* ShownSkillSprite(int slot) const;
   bool IsSkillIconShown() const;
   const Tarsk::CardData* Card() const { return m_Card; }
   Engine::Image* CardImage() const { return m_CardImage.Get(); }
@@ -42,7 +66,11 @@ class CharacterIcon : public Fenlow::FenlowBehaviour {
   Engine::Ref<Engine::Image> m_Background;
   Engine::Ref<Engine::Image> m_CardImage;
   Engine::Ref<Engine::Image> m_Frame;
-  Engine::Ref<Engine::Image> m_SkillIcon;
+  // The skill slots in display order and the marks they may show (authored with the icon).
+  std::vector<Engine::Ref<Engine::Image>> skillIcons;
+  std::vector<SkillImageSet> icons;
+  // The mark chosen for each slot (null: hidden); as long as skillIcons.
+  std::vector<const SkillImageSet*> iconSets;
   const Tarsk::CardData* m_Card = nullptr;
   Engine::Vector3 m_BaseScale{};
 
@@ -57,8 +85,8 @@ class LiveLaneControl : public Fenlow::FenlowBehaviour {
   void Load(const std::vector<const Tarsk::CardData*>& cards, float iconSize, System::Action<> onComplete);
   // Icon i to the end of lane (icons - 1 - i).
   void UpdatePosition();
-  // Each icon marks whether the skill of its deck position plays.
-  void UpdateSkillIcon(const std::vector<int>& playingPositions);
+  // Every icon shows the marks of the skills in play.
+  void UpdateSkillIcon(std::span<const Tarsk::SkillData* const> skills);
   CharacterIcon* Icon(int index) const;
   int IconCount() const { return static_cast<int>(m_Icons.size()); }
   // The lane whose end icon `index` sits at.
