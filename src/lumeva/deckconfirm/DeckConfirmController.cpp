@@ -4,21 +4,33 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/Log.h"
 #include "lumeva/cards/CardScreenInputs.h"
+#include "lumeva/cards/CardScreenTimeline.h"
+#include "lumeva/cards/LumevaTextDialogUtil.h"
 #include "lumeva/cards/memberlist/MemberListItem.h"
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/options/OptionScene.h"
+#include "lumeva/shop/scene/StaminaChargeScene.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
+#include "tarsk/data/managers/MngEventData.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/mst/cards/SkillCenterMstTable.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
+#include "tarsk/network/LoadingManager.h"
+#include "tarsk/scene/SceneController.h"
 #include "tarsk/sound/SoundManager.h"
+#include "tarsk/ui/anim/WipeSystem.h"
 #include "tarsk/ui/dialog/TextDialog.h"
+#include "tarsk/ui/notice/NoticeManager.h"
+#include "tarsk/ui/shell/ShellPorts.h"
 
 namespace Tarsk::Scenes::DeckConfirm {
 
@@ -50,6 +62,7 @@ void DeckConfirmController::OnDestroy() {
     Tarsk::MngStaminaData::OnUpdateStaminaData() -= System::Action<>::Bind(this, &DeckConfirmController::SetStaminaBoostUseNumText);
   m_Subscribed = false;
   m_Refreshing = false;
+  Tarsk::InputManager::Unlock(std::exchange(m_ExitLock, nullptr));
   OnChangeSceneEnd = nullptr;
   OnBack = nullptr;
   m_Alive.reset();
@@ -111,14 +124,17 @@ void DeckConfirmController::Initialized(int focusDeckIndex, int mainDeckIndex, s
     if (m_OptionButton) m_OptionButton->SetOnClick(System::Action<>([this] { OpenOptions(); }));
     // The guest panel goes back to the guest selection.
     if (m_GuestButton) m_GuestButton->SetOnClick(System::Action<>([this] { OnBack.Call(); }));
+    if (m_SkipButton) m_SkipButton->SetOnClick(System::Action<>([this] { OnClickSkip(); }));
   }
   if (m_UseBoostDialog) m_UseBoostDialog->Close();
   // The event is the live's own only once the first-run tutorial is over.
   DeckEditController::Initialized(focusDeckIndex, mainDeckIndex, Tarsk::TutorialController::IsTutorialDone() ? std::move(eventData) : nullptr,
                                   deckEditDataController);
   if (m_MusicStatus) m_MusicStatus->Setup(m_LiveData ? &m_LiveData->MusicMst() : nullptr, m_LiveLevel);
-  // A rehearsal costs nothing: no boost to choose.
+  SetUseBoostButton();
+  // A rehearsal costs nothing: no boost to choose and nothing to skip.
   if (m_UseBoostButton) m_UseBoostButton->sceneObject()->SetActive(m_LiveType != Tarsk::LIVE_TYPE::REHEARSAL);
+  if (m_SkipButton) m_SkipButton->sceneObject()->SetActive(m_LiveType != Tarsk::LIVE_TYPE::REHEARSAL);
   if (m_StarAssistObj) m_StarAssistObj->SetActive(m_LiveType == Tarsk::LIVE_TYPE::STAR && useStarAssist);
   if (m_AutoPlayButton) {
     m_AutoPlayButton->ChangeValue(false);
@@ -149,10 +165,16 @@ void DeckConfirmController::SetupDeckStatus() {
 
 void DeckConfirmController::OnDeckSet(int) {
   const bool empty = IsEmptyDeck();
+  if (m_LiveTypeBonus) {
+    std::vector<const Tarsk::CardData*> cards;
+    for (const auto& card : DeckCards()) cards.push_back(card.get());
+    m_LiveTypeBonus->Setup({}, 0, Tarsk::DeckUtils::GetLiveBonusTypeCharacterCount(m_LiveData.get(), cards));
+  }
   if (m_LiveButton) {
     m_LiveButton->SetEnable(!empty);
     m_LiveButton->SetGrayout(empty);
   }
+  if (m_SkipButton) m_SkipButton->SetEnable(!empty);
   if (Engine::SceneObject* warning = LiveStartWarning()) warning->SetActive(empty);
 }
 
@@ -257,8 +279,10 @@ void DeckConfirmController::ShowNavigationAndOptionBeforeLive(System::Action<> o
     return onComplete.Call();
   }
   m_IsLiveStart = true;
-  onComplete.Call();
-  onShowComplete.Call();
+  ExitAnim(System::Action<>([onComplete, onShowComplete] {
+    onComplete.Call();
+    onShowComplete.Call();
+  }));
 }
 
 void DeckConfirmController::CancelLiveStart() {
@@ -266,9 +290,164 @@ void DeckConfirmController::CancelLiveStart() {
   SetStaminaBoostUseNumText();
 }
 
+// --- animations ------------------------------------------------------------------------------
+
+void DeckConfirmController::SetAnim() {
+  DeckEditController::SetAnim();
+  if (m_FooterButtonAnimator) {
+    m_FooterButtonAnimator->Play(0);
+    m_FooterButtonAnimator->Pause();
+  }
+}
+
+void DeckConfirmController::EnterAnim() { DeckEditController::EnterAnim(); }
+
+void DeckConfirmController::OnEnterNotice() {
+  DeckEditController::OnEnterNotice();
+  if (m_FooterButtonAnimator) m_FooterButtonAnimator->Resume();
+}
+
+void DeckConfirmController::ExitAnim(System::Action<> onComplete) {
+  Tarsk::InputManager::Unlock(std::exchange(m_ExitLock, Tarsk::InputManager::Lock(this)));
+  for (Tarsk::AnimatorPlayerLite* buttons : {ButtonAnimator(), m_FooterButtonAnimator.Get()})
+    if (buttons) {
+      buttons->Resume();
+      buttons->Play(1);
+    }
+  if (Tarsk::AnimatorPlayerLite* frame = FrameAnimator()) frame->Resume();
+  std::weak_ptr<bool> alive = m_Alive;
+  Lumeva::CardScreenTimeline::Play(FrameAnimator(), 1, System::Action<>([this, alive, onComplete] {
+                                     if (!alive.expired()) Tarsk::InputManager::Unlock(std::exchange(m_ExitLock, nullptr));
+                                     onComplete.Call();
+                                   }));
+}
+
+// --- skip ------------------------------------------------------------------------------------
+
+void DeckConfirmController::SetUseBoostButton() {
+  m_SkipTicketAmount = Lumeva::LiveSkipDialog::GetSkipTicketAmount();
+  m_ConsumedTicket = Lumeva::LiveSkipDialog::FirstOrDefaultConsumedSkipTicket();
+  if (m_SkipButton) m_SkipButton->Initialize(m_SkipTicketAmount, m_LiveData.get(), m_LiveLevel);
+  if (m_UseBoostButton) {
+    bool eventSong = false;
+    if (m_EventData && m_LiveData)
+      for (const auto& row : m_EventData->EventLiveMstList())
+        if (row && row->MasterLiveId() == m_LiveData->LiveId()) eventSong = true;
+    m_UseBoostButton->SetTextObj(eventSong);
+  }
+}
+
+void DeckConfirmController::OpenShortMessage(const std::string& text) {
+  m_ShownMessages.push_back(text);
+  Tarsk::ShellPorts::ShowShortMessage(m_MessageDialog, text);
+  if (m_MessageDialog) m_MessageDialog->transform()->SetAsLastSibling();
+}
+
+void DeckConfirmController::OnClickSkip() {
+  if (!m_LiveData || IsEmptyDeck() || m_IsLiveStart || IsPositionEditing()) return;
+  std::weak_ptr<bool> alive = m_Alive;
+  if (!Lumeva::LiveSkipDialog::CanOpenForSkip(this, *m_LiveData, m_LiveLevel, m_SkipTicketAmount,
+                                              System::Action<std::string>([this, alive](std::string text) {
+                                                if (!alive.expired()) OpenShortMessage(text);
+                                              })))
+    return;
+  if (!m_SkipDialog && !m_SkipDialogTemplate.empty()) {
+    Engine::SceneObject* made = nullptr;
+    try {
+      if (auto* tmpl = Engine::SceneTemplate::Load(m_SkipDialogTemplate)) made = tmpl->Instantiate(transform());
+    } catch (const std::exception& e) {
+      Engine::Log::Error("deck confirmation: " + m_SkipDialogTemplate + ": " + e.what());
+    }
+    if (made) made->SetActive(false);
+    m_SkipDialog = made ? made->GetComponent<Lumeva::LiveSkipDialog>() : nullptr;
+    if (m_SkipDialog)
+      m_SkipDialog->OnOKButton = System::Action<std::int32_t>([this, alive](std::int32_t tickets) {
+        if (!alive.expired()) OnSkipOk(tickets);
+      });
+  }
+  if (!m_SkipDialog) {
+    Engine::Log::Error("deck confirmation: no skip dialog");
+    return;
+  }
+  m_SkipDialog->Initialize(m_LiveData, m_SkipTicketAmount);
+  m_SkipDialog->sceneObject()->SetActive(true);
+  m_SkipDialog->transform()->SetAsLastSibling();
+  m_SkipDialog->Open();
+}
+
+void DeckConfirmController::OnSkipOk(std::int32_t tickets) {
+  if (!m_LiveData) return;
+  if (Lumeva::LiveSkipDialog::LacksStaminaFor(*m_LiveData, tickets)) {
+    // The skip dialog stays open under the recovery.
+    Lumeva::StaminaChargeScene::OpenChargeDialog(nullptr, false);
+    return;
+  }
+  if (m_SkipDialog) m_SkipDialog->Close();
+  if (Lumeva::LiveSkipDialog::GetSkipTicketAmount() != m_SkipTicketAmount) {
+    std::weak_ptr<bool> alive = m_Alive;
+    Lumeva::LumevaTextDialogUtil::OpenExpireDialog(this, m_ConsumedTicket ? m_ConsumedTicket->Name() : std::string(),
+                                                   System::Action<>([this, alive] {
+                                                     if (!alive.expired()) SetUseBoostButton();
+                                                   }));
+    return;
+  }
+  Skip(tickets);
+}
+
+void DeckConfirmController::Skip(std::int32_t tickets) {
+  auto live = Tarsk::MngLiveData::GetLiveData(m_LiveData->LiveId());
+  if (!live) return;
+  auto record = std::make_shared<Lumeva::LiveResults>(Lumeva::LiveSkipDialog::SkipRecord(
+      live, m_LiveType, m_LiveTypeValue, m_LiveLevel, DeckSlotNo(), m_Guest ? std::make_shared<Tarsk::FriendData>(*m_Guest) : nullptr,
+      m_RecommendId, m_EventData.get()));
+  Tarsk::NoticeManager::SetObserverActive(Tarsk::NoticeChannelName::MissionClear, false);
+  auto lock = Tarsk::InputManager::Lock(this);
+  Tarsk::LoadingManager::On();
+  // Each way out gives back the lock, the indicator and the mission notices, once.
+  auto ended = std::make_shared<bool>(false);
+  const auto release = [lock, ended] {
+    if (std::exchange(*ended, true)) return;
+    Tarsk::InputManager::Unlock(lock);
+    Tarsk::NoticeManager::SetObserverActive(Tarsk::NoticeChannelName::MissionClear, true);
+    Tarsk::LoadingManager::Off();
+  };
+  const auto failed = System::Action<Tarsk::RESULT_CODE>([this, release](Tarsk::RESULT_CODE code) {
+    release();
+    if (code == Tarsk::RESULT_CODE::ERROR_EVENT_CLOSED) Lumeva::LumevaTextDialogUtil::OpenEventEndedToHomeDialog(nullptr);
+  });
+  const auto succeeded = System::Action<>([record, release] {
+    record->afterUserData = Tarsk::MngUserData::UserData();
+    record->result = Tarsk::MngLiveData::ResultData();
+    record->eventData = record->beforeEventData ? Tarsk::MngEventData::GetEventData(record->beforeEventData->EventId()) : nullptr;
+    Lumeva::LiveResults::ResultData() = *record;
+    Lumeva::WipeSystem::PreparePlay(System::Action<>([release] {
+      release();
+      Tarsk::SceneController::CleanPushSceneSingle(Tarsk::SceneType::LiveResultScene);
+    }));
+  });
+  const std::uint8_t boost = static_cast<std::uint8_t>(std::clamp(tickets, 0, 255));
+  const std::uint32_t eventId = m_EventData ? m_EventData->EventId() : 0;
+  std::uint32_t starPosition = 0;
+  const bool star = m_LiveType == Tarsk::LIVE_TYPE::STAR && m_EventData && m_EventData->EventType() == Tarsk::EVENT_TYPE::STAR;
+  if (star && m_EventData->StarMissions())
+    for (const auto& mission : *m_EventData->StarMissions())
+      if (mission.liveId == live->LiveId()) {
+        starPosition = mission.position;
+        break;
+      }
+  SendUpdateDeck(System::Action<>([live, boost, eventId, star, starPosition, slot = DeckSlotNo(), succeeded, failed] {
+                   if (star)
+                     Tarsk::MngLiveData::SendStarLiveSkip(*live, slot, boost, eventId, starPosition, succeeded, failed);
+                   else
+                     Tarsk::MngLiveData::SendLiveSkip(*live, slot, boost, eventId, succeeded, failed);
+                 }),
+                 failed);
+}
+
 LUMEVA_DERIVED_COMPONENT_DEFINE(DeckConfirmController, Lumeva::Scenes::DeckEdit::DeckEditController,
                                 "Tarsk.Scenes.DeckConfirm.DeckConfirmController", m_UseBoostButton, m_UseBoostDialog,
                                 m_AutoPlayButton, m_LiveButton, m_OptionButton, m_GuestButton, m_GuestIcon, m_GuestIconTemplate,
-                                m_GuestIconRoot, m_GuestSkillName, m_GuestSkillInfo, m_MusicStatus, m_StarAssistObj, m_StaminaText);
+                                m_GuestIconRoot, m_GuestSkillName, m_GuestSkillInfo, m_MusicStatus, m_StarAssistObj, m_StaminaText,
+                                m_SkipButton, m_SkipDialogTemplate, m_LiveTypeBonus, m_FooterButtonAnimator);
 
 }  // namespace Tarsk::Scenes::DeckConfirm

@@ -7,7 +7,10 @@
 // the boost of the live with its cost and the auto-play choice. The live button sends the
 // changed decks, checks the live's deck conditions and the stamina and then calls the scene
 // back (OnChangeSceneEnd), which starts the live. The input lock of the live button is
-// released exactly once however that ends.
+// released exactly once however that ends. The skip button plays no live: with the tickets
+// chosen in the skip dialog it sends the changed decks and the skip, and the result screen
+// follows alone; its lock, the loading indicator and the mission notices come back on every
+// way out. The frame's enter and exit (and the button animators with them) hold input.
 
 #include <any>
 #include <cstdint>
@@ -16,7 +19,9 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/SceneTemplate.h"
+#include "lumeva/deckconfirm/DeckConfirmLiveTypeBonus.h"
 #include "lumeva/deckconfirm/DeckConfirmUseBoostDialog.h"
+#include "lumeva/deckconfirm/LiveSkipDialog.h"
 #include "lumeva/deckconfirm/widgets/DeckConfirmWidgets.h"
 #include "lumeva/deckedit/DeckEditController.h"
 #include "system/Delegate.h"
@@ -27,6 +32,7 @@
 #include "tarsk/enums/LIVE_TYPE.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/icons/CardIcon.h"
 
 namespace Tarsk {
@@ -66,6 +72,14 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   void CancelLiveStart();
   // The options button: the options on their live tab.
   void OpenOptions();
+  // The skip button and the skip dialog's OK with its ticket count.
+  void OnClickSkip();
+  void OnSkipOk(std::int32_t tickets);
+  // The frame's entry (input held until it ends, the button animators let go at its notice)
+  // and exit (held until it ends, then `onComplete`); all three animators start paused.
+  void SetAnim();
+  void EnterAnim();
+  void ExitAnim(System::Action<> onComplete);
 
   std::int32_t UseStamina() const { return m_UseStaminaValue; }
   bool IsAutoPlay() const;
@@ -83,11 +97,18 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   Lumeva::DeckConfirm::DeckConfirmUseBoostDialog* BoostDialog() const { return m_UseBoostDialog.Get(); }
   Lumeva::DeckConfirm::DeckConfirmAutoPlayButton* AutoPlayButton() const { return m_AutoPlayButton.Get(); }
   Tarsk::TextMeshUI* StaminaText() const { return m_StaminaText.Get(); }
+  Lumeva::DeckConfirm::LiveSkipButton* SkipButton() const { return m_SkipButton.Get(); }
+  Lumeva::LiveSkipDialog* SkipDialog() const { return m_SkipDialog.Get(); }
+  Lumeva::DeckConfirm::DeckConfirmLiveTypeBonus* LiveTypeBonus() const { return m_LiveTypeBonus.Get(); }
+  Tarsk::AnimatorPlayerLite* FooterButtonAnimator() const { return m_FooterButtonAnimator.Get(); }
+  // The short messages shown, in order.
+  const std::vector<std::string>& ShownMessages() const { return m_ShownMessages; }
 
  protected:
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  void OnEnterNotice() override;
   void SetupDeckStatus() override;
   void OnDeckSet(int deckIndex) override;
   void AdjustMemberSelectInput(Lumeva::Scenes::DeckEdit::DeckCharaSelectSceneInput& input) const override;
@@ -101,6 +122,10 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   void OnBoostDecided(std::int32_t value, bool isAuto);
   void ShowNavigationAndOptionBeforeLive(System::Action<> onComplete, System::Action<> onShowComplete);
   std::int32_t SelectedBoost() const;
+  // Boost and skip buttons: the held skip tickets are counted here and checked again on OK.
+  void SetUseBoostButton();
+  void Skip(std::int32_t tickets);
+  void OpenShortMessage(const std::string& text);
 
   Engine::Ref<Lumeva::DeckConfirm::LpBoostButton> m_UseBoostButton;
   Engine::Ref<Lumeva::DeckConfirm::DeckConfirmUseBoostDialog> m_UseBoostDialog;
@@ -116,6 +141,17 @@ class DeckConfirmController final : public Lumeva::Scenes::DeckEdit::DeckEditCon
   Engine::Ref<Lumeva::DeckConfirm::DeckConfirmMusicStatus> m_MusicStatus;
   Engine::Ref<Engine::SceneObject> m_StarAssistObj;
   Engine::Ref<Tarsk::TextMeshUI> m_StaminaText;
+  Engine::Ref<Lumeva::DeckConfirm::LiveSkipButton> m_SkipButton;
+  // The skip dialog's template, made on the first skip.
+  std::string m_SkipDialogTemplate;
+  Engine::Ref<Lumeva::DeckConfirm::DeckConfirmLiveTypeBonus> m_LiveTypeBonus;
+  Engine::Ref<Tarsk::AnimatorPlayerLite> m_FooterButtonAnimator;
+  Engine::Ref<Lumeva::LiveSkipDialog> m_SkipDialog;
+  Engine::Ref<Tarsk::ShortMessageDialog> m_MessageDialog;
+  std::vector<std::string> m_ShownMessages;
+  std::int32_t m_SkipTicketAmount = 0;
+  Tarsk::MstPtr<Tarsk::ItemMst> m_ConsumedTicket;
+  Tarsk::InputManager::LockPtr m_ExitLock;
 
   std::shared_ptr<const Tarsk::LiveData> m_LiveData;
   Tarsk::LIVE_TYPE m_LiveType = Tarsk::LIVE_TYPE::FREE;

@@ -39,11 +39,13 @@ void DeckConfirmScene::LoadScene(bool isForward, Action onComplete) {
         [this](Tarsk::SceneType type, std::any input) { PushSceneAdditive(type, std::move(input)); });
     m_Controller->Initialized(focus, mainPage, m_Live, m_Input.LiveType, m_Input.LiveTypeValue, m_Input.LiveLevel, SceneEvent(),
                               edits, m_Input.RecommendId, m_Input.UseStarAssist);
+    m_Controller->SetAnim();
   }
   onComplete.Call();
 }
 
 void DeckConfirmScene::PostEnterScene(bool, Action onComplete) {
+  if (m_Controller) m_Controller->EnterAnim();
   onComplete.Call();
   auto* live = m_Controller ? m_Controller->LiveButton() : nullptr;
   Tarsk::TutorialScreenSteps::DeckConfirm(this, live ? live->rectTransform() : nullptr);

@@ -17,6 +17,7 @@
 #include "lumeva/deckedit/RecommendDeckEdit.h"
 #include "lumeva/tutorial/TutorialController.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
+#include "lumeva/liveresult/LiveResultScene.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngDeckData.h"
 #include "tarsk/data/managers/MngLiveData.h"
@@ -41,6 +42,9 @@
 #include "tarsk/mst/music/MusicLevelMstTable.h"
 #include "tarsk/mst/music/MusicMstTable.h"
 #include "tarsk/network/LoadingManager.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
+#include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/scene/SceneRegistry.h"
@@ -81,6 +85,7 @@ void UseDeckContent() {
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/DeckEdit", "UI/DeckEdit", ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/DeckConfirm", "UI/DeckConfirm", ".png");
   ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveLoading", "UI/LiveLoading", ".png");
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveRestart", "UI/LiveRestart", ".png");  // the skip dialog
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(Tarsk::SampleTesting::ReadSource("Mst/live")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(Tarsk::SampleTesting::ReadSource("Mst/music")));
   ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicLevelMstTable>(Tarsk::SampleTesting::ReadSource("Mst/music_level")));
@@ -148,6 +153,11 @@ class DeckConfirmTest : public Tarsk::ManagerTesting::MemberManagerTest {
     if (!RunUntil([] { return Settled(SceneType::DeckConfirmScene) && DeckConfirmScene::Instance(); })) return nullptr;
     return DeckConfirmScene::Instance()->Controller();
   }
+  // Pages by `d` and waits for the paging animation to show the page and give input back.
+  void PageAndSettle(DeckConfirmController* c, int d) {
+    c->Page(d);
+    ASSERT_TRUE(RunUntil([c] { return !c->IsSwitching(); }));
+  }
   int Count(const std::string& route) const {
     int n = 0;
     for (const auto& r : Routes()) n += r.find(route) != std::string::npos ? 1 : 0;
@@ -178,6 +188,11 @@ TEST_F(DeckConfirmTest, PagingWrapsAroundAndAnIncompleteDeckCannotStart) {
   DeckConfirmController* c = Open();
   ASSERT_NE(c, nullptr);
   c->Page(-1);  // from the first page to the last
+  // The focus moves at once; the page shows at the paging animation's notice.
+  EXPECT_TRUE(c->IsSwitching());
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 1);
+  ASSERT_TRUE(RunUntil([c] { return !c->IsSwitching(); }));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   EXPECT_EQ(c->FocusTab(), 2);
   EXPECT_EQ(c->DeckSlotNo(), 3u);
   EXPECT_TRUE(c->IsEmptyDeck());
@@ -189,10 +204,11 @@ TEST_F(DeckConfirmTest, PagingWrapsAroundAndAnIncompleteDeckCannotStart) {
   Tick(10);
   EXPECT_EQ(Count("live"), 0);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
-  c->Page(1);  // from the last page to the first
+  PageAndSettle(c, 1);  // from the last page to the first
   EXPECT_EQ(c->FocusTab(), 0);
   EXPECT_FALSE(c->IsEmptyDeck());
   c->SelectPage(4);  // wraps as well
+  ASSERT_TRUE(RunUntil([c] { return !c->IsSwitching(); }));
   EXPECT_EQ(c->FocusTab(), 1);
 }
 
@@ -321,7 +337,7 @@ TEST_F(DeckConfirmTest, TapsOpenTheMemberSelectAndHoldsTheCardDetailOfTheShownDe
   ASSERT_NE(c, nullptr);
   std::vector<std::pair<SceneType, std::any>> pushed;
   c->OnSceneTransition = System::Action<SceneType, std::any>([&](SceneType t, std::any in) { pushed.emplace_back(t, std::move(in)); });
-  c->Page(1);
+  PageAndSettle(c, 1);
   ASSERT_EQ(c->DeckSlotNo(), 2u);
   c->CardLayout()->Icon(2)->Button()->SimulateClick();
   c->MemberListButton()->SimulateClick();
@@ -402,7 +418,7 @@ class DeckConfirmPeerTest : public DeckConfirmTest {
 TEST_F(DeckConfirmPeerTest, TheShownDeckIsEditedSentAndMadeTheMainDeck) {
   DeckConfirmController* c = Open(Input(Tarsk::LIVE_TYPE::FREE, false));
   ASSERT_NE(c, nullptr);
-  c->Page(1);
+  PageAndSettle(c, 1);
   ASSERT_EQ(c->DeckSlotNo(), 2u);
   c->RecommendButton()->SimulateClick();
   Tick(3);
@@ -514,6 +530,131 @@ TEST(BoostSummaryTest, AnAutoBoostSpendsNoStaminaWhenAutoPlayIsUsable) {
 }
 
 // Pictures of the screen, and of its boost choice.
+// The skip's checks before it sends anything (never cleared; the first skip of a level not
+// cleared asks once), then a refused skip and an answered one: the skip names the shown deck
+// and the ticket count, the result screen follows alone with the
+// skip's record, and the lock, the indicator and the mission notices come back both times.
+TEST_F(DeckConfirmPeerTest, TheSkipChecksTheClearAsksOnceThenSendsTheSkipAndShowsTheResultAlone) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ItemMstTable>(Tarsk::SampleTesting::ReadSource("Mst/item")));
+  (void)Tarsk::MngItemData::ItemDataList();  // the item manager listens from its first use
+  ASSERT_NO_FATAL_FAILURE(Login());
+  DeckConfirmController* c = Open();
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(c->SkipButton(), nullptr);
+  ASSERT_GT(Lumeva::LiveSkipDialog::GetSkipTicketAmount(), 0);
+  EXPECT_TRUE(c->SkipButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(c->SkipButton()->IsLocked());
+  c->SkipButton()->Button()->SimulateClick();
+  ASSERT_EQ(c->ShownMessages().size(), 1u);
+  EXPECT_EQ(c->ShownMessages().back(), Tarsk::TextMstTable::GetText("Skip_Lock_Message"));
+  EXPECT_EQ(c->SkipDialog(), nullptr);
+
+  // Cleared at HARD only (played on the server): NORMAL is not, so the first tap asks and the
+  // second opens the dialog.
+  bool played = false;
+  Tarsk::MngLiveData::SendLiveStart(11, Tarsk::LIVE_LEVEL::HARD, 1, 1, false, 0, 0, false, System::Action<>([&] { played = true; }),
+                                    System::Action<Tarsk::RESULT_CODE>([&](Tarsk::RESULT_CODE) { played = true; }));
+  ASSERT_TRUE(RunUntil([&] { return played; }));
+  Tarsk::ProtocolData::LiveScore score;
+  score.hp = 50;
+  score.score = 42000;
+  score.max_combo = 100;
+  played = false;
+  Tarsk::MngLiveData::SendLiveEnd(11, Tarsk::LIVE_LEVEL::HARD, score, 10, 0, 1, System::Action<>([&] { played = true; }),
+                                  System::Action<Tarsk::RESULT_CODE>([&](Tarsk::RESULT_CODE) { played = true; }));
+  ASSERT_TRUE(RunUntil([&] { return played; }));
+  ASSERT_TRUE(Tarsk::MngLiveData::GetLiveData(11)->IsClear(Tarsk::LIVE_LEVEL::HARD));
+  ASSERT_FALSE(Tarsk::MngLiveData::GetLiveData(11)->IsClear(Tarsk::LIVE_LEVEL::NORMAL));
+  Tarsk::MngSaveData::LiveSaveData().IsCheckedSkipConfirm = false;
+  if (!Tarsk::TextDialog::Object()) {
+    auto* texts = Engine::SceneTemplate::Load("UI/Dialogs/TextDialog")->Instantiate()->GetComponent<Tarsk::TextDialogObject>();
+    ASSERT_NE(texts, nullptr);
+    Tarsk::TextDialog::SetObject(texts);
+  }
+  c->OnClickSkip();
+  ASSERT_TRUE(RunUntil([] { return Tarsk::TextDialog::Object()->IsOpened(); }));
+  EXPECT_EQ(c->SkipDialog(), nullptr);
+  Tarsk::TextDialog::Close();
+  ASSERT_TRUE(RunUntil([] { return !Tarsk::TextDialog::Object()->IsOpened(); }));
+  EXPECT_TRUE(Tarsk::MngSaveData::LiveSaveData().IsCheckedSkipConfirm);
+  c->OnClickSkip();
+  ASSERT_NE(c->SkipDialog(), nullptr);
+  ASSERT_TRUE(RunUntil([c] { return c->SkipDialog()->IsOpened(); }));
+
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/LiveResult", "UI/LiveResult", ".png");  // the result screen
+  const auto released = [] { return Tarsk::InputManager::LockCount() == 0 && !Tarsk::LoadingManager::IsLoadingOn(); };
+  const int skipsBefore = Count("live_skip");
+  Fail("live_skip");
+  c->SkipDialog()->OkButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return Count("live_skip") > skipsBefore && released(); }));
+  EXPECT_TRUE(Settled(SceneType::DeckConfirmScene));
+  EXPECT_FALSE(Lumeva::LiveResults::ResultData().has_value());
+
+  c->OnClickSkip();
+  ASSERT_TRUE(RunUntil([c] { return c->SkipDialog()->IsOpened(); }));
+  c->SkipDialog()->PlusButton()->SimulateClick();
+  ASSERT_EQ(c->SkipDialog()->Value(), 2);
+  c->SkipDialog()->OkButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([] { return Settled(SceneType::LiveResultScene) && Lumeva::LiveResultScene::Instance(); }));
+  EXPECT_EQ(SceneController::Stack().size(), 1u);
+  EXPECT_TRUE(released());
+  EXPECT_NE(LastBody("live_skip").find(R"("live_boost":2)"), std::string::npos) << LastBody("live_skip");
+  EXPECT_NE(LastBody("live_skip").find(R"("deck_slot":1)"), std::string::npos) << LastBody("live_skip");
+  ASSERT_TRUE(Lumeva::LiveResults::ResultData().has_value());
+  const auto& record = *Lumeva::LiveResults::ResultData();
+  EXPECT_TRUE(record.isSkip);
+  ASSERT_TRUE(record.live);
+  EXPECT_EQ(record.live->LiveId(), 11u);
+  EXPECT_EQ(record.deck_slot, 1u);
+  EXPECT_EQ(record.recommendId, 7u);
+  EXPECT_TRUE(record.beforeUserData.has_value());
+  EXPECT_TRUE(record.afterUserData.has_value());
+  ASSERT_NE(record.guest, nullptr);
+  EXPECT_EQ(record.guest->UserId(), 77u);
+  Lumeva::LiveResults::ResultData().reset();
+}
+
+// A rehearsal has nothing to skip; an incomplete deck cannot skip; the type bonus line names
+// the live's bonus (none of the sample lives has one).
+TEST_F(DeckConfirmTest, TheSkipButtonIsOffForARehearsalAndAnIncompleteDeckAndTheBonusLineShowsNone) {
+  DeckConfirmController* c = Open(Input(Tarsk::LIVE_TYPE::REHEARSAL));
+  ASSERT_NE(c, nullptr);
+  EXPECT_FALSE(c->SkipButton()->sceneObject()->activeSelf());
+  EXPECT_FALSE(c->BoostButton()->sceneObject()->activeSelf());
+  ASSERT_NE(c->LiveTypeBonus(), nullptr);
+  EXPECT_EQ(c->LiveTypeBonus()->ShownIconCount(), 0u);
+  EXPECT_EQ(c->LiveTypeBonus()->TotalText(), Tarsk::TextMstTable::GetText("DeckConfirm_LiveBonusRate", 0, 0));
+  c = Open();
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->SkipButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(c->SkipButton()->Button()->enabled());
+  PageAndSettle(c, -1);  // the third deck lacks a member
+  ASSERT_TRUE(c->IsEmptyDeck());
+  EXPECT_FALSE(c->SkipButton()->Button()->enabled());
+  c->OnClickSkip();
+  EXPECT_TRUE(c->ShownMessages().empty());
+}
+
+// The frame comes in holding input until its entry ends, the buttons let go at its notice; the
+// live start waits for the frame's exit, which holds input until it ends.
+TEST_F(DeckConfirmTest, TheEntryAndTheExitHoldInputUntilTheFrameEnds) {
+  SceneController::CleanPushSceneSingle(SceneType::DeckConfirmScene, Input());
+  ASSERT_TRUE(RunUntil([] { return DeckConfirmScene::Instance() && !SceneController::IsSwitching(); }));
+  DeckConfirmController* c = DeckConfirmScene::Instance()->Controller();
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(c->FooterButtonAnimator(), nullptr);
+  ASSERT_TRUE(RunUntil([] { return Tarsk::InputManager::LockCount() == 0; }));
+  EXPECT_TRUE(c->FooterButtonAnimator()->IsSamePlayingStateIndex(0));
+  const int startsBefore = Count("live_start");
+  c->OnClickLive();
+  // The decks go first; then the exit plays with input held, and the live start follows it.
+  ASSERT_TRUE(RunUntil([c] { return c->IsLiveStart(); }));
+  EXPECT_GT(Tarsk::InputManager::LockCount(), 0);
+  EXPECT_EQ(Count("live_start"), startsBefore);
+  EXPECT_TRUE(c->FooterButtonAnimator()->IsSamePlayingStateIndex(1));
+  ASSERT_TRUE(RunUntil([&] { return Count("live_start") > startsBefore; }));
+}
+
 class DeckConfirmPictureTest : public ::Testing::UiPictureTest {
  protected:
   void SetUp() override {

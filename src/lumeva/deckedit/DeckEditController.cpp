@@ -61,11 +61,15 @@ void DeckEditController::EnterAnim() {
   Lumeva::CardScreenTimeline::Play(
       m_Animation.Get(), 0,
       [this, alive] {
-        if (!alive.expired() && m_RightButtonAnimator) m_RightButtonAnimator->Resume();
+        if (!alive.expired()) OnEnterNotice();
       },
       [this, alive] {
         if (!alive.expired()) Tarsk::InputManager::Unlock(std::exchange(m_EnterLock, nullptr));
       });
+}
+
+void DeckEditController::OnEnterNotice() {
+  if (m_RightButtonAnimator) m_RightButtonAnimator->Resume();
 }
 
 void DeckEditController::ExitAnim(System::Action<> onComplete) {

@@ -122,6 +122,11 @@ class DeckEditController : public Fenlow::FenlowBehaviour {
   virtual void AdjustMemberSelectInput(DeckCharaSelectSceneInput& input) const {}
   virtual std::any CardDetailInput(const CardPtr& card) const;
   int CurrentFocusDeckIndex() const { return m_CurrentFocusDeckIndex; }
+  // The entry's notice: the buttons on the right come in.
+  virtual void OnEnterNotice();
+  // The frame (entry, exit, paging) and the right-hand buttons' animators.
+  Tarsk::AnimatorPlayerLite* FrameAnimator() const { return m_Animation.Get(); }
+  Tarsk::AnimatorPlayerLite* ButtonAnimator() const { return m_RightButtonAnimator.Get(); }
   const Tarsk::EventData* BonusEvent() const { return m_ShowEventBonus ? m_EventData.get() : nullptr; }
   std::shared_ptr<Tarsk::EventData> m_EventData;
 

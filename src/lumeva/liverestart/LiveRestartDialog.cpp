@@ -321,20 +321,11 @@ void LiveRestartDialog::InitializeSkipContent() {
 void LiveRestartDialog::OnClickSkip() {
   const auto& live = m_Result.live;
   if (!live) return;
-  if (live->GetTotalClearCount() < 1) return OpenShortMessage(Tarsk::TextMstTable::GetText("Skip_Lock_Message"));
-  if (m_SkipTicketAmount < 1) return OpenShortMessage(Tarsk::TextMstTable::GetText("Skip_Not_Enough_Ticket"));
-  auto& liveSave = Tarsk::MngSaveData::LiveSaveData();
-  if (!live->IsClear(m_Result.level) && !liveSave.IsCheckedSkipConfirm) {
-    Tarsk::TextDialog::Create(this, "LiveSkipConfirm", {});
-    Tarsk::TextDialog::SetOnClosedOnce(Tarsk::DialogBase::ResultAction([](Tarsk::DialogResultCode) {
-      // Seen once; the player clicks skip again.
-      auto& save = Tarsk::MngSaveData::LiveSaveData();
-      save.IsCheckedSkipConfirm = true;
-      save.Save();
-    }));
-    Tarsk::TextDialog::Open();
+  Engine::Ref<LiveRestartDialog> message(this);
+  if (!LiveSkipDialog::CanOpenForSkip(this, *live, m_Result.level, m_SkipTicketAmount, System::Action<std::string>([message](std::string text) {
+                                        if (message) message->OpenShortMessage(text);
+                                      })))
     return;
-  }
   auto* dialog = DialogOnce(m_SkipDialog, "liverestart/LiveSkipDialog");
   if (!dialog) return;
   dialog->Initialize(live, m_SkipTicketAmount);
@@ -350,11 +341,7 @@ void LiveRestartDialog::OnClickSkip() {
 void LiveRestartDialog::OnSkipOk(std::int32_t tickets) {
   const auto& live = m_Result.live;
   if (!live) return;
-  // An event that does not run on event stamina takes LP for a skip, as for a normal song.
-  const auto cost = LiveSkipDialog::CostOf(*live, tickets);
-  const bool lacks = cost.eventStamina ? !cost.payable
-                                       : !cost.payable || Tarsk::StaminaUtils::Settings::Stamina() < cost.cost;
-  if (lacks) {
+  if (LiveSkipDialog::LacksStaminaFor(*live, tickets)) {
     // The skip dialog stays open under the recovery.
     StaminaChargeScene::OpenChargeDialog(nullptr, false);
     return;
@@ -372,22 +359,8 @@ void LiveRestartDialog::OnSkipOk(std::int32_t tickets) {
 }
 
 void LiveRestartDialog::Skip(std::int32_t tickets) {
-  LiveResults next;
-  next.live = m_Result.live;
-  next.liveTypeValue = m_Result.liveTypeValue;
-  next.liveType = m_Result.liveType;
-  next.level = m_Result.level;
-  next.deck_slot = m_Result.deck_slot;
-  next.recommendId = m_Result.recommendId;
-  next.guest = m_Result.guest;
-  next.beforeUserData = Tarsk::MngUserData::UserData();
-  if (const auto current = Tarsk::MngLiveData::GetLiveData(m_Result.live->LiveId())) {
-    const auto& ids = current->ClearLiveMissionIdList();
-    next.beforeClearLiveMissionIds.assign(ids.begin(), ids.end());
-    std::sort(next.beforeClearLiveMissionIds.begin(), next.beforeClearLiveMissionIds.end());
-  }
-  if (m_Result.eventData) next.beforeEventData = std::make_shared<Tarsk::EventData>(*m_Result.eventData);
-  next.isSkip = true;
+  LiveResults next = LiveSkipDialog::SkipRecord(m_Result.live, m_Result.liveType, m_Result.liveTypeValue, m_Result.level,
+                                                m_Result.deck_slot, m_Result.guest, m_Result.recommendId, m_Result.eventData.get());
   const std::uint32_t eventId = next.beforeEventData ? next.beforeEventData->EventId() : 0;
 
   Tarsk::NoticeManager::SetObserverActive(Tarsk::NoticeChannelName::MissionClear, false);

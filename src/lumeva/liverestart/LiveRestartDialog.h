@@ -16,7 +16,7 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/deckconfirm/widgets/DeckConfirmWidgets.h"
 #include "lumeva/live/scene/LiveScene.h"
-#include "lumeva/liverestart/LiveSkipDialog.h"
+#include "lumeva/deckconfirm/LiveSkipDialog.h"
 #include "system/Delegate.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/enums/LIVE_LEVEL.h"

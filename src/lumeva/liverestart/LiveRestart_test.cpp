@@ -10,7 +10,7 @@
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/live/loading/LiveLoadingScene.h"
 #include "lumeva/liverestart/LiveRestartSelectScene.h"
-#include "lumeva/liverestart/LiveSkipDialog.h"
+#include "lumeva/deckconfirm/LiveSkipDialog.h"
 #include "lumeva/liveresult/LiveResultScene.h"
 #include "lumeva/musicselect/MusicDetailDialog.h"
 #include "lumeva/shop/scene/StaminaBoostDialogs.h"

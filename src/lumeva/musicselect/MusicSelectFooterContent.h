@@ -46,6 +46,7 @@ class MusicSelectFooterContent : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* Rehearsal() const { return m_RehearsalButton.Get(); }
   Tarsk::ButtonEvent* Omakase() const { return m_OmakaseButton.Get(); }
   Tarsk::ButtonEvent* Option() const { return m_OptionButton.Get(); }
+  Tarsk::ButtonEvent* UnListing() const { return m_UnListingButton.Get(); }
   Tarsk::ButtonEvent* LevelToggle(Tarsk::LIVE_LEVEL level) const;
 
   // Level numbers, start or event-start button and event stamina of the song.

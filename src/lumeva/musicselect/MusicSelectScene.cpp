@@ -206,6 +206,8 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     save = *stored;
   }
   MngLiveData::UpdateRecommendList();
+  m_FirstRecommendIndex = 0;
+  m_LastRecommendIndex = static_cast<std::int32_t>(MngLiveData::RecommendMstList().size()) - 1;
   m_IsRecommend = false;
   if (m_InputRecommendId != 0) {
     MngLiveData::SetRecommendId(m_InputRecommendId);
@@ -229,6 +231,8 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     if (!self) return;
     self->SetCurrentCategoryBanner(isForward);
     self->m_IsLoading = false;
+    // The list bar shows only once the rebuild has laid the screen out for recommend mode.
+    if (self->m_RecommandBar) self->m_RecommandBar->SetActive(MngLiveData::RecommendId() == 0);
     self->LoadScroll(true);
     onComplete.Call();
   };
@@ -244,6 +248,7 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     f->SetOnOmakase([self] { if (self) self->OnRandomPick(); });
     f->SetOnOption([self] { if (self) self->OpenMusicFilterAutoSortDialog(); });
     f->SetOnUnListing([self] { if (self) self->OnRecommandButton(false); });
+    f->SetOnEventIcon([self] { if (self) self->OnEventSong(); });
     f->OnChangeSelect = [self](LIVE_LEVEL level) { if (self) self->OnLevelChange(level); };
     f->SetEvent(m_EventData, m_SelectLiveLevel);
     f->SelectLevel(m_SelectLiveLevel);
@@ -260,6 +265,9 @@ void MusicSelectScene::Reload(bool isForward, Action onComplete) {
     });
     d->SetEvent(m_EventData.get());
   }
+  if (m_RecommendRightButton) m_RecommendRightButton->SetOnClick([self] { if (self) self->MoveRecommendList(1); });
+  if (m_RecommendLeftButton) m_RecommendLeftButton->SetOnClick([self] { if (self) self->MoveRecommendList(-1); });
+  if (m_RecommendBarInfoButton) m_RecommendBarInfoButton->SetOnClick([self] { if (self) self->OnRecommandButton(true); });
   if (m_CategoryFilter) {
     m_CategoryFilter->OnAllTggle = [self] { if (self) self->OnCategoryTab(BAND_CATEGORY::NONE); };
     m_CategoryFilter->OnCategoryToggle = [self](BAND_CATEGORY category) { if (self) self->OnCategoryTab(category); };
@@ -303,7 +311,7 @@ void MusicSelectScene::OnCategoryTab(BAND_CATEGORY category) {
   for (auto& [key, on] : save.MusicCategoryFilter()) on = category == BAND_CATEGORY::NONE || key == category;
   for (BAND_CATEGORY c : Tarsk::Data::SaveData::kFilterBandCategories) save.ResetUnitFilter(c);
   if (m_IsRecommend && category != BAND_CATEGORY::NONE) MngLiveData::ResetRecommendId();
-  m_IsRecommend = false;
+  SetRecommendLayout(false);
   ShowCategoryTab();
   LoadScroll(false);
   EnterAnimation();
@@ -425,7 +433,7 @@ void MusicSelectScene::LoadScrollCore(bool isEnterProc, int depth) {
 
   const std::uint32_t recommendId = MngLiveData::RecommendId();
   if (recommendId == 0 || !m_IsRecommend) {
-    m_IsRecommend = false;
+    SetRecommendLayout(false);
   } else if (!items.empty()) {
     std::vector<Tarsk::MstPtr<Tarsk::LiveRecommendListMst>> rows;
     for (const auto& row : Tarsk::LiveRecommendListMstTable::Items())
@@ -437,12 +445,12 @@ void MusicSelectScene::LoadScrollCore(bool isEnterProc, int depth) {
     }
     if (focus == 0) {
       OpenShotMessageDialog(Tarsk::TextMstTable::GetText("MusicSelect_NoData"));
-      m_IsRecommend = false;
+      SetRecommendLayout(false);
       MngLiveData::ResetRecommendId();
+    } else {
+      SetRecommendLayout(true);
     }
   }
-  if (m_SortContent) m_SortContent->SetSortActive(!m_IsRecommend);
-  if (m_FooterContent) m_FooterContent->SetOmakaseButton(!m_IsRecommend);
 
   if (IsAutoSort) {
     const auto picked = PickRandomLive(items, save.MusicAutoTypeFilter, save.HistoryLiveIdList(), nullptr);
@@ -821,7 +829,72 @@ void MusicSelectScene::OnRecommandButton(bool isInfo) {
     return;
   }
   MngLiveData::ResetRecommendId();
-  m_IsRecommend = false;
+  SetRecommendLayout(false);
+  LoadScroll(false);
+  EnterAnimation();
+}
+
+void MusicSelectScene::SetRecommendLayout(bool flag) {
+  if (m_SortContent) m_SortContent->SetSortActive(!flag);
+  if (m_RecommandBar) m_RecommandBar->SetActive(flag);
+  if (m_RecommenButtonBadge) m_RecommenButtonBadge->SetActive(flag);
+  m_IsRecommend = flag;
+  if (m_FooterContent) {
+    m_FooterContent->SetOmakaseButton(!flag);
+    // Out of recommend mode the event song button is back as the footer decides it (in session,
+    // with a chart at the level); forcing it on would show it for a song it cannot reach.
+    if (Tarsk::TutorialController::IsTutorialDone() && m_EventData &&
+        m_EventData->EventType() == Tarsk::EVENT_TYPE::ICON_COLLECTION) {
+      if (flag)
+        m_FooterContent->SetEventSongButton(false);
+      else
+        m_FooterContent->SetEvent(m_EventData, m_SelectLiveLevel);
+    }
+  }
+  if (m_RecommenButtonOnObj) m_RecommenButtonOnObj->SetActive(!flag);
+  if (m_RecommenButtonOffObj) m_RecommenButtonOffObj->SetActive(flag);
+  if (!flag) return;
+  const std::int32_t index = MngLiveData::RecommendIndex();
+  auto arrow = [](Tarsk::ButtonEvent* button, bool shown) {
+    if (!button) return;
+    button->SetEnable(shown);
+    button->sceneObject()->SetActive(shown);
+  };
+  arrow(m_RecommendRightButton.Get(), index < m_LastRecommendIndex);
+  arrow(m_RecommendLeftButton.Get(), m_FirstRecommendIndex < index);
+  std::string name;
+  for (const auto& row : MngLiveData::RecommendMstList())
+    if (row && row->Id() == MngLiveData::RecommendId()) {
+      name = row->Name();
+      break;
+    }
+  if (m_ListName) m_ListName->SetText(name);
+}
+
+void MusicSelectScene::OnEventSong() {
+  if (!m_EventData || m_EventData->EventLiveMstList().empty() || !m_EventData->EventLiveMstList().front()) return;
+  const std::uint32_t target = m_EventData->EventLiveMstList().front()->MasterLiveId();
+  constexpr float kFocusSeconds = 0.1f;
+  if (!m_Scroll || m_Scroll->FocusLiveId(target, kFocusSeconds)) return;
+  // Not in the wheel: the list opens on every song and is searched again.
+  MngLiveData::ResetRecommendId();
+  ResetCurrentCategoryBanner();
+  LoadScroll(false);
+  EnterAnimation();
+  m_Scroll->FocusLiveId(target, kFocusSeconds);
+}
+
+void MusicSelectScene::MoveRecommendList(int step) {
+  MngLiveData::UpdateRecommendList();
+  m_FirstRecommendIndex = 0;
+  const auto& lists = MngLiveData::RecommendMstList();
+  m_LastRecommendIndex = static_cast<std::int32_t>(lists.size()) - 1;
+  const auto at = std::find_if(lists.begin(), lists.end(),
+                               [](const auto& row) { return row && row->Id() == MngLiveData::RecommendId(); });
+  if (at == lists.end()) return;
+  const auto index = (at - lists.begin()) + step;
+  if (index < 0 || index >= static_cast<std::ptrdiff_t>(lists.size()) || !lists[index]) return;
+  MngLiveData::SetRecommendId(lists[index]->Id());
   LoadScroll(false);
   EnterAnimation();
 }
@@ -849,6 +922,7 @@ LUMEVA_COMPONENT_DEFINE(MusicSelectSortContent, "Lumeva.MusicSelectSortContent",
 LUMEVA_COMPONENT_DEFINE(MusicSelectScene, "Lumeva.MusicSelectScene", m_BgJacket, m_Scroll, m_FooterContent, m_SortContent,
                         m_FilterBadge, m_GrayOutButtons, m_GrayOutButtonColor, m_CategoryText, m_CategoryFilter, m_MusicDetailDialogTemplate,
                         m_MusicFilterAutoSortDialogTemplate, m_DetailContent, m_MusicGoalDialogTemplate,
-                        m_MusicFilterDialogTemplate);
+                        m_MusicFilterDialogTemplate, m_RecommandBar, m_ListName, m_RecommenButtonOnObj, m_RecommenButtonOffObj,
+                        m_RecommenButtonBadge, m_RecommendLeftButton, m_RecommendRightButton, m_RecommendBarInfoButton);
 
 }  // namespace Lumeva

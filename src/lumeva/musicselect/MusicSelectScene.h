@@ -166,7 +166,24 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The footer's recommended-list button (false) and the list bar's info button (true): the
   // recommended-list screen, or, in recommend mode from the footer, the end of that mode.
   void OnRecommandButton(bool isInfo);
+  // Recommend mode shown or not: the list bar with the list's name and its arrows, the footer
+  // button's face and badge, the sort bar's cover, the random pick and the event song button.
+  void SetRecommendLayout(bool flag);
+  // The list bar's arrows: the next (+1) or previous (-1) recommended list by priority.
+  void MoveRecommendList(int step);
+  // The footer's event song button: the wheel turns to the event's song, on every song when
+  // the current list does not hold it.
+  void OnEventSong();
   MusicFilterDialog* FilterDialog() const { return m_MusicFilterDialog.Get(); }
+  bool IsRecommend() const { return m_IsRecommend; }
+  Engine::SceneObject* RecommendBar() const { return m_RecommandBar.Get(); }
+  Tarsk::TextMeshUI* RecommendListName() const { return m_ListName.Get(); }
+  Tarsk::ButtonEvent* RecommendLeftButton() const { return m_RecommendLeftButton.Get(); }
+  Tarsk::ButtonEvent* RecommendRightButton() const { return m_RecommendRightButton.Get(); }
+  Tarsk::ButtonEvent* RecommendInfoButton() const { return m_RecommendBarInfoButton.Get(); }
+  Engine::SceneObject* RecommendButtonOnObj() const { return m_RecommenButtonOnObj.Get(); }
+  Engine::SceneObject* RecommendButtonOffObj() const { return m_RecommenButtonOffObj.Get(); }
+  Engine::SceneObject* RecommendButtonBadge() const { return m_RecommenButtonBadge.Get(); }
 
   // State for the screen's tests.
   std::uint32_t FocusLiveId() const { return m_FocusLiveId; }
@@ -223,6 +240,14 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Engine::SceneTemplate> m_MusicFilterAutoSortDialogTemplate;
   Engine::Ref<Engine::SceneTemplate> m_MusicGoalDialogTemplate;
   Engine::Ref<Engine::SceneTemplate> m_MusicFilterDialogTemplate;
+  Engine::Ref<Engine::SceneObject> m_RecommandBar;
+  Engine::Ref<Tarsk::TextMeshUI> m_ListName;
+  Engine::Ref<Engine::SceneObject> m_RecommenButtonOnObj;
+  Engine::Ref<Engine::SceneObject> m_RecommenButtonOffObj;
+  Engine::Ref<Engine::SceneObject> m_RecommenButtonBadge;
+  Engine::Ref<Tarsk::ButtonEvent> m_RecommendLeftButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_RecommendRightButton;
+  Engine::Ref<Tarsk::ButtonEvent> m_RecommendBarInfoButton;
 
   // State.
   MySave m_MySave;
@@ -238,6 +263,8 @@ class MusicSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   std::uint32_t m_FirstFocusLiveId = 0;
   Tarsk::BAND_CATEGORY m_currentCategoryBanner = Tarsk::BAND_CATEGORY::NONE;
   bool m_IsRecommend = false;
+  std::int32_t m_FirstRecommendIndex = 0;
+  std::int32_t m_LastRecommendIndex = -1;
   std::uint32_t m_InputRecommendId = 0;
   bool m_IsLoading = false;
   bool m_LoadingDisplayOff = false;

@@ -677,6 +677,78 @@ TEST_F(MusicRecommendSceneTest, TheFooterButtonOpensTheListsWithThePreviewedSong
   EXPECT_EQ(listed->Scroll()->Items().size(), 45u);
 }
 
+TEST_F(MusicRecommendSceneTest, TheListBarNamesTheListStepsThroughThePriorityOrderAndTheFooterButtonEndsIt) {
+  // By priority: C (20), A (10), B (5).
+  LoadLists("1,A,10,1\n2,B,5,1\n3,C,20,1\n", "1,1,11,1\n1,2,21,1\n2,1,31,1\n3,1,41,1\n");
+  const auto shown = [](Engine::SceneObject* o) { return o && o->activeSelf(); };
+  auto* plain = Open(FreeInput(21, LIVE_LEVEL::HARD));
+  ASSERT_NE(plain, nullptr);
+  EXPECT_FALSE(plain->IsRecommend());
+  EXPECT_FALSE(shown(plain->RecommendBar()));
+  EXPECT_TRUE(shown(plain->RecommendButtonOnObj()));
+  EXPECT_FALSE(shown(plain->RecommendButtonOffObj()));
+  EXPECT_FALSE(shown(plain->RecommendButtonBadge()));
+  EXPECT_TRUE(plain->Footer()->Omakase()->sceneObject()->activeSelf());
+
+  auto* scene = Open(std::any(MusicSelectScene::CreateInputData(LIVE_TYPE::FREE, 21, LIVE_LEVEL::HARD, false, Tarsk::LIVE_MODE::FREE, 1)));
+  ASSERT_NE(scene, nullptr);
+  // The middle list: both arrows, its name, the footer button's other face and the badge.
+  EXPECT_TRUE(scene->IsRecommend());
+  EXPECT_TRUE(shown(scene->RecommendBar()));
+  EXPECT_EQ(scene->RecommendListName()->GetText(), "A");
+  EXPECT_TRUE(scene->RecommendLeftButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(scene->RecommendRightButton()->sceneObject()->activeSelf());
+  EXPECT_FALSE(shown(scene->RecommendButtonOnObj()));
+  EXPECT_TRUE(shown(scene->RecommendButtonOffObj()));
+  EXPECT_TRUE(shown(scene->RecommendButtonBadge()));
+  EXPECT_FALSE(scene->Footer()->Omakase()->sceneObject()->activeSelf());
+  EXPECT_EQ(scene->FocusLiveId(), 21u);
+
+  // Right: the last list, B, with its one song; no right arrow past it, and a tap there does nothing.
+  scene->RecommendRightButton()->SimulateClick();
+  Frames(3);
+  EXPECT_EQ(Tarsk::MngLiveData::RecommendId(), 2u);
+  EXPECT_EQ(scene->RecommendListName()->GetText(), "B");
+  EXPECT_FALSE(scene->RecommendRightButton()->sceneObject()->activeSelf());
+  EXPECT_TRUE(scene->RecommendLeftButton()->sceneObject()->activeSelf());
+  EXPECT_EQ(scene->FocusLiveId(), 31u);
+  scene->MoveRecommendList(1);
+  EXPECT_EQ(Tarsk::MngLiveData::RecommendId(), 2u);
+  // Left twice: A, then the first list, C, without a left arrow.
+  scene->RecommendLeftButton()->SimulateClick();
+  scene->RecommendLeftButton()->SimulateClick();
+  Frames(3);
+  EXPECT_EQ(Tarsk::MngLiveData::RecommendId(), 3u);
+  EXPECT_EQ(scene->RecommendListName()->GetText(), "C");
+  EXPECT_FALSE(scene->RecommendLeftButton()->sceneObject()->activeSelf());
+  EXPECT_EQ(scene->FocusLiveId(), 41u);
+
+  // The info button opens the lists on the list shown, even in recommend mode.
+  const auto before = pushes.size();
+  scene->RecommendInfoButton()->SimulateClick();
+  ASSERT_TRUE(RunUntil([&] { return pushes.size() > before; }));
+  EXPECT_EQ(pushes.back().first, SceneType::MusicRecommendScene);
+  const auto* input = std::any_cast<MusicRecommendScene::MyInput>(&pushes.back().second);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->RecommendId, 3u);
+
+  // The footer button ends the mode: the bar goes, the faces swap back, every song is listed.
+  auto* again = Open(std::any(MusicSelectScene::CreateInputData(LIVE_TYPE::FREE, 21, LIVE_LEVEL::HARD, false, Tarsk::LIVE_MODE::FREE, 1)));
+  ASSERT_NE(again, nullptr);
+  auto* footerButton = again->Footer()->UnListing();
+  ASSERT_NE(footerButton, nullptr);
+  EXPECT_TRUE(footerButton->sceneObject()->activeSelf());
+  footerButton->SimulateClick();
+  Frames(3);
+  EXPECT_FALSE(again->IsRecommend());
+  EXPECT_EQ(Tarsk::MngLiveData::RecommendId(), 0u);
+  EXPECT_FALSE(shown(again->RecommendBar()));
+  EXPECT_TRUE(shown(again->RecommendButtonOnObj()));
+  EXPECT_FALSE(shown(again->RecommendButtonBadge()));
+  EXPECT_TRUE(again->Footer()->Omakase()->sceneObject()->activeSelf());
+  EXPECT_EQ(again->Scroll()->Items().size(), 45u);
+}
+
 TEST_F(MusicSelectSceneTest, AnEmptyCategoryTabResetsTheFiltersOnceAndNeverRebuildsWithoutEnd) {
   auto& save = Tarsk::MngSaveData::LiveSaveData();
   // A tab whose category no song has: the list stays empty after any reset.
@@ -1100,6 +1172,19 @@ TEST_F(MusicRecommendPictureTest, Lists) {
   Frames(30);
   EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
                                               "music_recommend_1920x1080"));
+}
+
+// Recommend mode: the list bar over the sort bar, the footer button's other face and badge.
+TEST_F(MusicRecommendPictureTest, MusicSelectInRecommendMode) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRecommendMstTable>(ReadShipped("live_recommend.csv")));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveRecommendListMstTable>(ReadShipped("live_recommend_list.csv")));
+  auto* scene = Open(std::any(MusicSelectScene::CreateInputData(LIVE_TYPE::FREE, 21, LIVE_LEVEL::HARD, false, Tarsk::LIVE_MODE::FREE, 1)));
+  ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(scene->IsRecommend());
+  scene->EnterAnimation();
+  Frames(60);
+  EXPECT_TRUE(::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL},
+                                              "music_select_recommend_1920x1080"));
 }
 
 TEST_P(MusicSelectPictureTest, RandomPickSettingsDialog) {

@@ -1,8 +1,10 @@
 #pragma once
 // LiveSkipDialog: how many skip tickets a skip of a cleared live uses (1 to 10, at most the
 // held count), with the tickets left and the stamina the skip costs. OK hands the count to
-// the caller (OnOKButton), which sends the skip; the dialog only chooses. Its two static
-// operations answer the held ticket count and the ticket kind a skip consumes first.
+// the caller (OnOKButton), which sends the skip; the dialog only chooses. Its static
+// operations answer the held ticket count and the ticket kind a skip consumes first, and hold
+// what the screens with a skip button (deck confirmation, restart) ask alike: the checks of a
+// tap on the button, the stamina of a chosen count and the result record of a skip.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "engine/controls/Slider.h"
+#include "lumeva/live/scene/LiveScene.h"
 #include "engine/templates/ComponentFields.h"
 #include "system/Delegate.h"
 #include "tarsk/mst/gacha/ItemMstTable.h"
@@ -47,6 +50,20 @@ class LiveSkipDialog : public Tarsk::DialogBase {
   // The held, usable kind that expires first (kinds with an expiry before those without);
   // without one held, the first kind without expiry; none when there is none.
   static Tarsk::MstPtr<Tarsk::ItemMst> FirstOrDefaultConsumedSkipTicket();
+  // A tap on a skip button with `heldTickets` counted when the button was set up: a live never
+  // cleared at any level says "Skip_Lock_Message", no ticket "Skip_Not_Enough_Ticket" (both
+  // through `shortMessage`); the first skip of a live not cleared at `level` asks
+  // "LiveSkipConfirm" once (stored when it closes). True when the skip dialog may open.
+  static bool CanOpenForSkip(Engine::Component* lifecycle, const Tarsk::LiveData& live, Tarsk::LIVE_LEVEL level,
+                             std::int32_t heldTickets, const System::Action<std::string>& shortMessage);
+  // The player lacks the stamina a skip of `tickets` costs (event stamina or LP, CostOf).
+  static bool LacksStaminaFor(const Tarsk::LiveData& live, std::int32_t tickets);
+  // The result record of a skip before its request: the live, its type and value, level, deck
+  // slot, guest and recommend id as given, the user record, the live's cleared missions (sorted)
+  // and a copy of the event as they stand now, marked as a skip.
+  static LiveResults SkipRecord(std::shared_ptr<Tarsk::LiveData> live, Tarsk::LIVE_TYPE liveType, std::uint32_t liveTypeValue,
+                                Tarsk::LIVE_LEVEL level, std::uint32_t deckSlot, std::shared_ptr<Tarsk::FriendData> guest,
+                                std::uint32_t recommendId, const Tarsk::EventData* event);
 
   void Initialize(std::shared_ptr<const Tarsk::LiveData> data, std::int32_t skipTicketValue);
   System::Action<std::int32_t> OnOKButton;

@@ -1,4 +1,4 @@
-#include "lumeva/liverestart/LiveSkipDialog.h"
+#include "lumeva/deckconfirm/LiveSkipDialog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,11 @@
 #include "engine/SceneObject.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/StaminaUtils.h"
@@ -53,6 +58,58 @@ LiveSkipDialog::SkipCost LiveSkipDialog::CostOf(const Tarsk::LiveData& live, std
   }
   c.cost = live.IsCampaign() ? Tarsk::StaminaUtils::GetCampaignStaminaValue(row->Lp()) : row->Lp();
   return c;
+}
+
+bool LiveSkipDialog::CanOpenForSkip(Engine::Component* lifecycle, const Tarsk::LiveData& live, Tarsk::LIVE_LEVEL level,
+                                    std::int32_t heldTickets, const System::Action<std::string>& shortMessage) {
+  if (live.GetTotalClearCount() < 1) {
+    shortMessage.Call(Tarsk::TextMstTable::GetText("Skip_Lock_Message"));
+    return false;
+  }
+  if (heldTickets < 1) {
+    shortMessage.Call(Tarsk::TextMstTable::GetText("Skip_Not_Enough_Ticket"));
+    return false;
+  }
+  if (live.IsClear(level) || Tarsk::MngSaveData::LiveSaveData().IsCheckedSkipConfirm) return true;
+  Tarsk::TextDialog::Create(lifecycle, "LiveSkipConfirm", {});
+  Tarsk::TextDialog::SetOnClosedOnce(Tarsk::DialogBase::ResultAction([](Tarsk::DialogResultCode) {
+    // Seen once; the player taps skip again.
+    auto& save = Tarsk::MngSaveData::LiveSaveData();
+    save.IsCheckedSkipConfirm = true;
+    save.Save();
+  }));
+  Tarsk::TextDialog::Open();
+  return false;
+}
+
+bool LiveSkipDialog::LacksStaminaFor(const Tarsk::LiveData& live, std::int32_t tickets) {
+  // An event that does not run on event stamina takes LP for a skip, as for a normal song.
+  const auto cost = CostOf(live, tickets);
+  return cost.eventStamina ? !cost.payable : !cost.payable || Tarsk::StaminaUtils::Settings::Stamina() < cost.cost;
+}
+
+LiveResults LiveSkipDialog::SkipRecord(std::shared_ptr<Tarsk::LiveData> live, Tarsk::LIVE_TYPE liveType,
+                                       std::uint32_t liveTypeValue, Tarsk::LIVE_LEVEL level, std::uint32_t deckSlot,
+                                       std::shared_ptr<Tarsk::FriendData> guest, std::uint32_t recommendId,
+                                       const Tarsk::EventData* event) {
+  LiveResults next;
+  next.live = std::move(live);
+  next.liveTypeValue = liveTypeValue;
+  next.liveType = liveType;
+  next.level = level;
+  next.deck_slot = deckSlot;
+  next.recommendId = recommendId;
+  next.guest = std::move(guest);
+  next.beforeUserData = Tarsk::MngUserData::UserData();
+  if (next.live)
+    if (const auto current = Tarsk::MngLiveData::GetLiveData(next.live->LiveId())) {
+      const auto& ids = current->ClearLiveMissionIdList();
+      next.beforeClearLiveMissionIds.assign(ids.begin(), ids.end());
+      std::sort(next.beforeClearLiveMissionIds.begin(), next.beforeClearLiveMissionIds.end());
+    }
+  if (event) next.beforeEventData = std::make_shared<Tarsk::EventData>(*event);
+  next.isSkip = true;
+  return next;
 }
 
 std::int32_t LiveSkipDialog::GetSkipTicketAmount() {
