@@ -9,12 +9,18 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "UiPictures.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/home/HomePreset.h"
+#include "lumeva/home/preset/CharaChangeWindow.h"
 #include "lumeva/home/preset/HomePresetScene.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngPresetData.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
@@ -60,7 +66,7 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
     HomePresetManager::Init();
     LoadHome();
     Engine::SceneTemplate::SetSource(Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT));
-    for (const char* folder : {"UI/Home", "UI/Art", "UI/Shell/Art"})
+    for (const char* folder : {"UI/Home", "UI/Art", "UI/Shell/Art", "UI/Menus"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     auto* root = Engine::SceneTemplate::Load("scenes/HomePresetScene")->Instantiate(nullptr);
     ASSERT_NE(root, nullptr);
@@ -126,6 +132,38 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
     Settle();
     ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
   }
+  // The player's cards as the login would hold them: the peer's owned cards (an empty slot then
+  // opens on the lowest UR card's illustration).
+  void OwnPeerCards() {
+    bool owned = false;
+    Tarsk::MngPresetData::SendPresetGetApi([&owned] { owned = true; });
+    ASSERT_TRUE(RunUntil([&] { return owned; }));
+    std::vector<Tarsk::ProtocolData::Card> cards;
+    for (const auto& c : Tarsk::MngPresetData::CardList()) {
+      Tarsk::ProtocolData::Card card;
+      card.id = c.id;
+      card.master_card_id = c.master_card_id;
+      cards.push_back(card);
+    }
+    Tarsk::MngCardData::SetCardDataList(cards);
+  }
+  // Opens the character change window from the preview and waits for its page to be drawn.
+  CharaChangeWindowController* OpenCharaChange() {
+    Click(preview->CharaChangeButton());
+    EXPECT_EQ(manager->NowWindow(), WindowType::CharaChangeWindow);
+    auto* window = dynamic_cast<CharaChangeWindowController*>(manager->Controller(WindowType::CharaChangeWindow));
+    EXPECT_NE(window, nullptr);
+    if (!window) return nullptr;
+    EXPECT_TRUE(RunUntil([&] { return !window->IsLoading(); }));
+    Settle();
+    return window;
+  }
+  static std::vector<std::uint32_t> IdsOf(const PresetCardListBase& page) {
+    std::vector<std::uint32_t> ids;
+    for (const auto& e : page.Shown()) ids.push_back(e.m_Id);
+    return ids;
+  }
+  static std::uint32_t CharacterOf(std::uint32_t cardId) { return Tarsk::CardMstTable::Get(cardId)->MasterCharacterId(); }
   void SaveAndReturn() {
     Click(preview->SaveButton());
     ASSERT_TRUE(Settle());
@@ -313,6 +351,227 @@ TEST_F(HomePresetAgainstPeer, AFrontEffectIsChosenOrRemovedAndSavedWithThePreset
   presets = PeerPresets();
   EXPECT_EQ(Slot(presets, 1)->master_preset_foreground_id, 0u);
   EXPECT_EQ(Slot(presets, 1)->master_preset_background_id, 2u);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+TEST_F(HomePresetAgainstPeer, TheCharacterChangeWindowListsTheOwnedCardsAndAPickedMemberIsSaved) {
+  CharaChangeWindowController::SaveTabToSort().clear();
+  CharaScrollViewBase::SearchList().clear();
+  OwnPeerCards();
+  OpenSlot(0);
+  auto* window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(manager->Common()->Title(), Tarsk::TextMstTable::GetText("HomePreset_Title_MemberChange"));
+  // The first opening: the illustration page, every group, by obtaining and ascending.
+  EXPECT_EQ(window->NowScrollTabType(), CharaChangeWindowController::ScrollTabType::Photo);
+  EXPECT_EQ(window->NowBandCategoryTab(), Tarsk::BAND_CATEGORY::NUM);
+  EXPECT_EQ(window->ReloadAnimations(), 0);
+  auto* photo = window->Page(CharaChangeWindowController::ScrollTabType::Photo);
+  auto* member = window->Page(CharaChangeWindowController::ScrollTabType::Member);
+  ASSERT_TRUE(photo && member);
+  EXPECT_EQ(photo->SortType, CharaSortType::Obtain);
+  EXPECT_TRUE(photo->IsAsc);
+  EXPECT_EQ(window->Sort()->SortTexts().size(), 4u);
+  // The illustration page lists the owned UR cards only; the member page every owned card.
+  std::vector<std::uint32_t> owned, ownedUr;
+  for (const auto& card : Tarsk::MngPresetData::CardList()) {
+    owned.push_back(card.master_card_id);
+    if (Tarsk::CardMstTable::Get(card.master_card_id)->Rarity() == Tarsk::RARITY::UR) ownedUr.push_back(card.master_card_id);
+  }
+  ASSERT_FALSE(owned.empty());
+  auto sorted = [](std::vector<std::uint32_t> v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+  };
+  EXPECT_EQ(sorted(IdsOf(*photo)), sorted(ownedUr));
+  // Band tabs: none is never shown, all always; a group tab when it has a released member.
+  EXPECT_FALSE(window->BandTabs()->GetToggle(0)->sceneObject()->activeSelf());
+  EXPECT_TRUE(window->BandTabs()->GetToggle(8)->sceneObject()->activeSelf());
+  EXPECT_TRUE(window->BandTabs()->GetToggle(static_cast<int>(Tarsk::BAND_CATEGORY::TRUV))->sceneObject()->activeSelf());
+  EXPECT_FALSE(window->BandTabs()->GetToggle(static_cast<int>(Tarsk::BAND_CATEGORY::VALDIMOURA))->sceneObject()->activeSelf());
+  // The member page: three sort options, every owned card.
+  window->TabChange(static_cast<int>(CharaChangeWindowController::ScrollTabType::Member));
+  EXPECT_EQ(window->ReloadAnimations(), 1);
+  EXPECT_EQ(window->Sort()->SortTexts().size(), 3u);
+  EXPECT_TRUE(member->sceneObject()->activeSelf());
+  EXPECT_FALSE(photo->sceneObject()->activeSelf());
+  const auto memberIds = IdsOf(*member);
+  EXPECT_EQ(sorted(memberIds), sorted(owned));
+  // A group tab keeps that group's cards; the shown tab again changes nothing.
+  window->NextTab(static_cast<int>(Tarsk::BAND_CATEGORY::PLOMRE));
+  EXPECT_EQ(window->ReloadAnimations(), 2);
+  for (const std::uint32_t id : IdsOf(*member))
+    EXPECT_EQ(Tarsk::CharacterMstTable::Get(CharacterOf(id))->Category(), Tarsk::BAND_CATEGORY::PLOMRE) << id;
+  window->NextTab(static_cast<int>(Tarsk::BAND_CATEGORY::PLOMRE));
+  EXPECT_EQ(window->ReloadAnimations(), 2);
+  window->NextTab(CharaChangeWindowController::kAllTab);
+  // Descending order reverses the whole list.
+  window->Sort()->DirectionButton()->OnClick().Call();
+  const auto descending = IdsOf(*member);
+  EXPECT_EQ(descending, std::vector<std::uint32_t>(memberIds.rbegin(), memberIds.rend()));
+  // The member page's sort type is remembered.
+  window->Sort()->SortDropDown()->SetValue(static_cast<int>(CharaSortType::Rare));
+  EXPECT_EQ(member->SortType, CharaSortType::Rare);
+  EXPECT_EQ(CharaChangeWindowController::SaveTabToSort()[CharaChangeWindowController::ScrollTabType::Member], CharaSortType::Rare);
+  // A pick: the member stands, the background stays, the illustration goes; back to the preview.
+  ASSERT_TRUE(RunUntil([&] { return member->CellOf(0) != nullptr; }));
+  Settle();
+  const std::uint32_t picked = member->Shown().front().m_Id;
+  Click(member->CellOf(0)->Button());
+  Settle();
+  ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_EQ(PreViewWindowController::State().CacheCharaId, picked);
+  EXPECT_EQ(PreViewWindowController::State().CachePhotoId, 0u);
+  EXPECT_EQ(PreViewWindowController::State().CacheBackGroundId, PreViewWindowController::DefaultBgMstId);
+  SaveAndReturn();
+  auto presets = PeerPresets();
+  ASSERT_NE(Slot(presets, 1), nullptr);
+  EXPECT_EQ(Slot(presets, 1)->master_card_id, picked);
+  EXPECT_EQ(Slot(presets, 1)->master_preset_background_id, PreViewWindowController::DefaultBgMstId);
+  // Again: the window opens on the page and sort last chosen; the card is marked as chosen.
+  OpenSlot(0);
+  window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->NowScrollTabType(), CharaChangeWindowController::ScrollTabType::Member);
+  EXPECT_EQ(member->SortType, CharaSortType::Rare);
+  EXPECT_TRUE(member->IsAsc);
+  ASSERT_TRUE(RunUntil([&] { return member->CellOf(0) != nullptr; }));
+  Settle();
+  for (int i = 0; i < static_cast<int>(member->Shown().size()); ++i) {
+    if (auto* cell = member->CellOf(i)) {
+      EXPECT_EQ(cell->IsSelectShown(), cell->CardId == picked && !cell->IsEvolve) << i;
+    }
+  }
+  // The device back key returns to the preview unchanged.
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  Settle();
+  EXPECT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_FALSE(preview->Changed());
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+TEST_F(HomePresetAgainstPeer, APickedIllustrationClearsTheOtherLayersAndIsSaved) {
+  CharaChangeWindowController::SaveTabToSort().clear();
+  CharaScrollViewBase::SearchList().clear();
+  OwnPeerCards();
+  OpenSlot(2);
+  auto* window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  if (window->NowScrollTabType() != CharaChangeWindowController::ScrollTabType::Photo)
+    window->TabChange(static_cast<int>(CharaChangeWindowController::ScrollTabType::Photo));
+  auto* photo = window->Page(CharaChangeWindowController::ScrollTabType::Photo);
+  if (photo->Shown().empty()) GTEST_SKIP() << "the peer's player owns no UR card";
+  ASSERT_TRUE(RunUntil([&] { return photo->CellOf(0) != nullptr; }));
+  Settle();
+  const auto entry = photo->Shown().front();
+  // The lines hold four entries each, numbered from 0.
+  auto* grid = dynamic_cast<CardIllust::PhotoSelectWindow*>(photo);
+  ASSERT_NE(grid, nullptr);
+  const auto lines = grid->Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front().m_LineNo, 0);
+  EXPECT_EQ(lines.front().m_Data[0], entry);
+  EXPECT_EQ(static_cast<int>(lines.size()), photo->LineCount());
+  Click(photo->CellOf(0)->Button());
+  Settle();
+  ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  const auto& s = PreViewWindowController::State();
+  EXPECT_EQ(s.CachePhotoId, entry.m_Id);
+  EXPECT_EQ(s.CacheBackGroundId, 0u);
+  EXPECT_EQ(s.CacheFrontEffectId, 0u);
+  EXPECT_EQ(s.CacheCharaId, 0u);
+  // The illustration fills the preview: the background and front effect buttons only warn.
+  EXPECT_FALSE(preview->IsBackGroundSelectable());
+  Click(preview->BgSettingButton());
+  EXPECT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  SaveAndReturn();
+  const auto presets = PeerPresets();
+  ASSERT_NE(Slot(presets, 3), nullptr);
+  EXPECT_EQ(Slot(presets, 3)->illust_master_card_id, entry.m_Id);
+  EXPECT_EQ(Slot(presets, 3)->master_preset_background_id, 0u);
+  // The slot being edited names itself on the illustration it uses.
+  OpenSlot(2);
+  window = OpenCharaChange();
+  ASSERT_TRUE(RunUntil([&] { return photo->CellOf(0) != nullptr; }));
+  Settle();
+  EXPECT_TRUE(photo->CellOf(0)->IsSelectShown());
+  EXPECT_EQ(photo->CellOf(0)->SetLabelText(), Fenlow::StringExtensions::AsFormat(Tarsk::TextMstTable::GetText("HomePreset_Set_Label"), 3));
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+TEST_F(HomePresetAgainstPeer, TheSearchDialogNarrowsBothPagesAndItsCloseButtonKeepsTheSearch) {
+  CharaChangeWindowController::SaveTabToSort().clear();
+  CharaScrollViewBase::SearchList().clear();
+  OwnPeerCards();
+  OpenSlot(0);
+  auto* window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  window->TabChange(static_cast<int>(CharaChangeWindowController::ScrollTabType::Member));
+  auto* member = window->Page(CharaChangeWindowController::ScrollTabType::Member);
+  auto* dialog = member->SearchDialog();
+  ASSERT_NE(dialog, nullptr);
+  const auto everything = IdsOf(*member);
+  ASSERT_FALSE(everything.empty());
+  const std::uint32_t chara = CharacterOf(everything.front());
+  // Open: the frame's back button and title hide; the groups come in the group rows' order.
+  Click(window->Sort()->FilterButton());
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  Settle();
+  EXPECT_FALSE(manager->Common()->BackButton()->sceneObject()->activeSelf());
+  ASSERT_GE(dialog->SourceData().size(), 2u);
+  EXPECT_EQ(dialog->SourceData()[0].m_type, Tarsk::BAND_CATEGORY::TRUV);
+  EXPECT_EQ(dialog->SourceData()[1].m_type, Tarsk::BAND_CATEGORY::PLOMRE);
+  EXPECT_EQ(dialog->SourceData()[0].m_MemberData[0].m_CharaImageName, "00101");
+  EXPECT_EQ(dialog->Panels().size(), dialog->SourceData().size());
+  // Choosing a member, then another and taking it back again, then deciding.
+  const auto tap = [&](std::uint32_t id) {
+    for (const auto& panel : dialog->Panels())
+      for (const auto& cell : panel->ActiveCell())
+        if (cell->CharaID == id) return cell->Event()->OnClick().Call();
+    ADD_FAILURE() << "no cell for " << id;
+  };
+  tap(chara);
+  tap(205);
+  tap(205);
+  EXPECT_EQ(dialog->TempSearchList(), std::vector<std::uint32_t>{chara});
+  Click(dialog->DecideButton());
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(dialog->IsOpened());
+  EXPECT_EQ(CharaScrollViewBase::SearchList(), std::vector<std::uint32_t>{chara});
+  EXPECT_TRUE(window->Sort()->IsSortAdaptationImageActive());
+  EXPECT_TRUE(manager->Common()->BackButton()->sceneObject()->activeSelf());
+  for (const std::uint32_t id : IdsOf(*member)) EXPECT_EQ(CharacterOf(id), chara) << id;
+  // The search is shared: the illustration page shows the same character only.
+  window->TabChange(static_cast<int>(CharaChangeWindowController::ScrollTabType::Photo));
+  for (const std::uint32_t id : IdsOf(*window->Page(CharaChangeWindowController::ScrollTabType::Photo))) EXPECT_EQ(CharacterOf(id), chara);
+  // "All", then the close button: the search stays as it was.
+  Click(window->Sort()->FilterButton());
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  Click(dialog->AllButton());
+  Settle();
+  auto all = dialog->TempSearchList();
+  EXPECT_EQ(all.size(), static_cast<std::size_t>(std::set<std::uint32_t>(all.begin(), all.end()).size()));
+  EXPECT_EQ(all.size(), 10u);
+  for (const auto& group : dialog->SourceData())
+    for (const auto& m : group.m_MemberData) EXPECT_TRUE(m.m_IsActive) << m.m_CharaID;
+  Click(dialog->CloseButton());
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(CharaScrollViewBase::SearchList(), std::vector<std::uint32_t>{chara});
+  // Undo and decide: no search, every card again.
+  Click(window->Sort()->FilterButton());
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  Click(dialog->UndoButton());
+  Settle();
+  EXPECT_TRUE(dialog->TempSearchList().empty());
+  for (const auto& group : dialog->SourceData())
+    for (const auto& m : group.m_MemberData) EXPECT_FALSE(m.m_IsActive);
+  Click(dialog->DecideButton());
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(CharaScrollViewBase::SearchList().empty());
+  EXPECT_FALSE(window->Sort()->IsSortAdaptationImageActive());
+  window->TabChange(static_cast<int>(CharaChangeWindowController::ScrollTabType::Member));
+  EXPECT_EQ(IdsOf(*member).size(), everything.size());
   EXPECT_EQ(InputManager::LockCount(), 0);
 }
 

@@ -966,19 +966,6 @@ void FrontEffectWindowController::OnPick(bool remove, std::uint32_t id) {
   OnClickBackKey();
 }
 
-// ---- windows not built yet ----
-
-void PendingWindowController::LoadWindow(bool, Action onComplete) {
-  Tarsk::ShellPorts::ShowShortMessage(m_MessageDialog, Text("Common_ScreenNotReady"));
-  onComplete.Call();
-  // Straight back to the preview, which redraws unchanged.
-  if (auto* manager = Lumeva::HomePresetScene::WindowSwitchInstance()) manager->BackWindow();
-}
-
-void PendingWindowController::OnClickBackKey() {
-  if (auto* manager = Lumeva::HomePresetScene::WindowSwitchInstance()) manager->BackWindow();
-}
-
 LUMEVA_COMPONENT_DEFINE(PresetWindowAnime, "Lumeva.HomePreset.PresetWindowAnime", m_Duration, m_Slide);
 LUMEVA_COMPONENT_DEFINE(CommonController, "Lumeva.HomePreset.CommonController", m_CommonWindow, m_BackButton, m_window_label,
                         m_TextRoot);
@@ -1002,7 +989,6 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(Bg::SelectGridWindowController, ::PresetControll
                                 m_OrderButton, m_OrderLabel);
 LUMEVA_DERIVED_COMPONENT_DEFINE(FrontEffectWindowController, Bg::SelectGridWindowController, "Lumeva.HomePreset.FrontEffectWindowController");
 LUMEVA_DERIVED_COMPONENT_DEFINE(Bg::BgSelectWindowController, Bg::SelectGridWindowController, "Lumeva.HomePreset.Bg.BgSelectWindowController");
-LUMEVA_DERIVED_COMPONENT_DEFINE(PendingWindowController, ::PresetController, "Lumeva.HomePreset.PendingWindowController");
 
 }  // namespace Lumeva::HomePreset
 

@@ -480,20 +480,6 @@ class FrontEffectWindowController final : public Bg::SelectGridWindowController 
   LUMEVA_COMPONENT_DECLARE(FrontEffectWindowController);
 };
 
-// A selection window of the editor that is not built yet: it says so and goes back.
-class PendingWindowController final : public ::PresetController {
- public:
-  void LoadWindow(bool isForward, System::Action<> onComplete) override;
-  void OnClickBackKey() override;
-  void UpdateScrollView() override {}
-
- private:
-  Engine::Ref<Tarsk::ShortMessageDialog> m_MessageDialog;
-
- public:
-  LUMEVA_COMPONENT_DECLARE(PendingWindowController);
-};
-
 }  // namespace Lumeva::HomePreset
 
 namespace Lumeva {
