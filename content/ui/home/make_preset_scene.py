@@ -71,11 +71,11 @@ def art():
     write_svg(ART, 'preset_group_panel', 1500, 290,
               '<rect x="4" y="4" width="1492" height="282" rx="28" fill="#FFFFFF" stroke="#E7A9C8" stroke-width="6"/>'
               '<path d="M4 32 Q4 4 32 4 H420 L360 286 H32 Q4 286 4 258 Z" fill="#FBE3EF"/>\n')
-    write_svg(ART, 'preset_member_frame', 220, 250,
-              '<rect x="3" y="3" width="214" height="244" rx="18" fill="#F6ECF4" stroke="#D7B8CF" stroke-width="4"/>\n')
-    write_svg(ART, 'preset_member_chosen', 220, 250,
-              '<rect x="4" y="4" width="212" height="242" rx="18" fill="#FF4F9A" fill-opacity="0.12" stroke="#FF4F9A" stroke-width="8"/>'
-              '<circle cx="186" cy="34" r="22" fill="#FF4F9A"/><path d="M175 34 L183 43 L198 26" fill="none" stroke="#FFFFFF" '
+    write_svg(ART, 'preset_member_frame', 200, 250,
+              '<rect x="3" y="3" width="194" height="244" rx="18" fill="#F6ECF4" stroke="#D7B8CF" stroke-width="4"/>\n')
+    write_svg(ART, 'preset_member_chosen', 200, 250,
+              '<rect x="4" y="4" width="192" height="242" rx="18" fill="#FF4F9A" fill-opacity="0.12" stroke="#FF4F9A" stroke-width="8"/>'
+              '<circle cx="166" cy="34" r="22" fill="#FF4F9A"/><path d="M155 34 L163 43 L178 26" fill="none" stroke="#FFFFFF" '
               'stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>\n')
     write_svg(ART, 'preset_veil', 8, 8, '<rect width="8" height="8" fill="#140A1A" opacity="0.55"/>\n')
 
@@ -314,6 +314,7 @@ def embedded_sort_menu(path, pos):
     walk(menu)
     menu['name'] = path.split('/')[-1]
     menu['rect']['anchoredPosition'] = list(pos)
+    menu['rect']['scale'] = [0.9, 0.9, 1]
     return menu
 
 
@@ -347,11 +348,11 @@ def card_page(name, prefix, comp, grid, cell_size, thumb, item_size, anime):
                                         'm_itemSize': item_size, 'm_grid': grid, 'm_emptyDataText': '@' + prefix + 'Empty'}],
                      [view, empty])
     comp = dict(comp, m_ScrollView='@' + prefix + 'Grid', m_SearchDialog='@CharaSearchDialog')
-    return node(name, (0, -130), (1640, 560), comps=[comp], children=[scroll])
+    return node(name, (0, -130), (1640, 600), comps=[comp], children=[scroll])
 
 
 def chara_change_window():
-    page_tabs = [toggle_tab('CcPageTabPhoto', 'カードイラスト', (-620, 0)), toggle_tab('CcPageTabMember', 'メンバー', (-360, 0))]
+    page_tabs = [toggle_tab('CcPageTabPhoto', 'カードイラスト', (-700, 0)), toggle_tab('CcPageTabMember', 'メンバー', (-450, 0))]
     labels = ['', 'Lumina', 'Starlit', 'KORVENDA', 'ULVENA', '', 'OTHER', 'OSKREL', 'すべて']
     # The all tab first, then the groups in value order (tabs of groups without members hide).
     order = [8, 1, 2, 3, 4, 5, 6, 7, 0]
@@ -369,10 +370,10 @@ def chara_change_window():
     return stretch('CharaChangeWindow', [comp], [
         stretch('CcContent', [{'type': 'Lumeva.HomePreset.PresetWindowAnime', 'm_Duration': 0.2, 'm_Slide': [60, 0]}], [
             image('CcListFrame', 'UI/Art/list_frame', (0, -130), (1720, 620)),
-            node('CcPageTabs', (0, 262), (600, 80), comps=[{'type': 'Tarsk.ToggleRadio', 'm_list': ['@CcPageTabPhoto', '@CcPageTabMember']}],
+            node('CcPageTabs', (0, 272), (600, 80), comps=[{'type': 'Tarsk.ToggleRadio', 'm_list': ['@CcPageTabPhoto', '@CcPageTabMember']}],
                  children=page_tabs),
-            embedded_sort_menu(CC + '/CcSort', (330, 262)),
-            node('CcBandTabs', (0, 176), (1720, 80), comps=[{'type': 'Tarsk.ToggleRadio', 'm_list': ['@CcBandTab%d' % v for v in range(9)]}],
+            embedded_sort_menu(CC + '/CcSort', (370, 272)),
+            node('CcBandTabs', (0, 186), (1720, 80), comps=[{'type': 'Tarsk.ToggleRadio', 'm_list': ['@CcBandTab%d' % v for v in range(9)]}],
                  children=[band[v] for v in order]),
             photo, member,
         ]),
@@ -383,18 +384,18 @@ def search_dialog():
     cells = []
     for k in range(5):
         n = 'SgMember%d' % k
-        cells.append(image(n, A + 'preset_member_frame', (-300 + 250 * k, -10), (220, 250), raycast=True, extra=[
+        cells.append(image(n, A + 'preset_member_frame', (-240 + 220 * k, -10), (200, 250), raycast=True, extra=[
             {'type': 'Tarsk.ButtonEvent'},
             {'type': 'Lumeva.HomePreset.CharaSelect.Search.SearchCellElement', 'm_ButtonEvent': '@' + n, 'm_CharaImage': '@' + n + 'Picture',
              'm_SelectedFrame': '@' + n + 'Chosen', 'm_CharaNameText': '@' + n + 'Name'}],
-            children=[image(n + 'Picture', None, (0, 22), (180, 180)),
-                      text(n + 'Name', '', (0, -100), (210, 40), 24, INK, 'Center'),
-                      image(n + 'Chosen', A + 'preset_member_chosen', (0, 0), (220, 250), active=False)]))
+            children=[image(n + 'Picture', None, (0, 22), (170, 170)),
+                      text(n + 'Name', '', (0, -100), (196, 40), 22, INK, 'Center'),
+                      image(n + 'Chosen', A + 'preset_member_chosen', (0, 0), (200, 250), active=False)]))
     template = image('SearchGroupTemplate', A + 'preset_group_panel', (0, 0), (1500, 290), extra=[
         {'type': 'Lumeva.HomePreset.CharaSelect.Search.GroupParts', 'm_GroupNameImage': '@SgLogo',
          'm_innerCell': ['@SgMember%d' % k for k in range(5)], 'Frame': '@SearchGroupTemplate'}],
         children=[image('SgLogo', None, (-600, 0), (240, 120), active=False)] + cells, active=False)
-    groups = node('SearchGroups', (0, 310), (1500, 700), pivot=(0.5, 1), comps=[
+    groups = node('SearchGroups', (0, 300), (1500, 700), pivot=(0.5, 1), comps=[
         {'type': 'VerticalLayoutGroup', 'm_Spacing': 24, 'm_ChildControlWidth': False, 'm_ChildControlHeight': False,
          'm_ChildForceExpandWidth': False, 'm_ChildForceExpandHeight': False}])
     comp = {'type': 'Lumeva.HomePreset.CharaSelect.Search.CharaSearchWindowDialog', 'm_escapeButton': '@SearchClose',
@@ -403,7 +404,7 @@ def search_dialog():
     return stretch('CharaSearchDialog', [comp], [
         image('SearchVeil', A + 'preset_veil', fill=True, raycast=True),
         image('SearchPanel', 'UI/Art/dialog_panel', (0, 0), (1640, 980), children=[
-            text('SearchTitle', 'メンバーで絞り込む', (0, 430), (900, 64), 40, PINK, 'Center'),
+            text('SearchTitle', 'メンバーで絞り込む', (0, 430), (900, 64), 40, WHITE, 'Center'),
             image('SearchClose', 'UI/Shell/Art/btn_back', (-740, 430), (88, 88), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}]),
             groups, template,
             label_button('SearchAll', 'UI/Art/button_gray', 'すべて選択', (-480, -410), (300, 92), 30),

@@ -12,11 +12,15 @@
 #include <set>
 #include <sstream>
 
+#include "PictureTesting.h"
 #include "UiPictures.h"
+#include "engine/ui/Canvas.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/home/preset/CharaChangeWindow.h"
 #include "lumeva/home/preset/HomePresetScene.h"
+#include "lumeva/home/testing/BuiltSprites.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngPresetData.h"
 #include "tarsk/mst/cards/CardMstTable.h"
@@ -574,5 +578,61 @@ TEST_F(HomePresetAgainstPeer, TheSearchDialogNarrowsBothPagesAndItsCloseButtonKe
   EXPECT_EQ(IdsOf(*member).size(), everything.size());
   EXPECT_EQ(InputManager::LockCount(), 0);
 }
+
+// ---- pictures ----
+
+// The character change window at the three screen shapes (its illustration page), and at
+// 1920 x 1080 its member page and the search dialog, over a dark backdrop in the place of the
+// shared background movie.
+class HomePresetPictures : public HomePresetAgainstPeer, public ::testing::WithParamInterface<::Testing::ScreenSize> {
+ protected:
+  void SetUp() override {
+    HomePresetAgainstPeer::SetUp();
+    if (HasFatalFailure()) return;
+    auto* o = Engine::SceneObject::CreateUI("Backdrop");
+    auto* canvas = o->AddComponent<Engine::Canvas>();
+    canvas->setSortingOrder(-10);
+    ::Testing::FitScreen(canvas, GetParam());
+    ::Testing::AddBackground(o->transform(), Engine::Color(0.10f, 0.13f, 0.25f, 1));
+    Tarsk::SpriteLoader::SetSource(std::make_shared<::Testing::HomeBuiltSprites>());
+    CharaChangeWindowController::SaveTabToSort().clear();
+    CharaScrollViewBase::SearchList().clear();
+    OwnPeerCards();
+    Frames(10);
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    HomePresetAgainstPeer::TearDown();
+  }
+  std::string Name(const char* what) const { return std::string(what) + "_" + GetParam().name; }
+  static ::testing::AssertionResult MatchesPicture(const std::string& name) {
+    return ::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_SHELL_TESTDATA, LUMEVA_SHELL_ACTUAL}, name);
+  }
+};
+
+TEST_P(HomePresetPictures, TheCharacterChangeWindowAndItsSearch) {
+  OpenSlot(1);
+  auto* window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  auto* photo = window->Page(CharaChangeWindowController::ScrollTabType::Photo);
+  ASSERT_TRUE(RunUntil([&] { return photo->CellOf(0) != nullptr; }));
+  Frames(40);
+  EXPECT_TRUE(MatchesPicture(Name("preset_chara_photo")));
+  if (std::string(GetParam().name) != "1920x1080") return;
+  window->PageTabs()->SelectToggle(static_cast<int>(CharaChangeWindowController::ScrollTabType::Member));
+  auto* member = window->Page(CharaChangeWindowController::ScrollTabType::Member);
+  ASSERT_TRUE(RunUntil([&] { return member->CellOf(0) != nullptr; }));
+  Frames(40);
+  EXPECT_TRUE(MatchesPicture(Name("preset_chara_member")));
+  Click(window->Sort()->FilterButton());
+  ASSERT_TRUE(RunUntil([&] { return member->SearchDialog()->IsOpened(); }));
+  for (const auto& panel : member->SearchDialog()->Panels())
+    for (const auto& cell : panel->ActiveCell())
+      if (cell->CharaID == 102 || cell->CharaID == 203) cell->Event()->OnClick().Call();
+  Frames(40);
+  EXPECT_TRUE(MatchesPicture(Name("preset_chara_search")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HomePresetPictures, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
 
 }  // namespace
