@@ -138,7 +138,7 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
   }
   // The player's cards as the login would hold them: the peer's owned cards (an empty slot then
   // opens on the lowest UR card's illustration).
-  void OwnPeerCards() {
+  void OwnPeerCards(const std::set<std::uint32_t>& evolved = {}) {
     bool owned = false;
     Tarsk::MngPresetData::SendPresetGetApi([&owned] { owned = true; });
     ASSERT_TRUE(RunUntil([&] { return owned; }));
@@ -147,6 +147,12 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
       Tarsk::ProtocolData::Card card;
       card.id = c.id;
       card.master_card_id = c.master_card_id;
+      if (evolved.contains(c.master_card_id)) {
+        Tarsk::ProtocolData::EvolveInfo once;
+        once.SetType(Tarsk::EVOLVE_TYPE::CARD);
+        once.count = 1;
+        card.evolve.push_back(once);
+      }
       cards.push_back(card);
     }
     Tarsk::MngCardData::SetCardDataList(cards);
@@ -576,6 +582,59 @@ TEST_F(HomePresetAgainstPeer, TheSearchDialogNarrowsBothPagesAndItsCloseButtonKe
   EXPECT_FALSE(window->Sort()->IsSortAdaptationImageActive());
   window->TabChange(static_cast<int>(CharaChangeWindowController::ScrollTabType::Member));
   EXPECT_EQ(IdsOf(*member).size(), everything.size());
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+TEST_F(HomePresetAgainstPeer, AnEvolvedCardIsListedInBothLooksAndOnlyTheEvolvedAnimationCardIsMarked) {
+  CharaChangeWindowController::SaveTabToSort().clear();
+  CharaScrollViewBase::SearchList().clear();
+  // 1020 is a UR animation card, 1012 a UR card with an album, 1011 an SR card.
+  OwnPeerCards({1020, 1012, 1011});
+  OpenSlot(0);
+  auto* window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  auto* photo = window->Page(CharaChangeWindowController::ScrollTabType::Photo);
+  auto* member = window->Page(CharaChangeWindowController::ScrollTabType::Member);
+  const auto looks = [](const PresetCardListBase& page, std::uint32_t id) {
+    std::vector<CellData> found;
+    for (const auto& e : page.Shown())
+      if (e.m_Id == id) found.push_back(e);
+    return found;
+  };
+  EXPECT_EQ(looks(*photo, 1020), (std::vector<CellData>{{1020, false, false}, {1020, true, true}}));
+  EXPECT_EQ(looks(*photo, 1012), (std::vector<CellData>{{1012, false, false}, {1012, true, false}}));
+  EXPECT_TRUE(looks(*photo, 1011).empty());
+  EXPECT_TRUE(looks(*photo, 1014).size() == 1);
+  window->PageTabs()->SelectToggle(static_cast<int>(CharaChangeWindowController::ScrollTabType::Member));
+  EXPECT_EQ(window->NowScrollTabType(), CharaChangeWindowController::ScrollTabType::Member);
+  EXPECT_EQ(looks(*member, 1011).size(), 2u);
+  EXPECT_EQ(looks(*member, 1020), (std::vector<CellData>{{1020, false, false}, {1020, true, false}}));
+  // Back on the illustration page: the animation mark on the evolved look only, and a pick of
+  // the evolved look is told apart from the normal one.
+  window->PageTabs()->SelectToggle(static_cast<int>(CharaChangeWindowController::ScrollTabType::Photo));
+  ASSERT_TRUE(RunUntil([&] { return photo->CellOf(0) != nullptr; }));
+  Settle();
+  int evolvedAt = -1;
+  for (int i = 0; i < static_cast<int>(photo->Shown().size()); ++i) {
+    auto* cell = photo->CellOf(i);
+    ASSERT_NE(cell, nullptr) << i;
+    EXPECT_EQ(cell->IsAnimeShown(), photo->Shown()[static_cast<std::size_t>(i)].m_IsAnime) << i;
+    if (cell->CardId == 1020 && cell->IsEvolve) evolvedAt = i;
+  }
+  ASSERT_GE(evolvedAt, 0);
+  Click(photo->CellOf(evolvedAt)->Button());
+  Settle();
+  ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_EQ(PreViewWindowController::State().CachePhotoId, 1020u);
+  EXPECT_TRUE(PreViewWindowController::State().CacheIsEvolve);
+  window = OpenCharaChange();
+  ASSERT_TRUE(RunUntil([&] { return photo->CellOf(0) != nullptr; }));
+  Settle();
+  for (int i = 0; i < static_cast<int>(photo->Shown().size()); ++i) {
+    auto* cell = photo->CellOf(i);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->IsSelectShown(), cell->CardId == 1020 && cell->IsEvolve) << i;
+  }
   EXPECT_EQ(InputManager::LockCount(), 0);
 }
 
