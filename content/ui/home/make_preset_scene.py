@@ -191,8 +191,12 @@ def scene():
         node('PreviewChara', (0, -360), (500, 694), children=[], pivot=(0.5, 0), comps=[
             {'type': 'CanvasRenderer'}, {'type': 'Image', 'm_PreserveAspect': True, 'm_RaycastTarget': False}]),
         image('PreviewIllust', None, fill=True, active=False, extra=[]),
+        # The moving illustration of an evolved animation card: its memoria, made for the
+        # whole screen, scaled into the preview.
+        node('PreviewIllustAnime', (0, 0), (1920, 1080), active=False),
         image('PreviewFront', None, fill=True, active=False),
     ])
+    screen['children'][4]['rect']['scale'] = [1280 / 1920, 720 / 1080, 1]
     screen['children'][2]['active'] = False
     screen['children'][3]['components'][1]['m_PreserveAspect'] = True
     preview = stretch('PreviewWindow', [
@@ -200,7 +204,8 @@ def scene():
          'm_SaveButton': '@PreviewSave', 'm_BgSettingButton': '@PreviewBgButton', 'm_FgSettingButton': '@PreviewFgButton',
          'm_CharaChangeButton': '@PreviewCharaButton', 'm_SaveConfirmDialog': '@SaveConfirmDialog', 'm_BgImage': '@PreviewBg',
          'm_CardIllustImage': '@PreviewIllust', 'm_RestChara': '@PreviewChara', 'm_FrontEffectImage': '@PreviewFront',
-         'm_BgSelectorOn': '@PreviewBgOn', 'm_FgSelectorOn': '@PreviewFgOn', 'm_InOutAnime': '@PreviewContent'}], [
+         'm_BgSelectorOn': '@PreviewBgOn', 'm_FgSelectorOn': '@PreviewFgOn', 'm_InOutAnime': '@PreviewContent',
+         'm_CardIllustAnimeParent': '@PreviewIllustAnime'}], [
         stretch('PreviewContent', [{'type': 'Lumeva.HomePreset.PresetWindowAnime', 'm_Duration': 0.2, 'm_Slide': [0, -40]}], [
             screen,
             image('PreviewFrame', A + 'preset_screen_frame', (-235, -50), (1300, 740)),

@@ -21,6 +21,7 @@
 #include "lumeva/home/preset/HomePresetScene.h"
 #include "lumeva/home/testing/BuiltSprites.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngPresetData.h"
 #include "tarsk/mst/cards/CardMstTable.h"
@@ -622,11 +623,24 @@ TEST_F(HomePresetAgainstPeer, AnEvolvedCardIsListedInBothLooksAndOnlyTheEvolvedA
     if (cell->CardId == 1020 && cell->IsEvolve) evolvedAt = i;
   }
   ASSERT_GE(evolvedAt, 0);
+  // The evolved animation card moves in the preview: a memoria stands in for its own (the
+  // memoria screens are tested with the cards).
+  std::vector<std::string> asked;
+  Tarsk::MemoriaLoader::SetPrefabSource([&asked](const std::string& path) -> Engine::SceneTemplate* {
+    asked.push_back(path);
+    return Engine::SceneTemplate::Parse(R"({"name": "Memoria", "rect": {"sizeDelta": [1920, 1080]}})", path);
+  });
   Click(photo->CellOf(evolvedAt)->Button());
   Settle();
+  Tarsk::MemoriaLoader::SetPrefabSource(nullptr);
+  EXPECT_EQ(asked, std::vector<std::string>{"BundleObjects/Character/Memoria/h_card_1020_evolved"});
   ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
   EXPECT_EQ(PreViewWindowController::State().CachePhotoId, 1020u);
   EXPECT_TRUE(PreViewWindowController::State().CacheIsEvolve);
+  ASSERT_NE(preview->CardIllustAnimeParent(), nullptr);
+  EXPECT_TRUE(preview->CardIllustAnimeParent()->activeSelf());
+  EXPECT_EQ(preview->CardIllustAnimeParent()->transform()->childCount(), 1);
+  EXPECT_FALSE(preview->CardIllustImage()->sceneObject()->activeSelf());
   window = OpenCharaChange();
   ASSERT_TRUE(RunUntil([&] { return photo->CellOf(0) != nullptr; }));
   Settle();
@@ -635,6 +649,15 @@ TEST_F(HomePresetAgainstPeer, AnEvolvedCardIsListedInBothLooksAndOnlyTheEvolvedA
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->IsSelectShown(), cell->CardId == 1020 && cell->IsEvolve) << i;
   }
+  // The normal look of the same card is a still picture: the stage is emptied.
+  int normalAt = -1;
+  for (int i = 0; i < static_cast<int>(photo->Shown().size()); ++i)
+    if (photo->Shown()[static_cast<std::size_t>(i)] == CellData{1020, false, false}) normalAt = i;
+  ASSERT_GE(normalAt, 0);
+  Click(photo->CellOf(normalAt)->Button());
+  Settle();
+  EXPECT_FALSE(preview->CardIllustAnimeParent()->activeSelf());
+  EXPECT_EQ(preview->CardIllustAnimeParent()->transform()->childCount(), 0);
   EXPECT_EQ(InputManager::LockCount(), 0);
 }
 

@@ -25,6 +25,8 @@
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/ShellPorts.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
+#include "engine/templates/SceneTemplate.h"
 
 namespace Lumeva::HomePreset {
 
@@ -501,19 +503,52 @@ void PreViewWindowController::CharaUiUpdate() {
   m_CharaLoad = LoadInto(SpriteType::SpriteChara, this, "h_" + IllustOf(*card, s.CacheIsEvolve), m_RestChara);
 }
 
+void PreViewWindowController::ClearIllustAnime() {
+  ++m_IllustSerial;
+  if (!m_CardIllustAnimeParent) return;
+  if (m_CardIllustAnimeParent->transform()->childCount() > 0)
+    Engine::Object::Destroy(m_CardIllustAnimeParent->transform()->GetChild(0)->sceneObject());
+  SetShown(m_CardIllustAnimeParent.Get(), false);
+}
+
+void PreViewWindowController::LoadStillIllust(const Tarsk::CardMst& card, bool evolved) {
+  ++m_LoadCount;
+  m_IllustLoad = LoadInto(SpriteType::CharaCardIllstCard, this, "c_" + IllustOf(card, evolved), m_CardIllustImage);
+}
+
 void PreViewWindowController::CardIllustrationUiUpdate() {
   const auto& s = State();
   if (s.CacheBackGroundId == 0 && s.CachePhotoId != 0) {
     SetSelectors(false);
     if (s.CachePhotoId == OneBeforPhoto && s.CacheIsEvolve == OneBeforEvolvevalue) return;
+    ClearIllustAnime();
+    m_IllustLoad.Dispose();
     const auto card = Tarsk::CardMstTable::Get(s.CachePhotoId);
     if (!card || !m_CardIllustImage) return;
-    // The animated look of an evolved card plays in the home view's memoria stage; the
-    // preview shows its still picture.
+    if (!(card->IsAnimationCard() && s.CacheIsEvolve && m_CardIllustAnimeParent)) return LoadStillIllust(*card, s.CacheIsEvolve);
+    // An evolved animation card moves: its memoria plays on the stage; without one its still
+    // picture stands in. A later redraw makes an answer still on its way stale.
     ++m_LoadCount;
-    m_IllustLoad = LoadInto(SpriteType::CharaCardIllstCard, this, "c_" + IllustOf(*card, s.CacheIsEvolve), m_CardIllustImage);
+    const std::uint64_t serial = m_IllustSerial;
+    Engine::Ref<PreViewWindowController> self(this);
+    const auto row = card;
+    Tarsk::MemoriaLoader::LoadPrefab(
+        this, card->EvolveIllustId(),
+        System::Action<Engine::SceneTemplate*>([self, serial](Engine::SceneTemplate* prefab) {
+          if (!self || self->m_IllustSerial != serial || !self->m_CardIllustAnimeParent) return;
+          Engine::SceneObject* stage = prefab ? prefab->Instantiate(self->m_CardIllustAnimeParent->transform()) : nullptr;
+          if (!stage) return;
+          stage->transform()->setLocalPosition({0, 0, 0});
+          stage->transform()->setLocalRotation(Engine::Quaternion::identity());
+          SetShown(self->m_CardIllustAnimeParent.Get(), true);
+          SetShown(self->m_CardIllustImage.Get(), false);
+        }),
+        Action([self, serial, row] {
+          if (self && self->m_IllustSerial == serial) self->LoadStillIllust(*row, true);
+        }));
     return;
   }
+  ClearIllustAnime();
   m_IllustLoad.Dispose();
   SetShown(m_CardIllustImage.Get(), false);
   SetSelectors(true);
@@ -974,7 +1009,7 @@ LUMEVA_COMPONENT_DEFINE(WindowSwitchManager, "Lumeva.HomePreset.WindowSwitchMana
 LUMEVA_DERIVED_COMPONENT_DEFINE(PreViewWindowController, ::PresetController, "Lumeva.HomePreset.PreViewWindowController",
                                 m_CancelButton, m_SaveButton, m_BgSettingButton, m_FgSettingButton, m_CharaChangeButton,
                                 m_SaveConfirmDialog, m_BgImage, m_CardIllustImage, m_RestChara, m_FrontEffectImage, m_BgSelectorOn,
-                                m_FgSelectorOn, m_InOutAnime);
+                                m_FgSelectorOn, m_InOutAnime, m_CardIllustAnimeParent);
 LUMEVA_DERIVED_COMPONENT_DEFINE(Preview::SaveConfirmDialog, Tarsk::DialogBase, "Lumeva.HomePreset.Preview.SaveConfirmDialog",
                                 m_CanncelButton, m_SaveButton, m_InfoText);
 LUMEVA_COMPONENT_DEFINE(Edit::Cell, "Lumeva.HomePreset.Edit.Cell", m_PresetNoText, m_EditButton, m_CancelButton, m_Bg, m_Chara,

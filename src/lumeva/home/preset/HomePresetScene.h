@@ -208,6 +208,8 @@ class PreViewWindowController final : public ::PresetController {
   Engine::Image* CardIllustImage() const { return m_CardIllustImage.Get(); }
   Engine::Image* RestChara() const { return m_RestChara.Get(); }
   Engine::Image* FrontEffectImage() const { return m_FrontEffectImage.Get(); }
+  // The stage of an evolved animation card's moving illustration (its one child while shown).
+  Engine::SceneObject* CardIllustAnimeParent() const { return m_CardIllustAnimeParent.Get(); }
   Tarsk::ButtonEvent* SaveButton() const { return m_SaveButton.Get(); }
   Tarsk::ButtonEvent* CancelButton() const { return m_CancelButton.Get(); }
   Tarsk::ButtonEvent* BgSettingButton() const { return m_BgSettingButton.Get(); }
@@ -225,6 +227,9 @@ class PreViewWindowController final : public ::PresetController {
   void FrontEffectUiUpdate();
   void OneBeforeCacheUpdate();
   void SetSelectors(bool on);
+  void ClearIllustAnime();
+  void LoadStillIllust(const Tarsk::CardMst& card, bool evolved);
+  std::uint64_t m_IllustSerial = 0;
   void PlayOut(System::Action<> onComplete);
   void OpenSelection(WindowType type, System::Action<> onBack);
   static std::uint32_t LowestOwnedUrCard();
@@ -233,6 +238,7 @@ class PreViewWindowController final : public ::PresetController {
   Engine::Ref<Preview::SaveConfirmDialog> m_SaveConfirmDialog;
   Engine::Ref<Engine::Image> m_BgImage, m_CardIllustImage, m_RestChara, m_FrontEffectImage;
   Engine::Ref<Engine::SceneObject> m_BgSelectorOn, m_FgSelectorOn;
+  Engine::Ref<Engine::SceneObject> m_CardIllustAnimeParent;
   Engine::Ref<PresetWindowAnime> m_InOutAnime;
   Engine::Ref<Tarsk::ShortMessageDialog> m_MessageDialog;
   bool m_BackGroundSelectable = true, m_FrontEffectSelectable = true;
