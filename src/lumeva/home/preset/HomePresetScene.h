@@ -1,7 +1,8 @@
 #pragma once
 // The home preset editor: one screen whose windows replace each other inside a common frame.
 // The edit window lists the four slots (edit, clear); the preview shows the slot being
-// edited as the home screen will and saves it; the background window picks a background.
+// edited as the home screen will and saves it; the background and front-effect windows pick
+// theirs, the character change window (CharaChangeWindow.h) a card illustration or a member.
 // The values being edited live in the static edit state of the preview, which the selection
 // windows write and the preset manager reads (the slot being edited is skipped when slots
 // that already use a picture are named).
