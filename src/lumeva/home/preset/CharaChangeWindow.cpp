@@ -612,12 +612,7 @@ void CharaChangeWindowController::NextTab(int index) {
   if (index == static_cast<int>(m_NowBandCategoryTab)) return;
   m_NowBandCategoryTab = static_cast<Tarsk::BAND_CATEGORY>(index);
   UpdateScrollView();
-  if (InitialzeAnimation) {
-    InitialzeAnimation = false;
-    return;
-  }
-  ++m_ReloadAnimations;
-  if (m_InOutAnime) m_InOutAnime->Play(Reload, nullptr);
+  HomePreset::PlayTabReload(InitialzeAnimation, m_ReloadAnimations, m_InOutAnime.Get());
 }
 
 void CharaChangeWindowController::TabChange(int index) {

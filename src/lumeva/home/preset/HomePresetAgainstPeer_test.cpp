@@ -158,6 +158,12 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
     }
     Tarsk::MngCardData::SetCardDataList(cards);
   }
+  // The character lists as on a first opening (no remembered sort, no search) over the peer's cards.
+  void FreshCharaLists(const std::set<std::uint32_t>& evolved = {}) {
+    CharaChangeWindowController::SaveTabToSort().clear();
+    CharaScrollViewBase::SearchList().clear();
+    OwnPeerCards(evolved);
+  }
   // Opens the character change window from the preview and waits for its page to be drawn.
   CharaChangeWindowController* OpenCharaChange() {
     Click(preview->CharaChangeButton());
@@ -366,9 +372,7 @@ TEST_F(HomePresetAgainstPeer, AFrontEffectIsChosenOrRemovedAndSavedWithThePreset
 }
 
 TEST_F(HomePresetAgainstPeer, TheCharacterChangeWindowListsTheOwnedCardsAndAPickedMemberIsSaved) {
-  CharaChangeWindowController::SaveTabToSort().clear();
-  CharaScrollViewBase::SearchList().clear();
-  OwnPeerCards();
+  FreshCharaLists();
   OpenSlot(0);
   auto* window = OpenCharaChange();
   ASSERT_NE(window, nullptr);
@@ -463,9 +467,7 @@ TEST_F(HomePresetAgainstPeer, TheCharacterChangeWindowListsTheOwnedCardsAndAPick
 }
 
 TEST_F(HomePresetAgainstPeer, APickedIllustrationClearsTheOtherLayersAndIsSaved) {
-  CharaChangeWindowController::SaveTabToSort().clear();
-  CharaScrollViewBase::SearchList().clear();
-  OwnPeerCards();
+  FreshCharaLists();
   OpenSlot(2);
   auto* window = OpenCharaChange();
   ASSERT_NE(window, nullptr);
@@ -512,9 +514,7 @@ TEST_F(HomePresetAgainstPeer, APickedIllustrationClearsTheOtherLayersAndIsSaved)
 }
 
 TEST_F(HomePresetAgainstPeer, TheSearchDialogNarrowsBothPagesAndItsCloseButtonKeepsTheSearch) {
-  CharaChangeWindowController::SaveTabToSort().clear();
-  CharaScrollViewBase::SearchList().clear();
-  OwnPeerCards();
+  FreshCharaLists();
   OpenSlot(0);
   auto* window = OpenCharaChange();
   ASSERT_NE(window, nullptr);
@@ -587,10 +587,8 @@ TEST_F(HomePresetAgainstPeer, TheSearchDialogNarrowsBothPagesAndItsCloseButtonKe
 }
 
 TEST_F(HomePresetAgainstPeer, AnEvolvedCardIsListedInBothLooksAndOnlyTheEvolvedAnimationCardIsMarked) {
-  CharaChangeWindowController::SaveTabToSort().clear();
-  CharaScrollViewBase::SearchList().clear();
   // 1020 is a UR animation card, 1012 a UR card with an album, 1011 an SR card.
-  OwnPeerCards({1020, 1012, 1011});
+  FreshCharaLists({1020, 1012, 1011});
   OpenSlot(0);
   auto* window = OpenCharaChange();
   ASSERT_NE(window, nullptr);
@@ -677,9 +675,7 @@ class HomePresetPictures : public HomePresetAgainstPeer, public ::testing::WithP
     ::Testing::FitScreen(canvas, GetParam());
     ::Testing::AddBackground(o->transform(), Engine::Color(0.10f, 0.13f, 0.25f, 1));
     Tarsk::SpriteLoader::SetSource(std::make_shared<::Testing::HomeBuiltSprites>());
-    CharaChangeWindowController::SaveTabToSort().clear();
-    CharaScrollViewBase::SearchList().clear();
-    OwnPeerCards();
+    FreshCharaLists();
     Frames(10);
   }
   void TearDown() override {

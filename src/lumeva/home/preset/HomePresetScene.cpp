@@ -121,6 +121,12 @@ void PresetWindowAnime::Finish() {
   std::exchange(m_OnComplete, nullptr).Call();
 }
 
+void PlayTabReload(bool& firstChange, int& reloads, PresetWindowAnime* anime) {
+  if (std::exchange(firstChange, false)) return;
+  ++reloads;
+  if (anime) anime->Play(PresetWindowAnime::Reload, nullptr);
+}
+
 // ---- common frame ----
 
 void CommonController::Awake() {
@@ -894,12 +900,7 @@ void SelectGridWindowController::NextTab(int index) {
   if (index == m_Tab) return;
   m_Tab = index;
   UpdateScrollView();
-  if (InitialzeAnimation) {
-    InitialzeAnimation = false;
-    return;
-  }
-  ++m_ReloadAnimations;
-  if (m_InOutAnime) m_InOutAnime->Play(Reload, nullptr);
+  PlayTabReload(InitialzeAnimation, m_ReloadAnimations, m_InOutAnime.Get());
 }
 
 void SelectGridWindowController::SetAscend(bool ascend) {

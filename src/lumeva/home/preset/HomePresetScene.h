@@ -70,6 +70,9 @@ class PresetWindowAnime final : public Fenlow::RectTransformBehaviour {
   LUMEVA_COMPONENT_DECLARE(PresetWindowAnime);
 };
 
+// A tab change's reload animation (state 2): none on the first change of a window object.
+void PlayTabReload(bool& firstChange, int& reloads, PresetWindowAnime* anime);
+
 // The common frame: title and back button.
 class CommonController final : public Fenlow::FenlowBehaviour {
  public:
