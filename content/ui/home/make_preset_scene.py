@@ -59,6 +59,24 @@ def art():
               '<stop offset="1" stop-color="#7657C4"/></linearGradient></defs>'
               '<rect x="4" y="4" width="352" height="96" rx="26" fill="url(#g)" stroke="#FFFFFF" stroke-width="4"/>'
               '<rect x="16" y="12" width="328" height="30" rx="15" fill="#FFFFFF" opacity="0.15"/>\n')
+    write_svg(ART, 'preset_card_frame', 300, 270,
+              '<rect x="3" y="3" width="294" height="264" rx="20" fill="#FFFFFF" stroke="#D7B8CF" stroke-width="5"/>'
+              '<rect x="18" y="18" width="264" height="234" rx="14" fill="#F6ECF4"/>\n')
+    write_svg(ART, 'preset_card_selected', 300, 270,
+              '<rect x="4" y="4" width="292" height="262" rx="20" fill="none" stroke="#FF4F9A" stroke-width="8"/>'
+              '<circle cx="262" cy="38" r="24" fill="#FF4F9A"/><path d="M250 38 L259 48 L276 29" fill="none" stroke="#FFFFFF" '
+              'stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>\n')
+    write_svg(ART, 'preset_anime_label', 96, 40,
+              '<rect x="2" y="2" width="92" height="36" rx="18" fill="#FFB02E" stroke="#FFFFFF" stroke-width="3"/>\n')
+    write_svg(ART, 'preset_group_panel', 1500, 290,
+              '<rect x="4" y="4" width="1492" height="282" rx="28" fill="#FFFFFF" stroke="#E7A9C8" stroke-width="6"/>'
+              '<path d="M4 32 Q4 4 32 4 H420 L360 286 H32 Q4 286 4 258 Z" fill="#FBE3EF"/>\n')
+    write_svg(ART, 'preset_member_frame', 200, 250,
+              '<rect x="3" y="3" width="194" height="244" rx="18" fill="#F6ECF4" stroke="#D7B8CF" stroke-width="4"/>\n')
+    write_svg(ART, 'preset_member_chosen', 200, 250,
+              '<rect x="4" y="4" width="192" height="242" rx="18" fill="#FF4F9A" fill-opacity="0.12" stroke="#FF4F9A" stroke-width="8"/>'
+              '<circle cx="166" cy="34" r="22" fill="#FF4F9A"/><path d="M155 34 L163 43 L178 26" fill="none" stroke="#FFFFFF" '
+              'stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>\n')
     write_svg(ART, 'preset_veil', 8, 8, '<rect width="8" height="8" fill="#140A1A" opacity="0.55"/>\n')
 
 
@@ -173,8 +191,12 @@ def scene():
         node('PreviewChara', (0, -360), (500, 694), children=[], pivot=(0.5, 0), comps=[
             {'type': 'CanvasRenderer'}, {'type': 'Image', 'm_PreserveAspect': True, 'm_RaycastTarget': False}]),
         image('PreviewIllust', None, fill=True, active=False, extra=[]),
+        # The moving illustration of an evolved animation card: its memoria, made for the
+        # whole screen, scaled into the preview.
+        node('PreviewIllustAnime', (0, 0), (1920, 1080), active=False),
         image('PreviewFront', None, fill=True, active=False),
     ])
+    screen['children'][4]['rect']['scale'] = [1280 / 1920, 720 / 1080, 1]
     screen['children'][2]['active'] = False
     screen['children'][3]['components'][1]['m_PreserveAspect'] = True
     preview = stretch('PreviewWindow', [
@@ -182,7 +204,8 @@ def scene():
          'm_SaveButton': '@PreviewSave', 'm_BgSettingButton': '@PreviewBgButton', 'm_FgSettingButton': '@PreviewFgButton',
          'm_CharaChangeButton': '@PreviewCharaButton', 'm_SaveConfirmDialog': '@SaveConfirmDialog', 'm_BgImage': '@PreviewBg',
          'm_CardIllustImage': '@PreviewIllust', 'm_RestChara': '@PreviewChara', 'm_FrontEffectImage': '@PreviewFront',
-         'm_BgSelectorOn': '@PreviewBgOn', 'm_FgSelectorOn': '@PreviewFgOn', 'm_InOutAnime': '@PreviewContent'}], [
+         'm_BgSelectorOn': '@PreviewBgOn', 'm_FgSelectorOn': '@PreviewFgOn', 'm_InOutAnime': '@PreviewContent',
+         'm_CardIllustAnimeParent': '@PreviewIllustAnime'}], [
         stretch('PreviewContent', [{'type': 'Lumeva.HomePreset.PresetWindowAnime', 'm_Duration': 0.2, 'm_Slide': [0, -40]}], [
             screen,
             image('PreviewFrame', A + 'preset_screen_frame', (-235, -50), (1300, 740)),
@@ -238,8 +261,7 @@ def scene():
                         ['FeTabAll', 'FeTabNature', 'FeTabArtificial', 'FeTabOthers'], ['すべて', '自然', '人工', 'その他'],
                         False, [60, 0])
 
-    pending = [stretch(n, [{'type': 'Lumeva.HomePreset.PendingWindowController', 'm_Window': '@' + n}], [], active=False)
-               for n in ('CharaChangeWindow',)]
+    chara = chara_change_window()
 
     # The switch manager's own object stays empty: the scene hides it after the list opens and
     # the preview shows it again.
@@ -248,7 +270,7 @@ def scene():
          'm_PreViewController': '@PreviewWindow', 'm_BgSelectController': '@BgSelectWindow',
          'm_FrontEffectSelectController': '@FrontEffectWindow', 'm_CharaChangeWindowController': '@CharaChangeWindow',
          'm_CommonController': '@Common'}])
-    windows = stretch('Windows', [], [switch, common, edit, preview, bgwin, fewin] + pending)
+    windows = stretch('Windows', [], [switch, common, edit, preview, bgwin, fewin, chara])
 
     dialogs = stretch('Dialogs', children=[
         dialog('SaveConfirmDialog', {'type': 'Lumeva.HomePreset.Preview.SaveConfirmDialog', 'm_CanncelButton': '@SaveNo',
@@ -257,9 +279,144 @@ def scene():
         dialog('ClearDialog', {'type': 'Lumeva.HomePreset.Edit.ClearDialog', 'm_CancelButton': '@ClearNo', 'm_OkButton': '@ClearYes',
                                'm_ContextMessage': '@ClearMessage'},
                'HomePreset_ClearPresetButton', 'クリアする', 'キャンセル', 'ClearYes', 'ClearNo', 'ClearMessage'),
+        search_dialog(),
     ])
     root = canvas_root('HomePresetScene', [{'type': 'Lumeva.HomePresetScene'}], [windows, dialogs])
     return resolve(root)
+
+
+CC = 'Windows/CharaChangeWindow/CcContent'
+
+
+def embedded_sort_menu(path, pos):
+    # The shared sort bar, its own paths rebased under `path`.
+    with open(os.path.join(HERE, '..', 'menus', 'SortMenu.json')) as f:
+        menu = json.load(f)
+    inner = []
+
+    def paths(n, prefix):
+        for c in n.get('children', []):
+            inner.append(prefix + c['name'])
+            paths(c, prefix + c['name'] + '/')
+    paths(menu, '')
+
+    def fix(value):
+        if isinstance(value, str) and value in inner:
+            return path + '/' + value
+        if isinstance(value, list):
+            return [fix(v) for v in value]
+        return value
+
+    def walk(n):
+        n.setdefault('components', [])
+        for comp in n['components']:
+            literal = ('type', 'm_Sprite') + (('m_text',) if comp['type'] == 'Text' else ())
+            for k in list(comp.keys()):
+                if k not in literal:
+                    comp[k] = fix(comp[k])
+        for c in n.get('children', []):
+            walk(c)
+    walk(menu)
+    menu['name'] = path.split('/')[-1]
+    menu['rect']['anchoredPosition'] = list(pos)
+    menu['rect']['scale'] = [0.9, 0.9, 1]
+    return menu
+
+
+def card_cell(prefix, size, thumb, anime):
+    n = prefix + 'Cell'
+    kids = [image(n + 'Thumb', None, (0, 6), thumb, active=False, extra=[]),
+            image(n + 'Selected', A + 'preset_card_selected', (0, 0), size, active=False),
+            image(n + 'Set', A + 'preset_set_label', (0, -size[1] // 2 + 26), (150, 44), active=False,
+                  children=[text(n + 'SetText', '', (0, 1), (136, 36), 24, WHITE, 'Center')])]
+    comp = {'type': 'Lumeva.HomePreset.PresetCardCell', 'm_ButtonEvent': '@' + n, 'm_Imgate': '@' + n + 'Thumb',
+            'm_SelectLabel': '@' + n + 'Selected', 'm_SetLabel': '@' + n + 'Set', 'm_SetLabelText': '@' + n + 'SetText'}
+    if anime:
+        kids.append(image(n + 'Anime', A + 'preset_anime_label', (size[0] // 2 - 56, size[1] // 2 - 26), (96, 40), active=False,
+                          children=[text(n + 'AnimeText', 'ANIME', (0, 1), (90, 34), 22, WHITE, 'Center')]))
+        comp['m_AnimeLabel'] = '@' + n + 'Anime'
+    return image(n, A + 'preset_card_frame', (0, 0), size, raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}, comp], children=kids)
+
+
+def card_page(name, prefix, comp, grid, cell_size, thumb, item_size, anime):
+    item = card_cell(prefix, cell_size, thumb, anime)
+    content = node(prefix + 'Content', (0, 0), (0, 560), [{'type': 'Tarsk.ScrollContent'}], [item], anchor=((0, 1), (1, 1)),
+                   pivot=(0.5, 1))
+    view = stretch(prefix + 'View', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#FFFFFF00', 'm_RaycastTarget': True},
+                                     {'type': 'RectMask2D'},
+                                     {'type': 'Tarsk.ScrollRectUI', 'm_Content': '@' + prefix + 'Content', 'm_Horizontal': False,
+                                      'm_Vertical': True, 'm_MovementType': 2, 'm_DecelerationRate': 0.2}], [content])
+    empty = text(prefix + 'Empty', '表示できるカードがありません', (0, 0), (900, 60), 34, SOFT, 'Center')
+    empty['active'] = False
+    scroll = stretch(prefix + 'Grid', [{'type': 'Tarsk.SimpleScroll', 'm_scrollRect': '@' + prefix + 'View',
+                                        'm_scrollContent': '@' + prefix + 'Content', 'm_prefab': '@' + prefix + 'Cell',
+                                        'm_itemSize': item_size, 'm_grid': grid, 'm_emptyDataText': '@' + prefix + 'Empty'}],
+                     [view, empty])
+    comp = dict(comp, m_ScrollView='@' + prefix + 'Grid', m_SearchDialog='@CharaSearchDialog')
+    return node(name, (0, -130), (1640, 600), comps=[comp], children=[scroll])
+
+
+def chara_change_window():
+    page_tabs = [toggle_tab('CcPageTabPhoto', 'カードイラスト', (-700, 0)), toggle_tab('CcPageTabMember', 'メンバー', (-450, 0))]
+    labels = ['', 'Lumina', 'Starlit', 'KORVENDA', 'ULVENA', '', 'OTHER', 'OSKREL', 'すべて']
+    # The all tab first, then the groups in value order (tabs of groups without members hide).
+    order = [8, 1, 2, 3, 4, 5, 6, 7, 0]
+    band = [None] * 9
+    for slot_no, value in enumerate(order):
+        band[value] = toggle_tab('CcBandTab%d' % value, labels[value], (-720 + 250 * slot_no, 0))
+    photo = card_page('CcPhotoPage', 'Ph', {'type': 'Lumeva.HomePreset.CardIllust.PhotoSelectWindow'}, 4, (300, 270), (240, 240),
+                      290, True)
+    member = card_page('CcMemberPage', 'Mb', {'type': 'Lumeva.HomePreset.CharaSelect.CharaSelectWindow'}, 5, (230, 230), (200, 200),
+                       250, False)
+    member['active'] = False
+    comp = {'type': 'Lumeva.CharaChangeWindowController', 'm_Window': '@CharaChangeWindow', 'm_BandCatecoooryToggles': '@CcBandTabs',
+            'm_ScrollViewToggles': '@CcPageTabs', 'm_ScrollViewList': ['@CcPhotoPage', '@CcMemberPage'], 'm_InOutAnime': '@CcContent',
+            'm_SortMenu': CC + '/CcSort'}
+    return stretch('CharaChangeWindow', [comp], [
+        stretch('CcContent', [{'type': 'Lumeva.HomePreset.PresetWindowAnime', 'm_Duration': 0.2, 'm_Slide': [60, 0]}], [
+            image('CcListFrame', 'UI/Art/list_frame', (0, -130), (1720, 620)),
+            node('CcPageTabs', (0, 272), (600, 80), comps=[{'type': 'Tarsk.ToggleRadio', 'm_list': ['@CcPageTabPhoto', '@CcPageTabMember']}],
+                 children=page_tabs),
+            embedded_sort_menu(CC + '/CcSort', (370, 272)),
+            node('CcBandTabs', (0, 186), (1720, 80), comps=[{'type': 'Tarsk.ToggleRadio', 'm_list': ['@CcBandTab%d' % v for v in range(9)]}],
+                 children=[band[v] for v in order]),
+            photo, member,
+        ]),
+    ], active=False)
+
+
+def search_dialog():
+    cells = []
+    for k in range(5):
+        n = 'SgMember%d' % k
+        cells.append(image(n, A + 'preset_member_frame', (-240 + 220 * k, -10), (200, 250), raycast=True, extra=[
+            {'type': 'Tarsk.ButtonEvent'},
+            {'type': 'Lumeva.HomePreset.CharaSelect.Search.SearchCellElement', 'm_ButtonEvent': '@' + n, 'm_CharaImage': '@' + n + 'Picture',
+             'm_SelectedFrame': '@' + n + 'Chosen', 'm_CharaNameText': '@' + n + 'Name'}],
+            children=[image(n + 'Picture', None, (0, 22), (170, 170)),
+                      text(n + 'Name', '', (0, -100), (196, 40), 22, INK, 'Center'),
+                      image(n + 'Chosen', A + 'preset_member_chosen', (0, 0), (200, 250), active=False)]))
+    template = image('SearchGroupTemplate', A + 'preset_group_panel', (0, 0), (1500, 290), extra=[
+        {'type': 'Lumeva.HomePreset.CharaSelect.Search.GroupParts', 'm_GroupNameImage': '@SgLogo',
+         'm_innerCell': ['@SgMember%d' % k for k in range(5)], 'Frame': '@SearchGroupTemplate'}],
+        children=[image('SgLogo', None, (-600, 0), (240, 120), active=False)] + cells, active=False)
+    groups = node('SearchGroups', (0, 300), (1500, 700), pivot=(0.5, 1), comps=[
+        {'type': 'VerticalLayoutGroup', 'm_Spacing': 24, 'm_ChildControlWidth': False, 'm_ChildControlHeight': False,
+         'm_ChildForceExpandWidth': False, 'm_ChildForceExpandHeight': False}])
+    comp = {'type': 'Lumeva.HomePreset.CharaSelect.Search.CharaSearchWindowDialog', 'm_escapeButton': '@SearchClose',
+            'm_appendButtonList': ['@SearchDecide'], 'm_SearchWindow': '@SearchPanel', 'm_AllButton': '@SearchAll',
+            'm_UndoButton': '@SearchUndo', 'm_ScrollViewParent': '@SearchGroups', 'm_CellElement': '@SearchGroupTemplate'}
+    return stretch('CharaSearchDialog', [comp], [
+        image('SearchVeil', A + 'preset_veil', fill=True, raycast=True),
+        image('SearchPanel', 'UI/Art/dialog_panel', (0, 0), (1640, 980), children=[
+            text('SearchTitle', 'メンバーで絞り込む', (0, 430), (900, 64), 40, WHITE, 'Center'),
+            image('SearchClose', 'UI/Shell/Art/btn_back', (-740, 430), (88, 88), raycast=True, extra=[{'type': 'Tarsk.ButtonEvent'}]),
+            groups, template,
+            label_button('SearchAll', 'UI/Art/button_gray', 'すべて選択', (-480, -410), (300, 92), 30),
+            label_button('SearchUndo', 'UI/Art/button_gray', '選択解除', (-150, -410), (300, 92), 30),
+            label_button('SearchDecide', 'UI/Art/button_pink', '決定', (420, -410), (360, 96), 34),
+        ]),
+    ], active=False)
 
 
 def main():

@@ -4,6 +4,7 @@
 
 #include "EngineFixture.h"
 #include "lumeva/home/HomePresetView.h"
+#include "lumeva/home/preset/CharaChangeWindow.h"
 #include "tarsk/data/managers/TutorialState.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -176,6 +177,47 @@ TEST_F(HomePresetTest, TheHomeBgmFollowsTheShownPresetsGroup) {
   EXPECT_EQ(LumevaBgmUtil::GetHomeBgmSoundKey(), "HomeScene_Bgm_Truv");  // nothing loaded yet
   Manager().Load({Record(0, 0, 0, 1002), kEmpty, kEmpty, kEmpty});
   EXPECT_EQ(LumevaBgmUtil::GetHomeBgmSoundKey(), "HomeScene_Bgm_Plomra");  // the illustration's card
+}
+
+}  // namespace
+
+namespace {
+
+// The search dialog's groups straight from the tables: a group without a row first, then by the
+// group rows' priority; only released characters; a character is chosen only with a usable card.
+TEST_F(HomePresetTest, TheSearchGroupsFollowTheTablesAndChooseOnlyCharactersWithACard) {
+  using Tarsk::MstTesting::WriteAndLoad;
+  using Tarsk::BAND_CATEGORY;
+  ASSERT_TRUE(WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
+      "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n2,closed,1,all,2019-01-01 00:00:00,2020-01-01 00:00:00\n"));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::GroupMstTable>(
+      "id,name,category,sort_priority,master_release_label_id\n1,Lumina,TRUV,2,1\n2,Starlit,PLOMRE,1,1\n"));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::CharacterMstTable>(
+      "id,name,category,master_release_label_id\n101,Aoi,TRUV,1\n102,Rin,TRUV,1\n201,Sora,PLOMRE,1\n301,Kei,KORVENDA,1\n"
+      "401,Noa,ULVENA,2\n"));
+  ASSERT_TRUE(WriteAndLoad<Tarsk::CardMstTable>(
+      "id,master_character_id,name,rarity,illust_id,evolve_illust_id,master_release_label_id\n"
+      "1001,101,A,R,card_1001,card_1001_evolved,1\n1003,301,K,SR,card_1003,card_1003_evolved,1\n"
+      "1004,201,S,SR,card_1004,card_1004_evolved,2\n1005,101,A2,UR,card_1005,card_1005_evolved,1\n"));
+  using Dialog = HomePreset::CharaSelect::Search::CharaSearchWindowDialog;
+  const auto groups = Dialog::BuildGroups({102, 201, 101, 301});
+  ASSERT_EQ(groups.size(), 3u);  // ULVENA's only member is not released: no panel
+  EXPECT_EQ(groups[0].m_type, BAND_CATEGORY::KORVENDA);
+  EXPECT_EQ(groups[1].m_type, BAND_CATEGORY::PLOMRE);
+  EXPECT_EQ(groups[2].m_type, BAND_CATEGORY::TRUV);
+  const auto chosen = [&](std::size_t g) {
+    std::vector<std::pair<std::uint32_t, bool>> out;
+    for (const auto& m : groups[g].m_MemberData) out.emplace_back(m.m_CharaID, m.m_IsActive);
+    return out;
+  };
+  EXPECT_EQ(chosen(0), (std::vector<std::pair<std::uint32_t, bool>>{{301, true}}));
+  EXPECT_EQ(chosen(1), (std::vector<std::pair<std::uint32_t, bool>>{{201, false}}));  // its card is not released
+  EXPECT_EQ(chosen(2), (std::vector<std::pair<std::uint32_t, bool>>{{101, true}, {102, false}}));  // 102 has no card
+  EXPECT_EQ(groups[2].m_MemberData[0].m_CharaImageName, "00101");
+  EXPECT_EQ(groups[2].m_MemberData[0].m_CharaName, "Aoi");
+  // Nothing asked for: every member shown, none chosen.
+  for (const auto& g : Dialog::BuildGroups({}))
+    for (const auto& m : g.m_MemberData) EXPECT_FALSE(m.m_IsActive) << m.m_CharaID;
 }
 
 }  // namespace

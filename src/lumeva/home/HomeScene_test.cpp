@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/home/preset/HomePresetScene.h"
+#include "lumeva/home/testing/BuiltSprites.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -49,20 +50,6 @@ namespace fs = std::filesystem;
 using Tarsk::HOME_BANNER_TYPE;
 using End = HomeScene::EntryChainEnd;
 
-// Pictures by asset path from the built sample content; home banners from the carousel's art.
-class BuiltSprites final : public Tarsk::ISpriteSource {
- public:
-  void Load(const std::string& assetPath, System::Action<Engine::Sprite*> onLoaded) override {
-    fs::path file = fs::path(LUMEVA_UI_BUILT) / assetPath;
-    if (assetPath.starts_with("BundleObjects/HomeBanner/"))
-      file = fs::path(LUMEVA_UI_BUILT) / "UI/Decor" / fs::path(assetPath).filename();
-    auto* texture = fs::exists(file) ? Engine::Texture2D::Load(file) : nullptr;
-    onLoaded.Call(texture ? Engine::Sprite::Create(texture, {0, 0, static_cast<float>(texture->width()),
-                                                              static_cast<float>(texture->height())})
-                          : nullptr);
-  }
-};
-
 Tarsk::MstPtr<Tarsk::HomeBannerMst> Banner(HOME_BANNER_TYPE type, const std::string& value) {
   return std::make_shared<const Tarsk::HomeBannerMst>(9u, type, value, 0, "", 1, 1, 1u);
 }
@@ -90,7 +77,7 @@ class HomeSceneTest : public Testing::ShellTest {
                                       built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
       return path.starts_with("scenes/") || path.starts_with("shell/") ? content(path) : built(path);
     });
-    for (const char* folder : {"UI/Home", "UI/Decor", "UI/Periphery", "UI/Art"})
+    for (const char* folder : {"UI/Home", "UI/Decor", "UI/Periphery", "UI/Art", "UI/Menus"})
       Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     using Tarsk::MstTesting::WriteAndLoad;
     const fs::path mst(LUMEVA_CONTENT_MST);
@@ -115,7 +102,7 @@ class HomeSceneTest : public Testing::ShellTest {
         "id,type,value,device_type,sprite_name,position,priority,master_release_label_id\n"
         "1,LOTTERY,1,0,home_banner_gacha,1,300,1\n2,CAMPAIGN,5,0,home_banner_campaign,2,200,1\n"
         "3,EVENT,1,0,home_banner_event,3,100,1\n"));
-    sprites = std::make_shared<BuiltSprites>();
+    sprites = std::make_shared<Testing::HomeBuiltSprites>();
     Tarsk::SpriteLoader::SetSource(sprites);
     login = std::make_shared<LoginNotice>();
     Tarsk::ScenePorts::SetLoginNotice(login);
@@ -183,7 +170,7 @@ class HomeSceneTest : public Testing::ShellTest {
     return serif && serif->sceneObject()->activeInHierarchy() && serif->CharacterId() != 0;
   }
 
-  std::shared_ptr<BuiltSprites> sprites;
+  std::shared_ptr<Testing::HomeBuiltSprites> sprites;
   std::shared_ptr<LoginNotice> login;
   Engine::Log::Handler logs;
   std::vector<std::string> lines;

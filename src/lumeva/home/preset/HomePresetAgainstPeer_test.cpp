@@ -9,12 +9,23 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
+#include "PictureTesting.h"
 #include "UiPictures.h"
+#include "engine/ui/Canvas.h"
 #include "engine/templates/SceneTemplate.h"
 #include "lumeva/home/HomePreset.h"
+#include "lumeva/home/preset/CharaChangeWindow.h"
 #include "lumeva/home/preset/HomePresetScene.h"
+#include "lumeva/home/testing/BuiltSprites.h"
+#include "tarsk/ui/nodes/SpriteLoader.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngPresetData.h"
+#include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/data/managers/MngHomeData.h"
 #include "tarsk/data/managers/MngLoginData.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
@@ -60,7 +71,7 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
     HomePresetManager::Init();
     LoadHome();
     Engine::SceneTemplate::SetSource(Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT));
-    for (const char* folder : {"UI/Home", "UI/Art", "UI/Shell/Art"})
+    for (const char* folder : {"UI/Home", "UI/Art", "UI/Shell/Art", "UI/Menus"})
       ::Testing::CopyArt(std::filesystem::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
     auto* root = Engine::SceneTemplate::Load("scenes/HomePresetScene")->Instantiate(nullptr);
     ASSERT_NE(root, nullptr);
@@ -126,6 +137,50 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
     Settle();
     ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
   }
+  // The player's cards as the login would hold them: the peer's owned cards (an empty slot then
+  // opens on the lowest UR card's illustration).
+  void OwnPeerCards(const std::set<std::uint32_t>& evolved = {}) {
+    bool owned = false;
+    Tarsk::MngPresetData::SendPresetGetApi([&owned] { owned = true; });
+    ASSERT_TRUE(RunUntil([&] { return owned; }));
+    std::vector<Tarsk::ProtocolData::Card> cards;
+    for (const auto& c : Tarsk::MngPresetData::CardList()) {
+      Tarsk::ProtocolData::Card card;
+      card.id = c.id;
+      card.master_card_id = c.master_card_id;
+      if (evolved.contains(c.master_card_id)) {
+        Tarsk::ProtocolData::EvolveInfo once;
+        once.SetType(Tarsk::EVOLVE_TYPE::CARD);
+        once.count = 1;
+        card.evolve.push_back(once);
+      }
+      cards.push_back(card);
+    }
+    Tarsk::MngCardData::SetCardDataList(cards);
+  }
+  // The character lists as on a first opening (no remembered sort, no search) over the peer's cards.
+  void FreshCharaLists(const std::set<std::uint32_t>& evolved = {}) {
+    CharaChangeWindowController::SaveTabToSort().clear();
+    CharaScrollViewBase::SearchList().clear();
+    OwnPeerCards(evolved);
+  }
+  // Opens the character change window from the preview and waits for its page to be drawn.
+  CharaChangeWindowController* OpenCharaChange() {
+    Click(preview->CharaChangeButton());
+    EXPECT_EQ(manager->NowWindow(), WindowType::CharaChangeWindow);
+    auto* window = dynamic_cast<CharaChangeWindowController*>(manager->Controller(WindowType::CharaChangeWindow));
+    EXPECT_NE(window, nullptr);
+    if (!window) return nullptr;
+    EXPECT_TRUE(RunUntil([&] { return !window->IsLoading(); }));
+    Settle();
+    return window;
+  }
+  static std::vector<std::uint32_t> IdsOf(const PresetCardListBase& page) {
+    std::vector<std::uint32_t> ids;
+    for (const auto& e : page.Shown()) ids.push_back(e.m_Id);
+    return ids;
+  }
+  static std::uint32_t CharacterOf(std::uint32_t cardId) { return Tarsk::CardMstTable::Get(cardId)->MasterCharacterId(); }
   void SaveAndReturn() {
     Click(preview->SaveButton());
     ASSERT_TRUE(Settle());
@@ -315,5 +370,347 @@ TEST_F(HomePresetAgainstPeer, AFrontEffectIsChosenOrRemovedAndSavedWithThePreset
   EXPECT_EQ(Slot(presets, 1)->master_preset_background_id, 2u);
   EXPECT_EQ(InputManager::LockCount(), 0);
 }
+
+TEST_F(HomePresetAgainstPeer, TheCharacterChangeWindowListsTheOwnedCardsAndAPickedMemberIsSaved) {
+  FreshCharaLists();
+  OpenSlot(0);
+  auto* window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(manager->Common()->Title(), Tarsk::TextMstTable::GetText("HomePreset_Title_MemberChange"));
+  // The first opening: the illustration page, every group, by obtaining and ascending.
+  EXPECT_EQ(window->NowScrollTabType(), CharaChangeWindowController::ScrollTabType::Photo);
+  EXPECT_EQ(window->NowBandCategoryTab(), Tarsk::BAND_CATEGORY::NUM);
+  EXPECT_EQ(window->ReloadAnimations(), 0);
+  auto* photo = window->Page(CharaChangeWindowController::ScrollTabType::Photo);
+  auto* member = window->Page(CharaChangeWindowController::ScrollTabType::Member);
+  ASSERT_TRUE(photo && member);
+  EXPECT_EQ(photo->SortType, CharaSortType::Obtain);
+  EXPECT_TRUE(photo->IsAsc);
+  EXPECT_EQ(window->Sort()->SortTexts().size(), 4u);
+  // The illustration page lists the owned UR cards only; the member page every owned card.
+  std::vector<std::uint32_t> owned, ownedUr;
+  for (const auto& card : Tarsk::MngPresetData::CardList()) {
+    owned.push_back(card.master_card_id);
+    if (Tarsk::CardMstTable::Get(card.master_card_id)->Rarity() == Tarsk::RARITY::UR) ownedUr.push_back(card.master_card_id);
+  }
+  ASSERT_FALSE(owned.empty());
+  auto sorted = [](std::vector<std::uint32_t> v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+  };
+  EXPECT_EQ(sorted(IdsOf(*photo)), sorted(ownedUr));
+  // Band tabs: none is never shown, all always; a group tab when it has a released member.
+  EXPECT_FALSE(window->BandTabs()->GetToggle(0)->sceneObject()->activeSelf());
+  EXPECT_TRUE(window->BandTabs()->GetToggle(8)->sceneObject()->activeSelf());
+  EXPECT_TRUE(window->BandTabs()->GetToggle(static_cast<int>(Tarsk::BAND_CATEGORY::TRUV))->sceneObject()->activeSelf());
+  EXPECT_FALSE(window->BandTabs()->GetToggle(static_cast<int>(Tarsk::BAND_CATEGORY::VALDIMOURA))->sceneObject()->activeSelf());
+  // The member page: three sort options, every owned card.
+  window->TabChange(static_cast<int>(CharaChangeWindowController::ScrollTabType::Member));
+  EXPECT_EQ(window->ReloadAnimations(), 1);
+  EXPECT_EQ(window->Sort()->SortTexts().size(), 3u);
+  EXPECT_TRUE(member->sceneObject()->activeSelf());
+  EXPECT_FALSE(photo->sceneObject()->activeSelf());
+  const auto memberIds = IdsOf(*member);
+  EXPECT_EQ(sorted(memberIds), sorted(owned));
+  // A group tab keeps that group's cards; the shown tab again changes nothing.
+  window->NextTab(static_cast<int>(Tarsk::BAND_CATEGORY::PLOMRE));
+  EXPECT_EQ(window->ReloadAnimations(), 2);
+  for (const std::uint32_t id : IdsOf(*member))
+    EXPECT_EQ(Tarsk::CharacterMstTable::Get(CharacterOf(id))->Category(), Tarsk::BAND_CATEGORY::PLOMRE) << id;
+  window->NextTab(static_cast<int>(Tarsk::BAND_CATEGORY::PLOMRE));
+  EXPECT_EQ(window->ReloadAnimations(), 2);
+  window->NextTab(CharaChangeWindowController::kAllTab);
+  // Descending order reverses the whole list.
+  window->Sort()->DirectionButton()->OnClick().Call();
+  const auto descending = IdsOf(*member);
+  EXPECT_EQ(descending, std::vector<std::uint32_t>(memberIds.rbegin(), memberIds.rend()));
+  // The member page's sort type is remembered.
+  window->Sort()->SortDropDown()->SetValue(static_cast<int>(CharaSortType::Rare));
+  EXPECT_EQ(member->SortType, CharaSortType::Rare);
+  EXPECT_EQ(CharaChangeWindowController::SaveTabToSort()[CharaChangeWindowController::ScrollTabType::Member], CharaSortType::Rare);
+  // A pick: the member stands, the background stays, the illustration goes; back to the preview.
+  ASSERT_TRUE(RunUntil([&] { return member->CellOf(0) != nullptr; }));
+  Settle();
+  const std::uint32_t picked = member->Shown().front().m_Id;
+  Click(member->CellOf(0)->Button());
+  Settle();
+  ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_EQ(PreViewWindowController::State().CacheCharaId, picked);
+  EXPECT_EQ(PreViewWindowController::State().CachePhotoId, 0u);
+  EXPECT_EQ(PreViewWindowController::State().CacheBackGroundId, PreViewWindowController::DefaultBgMstId);
+  SaveAndReturn();
+  auto presets = PeerPresets();
+  ASSERT_NE(Slot(presets, 1), nullptr);
+  EXPECT_EQ(Slot(presets, 1)->master_card_id, picked);
+  EXPECT_EQ(Slot(presets, 1)->master_preset_background_id, PreViewWindowController::DefaultBgMstId);
+  // Again: the window opens on the page and sort last chosen; the card is marked as chosen.
+  OpenSlot(0);
+  window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->NowScrollTabType(), CharaChangeWindowController::ScrollTabType::Member);
+  EXPECT_EQ(member->SortType, CharaSortType::Rare);
+  EXPECT_TRUE(member->IsAsc);
+  ASSERT_TRUE(RunUntil([&] { return member->CellOf(0) != nullptr; }));
+  Settle();
+  for (int i = 0; i < static_cast<int>(member->Shown().size()); ++i) {
+    if (auto* cell = member->CellOf(i)) {
+      EXPECT_EQ(cell->IsSelectShown(), cell->CardId == picked && !cell->IsEvolve) << i;
+    }
+  }
+  // The device back key returns to the preview unchanged.
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  Settle();
+  EXPECT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_FALSE(preview->Changed());
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+TEST_F(HomePresetAgainstPeer, APickedIllustrationClearsTheOtherLayersAndIsSaved) {
+  FreshCharaLists();
+  OpenSlot(2);
+  auto* window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  if (window->NowScrollTabType() != CharaChangeWindowController::ScrollTabType::Photo)
+    window->TabChange(static_cast<int>(CharaChangeWindowController::ScrollTabType::Photo));
+  auto* photo = window->Page(CharaChangeWindowController::ScrollTabType::Photo);
+  if (photo->Shown().empty()) GTEST_SKIP() << "the peer's player owns no UR card";
+  ASSERT_TRUE(RunUntil([&] { return photo->CellOf(0) != nullptr; }));
+  Settle();
+  const auto entry = photo->Shown().front();
+  // The lines hold four entries each, numbered from 0.
+  auto* grid = dynamic_cast<CardIllust::PhotoSelectWindow*>(photo);
+  ASSERT_NE(grid, nullptr);
+  const auto lines = grid->Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front().m_LineNo, 0);
+  EXPECT_EQ(lines.front().m_Data[0], entry);
+  EXPECT_EQ(static_cast<int>(lines.size()), photo->LineCount());
+  Click(photo->CellOf(0)->Button());
+  Settle();
+  ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  const auto& s = PreViewWindowController::State();
+  EXPECT_EQ(s.CachePhotoId, entry.m_Id);
+  EXPECT_EQ(s.CacheBackGroundId, 0u);
+  EXPECT_EQ(s.CacheFrontEffectId, 0u);
+  EXPECT_EQ(s.CacheCharaId, 0u);
+  // The illustration fills the preview: the background and front effect buttons only warn.
+  EXPECT_FALSE(preview->IsBackGroundSelectable());
+  Click(preview->BgSettingButton());
+  EXPECT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  SaveAndReturn();
+  const auto presets = PeerPresets();
+  ASSERT_NE(Slot(presets, 3), nullptr);
+  EXPECT_EQ(Slot(presets, 3)->illust_master_card_id, entry.m_Id);
+  EXPECT_EQ(Slot(presets, 3)->master_preset_background_id, 0u);
+  // The slot being edited names itself on the illustration it uses.
+  OpenSlot(2);
+  window = OpenCharaChange();
+  ASSERT_TRUE(RunUntil([&] { return photo->CellOf(0) != nullptr; }));
+  Settle();
+  EXPECT_TRUE(photo->CellOf(0)->IsSelectShown());
+  EXPECT_EQ(photo->CellOf(0)->SetLabelText(), Fenlow::StringExtensions::AsFormat(Tarsk::TextMstTable::GetText("HomePreset_Set_Label"), 3));
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+TEST_F(HomePresetAgainstPeer, TheSearchDialogNarrowsBothPagesAndItsCloseButtonKeepsTheSearch) {
+  FreshCharaLists();
+  OpenSlot(0);
+  auto* window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  window->TabChange(static_cast<int>(CharaChangeWindowController::ScrollTabType::Member));
+  auto* member = window->Page(CharaChangeWindowController::ScrollTabType::Member);
+  auto* dialog = member->SearchDialog();
+  ASSERT_NE(dialog, nullptr);
+  const auto everything = IdsOf(*member);
+  ASSERT_FALSE(everything.empty());
+  const std::uint32_t chara = CharacterOf(everything.front());
+  // Open: the frame's back button and title hide; the groups come in the group rows' order.
+  Click(window->Sort()->FilterButton());
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  Settle();
+  EXPECT_FALSE(manager->Common()->BackButton()->sceneObject()->activeSelf());
+  ASSERT_GE(dialog->SourceData().size(), 2u);
+  EXPECT_EQ(dialog->SourceData()[0].m_type, Tarsk::BAND_CATEGORY::TRUV);
+  EXPECT_EQ(dialog->SourceData()[1].m_type, Tarsk::BAND_CATEGORY::PLOMRE);
+  EXPECT_EQ(dialog->SourceData()[0].m_MemberData[0].m_CharaImageName, "00101");
+  EXPECT_EQ(dialog->Panels().size(), dialog->SourceData().size());
+  // Choosing a member, then another and taking it back again, then deciding.
+  const auto tap = [&](std::uint32_t id) {
+    for (const auto& panel : dialog->Panels())
+      for (const auto& cell : panel->ActiveCell())
+        if (cell->CharaID == id) return cell->Event()->OnClick().Call();
+    ADD_FAILURE() << "no cell for " << id;
+  };
+  tap(chara);
+  tap(205);
+  tap(205);
+  EXPECT_EQ(dialog->TempSearchList(), std::vector<std::uint32_t>{chara});
+  Click(dialog->DecideButton());
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(dialog->IsOpened());
+  EXPECT_EQ(CharaScrollViewBase::SearchList(), std::vector<std::uint32_t>{chara});
+  EXPECT_TRUE(window->Sort()->IsSortAdaptationImageActive());
+  EXPECT_TRUE(manager->Common()->BackButton()->sceneObject()->activeSelf());
+  for (const std::uint32_t id : IdsOf(*member)) EXPECT_EQ(CharacterOf(id), chara) << id;
+  // The search is shared: the illustration page shows the same character only.
+  window->TabChange(static_cast<int>(CharaChangeWindowController::ScrollTabType::Photo));
+  for (const std::uint32_t id : IdsOf(*window->Page(CharaChangeWindowController::ScrollTabType::Photo))) EXPECT_EQ(CharacterOf(id), chara);
+  // "All", then the close button: the search stays as it was.
+  Click(window->Sort()->FilterButton());
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  Click(dialog->AllButton());
+  Settle();
+  auto all = dialog->TempSearchList();
+  EXPECT_EQ(all.size(), static_cast<std::size_t>(std::set<std::uint32_t>(all.begin(), all.end()).size()));
+  EXPECT_EQ(all.size(), 10u);
+  for (const auto& group : dialog->SourceData())
+    for (const auto& m : group.m_MemberData) EXPECT_TRUE(m.m_IsActive) << m.m_CharaID;
+  Click(dialog->CloseButton());
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(CharaScrollViewBase::SearchList(), std::vector<std::uint32_t>{chara});
+  // Undo and decide: no search, every card again.
+  Click(window->Sort()->FilterButton());
+  ASSERT_TRUE(RunUntil([&] { return dialog->IsOpened(); }));
+  Click(dialog->UndoButton());
+  Settle();
+  EXPECT_TRUE(dialog->TempSearchList().empty());
+  for (const auto& group : dialog->SourceData())
+    for (const auto& m : group.m_MemberData) EXPECT_FALSE(m.m_IsActive);
+  Click(dialog->DecideButton());
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(CharaScrollViewBase::SearchList().empty());
+  EXPECT_FALSE(window->Sort()->IsSortAdaptationImageActive());
+  window->TabChange(static_cast<int>(CharaChangeWindowController::ScrollTabType::Member));
+  EXPECT_EQ(IdsOf(*member).size(), everything.size());
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+TEST_F(HomePresetAgainstPeer, AnEvolvedCardIsListedInBothLooksAndOnlyTheEvolvedAnimationCardIsMarked) {
+  // 1020 is a UR animation card, 1012 a UR card with an album, 1011 an SR card.
+  FreshCharaLists({1020, 1012, 1011});
+  OpenSlot(0);
+  auto* window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  auto* photo = window->Page(CharaChangeWindowController::ScrollTabType::Photo);
+  auto* member = window->Page(CharaChangeWindowController::ScrollTabType::Member);
+  const auto looks = [](const PresetCardListBase& page, std::uint32_t id) {
+    std::vector<CellData> found;
+    for (const auto& e : page.Shown())
+      if (e.m_Id == id) found.push_back(e);
+    return found;
+  };
+  EXPECT_EQ(looks(*photo, 1020), (std::vector<CellData>{{1020, false, false}, {1020, true, true}}));
+  EXPECT_EQ(looks(*photo, 1012), (std::vector<CellData>{{1012, false, false}, {1012, true, false}}));
+  EXPECT_TRUE(looks(*photo, 1011).empty());
+  EXPECT_TRUE(looks(*photo, 1014).size() == 1);
+  window->PageTabs()->SelectToggle(static_cast<int>(CharaChangeWindowController::ScrollTabType::Member));
+  EXPECT_EQ(window->NowScrollTabType(), CharaChangeWindowController::ScrollTabType::Member);
+  EXPECT_EQ(looks(*member, 1011).size(), 2u);
+  EXPECT_EQ(looks(*member, 1020), (std::vector<CellData>{{1020, false, false}, {1020, true, false}}));
+  // Back on the illustration page: the animation mark on the evolved look only, and a pick of
+  // the evolved look is told apart from the normal one.
+  window->PageTabs()->SelectToggle(static_cast<int>(CharaChangeWindowController::ScrollTabType::Photo));
+  ASSERT_TRUE(RunUntil([&] { return photo->CellOf(0) != nullptr; }));
+  Settle();
+  int evolvedAt = -1;
+  for (int i = 0; i < static_cast<int>(photo->Shown().size()); ++i) {
+    auto* cell = photo->CellOf(i);
+    ASSERT_NE(cell, nullptr) << i;
+    EXPECT_EQ(cell->IsAnimeShown(), photo->Shown()[static_cast<std::size_t>(i)].m_IsAnime) << i;
+    if (cell->CardId == 1020 && cell->IsEvolve) evolvedAt = i;
+  }
+  ASSERT_GE(evolvedAt, 0);
+  // The evolved animation card moves in the preview: a memoria stands in for its own (the
+  // memoria screens are tested with the cards).
+  std::vector<std::string> asked;
+  Tarsk::MemoriaLoader::SetPrefabSource([&asked](const std::string& path) -> Engine::SceneTemplate* {
+    asked.push_back(path);
+    return Engine::SceneTemplate::Parse(R"({"name": "Memoria", "rect": {"sizeDelta": [1920, 1080]}})", path);
+  });
+  Click(photo->CellOf(evolvedAt)->Button());
+  Settle();
+  Tarsk::MemoriaLoader::SetPrefabSource(nullptr);
+  EXPECT_EQ(asked, std::vector<std::string>{"BundleObjects/Character/Memoria/h_card_1020_evolved"});
+  ASSERT_EQ(manager->NowWindow(), WindowType::PreviewWindow);
+  EXPECT_EQ(PreViewWindowController::State().CachePhotoId, 1020u);
+  EXPECT_TRUE(PreViewWindowController::State().CacheIsEvolve);
+  ASSERT_NE(preview->CardIllustAnimeParent(), nullptr);
+  EXPECT_TRUE(preview->CardIllustAnimeParent()->activeSelf());
+  EXPECT_EQ(preview->CardIllustAnimeParent()->transform()->childCount(), 1);
+  EXPECT_FALSE(preview->CardIllustImage()->sceneObject()->activeSelf());
+  window = OpenCharaChange();
+  ASSERT_TRUE(RunUntil([&] { return photo->CellOf(0) != nullptr; }));
+  Settle();
+  for (int i = 0; i < static_cast<int>(photo->Shown().size()); ++i) {
+    auto* cell = photo->CellOf(i);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->IsSelectShown(), cell->CardId == 1020 && cell->IsEvolve) << i;
+  }
+  // The normal look of the same card is a still picture: the stage is emptied.
+  int normalAt = -1;
+  for (int i = 0; i < static_cast<int>(photo->Shown().size()); ++i)
+    if (photo->Shown()[static_cast<std::size_t>(i)] == CellData{1020, false, false}) normalAt = i;
+  ASSERT_GE(normalAt, 0);
+  Click(photo->CellOf(normalAt)->Button());
+  Settle();
+  EXPECT_FALSE(preview->CardIllustAnimeParent()->activeSelf());
+  EXPECT_EQ(preview->CardIllustAnimeParent()->transform()->childCount(), 0);
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
+// ---- pictures ----
+
+// The character change window at the three screen shapes (its illustration page), and at
+// 1920 x 1080 its member page and the search dialog, over a dark backdrop in the place of the
+// shared background movie.
+class HomePresetPictures : public HomePresetAgainstPeer, public ::testing::WithParamInterface<::Testing::ScreenSize> {
+ protected:
+  void SetUp() override {
+    HomePresetAgainstPeer::SetUp();
+    if (HasFatalFailure()) return;
+    auto* o = Engine::SceneObject::CreateUI("Backdrop");
+    auto* canvas = o->AddComponent<Engine::Canvas>();
+    canvas->setSortingOrder(-10);
+    ::Testing::FitScreen(canvas, GetParam());
+    ::Testing::AddBackground(o->transform(), Engine::Color(0.10f, 0.13f, 0.25f, 1));
+    Tarsk::SpriteLoader::SetSource(std::make_shared<::Testing::HomeBuiltSprites>());
+    FreshCharaLists();
+    Frames(10);
+  }
+  void TearDown() override {
+    Tarsk::SpriteLoader::SetSource(nullptr);
+    HomePresetAgainstPeer::TearDown();
+  }
+  std::string Name(const char* what) const { return std::string(what) + "_" + GetParam().name; }
+  static ::testing::AssertionResult MatchesPicture(const std::string& name) {
+    return ::Testing::ExpectPictureMatches(*::Testing::DrawnFrame(), {LUMEVA_SHELL_TESTDATA, LUMEVA_SHELL_ACTUAL}, name);
+  }
+};
+
+TEST_P(HomePresetPictures, TheCharacterChangeWindowAndItsSearch) {
+  OpenSlot(1);
+  auto* window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  auto* photo = window->Page(CharaChangeWindowController::ScrollTabType::Photo);
+  ASSERT_TRUE(RunUntil([&] { return photo->CellOf(0) != nullptr; }));
+  Frames(40);
+  EXPECT_TRUE(MatchesPicture(Name("preset_chara_photo")));
+  if (std::string(GetParam().name) != "1920x1080") return;
+  window->PageTabs()->SelectToggle(static_cast<int>(CharaChangeWindowController::ScrollTabType::Member));
+  auto* member = window->Page(CharaChangeWindowController::ScrollTabType::Member);
+  ASSERT_TRUE(RunUntil([&] { return member->CellOf(0) != nullptr; }));
+  Frames(40);
+  EXPECT_TRUE(MatchesPicture(Name("preset_chara_member")));
+  Click(window->Sort()->FilterButton());
+  ASSERT_TRUE(RunUntil([&] { return member->SearchDialog()->IsOpened(); }));
+  for (const auto& panel : member->SearchDialog()->Panels())
+    for (const auto& cell : panel->ActiveCell())
+      if (cell->CharaID == 102 || cell->CharaID == 203) cell->Event()->OnClick().Call();
+  Frames(40);
+  EXPECT_TRUE(MatchesPicture(Name("preset_chara_search")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HomePresetPictures, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
 
 }  // namespace

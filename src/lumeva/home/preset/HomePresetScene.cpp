@@ -25,6 +25,8 @@
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
 #include "tarsk/ui/shell/MainHeader.h"
 #include "tarsk/ui/shell/ShellPorts.h"
+#include "tarsk/ui/nodes/IconLoaders.h"
+#include "engine/templates/SceneTemplate.h"
 
 namespace Lumeva::HomePreset {
 
@@ -117,6 +119,12 @@ void PresetWindowAnime::Finish() {
   // An out animation leaves the window see-through for the window that follows; the next
   // in makes it whole again.
   std::exchange(m_OnComplete, nullptr).Call();
+}
+
+void PlayTabReload(bool& firstChange, int& reloads, PresetWindowAnime* anime) {
+  if (std::exchange(firstChange, false)) return;
+  ++reloads;
+  if (anime) anime->Play(PresetWindowAnime::Reload, nullptr);
 }
 
 // ---- common frame ----
@@ -501,19 +509,52 @@ void PreViewWindowController::CharaUiUpdate() {
   m_CharaLoad = LoadInto(SpriteType::SpriteChara, this, "h_" + IllustOf(*card, s.CacheIsEvolve), m_RestChara);
 }
 
+void PreViewWindowController::ClearIllustAnime() {
+  ++m_IllustSerial;
+  if (!m_CardIllustAnimeParent) return;
+  if (m_CardIllustAnimeParent->transform()->childCount() > 0)
+    Engine::Object::Destroy(m_CardIllustAnimeParent->transform()->GetChild(0)->sceneObject());
+  SetShown(m_CardIllustAnimeParent.Get(), false);
+}
+
+void PreViewWindowController::LoadStillIllust(const Tarsk::CardMst& card, bool evolved) {
+  ++m_LoadCount;
+  m_IllustLoad = LoadInto(SpriteType::CharaCardIllstCard, this, "c_" + IllustOf(card, evolved), m_CardIllustImage);
+}
+
 void PreViewWindowController::CardIllustrationUiUpdate() {
   const auto& s = State();
   if (s.CacheBackGroundId == 0 && s.CachePhotoId != 0) {
     SetSelectors(false);
     if (s.CachePhotoId == OneBeforPhoto && s.CacheIsEvolve == OneBeforEvolvevalue) return;
+    ClearIllustAnime();
+    m_IllustLoad.Dispose();
     const auto card = Tarsk::CardMstTable::Get(s.CachePhotoId);
     if (!card || !m_CardIllustImage) return;
-    // The animated look of an evolved card plays in the home view's memoria stage; the
-    // preview shows its still picture.
+    if (!(card->IsAnimationCard() && s.CacheIsEvolve && m_CardIllustAnimeParent)) return LoadStillIllust(*card, s.CacheIsEvolve);
+    // An evolved animation card moves: its memoria plays on the stage; without one its still
+    // picture stands in. A later redraw makes an answer still on its way stale.
     ++m_LoadCount;
-    m_IllustLoad = LoadInto(SpriteType::CharaCardIllstCard, this, "c_" + IllustOf(*card, s.CacheIsEvolve), m_CardIllustImage);
+    const std::uint64_t serial = m_IllustSerial;
+    Engine::Ref<PreViewWindowController> self(this);
+    const auto row = card;
+    Tarsk::MemoriaLoader::LoadPrefab(
+        this, card->EvolveIllustId(),
+        System::Action<Engine::SceneTemplate*>([self, serial](Engine::SceneTemplate* prefab) {
+          if (!self || self->m_IllustSerial != serial || !self->m_CardIllustAnimeParent) return;
+          Engine::SceneObject* stage = prefab ? prefab->Instantiate(self->m_CardIllustAnimeParent->transform()) : nullptr;
+          if (!stage) return;
+          stage->transform()->setLocalPosition({0, 0, 0});
+          stage->transform()->setLocalRotation(Engine::Quaternion::identity());
+          SetShown(self->m_CardIllustAnimeParent.Get(), true);
+          SetShown(self->m_CardIllustImage.Get(), false);
+        }),
+        Action([self, serial, row] {
+          if (self && self->m_IllustSerial == serial) self->LoadStillIllust(*row, true);
+        }));
     return;
   }
+  ClearIllustAnime();
   m_IllustLoad.Dispose();
   SetShown(m_CardIllustImage.Get(), false);
   SetSelectors(true);
@@ -859,12 +900,7 @@ void SelectGridWindowController::NextTab(int index) {
   if (index == m_Tab) return;
   m_Tab = index;
   UpdateScrollView();
-  if (InitialzeAnimation) {
-    InitialzeAnimation = false;
-    return;
-  }
-  ++m_ReloadAnimations;
-  if (m_InOutAnime) m_InOutAnime->Play(Reload, nullptr);
+  PlayTabReload(InitialzeAnimation, m_ReloadAnimations, m_InOutAnime.Get());
 }
 
 void SelectGridWindowController::SetAscend(bool ascend) {
@@ -966,19 +1002,6 @@ void FrontEffectWindowController::OnPick(bool remove, std::uint32_t id) {
   OnClickBackKey();
 }
 
-// ---- windows not built yet ----
-
-void PendingWindowController::LoadWindow(bool, Action onComplete) {
-  Tarsk::ShellPorts::ShowShortMessage(m_MessageDialog, Text("Common_ScreenNotReady"));
-  onComplete.Call();
-  // Straight back to the preview, which redraws unchanged.
-  if (auto* manager = Lumeva::HomePresetScene::WindowSwitchInstance()) manager->BackWindow();
-}
-
-void PendingWindowController::OnClickBackKey() {
-  if (auto* manager = Lumeva::HomePresetScene::WindowSwitchInstance()) manager->BackWindow();
-}
-
 LUMEVA_COMPONENT_DEFINE(PresetWindowAnime, "Lumeva.HomePreset.PresetWindowAnime", m_Duration, m_Slide);
 LUMEVA_COMPONENT_DEFINE(CommonController, "Lumeva.HomePreset.CommonController", m_CommonWindow, m_BackButton, m_window_label,
                         m_TextRoot);
@@ -987,7 +1010,7 @@ LUMEVA_COMPONENT_DEFINE(WindowSwitchManager, "Lumeva.HomePreset.WindowSwitchMana
 LUMEVA_DERIVED_COMPONENT_DEFINE(PreViewWindowController, ::PresetController, "Lumeva.HomePreset.PreViewWindowController",
                                 m_CancelButton, m_SaveButton, m_BgSettingButton, m_FgSettingButton, m_CharaChangeButton,
                                 m_SaveConfirmDialog, m_BgImage, m_CardIllustImage, m_RestChara, m_FrontEffectImage, m_BgSelectorOn,
-                                m_FgSelectorOn, m_InOutAnime);
+                                m_FgSelectorOn, m_InOutAnime, m_CardIllustAnimeParent);
 LUMEVA_DERIVED_COMPONENT_DEFINE(Preview::SaveConfirmDialog, Tarsk::DialogBase, "Lumeva.HomePreset.Preview.SaveConfirmDialog",
                                 m_CanncelButton, m_SaveButton, m_InfoText);
 LUMEVA_COMPONENT_DEFINE(Edit::Cell, "Lumeva.HomePreset.Edit.Cell", m_PresetNoText, m_EditButton, m_CancelButton, m_Bg, m_Chara,
@@ -1002,7 +1025,6 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(Bg::SelectGridWindowController, ::PresetControll
                                 m_OrderButton, m_OrderLabel);
 LUMEVA_DERIVED_COMPONENT_DEFINE(FrontEffectWindowController, Bg::SelectGridWindowController, "Lumeva.HomePreset.FrontEffectWindowController");
 LUMEVA_DERIVED_COMPONENT_DEFINE(Bg::BgSelectWindowController, Bg::SelectGridWindowController, "Lumeva.HomePreset.Bg.BgSelectWindowController");
-LUMEVA_DERIVED_COMPONENT_DEFINE(PendingWindowController, ::PresetController, "Lumeva.HomePreset.PendingWindowController");
 
 }  // namespace Lumeva::HomePreset
 

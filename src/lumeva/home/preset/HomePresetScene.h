@@ -1,7 +1,8 @@
 #pragma once
 // The home preset editor: one screen whose windows replace each other inside a common frame.
 // The edit window lists the four slots (edit, clear); the preview shows the slot being
-// edited as the home screen will and saves it; the background window picks a background.
+// edited as the home screen will and saves it; the background and front-effect windows pick
+// theirs, the character change window (CharaChangeWindow.h) a card illustration or a member.
 // The values being edited live in the static edit state of the preview, which the selection
 // windows write and the preset manager reads (the slot being edited is skipped when slots
 // that already use a picture are named).
@@ -68,6 +69,9 @@ class PresetWindowAnime final : public Fenlow::RectTransformBehaviour {
  public:
   LUMEVA_COMPONENT_DECLARE(PresetWindowAnime);
 };
+
+// A tab change's reload animation (state 2): none on the first change of a window object.
+void PlayTabReload(bool& firstChange, int& reloads, PresetWindowAnime* anime);
 
 // The common frame: title and back button.
 class CommonController final : public Fenlow::FenlowBehaviour {
@@ -208,6 +212,8 @@ class PreViewWindowController final : public ::PresetController {
   Engine::Image* CardIllustImage() const { return m_CardIllustImage.Get(); }
   Engine::Image* RestChara() const { return m_RestChara.Get(); }
   Engine::Image* FrontEffectImage() const { return m_FrontEffectImage.Get(); }
+  // The stage of an evolved animation card's moving illustration (its one child while shown).
+  Engine::SceneObject* CardIllustAnimeParent() const { return m_CardIllustAnimeParent.Get(); }
   Tarsk::ButtonEvent* SaveButton() const { return m_SaveButton.Get(); }
   Tarsk::ButtonEvent* CancelButton() const { return m_CancelButton.Get(); }
   Tarsk::ButtonEvent* BgSettingButton() const { return m_BgSettingButton.Get(); }
@@ -225,6 +231,9 @@ class PreViewWindowController final : public ::PresetController {
   void FrontEffectUiUpdate();
   void OneBeforeCacheUpdate();
   void SetSelectors(bool on);
+  void ClearIllustAnime();
+  void LoadStillIllust(const Tarsk::CardMst& card, bool evolved);
+  std::uint64_t m_IllustSerial = 0;
   void PlayOut(System::Action<> onComplete);
   void OpenSelection(WindowType type, System::Action<> onBack);
   static std::uint32_t LowestOwnedUrCard();
@@ -233,6 +242,7 @@ class PreViewWindowController final : public ::PresetController {
   Engine::Ref<Preview::SaveConfirmDialog> m_SaveConfirmDialog;
   Engine::Ref<Engine::Image> m_BgImage, m_CardIllustImage, m_RestChara, m_FrontEffectImage;
   Engine::Ref<Engine::SceneObject> m_BgSelectorOn, m_FgSelectorOn;
+  Engine::Ref<Engine::SceneObject> m_CardIllustAnimeParent;
   Engine::Ref<PresetWindowAnime> m_InOutAnime;
   Engine::Ref<Tarsk::ShortMessageDialog> m_MessageDialog;
   bool m_BackGroundSelectable = true, m_FrontEffectSelectable = true;
@@ -478,20 +488,6 @@ class FrontEffectWindowController final : public Bg::SelectGridWindowController 
 
  public:
   LUMEVA_COMPONENT_DECLARE(FrontEffectWindowController);
-};
-
-// A selection window of the editor that is not built yet: it says so and goes back.
-class PendingWindowController final : public ::PresetController {
- public:
-  void LoadWindow(bool isForward, System::Action<> onComplete) override;
-  void OnClickBackKey() override;
-  void UpdateScrollView() override {}
-
- private:
-  Engine::Ref<Tarsk::ShortMessageDialog> m_MessageDialog;
-
- public:
-  LUMEVA_COMPONENT_DECLARE(PendingWindowController);
 };
 
 }  // namespace Lumeva::HomePreset
