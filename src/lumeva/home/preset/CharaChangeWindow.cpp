@@ -173,12 +173,17 @@ std::vector<GroupDataSource> CharaSearchWindowDialog::BuildGroups(const Ids& dat
 void CharaSearchWindowDialog::MakeSourceData(Ids data) {
   m_SourceData.clear();
   Engine::Ref<CharaSearchWindowDialog> self(this);
-  Tarsk::MngPresetData::SendPresetGetApi(Action([self, data] {
-    if (!self) return;
-    // Without a card list the answer gives no groups.
-    if (!Tarsk::MngPresetData::CardList().empty()) self->m_SourceData = BuildGroups(data);
-    self->UpdateScrollView();
-  }));
+  Tarsk::MngPresetData::SendPresetGetApi(
+      Action([self, data] {
+        if (!self) return;
+        // Without a card list the answer gives no groups.
+        if (!Tarsk::MngPresetData::CardList().empty()) self->m_SourceData = BuildGroups(data);
+        self->UpdateScrollView();
+      }),
+      // A refused request (its dialog is the transport's) leaves the dialog without groups.
+      System::Action<Tarsk::RESULT_CODE>([self](Tarsk::RESULT_CODE) {
+        if (self) self->UpdateScrollView();
+      }));
 }
 
 void CharaSearchWindowDialog::UpdateScrollView() {
@@ -266,12 +271,17 @@ bool PresetCardCell::IsAnimeShown() const { return m_AnimeLabel && m_AnimeLabel-
 void PresetCardListBase::Initialized(Action onComplete) {
   if (m_ScrollView) m_ScrollView->OnInitializeItem = System::Action<Tarsk::ScrollItemBase*>::Bind(this, &PresetCardListBase::Bind);
   Engine::Ref<PresetCardListBase> self(this);
-  Tarsk::MngPresetData::SendPresetGetApi(Action([self, onComplete] {
-    if (!self) return;
-    self->Entries().clear();
-    for (const auto& owned : Tarsk::MngPresetData::CardList()) self->AddEntries(owned);
-    onComplete.Call();
-  }));
+  Tarsk::MngPresetData::SendPresetGetApi(
+      Action([self, onComplete] {
+        if (!self) return;
+        self->Entries().clear();
+        for (const auto& owned : Tarsk::MngPresetData::CardList()) self->AddEntries(owned);
+        onComplete.Call();
+      }),
+      // A refused request (its dialog is the transport's) ends the load with the entries it had.
+      System::Action<Tarsk::RESULT_CODE>([self, onComplete](Tarsk::RESULT_CODE) {
+        if (self) onComplete.Call();
+      }));
 }
 
 void PresetCardListBase::UpdateScrollView() {

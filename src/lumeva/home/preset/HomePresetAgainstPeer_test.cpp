@@ -303,6 +303,17 @@ TEST_F(HomePresetAgainstPeer, ARefusedSaveKeepsThePreviewAndReleasesTheLock) {
   EXPECT_EQ(Slot(PeerPresets(), 1)->master_preset_background_id, 0u);
 }
 
+TEST_F(HomePresetAgainstPeer, ARefusedCardListEndsTheCharacterChangeLoadAndReleasesTheLock) {
+  FreshCharaLists();
+  OpenSlot(0);
+  Fail("preset_get");
+  auto* window = OpenCharaChange();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->IsLoading());
+  EXPECT_TRUE(window->Page(CharaChangeWindowController::ScrollTabType::Photo)->Shown().empty());
+  EXPECT_EQ(InputManager::LockCount(), 0);
+}
+
 TEST_F(HomePresetAgainstPeer, ChangingToTheShownWindowReloadsNothingAndSelectionWindowsTakeTheBackKey) {
   const int before = preview->LoadCount();
   manager->ChangeWindow(WindowType::EditWindow);
