@@ -248,6 +248,19 @@ def age_confirm_year_scroll():
     return frame
 
 
+def mgl_test_scene():
+    # The developer screen of the payment part: initialise it, authorise payment.
+    comp = {'type': 'Lumeva.Scenes.MGLTest.MGLTestScene', 'm_InitButton': 'Panel/Init', 'm_AuthButton': 'Panel/Auth'}
+    panel = image('Panel', P + 'panel', (0, 0), (1100, 640), children=[
+        text('Title', '決済テスト', (0, 270), (900, 70), 44, WHITE, 'Center'),
+        text('Message', '決済ライブラリの動作を確かめる開発用の画面です。', (0, 140), (960, 60), 30, INK, 'Center'),
+        button('Init', P + 'button_pink', None, (0, 10), (520, 110), 36, label='決済の初期化'),
+        button('Auth', P + 'button_white', None, (0, -150), (520, 110), 36, PINK, label='決済の認証'),
+    ])
+    return {'name': 'MGLTestScene', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]}, 'components': [comp],
+            'children': [backdrop(), panel]}
+
+
 # ---------------------------------------------------------------- purchase confirmation
 
 def purchase_confirm_dialog():
@@ -409,4 +422,5 @@ if __name__ == '__main__':
     write(os.path.join(HERE, 'AgeDecisionConfirmDialog.json'), age_decision_confirm_dialog())
     write(os.path.join(HERE, 'AgeComfirmYearScroll.json'), age_confirm_year_scroll())
     write(os.path.join(HERE, 'PurchaseAlertDialog.json'), purchase_alert_dialog())
+    write(os.path.join(HERE, 'MGLTestScene.json'), mgl_test_scene())
     write(os.path.join(SCENES, 'ConfirmMedalScene.json'), confirm_medal_scene())

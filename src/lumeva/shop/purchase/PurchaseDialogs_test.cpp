@@ -21,6 +21,7 @@
 #include "lumeva/shop/purchase/PurchaseDialogPort.h"
 #include "lumeva/shop/purchase/PurchaseSideDialogs.h"
 #include "lumeva/shop/GemShopPort.h"
+#include "lumeva/shop/MGLTestScene.h"
 #include "tarsk/data/model/StorePurchase.h"
 #include "mirqgamelib/NativeBridge.h"
 #include "mirqgamelib/Payment.h"
@@ -548,6 +549,22 @@ TEST_P(PurchaseDialogTest, TheYearListShowsOnlyTheYearsWithinItsRange) {
   for (int i = 0; i < 5; ++i)
     if (auto* item = list->FetchItem(i)) shown.push_back(item->Label()->sceneObject()->activeSelf() ? item->Label()->GetText() : "-");
   EXPECT_EQ(shown, (std::vector<std::string>{"-", "1900", "1901", "1902", "-"}));
+}
+
+TEST_P(PurchaseDialogTest, TheDeveloperPaymentScreenInitialisesAndAuthorisesThePaymentPart) {
+  auto* root = Engine::SceneTemplate::Load("shopbuy/MGLTestScene")->Instantiate(Root());
+  ASSERT_NE(root, nullptr);
+  auto* scene = root->GetComponent<Scenes::MGLTest::MGLTestScene>();
+  ASSERT_NE(scene, nullptr);
+  Run(10);
+  const int inits = lib->CountOf("initializePayment"), auths = lib->CountOf("authorize");
+  scene->InitButton()->SimulateClick();
+  Run(3);
+  EXPECT_EQ(lib->CountOf("initializePayment"), inits + 1);
+  scene->AuthButton()->SimulateClick();
+  Run(3);
+  EXPECT_EQ(lib->CountOf("authorize"), auths + 1);
+  EXPECT_TRUE(PurchaseSidePicture(GetParam(), "mgl_test_scene", Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PurchaseDialogTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
