@@ -374,6 +374,14 @@ def stamina_row():
     ])
 
 
+def room_timer(name, pos):
+    # The multiplayer room's remaining seconds; shown only in timer mode.
+    return image(name, 'UI/Shop/amount_box', pos, (340, 64), active=False, children=[
+        text(name + 'Label', 'ルーム残り', (-70, 0), (170, 44), 24, SOFT),
+        text(name + 'Text', '', (62, 0), (100, 52), 36, PINK, 'Right'),
+        text(name + 'Unit', '秒', (136, 0), (44, 44), 24, SOFT, 'Center')])
+
+
 def stamina_select():
     gem_notice_text = 'StaminaRowGemNoticeText'
     panel = image('StaminaSelectPanel', 'UI/Shop/confirm_panel', (0, 0), (1440, 940), children=[
@@ -386,14 +394,14 @@ def stamina_select():
         image('StaminaTimerBox', 'UI/Shop/amount_box', (470, 300), (420, 80), children=[
             text('StaminaTimerLabel', '次の回復まで', (-80, 0), (220, 48), 26, SOFT),
             text('StaminaTimer', '', (120, 0), (150, 56), 38, INK, 'Right')]),
-        node('StaminaRoomTimer', (470, 400), (300, 60), active=False, children=[text('StaminaRoomTimerText', '', (0, 0), (280, 50), 30, WHITE, 'Center')]),
+        room_timer('StaminaRoomTimer', (470, 412)),
         scroll('StaminaList', (0, -110), (1340, 560), stamina_row(), 160),
         text('StaminaNoItem', '', (0, 205), (1100, 50), 32, SOFT, 'Center', active=False, text_id='StaminaCharge_NoChargeItem'),
         button('StaminaClose', 'UI/Art/button_gray', '閉じる', (0, -420), (320, 90), 34)])
     return stretch('StaminaSelectDialog', [{
         'type': 'Lumeva.StaminaChargeSelectItemDialog', 'm_Scroll': '@StaminaList', 'm_NoItemText': '@StaminaNoItem',
         'm_TimerTransform': '@StaminaRoomTimer', 'm_CurrentStaminaText': '@StaminaCurrent', 'm_MaxStaminaText': '@StaminaMax',
-        'm_StaminaTimerText': '@StaminaTimer', 'm_CloseButton': '@StaminaClose'}], [
+        'm_StaminaTimerText': '@StaminaTimer', 'm_CountText': '@StaminaRoomTimerText', 'm_CloseButton': '@StaminaClose'}], [
         stretch('StaminaSelectBackdrop', [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Color': '#140A1AB0', 'm_RaycastTarget': True}]),
         panel], active=False), gem_notice_text
 
@@ -529,14 +537,15 @@ def lp_boost_dialog():
         line('BoostReward', '獲得報酬', -64, 'BoostRewardValue'),
         line('BoostEventItem', 'イベントアイテム', -138, 'BoostEventItemValue'),
         line('BoostEventPoint', 'イベントポイント', -212, 'BoostEventPointValue'),
-        node('BoostRoomTimer', (470, 340), (300, 60), active=False, children=[text('BoostRoomTimerText', '', (0, 0), (280, 50), 30, WHITE, 'Center')]),
+        room_timer('BoostRoomTimer', (420, 340)),
         button('BoostCancel', 'UI/Art/button_gray', 'キャンセル', (-220, -320), (320, 96), 34),
         button('BoostOk', 'UI/Art/button_pink', '決定', (220, -320), (320, 96), 34)])
     return resolve(dialog_root('LPBoostDialog', [{
         'type': 'Lumeva.LPBoostDialog', 'm_getRewardValueText': '@BoostRewardValue', 'm_getEventItemText': '@BoostEventItemValue',
         'm_getEventPointText': '@BoostEventPointValue', 'm_useStaminaValueText': '@BoostCostValue', 'm_stepText': '@BoostStep',
         'm_minButton': '@BoostMin', 'm_maxButton': '@BoostMax', 'm_minusButton': '@BoostMinus', 'm_plusButton': '@BoostPlus',
-        'm_OkButton': '@BoostOk', 'm_CancelButton': '@BoostCancel', 'm_slider': '@BoostSlider', 'm_TimerTransform': '@BoostRoomTimer'}], [panel]))
+        'm_OkButton': '@BoostOk', 'm_CancelButton': '@BoostCancel', 'm_slider': '@BoostSlider', 'm_TimerTransform': '@BoostRoomTimer',
+        'm_CountText': '@BoostRoomTimerText'}], [panel]))
 
 
 def boost_lack_window():

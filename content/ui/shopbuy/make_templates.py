@@ -219,6 +219,48 @@ def age_selected_confirm_dialog():
     return dialog_root('AgeSelectedConfirmDialog', comp, [panel])
 
 
+def age_decision_confirm_dialog():
+    # The registered age: its class with the monthly limit, or the adult form without a limit.
+    comp = {'type': 'Tarsk.UI.AgeDecisionConfirmDialog', 'm_escapeButton': 'Panel/Ok', 'm_AgeText': 'Panel/Limit/AgeBox/Age',
+            'm_LimitText': 'Panel/Limit/Value', 'm_LimitObject': 'Panel/Limit', 'm_AdultObject': 'Panel/Adult'}
+    panel = image('Panel', P + 'panel', (0, 0), (1100, 640), children=[
+        text('Title', '年齢確認', (0, 270), (900, 70), 44, WHITE, 'Center'),
+        text('Message', '', (0, 150), (960, 70), 34, INK, 'Center', 'GemShop_AgeDecision'),
+        node('Limit', (0, -10), (960, 200), children=[
+            image('AgeBox', P + 'date_box', (0, 40), (520, 100), children=[
+                text('Age', '', (0, 0), (480, 80), 44, PINK, 'Center', rich=False)]),
+            text('Value', '', (0, -60), (900, 60), 34, INK, 'Center')]),
+        node('Adult', (0, -10), (960, 200), active=False, children=[
+            text('Label', '月間購入上限はありません。', (0, 0), (900, 60), 34, INK, 'Center')]),
+        button('Ok', P + 'button_pink', 'Button_Ok', (0, -230)),
+    ])
+    return dialog_root('AgeDecisionConfirmDialog', comp, [panel])
+
+
+def age_confirm_year_scroll():
+    # A list of years, one number a row, for the age entry.
+    cellp = 'List/View/Content/Cell'
+    cell = node('Cell', (0, 0), (280, ITEM), [{'type': 'Tarsk.UI.AgeComfirmYearScrollItem', 'm_Text': cellp + '/Year'}],
+                [text('Year', '', (0, 0), (260, ITEM - 10), 42, INK, 'Center', auto=False),
+                 image('Line', P + 'underline', (0, -ITEM / 2 + 2), (220, 3))], active=False)
+    frame = image('AgeComfirmYearScroll', P + 'picker', (0, 0), (300, 3 * ITEM + 42), children=[
+        scroll('List', 'List', (0, 0), (280, 3 * ITEM), ITEM, 'Tarsk.UI.AgeComfirmYearScroll', cell, auto_fit=True)])
+    return frame
+
+
+def mgl_test_scene():
+    # The developer screen of the payment part: initialise it, authorise payment.
+    comp = {'type': 'Lumeva.Scenes.MGLTest.MGLTestScene', 'm_InitButton': 'Panel/Init', 'm_AuthButton': 'Panel/Auth'}
+    panel = image('Panel', P + 'panel', (0, 0), (1100, 640), children=[
+        text('Title', '決済テスト', (0, 270), (900, 70), 44, WHITE, 'Center'),
+        text('Message', '決済ライブラリの動作を確かめる開発用の画面です。', (0, 140), (960, 60), 30, INK, 'Center'),
+        button('Init', P + 'button_pink', None, (0, 10), (520, 110), 36, label='決済の初期化'),
+        button('Auth', P + 'button_white', None, (0, -150), (520, 110), 36, PINK, label='決済の認証'),
+    ])
+    return {'name': 'MGLTestScene', 'rect': {'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]}, 'components': [comp],
+            'children': [backdrop(), panel]}
+
+
 # ---------------------------------------------------------------- purchase confirmation
 
 def purchase_confirm_dialog():
@@ -279,6 +321,23 @@ def purchase_confirm_dialog():
 # ---------------------------------------------------------------- holdings and log
 
 ROWS = 5
+
+
+def purchase_alert_dialog():
+    # The spending alert as a dialog: the month's total and the limit it goes past.
+    comp = {'type': 'Lumeva.PurchaseAlertDialog', 'm_AmountText': 'Panel/Amount/Value',
+            'm_LimitText': 'Panel/Limit', 'm_OkButton': 'Panel/Ok', 'm_CancelButton': 'Panel/Cancel', 'm_OkButtonText': 'Panel/Ok/Label',
+            'm_CancelButtonText': 'Panel/Cancel/Label'}
+    panel = image('Panel', P + 'panel', (0, 0), (1100, 640), children=[
+        text('Title', 'ご利用額の確認', (0, 270), (900, 70), 44, WHITE, 'Center'),
+        image('Amount', P + 'amount_row', (0, 120), (860, 110), children=[
+            text('Label', '今月のご利用額', (-200, 0), (380, 60), 32, SOFT),
+            text('Value', '', (200, 0), (400, 80), 48, INK, 'Right')]),
+        text('Limit', '', (0, -50), (960, 140), 32, INK, 'Center', wrap=True),
+        button('Cancel', P + 'button_white', None, (-200, -230), color=PINK),
+        button('Ok', P + 'button_pink', None, (200, -230)),
+    ])
+    return dialog_root('PurchaseAlertDialog', comp, [panel])
 
 
 def log_row(i):
@@ -360,4 +419,8 @@ if __name__ == '__main__':
     write(os.path.join(HERE, 'AgeConfirmDialog.json'), age_confirm_dialog())
     write(os.path.join(HERE, 'AgeSelectedConfirmDialog.json'), age_selected_confirm_dialog())
     write(os.path.join(HERE, 'PurchaseConfirmDialog.json'), purchase_confirm_dialog())
+    write(os.path.join(HERE, 'AgeDecisionConfirmDialog.json'), age_decision_confirm_dialog())
+    write(os.path.join(HERE, 'AgeComfirmYearScroll.json'), age_confirm_year_scroll())
+    write(os.path.join(HERE, 'PurchaseAlertDialog.json'), purchase_alert_dialog())
+    write(os.path.join(HERE, 'MGLTestScene.json'), mgl_test_scene())
     write(os.path.join(SCENES, 'ConfirmMedalScene.json'), confirm_medal_scene())

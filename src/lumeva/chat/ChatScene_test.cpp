@@ -17,6 +17,7 @@
 #include "engine/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Sprite.h"
+#include "lumeva/chat/data/ChatLoader.h"
 #include "lumeva/chat/data/MngChatData.h"
 #include "lumeva/mission/testing/MissionTesting.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -424,6 +425,51 @@ TEST_P(ChatScenePictureTest, TalkListTalkWithAChoiceImageViewerAndStampCollectio
   Tick(40);
   EXPECT_EQ(c->Select->CollectionView()->Tiles().size(), 3u);  // the stamps every player starts with
   EXPECT_TRUE(Matches(Name("chat_stamp_collection")));
+}
+
+// The character rows in place of the room list: faces, names, new marks, taps and the lock.
+TEST_P(ChatScenePictureTest, CharacterRowsShowTheirFaceNameAndNewMarkAndTakeTapsUnlessLocked) {
+  auto* c = Open();
+  ASSERT_NE(c, nullptr);
+  auto* list = c->Select->TalkList();
+  auto* holder = Engine::SceneObject::CreateUI("CharaRows");
+  holder->transform()->SetParent(list->transform(), false);
+  for (auto* child : list->transform()->children())
+    if (child != holder->transform() && child->name() == "View") child->sceneObject()->SetActive(false);
+  std::vector<Select::CharaTalkElement*> rows;
+  int taps = 0;
+  const std::uint32_t ids[] = {101, 102, 103};
+  for (int i = 0; i < 3; ++i) {
+    auto* row = Engine::SceneTemplate::Load("chat/CharaTalkElement")->Instantiate(holder->transform())->GetComponent<Select::CharaTalkElement>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->IsNewShown()) << "the mark is hidden when the row wakes";
+    static_cast<Engine::RectTransform*>(row->transform())->setAnchoredPosition({0, 170.0f - 170.0f * static_cast<float>(i)});
+    const auto chara = Tarsk::ChatCharacterMstTable::GetChara(ids[i]);
+    ASSERT_NE(chara, nullptr);
+    row->CharaName(chara->Name());
+    row->EnableNew(i == 0);
+    row->OnClick(System::Action<>([&taps] { ++taps; }));
+    Engine::Ref<Engine::Image> face(row->FaceImage());
+    ChatLoader::LoadIcon(row, ids[i], 0, ChatLoader::OnLoaded([face](Engine::Sprite* sprite) {
+                           if (face) face->setSprite(sprite);
+                         }));
+    rows.push_back(row);
+  }
+  rows[2]->InputLock(true);
+  Tick(10);
+  EXPECT_EQ(rows[1]->Name(), "Rin Takamiya");
+  EXPECT_TRUE(rows[0]->IsNewShown());
+  ASSERT_NE(rows[0]->FaceImage()->sprite(), nullptr);
+  rows[0]->Button()->SimulateClick();
+  rows[2]->Button()->SimulateClick();
+  EXPECT_EQ(taps, 1) << "a locked row takes no tap";
+  rows[2]->InputLock(false);
+  rows[2]->Button()->SimulateClick();
+  EXPECT_EQ(taps, 2);
+  // The wide shape's picture is stored (the other shapes were looked at when the row was made).
+  if (GetParam().width == 1920) {
+    EXPECT_TRUE(Matches(Name("chat_chara_rows")));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChatScenePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

@@ -68,6 +68,25 @@ void SelectScrollElement::Initialize(const Tarsk::ChatRoomMst& room, ChapterPtr 
   SetParticipantIcons(room.CharaIdList());
 }
 
+void CharaTalkElement::Awake() {
+  if (m_NewIcon) m_NewIcon->sceneObject()->SetActive(false);
+}
+
+void CharaTalkElement::InputLock(bool value) {
+  if (m_ButtonEvent) m_ButtonEvent->SetEnable(!value);
+}
+void CharaTalkElement::OnClick(Action action) {
+  if (m_ButtonEvent) m_ButtonEvent->SetOnClick(std::move(action));
+}
+void CharaTalkElement::EnableNew(bool value) {
+  if (m_NewIcon) m_NewIcon->sceneObject()->SetActive(value);
+}
+void CharaTalkElement::CharaName(const std::string& name) {
+  if (m_CharaName) m_CharaName->SetText(name);
+}
+bool CharaTalkElement::IsNewShown() const { return m_NewIcon && m_NewIcon->sceneObject()->activeSelf(); }
+std::string CharaTalkElement::Name() const { return m_CharaName ? m_CharaName->GetText() : std::string(); }
+
 std::string SelectScrollElement::ParticipantLine(const std::vector<std::string>& names, std::size_t total) {
   std::string line;
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -344,6 +363,7 @@ void TalkSortDialog::OnAllSelect() {
     if (icon) icon->IsSelect(true);
 }
 
+LUMEVA_COMPONENT_DEFINE(CharaTalkElement, "Lumeva.Chat.Select.CharaTalkElement", m_ButtonEvent, m_NewIcon, m_FaceIcon, m_CharaName);
 LUMEVA_COMPONENT_DEFINE(SelectScrollElement, "Lumeva.Chat.Select.SelectScrollElement", m_BgImage, m_NewIconList, m_Button, m_NewIcon,
                         m_VoiceParent, m_VoiceTxt, m_TitleTxt, m_ParticipantIcons, m_RemainIcon, m_RemainCount, m_Member, m_MessageSample,
                         m_SelectedButtonColor, m_UnSelectedButtonColor, m_SlideAnimator);

@@ -86,6 +86,33 @@ class SelectScrollElement : public Tarsk::ScrollItemBase {
   LUMEVA_COMPONENT_DECLARE(SelectScrollElement);
 };
 
+// A row of one character (face, name, new mark) over the same scroll base as the room rows; the
+// chat screens list rooms, so nothing here makes it.
+class CharaTalkElement : public Tarsk::ScrollItemBase {
+ public:
+  // Locked rows do not take taps.
+  void InputLock(bool value);
+  void OnClick(System::Action<> action);
+  void EnableNew(bool value);
+  void CharaName(const std::string& name);
+  Engine::Image* FaceImage() const { return m_FaceIcon.Get(); }
+  Tarsk::ButtonEvent* Button() const { return m_ButtonEvent.Get(); }
+  bool IsNewShown() const;
+  std::string Name() const;
+
+ protected:
+  void Awake() override;
+
+ private:
+  Engine::Ref<Tarsk::ButtonEvent> m_ButtonEvent;
+  Engine::Ref<Engine::Image> m_NewIcon;
+  Engine::Ref<Engine::Image> m_FaceIcon;
+  Engine::Ref<Tarsk::TextMeshUI> m_CharaName;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(CharaTalkElement);
+};
+
 class SelectHeader : public Fenlow::FenlowBehaviour {
  public:
   void OnClickFilter(System::Action<> action);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/layout/LayoutRebuilder.h"
 #include "fenlow/runtime/Waits.h"
 #include "lumeva/chat/data/ChatLoader.h"
@@ -116,6 +117,86 @@ std::vector<std::string> TalkListSplitSpaces(const std::string& title) {
 
 Scripts::Chat::ChatConfig MainTalkListUtil::Config;
 
+}  // namespace Lumeva::Chat::Talk
+
+// ---- the chapter list's scroll ----
+
+namespace Lumeva::Scripts::Chat::Talk::Main {
+
+float TalkAreaHeaderSummaryScroll::EaseInOutQuint(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  if (t < 0.5f) return 16.0f * t * t * t * t * t;
+  const float u = -2.0f * t + 2.0f;
+  return 1.0f - u * u * u * u * u / 2.0f;
+}
+
+float TalkAreaHeaderSummaryScroll::GetAlignment(Lumeva::Alignment alignment) {
+  switch (alignment) {
+    case Lumeva::Alignment::Middle: return 0.5f;
+    case Lumeva::Alignment::Lower: return 1.0f;
+    default: return 0.0f;
+  }
+}
+
+float TalkAreaHeaderSummaryScroll::TargetOffset(int index, int count, float itemSize, float viewSize, float alignment) {
+  const float range = std::max(0.0f, itemSize * static_cast<float>(std::max(0, count)) - viewSize);
+  const float offset = itemSize * static_cast<float>(index) - alignment * (viewSize - itemSize);
+  return std::clamp(offset, 0.0f, range);
+}
+
+float TalkAreaHeaderSummaryScroll::Offset() { return m_scrollContent ? -m_scrollContent->AnchoredDirPosition() : 0.0f; }
+
+void TalkAreaHeaderSummaryScroll::SetOffset(float offset) {
+  if (!m_scrollContent) return;
+  m_scrollContent->setAnchoredPosition({0, 0});
+  ScrollAsPixel(offset);
+}
+
+void TalkAreaHeaderSummaryScroll::UpdateSelection(int index) {
+  if (index == m_SelectedIndex) return;
+  m_SelectedIndex = index;
+  OnSelectionChanged.Call(index);
+}
+
+void TalkAreaHeaderSummaryScroll::ScrollTo(int index, float duration, Easing easing, Lumeva::Alignment alignment) {
+  UpdateSelection(index);
+  m_To = TargetOffset(index, DataCount(), ItemSize(), GetViewSize(), GetAlignment(alignment));
+  StopMovement();
+  if (!(duration > 0)) {
+    m_Gliding = false;
+    return SetOffset(m_To);
+  }
+  m_From = Offset();
+  m_Duration = duration;
+  m_Elapsed = 0;
+  m_Easing = easing;
+  m_Gliding = true;
+}
+
+void TalkAreaHeaderSummaryScroll::JumpTo(int index, Lumeva::Alignment alignment) { ScrollTo(index, 0, nullptr, alignment); }
+
+void TalkAreaHeaderSummaryScroll::LateUpdate() {
+  if (m_Gliding) {
+    // A finger on the list takes it over.
+    if (m_scrollRect && m_scrollRect->IsDrag()) {
+      m_Gliding = false;
+    } else {
+      m_Elapsed += Engine::Time::deltaTime();
+      const float t = std::min(1.0f, m_Elapsed / m_Duration);
+      const float eased = m_Easing ? m_Easing(t) : t;
+      SetOffset(m_From + (m_To - m_From) * eased);
+      if (t >= 1.0f) m_Gliding = false;
+    }
+  }
+  SimpleScroll::LateUpdate();
+}
+
+LUMEVA_DERIVED_COMPONENT_DEFINE(TalkAreaHeaderSummaryScroll, Tarsk::SimpleScroll, "Lumeva.Scripts.Chat.Talk.Main.TalkAreaHeaderSummaryScroll");
+
+}  // namespace Lumeva::Scripts::Chat::Talk::Main
+
+namespace Lumeva::Chat::Talk {
+
 // ---- summary ----
 
 void TalkAreaHeaderSummaryCell::UpdateContent(ChapterPtr chapter, System::Action<ChapterPtr> onClick) {
@@ -220,11 +301,17 @@ void TalkAreaHeaderSummary::UpdateList(std::uint32_t chatId, std::uint32_t roomI
 
 void TalkAreaHeaderSummary::UpdateCurrentList() {
   if (!m_HasList) return;
-  m_SelectedIndex = -1;
   if (m_Scroll) {
     Engine::Ref<TalkAreaHeaderSummary> self(this);
+    m_Scroll->ClearSelection();
     m_Scroll->OnInitializeItem = System::Action<Tarsk::ScrollItemBase*>([self](Tarsk::ScrollItemBase* item) {
       if (self) self->BindCell(dynamic_cast<TalkAreaHeaderSummaryCell*>(item));
+    });
+    m_Scroll->OnSelectionChanged = System::Action<int>([self](int selected) {
+      if (!self || !self->m_Scroll) return;
+      self->m_Scroll->ForEachScrollItem([selected](Tarsk::ScrollItemBase* item) {
+        if (auto* cell = dynamic_cast<TalkAreaHeaderSummaryCell*>(item)) cell->Selected(cell->Index() == selected);
+      });
     });
     m_Scroll->Create(static_cast<int>(m_CurrentSummaryList.size()), 0, nullptr, false);
   }
@@ -242,16 +329,12 @@ void TalkAreaHeaderSummary::BindCell(TalkAreaHeaderSummaryCell* cell) {
                           if (self) self->m_OnTalkStart.Call(chapter, Action([] {}), Action([] {}));
                         }));
                       }));
-  cell->Selected(i == m_SelectedIndex);
+  cell->Selected(m_Scroll && i == m_Scroll->SelectedIndex());
 }
 
 void TalkAreaHeaderSummary::SelectCell() {
-  if (m_CurrentSummaryList.empty() || !m_Scroll) return;
-  m_SelectedIndex = 0;
-  m_Scroll->ForEachScrollItem([this](Tarsk::ScrollItemBase* item) {
-    if (auto* cell = dynamic_cast<TalkAreaHeaderSummaryCell*>(item)) cell->Selected(cell->Index() == m_SelectedIndex);
-  });
-  m_Scroll->ScrollItemToHead(m_SelectedIndex);
+  if (!m_Scroll || m_CurrentSummaryList.empty()) return;
+  m_Scroll->ScrollTo(0, 0.3f, &Scripts::Chat::Talk::Main::TalkAreaHeaderSummaryScroll::EaseInOutQuint, Alignment::Middle);
 }
 
 TalkAreaHeaderSummaryCell* TalkAreaHeaderSummary::Cell(int i) const {

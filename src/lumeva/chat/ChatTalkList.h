@@ -23,6 +23,7 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/charalist/CharaScrollViewBase.h"
 
 namespace Tarsk {
 class ShortMessageDialog;
@@ -98,6 +99,49 @@ class TalkFilteringMenu : public Fenlow::FenlowBehaviour {
 
 }  // namespace Lumeva::Scripts::Chat::Filtering
 
+namespace Lumeva::Scripts::Chat::Talk::Main {
+
+// The chapter list: a virtualised list that glides to a chapter (or jumps there) and keeps the
+// chosen chapter's index, refreshing the cells in view when it changes.
+class TalkAreaHeaderSummaryScroll : public Tarsk::SimpleScroll {
+ public:
+  using Easing = float (*)(float);
+  // The in-out quint curve over 0..1.
+  static float EaseInOutQuint(float t);
+  // Upper, Middle and Lower as the list's alignment values 0, 0.5 and 1.
+  static float GetAlignment(Lumeva::Alignment alignment);
+  // How far the list is scrolled (in pixels from its head) with item `index` at `alignment` of
+  // the view, kept within the list's ends.
+  static float TargetOffset(int index, int count, float itemSize, float viewSize, float alignment);
+
+  void ScrollTo(int index, float duration, Easing easing, Lumeva::Alignment alignment);
+  void JumpTo(int index, Lumeva::Alignment alignment);
+  void UpdateSelection(int index);
+  // Forgets the chosen chapter (a new list has none yet).
+  void ClearSelection() { m_SelectedIndex = -1; }
+  int SelectedIndex() const { return m_SelectedIndex; }
+  bool IsGliding() const { return m_Gliding; }
+  float Offset();
+  // Called with the new index when the chosen chapter changes.
+  System::Action<int> OnSelectionChanged;
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  void SetOffset(float offset);
+
+  int m_SelectedIndex = -1;
+  bool m_Gliding = false;
+  float m_From = 0, m_To = 0, m_Duration = 0, m_Elapsed = 0;
+  Easing m_Easing = nullptr;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(TalkAreaHeaderSummaryScroll);
+};
+
+}  // namespace Lumeva::Scripts::Chat::Talk::Main
+
 namespace Lumeva::Chat::Talk {
 
 // One cell of the chapter list: rows are made for what the view shows and bound again to
@@ -138,10 +182,10 @@ class TalkAreaHeaderSummary : public Fenlow::FenlowBehaviour {
   // chapter id (ascending when `isOrder`), equal ids in record order.
   static std::vector<ChapterPtr> BuildList(std::uint32_t chatId, std::uint32_t roomId, bool isSort, bool isOrder);
   const std::vector<ChapterPtr>& CurrentList() const { return m_CurrentSummaryList; }
-  int SelectedIndex() const { return m_SelectedIndex; }
+  int SelectedIndex() const { return m_Scroll ? m_Scroll->SelectedIndex() : -1; }
   // The cell showing chapter i of the list, when it is in view.
   TalkAreaHeaderSummaryCell* Cell(int i) const;
-  Tarsk::SimpleScroll* Scroll() const { return m_Scroll.Get(); }
+  Lumeva::Scripts::Chat::Talk::Main::TalkAreaHeaderSummaryScroll* Scroll() const { return m_Scroll.Get(); }
   Lumeva::Scripts::Chat::Filtering::TalkFilteringMenu* Menu() const { return m_Menu.Get(); }
   Tarsk::ButtonEvent* CloseButton() const { return m_CloseButton.Get(); }
 
@@ -149,14 +193,13 @@ class TalkAreaHeaderSummary : public Fenlow::FenlowBehaviour {
   Engine::Ref<Lumeva::Scripts::Chat::Filtering::TalkFilteringMenu> m_Menu;
   void BindCell(TalkAreaHeaderSummaryCell* cell);
 
-  Engine::Ref<Tarsk::SimpleScroll> m_Scroll;
+  Engine::Ref<Lumeva::Scripts::Chat::Talk::Main::TalkAreaHeaderSummaryScroll> m_Scroll;
   Engine::Ref<Tarsk::ButtonEvent> m_CloseButton;
   Engine::Ref<ChatTween> m_Controller;
   std::uint32_t m_CurrentChatId = 0, m_CurrentRoomId = 0;
   std::vector<ChapterPtr> m_CurrentSummaryList;
   bool m_HasList = false;
   bool m_IsOrder = true, m_IsSort = true, m_IsOpen = false;
-  int m_SelectedIndex = -1;
   OnTalkStart m_OnTalkStart;
 
  public:

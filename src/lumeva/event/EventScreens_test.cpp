@@ -21,6 +21,8 @@
 #include "lumeva/event/EventUtil.h"
 #include "lumeva/event/FavoriteMembers.h"
 #include "lumeva/event/StarEventTopScene.h"
+#include "tarsk/system/BackKeyManager.h"
+#include "tarsk/ui/webview/testing/ScriptedWebViewPort.h"
 #include "lumeva/deckconfirm/DeckConfirmScene.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "lumeva/mission/testing/MissionTesting.h"
@@ -398,6 +400,51 @@ TEST_P(EventPictureTest, TheTopOfAnIconCollectionEvent) {
   EXPECT_FALSE(view->Buttons()->FavoriteRanking()->sceneObject()->activeSelf()) << "no member ranking";
   EXPECT_EQ(LabelOf(static_cast<Lumeva::EventTopViewIconCollection*>(view)->IconNumText()), "12");
   EXPECT_TRUE(Matches(Name("event_top_icon_collection"), Drawn()));
+}
+
+// The view's web-view dialog (no operation of the tops opens it): its window first, the page on
+// the policy button, the back key back to the window, and either close button ends it.
+TEST_P(EventPictureTest, TheWebViewDialogLeadsThroughItsWindowToThePage) {
+  auto port = std::make_shared<::Testing::ScriptedWebViewPort>();
+  WebView::WebViewWrapper::SetPort(port);
+  Tarsk::BackKeyManager::Construct();
+  auto* top = OpenTop(kCountdownEvent, 3200, 0);
+  ASSERT_NE(top, nullptr);
+  auto* dialog = top->ViewController()->Current()->WebViewDialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->sceneObject()->SetActive(true);
+  dialog->Open("https://lumeva.example/event/lantern", "イベント詳細");
+  Frames(30);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_TRUE(dialog->WindowParts()->activeSelf());
+  EXPECT_FALSE(dialog->IsShowingPage());
+  EXPECT_TRUE(port->Views.empty()) << "no page before the policy button";
+  if (GetParam().width == 1920) {  // the other shapes were looked at when the layout was made
+    EXPECT_TRUE(Matches(Name("event_top_web_view"), Drawn()));
+  }
+  const auto backKeys = Tarsk::BackKeyManager::Object()->ActionCount();
+  dialog->transform()->Find("Panel/Window/Policy")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  Frames(4);
+  EXPECT_TRUE(dialog->IsShowingPage());
+  EXPECT_FALSE(dialog->WindowParts()->activeSelf());
+  ASSERT_EQ(port->Views.size(), 1u);
+  ASSERT_FALSE(port->Views[0]->Loads.empty());
+  EXPECT_EQ(port->Views[0]->Loads[0].Url, "https://lumeva.example/event/lantern");
+  EXPECT_EQ(Tarsk::BackKeyManager::Object()->ActionCount(), backKeys + 1);
+  // The banner strip holds the input while it glides; the back key waits for it.
+  for (int i = 0; i < 600 && Tarsk::InputManager::LockCount() > 0; ++i) Frames(1);
+  ASSERT_EQ(Tarsk::InputManager::LockCount(), 0);
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  Frames(4);
+  EXPECT_FALSE(dialog->IsShowingPage());
+  EXPECT_TRUE(dialog->WindowParts()->activeSelf());
+  EXPECT_TRUE(port->Views[0]->Closed);
+  EXPECT_TRUE(dialog->IsOpened()) << "the back key leaves the dialog on its window";
+  EXPECT_EQ(Tarsk::BackKeyManager::Object()->ActionCount(), backKeys);
+  dialog->transform()->Find("Panel/Window/Close")->GetComponent<Tarsk::ButtonEvent>()->SimulateClick();
+  Frames(30);
+  EXPECT_FALSE(dialog->IsOpened());
+  WebView::WebViewWrapper::SetPort(nullptr);
 }
 
 TEST_P(EventPictureTest, TheTopOfASoloPointEventWithAMemberRanking) {

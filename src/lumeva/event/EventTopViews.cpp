@@ -240,6 +240,12 @@ void EventTopWebViewDialog::ClosePage() {
   m_BackKeyAction = nullptr;
 }
 
+void EventTopWebViewDialog::DoOnClose() {
+  // A page still shown goes with the dialog, and so does its back-key step.
+  if (m_PageShown) ClosePage();
+  WebViewDialog::DoOnClose();
+}
+
 void EventTopWebViewDialog::DoOnDestroy() {
   if (m_BackKeyAction) Tarsk::BackKeyManager::PopAction(m_BackKeyAction);
   m_BackKeyAction = nullptr;

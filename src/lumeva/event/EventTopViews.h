@@ -118,9 +118,13 @@ class EventTopWebViewDialog : public Tarsk::WebViewDialog {
   void ShowPage();
   void ClosePage();
   bool IsShowingPage() const { return m_PageShown; }
+  Engine::SceneObject* WindowParts() const { return m_WindowParts.Get(); }
 
  protected:
   void DoStart() override;
+  // The page opens from the window's policy button, not when the dialog has opened.
+  void DoOnOpened() override {}
+  void DoOnClose() override;
   void DoOnDestroy() override;
 
  private:
@@ -159,6 +163,7 @@ class EventTopViewBase : public Fenlow::FenlowBehaviour {
   Event::EventNextStoryTopView* NextStory() const { return m_NextStoryTopView.Get(); }
   EventGachaBannerScroll* GachaBanner() const { return m_EventGachaBanner.Get(); }
   EventBonusDetailDialog* BonusDialog() const { return m_BonusDetailDialog.Get(); }
+  EventTopWebViewDialog* WebViewDialog() const { return m_WebViewDialog.Get(); }
   Event::EmotionalMemberDialog* MemberDialog() const { return m_EmotionalMemberDialog.Get(); }
 
  protected:

@@ -80,6 +80,10 @@ class BandRankUpItem : public Fenlow::FenlowBehaviour {
   enum class BandEnum : std::uint32_t { QUOVIK = 101, DORVANT = 102, DRUX = 103 };
   BandEnum Band() const { return static_cast<BandEnum>(m_band); }
   void Setup(int beforeRank, int afterRank);
+  TextMeshUI* BandText() const { return m_bandText.Get(); }
+  TextMeshUI* BandNameText() const { return m_bandNameText.Get(); }
+  TextMeshUI* BeforeRankText() const { return m_beforeRankText.Get(); }
+  TextMeshUI* AfterRankText() const { return m_afterRankText.Get(); }
 
  private:
   std::uint32_t m_band = static_cast<std::uint32_t>(BandEnum::QUOVIK);

@@ -14,6 +14,9 @@
 #include "lumeva/reward/SingleRewardDialog.h"
 #include "lumeva/reward/testing/RewardTesting.h"
 #include "tarsk/data/managers/MngMissionData.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/ui/dialog/UIController.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
 
@@ -316,6 +319,21 @@ TEST_F(RewardDialogsTest, TheGroupWindowShowsTheTotalRanksHidesItsBandsAndCallsB
   EXPECT_EQ(closed, 2);
   EXPECT_TRUE(GroupRankUpDialog::IsBand(102));
   EXPECT_FALSE(GroupRankUpDialog::IsBand(1));
+
+  // A band row (nothing in the client fills them): its label, the group's name and both ranks;
+  // a band without a group row names none.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<GroupMstTable>(
+      "id,name,category,image_color,recommend_list_text_color,sort_priority,recommended_deck_view,is_category_judge,"
+      "music_select_sort_view,home_bgm_sound_key,master_release_label_id\n102,Dorvant,1,#FFFFFF,#FFFFFF,1,1,1,1,,1\n"));
+  auto* dorvant = window->BandItems()[1].Get();
+  dorvant->Setup(3, 5);
+  EXPECT_EQ(dorvant->BandText()->GetText(), TextMstTable::GetText("RankUp_BandRank"));
+  EXPECT_EQ(dorvant->BandNameText()->GetText(), "Dorvant");
+  EXPECT_EQ(dorvant->BeforeRankText()->GetText(), "3");
+  EXPECT_EQ(dorvant->AfterRankText()->GetText(), "5");
+  auto* drux = window->BandItems()[2].Get();
+  drux->Setup(1, 2);
+  EXPECT_EQ(drux->BandNameText()->GetText(), "");
 }
 
 TEST_F(RewardDialogsTest, AnUnregisteredPlayerWindowIsMadeFromItsTemplateOnTheDialogCanvas) {

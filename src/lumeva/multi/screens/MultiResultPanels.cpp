@@ -8,7 +8,9 @@
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "lumeva/multi/screens/MultiScreensCommon.h"
 #include "lumeva/multi/screens/RoomDialogs.h"
+#include "lumeva/shop/scene/StaminaChargeScene.h"
 #include "system/Statics.h"
+#include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngFriendData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/model/StaminaUtils.h"
@@ -336,6 +338,10 @@ void MultiRestart::OnStopCount() {
 }
 
 void MultiRestart::RestartLive() {
+  // Short of LP for a cooperative live: the recovery opens with the room's count-down.
+  const auto event = Tarsk::MngEventData::GetEventData(m_Progress.eventId);
+  if (Tarsk::StaminaUtils::UseStaminaValue(Tarsk::LIVE_TYPE::COOP, event.get(), false).lack)
+    return StaminaChargeScene::OpenChargeDialog(nullptr, true);
   auto* room = MultiRoomAccess::Current();
   if (room == nullptr || !room->InRoom()) return;
   if (remainTimer) remainTimer->Pause();

@@ -24,6 +24,7 @@
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/data/managers/MngLiveData.h"
+#include "lumeva/shop/scene/StaminaChargeScene.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/mst/home/UserRankMstTable.h"
@@ -499,6 +500,24 @@ TEST_P(MultiScreensRulesTest, PlayAgainFindsMembersByUserIdAndLeavesWhenTimeIsUp
   Frames(120);
   EXPECT_FALSE(panel->LiveButton()->enabled());
   EXPECT_FALSE(room->inRoom);
+}
+
+TEST_P(MultiScreensRulesTest, PlayAgainShortOfLpGoesToTheRecoveryAndKeepsTheRoomWaiting) {
+  FillResults();
+  auto* panel = Panel("multi/MultiRestart")->GetComponent<MultiRestart>();
+  ASSERT_NE(panel, nullptr);
+  room->room.roomTime = 40;
+  panel->Initialize({2, 0, 0, -1});
+  room->local.status = PlayerStatus::Result;
+  Tarsk::StaminaUtils::Settings::SetStaminaSource([] { return 0; });
+  panel->LiveButton()->SimulateClick();
+  Run(10);
+  // The recovery overlay is asked for with the room's count-down; the play-again goes no further.
+  EXPECT_EQ(room->local.status, PlayerStatus::Result) << "nobody is told the player plays again";
+  EXPECT_EQ(panel->MatchingScene(), nullptr);
+  ASSERT_NE(panel->Timer(), nullptr);
+  EXPECT_FALSE(panel->Timer()->IsPaused());
+  Lumeva::StaminaChargeScene::Destroy();
 }
 
 TEST_P(MultiScreensRulesTest, CreationDialogDropsTheExcludedLevelAndRefusesAnEmptyChoice) {

@@ -19,7 +19,9 @@
 #include "lumeva/shop/purchase/ConfirmMedalScene.h"
 #include "lumeva/shop/purchase/PurchaseConfirmDialog.h"
 #include "lumeva/shop/purchase/PurchaseDialogPort.h"
+#include "lumeva/shop/purchase/PurchaseSideDialogs.h"
 #include "lumeva/shop/GemShopPort.h"
+#include "lumeva/shop/MGLTestScene.h"
 #include "tarsk/data/model/StorePurchase.h"
 #include "mirqgamelib/NativeBridge.h"
 #include "mirqgamelib/Payment.h"
@@ -475,6 +477,94 @@ TEST_P(HoldingsTest, HoldingsAndLogPictures) {
   scene->LogTabButton()->SimulateClick();
   Run(20);
   EXPECT_TRUE(Matches(Name("purchase_log"), Drawn()));
+}
+
+// ---- the dialogs beside the road ----
+
+// The wide shape's picture is stored (the other two shapes were looked at when the layout was made).
+::testing::AssertionResult PurchaseSidePicture(const ::Testing::ScreenSize& shape, const std::string& name, Engine::Texture2D* drawn) {
+  if (shape.width != 1920) return ::testing::AssertionSuccess();
+  return ::Testing::ExpectPictureMatches(*drawn, {LUMEVA_UI_TESTDATA, LUMEVA_UI_ACTUAL}, name + "_" + shape.name);
+}
+
+TEST(PurchaseAlertTextTest, TheTotalAndTheLimitInThousandsOrTenThousands) {
+  Tarsk::SampleTesting::LoadEveryShippedTable();
+  const std::string red = Tarsk::TextMstTable::GetText("Common_RedText", "X");
+  const auto redOf = [&](const std::string& v) { return red.substr(0, red.find('X')) + v + red.substr(red.find('X') + 1); };
+  EXPECT_EQ(PurchaseAlertDialog::AmountText(12345), redOf("¥12,345"));
+  EXPECT_EQ(PurchaseAlertDialog::LimitText(5000), "今月の利用額が" + redOf("5千") + "円を超えますが、このまま購入に進みますか？");
+  EXPECT_EQ(PurchaseAlertDialog::LimitText(9999), "今月の利用額が" + redOf("9.999千") + "円を超えますが、このまま購入に進みますか？");
+  EXPECT_EQ(PurchaseAlertDialog::LimitText(10000), "今月の利用額が" + redOf("1万") + "円を超えますが、このまま購入に進みますか？");
+  EXPECT_EQ(PurchaseAlertDialog::LimitText(50000), "今月の利用額が" + redOf("5万") + "円を超えますが、このまま購入に進みますか？");
+}
+
+TEST_P(PurchaseDialogTest, TheSpendingAlertDialogLabelsItsButtonsAndReportsEach) {
+  auto* dialog = Place<PurchaseAlertDialog>("shopbuy/PurchaseAlertDialog");
+  ASSERT_NE(dialog, nullptr);
+  int oks = 0, cancels = 0;
+  dialog->OnClickOk = [&] { ++oks; };
+  dialog->OnClickCancel = [&] { ++cancels; };
+  dialog->Setup(MirqGameLib::PurchaseAlert(nlohmann::json{{"totalAmount", 48600}, {"thresholdAmount", 50000}}.dump()));
+  dialog->Open();
+  ASSERT_TRUE(Settled(dialog));
+  Run(20);
+  EXPECT_EQ(dialog->OkButton()->GetComponentInChildren<Engine::Text>()->text(), Tarsk::TextMstTable::GetText("Button_Ok"));
+  EXPECT_EQ(dialog->CancelButton()->GetComponentInChildren<Engine::Text>()->text(), Tarsk::TextMstTable::GetText("Button_Close"));
+  EXPECT_EQ(dialog->AmountLabel()->GetText(), PurchaseAlertDialog::AmountText(48600));
+  EXPECT_TRUE(PurchaseSidePicture(GetParam(), "purchase_alert", Drawn()));
+  dialog->OkButton()->SimulateClick();
+  dialog->CancelButton()->SimulateClick();
+  EXPECT_EQ(oks, 1);
+  EXPECT_EQ(cancels, 1);
+  Engine::Object::DestroyImmediate(dialog->sceneObject());
+}
+
+TEST_P(PurchaseDialogTest, TheAgeDecisionShowsTheLimitForAMinorAndNoneForAnAdult) {
+  auto* dialog = Place<Tarsk::UI::AgeDecisionConfirmDialog>("shopbuy/AgeDecisionConfirmDialog");
+  ASSERT_NE(dialog, nullptr);
+  const std::string age = Tarsk::TextMstTable::GetText("GemShop_AgeNote1617");
+  dialog->SetUI(age, 10000);
+  EXPECT_EQ(dialog->AgeText()->GetText(), age);
+  EXPECT_EQ(dialog->LimitText()->GetText(), Tarsk::TextMstTable::GetText("GemShop_Monthly") + "¥10,000");
+  EXPECT_TRUE(dialog->LimitObject()->activeSelf());
+  EXPECT_FALSE(dialog->AdultObject()->activeSelf());
+  dialog->Open();
+  ASSERT_TRUE(Settled(dialog));
+  Run(20);
+  EXPECT_TRUE(PurchaseSidePicture(GetParam(), "age_decision", Drawn()));
+  dialog->SetUI("", 0);
+  EXPECT_FALSE(dialog->LimitObject()->activeSelf());
+  EXPECT_TRUE(dialog->AdultObject()->activeSelf());
+}
+
+TEST_P(PurchaseDialogTest, TheYearListShowsOnlyTheYearsWithinItsRange) {
+  auto* root = Engine::SceneTemplate::Load("shopbuy/AgeComfirmYearScroll")->Instantiate(Root());
+  ASSERT_NE(root, nullptr);
+  auto* list = root->GetComponentInChildren<Tarsk::UI::AgeComfirmYearScroll>();
+  ASSERT_NE(list, nullptr);
+  list->OnInitializeItem = [](Tarsk::UI::AgeComfirmYearScrollItem* item) { item->Setup(1899 + item->Index(), 1899, 1902); };
+  list->Create(5, 0, nullptr, false);
+  Run(3);
+  std::vector<std::string> shown;
+  for (int i = 0; i < 5; ++i)
+    if (auto* item = list->FetchItem(i)) shown.push_back(item->Label()->sceneObject()->activeSelf() ? item->Label()->GetText() : "-");
+  EXPECT_EQ(shown, (std::vector<std::string>{"-", "1900", "1901", "1902", "-"}));
+}
+
+TEST_P(PurchaseDialogTest, TheDeveloperPaymentScreenInitialisesAndAuthorisesThePaymentPart) {
+  auto* root = Engine::SceneTemplate::Load("shopbuy/MGLTestScene")->Instantiate(Root());
+  ASSERT_NE(root, nullptr);
+  auto* scene = root->GetComponent<Scenes::MGLTest::MGLTestScene>();
+  ASSERT_NE(scene, nullptr);
+  Run(10);
+  const int inits = lib->CountOf("initializePayment"), auths = lib->CountOf("authorize");
+  scene->InitButton()->SimulateClick();
+  Run(3);
+  EXPECT_EQ(lib->CountOf("initializePayment"), inits + 1);
+  scene->AuthButton()->SimulateClick();
+  Run(3);
+  EXPECT_EQ(lib->CountOf("authorize"), auths + 1);
+  EXPECT_TRUE(PurchaseSidePicture(GetParam(), "mgl_test_scene", Drawn()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PurchaseDialogTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

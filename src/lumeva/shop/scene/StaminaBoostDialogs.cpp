@@ -31,9 +31,7 @@ void LPBoostDialog::Initialize(const Tarsk::LiveData& live, std::int32_t selecte
 
 void LPBoostDialog::Initialize(const Tarsk::LiveData& live, const Tarsk::EventData* event, std::int32_t selectedValue, bool timerMode) {
   const bool iconEvent = event && event->EventType() == Tarsk::EVENT_TYPE::ICON_COLLECTION;
-  // The room countdown belongs to multiplayer rooms; without a room it stays hidden.
-  if (m_TimerTransform) m_TimerTransform->SetActive(false);
-  (void)timerMode;
+  m_RoomTimer.Start(m_TimerTransform.Get(), m_CountText.Get(), timerMode);
   Setup(iconEvent && live.IsEventLive() ? UseStaminaType::EventIcon : UseStaminaType::LP, live.IsCampaign(), selectedValue);
 }
 
@@ -73,6 +71,11 @@ void LPBoostDialog::Setup(UseStaminaType type, bool isCampaign, std::int32_t sel
     }
   }
   Show(StaminaBoostSteps::Snap(m_Steps, selectedValue));
+}
+
+void LPBoostDialog::Update() {
+  DialogBase::Update();
+  m_RoomTimer.Update();
 }
 
 void LPBoostDialog::Step(int delta) { Show(StaminaBoostSteps::Move(m_Steps, m_Value, delta)); }
@@ -154,7 +157,7 @@ void StaminaBoostLackWindow::DoOnClosed() {
 
 LUMEVA_COMPONENT_DEFINE(LPBoostDialog, "Lumeva.LPBoostDialog", m_getRewardValueText, m_getEventItemText, m_getEventPointText,
                         m_useStaminaValueText, m_stepText, m_minButton, m_maxButton, m_minusButton, m_plusButton, m_OkButton, m_CancelButton,
-                        m_slider, m_TimerTransform);
+                        m_slider, m_TimerTransform, m_CountText);
 LUMEVA_COMPONENT_DEFINE(StaminaBoostLackWindow, "Lumeva.StaminaBoostLackWindow", m_UseNumText, m_HaveNumText, m_UseNumLiveText, m_NoteText,
                         m_ItemUseButton, m_MedalUseButton, m_EnterButton, m_CancelButton, m_ItemNotHaveObject, m_LiveSelectButtonsObject,
                         m_DeckConfirmButtonsObject);

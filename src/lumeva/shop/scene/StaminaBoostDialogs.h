@@ -9,6 +9,7 @@
 
 #include "engine/controls/Slider.h"
 #include "engine/templates/ComponentFields.h"
+#include "lumeva/shop/scene/RoomTimerArea.h"
 #include "lumeva/shop/scene/StaminaBoost.h"
 #include "system/Delegate.h"
 #include "tarsk/enums/SceneType.h"
@@ -38,11 +39,16 @@ class LPBoostDialog : public Tarsk::DialogBase {
   void Step(int delta);
   void ToEnd(bool highest);
   Tarsk::ButtonEvent* OkButton() const { return m_OkButton.Get(); }
+  Engine::SceneObject* TimerArea() const { return m_TimerTransform.Get(); }
+  Tarsk::TextMeshUI* CountText() const { return m_CountText.Get(); }
+  const RoomTimerArea& RoomTimer() const { return m_RoomTimer; }
+  void Update() override;
 
  private:
   void Show(std::int32_t value);
 
-  Engine::Ref<Tarsk::TextMeshUI> m_getRewardValueText, m_getEventItemText, m_getEventPointText, m_useStaminaValueText, m_stepText;
+  Engine::Ref<Tarsk::TextMeshUI> m_getRewardValueText, m_getEventItemText, m_getEventPointText, m_useStaminaValueText, m_stepText,
+      m_CountText;
   Engine::Ref<Tarsk::ButtonEvent> m_minButton, m_maxButton, m_minusButton, m_plusButton, m_OkButton, m_CancelButton;
   Engine::Ref<Engine::Slider> m_slider;
   Engine::Ref<Engine::SceneObject> m_TimerTransform;
@@ -52,6 +58,7 @@ class LPBoostDialog : public Tarsk::DialogBase {
   std::int32_t m_Value = 1;
   StaminaBoostSteps::StepView m_Shown;
   bool m_Hooked = false;
+  RoomTimerArea m_RoomTimer;
 
  public:
   LUMEVA_COMPONENT_DECLARE(LPBoostDialog);

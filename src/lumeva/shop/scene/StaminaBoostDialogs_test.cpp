@@ -7,6 +7,7 @@
 #include "lumeva/shop/scene/StaminaBoostDialogs.h"
 #include "lumeva/shop/scene/StaminaChargeScene.h"
 #include "lumeva/shop/scene/testing/ShopTesting.h"
+#include "tarsk/data/managers/MngLiveData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/model/StaminaUtils.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -53,6 +54,24 @@ TEST_F(StaminaBoostTest, TheSliderStopsAtTheBoostRowsAndOkHandsTheStepOver) {
   EXPECT_EQ(dialog->Shown().cost, 10) << "a campaign live pays the campaign cost";
   dialog->OkButton()->SimulateClick();
   EXPECT_EQ(chosen, 2);
+}
+
+TEST_F(StaminaBoostTest, TheRoomCountDownShowsOnlyInTimerMode) {
+  auto* dialog = Place<LPBoostDialog>("LPBoostDialog");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->TimerArea(), nullptr);
+  ASSERT_NE(dialog->CountText(), nullptr);
+  const auto live = Tarsk::MngLiveData::GetLiveData(11);
+  ASSERT_NE(live, nullptr);
+  dialog->Initialize(*live, nullptr, 1, true);
+  EXPECT_TRUE(dialog->TimerArea()->activeSelf());
+  // Outside a room the room's time reads 0: shown, and nothing counts.
+  EXPECT_EQ(dialog->CountText()->GetText(), "0");
+  ASSERT_NE(dialog->RoomTimer().Timer(), nullptr);
+  EXPECT_EQ(dialog->RoomTimer().Timer()->TimeRemaining(), 0);
+  dialog->Initialize(*live, nullptr, 1, false);
+  EXPECT_FALSE(dialog->TimerArea()->activeSelf());
+  EXPECT_EQ(dialog->RoomTimer().Timer(), nullptr);
 }
 
 TEST_F(StaminaBoostTest, TheLackWindowShowsWhatTheLiveTakesAndOpensTheRecovery) {

@@ -149,9 +149,7 @@ void StaminaChargeItemScrollItem::Update() {
 // ---- selection ----
 
 void StaminaChargeSelectItemDialog::Open(bool timerMode) {
-  // The room countdown belongs to multiplayer rooms; without a room it stays hidden.
-  StaminaChargeShow(m_TimerTransform, false);
-  (void)timerMode;
+  m_RoomTimer.Start(m_TimerTransform.Get(), m_CountText.Get(), timerMode);
   Engine::Ref<StaminaChargeSelectItemDialog> self(this);
   if (m_CloseButton)
     m_CloseButton->SetOnClick(Action([self] {
@@ -208,6 +206,7 @@ void StaminaChargeSelectItemDialog::RefreshStamina() {
 
 void StaminaChargeSelectItemDialog::Update() {
   DialogBase::Update();
+  m_RoomTimer.Update();
   m_Refresh += Engine::Time::deltaTime();
   if (m_Refresh < 1.0f) return;
   m_Refresh = 0;
@@ -377,7 +376,7 @@ void StaminaChargeScene::ShowMessage(const std::string& text) {
 LUMEVA_COMPONENT_DEFINE(StaminaChargeItemScrollItem, "Lumeva.StaminaChargeItemScrollItem", m_Icon, m_NameText, m_RecoveryText, m_OwnedText,
                         m_ExpireText, m_GemNotice, m_ExpireObject, m_CountObject, m_UseButton, m_CountScroll);
 LUMEVA_COMPONENT_DEFINE(StaminaChargeSelectItemDialog, "Lumeva.StaminaChargeSelectItemDialog", m_Scroll, m_NoItemText, m_TimerTransform,
-                        m_CurrentStaminaText, m_MaxStaminaText, m_StaminaTimerText, m_CloseButton);
+                        m_CountText, m_CurrentStaminaText, m_MaxStaminaText, m_StaminaTimerText, m_CloseButton);
 LUMEVA_COMPONENT_DEFINE(StaminaChargeConfirmDialog, "Lumeva.StaminaChargeConfirmDialog", m_TitleText, m_StaminaFromText, m_StaminaToText,
                         m_ItemNameText, m_WarningText, m_GemLayout, m_ItemLayout, m_FreeFromText, m_FreeToText, m_PaidFromText, m_PaidToText,
                         m_OwnedFromText, m_OwnedToText, m_OkButton, m_CancelButton);

@@ -14,6 +14,7 @@
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/shop/purchase/AgeConfirmDialog.h"
 #include "lumeva/shop/scene/StaminaChargeList.h"
+#include "lumeva/shop/scene/RoomTimerArea.h"
 #include "lumeva/shop/scene/StaminaRecovery.h"
 #include "system/Delegate.h"
 #include "tarsk/enums/SceneType.h"
@@ -75,6 +76,9 @@ class StaminaChargeSelectItemDialog : public Tarsk::DialogBase {
   Tarsk::TextMeshUI* CurrentStaminaText() const { return m_CurrentStaminaText.Get(); }
   Tarsk::TextMeshUI* TimerText() const { return m_StaminaTimerText.Get(); }
   Engine::SceneObject* NoItemText() const { return m_NoItemText.Get(); }
+  Engine::SceneObject* TimerArea() const { return m_TimerTransform.Get(); }
+  Tarsk::TextMeshUI* CountText() const { return m_CountText.Get(); }
+  const RoomTimerArea& RoomTimer() const { return m_RoomTimer; }
   void RefreshStamina();
   void Update() override;
   void ClearEvents() override;
@@ -85,10 +89,11 @@ class StaminaChargeSelectItemDialog : public Tarsk::DialogBase {
  private:
   Engine::Ref<Tarsk::SimpleScroll> m_Scroll;
   Engine::Ref<Engine::SceneObject> m_NoItemText, m_TimerTransform;
-  Engine::Ref<Tarsk::TextMeshUI> m_CurrentStaminaText, m_MaxStaminaText, m_StaminaTimerText;
+  Engine::Ref<Tarsk::TextMeshUI> m_CurrentStaminaText, m_MaxStaminaText, m_StaminaTimerText, m_CountText;
   Engine::Ref<Tarsk::ButtonEvent> m_CloseButton;
   std::vector<ConsumeItemData> m_ConsumeItemList;
   float m_Refresh = 0;
+  RoomTimerArea m_RoomTimer;
 
  public:
   LUMEVA_COMPONENT_DECLARE(StaminaChargeSelectItemDialog);

@@ -165,6 +165,23 @@ TEST_F(StaminaChargeTest, AFailedUseReleasesTheLockAndIsReported) {
   EXPECT_EQ(reports.front().result, StaminaChargeScene::Result::ServerError);
 }
 
+TEST_F(StaminaChargeTest, TimerModeShowsTheRoomsCountDownAndTheNextOpeningWithoutItHidesIt) {
+  StaminaChargeScene::OpenChargeDialog(nullptr, true);
+  ASSERT_TRUE(RunUntil([] { return StaminaChargeScene::Instance() && StaminaChargeScene::Instance()->SelectItemDialog()->IsOpened(); }));
+  auto* select = StaminaChargeScene::Instance()->SelectItemDialog();
+  ASSERT_NE(select->TimerArea(), nullptr);
+  EXPECT_TRUE(select->TimerArea()->activeSelf());
+  EXPECT_EQ(select->CountText()->GetText(), "0") << "outside a room the room's time reads 0";
+  ASSERT_NE(select->RoomTimer().Timer(), nullptr);
+  select->Close();
+  ASSERT_TRUE(Idle());
+  StaminaChargeScene::OpenChargeDialog(nullptr, false);
+  ASSERT_TRUE(RunUntil([select] { return select->IsOpened(); }));
+  EXPECT_FALSE(select->TimerArea()->activeSelf());
+  EXPECT_EQ(select->RoomTimer().Timer(), nullptr);
+  ASSERT_TRUE(Idle());
+}
+
 TEST_F(StaminaChargeTest, AStaminaFilledMeanwhileIsToldAndTheSelectionComesBack) {
   StaminaChargeScene* scene = Open();
   ASSERT_NE(scene, nullptr);
