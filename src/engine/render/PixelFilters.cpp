@@ -13,38 +13,44 @@ namespace Engine {
 
 namespace {
 
-using Sum = std::array<float, 4>;
+static_assert(sizeof(Color32) == 4, "pixels are read as four bytes");
 
-inline void Add(Sum& s, Color32 c, float w) {
-  s[0] += c.r * w;
-  s[1] += c.g * w;
-  s[2] += c.b * w;
-  s[3] += c.a * w;
-}
+// The kernel in fixed point: the edge weight in 1/256, the sum of the weights `divisor` (also
+// in 1/256), and the reciprocal that divides by it with rounding.
+struct FixedKernel {
+  int inner = 0;
+  std::int32_t edge = 0;
+  std::uint32_t divisor = 256;
+  std::uint64_t reciprocal = 0;
+  explicit FixedKernel(const BoxBlurKernel& k)
+      : inner(k.inner), edge(static_cast<std::int32_t>(std::lround(k.edge * 256.0f))) {
+    divisor = static_cast<std::uint32_t>((2 * inner + 1) * 256 + 2 * edge);
+    reciprocal = ((std::uint64_t{1} << 32) + divisor - 1) / divisor;
+  }
+  std::uint8_t Divide(std::int32_t weighted) const {
+    const std::uint64_t q = (static_cast<std::uint64_t>(weighted) + divisor / 2) * reciprocal >> 32;
+    return static_cast<std::uint8_t>(q > 255 ? 255 : q);
+  }
+};
 
-inline std::uint8_t Round(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
-
-// One line of the blur: `count` pixels `stride` apart, read clamped to the line, written
-// `outStride` apart for the positions [from, to).
-void BlurLine(const Color32* in, int count, std::ptrdiff_t stride, Color32* out, std::ptrdiff_t outStride, int from, int to,
-              const BoxBlurKernel& k) {
-  auto at = [&](int i) { return in[static_cast<std::ptrdiff_t>(std::clamp(i, 0, count - 1)) * stride]; };
-  const float inv = 1.0f / k.norm;
-  Sum window{0, 0, 0, 0};
-  for (int i = from - k.inner; i <= from + k.inner; ++i) Add(window, at(i), 1.0f);
-  for (int x = from; x < to; ++x) {
-    Sum s = window;
-    if (k.edge > 0.0f) {
-      Add(s, at(x - k.inner - 1), k.edge);
-      Add(s, at(x + k.inner + 1), k.edge);
+// One line of the blur: `count` pixels, read clamped to the line, for the positions [from, to).
+void BlurRow(const Color32* in, int count, Color32* out, int from, int to, const FixedKernel& k) {
+  // The line with its edges repeated, so the window reads without clamping.
+  const int pad = k.inner + 2;
+  thread_local std::vector<std::uint8_t> line;
+  line.resize(static_cast<std::size_t>(count + 2 * pad) * 4);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(in);
+  for (int i = -pad; i < count + pad; ++i) std::copy_n(bytes + static_cast<std::ptrdiff_t>(std::clamp(i, 0, count - 1)) * 4, 4, &line[static_cast<std::size_t>(i + pad) * 4]);
+  const std::uint8_t* p = line.data() + static_cast<std::ptrdiff_t>(pad) * 4;
+  auto* o = reinterpret_cast<std::uint8_t*>(out);
+  for (int c = 0; c < 4; ++c) {
+    std::int32_t window = 0;
+    for (int i = from - k.inner; i <= from + k.inner; ++i) window += p[i * 4 + c];
+    for (int x = from; x < to; ++x) {
+      const std::int32_t edges = k.edge != 0 ? k.edge * (p[(x - k.inner - 1) * 4 + c] + p[(x + k.inner + 1) * 4 + c]) : 0;
+      o[x * 4 + c] = k.Divide(window * 256 + edges);
+      window += p[(x + k.inner + 1) * 4 + c] - p[(x - k.inner) * 4 + c];
     }
-    out[static_cast<std::ptrdiff_t>(x) * outStride] = {Round(s[0] * inv), Round(s[1] * inv), Round(s[2] * inv), Round(s[3] * inv)};
-    // Slide the window one pixel on.
-    const Color32 gone = at(x - k.inner), come = at(x + k.inner + 1);
-    window[0] += static_cast<float>(come.r) - gone.r;
-    window[1] += static_cast<float>(come.g) - gone.g;
-    window[2] += static_cast<float>(come.b) - gone.b;
-    window[3] += static_cast<float>(come.a) - gone.a;
   }
 }
 
@@ -75,41 +81,34 @@ void PixelFilters::BoxBlur(const Color32* source, int width, int height, bool ho
                            PixelRect area) {
   area = area.Intersect({0, 0, width, height});
   if (area.empty()) return;
+  const FixedKernel k(kernel);
   if (horizontal) {
     for (int y = area.y0; y < area.y1; ++y) {
       const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * width;
-      BlurLine(source + row, width, 1, dest + row, 1, area.x0, area.x1, kernel);
+      BlurRow(source + row, width, dest + row, area.x0, area.x1, k);
     }
     return;
   }
-  // Down the columns, a row at a time: every column keeps its own window, so the rows are
-  // read in order.
-  const int n = area.x1 - area.x0;
-  thread_local std::vector<Sum> windows;
-  windows.assign(static_cast<std::size_t>(n), Sum{0, 0, 0, 0});
-  auto row = [&](int y) { return source + static_cast<std::ptrdiff_t>(std::clamp(y, 0, height - 1)) * width + area.x0; };
-  for (int y = area.y0 - kernel.inner; y <= area.y0 + kernel.inner; ++y) {
-    const Color32* r = row(y);
-    for (int i = 0; i < n; ++i) Add(windows[static_cast<std::size_t>(i)], r[i], 1.0f);
+  // Down the columns, a row at a time: every column channel keeps its own window, so the
+  // rows are read in order.
+  const std::size_t n = static_cast<std::size_t>(area.x1 - area.x0) * 4;
+  thread_local std::vector<std::int32_t> windows;
+  windows.assign(n, 0);
+  auto row = [&](int y) {
+    return reinterpret_cast<const std::uint8_t*>(source + static_cast<std::ptrdiff_t>(std::clamp(y, 0, height - 1)) * width + area.x0);
+  };
+  for (int y = area.y0 - k.inner; y <= area.y0 + k.inner; ++y) {
+    const std::uint8_t* r = row(y);
+    for (std::size_t i = 0; i < n; ++i) windows[i] += r[i];
   }
-  const float inv = 1.0f / kernel.norm;
   for (int y = area.y0; y < area.y1; ++y) {
-    Color32* out = dest + static_cast<std::ptrdiff_t>(y) * width + area.x0;
-    const Color32* below = row(y - kernel.inner - 1);
-    const Color32* above = row(y + kernel.inner + 1);
-    const Color32* gone = row(y - kernel.inner);
-    for (int i = 0; i < n; ++i) {
-      Sum& w = windows[static_cast<std::size_t>(i)];
-      Sum s = w;
-      if (kernel.edge > 0.0f) {
-        Add(s, below[i], kernel.edge);
-        Add(s, above[i], kernel.edge);
-      }
-      out[i] = {Round(s[0] * inv), Round(s[1] * inv), Round(s[2] * inv), Round(s[3] * inv)};
-      w[0] += static_cast<float>(above[i].r) - gone[i].r;
-      w[1] += static_cast<float>(above[i].g) - gone[i].g;
-      w[2] += static_cast<float>(above[i].b) - gone[i].b;
-      w[3] += static_cast<float>(above[i].a) - gone[i].a;
+    auto* out = reinterpret_cast<std::uint8_t*>(dest + static_cast<std::ptrdiff_t>(y) * width + area.x0);
+    const std::uint8_t* below = row(y - k.inner - 1);
+    const std::uint8_t* above = row(y + k.inner + 1);
+    const std::uint8_t* gone = row(y - k.inner);
+    for (std::size_t i = 0; i < n; ++i) {
+      out[i] = k.Divide(windows[i] * 256 + k.edge * (below[i] + above[i]));
+      windows[i] += above[i] - gone[i];
     }
   }
 }
@@ -137,21 +136,36 @@ void PixelFilters::Resample(const Color32* source, int sw, int sh, Color32* dest
   thread_local std::vector<Tap> xs, ys;
   taps(xs, sw, dw);
   taps(ys, sh, dh);
+  // Separable: each source row is resampled along x once (kept as 8.8 fixed point, channel by
+  // channel), and two such rows blend into each target row.
+  thread_local std::vector<std::uint16_t> rows[2];
+  int cached[2] = {-1, -1};
+  const std::size_t n = static_cast<std::size_t>(dw) * 4;
+  for (auto& r : rows) r.resize(n);
+  auto rowOf = [&](int sy) -> const std::uint16_t* {
+    for (int i = 0; i < 2; ++i)
+      if (cached[i] == sy) return rows[i].data();
+    // Replace the row the next target row no longer needs (the lower one).
+    const int slot = cached[0] < cached[1] ? 0 : 1;
+    cached[slot] = sy;
+    std::uint16_t* out = rows[slot].data();
+    const std::uint8_t* in = reinterpret_cast<const std::uint8_t*>(source + static_cast<std::ptrdiff_t>(sy) * sw);
+    for (int x = 0; x < dw; ++x) {
+      const Tap t = xs[static_cast<std::size_t>(x)];
+      const int w1 = t.w, w0 = 256 - t.w;
+      const std::uint8_t* a = in + static_cast<std::ptrdiff_t>(t.a) * 4;
+      const std::uint8_t* b = in + static_cast<std::ptrdiff_t>(t.b) * 4;
+      for (int c = 0; c < 4; ++c) out[x * 4 + c] = static_cast<std::uint16_t>(a[c] * w0 + b[c] * w1);
+    }
+    return out;
+  };
   for (int y = 0; y < dh; ++y) {
     const Tap ty = ys[static_cast<std::size_t>(y)];
-    const Color32* r0 = source + static_cast<std::ptrdiff_t>(ty.a) * sw;
-    const Color32* r1 = source + static_cast<std::ptrdiff_t>(ty.b) * sw;
-    const int wy1 = ty.w, wy0 = 256 - ty.w;
-    Color32* out = dest + static_cast<std::ptrdiff_t>(y) * dw;
-    for (int x = 0; x < dw; ++x) {
-      const Tap tx = xs[static_cast<std::size_t>(x)];
-      const int wx1 = tx.w, wx0 = 256 - tx.w;
-      const Color32 a = r0[tx.a], b = r0[tx.b], c = r1[tx.a], d = r1[tx.b];
-      auto mix = [&](int p, int q, int r, int s) {
-        return static_cast<std::uint8_t>(((p * wx0 + q * wx1) * wy0 + (r * wx0 + s * wx1) * wy1 + 32768) >> 16);
-      };
-      out[x] = {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
-    }
+    const std::uint16_t* r0 = rowOf(ty.a);
+    const std::uint16_t* r1 = rowOf(ty.b);
+    const std::uint32_t wy1 = static_cast<std::uint32_t>(ty.w), wy0 = 256 - wy1;
+    std::uint8_t* out = reinterpret_cast<std::uint8_t*>(dest + static_cast<std::ptrdiff_t>(y) * dw);
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>((r0[i] * wy0 + r1[i] * wy1 + 32768u) >> 16);
   }
 }
 
