@@ -726,6 +726,24 @@ void AdventureBokehEffect::SetMaterials(Engine::Material* downSampling, Engine::
   m_horizontalBlur.SetSource(horizontalBlur);
 }
 
+void AdventureBokehEffect::SetStageMaterials() {
+  static Engine::Ref<Engine::Material> down, vertical, horizontal;
+  auto blur = [](Engine::Ref<Engine::Material>& m, Engine::Vector4 direction) {
+    if (m) return;
+    m = Engine::Material::CreateWithShader("Hidden/DirectionalBlur");
+    m->SetVector("_Direction", direction);
+  };
+  if (!down) down = Engine::Material::Create("AdventureBokeh/DownSampling");
+  blur(vertical, {0, 1, 0, 0});
+  blur(horizontal, {1, 0, 0, 0});
+  SetMaterials(down.Get(), vertical.Get(), horizontal.Get());
+}
+
+void AdventureBokehEffect::SetBlurRadius(float radius) {
+  for (auto pass : {Pass::Vertical, Pass::Horizontal})
+    if (auto* blur = MaterialOf(pass)) blur->SetFloat("_Blur", radius);
+}
+
 void AdventureBokehEffect::Init() {
   m_downSampling.Instanciate();
   m_verticalBlur.Instanciate();
@@ -805,20 +823,10 @@ void AdventureInstantPostEffect::OnDestroy() {
 void AdventureBokehPostEffect::Awake() {
   AdventureInstantPostEffect::Awake();
   m_Camera = sceneObject()->GetComponent<Engine::Camera>();
-  const auto sources = SourceMaterials();
-  m_effect.SetMaterials(sources[0], sources[1], sources[2]);
+  m_effect.SetStageMaterials();
   m_effect.ChangeLevel(static_cast<BOKEH_LEVEL>(std::clamp(m_Level, 0, 2)));
   m_effect.Init();
-  for (auto pass : {AdventureBokehEffect::Pass::Vertical, AdventureBokehEffect::Pass::Horizontal})
-    if (auto* blur = m_effect.MaterialOf(pass)) blur->SetFloat("_Blur", m_BlurRadius);
-}
-
-std::array<Engine::Material*, 3> AdventureBokehPostEffect::SourceMaterials() {
-  static Engine::Ref<Engine::Material> down, vertical, horizontal;
-  if (!down) down = Engine::Material::Create("AdventureBokeh/DownSampling");
-  if (!vertical) vertical = Engine::Material::CreateWithShader("Hidden/StaticBlur");
-  if (!horizontal) horizontal = Engine::Material::CreateWithShader("Hidden/StaticBlur");
-  return {down.Get(), vertical.Get(), horizontal.Get()};
+  m_effect.SetBlurRadius(m_BlurRadius);
 }
 
 void AdventureBokehPostEffect::EnableAt(BOKEH_LEVEL level) {

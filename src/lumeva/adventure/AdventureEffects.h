@@ -388,7 +388,12 @@ class AdventureBokehEffect {
   static const Plan& PlanOf(BOKEH_LEVEL level);
 
   void SetMaterials(Engine::Material* downSampling, Engine::Material* verticalBlur, Engine::Material* horizontalBlur);
+  // The stage's materials: a plain copy for the down-sampling and the engine's one-direction
+  // blur along y and along x (shared sources, made once; the effect blurs through its copies).
+  void SetStageMaterials();
   void Init();
+  // The radius of both blurs, in texels of the texture each pass reads (on the copies).
+  void SetBlurRadius(float radius);
   void ChangeLevel(BOKEH_LEVEL level) { m_bokehLevel = level; }
   BOKEH_LEVEL Level() const { return m_bokehLevel; }
   void Apply(const Engine::Texture& source, Engine::RenderTexture& destination);
@@ -462,10 +467,6 @@ class AdventureBokehPostEffect : public AdventureInstantPostEffect {
  private:
   void Attach();
   void Detach();
-
-  // The stage's three source materials, made once (plain copy and the engine's blur); each
-  // camera blurs through its own copies with its radius.
-  static std::array<Engine::Material*, 3> SourceMaterials();
 
   std::int32_t m_Level = 0;
   float m_BlurRadius = 2.5f;

@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "UiPictures.h"
 #include "engine/Renderers.h"
+#include "engine/render/ShaderEffects.h"
 #include "engine/render/Texture.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Camera.h"
@@ -240,7 +241,18 @@ TEST_F(AdventureEffectsTest, TheBokehBlursInOneTwoOrThreeHalvingsThroughPooledTe
   copy->SetFloat("_Blur", 2);
   EXPECT_FALSE(blur->HasProperty("_Blur"));  // the source is never changed
 
-  // Stripes four pixels wide come out as a flat grey.
+  // The stage's blurs run along one axis each; stripes four pixels wide come out as a flat grey.
+  effect.Dispose();
+  effect.SetStageMaterials();
+  effect.Init();
+  effect.SetBlurRadius(2.5f);
+  for (auto [pass, direction] : {std::pair{AdventureBokehEffect::Pass::Horizontal, Engine::Vector2{1, 0}},
+                                 std::pair{AdventureBokehEffect::Pass::Vertical, Engine::Vector2{0, 1}}}) {
+    Engine::EffectParams params;
+    EXPECT_EQ(Engine::ShaderEffects::Of(effect.MaterialOf(pass), params), Engine::ShaderEffect::DirectionalBlur);
+    EXPECT_EQ(params.direction, direction);
+    EXPECT_FLOAT_EQ(params.amount, 2.5f);
+  }
   auto* source = Engine::Texture2D::Create(1920, 1080);
   for (int y = 0; y < 1080; ++y)
     for (int x = 0; x < 1920; ++x) source->SetPixel(x, y, (x / 4) % 2 == 0 ? Engine::Color::white() : Engine::Color::black());
@@ -252,6 +264,7 @@ TEST_F(AdventureEffectsTest, TheBokehBlursInOneTwoOrThreeHalvingsThroughPooledTe
   for (int x = 100; x < 104; ++x) EXPECT_NEAR(shot->GetPixel(x, 60).r, 0.5f, 0.12f) << x;
   effect.Dispose();
   EXPECT_FALSE(copy);
+  EXPECT_FALSE(effect.MaterialOf(AdventureBokehEffect::Pass::Vertical)->HasProperty("_Blur")) << "a fresh copy of the shared source";
 }
 
 TEST_F(AdventureEffectsTest, ABokehSnapshotLeavesTheComponentOffAndTheCameraWithoutATarget) {

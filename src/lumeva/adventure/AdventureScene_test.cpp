@@ -558,12 +558,10 @@ TEST_P(AdventureSceneFlowTest, TheBokehBlursTheDrawnStageAtItsSecondLevel) {
   Frames(2);
   Engine::Texture2D* drawn = Drawn();
   Tarsk::Scenes::Adventure::AdventureBokehEffect bokeh;
-  bokeh.SetMaterials(Engine::Material::Create("down"), Engine::Material::CreateWithShader("Hidden/StaticBlur"),
-                     Engine::Material::CreateWithShader("Hidden/StaticBlur"));
+  bokeh.SetStageMaterials();
   bokeh.Init();
   bokeh.ChangeLevel(Tarsk::Scenes::Adventure::BOKEH_LEVEL::LEVEL_2);
-  using Pass = Tarsk::Scenes::Adventure::AdventureBokehEffect::Pass;
-  for (Pass pass : {Pass::Horizontal, Pass::Vertical}) bokeh.MaterialOf(pass)->SetFloat("_Blur", 2.5f);
+  bokeh.SetBlurRadius(2.5f);
   auto* target = Engine::RenderTexture::Create(drawn->width(), drawn->height());
   bokeh.Apply(*drawn, *target);
   EXPECT_TRUE(Matches(Name("adventure_bokeh"), target->ToTexture2D()));
