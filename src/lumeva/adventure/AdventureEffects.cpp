@@ -178,6 +178,31 @@ void AdventureKeyframes::LateUpdate() {
 
 LUMEVA_COMPONENT_DEFINE(AdventureKeyframes, "Tarsk.Scenes.Adventure.AdventureKeyframes", m_States);
 
+// ---- one-direction blur ----
+
+void AdventureDirectionalBlur::Awake() {
+  FenlowBehaviour::Awake();
+  auto* graphic = sceneObject()->GetComponent<Engine::Graphic>();
+  if (graphic == nullptr) {
+    Engine::Log::Warning("adventure: a one-direction blur on \"" + sceneObject()->name() + "\" has no graphic to draw with");
+    return;
+  }
+  m_Material = Engine::Material::CreateWithShader(SHADER);
+  m_Material->SetVector("_Direction", {m_Direction.x, m_Direction.y, 0, 0});
+  m_Material->SetFloat("_Blur", std::max(0.0f, m_Radius));
+  graphic->setMaterial(m_Material.Get());
+}
+
+void AdventureDirectionalBlur::OnDestroy() {
+  if (auto* graphic = sceneObject()->GetComponent<Engine::Graphic>(); graphic != nullptr && graphic->material() == m_Material.Get())
+    graphic->setMaterial(nullptr);
+  if (auto* material = m_Material.Get()) Engine::Object::Destroy(material);
+  m_Material = nullptr;
+  FenlowBehaviour::OnDestroy();
+}
+
+LUMEVA_COMPONENT_DEFINE(AdventureDirectionalBlur, "Tarsk.Scenes.Adventure.AdventureDirectionalBlur", m_Direction, m_Radius);
+
 // ---- shakes ----
 
 void ShakeMotion::Start(std::vector<Engine::RectTransform*> targets, SHAKE_DIRECTION direction, float strength, float duration,

@@ -227,6 +227,27 @@ class AdventureTelop final : public AdventureAnimatedEffect {
   LUMEVA_COMPONENT_DECLARE(AdventureTelop);
 };
 
+// Gives the graphic of its object the engine's one-direction blur: a graphic without a picture
+// then shows what is drawn behind it blurred along `m_Direction` by `m_Radius` pixels (a
+// filter's alpha blends that over the sharp stage). The material is its own, made when it wakes.
+class AdventureDirectionalBlur final : public Fenlow::FenlowBehaviour {
+ public:
+  static constexpr const char* SHADER = "Hidden/DirectionalBlur";
+  Engine::Material* BlurMaterial() const { return m_Material.Get(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  Engine::Vector2 m_Direction{1.0f, 0.0f};
+  float m_Radius = 12.0f;
+  Engine::Ref<Engine::Material> m_Material;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(AdventureDirectionalBlur);
+};
+
 // Counts the loads of one preload; a newer preload completes the older one at once.
 class PreloadTracker {
  public:

@@ -598,10 +598,16 @@ TEST_P(AdventureSceneFlowTest, TheEffectsPartPlaysItsTelopFilterFlashAndShakesAn
   EXPECT_FALSE(view->IsTalkWindowShaking());
   EXPECT_EQ(view->Background()->rectTransform()->anchoredPosition().x, 0.0f);
   EXPECT_TRUE(vignette->IsFiltering);  // on across the lines until taken off
+  // The background behind the characters smeared sideways by the one-direction blur filter.
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureScreenFilter> rush(view->FilterController()->Find(SCREEN_FILTER_TYPE::BACK, "FilterBlurSide"));
+  ASSERT_TRUE(rush);
+  EXPECT_TRUE(rush->IsFiltering);
+  EXPECT_TRUE(Matches(Name("adventure_blur_filter"), Drawn()));
   auto* commands = AdventureScene::Current()->Commands();
   Tap();
-  for (int i = 0; i < 20 && vignette && vignette->IsFiltering; ++i) Frames(1, 0.05);
+  for (int i = 0; i < 20 && ((vignette && vignette->IsFiltering) || (rush && rush->IsFiltering)); ++i) Frames(1, 0.05);
   EXPECT_FALSE(vignette && vignette->IsFiltering);
+  EXPECT_FALSE(rush && rush->IsFiltering);
   for (int i = 0; i < 200 && commands->IsPlay(); ++i) Frames(1, 0.05);
   EXPECT_FALSE(commands->IsPlay());
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
