@@ -49,6 +49,7 @@ FENLOW_ENUM(State, std::int32_t, CategorySelect = 0, ScenarioSelect = 1);
 
 class AdvTestMenu final : public Fenlow::FenlowBehaviour {
  public:
+  static constexpr const char* TEMPLATE = "UI/Adventure/AdvTestMenu";
   using Action = System::Action<>;
   // Called by the search button with the search field's text.
   System::Action<const std::string&> OnFilter;

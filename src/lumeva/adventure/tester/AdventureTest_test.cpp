@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/templates/SceneTemplate.h"
+#include "engine/templates/TemplateAssets.h"
+#include "engine/ui/Image.h"
+#include "fenlow/runtime/CoroutineManager.h"
+#include "fenlow/runtime/RoutineManager.h"
 #include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/system/InputManager.h"
+#include "tarsk/ui/testing/UiPictureTest.h"
 
 namespace Tarsk::Scenes::AdventureTest {
 namespace {
@@ -119,6 +128,51 @@ TEST_F(ScenarioTesterTest, TheMenuSearchesSlidesAndShowsBackOnlyForScenarios) {
   Frames(30, 1.0 / 30);
   EXPECT_EQ(static_cast<Engine::RectTransform*>(menu->transform())->anchoredPosition(), (Engine::Vector2{-400, 0}));
 }
+
+// The shipped menu over a story background, slid in, while the scenarios of a category are
+// listed (its back button shown).
+class AdvTestMenuPictureTest : public ::Testing::UiPictureTest {
+ protected:
+  void SetUp() override {
+    UiPictureTest::SetUp();
+    namespace fs = std::filesystem;
+    for (const char* folder : {"UI/Adventure", "BundleObjects/Bg"}) ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / folder, folder, ".png");
+    Tarsk::InputManager::Construct();
+    Fenlow::RoutineManager::Construct();
+    Fenlow::CoroutineManager::Construct();
+  }
+};
+
+TEST_P(AdvTestMenuPictureTest, TheMenuSlidesInOverTheStage) {
+  auto* stage = Engine::SceneObject::CreateUI("Stage");
+  stage->transform()->SetParent(screen->transform(), false);
+  auto* rect = static_cast<Engine::RectTransform*>(stage->transform());
+  rect->setAnchorMin({0, 0});
+  rect->setAnchorMax({1, 1});
+  rect->setSizeDelta({0, 0});
+  stage->AddComponent<Engine::Image>()->setSprite(
+      static_cast<Engine::Sprite*>(Engine::TemplateAssets::Load(typeid(Engine::Sprite), "BundleObjects/Bg/rooftop_day")));
+  auto* menu = Engine::SceneTemplate::Load(AdvTestMenu::TEMPLATE)->Instantiate(screen->transform())->GetComponent<AdvTestMenu>();
+  ASSERT_NE(menu, nullptr);
+  Frames(2);
+  EXPECT_EQ(static_cast<Engine::RectTransform*>(menu->transform())->anchoredPosition(), (Engine::Vector2{0, 0}))
+      << "it stands where its template puts it until it is slid";
+  menu->Close();
+  Frames(20, 0.05);
+  EXPECT_EQ(static_cast<Engine::RectTransform*>(menu->transform())->anchoredPosition(), (Engine::Vector2{-600, 0}));
+  int slides = 0;
+  menu->SetOnSlide([&] { ++slides; });
+  menu->SetState(State::ScenarioSelect);
+  menu->SetLayerName("前面");
+  menu->SetPlayMode("オート");
+  menu->SearchField()->SetValue("00010102");
+  menu->Open();
+  Frames(20, 0.05);
+  EXPECT_EQ(static_cast<Engine::RectTransform*>(menu->transform())->anchoredPosition(), (Engine::Vector2{0, 0}));
+  EXPECT_TRUE(Matches(Name("adventure_tester_menu"), Drawn()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AdvTestMenuPictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
 
 }  // namespace
 }  // namespace Tarsk::Scenes::AdventureTest
