@@ -190,6 +190,42 @@ TEST_F(AdventureEffectsTest, FiltersComeFromTheirTemplatesStayOnAndGoOffOneAfter
   EXPECT_EQ(filters->Find(SCREEN_FILTER_TYPE::FRONT, "FilterSepia"), nullptr);
 }
 
+// The blur filters' pictureless image draws through its own one-direction blur material.
+TEST_F(AdventureEffectsTest, TheBlurFiltersDrawThroughTheirOwnOneDirectionBlur) {
+  auto* filters = Stage()->GetComponent<AdventureFilterController>();
+  filters->Init();
+  filters->PreLoad({{SCREEN_FILTER_TYPE::BACK, {"FilterBlurSide", "FilterBlurDown"}}}, nullptr);
+  struct Case {
+    const char* name;
+    Engine::Vector2 direction;
+    float radius;
+  };
+  std::vector<Engine::Ref<Engine::Material>> materials;
+  for (const Case c : {Case{"FilterBlurSide", {1, 0}, 14}, Case{"FilterBlurDown", {0, 1}, 9}}) {
+    auto* filter = filters->Find(SCREEN_FILTER_TYPE::BACK, c.name);
+    ASSERT_NE(filter, nullptr) << c.name;
+    auto* blur = filter->transform()->Find("Blur");
+    ASSERT_NE(blur, nullptr);
+    auto* image = blur->sceneObject()->GetComponent<Engine::Image>();
+    EXPECT_EQ(image->sprite(), nullptr) << "it shows what lies behind";
+    filter->In(nullptr);  // woken when it first plays
+    Frames(1);
+    Engine::EffectParams params;
+    EXPECT_EQ(Engine::ShaderEffects::Of(image->material(), params), Engine::ShaderEffect::DirectionalBlur) << c.name;
+    EXPECT_EQ(params.direction, c.direction);
+    EXPECT_FLOAT_EQ(params.amount, c.radius);
+    materials.emplace_back(image->material());
+  }
+  filters->End();
+  Frames(1);
+  for (const auto& m : materials) EXPECT_FALSE(m) << "destroyed with its filter";
+  // Without a graphic there is nothing to blur with: said once, nothing made.
+  auto* bare = Engine::SceneObject::CreateUI("Bare");
+  auto* blur = bare->AddComponent<AdventureDirectionalBlur>();
+  EXPECT_EQ(blur->BlurMaterial(), nullptr);
+  EXPECT_EQ(CountLogs(Engine::LogType::Warning), 1u);
+}
+
 TEST_F(AdventureEffectsTest, APreloadCutOffByANewOneIsToldOnceAndItsLateLoadsAreIgnored) {
   PreloadTracker tracker;
   int first = 0, second = 0;
