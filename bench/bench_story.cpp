@@ -15,6 +15,7 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -136,21 +137,6 @@ BENCHMARK(BM_Bokeh)->ArgName("level")->DenseRange(0, 2)->Unit(benchmark::kMillis
 
 // Baseline, the old path: the same plan with every pass drawn as one full-target quad by the
 // rasterizer (the down-sampling a bilinear copy, each blur the engine's 3 x 3 blur).
-void DrawnBlit(const Engine::Texture& source, Engine::RenderTexture& dest, const Engine::Material* material) {
-  Engine::DrawList list;
-  list.Reset(dest.width(), dest.height());
-  Engine::DrawState state;
-  state.texture = source.WeakId();
-  state.effect = Engine::ShaderEffects::Of(material, state.params);
-  state.opaque = true;
-  const float w = static_cast<float>(dest.width()), h = static_cast<float>(dest.height());
-  const Engine::Color32 white{255, 255, 255, 255};
-  const Engine::DrawVertex quad[4] = {{{0, 0}, {0, 0}, white}, {{0, h}, {0, 1}, white}, {{w, h}, {1, 1}, white}, {{w, 0}, {1, 0}, white}};
-  const std::uint32_t idx[6] = {0, 1, 2, 2, 3, 0};
-  list.AddMesh(state, quad, idx);
-  Engine::SoftwareRasterizer::Render(list, dest);
-}
-
 void BM_BokehOldPath(benchmark::State& state) {
   Stage s;
   Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *s.frame);
@@ -164,7 +150,7 @@ void BM_BokehOldPath(benchmark::State& state) {
     for (const auto& step : plan.Steps) {
       const Engine::Texture& from = step.From == AdventureBokehEffect::SOURCE ? *s.frame : *borrowed[static_cast<std::size_t>(step.From)];
       Engine::RenderTexture& to = step.To == AdventureBokehEffect::DESTINATION ? *s.blurred : *borrowed[static_cast<std::size_t>(step.To)];
-      DrawnBlit(from, to, step.With == AdventureBokehEffect::Pass::DownSampling ? down : blur);
+      Engine::DrawBlit(from, to, step.With == AdventureBokehEffect::Pass::DownSampling ? down : blur);
     }
     for (std::size_t i = 0; i < plan.Divisions.size(); ++i) Engine::RenderTexture::ReleaseTemporary(borrowed[i]);
     benchmark::DoNotOptimize(s.blurred->pixels().data());

@@ -56,7 +56,10 @@ void CommandBuffer::Release() { Object::DestroyImmediate(this); }
 
 void BlitTexture(const Texture& source, RenderTexture& dest, const Material* material) {
   // Plain copies and one-direction blurs are whole-picture work; the rest is drawn.
-  if (PixelFilters::TryBlit(source, dest, material)) return;
+  if (!PixelFilters::TryBlit(source, dest, material)) DrawBlit(source, dest, material);
+}
+
+void DrawBlit(const Texture& source, RenderTexture& dest, const Material* material) {
   DrawList list;
   list.Reset(dest.width(), dest.height());
   DrawState state;

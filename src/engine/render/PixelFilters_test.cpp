@@ -31,21 +31,6 @@ class PixelFiltersTest : public Testing::EngineTest {
     m->SetVector("_Direction", direction);
     return m;
   }
-  // The blit as the rasterizer draws it: one full-target quad through the material.
-  static void DrawnBlit(const Texture& source, RenderTexture& dest, const Material* material) {
-    DrawList list;
-    list.Reset(dest.width(), dest.height());
-    DrawState state;
-    state.texture = source.WeakId();
-    state.effect = ShaderEffects::Of(material, state.params);
-    state.opaque = true;
-    const float w = static_cast<float>(dest.width()), h = static_cast<float>(dest.height());
-    const Color32 white{255, 255, 255, 255};
-    const DrawVertex quad[4] = {{{0, 0}, {0, 0}, white}, {{0, h}, {0, 1}, white}, {{w, h}, {1, 1}, white}, {{w, 0}, {1, 0}, white}};
-    const std::uint32_t idx[6] = {0, 1, 2, 2, 3, 0};
-    list.AddMesh(state, quad, idx);
-    SoftwareRasterizer::Render(list, dest);
-  }
 };
 
 TEST_F(PixelFiltersTest, KernelWeighsTheRadiusFractionAtItsEdge) {
@@ -98,7 +83,7 @@ TEST_P(FastBlitTest, MatchesTheDrawnBlit) {
   RenderTexture* fast = RenderTexture::Create(c.dw, c.dh);
   RenderTexture* drawn = RenderTexture::Create(c.dw, c.dh);
   ASSERT_TRUE(PixelFilters::TryBlit(*source, *fast, material));
-  DrawnBlit(*source, *drawn, material);
+  DrawBlit(*source, *drawn, material);
   const int border = 2 * (static_cast<int>(c.radius) + 2) * std::max(1, c.dw / c.sw);
   int checked = 0;
   for (int y = border; y < c.dh - border; ++y)
