@@ -3,6 +3,9 @@
 // at 1920 x 1080, then blurred by the stage's bokeh at its second level (two halvings, four
 // pooled textures); beside the rasterizer's plain fill of the same targets (the same quads
 // untextured) and a plain separable three-tap blur at the bokeh's working sizes.
+// The bokeh alone at each level (its one-direction box blurs and down-samplings as
+// whole-picture work) is measured beside its old path: the same passes drawn as quads by the
+// rasterizer, each blur a 3 x 3 box of bilinear taps.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -12,7 +15,9 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -77,12 +82,10 @@ struct Stage {
     Place(root->transform(), {0, -400}, {1600, 240}, Picture(320, 48, 240));
     frame = Engine::RenderTexture::Create(1920, 1080);
     blurred = Engine::RenderTexture::Create(1920, 1080);
-    bokeh.SetMaterials(Engine::Material::Create("down"), Engine::Material::CreateWithShader("Hidden/StaticBlur"),
-                       Engine::Material::CreateWithShader("Hidden/StaticBlur"));
+    bokeh.SetStageMaterials();
     bokeh.Init();
     bokeh.ChangeLevel(BOKEH_LEVEL::LEVEL_2);
-    for (auto pass : {AdventureBokehEffect::Pass::Horizontal, AdventureBokehEffect::Pass::Vertical})
-      bokeh.MaterialOf(pass)->SetFloat("_Blur", 2.5f);
+    bokeh.SetBlurRadius(2.5f);
     for (int i = 0; i < 10; ++i) Engine::Player::Frames(1, 1.0 / 60.0);
   }
   ~Stage() {
@@ -121,15 +124,39 @@ void BM_StageFrameFiveTalkingNoBokeh(benchmark::State& state) {
 }
 BENCHMARK(BM_StageFrameFiveTalkingNoBokeh)->Unit(benchmark::kMillisecond);
 
-void BM_BokehLevel2(benchmark::State& state) {
+void BM_Bokeh(benchmark::State& state) {
   Stage s;
+  s.bokeh.ChangeLevel(static_cast<BOKEH_LEVEL>(state.range(0)));
   Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *s.frame);
   for (auto _ : state) {
     s.bokeh.Apply(*s.frame, *s.blurred);
     benchmark::DoNotOptimize(s.blurred->pixels().data());
   }
 }
-BENCHMARK(BM_BokehLevel2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bokeh)->ArgName("level")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Baseline, the old path: the same plan with every pass drawn as one full-target quad by the
+// rasterizer (the down-sampling a bilinear copy, each blur the engine's 3 x 3 blur).
+void BM_BokehOldPath(benchmark::State& state) {
+  Stage s;
+  Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *s.frame);
+  Engine::Material* down = Engine::Material::Create("down");
+  Engine::Material* blur = Engine::Material::CreateWithShader("Hidden/StaticBlur");
+  blur->SetFloat("_Blur", 2.5f);
+  const auto& plan = AdventureBokehEffect::PlanOf(static_cast<BOKEH_LEVEL>(state.range(0)));
+  for (auto _ : state) {
+    std::array<Engine::RenderTexture*, 6> borrowed{};
+    for (std::size_t i = 0; i < plan.Divisions.size(); ++i) borrowed[i] = AdventureBokehEffect::GetTemporaryTexture(plan.Divisions[i]);
+    for (const auto& step : plan.Steps) {
+      const Engine::Texture& from = step.From == AdventureBokehEffect::SOURCE ? *s.frame : *borrowed[static_cast<std::size_t>(step.From)];
+      Engine::RenderTexture& to = step.To == AdventureBokehEffect::DESTINATION ? *s.blurred : *borrowed[static_cast<std::size_t>(step.To)];
+      Engine::DrawBlit(from, to, step.With == AdventureBokehEffect::Pass::DownSampling ? down : blur);
+    }
+    for (std::size_t i = 0; i < plan.Divisions.size(); ++i) Engine::RenderTexture::ReleaseTemporary(borrowed[i]);
+    benchmark::DoNotOptimize(s.blurred->pixels().data());
+  }
+}
+BENCHMARK(BM_BokehOldPath)->ArgName("level")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // Baseline: the rasterizer filling the same quads without textures, and the bokeh's targets
 // (four quarter-size and smaller blits) as plain fills.

@@ -97,7 +97,14 @@ def filters():
         return effect_root(name, 'AdventureScreenFilter', [
             state('In', 0.6, [track('', 'alpha', [(0, 0), (0.6, alpha)])]),
             state('Out', 0.6, [track('', 'alpha', [(0, alpha), (0.6, 0)])])], children)
+    def blur(direction, radius):
+        # No picture: the engine's one-direction blur shows the stage behind it blurred.
+        return [image('Blur', fill=True, extra=[
+            {'type': 'Tarsk.Scenes.Adventure.AdventureDirectionalBlur', 'm_Direction': direction, 'm_Radius': radius}])]
     return {
+        # A rush or a dizzy moment: the layer behind smeared sideways; a daze: smeared downwards.
+        'FilterBlurSide': filt('FilterBlurSide', 1.0, blur([1, 0], 14)),
+        'FilterBlurDown': filt('FilterBlurDown', 0.85, blur([0, 1], 9)),
         'FilterSepia': filt('FilterSepia', 0.38, [image('Tint', color='#A0703CFF', fill=True)]),
         'FilterNight': filt('FilterNight', 0.45, [image('Tint', color='#1A2A6AFF', fill=True)]),
         'FilterVignette': filt('FilterVignette', 1.0, [image('Shade', SPRITE + 'vignette', fill=True)]),

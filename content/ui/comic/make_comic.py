@@ -97,6 +97,18 @@ def side_tab(name, at, pos, size):
     return tab
 
 
+def track(target, prop, keys):
+    return {'m_Target': target, 'm_Property': prop, 'm_Keys': [{'m_Time': t, 'm_Value': v} for t, v in keys]}
+
+
+# An object's animator clips: key frames per state, played by its animator player.
+def clips(owner, states):
+    return [{'type': 'CanvasGroup'}, {'type': 'Animator'},
+            {'type': 'Tarsk.KeyframeClips', 'm_States': [{'m_Name': n, 'm_Length': length, 'm_Loop': False, 'm_Tracks': tracks}
+                                                         for (n, length, tracks) in states]},
+            {'type': 'Tarsk.AnimatorPlayer', 'm_Animator': '@' + owner, 'm_StateInfoList': [{'StateName': n, 'Layer': 0} for (n, _l, _t) in states]}]
+
+
 def list_scene():
     item = image('Item', None, (0, 0), (420, 250), color='#FFFFFF00', raycast=True, extra=[
         {'type': 'Tarsk.ButtonEvent'},
@@ -110,9 +122,17 @@ def list_scene():
                              'm_MovementType': 2, 'm_DecelerationRate': 0.2}], [content])
     grid = node('Grid', (0, 0), (1340, 780), [{'type': 'Tarsk.SimpleScroll', 'm_scrollRect': '@View', 'm_scrollContent': '@Content',
                                                'm_prefab': '@Item', 'm_itemSize': 270, 'm_grid': 3}], [view])
-    contents = image('Contents', 'UI/Comic/list_panel', (190, -70), (1400, 840), children=[grid])
-    side = image('Side', 'UI/Comic/side_panel', (-730, -70), (340, 840), children=[side_tab('Tabs', 'Side/Tabs', (0, 0), (320, 800))])
+    # The tab column and the list play state 0 as the screen enters (held until the wipe is
+    # done) and 1 as it leaves; the list plays 2 each time it is filled (it rises into place).
+    contents = image('Contents', 'UI/Comic/list_panel', (190, -70), (1400, 840), children=[grid],
+                     extra=clips('Contents', [('In', 0.4, [track('', 'alpha', [(0, 0), (0.15, 0), (0.4, 1)]), track('', 'x', [(0, 330), (0.15, 330), (0.4, 190)])]),
+                                  ('Out', 0.25, [track('', 'alpha', [(0, 1), (0.25, 0)])]),
+                                  ('Change', 0.3, [track('', 'alpha', [(0, 0.2), (0.3, 1)]), track('', 'y', [(0, -110), (0.3, -70)])])]))
+    side = image('Side', 'UI/Comic/side_panel', (-730, -70), (340, 840), children=[side_tab('Tabs', 'Side/Tabs', (0, 0), (320, 800))],
+                 extra=clips('Side', [('In', 0.35, [track('', 'alpha', [(0, 0), (0.35, 1)]), track('', 'x', [(0, -960), (0.35, -730)])]),
+                              ('Out', 0.25, [track('', 'alpha', [(0, 1), (0.25, 0)]), track('', 'x', [(0, -730), (0.25, -960)])])]))
     controller = {'type': 'Lumeva.Scenes.ComicListScene.ComicListController', 'm_scroll': '@Grid', 'm_menuTab': '@Tabs',
+                  'm_SideAnimator': '@Side', 'm_ContentsAnimator': '@Contents',
                   'm_comicDialogTemplate': 'UI/Comic/ComicDialog', 'm_dialogRoot': '@Dialogs'}
     root = canvas_root('ComicListScene', [{'type': 'Tarsk.MenuTween'}, controller,
                                           {'type': 'Lumeva.ComicListScene', 'm_menuTween': '.', 'm_controller': '.'}],

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/PixelFilters.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SoftwareRasterizer.h"
 
@@ -54,6 +55,11 @@ void CommandBuffer::SetGlobalVector(std::string name, Vector4 value) {
 void CommandBuffer::Release() { Object::DestroyImmediate(this); }
 
 void BlitTexture(const Texture& source, RenderTexture& dest, const Material* material) {
+  // Plain copies and one-direction blurs are whole-picture work; the rest is drawn.
+  if (!PixelFilters::TryBlit(source, dest, material)) DrawBlit(source, dest, material);
+}
+
+void DrawBlit(const Texture& source, RenderTexture& dest, const Material* material) {
   DrawList list;
   list.Reset(dest.width(), dest.height());
   DrawState state;

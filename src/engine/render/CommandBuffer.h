@@ -65,5 +65,8 @@ class CommandBuffer final : public EngineObject {
 // Draws `source` over all of `dest` through `material` (null: a plain copy that replaces the
 // destination's pixels).
 void BlitTexture(const Texture& source, RenderTexture& dest, const Material* material);
+// The same blit always drawn by the rasterizer as one full-target quad (BlitTexture does plain
+// copies and one-direction blurs as whole-picture work instead, to the same pixels).
+void DrawBlit(const Texture& source, RenderTexture& dest, const Material* material);
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/render/ShaderEffects.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -8,12 +9,13 @@
 namespace Engine {
 
 namespace {
-constexpr std::array<ShaderEffectInfo, 5> kTable{{
+constexpr std::array<ShaderEffectInfo, 6> kTable{{
     {ShaderEffect::Normal, "UI/Default", BlendMode::Alpha},
     {ShaderEffect::Additive, "UI/Additive", BlendMode::Additive},
     {ShaderEffect::GreyOut, "UI/Grayout", BlendMode::Alpha},
     {ShaderEffect::Blur, "Hidden/StaticBlur", BlendMode::Alpha},
     {ShaderEffect::Tint, "UI/Tint", BlendMode::Alpha},
+    {ShaderEffect::DirectionalBlur, "Hidden/DirectionalBlur", BlendMode::Alpha},
 }};
 }  // namespace
 
@@ -47,6 +49,14 @@ ShaderEffect ShaderEffects::Of(const Material* material, EffectParams& params) {
       // a material's own "_Blur" wins.
       const float blur = material->HasProperty("_Blur") ? material->GetFloat("_Blur") : Shader::GetGlobalVector("_EffectFactor").z;
       params.amount = blur < 0 ? 0 : blur;
+      break;
+    }
+    case ShaderEffect::DirectionalBlur: {
+      const float blur = material->HasProperty("_Blur") ? material->GetFloat("_Blur") : 2.0f;
+      params.amount = blur > 0 ? blur : 0;
+      const Vector4 d = material->GetVector("_Direction");
+      const float length = std::sqrt(d.x * d.x + d.y * d.y);
+      if (std::isfinite(length) && length > 1e-6f) params.direction = {d.x / length, d.y / length};
       break;
     }
     default:

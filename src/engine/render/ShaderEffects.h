@@ -11,7 +11,7 @@ namespace Engine {
 
 class Material;
 
-enum class ShaderEffect : unsigned char { Normal = 0, Additive, GreyOut, Blur, Tint };
+enum class ShaderEffect : unsigned char { Normal = 0, Additive, GreyOut, Blur, Tint, DirectionalBlur };
 enum class BlendMode : unsigned char { Alpha = 0, Additive };
 
 struct ShaderEffectInfo {
@@ -24,6 +24,10 @@ struct ShaderEffectInfo {
 struct EffectParams {
   Color tint = Color::white();  // "_Color" (Tint) or white
   float amount = 0.0f;          // grey-out strength 0..1 ("_Amount", default 1); blur radius in pixels
+  // The one-direction blur's direction ("_Direction" x and y, made unit length; along x when
+  // unset or zero). Its radius ("_Blur", 2 when unset) is in texels of the texture, and a
+  // graphic without a texture blurs what is already drawn behind it, in target pixels.
+  Vector2 direction{1.0f, 0.0f};
 };
 
 class ShaderEffects {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/PixelFilters.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -86,6 +87,22 @@ RGBA SampleBlur(const Texture& t, float u, float v, float radius) {
   return {sum.r / 9, sum.g / 9, sum.b / 9, sum.a / 9};
 }
 
+// The one-direction box blur (PixelFilters' kernel) of bilinear taps a texel apart.
+RGBA SampleDirectionalBlur(const Texture& t, float u, float v, const EffectParams& p) {
+  const BoxBlurKernel k = BoxBlurKernel::Of(p.amount);
+  const float du = p.direction.x / t.width(), dv = p.direction.y / t.height();
+  RGBA sum{0, 0, 0, 0};
+  for (int i = -k.reach(); i <= k.reach(); ++i) {
+    const float w = k.Weight(i);
+    const RGBA s = Sample(t, u + i * du, v + i * dv);
+    sum.r += s.r * w;
+    sum.g += s.g * w;
+    sum.b += s.b * w;
+    sum.a += s.a * w;
+  }
+  return {sum.r / k.norm, sum.g / k.norm, sum.b / k.norm, sum.a / k.norm};
+}
+
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 float Edge(Vector2 a, Vector2 b, float px, float py) { return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x); }
@@ -97,11 +114,15 @@ bool OwnsEdge(Vector2 a, Vector2 b) {
   return dy < 0 || (dy == 0 && dx < 0);
 }
 
+RGBA ToRGBA(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+
 struct Target {
   Color32* pixels;
   std::uint8_t* stencil;
   int width;
   int height;
+  // What an untextured one-direction blur shows: the target blurred, by pixel (none: no blur).
+  const Color32* behind = nullptr;
 };
 
 void Shade(const DrawState& s, bool additive, const Texture* tex, RGBA vc, float u, float v, std::size_t at, Target& t) {
@@ -110,7 +131,12 @@ void Shade(const DrawState& s, bool additive, const Texture* tex, RGBA vc, float
 
   RGBA c = vc;
   if (tex != nullptr) {
-    const RGBA x = s.effect == ShaderEffect::Blur ? SampleBlur(*tex, u, v, s.params.amount) : Sample(*tex, u, v);
+    const RGBA x = s.effect == ShaderEffect::Blur              ? SampleBlur(*tex, u, v, s.params.amount)
+                   : s.effect == ShaderEffect::DirectionalBlur ? SampleDirectionalBlur(*tex, u, v, s.params)
+                                                               : Sample(*tex, u, v);
+    c = {c.r * x.r, c.g * x.g, c.b * x.b, c.a * x.a};
+  } else if (t.behind != nullptr) {
+    const RGBA x = ToRGBA(t.behind[at]);
     c = {c.r * x.r, c.g * x.g, c.b * x.b, c.a * x.a};
   }
   if (s.stencilOp != StencilOp::Keep) {
@@ -144,8 +170,6 @@ void Shade(const DrawState& s, bool additive, const Texture* tex, RGBA vc, float
     d = {Byte(c.r * c.a + dr * ia), Byte(c.g * c.a + dg * ia), Byte(c.b * c.a + db * ia), Byte(c.a + da * ia)};
   }
 }
-
-RGBA ToRGBA(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
 void Triangle(const DrawState& s, bool additive, const Texture* tex, const DrawVertex& v0, const DrawVertex& v1i, const DrawVertex& v2i,
               PixelRect clip, Target& t) {
@@ -206,6 +230,32 @@ void Triangle(const DrawState& s, bool additive, const Texture* tex, const DrawV
   }
 }
 
+// An untextured one-direction blur shows what is drawn behind it blurred: the target inside
+// the command's bounds, blurred along the axis nearest its direction (reads clamped to the
+// target's edges), into a work picture the command's pixels read from.
+const Color32* BlurBehind(const DrawCommand& cmd, std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
+                          const Target& t) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  const std::size_t end = std::min<std::size_t>(cmd.indexOffset + static_cast<std::size_t>(cmd.indexCount), indices.size());
+  for (std::size_t i = cmd.indexOffset; i < end; ++i) {
+    if (indices[i] >= vertices.size()) continue;
+    const Vector2 p = vertices[indices[i]].position;
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  if (!(x1 >= x0) || !(y1 >= y0)) return nullptr;
+  const PixelRect box = PixelRect{static_cast<int>(std::floor(std::max(x0, -1.0f))), static_cast<int>(std::floor(std::max(y0, -1.0f))),
+                                  static_cast<int>(std::ceil(std::min(x1, t.width + 1.0f))),
+                                  static_cast<int>(std::ceil(std::min(y1, t.height + 1.0f)))}
+                            .Intersect(cmd.state.clip)
+                            .Intersect({0, 0, t.width, t.height});
+  if (box.empty()) return nullptr;
+  thread_local std::vector<Color32> behind;
+  behind.resize(static_cast<std::size_t>(t.width) * t.height);
+  PixelFilters::BoxBlur(t.pixels, t.width, t.height, PixelFilters::IsHorizontal(cmd.state.params.direction),
+                        BoxBlurKernel::Of(cmd.state.params.amount), behind.data(), box);
+  return behind.data();
+}
+
 }  // namespace
 
 void SoftwareRasterizer::Render(const DrawList& list, RenderTexture& target) {
@@ -227,6 +277,9 @@ void SoftwareRasterizer::Render(const DrawList& list, RenderTexture& target) {
     if (tex != nullptr && (tex->pixels().empty() || tex->width() <= 0)) tex = nullptr;
     const std::size_t end = std::min<std::size_t>(cmd.indexOffset + static_cast<std::size_t>(cmd.indexCount), indices.size());
     const bool additive = ShaderEffects::Info(cmd.state.effect).blend == BlendMode::Additive;
+    t.behind = tex == nullptr && cmd.state.effect == ShaderEffect::DirectionalBlur && cmd.state.colorWrite
+                   ? BlurBehind(cmd, vertices, indices, t)
+                   : nullptr;
     for (std::size_t i = cmd.indexOffset; i + 3 <= end; i += 3) {
       const std::uint32_t i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
       if (i0 >= vertices.size() || i1 >= vertices.size() || i2 >= vertices.size()) continue;

@@ -22,43 +22,6 @@ using namespace AdventureDefine;
 
 namespace {
 
-enum Property { kNone = 0, kAlpha, kX, kY, kScale };
-
-int PropertyOf(const std::string& name) {
-  if (name == "alpha") return kAlpha;
-  if (name == "x") return kX;
-  if (name == "y") return kY;
-  if (name == "scale") return kScale;
-  return kNone;
-}
-
-void SetValue(Engine::Transform* target, int property, float value) {
-  switch (property) {
-    case kAlpha:
-      if (auto* group = target->sceneObject()->GetComponent<Engine::CanvasGroup>()) {
-        group->setAlpha(value);
-      } else if (auto* graphic = target->sceneObject()->GetComponent<Engine::Graphic>()) {
-        Engine::Color c = graphic->color();
-        c.a = value;
-        graphic->setColor(c);
-      }
-      break;
-    case kX:
-    case kY:
-      if (auto* rect = dynamic_cast<Engine::RectTransform*>(target)) {
-        Engine::Vector2 p = rect->anchoredPosition();
-        (property == kX ? p.x : p.y) = value;
-        rect->setAnchoredPosition(p);
-      }
-      break;
-    case kScale:
-      target->setLocalScale({value, value, 1.0f});
-      break;
-    default:
-      break;
-  }
-}
-
 // Loads an effect template by name and puts it, inactive and named after it, under `root`;
 // `onLoaded` gets its component of type T, or none.
 template <class T>
@@ -128,55 +91,32 @@ void SetAllTimeScale(std::map<std::string, Engine::Ref<T>>& list, float scale) {
 
 // ---- key frames ----
 
-void AdventureKeyframes::Awake() {
+LUMEVA_DERIVED_COMPONENT_DEFINE(AdventureKeyframes, Tarsk::KeyframeClips, "Tarsk.Scenes.Adventure.AdventureKeyframes");
+
+// ---- one-direction blur ----
+
+void AdventureDirectionalBlur::Awake() {
   FenlowBehaviour::Awake();
-  m_Animator = sceneObject()->GetComponent<Engine::Animator>();
-  if (!m_Animator) m_Animator = sceneObject()->AddComponent<Engine::Animator>();
-  auto controller = std::make_shared<Engine::AnimatorController>();
-  controller->AddState(0, "Idle", 0.0f);
-  for (const State& state : m_States) {
-    if (state.m_Name.empty() || controller->FindState(0, state.m_Name) >= 0) continue;
-    const float length = std::max(0.0f, state.m_Length);
-    std::vector<Engine::AnimationEvent> events;
-    if (!state.m_Loop) {
-      Engine::AnimationEvent end;
-      end.time = length;
-      end.functionName = "AnimationEvent_NotifyEnd";
-      events.push_back(std::move(end));
-    }
-    controller->AddState(0, state.m_Name, length, state.m_Loop, std::move(events));
-    auto& bound = m_Bound[state.m_Name];
-    for (const Track& track : state.m_Tracks) {
-      Engine::Transform* target = track.m_Target.empty() ? transform() : transform()->Find(track.m_Target);
-      const int property = PropertyOf(track.m_Property);
-      if (target == nullptr || property == kNone || track.m_Keys.empty()) {
-        Engine::Log::Warning("adventure: key frames of \"" + track.m_Target + "\" (" + track.m_Property + ") have nothing to move");
-        continue;
-      }
-      std::vector<Engine::Keyframe> keys;
-      for (const Key& k : track.m_Keys) keys.emplace_back(k.m_Time, k.m_Value);
-      bound.push_back({target, property, Engine::AnimationCurve(std::move(keys))});
-    }
+  auto* graphic = sceneObject()->GetComponent<Engine::Graphic>();
+  if (graphic == nullptr) {
+    Engine::Log::Warning("adventure: a one-direction blur on \"" + sceneObject()->name() + "\" has no graphic to draw with");
+    return;
   }
-  m_Animator->setController(controller);
+  m_Material = Engine::Material::CreateWithShader(SHADER);
+  m_Material->SetVector("_Direction", {m_Direction.x, m_Direction.y, 0, 0});
+  m_Material->SetFloat("_Blur", std::max(0.0f, m_Radius));
+  graphic->setMaterial(m_Material.Get());
 }
 
-void AdventureKeyframes::Apply(const std::string& stateName, float seconds) {
-  auto it = m_Bound.find(stateName);
-  if (it == m_Bound.end()) return;
-  for (const Bound& b : it->second) SetValue(b.Target, b.Property, b.Curve.Evaluate(seconds));
+void AdventureDirectionalBlur::OnDestroy() {
+  if (auto* graphic = sceneObject()->GetComponent<Engine::Graphic>(); graphic != nullptr && graphic->material() == m_Material.Get())
+    graphic->setMaterial(nullptr);
+  if (auto* material = m_Material.Get()) Engine::Object::Destroy(material);
+  m_Material = nullptr;
+  FenlowBehaviour::OnDestroy();
 }
 
-void AdventureKeyframes::LateUpdate() {
-  if (!m_Animator || m_Animator->layerCount() == 0) return;
-  const auto info = m_Animator->GetCurrentAnimatorStateInfo(0);
-  if (info.name.empty() || info.name == "Idle") return;
-  float t = info.normalizedTime;
-  t = info.loop ? t - std::floor(t) : std::min(t, 1.0f);
-  Apply(info.name, t * info.length);
-}
-
-LUMEVA_COMPONENT_DEFINE(AdventureKeyframes, "Tarsk.Scenes.Adventure.AdventureKeyframes", m_States);
+LUMEVA_COMPONENT_DEFINE(AdventureDirectionalBlur, "Tarsk.Scenes.Adventure.AdventureDirectionalBlur", m_Direction, m_Radius);
 
 // ---- shakes ----
 
@@ -726,6 +666,24 @@ void AdventureBokehEffect::SetMaterials(Engine::Material* downSampling, Engine::
   m_horizontalBlur.SetSource(horizontalBlur);
 }
 
+void AdventureBokehEffect::SetStageMaterials() {
+  static Engine::Ref<Engine::Material> down, vertical, horizontal;
+  auto blur = [](Engine::Ref<Engine::Material>& m, Engine::Vector4 direction) {
+    if (m) return;
+    m = Engine::Material::CreateWithShader("Hidden/DirectionalBlur");
+    m->SetVector("_Direction", direction);
+  };
+  if (!down) down = Engine::Material::Create("AdventureBokeh/DownSampling");
+  blur(vertical, {0, 1, 0, 0});
+  blur(horizontal, {1, 0, 0, 0});
+  SetMaterials(down.Get(), vertical.Get(), horizontal.Get());
+}
+
+void AdventureBokehEffect::SetBlurRadius(float radius) {
+  for (auto pass : {Pass::Vertical, Pass::Horizontal})
+    if (auto* blur = MaterialOf(pass)) blur->SetFloat("_Blur", radius);
+}
+
 void AdventureBokehEffect::Init() {
   m_downSampling.Instanciate();
   m_verticalBlur.Instanciate();
@@ -805,20 +763,10 @@ void AdventureInstantPostEffect::OnDestroy() {
 void AdventureBokehPostEffect::Awake() {
   AdventureInstantPostEffect::Awake();
   m_Camera = sceneObject()->GetComponent<Engine::Camera>();
-  const auto sources = SourceMaterials();
-  m_effect.SetMaterials(sources[0], sources[1], sources[2]);
+  m_effect.SetStageMaterials();
   m_effect.ChangeLevel(static_cast<BOKEH_LEVEL>(std::clamp(m_Level, 0, 2)));
   m_effect.Init();
-  for (auto pass : {AdventureBokehEffect::Pass::Vertical, AdventureBokehEffect::Pass::Horizontal})
-    if (auto* blur = m_effect.MaterialOf(pass)) blur->SetFloat("_Blur", m_BlurRadius);
-}
-
-std::array<Engine::Material*, 3> AdventureBokehPostEffect::SourceMaterials() {
-  static Engine::Ref<Engine::Material> down, vertical, horizontal;
-  if (!down) down = Engine::Material::Create("AdventureBokeh/DownSampling");
-  if (!vertical) vertical = Engine::Material::CreateWithShader("Hidden/StaticBlur");
-  if (!horizontal) horizontal = Engine::Material::CreateWithShader("Hidden/StaticBlur");
-  return {down.Get(), vertical.Get(), horizontal.Get()};
+  m_effect.SetBlurRadius(m_BlurRadius);
 }
 
 void AdventureBokehPostEffect::EnableAt(BOKEH_LEVEL level) {

@@ -28,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
 #include "lumeva/adventure/AdventureDefine.h"
+#include "tarsk/ui/anim/KeyframeClips.h"
 #include "system/Delegate.h"
 
 namespace Engine {
@@ -43,47 +44,8 @@ namespace Tarsk::Scenes::Adventure {
 
 using Done = System::Action<>;
 
-// Key frames per animator state: the Animator of the object gets one state per entry (with an
-// "AnimationEvent_NotifyEnd" at the end of each state that does not loop), and after the
-// animator has stepped, the tracks of its current state set their targets' values at its
-// time. Properties: "alpha" (the target's CanvasGroup, else its graphic's colour), "x" and "y"
-// (anchored position), "scale" (uniform local scale). Keys ease in and out between each other.
-class AdventureKeyframes final : public Fenlow::FenlowBehaviour {
- public:
-  struct Key {
-    float m_Time = 0, m_Value = 0;
-    LUMEVA_STRUCT_FIELDS(Key, m_Time, m_Value);
-  };
-  struct Track {
-    std::string m_Target;  // path below this object; empty: the object itself
-    std::string m_Property;
-    std::vector<Key> m_Keys;
-    LUMEVA_STRUCT_FIELDS(Track, m_Target, m_Property, m_Keys);
-  };
-  struct State {
-    std::string m_Name;
-    float m_Length = 0.5f;
-    bool m_Loop = false;
-    std::vector<Track> m_Tracks;
-    LUMEVA_STRUCT_FIELDS(State, m_Name, m_Length, m_Loop, m_Tracks);
-  };
-  // Sets every track of the named state to its value at `seconds`.
-  void Apply(const std::string& stateName, float seconds);
-
- protected:
-  void Awake() override;
-  void LateUpdate() override;
-
- private:
-  struct Bound {
-    Engine::Transform* Target = nullptr;
-    int Property = 0;
-    Engine::AnimationCurve Curve;
-  };
-  std::vector<State> m_States;
-  std::map<std::string, std::vector<Bound>> m_Bound;
-  Engine::Ref<Engine::Animator> m_Animator;
-
+// The looks of filters, flashes and telops: key frames per animator state (KeyframeClips).
+class AdventureKeyframes final : public Tarsk::KeyframeClips {
  public:
   LUMEVA_COMPONENT_DECLARE(AdventureKeyframes);
 };
@@ -225,6 +187,27 @@ class AdventureTelop final : public AdventureAnimatedEffect {
 
  public:
   LUMEVA_COMPONENT_DECLARE(AdventureTelop);
+};
+
+// Gives the graphic of its object the engine's one-direction blur: a graphic without a picture
+// then shows what is drawn behind it blurred along `m_Direction` by `m_Radius` pixels (a
+// filter's alpha blends that over the sharp stage). The material is its own, made when it wakes.
+class AdventureDirectionalBlur final : public Fenlow::FenlowBehaviour {
+ public:
+  static constexpr const char* SHADER = "Hidden/DirectionalBlur";
+  Engine::Material* BlurMaterial() const { return m_Material.Get(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  Engine::Vector2 m_Direction{1.0f, 0.0f};
+  float m_Radius = 12.0f;
+  Engine::Ref<Engine::Material> m_Material;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(AdventureDirectionalBlur);
 };
 
 // Counts the loads of one preload; a newer preload completes the older one at once.
@@ -388,7 +371,12 @@ class AdventureBokehEffect {
   static const Plan& PlanOf(BOKEH_LEVEL level);
 
   void SetMaterials(Engine::Material* downSampling, Engine::Material* verticalBlur, Engine::Material* horizontalBlur);
+  // The stage's materials: a plain copy for the down-sampling and the engine's one-direction
+  // blur along y and along x (shared sources, made once; the effect blurs through its copies).
+  void SetStageMaterials();
   void Init();
+  // The radius of both blurs, in texels of the texture each pass reads (on the copies).
+  void SetBlurRadius(float radius);
   void ChangeLevel(BOKEH_LEVEL level) { m_bokehLevel = level; }
   BOKEH_LEVEL Level() const { return m_bokehLevel; }
   void Apply(const Engine::Texture& source, Engine::RenderTexture& destination);
@@ -462,10 +450,6 @@ class AdventureBokehPostEffect : public AdventureInstantPostEffect {
  private:
   void Attach();
   void Detach();
-
-  // The stage's three source materials, made once (plain copy and the engine's blur); each
-  // camera blurs through its own copies with its radius.
-  static std::array<Engine::Material*, 3> SourceMaterials();
 
   std::int32_t m_Level = 0;
   float m_BlurRadius = 2.5f;

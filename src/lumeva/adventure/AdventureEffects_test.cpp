@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "UiPictures.h"
 #include "engine/Renderers.h"
+#include "engine/render/ShaderEffects.h"
 #include "engine/render/Texture.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/Camera.h"
@@ -189,6 +190,42 @@ TEST_F(AdventureEffectsTest, FiltersComeFromTheirTemplatesStayOnAndGoOffOneAfter
   EXPECT_EQ(filters->Find(SCREEN_FILTER_TYPE::FRONT, "FilterSepia"), nullptr);
 }
 
+// The blur filters' pictureless image draws through its own one-direction blur material.
+TEST_F(AdventureEffectsTest, TheBlurFiltersDrawThroughTheirOwnOneDirectionBlur) {
+  auto* filters = Stage()->GetComponent<AdventureFilterController>();
+  filters->Init();
+  filters->PreLoad({{SCREEN_FILTER_TYPE::BACK, {"FilterBlurSide", "FilterBlurDown"}}}, nullptr);
+  struct Case {
+    const char* name;
+    Engine::Vector2 direction;
+    float radius;
+  };
+  std::vector<Engine::Ref<Engine::Material>> materials;
+  for (const Case c : {Case{"FilterBlurSide", {1, 0}, 14}, Case{"FilterBlurDown", {0, 1}, 9}}) {
+    auto* filter = filters->Find(SCREEN_FILTER_TYPE::BACK, c.name);
+    ASSERT_NE(filter, nullptr) << c.name;
+    auto* blur = filter->transform()->Find("Blur");
+    ASSERT_NE(blur, nullptr);
+    auto* image = blur->sceneObject()->GetComponent<Engine::Image>();
+    EXPECT_EQ(image->sprite(), nullptr) << "it shows what lies behind";
+    filter->In(nullptr);  // woken when it first plays
+    Frames(1);
+    Engine::EffectParams params;
+    EXPECT_EQ(Engine::ShaderEffects::Of(image->material(), params), Engine::ShaderEffect::DirectionalBlur) << c.name;
+    EXPECT_EQ(params.direction, c.direction);
+    EXPECT_FLOAT_EQ(params.amount, c.radius);
+    materials.emplace_back(image->material());
+  }
+  filters->End();
+  Frames(1);
+  for (const auto& m : materials) EXPECT_FALSE(m) << "destroyed with its filter";
+  // Without a graphic there is nothing to blur with: said once, nothing made.
+  auto* bare = Engine::SceneObject::CreateUI("Bare");
+  auto* blur = bare->AddComponent<AdventureDirectionalBlur>();
+  EXPECT_EQ(blur->BlurMaterial(), nullptr);
+  EXPECT_EQ(CountLogs(Engine::LogType::Warning), 1u);
+}
+
 TEST_F(AdventureEffectsTest, APreloadCutOffByANewOneIsToldOnceAndItsLateLoadsAreIgnored) {
   PreloadTracker tracker;
   int first = 0, second = 0;
@@ -240,7 +277,18 @@ TEST_F(AdventureEffectsTest, TheBokehBlursInOneTwoOrThreeHalvingsThroughPooledTe
   copy->SetFloat("_Blur", 2);
   EXPECT_FALSE(blur->HasProperty("_Blur"));  // the source is never changed
 
-  // Stripes four pixels wide come out as a flat grey.
+  // The stage's blurs run along one axis each; stripes four pixels wide come out as a flat grey.
+  effect.Dispose();
+  effect.SetStageMaterials();
+  effect.Init();
+  effect.SetBlurRadius(2.5f);
+  for (auto [pass, direction] : {std::pair{AdventureBokehEffect::Pass::Horizontal, Engine::Vector2{1, 0}},
+                                 std::pair{AdventureBokehEffect::Pass::Vertical, Engine::Vector2{0, 1}}}) {
+    Engine::EffectParams params;
+    EXPECT_EQ(Engine::ShaderEffects::Of(effect.MaterialOf(pass), params), Engine::ShaderEffect::DirectionalBlur);
+    EXPECT_EQ(params.direction, direction);
+    EXPECT_FLOAT_EQ(params.amount, 2.5f);
+  }
   auto* source = Engine::Texture2D::Create(1920, 1080);
   for (int y = 0; y < 1080; ++y)
     for (int x = 0; x < 1920; ++x) source->SetPixel(x, y, (x / 4) % 2 == 0 ? Engine::Color::white() : Engine::Color::black());
@@ -252,6 +300,7 @@ TEST_F(AdventureEffectsTest, TheBokehBlursInOneTwoOrThreeHalvingsThroughPooledTe
   for (int x = 100; x < 104; ++x) EXPECT_NEAR(shot->GetPixel(x, 60).r, 0.5f, 0.12f) << x;
   effect.Dispose();
   EXPECT_FALSE(copy);
+  EXPECT_FALSE(effect.MaterialOf(AdventureBokehEffect::Pass::Vertical)->HasProperty("_Blur")) << "a fresh copy of the shared source";
 }
 
 TEST_F(AdventureEffectsTest, ABokehSnapshotLeavesTheComponentOffAndTheCameraWithoutATarget) {

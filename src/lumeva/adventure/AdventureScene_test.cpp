@@ -608,12 +608,10 @@ TEST_P(AdventureSceneFlowTest, TheBokehBlursTheDrawnStageAtItsSecondLevel) {
   Frames(2);
   Engine::Texture2D* drawn = Drawn();
   Tarsk::Scenes::Adventure::AdventureBokehEffect bokeh;
-  bokeh.SetMaterials(Engine::Material::Create("down"), Engine::Material::CreateWithShader("Hidden/StaticBlur"),
-                     Engine::Material::CreateWithShader("Hidden/StaticBlur"));
+  bokeh.SetStageMaterials();
   bokeh.Init();
   bokeh.ChangeLevel(Tarsk::Scenes::Adventure::BOKEH_LEVEL::LEVEL_2);
-  using Pass = Tarsk::Scenes::Adventure::AdventureBokehEffect::Pass;
-  for (Pass pass : {Pass::Horizontal, Pass::Vertical}) bokeh.MaterialOf(pass)->SetFloat("_Blur", 2.5f);
+  bokeh.SetBlurRadius(2.5f);
   auto* target = Engine::RenderTexture::Create(drawn->width(), drawn->height());
   bokeh.Apply(*drawn, *target);
   EXPECT_TRUE(Matches(Name("adventure_bokeh"), target->ToTexture2D()));
@@ -650,10 +648,16 @@ TEST_P(AdventureSceneFlowTest, TheEffectsPartPlaysItsTelopFilterFlashAndShakesAn
   EXPECT_FALSE(view->IsTalkWindowShaking());
   EXPECT_EQ(view->Background()->rectTransform()->anchoredPosition().x, 0.0f);
   EXPECT_TRUE(vignette->IsFiltering);  // on across the lines until taken off
+  // The background behind the characters smeared sideways by the one-direction blur filter.
+  Engine::Ref<Tarsk::Scenes::Adventure::AdventureScreenFilter> rush(view->FilterController()->Find(SCREEN_FILTER_TYPE::BACK, "FilterBlurSide"));
+  ASSERT_TRUE(rush);
+  EXPECT_TRUE(rush->IsFiltering);
+  EXPECT_TRUE(Matches(Name("adventure_blur_filter"), Drawn()));
   auto* commands = AdventureScene::Current()->Commands();
   Tap();
-  for (int i = 0; i < 20 && vignette && vignette->IsFiltering; ++i) Frames(1, 0.05);
+  for (int i = 0; i < 20 && ((vignette && vignette->IsFiltering) || (rush && rush->IsFiltering)); ++i) Frames(1, 0.05);
   EXPECT_FALSE(vignette && vignette->IsFiltering);
+  EXPECT_FALSE(rush && rush->IsFiltering);
   for (int i = 0; i < 200 && commands->IsPlay(); ++i) Frames(1, 0.05);
   EXPECT_FALSE(commands->IsPlay());
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);

@@ -100,7 +100,8 @@ void ComicListController::UpdateScrollView() {
     m_scroll->OnInitializeItem = System::Action<Tarsk::ScrollItemBase*>::Bind(this, &ComicListController::BindItem);
     m_scroll->Create(static_cast<int>(m_comicMstList.size()), nullptr);
   }
-  PlayAnimation(2);
+  // The list rises into place; the tab column stays as it is.
+  if (m_ContentsAnimator) m_ContentsAnimator->Play(2, nullptr);
 }
 
 void ComicListController::BindItem(Tarsk::ScrollItemBase* base) {

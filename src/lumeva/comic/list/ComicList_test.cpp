@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/Renderers.h"
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/runtime/RoutineManager.h"
@@ -148,6 +149,45 @@ TEST_P(ComicListRulesTest, OnlyGroupsWithAReleasedComicGetATabAndOtherIsAText) {
   list->OpenComicDialog(1);
   ASSERT_NE(list->Dialog(), nullptr);
   EXPECT_FALSE(list->Dialog()->AreArrowsShown());
+}
+
+// The tab column and the list wait at their entry poses until the wipe is done, then slide
+// and fade in; a new tab's list rises into place while the tab column stays.
+TEST_P(ComicListRulesTest, TheColumnAndTheListEnterAfterTheWipeAndANewTabsListRises) {
+  auto* root = Engine::SceneTemplate::Load("scenes/ComicListScene")->Instantiate(nullptr);
+  auto* scene = root->GetComponent<ComicListScene>();
+  ASSERT_NE(scene, nullptr);
+  scene->SetSceneDataForward(1, scene->SceneType(), {});
+  scene->LoadScene(true, nullptr);
+  scene->EnterScene(true, nullptr);
+  auto* side = static_cast<Engine::RectTransform*>(root->transform()->Find("Side"));
+  auto* contents = static_cast<Engine::RectTransform*>(root->transform()->Find("Contents"));
+  ASSERT_TRUE(side && contents);
+  auto alpha = [](Engine::RectTransform* t) { return t->sceneObject()->GetComponent<Engine::CanvasGroup>()->alpha(); };
+  Frames(30, 0.05);
+  EXPECT_FLOAT_EQ(alpha(side), 0.0f) << "held at the start of its entry";
+  EXPECT_FLOAT_EQ(side->anchoredPosition().x, -960.0f);
+  EXPECT_FLOAT_EQ(alpha(contents), 0.0f);
+  scene->PostEnterScene(true, nullptr);
+  Frames(4, 0.05);
+  EXPECT_GT(side->anchoredPosition().x, -960.0f);
+  EXPECT_LT(side->anchoredPosition().x, -730.0f);
+  Frames(20, 0.05);
+  EXPECT_FLOAT_EQ(alpha(side), 1.0f);
+  EXPECT_FLOAT_EQ(side->anchoredPosition().x, -730.0f);
+  EXPECT_FLOAT_EQ(alpha(contents), 1.0f);
+  EXPECT_FLOAT_EQ(contents->anchoredPosition().x, 190.0f);
+  EXPECT_FLOAT_EQ(contents->anchoredPosition().y, -70.0f);
+
+  scene->Controller()->nextTab(1);
+  Frames(2, 0.05);
+  EXPECT_LT(alpha(contents), 1.0f);
+  EXPECT_LT(contents->anchoredPosition().y, -70.0f);
+  EXPECT_FLOAT_EQ(alpha(side), 1.0f) << "the tab column does not move";
+  Frames(10, 0.05);
+  EXPECT_FLOAT_EQ(alpha(contents), 1.0f);
+  EXPECT_FLOAT_EQ(contents->anchoredPosition().y, -70.0f);
+  EXPECT_FLOAT_EQ(side->anchoredPosition().x, -730.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ComicListRulesTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),

@@ -1,0 +1,60 @@
+#pragma once
+// Animator clips written in a template: key frames per animator state. The Animator of the
+// object gets one state per entry (with an "AnimationEvent_NotifyEnd" at the end of each state
+// that does not loop, for the players that listen for it), and after the animator has stepped,
+// the tracks of its current state set their targets' values at its time. Properties: "alpha"
+// (the target's CanvasGroup, else its graphic's colour), "x" and "y" (anchored position),
+// "scale" (uniform local scale). Keys ease in and out between each other.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/AnimationCurve.h"
+#include "engine/Animator.h"
+#include "engine/templates/ComponentFields.h"
+#include "fenlow/runtime/FenlowBehaviour.h"
+
+namespace Tarsk {
+
+class KeyframeClips : public Fenlow::FenlowBehaviour {
+ public:
+  struct Key {
+    float m_Time = 0, m_Value = 0;
+    LUMEVA_STRUCT_FIELDS(Key, m_Time, m_Value);
+  };
+  struct Track {
+    std::string m_Target;  // path below this object; empty: the object itself
+    std::string m_Property;
+    std::vector<Key> m_Keys;
+    LUMEVA_STRUCT_FIELDS(Track, m_Target, m_Property, m_Keys);
+  };
+  struct State {
+    std::string m_Name;
+    float m_Length = 0.5f;
+    bool m_Loop = false;
+    std::vector<Track> m_Tracks;
+    LUMEVA_STRUCT_FIELDS(State, m_Name, m_Length, m_Loop, m_Tracks);
+  };
+  // Sets every track of the named state to its value at `seconds`.
+  void Apply(const std::string& stateName, float seconds);
+
+ protected:
+  void Awake() override;
+  void LateUpdate() override;
+
+ private:
+  struct Bound {
+    Engine::Transform* Target = nullptr;
+    int Property = 0;
+    Engine::AnimationCurve Curve;
+  };
+  std::vector<State> m_States;
+  std::map<std::string, std::vector<Bound>> m_Bound;
+  Engine::Ref<Engine::Animator> m_Animator;
+
+ public:
+  LUMEVA_COMPONENT_DECLARE(KeyframeClips);
+};
+
+}  // namespace Tarsk
