@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "EngineFixture.h"
+
 #include <string>
 #include <vector>
 
@@ -15,9 +17,12 @@ using namespace Lumeva::MusicLibrary;
 using Tarsk::BAND_CATEGORY;
 
 // Songs 1 to 6; 5 is locked and 6 not yet released.
-class MusicLibrarySearchTest : public ::testing::Test {
+// Its own application root: the tables are written as files, which another test program
+// running at the same time must not see.
+class MusicLibrarySearchTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
+    EngineTest::SetUp();
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ReleaseLabelMstTable>(
         "id,description,release_status,scope,opened_at,closed_at\n1,open,1,all,,\n2,later,1,all,2099-01-01 00:00:00,\n"));
     std::string music = Lumeva::Testing::kMusicHeader;
@@ -30,7 +35,10 @@ class MusicLibrarySearchTest : public ::testing::Test {
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MusicMstTable>(music));
     MusicLibraryUtil::Initialize();
   }
-  void TearDown() override { MusicLibraryUtil::Destroy(); }
+  void TearDown() override {
+    MusicLibraryUtil::Destroy();
+    EngineTest::TearDown();
+  }
   static std::vector<std::uint32_t> Ids(const MusicList& list) {
     std::vector<std::uint32_t> ids;
     for (const auto& song : list) ids.push_back(song->Id());

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "EngineFixture.h"
+
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/events/MultieventTables.h"
 #include "tarsk/mst/story/ChatItemTables.h"
@@ -45,9 +47,12 @@ TEST(MultiScreenRulesTest, EqualScoresShareAPlacingAndKeepTheRoomOrder) {
   EXPECT_EQ(withMissing[1].score, 0);
 }
 
-class MultiFilterTest : public ::testing::Test {
+// Its own application root: the tables are written as files, which another test program
+// running at the same time must not see.
+class MultiFilterTest : public ::Testing::EngineTest {
  protected:
   void SetUp() override {
+    EngineTest::SetUp();
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::MultieventMatchingrangeMstTable>(
         "id,matching_diff_per,master_release_label_id\n1,500,1\n2,1000,1\n3,2000,1\n"));
   }
