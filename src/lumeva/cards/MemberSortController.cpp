@@ -371,13 +371,19 @@ bool MemberSortController::CheckFilter(const CardData& card) const {
   return true;
 }
 
-CardList MemberSortController::GetFilterCardDataList(const CardList& cardList) const {
-  CardList out;
+std::vector<const CardPtr*> MemberSortController::PassingCards(const CardList& cardList) const {
+  std::vector<const CardPtr*> out;
   out.reserve(cardList.size());
   // With every toggle on or every toggle off each card passes: the toggles are read once.
   const bool all = CheckDefaultFilter();
-  for (const auto& card : cardList)
-    if (card && (all || CheckFilter(*card))) out.push_back(card);
+  for (const CardPtr& card : cardList)
+    if (card && (all || CheckFilter(*card))) out.push_back(&card);
+  return out;
+}
+
+CardList MemberSortController::GetFilterCardDataList(const CardList& cardList) const {
+  CardList out;
+  for (const CardPtr* card : PassingCards(cardList)) out.push_back(*card);
   return out;
 }
 
@@ -401,11 +407,7 @@ CardList MemberSortController::GetSortCardDataList(const CardList& cardList, Sor
                                                    Tarsk::CARD_TYPE selectCardType) {
   m_selectSortType = selectSortType;
   // The cards that pass the filter, as pointers into the given list: the result is copied once.
-  std::vector<const CardPtr*> list;
-  list.reserve(cardList.size());
-  const bool all = CheckDefaultFilter();
-  for (const CardPtr& card : cardList)
-    if (card && (all || CheckFilter(*card))) list.push_back(&card);
+  const std::vector<const CardPtr*> list = PassingCards(cardList);
   const bool asc = isAscendingOrder;
   const int dir = asc ? 1 : -1;
   const auto rarityDesc = [](const CardData& a, const CardData& b) { return -Compare(static_cast<int>(a.Rarity()), static_cast<int>(b.Rarity())); };

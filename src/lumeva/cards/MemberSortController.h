@@ -63,6 +63,8 @@ class MemberSortController : public Fenlow::FenlowBehaviour {
                                const DeckCards* deckCardDataList, int currentCardPos, const Tarsk::EventData* eventData,
                                std::uint32_t eventLiveId, Tarsk::CARD_TYPE selectCardType);
   CardList GetFilterCardDataList(const CardList& cardList) const;
+  // The cards of the list that pass the filter, in order, as pointers into it.
+  std::vector<const CardPtr*> PassingCards(const CardList& cardList) const;
   bool CheckFilter(const Tarsk::CardData& card) const;
   bool CheckDefaultFilter() const;
   std::int32_t GetParameterValue(const Tarsk::CardData* cardData, const DeckCards* deckCardDataList, int cardIndex,
