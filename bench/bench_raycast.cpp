@@ -1,6 +1,8 @@
 // A raycast through the event system over 500 raycast-target images on one overlay canvas
 // (the point lies in the topmost few), beside a plain loop testing the same 500 screen
-// rectangles (target: within 5 times). Reports the hits found and heap allocations per raycast.
+// rectangles (target: within 5 times). Reports the hits found and heap allocations per
+// raycast. The raycasts over a screen that stands still reuse the graphics' screen bounds;
+// the first raycast after a transform moved works them out again (BM_RaycastAllAfterMove).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -78,6 +80,22 @@ void BM_RaycastAll(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_RaycastAll);
+
+// The first raycast after any transform changed: every graphic's screen bounds again.
+void BM_RaycastAllAfterMove(benchmark::State& state) {
+  Scene scene;
+  Engine::PointerEventData data(scene.eventSystem);
+  data.position = kPoint;
+  std::vector<Engine::RaycastResult> hits;
+  scene.eventSystem->RaycastAll(data, hits);
+  for (auto _ : state) {
+    Engine::Transform::Invalidate();
+    scene.eventSystem->RaycastAll(data, hits);
+    benchmark::DoNotOptimize(hits.data());
+  }
+  state.counters["hits"] = static_cast<double>(hits.size());
+}
+BENCHMARK(BM_RaycastAllAfterMove);
 
 // The baseline: the same rectangles tested in a plain loop, the last hit first.
 void BM_PlainRectLoop(benchmark::State& state) {

@@ -141,8 +141,10 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::setLocalRotation(Quaternion q) {
-  m_LocalRotation = q;
   m_HasEulerHint = false;
+  // The same rotation again leaves every derived value as it is.
+  if (m_LocalRotation == q) return;
+  m_LocalRotation = q;
   Invalidate();
 }
 
@@ -166,11 +168,13 @@ const Transform::WorldValues& Transform::World() const {
   w.rotated = !(m_LocalRotation == Quaternion::identity());
   w.plain = !w.rotated && m_LocalScale == Vector3::one();
   if (m_Parent == nullptr) {
+    w.axisAligned = !w.rotated;
     w.rotation = m_LocalRotation;
     w.lossyScale = m_LocalScale;
     w.position = w.localPosition;
   } else {
     const WorldValues& p = m_Parent->World();
+    w.axisAligned = !w.rotated && p.axisAligned;
     w.rotation = p.rotation * m_LocalRotation;
     w.lossyScale = Vector3::Scale(p.lossyScale, m_LocalScale);
     w.position = m_Parent->TransformPoint(w.localPosition);
@@ -193,6 +197,13 @@ void Transform::setRotation(Quaternion world) {
 }
 
 Vector3 Transform::lossyScale() const { return World().lossyScale; }
+
+bool Transform::GetAxisAlignedWorld(Vector3& position, Vector3& scale) const {
+  const WorldValues& w = World();
+  position = w.position;
+  scale = w.lossyScale;
+  return w.axisAligned;
+}
 
 // Points go level by level, so that a point's rounding does not depend on the depth of the
 // tree; the levels' derived values are cached.

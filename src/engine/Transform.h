@@ -46,6 +46,7 @@ class Transform : public Component {
   void setLocalEulerAngles(Vector3 e);
   Vector3 localScale() const { return m_LocalScale; }
   void setLocalScale(Vector3 v) {
+    if (m_LocalScale == v) return;
     m_LocalScale = v;
     Invalidate();
   }
@@ -58,6 +59,10 @@ class Transform : public Component {
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void setEulerAngles(Vector3 e) { setRotation(Quaternion::Euler(e)); }
   Vector3 lossyScale() const;
+  // Whether neither this level nor any above it is rotated; then its world position and
+  // lossy scale map local points to world ones axis by axis (both given in one lookup).
+  bool GetAxisAlignedWorld(Vector3& position, Vector3& scale) const;
+  bool isRect() const { return m_IsRect; }
 
   // Points go through scale, rotation and position; directions through rotation only.
   Vector3 TransformPoint(Vector3 local) const;
@@ -69,8 +74,12 @@ class Transform : public Component {
   Vector3 right() const { return rotation() * Vector3::right(); }
 
   // Marks every derived world value and rect stale. Called by every change to a transform,
-  // its hierarchy or the screen size; lookups recompute lazily after it.
+  // its hierarchy or the screen size (a setter given the value it holds changes nothing);
+  // lookups recompute lazily after it.
   static void Invalidate() { ++s_Version; }
+  // Changes with every such change: derived values worked out under one version hold until
+  // it moves on.
+  static std::uint64_t Version() { return s_Version; }
 
   // Rotates by Euler angles about the own axes (Space::Self) or the world axes.
   void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
@@ -105,6 +114,7 @@ class Transform : public Component {
     Quaternion localInverse;
     bool rotated = false;  // the local rotation is not the identity
     bool plain = false;    // not rotated and unit scale: the level only moves points
+    bool axisAligned = false;  // neither this level nor an ancestor is rotated
     Quaternion rotation;
     Quaternion inverseRotation;
     Vector3 lossyScale;
@@ -146,27 +156,32 @@ class RectTransform : public Transform {
 
   Vector2 anchorMin() const { return m_AnchorMin; }
   void setAnchorMin(Vector2 v) {
+    if (m_AnchorMin == v) return;
     m_AnchorMin = v;
     Invalidate();
   }
   Vector2 anchorMax() const { return m_AnchorMax; }
   void setAnchorMax(Vector2 v) {
+    if (m_AnchorMax == v) return;
     m_AnchorMax = v;
     Invalidate();
   }
   Vector2 pivot() const { return m_Pivot; }
   void setPivot(Vector2 v) {
+    if (m_Pivot == v) return;
     m_Pivot = v;
     Invalidate();
   }
   Vector2 anchoredPosition() const { return m_AnchoredPosition; }
   void setAnchoredPosition(Vector2 v) {
+    if (m_AnchoredPosition == v) return;
     m_AnchoredPosition = v;
     m_LocalCacheValid = false;
     Invalidate();
   }
   Vector2 sizeDelta() const { return m_SizeDelta; }
   void setSizeDelta(Vector2 v) {
+    if (m_SizeDelta == v) return;
     m_SizeDelta = v;
     Invalidate();
   }

@@ -36,7 +36,15 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   // raycaster: the last parent's answer is kept.
   const Transform* lastParent = nullptr;
   bool lastParentServed = false;
-  for (const DrawnGraphic& drawn : UIFrame::drawnGraphics()) {
+  const std::span<const DrawnGraphic> drawnList = UIFrame::drawnGraphics();
+  // Overlay raycasts first leave out the graphics whose screen bounds miss the point.
+  const std::span<const Rect> bounds = camera == nullptr ? UIFrame::drawnHitBounds() : std::span<const Rect>{};
+  for (std::size_t i = 0; i < drawnList.size(); ++i) {
+    if (!bounds.empty()) {
+      const Rect& b = bounds[i];
+      if (point.x < b.x || point.y < b.y || point.x > b.x + b.width || point.y > b.y + b.height) continue;
+    }
+    const DrawnGraphic& drawn = drawnList[i];
     Graphic* g = drawn.graphic.Get();
     if (g == nullptr || !g->raycastTarget() || g->depth() < 0 || !g->isActiveAndEnabled()) continue;
     if (!g->Raycast(point, camera)) continue;

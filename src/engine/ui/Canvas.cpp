@@ -93,17 +93,14 @@ void Canvas::UpdateRootRect() {
   Camera* camera = mode == RenderMode::ScreenSpaceCamera ? worldCamera() : nullptr;
   const Rect pixels = camera != nullptr ? camera->pixelRect() : Screen::rect();
   const float s = m_ScaleFactor;
-  // Each frame sets the same values again: only a real change marks the transforms' derived
-  // values stale, so a screen that stands still keeps them.
-  if (!(rt->anchorMin() == Vector2{0, 0})) rt->setAnchorMin({0, 0});
-  if (!(rt->anchorMax() == Vector2{0, 0})) rt->setAnchorMax({0, 0});
-  if (!(rt->pivot() == Vector2{0.5f, 0.5f})) rt->setPivot({0.5f, 0.5f});
-  const Vector2 size{pixels.width / s, pixels.height / s};
-  if (!(rt->sizeDelta() == size)) rt->setSizeDelta(size);
+  rt->setAnchorMin({0, 0});
+  rt->setAnchorMax({0, 0});
+  rt->setPivot({0.5f, 0.5f});
+  rt->setSizeDelta({pixels.width / s, pixels.height / s});
   if (camera == nullptr) {
-    if (!(rt->anchoredPosition() == pixels.center())) rt->setAnchoredPosition(pixels.center());
-    if (!(rt->localRotation() == Quaternion::identity())) rt->setLocalRotation(Quaternion::identity());
-    if (!(rt->localScale() == Vector3{s, s, s})) rt->setLocalScale({s, s, s});
+    rt->setAnchoredPosition(pixels.center());
+    rt->setLocalRotation(Quaternion::identity());
+    rt->setLocalScale({s, s, s});
     return;
   }
   // In front of the camera at the plane distance, sized to fill its view there.

@@ -48,9 +48,7 @@ void Graphic::setMaterial(Material* material) {
 
 RectTransform* Graphic::rectTransform() const {
   Transform* t = transform();
-  // The exact type first: far cheaper than the cast, which only a derived transform needs.
-  if (typeid(*t) == typeid(RectTransform)) return static_cast<RectTransform*>(t);
-  return dynamic_cast<RectTransform*>(t);
+  return t->isRect() ? static_cast<RectTransform*>(t) : nullptr;
 }
 Canvas* Graphic::canvas() const { return Canvas::Of(this); }
 CanvasRenderer* Graphic::canvasRenderer() const {
@@ -96,25 +94,23 @@ void Graphic::OnPopulateMesh(VertexHelper& mesh) {
   mesh.AddRect(r.min(), r.max(), {0, 0}, {1, 1}, vertexColor());
 }
 
-namespace {
-// No level from `t` up is rotated: local points map to world ones axis by axis.
-bool IsUnrotated(const Transform* t) {
-  for (; t != nullptr; t = t->parent())
-    if (!(t->localRotation() == Quaternion::identity())) return false;
-  return true;
+// The padding shapes the screen bounds the raycasters keep per transform version.
+void Graphic::setRaycastPadding(Vector4 v) {
+  if (m_RaycastPadding == v) return;
+  m_RaycastPadding = v;
+  Transform::Invalidate();
 }
-}  // namespace
 
 bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) const {
   if (!isActiveAndEnabled()) return false;
   const RectTransform* rt = rectTransform();
   if (rt == nullptr) return false;
   Vector2 local;
-  const Vector3 scale = rt->lossyScale();
+  Vector3 position, scale;
+  const bool axisAligned = rt->GetAxisAlignedWorld(position, scale);
   // A graphic scaled to nothing has no area to hit.
   if (scale.x == 0.0f || scale.y == 0.0f) return false;
-  if (eventCamera == nullptr && IsUnrotated(rt)) {
-    const Vector3 position = rt->position();
+  if (eventCamera == nullptr && axisAligned) {
     // An overlay graphic without rotation: the screen point maps to its space axis by axis.
     local = {(screenPoint.x - position.x) / scale.x, (screenPoint.y - position.y) / scale.y};
   } else if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, eventCamera, local)) {

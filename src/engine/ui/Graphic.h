@@ -35,7 +35,7 @@ class Graphic : public Behaviour {
   void setRaycastTarget(bool v) { m_RaycastTarget = v; }
   // Extra margin around the rect for hits: left, bottom, right, top (positive shrinks).
   Vector4 raycastPadding() const { return m_RaycastPadding; }
-  void setRaycastPadding(Vector4 v) { m_RaycastPadding = v; }
+  void setRaycastPadding(Vector4 v);
 
   RectTransform* rectTransform() const;
   // The nearest enabled canvas above (null: not drawn).

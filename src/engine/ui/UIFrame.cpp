@@ -48,6 +48,9 @@ struct Slots {
   Mask* mask = nullptr;
   RectMask2D* rectMask = nullptr;
   Canvas* canvas = nullptr;  // enabled
+  // The object's local matrix as of transform version localVersion (0: none yet).
+  std::uint64_t localVersion = 0;
+  Affine local;
 };
 
 struct Registered {
@@ -67,6 +70,9 @@ struct State {
   std::vector<SpriteRenderer*> sprites;
   std::vector<DrawnGraphic> drawn;
   std::size_t drawnCount = 0;
+  // drawnHitBounds() of the drawn list as of the transform version hitVersion (0: none).
+  std::vector<Rect> hitBounds;
+  std::uint64_t hitVersion = 0;
   Ref<RenderTexture> frame;  // the finished frame for command lists
   bool running = false;
 };
@@ -149,7 +155,7 @@ class Collector {
       if (!child->sceneObject()->activeInHierarchy()) continue;
       Slots* childSlot = SlotsOf(child->sceneObject());
       if (IsSortingCanvas(childSlot)) continue;
-      Walk(u, child, m * LocalMatrix(child), childClip, alpha, childStencil);
+      Walk(u, child, m * CachedLocalMatrix(child, childSlot), childClip, alpha, childStencil);
     }
     if (childStencil != stencil) Add(graphic, m, clip, alpha, childStencil, StencilOp::Decrement, false, false);
   }
@@ -163,6 +169,16 @@ class Collector {
 
   static bool IsSortingCanvas(const Slots* slot) {
     return slot != nullptr && slot->canvas != nullptr && slot->canvas->isActiveAndEnabled() && slot->canvas->overrideSorting();
+  }
+
+  // A UI object's local matrix holds while no transform changed.
+  static Affine CachedLocalMatrix(const Transform* t, Slots* slot) {
+    if (slot == nullptr) return LocalMatrix(t);
+    if (slot->localVersion != Transform::Version()) {
+      slot->local = LocalMatrix(t);
+      slot->localVersion = Transform::Version();
+    }
+    return slot->local;
   }
 
  private:
@@ -448,7 +464,10 @@ void UIFrame::Attach(Component* component) {
   const ObjectId id = component->sceneObject()->WeakId();
   if (id.index >= s.slots.size()) s.slots.resize(std::max<std::size_t>(id.index + 1, s.slots.size() * 2));
   Slots& slot = s.slots[id.index];
-  if (slot.generation != id.generation) slot = Slots{id.generation};
+  if (slot.generation != id.generation) {
+    slot = Slots{};
+    slot.generation = id.generation;
+  }
   if (auto* g = dynamic_cast<Graphic*>(component); g != nullptr && slot.graphic == nullptr) slot.graphic = g;
   if (auto* m = dynamic_cast<Mask*>(component)) slot.mask = m;
   if (auto* r = dynamic_cast<RectMask2D*>(component)) slot.rectMask = r;
@@ -476,6 +495,32 @@ void UIFrame::MarkLayoutDirty(RectTransform* rect) {
 const DrawList& UIFrame::drawList() { return S().screen; }
 std::span<const DrawnGraphic> UIFrame::drawnGraphics() { return {S().drawn.data(), S().drawnCount}; }
 
+std::span<const Rect> UIFrame::drawnHitBounds() {
+  auto& s = S();
+  if (s.hitVersion == Transform::Version() && s.hitBounds.size() == s.drawnCount) return s.hitBounds;
+  constexpr float kFar = 1e30f;
+  s.hitBounds.assign(s.drawnCount, Rect{-kFar, -kFar, 2 * kFar, 2 * kFar});
+  for (std::size_t i = 0; i < s.drawnCount; ++i) {
+    const Graphic* g = s.drawn[i].graphic.Get();
+    const RectTransform* rt = g != nullptr ? g->rectTransform() : nullptr;
+    Vector3 position, scale;
+    if (rt == nullptr || !rt->GetAxisAlignedWorld(position, scale)) continue;
+    const Rect r = rt->rect();
+    const Vector4 p = g->raycastPadding();
+    // Inward padding only narrows the hit area; outward padding widens it.
+    const float x0 = position.x + scale.x * (r.xMin() + std::min(p.x, 0.0f));
+    const float x1 = position.x + scale.x * (r.xMax() - std::min(p.z, 0.0f));
+    const float y0 = position.y + scale.y * (r.yMin() + std::min(p.y, 0.0f));
+    const float y1 = position.y + scale.y * (r.yMax() - std::min(p.w, 0.0f));
+    // A margin for the rounding of the exact test, which works in the graphic's own space.
+    const float mx = 1e-3f * (1.0f + std::fabs(x0) + std::fabs(x1)), my = 1e-3f * (1.0f + std::fabs(y0) + std::fabs(y1));
+    const float left = std::min(x0, x1) - mx, bottom = std::min(y0, y1) - my;
+    s.hitBounds[i] = {left, bottom, std::max(x0, x1) + mx - left, std::max(y0, y1) + my - bottom};
+  }
+  s.hitVersion = Transform::Version();
+  return s.hitBounds;
+}
+
 void UIFrame::Run() {
   auto& s = S();
   if (s.running) return;
@@ -501,6 +546,7 @@ void UIFrame::Run() {
     s.drawn[i].camera = nullptr;
   }
   s.drawnCount = 0;
+  s.hitVersion = 0;
   s.screen.Reset(Screen::width(), Screen::height());
   s.screen.AddClear(Color::black(), s.screen.fullRect());
   SortedCameras(s);

@@ -32,6 +32,11 @@ class UIFrame {
   static const DrawList& drawList();
   // The graphics drawn by the last step, first drawn first.
   static std::span<const DrawnGraphic> drawnGraphics();
+  // One screen rectangle per drawn graphic outside which an overlay raycast (no event camera)
+  // cannot hit it: its rect with the outward part of its raycast padding. Worked out on the
+  // first call after a step or a change to any transform, so raycasts over a screen that
+  // stands still test rectangles in a row; a rotated graphic gets the whole plane.
+  static std::span<const Rect> drawnHitBounds();
 
   // The layout pass, run first in each step; set once by the layout code.
   static void SetLayoutPass(void (*pass)());
