@@ -63,6 +63,11 @@ def art():
 <circle cx="22" cy="22" r="19" fill="#ff8a3d" stroke="#ffffff" stroke-width="4"/>
 <path d="M12,14 H32 L24,24 V32 L20,30 V24Z" fill="#ffffff"/></svg>
 ''')
+    write(os.path.join(out, 'card_exchange_badge.svg'), '''<svg xmlns="http://www.w3.org/2000/svg" width="136" height="54" viewBox="0 0 136 54">
+<rect x="3" y="3" width="130" height="48" rx="24" fill="#7a4aa8" stroke="#ffffff" stroke-width="4"/>
+<g transform="translate(28 27)"><path d="M0,-17 L13,-4 L0,17 L-13,-4Z" fill="#bfe6ff" stroke="#ffffff" stroke-width="2.5" stroke-linejoin="round"/>
+<path d="M-13,-4 H13 M0,-17 L-5,-4 L0,17 L5,-4Z" fill="none" stroke="#7fb8e8" stroke-width="1.6" stroke-linejoin="round"/></g></svg>
+''')
     for name, sign in (('step_minus', 'M18,30 H42'), ('step_plus', 'M18,30 H42 M30,18 V42')):
         write(os.path.join(out, f'{name}.svg'), f'''<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60" viewBox="0 0 60 60">
 <circle cx="30" cy="30" r="27" fill="#e8428a" stroke="#ffffff" stroke-width="4"/>
@@ -153,6 +158,12 @@ def reward_icon(name, pos, scale):
         for cc in c.get('children', []):
             rel_child(cc, c)
     rel(icon)
+    # The duplicate-card badge: what a duplicate of a held card turns into, shown by the icon.
+    icon['components'][0].update({'m_cardExchangeItemRoot': '@CardExchange', 'm_cardExchangeItemText': '@CardExchange/Label'})
+    badge = node('CardExchange', (6, 8), (136, 54), [{'type': 'CanvasRenderer'}, {'type': 'Image', 'm_Sprite': 'UI/Exchange/card_exchange_badge',
+                                                                                  'm_RaycastTarget': False}],
+                 [text('Label', '', (20, 1), (84, 46), 32, WHITE, 'Center')], anchor=((0, 0), (0, 0)), active=False, pivot=(0, 0))
+    icon['children'].append(badge)
     icon['name'] = name
     icon['rect']['anchoredPosition'] = list(pos)
     icon['rect']['scale'] = [scale, scale, 1]
@@ -222,7 +233,7 @@ def amount_dialog():
             text('Name', '', (130, 200), (760, 70), 40, INK, 'Left'),
             text('Count', '', (130, 140), (760, 50), 32, SOFT, 'Left'),
             text('Detail', '', (130, 80), (760, 60), 26, SOFT, 'Left'),
-            text('CardMessage', 'メンバーとの出会いを交換します', (0, 20), (900, 50), 28, PINK, 'Center'),
+            text('CardMessage', 'メンバーとの出会いを交換します', (130, 40), (760, 40), 26, PINK, 'Left'),
             node('Amount', (0, -50), (1000, 160), children=[
                 text('Label', '交換数', (0, 50), (300, 44), 28, SOFT, 'Center'),
                 text('Value', '1', (0, -20), (200, 80), 56, INK, 'Center'), regulator]),
@@ -387,7 +398,8 @@ def banners():
     out = os.path.join(HERE, 'bundle', 'Exchange', 'Banner')
     for name, (a, b, title) in {'exchange_banner_star_shard': ('#8a6cff', '#d7c8ff', 'Star Shard'),
                                 'exchange_banner_winter_lantern': ('#ff8a5c', '#ffe0b8', 'Winter Lantern'),
-                                'exchange_banner_member_ticket': ('#e8428a', '#ffc4e0', 'Member Select')}.items():
+                                'exchange_banner_member_ticket': ('#e8428a', '#ffc4e0', 'Member Select'),
+                                'exchange_banner_seal': ('#ff5a9e', '#ffe3f0', 'シール交換所')}.items():
         write(os.path.join(out, f'{name}.svg'), f'''<svg xmlns="http://www.w3.org/2000/svg" width="640" height="200" viewBox="0 0 640 200">
 <defs><linearGradient id="b" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="{b}"/><stop offset="1" stop-color="{a}"/></linearGradient></defs>
 <rect x="4" y="4" width="632" height="192" rx="26" fill="url(#b)" stroke="#ffffff" stroke-width="6"/>

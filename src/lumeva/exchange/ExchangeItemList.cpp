@@ -87,8 +87,15 @@ void ExchangeItemDialogBase::Initialize(ItemPtr item, int exchangeAmount) {
   if (!m_Item) return;
   const auto& reward = m_Item->ExchangeItemRewardMst();
   if (m_EchangeItemImg) ExchangeLoadMiniIcon(this, m_EchangeItemImg.Get(), *m_Item);
+  if (m_RewardIcons) {
+    if (reward) {
+      m_RewardIcons->Load(reward->Type(), reward->Value(), reward->Amount(), nullptr);
+      m_RewardIcons->SetCardExchangeItem(reward->Type(), reward->Value(), reward->Amount());
+    } else {
+      m_RewardIcons->SetCardExchangeItem(REWARD_TYPE::NONE, 0, 0);
+    }
+  }
   if (reward) {
-    if (m_RewardIcons) m_RewardIcons->Load(reward->Type(), reward->Value(), reward->Amount(), nullptr);
     std::string name = ExchangeRewardName(*reward);
     if (const auto chara = ExchangeCardCharacter(*reward)) name = chara->Name();
     if (m_RewardNameText) m_RewardNameText->SetText(name);
@@ -357,7 +364,11 @@ void ExchangeItemScrollItem::Refresh(std::int64_t ownPointAmount) {
   if (m_PossessionCountText)
     m_PossessionCountText->SetText(reward ? RewardUtils::GetRewardOwnAmountText(reward->Type(), reward->Value()) : std::string());
   m_ExchangeLimit = 0;
-  if (!item) return;
+  if (!item) {
+    ++m_BadgeGeneration;
+    if (m_RewardIcon) m_RewardIcon->SetCardExchangeItem(REWARD_TYPE::NONE, 0, 0);
+    return;
+  }
   const auto own = static_cast<std::int32_t>(std::clamp<std::int64_t>(ownPointAmount, 0, std::numeric_limits<std::int32_t>::max()));
   m_ExchangeLimit = ExchangeItemUtils::CalcExchangeLimit(*item, own);
   const bool limited = item->ExchangeLimit() > 0;
@@ -376,6 +387,21 @@ void ExchangeItemScrollItem::Refresh(std::int64_t ownPointAmount) {
   if (m_SouldOutButton) m_SouldOutButton->sceneObject()->SetActive(soldOut);
   if (m_ExchangeButton) m_ExchangeButton->sceneObject()->SetActive(!soldOut);
   if (m_PointRect) m_PointRect->SetActive(true);
+  UpdateCardExchangeBadge(soldOut);
+}
+
+void ExchangeItemScrollItem::UpdateCardExchangeBadge(bool soldOut) {
+  // A later refresh (or another item bound to the row) supersedes a badge still waiting.
+  const unsigned generation = ++m_BadgeGeneration;
+  if (!m_RewardIcon) return;
+  if (soldOut) return m_RewardIcon->SetCardExchangeItem(REWARD_TYPE::NONE, 0, 0);
+  Engine::Ref<ExchangeItemScrollItem> self(this);
+  CallWaitForSeconds(0.25f, [self, generation] {
+    if (!self || self->m_BadgeGeneration != generation || !self->m_RewardIcon || !self->m_ExchangeItemData) return;
+    const auto& reward = self->m_ExchangeItemData->ExchangeItemRewardMst();
+    if (reward) self->m_RewardIcon->SetCardExchangeItem(reward->Type(), reward->Value(), reward->Amount());
+    else self->m_RewardIcon->SetCardExchangeItem(REWARD_TYPE::NONE, 0, 0);
+  });
 }
 
 LUMEVA_COMPONENT_DEFINE(ExchangeItemScrollItem, "Tarsk.Scenes.ExchangeItem.ExchangeItemScrollItem", m_PossessionCountText,
@@ -577,9 +603,15 @@ void ExchangeItemController::OnRequestExchange(const ItemPtr& item, int exchange
     if (ExchangeItemIsAvailable(*item)) return RegulateExchangeAmount(item, 1, exchangeLimit);
     return OpenTextDialogAndBackToHome("Error_Item_Expired");
   }
-  const auto itemRow = ItemMstTable::Get(item->Value());
-  if (itemRow && !itemRow->Name().empty())
-    return OpenShortMessageDialog(TextMstTable::GetText("GachaConfirm_ConsumeLackText", itemRow->Name()));
+  // The currency by its name: an item's row, or the points' own name (a point's value is its
+  // type, not an item id).
+  std::string currency;
+  if (item->ConsumeType() == CONSUME_TYPE::ITEM) {
+    if (const auto itemRow = ItemMstTable::Get(item->Value())) currency = itemRow->Name();
+  } else {
+    currency = item->GetPointName().value_or(std::string());
+  }
+  if (!currency.empty()) return OpenShortMessageDialog(TextMstTable::GetText("GachaConfirm_ConsumeLackText", currency));
   OpenShortMessageDialog(TextMstTable::GetText("Practice_ItemShortageAlert"));
 }
 

@@ -51,6 +51,7 @@ class ExchangeItemDialogBase : public DialogBase {
   Engine::SceneObject* ExchangeAmountObject() const { return m_ExchangeAmountObject.Get(); }
   ButtonEvent* ExchangeButton() const { return m_ExchangeButton.Get(); }
   ButtonEvent* RewardDetailButton() const { return m_RewardDetailButton.Get(); }
+  RewardIcon* RewardIcons() const { return m_RewardIcons.Get(); }
 
  protected:
   void Start() override;
@@ -181,6 +182,7 @@ class ExchangeItemScrollItem final : public Fenlow::RectTransformBehaviour {
   TextMeshUI* RemainingAmountText() const { return m_RemainingAmountText.Get(); }
   Engine::SceneObject* SoldOutMark() const { return m_SoldOutMark.Get(); }
   Engine::SceneObject* RemainingAmountRect() const { return m_RemainingAmountRect.Get(); }
+  RewardIcon* RewardIconOfRow() const { return m_RewardIcon.Get(); }
 
  protected:
   void Start() override;
@@ -195,6 +197,9 @@ class ExchangeItemScrollItem final : public Fenlow::RectTransformBehaviour {
   // The buttons call the row's actions (again on every set-up: rows are bound before they start).
   void Bind();
   void FinishEnter() { std::exchange(m_OnEntered, nullptr).Call(); }
+  // The reward icon's duplicate-card badge: cleared at once for a sold-out offer, else set for the
+  // reward 0.25 s later.
+  void UpdateCardExchangeBadge(bool soldOut);
   Engine::Ref<TextMeshUI> m_PossessionCountText, m_RemainingAmountText, m_RewardNameText, m_PointAmountText;
   Engine::Ref<Engine::SceneObject> m_RemainingAmountRect, m_PointRect, m_SoldOutMark, m_RecommendedMark;
   Engine::Ref<RewardIcon> m_RewardIcon;
@@ -206,6 +211,7 @@ class ExchangeItemScrollItem final : public Fenlow::RectTransformBehaviour {
   ItemPtr m_ExchangeItemData;
   int m_ExchangeLimit = 0;
   bool m_isEntered = false;
+  unsigned m_BadgeGeneration = 0;
   System::Action<> m_OnEntered;
 
  public:

@@ -24,13 +24,17 @@
 #include "tarsk/data/managers/MngExchangeItemData.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/data/managers/MngLoginData.h"
+#include "tarsk/data/managers/MngCardData.h"
+#include "tarsk/data/managers/MngCurrencyData.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
+#include "tarsk/data/managers/testing/MemberManagerTest.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/gacha/ExchangeTables.h"
+#include "tarsk/mst/gacha/ItemMstTable.h"
 #include "tarsk/ui/sortdialog/MemberSortDialog.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/dialog/UIController.h"
@@ -317,6 +321,8 @@ TEST_P(ExchangeListTest, TheCategoryFilterNarrowsByRewardAndHidesSoldOutKinds) {
 // decided one rebuilds the list and marks the filter button.
 TEST_P(ExchangeListTest, ATicketExchangeListsTheCardsThatPassTheMemberFilter) {
   Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{1, 20, 2, 0}});
+  // Star Watcher is held: its row carries the badge of what a second copy turns into.
+  Tarsk::MngCardData::SetCardDataList({Tarsk::ManagerTesting::CardRecord(1, 1006)});
   Tarsk::MngExchangeItemData::CreateWithMst();
   auto* root = Engine::SceneTemplate::Load("scenes/ExchangeItemListScene")->Instantiate(nullptr);
   auto* scene = root->GetComponent<Lumeva::ExchangeItemListScene>();
@@ -364,8 +370,79 @@ TEST_P(ExchangeListTest, ATicketExchangeListsTheCardsThatPassTheMemberFilter) {
   Frames(5);
   EXPECT_EQ(rewards(), (Cards{1006, 1011, 1013}));
   EXPECT_TRUE(mark->activeSelf());
+  Frames(20);  // the rows' badges, a quarter of a second after the list was laid out again
   EXPECT_TRUE(Matches(Name("exchange_ticket"), Drawn()));
   EXPECT_EQ(Tarsk::MngSaveData::OptionSaveData().MemberSort().SelectRarityTypes(), stored) << "the exchange's filter is its own";
+  // The amount dialog of the held card shows the same badge.
+  controller->Rows()[0]->ExchangeButton()->SimulateClick();
+  Frames(10);
+  ASSERT_TRUE(controller->AmountDialog()->IsOpened());
+  EXPECT_TRUE(controller->AmountDialog()->CharacterMessage()->activeSelf());
+  EXPECT_TRUE(Matches(Name("exchange_ticket_amount"), Drawn()));
+  controller->AmountDialog()->Close();
+  Frames(10);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+// The duplicate-card badge of a row's reward: a quarter of a second after the row is laid out,
+// for a card the player holds (amount x what a duplicate of its rarity gives: 10 Star Crystals
+// for a UR card, 3 for an SR), never for a card not held or a reward that is not a card, and
+// gone at once when the offer sells out, a badge still waiting included. The dialogs show it
+// too.
+TEST_P(ExchangeListTest, TheDuplicateCardBadgeShowsWhatAHeldCardTurnsInto) {
+  const auto badge = [](Tarsk::RewardIcon* icon) -> Engine::SceneObject* {
+    Engine::Transform* t = icon ? icon->transform()->Find("CardExchange") : nullptr;
+    return t ? t->sceneObject() : nullptr;
+  };
+  const auto label = [&](Tarsk::RewardIcon* icon) {
+    return badge(icon)->transform()->Find("Label")->sceneObject()->GetComponent<Tarsk::TextMeshUI>()->GetText();
+  };
+  Tarsk::MngCardData::SetCardDataList({Tarsk::ManagerTesting::CardRecord(1, 1012)});
+  auto* controller = Open(500, 3);
+  ASSERT_NE(controller, nullptr);
+  ASSERT_EQ(controller->ScrollDataList()[0]->ExchangeItemId(), 1u);
+  auto* card = controller->Rows()[0]->RewardIconOfRow();
+  auto* tickets = controller->Rows()[1]->RewardIconOfRow();
+  ASSERT_NE(badge(card), nullptr);
+  EXPECT_TRUE(badge(card)->activeSelf());
+  EXPECT_EQ(label(card), "10") << "a UR duplicate";
+  EXPECT_FALSE(badge(tickets)->activeSelf()) << "not a card";
+
+  // Laid out again: the icon loads afresh, its badge a quarter of a second later.
+  controller->Show(Tarsk::EXCHANGE_TYPE::ITEM, Tarsk::CONSUME_TYPE::ITEM, 8, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
+  EXPECT_FALSE(badge(card)->activeSelf());
+  Frames(10);
+  EXPECT_FALSE(badge(card)->activeSelf()) << "0.17 s";
+  Frames(10);
+  EXPECT_TRUE(badge(card)->activeSelf()) << "0.33 s";
+  // No longer held: the next refresh takes it away.
+  Tarsk::MngCardData::Init();
+  controller->UpdateOwnPoint();
+  Frames(20);
+  EXPECT_FALSE(badge(card)->activeSelf());
+  Tarsk::MngCardData::SetCardDataList({Tarsk::ManagerTesting::CardRecord(1, 1012)});
+  controller->UpdateOwnPoint();
+  Frames(5);
+  // Sold out before the waiting badge is set: it never shows.
+  Tarsk::MngExchangeItemData::SetExchangeItemDataList({{1, 1}, {2, 3}});
+  controller->UpdateOwnPoint();
+  Frames(30);
+  EXPECT_TRUE(controller->Rows()[0]->SoldOutMark()->activeSelf());
+  EXPECT_FALSE(badge(card)->activeSelf());
+
+  // The confirmation of the card shows the badge at once; of the tickets, none.
+  auto* root = controller->transform()->parent();
+  auto* confirm = root->Find("Controller/Dialogs/Confirm")->sceneObject()->GetComponent<Tarsk::Scenes::ExchangeItem::ExchangeItemConfirmDialog>();
+  ASSERT_NE(confirm, nullptr);
+  confirm->Open(controller->ScrollDataList()[0], 2, 2);
+  EXPECT_TRUE(badge(confirm->RewardIcons())->activeSelf());
+  EXPECT_EQ(label(confirm->RewardIcons()), "10") << "the reward's own amount, whatever the number of exchanges";
+  confirm->Close();
+  Frames(10);
+  confirm->Open(controller->ScrollDataList()[1], 1, 1);
+  EXPECT_FALSE(badge(confirm->RewardIcons())->activeSelf());
+  confirm->Close();
+  Frames(10);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
@@ -491,6 +568,72 @@ TEST_P(ExchangeListTest, TheTutorialPointsAtTheFirstRowOfItsItem) {
   EXPECT_EQ(Below(*controller, 0), 0.0f) << "back at its place";
   EXPECT_TRUE(controller->AmountDialog()->IsOpened());
   Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE);
+}
+
+// The first-run tutorial on the shipped tables: the seal exchange holds the tutorial's item
+// (offer 22, behind offer 21 by priority), which stands first while the tutorial runs and gets
+// the pointer once the rows have entered; its exchange button opens the amount dialog. Outside
+// the tutorial the priorities order the rows. The seal exchange shows its waiting button.
+TEST_P(ExchangeListTest, TheSampleSealExchangeHoldsTheTutorialsItem) {
+  [[maybe_unused]] volatile auto keep = &Engine::HorizontalLayoutGroup::setSpacing;
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Tutorial", "UI/Tutorial", ".png");
+  Tarsk::BackKeyManager::Construct();
+  Tarsk::SceneRegistry::RegisterScenes(LUMEVA_UI_CONTENT "/scenes");
+  const auto seal = Tarsk::ExchangeMstTable::Get(5);
+  ASSERT_NE(seal, nullptr);
+  ASSERT_EQ(seal->ExchangeType(), Tarsk::EXCHANGE_TYPE::POINT);
+  Tarsk::MngCurrencyData::SetPointDatas({Tarsk::ProtocolData::Point{static_cast<std::int32_t>(Tarsk::POINT_TYPE::SEAL), 30}});
+  Tarsk::MngExchangeItemData::CreateWithMst();
+  auto* root = Engine::SceneTemplate::Load("scenes/ExchangeItemListScene")->Instantiate(nullptr);
+  auto* scene = root->GetComponent<Lumeva::ExchangeItemListScene>();
+  auto* controller = scene->Controller();
+  ASSERT_NE(controller, nullptr);
+  Frames(1);
+  scene->SetInputData(Lumeva::ExchangeSceneData::CreateInputData(seal));
+  scene->LoadScene(true, nullptr);
+  EXPECT_TRUE(scene->WaittingButton()->sceneObject()->activeSelf());
+  EXPECT_FALSE(scene->FilterButton()->sceneObject()->activeSelf());
+  const auto ids = [&] {
+    std::vector<std::uint32_t> out;
+    for (const auto& item : controller->ScrollDataList()) out.push_back(item->ExchangeItemId());
+    return out;
+  };
+  controller->Show(Tarsk::EXCHANGE_TYPE::POINT, Tarsk::CONSUME_TYPE::POINT, 2, Tarsk::POINT_TYPE::SEAL, 0, 1.0f);
+  EXPECT_EQ(ids(), (std::vector<std::uint32_t>{21, 22}));
+  EXPECT_EQ(controller->OwnPointAmount(), 30);
+
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::LIVE_PLAY);
+  controller->Show(Tarsk::EXCHANGE_TYPE::POINT, Tarsk::CONSUME_TYPE::POINT, 2, Tarsk::POINT_TYPE::SEAL, 0, 1.0f);
+  EXPECT_EQ(ids(), (std::vector<std::uint32_t>{22, 21}));
+  EXPECT_EQ(controller->Rows()[0]->Item()->ExchangeItemRewardMst()->Value(), ExchangeItemController::SUB_TUTORIAL_ITEM_ID);
+  EXPECT_TRUE(Tarsk::ItemMstTable::Has(ExchangeItemController::SUB_TUTORIAL_ITEM_ID)) << "the tutorial's item has its row";
+  Frames(kEntered);
+  controller->PostEnter([controller] { controller->SubTutorialEnter(); });
+  for (int i = 0; i < 240 && !Tarsk::Navigation::Instance(); ++i) Frames(1);
+  ASSERT_NE(Tarsk::Navigation::Instance(), nullptr);
+  Frames(30);
+  auto* overlay = Tarsk::Navigation::Instance();
+  auto* first = controller->Rows()[0].Get();
+  EXPECT_EQ(first->FocusRect()->parent(), overlay->FocusRoot());
+  EXPECT_EQ(controller->Rows()[1]->FocusRect()->parent(), controller->Rows()[1]->transform());
+  EXPECT_EQ(first->ExchangeLimit(), 1) << "once, for 10 of the 30 seals";
+  first->ExchangeButton()->SimulateClick();
+  for (int i = 0; i < 240 && overlay->IsSequenceRunning(); ++i) Frames(1);
+  EXPECT_TRUE(controller->AmountDialog()->IsOpened());
+  EXPECT_EQ(controller->AmountDialog()->RewardNameText()->GetText(), Tarsk::ItemMstTable::Get(ExchangeItemController::SUB_TUTORIAL_ITEM_ID)->Name());
+  controller->AmountDialog()->Close();
+  Frames(10);
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE);
+
+  // Too few seals name the seals, not the item whose id is the seals' type.
+  Tarsk::MngCurrencyData::SetPointDatas({Tarsk::ProtocolData::Point{static_cast<std::int32_t>(Tarsk::POINT_TYPE::SEAL), 5}});
+  controller->UpdateOwnPoint();
+  controller->OnRequestExchange(controller->ScrollDataList()[0], 0);
+  Frames(5);
+  ASSERT_NE(controller->ShortMessage(), nullptr);
+  EXPECT_EQ(controller->ShortMessage()->Text(),
+            TextMstTable::GetText("GachaConfirm_ConsumeLackText", TextMstTable::GetText("Common_Point_Seal")));
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 // ---- against the game peer ----

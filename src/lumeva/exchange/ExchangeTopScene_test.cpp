@@ -1,6 +1,6 @@
 // The exchange top from its shipped template during the winter event of the sample tables: the
 // event exchange first (once, for its event's offers), the lantern exchange only while a lantern
-// is held, then the Star Shard exchange; a row opens the item list of its exchange. Pictures at
+// is held, then the Star Shard and seal exchanges (the seal exchange first during the tutorial); a row opens the item list of its exchange. Pictures at
 // 1920 x 1080, 19.5:9 and 4:3.
 #include "lumeva/exchange/ExchangeTopScene.h"
 
@@ -13,6 +13,7 @@
 #include "fenlow/time/GameTime.h"
 #include "lumeva/gacha/ExchangeSceneData.h"
 #include "lumeva/gacha/testing/GachaTesting.h"
+#include "lumeva/tutorial/TutorialController.h"
 #include "tarsk/data/managers/MngExchangeItemData.h"
 #include "tarsk/data/managers/MngItemData.h"
 #include "tarsk/system/InputManager.h"
@@ -87,8 +88,8 @@ class ExchangeTopTest : public ::Testing::UiPictureTest {
 TEST_P(ExchangeTopTest, TheExchangesOfTheWinterEventWithALanternHeld) {
   auto* top = Enter(1);
   ASSERT_NE(top, nullptr);
-  EXPECT_EQ(Ids(*top), (std::vector<std::uint32_t>{2, 3, 1}));
-  ASSERT_GE(top->Rows().size(), 3u);
+  EXPECT_EQ(Ids(*top), (std::vector<std::uint32_t>{2, 3, 1, 5}));
+  ASSERT_GE(top->Rows().size(), 4u);
   EXPECT_EQ(top->Rows()[0]->ExchangeName()->GetText(), "Winter Star Festival Exchange");
   EXPECT_TRUE(top->Rows()[0]->ExpireTimeRect()->activeSelf()) << "the event's label closes";
   EXPECT_FALSE(top->Rows()[2]->ExpireTimeRect()->activeSelf());
@@ -102,7 +103,7 @@ class ExchangeTopRoadTest : public ExchangeTopTest {};
 TEST_P(ExchangeTopRoadTest, AFlaggedExchangeNeedsItsItemAndARowOpensItsList) {
   auto* top = Open(0);
   ASSERT_NE(top, nullptr);
-  EXPECT_EQ(Ids(*top), (std::vector<std::uint32_t>{2, 1}));
+  EXPECT_EQ(Ids(*top), (std::vector<std::uint32_t>{2, 1, 5}));
   std::optional<Tarsk::SceneType> pushed;
   std::uint32_t exchangeId = 0;
   top->RequestPushSceneAdditive = [&](Tarsk::SceneType type, std::any data) {
@@ -115,13 +116,24 @@ TEST_P(ExchangeTopRoadTest, AFlaggedExchangeNeedsItsItemAndARowOpensItsList) {
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
+// While the first-run tutorial runs the seal exchange, whose list holds the tutorial's item,
+// stands first; the others keep their order.
+TEST_P(ExchangeTopRoadTest, TheTutorialPutsTheSealExchangeFirst) {
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::LIVE_PLAY);
+  auto* top = Open(1);
+  Tarsk::TutorialController::Agent().DebugUpdateLocalProgress(Tarsk::LOCAL_TUTORIAL_PROGRESS::NONE);
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(Ids(*top), (std::vector<std::uint32_t>{5, 2, 3, 1}));
+  EXPECT_EQ(top->Rows()[0]->ExchangeName()->GetText(), "シール交換所");
+}
+
 // The rows wait unseen until the screen enters, then come in one after another, 0.07 s apart
 // from 0.1 s on. Rows set up once the entry has passed stand at once; after the screen is left
 // they wait for the next entry again.
 TEST_P(ExchangeTopRoadTest, TheRowsComeInOneAfterAnotherOncePerEntry) {
   auto* top = Open(1);
   ASSERT_NE(top, nullptr);
-  ASSERT_EQ(top->DataList().size(), 3u);
+  ASSERT_EQ(top->DataList().size(), 4u);
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(Shown(*top, i), 0.0f) << i;
   int entered = 0;
   top->PostEnterScene(true, [&] { ++entered; });
