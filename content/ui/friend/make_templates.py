@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # Writes the friend screens' templates: content/ui/scenes/FriendListScene.json,
-# LiveGuestSelectScene.json, GuestSettingScene.json and content/ui/friend/FriendSearchDialog.json.
+# LiveGuestSelectScene.json, GuestSettingScene.json, GuestCardSelectScene.json (its sort bar taken from
+# MemberListScene.json) and content/ui/friend/FriendSearchDialog.json.
 # Run it after changing a layout here; the JSON files are what the client reads.
+import copy
 import json
 import os
 
@@ -276,13 +278,34 @@ def guest_setting_scene():
                                                    node('Panels', (0, 0), (1700, 800), [], panels)])
 
 
+def guest_sort_menu(pos):
+    # The member list's sort bar (filter, sort kind, sort drop-down, direction), on the guest
+    # sort settings; its paths made to start at the bar.
+    with open(os.path.join(SCENES, 'MemberListScene.json'), encoding='utf-8') as f:
+        bar = copy.deepcopy(find(json.load(f), 'SortMenu'))
+    prefix = 'Top/SortMenu'
+
+    def rename(n):
+        for comp in n.get('components', []):
+            if comp.get('type') == 'Lumeva.MemberSortMenu':
+                comp['type'] = 'Lumeva.GuestSortMenu'
+            for k, v in comp.items():
+                if isinstance(v, str) and v.startswith(prefix):
+                    comp[k] = 'SortMenu' + v[len(prefix):]
+        for child in n.get('children', []):
+            rename(child)
+    rename(bar)
+    bar['rect'] = {'sizeDelta': bar['rect']['sizeDelta'], 'anchoredPosition': list(pos), 'pivot': [1, 0.5]}
+    return bar
+
+
 def guest_card_select_scene():
     c = 'Grid/View/Content/Cell'
     cell = image('Cell', None, (0, 0), (170, 170), '#FFFFFF00', raycast=True, extra=[
         {'type': 'Tarsk.ButtonEvent'},
         {'type': 'Lumeva.GuestCardSelectScrollCell', 'm_Button': c, 'm_CharaIcon': c + '/Icon'}],
         children=[card_icon('Icon', c + '/Icon', (0, 0), (150, 150))])
-    grid = scroll('Grid', (250, -60), (1180, 820), 190, 'Lumeva.GuestCardSelectScroll', cell, grid=6)
+    grid = scroll('Grid', (250, -105), (1180, 760), 190, 'Lumeva.GuestCardSelectScroll', cell, grid=6)
     side = image('Side', 'UI/Friend/panel', (-640, -40), (560, 900), children=[
         image('Smile', 'UI/Friend/type_smile', (-210, 400), (56, 56)), image('Pure', 'UI/Friend/type_pure', (-210, 400), (56, 56)),
         image('Cool', 'UI/Friend/type_cool', (-210, 400), (56, 56)),
@@ -294,8 +317,10 @@ def guest_card_select_scene():
     ])
     comps = [{'type': 'Lumeva.GuestCardSelectScene', 'm_SettingCard': 'Side/Setting', 'm_SelectingCard': 'Side/Selecting',
               'm_Button': 'Side/Decide', 'm_ScrollView': 'Grid', 'm_SmileMark': 'Side/Smile', 'm_PureMark': 'Side/Pure',
-              'm_CoolMark': 'Side/Cool', 'm_guestSortController': '.'}, {'type': 'Lumeva.GuestSortController'}]
-    return canvas_root('GuestCardSelectScene', comps, [image('Background', 'UI/Friend/bg', (0, 0), (2600, 1500)), side, grid])
+              'm_CoolMark': 'Side/Cool', 'm_guestSortController': '.', 'm_guestSortMenu': 'SortMenu',
+              'm_SortDialogTemplate': 'UI/Menus/MemberSortDialog', 'm_DialogRoot': 'Dialogs'}, {'type': 'Lumeva.GuestSortController'}]
+    return canvas_root('GuestCardSelectScene', comps, [image('Background', 'UI/Friend/bg', (0, 0), (2600, 1500)), side, grid,
+                                                      guest_sort_menu((840, 360)), stretch('Dialogs')])
 
 
 def search_dialog():

@@ -2,6 +2,7 @@
 // entry dialog, and their pictures at 1920 x 1080, 2340 x 1080 and 1440 x 1080.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include <nlohmann/json.hpp>
@@ -10,7 +11,10 @@
 #include "lumeva/friend/GuestSelect.h"
 #include "lumeva/friend/GuestSetting.h"
 #include "lumeva/friend/testing/FriendTesting.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/network/LoadingManager.h"
+#include "tarsk/ui/sortdialog/MemberSortDialog.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 
 namespace {
@@ -183,6 +187,87 @@ TEST_F(GuestScreenTest, TheGuestCardSelectSendsOnlyItsTypesCardAndEndsTheIndicat
   EXPECT_EQ(body["guest_smile_master_card_id"], 1013);
   EXPECT_EQ(body["guest_pure_master_card_id"], 1002) << "the other guest cards are sent unchanged";
   EXPECT_EQ(body["guest_cool_master_card_id"], 1006);
+}
+
+// The select screen's sort bar works on the guest sort settings, never the member list's: the
+// drop-down offers the guest sorts (recommended first), the direction turns the grid round and is
+// read again by the next opening, and a decided filter narrows the grid and marks the bar.
+TEST_F(GuestScreenTest, TheGuestCardSelectSortBarOrdersAndFiltersOnTheGuestSettings) {
+  auto& options = Tarsk::MngSaveData::OptionSaveData();
+  options.GuestSort().IsAscendingOrder(false);
+  const std::int32_t memberSort = options.MemberSort().SelectSortType();
+  const bool memberAscending = options.MemberSort().IsAscendingOrder();
+  const std::string memberRarities = options.MemberSort().SelectRarityTypes();
+  auto* scene = Open<GuestCardSelectScene>(SceneType::GuestCardSelectScene, GuestCardSelectScene::CreateMyInput(Tarsk::CARD_TYPE::PURE));
+  ASSERT_NE(scene, nullptr);
+  auto* bar = scene->SortMenu();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->SortDropDown(), nullptr);
+  const auto& names = bar->SortTexts();
+  ASSERT_EQ(names.size(), 11u) << "the twelve guest sorts but the event bonus, which needs an event";
+  EXPECT_EQ(names.front(), Tarsk::TextMstTable::GetText("SortDialog_SortRecommendedGuest"));
+  const auto uniqueIds = [&] {
+    std::vector<std::uint64_t> ids;
+    for (const auto& card : scene->GridCards()) ids.push_back(card->UniqueId());
+    return ids;
+  };
+
+  // By unlock order (the drop-down's second entry), stored in the guest settings only.
+  bar->SortDropDown()->SetValue(1);
+  EXPECT_EQ(options.GuestSort().SelectSortType(), static_cast<std::int32_t>(Lumeva::MemberSortController::SortType::Unlock));
+  EXPECT_EQ(scene->SortController()->SelectSortType(), Lumeva::MemberSortController::SortType::Unlock);
+  const auto descending = uniqueIds();
+  ASSERT_EQ(descending.size(), 20u);
+  EXPECT_TRUE(std::is_sorted(descending.rbegin(), descending.rend())) << "newest first";
+  bar->DirectionButton()->SimulateClick();
+  EXPECT_TRUE(scene->IsAscendingOrder());
+  EXPECT_TRUE(options.GuestSort().IsAscendingOrder());
+  EXPECT_EQ(bar->DirectionText()->GetText(), Tarsk::TextMstTable::GetText("Common_OrderBy"));
+  auto ascending = uniqueIds();
+  std::reverse(ascending.begin(), ascending.end());
+  EXPECT_EQ(ascending, descending);
+
+  // Opened again (after another screen): the same sort and direction.
+  ASSERT_NE(Open<GuestSettingScene>(SceneType::GuestSettingScene, {}), nullptr);
+  scene = Open<GuestCardSelectScene>(SceneType::GuestCardSelectScene, GuestCardSelectScene::CreateMyInput(Tarsk::CARD_TYPE::PURE));
+  ASSERT_NE(scene, nullptr);
+  bar = scene->SortMenu();
+  EXPECT_TRUE(scene->IsAscendingOrder());
+  EXPECT_TRUE(bar->IsAscend);
+  EXPECT_EQ(scene->SortController()->SelectSortType(), Lumeva::MemberSortController::SortType::Unlock);
+  const auto reopened = uniqueIds();
+  EXPECT_TRUE(std::is_sorted(reopened.begin(), reopened.end()));
+
+  // The filter: UR cards only, once decided.
+  auto* sort = scene->SortController();
+  ASSERT_NE(sort->Dialog(), nullptr);
+  EXPECT_FALSE(bar->FilterMark()->activeSelf());
+  bar->FilterButton()->SimulateClick();
+  Tick(3);
+  ASSERT_TRUE(sort->Dialog()->IsOpened());
+  sort->Dialog()->Row(Tarsk::MemberSortDialog::FilterType::RARITY)->SelectToggle(0);
+  sort->Dialog()->AppendButton(0)->SimulateClick();
+  Tick(3);
+  ASSERT_FALSE(scene->GridCards().empty());
+  for (const auto& card : scene->GridCards()) EXPECT_EQ(card->Rarity(), Tarsk::RARITY::UR) << card->CardId();
+  EXPECT_LT(scene->GridCards().size(), 20u);
+  EXPECT_TRUE(bar->FilterMark()->activeSelf());
+  EXPECT_EQ(options.GuestSort().SelectRarityTypes(), "UR:True,SR:False,R:False");
+  // A sort chosen in the sort dialog shows in the drop-down.
+  bar->CategoryButton()->SimulateClick();
+  Tick(3);
+  ASSERT_TRUE(sort->Dialog()->IsOpened());
+  sort->Dialog()->SortToggleRadio()->SelectToggle(static_cast<int>(Lumeva::MemberSortController::SortType::Level));
+  sort->Dialog()->AppendButton(0)->SimulateClick();
+  Tick(3);
+  EXPECT_EQ(sort->SelectSortType(), Lumeva::MemberSortController::SortType::Level);
+  EXPECT_EQ(options.GuestSort().SelectSortType(), static_cast<std::int32_t>(Lumeva::MemberSortController::SortType::Level));
+  EXPECT_EQ(bar->SortDropDown()->SelectedIndex(), 3);
+
+  EXPECT_EQ(options.MemberSort().SelectSortType(), memberSort);
+  EXPECT_EQ(options.MemberSort().IsAscendingOrder(), memberAscending);
+  EXPECT_EQ(options.MemberSort().SelectRarityTypes(), memberRarities);
+  EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
 }
 
 TEST_F(GuestScreenTest, TheSearchDialogHandsOverOnlyAnId) {

@@ -3,6 +3,7 @@
 #include "lumeva/cards/CardScreenInputs.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngUserData.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/ids/MovieKey.h"
 #include "tarsk/network/LoadingManager.h"
 #include "tarsk/ui/bgmovie/CommonBgMovieScene.h"
@@ -127,14 +128,66 @@ void GuestCardSelectScene::ReloadScene(bool isForward, Action onComplete) {
     m_SelectingCardId = current->CardId();
   }
   if (m_Button) m_Button->SetOnClick(Action::Bind(this, &GuestCardSelectScene::Save));
+  BindSortMenu();
   if (m_guestSortController) {
     m_guestSortController->Init(nullptr);
     m_guestSortController->LoadSortSaveData();
-    m_guestSortController->OnChangeSort = Action::Bind(this, &GuestCardSelectScene::SetScroll);
+    Engine::Ref<GuestCardSelectScene> self(this);
+    // A sort chosen in the dialog shows in the drop-down too.
+    m_guestSortController->OnChangeSort = [self] {
+      if (!self) return;
+      self->ShowSortName();
+      self->SetScroll();
+    };
+    ShowSortName();
   }
+  m_isAscendingOrder = Tarsk::MngSaveData::OptionSaveData().GuestSort().IsAscendingOrder();
   SetScroll();
   CommonBgMovieScene::PlayKey(std::string(Tarsk::MovieKey::Common_Friend), nullptr, false);
   onComplete.Call();
+}
+
+void GuestCardSelectScene::BindSortMenu() {
+  if (m_SortMenuBound) return;
+  m_SortMenuBound = true;
+  if (m_guestSortController && !m_guestSortController->Dialog() && m_SortDialogTemplate) {
+    Engine::Transform* parent = m_DialogRoot ? m_DialogRoot.Get() : transform();
+    Engine::SceneObject* dialog = m_SortDialogTemplate->Instantiate(parent);
+    m_guestSortController->SetDialog(dialog->GetComponent<Tarsk::MemberSortDialog>());
+  }
+  if (!m_guestSortMenu) return;
+  Engine::Ref<GuestCardSelectScene> self(this);
+  m_guestSortMenu->OnButtunOnClick = [self](MemberSortMenu::ButtonType type) {
+    if (self) self->OnSortMenuButton(type);
+  };
+  m_guestSortMenu->OnSortDropDown = [self](int index) {
+    if (self && self->m_guestSortController) self->m_guestSortController->SaveSortData(index);
+  };
+}
+
+void GuestCardSelectScene::ShowSortName() {
+  if (m_guestSortMenu && m_guestSortController)
+    m_guestSortMenu->SetUp(m_guestSortController->GetSortTypeNameArray(), m_guestSortController->GetNowSortTypeName());
+}
+
+void GuestCardSelectScene::OnSortMenuButton(MemberSortMenu::ButtonType type) {
+  GuestSortController* controller = m_guestSortController.Get();
+  switch (type) {
+    case MemberSortMenu::ButtonType::Filter:
+      if (controller) controller->OpenFilteringDialog();
+      break;
+    case MemberSortMenu::ButtonType::Category:
+      if (controller) controller->OpenSortDialog();
+      break;
+    case MemberSortMenu::ButtonType::Order: {
+      m_isAscendingOrder = m_guestSortMenu ? m_guestSortMenu->IsAscend : !m_isAscendingOrder;
+      auto& options = Tarsk::MngSaveData::OptionSaveData();
+      options.GuestSort().IsAscendingOrder(m_isAscendingOrder);
+      options.Save();
+      SetScroll();
+      break;
+    }
+  }
 }
 
 void GuestCardSelectScene::SetScroll() {
@@ -143,8 +196,8 @@ void GuestCardSelectScene::SetScroll() {
     if (card) m_GridCards.push_back(card);
   if (m_guestSortController) {
     auto& sort = *m_guestSortController;
-    m_GridCards = sort.GetSortCardDataList(m_GridCards, sort.SelectSortType(), sort.SaveData().IsAscendingOrder(), nullptr, 0, nullptr, 0,
-                                           m_CardType);
+    m_GridCards = sort.GetSortCardDataList(m_GridCards, sort.SelectSortType(), m_isAscendingOrder, nullptr, 0, nullptr, 0, m_CardType);
+    if (m_guestSortMenu) m_guestSortMenu->SetSortButton(sort.CheckDefaultFilter());
   }
   if (!m_ScrollView) return;
   Engine::Ref<GuestCardSelectScene> self(this);
@@ -217,6 +270,7 @@ LUMEVA_DERIVED_COMPONENT_DEFINE(GuestCardSelectScrollCell, Tarsk::ScrollItemBase
                                 m_CharaIcon, m_SelectedMark);
 LUMEVA_DERIVED_COMPONENT_DEFINE(GuestCardSelectScroll, Tarsk::ScrollBase<GuestCardSelectScrollCell>, "Lumeva.GuestCardSelectScroll");
 LUMEVA_COMPONENT_DEFINE(GuestCardSelectScene, "Lumeva.GuestCardSelectScene", m_SettingCard, m_SelectingCard, m_Button, m_ScrollView,
-                        m_SmileMark, m_PureMark, m_CoolMark, m_guestSortController);
+                        m_SmileMark, m_PureMark, m_CoolMark, m_guestSortController, m_guestSortMenu, m_SortDialogTemplate,
+                        m_DialogRoot);
 
 }  // namespace Lumeva

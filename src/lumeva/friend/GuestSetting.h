@@ -4,7 +4,8 @@
 // read-only (opened with a friend input); a long press opens the card detail.
 // GuestCardSelectScene picks the guest card of one type from the owned cards and sends it
 // with the user update under the loading indicator, which ends on either answer; the screen
-// leaves only after a saved choice. Its grid is ordered by the guest sort settings.
+// leaves only after a saved choice. Its grid is ordered and filtered by the guest sort settings,
+// which its sort bar changes (filter, sort kind, drop-down, direction).
 
 #include <any>
 #include <array>
@@ -21,7 +22,9 @@
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/ScrollBase.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "engine/templates/SceneTemplate.h"
 #include "lumeva/cards/MemberSortController.h"
+#include "lumeva/cards/memberlist/MemberSortMenu.h"
 #include "tarsk/ui/icons/CharaImageIcon.h"
 
 namespace Lumeva {
@@ -139,6 +142,9 @@ class GuestCardSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Tarsk::ButtonEvent* DecideButton() const { return m_Button.Get(); }
   GuestCardView* SettingView() const { return m_SettingCard.Get(); }
   GuestCardView* SelectingView() const { return m_SelectingCard.Get(); }
+  GuestSortMenu* SortMenu() const { return m_guestSortMenu.Get(); }
+  GuestSortController* SortController() const { return m_guestSortController.Get(); }
+  bool IsAscendingOrder() const { return m_isAscendingOrder; }
 
  protected:
   void DoAwake() override { ms_Instance = this; }
@@ -146,6 +152,11 @@ class GuestCardSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
 
  private:
   void SetScroll();
+  // The sort bar's buttons and drop-down and the sort dialog, once per screen object.
+  void BindSortMenu();
+  void OnSortMenuButton(MemberSortMenu::ButtonType type);
+  // The sort bar's drop-down on the offered sorts, showing the one chosen now.
+  void ShowSortName();
 
   static inline Engine::Ref<GuestCardSelectScene> ms_Instance;
   Tarsk::CARD_TYPE m_CardType = Tarsk::CARD_TYPE::SMILE;
@@ -156,8 +167,14 @@ class GuestCardSelectScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Tarsk::ButtonEvent> m_Button;
   Engine::Ref<GuestCardSelectScroll> m_ScrollView;
   Engine::Ref<Engine::SceneObject> m_SmileMark, m_PureMark, m_CoolMark;
-  // The guest variant of the card-list sort, whose settings are the option save's guest sort.
+  // The guest variants of the card-list sort and its bar, whose settings are the option save's
+  // guest sort.
   Engine::Ref<GuestSortController> m_guestSortController;
+  Engine::Ref<GuestSortMenu> m_guestSortMenu;
+  Engine::Ref<Engine::SceneTemplate> m_SortDialogTemplate;
+  Engine::Ref<Engine::Transform> m_DialogRoot;
+  bool m_isAscendingOrder = true;
+  bool m_SortMenuBound = false;
 
  public:
   LUMEVA_COMPONENT_DECLARE(GuestCardSelectScene);
