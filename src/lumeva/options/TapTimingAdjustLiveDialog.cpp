@@ -202,7 +202,6 @@ void TapTimingAdjustLiveDialog::Load(const OptionRecord& optionSaveData, Action 
   practice.LiveSEVolume(0.0f);
   save.OptionData(practice);
   m_TapEffectSize = static_cast<float>(practice.TapEffectSize());
-  m_Loaded = false;
 
   const Engine::Ref<TapTimingAdjustLiveDialog> self(this);
   // The effects load after the skin, the lane icons and the sound; then the dialog is ready.
@@ -216,7 +215,6 @@ void TapTimingAdjustLiveDialog::Load(const OptionRecord& optionSaveData, Action 
       if (self->m_MarkerController) self->m_MarkerController->SetMarkerAtlas(self->m_LiveMarkerAtlas.Get());
     }
     if (self->m_MarkerController) self->m_MarkerController->Init(static_cast<float>(Tarsk::MngSaveData::OptionSaveData().OptionData().RhythmIconSize()) / 100.0f);
-    self->m_Loaded = true;
     onComplete.Call();
   };
   const auto loadEffects = [self, ready] {

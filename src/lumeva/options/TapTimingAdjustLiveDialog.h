@@ -159,7 +159,6 @@ class TapTimingAdjustLiveDialog : public Tarsk::DialogBase {
   bool m_Running = false;
   bool m_musicIsPause = false;
   bool m_countDownEnable = false;
-  bool m_Loaded = false;
   bool m_Loading = false;
 
  public:

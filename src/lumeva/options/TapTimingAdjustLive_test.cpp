@@ -191,7 +191,6 @@ class TapTimingAdjustLiveTest : public Testing::UiPictureTest {
 // makes the same tap PERFECT. The frame may land up to 1/60 s after the scripted time; the
 // offsets sit clear of the window edges by more than that.
 TEST_P(TapTimingAdjustLiveTest, ScriptedTapsAreJudgedByTheLiveWithTheTriedTapTiming) {
-  if (std::string(GetParam().name) != "1920x1080") GTEST_SKIP() << "one screen is enough for the judgement";
   const struct {
     float tapTiming;  // 1/60 s x 0.4 per unit: 15 is 0.1 s
     std::vector<float> offsets;
@@ -247,11 +246,17 @@ TEST_P(TapTimingAdjustLiveTest, PauseAndCountDownKeepTheClockAndTheEndClosesOnce
   if (wide) {
     EXPECT_TRUE(Matches(Name("practice_live"), Drawn()));
   }
-  // The live icon sits where the markers appear.
+  // The live icon sits where the markers appear; a touch is taken where a lane's end is drawn.
+  const auto* lanes = live->MarkerControl()->sceneObject()->GetComponent<Lumeva::Scenes::Live::MarkerUIBehaviourSettings>();
   const auto icon = live->LiveIcon()->position();
-  const auto start = live->MarkerControl()->sceneObject()->GetComponent<Lumeva::Scenes::Live::MarkerUIBehaviourSettings>()->GetLaneSettings(1).m_start->position();
+  const auto start = lanes->GetLaneSettings(1).m_start->position();
   EXPECT_NEAR(icon.x, start.x, 0.01f);
   EXPECT_NEAR(icon.y, start.y, 0.01f);
+  for (int lane : {0, 4, 8}) {
+    const auto end = lanes->GetLaneSettings(lane).m_end->position();
+    EXPECT_NEAR(live->LaneScreenPoint(lane).x, end.x, 2.0f) << lane;
+    EXPECT_NEAR(live->LaneScreenPoint(lane).y, end.y, 2.0f) << lane;
+  }
 
   live->PauseButton()->SimulateClick();
   EXPECT_TRUE(live->IsPaused());
