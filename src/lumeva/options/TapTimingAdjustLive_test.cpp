@@ -24,6 +24,7 @@
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/music/LiveInputResultMstTable.h"
 #include "tarsk/scene/SceneRegistry.h"
+#include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
 
@@ -286,6 +287,27 @@ TEST_P(TapTimingAdjustLiveTest, PauseAndCountDownKeepTheClockAndTheEndClosesOnce
   const auto& current = Tarsk::MngSaveData::OptionSaveData().OptionData();
   EXPECT_FLOAT_EQ(current.TapTimingCenter(), 6.0f) << "the settings handed to the practice";
   EXPECT_FLOAT_EQ(current.LiveSEVolume(), tried.LiveSEVolume());
+}
+
+// The back key pauses like the button. A practice destroyed while it runs (its screen left)
+// puts the settings handed to it back as a close would; nothing reports it as completed.
+TEST_P(TapTimingAdjustLiveTest, TheBackKeyPausesAndAPracticeGoneMidwayPutsTheSettingsBack) {
+  Tarsk::BackKeyManager::Construct();
+  const Lumeva::OptionRecord tried = Tried(9.0f);
+  ASSERT_NE(tried.LiveSEVolume(), 0.0f) << "the practice's own volume must differ to tell the sets apart";
+  auto* live = Start(tried);
+  ASSERT_NE(live, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return live->Clock().ElapsedTime() >= 0.5f; }, 300));
+  EXPECT_FLOAT_EQ(Tarsk::MngSaveData::OptionSaveData().OptionData().LiveSEVolume(), 0.0f);
+  Tarsk::BackKeyManager::Object()->OnBackKey();
+  EXPECT_TRUE(live->IsPaused());
+  ASSERT_TRUE(RunUntil([&] { return live->PauseDialog()->IsOpened(); }, 60));
+  Engine::Object::Destroy(live->sceneObject());
+  Frames(2);
+  const auto& current = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  EXPECT_FLOAT_EQ(current.TapTimingCenter(), 9.0f);
+  EXPECT_FLOAT_EQ(current.LiveSEVolume(), tried.LiveSEVolume());
+  EXPECT_EQ(completed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TapTimingAdjustLiveTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);
