@@ -95,7 +95,9 @@ def pause_dialog():
 def header():
     h = image('Header', 'UI/Options/practice_header', (0, -60), (1920, 120))
     h['rect'].update({'anchorMin': [0, 1], 'anchorMax': [1, 1], 'sizeDelta': [0, 120]})
-    h['children'] = [text('PracticeTitle', '練習ライブ', (-560, 6), (600, 70), 44, WHITE, 'Left'),
+    title = text('PracticeTitle', '練習ライブ', (100, 6), (600, 70), 44, WHITE, 'Left')
+    title['rect'].update({'anchorMin': [0, 0.5], 'anchorMax': [0, 0.5], 'pivot': [0, 0.5]})
+    h['children'] = [title,
                      text('PracticeHint', 'ノーツが判定マークに重なったらタップ', (40, 4), (720, 50), 28, '#FFD6EAFF', 'Center')]
     return h
 
