@@ -416,7 +416,11 @@ void OptionTabLive::StartAdjustLive() {
 // The practice live with the tab's values and the tap timing to try; the stored options come back after it.
 void OptionTabLive::StartAdjustTestLive(int tapTiming) {
   if (!m_PracticeLive) m_PracticeLive = TapTimingAdjustLiveDialog::Create(sceneObject()->transform());
-  if (m_PracticeLive && m_SaveData) m_PracticeLive->Run(*m_SaveData, tapTiming);
+  if (!m_PracticeLive || !m_SaveData) return;
+  // The player's settings as they were before the practice are current again after it.
+  const OptionRecord before = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  m_PracticeLive->OnCompleted = Action([before] { Tarsk::MngSaveData::OptionSaveData().OptionData(before); });
+  m_PracticeLive->Run(*m_SaveData, tapTiming);
 }
 
 // --- volume tab ---

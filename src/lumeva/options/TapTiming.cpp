@@ -274,8 +274,12 @@ void TapToAdjustTapTimingScene::OpenPracticeLive(int value) {
     if (auto* r = ResultDialog()) r->OpenDialog(value);
     return;
   }
+  m_PracticeLive->Initialize(m_TapTimingSoundSettings.Get());
   const Engine::Ref<TapToAdjustTapTimingScene> self(this);
-  m_PracticeLive->OnCompleted = Action([self] {
+  // The player's settings as they were before the practice are current again after it.
+  const OptionRecord before = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  m_PracticeLive->OnCompleted = Action([self, before] {
+    Tarsk::MngSaveData::OptionSaveData().OptionData(before);
     if (self && self->ResultDialog()) self->ResultDialog()->OpenDialog(self->m_ResultTapTiming);
   });
   m_PracticeLive->Run(m_OptionData, value);

@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/Player.h"
 #include "lumeva/options/OptionScene.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/DialogButtonMstTable.h"
+#include "tarsk/masterdata/DialogMstTable.h"
+#include "tarsk/masterdata/MstTestSupport.h"
+#include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/mst/music/LiveInputResultMstTable.h"
 #include "tarsk/scene/SceneRegistry.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/testing/UiPictureTest.h"
@@ -29,6 +36,17 @@ class TapTimingTest : public Testing::DialogTest {
     DialogTest::SetUp();
     UseTapTimingContent();
     Tarsk::MngSaveData::OptionSaveData().OptionData(OptionRecord{});
+    // The practice live judges by the live's judgement rows and pauses with the shipped dialog.
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveInputResultMstTable>(ContentTable("live_input_result")));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(ContentTable("dialog")));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogButtonMstTable>(ContentTable("dialog_button")));
+    ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::TextMstTable>(ContentTable("text")));
+  }
+  static std::string ContentTable(const char* name) {
+    std::ifstream in(fs::path(LUMEVA_CONTENT_MST) / (std::string(name) + ".csv"));
+    std::stringstream csv;
+    csv << in.rdbuf();
+    return csv.str();
   }
   template <class F>
   bool RunUntil(F done, int frames = 240) {
@@ -103,7 +121,8 @@ TEST_F(TapTimingTest, ThePracticeLiveFromTheResultComesBackToItWithTheTriedValue
   ASSERT_TRUE(RunUntil([&] { return scene->PracticeLive() && scene->PracticeLive()->IsOpened(); }));
   EXPECT_FLOAT_EQ(Tarsk::MngSaveData::OptionSaveData().OptionData().TapTimingCenter(), 6.0f);
   scene->PracticeLive()->Pause();
-  scene->PracticeLive()->OnPauseClosed(Tarsk::DialogResultCode::Append_0);
+  ASSERT_TRUE(Shown([&] { return scene->PracticeLive()->PauseDialog(); }));
+  scene->PracticeLive()->PauseDialog()->AppendButton(0)->SimulateClick();
   ASSERT_TRUE(Shown([&] { return result; }, 600));
   EXPECT_EQ(result->Value(), 6);
   EXPECT_FLOAT_EQ(Tarsk::MngSaveData::OptionSaveData().OptionData().TapTimingCenter(), 0.0f);
