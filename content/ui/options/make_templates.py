@@ -189,9 +189,10 @@ SAMPLE_CHART = {
 def preview():
     live = json.load(open(os.path.join(UI, "scenes", "LiveScene.json")))
     stage = copy.deepcopy(next(c for c in live["children"] if c["name"] == "Stage"))
-    keep = ["StageArt", "Lanes", "Bands", "Lines", "Markers", "HoldEffects", "Effects", "Combo", "Judge", "ComboSmall", "JudgeSmall"]
+    keep = ["StageArt", "Rings", "Lanes", "Bands", "Lines", "Markers", "HoldEffects", "Effects", "Combo", "Judge", "ComboSmall", "JudgeSmall"]
     stage["children"] = [c for c in stage["children"] if c["name"] in keep]
-    stage["children"].insert(1, node("Brightness", rect((0, 0), amin=(0, 0), amax=(1, 1), pivot=(0, 0)),
+    # The brightness layer dims the stage picture and its rings, under the lanes and markers.
+    stage["children"].insert(2, node("Brightness", rect((0, 0), amin=(0, 0), amax=(1, 1), pivot=(0, 0)),
                                      image(color="#00000033", raycast=False)))
     stage = rewrite_paths(stage, "Stage", "Preview/Stage")
     scale = 800 / 1920

@@ -26,6 +26,11 @@ void LaneSettings::Init(float width, float size) {
   EndMidPos = Vector2{end.x, end.y};
 }
 
+Engine::Vector3 LaneSettings::DefaultEndPosition() const {
+  const Vector3 e = initEndPos;
+  return e.x * e.x + e.y * e.y + e.z * e.z < 1e-10f ? m_end->localPosition() : initEndLocalPos;
+}
+
 void LaneSettings::UpdateEndPos(float laneLength, float lanePosition, float laneStartPosition) {
   const Vector3 e = initEndPos;
   if (e.x * e.x + e.y * e.y + e.z * e.z < 1e-10f) {

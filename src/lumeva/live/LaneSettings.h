@@ -28,6 +28,8 @@ class LaneSettings {
   Engine::Vector3 EndPosition() const { return m_end->localPosition(); }
   Engine::Vector3 EndWorldPosition() const { return m_end->position(); }
   Engine::Vector3 InitEndPos() const { return initEndPos; }
+  // The end point's local position as laid out, before any lane option moved it.
+  Engine::Vector3 DefaultEndPosition() const;
 
   // Both points must be set; a missing one throws MissingReferenceException.
   void Init(float longEffectWidth, float iconSize);

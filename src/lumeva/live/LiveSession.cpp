@@ -26,13 +26,25 @@ LiveStageGeometry LiveStageGeometry::Standard(float scale, Engine::Vector2 offse
   constexpr float kRadius = 720.0f;
   LiveStageGeometry g;
   g.screen = screen;
-  g.origin = offset + kOrigin * scale;
   for (int lane = 0; lane < LiveConst::LaneCount; ++lane) {
     const float theta = 3.14159265f + static_cast<float>(lane) * 3.14159265f / 8.0f;
+    g.laneStarts[static_cast<std::size_t>(lane)] = offset + kOrigin * scale;
     g.lanePoints[static_cast<std::size_t>(lane)] =
         offset + Engine::Vector2{kOrigin.x + kRadius * std::cos(theta), kOrigin.y + kRadius * std::sin(theta)} * scale;
   }
   g.collision = {-140.0f * scale, -160.0f * scale, 280.0f * scale, 320.0f * scale};
+  return g;
+}
+
+LiveStageGeometry LiveStageGeometry::FromLanes(const std::array<LaneSettings, LiveConst::LaneCount>& lanes, float scale,
+                                               Engine::Vector2 offset, Engine::Rect screen) {
+  LiveStageGeometry g = Standard(scale, offset, screen);
+  for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+    if (!lanes[lane].m_start || !lanes[lane].m_end) continue;
+    const Engine::Vector3 start = lanes[lane].StartPosition(), end = lanes[lane].EndPosition();
+    g.laneStarts[lane] = offset + Engine::Vector2{start.x, start.y} * scale;
+    g.lanePoints[lane] = offset + Engine::Vector2{end.x, end.y} * scale;
+  }
   return g;
 }
 
@@ -148,7 +160,7 @@ LiveSession::LiveSession(const LiveRunConfig& cfg, const LiveStageGeometry& stag
   {
     std::array<std::optional<RectPosition>, LiveConst::LaneCount> areas;
     for (std::size_t i = 0; i < areas.size(); ++i)
-      areas[i] = CalcCollision(stage.origin, stage.lanePoints[i], stage.collision, {});
+      areas[i] = CalcCollision(stage.laneStarts[i], stage.lanePoints[i], stage.collision, {});
     p.surface.Initialize(areas, stage.lanePoints);
   }
   p.input = std::make_unique<MarkerSystem::LiveInputControl>(*p.markerSystem, p.surface, perfectWindow);

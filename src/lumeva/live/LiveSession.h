@@ -14,6 +14,7 @@
 
 #include "engine/Math.h"
 #include "engine/input/Touch.h"
+#include "lumeva/live/LaneSettings.h"
 #include "lumeva/live/LiveRunner.h"
 #include "lumeva/live/LiveTimeController.h"
 #include "lumeva/live/LiveTypes.h"
@@ -30,19 +31,23 @@ class LiveSkillController;
 class LiveSoundController;
 class LiveStatusSystem;
 
-// Where the lanes lie on the screen (pixels, origin lower-left): markers fan out from
-// `origin` to each lane's judgement point; `collision` is one lane's touch area about its
-// point.
+// Where the lanes lie on the screen (pixels, origin lower-left): each lane runs from its start
+// point (`laneStarts`) to its judgement point (`lanePoints`); `collision` is one lane's touch
+// area about its judgement point, turned to the lane's direction.
 struct LiveStageGeometry {
   Engine::Rect screen{0.0f, 0.0f, 1920.0f, 1080.0f};
   float dpi = 300.0f;
-  Engine::Vector2 origin{960.0f, 900.0f};
+  std::array<Engine::Vector2, LiveConst::LaneCount> laneStarts{};
   std::array<Engine::Vector2, LiveConst::LaneCount> lanePoints{};
   Engine::Rect collision{-140.0f, -160.0f, 280.0f, 320.0f};
 
   // The stage of a 1920 x 1080 screen: judgement points on a half circle of radius 720
-  // below the origin. `scale` and `offset` map it onto another screen.
+  // below the common start point (960, 900). `scale` and `offset` map it onto another screen.
   static LiveStageGeometry Standard(float scale = 1.0f, Engine::Vector2 offset = {}, Engine::Rect screen = {0, 0, 1920, 1080});
+  // The standard stage's touch areas on the lanes of a drawn stage as they lie now (their
+  // points in the stage's units, mapped by `scale` and `offset`).
+  static LiveStageGeometry FromLanes(const std::array<LaneSettings, LiveConst::LaneCount>& lanes, float scale = 1.0f,
+                                     Engine::Vector2 offset = {}, Engine::Rect screen = {0, 0, 1920, 1080});
 };
 
 // The scripted fingers as the engine's touches: one phase step per finger and frame, each

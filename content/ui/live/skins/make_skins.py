@@ -8,7 +8,11 @@ objects or the star look; the build rasterises the SVGs.
 It also writes the rhythm-icon skin 2 ("Starlight": its atlas, pictures and connecting-line
 materials per card type) and the lane skin 2 (its atlas with the stage picture) under bundle/,
 at the asset paths the skin loaders ask for; the build rasterises their SVGs there and copies
-the atlas and material descriptions. Skin 1 of each is the live template's own pictures."""
+the atlas and material descriptions. Skin 1 of each is the live template's own pictures.
+
+The lane skin's atlas holds the stage picture (lanes without their rings) and the rings'
+picture ("lane_rings": every lane's ring where the stage's lanes end by default), from which
+the live cuts each lane's ring and draws it at that lane's end point."""
 import json
 import math
 import os
@@ -68,6 +72,7 @@ def swap_sprites(node):
 
 BUNDLE = os.path.join(HERE, 'bundle')
 STAGE = os.path.join(HERE, '..', 'art', 'live_stage.svg')
+RINGS = os.path.join(HERE, '..', 'art', 'lane_rings.svg')
 MARKER_SKIN = 'rhythm_icon_starlight'
 MARKER_SKIN_ID = 2
 LANE_SKIN = 'lane_starlight'
@@ -130,14 +135,16 @@ def write_marker_skin():
 def write_lane_skin():
     folder = os.path.join(BUNDLE, 'Tarsk', 'CommonScene', 'Atlas', 'LaneAtlases', LANE_SKIN)
     os.makedirs(folder, exist_ok=True)
-    # The template's stage in the night blue and gold of the skin.
-    with open(STAGE) as f:
-        stage = f.read()
-    for old, new in (('#2a1040', '#0e1c52'), ('#ff9ccb', '#ffd66b')):
-        stage = stage.replace(old, new)
-    with open(os.path.join(folder, 'lane_stage.svg'), 'w') as f:
-        f.write(stage)
-    write_json(os.path.join(folder, LANE_SKIN + '.spriteatlas'), {'sprites': [{'name': 'lane_stage', 'picture': 'lane_stage.png'}]})
+    # The template's stage and rings in the night blue and gold of the skin.
+    for source, name in ((STAGE, 'lane_stage'), (RINGS, 'lane_rings')):
+        with open(source) as f:
+            picture = f.read()
+        for old, new in (('#2a1040', '#0e1c52'), ('#ff9ccb', '#ffd66b')):
+            picture = picture.replace(old, new)
+        with open(os.path.join(folder, name + '.svg'), 'w') as f:
+            f.write(picture)
+    write_json(os.path.join(folder, LANE_SKIN + '.spriteatlas'),
+               {'sprites': [{'name': name, 'picture': name + '.png'} for name in ('lane_stage', 'lane_rings')]})
 
 
 def main():

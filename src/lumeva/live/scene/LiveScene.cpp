@@ -247,12 +247,30 @@ void LiveScene::ReadInputRecord() {
 Engine::Vector2 LiveScene::LaneScreenPoint(int lane) const { return StageGeometry().lanePoints[static_cast<std::size_t>(std::clamp(lane, 0, 8))]; }
 
 LiveStageGeometry LiveScene::StageGeometry() const {
-  // The stage is drawn 1920 x 1080 in its own units, centred and scaled with the canvas.
+  // The stage is drawn 1920 x 1080 in its own units, centred and scaled with the canvas; its
+  // lanes lie where the lane options moved them.
   const float sw = static_cast<float>(Engine::Screen::width()), sh = static_cast<float>(Engine::Screen::height());
   float scale = std::min(sw / 1920.0f, sh / 1080.0f);
   if (m_Stage) scale = m_Stage->lossyScale().x;
   const Engine::Vector2 offset{sw * 0.5f - 960.0f * scale, sh * 0.5f - 540.0f * scale};
+  if (const MarkerUIBehaviourSettings* lanes = LaneLayout(); lanes && lanes->IsInitialized())
+    return LiveStageGeometry::FromLanes(lanes->GetLaneSettingArray(), scale, offset, {0.0f, 0.0f, sw, sh});
   return LiveStageGeometry::Standard(scale, offset, {0.0f, 0.0f, sw, sh});
+}
+
+MarkerUIBehaviourSettings* LiveScene::LaneLayout() const {
+  return m_MarkerControl ? m_MarkerControl->sceneObject()->GetComponent<MarkerUIBehaviourSettings>() : nullptr;
+}
+
+// The player's lane options move the lanes before anything is put on them: the touch areas,
+// markers, bands and lines, rings, highlights, members and effects all read the moved points.
+void LiveScene::ApplyLaneOptions() {
+  MarkerUIBehaviourSettings* lanes = LaneLayout();
+  if (!lanes || !lanes->IsInitialized()) return;
+  const auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  lanes->UpdateEndPosition(static_cast<float>(options.RhythmLaneLength() + 100) / 100.0f,
+                           static_cast<float>(options.RhythmIconsPositon()), static_cast<float>(options.RhythmStartIconPosition()));
+  if (m_LaneRings) m_LaneRings->Place();
 }
 
 void LiveScene::PostEnterScene(bool, Action onComplete) {
@@ -262,6 +280,7 @@ void LiveScene::PostEnterScene(bool, Action onComplete) {
   try {
     ReadInput();
     m_InitLife = std::max(1, m_Config->initLife);
+    ApplyLaneOptions();
     m_Session = std::make_unique<LiveSession>(*m_Config, StageGeometry(), m_Music, m_TapSe);
   } catch (const std::exception& e) {
     FailStart(std::string("LoadAsset Error: ") + e.what());
@@ -655,8 +674,8 @@ std::uint32_t LiveScene::LaneSkin() {
 }
 
 // The marker skin: its atlas, then its line material, then the sprites of the live's card
-// type for the marker views. The lane skin alongside: its stage picture in place of the
-// template's. Both end once, whatever they find.
+// type for the marker views. The lane skin alongside: its stage picture and its rings in place
+// of the template's. Both end once, whatever they find.
 void LiveScene::LoadSkins(Action onComplete) {
   Engine::Ref<LiveScene> self(this);
   auto pending = std::make_shared<int>(2);
@@ -683,10 +702,12 @@ void LiveScene::LoadSkins(Action onComplete) {
   // A scene kept for later lives keeps the template's stage picture for a skin without one.
   if (m_StageArt && !m_TemplateStage) m_TemplateStage = m_StageArt->sprite();
   LiveLaneSkinLoader::LoadAtlas(this, LaneSkin(), System::Action<Engine::SpriteAtlas*>([self, one](Engine::SpriteAtlas* lanes) {
-    if (self && self->m_StageArt) {
+    if (self) {
       Engine::Sprite* stage = lanes ? lanes->GetSprite(kLaneStageSprite) : nullptr;
-      self->m_LaneAtlas = stage ? lanes : nullptr;
-      self->m_StageArt->setSprite(stage ? stage : self->m_TemplateStage.Get());
+      Engine::Sprite* rings = lanes ? lanes->GetSprite(kLaneRingsSprite) : nullptr;
+      self->m_LaneAtlas = stage || rings ? lanes : nullptr;
+      if (self->m_StageArt) self->m_StageArt->setSprite(stage ? stage : self->m_TemplateStage.Get());
+      if (self->m_LaneRings) self->m_LaneRings->SetPicture(rings);
     }
     one.Call();
   }));
@@ -1262,6 +1283,7 @@ void LiveScene::HandOver() {
 LUMEVA_COMPONENT_DEFINE(LiveScene, "Lumeva.LiveScene", m_MarkerControl, m_LiveDialog, m_PauseButton, m_ScoreBoard, m_LifeBoard, m_Combo, m_InputResult,
                         m_SkillCutin, m_TapEffects, m_HoldEffects, m_MusicTitleText, m_Stage, m_BeatController, m_ScreenControl,
                         m_StageEffect, m_StartControl, m_EndControl, m_CountDown, m_SmallCombo, m_SmallInputResult, m_FlickEffects, m_LongEffects, m_SkillEffects,
-                        m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog, m_LaneControl, m_MultiCombo, m_MarkerAtlas, m_StageArt);
+                        m_EmptyTapEffects, m_LanePressEffects, m_WebViewDialog, m_LaneControl, m_MultiCombo, m_MarkerAtlas, m_StageArt,
+                        m_LaneRings);
 
 }  // namespace Lumeva

@@ -24,6 +24,7 @@
 #include "lumeva/live/views/InputEffectLayout.h"
 #include "lumeva/live/views/InputEffectPool.h"
 #include "lumeva/live/views/InputResultUI.h"
+#include "lumeva/live/views/LaneRings.h"
 #include "lumeva/live/views/LanePressEffect.h"
 #include "lumeva/live/views/LifeBoard.h"
 #include "lumeva/live/views/LiveBeatController.h"
@@ -143,8 +144,10 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   // The marker skin and the lane skin the live is drawn with: the player's choice when it has a row.
   static std::uint32_t RhythmIconSkin();
   static std::uint32_t LaneSkin();
-  // The lane skin's sprite that stands for the stage picture (its lanes and judgement rings).
+  // The lane skin's sprites: the stage picture (its lanes) and the judgement rings of the lanes
+  // where the stage's lanes end by default (each lane's ring is cut from it and follows its lane).
   static constexpr const char* kLaneStageSprite = "lane_stage";
+  static constexpr const char* kLaneRingsSprite = "lane_rings";
 
   Tarsk::SceneType SceneType() const override { return Tarsk::SceneType::LiveScene; }
   static LiveScene* Instance() { return ms_Instance.Get(); }
@@ -216,6 +219,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Scenes::Live::LiveLaneControl* LaneControl() const { return m_LaneControl.Get(); }
   LiveMarkerAtlas* MarkerAtlas() const { return m_MarkerAtlas.Get(); }
   Engine::Image* StageArt() const { return m_StageArt.Get(); }
+  Scenes::Live::LaneRings* LaneRings() const { return m_LaneRings.Get(); }
   Scenes::Live::LiveStartControl* StartControl() const { return m_StartControl.Get(); }
   Scenes::Live::LiveEndControl* EndControl() const { return m_EndControl.Get(); }
   Scenes::Live::LivePauseCountDown* CountDown() const { return m_CountDown.Get(); }
@@ -268,6 +272,8 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   void SetupStage();
   void UpdateStage(float liveTime);
   Scenes::Live::LiveStageGeometry StageGeometry() const;
+  Scenes::Live::MarkerUIBehaviourSettings* LaneLayout() const;
+  void ApplyLaneOptions();
   const std::vector<Engine::Touch>& EngineTouches(float liveTime);
 
   // The productions: loaded with the live, the opening before the song, the closing after the
@@ -336,6 +342,7 @@ class LiveScene : public Tarsk::SceneBase, public Tarsk::ISceneType {
   Engine::Ref<Scenes::Live::LiveLaneControl> m_LaneControl;
   Engine::Ref<LiveMarkerAtlas> m_MarkerAtlas;
   Engine::Ref<Engine::Image> m_StageArt;
+  Engine::Ref<Scenes::Live::LaneRings> m_LaneRings;
   // The lane skin's atlas, kept while its sprite is shown.
   Engine::Ref<Engine::SpriteAtlas> m_LaneAtlas;
   Engine::Ref<Engine::Sprite> m_TemplateStage;

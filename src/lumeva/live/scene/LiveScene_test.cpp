@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "engine/net/WebRequest.h"
 #include "lumeva/live/LiveUtils.h"
 #include "lumeva/live/HeadlessLiveSound.h"
+#include "lumeva/live/LiveInputGestureEvent.h"
 #include "lumeva/live/LiveProgressSystem.h"
 #include "lumeva/live/LiveSkillController.h"
 #include "lumeva/live/LiveStatusSystem.h"
@@ -605,6 +607,122 @@ TEST_F(LiveSceneTest, ALaneLightsWhileAFingerIsOnIt) {
   for (int lane : {0, 2, 4, 8}) EXPECT_FLOAT_EQ(live->LanePress(lane)->Factor(), 0.0f) << lane;
   ASSERT_TRUE(scene.RunToTime(4.75f));
   EXPECT_FLOAT_EQ(live->LanePress(3)->Factor(), 0.0f);
+}
+
+// The player's lane options: the lanes' length as a factor of the layout's, and the judgement
+// and start positions moved up or down by the option's steps (0.15 layout units of 10 pixels
+// each). The stage's lanes all start at the same point.
+struct LaneOptions {
+  std::int32_t length = 0, position = 0, start = 0;
+  void Apply() const {
+    auto& options = Tarsk::MngSaveData::OptionSaveData().OptionData();
+    options.RhythmLaneLength(length);
+    options.RhythmIconsPositon(position);
+    options.RhythmStartIconPosition(start);
+  }
+  Engine::Vector2 Start() const {
+    const Engine::Vector2 s = LiveStageGeometry::Standard().laneStarts[0];
+    return {s.x, s.y + 1.5f * static_cast<float>(position + start)};
+  }
+  Engine::Vector2 End(int lane) const {
+    const Engine::Vector2 e = LiveStageGeometry::Standard().lanePoints[static_cast<std::size_t>(lane)], s = Start();
+    const float k = static_cast<float>(length + 100) / 100.0f;
+    return {s.x + (e.x - s.x) * k, s.y + (e.y - s.y) * k + 1.5f * static_cast<float>(position)};
+  }
+};
+
+Engine::Vector2 AnchoredAt(Engine::Component* c) { return static_cast<Engine::RectTransform*>(c->transform())->anchoredPosition(); }
+
+::testing::AssertionResult Near(Engine::Vector2 got, Engine::Vector2 want, float tolerance = 0.01f) {
+  if (std::abs(got.x - want.x) <= tolerance && std::abs(got.y - want.y) <= tolerance) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << got.x << ", " << got.y << ") is not (" << want.x << ", " << want.y << ")";
+}
+
+// The lane options move every lane before the live starts: its points, the rings, the lights
+// and the touch areas all stand at the moved judgement points, and the markers travel between
+// the moved points. The defaults keep the stage of the headless runner.
+TEST_F(LiveSceneTest, TheLaneOptionsMoveTheLanesAndAllThatStandsOnThem) {
+  const auto saved = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  for (const LaneOptions o : {LaneOptions{}, LaneOptions{-50, 0, 0}, LaneOptions{30, 0, 0}, LaneOptions{0, 20, 0},
+                              LaneOptions{0, 0, -40}, LaneOptions{-30, 20, 10}, LaneOptions{10, -50, 50}}) {
+    SCOPED_TRACE(::testing::Message() << "length " << o.length << ", position " << o.position << ", start " << o.start);
+    o.Apply();
+    const Engine::Ref<LiveScene> before(LiveScene::Instance());
+    ScriptedScene scene(ShortLive(true));
+    // The live of this case (the one before it stays until the switch).
+    ASSERT_TRUE(scene.RunUntil([&] {
+      LiveScene* s = LiveScene::Instance();
+      return s && s != before.Get() && s->Session() && s->Session()->Clock().ElapsedTime() >= 0.1f;
+    }));
+    LiveScene* live = LiveScene::Instance();
+    const auto& lanes = live->MarkerControl()->sceneObject()->GetComponent<MarkerUIBehaviourSettings>()->GetLaneSettingArray();
+    const auto& areas = live->Session()->Surface().LaneAreas();
+    for (int lane = 0; lane < LiveConst::LaneCount; ++lane) {
+      const auto i = static_cast<std::size_t>(lane);
+      const Engine::Vector2 end = o.End(lane);
+      EXPECT_TRUE(Near(static_cast<Engine::Vector2>(lanes[i].StartPosition()), o.Start())) << lane;
+      EXPECT_TRUE(Near(static_cast<Engine::Vector2>(lanes[i].EndPosition()), end)) << lane;
+      EXPECT_TRUE(Near(live->LaneScreenPoint(lane), end)) << lane;
+      EXPECT_TRUE(Near(live->Session()->Surface().LaneEndPositions()[i], end)) << lane;
+      ASSERT_TRUE(areas[i]);
+      EXPECT_TRUE(areas[i]->Contains(end)) << lane;
+      EXPECT_TRUE(Near(AnchoredAt(live->LanePress(lane)), end)) << lane;
+      Engine::Image* ring = live->LaneRings()->Ring(lane);
+      ASSERT_NE(ring, nullptr);
+      EXPECT_TRUE(ring->sceneObject()->activeInHierarchy()) << lane;
+      EXPECT_TRUE(Near(static_cast<Engine::Vector2>(ring->transform()->position()),
+                       static_cast<Engine::Vector2>(lanes[i].EndWorldPosition())))
+          << lane;
+    }
+    if (o.length == 0 && o.position == 0 && o.start == 0) {
+      // The drawn stage's touch areas are the headless runner's.
+      const LiveStageGeometry standard = LiveStageGeometry::Standard();
+      for (std::size_t i = 0; i < areas.size(); ++i) {
+        const RectPosition want = CalcCollision(standard.laneStarts[i], standard.lanePoints[i], standard.collision, {});
+        EXPECT_TRUE(Near(static_cast<Engine::Vector2>(areas[i]->leftTop), static_cast<Engine::Vector2>(want.leftTop), 0.05f)) << i;
+        EXPECT_TRUE(Near(static_cast<Engine::Vector2>(areas[i]->rightBottom), static_cast<Engine::Vector2>(want.rightBottom), 0.05f)) << i;
+      }
+    }
+    // The first marker (lane 4) on its way between the moved points.
+    ASSERT_TRUE(scene.RunToTime(1.9f));
+    const MarkerUI* view = live->MarkerControl()->FindView(1);
+    ASSERT_NE(view, nullptr);
+    const Engine::Vector2 s = o.Start(), e = o.End(4);
+    EXPECT_TRUE(Near(AnchoredAt(const_cast<MarkerUI*>(view)), s + (e - s) * view->Rate(), 0.05f));
+  }
+  Tarsk::MngSaveData::OptionSaveData().OptionData() = saved;
+}
+
+// With the lanes moved, a tap on a lane's moved ring judges that lane's marker; one on the
+// ring's old place takes nothing. The other fingers go to the moved lanes by their lane.
+TEST_F(LiveSceneTest, ATapAtAMovedRingJudgesItsLane) {
+  const auto saved = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  const LaneOptions moved{-30, 20, 0};
+  moved.Apply();
+  LiveRunConfig cfg = ShortLive(false);
+  auto absolute = [](ScriptTouch t, Engine::Vector2 at) {
+    t.lane.reset();
+    t.position = at;
+    return t;
+  };
+  const Engine::Vector2 oldLane2 = LiveStageGeometry::Standard().lanePoints[2];
+  ASSERT_FALSE(Near(moved.End(2), oldLane2, 150.0f));
+  // Marker 1 on lane 4 at 2.0 s at its moved ring; the pair's lane-2 finger where lane 2 was.
+  cfg.script[0] = absolute(cfg.script[0], moved.End(4));
+  cfg.script[1] = absolute(cfg.script[1], moved.End(4));
+  cfg.script[2] = absolute(cfg.script[2], oldLane2);
+  cfg.script[4] = absolute(cfg.script[4], oldLane2);
+  ScriptedScene scene(cfg);
+  const bool ended = scene.RunUntil([&] { return scene.record.has_value(); });
+  Tarsk::MngSaveData::OptionSaveData().OptionData() = saved;
+  ASSERT_TRUE(ended);
+  std::map<std::int32_t, R> results;
+  for (const JudgementRecord& j : scene.record->judgements) results[j.uniqueId] = j.result;
+  EXPECT_EQ(results[1], R::PERFECT);
+  EXPECT_EQ(results[2], R::MISS);
+  EXPECT_EQ(results[3], R::PERFECT);
+  // The hold on lane 3, taken by its lane.
+  EXPECT_NE(results[7], R::MISS);
 }
 
 // The continue offer's caution buttons open the two legal notices of a payment in the web view.
@@ -1580,7 +1698,27 @@ TEST_P(LivePictureTest, TheChosenSkins) {
   ASSERT_NE(live->MarkerAtlas()->ConnectMaterial(), nullptr);
   EXPECT_EQ(live->MarkerAtlas()->ConnectMaterial()->name(), "NoteConnectLine_2_1");
   EXPECT_EQ(live->StageArt()->sprite()->name(), "lane_stage");
+  ASSERT_NE(live->LaneRings()->Picture(), nullptr);
+  EXPECT_EQ(live->LaneRings()->Picture()->name(), "lane_rings");
   EXPECT_TRUE(Matches(Name("live_skin_star"), Drawn()));
+}
+
+// Shorter lanes with the judgement points raised: rings, members, markers, lines and the
+// hold's band on the moved lanes, just after the pair hit together. One screen is stored; the
+// others are drawn to look at.
+TEST_P(LivePictureTest, ShorterRaisedLanes) {
+  const auto saved = Tarsk::MngSaveData::OptionSaveData().OptionData();
+  LaneOptions{-25, 30, 10}.Apply();
+  PictureDeck deck;
+  LiveRunConfig cfg = deck.AutoLive();
+  ScriptedScene scene(cfg);
+  const bool reached = scene.RunToTime(2.56f);
+  Tarsk::MngSaveData::OptionSaveData().OptionData() = saved;
+  ASSERT_TRUE(reached);
+  const auto result = Matches(Name("live_lanes_moved"), Drawn());
+  if (GetParam().name == std::string("1920x1080")) {
+    EXPECT_TRUE(result);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LivePictureTest, ::Testing::UiPictureScreens(), ::Testing::UiPictureScreenName);

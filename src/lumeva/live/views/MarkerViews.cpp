@@ -62,6 +62,12 @@ void MarkerUIBehaviourSettings::Initialize(float iconSize) {
   m_Initialized = true;
 }
 
+void MarkerUIBehaviourSettings::UpdateEndPosition(float length, float lanePosition, float laneStartPosition) {
+  if (!m_Initialized) return;
+  for (LaneSettings& lane : m_lanes)
+    lane.UpdateEndPos(length, lanePosition * m_optionUnit, laneStartPosition * m_optionUnit);
+}
+
 const LaneSettings& MarkerUIBehaviourSettings::GetLaneSettings(int laneId) const {
   return m_lanes[static_cast<std::size_t>(std::clamp(laneId, 0, LiveConst::LaneCount - 1))];
 }
@@ -592,7 +598,8 @@ void LiveMarkerControl::SetMarkerAtlas(LiveMarkerAtlas* atlas) {
 }
 
 // Component registration: the fields templates may set.
-LUMEVA_COMPONENT_DEFINE(MarkerUIBehaviourSettings, "Lumeva.Scenes.Live.MarkerUIBehaviourSettings", m_laneRoot, m_longPressEffectWidth);
+LUMEVA_COMPONENT_DEFINE(MarkerUIBehaviourSettings, "Lumeva.Scenes.Live.MarkerUIBehaviourSettings", m_laneRoot, m_longPressEffectWidth,
+                        m_optionUnit);
 LUMEVA_COMPONENT_DEFINE(MarkerUI, "Lumeva.Scenes.Live.MarkerUI", m_body, m_flickMark, m_starMark, m_syncMark, m_sliderMark, m_tapSprite, m_longTapSprite);
 LUMEVA_DERIVED_COMPONENT_DEFINE(MarkerLineUI, Engine::Graphic, "Lumeva.Scenes.Live.MarkerLineUI", m_baseWidth);
 LUMEVA_DERIVED_COMPONENT_DEFINE(LongMarkerLineUI, Engine::Graphic, "Lumeva.Scenes.Live.LongMarkerLineUI", m_offColor, m_onColor);

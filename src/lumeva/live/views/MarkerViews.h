@@ -31,6 +31,11 @@ namespace Lumeva::Scenes::Live {
 class MarkerUIBehaviourSettings : public Fenlow::FenlowBehaviour {
  public:
   void Initialize(float iconSize);
+  // Every lane's points moved for the player's lane options (LaneSettings::UpdateEndPos):
+  // `length` the lanes' length as a factor of the layout's, the judgement and start positions
+  // in the options' steps. The stage is laid out in pixels; one layout unit of the positions'
+  // steps is `m_optionUnit` of them.
+  void UpdateEndPosition(float length, float lanePosition, float laneStartPosition);
   const LaneSettings& GetLaneSettings(int laneId) const;
   const std::array<LaneSettings, LiveConst::LaneCount>& GetLaneSettingArray() const { return m_lanes; }
   bool IsInitialized() const { return m_Initialized; }
@@ -41,6 +46,7 @@ class MarkerUIBehaviourSettings : public Fenlow::FenlowBehaviour {
  private:
   Engine::Ref<Engine::Transform> m_laneRoot;
   float m_longPressEffectWidth = 60.0f;
+  float m_optionUnit = 1.0f;
   std::array<LaneSettings, LiveConst::LaneCount> m_lanes;
   bool m_Initialized = false;
 
