@@ -238,7 +238,7 @@ void BM_PlainSeparableBlur(benchmark::State& state) {
 BENCHMARK(BM_PlainSeparableBlur)->Unit(benchmark::kMillisecond);
 
 // The five story characters through their blocks' render textures (each a model of twelve
-// textured parts on the models' world-space canvas, drawn by its block camera into a 360 x 900
+// textured parts on its block's world-space canvas, drawn by the block's camera into a 360 x 900
 // texture shown by a premultiplied raw image) beside the same models drawn directly in their
 // blocks on the screen canvas; `moving` of the five move a part every frame (a breathing
 // loop), the others stand still. A frame is the engine's frame and the screen's list drawn
@@ -263,24 +263,26 @@ struct CharacterStage {
     Engine::Material* shown = Engine::Material::CreateWithShader("UI/Premultiplied");
     if (throughTextures) {
       world = Engine::SceneObject::CreateUI("Models");
-      world->setLayer(30);
-      world->AddComponent<Engine::Canvas>()->setRenderMode(Engine::RenderMode::WorldSpace);
       world->transform()->setPosition({0, -100000, 0});
     }
     for (int i = 0; i < kCharacters; ++i) {
       const Engine::Vector2 at{-760.0f + 380.0f * static_cast<float>(i), -60};
       Engine::Transform* holder = nullptr;
       if (throughTextures) {
+        // The block's own canvas on its own layer, seen by its camera only.
+        Engine::SceneObject* canvas = Engine::SceneObject::CreateUI("BlockModels");
+        canvas->transform()->SetParent(world->transform(), false);
+        canvas->setLayer(25 + i);
+        canvas->AddComponent<Engine::Canvas>()->setRenderMode(Engine::RenderMode::WorldSpace);
+        canvas->transform()->setLocalPosition({4000.0f * static_cast<float>(i), 0, 0});
         Engine::SceneObject* model = Engine::SceneObject::CreateUI("Model");
-        model->transform()->SetParent(world->transform(), false);
-        model->setLayer(30);
+        model->transform()->SetParent(canvas->transform(), false);
         static_cast<Engine::RectTransform*>(model->transform())->setSizeDelta({360, 900});
-        static_cast<Engine::RectTransform*>(model->transform())->setAnchoredPosition({4000.0f * static_cast<float>(i), 0});
         holder = model->transform();
         Engine::SceneObject* cam = Engine::SceneObject::Create("Camera");
-        cam->transform()->SetParent(world->transform(), false);
-        cam->transform()->setLocalPosition({4000.0f * static_cast<float>(i), 0, -10});
-        cam->AddComponent<Engine::Camera>()->setCullingMask(1 << 30);
+        cam->transform()->SetParent(canvas->transform(), false);
+        cam->transform()->setLocalPosition({0, 0, -10});
+        cam->AddComponent<Engine::Camera>()->setCullingMask(1 << (25 + i));
         auto* renderer = cam->AddComponent<Lumeva::CharacterRenderTexture>();
         renderer->Initialize(360, 900);
         Engine::SceneObject* display = Engine::SceneObject::CreateUI("Display");
@@ -301,7 +303,6 @@ struct CharacterStage {
       models.emplace_back();
       for (int p = 0; p < kParts; ++p) {
         Engine::Image* image = Place(holder, {static_cast<float>((p % 3) * 110 - 110), static_cast<float>((p / 3) * 200 - 300)}, {120, 160}, part);
-        if (world != nullptr) image->sceneObject()->setLayer(30);
         models.back().push_back(image);
       }
     }

@@ -108,8 +108,12 @@ void AdvCharacterHandler::AttachTo(Engine::Transform* parent) {
 
 void AdvCharacterHandler::SetRenderCamera(CharacterRenderTexture* camera) {
   m_RenderCamera = camera;
-  if (camera == nullptr || !m_OperateModel) return;
-  if (auto* rect = dynamic_cast<Engine::RectTransform*>(m_OperateModel->sceneObject()->transform())) {
+  if (camera == nullptr || !m_OperateModel || camera->transform()->parent() == nullptr) return;
+  Engine::Transform* canvas = camera->transform()->parent();
+  auto* holder = m_OperateModel->sceneObject();
+  holder->transform()->SetParent(canvas, false);
+  holder->setLayer(canvas->sceneObject()->layer());
+  if (auto* rect = dynamic_cast<Engine::RectTransform*>(holder->transform())) {
     const Engine::Vector3 at = camera->transform()->localPosition();
     rect->setAnchoredPosition({at.x, at.y});
   }

@@ -1,9 +1,9 @@
 #pragma once
 // AdvCharacterHandler: the handle of one story character's skeletal model on the stage. It
 // keeps the character's costume templates, builds the model of the costume asked for, and
-// carries the motion, face, talking and morph operations to it. The model stands under the
-// stage's model root, in front of the camera of the display block the character is bound to
-// (SetRenderCamera); the block's camera draws it into the block's render texture, which the
+// carries the motion, face, talking and morph operations to it. The model waits under the
+// stage's model root and stands on the canvas of the display block the character is bound to,
+// in front of the block's camera (SetRenderCamera); the block's camera draws it into the block's render texture, which the
 // handler's display image shows inside the block (AttachTo: the block moves, shakes and fades
 // it with its picture; SetColor tints and fades the display image). A motion, face or talking
 // asked for before the model of the needed costume is built waits, one per kind, and runs at
@@ -60,8 +60,8 @@ class AdvCharacterHandler {
   void ClearBlockNo() { BlockNo = -1; }
   // Puts the display image under `parent` (the block's picture), filling it.
   void AttachTo(Engine::Transform* parent);
-  // Stands the model in front of a block camera (one that shares the model's parent); none
-  // leaves it where it is.
+  // Stands the model on the block camera's canvas (the camera's parent) in front of the camera;
+  // none leaves it where it is.
   void SetRenderCamera(CharacterRenderTexture* camera);
   CharacterRenderTexture* RenderCamera() const { return m_RenderCamera.Get(); }
   Engine::RawImage* DisplayImage() const { return m_DisplayImage.Get(); }

@@ -56,10 +56,12 @@ TEST_F(AdventureCharacterImageUITest, ANewPictureStandsAtItsPositionAndFadesInWi
   EXPECT_EQ(ui->Image()->rectTransform()->anchoredPosition(), Engine::Vector2(0, 10));
   EXPECT_EQ(ui->BlockNo(), 2);
   EXPECT_FLOAT_EQ(ui->Alpha(), 0);
-  Frames(15);  // 0.25 s of the 0.5 s fade
-  EXPECT_NEAR(ui->Alpha(), 0.5f, 0.02f);
-  ui->SetTimeScale(2);  // the rest at double speed
-  Frames(8);
+  Frames(15);  // about 0.25 s of the 0.5 s fade (within a frame)
+  EXPECT_NEAR(ui->Alpha(), 0.5f, 0.04f);
+  ui->SetTimeScale(2);  // the rest at double speed: about 0.125 s
+  Frames(6);
+  EXPECT_TRUE(ui->IsFading());
+  Frames(4);
   EXPECT_FLOAT_EQ(ui->Alpha(), 1);
   EXPECT_FALSE(ui->IsFading());
 

@@ -265,10 +265,11 @@ void AdventureStageView::Awake() {
   CreateRenderBlocks();
 }
 
-// The models' canvas: world space, on the layer only the block cameras see, far below anything
-// another camera looks at. Block i's camera stands at i times the spacing along x, 10 units in
-// front of the canvas; a model bound to the block stands in the same place on the canvas. The
-// textures take the size of the blocks' picture rectangle (1024 x 1024 without one).
+// The models' place: far below anything another camera looks at, one world-space canvas per
+// block, each on a layer of its own that only its block's camera (10 units in front of it)
+// sees, so a change of one model draws only its block again. A model waits under the root
+// (no canvas: not drawn) until it is bound. The textures take the size of the blocks' picture
+// rectangle (1024 x 1024 without one).
 void AdventureStageView::CreateRenderBlocks() {
   int width = 1024, height = 1024;
   if (const auto& image = m_Blocks[0].Image) {
@@ -279,18 +280,22 @@ void AdventureStageView::CreateRenderBlocks() {
     }
   }
   auto* root = Engine::SceneObject::CreateUI("AdventureCharacterModels");
-  root->setLayer(CHARACTER_LAYER);
-  root->AddComponent<Engine::Canvas>()->setRenderMode(Engine::RenderMode::WorldSpace);
   root->transform()->setPosition({0, -100000.0f, 0});
   m_ModelRoot = root;
   m_RenderTextureMaterial = Engine::Material::CreateWithShader("UI/Premultiplied");
   const float spacing = 4.0f * static_cast<float>(std::max(width, height));
   for (int i = 0; i < CHARACTER_BLOCKS; ++i) {
+    const int layer = FIRST_CHARACTER_LAYER + i;
+    auto* models = Engine::SceneObject::CreateUI("BlockModels" + std::to_string(i));
+    models->transform()->SetParent(root->transform(), false);
+    models->setLayer(layer);
+    models->AddComponent<Engine::Canvas>()->setRenderMode(Engine::RenderMode::WorldSpace);
+    models->transform()->setLocalPosition({spacing * static_cast<float>(i), 0, 0});
     auto* o = Engine::SceneObject::Create("RenderCamera" + std::to_string(i));
-    o->transform()->SetParent(root->transform(), false);
-    o->setLayer(CHARACTER_LAYER);
-    o->transform()->setLocalPosition({spacing * static_cast<float>(i), 0, -10});
-    o->AddComponent<Engine::Camera>()->setCullingMask(1 << CHARACTER_LAYER);
+    o->transform()->SetParent(models->transform(), false);
+    o->setLayer(layer);
+    o->transform()->setLocalPosition({0, 0, -10});
+    o->AddComponent<Engine::Camera>()->setCullingMask(1 << layer);
     auto* renderer = o->AddComponent<CharacterRenderTexture>();
     renderer->Initialize(width, height);
     o->SetActive(false);

@@ -10,8 +10,8 @@
 //
 // The characters of the five display blocks are skeletal models where their costume has one
 // (AdventureCharacterLoader::LoadSkeleton, one AdvCharacterHandler per character): the model
-// stands on a world-space canvas of its own, off the screen, in front of the camera of the block
-// it is bound to; the block's camera (CharacterRenderTexture) draws it into the block's render
+// stands on the world-space canvas of the block it is bound to, off the screen, in front of the
+// block's camera; the block's camera (CharacterRenderTexture) draws it into the block's render
 // texture, of the size of the blocks' picture rectangle, when it changed, and the character's
 // display image shows that texture inside the block. The model plays motions, faces and a
 // talking mouth while its character speaks, and morphs. A costume without a model stands as its standing
@@ -103,8 +103,9 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   bool UsesSkeleton(int blockNo) const;
   // The block's camera, which draws its character's model into the block's texture.
   CharacterRenderTexture* BlockCamera(int blockNo) const;
-  // The layer of the models' canvas: only the block cameras see it.
-  static constexpr int CHARACTER_LAYER = 30;
+  // The layers of the blocks' model canvases (block i: the first plus i); only block i's
+  // camera sees its layer.
+  static constexpr int FIRST_CHARACTER_LAYER = 25;
   bool IsPlayingMovie() const { return static_cast<bool>(m_MovieDone); }
   Tarsk::Scenes::Adventure::AdventureFadeController* FadeController() const { return m_FadeController.Get(); }
   Tarsk::Scenes::Adventure::AdventureFilterController* FilterController() const { return m_FilterController.Get(); }
@@ -182,8 +183,8 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureScreenController> m_ScreenController;
   Tarsk::Scenes::Adventure::ShakeMotion m_WindowShake;
   std::array<CharacterBlock, CHARACTER_BLOCKS> m_Blocks;
-  // The models' world-space canvas with the five block cameras, and the material the display
-  // images copy.
+  // The models' root with the blocks' world-space canvases and cameras, and the material the
+  // display images copy.
   Engine::Ref<Engine::SceneObject> m_ModelRoot;
   std::array<Engine::Ref<CharacterRenderTexture>, CHARACTER_BLOCKS> m_BlockCameras;
   Engine::Ref<Engine::Material> m_RenderTextureMaterial;

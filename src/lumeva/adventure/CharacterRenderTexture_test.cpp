@@ -1,5 +1,6 @@
 // A block camera's render texture: drawn in the frame's UI step only when what the camera sees
-// changed (colour, place, a new target or a resized display image), shown by its target with
+// changed (colour, place, a new target or a resized display image; another block's change
+// does not count), shown by its target with
 // the premultiplied material, stopped and resumed by the target, refused without a texture or
 // a camera, and never drawn by the frame's own camera pass.
 #include "lumeva/adventure/CharacterRenderTexture.h"
@@ -135,6 +136,43 @@ TEST_F(CharacterRenderTextureTest, NoTargetStopsTheOutputAndANewOneResumesItInto
   auto* bare = Engine::SceneObject::Create("Bare")->AddComponent<CharacterRenderTexture>();
   ASSERT_TRUE(bare->Initialize(8, 8));
   EXPECT_FALSE(bare->setRenderTarget(display));
+}
+
+// Two blocks, each a canvas on its own layer with its own camera: a change of one model draws
+// only its own block's texture again.
+TEST_F(CharacterRenderTextureTest, AChangeOfOneBlocksModelDrawsOnlyThatBlock) {
+  auto* other = Engine::SceneObject::CreateUI("OtherModels");
+  other->setLayer(kLayer - 1);
+  other->AddComponent<Engine::Canvas>()->setRenderMode(Engine::RenderMode::WorldSpace);
+  other->transform()->setPosition({1000, -5000, 0});
+  auto* part = Engine::SceneObject::CreateUI("Part");
+  part->transform()->SetParent(other->transform(), false);
+  auto* otherModel = part->AddComponent<Engine::Image>();
+  otherModel->rectTransform()->setSizeDelta({10, 10});
+  auto* cam = Engine::SceneObject::Create("OtherCamera");
+  cam->transform()->SetParent(other->transform(), false);
+  cam->transform()->setLocalPosition({0, 0, -10});
+  cam->AddComponent<Engine::Camera>()->setCullingMask(1 << (kLayer - 1));
+  auto* otherRenderer = cam->AddComponent<CharacterRenderTexture>();
+  auto* shown = Engine::SceneObject::CreateUI("OtherDisplay");
+  shown->transform()->SetParent(display->transform()->parent(), false);
+  auto* otherDisplay = shown->AddComponent<Engine::RawImage>();
+  otherDisplay->rectTransform()->setSizeDelta({64, 48});
+  ASSERT_TRUE(renderer->Initialize(64, 48) && otherRenderer->Initialize(64, 48));
+  ASSERT_TRUE(renderer->setRenderTarget(display) && otherRenderer->setRenderTarget(otherDisplay));
+  Frames();
+  ASSERT_EQ(renderer->RenderCount(), 1);
+  ASSERT_EQ(otherRenderer->RenderCount(), 1);
+  for (int i = 1; i <= 4; ++i) {
+    model->rectTransform()->setAnchoredPosition({static_cast<float>(i), 0});
+    Frames();
+    EXPECT_EQ(renderer->RenderCount(), 1 + i);
+    EXPECT_EQ(otherRenderer->RenderCount(), 1);
+  }
+  otherModel->setColor({0, 0, 0, 1});
+  Frames();
+  EXPECT_EQ(renderer->RenderCount(), 5);
+  EXPECT_EQ(otherRenderer->RenderCount(), 2);
 }
 
 TEST_F(CharacterRenderTextureTest, ListsThatDifferInAnyPartAreNotTheSameDrawing) {
