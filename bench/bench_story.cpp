@@ -238,7 +238,7 @@ void BM_PlainSeparableBlur(benchmark::State& state) {
 BENCHMARK(BM_PlainSeparableBlur)->Unit(benchmark::kMillisecond);
 
 // The five story characters through their blocks' render textures (each a model of twelve
-// textured parts on its block's world-space canvas, drawn by the block's camera into a 360 x 900
+// overlapping textured parts, about twice its block's area, on its block's world-space canvas, drawn by the block's camera into a 360 x 900
 // texture shown by a premultiplied raw image) beside the same models drawn directly in their
 // blocks on the screen canvas; `moving` of the five move a part every frame (a breathing
 // loop), the others stand still. A frame is the engine's frame and the screen's list drawn
@@ -258,7 +258,7 @@ struct CharacterStage {
     scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->setReferenceResolution({1920, 1080});
     Place(root->transform(), {0, 0}, {1920, 1080}, Picture(480, 270, 90));
-    Engine::Sprite* part = Picture(120, 160, 170);
+    Engine::Sprite* part = Picture(200, 300, 170);
     Engine::SceneObject* world = nullptr;
     Engine::Material* shown = Engine::Material::CreateWithShader("UI/Premultiplied");
     if (throughTextures) {
@@ -302,7 +302,7 @@ struct CharacterStage {
       }
       models.emplace_back();
       for (int p = 0; p < kParts; ++p) {
-        Engine::Image* image = Place(holder, {static_cast<float>((p % 3) * 110 - 110), static_cast<float>((p / 3) * 200 - 300)}, {120, 160}, part);
+        Engine::Image* image = Place(holder, {static_cast<float>((p % 3) * 70 - 70), static_cast<float>((p / 3) * 180 - 270)}, {200, 300}, part);
         models.back().push_back(image);
       }
     }
