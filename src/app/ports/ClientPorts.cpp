@@ -59,6 +59,8 @@
 #include "tarsk/sound/AudioRoutePlugins.h"
 #include "tarsk/sound/MoviePlayer.h"
 #include "tarsk/sound/SoundManager.h"
+#include "tarsk/ui/controls/UiSound.h"
+#include "tarsk/sound/SoundManager.h"
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/data/model/StaminaUtils.h"
@@ -198,6 +200,8 @@ void ClientPorts::Install() {
   Lumeva::FriendRefineSave::Install();
   // The card detail's replay of a card's gacha reveal.
   Lumeva::Scenes::Gacha::InstallCardRevealReplay();
+  // The controls' and dialogs' sound effects through the sound manager.
+  Tarsk::UiSound::SetPlayer(Tarsk::UiSound::Player([](const std::string& key) { Tarsk::SoundManager::PlaySe(key); }));
 }
 
 std::vector<PortEntry> ClientPorts::Table() {
@@ -226,6 +230,7 @@ std::vector<PortEntry> ClientPorts::Table() {
       {"friend refine save data", client, &Lumeva::FriendRefineSave::IsInstalled},
       {"card detail's gacha reveal replay", client, [] { return Lumeva::CardRevealReplay::Player() != nullptr; }},
       {"tutorial state", client, &Tarsk::TutorialState::IsInstalled},
+      {"controls' sound effects", client, &Tarsk::UiSound::HasPlayer},
       {"music selection's shown groups", client, &Lumeva::MusicSelectUtil::IsInstalled},
       {"live's retire route", client, &Lumeva::LiveScene::IsRetireRouteInstalled},
       {"multiplayer interruption dialog", client, &Lumeva::MultiPlayManager::IsDisconnectDialogInstalled},
