@@ -20,6 +20,14 @@ void MenuItemUI::Awake() {
 void MenuItemUI::OnDestroy() {
   if (m_MoveTween) m_MoveTween->Stop();
   if (m_RotationTween) m_RotationTween->Stop();
+  // A frame-in cut short by the item's end still ends for its caller, once.
+  EndFrameIn();
+}
+
+void MenuItemUI::EndFrameIn() {
+  auto pending = std::move(m_PendingFrameIn);
+  m_PendingFrameIn = nullptr;
+  pending.Call();
 }
 
 void MenuItemUI::ResetValue() {
@@ -30,6 +38,9 @@ void MenuItemUI::ResetValue() {
 void MenuItemUI::FrameIn(System::Action<> onEnded) {
   sceneObject()->SetActive(true);
   if (!m_MoveTween || !m_RotationTween) return onEnded.Call();
+  // A new frame-in ends the one before it.
+  EndFrameIn();
+  m_PendingFrameIn = std::move(onEnded);
   m_MoveTween->setFrom(anchoredPosition());
   m_MoveTween->setTo(m_FrameInEndPos);
   m_RotationTween->setFrom(localEulerAngles());
@@ -50,7 +61,11 @@ void MenuItemUI::FrameIn(System::Action<> onEnded) {
       }));
     }));
   }
-  tasks.Process(std::move(onEnded));
+  const Engine::Ref<MenuItemUI> self(this);
+  const std::uint64_t run = ++m_FrameInRun;
+  tasks.Process(System::Action<>([self, run] {
+    if (self && self->m_FrameInRun == run) self->EndFrameIn();
+  }));
 }
 
 void MenuItemConroller::Init() {

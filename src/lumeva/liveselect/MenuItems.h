@@ -3,6 +3,7 @@
 // position and rotation to its place; the controller fades its group in while every item frames
 // in. Framing out ends at once.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
@@ -18,7 +19,7 @@ class MenuItemUI : public Fenlow::RectTransformBehaviour {
   // Start rotation and position.
   void ResetValue();
   // Shows the item and moves and turns it into place after the delay, linearly; `onEnded` once
-  // both tweens are done.
+  // both tweens are done, or when the item is destroyed before.
   void FrameIn(System::Action<> onEnded);
   void FrameOut(System::Action<> onEnded) { onEnded.Call(); }
   // Settings from code (templates set them as fields).
@@ -35,6 +36,8 @@ class MenuItemUI : public Fenlow::RectTransformBehaviour {
   void OnDestroy() override;
 
  private:
+  void EndFrameIn();
+
   Engine::Vector2 m_FrameInStartPos{0, 0};
   Engine::Vector2 m_FrameInEndPos{0, 0};
   float m_StartRotationZ = -90.0f;
@@ -42,6 +45,8 @@ class MenuItemUI : public Fenlow::RectTransformBehaviour {
   float m_Delay = 0.0f;
   Engine::Ref<Fenlow::TweenAnchoredPosition> m_MoveTween;
   Engine::Ref<Fenlow::TweenRotation> m_RotationTween;
+  System::Action<> m_PendingFrameIn;
+  std::uint64_t m_FrameInRun = 0;
 
  public:
   LUMEVA_COMPONENT_DECLARE(MenuItemUI);

@@ -63,9 +63,34 @@ TEST_F(MenuItemsTest, TheMenuEndsWhenItsFadeAndEveryItemHaveEndedAlsoWithoutItem
   menu->Configure(fade, {});
   int ended = 0;
   menu->FrameIn([&] { ++ended; });
-  Frames(30);
+  Frames(12);
+  EXPECT_EQ(ended, 0) << "the fade is still running";
+  Frames(18);
   EXPECT_EQ(ended, 1);
   EXPECT_FLOAT_EQ(root->GetComponent<Engine::CanvasGroup>()->alpha(), 1.0f);
+}
+
+TEST_F(MenuItemsTest, AnItemDestroyedWhileFramingInStillEndsTheMenuOnce) {
+  auto* root = Engine::SceneObject::Create("menu");
+  root->AddComponent<Engine::RectTransform>();
+  root->AddComponent<Engine::CanvasGroup>();
+  auto* fade = root->AddComponent<Fenlow::TweenCanvasGroupAlpha>();
+  fade->setBeginsOnEnable(false);
+  fade->setDurationBase(0.1f);
+  auto* first = Item(root);
+  auto* second = Item(root);
+  auto* menu = root->AddComponent<MenuItemConroller>();
+  menu->Configure(fade, {first, second});
+  int ended = 0;
+  menu->FrameIn([&] { ++ended; });
+  Frames(20);
+  EXPECT_EQ(ended, 0);
+  Engine::Object::Destroy(second->sceneObject());
+  Frames(60);
+  EXPECT_EQ(ended, 1);
+  EXPECT_NEAR(first->rectTransform()->anchoredPosition().x, 0.0f, 0.01f);
+  Frames(30);
+  EXPECT_EQ(ended, 1);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ class MusicSelectFooterContent : public Fenlow::FenlowBehaviour {
   void SetEventStamina(const std::string& text);
   Tarsk::ButtonEvent* LiveStart() const { return m_LiveStartButton.Get(); }
   Tarsk::ButtonEvent* EventLiveStart() const { return m_EventLiveStartButton.Get(); }
+  Tarsk::ButtonEvent* EventIcon() const { return m_EventIconButton.Get(); }
   Tarsk::ButtonEvent* Rehearsal() const { return m_RehearsalButton.Get(); }
   Tarsk::ButtonEvent* Omakase() const { return m_OmakaseButton.Get(); }
   Tarsk::ButtonEvent* Option() const { return m_OptionButton.Get(); }

@@ -21,7 +21,10 @@
 #include "lumeva/musicselect/MusicRankingScene.h"
 #include "lumeva/musicselect/MusicRecommendScene.h"
 #include "fenlow/runtime/CoroutineManager.h"
+#include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngLiveData.h"
+#include "lumeva/tutorial/TutorialController.h"
+#include "tarsk/mst/events/EventTables.h"
 #include "tarsk/data/managers/testing/ManagerTest.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/DialogMstTable.h"
@@ -1081,6 +1084,48 @@ TEST_F(MusicSelectSceneTest, ThePanelsRankingButtonPushesTheRankingOfThePanelsLi
   ASSERT_NE(input, nullptr);
   EXPECT_EQ(input->LiveId, scene->DetailContent() ? (scene->PlayingLiveId() ? scene->PlayingLiveId() : scene->FocusLiveId()) : 0u);
   EXPECT_EQ(input->LiveName, "First Light");
+}
+
+TEST_F(MusicSelectSceneTest, TheFootersEventSongButtonTurnsTheWheelToTheEventsFirstSongAlsoFromAnotherTab) {
+  // The snow lantern collection alone, in session (its lives 11, 21 and 31): a week into it.
+  constexpr std::int64_t inSession = 1798070400;  // 2026-12-24 00:00 UTC
+  ::Testing::ApiAnswer answer;
+  answer.serverTime = inSession;
+  peer->SetDefault(answer);
+  Fenlow::GameTime::SetBaseTime(inSession);
+  std::string events;
+  std::istringstream shipped(ReadShipped("event.csv"));
+  for (std::string line; std::getline(shipped, line);)
+    if (events.empty() || line.starts_with("3,")) events += line + "\n";
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>(events));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventLiveMstTable>(ReadShipped("event_live.csv")));
+  Tarsk::MngEventData::Init();
+  Tarsk::MngEventData::CreateWithMst();
+  Tarsk::MngLiveData::UpdateEventMst();
+  Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
+  auto* scene = Open(FreeInput(23, LIVE_LEVEL::NORMAL));
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->FocusLiveId(), 23u);
+  auto* button = scene->Footer()->EventIcon();
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
+  button->SimulateClick();
+  Frames(30);
+  EXPECT_EQ(scene->FocusLiveId(), 11u);
+  EXPECT_EQ(scene->Scroll()->Items()[static_cast<std::size_t>(scene->Scroll()->SelectedIndex())].Data->LiveId(), 11u);
+  // On a tab without the event's song the wheel opens on every song again to reach it.
+  scene->Scroll()->FocusLiveId(23, 0.1f);
+  Frames(30);
+  scene->CategoryFilter()->Toggle(Tarsk::BAND_CATEGORY::PLOMRE)->setIsOn(true);
+  Frames(2);
+  const auto& listed = scene->Scroll()->Items();
+  ASSERT_TRUE(std::none_of(listed.begin(), listed.end(), [](const auto& item) { return item.Data->LiveId() == 11u; }));
+  ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
+  button->SimulateClick();
+  Frames(30);
+  EXPECT_EQ(scene->Scroll()->Items().size(), 45u);
+  EXPECT_EQ(scene->FocusLiveId(), 11u);
+  Tarsk::MngEventData::Init();
 }
 
 // ---- pictures ----

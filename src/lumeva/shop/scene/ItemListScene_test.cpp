@@ -67,7 +67,7 @@ TEST_F(ItemListTest, TheTabAndScrollPositionComeBackFromTheSaveData) {
   scene->ReloadScene(false, System::Action<>([&] { reloaded = true; }));
   ASSERT_TRUE(RunUntil([&] { return reloaded; }));
   EXPECT_EQ(scene->ItemTab(), ITEM_TAB::TICKET);
-  EXPECT_EQ(Ids(scene->Rows()), (std::vector<std::uint32_t>{2, 3, 7}));
+  EXPECT_EQ(Ids(scene->Rows()), (std::vector<std::uint32_t>{2, 3, 7, 40}));  // live, skip, gacha and music tickets
 }
 
 class ItemListPictureTest : public ItemListTest, public ::testing::WithParamInterface<::Testing::ScreenSize> {
