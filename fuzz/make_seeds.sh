@@ -59,3 +59,11 @@ put live_settings settings '{"m_AlertLife":300,"m_NoteDataPath":"charts/{0}.json
 mkdir -p "$corpus/adventure_script"
 cp content/adventure/Scenario/MainStory/00010001.csv "$corpus/adventure_script/00010001.csv"
 put adventure_script odd $'|Wait|\n5||x|\nno bars\n"a|"b"|\r\r+8|11|"|\n'
+# A member's binary score record (version 1, 52 bytes little-endian) and one cut short.
+python3 - "$corpus/multi_score_record" <<'PY'
+import os, struct, sys
+os.makedirs(sys.argv[1], exist_ok=True)
+record = struct.pack("<IQ10i", 1, 100001, 420, 905120, 300, 40, 5, 2, 1, 120, 250, 7)
+open(os.path.join(sys.argv[1], "score.bin"), "wb").write(record)
+open(os.path.join(sys.argv[1], "cut.bin"), "wb").write(record[:30])
+PY

@@ -250,7 +250,8 @@ def top_scene():
     selection = node("Selection", rect(stretch=True), [
         {"type": "Lumeva.MultiSelectionView", "joinBottomButtonEvent": S + "/Panel/JoinBottom", "helperBottomButtonEvent": S + "/Panel/HelperBottom",
          "roomCreateBottomButtonEvent": S + "/Panel/RoomCreateBottom", "joinRoomBottomButtonEvent": S + "/Panel/JoinRoomBottom",
-         "bgBlurButtonEvent": S + "/Bg_Blur", "lpCostText": S + "/Panel/LPStaminaBoostButton/Text", "m_HelperDisableObj": S + "/Panel/HelperBottom/Disable"}], [
+         "bgBlurButtonEvent": S + "/Bg_Blur", "lpCostText": S + "/Panel/LPStaminaBoostButton/Text", "m_HelperDisableObj": S + "/Panel/HelperBottom/Disable",
+         "lPStaminaBoostButtonButtonEvent": S + "/Panel/LPStaminaBoostButton"}], [
         node("Bg_Blur", rect(stretch=True), img(color="#0C0820B3", ray=True) + [{"type": "Tarsk.ButtonEvent"}]),
         node("Panel", rect((1280, 760), (0, -10)), img(A + "panel", ray=True), [
             node("TitleBar", rect((1280, 100), (0, 330)), img(A + "panel_title"), [node("Title", rect((1200, 90)), text("マルチライブ", 46, "#FFFFFFFF", tm=False))]),
@@ -416,6 +417,7 @@ def result_panel():
 
 # ---------------------------------------------------------------- play again
 def restart_panel():
+    B = "Buttons/"
     statuses = []
     for i in range(3):
         me = f"Members/Member{i}"
@@ -432,6 +434,7 @@ def restart_panel():
          "eventPtNextRankValueTextMeshUI": "Event/NextRank/EventPtNextRankValue", "eventPtNextRewardValueTextMeshUI": "Event/PointReward/Value/EventPtNextRewardValue",
          "pointRewardValueObj": "Event/PointReward/Value", "pointRewardDisableObj": "Event/PointReward/Disable", "lpValue": "Buttons/Lp/Value",
          "MultiRemainCount": "Timer/Count", "eventTopButtonEvent": "Buttons/EventTop", "liveButtonButtonEvent": "Buttons/LiveButton",
+         "lPStaminaBoostButtonLpBoostButton": "Buttons/LPStaminaBoostButton",
          "userStatusList": [f"Members/Member{i}" for i in range(3)]}], "children": [
         node("Backdrop", rect(stretch=True), img(A + "bg_multi")),
         node("Header", rect((1920, 120), (0, -60), anchor=(0.5, 1)), [], [
@@ -457,11 +460,17 @@ def restart_panel():
             node("Count", rect((150, 80), (0, 10)), text("", 60, "#FFFFFFFF")),
             node("Caption", rect((150, 40), (0, -42)), text("残り秒", 22, "#FF9BD2FF", tm=False))]),
         node("Buttons", rect((1800, 200), (0, -380)), [], [
-            node("Lp", rect((420, 90), (-620, 0)), img(A + "id_plate"), [
-                node("Icon", rect((56, 56), (-160, 0)), img(A + "lp_icon")),
-                node("Value", rect((300, 70), (30, 0)), text("", 40, "#FFFFFFFF"))]),
-            button("EventTop", rect((420, 120), (40, 0)), A + "button_gray", "イベントトップへ", 38, "#4A3A48FF"),
-            button("LiveButton", rect((520, 140), (560, 0)), A + "button_pink", "もう一度プレイ", 48),
+            node("Lp", rect((380, 90), (-700, 0)), img(A + "id_plate"), [
+                node("Icon", rect((56, 56), (-140, 0)), img(A + "lp_icon")),
+                node("Value", rect((280, 70), (30, 0)), text("", 40, "#FFFFFFFF"))]),
+            node("LPStaminaBoostButton", rect((360, 110), (-290, 0)), img(A + "button_blue", ray=True) + [{"type": "Tarsk.ButtonEvent"},
+                {"type": "LpBoostButton", "m_BoostButton": B + "LPStaminaBoostButton", "m_BoostValue": B + "LPStaminaBoostButton/Value",
+                 "normalTextObj": B + "LPStaminaBoostButton/Normal", "eventTextObj": B + "LPStaminaBoostButton/Event"}], [
+                node("Normal", rect((170, 50), (-70, 4)), text("消費LP", 30, "#FFFFFFFF", tm=False)),
+                node("Event", rect((170, 50), (-70, 4)), text("消費アイテム", 26, "#FFFFFFFF", tm=False), active=False),
+                node("Value", rect((130, 70), (95, 4)), text("", 44, "#FFFFFFFF"))]),
+            button("EventTop", rect((400, 120), (150, 0)), A + "button_gray", "イベントトップへ", 36, "#4A3A48FF"),
+            button("LiveButton", rect((480, 140), (630, 0)), A + "button_pink", "もう一度プレイ", 46),
         ]),
     ]}
 

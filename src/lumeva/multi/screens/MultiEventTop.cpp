@@ -13,6 +13,7 @@
 #include "lumeva/mission/MissionDialog.h"
 #include "tarsk/enums/MissionConditionTypeExtensions.h"
 #include "lumeva/multi/core/MultiUtil.h"
+#include "lumeva/shop/scene/StaminaChargeScene.h"
 #include "lumeva/tutorial/Navigation.h"
 #include "tarsk/data/model/EventData.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -23,11 +24,13 @@
 #include "tarsk/data/model/DeckData.h"
 #include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/StaminaUtils.h"
+#include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/events/MultieventTables.h"
 #include "tarsk/mst/music/LiveBoostMstTable.h"
+#include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/system/BackKeyManager.h"
 #include "tarsk/system/InputManager.h"
@@ -47,10 +50,13 @@ using Tarsk::TextMstTable;
 void MultiSelectionView::Initilaze(std::uint32_t eventId, std::shared_ptr<const Tarsk::MultieventSettingMst> multiMst) {
   m_EventId = eventId;
   m_Setting = std::move(multiMst);
-  const auto boost = Tarsk::StaminaUtils::CalcUseLp(Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost, false);
-  Tarsk::TrySetText(lpCostText.Get(), TextMstTable::GetText("EventTop_Multi_UseLp", boost.cost));
+  ShowBoostCost();
   UpdateHelperFlag();
   Engine::Ref<MultiSelectionView> self(this);
+  if (lPStaminaBoostButtonButtonEvent)
+    lPStaminaBoostButtonButtonEvent->SetOnClick([self] {
+      if (self) self->OpenBoostDialog();
+    });
   if (joinBottomButtonEvent)
     joinBottomButtonEvent->SetOnClick([self] {
       if (self) self->OpenCreation(MultiJoinType::NORMAL);
@@ -78,6 +84,39 @@ void MultiSelectionView::Initilaze(std::uint32_t eventId, std::shared_ptr<const 
     });
 }
 
+void MultiSelectionView::ShowBoostCost() {
+  const auto boost = Tarsk::StaminaUtils::CalcUseLp(Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost, false);
+  Tarsk::TrySetText(lpCostText.Get(), TextMstTable::GetText("EventTop_Multi_UseLp", boost.cost));
+}
+
+void MultiSelectionView::OpenBoostDialog() {
+  const auto lives = Tarsk::LiveMstTable::Items();
+  if (lives.Count() == 0) {
+    Engine::Log::Error("MultiSelectionView: no live row for the boost dialog");
+    return;
+  }
+  if (!m_UseBoostDialog) {
+    m_UseBoostDialog = MultiDialogs::Create<LPBoostDialog>("shop/LPBoostDialog");
+    if (!m_UseBoostDialog) return;
+    m_UseBoostDialog->sceneObject()->SetActive(false);
+    Engine::Ref<MultiSelectionView> self(this);
+    m_UseBoostDialog->OnOKButton = System::Action<std::int32_t>([self](std::int32_t value) {
+      // The room entries' LP check and the next multi live use this boost.
+      Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost = value;
+      Tarsk::MngSaveData::OptionSaveData().Save();
+      if (!self) return;
+      if (self->m_UseBoostDialog) self->m_UseBoostDialog->Close();
+      self->ShowBoostCost();
+    });
+  }
+  const Tarsk::LiveData live(lives[0]);
+  const auto event = Tarsk::MngEventData::GetEventData(m_EventId);
+  m_UseBoostDialog->Initialize(live, event.get(), Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost, false);
+  m_UseBoostDialog->sceneObject()->SetActive(true);
+  m_UseBoostDialog->transform()->SetAsLastSibling();
+  m_UseBoostDialog->Open();
+}
+
 void MultiSelectionView::Open() { sceneObject()->SetActive(true); }
 void MultiSelectionView::Close() { sceneObject()->SetActive(false); }
 
@@ -99,9 +138,11 @@ void MultiSelectionView::UpdateHelperFlag() {
 }
 
 bool MultiSelectionView::LpShort() const {
-  const auto use = Tarsk::StaminaUtils::CalcUseLp(Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost, false);
-  if (!use.lack && use.cost <= Tarsk::StaminaUtils::Settings::Stamina()) return false;
-  Tarsk::TextDialog::Open(nullptr, "Error_StaminaShortage", {[] { Tarsk::TextDialog::Close(); }, [] { Tarsk::TextDialog::Close(); }});
+  // A multiplayer ranking event's live costs the LP of the multi boost chosen now.
+  const auto event = Tarsk::MngEventData::GetEventData(m_EventId);
+  if (!Tarsk::StaminaUtils::UseStaminaValue(Tarsk::LIVE_TYPE::COOP, event.get(), false).lack) return false;
+  // Short of LP: the recovery overlay instead of the room dialogs; the player tries again after it.
+  StaminaChargeScene::OpenChargeDialog(nullptr, false);
   return true;
 }
 
@@ -474,7 +515,7 @@ void MultiEventTopScene::StartUpMulti(const AttemptPtr& attempt, LIVE_LEVEL sele
   if (room == nullptr) return FailAttempt("EventLive__Multi_FailedToJoinRoom", false, true);
   room->ResetHandlers();
   const std::uint64_t userId = Tarsk::MngUserData::UserId();
-  const std::string region = Tarsk::ConstMstTable::GetString("MULTI_REGION", "");
+  const std::string region = Tarsk::ConstMstTable::GetString(Tarsk::ConstId::MULTI_REGION, "");
   Engine::Ref<MultiEventTopScene> self(this);
   room->Connect(userId, region, [self, attempt, selectingLevel, isHelper, onComplete](bool connected) {
     auto* r = MultiRoomAccess::Current();
@@ -673,7 +714,8 @@ void MultiEventTopScene::OnCreatePrivateRoom(LIVE_LEVEL level) {
 }
 
 LUMEVA_COMPONENT_DEFINE(MultiSelectionView, "Lumeva.MultiSelectionView", joinBottomButtonEvent, helperBottomButtonEvent,
-                        roomCreateBottomButtonEvent, joinRoomBottomButtonEvent, bgBlurButtonEvent, lpCostText, m_HelperDisableObj);
+                        roomCreateBottomButtonEvent, joinRoomBottomButtonEvent, bgBlurButtonEvent, lpCostText, m_HelperDisableObj,
+                        lPStaminaBoostButtonButtonEvent);
 LUMEVA_COMPONENT_DEFINE(MultiEventTopScene, "Lumeva.MultiEventTopScene", m_TopView, m_SelectionView, m_BonusDetailDialog,
                         m_OpeningRootTransform);
 

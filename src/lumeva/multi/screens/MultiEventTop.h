@@ -20,6 +20,7 @@
 #include "lumeva/multi/screens/MultiScreenRules.h"
 #include "lumeva/multi/screens/MultiScreensCommon.h"
 #include "lumeva/multi/screens/RoomDialogs.h"
+#include "lumeva/shop/scene/StaminaBoostDialogs.h"
 #include "tarsk/scene/SceneBase.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
@@ -52,17 +53,24 @@ class MultiSelectionView : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* SearchButton() const { return joinRoomBottomButtonEvent.Get(); }
   MultiEventRoomCreationDialog* CreationDialog() const { return creationDialog.Get(); }
   MultiEventRoomSearchDialog* SearchDialog() const { return searchDialog.Get(); }
+  Tarsk::ButtonEvent* BoostButton() const { return lPStaminaBoostButtonButtonEvent.Get(); }
+  Tarsk::TextMeshUI* LpCostText() const { return lpCostText.Get(); }
+  LPBoostDialog* BoostDialog() const { return m_UseBoostDialog.Get(); }
   bool HelperAllowed() const { return isEnableHelper; }
   std::string LastMessage() const { return m_LastMessage; }
 
  private:
   bool LpShort() const;
+  // The LP a multi live costs at the boost chosen now.
+  void ShowBoostCost();
+  void OpenBoostDialog();
   void OpenCreation(MultiJoinType type);
   void OpenSearch();
 
   Engine::Ref<Tarsk::ButtonEvent> joinBottomButtonEvent, helperBottomButtonEvent, roomCreateBottomButtonEvent,
-      joinRoomBottomButtonEvent, bgBlurButtonEvent;
+      joinRoomBottomButtonEvent, bgBlurButtonEvent, lPStaminaBoostButtonButtonEvent;
   Engine::Ref<Tarsk::TextMeshUI> lpCostText;
+  Engine::Ref<LPBoostDialog> m_UseBoostDialog;
   Engine::Ref<Engine::SceneObject> m_HelperDisableObj;
   Engine::Ref<MultiEventRoomCreationDialog> creationDialog;
   Engine::Ref<MultiEventRoomSearchDialog> searchDialog;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "lumeva/multi/core/MultiLiveFlow.h"
 #include "lumeva/multi/core/MultiResultRanking.h"
@@ -13,10 +14,15 @@
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/managers/MngFriendData.h"
 #include "tarsk/data/managers/MngStaminaData.h"
+#include "tarsk/data/model/LiveData.h"
 #include "tarsk/data/model/StaminaUtils.h"
+#include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/events/EventTables.h"
+#include "tarsk/mst/music/LiveBoostMstTable.h"
+#include "tarsk/mst/music/LiveMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 
@@ -297,6 +303,46 @@ void MultiRestart::Initialize(const Progress& progress) {
   } else {
     OnStopCount();
   }
+  SetupLpBoostButton();
+}
+
+void MultiRestart::SetupLpBoostButton() {
+  auto* button = lPStaminaBoostButtonLpBoostButton.Get();
+  if (button == nullptr) return;
+  button->SetTextObj(false);
+  const auto row = Tarsk::LiveBoostMstTable::Get(Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost);
+  button->SetBoostValue(row ? row->Lp() : 0);
+  Engine::Ref<MultiRestart> self(this);
+  button->SetOnClick([self] {
+    if (self) self->OpenBoostDialog();
+  });
+}
+
+void MultiRestart::OpenBoostDialog() {
+  const auto lives = Tarsk::LiveMstTable::Items();
+  if (lives.Count() == 0) {
+    Engine::Log::Error("MultiRestart: no live row for the boost dialog");
+    return;
+  }
+  if (!m_UseBoostDialog) {
+    m_UseBoostDialog = MultiDialogs::Create<LPBoostDialog>("shop/LPBoostDialog");
+    if (!m_UseBoostDialog) return;
+    m_UseBoostDialog->sceneObject()->SetActive(false);
+    Engine::Ref<MultiRestart> self(this);
+    m_UseBoostDialog->OnOKButton = System::Action<std::int32_t>([self](std::int32_t value) {
+      // The next multi live of the room is played, and paid, at this boost.
+      Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost = value;
+      Tarsk::MngSaveData::OptionSaveData().Save();
+      if (!self) return;
+      if (self->m_UseBoostDialog) self->m_UseBoostDialog->Close();
+      self->SetupLpBoostButton();
+    });
+  }
+  const Tarsk::LiveData live(lives[0]);
+  m_UseBoostDialog->Initialize(live, Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost, true);
+  m_UseBoostDialog->sceneObject()->SetActive(true);
+  m_UseBoostDialog->transform()->SetAsLastSibling();
+  m_UseBoostDialog->Open();
 }
 
 void MultiRestart::OnRemoteCall(const std::string& method, const std::vector<std::string>& args) {
@@ -312,7 +358,7 @@ void MultiRestart::UpdateStamina() {
   if (lp == staminaBeforeUpdate) return;
   staminaBeforeUpdate = lp;
   ++m_StaminaRebuilds;
-  const std::int32_t cap = Tarsk::ConstMstTable::GetInt("EXCESS_STAMINA", 0);
+  const std::int32_t cap = Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::EXCESS_STAMINA, 0);
   const std::string shown = lp > cap ? std::to_string(cap) + "+" : std::to_string(lp);
   Tarsk::TrySetText(lpValue.Get(), TextMstTable::GetText("Header_Lp_TextTag", shown, Tarsk::MngStaminaData::MaxStamina()));
 }
@@ -389,6 +435,7 @@ LUMEVA_COMPONENT_DEFINE(MultiEventLiveResult, "Lumeva.MultiEventLiveResult", sco
                         stampButton, MainObject, HeaderObject, stampDialog, playerResults, placingEffects);
 LUMEVA_COMPONENT_DEFINE(MultiRestart, "Lumeva.MultiRestart", eventNameText, eventPtRankValueTextMeshUI,
                         eventPtNextRankValueTextMeshUI, eventPtNextRewardValueTextMeshUI, lpValue, MultiRemainCount,
-                        eventTopButtonEvent, liveButtonButtonEvent, pointRewardDisableObj, pointRewardValueObj, userStatusList);
+                        eventTopButtonEvent, liveButtonButtonEvent, pointRewardDisableObj, pointRewardValueObj, lPStaminaBoostButtonLpBoostButton,
+                        userStatusList);
 
 }  // namespace Lumeva

@@ -2,8 +2,8 @@
 // After a multi live: MultiEventLiveResult (the shared result: the members ranked by score,
 // the room's total, the seconds before the room closes, stamps and friend requests) and
 // MultiRestart (play again in the same room: the other members' balloons, the event's rank
-// and point progress, the LP, the count-down that follows the room's time, and the way back
-// to the multi event top).
+// and point progress, the LP, the LP boost of the next multi live, the count-down that follows
+// the room's time, and the way back to the multi event top).
 
 #include <cstdint>
 #include <map>
@@ -15,9 +15,11 @@
 #include "engine/SceneObject.h"
 #include "engine/templates/ComponentFields.h"
 #include "fenlow/runtime/FenlowBehaviour.h"
+#include "lumeva/deckconfirm/widgets/DeckConfirmWidgets.h"
 #include "lumeva/multi/screens/MatchingView.h"
 #include "lumeva/multi/screens/MemberWidgets.h"
 #include "lumeva/multi/screens/StampDialog.h"
+#include "lumeva/shop/scene/StaminaBoostDialogs.h"
 #include "tarsk/system/InputManager.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -88,6 +90,10 @@ class MultiRestart : public Fenlow::FenlowBehaviour {
   void Initialize(const Progress& progress);
   void InitializePlayer();
   void UpdateStamina();
+  // The boost button: the LP the next multi live costs at the chosen boost; a click opens the
+  // boost dialog with the room's count-down.
+  void SetupLpBoostButton();
+  void OpenBoostDialog();
   void RestartLive();
   void OnStopCount();
   void OnRemoteCall(const std::string& method, const std::vector<std::string>& args);
@@ -100,6 +106,8 @@ class MultiRestart : public Fenlow::FenlowBehaviour {
   Tarsk::ButtonEvent* EventTopButton() const { return eventTopButtonEvent.Get(); }
   Tarsk::TextMeshUI* LpText() const { return lpValue.Get(); }
   Tarsk::TextMeshUI* RemainText() const { return MultiRemainCount.Get(); }
+  DeckConfirm::LpBoostButton* BoostButton() const { return lPStaminaBoostButtonLpBoostButton.Get(); }
+  LPBoostDialog* BoostDialog() const { return m_UseBoostDialog.Get(); }
   RoomCountDown* Timer() const { return remainTimer.get(); }
   MultiEventMatchingScene* MatchingScene() const { return matchingScene.Get(); }
   int StaminaRebuilds() const { return m_StaminaRebuilds; }
@@ -115,8 +123,10 @@ class MultiRestart : public Fenlow::FenlowBehaviour {
       eventPtNextRewardValueTextMeshUI, lpValue, MultiRemainCount;
   Engine::Ref<Tarsk::ButtonEvent> eventTopButtonEvent, liveButtonButtonEvent;
   Engine::Ref<Engine::SceneObject> pointRewardDisableObj, pointRewardValueObj;
+  Engine::Ref<DeckConfirm::LpBoostButton> lPStaminaBoostButtonLpBoostButton;
   std::vector<Engine::Ref<MultiResultUserStatus>> userStatusList;
   std::map<std::int32_t, MultiResultUserStatus*> statusDictionary;
+  Engine::Ref<LPBoostDialog> m_UseBoostDialog;  // made on first use
   Progress m_Progress;
   std::unique_ptr<RoomCountDown> remainTimer;
   std::int32_t staminaBeforeUpdate = -1;

@@ -24,6 +24,10 @@
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/ui/dialog/TextDialog.h"
 #include "tarsk/data/managers/MngLiveData.h"
+#include "tarsk/data/managers/MngLoginData.h"
+#include "tarsk/data/managers/MngItemData.h"
+#include "tarsk/network/TransportPorts.h"
+#include "tarsk/ui/dialog/SystemDialog.h"
 #include "lumeva/shop/scene/StaminaChargeScene.h"
 #include "tarsk/data/managers/MngStaminaData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -34,6 +38,7 @@
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/masterdata/SampleTablesTesting.h"
 #include "tarsk/masterdata/TextMstTable.h"
 #include "tarsk/mst/cards/CardMstTable.h"
 #include "tarsk/mst/events/EventTables.h"
@@ -95,6 +100,9 @@ class MultiScreensTest : public ::Testing::UiPictureTest {
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Multi", "UI/Multi", ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Event", "UI/Event", ".png");
     ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/Nodes", "UI/Nodes", ".png");
+    // The boost dialog and the stamina recovery overlay.
+    for (const char* art : {"UI/Shop", "UI/Periphery"})
+      if (fs::exists(fs::path(LUMEVA_UI_BUILT) / art)) ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / art, art, ".png");
     Engine::SceneTemplate::SetSource([scenes = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT "/scenes"),
                                       content = Engine::SceneTemplate::FolderSource(LUMEVA_UI_CONTENT),
                                       built = Engine::SceneTemplate::FolderSource(LUMEVA_UI_BUILT)](const std::string& path) {
@@ -340,6 +348,9 @@ TEST_P(MultiScreensTest, SharedResultPanel) {
 
 TEST_P(MultiScreensTest, PlayAgainPanel) {
   FillResults();
+  // The shipped constants: the LP shows in full below their cap.
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>(ReadMst("const")));
+  Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost = 2;
   MultiRestart::CachedLeavePlayerCardInfoDict() = {{2000, {1002, 0, false}}, {2001, {1003, 0, false}}, {2002, {1004, 0, false}}};
   room->RemoveBot(2);  // left during the result
   room->SetBotStatus(0, PlayerStatus::MatchWaiting);
@@ -704,6 +715,178 @@ TEST_P(MultiScreensRulesTest, HelperRewardsOpenOnThePeriodOfTheHelperMissions) {
       {"not shown (no reward)", {mission(4)}, Period::Invalid},
   };
   for (const auto& c : cases) EXPECT_EQ(MultiEventTopScene::HelperRewardPeriod(c.missions, now), c.period) << c.name;
+}
+
+TEST_P(MultiScreensRulesTest, TheBoostChosenOnThePlayAgainPanelIsWhatTheNextLiveCosts) {
+  FillResults();
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(ReadMst("live")));
+  Tarsk::StaminaUtils::Settings::SetStaminaSource([] { return 35; });
+  auto* panel = Panel("multi/MultiRestart")->GetComponent<MultiRestart>();
+  ASSERT_NE(panel, nullptr);
+  room->room.roomTime = 40;
+  panel->Initialize({2, 0, 0, -1});
+  auto* button = panel->BoostButton();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->ValueText()->GetText(), "10") << "the first boost's LP";
+  const auto openDialog = [&] {
+    button->Button()->SimulateClick();
+    for (int i = 0; i < 60 && !(panel->BoostDialog() && panel->BoostDialog()->IsOpened()); ++i) Run(1);
+    return panel->BoostDialog();
+  };
+  auto* dialog = openDialog();
+
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->IsOpened());
+  EXPECT_TRUE(dialog->TimerArea()->activeSelf()) << "the room's count-down shows beside the choice";
+  EXPECT_EQ(dialog->Value(), 1);
+  dialog->ToEnd(true);
+  dialog->OkButton()->SimulateClick();
+  Run(30);
+  EXPECT_EQ(Tarsk::StaminaUtils::Settings::SelectMultiStaminaBoost, 4);
+  EXPECT_EQ(button->ValueText()->GetText(), "40");
+  EXPECT_FALSE(dialog->IsOpened());
+
+  // 40 LP is more than the 35 held: play again goes to the recovery and the room keeps waiting.
+  panel->LiveButton()->SimulateClick();
+  Run(10);
+  EXPECT_EQ(room->local.status, PlayerStatus::Result);
+  EXPECT_FALSE(panel->Timer()->IsPaused());
+  Lumeva::StaminaChargeScene::Destroy();
+  Run(3);
+
+  // The dialog opens again on the stored boost; back to 30 LP, and the player plays again.
+  ASSERT_EQ(openDialog(), dialog);
+  EXPECT_EQ(dialog->Value(), 4);
+  dialog->Step(-1);
+  dialog->OkButton()->SimulateClick();
+  Run(30);
+  EXPECT_EQ(button->ValueText()->GetText(), "30");
+  panel->LiveButton()->SimulateClick();
+  Run(3);
+  EXPECT_EQ(room->local.status, PlayerStatus::Waiting);
+  EXPECT_TRUE(panel->Timer()->IsPaused());
+}
+
+TEST_P(MultiScreensRulesTest, ThePanelsLpStopsAtTheExcessCapWithAPlus) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::ConstMstTable>("id,value,master_release_label_id\nEXCESS_STAMINA,50,1\n"));
+  FillResults();
+  auto* panel = Panel("multi/MultiRestart")->GetComponent<MultiRestart>();
+  ASSERT_NE(panel, nullptr);
+  room->room.roomTime = 40;
+  const std::int32_t max = Tarsk::MngStaminaData::MaxStamina();
+  for (const auto& [lp, shown] : std::vector<std::pair<std::int32_t, std::string>>{{30, "30"}, {50, "50"}, {86, "50+"}}) {
+    Tarsk::StaminaUtils::Settings::SetStaminaSource([lp = lp] { return lp; });
+    panel->UpdateStamina();
+    EXPECT_EQ(panel->LpText()->GetText(), Tarsk::TextMstTable::GetText("Header_Lp_TextTag", shown, max)) << lp;
+  }
+}
+
+// The room entries' LP check, against the game server: short of LP every way into a room opens
+// the recovery instead; recovered, the same button opens its dialog. No lock or indicator stays.
+TEST_P(MultiScreensRulesTest, ShortOfLpTheRoomEntriesGoToTheRecoveryAndARecoveredPlayerGetsIn) {
+  // The recovery lists the shipped recovery items the server's player holds.
+  Tarsk::SampleTesting::LoadEveryShippedTable();
+  Tarsk::MngEventData::CreateWithMst();
+  Tarsk::MngItemData::Init();  // listening before the account arrives
+  bool user = false;
+  Tarsk::MngLoginData::SendGetUserData(System::Action<>([&user] { user = true; }));
+  for (int i = 0; i < 300 && !user; ++i) Frames(1);
+  ASSERT_TRUE(user);
+  Tarsk::StaminaUtils::Settings::SetStaminaSource([] { return Tarsk::MngStaminaData::Stamina(); });
+  Tarsk::MngStaminaData::UpdateStaminaProtocolData({5, Fenlow::GameTime::NowUnixTime()});
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->SelectionButton()->SimulateClick();
+  Frames(3);
+  auto* view = top->SelectionView();
+  const auto settled = [this] {
+    for (int i = 0; i < 120; ++i) {
+      Frames(1);
+      auto* scene = Lumeva::StaminaChargeScene::Instance();
+      if (scene && scene->SelectItemDialog() && scene->SelectItemDialog()->IsOpened() && Tarsk::InputManager::LockCount() == 0) return scene;
+    }
+    return static_cast<Lumeva::StaminaChargeScene*>(nullptr);
+  };
+  const auto closeRecovery = [this](Lumeva::StaminaChargeScene* scene) {
+    scene->SelectItemDialog()->OnClickEscapeButton();
+    for (int i = 0; i < 120 && scene->SelectItemDialog()->IsOpened(); ++i) Frames(1);
+    Frames(10);
+  };
+  for (auto* entry : {view->JoinButton(), view->CreateButton(), view->SearchButton()}) {
+    entry->SimulateClick();
+    auto* scene = settled();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(view->CreationDialog(), nullptr);
+    EXPECT_EQ(view->SearchDialog(), nullptr);
+    closeRecovery(scene);
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+  }
+
+  // The recovery the server grants: the LP covers the boost and the creation dialog opens.
+  const auto recover = [&](const char* why) -> bool {
+    view->CreateButton()->SimulateClick();
+    auto* scene = settled();
+    if (scene == nullptr) return false;
+    const auto& items = scene->SelectItemDialog()->ConsumeItemList();
+    const auto drink = std::find_if(items.begin(), items.end(), [](const Lumeva::ConsumeItemData& d) { return !d.IsGEM() && d.HasAmount > 0; });
+    EXPECT_NE(drink, items.end()) << why;
+    if (drink == items.end()) return false;
+    Lumeva::ConsumeItemData use = *drink;
+    use.ConsumptionAmount = 1;
+    const auto sent = (*server)->AttemptCount();
+    scene->OnStaminaRecover(use);
+    for (int i = 0; i < 300 && (*server)->AttemptCount() == sent; ++i) Frames(1);
+    for (int i = 0; i < 300 && Tarsk::Network::LoadingIndicator::Count() + Tarsk::InputManager::LockCount() > 0; ++i) Frames(1);
+    Frames(5);
+    EXPECT_EQ(Tarsk::InputManager::LockCount(), 0) << why;
+    EXPECT_EQ(Tarsk::Network::LoadingIndicator::Count(), 0) << why;
+    Tarsk::SystemDialog::Close();
+    Lumeva::StaminaChargeScene::Destroy();
+    Frames(5);
+    return true;
+  };
+  ASSERT_TRUE(recover("granted"));
+  EXPECT_GE(Tarsk::MngStaminaData::Stamina(), 55) << "the drink's 50 LP, as the server counts them";
+  view->CreateButton()->SimulateClick();
+  Frames(4);
+  ASSERT_NE(view->CreationDialog(), nullptr);
+  EXPECT_TRUE(view->CreationDialog()->IsOpened());
+  view->CreationDialog()->Close();
+  Frames(20);
+
+  // A refused recovery keeps the player out, and lets go of the lock and the indicator as well.
+  Tarsk::MngStaminaData::UpdateStaminaProtocolData({5, Fenlow::GameTime::NowUnixTime()});
+  ::Testing::ApiAnswer refused;
+  refused.code = 20;  // not enough items
+  (*server)->Script("item_use", refused);
+  ASSERT_TRUE(recover("refused"));
+  EXPECT_FALSE(view->CreationDialog()->IsOpened());
+}
+
+// The selection view's boost: its LP cost at once, and the next room entry's LP check.
+TEST_P(MultiScreensRulesTest, TheSelectionsBoostChangesItsCostAndTheNextLpCheck) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::LiveMstTable>(ReadMst("live")));
+  Tarsk::StaminaUtils::Settings::SetStaminaSource([] { return 35; });
+  auto* top = OpenTop();
+  ASSERT_NE(top, nullptr);
+  top->SelectionButton()->SimulateClick();
+  Frames(3);
+  auto* view = top->SelectionView();
+  EXPECT_EQ(view->LpCostText()->GetText(), Tarsk::TextMstTable::GetText("EventTop_Multi_UseLp", 10));
+  view->BoostButton()->SimulateClick();
+  for (int i = 0; i < 60 && !(view->BoostDialog() && view->BoostDialog()->IsOpened()); ++i) Frames(1);
+  ASSERT_NE(view->BoostDialog(), nullptr);
+  EXPECT_FALSE(view->BoostDialog()->TimerArea()->activeSelf());
+  view->BoostDialog()->ToEnd(true);
+  view->BoostDialog()->OkButton()->SimulateClick();
+  Frames(30);
+  EXPECT_EQ(view->LpCostText()->GetText(), Tarsk::TextMstTable::GetText("EventTop_Multi_UseLp", 40));
+  view->CreateButton()->SimulateClick();
+  Frames(30);
+  EXPECT_EQ(view->CreationDialog(), nullptr) << "40 LP is more than the 35 held";
+  ASSERT_NE(Lumeva::StaminaChargeScene::Instance(), nullptr);
+  Lumeva::StaminaChargeScene::Destroy();
+  Frames(3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, MultiScreensRulesTest, ::testing::Values(::Testing::ScreenSize{"1920x1080", 1920, 1080}),
