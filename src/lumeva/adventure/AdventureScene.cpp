@@ -10,6 +10,7 @@
 #include "system/Statics.h"
 #include "tarsk/data/model/AttributionTrackEventUtils.h"
 #include "tarsk/loader/Loader.h"
+#include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/sound/SoundManager.h"
@@ -144,9 +145,9 @@ void AdventureScene::Setup(const std::string& scenarioId, AdventureMode mode, AD
   }
   const auto volumes = Tarsk::SoundManager::GetSavedVolumes();
   if (Tarsk::SoundManager::IsInitialize()) {
-    Tarsk::SoundManager::SetVolumeBgm(volumes.bgm * Tarsk::ConstMstTable::GetFloat("ADV_BGM_VOLUME_COEFFICIENT", 0));
-    Tarsk::SoundManager::SetVolumeSe(0, volumes.se * Tarsk::ConstMstTable::GetFloat("ADV_SE_VOLUME_COEFFICIENT", 0));
-    Tarsk::SoundManager::SetVolumeVoice(volumes.voice * Tarsk::ConstMstTable::GetFloat("ADV_VOICE_VOLUME_COEFFICIENT", 0));
+    Tarsk::SoundManager::SetVolumeBgm(volumes.bgm * Tarsk::ConstMstTable::GetFloat(Tarsk::ConstId::ADV_BGM_VOLUME_COEFFICIENT, 0));
+    Tarsk::SoundManager::SetVolumeSe(0, volumes.se * Tarsk::ConstMstTable::GetFloat(Tarsk::ConstId::ADV_SE_VOLUME_COEFFICIENT, 0));
+    Tarsk::SoundManager::SetVolumeVoice(volumes.voice * Tarsk::ConstMstTable::GetFloat(Tarsk::ConstId::ADV_VOICE_VOLUME_COEFFICIENT, 0));
   }
   const std::string path = found == m_ScriptPathTable.end() ? std::string() : found->second;
   SetupStage(Action([self, path, commands, mode, onComplete] {

@@ -14,6 +14,7 @@
 #include "lumeva/tutorial/Navigation.h"
 #include "tarsk/data/managers/MngEventData.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -145,7 +146,7 @@ void EventGachaBannerScrollItem::Setup(const Tarsk::EventTopBannerMst& row, bool
                                          }));
 }
 
-float EventGachaBannerScroll::MoveSeconds() { return Tarsk::ConstMstTable::GetFloat("BANNER_MOVE_SECOND", 0.0f); }
+float EventGachaBannerScroll::MoveSeconds() { return Tarsk::ConstMstTable::GetFloat(Tarsk::ConstId::BANNER_MOVE_SECOND, 0.0f); }
 
 void EventGachaBannerScroll::Setup(std::vector<Tarsk::MstPtr<Tarsk::EventTopBannerMst>> dataList, System::Action<> onComplete) {
   m_DataList = std::move(dataList);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 
 namespace Lumeva::Scenes::Live {
@@ -15,7 +16,7 @@ SkillEntity::SkillEntity(std::shared_ptr<const Tarsk::SkillData> data, bool useS
   if (!m_SkillData) throw std::invalid_argument("skill entity without skill data");
   if (!m_Random) throw std::invalid_argument("skill entity without random source");
   culcedTrigger = m_SkillData->GetTrigger();
-  starAssitProbablity = useStarAssist ? Tarsk::ConstMstTable::GetInt("STAR_ASSIST_SKILL_PROBABILITY", 0) : 0;
+  starAssitProbablity = useStarAssist ? Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::STAR_ASSIST_SKILL_PROBABILITY, 0) : 0;
 }
 
 void SkillEntity::CountAndCheck(std::int32_t& counter, SKILL_MAIN_TRIGGER_TYPE type) {

@@ -34,6 +34,7 @@
 #include "tarsk/scene/SceneController.h"
 #include "tarsk/sound/MovieManager.h"
 #include "tarsk/sound/SoundManager.h"
+#include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/IGameMstExtensions.h"
 #include "tarsk/mst/story/MovieTables.h"
@@ -487,9 +488,9 @@ std::vector<std::string> DeleteExpiredMovieStep::SelectDeletions(const std::vect
 }
 
 void DeleteExpiredMovieStep::DoExecute(TitleComplete onComplete) {
-  const int kept = ConstMstTable::GetInt("MOVIE_HISTORY_NUM", 0);
-  const int expiryDays = ConstMstTable::GetInt("MOVIE_EXPIRY_DAY", 0);
-  const int limit = ConstMstTable::GetInt("MOVIE_DELETE_NUM", 0);
+  const int kept = ConstMstTable::GetInt(ConstId::MOVIE_HISTORY_NUM, 0);
+  const int expiryDays = ConstMstTable::GetInt(ConstId::MOVIE_EXPIRY_DAY, 0);
+  const int limit = ConstMstTable::GetInt(ConstId::MOVIE_DELETE_NUM, 0);
   const std::int64_t safeDate = Fenlow::GameTime::Now().UnixTime() - static_cast<std::int64_t>(expiryDays) * 86400;
   auto& save = MngSaveData::MovieSaveData();
   std::vector<Entry> history;

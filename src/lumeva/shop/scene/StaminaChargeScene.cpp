@@ -16,6 +16,7 @@
 #include "tarsk/data/model/OverflowUtils.h"
 #include "tarsk/data/model/ShopItemData.h"
 #include "tarsk/data/save/MngSaveData.h"
+#include "tarsk/masterdata/ConstId.h"
 #include "tarsk/masterdata/ConstMstTable.h"
 #include "tarsk/masterdata/DialogMstTable.h"
 #include "tarsk/masterdata/TextMstTable.h"
@@ -46,7 +47,7 @@ void StaminaChargeShow(const Engine::Ref<Engine::SceneObject>& object, bool show
   if (object) object->SetActive(shown);
 }
 
-std::int32_t StaminaChargeExcess() { return Tarsk::ConstMstTable::GetInt("EXCESS_STAMINA", 0); }
+std::int32_t StaminaChargeExcess() { return Tarsk::ConstMstTable::GetInt(Tarsk::ConstId::EXCESS_STAMINA, 0); }
 
 void StaminaChargeReport(StaminaChargeScene::Result result, std::int32_t restored) {
   auto onComplete = std::exchange(s_StaminaChargeOnComplete, nullptr);
