@@ -143,7 +143,7 @@ void TapTimingAdjustLiveDialog::NewRun() {
   const LiveStageGeometry stage = StageGeometry(m_Stage.Get());
   parts->surface.Start(stage.screen, stage.dpi);
   std::array<std::optional<Scenes::Live::RectPosition>, LiveConst::LaneCount> areas;
-  for (std::size_t i = 0; i < areas.size(); ++i) areas[i] = Scenes::Live::CalcCollision(stage.origin, stage.lanePoints[i], stage.collision, {});
+  for (std::size_t i = 0; i < areas.size(); ++i) areas[i] = Scenes::Live::CalcCollision(stage.laneStarts[i], stage.lanePoints[i], stage.collision, {});
   parts->surface.Initialize(areas, stage.lanePoints);
   parts->input = std::make_unique<Scenes::Live::MarkerSystem::LiveInputControl>(*parts->markers, parts->surface, m_PerfectWindow);
   const Engine::Ref<TapTimingAdjustLiveDialog> self(this);
