@@ -15,8 +15,7 @@
 // same way; a picture that cannot be had leaves its sprite or texture out, a description that
 // cannot be read gives nothing. What a load bound to a component built (the asset, its sprites,
 // the pictures read from the content root) is destroyed with that component's object; an
-// unbound load's asset is the caller's. The facade's object also answers the engine's requests
-// for late-bound sprite atlases (SpriteAtlasLoader). Callbacks run on the main
+// unbound load's asset is the caller's. Callbacks run on the main
 // thread in a later frame. A load bound to a component is disposed when that component's
 // object is destroyed, and then calls nothing.
 
