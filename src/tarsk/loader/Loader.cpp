@@ -18,6 +18,7 @@
 #include "system/Statics.h"
 #include "tarsk/loader/DecodeWorkers.h"
 #include "tarsk/loader/DecodedAssets.h"
+#include "tarsk/loader/SpriteAtlasLoader.h"
 #include "tarsk/loader/StorageManager.h"
 
 namespace Tarsk {
@@ -186,6 +187,7 @@ void Create() {
   auto* object = Engine::SceneObject::Create("Loader");
   Engine::Object::DontDestroyOnLoad(object);
   auto* component = object->AddComponent<LoaderComponent>();
+  object->AddComponent<SpriteAtlasLoader>();
   S().Instance = component;
   std::optional<TarskManifestConfig> config = S().Config;
   if (!config) {

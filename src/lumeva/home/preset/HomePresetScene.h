@@ -34,6 +34,10 @@
 #include "tarsk/ui/dialog/ShortMessageDialog.h"
 #include "tarsk/ui/nodes/SpriteLoadHandle.h"
 
+namespace Tarsk {
+struct CardMst;
+}
+
 namespace Lumeva::HomePreset {
 
 enum class WindowType { None = 0, EditWindow = 1, PreviewWindow = 2, BgSelectWindow = 3, FrontEffectSelectWindow = 4, CharaChangeWindow = 5 };

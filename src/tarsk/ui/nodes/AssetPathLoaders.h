@@ -14,6 +14,7 @@ namespace Tarsk {
 
 class ItemData;
 struct BillingSubscriptionMst;
+struct CharacterMst;
 struct EventTopBannerMst;
 struct ExchangeMst;
 struct HomeBannerMst;
@@ -85,6 +86,18 @@ SpriteLoadHandle LoadSign(const Engine::Component* owner, std::uint32_t characte
 // "BundleObjects/GachaPlay/Prefab/SignAnimation/SignAnimation_{0:D5}"; none when missing.
 void LoadSignPrefab(const Engine::Component* owner, std::uint32_t characterId, TemplateCallback onLoaded);
 }  // namespace CardSignLoader
+namespace CharacterLoader {
+// "BundleObjects/Character2/Character/character_{0:D5}" and "BundleObjects/Character2/Icon/icon_{0:D5}"
+// with the row's id: the sprite, or none when it is missing; none at once without a row.
+SpriteLoadHandle LoadStandingPicture(const Engine::Component* owner, const CharacterMst* character, SpriteCallback onComplete);
+SpriteLoadHandle LoadIcon(const Engine::Component* owner, const CharacterMst* character, SpriteCallback onComplete);
+// "BundleObjects/Character2/SD/Character/sd_{0:D5}_01_01.spriteatlas": the small figure's atlas,
+// loaded through the asset facade for the lifetime of `owner` (it goes with the owner's
+// object); none when it cannot be loaded, at once for id 0. Nothing is called once the
+// owner is gone.
+std::string SDCharaPath(std::uint32_t charaId);
+void LoadSDChara(Engine::Component* owner, std::uint32_t charaId, System::Action<Engine::SpriteAtlas*> onComplete);
+}  // namespace CharacterLoader
 namespace EventLoader {
 // "BundleObjects/Event/{0:D8}/logo", ".../top_image" and ".../back" with the event id.
 SpriteLoadHandle LoadLogo(const Engine::Component* owner, std::uint32_t eventId, SpriteCallback onComplete);

@@ -3,16 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/events/testing/UiTestScene.h"
+#include "engine/render/Texture.h"
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/debug/DebugUtils.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
+#include "tarsk/loader/Loader.h"
 #include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/events/EventTipsTables.h"
 #include "tarsk/mst/gacha/BillingTables.h"
 #include "tarsk/mst/gacha/ExchangeTables.h"
@@ -210,6 +215,7 @@ class RowLoadersTest : public AssetPathLoadersTest {
         "master_event_point_settings_id,opening_obj_name,opening_group_bg,favorite_member_setting_character_ids,"
         "master_release_label_id\n9,Star,STAR,NONE,2027-02-07 15:00:00,2027-02-01 06:00:00,[],4,,PLOMRE,[],1\n"
         "10,Plain,STAR,NONE,2027-02-07 15:00:00,2027-02-01 06:00:00,[],0,,PLOMRE,[],1\n"));
+    ASSERT_TRUE(WriteAndLoad<CharacterMstTable>("id,name,category\n1001,Idol,TRUV\n"));
   }
   // The one path a load asked for ("" when none), and what it handed over when found.
   std::string PathOf(const std::function<void(SpriteCallback)>& load, int* calls, bool* gotSprite) {
@@ -298,6 +304,12 @@ TEST_F(RowLoadersTest, RowsChooseThePathOrGiveNoneAtOnce) {
       {"other items show their icon", [](auto* o, auto cb) { ConsumeItemLoader::LoadItem(o, ItemMstTable::Get(1).get(), cb); },
        "BundleObjects/Item/Textures/item_drink.png"},
       {"no item row to consume", [](auto* o, auto cb) { ConsumeItemLoader::LoadItem(o, nullptr, cb); }, ""},
+      {"character standing picture", [](auto* o, auto cb) { CharacterLoader::LoadStandingPicture(o, CharacterMstTable::Get(1001).get(), cb); },
+       "BundleObjects/Character2/Character/character_01001.png"},
+      {"character icon", [](auto* o, auto cb) { CharacterLoader::LoadIcon(o, CharacterMstTable::Get(1001).get(), cb); },
+       "BundleObjects/Character2/Icon/icon_01001.png"},
+      {"no character row for the standing picture", [](auto* o, auto cb) { CharacterLoader::LoadStandingPicture(o, nullptr, cb); }, ""},
+      {"no character row for the icon", [](auto* o, auto cb) { CharacterLoader::LoadIcon(o, nullptr, cb); }, ""},
   };
   for (const auto& c : cases) {
     int calls = 0;
@@ -325,6 +337,75 @@ TEST_F(RowLoadersTest, SpecialPhotosCallBackOnlyWhenFoundAndNamesStayPlainFileNa
   SpPhotoLoader::Load(owner, "..", record);
   EXPECT_EQ(source->requests.size(), before);
   EXPECT_EQ(got, (std::vector<Engine::Sprite*>{nullptr, nullptr}));
+}
+
+// A character's pictures that are missing still call back, once, with none.
+TEST_F(RowLoadersTest, MissingCharacterPicturesCallBackWithNone) {
+  std::vector<Engine::Sprite*> got;
+  auto record = [&got](Engine::Sprite* s) { got.push_back(s); };
+  CharacterLoader::LoadStandingPicture(owner, CharacterMstTable::Get(1001).get(), record);
+  CharacterLoader::LoadIcon(owner, CharacterMstTable::Get(1001).get(), record);
+  EXPECT_TRUE(got.empty());
+  Paths(false);
+  EXPECT_EQ(got, (std::vector<Engine::Sprite*>{nullptr, nullptr}));
+}
+
+// The small figure's atlas through the asset facade's atlas descriptions, for the owner's
+// lifetime.
+class SDCharaLoadTest : public ::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    ::Testing::EngineTest::SetUp();
+    Loader::Construct();
+    owner = Engine::SceneObject::Create("Figure")->AddComponent<Engine::Image>();
+  }
+  void Put(const std::string& assetPath, const std::string& text) {
+    const auto path = Loader::ContentRoot() / assetPath;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  void Picture(const std::string& assetPath) {
+    auto* texture = Engine::Texture2D::Create(16, 16);
+    const auto png = texture->EncodeToPNG();
+    Put(assetPath, std::string(png.begin(), png.end()));
+    Engine::Object::DestroyImmediate(texture);
+  }
+  // The answers a load gave within a few frames.
+  std::vector<Engine::SpriteAtlas*> Load(std::uint32_t id, Engine::Component* by) {
+    std::vector<Engine::SpriteAtlas*> got;
+    CharacterLoader::LoadSDChara(by, id, [&got](Engine::SpriteAtlas* atlas) { got.push_back(atlas); });
+    for (int i = 0; i < 10; ++i) Frames(1);
+    return got;
+  }
+  Engine::Component* owner = nullptr;
+};
+
+TEST_F(SDCharaLoadTest, TheAtlasComesFromItsDescriptionOrNoneOnce) {
+  EXPECT_EQ(CharacterLoader::SDCharaPath(7), "BundleObjects/Character2/SD/Character/sd_00007_01_01.spriteatlas");
+  Picture("BundleObjects/Character2/SD/Character/sd_01001/face.png");
+  Put("BundleObjects/Character2/SD/Character/sd_01001_01_01.spriteatlas",
+      R"({"sprites": [{"name": "sd_01001_01_01", "picture": "sd_01001/face.png", "rect": [0, 0, 8, 16]},
+                      {"name": "sd_01001_01_02", "picture": "sd_01001/face.png", "rect": [8, 0, 8, 16]}]})");
+  const auto found = Load(1001, owner);
+  ASSERT_EQ(found.size(), 1u);
+  ASSERT_NE(found[0], nullptr);
+  EXPECT_EQ(found[0]->spriteCount(), 2);
+  ASSERT_NE(found[0]->GetSprite("sd_01001_01_02"), nullptr);
+  EXPECT_EQ(found[0]->GetSprite("sd_01001_01_02")->rect(), Engine::Rect(8, 0, 8, 16));
+  EXPECT_EQ(Load(1002, owner), (std::vector<Engine::SpriteAtlas*>{nullptr})) << "no atlas";
+  std::vector<Engine::SpriteAtlas*> atOnce;
+  CharacterLoader::LoadSDChara(owner, 0, [&atOnce](Engine::SpriteAtlas* atlas) { atOnce.push_back(atlas); });
+  EXPECT_EQ(atOnce, (std::vector<Engine::SpriteAtlas*>{nullptr})) << "id 0, at once";
+  // The atlas goes with its owner's object, and a load whose owner went calls nothing.
+  Engine::Ref<Engine::SpriteAtlas> kept = found[0];
+  auto* other = Engine::SceneObject::Create("Other")->AddComponent<Engine::Image>();
+  std::vector<Engine::SpriteAtlas*> late;
+  CharacterLoader::LoadSDChara(other, 1001, [&late](Engine::SpriteAtlas* atlas) { late.push_back(atlas); });
+  Engine::Object::DestroyImmediate(other->sceneObject());
+  Engine::Object::DestroyImmediate(owner->sceneObject());
+  Frames(10);
+  EXPECT_FALSE(kept);
+  EXPECT_TRUE(late.empty());
 }
 
 TEST(AssetFileLoaders, ExtensionsAreAppendedOnlyWhenMissing) {

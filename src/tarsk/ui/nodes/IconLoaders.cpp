@@ -19,7 +19,9 @@
 #include "tarsk/data/model/GroupData.h"
 #include "tarsk/data/model/ItemData.h"
 #include "tarsk/data/model/RewardData.h"
+#include "tarsk/loader/Loader.h"
 #include "tarsk/mst/cards/CardMstTable.h"
+#include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/mst/cards/GroupMstTable.h"
 #include "tarsk/mst/events/EventTables.h"
 #include "tarsk/mst/events/EventTipsTables.h"
@@ -401,6 +403,27 @@ SpriteLoadHandle BillingPackLoader::LoadPack(const Engine::Component* owner, con
 std::string CardSignLoader::GetIconPath(std::uint32_t characterId) { return Padded("BundleObjects/Character2/Sign/sign_{0:D5}", characterId); }
 SpriteLoadHandle CardSignLoader::LoadSign(const Engine::Component* owner, std::uint32_t characterId, SpriteCallback onComplete) {
   return Load(owner, GetIconPath(characterId), std::move(onComplete));
+}
+SpriteLoadHandle CharacterLoader::LoadStandingPicture(const Engine::Component* owner, const CharacterMst* character,
+                                                      SpriteCallback onComplete) {
+  if (character == nullptr) return None(owner, onComplete);
+  return Load(owner, Padded("BundleObjects/Character2/Character/character_{0:D5}", character->Id()), std::move(onComplete));
+}
+SpriteLoadHandle CharacterLoader::LoadIcon(const Engine::Component* owner, const CharacterMst* character, SpriteCallback onComplete) {
+  if (character == nullptr) return None(owner, onComplete);
+  return Load(owner, Padded("BundleObjects/Character2/Icon/icon_{0:D5}", character->Id()), std::move(onComplete));
+}
+std::string CharacterLoader::SDCharaPath(std::uint32_t charaId) {
+  return Fenlow::StringExtensions::AsFormat("BundleObjects/Character2/SD/Character/sd_{0:D5}_{1:D2}_{2:D2}.spriteatlas", charaId, 1,
+                                            1);
+}
+void CharacterLoader::LoadSDChara(Engine::Component* owner, std::uint32_t charaId, System::Action<Engine::SpriteAtlas*> onComplete) {
+  if (!Engine::IsAlive(owner)) return;
+  if (charaId == 0) {
+    onComplete.Call(nullptr);
+    return;
+  }
+  Loader::TryLoadAsset<Engine::SpriteAtlas>(owner, SDCharaPath(charaId), std::move(onComplete));
 }
 SpriteLoadHandle HomeBgLoader::LoadHomeBg(const Engine::Component* owner, const std::string& spriteName, SpriteCallback onComplete) {
   return Load(owner, FormatPath("Tarsk/Textures/HomeBg/{0}", spriteName), std::move(onComplete));

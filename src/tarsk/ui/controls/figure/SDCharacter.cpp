@@ -1,11 +1,13 @@
 #include "tarsk/ui/controls/figure/SDCharacter.h"
 
+#include <algorithm>
 #include <random>
+#include <utility>
 
-#include "fenlow/runtime/CoroutineManager.h"
 #include "fenlow/text/Format.h"
 #include "system/Statics.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
+#include "tarsk/ui/nodes/AssetPathLoaders.h"
 
 namespace Lumeva {
 
@@ -16,23 +18,30 @@ SDCharacter::AtlasLoader& Loader() {
 }
 System::StaticReset s_sDCharacterReset([] { Loader() = nullptr; });
 
-// Without a loader nothing loads: the answer comes in a later frame, as a load would.
-void Load(const std::string& path, Engine::Behaviour* owner, System::Action<Engine::SpriteAtlas*> onLoaded) {
+void Load(std::uint32_t charaId, Engine::Behaviour* owner, System::Action<Engine::SpriteAtlas*> onLoaded) {
   const SDCharacter::AtlasLoader loader = Loader();
   if (loader) {
-    loader.Invoke(path, owner, std::move(onLoaded));
+    loader.Invoke(charaId, owner, std::move(onLoaded));
     return;
   }
-  Fenlow::CoroutineManager::CallWaitForOneFrame(System::Action<>([onLoaded] { onLoaded.Call(nullptr); }));
+  Tarsk::CharacterLoader::LoadSDChara(owner, charaId, std::move(onLoaded));
 }
 }  // namespace
 
+// One Setup's completion: called once, by the load or by the figure's end.
+struct SDCharacter::PendingSetup {
+  explicit PendingSetup(System::Action<bool> done) : onComplete(std::move(done)) {}
+  void Finish(bool shown) {
+    if (std::exchange(finished, true)) return;
+    onComplete.Call(shown);
+  }
+  System::Action<bool> onComplete;
+  bool finished = false;
+};
+
 void SDCharacter::SetAtlasLoader(AtlasLoader loader) { Loader() = std::move(loader); }
 
-std::string SDCharacter::AtlasPath(std::uint32_t charaId) {
-  return Fenlow::StringExtensions::AsFormat("BundleObjects/Character2/SD/Character/sd_{0:D5}_{1:D2}_{2:D2}.spriteatlas",
-                                            charaId, 1, 1);
-}
+std::string SDCharacter::AtlasPath(std::uint32_t charaId) { return Tarsk::CharacterLoader::SDCharaPath(charaId); }
 
 std::string SDCharacter::SpriteName(std::uint32_t charaId, int id, int id2) {
   return Fenlow::StringExtensions::AsFormat("sd_{0:D5}_{1:D2}_{2:D2}", charaId, id, id2);
@@ -58,24 +67,45 @@ void SDCharacter::Setup(std::uint32_t charaId, System::Action<bool> onComplete) 
   if (const auto row = Tarsk::CharacterMstTable::Get(charaId); row && row->Category() == Tarsk::BAND_CATEGORY::OTHER) {
     id = DefaultCharaId;
   }
+  auto pending = std::make_shared<PendingSetup>(std::move(onComplete));
+  m_Pending.push_back(pending);
+  LoadFigure(id, pending);
+}
+
+void SDCharacter::LoadFigure(std::uint32_t id, const std::shared_ptr<PendingSetup>& pending) {
   Engine::Ref<SDCharacter> self(this);
-  Load(AtlasPath(id), this, System::Action<Engine::SpriteAtlas*>([self, id, onComplete](Engine::SpriteAtlas* atlas) {
+  Load(id, this, System::Action<Engine::SpriteAtlas*>([self, id, pending](Engine::SpriteAtlas* atlas) {
+         if (pending->finished) return;
          if (!self) {
-           onComplete.Call(false);  // the figure is gone: report, once
+           pending->Finish(false);  // the figure is gone
            return;
          }
+         if (atlas == nullptr && id != DefaultCharaId) {
+           self->LoadFigure(DefaultCharaId, pending);
+           return;
+         }
+         self->Forget(pending);
          if (atlas != nullptr) {
-           self->Show(id, atlas, onComplete);
-         } else if (id != DefaultCharaId) {
-           self->Setup(DefaultCharaId, onComplete);
+           self->Show(id, atlas);
          } else {
            self->sceneObject()->SetActive(false);
-           onComplete.Call(false);
          }
+         pending->Finish(atlas != nullptr);
        }));
 }
 
-void SDCharacter::Show(std::uint32_t id, Engine::SpriteAtlas* atlas, const System::Action<bool>& onComplete) {
+void SDCharacter::Forget(const std::shared_ptr<PendingSetup>& pending) { std::erase(m_Pending, pending); }
+
+// A figure that goes while it loads reports false: its bound load calls nothing any more.
+void SDCharacter::FinishPending() {
+  const auto pending = std::move(m_Pending);
+  m_Pending.clear();
+  for (const auto& p : pending) p->Finish(false);
+}
+void SDCharacter::OnDestroy() { FinishPending(); }
+SDCharacter::~SDCharacter() { FinishPending(); }
+
+void SDCharacter::Show(std::uint32_t id, Engine::SpriteAtlas* atlas) {
   for (std::size_t i = 0; i < m_faceImages.size(); ++i) {
     Engine::Image* image = m_faceImages[i].Get();
     if (image == nullptr) continue;
@@ -86,7 +116,6 @@ void SDCharacter::Show(std::uint32_t id, Engine::SpriteAtlas* atlas, const Syste
   if (m_shadow) m_shadow->setSprite(GetSprite(id, atlas, 1, 1));
   m_ShownCharaId = id;
   sceneObject()->SetActive(true);
-  onComplete.Call(true);
 }
 
 void SDCharacter::PlayAnime(int index) {

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/render/Texture.h"
+#include "tarsk/loader/Loader.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/ui/controls/testing/ControlsTest.h"
@@ -19,15 +24,10 @@ class FigureTest : public Testing::ControlsTest {
   void SetUp() override {
     ControlsTest::SetUp();
     texture = Engine::Texture2D::Create(8, 8);
-    SDCharacter::SetAtlasLoader([this](const std::string& path, Engine::Behaviour*, System::Action<Engine::SpriteAtlas*> done) {
-      requested.push_back(path);
-      for (auto& [id, atlas] : atlases) {
-        if (path == SDCharacter::AtlasPath(id)) {
-          done.Call(atlas);
-          return;
-        }
-      }
-      done.Call(nullptr);
+    SDCharacter::SetAtlasLoader([this](std::uint32_t id, Engine::Behaviour*, System::Action<Engine::SpriteAtlas*> done) {
+      requested.push_back(SDCharacter::AtlasPath(id));
+      const auto it = atlases.find(id);
+      done.Call(it != atlases.end() ? it->second : nullptr);
     });
     auto* root = Place("Figure", canvas->transform(), {0, 0, 200, 200});
     figure = root->AddComponent<SDCharacter>();
@@ -92,13 +92,51 @@ TEST_F(FigureTest, IdZeroAndNoDefaultReportFalseAndHide) {
   EXPECT_EQ(requested.size(), 2u) << "the character, then the default";
 }
 
+// The load is bound to the figure and calls nothing once it is gone: the figure reports
+// itself, once, also when a late answer comes after all.
 TEST_F(FigureTest, DestroyedWhileLoadingStillReportsOnce) {
-  SDCharacter::SetAtlasLoader(nullptr);
-  int calls = 0;
-  figure->Setup(9, [&](bool) { ++calls; });
+  std::vector<System::Action<Engine::SpriteAtlas*>> held;
+  SDCharacter::SetAtlasLoader([&](std::uint32_t, Engine::Behaviour*, System::Action<Engine::SpriteAtlas*> done) { held.push_back(done); });
+  std::vector<bool> reports;
+  figure->Setup(9, [&](bool shown) { reports.push_back(shown); });
+  figure->Setup(10, [&](bool shown) { reports.push_back(shown); });
+  ASSERT_EQ(held.size(), 2u);
+  EXPECT_TRUE(reports.empty());
   Engine::Object::DestroyImmediate(figure->sceneObject());
-  Frames(3);
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(reports, (std::vector<bool>{false, false}));
+  AddAtlas(9, 2);
+  held[0].Call(atlases[9]);
+  held[1].Call(nullptr);
+  Frames(2);
+  EXPECT_EQ(reports.size(), 2u);
+}
+
+// Without a loader set, the figure's atlas comes through the asset facade from its description.
+TEST_F(FigureTest, TheAtlasIsLoadedThroughTheAssetFacade) {
+  SDCharacter::SetAtlasLoader(nullptr);
+  Tarsk::Loader::Construct();
+  const auto folder = Tarsk::Loader::ContentRoot() / "BundleObjects/Character2/SD/Character";
+  std::filesystem::create_directories(folder / "sd_00101");
+  const auto png = Engine::Texture2D::Create(24, 8)->EncodeToPNG();
+  std::ofstream(folder / "sd_00101/parts.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  std::ofstream(folder / "sd_00101_01_01.spriteatlas") << R"({"sprites": [
+      {"name": "sd_00101_01_01", "picture": "sd_00101/parts.png", "rect": [0, 0, 8, 8]},
+      {"name": "sd_00101_01_02", "picture": "sd_00101/parts.png", "rect": [8, 0, 8, 8]},
+      {"name": "sd_00101_01_03", "picture": "sd_00101/parts.png", "rect": [16, 0, 8, 8]}]})";
+  std::vector<bool> reports;
+  figure->Setup(101, [&](bool shown) { reports.push_back(shown); });
+  for (int i = 0; i < 20 && reports.empty(); ++i) Frames(1);
+  ASSERT_EQ(reports, std::vector<bool>{true});
+  EXPECT_EQ(figure->ShownCharaId(), 101u);
+  EXPECT_TRUE(faces[2]->enabled());
+  EXPECT_FALSE(faces[3]->enabled());
+  ASSERT_NE(faces[1]->sprite(), nullptr);
+  EXPECT_EQ(faces[1]->sprite()->rect(), Engine::Rect(8, 0, 8, 8));
+  // Neither this character's atlas nor the default figure's: hidden, false.
+  figure->Setup(102, [&](bool shown) { reports.push_back(shown); });
+  for (int i = 0; i < 20 && reports.size() < 2; ++i) Frames(1);
+  EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(figure->sceneObject()->activeSelf());
 }
 
 }  // namespace
