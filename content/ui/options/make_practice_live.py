@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 UI = os.path.dirname(HERE)
 ART = os.path.join(HERE, 'art')
 WHITE = '#FFFFFFFF'
-STAGE_PARTS = ['StageArt', 'Lanes', 'LaneIcons', 'Bands', 'Lines', 'Markers', 'Effects', 'FlickEffects', 'SkillEffects',
+STAGE_PARTS = ['StageArt', 'Rings', 'Lanes', 'LaneIcons', 'Bands', 'Lines', 'Markers', 'Effects', 'FlickEffects', 'SkillEffects',
                'EmptyTapEffects', 'Judge']
 # The practice chart: one note a measured beat, from the centre out to both sides and back.
 CHART = [4, 4, 2, 6, 3, 5, 1, 7, 4, 4]

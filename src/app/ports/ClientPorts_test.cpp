@@ -36,6 +36,7 @@
 #include "tarsk/system/TarskUtils.h"
 #include "tarsk/ui/dialog/SystemDialog.h"
 #include "tarsk/ui/dialog/testing/DialogTest.h"
+#include "tarsk/ui/controls/UiSound.h"
 #include "UiPictures.h"
 #include "tarsk/ui/nodes/NodePorts.h"
 #include "tarsk/ui/shell/ShellPorts.h"
@@ -54,6 +55,7 @@ class ClientPortsTest : public Testing::DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
+    Tarsk::UiSound::SetPlayer(nullptr);  // the dialog fixture records the sounds; the boot installs the real player
     ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::DialogMstTable>(
         "id,title,message,button_id,master_release_label_id\n"
         "ReturnToTitleConfirm,確認,タイトルに戻りますか？,[CancelButton/OkButton],1\n"
