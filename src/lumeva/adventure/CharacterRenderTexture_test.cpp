@@ -137,7 +137,6 @@ TEST_F(CharacterRenderTextureTest, NoTargetStopsTheOutputAndANewOneResumesItInto
   ASSERT_TRUE(renderer->setRenderTarget(display));
   Frames();
   Engine::RenderTexture* texture = renderer->RenderTexture();
-  const Engine::ObjectId textureId = texture->WeakId();  // the texture is freed by Finalize
   ASSERT_TRUE(renderer->setRenderTarget(nullptr));
   EXPECT_EQ(renderer->RenderTarget(), nullptr);
   EXPECT_EQ(renderer->RenderCamera()->targetTexture(), nullptr);
@@ -157,7 +156,7 @@ TEST_F(CharacterRenderTextureTest, NoTargetStopsTheOutputAndANewOneResumesItInto
   EXPECT_EQ(display->texture(), nullptr);
   EXPECT_EQ(renderer->RenderCamera()->targetTexture(), nullptr);
   Frames();
-  EXPECT_FALSE(Engine::IsWeakAlive(textureId));
+  EXPECT_FALSE(Engine::IsAlive(texture));
   EXPECT_FALSE(renderer->setRenderTarget(display));
 
   // Without a camera on the object there is nothing to route.
