@@ -239,7 +239,7 @@ BENCHMARK(BM_PlainSeparableBlur)->Unit(benchmark::kMillisecond);
 
 // The five story characters through their blocks' render textures (each a model of twelve
 // overlapping textured parts, about twice its block's area, on its block's world-space canvas, drawn by the block's camera into a 360 x 900
-// texture shown by a raw image) beside the same models drawn directly in their
+// texture shown by a premultiplied raw image) beside the same models drawn directly in their
 // blocks on the screen canvas; `moving` of the five move a part every frame (a breathing
 // loop), the others stand still. A frame is the engine's frame and the screen's list drawn
 // at 1920 x 1080.
@@ -260,7 +260,7 @@ struct CharacterStage {
     Place(root->transform(), {0, 0}, {1920, 1080}, Picture(480, 270, 90));
     Engine::Sprite* part = Picture(200, 300, 170);
     Engine::SceneObject* world = nullptr;
-    Engine::Material* shown = Engine::Material::CreateWithShader("UI/Default");
+    Engine::Material* shown = Engine::Material::CreateWithShader("UI/Premultiplied");
     if (throughTextures) {
       world = Engine::SceneObject::CreateUI("Models");
       world->transform()->setPosition({0, -100000, 0});

@@ -36,7 +36,7 @@ bool AdvCharacterHandler::Initialize(std::uint32_t characterId, Engine::Transfor
   }
   m_DisplayImage = display->AddComponent<Engine::RawImage>();
   m_DisplayImage->setRaycastTarget(false);
-  m_DisplayMaterial = Engine::IsAlive(displayMaterial) ? Engine::Material::Copy(displayMaterial) : Engine::Material::CreateWithShader("UI/Default");
+  m_DisplayMaterial = Engine::IsAlive(displayMaterial) ? Engine::Material::Copy(displayMaterial) : Engine::Material::CreateWithShader("UI/Premultiplied");
   m_DisplayImage->setMaterial(m_DisplayMaterial.Get());
 
   m_CharacterId = characterId;

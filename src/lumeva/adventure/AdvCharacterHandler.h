@@ -40,7 +40,7 @@ class AdvCharacterHandler {
 
   // Makes the model holder (a Tarsk::SkeletonCharacter) under `modelRoot`, inactive, sized to
   // `imageSize`, named "Skeleton_<id>", and the display image "Character_<id>" under
-  // `displayRoot`, inactive, drawn with a copy of `displayMaterial` (the default UI
+  // `displayRoot`, inactive, drawn with a copy of `displayMaterial` (the premultiplied UI
   // material without one).
   bool Initialize(std::uint32_t characterId, Engine::Transform* modelRoot, Engine::Transform* displayRoot, Engine::Vector2 imageSize,
                   const Engine::Material* displayMaterial = nullptr);

@@ -282,7 +282,7 @@ void AdventureStageView::CreateRenderBlocks() {
   auto* root = Engine::SceneObject::CreateUI("AdventureCharacterModels");
   root->transform()->setPosition({0, -100000.0f, 0});
   m_ModelRoot = root;
-  m_RenderTextureMaterial = Engine::Material::CreateWithShader("UI/Default");
+  m_RenderTextureMaterial = Engine::Material::CreateWithShader("UI/Premultiplied");
   const float spacing = 4.0f * static_cast<float>(std::max(width, height));
   for (int i = 0; i < CHARACTER_BLOCKS; ++i) {
     const int layer = FIRST_CHARACTER_LAYER + i;

@@ -1,8 +1,6 @@
 #include "lumeva/adventure/CharacterRenderTexture.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <utility>
 
 #include "engine/SceneObject.h"
@@ -98,21 +96,9 @@ void CharacterRenderTexture::RenderIfChanged() {
   Engine::UIFrame::BuildForCamera(camera, m_Next, texture->width(), texture->height());
   if (!m_Stale && SameDrawing(m_Next, m_Drawn)) return;
   Engine::SoftwareRasterizer::Render(m_Next, *texture);
-  ToStraightAlpha(*texture);
   std::swap(m_Next, m_Drawn);
   m_Stale = false;
   ++m_RenderCount;
-}
-
-void CharacterRenderTexture::ToStraightAlpha(Engine::Texture& texture) {
-  for (Engine::Color32& p : texture.mutablePixels()) {
-    if (p.a == 0 || p.a == 255) continue;
-    const unsigned a = p.a, half = a / 2;
-    p.r = static_cast<std::uint8_t>(std::min(255u, (p.r * 255u + half) / a));
-    p.g = static_cast<std::uint8_t>(std::min(255u, (p.g * 255u + half) / a));
-    p.b = static_cast<std::uint8_t>(std::min(255u, (p.b * 255u + half) / a));
-  }
-  texture.MarkChanged();
 }
 
 bool CharacterRenderTexture::SameDrawing(const Engine::DrawList& a, const Engine::DrawList& b) {

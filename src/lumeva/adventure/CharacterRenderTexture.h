@@ -9,10 +9,6 @@
 // or the texture is new (a new target, or the display image took another size). A character
 // that stands still costs the building of its draw list and a comparison, not a fill of its
 // texture.
-//
-// Drawn over a clear texture, the model's half-covered texels come out with their colour
-// already multiplied by their alpha; they are turned back to straight alpha after each fill,
-// so the display image blends them as any other picture (once, not twice).
 
 #include "engine/Behaviour.h"
 #include "engine/render/DrawList.h"
@@ -42,8 +38,6 @@ class CharacterRenderTexture : public Engine::Behaviour {
 
   // Whether two lists draw the same: the same size, commands, vertices and indices.
   static bool SameDrawing(const Engine::DrawList& a, const Engine::DrawList& b);
-  // Divides each partly transparent texel's colour by its alpha (rounded, at most 255).
-  static void ToStraightAlpha(Engine::Texture& texture);
 
  protected:
   void Awake() override;

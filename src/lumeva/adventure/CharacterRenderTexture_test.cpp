@@ -1,7 +1,7 @@
 // A block camera's render texture: drawn in the frame's UI step only when what the camera sees
 // changed (colour, place, a new target or a resized display image; another block's change
 // does not count), shown by its target with
-// the default material (its texels in straight alpha), stopped and resumed by the target, refused without a texture or
+// the premultiplied material, stopped and resumed by the target, refused without a texture or
 // a camera, and never drawn by the frame's own camera pass.
 #include "lumeva/adventure/CharacterRenderTexture.h"
 
@@ -48,7 +48,7 @@ class CharacterRenderTextureTest : public ::Testing::EngineTest {
     shown->transform()->SetParent(screen->transform(), false);
     display = shown->AddComponent<Engine::RawImage>();
     display->rectTransform()->setSizeDelta({64, 48});
-    display->setMaterial(Engine::Material::CreateWithShader("UI/Default"));
+    display->setMaterial(Engine::Material::CreateWithShader("UI/Premultiplied"));
   }
   Engine::Color32 Texel(int x, int y) const { return renderer->RenderTexture()->GetPixel32(x, y); }
   Engine::Image* model = nullptr;
@@ -102,33 +102,6 @@ TEST_F(CharacterRenderTextureTest, TheTextureIsDrawnOnlyWhenWhatTheCameraSeesCha
   EXPECT_EQ(renderer->RenderTexture()->height(), 30);
   EXPECT_EQ(display->texture(), renderer->RenderTexture());
   EXPECT_EQ(renderer->RenderCamera()->targetTexture(), renderer->RenderTexture());
-}
-
-// Half-covered texels keep their colour: the fill over a clear texture multiplies it by the
-// alpha, and the display would count that alpha a second time (dark edges) without the
-// texels turned back to straight alpha.
-TEST_F(CharacterRenderTextureTest, HalfCoveredTexelsKeepTheirColourForTheDisplaysBlend) {
-  ASSERT_TRUE(renderer->Initialize(64, 48));
-  ASSERT_TRUE(renderer->setRenderTarget(display));
-  model->setColor({0.8f, 0.4f, 0.2f, 0.5f});
-  Frames();
-  const Engine::Color32 t = Texel(32, 24);
-  EXPECT_NEAR(t.r, 204, 1);
-  EXPECT_NEAR(t.g, 102, 1);
-  EXPECT_NEAR(t.b, 51, 1);
-  EXPECT_NEAR(t.a, 128, 1);
-  EXPECT_EQ(Texel(21, 24), (Engine::Color32{0, 0, 0, 0}));  // empty texels stay clear
-
-  Engine::Texture2D* texture = Engine::Texture2D::Create(3, 1);
-  texture->SetPixel32(0, 0, {100, 50, 25, 128});  // straight 199, 100, 50
-  texture->SetPixel32(1, 0, {200, 10, 0, 100});  // over its alpha: clamped at 255
-  texture->SetPixel32(2, 0, {7, 8, 9, 255});
-  const auto before = texture->version();
-  CharacterRenderTexture::ToStraightAlpha(*texture);
-  EXPECT_EQ(texture->GetPixel32(0, 0), (Engine::Color32{199, 100, 50, 128}));
-  EXPECT_EQ(texture->GetPixel32(1, 0), (Engine::Color32{255, 26, 0, 100}));
-  EXPECT_EQ(texture->GetPixel32(2, 0), (Engine::Color32{7, 8, 9, 255}));
-  EXPECT_GT(texture->version(), before);
 }
 
 TEST_F(CharacterRenderTextureTest, NoTargetStopsTheOutputAndANewOneResumesItIntoTheSameTexture) {
