@@ -9,14 +9,13 @@
 namespace Engine {
 
 namespace {
-constexpr std::array<ShaderEffectInfo, 7> kTable{{
+constexpr std::array<ShaderEffectInfo, 6> kTable{{
     {ShaderEffect::Normal, "UI/Default", BlendMode::Alpha},
     {ShaderEffect::Additive, "UI/Additive", BlendMode::Additive},
     {ShaderEffect::GreyOut, "UI/Grayout", BlendMode::Alpha},
     {ShaderEffect::Blur, "Hidden/StaticBlur", BlendMode::Alpha},
     {ShaderEffect::Tint, "UI/Tint", BlendMode::Alpha},
     {ShaderEffect::DirectionalBlur, "Hidden/DirectionalBlur", BlendMode::Alpha},
-    {ShaderEffect::Premultiplied, "UI/Premultiplied", BlendMode::Premultiplied},
 }};
 }  // namespace
 

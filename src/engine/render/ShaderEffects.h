@@ -11,10 +11,8 @@ namespace Engine {
 
 class Material;
 
-// Premultiplied: the texture's colours are already multiplied by their alpha (a render
-// texture drawn over a clear background); the vertex colour tints it and its alpha fades it.
-enum class ShaderEffect : unsigned char { Normal = 0, Additive, GreyOut, Blur, Tint, DirectionalBlur, Premultiplied };
-enum class BlendMode : unsigned char { Alpha = 0, Additive, Premultiplied };
+enum class ShaderEffect : unsigned char { Normal = 0, Additive, GreyOut, Blur, Tint, DirectionalBlur };
+enum class BlendMode : unsigned char { Alpha = 0, Additive };
 
 struct ShaderEffectInfo {
   ShaderEffect effect;

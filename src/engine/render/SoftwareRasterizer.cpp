@@ -165,10 +165,6 @@ void Shade(const DrawState& s, bool additive, const Texture* tex, RGBA vc, float
   const float dr = d.r / 255.0f, dg = d.g / 255.0f, db = d.b / 255.0f, da = d.a / 255.0f;
   if (additive) {
     d = {Byte(dr + c.r * c.a), Byte(dg + c.g * c.a), Byte(db + c.b * c.a), Byte(da + c.a)};
-  } else if (s.effect == ShaderEffect::Premultiplied) {
-    // The texel's colour carries its alpha already; the vertex alpha fades colour and alpha alike.
-    const float ia = 1.0f - c.a, k = vc.a;
-    d = {Byte(c.r * k + dr * ia), Byte(c.g * k + dg * ia), Byte(c.b * k + db * ia), Byte(c.a + da * ia)};
   } else {
     const float ia = 1.0f - c.a;
     d = {Byte(c.r * c.a + dr * ia), Byte(c.g * c.a + dg * ia), Byte(c.b * c.a + db * ia), Byte(c.a + da * ia)};

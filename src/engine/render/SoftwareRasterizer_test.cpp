@@ -145,43 +145,6 @@ TEST_F(RasterTest, EffectTableNamesEachEffectOnce) {
   EXPECT_EQ(ShaderEffects::Find(""), ShaderEffect::Normal);
 }
 
-// A picture drawn into a clear render texture and that texture shown with the premultiplied
-// effect gives the pixels of drawing the picture directly: half-covered pixels keep their
-// brightness (a plain alpha blend would count their alpha twice), and a faded showing equals
-// the picture drawn at that alpha.
-TEST_F(RasterTest, APremultipliedRenderTextureShowsLikeItsPictureDrawnDirectly) {
-  struct Case {
-    Color32 picture;
-    std::uint8_t fade;
-  };
-  for (const Case c : {Case{{200, 40, 90, 128}, 255}, Case{{200, 40, 90, 255}, 128}, Case{{10, 250, 60, 64}, 191}}) {
-    const Color32 faded{c.picture.r, c.picture.g, c.picture.b, static_cast<std::uint8_t>((c.picture.a * c.fade + 127) / 255)};
-    DrawList direct;
-    direct.Reset(16, 16);
-    direct.AddClear({0.5f, 0.25f, 0.75f, 1}, direct.fullRect());
-    list = direct;
-    Quad({}, 0, 0, 16, 16, faded);
-    SoftwareRasterizer::Render(list, *target);
-    const Color32 expected = target->GetPixel32(8, 8);
-
-    RenderTexture* layer = RenderTexture::Create(16, 16);
-    list.Reset(16, 16);
-    list.AddClear({0, 0, 0, 0}, list.fullRect());
-    Quad({}, 0, 0, 16, 16, c.picture);
-    SoftwareRasterizer::Render(list, *layer);
-    list = direct;
-    DrawState shown;
-    shown.texture = layer->WeakId();
-    shown.effect = ShaderEffects::Find("UI/Premultiplied");
-    Quad(shown, 0, 0, 16, 16, {255, 255, 255, c.fade});
-    const Color32 p = Px(8, 8);
-    EXPECT_NEAR(p.r, expected.r, 2);
-    EXPECT_NEAR(p.g, expected.g, 2);
-    EXPECT_NEAR(p.b, expected.b, 2);
-    Object::DestroyImmediate(layer);
-  }
-}
-
 TEST_F(RasterTest, TexturedQuadSamplesWithPointFiltering) {
   Texture2D* t = Texture2D::Create(2, 2);
   t->setFilterMode(FilterMode::Point);

@@ -17,14 +17,6 @@ namespace Engine {
 
 namespace {
 
-// Source colours already carry their alpha: one times the source plus the rest of the target.
-SDL_BlendMode PremultipliedBlend() {
-  static const SDL_BlendMode mode =
-      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-  return mode;
-}
-
 struct CachedTexture {
   SDL_Texture* texture = nullptr;
   std::uint64_t version = 0;
@@ -220,11 +212,9 @@ void SdlWindow::Present(const DrawList& list) {
     // The window cannot read back what it drew: a blur of what lies behind is left out.
     if (s.effect == ShaderEffect::DirectionalBlur && cmd.ResolveTexture() == nullptr) continue;
     SDL_Texture* tex = m.TextureFor(cmd.ResolveTexture());
-    const BlendMode mode = ShaderEffects::Info(s.effect).blend;
-    const SDL_BlendMode blend = s.opaque                            ? SDL_BLENDMODE_NONE
-                                : mode == BlendMode::Additive       ? SDL_BLENDMODE_ADD
-                                : mode == BlendMode::Premultiplied  ? PremultipliedBlend()
-                                                                    : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode blend = s.opaque ? SDL_BLENDMODE_NONE
+                                : ShaderEffects::Info(s.effect).blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                                                                             : SDL_BLENDMODE_BLEND;
     if (tex != nullptr) SDL_SetTextureBlendMode(tex, blend);
     // Convert the vertices this command uses (y down, v down), tinting for the tint effect.
     std::uint32_t lo = UINT32_MAX, hi = 0;
@@ -235,14 +225,11 @@ void SdlWindow::Present(const DrawList& list) {
     }
     if (hi >= src.size()) continue;
     const Color tint = s.effect == ShaderEffect::Tint ? s.params.tint : Color::white();
-    const bool premultiplied = mode == BlendMode::Premultiplied;
     for (std::uint32_t i = lo; i <= hi; ++i) {
       const DrawVertex& v = src[i];
-      // Premultiplied texels: the vertex alpha scales the colour as well (the blend adds it as it is).
-      const float k = premultiplied ? v.color.a / 255.0f : 1.0f;
       m.vertices[i] = SDL_Vertex{{v.position.x, h - v.position.y},
-                                 {Color32::ToByte(v.color.r / 255.0f * tint.r * k), Color32::ToByte(v.color.g / 255.0f * tint.g * k),
-                                  Color32::ToByte(v.color.b / 255.0f * tint.b * k), Color32::ToByte(v.color.a / 255.0f * tint.a)},
+                                 {Color32::ToByte(v.color.r / 255.0f * tint.r), Color32::ToByte(v.color.g / 255.0f * tint.g),
+                                  Color32::ToByte(v.color.b / 255.0f * tint.b), Color32::ToByte(v.color.a / 255.0f * tint.a)},
                                  {v.uv.x, 1.0f - v.uv.y}};
     }
     SDL_SetRenderDrawBlendMode(r, blend);
