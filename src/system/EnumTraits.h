@@ -25,6 +25,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "system/MacroEach.h"
+
 namespace Fenlow {
 
 template <class E, std::size_t N>
@@ -103,19 +105,8 @@ struct EnumTraits<E> {
 
 // --- macro machinery ---------------------------------------------------------------------
 
-#define FENLOW_DETAIL_PARENS ()
-#define FENLOW_DETAIL_EXPAND(...) FENLOW_DETAIL_EXPAND5(FENLOW_DETAIL_EXPAND5(FENLOW_DETAIL_EXPAND5(FENLOW_DETAIL_EXPAND5(__VA_ARGS__))))
-#define FENLOW_DETAIL_EXPAND5(...) FENLOW_DETAIL_EXPAND4(FENLOW_DETAIL_EXPAND4(FENLOW_DETAIL_EXPAND4(FENLOW_DETAIL_EXPAND4(__VA_ARGS__))))
-#define FENLOW_DETAIL_EXPAND4(...) FENLOW_DETAIL_EXPAND3(FENLOW_DETAIL_EXPAND3(FENLOW_DETAIL_EXPAND3(FENLOW_DETAIL_EXPAND3(__VA_ARGS__))))
-#define FENLOW_DETAIL_EXPAND3(...) FENLOW_DETAIL_EXPAND2(FENLOW_DETAIL_EXPAND2(FENLOW_DETAIL_EXPAND2(FENLOW_DETAIL_EXPAND2(__VA_ARGS__))))
-#define FENLOW_DETAIL_EXPAND2(...) FENLOW_DETAIL_EXPAND1(FENLOW_DETAIL_EXPAND1(FENLOW_DETAIL_EXPAND1(FENLOW_DETAIL_EXPAND1(__VA_ARGS__))))
-#define FENLOW_DETAIL_EXPAND1(...) __VA_ARGS__
-
 // FENLOW_DETAIL_FOR_EACH(m, ctx, a, b, ...) expands to m(ctx, a) m(ctx, b) ...
-#define FENLOW_DETAIL_FOR_EACH(m, ctx, ...) __VA_OPT__(FENLOW_DETAIL_EXPAND(FENLOW_DETAIL_FOR_EACH_HELPER(m, ctx, __VA_ARGS__)))
-#define FENLOW_DETAIL_FOR_EACH_HELPER(m, ctx, a1, ...) \
-  m(ctx, a1) __VA_OPT__(FENLOW_DETAIL_FOR_EACH_AGAIN FENLOW_DETAIL_PARENS(m, ctx, __VA_ARGS__))
-#define FENLOW_DETAIL_FOR_EACH_AGAIN() FENLOW_DETAIL_FOR_EACH_HELPER
+#define FENLOW_DETAIL_FOR_EACH(m, ctx, ...) LUMEVA_EACH(m, ctx, __VA_ARGS__)
 
 #define FENLOW_DETAIL_ENUM_VALUE(Local, entry) ((::Fenlow::detail::EnumEntry<Local>)Local::entry),
 #define FENLOW_DETAIL_ENUM_TEXT(Local, entry) #entry,

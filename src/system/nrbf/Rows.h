@@ -40,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "system/MacroEach.h"
 #include "system/nrbf/Types.h"
 
 namespace System::Serialization::Nrbf {
@@ -245,15 +246,8 @@ std::vector<std::uint8_t> WriteRows(const std::vector<Row>& rows) {
 
 // ---- member list of a row class ----
 
-#define LUMEVA_NRBF_PARENS_ ()
-#define LUMEVA_NRBF_EXPAND_(...) LUMEVA_NRBF_EXPAND3_(LUMEVA_NRBF_EXPAND3_(LUMEVA_NRBF_EXPAND3_(LUMEVA_NRBF_EXPAND3_(__VA_ARGS__))))
-#define LUMEVA_NRBF_EXPAND3_(...) LUMEVA_NRBF_EXPAND2_(LUMEVA_NRBF_EXPAND2_(LUMEVA_NRBF_EXPAND2_(LUMEVA_NRBF_EXPAND2_(__VA_ARGS__))))
-#define LUMEVA_NRBF_EXPAND2_(...) LUMEVA_NRBF_EXPAND1_(LUMEVA_NRBF_EXPAND1_(LUMEVA_NRBF_EXPAND1_(LUMEVA_NRBF_EXPAND1_(__VA_ARGS__))))
-#define LUMEVA_NRBF_EXPAND1_(...) __VA_ARGS__
-#define LUMEVA_NRBF_MEMBER_LIST_(Self, ...) __VA_OPT__(LUMEVA_NRBF_EXPAND_(LUMEVA_NRBF_MEMBER_STEP_(Self, __VA_ARGS__)))
-#define LUMEVA_NRBF_MEMBER_STEP_(Self, m, ...) \
-  ::System::Serialization::Nrbf::Member(#m, &Self::m) __VA_OPT__(, LUMEVA_NRBF_MEMBER_AGAIN_ LUMEVA_NRBF_PARENS_(Self, __VA_ARGS__))
-#define LUMEVA_NRBF_MEMBER_AGAIN_() LUMEVA_NRBF_MEMBER_STEP_
+#define LUMEVA_NRBF_MEMBER_(Self, m) ::System::Serialization::Nrbf::Member(#m, &Self::m)
+#define LUMEVA_NRBF_MEMBER_LIST_(Self, ...) LUMEVA_EACH_LIST(LUMEVA_NRBF_MEMBER_, Self, __VA_ARGS__)
 
 // Inside the row class `Self`: its full .NET class name and its stored members in
 // declaration order (up to 256).

@@ -37,6 +37,7 @@
 
 #include "system/EnumTraits.h"
 #include "fenlow/general/EnumUtils.h"
+#include "system/MacroEach.h"
 #include "system/nrbf/Rows.h"
 
 namespace Tarsk {
@@ -141,20 +142,9 @@ std::string MstRowText(const Row& row) {
 
 // ---- declaration macro ----
 
-#define LUMEVA_MST_PARENS_ ()
-#define LUMEVA_MST_EXPAND_(...) LUMEVA_MST_EXPAND4_(LUMEVA_MST_EXPAND4_(LUMEVA_MST_EXPAND4_(LUMEVA_MST_EXPAND4_(__VA_ARGS__))))
-#define LUMEVA_MST_EXPAND4_(...) LUMEVA_MST_EXPAND3_(LUMEVA_MST_EXPAND3_(LUMEVA_MST_EXPAND3_(LUMEVA_MST_EXPAND3_(__VA_ARGS__))))
-#define LUMEVA_MST_EXPAND3_(...) LUMEVA_MST_EXPAND2_(LUMEVA_MST_EXPAND2_(LUMEVA_MST_EXPAND2_(LUMEVA_MST_EXPAND2_(__VA_ARGS__))))
-#define LUMEVA_MST_EXPAND2_(...) LUMEVA_MST_EXPAND1_(LUMEVA_MST_EXPAND1_(LUMEVA_MST_EXPAND1_(LUMEVA_MST_EXPAND1_(__VA_ARGS__))))
-#define LUMEVA_MST_EXPAND1_(...) __VA_ARGS__
-
 // LUMEVA_MST_EACH_(m, S, a, b) -> m(S, a) m(S, b); LUMEVA_MST_LIST_ puts commas between.
-#define LUMEVA_MST_EACH_(m, S, ...) __VA_OPT__(LUMEVA_MST_EXPAND_(LUMEVA_MST_EACH_STEP_(m, S, __VA_ARGS__)))
-#define LUMEVA_MST_EACH_STEP_(m, S, a, ...) m(S, a) __VA_OPT__(LUMEVA_MST_EACH_AGAIN_ LUMEVA_MST_PARENS_(m, S, __VA_ARGS__))
-#define LUMEVA_MST_EACH_AGAIN_() LUMEVA_MST_EACH_STEP_
-#define LUMEVA_MST_LIST_(m, S, ...) __VA_OPT__(LUMEVA_MST_EXPAND_(LUMEVA_MST_LIST_STEP_(m, S, __VA_ARGS__)))
-#define LUMEVA_MST_LIST_STEP_(m, S, a, ...) m(S, a) __VA_OPT__(, LUMEVA_MST_LIST_AGAIN_ LUMEVA_MST_PARENS_(m, S, __VA_ARGS__))
-#define LUMEVA_MST_LIST_AGAIN_() LUMEVA_MST_LIST_STEP_
+#define LUMEVA_MST_EACH_(m, S, ...) LUMEVA_EACH(m, S, __VA_ARGS__)
+#define LUMEVA_MST_LIST_(m, S, ...) LUMEVA_EACH_LIST(m, S, __VA_ARGS__)
 
 #define LUMEVA_MST_FIELD_(S, e) LUMEVA_MST_FIELD_I_ e
 #define LUMEVA_MST_FIELD_I_(T, P, m) T m{};
