@@ -189,7 +189,11 @@ std::string MstRowText(const Row& row) {
   LUMEVA_MST_EACH_(LUMEVA_MST_FIELD_, Self, __VA_ARGS__)                                                 \
   friend struct ::System::Serialization::Nrbf::RowAccess;                                                \
   static constexpr const char* NrbfClassName() { return FullName; }                                      \
-  static constexpr auto NrbfMembers() { return ::std::make_tuple(LUMEVA_MST_LIST_(LUMEVA_MST_BINDING_, Self, __VA_ARGS__)); } \
+  /* a template, so that the member bindings are built only where the row stream is read */             \
+  template <class LumevaRow = Self>                                                                      \
+  static constexpr auto NrbfMembers() {                                                                  \
+    return ::std::make_tuple(LUMEVA_MST_LIST_(LUMEVA_MST_BINDING_, LumevaRow, __VA_ARGS__));             \
+  }                                                                                                      \
                                                                                                          \
  public:                                                                                                 \
   static_assert(true, "")
