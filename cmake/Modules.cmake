@@ -9,6 +9,11 @@ set(LUMEVA_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 
 function(lumeva_apply_flags target)
   target_compile_options(${target} PRIVATE ${LUMEVA_WARNINGS})
+  # The dialog and text id tables are braced lists of some 300 entries, past clang's default
+  # nesting limit of 256 for the fold that deduces their array type.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE -fbracket-depth=1024)
+  endif()
   if(LUMEVA_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -16,14 +21,23 @@ function(lumeva_apply_flags target)
   # stack, files and lines (ASAN_OPTIONS=handle_sigill=1, scripts/test.sh). The reporting
   # runtime's source-location record per check made each test program more than half again as
   # large; trapping leaves out only the dynamic-type check, which needs that runtime.
+  # With LUMEVA_FUZZ as well (clang), the libraries carry the fuzzers' coverage, so the
+  # sanitizer build's libraries serve its tests and the libFuzzer harnesses alike; programs (the
+  # tests' own files) are left without it, which keeps them smaller and faster.
   if(LUMEVA_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fsanitize-undefined-trap-on-error
                                              -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
-  endif()
+    if(LUMEVA_FUZZ)
+      target_compile_options(${target} PRIVATE -fno-sanitize=function -w)
+      get_target_property(type ${target} TYPE)
+      if(NOT type STREQUAL "EXECUTABLE")
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+      endif()
+    endif()
   # Coverage for the fuzzers: every module is instrumented, the harnesses add libFuzzer's main.
   # (The function sanitizer is left out; the gcc builds check warnings.)
-  if(LUMEVA_FUZZ)
+  elseif(LUMEVA_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
                                              -fno-sanitize-recover=undefined -fno-omit-frame-pointer -w)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)

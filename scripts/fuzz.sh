@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses with clang (build/fuzz) and runs each for a bounded time
-# from its seed corpus (fuzz/corpus/<harness>, never written to) and dictionary.
+# Builds the libFuzzer harnesses with clang (build/fuzz, optimised) and runs each for a bounded
+# time from its seed corpus (fuzz/corpus/<harness>, never written to) and dictionary.
 #
 #   bash scripts/fuzz.sh                    every harness, 30 s each, nproc at a time
 #   bash scripts/fuzz.sh --seconds 3600 csv one harness for an hour
 #   bash scripts/fuzz.sh --runs 1000000     each harness until a million runs
 #   bash scripts/fuzz.sh --build-only       build only (fuzz/make_seeds.sh needs it)
+#   bash scripts/fuzz.sh --built build/asan runs the harnesses another build already holds
+#                                           (scripts/test.sh: its sanitizer build makes them too)
 #
 # A crash, leak, time-out (25 s per input), memory blow-up or sanitizer report fails the
 # run; the harness's report and the input as hex are printed. Ends with a line per harness:
@@ -17,6 +19,7 @@ seconds=30
 runs=-1
 jobs=$(nproc)
 build_only=0
+built=
 names=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -24,18 +27,24 @@ while [ $# -gt 0 ]; do
     --runs) runs=$2; seconds=0; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
     --build-only) build_only=1; shift ;;
-    -h|--help) sed -n 2,12p "$0"; exit 0 ;;
+    --built) built=$2; shift 2 ;;
+    -h|--help) sed -n 2,14p "$0"; exit 0 ;;
     *) names+=("$1"); shift ;;
   esac
 done
 
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
-# Master rows get their accessors from one macro, so a row that overrides AfterParsed() cannot
-# mark its generated MasterReleaseLabelId() override too: clang's consistency warning is off.
-CXX=clang++-16 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -Wno-inconsistent-missing-override" \
-  -DLUMEVA_TESTS=OFF -DLUMEVA_BENCH=OFF -DLUMEVA_FUZZ=ON >/dev/null
-cmake --build build/fuzz --target lumeva_fuzzers lumeva-fuzz-seeds -j "$(bash scripts/build_jobs.sh)" | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
+if [ -n "$built" ]; then
+  build=$built
+else
+  build=build/fuzz
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-25G}"
+  # Master rows get their accessors from one macro, so a row that overrides AfterParsed() cannot
+  # mark its generated MasterReleaseLabelId() override too: clang's consistency warning is off.
+  CXX=clang++-16 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -Wno-inconsistent-missing-override" \
+    -DLUMEVA_TESTS=OFF -DLUMEVA_BENCH=OFF -DLUMEVA_FUZZ=ON >/dev/null
+  cmake --build build/fuzz --target lumeva_fuzzers lumeva-fuzz-seeds -j "$(bash scripts/build_jobs.sh)" | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
+fi
 [ "$build_only" = 1 ] && exit 0
 
 if [ ${#names[@]} -eq 0 ]; then
@@ -44,7 +53,7 @@ fi
 json_harnesses=" chat_script scene_template build_map build_map_table chart live_settings live_script manifest manifest_config version_list media_version media_build_map server_answer cue_sheet storage_table fade_settings legacy_manifest skeleton "
 
 run_one() {
-  local name=$1 work="build/fuzz/run/$1"
+  local name=$1 work="$build/run/$1"
   rm -rf "$work"
   mkdir -p "$work/corpus" "$work/artifacts"
   local dict=()
@@ -59,7 +68,7 @@ run_one() {
   local tmp=/tmp
   [ -d /dev/shm ] && [ -w /dev/shm ] && tmp=/dev/shm
   TMPDIR=$tmp ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -runs="$runs" -timeout=25 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+    "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -runs="$runs" -timeout=25 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
     -max_len=65536 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "${dict[@]}" \
     "$work/corpus" "fuzz/corpus/$name" >"$work/log" 2>&1 || status=$?
   local runs speed edges
@@ -80,10 +89,10 @@ run_one() {
   printf '%-16s runs %10s  exec/s %7s  edges %6s\n' "$name" "${runs:-?}" "${speed:-?}" "${edges:-?}" > "$work/summary"
 }
 export -f run_one
-export seconds runs json_harnesses
+export seconds runs json_harnesses build
 
 status=0
 printf '%s\n' "${names[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}' || status=1
 if [ "$runs" -ge 0 ]; then echo "== fuzzing, $runs runs per harness =="; else echo "== fuzzing, ${seconds} s per harness =="; fi
-for name in "${names[@]}"; do cat "build/fuzz/run/$name/summary" 2>/dev/null || echo "$name: no result"; done
+for name in "${names[@]}"; do cat "$build/run/$name/summary" 2>/dev/null || echo "$name: no result"; done
 exit $status

@@ -19,15 +19,20 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMEVA_WERROR=
 cmake --build build/release -j "$build_jobs"
 
 # The sanitizers check the tests' memory and behaviour; the optimised build above checks
-# the optimiser's view. Unoptimised with line tables only, the sanitizer build compiles in
-# about half the time (its tests run a few seconds either way), and its reports still name
-# functions, files and lines. Its programs are linked at a fixed address (-no-pie): the
-# sanitizers' data needs no load-time relocations then, which makes each test program about a
-# third smaller (some are over 1 GB) and the links faster; their line tables are written
-# compressed (the reports still name files and lines), which keeps the build folder on a shared
-# disk small.
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
-  -DCMAKE_EXE_LINKER_FLAGS="-no-pie -Wl,--compress-debug-sections=zlib" -DLUMEVA_WERROR=ON -DLUMEVA_SANITIZE=ON -DLUMEVA_BENCH=OFF >/dev/null
+# the optimiser's view and the warnings. The sanitizer build is clang's: its libraries carry the
+# fuzzers' coverage as well, so the same objects serve the tests and the libFuzzer harnesses
+# (one build instead of a third). Unoptimised with line tables only, it compiles in about half
+# the time of an optimised one, and its reports still name functions, files and lines; the
+# software rasterizer alone is optimised there (engine/render). Its programs are linked at a
+# fixed address (-no-pie): the sanitizers' data needs no load-time relocations then, which makes
+# each test program about a third smaller and the links faster; their line tables are written
+# compressed, which keeps the build folder on a shared disk small.
+# (A sanitizer build folder configured by g++ before is made again: its compiler cannot change.)
+if [ -f build/asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' build/asan/CMakeCache.txt; then
+  rm -rf build/asan
+fi
+CXX=clang++-16 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
+  -DCMAKE_EXE_LINKER_FLAGS="-no-pie -Wl,--compress-debug-sections=zlib" -DLUMEVA_SANITIZE=ON -DLUMEVA_FUZZ=ON -DLUMEVA_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$build_jobs"
 
 echo "== optimised build =="
@@ -36,7 +41,8 @@ echo "== AddressSanitizer and UndefinedBehaviorSanitizer build =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:handle_sigill=1
 ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 300 || status=1
 
-# Every parser of outside data under libFuzzer for a bounded time (docs/fuzzing.md).
+# Every parser of outside data under libFuzzer for a bounded time (docs/fuzzing.md), the
+# harnesses from the sanitizer build.
 echo "== fuzzing =="
-bash scripts/fuzz.sh --seconds "${LUMEVA_FUZZ_SECONDS:-30}" || status=1
+bash scripts/fuzz.sh --built build/asan --seconds "${LUMEVA_FUZZ_SECONDS:-30}" || status=1
 exit $status

@@ -490,7 +490,7 @@ TEST_F(HomePresetAgainstPeer, APickedIllustrationClearsTheOtherLayersAndIsSaved)
   Settle();
   const auto entry = photo->Shown().front();
   // The lines hold four entries each, numbered from 0.
-  auto* grid = dynamic_cast<CardIllust::PhotoSelectWindow*>(photo);
+  auto* grid = dynamic_cast<HomePreset::CardIllust::PhotoSelectWindow*>(photo);
   ASSERT_NE(grid, nullptr);
   const auto lines = grid->Lines();
   ASSERT_FALSE(lines.empty());
