@@ -305,10 +305,11 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
     if (!Tarsk::Protocol::Engine().IsEmpty()) Engine::WebRequest::WaitForActivity(2);
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
-  // Frames until `done` holds; false after `frames` frames or a minute of real time.
+  // Frames until `done` holds; false after `frames` frames or four minutes of real time (the
+  // sanitizer build on a loaded machine needs more than one for the whole live).
   template <class P>
   bool Until(P done, int frames = 2000) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(4);
     for (int i = 0; i < frames && !done(); ++i) {
       if (std::chrono::steady_clock::now() > until) return false;
       Step();

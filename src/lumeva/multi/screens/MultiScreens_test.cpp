@@ -923,10 +923,11 @@ class MultiScreensRoomServerTest : public MultiScreensTest {
     peer.reset();
     MultiScreensTest::TearDown();
   }
-  // Frames with a little real time between them until `done` holds (at most 10 s).
+  // Frames with a little real time between them until `done` holds (at most a minute: the
+  // sanitizer build on a loaded machine is slow).
   template <class P>
   bool Until(P done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!done()) {
       if (std::chrono::steady_clock::now() > until) return false;
       Frames(1);
