@@ -231,6 +231,23 @@ TEST_P(AdventureSceneTest, SkeletalCharactersTalkChangeFacesAndMorphInTheirBlock
   EXPECT_EQ(aoi->Model()->Skeleton()->skeleton()->skin()->name, "02_smile");
   EXPECT_EQ(track(aoi, PartsType::MOUTH), "anime_00_talk");
   EXPECT_FALSE(rin->Model()->Skeleton()->animationState()->GetCurrent(2)->loop());  // her line ended: her mouth stopped
+  // Each shown model is drawn by its block's camera into the block's texture (the size of the
+  // blocks' picture rectangle), which its display image shows in the block; empty blocks' cameras
+  // are off.
+  for (const auto& [blockNo, handler] : {std::pair<int, AdvCharacterHandler*>{0, rin}, {1, aoi}}) {
+    Lumeva::CharacterRenderTexture* camera = view->BlockCamera(blockNo);
+    ASSERT_TRUE(camera && camera->RenderTexture());
+    EXPECT_TRUE(camera->sceneObject()->activeSelf());
+    EXPECT_EQ(camera->RenderTarget(), handler->DisplayImage());
+    EXPECT_EQ(handler->RenderCamera(), camera);
+    EXPECT_EQ(handler->DisplayImage()->texture(), camera->RenderTexture());
+    EXPECT_EQ(handler->DisplayImage()->transform()->parent(), view->Block(blockNo).Image->transform());
+    EXPECT_EQ(camera->RenderTexture()->width(), 720);
+    EXPECT_EQ(camera->RenderTexture()->height(), 1080);
+    EXPECT_GT(camera->RenderCount(), 0);
+  }
+  EXPECT_FALSE(view->BlockCamera(2)->sceneObject()->activeSelf());
+  EXPECT_EQ(view->BlockCamera(2)->RenderTarget(), nullptr);
   Frames(30, 0.05);
   EXPECT_EQ(track(aoi, PartsType::MOTION), "anime_00_wait");  // the smile's motion played once
   Frames(2);
