@@ -12,7 +12,7 @@
 // (AdventureCharacterLoader::LoadSkeleton, one AdvCharacterHandler per character): the model
 // stands on the world-space canvas of the block it is bound to, off the screen, in front of the
 // block's camera; the block's camera (CharacterRenderTexture) draws it into the block's render
-// texture, of the size of the blocks' picture rectangle, when it changed, and the character's
+// texture, of the size the blocks' picture rectangle is shown at, when it changed, and the character's
 // display image shows that texture inside the block. The model plays motions, faces and a
 // talking mouth while its character speaks, and morphs. A costume without a model stands as its standing
 // picture ("BundleObjects/Adventure/Chara/<id>_<costume>_<face>", the normal face when a face

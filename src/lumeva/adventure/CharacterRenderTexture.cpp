@@ -75,9 +75,25 @@ void CharacterRenderTexture::Finalize() {
   m_Stale = true;
 }
 
+Engine::Vector2 CharacterRenderTexture::ShownSize(const Engine::RawImage& image) {
+  const Engine::Rect rect = image.rectTransform()->rect();
+  Engine::Vector2 size{rect.width, rect.height};
+  const Engine::Canvas* canvas = image.canvas();
+  const Engine::Canvas* root = canvas != nullptr ? canvas->rootCanvas() : nullptr;
+  if (root == nullptr || root->renderMode() == Engine::RenderMode::WorldSpace) return size;
+  // The image's size in its root canvas's units, times the screen pixels of one such unit.
+  const float rootScale = root->transform()->lossyScale().x, rootScaleY = root->transform()->lossyScale().y;
+  if (!(std::fabs(rootScale) > 1e-6f) || !(std::fabs(rootScaleY) > 1e-6f)) return size;
+  const Engine::Vector3 scale = image.transform()->lossyScale();
+  const float pixels = root->scaleFactor();
+  const Engine::Vector2 shown{std::fabs(rect.width * scale.x / rootScale * pixels), std::fabs(rect.height * scale.y / rootScaleY * pixels)};
+  // Never more texels than the picture rectangle has: a larger screen shows them enlarged.
+  return {std::min(size.x, shown.x), std::min(size.y, shown.y)};
+}
+
 bool CharacterRenderTexture::FollowTargetSize() {
-  const Engine::Rect rect = m_RenderTarget->rectTransform()->rect();
-  const int width = static_cast<int>(rect.width), height = static_cast<int>(rect.height);
+  const Engine::Vector2 shown = ShownSize(*m_RenderTarget);
+  const int width = static_cast<int>(std::lround(shown.x)), height = static_cast<int>(std::lround(shown.y));
   if (width <= 0 || height <= 0 || (width == m_RenderTexture->width() && height == m_RenderTexture->height())) return false;
   Engine::RenderTexture* resized = Engine::RenderTexture::Create(width, height, 0);
   resized->setName(m_RenderTexture->name());
@@ -91,10 +107,15 @@ bool CharacterRenderTexture::FollowTargetSize() {
 void CharacterRenderTexture::RenderIfChanged() {
   Engine::Camera* camera = RenderCamera();
   if (!m_RenderTarget || !m_RenderTexture || camera == nullptr || camera->targetTexture() == nullptr) return;
+  // A hidden or fully transparent display shows nothing: its texture is drawn when it shows.
+  Engine::RawImage* image = m_RenderTarget.Get();
+  if (!image->isActiveAndEnabled() || !(image->color().a > 0)) return;
   if (FollowTargetSize()) m_Stale = true;
   Engine::RenderTexture* texture = m_RenderTexture.Get();
-  // One world unit is one texel: the view is the texture's size around the camera.
-  camera->setOrthographicSize(static_cast<float>(texture->height()) * 0.5f);
+  // The view is the display's picture rectangle around the camera (one world unit is one unit
+  // of that rectangle), spread over the texture's texels.
+  const float viewHeight = image->rectTransform()->rect().height;
+  camera->setOrthographicSize((viewHeight > 0 ? viewHeight : static_cast<float>(texture->height())) * 0.5f);
   Engine::UIFrame::BuildForCamera(camera, m_Next, texture->width(), texture->height());
   if (!m_Stale && SameDrawing(m_Next, m_Drawn)) return;
   Engine::SoftwareRasterizer::Render(m_Next, *texture);

@@ -6,9 +6,11 @@
 // The camera component itself stays disabled, so the frame's camera pass never draws it: this
 // component draws it in the frame's UI step, after the meshes are built, and only when its
 // drawing differs from the one last drawn (a pose, skin, morph or colour of the model changed)
-// or the texture is new (a new target, or the display image took another size). A character
-// that stands still costs the building of its draw list and a comparison, not a fill of its
-// texture.
+// or the texture is new (a new target, or the display image took another size), and not
+// while the display image is hidden or fully transparent. A character that stands still costs
+// the building of its draw list and a comparison, not a fill of its texture. The texture has
+// the texels the display image covers on the screen (at most its rectangle's size): the view
+// is the image's rectangle, spread over them.
 //
 // Drawn over a clear texture, the model's half-covered texels come out with their colour
 // already multiplied by their alpha; they are turned back to straight alpha after each fill,
@@ -42,6 +44,9 @@ class CharacterRenderTexture : public Engine::Behaviour {
 
   // Whether two lists draw the same: the same size, commands, vertices and indices.
   static bool SameDrawing(const Engine::DrawList& a, const Engine::DrawList& b);
+  // The texels `image` needs: its rectangle at the screen pixels it covers, at most the
+  // rectangle's own size (the rectangle's size on a world-space canvas).
+  static Engine::Vector2 ShownSize(const Engine::RawImage& image);
   // Divides each partly transparent texel's colour by its alpha (rounded, at most 255).
   static void ToStraightAlpha(Engine::Texture& texture);
 

@@ -1,6 +1,7 @@
 // A block camera's render texture: drawn in the frame's UI step only when what the camera sees
 // changed (colour, place, a new target or a resized display image; another block's change
-// does not count), shown by its target with
+// does not count) and the display shows, sized to the display's size on the screen, shown by
+// its target with
 // the default material (its texels in straight alpha), stopped and resumed by the target, refused without a texture or
 // a camera, and never drawn by the frame's own camera pass.
 #include "lumeva/adventure/CharacterRenderTexture.h"
@@ -129,6 +130,42 @@ TEST_F(CharacterRenderTextureTest, HalfCoveredTexelsKeepTheirColourForTheDisplay
   EXPECT_EQ(texture->GetPixel32(1, 0), (Engine::Color32{255, 26, 0, 100}));
   EXPECT_EQ(texture->GetPixel32(2, 0), (Engine::Color32{7, 8, 9, 255}));
   EXPECT_GT(texture->version(), before);
+}
+
+// The texture holds the texels the display covers on the screen: a screen that shows the
+// display at half its size gets half the texels, the same view over them; a screen that shows
+// it larger gets no more than its rectangle. A hidden or transparent display is not drawn until
+// it shows.
+TEST_F(CharacterRenderTextureTest, TheTextureTakesTheSizeTheDisplayIsShownAtAndWaitsWhileItIsHidden) {
+  auto* screen = display->canvas();
+  ASSERT_TRUE(screen && renderer->Initialize(64, 48));
+  ASSERT_TRUE(renderer->setRenderTarget(display));
+  screen->setScaleFactor(0.5f);
+  Frames();
+  ASSERT_EQ(renderer->RenderTexture()->width(), 32);
+  ASSERT_EQ(renderer->RenderTexture()->height(), 24);
+  EXPECT_EQ(Texel(16, 12), (Engine::Color32{255, 0, 0, 255}));  // the 20-unit square over 10 texels
+  EXPECT_EQ(Texel(11, 12), (Engine::Color32{255, 0, 0, 255}));
+  EXPECT_EQ(Texel(10, 12), (Engine::Color32{0, 0, 0, 0}));
+  EXPECT_EQ(display->texture(), renderer->RenderTexture());
+  screen->setScaleFactor(2.0f);
+  Frames();
+  EXPECT_EQ(renderer->RenderTexture()->width(), 64);
+  EXPECT_EQ(renderer->RenderTexture()->height(), 48);
+  const int drawn = renderer->RenderCount();
+
+  display->setColor({1, 1, 1, 0});
+  model->setColor({0, 1, 0, 1});
+  Frames(3);
+  EXPECT_EQ(renderer->RenderCount(), drawn);  // transparent: not drawn
+  display->setColor({1, 1, 1, 1});
+  display->sceneObject()->SetActive(false);
+  Frames(3);
+  EXPECT_EQ(renderer->RenderCount(), drawn);  // hidden: not drawn
+  display->sceneObject()->SetActive(true);
+  Frames();
+  EXPECT_EQ(renderer->RenderCount(), drawn + 1);
+  EXPECT_EQ(Texel(32, 24), (Engine::Color32{0, 255, 0, 255}));
 }
 
 TEST_F(CharacterRenderTextureTest, NoTargetStopsTheOutputAndANewOneResumesItIntoTheSameTexture) {
