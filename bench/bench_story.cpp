@@ -59,6 +59,20 @@ Engine::Image* Place(Engine::Transform* parent, Engine::Vector2 pos, Engine::Vec
   return image;
 }
 
+// A fresh engine on `clock` with a 1920 x 1080 screen canvas and its background picture.
+Engine::SceneObject* StageRoot(const std::shared_ptr<Engine::ManualClock>& clock) {
+  System::Statics::ResetAll();
+  Engine::Time::SetClock(clock);
+  Engine::Screen::SetResolution(1920, 1080);
+  Engine::SceneObject* root = Engine::SceneObject::CreateUI("Stage");
+  root->AddComponent<Engine::Canvas>();
+  auto* scaler = root->AddComponent<Engine::CanvasScaler>();
+  scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->setReferenceResolution({1920, 1080});
+  Place(root->transform(), {0, 0}, {1920, 1080}, Picture(480, 270, 90));
+  return root;
+}
+
 struct Stage {
   std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
   std::vector<Engine::Image*> mouths;
@@ -67,15 +81,7 @@ struct Stage {
   Engine::RenderTexture* blurred = nullptr;
   AdventureBokehEffect bokeh;
   Stage() {
-    System::Statics::ResetAll();
-    Engine::Time::SetClock(clock);
-    Engine::Screen::SetResolution(1920, 1080);
-    Engine::SceneObject* root = Engine::SceneObject::CreateUI("Stage");
-    root->AddComponent<Engine::Canvas>();
-    auto* scaler = root->AddComponent<Engine::CanvasScaler>();
-    scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->setReferenceResolution({1920, 1080});
-    Place(root->transform(), {0, 0}, {1920, 1080}, Picture(480, 270, 90));
+    Engine::SceneObject* root = StageRoot(clock);
     Engine::Sprite* body = Picture(180, 270, 160);
     mouthPictures = {Picture(24, 12, 200), Picture(24, 18, 220)};
     for (int i = 0; i < kCharacters; ++i) {
@@ -249,15 +255,7 @@ struct CharacterStage {
   std::vector<std::vector<Engine::Image*>> models;
   Engine::RenderTexture* frame = nullptr;
   explicit CharacterStage(bool throughTextures) {
-    System::Statics::ResetAll();
-    Engine::Time::SetClock(clock);
-    Engine::Screen::SetResolution(1920, 1080);
-    Engine::SceneObject* root = Engine::SceneObject::CreateUI("Stage");
-    root->AddComponent<Engine::Canvas>();
-    auto* scaler = root->AddComponent<Engine::CanvasScaler>();
-    scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->setReferenceResolution({1920, 1080});
-    Place(root->transform(), {0, 0}, {1920, 1080}, Picture(480, 270, 90));
+    Engine::SceneObject* root = StageRoot(clock);
     Engine::Sprite* part = Picture(200, 300, 170);
     Engine::SceneObject* world = nullptr;
     Engine::Material* shown = Engine::Material::CreateWithShader("UI/Default");
