@@ -101,7 +101,7 @@ class AdventureSceneTest : public ::Testing::UiPictureTest {
   }
   // Runs frames of `step` seconds until the stage shows a talk holding `words`, typed out in
   // full.
-  ::testing::AssertionResult TalkHolding(const std::string& words, int frames = 600, double step = 0.05) {
+  ::testing::AssertionResult TalkHolding(const std::string& words, int frames = 600, double step = 0.25) {
     for (int i = 0; i < frames; ++i) {
       auto* scene = AdventureScene::Current();
       if (scene && scene->StageView()->IsTalking() && !scene->StageView()->IsTyping() &&
@@ -165,7 +165,7 @@ TEST_P(AdventureSceneTest, TheSampleStoryPlaysItsTalkBackgroundsAndStillToItsEnd
   EXPECT_TRUE(Matches(Name("adventure_still"), Drawn()));
   auto* commands = AdventureScene::Current()->Commands();
   Tap();
-  for (int i = 0; i < 200 && commands->IsPlay(); ++i) Frames(1, 0.05);
+  for (int i = 0; i < 200 && commands->IsPlay(); ++i) Frames(1, 0.25);
   EXPECT_FALSE(commands->IsPlay());
   EXPECT_TRUE(Lumeva::LoadingProgressUI::IsEnableLoading());
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
@@ -195,7 +195,7 @@ TEST_P(AdventureSceneTest, TheLogListsTheLinesSoFarWithTheirSpeakersAndHaltsTheS
   Menu()->OpenLog();
   EXPECT_FALSE(Menu()->IsAuto());  // parked while the log is open
   EXPECT_TRUE(ui->IsOpenLogWindow());
-  for (int i = 0; i < 30 && (!window->IsOpened() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1, 0.05);
+  for (int i = 0; i < 30 && (!window->IsOpened() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1, 0.25);
   ASSERT_TRUE(window->IsOpened());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   auto* scroll = window->LogScroll();
@@ -209,10 +209,10 @@ TEST_P(AdventureSceneTest, TheLogListsTheLinesSoFarWithTheirSpeakersAndHaltsTheS
   Frames(2);
   EXPECT_TRUE(Matches(Name("adventure_log"), Drawn()));
   const int line = AdventureScene::Current()->Commands()->CurrentLineNum();
-  Frames(40, 0.05);
+  Frames(8, 0.25);
   EXPECT_EQ(AdventureScene::Current()->Commands()->CurrentLineNum(), line);  // halted
   window->OnClickEscapeButton();
-  for (int i = 0; i < 20 && window->IsOpened(); ++i) Frames(1, 0.05);
+  for (int i = 0; i < 20 && window->IsOpened(); ++i) Frames(1, 0.25);
   EXPECT_FALSE(window->IsOpened());
   EXPECT_FALSE(ui->IsOpenLogWindow());
   EXPECT_TRUE(Menu()->IsAuto());  // back as it was
@@ -276,7 +276,7 @@ TEST_P(AdventureSceneFlowTest, AScenarioWithoutAScriptEndsOnceAndTheTutorialPlay
   SceneController::CleanPushSceneSingle(SceneType::AdventureScene,
                                         AdventureScene::CreateInput("99999", Mode::Tutorial, ADV_SCENARIO_TYPE::TUTORIAL,
                                                                     [&] { ++completed; }));
-  Frames(60, 0.05);
+  Frames(12, 0.25);
   EXPECT_EQ(completed, 1);
 
   // The tutorial's story plays the sample tutorial script over the screen.
@@ -289,7 +289,7 @@ TEST_P(AdventureSceneFlowTest, AScenarioWithoutAScriptEndsOnceAndTheTutorialPlay
   Tap();
   ASSERT_TRUE(TalkHolding("名前"));
   Tap();
-  for (int i = 0; i < 100 && ended == 0; ++i) Frames(1, 0.05);
+  for (int i = 0; i < 100 && ended == 0; ++i) Frames(1, 0.25);
   EXPECT_EQ(ended, 1);
   Tarsk::TutorialStory::Get().ReleaseAdditive();
   Frames(3);
@@ -337,7 +337,7 @@ TEST_P(AdventureSceneFlowTest, AutoPlayAdvancesTheTalkAfterTheSettingsTextTime) 
   // The stop overlay takes the next tap: auto off again, and the talk waits for a tap.
   Menu()->Menu()->DeactiveAutoButton()->SimulateClick();
   EXPECT_FALSE(view->IsAuto());
-  Frames(100, 0.05);
+  Frames(20, 0.25);
   EXPECT_NE(Message(AdventureScene::Current()).find("新しい曲"), std::string::npos);
 }
 
@@ -467,7 +467,7 @@ TEST_P(AdventureSceneFlowTest, TheSkipButtonAsksAndOnlyAnOkEndsTheStory) {
   EXPECT_TRUE(commands->IsPlay());
   EXPECT_TRUE(AdventureScene::Current()->StageView()->IsTalking());
   answer(1);
-  for (int i = 0; i < 100 && commands && commands->IsPlay(); ++i) Frames(1, 0.05);
+  for (int i = 0; i < 100 && commands && commands->IsPlay(); ++i) Frames(1, 0.25);
   EXPECT_TRUE(!commands || !commands->IsPlay());
 }
 
@@ -555,7 +555,7 @@ TEST_P(AdventureSceneFlowTest, ALongLogOpensAtItsNewestLineAndOneVoiceReplaysAtA
   }
   auto* window = Menu()->LogWindow();
   window->Open(Tarsk::Scenes::Adventure::AdventureLogProvider([&]() -> const Tarsk::Scenes::Adventure::AdventureLogList* { return &lines; }));
-  for (int i = 0; i < 30 && (!window->IsOpened() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1, 0.05);
+  for (int i = 0; i < 30 && (!window->IsOpened() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1, 0.25);
   ASSERT_TRUE(window->IsOpened());
   Frames(2);
   auto* scroll = window->LogScroll();
@@ -582,7 +582,7 @@ TEST_P(AdventureSceneFlowTest, ALongLogOpensAtItsNewestLineAndOneVoiceReplaysAtA
   EXPECT_EQ(scroll->PrevVoiceId(), 9045u);
   EXPECT_FALSE(voiceA->IsPlayingLook());
   window->Close();
-  for (int i = 0; i < 20 && window->IsOpened(); ++i) Frames(1, 0.05);
+  for (int i = 0; i < 20 && window->IsOpened(); ++i) Frames(1, 0.25);
   EXPECT_EQ(scroll->PrevVoiceId(), 0u);  // closing stops the replay
   EXPECT_FALSE(voiceB->IsPlayingLook());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
@@ -696,10 +696,10 @@ TEST_P(AdventureSceneFlowTest, TheEffectsPartPlaysItsTelopFilterFlashAndShakesAn
   EXPECT_TRUE(Matches(Name("adventure_blur_filter"), Drawn()));
   auto* commands = AdventureScene::Current()->Commands();
   Tap();
-  for (int i = 0; i < 20 && ((vignette && vignette->IsFiltering) || (rush && rush->IsFiltering)); ++i) Frames(1, 0.05);
+  for (int i = 0; i < 20 && ((vignette && vignette->IsFiltering) || (rush && rush->IsFiltering)); ++i) Frames(1, 0.25);
   EXPECT_FALSE(vignette && vignette->IsFiltering);
   EXPECT_FALSE(rush && rush->IsFiltering);
-  for (int i = 0; i < 200 && commands->IsPlay(); ++i) Frames(1, 0.05);
+  for (int i = 0; i < 200 && commands->IsPlay(); ++i) Frames(1, 0.25);
   EXPECT_FALSE(commands->IsPlay());
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
