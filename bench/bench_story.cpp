@@ -6,6 +6,8 @@
 // The bokeh alone at each level (its one-direction box blurs and down-samplings as
 // whole-picture work) is measured beside its old path: the same passes drawn as quads by the
 // rasterizer, each blur a 3 x 3 box of bilinear taps.
+// The story characters through their blocks' render textures, drawn only when they changed,
+// beside the same characters drawn directly.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -26,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFrame.h"
 #include "lumeva/adventure/AdventureEffects.h"
+#include "lumeva/adventure/CharacterRenderTexture.h"
 #include "support/FrameLoop.h"
 #include "system/Statics.h"
 
@@ -56,6 +59,20 @@ Engine::Image* Place(Engine::Transform* parent, Engine::Vector2 pos, Engine::Vec
   return image;
 }
 
+// A fresh engine on `clock` with a 1920 x 1080 screen canvas and its background picture.
+Engine::SceneObject* StageRoot(const std::shared_ptr<Engine::ManualClock>& clock) {
+  System::Statics::ResetAll();
+  Engine::Time::SetClock(clock);
+  Engine::Screen::SetResolution(1920, 1080);
+  Engine::SceneObject* root = Engine::SceneObject::CreateUI("Stage");
+  root->AddComponent<Engine::Canvas>();
+  auto* scaler = root->AddComponent<Engine::CanvasScaler>();
+  scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->setReferenceResolution({1920, 1080});
+  Place(root->transform(), {0, 0}, {1920, 1080}, Picture(480, 270, 90));
+  return root;
+}
+
 struct Stage {
   std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
   std::vector<Engine::Image*> mouths;
@@ -64,15 +81,7 @@ struct Stage {
   Engine::RenderTexture* blurred = nullptr;
   AdventureBokehEffect bokeh;
   Stage() {
-    System::Statics::ResetAll();
-    Engine::Time::SetClock(clock);
-    Engine::Screen::SetResolution(1920, 1080);
-    Engine::SceneObject* root = Engine::SceneObject::CreateUI("Stage");
-    root->AddComponent<Engine::Canvas>();
-    auto* scaler = root->AddComponent<Engine::CanvasScaler>();
-    scaler->setUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->setReferenceResolution({1920, 1080});
-    Place(root->transform(), {0, 0}, {1920, 1080}, Picture(480, 270, 90));
+    Engine::SceneObject* root = StageRoot(clock);
     Engine::Sprite* body = Picture(180, 270, 160);
     mouthPictures = {Picture(24, 12, 200), Picture(24, 18, 220)};
     for (int i = 0; i < kCharacters; ++i) {
@@ -233,6 +242,97 @@ void BM_PlainSeparableBlur(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlainSeparableBlur)->Unit(benchmark::kMillisecond);
+
+// The five story characters through their blocks' render textures (each a model of twelve
+// overlapping textured parts, about twice its block's area, on its block's world-space canvas, drawn by the block's camera into a 360 x 900
+// texture shown by a raw image) beside the same models drawn directly in their
+// blocks on the screen canvas; `moving` of the five move a part every frame (a breathing
+// loop), the others stand still. A frame is the engine's frame and the screen's list drawn
+// at 1920 x 1080.
+struct CharacterStage {
+  static constexpr int kParts = 12;
+  std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
+  std::vector<std::vector<Engine::Image*>> models;
+  Engine::RenderTexture* frame = nullptr;
+  explicit CharacterStage(bool throughTextures) {
+    Engine::SceneObject* root = StageRoot(clock);
+    Engine::Sprite* part = Picture(200, 300, 170);
+    Engine::SceneObject* world = nullptr;
+    Engine::Material* shown = Engine::Material::CreateWithShader("UI/Default");
+    if (throughTextures) {
+      world = Engine::SceneObject::CreateUI("Models");
+      world->transform()->setPosition({0, -100000, 0});
+    }
+    for (int i = 0; i < kCharacters; ++i) {
+      const Engine::Vector2 at{-760.0f + 380.0f * static_cast<float>(i), -60};
+      Engine::Transform* holder = nullptr;
+      if (throughTextures) {
+        // The block's own canvas on its own layer, seen by its camera only.
+        Engine::SceneObject* canvas = Engine::SceneObject::CreateUI("BlockModels");
+        canvas->transform()->SetParent(world->transform(), false);
+        canvas->setLayer(25 + i);
+        canvas->AddComponent<Engine::Canvas>()->setRenderMode(Engine::RenderMode::WorldSpace);
+        canvas->transform()->setLocalPosition({4000.0f * static_cast<float>(i), 0, 0});
+        Engine::SceneObject* model = Engine::SceneObject::CreateUI("Model");
+        model->transform()->SetParent(canvas->transform(), false);
+        static_cast<Engine::RectTransform*>(model->transform())->setSizeDelta({360, 900});
+        holder = model->transform();
+        Engine::SceneObject* cam = Engine::SceneObject::Create("Camera");
+        cam->transform()->SetParent(canvas->transform(), false);
+        cam->transform()->setLocalPosition({0, 0, -10});
+        cam->AddComponent<Engine::Camera>()->setCullingMask(1 << (25 + i));
+        auto* renderer = cam->AddComponent<Lumeva::CharacterRenderTexture>();
+        renderer->Initialize(360, 900);
+        Engine::SceneObject* display = Engine::SceneObject::CreateUI("Display");
+        display->transform()->SetParent(root->transform(), false);
+        auto* rt = static_cast<Engine::RectTransform*>(display->transform());
+        rt->setAnchoredPosition(at);
+        rt->setSizeDelta({360, 900});
+        auto* image = display->AddComponent<Engine::RawImage>();
+        image->setMaterial(Engine::Material::Copy(shown));
+        renderer->setRenderTarget(image);
+      } else {
+        Engine::SceneObject* block = Engine::SceneObject::CreateUI("Block");
+        block->transform()->SetParent(root->transform(), false);
+        static_cast<Engine::RectTransform*>(block->transform())->setAnchoredPosition(at);
+        static_cast<Engine::RectTransform*>(block->transform())->setSizeDelta({360, 900});
+        holder = block->transform();
+      }
+      models.emplace_back();
+      for (int p = 0; p < kParts; ++p) {
+        Engine::Image* image = Place(holder, {static_cast<float>((p % 3) * 70 - 70), static_cast<float>((p / 3) * 180 - 270)}, {200, 300}, part);
+        models.back().push_back(image);
+      }
+    }
+    frame = Engine::RenderTexture::Create(1920, 1080);
+    for (int i = 0; i < 10; ++i) Engine::Player::Frames(1, 1.0 / 60.0);
+  }
+  ~CharacterStage() { System::Statics::ResetAll(); }
+  void DrawFrame(int n, int moving) {
+    for (int i = 0; i < moving; ++i) {
+      Engine::Transform* t = models[static_cast<std::size_t>(i)][0]->transform();
+      const float k = 1.0f + 0.004f * static_cast<float>(n % 120) / 120.0f;
+      t->setLocalScale({k, k, 1});
+    }
+    clock->Advance(1.0 / 60.0);
+    Engine::Player::Frame();
+    Engine::SoftwareRasterizer::Render(Engine::UIFrame::drawList(), *frame);
+  }
+};
+
+void CharacterFrames(benchmark::State& state, bool throughTextures) {
+  CharacterStage s(throughTextures);
+  int n = 0;
+  for (auto _ : state) {
+    s.DrawFrame(++n, static_cast<int>(state.range(0)));
+    benchmark::DoNotOptimize(s.frame->pixels().data());
+  }
+}
+void BM_CharactersThroughRenderTextures(benchmark::State& state) { CharacterFrames(state, true); }
+BENCHMARK(BM_CharactersThroughRenderTextures)->ArgName("moving")->Arg(0)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+// Baseline: the same models drawn directly in their blocks.
+void BM_CharactersDrawnDirectly(benchmark::State& state) { CharacterFrames(state, false); }
+BENCHMARK(BM_CharactersDrawnDirectly)->ArgName("moving")->Arg(0)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

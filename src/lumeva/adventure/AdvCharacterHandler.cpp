@@ -3,23 +3,45 @@
 #include <utility>
 
 #include "engine/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
 #include "engine/Transform.h"
 #include "engine/templates/SceneTemplate.h"
 #include "fenlow/debug/DebugUtils.h"
 
 namespace Lumeva {
 
-bool AdvCharacterHandler::Initialize(std::uint32_t characterId, Engine::Transform* modelRoot, Engine::Vector2 imageSize) {
+bool AdvCharacterHandler::Initialize(std::uint32_t characterId, Engine::Transform* modelRoot, Engine::Transform* displayRoot,
+                                     Engine::Vector2 imageSize, const Engine::Material* displayMaterial) {
+  Finalize();
   auto* holder = Engine::SceneObject::CreateUI("Skeleton_" + std::to_string(characterId));
   if (modelRoot != nullptr) {
     holder->transform()->SetParent(modelRoot, false);
     holder->setLayer(modelRoot->sceneObject()->layer());
   }
+  if (auto* rect = dynamic_cast<Engine::RectTransform*>(holder->transform())) {
+    rect->setAnchorMin({0.5f, 0.5f});
+    rect->setAnchorMax({0.5f, 0.5f});
+    rect->setSizeDelta(imageSize);
+    rect->setAnchoredPosition({0, 0});
+  }
   m_OperateModel = holder->AddComponent<Tarsk::SkeletonCharacter>();
+  holder->SetActive(false);
+
+  auto* display = Engine::SceneObject::CreateUI("Character_" + std::to_string(characterId));
+  display->SetActive(false);
+  if (displayRoot != nullptr) {
+    display->transform()->SetParent(displayRoot, false);
+    display->setLayer(displayRoot->sceneObject()->layer());
+  }
+  m_DisplayImage = display->AddComponent<Engine::RawImage>();
+  m_DisplayImage->setRaycastTarget(false);
+  m_DisplayMaterial = Engine::IsAlive(displayMaterial) ? Engine::Material::Copy(displayMaterial) : Engine::Material::CreateWithShader("UI/Default");
+  m_DisplayImage->setMaterial(m_DisplayMaterial.Get());
+
   m_CharacterId = characterId;
   m_ImageSize = imageSize;
   BlockNo = -1;
-  holder->SetActive(false);
   return true;
 }
 
@@ -30,6 +52,11 @@ void AdvCharacterHandler::Finalize() {
     Engine::Object::Destroy(m_OperateModel->sceneObject());
   }
   m_OperateModel = nullptr;
+  if (m_DisplayImage) Engine::Object::Destroy(m_DisplayImage->sceneObject());
+  m_DisplayImage = nullptr;
+  if (m_DisplayMaterial) Engine::Object::Destroy(m_DisplayMaterial.Get());
+  m_DisplayMaterial = nullptr;
+  m_RenderCamera = nullptr;
 }
 
 void AdvCharacterHandler::AddCostumeToList(const std::string& costumeName, Engine::SceneTemplate* prefab) {
@@ -59,6 +86,7 @@ void AdvCharacterHandler::RunWaitingOperations() {
 
 void AdvCharacterHandler::SetActive(bool flag) {
   if (m_OperateModel) m_OperateModel->sceneObject()->SetActive(flag);
+  if (m_DisplayImage) m_DisplayImage->sceneObject()->SetActive(flag);
 }
 
 void AdvCharacterHandler::SetTimeScale(float scale) {
@@ -67,15 +95,27 @@ void AdvCharacterHandler::SetTimeScale(float scale) {
 }
 
 void AdvCharacterHandler::AttachTo(Engine::Transform* parent) {
-  if (!m_OperateModel || parent == nullptr) return;
+  if (!m_DisplayImage || parent == nullptr) return;
+  auto* display = m_DisplayImage->sceneObject();
+  display->transform()->SetParent(parent, false);
+  display->setLayer(parent->sceneObject()->layer());
+  Engine::RectTransform* rect = m_DisplayImage->rectTransform();
+  rect->setAnchorMin({0, 0});
+  rect->setAnchorMax({1, 1});
+  rect->setSizeDelta({0, 0});
+  rect->setAnchoredPosition({0, 0});
+}
+
+void AdvCharacterHandler::SetRenderCamera(CharacterRenderTexture* camera) {
+  m_RenderCamera = camera;
+  if (camera == nullptr || !m_OperateModel || camera->transform()->parent() == nullptr) return;
+  Engine::Transform* canvas = camera->transform()->parent();
   auto* holder = m_OperateModel->sceneObject();
-  holder->transform()->SetParent(parent, false);
-  holder->setLayer(parent->sceneObject()->layer());
+  holder->transform()->SetParent(canvas, false);
+  holder->setLayer(canvas->sceneObject()->layer());
   if (auto* rect = dynamic_cast<Engine::RectTransform*>(holder->transform())) {
-    rect->setAnchorMin({0, 0});
-    rect->setAnchorMax({1, 1});
-    rect->setSizeDelta({0, 0});
-    rect->setAnchoredPosition({0, 0});
+    const Engine::Vector3 at = camera->transform()->localPosition();
+    rect->setAnchoredPosition({at.x, at.y});
   }
 }
 
@@ -136,7 +176,7 @@ void AdvCharacterHandler::ResetMorph(float duration, Engine::Vector2 offset, Don
 }
 
 void AdvCharacterHandler::SetColor(Engine::Color color) {
-  if (m_OperateModel) m_OperateModel->SetColor(color);
+  if (m_DisplayImage) m_DisplayImage->setColor(color);
 }
 
 }  // namespace Lumeva

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/text/Text.h"
 #include "fenlow/text/Utf16.h"
@@ -96,14 +99,15 @@ class AdventureSceneTest : public ::Testing::UiPictureTest {
     UiPictureTest::SetUp();
     UseAdventureContent();
   }
-  // Runs frames until the stage shows a talk holding `words`, typed out in full.
-  ::testing::AssertionResult TalkHolding(const std::string& words, int frames = 600) {
+  // Runs frames of `step` seconds until the stage shows a talk holding `words`, typed out in
+  // full.
+  ::testing::AssertionResult TalkHolding(const std::string& words, int frames = 600, double step = 0.25) {
     for (int i = 0; i < frames; ++i) {
       auto* scene = AdventureScene::Current();
       if (scene && scene->StageView()->IsTalking() && !scene->StageView()->IsTyping() &&
           Message(scene).find(words) != std::string::npos)
         return ::testing::AssertionSuccess();
-      Frames(1, 0.05);
+      Frames(1, step);
     }
     auto* scene = AdventureScene::Current();
     std::string seen;
@@ -111,6 +115,17 @@ class AdventureSceneTest : public ::Testing::UiPictureTest {
     return ::testing::AssertionFailure() << "logs:" << seen << "\nno talk holding \"" << words << "\"; shown: \"" << (scene ? Message(scene) : "") << "\"";
   }
   void Tap() { AdventureScene::Current()->StageView()->TapArea()->SimulateClick(); }
+  // A skeletal story runs in steps of a second (a frame may take that long): each frame in
+  // which a shown model moved fills its block's texture again.
+  static constexpr double kSkeletonStep = 1.0;
+  static constexpr int kSkeletonFrames = 20;
+  static void UseSkeletonSteps() { Engine::Time::setMaximumDeltaTime(static_cast<float>(kSkeletonStep)); }
+  using PartsType = Tarsk::PartsType;
+  // The name of the animation playing on the model's track of `parts`.
+  static std::string Track(AdvCharacterHandler* h, PartsType parts) {
+    auto* entry = h->Model()->Skeleton()->animationState()->GetCurrent(static_cast<int>(parts));
+    return entry == nullptr ? "" : entry->animation().name;
+  }
   static bool Greyed(Tarsk::ButtonEvent* button) {
     auto* grey = button->sceneObject()->GetComponent<Tarsk::GrayoutUI>();
     return grey && grey->IsGrayout();
@@ -150,7 +165,7 @@ TEST_P(AdventureSceneTest, TheSampleStoryPlaysItsTalkBackgroundsAndStillToItsEnd
   EXPECT_TRUE(Matches(Name("adventure_still"), Drawn()));
   auto* commands = AdventureScene::Current()->Commands();
   Tap();
-  for (int i = 0; i < 200 && commands->IsPlay(); ++i) Frames(1, 0.05);
+  for (int i = 0; i < 200 && commands->IsPlay(); ++i) Frames(1, 0.25);
   EXPECT_FALSE(commands->IsPlay());
   EXPECT_TRUE(Lumeva::LoadingProgressUI::IsEnableLoading());
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
@@ -180,7 +195,7 @@ TEST_P(AdventureSceneTest, TheLogListsTheLinesSoFarWithTheirSpeakersAndHaltsTheS
   Menu()->OpenLog();
   EXPECT_FALSE(Menu()->IsAuto());  // parked while the log is open
   EXPECT_TRUE(ui->IsOpenLogWindow());
-  for (int i = 0; i < 30 && (!window->IsOpened() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1, 0.05);
+  for (int i = 0; i < 30 && (!window->IsOpened() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1, 0.25);
   ASSERT_TRUE(window->IsOpened());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
   auto* scroll = window->LogScroll();
@@ -194,10 +209,10 @@ TEST_P(AdventureSceneTest, TheLogListsTheLinesSoFarWithTheirSpeakersAndHaltsTheS
   Frames(2);
   EXPECT_TRUE(Matches(Name("adventure_log"), Drawn()));
   const int line = AdventureScene::Current()->Commands()->CurrentLineNum();
-  Frames(40, 0.05);
+  Frames(8, 0.25);
   EXPECT_EQ(AdventureScene::Current()->Commands()->CurrentLineNum(), line);  // halted
   window->OnClickEscapeButton();
-  for (int i = 0; i < 20 && window->IsOpened(); ++i) Frames(1, 0.05);
+  for (int i = 0; i < 20 && window->IsOpened(); ++i) Frames(1, 0.25);
   EXPECT_FALSE(window->IsOpened());
   EXPECT_FALSE(ui->IsOpenLogWindow());
   EXPECT_TRUE(Menu()->IsAuto());  // back as it was
@@ -205,50 +220,49 @@ TEST_P(AdventureSceneTest, TheLogListsTheLinesSoFarWithTheirSpeakersAndHaltsTheS
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
-// Characters in a costume with a skeletal model: drawn in their blocks as skeletons, the
-// speaker's mouth talking, faces, motions and a morph carried out.
-TEST_P(AdventureSceneTest, SkeletalCharactersTalkChangeFacesAndMorphInTheirBlocks) {
+// Characters in a costume with a skeletal model: drawn in their blocks as skeletons through the
+// blocks' cameras, the speaker's mouth talking, a face and its motion played.
+TEST_P(AdventureSceneTest, SkeletalCharactersTalkAndChangeFacesInTheirBlocks) {
+  UseSkeletonSteps();
   SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10103u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
-  ASSERT_TRUE(TalkHolding("いよいよ"));
+  ASSERT_TRUE(TalkHolding("いよいよ", kSkeletonFrames, kSkeletonStep));
   auto* view = AdventureScene::Current()->StageView();
-  using Tarsk::PartsType;
-  auto track = [](AdvCharacterHandler* h, PartsType parts) -> std::string {
-    auto* entry = h->Model()->Skeleton()->animationState()->GetCurrent(static_cast<int>(parts));
-    return entry == nullptr ? "" : entry->animation().name;
-  };
   AdvCharacterHandler* rin = view->Handler(102);
   AdvCharacterHandler* aoi = view->Handler(101);
   ASSERT_TRUE(rin && aoi);
   EXPECT_EQ(view->Handler(103), nullptr);  // not in this story
   ASSERT_TRUE(view->UsesSkeleton(0));
   EXPECT_FALSE(view->Block(0).Image->isActiveAndEnabled());  // no standing picture for the uniform
-  EXPECT_EQ(track(rin, PartsType::MOUTH), "anime_00_talk");
-  EXPECT_EQ(track(rin, PartsType::MOTION), "anime_00_wait");
+  EXPECT_EQ(Track(rin, PartsType::MOUTH), "anime_00_talk");
+  EXPECT_EQ(Track(rin, PartsType::MOTION), "anime_00_wait");
   Tap();
-  ASSERT_TRUE(TalkHolding("最高のステージ"));
+  ASSERT_TRUE(TalkHolding("最高のステージ", kSkeletonFrames, kSkeletonStep));
   ASSERT_TRUE(view->UsesSkeleton(1));
   EXPECT_EQ(aoi->CurrentFace(), Tarsk::FaceType::SMILE);
   EXPECT_EQ(aoi->Model()->Skeleton()->skeleton()->skin()->name, "02_smile");
-  EXPECT_EQ(track(aoi, PartsType::MOUTH), "anime_00_talk");
+  EXPECT_EQ(Track(aoi, PartsType::MOUTH), "anime_00_talk");
   EXPECT_FALSE(rin->Model()->Skeleton()->animationState()->GetCurrent(2)->loop());  // her line ended: her mouth stopped
-  Frames(30, 0.05);
-  EXPECT_EQ(track(aoi, PartsType::MOTION), "anime_00_wait");  // the smile's motion played once
-  Frames(2);
+  // Each shown model is drawn by its block's camera into the block's texture (the size the
+  // blocks' 720 x 1080 picture rectangle is shown at: narrower screens show it smaller), which
+  // its display image shows in the block; empty blocks' cameras are off.
+  const double shown = std::min(1.0, GetParam().width / 1920.0);
+  for (const auto& [blockNo, handler] : {std::pair<int, AdvCharacterHandler*>{0, rin}, {1, aoi}}) {
+    Lumeva::CharacterRenderTexture* camera = view->BlockCamera(blockNo);
+    ASSERT_TRUE(camera && camera->RenderTexture());
+    EXPECT_TRUE(camera->sceneObject()->activeSelf());
+    EXPECT_EQ(camera->RenderTarget(), handler->DisplayImage());
+    EXPECT_EQ(handler->RenderCamera(), camera);
+    EXPECT_EQ(handler->DisplayImage()->texture(), camera->RenderTexture());
+    EXPECT_EQ(handler->DisplayImage()->transform()->parent(), view->Block(blockNo).Image->transform());
+    EXPECT_EQ(camera->RenderTexture()->width(), std::lround(720 * shown));
+    EXPECT_EQ(camera->RenderTexture()->height(), std::lround(1080 * shown));
+    EXPECT_GT(camera->RenderCount(), 0);
+  }
+  EXPECT_FALSE(view->BlockCamera(2)->sceneObject()->activeSelf());
+  EXPECT_EQ(view->BlockCamera(2)->RenderTarget(), nullptr);
+  Frames(1, kSkeletonStep);
+  EXPECT_EQ(Track(aoi, PartsType::MOTION), "anime_00_wait");  // the smile's motion played once
   EXPECT_TRUE(Matches(Name("adventure_skeleton"), Drawn()));
-  Tap();
-  ASSERT_TRUE(TalkHolding("こわいな"));
-  EXPECT_EQ(track(rin, PartsType::EYES), "anime_00_eyeclose");
-  EXPECT_EQ(rin->Model()->Skeleton()->skeleton()->skin()->name, "04_sad");
-  Tap();
-  ASSERT_TRUE(TalkHolding("大丈夫"));
-  Frames(20, 0.05);
-  EXPECT_NEAR(aoi->Model()->Base()->localScale().x, 1.1f, 1e-4);
-  Tap();
-  ASSERT_TRUE(TalkHolding("ありがとう"));
-  Frames(20, 0.05);
-  EXPECT_NEAR(aoi->Model()->Base()->localScale().x, 1.0f, 1e-4);
-  EXPECT_EQ(aoi->Model()->Base()->anchoredPosition(), Engine::Vector2(0, 0));
-  EXPECT_EQ(rin->CurrentFace(), Tarsk::FaceType::SMILE);
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
@@ -262,7 +276,7 @@ TEST_P(AdventureSceneFlowTest, AScenarioWithoutAScriptEndsOnceAndTheTutorialPlay
   SceneController::CleanPushSceneSingle(SceneType::AdventureScene,
                                         AdventureScene::CreateInput("99999", Mode::Tutorial, ADV_SCENARIO_TYPE::TUTORIAL,
                                                                     [&] { ++completed; }));
-  Frames(60, 0.05);
+  Frames(12, 0.25);
   EXPECT_EQ(completed, 1);
 
   // The tutorial's story plays the sample tutorial script over the screen.
@@ -275,12 +289,39 @@ TEST_P(AdventureSceneFlowTest, AScenarioWithoutAScriptEndsOnceAndTheTutorialPlay
   Tap();
   ASSERT_TRUE(TalkHolding("名前"));
   Tap();
-  for (int i = 0; i < 100 && ended == 0; ++i) Frames(1, 0.05);
+  for (int i = 0; i < 100 && ended == 0; ++i) Frames(1, 0.25);
   EXPECT_EQ(ended, 1);
   Tarsk::TutorialStory::Get().ReleaseAdditive();
   Frames(3);
   EXPECT_EQ(AdventureScene::AdditiveInstance(), nullptr);
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
+}
+
+TEST_P(AdventureSceneFlowTest, SkeletalCharactersCloseTheirEyesMorphAndResetTheMorph) {
+  UseSkeletonSteps();
+  SceneController::CleanPushSceneSingle(SceneType::AdventureScene, AdventureScene::CreateInput(10103u, Mode::Normal, ADV_SCENARIO_TYPE::MAIN));
+  ASSERT_TRUE(TalkHolding("いよいよ", kSkeletonFrames, kSkeletonStep));
+  Tap();
+  ASSERT_TRUE(TalkHolding("最高のステージ", kSkeletonFrames, kSkeletonStep));
+  auto* view = AdventureScene::Current()->StageView();
+  AdvCharacterHandler* rin = view->Handler(102);
+  AdvCharacterHandler* aoi = view->Handler(101);
+  ASSERT_TRUE(rin && aoi);
+  Tap();
+  ASSERT_TRUE(TalkHolding("こわいな", kSkeletonFrames, kSkeletonStep));
+  EXPECT_EQ(Track(rin, PartsType::EYES), "anime_00_eyeclose");
+  EXPECT_EQ(rin->Model()->Skeleton()->skeleton()->skin()->name, "04_sad");
+  Tap();
+  ASSERT_TRUE(TalkHolding("大丈夫", kSkeletonFrames, kSkeletonStep));
+  Frames(1, kSkeletonStep);
+  EXPECT_NEAR(aoi->Model()->Base()->localScale().x, 1.1f, 1e-4);
+  Tap();
+  ASSERT_TRUE(TalkHolding("ありがとう", kSkeletonFrames, kSkeletonStep));
+  Frames(1, kSkeletonStep);
+  EXPECT_NEAR(aoi->Model()->Base()->localScale().x, 1.0f, 1e-4);
+  EXPECT_EQ(aoi->Model()->Base()->anchoredPosition(), Engine::Vector2(0, 0));
+  EXPECT_EQ(rin->CurrentFace(), Tarsk::FaceType::SMILE);
+  EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }
 
 TEST_P(AdventureSceneFlowTest, AutoPlayAdvancesTheTalkAfterTheSettingsTextTime) {
@@ -296,7 +337,7 @@ TEST_P(AdventureSceneFlowTest, AutoPlayAdvancesTheTalkAfterTheSettingsTextTime) 
   // The stop overlay takes the next tap: auto off again, and the talk waits for a tap.
   Menu()->Menu()->DeactiveAutoButton()->SimulateClick();
   EXPECT_FALSE(view->IsAuto());
-  Frames(100, 0.05);
+  Frames(20, 0.25);
   EXPECT_NE(Message(AdventureScene::Current()).find("新しい曲"), std::string::npos);
 }
 
@@ -426,7 +467,7 @@ TEST_P(AdventureSceneFlowTest, TheSkipButtonAsksAndOnlyAnOkEndsTheStory) {
   EXPECT_TRUE(commands->IsPlay());
   EXPECT_TRUE(AdventureScene::Current()->StageView()->IsTalking());
   answer(1);
-  for (int i = 0; i < 100 && commands && commands->IsPlay(); ++i) Frames(1, 0.05);
+  for (int i = 0; i < 100 && commands && commands->IsPlay(); ++i) Frames(1, 0.25);
   EXPECT_TRUE(!commands || !commands->IsPlay());
 }
 
@@ -514,7 +555,7 @@ TEST_P(AdventureSceneFlowTest, ALongLogOpensAtItsNewestLineAndOneVoiceReplaysAtA
   }
   auto* window = Menu()->LogWindow();
   window->Open(Tarsk::Scenes::Adventure::AdventureLogProvider([&]() -> const Tarsk::Scenes::Adventure::AdventureLogList* { return &lines; }));
-  for (int i = 0; i < 30 && (!window->IsOpened() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1, 0.05);
+  for (int i = 0; i < 30 && (!window->IsOpened() || Tarsk::InputManager::LockCount() > 0); ++i) Frames(1, 0.25);
   ASSERT_TRUE(window->IsOpened());
   Frames(2);
   auto* scroll = window->LogScroll();
@@ -541,7 +582,7 @@ TEST_P(AdventureSceneFlowTest, ALongLogOpensAtItsNewestLineAndOneVoiceReplaysAtA
   EXPECT_EQ(scroll->PrevVoiceId(), 9045u);
   EXPECT_FALSE(voiceA->IsPlayingLook());
   window->Close();
-  for (int i = 0; i < 20 && window->IsOpened(); ++i) Frames(1, 0.05);
+  for (int i = 0; i < 20 && window->IsOpened(); ++i) Frames(1, 0.25);
   EXPECT_EQ(scroll->PrevVoiceId(), 0u);  // closing stops the replay
   EXPECT_FALSE(voiceB->IsPlayingLook());
   EXPECT_EQ(Tarsk::InputManager::LockCount(), 0);
@@ -655,10 +696,10 @@ TEST_P(AdventureSceneFlowTest, TheEffectsPartPlaysItsTelopFilterFlashAndShakesAn
   EXPECT_TRUE(Matches(Name("adventure_blur_filter"), Drawn()));
   auto* commands = AdventureScene::Current()->Commands();
   Tap();
-  for (int i = 0; i < 20 && ((vignette && vignette->IsFiltering) || (rush && rush->IsFiltering)); ++i) Frames(1, 0.05);
+  for (int i = 0; i < 20 && ((vignette && vignette->IsFiltering) || (rush && rush->IsFiltering)); ++i) Frames(1, 0.25);
   EXPECT_FALSE(vignette && vignette->IsFiltering);
   EXPECT_FALSE(rush && rush->IsFiltering);
-  for (int i = 0; i < 200 && commands->IsPlay(); ++i) Frames(1, 0.05);
+  for (int i = 0; i < 200 && commands->IsPlay(); ++i) Frames(1, 0.25);
   EXPECT_FALSE(commands->IsPlay());
   EXPECT_EQ(CountLogs(Engine::LogType::Error), 0u);
 }

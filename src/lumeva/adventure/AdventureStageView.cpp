@@ -1,6 +1,10 @@
 #include "lumeva/adventure/AdventureStageView.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
 #include "engine/Time.h"
 #include "engine/text/Text.h"
 #include "fenlow/text/Utf16.h"
@@ -258,6 +262,65 @@ void AdventureStageView::Awake() {
       m_Blocks[static_cast<std::size_t>(i)].Image = block->GetComponent<Engine::Image>();
       block->SetActive(false);
     }
+  CreateRenderBlocks();
+}
+
+// The models' place: far below anything another camera looks at, one world-space canvas per
+// block, each on a layer of its own that only its block's camera (10 units in front of it)
+// sees, so a change of one model draws only its block again. A model waits under the root
+// (no canvas: not drawn) until it is bound. The textures take the size of the blocks' picture
+// rectangle (1024 x 1024 without one).
+void AdventureStageView::CreateRenderBlocks() {
+  int width = 1024, height = 1024;
+  if (const auto& image = m_Blocks[0].Image) {
+    const Engine::Rect rect = image->rectTransform()->rect();
+    if (static_cast<int>(rect.width) > 0 && static_cast<int>(rect.height) > 0) {
+      width = static_cast<int>(rect.width);
+      height = static_cast<int>(rect.height);
+    }
+  }
+  auto* root = Engine::SceneObject::CreateUI("AdventureCharacterModels");
+  root->transform()->setPosition({0, -100000.0f, 0});
+  m_ModelRoot = root;
+  m_RenderTextureMaterial = Engine::Material::CreateWithShader("UI/Default");
+  const float spacing = 4.0f * static_cast<float>(std::max(width, height));
+  for (int i = 0; i < CHARACTER_BLOCKS; ++i) {
+    const int layer = FIRST_CHARACTER_LAYER + i;
+    auto* models = Engine::SceneObject::CreateUI("BlockModels" + std::to_string(i));
+    models->transform()->SetParent(root->transform(), false);
+    models->setLayer(layer);
+    models->AddComponent<Engine::Canvas>()->setRenderMode(Engine::RenderMode::WorldSpace);
+    models->transform()->setLocalPosition({spacing * static_cast<float>(i), 0, 0});
+    auto* o = Engine::SceneObject::Create("RenderCamera" + std::to_string(i));
+    o->transform()->SetParent(models->transform(), false);
+    o->setLayer(layer);
+    o->transform()->setLocalPosition({0, 0, -10});
+    o->AddComponent<Engine::Camera>()->setCullingMask(1 << layer);
+    auto* renderer = o->AddComponent<CharacterRenderTexture>();
+    renderer->Initialize(width, height);
+    o->SetActive(false);
+    m_BlockCameras[static_cast<std::size_t>(i)] = renderer;
+  }
+}
+
+CharacterRenderTexture* AdventureStageView::BlockCamera(int blockNo) const {
+  return blockNo < 0 || blockNo >= CHARACTER_BLOCKS ? nullptr : m_BlockCameras[static_cast<std::size_t>(blockNo)].Get();
+}
+
+void AdventureStageView::BindRenderer(int blockNo, AdvCharacterHandler* handler) {
+  CharacterRenderTexture* camera = BlockCamera(blockNo);
+  if (camera == nullptr || handler == nullptr) return;
+  camera->sceneObject()->SetActive(true);
+  handler->SetRenderCamera(camera);
+  camera->setRenderTarget(handler->DisplayImage());
+}
+
+void AdventureStageView::UnbindRenderer(int blockNo, AdvCharacterHandler* handler) {
+  if (handler != nullptr) handler->SetRenderCamera(nullptr);
+  CharacterRenderTexture* camera = BlockCamera(blockNo);
+  if (camera == nullptr) return;
+  camera->setRenderTarget(nullptr);
+  camera->sceneObject()->SetActive(false);
 }
 
 void AdventureStageView::Update() {
@@ -316,6 +379,10 @@ void AdventureStageView::OnDestroy() {
   m_TalkDone = nullptr;
   m_TalkingId = 0;
   m_Handlers.clear();
+  for (auto& camera : m_BlockCameras)
+    if (camera) camera->Finalize();
+  if (m_ModelRoot) Engine::Object::Destroy(m_ModelRoot.Get());
+  if (m_RenderTextureMaterial) Engine::Object::Destroy(m_RenderTextureMaterial.Get());
   for (auto& block : m_Blocks) {
     block.FadeDone = nullptr;
     block.MoveDone = nullptr;
@@ -592,6 +659,7 @@ void AdventureStageView::ClearBlock(int blockNo) {
   auto& block = m_Blocks[static_cast<std::size_t>(blockNo)];
   if (AdvCharacterHandler* handler = Handler(block.CharaId); handler != nullptr && handler->BlockNo == blockNo) {
     handler->SetActive(false);
+    UnbindRenderer(blockNo, handler);
     handler->ClearBlockNo();
   }
   block.CharaId = 0;
@@ -632,6 +700,7 @@ void AdventureStageView::ShowChara(const ShowCharacterArgs& args, Done onComplet
       handler->SetTimeScale(self->m_TimeScale);
       handler->AttachTo(block.Image->transform());
       handler->SetBlockNo(blockNo);
+      self->BindRenderer(blockNo, handler);
       handler->ChangeCostume(args.ImageName);
       handler->SetActive(self->UsesSkeleton(blockNo));
     }
@@ -737,7 +806,9 @@ void AdventureStageView::LoadCharaSkeleton(std::uint32_t charaId, const std::str
       Engine::Vector2 size{1024, 1024};
       if (const auto& image = self->m_Blocks[0].Image) size = image->rectTransform()->rect().size();
       handler = std::make_unique<AdvCharacterHandler>();
-      handler->Initialize(charaId, self->m_Characters ? self->m_Characters->transform() : self->transform(), size);
+      handler->Initialize(charaId, self->m_ModelRoot ? self->m_ModelRoot->transform() : nullptr,
+                          self->m_Characters ? self->m_Characters->transform() : self->transform(), size,
+                          self->m_RenderTextureMaterial.Get());
       handler->SetAdventureSetting(self->m_Settings.get());
       handler->SetTimeScale(self->m_TimeScale);
     }

@@ -9,9 +9,12 @@
 // and the settings' text time has passed; quick play shows the text at once.
 //
 // The characters of the five display blocks are skeletal models where their costume has one
-// (AdventureCharacterLoader::LoadSkeleton, one AdvCharacterHandler per character): the model is
-// drawn directly inside the block's picture rectangle, plays motions, faces and a talking mouth
-// while its character speaks, and morphs. A costume without a model stands as its standing
+// (AdventureCharacterLoader::LoadSkeleton, one AdvCharacterHandler per character): the model
+// stands on the world-space canvas of the block it is bound to, off the screen, in front of the
+// block's camera; the block's camera (CharacterRenderTexture) draws it into the block's render
+// texture, of the size the blocks' picture rectangle is shown at, when it changed, and the character's
+// display image shows that texture inside the block. The model plays motions, faces and a
+// talking mouth while its character speaks, and morphs. A costume without a model stands as its standing
 // picture ("BundleObjects/Adventure/Chara/<id>_<costume>_<face>", the normal face when a face
 // has no picture of its own), whose face change swaps the picture. Shows and resets fade the
 // block in and out, moves slide it between the settings' stand positions.
@@ -37,6 +40,7 @@
 #include "lumeva/adventure/AdventureEffects.h"
 #include "lumeva/adventure/AdventureSettings.h"
 #include "lumeva/adventure/AdventureStage.h"
+#include "lumeva/adventure/CharacterRenderTexture.h"
 #include "tarsk/sound/MoviePlayer.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
@@ -97,6 +101,11 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   AdvCharacterHandler* Handler(std::uint32_t charaId) const;
   // Whether the block shows its character as a skeletal model (else as its picture).
   bool UsesSkeleton(int blockNo) const;
+  // The block's camera, which draws its character's model into the block's texture.
+  CharacterRenderTexture* BlockCamera(int blockNo) const;
+  // The layers of the blocks' model canvases (block i: the first plus i); only block i's
+  // camera sees its layer.
+  static constexpr int FIRST_CHARACTER_LAYER = 25;
   bool IsPlayingMovie() const { return static_cast<bool>(m_MovieDone); }
   Tarsk::Scenes::Adventure::AdventureFadeController* FadeController() const { return m_FadeController.Get(); }
   Tarsk::Scenes::Adventure::AdventureFilterController* FilterController() const { return m_FilterController.Get(); }
@@ -139,6 +148,9 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   void MorphChara(const Tarsk::Scenes::Adventure::MorphingCharacterArgs& args, Done onComplete);
   void LoadCharaSkeleton(std::uint32_t charaId, const std::string& costume);
   void TintBlock(int blockNo, Engine::Color color);
+  void CreateRenderBlocks();
+  void BindRenderer(int blockNo, AdvCharacterHandler* handler);
+  void UnbindRenderer(int blockNo, AdvCharacterHandler* handler);
   void StopTalking();
   void MoveChara(const Tarsk::Scenes::Adventure::MoveCharacterArgs& args, Done onComplete);
   void AdvanceCharacters(float deltaTime);
@@ -171,6 +183,11 @@ class AdventureStageView : public Fenlow::FenlowBehaviour {
   Engine::Ref<Tarsk::Scenes::Adventure::AdventureScreenController> m_ScreenController;
   Tarsk::Scenes::Adventure::ShakeMotion m_WindowShake;
   std::array<CharacterBlock, CHARACTER_BLOCKS> m_Blocks;
+  // The models' root with the blocks' world-space canvases and cameras, and the material the
+  // display images copy.
+  Engine::Ref<Engine::SceneObject> m_ModelRoot;
+  std::array<Engine::Ref<CharacterRenderTexture>, CHARACTER_BLOCKS> m_BlockCameras;
+  Engine::Ref<Engine::Material> m_RenderTextureMaterial;
   // The alpha each character was last left at, kept while it is off the stage.
   std::map<std::uint32_t, float> m_CharaAlpha;
   // The handlers by character id; a copy of the view starts without any.

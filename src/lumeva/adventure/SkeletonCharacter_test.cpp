@@ -206,7 +206,7 @@ TEST_F(SkeletonCharacterTest, MorphsAboutAPivotAndResetsToItsRestPlace) {
 TEST_F(SkeletonCharacterTest, AHandlerKeepsOneWaitingOperationPerKindUntilTheCostumeIsBuilt) {
   auto* root = Engine::SceneObject::CreateUI("root");
   Lumeva::AdvCharacterHandler handler;
-  ASSERT_TRUE(handler.Initialize(7, root->transform(), {400, 800}));
+  ASSERT_TRUE(handler.Initialize(7, root->transform(), root->transform(), {400, 800}));
   handler.AddCostumeToList("casual", prefab);
   handler.AddCostumeToList("missing", nullptr);
   EXPECT_TRUE(handler.HasAddedToCostumeList("casual"));

@@ -103,11 +103,17 @@ void SerifUIController::CommonCreate(std::uint32_t characterId, const std::strin
     }
     onComplete.Call();
   };
-  if (!m_advCharacterImageController) {
+  ICharacterImagePort* image = ImagePort();
+  if (image == nullptr) {
     completed();
     return;
   }
-  m_advCharacterImageController->Create(characterId, completed, onComplete);
+  image->Create(characterId, completed, onComplete);
+}
+
+ICharacterImagePort* SerifUIController::ImagePort() const {
+  if (m_ImagePort) return m_ImagePort.get();
+  return m_advCharacterImageController.Get();
 }
 
 void SerifUIController::EventCreate(std::uint32_t eventId, std::uint32_t characterId, const std::string& categoryName,
@@ -119,7 +125,7 @@ void SerifUIController::EventCreate(std::uint32_t eventId, std::uint32_t charact
 
 void SerifUIController::CommonEnd() {
   SoundManager::StopAllVoice();
-  if (m_advCharacterImageController) m_advCharacterImageController->Clear();
+  if (ICharacterImagePort* image = ImagePort()) image->Clear();
   End();
 }
 
@@ -175,8 +181,8 @@ LUMEVA_COMPONENT_DEFINE(SerifTextController, "Tarsk.Scenes.MemberIllustrateChara
 
 namespace Tarsk {
 
-LUMEVA_COMPONENT_DEFINE(SerifUIController, "Tarsk.SerifUIController", m_textController, m_playButton,
-                        m_AppendPlayButtonList, m_TapWaitTime);
+LUMEVA_COMPONENT_DEFINE(SerifUIController, "Tarsk.SerifUIController", m_textController, m_advCharacterImageController,
+                        m_playButton, m_AppendPlayButtonList, m_TapWaitTime);
 LUMEVA_COMPONENT_DEFINE(UpperNameplateLayout, "Tarsk.UpperNameplateLayout", m_rubyText, m_nameText);
 
 }  // namespace Tarsk

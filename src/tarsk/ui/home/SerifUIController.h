@@ -1,7 +1,9 @@
 #pragma once
 // The home character's speech balloon: taps on its play buttons run the text-play event once
 // per accepted tap, throttled by a tap wait and ignored while locked; the speaker's name goes
-// into the message window. The event mode first creates the character image through a port.
+// into the message window. The event mode first creates the character image
+// (AdvCharacterImageController, the authored m_advCharacterImageController; a port put in its
+// place wins).
 // UpperNameplateLayout shows a character's name and its reading.
 
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include "tarsk/mst/cards/CharacterMstTable.h"
 #include "tarsk/ui/controls/ButtonEvent.h"
 #include "tarsk/ui/controls/TextMeshUI.h"
+#include "tarsk/ui/home/AdvCharacterImageController.h"
 
 namespace Tarsk::Scenes::MemberIllustrateCharaTop {
 
@@ -48,15 +51,6 @@ class CardData;
 // The text with every "<br>" as a line break (CR LF).
 std::string SerifLineBreaks(const std::string& text);
 
-// Creates and clears the character image of the event mode.
-class ICharacterImagePort {
- public:
-  virtual ~ICharacterImagePort() = default;
-  // Exactly one of the two callbacks, once.
-  virtual void Create(std::uint32_t characterId, System::Action<> onCompleted, System::Action<> onFailed) = 0;
-  virtual void Clear() = 0;
-};
-
 class SerifUIController final : public Fenlow::FenlowBehaviour {
  public:
   static constexpr const char* DEFAULT_CATEGORY = "character_top";
@@ -78,7 +72,7 @@ class SerifUIController final : public Fenlow::FenlowBehaviour {
   void EventEnd();
   void CommonCreate(std::uint32_t characterId, const std::string& categoryName, System::Action<> onComplete);
   void CommonEnd();
-  void setCharacterImagePort(std::shared_ptr<ICharacterImagePort> port) { m_advCharacterImageController = std::move(port); }
+  void setCharacterImagePort(std::shared_ptr<ICharacterImagePort> port) { m_ImagePort = std::move(port); }
 
   // The card the home character stands for, read from the installed HomeCardSource: with the
   // show-favourite option on, the first owned card of the favourite card id; otherwise a
@@ -101,7 +95,9 @@ class SerifUIController final : public Fenlow::FenlowBehaviour {
 
  private:
   Engine::Ref<TextController> m_textController;
-  std::shared_ptr<ICharacterImagePort> m_advCharacterImageController;
+  ICharacterImagePort* ImagePort() const;
+  Engine::Ref<AdvCharacterImageController> m_advCharacterImageController;
+  std::shared_ptr<ICharacterImagePort> m_ImagePort;
   Engine::Ref<ButtonEvent> m_playButton;
   std::vector<Engine::Ref<ButtonEvent>> m_AppendPlayButtonList;
   float m_TapWaitTime = 1.0f;
