@@ -399,8 +399,10 @@ std::int32_t MemberSortController::AttributeValue(const CardData& card, int attr
   const Tarsk::DeckUtils::CardList span = deck ? Tarsk::DeckUtils::CardList(*deck) : Tarsk::DeckUtils::CardList();
   const auto status = Tarsk::DeckUtils::CalcDeckStatus(&card, span, pos, eventData, liveId, nullptr);
   if (deck != nullptr) {
-    return pick(Tarsk::DeckUtils::CalcSmileStatusParam(status, true), Tarsk::DeckUtils::CalcPureStatusParam(status, true),
-                Tarsk::DeckUtils::CalcCoolStatusParam(status, true));
+    // Only the asked attribute's bonuses are added up.
+    return attribute == 0 ? Tarsk::DeckUtils::CalcSmileStatusParam(status, true)
+           : attribute == 1 ? Tarsk::DeckUtils::CalcPureStatusParam(status, true)
+                            : Tarsk::DeckUtils::CalcCoolStatusParam(status, true);
   }
   return pick(System::WrapAdd(status.Smile, status.EventParam.Smile), System::WrapAdd(status.Pure, status.EventParam.Pure),
               System::WrapAdd(status.Cool, status.EventParam.Cool));
@@ -542,7 +544,9 @@ bool MemberSortController::PackSortKeys(bool ascending, std::size_t& owned) {
   std::int64_t minValue = order.front().Value, maxValue = minValue;
   std::int64_t minRelease = order.front().Release, maxRelease = minRelease;
   int minRarity = order.front().Rarity, maxRarity = minRarity;
+  std::size_t samples = 0;
   for (const SortKey& k : order) {
+    samples += k.Sample;
     minValue = std::min(minValue, k.Value);
     maxValue = std::max(maxValue, k.Value);
     minRelease = std::min(minRelease, k.Release);
@@ -554,18 +558,15 @@ bool MemberSortController::PackSortKeys(bool ascending, std::size_t& owned) {
   if (span(minValue, maxValue) > 0xFFFFFFFFu || span(minRelease, maxRelease) >= (std::uint64_t{1} << 29) || maxRarity - minRarity >= 8)
     return false;
   packed.resize(order.size());
-  PackedSortKey* out = packed.data();
-  std::size_t n = 0;
+  owned = order.size() - samples;
   // The owned cards' keys first, then the sample cards', each in input order.
-  for (const bool sample : {false, true}) {
-    if (sample) owned = n;
-    for (const SortKey& k : order) {
-      if (k.Sample != sample) continue;
-      const std::uint64_t value = ascending ? span(minValue, k.Value) : span(k.Value, maxValue);
-      const auto rarity = static_cast<std::uint64_t>(maxRarity - k.Rarity);
-      const std::uint64_t high = value << 32 | rarity << 29 | span(minRelease, k.Release);
-      out[n++] = PackedSortKey{high} << 64 | std::uint64_t{k.CardId} << 32 | k.Index;
-    }
+  PackedSortKey* nextOwned = packed.data();
+  PackedSortKey* nextSample = nextOwned + owned;
+  for (const SortKey& k : order) {
+    const std::uint64_t value = ascending ? span(minValue, k.Value) : span(k.Value, maxValue);
+    const auto rarity = static_cast<std::uint64_t>(maxRarity - k.Rarity);
+    const std::uint64_t high = value << 32 | rarity << 29 | span(minRelease, k.Release);
+    *(k.Sample ? nextSample++ : nextOwned++) = PackedSortKey{high} << 64 | std::uint64_t{k.CardId} << 32 | k.Index;
   }
   return true;
 }
