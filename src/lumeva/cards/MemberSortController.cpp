@@ -413,7 +413,7 @@ CardList MemberSortController::GetSortCardDataList(const CardList& cardList, Sor
                                                    const Tarsk::EventData* eventData, std::uint32_t eventLiveId,
                                                    Tarsk::CARD_TYPE selectCardType) {
   m_selectSortType = selectSortType;
-  // The cards that pass the filter, as pointers into the given list: the result is copied once.
+  // The cards that pass the filter, as pointers into the given list.
   std::vector<const CardPtr*>& list = m_SortPassing;
   CollectPassingCards(cardList, list);
   const bool asc = isAscendingOrder;

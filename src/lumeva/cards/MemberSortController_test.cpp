@@ -115,7 +115,8 @@ TEST_F(MemberSortTest, FavouritesComeFirstInBothDirections) {
 }
 
 // Every sort type in both directions, alone, with a deck and during an event, over cards with
-// many equal keys (twins of one master and level, sample cards, unique ids out of order), and
+// many equal keys (twins of one master and level, sample cards, unique ids out of order and far
+// apart), and
 // with replaced first and last keys: the order is the one a plain stable sort by the ordering's
 // keys gives, each key read from the card in every comparison.
 TEST_F(MemberSortTest, EveryOrderingMatchesAStableSortByItsKeys) {
@@ -137,6 +138,8 @@ TEST_F(MemberSortTest, EveryOrderingMatchesAStableSortByItsKeys) {
     // Unique ids out of input order; every third card a twin of the one before it in level.
     cards.push_back(Owned(1000 - (i * 37) % 101, master, static_cast<std::int32_t>((i / 3) * 400)));
   }
+  // Unique ids further apart than 32 bits: the unlock sort's keys do not fit one number.
+  cards.push_back(Owned(std::uint64_t{1} << 40, 1014));
   const MemberSortController::DeckCards deck{cards[0].get(), cards[2].get(), cards[3].get()};
 
   using Card = Tarsk::CardData;
