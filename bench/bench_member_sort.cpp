@@ -50,6 +50,9 @@ MemberSortController* Controller() {
   return controller;
 }
 
+// The figure reported beside the baseline: the fastest of the repetitions.
+double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
 const MemberSortController::DeckCards& Deck() {
   static MemberSortController::DeckCards deck = [] {
     MemberSortController::DeckCards d;
@@ -94,7 +97,8 @@ BENCHMARK(BM_MemberSort)
                     static_cast<int>(SortType::Smile), static_cast<int>(SortType::Pure), static_cast<int>(SortType::Cool),
                     static_cast<int>(SortType::Hp), static_cast<int>(SortType::SkillLevel)},
                    {0, 1}})
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Min);
 
 // The baseline: each card's status with the deck once, then one stable sort of the keys.
 void BM_MemberSortBaseline(benchmark::State& state) {
@@ -111,7 +115,8 @@ void BM_MemberSortBaseline(benchmark::State& state) {
   }
   state.SetLabel(state.range(0) ? "with the deck" : "alone");
 }
-BENCHMARK(BM_MemberSortBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemberSortBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Min);
 
 // During the event: range(0) the sort kind (event points, or smile with the event's bonus).
 void BM_MemberSortEvent(benchmark::State& state) {
@@ -125,7 +130,8 @@ void BM_MemberSortEvent(benchmark::State& state) {
 BENCHMARK(BM_MemberSortEvent)
     ->Arg(static_cast<int>(SortType::EventPt))
     ->Arg(static_cast<int>(SortType::Smile))
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Min);
 
 // Its baseline: each card's event bonus (range(0) 0) or status with the event (1) once, then
 // one stable sort of the keys.
@@ -147,7 +153,8 @@ void BM_MemberSortEventBaseline(benchmark::State& state) {
   }
   state.SetLabel(state.range(0) ? "status with the event" : "event bonus");
 }
-BENCHMARK(BM_MemberSortEventBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemberSortEventBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Min);
 
 }  // namespace
 

@@ -371,13 +371,18 @@ bool MemberSortController::CheckFilter(const CardData& card) const {
   return true;
 }
 
-std::vector<const CardPtr*> MemberSortController::PassingCards(const CardList& cardList) const {
-  std::vector<const CardPtr*> out;
+void MemberSortController::CollectPassingCards(const CardList& cardList, std::vector<const CardPtr*>& out) const {
+  out.clear();
   out.reserve(cardList.size());
   // With every toggle on or every toggle off each card passes: the toggles are read once.
   const bool all = CheckDefaultFilter();
   for (const CardPtr& card : cardList)
     if (card && (all || CheckFilter(*card))) out.push_back(&card);
+}
+
+std::vector<const CardPtr*> MemberSortController::PassingCards(const CardList& cardList) const {
+  std::vector<const CardPtr*> out;
+  CollectPassingCards(cardList, out);
   return out;
 }
 
@@ -394,8 +399,10 @@ std::int32_t MemberSortController::AttributeValue(const CardData& card, int attr
   const Tarsk::DeckUtils::CardList span = deck ? Tarsk::DeckUtils::CardList(*deck) : Tarsk::DeckUtils::CardList();
   const auto status = Tarsk::DeckUtils::CalcDeckStatus(&card, span, pos, eventData, liveId, nullptr);
   if (deck != nullptr) {
-    return pick(Tarsk::DeckUtils::CalcSmileStatusParam(status, true), Tarsk::DeckUtils::CalcPureStatusParam(status, true),
-                Tarsk::DeckUtils::CalcCoolStatusParam(status, true));
+    // Only the asked attribute's bonuses are added up.
+    return attribute == 0 ? Tarsk::DeckUtils::CalcSmileStatusParam(status, true)
+           : attribute == 1 ? Tarsk::DeckUtils::CalcPureStatusParam(status, true)
+                            : Tarsk::DeckUtils::CalcCoolStatusParam(status, true);
   }
   return pick(System::WrapAdd(status.Smile, status.EventParam.Smile), System::WrapAdd(status.Pure, status.EventParam.Pure),
               System::WrapAdd(status.Cool, status.EventParam.Cool));
@@ -406,51 +413,11 @@ CardList MemberSortController::GetSortCardDataList(const CardList& cardList, Sor
                                                    const Tarsk::EventData* eventData, std::uint32_t eventLiveId,
                                                    Tarsk::CARD_TYPE selectCardType) {
   m_selectSortType = selectSortType;
-  // The cards that pass the filter, as pointers into the given list: the result is copied once.
-  const std::vector<const CardPtr*> list = PassingCards(cardList);
+  // The cards that pass the filter, as pointers into the given list.
+  std::vector<const CardPtr*>& list = m_SortPassing;
+  CollectPassingCards(cardList, list);
   const bool asc = isAscendingOrder;
   const int dir = asc ? 1 : -1;
-  const auto rarityDesc = [](const CardData& a, const CardData& b) { return -Compare(static_cast<int>(a.Rarity()), static_cast<int>(b.Rarity())); };
-  // A sort by one value (then rarity) reads each card's value once, before sorting: a value
-  // with the deck or the event bonus is a whole status computation.
-  std::function<std::int64_t(const CardData&)> valueOf;
-  // The other sorts' keys, most significant first, as one comparison.
-  std::function<int(const CardData&, const CardData&)> keys;
-  const auto attribute = [this, deckCardDataList, currentCardPos, eventData, eventLiveId](int which) {
-    return [=, this](const CardData& c) -> std::int64_t { return AttributeValue(c, which, deckCardDataList, currentCardPos, eventData, eventLiveId); };
-  };
-  switch (selectSortType) {
-    case SortType::RecommendedGuest:
-      keys = [dir, selectCardType](const CardData& a, const CardData& b) {
-        if (const int c = dir * Compare(a.CardType() == selectCardType, b.CardType() == selectCardType)) return c;
-        if (const int c = dir * Compare(static_cast<int>(a.Rarity()), static_cast<int>(b.Rarity()))) return c;
-        if (const int c = dir * Compare(a.UniqueId(), b.UniqueId())) return c;
-        return dir * Compare(a.CardId(), b.CardId());
-      };
-      break;
-    case SortType::Unlock: valueOf = [](const CardData& c) { return static_cast<std::int64_t>(c.UniqueId()); }; break;
-    case SortType::Favorite:
-      keys = [rarityDesc](const CardData& a, const CardData& b) {
-        const bool fa = Tarsk::MngCardData::CheckFavoriteCardId(a.CardId()), fb = Tarsk::MngCardData::CheckFavoriteCardId(b.CardId());
-        if (const int c = -Compare(fa, fb)) return c;
-        return rarityDesc(a, b);
-      };
-      break;
-    case SortType::Level: valueOf = [](const CardData& c) -> std::int64_t { return c.Level(); }; break;
-    case SortType::Rarity: valueOf = [](const CardData& c) -> std::int64_t { return static_cast<int>(c.Rarity()); }; break;
-    case SortType::Smile: valueOf = attribute(0); break;
-    case SortType::Pure: valueOf = attribute(1); break;
-    case SortType::Cool: valueOf = attribute(2); break;
-    case SortType::Hp: valueOf = [](const CardData& c) -> std::int64_t { return c.Hp(); }; break;
-    case SortType::Kizuna: valueOf = [](const CardData& c) -> std::int64_t { return KizunaOf(c); }; break;
-    case SortType::SkillLevel: valueOf = [](const CardData& c) -> std::int64_t { return c.SkillLevel(); }; break;
-    case SortType::EventPt: valueOf = [eventData](const CardData& c) -> std::int64_t { return c.GetEventBonusValue(eventData); }; break;
-    default: break;
-  }
-  // Each card's keys are read once, before sorting: the value (a value with the deck or the
-  // event bonus is a whole status computation), the rarity, and the default first and last
-  // keys (sample cards last; then release time and card id), unless a caller replaced them.
-  const bool favouriteDescending = selectSortType == SortType::Favorite && !asc;
   const StartFilter start = OnSortStartFilter ? OnSortStartFilter : StartFilter(DefaultStart);
   const EndFilter end = OnSortEndFilter ? OnSortEndFilter : EndFilter(DefaultEnd);
   const auto isPlain = [](const auto& hook, auto plain) {
@@ -459,58 +426,149 @@ CardList MemberSortController::GetSortCardDataList(const CardList& cardList, Sor
   };
   const bool defaultStart = isPlain(start, &DefaultStart);
   const bool defaultEnd = isPlain(end, &DefaultEnd);
-  struct SortKey {
-    std::int64_t Value;
-    std::int64_t Release;
-    std::uint32_t CardId;
-    std::uint32_t Index;
-    std::int16_t Rarity;
-    bool Sample;
+
+  // Each card's keys are read once, before sorting: the value of a sort by one value (with the
+  // deck or the event bonus a whole status computation), the rarity, and the default first and
+  // last keys (sample cards last; then release time and card id).
+  // Each card is taken for the result here too, while it is at hand: the sorted list is then
+  // made of moves.
+  std::vector<SortKey>& order = m_SortKeys;
+  std::vector<CardPtr>& held = m_SortHeld;
+  order.resize(list.size());
+  held.resize(list.size());
+  const auto readKeys = [&](auto valueOf) {
+    SortKey* out = order.data();
+    CardPtr* hold = held.data();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const CardPtr& ptr = *list[i];
+      const CardData& card = *ptr;
+      out[i] = {valueOf(card), card.ReleaseTime().UnixTime(), card.CardId(), static_cast<std::uint32_t>(i),
+                static_cast<std::int16_t>(card.Rarity()), card.IsSampleCard()};
+      hold[i] = ptr;
+    }
   };
-  std::vector<SortKey> order;
-  order.reserve(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const CardData& card = **list[i];
-    order.push_back({valueOf ? valueOf(card) : 0, card.ReleaseTime().UnixTime(), card.CardId(), static_cast<std::uint32_t>(i),
-                     static_cast<std::int16_t>(card.Rarity()), card.IsSampleCard()});
-  }
-  if (valueOf && defaultStart && defaultEnd) {
-    // The usual sort by one value: every key is read already, so the comparison is plain.
-    for (SortKey& key : order) key.Value *= dir;
-    std::stable_sort(order.begin(), order.end(), [](const SortKey& ka, const SortKey& kb) {
-      if (ka.Sample != kb.Sample) return kb.Sample;
-      if (ka.Value != kb.Value) return ka.Value < kb.Value;
-      if (ka.Rarity != kb.Rarity) return ka.Rarity > kb.Rarity;
-      if (ka.Release != kb.Release) return ka.Release < kb.Release;
-      return ka.CardId < kb.CardId;
-    });
-  } else {
-  std::stable_sort(order.begin(), order.end(), [&](const SortKey& ka, const SortKey& kb) {
-    const auto a = [&]() -> const CardData& { return **list[ka.Index]; };
-    const auto b = [&]() -> const CardData& { return **list[kb.Index]; };
-    if (const int c = defaultStart ? Compare(ka.Sample, kb.Sample) : start(a(), b())) return c < 0;
-    if (valueOf) {
-      if (const int c = dir * Compare(ka.Value, kb.Value)) return c < 0;
-      if (const int c = -Compare(ka.Rarity, kb.Rarity)) return c < 0;
-    } else if (keys) {
-      if (const int c = keys(a(), b())) return c < 0;
+  const auto attribute = [&](int which) {
+    return [=, this](const CardData& c) -> std::int64_t { return AttributeValue(c, which, deckCardDataList, currentCardPos, eventData, eventLiveId); };
+  };
+  // Reads the keys of a sort by one value; false for the sorts by other keys.
+  const auto readValueKeys = [&]() {
+    switch (selectSortType) {
+      case SortType::Unlock: readKeys([](const CardData& c) { return static_cast<std::int64_t>(c.UniqueId()); }); return true;
+      case SortType::Level: readKeys([](const CardData& c) -> std::int64_t { return c.Level(); }); return true;
+      case SortType::Rarity: readKeys([](const CardData& c) -> std::int64_t { return static_cast<int>(c.Rarity()); }); return true;
+      case SortType::Smile: readKeys(attribute(0)); return true;
+      case SortType::Pure: readKeys(attribute(1)); return true;
+      case SortType::Cool: readKeys(attribute(2)); return true;
+      case SortType::Hp: readKeys([](const CardData& c) -> std::int64_t { return c.Hp(); }); return true;
+      case SortType::Kizuna: readKeys([](const CardData& c) -> std::int64_t { return KizunaOf(c); }); return true;
+      case SortType::SkillLevel: readKeys([](const CardData& c) -> std::int64_t { return c.SkillLevel(); }); return true;
+      case SortType::EventPt:
+        readKeys([eventData](const CardData& c) -> std::int64_t { return c.GetEventBonusValue(eventData); });
+        return true;
+      default: return false;
     }
-    if (favouriteDescending) {
-      if (const int c = -Compare(ka.Release, kb.Release)) return c < 0;
-      if (const int c = Compare(kb.CardId, ka.CardId)) return c < 0;
-    } else if (defaultEnd) {
-      if (const int c = Compare(ka.Release, kb.Release)) return c < 0;
-      if (const int c = Compare(ka.CardId, kb.CardId)) return c < 0;
-    } else {
-      return end(asc, a(), b()) < 0;
-    }
-    return false;
-  });
-  }
+  };
+
+  const bool byValue = readValueKeys();
   CardList sorted;
-  sorted.reserve(list.size());
-  for (const SortKey& key : order) sorted.push_back(*list[key.Index]);
+  sorted.reserve(order.size());
+  std::size_t owned = 0;
+  if (byValue && defaultStart && defaultEnd && PackSortKeys(asc, owned)) {
+    // The usual sort by one value with the default first and last keys: each card's keys are
+    // one number, the owned cards' and the sample cards' sorted apart.
+    std::vector<PackedSortKey>& packed = m_PackedSortKeys;
+    const auto split = packed.begin() + static_cast<std::ptrdiff_t>(owned);
+    std::stable_sort(packed.begin(), split);
+    std::stable_sort(split, packed.end());
+    for (const PackedSortKey key : packed) sorted.push_back(std::move(held[static_cast<std::uint32_t>(key)]));
+  } else {
+    if (!byValue) readKeys([](const CardData&) -> std::int64_t { return 0; });
+    const auto rarityDesc = [](const CardData& a, const CardData& b) { return -Compare(static_cast<int>(a.Rarity()), static_cast<int>(b.Rarity())); };
+    // The other sorts' keys, most significant first, as one comparison.
+    std::function<int(const CardData&, const CardData&)> keys;
+    switch (selectSortType) {
+      case SortType::RecommendedGuest:
+        keys = [dir, selectCardType](const CardData& a, const CardData& b) {
+          if (const int c = dir * Compare(a.CardType() == selectCardType, b.CardType() == selectCardType)) return c;
+          if (const int c = dir * Compare(static_cast<int>(a.Rarity()), static_cast<int>(b.Rarity()))) return c;
+          if (const int c = dir * Compare(a.UniqueId(), b.UniqueId())) return c;
+          return dir * Compare(a.CardId(), b.CardId());
+        };
+        break;
+      case SortType::Favorite:
+        keys = [rarityDesc](const CardData& a, const CardData& b) {
+          const bool fa = Tarsk::MngCardData::CheckFavoriteCardId(a.CardId()), fb = Tarsk::MngCardData::CheckFavoriteCardId(b.CardId());
+          if (const int c = -Compare(fa, fb)) return c;
+          return rarityDesc(a, b);
+        };
+        break;
+      default: break;
+    }
+    const bool favouriteDescending = selectSortType == SortType::Favorite && !asc;
+    std::stable_sort(order.begin(), order.end(), [&](const SortKey& ka, const SortKey& kb) {
+      const auto a = [&]() -> const CardData& { return **list[ka.Index]; };
+      const auto b = [&]() -> const CardData& { return **list[kb.Index]; };
+      if (const int c = defaultStart ? Compare(ka.Sample, kb.Sample) : start(a(), b())) return c < 0;
+      if (byValue) {
+        if (const int c = dir * Compare(ka.Value, kb.Value)) return c < 0;
+        if (const int c = -Compare(ka.Rarity, kb.Rarity)) return c < 0;
+      } else if (keys) {
+        if (const int c = keys(a(), b())) return c < 0;
+      }
+      if (favouriteDescending) {
+        if (const int c = -Compare(ka.Release, kb.Release)) return c < 0;
+        if (const int c = Compare(kb.CardId, ka.CardId)) return c < 0;
+      } else if (defaultEnd) {
+        if (const int c = Compare(ka.Release, kb.Release)) return c < 0;
+        if (const int c = Compare(ka.CardId, kb.CardId)) return c < 0;
+      } else {
+        return end(asc, a(), b()) < 0;
+      }
+      return false;
+    });
+    for (const SortKey& key : order) sorted.push_back(std::move(held[key.Index]));
+  }
   return sorted;
+}
+
+bool MemberSortController::PackSortKeys(bool ascending, std::size_t& owned) {
+  const std::vector<SortKey>& order = m_SortKeys;
+  std::vector<PackedSortKey>& packed = m_PackedSortKeys;
+  owned = 0;
+  if (order.empty()) {
+    packed.clear();
+    return true;
+  }
+  // The spans of the values, release times and rarities: each must fit its bits (the value 32,
+  // the rarity 3, the release time 29, that is 17 years in seconds); else the keys stay apart.
+  std::int64_t minValue = order.front().Value, maxValue = minValue;
+  std::int64_t minRelease = order.front().Release, maxRelease = minRelease;
+  int minRarity = order.front().Rarity, maxRarity = minRarity;
+  std::size_t samples = 0;
+  for (const SortKey& k : order) {
+    samples += k.Sample;
+    minValue = std::min(minValue, k.Value);
+    maxValue = std::max(maxValue, k.Value);
+    minRelease = std::min(minRelease, k.Release);
+    maxRelease = std::max(maxRelease, k.Release);
+    minRarity = std::min(minRarity, static_cast<int>(k.Rarity));
+    maxRarity = std::max(maxRarity, static_cast<int>(k.Rarity));
+  }
+  const auto span = [](std::int64_t low, std::int64_t high) { return static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low); };
+  if (span(minValue, maxValue) > 0xFFFFFFFFu || span(minRelease, maxRelease) >= (std::uint64_t{1} << 29) || maxRarity - minRarity >= 8)
+    return false;
+  packed.resize(order.size());
+  owned = order.size() - samples;
+  // The owned cards' keys first, then the sample cards', each in input order.
+  PackedSortKey* nextOwned = packed.data();
+  PackedSortKey* nextSample = nextOwned + owned;
+  for (const SortKey& k : order) {
+    const std::uint64_t value = ascending ? span(minValue, k.Value) : span(k.Value, maxValue);
+    const auto rarity = static_cast<std::uint64_t>(maxRarity - k.Rarity);
+    const std::uint64_t high = value << 32 | rarity << 29 | span(minRelease, k.Release);
+    *(k.Sample ? nextSample++ : nextOwned++) = PackedSortKey{high} << 64 | std::uint64_t{k.CardId} << 32 | k.Index;
+  }
+  return true;
 }
 
 std::int32_t MemberSortController::GetParameterValue(const CardData* cardData, const DeckCards* deckCardDataList, int cardIndex,

@@ -115,6 +115,30 @@ class MemberSortController : public Fenlow::FenlowBehaviour {
   bool AllSelections(bool value) const;
   std::int32_t AttributeValue(const Tarsk::CardData& card, int attribute, const DeckCards* deck, int pos,
                               const Tarsk::EventData* eventData, std::uint32_t liveId) const;
+  void CollectPassingCards(const CardList& cardList, std::vector<const CardPtr*>& out) const;
+
+  // One card's keys for a sort, read once before sorting; Index is its place among the passing
+  // cards. The buffers are kept from one sort to the next.
+  struct SortKey {
+    std::int64_t Value;
+    std::int64_t Release;
+    std::uint32_t CardId;
+    std::uint32_t Index;
+    std::int16_t Rarity;
+    bool Sample;
+  };
+  // The same keys of a sort by one value as one number: the value turned for the direction,
+  // the rarity (descending) and the release time in the high word, the card id and Index in
+  // the low word.
+  __extension__ using PackedSortKey = unsigned __int128;
+  // Packs m_SortKeys, the owned cards' first (their count in `owned`); false when a span does
+  // not fit its bits.
+  bool PackSortKeys(bool ascending, std::size_t& owned);
+  std::vector<const CardPtr*> m_SortPassing;
+  std::vector<SortKey> m_SortKeys;
+  // The passing cards, taken while their keys are read and moved into the sorted list.
+  std::vector<CardPtr> m_SortHeld;
+  std::vector<PackedSortKey> m_PackedSortKeys;
 
   Engine::Ref<Tarsk::MemberSortDialog> m_memberSortDialog;
   std::vector<bool> m_selectSuitTypeList, m_selectGroupTypeList, m_selectRarityTypeList, m_selectRoleTypeList,

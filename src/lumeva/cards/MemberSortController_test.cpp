@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "lumeva/cards/CardScreenInputs.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/testing/MemberManagerTest.h"
@@ -9,7 +12,10 @@
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
 #include "tarsk/masterdata/TextMstTable.h"
+#include "tarsk/data/model/DeckStatus.h"
+#include "tarsk/data/model/EventData.h"
 #include "tarsk/mst/cards/NewSkillMstTable.h"
+#include "tarsk/mst/events/EventTables.h"
 #include "tarsk/ui/nodes/testing/NodeTesting.h"
 
 namespace {
@@ -106,6 +112,135 @@ TEST_F(MemberSortTest, FavouritesComeFirstInBothDirections) {
             (std::vector<std::uint32_t>{1003, 1001, 1007}));
   EXPECT_EQ(Ids(controller->GetSortCardDataList(cards, SortType::Favorite, false, nullptr, 0, nullptr, 0, Tarsk::CARD_TYPE::NONE)),
             (std::vector<std::uint32_t>{1003, 1007, 1001}));
+}
+
+// Every sort type in both directions, alone, with a deck and during an event, over cards with
+// many equal keys (twins of one master and level, sample cards, unique ids out of order and far
+// apart), and
+// with replaced first and last keys: the order is the one a plain stable sort by the ordering's
+// keys gives, each key read from the card in every comparison.
+TEST_F(MemberSortTest, EveryOrderingMatchesAStableSortByItsKeys) {
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventMstTable>("id,name,type,master_release_label_id\n1,Icons,ICON_COLLECTION,1\n"));
+  ASSERT_TRUE(Tarsk::MstTesting::WriteAndLoad<Tarsk::EventCardBonusMstTable>(
+      "master_event_id,target_id,point_bonus_ratio_list,event_ticket_bonus_amount_list\n"
+      "1,1004,[1000/2000],[]\n1,1012,[1000],[]\n1,1016,[500],[]\n"));
+  const Tarsk::EventData event(Tarsk::EventMstTable::Get(1));
+  Tarsk::MngCardData::SaveFavoriteCardId(1012);
+  Tarsk::MngCardData::SaveFavoriteCardId(1001);
+  CardList cards;
+  const std::uint32_t masters[] = {1012, 1001, 1016, 1004, 1001, 1014, 1012, 1002, 1004, 1020};
+  for (std::size_t i = 0; i < 40; ++i) {
+    const std::uint32_t master = masters[i % std::size(masters)];
+    if (i % 13 == 5) {
+      cards.push_back(Sample(master));
+      continue;
+    }
+    // Unique ids out of input order; every third card a twin of the one before it in level.
+    cards.push_back(Owned(1000 - (i * 37) % 101, master, static_cast<std::int32_t>((i / 3) * 400)));
+  }
+  // Unique ids further apart than 32 bits: the unlock sort's keys do not fit one number.
+  cards.push_back(Owned(std::uint64_t{1} << 40, 1014));
+  const MemberSortController::DeckCards deck{cards[0].get(), cards[2].get(), cards[3].get()};
+
+  using Card = Tarsk::CardData;
+  const auto cmp = [](auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); };
+  // The keys of one sort type, as the ordering's table gives them.
+  const auto typeKeys = [&](SortType type, bool asc, const MemberSortController::DeckCards* d, const Tarsk::EventData* e,
+                            Tarsk::CARD_TYPE cardType) -> std::function<int(const Card&, const Card&)> {
+    const int dir = asc ? 1 : -1;
+    const auto byValue = [&, dir](std::function<std::int64_t(const Card&)> value) {
+      return [=](const Card& a, const Card& b) {
+        if (const int c = dir * cmp(value(a), value(b))) return c;
+        return -cmp(static_cast<int>(a.Rarity()), static_cast<int>(b.Rarity()));
+      };
+    };
+    const auto attribute = [d, e](int which) {
+      return [=](const Card& c) -> std::int64_t {
+        if (d == nullptr && e == nullptr) return which == 0 ? c.Smile() : which == 1 ? c.Pure() : c.Cool();
+        const auto s = Tarsk::DeckUtils::CalcDeckStatus(&c, d ? Tarsk::DeckUtils::CardList(*d) : Tarsk::DeckUtils::CardList(), 2, e, 0, nullptr);
+        if (d != nullptr)
+          return which == 0 ? Tarsk::DeckUtils::CalcSmileStatusParam(s, true)
+                 : which == 1 ? Tarsk::DeckUtils::CalcPureStatusParam(s, true)
+                              : Tarsk::DeckUtils::CalcCoolStatusParam(s, true);
+        return which == 0 ? s.Smile + s.EventParam.Smile : which == 1 ? s.Pure + s.EventParam.Pure : s.Cool + s.EventParam.Cool;
+      };
+    };
+    switch (type) {
+      case SortType::RecommendedGuest:
+        return [=](const Card& a, const Card& b) {
+          if (const int c = dir * cmp(a.CardType() == cardType, b.CardType() == cardType)) return c;
+          if (const int c = dir * cmp(static_cast<int>(a.Rarity()), static_cast<int>(b.Rarity()))) return c;
+          if (const int c = dir * cmp(a.UniqueId(), b.UniqueId())) return c;
+          return dir * cmp(a.CardId(), b.CardId());
+        };
+      case SortType::Unlock: return byValue([](const Card& c) { return static_cast<std::int64_t>(c.UniqueId()); });
+      case SortType::Favorite:
+        return [=](const Card& a, const Card& b) {
+          if (const int c = -cmp(Tarsk::MngCardData::CheckFavoriteCardId(a.CardId()), Tarsk::MngCardData::CheckFavoriteCardId(b.CardId())))
+            return c;
+          return -cmp(static_cast<int>(a.Rarity()), static_cast<int>(b.Rarity()));
+        };
+      case SortType::Level: return byValue([](const Card& c) -> std::int64_t { return c.Level(); });
+      case SortType::Rarity: return byValue([](const Card& c) -> std::int64_t { return static_cast<int>(c.Rarity()); });
+      case SortType::Smile: return byValue(attribute(0));
+      case SortType::Pure: return byValue(attribute(1));
+      case SortType::Cool: return byValue(attribute(2));
+      case SortType::Hp: return byValue([](const Card& c) -> std::int64_t { return c.Hp(); });
+      case SortType::Kizuna: return byValue([](const Card&) -> std::int64_t { return 0; });
+      case SortType::SkillLevel: return byValue([](const Card& c) -> std::int64_t { return c.SkillLevel(); });
+      case SortType::EventPt: return byValue([e](const Card& c) -> std::int64_t { return c.GetEventBonusValue(e); });
+      default: return [](const Card&, const Card&) { return 0; };
+    }
+  };
+  struct Hooks {
+    MemberSortController::StartFilter start;
+    MemberSortController::EndFilter end;
+  };
+  const Hooks defaults{controller->OnSortStartFilter, controller->OnSortEndFilter};
+  // Replaced hooks: no first key, and a last key that follows the direction (as the album has it).
+  const Hooks replaced{[](const Card&, const Card&) { return 0; },
+                       [cmp](bool asc, const Card& a, const Card& b) { return (asc ? 1 : -1) * cmp(a.CardId(), b.CardId()); }};
+  for (const Hooks* hooks : {&defaults, &replaced}) {
+    controller->OnSortStartFilter = hooks->start;
+    controller->OnSortEndFilter = hooks->end;
+    for (int t = 0; t <= static_cast<int>(SortType::SizeOf); ++t) {
+      for (const bool asc : {true, false}) {
+        for (const int context : {0, 1, 2}) {  // alone, with the deck, during the event
+          const auto type = static_cast<SortType>(t);
+          const auto* d = context == 1 ? &deck : nullptr;
+          const auto* e = context == 2 ? &event : nullptr;
+          const auto keys = typeKeys(type, asc, d, e, Tarsk::CARD_TYPE::PURE);
+          const bool favouriteDescending = type == SortType::Favorite && !asc;
+          CardList expected = cards;
+          std::stable_sort(expected.begin(), expected.end(), [&](const CardPtr& pa, const CardPtr& pb) {
+            const Card& a = *pa;
+            const Card& b = *pb;
+            if (const int c = hooks->start(a, b)) return c < 0;
+            if (const int c = keys(a, b)) return c < 0;
+            if (favouriteDescending) {
+              if (const int c = -cmp(a.ReleaseTime().UnixTime(), b.ReleaseTime().UnixTime())) return c < 0;
+              return cmp(b.CardId(), a.CardId()) < 0;
+            }
+            return hooks->end(asc, a, b) < 0;
+          });
+          const CardList sorted = controller->GetSortCardDataList(cards, type, asc, d, 2, e, 0, Tarsk::CARD_TYPE::PURE);
+          EXPECT_EQ(sorted, expected) << "type " << t << (asc ? " ascending" : " descending") << " context " << context
+                                      << (hooks == &replaced ? " replaced hooks" : "");
+        }
+      }
+    }
+  }
+  // A filter in effect: the same ordering over the cards that pass.
+  controller->OnSortStartFilter = defaults.start;
+  controller->OnSortEndFilter = defaults.end;
+  controller->RaritySelection()[0] = true;  // UR only
+  CardList passing;
+  for (const CardPtr& c : cards)
+    if (c->Rarity() == Tarsk::RARITY::UR) passing.push_back(c);
+  EXPECT_EQ(controller->GetSortCardDataList(cards, SortType::Level, false, nullptr, 0, nullptr, 0, Tarsk::CARD_TYPE::NONE),
+            controller->GetSortCardDataList(passing, SortType::Level, false, nullptr, 0, nullptr, 0, Tarsk::CARD_TYPE::NONE));
+  EXPECT_EQ(controller->GetSortCardDataList(cards, SortType::Level, false, nullptr, 0, nullptr, 0, Tarsk::CARD_TYPE::NONE).size(),
+            passing.size());
 }
 
 TEST_F(MemberSortTest, SelectionsAreStoredByNameAndReadBackByPosition) {

@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "lumeva/cards/CardScreenInputs.h"
+#include "lumeva/cards/SortMenuButtons.h"
 #include "lumeva/cards/memberlist/MemberListItem.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngUserData.h"
@@ -212,21 +213,13 @@ void DeckCharaSelectScene::BindControls() {
   if (m_memberSortMenu) {
     m_memberSortMenu->OnButtunOnClick = [self](MemberSortMenu::ButtonType type) {
       if (!self) return;
-      MemberSortController* controller = self->m_memberSortController.Get();
-      switch (type) {
-        case MemberSortMenu::ButtonType::Filter:
-          if (controller) controller->OpenFilteringDialog();
-          break;
-        case MemberSortMenu::ButtonType::Category:
-          if (controller) controller->OpenSortDialog();
-          break;
-        case MemberSortMenu::ButtonType::Order:
-          self->m_isAscendingOrder = self->m_memberSortMenu ? self->m_memberSortMenu->IsAscend : !self->m_isAscendingOrder;
-          Tarsk::MngSaveData::OptionSaveData().MemberSort().IsAscendingOrder(self->m_isAscendingOrder);
-          self->SetCharaList();
-          self->SetDecideButton();
-          break;
-      }
+      DeckCharaSelectScene* scene = self.Get();
+      HandleSortMenuButton(type, scene->m_memberSortController.Get(), scene->m_memberSortMenu.Get(), scene->m_isAscendingOrder,
+                       [scene](bool ascending) {
+                         Tarsk::MngSaveData::OptionSaveData().MemberSort().IsAscendingOrder(ascending);
+                         scene->SetCharaList();
+                         scene->SetDecideButton();
+                       });
     };
     m_memberSortMenu->OnSortDropDown = [self](int index) {
       if (self && self->m_memberSortController) self->m_memberSortController->SaveSortData(index);

@@ -1,6 +1,7 @@
 #include "lumeva/friend/GuestSetting.h"
 
 #include "lumeva/cards/CardScreenInputs.h"
+#include "lumeva/cards/SortMenuButtons.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngUserData.h"
 #include "tarsk/data/save/MngSaveData.h"
@@ -171,23 +172,12 @@ void GuestCardSelectScene::ShowSortName() {
 }
 
 void GuestCardSelectScene::OnSortMenuButton(MemberSortMenu::ButtonType type) {
-  GuestSortController* controller = m_guestSortController.Get();
-  switch (type) {
-    case MemberSortMenu::ButtonType::Filter:
-      if (controller) controller->OpenFilteringDialog();
-      break;
-    case MemberSortMenu::ButtonType::Category:
-      if (controller) controller->OpenSortDialog();
-      break;
-    case MemberSortMenu::ButtonType::Order: {
-      m_isAscendingOrder = m_guestSortMenu ? m_guestSortMenu->IsAscend : !m_isAscendingOrder;
-      auto& options = Tarsk::MngSaveData::OptionSaveData();
-      options.GuestSort().IsAscendingOrder(m_isAscendingOrder);
-      options.Save();
-      SetScroll();
-      break;
-    }
-  }
+  HandleSortMenuButton(type, m_guestSortController.Get(), m_guestSortMenu.Get(), m_isAscendingOrder, [this](bool ascending) {
+    auto& options = Tarsk::MngSaveData::OptionSaveData();
+    options.GuestSort().IsAscendingOrder(ascending);
+    options.Save();
+    SetScroll();
+  });
 }
 
 void GuestCardSelectScene::SetScroll() {

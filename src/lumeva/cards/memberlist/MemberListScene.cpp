@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/SceneObject.h"
+#include "lumeva/cards/SortMenuButtons.h"
 #include "lumeva/home/HomePresetView.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngEventData.h"
@@ -80,20 +81,10 @@ void MemberListScene::LoadScene(bool isForward, Action onComplete) {
 }
 
 void MemberListScene::OnSortMenuButton(MemberSortMenu::ButtonType type) {
-  MemberSortController* controller = m_memberSortController.Get();
-  switch (type) {
-    case MemberSortMenu::ButtonType::Filter:
-      if (controller) controller->OpenFilteringDialog();
-      break;
-    case MemberSortMenu::ButtonType::Category:
-      if (controller) controller->OpenSortDialog();
-      break;
-    case MemberSortMenu::ButtonType::Order:
-      m_isAscendingOrder = m_memberSortMenu ? m_memberSortMenu->IsAscend : !m_isAscendingOrder;
-      Tarsk::MngSaveData::OptionSaveData().MemberSort().IsAscendingOrder(m_isAscendingOrder);
-      SetCharaList(false);
-      break;
-  }
+  HandleSortMenuButton(type, m_memberSortController.Get(), m_memberSortMenu.Get(), m_isAscendingOrder, [this](bool ascending) {
+    Tarsk::MngSaveData::OptionSaveData().MemberSort().IsAscendingOrder(ascending);
+    SetCharaList(false);
+  });
 }
 
 void MemberListScene::OnChangeMode(Tarsk::SceneType sceneType) {
