@@ -3,7 +3,8 @@
 // evolved card twice; the member page: every card, an evolved card twice), then filtered by a
 // band tab, or by the searched characters, and sorted by each sort type (stable, two keys).
 // Beside it, in the same run, the baseline: one hash lookup per owned card (a plain loop doing
-// one unordered_map find per card and pushing the entry found).
+// one unordered_map find per card and pushing the entry found). The redraw cases draw the list
+// again from the entries alone, as a tab, sort or search change does.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -145,6 +146,23 @@ void BM_PresetPageList(benchmark::State& state) {
   CharaScrollViewBase::SearchList().clear();
 }
 
+// The list drawn again from the entries alone, as a tab, sort or search change does.
+void BM_PresetPageRedraw(benchmark::State& state) {
+  PresetCardListBase* page = Page(state.range(0) != 0);
+  const Owned& owned = OwnedCards();
+  SetFilter(page, static_cast<int>(state.range(2)));
+  page->SortType = static_cast<CharaSortType>(state.range(1));
+  page->IsAsc = false;
+  page->RebuildEntries(owned);
+  for (auto _ : state) {
+    page->UpdateScrollView();
+    benchmark::DoNotOptimize(page->Shown().data());
+  }
+  state.counters["shown"] = static_cast<double>(page->Shown().size());
+  state.SetLabel(Label(state));
+  CharaScrollViewBase::SearchList().clear();
+}
+
 // The baseline: each owned card's entry found by one unordered_map find and pushed.
 void BM_PresetPageListBaseline(benchmark::State& state) {
   PresetCardListBase* page = Page(state.range(0) != 0);
@@ -173,6 +191,7 @@ void Cases(benchmark::internal::Benchmark* b) {
       ->Unit(benchmark::kMicrosecond);
 }
 BENCHMARK(BM_PresetPageList)->Apply(Cases);
+BENCHMARK(BM_PresetPageRedraw)->Apply(Cases);
 BENCHMARK(BM_PresetPageListBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
