@@ -20,6 +20,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "lumeva/home/preset/CharaChangeWindow.h"
+#include "lumeva/home/preset/testing/OwnedCardRecords.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -74,17 +75,10 @@ const Owned& OwnedCards() {
     auto& favourites = Tarsk::MngSaveData::CardSaveData().FavoriteCardIdList();
     favourites.clear();
     for (std::size_t i = 0; i < ids.size(); ++i) {
-      Tarsk::ProtocolData::Card record;
-      record.id = 500000 + i;
-      record.master_card_id = ids[i];
-      record.exp = static_cast<std::int32_t>(random() % 8000);
+      const auto exp = static_cast<std::int32_t>(random() % 8000);
+      Tarsk::ProtocolData::Card record = ::Testing::OwnedCardRecord(500000 + i, ids[i], random() % 5 < 2);
+      record.exp = exp;
       record.created_date_time = 1767225600 + static_cast<std::int64_t>(i) * 3600;
-      if (random() % 5 < 2) {
-        Tarsk::ProtocolData::EvolveInfo once;
-        once.SetType(Tarsk::EVOLVE_TYPE::CARD);
-        once.count = 1;
-        record.evolve.push_back(once);
-      }
       if (random() % 5 == 0) favourites.push_back(ids[i]);
       records.push_back(record);
       Tarsk::ProtocolData::PossessionCardData possessed;

@@ -12,6 +12,7 @@
 
 #include "EngineFixture.h"
 #include "engine/SceneObject.h"
+#include "lumeva/home/preset/testing/OwnedCardRecords.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/masterdata/MstTestSupport.h"
@@ -68,17 +69,8 @@ TEST_F(PresetCardListsTest, EachPageMakesItsEntriesFromTheOwnedCardsAndLeavesOut
       "1,11,A,UR,c1,c1e,0\n2,12,B,UR,c2,c2e,7\n3,11,C,SR,c3,c3e,0\n4,12,D,R,c4,c4e,0\n5,11,E,UR,c5,c5e,0\n7,99,G,UR,c7,c7e,0\n"));
   std::vector<Tarsk::ProtocolData::Card> cards;
   for (const std::uint32_t id : {1u, 2u, 3u, 4u, 6u, 7u}) {
-    Tarsk::ProtocolData::Card card;
-    card.id = 100 + id;
-    card.master_card_id = id;
-    card.created_date_time = 1767225600 + 86400 * static_cast<std::int64_t>(id);
-    if (id <= 3) {
-      Tarsk::ProtocolData::EvolveInfo once;
-      once.SetType(Tarsk::EVOLVE_TYPE::CARD);
-      once.count = 1;
-      card.evolve.push_back(once);
-    }
-    cards.push_back(card);
+    cards.push_back(::Testing::OwnedCardRecord(100 + id, id, id <= 3));
+    cards.back().created_date_time = 1767225600 + 86400 * static_cast<std::int64_t>(id);
   }
   Tarsk::MngCardData::SetCardDataList(cards);
   Tarsk::MngSaveData::CardSaveData().FavoriteCardIdList() = {4, 2};
