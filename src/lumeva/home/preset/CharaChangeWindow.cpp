@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <tuple>
 #include <unordered_set>
 #include <utility>
 
@@ -358,34 +357,27 @@ void PresetCardListBase::FilterEntries() {
 void PresetCardListBase::SortFiltered() {
   using Lumeva::CharaSortType;
   const CharaList& entries = Entries();
+  // A signed key as an unsigned one of the same order.
+  const auto ordered = [](std::int32_t value) { return static_cast<std::uint32_t>(value) ^ (std::uint32_t{1} << 31); };
   m_Keys.clear();
   const auto fill = [&](auto keysOf) {
     for (std::uint32_t at = 0; at < m_Filtered.size(); ++at) {
       const std::uint32_t entry = m_Filtered[at];
       const auto [first, second] = keysOf(entries[entry]);
-      m_Keys.push_back({first, second, at, entry});
+      m_Keys.push_back({first, std::uint64_t{ordered(second)} << 32 | at, entry});
     }
   };
-  // A signed first key as an unsigned one of the same order.
-  const auto ordered = [](std::int64_t value) { return static_cast<std::uint64_t>(value) ^ (std::uint64_t{1} << 63); };
+  const auto rare = [](const CharaData& d) { return static_cast<std::int32_t>(d.m_Rare); };
+  using Keys = std::pair<std::uint64_t, std::int32_t>;
   switch (SortType) {
-    case CharaSortType::Obtain:
-      fill([](const CharaData& d) { return std::pair<std::uint64_t, std::int64_t>(d.m_UniqueId, static_cast<int>(d.m_Rare)); });
-      break;
-    case CharaSortType::Rare:
-      fill([&](const CharaData& d) { return std::pair<std::uint64_t, std::int64_t>(ordered(static_cast<int>(d.m_Rare)), d.m_Level); });
-      break;
-    case CharaSortType::Favorite:
-      fill([&](const CharaData& d) { return std::pair<std::uint64_t, std::int64_t>(ordered(d.m_IsFavorite), static_cast<int>(d.m_Rare)); });
-      break;
-    case CharaSortType::Anime:
-      fill([&](const CharaData& d) { return std::pair<std::uint64_t, std::int64_t>(ordered(d.m_IsAnime), static_cast<int>(d.m_Rare)); });
-      break;
+    case CharaSortType::Obtain: fill([&](const CharaData& d) { return Keys(d.m_UniqueId, rare(d)); }); break;
+    case CharaSortType::Rare: fill([&](const CharaData& d) { return Keys(ordered(rare(d)), d.m_Level); }); break;
+    case CharaSortType::Favorite: fill([&](const CharaData& d) { return Keys(ordered(d.m_IsFavorite), rare(d)); }); break;
+    case CharaSortType::Anime: fill([&](const CharaData& d) { return Keys(ordered(d.m_IsAnime), rare(d)); }); break;
     default: return;  // another sort type keeps the filtered order
   }
-  std::sort(m_Keys.begin(), m_Keys.end(), [](const SortKey& a, const SortKey& b) {
-    return std::tie(a.first, a.second, a.at) < std::tie(b.first, b.second, b.at);
-  });
+  std::sort(m_Keys.begin(), m_Keys.end(),
+            [](const SortKey& a, const SortKey& b) { return a.first != b.first ? a.first < b.first : a.rest < b.rest; });
   for (std::size_t k = 0; k < m_Keys.size(); ++k) m_Filtered[k] = m_Keys[k].entry;
 }
 

@@ -228,12 +228,12 @@ class PresetCardListBase : public CharaScrollViewBase {
   Engine::Ref<CharaSelect::Search::CharaSearchWindowDialog> m_SearchDialog;
 
  private:
-  // One shown entry's sort keys; `at` is its place in the filtered list, so equal keys keep
-  // that order; `entry` its place in the entries.
+  // One shown entry's sort keys: the first key, then the second key (in the high half, as an
+  // unsigned number of the same order) with the entry's place in the filtered list (the low
+  // half, so equal keys keep that order); `entry` is its place in the entries.
   struct SortKey {
     std::uint64_t first;
-    std::int64_t second;
-    std::uint32_t at;
+    std::uint64_t rest;
     std::uint32_t entry;
   };
   void FilterEntries();
