@@ -43,28 +43,38 @@ bool Grey(const Tarsk::ButtonEvent* b) {
   return g != nullptr && g->IsGrayout();
 }
 
-// The shop's content on the dialog fixture: its tables, art and templates, five tickets held,
-// songs 1 and 5 already seen in the shop.
+// The shop's world on either fixture: the routines and input it runs on, its tables, art and
+// pictures (returned), five tickets held, songs 1 and 5 already seen in the shop, the tutorial
+// done. TearDownShop takes the pictures and the tickets away again.
+std::shared_ptr<Tarsk::Scenes::AreaShop::Testing::ShopPictures> SetUpShop() {
+  Fenlow::RoutineManager::Construct();
+  Fenlow::CoroutineManager::Construct();
+  Tarsk::InputManager::Construct();
+  Tarsk::Scenes::AreaShop::Testing::LoadShopTables();
+  ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/AreaShop", "UI/AreaShop", ".png");
+  auto pictures = std::make_shared<Tarsk::Scenes::AreaShop::Testing::ShopPictures>();
+  Tarsk::SpriteLoader::SetSource(pictures);
+  Tarsk::MngSaveData::ReloadSaveData();
+  Tarsk::MngMusicData::SaveMusicShopRead({1, 5});
+  HoldTickets(5);
+  Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
+  return pictures;
+}
+void TearDownShop() {
+  Tarsk::SpriteLoader::SetSource(nullptr);
+  Tarsk::MngItemData::Init();
+}
+
+// The shop's world on the dialog fixture, with its templates.
 class MusicShopTest : public ::Testing::DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    Fenlow::RoutineManager::Construct();
-    Fenlow::CoroutineManager::Construct();
-    Tarsk::InputManager::Construct();
-    Tarsk::Scenes::AreaShop::Testing::LoadShopTables();
-    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/AreaShop", "UI/AreaShop", ".png");
+    pictures = SetUpShop();
     ::Testing::UseTemplateFolder(LUMEVA_UI_BUILT);
-    pictures = std::make_shared<Tarsk::Scenes::AreaShop::Testing::ShopPictures>();
-    Tarsk::SpriteLoader::SetSource(pictures);
-    Tarsk::MngSaveData::ReloadSaveData();
-    Tarsk::MngMusicData::SaveMusicShopRead({1, 5});
-    HoldTickets(5);
-    Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
   }
   void TearDown() override {
-    Tarsk::SpriteLoader::SetSource(nullptr);
-    Tarsk::MngItemData::Init();
+    TearDownShop();
     DialogTest::TearDown();
   }
   Engine::SceneObject* Shop() {
@@ -292,20 +302,10 @@ class MusicShopPictureTest : public ::Testing::UiPictureTest {
  protected:
   void SetUp() override {
     UiPictureTest::SetUp();
-    Fenlow::RoutineManager::Construct();
-    Fenlow::CoroutineManager::Construct();
-    Tarsk::InputManager::Construct();
-    Tarsk::Scenes::AreaShop::Testing::LoadShopTables();
-    ::Testing::CopyArt(fs::path(LUMEVA_UI_BUILT) / "UI/AreaShop", "UI/AreaShop", ".png");
-    Tarsk::SpriteLoader::SetSource(std::make_shared<Tarsk::Scenes::AreaShop::Testing::ShopPictures>());
-    Tarsk::MngSaveData::ReloadSaveData();
-    Tarsk::MngMusicData::SaveMusicShopRead({1, 5});
-    HoldTickets(5);
-    Tarsk::TutorialController::Agent().m_LocalTutorialProgress = Tarsk::LOCAL_TUTORIAL_PROGRESS::DONE;
+    SetUpShop();
   }
   void TearDown() override {
-    Tarsk::SpriteLoader::SetSource(nullptr);
-    Tarsk::MngItemData::Init();
+    TearDownShop();
     UiPictureTest::TearDown();
   }
   Engine::SceneObject* Shop() {

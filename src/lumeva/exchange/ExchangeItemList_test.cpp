@@ -152,7 +152,28 @@ TEST_P(ExchangePictureTest, TheListOfAnExchangeWithItsAmountDialog) {
 
 // A sold-out offer stands behind the others and says so when tapped; too few shards for the
 // card ask for more shards by the item's name; the remaining amount never goes below 0.
-class ExchangeListTest : public ExchangePictureTest {};
+class ExchangeListTest : public ExchangePictureTest {
+ protected:
+  struct Entered {
+    Engine::SceneObject* root = nullptr;
+    Lumeva::ExchangeItemListScene* scene = nullptr;
+    ExchangeItemController* controller = nullptr;  // none when the scene has none
+  };
+  // The item list scene made from its template over the offers of the tables and entered with
+  // `exchange`, as the exchange top scene enters it.
+  Entered Enter(Tarsk::MstPtr<Tarsk::ExchangeMst> exchange) {
+    Tarsk::MngExchangeItemData::CreateWithMst();
+    Entered entered;
+    entered.root = Engine::SceneTemplate::Load("scenes/ExchangeItemListScene")->Instantiate(nullptr);
+    entered.scene = entered.root->GetComponent<Lumeva::ExchangeItemListScene>();
+    if (!entered.scene || !entered.scene->Controller()) return entered;
+    entered.controller = entered.scene->Controller();
+    Frames(1);
+    entered.scene->SetInputData(Lumeva::ExchangeSceneData::CreateInputData(std::move(exchange)));
+    entered.scene->LoadScene(true, nullptr);
+    return entered;
+  }
+};
 
 TEST_P(ExchangeListTest, SoldOutAndTooDearOffersAnswerWithAShortMessage) {
   auto* controller = Open(50, 10);
@@ -323,16 +344,10 @@ TEST_P(ExchangeListTest, ATicketExchangeListsTheCardsThatPassTheMemberFilter) {
   Tarsk::MngItemData::UpdateItemDataTable({Tarsk::ProtocolData::Item{1, 20, 2, 0}});
   // Star Watcher is held: its row carries the badge of what a second copy turns into.
   Tarsk::MngCardData::SetCardDataList({Tarsk::ManagerTesting::CardRecord(1, 1006)});
-  Tarsk::MngExchangeItemData::CreateWithMst();
-  auto* root = Engine::SceneTemplate::Load("scenes/ExchangeItemListScene")->Instantiate(nullptr);
-  auto* scene = root->GetComponent<Lumeva::ExchangeItemListScene>();
-  auto* controller = scene->Controller();
-  ASSERT_NE(controller, nullptr);
-  Frames(1);
   // Entered with the ticket exchange: only its filter button shows (the counts' request has no
   // server here, so the rows are laid out from the counts held).
-  scene->SetInputData(Lumeva::ExchangeSceneData::CreateInputData(Tarsk::ExchangeMstTable::Get(4)));
-  scene->LoadScene(true, nullptr);
+  const auto [root, scene, controller] = Enter(Tarsk::ExchangeMstTable::Get(4));
+  ASSERT_NE(controller, nullptr);
   EXPECT_TRUE(scene->FilterButton()->sceneObject()->activeSelf());
   EXPECT_FALSE(scene->WaittingButton()->sceneObject()->activeSelf());
   controller->Show(Tarsk::EXCHANGE_TYPE::TICKET, Tarsk::CONSUME_TYPE::ITEM, 20, Tarsk::POINT_TYPE::NONE, 0, 1.0f);
@@ -583,14 +598,8 @@ TEST_P(ExchangeListTest, TheSampleSealExchangeHoldsTheTutorialsItem) {
   ASSERT_NE(seal, nullptr);
   ASSERT_EQ(seal->ExchangeType(), Tarsk::EXCHANGE_TYPE::POINT);
   Tarsk::MngCurrencyData::SetPointDatas({Tarsk::ProtocolData::Point{static_cast<std::int32_t>(Tarsk::POINT_TYPE::SEAL), 30}});
-  Tarsk::MngExchangeItemData::CreateWithMst();
-  auto* root = Engine::SceneTemplate::Load("scenes/ExchangeItemListScene")->Instantiate(nullptr);
-  auto* scene = root->GetComponent<Lumeva::ExchangeItemListScene>();
-  auto* controller = scene->Controller();
+  const auto [root, scene, controller] = Enter(seal);
   ASSERT_NE(controller, nullptr);
-  Frames(1);
-  scene->SetInputData(Lumeva::ExchangeSceneData::CreateInputData(seal));
-  scene->LoadScene(true, nullptr);
   EXPECT_TRUE(scene->WaittingButton()->sceneObject()->activeSelf());
   EXPECT_FALSE(scene->FilterButton()->sceneObject()->activeSelf());
   const auto ids = [&] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "system/Statics.h"
 #include "tarsk/data/managers/MngCardData.h"
 #include "tarsk/data/managers/MngPresetData.h"
+#include "tarsk/data/save/MngSaveData.h"
 #include "tarsk/data/model/CardData.h"
 #include "tarsk/data/model/GroupData.h"
 #include "tarsk/masterdata/ReleaseLabelMstTable.h"
@@ -274,8 +276,7 @@ void PresetCardListBase::Initialized(Action onComplete) {
   Tarsk::MngPresetData::SendPresetGetApi(
       Action([self, onComplete] {
         if (!self) return;
-        self->Entries().clear();
-        for (const auto& owned : Tarsk::MngPresetData::CardList()) self->AddEntries(owned);
+        self->RebuildEntries(Tarsk::MngPresetData::CardList());
         onComplete.Call();
       }),
       // A refused request (its dialog is the transport's) ends the load with the entries it had.
@@ -284,9 +285,112 @@ void PresetCardListBase::Initialized(Action onComplete) {
       }));
 }
 
+void PresetCardListBase::RebuildEntries(const std::vector<Tarsk::ProtocolData::PossessionCardData>& owned) {
+  // The favourite marks as a set, made again only when they changed since the last rebuild.
+  const auto& favourites = Tarsk::MngSaveData::CardSaveData().FavoriteCardIdList();
+  if (favourites != m_FavouriteList) {
+    m_FavouriteList = favourites;
+    m_Favourites.clear();
+    m_Favourites.insert(favourites.begin(), favourites.end());
+  }
+  CharaList& entries = Entries();
+  entries.clear();
+  entries.reserve(owned.size());
+  // One look-up per card: its owned record carries its card and character rows.
+  for (const auto& record : owned) {
+    const Tarsk::MngCardData::CardPtr card = Tarsk::MngCardData::GetCardDataById(record.master_card_id);
+    AddEntries(record.master_card_id, card.get());
+  }
+}
+
+bool PresetCardListBase::AddNormalEntry(std::uint32_t id, const Tarsk::CardData* card) {
+  // A missing row is the record's empty row (id 0).
+  if (!card || card->CardMst().Id() == 0 || card->CharacterMst().Id() == 0) {
+    Engine::Log::Warning("home preset: the card " + std::to_string(id) + " has no rows or record; it is not listed");
+    return false;
+  }
+  const Tarsk::CardMst& row = card->CardMst();
+  Entries().emplace_back(id, row.MasterCharacterId(), card->CharacterMst().Category(), row.Rarity(), card->Level(), 0,
+                         m_Favourites.contains(id) ? 1 : 0, false, card->GetTime(), card->UniqueId());
+  return true;
+}
+
+void PresetCardListBase::AddEvolvedEntry(bool anime) {
+  CharaList& entries = Entries();
+  entries.push_back(entries.back());
+  entries.back().m_IsEvolveCard = true;
+  entries.back().m_IsAnime = anime ? 1 : 0;
+}
+
+void PresetCardListBase::FilterEntries() {
+  const CharaList& entries = Entries();
+  const auto& search = SearchList();
+  const auto count = static_cast<std::uint32_t>(entries.size());
+  const BAND_CATEGORY tab = NowBandCategoryTab;
+  m_Filtered.clear();
+  m_SearchedEntries.clear();
+  for (const std::uint32_t chara : search) m_SearchedEntries.try_emplace(chara);
+  if (static_cast<std::int32_t>(tab) == AllTab) {
+    for (std::uint32_t i = 0; i < count; ++i)
+      if (search.empty() || m_SearchedEntries.contains(entries[i].m_MasterCharacterId)) m_Filtered.push_back(i);
+    return;
+  }
+  if (tab == BAND_CATEGORY::NONE || tab == BAND_CATEGORY::VALDIMOURA) return;
+  if (search.empty()) {
+    for (std::uint32_t i = 0; i < count; ++i)
+      if (entries[i].m_Type == tab) m_Filtered.push_back(i);
+    return;
+  }
+  // A group tab with a search: the searched characters in the search's order (a character
+  // searched twice comes twice), each with its entries of the group.
+  for (std::uint32_t i = 0; i < count; ++i) {
+    if (entries[i].m_Type != tab) continue;
+    if (const auto found = m_SearchedEntries.find(entries[i].m_MasterCharacterId); found != m_SearchedEntries.end())
+      found->second.push_back(i);
+  }
+  for (const std::uint32_t chara : search) {
+    const auto& places = m_SearchedEntries.find(chara)->second;
+    m_Filtered.insert(m_Filtered.end(), places.begin(), places.end());
+  }
+}
+
+void PresetCardListBase::SortFiltered() {
+  using Lumeva::CharaSortType;
+  const CharaList& entries = Entries();
+  // A signed key as an unsigned one of the same order.
+  const auto ordered = [](std::int32_t value) { return static_cast<std::uint32_t>(value) ^ (std::uint32_t{1} << 31); };
+  m_Keys.clear();
+  const auto fill = [&](auto keysOf) {
+    for (std::uint32_t at = 0; at < m_Filtered.size(); ++at) {
+      const std::uint32_t entry = m_Filtered[at];
+      const auto [first, second] = keysOf(entries[entry]);
+      m_Keys.push_back({first, std::uint64_t{ordered(second)} << 32 | at, entry});
+    }
+  };
+  const auto rare = [](const CharaData& d) { return static_cast<std::int32_t>(d.m_Rare); };
+  using Keys = std::pair<std::uint64_t, std::int32_t>;
+  switch (SortType) {
+    case CharaSortType::Obtain: fill([&](const CharaData& d) { return Keys(d.m_UniqueId, rare(d)); }); break;
+    case CharaSortType::Rare: fill([&](const CharaData& d) { return Keys(ordered(rare(d)), d.m_Level); }); break;
+    case CharaSortType::Favorite: fill([&](const CharaData& d) { return Keys(ordered(d.m_IsFavorite), rare(d)); }); break;
+    case CharaSortType::Anime: fill([&](const CharaData& d) { return Keys(ordered(d.m_IsAnime), rare(d)); }); break;
+    default: return;  // another sort type keeps the filtered order
+  }
+  std::sort(m_Keys.begin(), m_Keys.end(),
+            [](const SortKey& a, const SortKey& b) { return a.first != b.first ? a.first < b.first : a.rest < b.rest; });
+  for (std::size_t k = 0; k < m_Keys.size(); ++k) m_Filtered[k] = m_Keys[k].entry;
+}
+
 void PresetCardListBase::UpdateScrollView() {
+  FilterEntries();
+  SortFiltered();
+  const CharaList& entries = Entries();
   m_Shown.clear();
-  for (const auto& d : MakeList()) m_Shown.push_back({d.m_Id, d.m_IsEvolveCard, d.m_IsAnime == 1});
+  m_Shown.reserve(m_Filtered.size());
+  const auto show = [&](std::uint32_t i) { m_Shown.push_back({entries[i].m_Id, entries[i].m_IsEvolveCard, entries[i].m_IsAnime == 1}); };
+  // Descending reverses the whole order, ties included.
+  if (IsAsc) std::for_each(m_Filtered.begin(), m_Filtered.end(), show);
+  else std::for_each(m_Filtered.rbegin(), m_Filtered.rend(), show);
   ScrollTo(0, 0.0f, 0, Lumeva::Alignment::Middle);
 }
 
@@ -355,36 +459,22 @@ void PresetCardListBase::ShowSearchView(System::Action<bool> onComplete) {
   }));
 }
 
-// An owned card's entry: its rows and the owned record; false when one is missing.
-namespace {
-std::optional<CharaData> NormalEntry(const Tarsk::ProtocolData::PossessionCardData& owned, Tarsk::MngCardData::CardPtr& card) {
-  const auto row = Tarsk::CardMstTable::Get(owned.master_card_id);
-  card = Tarsk::MngCardData::GetCardDataById(owned.master_card_id);
-  const auto chara = row ? Tarsk::CharacterMstTable::Get(row->MasterCharacterId()) : nullptr;
-  if (!row || !chara || !card) {
-    Engine::Log::Warning("home preset: the card " + std::to_string(owned.master_card_id) + " has no rows or record; it is not listed");
-    return std::nullopt;
-  }
-  return CharaData(owned.master_card_id, row->MasterCharacterId(), chara->Category(), row->Rarity(), card->Level(), 0,
-                   Tarsk::MngCardData::CheckFavoriteCardId(owned.master_card_id) ? 1 : 0, false, card->GetTime(), card->UniqueId());
-}
-}  // namespace
-
 // ---- card illustration page ----
 
 namespace CardIllust {
 
-void PhotoSelectWindow::AddEntries(const Tarsk::ProtocolData::PossessionCardData& owned) {
-  const auto row = Tarsk::CardMstTable::Get(owned.master_card_id);
-  if (!row || row->Rarity() != Tarsk::RARITY::UR) return;
-  Tarsk::MngCardData::CardPtr card;
-  auto entry = NormalEntry(owned, card);
-  if (!entry) return;
-  Entries().push_back(*entry);
-  if (!card->IsEvolved()) return;
-  entry->m_IsAnime = card->IsAnimationCard() ? 1 : 0;
-  entry->m_IsEvolveCard = true;
-  Entries().push_back(*entry);
+namespace {
+bool IsUrCard(std::uint32_t id) {
+  const auto row = Tarsk::CardMstTable::Get(id);
+  return row && row->Rarity() == Tarsk::RARITY::UR;
+}
+}  // namespace
+
+void PhotoSelectWindow::AddEntries(std::uint32_t id, const Tarsk::CardData* card) {
+  // UR cards only; a card without an owned record is told of when its row is UR.
+  if (card ? card->CardMst().Rarity() != Tarsk::RARITY::UR : !IsUrCard(id)) return;
+  if (!AddNormalEntry(id, card) || !card->IsEvolved()) return;
+  AddEvolvedEntry(card->IsAnimationCard());
 }
 
 void PhotoSelectWindow::BindCell(PresetCardCell& cell, const CellData& entry) {
@@ -419,14 +509,8 @@ std::vector<LineItemData<PhotoSelectWindow::kLineContent>> PhotoSelectWindow::Li
 
 namespace CharaSelect {
 
-void CharaSelectWindow::AddEntries(const Tarsk::ProtocolData::PossessionCardData& owned) {
-  Tarsk::MngCardData::CardPtr card;
-  auto entry = NormalEntry(owned, card);
-  if (!entry) return;
-  Entries().push_back(*entry);
-  if (!card->IsEvolved()) return;
-  entry->m_IsEvolveCard = true;
-  Entries().push_back(*entry);
+void CharaSelectWindow::AddEntries(std::uint32_t id, const Tarsk::CardData* card) {
+  if (AddNormalEntry(id, card) && card->IsEvolved()) AddEvolvedEntry(false);
 }
 
 void CharaSelectWindow::BindCell(PresetCardCell& cell, const CellData& entry) {

@@ -11,6 +11,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/templates/ComponentFields.h"
@@ -28,6 +30,10 @@
 #include "tarsk/ui/dialog/DialogBase.h"
 #include "tarsk/ui/menus/SortMenu.h"
 #include "tarsk/ui/nodes/SpriteLoadHandle.h"
+
+namespace Tarsk {
+class CardData;
+}
 
 namespace Lumeva::HomePreset {
 
@@ -187,9 +193,13 @@ struct LineItemData {
 class PresetCardListBase : public CharaScrollViewBase {
  public:
   void Initialized(System::Action<> onComplete) override;
+  // The shown entries for the tab, search, sort type and direction (as the base's MakeList
+  // orders them), drawn from line 0.
   void UpdateScrollView() override;
   void ScrollTo(int index, float duration, int easing, Lumeva::Alignment alignment) override;
   void ShowSearchView(System::Action<bool> onComplete) override;
+  // The entries again from the owned cards (the preset answer's card list), in list order.
+  void RebuildEntries(const std::vector<Tarsk::ProtocolData::PossessionCardData>& owned);
   // The entries shown, in grid order.
   const std::vector<CellData>& Shown() const { return m_Shown; }
   int LineCount() const { return static_cast<int>((m_Shown.size() + LineContent() - 1) / LineContent()); }
@@ -200,8 +210,14 @@ class PresetCardListBase : public CharaScrollViewBase {
   CharaSelect::Search::CharaSearchWindowDialog* SearchDialog() const { return m_SearchDialog.Get(); }
 
  protected:
-  // The entries of one owned card (none for a card left out).
-  virtual void AddEntries(const Tarsk::ProtocolData::PossessionCardData& owned) = 0;
+  // The entries of the owned card `id` (`card`: its owned record, none when there is none);
+  // none for a card left out.
+  virtual void AddEntries(std::uint32_t id, const Tarsk::CardData* card) = 0;
+  // Appends the normal entry of the owned card `id`; false, with a warning, when it has no
+  // owned record or no card or character row.
+  bool AddNormalEntry(std::uint32_t id, const Tarsk::CardData* card);
+  // Appends the evolved look of the entry appended last.
+  void AddEvolvedEntry(bool anime);
   // Fills one cell; the pages differ in the marks and pictures.
   virtual void BindCell(PresetCardCell& cell, const CellData& entry) = 0;
   void ShowCell(PresetCardCell& cell, const CellData& entry, std::uint32_t chosenId, std::string slotLabel, SpriteType sprite,
@@ -212,7 +228,26 @@ class PresetCardListBase : public CharaScrollViewBase {
   Engine::Ref<CharaSelect::Search::CharaSearchWindowDialog> m_SearchDialog;
 
  private:
+  // One shown entry's sort keys: the first key, then the second key (in the high half, as an
+  // unsigned number of the same order) with the entry's place in the filtered list (the low
+  // half, so equal keys keep that order); `entry` is its place in the entries.
+  struct SortKey {
+    std::uint64_t first;
+    std::uint64_t rest;
+    std::uint32_t entry;
+  };
+  void FilterEntries();
+  void SortFiltered();
+
   std::vector<CellData> m_Shown;
+  // The favourite cards as of the last rebuild of the entries, and as a set.
+  std::vector<std::uint32_t> m_FavouriteList;
+  std::unordered_set<std::uint32_t> m_Favourites;
+  // Buffers of each listing: the filtered entries' places, the searched characters (with
+  // their entries on a group tab) and the sort keys.
+  std::vector<std::uint32_t> m_Filtered;
+  std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> m_SearchedEntries;
+  std::vector<SortKey> m_Keys;
 
  public:
   LUMEVA_COMPONENT_DECLARE(PresetCardListBase);
@@ -227,7 +262,7 @@ class PhotoSelectWindow final : public PresetCardListBase {
   std::vector<LineItemData<kLineContent>> Lines() const;
 
  protected:
-  void AddEntries(const Tarsk::ProtocolData::PossessionCardData& owned) override;
+  void AddEntries(std::uint32_t id, const Tarsk::CardData* card) override;
   void BindCell(PresetCardCell& cell, const CellData& entry) override;
 
  public:
@@ -243,7 +278,7 @@ class CharaSelectWindow final : public PresetCardListBase {
   void OnPick(bool isEvolve, std::uint32_t id) override;
 
  protected:
-  void AddEntries(const Tarsk::ProtocolData::PossessionCardData& owned) override;
+  void AddEntries(std::uint32_t id, const Tarsk::CardData* card) override;
   void BindCell(PresetCardCell& cell, const CellData& entry) override;
 
  public:

@@ -19,6 +19,7 @@
 #include "lumeva/home/HomePreset.h"
 #include "lumeva/home/preset/CharaChangeWindow.h"
 #include "lumeva/home/preset/HomePresetScene.h"
+#include "lumeva/home/preset/testing/OwnedCardRecords.h"
 #include "lumeva/home/testing/BuiltSprites.h"
 #include "tarsk/ui/nodes/SpriteLoader.h"
 #include "tarsk/ui/nodes/IconLoaders.h"
@@ -144,18 +145,8 @@ class HomePresetAgainstPeer : public Tarsk::ManagerTesting::ManagerTest {
     Tarsk::MngPresetData::SendPresetGetApi([&owned] { owned = true; });
     ASSERT_TRUE(RunUntil([&] { return owned; }));
     std::vector<Tarsk::ProtocolData::Card> cards;
-    for (const auto& c : Tarsk::MngPresetData::CardList()) {
-      Tarsk::ProtocolData::Card card;
-      card.id = c.id;
-      card.master_card_id = c.master_card_id;
-      if (evolved.contains(c.master_card_id)) {
-        Tarsk::ProtocolData::EvolveInfo once;
-        once.SetType(Tarsk::EVOLVE_TYPE::CARD);
-        once.count = 1;
-        card.evolve.push_back(once);
-      }
-      cards.push_back(card);
-    }
+    for (const auto& c : Tarsk::MngPresetData::CardList())
+      cards.push_back(::Testing::OwnedCardRecord(c.id, c.master_card_id, evolved.contains(c.master_card_id)));
     Tarsk::MngCardData::SetCardDataList(cards);
   }
   // The character lists as on a first opening (no remembered sort, no search) over the peer's cards.
