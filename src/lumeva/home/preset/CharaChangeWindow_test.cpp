@@ -33,7 +33,7 @@ class PresetCardListsTest : public Testing::EngineTest {
     Tarsk::MngSaveData::ReloadSaveData();
     Tarsk::MngCardData::Init();
     CharaScrollViewBase::SearchList().clear();
-    photo = Engine::SceneObject::Create("Photo")->AddComponent<CardIllust::PhotoSelectWindow>();
+    photo = Engine::SceneObject::Create("Photo")->AddComponent<HomePreset::CardIllust::PhotoSelectWindow>();
     member = Engine::SceneObject::Create("Member")->AddComponent<CharaSelect::CharaSelectWindow>();
     for (PresetCardListBase* page : {photo, member}) page->AllTab = CharaChangeWindowController::kAllTab;
   }
