@@ -162,17 +162,30 @@ class Collector {
  public:
   explicit Collector(State& s) : m_S(s) {}
 
+  // What a level hands down to the levels below it.
+  struct Inherited {
+    Affine m;  // graphic space to screen pixels (or world)
+    PixelRect clip;
+    float alpha;
+    std::uint8_t stencil;
+  };
+
   // Walks an active object (`slot`: its UI components, if any) and the active objects below it.
-  void Walk(Unit& u, Transform* t, const Slots* slot, const Affine& m, PixelRect clip, float alpha, std::uint8_t stencil) {
+  void Walk(Unit& u, Transform* t, const Slots* slot, const Inherited& in) {
     const SceneObject* o = t->sceneObject();
+    const Affine& m = in.m;
     Graphic* graphic = nullptr;
     Mask* mask = nullptr;
     const CanvasRenderer* renderer = nullptr;
+    Inherited down;
+    down.clip = in.clip;
+    down.alpha = in.alpha;
+    down.stencil = in.stencil;
     if (slot != nullptr) {
       if (slot->graphic != nullptr && slot->graphic->isActiveAndEnabled()) graphic = slot->graphic;
       if (slot->mask != nullptr && slot->mask->MaskEnabled()) mask = slot->mask;
       if (slot->rectMask != nullptr && slot->rectMask->isActiveAndEnabled())
-        clip = clip.Intersect(ClipOf(u, m, slot->rectMask->canvasRect()));
+        down.clip = down.clip.Intersect(ClipOf(u, m, slot->rectMask->canvasRect()));
       if (graphic != nullptr) renderer = graphic->canvasRenderer();
     }
     // Canvas groups: every other component (the transform, the graphic and its renderer
@@ -183,21 +196,20 @@ class Collector {
       if (c == graphic || c == renderer || (slot != nullptr && (c == slot->mask || c == slot->rectMask))) continue;
       if (const auto* g = dynamic_cast<const CanvasGroup*>(c)) {
         const float a = std::clamp(g->alpha(), 0.0f, 1.0f);
-        alpha = g->ignoreParentGroups() ? a : alpha * a;
+        down.alpha = g->ignoreParentGroups() ? a : down.alpha * a;
       }
     }
-    std::uint8_t childStencil = stencil;
-    PixelRect childClip = clip;
+    const PixelRect clip = down.clip;
     if (graphic != nullptr) {
       graphic->UpdateCrossFade();
       graphic->Rebuild();
-      const bool masking = mask != nullptr && stencil < 255;
-      Add(graphic, renderer, m, clip, alpha, stencil, masking ? StencilOp::Increment : StencilOp::Keep,
+      const bool masking = mask != nullptr && in.stencil < 255;
+      Add(graphic, renderer, m, clip, down.alpha, in.stencil, masking ? StencilOp::Increment : StencilOp::Keep,
           !masking || mask->showMaskGraphic());
       if (masking) {
-        childStencil = static_cast<std::uint8_t>(stencil + 1);
+        down.stencil = static_cast<std::uint8_t>(in.stencil + 1);
         // The mask's bounds also clip, so backends without a stencil still keep children in.
-        childClip = clip.Intersect(ClipOf(u, m, graphic->GetPixelAdjustedRect()));
+        down.clip = clip.Intersect(ClipOf(u, m, graphic->GetPixelAdjustedRect()));
       }
     }
     for (Transform* child : t->children()) {
@@ -205,9 +217,11 @@ class Collector {
       if (!co->activeInHierarchy()) continue;
       Slots* childSlot = SlotsOf(co);
       if (IsSortingCanvas(childSlot)) continue;
-      Walk(u, child, childSlot, m * CachedLocalMatrix(child, childSlot), childClip, alpha, childStencil);
+      down.m = m * CachedLocalMatrix(child, childSlot);
+      Walk(u, child, childSlot, down);
     }
-    if (childStencil != stencil) Add(graphic, renderer, m, clip, alpha, childStencil, StencilOp::Decrement, false, false);
+    if (down.stencil != in.stencil)
+      Add(graphic, renderer, m, clip, down.alpha, down.stencil, StencilOp::Decrement, false, false);
   }
 
   Slots* SlotsOf(const SceneObject* o) const {
@@ -299,7 +313,7 @@ void Collect(State& s) {
       clip = ToPixels(p.xMin(), p.yMin(), p.xMax(), p.yMax());
     }
     if (u.canvas->sceneObject()->activeInHierarchy())
-      collector.Walk(u, u.canvas->transform(), collector.SlotsOf(u.canvas->sceneObject()), m, clip, 1.0f, 0);
+      collector.Walk(u, u.canvas->transform(), collector.SlotsOf(u.canvas->sceneObject()), {m, clip, 1.0f, 0});
     u.endItem = s.items.size();
   }
 }
@@ -318,10 +332,11 @@ Graphic* Resolve(const Item& it) { return static_cast<Graphic*>(ObjectDB::Resolv
 void NoteDrawn(State& s, Graphic* g, const Item& it, const Unit& u, Camera* camera) {
   if (!it.draw || g == nullptr) return;
   if (s.drawnCount == s.drawn.size()) s.drawn.resize(std::max<std::size_t>(16, s.drawn.size() * 2));
+  // A still screen notes what it noted last step: only what differs is assigned.
   DrawnGraphic& d = s.drawn[s.drawnCount];
-  d.graphic = g;
-  d.canvas = u.canvas;
-  d.camera = camera;
+  if (d.graphic.Id() != g->WeakId()) d.graphic = g;
+  if (d.canvas.Id() != u.canvas->WeakId()) d.canvas = u.canvas;
+  if (camera == nullptr ? static_cast<bool>(d.camera.Id()) : d.camera.Id() != camera->WeakId()) d.camera = camera;
   g->SetDrawDepth(static_cast<int>(s.drawnCount));
   ++s.drawnCount;
 }
@@ -524,13 +539,15 @@ void RunCommandBuffers(State& s, Camera* camera) {
   ExecuteCommandBuffers(camera, *frame);
 }
 
-void ClearDrawn(State& s) {
-  for (std::size_t i = 0; i < s.drawnCount; ++i) {
+// Empties the drawn list from `from` on.
+void ClearDrawn(State& s, std::size_t from = 0) {
+  for (std::size_t i = from; i < s.drawn.size(); ++i) {
+    if (!s.drawn[i].graphic.Id() && !s.drawn[i].canvas.Id() && !s.drawn[i].camera.Id()) break;
     s.drawn[i].graphic = nullptr;
     s.drawn[i].canvas = nullptr;
     s.drawn[i].camera = nullptr;
   }
-  s.drawnCount = 0;
+  s.drawnCount = std::min(s.drawnCount, from);
 }
 
 // A camera with a target texture draws into it on the CPU, then runs its command lists.
@@ -692,8 +709,13 @@ void UIFrame::Run() {
   Collect(s);
   Canvas::willRenderCanvases().Call();
 
-  ClearDrawn(s);
+  // The drawn list is noted again from the start; what is left past its end is cleared after.
+  s.drawnCount = 0;
   s.hitVersion = 0;
+  struct ClearRest {
+    State& s;
+    ~ClearRest() { ClearDrawn(s, s.drawnCount); }
+  } clearRest{s};
   SortedCameras(s);
   const bool screenCameras =
       std::any_of(s.cameras.begin(), s.cameras.end(), [](const Camera* c) { return c->targetTexture() == nullptr; });
