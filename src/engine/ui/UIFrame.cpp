@@ -352,6 +352,10 @@ bool Prepare(const Item& it, PixelRect viewport, Prepared& p) {
   p.vertices = &mesh.vertices();
   p.indices = &mesh.indices();
   DrawState& state = p.state;
+  state.clip = it.clip.Intersect(viewport);
+  state.stencilRef = it.stencilRef;
+  state.stencilOp = it.stencilOp;
+  state.colorWrite = it.colorWrite;
   if (const Texture* tex = g->mainTexture()) state.texture = tex->WeakId();
   const Material* material = g->materialForRendering();
   if (material != nullptr) state.material = material->WeakId();
@@ -362,10 +366,6 @@ bool Prepare(const Item& it, PixelRect viewport, Prepared& p) {
     p.uvScale = material->mainTextureScale();
     p.uvOffset = material->mainTextureOffset();
   }
-  state.clip = it.clip.Intersect(viewport);
-  state.stencilRef = it.stencilRef;
-  state.stencilOp = it.stencilOp;
-  state.colorWrite = it.colorWrite;
   return true;
 }
 
