@@ -93,6 +93,10 @@ class DrawList {
   DrawVertex* Reserve(const DrawState& state, int vertexCount, int indexCount, std::uint32_t*& indices,
                       std::uint32_t& baseVertex);
 
+  // What an earlier Reserve handed out, to fill again in place (same counts, same state).
+  DrawVertex* vertexAt(std::size_t first) { return m_Vertices.data() + first; }
+  std::uint32_t* indexAt(std::size_t first) { return m_Indices.data() + first; }
+
   std::span<const DrawVertex> vertices() const { return {m_Vertices.data(), m_VertexCount}; }
   std::span<const std::uint32_t> indices() const { return {m_Indices.data(), m_IndexCount}; }
   std::span<const DrawCommand> commands() const { return {m_Commands.data(), m_CommandCount}; }

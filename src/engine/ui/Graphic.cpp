@@ -74,7 +74,11 @@ Rect Graphic::GetPixelAdjustedRect() const {
 }
 
 void Graphic::Rebuild() {
+  // The rect holds while no transform changed: then it is not read again.
+  const std::uint64_t version = Transform::Version();
+  if (!m_VerticesDirty && version == m_RectVersion && !MeshIsStale()) return;
   const Rect r = GetPixelAdjustedRect();
+  m_RectVersion = version;
   if (!m_VerticesDirty && r == m_BuiltRect && !MeshIsStale()) return;
   m_Mesh.Clear();
   OnPopulateMesh(m_Mesh);
@@ -84,6 +88,7 @@ void Graphic::Rebuild() {
     if (auto* b = dynamic_cast<Behaviour*>(c); b != nullptr && !b->isActiveAndEnabled()) continue;
     modifier->ModifyMesh(m_Mesh);
   }
+  ++m_MeshVersion;
   m_BuiltRect = r;
   m_VerticesDirty = false;
   m_MaterialDirty = false;

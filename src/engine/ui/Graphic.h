@@ -58,9 +58,16 @@ class Graphic : public Behaviour {
   // Whether the built mesh refers to something that changed since without marking it dirty;
   // Rebuild builds it again then.
   virtual bool MeshIsStale() const { return false; }
-  // The mesh as last built (editable until the next build).
-  VertexHelper& mesh() { return m_Mesh; }
+  // The mesh as last built (editable until the next build). The frame step draws a mesh anew
+  // only after a build or a call of the editable mesh(): a reference kept from before a step
+  // is no way to edit it.
+  VertexHelper& mesh() {
+    ++m_MeshVersion;
+    return m_Mesh;
+  }
   const VertexHelper& mesh() const { return m_Mesh; }
+  // Moves on with every build and every call of the editable mesh().
+  std::uint64_t meshVersion() const { return m_MeshVersion; }
 
   // Whether `screenPoint` (pixels) hits this graphic as `eventCamera` sees it (null for an
   // overlay canvas): inside the padded rect, and accepted by every raycast filter above
@@ -110,7 +117,10 @@ class Graphic : public Behaviour {
  private:
   friend class UIFrame;
   VertexHelper m_Mesh;
+  std::uint64_t m_MeshVersion = 0;
   Rect m_BuiltRect{0, 0, -1, -1};
+  // The transform version under which the rect last equalled m_BuiltRect.
+  std::uint64_t m_RectVersion = 0;
   bool m_VerticesDirty = true;
   bool m_MaterialDirty = true;
   int m_Depth = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Renderers.h"
 #include "engine/Screen.h"
@@ -53,6 +54,47 @@ struct Slots {
   Affine local;
 };
 
+// What an item draws with, worked out before anything is written.
+struct Prepared {
+  Graphic* graphic = nullptr;  // resolved (null: gone)
+  const std::vector<UIVertex>* vertices = nullptr;
+  const std::vector<std::uint32_t>* indices = nullptr;
+  DrawState state;
+  bool tiled = false;
+  Vector2 uvScale{1.0f, 1.0f}, uvOffset{0.0f, 0.0f};
+};
+
+// What one overlay item put in the screen's list last step, to refill it in place.
+struct Emitted {
+  bool drawn = false;  // false: it drew nothing
+  ObjectId graphic;
+  std::uint64_t meshVersion = 0;
+  DrawState state;
+  Affine toSpace;
+  Color tint;
+  bool tiled = false;
+  Vector2 uvScale, uvOffset;
+  std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+
+  // Whether the prepared item writes what this one wrote.
+  bool Same(const Item& it, const Prepared& p) const {
+    return graphic == it.graphic && meshVersion == p.graphic->meshVersion() && Equal(toSpace, it.toSpace) &&
+           tint == it.tint && tiled == p.tiled && uvScale == p.uvScale && uvOffset == p.uvOffset;
+  }
+  static bool Equal(const Affine& a, const Affine& b) {
+    return a.cx == b.cx && a.cy == b.cy && a.cz == b.cz && a.t == b.t;
+  }
+  void Note(const Item& it, const Prepared& p) {
+    graphic = it.graphic;
+    meshVersion = p.graphic->meshVersion();
+    toSpace = it.toSpace;
+    tint = it.tint;
+    tiled = p.tiled;
+    uvScale = p.uvScale;
+    uvOffset = p.uvOffset;
+  }
+};
+
 struct Registered {
   Canvas* canvas;
   std::uint64_t seq;
@@ -69,6 +111,9 @@ struct State {
   std::vector<Camera*> cameras;
   std::vector<SpriteRenderer*> sprites;
   std::vector<DrawnGraphic> drawn;
+  // What each overlay item put in the screen's list, while only overlays draw there.
+  std::vector<Emitted> emitted;
+  bool emittedValid = false;
   std::size_t drawnCount = 0;
   // drawnHitBounds() of the drawn list as of the transform version hitVersion (0: none).
   std::vector<Rect> hitBounds;
@@ -117,47 +162,66 @@ class Collector {
  public:
   explicit Collector(State& s) : m_S(s) {}
 
-  void Walk(Unit& u, Transform* t, const Affine& m, PixelRect clip, float alpha, std::uint8_t stencil) {
-    SceneObject* o = t->sceneObject();
-    if (!o->activeInHierarchy()) return;
-    const Slots* slot = SlotsOf(o);
-    Graphic* graphic = slot != nullptr && slot->graphic != nullptr && slot->graphic->isActiveAndEnabled() ? slot->graphic : nullptr;
-    Mask* mask = slot != nullptr && slot->mask != nullptr && slot->mask->MaskEnabled() ? slot->mask : nullptr;
-    if (slot != nullptr && slot->rectMask != nullptr && slot->rectMask->isActiveAndEnabled())
-      clip = clip.Intersect(ClipOf(u, m, slot->rectMask->canvasRect()));
+  // What a level hands down to the levels below it.
+  struct Inherited {
+    Affine m;  // graphic space to screen pixels (or world)
+    PixelRect clip;
+    float alpha;
+    std::uint8_t stencil;
+  };
+
+  // Walks an active object (`slot`: its UI components, if any) and the active objects below it.
+  void Walk(Unit& u, Transform* t, const Slots* slot, const Inherited& in) {
+    const SceneObject* o = t->sceneObject();
+    const Affine& m = in.m;
+    Graphic* graphic = nullptr;
+    Mask* mask = nullptr;
+    const CanvasRenderer* renderer = nullptr;
+    Inherited down;
+    down.clip = in.clip;
+    down.alpha = in.alpha;
+    down.stencil = in.stencil;
+    if (slot != nullptr) {
+      if (slot->graphic != nullptr && slot->graphic->isActiveAndEnabled()) graphic = slot->graphic;
+      if (slot->mask != nullptr && slot->mask->MaskEnabled()) mask = slot->mask;
+      if (slot->rectMask != nullptr && slot->rectMask->isActiveAndEnabled())
+        down.clip = down.clip.Intersect(ClipOf(u, m, slot->rectMask->canvasRect()));
+      if (graphic != nullptr) renderer = graphic->canvasRenderer();
+    }
     // Canvas groups: every other component (the transform, the graphic and its renderer
     // are known not to be one).
-    const CanvasRenderer* renderer = graphic != nullptr ? graphic->canvasRenderer() : nullptr;
     const auto& components = o->components();
     for (std::size_t i = 1; i < components.size(); ++i) {
       const Component* c = components[i];
       if (c == graphic || c == renderer || (slot != nullptr && (c == slot->mask || c == slot->rectMask))) continue;
       if (const auto* g = dynamic_cast<const CanvasGroup*>(c)) {
         const float a = std::clamp(g->alpha(), 0.0f, 1.0f);
-        alpha = g->ignoreParentGroups() ? a : alpha * a;
+        down.alpha = g->ignoreParentGroups() ? a : down.alpha * a;
       }
     }
-    std::uint8_t childStencil = stencil;
-    PixelRect childClip = clip;
+    const PixelRect clip = down.clip;
     if (graphic != nullptr) {
       graphic->UpdateCrossFade();
       graphic->Rebuild();
-      const bool masking = mask != nullptr && stencil < 255;
-      Add(graphic, m, clip, alpha, stencil, masking ? StencilOp::Increment : StencilOp::Keep,
+      const bool masking = mask != nullptr && in.stencil < 255;
+      Add(graphic, renderer, m, clip, down.alpha, in.stencil, masking ? StencilOp::Increment : StencilOp::Keep,
           !masking || mask->showMaskGraphic());
       if (masking) {
-        childStencil = static_cast<std::uint8_t>(stencil + 1);
+        down.stencil = static_cast<std::uint8_t>(in.stencil + 1);
         // The mask's bounds also clip, so backends without a stencil still keep children in.
-        childClip = clip.Intersect(ClipOf(u, m, graphic->GetPixelAdjustedRect()));
+        down.clip = clip.Intersect(ClipOf(u, m, graphic->GetPixelAdjustedRect()));
       }
     }
     for (Transform* child : t->children()) {
-      if (!child->sceneObject()->activeInHierarchy()) continue;
-      Slots* childSlot = SlotsOf(child->sceneObject());
+      const SceneObject* co = child->sceneObject();
+      if (!co->activeInHierarchy()) continue;
+      Slots* childSlot = SlotsOf(co);
       if (IsSortingCanvas(childSlot)) continue;
-      Walk(u, child, m * CachedLocalMatrix(child, childSlot), childClip, alpha, childStencil);
+      down.m = m * CachedLocalMatrix(child, childSlot);
+      Walk(u, child, childSlot, down);
     }
-    if (childStencil != stencil) Add(graphic, m, clip, alpha, childStencil, StencilOp::Decrement, false, false);
+    if (down.stencil != in.stencil)
+      Add(graphic, renderer, m, clip, down.alpha, down.stencil, StencilOp::Decrement, false, false);
   }
 
   Slots* SlotsOf(const SceneObject* o) const {
@@ -196,10 +260,10 @@ class Collector {
     return ToPixels(x0, y0, x1, y1);
   }
 
-  void Add(Graphic* g, const Affine& m, PixelRect clip, float alpha, std::uint8_t stencil, StencilOp op, bool colorWrite,
-           bool draw = true) {
+  void Add(const Graphic* g, const CanvasRenderer* cr, const Affine& m, PixelRect clip, float alpha, std::uint8_t stencil,
+           StencilOp op, bool colorWrite, bool draw = true) {
     Color tint = Color::white();
-    if (const CanvasRenderer* cr = g->canvasRenderer()) tint = cr->GetColor();
+    if (cr != nullptr) tint = cr->GetColor();
     tint.a *= alpha;
     m_S.items.push_back({g->WeakId(), m, clip, tint, stencil, op, colorWrite, draw});
   }
@@ -248,7 +312,8 @@ void Collect(State& s) {
       const Rect p = u.camera->pixelRect();
       clip = ToPixels(p.xMin(), p.yMin(), p.xMax(), p.yMax());
     }
-    collector.Walk(u, u.canvas->transform(), m, clip, 1.0f, 0);
+    if (u.canvas->sceneObject()->activeInHierarchy())
+      collector.Walk(u, u.canvas->transform(), collector.SlotsOf(u.canvas->sceneObject()), {m, clip, 1.0f, 0});
     u.endItem = s.items.size();
   }
 }
@@ -263,42 +328,54 @@ bool UnitForCamera(const Unit& u, const Camera* camera) {
 
 Graphic* Resolve(const Item& it) { return static_cast<Graphic*>(ObjectDB::Resolve(it.graphic)); }
 
-void NoteDrawn(State& s, const Item& it, const Unit& u, Camera* camera) {
-  Graphic* g = Resolve(it);
+// Adds the item's graphic `g` (resolved) to the drawn list.
+void NoteDrawn(State& s, Graphic* g, const Item& it, const Unit& u, Camera* camera) {
   if (!it.draw || g == nullptr) return;
   if (s.drawnCount == s.drawn.size()) s.drawn.resize(std::max<std::size_t>(16, s.drawn.size() * 2));
+  // A still screen notes what it noted last step: only what differs is assigned.
   DrawnGraphic& d = s.drawn[s.drawnCount];
-  d.graphic = g;
-  d.canvas = u.canvas;
-  d.camera = camera;
+  if (d.graphic.Id() != g->WeakId()) d.graphic = g;
+  if (d.canvas.Id() != u.canvas->WeakId()) d.canvas = u.canvas;
+  if (camera == nullptr ? static_cast<bool>(d.camera.Id()) : d.camera.Id() != camera->WeakId()) d.camera = camera;
   g->SetDrawDepth(static_cast<int>(s.drawnCount));
   ++s.drawnCount;
 }
 
-void EmitItem(DrawList& list, const Item& it, const Unit& u, Camera* camera, PixelRect viewport) {
-  const Graphic* g = Resolve(it);
-  if (g == nullptr) return;
-  const VertexHelper& mesh = g->mesh();
-  const auto& verts = mesh.vertices();
-  const auto& idx = mesh.indices();
-  if (verts.empty() || idx.empty()) return;
-  if (it.colorWrite && it.tint.a <= 0 && it.stencilOp == StencilOp::Keep) return;
-  DrawState state;
+// False: the item draws nothing (gone, empty, or fully transparent without a stencil change).
+bool Prepare(const Item& it, PixelRect viewport, Prepared& p) {
+  Graphic* g = Resolve(it);
+  p.graphic = g;
+  if (g == nullptr) return false;
+  const VertexHelper& mesh = std::as_const(*g).mesh();
+  if (mesh.vertices().empty() || mesh.indices().empty()) return false;
+  if (it.colorWrite && it.tint.a <= 0 && it.stencilOp == StencilOp::Keep) return false;
+  p.vertices = &mesh.vertices();
+  p.indices = &mesh.indices();
+  DrawState& state = p.state;
+  state.clip = it.clip.Intersect(viewport);
+  state.stencilRef = it.stencilRef;
+  state.stencilOp = it.stencilOp;
+  state.colorWrite = it.colorWrite;
   if (const Texture* tex = g->mainTexture()) state.texture = tex->WeakId();
   const Material* material = g->materialForRendering();
   if (material != nullptr) state.material = material->WeakId();
   state.effect = ShaderEffects::Of(material, state.params);
   // A material's tiling of its main texture moves the texture coordinates.
-  const bool tiled = material != nullptr && material->HasTextureTiling(Material::kMainTexture);
-  const Vector2 uvScale = tiled ? material->mainTextureScale() : Vector2{1.0f, 1.0f};
-  const Vector2 uvOffset = tiled ? material->mainTextureOffset() : Vector2{0.0f, 0.0f};
-  state.clip = it.clip.Intersect(viewport);
-  state.stencilRef = it.stencilRef;
-  state.stencilOp = it.stencilOp;
-  state.colorWrite = it.colorWrite;
-  std::uint32_t* out = nullptr;
-  std::uint32_t base = 0;
-  DrawVertex* v = list.Reserve(state, static_cast<int>(verts.size()), static_cast<int>(idx.size()), out, base);
+  p.tiled = material != nullptr && material->HasTextureTiling(Material::kMainTexture);
+  if (p.tiled) {
+    p.uvScale = material->mainTextureScale();
+    p.uvOffset = material->mainTextureOffset();
+  }
+  return true;
+}
+
+// Writes a prepared item's vertices and indices (relative to `base`).
+void Write(const Prepared& p, const Item& it, const Unit& u, Camera* camera, DrawVertex* v, std::uint32_t* out,
+           std::uint32_t base) {
+  const auto& verts = *p.vertices;
+  const auto& idx = *p.indices;
+  const bool tiled = p.tiled;
+  const Vector2 uvScale = p.uvScale, uvOffset = p.uvOffset;
   // The tint in 0..256 steps per channel (256: unchanged), applied in integers.
   auto step = [](float f) {
     return f >= 1.0f ? 256u : static_cast<std::uint32_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 256.0f));
@@ -319,14 +396,14 @@ void EmitItem(DrawList& list, const Item& it, const Unit& u, Camera* camera, Pix
     const float ax = m.cx.x, ay = m.cx.y, bx = m.cy.x, by = m.cy.y, cx = m.cz.x, cy = m.cz.y, tx = m.t.x, ty = m.t.y;
     if (plain && !tiled) {
       for (std::size_t i = 0; i < n; ++i) {
-        const Vector3 p = src[i].position;
-        dst[i] = {{ax * p.x + bx * p.y + cx * p.z + tx, ay * p.x + by * p.y + cy * p.z + ty}, src[i].uv0, src[i].color};
+        const Vector3 q = src[i].position;
+        dst[i] = {{ax * q.x + bx * q.y + cx * q.z + tx, ay * q.x + by * q.y + cy * q.z + ty}, src[i].uv0, src[i].color};
       }
     } else {
       for (std::size_t i = 0; i < n; ++i) {
-        const Vector3 p = src[i].position;
+        const Vector3 q = src[i].position;
         const Vector2 uv = src[i].uv0;
-        dst[i] = {{ax * p.x + bx * p.y + cx * p.z + tx, ay * p.x + by * p.y + cy * p.z + ty},
+        dst[i] = {{ax * q.x + bx * q.y + cx * q.z + tx, ay * q.x + by * q.y + cy * q.z + ty},
                   tiled ? Vector2{uv.x * uvScale.x + uvOffset.x, uv.y * uvScale.y + uvOffset.y} : uv,
                   plain ? src[i].color : tintOf(src[i].color)};
       }
@@ -344,6 +421,31 @@ void EmitItem(DrawList& list, const Item& it, const Unit& u, Camera* camera, Pix
   std::uint32_t* __restrict outIdx = out;
   const std::size_t indexCount = idx.size();
   for (std::size_t i = 0; i < indexCount; ++i) outIdx[i] = base + (in[i] < count ? in[i] : 0);
+}
+
+// Returns the item's graphic (null: gone).
+Graphic* EmitItem(DrawList& list, const Item& it, const Unit& u, Camera* camera, PixelRect viewport,
+                  Emitted* note = nullptr) {
+  Prepared p;
+  if (!Prepare(it, viewport, p)) {
+    if (note != nullptr) note->drawn = false;
+    return p.graphic;
+  }
+  std::uint32_t* out = nullptr;
+  std::uint32_t base = 0;
+  const int vertexCount = static_cast<int>(p.vertices->size()), indexCount = static_cast<int>(p.indices->size());
+  DrawVertex* v = list.Reserve(p.state, vertexCount, indexCount, out, base);
+  Write(p, it, u, camera, v, out, base);
+  if (note != nullptr) {
+    note->drawn = true;
+    note->state = p.state;
+    note->firstVertex = base;
+    note->vertexCount = static_cast<std::uint32_t>(vertexCount);
+    note->firstIndex = static_cast<std::uint32_t>(out - list.indexAt(0));
+    note->indexCount = static_cast<std::uint32_t>(indexCount);
+    note->Note(it, p);
+  }
+  return p.graphic;
 }
 
 // The sprite renderers a camera sees, by sorting order (creation order among equals).
@@ -402,7 +504,7 @@ void EmitCamera(State& s, DrawList& list, Camera* camera, bool noteDrawn) {
       EmitSprite(list, *s.sprites[nextSprite], camera, viewport);
     for (std::size_t i = u.firstItem; i < u.endItem; ++i) {
       EmitItem(list, s.items[i], u, camera, viewport);
-      if (noteDrawn) NoteDrawn(s, s.items[i], u, camera);
+      if (noteDrawn) NoteDrawn(s, Resolve(s.items[i]), s.items[i], u, camera);
     }
   }
   for (; nextSprite < s.sprites.size(); ++nextSprite) EmitSprite(list, *s.sprites[nextSprite], camera, viewport);
@@ -435,6 +537,73 @@ void RunCommandBuffers(State& s, Camera* camera) {
   std::fill(frame->stencil().begin(), frame->stencil().end(), std::uint8_t{0});
   SoftwareRasterizer::Render(s.screen, *frame);
   ExecuteCommandBuffers(camera, *frame);
+}
+
+// Empties the drawn list from `from` on.
+void ClearDrawn(State& s, std::size_t from = 0) {
+  for (std::size_t i = from; i < s.drawn.size(); ++i) {
+    if (!s.drawn[i].graphic.Id() && !s.drawn[i].canvas.Id() && !s.drawn[i].camera.Id()) break;
+    s.drawn[i].graphic = nullptr;
+    s.drawn[i].canvas = nullptr;
+    s.drawn[i].camera = nullptr;
+  }
+  s.drawnCount = std::min(s.drawnCount, from);
+}
+
+// A camera with a target texture draws into it on the CPU, then runs its command lists.
+void RenderToTarget(State& s, Camera* camera) {
+  RenderTexture* target = camera->targetTexture();
+  s.scratch.Reset(target->width(), target->height());
+  EmitCamera(s, s.scratch, camera, false);
+  SoftwareRasterizer::Render(s.scratch, *target);
+  ExecuteCommandBuffers(camera, *target);
+}
+
+// The screen's list when only overlays draw on it: the clear, then every overlay item, each
+// noted for RefreshOverlays.
+void EmitOverlays(State& s) {
+  s.screen.Reset(Screen::width(), Screen::height());
+  s.screen.AddClear(Color::black(), s.screen.fullRect());
+  s.emitted.clear();
+  for (const Unit& u : s.units) {
+    if (u.mode != RenderMode::ScreenSpaceOverlay) continue;
+    for (std::size_t i = u.firstItem; i < u.endItem; ++i) {
+      s.emitted.emplace_back();
+      NoteDrawn(s, EmitItem(s.screen, s.items[i], u, nullptr, s.screen.fullRect(), &s.emitted.back()), s.items[i], u, nullptr);
+    }
+  }
+  s.emittedValid = true;
+}
+
+// Brings the last step's overlay list up to date in place: true when every item draws as
+// many vertices and indices under the same state as it did (so that the commands hold), the
+// items whose mesh, transform, tint or tiling changed written again. False: nothing to rely
+// on; the list is built anew.
+bool RefreshOverlays(State& s) {
+  if (!s.emittedValid || s.screen.width() != Screen::width() || s.screen.height() != Screen::height()) return false;
+  const PixelRect viewport = s.screen.fullRect();
+  std::size_t k = 0;
+  for (const Unit& u : s.units) {
+    if (u.mode != RenderMode::ScreenSpaceOverlay) continue;
+    for (std::size_t i = u.firstItem; i < u.endItem; ++i, ++k) {
+      if (k == s.emitted.size()) return false;
+      Emitted& e = s.emitted[k];
+      const Item& it = s.items[i];
+      Prepared p;
+      if (!Prepare(it, viewport, p)) {
+        if (e.drawn) return false;
+        NoteDrawn(s, p.graphic, it, u, nullptr);
+        continue;
+      }
+      if (!e.drawn || e.vertexCount != p.vertices->size() || e.indexCount != p.indices->size() || !(e.state == p.state))
+        return false;
+      NoteDrawn(s, p.graphic, it, u, nullptr);
+      if (e.Same(it, p)) continue;
+      Write(p, it, u, nullptr, s.screen.vertexAt(e.firstVertex), s.screen.indexAt(e.firstIndex), e.firstVertex);
+      e.Note(it, p);
+    }
+  }
+  return k == s.emitted.size();
 }
 
 void SortedCameras(State& s) {
@@ -540,22 +709,32 @@ void UIFrame::Run() {
   Collect(s);
   Canvas::willRenderCanvases().Call();
 
-  for (std::size_t i = 0; i < s.drawnCount; ++i) {
-    s.drawn[i].graphic = nullptr;
-    s.drawn[i].canvas = nullptr;
-    s.drawn[i].camera = nullptr;
-  }
+  // The drawn list is noted again from the start; what is left past its end is cleared after.
   s.drawnCount = 0;
   s.hitVersion = 0;
+  struct ClearRest {
+    State& s;
+    ~ClearRest() { ClearDrawn(s, s.drawnCount); }
+  } clearRest{s};
+  SortedCameras(s);
+  const bool screenCameras =
+      std::any_of(s.cameras.begin(), s.cameras.end(), [](const Camera* c) { return c->targetTexture() == nullptr; });
+  if (!screenCameras) {
+    // Only overlays go on the screen: cameras with targets draw first (they never read the
+    // screen's list), and what the overlays drew last step is refilled where it changed.
+    for (Camera* camera : s.cameras) RenderToTarget(s, camera);
+    if (!RefreshOverlays(s)) {
+      ClearDrawn(s);
+      EmitOverlays(s);
+    }
+    return;
+  }
+  s.emittedValid = false;
   s.screen.Reset(Screen::width(), Screen::height());
   s.screen.AddClear(Color::black(), s.screen.fullRect());
-  SortedCameras(s);
   for (Camera* camera : s.cameras) {
-    if (RenderTexture* target = camera->targetTexture()) {
-      s.scratch.Reset(target->width(), target->height());
-      EmitCamera(s, s.scratch, camera, false);
-      SoftwareRasterizer::Render(s.scratch, *target);
-      ExecuteCommandBuffers(camera, *target);
+    if (camera->targetTexture() != nullptr) {
+      RenderToTarget(s, camera);
       continue;
     }
     EmitCamera(s, s.screen, camera, true);
@@ -565,7 +744,7 @@ void UIFrame::Run() {
     if (u.mode != RenderMode::ScreenSpaceOverlay) continue;
     for (std::size_t i = u.firstItem; i < u.endItem; ++i) {
       EmitItem(s.screen, s.items[i], u, nullptr, s.screen.fullRect());
-      NoteDrawn(s, s.items[i], u, nullptr);
+      NoteDrawn(s, Resolve(s.items[i]), s.items[i], u, nullptr);
     }
   }
 }

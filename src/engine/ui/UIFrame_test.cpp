@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineFixture.h"
 #include "engine/Renderers.h"
 #include "engine/Screen.h"
@@ -80,6 +82,49 @@ TEST_F(UIFrameTest, CanvasGroupAlphaMultipliesDownTheTree) {
   EXPECT_NEAR(p.r, 64, 1);
   img->sceneObject()->GetComponent<CanvasGroup>()->setIgnoreParentGroups(true);
   EXPECT_NEAR(PixelAfterFrame(100, 50).r, 128, 1);
+}
+
+// A screen that stands still keeps its list and writes again only what changed: each change
+// below, made after steady frames, shows in the next frame, and the rest stays as drawn.
+TEST_F(UIFrameTest, ChangesOnAStillScreenShowInTheNextFrame) {
+  Canvas* canvas = MakeCanvas();
+  Image* left = MakeImage(canvas->transform(), {-60, 0}, {20, 20}, Color(1, 0, 0, 1));
+  Image* right = MakeImage(canvas->transform(), {60, 0}, {20, 20}, Color(0, 1, 0, 1));
+  bool edit = false;
+  Canvas::willRenderCanvases() += System::Action<>([&] {
+    if (edit)
+      for (UIVertex& v : right->mesh().vertices()) v.color = {0, 0, 255, 255};
+  });
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    int x, y;
+    Color32 expected;
+  };
+  const Case cases[] = {
+      {"moved", [&] { left->rectTransform()->setAnchoredPosition({-60, 30}); }, 40, 80, {255, 0, 0, 255}},
+      {"left its old place", [] {}, 40, 50, {0, 0, 0, 255}},
+      {"recoloured", [&] { right->setColor({1, 1, 0, 1}); }, 160, 50, {255, 255, 0, 255}},
+      {"tinted by its renderer", [&] { right->canvasRenderer()->SetColor({1, 0, 0, 1}); }, 160, 50, {255, 0, 0, 255}},
+      {"renderer white again", [&] { right->canvasRenderer()->SetColor(Color::white()); }, 160, 50, {255, 255, 0, 255}},
+      {"mesh edited before drawing", [&] { edit = true; }, 160, 50, {0, 0, 255, 255}},
+      {"edit stopped: the built mesh", [&] {
+         edit = false;
+         right->SetVerticesDirty();
+       }, 160, 50, {255, 255, 0, 255}},
+      {"filled to nothing", [&] {
+         right->setType(Image::Type::Filled);
+         right->setFillAmount(0);
+       }, 160, 50, {0, 0, 0, 255}},
+      {"the other one kept", [] {}, 40, 80, {255, 0, 0, 255}},
+      {"filled again", [&] { right->setFillAmount(1); }, 160, 50, {255, 255, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Frames(2);
+    c.change();
+    EXPECT_EQ(PixelAfterFrame(c.x, c.y), c.expected);
+  }
 }
 
 }  // namespace
