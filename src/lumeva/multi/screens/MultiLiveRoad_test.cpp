@@ -233,6 +233,9 @@ class MultiLiveRoadTest : public ::Testing::UiPictureTest {
     Tarsk::Protocol::Create();
     ::Testing::ApiPeerOptions apiOptions;
     apiOptions.content = LUMEVA_CONTENT_DIR;
+    // The live-end request comes after the whole live: the peer lives as long as the room's
+    // (its default minute is past on a loaded machine before the live has ended).
+    apiOptions.lifeTime = std::chrono::seconds(300);
     api = std::make_unique<::Testing::ApiPeer>(
         ::Testing::ApiPeerKeys{std::string(Tarsk::Network::NetworkSecrets::BodyKey().View()),
                                std::string(Tarsk::Network::NetworkSecrets::SignatureSecret().View()), MirqGameLib::SigningSettings::Key()},
