@@ -205,10 +205,7 @@ void DeckCharaSelectScene::DoOnDestroy() {
 void DeckCharaSelectScene::BindControls() {
   if (m_ControlsBound) return;
   m_ControlsBound = true;
-  if (m_memberSortController && !m_memberSortController->Dialog() && m_SortDialogTemplate) {
-    Engine::SceneObject* dialog = m_SortDialogTemplate->Instantiate(m_DialogRoot ? m_DialogRoot.Get() : transform());
-    m_memberSortController->SetDialog(dialog->GetComponent<Tarsk::MemberSortDialog>());
-  }
+  MakeSortDialog(m_memberSortController.Get(), m_SortDialogTemplate.Get(), m_DialogRoot.Get(), transform());
   Engine::Ref<DeckCharaSelectScene> self(this);
   if (m_memberSortMenu) {
     m_memberSortMenu->OnButtunOnClick = [self](MemberSortMenu::ButtonType type) {

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "lumeva/cards/CardScreenTimeline.h"
+#include "lumeva/cards/SortMenuButtons.h"
 #include "lumeva/exchange/ExchangeRowMotion.h"
 #include "lumeva/gacha/GachaSceneData.h"
 #include "lumeva/reward/RewardDetailDialog.h"
@@ -426,11 +427,7 @@ void ExchangeItemController::Start() {
 void ExchangeItemController::SetupMemberFilter() {
   if (m_MemberFilterReady || !m_MemberSortController) return;
   m_MemberFilterReady = true;
-  if (!m_MemberSortController->Dialog() && m_SortDialogTemplate) {
-    Engine::Transform* parent = m_SortDialogRoot ? m_SortDialogRoot.Get() : transform();
-    Engine::SceneObject* dialog = m_SortDialogTemplate->Instantiate(parent);
-    m_MemberSortController->SetDialog(dialog->GetComponent<MemberSortDialog>());
-  }
+  Lumeva::MakeSortDialog(m_MemberSortController.Get(), m_SortDialogTemplate.Get(), m_SortDialogRoot.Get(), transform());
   // Every toggle cleared: nothing is filtered until the player chooses.
   m_MemberSortController->Init(nullptr);
   Engine::Ref<ExchangeItemController> self(this);

@@ -96,6 +96,14 @@ class ExchangePictureTest : public ::Testing::UiPictureTest {
     Tarsk::SpriteLoader::SetSource(nullptr);
     UiPictureTest::TearDown();
   }
+  // The tutorial's pointer over the list once the rows have entered: its overlay, settled.
+  Tarsk::Navigation* StartSubTutorial(ExchangeItemController* controller) {
+    controller->PostEnter([controller] { controller->SubTutorialEnter(); });
+    for (int i = 0; i < 240 && !Tarsk::Navigation::Instance(); ++i) Frames(1);
+    if (!Tarsk::Navigation::Instance()) return nullptr;
+    Frames(30);
+    return Tarsk::Navigation::Instance();
+  }
   // The Star Shard exchange (item 8) with `shards` held and the monthly ticket offer (2) taken
   // `ticketsTaken` times.
   ExchangeItemController* Open(std::int32_t shards, std::int32_t ticketsTaken) {
@@ -565,11 +573,8 @@ TEST_P(ExchangeListTest, TheTutorialPointsAtTheFirstRowOfItsItem) {
   std::vector<std::uint32_t> ids;
   for (const auto& item : controller->ScrollDataList()) ids.push_back(item->ExchangeItemId());
   EXPECT_EQ(ids, (std::vector<std::uint32_t>{11, 12, 1, 2}));
-  controller->PostEnter([controller] { controller->SubTutorialEnter(); });
-  for (int i = 0; i < 240 && !Tarsk::Navigation::Instance(); ++i) Frames(1);
-  ASSERT_NE(Tarsk::Navigation::Instance(), nullptr);
-  Frames(30);
-  auto* overlay = Tarsk::Navigation::Instance();
+  auto* overlay = StartSubTutorial(controller);
+  ASSERT_NE(overlay, nullptr);
   auto* first = controller->Rows()[0].Get();
   auto* second = controller->Rows()[1].Get();
   EXPECT_EQ(first->FocusRect()->parent(), overlay->FocusRoot());
@@ -617,11 +622,8 @@ TEST_P(ExchangeListTest, TheSampleSealExchangeHoldsTheTutorialsItem) {
   EXPECT_EQ(controller->Rows()[0]->Item()->ExchangeItemRewardMst()->Value(), ExchangeItemController::SUB_TUTORIAL_ITEM_ID);
   EXPECT_TRUE(Tarsk::ItemMstTable::Has(ExchangeItemController::SUB_TUTORIAL_ITEM_ID)) << "the tutorial's item has its row";
   Frames(kEntered);
-  controller->PostEnter([controller] { controller->SubTutorialEnter(); });
-  for (int i = 0; i < 240 && !Tarsk::Navigation::Instance(); ++i) Frames(1);
-  ASSERT_NE(Tarsk::Navigation::Instance(), nullptr);
-  Frames(30);
-  auto* overlay = Tarsk::Navigation::Instance();
+  auto* overlay = StartSubTutorial(controller);
+  ASSERT_NE(overlay, nullptr);
   auto* first = controller->Rows()[0].Get();
   EXPECT_EQ(first->FocusRect()->parent(), overlay->FocusRoot());
   EXPECT_EQ(controller->Rows()[1]->FocusRect()->parent(), controller->Rows()[1]->transform());

@@ -151,11 +151,7 @@ void GuestCardSelectScene::ReloadScene(bool isForward, Action onComplete) {
 void GuestCardSelectScene::BindSortMenu() {
   if (m_SortMenuBound) return;
   m_SortMenuBound = true;
-  if (m_guestSortController && !m_guestSortController->Dialog() && m_SortDialogTemplate) {
-    Engine::Transform* parent = m_DialogRoot ? m_DialogRoot.Get() : transform();
-    Engine::SceneObject* dialog = m_SortDialogTemplate->Instantiate(parent);
-    m_guestSortController->SetDialog(dialog->GetComponent<Tarsk::MemberSortDialog>());
-  }
+  MakeSortDialog(m_guestSortController.Get(), m_SortDialogTemplate.Get(), m_DialogRoot.Get(), transform());
   if (!m_guestSortMenu) return;
   Engine::Ref<GuestCardSelectScene> self(this);
   m_guestSortMenu->OnButtunOnClick = [self](MemberSortMenu::ButtonType type) {

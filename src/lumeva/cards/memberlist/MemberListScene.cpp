@@ -51,11 +51,7 @@ void MemberListScene::DoOnDestroy() {
 void MemberListScene::BindControls() {
   if (m_ControlsBound) return;
   m_ControlsBound = true;
-  if (m_memberSortController && !m_memberSortController->Dialog() && m_SortDialogTemplate) {
-    Engine::Transform* parent = m_DialogRoot ? m_DialogRoot.Get() : transform();
-    Engine::SceneObject* dialog = m_SortDialogTemplate->Instantiate(parent);
-    m_memberSortController->SetDialog(dialog->GetComponent<Tarsk::MemberSortDialog>());
-  }
+  MakeSortDialog(m_memberSortController.Get(), m_SortDialogTemplate.Get(), m_DialogRoot.Get(), transform());
   Engine::Ref<MemberListScene> self(this);
   if (m_memberSortMenu) {
     m_memberSortMenu->OnButtunOnClick = [self](MemberSortMenu::ButtonType type) {
