@@ -37,6 +37,13 @@ function(lumeva_apply_flags target)
         target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
       endif()
     endif()
+    # The libraries run at the build type's level (-O1 in scripts/test.sh: the tests run about
+    # three times faster than unoptimised); the programs' own files (test bodies and fixtures,
+    # harness entry points) are unoptimised, which compiles them in half the time.
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_compile_options(${target} PRIVATE -O0)
+    endif()
   # Coverage for the fuzzers: every module is instrumented, the harnesses add libFuzzer's main.
   # (The function sanitizer is left out; the gcc builds check warnings.)
   elseif(LUMEVA_FUZZ)

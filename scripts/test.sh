@@ -21,9 +21,10 @@ cmake --build build/release -j "$build_jobs"
 # The sanitizers check the tests' memory and behaviour; the optimised build above checks
 # the optimiser's view and the warnings. The sanitizer build is clang's: its libraries carry the
 # fuzzers' coverage as well, so the same objects serve the tests and the libFuzzer harnesses
-# (one build instead of a third). Unoptimised with line tables only, it compiles in about half
-# the time of an optimised one, and its reports still name functions, files and lines; the
-# software rasterizer alone is optimised there (engine/render). Its programs are linked at a
+# (one build instead of a third). Its libraries are lightly optimised (-O1) with line tables
+# only, the test programs' own files unoptimised (cmake/Modules.cmake): the tests run about three
+# times faster than unoptimised, and the reports still name functions, files and lines; the
+# software rasterizer is optimised further (engine/render). Its programs are linked at a
 # fixed address (-no-pie): the sanitizers' data needs no load-time relocations then, which makes
 # each test program about a third smaller and the links faster; their line tables are written
 # compressed, which keeps the build folder on a shared disk small.
@@ -31,7 +32,7 @@ cmake --build build/release -j "$build_jobs"
 if [ -f build/asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' build/asan/CMakeCache.txt; then
   rm -rf build/asan
 fi
-CXX=clang++-16 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
+CXX=clang++-16 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DCMAKE_EXE_LINKER_FLAGS="-no-pie -Wl,--compress-debug-sections=zlib" -DLUMEVA_SANITIZE=ON -DLUMEVA_FUZZ=ON -DLUMEVA_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$build_jobs"
 
