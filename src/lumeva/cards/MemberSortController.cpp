@@ -1,6 +1,10 @@
 #include "lumeva/cards/MemberSortController.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <type_traits>
+#include <utility>
 #include <cctype>
 #include <sstream>
 
@@ -24,6 +28,28 @@ using SortType = MemberSortController::SortType;
 template <class T>
 int Compare(const T& a, const T& b) {
   return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// Sorts the keys by their bits from `low` up to `high`, keeping the order of keys equal there:
+// one counting pass per byte of them, skipping the bytes in which all keys agree.
+template <class Key>
+void RadixSort(std::vector<Key>& keys, std::vector<Key>& scratch, unsigned low, unsigned high) {
+  Key varying = 0;
+  for (const Key k : keys) varying |= k ^ keys.front();
+  scratch.resize(keys.size());
+  Key* from = keys.data();
+  Key* to = scratch.data();
+  const std::size_t n = keys.size();
+  for (unsigned shift = low; shift < high; shift += 8) {
+    if (((varying >> shift) & 0xFF) == 0) continue;
+    std::array<std::uint32_t, 256> start{};
+    for (std::size_t i = 0; i < n; ++i) ++start[static_cast<std::uint8_t>(from[i] >> shift)];
+    std::uint32_t sum = 0;
+    for (std::uint32_t& s : start) sum += std::exchange(s, sum);
+    for (std::size_t i = 0; i < n; ++i) to[start[static_cast<std::uint8_t>(from[i] >> shift)]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != keys.data()) keys.swap(scratch);
 }
 
 struct SortInfo {
@@ -472,15 +498,9 @@ CardList MemberSortController::GetSortCardDataList(const CardList& cardList, Sor
   const bool byValue = readValueKeys();
   CardList sorted;
   sorted.reserve(order.size());
-  std::size_t owned = 0;
-  if (byValue && defaultStart && defaultEnd && PackSortKeys(asc, owned)) {
-    // The usual sort by one value with the default first and last keys: each card's keys are
-    // one number, the owned cards' and the sample cards' sorted apart.
-    std::vector<PackedSortKey>& packed = m_PackedSortKeys;
-    const auto split = packed.begin() + static_cast<std::ptrdiff_t>(owned);
-    std::stable_sort(packed.begin(), split);
-    std::stable_sort(split, packed.end());
-    for (const PackedSortKey key : packed) sorted.push_back(std::move(held[static_cast<std::uint32_t>(key)]));
+  if (byValue && defaultStart && defaultEnd && (SortKeysByGroups(asc) || SortPackedKeys(asc))) {
+    // The usual sort by one value with the default first and last keys.
+    for (const std::uint32_t place : m_SortPlaces) sorted.push_back(std::move(held[place]));
   } else {
     if (!byValue) readKeys([](const CardData&) -> std::int64_t { return 0; });
     const auto rarityDesc = [](const CardData& a, const CardData& b) { return -Compare(static_cast<int>(a.Rarity()), static_cast<int>(b.Rarity())); };
@@ -531,43 +551,108 @@ CardList MemberSortController::GetSortCardDataList(const CardList& cardList, Sor
   return sorted;
 }
 
-bool MemberSortController::PackSortKeys(bool ascending, std::size_t& owned) {
+bool MemberSortController::SortKeysByGroups(bool ascending) {
   const std::vector<SortKey>& order = m_SortKeys;
-  std::vector<PackedSortKey>& packed = m_PackedSortKeys;
-  owned = 0;
-  if (order.empty()) {
-    packed.clear();
-    return true;
+  const std::size_t n = order.size();
+  constexpr std::size_t kMaxGroups = 256, kSlotBits = 10, kSlots = std::size_t{1} << kSlotBits;
+  // The groups met so far, each by its keys and with its count; the table's slots hold their
+  // numbers.
+  std::array<SortKey, kMaxGroups> keysOf;
+  std::array<std::uint32_t, kMaxGroups> count;
+  std::size_t groups = 0;
+  std::array<std::int16_t, kSlots> slots;
+  slots.fill(-1);
+  std::vector<std::uint8_t>& groupOf = m_SortGroups;
+  groupOf.resize(n);
+  const auto same = [](const SortKey& a, const SortKey& b) {
+    return a.Value == b.Value && a.Release == b.Release && a.CardId == b.CardId && a.Rarity == b.Rarity && a.Sample == b.Sample;
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const SortKey& k = order[i];
+    const std::uint64_t hash = (static_cast<std::uint64_t>(k.Value) * 0x9E3779B97F4A7C15u) ^ (static_cast<std::uint64_t>(k.Release) * 0xC2B2AE3D27D4EB4Fu) ^
+                               (std::uint64_t{k.CardId} << 17) ^ (static_cast<std::uint64_t>(static_cast<std::uint16_t>(k.Rarity)) << 1) ^ k.Sample;
+    std::size_t slot = (hash * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits);
+    while (slots[slot] >= 0 && !same(keysOf[static_cast<std::size_t>(slots[slot])], k)) slot = (slot + 1) & (kSlots - 1);
+    if (slots[slot] < 0) {
+      if (groups == kMaxGroups) return false;
+      slots[slot] = static_cast<std::int16_t>(groups);
+      keysOf[groups] = k;
+      count[groups++] = 0;
+    }
+    const auto g = static_cast<std::size_t>(slots[slot]);
+    ++count[g];
+    groupOf[i] = static_cast<std::uint8_t>(g);
   }
-  // The spans of the values, release times and rarities: each must fit its bits (the value 32,
-  // the rarity 3, the release time 29, that is 17 years in seconds); else the keys stay apart.
+  // The groups in order of their keys, then each group's cards in input order.
+  std::array<std::uint8_t, kMaxGroups> ranked;
+  for (std::size_t g = 0; g < groups; ++g) ranked[g] = static_cast<std::uint8_t>(g);
+  std::sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(groups), [&](std::uint8_t ga, std::uint8_t gb) {
+    const SortKey& a = keysOf[ga];
+    const SortKey& b = keysOf[gb];
+    if (a.Sample != b.Sample) return b.Sample;
+    if (a.Value != b.Value) return ascending ? a.Value < b.Value : a.Value > b.Value;
+    if (a.Rarity != b.Rarity) return a.Rarity > b.Rarity;
+    if (a.Release != b.Release) return a.Release < b.Release;
+    return a.CardId < b.CardId;
+  });
+  std::array<std::uint32_t, kMaxGroups> start;
+  std::uint32_t sum = 0;
+  for (std::size_t r = 0; r < groups; ++r) {
+    start[ranked[r]] = sum;
+    sum += count[ranked[r]];
+  }
+  m_SortPlaces.resize(n);
+  for (std::size_t i = 0; i < n; ++i) m_SortPlaces[start[groupOf[i]]++] = static_cast<std::uint32_t>(i);
+  return true;
+}
+
+bool MemberSortController::SortPackedKeys(bool ascending) {
+  const std::vector<SortKey>& order = m_SortKeys;
+  std::vector<std::uint32_t>& places = m_SortPlaces;
+  places.resize(order.size());
+  if (order.empty()) return true;
+  // The spans of the keys among the cards, and the bits each needs.
   std::int64_t minValue = order.front().Value, maxValue = minValue;
   std::int64_t minRelease = order.front().Release, maxRelease = minRelease;
   int minRarity = order.front().Rarity, maxRarity = minRarity;
-  std::size_t samples = 0;
+  std::uint32_t minCard = order.front().CardId, maxCard = minCard;
   for (const SortKey& k : order) {
-    samples += k.Sample;
     minValue = std::min(minValue, k.Value);
     maxValue = std::max(maxValue, k.Value);
     minRelease = std::min(minRelease, k.Release);
     maxRelease = std::max(maxRelease, k.Release);
     minRarity = std::min(minRarity, static_cast<int>(k.Rarity));
     maxRarity = std::max(maxRarity, static_cast<int>(k.Rarity));
+    minCard = std::min(minCard, k.CardId);
+    maxCard = std::max(maxCard, k.CardId);
   }
   const auto span = [](std::int64_t low, std::int64_t high) { return static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low); };
-  if (span(minValue, maxValue) > 0xFFFFFFFFu || span(minRelease, maxRelease) >= (std::uint64_t{1} << 29) || maxRarity - minRarity >= 8)
-    return false;
-  packed.resize(order.size());
-  owned = order.size() - samples;
-  // The owned cards' keys first, then the sample cards', each in input order.
-  PackedSortKey* nextOwned = packed.data();
-  PackedSortKey* nextSample = nextOwned + owned;
-  for (const SortKey& k : order) {
-    const std::uint64_t value = ascending ? span(minValue, k.Value) : span(k.Value, maxValue);
-    const auto rarity = static_cast<std::uint64_t>(maxRarity - k.Rarity);
-    const std::uint64_t high = value << 32 | rarity << 29 | span(minRelease, k.Release);
-    *(k.Sample ? nextSample++ : nextOwned++) = PackedSortKey{high} << 64 | std::uint64_t{k.CardId} << 32 | k.Index;
-  }
+  const auto bits = [](std::uint64_t s) { return static_cast<unsigned>(std::bit_width(s)); };
+  const unsigned valueBits = bits(span(minValue, maxValue)), rarityBits = bits(static_cast<std::uint64_t>(maxRarity - minRarity));
+  const unsigned releaseBits = bits(span(minRelease, maxRelease)), cardBits = bits(maxCard - minCard);
+  const unsigned indexBits = bits(order.size() - 1);
+  const unsigned total = 1 + valueBits + rarityBits + releaseBits + cardBits + indexBits;
+  if (total > 128) return false;
+  const auto packAndSort = [&](auto& packed) {
+    using Key = typename std::remove_reference_t<decltype(packed.Keys)>::value_type;
+    packed.Keys.resize(order.size());
+    Key* out = packed.Keys.data();
+    for (const SortKey& k : order) {
+      Key key = k.Sample;
+      key = key << valueBits | (ascending ? span(minValue, k.Value) : span(k.Value, maxValue));
+      key = key << rarityBits | static_cast<std::uint64_t>(maxRarity - k.Rarity);
+      key = key << releaseBits | span(minRelease, k.Release);
+      key = key << cardBits | (k.CardId - minCard);
+      *out++ = key << indexBits | k.Index;
+    }
+    // The keys differ in their index bits: a sort by the bits above them, stable, is the whole
+    // order.
+    RadixSort(packed.Keys, packed.Scratch, indexBits, total);
+    const auto mask = (std::uint64_t{1} << indexBits) - 1;
+    for (std::size_t i = 0; i < packed.Keys.size(); ++i) places[i] = static_cast<std::uint32_t>(static_cast<std::uint64_t>(packed.Keys[i]) & mask);
+  };
+  if (total > 64) packAndSort(m_WideKeys);
+  else packAndSort(m_NarrowKeys);
   return true;
 }
 

@@ -127,18 +127,29 @@ class MemberSortController : public Fenlow::FenlowBehaviour {
     std::int16_t Rarity;
     bool Sample;
   };
-  // The same keys of a sort by one value as one number: the value turned for the direction,
-  // the rarity (descending) and the release time in the high word, the card id and Index in
-  // the low word.
-  __extension__ using PackedSortKey = unsigned __int128;
-  // Packs m_SortKeys, the owned cards' first (their count in `owned`); false when a span does
-  // not fit its bits.
-  bool PackSortKeys(bool ascending, std::size_t& owned);
+  // The sorts by one value with the default first and last keys: the places (Index) of the
+  // keys in sorted order into m_SortPlaces. The first groups the cards of equal keys, false
+  // when there are more than 256 groups; the second packs each card's keys into one number,
+  // false when they need more than 128 bits.
+  bool SortKeysByGroups(bool ascending);
+  bool SortPackedKeys(bool ascending);
+  // The same keys of a sort by one value as one number, each key in as many bits as its span
+  // among the cards needs: the sample flag, the value turned for the direction, the rarity
+  // (descending), the release time, the card id and, lowest, Index. 64 bits when they fit, else
+  // 128; the keys and the scratch of their sort.
+  __extension__ using WideSortKey = unsigned __int128;
+  template <class Key>
+  struct PackedKeys {
+    std::vector<Key> Keys, Scratch;
+  };
   std::vector<const CardPtr*> m_SortPassing;
   std::vector<SortKey> m_SortKeys;
   // The passing cards, taken while their keys are read and moved into the sorted list.
   std::vector<CardPtr> m_SortHeld;
-  std::vector<PackedSortKey> m_PackedSortKeys;
+  PackedKeys<std::uint64_t> m_NarrowKeys;
+  PackedKeys<WideSortKey> m_WideKeys;
+  std::vector<std::uint8_t> m_SortGroups;
+  std::vector<std::uint32_t> m_SortPlaces;
 
   Engine::Ref<Tarsk::MemberSortDialog> m_memberSortDialog;
   std::vector<bool> m_selectSuitTypeList, m_selectGroupTypeList, m_selectRarityTypeList, m_selectRoleTypeList,

@@ -243,6 +243,44 @@ TEST_F(MemberSortTest, EveryOrderingMatchesAStableSortByItsKeys) {
             passing.size());
 }
 
+// More cards of distinct keys than the grouped sort takes (hundreds of unique ids, some twice
+// over with their master: equal keys), their keys in one 64-bit number or, with unique ids a
+// whole 64 bits apart, in two: the unlock order is still the stable sort's, ties in input order.
+TEST_F(MemberSortTest, ManyDistinctKeysMatchAStableSortByTheirKeys) {
+  const std::uint32_t masters[] = {1012, 1001, 1016, 1004, 1014, 1002, 1020};
+  struct Case {
+    const char* name;
+    std::size_t count;
+    std::uint64_t (*uniqueId)(std::size_t i);
+  } cases[] = {
+      {"distinct", 600, [](std::size_t i) -> std::uint64_t { return (i * 7919) % 1000 + 1; }},
+      {"pairs", 700, [](std::size_t i) -> std::uint64_t { return ((i / 2) * 7919) % 5000 + 1; }},
+      {"64 bits apart", 600, [](std::size_t i) -> std::uint64_t { return i % 5 == 0 ? (std::uint64_t{1} << 63) + i : i * 977; }},
+  };
+  const auto cmp = [](auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); };
+  for (const Case& c : cases) {
+    CardList cards;
+    for (std::size_t i = 0; i < c.count; ++i) {
+      const std::uint32_t master = masters[(i / 2) % std::size(masters)];
+      cards.push_back(i % 97 == 3 ? Sample(master) : Owned(c.uniqueId(i), master));
+    }
+    for (const bool asc : {true, false}) {
+      CardList expected = cards;
+      std::stable_sort(expected.begin(), expected.end(), [&](const CardPtr& pa, const CardPtr& pb) {
+        const Tarsk::CardData& a = *pa;
+        const Tarsk::CardData& b = *pb;
+        if (const int k = cmp(a.IsSampleCard(), b.IsSampleCard())) return k < 0;
+        if (const int k = (asc ? 1 : -1) * cmp(static_cast<std::int64_t>(a.UniqueId()), static_cast<std::int64_t>(b.UniqueId()))) return k < 0;
+        if (const int k = -cmp(static_cast<int>(a.Rarity()), static_cast<int>(b.Rarity()))) return k < 0;
+        if (const int k = cmp(a.ReleaseTime().UnixTime(), b.ReleaseTime().UnixTime())) return k < 0;
+        return cmp(a.CardId(), b.CardId()) < 0;
+      });
+      EXPECT_EQ(controller->GetSortCardDataList(cards, SortType::Unlock, asc, nullptr, 0, nullptr, 0, Tarsk::CARD_TYPE::NONE), expected)
+          << c.name << (asc ? " ascending" : " descending");
+    }
+  }
+}
+
 TEST_F(MemberSortTest, SelectionsAreStoredByNameAndReadBackByPosition) {
   EXPECT_EQ(MemberSortController::SuitString({true, true, true, true}), "Heart:True,Diamond:True,Spade:True,Clover:True");
   EXPECT_EQ(MemberSortController::SuitString({false, false, false, false}), "Heart:False,Diamond:False,Spade:False,Clover:False");
