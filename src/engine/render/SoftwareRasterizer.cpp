@@ -23,7 +23,7 @@ struct RGBA {
 // Texture coordinates folded into a range whose texel indices fit an int: repeating
 // textures take the fraction, clamped ones stop just past the edges; NaN and infinities
 // read as 0.
-inline float Fold(float c, bool repeat) {
+[[gnu::always_inline]] inline float Fold(float c, bool repeat) {
   if (!std::isfinite(c)) return 0.0f;
   if (repeat) return c - std::floor(c);
   return c < -1.0f ? -1.0f : (c > 2.0f ? 2.0f : c);
@@ -44,7 +44,7 @@ inline RGBA FetchRepeat(const Texture& t, int x, int y) {
 }
 
 // A clamped texture's texel under folded coordinates.
-inline const Color32* PointTap(const Color32* texels, int w, int h, float u, float v) {
+[[gnu::always_inline]] inline const Color32* PointTap(const Color32* texels, int w, int h, float u, float v) {
   const int x = std::clamp(static_cast<int>(std::floor(u * w)), 0, w - 1), y = std::clamp(static_cast<int>(std::floor(v * h)), 0, h - 1);
   return texels + static_cast<std::size_t>(y) * w + x;
 }
@@ -55,7 +55,7 @@ struct BilinearTaps {
   float ax, ay;
 };
 
-inline BilinearTaps BilinearTap(const Color32* texels, int w, int h, float u, float v) {
+[[gnu::always_inline]] inline BilinearTaps BilinearTap(const Color32* texels, int w, int h, float u, float v) {
   const float fx = u * w - 0.5f, fy = v * h - 0.5f;
   const float x0f = std::floor(fx), y0f = std::floor(fy);
   const int x0 = static_cast<int>(x0f), y0 = static_cast<int>(y0f);
@@ -204,11 +204,11 @@ void Shade(const DrawState& s, bool additive, const Texture* tex, RGBA vc, float
 // takes for its channel, in the same order, so the results are the same to the bit.
 using Lanes = __m128;
 
-inline Lanes ToLanes(RGBA c) { return _mm_setr_ps(c.r, c.g, c.b, c.a); }
-inline Lanes Times(Lanes a, Lanes b) { return _mm_mul_ps(a, b); }
+[[gnu::always_inline]] inline Lanes ToLanes(RGBA c) { return _mm_setr_ps(c.r, c.g, c.b, c.a); }
+[[gnu::always_inline]] inline Lanes Times(Lanes a, Lanes b) { return _mm_mul_ps(a, b); }
 
 // The channels of a colour as floats 0..255.
-inline Lanes Widen(const Color32* p) {
+[[gnu::always_inline]] inline Lanes Widen(const Color32* p) {
   std::uint32_t bits;
   std::memcpy(&bits, p, sizeof bits);
   const __m128i zero = _mm_setzero_si128();
@@ -216,9 +216,9 @@ inline Lanes Widen(const Color32* p) {
 }
 
 // Texel.
-inline Lanes TexelLanes(const Color32* p) { return _mm_mul_ps(Widen(p), _mm_set1_ps(1.0f / 255.0f)); }
+[[gnu::always_inline]] inline Lanes TexelLanes(const Color32* p) { return _mm_mul_ps(Widen(p), _mm_set1_ps(1.0f / 255.0f)); }
 
-inline Lanes MixLanes(const BilinearTaps& k) {
+[[gnu::always_inline]] inline Lanes MixLanes(const BilinearTaps& k) {
   const Lanes ax = _mm_set1_ps(k.ax), bx = _mm_set1_ps(1 - k.ax), ay = _mm_set1_ps(k.ay), by = _mm_set1_ps(1 - k.ay);
   const Lanes top = _mm_add_ps(_mm_mul_ps(TexelLanes(k.a), bx), _mm_mul_ps(TexelLanes(k.b), ax));
   const Lanes bottom = _mm_add_ps(_mm_mul_ps(TexelLanes(k.c), bx), _mm_mul_ps(TexelLanes(k.d), ax));
@@ -227,7 +227,7 @@ inline Lanes MixLanes(const BilinearTaps& k) {
 
 // Write: the colour over the pixel. (Byte's clamp as max then min: they differ from it only
 // for a negative zero, which gives the same byte.)
-inline void WriteLanes(Color32& d, Lanes c, bool opaque, bool additive) {
+[[gnu::always_inline]] inline void WriteLanes(Color32& d, Lanes c, bool opaque, bool additive) {
   if (!opaque) {
     const Lanes dst = _mm_div_ps(Widen(&d), _mm_set1_ps(255.0f));
     const float a = _mm_cvtss_f32(_mm_shuffle_ps(c, c, _MM_SHUFFLE(3, 3, 3, 3)));
@@ -270,7 +270,7 @@ struct KernelState {
 template <TexKind T, BlendKind B>
 struct Kernel {
   KernelState k;
-  void operator()(RGBA vc, float u, float v, std::size_t at) const {
+  [[gnu::always_inline]] void operator()(RGBA vc, float u, float v, std::size_t at) const {
     if (k.stencil[at] != k.stencilRef) return;
     Lanes c = ToLanes(vc);
     if constexpr (T == TexKind::Point) c = Times(c, TexelLanes(PointTap(k.texels, k.texWidth, k.texHeight, Fold(u, false), Fold(v, false))));
